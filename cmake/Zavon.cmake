@@ -1,0 +1,60 @@
+# Helpers that give every folder the same compiler settings, tests and labels.
+
+set(ZV_WARNINGS -Wall -Wextra)
+if(ZV_WERROR)
+  list(APPEND ZV_WARNINGS -Werror)
+endif()
+
+# The system's own code: sources are UTF-8, string literals become Big5 (code page 950).
+set(ZV_SYSTEM_CHARSET -finput-charset=UTF-8 -fexec-charset=CP950)
+
+# zv_system_library(<name> [DEPENDS <targets>...])
+# One static library from every .cpp in the calling folder (tests/ excluded).
+function(zv_system_library name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_compile_options(${name} PRIVATE ${ZV_WARNINGS} ${ZV_SYSTEM_CHARSET})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARG_DEPENDS})
+  endif()
+endfunction()
+
+# zv_tests(<label> [LIBS <targets>...] [PLATFORM])
+# One GoogleTest executable from every .cpp in the folder's tests/, labelled <label>.
+# Tests of the system's code compile with the Big5 execution charset; PLATFORM ones without.
+# A test file whose name ends in _utf8.cpp also compiles without it (it may use <chrono>).
+function(zv_tests label)
+  cmake_parse_arguments(ARG "PLATFORM" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  string(REPLACE "/" "_" exe "${label}_tests")
+  add_executable(${exe} ${sources})
+  set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_compile_options(${exe} PRIVATE ${ZV_WARNINGS})
+  if(NOT ARG_PLATFORM)
+    foreach(src ${sources})
+      if(NOT src MATCHES "_utf8\\.cpp$")
+        set_source_files_properties(${src} TARGET_DIRECTORY ${exe}
+          PROPERTIES COMPILE_OPTIONS "${ZV_SYSTEM_CHARSET}")
+      endif()
+    endforeach()
+  endif()
+  target_include_directories(${exe} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${exe} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  target_compile_definitions(${exe} PRIVATE
+    ZV_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
+    ZV_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    ZV_BIN_DIR="${ZV_BIN_DIR}")
+  gtest_discover_tests(${exe}
+    DISCOVERY_TIMEOUT 120
+    PROPERTIES LABELS ${label}
+               ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZAVON_TEST=1")
+endfunction()

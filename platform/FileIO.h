@@ -1,0 +1,50 @@
+// Open files: the handle-level calls that the system's byte streams stand on.
+// Paths are Big5 and go through NativePath (FileSystem.h).
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/Clock.h"
+
+namespace platform {
+
+enum OpenFlags : unsigned {
+  kOpenRead = 0x01,    ///< read access
+  kOpenWrite = 0x02,   ///< write access; the file must exist unless kOpenCreate
+  kOpenCreate = 0x04,  ///< create the file, or cut an existing one to length 0 (implies write)
+  kOpenShared = 0x08,  ///< others may read and write meanwhile
+};
+
+/// Opens a file and returns its handle, or -1. Without kOpenShared the open denies others
+/// all access when it writes and denies others writing when it only reads, as Windows share
+/// modes do among the programs of this system; an open that such a denial forbids fails.
+int OpenFile(std::string_view big5Path, unsigned flags);
+
+/// Closes a handle; false when it was not open.
+bool CloseFile(int handle);
+
+/// Reads up to n bytes; the number read (0 at the end), or -1 on an error.
+std::int64_t ReadFile(int handle, void* buffer, std::int64_t n);
+
+/// Writes n bytes; the number written (fewer when the disk is full), or -1 on an error.
+std::int64_t WriteFile(int handle, const void* buffer, std::int64_t n);
+
+/// Moves the file position (origin 0 start, 1 current, 2 end); the new position, or -1.
+std::int64_t SeekFile(int handle, std::int64_t offset, int origin);
+
+/// The file's length in bytes, or -1.
+std::int64_t FileLength(int handle);
+
+/// Cuts or extends the file to `length` bytes.
+bool TruncateFile(int handle, std::int64_t length);
+
+/// Locks a byte range against the other openers of the file (open-file-description locks:
+/// they belong to this handle, not to the process). Fails at once when another holds it.
+bool LockFileRange(int handle, std::int64_t offset, std::int64_t length);
+bool UnlockFileRange(int handle, std::int64_t offset, std::int64_t length);
+
+/// The last-write time of the open file, local time.
+bool FileModifiedTime(int handle, DateTime& out);
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+# Shared by scripts/run and scripts/test: installs the Debian packages that building,
+# running and testing need (only those missing), then configures and builds into build/.
+# Sourced, not run.
+
+ZV_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+ZV_BUILD="$ZV_ROOT/build"
+
+ZV_PACKAGES=(
+  # toolchain
+  g++ cmake ninja-build ccache pkg-config libgtest-dev
+  # platform layer
+  qt6-base-dev qt6-image-formats-plugins libxml2-dev
+  # fonts the documents' face names map to
+  fonts-arphic-uming fonts-arphic-ukai fonts-liberation2
+  # tools the tests compare against
+  poppler-utils
+)
+
+zv_install_packages() {
+  local missing=()
+  for p in "${ZV_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$p")
+    fi
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -q
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+  fi
+}
+
+# zv_build [extra cmake arguments...]
+zv_build() {
+  cmake -S "$ZV_ROOT" -B "$ZV_BUILD" -G Ninja "$@"
+  cmake --build "$ZV_BUILD" -j "$(nproc)"
+}
