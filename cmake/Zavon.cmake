@@ -25,17 +25,20 @@ function(zv_system_library name)
   endif()
 endfunction()
 
-# zv_tests(<label> [LIBS <targets>...] [PLATFORM])
+# zv_tests(<label> [EXE <name>] [LIBS <targets>...] [PLATFORM])
 # One GoogleTest executable from every .cpp in the folder's tests/, labelled <label>.
 # Tests of the system's code compile with the Big5 execution charset; PLATFORM ones without.
 # A test file whose name ends in _utf8.cpp also compiles without it (it may use <chrono>).
 function(zv_tests label)
-  cmake_parse_arguments(ARG "PLATFORM" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "PLATFORM" "EXE" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   if(NOT sources)
     return()
   endif()
   string(REPLACE "/" "_" exe "${label}_tests")
+  if(ARG_EXE)
+    set(exe ${ARG_EXE})
+  endif()
   add_executable(${exe} ${sources})
   set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_compile_options(${exe} PRIVATE ${ZV_WARNINGS})

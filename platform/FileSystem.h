@@ -53,7 +53,7 @@ bool ListDirectory(std::string_view big5Dir, std::string_view pattern,
 
 bool MakeDirectory(std::string_view big5Path);      ///< one level
 bool RemoveDirectory(std::string_view big5Path);    ///< must be empty
-bool DeleteFile(std::string_view big5Path);         ///< also removes a read-only file's entry
+bool DeleteFile(std::string_view big5Path);         ///< fails on a read-only file, as on Windows
 
 /// Renames; fails when the target exists (never replaces).
 bool RenameNoReplace(std::string_view from, std::string_view to);
