@@ -26,10 +26,14 @@ std::uint32_t TickCount();
 /// Waits `milliseconds`; with a test clock set, advances it and returns at once.
 void Sleep(std::uint32_t milliseconds);
 
-/// Freezes the clock at `when` (dayOfWeek is recomputed). For tests.
+/// Freezes the clock at `when` (dayOfWeek is recomputed; fields out of range carry, so
+/// 24:00 is the next day's midnight). The tick freezes at its current value; setting again
+/// while frozen changes the date and time but keeps the tick. For tests.
 void SetTestClock(const DateTime& when);
 
-/// Moves a frozen clock forward. For tests.
+/// Moves a frozen clock's time and tick forward together, carrying into seconds, days,
+/// months and years; parts of a hundredth add up over calls. Does nothing while the real
+/// clock runs. For tests.
 void AdvanceTestClock(std::uint32_t milliseconds);
 
 /// Returns to the real clock.

@@ -7,13 +7,16 @@
 
 namespace platform {
 
-/// An environment variable converted to Big5; empty when unset.
+/// An environment variable converted from UTF-8 to Big5 (invalid UTF-8 and characters
+/// code page 950 lacks become '?'); empty when unset, or when the name is empty or holds
+/// '=' or a zero. The name is Big5 too.
 std::string GetEnv(std::string_view name);
 
 /// The command-line arguments (argv[1..]) converted from UTF-8 to Big5.
 std::vector<std::string> Big5Arguments(int argc, char** argv);
 
-/// Writes Big5 text to standard output or standard error as UTF-8.
+/// Writes Big5 text to standard output or standard error as UTF-8 (invalid Big5 becomes
+/// U+FFFD), adding nothing, and flushes the stream.
 void PrintOut(std::string_view big5Text);
 void PrintError(std::string_view big5Text);
 

@@ -18,10 +18,15 @@ enum OpenFlags : unsigned {
 
 /// Opens a file and returns its handle, or -1. Without kOpenShared the open denies others
 /// all access when it writes and denies others writing when it only reads, as Windows share
-/// modes do among the programs of this system; an open that such a denial forbids fails.
+/// modes do among the programs of this system (and between handles of one program); an open
+/// that such a denial forbids fails, and a refused kOpenCreate leaves the file uncut.
+/// Opening for writing also fails on a read-only file (no write bit), even for root, and any
+/// open fails on a directory. Without kOpenRead, a writing handle cannot read; with neither
+/// kOpenRead nor a write flag, the open reads.
 int OpenFile(std::string_view big5Path, unsigned flags);
 
-/// Closes a handle; false when it was not open.
+/// Closes a handle; false when it was not open. Only handles from OpenFile are accepted
+/// here and below: any other number fails and is left alone.
 bool CloseFile(int handle);
 
 /// Reads up to n bytes; the number read (0 at the end), or -1 on an error.
@@ -36,12 +41,16 @@ std::int64_t SeekFile(int handle, std::int64_t offset, int origin);
 /// The file's length in bytes, or -1.
 std::int64_t FileLength(int handle);
 
-/// Cuts or extends the file to `length` bytes.
+/// Cuts or extends the file to `length` bytes (the handle must write).
 bool TruncateFile(int handle, std::int64_t length);
 
 /// Locks a byte range against the other openers of the file (open-file-description locks:
-/// they belong to this handle, not to the process). Fails at once when another holds it.
+/// they belong to this handle, not to the process). Fails at once when another holds any
+/// part of it, and, as on Windows, when it overlaps a range this handle holds already. The
+/// range must be non-empty and end below 2^62. Closing the handle releases its ranges.
+/// Unlike Windows, the lock is advisory: it does not stop others' reads and writes.
 bool LockFileRange(int handle, std::int64_t offset, std::int64_t length);
+/// Unlocks a range exactly as it was locked by this handle; false for any other range.
 bool UnlockFileRange(int handle, std::int64_t offset, std::int64_t length);
 
 /// The last-write time of the open file, local time.

@@ -16,6 +16,10 @@
 namespace platform {
 
 /// The native UTF-8 path for a Big5 path; empty when it names a drive with no mapping.
+/// Components that exist as written are kept; the first one that does not is looked up
+/// without case in its directory (the exact name wins; among several case variants, the
+/// smallest in byte order), and from one that is not found on, the rest stays as written,
+/// so a new file keeps the name the caller gave.
 std::string NativePath(std::string_view big5Path);
 
 /// The Big5 form of a native UTF-8 path (characters without a Big5 code become '?').
@@ -43,54 +47,68 @@ bool GetFileInfo(std::string_view big5Path, FileInfo& out);
 
 /// True when `name` matches a Windows wildcard pattern: '*' any run, '?' one character,
 /// ASCII letters compared without case, double-byte characters matched whole, and "*.*"
-/// also matching names without a dot.
+/// also matching names without a dot (likewise "X.*" and "X." match a dotless name that X
+/// matches).
 bool MatchWildcard(std::string_view pattern, std::string_view name);
 
-/// The entries of a directory matching `pattern` (no "." and ".."), sorted by name.
-/// False when the directory cannot be read.
+/// The entries of a directory matching `pattern` (no "." and ".."; an empty pattern is "*"),
+/// sorted by name in byte order; `out` is replaced. Names are Big5 (a character without a
+/// Big5 code becomes '?'). False when the directory cannot be read.
 bool ListDirectory(std::string_view big5Dir, std::string_view pattern,
                    std::vector<FileInfo>& out);
 
 bool MakeDirectory(std::string_view big5Path);      ///< one level
 bool RemoveDirectory(std::string_view big5Path);    ///< must be empty
-bool DeleteFile(std::string_view big5Path);         ///< fails on a read-only file, as on Windows
+/// Deletes a file; fails on a read-only file, as on Windows (even for root), and on a
+/// directory.
+bool DeleteFile(std::string_view big5Path);
 
-/// Renames; fails when the target exists (never replaces).
+/// Renames; fails when the target exists (never replaces). When both paths name one file,
+/// only the case of its name changes, to the target as written.
 bool RenameNoReplace(std::string_view from, std::string_view to);
 
 /// Renames over an existing target in one step (the target is never missing meanwhile).
+/// As on Windows, a read-only target or a directory is not replaced.
 bool RenameReplace(std::string_view from, std::string_view to);
 
 /// Copies a file through a temporary file beside the target, then renames it into place;
-/// with `failIfExists` an existing target is kept and the copy fails.
+/// with `failIfExists` an existing target is kept and the copy fails. The copy keeps the
+/// source's mode and times. Fails when the source is open for writing elsewhere, when the
+/// target is read-only or open elsewhere, and onto the source itself.
 bool CopyFile(std::string_view from, std::string_view to, bool failIfExists);
 
-/// Sets or clears read-only (the write bits).
+/// Sets read-only (clears every write bit) or clears it (sets the owner's write bit).
 bool SetReadOnly(std::string_view big5Path, bool readOnly);
 
-/// Sets a file's last-write time (local time).
+/// Sets a file's last-write time (local time, hundredths kept); false for a date that does
+/// not exist.
 bool SetModifiedTime(std::string_view big5Path, const DateTime& when);
 
-/// Free bytes on the file system that holds the path; -1 when unknown.
+/// Free bytes on the file system that holds the path (for a path still to be made, its
+/// nearest existing directory); -1 when unknown.
 std::int64_t FreeSpace(std::string_view big5Path);
 
 /// The Windows directory of the system (settings files): $ZAVON_WINDIR, else
 /// $XDG_CONFIG_HOME/zavon, else ~/.config/zavon; created on first use. Big5, no final '/'.
 std::string WindowsDirectory();
 
-/// The per-user temporary directory (mode 0700) under $TMPDIR, else /tmp; created on first
-/// use. Big5, no final '/'.
+/// The per-user temporary directory (mode 0700) under $TMPDIR, else /tmp: "zavon-<uid>",
+/// created on first use; something else in its place (a link, a file, an empty directory
+/// open to others) is replaced, and when it cannot be made safe a fresh private directory
+/// "zavon-<uid>-XXXXXX" beside it is used. Big5, no final '/'; empty when none can be made.
 std::string TempDirectory();
 
-/// Creates a new file with exclusive create in `big5Dir` (the temporary directory when
-/// empty), named `prefix` + a unique part + `suffix`; its Big5 path goes to `out`.
+/// Creates a new, empty file with exclusive create in `big5Dir` (the temporary directory
+/// when empty), named `prefix` + eight hexadecimal digits + `suffix`; its Big5 path goes to
+/// `out`: the directory as given, then the name after the directory's own separator.
 bool CreateUniqueFile(std::string_view big5Dir, std::string_view prefix,
                       std::string_view suffix, std::string& out);
 
 /// The directory of the running program, Big5, no final '/'.
 std::string ProgramDirectory();
 
-/// Forgets cached settings (the [Drives] section, the directories). For tests.
+/// Forgets cached settings (the [Drives] section, the directories) and restarts the
+/// unique-name counter. For tests.
 void ResetFileSystemCaches();
 
 }  // namespace platform

@@ -7,18 +7,26 @@
 
 namespace platform {
 
-/// Splits a command line into words as Windows programs do: blanks separate, double quotes
-/// group, backslashes before a quote escape it.
+/// Splits a command line into words as CommandLineToArgvW does: blanks and tabs separate,
+/// double quotes group (a doubled quote inside quotes is a literal quote and ends them),
+/// 2n backslashes before a quote give n and the quote acts, 2n+1 give n and a literal quote,
+/// other backslashes are literal. Double-byte characters are taken whole, so a second byte
+/// 0x5C is never an escape. Stops at a zero byte. Every word follows the same rules (the
+/// first word gets no special treatment).
 std::vector<std::string> SplitCommandLine(std::string_view big5CommandLine);
 
-/// Starts a program (args[0], found on PATH when it has no '/'); its process id, or -1.
-/// Arguments are Big5 and reach the program as UTF-8.
+/// Starts a program without waiting; its process id, or -1 when it cannot be started.
+/// args[0] is looked up on PATH when it is a bare name; a path ('/' or '\' separators, or a
+/// drive prefix) is resolved as every Big5 path is (NativePath). Arguments are Big5 and reach
+/// the program as UTF-8, unchanged by any shell.
 long StartProcess(const std::vector<std::string>& big5Args);
 
-/// Waits for a started program; its exit code, or -1 when it did not exit normally.
+/// Waits for a started program; its exit code, or -1 when it did not exit normally (a
+/// signal) or is not a program we started and have not yet waited for.
 int WaitProcess(long pid);
 
-/// True while a started program runs (never blocks; reaps it once it has ended).
+/// True while a started program runs. Never blocks; once the program has ended it is reaped
+/// and its exit code kept for WaitProcess.
 bool IsProcessRunning(long pid);
 
 /// Starts and waits; the exit code, or -1 when it could not be started.

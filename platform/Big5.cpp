@@ -1,0 +1,259 @@
+// Big5 (Windows code page 950) conversions, from the generated table in Cp950Table.inc.
+#include "platform/Big5.h"
+
+#include <array>
+#include <cstdint>
+
+namespace platform {
+namespace {
+
+#include "platform/Cp950Table.inc"
+
+constexpr char32_t kReplacement = 0xFFFD;
+constexpr char kDefaultByte = '?';
+constexpr int kTrailCount = 157;
+
+// Index of a trail byte among the 157 (0x40..0x7E, 0xA1..0xFE), or -1.
+constexpr int TrailIndex(unsigned char trail) {
+  if (trail >= 0x40 && trail <= 0x7E) return trail - 0x40;
+  if (trail >= 0xA1 && trail <= 0xFE) return trail - 0x62;
+  return -1;
+}
+
+// The character of a lead byte and a trail byte; 0 when the pair has none.
+inline char32_t DecodePair(unsigned char lead, unsigned char trail) {
+  const int t = TrailIndex(trail);
+  if (t < 0) return 0;
+  return kCp950DoubleByte[(lead - 0x81) * kTrailCount + t];
+}
+
+// Unicode (BMP) to Big5 code, built once from the decoding table. 0 = no code; the
+// characters below 0x80 are not stored (they are their own code).
+struct ReverseTable {
+  std::array<std::uint16_t, 0x10000> codes{};
+
+  ReverseTable() {
+    codes[0x80] = 0x80;
+    for (int lead = 0x81; lead <= 0xFE; ++lead) {
+      for (int t = 0; t < kTrailCount; ++t) {
+        const char32_t ch = kCp950DoubleByte[(lead - 0x81) * kTrailCount + t];
+        if (ch == 0) continue;
+        const int trail = t < 63 ? 0x40 + t : 0x62 + t;
+        const auto code = static_cast<std::uint16_t>(lead << 8 | trail);
+        bool decodeOnly = false;
+        for (std::uint16_t other : kCp950DecodeOnly) decodeOnly = decodeOnly || other == code;
+        if (!decodeOnly) codes[ch] = code;
+      }
+    }
+  }
+};
+
+const ReverseTable& Reverse() {
+  static const ReverseTable table;  // thread-safe initialisation on first use
+  return table;
+}
+
+// Number of bytes of the character at the start of `text` (not empty) and its Unicode value
+// (U+FFFD when invalid). A lead byte followed by the end, or by an ASCII byte that is no
+// trail byte (below 0x40, or 0x7F), stands alone, so a bad lead byte never swallows a
+// following newline, quote or zero; with any other byte it makes a pair.
+inline std::size_t DecodeOne(const unsigned char* p, std::size_t left, char32_t& ch) {
+  const unsigned char b = p[0];
+  if (b < 0x80) {
+    ch = b;
+    return 1;
+  }
+  if (b == 0x80) {
+    ch = 0x80;
+    return 1;
+  }
+  if (b == 0xFF) {
+    ch = kReplacement;
+    return 1;
+  }
+  if (left < 2 || (p[1] < 0x80 && TrailIndex(p[1]) < 0)) {
+    ch = kReplacement;
+    return 1;
+  }
+  const char32_t decoded = DecodePair(b, p[1]);
+  ch = decoded != 0 ? decoded : kReplacement;
+  return 2;
+}
+
+inline void AppendUtf8(std::string& out, char32_t ch) {
+  if (ch < 0x80) {
+    out += static_cast<char>(ch);
+  } else if (ch < 0x800) {
+    out += static_cast<char>(0xC0 | (ch >> 6));
+    out += static_cast<char>(0x80 | (ch & 0x3F));
+  } else if (ch < 0x10000) {
+    out += static_cast<char>(0xE0 | (ch >> 12));
+    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (ch & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (ch >> 18));
+    out += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (ch & 0x3F));
+  }
+}
+
+// Decodes one UTF-8 character at the start of `p` (left > 0). An ill-formed sequence gives
+// U+FFFD for its longest well-formed-so-far prefix (at least one byte), as Unicode
+// recommends; overlongs, surrogates and values above U+10FFFF are ill-formed.
+inline std::size_t DecodeUtf8(const unsigned char* p, std::size_t left, char32_t& ch) {
+  const unsigned char b = p[0];
+  if (b < 0x80) {
+    ch = b;
+    return 1;
+  }
+  std::size_t need;
+  char32_t value;
+  unsigned char lo = 0x80, hi = 0xBF;  // allowed range of the second byte
+  if (b >= 0xC2 && b <= 0xDF) {
+    need = 1;
+    value = b & 0x1F;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    need = 2;
+    value = b & 0x0F;
+    if (b == 0xE0) lo = 0xA0;  // overlong
+    if (b == 0xED) hi = 0x9F;  // surrogates
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    need = 3;
+    value = b & 0x07;
+    if (b == 0xF0) lo = 0x90;  // overlong
+    if (b == 0xF4) hi = 0x8F;  // above U+10FFFF
+  } else {
+    ch = kReplacement;
+    return 1;
+  }
+  std::size_t used = 1;
+  for (std::size_t i = 0; i < need; ++i) {
+    if (used >= left) {
+      ch = kReplacement;
+      return used;
+    }
+    const unsigned char c = p[used];
+    if (c < lo || c > hi) {
+      ch = kReplacement;
+      return used;
+    }
+    lo = 0x80;
+    hi = 0xBF;
+    value = value << 6 | (c & 0x3F);
+    ++used;
+  }
+  ch = value;
+  return used;
+}
+
+inline void AppendBig5(std::string& out, char32_t ch) {
+  const std::uint16_t code = UnicodeToBig5(ch);
+  if (code == 0 && ch != 0) {
+    out += kDefaultByte;
+  } else if (code < 0x100) {
+    out += static_cast<char>(code);
+  } else {
+    out += static_cast<char>(code >> 8);
+    out += static_cast<char>(code & 0xFF);
+  }
+}
+
+}  // namespace
+
+bool IsLeadByte(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
+
+char32_t Big5ToUnicode(std::uint16_t code) {
+  if (code < 0x80) return code;
+  if (code == 0x80) return 0x80;
+  if (code < 0x100) return 0;
+  const unsigned lead = code >> 8;
+  if (!IsLeadByte(static_cast<unsigned char>(lead))) return 0;
+  return DecodePair(static_cast<unsigned char>(lead), static_cast<unsigned char>(code & 0xFF));
+}
+
+std::uint16_t UnicodeToBig5(char32_t ch) {
+  if (ch < 0x80) return static_cast<std::uint16_t>(ch);
+  if (ch > 0xFFFF) return 0;
+  return Reverse().codes[ch];
+}
+
+std::string Big5ToUtf8(std::string_view big5) {
+  std::string out;
+  out.reserve(big5.size() + big5.size() / 2);
+  const auto* p = reinterpret_cast<const unsigned char*>(big5.data());
+  const std::size_t n = big5.size();
+  std::size_t i = 0;
+  while (i < n) {
+    if (p[i] < 0x80) {
+      const std::size_t start = i;
+      while (i < n && p[i] < 0x80) ++i;
+      out.append(big5.data() + start, i - start);
+      continue;
+    }
+    char32_t ch;
+    i += DecodeOne(p + i, n - i, ch);
+    AppendUtf8(out, ch);
+  }
+  return out;
+}
+
+std::u32string Big5ToUtf32(std::string_view big5) {
+  std::u32string out;
+  out.reserve(big5.size());
+  const auto* p = reinterpret_cast<const unsigned char*>(big5.data());
+  const std::size_t n = big5.size();
+  std::size_t i = 0;
+  while (i < n) {
+    char32_t ch;
+    i += DecodeOne(p + i, n - i, ch);
+    out += ch;
+  }
+  return out;
+}
+
+std::string Utf8ToBig5(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+  const std::size_t n = utf8.size();
+  std::size_t i = 0;
+  while (i < n) {
+    if (p[i] < 0x80) {
+      const std::size_t start = i;
+      while (i < n && p[i] < 0x80) ++i;
+      out.append(utf8.data() + start, i - start);
+      continue;
+    }
+    char32_t ch;
+    i += DecodeUtf8(p + i, n - i, ch);
+    AppendBig5(out, ch);
+  }
+  return out;
+}
+
+std::string Utf32ToBig5(std::u32string_view text) {
+  std::string out;
+  out.reserve(text.size() * 2);
+  for (char32_t ch : text) AppendBig5(out, ch);
+  return out;
+}
+
+std::size_t Big5CutLength(std::string_view text, std::size_t maxBytes) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t n = text.size() < maxBytes ? text.size() : maxBytes;
+  std::size_t i = 0;
+  while (i < n && p[i] != 0) {
+    if (!IsLeadByte(p[i])) {
+      ++i;
+      continue;
+    }
+    // A lead byte goes with the byte after it, whatever that is, as Windows' CharNext
+    // does; a lead byte without a second byte (end, zero or past maxBytes) is left out.
+    if (i + 2 > n || p[i + 1] == 0) break;
+    i += 2;
+  }
+  return i;
+}
+
+}  // namespace platform

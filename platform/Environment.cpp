@@ -1,0 +1,45 @@
+// The environment, the command line and the standard streams, converted between the
+// system's Big5 and the UTF-8 of the host.
+#include "platform/Environment.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/Big5.h"
+
+namespace platform {
+namespace {
+
+void Write(std::FILE* stream, std::string_view big5Text) {
+  if (big5Text.empty()) return;
+  const std::string utf8 = Big5ToUtf8(big5Text);
+  std::fwrite(utf8.data(), 1, utf8.size(), stream);
+  // Keeps standard output and standard error in order, and leaves nothing buffered for a
+  // child process to inherit.
+  std::fflush(stream);
+}
+
+}  // namespace
+
+std::string GetEnv(std::string_view name) {
+  const std::string utf8Name = Big5ToUtf8(name);
+  if (utf8Name.empty() || utf8Name.find_first_of(std::string_view("=\0", 2)) != std::string::npos)
+    return {};
+  const char* value = std::getenv(utf8Name.c_str());
+  if (value == nullptr) return {};
+  return Utf8ToBig5(value);
+}
+
+std::vector<std::string> Big5Arguments(int argc, char** argv) {
+  std::vector<std::string> arguments;
+  if (argv == nullptr || argc <= 1) return arguments;
+  arguments.reserve(static_cast<std::size_t>(argc - 1));
+  for (int i = 1; i < argc && argv[i] != nullptr; ++i) arguments.push_back(Utf8ToBig5(argv[i]));
+  return arguments;
+}
+
+void PrintOut(std::string_view big5Text) { Write(stdout, big5Text); }
+
+void PrintError(std::string_view big5Text) { Write(stderr, big5Text); }
+
+}  // namespace platform

@@ -1,0 +1,422 @@
+// Paths, directories and whole files on POSIX. Big5 paths become native UTF-8 paths through
+// NativePath (PathResolver.h); read-only is the absence of write bits and is enforced here,
+// since root would otherwise pass through it.
+#include "platform/FileSystem.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+
+#include "platform/Big5.h"
+#include "platform/FileIO.h"
+#include "platform/FileTime.h"
+#include "platform/PathResolver.h"
+#include "platform/SystemDirectories.h"
+
+namespace platform {
+namespace {
+
+std::atomic<std::uint32_t> gUniqueCounter{0};
+
+std::string ParentOf(const std::string& nativePath) {
+  const size_t slash = nativePath.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return nativePath.substr(0, slash);
+}
+
+std::string NameOf(std::string nativePath) {
+  while (nativePath.size() > 1 && nativePath.back() == '/') nativePath.pop_back();
+  const size_t slash = nativePath.find_last_of('/');
+  return slash == std::string::npos || nativePath.size() == 1 ? nativePath
+                                                              : nativePath.substr(slash + 1);
+}
+
+std::string Join(const std::string& dir, std::string_view name) {
+  std::string out = dir;
+  if (!out.empty() && out.back() != '/') out += '/';
+  out += name;
+  return out;
+}
+
+bool IsReadOnlyMode(mode_t mode) { return (mode & 0222) == 0; }
+
+void Fill(FileInfo& info, std::string big5Name, const struct stat& st) {
+  info.name = std::move(big5Name);
+  info.directory = S_ISDIR(st.st_mode);
+  info.readOnly = IsReadOnlyMode(st.st_mode);
+  info.hidden = !info.name.empty() && info.name[0] == '.';
+  info.size = info.directory ? 0 : static_cast<std::int64_t>(st.st_size);
+  info.modified = detail::LocalDateTime(st.st_mtim);
+}
+
+// The name as the caller wrote it for the last component of `big5Path`, in native form.
+std::string WrittenName(std::string_view big5Path) {
+  return NameOf(Big5ToUtf8(detail::ForwardSlashes(big5Path)));
+}
+
+// Renames without replacing: renameat2 with RENAME_NOREPLACE, or where the file system
+// lacks it, link and unlink (a directory: a check, then rename).
+bool RenameNative(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+    return true;
+  }
+  if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return false;
+  struct stat st;
+  if (::lstat(from.c_str(), &st) != 0) return false;
+  if (!S_ISDIR(st.st_mode)) {
+    if (::link(from.c_str(), to.c_str()) == 0) {
+      ::unlink(from.c_str());
+      return true;
+    }
+    if (errno != EPERM && errno != EOPNOTSUPP) return false;  // EEXIST among others
+  }
+  if (::lstat(to.c_str(), &st) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+// A rename whose two paths resolve to one file changes only the case of its name: it goes
+// to the name as the caller wrote it. False (EEXIST) when that is the name already.
+bool RenameCase(const std::string& native, std::string_view big5To) {
+  const std::string target = Join(ParentOf(native), WrittenName(big5To));
+  if (target == native) {
+    errno = EEXIST;
+    return false;
+  }
+  return ::rename(native.c_str(), target.c_str()) == 0;
+}
+
+bool CopyBytes(int from, int to) {
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(from, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) return true;
+    for (ssize_t done = 0; done < got;) {
+      const ssize_t put = ::write(to, buffer + done, static_cast<size_t>(got - done));
+      if (put < 0 && errno == EINTR) continue;
+      if (put <= 0) return false;
+      done += put;
+    }
+  }
+}
+
+std::uint32_t UniqueNumber() {
+  // splitmix64 of the process, a counter and the time: distinct between programs and calls.
+  struct timespec now {};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  std::uint64_t x = (static_cast<std::uint64_t>(::getpid()) << 32) ^ gUniqueCounter++ ^
+                    static_cast<std::uint64_t>(now.tv_nsec) << 12;
+  x += 0x9E3779B97F4A7C15ull;
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+  return static_cast<std::uint32_t>(x ^ (x >> 31));
+}
+
+}  // namespace
+
+std::string NativePath(std::string_view big5Path) {
+  const std::string path = detail::ForwardSlashes(big5Path);
+  char letter;
+  if (!detail::HasDrivePrefix(path, letter)) return detail::ResolveNative({}, Big5ToUtf8(path));
+  const std::string root = detail::DriveRoot(letter);
+  if (root.empty()) return {};
+  std::string_view rest(path);
+  rest.remove_prefix(2);
+  while (!rest.empty() && rest.front() == '/') rest.remove_prefix(1);
+  return detail::ResolveNative(root, Big5ToUtf8(rest));
+}
+
+std::string Big5Path(std::string_view nativePath) { return Utf8ToBig5(nativePath); }
+
+std::string AbsolutePath(std::string_view big5Path) {
+  std::string path = detail::ForwardSlashes(big5Path);
+  std::string prefix;
+  char letter;
+  if (detail::HasDrivePrefix(path, letter)) {
+    prefix = path.substr(0, 2);
+    path.erase(0, 2);
+  } else if (path.empty() || path.front() != '/') {
+    path = CurrentDirectory() + "/" + path;
+  }
+  std::vector<std::string_view> parts;
+  const std::string_view text(path);
+  for (size_t start = 0; start <= text.size();) {
+    size_t end = text.find('/', start);  // '/' is never a trail byte
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view part = text.substr(start, end - start);
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    start = end + 1;
+  }
+  std::string out = prefix;
+  for (std::string_view part : parts) {
+    out += '/';
+    out += part;
+  }
+  if (parts.empty()) out += '/';
+  return out;
+}
+
+std::string CurrentDirectory() {
+  std::vector<char> buffer(4096);
+  while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+    if (errno != ERANGE || buffer.size() > (1u << 20)) return {};
+    buffer.resize(buffer.size() * 2);
+  }
+  return Big5Path(buffer.data());
+}
+
+bool PathExists(std::string_view big5Path) {
+  const std::string native = NativePath(big5Path);
+  struct stat st;
+  return !native.empty() && ::stat(native.c_str(), &st) == 0;
+}
+
+bool IsDirectory(std::string_view big5Path) {
+  const std::string native = NativePath(big5Path);
+  struct stat st;
+  return !native.empty() && ::stat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool GetFileInfo(std::string_view big5Path, FileInfo& out) {
+  const std::string native = NativePath(big5Path);
+  struct stat st;
+  if (native.empty() || ::stat(native.c_str(), &st) != 0) return false;
+  Fill(out, Big5Path(NameOf(native)), st);
+  return true;
+}
+
+bool ListDirectory(std::string_view big5Dir, std::string_view pattern,
+                   std::vector<FileInfo>& out) {
+  out.clear();
+  const std::string native = NativePath(big5Dir);
+  if (native.empty()) return false;
+  DIR* dir = ::opendir(native.c_str());
+  if (dir == nullptr) return false;
+  const int dirFd = ::dirfd(dir);
+  if (pattern.empty()) pattern = "*";
+  while (const struct dirent* entry = ::readdir(dir)) {
+    const std::string_view name(entry->d_name);
+    if (name == "." || name == "..") continue;
+    std::string big5Name = Big5Path(name);
+    if (!MatchWildcard(pattern, big5Name)) continue;
+    struct stat st;
+    // A link is described by what it points to; a dangling one by the link itself.
+    if (::fstatat(dirFd, entry->d_name, &st, 0) != 0 &&
+        ::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+      continue;  // removed meanwhile
+    }
+    FileInfo info;
+    Fill(info, std::move(big5Name), st);
+    out.push_back(std::move(info));
+  }
+  ::closedir(dir);
+  std::sort(out.begin(), out.end(),
+            [](const FileInfo& a, const FileInfo& b) { return a.name < b.name; });
+  return true;
+}
+
+bool MakeDirectory(std::string_view big5Path) {
+  const std::string native = NativePath(big5Path);
+  return !native.empty() && ::mkdir(native.c_str(), 0777) == 0;
+}
+
+bool RemoveDirectory(std::string_view big5Path) {
+  const std::string native = NativePath(big5Path);
+  return !native.empty() && ::rmdir(native.c_str()) == 0;
+}
+
+bool DeleteFile(std::string_view big5Path) {
+  const std::string native = NativePath(big5Path);
+  struct stat st;
+  if (native.empty() || ::lstat(native.c_str(), &st) != 0) return false;
+  if (S_ISDIR(st.st_mode)) {
+    errno = EISDIR;
+    return false;
+  }
+  if (S_ISREG(st.st_mode) && IsReadOnlyMode(st.st_mode)) {
+    errno = EACCES;
+    return false;
+  }
+  return ::unlink(native.c_str()) == 0;
+}
+
+bool RenameNoReplace(std::string_view from, std::string_view to) {
+  const std::string nativeFrom = NativePath(from);
+  const std::string nativeTo = NativePath(to);
+  struct stat st;
+  if (nativeFrom.empty() || nativeTo.empty() || ::lstat(nativeFrom.c_str(), &st) != 0) {
+    return false;
+  }
+  if (nativeFrom == nativeTo) return RenameCase(nativeFrom, to);
+  return RenameNative(nativeFrom, nativeTo);
+}
+
+bool RenameReplace(std::string_view from, std::string_view to) {
+  const std::string nativeFrom = NativePath(from);
+  const std::string nativeTo = NativePath(to);
+  struct stat st;
+  if (nativeFrom.empty() || nativeTo.empty() || ::lstat(nativeFrom.c_str(), &st) != 0) {
+    return false;
+  }
+  if (nativeFrom == nativeTo) return RenameCase(nativeFrom, to) || errno == EEXIST;
+  if (::lstat(nativeTo.c_str(), &st) == 0) {
+    // As on Windows: a directory is never replaced, nor a read-only file.
+    if (S_ISDIR(st.st_mode) || (S_ISREG(st.st_mode) && IsReadOnlyMode(st.st_mode))) {
+      errno = S_ISDIR(st.st_mode) ? EISDIR : EACCES;
+      return false;
+    }
+  }
+  return ::rename(nativeFrom.c_str(), nativeTo.c_str()) == 0;
+}
+
+bool CopyFile(std::string_view from, std::string_view to, bool failIfExists) {
+  const std::string nativeTo = NativePath(to);
+  if (nativeTo.empty()) return false;
+  // The source is read as a non-shared reader would: nobody writes it meanwhile.
+  const int source = OpenFile(from, kOpenRead);
+  if (source < 0) return false;
+  struct stat sourceStat;
+  struct stat targetStat;
+  int target = -1;  // held while the copy replaces it, as Windows holds the target open
+  bool ok = ::fstat(source, &sourceStat) == 0 && S_ISREG(sourceStat.st_mode);
+  if (ok && ::stat(nativeTo.c_str(), &targetStat) == 0) {
+    if (failIfExists) {
+      errno = EEXIST;
+      ok = false;
+    } else if (targetStat.st_dev == sourceStat.st_dev && targetStat.st_ino == sourceStat.st_ino) {
+      errno = EBUSY;  // a file onto itself
+      ok = false;
+    } else {
+      target = OpenFile(to, kOpenWrite);  // refuses a read-only or busy target
+      ok = target >= 0;
+    }
+  }
+  std::string temp;
+  if (ok) {
+    temp = Join(ParentOf(nativeTo), ".zvcopy-XXXXXX");
+    const int out = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (out < 0) {
+      temp.clear();
+      ok = false;
+    } else {
+      const struct timespec times[2] = {sourceStat.st_atim, sourceStat.st_mtim};
+      ok = CopyBytes(source, out) && ::fchmod(out, sourceStat.st_mode & 07777) == 0 &&
+           ::futimens(out, times) == 0;
+      ok = ::close(out) == 0 && ok;
+    }
+  }
+  if (ok) {
+    ok = failIfExists ? RenameNative(temp, nativeTo)
+                      : ::rename(temp.c_str(), nativeTo.c_str()) == 0;
+  }
+  const int error = errno;
+  if (!ok && !temp.empty()) ::unlink(temp.c_str());
+  if (target >= 0) CloseFile(target);
+  CloseFile(source);
+  errno = error;
+  return ok;
+}
+
+bool SetReadOnly(std::string_view big5Path, bool readOnly) {
+  const std::string native = NativePath(big5Path);
+  struct stat st;
+  if (native.empty() || ::stat(native.c_str(), &st) != 0) return false;
+  const mode_t mode = readOnly ? (st.st_mode & ~mode_t{0222}) : (st.st_mode | S_IWUSR);
+  return ::chmod(native.c_str(), mode & 07777) == 0;
+}
+
+bool SetModifiedTime(std::string_view big5Path, const DateTime& when) {
+  const std::string native = NativePath(big5Path);
+  struct timespec times[2];
+  if (native.empty() || !detail::ToFileTime(when, times[1])) return false;
+  times[0].tv_sec = 0;
+  times[0].tv_nsec = UTIME_OMIT;
+  return ::utimensat(AT_FDCWD, native.c_str(), times, 0) == 0;
+}
+
+std::int64_t FreeSpace(std::string_view big5Path) {
+  std::string native = NativePath(big5Path);
+  if (native.empty()) return -1;
+  struct statvfs vfs;
+  // A path still to be created: ask the nearest directory that exists.
+  while (::statvfs(native.c_str(), &vfs) != 0) {
+    if (errno != ENOENT && errno != ENOTDIR) return -1;
+    const std::string parent = ParentOf(native);
+    if (parent == native) return -1;
+    native = parent;
+  }
+  return static_cast<std::int64_t>(vfs.f_bavail) * static_cast<std::int64_t>(vfs.f_frsize);
+}
+
+std::string WindowsDirectory() { return Big5Path(detail::NativeWindowsDirectory()); }
+
+std::string TempDirectory() { return Big5Path(detail::NativeTempDirectory()); }
+
+bool CreateUniqueFile(std::string_view big5Dir, std::string_view prefix,
+                      std::string_view suffix, std::string& out) {
+  std::string dir = big5Dir.empty() ? TempDirectory() : std::string(big5Dir);
+  if (dir.empty()) return false;
+  const std::string nativeDir = NativePath(dir);
+  if (nativeDir.empty()) return false;
+  // The caller's separator is kept, and a final one (never a trail byte) is not doubled.
+  std::string slashes = detail::ForwardSlashes(dir);
+  const char separator = slashes != dir ? '\\' : '/';
+  while (!slashes.empty() && slashes.back() == '/') {
+    slashes.pop_back();
+    dir.pop_back();
+  }
+  for (int attempt = 0; attempt < 1000; ++attempt) {
+    char unique[9];
+    std::snprintf(unique, sizeof unique, "%08X", static_cast<unsigned>(UniqueNumber()));
+    std::string name(prefix);
+    name += unique;
+    name += suffix;
+    const std::string native = Join(nativeDir, Big5ToUtf8(name));
+    const int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      ::close(fd);
+      out = dir + separator + name;
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
+std::string ProgramDirectory() {
+  std::vector<char> buffer(4096);
+  for (;;) {
+    const ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
+    if (length < 0) return {};
+    if (static_cast<size_t>(length) < buffer.size()) {
+      return Big5Path(ParentOf(std::string(buffer.data(), static_cast<size_t>(length))));
+    }
+    if (buffer.size() > (1u << 20)) return {};
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+void ResetFileSystemCaches() {
+  detail::ResetDriveCache();
+  detail::ResetDirectoryCaches();
+  gUniqueCounter = 0;
+}
+
+}  // namespace platform

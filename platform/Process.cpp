@@ -1,0 +1,200 @@
+// Starting other programs on POSIX: posix_spawnp with an argument vector, never a shell.
+#include "platform/Process.h"
+
+#include <errno.h>
+#include <spawn.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/Big5.h"
+#include "platform/FileSystem.h"
+
+extern char** environ;
+
+namespace platform {
+namespace {
+
+// Exit statuses of programs that IsProcessRunning reaped, kept for a later WaitProcess.
+struct Reaped {
+  std::mutex mutex;
+  std::map<long, int> status;
+};
+
+Reaped& ReapedProcesses() {
+  static Reaped reaped;
+  return reaped;
+}
+
+int ExitCode(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// True when a Big5 program name is a path ('/' or '\\' outside double-byte characters, or a
+// drive prefix) rather than a name to look up on PATH.
+bool IsPath(std::string_view name) {
+  if (name.size() >= 2 && name[1] == ':' &&
+      ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'))) {
+    return true;
+  }
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (IsLeadByte(static_cast<unsigned char>(name[i]))) {
+      ++i;
+    } else if (name[i] == '/' || name[i] == '\\') {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<std::string> SplitCommandLine(std::string_view line) {
+  std::vector<std::string> words;
+  std::string word;
+  bool inWord = false;    // a word has begun (an empty "" still makes a word)
+  bool inQuotes = false;  // inside a double-quoted part
+  std::size_t i = 0;
+  const std::size_t n = line.size();
+  while (i < n && line[i] != '\0') {
+    const unsigned char c = static_cast<unsigned char>(line[i]);
+    if (IsLeadByte(c) && i + 1 < n && line[i + 1] != '\0') {
+      // A double-byte character, taken whole: its second byte may be '\\' (0x5C), which is
+      // then never an escape.
+      word.append(line.substr(i, 2));
+      inWord = true;
+      i += 2;
+      continue;
+    }
+    if (!inQuotes && IsBlank(line[i])) {
+      if (inWord) {
+        words.push_back(std::move(word));
+        word.clear();
+        inWord = false;
+      }
+      ++i;
+      continue;
+    }
+    inWord = true;
+    if (line[i] == '\\') {
+      std::size_t count = 0;
+      while (i < n && line[i] == '\\') {
+        ++count;
+        ++i;
+      }
+      if (i < n && line[i] == '"') {
+        // 2n backslashes: n of them, and the quote acts; 2n+1: n of them and a literal quote.
+        word.append(count / 2, '\\');
+        if (count % 2 == 1) {
+          word.push_back('"');
+          ++i;
+        }
+      } else {
+        word.append(count, '\\');  // not before a quote: literal
+      }
+      continue;
+    }
+    if (line[i] == '"') {
+      ++i;
+      if (inQuotes && i < n && line[i] == '"') {
+        // A doubled quote inside a quoted part is a literal quote and ends the quoted part
+        // (CommandLineToArgvW's rule, older than the C run-time's of 2008).
+        word.push_back('"');
+        ++i;
+        inQuotes = false;
+      } else {
+        inQuotes = !inQuotes;
+      }
+      continue;
+    }
+    word.push_back(line[i]);
+    ++i;
+  }
+  if (inWord) words.push_back(std::move(word));
+  return words;
+}
+
+long StartProcess(const std::vector<std::string>& big5Args) {
+  if (big5Args.empty() || big5Args[0].empty()) return -1;
+  std::vector<std::string> utf8Args;
+  utf8Args.reserve(big5Args.size());
+  for (const std::string& arg : big5Args) {
+    // An argument cannot hold a zero byte; it ends there, as in C.
+    const std::string_view text(arg.c_str());
+    utf8Args.push_back(Big5ToUtf8(text));
+  }
+  // A program given as a path is resolved as every Big5 path is (separators, drive mapping,
+  // case); a bare name is looked up on PATH.
+  const std::string_view program(big5Args[0].c_str());
+  if (IsPath(program)) {
+    utf8Args[0] = NativePath(program);
+    if (utf8Args[0].empty()) return -1;
+  }
+  std::vector<char*> argv;
+  argv.reserve(utf8Args.size() + 1);
+  for (std::string& arg : utf8Args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+
+  // posix_spawnp searches PATH only when the name has no '/'.
+  pid_t pid = -1;
+  const int error = posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
+  if (error != 0) return -1;
+  return static_cast<long>(pid);
+}
+
+int WaitProcess(long pid) {
+  if (pid <= 0) return -1;
+  {
+    Reaped& reaped = ReapedProcesses();
+    std::lock_guard<std::mutex> lock(reaped.mutex);
+    const auto found = reaped.status.find(pid);
+    if (found != reaped.status.end()) {
+      const int status = found->second;
+      reaped.status.erase(found);
+      return ExitCode(status);
+    }
+  }
+  int status = 0;
+  pid_t result;
+  do {
+    result = waitpid(static_cast<pid_t>(pid), &status, 0);
+  } while (result == -1 && errno == EINTR);
+  if (result != static_cast<pid_t>(pid)) {
+    // Another thread's IsProcessRunning may have reaped it meanwhile.
+    Reaped& reaped = ReapedProcesses();
+    std::lock_guard<std::mutex> lock(reaped.mutex);
+    const auto found = reaped.status.find(pid);
+    if (found == reaped.status.end()) return -1;
+    status = found->second;
+    reaped.status.erase(found);
+  }
+  return ExitCode(status);
+}
+
+bool IsProcessRunning(long pid) {
+  if (pid <= 0) return false;
+  Reaped& reaped = ReapedProcesses();
+  std::lock_guard<std::mutex> lock(reaped.mutex);
+  if (reaped.status.count(pid) != 0) return false;
+  int status = 0;
+  pid_t result;
+  do {
+    result = waitpid(static_cast<pid_t>(pid), &status, WNOHANG);
+  } while (result == -1 && errno == EINTR);
+  if (result == 0) return true;
+  if (result == static_cast<pid_t>(pid)) reaped.status[pid] = status;
+  return false;  // ended now, or not a child of ours
+}
+
+int RunProcess(const std::vector<std::string>& big5Args) {
+  const long pid = StartProcess(big5Args);
+  if (pid < 0) return -1;
+  return WaitProcess(pid);
+}
+
+}  // namespace platform

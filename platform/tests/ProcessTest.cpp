@@ -1,0 +1,240 @@
+// Tests of starting programs: command-line splitting as Windows programs split, exit codes,
+// waiting and polling, and arguments that reach the child unchanged with no shell between.
+#include "platform/Process.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace platform {
+namespace {
+
+using Words = std::vector<std::string>;
+
+// ---- SplitCommandLine ----------------------------------------------------------------------
+
+TEST(SplitCommandLineTest, BlanksAndTabsSeparate) {
+  EXPECT_EQ(SplitCommandLine("prog a  b\tc \t d"), (Words{"prog", "a", "b", "c", "d"}));
+  EXPECT_EQ(SplitCommandLine("  lead and trail  "), (Words{"lead", "and", "trail"}));
+}
+
+TEST(SplitCommandLineTest, NothingGivesNoWords) {
+  EXPECT_TRUE(SplitCommandLine("").empty());
+  EXPECT_TRUE(SplitCommandLine(" \t ").empty());
+}
+
+TEST(SplitCommandLineTest, QuotesGroup) {
+  EXPECT_EQ(SplitCommandLine("imgtake32 \"C:\\my dir\\a.bmp\" \"CLIPBOARD\""),
+            (Words{"imgtake32", "C:\\my dir\\a.bmp", "CLIPBOARD"}));
+  EXPECT_EQ(SplitCommandLine("a\"b c\"d e"), (Words{"ab cd", "e"}));
+  EXPECT_EQ(SplitCommandLine("\"a\tb\""), (Words{"a\tb"}));
+}
+
+TEST(SplitCommandLineTest, EmptyQuotesMakeAnEmptyWord) {
+  EXPECT_EQ(SplitCommandLine("\"\""), (Words{""}));
+  EXPECT_EQ(SplitCommandLine("a \"\" b"), (Words{"a", "", "b"}));
+}
+
+TEST(SplitCommandLineTest, AnUnclosedQuoteRunsToTheEnd) {
+  EXPECT_EQ(SplitCommandLine("a \"b c"), (Words{"a", "b c"}));
+}
+
+TEST(SplitCommandLineTest, BackslashesNotBeforeAQuoteAreLiteral) {
+  EXPECT_EQ(SplitCommandLine("C:\\dir\\file.txt"), (Words{"C:\\dir\\file.txt"}));
+  EXPECT_EQ(SplitCommandLine("\\\\server\\share x"), (Words{"\\\\server\\share", "x"}));
+  EXPECT_EQ(SplitCommandLine("a\\ b\\\\"), (Words{"a\\", "b\\\\"}));
+}
+
+TEST(SplitCommandLineTest, EvenBackslashesBeforeAQuoteHalveAndTheQuoteActs) {
+  EXPECT_EQ(SplitCommandLine("a\\\\\"b c\""), (Words{"a\\b c"}));        // a\\"b c"
+  EXPECT_EQ(SplitCommandLine("\"dir\\\\\" next"), (Words{"dir\\", "next"}));  // "dir\\" next
+  EXPECT_EQ(SplitCommandLine("x\\\\\\\\\"y z\""), (Words{"x\\\\y z"}));   // x\\\\"y z"
+}
+
+TEST(SplitCommandLineTest, OddBackslashesBeforeAQuoteGiveALiteralQuote) {
+  EXPECT_EQ(SplitCommandLine("a\\\"b"), (Words{"a\"b"}));                  // a\"b
+  EXPECT_EQ(SplitCommandLine("a\\\\\\\"b c"), (Words{"a\\\"b", "c"}));     // a\\\"b c
+  EXPECT_EQ(SplitCommandLine("\"say \\\"hi\\\"\""), (Words{"say \"hi\""}));  // "say \"hi\""
+}
+
+TEST(SplitCommandLineTest, ADoubledQuoteInsideQuotesIsLiteralAndEndsThem) {
+  EXPECT_EQ(SplitCommandLine("\"a\"\"b c\""), (Words{"a\"b", "c"}));
+  EXPECT_EQ(SplitCommandLine("\"\"\"x\"\"\""), (Words{"\"x\""}));
+}
+
+// A Big5 character whose second byte is 0x5C is one character, never an escape.
+TEST(SplitCommandLineTest, ABig5TrailBackslashIsNoEscape) {
+  // "C:\dir\<gong>" next, where <gong> is A5 5C: the 5C must not escape the closing quote.
+  EXPECT_EQ(SplitCommandLine("\"C:\\dir\\\xA5\x5C\" next"),
+            (Words{"C:\\dir\\\xA5\x5C", "next"}));
+  // <xu> (B3 5C) followed by a quoted part: the quote opens, it is not escaped.
+  EXPECT_EQ(SplitCommandLine("\xB3\x5C\"x y\" z"), (Words{"\xB3\x5Cx y", "z"}));
+  // Two such characters in a row, then a real escaped quote.
+  EXPECT_EQ(SplitCommandLine("\xB3\x5C\xA5\x5C\\\"q"), (Words{"\xB3\x5C\xA5\x5C\"q"}));
+}
+
+TEST(SplitCommandLineTest, Big5CharactersStayWhole) {
+  // <zhong><wen> (A4 A4, A4 E5) in and out of quotes.
+  EXPECT_EQ(SplitCommandLine("\xA4\xA4 \"\xA4\xE5 \xA4\xA4\""),
+            (Words{"\xA4\xA4", "\xA4\xE5 \xA4\xA4"}));
+  // A lead byte as the last byte is kept as it is.
+  EXPECT_EQ(SplitCommandLine("a\xA4"), (Words{"a\xA4"}));
+}
+
+TEST(SplitCommandLineTest, StopsAtATerminatingZero) {
+  const std::string line("a b\0c d", 7);
+  EXPECT_EQ(SplitCommandLine(line), (Words{"a", "b"}));
+}
+
+// ---- Starting programs ---------------------------------------------------------------------
+
+class ProcessTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base != nullptr && base[0] != '\0' ? base : "/tmp") +
+                          "/zv-process-test-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    // Only files this test made live here.
+    const std::vector<std::string> names = {"argv", "go", "pwned", "pwned2", "pwned3"};
+    for (const std::string& name : names) unlink((dir_ + "/" + name).c_str());
+    rmdir(dir_.c_str());
+  }
+
+  static std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  bool Exists(const std::string& name) const {
+    struct stat info {};
+    return stat((dir_ + "/" + name).c_str(), &info) == 0;
+  }
+
+  std::string dir_;
+};
+
+TEST_F(ProcessTest, RunReturnsTheExitCode) {
+  EXPECT_EQ(RunProcess({"/bin/sh", "-c", "exit 3"}), 3);
+  EXPECT_EQ(RunProcess({"/bin/sh", "-c", "exit 0"}), 0);
+  EXPECT_EQ(RunProcess({"/bin/sh", "-c", "exit 255"}), 255);
+}
+
+TEST_F(ProcessTest, BareNamesAreFoundOnPath) {
+  EXPECT_EQ(RunProcess({"true"}), 0);
+  EXPECT_EQ(RunProcess({"false"}), 1);
+}
+
+TEST_F(ProcessTest, AProgramThatDoesNotExistIsNotStarted) {
+  EXPECT_EQ(StartProcess({"zv-no-such-program-anywhere"}), -1);
+  EXPECT_EQ(RunProcess({dir_ + "/no-such-program"}), -1);
+  EXPECT_EQ(StartProcess({}), -1);
+  EXPECT_EQ(StartProcess({""}), -1);
+}
+
+TEST_F(ProcessTest, AProgramKilledBySignalHasNoExitCode) {
+  EXPECT_EQ(RunProcess({"/bin/sh", "-c", "kill -9 $$"}), -1);
+}
+
+TEST_F(ProcessTest, AProgramPathMayUseBackslashes) {
+  EXPECT_EQ(RunProcess({"\\bin\\sh", "-c", "exit 4"}), 4);
+}
+
+TEST_F(ProcessTest, StartDoesNotWaitAndPollingRemembersTheExitCode) {
+  const std::string go = dir_ + "/go";
+  // The child runs until the test creates "go", so "running" is certain, not a race.
+  const long pid = StartProcess(
+      {"/bin/sh", "-c", "while [ ! -e \"$0\" ]; do sleep 0.01; done; exit 5", go});
+  ASSERT_GT(pid, 0);
+  EXPECT_TRUE(IsProcessRunning(pid));
+  EXPECT_TRUE(IsProcessRunning(pid));
+  std::ofstream(go).put('x');
+
+  bool ended = false;
+  for (int i = 0; i < 1000 && !ended; ++i) {  // at most about 10 s
+    ended = !IsProcessRunning(pid);
+    if (!ended) {
+      timespec pause{0, 10'000'000L};
+      nanosleep(&pause, nullptr);
+    }
+  }
+  ASSERT_TRUE(ended);
+  EXPECT_FALSE(IsProcessRunning(pid));  // still ended, still remembered
+  EXPECT_EQ(WaitProcess(pid), 5);
+  EXPECT_EQ(WaitProcess(pid), -1);  // reaped and forgotten
+}
+
+TEST_F(ProcessTest, WaitWithoutPolling) {
+  const long pid = StartProcess({"/bin/sh", "-c", "exit 7"});
+  ASSERT_GT(pid, 0);
+  EXPECT_EQ(WaitProcess(pid), 7);
+  EXPECT_FALSE(IsProcessRunning(pid));
+}
+
+TEST_F(ProcessTest, UnknownProcessIds) {
+  EXPECT_EQ(WaitProcess(-1), -1);
+  EXPECT_EQ(WaitProcess(0), -1);
+  EXPECT_FALSE(IsProcessRunning(-1));
+  EXPECT_EQ(WaitProcess(1), -1);  // init is not our child
+  EXPECT_FALSE(IsProcessRunning(1));
+}
+
+// The child writes each argument it received on a line of its own. Every shell character in
+// the arguments must arrive as text: nothing is run, nothing split, nothing expanded.
+TEST_F(ProcessTest, ArgumentsReachTheChildUnchangedAsUtf8) {
+  const std::string out = dir_ + "/argv";
+  const std::vector<std::string> big5Args = {
+      "\xA4\xA4\xA4\xE5 with spaces",                // <zhong><wen> with spaces
+      "quoted \"double\" and 'single'",
+      "a; touch " + dir_ + "/pwned",
+      "$(touch " + dir_ + "/pwned2)",
+      "`touch " + dir_ + "/pwned3` $HOME * ?",
+      "\xB3\x5C\xA5\x5C back\\slash\\\"",            // <xu><gong>: trail bytes 0x5C
+      "",
+  };
+  std::vector<std::string> args = {"/bin/sh", "-c",
+                                   "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0\"",
+                                   out};
+  args.insert(args.end(), big5Args.begin(), big5Args.end());
+  ASSERT_EQ(RunProcess(args), 0);
+
+  const std::string expected = std::string("\xE4\xB8\xAD\xE6\x96\x87 with spaces\n") +
+                               "quoted \"double\" and 'single'\n" +
+                               "a; touch " + dir_ + "/pwned\n" +
+                               "$(touch " + dir_ + "/pwned2)\n" +
+                               "`touch " + dir_ + "/pwned3` $HOME * ?\n" +
+                               "\xE8\xA8\xB1\xE5\x8A\x9F back\\slash\\\"\n" +
+                               "\n";
+  EXPECT_EQ(ReadFile(out), expected);
+  EXPECT_FALSE(Exists("pwned"));
+  EXPECT_FALSE(Exists("pwned2"));
+  EXPECT_FALSE(Exists("pwned3"));
+}
+
+TEST_F(ProcessTest, ASplitCommandLineRunsAsItsWords) {
+  const std::string out = dir_ + "/argv";
+  const std::vector<std::string> words = SplitCommandLine(
+      "/bin/sh -c \"printf '%s|' \\\"$@\\\" > \\\"$0\\\"\" \"" + out +
+      "\" \"a b\" c\\\"d \"$(touch " + dir_ + "/pwned)\"");
+  ASSERT_EQ(words.size(), 7u);
+  EXPECT_EQ(words[2], "printf '%s|' \"$@\" > \"$0\"");
+  ASSERT_EQ(RunProcess(words), 0);
+  EXPECT_EQ(ReadFile(out), "a b|c\"d|$(touch " + dir_ + "/pwned)|");
+  EXPECT_FALSE(Exists("pwned"));
+}
+
+}  // namespace
+}  // namespace platform
