@@ -1,0 +1,29 @@
+// Key codes: one 16-bit value for every key the system's windows receive, and its display name.
+#pragma once
+
+#include <cstdint>
+
+/// Bits 0-11 the key (a character code 0-255, or kVirtualKey plus a virtual-key code for a key
+/// that produces no character), and at most one of the modifier bits. 0 means "no key".
+using KeyCode = std::uint16_t;
+
+constexpr KeyCode kVirtualKey = 0x0800;
+constexpr KeyCode kShiftKey = 0x1000;
+constexpr KeyCode kCtrlKey = 0x2000;
+constexpr KeyCode kAltKey = 0x4000;
+
+/// The key code of a key (a character or kVirtualKey plus a virtual-key code) pressed with the
+/// given modifiers; scanCode is the key's set-1 scan code. Letters come out upper case, Ctrl's
+/// control characters as the printable key; two or more modifiers, the Alt key itself and Alt
+/// with a navigation key give 0.
+KeyCode ComposeKeyCode(bool alt, bool ctrl, bool shift, unsigned key, unsigned scanCode);
+
+/// "Ctrl+End", "Shift+A", "F12": the modifier prefix and the key's name, in one buffer of this
+/// module that the next call overwrites.
+const char* KeyCodeName(KeyCode code);
+
+/// The code with its letter upper-cased and its modifiers kept.
+KeyCode NormalizeKeyCode(KeyCode code);
+
+/// Whether the exchange writers must replace the character by '?'. No character is.
+bool IsUnsupportedCharacter(unsigned character);

@@ -1,0 +1,23 @@
+// One Big5 text held as an object.
+#include "base/ListString.h"
+
+#include <new>
+
+#include "base/Error.h"
+
+ListString::ListString(const char* initial) { SetText(initial); }
+
+bool ListString::SetText(const char* newText) {
+  try {
+    if (newText == nullptr)
+      text.clear();
+    else
+      text.assign(newText);
+    return true;
+  } catch (const std::bad_alloc&) {
+    text.clear();
+    text.shrink_to_fit();
+    PostError(ERR_NO_MEMORY);
+    return false;
+  }
+}

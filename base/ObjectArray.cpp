@@ -1,0 +1,59 @@
+// The fixed-capacity pointer array: items move with plain copies, the storage never grows.
+#include "base/ObjectArray.h"
+
+#include <cstring>
+#include <new>
+
+ObjectArray::ObjectArray(bool owns) : ownsObjects(owns) {}
+
+ObjectArray::~ObjectArray() {
+  if (ownsObjects)
+    DeleteAll();
+  else
+    Clear();
+  delete[] items;
+}
+
+bool ObjectArray::Reserve(std::int32_t newCapacity) {
+  if (newCapacity > kMaxCapacity || newCapacity < count) return false;
+  if (newCapacity <= 0) return true;
+  Object** storage = new (std::nothrow) Object*[newCapacity];
+  if (storage == nullptr) return false;
+  if (count > 0) std::memcpy(storage, items, sizeof(Object*) * count);
+  delete[] items;
+  items = storage;
+  capacity = newCapacity;
+  return true;
+}
+
+bool ObjectArray::Append(Object* item) { return InsertAt(count, item); }
+
+bool ObjectArray::InsertAt(std::int32_t index, Object* item) {
+  if (count >= capacity) return false;
+  if (index < 0) index = 0;
+  if (index > count) index = count;
+  std::memmove(items + index + 1, items + index, sizeof(Object*) * (count - index));
+  items[index] = item;
+  ++count;
+  return true;
+}
+
+Object* ObjectArray::RemoveAt(std::int32_t index) {
+  if (index < 0 || index >= count) return nullptr;
+  Object* item = items[index];
+  std::memmove(items + index, items + index + 1, sizeof(Object*) * (count - index - 1));
+  --count;
+  return item;
+}
+
+Object* ObjectArray::At(std::int32_t index) const {
+  if (index < 0 || index >= count) return nullptr;
+  return items[index];
+}
+
+void ObjectArray::Clear() { count = 0; }
+
+void ObjectArray::DeleteAll() {
+  for (std::int32_t i = 0; i < count; ++i) delete items[i];
+  count = 0;
+}

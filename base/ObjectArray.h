@@ -1,0 +1,41 @@
+// A fixed-capacity array of object pointers for large stores: one allocation, no growth.
+#pragma once
+
+#include <cstdint>
+
+#include "base/Object.h"
+
+class ObjectArray : public Object {
+ public:
+  /// The largest capacity (the storage of one array stays below 64 KB).
+  static constexpr std::int32_t kMaxCapacity = 16375;
+
+  /// An owning array destroys its items when it is destroyed.
+  explicit ObjectArray(bool owns = false);
+  ObjectArray(const ObjectArray&) = delete;
+  ObjectArray& operator=(const ObjectArray&) = delete;
+  ~ObjectArray() override;
+
+  /// Sets the capacity; false above kMaxCapacity, below the count, or when no storage can be
+  /// had (nothing is posted then).
+  bool Reserve(std::int32_t capacity);
+  /// False when the capacity is reached.
+  bool Append(Object* item);
+  /// A negative index inserts at 0, one at or past the count appends; false when full.
+  bool InsertAt(std::int32_t index, Object* item);
+  /// Takes the item out (not destroyed); null outside the range.
+  Object* RemoveAt(std::int32_t index);
+  Object* At(std::int32_t index) const;
+  std::int32_t GetCount() const { return count; }
+  std::int32_t GetCapacity() const { return capacity; }
+  /// Forgets the items without destroying them; the storage stays.
+  void Clear();
+  /// Destroys every item; the storage stays.
+  void DeleteAll();
+
+ private:
+  std::int32_t capacity = 0;
+  std::int32_t count = 0;
+  Object** items = nullptr;
+  bool ownsObjects = false;
+};

@@ -1,0 +1,41 @@
+// Replaces the non-throwing operator new so that tests can make it fail on demand. The
+// memory still comes from the throwing operator new, so deletes pair up as usual.
+#include "NothrowFailure.h"
+
+#include <cstddef>
+#include <new>
+
+namespace {
+
+int g_allowed = -1;  // -1: never fail
+
+bool ShouldFail() {
+  if (g_allowed < 0) return false;
+  if (g_allowed == 0) return true;
+  --g_allowed;
+  return false;
+}
+
+}  // namespace
+
+NothrowFailure::NothrowFailure(int allowed) { g_allowed = allowed; }
+
+NothrowFailure::~NothrowFailure() { g_allowed = -1; }
+
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  if (ShouldFail()) return nullptr;
+  try {
+    return ::operator new(size);
+  } catch (...) {
+    return nullptr;
+  }
+}
+
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  if (ShouldFail()) return nullptr;
+  try {
+    return ::operator new[](size);
+  } catch (...) {
+    return nullptr;
+  }
+}

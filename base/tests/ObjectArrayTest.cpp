@@ -1,0 +1,104 @@
+// Tests of the fixed-capacity pointer array.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "NothrowFailure.h"
+#include "base/Error.h"
+#include "base/ObjectArray.h"
+
+namespace {
+
+struct Counted : Object {
+  explicit Counted(int* deathCounter) : deaths(deathCounter) {}
+  ~Counted() override { ++*deaths; }
+  int* deaths;
+};
+
+std::vector<Object*> Items(const ObjectArray& array) {
+  std::vector<Object*> items;
+  for (int i = 0; i < array.GetCount(); ++i) items.push_back(array.At(i));
+  return items;
+}
+
+TEST(ObjectArrayTest, ReserveRules) {
+  ObjectArray array;
+  EXPECT_TRUE(array.Reserve(0));
+  EXPECT_FALSE(array.Reserve(ObjectArray::kMaxCapacity + 1));
+  EXPECT_TRUE(array.Reserve(ObjectArray::kMaxCapacity));
+  EXPECT_EQ(array.GetCapacity(), ObjectArray::kMaxCapacity);
+  Object a, b, c;
+  ASSERT_TRUE(array.Reserve(3));
+  array.Append(&a);
+  array.Append(&b);
+  EXPECT_FALSE(array.Reserve(1));   // below the count
+  EXPECT_FALSE(array.Reserve(-1));  // below the count
+  EXPECT_TRUE(array.Reserve(2));    // shrinking to the count keeps the items
+  EXPECT_EQ(Items(array), (std::vector<Object*>{&a, &b}));
+  EXPECT_FALSE(array.Append(&c));
+  {
+    NothrowFailure failure;
+    EXPECT_FALSE(array.Reserve(10));
+  }
+  EXPECT_EQ(array.GetCapacity(), 2);
+  EXPECT_EQ(Items(array), (std::vector<Object*>{&a, &b}));
+}
+
+TEST(ObjectArrayTest, ReserveFailurePostsNothing) {
+  ClearError();
+  ObjectArray array;
+  {
+    NothrowFailure failure;
+    EXPECT_FALSE(array.Reserve(10));
+  }
+  EXPECT_FALSE(HasError());
+  ResetErrorSlot();
+}
+
+TEST(ObjectArrayTest, InsertAndRemoveShiftTheItems) {
+  ObjectArray array;
+  Object a, b, c, d;
+  EXPECT_FALSE(array.Append(&a));  // no capacity yet
+  ASSERT_TRUE(array.Reserve(4));
+  EXPECT_TRUE(array.Append(&b));
+  EXPECT_TRUE(array.InsertAt(-5, &a));
+  EXPECT_TRUE(array.InsertAt(99, &d));
+  EXPECT_TRUE(array.InsertAt(2, &c));
+  EXPECT_EQ(Items(array), (std::vector<Object*>{&a, &b, &c, &d}));
+  EXPECT_FALSE(array.InsertAt(0, &a));  // full
+  EXPECT_EQ(array.RemoveAt(1), &b);
+  EXPECT_EQ(array.RemoveAt(3), nullptr);
+  EXPECT_EQ(array.RemoveAt(-1), nullptr);
+  EXPECT_EQ(Items(array), (std::vector<Object*>{&a, &c, &d}));
+  EXPECT_EQ(array.At(3), nullptr);
+  EXPECT_EQ(array.At(-1), nullptr);
+  array.Clear();
+  EXPECT_EQ(array.GetCount(), 0);
+  EXPECT_EQ(array.GetCapacity(), 4);
+}
+
+TEST(ObjectArrayTest, OwnershipRules) {
+  int deaths = 0;
+  {
+    ObjectArray borrowing(false);
+    borrowing.Reserve(3);
+    Counted kept(&deaths);
+    borrowing.Append(&kept);
+  }  // the borrowing array leaves its items alone
+  EXPECT_EQ(deaths, 1);  // kept, as a local
+  deaths = 0;
+  {
+    ObjectArray owning(true);
+    owning.Reserve(3);
+    owning.Append(new Counted(&deaths));
+    owning.Append(nullptr);
+    owning.Append(new Counted(&deaths));
+    owning.DeleteAll();
+    EXPECT_EQ(deaths, 2);
+    EXPECT_EQ(owning.GetCount(), 0);
+    EXPECT_TRUE(owning.Append(new Counted(&deaths)));
+  }
+  EXPECT_EQ(deaths, 3);
+}
+
+}  // namespace
