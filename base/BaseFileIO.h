@@ -1,0 +1,94 @@
+// The byte stream that every reader and writer takes: little-endian value helpers, the line
+// reader, stream-to-stream copies and the scrambled mode.
+#pragma once
+
+#include <cstdint>
+
+#include "base/LFSR.h"
+#include "base/Object.h"
+
+class BaseFileIO : public Object, public LFSR {
+ public:
+  BaseFileIO() = default;
+  BaseFileIO(const BaseFileIO&) = delete;
+  BaseFileIO& operator=(const BaseFileIO&) = delete;
+  ~BaseFileIO() override = default;
+
+  /// One line of at most size-1 bytes: CR, LF and CR LF each end a line and are stored as one
+  /// LF (removed with `strip`); Ctrl-Z moves to the end of the stream and ends the line; a
+  /// longer line continues as the next one, never between the two bytes of a character.
+  /// False when nothing was stored.
+  virtual bool ReadLine(char* buffer, int size, bool strip);
+  virtual bool Open(const char* mode) = 0;
+  /// True when no failure occurred while open.
+  virtual bool Close() = 0;
+  /// The number of bytes delivered.
+  virtual std::int32_t Read(void* buffer, std::int32_t n) = 0;
+  virtual bool Write(const void* buffer, std::int32_t n) = 0;
+  virtual std::int32_t Tell() = 0;
+  virtual std::int32_t GetSize() = 0;
+  /// Origin 0 from the start, 1 from the current position, 2 from the end. The new
+  /// position, or -1 when refused (closed, failed, or a target outside 0..2^31-1).
+  virtual std::int32_t Seek(std::int32_t offset, int origin) = 0;
+
+  // Values are little-endian; each helper makes one Read or Write call.
+  bool WriteChar(char value);
+  bool WriteShort(std::int16_t value);
+  bool WriteUShort(std::uint16_t value);
+  bool WriteLong(std::int32_t value);
+  /// 1 for true, 0 for false.
+  bool WriteBool(bool flag);
+  /// The text without its terminator, then CR LF.
+  bool WriteLine(const char* text);
+
+  // The readers start from zero: bytes not delivered read as 0.
+  std::uint8_t ReadUChar();
+  std::uint16_t ReadUShort();
+  std::int16_t ReadShort();
+  std::int32_t ReadLong();
+  bool ReadBool();
+
+  bool IsEof() { return Tell() >= GetSize(); }
+  /// The bytes between the position and the end, never negative; the bound for counts read
+  /// from the stream.
+  std::int32_t GetRemaining();
+
+  /// Scrambled mode on, the keystream seeded; it follows the position from here on.
+  void StartScramble(std::uint32_t seed);
+  void StopScramble() { scrambled = false; }
+  bool IsScrambled() const { return scrambled; }
+
+  /// Opens this stream with "r" and copies n bytes of it to `other`; with n <= 0 the whole
+  /// stream, preceded by its size as int32. Returns this stream's Close (false also when
+  /// this stream holds fewer than n bytes).
+  bool CopyTo(BaseFileIO& other, std::int32_t n);
+  /// Opens this stream with "cd" and copies n bytes of `other` into it; with n <= 0 the
+  /// count is read from `other` as int32 first. A count beyond what `other` still holds
+  /// posts ERR_READ and copies nothing. Returns this stream's Close.
+  bool CopyFrom(BaseFileIO& other, std::int32_t n);
+
+ protected:
+  /// Where the line reader takes its bytes from.
+  class LineBytes {
+   public:
+    virtual ~LineBytes() = default;
+    /// The next byte; false at the end of the stream.
+    virtual bool Get(unsigned char& byte) = 0;
+    /// Steps back over the byte just taken.
+    virtual void Back() = 0;
+    virtual void ToEnd() = 0;
+  };
+  static bool ReadLineFrom(LineBytes& bytes, char* buffer, int size, bool strip);
+
+  /// XORs one keystream step onto each byte when scrambled.
+  void ScrambleBytes(unsigned char* bytes, std::int32_t n);
+  /// Keeps the keystream in step with a move of the position.
+  void FollowPosition(std::int64_t from, std::int64_t to) {
+    if (scrambled) Skip(to - from);
+  }
+
+ private:
+  static bool CopyBytes(BaseFileIO& from, BaseFileIO& to, std::int32_t n);
+
+  bool scrambled = false;
+};

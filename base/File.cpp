@@ -1,0 +1,349 @@
+// The disk file stream over the platform's file handles.
+#include "base/File.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <string_view>
+
+#include "base/Error.h"
+#include "platform/Big5.h"
+#include "platform/FileIO.h"
+#include "platform/FileSystem.h"
+
+namespace {
+
+constexpr std::size_t kNameMax = 255;
+
+// Deletes even a read-only file, as a failed D file must go.
+void RemoveFileForce(const std::string& path) {
+  if (platform::DeleteFile(path)) return;
+  platform::SetReadOnly(path, false);
+  platform::DeleteFile(path);
+}
+
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+
+struct OpenMode {
+  bool create = false, write = false, read = false, shared = false, unbuffered = false,
+       deleteOnFailure = false;
+  bool Writes() const { return create || write; }
+};
+
+// Letters in any case and order; others are ignored.
+OpenMode ParseMode(const char* mode) {
+  OpenMode letters;
+  for (const char* p = mode != nullptr ? mode : ""; *p != '\0'; ++p) {
+    switch (LowerAscii(*p)) {
+      case 'c': letters.create = true; break;
+      case 'w': letters.write = true; break;
+      case 'r': letters.read = true; break;
+      case 's': letters.shared = true; break;
+      case 'n': letters.unbuffered = true; break;
+      case 'd': letters.deleteOnFailure = true; break;
+      default: break;
+    }
+  }
+  return letters;
+}
+
+unsigned PlatformAccess(const OpenMode& letters) {
+  unsigned access = 0;
+  if (letters.read || !letters.Writes()) access |= platform::kOpenRead;
+  if (letters.Writes()) access |= platform::kOpenWrite;
+  if (letters.create) access |= platform::kOpenCreate;
+  if (letters.shared) access |= platform::kOpenShared;
+  // A buffered writer reads every block it enters, so that a seek back into an earlier
+  // block keeps the bytes it does not overwrite.
+  if (letters.Writes() && !letters.unbuffered) access |= platform::kOpenRead;
+  return access;
+}
+
+}  // namespace
+
+// The line reader's bytes taken straight from the block, without a call per byte.
+class File::BlockLineBytes : public LineBytes {
+ public:
+  explicit BlockLineBytes(File& f) : file(f) {}
+
+  bool Get(unsigned char& byte) override {
+    if (!file.IsUsable()) return false;
+    if (file.position < file.valid) {
+      byte = file.block[file.position++];
+      if (file.position == kBlockSize) {
+        file.LoadBlock(file.blockOffset + kBlockSize);
+        file.position = 0;
+      }
+      return true;
+    }
+    return !file.IsEof() && file.Read(&byte, 1) == 1;
+  }
+  void Back() override {
+    if (file.position > 0)
+      --file.position;
+    else
+      file.Seek(-1, 1);
+  }
+  void ToEnd() override { file.Seek(0, 2); }
+
+ private:
+  File& file;
+};
+
+File::File(const char* fileName) { SetName(fileName); }
+
+File::~File() { Close(); }
+
+void File::SetName(const char* fileName) {
+  Close();
+  if (fileName == nullptr) {
+    name.clear();
+    return;
+  }
+  const std::string_view text(fileName);
+  name.assign(fileName, platform::Big5CutLength(text, kNameMax));
+}
+
+bool File::Open(const char* mode) {
+  Close();
+  const OpenMode letters = ParseMode(mode);
+  fullPath = platform::AbsolutePath(name);
+  handle = platform::OpenFile(name, PlatformAccess(letters));
+  if (handle < 0) {
+    PostError(letters.create ? ERR_CREATE_FILE : ERR_OPEN_FILE, name.c_str());
+    return false;
+  }
+  flags = 0;
+  if (letters.read) flags |= kRead;
+  if (letters.Writes()) flags |= kWrite;
+  if (letters.deleteOnFailure) flags |= kDeleteOnFailure;
+  if (letters.unbuffered) flags |= kUnbuffered;
+  blockOffset = 0;
+  position = 0;
+  valid = 0;
+  if (Buffered()) LoadBlock(0);
+  return true;
+}
+
+bool File::Close() {
+  StopScramble();
+  if (handle < 0) return false;
+  if (Buffered()) Flush();
+  platform::CloseFile(handle);
+  handle = -1;
+  const bool sound = !(flags & kFailed);
+  if (!sound && (flags & kDeleteOnFailure)) RemoveFileForce(name);
+  flags = 0;
+  valid = 0;
+  position = 0;
+  blockOffset = 0;
+  return sound;
+}
+
+void File::Fail(int code) {
+  flags |= kFailed;
+  PostError(code, name.c_str());
+}
+
+void File::FailWrite() {
+  flags |= kFailed;
+  if (platform::FreeSpace(fullPath) == 0)
+    PostError(ERR_DISK_FULL);
+  else
+    PostError(ERR_WRITE, name.c_str());
+}
+
+void File::LoadBlock(std::int32_t offset) {
+  Flush();
+  blockOffset = offset;
+  valid = 0;
+  std::memset(block, 0, sizeof block);
+  if (flags & kFailed) return;
+  if (platform::SeekFile(handle, offset, 0) < 0) {
+    Fail(ERR_READ);
+    return;
+  }
+  const std::int64_t got = std::max<std::int64_t>(platform::ReadFile(handle, block, kBlockSize), 0);
+  valid = static_cast<std::int32_t>(got);
+  if (got < kBlockSize && platform::FileLength(handle) > offset + got) Fail(ERR_READ);
+}
+
+void File::Flush() {
+  if (!(flags & kBlockChanged)) return;
+  flags &= ~kBlockChanged;
+  if (!(flags & kFailed)) WriteAt(blockOffset, block, valid);
+}
+
+bool File::WriteAt(std::int32_t offset, const unsigned char* bytes, std::int32_t n) {
+  if (platform::SeekFile(handle, offset, 0) < 0 || platform::WriteFile(handle, bytes, n) != n) {
+    FailWrite();
+    return false;
+  }
+  return true;
+}
+
+bool File::WriteWholeBlocks(std::int32_t offset, const unsigned char* bytes, std::int32_t n) {
+  if (!IsScrambled()) return WriteAt(offset, bytes, n);
+  // Scrambled through a copy, so that the caller's bytes stay as they are.
+  unsigned char piece[kBlockSize];
+  for (std::int32_t done = 0; done < n; done += kBlockSize) {
+    std::memcpy(piece, bytes + done, kBlockSize);
+    ScrambleBytes(piece, kBlockSize);
+    if (!WriteAt(offset + done, piece, kBlockSize)) return false;
+  }
+  return true;
+}
+
+void File::CopyIntoBlock(const unsigned char* bytes, std::int32_t n) {
+  if (n <= 0) return;
+  std::memcpy(block + position, bytes, n);
+  ScrambleBytes(block + position, n);
+  flags |= kBlockChanged;
+  position += n;
+  valid = std::max(valid, position);
+}
+
+std::int32_t File::ReadDirect(void* buffer, std::int32_t n) {
+  const std::int64_t got = platform::ReadFile(handle, buffer, n);
+  if (got != n) {
+    Fail(ERR_READ);
+    return got > 0 ? static_cast<std::int32_t>(got) : 0;
+  }
+  return n;
+}
+
+bool File::WriteDirect(const void* buffer, std::int32_t n) {
+  if (platform::WriteFile(handle, buffer, n) != n) {
+    FailWrite();
+    return false;
+  }
+  return true;
+}
+
+std::int32_t File::Read(void* buffer, std::int32_t n) {
+  if (n <= 0 || !IsUsable()) return 0;
+  if (!Buffered()) return ReadDirect(buffer, n);
+  auto* out = static_cast<unsigned char*>(buffer);
+  std::int32_t delivered = 0;
+  while (delivered < n) {
+    if (position >= valid) {
+      // The end of the data: the position stays there and the stream stays sound.
+      PostError(ERR_READ, name.c_str());
+      break;
+    }
+    const std::int32_t take = std::min(n - delivered, valid - position);
+    std::memcpy(out + delivered, block + position, take);
+    ScrambleBytes(out + delivered, take);
+    position += take;
+    delivered += take;
+    if (position == kBlockSize) {
+      LoadBlock(blockOffset + kBlockSize);
+      position = 0;
+      if (flags & kFailed) break;
+    }
+  }
+  return delivered;
+}
+
+bool File::Write(const void* buffer, std::int32_t n) {
+  if (!IsUsable() || n < 0) return false;
+  if (n == 0) return true;
+  if (static_cast<std::int64_t>(Tell()) + n > INT32_MAX) {
+    // Positions are int32: a write beyond them cannot be read back.
+    Fail(ERR_WRITE);
+    return false;
+  }
+  if (!Buffered()) return WriteDirect(buffer, n);
+  const auto* in = static_cast<const unsigned char*>(buffer);
+  const std::int32_t fit = std::min(n, kBlockSize - position);
+  CopyIntoBlock(in, fit);
+  if (n > fit) {
+    const std::int32_t next = blockOffset + kBlockSize;
+    const std::int32_t whole = (n - fit) / kBlockSize * kBlockSize;
+    Flush();
+    if (!IsUsable()) return false;
+    if (whole > 0 && !WriteWholeBlocks(next, in + fit, whole)) return false;
+    LoadBlock(next + whole);
+    position = 0;
+    if (!IsUsable()) return false;
+    CopyIntoBlock(in + fit + whole, n - fit - whole);
+  }
+  if (position == kBlockSize) {
+    LoadBlock(blockOffset + kBlockSize);
+    position = 0;
+  }
+  return IsUsable();
+}
+
+std::int32_t File::Tell() {
+  if (!IsUsable()) return 0;
+  if (Buffered()) return blockOffset + position;
+  const std::int64_t at = platform::SeekFile(handle, 0, 1);
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(at, 0, INT32_MAX));
+}
+
+std::int32_t File::GetSize() {
+  if (!IsUsable()) return 0;
+  std::int64_t size = platform::FileLength(handle);
+  if (Buffered()) size = std::max<std::int64_t>(size, blockOffset + valid);
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(size, 0, INT32_MAX));
+}
+
+std::int32_t File::Seek(std::int32_t offset, int origin) {
+  if (!IsUsable()) return -1;
+  std::int64_t from = 0;
+  if (origin == 1)
+    from = Tell();
+  else if (origin == 2)
+    from = GetSize();
+  else if (origin != 0)
+    return -1;
+  const std::int64_t target = from + offset;
+  if (target < 0 || target > INT32_MAX) return -1;
+  if (!Buffered())
+    return platform::SeekFile(handle, target, 0) < 0 ? -1 : static_cast<std::int32_t>(target);
+  FollowPosition(Tell(), target);
+  const auto newOffset = static_cast<std::int32_t>(target - target % kBlockSize);
+  if (newOffset != blockOffset) LoadBlock(newOffset);
+  position = static_cast<std::int32_t>(target % kBlockSize);
+  return IsUsable() ? static_cast<std::int32_t>(target) : -1;
+}
+
+bool File::ReadLine(char* buffer, int size, bool strip) {
+  if (!IsUsable() || !Buffered() || IsScrambled()) return BaseFileIO::ReadLine(buffer, size, strip);
+  BlockLineBytes bytes(*this);
+  return ReadLineFrom(bytes, buffer, size, strip);
+}
+
+bool File::LockRegion(std::int32_t offset, std::int32_t length) {
+  if (!IsUsable() || length <= 0) return false;
+  return platform::LockFileRange(handle, offset, length);
+}
+
+bool File::UnlockRegion(std::int32_t offset, std::int32_t length) {
+  if (!IsUsable() || length <= 0) return false;
+  return platform::UnlockFileRange(handle, offset, length);
+}
+
+bool File::GetDateTime(std::int32_t& date, std::int32_t& time) {
+  platform::DateTime when;
+  if (!IsUsable() || !platform::FileModifiedTime(handle, when)) return false;
+  date = when.year << 16 | when.month << 8 | when.day;
+  time = when.hour << 24 | when.minute << 16 | (when.second & ~1) << 8;
+  return true;
+}
+
+bool File::Truncate() {
+  if (!IsUsable()) return false;
+  if (!Buffered()) {
+    const std::int64_t at = platform::SeekFile(handle, 0, 1);
+    return at >= 0 && platform::TruncateFile(handle, at);
+  }
+  Flush();
+  if (!IsUsable() || !platform::TruncateFile(handle, Tell())) return false;
+  if (valid > position) {
+    std::memset(block + position, 0, valid - position);
+    valid = position;
+  }
+  return true;
+}

@@ -1,0 +1,74 @@
+// The disk file stream: one 512-byte block buffer (or straight to the file with mode N),
+// the scrambled mode on buffered files, byte-range locks.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "base/BaseFileIO.h"
+
+class File : public BaseFileIO {
+ public:
+  /// Closed, no flags; a null name is the empty name.
+  explicit File(const char* name = nullptr);
+  ~File() override;
+
+  bool ReadLine(char* buffer, int size, bool strip) override;
+  /// Mode letters, any case and order: C create or cut and write, W write an existing file,
+  /// R read, S shared, N unbuffered, D delete the file when it is closed after a failure.
+  /// Posts ERR_CREATE_FILE (mode with C) or ERR_OPEN_FILE with the name on failure.
+  bool Open(const char* mode) override;
+  /// Flushes and closes; false when not open or after a failure (and then deletes a D file).
+  bool Close() override;
+  std::int32_t Read(void* buffer, std::int32_t n) override;
+  bool Write(const void* buffer, std::int32_t n) override;
+  std::int32_t Tell() override;
+  std::int32_t GetSize() override;
+  std::int32_t Seek(std::int32_t offset, int origin) override;
+
+  /// False when the file is closed or failed or the length is not positive.
+  virtual bool LockRegion(std::int32_t offset, std::int32_t length);
+  virtual bool UnlockRegion(std::int32_t offset, std::int32_t length);
+
+  /// Closes, then takes the name (at most 255 bytes, cut on a character boundary).
+  void SetName(const char* name);
+  const char* GetName() const { return name.c_str(); }
+  /// The last-write date and time of the open file: date year << 16 | month << 8 | day,
+  /// time hour << 24 | minute << 16 | second << 8, seconds in steps of two.
+  bool GetDateTime(std::int32_t& date, std::int32_t& time);
+  /// Cuts the file at the current position.
+  bool Truncate();
+
+ private:
+  enum Flag : std::uint8_t {
+    kRead = 0x01,
+    kWrite = 0x02,
+    kDeleteOnFailure = 0x04,
+    kBlockChanged = 0x08,
+    kFailed = 0x10,
+    kUnbuffered = 0x20,
+  };
+  static constexpr std::int32_t kBlockSize = 512;
+  class BlockLineBytes;
+
+  bool IsUsable() const { return handle >= 0 && !(flags & kFailed); }
+  bool Buffered() const { return !(flags & kUnbuffered); }
+  void Fail(int code);
+  void FailWrite();
+  void LoadBlock(std::int32_t offset);
+  void Flush();
+  bool WriteAt(std::int32_t offset, const unsigned char* bytes, std::int32_t n);
+  bool WriteWholeBlocks(std::int32_t offset, const unsigned char* bytes, std::int32_t n);
+  void CopyIntoBlock(const unsigned char* bytes, std::int32_t n);
+  std::int32_t ReadDirect(void* buffer, std::int32_t n);
+  bool WriteDirect(const void* buffer, std::int32_t n);
+
+  std::string name;
+  int handle = -1;
+  std::string fullPath;  // taken at open; its file system is asked when a write falls short
+  std::uint8_t flags = 0;
+  unsigned char block[kBlockSize] = {};
+  std::int32_t valid = 0;        // bytes of the block that hold data
+  std::int32_t position = 0;     // in the block
+  std::int32_t blockOffset = 0;  // a multiple of 512
+};
