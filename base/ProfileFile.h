@@ -1,0 +1,32 @@
+// Profile ("ini") files as Windows reads and writes them: [section] lines and key=value lines.
+// Section and key names are matched without ASCII case and without the blanks around them;
+// a write changes only the lines it must and keeps every other byte of the file as it was.
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// One key to set in a profile file.
+struct ProfileEntry {
+  std::string section;
+  std::string key;
+  std::string value;
+};
+
+/// Copies the value of `key` in the first section named `section`, without the blanks around
+/// it, into `out`, cut to size - 1 bytes on a character boundary; the default (null: the
+/// empty text) when the file, the section or the key is missing. A missing file posts no
+/// error. Returns the number of bytes copied.
+int ReadProfileString(const char* section, const char* key, const char* defaultValue, char* out,
+                      int size, const char* path);
+
+/// Sets one key; see WriteProfileStrings.
+bool WriteProfileString(const char* section, const char* key, const char* value, const char* path);
+
+/// Sets the keys in order with one rewrite of the file: an existing key (the first in the
+/// first section of that name) gets the new value after its "=", a missing key goes after the
+/// last non-blank line of its section, a missing section goes at the end; new lines end in
+/// CR LF. The new file is written beside the old one and renamed over it, so a failure leaves
+/// the old file as it was. False, with nothing written, when a name or value holds CR or LF
+/// or the file exists but cannot be read; false when the new file cannot be put in place.
+bool WriteProfileStrings(const std::vector<ProfileEntry>& entries, const char* path);

@@ -1,0 +1,275 @@
+// The settings cache: loading the settings file, the accessors, and the write-back.
+#include "base/Settings.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Error.h"
+#include "base/File.h"
+#include "base/LinkList.h"
+#include "base/ProfileFile.h"
+#include "base/SystemInfoList.h"
+#include "platform/Big5.h"
+#include "platform/FileSystem.h"
+
+namespace {
+
+constexpr std::size_t kNameWidth = 39;
+constexpr std::size_t kValueWidth = 255;
+constexpr int kLineSize = 512;
+constexpr int kNumberSize = 20;  // the typed readers look at 19 bytes of a value
+constexpr const char* kDefaultFileName = "zavon.ini";
+
+LinkList* gCache = nullptr;  // SystemInfoLists in file order; null when not loaded
+std::string gFileName = kDefaultFileName;
+bool gFlushRegistered = false;
+
+std::string Cut(const char* text, std::size_t width) {
+  const std::string_view view = text != nullptr ? text : "";
+  return std::string(view.substr(0, platform::Big5CutLength(view, width)));
+}
+
+bool HasLineBreak(const char* text) {
+  return text != nullptr && std::strpbrk(text, "\r\n") != nullptr;
+}
+
+// The Windows directory joined with the file name.
+std::string JoinSettingsPath(const std::string& dir, const std::string& name) {
+  if (dir.empty()) return name;
+  const char last = dir.back();
+  const bool separated = (last == '/' || last == '\\') &&
+                         platform::Big5CutLength(dir, dir.size() - 1) == dir.size() - 1;
+  return separated ? dir + name : dir + "/" + name;
+}
+
+std::string SettingsPath() { return JoinSettingsPath(platform::WindowsDirectory(), gFileName); }
+
+void DiscardCache() {
+  delete gCache;
+  gCache = nullptr;
+}
+
+SystemInfoList* FindSection(const std::string& name) {
+  for (const ListNode* node = gCache->GetHead(); node != nullptr; node = node->next) {
+    auto* section = static_cast<SystemInfoList*>(node->object);
+    if (section->section == name) return section;
+  }
+  return nullptr;
+}
+
+SystemInfoList* AppendSection(const std::string& name) {
+  auto* section = new (std::nothrow) SystemInfoList(name);
+  if (section == nullptr) {
+    PostError(ERR_NO_MEMORY);
+    return nullptr;
+  }
+  if (!gCache->Append(section)) {
+    delete section;
+    return nullptr;
+  }
+  return section;
+}
+
+bool AppendEntry(SystemInfoList& section, const std::string& key, const std::string& value,
+                 bool changed) {
+  auto* entry = new (std::nothrow) SystemInfo(key, value, changed);
+  if (entry == nullptr) {
+    PostError(ERR_NO_MEMORY);
+    return false;
+  }
+  if (!section.Append(entry)) {
+    delete entry;
+    return false;
+  }
+  return true;
+}
+
+// The position of the last ']' of the text, stepping over double-byte characters.
+const char* LastCloseBracket(const char* text) {
+  const char* found = nullptr;
+  for (const char* p = text; *p != '\0'; ++p) {
+    if (*p == ']') found = p;
+    if (platform::IsLeadByte(static_cast<unsigned char>(*p)) && p[1] != '\0') ++p;
+  }
+  return found;
+}
+
+// Adds one line of the file to the cache; false when memory ran out.
+bool AddLine(const char* line, SystemInfoList*& section) {
+  while (*line == ' ') ++line;
+  if (*line == '[') {
+    const char* close = LastCloseBracket(line + 1);
+    if (close == nullptr) return true;
+    section = AppendSection(Cut(std::string(line + 1, close).c_str(), kNameWidth));
+    return section != nullptr;
+  }
+  const char* equals = std::strchr(line, '=');
+  if (section == nullptr || equals == nullptr) return true;
+  return AppendEntry(*section, Cut(std::string(line, equals).c_str(), kNameWidth),
+                     Cut(equals + 1, kValueWidth), false);
+}
+
+bool EnsureLoaded() { return gCache != nullptr || LoadSettings(); }
+
+void FlushAtExit() { FlushSettings(); }
+
+// Decimal digits after blanks and a sign, held to the 32-bit range.
+std::int32_t ParseLong(const char* text) {
+  while (*text == ' ' || (*text >= '\t' && *text <= '\r')) ++text;
+  const bool negative = *text == '-';
+  if (*text == '-' || *text == '+') ++text;
+  constexpr std::int64_t kLimit = std::int64_t{1} << 31;
+  std::int64_t value = 0;
+  for (; *text >= '0' && *text <= '9'; ++text) {
+    value = value * 10 + (*text - '0');
+    if (value > kLimit) value = kLimit;
+  }
+  if (negative) return static_cast<std::int32_t>(-value);
+  return static_cast<std::int32_t>(value == kLimit ? kLimit - 1 : value);
+}
+
+bool GetNumber(const char* section, const char* key, std::int32_t& out) {
+  char text[kNumberSize];
+  if (!GetSetting(section, key, text, kNumberSize)) return false;
+  out = ParseLong(text);
+  return true;
+}
+
+}  // namespace
+
+void SetSettingsFileName(const char* name) {
+  FlushSettings();
+  gFileName = name != nullptr && *name != '\0' ? name : kDefaultFileName;
+}
+
+bool SettingsFilePath(char* out, int size) {
+  if (out == nullptr || size < 1) return false;
+  const std::string path = SettingsPath();
+  const bool fits = path.size() < static_cast<std::size_t>(size);
+  std::memcpy(out, path.data(), fits ? path.size() : 0);
+  out[fits ? path.size() : 0] = '\0';
+  return fits;
+}
+
+bool LoadSettings() {
+  if (gCache != nullptr) return true;
+  gCache = new (std::nothrow) LinkList(true);
+  if (gCache == nullptr) {
+    PostError(ERR_NO_MEMORY);
+    return false;
+  }
+  File file(SettingsPath().c_str());
+  if (!file.Open("r")) return true;
+  char line[kLineSize];
+  SystemInfoList* section = nullptr;
+  bool ok = true;
+  while (ok && file.ReadLine(line, kLineSize, true)) ok = AddLine(line, section);
+  file.Close();
+  if (!ok) DiscardCache();
+  return ok;
+}
+
+bool GetSetting(const char* section, const char* key, char* out, int size) {
+  if (out == nullptr || size < 1) return false;
+  out[0] = '\0';
+  const std::string sectionName = Cut(section, kNameWidth);
+  const std::string keyName = Cut(key, kNameWidth);
+  if (!EnsureLoaded()) {
+    return ReadProfileString(sectionName.c_str(), keyName.c_str(), "", out, size,
+                             SettingsPath().c_str()) > 0;
+  }
+  const SystemInfoList* list = FindSection(sectionName);
+  const SystemInfo* entry = list != nullptr ? list->Find(keyName) : nullptr;
+  if (entry == nullptr) return false;
+  const std::size_t length =
+      platform::Big5CutLength(entry->value, static_cast<std::size_t>(size - 1));
+  std::memcpy(out, entry->value.data(), length);
+  out[length] = '\0';
+  return length > 0;
+}
+
+bool SetSetting(const char* section, const char* key, const char* value) {
+  if (section == nullptr || key == nullptr) return false;
+  if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) return false;
+  const std::string sectionName = Cut(section, kNameWidth);
+  const std::string keyName = Cut(key, kNameWidth);
+  const std::string text = Cut(value, kValueWidth);
+  const bool loaded = EnsureLoaded();
+  // Registered after the first load, so that what the flush uses already exists and
+  // outlives the handler.
+  if (!gFlushRegistered) gFlushRegistered = std::atexit(FlushAtExit) == 0;
+  if (loaded) {
+    SystemInfoList* list = FindSection(sectionName);
+    if (list == nullptr) list = AppendSection(sectionName);
+    SystemInfo* entry = list != nullptr ? list->Find(keyName) : nullptr;
+    if (entry != nullptr) {
+      if (entry->value != text) {
+        entry->value = text;
+        entry->changed = true;
+      }
+      return true;
+    }
+    if (list != nullptr && AppendEntry(*list, keyName, text, true)) return true;
+  }
+  return WriteProfileString(sectionName.c_str(), keyName.c_str(), text.c_str(),
+                            SettingsPath().c_str());
+}
+
+bool GetSettingBool(const char* section, const char* key, bool& out) {
+  std::int32_t value = 0;
+  if (!GetNumber(section, key, value)) return false;
+  out = value != 0;
+  return true;
+}
+
+bool SetSettingBool(const char* section, const char* key, bool flag) {
+  return SetSetting(section, key, flag ? "1" : "0");
+}
+
+bool GetSettingInt(const char* section, const char* key, std::int16_t& out) {
+  std::int32_t value = 0;
+  if (!GetNumber(section, key, value)) return false;
+  out = static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
+  return true;
+}
+
+bool SetSettingInt(const char* section, const char* key, std::int16_t value) {
+  char text[kNumberSize];
+  std::snprintf(text, sizeof text, "%d", static_cast<int>(value));
+  return SetSetting(section, key, text);
+}
+
+bool GetSettingLong(const char* section, const char* key, std::int32_t& out) {
+  return GetNumber(section, key, out);
+}
+
+bool SetSettingLong(const char* section, const char* key, std::int32_t value) {
+  char text[kNumberSize];
+  std::snprintf(text, sizeof text, "%ld", static_cast<long>(value));
+  return SetSetting(section, key, text);
+}
+
+bool FlushSettings() {
+  if (gCache == nullptr) return true;
+  std::vector<ProfileEntry> changed;
+  for (const ListNode* node = gCache->GetHead(); node != nullptr; node = node->next) {
+    const auto* section = static_cast<const SystemInfoList*>(node->object);
+    for (const ListNode* item = section->GetHead(); item != nullptr; item = item->next) {
+      const auto* entry = static_cast<const SystemInfo*>(item->object);
+      if (entry->changed) changed.push_back({section->section, entry->key, entry->value});
+    }
+  }
+  const bool written = changed.empty() || WriteProfileStrings(changed, SettingsPath().c_str());
+  DiscardCache();
+  return written;
+}
+
+void ResetSettingsCache() {
+  DiscardCache();
+  gFileName = kDefaultFileName;
+}

@@ -1,0 +1,155 @@
+// Tests of the profile-file routines: value look-up, in-place edits that keep every other
+// byte, refused input, and failures that leave the old file alone.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Big5Print.h"
+#include "StreamScratch.h"
+#include "base/Error.h"
+#include "base/ProfileFile.h"
+#include "platform/FileIO.h"
+#include "platform/FileSystem.h"
+
+namespace {
+
+class ProfileFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ClearError(); }
+
+  std::string Read(const char* section, const char* key, int size = 64) {
+    std::vector<char> out(static_cast<std::size_t>(size));
+    ReadProfileString(section, key, "def", out.data(), size, path.c_str());
+    return out.data();
+  }
+
+  ScratchDir dir;
+  std::string path = dir.Name("test.ini");
+};
+
+TEST_F(ProfileFileTest, ReadsTheFirstMatchWithoutCaseOrBlanks) {
+  ASSERT_TRUE(WriteWholeFile(path,
+                             "Top=0\r\n"
+                             "[ZVQEL]\r\n"
+                             "  UserIndex =  3 \r\n"
+                             "Empty=\r\n"
+                             "[zvqel]\r\n"
+                             "Late=1\r\n"
+                             "[Other]\n"
+                             "Key=乙兀\n"));
+  EXPECT_EQ(Read(" zvqel ", "USERINDEX"), "3");
+  EXPECT_EQ(Read("ZVQEL", "Empty"), "");    // present though empty: no default
+  EXPECT_EQ(Read("ZVQEL", "Late"), "def");  // only the first section of a name counts
+  EXPECT_EQ(Read("ZVQEL", "Top"), "def");   // lines before any section belong to none
+  EXPECT_EQ(Read("Missing", "Key"), "def");
+  EXPECT_EQ(Big5(Read("Other", "Key")), Big5("乙兀"));
+  EXPECT_EQ(Big5(Read("Other", "Key", 4)), Big5("乙"));  // never half a character
+
+  platform::DeleteFile(path);
+  EXPECT_EQ(Read("ZVQEL", "UserIndex"), "def");
+  EXPECT_FALSE(HasError());  // a missing file is no error
+}
+
+struct EditCase {
+  const char* name;
+  std::string before;
+  std::vector<ProfileEntry> entries;
+  std::string after;
+};
+
+TEST_F(ProfileFileTest, EditsKeepEveryUntouchedByte) {
+  const EditCase cases[] = {
+      {"value replaced after its '=', odd spacing and other lines kept",
+       "; comment\r\n\r\n[ZVQEL]\r\n  UserIndex = 3  \r\nOther=x\n\r\n[Next]\r\nUserIndex=9\r\n",
+       {{"ZVQEL", "UserIndex", "5"}},
+       "; comment\r\n\r\n[ZVQEL]\r\n  UserIndex =5\r\nOther=x\n\r\n[Next]\r\nUserIndex=9\r\n"},
+      {"names match without ASCII case and surrounding blanks",
+       "[ zvqel ]\nuserindex=1\n",
+       {{" ZVQEL", "UserIndex ", "2"}},
+       "[ zvqel ]\nuserindex=2\n"},
+      {"missing key after the section's last line, before its blank lines",
+       "[A]\r\nx=1\r\n;note\r\n\r\n[B]\r\ny=2\r\n",
+       {{"A", "z", "3"}},
+       "[A]\r\nx=1\r\n;note\r\nz=3\r\n\r\n[B]\r\ny=2\r\n"},
+      {"missing section at the end, the last line ended first",
+       "[A]\nx=1",
+       {{"B", "y", "2"}},
+       "[A]\nx=1\r\n[B]\r\ny=2\r\n"},
+      {"new file", "", {{"A", "x", "1"}}, "[A]\r\nx=1\r\n"},
+      {"the first of two sections of a name takes the key",
+       "[A]\r\n[A]\r\nx=1\r\n",
+       {{"a", "x", "2"}},
+       "[A]\r\nx=2\r\n[A]\r\nx=1\r\n"},
+      {"case folding leaves double-byte characters alone",
+       "[乙]\r\nk=1\r\n",
+       {{"兀", "k", "2"}},
+       "[乙]\r\nk=1\r\n[兀]\r\nk=2\r\n"},
+      {"what follows Ctrl-Z stays last",
+       "[A]\r\nx=1\r\n\x1A junk",
+       {{"B", "y", "2"}},
+       "[A]\r\nx=1\r\n[B]\r\ny=2\r\n\x1A junk"},
+      {"several keys in order, lone CR line ends kept",
+       "top line\r[A]\rx=1\r",
+       {{"A", "x", "2"}, {"A", "y", "3"}, {"A", "x", "4"}},
+       "top line\r[A]\rx=4\ry=3\r\n"},
+      {"a '[' line without ']' is no section",
+       "[A]\r\n[broken\r\nx=a=b\r\n",
+       {{"A", "y", "1"}},
+       "[A]\r\n[broken\r\nx=a=b\r\ny=1\r\n"},
+  };
+  for (const EditCase& test : cases) {
+    SCOPED_TRACE(test.name);
+    platform::DeleteFile(path);
+    if (!test.before.empty()) {
+      ASSERT_TRUE(WriteWholeFile(path, test.before));
+    }
+    EXPECT_TRUE(WriteProfileStrings(test.entries, path.c_str()));
+    EXPECT_EQ(Big5(ReadWholeFile(path)), Big5(test.after));
+    EXPECT_EQ(dir.List(), std::vector<std::string>{"test.ini"});
+  }
+  EXPECT_EQ(Read("A", "x"), "a=b");
+}
+
+TEST_F(ProfileFileTest, LineBreaksInNamesOrValuesAreRefused) {
+  const std::string before = "[A]\r\nx=1\r\n";
+  ASSERT_TRUE(WriteWholeFile(path, before));
+  const ProfileEntry refused[] = {
+      {"A", "x", "1\r\n[Evil]"}, {"A", "x", "two\nlines"}, {"A", "x\r", "1"},
+      {"A\n", "x", "1"},         {"A", "y", "\r"},
+  };
+  for (const ProfileEntry& entry : refused) {
+    EXPECT_FALSE(WriteProfileStrings({{"A", "ok", "1"}, entry}, path.c_str()));
+    EXPECT_EQ(ReadWholeFile(path), before);
+  }
+}
+
+TEST_F(ProfileFileTest, SameValueLeavesTheFileAlone) {
+  ASSERT_TRUE(WriteWholeFile(path, "[A]\r\nx=1\r\n"));
+  ASSERT_TRUE(platform::SetReadOnly(path, true));  // any rewrite would now fail
+  EXPECT_TRUE(WriteProfileString("a", "X", "1", path.c_str()));
+  EXPECT_FALSE(HasError());
+  platform::SetReadOnly(path, false);
+}
+
+TEST_F(ProfileFileTest, FailedRewriteKeepsTheOldFile) {
+  const std::string before = "[A]\r\nx=1\r\n";
+  ASSERT_TRUE(WriteWholeFile(path, before));
+
+  ASSERT_TRUE(platform::SetReadOnly(path, true));  // cannot be replaced
+  EXPECT_FALSE(WriteProfileString("A", "x", "2", path.c_str()));
+  EXPECT_TRUE(HasError());
+  EXPECT_EQ(ReadWholeFile(path), before);
+  EXPECT_EQ(dir.List(), std::vector<std::string>{"test.ini"});  // no temporary file left
+  platform::SetReadOnly(path, false);
+
+  // Another program writing the file: it cannot be read, so nothing is merged or written.
+  const int writer = platform::OpenFile(path, platform::kOpenWrite);
+  ASSERT_GE(writer, 0);
+  EXPECT_FALSE(WriteProfileString("A", "x", "2", path.c_str()));
+  platform::CloseFile(writer);
+  EXPECT_EQ(ReadWholeFile(path), before);
+  EXPECT_EQ(dir.List(), std::vector<std::string>{"test.ini"});
+}
+
+}  // namespace

@@ -1,0 +1,267 @@
+// Tests of the settings cache: loading, exact names, typed values, widths, and the merge of
+// changed keys into the settings file at flush and at exit.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "Big5Print.h"
+#include "NothrowFailure.h"
+#include "StreamScratch.h"
+#include "base/Error.h"
+#include "base/Settings.h"
+#include "platform/FileSystem.h"
+
+namespace {
+
+class SettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ClearError();
+    setenv("ZAVON_WINDIR", dir.path.c_str(), 1);
+    platform::ResetFileSystemCaches();
+    ResetSettingsCache();
+  }
+  void TearDown() override {
+    ResetSettingsCache();
+    unsetenv("ZAVON_WINDIR");
+    platform::ResetFileSystemCaches();
+  }
+
+  /// The value, or "<absent>" when GetSetting answers false.
+  static std::string Get(const char* section, const char* key, int size = 300) {
+    std::vector<char> out(static_cast<std::size_t>(size));
+    if (!GetSetting(section, key, out.data(), size)) return "<absent>";
+    return out.data();
+  }
+
+  ScratchDir dir;
+  std::string ini = dir.Name("zavon.ini");
+};
+
+TEST_F(SettingsTest, LoadsSectionsAndKeysExactlyAsWritten) {
+  ASSERT_TRUE(WriteWholeFile(ini,
+                             "Top=1\r\n"
+                             "[ZVQEL]\r\n"
+                             "UserIndex=3\r\n"
+                             "  Key = 1\r\n"
+                             "no equals sign\r\n"
+                             "[ZVQEL]\r\n"
+                             "UserIndex=4\r\n"
+                             "[包]\r\n"
+                             "Name=許功\r\n"));
+  std::int16_t index = 0;
+  EXPECT_TRUE(GetSettingInt("ZVQEL", "UserIndex", index));
+  EXPECT_EQ(index, 3);  // the first occurrence answers
+  EXPECT_FALSE(GetSettingInt("zvqel", "UserIndex", index));
+  EXPECT_EQ(Get("ZVQEL", "Key "), " 1");
+  EXPECT_EQ(Get("ZVQEL", "Key"), "<absent>");
+  EXPECT_EQ(Get("", "Top"), "<absent>");
+  EXPECT_EQ(Big5(Get("包", "Name")), Big5("許功"));
+}
+
+TEST_F(SettingsTest, TypedValues) {
+  struct Case {
+    const char* text;
+    bool found;
+    std::int16_t asInt;
+    std::int32_t asLong;
+    bool asBool;
+  };
+  const Case cases[] = {
+      {"70000", true, 4464, 70000, true},
+      {"0", true, 0, 0, false},
+      {"", false, 0, 0, false},
+      {" -12abc", true, -12, -12, true},
+      {"abc", true, 0, 0, false},
+      {"65536", true, 0, 65536, true},
+      {"99999999999", true, -1, 2147483647, true},
+      {"-99999999999", true, 0, -2147483647 - 1, true},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.text);
+    ASSERT_TRUE(SetSetting("N", "v", test.text));
+    std::int16_t asInt = 7;
+    std::int32_t asLong = 7;
+    bool asBool = true;
+    EXPECT_EQ(GetSettingInt("N", "v", asInt), test.found);
+    EXPECT_EQ(GetSettingLong("N", "v", asLong), test.found);
+    EXPECT_EQ(GetSettingBool("N", "v", asBool), test.found);
+    if (test.found) {
+      EXPECT_EQ(asInt, test.asInt);
+      EXPECT_EQ(asLong, test.asLong);
+      EXPECT_EQ(asBool, test.asBool);
+    }
+  }
+  EXPECT_TRUE(SetSettingInt("N", "i", -5));
+  EXPECT_TRUE(SetSettingLong("N", "l", -2147483647 - 1));
+  EXPECT_TRUE(SetSettingBool("N", "t", true));
+  EXPECT_TRUE(SetSettingBool("N", "f", false));
+  EXPECT_EQ(Get("N", "i"), "-5");
+  EXPECT_EQ(Get("N", "l"), "-2147483648");
+  EXPECT_EQ(Get("N", "t"), "1");
+  EXPECT_EQ(Get("N", "f"), "0");
+}
+
+TEST_F(SettingsTest, NamesAndValuesAreCutOnCharacterBoundaries) {
+  EXPECT_TRUE(SetSetting("S", "long", std::string(300, 'v').c_str()));
+  EXPECT_EQ(Get("S", "long"), std::string(255, 'v'));
+
+  EXPECT_TRUE(SetSetting("S", "big5", (std::string(254, 'a') + "許").c_str()));
+  EXPECT_EQ(Get("S", "big5"), std::string(254, 'a'));
+  EXPECT_EQ(Get("S", "big5", 4), "aaa");
+
+  const std::string key = std::string(38, 'k') + "許功";  // 42 bytes
+  EXPECT_TRUE(SetSetting("S", key.c_str(), "1"));
+  EXPECT_EQ(Get("S", std::string(38, 'k').c_str()), "1");
+  EXPECT_EQ(Get("S", key.c_str()), "1");
+
+  char small[6];
+  ASSERT_TRUE(SetSetting("S", "b", "ab許功"));
+  EXPECT_TRUE(GetSetting("S", "b", small, sizeof small));
+  EXPECT_EQ(Big5(small), Big5("ab許"));
+}
+
+TEST_F(SettingsTest, NewSectionAndKeyReachTheFileAtFlush) {
+  ASSERT_TRUE(WriteWholeFile(ini, "[A]\r\nx=1\r\n"));
+  EXPECT_TRUE(SetSetting("B", "y", "2"));
+  EXPECT_EQ(Get("B", "y"), "2");
+  EXPECT_EQ(ReadWholeFile(ini), "[A]\r\nx=1\r\n");
+  EXPECT_TRUE(FlushSettings());
+  EXPECT_EQ(ReadWholeFile(ini), "[A]\r\nx=1\r\n[B]\r\ny=2\r\n");
+  EXPECT_EQ(Get("B", "y"), "2");  // loaded again
+}
+
+TEST_F(SettingsTest, FlushMergesOnlyChangedKeysIntoTheCurrentFile) {
+  ASSERT_TRUE(WriteWholeFile(ini,
+                             "; settings\r\n"
+                             "\r\n"
+                             "[ZVQEL]\r\n"
+                             "  UserIndex = 3\r\n"
+                             "Theme=blue\n"
+                             "\r\n"
+                             "[Other]\r\n"
+                             "K=1\r\n"));
+  EXPECT_EQ(Get("ZVQEL", "Theme"), "blue");
+  // Another program of the system rewrites the file meanwhile.
+  ASSERT_TRUE(WriteWholeFile(ini,
+                             "; settings\r\n"
+                             "\r\n"
+                             "[ZVQEL]\r\n"
+                             "  UserIndex = 9\r\n"
+                             "Theme=red\n"
+                             "\r\n"
+                             "[Other]\r\n"
+                             "K=2\r\n"
+                             "Added=1\r\n"));
+  EXPECT_TRUE(SetSetting("ZVQEL", "UserIndex ", "4"));  // changed here and there: ours wins
+  EXPECT_TRUE(SetSetting("ZVQEL", "Theme", "blue"));    // as loaded: not a change
+  EXPECT_TRUE(SetSetting("Other", "K", "1"));
+  EXPECT_TRUE(FlushSettings());
+  EXPECT_EQ(ReadWholeFile(ini),
+            "; settings\r\n"
+            "\r\n"
+            "[ZVQEL]\r\n"
+            "  UserIndex =4\r\n"
+            "Theme=red\n"
+            "\r\n"
+            "[Other]\r\n"
+            "K=2\r\n"
+            "Added=1\r\n");
+}
+
+TEST_F(SettingsTest, UnchangedCacheWritesNothingAndAFailedWriteKeepsTheFile) {
+  const std::string before = "[A]\r\nx=1\r\n";
+  ASSERT_TRUE(WriteWholeFile(ini, before));
+  ASSERT_TRUE(platform::SetReadOnly(ini, true));  // any rewrite would fail
+
+  EXPECT_TRUE(SetSetting("A", "x", "1"));
+  EXPECT_TRUE(FlushSettings());
+
+  EXPECT_TRUE(SetSetting("A", "x", "2"));
+  EXPECT_TRUE(SetSetting("B", "y", "3"));
+  EXPECT_FALSE(FlushSettings());
+  EXPECT_EQ(ReadWholeFile(ini), before);
+  EXPECT_EQ(dir.List(), std::vector<std::string>{"zavon.ini"});
+  EXPECT_EQ(Get("A", "x"), "1");
+  platform::SetReadOnly(ini, false);
+}
+
+TEST_F(SettingsTest, LineBreaksAreRefusedAndNothingIsStored) {
+  const char* const refused[][3] = {
+      {"A", "x", "1\r\n[Evil]\r\nk=v"},
+      {"A", "x", "1\n"},
+      {"A", "x\r", "1"},
+      {"A\n", "x", "1"},
+  };
+  for (const auto& args : refused) {
+    EXPECT_FALSE(SetSetting(args[0], args[1], args[2]));
+  }
+  EXPECT_EQ(Get("A", "x"), "<absent>");
+  EXPECT_TRUE(FlushSettings());
+  EXPECT_FALSE(platform::PathExists(ini));
+}
+
+TEST_F(SettingsTest, FileNameMatchesWithoutCaseAndNewFilesTakeTheNameAsSet) {
+  ASSERT_TRUE(WriteWholeFile(ini, "[A]\r\nx=1\r\n"));
+  SetSettingsFileName("ZAVON.INI");
+  EXPECT_EQ(Get("A", "x"), "1");
+  EXPECT_TRUE(SetSetting("A", "x", "2"));
+  EXPECT_TRUE(FlushSettings());
+  EXPECT_EQ(dir.List(), std::vector<std::string>{"zavon.ini"});
+  EXPECT_EQ(ReadWholeFile(ini), "[A]\r\nx=2\r\n");
+
+  SetSettingsFileName("NEW.INI");
+  EXPECT_TRUE(SetSetting("B", "y", "1"));
+  EXPECT_TRUE(FlushSettings());
+  EXPECT_EQ(dir.List(), (std::vector<std::string>{"NEW.INI", "zavon.ini"}));
+}
+
+TEST_F(SettingsTest, SettingTheFileNameFlushesFirst) {
+  char path[512];
+  ASSERT_TRUE(SettingsFilePath(path, sizeof path));
+  EXPECT_EQ(std::string(path), dir.path + "/zavon.ini");
+  EXPECT_FALSE(SettingsFilePath(path, static_cast<int>(dir.path.size()) + 5));
+  EXPECT_STREQ(path, "");
+
+  EXPECT_TRUE(SetSetting("A", "x", "1"));
+  SetSettingsFileName("OTHER.INI");
+  EXPECT_EQ(ReadWholeFile(ini), "[A]\r\nx=1\r\n");
+  EXPECT_EQ(Get("A", "x"), "<absent>");
+  ASSERT_TRUE(SettingsFilePath(path, sizeof path));
+  EXPECT_EQ(std::string(path), dir.path + "/OTHER.INI");
+
+  SetSettingsFileName(nullptr);
+  EXPECT_EQ(Get("A", "x"), "1");
+}
+
+TEST_F(SettingsTest, WithoutMemoryForTheCacheTheFileIsUsedDirectly) {
+  ASSERT_TRUE(WriteWholeFile(ini, "[A]\r\nx= 1\r\n[B]\r\ny=2\r\n"));
+  for (int allowed = 0; allowed < 12; ++allowed) {  // fails every step of the loading
+    SCOPED_TRACE(allowed);
+    {
+      NothrowFailure failure(allowed);
+      EXPECT_EQ(Get("B", "y"), "2");
+    }
+    ResetSettingsCache();
+  }
+  {
+    NothrowFailure failure(0);
+    EXPECT_TRUE(SetSetting("A", "z", "3"));  // written at once
+  }
+  EXPECT_EQ(ReadWholeFile(ini), "[A]\r\nx= 1\r\nz=3\r\n[B]\r\ny=2\r\n");
+}
+
+TEST_F(SettingsTest, FlushRunsAtExit) {
+  EXPECT_EXIT(
+      {
+        SetSetting("A", "x", "1");
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(ReadWholeFile(ini), "[A]\r\nx=1\r\n");
+}
+
+}  // namespace

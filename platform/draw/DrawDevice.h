@@ -1,0 +1,69 @@
+// The drawing device under the system's drawing interface: what that interface asks of a
+// Windows device context, in device pixels, with Windows' pixel rules.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "platform/draw/DrawTypes.h"
+
+namespace platform {
+
+class DrawDevice {
+ public:
+  virtual ~DrawDevice() = default;
+  DrawDevice(const DrawDevice&) = delete;
+  DrawDevice& operator=(const DrawDevice&) = delete;
+
+  virtual DeviceCaps Caps() const = 0;
+
+  // Drawing state: kept until changed (across the pages of a document too).
+  /// Pen of lines and outlines.
+  virtual void SetPen(const Pen& pen) = 0;
+  /// Brush of the insides of rectangles, ellipses and polygons.
+  virtual void SetBrush(const Brush& brush) = 0;
+  /// Raster operation of pens and brushes; a code outside 1..16 is refused and the previous
+  /// one stays. Copy-pen when the device is made.
+  virtual void SetRop2(Rop2 rop) = 0;
+  /// Clips everything drawn to `rect` (right and bottom outside); an empty rectangle clips
+  /// everything away.
+  virtual void SetClipRect(const Rect& rect) = 0;
+  virtual void ClearClip() = 0;
+
+  // Primitives.
+  /// A line in the current pen. A one-pixel line leaves out its last pixel, as Windows does,
+  /// so that a polyline lights each pixel once; a wider line has round ends.
+  virtual void Line(Point from, Point to) = 0;
+  /// Windows' Rectangle: a one-pixel pen frames the pixels from left to right - 1 and top
+  /// to bottom - 1 (a wider pen is centred on them) and the brush fills inside the frame;
+  /// with the null pen the brush fills left .. right - 2 by top .. bottom - 2. Corners may
+  /// come in any order; each pixel is painted once, so XOR drawn twice leaves no trace.
+  virtual void Rectangle(const Rect& rect) = 0;
+  /// Windows' FillRect: `brush` fills left .. right - 1 by top .. bottom - 1 with no pen and
+  /// no raster operation (the pixels are copied). Nothing when right <= left or
+  /// bottom <= top. The current brush is not changed.
+  virtual void FillRect(const Rect& rect, const Brush& brush) = 0;
+  /// Windows' Ellipse: the ellipse in the box of Rectangle, outlined by the pen and filled
+  /// by the brush. A dotted outline is drawn solid on a raster device.
+  virtual void Ellipse(const Rect& box) = 0;
+  /// Closed polygons filled together by the even-odd rule with the brush and outlined by
+  /// the pen. `counts` gives the number of points of each polygon, taken from `points` in
+  /// order; a polygon of fewer than two points, or counts beyond the points, are left out.
+  virtual void PolyPolygon(std::span<const Point> points, std::span<const int> counts) = 0;
+  void Polygon(std::span<const Point> points);
+
+  // Text output. Hooks: the text devices are filled in with the fonts.
+  virtual void SetTextColor(Colour colour) = 0;
+  /// Left-aligned Big5 text with its top-left corner at `at`.
+  virtual void TextOut(Point at, std::string_view big5Text) = 0;
+  virtual Size GetTextExtent(std::string_view big5Text) = 0;
+
+  // Bitmap output. Hook: filled in with the raster images.
+  /// Draws `bitmap` unscaled with its top-left corner at `at`.
+  virtual void DrawBitmap(Point at, const Bitmap& bitmap) = 0;
+
+ protected:
+  DrawDevice() = default;
+};
+
+}  // namespace platform

@@ -1,0 +1,447 @@
+// Drawing with QPainter as a Windows device context draws: which pixels a primitive lights,
+// raster operations, device-aligned pattern brushes and clipping.
+#include "platform/draw/PainterEngine.h"
+
+#include <QImage>
+#include <QList>
+#include <QPaintDevice>
+#include <QPoint>
+#include <QPolygonF>
+#include <QRect>
+#include <QRectF>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+namespace platform {
+namespace {
+
+// A dotted one-pixel pen lights three pixels and skips three, as Windows displays draw it.
+constexpr int kDotRun = 3;
+
+QColor ToQColor(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+QPainter::CompositionMode RasterMode(Rop2 rop) {
+  switch (rop) {
+    case Rop2::Black: return QPainter::RasterOp_ClearDestination;
+    case Rop2::NotMergePen: return QPainter::RasterOp_NotSourceAndNotDestination;
+    case Rop2::MaskNotPen: return QPainter::RasterOp_NotSourceAndDestination;
+    case Rop2::NotCopyPen: return QPainter::RasterOp_NotSource;
+    case Rop2::MaskPenNot: return QPainter::RasterOp_SourceAndNotDestination;
+    case Rop2::Not: return QPainter::RasterOp_NotDestination;
+    case Rop2::XorPen: return QPainter::RasterOp_SourceXorDestination;
+    case Rop2::NotMaskPen: return QPainter::RasterOp_NotSourceOrNotDestination;
+    case Rop2::MaskPen: return QPainter::RasterOp_SourceAndDestination;
+    case Rop2::NotXorPen: return QPainter::RasterOp_NotSourceXorDestination;
+    case Rop2::MergeNotPen: return QPainter::RasterOp_NotSourceOrDestination;
+    case Rop2::MergePenNot: return QPainter::RasterOp_SourceOrNotDestination;
+    case Rop2::MergePen: return QPainter::RasterOp_SourceOrDestination;
+    case Rop2::White: return QPainter::RasterOp_SetDestination;
+    case Rop2::Nop:      // never painted
+    case Rop2::CopyPen:
+      break;
+  }
+  return QPainter::CompositionMode_SourceOver;
+}
+
+// Coordinates far beyond any device are cut to a range in which sums of coordinates and
+// pen widths cannot overflow.
+constexpr int kFar = 1 << 28;
+
+int Bounded(int value) { return std::clamp(value, -kFar, kFar); }
+
+Rect Bounded(const Rect& r) {
+  return {Bounded(r.left), Bounded(r.top), Bounded(r.right), Bounded(r.bottom)};
+}
+
+Rect Normalised(const Rect& rect) {
+  const Rect r = Bounded(rect);
+  return {std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
+          std::max(r.top, r.bottom)};
+}
+
+bool IsEmpty(const Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
+
+QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
+
+QPointF Centre(Point p) { return QPointF(p.x + 0.5, p.y + 0.5); }
+
+}  // namespace
+
+PainterEngine::PainterEngine(PaintSurface surface) : surface_(surface) {}
+
+PainterEngine::~PainterEngine() { End(); }
+
+bool PainterEngine::Begin(QPaintDevice* device) {
+  if (device == nullptr || !painter_.begin(device)) return false;
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+  painter_.setBrushOrigin(0, 0);
+  ReapplyClip();
+  drawing_ = true;
+  return true;
+}
+
+void PainterEngine::End() {
+  drawing_ = false;
+  if (painter_.isActive()) painter_.end();
+}
+
+void PainterEngine::SetDrawing(bool on) { drawing_ = on; }
+
+bool PainterEngine::Ready() const { return drawing_ && painter_.isActive(); }
+
+void PainterEngine::ReapplyClip() {
+  if (!painter_.isActive()) return;
+  if (clip_) {
+    painter_.setClipRect(ToQRect(*clip_));
+  } else {
+    painter_.setClipping(false);
+  }
+}
+
+void PainterEngine::SetPen(const Pen& pen) {
+  pen_ = pen;
+  pen_.width = std::clamp(pen.width, 0, kFar);
+}
+
+void PainterEngine::SetRop2(Rop2 rop) {
+  if (IsValidRop2(static_cast<int>(rop))) rop_ = rop;
+}
+
+void PainterEngine::SetClipRect(const Rect& rect) {
+  clip_ = Normalised(rect);
+  ReapplyClip();
+}
+
+void PainterEngine::ClearClip() {
+  clip_.reset();
+  ReapplyClip();
+}
+
+void PainterEngine::UseMix(Mix mix) {
+  const bool rop = mix == Mix::Rop && surface_ == PaintSurface::Raster;
+  painter_.setCompositionMode(rop ? RasterMode(rop_) : QPainter::CompositionMode_SourceOver);
+}
+
+// The colour to paint for `colour`, or none when painting it would change nothing.
+std::optional<QColor> PainterEngine::Ink(Colour colour, Mix mix) const {
+  if (mix == Mix::Copy) return ToQColor(colour);
+  if (surface_ == PaintSurface::Raster) {
+    if (rop_ == Rop2::Nop) return std::nullopt;
+    return ToQColor(colour);
+  }
+  // A vector surface has no pixels to combine with: the operation's result on white paper
+  // is drawn, and an operation that leaves every destination as it was draws nothing.
+  const bool identity =
+      ApplyRop2(rop_, colour, 0) == 0 && ApplyRop2(rop_, colour, 0xFFFFFF) == 0xFFFFFF;
+  if (identity) return std::nullopt;
+  return ToQColor(ApplyRop2(rop_, colour, 0xFFFFFF));
+}
+
+PainterEngine::Fill PainterEngine::SolidFill(const std::optional<QColor>& ink) {
+  return {QBrush(Qt::NoBrush), ink ? QBrush(*ink) : QBrush(Qt::NoBrush)};
+}
+
+PainterEngine::Fill PainterEngine::MakeFill(const Brush& brush, Mix mix) const {
+  if (brush.style == BrushStyle::Null) return SolidFill(std::nullopt);
+  const std::optional<QColor> fore = Ink(brush.colour, mix);
+  if (brush.style == BrushStyle::Solid) return SolidFill(fore);
+  const std::optional<QColor> back = Ink(brush.background, mix);
+  if (surface_ == PaintSurface::Vector) {
+    return {SolidFill(back).fore, VectorPatternBits(brush.pattern, fore)};
+  }
+  // One tile of both colours, so that a raster operation meets each pixel once.
+  QImage tile(8, 8, QImage::Format_RGB32);
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      const bool set = brush.pattern[y] >> (7 - x) & 1;
+      tile.setPixel(x, y, (set ? fore : back).value_or(Qt::black).rgb());
+    }
+  }
+  return {QBrush(Qt::NoBrush), QBrush(tile)};
+}
+
+// The set bits of a pattern over a vector surface's background: one colour with the clear
+// bits transparent. Qt's PDF writer may store the colours of a tile with lossy compression
+// but keeps its transparency exact, and a tile of one colour comes through unchanged.
+QBrush PainterEngine::VectorPatternBits(const std::array<std::uint8_t, 8>& pattern,
+                                        const std::optional<QColor>& ink) {
+  if (!ink) return QBrush(Qt::NoBrush);
+  QImage tile(8, 8, QImage::Format_ARGB32);
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      const bool set = pattern[y] >> (7 - x) & 1;
+      tile.setPixel(x, y, qRgba(ink->red(), ink->green(), ink->blue(), set ? 255 : 0));
+    }
+  }
+  return QBrush(tile);
+}
+
+QPen PainterEngine::StrokePen(const QColor& ink) const {
+  if (!ThinPen()) return QPen(QBrush(ink), pen_.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  // Raster surfaces draw one-pixel lines themselves; this is the vector one, a unit wide.
+  QPen pen(QBrush(ink), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+  if (pen_.style == PenStyle::Dot) pen.setDashPattern({kDotRun, kDotRun});
+  return pen;
+}
+
+void PainterEngine::Line(Point from, Point to) {
+  if (!Ready() || pen_.style == PenStyle::Null) return;
+  const std::optional<QColor> ink = Ink(pen_.colour, Mix::Rop);
+  if (!ink) return;
+  UseMix(Mix::Rop);
+  if (ThinPen()) {
+    ThinLine(from, to, *ink);
+  } else {
+    WideLine(from, to, *ink);
+  }
+}
+
+void PainterEngine::ThinLine(Point from, Point to, const QColor& ink) {
+  if (from == to) return;
+  if (surface_ == PaintSurface::Raster) {
+    RasterThinLine(from, to, ink);
+  } else {
+    VectorThinLine(from, to, ink);
+  }
+}
+
+// One pixel per step along the major axis, from the first end up to but without the last;
+// the minor coordinate is rounded to the nearest pixel, halves toward the first end. Only
+// the steps that land on the device are made, so a huge line costs no more than the device.
+void PainterEngine::RasterThinLine(Point from, Point to, const QColor& ink) {
+  const std::int64_t dx = std::int64_t{to.x} - from.x;
+  const std::int64_t dy = std::int64_t{to.y} - from.y;
+  const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+  const std::int64_t steps = xMajor ? std::llabs(dx) : std::llabs(dy);
+  const std::int64_t minorRun = xMajor ? std::llabs(dy) : std::llabs(dx);
+  const int majorStep = (xMajor ? dx : dy) < 0 ? -1 : 1;
+  const int minorStep = (xMajor ? dy : dx) < 0 ? -1 : 1;
+  const std::int64_t majorStart = xMajor ? from.x : from.y;
+  const std::int64_t minorStart = xMajor ? from.y : from.x;
+  const std::int64_t extent = xMajor ? painter_.device()->width() : painter_.device()->height();
+
+  // Steps i with 0 <= majorStart + majorStep * i < extent.
+  std::int64_t first = majorStep > 0 ? -majorStart : majorStart - (extent - 1);
+  std::int64_t last = majorStep > 0 ? extent - 1 - majorStart : majorStart;
+  first = std::max<std::int64_t>(first, 0);
+  last = std::min<std::int64_t>(last, steps - 1);
+
+  std::vector<QPoint> pixels;
+  for (std::int64_t i = first; i <= last; ++i) {
+    if (pen_.style == PenStyle::Dot && i % (2 * kDotRun) >= kDotRun) continue;
+    const std::int64_t major = majorStart + majorStep * i;
+    const std::int64_t offset = (2 * i * minorRun + steps - 1) / (2 * steps);
+    const std::int64_t minor = minorStart + minorStep * offset;
+    pixels.push_back(xMajor ? QPoint(int(major), int(minor)) : QPoint(int(minor), int(major)));
+  }
+  if (pixels.empty()) return;
+  painter_.setPen(QPen(QBrush(ink), 0));
+  painter_.drawPoints(pixels.data(), int(pixels.size()));
+}
+
+// The stroke covers the unit squares of the pixels the raster line would light: it runs
+// through the pixel centres, starting half a unit before the first and stopping half a unit
+// before the last.
+void PainterEngine::VectorThinLine(Point from, Point to, const QColor& ink) {
+  const QPointF start = Centre(from);
+  const QPointF end = Centre(to);
+  const QLineF line(start, end);
+  const QPointF back = (end - start) * (0.5 / line.length());
+  painter_.setPen(StrokePen(ink));
+  painter_.drawLine(QLineF(start - back, end - back));
+}
+
+void PainterEngine::WideLine(Point from, Point to, const QColor& ink) {
+  painter_.setPen(StrokePen(ink));
+  painter_.drawLine(QLineF(Centre(from), Centre(to)));
+}
+
+void PainterEngine::FillBox(const Rect& rect, const Fill& fill) {
+  if (IsEmpty(rect)) return;
+  if (fill.back.style() != Qt::NoBrush) painter_.fillRect(ToQRect(rect), fill.back);
+  if (fill.fore.style() != Qt::NoBrush) painter_.fillRect(ToQRect(rect), fill.fore);
+}
+
+void PainterEngine::FillShape(const QPainterPath& path, const Fill& fill) {
+  if (fill.back.style() != Qt::NoBrush) painter_.fillPath(path, fill.back);
+  if (fill.fore.style() != Qt::NoBrush) painter_.fillPath(path, fill.fore);
+}
+
+void PainterEngine::Rectangle(const Rect& rect) {
+  if (!Ready() || rop_ == Rop2::Nop) return;
+  const Rect box = Normalised(rect);
+  UseMix(Mix::Rop);
+  const Fill inside = MakeFill(brush_, Mix::Rop);
+  if (pen_.style == PenStyle::Null) {
+    FillBox({box.left, box.top, box.right - 1, box.bottom - 1}, inside);
+    return;
+  }
+  // The frame is centred on the outermost pixels of the box; the brush fills inside it.
+  const int width = std::max(1, pen_.width);
+  const Rect outer{box.left - width / 2, box.top - width / 2, box.right - 1 - width / 2 + width,
+                   box.bottom - 1 - width / 2 + width};
+  const Rect inner{outer.left + width, outer.top + width, outer.right - width,
+                   outer.bottom - width};
+  FillBox(inner, inside);
+  if (const std::optional<QColor> ink = Ink(pen_.colour, Mix::Rop)) FrameRect(outer, inner, *ink);
+}
+
+// Each frame pixel is painted once, so that raster operations such as XOR stay exact.
+void PainterEngine::FrameRect(const Rect& outer, const Rect& inner, const QColor& ink) {
+  if (IsEmpty(outer)) return;
+  if (pen_.style == PenStyle::Dot && ThinPen()) {
+    const int r = outer.right - 1;
+    const int b = outer.bottom - 1;
+    ThinLine({outer.left, outer.top}, {r, outer.top}, ink);
+    ThinLine({r, outer.top}, {r, b}, ink);
+    ThinLine({r, b}, {outer.left, b}, ink);
+    ThinLine({outer.left, b}, {outer.left, outer.top}, ink);
+    return;
+  }
+  const Fill brush = SolidFill(ink);
+  if (IsEmpty(inner)) {
+    FillBox(outer, brush);
+    return;
+  }
+  FillBox({outer.left, outer.top, outer.right, inner.top}, brush);
+  FillBox({outer.left, inner.bottom, outer.right, outer.bottom}, brush);
+  FillBox({outer.left, inner.top, inner.left, inner.bottom}, brush);
+  FillBox({inner.right, inner.top, outer.right, inner.bottom}, brush);
+}
+
+void PainterEngine::FillRect(const Rect& rect, const Brush& brush) {
+  if (!Ready()) return;
+  UseMix(Mix::Copy);
+  FillBox(Bounded(rect), MakeFill(brush, Mix::Copy));
+}
+
+void PainterEngine::Ellipse(const Rect& box) {
+  if (!Ready() || rop_ == Rop2::Nop) return;
+  const Rect b = Normalised(box);
+  if (IsEmpty(b)) return;
+  UseMix(Mix::Rop);
+  if (surface_ == PaintSurface::Raster) {
+    RasterEllipse(b);
+  } else {
+    VectorEllipse(b);
+  }
+}
+
+// Row by row, so that each pixel is painted once and the shape is symmetric. The outline
+// is the band of the pen's width centred on the ellipse through the centres of the box's
+// outermost pixels; the brush fills inside it. A dotted outline is drawn solid.
+void PainterEngine::RasterEllipse(const Rect& box) {
+  const Fill inside = MakeFill(brush_, Mix::Rop);
+  if (pen_.style == PenStyle::Null) {
+    // Without a pen the inside is one pixel smaller on the right and at the bottom, as for
+    // Rectangle.
+    const Rect smaller{box.left, box.top, box.right - 1, box.bottom - 1};
+    for (int y = smaller.top; y < smaller.bottom; ++y) {
+      const auto row = EllipseRow(smaller, 0.5, y);
+      if (row) FillBox({row->first, y, row->second + 1, y + 1}, inside);
+    }
+    return;
+  }
+  const std::optional<QColor> ink = Ink(pen_.colour, Mix::Rop);
+  const Fill frame = SolidFill(ink);
+  const int width = std::max(1, pen_.width);
+  const double outerGrow = width / 2.0;
+  const double innerGrow = outerGrow - width;
+  const int top = std::max(0, box.top - width);
+  const int bottom = std::min(painter_.device()->height(), box.bottom + width);
+  for (int y = top; y < bottom; ++y) {
+    const auto outer = EllipseRow(box, outerGrow, y);
+    if (!outer) continue;
+    const auto inner = EllipseRow(box, innerGrow, y);
+    if (!inner) {
+      FillBox({outer->first, y, outer->second + 1, y + 1}, frame);
+      continue;
+    }
+    FillBox({outer->first, y, inner->first, y + 1}, frame);
+    FillBox({inner->first, y, inner->second + 1, y + 1}, inside);
+    FillBox({inner->second + 1, y, outer->second + 1, y + 1}, frame);
+  }
+}
+
+// The pixels of row y whose centres lie inside the ellipse through the centres of the box's
+// outermost pixels, widened by `grow` on every side; none when there are none.
+std::optional<std::pair<int, int>> PainterEngine::EllipseRow(const Rect& box, double grow,
+                                                             int y) const {
+  const double cx = (double(box.left) + box.right - 1) / 2;
+  const double cy = (double(box.top) + box.bottom - 1) / 2;
+  const double rx = (double(box.right) - box.left - 1) / 2 + grow;
+  const double ry = (double(box.bottom) - box.top - 1) / 2 + grow;
+  if (rx <= 0 || ry <= 0) return std::nullopt;
+  const double dy = (y - cy) / ry;
+  if (dy * dy > 1) return std::nullopt;
+  const double half = rx * std::sqrt(1 - dy * dy);
+  // Centres on the edge count as inside; the clamp keeps huge boxes in int range.
+  const double limit = painter_.device()->width();
+  const double first = std::clamp(std::ceil(cx - half - 1e-9), -1.0, limit);
+  const double last = std::clamp(std::floor(cx + half + 1e-9), -1.0, limit);
+  if (first > last) return std::nullopt;
+  return std::make_pair(int(first), int(last));
+}
+
+// The inside is sampled at the pixel centres of the ellipse through the outermost pixels'
+// centres; the pen strokes that ellipse.
+void PainterEngine::VectorEllipse(const Rect& box) {
+  const double width = box.right - box.left - 1;
+  const double height = box.bottom - box.top - 1;
+  const Fill inside = MakeFill(brush_, Mix::Rop);
+  QPainterPath path;
+  if (pen_.style == PenStyle::Null) {
+    path.addEllipse(QRectF(box.left, box.top, width, height));
+    FillShape(path, inside);
+    return;
+  }
+  path.addEllipse(QRectF(box.left + 0.5, box.top + 0.5, width, height));
+  FillShape(path, inside);
+  const std::optional<QColor> ink = Ink(pen_.colour, Mix::Rop);
+  if (ink) painter_.strokePath(path, StrokePen(*ink));
+}
+
+void PainterEngine::PolyPolygon(std::span<const Point> points, std::span<const int> counts) {
+  if (!Ready() || rop_ == Rop2::Nop) return;
+  std::vector<std::span<const Point>> polygons;
+  std::size_t at = 0;
+  for (const int count : counts) {
+    if (count < 0 || std::size_t(count) > points.size() - at) break;
+    if (count >= 2) polygons.push_back(points.subspan(at, std::size_t(count)));
+    at += std::size_t(count);
+  }
+  if (polygons.empty()) return;
+  UseMix(Mix::Rop);
+  // Vertices name pixels: the inside is sampled with them as corners, the outline runs
+  // through their centres.
+  QPainterPath corners;
+  corners.setFillRule(Qt::OddEvenFill);
+  for (const std::span<const Point> polygon : polygons) {
+    QPolygonF shape;
+    for (const Point& p : polygon) shape << QPointF(p.x, p.y);
+    corners.addPolygon(shape);
+    corners.closeSubpath();
+  }
+  const Fill inside = MakeFill(brush_, Mix::Rop);
+  FillShape(corners, inside);
+  if (pen_.style == PenStyle::Null) return;
+  const std::optional<QColor> ink = Ink(pen_.colour, Mix::Rop);
+  if (!ink) return;
+  if (surface_ == PaintSurface::Raster && ThinPen()) {
+    // The edges as lines, each leaving out its last pixel: every outline pixel once.
+    for (const std::span<const Point> polygon : polygons) {
+      for (std::size_t i = 0; i < polygon.size(); ++i) {
+        ThinLine(polygon[i], polygon[(i + 1) % polygon.size()], *ink);
+      }
+    }
+    return;
+  }
+  painter_.strokePath(corners.translated(0.5, 0.5), StrokePen(*ink));
+}
+
+}  // namespace platform

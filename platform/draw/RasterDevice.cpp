@@ -1,0 +1,62 @@
+// The raster device: a QImage painted without smoothing.
+#include "platform/draw/RasterDevice.h"
+
+#include <QImage>
+#include <QSaveFile>
+#include <QString>
+
+#include <string>
+
+#include "platform/FileSystem.h"
+#include "platform/draw/GuiApplication.h"
+#include "platform/draw/PainterEngine.h"
+
+namespace platform {
+
+struct RasterDevice::Impl {
+  QImage image;
+  int dpi = 96;
+};
+
+RasterDevice::RasterDevice(int width, int height, int dpi, Colour background)
+    : PainterDevice(PaintSurface::Raster), impl_(std::make_unique<Impl>()) {
+  EnsureGuiApplication();
+  impl_->dpi = dpi > 0 ? dpi : 96;
+  if (width <= 0 || height <= 0) return;
+  impl_->image = QImage(width, height, QImage::Format_RGB32);
+  if (impl_->image.isNull()) return;
+  impl_->image.fill(QColor(background & 0xFF, (background >> 8) & 0xFF, (background >> 16) & 0xFF));
+  Engine().Begin(&impl_->image);
+}
+
+RasterDevice::~RasterDevice() {
+  // The painter must let go of the image before the image goes.
+  Engine().End();
+}
+
+DeviceCaps RasterDevice::Caps() const {
+  return {impl_->dpi, impl_->dpi, true, impl_->image.width(), impl_->image.height()};
+}
+
+std::uint32_t RasterDevice::GetPixelRgb(int x, int y) const {
+  if (!impl_->image.valid(x, y)) return 0;
+  return impl_->image.pixel(x, y) & 0xFFFFFF;
+}
+
+Colour RasterDevice::GetPixel(int x, int y) const {
+  if (!impl_->image.valid(x, y)) return kInvalidColour;
+  const std::uint32_t rgb = GetPixelRgb(x, y);
+  return Rgb(rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF);
+}
+
+bool RasterDevice::SavePng(std::string_view big5Path) const {
+  const std::string path = NativePath(big5Path);
+  if (path.empty() || impl_->image.isNull()) return false;
+  // Written beside the target and renamed over it, so a failed save keeps an older file.
+  QSaveFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  if (!impl_->image.save(&file, "PNG")) return false;
+  return file.commit();
+}
+
+}  // namespace platform

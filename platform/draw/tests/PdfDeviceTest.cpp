@@ -1,0 +1,336 @@
+// The PDF device: documents of pages with their own sizes, checked by rasterising them with
+// poppler's pdftoppm and comparing with the raster device's drawing of the same scene.
+#include "platform/draw/PdfDevice.h"
+
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/draw/RasterDevice.h"
+#include "platform/tests/TempDir.h"
+
+extern char** environ;
+
+namespace platform {
+namespace {
+
+bool OnPath(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  std::string dirs = path != nullptr ? path : "/usr/bin:/bin";
+  std::size_t start = 0;
+  while (start <= dirs.size()) {
+    const std::size_t end = std::min(dirs.find(':', start), dirs.size());
+    const std::string candidate = dirs.substr(start, end - start) + "/" + program;
+    if (access(candidate.c_str(), X_OK) == 0) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+int RunProgram(std::vector<std::string> args) {
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+std::string ReadFile(const std::string& path) {
+  std::string bytes;
+  if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+    char buffer[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
+    std::fclose(file);
+  }
+  return bytes;
+}
+
+int EntryCount(const std::string& directory) {
+  int count = 0;
+  if (DIR* dir = opendir(directory.c_str())) {
+    while (const dirent* entry = readdir(dir)) {
+      if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) ++count;
+    }
+    closedir(dir);
+  }
+  return count;
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  std::fwrite(bytes.data(), 1, bytes.size(), file);
+  std::fclose(file);
+}
+
+// A binary PPM (P6, maxval 255) as produced by pdftoppm; pixels 0x00BBGGRR.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<Colour> pixels;
+  Colour At(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
+};
+
+Image ReadPpm(const std::string& path) {
+  const std::string bytes = ReadFile(path);
+  Image image;
+  int maxval = 0;
+  int header = 0;
+  const int read =
+      std::sscanf(bytes.c_str(), "P6 %d %d %d%n", &image.width, &image.height, &maxval, &header);
+  if (read != 3 || maxval != 255) {
+    return {};
+  }
+  const std::size_t start = std::size_t(header) + 1;
+  if (bytes.size() < start + std::size_t(image.width) * image.height * 3) return {};
+  for (std::size_t i = 0; i < std::size_t(image.width) * image.height; ++i) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + start + 3 * i);
+    image.pixels.push_back(Rgb(p[0], p[1], p[2]));
+  }
+  return image;
+}
+
+// Renders every page of `pdf` at `dpi` into <dir>/page-N.ppm and reads them back.
+std::vector<Image> Rasterise(const test::TempDir& dir, const std::string& pdf, int dpi) {
+  std::vector<Image> pages;
+  if (RunProgram({"pdftoppm", "-r", std::to_string(dpi), "-aa", "no", "-aaVector", "no", pdf,
+           dir / "page"}) != 0) {
+    return pages;
+  }
+  for (int n = 1;; ++n) {
+    const std::string path = dir / ("page-" + std::to_string(n) + ".ppm");
+    if (access(path.c_str(), R_OK) != 0) break;
+    pages.push_back(ReadPpm(path));
+  }
+  return pages;
+}
+
+// Every factor-th pixel, from the middle of each factor x factor block.
+Image SampleCentres(const Image& image, int factor) {
+  Image sampled;
+  sampled.width = image.width / factor;
+  sampled.height = image.height / factor;
+  for (int y = 0; y < sampled.height; ++y) {
+    for (int x = 0; x < sampled.width; ++x) {
+      sampled.pixels.push_back(image.At(factor * x + factor / 2, factor * y + factor / 2));
+    }
+  }
+  return sampled;
+}
+
+#define SKIP_WITHOUT_PDFTOPPM() \
+  if (!OnPath("pdftoppm")) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed"
+
+constexpr Colour kWhite = 0xFFFFFF;
+constexpr Colour kBlack = 0;
+
+Brush SolidBrush(Colour colour) { return {BrushStyle::Solid, colour, kWhite, {}}; }
+
+// One scene with every primitive and pen kind, drawn on both devices.
+void DrawScene(DrawDevice& device) {
+  device.FillRect({10, 10, 110, 60}, SolidBrush(Rgb(40, 160, 220)));
+  device.FillRect({20, 70, 100, 120}, {BrushStyle::Pattern, Rgb(200, 0, 0), Rgb(255, 255, 0),
+                                       {0xFF, 0x81, 0x81, 0x99, 0x99, 0x81, 0x81, 0xFF}});
+  // A black-and-white pattern masked onto a colour keeps the colour under its white bits.
+  device.SetRop2(Rop2::MaskPen);
+  device.SetPen({PenStyle::Null, 1, 0});
+  device.SetBrush({BrushStyle::Pattern, kBlack, kWhite,
+                   {0x88, 0x44, 0x22, 0x11, 0x88, 0x44, 0x22, 0x11}});
+  device.Rectangle({60, 30, 150, 90});
+  device.SetRop2(Rop2::CopyPen);
+
+  device.SetPen({PenStyle::Solid, 1, kBlack});
+  device.SetBrush(SolidBrush(Rgb(0, 180, 0)));
+  device.Rectangle({130, 10, 190, 50});
+  device.Ellipse({130, 100, 190, 140});
+  device.SetBrush(SolidBrush(Rgb(250, 200, 0)));
+  const Point points[] = {{10, 140}, {70, 140}, {70, 190}, {10, 190},
+                          {25, 150}, {55, 150}, {55, 175}, {25, 175}};
+  const int counts[] = {4, 4};
+  device.PolyPolygon(points, counts);
+
+  device.Line({80, 150}, {190, 150});
+  device.Line({80, 155}, {80, 195});
+  device.Line({90, 160}, {180, 190});
+  device.SetPen({PenStyle::Dot, 1, Rgb(0, 0, 200)});
+  device.Line({90, 195}, {190, 195});
+  device.SetPen({PenStyle::Solid, 5, Rgb(120, 0, 120)});
+  device.Line({100, 165}, {140, 185});
+
+  device.SetClipRect({150, 60, 190, 90});
+  device.FillRect({140, 50, 200, 100}, SolidBrush(Rgb(255, 128, 0)));
+  device.ClearClip();
+}
+
+bool Near(Colour a, Colour b) {
+  for (int shift = 0; shift < 24; shift += 8) {
+    if (std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)) > 24) return false;
+  }
+  return true;
+}
+
+// True when some pixel within one pixel of (x, y) in `image` is near `colour`.
+bool NearbyMatch(const Image& image, int x, int y, Colour colour) {
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      const int nx = x + dx, ny = y + dy;
+      if (nx >= 0 && ny >= 0 && nx < image.width && ny < image.height &&
+          Near(image.At(nx, ny), colour)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+TEST(PdfDevice, SceneMatchesTheRasterDevice) {
+  SKIP_WITHOUT_PDFTOPPM();
+  test::TempDir dir;
+  constexpr int kDpi = 72;  // one dot a point, so the page size is exact
+  PdfDevice pdf(kDpi);
+  ASSERT_TRUE(pdf.StartDocument(dir / "scene.pdf", "scene"));
+  ASSERT_TRUE(pdf.StartPage({200, 200}));
+  DrawScene(pdf);
+  ASSERT_TRUE(pdf.EndDocument());
+
+  RasterDevice raster(200, 200, kDpi);
+  DrawScene(raster);
+  Image expected;
+  expected.width = expected.height = 200;
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 200; ++x) expected.pixels.push_back(raster.GetPixel(x, y));
+  }
+
+  // Rendered at four times the resolution and sampled at the pixel centres: poppler smooths
+  // pattern tiles drawn at their own size, though the file holds them exactly.
+  const std::vector<Image> pages = Rasterise(dir, dir / "scene.pdf", 4 * kDpi);
+  ASSERT_EQ(pages.size(), 1u);
+  ASSERT_EQ(pages[0].width, 800);
+  ASSERT_EQ(pages[0].height, 800);
+  const Image got = SampleCentres(pages[0], 4);
+  int exact = 0, misplaced = 0, wrong = 0;
+  std::string firstWrong;
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 200; ++x) {
+      if (Near(got.At(x, y), expected.At(x, y))) {
+        ++exact;
+      } else if (NearbyMatch(expected, x, y, got.At(x, y)) &&
+                 NearbyMatch(got, x, y, expected.At(x, y))) {
+        ++misplaced;  // an edge one pixel off
+      } else {
+        if (++wrong <= 10) {
+          char text[64];
+          std::snprintf(text, sizeof text, " (%d,%d pdf %06X raster %06X)", x, y, got.At(x, y),
+                        expected.At(x, y));
+          firstWrong += text;
+        }
+      }
+    }
+  }
+  // Edges of a wide diagonal line may differ by a pixel, and where a one-pixel gap between
+  // two shapes closes no neighbour shows the other colour.
+  EXPECT_LE(wrong, 8) << "exact " << exact << ", misplaced " << misplaced << firstWrong;
+  EXPECT_LT(misplaced, 200 * 200 / 100) << "exact " << exact << ", wrong " << wrong;
+}
+
+TEST(PdfDevice, PagesHaveTheirOwnSizes) {
+  SKIP_WITHOUT_PDFTOPPM();
+  test::TempDir dir;
+  PdfDevice pdf(144);
+  EXPECT_EQ(pdf.Caps(), (DeviceCaps{144, 144, false, 0, 0}));
+  ASSERT_TRUE(pdf.StartDocument(dir / "pages.pdf", "pages"));
+  const Size sizes[] = {{200, 100}, {60, 240}, {200, 100}};
+  for (const Size size : sizes) {
+    ASSERT_TRUE(pdf.StartPage(size));
+    EXPECT_EQ(pdf.Caps(), (DeviceCaps{144, 144, false, size.width, size.height}));
+    // A mark in the bottom-right corner shows that coordinates are dots of this page.
+    pdf.FillRect({size.width - 10, size.height - 10, size.width, size.height}, SolidBrush(kBlack));
+    ASSERT_TRUE(pdf.EndPage());
+  }
+  ASSERT_TRUE(pdf.EndDocument());
+  EXPECT_EQ(ReadFile(dir / "pages.pdf").substr(0, 5), "%PDF-");
+
+  const std::vector<Image> pages = Rasterise(dir, dir / "pages.pdf", 144);
+  ASSERT_EQ(pages.size(), 3u);
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    EXPECT_EQ(pages[i].width, sizes[i].width) << "page " << i + 1;
+    EXPECT_EQ(pages[i].height, sizes[i].height) << "page " << i + 1;
+    EXPECT_EQ(pages[i].At(sizes[i].width - 5, sizes[i].height - 5), kBlack);
+    EXPECT_EQ(pages[i].At(sizes[i].width - 15, sizes[i].height - 5), kWhite);
+  }
+}
+
+TEST(PdfDevice, DrawingBetweenPagesIsDropped) {
+  SKIP_WITHOUT_PDFTOPPM();
+  test::TempDir dir;
+  PdfDevice pdf(72);
+  ASSERT_TRUE(pdf.StartDocument(dir / "gap.pdf", ""));
+  pdf.SetClipRect({0, 0, 10, 10});  // state set outside a page holds on the pages
+  ASSERT_TRUE(pdf.StartPage({40, 40}));
+  ASSERT_TRUE(pdf.EndPage());
+  pdf.FillRect({0, 0, 40, 40}, SolidBrush(kBlack));
+  ASSERT_TRUE(pdf.StartPage({40, 40}));
+  pdf.FillRect({0, 0, 40, 40}, SolidBrush(kBlack));
+  ASSERT_TRUE(pdf.EndDocument());  // ends the open page
+
+  const std::vector<Image> pages = Rasterise(dir, dir / "gap.pdf", 72);
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(pages[0].At(5, 5), kWhite);
+  EXPECT_EQ(pages[1].At(5, 5), kBlack);
+  EXPECT_EQ(pages[1].At(20, 20), kWhite);
+}
+
+TEST(PdfDevice, AbandonedDocumentLeavesTheOldFile) {
+  test::TempDir dir;
+  const std::string path = dir / "out.pdf";
+  WriteFile(path, "old");
+  {
+    PdfDevice pdf(300);
+    ASSERT_TRUE(pdf.StartDocument(path, "t"));
+    ASSERT_TRUE(pdf.StartPage({300, 300}));
+    pdf.FillRect({0, 0, 100, 100}, SolidBrush(kBlack));
+    pdf.AbortDocument();
+    EXPECT_FALSE(pdf.StartPage({300, 300}));
+    ASSERT_TRUE(pdf.StartDocument(path, "t"));  // the device can start again
+    ASSERT_TRUE(pdf.StartPage({300, 300}));
+  }  // destroyed unfinished
+  EXPECT_EQ(ReadFile(path), "old");
+  EXPECT_EQ(EntryCount(dir.path()), 1) << "a temporary file was left behind";
+}
+
+TEST(PdfDevice, CallsOutOfOrderFail) {
+  test::TempDir dir;
+  PdfDevice pdf(72);
+  EXPECT_FALSE(pdf.StartPage({10, 10}));
+  EXPECT_FALSE(pdf.EndPage());
+  EXPECT_FALSE(pdf.EndDocument());
+  EXPECT_FALSE(pdf.StartDocument(dir / "no/such/dir.pdf", ""));
+  ASSERT_TRUE(pdf.StartDocument(dir / "a.pdf", ""));
+  EXPECT_FALSE(pdf.StartDocument(dir / "b.pdf", ""));
+  EXPECT_FALSE(pdf.StartPage({0, 10}));
+  EXPECT_FALSE(pdf.EndPage());
+  ASSERT_TRUE(pdf.StartPage({10, 10}));
+  EXPECT_FALSE(pdf.StartPage({10, 10}));
+  ASSERT_TRUE(pdf.EndDocument());
+  EXPECT_EQ(ReadFile(dir / "a.pdf").substr(0, 5), "%PDF-");
+
+  // A document without pages writes nothing.
+  ASSERT_TRUE(pdf.StartDocument(dir / "empty.pdf", ""));
+  EXPECT_FALSE(pdf.EndDocument());
+  EXPECT_NE(access((dir / "empty.pdf").c_str(), F_OK), 0);
+}
+
+}  // namespace
+}  // namespace platform
