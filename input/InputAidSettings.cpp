@@ -1,0 +1,84 @@
+// Preferences of the input aids: the boolean switches read through the settings cache and
+// the footnote fonts resolved once per run against the drawing layer's font tables.
+#include "input/InputAidSettings.h"
+
+#include <utility>
+
+#include "base/Settings.h"
+#include "base/StringUtil.h"
+
+namespace {
+
+constexpr const char* kSpecialCode = "SpecialCode";
+constexpr int kFaceNameSize = 80;  // face names are kept to 79 bytes
+
+// One footnote font: the table it indexes, the key naming it, and the index once resolved.
+struct FootnoteFont {
+  const char* key;
+  FootnoteFontTable table;
+  int index = -1;
+};
+
+FootnoteFont gChineseFont{"FootnoteFont", {}};
+FootnoteFont gEnglishFont{"FootnoteFonteng", {}};
+
+bool ReadFlag(const char* section, const char* key) {
+  bool flag = false;
+  GetSettingBool(section, key, flag);
+  return flag;
+}
+
+int EntryCount(const FootnoteFontTable& table) { return table.count ? table.count() : 0; }
+
+std::string EntryName(const FootnoteFontTable& table, int index) {
+  return table.name ? table.name(index) : std::string();
+}
+
+int FindExactName(const FootnoteFontTable& table, int count, const char* stored) {
+  for (int i = 0; i < count; ++i) {
+    if (EntryName(table, i) == stored) return i;
+  }
+  return -1;
+}
+
+// The first face whose name holds "外字" as whole characters.
+int FindUserCharacterFont(const FootnoteFontTable& table, int count) {
+  for (int i = 0; i < count; ++i) {
+    if (FindTextNoCase(EntryName(table, i).c_str(), "外字", nullptr)) return i;
+  }
+  return -1;
+}
+
+int Resolve(FootnoteFont& font) {
+  const int count = EntryCount(font.table);
+  if (count <= 0) return 0;
+  if (font.index >= 0) return font.index;
+  char stored[kFaceNameSize];
+  GetSetting(kSpecialCode, font.key, stored, kFaceNameSize);
+  int index = stored[0] != '\0' ? FindExactName(font.table, count, stored) : -1;
+  if (index < 0) index = FindUserCharacterFont(font.table, count);
+  if (index < 0) index = font.table.defaultIndex ? font.table.defaultIndex() : 0;
+  font.index = index;
+  return index;
+}
+
+}  // namespace
+
+bool GetOpenSaveFlag() { return ReadFlag("ZVOpenSave", "OpenSaveFlag"); }
+
+bool GetFootnoteFixFont() { return ReadFlag(kSpecialCode, "FootnoteFixFont"); }
+
+bool GetFootnoteFixFontEng() { return ReadFlag(kSpecialCode, "FootnoteFixFonteng"); }
+
+int GetFootnoteFontIndex() { return Resolve(gChineseFont); }
+
+int GetFootnoteFontEngIndex() { return Resolve(gEnglishFont); }
+
+void SetFootnoteFontTables(FootnoteFontTable chinese, FootnoteFontTable allFonts) {
+  gChineseFont.table = std::move(chinese);
+  gChineseFont.index = -1;
+  gEnglishFont.table = std::move(allFonts);
+  gEnglishFont.index = -1;
+}
+
+void ResetInputAidSettings() { SetFootnoteFontTables({}, {}); }
