@@ -119,7 +119,7 @@ std::vector<std::string> SplitCommandLine(std::string_view line) {
   return words;
 }
 
-long StartProcess(const std::vector<std::string>& big5Args) {
+long StartProcess(const std::vector<std::string>& big5Args, std::string_view big5WorkDir) {
   if (big5Args.empty() || big5Args[0].empty()) return -1;
   std::vector<std::string> utf8Args;
   utf8Args.reserve(big5Args.size());
@@ -140,9 +140,21 @@ long StartProcess(const std::vector<std::string>& big5Args) {
   for (std::string& arg : utf8Args) argv.push_back(arg.data());
   argv.push_back(nullptr);
 
+  // The child changes into its working directory; this process never does.
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (!big5WorkDir.empty()) {
+    const std::string directory = NativePath(big5WorkDir);
+    if (directory.empty() ||
+        posix_spawn_file_actions_addchdir_np(&actions, directory.c_str()) != 0) {
+      posix_spawn_file_actions_destroy(&actions);
+      return -1;
+    }
+  }
   // posix_spawnp searches PATH only when the name has no '/'.
   pid_t pid = -1;
-  const int error = posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
+  const int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
   if (error != 0) return -1;
   return static_cast<long>(pid);
 }

@@ -18,8 +18,9 @@ std::vector<std::string> SplitCommandLine(std::string_view big5CommandLine);
 /// Starts a program without waiting; its process id, or -1 when it cannot be started.
 /// args[0] is looked up on PATH when it is a bare name; a path ('/' or '\' separators, or a
 /// drive prefix) is resolved as every Big5 path is (NativePath). Arguments are Big5 and reach
-/// the program as UTF-8, unchanged by any shell.
-long StartProcess(const std::vector<std::string>& big5Args);
+/// the program as UTF-8, unchanged by any shell. With `big5WorkDir` the program starts in that
+/// directory (ours is never changed); it fails when the directory does not exist.
+long StartProcess(const std::vector<std::string>& big5Args, std::string_view big5WorkDir = {});
 
 /// Waits for a started program; its exit code, or -1 when it did not exit normally (a
 /// signal) or is not a program we started and have not yet waited for.

@@ -153,6 +153,19 @@ TEST_F(ProcessTest, AProgramPathMayUseBackslashes) {
   EXPECT_EQ(RunProcess({"\\bin\\sh", "-c", "exit 4"}), 4);
 }
 
+TEST_F(ProcessTest, AWorkingDirectoryIsTheChildsNotOurs) {
+  char before[4096];
+  ASSERT_NE(getcwd(before, sizeof before), nullptr);
+  const long pid = StartProcess({"/bin/sh", "-c", "pwd > argv"}, dir_);
+  ASSERT_GT(pid, 0);
+  EXPECT_EQ(WaitProcess(pid), 0);
+  EXPECT_EQ(ReadFile(dir_ + "/argv"), dir_ + "\n");
+  char after[4096];
+  ASSERT_NE(getcwd(after, sizeof after), nullptr);
+  EXPECT_STREQ(before, after);
+  EXPECT_EQ(StartProcess({"true"}, dir_ + "/no-such-directory"), -1);
+}
+
 TEST_F(ProcessTest, StartDoesNotWaitAndPollingRemembersTheExitCode) {
   const std::string go = dir_ + "/go";
   // The child runs until the test creates "go", so "running" is certain, not a race.

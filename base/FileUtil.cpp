@@ -1,0 +1,333 @@
+// Files and directories through the platform's file system: tests, listings, copies, moves,
+// attributes, times, the temporary directory and unique names.
+#include "base/FileUtil.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "base/Error.h"
+#include "base/Settings.h"
+#include "base/StringList.h"
+#include "base/StringUtil.h"
+#include "platform/Big5.h"
+#include "platform/FileIO.h"
+#include "platform/FileSystem.h"
+
+namespace {
+
+char gTempDirectory[PathSize] = "";
+std::uint16_t gUniqueCounter = 0;
+
+bool IsLead(char byte) { return platform::IsLeadByte(static_cast<unsigned char>(byte)); }
+
+std::size_t CharLength(const char* p) { return IsLead(p[0]) && p[1] != '\0' ? 2 : 1; }
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+bool IsDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+const char* OrEmpty(const char* text) { return text != nullptr ? text : ""; }
+
+bool HasWildcard(const char* text) {
+  for (const char* p = text; *p != '\0'; p += CharLength(p)) {
+    if (*p == '*' || *p == '?') return true;
+  }
+  return false;
+}
+
+// True when no separator follows index `from` (a character boundary).
+bool NoSeparatorFrom(const char* text, std::size_t from) {
+  for (const char* p = text + from; *p != '\0'; p += CharLength(p)) {
+    if (IsSeparator(*p)) return false;
+  }
+  return true;
+}
+
+// The names that the listings give: an 8.3 name lower-cased, as DOS names were shown.
+void ListedName(const std::string& name, char* out) {
+  StrCopyBounded(name.c_str(), out, PathSize);
+  if (IsShortFileName(out)) StrLower(out);
+}
+
+bool AddOnce(StringList& list, const char* text) {
+  return list.IndexOf(text) >= 0 || list.Add(text);
+}
+
+std::string TempDirectoryInUse() {
+  return gTempDirectory[0] != '\0' ? std::string(gTempDirectory) : platform::TempDirectory();
+}
+
+std::string ReservedPath(const std::string& directory, const char* name) {
+  return directory + '/' + name + ".tmp";
+}
+
+// Eight letters: the day, the time of day and the counter as the names have always been
+// made, each letter moved on by a digit of an unpredictable number.
+void DrawLetters(std::uint32_t random, char* out) {
+  const int day = TodayDayNumber();
+  int letters[8];
+  letters[0] = day % 26;
+  letters[1] = day / 26 % 26;
+  letters[2] = (day / 676 + gUniqueCounter % 26) % 26;
+  int time = TimeOfDayHundredths() + gUniqueCounter / 26;
+  for (int i = 3; i < 8; ++i) {
+    letters[i] = time % 26;
+    time /= 26;
+  }
+  for (int i = 0; i < 8; ++i) {
+    out[i] = static_cast<char>('a' + (letters[i] + static_cast<int>(random % 26)) % 26);
+    random /= 26;
+  }
+  out[8] = '\0';
+  ++gUniqueCounter;
+}
+
+// The random part of a name from platform::CreateUniqueFile: the eight hexadecimal digits
+// before its suffix.
+std::uint32_t UniquePart(const std::string& path, std::size_t suffixLength) {
+  if (path.size() < 8 + suffixLength) return 0;
+  return ParseHex(path.substr(path.size() - suffixLength - 8, 8).c_str());
+}
+
+}  // namespace
+
+bool DirectoriesExist(const char* list) {
+  StringList directories;
+  if (!SplitDirectoryList(list, directories)) return false;
+  for (std::int32_t i = 0; i < directories.GetCount(); ++i) {
+    if (!IsDirectory(directories.GetAt(i))) return false;
+  }
+  return true;
+}
+
+bool IsDirectory(const char* path) {
+  const char* text = OrEmpty(path);
+  if (text[0] == '\0') return true;
+  if (text[1] == ':') {
+    if (!DriveExists(text[0])) return false;
+    if (text[2] == '\0' || (IsSeparator(text[2]) && text[3] == '\0')) return true;
+  }
+  if (IsSeparator(text[0]) && text[1] == '\0') return true;
+  if (IsSeparator(text[0]) && IsSeparator(text[1]) && NoSeparatorFrom(text, 2)) return true;
+  if (HasWildcard(text)) return false;
+  return platform::IsDirectory(text);
+}
+
+bool DriveExists(char letter) {
+  if (!IsDriveLetter(letter)) return false;
+  const char root[] = {letter, ':', '\\', '\0'};
+  return platform::IsDirectory(root);
+}
+
+bool MakeDirectory(const char* path) {
+  const char* text = OrEmpty(path);
+  const bool network = IsSeparator(text[0]) && IsSeparator(text[1]);
+  if (!network) {
+    // Each level from the top; the levels that exist already simply fail.
+    for (std::size_t i = 1; text[i] != '\0'; i += CharLength(text + i)) {
+      if (IsSeparator(text[i]) && !IsSeparator(text[i - 1])) {
+        platform::MakeDirectory(std::string(text, i));
+      }
+    }
+  }
+  platform::MakeDirectory(text);
+  if (IsDirectory(text)) return true;
+  PostError(ERR_MAKE_DIR, text);
+  return false;
+}
+
+void ListSubdirectories(const char* directory, StringList& list) {
+  list.DeleteAll();
+  char first[PathSize];
+  FirstDirectory(directory, first);
+  std::vector<platform::FileInfo> entries;
+  platform::ListDirectory(first[0] != '\0' ? first : ".", "*", entries);
+  for (const platform::FileInfo& entry : entries) {
+    if (!entry.directory || entry.name.empty() || entry.name[0] == '.') continue;
+    char name[PathSize];
+    ListedName(entry.name, name);
+    if (!list.Add(name)) return;
+  }
+}
+
+void ListFiles(const char* directories, const char* patterns, StringList& list) {
+  list.DeleteAll();
+  StringList dirs;
+  StringList masks;
+  if (!SplitDirectoryList(directories, dirs) || !SplitDirectoryList(patterns, masks)) return;
+  for (std::int32_t d = 0; d < dirs.GetCount(); ++d) {
+    const char* dir = dirs.GetAt(d);
+    for (std::int32_t m = 0; m < masks.GetCount(); ++m) {
+      const char* mask = masks.GetAt(m);
+      std::vector<platform::FileInfo> entries;
+      platform::ListDirectory(dir[0] != '\0' ? dir : ".", mask[0] != '\0' ? mask : "*.*",
+                              entries);
+      for (const platform::FileInfo& entry : entries) {
+        if (entry.directory || entry.hidden) continue;
+        char name[PathSize];
+        ListedName(entry.name, name);
+        if (!AddOnce(list, name)) return;
+      }
+    }
+  }
+}
+
+std::int64_t DiskFreeBytes(char letter) {
+  if (!IsDriveLetter(letter)) return 32767;
+  const char root[] = {letter, ':', '\\', '\0'};
+  const std::int64_t free = platform::FreeSpace(root);
+  return free > 0 ? free : 0;
+}
+
+void SetTempDirectory(const char* path) { StrCopyBounded(OrEmpty(path), gTempDirectory, PathSize); }
+
+const char* GetTempDirectory() { return gTempDirectory; }
+
+void SetUseLongFilename(bool flag) { SetSettingBool("COMMON", "UseLongFilename", flag); }
+
+bool UseLongFilename() {
+  bool flag = true;
+  GetSettingBool("COMMON", "UseLongFilename", flag);
+  return flag;
+}
+
+bool FileExists(const char* path) {
+  const char* text = OrEmpty(path);
+  if (text[0] == '\0') return false;
+  if (!HasWildcard(text)) {
+    platform::FileInfo info;
+    return platform::GetFileInfo(text, info) && !info.directory;
+  }
+  char directory[PathSize];
+  char pattern[PathSize];
+  DepartPathFilename(text, directory, pattern);
+  std::vector<platform::FileInfo> entries;
+  platform::ListDirectory(directory[0] != '\0' ? directory : ".", pattern, entries);
+  for (const platform::FileInfo& entry : entries) {
+    if (!entry.directory) return true;
+  }
+  return false;
+}
+
+bool FindFileDirectory(const char* directories, const char* name, char* directory) {
+  if (directory != nullptr) directory[0] = '\0';
+  StringList dirs;
+  if (!SplitDirectoryList(directories, dirs)) return false;
+  for (std::int32_t i = 0; i < dirs.GetCount(); ++i) {
+    char path[PathSize];
+    if (!JoinPath(dirs.GetAt(i), name, path) || !FileExists(path)) continue;
+    if (directory != nullptr) AbsoluteDirectoryList(dirs.GetAt(i), directory);
+    return true;
+  }
+  return false;
+}
+
+bool FindFile(const char* directories, const char* name) {
+  return FindFileDirectory(directories, name, nullptr);
+}
+
+bool CopyFileTo(const char* source, const char* target) {
+  char from[PathSize];
+  char to[PathSize];
+  if (!FullPathName(source, from) || !FullPathName(target, to)) return false;
+  if (IsSamePath(from, to)) return true;
+  return platform::CopyFile(from, to, false);
+}
+
+bool MoveFileTo(const char* source, const char* target) {
+  char from[PathSize];
+  char to[PathSize];
+  if (!FullPathName(source, from) || !FullPathName(target, to)) return false;
+  if (IsSamePath(from, to)) return true;
+  return CopyFileTo(from, to) && RemoveFile(from, true);
+}
+
+bool RenameFile(const char* source, const char* target) {
+  char from[PathSize];
+  char to[PathSize];
+  if (!FullPathName(source, from) || !FullPathName(target, to)) return false;
+  if (IsSamePath(from, to)) return true;
+  return platform::RenameNoReplace(from, to);
+}
+
+bool RemoveFile(const char* path, bool force) {
+  const char* text = OrEmpty(path);
+  if (platform::DeleteFile(text) || !platform::PathExists(text)) return true;
+  if (!force || !SetWritable(text)) return false;
+  return platform::DeleteFile(text);
+}
+
+bool SetReadOnly(const char* path) {
+  if (platform::SetReadOnly(OrEmpty(path), true)) return true;
+  PostError(ERR_SET_READONLY, OrEmpty(path));
+  return false;
+}
+
+bool SetWritable(const char* path) {
+  if (platform::SetReadOnly(OrEmpty(path), false)) return true;
+  PostError(ERR_SET_WRITABLE, OrEmpty(path));
+  return false;
+}
+
+bool IsReadOnly(const char* path) {
+  const int handle =
+      platform::OpenFile(OrEmpty(path), platform::kOpenRead | platform::kOpenWrite);
+  if (handle < 0) return true;
+  platform::CloseFile(handle);
+  return false;
+}
+
+bool GetFileDateTime(const char* path, PackedDate& date, PackedTime& time) {
+  platform::FileInfo info;
+  if (!platform::GetFileInfo(OrEmpty(path), info)) {
+    PostError(ERR_OPEN_FILE);
+    return false;
+  }
+  const platform::DateTime& when = info.modified;
+  date = when.year << 16 | when.month << 8 | when.day;
+  time = when.hour << 24 | when.minute << 16 | (when.second & ~1) << 8;
+  return true;
+}
+
+bool MakeUniqueName(char* out) {
+  const std::string directory = TempDirectoryInUse();
+  constexpr std::string_view kSuffix = ".tmp";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string scratch;
+    if (directory.empty() || !platform::CreateUniqueFile(directory, "zv", kSuffix, scratch)) {
+      DrawLetters(0, out);
+      return false;
+    }
+    DrawLetters(UniquePart(scratch, kSuffix.size()), out);
+    // Renaming without replacing is as exclusive as the create: the name is ours.
+    if (platform::RenameNoReplace(scratch, ReservedPath(directory, out))) return true;
+    platform::DeleteFile(scratch);
+  }
+  return false;
+}
+
+void ReleaseUniqueName(const char* name) {
+  const std::string directory = TempDirectoryInUse();
+  if (!directory.empty()) platform::DeleteFile(ReservedPath(directory, OrEmpty(name)));
+}
+
+void MakeValidFileName(char* name, const char* extension) {
+  char ext[4];
+  StrCopyBounded(OrEmpty(extension), ext, sizeof ext);
+  std::string suffix = ext[0] != '\0' ? std::string(".") + ext : std::string();
+  std::string tail = name;
+  tail = tail.size() >= suffix.size() ? tail.substr(tail.size() - suffix.size()) : tail;
+  std::string lowerSuffix = suffix;
+  StrLower(tail.data());
+  StrLower(lowerSuffix.data());
+  if (tail != lowerSuffix) {
+    const std::string appended = name + suffix;
+    StrCopyBounded(appended.c_str(), name, PathSize);
+  }
+  if (IsValidFileName(name)) return;
+  char unique[UniqueNameSize];
+  if (MakeUniqueName(unique)) ReleaseUniqueName(unique);
+  const std::string replaced = unique + suffix;
+  StrCopyBounded(replaced.c_str(), name, PathSize);
+}

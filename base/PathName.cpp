@@ -1,0 +1,217 @@
+// Path text: splitting, joining, file-name checks and directory lists, all on the text.
+#include "base/PathName.h"
+
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "base/StringList.h"
+#include "base/StringUtil.h"
+#include "platform/Big5.h"
+#include "platform/FileSystem.h"
+
+namespace {
+
+constexpr std::size_t kMaxPath = PathSize - 1;
+
+bool IsLead(char byte) { return platform::IsLeadByte(static_cast<unsigned char>(byte)); }
+
+// Bytes of the character at p: two for a lead byte followed by its trail byte.
+std::size_t CharLength(const char* p) { return IsLead(p[0]) && p[1] != '\0' ? 2 : 1; }
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+const char* OrEmpty(const char* text) { return text != nullptr ? text : ""; }
+
+const char* SkipBlanks(const char* text) {
+  while (*text == ' ') ++text;
+  return text;
+}
+
+// Copies at most 255 bytes of the view into a PathSize buffer, cut on a character boundary.
+void CopyPath(std::string_view text, char* out) {
+  if (out == nullptr) return;
+  const std::size_t length = platform::Big5CutLength(text, kMaxPath);
+  std::memcpy(out, text.data(), length);
+  out[length] = '\0';
+}
+
+// True when the last character of the text is a separator (a trail byte 0x5C is not).
+bool EndsWithSeparator(std::string_view text) {
+  bool last = false;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t step = IsLead(text[i]) && i + 1 < text.size() ? 2 : 1;
+    last = step == 1 && IsSeparator(text[i]);
+    i += step;
+  }
+  return last;
+}
+
+bool IsNetworkPath(const char* path) { return IsSeparator(path[0]) && IsSeparator(path[1]); }
+
+std::string AbsoluteDirectory(const char* directory) {
+  if (IsNetworkPath(directory)) return directory;
+  return platform::AbsolutePath(directory);
+}
+
+// The text by which two directories compare: absolute, '/' separators, no final separator
+// (but for a root), ASCII letters lower-cased.
+std::string DirectoryKey(const char* list) {
+  char first[PathSize];
+  FirstDirectory(list, first);
+  std::string key = AbsoluteDirectory(first);
+  for (std::size_t i = 0; i < key.size(); i += IsLead(key[i]) && i + 1 < key.size() ? 2 : 1) {
+    if (key[i] == '\\') key[i] = '/';
+  }
+  const bool root = key.size() == 1 || (key.size() == 3 && key[1] == ':');
+  if (!root && EndsWithSeparator(key)) key.pop_back();
+  StrLower(key.data());
+  return key;
+}
+
+bool IsShortNameChar(unsigned char c) {
+  if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
+  return c != '\0' && std::strchr("!#$%&'()-@^_{}~`", c) != nullptr;
+}
+
+}  // namespace
+
+void DepartPathFilename(const char* path, char* directory, char* name) {
+  const char* text = SkipBlanks(OrEmpty(path));
+  std::size_t split = 0;
+  for (std::size_t i = 0; text[i] != '\0'; i += CharLength(text + i)) {
+    if (IsSeparator(text[i])) {
+      split = i + 1;
+    } else if (text[i] == ':' && i == 1) {
+      split = 2;
+    }
+  }
+  std::size_t dirLength = split;
+  if (dirLength > 1 && IsSeparator(text[dirLength - 1]) && text[dirLength - 2] != ':') {
+    --dirLength;
+  }
+  CopyPath(std::string_view(text, dirLength), directory);
+  CopyPath(text + split, name);
+}
+
+void DepartFilenameAppendix(const char* name, char* base, char* extension) {
+  const char* text = OrEmpty(name);
+  const char* dot = nullptr;
+  for (const char* p = text; *p != '\0'; p += CharLength(p)) {
+    if (*p == '.') dot = p;
+  }
+  if (dot == nullptr) {
+    CopyPath(text, base);
+    CopyPath("", extension);
+    return;
+  }
+  CopyPath(std::string_view(text, static_cast<std::size_t>(dot - text)), base);
+  CopyPath(dot + 1, extension);
+}
+
+void FilenameAppendix(char* name, const char* extension) {
+  for (const char* p = name; *p != '\0'; p += CharLength(p)) {
+    if (*p == '.') return;
+  }
+  std::string text = name;
+  text += '.';
+  text += OrEmpty(extension);
+  CopyPath(text, name);
+}
+
+bool IsValidFileName(const char* name) {
+  for (const char* p = OrEmpty(name); *p != '\0'; p += CharLength(p)) {
+    if (!IsLead(*p) && std::strchr("*?\\/:\"<>", *p) != nullptr) return false;
+  }
+  return true;
+}
+
+bool IsShortFileName(const char* name) {
+  int before = 0;
+  int after = 0;
+  bool dot = false;
+  for (const char* p = OrEmpty(name); *p != '\0'; ++p) {
+    if (*p == '.') {
+      if (dot) return false;
+      dot = true;
+    } else if (!IsShortNameChar(static_cast<unsigned char>(*p))) {
+      return false;
+    } else {
+      ++(dot ? after : before);
+    }
+  }
+  return before <= 8 && after <= 3 && before + after > 0;
+}
+
+bool SplitDirectoryList(const char* text, StringList& list) {
+  list.DeleteAll();
+  const char* p = SkipBlanks(OrEmpty(text));
+  for (;;) {
+    const char* end = p;
+    while (*end != '\0' && *end != ';') end += CharLength(end);
+    char part[PathSize];
+    CopyPath(std::string_view(p, static_cast<std::size_t>(end - p)), part);
+    if (list.IndexOf(part) < 0 && !list.Add(part)) return false;
+    if (*end == '\0' || end[1] == '\0') return true;
+    p = end + 1;
+  }
+}
+
+void FirstDirectory(const char* list, char* out) {
+  const char* p = SkipBlanks(OrEmpty(list));
+  const char* end = p;
+  while (*end != '\0' && *end != ';') end += CharLength(end);
+  CopyPath(std::string_view(p, static_cast<std::size_t>(end - p)), out);
+}
+
+void AbsoluteDirectoryList(const char* list, char* out) {
+  StringList directories;
+  std::string joined;
+  if (!SplitDirectoryList(list, directories)) {
+    directories.DeleteAll();
+    directories.Add(OrEmpty(list));
+  }
+  for (std::int32_t i = 0; i < directories.GetCount(); ++i) {
+    const std::string absolute = AbsoluteDirectory(directories.GetAt(i));
+    const std::size_t grown = joined.size() + (i > 0 ? 1 : 0) + absolute.size();
+    if (grown > kMaxPath) break;
+    if (i > 0) joined += ';';
+    joined += absolute;
+  }
+  CopyPath(joined, out);
+}
+
+bool JoinPath(const char* directory, const char* name, char* out) {
+  char absolute[PathSize];
+  AbsoluteDirectoryList(directory, absolute);
+  std::string path = absolute;
+  if (!path.empty() && !EndsWithSeparator(path)) {
+    path += path.find('/') != std::string::npos ? '/' : '\\';
+  }
+  path += OrEmpty(name);
+  CopyPath(path, out);
+  return path.size() <= kMaxPath;
+}
+
+bool FullPathName(const char* path, char* out) {
+  char directory[PathSize];
+  char name[PathSize];
+  DepartPathFilename(path, directory, name);
+  return JoinPath(directory, name, out);
+}
+
+bool IsSameDirectory(const char* a, const char* b) {
+  return DirectoryKey(OrEmpty(a)) == DirectoryKey(OrEmpty(b));
+}
+
+bool IsSamePath(const char* a, const char* b) {
+  char directoryA[PathSize];
+  char nameA[PathSize];
+  char directoryB[PathSize];
+  char nameB[PathSize];
+  DepartPathFilename(a, directoryA, nameA);
+  DepartPathFilename(b, directoryB, nameB);
+  StrLower(nameA);
+  StrLower(nameB);
+  return StrCompare(nameA, nameB) == 0 && IsSameDirectory(directoryA, directoryB);
+}

@@ -1,0 +1,169 @@
+// The walk of dirqel over a directory tree, by path text: the current directory is never
+// changed, no file is ever replaced, and a link to a directory elsewhere is not entered.
+#include "tools/dirqel/DirQel.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "base/DocTitle.h"
+#include "base/PathName.h"
+#include "base/StringUtil.h"
+#include "platform/Big5.h"
+#include "platform/FileSystem.h"
+
+namespace {
+
+struct Pattern {
+  const char* mask;
+  const char* extension;
+};
+
+constexpr Pattern kPatterns[] = {{"*.qrn", "qrn"}, {"*.nod", "nod"}, {"*.qel", "qel"}};
+
+constexpr int kTitleSize = 100;
+
+// A double-byte character only when its second byte is a Big5 trail byte: a lead byte before
+// any other byte stands alone, so the byte after it is still checked.
+bool StartsCharacter(const unsigned char* p) {
+  const unsigned char trail = p[1];
+  return platform::IsLeadByte(p[0]) &&
+         ((trail >= 0x40 && trail <= 0x7E) || (trail >= 0xA1 && trail <= 0xFE));
+}
+
+// Titles are no paths: a '/' in one becomes '#' before the name is taken after the last '\'.
+void ReplaceSlashes(char* text) {
+  auto* p = reinterpret_cast<unsigned char*>(text);
+  while (*p != '\0') {
+    if (StartsCharacter(p)) {
+      p += 2;
+      continue;
+    }
+    if (*p == '/') *p = '#';
+    ++p;
+  }
+}
+
+std::string Join(const std::string& directory, const std::string& name) {
+  return directory + '/' + name;
+}
+
+void GetZAVONFileDescription(const std::string& path, char* title) {
+  ReadDocumentTitle(path.c_str(), title);
+}
+
+bool SameTime(const platform::DateTime& a, const platform::DateTime& b) {
+  return a.year == b.year && a.month == b.month && a.day == b.day && a.hour == b.hour &&
+         a.minute == b.minute && a.second == b.second && a.hundredths == b.hundredths;
+}
+
+// Two listings of one directory; the times of subdirectories are left out, since the walk
+// renames files inside them meanwhile.
+bool SameEntries(const std::vector<platform::FileInfo>& a,
+                 const std::vector<platform::FileInfo>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i].name != b[i].name || a[i].directory != b[i].directory) return false;
+    if (!a[i].directory && (a[i].size != b[i].size || !SameTime(a[i].modified, b[i].modified))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// A subdirectory is the directory's own when its ".." is the directory again; a symbolic
+// link to a directory elsewhere (which could lead back up the tree) is not.
+bool IsOwnSubdirectory(const std::string& directory,
+                       const std::vector<platform::FileInfo>& entries, const std::string& name) {
+  std::vector<platform::FileInfo> parent;
+  return platform::ListDirectory(Join(Join(directory, name), ".."), "*", parent) &&
+         SameEntries(entries, parent);
+}
+
+void RenameTitledFiles(const std::string& directory, bool rename, int& files, int& renames,
+                       const DirQelPrint& print) {
+  for (const Pattern& pattern : kPatterns) {
+    std::vector<platform::FileInfo> entries;
+    platform::ListDirectory(directory, pattern.mask, entries);
+    for (const platform::FileInfo& entry : entries) {
+      if (entry.directory || entry.hidden) continue;
+      ++files;
+      const std::string path = Join(directory, entry.name);
+      char title[kTitleSize];
+      GetZAVONFileDescription(path, title);
+      char name[PathSize];
+      if (title[0] == '\0' || !NewNameForTitle(title, pattern.extension, name)) continue;
+      const std::string line = "[" + entry.name + "] to [" + name + "] \n";
+      if (rename && entry.name != name &&
+          platform::RenameNoReplace(path, Join(directory, name))) {
+        ++renames;
+      }
+      print(line.c_str());
+    }
+  }
+}
+
+}  // namespace
+
+void ChangeFilename(char* text) {
+  auto* p = reinterpret_cast<unsigned char*>(text);
+  while (*p != '\0') {
+    if (StartsCharacter(p)) {
+      p += 2;
+      continue;
+    }
+    if (*p < 0x20 || std::strchr("\"*/:<>?\\|", *p) != nullptr) *p = '#';
+    ++p;
+  }
+}
+
+bool NewNameForTitle(const char* title, const char* extension, char* name) {
+  char base[PathSize];
+  DepartFilenameAppendix(title, base, nullptr);
+  ReplaceSlashes(base);
+  DepartPathFilename(base, nullptr, name);
+  ChangeFilename(name);
+  if (name[0] == '\0' || std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) {
+    return false;
+  }
+  FilenameAppendix(name, extension);
+  return true;
+}
+
+void DecDirect(const char* directory, int level, bool rename, int& directories, int& files,
+               int& renames, const DirQelPrint& print) {
+  const std::string here = directory;
+  RenameTitledFiles(here, rename, files, renames, print);
+  std::vector<platform::FileInfo> entries;
+  platform::ListDirectory(here, "*", entries);
+  for (const platform::FileInfo& entry : entries) {
+    if (!entry.directory || entry.name.empty() || entry.name[0] == '.') continue;
+    ++directories;
+    print(("\ndirectory [" + entry.name + "]").c_str());
+    if (IsOwnSubdirectory(here, entries, entry.name)) {
+      DecDirect(Join(here, entry.name).c_str(), level + 1, rename, directories, files, renames,
+                print);
+    }
+  }
+}
+
+int RunDirQel(const std::vector<std::string>& arguments, const char* directory,
+              const DirQelPrint& print) {
+  bool rename = false;
+  if (!arguments.empty()) {
+    std::string first = arguments.front();
+    StrLower(first.data());
+    rename = !first.empty() && first[0] == 'n';
+  }
+  int directories = 0;
+  int files = 0;
+  int renames = 0;
+  DecDirect(directory, 0, rename, directories, files, renames, print);
+  char summary[128];
+  std::snprintf(summary, sizeof summary,
+                "\n\n directory no=[%d]  all file no=[%d] rename file no=[%d]", directories,
+                files, renames);
+  print(summary);
+  return 0;
+}
