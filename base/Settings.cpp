@@ -163,7 +163,11 @@ bool LoadSettings() {
     PostError(ERR_NO_MEMORY);
     return false;
   }
-  File file(SettingsPath().c_str());
+  // A settings file that does not exist yet (a new installation) is an empty cache, not an
+  // error: posting one here would mask the real failure of whatever operation read a setting.
+  const std::string path = SettingsPath();
+  if (!platform::PathExists(path)) return true;
+  File file(path.c_str());
   if (!file.Open("r")) return true;
   char line[kLineSize];
   SystemInfoList* section = nullptr;

@@ -62,6 +62,14 @@ TEST_F(SettingsTest, LoadsSectionsAndKeysExactlyAsWritten) {
   EXPECT_EQ(Big5(Get("包", "Name")), Big5("許功"));
 }
 
+TEST_F(SettingsTest, AMissingFileIsAnEmptyCacheWithoutAnError) {
+  EXPECT_EQ(Get("ZVQEL", "UserIndex"), "<absent>");
+  EXPECT_FALSE(HasError());
+  EXPECT_TRUE(SetSetting("ZVQEL", "UserIndex", "2"));
+  FlushSettings();
+  EXPECT_EQ(ReadWholeFile(ini), "[ZVQEL]\r\nUserIndex=2\r\n");
+}
+
 TEST_F(SettingsTest, TypedValues) {
   struct Case {
     const char* text;
