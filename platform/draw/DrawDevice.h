@@ -6,8 +6,11 @@
 #include <string_view>
 
 #include "platform/draw/DrawTypes.h"
+#include "platform/draw/FontTypes.h"
 
 namespace platform {
+
+class Font;
 
 class DrawDevice {
  public:
@@ -52,11 +55,20 @@ class DrawDevice {
   virtual void PolyPolygon(std::span<const Point> points, std::span<const int> counts) = 0;
   void Polygon(std::span<const Point> points);
 
-  // Text output. Hooks: the text devices are filled in with the fonts.
+  // Text output, in the selected font and the text colour (black when the device is made),
+  // whatever the raster operation: Windows draws text without one.
+  /// Selects the font of text output; null selects the stock fixed font (Font::StockFixed),
+  /// the device's font when it is made. The font must stay alive while it is selected.
+  virtual void SelectFont(const Font* font) = 0;
   virtual void SetTextColor(Colour colour) = 0;
-  /// Left-aligned Big5 text with its top-left corner at `at`.
+  /// Left-aligned Big5 text with the top-left corner of its first cell at `at`, turned about
+  /// that point by the font's escapement.
   virtual void TextOut(Point at, std::string_view big5Text) = 0;
+  /// The advances of the text in the selected font by its cell height.
   virtual Size GetTextExtent(std::string_view big5Text) = 0;
+  /// A numbered symbol in the cell of a full-width character of the selected font, with the
+  /// cell's top-left corner at `at`: for symbols stored as codes that no face carries.
+  virtual void NumberedSymbolOut(Point at, const NumberedSymbol& symbol) = 0;
 
   // Bitmap output. Hook: filled in with the raster images.
   /// Draws `bitmap` unscaled with its top-left corner at `at`.

@@ -26,11 +26,19 @@ void PainterDevice::PolyPolygon(std::span<const Point> points, std::span<const i
   engine_->PolyPolygon(points, counts);
 }
 
-// Text and bitmap output come with the fonts and the raster images; until then these
-// stubs draw nothing and measure every text as empty.
-void PainterDevice::SetTextColor(Colour) {}
-void PainterDevice::TextOut(Point, std::string_view) {}
-Size PainterDevice::GetTextExtent(std::string_view) { return {}; }
+void PainterDevice::SelectFont(const Font* font) { engine_->SelectFont(font); }
+void PainterDevice::SetTextColor(Colour colour) { engine_->SetTextColor(colour); }
+void PainterDevice::TextOut(Point at, std::string_view big5Text) {
+  engine_->TextOut(at, big5Text);
+}
+Size PainterDevice::GetTextExtent(std::string_view big5Text) {
+  return engine_->GetTextExtent(big5Text);
+}
+void PainterDevice::NumberedSymbolOut(Point at, const NumberedSymbol& symbol) {
+  engine_->NumberedSymbolOut(at, symbol);
+}
+
+// Bitmap output comes with the raster images; until then this stub draws nothing.
 void PainterDevice::DrawBitmap(Point, const Bitmap&) {}
 
 }  // namespace platform

@@ -31,9 +31,11 @@ class PainterDevice : public DrawDevice {
   void Ellipse(const Rect& box) override;
   void PolyPolygon(std::span<const Point> points, std::span<const int> counts) override;
 
+  void SelectFont(const Font* font) override;
   void SetTextColor(Colour colour) override;
   void TextOut(Point at, std::string_view big5Text) override;
   Size GetTextExtent(std::string_view big5Text) override;
+  void NumberedSymbolOut(Point at, const NumberedSymbol& symbol) override;
   void DrawBitmap(Point at, const Bitmap& bitmap) override;
 
  protected:

@@ -17,6 +17,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Big5.h"
+#include "platform/draw/Font.h"
+#include "platform/draw/FontPainter.h"
+
 namespace platform {
 namespace {
 
@@ -442,6 +446,25 @@ void PainterEngine::PolyPolygon(std::span<const Point> points, std::span<const i
     return;
   }
   painter_.strokePath(corners.translated(0.5, 0.5), StrokePen(*ink));
+}
+
+// Text goes to the font painter; the font stays the caller's.
+void PainterEngine::TextOut(Point at, std::string_view big5Text) {
+  if (!Ready()) return;
+  const Font& font = font_ != nullptr ? *font_ : Font::StockFixed();
+  PaintText(painter_, surface_ == PaintSurface::Raster, at, font.Engine(), ToQColor(textColour_),
+            Big5ToUtf32(big5Text));
+}
+
+Size PainterEngine::GetTextExtent(std::string_view big5Text) const {
+  return (font_ != nullptr ? *font_ : Font::StockFixed()).TextExtent(big5Text);
+}
+
+void PainterEngine::NumberedSymbolOut(Point at, const NumberedSymbol& symbol) {
+  if (!Ready()) return;
+  const Font& font = font_ != nullptr ? *font_ : Font::StockFixed();
+  PaintSymbol(painter_, surface_ == PaintSurface::Raster, at, font.Engine(),
+              ToQColor(textColour_), symbol);
 }
 
 }  // namespace platform

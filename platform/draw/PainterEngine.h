@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <utility>
 
 #include "platform/draw/DrawTypes.h"
@@ -20,6 +21,8 @@
 class QPaintDevice;
 
 namespace platform {
+
+class Font;
 
 class PainterEngine {
  public:
@@ -48,6 +51,12 @@ class PainterEngine {
   void FillRect(const Rect& rect, const Brush& brush);
   void Ellipse(const Rect& box);
   void PolyPolygon(std::span<const Point> points, std::span<const int> counts);
+
+  void SelectFont(const Font* font) { font_ = font; }
+  void SetTextColor(Colour colour) { textColour_ = colour; }
+  void TextOut(Point at, std::string_view big5Text);
+  Size GetTextExtent(std::string_view big5Text) const;
+  void NumberedSymbolOut(Point at, const NumberedSymbol& symbol);
 
  private:
   enum class Mix { Rop, Copy };
@@ -88,6 +97,8 @@ class PainterEngine {
   Brush brush_;
   Rop2 rop_ = Rop2::CopyPen;
   std::optional<Rect> clip_;
+  const Font* font_ = nullptr;
+  Colour textColour_ = 0;
 };
 
 }  // namespace platform

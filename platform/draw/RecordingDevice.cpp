@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "platform/draw/Font.h"
+
 namespace platform {
 namespace {
 
@@ -99,6 +101,18 @@ void RecordingDevice::PolyPolygon(std::span<const Point> points, std::span<const
   Add(std::move(line));
 }
 
+void RecordingDevice::SelectFont(const Font* font) {
+  if (font == nullptr) {
+    Add("font stock");
+    return;
+  }
+  const FontSpec& spec = font->Spec();
+  Add("font" +
+      Numbers({spec.height, spec.width, spec.escapement, spec.weight, spec.italic ? 1 : 0,
+               spec.charSet}) +
+      " " + Hex(spec.pitchAndFamily, 2) + " " + Quoted(spec.face));
+}
+
 void RecordingDevice::SetTextColor(Colour colour) { Add("textcolor " + ColourText(colour)); }
 
 void RecordingDevice::TextOut(Point at, std::string_view big5Text) {
@@ -113,6 +127,14 @@ Size RecordingDevice::GetTextExtent(std::string_view big5Text) {
 void RecordingDevice::DrawBitmap(Point at, const Bitmap& bitmap) {
   Add("bitmap" + Numbers({at.x, at.y}) + " " + std::to_string(bitmap.width) + "x" +
       std::to_string(bitmap.height) + " " + std::to_string(bitmap.bitsPerPixel) + "bpp");
+}
+
+void RecordingDevice::NumberedSymbolOut(Point at, const NumberedSymbol& symbol) {
+  static const char* const kFrames[] = {"circled", "negativecircled", "squared",
+                                        "parenthesised", "fullstop"};
+  const char* numerals = symbol.numerals == SymbolNumerals::Chinese ? "chinese" : "digits";
+  Add("symbol" + Numbers({at.x, at.y}) + " " + kFrames[static_cast<int>(symbol.frame)] + " " +
+      numerals + Numbers({symbol.number}));
 }
 
 std::string RecordingDevice::Text() const {

@@ -32,10 +32,15 @@ class RecordingDevice final : public DrawDevice {
   void Ellipse(const Rect& box) override;
   void PolyPolygon(std::span<const Point> points, std::span<const int> counts) override;
 
+  /// "font stock", or "font" with height, width, escapement, weight, italic (0 or 1),
+  /// character set, pitch and family in hexadecimal, and the face.
+  void SelectFont(const Font* font) override;
   void SetTextColor(Colour colour) override;
   void TextOut(Point at, std::string_view big5Text) override;
   /// Measures every text as empty (0 x 0).
   Size GetTextExtent(std::string_view big5Text) override;
+  /// "symbol 3 4 circled digits 12".
+  void NumberedSymbolOut(Point at, const NumberedSymbol& symbol) override;
   void DrawBitmap(Point at, const Bitmap& bitmap) override;
 
   const std::vector<std::string>& Lines() const { return lines_; }

@@ -1,0 +1,17 @@
+// Feeds arbitrary bytes to the BLK reader: nothing may be read or written outside its buffers.
+#include <cstddef>
+#include <cstdint>
+
+#include "base/Memory.h"
+#include "render/BaseImage.h"
+#include "render/BlkFile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  Memory stream;
+  stream.Open("c");
+  stream.Write(data, static_cast<std::int32_t>(size));
+  stream.Open(nullptr);
+  BaseImage image;
+  ReadBlkFile(image, stream);
+  return 0;
+}

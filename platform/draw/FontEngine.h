@@ -1,0 +1,75 @@
+// Internal to platform/draw (includes Qt; the system's code never includes it): a made font
+// as Qt draws it: the face's raw font at the font's size, its horizontal stretch, the
+// baseline in the cell, and the bold or italic that the face lacks and is made up.
+#pragma once
+
+#include <QRawFont>
+#include <QString>
+
+#include <cstdint>
+
+#include "platform/draw/FontTypes.h"
+
+namespace platform {
+
+/// What the tables of a face say, in its design units. A full-width face (a Chinese face
+/// whose half-width glyphs take half an em) has a cell of exactly one em, as the Chinese
+/// faces of Windows have; its baseline divides the em as its ascent and descent do.
+struct FaceMetrics {
+  int unitsPerEm = 2048;
+  int averageWidth = 1024;
+  int cellHeight = 2048;
+  int ascent = 1638;
+  std::uint8_t charSet = kAnsiCharSet;
+  std::uint8_t pitchAndFamily = kVariablePitch | kFamilyDontCare;
+};
+
+class FontEngine {
+ public:
+  explicit FontEngine(const FontSpec& spec);
+
+  /// The regular face of an installed family; an invalid raw font when there is none.
+  static QRawFont RegularFace(const QString& family);
+  static FaceMetrics ReadMetrics(const QRawFont& face);
+  /// True when the family is installed under that very name (not a generic alias).
+  static bool IsInstalled(const QString& family);
+  /// An installed family that carries the character, the font's own family first; empty
+  /// when none does.
+  QString FamilyWith(char32_t ch) const;
+
+  const FontSpec& Spec() const { return spec_; }
+  const QString& Family() const { return family_; }
+  /// The raw font at the vertical em size.
+  const QRawFont& Raw() const { return raw_; }
+  /// The raw font of another family at the same size.
+  QRawFont RawOf(const QString& family) const;
+  /// Horizontal em over vertical em: glyphs are drawn scaled by it across.
+  double Stretch() const { return stretch_; }
+  /// The baseline's distance below the top of the cell, device units.
+  double Ascent() const { return ascent_; }
+  double CellHeight() const { return cellHeight_; }
+  double AverageWidth() const { return averageWidth_; }
+  double HorizontalEm() const { return raw_.pixelSize() * stretch_; }
+  bool SyntheticBold() const { return syntheticBold_; }
+  bool SyntheticItalic() const { return syntheticItalic_; }
+  /// The advance of a character in device units, from the face's design metrics; a
+  /// character the face lacks measures with the face that draws it instead.
+  double Advance(char32_t ch) const;
+  bool Carries(char32_t ch) const { return raw_.supportsCharacter(ch); }
+
+ private:
+  static QString InstalledFamily(const FontSpec& spec);
+  void ChooseStyle(bool bold, bool italic);
+
+  FontSpec spec_;
+  QString family_;
+  QRawFont raw_;
+  double stretch_ = 1;
+  double ascent_ = 0;
+  double cellHeight_ = 0;
+  double averageWidth_ = 0;
+  bool syntheticBold_ = false;
+  bool syntheticItalic_ = false;
+};
+
+}  // namespace platform

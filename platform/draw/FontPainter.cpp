@@ -1,0 +1,107 @@
+// Text output with Qt glyph runs: faces chosen per character, positions on whole device
+// units, the font's stretch, escapement and made-up bold and italic applied by transform.
+#include "platform/draw/FontPainter.h"
+
+#include <QGlyphRun>
+#include <QList>
+#include <QPainterPath>
+#include <QPointF>
+#include <QRawFont>
+#include <QString>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/draw/FontEngine.h"
+#include "platform/draw/FontSymbol.h"
+
+namespace platform {
+namespace {
+
+// Made-up italic leans glyphs by 15 degrees; made-up bold draws them again a little across.
+const double kItalicSlope = std::tan(15 * M_PI / 180);
+constexpr double kBoldShiftPerEm = 1.0 / 32;
+
+bool IsPrivateUse(char32_t ch) { return ch >= 0xE000 && ch <= 0xF8FF; }
+
+// Device space from the cell's space: origin at the cell's top-left corner, x along the text.
+QTransform CellToDevice(Point at, const FontEngine& font) {
+  QTransform t;
+  t.translate(at.x, at.y);
+  t.rotate(-font.Spec().escapement / 10.0);
+  return t;
+}
+
+// Glyph space: origin on the baseline, x in unstretched units, leaning when italic is made up.
+QTransform GlyphToDevice(Point at, const FontEngine& font) {
+  QTransform t = CellToDevice(at, font);
+  t.translate(0, font.Ascent());
+  t.scale(font.Stretch(), 1);
+  if (font.SyntheticItalic()) t.shear(-kItalicSlope, 0);
+  return t;
+}
+
+QRawFont FaceFor(char32_t ch, const FontEngine& font) {
+  if (font.Carries(ch) || IsPrivateUse(ch)) return font.Raw();
+  const QString family = font.FamilyWith(ch);
+  return family.isEmpty() ? font.Raw() : font.RawOf(family);
+}
+
+quint32 GlyphOf(const QRawFont& raw, char32_t ch) {
+  if (!raw.supportsCharacter(ch)) return 0;
+  const QList<quint32> glyphs = raw.glyphIndexesForString(QString::fromUcs4(&ch, 1));
+  return glyphs.isEmpty() ? 0 : glyphs.first();
+}
+
+void Prepare(QPainter& painter, bool raster, const QColor& colour) {
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  painter.setRenderHint(QPainter::Antialiasing, !raster);
+  painter.setRenderHint(QPainter::TextAntialiasing, !raster);
+  painter.setPen(QPen(colour));
+  painter.setBrush(Qt::NoBrush);
+}
+
+}  // namespace
+
+void PaintText(QPainter& painter, bool raster, Point at, const FontEngine& font,
+               const QColor& colour, std::u32string_view text) {
+  if (!painter.isActive() || text.empty()) return;
+  painter.save();
+  Prepare(painter, raster, colour);
+  painter.setTransform(GlyphToDevice(at, font));
+  const double boldShift =
+      font.SyntheticBold() ? std::max(1.0, font.HorizontalEm() * kBoldShiftPerEm) : 0;
+  double pen = 0;  // device units along the text
+  for (const char32_t ch : text) {
+    const QRawFont raw = FaceFor(ch, font);
+    QGlyphRun run;
+    run.setRawFont(raw);
+    run.setGlyphIndexes({GlyphOf(raw, ch)});
+    run.setPositions({QPointF(pen / font.Stretch(), 0)});
+    painter.drawGlyphRun(QPointF(0, 0), run);
+    if (boldShift > 0) painter.drawGlyphRun(QPointF(boldShift / font.Stretch(), 0), run);
+    pen += std::lround(font.Advance(ch));
+  }
+  painter.restore();
+}
+
+void PaintSymbol(QPainter& painter, bool raster, Point at, const FontEngine& font,
+                 const QColor& colour, const NumberedSymbol& symbol) {
+  if (!painter.isActive()) return;
+  const char32_t ch = SymbolCharacter(symbol);
+  if (ch != 0 && !font.FamilyWith(ch).isEmpty()) {
+    PaintText(painter, raster, at, font, colour, std::u32string_view(&ch, 1));
+    return;
+  }
+  const double width = std::lround(font.HorizontalEm());
+  const double height = std::lround(font.CellHeight());
+  const QPainterPath outline = ComposeSymbol(symbol, font, width, height);
+  painter.save();
+  Prepare(painter, raster, colour);
+  painter.setTransform(CellToDevice(at, font));
+  painter.fillPath(outline, QBrush(colour));
+  painter.restore();
+}
+
+}  // namespace platform

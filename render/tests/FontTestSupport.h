@@ -1,0 +1,49 @@
+// Test helpers of the font tests: fake installed faces, and a fixture that gives each test
+// fresh font tables and an empty settings file of its own.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "base/Settings.h"
+#include "base/tests/StreamScratch.h"
+#include "input/InputAidSettings.h"
+#include "platform/FileSystem.h"
+#include "platform/draw/FontTypes.h"
+#include "render/FontTables.h"
+
+/// A face with an em of 256: a Chinese one (half-width glyphs half an em) or a Western one.
+inline platform::FontFaceInfo ChineseFace(const char* name) {
+  return {name, platform::kChineseBig5CharSet, 0x31, 128, 256, 256};
+}
+inline platform::FontFaceInfo WesternFace(const char* name, std::uint8_t pitchAndFamily = 0x22) {
+  return {name, platform::kAnsiCharSet, pitchAndFamily, 148, 256, 286};
+}
+
+class FontTablesFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("ZAVON_WINDIR", dir.path.c_str(), 1);
+    platform::ResetFileSystemCaches();
+    ResetSettingsCache();
+    ResetGraphics();
+  }
+  void TearDown() override {
+    ResetGraphics();
+    ResetSettingsCache();
+    unsetenv("ZAVON_WINDIR");
+    platform::ResetFileSystemCaches();
+  }
+
+  /// The names of a table, joined by '|'.
+  static std::string Names(const FontTable& table) {
+    std::string names;
+    for (int i = 0; i < table.Count(); ++i) names += (i ? "|" : "") + std::string(table.Name(i));
+    return names;
+  }
+
+  ScratchDir dir;
+};
