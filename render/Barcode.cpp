@@ -32,8 +32,8 @@ bool Draw(GDI& gdi, const char* text, Encode encode) {
 
 }  // namespace
 
-bool DrawBarcode39(GDI& gdi, int x, int y, int width, int height, const char* text,
-                   int textHeight, bool check, int alignment) {
+bool GDI::DrawBarcode39(GDI& gdi, int x, int y, int width, int height, const char* text,
+                        int textHeight, bool check, int alignment) {
   return Draw(gdi, text, [&](BarcodeLayout& out, std::string_view t) {
     return EncodeBarcode39(out, x, y, width, height, t, textHeight, check, alignment);
   });
@@ -46,57 +46,56 @@ bool DrawBarcode39Bars(GDI& gdi, int x, int y, int width, int height, const char
   });
 }
 
-bool DrawEAN13(GDI& gdi, int x, int y, int width, int height, const char* text, int textHeight,
-               int alignment) {
+bool GDI::DrawEAN13(GDI& gdi, int x, int y, int width, int height, const char* text, int textHeight,
+                    int alignment) {
   return Draw(gdi, text, [&](BarcodeLayout& out, std::string_view t) {
     return EncodeEAN13(out, x, y, width, height, t, textHeight, alignment);
   });
 }
 
-bool DrawEAN8(GDI& gdi, int x, int y, int width, int height, const char* text, int textHeight,
-              int alignment) {
+bool GDI::DrawEAN8(GDI& gdi, int x, int y, int width, int height, const char* text, int textHeight,
+                   int alignment) {
   return Draw(gdi, text, [&](BarcodeLayout& out, std::string_view t) {
     return EncodeEAN8(out, x, y, width, height, t, textHeight, alignment);
   });
 }
 
-bool DrawUPCA(GDI& gdi, int x, int y, int width, int height, const char* text, int textHeight,
-              int alignment) {
+bool GDI::DrawUPCA(GDI& gdi, int x, int y, int width, int height, const char* text, int textHeight,
+                   int alignment) {
   return Draw(gdi, text, [&](BarcodeLayout& out, std::string_view t) {
     return EncodeUPCA(out, x, y, width, height, t, textHeight, alignment);
   });
 }
 
-bool DrawUPCE(GDI& gdi, int x, int y, int width, int height, const char* text, int textHeight,
-              int alignment) {
+bool GDI::DrawUPCE(GDI& gdi, int x, int y, int width, int height, const char* text, int textHeight,
+                   int alignment) {
   return Draw(gdi, text, [&](BarcodeLayout& out, std::string_view t) {
     return EncodeUPCE(out, x, y, width, height, t, textHeight, alignment);
   });
 }
 
-bool DrawInterleaved25(GDI& gdi, int x, int y, int width, int height, const char* text,
-                       int textHeight, int alignment) {
+bool GDI::DrawInterleaved25(GDI& gdi, int x, int y, int width, int height, const char* text,
+                            int textHeight, int alignment) {
   return Draw(gdi, text, [&](BarcodeLayout& out, std::string_view t) {
     return EncodeInterleaved25(out, x, y, width, height, t, textHeight, alignment);
   });
 }
 
-bool DrawCodabar(GDI& gdi, int x, int y, int width, int height, const char* text,
-                 int textHeight, int alignment) {
+bool GDI::DrawCodabar(GDI& gdi, int x, int y, int width, int height, const char* text,
+                      int textHeight, int alignment) {
   return Draw(gdi, text, [&](BarcodeLayout& out, std::string_view t) {
     return EncodeCodabar(out, x, y, width, height, t, textHeight, alignment);
   });
 }
 
-bool DrawCode128(GDI& gdi, int x, int y, int width, int height, const char* text,
-                 int textHeight, int alignment) {
+bool GDI::DrawCode128(GDI& gdi, int x, int y, int width, int height, const char* text,
+                      int textHeight, int alignment) {
   return Draw(gdi, text, [&](BarcodeLayout& out, std::string_view t) {
     return EncodeCode128(out, x, y, width, height, t, textHeight, alignment);
   });
 }
 
-int Code128Symbols(GDI& gdi, int x, int y, int module, int barHeight, const char* text,
-                   bool draw) {
+int Code128Symbols(GDI& gdi, int x, int y, int module, int barHeight, const char* text, bool draw) {
   if (!text) return 0;
   BarcodeLayout layout;
   const int modules = Code128Symbols(layout, x, y, module, barHeight, text, draw);

@@ -102,6 +102,32 @@ class GDI : public BaseGDI, public CmDotTranslator {
   void BezierLine(int x1, int y1, int x2, int y2, int t1x, int t1y, int t2x, int t2y, int width,
                   int style, Colour colour, int* dashIndex, int* dashRest);
 
+  // Barcodes (defined in Barcode.cpp): false, and nothing drawn, when the text is refused.
+  /// Type 0 of the text frames: Code 39 with its characters, the '*' at either end shown.
+  static bool DrawBarcode39(GDI& gdi, int x, int y, int width, int height, const char* text,
+                            int textHeight, bool check, int alignment);
+  /// Type 1.
+  static bool DrawEAN13(GDI& gdi, int x, int y, int width, int height, const char* text,
+                        int textHeight, int alignment);
+  /// Type 2.
+  static bool DrawEAN8(GDI& gdi, int x, int y, int width, int height, const char* text,
+                       int textHeight, int alignment);
+  /// Type 3: drawn as EAN-13.
+  static bool DrawUPCA(GDI& gdi, int x, int y, int width, int height, const char* text,
+                       int textHeight, int alignment);
+  /// Type 4.
+  static bool DrawUPCE(GDI& gdi, int x, int y, int width, int height, const char* text,
+                       int textHeight, int alignment);
+  /// Type 5.
+  static bool DrawInterleaved25(GDI& gdi, int x, int y, int width, int height, const char* text,
+                                int textHeight, int alignment);
+  /// Type 6.
+  static bool DrawCodabar(GDI& gdi, int x, int y, int width, int height, const char* text,
+                          int textHeight, int alignment);
+  /// Type 7.
+  static bool DrawCode128(GDI& gdi, int x, int y, int width, int height, const char* text,
+                          int textHeight, int alignment);
+
  protected:
   int X(int x) const { return ToDeviceX(x); }
   int Y(int y) const { return ToDeviceY(y); }

@@ -1,13 +1,12 @@
 // Tests of barcodes drawn through the drawing interface: bar widths read back from the pixels
 // of a raster device, and the boxes and characters each routine hands to the interface.
-#include "render/Barcode.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/draw/RasterDevice.h"
+#include "render/Barcode.h"
 #include "render/GDI.h"
 
 namespace {
@@ -50,9 +49,10 @@ std::string ZintModules(const char* hex) {
   return bits.erase(bits.find_last_of('1') + 1);
 }
 
-const std::string Ean13Modules = ZintModules("A2 D3 B3 26 F4 EA B3 6C 85 72 74 4A");  // 590123412345
-const std::string Code39Modules = ZintModules("96 D6 A5 AD 2D B4 A9 6D");               // ABC
-const std::string Code128Modules = ZintModules("D2 12 C2 43 4E 6C E5 67 31 D6");        // ab12
+const std::string Ean13Modules =
+    ZintModules("A2 D3 B3 26 F4 EA B3 6C 85 72 74 4A");                           // 590123412345
+const std::string Code39Modules = ZintModules("96 D6 A5 AD 2D B4 A9 6D");         // ABC
+const std::string Code128Modules = ZintModules("D2 12 C2 43 4E 6C E5 67 31 D6");  // ab12
 
 TEST(BarcodeTest, BarWidthsOnTheRasterDevice) {
   struct Case {
@@ -65,13 +65,13 @@ TEST(BarcodeTest, BarWidthsOnTheRasterDevice) {
     const std::string& modules;
   };
   const Case cases[] = {
-      {"EAN-13", DrawEAN13, "590123412345", 126 * 3, 3, 20 + 21, Ean13Modules},
+      {"EAN-13", GDI::DrawEAN13, "590123412345", 126 * 3, 3, 20 + 21, Ean13Modules},
       {"Code 39",
        [](GDI& gdi, int x, int y, int w, int h, const char* t, int th, int a) {
-         return DrawBarcode39(gdi, x, y, w, h, t, th, false, a);
+         return GDI::DrawBarcode39(gdi, x, y, w, h, t, th, false, a);
        },
        "*ABC*", 65 * 4, 4, 20, Code39Modules},
-      {"Code 128", DrawCode128, "ab12", 79 * 5, 5, 20, Code128Modules},
+      {"Code 128", GDI::DrawCode128, "ab12", 79 * 5, 5, 20, Code128Modules},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -85,7 +85,7 @@ TEST(BarcodeTest, BarWidthsOnTheRasterDevice) {
 
 TEST(BarcodeTest, EanDigitBarsStopAboveTheGuards) {
   RasterPage page;
-  ASSERT_TRUE(DrawEAN13(page.gdi, 20, 10, 126 * 3, 200, "590123412345", 40, 0));
+  ASSERT_TRUE(GDI::DrawEAN13(page.gdi, 20, 10, 126 * 3, 200, "590123412345", 40, 0));
   // Bars 160 high from y 10: digits to y 149, guards to y 169.
   std::string guards(Ean13Modules.size(), '0');
   for (int i : {0, 2, 46, 48, 92, 94}) guards[i] = '1';
@@ -96,10 +96,10 @@ TEST(BarcodeTest, EanDigitBarsStopAboveTheGuards) {
 
 TEST(BarcodeTest, RefusedTextLeavesTheBoxEmpty) {
   RasterPage page;
-  EXPECT_FALSE(DrawEAN13(page.gdi, 20, 10, 400, 200, "5901234123450", 40, 0));
-  EXPECT_FALSE(DrawCodabar(page.gdi, 20, 10, 400, 200, "12A34", 40, 0));
-  EXPECT_FALSE(DrawCode128(page.gdi, 20, 10, 400, 200, nullptr, 40, 0));
-  EXPECT_FALSE(DrawBarcode39(page.gdi, 20, 10, 400, 200, "AB#", 40, false, 0));
+  EXPECT_FALSE(GDI::DrawEAN13(page.gdi, 20, 10, 400, 200, "5901234123450", 40, 0));
+  EXPECT_FALSE(GDI::DrawCodabar(page.gdi, 20, 10, 400, 200, "12A34", 40, 0));
+  EXPECT_FALSE(GDI::DrawCode128(page.gdi, 20, 10, 400, 200, nullptr, 40, 0));
+  EXPECT_FALSE(GDI::DrawBarcode39(page.gdi, 20, 10, 400, 200, "AB#", 40, false, 0));
   for (int y = 0; y < 300; y += 7) EXPECT_EQ(page.Row(y), std::string(700, '0')) << y;
 }
 
@@ -127,7 +127,7 @@ class RecordingGDI : public GDI {
 TEST(BarcodeTest, SolidBlackBoxesAndCharactersOnTheTextBand) {
   RecordingGDI gdi;
   // Interleaved 2 of 5 of "7": "07", narrow 2 from x 100; bars 60 high from y 50.
-  ASSERT_TRUE(DrawInterleaved25(gdi, 100, 50, 22 * 2, 100, "7", 40, 0));
+  ASSERT_TRUE(GDI::DrawInterleaved25(gdi, 100, 50, 22 * 2, 100, "7", 40, 0));
   EXPECT_EQ(gdi.calls,
             "box 100 50 2 60 0 1 0\n"  // start: narrow bar, space, bar, space
             "box 104 50 2 60 0 1 0\n"
@@ -150,15 +150,15 @@ TEST(BarcodeTest, EveryTypeDrawsItsText) {
   };
   RecordingGDI g[9];
   const Case cases[] = {
-      {"Code 39", DrawBarcode39(g[0], 0, 0, 3000, 300, "*A1*", 40, true, 0), "*A1B*"},
+      {"Code 39", GDI::DrawBarcode39(g[0], 0, 0, 3000, 300, "*A1*", 40, true, 0), "*A1B*"},
       {"Code 39 bars", DrawBarcode39Bars(g[1], 0, 0, 3000, 300, "*A1*", 0, 40, true, 0), ""},
-      {"EAN-13", DrawEAN13(g[2], 0, 0, 3000, 300, "590123412345", 40, 0), "5901234123457"},
-      {"EAN-8", DrawEAN8(g[3], 0, 0, 3000, 300, "5512345", 40, 0), "55123457"},
-      {"UPC-A", DrawUPCA(g[4], 0, 0, 3000, 300, "003600029145", 40, 0), "0036000291452"},
-      {"UPC-E", DrawUPCE(g[5], 0, 0, 3000, 300, "0123456", 40, 0), "01234565"},
-      {"2 of 5", DrawInterleaved25(g[6], 0, 0, 3000, 300, "12345", 40, 0), "012345"},
-      {"Codabar", DrawCodabar(g[7], 0, 0, 3000, 300, "40156", 40, 0), "40156"},
-      {"Code 128", DrawCode128(g[8], 0, 0, 3000, 300, "Ab 12", 40, 0), "Ab12"},
+      {"EAN-13", GDI::DrawEAN13(g[2], 0, 0, 3000, 300, "590123412345", 40, 0), "5901234123457"},
+      {"EAN-8", GDI::DrawEAN8(g[3], 0, 0, 3000, 300, "5512345", 40, 0), "55123457"},
+      {"UPC-A", GDI::DrawUPCA(g[4], 0, 0, 3000, 300, "003600029145", 40, 0), "0036000291452"},
+      {"UPC-E", GDI::DrawUPCE(g[5], 0, 0, 3000, 300, "0123456", 40, 0), "01234565"},
+      {"2 of 5", GDI::DrawInterleaved25(g[6], 0, 0, 3000, 300, "12345", 40, 0), "012345"},
+      {"Codabar", GDI::DrawCodabar(g[7], 0, 0, 3000, 300, "40156", 40, 0), "40156"},
+      {"Code 128", GDI::DrawCode128(g[8], 0, 0, 3000, 300, "Ab 12", 40, 0), "Ab12"},
   };
   for (int i = 0; i < 9; ++i) {
     SCOPED_TRACE(cases[i].name);
