@@ -1,0 +1,15 @@
+// Internal to platform/ui (includes Qt): the image behind a backing store.
+#pragma once
+
+#include <QImage>
+
+#include "platform/ui/BackingStore.h"
+
+namespace platform {
+
+struct BackingStore::Impl {
+  QImage image;
+  int dpi = 96;
+};
+
+}  // namespace platform

@@ -1,0 +1,179 @@
+// From Qt events to window messages: keys and input-method text, mouse buttons and moves
+// in client coordinates, focus, closing, and minimising.
+#include "platform/ui/EventBridge.h"
+
+#include <QDialog>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/ui/KeyTranslator.h"
+#include "platform/ui/WindowCanvas.h"
+#include "platform/ui/WindowImpl.h"
+#include "platform/ui/WindowMessages.h"
+
+namespace platform {
+namespace {
+
+unsigned ButtonMessage(QEvent::Type type, Qt::MouseButton button) {
+  unsigned down = 0;
+  switch (button) {
+    case Qt::LeftButton:
+      down = WM_LBUTTONDOWN;
+      break;
+    case Qt::RightButton:
+      down = WM_RBUTTONDOWN;
+      break;
+    case Qt::MiddleButton:
+      down = WM_MBUTTONDOWN;
+      break;
+    default:
+      return 0;
+  }
+  switch (type) {
+    case QEvent::MouseButtonPress:
+      return down;
+    case QEvent::MouseButtonRelease:
+      return down + 1;
+    case QEvent::MouseButtonDblClick:
+      return down + 2;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+EventBridge::EventBridge(TWindow& window) : window_(window) {}
+
+bool EventBridge::eventFilter(QObject* watched, QEvent* event) {
+  TWindow::Impl& impl = window_.GetImpl();
+  const bool atClient = watched == impl.client;
+  switch (event->type()) {
+    case QEvent::KeyPress:
+      return atClient && OnKeyPress(watched, static_cast<QKeyEvent*>(event));
+    case QEvent::InputMethod: {
+      if (!atClient) return false;
+      const std::vector<TMessage> chars =
+          KeyTranslator::Commit(*static_cast<QInputMethodEvent*>(event));
+      return !chars.empty() && Deliver(watched, event, chars);
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+      return atClient && OnMouse(watched, event);
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+      return atClient && OnFocus(watched, event);
+    case QEvent::Close:
+      return watched == impl.widget && OnClose(watched, event);
+    case QEvent::WindowStateChange:
+      return watched == impl.widget && OnStateChange(event);
+    default:
+      return false;
+  }
+}
+
+bool EventBridge::Deliver(QObject* target, QEvent* event, const std::vector<TMessage>& messages) {
+  TWindow::Impl& impl = window_.GetImpl();
+  TWindow::Impl::PlatformEvent platformEvent{target, event, false, {}};
+  TWindow::Impl::PlatformEvent* saved = impl.current;
+  impl.current = &platformEvent;
+  const QPointer<EventBridge> alive(this);
+  bool taken = false;
+  for (const TMessage& msg : messages) {
+    bool handled = false;
+    impl.Dispatch(msg, handled);
+    // A handler may have destroyed or deleted the window: its bridge goes with it.
+    if (!alive) return true;
+    taken = taken || handled;
+  }
+  impl.current = saved;
+  if (!taken) return false;
+  if (!platformEvent.defaultDone) event->accept();
+  return true;
+}
+
+bool EventBridge::PreProcess(const TMessage& keyDown) {
+  for (TWindow* window = &window_; window != nullptr; window = window->GetParent()) {
+    if (window->PreProcessMsg(keyDown)) return true;
+  }
+  return false;
+}
+
+bool EventBridge::OnKeyPress(QObject* watched, QKeyEvent* event) {
+  KeyTranslator::NoteKeyboard(event->modifiers());
+  const QPointer<EventBridge> alive(this);
+  if (PreProcess(KeyTranslator::KeyDown(*event))) {
+    event->accept();
+    return true;
+  }
+  if (!alive) return true;
+  return Deliver(watched, event, KeyTranslator::KeyPress(*event));
+}
+
+bool EventBridge::OnMouse(QObject* watched, QEvent* event) {
+  auto* mouse = static_cast<QMouseEvent*>(event);
+  KeyTranslator::NoteInput(mouse->modifiers(), mouse->buttons());
+  const unsigned message = event->type() == QEvent::MouseMove
+                               ? static_cast<unsigned>(WM_MOUSEMOVE)
+                               : ButtonMessage(event->type(), mouse->button());
+  if (message == 0) return false;
+  const QPoint at = mouse->position().toPoint();
+  const TMessage msg{message, KeyTranslator::MouseKeyState(mouse->modifiers(), mouse->buttons()),
+                     MakeLParam(at.x(), at.y())};
+  return Deliver(watched, event, {msg});
+}
+
+bool EventBridge::OnFocus(QObject* watched, QEvent* event) {
+  // A menu taking the keyboard for a moment is no change of focus on Windows.
+  if (static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason) return false;
+  const unsigned message = event->type() == QEvent::FocusIn ? WM_SETFOCUS : WM_KILLFOCUS;
+  return Deliver(watched, event, {TMessage{message, 0, 0}});
+}
+
+bool EventBridge::OnClose(QObject* watched, QEvent* event) {
+  // A dialog closes through its Cancel command (QDialog turns closing into reject()).
+  if (qobject_cast<QDialog*>(watched) != nullptr) return false;
+  event->ignore();
+  TWindow& window = window_;
+  const auto close = [&window] {
+    if (window.CanClose()) window.Destroy();
+  };
+  TWindow::Impl& impl = window.GetImpl();
+  if (!impl.self.Responses.FindMessage(WM_CLOSE)) {
+    close();
+    return true;
+  }
+  TWindow::Impl::PlatformEvent platformEvent{watched, event, false, close};
+  TWindow::Impl::PlatformEvent* saved = impl.current;
+  impl.current = &platformEvent;
+  const QPointer<EventBridge> alive(this);
+  bool handled = false;
+  impl.Dispatch(TMessage{WM_CLOSE, 0, 0}, handled);
+  if (alive) impl.current = saved;
+  return true;
+}
+
+bool EventBridge::OnStateChange(QEvent* event) {
+  TWindow::Impl& impl = window_.GetImpl();
+  if (!impl.canvas) return false;
+  const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+  const Qt::WindowStates now = impl.widget->windowState();
+  const bool wasMinimized = (change->oldState() & Qt::WindowMinimized) != 0;
+  const bool minimized = (now & Qt::WindowMinimized) != 0;
+  if (minimized == wasMinimized) return false;
+  if (minimized) {
+    window_.SendMessage(WM_SIZE, SIZE_MINIMIZED, 0);
+  } else {
+    const unsigned kind = (now & Qt::WindowMaximized) ? SIZE_MAXIMIZED : SIZE_RESTORED;
+    window_.SendMessage(WM_SIZE, kind, MakeLParam(impl.canvas->width(), impl.canvas->height()));
+  }
+  return false;
+}
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+// Immediate drawing into the backing store, copied to the screen when done.
+#include "platform/ui/TClientDC.h"
+
+#include "platform/ui/BackingStore.h"
+#include "platform/ui/WindowCanvas.h"
+#include "platform/ui/WindowImpl.h"
+
+namespace platform {
+namespace {
+
+// The device of a window that has no store: it has no pixels, so it draws nothing.
+BackingStore& NoStore() {
+  static BackingStore* store = new BackingStore;
+  return *store;
+}
+
+}  // namespace
+
+TClientDC::TClientDC(TWindow& window) : window_(window) {
+  BackingStore* store = window.GetImpl().store.get();
+  device_ = store != nullptr ? store : &NoStore();
+  static_cast<BackingStore*>(device_)->ResetState();
+}
+
+TClientDC::~TClientDC() {
+  TWindow::Impl& impl = window_.GetImpl();
+  if (impl.store == nullptr) return;
+  impl.store->ResetState();
+  if (impl.canvas && impl.canvas->isVisible()) impl.canvas->repaint();
+}
+
+}  // namespace platform

@@ -1,0 +1,17 @@
+// A small floating tool frame around a client window (a palette beside the editor): a tool
+// window's short caption with a close box, sized to its client, at a screen position.
+#pragma once
+
+#include "platform/ui/TFrameWindow.h"
+
+namespace platform {
+
+class TFloatingFrame : public TFrameWindow {
+ public:
+  TFloatingFrame(TWindow* parent, const char* title, TWindow* client, int x, int y);
+
+ protected:
+  bool PerformCreate() override;
+};
+
+}  // namespace platform

@@ -1,0 +1,89 @@
+// The frame window on QMainWindow: its client in the middle, its menu bar on top.
+#include "platform/ui/TFrameWindow.h"
+
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <algorithm>
+
+#include "platform/ui/MenuImpl.h"
+#include "platform/ui/QtText.h"
+#include "platform/ui/TCommandEnabler.h"
+#include "platform/ui/TMenu.h"
+#include "platform/ui/WindowImpl.h"
+
+namespace platform {
+namespace {
+
+QMainWindow* MainWindow(const TWindow& frame) {
+  return qobject_cast<QMainWindow*>(frame.GetImpl().widget);
+}
+
+}  // namespace
+
+TFrameWindow::TFrameWindow(TWindow* parent, const char* title, TWindow* client, bool shrinkToClient)
+    : TWindow(parent, title), client_(client), shrinkToClient_(shrinkToClient) {
+  Attr.Style = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
+  if (client_ == nullptr) return;
+  // The frame adopts the client.
+  if (TWindow* old = client_->GetParent()) std::erase(old->GetImpl().children, client_);
+  client_->GetImpl().parent = this;
+  GetImpl().children.push_back(client_);
+  client_->Attr.Style = (client_->Attr.Style | WS_CHILD | WS_VISIBLE) & ~(WS_POPUP | WS_CAPTION);
+}
+
+TFrameWindow::~TFrameWindow() = default;
+
+bool TFrameWindow::PerformCreate() {
+  auto* frame = new QMainWindow(OwnerWidget(GetParent()), Qt::Window);
+  GetImpl().Attach(frame, frame);
+  frame->setWindowTitle(ToQString(GetImpl().title));
+  if (Attr.X != CW_USEDEFAULT && Attr.Y != CW_USEDEFAULT) frame->move(Attr.X, Attr.Y);
+  if (Attr.W != CW_USEDEFAULT && Attr.H != CW_USEDEFAULT) frame->resize(Attr.W, Attr.H);
+  ShowMenu();
+  return true;
+}
+
+void TFrameWindow::SetupWindow() {
+  TWindow::SetupWindow();
+  QMainWindow* frame = MainWindow(*this);
+  if (client_ == nullptr || !client_->IsWindow() || frame == nullptr) return;
+  frame->setCentralWidget(client_->GetImpl().widget);
+  if (shrinkToClient_ && client_->Attr.W != CW_USEDEFAULT && client_->Attr.H != CW_USEDEFAULT) {
+    const int menuHeight =
+        frame->menuWidget() != nullptr ? frame->menuWidget()->sizeHint().height() : 0;
+    frame->resize(client_->Attr.W, client_->Attr.H + menuHeight);
+  }
+}
+
+void TFrameWindow::AssignMenu(std::unique_ptr<TMenu> menu) {
+  menu_ = std::move(menu);
+  ShowMenu();
+}
+
+void TFrameWindow::ShowMenu() {
+  QMainWindow* frame = MainWindow(*this);
+  if (frame == nullptr) return;
+  if (menu_ == nullptr) {
+    frame->setMenuBar(nullptr);
+    return;
+  }
+  auto* bar = new QMenuBar(frame);
+  menu_->GetImpl().Fill(bar, *this);
+  frame->setMenuBar(bar);  // deletes the bar before it, with its menus
+}
+
+TWindow* TFrameWindow::GetCommandTarget() const {
+  for (TWindow* window = TWindow::GetFocus(); window != nullptr; window = window->GetParent()) {
+    if (window == this) return TWindow::GetFocus();
+  }
+  return client_ != nullptr ? client_ : const_cast<TFrameWindow*>(this);
+}
+
+bool TFrameWindow::RouteMenuCommand(unsigned id) { return GetCommandTarget()->RouteCommand(id); }
+
+void TFrameWindow::RouteMenuCommandEnable(TCommandEnabler& enabler) {
+  GetCommandTarget()->RouteCommandEnable(enabler);
+}
+
+}  // namespace platform

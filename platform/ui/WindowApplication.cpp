@@ -1,0 +1,53 @@
+// The widget application: made through the drawing layer's application hook, so that
+// drawing first and windows later share one application that can carry windows.
+#include "platform/ui/WindowApplication.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "platform/MessageBox.h"
+#include "platform/draw/GuiApplication.h"
+#include "platform/ui/WindowMessageBox.h"
+
+namespace platform {
+namespace {
+
+void MakeWidgetApplication(int& argc, char** argv) {
+  // Lives until the process ends, like the Gui application it stands for.
+  static QApplication* application = new QApplication(argc, argv);
+  (void)application;
+}
+
+// A program that links the windows makes a widget application even when something draws
+// before the first window is made. (A plain pointer is set: no order among static objects.)
+[[maybe_unused]] const bool kMakerInstalled =
+    (SetGuiApplicationMaker(&MakeWidgetApplication), true);
+
+}  // namespace
+
+bool EnsureWindowApplication() {
+  SetGuiApplicationMaker(&MakeWidgetApplication);
+  return EnsureGuiApplication() && qobject_cast<QApplication*>(QCoreApplication::instance());
+}
+
+bool StartWindowApplication() {
+  if (!EnsureWindowApplication()) return false;
+  SetMessageBoxHook(&ShowWindowMessageBox);
+  return true;
+}
+
+bool HasDesktop() {
+  if (!EnsureWindowApplication()) return false;
+  const QString platform = QGuiApplication::platformName();
+  return platform != QStringLiteral("offscreen") && platform != QStringLiteral("minimal");
+}
+
+Size ScreenSize() {
+  if (!EnsureWindowApplication()) return {};
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return {};
+  return {screen->geometry().width(), screen->geometry().height()};
+}
+
+}  // namespace platform

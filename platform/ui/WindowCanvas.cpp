@@ -1,0 +1,50 @@
+// The canvas of a drawn window: validates the store, then copies it to the screen.
+#include "platform/ui/WindowCanvas.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+#include "platform/ui/BackingStoreImpl.h"
+#include "platform/ui/WindowImpl.h"
+
+namespace platform {
+
+WindowCanvas::WindowCanvas(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_InputMethodEnabled);
+  setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);
+}
+
+QVariant WindowCanvas::inputMethodQuery(Qt::InputMethodQuery query) const {
+  switch (query) {
+    case Qt::ImEnabled:
+      return true;
+    case Qt::ImCursorRectangle:
+      return QRect(0, 0, 1, fontMetrics().height());
+    default:
+      return QWidget::inputMethodQuery(query);
+  }
+}
+
+void WindowCanvas::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  if (owner_ == nullptr || owner_->store == nullptr) {
+    painter.fillRect(event->rect(), Qt::white);
+    return;
+  }
+  owner_->Validate();
+  const QImage& image = owner_->store->GetImpl().image;
+  painter.fillRect(event->rect(), Qt::white);
+  painter.drawImage(event->rect().topLeft(), image, event->rect());
+}
+
+void WindowCanvas::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (owner_ != nullptr) owner_->ClientResized(event->size().width(), event->size().height());
+}
+
+bool WindowCanvas::focusNextPrevChild(bool) { return false; }
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+// Helpers of the window-layer tests: the application, a window that records its messages,
+// and the Qt widgets behind a window, to send them events as the desktop would.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "platform/ui/TWindow.h"
+#include "platform/ui/WindowApplication.h"
+#include "platform/ui/WindowImpl.h"
+
+namespace platform::test {
+
+/// The widget where a window's input arrives (the canvas of a drawn window).
+inline QWidget* ClientWidget(const TWindow& window) { return window.GetImpl().client; }
+inline QWidget* OuterWidget(const TWindow& window) { return window.GetImpl().widget; }
+
+/// A top-level drawn window that records every message of the kinds it is asked to.
+class RecordingWindow : public TWindow {
+ public:
+  explicit RecordingWindow(std::vector<unsigned> kinds, TWindow* parent = nullptr)
+      : TWindow(parent, "Recording") {
+    Attr.Style = WS_POPUP | WS_CAPTION | WS_VISIBLE;
+    Attr.X = 10;
+    Attr.Y = 10;
+    Attr.W = 120;
+    Attr.H = 80;
+    for (const unsigned kind : kinds) {
+      Responses.AddMessage(kind, [this](const TMessage& msg) { messages.push_back(msg); });
+    }
+  }
+
+  std::vector<TMessage> messages;
+};
+
+/// Makes the application before each test, offscreen.
+class UiTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(EnsureWindowApplication()); }
+};
+
+}  // namespace platform::test
