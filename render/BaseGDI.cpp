@@ -10,6 +10,7 @@
 #include "base/Geometry.h"
 #include "input/FootnoteCode.h"
 #include "input/InputAidSettings.h"
+#include "render/BaseImage.h"
 #include "render/FontData.h"
 #include "render/FontFootnoteSymbol.h"
 #include "render/FontTables.h"
@@ -44,6 +45,16 @@ platform::PenStyle ToPenStyle(int style) {
     case BaseGDI::kDottedPen: return platform::PenStyle::Dot;
     case BaseGDI::kNullPen: return platform::PenStyle::Null;
     default: return platform::PenStyle::Solid;
+  }
+}
+
+// Bits per pixel of the device bitmap of a packed raster type.
+int BitsPerPixel(int type) {
+  switch (type) {
+    case IMAGE_1BIT: return 1;
+    case IMAGE_8BIT: return 8;
+    case IMAGE_24BIT: return 24;
+    default: return 4;
   }
 }
 
@@ -373,8 +384,44 @@ void BaseGDI::GetTextExtent(std::string_view text, int& width, int& height) {
   height = size.height;
 }
 
-// Filled in with the raster images: the image's rows sent to the device with its palette.
-void BaseGDI::DrawDIB(int, int, const BaseImage*) {}
+// The device reads packed pixels: a planar image is sent as a packed copy, so that the
+// caller's raster keeps its type.
+void BaseGDI::DrawDIB(int x, int y, BaseImage* image) {
+  if (hdc == nullptr || image == nullptr || image->GetRows() == nullptr) return;
+  if (image->GetType() == IMAGE_4BIT_PLANAR) {
+    BaseImage packed;
+    if (!packed.CopyFrom(*image) || !packed.Convert(IMAGE_4BIT, CONVERT_NEAREST, 0, nullptr)) {
+      return;
+    }
+    SendDIB(x, y, packed);
+    return;
+  }
+  // Device bitmaps hold blue, green, red; the raster holds red, green, blue.
+  const bool swap = image->GetType() == IMAGE_24BIT;
+  if (swap) image->SwapRedBlue();
+  SendDIB(x, y, *image);
+  if (swap) image->SwapRedBlue();
+}
+
+// All rows in one call: they stay in their own buffers and are not copied.
+void BaseGDI::SendDIB(int x, int y, const BaseImage& image) {
+  platform::Bitmap bitmap;
+  image.GetSize(bitmap.width, bitmap.height);
+  bitmap.bitsPerPixel = BitsPerPixel(image.GetType());
+  bitmap.rowBytes = image.GetRowBytes();
+  bitmap.rows = image.GetRows();
+  platform::Colour colours[256];
+  if (image.GetType() != IMAGE_24BIT) {
+    int count = 0;
+    const unsigned char* palette = image.GetPalette(count);
+    bitmap.paletteSize = std::clamp(count, 0, 256);
+    for (int i = 0; i < bitmap.paletteSize; ++i) {
+      colours[i] = platform::Rgb(palette[3 * i], palette[3 * i + 1], palette[3 * i + 2]);
+    }
+    bitmap.palette = colours;
+  }
+  hdc->DrawBitmap(Device(x, y), bitmap);
+}
 
 void BaseGDI::SetClipRect(int x1, int y1, int x2, int y2) {
   platform::Point low = Device(x1, y1);

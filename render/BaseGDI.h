@@ -98,7 +98,9 @@ class BaseGDI {
   void ArcPolyline(int cx, int cy, int rx, int ry, int start, int end, int rotation, int step);
   void TextOut(int x, int y, std::string_view text);
   void GetTextExtent(std::string_view text, int& width, int& height);
-  void DrawDIB(int x, int y, const BaseImage* image);
+  /// The image's pixels unscaled with the top-left corner at the device point. A 24-bit
+  /// image has its red and blue exchanged while it is sent, and is given back as it was.
+  void DrawDIB(int x, int y, BaseImage* image);
   /// Clips to the rectangle, both corners included.
   void SetClipRect(int x1, int y1, int x2, int y2);
   void ClearClip();
@@ -132,6 +134,7 @@ class BaseGDI {
   void FreePolygons();
   void ForgetCurrentFonts();
   bool DrawFootnoteSymbol(platform::Point at, int code);
+  void SendDIB(int x, int y, const BaseImage& image);
   int OpenPolygonSize() const { return pointCount - polygonStart; }
   platform::Point Device(int x, int y) const { return {x + originX, y + originY}; }
 

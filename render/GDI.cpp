@@ -1,17 +1,23 @@
 // The drawing interface in document units: translation, culling, fills, paths, clipping,
-// styled lines, curves and arcs, and the abort check.
+// styled lines, curves and arcs, images, and the abort check.
 #include "render/GDI.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <memory>
+#include <new>
 #include <utility>
 
+#include "base/Error.h"
 #include "base/Geometry.h"
 #include "input/FootnoteCode.h"
+#include "render/BaseImage.h"
 #include "render/Bounds.h"
 #include "render/FontWidths.h"
 #include "render/DashPattern.h"
+#include "render/ImageData.h"
+#include "render/ImagePalette.h"
 #include "render/LineDrawing.h"
 
 namespace {
@@ -309,14 +315,64 @@ void GDI::ResetClip() {
 
 // ---- Images and embedded objects ----
 
-void GDI::DrawImage(int x, int y, int width, int height, int, int, ImageData* image) {
+// A box given from its far corner has no device size to scale to and draws nothing.
+void GDI::DrawImage(int x, int y, int width, int height, int, int rotation, ImageData* image) {
   if (CheckAbort() || width == 0 || height == 0 || image == nullptr) return;
   int left = std::min(x, x + width);
   int top = std::min(y, y + height);
   if (OutsidePage(left, top, std::max(x, x + width), std::max(y, y + height))) return;
-  if (W(width) == 0 || H(height) == 0) return;
-  // Filled in with the image element: the device-ready copy of the image, rotated and
-  // scaled to W(width) x H(height), kept on screens, drawn by DrawDIB at (X(x), Y(y)).
+  const int deviceWidth = W(width);
+  const int deviceHeight = H(height);
+  if (deviceWidth <= 0 || deviceHeight <= 0) return;
+  BaseImage* ready = DeviceReadyImage(*image, rotation, deviceWidth, deviceHeight);
+  if (ready == nullptr) return;
+  DrawDIB(X(x), Y(y), ready);
+  // Printers and files draw each page once: only a screen, which repaints, keeps the copy.
+  if (!screen) image->SetDeviceImage(nullptr);
+}
+
+// The element's copy when it has the device size; otherwise a new one, turned, scaled and
+// fitted to the device's palette. An element without a raster has nothing to draw.
+BaseImage* GDI::DeviceReadyImage(ImageData& image, int rotation, int deviceWidth,
+                                 int deviceHeight) {
+  if (BaseImage* kept = image.GetDeviceImage()) {
+    int keptWidth = 0;
+    int keptHeight = 0;
+    kept->GetSize(keptWidth, keptHeight);
+    if (keptWidth == deviceWidth && keptHeight == deviceHeight) return kept;
+  }
+  image.SetDeviceImage(nullptr);
+  if (image.GetRows() == nullptr) return nullptr;
+  std::unique_ptr<BaseImage> made(new (std::nothrow) BaseImage);
+  bool ready = made && made->CopyFrom(image) && made->Rotate(rotation);
+  if (ready) {
+    int turnedWidth = 0;
+    int turnedHeight = 0;
+    made->GetSize(turnedWidth, turnedHeight);
+    ready = made->Scale(deviceWidth, deviceHeight, 0, 0, turnedWidth - 1, turnedHeight - 1) &&
+            FitDevicePalette(*made);
+  }
+  if (!ready) {
+    PostError(ERR_NO_MEMORY);
+    return nullptr;
+  }
+  BaseImage* result = made.get();
+  image.SetDeviceImage(std::move(made));
+  return result;
+}
+
+// A screen of few colours gets pixels of its own palette (the first entries of the default
+// one); a device of true colours takes every image as it is.
+bool GDI::FitDevicePalette(BaseImage& image) const {
+  platform::DrawDevice* device = GetHDC();
+  const int entries = device != nullptr ? device->Caps().paletteSize : 0;
+  if (!screen || entries <= 0 || image.GetType() == IMAGE_1BIT) return true;
+  unsigned char palette[256 * 3];
+  LoadDefaultPalette(palette);
+  if (entries <= 2) return image.Convert(IMAGE_1BIT, CONVERT_NEAREST, entries, palette);
+  if (entries <= 16) return image.Convert(IMAGE_4BIT, CONVERT_NEAREST, entries, palette);
+  if (image.GetType() != IMAGE_24BIT) return true;
+  return image.Convert(IMAGE_8BIT, CONVERT_NEAREST, entries, palette);
 }
 
 // Filled in with the embedded objects: the object's site draws it through this GDI.

@@ -46,7 +46,9 @@ class GDI : public BaseGDI, public CmDotTranslator {
   /// `start` to `end` (degrees).
   virtual void DrawArc(int cx, int cy, int rx, int ry, int start, int end, int rotation,
                        int width, int style, Colour colour, int* dashIndex, int* dashRest);
-  /// The image scaled into the box; `reserved` is carried by the recorders only.
+  /// The image turned by `rotation` degrees and scaled into the box; `reserved` is carried
+  /// by the recorders only. The element keeps the device-ready copy while the device is a
+  /// screen; error 1 when the copy cannot be made.
   virtual void DrawImage(int x, int y, int width, int height, int reserved, int rotation,
                          ImageData* image);
   /// Until FillPath, lines, curves and arcs only add their points to a path.
@@ -149,6 +151,8 @@ class GDI : public BaseGDI, public CmDotTranslator {
 
  private:
   bool HairlineShown() const { return screen && showHairlines; }
+  BaseImage* DeviceReadyImage(ImageData& image, int rotation, int deviceWidth, int deviceHeight);
+  bool FitDevicePalette(BaseImage& image) const;
   void BeginHairline();
   void EndHairline();
   Colour LineColour(Colour colour) const;

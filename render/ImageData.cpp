@@ -1,4 +1,5 @@
-// The image element: its rectangle, its record, and swapping its raster to a temporary file.
+// The image element: its rectangle, its record, drawing, and swapping its raster to a
+// temporary file.
 #include "render/ImageData.h"
 
 #include <utility>
@@ -7,6 +8,7 @@
 #include "base/CursorShape.h"
 #include "base/File.h"
 #include "platform/FileSystem.h"
+#include "render/GDI.h"
 #include "render/ImageStream.h"
 
 ImageData::~ImageData() { DeleteTempFile(); }
@@ -53,6 +55,13 @@ bool ImageData::IsInside(int left, int top, int right, int bottom) const {
 }
 
 void ImageData::SetDeviceImage(std::unique_ptr<BaseImage> image) { deviceImage = std::move(image); }
+
+// The reserved value 1 travels with the call into page records; rotation is the recorder's.
+bool ImageData::Draw(GDI& gdi, int dx, int dy) {
+  if (!Load()) return false;
+  gdi.DrawImage(x + dx, y + dy, width, height, 1, 0, this);
+  return true;
+}
 
 bool ImageData::Write(BaseFileIO& stream) {
   if (!Load()) return false;

@@ -10,6 +10,7 @@
 #include "render/ImageFile.h"
 
 class BaseFileIO;
+class GDI;
 
 class ImageData : public ImageFile {
  public:
@@ -28,6 +29,10 @@ class ImageData : public ImageFile {
   void GetRect(int& left, int& top, int& right, int& bottom) const;
   /// True when the element lies wholly inside the rectangle (edges may touch).
   bool IsInside(int left, int top, int right, int bottom) const;
+
+  /// Brings the raster back and draws the element offset by (dx, dy); false when the raster
+  /// cannot be brought back.
+  bool Draw(GDI& gdi, int dx, int dy);
 
   /// Replaces (and deletes) the copy that a drawing back-end built for this element.
   void SetDeviceImage(std::unique_ptr<BaseImage> image);

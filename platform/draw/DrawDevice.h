@@ -70,9 +70,15 @@ class DrawDevice {
   /// cell's top-left corner at `at`: for symbols stored as codes that no face carries.
   virtual void NumberedSymbolOut(Point at, const NumberedSymbol& symbol) = 0;
 
-  // Bitmap output. Hook: filled in with the raster images.
-  /// Draws `bitmap` unscaled with its top-left corner at `at`.
+  // Bitmap output: the pixels are copied whatever the raster operation, within the clip.
+  // A bitmap that cannot be read (no size, another depth, rows too short, no rows) draws
+  // nothing.
+  /// Windows' SetDIBitsToDevice: `bitmap` unscaled with its top-left corner at `at`.
   virtual void DrawBitmap(Point at, const Bitmap& bitmap) = 0;
+  /// Windows' StretchDIBits: `bitmap` stretched over `dest` (right and bottom outside), each
+  /// device pixel taking the bitmap pixel under its centre, so that pixels stay exact on a
+  /// raster device. Nothing for an empty rectangle.
+  virtual void StretchBitmap(const Rect& dest, const Bitmap& bitmap) = 0;
 
  protected:
   DrawDevice() = default;

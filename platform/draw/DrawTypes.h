@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace platform {
@@ -96,18 +97,23 @@ constexpr Colour ApplyRop2(Rop2 rop, Colour pen, Colour dest) {
 constexpr bool IsValidRop2(int code) { return code >= 1 && code <= 16; }
 
 /// What a device is: its resolution, whether it is a raster device (screens, bitmaps,
-/// page images) or not (printers, PDF), and its size in device pixels.
+/// page images) or not (printers, PDF), its size in device pixels, and the number of
+/// entries of its hardware palette (0 for a device of true colours, as all of ours are).
 struct DeviceCaps {
   int dpiX = 96;
   int dpiY = 96;
   bool raster = true;
   int width = 0;
   int height = 0;
+  int paletteSize = 0;
   friend bool operator==(const DeviceCaps&, const DeviceCaps&) = default;
 };
 
-/// A device-independent bitmap to draw: rows top row first, `rowBytes` apart; 1, 4 or 8 bits
-/// per pixel index `palette`, 24 bits are blue, green, red bytes.
+/// A device-independent bitmap to draw, top row first: row i lies at `rows[i]` when `rows`
+/// is given (rows held apart need no copying), else at `bits` + i x `rowBytes`. Each row
+/// holds at least (width x bitsPerPixel + 7) / 8 bytes, of which `rowBytes` is the count.
+/// 1, 4 or 8 bits per pixel index `palette` (the leftmost pixel in the high bits of a byte;
+/// an index at or beyond `paletteSize` is black); 24 bits are blue, green, red bytes.
 struct Bitmap {
   int width = 0;
   int height = 0;
@@ -116,6 +122,11 @@ struct Bitmap {
   const std::uint8_t* bits = nullptr;
   const Colour* palette = nullptr;
   int paletteSize = 0;
+  const std::uint8_t* const* rows = nullptr;
+
+  const std::uint8_t* Row(int i) const {
+    return rows != nullptr ? rows[i] : bits + static_cast<std::ptrdiff_t>(i) * rowBytes;
+  }
 };
 
 }  // namespace platform

@@ -38,7 +38,11 @@ void PainterDevice::NumberedSymbolOut(Point at, const NumberedSymbol& symbol) {
   engine_->NumberedSymbolOut(at, symbol);
 }
 
-// Bitmap output comes with the raster images; until then this stub draws nothing.
-void PainterDevice::DrawBitmap(Point, const Bitmap&) {}
+void PainterDevice::DrawBitmap(Point at, const Bitmap& bitmap) {
+  engine_->DrawBitmap(at, bitmap);
+}
+void PainterDevice::StretchBitmap(const Rect& dest, const Bitmap& bitmap) {
+  engine_->StretchBitmap(dest, bitmap);
+}
 
 }  // namespace platform

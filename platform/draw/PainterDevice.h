@@ -37,6 +37,7 @@ class PainterDevice : public DrawDevice {
   Size GetTextExtent(std::string_view big5Text) override;
   void NumberedSymbolOut(Point at, const NumberedSymbol& symbol) override;
   void DrawBitmap(Point at, const Bitmap& bitmap) override;
+  void StretchBitmap(const Rect& dest, const Bitmap& bitmap) override;
 
  protected:
   explicit PainterDevice(PaintSurface surface);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/Big5.h"
+#include "platform/draw/BitmapReader.h"
 #include "platform/draw/Font.h"
 #include "platform/draw/FontPainter.h"
 
@@ -465,6 +466,58 @@ void PainterEngine::NumberedSymbolOut(Point at, const NumberedSymbol& symbol) {
   const Font& font = font_ != nullptr ? *font_ : Font::StockFixed();
   PaintSymbol(painter_, surface_ == PaintSurface::Raster, at, font.Engine(),
               ToQColor(textColour_), symbol);
+}
+
+// Windows copies bitmaps without the raster operation. A bitmap that would end beyond the
+// coordinate range lies beyond every device.
+void PainterEngine::DrawBitmap(Point at, const Bitmap& bitmap) {
+  const std::int64_t right = std::int64_t{at.x} + bitmap.width;
+  const std::int64_t bottom = std::int64_t{at.y} + bitmap.height;
+  if (right > kFar || bottom > kFar) return;
+  StretchBitmap({at.x, at.y, int(right), int(bottom)}, bitmap);
+}
+
+void PainterEngine::StretchBitmap(const Rect& dest, const Bitmap& bitmap) {
+  if (!Ready() || IsEmpty(dest)) return;
+  const BitmapReader reader(bitmap);
+  if (!reader.Valid()) return;
+  UseMix(Mix::Copy);
+  if (surface_ == PaintSurface::Raster) {
+    RasterBitmap(dest, reader);
+  } else {
+    VectorBitmap(dest, reader);
+  }
+}
+
+// Only the pixels that can show are sampled: a huge stretch costs no more than the device.
+void PainterEngine::RasterBitmap(const Rect& dest, const BitmapReader& reader) {
+  Rect shown{0, 0, painter_.device()->width(), painter_.device()->height()};
+  if (clip_) {
+    shown = {std::max(shown.left, clip_->left), std::max(shown.top, clip_->top),
+             std::min(shown.right, clip_->right), std::min(shown.bottom, clip_->bottom)};
+  }
+  const Rect part{std::max(shown.left, dest.left), std::max(shown.top, dest.top),
+                  std::min(shown.right, dest.right), std::min(shown.bottom, dest.bottom)};
+  if (IsEmpty(part)) return;
+  const QImage pixels = reader.Stretched(dest, ToQRect(part));
+  if (!pixels.isNull()) painter_.drawImage(QPoint(part.left, part.top), pixels);
+}
+
+// The whole bitmap as one image over the rectangle. Qt's PDF writer would store a colour
+// image as JPEG; the lossless hint keeps every pixel's colour exact.
+void PainterEngine::VectorBitmap(const Rect& dest, const BitmapReader& reader) {
+  const QImage pixels = reader.Whole();
+  if (pixels.isNull()) return;
+  const QPainter::RenderHints hints = painter_.renderHints();
+  painter_.setRenderHint(QPainter::LosslessImageRendering, true);
+  painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  const QRectF box(dest.left, dest.top, double(dest.right) - dest.left,
+                   double(dest.bottom) - dest.top);
+  painter_.drawImage(box, pixels);
+  painter_.setRenderHint(QPainter::LosslessImageRendering,
+                         hints.testFlag(QPainter::LosslessImageRendering));
+  painter_.setRenderHint(QPainter::SmoothPixmapTransform,
+                         hints.testFlag(QPainter::SmoothPixmapTransform));
 }
 
 }  // namespace platform

@@ -22,6 +22,7 @@ class QPaintDevice;
 
 namespace platform {
 
+class BitmapReader;
 class Font;
 
 class PainterEngine {
@@ -58,6 +59,9 @@ class PainterEngine {
   Size GetTextExtent(std::string_view big5Text) const;
   void NumberedSymbolOut(Point at, const NumberedSymbol& symbol);
 
+  void DrawBitmap(Point at, const Bitmap& bitmap);
+  void StretchBitmap(const Rect& dest, const Bitmap& bitmap);
+
  private:
   enum class Mix { Rop, Copy };
 
@@ -89,6 +93,8 @@ class PainterEngine {
   void RasterEllipse(const Rect& box);
   void VectorEllipse(const Rect& box);
   std::optional<std::pair<int, int>> EllipseRow(const Rect& box, double grow, int y) const;
+  void RasterBitmap(const Rect& dest, const BitmapReader& reader);
+  void VectorBitmap(const Rect& dest, const BitmapReader& reader);
 
   PaintSurface surface_;
   QPainter painter_;

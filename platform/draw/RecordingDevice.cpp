@@ -44,6 +44,11 @@ std::string BrushText(const Brush& brush) {
   return text;
 }
 
+std::string BitmapText(const Bitmap& bitmap) {
+  return std::to_string(bitmap.width) + "x" + std::to_string(bitmap.height) + " " +
+         std::to_string(bitmap.bitsPerPixel) + "bpp";
+}
+
 std::string RopName(Rop2 rop) {
   static const char* const kNames[] = {
       "black",   "notmergepen", "masknotpen", "notcopypen",  "maskpennot", "not",
@@ -125,8 +130,11 @@ Size RecordingDevice::GetTextExtent(std::string_view big5Text) {
 }
 
 void RecordingDevice::DrawBitmap(Point at, const Bitmap& bitmap) {
-  Add("bitmap" + Numbers({at.x, at.y}) + " " + std::to_string(bitmap.width) + "x" +
-      std::to_string(bitmap.height) + " " + std::to_string(bitmap.bitsPerPixel) + "bpp");
+  Add("bitmap" + Numbers({at.x, at.y}) + " " + BitmapText(bitmap));
+}
+
+void RecordingDevice::StretchBitmap(const Rect& dest, const Bitmap& bitmap) {
+  Add("stretchbitmap" + RectText(dest) + " " + BitmapText(bitmap));
 }
 
 void RecordingDevice::NumberedSymbolOut(Point at, const NumberedSymbol& symbol) {

@@ -41,7 +41,10 @@ class RecordingDevice final : public DrawDevice {
   Size GetTextExtent(std::string_view big5Text) override;
   /// "symbol 3 4 circled digits 12".
   void NumberedSymbolOut(Point at, const NumberedSymbol& symbol) override;
+  /// "bitmap 1 2 32x16 8bpp": the point, the bitmap's size and depth.
   void DrawBitmap(Point at, const Bitmap& bitmap) override;
+  /// "stretchbitmap 0 0 64 32 32x16 8bpp": the rectangle, the bitmap's size and depth.
+  void StretchBitmap(const Rect& dest, const Bitmap& bitmap) override;
 
   const std::vector<std::string>& Lines() const { return lines_; }
   /// All lines, each ended by '\n'.
