@@ -1,9 +1,6 @@
 // One scene drawn through the drawing interface on the raster device and into a PDF file,
 // the PDF rasterised by poppler's pdftoppm and compared with the raster drawing.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -14,36 +11,12 @@
 #include "platform/draw/PdfDevice.h"
 #include "platform/draw/RasterDevice.h"
 #include "platform/tests/TempDir.h"
+#include "platform/tests/ToolRunner.h"
 #include "render/GDI.h"
-
-extern char** environ;
 
 namespace {
 
 using platform::Colour;
-
-bool OnPath(const std::string& program) {
-  const char* path = std::getenv("PATH");
-  const std::string dirs = path != nullptr ? path : "/usr/bin:/bin";
-  std::size_t start = 0;
-  while (start <= dirs.size()) {
-    const std::size_t end = std::min(dirs.find(':', start), dirs.size());
-    if (access((dirs.substr(start, end - start) + "/" + program).c_str(), X_OK) == 0) return true;
-    start = end + 1;
-  }
-  return false;
-}
-
-int RunProgram(std::vector<std::string> args) {
-  std::vector<char*> argv;
-  for (std::string& arg : args) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
-}
 
 // Pixels 0x00BBGGRR, row by row.
 struct Image {
@@ -63,8 +36,8 @@ Image ReadPpm(const std::string& path) {
   }
   Image image;
   int maxval = 0, header = 0;
-  if (std::sscanf(bytes.c_str(), "P6 %d %d %d%n", &image.width, &image.height, &maxval,
-                  &header) != 3 ||
+  if (std::sscanf(bytes.c_str(), "P6 %d %d %d%n", &image.width, &image.height, &maxval, &header) !=
+          3 ||
       maxval != 255) {
     return {};
   }
@@ -79,11 +52,11 @@ Image ReadPpm(const std::string& path) {
 }
 
 // Every page of the PDF at `dpi`, sampled at the centre of each factor x factor block.
-std::vector<Image> Rasterise(const platform::test::TempDir& dir, const std::string& pdf,
-                             int dpi, int factor) {
+std::vector<Image> Rasterise(const platform::test::TempDir& dir, const std::string& pdf, int dpi,
+                             int factor) {
   std::vector<Image> pages;
-  if (RunProgram({"pdftoppm", "-r", std::to_string(dpi * factor), "-aa", "no", "-aaVector", "no",
-                  pdf, dir / "page"}) != 0) {
+  if (platform::test::RunTool({"pdftoppm", "-r", std::to_string(dpi * factor), "-aa", "no",
+                               "-aaVector", "no", pdf, dir / "page"}) != 0) {
     return pages;
   }
   for (int n = 1;; ++n) {
@@ -133,8 +106,8 @@ bool NearbyMatch(const Image& image, int x, int y, Colour colour) {
   return false;
 }
 
-constexpr int kPage = 240;          // dots a side at 72 dots an inch
-constexpr float kScale = 0.4f;      // dots a document unit
+constexpr int kPage = 240;      // dots a side at 72 dots an inch
+constexpr float kScale = 0.4f;  // dots a document unit
 constexpr Colour kBlack = 0;
 
 // The scene in document units: fills, thick, dashed, dotted, double and arrowed lines,
@@ -169,7 +142,8 @@ void DrawScene(GDI& gdi) {
 }
 
 TEST(GDIPdf, SceneMatchesTheRasterDrawing) {
-  if (!OnPath("pdftoppm")) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+  if (!platform::test::OnPath("pdftoppm"))
+    GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
   platform::test::TempDir dir;
   platform::PdfDevice pdf(72);
   ASSERT_TRUE(pdf.StartDocument(dir / "scene.pdf", "scene"));

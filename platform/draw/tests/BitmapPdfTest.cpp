@@ -2,9 +2,6 @@
 // pdftoppm and compared with the raster device's drawing of the same calls; stored without
 // lossy compression.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -15,55 +12,20 @@
 #include "platform/draw/PdfDevice.h"
 #include "platform/draw/RasterDevice.h"
 #include "platform/tests/TempDir.h"
-
-extern char** environ;
+#include "platform/tests/ToolRunner.h"
 
 namespace platform {
 namespace {
-
-bool OnPath(const std::string& program) {
-  const char* path = std::getenv("PATH");
-  const std::string dirs = path != nullptr ? path : "/usr/bin:/bin";
-  std::size_t start = 0;
-  while (start <= dirs.size()) {
-    const std::size_t end = std::min(dirs.find(':', start), dirs.size());
-    if (access((dirs.substr(start, end - start) + "/" + program).c_str(), X_OK) == 0) return true;
-    start = end + 1;
-  }
-  return false;
-}
-
-int RunProgram(std::vector<std::string> args) {
-  std::vector<char*> argv;
-  for (std::string& arg : args) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
-}
-
-std::string ReadFile(const std::string& path) {
-  std::string bytes;
-  if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
-    char buffer[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
-    std::fclose(file);
-  }
-  return bytes;
-}
 
 // The one page of `pdf` rendered at `factor` dots a device pixel, sampled at the centre of
 // each device pixel; pixels 0x00BBGGRR row by row, empty when it cannot be rendered.
 std::vector<Colour> RenderPage(const test::TempDir& dir, const std::string& pdf, int dpi,
                                int factor, int width, int height) {
-  if (RunProgram({"pdftoppm", "-r", std::to_string(dpi * factor), "-aa", "no", "-aaVector", "no",
-                  "-singlefile", pdf, dir / "page"}) != 0) {
+  if (test::RunTool({"pdftoppm", "-r", std::to_string(dpi * factor), "-aa", "no", "-aaVector", "no",
+                     "-singlefile", pdf, dir / "page"}) != 0) {
     return {};
   }
-  const std::string bytes = ReadFile(dir / "page.ppm");
+  const std::string bytes = test::ReadWholeFile(dir / "page.ppm");
   int w = 0, h = 0, maxval = 0, header = 0;
   if (std::sscanf(bytes.c_str(), "P6 %d %d %d%n", &w, &h, &maxval, &header) != 3 ||
       w != width * factor || h != height * factor || maxval != 255 ||
@@ -143,7 +105,7 @@ void DrawBitmaps(DrawDevice& device, const Pictures& pictures) {
 }
 
 TEST(BitmapPdf, MatchesTheRasterDeviceWithoutLossyCompression) {
-  if (!OnPath("pdftoppm")) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+  if (!test::OnPath("pdftoppm")) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
   test::TempDir dir;
   const Pictures pictures;
   constexpr int kDpi = 72;
@@ -152,7 +114,7 @@ TEST(BitmapPdf, MatchesTheRasterDeviceWithoutLossyCompression) {
   ASSERT_TRUE(pdf.StartPage({kPageWidth, kPageHeight}));
   DrawBitmaps(pdf, pictures);
   ASSERT_TRUE(pdf.EndDocument());
-  EXPECT_EQ(ReadFile(dir / "bitmaps.pdf").find("/DCTDecode"), std::string::npos);
+  EXPECT_EQ(test::ReadWholeFile(dir / "bitmaps.pdf").find("/DCTDecode"), std::string::npos);
 
   RasterDevice raster(kPageWidth, kPageHeight, kDpi);
   DrawBitmaps(raster, pictures);

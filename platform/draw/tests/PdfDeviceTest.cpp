@@ -1,12 +1,7 @@
 // The PDF device: documents of pages with their own sizes, checked by rasterising them with
 // poppler's pdftoppm and comparing with the raster device's drawing of the same scene.
-#include "platform/draw/PdfDevice.h"
-
 #include <dirent.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,48 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/draw/PdfDevice.h"
 #include "platform/draw/RasterDevice.h"
 #include "platform/tests/TempDir.h"
-
-extern char** environ;
+#include "platform/tests/ToolRunner.h"
 
 namespace platform {
 namespace {
-
-bool OnPath(const std::string& program) {
-  const char* path = std::getenv("PATH");
-  std::string dirs = path != nullptr ? path : "/usr/bin:/bin";
-  std::size_t start = 0;
-  while (start <= dirs.size()) {
-    const std::size_t end = std::min(dirs.find(':', start), dirs.size());
-    const std::string candidate = dirs.substr(start, end - start) + "/" + program;
-    if (access(candidate.c_str(), X_OK) == 0) return true;
-    start = end + 1;
-  }
-  return false;
-}
-
-int RunProgram(std::vector<std::string> args) {
-  std::vector<char*> argv;
-  for (std::string& arg : args) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
-}
-
-std::string ReadFile(const std::string& path) {
-  std::string bytes;
-  if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
-    char buffer[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
-    std::fclose(file);
-  }
-  return bytes;
-}
 
 int EntryCount(const std::string& directory) {
   int count = 0;
@@ -84,7 +44,7 @@ struct Image {
 };
 
 Image ReadPpm(const std::string& path) {
-  const std::string bytes = ReadFile(path);
+  const std::string bytes = test::ReadWholeFile(path);
   Image image;
   int maxval = 0;
   int header = 0;
@@ -105,8 +65,8 @@ Image ReadPpm(const std::string& path) {
 // Renders every page of `pdf` at `dpi` into <dir>/page-N.ppm and reads them back.
 std::vector<Image> Rasterise(const test::TempDir& dir, const std::string& pdf, int dpi) {
   std::vector<Image> pages;
-  if (RunProgram({"pdftoppm", "-r", std::to_string(dpi), "-aa", "no", "-aaVector", "no", pdf,
-           dir / "page"}) != 0) {
+  if (test::RunTool({"pdftoppm", "-r", std::to_string(dpi), "-aa", "no", "-aaVector", "no", pdf,
+                     dir / "page"}) != 0) {
     return pages;
   }
   for (int n = 1;; ++n) {
@@ -131,7 +91,7 @@ Image SampleCentres(const Image& image, int factor) {
 }
 
 #define SKIP_WITHOUT_PDFTOPPM() \
-  if (!OnPath("pdftoppm")) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed"
+  if (!test::OnPath("pdftoppm")) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed"
 
 constexpr Colour kWhite = 0xFFFFFF;
 constexpr Colour kBlack = 0;
@@ -141,13 +101,15 @@ Brush SolidBrush(Colour colour) { return {BrushStyle::Solid, colour, kWhite, {}}
 // One scene with every primitive and pen kind, drawn on both devices.
 void DrawScene(DrawDevice& device) {
   device.FillRect({10, 10, 110, 60}, SolidBrush(Rgb(40, 160, 220)));
-  device.FillRect({20, 70, 100, 120}, {BrushStyle::Pattern, Rgb(200, 0, 0), Rgb(255, 255, 0),
+  device.FillRect({20, 70, 100, 120}, {BrushStyle::Pattern,
+                                       Rgb(200, 0, 0),
+                                       Rgb(255, 255, 0),
                                        {0xFF, 0x81, 0x81, 0x99, 0x99, 0x81, 0x81, 0xFF}});
   // A black-and-white pattern masked onto a colour keeps the colour under its white bits.
   device.SetRop2(Rop2::MaskPen);
   device.SetPen({PenStyle::Null, 1, 0});
-  device.SetBrush({BrushStyle::Pattern, kBlack, kWhite,
-                   {0x88, 0x44, 0x22, 0x11, 0x88, 0x44, 0x22, 0x11}});
+  device.SetBrush(
+      {BrushStyle::Pattern, kBlack, kWhite, {0x88, 0x44, 0x22, 0x11, 0x88, 0x44, 0x22, 0x11}});
   device.Rectangle({60, 30, 150, 90});
   device.SetRop2(Rop2::CopyPen);
 
@@ -260,7 +222,7 @@ TEST(PdfDevice, PagesHaveTheirOwnSizes) {
     ASSERT_TRUE(pdf.EndPage());
   }
   ASSERT_TRUE(pdf.EndDocument());
-  EXPECT_EQ(ReadFile(dir / "pages.pdf").substr(0, 5), "%PDF-");
+  EXPECT_EQ(test::ReadWholeFile(dir / "pages.pdf").substr(0, 5), "%PDF-");
 
   const std::vector<Image> pages = Rasterise(dir, dir / "pages.pdf", 144);
   ASSERT_EQ(pages.size(), 3u);
@@ -306,7 +268,7 @@ TEST(PdfDevice, AbandonedDocumentLeavesTheOldFile) {
     ASSERT_TRUE(pdf.StartDocument(path, "t"));  // the device can start again
     ASSERT_TRUE(pdf.StartPage({300, 300}));
   }  // destroyed unfinished
-  EXPECT_EQ(ReadFile(path), "old");
+  EXPECT_EQ(test::ReadWholeFile(path), "old");
   EXPECT_EQ(EntryCount(dir.path()), 1) << "a temporary file was left behind";
 }
 
@@ -324,7 +286,7 @@ TEST(PdfDevice, CallsOutOfOrderFail) {
   ASSERT_TRUE(pdf.StartPage({10, 10}));
   EXPECT_FALSE(pdf.StartPage({10, 10}));
   ASSERT_TRUE(pdf.EndDocument());
-  EXPECT_EQ(ReadFile(dir / "a.pdf").substr(0, 5), "%PDF-");
+  EXPECT_EQ(test::ReadWholeFile(dir / "a.pdf").substr(0, 5), "%PDF-");
 
   // A document without pages writes nothing.
   ASSERT_TRUE(pdf.StartDocument(dir / "empty.pdf", ""));
