@@ -13,7 +13,7 @@ ZV_PACKAGES=(
   # fonts the documents' face names map to
   fonts-arphic-uming fonts-arphic-ukai fonts-liberation2
   # tools the tests compare against
-  poppler-utils
+  poppler-utils zbar-tools
 )
 
 zv_install_packages() {
