@@ -18,6 +18,13 @@ constexpr KeyCode kAltKey = 0x4000;
 /// with a navigation key give 0.
 KeyCode ComposeKeyCode(bool alt, bool ctrl, bool shift, unsigned key, unsigned scanCode);
 
+/// The key code of a key message of the window layer (defined in base/ui, which only
+/// programs with windows link). For a key-down message `wParam` is the virtual key, else the
+/// character; `keyFlags` is the high word of the message's LParam (scan code in the low byte,
+/// the Alt context bit 0x2000). Shift and Ctrl are read from the state of the input being
+/// handled. Enter's key-down keeps its character 13, so Alt+Enter is the character 13.
+KeyCode KeyCodeFromMessage(unsigned wParam, unsigned keyFlags, bool isKeyDown);
+
 /// "Ctrl+End", "Shift+A", "F12": the modifier prefix and the key's name, in one buffer of this
 /// module that the next call overwrites.
 const char* KeyCodeName(KeyCode code);

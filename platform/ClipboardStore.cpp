@@ -20,10 +20,12 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Big5.h"
@@ -65,16 +67,40 @@ Registry& Formats() {
   return registry;
 }
 
-// The store's state in this program: the lock file while open.
+// The store's state in this program: the lock file while open, and what this program
+// changed since it took the lock.
 struct Store {
   std::mutex mutex;
   int lockFd = -1;
+  bool changed = false;
+  ClipboardChange change;
 };
 
 Store& TheStore() {
   static Store store;
   return store;
 }
+
+struct Bridge {
+  std::mutex mutex;
+  ClipboardBridge parts;
+};
+
+Bridge& TheBridge() {
+  static Bridge bridge;
+  return bridge;
+}
+
+// Set while a part of the bridge runs, so that the store does not call it again from inside.
+thread_local bool gInBridge = false;
+
+class BridgeCall {
+ public:
+  BridgeCall() { gInBridge = true; }
+  ~BridgeCall() { gInBridge = false; }
+  BridgeCall(const BridgeCall&) = delete;
+  BridgeCall& operator=(const BridgeCall&) = delete;
+};
 
 // Makes one directory level with mode 0700, or accepts an existing one that is ours (not a
 // symbolic link), setting its mode to 0700.
@@ -223,6 +249,112 @@ void SleepBriefly(long milliseconds) {
   }
 }
 
+// Takes the lock file; false when another program keeps it for about 100 ms.
+bool TakeLock() {
+  Store& store = TheStore();
+  std::lock_guard<std::mutex> lock(store.mutex);
+  if (store.lockFd >= 0) return true;  // already ours
+  const std::string dir = StoreDirectory();
+  if (dir.empty()) return false;
+  const int fd = open((dir + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  // Another program may hold it for the moment of one copy or paste: try for about 100 ms.
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      store.lockFd = fd;
+      store.changed = false;
+      store.change = ClipboardChange{};
+      return true;
+    }
+    if (errno != EWOULDBLOCK && errno != EINTR) break;
+    SleepBriefly(5);
+  }
+  close(fd);
+  return false;
+}
+
+// Lets the lock go; what this program changed meanwhile, when it changed anything.
+bool ReleaseLock(ClipboardChange& change) {
+  Store& store = TheStore();
+  std::lock_guard<std::mutex> lock(store.mutex);
+  if (store.lockFd < 0) return false;
+  flock(store.lockFd, LOCK_UN);
+  close(store.lockFd);
+  store.lockFd = -1;
+  change = std::move(store.change);
+  store.change = ClipboardChange{};
+  return std::exchange(store.changed, false);
+}
+
+void NoteEmptied() {
+  Store& store = TheStore();
+  std::lock_guard<std::mutex> lock(store.mutex);
+  store.changed = true;
+  store.change.emptied = true;
+  store.change.formats.clear();
+}
+
+void NotePut(unsigned format) {
+  Store& store = TheStore();
+  std::lock_guard<std::mutex> lock(store.mutex);
+  store.changed = true;
+  std::vector<unsigned>& formats = store.change.formats;
+  if (std::find(formats.begin(), formats.end(), format) == formats.end()) {
+    formats.push_back(format);
+  }
+}
+
+ClipboardBridge CurrentBridge() {
+  Bridge& bridge = TheBridge();
+  std::lock_guard<std::mutex> lock(bridge.mutex);
+  return bridge.parts;
+}
+
+bool EmptyFormats() {
+  const std::string dir = StoreDirectory();
+  if (dir.empty()) return false;
+  DIR* listing = opendir(dir.c_str());
+  if (listing == nullptr) return false;
+  bool ok = true;
+  std::vector<std::string> formats;
+  while (const dirent* entry = readdir(listing)) {
+    if (entry->d_name[0] == 'f' && entry->d_name[1] == '-') formats.emplace_back(entry->d_name);
+  }
+  closedir(listing);
+  for (const std::string& name : formats) {
+    if (unlink((dir + "/" + name).c_str()) != 0 && errno != ENOENT) ok = false;
+  }
+  return BumpSequence(dir) && ok;
+}
+
+bool PutFormat(unsigned format, std::string_view bytes) {
+  const std::string name = NameOf(format);
+  if (name.empty()) return false;
+  const std::string dir = StoreDirectory();
+  if (dir.empty()) return false;
+  if (!WriteAtomically(dir, FormatFileName(name), bytes)) return false;
+  return BumpSequence(dir);
+}
+
+// Asks the bridge for text another program put on the desktop and, when there is some,
+// makes it the store's only content. The caller holds the lock, or `takeLock` asks for it.
+void TakeForeignText(bool takeLock) {
+  if (gInBridge) return;
+  const ClipboardBridge bridge = CurrentBridge();
+  if (!bridge.foreignText) return;
+  std::string text;
+  {
+    const BridgeCall call;
+    if (!bridge.foreignText(text)) return;
+  }
+  if (takeLock && !TakeLock()) return;
+  if (EmptyFormats()) PutFormat(kClipboardText, text);
+  if (takeLock) {
+    ClipboardChange ignored;
+    ReleaseLock(ignored);
+  }
+}
+
 }  // namespace
 
 unsigned RegisterClipboardFormat(std::string_view big5Name) {
@@ -243,64 +375,35 @@ unsigned RegisterClipboardFormat(std::string_view big5Name) {
 std::string ClipboardFormatName(unsigned id) { return NameOf(id); }
 
 bool ClipboardOpen() {
-  Store& store = TheStore();
-  std::lock_guard<std::mutex> lock(store.mutex);
-  if (store.lockFd >= 0) return true;  // already ours
-  const std::string dir = StoreDirectory();
-  if (dir.empty()) return false;
-  const int fd = open((dir + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  // Another program may hold it for the moment of one copy or paste: try for about 100 ms.
-  for (int attempt = 0; attempt < 20; ++attempt) {
-    if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
-      store.lockFd = fd;
-      return true;
-    }
-    if (errno != EWOULDBLOCK && errno != EINTR) break;
-    SleepBriefly(5);
-  }
-  close(fd);
-  return false;
+  if (IsOpen()) return true;
+  if (!TakeLock()) return false;
+  TakeForeignText(false);
+  return true;
 }
 
 void ClipboardClose() {
-  Store& store = TheStore();
-  std::lock_guard<std::mutex> lock(store.mutex);
-  if (store.lockFd < 0) return;
-  flock(store.lockFd, LOCK_UN);
-  close(store.lockFd);
-  store.lockFd = -1;
+  ClipboardChange change;
+  if (!ReleaseLock(change) || gInBridge) return;
+  const ClipboardBridge bridge = CurrentBridge();
+  if (!bridge.written) return;
+  const BridgeCall call;
+  bridge.written(change);
 }
 
 bool ClipboardEmpty() {
-  if (!IsOpen()) return false;
-  const std::string dir = StoreDirectory();
-  if (dir.empty()) return false;
-  DIR* listing = opendir(dir.c_str());
-  if (listing == nullptr) return false;
-  bool ok = true;
-  std::vector<std::string> formats;
-  while (const dirent* entry = readdir(listing)) {
-    if (entry->d_name[0] == 'f' && entry->d_name[1] == '-') formats.emplace_back(entry->d_name);
-  }
-  closedir(listing);
-  for (const std::string& name : formats) {
-    if (unlink((dir + "/" + name).c_str()) != 0 && errno != ENOENT) ok = false;
-  }
-  return BumpSequence(dir) && ok;
+  if (!IsOpen() || !EmptyFormats()) return false;
+  NoteEmptied();
+  return true;
 }
 
 bool ClipboardPut(unsigned format, std::string_view bytes) {
-  if (!IsOpen()) return false;
-  const std::string name = NameOf(format);
-  if (name.empty()) return false;
-  const std::string dir = StoreDirectory();
-  if (dir.empty()) return false;
-  if (!WriteAtomically(dir, FormatFileName(name), bytes)) return false;
-  return BumpSequence(dir);
+  if (!IsOpen() || !PutFormat(format, bytes)) return false;
+  NotePut(format);
+  return true;
 }
 
 bool ClipboardGet(unsigned format, std::string& out) {
+  if (!IsOpen()) TakeForeignText(true);
   const std::string name = NameOf(format);
   if (name.empty()) return false;
   const std::string dir = StoreDirectory();
@@ -309,6 +412,7 @@ bool ClipboardGet(unsigned format, std::string& out) {
 }
 
 bool ClipboardHasFormat(unsigned format) {
+  if (!IsOpen()) TakeForeignText(true);
   const std::string name = NameOf(format);
   if (name.empty()) return false;
   const std::string dir = StoreDirectory();
@@ -321,6 +425,12 @@ std::uint32_t ClipboardSequence() {
   const std::string dir = StoreDirectory();
   if (dir.empty()) return 0;
   return ReadSequence(dir);
+}
+
+ClipboardBridge SetClipboardBridge(ClipboardBridge bridge) {
+  Bridge& current = TheBridge();
+  std::lock_guard<std::mutex> lock(current.mutex);
+  return std::exchange(current.parts, std::move(bridge));
 }
 
 }  // namespace platform

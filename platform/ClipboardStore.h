@@ -5,8 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -43,5 +45,28 @@ bool ClipboardHasFormat(unsigned format);
 
 /// Grows by one at every change of the clipboard's content.
 std::uint32_t ClipboardSequence();
+
+/// What this program changed in the store while it held it.
+struct ClipboardChange {
+  bool emptied = false;           ///< ClipboardEmpty ran (the formats put since follow)
+  std::vector<unsigned> formats;  ///< the formats put since, each once, in order
+};
+
+/// The desktop clipboard's part in programs with windows. Without a bridge (the default,
+/// and in programs without windows) the store works alone.
+struct ClipboardBridge {
+  /// Runs after ClipboardClose when this program changed the store since ClipboardOpen;
+  /// the store is closed by then and may be read.
+  std::function<void(const ClipboardChange&)> written;
+  /// Asked when this program takes the store (ClipboardOpen) and before it reads a format
+  /// without holding it: plain text that another program put on the desktop since it was
+  /// last asked, as Big5 with CR LF lines and a terminating zero. The store then holds that
+  /// text alone, as Windows would after the other program's copy. False when there is none.
+  std::function<bool(std::string& big5Text)> foreignText;
+};
+
+/// Installs the bridge (empty members do nothing); returns the previous one. Neither part
+/// is called again from inside a call of the bridge.
+ClipboardBridge SetClipboardBridge(ClipboardBridge bridge);
 
 }  // namespace platform

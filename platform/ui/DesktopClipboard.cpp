@@ -5,7 +5,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "platform/ClipboardStore.h"
 #include "platform/ui/QtText.h"
@@ -22,10 +24,26 @@ std::optional<bool>& DesktopChoice() {
   return choice;
 }
 
-// The foreign content taken into the store last, so that it is taken once.
+// The foreign content taken into the store last (or passed over by a later write of ours),
+// so that it is taken once.
 QString& TakenText() {
   static QString text;
   return text;
+}
+
+bool& Installed() {
+  static bool installed = false;
+  return installed;
+}
+
+// The plain text another program has put on the desktop's clipboard; null when ours is
+// there or no text.
+std::optional<QString> DesktopForeignText() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (data == nullptr || data->hasFormat(QString::fromLatin1(kOwnMark)) || !data->hasText()) {
+    return std::nullopt;
+  }
+  return data->text();
 }
 
 QString FormatType(unsigned id) {
@@ -67,10 +85,51 @@ bool DesktopClipboard::UsingDesktop() {
   return HasDesktop();
 }
 
+bool DesktopClipboard::BridgeInstalled() { return Installed(); }
+
+void DesktopClipboard::InstallStoreBridge() {
+  ClipboardBridge bridge;
+  bridge.written = [](const ClipboardChange& change) {
+    std::vector<Format> formats;
+    for (const unsigned id : change.formats) {
+      Format format{id, {}};
+      if (ClipboardGet(id, format.bytes)) formats.push_back(std::move(format));
+    }
+    Mirror(change.emptied, formats);
+  };
+  bridge.foreignText = [](std::string& big5Text) { return ForeignText(big5Text); };
+  SetClipboardBridge(std::move(bridge));
+  Installed() = true;
+}
+
+void DesktopClipboard::RemoveStoreBridge() {
+  if (!Installed()) return;
+  SetClipboardBridge({});
+  Installed() = false;
+}
+
 bool DesktopClipboard::Put(const std::vector<Format>& formats) {
   if (!PutInStore(formats)) return false;
+  // With the bridge, closing the store has mirrored the formats already.
+  if (!BridgeInstalled()) Mirror(true, formats);
+  return true;
+}
+
+void DesktopClipboard::Mirror(bool emptied, const std::vector<Format>& formats) {
+  if (!UsingDesktop()) {
+    TakenText().clear();
+    return;
+  }
+  const bool withText = std::any_of(formats.begin(), formats.end(), [](const Format& format) {
+    return format.id == kClipboardText;
+  });
+  if (!emptied && !withText) {
+    // The desktop keeps its text, but it is older than what we wrote: never take it later
+    // over our formats.
+    if (const std::optional<QString> foreign = DesktopForeignText()) TakenText() = *foreign;
+    return;
+  }
   TakenText().clear();
-  if (!UsingDesktop()) return true;
   auto* data = new QMimeData;
   data->setData(QString::fromLatin1(kOwnMark), QByteArray::number(ClipboardSequence()));
   for (const Format& format : formats) {
@@ -78,17 +137,22 @@ bool DesktopClipboard::Put(const std::vector<Format>& formats) {
     data->setData(FormatType(format.id), QByteArray::fromStdString(format.bytes));
   }
   QGuiApplication::clipboard()->setMimeData(data);
+}
+
+bool DesktopClipboard::ForeignText(std::string& big5Text) {
+  if (!UsingDesktop()) return false;
+  const std::optional<QString> text = DesktopForeignText();
+  if (!text || *text == TakenText()) return false;
+  TakenText() = *text;
+  big5Text = StoreText(*text);
   return true;
 }
 
 void DesktopClipboard::TakeForeignText() {
-  if (!UsingDesktop()) return;
-  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-  if (data == nullptr || data->hasFormat(QString::fromLatin1(kOwnMark)) || !data->hasText()) return;
-  const QString text = data->text();
-  if (text == TakenText()) return;
-  TakenText() = text;
-  PutInStore({Format{kClipboardText, StoreText(text)}});
+  // With the bridge, the store asks for the text itself.
+  if (BridgeInstalled()) return;
+  std::string text;
+  if (ForeignText(text)) PutInStore({Format{kClipboardText, std::move(text)}});
 }
 
 bool DesktopClipboard::Get(unsigned format, std::string& out) {

@@ -29,9 +29,19 @@ class DesktopClipboard {
   /// windows. Tests turn it on over the offscreen platform's clipboard.
   static void UseDesktop(bool use);
 
+  /// Puts the bridge under the clipboard store (see ClipboardBridge), so that the system's
+  /// own calls of the store reach the desktop too: plain text written to the store goes to
+  /// the desktop, and text another program put there comes into the store before a read.
+  /// Programs with windows install it when they start.
+  static void InstallStoreBridge();
+  static void RemoveStoreBridge();
+
  private:
   static bool UsingDesktop();
+  static bool BridgeInstalled();
   static void TakeForeignText();
+  static bool ForeignText(std::string& big5Text);
+  static void Mirror(bool emptied, const std::vector<Format>& formats);
 };
 
 }  // namespace platform

@@ -1,0 +1,99 @@
+// The combo box's add modes and text selection.
+#include "base/ui/ComboBox.h"
+
+#include "base/Error.h"
+#include "base/StringUtil.h"
+
+ComboBox::ComboBox(platform::TWindow* parent, int resourceId, unsigned textLimit)
+    : platform::TComboBox(parent, resourceId, textLimit) {}
+
+ComboBox::ComboBox(platform::TWindow* parent, int id, int x, int y, int w, int h, unsigned style,
+                   unsigned textLimit)
+    : platform::TComboBox(parent, id, x, y, w, h, style, textLimit) {}
+
+ComboBox& ComboBox::SetAddMode(std::uint8_t mode) {
+  if (mode == kMarkLastAdded) {
+    if (lastAdded >= 0) SetSelIndex(lastAdded);
+  } else if (mode < kMarkLastAdded) {
+    addMode = mode;
+  }
+  return *this;
+}
+
+ComboBox& ComboBox::Add(const char* text) {
+  if (text == nullptr) return *this;
+  int index = -1;
+  switch (addMode) {
+    case kFirst:
+      index = InsertString(text, 0);
+      break;
+    case kBeforeSmaller:
+      index = InsertString(text, IndexBeforeSmaller(text));
+      break;
+    default:
+      index = AddString(text);
+      break;
+  }
+  if (index < 0) {
+    PostError(ERR_NO_MEMORY);
+  } else {
+    lastAdded = static_cast<std::int16_t>(index);
+  }
+  return *this;
+}
+
+ComboBox& ComboBox::AddAll(StringList& texts) {
+  for (std::int32_t i = 0; i < texts.GetCount(); ++i) Add(texts.GetAt(i));
+  return *this;
+}
+
+void ComboBox::Fill(StringList& texts, const char* text) {
+  ClearList();
+  AddAll(texts);
+  const int index = FindExact(text);
+  if (index >= 0) SetSelIndex(index);
+}
+
+void ComboBox::SelectText(const char* text) {
+  if (GetCount() == 0) return;
+  const int index = FindString(text != nullptr ? text : "");
+  SetSelIndex(index >= 0 ? index : 0);
+}
+
+void ComboBox::SelectExact(const char* text) {
+  if (GetCount() == 0) return;
+  const int index = FindExact(text);
+  SetSelIndex(index >= 0 ? index : 0);
+}
+
+StringList& ComboBox::GetAllStrings() {
+  strings.DeleteAll();
+  strings.SetAddMode(StringList::ADD_APPEND);
+  for (int i = 0; i < GetCount(); ++i) {
+    if (!strings.Add(GetString(i).c_str())) break;
+  }
+  return strings;
+}
+
+void ComboBox::ReplaceString(int index, const char* text) {
+  if (index < 0 || index >= GetCount()) return;
+  const bool selected = GetSelIndex() == index;
+  if (InsertString(text != nullptr ? text : "", index) < 0) return;
+  DeleteString(index + 1);
+  if (selected) SetSelIndex(index);
+}
+
+int ComboBox::FindExact(const char* text) const {
+  if (text == nullptr) return -1;
+  for (int i = 0; i < GetCount(); ++i) {
+    if (GetString(i) == text) return i;
+  }
+  return -1;
+}
+
+int ComboBox::IndexBeforeSmaller(const char* text) const {
+  for (int i = 0; i < GetCount(); ++i) {
+    if (StrCompare(text, GetString(i).c_str()) > 0) return i;
+  }
+  return -1;
+}

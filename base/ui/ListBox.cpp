@@ -1,0 +1,97 @@
+// The list box's add modes and text selection.
+#include "base/ui/ListBox.h"
+
+#include "base/Error.h"
+#include "base/StringUtil.h"
+
+ListBox::ListBox(platform::TWindow* parent, int resourceId)
+    : platform::TListBox(parent, resourceId) {}
+
+ListBox::ListBox(platform::TWindow* parent, int id, int x, int y, int w, int h)
+    : platform::TListBox(parent, id, x, y, w, h) {}
+
+ListBox& ListBox::SetAddMode(std::uint8_t mode) {
+  if (mode == kMarkLastAdded) {
+    SetCaretIndex(lastAdded);
+  } else if (mode < kMarkLastAdded) {
+    addMode = mode;
+  }
+  return *this;
+}
+
+ListBox& ListBox::Add(const char* text) {
+  if (text == nullptr) return *this;
+  int index = -1;
+  switch (addMode) {
+    case kFirst:
+      index = InsertString(text, 0);
+      break;
+    case kBeforeSmaller:
+      index = InsertString(text, IndexBeforeSmaller(text));
+      break;
+    default:
+      index = AddString(text);
+      break;
+  }
+  if (index < 0) {
+    PostError(ERR_NO_MEMORY);
+  } else {
+    lastAdded = static_cast<std::int16_t>(index);
+  }
+  return *this;
+}
+
+ListBox& ListBox::AddAll(StringList& texts) {
+  for (std::int32_t i = 0; i < texts.GetCount(); ++i) Add(texts.GetAt(i));
+  return *this;
+}
+
+void ListBox::Fill(StringList& texts, const char* text) {
+  ClearList();
+  AddAll(texts);
+  const int index = FindExact(text);
+  if (index >= 0) SetSelIndex(index);
+}
+
+void ListBox::SelectText(const char* text) {
+  if (GetCount() == 0) return;
+  const int index = FindString(text != nullptr ? text : "");
+  if (index >= 0) SetSelIndex(index);
+}
+
+StringList& ListBox::GetAllStrings() {
+  strings.DeleteAll();
+  strings.SetAddMode(StringList::ADD_APPEND);
+  for (int i = 0; i < GetCount(); ++i) {
+    if (!strings.Add(GetString(i).c_str())) break;
+  }
+  return strings;
+}
+
+void ListBox::ReplaceString(int index, const char* text) {
+  if (index < 0 || index >= GetCount()) return;
+  const bool selected = GetSel(index);
+  if (InsertString(text != nullptr ? text : "", index) < 0) return;
+  DeleteString(index + 1);
+  if (selected) SetSel(index, true);
+  SetCaretIndex(index);
+}
+
+void ListBox::SelectAll() { SetSel(-1, true); }
+
+void ListBox::UnselectAll() { SetSel(-1, false); }
+
+int ListBox::FindExact(const char* text) const {
+  if (text == nullptr) return -1;
+  for (int i = 0; i < GetCount(); ++i) {
+    if (GetString(i) == text) return i;
+  }
+  return -1;
+}
+
+int ListBox::IndexBeforeSmaller(const char* text) const {
+  for (int i = 0; i < GetCount(); ++i) {
+    if (StrCompare(text, GetString(i).c_str()) > 0) return i;
+  }
+  return -1;
+}

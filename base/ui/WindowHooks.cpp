@@ -1,0 +1,37 @@
+// The hooks that programs with windows install at their start.
+#include "base/ui/WindowHooks.h"
+
+#include "base/CursorShape.h"
+#include "platform/ui/DesktopClipboard.h"
+#include "platform/ui/MessageLoop.h"
+#include "platform/ui/WindowApplication.h"
+#include "platform/ui/WindowCursor.h"
+#include "render/GDI.h"
+
+namespace {
+
+void ShowCursorShape(int shape) {
+  switch (shape) {
+    case CURSOR_WAIT:
+      platform::SetApplicationCursor(platform::WindowCursor::Wait);
+      break;
+    case CURSOR_UP_ARROW:
+      platform::SetApplicationCursor(platform::WindowCursor::UpArrow);
+      break;
+    default:
+      platform::SetApplicationCursor(platform::WindowCursor::Arrow);
+      break;
+  }
+}
+
+void PumpWhileDrawing() { platform::PumpMessages(); }
+
+}  // namespace
+
+bool InstallWindowHooks() {
+  if (!platform::StartWindowApplication()) return false;
+  SetCursorShapeHook(&ShowCursorShape);
+  GDI::SetPumpHook(&PumpWhileDrawing);
+  platform::DesktopClipboard::InstallStoreBridge();
+  return true;
+}

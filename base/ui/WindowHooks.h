@@ -1,0 +1,9 @@
+// The start of a program with windows: the parts of the base library and of the platform
+// that work alone in programs without windows are joined to the window layer here.
+#pragma once
+
+/// Starts the window application (message boxes shown as real boxes from now on), points
+/// the cursor shape of long operations at the window layer's cursor, lets long drawings pump
+/// messages while they poll their cancel flag, and puts the desktop clipboard beside the
+/// clipboard store. False when the window application cannot start.
+bool InstallWindowHooks();

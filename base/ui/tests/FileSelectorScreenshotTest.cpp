@@ -1,0 +1,30 @@
+// Renders the file selector offscreen into a PNG file in the build tree, for a person to
+// look at.
+#include <cstring>
+
+#include "base/StringList.h"
+#include "base/ui/FileSelector.h"
+#include "base/ui/tests/SelectorFixture.h"
+#include "platform/ui/WindowSnapshot.h"
+
+namespace selectortest {
+namespace {
+
+TEST_F(SelectorTest, ScreenshotOfTheFileSelector) {
+  for (const char* name : {"公文一.qel", "函稿.qel", "report.qel"}) Write(name);
+  MakeDir("範本");
+  StringList types;
+  types.Add("公文 (*.qel)");
+  types.Add("全部檔案 (*.*)");
+  char name[PathSize] = "";
+  char directory[PathSize] = "";
+  std::strcpy(directory, dir.path().c_str());
+  const std::string shot = std::string(ZV_SCREENSHOT_DIR) + "/dialog-100.png";
+  Drive([&](platform::TDialog& dialog) {
+    EXPECT_TRUE(platform::SaveWindowSnapshot(dialog, shot.c_str()));
+  });
+  EXPECT_FALSE(SelectFile(nullptr, name, directory, types, 0, nullptr));
+}
+
+}  // namespace
+}  // namespace selectortest

@@ -1,0 +1,138 @@
+// The fixture of the selector tests: a private directory that is also the Windows directory
+// (settings and drive mappings), the selectors' resources, warning boxes captured, and
+// helpers that act on a dialog's controls by id as the user would.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/Error.h"
+#include "base/File.h"
+#include "base/FileUtil.h"
+#include "base/Settings.h"
+#include "platform/FileSystem.h"
+#include "platform/MessageBox.h"
+#include "platform/tests/TempDir.h"
+#include "platform/ui/DialogResourceTable.h"
+#include "platform/ui/TButton.h"
+#include "platform/ui/TComboBox.h"
+#include "platform/ui/TDialog.h"
+#include "platform/ui/TListBox.h"
+#include "platform/ui/WindowApplication.h"
+#include "platform/ui/WindowMessages.h"
+
+namespace selectortest {
+
+inline void RegisterDialog(int id) {
+  std::ifstream file(std::string(ZV_SOURCE_DIR) + "/resources/dialogs/" + std::to_string(id) +
+                     ".dlg");
+  std::stringstream text;
+  text << file.rdbuf();
+  std::string error;
+  ASSERT_TRUE(platform::DialogResourceTable::Register(text.str(), error)) << id << ": " << error;
+}
+
+inline void Click(platform::TDialog& dialog, int id) {
+  auto* button = dynamic_cast<platform::TButton*>(dialog.GetDlgItem(id));
+  ASSERT_NE(button, nullptr) << id;
+  button->Click();
+}
+
+/// A notification of the control `id` as the platform sends it for the user's action.
+inline void Notify(platform::TDialog& dialog, int id, unsigned code) {
+  dialog.SendMessage(platform::WM_COMMAND, static_cast<std::uintptr_t>(id) | code << 16);
+}
+
+inline platform::TListBox& List(platform::TDialog& dialog, int id) {
+  return *dynamic_cast<platform::TListBox*>(dialog.GetDlgItem(id));
+}
+
+inline std::vector<std::string> Items(const platform::TListBox& list) {
+  std::vector<std::string> items;
+  for (int i = 0; i < list.GetCount(); ++i) items.push_back(list.GetString(i));
+  return items;
+}
+
+/// Selects the item with the text as the user clicks it (and double-clicks it).
+inline void Choose(platform::TDialog& dialog, int id, const std::string& text, bool twice) {
+  platform::TListBox& list = List(dialog, id);
+  const int index = list.FindExactString(text.c_str());
+  ASSERT_GE(index, 0) << text;
+  list.SetSelIndex(index);
+  Notify(dialog, id, platform::LBN_SELCHANGE);
+  if (twice) Notify(dialog, id, platform::LBN_DBLCLK);
+}
+
+/// Selects the combo-box item with the text as the user picks it.
+inline void Pick(platform::TDialog& dialog, int id, const std::string& text) {
+  auto* combo = dynamic_cast<platform::TComboBox*>(dialog.GetDlgItem(id));
+  ASSERT_NE(combo, nullptr);
+  const int index = combo->FindExactString(text.c_str());
+  ASSERT_GE(index, 0) << text;
+  combo->SetSelIndex(index);
+  Notify(dialog, id, platform::CBN_SELCHANGE);
+}
+
+class SelectorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(dir.path().empty());
+    ASSERT_TRUE(platform::EnsureWindowApplication());
+    for (const int id : {100, 107, 108, 116}) RegisterDialog(id);
+    setenv("ZAVON_WINDIR", dir.path().c_str(), 1);
+    platform::ResetFileSystemCaches();
+    ResetSettingsCache();
+    ClearError();
+    previousBox_ =
+        platform::SetMessageBoxHook([this](std::string_view text, std::string_view, unsigned) {
+          boxes.emplace_back(text);
+          return platform::IDOK;
+        });
+  }
+  void TearDown() override {
+    platform::TDialog::SetExecuteHook({});
+    platform::SetMessageBoxHook(previousBox_);
+    ResetSettingsCache();
+    unsetenv("ZAVON_WINDIR");
+    platform::ResetFileSystemCaches();
+    ClearError();
+  }
+
+  /// Runs `drive` inside the modal loop of each dialog run from now on.
+  static void Drive(platform::TDialog::ExecuteHook drive) {
+    platform::TDialog::SetExecuteHook(std::move(drive));
+  }
+
+  /// A file of the private directory (Big5 name), holding `bytes`.
+  void Write(const std::string& name, const std::string& bytes = "x") const {
+    File file((dir / name).c_str());
+    ASSERT_TRUE(file.Open("C"));
+    ASSERT_TRUE(file.Write(bytes.data(), static_cast<std::int32_t>(bytes.size())));
+    ASSERT_TRUE(file.Close());
+  }
+
+  /// A document file bearing a title in its header.
+  void WriteDocument(const std::string& name, const std::string& title) const {
+    std::string header("ZAVON\0", 6);
+    header += std::string(6, '\x01');
+    header += title + std::string(80 - title.size(), '\0');
+    Write(name, header + "body");
+  }
+
+  void MakeDir(const std::string& name) const { ASSERT_TRUE(MakeDirectory((dir / name).c_str())); }
+
+  platform::test::TempDir dir;
+  std::vector<std::string> boxes;
+
+ private:
+  platform::MessageBoxHook previousBox_;
+};
+
+inline constexpr const char* kBadDirectory = "不合法的目錄";
+
+}  // namespace selectortest

@@ -1,0 +1,81 @@
+// The open and save dialogs on QFileDialog.
+#include "platform/ui/FileDialog.h"
+
+#include <QFileDialog>
+#include <QStringList>
+#include <utility>
+
+#include "platform/FileSystem.h"
+#include "platform/MessageBox.h"
+#include "platform/ui/QtText.h"
+#include "platform/ui/WindowApplication.h"
+#include "platform/ui/WindowImpl.h"
+
+namespace platform {
+namespace {
+
+FileDialog::ExecuteHook& Hook() {
+  static FileDialog::ExecuteHook hook;
+  return hook;
+}
+
+// "Text|*.txt;*.doc|All|*.*" as Qt's name filters "Text (*.txt *.doc)", "All (*.*)". The
+// patterns go last in parentheses, where Qt looks for them, even when the description holds
+// its own.
+QStringList NameFilters(const std::string& big5Filter) {
+  const QStringList parts = ToQString(big5Filter).split(QLatin1Char('|'));
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString patterns = parts[i + 1].trimmed();
+    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+    filters << parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')');
+  }
+  return filters;
+}
+
+QString NativeQPath(const std::string& big5Path) {
+  return QString::fromStdString(NativePath(big5Path));
+}
+
+}  // namespace
+
+FileDialog::FileDialog(TWindow* parent, Kind kind, TData& data, const char* big5Title)
+    : parent_(parent), kind_(kind), data_(data), title_(big5Title != nullptr ? big5Title : "") {}
+
+FileDialog::ExecuteHook FileDialog::SetExecuteHook(ExecuteHook hook) {
+  return std::exchange(Hook(), std::move(hook));
+}
+
+int FileDialog::Execute() {
+  if (Hook()) return Hook()(*this);
+  if (!EnsureWindowApplication()) return -1;
+  QFileDialog dialog(OwnerWidget(parent_));
+  if (!title_.empty()) dialog.setWindowTitle(ToQString(title_));
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  if (kind_ == Kind::Save) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !data_.OverwritePrompt);
+  } else {
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+  }
+  const QStringList filters = NameFilters(data_.Filter);
+  if (!filters.isEmpty()) {
+    dialog.setNameFilters(filters);
+    if (data_.FilterIndex >= 0 && data_.FilterIndex < filters.size()) {
+      dialog.selectNameFilter(filters[data_.FilterIndex]);
+    }
+  }
+  if (!data_.Directory.empty()) dialog.setDirectory(NativeQPath(data_.Directory));
+  if (!data_.FileName.empty()) dialog.selectFile(ToQString(data_.FileName));
+  if (dialog.exec() != QDialog::Accepted) return IDCANCEL;
+  const QStringList chosen = dialog.selectedFiles();
+  if (chosen.isEmpty()) return IDCANCEL;
+  data_.FileName = Big5Path(chosen.first().toStdString());
+  const qsizetype index = filters.indexOf(dialog.selectedNameFilter());
+  if (index >= 0) data_.FilterIndex = static_cast<int>(index);
+  return IDOK;
+}
+
+}  // namespace platform
