@@ -2,7 +2,7 @@
 #include "base/ui/ComboBox.h"
 
 #include "base/Error.h"
-#include "base/StringUtil.h"
+#include "base/ui/ItemTexts.h"
 
 ComboBox::ComboBox(platform::TWindow* parent, int resourceId, unsigned textLimit)
     : platform::TComboBox(parent, resourceId, textLimit) {}
@@ -22,18 +22,7 @@ ComboBox& ComboBox::SetAddMode(std::uint8_t mode) {
 
 ComboBox& ComboBox::Add(const char* text) {
   if (text == nullptr) return *this;
-  int index = -1;
-  switch (addMode) {
-    case kFirst:
-      index = InsertString(text, 0);
-      break;
-    case kBeforeSmaller:
-      index = InsertString(text, IndexBeforeSmaller(text));
-      break;
-    default:
-      index = AddString(text);
-      break;
-  }
+  const int index = AddItemByMode(*this, addMode, text);
   if (index < 0) {
     PostError(ERR_NO_MEMORY);
   } else {
@@ -50,7 +39,7 @@ ComboBox& ComboBox::AddAll(StringList& texts) {
 void ComboBox::Fill(StringList& texts, const char* text) {
   ClearList();
   AddAll(texts);
-  const int index = FindExact(text);
+  const int index = FindExactItem(*this, text);
   if (index >= 0) SetSelIndex(index);
 }
 
@@ -62,18 +51,11 @@ void ComboBox::SelectText(const char* text) {
 
 void ComboBox::SelectExact(const char* text) {
   if (GetCount() == 0) return;
-  const int index = FindExact(text);
+  const int index = FindExactItem(*this, text);
   SetSelIndex(index >= 0 ? index : 0);
 }
 
-StringList& ComboBox::GetAllStrings() {
-  strings.DeleteAll();
-  strings.SetAddMode(StringList::ADD_APPEND);
-  for (int i = 0; i < GetCount(); ++i) {
-    if (!strings.Add(GetString(i).c_str())) break;
-  }
-  return strings;
-}
+StringList& ComboBox::GetAllStrings() { return CopyItemTexts(*this, strings); }
 
 void ComboBox::ReplaceString(int index, const char* text) {
   if (index < 0 || index >= GetCount()) return;
@@ -81,19 +63,4 @@ void ComboBox::ReplaceString(int index, const char* text) {
   if (InsertString(text != nullptr ? text : "", index) < 0) return;
   DeleteString(index + 1);
   if (selected) SetSelIndex(index);
-}
-
-int ComboBox::FindExact(const char* text) const {
-  if (text == nullptr) return -1;
-  for (int i = 0; i < GetCount(); ++i) {
-    if (GetString(i) == text) return i;
-  }
-  return -1;
-}
-
-int ComboBox::IndexBeforeSmaller(const char* text) const {
-  for (int i = 0; i < GetCount(); ++i) {
-    if (StrCompare(text, GetString(i).c_str()) > 0) return i;
-  }
-  return -1;
 }

@@ -41,8 +41,6 @@ class ComboBox : public platform::TComboBox {
   void ReplaceString(int index, const char* text);
 
  private:
-  int FindExact(const char* text) const;
-  int IndexBeforeSmaller(const char* text) const;
 
   std::uint8_t addMode = kAppend;
   std::int16_t lastAdded = -1;

@@ -2,7 +2,7 @@
 #include "base/ui/ListBox.h"
 
 #include "base/Error.h"
-#include "base/StringUtil.h"
+#include "base/ui/ItemTexts.h"
 
 ListBox::ListBox(platform::TWindow* parent, int resourceId)
     : platform::TListBox(parent, resourceId) {}
@@ -21,18 +21,7 @@ ListBox& ListBox::SetAddMode(std::uint8_t mode) {
 
 ListBox& ListBox::Add(const char* text) {
   if (text == nullptr) return *this;
-  int index = -1;
-  switch (addMode) {
-    case kFirst:
-      index = InsertString(text, 0);
-      break;
-    case kBeforeSmaller:
-      index = InsertString(text, IndexBeforeSmaller(text));
-      break;
-    default:
-      index = AddString(text);
-      break;
-  }
+  const int index = AddItemByMode(*this, addMode, text);
   if (index < 0) {
     PostError(ERR_NO_MEMORY);
   } else {
@@ -49,7 +38,7 @@ ListBox& ListBox::AddAll(StringList& texts) {
 void ListBox::Fill(StringList& texts, const char* text) {
   ClearList();
   AddAll(texts);
-  const int index = FindExact(text);
+  const int index = FindExactItem(*this, text);
   if (index >= 0) SetSelIndex(index);
 }
 
@@ -59,14 +48,7 @@ void ListBox::SelectText(const char* text) {
   if (index >= 0) SetSelIndex(index);
 }
 
-StringList& ListBox::GetAllStrings() {
-  strings.DeleteAll();
-  strings.SetAddMode(StringList::ADD_APPEND);
-  for (int i = 0; i < GetCount(); ++i) {
-    if (!strings.Add(GetString(i).c_str())) break;
-  }
-  return strings;
-}
+StringList& ListBox::GetAllStrings() { return CopyItemTexts(*this, strings); }
 
 void ListBox::ReplaceString(int index, const char* text) {
   if (index < 0 || index >= GetCount()) return;
@@ -80,18 +62,3 @@ void ListBox::ReplaceString(int index, const char* text) {
 void ListBox::SelectAll() { SetSel(-1, true); }
 
 void ListBox::UnselectAll() { SetSel(-1, false); }
-
-int ListBox::FindExact(const char* text) const {
-  if (text == nullptr) return -1;
-  for (int i = 0; i < GetCount(); ++i) {
-    if (GetString(i) == text) return i;
-  }
-  return -1;
-}
-
-int ListBox::IndexBeforeSmaller(const char* text) const {
-  for (int i = 0; i < GetCount(); ++i) {
-    if (StrCompare(text, GetString(i).c_str()) > 0) return i;
-  }
-  return -1;
-}

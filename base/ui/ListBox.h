@@ -40,8 +40,6 @@ class ListBox : public platform::TListBox {
   void UnselectAll();
 
  private:
-  int FindExact(const char* text) const;
-  int IndexBeforeSmaller(const char* text) const;
 
   std::uint8_t addMode = kAppend;
   std::int16_t lastAdded = -1;
