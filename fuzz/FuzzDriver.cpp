@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -13,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
 namespace {
 
-constexpr int kRounds = 3000;
+constexpr int kDefaultRounds = 3000;
 constexpr std::size_t kMaxSize = 4096;
 
 int RunFiles(int argc, char** argv) {
@@ -33,6 +34,10 @@ int RunFiles(int argc, char** argv) {
 // Random inputs of growing size, each half the time derived from the previous one by a few
 // byte flips, insertions or cuts, so structured prefixes survive into later rounds.
 int RunSeries() {
+  // ZV_FUZZ_ROUNDS runs a longer series by hand; the suite keeps the short default.
+  const char* rounds = std::getenv("ZV_FUZZ_ROUNDS");
+  const int kRounds =
+      rounds != nullptr && std::atoi(rounds) > 0 ? std::atoi(rounds) : kDefaultRounds;
   std::mt19937 random(12345);
   std::vector<std::uint8_t> input;
   for (int round = 0; round < kRounds; ++round) {
@@ -63,6 +68,4 @@ int RunSeries() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  return argc > 1 ? RunFiles(argc, argv) : RunSeries();
-}
+int main(int argc, char** argv) { return argc > 1 ? RunFiles(argc, argv) : RunSeries(); }
