@@ -1,7 +1,6 @@
 // The combo box's add modes and text selection.
 #include "base/ui/ComboBox.h"
 
-#include "base/Error.h"
 #include "base/ui/ItemTexts.h"
 
 ComboBox::ComboBox(platform::TWindow* parent, int resourceId, unsigned textLimit)
@@ -21,13 +20,7 @@ ComboBox& ComboBox::SetAddMode(std::uint8_t mode) {
 }
 
 ComboBox& ComboBox::Add(const char* text) {
-  if (text == nullptr) return *this;
-  const int index = AddItemByMode(*this, addMode, text);
-  if (index < 0) {
-    PostError(ERR_NO_MEMORY);
-  } else {
-    lastAdded = static_cast<std::int16_t>(index);
-  }
+  AddItem(*this, addMode, text, lastAdded);
   return *this;
 }
 
@@ -36,12 +29,7 @@ ComboBox& ComboBox::AddAll(StringList& texts) {
   return *this;
 }
 
-void ComboBox::Fill(StringList& texts, const char* text) {
-  ClearList();
-  AddAll(texts);
-  const int index = FindExactItem(*this, text);
-  if (index >= 0) SetSelIndex(index);
-}
+void ComboBox::Fill(StringList& texts, const char* text) { FillItems(*this, texts, text); }
 
 void ComboBox::SelectText(const char* text) {
   if (GetCount() == 0) return;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "base/Error.h"
 #include "base/StringList.h"
 #include "base/StringUtil.h"
 
@@ -45,4 +46,26 @@ StringList& CopyItemTexts(const Box& box, StringList& strings) {
     if (!strings.Add(box.GetString(i).c_str())) break;
   }
   return strings;
+}
+
+/// Add of the list and combo boxes: a null text adds nothing; a refused item posts error 1;
+/// otherwise `lastAdded` becomes the item's index.
+template <class Box>
+void AddItem(Box& box, std::uint8_t mode, const char* text, std::int16_t& lastAdded) {
+  if (text == nullptr) return;
+  const int index = AddItemByMode(box, mode, text);
+  if (index < 0) {
+    PostError(ERR_NO_MEMORY);
+  } else {
+    lastAdded = static_cast<std::int16_t>(index);
+  }
+}
+
+/// Empties the box, adds the texts and selects the first item equal to `text`.
+template <class Box>
+void FillItems(Box& box, StringList& texts, const char* text) {
+  box.ClearList();
+  box.AddAll(texts);
+  const int index = FindExactItem(box, text);
+  if (index >= 0) box.SetSelIndex(index);
 }

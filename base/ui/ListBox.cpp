@@ -1,7 +1,6 @@
 // The list box's add modes and text selection.
 #include "base/ui/ListBox.h"
 
-#include "base/Error.h"
 #include "base/ui/ItemTexts.h"
 
 ListBox::ListBox(platform::TWindow* parent, int resourceId)
@@ -20,13 +19,7 @@ ListBox& ListBox::SetAddMode(std::uint8_t mode) {
 }
 
 ListBox& ListBox::Add(const char* text) {
-  if (text == nullptr) return *this;
-  const int index = AddItemByMode(*this, addMode, text);
-  if (index < 0) {
-    PostError(ERR_NO_MEMORY);
-  } else {
-    lastAdded = static_cast<std::int16_t>(index);
-  }
+  AddItem(*this, addMode, text, lastAdded);
   return *this;
 }
 
@@ -35,12 +28,7 @@ ListBox& ListBox::AddAll(StringList& texts) {
   return *this;
 }
 
-void ListBox::Fill(StringList& texts, const char* text) {
-  ClearList();
-  AddAll(texts);
-  const int index = FindExactItem(*this, text);
-  if (index >= 0) SetSelIndex(index);
-}
+void ListBox::Fill(StringList& texts, const char* text) { FillItems(*this, texts, text); }
 
 void ListBox::SelectText(const char* text) {
   if (GetCount() == 0) return;
