@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/Error.h"
+#include "base/ui/tests/DialogTestSupport.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/DialogResourceTable.h"
 #include "platform/ui/TButton.h"
@@ -21,21 +22,8 @@
 
 namespace prompttest {
 
-/// A dialog resource of the system, read from its text in resources/dialogs/.
-inline void RegisterSystemDialog(int id) {
-  std::ifstream file(std::string(ZV_SOURCE_DIR) + "/resources/dialogs/" + std::to_string(id) +
-                     ".dlg");
-  std::stringstream text;
-  text << file.rdbuf();
-  std::string error;
-  ASSERT_TRUE(platform::DialogResourceTable::Register(text.str(), error)) << id << ": " << error;
-}
-
-inline void Click(platform::TWindow& dialog, int id) {
-  auto* button = dynamic_cast<platform::TButton*>(dialog.GetDlgItem(id));
-  ASSERT_NE(button, nullptr) << id;
-  button->Click();
-}
+inline void RegisterSystemDialog(int id) { dialogtest::RegisterDialog(id); }
+using dialogtest::Click;
 
 struct ShownBox {
   std::string text;

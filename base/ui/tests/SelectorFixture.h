@@ -15,6 +15,7 @@
 #include "base/File.h"
 #include "base/FileUtil.h"
 #include "base/Settings.h"
+#include "base/ui/tests/DialogTestSupport.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "platform/tests/TempDir.h"
@@ -28,20 +29,8 @@
 
 namespace selectortest {
 
-inline void RegisterDialog(int id) {
-  std::ifstream file(std::string(ZV_SOURCE_DIR) + "/resources/dialogs/" + std::to_string(id) +
-                     ".dlg");
-  std::stringstream text;
-  text << file.rdbuf();
-  std::string error;
-  ASSERT_TRUE(platform::DialogResourceTable::Register(text.str(), error)) << id << ": " << error;
-}
-
-inline void Click(platform::TDialog& dialog, int id) {
-  auto* button = dynamic_cast<platform::TButton*>(dialog.GetDlgItem(id));
-  ASSERT_NE(button, nullptr) << id;
-  button->Click();
-}
+using dialogtest::Click;
+using dialogtest::RegisterDialog;
 
 /// A notification of the control `id` as the platform sends it for the user's action.
 inline void Notify(platform::TDialog& dialog, int id, unsigned code) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ui/tests/DialogTestSupport.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/DialogResourceTable.h"
 #include "platform/ui/TButton.h"
@@ -20,20 +21,8 @@
 
 namespace valuedialogtest {
 
-inline void RegisterDialog(int id) {
-  std::ifstream file(std::string(ZV_SOURCE_DIR) + "/resources/dialogs/" + std::to_string(id) +
-                     ".dlg");
-  std::stringstream text;
-  text << file.rdbuf();
-  std::string error;
-  ASSERT_TRUE(platform::DialogResourceTable::Register(text.str(), error)) << id << ": " << error;
-}
-
-inline void Click(platform::TDialog& dialog, int id) {
-  auto* button = dynamic_cast<platform::TButton*>(dialog.GetDlgItem(id));
-  ASSERT_NE(button, nullptr) << id;
-  button->Click();
-}
+using dialogtest::Click;
+using dialogtest::RegisterDialog;
 
 /// +1 the up arrow, -1 the down arrow.
 inline void Spin(platform::TDialog& dialog, int id, int direction) {
