@@ -10,6 +10,7 @@
 
 #include "platform/draw/PdfDevice.h"
 #include "platform/draw/RasterDevice.h"
+#include "platform/draw/tests/PdfPages.h"
 #include "platform/tests/TempDir.h"
 #include "platform/tests/ToolRunner.h"
 #include "render/GDI.h"
@@ -17,64 +18,10 @@
 namespace {
 
 using platform::Colour;
-
-// Pixels 0x00BBGGRR, row by row.
-struct Image {
-  int width = 0;
-  int height = 0;
-  std::vector<Colour> pixels;
-  Colour At(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
-};
-
-Image ReadPpm(const std::string& path) {
-  std::string bytes;
-  if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
-    char buffer[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
-    std::fclose(file);
-  }
-  Image image;
-  int maxval = 0, header = 0;
-  if (std::sscanf(bytes.c_str(), "P6 %d %d %d%n", &image.width, &image.height, &maxval, &header) !=
-          3 ||
-      maxval != 255) {
-    return {};
-  }
-  const std::size_t start = std::size_t(header) + 1;
-  const std::size_t count = std::size_t(image.width) * image.height;
-  if (bytes.size() < start + 3 * count) return {};
-  for (std::size_t i = 0; i < count; ++i) {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + start + 3 * i);
-    image.pixels.push_back(platform::Rgb(p[0], p[1], p[2]));
-  }
-  return image;
-}
-
-// Every page of the PDF at `dpi`, sampled at the centre of each factor x factor block.
-std::vector<Image> Rasterise(const platform::test::TempDir& dir, const std::string& pdf, int dpi,
-                             int factor) {
-  std::vector<Image> pages;
-  if (platform::test::RunTool({"pdftoppm", "-r", std::to_string(dpi * factor), "-aa", "no",
-                               "-aaVector", "no", pdf, dir / "page"}) != 0) {
-    return pages;
-  }
-  for (int n = 1;; ++n) {
-    const std::string path = dir / ("page-" + std::to_string(n) + ".ppm");
-    if (access(path.c_str(), R_OK) != 0) break;
-    const Image full = ReadPpm(path);
-    Image sampled;
-    sampled.width = full.width / factor;
-    sampled.height = full.height / factor;
-    for (int y = 0; y < sampled.height; ++y) {
-      for (int x = 0; x < sampled.width; ++x) {
-        sampled.pixels.push_back(full.At(factor * x + factor / 2, factor * y + factor / 2));
-      }
-    }
-    pages.push_back(sampled);
-  }
-  return pages;
-}
+using platform::test::Image;
+using platform::test::Near;
+using platform::test::NearbyMatch;
+using platform::test::Rasterise;
 
 Image FromRaster(const platform::RasterDevice& device) {
   Image image;
@@ -84,26 +31,6 @@ Image FromRaster(const platform::RasterDevice& device) {
     for (int x = 0; x < image.width; ++x) image.pixels.push_back(device.GetPixel(x, y));
   }
   return image;
-}
-
-bool Near(Colour a, Colour b) {
-  for (int shift = 0; shift < 24; shift += 8) {
-    if (std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)) > 24) return false;
-  }
-  return true;
-}
-
-bool NearbyMatch(const Image& image, int x, int y, Colour colour) {
-  for (int dy = -1; dy <= 1; ++dy) {
-    for (int dx = -1; dx <= 1; ++dx) {
-      const int nx = x + dx, ny = y + dy;
-      if (nx >= 0 && ny >= 0 && nx < image.width && ny < image.height &&
-          Near(image.At(nx, ny), colour)) {
-        return true;
-      }
-    }
-  }
-  return false;
 }
 
 constexpr int kPage = 240;      // dots a side at 72 dots an inch

@@ -11,11 +11,18 @@
 
 #include "platform/draw/PdfDevice.h"
 #include "platform/draw/RasterDevice.h"
+#include "platform/draw/tests/PdfPages.h"
 #include "platform/tests/TempDir.h"
 #include "platform/tests/ToolRunner.h"
 
 namespace platform {
 namespace {
+
+using test::Image;
+using test::Near;
+using test::NearbyMatch;
+using test::Rasterise;
+using test::SampleCentres;
 
 int EntryCount(const std::string& directory) {
   int count = 0;
@@ -33,61 +40,6 @@ void WriteFile(const std::string& path, const std::string& bytes) {
   ASSERT_NE(file, nullptr);
   std::fwrite(bytes.data(), 1, bytes.size(), file);
   std::fclose(file);
-}
-
-// A binary PPM (P6, maxval 255) as produced by pdftoppm; pixels 0x00BBGGRR.
-struct Image {
-  int width = 0;
-  int height = 0;
-  std::vector<Colour> pixels;
-  Colour At(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
-};
-
-Image ReadPpm(const std::string& path) {
-  const std::string bytes = test::ReadWholeFile(path);
-  Image image;
-  int maxval = 0;
-  int header = 0;
-  const int read =
-      std::sscanf(bytes.c_str(), "P6 %d %d %d%n", &image.width, &image.height, &maxval, &header);
-  if (read != 3 || maxval != 255) {
-    return {};
-  }
-  const std::size_t start = std::size_t(header) + 1;
-  if (bytes.size() < start + std::size_t(image.width) * image.height * 3) return {};
-  for (std::size_t i = 0; i < std::size_t(image.width) * image.height; ++i) {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + start + 3 * i);
-    image.pixels.push_back(Rgb(p[0], p[1], p[2]));
-  }
-  return image;
-}
-
-// Renders every page of `pdf` at `dpi` into <dir>/page-N.ppm and reads them back.
-std::vector<Image> Rasterise(const test::TempDir& dir, const std::string& pdf, int dpi) {
-  std::vector<Image> pages;
-  if (test::RunTool({"pdftoppm", "-r", std::to_string(dpi), "-aa", "no", "-aaVector", "no", pdf,
-                     dir / "page"}) != 0) {
-    return pages;
-  }
-  for (int n = 1;; ++n) {
-    const std::string path = dir / ("page-" + std::to_string(n) + ".ppm");
-    if (access(path.c_str(), R_OK) != 0) break;
-    pages.push_back(ReadPpm(path));
-  }
-  return pages;
-}
-
-// Every factor-th pixel, from the middle of each factor x factor block.
-Image SampleCentres(const Image& image, int factor) {
-  Image sampled;
-  sampled.width = image.width / factor;
-  sampled.height = image.height / factor;
-  for (int y = 0; y < sampled.height; ++y) {
-    for (int x = 0; x < sampled.width; ++x) {
-      sampled.pixels.push_back(image.At(factor * x + factor / 2, factor * y + factor / 2));
-    }
-  }
-  return sampled;
 }
 
 #define SKIP_WITHOUT_PDFTOPPM() \
@@ -134,27 +86,6 @@ void DrawScene(DrawDevice& device) {
   device.SetClipRect({150, 60, 190, 90});
   device.FillRect({140, 50, 200, 100}, SolidBrush(Rgb(255, 128, 0)));
   device.ClearClip();
-}
-
-bool Near(Colour a, Colour b) {
-  for (int shift = 0; shift < 24; shift += 8) {
-    if (std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)) > 24) return false;
-  }
-  return true;
-}
-
-// True when some pixel within one pixel of (x, y) in `image` is near `colour`.
-bool NearbyMatch(const Image& image, int x, int y, Colour colour) {
-  for (int dy = -1; dy <= 1; ++dy) {
-    for (int dx = -1; dx <= 1; ++dx) {
-      const int nx = x + dx, ny = y + dy;
-      if (nx >= 0 && ny >= 0 && nx < image.width && ny < image.height &&
-          Near(image.At(nx, ny), colour)) {
-        return true;
-      }
-    }
-  }
-  return false;
 }
 
 TEST(PdfDevice, SceneMatchesTheRasterDevice) {
