@@ -25,6 +25,10 @@ KeyCode ComposeKeyCode(bool alt, bool ctrl, bool shift, unsigned key, unsigned s
 /// handled. Enter's key-down keeps its character 13, so Alt+Enter is the character 13.
 KeyCode KeyCodeFromMessage(unsigned wParam, unsigned keyFlags, bool isKeyDown);
 
+/// Whether a key message waits to be handled (defined in base/ui); it stays waiting. Long
+/// redrawing asks it to give way to typing.
+bool IsKeyPending();
+
 /// "Ctrl+End", "Shift+A", "F12": the modifier prefix and the key's name, in one buffer of this
 /// module that the next call overwrites.
 const char* KeyCodeName(KeyCode code);

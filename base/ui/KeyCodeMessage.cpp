@@ -1,6 +1,7 @@
-// Key codes of the window layer's key-down and character messages.
+// Key codes of the window layer's key-down and character messages, and whether one waits.
 #include "base/KeyCode.h"
 #include "platform/ui/KeyState.h"
+#include "platform/ui/MessageLoop.h"
 #include "platform/ui/WindowMessages.h"
 
 namespace {
@@ -21,3 +22,5 @@ KeyCode KeyCodeFromMessage(unsigned wParam, unsigned keyFlags, bool isKeyDown) {
   return ComposeKeyCode(alt, IsDown(platform::VK_CONTROL), IsDown(platform::VK_SHIFT), key,
                         scanCode);
 }
+
+bool IsKeyPending() { return platform::KeyMessageWaiting(); }

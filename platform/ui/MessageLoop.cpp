@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "platform/ui/InputHold.h"
 #include "platform/ui/KeyTranslator.h"
 #include "platform/ui/TimerQueue.h"
 #include "platform/ui/WindowApplication.h"
@@ -19,6 +20,11 @@ void PumpMessages() {
   if (!EnsureWindowApplication()) return;
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   TimerQueue::Instance().RunDue();
+}
+
+bool KeyMessageWaiting() {
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return false;
+  return InputHold::Instance().KeyWaiting();
 }
 
 int RunMessageLoop() {

@@ -8,6 +8,11 @@ namespace platform {
 /// that are due, then returns. Long operations call it between their steps.
 void PumpMessages();
 
+/// Whether a key press or release, or text from the input method, waits to be handled; it is
+/// not taken. Looking lets the window system's input in and keeps it, with any painting, for
+/// the next processing of events. False in a program that has no windows.
+bool KeyMessageWaiting();
+
 /// Runs until QuitMessageLoop; returns its code. Whenever the queue runs empty, the
 /// top-level windows get IdleAction calls while they ask for more.
 int RunMessageLoop();

@@ -9,7 +9,9 @@
 #include <memory>
 #include <vector>
 
+#include "base/KeyCode.h"
 #include "base/ui/BaseWindow.h"
+#include "base/ui/PumpMessages.h"
 #include "platform/ui/tests/UiTestSupport.h"
 
 namespace {
@@ -141,6 +143,19 @@ TEST_F(BaseWindowInputTest, ABig5CharacterTypedAsTwoBytesArrivesOnce) {
   // U+4E2D is Big5 A4 A4, U+6587 A4 E5: each one call with its second byte's key code.
   Commit(window_, QString(QChar(0x4E2D)) + QChar(u'a') + QChar(0x6587));
   EXPECT_EQ(window_.keys, (std::vector<KeyCall>{{0xA4A4, 0xA4}, {'a', 0x41}, {0xA4E5, 0xE5}}));
+}
+
+TEST_F(BaseWindowInputTest, TextWaitingFromTheInputMethodIsAPendingKey) {
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(IsKeyPending());
+  auto* commit = new QInputMethodEvent;
+  commit->setCommitString(QString(QChar(0x4E2D)));
+  QCoreApplication::postEvent(test::ClientWidget(window_), commit);
+  EXPECT_TRUE(IsKeyPending());
+  EXPECT_TRUE(window_.keys.empty());
+  PumpMessages();
+  EXPECT_EQ(window_.keys, (std::vector<KeyCall>{{0xA4A4, 0xA4}}));
+  EXPECT_FALSE(IsKeyPending());
 }
 
 TEST_F(BaseWindowInputTest, ARepeatCountDeliversTheKeyThatOften) {
