@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "base/Big5View.h"
 #include "base/Error.h"
-#include "platform/Big5.h"
 
 namespace {
 
@@ -35,7 +35,15 @@ bool BaseFileIO::ReadLine(char* buffer, int size, bool strip) {
 bool BaseFileIO::ReadLineFrom(LineBytes& bytes, char* buffer, int size, bool strip) {
   if (buffer == nullptr || size < 1) return false;
   int stored = 0;
-  bool trailNext = false;
+  bool afterLead = false;  // the byte before started a character as a lead byte
+  // Whether a trail byte comes next (it is left in the stream): then the lead byte just
+  // taken starts a double-byte character.
+  const auto trailFollows = [&bytes] {
+    unsigned char next = 0;
+    if (!bytes.Get(next)) return false;
+    bytes.Back();
+    return Big5View::IsTrailByte(next);
+  };
   unsigned char c = 0;
   while (stored < size - 1 && bytes.Get(c)) {
     if (c == kCtrlZ) {
@@ -48,13 +56,13 @@ bool BaseFileIO::ReadLineFrom(LineBytes& bytes, char* buffer, int size, bool str
       if (c == '\r' && bytes.Get(following) && following != '\n') bytes.Back();
       break;
     }
-    const bool lead = !trailNext && platform::IsLeadByte(c);
-    if (lead && stored > 0 && stored == size - 2) {
+    const bool lead = !(afterLead && Big5View::IsTrailByte(c)) && Big5View::IsLeadByte(c);
+    if (lead && stored > 0 && stored == size - 2 && trailFollows()) {
       // The character does not fit: it starts the next line instead.
       bytes.Back();
       break;
     }
-    trailNext = lead;
+    afterLead = lead;
     buffer[stored++] = static_cast<char>(c);
   }
   buffer[stored] = '\0';

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/Big5View.h"
 #include "base/StringUtil.h"
 #include "platform/Big5.h"
 
@@ -26,7 +27,7 @@ enum Unit { kTrillion, kHundredMillion, kTenThousand, kThousand, kHundred, kTen,
 
 int CodeAt(const char* text) {
   const auto lead = static_cast<unsigned char>(text[0]);
-  if (!platform::IsLeadByte(lead) || text[1] == '\0') return lead;
+  if (Big5View::CharLength(text) == 1) return lead;
   return lead << 8 | static_cast<unsigned char>(text[1]);
 }
 

@@ -6,7 +6,9 @@
 #include <string>
 #include <utility>
 
+#include "base/Big5View.h"
 #include "base/ChineseNumber.h"
+#include "base/StringExtras.h"
 #include "base/StringList.h"
 #include "platform/Big5.h"
 #include "platform/Clock.h"
@@ -141,18 +143,15 @@ std::string TimeText(int format, int hour, int minute, int second) {
 // Chinese numbers as digits, full-width digits as ASCII: what the parsers scan.
 std::string Rewritten(const char* text) {
   char buffer[NumeralTextSize];
-  ChineseNumbersToDigits(text != nullptr ? text : "", buffer);
+  ChineseNumbersToDigits(OrEmpty(text), buffer);
   FullWidthDigitsToAscii(buffer, buffer);
   return buffer;
 }
 
+// The rewritten texts come from zero-terminated buffers: no zero before their end.
 std::size_t CharacterLength(const std::string& text, std::size_t pos) {
-  const bool pair = platform::IsLeadByte(static_cast<unsigned char>(text[pos])) &&
-                    pos + 1 < text.size();
-  return pair ? 2 : 1;
+  return Big5View::CharLength(text.c_str() + pos);
 }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Whether the text holds `word`, starting on a character boundary.
 bool Contains(const std::string& text, const char* word) {

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "base/Big5View.h"
 #include "base/Error.h"
 #include "base/Settings.h"
+#include "base/StringExtras.h"
 #include "base/StringList.h"
 #include "base/StringUtil.h"
-#include "platform/Big5.h"
 #include "platform/FileIO.h"
 #include "platform/FileSystem.h"
 
@@ -19,29 +20,11 @@ namespace {
 char gTempDirectory[PathSize] = "";
 std::uint16_t gUniqueCounter = 0;
 
-bool IsLead(char byte) { return platform::IsLeadByte(static_cast<unsigned char>(byte)); }
-
-std::size_t CharLength(const char* p) { return IsLead(p[0]) && p[1] != '\0' ? 2 : 1; }
-
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
-
-bool IsDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
-const char* OrEmpty(const char* text) { return text != nullptr ? text : ""; }
-
-bool HasWildcard(const char* text) {
-  for (const char* p = text; *p != '\0'; p += CharLength(p)) {
-    if (*p == '*' || *p == '?') return true;
-  }
-  return false;
-}
+bool HasWildcard(const char* text) { return Big5View(text).FindFirstOf("*?") != Big5View::npos; }
 
 // True when no separator follows index `from` (a character boundary).
 bool NoSeparatorFrom(const char* text, std::size_t from) {
-  for (const char* p = text + from; *p != '\0'; p += CharLength(p)) {
-    if (IsSeparator(*p)) return false;
-  }
-  return true;
+  return Big5View(text).FindFirstOf(kPathSeparators, from) == Big5View::npos;
 }
 
 // The names that the listings give: an 8.3 name lower-cased, as DOS names were shown.
@@ -59,7 +42,7 @@ std::string TempDirectoryInUse() {
 }
 
 std::string ReservedPath(const std::string& directory, const char* name) {
-  return directory + '/' + name + ".tmp";
+  return JoinWithSlash(directory, name) + ".tmp";
 }
 
 // Eight letters: the day, the time of day and the counter as the names have always been
@@ -106,29 +89,30 @@ bool IsDirectory(const char* path) {
   if (text[0] == '\0') return true;
   if (text[1] == ':') {
     if (!DriveExists(text[0])) return false;
-    if (text[2] == '\0' || (IsSeparator(text[2]) && text[3] == '\0')) return true;
+    if (text[2] == '\0' || (IsPathSeparator(text[2]) && text[3] == '\0')) return true;
   }
-  if (IsSeparator(text[0]) && text[1] == '\0') return true;
-  if (IsSeparator(text[0]) && IsSeparator(text[1]) && NoSeparatorFrom(text, 2)) return true;
+  if (IsPathSeparator(text[0]) && text[1] == '\0') return true;
+  if (IsPathSeparator(text[0]) && IsPathSeparator(text[1]) && NoSeparatorFrom(text, 2)) return true;
   if (HasWildcard(text)) return false;
   return platform::IsDirectory(text);
 }
 
 bool DriveExists(char letter) {
-  if (!IsDriveLetter(letter)) return false;
+  if (!IsAsciiLetter(letter)) return false;
   const char root[] = {letter, ':', '\\', '\0'};
   return platform::IsDirectory(root);
 }
 
 bool MakeDirectory(const char* path) {
   const char* text = OrEmpty(path);
-  const bool network = IsSeparator(text[0]) && IsSeparator(text[1]);
+  const bool network = IsPathSeparator(text[0]) && IsPathSeparator(text[1]);
   if (!network) {
     // Each level from the top; the levels that exist already simply fail.
-    for (std::size_t i = 1; text[i] != '\0'; i += CharLength(text + i)) {
-      if (IsSeparator(text[i]) && !IsSeparator(text[i - 1])) {
-        platform::MakeDirectory(std::string(text, i));
-      }
+    bool afterSeparator = true;  // no level ends at the start
+    for (const Big5Char c : Big5View(text)) {
+      const bool separator = c.length == 1 && IsPathSeparator(text[c.offset]);
+      if (separator && !afterSeparator) platform::MakeDirectory(std::string(text, c.offset));
+      afterSeparator = separator;
     }
   }
   platform::MakeDirectory(text);
@@ -174,7 +158,7 @@ void ListFiles(const char* directories, const char* patterns, StringList& list) 
 }
 
 std::int64_t DiskFreeBytes(char letter) {
-  if (!IsDriveLetter(letter)) return 32767;
+  if (!IsAsciiLetter(letter)) return 32767;
   const char root[] = {letter, ':', '\\', '\0'};
   const std::int64_t free = platform::FreeSpace(root);
   return free > 0 ? free : 0;

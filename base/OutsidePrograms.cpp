@@ -1,14 +1,13 @@
 // The outside send and address-book programs, and starting programs from argument vectors.
 #include "base/OutsidePrograms.h"
 
-#include <cstring>
-
+#include "base/Big5View.h"
 #include "base/Error.h"
 #include "base/FileUtil.h"
 #include "base/PathName.h"
 #include "base/ProfileFile.h"
+#include "base/StringExtras.h"
 #include "base/StringUtil.h"
-#include "platform/Big5.h"
 #include "platform/FileSystem.h"
 #include "platform/Process.h"
 
@@ -29,15 +28,9 @@ MailProgramSettings gMail;
 
 // Removes one final '\' (or '/'), never the second byte of a double-byte character.
 void RemoveFinalSeparator(char* path) {
-  std::size_t i = 0;
-  std::size_t lastStart = std::strlen(path);
-  const std::size_t length = lastStart;
-  while (i < length) {
-    lastStart = i;
-    i += platform::IsLeadByte(static_cast<unsigned char>(path[i])) && i + 1 < length ? 2 : 1;
-  }
-  if (lastStart + 1 == length && (path[lastStart] == '\\' || path[lastStart] == '/'))
-    path[lastStart] = '\0';
+  const Big5View view(path);
+  const std::size_t last = view.FindLastOf(kPathSeparators);
+  if (last != Big5View::npos && last + 1 == view.Size()) path[last] = '\0';
 }
 
 void ReadValue(const char* section, const char* key, char* out, const char* iniPath) {
@@ -125,7 +118,7 @@ bool StartSendProgram() {
 
 bool RunProgram(const char* program, const std::vector<std::string>& arguments) {
   if (Start(program, arguments) > 0) return true;
-  const char* name = program != nullptr ? program : "";
+  const char* name = OrEmpty(program);
   PostError(IsExistingFile(name) ? ERR_EXECUTE : ERR_FILE_NOT_FOUND, name);
   return false;
 }

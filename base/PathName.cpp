@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/Big5View.h"
+#include "base/StringExtras.h"
 #include "base/StringList.h"
 #include "base/StringUtil.h"
 #include "platform/Big5.h"
@@ -13,15 +15,6 @@
 namespace {
 
 constexpr std::size_t kMaxPath = PathSize - 1;
-
-bool IsLead(char byte) { return platform::IsLeadByte(static_cast<unsigned char>(byte)); }
-
-// Bytes of the character at p: two for a lead byte followed by its trail byte.
-std::size_t CharLength(const char* p) { return IsLead(p[0]) && p[1] != '\0' ? 2 : 1; }
-
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
-
-const char* OrEmpty(const char* text) { return text != nullptr ? text : ""; }
 
 const char* SkipBlanks(const char* text) {
   while (*text == ' ') ++text;
@@ -38,16 +31,19 @@ void CopyPath(std::string_view text, char* out) {
 
 // True when the last character of the text is a separator (a trail byte 0x5C is not).
 bool EndsWithSeparator(std::string_view text) {
-  bool last = false;
-  for (std::size_t i = 0; i < text.size();) {
-    const std::size_t step = IsLead(text[i]) && i + 1 < text.size() ? 2 : 1;
-    last = step == 1 && IsSeparator(text[i]);
-    i += step;
-  }
-  return last;
+  const std::size_t last = Big5View(text).FindLastOf(kPathSeparators);
+  return last != Big5View::npos && last + 1 == text.size();
 }
 
-bool IsNetworkPath(const char* path) { return IsSeparator(path[0]) && IsSeparator(path[1]); }
+// The end of the first directory of a list: its ';' or the end of the text.
+const char* DirectoryEnd(const char* list) {
+  while (*list != '\0' && *list != ';') list += Big5View::CharLength(list);
+  return list;
+}
+
+bool IsNetworkPath(const char* path) {
+  return IsPathSeparator(path[0]) && IsPathSeparator(path[1]);
+}
 
 std::string AbsoluteDirectory(const char* directory) {
   if (IsNetworkPath(directory)) return directory;
@@ -60,8 +56,8 @@ std::string DirectoryKey(const char* list) {
   char first[PathSize];
   FirstDirectory(list, first);
   std::string key = AbsoluteDirectory(first);
-  for (std::size_t i = 0; i < key.size(); i += IsLead(key[i]) && i + 1 < key.size() ? 2 : 1) {
-    if (key[i] == '\\') key[i] = '/';
+  for (const Big5Char c : Big5View(key)) {
+    if (c.code == '\\') key[c.offset] = '/';
   }
   const bool root = key.size() == 1 || (key.size() == 3 && key[1] == ':');
   if (!root && EndsWithSeparator(key)) key.pop_back();
@@ -69,8 +65,8 @@ std::string DirectoryKey(const char* list) {
   return key;
 }
 
-bool IsShortNameChar(unsigned char c) {
-  if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
+bool IsShortNameChar(char c) {
+  if (IsDigit(c) || IsAsciiLetter(c)) return true;
   return c != '\0' && std::strchr("!#$%&'()-@^_{}~`", c) != nullptr;
 }
 
@@ -78,16 +74,13 @@ bool IsShortNameChar(unsigned char c) {
 
 void DepartPathFilename(const char* path, char* directory, char* name) {
   const char* text = SkipBlanks(OrEmpty(path));
-  std::size_t split = 0;
-  for (std::size_t i = 0; text[i] != '\0'; i += CharLength(text + i)) {
-    if (IsSeparator(text[i])) {
-      split = i + 1;
-    } else if (text[i] == ':' && i == 1) {
-      split = 2;
-    }
-  }
+  const Big5View view(text);
+  const std::size_t separator = view.FindLastOf(kPathSeparators);
+  std::size_t split = separator != Big5View::npos ? separator + 1 : 0;
+  // A drive's colon is never the second byte of a character.
+  if (split < 2 && text[0] != '\0' && text[1] == ':') split = 2;
   std::size_t dirLength = split;
-  if (dirLength > 1 && IsSeparator(text[dirLength - 1]) && text[dirLength - 2] != ':') {
+  if (dirLength > 1 && IsPathSeparator(text[dirLength - 1]) && text[dirLength - 2] != ':') {
     --dirLength;
   }
   CopyPath(std::string_view(text, dirLength), directory);
@@ -96,10 +89,8 @@ void DepartPathFilename(const char* path, char* directory, char* name) {
 
 void DepartFilenameAppendix(const char* name, char* base, char* extension) {
   const char* text = OrEmpty(name);
-  const char* dot = nullptr;
-  for (const char* p = text; *p != '\0'; p += CharLength(p)) {
-    if (*p == '.') dot = p;
-  }
+  const std::size_t found = Big5View(text).FindLastOf(".");
+  const char* dot = found != Big5View::npos ? text + found : nullptr;
   if (dot == nullptr) {
     CopyPath(text, base);
     CopyPath("", extension);
@@ -110,9 +101,7 @@ void DepartFilenameAppendix(const char* name, char* base, char* extension) {
 }
 
 void FilenameAppendix(char* name, const char* extension) {
-  for (const char* p = name; *p != '\0'; p += CharLength(p)) {
-    if (*p == '.') return;
-  }
+  if (Big5View(name).FindFirstOf(".") != Big5View::npos) return;
   std::string text = name;
   text += '.';
   text += OrEmpty(extension);
@@ -120,10 +109,7 @@ void FilenameAppendix(char* name, const char* extension) {
 }
 
 bool IsValidFileName(const char* name) {
-  for (const char* p = OrEmpty(name); *p != '\0'; p += CharLength(p)) {
-    if (!IsLead(*p) && std::strchr("*?\\/:\"<>", *p) != nullptr) return false;
-  }
-  return true;
+  return Big5View(OrEmpty(name)).FindFirstOf("*?\\/:\"<>") == Big5View::npos;
 }
 
 bool IsShortFileName(const char* name) {
@@ -134,7 +120,7 @@ bool IsShortFileName(const char* name) {
     if (*p == '.') {
       if (dot) return false;
       dot = true;
-    } else if (!IsShortNameChar(static_cast<unsigned char>(*p))) {
+    } else if (!IsShortNameChar(*p)) {
       return false;
     } else {
       ++(dot ? after : before);
@@ -147,8 +133,7 @@ bool SplitDirectoryList(const char* text, StringList& list) {
   list.DeleteAll();
   const char* p = SkipBlanks(OrEmpty(text));
   for (;;) {
-    const char* end = p;
-    while (*end != '\0' && *end != ';') end += CharLength(end);
+    const char* end = DirectoryEnd(p);
     char part[PathSize];
     CopyPath(std::string_view(p, static_cast<std::size_t>(end - p)), part);
     if (list.IndexOf(part) < 0 && !list.Add(part)) return false;
@@ -159,8 +144,7 @@ bool SplitDirectoryList(const char* text, StringList& list) {
 
 void FirstDirectory(const char* list, char* out) {
   const char* p = SkipBlanks(OrEmpty(list));
-  const char* end = p;
-  while (*end != '\0' && *end != ';') end += CharLength(end);
+  const char* end = DirectoryEnd(p);
   CopyPath(std::string_view(p, static_cast<std::size_t>(end - p)), out);
 }
 

@@ -6,14 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "base/Big5View.h"
 #include "base/CursorShape.h"
 #include "base/DocTitle.h"
 #include "base/Error.h"
 #include "base/FileUtil.h"
 #include "base/PathName.h"
+#include "base/StringExtras.h"
 #include "base/StringList.h"
 #include "base/StringUtil.h"
-#include "platform/Big5.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 
@@ -35,14 +36,9 @@ bool AskOkCancel(const std::string& text, bool okDefault) {
 // Where the last two bytes of the text begin, moved back to a character boundary so that a
 // double-byte character is never split; kNoTail when the text is shorter than two bytes.
 std::size_t TailStart(const char* text) {
-  const std::size_t length = std::strlen(text);
-  if (length < 2) return kNoTail;
-  std::size_t boundary = 0;
-  for (std::size_t i = 0; i <= length - 2;) {
-    boundary = i;
-    i += platform::IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < length ? 2 : 1;
-  }
-  return boundary;
+  const Big5View view(text);
+  if (view.Size() < 2) return kNoTail;
+  return view.CharStart(view.Size() - 2);
 }
 
 // The text with its last two characters replaced; false when it has no two to replace.
@@ -251,7 +247,7 @@ void GenerationPattern(const char* pattern, char* out) {
 void UndeleteSelectedFiles(StringList& selected, const char* directories, const char* pattern) {
   char generationPattern[PathSize];
   GenerationPattern(pattern, generationPattern);
-  const std::size_t tailStart = TailStart(pattern != nullptr ? pattern : "");
+  const std::size_t tailStart = TailStart(OrEmpty(pattern));
   if (generationPattern[0] == '\0' || tailStart == kNoTail) return;
   const std::string tail = pattern + tailStart;
   for (std::int32_t i = 0; i < selected.GetCount(); ++i) {

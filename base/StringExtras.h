@@ -1,5 +1,7 @@
-// One-liners on single characters and C strings that many text routines need.
+// One-liners on single characters, C strings and path texts that many routines need.
 #pragma once
+
+#include <string>
 
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr bool IsAsciiLower(char c) { return c >= 'a' && c <= 'z'; }
@@ -16,5 +18,14 @@ constexpr int HexDigitValue(char c) {
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   return -1;
 }
+/// The separators of a path, both accepted everywhere. Look for them with Big5View: a '\\' may
+/// also be the second byte of a double-byte character.
+inline constexpr char kPathSeparators[] = "\\/";
+constexpr bool IsPathSeparator(char c) { return c == '\\' || c == '/'; }
 /// A null text reads as the empty text.
 constexpr const char* OrEmpty(const char* text) { return text != nullptr ? text : ""; }
+/// A platform path of a directory and a name in it, joined by '/' as they are, with no cut
+/// and no look at the current directory (JoinPath in PathName.h does both).
+inline std::string JoinWithSlash(const std::string& directory, const std::string& name) {
+  return directory + '/' + name;
+}

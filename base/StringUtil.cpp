@@ -9,25 +9,11 @@
 #include <limits>
 #include <string_view>
 
+#include "base/Big5View.h"
+#include "base/StringExtras.h"
 #include "platform/Big5.h"
 
 namespace {
-
-bool IsLead(char byte) { return platform::IsLeadByte(static_cast<unsigned char>(byte)); }
-
-// Bytes of the character at p: two for a lead byte followed by its trail byte.
-std::size_t CharLength(const char* p) { return IsLead(p[0]) && p[1] != '\0' ? 2 : 1; }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-unsigned char AsciiUpper(unsigned char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
 
 // Length of the text, counted no further than `limit`.
 std::size_t BoundedLength(const char* text, std::size_t limit) {
@@ -49,7 +35,7 @@ void CopyCut(const char* source, std::size_t available, char* destination, int s
 }
 
 bool IsDelimiter(const char* p, const char* delimiters) {
-  return *p != '\0' && !IsLead(*p) && std::strchr(delimiters, *p) != nullptr;
+  return *p != '\0' && Big5View::CharLength(p) == 1 && std::strchr(delimiters, *p) != nullptr;
 }
 
 // Writes the digits of the value and a terminating zero; returns the end of the digits.
@@ -61,21 +47,17 @@ char* WriteDigits(T value, char* out, int base = 10) {
 }
 
 // Whether the pattern matches at p: the first byte exactly, later single-byte characters
-// through the ASCII upper-case mapping, the second byte of a double-byte character exactly.
+// through the ASCII upper-case mapping, double-byte characters exactly.
 bool MatchesAt(const char* p, const char* pattern) {
   if (p[0] != pattern[0]) return false;
-  bool trail = IsLead(pattern[0]);
-  for (std::size_t j = 1; pattern[j] != '\0'; ++j) {
-    const auto a = static_cast<unsigned char>(p[j]);
-    const auto b = static_cast<unsigned char>(pattern[j]);
-    if (a == 0) return false;
-    if (trail) {
-      if (a != b) return false;
-      trail = false;
-    } else {
-      if (AsciiUpper(a) != AsciiUpper(b)) return false;
-      trail = IsLead(pattern[j]);
+  for (std::size_t j = 0; pattern[j] != '\0';) {
+    const std::size_t length = Big5View::CharLength(pattern + j);
+    if (length == 2) {
+      if (p[j] != pattern[j] || p[j + 1] != pattern[j + 1]) return false;
+    } else if (p[j] == '\0' || UpperAscii(p[j]) != UpperAscii(pattern[j])) {
+      return false;
     }
+    j += length;
   }
   return true;
 }
@@ -83,8 +65,8 @@ bool MatchesAt(const char* p, const char* pattern) {
 }  // namespace
 
 int StrCompare(const char* a, const char* b) {
-  const auto* x = reinterpret_cast<const unsigned char*>(a != nullptr ? a : "");
-  const auto* y = reinterpret_cast<const unsigned char*>(b != nullptr ? b : "");
+  const auto* x = reinterpret_cast<const unsigned char*>(OrEmpty(a));
+  const auto* y = reinterpret_cast<const unsigned char*>(OrEmpty(b));
   while (*x != 0 && *x == *y) ++x, ++y;
   return static_cast<int>(*x) - static_cast<int>(*y);
 }
@@ -106,7 +88,7 @@ const char* NextToken(const char* text, char* out, int max, const char* delimite
   const std::size_t room = max >= 1 && out != nullptr ? static_cast<std::size_t>(max) - 1 : 0;
   std::size_t length = 0;
   while (*p != '\0' && !IsDelimiter(p, delimiters)) {
-    const std::size_t bytes = CharLength(p);
+    const std::size_t bytes = Big5View::CharLength(p);
     if (length + bytes > room) break;
     std::memcpy(out + length, p, bytes);
     length += bytes;
@@ -119,25 +101,19 @@ const char* NextToken(const char* text, char* out, int max, const char* delimite
 
 void StrLower(char* text) {
   if (text == nullptr) return;
-  for (char* p = text; *p != '\0'; ++p) {
-    if (static_cast<unsigned char>(*p) >= 0x80) {
-      if (p[1] == '\0') break;
-      ++p;
-    } else if (*p >= 'A' && *p <= 'Z') {
-      *p = static_cast<char>(*p - 'A' + 'a');
-    }
+  for (char* p = text; *p != '\0';) {
+    const std::size_t length = Big5View::CharLength(p);
+    if (length == 1) *p = LowerAscii(*p);
+    p += length;
   }
 }
 
 void StrUpper(char* text) {
   if (text == nullptr) return;
-  for (char* p = text; *p != '\0'; ++p) {
-    if (static_cast<unsigned char>(*p) >= 0x80) {
-      if (p[1] == '\0') break;
-      ++p;
-    } else {
-      *p = static_cast<char>(AsciiUpper(static_cast<unsigned char>(*p)));
-    }
+  for (char* p = text; *p != '\0';) {
+    const std::size_t length = Big5View::CharLength(p);
+    if (length == 1) *p = UpperAscii(*p);
+    p += length;
   }
 }
 
@@ -206,28 +182,28 @@ char* FormatWholeNumber(double value, char* out) {
 
 char* FormatHex(std::uint32_t value, char* out) {
   char* end = WriteDigits(value, out, 16);
-  for (char* p = out; p != end; ++p) *p = static_cast<char>(AsciiUpper(static_cast<unsigned char>(*p)));
+  for (char* p = out; p != end; ++p) *p = UpperAscii(*p);
   return out;
 }
 
 bool IsHexText(const char* text) {
   if (text == nullptr) return true;
   for (const char* p = text; *p != '\0'; ++p)
-    if (HexDigit(*p) < 0) return false;
+    if (HexDigitValue(*p) < 0) return false;
   return true;
 }
 
 std::uint32_t ParseHex(const char* text) {
   std::uint32_t value = 0;
   if (text == nullptr) return value;
-  for (const char* p = text; HexDigit(*p) >= 0; ++p)
-    value = value * 16 + static_cast<std::uint32_t>(HexDigit(*p));
+  for (const char* p = text; HexDigitValue(*p) >= 0; ++p)
+    value = value * 16 + static_cast<std::uint32_t>(HexDigitValue(*p));
   return value;
 }
 
 bool FindTextNoCase(const char* text, const char* pattern, int* position) {
   if (text == nullptr || pattern == nullptr || pattern[0] == '\0') return false;
-  for (const char* p = text; *p != '\0'; p += CharLength(p)) {
+  for (const char* p = text; *p != '\0'; p += Big5View::CharLength(p)) {
     if (MatchesAt(p, pattern)) {
       if (position != nullptr) *position = static_cast<int>(p - text);
       return true;

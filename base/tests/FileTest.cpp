@@ -395,6 +395,7 @@ std::vector<LineCase> LineCases() {
       {"character not split", "\xA4\xA4\xA4\xE5\xA4\xA4\n", 4, true,
        {"\xA4\xA4", "\xA4\xE5", "\xA4\xA4"}},
       {"trail byte is a backslash", "\xA5\x5C\xA5\x5C\n", 4, true, {"\xA5\x5C", "\xA5\x5C"}},
+      {"lead byte before no trail byte fits", "ab\xA4" "1\n", 4, true, {"ab\xA4", "1"}},
       {"CR LF across the block edge", long511 + "\r\nb", 600, true, {long511, "b"}},
       {"lone CR at the block edge", long511 + "\rb\rc", 600, true, {long511, "b", "c"}},
       {"CR at the very end", "a\r", 80, true, {"a"}},

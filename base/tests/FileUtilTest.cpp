@@ -81,6 +81,7 @@ TEST(PathNameTest, DepartPathFilenameSplitsOnEitherSeparatorAndStepsOverBig5) {
       {"許\\可.qel", "許", "可.qel"},
       {"許功蓋", "", "許功蓋"},             // three trail bytes 0x5C, no separator
       {"a\\\xA4", "a", ""},              // a lone lead byte at the end is cut off
+      {"a\xA4/b.txt", "a", "b.txt"},    // a lead byte before '/' stands alone: '/' separates
   };
   for (const Case& c : cases) {
     char directory[PathSize];

@@ -168,6 +168,7 @@ TEST(StringUtilTest, FindTextNoCase) {
       {"x乙", "x兀", -1},  // second bytes of characters are not case-folded
       {"x兀", "x兀", 0},
       {"許\\", "\\", 2},
+      {"\xA4/x", "/", 1},  // a lead byte before a byte that is no trail byte stands alone
   };
   for (const Case& c : cases) {
     int position = -1;
