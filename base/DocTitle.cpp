@@ -9,6 +9,7 @@
 
 #include "base/Error.h"
 #include "base/FileUtil.h"
+#include "base/StringExtras.h"
 #include "base/StringList.h"
 #include "base/StringUtil.h"
 #include "platform/Big5.h"
@@ -27,8 +28,6 @@ struct TitleField {
   int offset = 0;
   int length = 0;  // 0: no title
 };
-
-const char* OrEmpty(const char* text) { return text != nullptr ? text : ""; }
 
 // Reads until n bytes or the end of the file; the number read.
 int ReadUpTo(int handle, unsigned char* buffer, int n) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/Error.h"
+#include "base/StringExtras.h"
 #include "platform/Big5.h"
 #include "platform/FileIO.h"
 #include "platform/FileSystem.h"
@@ -21,8 +22,6 @@ void RemoveFileForce(const std::string& path) {
   platform::SetReadOnly(path, false);
   platform::DeleteFile(path);
 }
-
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
 struct OpenMode {
   bool create = false, write = false, read = false, shared = false, unbuffered = false,

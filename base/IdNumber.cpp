@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/Error.h"
+#include "base/StringExtras.h"
 
 namespace {
 
@@ -16,13 +17,11 @@ bool Fail(const char* text) {
   return false;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 }  // namespace
 
 bool CheckIdNumber(const char* text) {
   if (text == nullptr || std::strlen(text) != 10) return Fail("身份證字號長度不對");
-  if (text[0] < 'A' || text[0] > 'Z') return Fail("身份證字號首字必須為英文字母");
+  if (!IsAsciiUpper(text[0])) return Fail("身份證字號首字必須為英文字母");
   for (int i = 1; i < 10; ++i) {
     if (!IsDigit(text[i])) return Fail("身份證字號後9碼必須為數字");
   }

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "base/StringExtras.h"
+
 namespace {
 
 constexpr char Code39Extra[] = "-. $/+%";
@@ -69,8 +71,6 @@ constexpr std::array<unsigned, 106> Code128Patterns = [] {
 constexpr int Code128CodeC = 99;
 constexpr int Code128CodeB = 100;
 constexpr int Code128CodeA = 101;
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 int Digit(std::string_view digits, std::size_t i) { return digits[i] - '0'; }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/Big5View.h"
 #include "base/Error.h"
 #include "base/FileUtil.h"
 #include "input/InputAidSettings.h"
@@ -19,9 +20,10 @@ bool IsVerticalVariant(const platform::FontFaceInfo& face) {
   return !face.name.empty() && face.name[0] == '@';
 }
 
-// A Chinese face: a Chinese name whose half-width glyphs are half an em (or a cell) wide.
+// A Chinese face: a Chinese name (one that starts with a double-byte character) whose
+// half-width glyphs are half an em (or a cell) wide.
 bool IsChineseFace(const platform::FontFaceInfo& face) {
-  const bool chineseName = !face.name.empty() && static_cast<unsigned char>(face.name[0]) >= 0x80;
+  const bool chineseName = Big5View::CharLength(face.name.c_str()) == 2;
   const int twice = face.averageWidth * 2;
   return chineseName && (twice == face.emSize || twice == face.cellHeight);
 }

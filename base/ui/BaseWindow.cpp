@@ -6,6 +6,7 @@
 #include <new>
 #include <vector>
 
+#include "base/Big5View.h"
 #include "base/Error.h"
 #include "base/SystemTimer.h"
 #include "platform/ui/KeyState.h"
@@ -24,8 +25,8 @@ constexpr unsigned kLastCharacterScanCode = 58;
 /// The page window of the drawing interface that Paint makes: far beyond any window.
 constexpr int kPaintPageExtent = 20000;
 
-/// The Big5 lead byte waiting for its second byte. One for the program: the keyboard
-/// reaches one window at a time, and a change of focus drops it (EvFocus).
+/// The Big5 lead byte waiting for its second byte, 0 for none. One for the program: the
+/// keyboard reaches one window at a time, and a change of focus drops it (EvFocus).
 int gPendingLead = 0;
 
 bool IsCtrlDown() { return platform::GetKeyState(platform::VK_CONTROL) < 0; }
@@ -160,10 +161,10 @@ void BaseWindow::KillTimer(int id) {
 void BaseWindow::FeedKey(int character, int repeat, KeyCode keyCode) {
   for (int i = 0; i < repeat; ++i) {
     int delivered = character;
-    if (gPendingLead >= 0x80) {
+    if (gPendingLead != 0) {
       delivered = gPendingLead * 256 + (character & 0xFF);
       gPendingLead = 0;
-    } else if (character >= 0x80) {
+    } else if (character <= 0xFF && Big5View::IsLeadByte(static_cast<unsigned char>(character))) {
       gPendingLead = character & 0xFF;
       continue;
     }

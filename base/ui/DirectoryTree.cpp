@@ -1,24 +1,21 @@
 // The drive list, the directory tree lines and the file-type patterns of the selectors.
 #include "base/ui/DirectoryTree.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "base/Big5View.h"
 #include "base/FileUtil.h"
 #include "base/PathName.h"
+#include "base/StringExtras.h"
 #include "base/StringList.h"
 #include "base/StringUtil.h"
-#include "platform/Big5.h"
 #include "platform/ui/TComboBox.h"
 #include "platform/ui/TListBox.h"
 
 namespace {
-
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
-
-std::size_t CharLength(const char* text) {
-  return platform::IsLeadByte(static_cast<unsigned char>(*text)) && text[1] != '\0' ? 2 : 1;
-}
 
 // An absolute directory taken apart: its root ("C:", "\\server" or "" for the machine's
 // root) and its levels below the root.
@@ -35,31 +32,26 @@ DirectoryParts SplitDirectory(const char* directory) {
   FirstDirectory(directory, first);
   AbsoluteDirectoryList(first, absolute);
   DirectoryParts parts;
-  const char* p = absolute;
-  if (IsSeparator(p[0]) && IsSeparator(p[1])) {
+  const Big5View view(absolute);
+  // Where the text after `from` reaches the next separator, or the end.
+  const auto partEnd = [&view](std::size_t from) {
+    return std::min(view.FindFirstOf(kPathSeparators, from), view.Size());
+  };
+  std::size_t from = 0;
+  if (IsPathSeparator(absolute[0]) && IsPathSeparator(absolute[1])) {
     parts.network = true;
-    parts.root = "\\\\";
-    p += 2;
-    while (*p != '\0' && !IsSeparator(*p)) {
-      const std::size_t n = CharLength(p);
-      parts.root.append(p, n);
-      p += n;
-    }
-  } else if (*p != '\0' && p[1] == ':') {
+    from = partEnd(2);
+    parts.root = "\\\\" + std::string(absolute + 2, from - 2);
+  } else if (absolute[0] != '\0' && absolute[1] == ':') {
     parts.drive = true;
-    parts.root.assign(p, 2);
-    p += 2;
+    parts.root.assign(absolute, 2);
+    from = 2;
   }
-  std::string level;
-  for (; *p != '\0'; p += CharLength(p)) {
-    if (IsSeparator(*p)) {
-      if (!level.empty()) parts.levels.push_back(level);
-      level.clear();
-    } else {
-      level.append(p, CharLength(p));
-    }
+  while (from < view.Size()) {
+    const std::size_t end = partEnd(from);
+    if (end > from) parts.levels.emplace_back(absolute + from, end - from);
+    from = end + 1;
   }
-  if (!level.empty()) parts.levels.push_back(level);
   return parts;
 }
 
@@ -73,35 +65,27 @@ void CopyOut(const std::string& text, char* out) { StrCopyBounded(text.c_str(), 
 }  // namespace
 
 void ExtractPattern(const char* typeText, char* out) {
-  const char* text = typeText != nullptr ? typeText : "";
-  const char* open = nullptr;
-  for (const char* p = text; *p != '\0'; p += CharLength(p)) {
-    if (*p == '(') open = p;
-  }
-  if (open == nullptr) {
+  const char* text = OrEmpty(typeText);
+  const std::size_t open = Big5View(text).FindLastOf("(");
+  if (open == Big5View::npos) {
     StrCopyBounded(text, out, PathSize);
     return;
   }
-  const char* start = open + 1;
-  const char* close = nullptr;
-  for (const char* p = start; *p != '\0'; p += CharLength(p)) {
-    if (*p == ')') close = p;
-  }
-  const std::string pattern =
-      close != nullptr ? std::string(start, static_cast<std::size_t>(close - start)) : start;
-  CopyOut(pattern, out);
+  const std::string_view start(text + open + 1);
+  const std::size_t close = Big5View(start).FindLastOf(")");
+  CopyOut(std::string(start.substr(0, close)), out);
 }
 
 void ResolveTypedDirectories(const char* base, const char* typed, char* out) {
   StringList parts;
-  SplitDirectoryList(typed != nullptr ? typed : "", parts);
+  SplitDirectoryList(OrEmpty(typed), parts);
   char first[PathSize];
-  FirstDirectory(base != nullptr ? base : "", first);
+  FirstDirectory(OrEmpty(base), first);
   std::string list;
   for (int i = 0; i < parts.GetCount(); ++i) {
     const char* part = parts.GetAt(i);
     char full[PathSize];
-    const bool rooted = IsSeparator(part[0]) || (part[0] != '\0' && part[1] == ':');
+    const bool rooted = IsPathSeparator(part[0]) || (part[0] != '\0' && part[1] == ':');
     if (rooted) {
       StrCopyBounded(part, full, PathSize);
     } else {
@@ -114,7 +98,7 @@ void ResolveTypedDirectories(const char* base, const char* typed, char* out) {
 }
 
 void DriveOfPath(const char* path, char* out) {
-  const DirectoryParts parts = SplitDirectory(path != nullptr ? path : "");
+  const DirectoryParts parts = SplitDirectory(OrEmpty(path));
   if (parts.drive) {
     out[0] = parts.root[0];
     out[1] = ':';
@@ -170,7 +154,7 @@ void FillDirectoryTree(platform::TListBox* list, const char* directory) {
 }
 
 void TreeLineToPath(const char* line, const char* directory, char* out) {
-  const char* text = line != nullptr ? line : "";
+  const char* text = OrEmpty(line);
   std::size_t blanks = 0;
   while (text[blanks] == ' ') ++blanks;
   const DirectoryParts parts = SplitDirectory(directory);

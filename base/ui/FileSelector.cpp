@@ -4,8 +4,10 @@
 #include <cstring>
 #include <string>
 
+#include "base/Big5View.h"
 #include "base/Error.h"
 #include "base/FileUtil.h"
+#include "base/StringExtras.h"
 #include "base/StringList.h"
 #include "base/StringUtil.h"
 #include "base/ui/CenterWindow.h"
@@ -13,7 +15,6 @@
 #include "base/ui/DirectoryTree.h"
 #include "base/ui/EditBox.h"
 #include "base/ui/ListBox.h"
-#include "platform/Big5.h"
 
 namespace {
 
@@ -22,16 +23,10 @@ constexpr std::size_t kLongestSearchText = 10;
 
 bool HasWildcard(const char* text) { return std::strpbrk(text, "*?") != nullptr; }
 
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
-
 bool EndsWithSeparator(const char* text) {
-  bool separator = false;
-  for (const char* p = text; *p != '\0';) {
-    const bool lead = platform::IsLeadByte(static_cast<unsigned char>(*p)) && p[1] != '\0';
-    separator = !lead && IsSeparator(*p);
-    p += lead ? 2 : 1;
-  }
-  return separator;
+  const Big5View view(text);
+  const std::size_t last = view.FindLastOf(kPathSeparators);
+  return last != Big5View::npos && last + 1 == view.Size();
 }
 
 // The extension of a single pattern without wildcards ("*.txt" gives "txt"); empty when
@@ -48,12 +43,12 @@ std::string PlainExtension(const char* pattern) {
 FileSelector::FileSelector(platform::TWindow* parent, const char* name, const char* directory,
                            StringList& types, int typeIndex, int resourceId)
     : TDialog(parent, resourceId),
-      initialName_(name != nullptr ? name : ""),
+      initialName_(OrEmpty(name)),
       types_(types),
       typeIndex_(typeIndex),
       refreshAtSetup_(resourceId == IDD_FILE_SELECTOR) {
   char first[PathSize];
-  FirstDirectory(directory != nullptr ? directory : "", first);
+  FirstDirectory(OrEmpty(directory), first);
   AbsoluteDirectoryList(first, currentDirectory_);
   nameEdit_ = new EditBox(this, IDC_NAME, PathSize);
   fileList_ = new ListBox(this, IDC_FILES);

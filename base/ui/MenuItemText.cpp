@@ -3,21 +3,15 @@
 
 #include <string>
 
+#include "base/Big5View.h"
 #include "base/StringUtil.h"
-#include "platform/Big5.h"
 #include "platform/ui/TMenu.h"
 
 namespace {
 
-// The item text before the key text, without trailing blanks; a tab cannot be the second
-// byte of a Big5 character, but the scan steps over whole characters all the same.
+// The item text before the key text, without trailing blanks.
 std::string CommandText(const std::string& item) {
-  std::size_t end = 0;
-  while (end < item.size() && item[end] != '\t') {
-    const bool pair = platform::IsLeadByte(static_cast<unsigned char>(item[end]));
-    end += pair && end + 1 < item.size() ? 2 : 1;
-  }
-  std::string text = item.substr(0, end);
+  std::string text = item.substr(0, Big5View(item).FindFirstOf("\t"));
   while (!text.empty() && text.back() == ' ') text.pop_back();
   return text;
 }

@@ -4,12 +4,13 @@
 #include <cstdint>
 #include <string>
 
+#include "base/Big5View.h"
 #include "base/Error.h"
 #include "base/FileUtil.h"
 #include "base/PathName.h"
+#include "base/StringExtras.h"
 #include "base/StringList.h"
 #include "base/ui/PromptYesNoDialog.h"
-#include "platform/Big5.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -20,16 +21,7 @@ const char* Caption() { return ErrorMessage(ERR_ATTENTION); }
 
 // Whether the text holds '@' as a character of its own (not as the second byte of a Big5
 // character).
-bool HasAtSign(const char* text) {
-  for (const char* p = text; *p != '\0'; ++p) {
-    if (platform::IsLeadByte(static_cast<unsigned char>(*p)) && p[1] != '\0') {
-      ++p;
-    } else if (*p == '@') {
-      return true;
-    }
-  }
-  return false;
-}
+bool HasAtSign(const char* text) { return Big5View(text).FindFirstOf("@") != Big5View::npos; }
 
 // Creates every directory of the list that is missing; shows the first that cannot be made.
 bool MakeDirectories(const char* list) {
@@ -56,7 +48,7 @@ bool MakeDirectories(const char* list) {
 bool AskOkCancel(platform::TWindow*, const char* text, bool okIsDefault) {
   const unsigned style =
       platform::MB_OKCANCEL | kQuestion | (okIsDefault ? 0u : unsigned{platform::MB_DEFBUTTON2});
-  return platform::ShowMessageBox(text != nullptr ? text : "", Caption(), style) == platform::IDOK;
+  return platform::ShowMessageBox(OrEmpty(text), Caption(), style) == platform::IDOK;
 }
 
 bool AskYesNoCancel(platform::TWindow* owner, const char* text, bool yesIsDefault, bool* answer,
@@ -64,7 +56,7 @@ bool AskYesNoCancel(platform::TWindow* owner, const char* text, bool yesIsDefaul
   if (right < left || bottom < top) {
     const unsigned style = platform::MB_YESNOCANCEL | kQuestion |
                            (yesIsDefault ? 0u : unsigned{platform::MB_DEFBUTTON2});
-    const int chosen = platform::ShowMessageBox(text != nullptr ? text : "", Caption(), style);
+    const int chosen = platform::ShowMessageBox(OrEmpty(text), Caption(), style);
     if (chosen == platform::IDCANCEL) return false;
     if (answer != nullptr) *answer = chosen == platform::IDYES || chosen == platform::IDOK;
     return true;
@@ -76,7 +68,7 @@ bool AskYesNoCancel(platform::TWindow* owner, const char* text, bool yesIsDefaul
 }
 
 bool ConfirmCreateDirectory(platform::TWindow* owner, const char* path) {
-  const char* text = path != nullptr ? path : "";
+  const char* text = OrEmpty(path);
   if (HasAtSign(text) || DirectoriesExist(text)) return true;
   const std::string question = std::string("目錄：") + text + "不存在\n是否建立該目錄？";
   if (!AskOkCancel(owner, question.c_str(), true)) return false;

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "base/Big5View.h"
 #include "base/DocTitle.h"
 #include "base/PathName.h"
+#include "base/StringExtras.h"
 #include "base/StringUtil.h"
-#include "platform/Big5.h"
 #include "platform/FileSystem.h"
 
 namespace {
@@ -24,29 +25,11 @@ constexpr Pattern kPatterns[] = {{"*.qrn", "qrn"}, {"*.nod", "nod"}, {"*.qel", "
 
 constexpr int kTitleSize = 100;
 
-// A double-byte character only when its second byte is a Big5 trail byte: a lead byte before
-// any other byte stands alone, so the byte after it is still checked.
-bool StartsCharacter(const unsigned char* p) {
-  const unsigned char trail = p[1];
-  return platform::IsLeadByte(p[0]) &&
-         ((trail >= 0x40 && trail <= 0x7E) || (trail >= 0xA1 && trail <= 0xFE));
-}
-
 // Titles are no paths: a '/' in one becomes '#' before the name is taken after the last '\'.
 void ReplaceSlashes(char* text) {
-  auto* p = reinterpret_cast<unsigned char*>(text);
-  while (*p != '\0') {
-    if (StartsCharacter(p)) {
-      p += 2;
-      continue;
-    }
+  for (char* p = text; *p != '\0'; p += Big5View::CharLength(p)) {
     if (*p == '/') *p = '#';
-    ++p;
   }
-}
-
-std::string Join(const std::string& directory, const std::string& name) {
-  return directory + '/' + name;
 }
 
 void GetZAVONFileDescription(const std::string& path, char* title) {
@@ -77,7 +60,8 @@ bool SameEntries(const std::vector<platform::FileInfo>& a,
 bool IsOwnSubdirectory(const std::string& directory,
                        const std::vector<platform::FileInfo>& entries, const std::string& name) {
   std::vector<platform::FileInfo> parent;
-  return platform::ListDirectory(Join(Join(directory, name), ".."), "*", parent) &&
+  return platform::ListDirectory(JoinWithSlash(JoinWithSlash(directory, name), ".."), "*",
+                                 parent) &&
          SameEntries(entries, parent);
 }
 
@@ -89,14 +73,14 @@ void RenameTitledFiles(const std::string& directory, bool rename, int& files, in
     for (const platform::FileInfo& entry : entries) {
       if (entry.directory || entry.hidden) continue;
       ++files;
-      const std::string path = Join(directory, entry.name);
+      const std::string path = JoinWithSlash(directory, entry.name);
       char title[kTitleSize];
       GetZAVONFileDescription(path, title);
       char name[PathSize];
       if (title[0] == '\0' || !NewNameForTitle(title, pattern.extension, name)) continue;
       const std::string line = "[" + entry.name + "] to [" + name + "] \n";
       if (rename && entry.name != name &&
-          platform::RenameNoReplace(path, Join(directory, name))) {
+          platform::RenameNoReplace(path, JoinWithSlash(directory, name))) {
         ++renames;
       }
       print(line.c_str());
@@ -107,14 +91,11 @@ void RenameTitledFiles(const std::string& directory, bool rename, int& files, in
 }  // namespace
 
 void ChangeFilename(char* text) {
-  auto* p = reinterpret_cast<unsigned char*>(text);
-  while (*p != '\0') {
-    if (StartsCharacter(p)) {
-      p += 2;
-      continue;
-    }
-    if (*p < 0x20 || std::strchr("\"*/:<>?\\|", *p) != nullptr) *p = '#';
-    ++p;
+  for (char* p = text; *p != '\0';) {
+    const std::size_t length = Big5View::CharLength(p);
+    const auto byte = static_cast<unsigned char>(*p);
+    if (length == 1 && (byte < 0x20 || std::strchr("\"*/:<>?\\|", byte) != nullptr)) *p = '#';
+    p += length;
   }
 }
 
@@ -142,8 +123,8 @@ void DecDirect(const char* directory, int level, bool rename, int& directories, 
     ++directories;
     print(("\ndirectory [" + entry.name + "]").c_str());
     if (IsOwnSubdirectory(here, entries, entry.name)) {
-      DecDirect(Join(here, entry.name).c_str(), level + 1, rename, directories, files, renames,
-                print);
+      DecDirect(JoinWithSlash(here, entry.name).c_str(), level + 1, rename, directories, files,
+                renames, print);
     }
   }
 }
