@@ -317,6 +317,8 @@ void ParseTimeText(const char* text, int& hour, int& minute, int& second) {
   const std::string rewritten = Rewritten(text);
   const bool afternoon =
       Contains(rewritten, "下午") || Contains(rewritten, "pm") || Contains(rewritten, "PM");
+  const bool morning =
+      Contains(rewritten, "上午") || Contains(rewritten, "am") || Contains(rewritten, "AM");
   NumberScanner scanner(rewritten);
   int number = 0;
   if (!scanner.Next(number)) return;
@@ -330,8 +332,9 @@ void ParseTimeText(const char* text, int& hour, int& minute, int& second) {
     if (scanner.Next(number)) minute = number;
     if (scanner.Next(number)) second = number;
   }
-  // 下午12時 is noon already.
+  // 下午12時 is noon already; 上午12時 is midnight, as the twelve-hour formats write hour 0.
   if (afternoon && hour >= 1 && hour <= 11) hour += 12;
+  if (!afternoon && morning && hour == 12) hour = 0;
 }
 
 void FormatDate(int format, int year, int month, int day, char* out) {

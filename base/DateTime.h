@@ -46,6 +46,7 @@ const char* MonthName(int month, bool chinese);
 /// found are -1.
 void ParseDateText(const char* text, int& year, int& month, int& day);
 /// Reads a typed time (上午/下午, AM/PM, 時分秒 or colons); the parts not found are -1.
+/// Twelve o'clock reads as hour 0 in the morning (上午, AM) and as 12 in the afternoon.
 void ParseTimeText(const char* text, int& hour, int& minute, int& second);
 
 /// Writes the date in format 0..18 into `out` (DateTextSize bytes); other formats write the

@@ -4,34 +4,25 @@
 #include <cstddef>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
+#include "base/Big5View.h"
 #include "base/Error.h"
 #include "base/File.h"
-#include "platform/Big5.h"
+#include "base/ProfileLine.h"
+#include "base/ProfileLineReader.h"
+#include "base/StringExtras.h"
 #include "platform/FileSystem.h"
 
 namespace {
 
 constexpr std::size_t kPathMax = 255;  // File keeps no longer names
-constexpr char kCtrlZ = 0x1A;          // the line reader stops here, so the parser does too
 constexpr const char* kLineEnd = "\r\n";
 
 struct Line {
   std::string text;
   std::string end;  // "\r\n", "\n", "\r", or empty on a last line without one
 };
-
-// A file split into lines, and whatever follows a Ctrl-Z, kept as it is.
-struct ProfileText {
-  std::vector<Line> lines;
-  std::string tail;
-};
-
-bool IsLead(char byte) { return platform::IsLeadByte(static_cast<unsigned char>(byte)); }
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Neither blank is ever the second byte of a character, so the end can be trimmed bytewise.
 std::string_view Trim(std::string_view text) {
@@ -45,98 +36,60 @@ bool SameName(std::string_view a, std::string_view b) {
   a = Trim(a);
   b = Trim(b);
   if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (IsLead(a[i]) && i + 1 < a.size()) {
-      if (a[i] != b[i] || a[i + 1] != b[i + 1]) return false;
-      ++i;
-    } else if (LowerAscii(a[i]) != LowerAscii(b[i])) {
+  const Big5View view(a);
+  for (const Big5Char c : view) {
+    if (c.IsDoubleByte()) {
+      if (a.compare(c.offset, 2, b, c.offset, 2) != 0) return false;
+    } else if (LowerAscii(a[c.offset]) != LowerAscii(b[c.offset])) {
       return false;
     }
   }
   return true;
 }
 
-bool HasLineBreak(std::string_view text) {
-  return text.find_first_of("\r\n") != std::string_view::npos;
+bool IsSectionNamed(const Line& line, std::string_view section) {
+  const ProfileLine parsed = ProfileLine::Parse(line.text);
+  return parsed.kind == ProfileLine::Kind::kSection && SameName(parsed.name, section);
 }
 
-// The name inside "[...]" up to the last ']' of the line. False for any other line.
-bool SectionName(std::string_view text, std::string_view& name) {
-  std::size_t start = 0;
-  while (start < text.size() && IsBlank(text[start])) ++start;
-  if (start == text.size() || text[start] != '[') return false;
-  std::size_t close = std::string_view::npos;
-  for (std::size_t i = start + 1; i < text.size(); ++i) {
-    if (text[i] == ']') close = i;
-    if (IsLead(text[i])) ++i;
-  }
-  if (close == std::string_view::npos) return false;
-  name = text.substr(start + 1, close - start - 1);
-  return true;
+bool IsSection(const Line& line) {
+  return ProfileLine::Parse(line.text).kind == ProfileLine::Kind::kSection;
 }
 
-bool LooksLikeSection(std::string_view text) { return Trim(text).starts_with('['); }
-
-// The position of the '=' of a key line ('=' is never the second byte of a character).
-bool KeyEquals(std::string_view text, std::size_t& equals) {
-  if (LooksLikeSection(text)) return false;
-  equals = text.find('=');
-  return equals != std::string_view::npos;
+std::vector<Line> SplitLines(ProfileLineReader& reader) {
+  std::vector<Line> lines;
+  std::string_view text, end;
+  while (reader.Next(text, end)) lines.push_back({std::string(text), std::string(end)});
+  return lines;
 }
 
-ProfileText SplitLines(std::string_view bytes) {
-  ProfileText result;
-  const std::size_t stop = bytes.find(kCtrlZ);
-  if (stop != std::string_view::npos) {
-    result.tail = bytes.substr(stop);
-    bytes = bytes.substr(0, stop);
-  }
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    const std::size_t brk = bytes.find_first_of("\r\n", start);
-    if (brk == std::string_view::npos) {
-      result.lines.push_back({std::string(bytes.substr(start)), ""});
-      break;
-    }
-    const std::size_t endLength = bytes.compare(brk, 2, kLineEnd) == 0 ? 2 : 1;
-    result.lines.push_back(
-        {std::string(bytes.substr(start, brk - start)), std::string(bytes.substr(brk, endLength))});
-    start = brk + endLength;
-  }
-  return result;
-}
-
-std::string JoinLines(const ProfileText& text) {
+std::string JoinLines(const std::vector<Line>& lines) {
   std::string bytes;
-  for (const Line& line : text.lines) bytes += line.text + line.end;
-  return bytes + text.tail;
+  for (const Line& line : lines) bytes += line.text + line.end;
+  return bytes;
 }
 
 // The header line of the first section of that name; lines.size() when there is none.
 std::size_t FindSection(const std::vector<Line>& lines, std::string_view section) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    std::string_view name;
-    if (SectionName(lines[i].text, name) && SameName(name, section)) return i;
+    if (IsSectionNamed(lines[i], section)) return i;
   }
   return lines.size();
 }
 
 // The line after the section that starts at `header`.
 std::size_t SectionEnd(const std::vector<Line>& lines, std::size_t header) {
-  std::string_view name;
   std::size_t i = header + 1;
-  while (i < lines.size() && !SectionName(lines[i].text, name)) ++i;
+  while (i < lines.size() && !IsSection(lines[i])) ++i;
   return i;
 }
 
-// The first line of the section holding the key, or `end`.
+// The first line of the section holding the key, or `end`; `found` is that line split.
 std::size_t FindKey(const std::vector<Line>& lines, std::size_t header, std::size_t end,
-                    std::string_view key, std::size_t& equals) {
+                    std::string_view key, ProfileLine& found) {
   for (std::size_t i = header + 1; i < end; ++i) {
-    if (KeyEquals(lines[i].text, equals) &&
-        SameName(std::string_view(lines[i].text).substr(0, equals), key)) {
-      return i;
-    }
+    found = ProfileLine::Parse(lines[i].text);
+    if (found.kind == ProfileLine::Kind::kKey && SameName(found.name, key)) return i;
   }
   return end;
 }
@@ -152,47 +105,20 @@ void InsertLine(std::vector<Line>& lines, std::size_t at, std::string text) {
 void SetValue(std::vector<Line>& lines, const ProfileEntry& entry) {
   const std::size_t header = FindSection(lines, entry.section);
   if (header == lines.size()) {
-    InsertLine(lines, lines.size(), "[" + entry.section + "]");
-    InsertLine(lines, lines.size(), entry.key + "=" + entry.value);
+    InsertLine(lines, lines.size(), ProfileLine::SectionText(entry.section));
+    InsertLine(lines, lines.size(), ProfileLine::KeyText(entry.key, entry.value));
     return;
   }
   const std::size_t end = SectionEnd(lines, header);
-  std::size_t equals = 0;
-  const std::size_t found = FindKey(lines, header, end, entry.key, equals);
+  ProfileLine parsed;
+  const std::size_t found = FindKey(lines, header, end, entry.key, parsed);
   if (found < end) {
-    lines[found].text.replace(equals + 1, std::string::npos, entry.value);
+    lines[found].text.replace(parsed.valueStart, std::string::npos, entry.value);
     return;
   }
   std::size_t after = end;
   while (after > header + 1 && IsBlankLine(lines[after - 1])) --after;
-  InsertLine(lines, after, entry.key + "=" + entry.value);
-}
-
-// The whole file; a missing file is empty. False when it exists but cannot be read.
-bool ReadWholeFile(const char* path, std::string& bytes) {
-  bytes.clear();
-  if (!platform::PathExists(path)) return true;
-  if (std::strlen(path) > kPathMax) return false;
-  File file(path);
-  if (!file.Open("r")) return false;
-  const std::int32_t size = file.GetSize();
-  bool ok = size >= 0;
-  if (ok && size > 0) {
-    bytes.resize(static_cast<std::size_t>(size));
-    ok = file.Read(bytes.data(), size) == size;
-  }
-  return file.Close() && ok;
-}
-
-// The length of the directory part of the path, its final separator excluded; npos when
-// the path has none.
-std::size_t DirectoryLength(std::string_view path) {
-  std::size_t last = std::string_view::npos;
-  for (std::size_t i = 0; i < path.size(); ++i) {
-    if (path[i] == '/' || path[i] == '\\') last = i;
-    if (IsLead(path[i])) ++i;
-  }
-  return last;
+  InsertLine(lines, after, ProfileLine::KeyText(entry.key, entry.value));
 }
 
 bool WriteNewFile(const std::string& path, const std::string& bytes) {
@@ -207,9 +133,9 @@ bool WriteNewFile(const std::string& path, const std::string& bytes) {
 // Writes the bytes to a new file beside the target and renames it over the target.
 bool ReplaceFile(const char* path, const std::string& bytes) {
   const std::string_view target(path);
-  const std::size_t dirLength = DirectoryLength(target);
+  const std::size_t dirLength = Big5View(target).FindLastOf("/\\");
   std::string dir = ".";
-  if (dirLength != std::string_view::npos) {
+  if (dirLength != Big5View::npos) {
     dir = dirLength == 0 ? "/" : std::string(target.substr(0, dirLength));
   }
   std::string temp;
@@ -230,7 +156,7 @@ bool ReplaceFile(const char* path, const std::string& bytes) {
 }
 
 bool IsWritable(const ProfileEntry& entry) {
-  return !HasLineBreak(entry.section) && !HasLineBreak(entry.key) && !HasLineBreak(entry.value);
+  return ProfileLine::IsWritable(entry.section, entry.key, entry.value);
 }
 
 }  // namespace
@@ -238,20 +164,19 @@ bool IsWritable(const ProfileEntry& entry) {
 int ReadProfileString(const char* section, const char* key, const char* defaultValue, char* out,
                       int size, const char* path) {
   if (out == nullptr || size < 1) return 0;
-  std::string_view value = defaultValue != nullptr ? defaultValue : "";
-  std::string bytes;
-  ProfileText text;
-  if (section != nullptr && key != nullptr && path != nullptr && ReadWholeFile(path, bytes)) {
-    text = SplitLines(bytes);
-    const std::size_t header = FindSection(text.lines, section);
-    if (header < text.lines.size()) {
-      const std::size_t end = SectionEnd(text.lines, header);
-      std::size_t equals = 0;
-      const std::size_t found = FindKey(text.lines, header, end, key, equals);
-      if (found < end) value = Trim(std::string_view(text.lines[found].text).substr(equals + 1));
+  std::string_view value = OrEmpty(defaultValue);
+  ProfileLineReader reader;
+  std::vector<Line> lines;
+  if (section != nullptr && key != nullptr && reader.ReadFile(path)) {
+    lines = SplitLines(reader);
+    const std::size_t header = FindSection(lines, section);
+    if (header < lines.size()) {
+      const std::size_t end = SectionEnd(lines, header);
+      ProfileLine parsed;
+      if (FindKey(lines, header, end, key, parsed) < end) value = Trim(parsed.value);
     }
   }
-  const std::size_t length = platform::Big5CutLength(value, static_cast<std::size_t>(size - 1));
+  const std::size_t length = Big5View(value).CutLength(static_cast<std::size_t>(size - 1));
   std::memcpy(out, value.data(), length);
   out[length] = '\0';
   return static_cast<int>(length);
@@ -259,7 +184,7 @@ int ReadProfileString(const char* section, const char* key, const char* defaultV
 
 bool WriteProfileString(const char* section, const char* key, const char* value, const char* path) {
   if (section == nullptr || key == nullptr) return false;
-  return WriteProfileStrings({{section, key, value != nullptr ? value : ""}}, path);
+  return WriteProfileStrings({{section, key, OrEmpty(value)}}, path);
 }
 
 bool WriteProfileStrings(const std::vector<ProfileEntry>& entries, const char* path) {
@@ -267,10 +192,10 @@ bool WriteProfileStrings(const std::vector<ProfileEntry>& entries, const char* p
   for (const ProfileEntry& entry : entries) {
     if (!IsWritable(entry)) return false;
   }
-  std::string before;
-  if (!ReadWholeFile(path, before)) return false;
-  ProfileText text = SplitLines(before);
-  for (const ProfileEntry& entry : entries) SetValue(text.lines, entry);
-  const std::string after = JoinLines(text);
-  return after == before || ReplaceFile(path, after);
+  ProfileLineReader reader;
+  if (!reader.ReadFile(path)) return false;
+  std::vector<Line> lines = SplitLines(reader);
+  for (const ProfileEntry& entry : entries) SetValue(lines, entry);
+  const std::string after = JoinLines(lines);
+  return after == reader.Bytes() || ReplaceFile(path, after);
 }

@@ -1,4 +1,4 @@
-// Profile ("ini") files as Windows reads and writes them: [section] lines and key=value lines.
+// Profile ("ini") files: [section] lines and key=value lines, split as ProfileLine.h says.
 // Section and key names are matched without ASCII case and without the blanks around them;
 // a write changes only the lines it must and keeps every other byte of the file as it was.
 #pragma once
@@ -27,6 +27,8 @@ bool WriteProfileString(const char* section, const char* key, const char* value,
 /// first section of that name) gets the new value after its "=", a missing key goes after the
 /// last non-blank line of its section, a missing section goes at the end; new lines end in
 /// CR LF. The new file is written beside the old one and renamed over it, so a failure leaves
-/// the old file as it was. False, with nothing written, when a name or value holds CR or LF
-/// or the file exists but cannot be read; false when the new file cannot be put in place.
+/// the old file as it was. False, with nothing written, when a line written would not read
+/// back as written (ProfileLine::IsWritable: a control byte, '=' in a key, a key starting
+/// with '[') or the file exists but cannot be read; false when the new file cannot be put in
+/// place.
 bool WriteProfileStrings(const std::vector<ProfileEntry>& entries, const char* path);

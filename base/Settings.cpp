@@ -9,19 +9,20 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Big5View.h"
 #include "base/Error.h"
-#include "base/File.h"
 #include "base/LinkList.h"
 #include "base/ProfileFile.h"
+#include "base/ProfileLine.h"
+#include "base/ProfileLineReader.h"
+#include "base/StringExtras.h"
 #include "base/SystemInfoList.h"
-#include "platform/Big5.h"
 #include "platform/FileSystem.h"
 
 namespace {
 
 constexpr std::size_t kNameWidth = 39;
 constexpr std::size_t kValueWidth = 255;
-constexpr int kLineSize = 512;
 constexpr int kNumberSize = 20;  // the typed readers look at 19 bytes of a value
 constexpr const char* kDefaultFileName = "zavon.ini";
 
@@ -29,21 +30,14 @@ LinkList* gCache = nullptr;  // SystemInfoLists in file order; null when not loa
 std::string gFileName = kDefaultFileName;
 bool gFlushRegistered = false;
 
-std::string Cut(const char* text, std::size_t width) {
-  const std::string_view view = text != nullptr ? text : "";
-  return std::string(view.substr(0, platform::Big5CutLength(view, width)));
-}
-
-bool HasLineBreak(const char* text) {
-  return text != nullptr && std::strpbrk(text, "\r\n") != nullptr;
+std::string Cut(std::string_view text, std::size_t width) {
+  return std::string(text.substr(0, Big5View(text).CutLength(width)));
 }
 
 // The Windows directory joined with the file name.
 std::string JoinSettingsPath(const std::string& dir, const std::string& name) {
   if (dir.empty()) return name;
-  const char last = dir.back();
-  const bool separated = (last == '/' || last == '\\') &&
-                         platform::Big5CutLength(dir, dir.size() - 1) == dir.size() - 1;
+  const bool separated = Big5View(dir).FindLastOf("/\\") == dir.size() - 1;
   return separated ? dir + name : dir + "/" + name;
 }
 
@@ -89,29 +83,15 @@ bool AppendEntry(SystemInfoList& section, const std::string& key, const std::str
   return true;
 }
 
-// The position of the last ']' of the text, stepping over double-byte characters.
-const char* LastCloseBracket(const char* text) {
-  const char* found = nullptr;
-  for (const char* p = text; *p != '\0'; ++p) {
-    if (*p == ']') found = p;
-    if (platform::IsLeadByte(static_cast<unsigned char>(*p)) && p[1] != '\0') ++p;
-  }
-  return found;
-}
-
 // Adds one line of the file to the cache; false when memory ran out.
-bool AddLine(const char* line, SystemInfoList*& section) {
-  while (*line == ' ') ++line;
-  if (*line == '[') {
-    const char* close = LastCloseBracket(line + 1);
-    if (close == nullptr) return true;
-    section = AppendSection(Cut(std::string(line + 1, close).c_str(), kNameWidth));
+bool AddLine(std::string_view text, SystemInfoList*& section) {
+  const ProfileLine line = ProfileLine::Parse(text);
+  if (line.kind == ProfileLine::Kind::kSection) {
+    section = AppendSection(Cut(line.name, kNameWidth));
     return section != nullptr;
   }
-  const char* equals = std::strchr(line, '=');
-  if (section == nullptr || equals == nullptr) return true;
-  return AppendEntry(*section, Cut(std::string(line, equals).c_str(), kNameWidth),
-                     Cut(equals + 1, kValueWidth), false);
+  if (section == nullptr || line.kind != ProfileLine::Kind::kKey) return true;
+  return AppendEntry(*section, Cut(line.name, kNameWidth), Cut(line.value, kValueWidth), false);
 }
 
 bool EnsureLoaded() { return gCache != nullptr || LoadSettings(); }
@@ -125,7 +105,7 @@ std::int32_t ParseLong(const char* text) {
   if (*text == '-' || *text == '+') ++text;
   constexpr std::int64_t kLimit = std::int64_t{1} << 31;
   std::int64_t value = 0;
-  for (; *text >= '0' && *text <= '9'; ++text) {
+  for (; IsDigit(*text); ++text) {
     value = value * 10 + (*text - '0');
     if (value > kLimit) value = kLimit;
   }
@@ -165,15 +145,13 @@ bool LoadSettings() {
   }
   // A settings file that does not exist yet (a new installation) is an empty cache, not an
   // error: posting one here would mask the real failure of whatever operation read a setting.
-  const std::string path = SettingsPath();
-  if (!platform::PathExists(path)) return true;
-  File file(path.c_str());
-  if (!file.Open("r")) return true;
-  char line[kLineSize];
+  // One that cannot be read is an empty cache too, with the error of its open.
+  ProfileLineReader reader;
+  if (!reader.ReadFile(SettingsPath().c_str())) return true;
   SystemInfoList* section = nullptr;
   bool ok = true;
-  while (ok && file.ReadLine(line, kLineSize, true)) ok = AddLine(line, section);
-  file.Close();
+  std::string_view text, end;
+  while (ok && reader.Next(text, end)) ok = AddLine(text, section);
   if (!ok) DiscardCache();
   return ok;
 }
@@ -181,8 +159,8 @@ bool LoadSettings() {
 bool GetSetting(const char* section, const char* key, char* out, int size) {
   if (out == nullptr || size < 1) return false;
   out[0] = '\0';
-  const std::string sectionName = Cut(section, kNameWidth);
-  const std::string keyName = Cut(key, kNameWidth);
+  const std::string sectionName = Cut(OrEmpty(section), kNameWidth);
+  const std::string keyName = Cut(OrEmpty(key), kNameWidth);
   if (!EnsureLoaded()) {
     return ReadProfileString(sectionName.c_str(), keyName.c_str(), "", out, size,
                              SettingsPath().c_str()) > 0;
@@ -190,8 +168,7 @@ bool GetSetting(const char* section, const char* key, char* out, int size) {
   const SystemInfoList* list = FindSection(sectionName);
   const SystemInfo* entry = list != nullptr ? list->Find(keyName) : nullptr;
   if (entry == nullptr) return false;
-  const std::size_t length =
-      platform::Big5CutLength(entry->value, static_cast<std::size_t>(size - 1));
+  const std::size_t length = Big5View(entry->value).CutLength(static_cast<std::size_t>(size - 1));
   std::memcpy(out, entry->value.data(), length);
   out[length] = '\0';
   return length > 0;
@@ -199,10 +176,12 @@ bool GetSetting(const char* section, const char* key, char* out, int size) {
 
 bool SetSetting(const char* section, const char* key, const char* value) {
   if (section == nullptr || key == nullptr) return false;
-  if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) return false;
   const std::string sectionName = Cut(section, kNameWidth);
   const std::string keyName = Cut(key, kNameWidth);
-  const std::string text = Cut(value, kValueWidth);
+  const std::string text = Cut(OrEmpty(value), kValueWidth);
+  // What is kept must read back from the file as it is, or it would come back as another
+  // key or section.
+  if (!ProfileLine::IsWritable(sectionName, keyName, text)) return false;
   const bool loaded = EnsureLoaded();
   // Registered after the first load, so that what the flush uses already exists and
   // outlives the handler.

@@ -24,7 +24,8 @@ bool LoadSettings();
 bool GetSetting(const char* section, const char* key, char* out, int size);
 
 /// Stores the value in the cache, marked changed when it differs from the stored one. False,
-/// storing nothing, when the section, the key or the value holds CR or LF.
+/// storing nothing, when the file could not give back what would be kept
+/// (ProfileLine::IsWritable): a control byte, '=' in the key, a key starting with '['.
 bool SetSetting(const char* section, const char* key, const char* value);
 
 /// The typed readers read the value as a decimal number (leading blanks, a sign, digits up

@@ -1,15 +1,21 @@
-// Preferences of the input aids: the boolean switches read through the settings cache and
-// the footnote fonts resolved once per run against the drawing layer's font tables.
+// Preferences of the input aids: the boolean switches kept in the settings cache and the
+// footnote fonts resolved once per run against the drawing layer's font tables.
 #include "input/InputAidSettings.h"
 
+#include <string>
 #include <utility>
 
+#include "base/Big5View.h"
 #include "base/Settings.h"
 #include "base/StringUtil.h"
 
 namespace {
 
+constexpr const char* kOpenSave = "ZVOpenSave";
+constexpr const char* kOpenSaveFlag = "OpenSaveFlag";
 constexpr const char* kSpecialCode = "SpecialCode";
+constexpr const char* kFixFont = "FootnoteFixFont";
+constexpr const char* kFixFontEng = "FootnoteFixFonteng";
 constexpr int kFaceNameSize = 80;  // face names are kept to 79 bytes
 
 // One footnote font: the table it indexes, the key naming it, and the index once resolved.
@@ -62,17 +68,35 @@ int Resolve(FootnoteFont& font) {
   return index;
 }
 
+void Store(FootnoteFont& font, int index) {
+  if (index < 0 || index >= EntryCount(font.table)) return;
+  const std::string name = EntryName(font.table, index);
+  const std::size_t length = Big5View(name).CutLength(kFaceNameSize - 1);
+  SetSetting(kSpecialCode, font.key, name.substr(0, length).c_str());
+  font.index = index;
+}
+
 }  // namespace
 
-bool GetOpenSaveFlag() { return ReadFlag("ZVOpenSave", "OpenSaveFlag"); }
+bool GetOpenSaveFlag() { return ReadFlag(kOpenSave, kOpenSaveFlag); }
 
-bool GetFootnoteFixFont() { return ReadFlag(kSpecialCode, "FootnoteFixFont"); }
+void SetOpenSaveFlag(bool flag) { SetSettingBool(kOpenSave, kOpenSaveFlag, flag); }
 
-bool GetFootnoteFixFontEng() { return ReadFlag(kSpecialCode, "FootnoteFixFonteng"); }
+bool GetFootnoteFixFont() { return ReadFlag(kSpecialCode, kFixFont); }
+
+void SetFootnoteFixFont(bool flag) { SetSettingBool(kSpecialCode, kFixFont, flag); }
+
+bool GetFootnoteFixFontEng() { return ReadFlag(kSpecialCode, kFixFontEng); }
+
+void SetFootnoteFixFontEng(bool flag) { SetSettingBool(kSpecialCode, kFixFontEng, flag); }
 
 int GetFootnoteFontIndex() { return Resolve(gChineseFont); }
 
+void SetFootnoteFontIndex(int index) { Store(gChineseFont, index); }
+
 int GetFootnoteFontEngIndex() { return Resolve(gEnglishFont); }
+
+void SetFootnoteFontEngIndex(int index) { Store(gEnglishFont, index); }
 
 void SetFootnoteFontTables(FootnoteFontTable chinese, FootnoteFontTable allFonts) {
   gChineseFont.table = std::move(chinese);

@@ -23,6 +23,20 @@ int GetFootnoteFontIndex();
 /// As GetFootnoteFontIndex, for the all-fonts table and [SpecialCode] FootnoteFonteng.
 int GetFootnoteFontEngIndex();
 
+/// The setters store through the settings cache; the file gets them when the cache is
+/// written back. The flags are stored as "1" or "0".
+void SetOpenSaveFlag(bool flag);
+void SetFootnoteFixFont(bool flag);
+void SetFootnoteFixFontEng(bool flag);
+
+/// Stores the face name of that entry of the Chinese font table (cut to 79 bytes) as
+/// [SpecialCode] FootnoteFont and makes `index` the resolved index, without reading the file.
+/// An index outside the table stores nothing and changes nothing.
+void SetFootnoteFontIndex(int index);
+
+/// As SetFootnoteFontIndex, for the all-fonts table and [SpecialCode] FootnoteFonteng.
+void SetFootnoteFontEngIndex(int index);
+
 /// Names the drawing layer's Chinese and all-fonts tables for the two look-ups and forgets
 /// what they resolved. Until called, both tables read as empty.
 void SetFootnoteFontTables(FootnoteFontTable chinese, FootnoteFontTable allFonts);

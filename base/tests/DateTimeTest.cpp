@@ -158,6 +158,12 @@ TEST(ParseTimeTextTest, TypedTimes) {
       {"下午十二時三十分", 12, 30, -1},
       {"12:30 PM", 12, 30, -1},
       {"下午13時", 13, -1, -1},
+      // Twelve o'clock in the morning is midnight, hour 0.
+      {"上午12時", 0, -1, -1},
+      {"上午十二時五分", 0, 5, -1},
+      {"12:30:15 AM", 0, 30, 15},
+      {"12:30 am", 0, 30, -1},
+      {"12:30", 12, 30, -1},
   };
   for (const ParseCase& c : cases) {
     int hour = 0, minute = 0, second = 0;
@@ -165,6 +171,31 @@ TEST(ParseTimeTextTest, TypedTimes) {
     EXPECT_EQ(hour, c.a) << testing::PrintToString(Big5(c.text));
     EXPECT_EQ(minute, c.b) << testing::PrintToString(Big5(c.text));
     EXPECT_EQ(second, c.c) << testing::PrintToString(Big5(c.text));
+  }
+}
+
+// What every time format writes reads back as the time written: all of it but the seconds
+// where a format leaves them out, and the half of the day where format 8 leaves it out.
+// Every minute of the day, its seconds turning with the minute so that each hour meets all
+// sixty of them.
+TEST(ParseTimeTextTest, EveryMinuteOfTheDayReadsBackInEveryFormat) {
+  constexpr bool kHasSeconds[TimeFormatCount] = {true,  false, true, false, true,  false, true,
+                                                 false, false, true, true,  false, false};
+  for (int format = 0; format < TimeFormatCount; ++format) {
+    int failures = 0;
+    for (int t = 0; t < 24 * 60 && failures < 3; ++t) {
+      const int h = t / 60, m = t % 60, s = (h + m) % 60;
+      const std::string text = Time(format, h, m, s);
+      int hour = 0, minute = 0, second = 0;
+      ParseTimeText(text.c_str(), hour, minute, second);
+      const int wantHour = format == 8 ? (h + 11) % 12 + 1 : h;
+      const int wantSecond = kHasSeconds[format] ? s : -1;
+      if (hour != wantHour || minute != m || second != wantSecond) {
+        ++failures;
+        ADD_FAILURE() << "format " << format << ": " << testing::PrintToString(Big5(text))
+                      << " read as " << hour << ":" << minute << ":" << second;
+      }
+    }
   }
 }
 

@@ -1,5 +1,6 @@
-// Tests of the settings cache: loading, exact names, typed values, widths, and the merge of
-// changed keys into the settings file at flush and at exit.
+// Tests of the settings cache: loading, exact names, typed values, widths, the merge of
+// changed keys into the settings file at flush and at exit, and the lines of the file as the
+// cache and the profile-file routines both read and write them.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include "NothrowFailure.h"
 #include "StreamScratch.h"
 #include "base/Error.h"
+#include "base/ProfileFile.h"
 #include "base/Settings.h"
 #include "platform/FileSystem.h"
 
@@ -34,6 +36,20 @@ class SettingsTest : public ::testing::Test {
   static std::string Get(const char* section, const char* key, int size = 300) {
     std::vector<char> out(static_cast<std::size_t>(size));
     if (!GetSetting(section, key, out.data(), size)) return "<absent>";
+    return out.data();
+  }
+
+  /// The value as the cache reads the file afresh; "<absent>" when not found.
+  std::string FromCache(const std::string& section, const std::string& key) {
+    ResetSettingsCache();
+    return Get(section.c_str(), key.c_str());
+  }
+
+  /// The value as the profile routines read the file; "<absent>" when not found.
+  std::string FromProfile(const std::string& section, const std::string& key) {
+    std::vector<char> out(2000);
+    ReadProfileString(section.c_str(), key.c_str(), "<absent>", out.data(),
+                      static_cast<int>(out.size()), ini.c_str());
     return out.data();
   }
 
@@ -270,6 +286,121 @@ TEST_F(SettingsTest, FlushRunsAtExit) {
       },
       ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(ReadWholeFile(ini), "[A]\r\nx=1\r\n");
+}
+
+// A line that a reader taking 511 bytes at a time would split, its second piece "[D]".
+const std::string kPastSplit = "long=" + std::string(506, 'v') + "[D]";
+
+TEST_F(SettingsTest, BothReadersSeeTheSameLines) {
+  ASSERT_TRUE(WriteWholeFile(ini,
+                             "top=0\r\n"
+                             "[A]\r"              // a CR alone ends a line
+                             "x=a\x1Az\n"         // Ctrl-Z is a byte of the value
+                             "\t[B] comment\r\n"  // blanks before '[' and text after ']'
+                             "  y = 2 \r\n"
+                             "[broken\r\n"  // no ']': not a section, B goes on
+                             "z=3\r\n"
+                             "[C]\r\n" +
+                                 kPastSplit +      // one line, however long
+                                 "\r\nafter=4"));  // a last line without an end
+  const struct {
+    const char* section;
+    const char* key;
+    std::string cache;
+    std::string profile;
+  } cases[] = {
+      {"A", "x", "a\x1Az", "a\x1Az"},
+      {"B", "y ", " 2 ", "2"},  // the cache matches exactly, the profile routines trimmed
+      {"B", "z", "3", "3"},
+      {"C", "long", std::string(255, 'v'), kPastSplit.substr(5)},
+      {"C", "after", "4", "4"},
+      {"D", "after", "<absent>", "<absent>"},
+      {"A", "top", "<absent>", "<absent>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.section) + "/" + c.key);
+    EXPECT_EQ(Big5(FromCache(c.section, c.key)), Big5(c.cache));
+    EXPECT_EQ(Big5(FromProfile(c.section, c.key)), Big5(c.profile));
+  }
+
+  // The writer finds the key after the Ctrl-Z too, and changes only its line.
+  const std::string before = ReadWholeFile(ini);
+  ASSERT_TRUE(WriteProfileString("B", "z", "5", ini.c_str()));
+  std::string after = before;
+  after.replace(after.find("z=3"), 3, "z=5");
+  EXPECT_EQ(Big5(ReadWholeFile(ini)), Big5(after));
+}
+
+TEST_F(SettingsTest, WritersRefuseWhatWouldReadBackAsSomethingElse) {
+  const std::string before = "[A]\r\nx=1\r\n";
+  ASSERT_TRUE(WriteWholeFile(ini, before));
+  const struct {
+    const char* why;
+    const char* section;
+    const char* key;
+    const char* value;
+  } refused[] = {
+      {"'=' in a key", "A", "k=v", "1"},
+      {"'[' starting a key", "A", "[k", "1"},
+      {"a key that is a section line", "A", "[k]", "1"},
+      {"a blank starting a key", "A", " k", "1"},
+      {"line break in a value", "A", "k", "1\r\n[Evil]\r\nk=v"},
+      {"Ctrl-Z in a value", "A", "k", "1\x1A"},
+      {"tab in a value", "A", "k", "a\tb"},
+      {"DEL in a value", "A", "k", "\x7F"},
+      {"control byte in a key", "A", "k\x1B", "1"},
+      {"line break in a section", "A\n", "k", "1"},
+      {"Ctrl-Z in a section", "A\x1A", "k", "1"},
+      // A lead byte before the closing ']' takes it as its second byte.
+      {"section ending in a lead byte", "a]\xA4", "k", "1"},
+      {"section of a lone lead byte", "\xA4", "k", "1"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.why);
+    EXPECT_FALSE(SetSetting(c.section, c.key, c.value));
+    EXPECT_FALSE(WriteProfileString(c.section, c.key, c.value, ini.c_str()));
+    char out[16];
+    EXPECT_FALSE(GetSetting(c.section, c.key, out, sizeof out));
+  }
+  EXPECT_TRUE(FlushSettings());
+  EXPECT_EQ(ReadWholeFile(ini), before);
+}
+
+// 久, 也, 功 and 弋 end in the bytes of '[', ']', '\' and '|'; no second byte looks like '='
+// (0x3D is below the second bytes' ranges).
+TEST_F(SettingsTest, WhatEitherWriterAcceptsReadsBackThroughBoth) {
+  // A reader taking 511 bytes at a time would split this line into "[D]w..." and "k=v".
+  const std::string longValue = std::string(506, 'v') + "[D]" + std::string(508, 'w') + "k=v";
+  const struct {
+    std::string section, key, value;
+  } cases[] = {
+      {"也", "久", "也=久]["},
+      {"a]b[", "k]", "[v]"},
+      {"功弋", "弋功", "功\\|弋"},
+      {"C", "long", longValue},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(platform::Big5ToUtf8(c.section + "/" + c.key));
+    const std::string cached = c.value.substr(0, 255);
+
+    const auto readsBack = [&](const std::string& fullValue) {
+      EXPECT_EQ(Big5(FromCache(c.section, c.key)), Big5(cached));
+      EXPECT_EQ(Big5(FromProfile(c.section, c.key)), Big5(fullValue));
+      EXPECT_EQ(FromCache(c.section, "after"), "1");
+      EXPECT_EQ(FromCache("D", "k"), "<absent>");
+    };
+
+    platform::DeleteFile(ini);
+    ASSERT_TRUE(SetSetting(c.section.c_str(), c.key.c_str(), c.value.c_str()));
+    ASSERT_TRUE(SetSetting(c.section.c_str(), "after", "1"));
+    ASSERT_TRUE(FlushSettings());
+    readsBack(cached);
+
+    platform::DeleteFile(ini);
+    ASSERT_TRUE(
+        WriteProfileStrings({{c.section, c.key, c.value}, {c.section, "after", "1"}}, ini.c_str()));
+    readsBack(c.value);
+  }
 }
 
 }  // namespace

@@ -133,4 +133,50 @@ TEST_F(InputAidSettingsTest, ResolvedIndexIsKeptUntilTablesAreReplaced) {
   EXPECT_EQ(GetFootnoteFontIndex(), 0);
 }
 
+TEST_F(InputAidSettingsTest, SetFontIndexIsAnsweredWithoutReadingTheFile) {
+  UseTables();
+  SetFootnoteFontIndex(0);
+  SetFootnoteFontEngIndex(1);
+  // A file naming other faces, and a cache that has forgotten what was set.
+  WriteIni("[SpecialCode]\r\nFootnoteFont=華康外字\r\nFootnoteFonteng=Arial\r\n");
+  EXPECT_EQ(GetFootnoteFontIndex(), 0);
+  EXPECT_EQ(GetFootnoteFontEngIndex(), 1);
+
+  // Outside the tables nothing is stored and the indices stay.
+  for (const int index : {-1, 4}) {
+    SetFootnoteFontIndex(index);
+    SetFootnoteFontEngIndex(index);
+  }
+  EXPECT_EQ(GetFootnoteFontIndex(), 0);
+  EXPECT_EQ(GetFootnoteFontEngIndex(), 1);
+  ASSERT_TRUE(FlushSettings());
+  EXPECT_EQ(ReadWholeFile(dir.Name("zavon.ini")),
+            "[SpecialCode]\r\nFootnoteFont=華康外字\r\nFootnoteFonteng=Arial\r\n");
+}
+
+TEST_F(InputAidSettingsTest, WhatTheSettersStoreTheReadersReadAfterAFlush) {
+  UseTables();
+  for (const bool flag : {true, false}) {
+    SCOPED_TRACE(flag);
+    SetOpenSaveFlag(flag);
+    SetFootnoteFixFont(flag);
+    SetFootnoteFixFontEng(!flag);
+    // Neither a table's default nor its 外字 face, so only the stored name can find them.
+    SetFootnoteFontIndex(flag ? 0 : 3);
+    SetFootnoteFontEngIndex(flag ? 1 : 0);
+    ASSERT_TRUE(FlushSettings());
+    ResetInputAidSettings();
+    UseTables();
+    EXPECT_EQ(GetOpenSaveFlag(), flag);
+    EXPECT_EQ(GetFootnoteFixFont(), flag);
+    EXPECT_EQ(GetFootnoteFixFontEng(), !flag);
+    EXPECT_EQ(GetFootnoteFontIndex(), flag ? 0 : 3);
+    EXPECT_EQ(GetFootnoteFontEngIndex(), flag ? 1 : 0);
+  }
+  EXPECT_EQ(ReadWholeFile(dir.Name("zavon.ini")),
+            "[ZVOpenSave]\r\nOpenSaveFlag=0\r\n"
+            "[SpecialCode]\r\nFootnoteFixFont=0\r\nFootnoteFixFonteng=1\r\n"
+            "FootnoteFont=中國外字\r\nFootnoteFonteng=Arial\r\n");
+}
+
 }  // namespace
