@@ -36,7 +36,7 @@ class File : public BaseFileIO {
   /// owner's: Close flushes and lets it go. Failures are not posted (the owner reports them
   /// once, for its whole task); they show in the results and in Close. False when the handle
   /// cannot be read at its start.
-  bool Attach(int platformHandle, const char* name);
+  [[nodiscard]] bool Attach(int platformHandle, const char* name);
 
   /// Closes, then takes the name (at most 255 bytes, cut on a character boundary).
   void SetName(const char* name);

@@ -80,7 +80,7 @@ bool ResolveTarget(std::string path, Target& out) {
       return false;
     }
     const std::string link(text.data(), static_cast<std::size_t>(length));
-    path = link.front() == '/' ? link : ParentOf(path) + "/" + link;
+    path = !link.empty() && link.front() == '/' ? link : ParentOf(path) + "/" + link;
   }
   const std::size_t slash = path.rfind('/');
   out.directory = ParentOf(path);
