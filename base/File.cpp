@@ -124,11 +124,26 @@ bool File::Open(const char* mode) {
   return true;
 }
 
+bool File::Attach(int platformHandle, const char* fileName) {
+  SetName(fileName);
+  if (platformHandle < 0) return false;
+  fullPath = platform::AbsolutePath(name);
+  handle = platformHandle;
+  attached = true;
+  flags = kRead | kWrite;
+  blockOffset = 0;
+  position = 0;
+  valid = 0;
+  LoadBlock(0);
+  return IsUsable();
+}
+
 bool File::Close() {
   StopScramble();
   if (handle < 0) return false;
   if (Buffered()) Flush();
-  platform::CloseFile(handle);
+  if (!attached) platform::CloseFile(handle);
+  attached = false;
   handle = -1;
   const bool sound = !(flags & kFailed);
   if (!sound && (flags & kDeleteOnFailure)) RemoveFileForce(name);
@@ -139,17 +154,18 @@ bool File::Close() {
   return sound;
 }
 
+void File::Report(int code) {
+  if (!attached) PostError(code, code == ERR_DISK_FULL ? nullptr : name.c_str());
+}
+
 void File::Fail(int code) {
   flags |= kFailed;
-  PostError(code, name.c_str());
+  Report(code);
 }
 
 void File::FailWrite() {
   flags |= kFailed;
-  if (platform::FreeSpace(fullPath) == 0)
-    PostError(ERR_DISK_FULL);
-  else
-    PostError(ERR_WRITE, name.c_str());
+  Report(platform::FreeSpace(fullPath) == 0 ? ERR_DISK_FULL : ERR_WRITE);
 }
 
 void File::LoadBlock(std::int32_t offset) {
@@ -227,7 +243,7 @@ std::int32_t File::Read(void* buffer, std::int32_t n) {
   while (delivered < n) {
     if (position >= valid) {
       // The end of the data: the position stays there and the stream stays sound.
-      PostError(ERR_READ, name.c_str());
+      Report(ERR_READ);
       break;
     }
     const std::int32_t take = std::min(n - delivered, valid - position);

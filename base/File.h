@@ -19,6 +19,7 @@ class File : public BaseFileIO {
   /// Posts ERR_CREATE_FILE (mode with C) or ERR_OPEN_FILE with the name on failure.
   bool Open(const char* mode) override;
   /// Flushes and closes; false when not open or after a failure (and then deletes a D file).
+  /// An attached handle is flushed and let go, not closed.
   bool Close() override;
   std::int32_t Read(void* buffer, std::int32_t n) override;
   bool Write(const void* buffer, std::int32_t n) override;
@@ -29,6 +30,13 @@ class File : public BaseFileIO {
   /// False when the file is closed or failed or the length is not positive.
   virtual bool LockRegion(std::int32_t offset, std::int32_t length);
   virtual bool UnlockRegion(std::int32_t offset, std::int32_t length);
+
+  /// Works on a platform handle that is already open for reading and writing, as a buffered
+  /// file at its start named `name`, instead of opening a file by name. The handle stays its
+  /// owner's: Close flushes and lets it go. Failures are not posted (the owner reports them
+  /// once, for its whole task); they show in the results and in Close. False when the handle
+  /// cannot be read at its start.
+  [[nodiscard]] bool Attach(int platformHandle, const char* name);
 
   /// Closes, then takes the name (at most 255 bytes, cut on a character boundary).
   void SetName(const char* name);
@@ -53,6 +61,7 @@ class File : public BaseFileIO {
 
   bool IsUsable() const { return handle >= 0 && !(flags & kFailed); }
   bool Buffered() const { return !(flags & kUnbuffered); }
+  void Report(int code);
   void Fail(int code);
   void FailWrite();
   void LoadBlock(std::int32_t offset);
@@ -67,6 +76,7 @@ class File : public BaseFileIO {
   int handle = -1;
   std::string fullPath;  // taken at open; its file system is asked when a write falls short
   std::uint8_t flags = 0;
+  bool attached = false;  // the handle is its owner's: not closed, failures not posted
   unsigned char block[kBlockSize] = {};
   std::int32_t valid = 0;        // bytes of the block that hold data
   std::int32_t position = 0;     // in the block

@@ -16,6 +16,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/FileTime.h"
+#include "platform/OpenHandles.h"
 #include "platform/ShareLock.h"
 
 namespace platform {
@@ -88,6 +89,22 @@ int OpenForWriting(const std::string& path, bool create, bool read, bool& fdRead
 }
 
 }  // namespace
+
+namespace detail {
+
+void AdoptHandle(int fd) {
+  OpenHandle state;
+  state.canRead = state.canWrite = state.fdReadable = state.fdWritable = true;
+  std::lock_guard<std::mutex> lock(gMutex);
+  gHandles[fd] = std::move(state);
+}
+
+bool ForgetHandle(int handle) {
+  std::lock_guard<std::mutex> lock(gMutex);
+  return gHandles.erase(handle) != 0;
+}
+
+}  // namespace detail
 
 int OpenFile(std::string_view big5Path, unsigned flags) {
   const std::string path = NativePath(big5Path);

@@ -58,6 +58,14 @@ void Fill(FileInfo& info, std::string big5Name, const struct stat& st) {
   info.modified = detail::LocalDateTime(st.st_mtim);
 }
 
+// Whether a directory entry is itself a symbolic link: the entry's type where the file system
+// gives it, else the entry described without following it.
+bool IsLinkEntry(int dirFd, const struct dirent& entry) {
+  if (entry.d_type != DT_UNKNOWN) return entry.d_type == DT_LNK;
+  struct stat st;
+  return ::fstatat(dirFd, entry.d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode);
+}
+
 // The name as the caller wrote it for the last component of `big5Path`, in native form.
 std::string WrittenName(std::string_view big5Path) {
   return NameOf(Big5ToUtf8(detail::ForwardSlashes(big5Path)));
@@ -197,8 +205,11 @@ bool IsDirectory(std::string_view big5Path) {
 bool GetFileInfo(std::string_view big5Path, FileInfo& out) {
   const std::string native = NativePath(big5Path);
   struct stat st;
-  if (native.empty() || ::stat(native.c_str(), &st) != 0) return false;
+  if (native.empty() || ::lstat(native.c_str(), &st) != 0) return false;
+  const bool link = S_ISLNK(st.st_mode);
+  if (link && ::stat(native.c_str(), &st) != 0) return false;
   Fill(out, Big5Path(NameOf(native)), st);
+  out.link = link;
   return true;
 }
 
@@ -224,6 +235,7 @@ bool ListDirectory(std::string_view big5Dir, std::string_view pattern,
     }
     FileInfo info;
     Fill(info, std::move(big5Name), st);
+    info.link = IsLinkEntry(dirFd, *entry);
     out.push_back(std::move(info));
   }
   ::closedir(dir);

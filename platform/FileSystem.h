@@ -37,6 +37,8 @@ struct FileInfo {
   bool directory = false;
   bool readOnly = false;   ///< no write bit for anyone
   bool hidden = false;     ///< name starts with '.'
+  bool link = false;       ///< the entry itself is a symbolic link (the rest describes
+                           ///< what it points to, or the link when that is missing)
   std::int64_t size = 0;
   DateTime modified;       ///< local time
 };

@@ -295,6 +295,42 @@ TEST_F(FileSystemTest, ListDirectoryMatchesSortsAndSkipsDots) {
   EXPECT_TRUE(list.empty());
 }
 
+TEST_F(FileSystemTest, ListingsTellWhichEntriesAreLinks) {
+  ASSERT_EQ(::mkdir(Path("d").c_str(), 0700), 0);
+  ASSERT_EQ(::mkdir(Path("d/real").c_str(), 0700), 0);
+  WriteText(Path("d/file"), "abc");
+  ASSERT_EQ(::symlink("real", Path("d/to-dir").c_str()), 0);
+  ASSERT_EQ(::symlink("file", Path("d/to-file").c_str()), 0);
+  ASSERT_EQ(::symlink("nowhere", Path("d/dangling").c_str()), 0);
+  struct Entry {
+    std::string name;
+    bool directory;
+    bool link;
+  };
+  const std::vector<Entry> expected = {{"dangling", false, true},
+                                       {"file", false, false},
+                                       {"real", true, false},
+                                       {"to-dir", true, true},
+                                       {"to-file", false, true}};
+  std::vector<FileInfo> list;
+  ASSERT_TRUE(ListDirectory(Path("d"), "*", list));
+  ASSERT_EQ(list.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const Entry& e = expected[i];
+    EXPECT_EQ(list[i].name, e.name);
+    EXPECT_EQ(list[i].directory, e.directory) << e.name;
+    EXPECT_EQ(list[i].link, e.link) << e.name;
+    FileInfo one;
+    one.link = !e.link;  // every field is set anew
+    if (e.name != "dangling") {
+      ASSERT_TRUE(GetFileInfo(Path("d/" + e.name), one)) << e.name;
+      EXPECT_EQ(one.directory, e.directory) << e.name;
+      EXPECT_EQ(one.link, e.link) << e.name;
+    }
+  }
+  EXPECT_EQ(list[4].size, 3);  // what the link points to
+}
+
 // --- Directories and deleting -------------------------------------------------------------
 
 TEST_F(FileSystemTest, MakeAndRemoveDirectory) {

@@ -1,11 +1,18 @@
-// Small POSIX chores for tests outside platform/ (environment, modes, FIFOs, links), so that
-// those tests include no POSIX header themselves.
+// Small POSIX chores for tests outside platform/ (environment, modes, FIFOs, links, child
+// processes with a small file system or a file-size limit), so that those tests include no
+// POSIX header themselves.
 #pragma once
 
+#include <sched.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <string>
 
 namespace platform::test {
@@ -21,5 +28,31 @@ inline bool MakeSymlink(const std::string& target, const std::string& link) {
 }
 /// Whether a native (UTF-8) path exists, without the platform's case-blind resolution.
 inline bool NativeExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+/// Runs `body` in a forked child and returns the child's exit status (the body's result), or
+/// -1 when it could not start or died by a signal. The child leaves with _exit, so nothing of
+/// the test framework runs twice; the body must not use the framework's assertions.
+inline int RunInChild(const std::function<int()>& body) {
+  const pid_t child = fork();
+  if (child == 0) _exit(body());
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+/// In a child of RunInChild only: gives the process its own mounts and mounts a tmpfs of
+/// `bytes` on the directory. False where mounting is not permitted.
+inline bool MountSmallTmpfs(const std::string& dir, long bytes) {
+  const std::string options = "size=" + std::to_string(bytes) + ",mode=0700";
+  return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+         mount("tmpfs", dir.c_str(), "tmpfs", 0, options.c_str()) == 0;
+}
+
+/// In a child of RunInChild only: files may grow to `bytes`; a write beyond fails with EFBIG
+/// (SIGXFSZ ignored) as on a full disk.
+inline bool LimitFileSize(long bytes) {
+  const struct rlimit limit = {static_cast<rlim_t>(bytes), static_cast<rlim_t>(bytes)};
+  return signal(SIGXFSZ, SIG_IGN) != SIG_ERR && setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
 
 }  // namespace platform::test

@@ -1,5 +1,5 @@
 // The walk of dirqel over a directory tree, by path text: the current directory is never
-// changed, no file is ever replaced, and a link to a directory elsewhere is not entered.
+// changed, no file is ever replaced, and a symbolic link to a directory is not entered.
 #include "tools/dirqel/DirQel.h"
 
 #include <cstdio>
@@ -34,35 +34,6 @@ void ReplaceSlashes(char* text) {
 
 void GetZAVONFileDescription(const std::string& path, char* title) {
   ReadDocumentTitle(path.c_str(), title);
-}
-
-bool SameTime(const platform::DateTime& a, const platform::DateTime& b) {
-  return a.year == b.year && a.month == b.month && a.day == b.day && a.hour == b.hour &&
-         a.minute == b.minute && a.second == b.second && a.hundredths == b.hundredths;
-}
-
-// Two listings of one directory; the times of subdirectories are left out, since the walk
-// renames files inside them meanwhile.
-bool SameEntries(const std::vector<platform::FileInfo>& a,
-                 const std::vector<platform::FileInfo>& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i].name != b[i].name || a[i].directory != b[i].directory) return false;
-    if (!a[i].directory && (a[i].size != b[i].size || !SameTime(a[i].modified, b[i].modified))) {
-      return false;
-    }
-  }
-  return true;
-}
-
-// A subdirectory is the directory's own when its ".." is the directory again; a symbolic
-// link to a directory elsewhere (which could lead back up the tree) is not.
-bool IsOwnSubdirectory(const std::string& directory,
-                       const std::vector<platform::FileInfo>& entries, const std::string& name) {
-  std::vector<platform::FileInfo> parent;
-  return platform::ListDirectory(JoinWithSlash(JoinWithSlash(directory, name), ".."), "*",
-                                 parent) &&
-         SameEntries(entries, parent);
 }
 
 void RenameTitledFiles(const std::string& directory, bool rename, int& files, int& renames,
@@ -122,7 +93,8 @@ void DecDirect(const char* directory, int level, bool rename, int& directories, 
     if (!entry.directory || entry.name.empty() || entry.name[0] == '.') continue;
     ++directories;
     print(("\ndirectory [" + entry.name + "]").c_str());
-    if (IsOwnSubdirectory(here, entries, entry.name)) {
+    // A link to a directory elsewhere (which could lead back up the tree) is not entered.
+    if (!entry.link) {
       DecDirect(JoinWithSlash(here, entry.name).c_str(), level + 1, rename, directories, files,
                 renames, print);
     }
@@ -143,8 +115,8 @@ int RunDirQel(const std::vector<std::string>& arguments, const char* directory,
   DecDirect(directory, 0, rename, directories, files, renames, print);
   char summary[128];
   std::snprintf(summary, sizeof summary,
-                "\n\n directory no=[%d]  all file no=[%d] rename file no=[%d]", directories,
-                files, renames);
+                "\n\n directory no=[%d]  all file no=[%d] rename file no=[%d]", directories, files,
+                renames);
   print(summary);
   return 0;
 }

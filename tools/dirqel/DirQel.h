@@ -17,8 +17,8 @@ void ChangeFilename(char* text);
 /// buffer out); false when the title gives no usable name (empty, "." or "..").
 bool NewNameForTitle(const char* title, const char* extension, char* name);
 
-/// Walks `directory` and, below it, every subdirectory that is its own (a link to a
-/// directory elsewhere is counted but not entered): counts and prints each titled
+/// Walks `directory` and, below it, every subdirectory that is its own (a symbolic link to a
+/// directory is counted but not entered): counts and prints each titled
 /// "*.qrn", "*.nod" and "*.qel" file with its new name, renames it with `rename` unless
 /// that would replace another file, and adds to the counters (the start directory is not
 /// counted; renames counts the files renamed).

@@ -216,6 +216,26 @@ TEST_F(DirQelTest, LinksBackUpTheTreeAreNotFollowed) {
                                    "\ndirectory [up-link]"));
 }
 
+// Whether a subdirectory is entered depends on the entry alone: another program changing
+// the directory meanwhile, or a link beside it to the same directory, changes nothing.
+TEST_F(DirQelTest, RealDirectoriesAreWalkedWhateverChangesBesideThem) {
+  MakeDir("sub");
+  Write("sub/a.qel", ZavonHeader("甲"));
+  ASSERT_TRUE(platform::test::MakeSymlink("sub", Path("alias")));
+  Run run;
+  DecDirect(dir.path().c_str(), 0, false, run.directories, run.files, run.renames,
+            [&](const char* text) {
+              run.output += text;
+              // Another program adds a file to the walked directory as "sub" comes up.
+              if (std::string(text) == "\ndirectory [sub]") Write("arrived.txt", "new");
+            });
+  EXPECT_EQ(Big5(run.output), Big5("\ndirectory [alias]"
+                                   "\ndirectory [sub]"
+                                   "[a.qel] to [甲.qel] \n"));
+  EXPECT_EQ(run.directories, 2);
+  EXPECT_EQ(run.files, 1);
+}
+
 TEST_F(DirQelTest, TheProgramReadsItsArgumentAndPrintsTheSummary) {
   struct Case {
     std::vector<std::string> arguments;

@@ -1,0 +1,39 @@
+// Whole-file replacement over the platform's replacing save, with the writer on a File
+// attached to the temporary file's handle.
+#include "base/ReplaceFileContents.h"
+
+#include <cstdint>
+
+#include "base/Error.h"
+#include "base/File.h"
+#include "platform/FileReplace.h"
+
+bool ReplaceFileContents(const char* path, const FileContentWriter& write) {
+  if (path == nullptr) return false;
+  const platform::ReplaceResult result = platform::ReplaceFile(path, [&](int handle) {
+    File file;
+    const bool attached = file.Attach(handle, path);
+    const bool written = attached && write(file);
+    return file.Close() && written;
+  });
+  switch (result) {
+    case platform::ReplaceResult::kReplaced:
+      return true;
+    case platform::ReplaceResult::kReadOnly:
+    case platform::ReplaceResult::kNotCreated:
+      PostError(ERR_CREATE_FILE, path);
+      return false;
+    case platform::ReplaceResult::kFailed:
+      break;
+  }
+  PostError(ERR_WRITE, path);
+  return false;
+}
+
+bool ReplaceFileContents(const char* path, std::string_view content) {
+  return ReplaceFileContents(path, [content](BaseFileIO& stream) {
+    // File positions are int32.
+    return content.size() <= INT32_MAX &&
+           stream.Write(content.data(), static_cast<std::int32_t>(content.size()));
+  });
+}

@@ -1,0 +1,15 @@
+// Internal to platform/: the table of handles that FileIO's calls accept, for descriptors
+// that platform/ opened by other means than OpenFile (a file being replaced).
+#pragma once
+
+namespace platform::detail {
+
+/// Makes an open, readable and writable descriptor a handle that ReadFile, WriteFile,
+/// SeekFile and the other handle calls accept. It takes no share-mode locks.
+void AdoptHandle(int fd);
+
+/// Removes a handle from the table without closing its descriptor; false when it was not
+/// there (never adopted, or closed meanwhile with CloseFile).
+bool ForgetHandle(int handle);
+
+}  // namespace platform::detail
