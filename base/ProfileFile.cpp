@@ -1,4 +1,4 @@
-// Profile files: reading one value, and setting keys by rewriting the file beside itself.
+// Profile files: reading one value, and setting keys by replacing the file with its new text.
 #include "base/ProfileFile.h"
 
 #include <cstddef>
@@ -8,15 +8,13 @@
 
 #include "base/Big5View.h"
 #include "base/Error.h"
-#include "base/File.h"
 #include "base/ProfileLine.h"
 #include "base/ProfileLineReader.h"
+#include "base/ReplaceFileContents.h"
 #include "base/StringExtras.h"
-#include "platform/FileSystem.h"
 
 namespace {
 
-constexpr std::size_t kPathMax = 255;  // File keeps no longer names
 constexpr const char* kLineEnd = "\r\n";
 
 struct Line {
@@ -121,40 +119,6 @@ void SetValue(std::vector<Line>& lines, const ProfileEntry& entry) {
   InsertLine(lines, after, ProfileLine::KeyText(entry.key, entry.value));
 }
 
-bool WriteNewFile(const std::string& path, const std::string& bytes) {
-  if (path.size() > kPathMax) return false;
-  File file(path.c_str());
-  if (!file.Open("w")) return false;
-  const bool written =
-      bytes.empty() || file.Write(bytes.data(), static_cast<std::int32_t>(bytes.size()));
-  return file.Close() && written;
-}
-
-// Writes the bytes to a new file beside the target and renames it over the target.
-bool ReplaceFile(const char* path, const std::string& bytes) {
-  const std::string_view target(path);
-  const std::size_t dirLength = Big5View(target).FindLastOf("/\\");
-  std::string dir = ".";
-  if (dirLength != Big5View::npos) {
-    dir = dirLength == 0 ? "/" : std::string(target.substr(0, dirLength));
-  }
-  std::string temp;
-  if (!platform::CreateUniqueFile(dir, "ini", ".tmp", temp)) {
-    PostError(ERR_CREATE_FILE, path);
-    return false;
-  }
-  if (!WriteNewFile(temp, bytes)) {
-    platform::DeleteFile(temp);
-    return false;
-  }
-  if (!platform::RenameReplace(temp, target)) {
-    platform::DeleteFile(temp);
-    PostError(ERR_WRITE, path);
-    return false;
-  }
-  return true;
-}
-
 bool IsWritable(const ProfileEntry& entry) {
   return ProfileLine::IsWritable(entry.section, entry.key, entry.value);
 }
@@ -197,5 +161,5 @@ bool WriteProfileStrings(const std::vector<ProfileEntry>& entries, const char* p
   std::vector<Line> lines = SplitLines(reader);
   for (const ProfileEntry& entry : entries) SetValue(lines, entry);
   const std::string after = JoinLines(lines);
-  return after == reader.Bytes() || ReplaceFile(path, after);
+  return after == reader.Bytes() || ReplaceFileContents(path, after);
 }

@@ -26,9 +26,9 @@ bool WriteProfileString(const char* section, const char* key, const char* value,
 /// Sets the keys in order with one rewrite of the file: an existing key (the first in the
 /// first section of that name) gets the new value after its "=", a missing key goes after the
 /// last non-blank line of its section, a missing section goes at the end; new lines end in
-/// CR LF. The new file is written beside the old one and renamed over it, so a failure leaves
-/// the old file as it was. False, with nothing written, when a line written would not read
-/// back as written (ProfileLine::IsWritable: a control byte, '=' in a key, a key starting
+/// CR LF. The file is replaced whole (ReplaceFileContents: mode, group and links kept), so a
+/// failure leaves the old file as it was. False, with nothing written, when a line written would
+/// not read back as written (ProfileLine::IsWritable: a control byte, '=' in a key, a key starting
 /// with '[') or the file exists but cannot be read; false when the new file cannot be put in
 /// place.
 bool WriteProfileStrings(const std::vector<ProfileEntry>& entries, const char* path);
