@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
-#include "platform/FileTime.h"
-#include "platform/ShareLock.h"
+#include "platform/FileTime_p.h"
+#include "platform/ShareLock_p.h"
 
 namespace platform {
 namespace {

@@ -11,13 +11,13 @@
 
 #include "platform/ui/TWindow.h"
 #include "platform/ui/WindowApplication.h"
-#include "platform/ui/WindowImpl.h"
+#include "platform/ui/WindowImpl_p.h"
 
 namespace platform::test {
 
 /// The widget where a window's input arrives (the canvas of a drawn window).
-inline QWidget* ClientWidget(const TWindow& window) { return window.GetImpl().client; }
-inline QWidget* OuterWidget(const TWindow& window) { return window.GetImpl().widget; }
+inline QWidget* ClientWidget(const TWindow& window) { return ImplOf(window).client; }
+inline QWidget* OuterWidget(const TWindow& window) { return ImplOf(window).widget; }
 
 /// A top-level drawn window that records every message of the kinds it is asked to.
 class RecordingWindow : public TWindow {
