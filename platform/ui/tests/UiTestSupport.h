@@ -1,10 +1,18 @@
 // Helpers of the window-layer tests: the application, a window that records its messages,
-// and the Qt widgets behind a window, to send them events as the desktop would.
+// and the Qt widgets behind a window, to send them events as the desktop would. The window
+// tests outside platform/ reach Qt's events, widgets and desktop services only through here.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QWidget>
 #include <string>
 #include <vector>
