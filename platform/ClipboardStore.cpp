@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "platform/Big5.h"
-#include "platform/SystemDirectories.h"
+#include "platform/SystemDirectories_p.h"
 
 namespace platform {
 namespace {

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
-#include "platform/FileTime.h"
-#include "platform/OpenHandles.h"
-#include "platform/ShareLock.h"
+#include "platform/FileTime_p.h"
+#include "platform/OpenHandles_p.h"
+#include "platform/ShareLock_p.h"
 
 namespace platform {
 namespace {

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
-#include "platform/OpenHandles.h"
+#include "platform/OpenHandles_p.h"
 
 namespace platform {
 namespace {

@@ -17,9 +17,9 @@
 
 #include "platform/Big5.h"
 #include "platform/FileIO.h"
-#include "platform/FileTime.h"
-#include "platform/PathResolver.h"
-#include "platform/SystemDirectories.h"
+#include "platform/FileTime_p.h"
+#include "platform/PathResolver_p.h"
+#include "platform/SystemDirectories_p.h"
 
 namespace platform {
 namespace {

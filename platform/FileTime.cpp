@@ -1,5 +1,5 @@
 // File times: struct timespec (seconds since the epoch) to and from local DateTime.
-#include "platform/FileTime.h"
+#include "platform/FileTime_p.h"
 
 namespace platform::detail {
 

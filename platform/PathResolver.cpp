@@ -1,6 +1,6 @@
 // Path text and its resolution: separators, drive letters through [Drives] of ZAVON.INI,
 // and names matched without regard to the case of ASCII letters, one component at a time.
-#include "platform/PathResolver.h"
+#include "platform/PathResolver_p.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/Big5.h"
-#include "platform/SystemDirectories.h"
+#include "platform/SystemDirectories_p.h"
 
 namespace platform::detail {
 namespace {

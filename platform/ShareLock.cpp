@@ -7,7 +7,7 @@
 // share their byte. Each then asks whether another description holds the other byte and
 // gives up when one does. Because each takes its own byte before asking, of two such opens
 // racing at least one sees the other (both may fail, never both succeed).
-#include "platform/ShareLock.h"
+#include "platform/ShareLock_p.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,5 +1,5 @@
 // The Windows directory (settings files) and the private temporary directory.
-#include "platform/SystemDirectories.h"
+#include "platform/SystemDirectories_p.h"
 
 #include <fcntl.h>
 #include <pwd.h>

@@ -1,42 +1,31 @@
 // Checks day numbers, weekdays, leap years and packed dates against the standard library's
-// calendar over 1900-2100. Compiled without the Big5 charset (it includes <chrono>).
+// calendar over 1900-2100. Compiled without the Big5 charset (the calendar comes with <chrono>).
 #include "base/DateTime.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include "platform/Clock.h"
+#include "platform/tests/CalendarOracle.h"
 
 namespace {
 
-using namespace std::chrono;
+using platform::test::CivilDate;
+using platform::test::CivilDateOf;
 
-// Day numbers count from 1 January of the year 0; the standard clock from 1 January 1970.
+// Day numbers count from 1 January of the year 0; the oracle from 1 January 1970.
 constexpr int kDaysFromYearZeroTo1970 = 719528;
 
-struct Civil {
-  int year, month, day;
-};
-
-Civil CivilOf(sys_days date) {
-  const year_month_day ymd{date};
-  return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
-          static_cast<int>(static_cast<unsigned>(ymd.day()))};
-}
-
-constexpr sys_days kFirst = year{1900} / January / 1;
-constexpr sys_days kLast = year{2100} / December / 31;
+const int kFirst = platform::test::DaysSince1970(1900, 1, 1);
+const int kLast = platform::test::DaysSince1970(2100, 12, 31);
 
 TEST(DateChronoTest, DayNumbersWeekdaysAndLeapYearsFollowTheCalendar) {
-  for (sys_days date = kFirst; date <= kLast; date += days{1}) {
-    const Civil c = CivilOf(date);
-    ASSERT_EQ(DayNumber(c.year, c.month, c.day),
-              date.time_since_epoch().count() + kDaysFromYearZeroTo1970)
+  for (int date = kFirst; date <= kLast; ++date) {
+    const CivilDate c = CivilDateOf(date);
+    ASSERT_EQ(DayNumber(c.year, c.month, c.day), date + kDaysFromYearZeroTo1970)
         << c.year << "-" << c.month << "-" << c.day;
-    ASSERT_EQ(DayOfWeek(c.year, c.month, c.day), static_cast<int>(weekday{date}.c_encoding()))
+    ASSERT_EQ(DayOfWeek(c.year, c.month, c.day), platform::test::WeekdayOf(date))
         << c.year << "-" << c.month << "-" << c.day;
-    ASSERT_EQ(IsLeapYear(c.year), year{c.year}.is_leap()) << c.year;
+    ASSERT_EQ(IsLeapYear(c.year), platform::test::IsLeap(c.year)) << c.year;
   }
   EXPECT_EQ(DayNumber(2000, 1, 1), 730485);
   EXPECT_EQ(DayOfWeek(2000, 1, 1), 6);
@@ -53,8 +42,8 @@ class FrozenClockChronoTest : public testing::Test {
 
 TEST_F(FrozenClockChronoTest, PackedDatesOfTheClockUnpackAndSortLikeTheCalendar) {
   PackedDate previous = 0;
-  for (sys_days date = kFirst; date <= kLast; date += days{1}) {
-    const Civil c = CivilOf(date);
+  for (int date = kFirst; date <= kLast; ++date) {
+    const CivilDate c = CivilDateOf(date);
     platform::DateTime when;
     when.year = c.year;
     when.month = c.month;

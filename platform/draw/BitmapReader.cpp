@@ -1,6 +1,6 @@
 // Reading device-independent bitmaps: pixel depths, palettes, rows top row first, and
 // nearest-pixel stretching.
-#include "platform/draw/BitmapReader.h"
+#include "platform/draw/BitmapReader_p.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/Big5.h"
-#include "platform/draw/FontEngine.h"
+#include "platform/draw/FontEngine_p.h"
 
 namespace platform {
 namespace {

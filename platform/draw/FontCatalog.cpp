@@ -13,8 +13,8 @@
 #include "platform/Big5.h"
 #include "platform/draw/Font.h"
 #include "platform/draw/FontAlias.h"
-#include "platform/draw/FontEngine.h"
-#include "platform/draw/GuiApplication.h"
+#include "platform/draw/FontEngine_p.h"
+#include "platform/draw/GuiApplication_p.h"
 
 namespace platform {
 namespace {

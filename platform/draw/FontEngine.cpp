@@ -1,6 +1,6 @@
 // Made fonts on Qt: faces found through the alias table and fontconfig, metrics read from
 // the face's own tables, and the sizes of a Windows font description worked out from them.
-#include "platform/draw/FontEngine.h"
+#include "platform/draw/FontEngine_p.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -16,7 +16,7 @@
 #include <utility>
 
 #include "platform/draw/FontAlias.h"
-#include "platform/draw/GuiApplication.h"
+#include "platform/draw/GuiApplication_p.h"
 
 namespace platform {
 namespace {

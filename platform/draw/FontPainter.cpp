@@ -1,6 +1,6 @@
 // Text output with Qt glyph runs: faces chosen per character, positions on whole device
 // units, the font's stretch, escapement and made-up bold and italic applied by transform.
-#include "platform/draw/FontPainter.h"
+#include "platform/draw/FontPainter_p.h"
 
 #include <QGlyphRun>
 #include <QList>
@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/draw/FontEngine.h"
-#include "platform/draw/FontSymbol.h"
+#include "platform/draw/FontEngine_p.h"
+#include "platform/draw/FontSymbol_p.h"
 
 namespace platform {
 namespace {

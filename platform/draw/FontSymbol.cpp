@@ -1,6 +1,6 @@
 // Numbered symbols from Unicode's enclosed numbers, or composed: a ring, a disc or a box
 // with the numerals inside, or the numerals between parentheses or before a full stop.
-#include "platform/draw/FontSymbol.h"
+#include "platform/draw/FontSymbol_p.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-#include "platform/draw/FontEngine.h"
+#include "platform/draw/FontEngine_p.h"
 
 namespace platform {
 namespace {

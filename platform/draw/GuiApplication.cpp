@@ -1,5 +1,5 @@
 // Creates the Qt Gui application on first need, on the offscreen platform without a display.
-#include "platform/draw/GuiApplication.h"
+#include "platform/draw/GuiApplication_p.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 // The painter device: hands every drawing call to its painter engine.
 #include "platform/draw/PainterDevice.h"
 
-#include "platform/draw/PainterEngine.h"
+#include "platform/draw/PainterEngine_p.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 // Drawing with QPainter as a Windows device context draws: which pixels a primitive lights,
 // raster operations, device-aligned pattern brushes and clipping.
-#include "platform/draw/PainterEngine.h"
+#include "platform/draw/PainterEngine_p.h"
 
 #include <QImage>
 #include <QList>
@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "platform/Big5.h"
-#include "platform/draw/BitmapReader.h"
+#include "platform/draw/BitmapReader_p.h"
 #include "platform/draw/Font.h"
-#include "platform/draw/FontPainter.h"
+#include "platform/draw/FontPainter_p.h"
 
 namespace platform {
 namespace {

@@ -13,8 +13,8 @@
 
 #include "platform/Big5.h"
 #include "platform/FileSystem.h"
-#include "platform/draw/GuiApplication.h"
-#include "platform/draw/PainterEngine.h"
+#include "platform/draw/GuiApplication_p.h"
+#include "platform/draw/PainterEngine_p.h"
 
 namespace platform {
 

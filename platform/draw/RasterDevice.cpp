@@ -8,8 +8,8 @@
 #include <string>
 
 #include "platform/FileSystem.h"
-#include "platform/draw/GuiApplication.h"
-#include "platform/draw/PainterEngine.h"
+#include "platform/draw/GuiApplication_p.h"
+#include "platform/draw/PainterEngine_p.h"
 
 namespace platform {
 

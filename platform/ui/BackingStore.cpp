@@ -6,8 +6,8 @@
 #include <QScreen>
 #include <cmath>
 
-#include "platform/draw/PainterEngine.h"
-#include "platform/ui/BackingStoreImpl.h"
+#include "platform/draw/PainterEngine_p.h"
+#include "platform/ui/BackingStoreImpl_p.h"
 
 namespace platform {
 namespace {

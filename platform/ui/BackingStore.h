@@ -29,11 +29,11 @@ class BackingStore final : public PainterDevice {
   /// one-pixel pen, a white brush, black text in the stock font.
   void ResetState();
 
-  /// The Qt image; defined inside platform/ui only.
+  /// The Qt image; defined inside platform/ui only (BackingStoreImpl_p.h).
   struct Impl;
-  Impl& GetImpl() const { return *impl_; }
 
  private:
+  friend Impl& ImplOf(const BackingStore& store);
   std::unique_ptr<Impl> impl_;
 };
 

@@ -1,7 +1,7 @@
 // The limit of an edit field in Big5 bytes.
-#include "platform/ui/Big5LimitValidator.h"
+#include "platform/ui/Big5LimitValidator_p.h"
 
-#include "platform/ui/QtText.h"
+#include "platform/ui/QtText_p.h"
 
 namespace platform {
 

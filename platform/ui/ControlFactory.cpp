@@ -1,5 +1,5 @@
 // The Qt widgets of the control kinds.
-#include "platform/ui/ControlFactory.h"
+#include "platform/ui/ControlFactory_p.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,9 +10,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "platform/ui/UpDownWidget.h"
-#include "platform/ui/WidgetAccess.h"
-#include "platform/ui/WindowCanvas.h"
+#include "platform/ui/UpDownWidget_p.h"
+#include "platform/ui/WidgetAccess_p.h"
+#include "platform/ui/WindowCanvas_p.h"
 
 namespace platform {
 namespace {

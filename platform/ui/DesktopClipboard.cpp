@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "platform/ClipboardStore.h"
-#include "platform/ui/QtText.h"
+#include "platform/ui/QtText_p.h"
 #include "platform/ui/WindowApplication.h"
 
 namespace platform {

@@ -1,5 +1,5 @@
 // Dialog layout from the resource's rows and columns.
-#include "platform/ui/DialogBuilder.h"
+#include "platform/ui/DialogBuilder_p.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -9,10 +9,10 @@
 #include <algorithm>
 
 #include "platform/draw/FontAlias.h"
-#include "platform/ui/ControlFactory.h"
-#include "platform/ui/QtText.h"
-#include "platform/ui/UpDownWidget.h"
-#include "platform/ui/WidgetAccess.h"
+#include "platform/ui/ControlFactory_p.h"
+#include "platform/ui/QtText_p.h"
+#include "platform/ui/UpDownWidget_p.h"
+#include "platform/ui/WidgetAccess_p.h"
 
 namespace platform {
 namespace {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/ui/DialogResourceParser.h"
+#include "platform/ui/DialogResourceParser_p.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 // The reader of the dialog resource text: one statement a line, words and quoted labels.
-#include "platform/ui/DialogResourceParser.h"
+#include "platform/ui/DialogResourceParser_p.h"
 
 #include <charconv>
 #include <cstddef>

@@ -1,11 +1,11 @@
 // The Qt dialog of a TDialog.
-#include "platform/ui/DialogWidget.h"
+#include "platform/ui/DialogWidget_p.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
 
 #include "platform/ui/TDialog.h"
-#include "platform/ui/WindowImpl.h"
+#include "platform/ui/WindowImpl_p.h"
 
 namespace platform {
 
@@ -17,7 +17,7 @@ void DialogWidget::reject() { Command(IDCANCEL); }
 
 void DialogWidget::Command(int id) {
   // A dialog whose window was destroyed has let go of this widget (it goes later).
-  if (WindowOfWidget(this) == owner_) owner_->GetImpl().ChildNotify(id, BN_CLICKED);
+  if (WindowOfWidget(this) == owner_) ImplOf(*owner_).ChildNotify(id, BN_CLICKED);
 }
 
 void DialogWidget::keyPressEvent(QKeyEvent* event) {

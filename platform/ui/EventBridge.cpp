@@ -1,6 +1,6 @@
 // From Qt events to window messages: keys and input-method text, mouse buttons and moves
 // in client coordinates, focus, closing, and minimising.
-#include "platform/ui/EventBridge.h"
+#include "platform/ui/EventBridge_p.h"
 
 #include <QDialog>
 #include <QFocusEvent>
@@ -10,9 +10,9 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "platform/ui/KeyTranslator.h"
-#include "platform/ui/WindowCanvas.h"
-#include "platform/ui/WindowImpl.h"
+#include "platform/ui/KeyTranslator_p.h"
+#include "platform/ui/WindowCanvas_p.h"
+#include "platform/ui/WindowImpl_p.h"
 #include "platform/ui/WindowMessages.h"
 
 namespace platform {
@@ -50,7 +50,7 @@ unsigned ButtonMessage(QEvent::Type type, Qt::MouseButton button) {
 EventBridge::EventBridge(TWindow& window) : window_(window) {}
 
 bool EventBridge::eventFilter(QObject* watched, QEvent* event) {
-  TWindow::Impl& impl = window_.GetImpl();
+  TWindow::Impl& impl = ImplOf(window_);
   const bool atClient = watched == impl.client;
   switch (event->type()) {
     case QEvent::KeyPress:
@@ -79,7 +79,7 @@ bool EventBridge::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool EventBridge::Deliver(QObject* target, QEvent* event, const std::vector<TMessage>& messages) {
-  TWindow::Impl& impl = window_.GetImpl();
+  TWindow::Impl& impl = ImplOf(window_);
   TWindow::Impl::PlatformEvent platformEvent{target, event, false, {}};
   TWindow::Impl::PlatformEvent* saved = impl.current;
   impl.current = &platformEvent;
@@ -144,7 +144,7 @@ bool EventBridge::OnClose(QObject* watched, QEvent* event) {
   const auto close = [&window] {
     if (window.CanClose()) window.Destroy();
   };
-  TWindow::Impl& impl = window.GetImpl();
+  TWindow::Impl& impl = ImplOf(window);
   if (!impl.self.Responses.FindMessage(WM_CLOSE)) {
     close();
     return true;
@@ -160,7 +160,7 @@ bool EventBridge::OnClose(QObject* watched, QEvent* event) {
 }
 
 bool EventBridge::OnStateChange(QEvent* event) {
-  TWindow::Impl& impl = window_.GetImpl();
+  TWindow::Impl& impl = ImplOf(window_);
   if (!impl.canvas) return false;
   const auto* change = static_cast<QWindowStateChangeEvent*>(event);
   const Qt::WindowStates now = impl.widget->windowState();

@@ -5,7 +5,7 @@
 // widget with the focus or under the mouse at that time, as the desktop's own delivery does.
 // Text from the input method is addressed to the focused widget and is kept with its target.
 // A shortcut key is still acted on when Qt reads it, ahead of any input kept before it.
-#include "platform/ui/InputHold.h"
+#include "platform/ui/InputHold_p.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>

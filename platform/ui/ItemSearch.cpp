@@ -1,5 +1,5 @@
 // Prefix and whole-text search over the items of a list, Windows' way.
-#include "platform/ui/ItemSearch.h"
+#include "platform/ui/ItemSearch_p.h"
 
 #include "platform/Big5.h"
 

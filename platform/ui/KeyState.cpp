@@ -1,7 +1,7 @@
 // GetKeyState from the state of the latest input the windows received.
 #include "platform/ui/KeyState.h"
 
-#include "platform/ui/KeyTranslator.h"
+#include "platform/ui/KeyTranslator_p.h"
 
 namespace platform {
 

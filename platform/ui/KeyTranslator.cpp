@@ -1,6 +1,6 @@
 // Qt keys to Windows virtual keys and set-1 scan codes (a US keyboard's), and the
 // characters Windows would type for them.
-#include "platform/ui/KeyTranslator.h"
+#include "platform/ui/KeyTranslator_p.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/Big5.h"
-#include "platform/ui/QtText.h"
+#include "platform/ui/QtText_p.h"
 #include "platform/ui/WindowMessages.h"
 
 namespace platform {

@@ -8,11 +8,11 @@
 #include <QWidget>
 #include <vector>
 
-#include "platform/ui/InputHold.h"
-#include "platform/ui/KeyTranslator.h"
-#include "platform/ui/TimerQueue.h"
+#include "platform/ui/InputHold_p.h"
+#include "platform/ui/KeyTranslator_p.h"
+#include "platform/ui/TimerQueue_p.h"
 #include "platform/ui/WindowApplication.h"
-#include "platform/ui/WindowImpl.h"
+#include "platform/ui/WindowImpl_p.h"
 
 namespace platform {
 

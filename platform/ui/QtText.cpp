@@ -1,5 +1,5 @@
 // Big5 texts to and from Qt's strings, and positions between the two.
-#include "platform/ui/QtText.h"
+#include "platform/ui/QtText_p.h"
 
 #include "platform/Big5.h"
 

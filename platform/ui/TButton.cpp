@@ -3,8 +3,8 @@
 
 #include <QAbstractButton>
 
-#include "platform/ui/EventBridge.h"
-#include "platform/ui/WindowImpl.h"
+#include "platform/ui/EventBridge_p.h"
+#include "platform/ui/WindowImpl_p.h"
 
 namespace platform {
 
@@ -17,7 +17,7 @@ TButton::TButton(TWindow* parent, int id, const char* text, int x, int y, int w,
 }
 
 void TButton::Click() {
-  if (auto* button = qobject_cast<QAbstractButton*>(GetImpl().client)) button->click();
+  if (auto* button = qobject_cast<QAbstractButton*>(ImplOf(*this).client)) button->click();
 }
 
 bool TButton::CanBind(ControlKind kind) const { return kind == ControlKind::Button; }
@@ -29,11 +29,11 @@ unsigned TButton::OptionsMade() const {
 }
 
 void TButton::ConnectWidget() {
-  auto* button = qobject_cast<QAbstractButton*>(GetImpl().client);
+  auto* button = qobject_cast<QAbstractButton*>(ImplOf(*this).client);
   if (button == nullptr) return;
-  QObject::connect(button, &QAbstractButton::clicked, GetImpl().bridge.get(), [this] {
+  QObject::connect(button, &QAbstractButton::clicked, ImplOf(*this).bridge.get(), [this] {
     Clicked();
-    GetImpl().NotifyParent(BN_CLICKED);
+    ImplOf(*this).NotifyParent(BN_CLICKED);
   });
 }
 

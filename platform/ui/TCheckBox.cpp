@@ -1,9 +1,9 @@
 // The check box.
 #include "platform/ui/TCheckBox.h"
 
-#include "platform/ui/ProgrammaticChange.h"
-#include "platform/ui/WidgetAccess.h"
-#include "platform/ui/WindowImpl.h"
+#include "platform/ui/ProgrammaticChange_p.h"
+#include "platform/ui/WidgetAccess_p.h"
+#include "platform/ui/WindowImpl_p.h"
 
 namespace platform {
 
@@ -15,13 +15,13 @@ TCheckBox::TCheckBox(TWindow* parent, int id, const char* text, int x, int y, in
     : TButton(parent, id, text, x, y, w, h), group_(group) {}
 
 int TCheckBox::GetCheck() const {
-  return IsWindow() ? WidgetCheck(GetImpl().client) : BF_UNCHECKED;
+  return IsWindow() ? WidgetCheck(ImplOf(*this).client) : BF_UNCHECKED;
 }
 
 void TCheckBox::SetCheck(int state) {
   if (!IsWindow()) return;
-  const ProgrammaticChange change(GetImpl());
-  SetWidgetCheck(GetImpl().client, state);
+  const ProgrammaticChange change(ImplOf(*this));
+  SetWidgetCheck(ImplOf(*this).client, state);
 }
 
 bool TCheckBox::CanBind(ControlKind kind) const { return kind == ControlKind::CheckBox; }

@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "platform/MessageBox.h"
-#include "platform/ui/QtText.h"
+#include "platform/ui/QtText_p.h"
 #include "platform/ui/WindowApplication.h"
-#include "platform/ui/WindowImpl.h"
+#include "platform/ui/WindowImpl_p.h"
 
 namespace platform {
 namespace {

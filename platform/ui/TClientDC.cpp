@@ -2,8 +2,8 @@
 #include "platform/ui/TClientDC.h"
 
 #include "platform/ui/BackingStore.h"
-#include "platform/ui/WindowCanvas.h"
-#include "platform/ui/WindowImpl.h"
+#include "platform/ui/WindowCanvas_p.h"
+#include "platform/ui/WindowImpl_p.h"
 
 namespace platform {
 namespace {
@@ -17,13 +17,13 @@ BackingStore& NoStore() {
 }  // namespace
 
 TClientDC::TClientDC(TWindow& window) : window_(window) {
-  BackingStore* store = window.GetImpl().store.get();
+  BackingStore* store = ImplOf(window).store.get();
   device_ = store != nullptr ? store : &NoStore();
   static_cast<BackingStore*>(device_)->ResetState();
 }
 
 TClientDC::~TClientDC() {
-  TWindow::Impl& impl = window_.GetImpl();
+  TWindow::Impl& impl = ImplOf(window_);
   if (impl.store == nullptr) return;
   impl.store->ResetState();
   if (impl.canvas && impl.canvas->isVisible()) impl.canvas->repaint();

@@ -4,12 +4,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "platform/ui/Big5LimitValidator.h"
-#include "platform/ui/EventBridge.h"
-#include "platform/ui/ItemSearch.h"
-#include "platform/ui/ProgrammaticChange.h"
-#include "platform/ui/QtText.h"
-#include "platform/ui/WindowImpl.h"
+#include "platform/ui/Big5LimitValidator_p.h"
+#include "platform/ui/EventBridge_p.h"
+#include "platform/ui/ItemSearch_p.h"
+#include "platform/ui/ProgrammaticChange_p.h"
+#include "platform/ui/QtText_p.h"
+#include "platform/ui/WindowImpl_p.h"
 
 namespace platform {
 namespace {
@@ -41,7 +41,7 @@ TComboBox::TComboBox(TWindow* parent, int id, int x, int y, int w, int h, unsign
 
 void TComboBox::SetupWindow() {
   TControl::SetupWindow();
-  QComboBox* combo = Combo(GetImpl());
+  QComboBox* combo = Combo(ImplOf(*this));
   if (combo != nullptr && combo->lineEdit() != nullptr && textLimit_ > 1) {
     combo->lineEdit()->setValidator(new Big5LimitValidator(textLimit_ - 1, combo->lineEdit()));
   }
@@ -50,10 +50,10 @@ void TComboBox::SetupWindow() {
 int TComboBox::AddString(const char* big5Text) { return InsertString(big5Text, -1); }
 
 int TComboBox::InsertString(const char* big5Text, int index) {
-  QComboBox* combo = Combo(GetImpl());
+  QComboBox* combo = Combo(ImplOf(*this));
   if (combo == nullptr || index > combo->count()) return -1;
   const int at = index < 0 ? combo->count() : index;
-  const ProgrammaticChange change(GetImpl());
+  const ProgrammaticChange change(ImplOf(*this));
   const int selected = combo->currentIndex();
   combo->insertItem(at, ToQString(big5Text != nullptr ? big5Text : ""));
   // Qt selects the first item put into an empty box; Windows selects nothing.
@@ -62,52 +62,53 @@ int TComboBox::InsertString(const char* big5Text, int index) {
 }
 
 int TComboBox::DeleteString(int index) {
-  QComboBox* combo = Combo(GetImpl());
+  QComboBox* combo = Combo(ImplOf(*this));
   if (!Valid(combo, index)) return -1;
-  const ProgrammaticChange change(GetImpl());
+  const ProgrammaticChange change(ImplOf(*this));
   combo->removeItem(index);
   return combo->count();
 }
 
 void TComboBox::ClearList() {
-  QComboBox* combo = Combo(GetImpl());
+  QComboBox* combo = Combo(ImplOf(*this));
   if (combo == nullptr) return;
-  const ProgrammaticChange change(GetImpl());
+  const ProgrammaticChange change(ImplOf(*this));
   combo->clear();
   if (combo->isEditable()) combo->setEditText(QString());
 }
 
 int TComboBox::GetCount() const {
-  const QComboBox* combo = Combo(GetImpl());
+  const QComboBox* combo = Combo(ImplOf(*this));
   return combo != nullptr ? combo->count() : 0;
 }
 
 std::string TComboBox::GetString(int index) const {
-  const QComboBox* combo = Combo(GetImpl());
+  const QComboBox* combo = Combo(ImplOf(*this));
   return Valid(combo, index) ? FromQString(combo->itemText(index)) : std::string();
 }
 
 int TComboBox::GetStringLen(int index) const {
-  return Valid(Combo(GetImpl()), index) ? static_cast<int>(GetString(index).size()) : -1;
+  return Valid(Combo(ImplOf(*this)), index) ? static_cast<int>(GetString(index).size()) : -1;
 }
 
 int TComboBox::FindString(const char* prefix, int startIndex) const {
-  return FindListItem(Items(Combo(GetImpl())), prefix != nullptr ? prefix : "", startIndex, false);
+  return FindListItem(Items(Combo(ImplOf(*this))), prefix != nullptr ? prefix : "", startIndex,
+                      false);
 }
 
 int TComboBox::FindExactString(const char* text, int startIndex) const {
-  return FindListItem(Items(Combo(GetImpl())), text != nullptr ? text : "", startIndex, true);
+  return FindListItem(Items(Combo(ImplOf(*this))), text != nullptr ? text : "", startIndex, true);
 }
 
 int TComboBox::GetSelIndex() const {
-  const QComboBox* combo = Combo(GetImpl());
+  const QComboBox* combo = Combo(ImplOf(*this));
   return combo != nullptr ? combo->currentIndex() : -1;
 }
 
 int TComboBox::SetSelIndex(int index) {
-  QComboBox* combo = Combo(GetImpl());
+  QComboBox* combo = Combo(ImplOf(*this));
   if (combo == nullptr || (index >= 0 && !Valid(combo, index))) return -1;
-  const ProgrammaticChange change(GetImpl());
+  const ProgrammaticChange change(ImplOf(*this));
   combo->setCurrentIndex(index < 0 ? -1 : index);
   if (index < 0 && combo->isEditable()) combo->setEditText(QString());
   return index;
@@ -122,15 +123,15 @@ unsigned TComboBox::OptionsMade() const {
 }
 
 void TComboBox::ConnectWidget() {
-  QComboBox* combo = Combo(GetImpl());
+  QComboBox* combo = Combo(ImplOf(*this));
   if (combo == nullptr) return;
-  QObject* context = GetImpl().bridge.get();
+  QObject* context = ImplOf(*this).bridge.get();
   QObject::connect(combo, &QComboBox::currentIndexChanged, context, [this] {
-    if (!GetImpl().programmatic) GetImpl().NotifyParent(CBN_SELCHANGE);
+    if (!ImplOf(*this).programmatic) ImplOf(*this).NotifyParent(CBN_SELCHANGE);
   });
   if (combo->lineEdit() != nullptr) {
     QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, context,
-                     [this] { GetImpl().NotifyParent(CBN_EDITCHANGE); });
+                     [this] { ImplOf(*this).NotifyParent(CBN_EDITCHANGE); });
   }
 }
 

@@ -5,9 +5,9 @@
 #include <QPalette>
 #include <cstdio>
 
-#include "platform/ui/ControlFactory.h"
-#include "platform/ui/WindowCanvas.h"
-#include "platform/ui/WindowImpl.h"
+#include "platform/ui/ControlFactory_p.h"
+#include "platform/ui/WindowCanvas_p.h"
+#include "platform/ui/WindowImpl_p.h"
 
 namespace platform {
 namespace {
@@ -47,7 +47,7 @@ bool TControl::PerformCreate() {
   TWindow* parent = GetParent();
   if (parent == nullptr || !parent->IsWindow()) return false;
   if (!(fromResource_ ? Bind() : Make())) return false;
-  Impl& impl = GetImpl();
+  Impl& impl = ImplOf(*this);
   if (auto* canvas = dynamic_cast<WindowCanvas*>(impl.client.data())) {
     impl.canvas = canvas;
     impl.background = FaceColour();
@@ -59,7 +59,7 @@ bool TControl::PerformCreate() {
 }
 
 bool TControl::Bind() {
-  Impl& parent = GetParent()->GetImpl();
+  Impl& parent = ImplOf(*GetParent());
   const auto found = parent.resourceControls.find(GetId());
   if (found == parent.resourceControls.end() || !found->second.widget) {
     std::fprintf(stderr, "control %d: not in the dialog's resource\n", GetId());
@@ -70,7 +70,7 @@ bool TControl::Bind() {
                  GetId());
     return false;
   }
-  Impl& impl = GetImpl();
+  Impl& impl = ImplOf(*this);
   impl.ownsWidget = false;
   if (impl.title.empty()) impl.title = found->second.label;
   impl.Attach(found->second.widget, found->second.widget);
@@ -81,13 +81,13 @@ bool TControl::Make() {
   ControlResource control;
   control.id = GetId();
   control.kind = KindMade();
-  control.label = GetImpl().title;
+  control.label = ImplOf(*this).title;
   control.options = OptionsMade();
-  QWidget* widget = MakeControlWidget(control, GetParent()->GetImpl().Container());
+  QWidget* widget = MakeControlWidget(control, ImplOf(*GetParent()).Container());
   widget->setGeometry(Attr.X, Attr.Y, std::max(0, Attr.W), std::max(0, Attr.H));
   widget->setEnabled((Attr.Style & WS_DISABLED) == 0);
   widget->setVisible((Attr.Style & WS_VISIBLE) != 0);
-  GetImpl().Attach(widget, widget);
+  ImplOf(*this).Attach(widget, widget);
   return true;
 }
 

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <utility>
 
-#include "platform/ui/DialogBuilder.h"
+#include "platform/ui/DialogBuilder_p.h"
 #include "platform/ui/DialogResourceTable.h"
-#include "platform/ui/DialogWidget.h"
-#include "platform/ui/QtText.h"
+#include "platform/ui/DialogWidget_p.h"
+#include "platform/ui/QtText_p.h"
 #include "platform/ui/TButton.h"
 #include "platform/ui/TCheckBox.h"
 #include "platform/ui/TComboBox.h"
@@ -18,7 +18,7 @@
 #include "platform/ui/TRadioButton.h"
 #include "platform/ui/TStatic.h"
 #include "platform/ui/TUpDown.h"
-#include "platform/ui/WindowImpl.h"
+#include "platform/ui/WindowImpl_p.h"
 
 namespace platform {
 namespace {
@@ -56,7 +56,7 @@ TWindow* MakeControl(TDialog* dialog, int id, ControlKind kind) {
 }
 
 DialogWidget* WidgetOf(const TDialog& dialog) {
-  return static_cast<DialogWidget*>(dialog.GetImpl().widget.data());
+  return static_cast<DialogWidget*>(ImplOf(dialog).widget.data());
 }
 
 }  // namespace
@@ -124,7 +124,7 @@ bool TDialog::PerformCreate() {
   }
   auto* dialog = new DialogWidget(*this, OwnerWidget(GetParent()));
   const std::vector<QWidget*> widgets = DialogBuilder(*resource, dialog).Build();
-  Impl& impl = GetImpl();
+  Impl& impl = ImplOf(*this);
   impl.resourceControls.clear();
   for (std::size_t i = 0; i < widgets.size(); ++i) {
     const ControlResource& control = resource->controls[i];
@@ -146,7 +146,7 @@ bool TDialog::PerformCreate() {
 }
 
 void TDialog::MakeMissingControls() {
-  for (const auto& [id, control] : GetImpl().resourceControls) {
+  for (const auto& [id, control] : ImplOf(*this).resourceControls) {
     if (ChildWithId(id) != nullptr) continue;
     MakeControl(this, id, control.kind);
   }

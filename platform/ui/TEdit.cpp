@@ -4,10 +4,10 @@
 #include <QLineEdit>
 #include <string>
 
-#include "platform/ui/Big5LimitValidator.h"
-#include "platform/ui/EventBridge.h"
-#include "platform/ui/QtText.h"
-#include "platform/ui/WindowImpl.h"
+#include "platform/ui/Big5LimitValidator_p.h"
+#include "platform/ui/EventBridge_p.h"
+#include "platform/ui/QtText_p.h"
+#include "platform/ui/WindowImpl_p.h"
 
 namespace platform {
 namespace {
@@ -29,7 +29,7 @@ void TEdit::SetupWindow() {
 }
 
 void TEdit::LimitText(unsigned bytes) {
-  QLineEdit* edit = LineEdit(GetImpl());
+  QLineEdit* edit = LineEdit(ImplOf(*this));
   if (edit == nullptr) return;
   const QValidator* old = edit->validator();
   edit->setValidator(bytes > 0 ? new Big5LimitValidator(bytes, edit) : nullptr);
@@ -37,7 +37,7 @@ void TEdit::LimitText(unsigned bytes) {
 }
 
 void TEdit::SetSelection(int start, int end) {
-  QLineEdit* edit = LineEdit(GetImpl());
+  QLineEdit* edit = LineEdit(ImplOf(*this));
   if (edit == nullptr) return;
   if (start < 0) {
     edit->deselect();
@@ -52,7 +52,7 @@ void TEdit::SetSelection(int start, int end) {
 
 void TEdit::GetSelection(int& start, int& end) const {
   start = end = 0;
-  const QLineEdit* edit = LineEdit(GetImpl());
+  const QLineEdit* edit = LineEdit(ImplOf(*this));
   if (edit == nullptr) return;
   const std::string text = FromQString(edit->text());
   if (!edit->hasSelectedText()) {
@@ -75,10 +75,10 @@ unsigned TEdit::OptionsMade() const {
 }
 
 void TEdit::ConnectWidget() {
-  QLineEdit* edit = LineEdit(GetImpl());
+  QLineEdit* edit = LineEdit(ImplOf(*this));
   if (edit == nullptr) return;
-  QObject::connect(edit, &QLineEdit::textChanged, GetImpl().bridge.get(),
-                   [this] { GetImpl().NotifyParent(EN_CHANGE); });
+  QObject::connect(edit, &QLineEdit::textChanged, ImplOf(*this).bridge.get(),
+                   [this] { ImplOf(*this).NotifyParent(EN_CHANGE); });
 }
 
 }  // namespace platform

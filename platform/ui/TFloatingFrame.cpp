@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "platform/ui/WindowImpl.h"
+#include "platform/ui/WindowImpl_p.h"
 
 namespace platform {
 
@@ -16,7 +16,7 @@ TFloatingFrame::TFloatingFrame(TWindow* parent, const char* title, TWindow* clie
 
 bool TFloatingFrame::PerformCreate() {
   if (!TFrameWindow::PerformCreate()) return false;
-  QWidget* frame = GetImpl().widget;
+  QWidget* frame = ImplOf(*this).widget;
   frame->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowCloseButtonHint);
   if (Attr.X != CW_USEDEFAULT && Attr.Y != CW_USEDEFAULT) frame->move(Attr.X, Attr.Y);

@@ -6,17 +6,17 @@
 #include <QMenuBar>
 #include <algorithm>
 
-#include "platform/ui/MenuImpl.h"
-#include "platform/ui/QtText.h"
+#include "platform/ui/MenuImpl_p.h"
+#include "platform/ui/QtText_p.h"
 #include "platform/ui/TCommandEnabler.h"
 #include "platform/ui/TMenu.h"
-#include "platform/ui/WindowImpl.h"
+#include "platform/ui/WindowImpl_p.h"
 
 namespace platform {
 namespace {
 
 QMainWindow* MainWindow(const TWindow& frame) {
-  return qobject_cast<QMainWindow*>(frame.GetImpl().widget);
+  return qobject_cast<QMainWindow*>(ImplOf(frame).widget);
 }
 
 }  // namespace
@@ -26,9 +26,9 @@ TFrameWindow::TFrameWindow(TWindow* parent, const char* title, TWindow* client, 
   Attr.Style = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
   if (client_ == nullptr) return;
   // The frame adopts the client.
-  if (TWindow* old = client_->GetParent()) std::erase(old->GetImpl().children, client_);
-  client_->GetImpl().parent = this;
-  GetImpl().children.push_back(client_);
+  if (TWindow* old = client_->GetParent()) std::erase(ImplOf(*old).children, client_);
+  ImplOf(*client_).parent = this;
+  ImplOf(*this).children.push_back(client_);
   client_->Attr.Style = (client_->Attr.Style | WS_CHILD | WS_VISIBLE) & ~(WS_POPUP | WS_CAPTION);
 }
 
@@ -36,8 +36,8 @@ TFrameWindow::~TFrameWindow() = default;
 
 bool TFrameWindow::PerformCreate() {
   auto* frame = new QMainWindow(OwnerWidget(GetParent()), Qt::Window);
-  GetImpl().Attach(frame, frame);
-  frame->setWindowTitle(ToQString(GetImpl().title));
+  ImplOf(*this).Attach(frame, frame);
+  frame->setWindowTitle(ToQString(ImplOf(*this).title));
   if (Attr.X != CW_USEDEFAULT && Attr.Y != CW_USEDEFAULT) frame->move(Attr.X, Attr.Y);
   if (Attr.W != CW_USEDEFAULT && Attr.H != CW_USEDEFAULT) frame->resize(Attr.W, Attr.H);
   ShowMenu();
@@ -48,7 +48,7 @@ void TFrameWindow::SetupWindow() {
   TWindow::SetupWindow();
   QMainWindow* frame = MainWindow(*this);
   if (client_ == nullptr || !client_->IsWindow() || frame == nullptr) return;
-  frame->setCentralWidget(client_->GetImpl().widget);
+  frame->setCentralWidget(ImplOf(*client_).widget);
   if (shrinkToClient_ && client_->Attr.W != CW_USEDEFAULT && client_->Attr.H != CW_USEDEFAULT) {
     const int menuHeight =
         frame->menuWidget() != nullptr ? frame->menuWidget()->sizeHint().height() : 0;
@@ -69,7 +69,7 @@ void TFrameWindow::ShowMenu() {
     return;
   }
   auto* bar = new QMenuBar(frame);
-  menu_->GetImpl().Fill(bar, *this);
+  ImplOf(*menu_).Fill(bar, *this);
   frame->setMenuBar(bar);  // deletes the bar before it, with its menus
 }
 

@@ -3,8 +3,8 @@
 
 #include <QMenu>
 
-#include "platform/ui/MenuImpl.h"
-#include "platform/ui/QtText.h"
+#include "platform/ui/MenuImpl_p.h"
+#include "platform/ui/QtText_p.h"
 #include "platform/ui/TCommandEnabler.h"
 #include "platform/ui/TFrameWindow.h"
 #include "platform/ui/WindowMessages.h"
@@ -75,7 +75,7 @@ unsigned TMenu::GetMenuState(unsigned id) const {
 const TMenu::Impl::Item* TMenu::Impl::FindCommand(unsigned id) const {
   for (const Item& item : items) {
     if (item.popup) {
-      if (const Item* found = item.popup->GetImpl().FindCommand(id)) return found;
+      if (const Item* found = ImplOf(*item.popup).FindCommand(id)) return found;
     } else if (!item.separator && item.id == id) {
       return &item;
     }
@@ -91,7 +91,7 @@ void TMenu::Impl::Fill(QWidget* menu, TFrameWindow& frame) {
       menu->addAction(line);
     } else if (item.popup) {
       auto* popup = new QMenu(ToQString(item.text), menu);
-      Impl& sub = item.popup->GetImpl();
+      Impl& sub = ImplOf(*item.popup);
       QObject::connect(popup, &QMenu::aboutToShow, popup,
                        [&sub, &frame] { sub.RunEnablers(frame); });
       sub.Fill(popup, frame);

@@ -31,11 +31,11 @@ class TMenu {
   /// 0xFFFFFFFF when no item has the id.
   unsigned GetMenuState(unsigned id) const;
 
-  /// The items and their Qt actions; defined inside platform/ui only.
+  /// The items and their Qt actions; defined inside platform/ui only (MenuImpl_p.h).
   struct Impl;
-  Impl& GetImpl() const { return *impl_; }
 
  private:
+  friend Impl& ImplOf(const TMenu& menu);
   std::unique_ptr<Impl> impl_;
 };
 

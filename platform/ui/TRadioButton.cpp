@@ -2,7 +2,7 @@
 #include "platform/ui/TRadioButton.h"
 
 #include "platform/ui/TGroupBox.h"
-#include "platform/ui/WindowImpl.h"
+#include "platform/ui/WindowImpl_p.h"
 
 namespace platform {
 
@@ -16,7 +16,7 @@ TRadioButton::TRadioButton(TWindow* parent, int id, const char* text, int x, int
 bool TRadioButton::PerformCreate() {
   if (!TCheckBox::PerformCreate()) return false;
   if (GetGroup() == nullptr && IsFromResource()) {
-    const auto& controls = GetParent()->GetImpl().resourceControls;
+    const auto& controls = ImplOf(*GetParent()).resourceControls;
     const auto found = controls.find(GetId());
     if (found != controls.end() && found->second.groupId != -1) {
       SetGroup(dynamic_cast<TGroupBox*>(GetParent()->ChildWithId(found->second.groupId)));

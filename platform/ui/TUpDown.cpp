@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "platform/ui/EventBridge.h"
-#include "platform/ui/UpDownWidget.h"
-#include "platform/ui/WindowImpl.h"
+#include "platform/ui/EventBridge_p.h"
+#include "platform/ui/UpDownWidget_p.h"
+#include "platform/ui/WindowImpl_p.h"
 
 namespace platform {
 
@@ -32,8 +32,8 @@ void TUpDown::Step(int direction) {
   const int delta = upper_ >= lower_ ? direction : -direction;
   TUpDownNotify notify{GetId(), UDN_DELTAPOS, pos_, delta};
   TResult refused = 0;
-  const QPointer<QObject> alive(GetImpl().bridge.get());
-  GetImpl().NotifyParent(UDN_DELTAPOS, reinterpret_cast<std::intptr_t>(&notify), &refused);
+  const QPointer<QObject> alive(ImplOf(*this).bridge.get());
+  ImplOf(*this).NotifyParent(UDN_DELTAPOS, reinterpret_cast<std::intptr_t>(&notify), &refused);
   // The parent may have closed the dialog in its handler.
   if (alive && refused == 0) SetPos(pos_ + notify.Delta);
 }
@@ -43,9 +43,9 @@ bool TUpDown::CanBind(ControlKind kind) const { return kind == ControlKind::UpDo
 ControlKind TUpDown::KindMade() const { return ControlKind::UpDown; }
 
 void TUpDown::ConnectWidget() {
-  if (auto* widget = dynamic_cast<UpDownWidget*>(GetImpl().client.data())) {
+  if (auto* widget = dynamic_cast<UpDownWidget*>(ImplOf(*this).client.data())) {
     // The window lets go of the widget (and its bridge goes) before the window goes.
-    const QPointer<QObject> bound(GetImpl().bridge.get());
+    const QPointer<QObject> bound(ImplOf(*this).bridge.get());
     widget->SetOnStep([this, bound](int direction) {
       if (bound) Step(direction);
     });

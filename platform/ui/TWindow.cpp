@@ -10,13 +10,13 @@
 #include <cstring>
 
 #include "platform/Big5.h"
-#include "platform/ui/EventBridge.h"
+#include "platform/ui/EventBridge_p.h"
 #include "platform/ui/TCommandEnabler.h"
-#include "platform/ui/TimerQueue.h"
-#include "platform/ui/WidgetAccess.h"
+#include "platform/ui/TimerQueue_p.h"
+#include "platform/ui/WidgetAccess_p.h"
 #include "platform/ui/WindowApplication.h"
-#include "platform/ui/WindowCanvas.h"
-#include "platform/ui/WindowImpl.h"
+#include "platform/ui/WindowCanvas_p.h"
+#include "platform/ui/WindowImpl_p.h"
 
 namespace platform {
 namespace {

@@ -155,9 +155,9 @@ class TWindow {
   /// Checks `checkId` and unchecks the other buttons with ids from `firstId` to `lastId`.
   void CheckRadioButton(int firstId, int lastId, int checkId);
 
-  /// The Qt side; defined inside platform/ui only.
+  /// The Qt side; defined inside platform/ui only (WindowImpl_p.h, which gives platform's own
+  /// code and tests the way to it).
   struct Impl;
-  Impl& GetImpl() const { return *impl_; }
 
  protected:
   /// For a class that holds TWindow as a virtual base: the most derived class need not
@@ -171,6 +171,7 @@ class TWindow {
   virtual bool PerformCreate();
 
  private:
+  friend Impl& ImplOf(const TWindow& window);
   std::unique_ptr<Impl> impl_;
 };
 

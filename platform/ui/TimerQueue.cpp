@@ -1,5 +1,5 @@
 // Window timers: a list of due times on the program's tick, woken by one Qt timer.
-#include "platform/ui/TimerQueue.h"
+#include "platform/ui/TimerQueue_p.h"
 
 #include <QTimer>
 #include <algorithm>

@@ -1,5 +1,5 @@
 // The up-down control: two auto-repeating arrow buttons stacked.
-#include "platform/ui/UpDownWidget.h"
+#include "platform/ui/UpDownWidget_p.h"
 
 #include <QKeyEvent>
 #include <QToolButton>

@@ -1,5 +1,5 @@
 // Texts and check states of the Qt widgets behind the controls.
-#include "platform/ui/WidgetAccess.h"
+#include "platform/ui/WidgetAccess_p.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QVariant>
 
-#include "platform/ui/QtText.h"
+#include "platform/ui/QtText_p.h"
 #include "platform/ui/WindowMessages.h"
 
 namespace platform {

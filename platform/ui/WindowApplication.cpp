@@ -7,7 +7,7 @@
 #include <QScreen>
 
 #include "platform/MessageBox.h"
-#include "platform/draw/GuiApplication.h"
+#include "platform/draw/GuiApplication_p.h"
 #include "platform/ui/WindowMessageBox.h"
 
 namespace platform {

@@ -1,12 +1,12 @@
 // The canvas of a drawn window: validates the store, then copies it to the screen.
-#include "platform/ui/WindowCanvas.h"
+#include "platform/ui/WindowCanvas_p.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 
-#include "platform/ui/BackingStoreImpl.h"
-#include "platform/ui/WindowImpl.h"
+#include "platform/ui/BackingStoreImpl_p.h"
+#include "platform/ui/WindowImpl_p.h"
 
 namespace platform {
 
@@ -35,7 +35,7 @@ void WindowCanvas::paintEvent(QPaintEvent* event) {
     return;
   }
   owner_->Validate();
-  const QImage& image = owner_->store->GetImpl().image;
+  const QImage& image = ImplOf(*owner_->store).image;
   painter.fillRect(event->rect(), Qt::white);
   painter.drawImage(event->rect().topLeft(), image, event->rect());
 }

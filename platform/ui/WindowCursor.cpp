@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 
 #include "platform/ui/WindowApplication.h"
-#include "platform/ui/WindowImpl.h"
+#include "platform/ui/WindowImpl_p.h"
 
 namespace platform {
 namespace {

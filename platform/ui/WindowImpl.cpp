@@ -1,14 +1,14 @@
 // The Qt side of a window: binding to widgets, dispatch through the response table, the
 // canvas with its backing store and scroll bars, and painting into the store.
-#include "platform/ui/WindowImpl.h"
+#include "platform/ui/WindowImpl_p.h"
 
 #include <QGridLayout>
 #include <QVariant>
 
-#include "platform/ui/EventBridge.h"
+#include "platform/ui/EventBridge_p.h"
 #include "platform/ui/TCommandEnabler.h"
 #include "platform/ui/TUpDown.h"
-#include "platform/ui/WindowCanvas.h"
+#include "platform/ui/WindowCanvas_p.h"
 
 namespace platform {
 namespace {
@@ -48,7 +48,7 @@ TWindow* WindowOfWidget(const QWidget* widget) {
 
 QWidget* OwnerWidget(const TWindow* parent) {
   if (parent == nullptr || !parent->IsWindow()) return nullptr;
-  return parent->GetImpl().widget->window();
+  return ImplOf(*parent).widget->window();
 }
 
 TWindow::Impl::Impl(TWindow& owner, TWindow* parentWindow) : self(owner), parent(parentWindow) {}
@@ -147,7 +147,7 @@ bool TWindow::Impl::ChildNotify(int id, unsigned code, std::intptr_t lParam, TRe
 
 bool TWindow::Impl::NotifyParent(unsigned code, std::intptr_t lParam, TResult* result) {
   if (parent == nullptr) return false;
-  return parent->GetImpl().ChildNotify(self.GetId(), code, lParam, result);
+  return ImplOf(*parent).ChildNotify(self.GetId(), code, lParam, result);
 }
 
 void TWindow::Impl::Validate() {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/MessageBox.h"
-#include "platform/ui/QtText.h"
+#include "platform/ui/QtText_p.h"
 #include "platform/ui/WindowApplication.h"
 
 namespace platform {

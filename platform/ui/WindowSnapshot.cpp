@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <QString>
 
-#include "platform/ui/WindowImpl.h"
+#include "platform/ui/WindowImpl_p.h"
 
 namespace platform {
 
@@ -14,7 +14,7 @@ bool SaveWindowSnapshot(const TWindow& window, const char* utf8Path) {
   if (!window.IsWindow() || utf8Path == nullptr) return false;
   const QString path = QString::fromUtf8(utf8Path);
   QDir().mkpath(QFileInfo(path).absolutePath());
-  const QPixmap picture = window.GetImpl().widget->grab();
+  const QPixmap picture = ImplOf(window).widget->grab();
   return !picture.isNull() && picture.save(path, "PNG");
 }
 

@@ -1,14 +1,12 @@
 // Our BMP and GIF readers, and our BMP writer, against Qt's own image readers on the same
-// bytes. Built without the Big5 execution charset because it includes Qt.
+// bytes. Built without the Big5 execution charset because Qt's readers come with Qt's headers.
 #include <gtest/gtest.h>
 
-#include <QByteArray>
-#include <QImage>
-#include <QString>
 #include <string>
 #include <vector>
 
 #include "base/Memory.h"
+#include "platform/draw/tests/QtImageReader.h"
 #include "render/BaseImage.h"
 #include "render/BmpFile.h"
 #include "render/GifFile.h"
@@ -20,17 +18,13 @@
 namespace {
 
 Picture QtPicture(const std::string& bytes, const char* format) {
-  const QImage image =
-      QImage::fromData(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), format);
+  const platform::test::Image image = platform::test::ReadImageWithQt(bytes, format);
   Picture picture;
-  EXPECT_FALSE(image.isNull()) << "Qt cannot read it";
-  picture.width = image.width();
-  picture.height = image.height();
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) {
-      const QRgb c = image.pixel(x, y);
-      picture.pixels.push_back({qRed(c), qGreen(c), qBlue(c)});
-    }
+  EXPECT_FALSE(image.pixels.empty()) << "Qt cannot read it";
+  picture.width = image.width;
+  picture.height = image.height;
+  for (const platform::Colour c : image.pixels)
+    picture.pixels.push_back({int(c & 0xFF), int(c >> 8 & 0xFF), int(c >> 16 & 0xFF)});
   return picture;
 }
 

@@ -1,11 +1,6 @@
 // Keyboard and mouse input of the base window driven by Qt events as the desktop sends them:
 // key codes, whole Big5 characters, Ctrl+Tab, the focus dropping a half-typed character,
 // and mouse input in client-area coordinates with the capture rules.
-#include <QCoreApplication>
-#include <QFocusEvent>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <memory>
 #include <vector>
 

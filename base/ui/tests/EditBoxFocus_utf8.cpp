@@ -1,10 +1,6 @@
 // The edit box's selection as the desktop delivers focus and clicks (the focus of a click
 // arrives before the press), Enter in a progress window, and the focus of the question
 // dialog: Qt events sent to the widgets, Qt's focus read back.
-#include <QFocusEvent>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QMouseEvent>
 #include <fstream>
 #include <memory>
 #include <sstream>

@@ -1,15 +1,12 @@
 // Renders a text window with Chinese and Latin lines in its floating frame offscreen, into a
 // PNG file in the build tree for a person to look at; checks the frame's caption and style.
-#include <QDir>
-#include <QPixmap>
-#include <QString>
-#include <QWidget>
 #include <string>
 
 #include "base/ui/FloatingFrame.h"
 #include "base/ui/TextWindow.h"
 #include "platform/Big5.h"
 #include "platform/ui/MessageLoop.h"
+#include "platform/ui/WindowSnapshot.h"
 #include "platform/ui/tests/UiTestSupport.h"
 #include "render/FontTables.h"
 
@@ -50,12 +47,8 @@ TEST_F(TextWindowScreenshotTest, ATextWindowInItsFloatingFrame) {
   window->UpdateWindow();
   EXPECT_EQ(window->GetBarFlags(), TextWindow::kHorizontalBar | TextWindow::kVerticalBar);
 
-  QWidget* outer = test::OuterWidget(frame);
-  EXPECT_GE(outer->width(), 260);
-  const QPixmap shot = outer->grab();
-  ASSERT_FALSE(shot.isNull());
-  QDir().mkpath(QStringLiteral(ZV_SCREENSHOT_DIR));
-  EXPECT_TRUE(shot.save(QStringLiteral(ZV_SCREENSHOT_DIR "/text-window.png")));
+  EXPECT_GE(test::OuterWidget(frame)->width(), 260);
+  EXPECT_TRUE(SaveWindowSnapshot(frame, ZV_SCREENSHOT_DIR "/text-window.png"));
 }
 
 }  // namespace

@@ -1,8 +1,5 @@
 // The start of a program with windows: message boxes, the wait cursor, the pump of long
 // drawings and the desktop clipboard reach the window layer once the hooks are installed.
-#include <QClipboard>
-#include <QCursor>
-#include <QGuiApplication>
 #include <cstdlib>
 #include <optional>
 #include <string>

@@ -11,7 +11,7 @@
 #include <cmath>
 
 #include "platform/Big5.h"
-#include "platform/draw/GuiApplication.h"
+#include "platform/draw/GuiApplication_p.h"
 
 namespace platform {
 namespace {

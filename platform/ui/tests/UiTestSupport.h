@@ -1,23 +1,31 @@
 // Helpers of the window-layer tests: the application, a window that records its messages,
-// and the Qt widgets behind a window, to send them events as the desktop would.
+// and the Qt widgets behind a window, to send them events as the desktop would. The window
+// tests outside platform/ reach Qt's events, widgets and desktop services only through here.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QWidget>
 #include <string>
 #include <vector>
 
 #include "platform/ui/TWindow.h"
 #include "platform/ui/WindowApplication.h"
-#include "platform/ui/WindowImpl.h"
+#include "platform/ui/WindowImpl_p.h"
 
 namespace platform::test {
 
 /// The widget where a window's input arrives (the canvas of a drawn window).
-inline QWidget* ClientWidget(const TWindow& window) { return window.GetImpl().client; }
-inline QWidget* OuterWidget(const TWindow& window) { return window.GetImpl().widget; }
+inline QWidget* ClientWidget(const TWindow& window) { return ImplOf(window).client; }
+inline QWidget* OuterWidget(const TWindow& window) { return ImplOf(window).widget; }
 
 /// A top-level drawn window that records every message of the kinds it is asked to.
 class RecordingWindow : public TWindow {

@@ -122,7 +122,7 @@ TEST_F(WindowPaintTest, ScrollBarsReportActionsAndMoveOnlyWhereTheWindowSetsThem
   EXPECT_EQ(window_.SetScrollPos(SB_VERT, 30), 0);
   EXPECT_EQ(window_.GetScrollPos(SB_VERT), 20);  // kept in the range
   window_.SetScrollPos(SB_VERT, 5);
-  QScrollBar* bar = window_.GetImpl().bars[SB_VERT].widget;
+  QScrollBar* bar = ImplOf(window_).bars[SB_VERT].widget;
   ASSERT_TRUE(bar->isVisibleTo(test::OuterWidget(window_)));
 
   window_.messages.clear();

@@ -12,4 +12,6 @@ struct BackingStore::Impl {
   int dpi = 96;
 };
 
+inline BackingStore::Impl& ImplOf(const BackingStore& store) { return *store.impl_; }
+
 }  // namespace platform

@@ -100,6 +100,9 @@ struct TWindow::Impl {
   void ScrollAction(int kind, int action);
 };
 
+/// The Qt side of a window, for platform's own code and tests.
+inline TWindow::Impl& ImplOf(const TWindow& window) { return *window.impl_; }
+
 /// The window bound to a widget (null when none).
 TWindow* WindowOfWidget(const QWidget* widget);
 /// The top-level widget that a new top-level window should stay above (its parent's).

@@ -35,4 +35,6 @@ struct TMenu::Impl {
   const Item* FindCommand(unsigned id) const;
 };
 
+inline TMenu::Impl& ImplOf(const TMenu& menu) { return *menu.impl_; }
+
 }  // namespace platform

@@ -2,7 +2,7 @@
 // control, which sends no notification (Windows tells only of the user's changes).
 #pragma once
 
-#include "platform/ui/WindowImpl.h"
+#include "platform/ui/WindowImpl_p.h"
 
 namespace platform {
 

@@ -1,0 +1,29 @@
+# The checks of the layers: every header compiles alone (the target header_check), the lint's
+# own test on a scratch tree, and the link test of the programs without windows, whose names
+# the layer table (scripts/layers.txt) lists. Included after every folder's targets.
+
+include(${CMAKE_CURRENT_LIST_DIR}/HeaderCheck.cmake)
+
+find_program(ZV_BASH bash REQUIRED)
+
+add_test(NAME lint_self_test COMMAND ${ZV_BASH} ${CMAKE_SOURCE_DIR}/scripts/tests/lint-test)
+set_tests_properties(lint_self_test PROPERTIES LABELS lint)
+
+# The windowless programs of the table that the build makes so far.
+file(STRINGS ${CMAKE_SOURCE_DIR}/scripts/layers.txt program_lines REGEX "^program ")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/scripts/layers.txt)
+set(windowless_programs)
+foreach(line ${program_lines})
+  string(REGEX REPLACE "[ \t]+" ";" fields "${line}")
+  list(GET fields 1 name)
+  list(GET fields 2 kind)
+  if(kind STREQUAL "windowless" AND TARGET ${name})
+    list(APPEND windowless_programs "${name}=$<TARGET_FILE:${name}>")
+  endif()
+endforeach()
+if(TARGET platform_ui_tests)
+  add_test(NAME windowless_programs_link_no_widgets
+    COMMAND ${ZV_BASH} ${CMAKE_SOURCE_DIR}/scripts/tests/windowless-links
+            $<TARGET_FILE:platform_ui_tests> ${windowless_programs})
+  set_tests_properties(windowless_programs_link_no_widgets PROPERTIES LABELS lint)
+endif()
