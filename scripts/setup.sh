@@ -7,7 +7,7 @@ ZV_BUILD="$ZV_ROOT/build"
 
 ZV_PACKAGES=(
   # toolchain
-  g++ cmake ninja-build ccache pkg-config libgtest-dev
+  g++ cmake ninja-build ccache pkg-config libgtest-dev libbenchmark-dev
   # platform layer
   qt6-base-dev qt6-image-formats-plugins libxml2-dev
   # fonts the documents' face names map to
