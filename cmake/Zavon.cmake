@@ -30,6 +30,9 @@ endfunction()
 # Tests of the system's code compile with the Big5 execution charset; PLATFORM ones without.
 # A test file whose name ends in _utf8.cpp also compiles without it (it may use <chrono>).
 function(zv_tests label)
+  if(NOT ZV_TESTS)
+    return()
+  endif()
   cmake_parse_arguments(ARG "PLATFORM" "EXE" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   if(NOT sources)
@@ -66,7 +69,7 @@ endfunction()
 # One Google Benchmark executable, <folder>_bench in the build tree's bench/, from every .cpp
 # in <folder>/bench/; built when ZV_BENCHMARKS is on and never registered with CTest. Charsets
 # as in zv_tests. Build and run them in an optimised build of their own:
-#   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
+#   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_TESTS=OFF
 #   cmake --build build/release --target platform_bench
 #   build/release/bench/platform_bench
 # (--benchmark_filter=<regex> picks benchmarks; --benchmark_repetitions=5 steadies figures.)
