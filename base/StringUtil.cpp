@@ -38,10 +38,17 @@ bool IsDelimiter(const char* p, const char* delimiters) {
   return *p != '\0' && Big5View::CharLength(p) == 1 && std::strchr(delimiters, *p) != nullptr;
 }
 
-// Writes the digits of the value and a terminating zero; returns the end of the digits.
+// Bytes that the decimal digits of any value of T take, with a sign and a terminating zero.
+// The formats whose callers give no size ask this much room of them.
 template <typename T>
-char* WriteDigits(T value, char* out, int base = 10) {
-  char* end = std::to_chars(out, out + 24, value, base).ptr;
+constexpr std::size_t kDigitsRoom =
+    std::numeric_limits<T>::digits10 + 1 + std::numeric_limits<T>::is_signed + 1;
+
+// Writes the digits of the value and a terminating zero into `out`, which holds `size` bytes;
+// returns the end of the digits.
+template <typename T>
+char* WriteDigits(T value, char* out, std::size_t size, int base = 10) {
+  char* end = std::to_chars(out, out + size - 1, value, base).ptr;
   *end = '\0';
   return end;
 }
@@ -124,7 +131,7 @@ char* FormatHundredths(std::int32_t value, char* out) {
     *p++ = '-';
     magnitude = -magnitude;
   }
-  p = WriteDigits(magnitude / 100, p);
+  p = WriteDigits(magnitude / 100, p, kDigitsRoom<std::int64_t>);
   const auto decimals = static_cast<int>(magnitude % 100);
   *p++ = '.';
   *p++ = static_cast<char>('0' + decimals / 10);
@@ -157,7 +164,7 @@ std::int32_t ParseHundredths(const char* text) {
 
 char* FormatPaddedNumber(std::uint32_t value, char* out, int width, char pad) {
   char digits[16];
-  const auto length = static_cast<int>(WriteDigits(value, digits) - digits);
+  const auto length = static_cast<int>(WriteDigits(value, digits, sizeof digits) - digits);
   const int fill = width > length ? width - length : 0;
   std::memset(out, pad, static_cast<std::size_t>(fill));
   std::memcpy(out + fill, digits, static_cast<std::size_t>(length) + 1);
@@ -176,12 +183,12 @@ char* FormatWholeNumber(double value, char* out) {
     whole = std::numeric_limits<std::int64_t>::min();
   else
     whole = static_cast<std::int64_t>(std::trunc(value));
-  WriteDigits(whole, out);
+  WriteDigits(whole, out, kDigitsRoom<std::int64_t>);
   return out;
 }
 
 char* FormatHex(std::uint32_t value, char* out) {
-  char* end = WriteDigits(value, out, 16);
+  char* end = WriteDigits(value, out, kDigitsRoom<std::uint32_t>, 16);
   for (char* p = out; p != end; ++p) *p = UpperAscii(*p);
   return out;
 }

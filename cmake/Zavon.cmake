@@ -30,6 +30,9 @@ endfunction()
 # Tests of the system's code compile with the Big5 execution charset; PLATFORM ones without.
 # A test file whose name ends in _utf8.cpp also compiles without it (it may use <chrono>).
 function(zv_tests label)
+  if(NOT ZV_TESTS)
+    return()
+  endif()
   cmake_parse_arguments(ARG "PLATFORM" "EXE" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   if(NOT sources)
@@ -60,4 +63,32 @@ function(zv_tests label)
     DISCOVERY_TIMEOUT 120
     PROPERTIES LABELS ${label}
                ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZAVON_TEST=1")
+endfunction()
+
+# zv_benchmarks(<folder> [LIBS <targets>...] [PLATFORM])
+# One Google Benchmark executable, <folder>_bench in the build tree's bench/, from every .cpp
+# in <folder>/bench/; built when ZV_BENCHMARKS is on and never registered with CTest. Charsets
+# as in zv_tests. Build and run them in an optimised build of their own:
+#   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_TESTS=OFF
+#   cmake --build build/release --target platform_bench
+#   build/release/bench/platform_bench
+# (--benchmark_filter=<regex> picks benchmarks; --benchmark_repetitions=5 steadies figures.)
+function(zv_benchmarks folder)
+  if(NOT ZV_BENCHMARKS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "PLATFORM" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/bench/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  string(REPLACE "/" "_" exe "${folder}_bench")
+  add_executable(${exe} ${sources})
+  set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  target_compile_options(${exe} PRIVATE ${ZV_WARNINGS})
+  if(NOT ARG_PLATFORM)
+    target_compile_options(${exe} PRIVATE ${ZV_SYSTEM_CHARSET})
+  endif()
+  target_include_directories(${exe} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${exe} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()

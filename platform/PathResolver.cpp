@@ -153,8 +153,8 @@ std::string ResolveNative(std::string_view root, std::string_view rest) {
                                                : Join(root, rest);
   if (asWritten.empty() || Exists(asWritten)) return asWritten;
 
-  std::string current(root);
-  if (root.empty() && rest.front() == '/') current = "/";
+  std::string current =
+      root.empty() && rest.front() == '/' ? std::string(1, '/') : std::string(root);
   const bool trailingSlash = rest.size() > 1 && rest.back() == '/';
 
   std::vector<std::string_view> parts;

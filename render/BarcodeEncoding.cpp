@@ -192,7 +192,8 @@ bool EncodeInterleaved25(BarcodeLayout& out, int x, int y, int width, int height
   const int barHeight = height - textHeight;
   text = UpToZero(text);
   if (width <= 0 || barHeight <= 0 || text.empty() || !AllDigits(text)) return false;
-  const std::string digits = (text.size() % 2 ? "0" : "") + std::string(text);
+  // An odd count gets a leading zero, since the digits are coded in pairs.
+  const std::string digits = std::string(text.size() % 2, '0').append(text);
   // Each digit is 2 wide and 3 narrow elements; start and stop take 4 narrow units each.
   const long long units = static_cast<long long>(digits.size()) * 7 + 8;
   const int narrow = static_cast<int>(width / units);

@@ -7,7 +7,7 @@ ZV_BUILD="$ZV_ROOT/build"
 
 ZV_PACKAGES=(
   # toolchain
-  g++ cmake ninja-build ccache pkg-config libgtest-dev
+  g++ cmake ninja-build ccache pkg-config libgtest-dev libbenchmark-dev
   # the lint (scripts/lint)
   clang-format
   # platform layer

@@ -27,7 +27,7 @@ class FileTest : public ::testing::Test {
     return ErrorMessage(code, argument.c_str());
   }
   static std::string ReadAll(BaseFileIO& stream, std::int32_t n) {
-    std::string bytes(static_cast<std::size_t>(n), '\0');
+    std::string bytes(static_cast<std::size_t>(std::max(n, 0)), '\0');
     bytes.resize(static_cast<std::size_t>(stream.Read(bytes.data(), n)));
     return bytes;
   }

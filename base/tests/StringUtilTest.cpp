@@ -130,6 +130,11 @@ TEST(StringUtilTest, NumberFormats) {
   EXPECT_STREQ(out, "12345");
   EXPECT_EQ(FormatPaddedNumber(0, out, 2, ' '), out + 1);
   EXPECT_STREQ(out, " 0");
+  // The widest value fills every digit of the internal buffer, padded or not.
+  EXPECT_EQ(FormatPaddedNumber(UINT32_MAX, out, 0, ' '), out);
+  EXPECT_STREQ(out, "4294967295");
+  EXPECT_EQ(FormatPaddedNumber(UINT32_MAX, out, 12, '0'), out + 2);
+  EXPECT_STREQ(out, "004294967295");
 
   struct Whole {
     double value;
@@ -143,6 +148,7 @@ TEST(StringUtilTest, NumberFormats) {
   EXPECT_STREQ(FormatHex(0, out), "0");
   EXPECT_STREQ(FormatHex(255, out), "FF");
   EXPECT_STREQ(FormatHex(0xDEADBEEF, out), "DEADBEEF");
+  EXPECT_STREQ(FormatHex(UINT32_MAX, out), "FFFFFFFF");
   EXPECT_TRUE(IsHexText(""));
   EXPECT_TRUE(IsHexText("09afAF"));
   EXPECT_FALSE(IsHexText("0x1"));

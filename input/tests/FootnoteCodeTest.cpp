@@ -38,7 +38,8 @@ std::string Placements(int convention) {
       } else {
         std::snprintf(run, sizeof run, "%u-%u@%04X", first, last, firstCode);
       }
-      runs += (runs.empty() ? "" : ",") + std::string(run);
+      if (!runs.empty()) runs += ',';
+      runs += run;
       first = 0;
     };
     for (std::uint32_t n = 1; n <= 101; ++n) {

@@ -18,7 +18,10 @@ std::string ColourText(Colour colour) { return "0x" + Hex(colour, 6); }
 
 std::string Numbers(std::initializer_list<int> values) {
   std::string text;
-  for (const int value : values) text += " " + std::to_string(value);
+  for (const int value : values) {
+    text += ' ';
+    text += std::to_string(value);
+  }
   return text;
 }
 
@@ -40,7 +43,10 @@ std::string BrushText(const Brush& brush) {
     case BrushStyle::Pattern: break;
   }
   std::string text = "pattern " + ColourText(brush.colour) + " " + ColourText(brush.background);
-  for (const std::uint8_t row : brush.pattern) text += " " + Hex(row, 2);
+  for (const std::uint8_t row : brush.pattern) {
+    text += ' ';
+    text += Hex(row, 2);
+  }
   return text;
 }
 

@@ -41,7 +41,10 @@ class FontTablesFixture : public ::testing::Test {
   /// The names of a table, joined by '|'.
   static std::string Names(const FontTable& table) {
     std::string names;
-    for (int i = 0; i < table.Count(); ++i) names += (i ? "|" : "") + std::string(table.Name(i));
+    for (int i = 0; i < table.Count(); ++i) {
+      if (i > 0) names += '|';
+      names += table.Name(i);
+    }
     return names;
   }
 

@@ -98,7 +98,7 @@ TEST_F(GifFileTest, RowsEndingInsideAByteStartTheNextRowAtItsFirstBit) {
 
 TEST_F(GifFileTest, BlockStructure) {
   const std::string extension =
-      "!" + Bytes({0xF9, 4, 1, 0, 0, 0, 0}) + "!" + Bytes({0xFE, 3}) + "abc" + Bytes({0});
+      std::string("!") + Bytes({0xF9, 4, 1, 0, 0, 0, 0}) + "!" + Bytes({0xFE, 3}) + "abc" + Bytes({0});
   BaseImage image;
   // Extensions only: success without a raster.
   ASSERT_TRUE(Read(GifHead(4, 4, 2) + extension + ";", image));

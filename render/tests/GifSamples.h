@@ -76,7 +76,7 @@ inline std::string GifHead(int width, int height, int globalEntries) {
 
 /// An image descriptor (flags as given) and its image data.
 inline std::string GifImage(int width, int height, int flags, const std::string& data) {
-  return "," + Le16(0) + Le16(0) + Le16(width) + Le16(height) + Bytes({flags}) + data;
+  return std::string(",") + Le16(0) + Le16(0) + Le16(width) + Le16(height) + Bytes({flags}) + data;
 }
 
 /// A whole file of one image with a global table.

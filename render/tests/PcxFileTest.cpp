@@ -101,8 +101,8 @@ TEST_F(PcxFileTest, CorruptCopiesAreRefused) {
     std::string bytes;
     std::string message;
   } cases[] = {
-      {"maker byte", "\x0B" + good.substr(1), Message(ERR_BAD_FORMAT)},
-      {"not run-length coded", good.substr(0, 2) + "\x00" + good.substr(3),
+      {"maker byte", std::string("\x0B") + good.substr(1), Message(ERR_BAD_FORMAT)},
+      {"not run-length coded", good.substr(0, 2) + std::string(1, '\0') + good.substr(3),
        Message(ERR_BAD_FORMAT)},
       {"2 bits", Header(2, 1, 0, 0, 8, 1, 3) + line + line, Message(ERR_BAD_FORMAT)},
       {"8 bits in two planes", Header(8, 2, 0, 0, 8, 1, 9) + line, Message(ERR_BAD_FORMAT)},
