@@ -96,7 +96,9 @@ bool ResolveTarget(std::string path, Target& out) {
 // so that the whole temporary name stays a valid file name.
 std::string TempPrefix(const std::string& name) {
   const std::size_t room = kNameMax - 1 - (sizeof kMarker - 1) - kRandomLength;
-  return "." + name.substr(0, room) + kMarker;
+  std::string prefix(1, '.');
+  prefix.append(name, 0, room).append(kMarker);
+  return prefix;
 }
 
 bool IsTempName(const std::string& prefix, const char* entry) {
