@@ -13,11 +13,17 @@
 #include "platform/Big5.h"
 #include "platform/FileIO.h"
 #include "platform/FileSystem.h"
+#include "platform/StateReset.h"
 
 namespace {
 
 char gTempDirectory[PathSize] = "";
 std::uint16_t gUniqueCounter = 0;
+
+[[maybe_unused]] const bool kResetRegistered = platform::RegisterStateReset("temporary directory and unique names", [] {
+  gTempDirectory[0] = '\0';
+  gUniqueCounter = 0;
+});
 
 bool IsLead(char byte) { return platform::IsLeadByte(static_cast<unsigned char>(byte)); }
 

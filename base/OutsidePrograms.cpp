@@ -11,6 +11,7 @@
 #include "platform/Big5.h"
 #include "platform/FileSystem.h"
 #include "platform/Process.h"
+#include "platform/StateReset.h"
 
 namespace {
 
@@ -26,6 +27,9 @@ struct MailProgramSettings {
 };
 
 MailProgramSettings gMail;
+
+[[maybe_unused]] const bool kResetRegistered =
+    platform::RegisterStateReset("mail program settings", [] { gMail = MailProgramSettings(); });
 
 // Removes one final '\' (or '/'), never the second byte of a double-byte character.
 void RemoveFinalSeparator(char* path) {

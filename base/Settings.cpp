@@ -16,6 +16,7 @@
 #include "base/SystemInfoList.h"
 #include "platform/Big5.h"
 #include "platform/FileSystem.h"
+#include "platform/StateReset.h"
 
 namespace {
 
@@ -28,6 +29,8 @@ constexpr const char* kDefaultFileName = "zavon.ini";
 LinkList* gCache = nullptr;  // SystemInfoLists in file order; null when not loaded
 std::string gFileName = kDefaultFileName;
 bool gFlushRegistered = false;
+
+[[maybe_unused]] const bool kResetRegistered = platform::RegisterStateReset("settings cache", &ResetSettingsCache);
 
 std::string Cut(const char* text, std::size_t width) {
   const std::string_view view = text != nullptr ? text : "";

@@ -6,6 +6,7 @@
 
 #include "base/Settings.h"
 #include "base/StringUtil.h"
+#include "platform/StateReset.h"
 
 namespace {
 
@@ -21,6 +22,9 @@ struct FootnoteFont {
 
 FootnoteFont gChineseFont{"FootnoteFont", {}};
 FootnoteFont gEnglishFont{"FootnoteFonteng", {}};
+
+[[maybe_unused]] const bool kResetRegistered =
+    platform::RegisterStateReset("footnote fonts", &ResetInputAidSettings);
 
 bool ReadFlag(const char* section, const char* key) {
   bool flag = false;

@@ -8,6 +8,7 @@
 
 #include "base/Error.h"
 #include "base/SystemTimer.h"
+#include "platform/StateReset.h"
 #include "platform/ui/KeyState.h"
 #include "render/GDI.h"
 
@@ -27,6 +28,9 @@ constexpr int kPaintPageExtent = 20000;
 /// The Big5 lead byte waiting for its second byte. One for the program: the keyboard
 /// reaches one window at a time, and a change of focus drops it (EvFocus).
 int gPendingLead = 0;
+
+[[maybe_unused]] const bool kResetRegistered =
+    platform::RegisterStateReset("pending lead byte", [] { gPendingLead = 0; });
 
 bool IsCtrlDown() { return platform::GetKeyState(platform::VK_CONTROL) < 0; }
 
