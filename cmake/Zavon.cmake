@@ -26,7 +26,8 @@ function(zv_system_library name)
 endfunction()
 
 # zv_tests(<label> [EXE <name>] [LIBS <targets>...] [PLATFORM])
-# One GoogleTest executable from every .cpp in the folder's tests/, labelled <label>.
+# One GoogleTest executable from every .cpp in the folder's tests/, labelled <label>, on
+# testsupport's main: the program state is reset before each test (testsupport/).
 # Tests of the system's code compile with the Big5 execution charset; PLATFORM ones without.
 # A test file whose name ends in _utf8.cpp also compiles without it (it may use <chrono>).
 function(zv_tests label)
@@ -51,7 +52,7 @@ function(zv_tests label)
     endforeach()
   endif()
   target_include_directories(${exe} PRIVATE ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${exe} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${exe} PRIVATE ${ARG_LIBS} testsupport)
   target_compile_definitions(${exe} PRIVATE
     ZV_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
     ZV_SOURCE_DIR="${CMAKE_SOURCE_DIR}"

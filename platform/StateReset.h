@@ -2,7 +2,8 @@
 // one per owner, so that tests can return all of it to what a fresh process has.
 //
 // The file that owns the state registers its reset once, with a namespace-scope constant:
-//   [[maybe_unused]] const bool kReset = platform::RegisterStateReset("error slot", &ResetErrorSlot);
+//   [[maybe_unused]] const bool kResetRegistered =
+//       platform::RegisterStateReset("error slot", &ResetErrorSlot);
 // A reset is registered only when its file is linked, which is exactly when its state exists.
 #pragma once
 

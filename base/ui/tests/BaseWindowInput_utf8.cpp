@@ -12,7 +12,7 @@
 #include "base/KeyCode.h"
 #include "base/ui/BaseWindow.h"
 #include "base/ui/PumpMessages.h"
-#include "platform/ui/tests/UiTestSupport.h"
+#include "testsupport/ui/UiTestSupport.h"
 
 namespace {
 

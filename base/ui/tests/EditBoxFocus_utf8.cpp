@@ -15,7 +15,7 @@
 #include "base/ui/Prompts.h"
 #include "platform/ui/DialogResourceTable.h"
 #include "platform/ui/TDialog.h"
-#include "platform/ui/tests/UiTestSupport.h"
+#include "testsupport/ui/UiTestSupport.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "base/ui/TextWindow.h"
 #include "platform/Big5.h"
 #include "platform/ui/MessageLoop.h"
-#include "platform/ui/tests/UiTestSupport.h"
 #include "render/FontTables.h"
+#include "testsupport/ui/UiTestSupport.h"
 
 namespace {
 

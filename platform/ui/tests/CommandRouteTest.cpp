@@ -9,7 +9,7 @@
 #include "platform/ui/TCommandEnabler.h"
 #include "platform/ui/TFrameWindow.h"
 #include "platform/ui/TMenu.h"
-#include "platform/ui/tests/UiTestSupport.h"
+#include "testsupport/ui/UiTestSupport.h"
 
 namespace platform {
 namespace {

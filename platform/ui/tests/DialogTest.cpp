@@ -22,7 +22,7 @@
 #include "platform/ui/TRadioButton.h"
 #include "platform/ui/TStatic.h"
 #include "platform/ui/TUpDown.h"
-#include "platform/ui/tests/UiTestSupport.h"
+#include "testsupport/ui/UiTestSupport.h"
 
 namespace platform {
 namespace {

@@ -8,7 +8,7 @@
 #include <QWindow>
 
 #include "platform/ui/MessageLoop.h"
-#include "platform/ui/tests/UiTestSupport.h"
+#include "testsupport/ui/UiTestSupport.h"
 
 namespace platform {
 namespace {

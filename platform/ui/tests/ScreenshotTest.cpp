@@ -10,7 +10,7 @@
 #include "platform/ui/TDialog.h"
 #include "platform/ui/TFrameWindow.h"
 #include "platform/ui/TMenu.h"
-#include "platform/ui/tests/UiTestSupport.h"
+#include "testsupport/ui/UiTestSupport.h"
 
 namespace platform {
 namespace {

@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 
 #include "platform/ui/KeyState.h"
-#include "platform/ui/tests/UiTestSupport.h"
+#include "testsupport/ui/UiTestSupport.h"
 
 namespace platform {
 namespace {

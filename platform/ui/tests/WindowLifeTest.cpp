@@ -6,7 +6,7 @@
 #include <QGuiApplication>
 
 #include "platform/ui/TFloatingFrame.h"
-#include "platform/ui/tests/UiTestSupport.h"
+#include "testsupport/ui/UiTestSupport.h"
 
 namespace platform {
 namespace {

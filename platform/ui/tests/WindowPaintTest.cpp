@@ -5,7 +5,7 @@
 #include "platform/ui/BackingStore.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/TClientDC.h"
-#include "platform/ui/tests/UiTestSupport.h"
+#include "testsupport/ui/UiTestSupport.h"
 
 namespace platform {
 namespace {
