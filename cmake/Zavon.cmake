@@ -30,6 +30,8 @@ endfunction()
 # testsupport's main: the program state is reset before each test (testsupport/).
 # Tests of the system's code compile with the Big5 execution charset; PLATFORM ones without.
 # A test file whose name ends in _utf8.cpp also compiles without it (it may use <chrono>).
+# A test file whose name holds "Screenshot" writes its pictures only for the on-request
+# target `screenshots` (cmake --build build --target screenshots), into build/screenshots/.
 function(zv_tests label)
   cmake_parse_arguments(ARG "PLATFORM" "EXE" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
@@ -61,4 +63,21 @@ function(zv_tests label)
     DISCOVERY_TIMEOUT 120
     PROPERTIES LABELS ${label}
                ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZAVON_TEST=1")
+
+  set(shots ${sources})
+  list(FILTER shots INCLUDE REGEX "Screenshot[^/]*\\.cpp$")
+  if(shots)
+    if(NOT TARGET screenshots)
+      add_custom_target(screenshots)
+    endif()
+    set(dir ${CMAKE_BINARY_DIR}/screenshots)
+    add_custom_target(${exe}_screenshots
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+      COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ZV_SCREENSHOT_DIR=${dir}
+              $<TARGET_FILE:${exe}> --gtest_filter=*Screenshot*
+      DEPENDS ${exe}
+      COMMENT "Pictures of the ${label} tests in ${dir}"
+      VERBATIM)
+    add_dependencies(screenshots ${exe}_screenshots)
+  endif()
 endfunction()

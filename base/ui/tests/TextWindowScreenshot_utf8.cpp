@@ -1,6 +1,5 @@
-// Renders a text window with Chinese and Latin lines in its floating frame offscreen, into a
-// PNG file in the build tree for a person to look at; checks the frame's caption and style.
-#include <QDir>
+// Renders a text window with Chinese and Latin lines in its floating frame offscreen (on
+// request into a PNG file for a person to look at); checks the frame's caption and style.
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -11,6 +10,7 @@
 #include "platform/Big5.h"
 #include "platform/ui/MessageLoop.h"
 #include "render/FontTables.h"
+#include "testsupport/Screenshots.h"
 #include "testsupport/ui/UiTestSupport.h"
 
 namespace {
@@ -54,8 +54,10 @@ TEST_F(TextWindowScreenshotTest, ATextWindowInItsFloatingFrame) {
   EXPECT_GE(outer->width(), 260);
   const QPixmap shot = outer->grab();
   ASSERT_FALSE(shot.isNull());
-  QDir().mkpath(QStringLiteral(ZV_SCREENSHOT_DIR));
-  EXPECT_TRUE(shot.save(QStringLiteral(ZV_SCREENSHOT_DIR "/text-window.png")));
+  const std::string path = testsupport::ScreenshotPath("text-window.png");
+  if (!path.empty()) {
+    EXPECT_TRUE(shot.save(QString::fromStdString(path)));
+  }
 }
 
 }  // namespace
