@@ -1,9 +1,14 @@
 // The mouse cursor shape: a settable routine, empty until the window toolkit installs one.
 #include "base/CursorShape.h"
 
+#include "platform/StateReset.h"
+
 namespace {
 
 CursorShapeHook gCursorShapeHook = nullptr;
+
+[[maybe_unused]] const bool kResetRegistered =
+    platform::RegisterStateReset("cursor shape hook", [] { gCursorShapeHook = nullptr; });
 
 }  // namespace
 

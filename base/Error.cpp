@@ -9,6 +9,7 @@
 
 #include "platform/Big5.h"
 #include "platform/MessageBox.h"
+#include "platform/StateReset.h"
 
 namespace {
 
@@ -18,6 +19,9 @@ constexpr std::size_t kBufferSize = kTextLimit + 1;
 // Plain pointers on purpose: they outlive every static destructor that might still post.
 char* g_pending = nullptr;
 char* g_message = nullptr;
+
+[[maybe_unused]] const bool kResetRegistered =
+    platform::RegisterStateReset("error slot", &ResetErrorSlot);
 
 enum class Argument { Ignored, Appended, InFront, Formatted };
 

@@ -14,11 +14,18 @@
 #include "base/StringUtil.h"
 #include "platform/FileIO.h"
 #include "platform/FileSystem.h"
+#include "platform/StateReset.h"
 
 namespace {
 
 char gTempDirectory[PathSize] = "";
 std::uint16_t gUniqueCounter = 0;
+
+[[maybe_unused]] const bool kResetRegistered =
+    platform::RegisterStateReset("temporary directory and unique names", [] {
+      gTempDirectory[0] = '\0';
+      gUniqueCounter = 0;
+    });
 
 bool HasWildcard(const char* text) { return Big5View(text).FindFirstOf("*?") != Big5View::npos; }
 

@@ -10,6 +10,7 @@
 #include "base/StringUtil.h"
 #include "platform/FileSystem.h"
 #include "platform/Process.h"
+#include "platform/StateReset.h"
 
 namespace {
 
@@ -25,6 +26,9 @@ struct MailProgramSettings {
 };
 
 MailProgramSettings gMail;
+
+[[maybe_unused]] const bool kResetRegistered =
+    platform::RegisterStateReset("mail program settings", [] { gMail = MailProgramSettings(); });
 
 // Removes one final '\' (or '/'), never the second byte of a double-byte character.
 void RemoveFinalSeparator(char* path) {

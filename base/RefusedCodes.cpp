@@ -7,6 +7,7 @@
 #include "base/File.h"
 #include "base/FileUtil.h"
 #include "base/PathName.h"
+#include "platform/StateReset.h"
 
 namespace {
 
@@ -14,6 +15,9 @@ CodeList& InvalidCodes() {
   static CodeList list;
   return list;
 }
+
+[[maybe_unused]] const bool kResetRegistered =
+    platform::RegisterStateReset("refused codes", [] { InvalidCodes().DeleteAll(); });
 
 // Joins the codes read into ranges of consecutive codes.
 class RangeBuilder {

@@ -18,6 +18,7 @@
 #include "base/StringExtras.h"
 #include "base/SystemInfoList.h"
 #include "platform/FileSystem.h"
+#include "platform/StateReset.h"
 
 namespace {
 
@@ -29,6 +30,9 @@ constexpr const char* kDefaultFileName = "zavon.ini";
 LinkList* gCache = nullptr;  // SystemInfoLists in file order; null when not loaded
 std::string gFileName = kDefaultFileName;
 bool gFlushRegistered = false;
+
+[[maybe_unused]] const bool kResetRegistered =
+    platform::RegisterStateReset("settings cache", &ResetSettingsCache);
 
 std::string Cut(std::string_view text, std::size_t width) {
   return std::string(text.substr(0, Big5View(text).CutLength(width)));

@@ -26,9 +26,12 @@ function(zv_system_library name)
 endfunction()
 
 # zv_tests(<label> [EXE <name>] [LIBS <targets>...] [PLATFORM])
-# One GoogleTest executable from every .cpp in the folder's tests/, labelled <label>.
+# One GoogleTest executable from every .cpp in the folder's tests/, labelled <label>, on
+# testsupport's main: the program state is reset before each test (testsupport/).
 # Tests of the system's code compile with the Big5 execution charset; PLATFORM ones without.
 # A test file whose name ends in _utf8.cpp also compiles without it (it may use <chrono>).
+# A test file whose name holds "Screenshot" writes its pictures only for the on-request
+# target `screenshots` (cmake --build build --target screenshots), into build/screenshots/.
 function(zv_tests label)
   if(NOT ZV_TESTS)
     return()
@@ -54,7 +57,7 @@ function(zv_tests label)
     endforeach()
   endif()
   target_include_directories(${exe} PRIVATE ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${exe} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${exe} PRIVATE ${ARG_LIBS} testsupport)
   target_compile_definitions(${exe} PRIVATE
     ZV_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
     ZV_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
@@ -63,6 +66,23 @@ function(zv_tests label)
     DISCOVERY_TIMEOUT 120
     PROPERTIES LABELS ${label}
                ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZAVON_TEST=1")
+
+  set(shots ${sources})
+  list(FILTER shots INCLUDE REGEX "Screenshot[^/]*\\.cpp$")
+  if(shots)
+    if(NOT TARGET screenshots)
+      add_custom_target(screenshots)
+    endif()
+    set(dir ${CMAKE_BINARY_DIR}/screenshots)
+    add_custom_target(${exe}_screenshots
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+      COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ZV_SCREENSHOT_DIR=${dir}
+              $<TARGET_FILE:${exe}> --gtest_filter=*Screenshot*
+      DEPENDS ${exe}
+      COMMENT "Pictures of the ${label} tests in ${dir}"
+      VERBATIM)
+    add_dependencies(screenshots ${exe}_screenshots)
+  endif()
 endfunction()
 
 # zv_benchmarks(<folder> [LIBS <targets>...] [PLATFORM])

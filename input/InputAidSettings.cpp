@@ -8,6 +8,7 @@
 #include "base/Big5View.h"
 #include "base/Settings.h"
 #include "base/StringUtil.h"
+#include "platform/StateReset.h"
 
 namespace {
 
@@ -27,6 +28,9 @@ struct FootnoteFont {
 
 FootnoteFont gChineseFont{"FootnoteFont", {}};
 FootnoteFont gEnglishFont{"FootnoteFonteng", {}};
+
+[[maybe_unused]] const bool kResetRegistered =
+    platform::RegisterStateReset("footnote fonts", &ResetInputAidSettings);
 
 bool ReadFlag(const char* section, const char* key) {
   bool flag = false;

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "platform/Big5.h"
+#include "platform/StateReset.h"
 #include "platform/SystemDirectories_p.h"
 
 namespace platform {
@@ -354,6 +355,18 @@ void TakeForeignText(bool takeLock) {
     ReleaseLock(ignored);
   }
 }
+
+// A fresh process has registered no format, holds no lock and has no bridge.
+[[maybe_unused]] const bool kResetRegistered = RegisterStateReset("clipboard store", [] {
+  {
+    std::lock_guard<std::mutex> lock(Formats().mutex);
+    Formats().names.clear();
+    Formats().folded.clear();
+  }
+  ClipboardChange dropped;
+  ReleaseLock(dropped);
+  SetClipboardBridge({});
+});
 
 }  // namespace
 

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <mutex>
 
+#include "platform/StateReset.h"
+
 namespace platform {
 namespace {
 
@@ -121,6 +123,8 @@ TestClock& Frozen() {
   static TestClock clock;
   return clock;
 }
+
+[[maybe_unused]] const bool kResetRegistered = RegisterStateReset("test clock", &ResetTestClock);
 
 }  // namespace
 

@@ -19,12 +19,16 @@
 #include "platform/FileIO.h"
 #include "platform/FileTime_p.h"
 #include "platform/PathResolver_p.h"
+#include "platform/StateReset.h"
 #include "platform/SystemDirectories_p.h"
 
 namespace platform {
 namespace {
 
 std::atomic<std::uint32_t> gUniqueCounter{0};
+
+[[maybe_unused]] const bool kResetRegistered =
+    RegisterStateReset("file system caches", &ResetFileSystemCaches);
 
 std::string ParentOf(const std::string& nativePath) {
   const size_t slash = nativePath.find_last_of('/');

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/Big5.h"
+#include "platform/StateReset.h"
 
 namespace platform {
 namespace {
@@ -36,6 +37,9 @@ MessageBoxHook& CurrentHook() {
   static MessageBoxHook hook;
   return hook;
 }
+
+[[maybe_unused]] const bool kResetRegistered =
+    RegisterStateReset("message box hook", [] { CurrentHook() = nullptr; });
 
 }  // namespace
 

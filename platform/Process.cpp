@@ -14,6 +14,7 @@
 
 #include "platform/Big5.h"
 #include "platform/FileSystem.h"
+#include "platform/StateReset.h"
 
 extern char** environ;
 
@@ -30,6 +31,11 @@ Reaped& ReapedProcesses() {
   static Reaped reaped;
   return reaped;
 }
+
+[[maybe_unused]] const bool kResetRegistered = RegisterStateReset("reaped processes", [] {
+  std::lock_guard<std::mutex> lock(ReapedProcesses().mutex);
+  ReapedProcesses().status.clear();
+});
 
 int ExitCode(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
 

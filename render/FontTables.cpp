@@ -10,11 +10,15 @@
 #include "base/FileUtil.h"
 #include "input/InputAidSettings.h"
 #include "platform/FileSystem.h"
+#include "platform/StateReset.h"
 #include "platform/draw/FontCatalog.h"
 
 namespace {
 
 FontTables gTables;
+
+[[maybe_unused]] const bool kResetRegistered =
+    platform::RegisterStateReset("font tables", &ResetGraphics);
 
 bool IsVerticalVariant(const platform::FontFaceInfo& face) {
   return !face.name.empty() && face.name[0] == '@';

@@ -12,10 +12,11 @@
 #include "base/Error.h"
 #include "base/Geometry.h"
 #include "input/FootnoteCode.h"
+#include "platform/StateReset.h"
 #include "render/BaseImage.h"
 #include "render/Bounds.h"
-#include "render/FontWidths.h"
 #include "render/DashPattern.h"
+#include "render/FontWidths.h"
 #include "render/ImageData.h"
 #include "render/ImagePalette.h"
 #include "render/LineDrawing.h"
@@ -36,6 +37,12 @@ GDI::PumpHook gPumpHook = nullptr;
 // every GDI, as the phase it belongs to is carried by the caller.
 std::int16_t gDotCentreX = 0;
 std::int16_t gDotCentreY = 0;
+
+[[maybe_unused]] const bool kResetRegistered =
+    platform::RegisterStateReset("pump hook and dot centre", [] {
+      gPumpHook = nullptr;
+      gDotCentreX = gDotCentreY = 0;
+    });
 
 int Saturate(std::int64_t value) {
   return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),

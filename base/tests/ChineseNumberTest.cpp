@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "base/tests/Big5Print.h"
+#include "testsupport/Big5Print.h"
 
 namespace {
 

@@ -8,9 +8,10 @@
 #include <string>
 
 #include "base/Error.h"
-#include "base/tests/Big5Print.h"
-#include "base/tests/StreamScratch.h"
 #include "platform/ClipboardStore.h"
+#include "testsupport/Big5Print.h"
+#include "testsupport/TempDir.h"
+#include "testsupport/base/StreamTestSupport.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ class ClipboardTest : public ::testing::Test {
  protected:
   void SetUp() override {
     // Never the user's real clipboard: the store lives under XDG_RUNTIME_DIR.
-    setenv("XDG_RUNTIME_DIR", dir.path.c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", dir.path().c_str(), 1);
     ClearError();
   }
 
@@ -39,7 +40,7 @@ class ClipboardTest : public ::testing::Test {
     return bytes;
   }
 
-  ScratchDir dir;
+  platform::test::TempDir dir;
 };
 
 TEST_F(ClipboardTest, TwoFormatsInOneFlushReplaceTheContent) {

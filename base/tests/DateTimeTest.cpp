@@ -9,8 +9,8 @@
 #include <string>
 
 #include "base/StringList.h"
-#include "base/tests/Big5Print.h"
 #include "platform/Clock.h"
+#include "testsupport/Big5Print.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "Big5Print.h"
 #include "base/DocTitle.h"
 #include "base/Error.h"
 #include "base/FileUtil.h"
@@ -14,7 +13,8 @@
 #include "base/StringList.h"
 #include "platform/FileIO.h"
 #include "platform/FileSystem.h"
-#include "platform/tests/TempDir.h"
+#include "testsupport/Big5Print.h"
+#include "testsupport/TempDir.h"
 
 namespace {
 

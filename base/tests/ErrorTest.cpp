@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "Big5Print.h"
-#include "NothrowFailure.h"
 #include "base/Error.h"
 #include "platform/MessageBox.h"
+#include "testsupport/Big5Print.h"
+#include "testsupport/NothrowFailure.h"
 
 namespace {
 

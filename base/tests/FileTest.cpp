@@ -12,9 +12,10 @@
 #include "base/Error.h"
 #include "base/Memory.h"
 #include "base/StreamFile.h"
-#include "base/tests/Big5Print.h"
-#include "base/tests/StreamScratch.h"
 #include "platform/FileSystem.h"
+#include "testsupport/Big5Print.h"
+#include "testsupport/TempDir.h"
+#include "testsupport/base/StreamTestSupport.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ class FileTest : public ::testing::Test {
  protected:
   void SetUp() override { ClearError(); }
 
-  std::string Path(const char* leaf) const { return dir.Name(leaf); }
+  std::string Path(const char* leaf) const { return (dir / leaf); }
   static std::string ErrorText(int code, const std::string& argument) {
     return ErrorMessage(code, argument.c_str());
   }
@@ -44,7 +45,7 @@ class FileTest : public ::testing::Test {
     return bytes;
   }
 
-  ScratchDir dir;
+  platform::test::TempDir dir;
 };
 
 TEST_F(FileTest, SizesAroundTheBlockEdgeReadWhole) {

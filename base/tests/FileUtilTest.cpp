@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "Big5Print.h"
 #include "base/Error.h"
 #include "base/FileUtil.h"
 #include "base/PathName.h"
@@ -16,7 +15,8 @@
 #include "platform/Clock.h"
 #include "platform/FileIO.h"
 #include "platform/FileSystem.h"
-#include "platform/tests/TempDir.h"
+#include "testsupport/Big5Print.h"
+#include "testsupport/TempDir.h"
 
 namespace {
 

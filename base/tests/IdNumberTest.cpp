@@ -2,10 +2,10 @@
 // values that do not follow the alphabet.
 #include <gtest/gtest.h>
 
-#include "Big5Print.h"
 #include "base/Error.h"
 #include "base/IdNumber.h"
 #include "platform/Big5.h"
+#include "testsupport/Big5Print.h"
 
 namespace {
 

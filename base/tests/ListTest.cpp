@@ -7,10 +7,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "NothrowFailure.h"
 #include "base/DoubleLinkList.h"
 #include "base/Error.h"
 #include "base/LinkList.h"
+#include "testsupport/NothrowFailure.h"
 
 namespace {
 

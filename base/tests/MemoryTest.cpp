@@ -7,9 +7,9 @@
 #include <string>
 
 #include "base/Error.h"
-#include "base/tests/Big5Print.h"
-#include "base/tests/NothrowFailure.h"
-#include "base/tests/StreamScratch.h"
+#include "testsupport/Big5Print.h"
+#include "testsupport/NothrowFailure.h"
+#include "testsupport/base/StreamTestSupport.h"
 
 namespace {
 

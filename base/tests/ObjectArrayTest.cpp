@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "NothrowFailure.h"
 #include "base/Error.h"
 #include "base/ObjectArray.h"
+#include "testsupport/NothrowFailure.h"
 
 namespace {
 

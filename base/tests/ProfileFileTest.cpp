@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "Big5Print.h"
-#include "StreamScratch.h"
 #include "base/Error.h"
 #include "base/ProfileFile.h"
 #include "platform/FileIO.h"
 #include "platform/FileSystem.h"
+#include "testsupport/Big5Print.h"
+#include "testsupport/TempDir.h"
+#include "testsupport/base/StreamTestSupport.h"
 
 namespace {
 
@@ -24,8 +25,8 @@ class ProfileFileTest : public ::testing::Test {
     return out.data();
   }
 
-  ScratchDir dir;
-  std::string path = dir.Name("test.ini");
+  platform::test::TempDir dir;
+  std::string path = dir / "test.ini";
 };
 
 TEST_F(ProfileFileTest, ReadsTheFirstMatchWithoutCaseOrBlanks) {

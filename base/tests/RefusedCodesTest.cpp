@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "StreamScratch.h"
 #include "base/Error.h"
 #include "base/RefusedCodes.h"
+#include "testsupport/TempDir.h"
+#include "testsupport/base/StreamTestSupport.h"
 
 namespace {
 
@@ -24,14 +25,14 @@ std::string Codes(const std::vector<std::uint16_t>& codes) {
 class RefusedCodesTest : public ::testing::Test {
  protected:
   void SetUp() override { ClearError(); }
-  void TearDown() override { LoadInvalidCodes(dir.Name("none").c_str()); }
+  void TearDown() override { LoadInvalidCodes((dir / "none").c_str()); }
 
   void Load(const std::string& bytes) {
-    ASSERT_TRUE(WriteWholeFile(dir.Name("INVALID.DAT"), bytes));
-    LoadInvalidCodes(dir.path.c_str());
+    ASSERT_TRUE(WriteWholeFile(dir / "INVALID.DAT", bytes));
+    LoadInvalidCodes(dir.path().c_str());
   }
 
-  ScratchDir dir;
+  platform::test::TempDir dir;
 };
 
 TEST_F(RefusedCodesTest, ConsecutiveCodesFormRangesWithExactEdges) {
@@ -72,7 +73,7 @@ TEST_F(RefusedCodesTest, ReloadingReplacesTheTableAndAMissingFileEmptiesIt) {
   Load("\xA4");  // a single byte holds no code
   EXPECT_FALSE(IsInvalidCode(0xA441));
   Load(Codes({0xA441}));
-  LoadInvalidCodes(dir.Name("elsewhere").c_str());
+  LoadInvalidCodes((dir / "elsewhere").c_str());
   EXPECT_FALSE(IsInvalidCode(0xA441));
   EXPECT_FALSE(HasError());
 }

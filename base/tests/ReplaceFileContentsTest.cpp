@@ -9,19 +9,20 @@
 #include <vector>
 
 #include "base/Error.h"
-#include "base/tests/Big5Print.h"
-#include "base/tests/StreamScratch.h"
 #include "platform/FileSystem.h"
-#include "platform/tests/PosixSupport.h"
+#include "testsupport/Big5Print.h"
+#include "testsupport/PosixSupport.h"
+#include "testsupport/TempDir.h"
+#include "testsupport/base/StreamTestSupport.h"
 
 namespace {
 
 class ReplaceFileContentsTest : public ::testing::Test {
  protected:
   void SetUp() override { ClearError(); }
-  std::string Path(const char* leaf) const { return dir.Name(leaf); }
+  std::string Path(const char* leaf) const { return dir / leaf; }
 
-  ScratchDir dir;
+  platform::test::TempDir dir;
 };
 
 // A record format written front to back with the value helpers, then its count patched in
@@ -92,7 +93,7 @@ TEST_F(ReplaceFileContentsTest, AFullDiskKeepsTheOldFile) {
   const std::string content = Pattern(512 * 1024);
   const auto saveBeyond = [&](bool tmpfs) {
     return platform::test::RunInChild([&]() -> int {
-      const bool limited = tmpfs ? platform::test::MountSmallTmpfs(dir.path, 128 * 1024)
+      const bool limited = tmpfs ? platform::test::MountSmallTmpfs(dir.path(), 128 * 1024)
                                  : platform::test::LimitFileSize(128 * 1024);
       if (!limited) return kNoLimit;
       ClearError();

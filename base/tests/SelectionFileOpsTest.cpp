@@ -8,14 +8,15 @@
 #include <string_view>
 #include <vector>
 
-#include "Big5Print.h"
-#include "StreamScratch.h"
 #include "base/CursorShape.h"
 #include "base/Error.h"
 #include "base/SelectionFileOps.h"
 #include "base/StringList.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
+#include "testsupport/Big5Print.h"
+#include "testsupport/TempDir.h"
+#include "testsupport/base/StreamTestSupport.h"
 
 namespace {
 
@@ -40,11 +41,11 @@ class SelectionFileOpsTest : public ::testing::Test {
           answers.pop_front();
           return answer;
         });
-    for (const char* sub : {"src", "dst", "dst2", "del"}) platform::MakeDirectory(dir.Name(sub));
+    for (const char* sub : {"src", "dst", "dst2", "del"}) platform::MakeDirectory(dir / sub);
   }
   void TearDown() override { platform::SetMessageBoxHook(previousHook); }
 
-  std::string Path(const std::string& leaf) const { return dir.Name(leaf); }
+  std::string Path(const std::string& leaf) const { return dir / leaf; }
   void Put(const std::string& leaf, const std::string& content) {
     ASSERT_TRUE(WriteWholeFile(Path(leaf), content));
   }
@@ -71,7 +72,7 @@ class SelectionFileOpsTest : public ::testing::Test {
     return list;
   }
 
-  ScratchDir dir;
+  platform::test::TempDir dir;
   std::vector<Box> boxes;
   std::deque<int> answers;
   platform::MessageBoxHook previousHook;
@@ -212,17 +213,15 @@ TEST_F(SelectionFileOpsTest, DeletingShiftsAndDropsGenerations) {
   };
   for (const DeleteCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ScratchDir del;
-    for (const auto& [file, content] : c.before)
-      ASSERT_TRUE(WriteWholeFile(del.Name(file), content));
+    platform::test::TempDir del;
+    for (const auto& [file, content] : c.before) ASSERT_TRUE(WriteWholeFile(del / file, content));
     StringList selected;
     for (const char* item : c.selected) selected.Add(item);
     // The directory named twice, written two ways, is still shifted once.
-    const std::string directories = del.path + ";" + del.path + "/";
+    const std::string directories = del.path() + ";" + del.path() + "/";
     DeleteSelectedFilesByName(selected, directories.c_str(), "*.qel", c.limit);
     std::vector<std::pair<std::string, std::string>> after;
-    for (const std::string& name : del.List())
-      after.emplace_back(name, ReadWholeFile(del.Name(name)));
+    for (const std::string& name : del.List()) after.emplace_back(name, ReadWholeFile(del / name));
     EXPECT_EQ(after, c.after);
   }
 }

@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "Big5Print.h"
-#include "NothrowFailure.h"
-#include "StreamScratch.h"
 #include "base/Error.h"
 #include "base/ProfileFile.h"
 #include "base/Settings.h"
 #include "platform/FileSystem.h"
+#include "testsupport/Big5Print.h"
+#include "testsupport/NothrowFailure.h"
+#include "testsupport/TempDir.h"
+#include "testsupport/base/StreamTestSupport.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ class SettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ClearError();
-    setenv("ZAVON_WINDIR", dir.path.c_str(), 1);
+    setenv("ZAVON_WINDIR", dir.path().c_str(), 1);
     platform::ResetFileSystemCaches();
     ResetSettingsCache();
   }
@@ -53,8 +54,8 @@ class SettingsTest : public ::testing::Test {
     return out.data();
   }
 
-  ScratchDir dir;
-  std::string ini = dir.Name("zavon.ini");
+  platform::test::TempDir dir;
+  std::string ini = dir / "zavon.ini";
 };
 
 TEST_F(SettingsTest, LoadsSectionsAndKeysExactlyAsWritten) {
@@ -246,8 +247,8 @@ TEST_F(SettingsTest, FileNameMatchesWithoutCaseAndNewFilesTakeTheNameAsSet) {
 TEST_F(SettingsTest, SettingTheFileNameFlushesFirst) {
   char path[512];
   ASSERT_TRUE(SettingsFilePath(path, sizeof path));
-  EXPECT_EQ(std::string(path), dir.path + "/zavon.ini");
-  EXPECT_FALSE(SettingsFilePath(path, static_cast<int>(dir.path.size()) + 5));
+  EXPECT_EQ(std::string(path), dir.path() + "/zavon.ini");
+  EXPECT_FALSE(SettingsFilePath(path, static_cast<int>(dir.path().size()) + 5));
   EXPECT_STREQ(path, "");
 
   EXPECT_TRUE(SetSetting("A", "x", "1"));
@@ -255,7 +256,7 @@ TEST_F(SettingsTest, SettingTheFileNameFlushesFirst) {
   EXPECT_EQ(ReadWholeFile(ini), "[A]\r\nx=1\r\n");
   EXPECT_EQ(Get("A", "x"), "<absent>");
   ASSERT_TRUE(SettingsFilePath(path, sizeof path));
-  EXPECT_EQ(std::string(path), dir.path + "/OTHER.INI");
+  EXPECT_EQ(std::string(path), dir.path() + "/OTHER.INI");
 
   SetSettingsFileName(nullptr);
   EXPECT_EQ(Get("A", "x"), "1");

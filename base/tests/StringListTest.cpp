@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "Big5Print.h"
-#include "NothrowFailure.h"
 #include "base/Error.h"
 #include "base/ListString.h"
 #include "base/StringList.h"
+#include "testsupport/Big5Print.h"
+#include "testsupport/NothrowFailure.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "Big5Print.h"
 #include "base/StringUtil.h"
+#include "testsupport/Big5Print.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "base/Big5View.h"
 #include "base/Error.h"
 #include "base/SystemTimer.h"
+#include "platform/StateReset.h"
 #include "platform/ui/KeyState.h"
 #include "render/GDI.h"
 
@@ -28,6 +29,9 @@ constexpr int kPaintPageExtent = 20000;
 /// The Big5 lead byte waiting for its second byte, 0 for none. One for the program: the
 /// keyboard reaches one window at a time, and a change of focus drops it (EvFocus).
 int gPendingLead = 0;
+
+[[maybe_unused]] const bool kResetRegistered =
+    platform::RegisterStateReset("pending lead byte", [] { gPendingLead = 0; });
 
 bool IsCtrlDown() { return platform::GetKeyState(platform::VK_CONTROL) < 0; }
 

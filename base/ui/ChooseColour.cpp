@@ -5,6 +5,7 @@
 
 #include "base/Error.h"
 #include "platform/MessageBox.h"
+#include "platform/StateReset.h"
 #include "platform/ui/TChooseColorDialog.h"
 
 namespace {
@@ -20,6 +21,9 @@ std::array<platform::Colour, 16>& CustomColours() {
   static std::array<platform::Colour, 16> colours = StartColours();
   return colours;
 }
+
+[[maybe_unused]] const bool kResetRegistered =
+    platform::RegisterStateReset("custom colours", &ResetCustomColours);
 
 }  // namespace
 

@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "base/Settings.h"
-#include "base/tests/StreamScratch.h"
 #include "input/InputAidSettings.h"
 #include "platform/FileSystem.h"
+#include "testsupport/TempDir.h"
+#include "testsupport/base/StreamTestSupport.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ struct FakeTable {
 class InputAidSettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("ZAVON_WINDIR", dir.path.c_str(), 1);
+    setenv("ZAVON_WINDIR", dir.path().c_str(), 1);
     platform::ResetFileSystemCaches();
     ResetSettingsCache();
     ResetInputAidSettings();
@@ -42,13 +43,13 @@ class InputAidSettingsTest : public ::testing::Test {
 
   /// Replaces the settings file and makes the cache read it again.
   void WriteIni(const std::string& text) {
-    ASSERT_TRUE(WriteWholeFile(dir.Name("zavon.ini"), text));
+    ASSERT_TRUE(WriteWholeFile(dir / "zavon.ini", text));
     ResetSettingsCache();
   }
 
   void UseTables() { SetFootnoteFontTables(chinese.View(), allFonts.View()); }
 
-  ScratchDir dir;
+  platform::test::TempDir dir;
   FakeTable chinese{{"細明體", "標楷體", "華康外字", "中國外字"}, 1};
   FakeTable allFonts{{"Arial", "Times New Roman", "外字集", "Courier New"}, 3};
 };
@@ -150,7 +151,7 @@ TEST_F(InputAidSettingsTest, SetFontIndexIsAnsweredWithoutReadingTheFile) {
   EXPECT_EQ(GetFootnoteFontIndex(), 0);
   EXPECT_EQ(GetFootnoteFontEngIndex(), 1);
   ASSERT_TRUE(FlushSettings());
-  EXPECT_EQ(ReadWholeFile(dir.Name("zavon.ini")),
+  EXPECT_EQ(ReadWholeFile(dir / "zavon.ini"),
             "[SpecialCode]\r\nFootnoteFont=華康外字\r\nFootnoteFonteng=Arial\r\n");
 }
 
@@ -173,7 +174,7 @@ TEST_F(InputAidSettingsTest, WhatTheSettersStoreTheReadersReadAfterAFlush) {
     EXPECT_EQ(GetFootnoteFontIndex(), flag ? 0 : 3);
     EXPECT_EQ(GetFootnoteFontEngIndex(), flag ? 1 : 0);
   }
-  EXPECT_EQ(ReadWholeFile(dir.Name("zavon.ini")),
+  EXPECT_EQ(ReadWholeFile(dir / "zavon.ini"),
             "[ZVOpenSave]\r\nOpenSaveFlag=0\r\n"
             "[SpecialCode]\r\nFootnoteFixFont=0\r\nFootnoteFixFonteng=1\r\n"
             "FootnoteFont=中國外字\r\nFootnoteFonteng=Arial\r\n");

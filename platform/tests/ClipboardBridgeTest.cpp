@@ -3,35 +3,24 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/ClipboardStore.h"
 #include "platform/FileSystem.h"
-#include "platform/tests/TempDir.h"
+#include "testsupport/TempDir.h"
 
 namespace platform {
 namespace {
 
 class ClipboardBridgeTest : public ::testing::Test {
  protected:
+  // The state reset before each test removes the bridge, lets the store go and puts the
+  // environment back.
   void SetUp() override {
     ASSERT_FALSE(dir_.path().empty());
-    if (const char* runtime = getenv("XDG_RUNTIME_DIR")) savedRuntime_ = runtime;
     setenv("XDG_RUNTIME_DIR", dir_.path().c_str(), 1);
-    ResetFileSystemCaches();
     frame_ = RegisterClipboardFormat("ZAVON Frame Text");
-  }
-  void TearDown() override {
-    SetClipboardBridge({});
-    ClipboardClose();
-    if (savedRuntime_) {
-      setenv("XDG_RUNTIME_DIR", savedRuntime_->c_str(), 1);
-    } else {
-      unsetenv("XDG_RUNTIME_DIR");
-    }
-    ResetFileSystemCaches();
   }
 
   // Puts the formats as one write, without the bridge.
@@ -51,7 +40,6 @@ class ClipboardBridgeTest : public ::testing::Test {
   }
 
   test::TempDir dir_;
-  std::optional<std::string> savedRuntime_;
   unsigned frame_ = 0;
 };
 

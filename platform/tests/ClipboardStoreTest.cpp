@@ -20,28 +20,10 @@
 
 #include "platform/FileSystem.h"
 #include "platform/Process.h"
+#include "testsupport/TempDir.h"
 
 namespace platform {
 namespace {
-
-// Removes a directory tree made by the test (no symbolic links are followed).
-void RemoveTree(const std::string& path) {
-  if (DIR* dir = opendir(path.c_str())) {
-    while (const dirent* entry = readdir(dir)) {
-      const std::string name = entry->d_name;
-      if (name == "." || name == "..") continue;
-      const std::string child = path + "/" + name;
-      struct stat info {};
-      if (lstat(child.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
-        RemoveTree(child);
-      } else {
-        unlink(child.c_str());
-      }
-    }
-    closedir(dir);
-  }
-  rmdir(path.c_str());
-}
 
 std::vector<std::string> ListNames(const std::string& path) {
   std::vector<std::string> names;
@@ -57,39 +39,14 @@ std::vector<std::string> ListNames(const std::string& path) {
 
 class ClipboardStoreTest : public ::testing::Test {
  protected:
+  // The state reset before each test puts the environment back and empties the caches.
   void SetUp() override {
-    const char* base = std::getenv("TMPDIR");
-    baseTmp_ = base != nullptr ? base : "";
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    hadRuntime_ = runtime != nullptr;
-    if (hadRuntime_) oldRuntime_ = runtime;
-
-    std::string pattern = (baseTmp_.empty() ? std::string("/tmp") : baseTmp_) +
-                          "/zv-clipboard-test-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
+    ASSERT_FALSE(root_.empty());
     ASSERT_EQ(mkdir((root_ + "/runtime").c_str(), 0700), 0);
     ASSERT_EQ(mkdir((root_ + "/tmp").c_str(), 0700), 0);
     setenv("XDG_RUNTIME_DIR", (root_ + "/runtime").c_str(), 1);
     setenv("TMPDIR", (root_ + "/tmp").c_str(), 1);
-    ResetFileSystemCaches();
     store_ = root_ + "/runtime/zavon/clipboard";
-  }
-
-  void TearDown() override {
-    ClipboardClose();
-    if (baseTmp_.empty()) {
-      unsetenv("TMPDIR");
-    } else {
-      setenv("TMPDIR", baseTmp_.c_str(), 1);
-    }
-    if (hadRuntime_) {
-      setenv("XDG_RUNTIME_DIR", oldRuntime_.c_str(), 1);
-    } else {
-      unsetenv("XDG_RUNTIME_DIR");
-    }
-    ResetFileSystemCaches();
-    RemoveTree(root_);
   }
 
   static std::string ReadFile(const std::string& path) {
@@ -99,11 +56,9 @@ class ClipboardStoreTest : public ::testing::Test {
     return text.str();
   }
 
-  std::string root_;
+  test::TempDir temp_;
+  const std::string root_ = temp_.path();
   std::string store_;
-  std::string baseTmp_;
-  std::string oldRuntime_;
-  bool hadRuntime_ = false;
 };
 
 // ---- Format registration -------------------------------------------------------------------

@@ -47,12 +47,14 @@ class ClockTest : public ::testing::Test {
 };
 
 TEST_F(ClockTest, NowIsTheLocalTime) {
-  const time_t before = time(nullptr);
+  // Not time(): it reads a coarse clock that may still show the second before.
+  timespec before{}, after{};
+  clock_gettime(CLOCK_REALTIME, &before);
   const DateTime now = Now();
-  const time_t after = time(nullptr);
-  if (before != after) GTEST_SKIP() << "the second changed during the test";
+  clock_gettime(CLOCK_REALTIME, &after);
+  if (before.tv_sec != after.tv_sec) GTEST_SKIP() << "the second changed during the test";
   tm local{};
-  localtime_r(&before, &local);
+  localtime_r(&before.tv_sec, &local);
   ExpectDateTime(now, local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
                  local.tm_min, local.tm_sec, now.hundredths, local.tm_wday);
   EXPECT_GE(now.hundredths, 0);

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "platform/FileSystem.h"
-#include "platform/tests/TempDir.h"
+#include "testsupport/TempDir.h"
 
 namespace platform {
 namespace {

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "platform/FileIO.h"
-#include "platform/tests/TempDir.h"
+#include "testsupport/TempDir.h"
 
 namespace platform {
 namespace {

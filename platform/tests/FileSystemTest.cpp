@@ -17,7 +17,7 @@
 
 #include "platform/Big5.h"
 #include "platform/FileIO.h"
-#include "platform/tests/TempDir.h"
+#include "testsupport/TempDir.h"
 
 namespace platform {
 namespace {

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "testsupport/TempDir.h"
+
 namespace platform {
 namespace {
 
@@ -98,19 +100,7 @@ TEST(SplitCommandLineTest, StopsAtATerminatingZero) {
 
 class ProcessTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base != nullptr && base[0] != '\0' ? base : "/tmp") +
-                          "/zv-process-test-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    // Only files this test made live here.
-    const std::vector<std::string> names = {"argv", "go", "pwned", "pwned2", "pwned3"};
-    for (const std::string& name : names) unlink((dir_ + "/" + name).c_str());
-    rmdir(dir_.c_str());
-  }
+  void SetUp() override { ASSERT_FALSE(dir_.empty()); }
 
   static std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -124,7 +114,8 @@ class ProcessTest : public ::testing::Test {
     return stat((dir_ + "/" + name).c_str(), &info) == 0;
   }
 
-  std::string dir_;
+  test::TempDir temp_;
+  const std::string dir_ = temp_.path();
 };
 
 TEST_F(ProcessTest, RunReturnsTheExitCode) {

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/ClipboardStore.h"
+#include "platform/StateReset.h"
 #include "platform/ui/QtText_p.h"
 #include "platform/ui/WindowApplication.h"
 
@@ -35,6 +36,15 @@ bool& Installed() {
   static bool installed = false;
   return installed;
 }
+
+[[maybe_unused]] const bool kResetRegistered = RegisterStateReset("desktop clipboard", [] {
+  DesktopChoice().reset();
+  TakenText().clear();
+  Installed() = false;
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    QGuiApplication::clipboard()->clear();
+  }
+});
 
 // The plain text another program has put on the desktop's clipboard; null when ours is
 // there or no text.

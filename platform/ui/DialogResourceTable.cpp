@@ -5,6 +5,8 @@
 #include <memory>
 #include <utility>
 
+#include "platform/StateReset.h"
+
 namespace platform {
 namespace {
 
@@ -12,6 +14,9 @@ std::map<int, std::unique_ptr<DialogResource>>& Resources() {
   static std::map<int, std::unique_ptr<DialogResource>> resources;
   return resources;
 }
+
+[[maybe_unused]] const bool kResetRegistered =
+    RegisterStateReset("dialog resources", [] { Resources().clear(); });
 
 }  // namespace
 

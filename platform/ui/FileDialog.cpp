@@ -7,6 +7,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
+#include "platform/StateReset.h"
 #include "platform/ui/QtText_p.h"
 #include "platform/ui/WindowApplication.h"
 #include "platform/ui/WindowImpl_p.h"
@@ -18,6 +19,9 @@ FileDialog::ExecuteHook& Hook() {
   static FileDialog::ExecuteHook hook;
   return hook;
 }
+
+[[maybe_unused]] const bool kResetRegistered =
+    RegisterStateReset("file dialog execute hook", [] { Hook() = nullptr; });
 
 // "Text|*.txt;*.doc|All|*.*" as Qt's name filters "Text (*.txt *.doc)", "All (*.*)". The
 // patterns go last in parentheses, where Qt looks for them, even when the description holds

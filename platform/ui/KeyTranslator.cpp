@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/Big5.h"
+#include "platform/StateReset.h"
 #include "platform/ui/QtText_p.h"
 #include "platform/ui/WindowMessages.h"
 
@@ -241,6 +242,9 @@ InputState& LatestInput() {
   static InputState state;
   return state;
 }
+
+[[maybe_unused]] const bool kResetRegistered =
+    RegisterStateReset("latest input", [] { LatestInput() = InputState{}; });
 
 }  // namespace
 

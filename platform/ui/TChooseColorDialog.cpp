@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/MessageBox.h"
+#include "platform/StateReset.h"
 #include "platform/ui/QtText_p.h"
 #include "platform/ui/WindowApplication.h"
 #include "platform/ui/WindowImpl_p.h"
@@ -18,6 +19,9 @@ TChooseColorDialog::ExecuteHook& Hook() {
   static TChooseColorDialog::ExecuteHook hook;
   return hook;
 }
+
+[[maybe_unused]] const bool kResetRegistered =
+    RegisterStateReset("colour dialog execute hook", [] { Hook() = nullptr; });
 
 QColor ToQColor(Colour colour) {
   return QColor(static_cast<int>(colour & 0xFF), static_cast<int>(colour >> 8 & 0xFF),

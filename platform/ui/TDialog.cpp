@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/StateReset.h"
 #include "platform/ui/DialogBuilder_p.h"
 #include "platform/ui/DialogResourceTable.h"
 #include "platform/ui/DialogWidget_p.h"
@@ -27,6 +28,9 @@ TDialog::ExecuteHook& Hook() {
   static TDialog::ExecuteHook hook;
   return hook;
 }
+
+[[maybe_unused]] const bool kResetRegistered =
+    RegisterStateReset("dialog execute hook", [] { Hook() = nullptr; });
 
 // The window object of a resource control that the dialog's class did not make.
 TWindow* MakeControl(TDialog* dialog, int id, ControlKind kind) {

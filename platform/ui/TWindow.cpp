@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "platform/Big5.h"
+#include "platform/StateReset.h"
 #include "platform/ui/EventBridge_p.h"
 #include "platform/ui/TCommandEnabler.h"
 #include "platform/ui/TimerQueue_p.h"
@@ -22,6 +23,9 @@ namespace platform {
 namespace {
 
 TWindow* gCapture = nullptr;
+
+[[maybe_unused]] const bool kResetRegistered =
+    RegisterStateReset("mouse capture", [] { gCapture = nullptr; });
 
 Qt::WindowFlags TopLevelFlags(unsigned style) {
   Qt::WindowFlags flags = Qt::Window;

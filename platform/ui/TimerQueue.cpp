@@ -1,11 +1,13 @@
 // Window timers: a list of due times on the program's tick, woken by one Qt timer.
 #include "platform/ui/TimerQueue_p.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <algorithm>
 #include <limits>
 
 #include "platform/Clock.h"
+#include "platform/StateReset.h"
 #include "platform/ui/TWindow.h"
 #include "platform/ui/WindowMessages.h"
 
@@ -16,6 +18,11 @@ namespace {
 std::int32_t Until(std::uint32_t due, std::uint32_t now) {
   return static_cast<std::int32_t>(due - now);
 }
+
+// Timers need the application; without one there is no queue to clear.
+[[maybe_unused]] const bool kResetRegistered = RegisterStateReset("window timers", [] {
+  if (QCoreApplication::instance() != nullptr) TimerQueue::Instance().Clear();
+});
 
 }  // namespace
 
@@ -47,6 +54,11 @@ bool TimerQueue::Kill(TWindow* window, unsigned id) {
   if (found == entries_.end()) return false;
   entries_.erase(found);
   return true;
+}
+
+void TimerQueue::Clear() {
+  entries_.clear();
+  wakeUp_->stop();
 }
 
 void TimerQueue::KillAll(TWindow* window) {

@@ -21,6 +21,8 @@ class TimerQueue {
   bool Kill(TWindow* window, unsigned id);
   void KillAll(TWindow* window);
   bool Has(const TWindow* window, unsigned id) const;
+  /// Forgets every timer (the state reset of tests).
+  void Clear();
 
   /// Sends WM_TIMER for every timer that is due, in the order the timers were set; each
   /// next period counts from now. A timer killed or set by a handler meanwhile is skipped.

@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 
+#include "platform/StateReset.h"
 #include "platform/ui/WindowApplication.h"
 #include "platform/ui/WindowImpl_p.h"
 
@@ -11,6 +12,11 @@ namespace platform {
 namespace {
 
 bool gOverridden = false;
+
+[[maybe_unused]] const bool kResetRegistered = RegisterStateReset("application cursor", [] {
+  if (gOverridden) QGuiApplication::restoreOverrideCursor();
+  gOverridden = false;
+});
 
 }  // namespace
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "platform/draw/RasterDevice.h"
-#include "platform/tests/TempDir.h"
-#include "platform/tests/ToolRunner.h"
 #include "render/Barcode.h"
 #include "render/GDI.h"
+#include "testsupport/TempDir.h"
+#include "testsupport/ToolRunner.h"
 
 namespace {
 

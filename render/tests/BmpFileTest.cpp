@@ -9,11 +9,11 @@
 
 #include "base/Error.h"
 #include "base/Memory.h"
-#include "base/tests/Big5Print.h"
 #include "render/BmpFile.h"
 #include "render/ImagePalette.h"
-#include "render/tests/BmpSamples.h"
-#include "render/tests/ImageTestUtil.h"
+#include "testsupport/Big5Print.h"
+#include "testsupport/render/BmpSamples.h"
+#include "testsupport/render/ImageTestUtil.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/Memory.h"
-#include "base/tests/Big5Print.h"
+#include "testsupport/Big5Print.h"
 
 namespace {
 

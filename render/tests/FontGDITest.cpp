@@ -12,7 +12,7 @@
 #include "base/Settings.h"
 #include "platform/draw/RasterDevice.h"
 #include "platform/draw/RecordingDevice.h"
-#include "render/tests/FontTestSupport.h"
+#include "testsupport/render/FontTestSupport.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "render/tests/FontTestSupport.h"
+#include "testsupport/render/FontTestSupport.h"
 
 namespace {
 

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "base/FileUtil.h"
+#include "base/Settings.h"
 #include "base/StringUtil.h"
-#include "base/tests/Big5Print.h"
+#include "input/InputAidSettings.h"
 #include "platform/FileSystem.h"
-#include "render/tests/FontTestSupport.h"
+#include "testsupport/Big5Print.h"
+#include "testsupport/render/FontTestSupport.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "render/FontAttr.h"
-#include "render/tests/FontTestSupport.h"
+#include "testsupport/render/FontTestSupport.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 
 #include "platform/draw/PdfDevice.h"
 #include "platform/draw/RasterDevice.h"
-#include "platform/draw/tests/PdfPages.h"
-#include "platform/tests/TempDir.h"
-#include "platform/tests/ToolRunner.h"
 #include "render/GDI.h"
+#include "testsupport/TempDir.h"
+#include "testsupport/ToolRunner.h"
+#include "testsupport/draw/PdfPages.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 
 #include "base/Error.h"
 #include "base/Memory.h"
-#include "base/tests/Big5Print.h"
 #include "render/GifFile.h"
 #include "render/ImagePalette.h"
-#include "render/tests/GifSamples.h"
-#include "render/tests/ImageTestUtil.h"
+#include "testsupport/Big5Print.h"
+#include "testsupport/render/GifSamples.h"
+#include "testsupport/render/ImageTestUtil.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 
 #include "base/Error.h"
 #include "base/Memory.h"
-#include "base/tests/Big5Print.h"
 #include "platform/FileSystem.h"
 #include "render/ImageData.h"
-#include "render/tests/ImageTestUtil.h"
+#include "testsupport/Big5Print.h"
+#include "testsupport/render/ImageTestUtil.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "base/Error.h"
-#include "base/tests/Big5Print.h"
 #include "platform/FileSystem.h"
 #include "platform/draw/RasterDevice.h"
 #include "platform/draw/RecordingDevice.h"
 #include "render/GDI.h"
 #include "render/ImageData.h"
-#include "render/tests/ImageTestUtil.h"
+#include "testsupport/Big5Print.h"
+#include "testsupport/render/ImageTestUtil.h"
 
 namespace {
 

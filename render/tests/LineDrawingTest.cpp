@@ -10,33 +10,19 @@
 #include "platform/draw/RasterDevice.h"
 #include "platform/draw/RecordingDevice.h"
 #include "render/GDI.h"
+#include "testsupport/draw/PixelArt.h"
 
 namespace {
 
 using platform::Colour;
 using platform::RasterDevice;
+using platform::test::Art;
 
 constexpr Colour kWhite = 0xFFFFFF;
 constexpr Colour kBlack = 0x000000;
 constexpr Colour kRed = 0x0000FF;
 constexpr Colour kGreen = 0x00FF00;
 constexpr Colour kBlue = 0xFF0000;
-
-// The device as text, one row a line: '.' white, '#' black, 'R' red, 'G' green, 'B' blue.
-std::string Art(const RasterDevice& device) {
-  static const std::map<Colour, char> kChars = {
-      {kWhite, '.'}, {kBlack, '#'}, {kRed, 'R'}, {kGreen, 'G'}, {kBlue, 'B'}};
-  std::string art;
-  const platform::DeviceCaps caps = device.Caps();
-  for (int y = 0; y < caps.height; ++y) {
-    for (int x = 0; x < caps.width; ++x) {
-      const auto found = kChars.find(device.GetPixel(x, y));
-      art += found == kChars.end() ? '?' : found->second;
-    }
-    art += '\n';
-  }
-  return art;
-}
 
 // A raster device with a GDI at one pixel a unit whose page window covers it.
 struct Canvas {

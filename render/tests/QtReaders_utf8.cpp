@@ -11,9 +11,9 @@
 #include "render/BmpFile.h"
 #include "render/GifFile.h"
 #include "render/ImagePalette.h"
-#include "render/tests/BmpSamples.h"
-#include "render/tests/GifSamples.h"
-#include "render/tests/ImageTestUtil.h"
+#include "testsupport/render/BmpSamples.h"
+#include "testsupport/render/GifSamples.h"
+#include "testsupport/render/ImageTestUtil.h"
 
 namespace {
 

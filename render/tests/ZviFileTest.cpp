@@ -7,9 +7,9 @@
 
 #include "base/Error.h"
 #include "base/Memory.h"
-#include "base/tests/Big5Print.h"
 #include "render/ZviFile.h"
-#include "render/tests/ImageTestUtil.h"
+#include "testsupport/Big5Print.h"
+#include "testsupport/render/ImageTestUtil.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "base/Error.h"
-#include "base/tests/NothrowFailure.h"
 #include "base/ui/BaseWindow.h"
 #include "platform/Clock.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/WindowApplication.h"
+#include "testsupport/NothrowFailure.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
-// Renders the file selector offscreen into a PNG file in the build tree, for a person to
-// look at.
+// Renders the file selector offscreen; on request (the screenshots target) into a PNG file
+// for a person to look at.
 #include <cstring>
 
 #include "base/StringList.h"
 #include "base/ui/FileSelector.h"
 #include "base/ui/tests/SelectorFixture.h"
 #include "platform/ui/WindowSnapshot.h"
+#include "testsupport/Screenshots.h"
 
 namespace selectortest {
 namespace {
@@ -19,9 +20,11 @@ TEST_F(SelectorTest, ScreenshotOfTheFileSelector) {
   char name[PathSize] = "";
   char directory[PathSize] = "";
   std::strcpy(directory, dir.path().c_str());
-  const std::string shot = std::string(ZV_SCREENSHOT_DIR) + "/dialog-100.png";
+  const std::string shot = testsupport::ScreenshotPath("dialog-100.png");
   Drive([&](platform::TDialog& dialog) {
-    EXPECT_TRUE(platform::SaveWindowSnapshot(dialog, shot.c_str()));
+    if (!shot.empty()) {
+      EXPECT_TRUE(platform::SaveWindowSnapshot(dialog, shot.c_str()));
+    }
   });
   EXPECT_FALSE(SelectFile(nullptr, name, directory, types, 0, nullptr));
 }

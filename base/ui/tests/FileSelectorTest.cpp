@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/DocTitle.h"
+#include "base/Settings.h"
 #include "base/StringList.h"
 #include "base/ui/DirectoryTree.h"
 #include "base/ui/FileDescriptionSelector.h"

@@ -1,5 +1,5 @@
-// Renders the question dialog and the progress window offscreen into PNG files in the build
-// tree, for a person to look at.
+// Renders the question dialog and the progress window offscreen; on request (the screenshots
+// target) into PNG files for a person to look at.
 #include <memory>
 #include <string>
 
@@ -7,16 +7,21 @@
 #include "base/ui/Prompts.h"
 #include "base/ui/tests/PromptFixture.h"
 #include "platform/ui/WindowSnapshot.h"
+#include "testsupport/Screenshots.h"
 
 namespace prompttest {
 namespace {
 
-std::string ShotPath(const char* name) { return std::string(ZV_SCREENSHOT_DIR "/") + name; }
+// Saves the window's picture when pictures are asked for.
+void Shoot(const platform::TWindow& window, const char* name) {
+  const std::string path = testsupport::ScreenshotPath(name);
+  if (!path.empty()) {
+    EXPECT_TRUE(platform::SaveWindowSnapshot(window, path.c_str()));
+  }
+}
 
 TEST_F(PromptTest, ScreenshotsOfTheQuestionDialogAndTheProgressWindow) {
-  Drive([](platform::TDialog& dialog) {
-    EXPECT_TRUE(platform::SaveWindowSnapshot(dialog, ShotPath("prompt-111.png").c_str()));
-  });
+  Drive([](platform::TDialog& dialog) { Shoot(dialog, "prompt-111.png"); });
   bool yes = false;
   AskYesNoCancel(nullptr, "是否以「函稿」取代「公文」？", true, &yes, 200, 150, 320, 170);
 
@@ -25,7 +30,7 @@ TEST_F(PromptTest, ScreenshotsOfTheQuestionDialogAndTheProgressWindow) {
       OpenPercentageWindow("列印", nullptr, "正在列印第 3 頁，共 8 頁", &cancel));
   ASSERT_NE(window, nullptr);
   window->SetPercent(37);
-  EXPECT_TRUE(platform::SaveWindowSnapshot(*window, ShotPath("progress-113.png").c_str()));
+  Shoot(*window, "progress-113.png");
 }
 
 }  // namespace

@@ -4,10 +4,11 @@
 #include <string>
 
 #include "base/FileUtil.h"
-#include "base/tests/StreamScratch.h"
 #include "base/ui/PromptYesNoDialog.h"
 #include "base/ui/Prompts.h"
 #include "base/ui/tests/PromptFixture.h"
+#include "testsupport/TempDir.h"
+#include "testsupport/base/StreamTestSupport.h"
 
 namespace prompttest {
 namespace {
@@ -141,20 +142,20 @@ TEST_F(PromptTest, TheQuestionDialogStandsBesideTheRectangleInsideTheScreen) {
 
 class ConfirmCreateDirectoryTest : public PromptTest {
  protected:
-  ScratchDir scratch;
+  platform::test::TempDir scratch;
 };
 
 TEST_F(ConfirmCreateDirectoryTest, ExistingDirectoriesAndPlaceholdersAskNothing) {
-  const std::string list = scratch.path + ";" + scratch.path;
-  EXPECT_TRUE(ConfirmCreateDirectory(nullptr, scratch.path.c_str()));
+  const std::string list = scratch.path() + ";" + scratch.path();
+  EXPECT_TRUE(ConfirmCreateDirectory(nullptr, scratch.path().c_str()));
   EXPECT_TRUE(ConfirmCreateDirectory(nullptr, list.c_str()));
-  EXPECT_TRUE(ConfirmCreateDirectory(nullptr, (scratch.Name("missing") + "@").c_str()));
+  EXPECT_TRUE(ConfirmCreateDirectory(nullptr, (scratch / "missing" + "@").c_str()));
   EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(ConfirmCreateDirectoryTest, AMissingDirectoryIsCreatedOnOkOnly) {
-  const std::string missing = scratch.Name("a") + "/b";
-  const std::string list = scratch.path + ";" + missing;
+  const std::string missing = scratch / "a" + "/b";
+  const std::string list = scratch.path() + ";" + missing;
   boxAnswer = platform::IDCANCEL;
   EXPECT_FALSE(ConfirmCreateDirectory(nullptr, list.c_str()));
   ASSERT_EQ(boxes.size(), 1u);
@@ -169,7 +170,7 @@ TEST_F(ConfirmCreateDirectoryTest, AMissingDirectoryIsCreatedOnOkOnly) {
 }
 
 TEST_F(ConfirmCreateDirectoryTest, ADirectoryThatCannotBeMadeIsShownAsErrorThirteen) {
-  const std::string file = scratch.Name("file");
+  const std::string file = scratch / "file";
   ASSERT_TRUE(WriteWholeFile(file, "x"));
   const std::string blocked = file + "/sub";
   for (const bool earlierError : {false, true}) {

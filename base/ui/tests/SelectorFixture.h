@@ -6,36 +6,25 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "base/Error.h"
 #include "base/File.h"
 #include "base/FileUtil.h"
-#include "base/Settings.h"
-#include "base/ui/tests/DialogTestSupport.h"
-#include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
-#include "platform/tests/TempDir.h"
-#include "platform/ui/DialogResourceTable.h"
-#include "platform/ui/TButton.h"
 #include "platform/ui/TComboBox.h"
 #include "platform/ui/TDialog.h"
 #include "platform/ui/TListBox.h"
-#include "platform/ui/WindowApplication.h"
 #include "platform/ui/WindowMessages.h"
+#include "testsupport/TempDir.h"
+#include "testsupport/ui/DialogTestSupport.h"
 
 namespace selectortest {
 
 using dialogtest::Click;
+using dialogtest::Notify;
 using dialogtest::RegisterDialog;
-
-/// A notification of the control `id` as the platform sends it for the user's action.
-inline void Notify(platform::TDialog& dialog, int id, unsigned code) {
-  dialog.SendMessage(platform::WM_COMMAND, static_cast<std::uintptr_t>(id) | code << 16);
-}
 
 inline platform::TListBox& List(platform::TDialog& dialog, int id) {
   return *dynamic_cast<platform::TListBox*>(dialog.GetDlgItem(id));
@@ -67,34 +56,18 @@ inline void Pick(platform::TDialog& dialog, int id, const std::string& text) {
   Notify(dialog, id, platform::CBN_SELCHANGE);
 }
 
-class SelectorTest : public ::testing::Test {
+class SelectorTest : public dialogtest::DialogTest {
  protected:
   void SetUp() override {
     ASSERT_FALSE(dir.path().empty());
-    ASSERT_TRUE(platform::EnsureWindowApplication());
-    for (const int id : {100, 107, 108, 116}) RegisterDialog(id);
     setenv("ZAVON_WINDIR", dir.path().c_str(), 1);
-    platform::ResetFileSystemCaches();
-    ResetSettingsCache();
+    DialogTest::SetUp();
+    RegisterDialogs({100, 107, 108, 116});
     ClearError();
-    previousBox_ =
-        platform::SetMessageBoxHook([this](std::string_view text, std::string_view, unsigned) {
-          boxes.emplace_back(text);
-          return platform::IDOK;
-        });
-  }
-  void TearDown() override {
-    platform::TDialog::SetExecuteHook({});
-    platform::SetMessageBoxHook(previousBox_);
-    ResetSettingsCache();
-    unsetenv("ZAVON_WINDIR");
-    platform::ResetFileSystemCaches();
-    ClearError();
-  }
-
-  /// Runs `drive` inside the modal loop of each dialog run from now on.
-  static void Drive(platform::TDialog::ExecuteHook drive) {
-    platform::TDialog::SetExecuteHook(std::move(drive));
+    platform::SetMessageBoxHook([this](std::string_view text, std::string_view, unsigned) {
+      boxes.emplace_back(text);
+      return platform::IDOK;
+    });
   }
 
   /// A file of the private directory (Big5 name), holding `bytes`.
@@ -117,9 +90,6 @@ class SelectorTest : public ::testing::Test {
 
   platform::test::TempDir dir;
   std::vector<std::string> boxes;
-
- private:
-  platform::MessageBoxHook previousBox_;
 };
 
 inline constexpr const char* kBadDirectory = "不合法的目錄";

@@ -1,5 +1,5 @@
-// Renders a text window with Chinese and Latin lines in its floating frame offscreen, into a
-// PNG file in the build tree for a person to look at; checks the frame's caption and style.
+// Renders a text window with Chinese and Latin lines in its floating frame offscreen (on
+// request into a PNG file for a person to look at); checks the frame's caption and style.
 #include <string>
 
 #include "base/ui/FloatingFrame.h"
@@ -9,6 +9,7 @@
 #include "platform/ui/WindowSnapshot.h"
 #include "platform/ui/tests/UiTestSupport.h"
 #include "render/FontTables.h"
+#include "testsupport/Screenshots.h"
 
 namespace {
 
@@ -48,7 +49,10 @@ TEST_F(TextWindowScreenshotTest, ATextWindowInItsFloatingFrame) {
   EXPECT_EQ(window->GetBarFlags(), TextWindow::kHorizontalBar | TextWindow::kVerticalBar);
 
   EXPECT_GE(test::OuterWidget(frame)->width(), 260);
-  EXPECT_TRUE(SaveWindowSnapshot(frame, ZV_SCREENSHOT_DIR "/text-window.png"));
+  const std::string path = testsupport::ScreenshotPath("text-window.png");
+  if (!path.empty()) {
+    EXPECT_TRUE(SaveWindowSnapshot(frame, path.c_str()));
+  }
 }
 
 }  // namespace

@@ -1,27 +1,28 @@
-// Renders a value dialog and the replace dialog offscreen into PNG files in the build tree,
-// for a person to look at.
+// Renders a value dialog and the replace dialog offscreen; on request (the screenshots
+// target) into PNG files for a person to look at.
 #include "base/ui/IntegerInput.h"
 #include "base/ui/ReplaceStringSelector.h"
 #include "base/ui/tests/ValueDialogFixture.h"
 #include "platform/ui/WindowSnapshot.h"
+#include "testsupport/Screenshots.h"
 
 namespace valuedialogtest {
 namespace {
 
-std::string ShotPath(const char* name) {
-  return std::string(ZV_BIN_DIR) + "/../screenshots/" + name;
+// Saves the dialog's picture when pictures are asked for.
+void Shoot(platform::TDialog& dialog, const char* name) {
+  const std::string path = testsupport::ScreenshotPath(name);
+  if (!path.empty()) {
+    EXPECT_TRUE(platform::SaveWindowSnapshot(dialog, path.c_str()));
+  }
 }
 
 TEST_F(ValueDialogTest, ScreenshotsOfTheNumberAndReplaceDialogs) {
-  Drive([](platform::TDialog& dialog) {
-    EXPECT_TRUE(platform::SaveWindowSnapshot(dialog, ShotPath("dialog-105.png").c_str()));
-  });
+  Drive([](platform::TDialog& dialog) { Shoot(dialog, "dialog-105.png"); });
   std::int32_t value = 2100;
   InputCentimetres(nullptr, value, 0, 5000, "紙張寬度：");
 
-  Drive([](platform::TDialog& dialog) {
-    EXPECT_TRUE(platform::SaveWindowSnapshot(dialog, ShotPath("dialog-104.png").c_str()));
-  });
+  Drive([](platform::TDialog& dialog) { Shoot(dialog, "dialog-104.png"); });
   char find[kSearchTextSize] = "公文";
   char replacement[kSearchTextSize] = "函稿";
   SearchFlags flags = SEARCH_IGNORE_CASE;

@@ -1,7 +1,6 @@
 // The start of a program with windows: message boxes, the wait cursor, the pump of long
 // drawings and the desktop clipboard reach the window layer once the hooks are installed.
 #include <cstdlib>
-#include <optional>
 #include <string>
 
 #include "base/Clipboard.h"
@@ -9,32 +8,22 @@
 #include "base/ui/WindowHooks.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
-#include "platform/tests/TempDir.h"
 #include "platform/ui/DesktopClipboard.h"
 #include "platform/ui/WindowMessageBox.h"
 #include "platform/ui/tests/UiTestSupport.h"
 #include "render/GDI.h"
+#include "testsupport/TempDir.h"
 
 namespace {
 
 class WindowHooksTest : public platform::test::UiTest {
  protected:
+  // The state reset before each test removes the hooks, the clipboard bridge and the
+  // override cursor again.
   void SetUp() override {
     UiTest::SetUp();
-    savedBox_ = platform::SetMessageBoxHook({});
-    savedPump_ = GDI::SetPumpHook(nullptr);
     ASSERT_TRUE(InstallWindowHooks());
   }
-  void TearDown() override {
-    platform::DesktopClipboard::RemoveStoreBridge();
-    SetCursorShapeHook(nullptr);
-    GDI::SetPumpHook(savedPump_);
-    platform::SetMessageBoxHook(savedBox_);
-    while (QGuiApplication::overrideCursor() != nullptr) QGuiApplication::restoreOverrideCursor();
-  }
-
-  platform::MessageBoxHook savedBox_;
-  GDI::PumpHook savedPump_ = nullptr;
 };
 
 Qt::CursorShape Shown() {
@@ -69,10 +58,7 @@ TEST_F(WindowHooksTest, MessageBoxesAreRealAndLongDrawingsPump) {
 
 TEST_F(WindowHooksTest, TheSystemsClipboardStreamReachesTheDesktop) {
   platform::test::TempDir dir;
-  std::optional<std::string> savedRuntime;
-  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) savedRuntime = runtime;
   setenv("XDG_RUNTIME_DIR", dir.path().c_str(), 1);
-  platform::ResetFileSystemCaches();
   platform::DesktopClipboard::UseDesktop(true);
 
   Clipboard out;
@@ -89,14 +75,6 @@ TEST_F(WindowHooksTest, TheSystemsClipboardStreamReachesTheDesktop) {
   EXPECT_EQ(in.Read(bytes, 15), 15);
   EXPECT_STREQ(bytes, "from elsewhere");
   in.Close();
-
-  platform::DesktopClipboard::UseDesktop(false);
-  if (savedRuntime) {
-    setenv("XDG_RUNTIME_DIR", savedRuntime->c_str(), 1);
-  } else {
-    unsetenv("XDG_RUNTIME_DIR");
-  }
-  platform::ResetFileSystemCaches();
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 
 #include "platform/draw/PdfDevice.h"
 #include "platform/draw/RasterDevice.h"
-#include "platform/tests/TempDir.h"
-#include "platform/tests/ToolRunner.h"
+#include "testsupport/TempDir.h"
+#include "testsupport/ToolRunner.h"
 
 namespace platform {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/draw/PdfDevice.h"
 #include "platform/draw/RasterDevice.h"
 #include "platform/draw/RecordingDevice.h"
-#include "platform/tests/TempDir.h"
+#include "testsupport/TempDir.h"
 
 namespace platform {
 namespace {

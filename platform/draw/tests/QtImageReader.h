@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/draw/DrawTypes.h"
-#include "platform/draw/tests/PdfPages.h"
+#include "testsupport/draw/PdfPages.h"
 
 namespace platform::test {
 

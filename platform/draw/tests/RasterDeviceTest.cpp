@@ -10,10 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/tests/TempDir.h"
+#include "testsupport/TempDir.h"
+#include "testsupport/draw/PixelArt.h"
 
 namespace platform {
 namespace {
+
+using test::Art;
 
 constexpr Colour kWhite = 0xFFFFFF;
 constexpr Colour kBlack = 0x000000;
@@ -23,22 +26,6 @@ constexpr Colour kBlue = Rgb(0, 0, 255);
 Pen SolidPen(Colour colour, int width = 1) { return {PenStyle::Solid, width, colour}; }
 Brush SolidBrush(Colour colour) { return {BrushStyle::Solid, colour, kWhite, {}}; }
 Brush NullBrush() { return {BrushStyle::Null, 0, 0, {}}; }
-
-// The device as text, one row a line: '.' white, '#' black, 'R' red, 'B' blue, '?' other.
-std::string Art(const RasterDevice& device) {
-  static const std::map<Colour, char> kChars = {
-      {kWhite, '.'}, {kBlack, '#'}, {kRed, 'R'}, {kBlue, 'B'}};
-  std::string art;
-  const DeviceCaps caps = device.Caps();
-  for (int y = 0; y < caps.height; ++y) {
-    for (int x = 0; x < caps.width; ++x) {
-      const auto found = kChars.find(device.GetPixel(x, y));
-      art += found == kChars.end() ? '?' : found->second;
-    }
-    art += '\n';
-  }
-  return art;
-}
 
 std::vector<Colour> Pixels(const RasterDevice& device) {
   std::vector<Colour> pixels;

@@ -4,40 +4,28 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <cstdlib>
-#include <optional>
 #include <string>
 
 #include "platform/ClipboardStore.h"
 #include "platform/FileSystem.h"
-#include "platform/tests/TempDir.h"
 #include "platform/ui/DesktopClipboard.h"
 #include "platform/ui/tests/UiTestSupport.h"
+#include "testsupport/TempDir.h"
 
 namespace platform {
 namespace {
 
 class DesktopClipboardBridgeTest : public test::UiTest {
  protected:
+  // The state reset before each test empties the desktop's clipboard, removes the bridge
+  // and puts the environment back.
   void SetUp() override {
     UiTest::SetUp();
     ASSERT_FALSE(dir_.path().empty());
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) savedRuntime_ = runtime;
     setenv("XDG_RUNTIME_DIR", dir_.path().c_str(), 1);
-    ResetFileSystemCaches();
     DesktopClipboard::UseDesktop(true);
-    QGuiApplication::clipboard()->clear();
     DesktopClipboard::InstallStoreBridge();
     frame_ = RegisterClipboardFormat("ZAVON Frame Text");
-  }
-  void TearDown() override {
-    DesktopClipboard::RemoveStoreBridge();
-    DesktopClipboard::UseDesktop(false);
-    if (savedRuntime_) {
-      setenv("XDG_RUNTIME_DIR", savedRuntime_->c_str(), 1);
-    } else {
-      unsetenv("XDG_RUNTIME_DIR");
-    }
-    ResetFileSystemCaches();
   }
 
   // One write as the system's clipboard stream makes it.
@@ -59,7 +47,6 @@ class DesktopClipboardBridgeTest : public test::UiTest {
   static QString DesktopText() { return QGuiApplication::clipboard()->text(); }
 
   test::TempDir dir_;
-  std::optional<std::string> savedRuntime_;
   unsigned frame_ = 0;
 };
 

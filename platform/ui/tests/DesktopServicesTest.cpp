@@ -8,15 +8,14 @@
 #include <QPushButton>
 #include <QTimer>
 #include <cstdlib>
-#include <optional>
 #include <string>
 
 #include "platform/ClipboardStore.h"
 #include "platform/MessageBox.h"
-#include "platform/tests/TempDir.h"
 #include "platform/ui/DesktopClipboard.h"
 #include "platform/ui/WindowMessageBox.h"
 #include "platform/ui/tests/UiTestSupport.h"
+#include "testsupport/TempDir.h"
 
 namespace platform {
 namespace {
@@ -76,24 +75,15 @@ TEST_F(WindowMessageBoxTest, StartingTheWindowedProgramPutsTheRealBoxBehindTheHo
 
 class DesktopClipboardTest : public test::UiTest {
  protected:
+  // The state reset before each test gives up the desktop and puts the environment back.
   void SetUp() override {
     UiTest::SetUp();
     ASSERT_FALSE(dir_.path().empty());
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) savedRuntime_ = runtime;
     setenv("XDG_RUNTIME_DIR", dir_.path().c_str(), 1);
     DesktopClipboard::UseDesktop(true);
   }
-  void TearDown() override {
-    DesktopClipboard::UseDesktop(false);
-    if (savedRuntime_) {
-      setenv("XDG_RUNTIME_DIR", savedRuntime_->c_str(), 1);
-    } else {
-      unsetenv("XDG_RUNTIME_DIR");
-    }
-  }
 
   test::TempDir dir_;
-  std::optional<std::string> savedRuntime_;
 };
 
 TEST_F(DesktopClipboardTest, OurFormatsGoToTheStoreAndTextToTheDesktopAsUtf8) {

@@ -1,6 +1,5 @@
 // Renders a dialog of the system's resources and a drawn window with a menu and scroll bars
-// offscreen, into PNG files in the build tree, for a person to look at.
-#include <QDir>
+// offscreen; on request (the screenshots target) into PNG files for a person to look at.
 #include <QFile>
 #include <QLabel>
 #include <QPixmap>
@@ -11,13 +10,17 @@
 #include "platform/ui/TFrameWindow.h"
 #include "platform/ui/TMenu.h"
 #include "platform/ui/tests/UiTestSupport.h"
+#include "testsupport/Screenshots.h"
 
 namespace platform {
 namespace {
 
-QString ShotPath(const char* name) {
-  QDir().mkpath(QStringLiteral(ZV_SCREENSHOT_DIR));
-  return QStringLiteral(ZV_SCREENSHOT_DIR "/") + QString::fromLatin1(name);
+// Saves the picture when pictures are asked for.
+void Save(const QPixmap& shot, const char* name) {
+  const std::string path = testsupport::ScreenshotPath(name);
+  if (!path.empty()) {
+    EXPECT_TRUE(shot.save(QString::fromStdString(path)));
+  }
 }
 
 std::string ReadSource(const char* path) {
@@ -66,7 +69,7 @@ TEST_F(ScreenshotTest, APromptDialogAndAFrameWithADrawnClient) {
   EXPECT_EQ(prompt.Execute(), IDCANCEL);
   TDialog::SetExecuteHook({});
   ASSERT_FALSE(dialogShot.isNull());
-  EXPECT_TRUE(dialogShot.save(ShotPath("dialog-111.png")));
+  Save(dialogShot, "dialog-111.png");
 
   auto* sheet = new SheetWindow;
   TFrameWindow frame(nullptr, "Zavon", sheet, true);
@@ -81,7 +84,7 @@ TEST_F(ScreenshotTest, APromptDialogAndAFrameWithADrawnClient) {
   sheet->SetScrollPos(SB_VERT, 3);
   sheet->UpdateWindow();
   const QPixmap windowShot = test::OuterWidget(frame)->grab();
-  EXPECT_TRUE(windowShot.save(ShotPath("window.png")));
+  Save(windowShot, "window.png");
   EXPECT_GT(windowShot.height(), 200);
 }
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "base/PathName.h"
-#include "base/tests/Big5Print.h"
 #include "platform/FileIO.h"
 #include "platform/FileSystem.h"
-#include "platform/tests/PosixSupport.h"
-#include "platform/tests/TempDir.h"
+#include "testsupport/Big5Print.h"
+#include "testsupport/PosixSupport.h"
+#include "testsupport/TempDir.h"
 #include "tools/dirqel/DirQel.h"
 
 namespace {

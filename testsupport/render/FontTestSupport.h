@@ -1,5 +1,5 @@
-// Test helpers of the font tests: fake installed faces, and a fixture that gives each test
-// fresh font tables and an empty settings file of its own.
+// Helpers of the font tests: fake installed faces, and a fixture that gives each test an
+// empty settings file of its own (the state reset gives it fresh font tables).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,12 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "base/Settings.h"
-#include "base/tests/StreamScratch.h"
-#include "input/InputAidSettings.h"
-#include "platform/FileSystem.h"
 #include "platform/draw/FontTypes.h"
 #include "render/FontTables.h"
+#include "testsupport/TempDir.h"
 
 /// A face with an em of 256: a Chinese one (half-width glyphs half an em) or a Western one.
 inline platform::FontFaceInfo ChineseFace(const char* name) {
@@ -25,18 +22,8 @@ inline platform::FontFaceInfo WesternFace(const char* name, std::uint8_t pitchAn
 
 class FontTablesFixture : public ::testing::Test {
  protected:
-  void SetUp() override {
-    setenv("ZAVON_WINDIR", dir.path.c_str(), 1);
-    platform::ResetFileSystemCaches();
-    ResetSettingsCache();
-    ResetGraphics();
-  }
-  void TearDown() override {
-    ResetGraphics();
-    ResetSettingsCache();
-    unsetenv("ZAVON_WINDIR");
-    platform::ResetFileSystemCaches();
-  }
+  // The state reset before each test has emptied the font tables and the settings cache.
+  void SetUp() override { setenv("ZAVON_WINDIR", dir.path().c_str(), 1); }
 
   /// The names of a table, joined by '|'.
   static std::string Names(const FontTable& table) {
@@ -48,5 +35,5 @@ class FontTablesFixture : public ::testing::Test {
     return names;
   }
 
-  ScratchDir dir;
+  platform::test::TempDir dir;
 };

@@ -10,6 +10,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/FileSystem.h"
 
 namespace platform::test {
 
@@ -21,7 +24,10 @@ class TempDir {
     if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
   }
   ~TempDir() {
-    if (!path_.empty()) nftw(path_.c_str(), &RemoveOne, 16, FTW_DEPTH | FTW_PHYS);
+    if (path_.empty()) return;
+    // Directories a test made read-only are opened up first, so that their content goes too.
+    nftw(path_.c_str(), &OpenUp, 16, FTW_PHYS);
+    nftw(path_.c_str(), &RemoveOne, 16, FTW_DEPTH | FTW_PHYS);
   }
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
@@ -32,7 +38,20 @@ class TempDir {
   /// The path of `name` inside the directory.
   std::string operator/(std::string_view name) const { return path_ + "/" + std::string(name); }
 
+  /// The names in the directory as the platform lists them (Big5, sorted).
+  std::vector<std::string> List() const {
+    std::vector<platform::FileInfo> entries;
+    platform::ListDirectory(path_, "*", entries);
+    std::vector<std::string> names;
+    for (const auto& entry : entries) names.push_back(entry.name);
+    return names;
+  }
+
  private:
+  static int OpenUp(const char* path, const struct stat* st, int, struct FTW*) {
+    if (S_ISDIR(st->st_mode)) chmod(path, 0700);
+    return 0;
+  }
   static int RemoveOne(const char* path, const struct stat* st, int, struct FTW*) {
     if (S_ISDIR(st->st_mode)) {
       rmdir(path);

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/draw/DrawTypes.h"
-#include "platform/tests/TempDir.h"
-#include "platform/tests/ToolRunner.h"
+#include "testsupport/TempDir.h"
+#include "testsupport/ToolRunner.h"
 
 namespace platform::test {
 

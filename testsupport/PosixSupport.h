@@ -44,7 +44,8 @@ inline int RunInChild(const std::function<int()>& body) {
 /// `bytes` on the directory. False where mounting is not permitted.
 inline bool MountSmallTmpfs(const std::string& dir, long bytes) {
   const std::string options = "size=" + std::to_string(bytes) + ",mode=0700";
-  return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+  return unshare(CLONE_NEWNS) == 0 &&
+         mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
          mount("tmpfs", dir.c_str(), "tmpfs", 0, options.c_str()) == 0;
 }
 

@@ -10,9 +10,9 @@
 #include "platform/Big5.h"
 
 struct Big5 {
-  Big5(std::string_view text) : bytes(text) {}  // NOLINT: implicit on purpose
+  Big5(std::string_view text) : bytes(text) {}                    // NOLINT: implicit on purpose
   Big5(const char* text) : bytes(text != nullptr ? text : "") {}  // NOLINT
-  Big5(const std::string& text) : bytes(text) {}                 // NOLINT
+  Big5(const std::string& text) : bytes(text) {}                  // NOLINT
 
   bool operator==(const Big5& other) const { return bytes == other.bytes; }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "render/tests/ImageTestUtil.h"
+#include "testsupport/render/ImageTestUtil.h"
 
 /// The image data of a GIF image: the minimum code size, then the codes packed least
 /// significant bit first into sub-blocks, then the terminator. The code width follows the

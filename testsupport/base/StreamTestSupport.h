@@ -1,64 +1,17 @@
-// Test helpers of the stream tests: a private scratch directory per test, whole-file access
-// through the platform, and a stream that hands out its bytes in odd pieces.
+// Helpers of the stream and file tests: whole files through the platform (Big5 paths), byte
+// patterns, a stream that hands out its bytes in odd pieces, and a short comparison of long
+// byte strings.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
 
 #include "base/BaseFileIO.h"
 #include "platform/FileIO.h"
-#include "platform/FileSystem.h"
-
-/// A new directory under the per-user temporary directory, removed with its content.
-class ScratchDir {
- public:
-  ScratchDir() {
-    platform::CreateUniqueFile("", "streams-", "", marker);
-    path = marker + ".d";
-    platform::MakeDirectory(path);
-  }
-  ~ScratchDir() {
-    RemoveTree(path);
-    platform::DeleteFile(marker);
-  }
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-
-  std::string Name(const std::string& leaf) const { return path + "/" + leaf; }
-  /// The names in the directory, sorted.
-  std::vector<std::string> List() const {
-    std::vector<platform::FileInfo> entries;
-    platform::ListDirectory(path, "*", entries);
-    std::vector<std::string> names;
-    for (const auto& entry : entries) names.push_back(entry.name);
-    return names;
-  }
-
-  std::string path;
-
- private:
-  static void RemoveTree(const std::string& dir) {
-    std::vector<platform::FileInfo> entries;
-    platform::ListDirectory(dir, "*", entries);
-    for (const auto& entry : entries) {
-      const std::string child = dir + "/" + entry.name;
-      if (entry.directory) {
-        RemoveTree(child);
-      } else {
-        platform::SetReadOnly(child, false);
-        platform::DeleteFile(child);
-      }
-    }
-    platform::RemoveDirectory(dir);
-  }
-
-  std::string marker;
-};
 
 inline bool WriteWholeFile(const std::string& path, const std::string& bytes) {
   const int handle = platform::OpenFile(path, platform::kOpenCreate);
@@ -134,6 +87,6 @@ inline ::testing::AssertionResult SameBytes(const std::string& got, const std::s
   if (got == want) return ::testing::AssertionSuccess();
   std::size_t at = 0;
   while (at < got.size() && at < want.size() && got[at] == want[at]) ++at;
-  return ::testing::AssertionFailure() << "sizes " << got.size() << " and " << want.size()
-                                       << ", first difference at " << at;
+  return ::testing::AssertionFailure()
+         << "sizes " << got.size() << " and " << want.size() << ", first difference at " << at;
 }

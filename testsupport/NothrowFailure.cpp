@@ -1,6 +1,6 @@
 // Replaces the non-throwing operator new so that tests can make it fail on demand. The
 // memory still comes from the throwing operator new, so deletes pair up as usual.
-#include "NothrowFailure.h"
+#include "testsupport/NothrowFailure.h"
 
 #include <cstddef>
 #include <new>

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "render/tests/ImageTestUtil.h"
+#include "testsupport/render/ImageTestUtil.h"
 
 /// A bitmap with the 40-byte header: file header, information header, palette (already in
 /// blue, green, red, 0 order), `gap` unused bytes, then the pixel data.

@@ -1,0 +1,61 @@
+// What every dialog test needs: the window application offscreen, a system dialog resource
+// registered from its text in resources/dialogs/, dialogs driven inside their modal loops, and
+// controls acted on by their ids as the user would.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+#include <utility>
+
+#include "platform/ui/DialogResourceTable.h"
+#include "platform/ui/TButton.h"
+#include "platform/ui/TDialog.h"
+#include "platform/ui/TWindow.h"
+#include "platform/ui/WindowApplication.h"
+#include "platform/ui/WindowMessages.h"
+
+namespace dialogtest {
+
+inline void RegisterDialog(int id) {
+  std::ifstream file(std::string(ZV_SOURCE_DIR) + "/resources/dialogs/" + std::to_string(id) +
+                     ".dlg");
+  std::stringstream text;
+  text << file.rdbuf();
+  std::string error;
+  ASSERT_TRUE(platform::DialogResourceTable::Register(text.str(), error)) << id << ": " << error;
+}
+
+inline void Click(platform::TWindow& dialog, int id) {
+  auto* button = dynamic_cast<platform::TButton*>(dialog.GetDlgItem(id));
+  ASSERT_NE(button, nullptr) << id;
+  button->Click();
+}
+
+/// A notification of the control `id` as the platform sends it for the user's action.
+inline void Notify(platform::TWindow& dialog, int id, unsigned code) {
+  dialog.SendMessage(platform::WM_COMMAND, static_cast<std::uintptr_t>(id) | code << 16);
+}
+
+/// The application made and the dialogs' resources registered before each test. The state
+/// reset before every test removes the hooks that a test installs (Drive, message boxes)
+/// and the resources it registered.
+class DialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(platform::EnsureWindowApplication()); }
+
+  static void RegisterDialogs(std::initializer_list<int> ids) {
+    for (const int id : ids) RegisterDialog(id);
+  }
+
+  /// Runs `drive` inside the modal loop of each dialog run from now on.
+  static void Drive(platform::TDialog::ExecuteHook drive) {
+    platform::TDialog::SetExecuteHook(std::move(drive));
+  }
+};
+
+}  // namespace dialogtest
