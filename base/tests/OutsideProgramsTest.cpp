@@ -42,7 +42,7 @@ class RunProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ClearError();
-    platform::MakeDirectory(dir.Name("my prog"));
+    ASSERT_TRUE(platform::MakeDirectory(dir.Name("my prog")));
     script = dir.Name("my prog/echo args.sh");
     ASSERT_TRUE(WriteWholeFile(script, kEchoScript));
     ASSERT_TRUE(platform::test::MakeExecutable(script));
@@ -96,7 +96,8 @@ class MailSettingsTest : public ::testing::Test {
   void SetUp() override {
     platform::test::SetEnv("ZAVON_WINDIR", dir.path);
     platform::ResetFileSystemCaches();
-    for (const char* sub : {"send", "dax", "許"}) platform::MakeDirectory(dir.Name(sub));
+    for (const char* sub : {"send", "dax", "許"})
+      ASSERT_TRUE(platform::MakeDirectory(dir.Name(sub)));
     ASSERT_TRUE(WriteWholeFile(dir.Name("zvsend.exe"), "x"));
     ASSERT_TRUE(WriteWholeFile(dir.Name("book.exe"), "x"));
   }
@@ -167,7 +168,7 @@ TEST_F(MailSettingsTest, MissingProgramsAndDirectories) {
   EXPECT_TRUE(HasSendProgram());
   EXPECT_EQ(Get(GetDaxFilePath), "");
 
-  platform::DeleteFile(dir.Name("zvodmail.ini"));
+  ASSERT_TRUE(platform::DeleteFile(dir.Name("zvodmail.ini")));
   LoadMailSettings();
   EXPECT_FALSE(HasSendProgram());
   EXPECT_EQ(Get(GetSendDirectory), "");

@@ -18,13 +18,13 @@
 class ScratchDir {
  public:
   ScratchDir() {
-    platform::CreateUniqueFile("", "streams-", "", marker);
+    EXPECT_TRUE(platform::CreateUniqueFile("", "streams-", "", marker));
     path = marker + ".d";
-    platform::MakeDirectory(path);
+    EXPECT_TRUE(platform::MakeDirectory(path));
   }
   ~ScratchDir() {
     RemoveTree(path);
-    platform::DeleteFile(marker);
+    static_cast<void>(platform::DeleteFile(marker));
   }
   ScratchDir(const ScratchDir&) = delete;
   ScratchDir& operator=(const ScratchDir&) = delete;
@@ -33,7 +33,7 @@ class ScratchDir {
   /// The names in the directory, sorted.
   std::vector<std::string> List() const {
     std::vector<platform::FileInfo> entries;
-    platform::ListDirectory(path, "*", entries);
+    EXPECT_TRUE(platform::ListDirectory(path, "*", entries));
     std::vector<std::string> names;
     for (const auto& entry : entries) names.push_back(entry.name);
     return names;
@@ -44,17 +44,17 @@ class ScratchDir {
  private:
   static void RemoveTree(const std::string& dir) {
     std::vector<platform::FileInfo> entries;
-    platform::ListDirectory(dir, "*", entries);
+    static_cast<void>(platform::ListDirectory(dir, "*", entries));
     for (const auto& entry : entries) {
       const std::string child = dir + "/" + entry.name;
       if (entry.directory) {
         RemoveTree(child);
       } else {
-        platform::SetReadOnly(child, false);
-        platform::DeleteFile(child);
+        static_cast<void>(platform::SetReadOnly(child, false));
+        static_cast<void>(platform::DeleteFile(child));
       }
     }
-    platform::RemoveDirectory(dir);
+    static_cast<void>(platform::RemoveDirectory(dir));
   }
 
   std::string marker;
@@ -75,8 +75,9 @@ inline std::string ReadWholeFile(const std::string& path) {
   if (handle < 0) return "<missing>";
   std::string bytes(
       static_cast<std::size_t>(std::max<std::int64_t>(platform::FileLength(handle), 0)), '\0');
-  platform::ReadFile(handle, bytes.data(), static_cast<std::int64_t>(bytes.size()));
-  platform::CloseFile(handle);
+  EXPECT_EQ(platform::ReadFile(handle, bytes.data(), static_cast<std::int64_t>(bytes.size())),
+            static_cast<std::int64_t>(bytes.size()));
+  static_cast<void>(platform::CloseFile(handle));
   return bytes;
 }
 

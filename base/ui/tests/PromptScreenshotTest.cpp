@@ -18,7 +18,9 @@ TEST_F(PromptTest, ScreenshotsOfTheQuestionDialogAndTheProgressWindow) {
     EXPECT_TRUE(platform::SaveWindowSnapshot(dialog, ShotPath("prompt-111.png").c_str()));
   });
   bool yes = false;
-  AskYesNoCancel(nullptr, "是否以「函稿」取代「公文」？", true, &yes, 200, 150, 320, 170);
+  // Only the picture counts.
+  static_cast<void>(
+      AskYesNoCancel(nullptr, "是否以「函稿」取代「公文」？", true, &yes, 200, 150, 320, 170));
 
   bool cancel = false;
   std::unique_ptr<PercentageWindow> window(

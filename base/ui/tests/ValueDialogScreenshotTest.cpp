@@ -17,7 +17,8 @@ TEST_F(ValueDialogTest, ScreenshotsOfTheNumberAndReplaceDialogs) {
     EXPECT_TRUE(platform::SaveWindowSnapshot(dialog, ShotPath("dialog-105.png").c_str()));
   });
   std::int32_t value = 2100;
-  InputCentimetres(nullptr, value, 0, 5000, "紙張寬度：");
+  // Only the picture counts.
+  static_cast<void>(InputCentimetres(nullptr, value, 0, 5000, "紙張寬度："));
 
   Drive([](platform::TDialog& dialog) {
     EXPECT_TRUE(platform::SaveWindowSnapshot(dialog, ShotPath("dialog-104.png").c_str()));
@@ -25,7 +26,8 @@ TEST_F(ValueDialogTest, ScreenshotsOfTheNumberAndReplaceDialogs) {
   char find[kSearchTextSize] = "公文";
   char replacement[kSearchTextSize] = "函稿";
   SearchFlags flags = SEARCH_IGNORE_CASE;
-  SelectReplaceString(nullptr, find, replacement, flags);
+  // Only the picture counts.
+  static_cast<void>(SelectReplaceString(nullptr, find, replacement, flags));
 }
 
 }  // namespace
