@@ -22,8 +22,9 @@ bool BaseFileIO::ReadLine(char* buffer, int size, bool strip) {
     bool Get(unsigned char& byte) override {
       return !stream.IsEof() && stream.Read(&byte, 1) == 1;
     }
-    void Back() override { stream.Seek(-1, 1); }
-    void ToEnd() override { stream.Seek(0, 2); }
+    // A stream that refuses the move has failed, and its next read says so.
+    void Back() override { static_cast<void>(stream.Seek(-1, 1)); }
+    void ToEnd() override { static_cast<void>(stream.Seek(0, 2)); }
 
    private:
     BaseFileIO& stream;
@@ -103,13 +104,13 @@ bool BaseFileIO::WriteLine(const char* text) {
 
 std::uint8_t BaseFileIO::ReadUChar() {
   unsigned char byte = 0;
-  Read(&byte, 1);
+  static_cast<void>(Read(&byte, 1));  // bytes not delivered read as 0
   return byte;
 }
 
 std::uint16_t BaseFileIO::ReadUShort() {
   unsigned char bytes[2] = {0, 0};
-  Read(bytes, 2);
+  static_cast<void>(Read(bytes, 2));
   return static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
 }
 
@@ -117,7 +118,7 @@ std::int16_t BaseFileIO::ReadShort() { return static_cast<std::int16_t>(ReadUSho
 
 std::int32_t BaseFileIO::ReadLong() {
   unsigned char bytes[4] = {0, 0, 0, 0};
-  Read(bytes, 4);
+  static_cast<void>(Read(bytes, 4));
   const std::uint32_t v = bytes[0] | bytes[1] << 8 | bytes[2] << 16 |
                           static_cast<std::uint32_t>(bytes[3]) << 24;
   return static_cast<std::int32_t>(v);

@@ -18,28 +18,28 @@ class BaseFileIO : public Object, public LFSR {
   /// LF (removed with `strip`); Ctrl-Z moves to the end of the stream and ends the line; a
   /// longer line continues as the next one, never between the two bytes of a character.
   /// False when nothing was stored.
-  virtual bool ReadLine(char* buffer, int size, bool strip);
-  virtual bool Open(const char* mode) = 0;
+  [[nodiscard]] virtual bool ReadLine(char* buffer, int size, bool strip);
+  [[nodiscard]] virtual bool Open(const char* mode) = 0;
   /// True when no failure occurred while open.
-  virtual bool Close() = 0;
+  [[nodiscard]] virtual bool Close() = 0;
   /// The number of bytes delivered.
-  virtual std::int32_t Read(void* buffer, std::int32_t n) = 0;
-  virtual bool Write(const void* buffer, std::int32_t n) = 0;
+  [[nodiscard]] virtual std::int32_t Read(void* buffer, std::int32_t n) = 0;
+  [[nodiscard]] virtual bool Write(const void* buffer, std::int32_t n) = 0;
   virtual std::int32_t Tell() = 0;
   virtual std::int32_t GetSize() = 0;
   /// Origin 0 from the start, 1 from the current position, 2 from the end. The new
   /// position, or -1 when refused (closed, failed, or a target outside 0..2^31-1).
-  virtual std::int32_t Seek(std::int32_t offset, int origin) = 0;
+  [[nodiscard]] virtual std::int32_t Seek(std::int32_t offset, int origin) = 0;
 
   // Values are little-endian; each helper makes one Read or Write call.
-  bool WriteChar(char value);
-  bool WriteShort(std::int16_t value);
-  bool WriteUShort(std::uint16_t value);
-  bool WriteLong(std::int32_t value);
+  [[nodiscard]] bool WriteChar(char value);
+  [[nodiscard]] bool WriteShort(std::int16_t value);
+  [[nodiscard]] bool WriteUShort(std::uint16_t value);
+  [[nodiscard]] bool WriteLong(std::int32_t value);
   /// 1 for true, 0 for false.
-  bool WriteBool(bool flag);
+  [[nodiscard]] bool WriteBool(bool flag);
   /// The text without its terminator, then CR LF.
-  bool WriteLine(const char* text);
+  [[nodiscard]] bool WriteLine(const char* text);
 
   // The readers start from zero: bytes not delivered read as 0.
   std::uint8_t ReadUChar();
@@ -61,11 +61,11 @@ class BaseFileIO : public Object, public LFSR {
   /// Opens this stream with "r" and copies n bytes of it to `other`; with n <= 0 the whole
   /// stream, preceded by its size as int32. Returns this stream's Close (false also when
   /// this stream holds fewer than n bytes).
-  bool CopyTo(BaseFileIO& other, std::int32_t n);
+  [[nodiscard]] bool CopyTo(BaseFileIO& other, std::int32_t n);
   /// Opens this stream with "cd" and copies n bytes of `other` into it; with n <= 0 the
   /// count is read from `other` as int32 first. A count beyond what `other` still holds
   /// posts ERR_READ and copies nothing. Returns this stream's Close.
-  bool CopyFrom(BaseFileIO& other, std::int32_t n);
+  [[nodiscard]] bool CopyFrom(BaseFileIO& other, std::int32_t n);
 
  protected:
   /// Where the line reader takes its bytes from.
@@ -73,12 +73,12 @@ class BaseFileIO : public Object, public LFSR {
    public:
     virtual ~LineBytes() = default;
     /// The next byte; false at the end of the stream.
-    virtual bool Get(unsigned char& byte) = 0;
+    [[nodiscard]] virtual bool Get(unsigned char& byte) = 0;
     /// Steps back over the byte just taken.
     virtual void Back() = 0;
     virtual void ToEnd() = 0;
   };
-  static bool ReadLineFrom(LineBytes& bytes, char* buffer, int size, bool strip);
+  [[nodiscard]] static bool ReadLineFrom(LineBytes& bytes, char* buffer, int size, bool strip);
 
   /// XORs one keystream step onto each byte when scrambled.
   void ScrambleBytes(unsigned char* bytes, std::int32_t n);
@@ -88,7 +88,7 @@ class BaseFileIO : public Object, public LFSR {
   }
 
  private:
-  static bool CopyBytes(BaseFileIO& from, BaseFileIO& to, std::int32_t n);
+  [[nodiscard]] static bool CopyBytes(BaseFileIO& from, BaseFileIO& to, std::int32_t n);
 
   bool scrambled = false;
 };

@@ -43,9 +43,9 @@ void FormatChineseNumberUpper(long long value, char* out);
 
 /// Reads a number below 10000 at the start of the text (either set of numerals, 兩 as 二);
 /// false when the text does not start with one. `length` is in bytes.
-bool ParseChineseGroup(const char* text, int& value, int& length);
+[[nodiscard]] bool ParseChineseGroup(const char* text, int& value, int& length);
 /// Reads a whole number with 兆, 億 and 萬 at the start of the text; 零 or ○ alone is 0.
-bool ParseChineseNumber(const char* text, double& value, int& length);
+[[nodiscard]] bool ParseChineseNumber(const char* text, double& value, int& length);
 /// Replaces every Chinese number of the text by its decimal digits (out as above).
 void ChineseNumbersToDigits(const char* text, char* out);
 

@@ -29,8 +29,9 @@ bool ClipboardHasFormat(const char* name) {
 }
 
 Clipboard::~Clipboard() {
-  if (open) Close();
-  if (!queue.IsEmpty()) Flush();
+  // A destructor has no one to answer; Close and Flush post their failures.
+  if (open) static_cast<void>(Close());
+  if (!queue.IsEmpty()) static_cast<void>(Flush());
   queue.DeleteAll();
 }
 
@@ -40,7 +41,7 @@ void Clipboard::SetFormat(const char* name) {
 }
 
 bool Clipboard::Open(const char* mode) {
-  Memory::Open(nullptr);
+  if (!Memory::Open(nullptr)) return false;
   open = true;
   reading = !(mode != nullptr && (mode[0] == 'w' || mode[0] == 'W'));
   return reading ? Fetch() : true;
@@ -60,7 +61,7 @@ bool Clipboard::Fetch() {
     fetched = Write(bytes.data() + done, piece);
     done += piece;
   }
-  Seek(0, 0);
+  static_cast<void>(Seek(0, 0));  // a memory stream is always rewound
   platform::ClipboardClose();
   return fetched;
 }

@@ -24,14 +24,14 @@ class Clipboard : public Memory {
   void SetFormat(const char* name);
   /// A mode starting with W (any case) opens for writing; any other mode fetches the format
   /// from the clipboard and rewinds (ERR_CLIP_OPEN, ERR_CLIP_FORMAT).
-  bool Open(const char* mode) override;
+  [[nodiscard]] bool Open(const char* mode) override;
   /// After writing, queues the bytes for the current format; then frees the bytes.
-  bool Close() override;
+  [[nodiscard]] bool Close() override;
   /// Replaces the clipboard's content with every queued format, in queue order.
-  bool Flush();
+  [[nodiscard]] bool Flush();
 
  private:
-  bool Fetch();
+  [[nodiscard]] bool Fetch();
 
   std::string formatName = "Text";
   LinkList queue;  // of ClipboardData, deleted after Flush

@@ -18,7 +18,7 @@ constexpr std::int32_t kPiece = 16384;
 bool ClipboardData::Fill(unsigned formatId, Memory& stream) {
   bytes.clear();
   format = formatId;
-  stream.Seek(0, 0);
+  static_cast<void>(stream.Seek(0, 0));  // a memory stream is always rewound
   const std::int32_t size = stream.GetSize();
   if (size <= 0) {
     PostErrorText("沒有資料可送至剪貼簿");

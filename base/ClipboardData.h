@@ -11,10 +11,10 @@ class ClipboardData : public Object {
  public:
   /// Copies the whole stream (rewound first) for the format. An empty stream posts
   /// "沒有資料可送至剪貼簿" and gives false.
-  bool Fill(unsigned format, Memory& stream);
+  [[nodiscard]] bool Fill(unsigned format, Memory& stream);
   /// Hands the bytes to the clipboard, which owns them from then on; false when refused.
   /// The clipboard must be open.
-  bool Put();
+  [[nodiscard]] bool Put();
 
  private:
   std::string bytes;

@@ -10,7 +10,7 @@ class CodeList : public DoubleLinkList {
   CodeList();
 
   /// Adds the range first..last; false (ERR_NO_MEMORY posted) when memory runs out.
-  bool AddRange(std::int32_t first, std::int32_t last);
+  [[nodiscard]] bool AddRange(std::int32_t first, std::int32_t last);
 
   /// True when any range holds the code.
   bool Contains(std::uint32_t code);

@@ -362,7 +362,7 @@ bool ListDateFormats(StringList& list) {
   int y, m, d;
   GetDateNow(y, m, d);
   for (int format = 0; format < DateFormatCount; ++format) {
-    list.Add(DateText(format, y, m, d).c_str());
+    if (!list.Add(DateText(format, y, m, d).c_str())) return false;
   }
   return list.GetCount() == DateFormatCount;
 }
@@ -372,7 +372,7 @@ bool ListTimeFormats(StringList& list) {
   int h, m, s, hh;
   GetTimeNow(h, m, s, hh);
   for (int format = 0; format < TimeFormatCount; ++format) {
-    list.Add(TimeText(format, h, m, s).c_str());
+    if (!list.Add(TimeText(format, h, m, s).c_str())) return false;
   }
   return list.GetCount() == TimeFormatCount;
 }

@@ -58,9 +58,9 @@ void FormatTime(int format, int hour, int minute, int second, char* out);
 void FormatTimeNow(int format, char* out);
 
 /// Empties the list and adds today in every date format; true when all were added.
-bool ListDateFormats(StringList& list);
+[[nodiscard]] bool ListDateFormats(StringList& list);
 /// Empties the list and adds now in every time format; true when all were added.
-bool ListTimeFormats(StringList& list);
+[[nodiscard]] bool ListTimeFormats(StringList& list);
 
 /// Waits `amount` milliseconds asleep, or else `amount` hundredths of a second of the clock.
 void Delay(int amount, bool sleep);

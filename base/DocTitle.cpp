@@ -111,8 +111,9 @@ void ForEachFile(const char* directories, const char* patterns, Visit visit) {
     for (std::int32_t m = 0; m < masks.GetCount(); ++m) {
       const char* mask = masks.GetAt(m);
       std::vector<platform::FileInfo> entries;
-      platform::ListDirectory(dir[0] != '\0' ? dir : ".", mask[0] != '\0' ? mask : "*.*",
-                              entries);
+      if (!platform::ListDirectory(dir[0] != '\0' ? dir : ".", mask[0] != '\0' ? mask : "*.*",
+                                   entries))
+        continue;  // a directory of the list that cannot be read holds nothing
       for (const platform::FileInfo& entry : entries) {
         if (!entry.directory) visit(dir, entry);
       }
@@ -168,7 +169,7 @@ bool ReadDocumentTitle(const char* path, char* out) {
       platform::OpenFile(OrEmpty(path), platform::kOpenRead | platform::kOpenShared);
   if (handle < 0) return false;
   const bool found = ReadTitle(handle, out);
-  platform::CloseFile(handle);
+  static_cast<void>(platform::CloseFile(handle));
   if (!found) out[0] = '\0';
   return found;
 }
@@ -196,7 +197,11 @@ bool PutDocumentTitle(const char* path, const char* title) {
          platform::WriteFile(handle, field, kZavonTitleLength) == kZavonTitleLength;
     if (!ok) PostError(ERR_WRITE);
   }
-  platform::CloseFile(handle);
+  // The title may reach the disk only at the close.
+  if (!platform::CloseFile(handle) && ok) {
+    PostError(ERR_WRITE);
+    ok = false;
+  }
   return ok;
 }
 
@@ -236,7 +241,8 @@ void ListDocumentTitles(const char* directories, const char* patterns, StringLis
     } else {
       StrCopyBounded(title, line, sizeof line);
     }
-    if (list.IndexOf(line) < 0) list.Add(line);
+    // A text that does not fit in memory posts ERR_NO_MEMORY; the list holds the others.
+    if (list.IndexOf(line) < 0) static_cast<void>(list.Add(line));
   });
 }
 

@@ -17,7 +17,7 @@ bool ReadDocumentTitle(const char* path, char* out);
 
 /// Writes the title (at most 80 bytes of it, NUL-padded) into the header of a file that
 /// begins with "ZAVON\0". Posts ERR_OPEN_FILE, "沒有中文檔名，或是DOS版檔案" or ERR_WRITE.
-bool PutDocumentTitle(const char* path, const char* title);
+[[nodiscard]] bool PutDocumentTitle(const char* path, const char* title);
 
 /// The file that bears the title in the directories of the list matching the ';'-separated
 /// patterns (empty: "*.*"): among several the newest, among equally new the first found.
@@ -38,5 +38,7 @@ void FileNameForTitle(const char* directories, const char* patterns, const char*
                       char* name, char* directory);
 
 /// SetReadOnly / SetWritable on the file found by title; ERR_FILE_NOT_FOUND when none.
-bool SetDocumentReadOnly(const char* directories, const char* patterns, const char* title);
-bool SetDocumentWritable(const char* directories, const char* patterns, const char* title);
+[[nodiscard]] bool SetDocumentReadOnly(const char* directories, const char* patterns,
+                                       const char* title);
+[[nodiscard]] bool SetDocumentWritable(const char* directories, const char* patterns,
+                                       const char* title);

@@ -13,9 +13,9 @@ class DoubleLinkList : public BaseList {
   Object* At(std::int32_t index) override;
   void Remove(Object* object) override;
 
-  virtual bool InsertFirst(Object* object);
-  virtual bool Append(Object* object);
-  virtual bool InsertAfter(Object* after, Object* object);
+  [[nodiscard]] virtual bool InsertFirst(Object* object);
+  [[nodiscard]] virtual bool Append(Object* object);
+  [[nodiscard]] virtual bool InsertAfter(Object* after, Object* object);
 
   /// The object before the given one; null at the head or when the object is absent.
   Object* Previous(Object* object);

@@ -16,11 +16,12 @@ namespace {
 
 constexpr std::size_t kNameMax = 255;
 
-// Deletes even a read-only file, as a failed D file must go.
+// Deletes even a read-only file, as a failed D file must go. Best effort: the failure that
+// dooms the file is reported already.
 void RemoveFileForce(const std::string& path) {
   if (platform::DeleteFile(path)) return;
-  platform::SetReadOnly(path, false);
-  platform::DeleteFile(path);
+  static_cast<void>(platform::SetReadOnly(path, false));
+  static_cast<void>(platform::DeleteFile(path));
 }
 
 struct OpenMode {
@@ -78,12 +79,13 @@ class File::BlockLineBytes : public LineBytes {
     return !file.IsEof() && file.Read(&byte, 1) == 1;
   }
   void Back() override {
+    // A file that refuses the move has failed, and its next read says so.
     if (file.position > 0)
       --file.position;
     else
-      file.Seek(-1, 1);
+      static_cast<void>(file.Seek(-1, 1));
   }
-  void ToEnd() override { file.Seek(0, 2); }
+  void ToEnd() override { static_cast<void>(file.Seek(0, 2)); }
 
  private:
   File& file;
@@ -91,10 +93,11 @@ class File::BlockLineBytes : public LineBytes {
 
 File::File(const char* fileName) { SetName(fileName); }
 
-File::~File() { Close(); }
+// Closing an open file here posts what fails; the owner that cares closes it itself first.
+File::~File() { static_cast<void>(Close()); }
 
 void File::SetName(const char* fileName) {
-  Close();
+  static_cast<void>(Close());
   if (fileName == nullptr) {
     name.clear();
     return;
@@ -104,7 +107,7 @@ void File::SetName(const char* fileName) {
 }
 
 bool File::Open(const char* mode) {
-  Close();
+  static_cast<void>(Close());
   const OpenMode letters = ParseMode(mode);
   fullPath = platform::AbsolutePath(name);
   handle = platform::OpenFile(name, PlatformAccess(letters));
@@ -142,7 +145,9 @@ bool File::Close() {
   StopScramble();
   if (handle < 0) return false;
   if (Buffered()) Flush();
-  if (!attached) platform::CloseFile(handle);
+  // The last write may fail only at the close (a full or network file system): a file that
+  // was written has failed then, as after a failed write.
+  if (!attached && !platform::CloseFile(handle) && (flags & kWrite)) FailWrite();
   attached = false;
   handle = -1;
   const bool sound = !(flags & kFailed);
@@ -186,7 +191,8 @@ void File::LoadBlock(std::int32_t offset) {
 void File::Flush() {
   if (!(flags & kBlockChanged)) return;
   flags &= ~kBlockChanged;
-  if (!(flags & kFailed)) WriteAt(blockOffset, block, valid);
+  // WriteAt marks the file failed and posts the error itself.
+  if (!(flags & kFailed)) static_cast<void>(WriteAt(blockOffset, block, valid));
 }
 
 bool File::WriteAt(std::int32_t offset, const unsigned char* bytes, std::int32_t n) {

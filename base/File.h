@@ -13,23 +13,23 @@ class File : public BaseFileIO {
   explicit File(const char* name = nullptr);
   ~File() override;
 
-  bool ReadLine(char* buffer, int size, bool strip) override;
+  [[nodiscard]] bool ReadLine(char* buffer, int size, bool strip) override;
   /// Mode letters, any case and order: C create or cut and write, W write an existing file,
   /// R read, S shared, N unbuffered, D delete the file when it is closed after a failure.
   /// Posts ERR_CREATE_FILE (mode with C) or ERR_OPEN_FILE with the name on failure.
-  bool Open(const char* mode) override;
+  [[nodiscard]] bool Open(const char* mode) override;
   /// Flushes and closes; false when not open or after a failure (and then deletes a D file).
   /// An attached handle is flushed and let go, not closed.
-  bool Close() override;
-  std::int32_t Read(void* buffer, std::int32_t n) override;
-  bool Write(const void* buffer, std::int32_t n) override;
+  [[nodiscard]] bool Close() override;
+  [[nodiscard]] std::int32_t Read(void* buffer, std::int32_t n) override;
+  [[nodiscard]] bool Write(const void* buffer, std::int32_t n) override;
   std::int32_t Tell() override;
   std::int32_t GetSize() override;
-  std::int32_t Seek(std::int32_t offset, int origin) override;
+  [[nodiscard]] std::int32_t Seek(std::int32_t offset, int origin) override;
 
   /// False when the file is closed or failed or the length is not positive.
-  virtual bool LockRegion(std::int32_t offset, std::int32_t length);
-  virtual bool UnlockRegion(std::int32_t offset, std::int32_t length);
+  [[nodiscard]] virtual bool LockRegion(std::int32_t offset, std::int32_t length);
+  [[nodiscard]] virtual bool UnlockRegion(std::int32_t offset, std::int32_t length);
 
   /// Works on a platform handle that is already open for reading and writing, as a buffered
   /// file at its start named `name`, instead of opening a file by name. The handle stays its
@@ -43,9 +43,9 @@ class File : public BaseFileIO {
   const char* GetName() const { return name.c_str(); }
   /// The last-write date and time of the open file: date year << 16 | month << 8 | day,
   /// time hour << 24 | minute << 16 | second << 8, seconds in steps of two.
-  bool GetDateTime(std::int32_t& date, std::int32_t& time);
+  [[nodiscard]] bool GetDateTime(std::int32_t& date, std::int32_t& time);
   /// Cuts the file at the current position.
-  bool Truncate();
+  [[nodiscard]] bool Truncate();
 
  private:
   enum Flag : std::uint8_t {
@@ -66,11 +66,12 @@ class File : public BaseFileIO {
   void FailWrite();
   void LoadBlock(std::int32_t offset);
   void Flush();
-  bool WriteAt(std::int32_t offset, const unsigned char* bytes, std::int32_t n);
-  bool WriteWholeBlocks(std::int32_t offset, const unsigned char* bytes, std::int32_t n);
+  [[nodiscard]] bool WriteAt(std::int32_t offset, const unsigned char* bytes, std::int32_t n);
+  [[nodiscard]] bool WriteWholeBlocks(std::int32_t offset, const unsigned char* bytes,
+                                      std::int32_t n);
   void CopyIntoBlock(const unsigned char* bytes, std::int32_t n);
   std::int32_t ReadDirect(void* buffer, std::int32_t n);
-  bool WriteDirect(const void* buffer, std::int32_t n);
+  [[nodiscard]] bool WriteDirect(const void* buffer, std::int32_t n);
 
   std::string name;
   int handle = -1;

@@ -118,11 +118,12 @@ bool MakeDirectory(const char* path) {
     bool afterSeparator = true;  // no level ends at the start
     for (const Big5Char c : Big5View(text)) {
       const bool separator = c.length == 1 && IsPathSeparator(text[c.offset]);
-      if (separator && !afterSeparator) platform::MakeDirectory(std::string(text, c.offset));
+      if (separator && !afterSeparator)
+        static_cast<void>(platform::MakeDirectory(std::string(text, c.offset)));
       afterSeparator = separator;
     }
   }
-  platform::MakeDirectory(text);
+  static_cast<void>(platform::MakeDirectory(text));  // the test below judges
   if (IsDirectory(text)) return true;
   PostError(ERR_MAKE_DIR, text);
   return false;
@@ -133,7 +134,7 @@ void ListSubdirectories(const char* directory, StringList& list) {
   char first[PathSize];
   FirstDirectory(directory, first);
   std::vector<platform::FileInfo> entries;
-  platform::ListDirectory(first[0] != '\0' ? first : ".", "*", entries);
+  if (!platform::ListDirectory(first[0] != '\0' ? first : ".", "*", entries)) return;
   for (const platform::FileInfo& entry : entries) {
     if (!entry.directory || entry.name.empty() || entry.name[0] == '.') continue;
     char name[PathSize];
@@ -152,8 +153,9 @@ void ListFiles(const char* directories, const char* patterns, StringList& list) 
     for (std::int32_t m = 0; m < masks.GetCount(); ++m) {
       const char* mask = masks.GetAt(m);
       std::vector<platform::FileInfo> entries;
-      platform::ListDirectory(dir[0] != '\0' ? dir : ".", mask[0] != '\0' ? mask : "*.*",
-                              entries);
+      if (!platform::ListDirectory(dir[0] != '\0' ? dir : ".", mask[0] != '\0' ? mask : "*.*",
+                                   entries))
+        continue;  // a directory of the list that cannot be read holds no files
       for (const platform::FileInfo& entry : entries) {
         if (entry.directory || entry.hidden) continue;
         char name[PathSize];
@@ -175,7 +177,10 @@ void SetTempDirectory(const char* path) { StrCopyBounded(OrEmpty(path), gTempDir
 
 const char* GetTempDirectory() { return gTempDirectory; }
 
-void SetUseLongFilename(bool flag) { SetSettingBool("COMMON", "UseLongFilename", flag); }
+// A flag is always a writable setting; a failed write of the file is posted by the flush.
+void SetUseLongFilename(bool flag) {
+  static_cast<void>(SetSettingBool("COMMON", "UseLongFilename", flag));
+}
 
 bool UseLongFilename() {
   bool flag = true;
@@ -194,7 +199,8 @@ bool FileExists(const char* path) {
   char pattern[PathSize];
   DepartPathFilename(text, directory, pattern);
   std::vector<platform::FileInfo> entries;
-  platform::ListDirectory(directory[0] != '\0' ? directory : ".", pattern, entries);
+  if (!platform::ListDirectory(directory[0] != '\0' ? directory : ".", pattern, entries))
+    return false;
   for (const platform::FileInfo& entry : entries) {
     if (!entry.directory) return true;
   }
@@ -265,7 +271,7 @@ bool IsReadOnly(const char* path) {
   const int handle =
       platform::OpenFile(OrEmpty(path), platform::kOpenRead | platform::kOpenWrite);
   if (handle < 0) return true;
-  platform::CloseFile(handle);
+  static_cast<void>(platform::CloseFile(handle));  // nothing was written through it
   return false;
 }
 
@@ -293,14 +299,16 @@ bool MakeUniqueName(char* out) {
     DrawLetters(UniquePart(scratch, kSuffix.size()), out);
     // Renaming without replacing is as exclusive as the create: the name is ours.
     if (platform::RenameNoReplace(scratch, ReservedPath(directory, out))) return true;
-    platform::DeleteFile(scratch);
+    static_cast<void>(platform::DeleteFile(scratch));  // an empty file in our own directory
   }
   return false;
 }
 
 void ReleaseUniqueName(const char* name) {
   const std::string directory = TempDirectoryInUse();
-  if (!directory.empty()) platform::DeleteFile(ReservedPath(directory, OrEmpty(name)));
+  // An empty file left in our own temporary directory does no harm.
+  if (!directory.empty())
+    static_cast<void>(platform::DeleteFile(ReservedPath(directory, OrEmpty(name))));
 }
 
 void MakeValidFileName(char* name, const char* extension) {

@@ -26,7 +26,7 @@ bool DriveExists(char letter);
 
 /// Creates the directory and every missing level above it; ERR_MAKE_DIR with the path when
 /// the directory does not exist afterwards.
-bool MakeDirectory(const char* path);
+[[nodiscard]] bool MakeDirectory(const char* path);
 
 /// Empties the list and adds the names of the subdirectories of the list's first directory
 /// (names beginning with '.' left out; an 8.3 name lower-cased).
@@ -59,35 +59,35 @@ bool FindFile(const char* directories, const char* name);
 
 /// Copies over the target (through a temporary file beside it). True at once when both
 /// name the same file.
-bool CopyFileTo(const char* source, const char* target);
+[[nodiscard]] bool CopyFileTo(const char* source, const char* target);
 
 /// Copies, then removes the source (forcing a read-only one). False when either step
 /// failed; a source that could not be removed is left beside its copy.
-bool MoveFileTo(const char* source, const char* target);
+[[nodiscard]] bool MoveFileTo(const char* source, const char* target);
 
 /// Renames; never replaces an existing target. True when both name the same file.
-bool RenameFile(const char* source, const char* target);
+[[nodiscard]] bool RenameFile(const char* source, const char* target);
 
 /// True when no such file exists afterwards. With `force` a read-only file is made writable
 /// (ERR_SET_WRITABLE when that fails) and deleted.
-bool RemoveFile(const char* path, bool force);
+[[nodiscard]] bool RemoveFile(const char* path, bool force);
 
 /// ERR_SET_READONLY / ERR_SET_WRITABLE with the path on failure.
-bool SetReadOnly(const char* path);
-bool SetWritable(const char* path);
+[[nodiscard]] bool SetReadOnly(const char* path);
+[[nodiscard]] bool SetWritable(const char* path);
 
 /// True when the file cannot be opened for reading and writing (also for a missing file).
 bool IsReadOnly(const char* path);
 
 /// The last-write date and time (seconds in steps of two, hundredths 0); ERR_OPEN_FILE
 /// without argument when the path finds nothing.
-bool GetFileDateTime(const char* path, PackedDate& date, PackedTime& time);
+[[nodiscard]] bool GetFileDateTime(const char* path, PackedDate& date, PackedTime& time);
 
 /// Eight lower-case letters into `out` (UniqueNameSize). The name is reserved by creating,
 /// with exclusive create, the empty file <temporary directory>/<name>.tmp: that file is the
 /// caller's temporary file, to be deleted after use (ReleaseUniqueName when only the name
 /// was wanted). False when no file could be made; `out` then holds an unreserved name.
-bool MakeUniqueName(char* out);
+[[nodiscard]] bool MakeUniqueName(char* out);
 
 /// Deletes the temporary file that MakeUniqueName made for the name.
 void ReleaseUniqueName(const char* name);

@@ -25,8 +25,8 @@ void EllipsePoint(int cx, int cy, int rx, int ry, int rotation, int angle, int& 
 /// The circle through the three points, with the arc from the first point to the second that
 /// passes the third (one of the angles may come out 360 higher). False when the points lie on
 /// one line or the radius is not positive.
-bool CircleFromThreePoints(int x1, int y1, int x2, int y2, int x3, int y3, int& cx, int& cy, int& r,
-                           int& start, int& end);
+[[nodiscard]] bool CircleFromThreePoints(int x1, int y1, int x2, int y2, int x3, int y3, int& cx,
+                                         int& cy, int& r, int& start, int& end);
 
 /// Rescales an elliptic arc whose shape of oldWidth x oldHeight is stretched to
 /// newWidth x newHeight: new radii, a rotation in 0..89 and the arc's angles on the new ellipse.

@@ -3,4 +3,4 @@
 
 /// True for a well-formed number whose last digit checks. Otherwise posts the text of the
 /// first failing test (length, letter, digits, check digit) as the pending error; false.
-bool CheckIdNumber(const char* text);
+[[nodiscard]] bool CheckIdNumber(const char* text);

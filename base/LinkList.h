@@ -13,8 +13,8 @@ class LinkList : public BaseList {
 
   /// The inserts return false for a null object, and post ERR_NO_MEMORY when no node can be
   /// had; the list is then unchanged.
-  virtual bool InsertFirst(Object* object);
-  virtual bool Append(Object* object);
+  [[nodiscard]] virtual bool InsertFirst(Object* object);
+  [[nodiscard]] virtual bool Append(Object* object);
   /// A null predecessor inserts at the head; a predecessor not in the list gives false.
-  virtual bool InsertAfter(Object* after, Object* object);
+  [[nodiscard]] virtual bool InsertAfter(Object* after, Object* object);
 };

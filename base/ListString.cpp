@@ -5,7 +5,8 @@
 
 #include "base/Error.h"
 
-ListString::ListString(const char* initial) { SetText(initial); }
+// Out of memory, SetText posts the error and the string reads as empty.
+ListString::ListString(const char* initial) { static_cast<void>(SetText(initial)); }
 
 bool ListString::SetText(const char* newText) {
   try {

@@ -12,7 +12,7 @@ class ListString : public Object {
 
   /// Replaces the text with a copy (null clears it). Posts ERR_NO_MEMORY and returns false
   /// when memory runs out; the string then reads as empty.
-  bool SetText(const char* text);
+  [[nodiscard]] bool SetText(const char* text);
   const char* GetText() const { return text.c_str(); }
 
  private:

@@ -16,25 +16,25 @@ class Memory : public BaseFileIO {
 
   /// Each letter C (any case) empties the stream; the position goes to 0 and the stream is
   /// open. Without C the bytes stay, so opening again rewinds for reading.
-  bool Open(const char* mode) override;
+  [[nodiscard]] bool Open(const char* mode) override;
   /// True when the stream is open and has not failed; the bytes and the position stay and
   /// the stream remains usable.
-  bool Close() override;
+  [[nodiscard]] bool Close() override;
   /// n bytes, or nothing: a read beyond the size posts ERR_READ and fails the stream.
-  std::int32_t Read(void* buffer, std::int32_t n) override;
+  [[nodiscard]] std::int32_t Read(void* buffer, std::int32_t n) override;
   /// Appends blocks as needed; a write past the end leaves zero bytes before it.
-  bool Write(const void* buffer, std::int32_t n) override;
+  [[nodiscard]] bool Write(const void* buffer, std::int32_t n) override;
   std::int32_t Tell() override;
   std::int32_t GetSize() override;
   /// Any position from 0 to 2^31-1 is accepted.
-  std::int32_t Seek(std::int32_t offset, int origin) override;
+  [[nodiscard]] std::int32_t Seek(std::int32_t offset, int origin) override;
 
   /// Frees every block: size 0, closed.
   void FreeBlocks();
 
  private:
   static constexpr std::int32_t kBlockSize = 1024;
-  bool AddBlocksUpTo(std::int64_t end);
+  [[nodiscard]] bool AddBlocksUpTo(std::int64_t end);
 
   std::vector<std::unique_ptr<unsigned char[]>> blocks;
   std::int32_t size = 0;

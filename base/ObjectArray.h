@@ -18,13 +18,13 @@ class ObjectArray : public Object {
 
   /// Sets the capacity; false above kMaxCapacity, below the count, or when no storage can be
   /// had (nothing is posted then).
-  bool Reserve(std::int32_t capacity);
+  [[nodiscard]] bool Reserve(std::int32_t capacity);
   /// False when the capacity is reached.
-  bool Append(Object* item);
+  [[nodiscard]] bool Append(Object* item);
   /// A negative index inserts at 0, one at or past the count appends; false when full.
-  bool InsertAt(std::int32_t index, Object* item);
+  [[nodiscard]] bool InsertAt(std::int32_t index, Object* item);
   /// Takes the item out (not destroyed); null outside the range.
-  Object* RemoveAt(std::int32_t index);
+  [[nodiscard]] Object* RemoveAt(std::int32_t index);
   Object* At(std::int32_t index) const;
   std::int32_t GetCount() const { return count; }
   std::int32_t GetCapacity() const { return capacity; }

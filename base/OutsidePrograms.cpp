@@ -80,8 +80,11 @@ void LoadMailSettings() {
   const std::string windows = platform::WindowsDirectory();
   char mailIni[PathSize];
   char daxIni[PathSize];
-  JoinPath(windows.c_str(), "zvodmail.ini", mailIni);
-  JoinPath(windows.c_str(), "dax.ini", daxIni);
+  // A cut path names another file: a Windows directory too long for these names leaves
+  // every program unknown.
+  if (!JoinPath(windows.c_str(), "zvodmail.ini", mailIni) ||
+      !JoinPath(windows.c_str(), "dax.ini", daxIni))
+    return;
 
   ReadValue("SETUP", "SendProgram", gMail.sendProgram, mailIni);
   gMail.sendProgramExists = IsExistingFile(gMail.sendProgram);
@@ -95,8 +98,9 @@ void LoadMailSettings() {
   if (*gMail.addressBookProgram == '\0') return;
   gMail.addressBookProgramExists = IsExistingFile(gMail.addressBookProgram);
   if (!gMail.addressBookProgramExists) {
-    JoinPath(windows.c_str(), "AddressBook.exe", gMail.addressBookProgram);
-    gMail.addressBookProgramExists = IsExistingFile(gMail.addressBookProgram);
+    gMail.addressBookProgramExists =
+        JoinPath(windows.c_str(), "AddressBook.exe", gMail.addressBookProgram) &&
+        IsExistingFile(gMail.addressBookProgram);
   }
 
   ReadValue("dax", "FilePath", gMail.daxFilePath, daxIni);
@@ -130,6 +134,6 @@ bool RunProgram(const char* program, const std::vector<std::string>& arguments) 
 bool RunAndWait(const char* program, const std::vector<std::string>& arguments) {
   const long pid = Start(program, arguments);
   if (pid <= 0) return false;
-  platform::WaitProcess(pid);
+  static_cast<void>(platform::WaitProcess(pid));  // it ran: its exit code does not matter
   return true;
 }

@@ -39,4 +39,4 @@ bool RunProgram(const char* program, const std::vector<std::string>& arguments =
 
 /// Starts the program as RunProgram does and waits until it ends. True when it ran, whatever
 /// its exit code; false, posting nothing, when it could not be started.
-bool RunAndWait(const char* program, const std::vector<std::string>& arguments = {});
+[[nodiscard]] bool RunAndWait(const char* program, const std::vector<std::string>& arguments = {});

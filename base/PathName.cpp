@@ -153,7 +153,7 @@ void AbsoluteDirectoryList(const char* list, char* out) {
   std::string joined;
   if (!SplitDirectoryList(list, directories)) {
     directories.DeleteAll();
-    directories.Add(OrEmpty(list));
+    static_cast<void>(directories.Add(OrEmpty(list)));  // refused: the empty text
   }
   for (std::int32_t i = 0; i < directories.GetCount(); ++i) {
     const std::string absolute = AbsoluteDirectory(directories.GetAt(i));

@@ -32,7 +32,7 @@ bool IsShortFileName(const char* name);
 /// Empties the list and adds the parts of a directory list: leading blanks of the text
 /// skipped, parts not trimmed, a part already present not added again, an empty text one
 /// empty part, a ';' at the end nothing. False when adding a part failed.
-bool SplitDirectoryList(const char* text, StringList& list);
+[[nodiscard]] bool SplitDirectoryList(const char* text, StringList& list);
 
 /// The first directory of a list (PathSize).
 void FirstDirectory(const char* list, char* out);
@@ -44,10 +44,10 @@ void AbsoluteDirectoryList(const char* list, char* out);
 
 /// The directory made absolute, a separator unless it ends with one, then the name; cut to
 /// 255 bytes. False when the path had to be cut (it then names something else).
-bool JoinPath(const char* directory, const char* name, char* out);
+[[nodiscard]] bool JoinPath(const char* directory, const char* name, char* out);
 
 /// The absolute form of a path (DepartPathFilename, then JoinPath). False when cut.
-bool FullPathName(const char* path, char* out);
+[[nodiscard]] bool FullPathName(const char* path, char* out);
 
 /// True when the first directories of the two lists name the same directory: absolute
 /// forms compared without regard to ASCII case or to which separator was written.

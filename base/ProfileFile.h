@@ -21,7 +21,8 @@ int ReadProfileString(const char* section, const char* key, const char* defaultV
                       int size, const char* path);
 
 /// Sets one key; see WriteProfileStrings.
-bool WriteProfileString(const char* section, const char* key, const char* value, const char* path);
+[[nodiscard]] bool WriteProfileString(const char* section, const char* key, const char* value,
+                                      const char* path);
 
 /// Sets the keys in order with one rewrite of the file: an existing key (the first in the
 /// first section of that name) gets the new value after its "=", a missing key goes after the
@@ -31,4 +32,4 @@ bool WriteProfileString(const char* section, const char* key, const char* value,
 /// not read back as written (ProfileLine::IsWritable: a control byte, '=' in a key, a key starting
 /// with '[') or the file exists but cannot be read; false when the new file cannot be put in
 /// place.
-bool WriteProfileStrings(const std::vector<ProfileEntry>& entries, const char* path);
+[[nodiscard]] bool WriteProfileStrings(const std::vector<ProfileEntry>& entries, const char* path);

@@ -19,11 +19,11 @@ class ProfileLineReader {
   /// Takes the whole file and starts at its first line. A file that does not exist reads as
   /// empty and posts no error; one that exists but cannot be read gives false (the failed
   /// open posts its error) and leaves the reader empty.
-  bool ReadFile(const char* path);
+  [[nodiscard]] bool ReadFile(const char* path);
 
   /// The next line without its end, and its end ("\r\n", "\n", "\r", or empty for a last line
   /// without one); both point into Bytes(). False after the last line.
-  bool Next(std::string_view& text, std::string_view& end);
+  [[nodiscard]] bool Next(std::string_view& text, std::string_view& end);
 
   const std::string& Bytes() const { return bytes_; }
 

@@ -37,7 +37,10 @@ class RangeBuilder {
   }
 
   void Close() {
-    if (open) list.AddRange(static_cast<std::int32_t>(first), static_cast<std::int32_t>(last));
+    // Out of memory AddRange posts the error; the ranges read before stay.
+    if (open)
+      static_cast<void>(
+          list.AddRange(static_cast<std::int32_t>(first), static_cast<std::int32_t>(last)));
     open = false;
   }
 
@@ -74,7 +77,7 @@ void LoadInvalidCodes(const char* directory) {
   RangeBuilder ranges(list);
   ReadCodes(file, ranges);
   ranges.Close();
-  file.Close();
+  static_cast<void>(file.Close());
 }
 
 bool IsInvalidCode(std::uint32_t code) { return InvalidCodes().Contains(code); }

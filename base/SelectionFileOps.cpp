@@ -142,21 +142,23 @@ struct Generation {
 void MakeGeneration(const char* directory, const char* name, int number, int limit) {
   char path[PathSize];
   if (!JoinPath(directory, name, path)) return;
+  // A file that cannot be removed or renamed stays as it is; no other file is touched.
   if (number >= limit) {
-    RemoveFile(path, true);
+    static_cast<void>(RemoveFile(path, true));
     return;
   }
   std::string newName;
   char newPath[PathSize];
   if (GenerationName(name, number, newName) && JoinPath(directory, newName.c_str(), newPath))
-    RenameFile(path, newPath);
+    static_cast<void>(RenameFile(path, newPath));
 }
 
 // Moves the generations of one directory up by `shift`, the highest first, so that no rename
 // meets a generation that has not moved yet.
 void ShiftDirectory(const char* directory, const char* generationPattern, int shift, int limit) {
   std::vector<platform::FileInfo> entries;
-  platform::ListDirectory(directory[0] != '\0' ? directory : ".", generationPattern, entries);
+  if (!platform::ListDirectory(directory[0] != '\0' ? directory : ".", generationPattern, entries))
+    return;
   std::vector<Generation> generations;
   for (const platform::FileInfo& entry : entries) {
     const int number = GenerationOf(entry.name.c_str());
@@ -174,7 +176,7 @@ void ShiftGenerations(const char* directories, const char* pattern, int shift, i
   GenerationPattern(pattern, generationPattern);
   if (generationPattern[0] == '\0') return;
   StringList dirs;
-  SplitDirectoryList(directories, dirs);
+  if (!SplitDirectoryList(directories, dirs)) return;
   for (std::int32_t i = 0; i < dirs.GetCount(); ++i) {
     bool seen = false;  // one directory written twice is shifted once
     for (std::int32_t j = 0; j < i && !seen; ++j)
@@ -260,6 +262,6 @@ void UndeleteSelectedFiles(StringList& selected, const char* directories, const 
     char to[PathSize];
     if (ReplaceTail(name, tail, restored) && JoinPath(directory, name, from) &&
         JoinPath(directory, restored.c_str(), to))
-      RenameFile(from, to);
+      static_cast<void>(RenameFile(from, to));  // a taken name keeps the generation
   }
 }

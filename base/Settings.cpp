@@ -17,6 +17,7 @@
 #include "base/ProfileLineReader.h"
 #include "base/StringExtras.h"
 #include "base/SystemInfoList.h"
+#include "platform/Environment.h"
 #include "platform/FileSystem.h"
 #include "platform/StateReset.h"
 
@@ -100,7 +101,14 @@ bool AddLine(std::string_view text, SystemInfoList*& section) {
 
 bool EnsureLoaded() { return gCache != nullptr || LoadSettings(); }
 
-void FlushAtExit() { FlushSettings(); }
+// At exit no one is left to show the error slot: a failed write of the changed settings is
+// told on standard error rather than lost without a word.
+void FlushAtExit() {
+  if (FlushSettings()) return;
+  const std::string path = SettingsPath();
+  platform::PrintError(HasError() ? GetErrorText() : ErrorMessage(ERR_WRITE, path.c_str()));
+  platform::PrintError("\n");
+}
 
 // Decimal digits after blanks and a sign, held to the 32-bit range.
 std::int32_t ParseLong(const char* text) {
@@ -127,7 +135,7 @@ bool GetNumber(const char* section, const char* key, std::int32_t& out) {
 }  // namespace
 
 void SetSettingsFileName(const char* name) {
-  FlushSettings();
+  static_cast<void>(FlushSettings());  // a failed write has posted its error
   gFileName = name != nullptr && *name != '\0' ? name : kDefaultFileName;
 }
 

@@ -56,11 +56,14 @@ void StringList::AddAll(const StringList& other) {
     std::vector<std::string> texts;
     for (const ListNode* node = head; node != nullptr; node = node->next)
       texts.emplace_back(TextOf(node));
-    for (const std::string& text : texts) Add(text.c_str());
+    for (const std::string& text : texts)
+      if (!Add(text.c_str())) return;
     return;
   }
+  // Out of memory, Add posts the error; the texts after the refused one are left out too,
+  // so that none lands out of its order.
   for (const ListNode* node = other.GetHead(); node != nullptr; node = node->next)
-    Add(TextOf(node));
+    if (!Add(TextOf(node))) return;
 }
 
 std::int32_t StringList::IndexOf(const char* text) const {

@@ -18,7 +18,7 @@ class StringList : public DoubleLinkList {
 
   /// Adds a copy of the text by the add mode; sorted adds go after equal texts. A null text
   /// adds nothing; ERR_NO_MEMORY is posted when memory runs out.
-  bool Add(const char* text);
+  [[nodiscard]] bool Add(const char* text);
   /// Adds every text of the other list, in its order.
   void AddAll(const StringList& other);
 
@@ -28,10 +28,10 @@ class StringList : public DoubleLinkList {
   /// The text at an index; null outside 0..count-1.
   const char* GetAt(std::int32_t index);
   /// Replaces the text at an index (false outside 0..count-1 or when memory runs out).
-  bool SetAt(std::int32_t index, const char* text);
+  [[nodiscard]] bool SetAt(std::int32_t index, const char* text);
 
  private:
-  bool InsertSorted(Object* string, const char* text);
+  [[nodiscard]] bool InsertSorted(Object* string, const char* text);
 
   std::uint8_t addMode = ADD_APPEND;
 };

@@ -39,7 +39,7 @@ std::uint32_t ParseHex(const char* text);
 /// Finds the pattern in the text: the first byte exactly, the following single-byte characters
 /// without regard to ASCII case. A match begins only on a character boundary. Stores the
 /// position on success.
-bool FindTextNoCase(const char* text, const char* pattern, int* position);
+[[nodiscard]] bool FindTextNoCase(const char* text, const char* pattern, int* position);
 
 /// Copies the text before the separator (found with FindTextNoCase; null means one blank)
 /// into out, at most size-1 bytes, and returns the position after the separator. When the

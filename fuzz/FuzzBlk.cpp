@@ -3,14 +3,13 @@
 #include <cstdint>
 
 #include "base/Memory.h"
+#include "fuzz/FuzzStream.h"
 #include "render/BaseImage.h"
 #include "render/BlkFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Memory stream;
-  stream.Open("c");
-  stream.Write(data, static_cast<std::int32_t>(size));
-  stream.Open(nullptr);
+  if (!FillStream(stream, data, size)) return 0;
   BaseImage image;
   ReadBlkFile(image, stream);
   return 0;

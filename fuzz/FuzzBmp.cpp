@@ -1,20 +1,16 @@
 // Feeds arbitrary bytes to the Windows bitmap reader, its signature written over the first bytes so
 // that random inputs get past it: nothing may be read or written outside its buffers.
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
 #include "base/Memory.h"
+#include "fuzz/FuzzStream.h"
 #include "render/BaseImage.h"
 #include "render/BmpFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Memory stream;
-  stream.Open("c");
-  stream.Write(data, static_cast<std::int32_t>(size));
-  stream.Seek(0, 0);
-  stream.Write("BM", static_cast<std::int32_t>(std::min<std::size_t>(size, 2)));
-  stream.Open(nullptr);
+  if (!FillStream(stream, data, size, "BM")) return 0;
   BaseImage image;
   ReadBmpFile(image, stream);
   return 0;

@@ -13,8 +13,10 @@ namespace {
 // One scratch file for the whole run, removed at exit.
 struct Scratch {
   std::string path;
-  Scratch() { platform::CreateUniqueFile("", "title", ".qel", path); }
-  ~Scratch() { platform::DeleteFile(path); }
+  Scratch() {
+    if (!platform::CreateUniqueFile("", "title", ".qel", path)) path.clear();
+  }
+  ~Scratch() { static_cast<void>(platform::DeleteFile(path)); }
 };
 
 }  // namespace
@@ -25,8 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (path.empty()) return 0;
   const int handle = platform::OpenFile(path, platform::kOpenCreate);
   if (handle < 0) return 0;
-  platform::WriteFile(handle, data, static_cast<std::int64_t>(size));
-  platform::CloseFile(handle);
+  const auto length = static_cast<std::int64_t>(size);
+  const bool written = platform::WriteFile(handle, data, length) == length;
+  if (!platform::CloseFile(handle) || !written) return 0;  // the input is not in the file
   char title[DocumentTitleSize];
   ReadDocumentTitle(path.c_str(), title);
   return 0;

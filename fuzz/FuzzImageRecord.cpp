@@ -4,14 +4,13 @@
 #include <cstdint>
 
 #include "base/Memory.h"
+#include "fuzz/FuzzStream.h"
 #include "render/ImageData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;
   Memory stream;
-  stream.Open("c");
-  stream.Write(data + 1, static_cast<std::int32_t>(size - 1));
-  stream.Open(nullptr);
+  if (!FillStream(stream, data + 1, size - 1)) return 0;
   ImageData element;
   int page = 0;
   if (element.Read(stream, 256 + (data[0] & 1), page) && element.Rotate(data[0] * 3))

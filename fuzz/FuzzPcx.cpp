@@ -1,20 +1,16 @@
 // Feeds arbitrary bytes to the PC Paintbrush reader, its signature written over the first bytes so
 // that random inputs get past it: nothing may be read or written outside its buffers.
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
 #include "base/Memory.h"
+#include "fuzz/FuzzStream.h"
 #include "render/BaseImage.h"
 #include "render/PcxFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Memory stream;
-  stream.Open("c");
-  stream.Write(data, static_cast<std::int32_t>(size));
-  stream.Seek(0, 0);
-  stream.Write("\x0A\x05\x01", static_cast<std::int32_t>(std::min<std::size_t>(size, 3)));
-  stream.Open(nullptr);
+  if (!FillStream(stream, data, size, "\x0A\x05\x01")) return 0;
   BaseImage image;
   ReadPcxFile(image, stream);
   return 0;

@@ -76,7 +76,8 @@ void Store(FootnoteFont& font, int index) {
   if (index < 0 || index >= EntryCount(font.table)) return;
   const std::string name = EntryName(font.table, index);
   const std::size_t length = Big5View(name).CutLength(kFaceNameSize - 1);
-  SetSetting(kSpecialCode, font.key, name.substr(0, length).c_str());
+  // A face name that the file could not give back is kept for this run only.
+  static_cast<void>(SetSetting(kSpecialCode, font.key, name.substr(0, length).c_str()));
   font.index = index;
 }
 
@@ -84,15 +85,22 @@ void Store(FootnoteFont& font, int index) {
 
 bool GetOpenSaveFlag() { return ReadFlag(kOpenSave, kOpenSaveFlag); }
 
-void SetOpenSaveFlag(bool flag) { SetSettingBool(kOpenSave, kOpenSaveFlag, flag); }
+// A flag is always a writable setting; a failed write of the file is posted by the flush.
+void SetOpenSaveFlag(bool flag) {
+  static_cast<void>(SetSettingBool(kOpenSave, kOpenSaveFlag, flag));
+}
 
 bool GetFootnoteFixFont() { return ReadFlag(kSpecialCode, kFixFont); }
 
-void SetFootnoteFixFont(bool flag) { SetSettingBool(kSpecialCode, kFixFont, flag); }
+void SetFootnoteFixFont(bool flag) {
+  static_cast<void>(SetSettingBool(kSpecialCode, kFixFont, flag));
+}
 
 bool GetFootnoteFixFontEng() { return ReadFlag(kSpecialCode, kFixFontEng); }
 
-void SetFootnoteFixFontEng(bool flag) { SetSettingBool(kSpecialCode, kFixFontEng, flag); }
+void SetFootnoteFixFontEng(bool flag) {
+  static_cast<void>(SetSettingBool(kSpecialCode, kFixFontEng, flag));
+}
 
 int GetFootnoteFontIndex() { return Resolve(gChineseFont); }
 

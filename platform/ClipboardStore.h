@@ -27,19 +27,19 @@ std::string ClipboardFormatName(unsigned id);
 /// Holds the store for this program until ClipboardClose (an exclusive lock on a file in the
 /// store); false when another program still holds it after a short retry (about 0.1 s).
 /// True at once when this program holds it already.
-bool ClipboardOpen();
+[[nodiscard]] bool ClipboardOpen();
 void ClipboardClose();
 
 /// Removes every format (the store must be open). Grows the sequence number.
-bool ClipboardEmpty();
+[[nodiscard]] bool ClipboardEmpty();
 
 /// Replaces the bytes of one format, leaving the others (the store must be open). Grows the
 /// sequence number.
-bool ClipboardPut(unsigned format, std::string_view bytes);
+[[nodiscard]] bool ClipboardPut(unsigned format, std::string_view bytes);
 
 /// The bytes of one format; false (and `out` untouched) when the clipboard does not hold it.
 /// Needs no ClipboardOpen: each format file is replaced whole.
-bool ClipboardGet(unsigned format, std::string& out);
+[[nodiscard]] bool ClipboardGet(unsigned format, std::string& out);
 
 bool ClipboardHasFormat(unsigned format);
 

@@ -23,37 +23,37 @@ enum OpenFlags : unsigned {
 /// Opening for writing also fails on a read-only file (no write bit), even for root, and any
 /// open fails on a directory. Without kOpenRead, a writing handle cannot read; with neither
 /// kOpenRead nor a write flag, the open reads.
-int OpenFile(std::string_view big5Path, unsigned flags);
+[[nodiscard]] int OpenFile(std::string_view big5Path, unsigned flags);
 
 /// Closes a handle; false when it was not open. Only handles from OpenFile are accepted
 /// here and below: any other number fails and is left alone.
-bool CloseFile(int handle);
+[[nodiscard]] bool CloseFile(int handle);
 
 /// Reads up to n bytes; the number read (0 at the end), or -1 on an error.
-std::int64_t ReadFile(int handle, void* buffer, std::int64_t n);
+[[nodiscard]] std::int64_t ReadFile(int handle, void* buffer, std::int64_t n);
 
 /// Writes n bytes; the number written (fewer when the disk is full), or -1 on an error.
-std::int64_t WriteFile(int handle, const void* buffer, std::int64_t n);
+[[nodiscard]] std::int64_t WriteFile(int handle, const void* buffer, std::int64_t n);
 
 /// Moves the file position (origin 0 start, 1 current, 2 end); the new position, or -1.
-std::int64_t SeekFile(int handle, std::int64_t offset, int origin);
+[[nodiscard]] std::int64_t SeekFile(int handle, std::int64_t offset, int origin);
 
 /// The file's length in bytes, or -1.
 std::int64_t FileLength(int handle);
 
 /// Cuts or extends the file to `length` bytes (the handle must write).
-bool TruncateFile(int handle, std::int64_t length);
+[[nodiscard]] bool TruncateFile(int handle, std::int64_t length);
 
 /// Locks a byte range against the other openers of the file (open-file-description locks:
 /// they belong to this handle, not to the process). Fails at once when another holds any
 /// part of it, and, as on Windows, when it overlaps a range this handle holds already. The
 /// range must be non-empty and end below 2^62. Closing the handle releases its ranges.
 /// Unlike Windows, the lock is advisory: it does not stop others' reads and writes.
-bool LockFileRange(int handle, std::int64_t offset, std::int64_t length);
+[[nodiscard]] bool LockFileRange(int handle, std::int64_t offset, std::int64_t length);
 /// Unlocks a range exactly as it was locked by this handle; false for any other range.
-bool UnlockFileRange(int handle, std::int64_t offset, std::int64_t length);
+[[nodiscard]] bool UnlockFileRange(int handle, std::int64_t offset, std::int64_t length);
 
 /// The last-write time of the open file, local time.
-bool FileModifiedTime(int handle, DateTime& out);
+[[nodiscard]] bool FileModifiedTime(int handle, DateTime& out);
 
 }  // namespace platform

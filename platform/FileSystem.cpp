@@ -344,8 +344,9 @@ bool CopyFile(std::string_view from, std::string_view to, bool failIfExists) {
   }
   const int error = errno;
   if (!ok && !temp.empty()) ::unlink(temp.c_str());
-  if (target >= 0) CloseFile(target);
-  CloseFile(source);
+  // Nothing was written through either: the copy went through its own descriptor.
+  if (target >= 0) static_cast<void>(CloseFile(target));
+  static_cast<void>(CloseFile(source));
   errno = error;
   return ok;
 }

@@ -45,7 +45,7 @@ struct FileInfo {
 
 bool PathExists(std::string_view big5Path);
 bool IsDirectory(std::string_view big5Path);
-bool GetFileInfo(std::string_view big5Path, FileInfo& out);
+[[nodiscard]] bool GetFileInfo(std::string_view big5Path, FileInfo& out);
 
 /// True when `name` matches a Windows wildcard pattern: '*' any run, '?' one character,
 /// ASCII letters compared without case, double-byte characters matched whole, and "*.*"
@@ -56,35 +56,35 @@ bool MatchWildcard(std::string_view pattern, std::string_view name);
 /// The entries of a directory matching `pattern` (no "." and ".."; an empty pattern is "*"),
 /// sorted by name in byte order; `out` is replaced. Names are Big5 (a character without a
 /// Big5 code becomes '?'). False when the directory cannot be read.
-bool ListDirectory(std::string_view big5Dir, std::string_view pattern,
-                   std::vector<FileInfo>& out);
+[[nodiscard]] bool ListDirectory(std::string_view big5Dir, std::string_view pattern,
+                                 std::vector<FileInfo>& out);
 
-bool MakeDirectory(std::string_view big5Path);      ///< one level
-bool RemoveDirectory(std::string_view big5Path);    ///< must be empty
+[[nodiscard]] bool MakeDirectory(std::string_view big5Path);    ///< one level
+[[nodiscard]] bool RemoveDirectory(std::string_view big5Path);  ///< must be empty
 /// Deletes a file; fails on a read-only file, as on Windows (even for root), and on a
 /// directory.
-bool DeleteFile(std::string_view big5Path);
+[[nodiscard]] bool DeleteFile(std::string_view big5Path);
 
 /// Renames; fails when the target exists (never replaces). When both paths name one file,
 /// only the case of its name changes, to the target as written.
-bool RenameNoReplace(std::string_view from, std::string_view to);
+[[nodiscard]] bool RenameNoReplace(std::string_view from, std::string_view to);
 
 /// Renames over an existing target in one step (the target is never missing meanwhile).
 /// As on Windows, a read-only target or a directory is not replaced.
-bool RenameReplace(std::string_view from, std::string_view to);
+[[nodiscard]] bool RenameReplace(std::string_view from, std::string_view to);
 
 /// Copies a file through a temporary file beside the target, then renames it into place;
 /// with `failIfExists` an existing target is kept and the copy fails. The copy keeps the
 /// source's mode and times. Fails when the source is open for writing elsewhere, when the
 /// target is read-only or open elsewhere, and onto the source itself.
-bool CopyFile(std::string_view from, std::string_view to, bool failIfExists);
+[[nodiscard]] bool CopyFile(std::string_view from, std::string_view to, bool failIfExists);
 
 /// Sets read-only (clears every write bit) or clears it (sets the owner's write bit).
-bool SetReadOnly(std::string_view big5Path, bool readOnly);
+[[nodiscard]] bool SetReadOnly(std::string_view big5Path, bool readOnly);
 
 /// Sets a file's last-write time (local time, hundredths kept); false for a date that does
 /// not exist.
-bool SetModifiedTime(std::string_view big5Path, const DateTime& when);
+[[nodiscard]] bool SetModifiedTime(std::string_view big5Path, const DateTime& when);
 
 /// Free bytes on the file system that holds the path (for a path still to be made, its
 /// nearest existing directory); -1 when unknown.
@@ -103,8 +103,8 @@ std::string TempDirectory();
 /// Creates a new, empty file with exclusive create in `big5Dir` (the temporary directory
 /// when empty), named `prefix` + eight hexadecimal digits + `suffix`; its Big5 path goes to
 /// `out`: the directory as given, then the name after the directory's own separator.
-bool CreateUniqueFile(std::string_view big5Dir, std::string_view prefix,
-                      std::string_view suffix, std::string& out);
+[[nodiscard]] bool CreateUniqueFile(std::string_view big5Dir, std::string_view prefix,
+                                    std::string_view suffix, std::string& out);
 
 /// The directory of the running program, Big5, no final '/'.
 std::string ProgramDirectory();

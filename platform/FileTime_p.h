@@ -11,6 +11,6 @@ namespace platform::detail {
 DateTime LocalDateTime(const struct timespec& when);
 
 /// The file time of a local date and time; false when the date is not a real one.
-bool ToFileTime(const DateTime& local, struct timespec& out);
+[[nodiscard]] bool ToFileTime(const DateTime& local, struct timespec& out);
 
 }  // namespace platform::detail

@@ -10,6 +10,6 @@ void AdoptHandle(int fd);
 
 /// Removes a handle from the table without closing its descriptor; false when it was not
 /// there (never adopted, or closed meanwhile with CloseFile).
-bool ForgetHandle(int handle);
+[[nodiscard]] bool ForgetHandle(int handle);
 
 }  // namespace platform::detail

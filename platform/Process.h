@@ -20,17 +20,18 @@ std::vector<std::string> SplitCommandLine(std::string_view big5CommandLine);
 /// drive prefix) is resolved as every Big5 path is (NativePath). Arguments are Big5 and reach
 /// the program as UTF-8, unchanged by any shell. With `big5WorkDir` the program starts in that
 /// directory (ours is never changed); it fails when the directory does not exist.
-long StartProcess(const std::vector<std::string>& big5Args, std::string_view big5WorkDir = {});
+[[nodiscard]] long StartProcess(const std::vector<std::string>& big5Args,
+                                std::string_view big5WorkDir = {});
 
 /// Waits for a started program; its exit code, or -1 when it did not exit normally (a
 /// signal) or is not a program we started and have not yet waited for.
-int WaitProcess(long pid);
+[[nodiscard]] int WaitProcess(long pid);
 
 /// True while a started program runs. Never blocks; once the program has ended it is reaped
 /// and its exit code kept for WaitProcess.
 bool IsProcessRunning(long pid);
 
 /// Starts and waits; the exit code, or -1 when it could not be started.
-int RunProcess(const std::vector<std::string>& big5Args);
+[[nodiscard]] int RunProcess(const std::vector<std::string>& big5Args);
 
 }  // namespace platform

@@ -23,14 +23,14 @@ enum class ShareMode {
 /// denies this one or this one would deny an existing open. `readable` and `writable` are
 /// the access of the descriptor (a read lock needs read access, a write lock write access).
 /// When the file system has no such locks, the open is allowed.
-bool AcquireShare(int fd, ShareMode mode, bool readable, bool writable);
+[[nodiscard]] bool AcquireShare(int fd, ShareMode mode, bool readable, bool writable);
 
 /// Locks bytes [offset, offset + length) against every other open file description: at once
 /// with a write lock when the descriptor is writable, else with a read lock that is given
 /// back when another description holds any lock there. False on a conflict.
-bool LockRange(int fd, std::int64_t offset, std::int64_t length, bool writable);
+[[nodiscard]] bool LockRange(int fd, std::int64_t offset, std::int64_t length, bool writable);
 
 /// Releases a range taken with LockRange.
-bool UnlockRange(int fd, std::int64_t offset, std::int64_t length);
+[[nodiscard]] bool UnlockRange(int fd, std::int64_t offset, std::int64_t length);
 
 }  // namespace platform::detail

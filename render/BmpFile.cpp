@@ -119,8 +119,9 @@ bool ReadPlainRows(BaseImage& image, BaseFileIO& stream, bool bottomUp, std::int
   for (int i = 0; i < rows; ++i) {
     unsigned char* row = image.GetRows()[bottomUp ? rows - 1 - i : i];
     if (stream.Read(row, rowBytes) != rowBytes) return false;
-    if (i + 1 < rows && stride > rowBytes)
-      stream.Seek(static_cast<std::int32_t>(stride - rowBytes), 1);
+    if (i + 1 < rows && stride > rowBytes &&
+        stream.Seek(static_cast<std::int32_t>(stride - rowBytes), 1) < 0)
+      return false;
   }
   return true;
 }

@@ -112,7 +112,7 @@ void ImageData::SwapOut(bool write) {
       tempPath = std::move(path);
       Free();
     } else {
-      platform::DeleteFile(path);
+      static_cast<void>(platform::DeleteFile(path));  // the image stays in memory
     }
   }
   SetCursorShape(CURSOR_ARROW);
@@ -123,7 +123,7 @@ bool ImageData::Load() {
   File file(tempPath.c_str());
   if (!file.Open("r")) return false;
   const bool read = BaseImage::Read(file);
-  file.Close();
+  static_cast<void>(file.Close());
   if (!read) return false;
   DeleteTempFile();
   return true;
@@ -136,6 +136,7 @@ void ImageData::Clear() {
 
 void ImageData::DeleteTempFile() {
   if (tempPath.empty()) return;
-  platform::DeleteFile(tempPath);
+  // Best effort: a swap file left behind lies in the private temporary directory.
+  static_cast<void>(platform::DeleteFile(tempPath));
   tempPath.clear();
 }

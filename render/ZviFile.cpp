@@ -251,11 +251,10 @@ bool ReadZviFile(BaseImage& image, BaseFileIO& stream) {
   }
   if (!BaseImage::CheckRaster(IMAGE_1BIT, width, rows)) return false;
   const std::int64_t dataStart = std::int64_t{start} + offset;
-  if (dataStart > stream.GetSize()) {
+  if (dataStart > stream.GetSize() || stream.Seek(static_cast<std::int32_t>(dataStart), 0) < 0) {
     PostError(ERR_READ);
     return false;
   }
-  stream.Seek(static_cast<std::int32_t>(dataStart), 0);
   const int rowBytes = RowBytesFor(IMAGE_1BIT, width);
   // Raw rows take their bytes; a coded row takes at least its two-byte code.
   if (!NeedBytes(stream, std::int64_t{coded ? 2 : rowBytes} * rows) ||

@@ -41,8 +41,8 @@ class TempDir {
   /// The names in the directory as the platform lists them (Big5, sorted).
   std::vector<std::string> List() const {
     std::vector<platform::FileInfo> entries;
-    platform::ListDirectory(path_, "*", entries);
     std::vector<std::string> names;
+    if (!platform::ListDirectory(path_, "*", entries)) names.push_back("<not listed>");
     for (const auto& entry : entries) names.push_back(entry.name);
     return names;
   }

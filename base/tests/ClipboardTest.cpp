@@ -10,6 +10,7 @@
 #include "base/Error.h"
 #include "platform/ClipboardStore.h"
 #include "testsupport/Big5Print.h"
+#include "testsupport/NothrowFailure.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/base/StreamTestSupport.h"
 
@@ -34,7 +35,7 @@ class ClipboardTest : public ::testing::Test {
     clipboard.SetFormat(format);
     if (!clipboard.Open("r")) return "<absent>";
     std::string bytes(static_cast<std::size_t>(clipboard.GetSize()), '\0');
-    clipboard.Read(bytes.data(), clipboard.GetSize());
+    EXPECT_EQ(clipboard.Read(bytes.data(), clipboard.GetSize()), clipboard.GetSize());
     EXPECT_TRUE(clipboard.Close());
     EXPECT_EQ(clipboard.GetSize(), 0);  // Close frees the bytes
     return bytes;
@@ -73,7 +74,7 @@ TEST_F(ClipboardTest, DestructionFlushesTheQueue) {
     Put(clipboard, "ZvPrivate", "queued");
     clipboard.SetFormat("Text");
     ASSERT_TRUE(clipboard.Open("w"));
-    clipboard.Write("open", 4);
+    ASSERT_TRUE(clipboard.Write("open", 4));
   }
   EXPECT_EQ(Get("ZvPrivate"), "queued");
   EXPECT_EQ(Get("Text"), "open");
@@ -100,6 +101,16 @@ TEST_F(ClipboardTest, EmptyWritePostsNoDataAndQueuesNothing) {
   EXPECT_FALSE(clipboard.Close());  // not open any more
   EXPECT_TRUE(clipboard.Flush());
   EXPECT_EQ(Get("Text"), "kept");
+}
+
+TEST_F(ClipboardTest, OpeningForWritingFailsWithoutMemoryForTheBytes) {
+  Clipboard clipboard;
+  {
+    NothrowFailure failure(0);
+    EXPECT_FALSE(clipboard.Open("w"));
+  }
+  EXPECT_EQ(Big5(GetErrorText()), Big5(ErrorMessage(ERR_NO_MEMORY)));
+  EXPECT_FALSE(clipboard.Close());  // never open
 }
 
 TEST_F(ClipboardTest, FormatIds) {

@@ -273,7 +273,7 @@ TEST_F(FrozenClockTest, TodayAndNowInEveryFormat) {
   EXPECT_STREQ(out, "02:05:09 PM");
 
   StringList list;
-  list.Add("old");
+  ASSERT_TRUE(list.Add("old"));
   ASSERT_TRUE(ListDateFormats(list));
   ASSERT_EQ(list.GetCount(), DateFormatCount);
   for (int format = 0; format < DateFormatCount; ++format) {

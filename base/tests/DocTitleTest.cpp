@@ -84,7 +84,7 @@ class DocTitleTest : public ::testing::Test {
     if (handle < 0) return "<missing>";
     std::string bytes(4096, '\0');
     const std::int64_t got = platform::ReadFile(handle, bytes.data(), 4096);
-    platform::CloseFile(handle);
+    static_cast<void>(platform::CloseFile(handle));
     bytes.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
     return bytes;
   }

@@ -66,7 +66,7 @@ TEST_F(FileTest, SizesAroundTheBlockEdgeReadWhole) {
     EXPECT_EQ(reader.Tell(), size);
     EXPECT_TRUE(reader.IsEof());
     EXPECT_FALSE(HasError()) << size;
-    reader.Seek(0, 0);
+    ASSERT_EQ(reader.Seek(0, 0), 0);
     EXPECT_TRUE(SameBytes(ReadInPieces(reader, size), bytes)) << size;
 
     // Beyond the end: nothing, error 4, and the stream stays sound at the end.
@@ -85,12 +85,12 @@ TEST_F(FileTest, ShortReadStopsAtTheEnd) {
   ASSERT_TRUE(WriteWholeFile(path, Pattern(700)));
   File file(path.c_str());
   ASSERT_TRUE(file.Open("r"));
-  file.Seek(600, 0);
+  ASSERT_EQ(file.Seek(600, 0), 600);
   EXPECT_EQ(file.GetRemaining(), 100);
   std::string got = ReadAll(file, 300);
   EXPECT_EQ(got.size(), 100u);
   EXPECT_EQ(file.Tell(), 700);
-  file.Seek(698, 0);
+  ASSERT_EQ(file.Seek(698, 0), 698);
   EXPECT_EQ(file.ReadLong(), (Pattern(700)[698] & 0xFF) | (Pattern(700)[699] & 0xFF) << 8);
   EXPECT_TRUE(file.Close());
 }
@@ -160,7 +160,7 @@ TEST_F(FileTest, TruncateCutsAtThePosition) {
     File file(path.c_str());
     ASSERT_TRUE(file.Open(mode));
     ASSERT_TRUE(file.Write(Pattern(1000).data(), 1000));
-    file.Seek(300, 0);
+    ASSERT_EQ(file.Seek(300, 0), 300);
     EXPECT_TRUE(file.Truncate()) << mode;
     EXPECT_EQ(file.GetSize(), 300) << mode;
     ASSERT_TRUE(file.Write("end", 3));
@@ -294,7 +294,7 @@ class ScrambledFileTest : public FileTest {
     File file(path.c_str());
     EXPECT_TRUE(file.Open("cd"));
     std::string plain = "plainhead!";
-    file.Write(plain.data(), 10);
+    EXPECT_TRUE(file.Write(plain.data(), 10));
     file.StartScramble(kSeed);
     unsigned salt = 3;
     for (const std::int32_t size : {100, 511, 512, 513, 1500, 3, 1024}) {
@@ -305,7 +305,7 @@ class ScrambledFileTest : public FileTest {
       plain += bytes;
     }
     file.StopScramble();
-    file.Write("tail", 4);
+    EXPECT_TRUE(file.Write("tail", 4));
     plain += "tail";
     EXPECT_TRUE(file.Close());
     return plain;
@@ -340,7 +340,7 @@ TEST_F(ScrambledFileTest, BackwardSeeksKeepTheKeystreamInStep) {
   std::string plain = WriteScrambled(path);
   File file(path.c_str());
   ASSERT_TRUE(file.Open("rw"));
-  file.Seek(10, 0);
+  ASSERT_EQ(file.Seek(10, 0), 10);
   file.StartScramble(kSeed);
   const struct {
     std::int32_t offset;
@@ -358,16 +358,16 @@ TEST_F(ScrambledFileTest, BackwardSeeksKeepTheKeystreamInStep) {
         << "at " << at;
   }
   // Overwrite across a block edge after a backward seek, then read the region again.
-  file.Seek(1020, 0);
-  file.Seek(505, 0);
+  ASSERT_EQ(file.Seek(1020, 0), 1020);
+  ASSERT_EQ(file.Seek(505, 0), 505);
   ASSERT_TRUE(file.Write("PATCHED!PATCHED!", 16));
   plain.replace(505, 16, "PATCHED!PATCHED!");
-  file.Seek(-40, 1);
+  ASSERT_EQ(file.Seek(-40, 1), 481);
   EXPECT_EQ(ReadAll(file, 60), plain.substr(481, 60));
   EXPECT_TRUE(file.Close());
 
   ASSERT_TRUE(file.Open("r"));
-  file.Seek(10, 0);
+  ASSERT_EQ(file.Seek(10, 0), 10);
   file.StartScramble(kSeed);
   const auto length = static_cast<std::int32_t>(plain.size()) - 14;
   EXPECT_TRUE(SameBytes(ReadAll(file, length), plain.substr(10, length)));
@@ -426,8 +426,8 @@ TEST_F(FileTest, ReadLineOverEveryStream) {
     }
     Memory memory;
     ASSERT_TRUE(memory.Open("c"));
-    memory.Write(c.content.data(), static_cast<std::int32_t>(c.content.size()));
-    memory.Seek(0, 0);
+    ASSERT_TRUE(memory.Write(c.content.data(), static_cast<std::int32_t>(c.content.size())));
+    ASSERT_EQ(memory.Seek(0, 0), 0);
     EXPECT_EQ(ReadLines(memory, c.size, c.strip), c.lines) << c.name << ", memory";
     EXPECT_TRUE(memory.Close()) << c.name;
     EXPECT_FALSE(HasError()) << c.name;
@@ -443,7 +443,7 @@ TEST_F(FileTest, ReadLineInScrambledMode) {
     File writer(path.c_str());
     ASSERT_TRUE(writer.Open("cd"));
     writer.StartScramble(seed);
-    writer.Write(c.content.data(), static_cast<std::int32_t>(c.content.size()));
+    ASSERT_TRUE(writer.Write(c.content.data(), static_cast<std::int32_t>(c.content.size())));
     ASSERT_TRUE(writer.Close());
     File reader(path.c_str());
     ASSERT_TRUE(reader.Open("r"));
@@ -462,14 +462,14 @@ TEST_F(FileTest, SaveAndLoadRoundTrip) {
     ASSERT_TRUE(WriteWholeFile(path, "older content"));
     Memory source;
     ASSERT_TRUE(source.Open("c"));
-    source.Write(Pattern(static_cast<std::size_t>(size)).data(), size);
+    ASSERT_TRUE(source.Write(Pattern(static_cast<std::size_t>(size)).data(), size));
     EXPECT_TRUE(SaveStreamToFile(source, path.c_str())) << size;
     EXPECT_TRUE(SameBytes(ReadWholeFile(path), Pattern(static_cast<std::size_t>(size)))) << size;
     EXPECT_EQ(dir.List(), std::vector<std::string>{"saved.bin"}) << size;
 
     Memory loaded;
     ASSERT_TRUE(loaded.Open("c"));
-    loaded.Write("stale", 5);
+    ASSERT_TRUE(loaded.Write("stale", 5));
     EXPECT_TRUE(LoadStreamFromFile(loaded, path.c_str())) << size;
     EXPECT_EQ(loaded.GetSize(), size);
     ASSERT_TRUE(loaded.Open(nullptr));
@@ -499,7 +499,7 @@ TEST_F(FileTest, SaveRefusesAReadOnlyTargetAndALostDirectory) {
   ASSERT_TRUE(platform::SetReadOnly(path, true));
   Memory source;
   ASSERT_TRUE(source.Open("c"));
-  source.Write("new", 3);
+  ASSERT_TRUE(source.Write("new", 3));
   EXPECT_FALSE(SaveStreamToFile(source, path.c_str()));
   EXPECT_EQ(Big5(GetErrorText()), Big5(ErrorText(ERR_CREATE_FILE, path)));
   EXPECT_EQ(ReadWholeFile(path), "keep");
@@ -525,7 +525,7 @@ TEST_F(FileTest, CopyToFromAFile) {
   Memory target;
   ASSERT_TRUE(target.Open("c"));
   EXPECT_TRUE(source.CopyTo(target, 0));  // size first, then the bytes
-  target.Seek(0, 0);
+  ASSERT_EQ(target.Seek(0, 0), 0);
   EXPECT_EQ(target.ReadLong(), 1300);
   EXPECT_TRUE(SameBytes(ReadAll(target, 1300), Pattern(1300)));
 

@@ -51,7 +51,7 @@ class FileUtilTest : public ::testing::Test {
     if (handle < 0) return "<missing>";
     std::string bytes(4096, '\0');
     const std::int64_t got = platform::ReadFile(handle, bytes.data(), 4096);
-    platform::CloseFile(handle);
+    static_cast<void>(platform::CloseFile(handle));
     bytes.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
     return bytes;
   }
@@ -154,7 +154,7 @@ TEST(PathNameTest, SplitDirectoryList) {
   };
   for (const Case& c : cases) {
     StringList list;
-    list.Add("stale");
+    ASSERT_TRUE(list.Add("stale"));
     EXPECT_TRUE(SplitDirectoryList(c.text, list));
     EXPECT_EQ(Texts(list), c.parts) << c.text;
   }
@@ -263,7 +263,7 @@ TEST_F(FileUtilTest, ListingsOfFilesAndSubdirectories) {
   }
   const std::string dirs = Path("one") + ";" + Path("two");
   StringList list;
-  list.Add("stale");
+  ASSERT_TRUE(list.Add("stale"));
   ListFiles(dirs.c_str(), "*.qel;*.nod", list);
   EXPECT_EQ(Texts(list),
             (std::vector<std::string>{"abc.qel", "Long Name.qel", "x.nod", "z.nod"}));
@@ -423,7 +423,7 @@ TEST_F(FileUtilTest, MakeValidFileName) {
   SetTempDirectory("");
   // Names taken only for their text leave no reservation behind.
   std::vector<platform::FileInfo> left;
-  platform::ListDirectory(dir.path(), "*.tmp", left);
+  ASSERT_TRUE(platform::ListDirectory(dir.path(), "*.tmp", left));
   EXPECT_TRUE(left.empty());
 }
 

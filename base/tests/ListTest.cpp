@@ -98,7 +98,7 @@ TYPED_TEST(ListTest, IterationVisitsEveryObjectOnce) {
   std::vector<Object*> expected;
   for (int i = 0; i < 5; ++i) {
     expected.push_back(this->NewItem());
-    list.Append(expected.back());
+    ASSERT_TRUE(list.Append(expected.back()));
   }
   std::vector<Object*> seen;
   for (Object* o = list.First(); o != nullptr; o = list.Next(o)) seen.push_back(o);
@@ -113,9 +113,9 @@ TYPED_TEST(ListTest, RemovingTheCursorObjectMovesTheCursorOn) {
   Item* a = this->NewItem();
   Item* b = this->NewItem();
   Item* c = this->NewItem();
-  list.Append(a);
-  list.Append(b);
-  list.Append(c);
+  ASSERT_TRUE(list.Append(a));
+  ASSERT_TRUE(list.Append(b));
+  ASSERT_TRUE(list.Append(c));
   ASSERT_EQ(list.First(), a);
   list.Remove(a);
   EXPECT_EQ(list.CursorObject(), b);
@@ -138,9 +138,9 @@ TEST(DoubleLinkListTest, RemovingAnInnerCursorObjectKeepsItsIndex) {
   Object* a = new Item;
   Object* b = new Item;
   Object* c = new Item;
-  list.Append(a);
-  list.Append(b);
-  list.Append(c);
+  ASSERT_TRUE(list.Append(a));
+  ASSERT_TRUE(list.Append(b));
+  ASSERT_TRUE(list.Append(c));
   ASSERT_EQ(list.At(1), b);
   list.Delete(b);
   EXPECT_EQ(list.CursorObject(), c);
@@ -223,7 +223,7 @@ TYPED_TEST(ListTest, AgreesWithAVectorUnderRandomOperations) {
 TYPED_TEST(ListTest, OutOfMemoryLeavesTheListAndPostsError1) {
   auto& list = this->list;
   Item* a = this->NewItem();
-  list.Append(a);
+  ASSERT_TRUE(list.Append(a));
   ClearError();
   {
     NothrowFailure failure;
@@ -240,10 +240,10 @@ TYPED_TEST(ListTest, OwnershipRules) {
   int deaths = 0;
   {
     TypeParam borrowing(false);
-    borrowing.Append(new Item(&deaths));
-    borrowing.Append(new Item(&deaths));
+    ASSERT_TRUE(borrowing.Append(new Item(&deaths)));
+    ASSERT_TRUE(borrowing.Append(new Item(&deaths)));
     Item survivor(&deaths);
-    borrowing.Append(&survivor);
+    ASSERT_TRUE(borrowing.Append(&survivor));
     borrowing.Remove(&survivor);  // unlinked, not destroyed
     EXPECT_EQ(deaths, 0);
     borrowing.DeleteAt(5);  // out of range: nothing
@@ -255,18 +255,18 @@ TYPED_TEST(ListTest, OwnershipRules) {
     EXPECT_EQ(deaths, 3);
     EXPECT_TRUE(borrowing.IsEmpty());
     Item kept(&deaths);
-    borrowing.Append(&kept);
+    ASSERT_TRUE(borrowing.Append(&kept));
     borrowing.Clear();
     EXPECT_EQ(borrowing.GetCount(), 0);
     EXPECT_EQ(borrowing.First(), nullptr);
-    borrowing.Append(&kept);
+    ASSERT_TRUE(borrowing.Append(&kept));
   }  // the borrowing destructor destroys only its nodes; kept and survivor die as locals
   EXPECT_EQ(deaths, 5);
   deaths = 0;
   {
     TypeParam owning(true);
-    owning.Append(new Item(&deaths));
-    owning.Append(new Item(&deaths));
+    ASSERT_TRUE(owning.Append(new Item(&deaths)));
+    ASSERT_TRUE(owning.Append(new Item(&deaths)));
   }
   EXPECT_EQ(deaths, 2);
 }
@@ -276,9 +276,9 @@ TEST(DoubleLinkListTest, PreviousUndoesNext) {
   Object* a = new Item;
   Object* b = new Item;
   Object* c = new Item;
-  list.Append(a);
-  list.Append(b);
-  list.Append(c);
+  ASSERT_TRUE(list.Append(a));
+  ASSERT_TRUE(list.Append(b));
+  ASSERT_TRUE(list.Append(c));
   EXPECT_EQ(list.Next(b), c);
   EXPECT_EQ(list.Previous(c), b);
   EXPECT_EQ(list.Previous(b), a);

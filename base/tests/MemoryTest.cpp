@@ -19,8 +19,8 @@ class MemoryTest : public ::testing::Test {
 
   static std::string Contents(Memory& memory) {
     std::string bytes(static_cast<std::size_t>(memory.GetSize()), '\0');
-    memory.Seek(0, 0);
-    memory.Read(bytes.data(), memory.GetSize());
+    EXPECT_EQ(memory.Seek(0, 0), 0);
+    EXPECT_EQ(memory.Read(bytes.data(), memory.GetSize()), memory.GetSize());
     return bytes;
   }
   static std::string ErrorText(int code) { return ErrorMessage(code); }
@@ -50,7 +50,7 @@ TEST_F(MemoryTest, ReadBeyondSizeFailsUntilReopened) {
   Memory memory;
   ASSERT_TRUE(memory.Open("c"));
   ASSERT_TRUE(memory.Write("0123456789", 10));
-  memory.Seek(-5, 2);
+  ASSERT_EQ(memory.Seek(-5, 2), 5);
   char buffer[10] = {};
   EXPECT_EQ(memory.Read(buffer, 10), 0);
   EXPECT_EQ(Big5(GetErrorText()), Big5(ErrorText(ERR_READ)));
@@ -122,9 +122,9 @@ TEST_F(MemoryTest, GetRemainingIsNeverNegative) {
   Memory memory;
   ASSERT_TRUE(memory.Open("c"));
   ASSERT_TRUE(memory.Write(Pattern(1000).data(), 1000));
-  memory.Seek(400, 0);
+  ASSERT_EQ(memory.Seek(400, 0), 400);
   EXPECT_EQ(memory.GetRemaining(), 600);
-  memory.Seek(1200, 0);
+  ASSERT_EQ(memory.Seek(1200, 0), 1200);
   EXPECT_EQ(memory.GetRemaining(), 0);
 }
 
@@ -174,25 +174,25 @@ TEST_F(MemoryTest, ValueHelpersAreLittleEndian) {
   EXPECT_EQ(Contents(memory),
             std::string(reinterpret_cast<const char*>(expected), sizeof expected));
 
-  memory.Seek(1, 0);
+  ASSERT_EQ(memory.Seek(1, 0), 1);
   EXPECT_EQ(memory.ReadShort(), -2);
-  memory.Seek(9, 0);
+  ASSERT_EQ(memory.Seek(9, 0), 9);
   EXPECT_EQ(memory.ReadShort(), -1);
-  memory.Seek(9, 0);
+  ASSERT_EQ(memory.Seek(9, 0), 9);
   EXPECT_EQ(memory.ReadUShort(), 65535);
   EXPECT_EQ(memory.ReadUShort(), 65535);
-  memory.Seek(3, 0);
+  ASSERT_EQ(memory.Seek(3, 0), 3);
   EXPECT_EQ(memory.ReadUShort(), 0xABCD);
   EXPECT_EQ(memory.ReadLong(), 0x12345678);
   EXPECT_EQ(memory.ReadLong(), -1);
   EXPECT_TRUE(memory.ReadBool());
   EXPECT_FALSE(memory.ReadBool());
-  memory.Seek(10, 0);
+  ASSERT_EQ(memory.Seek(10, 0), 10);
   EXPECT_EQ(memory.ReadUChar(), 0xFF);
   EXPECT_TRUE(memory.ReadBool());  // any non-zero byte
   EXPECT_FALSE(HasError());
 
-  memory.Seek(-2, 2);
+  ASSERT_GE(memory.Seek(-2, 2), 0);
   EXPECT_EQ(memory.ReadLong(), 0);  // nothing delivered reads as zero
   EXPECT_TRUE(HasError());
 }
@@ -209,7 +209,7 @@ TEST_F(MemoryTest, CopyHelpers) {
   ASSERT_TRUE(source.Open("c"));
   ASSERT_TRUE(source.WriteLong(5));
   ASSERT_TRUE(source.Write("hello!", 6));
-  source.Seek(0, 0);
+  ASSERT_EQ(source.Seek(0, 0), 0);
   EXPECT_TRUE(copy.CopyFrom(source, 0));
   EXPECT_EQ(Contents(copy), "hello");
   EXPECT_EQ(source.Tell(), 9);
@@ -224,7 +224,7 @@ TEST_F(MemoryTest, CopyFromRefusesACountBeyondTheData) {
     ASSERT_TRUE(source.Open("c"));
     ASSERT_TRUE(source.WriteLong(stored));
     ASSERT_TRUE(source.Write("0123456789", 10));
-    source.Seek(0, 0);
+    ASSERT_EQ(source.Seek(0, 0), 0);
     EXPECT_FALSE(copy.CopyFrom(source, 0)) << stored;
     EXPECT_EQ(copy.GetSize(), 0) << stored;
     EXPECT_EQ(Big5(GetErrorText()), Big5(ErrorText(ERR_READ))) << stored;

@@ -29,8 +29,8 @@ TEST(ObjectArrayTest, ReserveRules) {
   EXPECT_EQ(array.GetCapacity(), ObjectArray::kMaxCapacity);
   Object a, b, c;
   ASSERT_TRUE(array.Reserve(3));
-  array.Append(&a);
-  array.Append(&b);
+  ASSERT_TRUE(array.Append(&a));
+  ASSERT_TRUE(array.Append(&b));
   EXPECT_FALSE(array.Reserve(1));   // below the count
   EXPECT_FALSE(array.Reserve(-1));  // below the count
   EXPECT_TRUE(array.Reserve(2));    // shrinking to the count keeps the items
@@ -81,18 +81,18 @@ TEST(ObjectArrayTest, OwnershipRules) {
   int deaths = 0;
   {
     ObjectArray borrowing(false);
-    borrowing.Reserve(3);
+    ASSERT_TRUE(borrowing.Reserve(3));
     Counted kept(&deaths);
-    borrowing.Append(&kept);
+    ASSERT_TRUE(borrowing.Append(&kept));
   }  // the borrowing array leaves its items alone
   EXPECT_EQ(deaths, 1);  // kept, as a local
   deaths = 0;
   {
     ObjectArray owning(true);
-    owning.Reserve(3);
-    owning.Append(new Counted(&deaths));
-    owning.Append(nullptr);
-    owning.Append(new Counted(&deaths));
+    ASSERT_TRUE(owning.Reserve(3));
+    ASSERT_TRUE(owning.Append(new Counted(&deaths)));
+    ASSERT_TRUE(owning.Append(nullptr));
+    ASSERT_TRUE(owning.Append(new Counted(&deaths)));
     owning.DeleteAll();
     EXPECT_EQ(deaths, 2);
     EXPECT_EQ(owning.GetCount(), 0);

@@ -43,7 +43,7 @@ class RunProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ClearError();
-    platform::MakeDirectory(dir / "my prog");
+    ASSERT_TRUE(platform::MakeDirectory(dir / "my prog"));
     script = dir / "my prog/echo args.sh";
     ASSERT_TRUE(WriteWholeFile(script, kEchoScript));
     ASSERT_TRUE(platform::test::MakeExecutable(script));
@@ -97,7 +97,7 @@ class MailSettingsTest : public ::testing::Test {
   void SetUp() override {
     platform::test::SetEnv("ZAVON_WINDIR", dir.path());
     platform::ResetFileSystemCaches();
-    for (const char* sub : {"send", "dax", "許"}) platform::MakeDirectory(dir / sub);
+    for (const char* sub : {"send", "dax", "許"}) ASSERT_TRUE(platform::MakeDirectory(dir / sub));
     ASSERT_TRUE(WriteWholeFile(dir / "zvsend.exe", "x"));
     ASSERT_TRUE(WriteWholeFile(dir / "book.exe", "x"));
   }
@@ -168,7 +168,7 @@ TEST_F(MailSettingsTest, MissingProgramsAndDirectories) {
   EXPECT_TRUE(HasSendProgram());
   EXPECT_EQ(Get(GetDaxFilePath), "");
 
-  platform::DeleteFile(dir / "zvodmail.ini");
+  ASSERT_TRUE(platform::DeleteFile(dir / "zvodmail.ini"));
   LoadMailSettings();
   EXPECT_FALSE(HasSendProgram());
   EXPECT_EQ(Get(GetSendDirectory), "");

@@ -47,7 +47,7 @@ TEST_F(ProfileFileTest, ReadsTheFirstMatchWithoutCaseOrBlanks) {
   EXPECT_EQ(Big5(Read("Other", "Key")), Big5("乙兀"));
   EXPECT_EQ(Big5(Read("Other", "Key", 4)), Big5("乙"));  // never half a character
 
-  platform::DeleteFile(path);
+  ASSERT_TRUE(platform::DeleteFile(path));
   EXPECT_EQ(Read("ZVQEL", "UserIndex"), "def");
   EXPECT_FALSE(HasError());  // a missing file is no error
 }
@@ -101,7 +101,7 @@ TEST_F(ProfileFileTest, EditsKeepEveryUntouchedByte) {
   };
   for (const EditCase& test : cases) {
     SCOPED_TRACE(test.name);
-    platform::DeleteFile(path);
+    static_cast<void>(platform::DeleteFile(path));  // each case starts without the file
     if (!test.before.empty()) {
       ASSERT_TRUE(WriteWholeFile(path, test.before));
     }
@@ -130,7 +130,7 @@ TEST_F(ProfileFileTest, SameValueLeavesTheFileAlone) {
   ASSERT_TRUE(platform::SetReadOnly(path, true));  // any rewrite would now fail
   EXPECT_TRUE(WriteProfileString("a", "X", "1", path.c_str()));
   EXPECT_FALSE(HasError());
-  platform::SetReadOnly(path, false);
+  static_cast<void>(platform::SetReadOnly(path, false));
 }
 
 TEST_F(ProfileFileTest, FailedRewriteKeepsTheOldFile) {
@@ -142,13 +142,13 @@ TEST_F(ProfileFileTest, FailedRewriteKeepsTheOldFile) {
   EXPECT_TRUE(HasError());
   EXPECT_EQ(ReadWholeFile(path), before);
   EXPECT_EQ(dir.List(), std::vector<std::string>{"test.ini"});  // no temporary file left
-  platform::SetReadOnly(path, false);
+  static_cast<void>(platform::SetReadOnly(path, false));
 
   // Another program writing the file: it cannot be read, so nothing is merged or written.
   const int writer = platform::OpenFile(path, platform::kOpenWrite);
   ASSERT_GE(writer, 0);
   EXPECT_FALSE(WriteProfileString("A", "x", "2", path.c_str()));
-  platform::CloseFile(writer);
+  static_cast<void>(platform::CloseFile(writer));
   EXPECT_EQ(ReadWholeFile(path), before);
   EXPECT_EQ(dir.List(), std::vector<std::string>{"test.ini"});
 }

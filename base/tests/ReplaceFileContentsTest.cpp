@@ -32,13 +32,10 @@ TEST_F(ReplaceFileContentsTest, TheWriterWritesAsToAFile) {
   ASSERT_TRUE(WriteWholeFile(path, "older and longer content than the new one"));
   const std::string tail = Pattern(1200);  // across the 512-byte blocks
   EXPECT_TRUE(ReplaceFileContents(path.c_str(), [&](BaseFileIO& out) {
-    out.WriteLong(0);
-    out.WriteShort(-2);
-    out.WriteLine("一行");
-    out.Write(tail.data(), static_cast<std::int32_t>(tail.size()));
+    const bool wrote = out.WriteLong(0) && out.WriteShort(-2) && out.WriteLine("一行") &&
+                       out.Write(tail.data(), static_cast<std::int32_t>(tail.size()));
     const std::int32_t size = out.Tell();
-    out.Seek(0, 0);
-    return out.WriteLong(size) && out.Seek(0, 2) == size;
+    return wrote && out.Seek(0, 0) == 0 && out.WriteLong(size) && out.Seek(0, 2) == size;
   }));
   const std::string expected =
       std::string("\xBC\x04\x00\x00\xFE\xFF", 6) + "一行\r\n" + tail;  // 1212 bytes

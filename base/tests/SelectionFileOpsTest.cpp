@@ -41,7 +41,8 @@ class SelectionFileOpsTest : public ::testing::Test {
           answers.pop_front();
           return answer;
         });
-    for (const char* sub : {"src", "dst", "dst2", "del"}) platform::MakeDirectory(dir / sub);
+    for (const char* sub : {"src", "dst", "dst2", "del"})
+      ASSERT_TRUE(platform::MakeDirectory(dir / sub));
   }
   void TearDown() override { platform::SetMessageBoxHook(previousHook); }
 
@@ -62,13 +63,13 @@ class SelectionFileOpsTest : public ::testing::Test {
   }
   std::vector<std::string> Listing(const std::string& sub) const {
     std::vector<platform::FileInfo> entries;
-    platform::ListDirectory(Path(sub), "*", entries);
+    EXPECT_TRUE(platform::ListDirectory(Path(sub), "*", entries));
     std::vector<std::string> names;
     for (const auto& entry : entries) names.push_back(entry.name);
     return names;
   }
   static StringList& Select(StringList& list, std::initializer_list<const char*> items) {
-    for (const char* item : items) list.Add(item);
+    for (const char* item : items) EXPECT_TRUE(list.Add(item));
     return list;
   }
 
@@ -170,7 +171,7 @@ TEST_F(SelectionFileOpsTest, AFailedCopyIsRetriedUntilTheUserStops) {
   }
   EXPECT_EQ(Content("dst/a.qel"), "locked");
   EXPECT_EQ(Listing("dst"), Names{"a.qel"});
-  platform::SetReadOnly(Path("dst/a.qel"), false);
+  static_cast<void>(platform::SetReadOnly(Path("dst/a.qel"), false));
 }
 
 // --- deleting into generations ------------------------------------------------------------
@@ -216,7 +217,7 @@ TEST_F(SelectionFileOpsTest, DeletingShiftsAndDropsGenerations) {
     platform::test::TempDir del;
     for (const auto& [file, content] : c.before) ASSERT_TRUE(WriteWholeFile(del / file, content));
     StringList selected;
-    for (const char* item : c.selected) selected.Add(item);
+    for (const char* item : c.selected) ASSERT_TRUE(selected.Add(item));
     // The directory named twice, written two ways, is still shifted once.
     const std::string directories = del.path() + ";" + del.path() + "/";
     DeleteSelectedFilesByName(selected, directories.c_str(), "*.qel", c.limit);
@@ -230,7 +231,7 @@ TEST_F(SelectionFileOpsTest, ARenameThatCannotBeDoneKeepsTheFile) {
   // a.q@1 is taken by a directory, so a.q@0 cannot move up and a.qel cannot become a.q@0.
   Put("del/a.qel", "A");
   Put("del/a.q@0", "g0");
-  platform::MakeDirectory(Path("del/a.q@1"));
+  ASSERT_TRUE(platform::MakeDirectory(Path("del/a.q@1")));
   StringList selected;
   DeleteSelectedFilesByName(Select(selected, {"a.qel"}), Path("del").c_str(), "*.qel", 5);
   EXPECT_EQ(Listing("del"), (Names{"a.q@0", "a.q@1", "a.qel"}));

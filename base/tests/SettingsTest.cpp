@@ -83,7 +83,7 @@ TEST_F(SettingsTest, AMissingFileIsAnEmptyCacheWithoutAnError) {
   EXPECT_EQ(Get("ZVQEL", "UserIndex"), "<absent>");
   EXPECT_FALSE(HasError());
   EXPECT_TRUE(SetSetting("ZVQEL", "UserIndex", "2"));
-  FlushSettings();
+  EXPECT_TRUE(FlushSettings());
   EXPECT_EQ(ReadWholeFile(ini), "[ZVQEL]\r\nUserIndex=2\r\n");
 }
 
@@ -211,7 +211,7 @@ TEST_F(SettingsTest, UnchangedCacheWritesNothingAndAFailedWriteKeepsTheFile) {
   EXPECT_EQ(ReadWholeFile(ini), before);
   EXPECT_EQ(dir.List(), std::vector<std::string>{"zavon.ini"});
   EXPECT_EQ(Get("A", "x"), "1");
-  platform::SetReadOnly(ini, false);
+  static_cast<void>(platform::SetReadOnly(ini, false));
 }
 
 TEST_F(SettingsTest, LineBreaksAreRefusedAndNothingIsStored) {
@@ -282,11 +282,25 @@ TEST_F(SettingsTest, WithoutMemoryForTheCacheTheFileIsUsedDirectly) {
 TEST_F(SettingsTest, FlushRunsAtExit) {
   EXPECT_EXIT(
       {
-        SetSetting("A", "x", "1");
+        if (!SetSetting("A", "x", "1")) std::exit(1);
         std::exit(0);
       },
       ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(ReadWholeFile(ini), "[A]\r\nx=1\r\n");
+}
+
+TEST_F(SettingsTest, AFailedFlushAtExitIsToldOnStandardError) {
+  const std::string before = "[A]\r\nx=1\r\n";
+  ASSERT_TRUE(WriteWholeFile(ini, before));
+  ASSERT_TRUE(platform::SetReadOnly(ini, true));  // the rewrite at exit fails
+  EXPECT_EXIT(
+      {
+        if (!SetSetting("A", "x", "2")) std::exit(1);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "zavon\\.ini");
+  EXPECT_EQ(ReadWholeFile(ini), before);
+  static_cast<void>(platform::SetReadOnly(ini, false));
 }
 
 // A line that a reader taking 511 bytes at a time would split, its second piece "[D]".
@@ -391,13 +405,13 @@ TEST_F(SettingsTest, WhatEitherWriterAcceptsReadsBackThroughBoth) {
       EXPECT_EQ(FromCache("D", "k"), "<absent>");
     };
 
-    platform::DeleteFile(ini);
+    static_cast<void>(platform::DeleteFile(ini));  // each case starts without the file
     ASSERT_TRUE(SetSetting(c.section.c_str(), c.key.c_str(), c.value.c_str()));
     ASSERT_TRUE(SetSetting(c.section.c_str(), "after", "1"));
     ASSERT_TRUE(FlushSettings());
     readsBack(cached);
 
-    platform::DeleteFile(ini);
+    static_cast<void>(platform::DeleteFile(ini));
     ASSERT_TRUE(
         WriteProfileStrings({{c.section, c.key, c.value}, {c.section, "after", "1"}}, ini.c_str()));
     readsBack(c.value);

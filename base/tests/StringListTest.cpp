@@ -29,12 +29,12 @@ TEST(ListStringTest, NullReadsAsEmpty) {
 
 TEST(StringListTest, AddModes) {
   StringList append;
-  for (const char* text : {"b", "a", "c"}) append.Add(text);
+  for (const char* text : {"b", "a", "c"}) ASSERT_TRUE(append.Add(text));
   EXPECT_EQ(Texts(append), (std::vector<Big5>{"b", "a", "c"}));
 
   StringList front;
   front.SetAddMode(StringList::ADD_FRONT);
-  for (const char* text : {"b", "a", "c"}) front.Add(text);
+  for (const char* text : {"b", "a", "c"}) ASSERT_TRUE(front.Add(text));
   EXPECT_EQ(Texts(front), (std::vector<Big5>{"c", "a", "b"}));
   EXPECT_FALSE(front.Add(nullptr));
   EXPECT_EQ(front.GetCount(), 3);
@@ -43,9 +43,9 @@ TEST(StringListTest, AddModes) {
 TEST(StringListTest, SortedAddKeepsEqualTextsInArrivalOrder) {
   StringList list;
   list.SetAddMode(StringList::ADD_SORTED);
-  list.Add("b");
+  ASSERT_TRUE(list.Add("b"));
   Object* firstB = list.At(0);
-  for (const char* text : {"a", "b", "c"}) list.Add(text);
+  for (const char* text : {"a", "b", "c"}) ASSERT_TRUE(list.Add(text));
   EXPECT_EQ(Texts(list), (std::vector<Big5>{"a", "b", "b", "c"}));
   EXPECT_EQ(list.At(1), firstB);
 }
@@ -54,13 +54,13 @@ TEST(StringListTest, SortedAddKeepsEqualTextsInArrivalOrder) {
 TEST(StringListTest, SortedAddUsesUnsignedByteOrder) {
   StringList list;
   list.SetAddMode(StringList::ADD_SORTED);
-  for (const char* text : {"中文", "Zed", "", "一", "abc", "ab", "中"}) list.Add(text);
+  for (const char* text : {"中文", "Zed", "", "一", "abc", "ab", "中"}) ASSERT_TRUE(list.Add(text));
   EXPECT_EQ(Texts(list), (std::vector<Big5>{"", "Zed", "ab", "abc", "一", "中", "中文"}));
 }
 
 TEST(StringListTest, IndexGetSetAndDelete) {
   StringList list;
-  for (const char* text : {"Alpha", "beta", "alpha", "beta"}) list.Add(text);
+  for (const char* text : {"Alpha", "beta", "alpha", "beta"}) ASSERT_TRUE(list.Add(text));
   EXPECT_EQ(list.IndexOf("alpha"), 2);  // case-sensitive
   EXPECT_EQ(list.IndexOf("beta"), 1);   // the first equal one
   EXPECT_EQ(list.IndexOf("gamma"), -1);
@@ -75,7 +75,7 @@ TEST(StringListTest, IndexGetSetAndDelete) {
 
 TEST(StringListTest, AddAllCopiesInOrderEvenFromItself) {
   StringList source;
-  for (const char* text : {"b", "a"}) source.Add(text);
+  for (const char* text : {"b", "a"}) ASSERT_TRUE(source.Add(text));
   StringList target;
   target.SetAddMode(StringList::ADD_FRONT);
   target.AddAll(source);
@@ -88,7 +88,7 @@ TEST(StringListTest, OutOfMemoryAddsNothingAndPostsError1) {
   ClearError();
   StringList list;
   list.SetAddMode(StringList::ADD_SORTED);
-  list.Add("a");
+  ASSERT_TRUE(list.Add("a"));
   for (int allowed : {0, 1}) {  // no string at all / a string but no node for it
     NothrowFailure failure(allowed);
     EXPECT_FALSE(list.Add("b"));

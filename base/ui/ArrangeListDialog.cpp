@@ -29,7 +29,8 @@ void ArrangeListDialog::SetupWindow() {
   for (std::int32_t i = 0; const char* text = list_.GetAt(i); ++i) {
     if (items_->AddString(text) < 0) PostError(ERR_NO_MEMORY);
   }
-  if (items_->GetCount() < list_.GetCount()) SetTimer(kRefusedTimer, 0);
+  // The window exists during set-up, so the timer starts.
+  if (items_->GetCount() < list_.GetCount()) static_cast<void>(SetTimer(kRefusedTimer, 0));
   CenterWindow(this);
 }
 
@@ -45,10 +46,11 @@ bool ArrangeStringList(platform::TWindow* parent, StringList& list, const char* 
   if (dialog.Execute() != platform::IDOK) return false;
   ClearError();
   const std::vector<std::string>& order = dialog.GetOrder();
+  bool written = true;
   for (std::size_t i = 0; i < order.size(); ++i) {
-    list.SetAt(static_cast<std::int32_t>(i), order[i].c_str());
+    written = list.SetAt(static_cast<std::int32_t>(i), order[i].c_str()) && written;
   }
-  if (!HasError()) return true;
+  if (written) return true;
   ShowError();
   return false;
 }

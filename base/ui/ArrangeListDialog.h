@@ -30,4 +30,5 @@ class ArrangeListDialog : public platform::TDialog {
 
 /// Lets the user reorder the texts of the list; on OK they are written back in place. False
 /// at once for an empty list, on Cancel, and when writing back failed (the error is shown).
-bool ArrangeStringList(platform::TWindow* parent, StringList& list, const char* caption = nullptr);
+[[nodiscard]] bool ArrangeStringList(platform::TWindow* parent, StringList& list,
+                                     const char* caption = nullptr);

@@ -57,7 +57,7 @@ class BaseWindow : public virtual platform::TWindow {
   /// Starts timer `id` with a period of `interval` hundredths of a second beginning now;
   /// a timer with that id keeps its place and takes the new interval. False with error 1
   /// posted when the timer cannot be had; the timers are then as before.
-  bool SetTimer(int interval, int id);
+  [[nodiscard]] bool SetTimer(int interval, int id);
   /// Removes timer `id` (nothing when there is none); the last one stops the window timer.
   void KillTimer(int id);
 
@@ -80,7 +80,7 @@ class BaseWindow : public virtual platform::TWindow {
   void EvMouseMove(const platform::TMessage& msg);
   /// False when the move must be suppressed for the button of `captureBit`.
   bool SettleButton(const platform::TMessage& msg, unsigned buttonState, std::uint8_t captureBit);
-  bool StartWindowTimer();
+  [[nodiscard]] bool StartWindowTimer();
   SystemTimer* FindTimer(int id);
 
   std::uint8_t flags = 0;

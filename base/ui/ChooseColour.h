@@ -10,6 +10,7 @@ class TWindow;
 
 /// Opens the chooser with `colour` (0x00BBGGRR) preselected; true with the chosen colour on
 /// OK. A chooser that cannot open shows "記憶體不夠" and gives false.
-bool ChooseColour(platform::TWindow* parent, std::uint32_t& colour, const char* caption = nullptr);
+[[nodiscard]] bool ChooseColour(platform::TWindow* parent, std::uint32_t& colour,
+                                const char* caption = nullptr);
 /// Puts the custom colours back as at start-up (RGB(1,1,1), then greys 0x101010 * i); tests.
 void ResetCustomColours();

@@ -36,4 +36,4 @@ class DirectoryInputEditor : public platform::TDialog {
 
 /// Runs the editor on `directory` (PathSize, in/out); true on OK with the edit's text
 /// written, unchecked.
-bool InputDirectory(platform::TWindow* parent, char* directory, const char* prompt);
+[[nodiscard]] bool InputDirectory(platform::TWindow* parent, char* directory, const char* prompt);

@@ -47,4 +47,4 @@ class DirectorySelector : public platform::TDialog {
 
 /// Runs the directory selector on `directory` (PathSize, in/out); true on OK with the chosen
 /// directory written. `caption` null: "選擇目錄".
-bool SelectDirectory(platform::TWindow* parent, char* directory, const char* caption);
+[[nodiscard]] bool SelectDirectory(platform::TWindow* parent, char* directory, const char* caption);

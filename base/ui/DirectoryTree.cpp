@@ -2,6 +2,7 @@
 #include "base/ui/DirectoryTree.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,7 +79,8 @@ void ExtractPattern(const char* typeText, char* out) {
 
 void ResolveTypedDirectories(const char* base, const char* typed, char* out) {
   StringList parts;
-  SplitDirectoryList(OrEmpty(typed), parts);
+  // Out of memory the list holds the parts that fit, and the error is posted.
+  static_cast<void>(SplitDirectoryList(OrEmpty(typed), parts));
   char first[PathSize];
   FirstDirectory(OrEmpty(base), first);
   std::string list;
@@ -88,9 +90,12 @@ void ResolveTypedDirectories(const char* base, const char* typed, char* out) {
     const bool rooted = IsPathSeparator(part[0]) || (part[0] != '\0' && part[1] == ':');
     if (rooted) {
       StrCopyBounded(part, full, PathSize);
-    } else {
-      JoinPath(first, part, full);
+    } else if (!JoinPath(first, part, full)) {
+      break;  // cut, it would name another directory: the list ends before it
     }
+    // Likewise a directory that would take the list beyond 255 bytes ends it.
+    const std::size_t grown = list.size() + (list.empty() ? 0 : 1) + std::strlen(full);
+    if (grown >= static_cast<std::size_t>(PathSize)) break;
     if (!list.empty()) list += ';';
     list += full;
   }
@@ -126,13 +131,15 @@ void FillDriveList(platform::TComboBox* combo, const char* path) {
 }
 
 void DirectoryTreeLines(const char* directory, StringList& lines) {
+  // Out of memory the tree ends at the line refused (Add posts the error), so that no line
+  // shows at another line's place.
   lines.DeleteAll();
   const DirectoryParts parts = SplitDirectory(directory);
-  lines.Add(RootText(parts).c_str());
+  if (!lines.Add(RootText(parts).c_str())) return;
   std::string indent;
   for (const std::string& level : parts.levels) {
     indent += ' ';
-    lines.Add((indent + level).c_str());
+    if (!lines.Add((indent + level).c_str())) return;
   }
   indent += ' ';
   StringList subdirectories;
@@ -141,8 +148,10 @@ void DirectoryTreeLines(const char* directory, StringList& lines) {
   ListSubdirectories(first, subdirectories);
   StringList sorted;
   sorted.SetAddMode(StringList::ADD_SORTED);
-  for (int i = 0; i < subdirectories.GetCount(); ++i) sorted.Add(subdirectories.GetAt(i));
-  for (int i = 0; i < sorted.GetCount(); ++i) lines.Add((indent + sorted.GetAt(i)).c_str());
+  for (int i = 0; i < subdirectories.GetCount(); ++i)
+    if (!sorted.Add(subdirectories.GetAt(i))) return;
+  for (int i = 0; i < sorted.GetCount(); ++i)
+    if (!lines.Add((indent + sorted.GetAt(i)).c_str())) return;
 }
 
 void FillDirectoryTree(platform::TListBox* list, const char* directory) {

@@ -56,7 +56,8 @@ void FileDescriptionSelector::InternalToggled() {
   if (!internalAllowed_) return;
   useInternal_ = !useInternal_;
   internalCheck_->SetCheck(useInternal_ ? platform::BF_CHECKED : platform::BF_UNCHECKED);
-  SetSettingBool(kSection, kKey, useInternal_);
+  // A flag is always a writable setting; a failed write of the file is posted by the flush.
+  static_cast<void>(SetSettingBool(kSection, kKey, useInternal_));
   ShowLabels();
   const std::string name = GetDlgItemText(IDC_NAME);
   if (!HasWildcard(name.c_str())) {
@@ -77,7 +78,8 @@ void FileDescriptionSelector::FillFileList(ListBox* list, const char* directory,
   ListDocumentTitles(directory, pattern, titles, false);
   StringList sorted;
   sorted.SetAddMode(StringList::ADD_SORTED);
-  for (int i = 0; i < titles.GetCount(); ++i) sorted.Add(titles.GetAt(i));
+  for (int i = 0; i < titles.GetCount(); ++i)
+    if (!sorted.Add(titles.GetAt(i))) break;  // Add posted the error: the list shows what fit
   list->ClearList();
   for (int i = 0; i < sorted.GetCount(); ++i) list->AddString(sorted.GetAt(i));
 }

@@ -33,7 +33,7 @@ class FileDescriptionSelector : public FileSelector {
 
  protected:
   void FillFileList(ListBox* list, const char* directory, const char* pattern) override;
-  bool ResolveDirectory(char* directory, char* name) override;
+  [[nodiscard]] bool ResolveDirectory(char* directory, char* name) override;
   void ChangeExtension(char* nameText, const char* extension) override;
   void GetInitialName(char* buffer) override;
   void SetFileName(const char* text) override;
@@ -42,7 +42,7 @@ class FileDescriptionSelector : public FileSelector {
  private:
   void ShowLabels();
   void InternalToggled();
-  bool ResolveByTitle(char* directory, char* name);
+  [[nodiscard]] bool ResolveByTitle(char* directory, char* name);
 
   std::string initialTitle_;
   bool internalAllowed_;
@@ -54,5 +54,6 @@ class FileDescriptionSelector : public FileSelector {
 
 /// Runs the selector; true on OK with the name, the title (DocumentTitleSize), the directory
 /// and, when `chosenType` is given, the type index written.
-bool SelectDocumentFile(platform::TWindow* parent, char* name, char* title, char* directory,
-                        StringList& types, int typeIndex, int* chosenType, bool internalAllowed);
+[[nodiscard]] bool SelectDocumentFile(platform::TWindow* parent, char* name, char* title,
+                                      char* directory, StringList& types, int typeIndex,
+                                      int* chosenType, bool internalAllowed);

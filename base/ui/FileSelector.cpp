@@ -88,7 +88,8 @@ void FileSelector::FillFileList(ListBox* list, const char* directory, const char
   ListFiles(directory, pattern, found);
   StringList sorted;
   sorted.SetAddMode(StringList::ADD_SORTED);
-  for (int i = 0; i < found.GetCount(); ++i) sorted.Add(found.GetAt(i));
+  for (int i = 0; i < found.GetCount(); ++i)
+    if (!sorted.Add(found.GetAt(i))) break;  // Add posted the error: the list shows what fit
   list->ClearList();
   for (int i = 0; i < sorted.GetCount(); ++i) list->AddString(sorted.GetAt(i));
 }

@@ -46,7 +46,7 @@ class FileSelector : public platform::TDialog {
   virtual void FillFileList(ListBox* list, const char* directory, const char* pattern);
   /// The directory (in: a list; out: PathSize) where the typed name is to be found, and the
   /// name (PathSize, in/out). False for a name that cannot be a file name.
-  virtual bool ResolveDirectory(char* directory, char* name);
+  [[nodiscard]] virtual bool ResolveDirectory(char* directory, char* name);
   /// Gives the name text (PathSize) the extension.
   virtual void ChangeExtension(char* nameText, const char* extension);
   /// The text the name edit starts with (PathSize).
@@ -89,10 +89,10 @@ class FileSelector : public platform::TDialog {
   void DriveChosen();
   /// The text of the name edit made into a directory part and a name; false when the
   /// dialog is to stay open.
-  bool AcceptNameText(char* directory, char* name);
+  [[nodiscard]] bool AcceptNameText(char* directory, char* name);
 };
 
 /// Runs the file selector; true on OK with the name, the directory and, when `chosenType`
 /// is given, the type index written.
-bool SelectFile(platform::TWindow* parent, char* name, char* directory, StringList& types,
-                int typeIndex, int* chosenType);
+[[nodiscard]] bool SelectFile(platform::TWindow* parent, char* name, char* directory,
+                              StringList& types, int typeIndex, int* chosenType);

@@ -28,4 +28,4 @@ class ImageDPISelector : public platform::TDialog {
 };
 
 /// Asks for an image resolution from 1 to 2048 dpi; true with it written on OK.
-bool ChooseImageDPI(platform::TWindow* parent, int& dpi);
+[[nodiscard]] bool ChooseImageDPI(platform::TWindow* parent, int& dpi);

@@ -45,7 +45,7 @@ class InputPositionDialog : public platform::TDialog {
 };
 
 /// Asks for a position in 0.1 mm; true with both values written on OK.
-bool InputPosition(platform::TWindow* parent, std::int32_t& x, std::int32_t& y,
-                   const char* xLabel = nullptr, const char* yLabel = nullptr,
-                   const char* message = nullptr, const char* caption = nullptr,
-                   bool negativeAllowed = false);
+[[nodiscard]] bool InputPosition(platform::TWindow* parent, std::int32_t& x, std::int32_t& y,
+                                 const char* xLabel = nullptr, const char* yLabel = nullptr,
+                                 const char* message = nullptr, const char* caption = nullptr,
+                                 bool negativeAllowed = false);

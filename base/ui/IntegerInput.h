@@ -43,10 +43,10 @@ class IntegerInput : public platform::TDialog {
 };
 
 /// Asks for a whole number from minimum to maximum; true with the value written on OK.
-bool InputInteger(platform::TWindow* parent, std::int32_t& value, std::int32_t minimum,
-                  std::int32_t maximum, const char* label, const char* unit,
-                  const char* caption = nullptr);
+[[nodiscard]] bool InputInteger(platform::TWindow* parent, std::int32_t& value,
+                                std::int32_t minimum, std::int32_t maximum, const char* label,
+                                const char* unit, const char* caption = nullptr);
 /// Asks for a length in 0.1 mm, shown and typed in centimetres with two decimals.
-bool InputCentimetres(platform::TWindow* parent, std::int32_t& value, std::int32_t minimum,
-                      std::int32_t maximum, const char* label, const char* unit = "公分",
-                      const char* caption = nullptr);
+[[nodiscard]] bool InputCentimetres(platform::TWindow* parent, std::int32_t& value,
+                                    std::int32_t minimum, std::int32_t maximum, const char* label,
+                                    const char* unit = "公分", const char* caption = nullptr);

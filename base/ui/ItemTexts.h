@@ -31,7 +31,7 @@ int IndexBeforeSmallerItem(const Box& box, const char* text) {
 /// greater than (so a list filled so runs descending), or at the end. The item's index, or -1
 /// when the control refuses it.
 template <class Box>
-int AddItemByMode(Box& box, std::uint8_t mode, const char* text) {
+[[nodiscard]] int AddItemByMode(Box& box, std::uint8_t mode, const char* text) {
   if (mode == Box::kFirst) return box.InsertString(text, 0);
   if (mode == Box::kBeforeSmaller) return box.InsertString(text, IndexBeforeSmallerItem(box, text));
   return box.AddString(text);

@@ -10,28 +10,34 @@ namespace {
 using Transfer = void (*)(StringList&, const char*, const char*, const char*);
 using Removal = void (*)(StringList&, const char*, const char*, int);
 
+// The selected texts in list order; false (ERR_NO_MEMORY posted) when one could not be kept.
+bool Collect(platform::TListBox* list, StringList& selected) {
+  selected.DeleteAll();
+  if (list == nullptr) return true;
+  for (const int index : list->GetSelIndexes())
+    if (!selected.Add(list->GetString(index).c_str())) return false;
+  return true;
+}
+
+// An operation never runs on part of the selection.
 void RunTransfer(Transfer transfer, platform::TListBox* list, const char* sources,
                  const char* patterns, const char* targets) {
-  if (list == nullptr) return;
   StringList selected;
-  CollectSelectedItems(list, selected);
+  if (list == nullptr || !Collect(list, selected)) return;
   transfer(selected, sources, patterns, targets);
 }
 
 void RunRemoval(Removal removal, platform::TListBox* list, const char* directory,
                 const char* pattern, int limit) {
-  if (list == nullptr) return;
   StringList selected;
-  CollectSelectedItems(list, selected);
+  if (list == nullptr || !Collect(list, selected)) return;
   removal(selected, directory, pattern, limit);
 }
 
 }  // namespace
 
 void CollectSelectedItems(platform::TListBox* list, StringList& selected) {
-  selected.DeleteAll();
-  if (list == nullptr) return;
-  for (const int index : list->GetSelIndexes()) selected.Add(list->GetString(index).c_str());
+  static_cast<void>(Collect(list, selected));  // a refused text has posted ERR_NO_MEMORY
 }
 
 void CopySelectedFiles(platform::TListBox* list, const char* sourceDirectories,

@@ -9,4 +9,5 @@ class TMenu;
 /// its text into the buffer (`size` bytes, cut on a character boundary): the part before the
 /// first tab (the key text), without the blanks at its end. False when no item has the
 /// command (the buffer is then untouched).
-bool FindMenuItemText(platform::TMenu* menu, unsigned commandId, char* buffer, int size);
+[[nodiscard]] bool FindMenuItemText(platform::TMenu* menu, unsigned commandId, char* buffer,
+                                    int size);

@@ -40,5 +40,5 @@ class MessageWindow : public platform::TDialog {
 /// Clears the flag, makes the window and shows it, with `caption` when one is given. The
 /// caller closes and deletes it when done; null when it cannot be made (the operation then
 /// works without a window and the flag stays clear).
-MessageWindow* OpenMessageWindow(const char* caption, platform::TWindow* owner, const char* text,
-                                 bool* cancel);
+[[nodiscard]] MessageWindow* OpenMessageWindow(const char* caption, platform::TWindow* owner,
+                                               const char* text, bool* cancel);

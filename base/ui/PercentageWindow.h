@@ -21,5 +21,5 @@ class PercentageWindow : public MessageWindow {
 };
 
 /// As OpenMessageWindow, with the progress window.
-PercentageWindow* OpenPercentageWindow(const char* caption, platform::TWindow* owner,
-                                       const char* text, bool* cancel);
+[[nodiscard]] PercentageWindow* OpenPercentageWindow(const char* caption, platform::TWindow* owner,
+                                                     const char* text, bool* cancel);

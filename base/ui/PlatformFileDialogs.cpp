@@ -15,7 +15,7 @@ namespace {
 bool CanRead(const char* path) {
   const int handle = platform::OpenFile(path, platform::kOpenRead | platform::kOpenShared);
   if (handle < 0) return false;
-  platform::CloseFile(handle);
+  static_cast<void>(platform::CloseFile(handle));  // only a probe: nothing was read
   return true;
 }
 

@@ -12,9 +12,11 @@ class TWindow;
 /// `filter`: descriptions and patterns in turn, separated by '|'; `filterIndex` zero-based,
 /// the chosen one into `chosenIndex` when given. True on OK when the chosen file can be
 /// opened for reading; the buffers are written only then.
-bool SelectFileToOpen(platform::TWindow* parent, char* name, char* title, char* directory,
-                      const char* filter, int filterIndex, int* chosenIndex);
+[[nodiscard]] bool SelectFileToOpen(platform::TWindow* parent, char* name, char* title,
+                                    char* directory, const char* filter, int filterIndex,
+                                    int* chosenIndex);
 
 /// The same with the save dialog, which asks before it names an existing file; true on OK.
-bool SelectFileToSave(platform::TWindow* parent, char* name, char* title, char* directory,
-                      const char* filter, int filterIndex, int* chosenIndex);
+[[nodiscard]] bool SelectFileToSave(platform::TWindow* parent, char* name, char* title,
+                                    char* directory, const char* filter, int filterIndex,
+                                    int* chosenIndex);

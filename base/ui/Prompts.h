@@ -8,17 +8,17 @@ class TWindow;
 
 /// A task-modal question box with OK and Cancel; Cancel is the default button unless OK is
 /// asked to be. True when OK was chosen.
-bool AskOkCancel(platform::TWindow* owner, const char* text, bool okIsDefault);
+[[nodiscard]] bool AskOkCancel(platform::TWindow* owner, const char* text, bool okIsDefault);
 
 /// False when cancelled (the answer untouched); else true with `answer` true for Yes and
 /// false for No. With an empty rectangle (right < left or bottom < top) a task-modal box
 /// with Yes, No and Cancel asks, No the default unless Yes is asked to be; otherwise the
 /// question dialog asks beside the rectangle (screen pixels).
-bool AskYesNoCancel(platform::TWindow* owner, const char* text, bool yesIsDefault, bool* answer,
-                    int left, int top, int right, int bottom);
+[[nodiscard]] bool AskYesNoCancel(platform::TWindow* owner, const char* text, bool yesIsDefault,
+                                  bool* answer, int left, int top, int right, int bottom);
 
 /// True at once when the path holds '@' or every directory of its ';'-separated list
 /// exists. Otherwise asks whether to create it (OK the default) and creates every missing
 /// directory of the list, level by level; a directory that cannot be made is shown in the
 /// warning box (error 13) and gives false, as Cancel does.
-bool ConfirmCreateDirectory(platform::TWindow* owner, const char* path);
+[[nodiscard]] bool ConfirmCreateDirectory(platform::TWindow* owner, const char* path);

@@ -26,5 +26,5 @@ class ReplaceStringSelector : public SearchStringSelector {
 /// Asks for the text to find, its replacement and the options; true with both buffers
 /// (kSearchTextSize bytes each) and the option word written on OK or "replace all", which
 /// also sets SEARCH_REPLACE_ALL.
-bool SelectReplaceString(platform::TWindow* parent, char* findText, char* replacement,
-                         SearchFlags& flags);
+[[nodiscard]] bool SelectReplaceString(platform::TWindow* parent, char* findText, char* replacement,
+                                       SearchFlags& flags);

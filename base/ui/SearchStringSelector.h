@@ -48,4 +48,5 @@ class SearchStringSelector : public platform::TDialog {
 
 /// Asks for the text to find and the options; true with the buffer (kSearchTextSize bytes)
 /// and the option word written on OK.
-bool SelectSearchString(platform::TWindow* parent, char* findText, SearchFlags& flags);
+[[nodiscard]] bool SelectSearchString(platform::TWindow* parent, char* findText,
+                                      SearchFlags& flags);

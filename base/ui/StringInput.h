@@ -35,8 +35,9 @@ class StringInput : public platform::TDialog {
 };
 
 /// Asks for a text of at most bufferSize - 1 bytes; true with the buffer written on OK.
-bool InputString(platform::TWindow* parent, const char* label, char* buffer, int bufferSize,
-                 const char* note = nullptr, const char* caption = nullptr);
+[[nodiscard]] bool InputString(platform::TWindow* parent, const char* label, char* buffer,
+                               int bufferSize, const char* note = nullptr,
+                               const char* caption = nullptr);
 /// Asks for a password in a masked edit; the buffer is emptied first.
-bool InputPassword(platform::TWindow* parent, char* buffer, int bufferSize,
-                   const char* note = nullptr);
+[[nodiscard]] bool InputPassword(platform::TWindow* parent, char* buffer, int bufferSize,
+                                 const char* note = nullptr);

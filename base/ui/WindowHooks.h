@@ -6,4 +6,4 @@
 /// the cursor shape of long operations at the window layer's cursor, lets long drawings pump
 /// messages while they poll their cancel flag, and puts the desktop clipboard beside the
 /// clipboard store. False when the window application cannot start.
-bool InstallWindowHooks();
+[[nodiscard]] bool InstallWindowHooks();

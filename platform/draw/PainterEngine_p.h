@@ -33,7 +33,7 @@ class PainterEngine {
   PainterEngine& operator=(const PainterEngine&) = delete;
 
   /// Starts painting on `device` and starts drawing; false when Qt cannot paint on it.
-  bool Begin(QPaintDevice* device);
+  [[nodiscard]] bool Begin(QPaintDevice* device);
   /// Ends painting (a PDF writer finishes its file here).
   void End();
   /// While off, primitives draw nothing (between the pages of a document).

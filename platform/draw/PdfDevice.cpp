@@ -83,7 +83,7 @@ bool PdfDevice::EndPage() {
 
 bool PdfDevice::EndDocument() {
   if (!impl_->writer) return false;
-  if (impl_->pageOpen) EndPage();
+  if (impl_->pageOpen) static_cast<void>(EndPage());
   if (impl_->pages == 0) {
     AbortDocument();
     return false;

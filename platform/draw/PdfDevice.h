@@ -23,15 +23,15 @@ class PdfDevice final : public PainterDevice {
 
   /// Starts a document that EndDocument writes to `big5Path` with the title `big5Title`.
   /// False when a document is already started or the file cannot be created.
-  bool StartDocument(std::string_view big5Path, std::string_view big5Title);
+  [[nodiscard]] bool StartDocument(std::string_view big5Path, std::string_view big5Title);
   /// Starts a page of `size` dots. False outside a document, inside a page, or for a size
   /// that is not positive.
-  bool StartPage(Size size);
-  bool EndPage();
+  [[nodiscard]] bool StartPage(Size size);
+  [[nodiscard]] bool EndPage();
   /// Ends an open page and writes the file, replacing an older one in one step. False
   /// when no document was started, the document has no page (nothing is written), or the
   /// file cannot be written.
-  bool EndDocument();
+  [[nodiscard]] bool EndDocument();
   /// Abandons the document: nothing is written and an older file stays as it was.
   void AbortDocument();
 

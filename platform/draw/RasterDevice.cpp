@@ -26,7 +26,7 @@ RasterDevice::RasterDevice(int width, int height, int dpi, Colour background)
   impl_->image = QImage(width, height, QImage::Format_RGB32);
   if (impl_->image.isNull()) return;
   impl_->image.fill(QColor(background & 0xFF, (background >> 8) & 0xFF, (background >> 16) & 0xFF));
-  Engine().Begin(&impl_->image);
+  static_cast<void>(Engine().Begin(&impl_->image));  // refused, the device draws nothing
 }
 
 RasterDevice::~RasterDevice() {

@@ -24,7 +24,7 @@ class RasterDevice final : public PainterDevice {
   /// The pixel as 0x00RRGGBB; 0 outside the image.
   std::uint32_t GetPixelRgb(int x, int y) const;
   /// Writes the image as a PNG file (for looking at a drawing while debugging).
-  bool SavePng(std::string_view big5Path) const;
+  [[nodiscard]] bool SavePng(std::string_view big5Path) const;
 
  private:
   struct Impl;

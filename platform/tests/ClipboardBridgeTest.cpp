@@ -35,7 +35,7 @@ class ClipboardBridgeTest : public ::testing::Test {
 
   static std::string Read(unsigned format) {
     std::string bytes = "<none>";
-    ClipboardGet(format, bytes);
+    static_cast<void>(ClipboardGet(format, bytes));  // "<none>" stays when it is not held
     return bytes;
   }
 

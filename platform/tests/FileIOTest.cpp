@@ -114,7 +114,7 @@ TEST_F(FileIOTest, TruncateCutsAndExtends) {
   EXPECT_TRUE(TruncateFile(h, 600));
   EXPECT_EQ(FileLength(h), 600);
   EXPECT_FALSE(TruncateFile(h, -1));
-  SeekFile(h, 0, 0);
+  ASSERT_EQ(SeekFile(h, 0, 0), 0);
   char buffer[5] = {};
   EXPECT_EQ(ReadFile(h, buffer, 4), 4);
   EXPECT_EQ(std::string(buffer, 4), std::string("abc\0", 4));

@@ -57,7 +57,8 @@ void BackingStore::Resize(int width, int height, Colour background) {
     }
   }
   impl_->image = std::move(image);
-  if (!impl_->image.isNull()) Engine().Begin(&impl_->image);
+  // Refused, the store draws nothing, as one of no pixels.
+  if (!impl_->image.isNull()) static_cast<void>(Engine().Begin(&impl_->image));
 }
 
 void BackingStore::Fill(const Rect& rect, Colour colour) {

@@ -18,11 +18,11 @@ class DesktopClipboard {
   /// Replaces the clipboard's content with `formats`. On the desktop, "Text" goes as UTF-8
   /// plain text (cut at a zero, CR LF lines as LF) and every format under a private type
   /// of its name, so that our other programs find them too. False when the store refuses.
-  static bool Put(const std::vector<Format>& formats);
+  [[nodiscard]] static bool Put(const std::vector<Format>& formats);
   /// The bytes of a format. When another program has put something on the desktop's
   /// clipboard since, that comes first: its plain text becomes "Text" (Big5, CR LF lines,
   /// a terminating zero) and our other formats are gone, as Windows would have them.
-  static bool Get(unsigned format, std::string& out);
+  [[nodiscard]] static bool Get(unsigned format, std::string& out);
   static bool Has(unsigned format);
 
   /// Whether the desktop's clipboard takes part: by default when a desktop shows the

@@ -46,7 +46,8 @@ struct DialogResource {
   /// a bad number, an unclosed quote or group, a label with a character Big5 lacks, a
   /// repeated id (other than -1), a control outside a row, an up-down without a control
   /// before it, anything but buttons in the button row.
-  static bool Parse(std::string_view utf8Text, DialogResource& out, std::string& error);
+  [[nodiscard]] static bool Parse(std::string_view utf8Text, DialogResource& out,
+                                  std::string& error);
 
   const ControlResource* FindControl(int id) const;
 };

@@ -20,9 +20,9 @@ class DialogResourceParser {
   explicit DialogResourceParser(DialogResource& out) : out_(out) {}
 
   /// One line of the text; false with `error` on a mistake.
-  bool Line(std::string_view line, std::string& error);
+  [[nodiscard]] bool Line(std::string_view line, std::string& error);
   /// After the last line: false when the text ended too early.
-  bool Finish(std::string& error) const;
+  [[nodiscard]] bool Finish(std::string& error) const;
 
  private:
   struct Container {

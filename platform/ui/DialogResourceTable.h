@@ -13,7 +13,7 @@ class DialogResourceTable {
  public:
   /// Reads a resource text and keeps it under its id, replacing one kept before. False,
   /// with `error`, when the text is wrong; nothing is kept then.
-  static bool Register(std::string_view utf8Text, std::string& error);
+  [[nodiscard]] static bool Register(std::string_view utf8Text, std::string& error);
   /// The resource with the id; null when none is registered. Valid until the id is
   /// registered again.
   static const DialogResource* Find(int id);

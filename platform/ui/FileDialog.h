@@ -28,7 +28,7 @@ class FileDialog {
 
   /// IDOK with the choice in the data, IDCANCEL, or -1 when the dialog cannot be made (no
   /// window application).
-  int Execute();
+  [[nodiscard]] int Execute();
 
   Kind GetKind() const { return kind_; }
   TData& GetData() { return data_; }

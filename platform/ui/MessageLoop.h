@@ -15,7 +15,7 @@ bool KeyMessageWaiting();
 
 /// Runs until QuitMessageLoop; returns its code. Whenever the queue runs empty, the
 /// top-level windows get IdleAction calls while they ask for more.
-int RunMessageLoop();
+[[nodiscard]] int RunMessageLoop();
 void QuitMessageLoop(int exitCode);
 
 /// One round of idle work: IdleAction of every top-level window with the count of rounds

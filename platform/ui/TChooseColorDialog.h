@@ -24,7 +24,7 @@ class TChooseColorDialog {
 
   /// IDOK with the chosen colour in the data, IDCANCEL, or -1 when the chooser cannot be
   /// made (no window application).
-  int Execute();
+  [[nodiscard]] int Execute();
 
   TData& GetData() { return data_; }
   const std::string& GetTitle() const { return title_; }

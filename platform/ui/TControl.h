@@ -19,7 +19,7 @@ class TControl : public TWindow {
   bool IsFromResource() const { return fromResource_; }
 
  protected:
-  bool PerformCreate() override;
+  [[nodiscard]] bool PerformCreate() override;
   /// Whether this class can stand for a resource control of `kind`.
   virtual bool CanBind(ControlKind kind) const;
   /// The kind made in code.
@@ -31,8 +31,8 @@ class TControl : public TWindow {
   virtual void ConnectWidget();
 
  private:
-  bool Bind();
-  bool Make();
+  [[nodiscard]] bool Bind();
+  [[nodiscard]] bool Make();
 
   bool fromResource_;
 };

@@ -40,7 +40,7 @@ class TDialog : public TWindow {
   virtual void CmCancel();
 
  protected:
-  bool PerformCreate() override;
+  [[nodiscard]] bool PerformCreate() override;
 
  private:
   void MakeMissingControls();

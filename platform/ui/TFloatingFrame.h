@@ -11,7 +11,7 @@ class TFloatingFrame : public TFrameWindow {
   TFloatingFrame(TWindow* parent, const char* title, TWindow* client, int x, int y);
 
  protected:
-  bool PerformCreate() override;
+  [[nodiscard]] bool PerformCreate() override;
 };
 
 }  // namespace platform

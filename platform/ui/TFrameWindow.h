@@ -32,7 +32,7 @@ class TFrameWindow : public TWindow {
   void RouteMenuCommandEnable(TCommandEnabler& enabler);
 
  protected:
-  bool PerformCreate() override;
+  [[nodiscard]] bool PerformCreate() override;
   void SetupWindow() override;
 
  private:

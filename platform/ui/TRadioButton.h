@@ -13,7 +13,7 @@ class TRadioButton : public TCheckBox {
                TGroupBox* group = nullptr);
 
  protected:
-  bool PerformCreate() override;
+  [[nodiscard]] bool PerformCreate() override;
   bool CanBind(ControlKind kind) const override;
   ControlKind KindMade() const override;
   void Clicked() override;

@@ -38,7 +38,7 @@ class TWindow {
   // Life.
   /// Makes the platform window, then runs SetupWindow (which makes the children). False
   /// when it cannot be made (a dialog without its resource, a parent without a window).
-  bool Create();
+  [[nodiscard]] bool Create();
   /// Runs CleanupWindow, stops the timers and removes the platform window with its
   /// children's; the objects stay.
   void Destroy();
@@ -132,7 +132,7 @@ class TWindow {
 
   // Timers: WM_TIMER with the id every `milliseconds`, taken from the program's clock.
   /// Starts or restarts a timer; false when the window does not exist.
-  bool SetTimer(unsigned id, unsigned milliseconds);
+  [[nodiscard]] bool SetTimer(unsigned id, unsigned milliseconds);
   /// Stops a timer, also from inside its own WM_TIMER; false when there was none.
   bool KillTimer(unsigned id);
 
@@ -168,7 +168,7 @@ class TWindow {
 
   /// Makes the platform window. The default makes a drawn window: a top-level one, or a
   /// child inside the parent's client area when the style has WS_CHILD.
-  virtual bool PerformCreate();
+  [[nodiscard]] virtual bool PerformCreate();
 
  private:
   friend Impl& ImplOf(const TWindow& window);

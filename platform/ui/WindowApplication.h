@@ -8,11 +8,11 @@ namespace platform {
 /// Makes sure the Qt widget application exists (on the offscreen platform without a
 /// display). Every window calls it when it is created. False when another kind of Qt
 /// application was made first.
-bool EnsureWindowApplication();
+[[nodiscard]] bool EnsureWindowApplication();
 
 /// The start of a program with windows: the application, and message boxes shown as real
 /// boxes from now on (through the message-box hook).
-bool StartWindowApplication();
+[[nodiscard]] bool StartWindowApplication();
 
 /// Whether a desktop shows the windows (false on the offscreen platform).
 bool HasDesktop();

@@ -8,6 +8,6 @@ class TWindow;
 
 /// Saves the window with its frame's contents and children to `utf8Path` (PNG), creating the
 /// directory; false when the window does not exist or the file cannot be written.
-bool SaveWindowSnapshot(const TWindow& window, const char* utf8Path);
+[[nodiscard]] bool SaveWindowSnapshot(const TWindow& window, const char* utf8Path);
 
 }  // namespace platform

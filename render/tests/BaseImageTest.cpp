@@ -520,27 +520,27 @@ TEST_F(BaseImageTest, RecordRoundTripsEveryType) {
       MakeIndexed(image, type, 9, 4, type == IMAGE_1BIT ? 2 : 12, defaults.data() + 3,
                   [&](int x, int y) { return (x + y) % (type == IMAGE_1BIT ? 2 : 12); });
     Memory stream;
-    stream.Open("c");
+    ASSERT_TRUE(stream.Open("c"));
     ASSERT_TRUE(image.Write(stream));
     const std::string bytes = MemoryBytes(stream);
     const int paletteCount = type == IMAGE_1BIT ? 2 : type == IMAGE_24BIT ? 0 : 12;
     ASSERT_EQ(bytes.size(), 8u + 3u * paletteCount + 4u * image.GetRowBytes());
     EXPECT_EQ(bytes.substr(0, 8), Le16(type) + Le16(9) + Le16(4) + Le16(paletteCount));
     BaseImage back;
-    stream.Seek(0, 0);
+    ASSERT_EQ(stream.Seek(0, 0), 0);
     ASSERT_TRUE(back.Read(stream));
     EXPECT_TRUE(SamePixels(back, PictureOf(image)));
     Memory again;
-    again.Open("c");
+    ASSERT_TRUE(again.Open("c"));
     ASSERT_TRUE(back.Write(again));
     EXPECT_EQ(MemoryBytes(again), bytes);
   }
   // An empty image writes a record that reads back as an empty image.
   BaseImage empty;
   Memory stream;
-  stream.Open("c");
+  ASSERT_TRUE(stream.Open("c"));
   ASSERT_TRUE(empty.Write(stream));
-  stream.Seek(0, 0);
+  ASSERT_EQ(stream.Seek(0, 0), 0);
   BaseImage back;
   EXPECT_TRUE(back.Read(stream));
   EXPECT_EQ(back.GetRows(), nullptr);

@@ -63,7 +63,7 @@ TEST_F(BmpFileTest, WriteThenReadEveryType) {
       }
     const Picture before = PictureOf(image);
     Memory stream;
-    stream.Open("c");
+    ASSERT_TRUE(stream.Open("c"));
     ASSERT_TRUE(WriteBmpFile(image, stream, 600));
     const std::string bytes = MemoryBytes(stream);
 

@@ -359,7 +359,7 @@ TEST(GDI, AbortFlagIsReadAfterPumpingMessages) {
 TEST(DynaGDI, RefusesToGatherFonts) {
   const std::string refusal = "本版本不支援DodeViv，請取消存檔加存字形功能";
   // Any error of the first settings read (a missing settings file) is not this test's.
-  LoadSettings();
+  static_cast<void>(LoadSettings());
   ClearError();
   {
     DynaGDI gdi("C:\\DOC\\A.QEL");

@@ -32,7 +32,7 @@ class ImageDataTest : public ::testing::Test {
 
   static std::string Record(ImageData& element) {
     Memory stream;
-    stream.Open("c");
+    EXPECT_TRUE(stream.Open("c"));
     EXPECT_TRUE(element.Write(stream));
     return MemoryBytes(stream);
   }
@@ -95,7 +95,7 @@ TEST_F(ImageDataTest, ALostTemporaryFileFailsTheBringBack) {
   element.SwapOut(true);
   ASSERT_TRUE(platform::DeleteFile(element.GetTempPath()));
   Memory stream;
-  stream.Open("c");
+  ASSERT_TRUE(stream.Open("c"));
   EXPECT_FALSE(element.Write(stream));
   EXPECT_FALSE(element.GetTempPath().empty());
   EXPECT_TRUE(HasError());

@@ -160,7 +160,7 @@ TEST_F(ImageDrawTest, SwappedElementIsBroughtBackToDraw) {
   // A raster that cannot be brought back draws nothing.
   recorder.device.Clear();
   element.SwapOut(true);
-  platform::DeleteFile(element.GetTempPath());
+  ASSERT_TRUE(platform::DeleteFile(element.GetTempPath()));
   EXPECT_FALSE(element.Draw(recorder.gdi, 0, 0));
   EXPECT_EQ(recorder.device.Text(), "");
 }

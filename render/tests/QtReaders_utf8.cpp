@@ -68,7 +68,7 @@ TEST(QtReadersTest, BitmapsWeWriteReadAsQtReadsThem) {
       }
     const Picture ours = PictureOf(image);
     Memory stream;
-    stream.Open("c");
+    ASSERT_TRUE(stream.Open("c"));
     ASSERT_TRUE(WriteBmpFile(image, stream, 300));
     EXPECT_TRUE(SamePixels(image, QtPicture(MemoryBytes(stream), "BMP"))) << "type " << type;
     EXPECT_TRUE(SamePixels(image, ours));

@@ -28,8 +28,9 @@ inline std::string ReadWholeFile(const std::string& path) {
   if (handle < 0) return "<missing>";
   std::string bytes(
       static_cast<std::size_t>(std::max<std::int64_t>(platform::FileLength(handle), 0)), '\0');
-  platform::ReadFile(handle, bytes.data(), static_cast<std::int64_t>(bytes.size()));
-  platform::CloseFile(handle);
+  EXPECT_EQ(platform::ReadFile(handle, bytes.data(), static_cast<std::int64_t>(bytes.size())),
+            static_cast<std::int64_t>(bytes.size()));
+  static_cast<void>(platform::CloseFile(handle));
   return bytes;
 }
 

@@ -38,15 +38,15 @@ inline std::string ReadFixture(const std::string& name) {
 
 /// The bytes in a memory stream, opened for reading from the start.
 inline void LoadMemory(Memory& stream, const std::string& bytes) {
-  stream.Open("c");
-  stream.Write(bytes.data(), static_cast<std::int32_t>(bytes.size()));
-  stream.Open(nullptr);
+  ASSERT_TRUE(stream.Open("c"));
+  ASSERT_TRUE(stream.Write(bytes.data(), static_cast<std::int32_t>(bytes.size())));
+  ASSERT_TRUE(stream.Open(nullptr));
 }
 
 inline std::string MemoryBytes(Memory& stream) {
   std::string bytes(static_cast<std::size_t>(stream.GetSize()), '\0');
-  stream.Seek(0, 0);
-  stream.Read(bytes.data(), stream.GetSize());
+  EXPECT_EQ(stream.Seek(0, 0), 0);
+  EXPECT_EQ(stream.Read(bytes.data(), stream.GetSize()), stream.GetSize());
   return bytes;
 }
 

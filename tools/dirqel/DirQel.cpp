@@ -40,7 +40,7 @@ void RenameTitledFiles(const std::string& directory, bool rename, int& files, in
                        const DirQelPrint& print) {
   for (const Pattern& pattern : kPatterns) {
     std::vector<platform::FileInfo> entries;
-    platform::ListDirectory(directory, pattern.mask, entries);
+    if (!platform::ListDirectory(directory, pattern.mask, entries)) continue;
     for (const platform::FileInfo& entry : entries) {
       if (entry.directory || entry.hidden) continue;
       ++files;
@@ -88,7 +88,7 @@ void DecDirect(const char* directory, int level, bool rename, int& directories, 
   const std::string here = directory;
   RenameTitledFiles(here, rename, files, renames, print);
   std::vector<platform::FileInfo> entries;
-  platform::ListDirectory(here, "*", entries);
+  if (!platform::ListDirectory(here, "*", entries)) return;
   for (const platform::FileInfo& entry : entries) {
     if (!entry.directory || entry.name.empty() || entry.name[0] == '.') continue;
     ++directories;

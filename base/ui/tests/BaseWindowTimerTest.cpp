@@ -81,9 +81,9 @@ TEST_F(BaseWindowTimerTest, ATimerKilledInItsOwnCallbackStopsAndTheOthersStillRu
     if (id == 1) window.KillTimer(1);
   };
   ASSERT_TRUE(window.Create());
-  window.SetTimer(50, 1);
-  window.SetTimer(50, 2);
-  window.SetTimer(50, 3);
+  ASSERT_TRUE(window.SetTimer(50, 1));
+  ASSERT_TRUE(window.SetTimer(50, 2));
+  ASSERT_TRUE(window.SetTimer(50, 3));
   Ticks(2);
   EXPECT_EQ(window.fired, (std::vector<int>{1, 2, 3, 2, 3}));
 }
@@ -91,7 +91,7 @@ TEST_F(BaseWindowTimerTest, ATimerKilledInItsOwnCallbackStopsAndTheOthersStillRu
 TEST_F(BaseWindowTimerTest, KillingTheLastTimerStopsTheWindowTimerAndSettingOneStartsIt) {
   TimerWindow window;
   ASSERT_TRUE(window.Create());
-  window.SetTimer(50, 5);
+  ASSERT_TRUE(window.SetTimer(50, 5));
   window.KillTimer(99);  // none: nothing happens
   EXPECT_TRUE(TimerRunning(window));
   window.onTimer = [&](int id) { window.KillTimer(id); };
@@ -99,7 +99,7 @@ TEST_F(BaseWindowTimerTest, KillingTheLastTimerStopsTheWindowTimerAndSettingOneS
   EXPECT_EQ(window.GetTimerCount(), 0);
   EXPECT_FALSE(TimerRunning(window));
   window.onTimer = nullptr;
-  window.SetTimer(50, 6);
+  ASSERT_TRUE(window.SetTimer(50, 6));
   EXPECT_TRUE(TimerRunning(window));
   Ticks(1);
   EXPECT_EQ(window.fired, (std::vector<int>{5, 6}));
@@ -108,7 +108,7 @@ TEST_F(BaseWindowTimerTest, KillingTheLastTimerStopsTheWindowTimerAndSettingOneS
 TEST_F(BaseWindowTimerTest, AWindowMadeAgainRestartsItsTimers) {
   TimerWindow window;
   ASSERT_TRUE(window.Create());
-  window.SetTimer(50, 4);
+  ASSERT_TRUE(window.SetTimer(50, 4));
   window.Destroy();
   Ticks(1);
   EXPECT_TRUE(window.fired.empty());
@@ -121,7 +121,7 @@ TEST_F(BaseWindowTimerTest, APeriodThatSpansMidnightEndsAtTheFirstTickAfterIt) {
   platform::SetTestClock(platform::DateTime{2024, 3, 1, 23, 59, 59, 0, 0});
   TimerWindow window;
   ASSERT_TRUE(window.Create());
-  window.SetTimer(1000, 8);  // ten seconds
+  ASSERT_TRUE(window.SetTimer(1000, 8));  // ten seconds
   Ticks(1);                  // 23:59:59.50
   EXPECT_TRUE(window.fired.empty());
   Ticks(1);  // 00:00:00.00, a second after the start
@@ -135,7 +135,7 @@ TEST_F(BaseWindowTimerTest, APeriodThatSpansMidnightEndsAtTheFirstTickAfterIt) {
 TEST_F(BaseWindowTimerTest, ATimerThatCannotBeHadPostsErrorOneAndLeavesTheOthers) {
   TimerWindow window;
   ASSERT_TRUE(window.Create());
-  window.SetTimer(50, 1);
+  ASSERT_TRUE(window.SetTimer(50, 1));
   for (int allowed : {0, 1}) {  // the timer itself, then its place in the list
     SCOPED_TRACE(allowed);
     ClearError();
@@ -153,7 +153,7 @@ TEST_F(BaseWindowTimerTest, ATimerThatCannotBeHadPostsErrorOneAndLeavesTheOthers
 TEST_F(BaseWindowTimerTest, DeletingTheWindowStopsItsTimers) {
   auto* window = new TimerWindow;
   ASSERT_TRUE(window->Create());
-  window->SetTimer(50, 1);
+  ASSERT_TRUE(window->SetTimer(50, 1));
   delete window;
   Ticks(1);  // must not reach the deleted window
 }

@@ -72,7 +72,7 @@ class SampleDialog : public TDialog {
   void SetupWindow() override {
     TDialog::SetupWindow();
     StringList items;
-    for (const char* item : {"alpha", "beta", "gamma"}) items.Add(item);
+    for (const char* item : {"alpha", "beta", "gamma"}) ASSERT_TRUE(items.Add(item));
     list->Fill(items, values.item.c_str());
     combo->Fill(items, values.item.c_str());
     SetDlgItemText(kNumber, values.number.c_str());
@@ -224,7 +224,7 @@ TEST_F(ControlsTest, FillAndSelectionByText) {
   ListBox& list = *dialog.list;
   ComboBox& combo = *dialog.combo;
   StringList items;
-  for (const char* item : {"Apple", "apple", "Berry"}) items.Add(item);
+  for (const char* item : {"Apple", "apple", "Berry"}) ASSERT_TRUE(items.Add(item));
 
   list.Fill(items, "apple");  // byte for byte: not "Apple"
   EXPECT_EQ(list.GetSelIndex(), 1);

@@ -123,7 +123,8 @@ TEST_F(EditBoxFocusTest, TheQuestionDialogTakesTheFocusToItsDefaultButton) {
       expected = platform::test::ClientWidget(*dialog.GetDlgItem(yesIsDefault ? 501 : 500));
     });
     bool yes = false;
-    AskYesNoCancel(nullptr, "?", yesIsDefault, &yes, 100, 100, 200, 120);
+    // Only the focus is looked at.
+    static_cast<void>(AskYesNoCancel(nullptr, "?", yesIsDefault, &yes, 100, 100, 200, 120));
     platform::TDialog::SetExecuteHook({});
     EXPECT_EQ(focus, expected) << yesIsDefault;
   }

@@ -15,8 +15,8 @@ TEST_F(SelectorTest, ScreenshotOfTheFileSelector) {
   for (const char* name : {"公文一.qel", "函稿.qel", "report.qel"}) Write(name);
   MakeDir("範本");
   StringList types;
-  types.Add("公文 (*.qel)");
-  types.Add("全部檔案 (*.*)");
+  ASSERT_TRUE(types.Add("公文 (*.qel)"));
+  ASSERT_TRUE(types.Add("全部檔案 (*.*)"));
   char name[PathSize] = "";
   char directory[PathSize] = "";
   std::strcpy(directory, dir.path().c_str());

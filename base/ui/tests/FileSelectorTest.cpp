@@ -21,9 +21,9 @@ class FileSelectorTest : public SelectorTest {
  protected:
   void SetUp() override {
     SelectorTest::SetUp();
-    types.Add("公文 (*.qel)");
-    types.Add("文字檔 (*.txt)");
-    types.Add("執行檔 (*.exe;*.com;*.bat)");
+    ASSERT_TRUE(types.Add("公文 (*.qel)"));
+    ASSERT_TRUE(types.Add("文字檔 (*.txt)"));
+    ASSERT_TRUE(types.Add("執行檔 (*.exe;*.com;*.bat)"));
     for (const char* name : {"a.qel", "b.qel", "c.txt"}) Write(name);
     MakeDir("sub");
     Write("sub/d.qel");
@@ -133,7 +133,8 @@ TEST_F(FileSelectorTest, ChoosingATypeChangesThePatternAndTheExtension) {
       }
       Click(dialog, platform::IDCANCEL);
     });
-    SelectFile(nullptr, name, directory, types, 0, nullptr);
+    // The driver cancels it.
+    static_cast<void>(SelectFile(nullptr, name, directory, types, 0, nullptr));
   }
 }
 
@@ -247,6 +248,24 @@ TEST(DirectoryTreeTest, PatternsOfTypeTexts) {
     char out[PathSize];
     ExtractPattern(text, out);
     EXPECT_STREQ(out, pattern) << text;
+  }
+}
+
+TEST(DirectoryTreeTest, TypedDirectoriesAreTakenBelowTheDirectoryShown) {
+  const std::string deep = "/" + std::string(253, 'd');  // no room for a name below it
+  const struct {
+    std::string base, typed, resolved;
+  } cases[] = {
+      {"/a/b;/c", "x;/y;c:\\z", "/a/b/x;/y;c:\\z"},
+      // A directory cut to fit, or one that would take the list beyond 255 bytes, would name
+      // another one: the list ends before it.
+      {deep, "/y;sub;/z", "/y"},
+      {"/a", "/y;/" + std::string(252, 'e') + ";/z", "/y"},
+  };
+  for (const auto& c : cases) {
+    char out[PathSize];
+    ResolveTypedDirectories(c.base.c_str(), c.typed.c_str(), out);
+    EXPECT_EQ(std::string(out), c.resolved) << c.typed;
   }
 }
 

@@ -23,7 +23,9 @@ void Shoot(const platform::TWindow& window, const char* name) {
 TEST_F(PromptTest, ScreenshotsOfTheQuestionDialogAndTheProgressWindow) {
   Drive([](platform::TDialog& dialog) { Shoot(dialog, "prompt-111.png"); });
   bool yes = false;
-  AskYesNoCancel(nullptr, "是否以「函稿」取代「公文」？", true, &yes, 200, 150, 320, 170);
+  // Only the picture counts.
+  static_cast<void>(
+      AskYesNoCancel(nullptr, "是否以「函稿」取代「公文」？", true, &yes, 200, 150, 320, 170));
 
   bool cancel = false;
   std::unique_ptr<PercentageWindow> window(

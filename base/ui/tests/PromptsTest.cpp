@@ -63,7 +63,8 @@ TEST_F(PromptTest, AskYesNoCancelWithoutARectangleAsksInABox) {
   }
   bool yes = false;
   boxes.clear();
-  AskYesNoCancel(nullptr, "儲存？", true, &yes, 10, 20, 30, 5);  // bottom above top
+  // Bottom above top; only the box is looked at.
+  static_cast<void>(AskYesNoCancel(nullptr, "儲存？", true, &yes, 10, 20, 30, 5));
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].style, platform::MB_YESNOCANCEL | kQuestionBox);
   EXPECT_EQ(boxes[0].caption, kAttention);
@@ -112,7 +113,8 @@ TEST_F(PromptTest, TheQuestionDialogStandsBesideTheRectangleInsideTheScreen) {
     shownWidth = dialog.GetWindowRect().right - dialog.GetWindowRect().left;
   });
   bool yes = false;
-  AskYesNoCancel(nullptr, "?", true, &yes, 0, 0, 10, 10);
+  // Only the placement is looked at.
+  static_cast<void>(AskYesNoCancel(nullptr, "?", true, &yes, 0, 0, 10, 10));
   ASSERT_GT(w, 0);
   ASSERT_GT(h, 0);
   ASSERT_LT(w + 300, W);
@@ -133,7 +135,7 @@ TEST_F(PromptTest, TheQuestionDialogStandsBesideTheRectangleInsideTheScreen) {
     SCOPED_TRACE(c.name);
     platform::Rect placed;
     Drive([&](TDialog& dialog) { placed = dialog.GetWindowRect(); });
-    AskYesNoCancel(nullptr, "?", true, &yes, c.left, c.top, c.right, c.bottom);
+    static_cast<void>(AskYesNoCancel(nullptr, "?", true, &yes, c.left, c.top, c.right, c.bottom));
     EXPECT_EQ(placed.left, c.x);
     EXPECT_EQ(placed.top, c.y);
     EXPECT_EQ(placed.right - placed.left, shownWidth);  // the size stays

@@ -43,7 +43,7 @@ class SelectionWindowOpsTest : public SelectorTest {
 TEST_F(SelectionWindowOpsTest, CollectsTheSelectedItemsInListOrder) {
   WithSelection({"a", "b", "c", "d"}, {3, 1}, [](ListBox* list) {
     StringList selected;
-    selected.Add("old");
+    ASSERT_TRUE(selected.Add("old"));
     CollectSelectedItems(list, selected);
     ASSERT_EQ(selected.GetCount(), 2);
     EXPECT_STREQ(selected.GetAt(0), "b");

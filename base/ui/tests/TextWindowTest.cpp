@@ -35,7 +35,7 @@ class TextWindowTest : public ::testing::Test {
 
   void AddNumberedLines(int count) {
     StringList texts;
-    for (int i = 0; i < count; ++i) texts.Add(("line " + std::to_string(i)).c_str());
+    for (int i = 0; i < count; ++i) ASSERT_TRUE(texts.Add(("line " + std::to_string(i)).c_str()));
     window_.AddLines(texts);
   }
 

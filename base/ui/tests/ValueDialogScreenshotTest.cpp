@@ -20,13 +20,15 @@ void Shoot(platform::TDialog& dialog, const char* name) {
 TEST_F(ValueDialogTest, ScreenshotsOfTheNumberAndReplaceDialogs) {
   Drive([](platform::TDialog& dialog) { Shoot(dialog, "dialog-105.png"); });
   std::int32_t value = 2100;
-  InputCentimetres(nullptr, value, 0, 5000, "紙張寬度：");
+  // Only the picture counts.
+  static_cast<void>(InputCentimetres(nullptr, value, 0, 5000, "紙張寬度："));
 
   Drive([](platform::TDialog& dialog) { Shoot(dialog, "dialog-104.png"); });
   char find[kSearchTextSize] = "公文";
   char replacement[kSearchTextSize] = "函稿";
   SearchFlags flags = SEARCH_IGNORE_CASE;
-  SelectReplaceString(nullptr, find, replacement, flags);
+  // Only the picture counts.
+  static_cast<void>(SelectReplaceString(nullptr, find, replacement, flags));
 }
 
 }  // namespace

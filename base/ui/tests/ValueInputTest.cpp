@@ -260,7 +260,7 @@ TEST_F(ValueDialogTest, ColourChooserGetsTheColourAndTheSharedCustomColours) {
 
 TEST_F(ValueDialogTest, PickListPreselectsTheCurrentTextOrTheFirst) {
   StringList list;
-  for (const char* text : {"甲", "乙", "丙"}) list.Add(text);
+  for (const char* text : {"甲", "乙", "丙"}) ASSERT_TRUE(list.Add(text));
   std::vector<std::string> preselected;
   Drive([&](TDialog& dialog) {
     auto* items = dynamic_cast<platform::TListBox*>(dialog.GetDlgItem(IDC_PICK_LIST));
@@ -288,7 +288,7 @@ platform::Point Centre(const platform::Rect& rect) {
 
 TEST_F(ValueDialogTest, ArrangeMovesADraggedItemLiveAndWritesTheOrderBackOnOk) {
   StringList list;
-  for (const char* text : {"一", "二", "三", "四"}) list.Add(text);
+  for (const char* text : {"一", "二", "三", "四"}) ASSERT_TRUE(list.Add(text));
   Drive([](TDialog& dialog) {
     EXPECT_EQ(dialog.GetWindowText(), "排列");
     auto* items = dynamic_cast<StringDragList*>(dialog.GetDlgItem(ArrangeListDialog::IDC_ITEMS));
@@ -331,7 +331,7 @@ TEST_F(ValueDialogTest, ArrangeOfOneTextKeepsItAndOfNoneShowsNothing) {
   StringList list;
   EXPECT_FALSE(ArrangeStringList(nullptr, list));
   EXPECT_EQ(shown, 0);
-  list.Add("唯一");
+  ASSERT_TRUE(list.Add("唯一"));
   EXPECT_TRUE(ArrangeStringList(nullptr, list));
   EXPECT_EQ(shown, 1);
   ASSERT_EQ(list.GetCount(), 1);

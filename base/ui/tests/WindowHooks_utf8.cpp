@@ -74,7 +74,7 @@ TEST_F(WindowHooksTest, TheSystemsClipboardStreamReachesTheDesktop) {
   char bytes[32] = {};
   EXPECT_EQ(in.Read(bytes, 15), 15);
   EXPECT_STREQ(bytes, "from elsewhere");
-  in.Close();
+  static_cast<void>(in.Close());
 }
 
 }  // namespace

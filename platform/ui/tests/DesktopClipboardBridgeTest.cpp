@@ -40,7 +40,7 @@ class DesktopClipboardBridgeTest : public test::UiTest {
 
   static std::string Read(unsigned format) {
     std::string bytes = "<none>";
-    ClipboardGet(format, bytes);
+    static_cast<void>(ClipboardGet(format, bytes));  // "<none>" stays when it is not held
     return bytes;
   }
 

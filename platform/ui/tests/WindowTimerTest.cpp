@@ -52,9 +52,9 @@ TEST_F(WindowTimerTest, TimersFireWhenDueAndEveryPeriodFromTheCheck) {
 TEST_F(WindowTimerTest, SettingAgainRestartsTheOneTimer) {
   RecordingWindow window({WM_TIMER});
   ASSERT_TRUE(window.Create());
-  window.SetTimer(3, 100);
+  ASSERT_TRUE(window.SetTimer(3, 100));
   Advance(80);
-  window.SetTimer(3, 100);
+  ASSERT_TRUE(window.SetTimer(3, 100));
   Advance(80);
   EXPECT_TRUE(window.messages.empty());
   Advance(20);
@@ -72,8 +72,8 @@ TEST_F(WindowTimerTest, ATimerKilledInItsOwnHandlerStopsAndTheOthersRun) {
     }
   });
   ASSERT_TRUE(window.Create());
-  window.SetTimer(1, 100);
-  window.SetTimer(2, 100);
+  ASSERT_TRUE(window.SetTimer(1, 100));
+  ASSERT_TRUE(window.SetTimer(2, 100));
   Advance(100);
   Advance(100);
   EXPECT_EQ(fired, (std::vector<unsigned>{1, 2, 2}));
@@ -84,14 +84,14 @@ TEST_F(WindowTimerTest, NoTimerWithoutAWindowOrAfterIt) {
   RecordingWindow window({WM_TIMER});
   EXPECT_FALSE(window.SetTimer(1, 100));  // not created yet
   ASSERT_TRUE(window.Create());
-  window.SetTimer(1, 100);
+  ASSERT_TRUE(window.SetTimer(1, 100));
   window.Destroy();
   Advance(100);
   EXPECT_TRUE(window.messages.empty());
   {
     RecordingWindow gone({WM_TIMER});
     ASSERT_TRUE(gone.Create());
-    gone.SetTimer(1, 100);
+    ASSERT_TRUE(gone.SetTimer(1, 100));
   }
   Advance(100);  // the deleted window's timer must not reach it
 }
@@ -105,7 +105,7 @@ TEST_F(WindowTimerTest, RealTimeTimersFireInTheEventLoop) {
     if (++fired == 2) loop.quit();
   });
   ASSERT_TRUE(window.Create());
-  window.SetTimer(1, 1);
+  ASSERT_TRUE(window.SetTimer(1, 1));
   QTimer::singleShot(2000, &loop, &QEventLoop::quit);  // a guard: only reached on failure
   loop.exec();
   EXPECT_EQ(fired, 2);

@@ -45,14 +45,14 @@ class DirQelTest : public ::testing::Test {
     ASSERT_GE(handle, 0) << name;
     const auto size = static_cast<std::int64_t>(bytes.size());
     EXPECT_EQ(platform::WriteFile(handle, bytes.data(), size), size);
-    platform::CloseFile(handle);
+    EXPECT_TRUE(platform::CloseFile(handle));
   }
   std::string Read(const std::string& name) const {
     const int handle = platform::OpenFile(Path(name), platform::kOpenRead | platform::kOpenShared);
     if (handle < 0) return "<missing>";
     std::string bytes(512, '\0');
     const std::int64_t got = platform::ReadFile(handle, bytes.data(), 512);
-    platform::CloseFile(handle);
+    static_cast<void>(platform::CloseFile(handle));
     bytes.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
     return bytes;
   }
@@ -63,7 +63,7 @@ class DirQelTest : public ::testing::Test {
   std::vector<std::string> Tree(const std::string& under = "") const {
     std::vector<std::string> all;
     std::vector<platform::FileInfo> entries;
-    platform::ListDirectory(Path(under), "*", entries);
+    EXPECT_TRUE(platform::ListDirectory(Path(under), "*", entries));
     for (const auto& entry : entries) {
       const std::string name = under.empty() ? entry.name : under + "/" + entry.name;
       all.push_back(name);
@@ -252,8 +252,8 @@ TEST_F(DirQelTest, TheProgramReadsItsArgumentAndPrintsTheSummary) {
                                 "rename file no=[" + (c.renames ? "1" : "0") + "]";
     EXPECT_EQ(output, "[t.qel] to [u.qel] \n" + summary);
     EXPECT_EQ(platform::PathExists(Path("u.qel")), c.renames);
-    platform::DeleteFile(Path("t.qel"));
-    platform::DeleteFile(Path("u.qel"));
+    static_cast<void>(platform::DeleteFile(Path("t.qel")));  // one of the two is there
+    static_cast<void>(platform::DeleteFile(Path("u.qel")));
   }
 }
 
