@@ -25,6 +25,22 @@ function(zv_system_library name)
   endif()
 endfunction()
 
+# zv_source_charsets(<program> <platform> <sources>...)
+# The sources of a test or benchmark program of the system's code compile with the Big5
+# execution charset, except files named *_utf8.cpp (they may use <chrono>); programs of
+# platform/ (<platform> true) compile without it.
+function(zv_source_charsets exe platform)
+  if(platform)
+    return()
+  endif()
+  foreach(src ${ARGN})
+    if(NOT src MATCHES "_utf8\\.cpp$")
+      set_source_files_properties(${src} TARGET_DIRECTORY ${exe}
+        PROPERTIES COMPILE_OPTIONS "${ZV_SYSTEM_CHARSET}")
+    endif()
+  endforeach()
+endfunction()
+
 # zv_tests(<label> [EXE <name>] [LIBS <targets>...] [PLATFORM])
 # One GoogleTest executable from every .cpp in the folder's tests/, labelled <label>, on
 # testsupport's main: the program state is reset before each test (testsupport/).
@@ -48,14 +64,7 @@ function(zv_tests label)
   add_executable(${exe} ${sources})
   set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_compile_options(${exe} PRIVATE ${ZV_WARNINGS})
-  if(NOT ARG_PLATFORM)
-    foreach(src ${sources})
-      if(NOT src MATCHES "_utf8\\.cpp$")
-        set_source_files_properties(${src} TARGET_DIRECTORY ${exe}
-          PROPERTIES COMPILE_OPTIONS "${ZV_SYSTEM_CHARSET}")
-      endif()
-    endforeach()
-  endif()
+  zv_source_charsets(${exe} "${ARG_PLATFORM}" ${sources})
   target_include_directories(${exe} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${exe} PRIVATE ${ARG_LIBS} testsupport)
   target_compile_definitions(${exe} PRIVATE
@@ -106,9 +115,7 @@ function(zv_benchmarks folder)
   add_executable(${exe} ${sources})
   set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
   target_compile_options(${exe} PRIVATE ${ZV_WARNINGS})
-  if(NOT ARG_PLATFORM)
-    target_compile_options(${exe} PRIVATE ${ZV_SYSTEM_CHARSET})
-  endif()
+  zv_source_charsets(${exe} "${ARG_PLATFORM}" ${sources})
   target_include_directories(${exe} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${exe} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
