@@ -8,8 +8,8 @@ ZV_BUILD="$ZV_ROOT/build"
 ZV_PACKAGES=(
   # toolchain
   g++ cmake ninja-build ccache pkg-config libgtest-dev libbenchmark-dev
-  # the lint (scripts/lint)
-  clang-format
+  # the lint (scripts/lint): formatting, and clang's look for dropped results
+  clang-format clang
   # platform layer
   qt6-base-dev qt6-image-formats-plugins libxml2-dev
   # fonts the documents' face names map to
