@@ -1,4 +1,5 @@
-// Share modes on three sentinel bytes at kShareLockBase, and exclusive range locks.
+// Share modes on three sentinel bytes at kShareLockBase, exclusive range locks, and the
+// whole-file locks of lock files (FileLock.h).
 //
 // Byte 0 "open": an exclusive open write-locks it; every other open read-locks it, so an
 // exclusive open and any other exclude each other at once.
@@ -21,7 +22,7 @@ constexpr off_t kOpenByte = kShareLockBase;
 constexpr off_t kDenyWriteByte = kShareLockBase + 1;
 constexpr off_t kWriteByte = kShareLockBase + 2;
 
-enum class Result { kTaken, kConflict, kUnsupported };
+using Result = LockResult;
 
 Result SetLock(int fd, short type, off_t start, off_t length) {
   struct flock lock {};
@@ -93,5 +94,7 @@ bool UnlockRange(int fd, std::int64_t offset, std::int64_t length) {
   if (offset < 0 || length <= 0 || offset > kShareLockBase - length) return false;
   return SetLock(fd, F_UNLCK, offset, length) == Result::kTaken;
 }
+
+LockResult TryLockWholeFile(int fd) { return SetLock(fd, F_WRLCK, 0, 0); }
 
 }  // namespace platform::detail

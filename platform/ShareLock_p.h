@@ -33,4 +33,12 @@ enum class ShareMode {
 /// Releases a range taken with LockRange.
 [[nodiscard]] bool UnlockRange(int fd, std::int64_t offset, std::int64_t length);
 
+enum class LockResult { kTaken, kConflict, kUnsupported };
+
+/// Write-locks the whole file (every byte, however long it grows) for the open file
+/// description of `fd`, without waiting: kConflict when another description holds a lock on
+/// it, kUnsupported when the file system has no such locks. Closing the descriptor releases
+/// it.
+[[nodiscard]] LockResult TryLockWholeFile(int fd);
+
 }  // namespace platform::detail
