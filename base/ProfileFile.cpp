@@ -2,6 +2,7 @@
 #include "base/ProfileFile.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -12,10 +13,14 @@
 #include "base/ProfileLineReader.h"
 #include "base/ReplaceFileContents.h"
 #include "base/StringExtras.h"
+#include "platform/FileLock.h"
 
 namespace {
 
 constexpr const char* kLineEnd = "\r\n";
+// How long a writer waits for another program's write of the same file; a write takes
+// milliseconds, so running out means the other program is stuck.
+constexpr std::uint32_t kLockWait = 5000;
 
 struct Line {
   std::string text;
@@ -155,6 +160,13 @@ bool WriteProfileStrings(const std::vector<ProfileEntry>& entries, const char* p
   if (path == nullptr) return false;
   for (const ProfileEntry& entry : entries) {
     if (!IsWritable(entry)) return false;
+  }
+  // Held from the read to the rename: two programs writing at once would each write back
+  // the file as it was before the other's change.
+  platform::FileLock lock;
+  if (!lock.Lock(path, kLockWait)) {
+    PostError(ERR_WRITE, path);
+    return false;
   }
   ProfileLineReader reader;
   if (!reader.ReadFile(path)) return false;

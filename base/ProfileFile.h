@@ -32,4 +32,7 @@ int ReadProfileString(const char* section, const char* key, const char* defaultV
 /// not read back as written (ProfileLine::IsWritable: a control byte, '=' in a key, a key starting
 /// with '[') or the file exists but cannot be read; false when the new file cannot be put in
 /// place.
+/// The file is read and replaced under its lock (platform::FileLock), so that writers in
+/// several programs at once each keep the keys the others set. A writer that cannot have the
+/// lock within a few seconds writes nothing and posts ERR_WRITE with the path.
 [[nodiscard]] bool WriteProfileStrings(const std::vector<ProfileEntry>& entries, const char* path);

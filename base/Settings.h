@@ -43,7 +43,8 @@ bool GetSettingLong(const char* section, const char* key, std::int32_t& out);
 
 /// Merges every changed entry into the settings file with one rewrite and discards the
 /// cache; the next access loads the file again. Also runs at exit once a setting was set.
-/// False when the file could not be rewritten (it is then left as it was).
+/// False when the file could not be rewritten (it is then left as it was), also when another
+/// program's write of the file holds its lock for seconds (WriteProfileStrings).
 [[nodiscard]] bool FlushSettings();
 
 /// Discards the cache without writing and restores the default file name. For tests.

@@ -27,6 +27,9 @@ class ProfileFileTest : public ::testing::Test {
 
   platform::test::TempDir dir;
   std::string path = dir / "test.ini";
+  // What a write leaves in the directory: the file and the lock file beside it, no
+  // temporary file.
+  const std::vector<std::string> fileAndLock = {"test.ini", "test.ini.lock"};
 };
 
 TEST_F(ProfileFileTest, ReadsTheFirstMatchWithoutCaseOrBlanks) {
@@ -107,7 +110,7 @@ TEST_F(ProfileFileTest, EditsKeepEveryUntouchedByte) {
     }
     EXPECT_TRUE(WriteProfileStrings(test.entries, path.c_str()));
     EXPECT_EQ(Big5(ReadWholeFile(path)), Big5(test.after));
-    EXPECT_EQ(dir.List(), std::vector<std::string>{"test.ini"});
+    EXPECT_EQ(dir.List(), fileAndLock);
   }
   EXPECT_EQ(Read("A", "x"), "a=b");
 }
@@ -141,7 +144,7 @@ TEST_F(ProfileFileTest, FailedRewriteKeepsTheOldFile) {
   EXPECT_FALSE(WriteProfileString("A", "x", "2", path.c_str()));
   EXPECT_TRUE(HasError());
   EXPECT_EQ(ReadWholeFile(path), before);
-  EXPECT_EQ(dir.List(), std::vector<std::string>{"test.ini"});  // no temporary file left
+  EXPECT_EQ(dir.List(), fileAndLock);
   static_cast<void>(platform::SetReadOnly(path, false));
 
   // Another program writing the file: it cannot be read, so nothing is merged or written.
@@ -150,7 +153,7 @@ TEST_F(ProfileFileTest, FailedRewriteKeepsTheOldFile) {
   EXPECT_FALSE(WriteProfileString("A", "x", "2", path.c_str()));
   static_cast<void>(platform::CloseFile(writer));
   EXPECT_EQ(ReadWholeFile(path), before);
-  EXPECT_EQ(dir.List(), std::vector<std::string>{"test.ini"});
+  EXPECT_EQ(dir.List(), fileAndLock);
 }
 
 }  // namespace

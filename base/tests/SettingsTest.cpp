@@ -5,15 +5,19 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "base/Error.h"
 #include "base/ProfileFile.h"
 #include "base/Settings.h"
+#include "platform/Clock.h"
+#include "platform/FileLock.h"
 #include "platform/FileSystem.h"
 #include "testsupport/Big5Print.h"
 #include "testsupport/NothrowFailure.h"
+#include "testsupport/RunTogether.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/base/StreamTestSupport.h"
 
@@ -209,7 +213,7 @@ TEST_F(SettingsTest, UnchangedCacheWritesNothingAndAFailedWriteKeepsTheFile) {
   EXPECT_TRUE(SetSetting("B", "y", "3"));
   EXPECT_FALSE(FlushSettings());
   EXPECT_EQ(ReadWholeFile(ini), before);
-  EXPECT_EQ(dir.List(), std::vector<std::string>{"zavon.ini"});
+  EXPECT_EQ(dir.List(), (std::vector<std::string>{"zavon.ini", "zavon.ini.lock"}));
   EXPECT_EQ(Get("A", "x"), "1");
   static_cast<void>(platform::SetReadOnly(ini, false));
 }
@@ -235,13 +239,14 @@ TEST_F(SettingsTest, FileNameMatchesWithoutCaseAndNewFilesTakeTheNameAsSet) {
   EXPECT_EQ(Get("A", "x"), "1");
   EXPECT_TRUE(SetSetting("A", "x", "2"));
   EXPECT_TRUE(FlushSettings());
-  EXPECT_EQ(dir.List(), std::vector<std::string>{"zavon.ini"});
+  EXPECT_EQ(dir.List(), (std::vector<std::string>{"zavon.ini", "zavon.ini.lock"}));
   EXPECT_EQ(ReadWholeFile(ini), "[A]\r\nx=2\r\n");
 
   SetSettingsFileName("NEW.INI");
   EXPECT_TRUE(SetSetting("B", "y", "1"));
   EXPECT_TRUE(FlushSettings());
-  EXPECT_EQ(dir.List(), (std::vector<std::string>{"NEW.INI", "zavon.ini"}));
+  EXPECT_EQ(dir.List(),
+            (std::vector<std::string>{"NEW.INI", "NEW.INI.lock", "zavon.ini", "zavon.ini.lock"}));
 }
 
 TEST_F(SettingsTest, SettingTheFileNameFlushesFirst) {
@@ -277,6 +282,57 @@ TEST_F(SettingsTest, WithoutMemoryForTheCacheTheFileIsUsedDirectly) {
     EXPECT_TRUE(SetSetting("A", "z", "3"));  // written at once
   }
   EXPECT_EQ(ReadWholeFile(ini), "[A]\r\nx= 1\r\nz=3\r\n[B]\r\ny=2\r\n");
+}
+
+// Programs flushing at the same moment: each keeps the keys of the others, since each
+// merges its changes into the file as the previous writer left it.
+TEST_F(SettingsTest, ConcurrentFlushesKeepEveryKey) {
+  constexpr int kPrograms = 4;
+  constexpr int kKeys = 200;
+  ASSERT_TRUE(WriteWholeFile(ini, "[Race]\r\nbefore=1\r\n"));
+  const auto key = [](int program, int k) {
+    return "p" + std::to_string(program) + "k" + std::to_string(k);
+  };
+  const std::vector<int> statuses = platform::test::RunTogether(
+      kPrograms, [&](int program, const std::function<void()>& waitForStart) {
+        for (int k = 0; k < kKeys; ++k) {
+          if (!SetSetting("Race", key(program, k).c_str(), std::to_string(k).c_str())) return 1;
+        }
+        waitForStart();
+        return FlushSettings() ? 0 : 2;
+      });
+  EXPECT_EQ(statuses, std::vector<int>(kPrograms, 0));
+  int kept = 0;
+  for (int program = 0; program < kPrograms; ++program) {
+    for (int k = 0; k < kKeys; ++k) {
+      kept += Get("Race", key(program, k).c_str()) == std::to_string(k) ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(kept, kPrograms * kKeys);
+  EXPECT_EQ(Get("Race", "before"), "1");
+}
+
+// A program that holds the lock past the wait: the flush writes nothing rather than write
+// without it. The frozen clock lets the wait run out at once.
+TEST_F(SettingsTest, AFlushThatCannotLockWritesNothing) {
+  const std::string before = "[A]\r\nx=1\r\n";
+  ASSERT_TRUE(WriteWholeFile(ini, before));
+  platform::SetTestClock({2026, 1, 1, 12, 0, 0, 0, 0});
+  platform::FileLock other;
+  ASSERT_TRUE(other.Lock(ini, 0));
+
+  EXPECT_TRUE(SetSetting("A", "x", "2"));
+  EXPECT_FALSE(FlushSettings());
+  EXPECT_TRUE(HasError());
+  EXPECT_FALSE(WriteProfileString("A", "y", "3", ini.c_str()));
+  EXPECT_EQ(ReadWholeFile(ini), before);
+
+  other.Unlock();
+  ClearError();
+  EXPECT_TRUE(SetSetting("A", "x", "2"));
+  EXPECT_TRUE(FlushSettings());
+  EXPECT_EQ(ReadWholeFile(ini), "[A]\r\nx=2\r\n");
+  EXPECT_FALSE(HasError());
 }
 
 TEST_F(SettingsTest, FlushRunsAtExit) {
