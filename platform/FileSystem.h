@@ -95,9 +95,10 @@ std::int64_t FreeSpace(std::string_view big5Path);
 std::string WindowsDirectory();
 
 /// The per-user temporary directory (mode 0700) under $TMPDIR, else /tmp: "zavon-<uid>",
-/// created on first use; something else in its place (a link, a file, an empty directory
-/// open to others) is replaced, and when it cannot be made safe a fresh private directory
-/// "zavon-<uid>-XXXXXX" beside it is used. Big5, no final '/'; empty when none can be made.
+/// created on first use; something of ours in its place (a link, a file, an empty directory
+/// open to others) is replaced, and when it cannot be made safe a private fallback beside it
+/// is used ("zavon-<uid>-1", reused by later runs; removed at exit by the run that made it
+/// when empty). Big5, no final '/'; empty when none can be made.
 std::string TempDirectory();
 
 /// Creates a new, empty file with exclusive create in `big5Dir` (the temporary directory

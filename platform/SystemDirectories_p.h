@@ -12,10 +12,12 @@ std::string NativeWindowsDirectory();
 
 /// The per-user temporary directory: $TMPDIR (else /tmp) + "/zavon-<uid>", a directory of
 /// ours with mode 0700, made so when missing or unsafe; when a safe one cannot be had under
-/// that name, a fresh private directory beside it. Empty when none can be made.
+/// that name, a private fallback beside it: "zavon-<uid>-1" .. "-8", reused by later runs,
+/// else a random name. A fallback this process made is removed at its exit when empty and
+/// unused by other runs. Empty when none can be made.
 std::string NativeTempDirectory();
 
-/// Forgets both cached directories.
+/// Forgets both cached directories (a fallback made before is then left at exit).
 void ResetDirectoryCaches();
 
 }  // namespace platform::detail
