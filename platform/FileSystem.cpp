@@ -229,6 +229,9 @@ bool ListDirectory(std::string_view big5Dir, std::string_view pattern,
   while (const struct dirent* entry = ::readdir(dir)) {
     const std::string_view name(entry->d_name);
     if (name == "." || name == "..") continue;
+    // A '\\' in a name would be a separator in every path made from it: a path cannot name
+    // that file, and might name another one elsewhere.
+    if (name.find('\\') != std::string_view::npos) continue;
     std::string big5Name = Big5Path(name);
     if (!MatchWildcard(pattern, big5Name)) continue;
     struct stat st;
