@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <string>
 #include <utility>
 
 #include "platform/Big5.h"
@@ -43,6 +44,17 @@ bool Describe(int dirFd, const char* nativeName, DirectoryEntry& entry) {
   entry.directory = S_ISDIR(st.st_mode);
   entry.regular = S_ISREG(st.st_mode);
   return true;
+}
+
+// The absolute path of the directory open as `fd`, as the system knows it; empty when it
+// cannot tell.
+std::string OpenedPath(int fd) {
+  const std::string link = "/proc/self/fd/" + std::to_string(fd);
+  std::string path(PATH_MAX, '\0');
+  const ssize_t length = ::readlink(link.c_str(), path.data(), path.size());
+  if (length <= 0 || static_cast<std::size_t>(length) >= path.size() || path[0] != '/') return {};
+  path.resize(static_cast<std::size_t>(length));
+  return path;
 }
 
 // Whether another entry than `own` bears `name`, ASCII letters compared without case: the
@@ -108,7 +120,8 @@ bool DirectoryHandle::Open(std::string_view big5Path) {
   }
   fd_ = OpenDirectoryAt(AT_FDCWD, native.c_str(), 0);
   if (fd_ < 0) return false;
-  nativePath_ = native.front() == '/' ? native : NativePath(CurrentDirectory()) + "/" + native;
+  nativePath_ = OpenedPath(fd_);
+  if (nativePath_.empty()) nativePath_ = native;
   return true;
 }
 
