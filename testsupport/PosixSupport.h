@@ -24,6 +24,9 @@ inline bool SetEnv(const std::string& name, const std::string& value) {
 }
 inline bool UnsetEnv(const std::string& name) { return unsetenv(name.c_str()) == 0; }
 inline bool MakeExecutable(const std::string& path) { return chmod(path.c_str(), 0755) == 0; }
+inline bool SetMode(const std::string& path, unsigned mode) {
+  return chmod(path.c_str(), static_cast<mode_t>(mode)) == 0;
+}
 inline bool MakeFifo(const std::string& path) { return mkfifo(path.c_str(), 0600) == 0; }
 inline bool MakeSymlink(const std::string& target, const std::string& link) {
   return symlink(target.c_str(), link.c_str()) == 0;
