@@ -165,11 +165,18 @@ bool SetDocumentAttribute(const char* directories, const char* patterns, const c
 
 bool ReadDocumentTitle(const char* path, char* out) {
   out[0] = '\0';
+  // Only a regular file opens, and the open never waits (a FIFO has no title).
   const int handle =
       platform::OpenFile(OrEmpty(path), platform::kOpenRead | platform::kOpenShared);
   if (handle < 0) return false;
-  const bool found = ReadTitle(handle, out);
-  static_cast<void>(platform::CloseFile(handle));
+  const bool found = ReadOpenDocumentTitle(handle, out);
+  static_cast<void>(platform::CloseFile(handle));  // only read from
+  return found;
+}
+
+bool ReadOpenDocumentTitle(int handle, char* out) {
+  out[0] = '\0';
+  const bool found = platform::SeekFile(handle, 0, 0) == 0 && ReadTitle(handle, out);
   if (!found) out[0] = '\0';
   return found;
 }

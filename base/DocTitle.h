@@ -15,6 +15,10 @@ constexpr int DocumentTitleSize = 81;
 /// the title is not empty.
 bool ReadDocumentTitle(const char* path, char* out);
 
+/// As ReadDocumentTitle, from a file already open for reading (a platform file handle, read
+/// from its start; it stays open).
+bool ReadOpenDocumentTitle(int handle, char* out);
+
 /// Writes the title (at most 80 bytes of it, NUL-padded) into the header of a file that
 /// begins with "ZAVON\0". Posts ERR_OPEN_FILE, "沒有中文檔名，或是DOS版檔案" or ERR_WRITE.
 [[nodiscard]] bool PutDocumentTitle(const char* path, const char* title);

@@ -55,10 +55,10 @@ bool Lookup(int handle, Access& out) {
   return true;
 }
 
-int OpenRetrying(const char* path, int flags, mode_t mode) {
+int OpenRetrying(int dirFd, const char* name, int flags, mode_t mode) {
   int fd;
   do {
-    fd = ::open(path, flags, mode);
+    fd = ::openat(dirFd, name, flags, mode);
   } while (fd < 0 && errno == EINTR);
   return fd;
 }
@@ -66,26 +66,77 @@ int OpenRetrying(const char* path, int flags, mode_t mode) {
 // Opens for writing: read-write where the file allows it (share locks of shared writers
 // need read access), else, when the caller does not read, write-only. With `create`, a
 // missing file is made; `created` tells whether this call made it.
-int OpenForWriting(const std::string& path, bool create, bool read, bool& fdReadable,
-                   bool& created) {
-  const int base = O_CLOEXEC | O_NOCTTY;
+int OpenForWriting(int dirFd, const std::string& name, int base, bool create, bool read,
+                   bool& fdReadable, bool& created) {
   created = false;
   for (int attempt = 0; attempt < 8; ++attempt) {
     if (create) {
-      const int fd = OpenRetrying(path.c_str(), base | O_RDWR | O_CREAT | O_EXCL, 0666);
+      const int fd = OpenRetrying(dirFd, name.c_str(), base | O_RDWR | O_CREAT | O_EXCL, 0666);
       if (fd >= 0) {
         created = fdReadable = true;
         return fd;
       }
       if (errno != EEXIST) return -1;
     }
-    int fd = OpenRetrying(path.c_str(), base | O_RDWR, 0);
+    int fd = OpenRetrying(dirFd, name.c_str(), base | O_RDWR, 0);
     fdReadable = fd >= 0;
-    if (fd < 0 && errno == EACCES && !read) fd = OpenRetrying(path.c_str(), base | O_WRONLY, 0);
+    if (fd < 0 && errno == EACCES && !read) {
+      fd = OpenRetrying(dirFd, name.c_str(), base | O_WRONLY, 0);
+    }
     if (fd >= 0 || !create || errno != ENOENT) return fd;
     // Removed between the two opens: try to create it again.
   }
   return -1;
+}
+
+// Opens `name` (native; relative to dirFd, or AT_FDCWD) with OpenFile's flags; `extra` adds
+// open flags (O_NOFOLLOW). Only a regular file is opened: the open never waits (O_NONBLOCK,
+// so that a FIFO or a device cannot hold it), and anything else is refused after it.
+int OpenRegular(int dirFd, const std::string& name, unsigned flags, int extra) {
+  const bool create = (flags & kOpenCreate) != 0;
+  const bool write = create || (flags & kOpenWrite) != 0;
+  const bool read = (flags & kOpenRead) != 0 || !write;
+  const int base = O_CLOEXEC | O_NOCTTY | O_NONBLOCK | extra;
+
+  OpenHandle state;
+  state.canRead = read;
+  state.canWrite = write;
+  bool created = false;
+  int fd;
+  if (write) {
+    fd = OpenForWriting(dirFd, name, base, create, read, state.fdReadable, created);
+    state.fdWritable = true;
+  } else {
+    fd = OpenRetrying(dirFd, name.c_str(), base | O_RDONLY, 0);
+    state.fdReadable = true;
+  }
+  if (fd < 0) return -1;
+
+  const auto fail = [fd](int error) {
+    ::close(fd);
+    errno = error;
+    return -1;
+  };
+  struct stat st;
+  if (::fstat(fd, &st) != 0) return fail(errno);
+  if (!S_ISREG(st.st_mode)) return fail(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+  // A regular file: reads and writes wait as they normally do.
+  const int status = ::fcntl(fd, F_GETFL);
+  if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) return fail(errno);
+  // Read-only is the absence of write bits; it holds even for root, as on Windows.
+  if (write && !created && (st.st_mode & 0222) == 0) return fail(EACCES);
+
+  const bool shared = (flags & kOpenShared) != 0;
+  const detail::ShareMode mode =
+      shared ? (write ? detail::ShareMode::kSharedWrite : detail::ShareMode::kSharedRead)
+             : (write ? detail::ShareMode::kExclusive : detail::ShareMode::kDenyWrite);
+  if (!detail::AcquireShare(fd, mode, state.fdReadable, state.fdWritable)) return fail(EBUSY);
+  // Cut only once the share mode allows this open to write.
+  if (create && !created && ::ftruncate(fd, 0) != 0) return fail(errno);
+
+  std::lock_guard<std::mutex> lock(gMutex);
+  gHandles[fd] = std::move(state);
+  return fd;
 }
 
 }  // namespace
@@ -104,6 +155,10 @@ bool ForgetHandle(int handle) {
   return gHandles.erase(handle) != 0;
 }
 
+int OpenFileAt(int dirFd, const std::string& nativeName, unsigned flags) {
+  return OpenRegular(dirFd, nativeName, flags, O_NOFOLLOW);
+}
+
 }  // namespace detail
 
 int OpenFile(std::string_view big5Path, unsigned flags) {
@@ -112,46 +167,7 @@ int OpenFile(std::string_view big5Path, unsigned flags) {
     errno = ENOENT;
     return -1;
   }
-  const bool create = (flags & kOpenCreate) != 0;
-  const bool write = create || (flags & kOpenWrite) != 0;
-  const bool read = (flags & kOpenRead) != 0 || !write;
-
-  OpenHandle state;
-  state.canRead = read;
-  state.canWrite = write;
-  bool created = false;
-  int fd;
-  if (write) {
-    fd = OpenForWriting(path, create, read, state.fdReadable, created);
-    state.fdWritable = true;
-  } else {
-    fd = OpenRetrying(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY, 0);
-    state.fdReadable = true;
-  }
-  if (fd < 0) return -1;
-
-  const auto fail = [fd](int error) {
-    ::close(fd);
-    errno = error;
-    return -1;
-  };
-  struct stat st;
-  if (::fstat(fd, &st) != 0) return fail(errno);
-  if (S_ISDIR(st.st_mode)) return fail(EISDIR);
-  // Read-only is the absence of write bits; it holds even for root, as on Windows.
-  if (write && !created && (st.st_mode & 0222) == 0) return fail(EACCES);
-
-  const bool shared = (flags & kOpenShared) != 0;
-  const detail::ShareMode mode =
-      shared ? (write ? detail::ShareMode::kSharedWrite : detail::ShareMode::kSharedRead)
-             : (write ? detail::ShareMode::kExclusive : detail::ShareMode::kDenyWrite);
-  if (!detail::AcquireShare(fd, mode, state.fdReadable, state.fdWritable)) return fail(EBUSY);
-  // Cut only once the share mode allows this open to write.
-  if (create && !created && ::ftruncate(fd, 0) != 0) return fail(errno);
-
-  std::lock_guard<std::mutex> lock(gMutex);
-  gHandles[fd] = std::move(state);
-  return fd;
+  return OpenRegular(AT_FDCWD, path, flags, 0);
 }
 
 bool CloseFile(int handle) {

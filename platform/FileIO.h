@@ -20,9 +20,10 @@ enum OpenFlags : unsigned {
 /// all access when it writes and denies others writing when it only reads, as Windows share
 /// modes do among the programs of this system (and between handles of one program); an open
 /// that such a denial forbids fails, and a refused kOpenCreate leaves the file uncut.
-/// Opening for writing also fails on a read-only file (no write bit), even for root, and any
-/// open fails on a directory. Without kOpenRead, a writing handle cannot read; with neither
-/// kOpenRead nor a write flag, the open reads.
+/// Opening for writing also fails on a read-only file (no write bit), even for root. Only a
+/// regular file opens: a directory, FIFO, socket or device is refused, and the open never
+/// waits for one (a FIFO without a writer, say). Without kOpenRead, a writing handle cannot
+/// read; with neither kOpenRead nor a write flag, the open reads.
 [[nodiscard]] int OpenFile(std::string_view big5Path, unsigned flags);
 
 /// Closes a handle; false when it was not open. Only handles from OpenFile are accepted

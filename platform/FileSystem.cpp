@@ -17,6 +17,7 @@
 
 #include "platform/Big5.h"
 #include "platform/FileIO.h"
+#include "platform/FileSystem_p.h"
 #include "platform/FileTime_p.h"
 #include "platform/PathResolver_p.h"
 #include "platform/StateReset.h"
@@ -75,27 +76,8 @@ std::string WrittenName(std::string_view big5Path) {
   return NameOf(Big5ToUtf8(detail::ForwardSlashes(big5Path)));
 }
 
-// Renames without replacing: renameat2 with RENAME_NOREPLACE, or where the file system
-// lacks it, link and unlink (a directory: a check, then rename).
 bool RenameNative(const std::string& from, const std::string& to) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
-    return true;
-  }
-  if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return false;
-  struct stat st;
-  if (::lstat(from.c_str(), &st) != 0) return false;
-  if (!S_ISDIR(st.st_mode)) {
-    if (::link(from.c_str(), to.c_str()) == 0) {
-      ::unlink(from.c_str());
-      return true;
-    }
-    if (errno != EPERM && errno != EOPNOTSUPP) return false;  // EEXIST among others
-  }
-  if (::lstat(to.c_str(), &st) == 0) {
-    errno = EEXIST;
-    return false;
-  }
-  return ::rename(from.c_str(), to.c_str()) == 0;
+  return detail::RenameNoReplaceAt(AT_FDCWD, from, AT_FDCWD, to);
 }
 
 // A rename whose two paths resolve to one file changes only the case of its name: it goes
@@ -138,6 +120,31 @@ std::uint32_t UniqueNumber() {
 }
 
 }  // namespace
+
+namespace detail {
+
+bool RenameNoReplaceAt(int fromDir, const std::string& from, int toDir, const std::string& to) {
+  if (::renameat2(fromDir, from.c_str(), toDir, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return false;
+  // The file system lacks RENAME_NOREPLACE: link and unlink (a directory: a check, then
+  // rename).
+  struct stat st;
+  if (::fstatat(fromDir, from.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
+  if (!S_ISDIR(st.st_mode)) {
+    if (::linkat(fromDir, from.c_str(), toDir, to.c_str(), 0) == 0) {
+      ::unlinkat(fromDir, from.c_str(), 0);
+      return true;
+    }
+    if (errno != EPERM && errno != EOPNOTSUPP) return false;  // EEXIST among others
+  }
+  if (::fstatat(toDir, to.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return ::renameat(fromDir, from.c_str(), toDir, to.c_str()) == 0;
+}
+
+}  // namespace detail
 
 std::string NativePath(std::string_view big5Path) {
   const std::string path = detail::ForwardSlashes(big5Path);
@@ -229,6 +236,9 @@ bool ListDirectory(std::string_view big5Dir, std::string_view pattern,
   while (const struct dirent* entry = ::readdir(dir)) {
     const std::string_view name(entry->d_name);
     if (name == "." || name == "..") continue;
+    // A '\\' in a name would be a separator in every path made from it: a path cannot name
+    // that file, and might name another one elsewhere.
+    if (name.find('\\') != std::string_view::npos) continue;
     std::string big5Name = Big5Path(name);
     if (!MatchWildcard(pattern, big5Name)) continue;
     struct stat st;

@@ -55,7 +55,9 @@ bool MatchWildcard(std::string_view pattern, std::string_view name);
 
 /// The entries of a directory matching `pattern` (no "." and ".."; an empty pattern is "*"),
 /// sorted by name in byte order; `out` is replaced. Names are Big5 (a character without a
-/// Big5 code becomes '?'). False when the directory cannot be read.
+/// Big5 code becomes '?'). A name holding '\' is left out: joined to its directory it would
+/// be a path to somewhere else (DirectoryHandle reaches such a file by its name). False when
+/// the directory cannot be read.
 [[nodiscard]] bool ListDirectory(std::string_view big5Dir, std::string_view pattern,
                                  std::vector<FileInfo>& out);
 

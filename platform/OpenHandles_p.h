@@ -1,8 +1,15 @@
 // Internal to platform/: the table of handles that FileIO's calls accept, for descriptors
-// that platform/ opened by other means than OpenFile (a file being replaced).
+// that platform/ opened by other means than OpenFile (a file being replaced, a file reached
+// through a directory handle).
 #pragma once
 
+#include <string>
+
 namespace platform::detail {
+
+/// OpenFile of a name in the directory open as `dirFd`, byte for byte as the directory holds
+/// it; a symbolic link is not followed (the open fails).
+[[nodiscard]] int OpenFileAt(int dirFd, const std::string& nativeName, unsigned flags);
 
 /// Makes an open, readable and writable descriptor a handle that ReadFile, WriteFile,
 /// SeekFile and the other handle calls accept. It takes no share-mode locks.

@@ -1,8 +1,9 @@
-// Small POSIX chores for tests outside platform/ (environment, modes, FIFOs, links, child
-// processes with a small file system or a file-size limit), so that those tests include no
-// POSIX header themselves.
+// Small POSIX chores for tests outside platform/ (environment, modes, FIFOs, links, chains of
+// directories deeper than a path, child processes with a small file system or a file-size
+// limit), so that those tests include no POSIX header themselves.
 #pragma once
 
+#include <fcntl.h>
 #include <sched.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -14,6 +15,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace platform::test {
 
@@ -22,12 +24,46 @@ inline bool SetEnv(const std::string& name, const std::string& value) {
 }
 inline bool UnsetEnv(const std::string& name) { return unsetenv(name.c_str()) == 0; }
 inline bool MakeExecutable(const std::string& path) { return chmod(path.c_str(), 0755) == 0; }
+inline bool SetMode(const std::string& path, unsigned mode) {
+  return chmod(path.c_str(), static_cast<mode_t>(mode)) == 0;
+}
 inline bool MakeFifo(const std::string& path) { return mkfifo(path.c_str(), 0600) == 0; }
 inline bool MakeSymlink(const std::string& target, const std::string& link) {
   return symlink(target.c_str(), link.c_str()) == 0;
 }
 /// Whether a native (UTF-8) path exists, without the platform's case-blind resolution.
 inline bool NativeExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+/// Makes `depth` directories named `name`, each inside the one before, below `root`. Each is
+/// made relative to its parent's descriptor, so the chain may go deeper than a path can name
+/// (TempDir cannot remove such a chain: RemoveDirectoryChain does). False when one failed.
+inline bool MakeDirectoryChain(const std::string& root, const std::string& name, int depth) {
+  int fd = open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  bool ok = fd >= 0;
+  for (int level = 0; ok && level < depth; ++level) {
+    ok = mkdirat(fd, name.c_str(), 0700) == 0;
+    const int child = ok ? openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+    close(fd);
+    fd = child;
+    ok = fd >= 0;
+  }
+  if (fd >= 0) close(fd);
+  return ok;
+}
+
+/// Removes a chain that MakeDirectoryChain made (its deepest directory must be empty).
+inline bool RemoveDirectoryChain(const std::string& root, const std::string& name, int depth) {
+  std::vector<int> fds{open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+  while (fds.back() >= 0 && static_cast<int>(fds.size()) < depth) {
+    fds.push_back(openat(fds.back(), name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  }
+  bool ok = fds.back() >= 0;
+  for (auto fd = fds.rbegin(); fd != fds.rend(); ++fd) {
+    ok = ok && unlinkat(*fd, name.c_str(), AT_REMOVEDIR) == 0;
+    if (*fd >= 0) close(*fd);
+  }
+  return ok;
+}
 
 /// Runs `body` in a forked child and returns the child's exit status (the body's result), or
 /// -1 when it could not start or died by a signal. The child leaves with _exit, so nothing of

@@ -1,8 +1,15 @@
-// Running an outside tool from a test (pdftoppm and the like) and reading what it wrote.
+// Running an outside tool from a test (pdftoppm and the like, or one of our programs) and
+// reading what it wrote.
 #pragma once
 
 #include <fcntl.h>
+#include <linux/capability.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -57,6 +65,69 @@ inline int RunToolTo(std::vector<std::string> args, const std::string& outputPat
   int status = 0;
   if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
   return WEXITSTATUS(status);
+}
+
+/// What a program run by RunToolCapturing did.
+struct ToolRun {
+  int status = -1;        ///< exit code; -1 when it did not run, died by a signal or timed out
+  bool timedOut = false;  ///< killed when its time was up
+  std::string out;        ///< its standard output
+  std::string err;        ///< its standard error
+};
+
+struct ToolOptions {
+  std::string directory;    ///< its working directory; empty: the test's own
+  int timeoutSeconds = 30;  ///< then it is killed
+  /// Without the capabilities that pass over file modes (CAP_DAC_OVERRIDE and
+  /// CAP_DAC_READ_SEARCH), so that modes hold for root too. Where they cannot be dropped the
+  /// program runs with them: a test checks that modes hold (ls on a closed directory, say).
+  bool fileModesHold = false;
+};
+
+/// Runs a program (a path, not looked up on PATH) with an argument vector, capturing its
+/// standard output and error, and waits at most the time allowed.
+inline ToolRun RunToolCapturing(std::vector<std::string> args, const ToolOptions& options = {}) {
+  ToolRun run;
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  const int out = memfd_create("tool-out", MFD_CLOEXEC);
+  const int err = memfd_create("tool-err", MFD_CLOEXEC);
+  const pid_t pid = out >= 0 && err >= 0 ? fork() : -1;
+  if (pid == 0) {
+    if (dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(127);
+    if (!options.directory.empty() && chdir(options.directory.c_str()) != 0) _exit(127);
+    if (options.fileModesHold) {
+      prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0);
+      prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0);
+    }
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  if (pid > 0) {
+    // Waits for the child's exit or the time, whichever comes first.
+    const int pidfd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+    struct pollfd exited = {pidfd, POLLIN, 0};
+    if (pidfd >= 0 && poll(&exited, 1, options.timeoutSeconds * 1000) == 0) {
+      kill(pid, SIGKILL);
+      run.timedOut = true;
+    }
+    if (pidfd >= 0) close(pidfd);
+    int status = 0;
+    if (waitpid(pid, &status, 0) == pid && WIFEXITED(status) && !run.timedOut) {
+      run.status = WEXITSTATUS(status);
+    }
+  }
+  for (const auto& [fd, text] : {std::pair{out, &run.out}, std::pair{err, &run.err}}) {
+    if (fd < 0) continue;
+    char buffer[4096];
+    ssize_t got = 0;
+    for (off_t at = 0; (got = pread(fd, buffer, sizeof buffer, at)) > 0; at += got) {
+      text->append(buffer, static_cast<std::size_t>(got));
+    }
+    close(fd);
+  }
+  return run;
 }
 
 /// The whole file, empty when it cannot be read.

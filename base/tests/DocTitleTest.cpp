@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/FileIO.h"
 #include "platform/FileSystem.h"
 #include "testsupport/Big5Print.h"
+#include "testsupport/PosixSupport.h"
 #include "testsupport/TempDir.h"
 
 namespace {
@@ -257,6 +259,27 @@ TEST_F(DocTitleTest, ReadOnlyByTitle) {
   EXPECT_FALSE(HasError());
   EXPECT_FALSE(SetDocumentReadOnly(dir.path().c_str(), "*.qel", "沒有"));
   EXPECT_EQ(Big5(GetErrorText()), Big5(ErrorMessage(ERR_FILE_NOT_FOUND)));
+}
+
+// Entries of a listed directory that are no documents: a FIFO gives no title at once (it
+// would hold a reader for ever), and a file named a\..\..\victim.qel is no way to the file
+// beside the directory.
+TEST_F(DocTitleTest, OddEntriesNeitherHangNorLeadOutOfTheDirectory) {
+  ASSERT_TRUE(platform::MakeDirectory(Path("docs")));
+  ASSERT_TRUE(platform::MakeDirectory(Path("docs/a")));
+  ASSERT_TRUE(platform::test::MakeFifo(Path("docs/pipe.qel")));
+  ASSERT_TRUE(Write("victim.qel", ZavonHeader("外面")));
+  std::ofstream(Path("docs/a\\..\\..\\victim.qel"), std::ios::binary) << ZavonHeader("裡面");
+  const std::string docs = Path("docs");
+  EXPECT_EQ(Title("docs/pipe.qel"), "");
+  StringList list;
+  ListDocumentTitles(docs.c_str(), "*.qel", list, false);
+  EXPECT_EQ(Texts(list), (std::vector<std::string>{"pipe.qel"}));
+  char name[PathSize];
+  char directory[PathSize];
+  EXPECT_FALSE(FindDocumentByTitle(docs.c_str(), "*.qel", "外面", name, directory));
+  EXPECT_FALSE(SetDocumentReadOnly(docs.c_str(), "*.qel", "外面"));
+  EXPECT_FALSE(IsReadOnly(Path("victim.qel").c_str()));
 }
 
 TEST(DocTitleSamples, TheShippedSamplesCarryTitles) {

@@ -73,6 +73,29 @@ TEST_F(FileIOTest, OpenNeedsAnExistingFileUnlessCreating) {
   EXPECT_EQ(OpenFile(Path("dir"), kOpenWrite), -1);
 }
 
+// Only regular files open, and an open never waits: a FIFO without a writer would hold a
+// reader for ever, and one without a reader a writer.
+TEST_F(FileIOTest, OnlyRegularFilesOpenAndNoOpenWaits) {
+  ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
+  const unsigned modes[] = {kOpenRead, kOpenRead | kOpenShared, kOpenWrite,
+                            kOpenWrite | kOpenShared, kOpenCreate};
+  for (const char* path : {"fifo", "/dev/null"}) {
+    const std::string target = path[0] == '/' ? std::string(path) : Path(path);
+    for (const unsigned flags : modes) {
+      EXPECT_EQ(OpenFile(target, flags), -1) << path << " flags " << flags;
+    }
+  }
+  struct stat st;
+  ASSERT_EQ(::stat(Path("fifo").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  // A regular file's handle is back to ordinary, waiting reads and writes.
+  WriteText(Path("f"), "abc");
+  const int h = OpenFile(Path("f"), kOpenRead | kOpenWrite);
+  ASSERT_GE(h, 0);
+  EXPECT_EQ(::fcntl(h, F_GETFL) & O_NONBLOCK, 0);
+  EXPECT_TRUE(CloseFile(h));
+}
+
 TEST_F(FileIOTest, CreateCutsAndWriteKeeps) {
   WriteText(Path("f"), "0123456789");
   int h = OpenFile(Path("F"), kOpenWrite);  // found without case, not cut

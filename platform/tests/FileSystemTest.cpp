@@ -331,6 +331,19 @@ TEST_F(FileSystemTest, ListingsTellWhichEntriesAreLinks) {
   EXPECT_EQ(list[4].size, 3);  // what the link points to
 }
 
+// A name holding '\\' cannot be named by a path: "a\\..\\victim" would be read as a/../victim,
+// a file beside the directory.
+TEST_F(FileSystemTest, ListingsLeaveOutNamesThatNoPathCanName) {
+  ASSERT_EQ(::mkdir(Path("d").c_str(), 0700), 0);
+  ASSERT_EQ(::mkdir(Path("d/a").c_str(), 0700), 0);
+  WriteText(Path("d/a\\..\\..\\victim"), "inside");
+  WriteText(Path("d/b\\c"), "inside");
+  WriteText(Path("victim"), "outside");
+  std::vector<FileInfo> list;
+  ASSERT_TRUE(ListDirectory(Path("d"), "*", list));
+  EXPECT_EQ(Names(list), (std::vector<std::string>{"a"}));
+}
+
 // --- Directories and deleting -------------------------------------------------------------
 
 TEST_F(FileSystemTest, MakeAndRemoveDirectory) {

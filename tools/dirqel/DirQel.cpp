@@ -1,7 +1,9 @@
-// The walk of dirqel over a directory tree, by path text: the current directory is never
-// changed, no file is ever replaced, and a symbolic link to a directory is not entered.
+// The walk of dirqel over a directory tree, through directory handles: every name read from
+// a directory is used as that directory's entry, never as path text, no symbolic link below
+// the start is followed, the current directory is never changed and no file is replaced.
 #include "tools/dirqel/DirQel.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -10,8 +12,10 @@
 #include "base/Big5View.h"
 #include "base/DocTitle.h"
 #include "base/PathName.h"
-#include "base/StringExtras.h"
 #include "base/StringUtil.h"
+#include "platform/Big5.h"
+#include "platform/DirectoryHandle.h"
+#include "platform/FileIO.h"
 #include "platform/FileSystem.h"
 
 namespace {
@@ -25,6 +29,9 @@ constexpr Pattern kPatterns[] = {{"*.qrn", "qrn"}, {"*.nod", "nod"}, {"*.qel", "
 
 constexpr int kTitleSize = 100;
 
+// Control characters: C0, DEL and 0x80 (which code page 950 gives as U+0080, a C1 control).
+bool IsControl(unsigned char byte) { return byte < 0x20 || byte == 0x7F || byte == 0x80; }
+
 // Titles are no paths: a '/' in one becomes '#' before the name is taken after the last '\'.
 void ReplaceSlashes(char* text) {
   for (char* p = text; *p != '\0'; p += Big5View::CharLength(p)) {
@@ -32,42 +39,109 @@ void ReplaceSlashes(char* text) {
   }
 }
 
-void GetZAVONFileDescription(const std::string& path, char* title) {
-  ReadDocumentTitle(path.c_str(), title);
+// The character that a double-byte code stands for, as its file name reads back from disk;
+// 0 when the code has none.
+std::uint16_t DiskCode(std::uint16_t code) {
+  const char32_t unicode = platform::Big5ToUnicode(code);
+  const std::uint16_t back = unicode != 0 ? platform::UnicodeToBig5(unicode) : 0;
+  return back >= 0x100 ? back : 0;
 }
 
-void RenameTitledFiles(const std::string& directory, bool rename, int& files, int& renames,
-                       const DirQelPrint& print) {
+void Print(const DirQelPrint& print, const std::string& text) {
+  if (print) print(text.c_str());
+}
+
+// A file that cannot be opened as a regular file (a link, a FIFO, a device, one this user
+// may not read) has no title.
+void GetZAVONFileDescription(const platform::DirectoryHandle& directory,
+                             const platform::DirectoryEntry& entry, char* title) {
+  title[0] = '\0';
+  const int handle = directory.OpenFileForReading(entry);
+  if (handle < 0) return;
+  ReadOpenDocumentTitle(handle, title);
+  static_cast<void>(platform::CloseFile(handle));  // only read from
+}
+
+void RenameTitledFiles(const platform::DirectoryHandle& here, bool rename, int& files, int& renames,
+                       const DirQelIO& io) {
   for (const Pattern& pattern : kPatterns) {
-    std::vector<platform::FileInfo> entries;
-    if (!platform::ListDirectory(directory, pattern.mask, entries)) continue;
-    for (const platform::FileInfo& entry : entries) {
-      if (entry.directory || entry.hidden) continue;
+    // Listed again for each pattern: a file renamed by an earlier pattern is seen anew.
+    std::vector<platform::DirectoryEntry> entries;
+    if (!here.List(entries)) continue;
+    for (const platform::DirectoryEntry& entry : entries) {
+      if (entry.directory || entry.hidden || !platform::MatchWildcard(pattern.mask, entry.name)) {
+        continue;
+      }
       ++files;
-      const std::string path = JoinWithSlash(directory, entry.name);
       char title[kTitleSize];
-      GetZAVONFileDescription(path, title);
+      GetZAVONFileDescription(here, entry, title);
       char name[PathSize];
       if (title[0] == '\0' || !NewNameForTitle(title, pattern.extension, name)) continue;
-      const std::string line = "[" + entry.name + "] to [" + name + "] \n";
-      if (rename && entry.name != name &&
-          platform::RenameNoReplace(path, JoinWithSlash(directory, name))) {
-        ++renames;
+      const std::string shown = "[" + ShownName(entry.name) + "] to [" + ShownName(name) + "]";
+      bool failed = false;
+      if (rename && entry.name != name) {
+        if (here.RenameNoReplace(entry, name)) {
+          ++renames;
+        } else {
+          failed = true;  // the name is taken, or the directory cannot be written
+        }
       }
-      print(line.c_str());
+      Print(io.out, shown + " \n");
+      if (failed) Print(io.error, "cannot rename " + shown + "\n");
     }
   }
+}
+
+void Walk(const platform::DirectoryHandle& here, int level, bool rename, int& directories,
+          int& files, int& renames, const DirQelIO& io);
+
+void EnterSubdirectories(const platform::DirectoryHandle& here, int level, bool rename,
+                         int& directories, int& files, int& renames, const DirQelIO& io) {
+  std::vector<platform::DirectoryEntry> entries;
+  if (!here.List(entries)) return;
+  for (const platform::DirectoryEntry& entry : entries) {
+    if (!entry.directory || entry.hidden) continue;
+    ++directories;
+    const std::string shown = "directory [" + ShownName(entry.name) + "]";
+    Print(io.out, "\n" + shown);
+    // A link to a directory elsewhere (which could lead back up the tree) is not entered.
+    if (entry.link) continue;
+    if (io.beforeEnter) io.beforeEnter(entry.name);
+    platform::DirectoryHandle child;
+    if (!here.ChildPathFits(entry)) {
+      Print(io.error, shown + " is too deep to enter\n");
+    } else if (!child.OpenChild(here, entry)) {
+      Print(io.error, "cannot enter " + shown + "\n");
+    } else {
+      Walk(child, level + 1, rename, directories, files, renames, io);
+    }
+  }
+}
+
+void Walk(const platform::DirectoryHandle& here, int level, bool rename, int& directories,
+          int& files, int& renames, const DirQelIO& io) {
+  RenameTitledFiles(here, rename, files, renames, io);
+  EnterSubdirectories(here, level, rename, directories, files, renames, io);
 }
 
 }  // namespace
 
 void ChangeFilename(char* text) {
-  for (char* p = text; *p != '\0';) {
-    const std::size_t length = Big5View::CharLength(p);
-    const auto byte = static_cast<unsigned char>(*p);
-    if (length == 1 && (byte < 0x20 || std::strchr("\"*/:<>?\\|", byte) != nullptr)) *p = '#';
-    p += length;
+  std::string mended;
+  for (const Big5Char c : Big5View(text)) {
+    const auto byte = static_cast<unsigned char>(text[c.offset]);
+    const std::uint16_t code = c.IsDoubleByte() ? DiskCode(c.code) : 0;
+    if (code != 0) {
+      mended += static_cast<char>(code >> 8);
+      mended += static_cast<char>(code & 0xFF);
+    } else if (c.IsDoubleByte() || c.broken || IsControl(byte) ||
+               platform::Big5ToUnicode(byte) == 0 || std::strchr("\"*/:<>?\\|", byte) != nullptr) {
+      mended += '#';
+    } else {
+      mended += static_cast<char>(byte);
+    }
   }
+  std::memcpy(text, mended.c_str(), mended.size() + 1);  // never longer than the text
 }
 
 bool NewNameForTitle(const char* title, const char* extension, char* name) {
@@ -80,29 +154,37 @@ bool NewNameForTitle(const char* title, const char* extension, char* name) {
     return false;
   }
   FilenameAppendix(name, extension);
+  if (name[0] == '.') name[0] = '#';  // no hidden files
   return true;
 }
 
-void DecDirect(const char* directory, int level, bool rename, int& directories, int& files,
-               int& renames, const DirQelPrint& print) {
-  const std::string here = directory;
-  RenameTitledFiles(here, rename, files, renames, print);
-  std::vector<platform::FileInfo> entries;
-  if (!platform::ListDirectory(here, "*", entries)) return;
-  for (const platform::FileInfo& entry : entries) {
-    if (!entry.directory || entry.name.empty() || entry.name[0] == '.') continue;
-    ++directories;
-    print(("\ndirectory [" + entry.name + "]").c_str());
-    // A link to a directory elsewhere (which could lead back up the tree) is not entered.
-    if (!entry.link) {
-      DecDirect(JoinWithSlash(here, entry.name).c_str(), level + 1, rename, directories, files,
-                renames, print);
+std::string ShownName(const std::string& name) {
+  std::string shown;
+  for (const Big5Char c : Big5View(name)) {
+    const auto byte = static_cast<unsigned char>(name[c.offset]);
+    if (c.length == 1 && IsControl(byte)) {
+      char escape[5];
+      std::snprintf(escape, sizeof escape, "\\x%02X", byte);
+      shown += escape;
+    } else {
+      shown.append(name, c.offset, c.length);
     }
   }
+  return shown;
+}
+
+void DecDirect(const char* directory, int level, bool rename, int& directories, int& files,
+               int& renames, const DirQelIO& io) {
+  platform::DirectoryHandle start;
+  if (!start.Open(directory)) {
+    Print(io.error, "cannot enter directory [" + ShownName(directory) + "]\n");
+    return;
+  }
+  Walk(start, level, rename, directories, files, renames, io);
 }
 
 int RunDirQel(const std::vector<std::string>& arguments, const char* directory,
-              const DirQelPrint& print) {
+              const DirQelIO& io) {
   bool rename = false;
   if (!arguments.empty()) {
     std::string first = arguments.front();
@@ -112,11 +194,11 @@ int RunDirQel(const std::vector<std::string>& arguments, const char* directory,
   int directories = 0;
   int files = 0;
   int renames = 0;
-  DecDirect(directory, 0, rename, directories, files, renames, print);
+  DecDirect(directory, 0, rename, directories, files, renames, io);
   char summary[128];
   std::snprintf(summary, sizeof summary,
                 "\n\n directory no=[%d]  all file no=[%d] rename file no=[%d]", directories, files,
                 renames);
-  print(summary);
+  Print(io.out, summary);
   return 0;
 }

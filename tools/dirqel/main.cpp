@@ -7,6 +7,8 @@
 #include "tools/dirqel/DirQel.h"
 
 int main(int argc, char** argv) {
-  return RunDirQel(platform::Big5Arguments(argc, argv), ".",
-                   [](const char* text) { platform::PrintOut(text); });
+  DirQelIO io;
+  io.out = [](const char* text) { platform::PrintOut(text); };
+  io.error = [](const char* text) { platform::PrintError(text); };
+  return RunDirQel(platform::Big5Arguments(argc, argv), ".", io);
 }

@@ -2,8 +2,8 @@
 // renames, and what it must never do (replace a file, follow a link back up the tree).
 #include <gtest/gtest.h>
 
-
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,25 +14,9 @@
 #include "testsupport/PosixSupport.h"
 #include "testsupport/TempDir.h"
 #include "tools/dirqel/DirQel.h"
+#include "tools/dirqel/tests/TitledFiles.h"
 
 namespace {
-
-std::string Field(const std::string& text, std::size_t width) {
-  std::string field = text.substr(0, width);
-  field.resize(width, '\0');
-  return field;
-}
-
-// The header forms that carry a title, as the files hold them.
-std::string ZavonHeader(const std::string& title) {
-  return std::string("ZAVON\0", 6) + std::string(6, '\0') + Field(title, 80);
-}
-std::string QelHeader(const std::string& title) {
-  return "QEL" + std::string(22, '\0') + Field(title, 12);
-}
-std::string Form4Header(const std::string& title) {
-  return std::string("\x01\x01\x21\x10\xA1\x00X", 7) + std::string(4, '\0') + Field(title, 34);
-}
 
 class DirQelTest : public ::testing::Test {
  protected:
@@ -76,14 +60,21 @@ class DirQelTest : public ::testing::Test {
 
   struct Run {
     std::string output;
+    std::string errors;
     int directories = 0;
     int files = 0;
     int renames = 0;
   };
-  Run Walk(bool rename) const {
+  // The walk of `under` (the directory itself when empty); `beforeEnter` as DirQelIO's.
+  Run Walk(bool rename, const std::function<void(const std::string&)>& beforeEnter = {},
+           const std::string& under = "") const {
     Run run;
-    DecDirect(dir.path().c_str(), 0, rename, run.directories, run.files, run.renames,
-              [&run](const char* text) { run.output += text; });
+    DirQelIO io;
+    io.out = [&run](const char* text) { run.output += text; };
+    io.error = [&run](const char* text) { run.errors += text; };
+    io.beforeEnter = beforeEnter;
+    DecDirect((under.empty() ? dir.path() : Path(under)).c_str(), 0, rename, run.directories,
+              run.files, run.renames, io);
     return run;
   }
 
@@ -116,13 +107,23 @@ TEST(DirQelNames, NewNamesFromTitles) {
   const Case cases[] = {
       {"一般/公文?", "qel", "一般#公文#.qel"},
       {"A.B.C", "nod", "A.B"},
-      {"許可", "qel", "許可.qel"},               // the trail byte 0x5C stays
-      {"dir\\name", "qrn", "name.qrn"},          // the part after the last backslash
+      {"許可", "qel", "許可.qel"},       // the trail byte 0x5C stays
+      {"dir\\name", "qrn", "name.qrn"},  // the part after the last backslash
       {"a|b<c>d*e\"f:g", "qel", "a#b#c#d#e#f#g.qel"},
       {"x\ty\nz", "qel", "x#y#z.qel"},
       {"C:title", "qel", "title.qel"},
       {"  blank", "qel", "blank.qel"},
-      {"\xA4/", "qel", "\xA4#.qel"},             // a lead byte before '/' is no character
+      // Byte sequences that are no Big5 character: a lead byte before no trail byte, a code
+      // without a character, 0xFF, and 0x80 (a control character in Unicode).
+      {"\xA4/", "qel", "##.qel"},
+      {"a\xA4!b", "qel", "a#!b.qel"},
+      {"x\xA3\xC0y\xA3\xFE", "qel", "x#y#.qel"},
+      {"c\xFF\x80!", "qel", "c##!.qel"},
+      {"\xA2\xCC", "qel", "\xA4\x51.qel"},  // 十 has two codes: the one its name reads back as
+      {"\xFA\x40", "qel", "\xFA\x40.qel"},  // a user-defined character stays
+      // No hidden files; "A.B.C" still gives "A.B".
+      {".profile.x", "qel", "#profile"},
+      {"..x.y", "qel", "#.x"},
       {"", "qel", nullptr},
       {".", "qel", nullptr},
       {"..", "qel", nullptr},
@@ -141,6 +142,12 @@ TEST(DirQelNames, NewNamesFromTitles) {
   char empty[1] = "";
   ChangeFilename(empty);
   EXPECT_STREQ(empty, "");
+}
+
+TEST(DirQelNames, PrintedNamesHoldNoControlCharacters) {
+  EXPECT_EQ(ShownName("\x1B]0;x\x07\tA\x7F\x80."), "\\x1B]0;x\\x07\\x09A\\x7F\\x80.");
+  EXPECT_EQ(Big5(ShownName("許\\可 a.qel")), Big5("許\\可 a.qel"));  // 0x5C trail byte, '\\'
+  EXPECT_EQ(ShownName("\xA4\x1B"), "\xA4\\x1B");  // no trail byte hides a control
 }
 
 TEST_F(DirQelTest, ListingPrintsEveryTitledFileAndChangesNothing) {
@@ -189,6 +196,9 @@ TEST_F(DirQelTest, AnExistingFileIsNeverReplaced) {
   Write("k2.QEL", "taken");  // differs from K2.qel in case only
   const Run run = Walk(true);
   EXPECT_EQ(run.renames, 1);  // only y.qel, to another.qel
+  EXPECT_EQ(run.errors,
+            "cannot rename [k.qel] to [K2.qel]\n"
+            "cannot rename [x.qel] to [y.qel]\n");
   EXPECT_EQ(Read("x.qel"), ZavonHeader("y"));
   EXPECT_EQ(Read("another.qel"), ZavonHeader("another"));
   EXPECT_EQ(Read("k.qel"), ZavonHeader("K2"));
@@ -222,18 +232,35 @@ TEST_F(DirQelTest, RealDirectoriesAreWalkedWhateverChangesBesideThem) {
   MakeDir("sub");
   Write("sub/a.qel", ZavonHeader("甲"));
   ASSERT_TRUE(platform::test::MakeSymlink("sub", Path("alias")));
-  Run run;
-  DecDirect(dir.path().c_str(), 0, false, run.directories, run.files, run.renames,
-            [&](const char* text) {
-              run.output += text;
-              // Another program adds a file to the walked directory as "sub" comes up.
-              if (std::string(text) == "\ndirectory [sub]") Write("arrived.txt", "new");
-            });
+  // Another program adds a file to the walked directory as "sub" is entered.
+  const Run run = Walk(false, [this](const std::string&) { Write("arrived.txt", "new"); });
   EXPECT_EQ(Big5(run.output), Big5("\ndirectory [alias]"
                                    "\ndirectory [sub]"
                                    "[a.qel] to [甲.qel] \n"));
   EXPECT_EQ(run.directories, 2);
   EXPECT_EQ(run.files, 1);
+}
+
+// A directory that another program swaps for a link to elsewhere between the listing and
+// the entering is not entered: the walk opens what the listing saw, or nothing.
+TEST_F(DirQelTest, ADirectorySwappedForALinkIsNotEntered) {
+  MakeDir("tree");
+  MakeDir("tree/sub");
+  MakeDir("outside");
+  Write("outside/a.qel", ZavonHeader("外面"));
+  const Run run = Walk(
+      true,
+      [this](const std::string& name) {
+        ASSERT_EQ(name, "sub");
+        ASSERT_TRUE(platform::RenameNoReplace(Path("tree/sub"), Path("tree/.moved")));
+        ASSERT_TRUE(platform::test::MakeSymlink(Path("outside"), Path("tree/sub")));
+      },
+      "tree");
+  EXPECT_EQ(run.output, "\ndirectory [sub]");
+  EXPECT_EQ(run.errors, "cannot enter directory [sub]\n");
+  EXPECT_EQ(run.files, 0);
+  EXPECT_EQ(Tree("outside"), std::vector<std::string>{"outside/a.qel"});
+  EXPECT_EQ(Read("outside/a.qel"), ZavonHeader("外面"));
 }
 
 TEST_F(DirQelTest, TheProgramReadsItsArgumentAndPrintsTheSummary) {
@@ -247,7 +274,9 @@ TEST_F(DirQelTest, TheProgramReadsItsArgumentAndPrintsTheSummary) {
   for (const Case& c : cases) {
     Write("t.qel", ZavonHeader("u"));
     std::string output;
-    EXPECT_EQ(RunDirQel(c.arguments, dir.path().c_str(), [&](const char* t) { output += t; }), 0);
+    DirQelIO io;
+    io.out = [&output](const char* text) { output += text; };
+    EXPECT_EQ(RunDirQel(c.arguments, dir.path().c_str(), io), 0);
     const std::string summary = std::string("\n\n directory no=[0]  all file no=[1] ") +
                                 "rename file no=[" + (c.renames ? "1" : "0") + "]";
     EXPECT_EQ(output, "[t.qel] to [u.qel] \n" + summary);

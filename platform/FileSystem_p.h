@@ -1,0 +1,16 @@
+// Internal to platform/: the file-system calls that FileSystem.cpp and the directory handle
+// share.
+#pragma once
+
+#include <string>
+
+namespace platform::detail {
+
+/// Renames `from` in the directory open as `fromDir` to `to` in `toDir` (AT_FDCWD: paths),
+/// never replacing: renameat2 with RENAME_NOREPLACE, or where the file system lacks it, link
+/// and unlink (a directory: a check, then rename). False with errno set (EEXIST: the target
+/// exists).
+[[nodiscard]] bool RenameNoReplaceAt(int fromDir, const std::string& from, int toDir,
+                                     const std::string& to);
+
+}  // namespace platform::detail
