@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "platform/Big5.h"
+#include "platform/OpenHandles_p.h"
 #include "platform/StateReset.h"
 #include "platform/SystemDirectories_p.h"
 
@@ -175,7 +176,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 
 bool ReadAll(const std::string& path, std::string& out) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = detail::OpenRegularForReading(path);
   if (fd < 0) return false;
   std::string bytes;
   char buffer[16384];

@@ -89,6 +89,16 @@ int OpenForWriting(int dirFd, const std::string& name, int base, bool create, bo
   return -1;
 }
 
+// A descriptor opened with O_NONBLOCK: 0 when it is a regular file, which from now on reads
+// and writes waiting as they normally do; otherwise the errno that refuses it.
+int SettleRegular(int fd, struct stat& st) {
+  if (::fstat(fd, &st) != 0) return errno;
+  if (!S_ISREG(st.st_mode)) return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+  const int status = ::fcntl(fd, F_GETFL);
+  if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) return errno;
+  return 0;
+}
+
 // Opens `name` (native; relative to dirFd, or AT_FDCWD) with OpenFile's flags; `extra` adds
 // open flags (O_NOFOLLOW). Only a regular file is opened: the open never waits (O_NONBLOCK,
 // so that a FIFO or a device cannot hold it), and anything else is refused after it.
@@ -118,11 +128,7 @@ int OpenRegular(int dirFd, const std::string& name, unsigned flags, int extra) {
     return -1;
   };
   struct stat st;
-  if (::fstat(fd, &st) != 0) return fail(errno);
-  if (!S_ISREG(st.st_mode)) return fail(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
-  // A regular file: reads and writes wait as they normally do.
-  const int status = ::fcntl(fd, F_GETFL);
-  if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) return fail(errno);
+  if (const int error = SettleRegular(fd, st); error != 0) return fail(error);
   // Read-only is the absence of write bits; it holds even for root, as on Windows.
   if (write && !created && (st.st_mode & 0222) == 0) return fail(EACCES);
 
@@ -157,6 +163,18 @@ bool ForgetHandle(int handle) {
 
 int OpenFileAt(int dirFd, const std::string& nativeName, unsigned flags) {
   return OpenRegular(dirFd, nativeName, flags, O_NOFOLLOW);
+}
+
+int OpenRegularForReading(const std::string& nativePath) {
+  const int fd =
+      OpenRetrying(AT_FDCWD, nativePath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0);
+  if (fd < 0) return -1;
+  struct stat st;
+  const int error = SettleRegular(fd, st);
+  if (error == 0) return fd;
+  ::close(fd);
+  errno = error;
+  return -1;
 }
 
 }  // namespace detail

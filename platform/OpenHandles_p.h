@@ -11,6 +11,11 @@ namespace platform::detail {
 /// it; a symbolic link is not followed (the open fails).
 [[nodiscard]] int OpenFileAt(int dirFd, const std::string& nativeName, unsigned flags);
 
+/// Opens a native path for reading as a plain descriptor (no handle, no share mode) for
+/// platform's own small reads of stored files: only a regular file opens, and the open never
+/// waits (a FIFO or a device in the file's place is refused, not read). -1 with errno set.
+[[nodiscard]] int OpenRegularForReading(const std::string& nativePath);
+
 /// Makes an open, readable and writable descriptor a handle that ReadFile, WriteFile,
 /// SeekFile and the other handle calls accept. It takes no share-mode locks.
 void AdoptHandle(int fd);

@@ -3,14 +3,16 @@
 #include "platform/PathResolver_p.h"
 
 #include <dirent.h>
+#include <errno.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
-#include <cstdio>
 #include <mutex>
 #include <vector>
 
 #include "platform/Big5.h"
+#include "platform/OpenHandles_p.h"
 #include "platform/SystemDirectories_p.h"
 
 namespace platform::detail {
@@ -69,15 +71,17 @@ void LoadDrives(DriveTable& table) {
   const std::string windows = NativeWindowsDirectory();
   if (windows.empty()) return;
   const std::string ini = ResolveNative(windows, "ZAVON.INI");
-  std::FILE* file = std::fopen(ini.c_str(), "rb");
-  if (file == nullptr) return;
+  // A FIFO or a device in the file's place is no settings file: it is not waited for.
+  const int fd = detail::OpenRegularForReading(ini);
+  if (fd < 0) return;
   std::string content;
   char chunk[4096];
-  size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0 && content.size() < (1u << 20)) {
-    content.append(chunk, got);
+  ssize_t got;
+  while (content.size() < (1u << 20) &&
+         ((got = ::read(fd, chunk, sizeof chunk)) > 0 || (got < 0 && errno == EINTR))) {
+    if (got > 0) content.append(chunk, static_cast<size_t>(got));
   }
-  std::fclose(file);
+  ::close(fd);
 
   std::array<bool, 26> seen{};
   bool inDrives = false;

@@ -20,6 +20,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/Process.h"
+#include "testsupport/PosixSupport.h"
 #include "testsupport/TempDir.h"
 
 namespace platform {
@@ -145,6 +146,27 @@ TEST_F(ClipboardStoreTest, BytesComeBackExactly) {
   EXPECT_EQ(out, bytes);
   ASSERT_TRUE(ClipboardGet(kClipboardText, out));
   EXPECT_EQ(out, std::string("a\0b", 3));
+}
+
+// A FIFO in place of a format's file is not waited for: that format is simply not held.
+TEST_F(ClipboardStoreTest, AFormatFileThatIsNoFileIsNotWaitedFor) {
+  ASSERT_TRUE(ClipboardOpen());
+  ASSERT_TRUE(ClipboardPut(kClipboardText, "text"));
+  ClipboardClose();
+  std::vector<std::string> held;
+  for (const std::string& name : ListNames(store_)) {
+    if (name != "lock" && name != "sequence") held.push_back(name);
+  }
+  ASSERT_EQ(held.size(), 1u);
+  const std::string file = store_ + "/" + held[0];
+  ASSERT_EQ(unlink(file.c_str()), 0);
+  ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  EXPECT_EQ(test::RunInChild([] {
+              alarm(10);
+              std::string out;
+              return ClipboardGet(kClipboardText, out) ? 1 : 0;
+            }),
+            0);
 }
 
 TEST_F(ClipboardStoreTest, AnEmptyBlockIsHeld) {

@@ -17,6 +17,7 @@
 
 #include "platform/Big5.h"
 #include "platform/FileIO.h"
+#include "testsupport/PosixSupport.h"
 #include "testsupport/TempDir.h"
 
 namespace platform {
@@ -172,6 +173,18 @@ TEST_F(FileSystemTest, DrivesMapThroughZavonIniFoundWithoutCase) {
   ResetFileSystemCaches();
   EXPECT_EQ(NativePath("E:\\x"), Path("eroot/x"));
   EXPECT_EQ(NativePath("C:\\x"), "");
+}
+
+// A FIFO in the settings file's place is not waited for: no drive maps (a child with an
+// alarm turns a hang into a failure).
+TEST_F(FileSystemTest, ASettingsFileThatIsNoFileIsNotWaitedFor) {
+  ASSERT_EQ(::mkdir(Path("win").c_str(), 0700), 0);
+  ASSERT_EQ(::mkfifo(Path("win/zavon.ini").c_str(), 0600), 0);
+  EXPECT_EQ(test::RunInChild([] {
+              ::alarm(10);
+              return NativePath("C:\\x").empty() ? 0 : 1;
+            }),
+            0);
 }
 
 TEST_F(FileSystemTest, UpperCaseIniNameIsTheSameFile) {
