@@ -77,7 +77,8 @@ void RenameTitledFiles(const platform::DirectoryHandle& here, bool rename, int& 
       GetZAVONFileDescription(here, entry, title);
       char name[PathSize];
       if (title[0] == '\0' || !NewNameForTitle(title, pattern.extension, name)) continue;
-      const std::string shown = "[" + ShownName(entry.name) + "] to [" + ShownName(name) + "]";
+      std::string shown(1, '[');
+      shown.append(ShownName(entry.name)).append("] to [").append(ShownName(name)).append("]");
       bool failed = false;
       if (rename && entry.name != name) {
         if (here.RenameNoReplace(entry, name)) {
