@@ -56,6 +56,7 @@ void Big5ToUtf8(benchmark::State& state) {
   const std::string& text = Text();
   for (auto _ : state) benchmark::DoNotOptimize(platform::Big5ToUtf8(text));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+  state.counters["target"] = 1.0;  // no slower than glibc's converter
 }
 
 void Big5ToUtf32(benchmark::State& state) {
@@ -102,8 +103,13 @@ void IconvCp950ToUtf8(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
-BENCHMARK(Big5ToUtf8)->Unit(benchmark::kMillisecond);
+// "<title>|ours" and "<title>|peer" make one row of scripts/bench's table.
+BENCHMARK(Big5ToUtf8)
+    ->Name("Big5 to UTF-8, 10 MB text in memory|ours")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(IconvCp950ToUtf8)
+    ->Name("Big5 to UTF-8, 10 MB text in memory|peer")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(Big5ToUtf32)->Unit(benchmark::kMillisecond);
-BENCHMARK(IconvCp950ToUtf8)->Unit(benchmark::kMillisecond);
 
 }  // namespace
