@@ -28,6 +28,8 @@ class FuzzScratch {
   }
   ~FuzzScratch() {
     static_cast<void>(platform::DeleteFile(path));
+    // A write through the profile routines leaves its lock file beside the file.
+    static_cast<void>(platform::DeleteFile(path + ".lock"));
     if (!directory.empty()) static_cast<void>(platform::RemoveDirectory(directory));
   }
   FuzzScratch(const FuzzScratch&) = delete;
