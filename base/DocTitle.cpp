@@ -40,16 +40,17 @@ int ReadUpTo(int handle, unsigned char* buffer, int n) {
   return got;
 }
 
-bool ReadAt(int handle, int offset, unsigned char* buffer, int n) {
-  return platform::SeekFile(handle, offset, 0) == offset && ReadUpTo(handle, buffer, n) == n;
-}
-
 std::uint32_t Int32At(const unsigned char* bytes) {
   return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
 }
 
-// Where the header form that begins with `head` keeps its title.
-TitleField FieldOf(int handle, const unsigned char* head) {
+// The first bytes of a file, as far as the furthest title of any header form reaches (the
+// "ZAVON" one): the header is read in one piece.
+constexpr int kHeaderBytes = kZavonTitleOffset + kZavonTitleLength;
+
+// Where the header form of `head` (`got` bytes of the file's start, at least kHeadSize)
+// keeps its title.
+TitleField FieldOf(const unsigned char* head, int got) {
   if (std::memcmp(head, kZavonMagic, kHeadSize) == 0) {
     return {kZavonTitleOffset, kZavonTitleLength};
   }
@@ -57,20 +58,17 @@ TitleField FieldOf(int handle, const unsigned char* head) {
   const std::uint32_t magic = Int32At(head);
   if (magic == 0x10211031u) return {58, 12};
   const auto version = static_cast<std::int16_t>(head[4] | head[5] << 8);
-  if (magic == 0x10210101u && version >= 161) {
-    unsigned char flag = ' ';
-    if (ReadAt(handle, 6, &flag, 1) && flag != ' ') return {11, 34};
-  }
+  if (magic == 0x10210101u && version >= 161 && got > 6 && head[6] != ' ') return {11, 34};
   return {};
 }
 
 bool ReadTitle(int handle, char* out) {
-  unsigned char head[kHeadSize];
-  if (ReadUpTo(handle, head, kHeadSize) != kHeadSize) return false;
-  const TitleField field = FieldOf(handle, head);
-  unsigned char text[kZavonTitleLength];
-  if (field.length == 0 || !ReadAt(handle, field.offset, text, field.length)) return false;
-  const std::string_view stored(reinterpret_cast<const char*>(text),
+  unsigned char head[kHeaderBytes];
+  const int got = ReadUpTo(handle, head, kHeaderBytes);
+  if (got < kHeadSize) return false;
+  const TitleField field = FieldOf(head, got);
+  if (field.length == 0 || field.offset + field.length > got) return false;
+  const std::string_view stored(reinterpret_cast<const char*>(head + field.offset),
                                 static_cast<std::size_t>(field.length));
   const std::size_t length = platform::Big5CutLength(stored, stored.size());
   std::memcpy(out, stored.data(), length);

@@ -53,6 +53,36 @@ const ReverseTable& Reverse() {
   return table;
 }
 
+// The UTF-8 of every lead and trail byte pair, built once from the decoding table, so that
+// converting a character is one look-up: indexed by (lead - 0x81) << 8 | trail, its bytes in
+// the low three bytes and their count in the top one; 0 for a pair without a character.
+struct Utf8PairTable {
+  std::array<std::uint32_t, 126 * 256> pairs{};
+
+  Utf8PairTable() {
+    for (int lead = 0x81; lead <= 0xFE; ++lead) {
+      for (int trail = 0; trail <= 0xFF; ++trail) {
+        const char32_t ch =
+            DecodePair(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail));
+        if (ch == 0) continue;
+        std::uint32_t utf8;
+        if (ch < 0x800) {
+          utf8 = 2u << 24 | (0x80 | (ch & 0x3F)) << 8 | (0xC0 | ch >> 6);
+        } else {
+          utf8 = 3u << 24 | (0x80 | (ch & 0x3F)) << 16 | (0x80 | (ch >> 6 & 0x3F)) << 8 |
+                 (0xE0 | ch >> 12);
+        }
+        pairs[static_cast<std::size_t>((lead - 0x81) << 8 | trail)] = utf8;
+      }
+    }
+  }
+};
+
+const Utf8PairTable& Utf8Pairs() {
+  static const Utf8PairTable table;  // thread-safe initialisation on first use
+  return table;
+}
+
 // Number of bytes of the character at the start of `text` (not empty) and its Unicode value
 // (U+FFFD when invalid). A lead byte followed by the end, or by an ASCII byte that is no
 // trail byte (below 0x40, or 0x7F), stands alone, so a bad lead byte never swallows a
@@ -80,22 +110,17 @@ inline std::size_t DecodeOne(const unsigned char* p, std::size_t left, char32_t&
   return 2;
 }
 
-inline void AppendUtf8(std::string& out, char32_t ch) {
-  if (ch < 0x80) {
-    out += static_cast<char>(ch);
-  } else if (ch < 0x800) {
-    out += static_cast<char>(0xC0 | (ch >> 6));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
-  } else if (ch < 0x10000) {
-    out += static_cast<char>(0xE0 | (ch >> 12));
-    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (ch >> 18));
-    out += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
+// Writes a character of the Big5 table (U+0080..U+FFFF) as UTF-8 at `out`; past its end.
+inline char* PutUtf8(char* out, char32_t ch) {
+  if (ch < 0x800) {
+    out[0] = static_cast<char>(0xC0 | (ch >> 6));
+    out[1] = static_cast<char>(0x80 | (ch & 0x3F));
+    return out + 2;
   }
+  out[0] = static_cast<char>(0xE0 | (ch >> 12));
+  out[1] = static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+  out[2] = static_cast<char>(0x80 | (ch & 0x3F));
+  return out + 3;
 }
 
 // Decodes one UTF-8 character at the start of `p` (left > 0). An ill-formed sequence gives
@@ -178,22 +203,51 @@ std::uint16_t UnicodeToBig5(char32_t ch) {
   return Reverse().codes[ch];
 }
 
-std::string Big5ToUtf8(std::string_view big5) {
-  std::string out;
-  out.reserve(big5.size() + big5.size() / 2);
+Big5PieceConverted Big5ToUtf8Piece(std::string_view big5, bool last, char* out) {
   const auto* p = reinterpret_cast<const unsigned char*>(big5.data());
   const std::size_t n = big5.size();
+  const Utf8PairTable& table = Utf8Pairs();
+  char* const start = out;
   std::size_t i = 0;
   while (i < n) {
-    if (p[i] < 0x80) {
-      const std::size_t start = i;
-      while (i < n && p[i] < 0x80) ++i;
-      out.append(big5.data() + start, i - start);
+    const unsigned char b = p[i];
+    if (b < 0x80) {
+      *out++ = static_cast<char>(b);
+      ++i;
       continue;
     }
+    // The common case first: a pair with a character.
+    if (i + 1 < n && IsLeadByte(b)) {
+      const std::uint32_t utf8 = table.pairs[static_cast<std::size_t>((b - 0x81) << 8 | p[i + 1])];
+      if (utf8 != 0) {
+        out[0] = static_cast<char>(utf8);
+        out[1] = static_cast<char>(utf8 >> 8);
+        out[2] = static_cast<char>(utf8 >> 16);  // past the character when it has two bytes
+        out += utf8 >> 24;
+        i += 2;
+        continue;
+      }
+    }
+    if (i + 1 == n && !last && IsLeadByte(b)) break;  // its trail byte comes with the next piece
     char32_t ch;
     i += DecodeOne(p + i, n - i, ch);
-    AppendUtf8(out, ch);
+    out = PutUtf8(out, ch);  // never ASCII: a byte below 0x80 was taken above
+  }
+  return {i, static_cast<std::size_t>(out - start)};
+}
+
+std::string Big5ToUtf8(std::string_view big5) {
+  // Converted in blocks through a buffer that stays in the cache, each appended to a result
+  // sized for the usual text (two bytes of Big5 give three of UTF-8) ahead of time.
+  constexpr std::size_t kBlock = 4096;
+  char buffer[kBlock * kMaxUtf8PerBig5Byte];
+  std::string out;
+  out.reserve(big5.size() + big5.size() / 2 + 4);
+  while (!big5.empty()) {
+    const std::string_view piece = big5.substr(0, kBlock);
+    const Big5PieceConverted done = Big5ToUtf8Piece(piece, piece.size() == big5.size(), buffer);
+    out.append(buffer, done.written);
+    big5.remove_prefix(done.read);
   }
   return out;
 }

@@ -36,6 +36,21 @@ std::uint16_t UnicodeToBig5(char32_t ch);
 /// From UTF-8: ill-formed sequences (overlongs, surrogates, values above U+10FFFF, cut-off
 /// sequences, stray bytes) give one U+FFFD, hence one '?', per maximal ill-formed part.
 std::string Big5ToUtf8(std::string_view big5);
+
+/// The most UTF-8 bytes that one byte of Big5 gives (a lone byte that becomes U+FFFD).
+constexpr std::size_t kMaxUtf8PerBig5Byte = 3;
+
+/// What Big5ToUtf8Piece did: the bytes of the piece it converted and the bytes it wrote.
+struct Big5PieceConverted {
+  std::size_t read = 0;
+  std::size_t written = 0;
+};
+
+/// Big5ToUtf8 of a text that comes in pieces (a file read in blocks), each piece into `out`,
+/// which holds at least kMaxUtf8PerBig5Byte * big5.size() bytes. Unless the piece is the
+/// `last`, a lead byte at its end is left unread: it begins the next piece, so that the
+/// pieces' outputs put together are Big5ToUtf8 of the whole text.
+Big5PieceConverted Big5ToUtf8Piece(std::string_view big5, bool last, char* out);
 std::u32string Big5ToUtf32(std::string_view big5);
 std::string Utf8ToBig5(std::string_view utf8);
 std::string Utf32ToBig5(std::u32string_view text);

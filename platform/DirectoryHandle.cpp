@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "platform/Big5.h"
+#include "platform/DirectoryHandle_p.h"
 #include "platform/FileIO.h"
 #include "platform/FileSystem.h"
 #include "platform/FileSystem_p.h"
@@ -33,17 +34,6 @@ int OpenDirectoryAt(int dirFd, const char* name, int extra) {
     fd = ::openat(dirFd, name, kDirectoryFlags | extra);
   } while (fd < 0 && errno == EINTR);
   return fd;
-}
-
-// The entry described: its own kind, and for a link the kind of what it points to.
-bool Describe(int dirFd, const char* nativeName, DirectoryEntry& entry) {
-  struct stat st;
-  if (::fstatat(dirFd, nativeName, &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
-  entry.link = S_ISLNK(st.st_mode);
-  if (entry.link && ::fstatat(dirFd, nativeName, &st, 0) != 0) return true;  // dangling
-  entry.directory = S_ISDIR(st.st_mode);
-  entry.regular = S_ISREG(st.st_mode);
-  return true;
 }
 
 // The absolute path of the directory open as `fd`, as the system knows it; empty when it
@@ -90,6 +80,38 @@ bool IsNewName(const std::string& name) {
 }
 
 }  // namespace
+
+namespace detail {
+
+// The listing's type tells the kind of most entries; a link needs what it points to, and a
+// file system that gives no type needs the stat for all.
+bool DescribeEntry(int dirFd, const char* name, unsigned char type, DirectoryEntry& entry) {
+  struct stat st;
+  switch (type) {
+    case DT_DIR:
+      entry.directory = true;
+      return true;
+    case DT_REG:
+      entry.regular = true;
+      return true;
+    case DT_LNK:
+      entry.link = true;
+      if (::fstatat(dirFd, name, &st, 0) != 0) return true;  // dangling
+      break;
+    case DT_UNKNOWN:
+      if (::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
+      entry.link = S_ISLNK(st.st_mode);
+      if (entry.link && ::fstatat(dirFd, name, &st, 0) != 0) return true;  // dangling
+      break;
+    default:
+      return true;  // a FIFO, a socket or a device: neither directory nor regular file
+  }
+  entry.directory = S_ISDIR(st.st_mode);
+  entry.regular = S_ISREG(st.st_mode);
+  return true;
+}
+
+}  // namespace detail
 
 DirectoryHandle::~DirectoryHandle() { Close(); }
 
@@ -162,7 +184,7 @@ bool DirectoryHandle::List(std::vector<DirectoryEntry>& out) const {
     const std::string_view name(found->d_name);
     if (name == "." || name == "..") continue;
     DirectoryEntry entry;
-    if (!Describe(fd_, found->d_name, entry)) continue;  // removed meanwhile
+    if (!detail::DescribeEntry(fd_, found->d_name, found->d_type, entry)) continue;  // gone
     entry.nativeName = name;
     entry.name = Big5Path(name);
     entry.hidden = name.front() == '.';

@@ -5,50 +5,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <random>
 #include <string>
-#include <string_view>
 
 #include "platform/Big5.h"
+#include "platform/bench/Big5BenchText.h"
 
 namespace {
 
 constexpr std::size_t kTextBytes = 10 * 1024 * 1024;
 
-// A document-like Big5 text, the same on every run: lines of 20 to 60 characters, mostly
-// frequently used Chinese characters (A440-C67E), with ASCII blanks, punctuation and digits.
-std::string MakeText() {
-  std::mt19937 random(950);  // the engine's sequence is fixed by the standard
-  std::uniform_int_distribution<int> percent(0, 99);
-  std::uniform_int_distribution<int> lineLength(20, 60);
-  std::uniform_int_distribution<int> lead(0xA4, 0xC6);
-  std::uniform_int_distribution<int> trail(0, 156);  // index among 40-7E, A1-FE
-  static constexpr std::string_view kAscii = " ,.;:!?()0123456789";
-  std::uniform_int_distribution<std::size_t> ascii(0, kAscii.size() - 1);
-
-  std::string text;
-  text.reserve(kTextBytes + 2);
-  int left = lineLength(random);
-  while (text.size() + 2 < kTextBytes) {
-    if (left-- == 0) {
-      text += "\r\n";
-      left = lineLength(random);
-    } else if (percent(random) < 8) {
-      text += kAscii[ascii(random)];
-    } else {
-      const int l = lead(random);
-      int t = trail(random);
-      if (l == 0xC6) t %= 63;  // row C6 holds frequent characters up to C67E only
-      text += static_cast<char>(l);
-      text += static_cast<char>(t < 63 ? 0x40 + t : 0x62 + t);
-    }
-  }
-  text.append(kTextBytes - text.size(), '.');
-  return text;
-}
-
 const std::string& Text() {
-  static const std::string text = MakeText();
+  static const std::string text = platform::bench::MakeBig5Text(kTextBytes);
   return text;
 }
 

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -479,6 +481,78 @@ TEST(Big5Test, CutLengthOnRandomTexts) {
 }
 
 // A whole document's worth of text converts quickly (this would time out if quadratic).
+// The UTF-8 of a text of characters, through glibc.
+std::string Utf8Of(Iconv& toUtf8, const std::u32string& text) {
+  std::string utf32;
+  for (const char32_t ch : text) utf32 += Utf32Le(ch);
+  std::string utf8;
+  EXPECT_TRUE(toUtf8.Convert(utf32, utf8));
+  return utf8;
+}
+
+// `big5` converted as a stream converts it: in pieces of `size` bytes, each with what the
+// piece before left unread in front, into an output buffer of exactly the promised size.
+std::string Streamed(std::string_view big5, std::size_t size) {
+  std::string out;
+  std::string pending;
+  for (std::size_t at = 0; at < big5.size();) {
+    pending += big5.substr(at, size);
+    at += size;
+    const bool last = at >= big5.size();
+    auto buffer = std::make_unique<char[]>(pending.size() * kMaxUtf8PerBig5Byte);
+    const Big5PieceConverted done = Big5ToUtf8Piece(pending, last, buffer.get());
+    EXPECT_LE(done.read, pending.size());
+    EXPECT_GE(done.read + (last ? 0 : 1), pending.size());  // at most a lead byte waits
+    out.append(buffer.get(), done.written);
+    pending.erase(0, done.read);
+  }
+  return out;
+}
+
+// Big5ToUtf8 goes its own road (a table of UTF-8 pairs, a text converted in blocks, or in
+// pieces as a stream): it must give what Big5ToUtf32 gives, for every byte pair, whatever
+// character a block or a piece ends in.
+TEST(Big5Test, Utf8AgreesWithUtf32WholeAndInPieces) {
+  Iconv toUtf8("UTF-8", "UTF-32LE");
+  ASSERT_TRUE(toUtf8.ok());
+  std::string pairs;
+  for (int a = 0x80; a <= 0xFF; ++a) {
+    for (int b = 0; b <= 0xFF; ++b) {
+      pairs += static_cast<char>(a);
+      pairs += static_cast<char>(b);
+      pairs += '\n';  // ends a lone lead byte at b, so that every pair stands alone
+    }
+  }
+  EXPECT_TRUE(SameText(Big5ToUtf8(pairs), Utf8Of(toUtf8, Big5ToUtf32(pairs))));
+
+  const char* const texts[] = {
+      "A\xA4",
+      "\xA4\n",
+      "\xA4@x",
+      "\xA4\xA4\xA4",
+      "\xA3\xC0\xA4",
+      "\x80\xFF\xA4\xFF",
+      "\xFA\x40\xF9\xD5",
+      "\xA4\x80"
+      "A",
+      "\xA4\xA1\xA4",
+      "",
+  };
+  for (const char* text : texts) {
+    const std::string expected = Utf8Of(toUtf8, Big5ToUtf32(text));
+    EXPECT_EQ(Big5ToUtf8(text), expected) << text;
+    for (std::size_t size = 1; size <= 4; ++size) {
+      EXPECT_EQ(Streamed(text, size), expected) << text << " in pieces of " << size;
+    }
+    // Across a block boundary of the whole-text conversion (its blocks of 4096 bytes, or of
+    // any smaller power of two).
+    for (std::size_t before = 4093; before <= 4097; ++before) {
+      const std::string longer = std::string(before, 'a') + text;
+      EXPECT_EQ(Big5ToUtf8(longer), std::string(before, 'a') + expected) << text << before;
+    }
+  }
+}
+
 TEST(Big5Test, LargeTextsConvert) {
   std::string chunk;
   for (int code = 0xA440; code <= 0xC67E; ++code) {

@@ -3,6 +3,7 @@
 // than a path can name.
 #include "platform/DirectoryHandle.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/DirectoryHandle_p.h"
 #include "platform/FileIO.h"
 #include "testsupport/PosixSupport.h"
 #include "testsupport/TempDir.h"
@@ -101,6 +103,19 @@ TEST_F(DirectoryHandleTest, ListsEveryEntryWithItsKindAndExactName) {
     EXPECT_EQ(e.link, c.link) << c.nativeName;
     EXPECT_EQ(e.hidden, c.hidden) << c.nativeName;
   }
+  // A file system whose listing gives no types: the stat tells the same kinds.
+  const int dirFd = ::open(Path("d").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(dirFd, 0);
+  for (const Case& c : expected) {
+    DirectoryEntry e;
+    EXPECT_TRUE(detail::DescribeEntry(dirFd, c.nativeName.c_str(), DT_UNKNOWN, e));
+    EXPECT_EQ(e.directory, c.directory) << c.nativeName;
+    EXPECT_EQ(e.regular, c.regular) << c.nativeName;
+    EXPECT_EQ(e.link, c.link) << c.nativeName;
+  }
+  DirectoryEntry gone;
+  EXPECT_FALSE(detail::DescribeEntry(dirFd, "gone", DT_UNKNOWN, gone));
+  ::close(dirFd);
   DirectoryHandle missing;
   EXPECT_FALSE(missing.Open(Path("missing")));
   EXPECT_FALSE(missing.Open(Path("d/file")));

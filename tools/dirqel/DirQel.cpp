@@ -29,6 +29,16 @@ constexpr Pattern kPatterns[] = {{"*.qrn", "qrn"}, {"*.nod", "nod"}, {"*.qel", "
 
 constexpr int kTitleSize = 100;
 
+// Standard output is gathered and handed on in pieces of about this size at most, and
+// before anything else is told (see DecDirect).
+constexpr std::size_t kGatheredOutput = 64 * 1024;
+
+// One directory's entries as last listed; `current` until a rename may have changed them.
+struct Listing {
+  std::vector<platform::DirectoryEntry> entries;
+  bool current = false;
+};
+
 // Control characters: C0, DEL and 0x80 (which code page 950 gives as U+0080, a C1 control).
 bool IsControl(unsigned char byte) { return byte < 0x20 || byte == 0x7F || byte == 0x80; }
 
@@ -62,13 +72,21 @@ void GetZAVONFileDescription(const platform::DirectoryHandle& directory,
   static_cast<void>(platform::CloseFile(handle));  // only read from
 }
 
+// The directory's listing, made anew only when it may have changed: when it is missing, and
+// after a rename in the directory.
+const std::vector<platform::DirectoryEntry>* CurrentEntries(const platform::DirectoryHandle& here,
+                                                            Listing& listing) {
+  if (!listing.current) listing.current = here.List(listing.entries);
+  return listing.current ? &listing.entries : nullptr;
+}
+
 void RenameTitledFiles(const platform::DirectoryHandle& here, bool rename, int& files, int& renames,
-                       const DirQelIO& io) {
+                       Listing& listing, const DirQelIO& io) {
   for (const Pattern& pattern : kPatterns) {
-    // Listed again for each pattern: a file renamed by an earlier pattern is seen anew.
-    std::vector<platform::DirectoryEntry> entries;
-    if (!here.List(entries)) continue;
-    for (const platform::DirectoryEntry& entry : entries) {
+    // A file renamed by an earlier pattern is seen anew, in a listing made after the rename.
+    const std::vector<platform::DirectoryEntry>* entries = CurrentEntries(here, listing);
+    if (entries == nullptr) continue;
+    for (const platform::DirectoryEntry& entry : *entries) {
       if (entry.directory || entry.hidden || !platform::MatchWildcard(pattern.mask, entry.name)) {
         continue;
       }
@@ -83,6 +101,7 @@ void RenameTitledFiles(const platform::DirectoryHandle& here, bool rename, int& 
       if (rename && entry.name != name) {
         if (here.RenameNoReplace(entry, name)) {
           ++renames;
+          listing.current = false;  // for the next pattern; this one goes on with its own
         } else {
           failed = true;  // the name is taken, or the directory cannot be written
         }
@@ -97,10 +116,11 @@ void Walk(const platform::DirectoryHandle& here, int level, bool rename, int& di
           int& files, int& renames, const DirQelIO& io);
 
 void EnterSubdirectories(const platform::DirectoryHandle& here, int level, bool rename,
-                         int& directories, int& files, int& renames, const DirQelIO& io) {
-  std::vector<platform::DirectoryEntry> entries;
-  if (!here.List(entries)) return;
-  for (const platform::DirectoryEntry& entry : entries) {
+                         int& directories, int& files, int& renames, Listing& listing,
+                         const DirQelIO& io) {
+  const std::vector<platform::DirectoryEntry>* entries = CurrentEntries(here, listing);
+  if (entries == nullptr) return;
+  for (const platform::DirectoryEntry& entry : *entries) {
     if (!entry.directory || entry.hidden) continue;
     ++directories;
     const std::string shown = "directory [" + ShownName(entry.name) + "]";
@@ -121,8 +141,9 @@ void EnterSubdirectories(const platform::DirectoryHandle& here, int level, bool 
 
 void Walk(const platform::DirectoryHandle& here, int level, bool rename, int& directories,
           int& files, int& renames, const DirQelIO& io) {
-  RenameTitledFiles(here, rename, files, renames, io);
-  EnterSubdirectories(here, level, rename, directories, files, renames, io);
+  Listing listing;
+  RenameTitledFiles(here, rename, files, renames, listing, io);
+  EnterSubdirectories(here, level, rename, directories, files, renames, listing, io);
 }
 
 }  // namespace
@@ -181,7 +202,29 @@ void DecDirect(const char* directory, int level, bool rename, int& directories, 
     Print(io.error, "cannot enter directory [" + ShownName(directory) + "]\n");
     return;
   }
-  Walk(start, level, rename, directories, files, renames, io);
+  // The lines of standard output go on in pieces (a directory's lines at a time) rather
+  // than one by one; what comes before an error, the entering of a subdirectory and the
+  // end is handed on first, so that everything is told in the same order.
+  std::string gathered;
+  const auto handOn = [&gathered, &io] {
+    if (!gathered.empty()) Print(io.out, gathered);
+    gathered.clear();
+  };
+  DirQelIO inOrder;
+  inOrder.out = [&gathered, &handOn](const char* text) {
+    gathered += text;
+    if (gathered.size() >= kGatheredOutput) handOn();
+  };
+  inOrder.error = [&handOn, &io](const char* text) {
+    handOn();
+    if (io.error) io.error(text);
+  };
+  inOrder.beforeEnter = [&handOn, &io](const std::string& name) {
+    handOn();
+    if (io.beforeEnter) io.beforeEnter(name);
+  };
+  Walk(start, level, rename, directories, files, renames, inOrder);
+  handOn();
 }
 
 int RunDirQel(const std::vector<std::string>& arguments, const char* directory,

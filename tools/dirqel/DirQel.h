@@ -9,10 +9,11 @@
 /// Receives each text the walk prints (Big5).
 using DirQelPrint = std::function<void(const char* text)>;
 
-/// Where the walk prints: the listing to `out` (standard output), what went wrong to `error`
-/// (standard error). `beforeEnter`, when set, is called with the name of each subdirectory
-/// about to be entered, after its directory was listed and before it is opened (tests
-/// change the tree there).
+/// Where the walk prints: the listing to `out` (standard output), in pieces of whole lines
+/// (up to a directory's at a time), what went wrong to `error` (standard error), each text
+/// after all the listing printed before it. `beforeEnter`, when set, is called with the name of
+/// each subdirectory about to be entered, after its directory was listed and before it is opened
+/// (tests change the tree there).
 struct DirQelIO {
   DirQelPrint out;
   DirQelPrint error;
