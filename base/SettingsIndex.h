@@ -3,8 +3,10 @@
 // them. The lists keep the order the flush writes in; the index only finds.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "base/SystemInfo.h"
 #include "base/SystemInfoList.h"
@@ -25,10 +27,20 @@ class SettingsIndex {
   void Clear();
 
  private:
+  // An open-addressed table of a section's entries: one probe into a flat array finds most
+  // keys, where a node-based map would chase a list through a cache-missing node or two.
+  struct Slot {
+    std::size_t hash = 0;
+    SystemInfo* entry = nullptr;  // null: free
+  };
   struct Section {
     SystemInfoList* list = nullptr;
-    std::unordered_map<std::string, SystemInfo*> entries;
+    std::vector<Slot> slots;  // a power of two long, at most three quarters used
+    std::size_t used = 0;
   };
+
+  static std::size_t Probe(const Section& section, const std::string& key, std::size_t hash);
+  static void Grow(Section& section);
 
   std::unordered_map<std::string, Section> sections_;
 };
