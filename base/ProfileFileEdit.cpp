@@ -1,6 +1,8 @@
 // Setting keys in a profile file's lines through an index of its sections and keys.
 #include "base/ProfileFileEdit.h"
 
+#include <algorithm>
+
 #include "base/ProfileLine.h"
 
 namespace {
@@ -11,12 +13,14 @@ constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 }  // namespace
 
 ProfileFileEdit::ProfileFileEdit(ProfileLineReader& reader) {
+  // At most one line per line-end byte, and a last one without: no moves while splitting.
+  const std::string& bytes = reader.Bytes();
+  lines_.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n') +
+                                          std::count(bytes.begin(), bytes.end(), '\r')) +
+                 1);
   std::string_view text, end;
-  while (reader.Next(text, end)) {
-    Line& line = lines_.emplace_back();
-    line.text = text;
-    line.end = end;
-  }
+  while (reader.Next(text, end))
+    lines_.push_back({.text = text, .end = end, .changed = kUnchanged});
   Index();
 }
 
@@ -54,11 +58,11 @@ void ProfileFileEdit::CloseSection(std::size_t section, std::size_t end) {
 std::string& ProfileFileEdit::KeyLine(Section& section, KeyPlace place) {
   if (place.added) return section.added[place.index];
   Line& line = lines_[place.index];
-  if (!line.isChanged) {
-    line.changed = std::string(line.text);
-    line.isChanged = true;
+  if (line.changed == kUnchanged) {
+    line.changed = changed_.size();
+    changed_.emplace_back(line.text);
   }
-  return line.changed;
+  return changed_[line.changed];
 }
 
 void ProfileFileEdit::Set(const ProfileEntry& entry) {
@@ -103,7 +107,8 @@ std::string ProfileFileEdit::Text() const {
     if (before[i] != nullptr) appendAdded(*before[i]);
     if (i == lines_.size()) break;
     const Line& line = lines_[i];
-    append(line.isChanged ? std::string_view(line.changed) : line.text, line.end);
+    append(line.changed == kUnchanged ? line.text : std::string_view(changed_[line.changed]),
+           line.end);
   }
   for (std::size_t i = fileSections_; i < sections_.size(); ++i) {
     append(sections_[i].newHeader, kLineEnd);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -25,12 +26,13 @@ class ProfileFileEdit {
   std::string Text() const;
 
  private:
+  // Small and trivially copied: a file's lines are many, the changed ones kept apart.
   struct Line {
     std::string_view text;
-    std::string_view end;  // "\r\n", "\n", "\r", or empty on a last line without one
-    std::string changed;   // the text with a new value, when isChanged
-    bool isChanged = false;
+    std::string_view end;              // "\r\n", "\n", "\r", or empty on a last line without one
+    std::size_t changed = kUnchanged;  // the index of its new text in changed_
   };
+  static constexpr std::size_t kUnchanged = static_cast<std::size_t>(-1);
   // Where a key line is: a line of the file, or one of its section's new lines.
   struct KeyPlace {
     bool added = false;
@@ -49,7 +51,8 @@ class ProfileFileEdit {
   std::string& KeyLine(Section& section, KeyPlace place);
 
   std::vector<Line> lines_;
-  std::vector<Section> sections_;  // the first of each name in the file, then the new ones
-  std::size_t fileSections_ = 0;   // how many of sections_ are the file's
+  std::deque<std::string> changed_;  // the new texts of changed lines (never moved)
+  std::vector<Section> sections_;    // the first of each name in the file, then the new ones
+  std::size_t fileSections_ = 0;     // how many of sections_ are the file's
   std::unordered_map<std::string, std::size_t> sectionIndex_;  // by ProfileLine::MatchForm
 };

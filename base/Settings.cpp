@@ -107,6 +107,18 @@ void FlushAtExit() {
   platform::PrintError("\n");
 }
 
+// Calls visit(section, entry) for every changed entry, in file order.
+template <typename Visit>
+void ForEachChanged(Visit visit) {
+  for (const ListNode* node = gCache->GetHead(); node != nullptr; node = node->next) {
+    const auto* section = static_cast<const SystemInfoList*>(node->object);
+    for (const ListNode* item = section->GetHead(); item != nullptr; item = item->next) {
+      const auto* entry = static_cast<const SystemInfo*>(item->object);
+      if (entry->changed) visit(*section, *entry);
+    }
+  }
+}
+
 // Decimal digits after blanks and a sign, held to the 32-bit range.
 std::int32_t ParseLong(const char* text) {
   while (*text == ' ' || (*text >= '\t' && *text <= '\r')) ++text;
@@ -247,14 +259,14 @@ bool SetSettingLong(const char* section, const char* key, std::int32_t value) {
 
 bool FlushSettings() {
   if (gCache == nullptr) return true;
+  // Counted first: growing the list entry by entry would move every entry a few times.
+  std::size_t count = 0;
+  ForEachChanged([&](const SystemInfoList&, const SystemInfo&) { ++count; });
   std::vector<ProfileEntry> changed;
-  for (const ListNode* node = gCache->GetHead(); node != nullptr; node = node->next) {
-    const auto* section = static_cast<const SystemInfoList*>(node->object);
-    for (const ListNode* item = section->GetHead(); item != nullptr; item = item->next) {
-      const auto* entry = static_cast<const SystemInfo*>(item->object);
-      if (entry->changed) changed.push_back({section->section, entry->key, entry->value});
-    }
-  }
+  changed.reserve(count);
+  ForEachChanged([&](const SystemInfoList& section, const SystemInfo& entry) {
+    changed.push_back({section.section, entry.key, entry.value});
+  });
   const bool written = changed.empty() || WriteProfileStrings(changed, SettingsPath().c_str());
   DiscardCache();
   return written;
