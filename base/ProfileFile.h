@@ -17,6 +17,10 @@ struct ProfileEntry {
 /// it, into `out`, cut to size - 1 bytes on a character boundary; the default (null: the
 /// empty text) when the file, the section or the key is missing. A missing file posts no
 /// error. Returns the number of bytes copied.
+/// The parsed file is kept between calls while its device, inode, size and modification time
+/// stay the same (a file changed in the last few seconds is parsed again at every call), so
+/// that another program's change is seen at the next call; the file is still opened and
+/// closed at every call, so a read that another program's open denies fails as ever.
 int ReadProfileString(const char* section, const char* key, const char* defaultValue, char* out,
                       int size, const char* path);
 

@@ -64,3 +64,20 @@ bool ProfileLine::IsWritable(std::string_view section, std::string_view key,
   const ProfileLine keyLine = Parse(keyText);
   return keyLine.kind == Kind::kKey && keyLine.name == key && keyLine.value == value;
 }
+
+std::string_view ProfileLine::Trim(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// A trail byte may look like a letter, but both cases of a letter are trail bytes alike, so
+// two names equal without case split into the same characters.
+std::string ProfileLine::MatchForm(std::string_view name) {
+  name = Trim(name);
+  std::string form(name);
+  for (const Big5Char c : Big5View(name)) {
+    if (!c.IsDoubleByte()) form[c.offset] = LowerAscii(form[c.offset]);
+  }
+  return form;
+}

@@ -29,6 +29,15 @@ struct ProfileLine {
   /// section name ending in a lead byte (which would take the closing ']' as its trail byte).
   static bool IsWritable(std::string_view section, std::string_view key, std::string_view value);
 
+  /// The form in which the profile routines match section and key names: without the blanks
+  /// around it and with ASCII letters lowered (never the second byte of a character). Two
+  /// names match exactly when their forms are equal.
+  static std::string MatchForm(std::string_view name);
+
+  /// The text without its leading and trailing blanks (neither blank is ever the second byte
+  /// of a character).
+  static std::string_view Trim(std::string_view text);
+
   Kind kind = Kind::kOther;
   std::string_view name;       ///< the section name, or the key
   std::string_view value;      ///< after the '=' of a key line

@@ -20,7 +20,8 @@ bool ProfileLineReader::ReadFile(const char* path) {
   if (!platform::PathExists(path)) return true;
   if (std::strlen(path) > kPathMax) return false;
   File file(path);
-  if (!file.Open("r")) return false;
+  // Unbuffered: the whole file in one read rather than block by block.
+  if (!file.Open("rn")) return false;
   const std::int32_t size = file.GetSize();
   bool ok = size >= 0;
   if (ok && size > 0) {

@@ -15,6 +15,7 @@
 #include "base/ProfileFile.h"
 #include "base/ProfileLine.h"
 #include "base/ProfileLineReader.h"
+#include "base/SettingsIndex.h"
 #include "base/StringExtras.h"
 #include "base/SystemInfoList.h"
 #include "platform/Environment.h"
@@ -29,6 +30,7 @@ constexpr int kNumberSize = 20;  // the typed readers look at 19 bytes of a valu
 constexpr const char* kDefaultFileName = "zavon.ini";
 
 LinkList* gCache = nullptr;  // SystemInfoLists in file order; null when not loaded
+SettingsIndex gIndex;        // finds in gCache
 std::string gFileName = kDefaultFileName;
 bool gFlushRegistered = false;
 
@@ -49,16 +51,9 @@ std::string JoinSettingsPath(const std::string& dir, const std::string& name) {
 std::string SettingsPath() { return JoinSettingsPath(platform::WindowsDirectory(), gFileName); }
 
 void DiscardCache() {
+  gIndex.Clear();
   delete gCache;
   gCache = nullptr;
-}
-
-SystemInfoList* FindSection(const std::string& name) {
-  for (const ListNode* node = gCache->GetHead(); node != nullptr; node = node->next) {
-    auto* section = static_cast<SystemInfoList*>(node->object);
-    if (section->section == name) return section;
-  }
-  return nullptr;
 }
 
 SystemInfoList* AppendSection(const std::string& name) {
@@ -71,6 +66,7 @@ SystemInfoList* AppendSection(const std::string& name) {
     delete section;
     return nullptr;
   }
+  gIndex.AddSection(*section);
   return section;
 }
 
@@ -85,6 +81,7 @@ bool AppendEntry(SystemInfoList& section, const std::string& key, const std::str
     delete entry;
     return false;
   }
+  gIndex.AddEntry(section, *entry);
   return true;
 }
 
@@ -108,6 +105,18 @@ void FlushAtExit() {
   const std::string path = SettingsPath();
   platform::PrintError(HasError() ? GetErrorText() : ErrorMessage(ERR_WRITE, path.c_str()));
   platform::PrintError("\n");
+}
+
+// Calls visit(section, entry) for every changed entry, in file order.
+template <typename Visit>
+void ForEachChanged(Visit visit) {
+  for (const ListNode* node = gCache->GetHead(); node != nullptr; node = node->next) {
+    const auto* section = static_cast<const SystemInfoList*>(node->object);
+    for (const ListNode* item = section->GetHead(); item != nullptr; item = item->next) {
+      const auto* entry = static_cast<const SystemInfo*>(item->object);
+      if (entry->changed) visit(*section, *entry);
+    }
+  }
 }
 
 // Decimal digits after blanks and a sign, held to the 32-bit range.
@@ -177,8 +186,7 @@ bool GetSetting(const char* section, const char* key, char* out, int size) {
     return ReadProfileString(sectionName.c_str(), keyName.c_str(), "", out, size,
                              SettingsPath().c_str()) > 0;
   }
-  const SystemInfoList* list = FindSection(sectionName);
-  const SystemInfo* entry = list != nullptr ? list->Find(keyName) : nullptr;
+  const SystemInfo* entry = gIndex.FindEntry(sectionName, keyName);
   if (entry == nullptr) return false;
   const std::size_t length = Big5View(entry->value).CutLength(static_cast<std::size_t>(size - 1));
   std::memcpy(out, entry->value.data(), length);
@@ -199,9 +207,9 @@ bool SetSetting(const char* section, const char* key, const char* value) {
   // outlives the handler.
   if (!gFlushRegistered) gFlushRegistered = std::atexit(FlushAtExit) == 0;
   if (loaded) {
-    SystemInfoList* list = FindSection(sectionName);
+    SystemInfoList* list = gIndex.FindSection(sectionName);
     if (list == nullptr) list = AppendSection(sectionName);
-    SystemInfo* entry = list != nullptr ? list->Find(keyName) : nullptr;
+    SystemInfo* entry = list != nullptr ? gIndex.FindEntry(sectionName, keyName) : nullptr;
     if (entry != nullptr) {
       if (entry->value != text) {
         entry->value = text;
@@ -251,14 +259,14 @@ bool SetSettingLong(const char* section, const char* key, std::int32_t value) {
 
 bool FlushSettings() {
   if (gCache == nullptr) return true;
+  // Counted first: growing the list entry by entry would move every entry a few times.
+  std::size_t count = 0;
+  ForEachChanged([&](const SystemInfoList&, const SystemInfo&) { ++count; });
   std::vector<ProfileEntry> changed;
-  for (const ListNode* node = gCache->GetHead(); node != nullptr; node = node->next) {
-    const auto* section = static_cast<const SystemInfoList*>(node->object);
-    for (const ListNode* item = section->GetHead(); item != nullptr; item = item->next) {
-      const auto* entry = static_cast<const SystemInfo*>(item->object);
-      if (entry->changed) changed.push_back({section->section, entry->key, entry->value});
-    }
-  }
+  changed.reserve(count);
+  ForEachChanged([&](const SystemInfoList& section, const SystemInfo& entry) {
+    changed.push_back({section.section, entry.key, entry.value});
+  });
   const bool written = changed.empty() || WriteProfileStrings(changed, SettingsPath().c_str());
   DiscardCache();
   return written;

@@ -97,6 +97,22 @@ TEST_F(ProfileFileTest, EditsKeepEveryUntouchedByte) {
        "top line\r[A]\rx=1\r",
        {{"A", "x", "2"}, {"A", "y", "3"}, {"A", "x", "4"}},
        "top line\r[A]\rx=4\ry=3\r\n"},
+      {"keys of two new sections each under its own header, a new key found again",
+       "",
+       {{"A", "x", "1"}, {"B", "y", "2"}, {"a", "z", "3"}, {"B", "Y", "4"}},
+       "[A]\r\nx=1\r\nz=3\r\n[B]\r\ny=4\r\n"},
+      {"the last section's new key before a new section, above the blank lines",
+       "[A]\r\nx=1\r\n\r\n",
+       {{"B", "y", "1"}, {"A", "z", "2"}},
+       "[A]\r\nx=1\r\nz=2\r\n\r\n[B]\r\ny=1\r\n"},
+      {"a new key after a last line without an end, spelt as first written",
+       "[A]\nx=1",
+       {{"A", "Key ", "2"}, {"a", "KEY", "3"}},
+       "[A]\nx=1\r\nKey =3\r\n"},
+      {"the first key of a name; a key in a later namesake or before any section is not it",
+       "x=0\r\n[A]\r\nx=1\r\nX=2\r\n\r\n\r\n[B]\r\n[a]\r\ny=1\r\n",
+       {{"A", "x", "3"}, {"A", "y", "4"}},
+       "x=0\r\n[A]\r\nx=3\r\nX=2\r\ny=4\r\n\r\n\r\n[B]\r\n[a]\r\ny=1\r\n"},
       {"a '[' line without ']' is no section",
        "[A]\r\n[broken\r\nx=a=b\r\n",
        {{"A", "y", "1"}},
@@ -154,6 +170,66 @@ TEST_F(ProfileFileTest, FailedRewriteKeepsTheOldFile) {
   static_cast<void>(platform::CloseFile(writer));
   EXPECT_EQ(ReadWholeFile(path), before);
   EXPECT_EQ(dir.List(), fileAndLock);
+}
+
+// ReadProfileString keeps a parsed file while the file's stamp is unchanged: every way the
+// stamp can change must be seen at the next call; and a file changed in the last few seconds,
+// whose next change may fall in the same tick of the file system's clock, is never kept.
+constexpr platform::DateTime kLongAgo{2020, 1, 2, 12, 0, 0, 0, 0};
+
+TEST_F(ProfileFileTest, AKeptFileSeesAnotherProgramsChange) {
+  struct ChangeCase {
+    const char* name;
+    bool recent;  // both versions dated now rather than long ago
+    const char* after;
+    platform::DateTime changedTime;  // {}: the time of the first version
+    bool replaced;                   // by a rename of another file over it
+  };
+  const ChangeCase cases[] = {
+      {"in place, same size, a second later", false, "x=2", {2020, 1, 2, 12, 0, 1, 0, 0}, false},
+      {"in place, same size, a hundredth later", false, "x=2", {2020, 1, 2, 12, 0, 0, 1, 0}, false},
+      {"in place, grown, the same time", false, "x=22", kLongAgo, false},
+      {"replaced by a file of the same size and time", false, "x=2", kLongAgo, true},
+      {"in place, same size, the same time just now", true, "x=2", {}, false},
+  };
+  const std::string other = dir / "other.ini";
+  for (const ChangeCase& test : cases) {
+    SCOPED_TRACE(test.name);
+    ASSERT_TRUE(WriteWholeFile(path, "[A]\r\nx=1\r\n"));
+    const platform::DateTime firstTime = test.recent ? platform::Now() : kLongAgo;
+    ASSERT_TRUE(platform::SetModifiedTime(path, firstTime));
+    EXPECT_EQ(Read("A", "x"), "1");
+    EXPECT_EQ(Read("a", "X"), "1");
+    const std::string& target = test.replaced ? other : path;
+    ASSERT_TRUE(WriteWholeFile(target, std::string("[A]\r\n") + test.after + "\r\n"));
+    ASSERT_TRUE(platform::SetModifiedTime(
+        target, test.changedTime.year != 0 ? test.changedTime : firstTime));
+    if (test.replaced) {
+      ASSERT_TRUE(platform::RenameReplace(other, path));
+    }
+    EXPECT_EQ("x=" + Read("A", "x"), test.after);
+  }
+
+  // Our own write replaces the file: the next read sees it.
+  ASSERT_TRUE(platform::SetModifiedTime(path, kLongAgo));
+  EXPECT_EQ(Read("A", "x"), "2");
+  EXPECT_TRUE(WriteProfileString("A", "x", "3", path.c_str()));
+  EXPECT_EQ(Read("A", "x"), "3");
+
+  // A kept file is still opened at every call: another program writing it without sharing
+  // makes the read fail as it did before the file was kept, and the file is missed once gone.
+  ASSERT_TRUE(platform::SetModifiedTime(path, kLongAgo));
+  EXPECT_EQ(Read("A", "x"), "3");
+  const int writer = platform::OpenFile(path, platform::kOpenWrite);
+  ASSERT_GE(writer, 0);
+  EXPECT_EQ(Read("A", "x"), "def");
+  EXPECT_TRUE(HasError());
+  static_cast<void>(platform::CloseFile(writer));
+  ClearError();
+  EXPECT_EQ(Read("A", "x"), "3");
+  ASSERT_TRUE(platform::DeleteFile(path));
+  EXPECT_EQ(Read("A", "x"), "def");
+  EXPECT_FALSE(HasError());
 }
 
 }  // namespace

@@ -83,6 +83,33 @@ TEST_F(SettingsTest, LoadsSectionsAndKeysExactlyAsWritten) {
   EXPECT_EQ(Big5(Get("包", "Name")), Big5("許功"));
 }
 
+// The cache finds names through an index beside its lists: the first section and the first key
+// of a name answer and take the changes, however many keys there are.
+TEST_F(SettingsTest, TheFirstOfANameAnswersAmongManyKeys) {
+  ASSERT_TRUE(WriteWholeFile(ini, "[S]\r\nk=1\r\nk=2\r\n[S]\r\nk=3\r\nlate=4\r\n"));
+  EXPECT_EQ(Get("S", "k"), "1");
+  EXPECT_EQ(Get("S", "late"), "<absent>");  // only in the later section of the name
+  ASSERT_TRUE(SetSetting("S", "late", "5"));
+  ASSERT_TRUE(SetSetting("S", "k", "6"));
+  constexpr int kKeys = 1000;
+  std::string many = "[Many]\r\n";
+  for (int i = 0; i < kKeys; ++i) {
+    const std::string key = "key" + std::to_string(i);
+    ASSERT_TRUE(SetSetting("Many", key.c_str(), std::to_string(i).c_str()));
+    many += key + "=" + std::to_string(i) + "\r\n";
+  }
+  for (int i = 0; i < kKeys; i += 7) {
+    EXPECT_EQ(Get("Many", ("key" + std::to_string(i)).c_str()), std::to_string(i));
+  }
+  EXPECT_EQ(Get("S", "k"), "6");
+  ASSERT_TRUE(FlushSettings());
+  EXPECT_EQ(ReadWholeFile(ini), "[S]\r\nk=6\r\nk=2\r\nlate=5\r\n[S]\r\nk=3\r\nlate=4\r\n" + many);
+  for (int i = 0; i < kKeys; i += 7) {
+    EXPECT_EQ(Get("Many", ("key" + std::to_string(i)).c_str()), std::to_string(i));
+  }
+  EXPECT_EQ(Get("Many", "key1000"), "<absent>");
+}
+
 TEST_F(SettingsTest, AMissingFileIsAnEmptyCacheWithoutAnError) {
   EXPECT_EQ(Get("ZVQEL", "UserIndex"), "<absent>");
   EXPECT_FALSE(HasError());

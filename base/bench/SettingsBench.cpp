@@ -1,0 +1,193 @@
+// Settings files of many keys in one section: how the settings cache's loading and its merge at
+// flush grow with the keys, and what one ReadProfileString costs on such a file.
+//
+// A growth row sets a file of N keys beside one of N/2 keys done twice: about 1 when the time
+// grows linearly with the keys, 2 when it grows with their square. The files live on tmpfs
+// (/dev/shm) when the machine has it, so that the two disk flushes of every file replacement
+// (a fixed cost per flush, about 25 ms on a slow disk) do not hide how the rest grows; the
+// pairs with configparser (pairs-settings.sh) run on the disk.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/ProfileFile.h"
+#include "base/ReplaceFileContents.h"
+#include "base/Settings.h"
+#include "base/bench/SettingsWork.h"
+#include "platform/Clock.h"
+#include "platform/FileSystem.h"
+
+namespace {
+
+using settings_bench::Key;
+using settings_bench::kSection;
+using settings_bench::kValueSize;
+
+// The file that base/bench/settings_configparser.py generates, in shape: [Bench], then
+// key00000=... with values of 8 to 24 letters and digits starting with 'a', CR LF ends.
+std::string MakeSettingsText(int keys) {
+  static constexpr std::string_view kAlphabet = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::mt19937 random(950);  // the engine's sequence is fixed by the standard
+  std::uniform_int_distribution<int> length(7, 23);
+  std::uniform_int_distribution<std::size_t> letter(0, kAlphabet.size() - 1);
+  std::string text = std::string("[") + kSection + "]\r\n";
+  for (int i = 0; i < keys; ++i) {
+    text += Key(i);
+    text += "=a";
+    for (int n = length(random); n > 0; --n) text += kAlphabet[letter(random)];
+    text += "\r\n";
+  }
+  return text;
+}
+
+// A private directory for the files, named as the Windows directory so that the settings
+// cache finds its file there, and removed with its files at exit.
+class WorkDirectory {
+ public:
+  WorkDirectory() {
+    const std::string base = platform::IsDirectory("/dev/shm") ? "/dev/shm" : "";
+    if (!platform::CreateUniqueFile(base, "zv-settings-bench-", "", path_) ||
+        !platform::DeleteFile(path_) || !platform::MakeDirectory(path_)) {
+      std::fputs("no directory for the settings benchmarks\n", stderr);
+      std::exit(1);
+    }
+    setenv("ZAVON_WINDIR", path_.c_str(), 1);
+    platform::ResetFileSystemCaches();
+  }
+  ~WorkDirectory() {
+    std::vector<platform::FileInfo> files;
+    if (platform::ListDirectory(path_, "*", files)) {
+      for (const platform::FileInfo& file : files) {
+        static_cast<void>(platform::DeleteFile(path_ + "/" + file.name));
+      }
+    }
+    static_cast<void>(platform::RemoveDirectory(path_));
+  }
+  WorkDirectory(const WorkDirectory&) = delete;
+  WorkDirectory& operator=(const WorkDirectory&) = delete;
+
+  static const std::string& Path() {
+    static const WorkDirectory dir;
+    return dir.path_;
+  }
+
+ private:
+  std::string path_;
+};
+
+// The name of the settings file of `keys` keys, written on first use.
+std::string SettingsFile(int keys) {
+  static std::map<int, std::string> made;
+  auto [at, added] = made.try_emplace(keys, "settings-" + std::to_string(keys) + ".ini");
+  const std::string path = WorkDirectory::Path() + "/" + at->second;
+  if (added && !ReplaceFileContents(path.c_str(), MakeSettingsText(keys))) {
+    std::fputs("cannot write the settings benchmark file\n", stderr);
+    std::exit(1);
+  }
+  return at->second;
+}
+
+bool ReadEveryKey(const std::string& name, int keys) {
+  ResetSettingsCache();
+  SetSettingsFileName(name.c_str());
+  return settings_bench::ReadEveryKey(keys);
+}
+
+bool SetEveryKey(const std::string& name, int keys) {
+  ResetSettingsCache();
+  SetSettingsFileName(name.c_str());
+  return settings_bench::SetEveryKey(keys);
+}
+
+// `times` rounds of `work` on the file of `keys` keys.
+template <bool (*work)(const std::string&, int)>
+void Rounds(benchmark::State& state, int keys, int times, double target) {
+  const std::string name = SettingsFile(keys);
+  for (auto _ : state) {
+    for (int round = 0; round < times; ++round) {
+      if (!work(name, keys)) {
+        state.SkipWithError("a key was missing or the flush failed");
+        return;
+      }
+    }
+  }
+  ResetSettingsCache();
+  if (target > 0) state.counters["target"] = target;
+}
+
+constexpr double kLinear = 1.2;  // growth rows: within 20% of linear
+
+void LoadRead20k(benchmark::State& s) { Rounds<ReadEveryKey>(s, 20000, 1, kLinear); }
+void LoadRead10kTwice(benchmark::State& s) { Rounds<ReadEveryKey>(s, 10000, 2, 0); }
+void LoadRead10k(benchmark::State& s) { Rounds<ReadEveryKey>(s, 10000, 1, kLinear); }
+void LoadRead5kTwice(benchmark::State& s) { Rounds<ReadEveryKey>(s, 5000, 2, 0); }
+void SetFlush20k(benchmark::State& s) { Rounds<SetEveryKey>(s, 20000, 1, kLinear); }
+void SetFlush10kTwice(benchmark::State& s) { Rounds<SetEveryKey>(s, 10000, 2, 0); }
+void SetFlush10k(benchmark::State& s) { Rounds<SetEveryKey>(s, 10000, 1, kLinear); }
+void SetFlush5kTwice(benchmark::State& s) { Rounds<SetEveryKey>(s, 5000, 2, 0); }
+
+// The file for ReadProfileString, last changed long ago, as a settings file usually is (a
+// file changed in the last moments is read afresh at every call, since a change within the
+// file system's time granularity could go unseen).
+std::string OldSettingsFile(int keys) {
+  const std::string path = WorkDirectory::Path() + "/" + SettingsFile(keys);
+  if (!platform::SetModifiedTime(path, {2020, 1, 2, 12, 0, 0, 0, 0})) {
+    std::fputs("cannot date the settings benchmark file\n", stderr);
+    std::exit(1);
+  }
+  return path;
+}
+
+// One call on a file of 20,000 keys, looking up a different key each time.
+void ReadProfileStringOneCall(benchmark::State& state) {
+  constexpr int kKeys = 20000;
+  const std::string path = OldSettingsFile(kKeys);
+  char value[kValueSize];
+  int i = 0;
+  for (auto _ : state) {
+    const std::string key = Key(i);
+    if (ReadProfileString(kSection, key.c_str(), "", value, kValueSize, path.c_str()) == 0) {
+      state.SkipWithError("a key was missing");
+      return;
+    }
+    i = (i + 7919) % kKeys;
+  }
+  state.counters["target"] = 1.0;
+}
+
+// The time one call may take: a row against a fixed budget.
+void ReadProfileStringBudget(benchmark::State& state) {
+  for (auto _ : state) state.SetIterationTime(50e-6);
+}
+
+}  // namespace
+
+BENCHMARK(LoadRead20k)->Name("settings load+read 20k vs 2x10k|ours")->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadRead10kTwice)
+    ->Name("settings load+read 20k vs 2x10k|peer")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadRead10k)->Name("settings load+read 10k vs 2x5k|ours")->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadRead5kTwice)
+    ->Name("settings load+read 10k vs 2x5k|peer")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(SetFlush20k)->Name("settings set+flush 20k vs 2x10k|ours")->Unit(benchmark::kMillisecond);
+BENCHMARK(SetFlush10kTwice)
+    ->Name("settings set+flush 20k vs 2x10k|peer")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(SetFlush10k)->Name("settings set+flush 10k vs 2x5k|ours")->Unit(benchmark::kMillisecond);
+BENCHMARK(SetFlush5kTwice)
+    ->Name("settings set+flush 10k vs 2x5k|peer")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadProfileStringOneCall)
+    ->Name("settings ReadProfileString 20k keys vs 50 us a call|ours")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReadProfileStringBudget)
+    ->Name("settings ReadProfileString 20k keys vs 50 us a call|peer")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
