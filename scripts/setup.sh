@@ -15,7 +15,7 @@ ZV_PACKAGES=(
   # fonts the documents' face names map to
   fonts-arphic-uming fonts-arphic-ukai fonts-liberation2
   # tools the tests compare against
-  poppler-utils zbar-tools
+  poppler-utils zbar-tools libxml2-utils expat
 )
 
 zv_install_packages() {
