@@ -187,6 +187,23 @@ TEST_F(DtdReaderTest, KindsChooseTheirFileAndMissingFilesFail) {
   EXPECT_EQ(Big5(GetErrorText()), Big5("本文別無法存成XML交換檔"));
 }
 
+TEST_F(DtdReaderTest, AnIncomingFileReadsTheDtdItNamesFromTheSystemDirectory) {
+  const std::string data = std::string(ZV_SOURCE_DIR) + "/data";
+  const std::string incoming = std::string(ZV_TEST_DATA) + "/instances/91_2.di";
+  const std::unique_ptr<LinkList> list =
+      LoadDtd(XmlKindByFile, DtdModeFromXmlFile, data.c_str(), incoming.c_str());
+  ASSERT_NE(list, nullptr);
+  EXPECT_NE(FindXmlForm(list.get(), "函"), nullptr);
+  EXPECT_EQ(FindXmlAttribute(list.get(), "附件")->GetKind(), XmlAttribute);
+
+  // A DOCTYPE that reaches out of the system directory reads nothing.
+  Write("in.di", "<?xml version=\"1.0\"?>\r\n<!DOCTYPE 函 SYSTEM \"../91_2.dtd/../main.dtd\">\r\n");
+  Write("main.dtd", "<!ELEMENT 函 EMPTY>\n");
+  EXPECT_EQ(LoadDtd(XmlKindByFile, DtdModeFromXmlFile, data.c_str(), (dir / "in.di").c_str()),
+            nullptr);
+  EXPECT_EQ(std::string(GetErrorText()), ErrorMessage(ERR_BAD_FORMAT));
+}
+
 struct SplitCase {
   const char* text;
   std::vector<Big5> names;
