@@ -1,8 +1,8 @@
 #include "exchange/DtdChoice.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
-#include <vector>
 
 #include "base/Big5View.h"
 #include "base/Error.h"
@@ -78,17 +78,25 @@ bool FailBadFormat() {
 bool IsQuote(char c) { return c == '"' || c == '\''; }
 
 // The DTD of a <!DOCTYPE root SYSTEM "literal" line: the literal's base name, taken after the
-// last separator of either kind, must be one of the system's DTDs.
+// last separator of either kind, must be one of the system's DTDs. The literal runs to its
+// closing quotation mark, blanks included (a directory may hold blanks).
 bool DtdFromDoctype(const std::string& line, std::string& fileName) {
-  const std::vector<std::string> tokens = SplitBlankTokens(line);
-  if (tokens.size() < 4 || !StartsWith(tokens[2], "SYSTEM")) return FailBadFormat();
-  const std::string& literal = tokens[3];
-  if (literal.empty() || !IsQuote(literal[0])) return FailBadFormat();
-  const std::size_t close = literal.rfind(literal[0]);
-  if (close == 0) return FailBadFormat();
-  const std::string_view inside = std::string_view(literal).substr(1, close - 1);
-  const Big5View view(inside);
-  const std::size_t separator = view.FindLastOf("\\/\"'");
+  std::size_t at = 0;
+  std::string_view keyword;
+  for (int token = 0; token < 3; ++token) {
+    at = line.find_first_not_of(" \t", at);
+    if (at == std::string::npos) return FailBadFormat();
+    const std::size_t end = std::min(line.find_first_of(" \t", at), line.size());
+    keyword = std::string_view(line).substr(at, end - at);
+    at = end;
+  }
+  if (!StartsWith(keyword, "SYSTEM")) return FailBadFormat();
+  at = line.find_first_not_of(" \t", at);
+  if (at == std::string::npos || !IsQuote(line[at])) return FailBadFormat();
+  const std::size_t close = line.find(line[at], at + 1);
+  if (close == std::string::npos) return FailBadFormat();
+  const std::string_view inside = std::string_view(line).substr(at + 1, close - at - 1);
+  const std::size_t separator = Big5View(inside).FindLastOf("\\/");
   const std::string_view base =
       separator == std::string_view::npos ? inside : inside.substr(separator + 1);
   const char* known = KnownDtdName(base);

@@ -40,6 +40,7 @@ TEST(DtdChoiceTest, TheDoctypeNamesOneOfTheSystemsDtdsByItsBaseName) {
       {WithDoctype("函 SYSTEM \"/usr/share/zavon/91_2.dtd\">"), "91_2.dtd"},
       {WithDoctype("函 SYSTEM \"..\\..\\91_2.DTD\">"), "91_2.dtd"},
       {WithDoctype("函 SYSTEM '91_2.dtd'>"), "91_2.dtd"},
+      {WithDoctype("函\tSYSTEM \"C:\\Program Files\\zavon\\91_2.dtd\">"), "91_2.dtd"},
       {WithDoctype("交換表單  SYSTEM \"91_Roster.dtd\">"), "91_Roster.dtd"},
       {WithDoctype("交換表單  SYSTEM \"roster.dtd\">"), "Roster.dtd"},
       {WithDoctype("檔案目次表 SYSTEM \"a.dtd\">"), "A.dtd"},
