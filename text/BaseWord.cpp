@@ -15,16 +15,12 @@
 #include "render/FontWidths.h"
 #include "render/GDI.h"
 #include "render/ImageData.h"
+#include "text/Big5Code.h"
 #include "text/OleObject.h"
 #include "text/TextReadContext.h"
 #include "text/ZVFile.h"
 
 namespace {
-
-constexpr std::uint16_t Big5Code(const char (&text)[3]) {
-  return static_cast<std::uint16_t>(static_cast<unsigned char>(text[0]) << 8 |
-                                    static_cast<unsigned char>(text[1]));
-}
 
 constexpr const char* kTypeName = "文字";
 constexpr std::uint32_t kRed = 0x0000FF;
