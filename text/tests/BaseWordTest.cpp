@@ -141,6 +141,36 @@ TEST(BaseWordTest, DirtyRectangleHoldsTheOldAndTheNewBox) {
   EXPECT_GT(x1, x2) << "control marks have no box";
 }
 
+TEST(BaseWordTest, ExtentsTakeTheAdvanceOfSingleByteCharactersAndTurnWithTheWord) {
+  struct Case {
+    int code, scale, rotation, width, height;
+  };
+  // No font is measured here: a single-byte character advances half its cell.
+  const Case cases[] = {
+      {Big5Code("中"), 100, 0, 40, 40},
+      {'a', 100, 0, 20, 40},
+      {'a', 50, 0, 10, 40},
+      {'a', 100, 90, 40, 20},
+      {'a', 100, 180, 20, 40},
+      {'a', 100, 44, 20, 40},
+      {'a', 100, 45, 40, 20},
+      {Big5Code("中"), 0x80 | 50, 270, 20, 40},
+      {BaseWord::kLineEnd, 100, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    BaseWord word = Word(c.code);
+    word.SetScale(c.scale);
+    word.SetRotation(c.rotation);
+    int w = -1, h = -1;
+    EXPECT_EQ(word.GetExtent(w, h, nullptr, false), 0);
+    EXPECT_EQ((std::vector<int>{w, h}), (std::vector<int>{c.width, c.height}))
+        << c.code << " " << c.scale << " " << c.rotation;
+  }
+  int w = -1, h = -1;
+  Word(BaseWord::kTab).GetBounds(w, h);
+  EXPECT_EQ((std::vector<int>{w, h}), (std::vector<int>{0, 0}));
+}
+
 TEST(BaseWordTest, FontSpecCarriesTheFormatAndTheInversion) {
   BaseWord word(Big5Code("中"), 0x123456, 3, 40, 0x80 | 50, 0x0A01, 0x0800 | 90, 0, nullptr);
   FontAttr attr;
