@@ -1,0 +1,15 @@
+// The frame-name entry: a number and a name of at most 79 bytes.
+#include "docfile/FrameNameData.h"
+
+#include "base/Big5View.h"
+
+FrameNameData::FrameNameData(std::int32_t number, const char* name) : number(number) {
+  const Big5View view(name);
+  this->name.assign(view.Text().substr(0, view.CutLength(kMaxName)));
+}
+
+bool FrameNameData::Assign(const FrameNameData& other) {
+  number = other.number;
+  name = other.name;
+  return true;
+}

@@ -1,0 +1,393 @@
+// The text stream's storage: words in chunks of at most 1000 with a cached chunk for
+// sequential access, the default format, the rectangle to repaint and copying.
+#include "text/BaseTextStream.h"
+
+#include <algorithm>
+#include <new>
+
+#include "base/DoubleListNode.h"
+#include "base/Error.h"
+#include "base/ObjectArray.h"
+#include "render/FontTables.h"
+#include "text/BaseWord.h"
+
+namespace {
+
+std::int16_t ToShort(int value) {
+  return static_cast<std::int16_t>(std::clamp(value, -0x8000, 0x7FFF));
+}
+
+}  // namespace
+
+BaseTextStream::BaseTextStream()
+    : defChineseFont(static_cast<std::int16_t>(GetDefaultChineseFont())),
+      defEnglishFont(static_cast<std::int16_t>(GetDefaultEnglishFont())) {}
+
+BaseTextStream::~BaseTextStream() { DeleteChunks(); }
+
+ObjectArray* BaseTextStream::ChunkOf(DoubleListNode* node) {
+  return static_cast<ObjectArray*>(node->object);
+}
+
+ObjectArray* BaseTextStream::NewChunk() {
+  auto* chunk = new (std::nothrow) ObjectArray(true);
+  if (chunk != nullptr && !chunk->Reserve(kChunkCapacity)) {
+    delete chunk;
+    chunk = nullptr;
+  }
+  return chunk;
+}
+
+void BaseTextStream::DropCache() {
+  cachedChunk = nullptr;
+  cachedStart = 0;
+}
+
+void BaseTextStream::DeleteChunks() {
+  chunks.DeleteAll();
+  count = 0;
+  imageCount = 0;
+  DropCache();
+}
+
+void BaseTextStream::Clear() {
+  InvalidateFrom(0);
+  DeleteChunks();
+  dirtyX1 = dirtyY1 = 0;
+  dirtyX2 = dirtyY2 = 0x4000;
+}
+
+DoubleListNode* BaseTextStream::LocateChunk(std::int32_t& index) {
+  auto* node = static_cast<DoubleListNode*>(chunks.GetHead());
+  std::int32_t start = 0;
+  // The cache, unless the word lies nearer the start of the text than the cached chunk.
+  if (cachedStart != 0 && cachedChunk != nullptr &&
+      !(index < cachedStart && index < cachedStart - index)) {
+    node = cachedChunk;
+    start = cachedStart;
+  }
+  while (index < start && node->previous != nullptr) {
+    node = node->previous;
+    start -= ChunkOf(node)->GetCount();
+  }
+  while (index - start >= ChunkOf(node)->GetCount() && node->next != nullptr) {
+    start += ChunkOf(node)->GetCount();
+    node = node->NextNode();
+  }
+  cachedChunk = node;
+  cachedStart = start;
+  index -= start;
+  return node;
+}
+
+BaseWord* BaseTextStream::GetWord(std::int32_t index) {
+  if (index < 0 || index >= count) return nullptr;
+  // The first word straight from the first chunk, leaving the cache alone.
+  if (index == 0)
+    return static_cast<BaseWord*>(ChunkOf(static_cast<DoubleListNode*>(chunks.GetHead()))->At(0));
+  DoubleListNode* node = LocateChunk(index);
+  return static_cast<BaseWord*>(ChunkOf(node)->At(index));
+}
+
+bool BaseTextStream::InsertWord(std::int32_t index, BaseWord* word, FontData*) {
+  if (word == nullptr) return false;
+  index = std::clamp(index, 0, count);
+  InvalidateFrom(index);
+  DoubleListNode* node = nullptr;
+  std::int32_t offset = index;
+  if (index < count) {
+    node = LocateChunk(offset);
+  } else {
+    if (chunks.IsEmpty()) {
+      ObjectArray* chunk = NewChunk();
+      if (chunk == nullptr || !chunks.Append(chunk)) {
+        delete chunk;
+        PostError(ERR_NO_MEMORY);
+        return false;
+      }
+    }
+    node = static_cast<DoubleListNode*>(chunks.GetTail());
+    offset = ChunkOf(node)->GetCount();
+  }
+  ObjectArray* chunk = ChunkOf(node);
+  if (!chunk->InsertAt(offset, word)) {
+    if (chunk->GetCount() == 0) {
+      chunks.Remove(chunk);
+      delete chunk;
+    }
+    DropCache();
+    return false;
+  }
+  if (chunk->GetCount() > kChunkLimit) SplitChunk(node);
+  if (word->GetCode() == BaseWord::kImage) ++imageCount;
+  ++count;
+  if (index < cachedStart) ++cachedStart;
+  if (hasSelection) {
+    // A word inserted at the selection's start lands before the selection.
+    if (selStart >= index) ++selStart;
+    if (selEnd >= index) ++selEnd;
+  }
+  return true;
+}
+
+void BaseTextStream::SplitChunk(DoubleListNode* node) {
+  ObjectArray* front = NewChunk();
+  if (front == nullptr) return;  // the chunk simply stays larger
+  const bool linked = node->previous != nullptr ? chunks.InsertAfter(node->previous->object, front)
+                                                : chunks.InsertFirst(front);
+  if (!linked) {
+    delete front;
+    return;
+  }
+  ObjectArray* full = ChunkOf(node);
+  Object* words[kChunkCapacity];
+  const std::int32_t n = full->GetCount();
+  for (std::int32_t i = 0; i < n; ++i) words[i] = full->At(i);
+  full->Clear();
+  // Both fit: the storage of each was reserved for more.
+  for (std::int32_t i = 0; i < kSplitSize; ++i) static_cast<void>(front->Append(words[i]));
+  for (std::int32_t i = kSplitSize; i < n; ++i) static_cast<void>(full->Append(words[i]));
+  if (cachedChunk == node) cachedChunk = node->previous;
+}
+
+bool BaseTextStream::InsertWordAtEnd(BaseWord* word, FontData* fonts) {
+  return InsertWord(count, word, fonts);
+}
+
+BaseWord* BaseTextStream::RemoveWord(std::int32_t index) {
+  if (index < 0 || index >= count) return nullptr;
+  InvalidateFrom(index);
+  std::int32_t offset = index;
+  DoubleListNode* node = LocateChunk(offset);
+  auto* word = static_cast<BaseWord*>(ChunkOf(node)->RemoveAt(offset));
+  --count;
+  if (word->GetCode() == BaseWord::kImage) --imageCount;
+  int x = 0;
+  int y = 0;
+  word->GetPosition(x, y);
+  // A word never laid out was never drawn.
+  if (x != BaseWord::kNotLaidOut || y != BaseWord::kNotLaidOut) {
+    int w = 0;
+    int h = 0;
+    word->GetBounds(w, h);
+    AddWordDirtyRect(*word, x, y, x + w - 1, y + h - 1);
+  }
+  if (hasSelection) {
+    if (selStart > index) --selStart;
+    if (selEnd >= index) --selEnd;
+    if (selEnd < selStart) hasSelection = false;
+  }
+  TidyChunk(node);
+  return word;
+}
+
+void BaseTextStream::TidyChunk(DoubleListNode* node) {
+  ObjectArray* chunk = ChunkOf(node);
+  DoubleListNode* previous = node->previous;
+  const std::int32_t size = chunk->GetCount();
+  if (size == 0) {
+    if (cachedChunk == node) {
+      if (previous != nullptr) {
+        cachedChunk = previous;
+        cachedStart -= ChunkOf(previous)->GetCount();
+      } else {
+        DropCache();
+      }
+    }
+  } else if (size < kSplitSize && previous != nullptr &&
+             size + ChunkOf(previous)->GetCount() <= kChunkLimit) {
+    ObjectArray* into = ChunkOf(previous);
+    const std::int32_t before = into->GetCount();
+    for (std::int32_t i = 0; i < size; ++i) static_cast<void>(into->Append(chunk->At(i)));
+    chunk->Clear();
+    if (cachedChunk == node) {
+      cachedChunk = previous;
+      cachedStart -= before;
+    }
+  } else {
+    return;
+  }
+  chunks.Remove(chunk);
+  delete chunk;
+}
+
+bool BaseTextStream::DeleteWord(std::int32_t index) {
+  if (index >= count) return true;
+  BaseWord* word = RemoveWord(index);
+  delete word;
+  return word != nullptr;
+}
+
+bool BaseTextStream::DeleteWordDirect(std::int32_t index) {
+  if (index >= count) return true;
+  BaseWord* word = BaseTextStream::RemoveWord(index);
+  delete word;
+  return word != nullptr;
+}
+
+std::int32_t BaseTextStream::DeleteRange(std::int32_t first, std::int32_t last) {
+  last = std::min(last, count - 1);
+  std::int32_t deleted = 0;
+  for (std::int32_t i = first; i <= last; ++i)
+    if (DeleteWord(first)) ++deleted;
+  return deleted;
+}
+
+void BaseTextStream::UndoInsert(std::int32_t first, std::int32_t n) {
+  for (std::int32_t i = 0; i < n; ++i) static_cast<void>(DeleteWordDirect(first));
+}
+
+void BaseTextStream::SetNotPrinted(bool notPrinted) {
+  flags = static_cast<std::uint8_t>(notPrinted ? flags | kNotPrinted : flags & ~kNotPrinted);
+}
+
+BaseWord* BaseTextStream::NewWordCopy(const BaseWord& source) {
+  return new (std::nothrow) BaseWord(source.GetCode(), source);
+}
+
+BaseWord* BaseTextStream::NewWord(int code, std::uint32_t color, int font, int size, int scale,
+                                  int style, int direction, std::uint32_t backColor, Object* object,
+                                  int blockAttr, int shade, std::uint32_t shadeColor) {
+  auto* word = new (std::nothrow)
+      BaseWord(code, color, font, size, scale, style, direction, backColor, object);
+  if (word == nullptr) {
+    delete object;
+    return nullptr;
+  }
+  word->SetBlockAttr(blockAttr);
+  word->SetShade(shade, shadeColor);
+  return word;
+}
+
+void BaseTextStream::InvalidateFrom(std::int32_t) {}
+
+void BaseTextStream::DrawDecorations(GDI&, int, int, std::int32_t, std::int32_t) {}
+
+// --- default format ------------------------------------------------------------------
+
+void BaseTextStream::SetDefaultFormat(int chineseFont, int englishFont, int size, int scale,
+                                      int style, int direction, std::uint32_t color) {
+  defChineseFont = static_cast<std::int16_t>(chineseFont);
+  defEnglishFont = static_cast<std::int16_t>(englishFont);
+  defSize = static_cast<std::int16_t>(size);
+  defScale = static_cast<std::uint8_t>(scale);
+  defStyle = static_cast<std::uint16_t>(style);
+  defDirection = static_cast<std::uint16_t>(direction);
+  defColor = color & 0xFFFFFF;
+}
+
+void BaseTextStream::SetDefaultSize(int size) { defSize = static_cast<std::int16_t>(size); }
+
+void BaseTextStream::GetDefaultFormat(int& chineseFont, int& englishFont, int& size, int& scale,
+                                      int& style, int& direction, std::uint32_t& color,
+                                      std::uint32_t& backColor) const {
+  chineseFont = defChineseFont;
+  englishFont = GetDefaultEnglishFont();
+  size = defSize;
+  scale = defScale;
+  style = defStyle;
+  direction = defDirection;
+  color = defColor;
+  backColor = 0;
+}
+
+void BaseTextStream::CopyFormat(const BaseTextStream* other) {
+  if (other == nullptr) return;
+  SetNotPrinted(other->IsNotPrinted());
+  int chineseFont = 0, englishFont = 0, size = 0, scale = 0, style = 0, direction = 0;
+  std::uint32_t color = 0, backColor = 0;
+  other->GetDefaultFormat(chineseFont, englishFont, size, scale, style, direction, color,
+                          backColor);
+  SetDefaultFormat(chineseFont, englishFont, size, scale, style, direction, color);
+}
+
+// --- rectangle to repaint ----------------------------------------------------------------
+
+void BaseTextStream::TakeDirtyRect(int& x1, int& y1, int& x2, int& y2) {
+  x1 = dirtyX1;
+  y1 = dirtyY1;
+  x2 = dirtyX2;
+  y2 = dirtyY2;
+  ResetDirtyRect();
+}
+
+void BaseTextStream::AddDirtyRect(int x1, int y1, int x2, int y2) {
+  if (x2 < x1 || y2 < y1) return;
+  if (dirtyX2 >= dirtyX1) {
+    x1 = std::min<int>(x1, dirtyX1);
+    y1 = std::min<int>(y1, dirtyY1);
+    x2 = std::max<int>(x2, dirtyX2);
+    y2 = std::max<int>(y2, dirtyY2);
+  }
+  dirtyX1 = ToShort(x1);
+  dirtyY1 = ToShort(y1);
+  dirtyX2 = ToShort(x2);
+  dirtyY2 = ToShort(y2);
+}
+
+void BaseTextStream::ResetDirtyRect() {
+  dirtyX1 = dirtyY1 = 1;
+  dirtyX2 = dirtyY2 = 0;
+}
+
+void BaseTextStream::AddWordDirtyRect(const BaseWord& word, int x1, int y1, int x2, int y2) {
+  if (x2 < x1 || y2 < y1) return;
+  const int margin = std::max(6, word.GetCurrentSize() / 6);
+  AddDirtyRect(x1 - margin, y1 - margin, x2 + margin, y2 + margin);
+}
+
+// --- copying and housekeeping ------------------------------------------------------------
+
+bool BaseTextStream::CopyFrom(const BaseTextStream& other) {
+  if (&other == this) return true;
+  Clear();
+  CopyFormat(&other);
+  for (auto* node = static_cast<DoubleListNode*>(other.chunks.GetHead()); node != nullptr;
+       node = node->NextNode()) {
+    const ObjectArray* chunk = ChunkOf(node);
+    for (std::int32_t i = 0; i < chunk->GetCount(); ++i) {
+      BaseWord* copy = NewWordCopy(*static_cast<const BaseWord*>(chunk->At(i)));
+      if (copy == nullptr || !BaseTextStream::InsertWord(count, copy, nullptr)) {
+        delete copy;
+        Clear();
+        PostError(ERR_NO_MEMORY);
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+std::int32_t BaseTextStream::SumCodes(std::int32_t& sum) {
+  for (std::int32_t i = 0; i < count; ++i)
+    sum = static_cast<std::int32_t>(static_cast<std::uint32_t>(sum) + GetWord(i)->GetCode());
+  return count;
+}
+
+std::int32_t BaseTextStream::CountCharacters() {
+  std::int32_t characters = 0;
+  for (std::int32_t i = 0; i < count; ++i) {
+    const int code = GetWord(i)->GetCode();
+    if (code > 32 && !(code >= 256 && code < BaseWord::kFirstDoubleByte) &&
+        code != BaseWord::kFullWidthSpace)
+      ++characters;
+  }
+  return characters;
+}
+
+bool BaseTextStream::FindOverlayMarker(std::int32_t& index) {
+  for (std::int32_t i = 0; i < count; ++i) {
+    if (GetWord(i)->GetCode() == BaseWord::kOverlayMarker) {
+      index = i;
+      return true;
+    }
+  }
+  return false;
+}
+
+void BaseTextStream::ReleaseBitmaps(bool writeFirst) {
+  if (imageCount < 1) return;
+  for (std::int32_t i = 0; i < count; ++i) GetWord(i)->ReleaseBitmap(writeFirst);
+}
+
+const char* BaseTextStream::GetTypeName() { return "文字"; }

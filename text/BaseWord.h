@@ -1,0 +1,180 @@
+// One element of a text: a character, a control mark or an embedded object that flows with
+// the text, with its complete character format, its laid-out place in its frame and a record
+// of where it was last drawn, so that only what changed is repainted.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "base/Object.h"
+
+class BaseFileIO;
+class FontData;
+class GDI;
+struct FontAttr;
+struct TextReadContext;
+
+class BaseWord : public Object {
+ public:
+  // Codes 0-31: control marks, never drawn.
+  static constexpr int kBlockEnd = 2;    ///< end of a multi-line block
+  static constexpr int kFrameBreak = 3;  ///< the rest continues in the next frame
+  static constexpr int kPageBreak = 4;
+  static constexpr int kTab = 9;
+  static constexpr int kLineEnd = 13;  ///< paragraph end
+  // 32-255 single-byte characters; then the object words.
+  static constexpr int kImage = 256;          ///< ImageData
+  static constexpr int kGraphFile = 257;      ///< ZVFile
+  static constexpr int kOle = 258;            ///< OleObject
+  static constexpr int kOverlayMarker = 259;  ///< a box showing "套表"
+  static constexpr int kFrameName = 260;      ///< FrameNameData, a field-name box
+  /// Double-byte characters from here on, lead byte in the high half.
+  static constexpr int kFirstDoubleByte = 1024;
+  static constexpr int kFullWidthSpace = 0xA140;
+
+  static constexpr int kNotLaidOut = 0x7FFF;
+  static constexpr std::uint32_t kNoShadeColor = 0xFFFFFF;
+  /// Block attribute bit: the glyph colour is inverted.
+  static constexpr std::uint8_t kInverse = 0x40;
+  /// The nine angle bits of the direction word; the rest are effect flags.
+  static constexpr std::uint16_t kAngleMask = 0x01FF;
+  /// Record sizes.
+  static constexpr int kShortRecord = 7;
+  static constexpr int kLongRecord = 21;
+
+  /// A font below 0 is the default font: the Chinese one for codes from 255 up, the English
+  /// one below. Size and scale set the nominal and the current value. The word owns object.
+  BaseWord(int code, std::uint32_t color, int font, int size, int scale, int style, int direction,
+           std::uint32_t backColor, Object* object);
+  /// Every attribute of the source (CopyFrom), with the given code.
+  BaseWord(int code, const BaseWord& source);
+  ~BaseWord() override;
+
+  /// Copies the source's code, a clone of its object and every attribute; the drawn record
+  /// becomes the copied place. When the object cannot be cloned the word becomes a space
+  /// (full-width for images, graph files and OLE objects), error 1 is posted and the result
+  /// is false; the attributes are still copied.
+  bool CopyFrom(const BaseWord& source);
+
+  /// Reads the word in the record form of the context's text version (256-263), replacing
+  /// what it held. Errors: 17 ("文字") for a bad record, 1 for an element that cannot be
+  /// read, 4 for a record cut short, 30 for a newer text version.
+  [[nodiscard]] virtual bool Read(BaseFileIO& stream, std::int32_t& checksum,
+                                  const TextReadContext& context);
+  /// Writes the short or long record and the embedded element, adding to the checksum.
+  [[nodiscard]] virtual bool Write(BaseFileIO& stream, std::int32_t& checksum) const;
+
+  // Code and object.
+  int GetCode() const { return code; }
+  /// A different code is stored (a font index out of range for it becomes 0), the old object
+  /// is deleted and the given one taken; an unchanged code changes nothing and drops the
+  /// given object.
+  void SetCode(int newCode, std::unique_ptr<Object> newObject = nullptr);
+  /// SetCode without touching the object.
+  void ChangeCode(int newCode);
+  Object* GetObject() const { return object.get(); }
+  /// An image word lets its image drop its raster, written to a temporary file first when
+  /// asked.
+  void ReleaseBitmap(bool writeFirst);
+  bool IsObjectCode() const { return code >= kImage && code <= kFrameName; }
+
+  // Format. Setters mark the word changed when the value differs, unless said otherwise.
+  void SetColor(std::uint32_t value);
+  std::uint32_t GetColor() const { return color; }
+  /// No storage: a value other than 0 only marks the word changed.
+  void SetBackColor(std::uint32_t value);
+  std::uint32_t GetBackColor() const { return 0; }
+  void SetFont(int value);
+  int GetFont() const { return font; }
+  /// No storage: the slot is always -1.
+  void SetFontSlot(int) {}
+  int GetFontSlot() const { return -1; }
+  /// Nominal and current size; no changed mark.
+  void SetSize(int value);
+  int GetSize() const { return size; }
+  void SetCurrentSize(int value) { currentSize = static_cast<std::int16_t>(value); }
+  int GetCurrentSize() const { return currentSize; }
+  /// Size is the larger side; the scale byte takes the smaller as a rounded percentage, with
+  /// bit 7 set when the height is the smaller.
+  void SetSizeWH(int width, int height);
+  /// Nominal and current scale byte; no changed mark.
+  void SetScale(int value);
+  int GetScale() const { return scale; }
+  void SetCurrentScale(int value) { currentScale = static_cast<std::uint8_t>(value); }
+  int GetCurrentScale() const { return currentScale; }
+  /// Composes a further scaling (below 100 %) into the current size and scale.
+  void ApplyScale(int percent);
+  void SetStyle(int value);
+  int GetStyle() const { return style; }
+  /// Words with an object keep only the effect flags: their angle bits are cleared, so that
+  /// they stay upright. The rotation follows the angle.
+  void SetDirection(int value);
+  int GetDirection() const { return direction; }
+  int GetDirectionAngle() const { return direction & kAngleMask; }
+  /// Degrees mod 360; ignored for a word with an object; no changed mark.
+  void SetRotation(int degrees);
+  int GetRotation() const { return rotation; }
+  void SetBlockAttr(int value);
+  int GetBlockAttr() const { return blockAttr; }
+  void SetShade(int pattern, std::uint32_t shadeColorValue);
+  int GetShade() const { return shade; }
+  std::uint32_t GetShadeColor() const { return shadeColor; }
+  /// No changed mark.
+  void SetPosition(int newX, int newY);
+  void GetPosition(int& outX, int& outY) const;
+  bool IsChanged() const { return (flags & kChanged) != 0; }
+
+  // Geometry.
+  /// currentSize square, the width (bit 7 clear) or height narrowed by the scale percentage.
+  void GetCellSize(int& width, int& height) const;
+  /// The advance box (a single-byte character's width from the fonts, null for the program's
+  /// tables), sides swapped at 90 and 270 degrees; returns the side offset.
+  int GetExtent(int& width, int& height, FontData* fonts, bool uniformDigits) const;
+  /// The box of the rotated glyph cell.
+  void GetBounds(int& width, int& height) const;
+  /// The box to repaint (inclusive; empty as x1 = 1, x2 = 0), then the drawn record is
+  /// brought up to date and the changed mark cleared.
+  void GetDirtyRect(int& x1, int& y1, int& x2, int& y2);
+  /// The drawing interface's format of the word; `invert` flips the colour once more.
+  void MakeFontSpec(FontAttr& attr, bool invert) const;
+
+  /// Draws an object word whose cell sits at its position plus (dx, dy).
+  void DrawObject(GDI& gdi, int dx, int dy);
+
+ private:
+  static constexpr std::uint8_t kChanged = 0x01;
+
+  void MarkChanged() { flags |= kChanged; }
+  void ReplaceCode(int newCode);
+  void ApplyDirection(int value);
+  void MakeFontSpecWithAdvance(FontAttr& attr) const;
+  [[nodiscard]] bool CloneObject(const BaseWord& source);
+  [[nodiscard]] bool WriteObject(BaseFileIO& stream) const;
+  [[nodiscard]] bool ReadObject(BaseFileIO& stream, const TextReadContext& context);
+  [[nodiscard]] bool ReadFields(BaseFileIO& stream, std::int32_t& checksum,
+                                const TextReadContext& context);
+  void DrawOutline(GDI& gdi, int left, int top, int width, int height, std::uint32_t colour);
+
+  std::uint16_t code = 0;
+  std::int16_t font = 0;
+  std::int16_t size = 0;
+  std::int16_t currentSize = 0;
+  std::uint8_t scale = 100;
+  std::uint8_t currentScale = 100;
+  std::uint16_t style = 0;
+  std::uint16_t direction = 0;
+  std::int16_t rotation = 0;
+  std::int16_t x = kNotLaidOut;
+  std::int16_t y = kNotLaidOut;
+  std::int16_t prevX = kNotLaidOut;
+  std::int16_t prevY = kNotLaidOut;
+  std::int16_t prevWidth = 0;
+  std::int16_t prevHeight = 0;
+  std::int16_t prevRotation = 0;
+  std::unique_ptr<Object> object;
+  std::uint8_t blockAttr = 0;
+  std::uint8_t shade = 0;
+  std::uint32_t shadeColor = kNoShadeColor;
+  std::uint8_t flags = 0;
+  std::uint32_t color = 0;  ///< 24-bit RGB
+};
