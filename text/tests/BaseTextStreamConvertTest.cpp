@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Error.h"
 #include "render/FontTables.h"
 #include "testsupport/Big5Print.h"
 #include "testsupport/render/FontTestSupport.h"
@@ -24,7 +25,12 @@ class RecordingStream : public BaseTextStream {
     invalidated.push_back(index);
     BaseTextStream::InvalidateFrom(index);
   }
+  [[nodiscard]] bool InsertWord(std::int32_t index, BaseWord* word, FontData* fonts) override {
+    return !refuseInsertions && BaseTextStream::InsertWord(index, word, fonts);
+  }
+
   std::vector<std::int32_t> invalidated;
+  bool refuseInsertions = false;
 };
 
 constexpr int kChineseFont = 2;
@@ -165,6 +171,22 @@ TEST_F(BaseTextStreamConvertTest, NumbersGetTheDefaultFormat) {
   ASSERT_EQ(Big5(Text()), Big5("a12"));
   EXPECT_EQ(stream.GetWord(1)->GetFont(), GetDefaultEnglishFont());
   EXPECT_EQ(stream.GetWord(2)->GetFont(), GetDefaultEnglishFont());
+}
+
+// A number whose replacement cannot be inserted stays as it was, and the conversion stops
+// there: no digits are lost.
+TEST_F(BaseTextStreamConvertTest, FailedInsertionStopsTheConversion) {
+  for (int kind : {kNumbersToChineseLower, kChineseToNumbers}) {
+    SCOPED_TRACE(kind);
+    const char* text = kind == kChineseToNumbers ? "a．三．" : "a.3.";
+    Fill(text);
+    ClearError();
+    stream.refuseInsertions = true;
+    EXPECT_EQ(stream.ConvertRange(kind, 0, 3), -1);
+    EXPECT_TRUE(HasError());
+    stream.refuseInsertions = false;
+    EXPECT_EQ(Big5(Text()), Big5(kind == kChineseToNumbers ? "a.三．" : "a．3."));
+  }
 }
 
 TEST_F(BaseTextStreamConvertTest, SpecialCodesBetweenFootnoteConventions) {
