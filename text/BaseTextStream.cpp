@@ -391,3 +391,11 @@ void BaseTextStream::ReleaseBitmaps(bool writeFirst) {
 }
 
 const char* BaseTextStream::GetTypeName() { return "文字"; }
+
+std::vector<std::int32_t> BaseTextStream::GetChunkSizes() const {
+  std::vector<std::int32_t> sizes;
+  for (auto* node = static_cast<DoubleListNode*>(chunks.GetHead()); node != nullptr;
+       node = node->NextNode())
+    sizes.push_back(ChunkOf(node)->GetCount());
+  return sizes;
+}

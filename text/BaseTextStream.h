@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "base/DoubleLinkList.h"
 #include "base/Object.h"
@@ -165,6 +166,8 @@ class BaseTextStream : public Object {
   void ReleaseBitmaps(bool writeFirst);
   /// The module's name in the errors of words, streams and field lists.
   static const char* GetTypeName();
+  /// The number of words of each chunk in order, for checks of the storage.
+  std::vector<std::int32_t> GetChunkSizes() const;
 
  protected:
   // The selection (inclusive range) and the format of new words.
