@@ -15,6 +15,7 @@
 #include "text/BaseWord.h"
 #include "text/CharacterConversion.h"
 #include "text/tests/CodeTestSupport.h"
+#include "text/tests/TextTestSupport.h"
 
 namespace {
 
@@ -197,8 +198,7 @@ TEST_F(BaseTextStreamConvertTest, SpecialCodesBetweenFootnoteConventions) {
   EXPECT_TRUE(stream.invalidated.empty());
   EXPECT_EQ(stream.ConvertSpecialCodes(2, 1, -1, 2), 1);
   EXPECT_EQ(stream.invalidated.front(), 1);
-  const int expected[] = {0xA440, 0x95BC, 'x', 0xC6A5};
-  for (std::int32_t i = 0; i < 4; ++i) EXPECT_EQ(stream.GetWord(i)->GetCode(), expected[i]) << i;
+  EXPECT_EQ(Codes(stream), (std::vector<int>{0xA440, 0x95BC, 'x', 0xC6A5}));
   EXPECT_EQ(stream.GetWord(1)->GetFont(), kOtherFont);
 }
 
