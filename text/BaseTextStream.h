@@ -136,6 +136,26 @@ class BaseTextStream : public Object {
   [[nodiscard]] virtual bool ReadWords(BaseFileIO& stream, std::int32_t& checksum,
                                        const TextReadContext& context, std::int32_t index);
 
+  // --- conversions (BaseTextStreamConvert.cpp) ----------------------------------------------
+  // Each takes the range first..last (first below 0 counts as 0, last is clamped to the
+  // end), returns the index of the first word it changed, or -1 when it changed nothing, and
+  // invalidates the layout only when something changed.
+  /// Converts the range by ConversionKind: the character-wise kinds word by word, kinds 5 and
+  /// 6 runs of ASCII digits to Chinese numbers, kind 7 Chinese numbers to digits. Other kinds
+  /// change nothing. In kinds 5 to 7 the points ("." and ．) converted along the way do not
+  /// count for the result, which is the first converted number.
+  std::int32_t ConvertRange(int kind, std::int32_t first, std::int32_t last);
+  /// Gives each footnote symbol of one footnote-code convention the code of the other.
+  std::int32_t ConvertSpecialCodes(int fromConvention, int toConvention, std::int32_t first,
+                                   std::int32_t last);
+  /// The run of words from index on that holds no delimiter (a zero-terminated list of
+  /// codes): delimiters at index are skipped first and index moves to the run's first word;
+  /// end receives its last word (index - 1 when no word is left). With skipBrackets a
+  /// bracketed part, up to the partner of its opening bracket, stays inside the run.
+  void FindDelimitedRun(std::int32_t& index, std::int32_t& end, const std::uint16_t* delimiters,
+                        bool skipBrackets);
+  // --- end of conversions ----------------------------------------------------------------
+
   // --- counting and housekeeping -----------------------------------------------------------
   /// Adds every word's code to sum; the count.
   std::int32_t SumCodes(std::int32_t& sum);
