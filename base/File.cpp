@@ -123,6 +123,8 @@ bool File::Open(const char* mode) {
   blockOffset = 0;
   position = 0;
   valid = 0;
+  // Others may change a shared file's length meanwhile; an unbuffered one asks the file.
+  length = Buffered() && !letters.shared ? platform::FileLength(handle) : -1;
   if (Buffered()) LoadBlock(0);
   return true;
 }
@@ -137,6 +139,7 @@ bool File::Attach(int platformHandle, const char* fileName) {
   blockOffset = 0;
   position = 0;
   valid = 0;
+  length = platform::FileLength(handle);  // the owner does not write while it is attached
   LoadBlock(0);
   return IsUsable();
 }
@@ -156,6 +159,7 @@ bool File::Close() {
   valid = 0;
   position = 0;
   blockOffset = 0;
+  length = -1;
   return sound;
 }
 
@@ -185,7 +189,11 @@ void File::LoadBlock(std::int32_t offset) {
   }
   const std::int64_t got = std::max<std::int64_t>(platform::ReadFile(handle, block, kBlockSize), 0);
   valid = static_cast<std::int32_t>(got);
-  if (got < kBlockSize && platform::FileLength(handle) > offset + got) Fail(ERR_READ);
+  if (got < kBlockSize && StoredLength() > offset + got) Fail(ERR_READ);
+}
+
+std::int64_t File::StoredLength() const {
+  return length >= 0 ? length : platform::FileLength(handle);
 }
 
 void File::Flush() {
@@ -200,6 +208,7 @@ bool File::WriteAt(std::int32_t offset, const unsigned char* bytes, std::int32_t
     FailWrite();
     return false;
   }
+  if (length >= 0) length = std::max<std::int64_t>(length, std::int64_t{offset} + n);
   return true;
 }
 
@@ -247,6 +256,12 @@ std::int32_t File::Read(void* buffer, std::int32_t n) {
   auto* out = static_cast<unsigned char*>(buffer);
   std::int32_t delivered = 0;
   while (delivered < n) {
+    if (position == kBlockSize) {
+      // The block is used up and whole blocks are still wanted.
+      delivered += ReadWholeBlocks(out + delivered, n - delivered);
+      if (flags & kFailed) break;
+      continue;
+    }
     if (position >= valid) {
       // The end of the data: the position stays there and the stream stays sound.
       Report(ERR_READ);
@@ -257,13 +272,30 @@ std::int32_t File::Read(void* buffer, std::int32_t n) {
     ScrambleBytes(out + delivered, take);
     position += take;
     delivered += take;
-    if (position == kBlockSize) {
+    if (position == kBlockSize && n - delivered < kBlockSize) {
       LoadBlock(blockOffset + kBlockSize);
       position = 0;
       if (flags & kFailed) break;
     }
   }
   return delivered;
+}
+
+// The whole blocks after the current one straight into the caller's buffer with one read;
+// the block after them is loaded as usual. A short read counts only its whole blocks: the
+// rest is taken again through the block, which tells the end of the data as before.
+std::int32_t File::ReadWholeBlocks(unsigned char* out, std::int32_t n) {
+  const std::int32_t next = blockOffset + kBlockSize;
+  const std::int32_t whole = n / kBlockSize * kBlockSize;
+  Flush();
+  std::int64_t got = 0;
+  if (IsUsable() && platform::SeekFile(handle, next, 0) >= 0)
+    got = std::max<std::int64_t>(platform::ReadFile(handle, out, whole), 0);
+  const auto taken = static_cast<std::int32_t>(got / kBlockSize * kBlockSize);
+  ScrambleBytes(out, taken);
+  LoadBlock(next + taken);
+  position = 0;
+  return taken;
 }
 
 bool File::Write(const void* buffer, std::int32_t n) {
@@ -305,7 +337,7 @@ std::int32_t File::Tell() {
 
 std::int32_t File::GetSize() {
   if (!IsUsable()) return 0;
-  std::int64_t size = platform::FileLength(handle);
+  std::int64_t size = StoredLength();
   if (Buffered()) size = std::max<std::int64_t>(size, blockOffset + valid);
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(size, 0, INT32_MAX));
 }
@@ -362,6 +394,7 @@ bool File::Truncate() {
   }
   Flush();
   if (!IsUsable() || !platform::TruncateFile(handle, Tell())) return false;
+  if (length >= 0) length = Tell();
   if (valid > position) {
     std::memset(block + position, 0, valid - position);
     valid = position;

@@ -71,6 +71,8 @@ class File : public BaseFileIO {
                                       std::int32_t n);
   void CopyIntoBlock(const unsigned char* bytes, std::int32_t n);
   std::int32_t ReadDirect(void* buffer, std::int32_t n);
+  std::int32_t ReadWholeBlocks(unsigned char* out, std::int32_t n);
+  std::int64_t StoredLength() const;
   [[nodiscard]] bool WriteDirect(const void* buffer, std::int32_t n);
 
   std::string name;
@@ -82,4 +84,7 @@ class File : public BaseFileIO {
   std::int32_t valid = 0;        // bytes of the block that hold data
   std::int32_t position = 0;     // in the block
   std::int32_t blockOffset = 0;  // a multiple of 512
+  // The file's length, kept while no other opener may change it (a buffered, unshared
+  // open): only our own writes and truncations move it. -1 asks the file each time.
+  std::int64_t length = -1;
 };
