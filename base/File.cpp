@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <new>
 #include <string_view>
 
 #include "base/Error.h"
@@ -125,6 +126,9 @@ bool File::Open(const char* mode) {
   valid = 0;
   // Others may change a shared file's length meanwhile; an unbuffered one asks the file.
   length = Buffered() && !letters.shared ? platform::FileLength(handle) : -1;
+  aheadFilled = false;
+  if (Buffered() && !letters.shared && !letters.Writes())
+    ahead.reset(new (std::nothrow) unsigned char[kAheadSize]);  // none: block by block
   if (Buffered()) LoadBlock(0);
   return true;
 }
@@ -160,6 +164,7 @@ bool File::Close() {
   position = 0;
   blockOffset = 0;
   length = -1;
+  ahead.reset();
   return sound;
 }
 
@@ -183,13 +188,36 @@ void File::LoadBlock(std::int32_t offset) {
   valid = 0;
   std::memset(block, 0, sizeof block);
   if (flags & kFailed) return;
-  if (platform::SeekFile(handle, offset, 0) < 0) {
+  const std::int64_t got = ReadAt(offset, block, kBlockSize);
+  if (got < 0) {
     Fail(ERR_READ);
     return;
   }
-  const std::int64_t got = std::max<std::int64_t>(platform::ReadFile(handle, block, kBlockSize), 0);
   valid = static_cast<std::int32_t>(got);
   if (got < kBlockSize && StoredLength() > offset + got) Fail(ERR_READ);
+}
+
+// Up to n bytes of the file at offset; -1 when the file refuses the position. With a
+// read-ahead window, from the window, filled anew at offset when it does not hold them.
+std::int64_t File::ReadAt(std::int32_t offset, unsigned char* out, std::int32_t n) {
+  if (!ahead) {
+    if (platform::SeekFile(handle, offset, 0) < 0) return -1;
+    return std::max<std::int64_t>(platform::ReadFile(handle, out, n), 0);
+  }
+  const bool toEnd = aheadValid < kAheadSize;  // nothing lies beyond the window
+  if (!aheadFilled || offset < aheadOffset ||
+      (std::int64_t{offset} + n > std::int64_t{aheadOffset} + aheadValid && !toEnd)) {
+    aheadFilled = false;
+    if (platform::SeekFile(handle, offset, 0) < 0) return -1;
+    aheadValid = static_cast<std::int32_t>(
+        std::max<std::int64_t>(platform::ReadFile(handle, ahead.get(), kAheadSize), 0));
+    aheadOffset = offset;
+    aheadFilled = true;
+  }
+  const std::int64_t held =
+      std::clamp<std::int64_t>(std::int64_t{aheadOffset} + aheadValid - offset, 0, n);
+  std::memcpy(out, ahead.get() + (offset - aheadOffset), static_cast<std::size_t>(held));
+  return held;
 }
 
 std::int64_t File::StoredLength() const {
@@ -281,16 +309,15 @@ std::int32_t File::Read(void* buffer, std::int32_t n) {
   return delivered;
 }
 
-// The whole blocks after the current one straight into the caller's buffer with one read;
-// the block after them is loaded as usual. A short read counts only its whole blocks: the
-// rest is taken again through the block, which tells the end of the data as before.
+// The whole blocks after the current one straight into the caller's buffer with one read
+// (or one copy from the read-ahead window); the block after them is loaded as usual. A short read
+// counts only its whole blocks: the rest is taken again through the block, which tells the end of
+// the data as before.
 std::int32_t File::ReadWholeBlocks(unsigned char* out, std::int32_t n) {
   const std::int32_t next = blockOffset + kBlockSize;
   const std::int32_t whole = n / kBlockSize * kBlockSize;
   Flush();
-  std::int64_t got = 0;
-  if (IsUsable() && platform::SeekFile(handle, next, 0) >= 0)
-    got = std::max<std::int64_t>(platform::ReadFile(handle, out, whole), 0);
+  const std::int64_t got = IsUsable() ? std::max<std::int64_t>(ReadAt(next, out, whole), 0) : 0;
   const auto taken = static_cast<std::int32_t>(got / kBlockSize * kBlockSize);
   ScrambleBytes(out, taken);
   LoadBlock(next + taken);

@@ -177,12 +177,15 @@ TEST_F(FileTest, LongReadsStopAtTheEndOfTheData) {
   const struct {
     std::int32_t size, at, want;
   } cases[] = {
-      {5000, 0, 5000},    // all of it, several whole blocks
-      {5000, 100, 3000},  // from inside a block, ending inside one
-      {1300, 0, 5000},    // beyond an end inside a block
-      {1024, 0, 3000},    // beyond an end on a block edge
-      {2048, 512, 1536},  // from a block edge to the end exactly
-      {4096, 700, 512},   // one block's worth across an edge
+      {5000, 0, 5000},          // all of it, several whole blocks
+      {5000, 100, 3000},        // from inside a block, ending inside one
+      {1300, 0, 5000},          // beyond an end inside a block
+      {1024, 0, 3000},          // beyond an end on a block edge
+      {2048, 512, 1536},        // from a block edge to the end exactly
+      {4096, 700, 512},         // one block's worth across an edge
+      {150000, 0, 150000},      // more than a reader reads ahead at once
+      {150000, 65530, 12},      // a small read across the edge of what was read ahead
+      {150000, 65024, 200000},  // from that edge beyond the end
   };
   for (const auto& c : cases) {
     ClearError();
@@ -200,6 +203,11 @@ TEST_F(FileTest, LongReadsStopAtTheEndOfTheData) {
     // The stream goes on from there as if the bytes had come one block at a time.
     if (c.at + held < c.size) {
       EXPECT_EQ(ReadAll(file, 1), bytes.substr(c.at + held, 1)) << c.size << " " << c.at;
+    }
+    // Back and forth across what a reader reads ahead.
+    for (const std::int32_t at : {c.size - 3, 100, c.size / 2, 0}) {
+      ASSERT_EQ(file.Seek(at, 0), at);
+      EXPECT_EQ(ReadAll(file, 3), bytes.substr(at, 3)) << c.size << " at " << at;
     }
     EXPECT_TRUE(file.Close());
   }
