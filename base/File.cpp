@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <new>
 #include <string_view>
 
 #include "base/Error.h"
@@ -123,6 +124,11 @@ bool File::Open(const char* mode) {
   blockOffset = 0;
   position = 0;
   valid = 0;
+  // Others may change a shared file's length meanwhile; an unbuffered one asks the file.
+  length = Buffered() && !letters.shared ? platform::FileLength(handle) : -1;
+  aheadFilled = false;
+  if (Buffered() && !letters.shared && !letters.Writes())
+    ahead.reset(new (std::nothrow) unsigned char[kAheadSize]);  // none: block by block
   if (Buffered()) LoadBlock(0);
   return true;
 }
@@ -137,6 +143,7 @@ bool File::Attach(int platformHandle, const char* fileName) {
   blockOffset = 0;
   position = 0;
   valid = 0;
+  length = platform::FileLength(handle);  // the owner does not write while it is attached
   LoadBlock(0);
   return IsUsable();
 }
@@ -156,6 +163,8 @@ bool File::Close() {
   valid = 0;
   position = 0;
   blockOffset = 0;
+  length = -1;
+  ahead.reset();
   return sound;
 }
 
@@ -179,13 +188,40 @@ void File::LoadBlock(std::int32_t offset) {
   valid = 0;
   std::memset(block, 0, sizeof block);
   if (flags & kFailed) return;
-  if (platform::SeekFile(handle, offset, 0) < 0) {
+  const std::int64_t got = ReadAt(offset, block, kBlockSize);
+  if (got < 0) {
     Fail(ERR_READ);
     return;
   }
-  const std::int64_t got = std::max<std::int64_t>(platform::ReadFile(handle, block, kBlockSize), 0);
   valid = static_cast<std::int32_t>(got);
-  if (got < kBlockSize && platform::FileLength(handle) > offset + got) Fail(ERR_READ);
+  if (got < kBlockSize && StoredLength() > offset + got) Fail(ERR_READ);
+}
+
+// Up to n bytes of the file at offset; -1 when the file refuses the position. With a
+// read-ahead window, from the window, filled anew at offset when it does not hold them.
+std::int64_t File::ReadAt(std::int32_t offset, unsigned char* out, std::int32_t n) {
+  if (!ahead) {
+    if (platform::SeekFile(handle, offset, 0) < 0) return -1;
+    return std::max<std::int64_t>(platform::ReadFile(handle, out, n), 0);
+  }
+  const bool toEnd = aheadValid < kAheadSize;  // nothing lies beyond the window
+  if (!aheadFilled || offset < aheadOffset ||
+      (std::int64_t{offset} + n > std::int64_t{aheadOffset} + aheadValid && !toEnd)) {
+    aheadFilled = false;
+    if (platform::SeekFile(handle, offset, 0) < 0) return -1;
+    aheadValid = static_cast<std::int32_t>(
+        std::max<std::int64_t>(platform::ReadFile(handle, ahead.get(), kAheadSize), 0));
+    aheadOffset = offset;
+    aheadFilled = true;
+  }
+  const std::int64_t held =
+      std::clamp<std::int64_t>(std::int64_t{aheadOffset} + aheadValid - offset, 0, n);
+  std::memcpy(out, ahead.get() + (offset - aheadOffset), static_cast<std::size_t>(held));
+  return held;
+}
+
+std::int64_t File::StoredLength() const {
+  return length >= 0 ? length : platform::FileLength(handle);
 }
 
 void File::Flush() {
@@ -200,6 +236,7 @@ bool File::WriteAt(std::int32_t offset, const unsigned char* bytes, std::int32_t
     FailWrite();
     return false;
   }
+  if (length >= 0) length = std::max<std::int64_t>(length, std::int64_t{offset} + n);
   return true;
 }
 
@@ -247,6 +284,12 @@ std::int32_t File::Read(void* buffer, std::int32_t n) {
   auto* out = static_cast<unsigned char*>(buffer);
   std::int32_t delivered = 0;
   while (delivered < n) {
+    if (position == kBlockSize) {
+      // The block is used up and whole blocks are still wanted.
+      delivered += ReadWholeBlocks(out + delivered, n - delivered);
+      if (flags & kFailed) break;
+      continue;
+    }
     if (position >= valid) {
       // The end of the data: the position stays there and the stream stays sound.
       Report(ERR_READ);
@@ -257,13 +300,29 @@ std::int32_t File::Read(void* buffer, std::int32_t n) {
     ScrambleBytes(out + delivered, take);
     position += take;
     delivered += take;
-    if (position == kBlockSize) {
+    if (position == kBlockSize && n - delivered < kBlockSize) {
       LoadBlock(blockOffset + kBlockSize);
       position = 0;
       if (flags & kFailed) break;
     }
   }
   return delivered;
+}
+
+// The whole blocks after the current one straight into the caller's buffer with one read
+// (or one copy from the read-ahead window); the block after them is loaded as usual. A short read
+// counts only its whole blocks: the rest is taken again through the block, which tells the end of
+// the data as before.
+std::int32_t File::ReadWholeBlocks(unsigned char* out, std::int32_t n) {
+  const std::int32_t next = blockOffset + kBlockSize;
+  const std::int32_t whole = n / kBlockSize * kBlockSize;
+  Flush();
+  const std::int64_t got = IsUsable() ? std::max<std::int64_t>(ReadAt(next, out, whole), 0) : 0;
+  const auto taken = static_cast<std::int32_t>(got / kBlockSize * kBlockSize);
+  ScrambleBytes(out, taken);
+  LoadBlock(next + taken);
+  position = 0;
+  return taken;
 }
 
 bool File::Write(const void* buffer, std::int32_t n) {
@@ -305,7 +364,7 @@ std::int32_t File::Tell() {
 
 std::int32_t File::GetSize() {
   if (!IsUsable()) return 0;
-  std::int64_t size = platform::FileLength(handle);
+  std::int64_t size = StoredLength();
   if (Buffered()) size = std::max<std::int64_t>(size, blockOffset + valid);
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(size, 0, INT32_MAX));
 }
@@ -362,6 +421,7 @@ bool File::Truncate() {
   }
   Flush();
   if (!IsUsable() || !platform::TruncateFile(handle, Tell())) return false;
+  if (length >= 0) length = Tell();
   if (valid > position) {
     std::memset(block + position, 0, valid - position);
     valid = position;

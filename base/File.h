@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "base/BaseFileIO.h"
@@ -57,6 +58,7 @@ class File : public BaseFileIO {
     kUnbuffered = 0x20,
   };
   static constexpr std::int32_t kBlockSize = 512;
+  static constexpr std::int32_t kAheadSize = 64 * 1024;
   class BlockLineBytes;
 
   bool IsUsable() const { return handle >= 0 && !(flags & kFailed); }
@@ -71,6 +73,9 @@ class File : public BaseFileIO {
                                       std::int32_t n);
   void CopyIntoBlock(const unsigned char* bytes, std::int32_t n);
   std::int32_t ReadDirect(void* buffer, std::int32_t n);
+  std::int32_t ReadWholeBlocks(unsigned char* out, std::int32_t n);
+  std::int64_t ReadAt(std::int32_t offset, unsigned char* out, std::int32_t n);
+  std::int64_t StoredLength() const;
   [[nodiscard]] bool WriteDirect(const void* buffer, std::int32_t n);
 
   std::string name;
@@ -82,4 +87,13 @@ class File : public BaseFileIO {
   std::int32_t valid = 0;        // bytes of the block that hold data
   std::int32_t position = 0;     // in the block
   std::int32_t blockOffset = 0;  // a multiple of 512
+  // The file's length, kept while no other opener may change it (a buffered, unshared
+  // open): only our own writes and truncations move it. -1 asks the file each time.
+  std::int64_t length = -1;
+  // A read-only unshared open reads ahead, since the file cannot change under it: the
+  // bytes from aheadOffset, aheadValid of them (fewer than kAheadSize at the file's end).
+  std::unique_ptr<unsigned char[]> ahead;
+  bool aheadFilled = false;
+  std::int32_t aheadOffset = 0;
+  std::int32_t aheadValid = 0;
 };

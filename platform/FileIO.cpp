@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <mutex>
 #include <string>
@@ -18,6 +19,7 @@
 #include "platform/FileTime_p.h"
 #include "platform/OpenHandles_p.h"
 #include "platform/ShareLock_p.h"
+#include "platform/StateReset.h"
 
 namespace platform {
 namespace {
@@ -37,6 +39,10 @@ struct OpenHandle {
 
 std::mutex gMutex;
 std::unordered_map<int, OpenHandle> gHandles;
+std::atomic<std::uint64_t> gLengthQueries{0};
+
+[[maybe_unused]] const bool kResetRegistered =
+    RegisterStateReset("file length queries", [] { gLengthQueries = 0; });
 
 struct Access {
   bool canRead = false;
@@ -261,11 +267,14 @@ std::int64_t SeekFile(int handle, std::int64_t offset, int origin) {
 }
 
 std::int64_t FileLength(int handle) {
+  ++gLengthQueries;
   Access state;
   struct stat st;
   if (!Lookup(handle, state) || ::fstat(handle, &st) != 0) return -1;
   return static_cast<std::int64_t>(st.st_size);
 }
+
+std::uint64_t FileLengthQueries() { return gLengthQueries; }
 
 bool TruncateFile(int handle, std::int64_t length) {
   Access state;

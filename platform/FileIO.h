@@ -42,6 +42,11 @@ enum OpenFlags : unsigned {
 /// The file's length in bytes, or -1.
 std::int64_t FileLength(int handle);
 
+/// How many times FileLength has asked the file system since the program started (or its
+/// state was reset): lets a test see that a stream keeps its file's length instead of
+/// asking for it byte by byte.
+std::uint64_t FileLengthQueries();
+
 /// Cuts or extends the file to `length` bytes (the handle must write).
 [[nodiscard]] bool TruncateFile(int handle, std::int64_t length);
 

@@ -2,6 +2,7 @@
 // decoded from their variable-length LZW codes into rows of the raster type.
 #include "render/GifFile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -45,7 +46,8 @@ bool SkipSubBlocks(BaseFileIO& stream) {
   }
 }
 
-// Codes packed least-significant bit first across the data sub-blocks.
+// Codes packed least-significant bit first across the data sub-blocks, each sub-block taken
+// from the stream with one read.
 class CodeReader {
  public:
   explicit CodeReader(BaseFileIO& source) : stream(source) {}
@@ -53,15 +55,8 @@ class CodeReader {
   /// The next code of `width` bits; -1 when the data end first.
   int Next(int width) {
     while (bitCount < width) {
-      if (blockLeft == 0) {
-        unsigned char length = 0;
-        if (!ReadBytes(stream, &length, 1) || length == 0) return -1;
-        blockLeft = length;
-      }
-      unsigned char byte = 0;
-      if (!ReadBytes(stream, &byte, 1)) return -1;
-      --blockLeft;
-      bits |= static_cast<std::uint32_t>(byte) << bitCount;
+      if (at == held && !Refill()) return -1;
+      bits |= static_cast<std::uint32_t>(bytes[at++]) << bitCount;
       bitCount += 8;
     }
     const int code = static_cast<int>(bits & ((1u << width) - 1));
@@ -72,8 +67,7 @@ class CodeReader {
 
   /// After the end code: the rest of its sub-block, then the terminator must follow.
   bool Finish() {
-    if (blockLeft > 0 && (!NeedBytes(stream, blockLeft) || stream.Seek(blockLeft, 1) < 0))
-      return false;
+    if (unread > 0 && (!NeedBytes(stream, unread) || stream.Seek(unread, 1) < 0)) return false;
     unsigned char terminator = 0;
     if (!ReadBytes(stream, &terminator, 1)) return false;
     if (terminator == 0) return true;
@@ -82,8 +76,27 @@ class CodeReader {
   }
 
  private:
+  // The rest of the sub-block, or the next one, as far as the stream holds it: a sub-block
+  // cut short still gives its bytes before the end of the data is reported.
+  bool Refill() {
+    if (unread == 0) {
+      unsigned char length = 0;
+      if (!ReadBytes(stream, &length, 1) || length == 0) return false;
+      unread = length;
+    }
+    const std::int32_t take = std::min(unread, stream.GetRemaining());
+    if (take == 0) return NeedBytes(stream, 1);
+    held = std::max(stream.Read(bytes, take), 0);
+    at = 0;
+    unread -= held;
+    return held > 0;
+  }
+
   BaseFileIO& stream;
-  int blockLeft = 0;
+  unsigned char bytes[255];
+  std::int32_t at = 0;
+  std::int32_t held = 0;
+  std::int32_t unread = 0;  // bytes of the current sub-block still in the stream
   std::uint32_t bits = 0;
   int bitCount = 0;
 };

@@ -86,20 +86,55 @@ bool ReadEndPalette(BaseFileIO& stream, unsigned char* palette) {
   return stream.Seek(back, 0) >= 0;
 }
 
+// The coded scan lines, taken from the stream a piece at a time. What was taken beyond the
+// last byte used goes back at the end, so that the stream stands where reading byte by byte
+// would have left it.
+class CodedBytes {
+ public:
+  explicit CodedBytes(BaseFileIO& source) : stream(source) {}
+  CodedBytes(const CodedBytes&) = delete;
+  CodedBytes& operator=(const CodedBytes&) = delete;
+  // A stream that refuses the move back has failed, and says so itself.
+  ~CodedBytes() {
+    if (held > at) static_cast<void>(stream.Seek(at - held, 1));
+  }
+
+  /// The next byte; false (ERR_READ posted) at the end of the data.
+  bool Next(unsigned char& byte) {
+    if (at == held && !Refill()) return false;
+    byte = bytes[at++];
+    return true;
+  }
+
+ private:
+  bool Refill() {
+    const std::int32_t take = std::min<std::int32_t>(sizeof bytes, stream.GetRemaining());
+    if (take == 0) return NeedBytes(stream, 1);
+    held = std::max(stream.Read(bytes, take), 0);
+    at = 0;
+    return held > 0;
+  }
+
+  BaseFileIO& stream;
+  unsigned char bytes[4096];
+  std::int32_t at = 0;
+  std::int32_t held = 0;
+};
+
 // One scan line of all planes: a byte of 193 or more repeats the next byte (its low six
 // bits) times; any other byte stands for itself.
-bool DecodeLine(BaseFileIO& stream, unsigned char* line, int length) {
+bool DecodeLine(CodedBytes& coded, unsigned char* line, int length) {
   int filled = 0;
   while (filled < length) {
     unsigned char byte = 0;
-    if (!ReadBytes(stream, &byte, 1)) return false;
+    if (!coded.Next(byte)) return false;
     if (byte < 193) {
       line[filled++] = byte;
       continue;
     }
     const int run = byte & 63;
     unsigned char value = 0;
-    if (!ReadBytes(stream, &value, 1)) return false;
+    if (!coded.Next(value)) return false;
     if (filled + run > length) {
       PostImageError(ERR_BAD_DATA);
       return false;
@@ -149,8 +184,9 @@ bool ReadPcxFile(BaseImage& image, BaseFileIO& stream) {
     return false;
   }
   if (!image.Create(layout.type, layout.width, layout.rows, nullptr, count, palette)) return false;
+  CodedBytes coded(stream);
   for (int y = 0; y < layout.rows; ++y) {
-    if (!DecodeLine(stream, line.get(), lineLength)) return false;
+    if (!DecodeLine(coded, line.get(), lineLength)) return false;
     StoreLine(layout, line.get(), image.GetRows()[y]);
   }
   return true;

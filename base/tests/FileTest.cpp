@@ -12,6 +12,7 @@
 #include "base/Error.h"
 #include "base/Memory.h"
 #include "base/StreamFile.h"
+#include "platform/FileIO.h"
 #include "platform/FileSystem.h"
 #include "testsupport/Big5Print.h"
 #include "testsupport/TempDir.h"
@@ -168,6 +169,125 @@ TEST_F(FileTest, TruncateCutsAtThePosition) {
     EXPECT_TRUE(SameBytes(ReadWholeFile(path), Pattern(300) + "end")) << mode;
     EXPECT_FALSE(file.Truncate());  // closed
   }
+}
+
+// Long reads take whole blocks past the buffer; they stop where the data ends as short
+// ones do, wherever that falls against the blocks.
+TEST_F(FileTest, LongReadsStopAtTheEndOfTheData) {
+  const struct {
+    std::int32_t size, at, want;
+  } cases[] = {
+      {5000, 0, 5000},          // all of it, several whole blocks
+      {5000, 100, 3000},        // from inside a block, ending inside one
+      {1300, 0, 5000},          // beyond an end inside a block
+      {1024, 0, 3000},          // beyond an end on a block edge
+      {2048, 512, 1536},        // from a block edge to the end exactly
+      {4096, 700, 512},         // one block's worth across an edge
+      {150000, 0, 150000},      // more than a reader reads ahead at once
+      {150000, 65530, 12},      // a small read across the edge of what was read ahead
+      {150000, 65024, 200000},  // from that edge beyond the end
+  };
+  for (const auto& c : cases) {
+    ClearError();
+    const std::string path = Path("long.bin");
+    const std::string bytes = Pattern(static_cast<std::size_t>(c.size), 7);
+    ASSERT_TRUE(WriteWholeFile(path, bytes));
+    File file(path.c_str());
+    ASSERT_TRUE(file.Open("r"));
+    ASSERT_EQ(file.Seek(c.at, 0), c.at);
+    const std::int32_t held = std::min(c.want, c.size - c.at);
+    EXPECT_TRUE(SameBytes(ReadAll(file, c.want), bytes.substr(c.at, held)))
+        << c.size << " " << c.at;
+    EXPECT_EQ(file.Tell(), c.at + held) << c.size << " " << c.at;
+    EXPECT_EQ(HasError(), c.want > held) << c.size << " " << c.at;
+    // The stream goes on from there as if the bytes had come one block at a time.
+    if (c.at + held < c.size) {
+      EXPECT_EQ(ReadAll(file, 1), bytes.substr(c.at + held, 1)) << c.size << " " << c.at;
+    }
+    // Back and forth across what a reader reads ahead.
+    for (const std::int32_t at : {c.size - 3, 100, c.size / 2, 0}) {
+      ASSERT_EQ(file.Seek(at, 0), at);
+      EXPECT_EQ(ReadAll(file, 3), bytes.substr(at, 3)) << c.size << " at " << at;
+    }
+    EXPECT_TRUE(file.Close());
+  }
+}
+
+// The length is kept while the file is open, so it must move with every write of ours,
+// wherever the block being written stands.
+TEST_F(FileTest, SizeFollowsOurOwnWrites) {
+  enum Step { kWrite, kSeek, kTruncate };
+  const struct {
+    Step step;
+    std::int32_t at, length;
+  } steps[] = {
+      {kWrite, 0, 1500},  // grows over three blocks
+      {kSeek, 0, 0},      // the block at the start: the length is the kept one
+      {kWrite, 100, 10},  // inside: no change
+      {kWrite, 3000, 5},  // past the end: a hole, then the bytes
+      {kSeek, 600, 0},      {kTruncate, 700, 0},  // cut behind the position
+      {kWrite, 2000, 600},                        // past the end again, across an edge
+      {kTruncate, 1024, 0},
+  };
+  for (const char* mode : {"rcd", "rw", "w"}) {
+    const std::string path = Path("grow.bin");
+    std::string model = "existing";
+    ASSERT_TRUE(WriteWholeFile(path, model));
+    if (mode[0] == 'r' && mode[1] == 'c') model.clear();
+    File file(path.c_str());
+    ASSERT_TRUE(file.Open(mode));
+    unsigned salt = 1;
+    for (const auto& step : steps) {
+      ASSERT_EQ(file.Seek(step.at, 0), step.at) << mode;
+      if (step.step == kWrite) {
+        const std::string bytes = Pattern(static_cast<std::size_t>(step.length), salt++);
+        ASSERT_TRUE(file.Write(bytes.data(), step.length));
+        if (model.size() < static_cast<std::size_t>(step.at + step.length))
+          model.resize(static_cast<std::size_t>(step.at + step.length), '\0');
+        model.replace(static_cast<std::size_t>(step.at), bytes.size(), bytes);
+      } else if (step.step == kTruncate) {
+        ASSERT_TRUE(file.Truncate()) << mode;
+        model.resize(static_cast<std::size_t>(step.at));
+      }
+      const auto size = static_cast<std::int32_t>(model.size());
+      EXPECT_EQ(file.GetSize(), size) << mode << " at " << step.at;
+      ASSERT_EQ(file.Seek(0, 0), 0);
+      EXPECT_EQ(file.GetSize(), size) << mode << " at " << step.at;
+      EXPECT_EQ(file.GetRemaining(), size) << mode << " at " << step.at;
+      ASSERT_EQ(file.Seek(0, 2), size) << mode << " at " << step.at;
+    }
+    EXPECT_TRUE(file.Close()) << mode;
+    EXPECT_TRUE(SameBytes(ReadWholeFile(path), model)) << mode;
+  }
+}
+
+// A reader that asks what remains before every byte does not make the file system tell the
+// length each time; a shared opener, whose file others may change, sees their writes.
+TEST_F(FileTest, ByteByByteReadKeepsTheLength) {
+  const std::string path = Path("bytes.bin");
+  const std::string bytes = Pattern(3000);
+  ASSERT_TRUE(WriteWholeFile(path, bytes));
+  for (const char* mode : {"r", "rw"}) {
+    File file(path.c_str());
+    const std::uint64_t before = platform::FileLengthQueries();
+    ASSERT_TRUE(file.Open(mode));
+    std::string got;
+    while (file.GetRemaining() > 0 && !file.IsEof()) got += static_cast<char>(file.ReadUChar());
+    const std::uint64_t queries = platform::FileLengthQueries() - before;
+    EXPECT_TRUE(SameBytes(got, bytes)) << mode;
+    EXPECT_LE(queries, 2u) << mode;
+    EXPECT_TRUE(file.Close());
+  }
+
+  // What another shared opener appends is seen.
+  File reader(path.c_str()), writer(path.c_str());
+  ASSERT_TRUE(reader.Open("rs"));
+  ASSERT_TRUE(writer.Open("rws"));
+  ASSERT_EQ(writer.Seek(0, 2), 3000);
+  ASSERT_TRUE(writer.Write("more", 4));
+  ASSERT_TRUE(writer.Close());
+  EXPECT_EQ(reader.GetSize(), 3004);
+  EXPECT_TRUE(reader.Close());
 }
 
 TEST_F(FileTest, OpenErrorsNameTheFile) {

@@ -144,6 +144,9 @@ TEST_F(GifFileTest, CorruptCopiesAreRefused) {
   const std::string good = head + GifImage(4, 1, 0, GifPixels(2, {1, 0, 1, 1})) + ";";
   std::string noTerminator = GifImage(4, 1, 0, GifPixels(2, {1, 0, 1, 1}));
   noTerminator.back() = 3;  // a further sub-block after the end code
+  std::string longBlock = GifPixels(2, {1, 0, 1, 1});
+  longBlock[1] = static_cast<char>(longBlock[1] + 5);  // 5 bytes more than the file holds
+  longBlock.pop_back();
   struct Case {
     const char* what;
     std::string bytes;
@@ -153,6 +156,9 @@ TEST_F(GifFileTest, CorruptCopiesAreRefused) {
       {"unknown block", head + "x;", Message(ERR_BAD_DATA)},
       {"no end byte", good.substr(0, good.size() - 1), ErrorMessage(ERR_READ)},
       {"cut in the table", good.substr(0, 15), ErrorMessage(ERR_READ)},
+      {"cut inside the image data", good.substr(0, good.size() - 3), ErrorMessage(ERR_READ)},
+      {"cut after the end code, inside its sub-block", head + GifImage(4, 1, 0, longBlock),
+       ErrorMessage(ERR_READ)},
       {"code past the next entry", head + GifImage(4, 1, 0, GifCodes(2, {4, 1, 7, 5})) + ";",
        Message(ERR_BAD_DATA)},
       {"first code not a colour", head + GifImage(4, 1, 0, GifCodes(2, {4, 6, 5})) + ";",

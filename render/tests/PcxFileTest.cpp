@@ -5,9 +5,11 @@
 #include <string>
 
 #include "base/Error.h"
+#include "base/File.h"
 #include "base/Memory.h"
 #include "render/PcxFile.h"
 #include "testsupport/Big5Print.h"
+#include "testsupport/TempDir.h"
 #include "testsupport/render/ImageTestUtil.h"
 
 namespace {
@@ -89,6 +91,55 @@ TEST_F(PcxFileTest, ScanLinesLongerThanTheRowDropTheirPadding) {
   EXPECT_EQ(image.GetRows()[1][1], 0x0F);
   EXPECT_EQ(PixelColour(image, 0, 0), (Rgb{255, 255, 255}));
   EXPECT_EQ(PixelColour(image, 1, 0), (Rgb{0, 0, 0}));
+}
+
+// The reader leaves the stream right after the pixel data, also when it takes the coded
+// lines in pieces: a memory stream and a disk file, small fixtures and lines over many
+// pieces, each followed by bytes of something else.
+TEST_F(PcxFileTest, StreamStandsRightAfterThePixelData) {
+  std::string lines;
+  for (int y = 0; y < 100; ++y)
+    for (int k = 0; k < 3; ++k)
+      for (int x = 0; x < 100; ++x) lines += static_cast<char>((x + 2 * y + 50 * k) % 192);
+  const struct {
+    const char* what;
+    std::string pcx;
+    std::size_t pixelBytes;  // where the pixel data end
+  } cases[] = {
+      {"pcx24.pcx", ReadFixture("pcx24.pcx"), ReadFixture("pcx24.pcx").size()},
+      {"pcx8.pcx", ReadFixture("pcx8.pcx"), ReadFixture("pcx8.pcx").size() - 769},
+      {"100 x 100 literals", Header(8, 3, 0, 0, 99, 99, 100) + lines, 128 + lines.size()},
+  };
+  platform::test::TempDir dir;
+  for (const auto& c : cases) {
+    // An 8-bit file ends with its palette: nothing may follow it.
+    const bool trailed = c.pcx.size() == c.pixelBytes;
+    const std::string bytes = c.pcx + (trailed ? "TRAILER" : "");
+    Memory memory;
+    LoadMemory(memory, bytes);
+    const std::string path = dir / "trailed.pcx";
+    File file(path.c_str());
+    ASSERT_TRUE(file.Open("cd") &&
+                file.Write(bytes.data(), static_cast<std::int32_t>(bytes.size())) && file.Close());
+    ASSERT_TRUE(file.Open("r"));
+    for (BaseFileIO* stream :
+         {static_cast<BaseFileIO*>(&memory), static_cast<BaseFileIO*>(&file)}) {
+      BaseImage image;
+      ASSERT_TRUE(ReadPcxFile(image, *stream)) << c.what;
+      EXPECT_EQ(stream->Tell(), static_cast<std::int32_t>(c.pixelBytes)) << c.what;
+      if (trailed) {
+        char trailer[7] = {};
+        EXPECT_EQ(stream->Read(trailer, 7), 7) << c.what;
+        EXPECT_EQ(std::string(trailer, 7), "TRAILER") << c.what;
+      }
+      if (image.GetType() == IMAGE_24BIT && c.pcx.size() > 5000) {
+        EXPECT_EQ(image.GetRows()[99][3 * 99 + 2], (99 + 2 * 99 + 100) % 192) << c.what;
+        EXPECT_EQ(image.GetRows()[41][3 * 7 + 1], (7 + 2 * 41 + 50) % 192) << c.what;
+      }
+    }
+    EXPECT_TRUE(file.Close());
+  }
+  EXPECT_FALSE(HasError());
 }
 
 TEST_F(PcxFileTest, CorruptCopiesAreRefused) {
