@@ -156,6 +156,100 @@ class BaseTextStream : public Object {
                         bool skipBrackets);
   // --- end of conversions ----------------------------------------------------------------
 
+  // --- selection, drawing and search (BaseTextStreamSelect.cpp, BaseTextStreamEdit.cpp,
+  // BaseTextStreamSearch.cpp) ------------------------------------------------------------
+  // The selection is an inclusive range selStart..selEnd; an empty range clears it. Screen
+  // operations take a drawing interface that may be null: then only the selection changes.
+  // A visible range limits what is inverted. rotateAdjust moves single-byte characters turned
+  // by 180 or 270 degrees to where their advance ends, for frames whose text is turned.
+  /// The visible range's end that stands for the whole text.
+  static constexpr std::int32_t kAllVisible = 0x7FFFFFFF;
+  /// The bits of the find dialogs' option word that FindWithFlags reads.
+  static constexpr std::uint32_t kFindFromBoundary = 0x01;
+  static constexpr std::uint32_t kFindBackward = 0x02;
+  static constexpr std::uint32_t kFindInSelection = 0x04;
+  static constexpr std::uint32_t kFindIgnoreCase = 0x08;
+
+  bool HasSelection() const { return hasSelection; }
+  void GetSelection(std::int32_t& start, std::int32_t& end) const;
+  /// Selects a..b (either order, b clamped to the end; b < a clears the selection),
+  /// inverting only where the old and the new highlight differ.
+  void SelectRange(std::int32_t a, std::int32_t b, GDI* gdi, std::int32_t visFirst,
+                   std::int32_t visLast, bool rotateAdjust);
+  virtual void Select(std::int32_t a, std::int32_t b, GDI* gdi, std::int32_t visFirst,
+                      std::int32_t visLast);
+  /// Inverts the highlight back and drops the selection.
+  void ClearSelectionRange(GDI* gdi, std::int32_t visFirst, std::int32_t visLast,
+                           bool rotateAdjust);
+  virtual void ClearSelection(GDI* gdi, std::int32_t visFirst, std::int32_t visLast);
+  /// Drops the selection and deletes its words; the number deleted.
+  std::int32_t DeleteSelection();
+  /// Inverts the highlight of the words a..b inside the visible range, one four-corner
+  /// polygon per word; the raster operation is left at inversion.
+  void InvertRange(GDI* gdi, std::int32_t a, std::int32_t b, std::int32_t visFirst,
+                   std::int32_t visLast, bool rotateAdjust);
+  /// Draws first..last offset by (dx, dy), then the selection's highlight within it. A text
+  /// not printed draws nothing on a surface other than the screen.
+  void DrawRange(GDI& gdi, int dx, int dy, std::int32_t first, std::int32_t last, bool rotateAdjust,
+                 bool invert);
+  virtual void Draw(GDI& gdi, int dx, int dy, std::int32_t first, std::int32_t last, bool invert);
+  /// The word of first..last whose advance box holds the point, else the nearest one by the
+  /// midpoints of its edges (the later on a tie); its distance through `distance`.
+  virtual std::int32_t HitTest(int x, int y, std::int32_t first, std::int32_t last, FontData* fonts,
+                               int* distance);
+  /// The box holding the glyph boxes of first..last; 0x7FFF, 0x7FFF, -0x7FFF, -0x7FFF when
+  /// there is no word.
+  void GetRangeBounds(std::int32_t first, std::int32_t last, int& x1, int& y1, int& x2, int& y2);
+  /// The same over the selection with the advance boxes.
+  void GetSelectionBounds(int& x1, int& y1, int& x2, int& y2, FontData* fonts);
+
+  // Changing the selected words; nothing without a selection. The layout is invalidated
+  // from the selection's start first, by the font setters from the first word changed.
+  void SetSelectionFonts(int chineseFont, int englishFont);
+  void SetSelectionChineseFont(int font);
+  void SetSelectionAsciiFont(int font);
+  void SetSelectionColors(std::uint32_t color, std::uint32_t backColor);
+  void SetSelectionFormat(int size, int scale, int style, int direction);
+  void SetSelectionSize(int size);
+  void SetSelectionScale(int scale);
+  /// Style = angle x 256 + the style's low byte.
+  void SetSelectionSlant(int angle);
+  /// Direction = value | the bits of the direction outside mask.
+  void SetSelectionDirectionBits(int mask, int value);
+  /// Block attribute and shading; the words' boxes join the dirty rectangle, no re-layout.
+  void SetSelectionBlockAttr(int blockAttr, int shade, std::uint32_t shadeColor);
+  /// Moves selStart..selEnd by (dx, dy) whether or not a selection is marked.
+  void MoveSelection(int dx, int dy);
+
+  // Copying between streams; all or nothing (error 1).
+  /// Inserts copies of source's selected words before index (exact copies of this stream's
+  /// word class, else the base attributes only). Refused without a selection in source, or
+  /// when source is this stream and index lies inside its selection after its first word.
+  /// last receives the index of the last copy.
+  [[nodiscard]] virtual bool InsertSelectionOf(std::int32_t index, BaseTextStream* source,
+                                               bool exact, std::int32_t& last);
+  /// InsertSelectionOf, then source's selection is deleted and the copies selected.
+  [[nodiscard]] bool MoveSelectionFrom(std::int32_t index, BaseTextStream* source, bool exact);
+  /// Inserts exact copies of all of source's words; source's selection is kept.
+  [[nodiscard]] bool InsertStream(BaseTextStream* source, std::int32_t index, std::int32_t& last);
+
+  // Search and replace. A search text is Big5/ASCII up to its zero: a lead byte with no
+  // trail byte is dropped, and a line feed matches a line end.
+  /// Finds the text from start toward limit (both clamped to the words); forward a match
+  /// ends at limit at the latest, backward at start. An empty text succeeds with the range
+  /// start..start-1.
+  bool Find(const char* text, std::int32_t& first, std::int32_t& last, bool backward,
+            bool matchCase, std::int32_t start, std::int32_t limit);
+  /// The editors' search over the whole text or the selection (kFindInSelection), from
+  /// position or from the range's far boundary (kFindFromBoundary: its end when backward);
+  /// the match goes to position..matchEnd. An empty text finds nothing.
+  bool FindWithFlags(const char* text, std::uint32_t flags, std::int32_t& position,
+                     std::int32_t& matchEnd);
+  /// Replaces first..last by the text in the format of the replaced words; first..last
+  /// become the new words. A failed insertion changes nothing.
+  [[nodiscard]] virtual bool ReplaceText(std::int32_t& first, std::int32_t& last, const char* text);
+  // --- end of selection, drawing and search ----------------------------------------------
+
   // --- counting and housekeeping -----------------------------------------------------------
   /// Adds every word's code to sum; the count.
   std::int32_t SumCodes(std::int32_t& sum);
