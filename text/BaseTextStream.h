@@ -10,6 +10,7 @@
 
 #include "base/DoubleLinkList.h"
 #include "base/Object.h"
+#include "base/SearchFlags.h"
 
 class BaseFileIO;
 class BaseWord;
@@ -164,11 +165,6 @@ class BaseTextStream : public Object {
   // by 180 or 270 degrees to where their advance ends, for frames whose text is turned.
   /// The visible range's end that stands for the whole text.
   static constexpr std::int32_t kAllVisible = 0x7FFFFFFF;
-  /// The bits of the find dialogs' option word that FindWithFlags reads.
-  static constexpr std::uint32_t kFindFromBoundary = 0x01;
-  static constexpr std::uint32_t kFindBackward = 0x02;
-  static constexpr std::uint32_t kFindInSelection = 0x04;
-  static constexpr std::uint32_t kFindIgnoreCase = 0x08;
 
   bool HasSelection() const { return hasSelection; }
   void GetSelection(std::int32_t& start, std::int32_t& end) const;
@@ -240,10 +236,10 @@ class BaseTextStream : public Object {
   /// start..start-1.
   bool Find(const char* text, std::int32_t& first, std::int32_t& last, bool backward,
             bool matchCase, std::int32_t start, std::int32_t limit);
-  /// The editors' search over the whole text or the selection (kFindInSelection), from
-  /// position or from the range's far boundary (kFindFromBoundary: its end when backward);
+  /// The editors' search over the whole text or the selection (SEARCH_IN_BLOCK), from
+  /// position or from the range's far boundary (SEARCH_FROM_START: its end when backward);
   /// the match goes to position..matchEnd. An empty text finds nothing.
-  bool FindWithFlags(const char* text, std::uint32_t flags, std::int32_t& position,
+  bool FindWithFlags(const char* text, SearchFlags flags, std::int32_t& position,
                      std::int32_t& matchEnd);
   /// Replaces first..last by the text in the format of the replaced words; first..last
   /// become the new words. A failed insertion changes nothing.

@@ -60,23 +60,23 @@ bool BaseTextStream::Find(const char* text, std::int32_t& first, std::int32_t& l
   return false;
 }
 
-bool BaseTextStream::FindWithFlags(const char* text, std::uint32_t flags, std::int32_t& position,
+bool BaseTextStream::FindWithFlags(const char* text, SearchFlags flags, std::int32_t& position,
                                    std::int32_t& matchEnd) {
   if (SearchCodes(text).empty() || GetCount() == 0) return false;
   std::int32_t rangeStart = 0;
   std::int32_t rangeEnd = GetCount() - 1;
-  if ((flags & kFindInSelection) != 0) {
+  if ((flags & SEARCH_IN_BLOCK) != 0) {
     if (!hasSelection) return false;
     rangeStart = std::clamp(selStart, 0, GetCount() - 1);
     rangeEnd = std::clamp(selEnd, rangeStart, GetCount() - 1);
   }
-  const bool backward = (flags & kFindBackward) != 0;
+  const bool backward = (flags & SEARCH_BACKWARD) != 0;
   std::int32_t start = std::clamp(position, rangeStart, rangeEnd);
-  if ((flags & kFindFromBoundary) != 0) start = backward ? rangeEnd : rangeStart;
+  if ((flags & SEARCH_FROM_START) != 0) start = backward ? rangeEnd : rangeStart;
   const std::int32_t limit = backward ? rangeStart : rangeEnd;
   std::int32_t first = 0;
   std::int32_t last = 0;
-  if (!Find(text, first, last, backward, (flags & kFindIgnoreCase) == 0, start, limit))
+  if (!Find(text, first, last, backward, (flags & SEARCH_IGNORE_CASE) == 0, start, limit))
     return false;
   position = first;
   matchEnd = last;

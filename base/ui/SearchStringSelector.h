@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "base/ui/SearchFlags.h"
+#include "base/SearchFlags.h"
 #include "platform/ui/TDialog.h"
 
 class SearchStringSelector : public platform::TDialog {

@@ -97,20 +97,15 @@ TEST(BaseTextStreamSearchTest, FlagsPickTheRangeTheStartAndTheCase) {
     std::optional<std::pair<int, int>> found;
   };
   const Case cases[] = {
-      {BaseTextStream::kFindBackward | BaseTextStream::kFindIgnoreCase, 4, -1, -1,
-       std::make_pair(3, 4)},
-      {BaseTextStream::kFindBackward, 5, -1, -1, std::make_pair(0, 1)},
+      {SEARCH_BACKWARD | SEARCH_IGNORE_CASE, 4, -1, -1, std::make_pair(3, 4)},
+      {SEARCH_BACKWARD, 5, -1, -1, std::make_pair(0, 1)},
       {0, 1, -1, -1, std::make_pair(6, 7)},
-      {BaseTextStream::kFindFromBoundary, 5, -1, -1, std::make_pair(0, 1)},
-      {BaseTextStream::kFindFromBoundary | BaseTextStream::kFindBackward, 0, -1, -1,
-       std::make_pair(6, 7)},
-      {BaseTextStream::kFindInSelection, 0, -1, -1, std::nullopt},
-      {BaseTextStream::kFindInSelection | BaseTextStream::kFindIgnoreCase, 0, 2, 6,
-       std::make_pair(3, 4)},
-      {BaseTextStream::kFindInSelection, 0, 2, 6, std::nullopt},
-      {BaseTextStream::kFindInSelection | BaseTextStream::kFindFromBoundary |
-           BaseTextStream::kFindBackward,
-       0, 0, 6, std::make_pair(0, 1)},
+      {SEARCH_FROM_START, 5, -1, -1, std::make_pair(0, 1)},
+      {SEARCH_FROM_START | SEARCH_BACKWARD, 0, -1, -1, std::make_pair(6, 7)},
+      {SEARCH_IN_BLOCK, 0, -1, -1, std::nullopt},
+      {SEARCH_IN_BLOCK | SEARCH_IGNORE_CASE, 0, 2, 6, std::make_pair(3, 4)},
+      {SEARCH_IN_BLOCK, 0, 2, 6, std::nullopt},
+      {SEARCH_IN_BLOCK | SEARCH_FROM_START | SEARCH_BACKWARD, 0, 0, 6, std::make_pair(0, 1)},
   };
   for (const Case& c : cases) {
     if (c.selFirst < 0) {
@@ -142,20 +137,20 @@ std::u32string Folded(std::u32string text, bool ignoreCase) {
 std::optional<std::pair<int, int>> Expected(const std::u32string& text, const std::u32string& word,
                                             std::uint32_t flags, int position,
                                             std::optional<std::pair<int, int>> selection) {
-  const bool ignoreCase = (flags & BaseTextStream::kFindIgnoreCase) != 0;
+  const bool ignoreCase = (flags & SEARCH_IGNORE_CASE) != 0;
   const std::u32string hay = Folded(text, ignoreCase);
   const std::u32string needle = Folded(word, ignoreCase);
   const int n = static_cast<int>(needle.size());
   int low = 0;
   int high = static_cast<int>(text.size()) - 1;
-  if ((flags & BaseTextStream::kFindInSelection) != 0) {
+  if ((flags & SEARCH_IN_BLOCK) != 0) {
     if (!selection) return std::nullopt;
     low = selection->first;
     high = selection->second;
   }
-  const bool backward = (flags & BaseTextStream::kFindBackward) != 0;
+  const bool backward = (flags & SEARCH_BACKWARD) != 0;
   int start = std::clamp(position, low, high);
-  if ((flags & BaseTextStream::kFindFromBoundary) != 0) start = backward ? high : low;
+  if ((flags & SEARCH_FROM_START) != 0) start = backward ? high : low;
   const auto matches = [&](int i) { return hay.compare(i, n, needle) == 0; };
   if (backward) {
     for (int i = start - n + 1; i >= low; --i)

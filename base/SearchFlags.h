@@ -1,4 +1,5 @@
-// The option word of the find and replace dialogs; bits not named here pass through them.
+// The option word of searches (the find and replace dialogs, the text streams); bits not
+// named here pass through them.
 #pragma once
 
 #include <cstdint>
