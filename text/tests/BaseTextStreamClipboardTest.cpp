@@ -16,6 +16,7 @@
 #include "render/FontTables.h"
 #include "render/ImageData.h"
 #include "testsupport/Big5Print.h"
+#include "testsupport/NothrowFailure.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/UnicodeOracle.h"
 #include "testsupport/render/FontTestSupport.h"
@@ -251,6 +252,21 @@ TEST_F(BaseTextStreamClipboardTest, ALeadByteWithNothingAfterItInsertsNothing) {
     EXPECT_EQ(Codes(target), (std::vector<int>{'a', 'b'}));
     EXPECT_EQ(Big5(GetErrorText()), Big5(ErrorText(ERR_BAD_DATA)));
   }
+}
+
+// Memory running out in a later piece takes back the pieces before it too.
+TEST_F(BaseTextStreamClipboardTest, APlainTextPasteThatRunsOutOfMemoryInsertsNothing) {
+  const std::string text(200, 'x');
+  BaseTextStream target;
+  Insert(target, "ab");
+  bool pasted = true;
+  {
+    const NothrowFailure failure(100);  // past the first piece of 71 words
+    pasted = target.PastePlainText(text.data(), static_cast<std::int32_t>(text.size()), 1);
+  }
+  EXPECT_FALSE(pasted);
+  EXPECT_EQ(Codes(target), (std::vector<int>{'a', 'b'}));
+  EXPECT_EQ(Big5(GetErrorText()), Big5(ErrorText(ERR_NO_MEMORY)));
 }
 
 // The plain block, cut into the pieces of the copy buffer, is read by iconv as the
