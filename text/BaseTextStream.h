@@ -246,6 +246,30 @@ class BaseTextStream : public Object {
   [[nodiscard]] virtual bool ReplaceText(std::int32_t& first, std::int32_t& last, const char* text);
   // --- end of selection, drawing and search ----------------------------------------------
 
+  // --- clipboard (BaseTextStreamClipboard.cpp) -----------------------------------------------
+  /// The private formats, the text with every attribute and object: one while editing text
+  /// along a path, the other everywhere else. Each goes with plain "Text" beside it.
+  static constexpr const char* kFrameTextFormat = "ZAVON Frame Text";
+  static constexpr const char* kLineTextFormat = "ZAVON Line Text";
+  /// Replaces the clipboard's content with first..last (first raised to 0, last clamped) in
+  /// the private format under formatName and as plain text; true when both were placed. A
+  /// block that cannot be written places nothing.
+  [[nodiscard]] bool CopyToClipboard(const char* formatName, std::int32_t first, std::int32_t last);
+  /// Inserts the clipboard's text before the index: the private format named formatName
+  /// when the clipboard holds it, else its plain text, else error 27. All or nothing.
+  [[nodiscard]] bool PasteFromClipboard(const char* formatName, std::int32_t index);
+  /// The private block of first..last: the versions, the word list and its checksum.
+  [[nodiscard]] bool WriteClipboardBlock(BaseFileIO& stream, std::int32_t first, std::int32_t last);
+  /// Inserts a private block before the index. The whole block is read and its checksum
+  /// checked (error 17) before anything is inserted; font indexes outside the program's
+  /// tables become the default fonts.
+  [[nodiscard]] bool ReadClipboardBlock(BaseFileIO& stream, std::int32_t index);
+  /// Inserts plain Big5 text (size bytes, or up to the first NUL) before the index as
+  /// InsertText would take it whole (default format, no punctuation forms). A lead byte with
+  /// nothing after it is error 17, and nothing is inserted.
+  [[nodiscard]] bool PastePlainText(const char* bytes, std::int32_t size, std::int32_t index);
+  // --- end of clipboard ------------------------------------------------------------------
+
   // --- counting and housekeeping -----------------------------------------------------------
   /// Adds every word's code to sum; the count.
   std::int32_t SumCodes(std::int32_t& sum);
