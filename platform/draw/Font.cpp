@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Big5.h"
+#include "platform/draw/FontCache.h"
 #include "platform/draw/FontEngine_p.h"
 
 namespace platform {
@@ -13,7 +14,7 @@ int Whole(double value) { return static_cast<int>(std::lround(value)); }
 
 }  // namespace
 
-Font::Font(const FontSpec& spec) : engine_(std::make_unique<FontEngine>(spec)) {}
+Font::Font(const FontSpec& spec) : engine_(FontCache::Engine(spec)) {}
 
 Font::~Font() = default;
 
