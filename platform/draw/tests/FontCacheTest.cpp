@@ -1,14 +1,18 @@
 // The shared font engines: one per description, told apart by everything that changes the
-// glyphs, at most the cache's capacity of them kept, and none left after a reset.
+// glyphs, at most the cache's capacity of them kept, none left after a reset, and the same
+// pixels from an engine that has drawn before as from a new one.
 #include "platform/draw/FontCache.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/StateReset.h"
 #include "platform/draw/Font.h"
+#include "platform/draw/RasterDevice.h"
 
 namespace platform {
 namespace {
@@ -83,6 +87,35 @@ TEST(FontCache, AResetEmptiesIt) {
   const Font after(Ming(40));
   EXPECT_EQ(FontCache::EnginesMade(), 1u);
   EXPECT_NE(&after.Engine(), &before.Engine());
+}
+
+// Characters of the face, one that another face draws (Arial has no ideographs) and a
+// user-defined one that shows the missing glyph, in a font compressed, bold and turned.
+std::vector<Colour> DrawnPixels(const FontSpec& spec) {
+  const Font font(spec);
+  RasterDevice device(160, 160);
+  device.SelectFont(&font);
+  device.TextOut({40, 80}, "A\xA4\xA4g\xFA\x40");
+  std::vector<Colour> pixels;
+  for (int y = 0; y < 160; ++y) {
+    for (int x = 0; x < 160; ++x) pixels.push_back(device.GetPixel(x, y));
+  }
+  return pixels;
+}
+
+TEST(FontCache, AnEngineThatHasDrawnDrawsTheSamePixels) {
+  FontSpec spec;
+  spec.face = "Arial";
+  spec.height = 30;
+  spec.width = 10;
+  spec.weight = 700;
+  spec.escapement = 300;
+  const std::vector<Colour> first = DrawnPixels(spec);
+  ASSERT_NE(std::count(first.begin(), first.end(), 0u), 0);
+  EXPECT_EQ(DrawnPixels(spec), first);
+  ResetAllState();
+  EXPECT_EQ(DrawnPixels(spec), first);
+  EXPECT_EQ(FontCache::EnginesMade(), 1u);
 }
 
 }  // namespace
