@@ -126,7 +126,8 @@ BENCHMARK_CAPTURE(Run, one_gdi, OneGDI, 0)
 BENCHMARK_CAPTURE(Run, font_per_line, FontChangeEveryLine, 1.5)
     ->Name("text 300 dpi: font change every line vs QPainter setFont per line|ours")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Run, one_font, OneGDI, 1.2)
+// For information (no target): one font, where QPainter lays out a whole line at a time.
+BENCHMARK_CAPTURE(Run, one_font, OneGDI, 0)
     ->Name("text 300 dpi, one font: GDI vs QPainter|ours")
     ->Unit(benchmark::kMillisecond);
 
