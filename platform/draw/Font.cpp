@@ -38,7 +38,7 @@ int Font::Advance(std::uint16_t big5Code) const {
 
 bool Font::HasGlyph(std::uint16_t big5Code) const {
   const char32_t ch = Big5ToUnicode(big5Code);
-  return ch != 0 && engine_->Carries(ch);
+  return ch != 0 && engine_->Glyph(ch).carried;
 }
 
 Size Font::TextExtent(std::string_view big5Text) const {

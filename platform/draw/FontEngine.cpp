@@ -269,9 +269,9 @@ const CharGlyph& FontEngine::Glyph(char32_t ch) const {
 // A character the face lacks and no installed face has measures as the face's missing glyph;
 // a user-defined one the face lacks is drawn as it.
 CharGlyph FontEngine::LookUp(char32_t ch) const {
-  CharGlyph glyph{raw_, 0, 0};
+  CharGlyph glyph{raw_, 0, 0, Carries(ch)};
   quint32 measured = 0;
-  if (Carries(ch) || IsPrivateUse(ch)) {
+  if (glyph.carried || IsPrivateUse(ch)) {
     measured = GlyphOf(raw_, ch);
   } else if (const QString other = FamilyWith(ch); !other.isEmpty()) {
     glyph.face = RawOf(other);

@@ -27,11 +27,13 @@ struct FaceMetrics {
 };
 
 /// How a character is drawn: the face that draws it at the font's size, its glyph there (0,
-/// the missing glyph, when that face lacks it) and its advance in device units.
+/// the missing glyph, when that face lacks it), its advance in device units, and whether the
+/// font's own face has it.
 struct CharGlyph {
   QRawFont face;
   quint32 index = 0;
   double advance = 0;
+  bool carried = false;  ///< by the font's own face
 };
 
 /// Characters are looked up once per engine (drawing interfaces share engines through
