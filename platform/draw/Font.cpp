@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Big5.h"
+#include "platform/draw/FontCache.h"
 #include "platform/draw/FontEngine_p.h"
 
 namespace platform {
@@ -13,7 +14,7 @@ int Whole(double value) { return static_cast<int>(std::lround(value)); }
 
 }  // namespace
 
-Font::Font(const FontSpec& spec) : engine_(std::make_unique<FontEngine>(spec)) {}
+Font::Font(const FontSpec& spec) : engine_(FontCache::Engine(spec)) {}
 
 Font::~Font() = default;
 
@@ -37,7 +38,7 @@ int Font::Advance(std::uint16_t big5Code) const {
 
 bool Font::HasGlyph(std::uint16_t big5Code) const {
   const char32_t ch = Big5ToUnicode(big5Code);
-  return ch != 0 && engine_->Carries(ch);
+  return ch != 0 && engine_->Glyph(ch).carried;
 }
 
 Size Font::TextExtent(std::string_view big5Text) const {

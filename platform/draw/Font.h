@@ -47,7 +47,7 @@ class Font {
   const FontEngine& Engine() const { return *engine_; }
 
  private:
-  std::unique_ptr<FontEngine> engine_;
+  std::shared_ptr<const FontEngine> engine_;  ///< shared through FontCache
 };
 
 }  // namespace platform

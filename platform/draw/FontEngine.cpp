@@ -231,9 +231,13 @@ FontEngine::FontEngine(const FontSpec& spec) : spec_(spec) {
 }
 
 QRawFont FontEngine::RawOf(const QString& family) const {
-  QRawFont raw = RegularFace(family);
-  raw.setPixelSize(raw_.pixelSize());
-  return raw;
+  auto found = others_.find(family);
+  if (found == others_.end()) {
+    QRawFont raw = RegularFace(family);
+    raw.setPixelSize(raw_.pixelSize());
+    found = others_.emplace(family, raw).first;
+  }
+  return found->second;
 }
 
 QString FontEngine::FamilyWith(char32_t ch) const {
@@ -256,12 +260,26 @@ QString FontEngine::FamilyWith(char32_t ch) const {
   return family;
 }
 
-double FontEngine::Advance(char32_t ch) const {
-  if (Carries(ch) || IsPrivateUse(ch)) return FirstAdvance(raw_, GlyphOf(raw_, ch)) * stretch_;
-  const QString other = FamilyWith(ch);
-  if (other.isEmpty()) return FirstAdvance(raw_, 0) * stretch_;
-  const QRawFont raw = RawOf(other);
-  return FirstAdvance(raw, GlyphOf(raw, ch)) * stretch_;
+const CharGlyph& FontEngine::Glyph(char32_t ch) const {
+  auto found = glyphs_.find(ch);
+  if (found == glyphs_.end()) found = glyphs_.emplace(ch, LookUp(ch)).first;
+  return found->second;
+}
+
+// A character the face lacks and no installed face has measures as the face's missing glyph;
+// a user-defined one the face lacks is drawn as it.
+CharGlyph FontEngine::LookUp(char32_t ch) const {
+  CharGlyph glyph{raw_, 0, 0, Carries(ch)};
+  quint32 measured = 0;
+  if (glyph.carried || IsPrivateUse(ch)) {
+    measured = GlyphOf(raw_, ch);
+  } else if (const QString other = FamilyWith(ch); !other.isEmpty()) {
+    glyph.face = RawOf(other);
+    measured = GlyphOf(glyph.face, ch);
+  }
+  glyph.index = glyph.face.supportsCharacter(ch) ? measured : 0;
+  glyph.advance = FirstAdvance(glyph.face, measured) * stretch_;
+  return glyph;
 }
 
 }  // namespace platform

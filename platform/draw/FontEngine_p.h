@@ -7,6 +7,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <map>
+#include <unordered_map>
 
 #include "platform/draw/FontTypes.h"
 
@@ -24,6 +26,19 @@ struct FaceMetrics {
   std::uint8_t pitchAndFamily = kVariablePitch | kFamilyDontCare;
 };
 
+/// How a character is drawn: the face that draws it at the font's size, its glyph there (0,
+/// the missing glyph, when that face lacks it), its advance in device units, and whether the
+/// font's own face has it.
+struct CharGlyph {
+  QRawFont face;
+  quint32 index = 0;
+  double advance = 0;
+  bool carried = false;  ///< by the font's own face
+};
+
+/// Characters are looked up once per engine (drawing interfaces share engines through
+/// FontCache), so that text drawn again takes its glyphs, advances and the glyph caches of
+/// the faces that stand in for missing characters from before.
 class FontEngine {
  public:
   explicit FontEngine(const FontSpec& spec);
@@ -43,6 +58,9 @@ class FontEngine {
   const QRawFont& Raw() const { return raw_; }
   /// The raw font of another family at the same size.
   QRawFont RawOf(const QString& family) const;
+  /// The character as drawn: by the font's own face when it has the character or the
+  /// character is user-defined, else by the installed face that has it.
+  const CharGlyph& Glyph(char32_t ch) const;
   /// Horizontal em over vertical em: glyphs are drawn scaled by it across.
   double Stretch() const { return stretch_; }
   /// The baseline's distance below the top of the cell, device units.
@@ -54,12 +72,13 @@ class FontEngine {
   bool SyntheticItalic() const { return syntheticItalic_; }
   /// The advance of a character in device units, from the face's design metrics; a
   /// character the face lacks measures with the face that draws it instead.
-  double Advance(char32_t ch) const;
+  double Advance(char32_t ch) const { return Glyph(ch).advance; }
   bool Carries(char32_t ch) const { return raw_.supportsCharacter(ch); }
 
  private:
   static QString InstalledFamily(const FontSpec& spec);
   void ChooseStyle(bool bold, bool italic);
+  CharGlyph LookUp(char32_t ch) const;
 
   FontSpec spec_;
   QString family_;
@@ -70,6 +89,8 @@ class FontEngine {
   double averageWidth_ = 0;
   bool syntheticBold_ = false;
   bool syntheticItalic_ = false;
+  mutable std::unordered_map<char32_t, CharGlyph> glyphs_;
+  mutable std::map<QString, QRawFont> others_;  ///< RawOf's faces, each made once
 };
 
 }  // namespace platform

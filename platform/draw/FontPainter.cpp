@@ -3,11 +3,8 @@
 #include "platform/draw/FontPainter_p.h"
 
 #include <QGlyphRun>
-#include <QList>
 #include <QPainterPath>
 #include <QPointF>
-#include <QRawFont>
-#include <QString>
 #include <QTransform>
 
 #include <algorithm>
@@ -22,8 +19,6 @@ namespace {
 // Made-up italic leans glyphs by 15 degrees; made-up bold draws them again a little across.
 const double kItalicSlope = std::tan(15 * M_PI / 180);
 constexpr double kBoldShiftPerEm = 1.0 / 32;
-
-bool IsPrivateUse(char32_t ch) { return ch >= 0xE000 && ch <= 0xF8FF; }
 
 // Device space from the cell's space: origin at the cell's top-left corner, x along the text.
 QTransform CellToDevice(Point at, const FontEngine& font) {
@@ -40,18 +35,6 @@ QTransform GlyphToDevice(Point at, const FontEngine& font) {
   t.scale(font.Stretch(), 1);
   if (font.SyntheticItalic()) t.shear(-kItalicSlope, 0);
   return t;
-}
-
-QRawFont FaceFor(char32_t ch, const FontEngine& font) {
-  if (font.Carries(ch) || IsPrivateUse(ch)) return font.Raw();
-  const QString family = font.FamilyWith(ch);
-  return family.isEmpty() ? font.Raw() : font.RawOf(family);
-}
-
-quint32 GlyphOf(const QRawFont& raw, char32_t ch) {
-  if (!raw.supportsCharacter(ch)) return 0;
-  const QList<quint32> glyphs = raw.glyphIndexesForString(QString::fromUcs4(&ch, 1));
-  return glyphs.isEmpty() ? 0 : glyphs.first();
 }
 
 void Prepare(QPainter& painter, bool raster, const QColor& colour) {
@@ -74,14 +57,14 @@ void PaintText(QPainter& painter, bool raster, Point at, const FontEngine& font,
       font.SyntheticBold() ? std::max(1.0, font.HorizontalEm() * kBoldShiftPerEm) : 0;
   double pen = 0;  // device units along the text
   for (const char32_t ch : text) {
-    const QRawFont raw = FaceFor(ch, font);
+    const CharGlyph& glyph = font.Glyph(ch);
     QGlyphRun run;
-    run.setRawFont(raw);
-    run.setGlyphIndexes({GlyphOf(raw, ch)});
+    run.setRawFont(glyph.face);
+    run.setGlyphIndexes({glyph.index});
     run.setPositions({QPointF(pen / font.Stretch(), 0)});
     painter.drawGlyphRun(QPointF(0, 0), run);
     if (boldShift > 0) painter.drawGlyphRun(QPointF(boldShift / font.Stretch(), 0), run);
-    pen += std::lround(font.Advance(ch));
+    pen += std::lround(glyph.advance);
   }
   painter.restore();
 }

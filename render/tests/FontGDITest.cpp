@@ -1,15 +1,18 @@
 // Character output through the drawing interface: fonts made once per format, the slots'
 // widths, rotation, tiny fonts, clamped indices, footnote fonts and code conversion, and
-// footnote symbols drawn rather than missing-glyph boxes.
+// footnote symbols drawn rather than missing-glyph boxes, and fonts shared between drawing
+// interfaces.
 #include "render/GDI.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "base/Settings.h"
+#include "platform/draw/FontCache.h"
 #include "platform/draw/RasterDevice.h"
 #include "platform/draw/RecordingDevice.h"
 #include "testsupport/render/FontTestSupport.h"
@@ -332,6 +335,32 @@ TEST_F(FontRasterGDITest, FootnoteSymbolsAreNotMissingGlyphBoxes) {
         << symbol.box.right << " " << symbol.box.bottom;
     EXPECT_FALSE(symbol.count == box.count && symbol.box == box.box) << std::hex << code;
   }
+}
+
+// A new drawing interface takes the engines an earlier one made for the same fonts, and its
+// pixels are those of the first, drawn while the glyph caches were still empty.
+TEST_F(FontRasterGDITest, DrawingInterfacesShareTheirFontsEngines) {
+  const auto draw = [&](platform::RasterDevice& device) {
+    GDI gdi(&device, 0, 0, 1.0f, 1.0f, 0, 0, 200, 100);
+    for (const int direction : {0, 90}) {
+      gdi.SetFont(Format(40, 40, direction), ming);
+      gdi.SetFont(Format(40, 40, FontAttr::kHalfWidth | direction), arial);
+      gdi.DrawChar(10 + direction, 10, 0xA4A4);
+      gdi.DrawChar(60 + direction, 10, 'W');
+    }
+    return platform::FontCache::EnginesMade();
+  };
+  platform::RasterDevice first(200, 100);
+  platform::RasterDevice second(200, 100);
+  const std::uint64_t before = platform::FontCache::EnginesMade();
+  EXPECT_EQ(draw(first), before + 4);  // two slots, two directions
+  EXPECT_EQ(draw(second), before + 4);
+  int differing = 0;
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 200; ++x) differing += first.GetPixel(x, y) != second.GetPixel(x, y);
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(InkOf(first).count, 100);
 }
 
 }  // namespace
