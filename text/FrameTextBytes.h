@@ -28,6 +28,11 @@ class FrameTextBytes {
     n += 2;
     return static_cast<std::int16_t>(value);
   }
+  std::int32_t TakeLong() {
+    const auto low = static_cast<std::uint16_t>(TakeShort());
+    const auto high = static_cast<std::uint16_t>(TakeShort());
+    return static_cast<std::int32_t>(low | static_cast<std::uint32_t>(high) << 16);
+  }
 
  private:
   unsigned char bytes[kCapacity] = {};
