@@ -1,0 +1,190 @@
+// The text of one rectangle (a table cell, a form frame, a document field): a text stream with
+// the frame's layout settings, words that carry their paragraph settings and layout marks,
+// and a second stream of the words the layout itself adds (the hyphens of broken English
+// words), kept in decreasing order of the index of the word each follows.
+#pragma once
+
+#include <cstdint>
+
+#include "base/LinkList.h"
+#include "text/BaseTextStream.h"
+
+class FrameAdditionalWord;
+
+class FrameText : public BaseTextStream {
+ public:
+  /// A rectangle side not yet given.
+  static constexpr int kNotSet = 0x7FFF;
+  // Writing directions; 0, 1 and 5 are horizontal.
+  static constexpr int kLeftToRight = 0;
+  static constexpr int kRightToLeft = 1;
+  static constexpr int kVertical = 2;
+  static constexpr int kVerticalLeftToRight = 3;
+  static constexpr int kBottomToTop = 4;
+  static constexpr int kFreePlacement = 5;
+  // Placements of the whole text.
+  static constexpr int kPlaceTop = 0;
+  static constexpr int kPlaceBottom = 1;
+  static constexpr int kPlaceCentre = 2;
+  static constexpr int kPlaceSpread = 3;
+  // English breaking at a line end.
+  static constexpr int kBreakAnyLetter = 0;
+  static constexpr int kBreakWholeWords = 1;
+  static constexpr int kBreakSyllables = 2;
+  // Flags.
+  static constexpr std::uint8_t kAvoidEdgePunct = 0x01;
+  static constexpr std::uint8_t kOneLine = 0x02;
+  static constexpr std::uint8_t kTurnEnglish = 0x04;
+  static constexpr std::uint8_t kShrinkToFit = 0x08;
+  static constexpr std::uint8_t kShrunk = 0x10;        ///< layout state
+  static constexpr std::uint8_t kWidowControl = 0x20;  ///< stored and copied only
+  static constexpr std::uint8_t kDigitAlign = 0x40;
+  static constexpr std::uint8_t kShrinkSpacing = 0x80;  ///< layout state, stored
+  static constexpr std::uint8_t kDefaultFlags = kAvoidEdgePunct | kTurnEnglish | kShrinkToFit;
+  /// The multi-line block limit, in percent.
+  static constexpr int kMinMultiLineLimit = 10;
+  static constexpr int kMaxMultiLineLimit = 100;
+  static constexpr int kDefaultMultiLineLimit = 50;
+  /// The frame's own part of the format record, before the stream's format.
+  static constexpr int kFormatRecord = 29;
+
+  FrameText();
+  ~FrameText() override;
+
+  // --- words of this stream's class ----------------------------------------------------------
+  /// A frame word copied from the source.
+  [[nodiscard]] BaseWord* NewWordCopy(const BaseWord& source) override;
+  /// A frame word with the given attributes and the frame's defaults for new words: line
+  /// offset, small and line alignment, three indents.
+  [[nodiscard]] BaseWord* NewWord(int code, std::uint32_t color, int font, int size, int scale,
+                                  int style, int direction, std::uint32_t backColor, Object* object,
+                                  int blockAttr, int shade, std::uint32_t shadeColor) override;
+  /// The stream's, then the additional words from the index on are dropped.
+  void InvalidateFrom(std::int32_t index) override;
+
+  // --- selection and replacement: single-byte characters of turned text adjusted -----------
+  void Select(std::int32_t a, std::int32_t b, GDI* gdi, std::int32_t visFirst,
+              std::int32_t visLast) override;
+  void ClearSelection(GDI* gdi, std::int32_t visFirst, std::int32_t visLast) override;
+  /// The new words take the line offset and small alignment of the last replaced word.
+  [[nodiscard]] bool ReplaceText(std::int32_t& first, std::int32_t& last,
+                                 const char* text) override;
+
+  // --- copying and binary form ---------------------------------------------------------------
+  /// Both streams emptied, the other's words copied, then its rectangle and format taken.
+  [[nodiscard]] bool CopyFrom(const BaseTextStream& other) override;
+  /// The other frame's layout settings except the widow and digit flags, the layout state
+  /// flags and the line offset; then the stream format; invalidates everything.
+  void CopyFormat(const BaseTextStream* other) override;
+  [[nodiscard]] bool WriteFormat(BaseFileIO& stream, std::int32_t& checksum) const override;
+  /// Reads the record of text versions 256-263; settings outside their ranges take their
+  /// defaults. The additional stream is emptied whatever happens; on failure the frame's own
+  /// settings are unchanged.
+  [[nodiscard]] bool ReadFormat(BaseFileIO& stream, std::int32_t& checksum,
+                                const TextReadContext& context) override;
+
+  // --- settings --------------------------------------------------------------------------
+  /// Does not invalidate. In free placement the words follow a move of a rectangle that was
+  /// set.
+  void SetRect(int x1, int y1, int x2, int y2);
+  void GetRect(int& x1, int& y1, int& x2, int& y2) const;
+  // These store and invalidate the layout.
+  void SetDirection(int value);
+  void SetPlacement(int value);
+  void SetEnglishBreak(int value);
+  void SetCharSpacing(int value);
+  void SetLineSpacing(int value);
+  void SetMultiLineSpacing(int value);
+  void SetParagraphSpacing(int value);
+  void SetOneLine(bool on) { SetFlag(kOneLine, on); }
+  void SetAvoidEdgePunct(bool on) { SetFlag(kAvoidEdgePunct, on); }
+  void SetWidowControl(bool on) { SetFlag(kWidowControl, on); }
+  void SetDigitAlign(bool on) { SetFlag(kDigitAlign, on); }
+  void SetTurnEnglish(bool on) { SetFlag(kTurnEnglish, on); }
+  void SetShrinkToFit(bool on) { SetFlag(kShrinkToFit, on); }
+  /// Kept within 10..100.
+  void SetMultiLineLimit(int percent);
+  int GetDirection() const { return direction; }
+  int GetPlacement() const { return placement; }
+  int GetEnglishBreak() const { return englishBreak; }
+  int GetCharSpacing() const { return charSpacing; }
+  int GetLineSpacing() const { return lineSpacing; }
+  int GetMultiLineSpacing() const { return multiLineSpacing; }
+  int GetParagraphSpacing() const { return paragraphSpacing; }
+  int GetMultiLineLimit() const { return multiLineLimit; }
+  int GetFlags() const { return frameFlags; }
+  bool IsOneLine() const { return (frameFlags & kOneLine) != 0; }
+  bool IsAvoidEdgePunct() const { return (frameFlags & kAvoidEdgePunct) != 0; }
+  bool IsWidowControl() const { return (frameFlags & kWidowControl) != 0; }
+  bool IsDigitAlign() const { return (frameFlags & kDigitAlign) != 0; }
+  bool IsTurnEnglish() const { return (frameFlags & kTurnEnglish) != 0; }
+  bool IsShrinkToFit() const { return (frameFlags & kShrinkToFit) != 0; }
+  // Defaults for new words; the layout stays as it is.
+  void SetLineAlign(int value) { lineAlign = static_cast<std::uint8_t>(value); }
+  void SetSmallAlign(int value) { smallAlign = static_cast<std::uint8_t>(value); }
+  void SetLineOffset(int value) { lineOffset = static_cast<std::uint8_t>(value); }
+  void SetFirstIndent(int value) { firstIndent = static_cast<std::int8_t>(value); }
+  void SetStartIndent(int value) { startIndent = static_cast<std::int8_t>(value); }
+  void SetEndIndent(int value) { endIndent = static_cast<std::int8_t>(value); }
+  int GetLineAlign() const { return lineAlign; }
+  int GetSmallAlign() const { return smallAlign; }
+  int GetLineOffset() const { return lineOffset; }
+  int GetFirstIndent() const { return firstIndent; }
+  int GetStartIndent() const { return startIndent; }
+  int GetEndIndent() const { return endIndent; }
+  /// The line alignment of the word at the index; the frame's default past the end.
+  int GetLineAlignAt(std::int32_t index);
+  /// Directions 0, 1 and 5.
+  bool IsHorizontal() const { return direction < kVertical || direction > kBottomToTop; }
+  /// The range's punctuation in the forms of the frame's direction; the first index changed
+  /// or -1.
+  std::int32_t ConvertPunctuationForDirection(std::int32_t first, std::int32_t last);
+  /// The stream's count without the words the layout generated.
+  std::int32_t CountCharacters();
+
+  // --- words added by the layout -------------------------------------------------------------
+  /// Ordered by decreasing owner index.
+  BaseTextStream& GetAdditional() { return additional; }
+  /// Deletes the additional words whose owners lie at or after the index.
+  void DropAdditionalFrom(std::int32_t index);
+  /// Keeps a word the current layout run made; the frame owns it from here on, also when the
+  /// result is false (error 1, the word deleted).
+  [[nodiscard]] bool AddPending(FrameAdditionalWord* word);
+  std::int32_t GetPendingCount() const { return pending.GetCount(); }
+  /// Moves the pending words into the additional stream, each in its owner's place. False
+  /// (error 1) when one could not be placed; the words not placed are deleted.
+  [[nodiscard]] bool CommitPending();
+
+ protected:
+  // Layout state, kept for the layout.
+  std::int16_t shrinkAmount = 0;
+  std::int32_t layoutStart = 0;
+  std::int32_t layoutEnd = 0;
+
+ private:
+  void SetFlag(std::uint8_t flag, bool on);
+  /// Inserts the word before the first additional word of a smaller owner index.
+  [[nodiscard]] bool InsertAdditional(FrameAdditionalWord* word);
+
+  std::int16_t x1 = kNotSet;
+  std::int16_t y1 = kNotSet;
+  std::int16_t x2 = kNotSet;
+  std::int16_t y2 = kNotSet;
+  std::int16_t charSpacing = 2;
+  std::int16_t lineSpacing = 25;
+  std::int16_t paragraphSpacing = 25;
+  std::int16_t multiLineSpacing = 0;
+  std::uint8_t direction = kLeftToRight;
+  std::uint8_t placement = kPlaceTop;
+  std::uint8_t englishBreak = kBreakSyllables;
+  std::uint8_t frameFlags = kDefaultFlags;
+  std::uint8_t multiLineLimit = kDefaultMultiLineLimit;
+  std::uint8_t lineAlign = 0;
+  std::uint8_t smallAlign = 1;
+  std::uint8_t lineOffset = 0;
+  std::int8_t firstIndent = 0;
+  std::int8_t startIndent = 0;
+  std::int8_t endIndent = 0;
+  BaseTextStream additional;
+  LinkList pending{false};
+};

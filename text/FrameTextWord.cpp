@@ -1,0 +1,109 @@
+// The frame word's fields and its record: the frame fields before the base record.
+#include "text/FrameTextWord.h"
+
+#include "base/Error.h"
+#include "text/FrameTextBytes.h"
+#include "text/TextReadContext.h"
+
+namespace {
+
+void AddToChecksum(std::int32_t& checksum, std::uint32_t value) {
+  checksum = static_cast<std::int32_t>(static_cast<std::uint32_t>(checksum) + value);
+}
+
+/// The part of the record the checksum covers (the small alignment is not summed).
+std::uint16_t FieldSum(int marks, int lineOffset, int lineAlign, int first, int start, int end,
+                       int x, int y) {
+  return static_cast<std::uint16_t>(marks + lineOffset + lineAlign + first + start + end + x + y);
+}
+
+}  // namespace
+
+FrameTextWord::FrameTextWord(int code, std::uint32_t color, int font, int size, int scale,
+                             int style, int direction, std::uint32_t backColor, Object* object,
+                             int lineOffset, int smallAlign)
+    : BaseWord(code, color, font, size, scale, style, direction, backColor, object),
+      lineOffset(static_cast<std::uint8_t>(lineOffset)) {
+  SetSmallAlign(smallAlign);
+}
+
+FrameTextWord::FrameTextWord(int code, const BaseWord& source) : BaseWord(code, source) {
+  if (const auto* frameWord = dynamic_cast<const FrameTextWord*>(&source))
+    CopyFrameFields(*frameWord);
+}
+
+void FrameTextWord::CopyFrameFields(const FrameTextWord& source) {
+  marks = source.marks;
+  lineOffset = source.lineOffset;
+  align = source.align;
+  firstIndent = source.firstIndent;
+  startIndent = source.startIndent;
+  endIndent = source.endIndent;
+}
+
+void FrameTextWord::SetMark(std::uint8_t mark, bool on) {
+  marks = static_cast<std::uint8_t>(on ? marks | mark : marks & ~mark);
+}
+
+void FrameTextWord::SetLineAlign(int value) {
+  align = static_cast<std::uint8_t>((align & 0xF0) | (value & 0x0F));
+}
+
+void FrameTextWord::SetSmallAlign(int value) {
+  align = static_cast<std::uint8_t>((align & 0x0F) | (value & 0x0F) << 4);
+}
+
+void FrameTextWord::SetIndents(int first, int start, int end) {
+  firstIndent = static_cast<std::int8_t>(first);
+  startIndent = static_cast<std::int8_t>(start);
+  endIndent = static_cast<std::int8_t>(end);
+}
+
+bool FrameTextWord::Write(BaseFileIO& stream, std::int32_t& checksum) const {
+  int x = 0, y = 0;
+  GetPosition(x, y);
+  FrameTextBytes record;
+  record.PutByte(marks);
+  record.PutByte(GetLineAlign());
+  record.PutByte(GetSmallAlign());
+  record.PutShort(static_cast<std::uint16_t>(firstIndent));
+  record.PutShort(static_cast<std::uint16_t>(startIndent));
+  record.PutShort(static_cast<std::uint16_t>(endIndent));
+  record.PutByte(lineOffset);
+  record.PutShort(static_cast<std::uint16_t>(x));
+  record.PutShort(static_cast<std::uint16_t>(y));
+  AddToChecksum(checksum,
+                FieldSum(marks, lineOffset, GetLineAlign(), firstIndent, startIndent, endIndent,
+                         static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)));
+  return record.WriteTo(stream) && BaseWord::Write(stream, checksum);
+}
+
+bool FrameTextWord::Read(BaseFileIO& stream, std::int32_t& checksum,
+                         const TextReadContext& context) {
+  const bool hasPosition = context.textVersion >= 263;
+  FrameTextBytes record;
+  if (!record.ReadFrom(stream, hasPosition ? kRecordHead : kOldRecordHead)) {
+    PostError(ERR_READ);
+    return false;
+  }
+  const std::uint8_t readMarks = record.TakeByte();
+  const std::uint8_t lineAlign = record.TakeByte();
+  const std::uint8_t smallAlign = record.TakeByte();
+  const std::int16_t first = record.TakeShort();
+  const std::int16_t start = record.TakeShort();
+  const std::int16_t end = record.TakeShort();
+  const std::uint8_t offset = record.TakeByte();
+  const std::int16_t x = hasPosition ? record.TakeShort() : 0;
+  const std::int16_t y = hasPosition ? record.TakeShort() : 0;
+  AddToChecksum(checksum, FieldSum(readMarks, offset, lineAlign, first, start, end, x, y));
+  if (!BaseWord::Read(stream, checksum, context)) return false;
+  marks = readMarks;
+  lineOffset = offset;
+  // The layout and the cursor index tables by these: a value out of range takes the default.
+  align = static_cast<std::uint8_t>(
+      (lineAlign <= kLastLineAlign ? lineAlign : kRagged) |
+      (smallAlign <= kLastSmallAlign ? smallAlign : kDefaultSmallAlign) << 4);
+  SetIndents(first, start, end);
+  SetPosition(x, y);
+  return true;
+}
