@@ -10,6 +10,7 @@
 #include "text/BaseTextStream.h"
 
 class FrameAdditionalWord;
+class FrameTextWord;
 
 class FrameText : public BaseTextStream {
  public:
@@ -187,4 +188,76 @@ class FrameText : public BaseTextStream {
   std::int8_t endIndent = 0;
   BaseTextStream additional;
   LinkList pending{false};
+
+  // --- paragraphs, laid-out lines and multi-line blocks (FrameTextParagraphs.cpp,
+  // FrameTextBlocks.cpp) ---------------------------------------------------------------------
+  // A multi-line block is a run of words marked kInBlock, its first word also kBlockStart,
+  // closed by one end marker (code 2, kInBlock); an empty block is a lone end marker with
+  // both marks. Blocks do not nest. The line and segment marks come from the layout.
+ public:
+  /// A line end, frame break or page break outside a block.
+  static bool IsParagraphEnd(const BaseWord* word);
+  bool IsParagraphEndAt(std::int32_t index);
+  /// Back while the previous word is not a paragraph end.
+  std::int32_t ParagraphStart(std::int32_t index);
+  /// The first paragraph end at or after the index, else the last index; an index outside
+  /// the words comes back unchanged.
+  std::int32_t ParagraphEnd(std::int32_t index);
+  /// The laid-out line holding the index (clamped to the last word).
+  std::int32_t LineStart(std::int32_t index);
+  std::int32_t LineEnd(std::int32_t index);
+  /// The line segment (a line, or a sub-line of a block) holding the index.
+  std::int32_t ParagraphFlagStart(std::int32_t index);
+  std::int32_t ParagraphFlagEnd(std::int32_t index);
+
+  // Setters of paragraph settings; each invalidates from the first word it changes.
+  void SetSelectionLineOffset(int value);
+  void SetSelectionSmallAlign(int value);
+  /// The selection widened to whole segments.
+  void SetSelectionLineAlign(int value);
+  /// The selection widened to whole laid-out lines; the start of the first line's paragraph
+  /// also takes the first indent.
+  void SetSelectionIndents(int first, int start, int end);
+  /// The segment of a block word, else the words of the laid-out line outside blocks. Past
+  /// the end: the last word, unless it is a paragraph end.
+  void SetLineAlignAt(std::int32_t index, int value);
+  /// Every word of the paragraph; past the end as SetLineAlignAt.
+  void SetParagraphIndents(std::int32_t index, int first, int start, int end);
+
+  /// The selection (its old blocks dissolved first) becomes a block; without a selection an
+  /// empty block is made at the index unless that word is inside a block. Returns the index.
+  std::int32_t MakeBlock(std::int32_t index);
+  /// Leaves a block: past its end marker, or an empty block deleted; with a selection its
+  /// blocks are dissolved. Returns the new index.
+  std::int32_t SkipBlock(std::int32_t index);
+  /// Widens first..last to whole blocks, clears their block and layout marks and deletes
+  /// their end markers; first and last follow the deletions.
+  void DissolveBlocks(std::int32_t& first, std::int32_t& last);
+  /// Makes the words just inserted at first..last well-formed with their neighbours (they
+  /// join a block they were put into, partial blocks are undone) and gives the words of a
+  /// continued paragraph its first indent. Returns the adjusted last index.
+  std::int32_t NormalizeBlocks(std::int32_t first, std::int32_t last);
+
+  /// The new word joins the block it lands in and takes its neighbours' indents and line
+  /// alignment.
+  [[nodiscard]] bool InsertWord(std::int32_t index, BaseWord* word, FontData* fonts) override;
+  /// Refuses generated words and end markers of non-empty blocks (null).
+  [[nodiscard]] BaseWord* RemoveWord(std::int32_t index) override;
+  /// A range that cuts a block is written as a well-formed text: its first word with
+  /// kBlockStart, an extra end marker after a partial last block.
+  [[nodiscard]] bool WriteWords(BaseFileIO& stream, std::int32_t& checksum, std::int32_t first,
+                                std::int32_t last) override;
+  [[nodiscard]] bool ReadWords(BaseFileIO& stream, std::int32_t& checksum,
+                               const TextReadContext& context, std::int32_t index) override;
+  [[nodiscard]] bool InsertSelectionOf(std::int32_t index, BaseTextStream* source, bool exact,
+                                       std::int32_t& last) override;
+
+ private:
+  /// The frame word at the index; null outside the words or for a word of another class.
+  FrameTextWord* FrameWordAt(std::int32_t index);
+  /// An end marker with kInBlock and distributed alignment; null (error 1) when none.
+  FrameTextWord* NewEndMarker();
+  /// The index of the first end marker at or after the index, or -1.
+  std::int32_t FindEndMarker(std::int32_t index);
+  // --- end of paragraphs, laid-out lines and multi-line blocks -------------------------------
 };
