@@ -228,8 +228,15 @@ bool BaseTextStream::DeleteWordDirect(std::int32_t index) {
 std::int32_t BaseTextStream::DeleteRange(std::int32_t first, std::int32_t last) {
   last = std::min(last, count - 1);
   std::int32_t deleted = 0;
-  for (std::int32_t i = first; i <= last; ++i)
-    if (DeleteWord(first)) ++deleted;
+  // A word the stream keeps (a frame's block end marker, say) stays where it is, and the
+  // deletion goes on after it: the rest of the range still goes.
+  std::int32_t at = first;
+  for (std::int32_t i = first; i <= last; ++i) {
+    if (DeleteWord(at))
+      ++deleted;
+    else
+      ++at;
+  }
   return deleted;
 }
 

@@ -61,7 +61,8 @@ class BaseTextStream : public Object {
   bool DeleteWord(std::int32_t index);
   /// The same through this class's own removal.
   bool DeleteWordDirect(std::int32_t index);
-  /// Deletes first..last (last clamped); the number deleted.
+  /// Deletes first..last (last clamped), passing over words the stream refuses to give up;
+  /// the number deleted.
   std::int32_t DeleteRange(std::int32_t first, std::int32_t last);
   void SetNotPrinted(bool notPrinted);
   bool IsNotPrinted() const { return (flags & kNotPrinted) != 0; }

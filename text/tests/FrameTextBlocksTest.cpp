@@ -201,6 +201,16 @@ TEST(FrameTextBlocksTest, BlockOperations) {
   }
 }
 
+TEST(FrameTextBlocksTest, DeletingARangeThatEndsABlockKeepsOnlyItsEndMarker) {
+  // The end marker of a block that keeps a word stays; every other word of the range goes.
+  FrameText text;
+  Fill(text, "a{BC}de");
+  Select(text, 2, 5);
+  EXPECT_EQ(text.DeleteSelection(), 3);
+  EXPECT_EQ(Describe(text), "a{B}");
+  EXPECT_EQ(BlockFault(text), "");
+}
+
 TEST(FrameTextBlocksTest, MadeBlockAndItsMarker) {
   FrameText text;
   Fill(text, "abcd");
