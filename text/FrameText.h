@@ -260,4 +260,43 @@ class FrameText : public BaseTextStream {
   /// The index of the first end marker at or after the index, or -1.
   std::int32_t FindEndMarker(std::int32_t index);
   // --- end of paragraphs, laid-out lines and multi-line blocks -------------------------------
+
+  // --- tagged and plain text files (FrameTextTagged.cpp) -------------------------------------
+  // The tagged form keeps paragraph indents as leading spaces (two per character), paragraph
+  // ends as blank lines, and blocks, breaks and line offsets as three-byte "~" marks; with
+  // indents, output lines wrap after the character that takes them past 70 bytes.
+ public:
+  static constexpr int kWrapColumn = 70;
+  /// Writes the whole text; without markup no "~" mark, without indentWrap no indents and no
+  /// wrapping. False when a write fails.
+  [[nodiscard]] bool WriteTaggedText(BaseFileIO& file, bool markup, bool indentWrap);
+  /// The same with the current line offset 0 during the write.
+  [[nodiscard]] bool WriteTaggedTextNoOffset(BaseFileIO& file, bool markup, bool indentWrap);
+  [[nodiscard]] bool WriteBareText(BaseFileIO& file);
+  [[nodiscard]] bool WriteBareTextNoOffset(BaseFileIO& file);
+  /// Appends the tagged text read from the stream. `stops` is a zero-terminated list of codes
+  /// (or null): one that begins a line without leading spaces is left unread and ends the
+  /// reading. False when the stream ends inside a character or a mark, or a word could not be
+  /// made or inserted (the words read so far stay).
+  [[nodiscard]] bool ParseTaggedText(BaseFileIO& stream, const std::uint16_t* stops);
+  [[nodiscard]] virtual bool ReadTaggedText(BaseFileIO& stream, const std::uint16_t* stops);
+  /// Appends any Big5 or ASCII text; a stop code is checked right after a line end only. A
+  /// final line end is dropped.
+  [[nodiscard]] bool ParsePlainText(BaseFileIO& stream, const std::uint16_t* stops);
+  [[nodiscard]] virtual bool ReadPlainText(BaseFileIO& stream, const std::uint16_t* stops);
+  /// "TR", "TL" and "TM" set the current line offset to 1, 2 and 0.
+  virtual bool ParseMarkup(const char* letters);
+  /// The mark that makes the word's line offset current (3 bytes), 0 when it already is, -1
+  /// when the write fails.
+  virtual int WriteMarkup(BaseFileIO& file, const BaseWord& word);
+  /// Replaces the file with the tagged text; a failed save leaves the old file as it was.
+  [[nodiscard]] bool SaveTaggedText(const char* path, bool indentWrap);
+  [[nodiscard]] bool SaveBareText(const char* path);
+  /// The text becomes the tagged text of the file.
+  [[nodiscard]] bool LoadTaggedText(const char* path);
+
+ private:
+  class TaggedReader;
+  class TaggedWriter;
+  // --- end of tagged and plain text files ----------------------------------------------------
 };
