@@ -15,7 +15,7 @@ ZV_PACKAGES=(
   # fonts the documents' face names map to
   fonts-arphic-uming fonts-arphic-ukai fonts-liberation2
   # tools the tests compare against
-  poppler-utils zbar-tools libxml2-utils expat
+  poppler-utils zbar-tools libxml2-utils expat python3
   # English words the hyphenator is checked on
   wamerican
   # Unicode properties and normalisation the character tables are checked against
