@@ -11,31 +11,17 @@
 #include "base/Memory.h"
 #include "render/ImageData.h"
 #include "render/ZVRecord.h"
+#include "render/tests/ZVRecordBytes.h"
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using zvtest::Bytes;
+using zvtest::Header;
+using zvtest::Words;
+using zvtest::operator+;
 
-// Little-endian int16 words, as the file holds them.
-Bytes Words(std::initializer_list<int> words) {
-  Bytes bytes;
-  for (int w : words) {
-    bytes.push_back(static_cast<std::uint8_t>(w & 0xFF));
-    bytes.push_back(static_cast<std::uint8_t>(w >> 8 & 0xFF));
-  }
-  return bytes;
-}
-
-Bytes operator+(Bytes a, const Bytes& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
-// Empty font tables (the tests start without fonts): the header is 'Z' 'V', 353, the box,
-// 4 reserved bytes and two zero counts.
-Bytes Header(int width, int height, int x, int y) {
-  return Bytes{'Z', 'V'} + Words({353, width, height, x, y, 0, 0, 0, 0});
-}
+// The tests start without fonts: the header holds two empty tables.
+Bytes Header(int width, int height, int x, int y) { return Header(353, width, height, x, y); }
 
 Bytes Contents(Memory& memory) {
   EXPECT_TRUE(memory.Open("r"));
