@@ -1,0 +1,288 @@
+// Chains of pieces: the record in both flag forms, the append and insert rules, closing,
+// splitting and joining, and the drawing of a chain with one set of attributes.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "base/Error.h"
+#include "base/Memory.h"
+#include "content/tests/PieceTestSupport.h"
+#include "platform/draw/RecordingDevice.h"
+#include "render/GDI.h"
+#include "testsupport/Big5Print.h"
+#include "testsupport/render/ImageTestUtil.h"
+
+namespace {
+
+std::string Point(int x, int y) { return Le16(x) + Le16(y); }
+
+// Width 5, style 0x83, colour 0xFF.
+const std::string kLineData = Le16(5) + Bytes({0x83}) + Le32(0xFF);
+constexpr std::int32_t kLineDataSum = 5 + 0x83 + 0xFF;
+const std::string kCircle = Le16(6) + Le16(2) + Point(400, 400) + Point(90, 90) + kLineData;
+constexpr std::int32_t kCircleSum = 2 + 800 + 180 + kLineDataSum;
+const std::string kLine = Le16(0) + Le16(2) + Point(0, 0) + Point(10, 0) + kLineData;
+constexpr std::int32_t kLineSum = 2 + 10 + kLineDataSum;
+
+GraphLine* Line(int x1, int y1, int x2, int y2, int style = 0) {
+  return new GraphLine(x1, y1, x2, y2, nullptr, 1, style, 0);
+}
+
+// A chain of lines through the points, open.
+void Polyline(ConnectGraph& chain, std::initializer_list<std::pair<int, int>> points) {
+  const std::pair<int, int>* previous = nullptr;
+  for (const auto& p : points) {
+    if (previous != nullptr) {
+      ASSERT_TRUE(
+          chain.AppendPiece(Line(previous->first, previous->second, p.first, p.second), nullptr));
+    }
+    previous = &p;
+  }
+}
+
+std::string Describe(ConnectGraph& chain) {
+  std::ostringstream out;
+  out << (chain.IsClosed() ? "closed" : "open");
+  for (Object* o = chain.GetPieces().First(); o != nullptr; o = chain.GetPieces().Next(o)) {
+    auto* piece = static_cast<BaseGraph*>(o);
+    int sx = 0, sy = 0, ex = 0, ey = 0;
+    piece->GetStart(sx, sy);
+    piece->GetEnd(ex, ey);
+    out << " (" << sx << ',' << sy << ")-(" << ex << ',' << ey << ')';
+    EXPECT_EQ(piece->GetOwner(), &chain);
+  }
+  return out.str();
+}
+
+std::string Written(const ConnectGraph& chain, std::int32_t& sum) {
+  Memory out;
+  EXPECT_TRUE(out.Open("c"));
+  EXPECT_TRUE(chain.Write(out, sum));
+  return MemoryBytes(out);
+}
+
+struct RecordCase {
+  const char* what;
+  int version;
+  std::string bytes;
+  std::int32_t readSum;
+  std::string rewritten;  // at the current version
+  std::int32_t writeSum;
+};
+
+TEST(ConnectGraphRecord, ReadsBothFlagFormsAndWritesTheByteForm) {
+  const RecordCase cases[] = {
+      {"closed, current", 260, Bytes({1}) + Le32(1) + kCircle, 1 + 1 + kCircleSum,
+       Bytes({1}) + Le32(1) + kCircle, 1 + 1 + kCircleSum},
+      {"closed, int16 flag", 257, Le16(1) + Le32(1) + kCircle, -1 + 1 + kCircleSum,
+       Bytes({1}) + Le32(1) + kCircle, 1 + 1 + kCircleSum},
+      {"open, int16 flag", 257, Le16(0) + Le32(2) + kLine + kLine, 2 + 2 * kLineSum,
+       Bytes({0}) + Le32(2) + kLine + kLine, 2 + 2 * kLineSum},
+      {"open, current", 258, Bytes({0}) + Le32(2) + kLine + kLine, 2 + 2 * kLineSum,
+       Bytes({0}) + Le32(2) + kLine + kLine, 2 + 2 * kLineSum},
+  };
+  for (const RecordCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearError();
+    Memory in;
+    LoadMemory(in, c.bytes);
+    ConnectGraph chain;
+    std::int32_t sum = 0;
+    ASSERT_TRUE(chain.Read(in, sum, c.version));
+    EXPECT_FALSE(HasError());
+    EXPECT_EQ(sum, c.readSum);
+    EXPECT_EQ(in.Tell(), in.GetSize());
+    std::int32_t writeSum = 0;
+    EXPECT_EQ(Written(chain, writeSum), c.rewritten);
+    EXPECT_EQ(writeSum, c.writeSum);
+    if (chain.GetPieces().GetCount() == 2) {
+      EXPECT_EQ(chain.GetTotalLength(), 20);
+    }
+  }
+}
+
+TEST(ConnectGraphRecord, RefusesBadCountsAndTypes) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    int piecesLeft;
+  } cases[] = {
+      {"count 0", Bytes({0}) + Le32(0) + kLine, 0},
+      {"negative count", Bytes({0}) + Le32(-1) + kLine, 0},
+      {"count beyond the bytes left", Bytes({0}) + Le32(1000000) + kLine, 0},
+      {"unknown type after a good piece", Bytes({0}) + Le32(2) + kLine + Le16(8) + kLine, 1},
+      {"circle with a count of 3",
+       Bytes({1}) + Le32(1) + Le16(6) + Le16(3) + Point(1, 1) + Point(2, 2) + Point(3, 3) +
+           kLineData,
+       1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearError();
+    Memory in;
+    LoadMemory(in, c.bytes);
+    ConnectGraph chain;
+    ASSERT_TRUE(chain.AppendPiece(Line(0, 0, 1, 1), nullptr));  // cleared by the read
+    std::int32_t sum = 0;
+    EXPECT_FALSE(chain.Read(in, sum, 260));
+    EXPECT_EQ(Big5(GetErrorText()), Big5("圖形資料不正確"));
+    EXPECT_EQ(chain.GetPieces().GetCount(), c.piecesLeft);
+  }
+}
+
+TEST(ConnectGraph, NewPieceMakesEachTypeAndRefusesOthers) {
+  for (int type = 0; type < BaseGraph::kTypeCount; ++type) {
+    std::unique_ptr<BaseGraph> piece(ConnectGraph::NewPiece(type));
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(piece->GetType(), type);
+  }
+  for (int type : {-1, 8, 0x7fff}) {
+    ClearError();
+    EXPECT_EQ(ConnectGraph::NewPiece(type), nullptr);
+    EXPECT_EQ(Big5(GetErrorText()), Big5("圖形資料不正確"));
+  }
+}
+
+TEST(ConnectGraph, AppendAndInsertRules) {
+  const struct {
+    const char* what;
+    bool startClosed;      // the chain holds a closed square of lines
+    bool startWithCircle;  // the chain holds a circle
+    bool appendCircle;
+    bool useInsert;
+    bool accepted;
+    bool closedAfter;
+  } cases[] = {
+      {"line to empty", false, false, false, false, true, false},
+      {"circle to empty closes", false, false, true, false, true, true},
+      {"line after a circle", false, true, false, false, false, true},
+      {"circle after a circle", false, true, true, false, false, true},
+      {"line to a closed chain", true, false, false, false, false, true},
+      {"insert ignores the closed flag", true, false, false, true, true, true},
+      {"insert of a circle closes", false, false, true, true, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearError();
+    ConnectGraph chain;
+    if (c.startClosed) {
+      Polyline(chain, {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}});
+      ASSERT_TRUE(chain.Close(nullptr));
+    }
+    if (c.startWithCircle) {
+      ASSERT_TRUE(chain.AppendPiece(new GraphCircle(5, 5, 5, nullptr, 1, 0, 0), nullptr));
+    }
+    const int before = chain.GetPieces().GetCount();
+    BaseGraph* piece = c.appendCircle
+                           ? static_cast<BaseGraph*>(new GraphCircle(0, 0, 3, nullptr, 1, 0, 0))
+                           : Line(0, 0, 7, 0);
+    const bool accepted = c.useInsert ? chain.InsertPiece(nullptr, piece, nullptr)
+                                      : chain.AppendPiece(piece, nullptr);
+    EXPECT_EQ(accepted, c.accepted);
+    EXPECT_FALSE(HasError());
+    EXPECT_EQ(chain.IsClosed(), c.closedAfter);
+    EXPECT_EQ(chain.GetPieces().GetCount(), before + (accepted ? 1 : 0));
+    if (accepted) {
+      EXPECT_EQ(piece->GetOwner(), &chain);
+    } else {
+      delete piece;
+    }
+  }
+}
+
+TEST(ConnectGraph, CloseAddsALineOnlyWhenTheEndsDiffer) {
+  ConnectGraph open;
+  Polyline(open, {{0, 0}, {10, 0}, {10, 10}});
+  ASSERT_TRUE(open.Close(nullptr));
+  EXPECT_EQ(Describe(open), "closed (0,0)-(10,0) (10,0)-(10,10) (10,10)-(0,0)");
+  EXPECT_EQ(open.GetTotalLength(), 34);  // 10 + 10 + 14
+  auto* added = static_cast<BaseGraph*>(open.GetPieces().Last());
+  EXPECT_EQ(added->GetWidth(), 1);
+
+  ConnectGraph met;
+  Polyline(met, {{0, 0}, {10, 0}, {0, 0}});
+  ASSERT_TRUE(met.Close(nullptr));
+  EXPECT_EQ(Describe(met), "closed (0,0)-(10,0) (10,0)-(0,0)");
+  ASSERT_TRUE(met.Close(nullptr));
+  EXPECT_EQ(met.GetPieces().GetCount(), 2);
+}
+
+TEST(ConnectGraph, SplitTurnsAClosedChainAndRemovesEndsOfAnOpenOne) {
+  ConnectGraph square;
+  Polyline(square, {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}});
+  ASSERT_TRUE(square.Close(nullptr));
+  ASSERT_TRUE(square.Split(static_cast<BaseGraph*>(square.GetPieces().At(1)), nullptr));
+  EXPECT_EQ(Describe(square), "open (10,10)-(0,10) (0,10)-(0,0) (0,0)-(10,0)");
+  EXPECT_EQ(square.GetTotalLength(), 30);
+
+  ASSERT_TRUE(square.Split(static_cast<BaseGraph*>(square.GetPieces().First()), nullptr));
+  EXPECT_EQ(Describe(square), "open (0,10)-(0,0) (0,0)-(10,0)");
+  ASSERT_TRUE(square.Split(static_cast<BaseGraph*>(square.GetPieces().Last()), nullptr));
+  EXPECT_EQ(Describe(square), "open (0,10)-(0,0)");
+  ASSERT_TRUE(square.Split(static_cast<BaseGraph*>(square.GetPieces().First()), nullptr));
+  EXPECT_TRUE(square.IsEmpty());
+  EXPECT_EQ(square.GetTotalLength(), 0);
+
+  GraphLine stranger(0, 0, 1, 1, nullptr, 1, 0, 0);
+  EXPECT_FALSE(square.Split(&stranger, nullptr));
+}
+
+TEST(ConnectGraph, JoinMovesTheOtherChainOntoThisEnd) {
+  ConnectGraph chain, other, empty;
+  Polyline(chain, {{0, 0}, {10, 0}});
+  Polyline(other, {{100, 100}, {100, 110}, {90, 110}});
+  chain.Join(other, nullptr);
+  EXPECT_EQ(Describe(chain), "open (0,0)-(10,0) (10,0)-(10,10) (10,10)-(0,10)");
+  EXPECT_EQ(chain.GetTotalLength(), 30);
+  EXPECT_TRUE(other.IsEmpty());
+  EXPECT_EQ(other.GetTotalLength(), 0);
+  chain.Join(empty, nullptr);
+  EXPECT_EQ(chain.GetPieces().GetCount(), 3);
+}
+
+/// Logs each line call's style and the dash phase it was handed, then moves the phase on.
+class DashLoggingGDI : public GDI {
+ public:
+  explicit DashLoggingGDI(platform::DrawDevice* device)
+      : GDI(device, 0, 0, 1, 1, 0, 0, 5000, 5000) {}
+  void DrawLine(int, int, int, int, int width, int style, Colour colour, int* dashIndex,
+                int* dashRest) override {
+    std::ostringstream out;
+    out << '[' << width << ' ' << std::hex << style << ' ' << colour << std::dec << " phase "
+        << *dashIndex << ',' << *dashRest << ']';
+    log += out.str();
+    ++*dashIndex;
+    *dashRest += 10;
+  }
+  std::string log;
+};
+
+TEST(ConnectGraphDraw, FirstPieceAttributesArrowsAtTheChainEndsAndOneDashPhase) {
+  platform::RecordingDevice device;
+  const struct {
+    const char* what;
+    int lines;
+    const char* log;
+  } cases[] = {
+      {"one line keeps both arrows", 1, "[3 c2 abc phase 0,0]"},
+      {"two lines", 2, "[3 82 abc phase 0,0][3 42 abc phase 1,10]"},
+      {"three lines", 3, "[3 82 abc phase 0,0][3 2 abc phase 1,10][3 42 abc phase 2,20]"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ConnectGraph chain;
+    for (int i = 0; i < c.lines; ++i) {
+      // Later pieces carry attributes of their own that the drawing ignores.
+      auto* line = i == 0 ? new GraphLine(0, 0, 10, 0, nullptr, 3, 0xc2, 0xabc)
+                          : new GraphLine(10 * i, 0, 10 * i + 10, 0, nullptr, 9, 0xc5, 0x777);
+      ASSERT_TRUE(chain.AppendPiece(line, nullptr));
+    }
+    DashLoggingGDI gdi(&device);
+    chain.Draw(gdi, 0, 0);
+    EXPECT_EQ(gdi.log, c.log);
+  }
+}
+
+}  // namespace
