@@ -1,9 +1,12 @@
 #include "content/ConnectGraph.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <new>
 
 #include "base/BaseFileIO.h"
 #include "base/Error.h"
+#include "base/Geometry.h"
 #include "content/BaseGraph.h"
 #include "content/GraphBezierCurve.h"
 #include "content/GraphCircle.h"
@@ -248,5 +251,292 @@ bool ConnectGraph::Read(BaseFileIO& file, std::int32_t& sum, int version) {
   }
   closed = flag;
   UpdateLength(nullptr);
+  return true;
+}
+
+bool ConnectGraph::Replace(BaseGraph* old, BaseGraph* made, FontData* font) {
+  if (made == nullptr || !InsertPiece(old, made, font)) {
+    delete made;
+    PostError(ERR_NO_MEMORY);
+    return false;
+  }
+  pieces.Remove(old);
+  delete old;
+  UpdateLength(font);
+  return true;
+}
+
+bool ConnectGraph::ToLine(BaseGraph* piece) {
+  int sx = 0, sy = 0, ex = 0, ey = 0;
+  piece->GetStart(sx, sy);
+  piece->GetEnd(ex, ey);
+  return Replace(piece,
+                 new (std::nothrow) GraphLine(sx, sy, ex, ey, this, piece->GetWidth(),
+                                              piece->GetStyle(), piece->GetColor()),
+                 nullptr);
+}
+
+bool ConnectGraph::ToZavonCurve(BaseGraph* piece, int x, int y) {
+  int sx = 0, sy = 0, ex = 0, ey = 0;
+  piece->GetStart(sx, sy);
+  piece->GetEnd(ex, ey);
+  return Replace(piece,
+                 new (std::nothrow) GraphZavonCurve(sx, sy, ex, ey, x, y, this, piece->GetWidth(),
+                                                    piece->GetStyle(), piece->GetColor()),
+                 nullptr);
+}
+
+bool ConnectGraph::ToBezier(BaseGraph* piece, int x1, int y1, int x2, int y2) {
+  int sx = 0, sy = 0, ex = 0, ey = 0;
+  piece->GetStart(sx, sy);
+  piece->GetEnd(ex, ey);
+  return Replace(piece,
+                 new (std::nothrow)
+                     GraphBezierCurve(sx, sy, ex, ey, x1, y1, x2, y2, this, piece->GetWidth(),
+                                      piece->GetStyle(), piece->GetColor()),
+                 nullptr);
+}
+
+bool ConnectGraph::ToP3Circle(BaseGraph* piece, int x, int y) {
+  int sx = 0, sy = 0, ex = 0, ey = 0;
+  piece->GetStart(sx, sy);
+  piece->GetEnd(ex, ey);
+  return Replace(piece,
+                 new (std::nothrow)
+                     GraphP3CircleCurve(sx, sy, ex, ey, x, y, this, piece->GetWidth(),
+                                        piece->GetStyle(), piece->GetColor()),
+                 nullptr);
+}
+
+bool ConnectGraph::SplitLine(BaseGraph* piece, int x, int y, FontData* font) {
+  int ex = 0, ey = 0;
+  piece->GetEnd(ex, ey);
+  auto* line = new (std::nothrow)
+      GraphLine(x, y, ex, ey, this, piece->GetWidth(), piece->GetStyle(), piece->GetColor());
+  if (line == nullptr || !InsertPiece(piece, line, font)) {
+    delete line;
+    PostError(ERR_NO_MEMORY);
+    return false;
+  }
+  piece->SetPoint(1, x, y);
+  UpdateLength(font);
+  return true;
+}
+
+void ConnectGraph::Neighbours(BaseGraph* piece, BaseGraph*& before, BaseGraph*& after) {
+  before = static_cast<BaseGraph*>(pieces.Previous(piece));
+  after = static_cast<BaseGraph*>(pieces.Next(piece));
+  if (IsClosed()) {
+    if (before == nullptr) before = LastPiece();
+    if (after == nullptr) after = FirstPiece();
+  }
+  if (before == piece) before = nullptr;
+  if (after == piece) after = nullptr;
+}
+
+bool ConnectGraph::MovePiece(BaseGraph* piece, int dx, int dy, FontData* font) {
+  BaseGraph* before = nullptr;
+  BaseGraph* after = nullptr;
+  Neighbours(piece, before, after);
+  if ((before != nullptr && !before->HasFreeEnds()) || (after != nullptr && !after->HasFreeEnds()))
+    return false;
+  piece->Move(dx, dy);
+  int x = 0, y = 0;
+  if (before != nullptr) {
+    before->GetEnd(x, y);
+    before->SetEnd(x + dx, y + dy);
+  }
+  if (after != nullptr) {
+    after->GetStart(x, y);
+    after->SetStart(x + dx, y + dy);
+  }
+  UpdateLength(font);
+  return true;
+}
+
+bool ConnectGraph::ApplyHandle(BaseGraph* piece, int handle, int x, int y, FontData* font) {
+  BaseGraph* before = nullptr;
+  BaseGraph* after = nullptr;
+  Neighbours(piece, before, after);
+  int ox = 0, oy = 0, sx0 = 0, sy0 = 0, ex0 = 0, ey0 = 0;
+  piece->GetPoint(handle, ox, oy);
+  piece->GetStart(sx0, sy0);
+  piece->GetEnd(ex0, ey0);
+  piece->SetPoint(handle, x, y);
+  int sx = 0, sy = 0, ex = 0, ey = 0;
+  piece->GetStart(sx, sy);
+  piece->GetEnd(ex, ey);
+  const bool startMoved = sx != sx0 || sy != sy0;
+  const bool endMoved = ex != ex0 || ey != ey0;
+  if ((startMoved && before != nullptr && !before->HasFreeEnds()) ||
+      (endMoved && after != nullptr && !after->HasFreeEnds())) {
+    piece->SetPoint(handle, ox, oy);
+    return false;
+  }
+  if (startMoved && before != nullptr) before->SetEnd(sx, sy);
+  if (endMoved && after != nullptr) after->SetStart(ex, ey);
+  UpdateLength(font);
+  return true;
+}
+
+namespace {
+
+// The new value of an arc's start (handle 2) or end (handle 3) angle dragged to (x, y), kept
+// on the same side of the other angle as the arc runs.
+int DraggedAngle(const BaseGraph& piece, int handle, int x, int y, int heldAngle) {
+  int cx = 0, cy = 0, rx = 0, ry = 0, a0 = 0, a1 = 0, unused = 0;
+  piece.GetPoint(0, cx, cy);
+  piece.GetPoint(1, rx, ry);
+  piece.GetPoint(2, a0, unused);
+  piece.GetPoint(3, a1, unused);
+  if (heldAngle != ConnectGraph::kNoHeldAngle) (handle == 2 ? a0 : a1) = heldAngle;
+  int angle = 0;
+  if (rx != 0 && ry != 0)
+    angle = VectorAngle(static_cast<float>(x - cx) * static_cast<float>(ry),
+                        static_cast<float>(y - cy) * static_cast<float>(rx));
+  if (handle == 2) {
+    if (a0 < a1 && angle > a1) angle -= 360;
+    if (a0 > a1 && angle < a1) angle += 360;
+  } else {
+    if (a0 < a1 && angle < a0) angle += 360;
+    if (a0 > a1 && angle > a0) angle -= 360;
+  }
+  return angle;
+}
+
+}  // namespace
+
+bool ConnectGraph::ReshapePiece(BaseGraph* piece, int handle, int x, int y, FontData* font,
+                                int heldAngle) {
+  const int type = piece->GetType();
+  if (type >= BaseGraph::kTypeCount) return false;
+  int cx = 0, cy = 0;
+  piece->GetPoint(0, cx, cy);
+  const bool circle = type == BaseGraph::kCircleCurve || type == BaseGraph::kCircle;
+  const bool arc = circle || type == BaseGraph::kEllipseCurve;
+  if (handle != 0) {
+    if (circle && handle == 1) {
+      const int radius =
+          static_cast<int>(VectorLength(static_cast<float>(x - cx), static_cast<float>(y - cy)));
+      x = y = radius;
+    } else if ((arc || type == BaseGraph::kEllipse) && handle == 1) {
+      x = std::abs(x - cx);
+      y = std::abs(y - cy);
+    } else if (arc && (handle == 2 || handle == 3)) {
+      x = y = DraggedAngle(*piece, handle, x, y, heldAngle);
+    } else if ((arc && handle == 4) || (type == BaseGraph::kEllipse && handle == 2)) {
+      x = y = VectorAngle(static_cast<float>(x - cx), static_cast<float>(y - cy));
+    }
+  }
+  return ApplyHandle(piece, handle, x, y, font);
+}
+
+void ConnectGraph::SetLineAttributes(int width, int style, std::int32_t colour) {
+  for (const ListNode* node = pieces.GetHead(); node != nullptr; node = node->next) {
+    PieceOf(node)->SetWidth(width);
+    PieceOf(node)->SetStyle(style);
+    PieceOf(node)->SetColor(colour);
+  }
+}
+
+void ConnectGraph::SetLineWidth(int width) {
+  for (const ListNode* node = pieces.GetHead(); node != nullptr; node = node->next)
+    PieceOf(node)->SetWidth(width);
+}
+
+void ConnectGraph::SetLineStyle(int style) {
+  for (const ListNode* node = pieces.GetHead(); node != nullptr; node = node->next)
+    PieceOf(node)->SetStyle(style);
+}
+
+void ConnectGraph::SetLineColor(std::int32_t colour) {
+  for (const ListNode* node = pieces.GetHead(); node != nullptr; node = node->next)
+    PieceOf(node)->SetColor(colour);
+}
+
+BaseGraph* ConnectGraph::FindNearestPiece(int x, int y, int& distance) const {
+  BaseGraph* best = nullptr;
+  distance = BaseGraph::kFarAway;
+  for (const ListNode* node = pieces.GetHead(); node != nullptr; node = node->next) {
+    const int d = PieceOf(node)->Distance(x, y);
+    if (d < distance) {
+      distance = d;
+      best = PieceOf(node);
+    }
+  }
+  return best;
+}
+
+BaseGraph* ConnectGraph::FindNearestEnd(int x, int y, int& handle, int& distance) const {
+  BaseGraph* best = nullptr;
+  bool bestIsPoint = false;
+  distance = BaseGraph::kFarAway;
+  for (const ListNode* node = pieces.GetHead(); node != nullptr; node = node->next) {
+    int d = 0, h = 0;
+    bool isPoint = false;
+    PieceOf(node)->NearestEnd(x, y, d, h, isPoint);
+    if (d < distance || (d == distance && best != nullptr && bestIsPoint && !isPoint)) {
+      distance = d;
+      handle = h;
+      bestIsPoint = isPoint;
+      best = PieceOf(node);
+    }
+  }
+  return best;
+}
+
+void ConnectGraph::GetBounds(int& left, int& top, int& right, int& bottom) const {
+  left = top = BaseGraph::kFarAway;
+  right = bottom = -BaseGraph::kFarAway;
+  for (const ListNode* node = pieces.GetHead(); node != nullptr; node = node->next) {
+    int l = 0, t = 0, r = 0, b = 0;
+    PieceOf(node)->GetBounds(l, t, r, b);
+    left = std::min(left, l);
+    top = std::min(top, t);
+    right = std::max(right, r);
+    bottom = std::max(bottom, b);
+  }
+}
+
+bool ConnectGraph::IsInside(int left, int top, int right, int bottom) const {
+  int l = 0, t = 0, r = 0, b = 0;
+  GetBounds(l, t, r, b);
+  return l >= left && t >= top && r <= right && b <= bottom;
+}
+
+void ConnectGraph::PointAt(int distance, int& x, int& y, float* dirX, float* dirY) const {
+  const ListNode* node = pieces.GetHead();
+  if (node == nullptr) {
+    x = y = 0;
+    if (dirX != nullptr) *dirX = 1;
+    if (dirY != nullptr) *dirY = 0;
+    return;
+  }
+  if (distance >= totalLength) {
+    LastPiece()->PointAt(distance, x, y, dirX, dirY);
+    return;
+  }
+  while (node->next != nullptr && distance >= PieceOf(node)->GetLength()) {
+    distance -= PieceOf(node)->GetLength();
+    node = node->next;
+  }
+  PieceOf(node)->PointAt(distance, x, y, dirX, dirY);
+}
+
+bool ConnectGraph::CopyFrom(const ConnectGraph& other, FontData* font) {
+  Clear();
+  for (const ListNode* node = other.pieces.GetHead(); node != nullptr; node = node->next) {
+    BaseGraph* piece = NewPiece(PieceOf(node)->GetType());
+    if (piece == nullptr || !pieces.Append(piece)) {
+      delete piece;
+      PostError(ERR_NO_MEMORY);
+      UpdateLength(font);
+      return false;
+    }
+    piece->SetOwner(this);
+    piece->CopyShape(*PieceOf(node));
+  }
+  closed = other.closed;
+  UpdateLength(font);
   return true;
 }

@@ -60,6 +60,44 @@ class ConnectGraph : public Object {
   void Join(ConnectGraph& other, FontData* font);
   void MovePieces(int dx, int dy);
 
+  /// Conversions of one piece into another type between the same ends, keeping the line
+  /// attributes; on a failure error 1 is posted and the chain is unchanged.
+  bool ToLine(BaseGraph* piece);
+  bool ToZavonCurve(BaseGraph* piece, int x, int y);
+  bool ToBezier(BaseGraph* piece, int x1, int y1, int x2, int y2);
+  bool ToP3Circle(BaseGraph* piece, int x, int y);
+  /// Cuts a straight line at (x, y) into two.
+  bool SplitLine(BaseGraph* piece, int x, int y, FontData* font);
+  /// Moves one piece and the joined ends of its neighbours; refused when a neighbour's ends
+  /// are not free.
+  bool MovePiece(BaseGraph* piece, int dx, int dy, FontData* font);
+  /// Sets one handle and keeps the neighbours joined; refused (the handle set back) when a
+  /// moved joint belongs to a neighbour whose ends are not free.
+  bool ApplyHandle(BaseGraph* piece, int handle, int x, int y, FontData* font);
+  /// Turns a dragged position into the handle's value by the piece's type, then ApplyHandle.
+  /// A held angle other than kNoHeldAngle stands for the dragged angle's value at the start.
+  bool ReshapePiece(BaseGraph* piece, int handle, int x, int y, FontData* font, int heldAngle);
+  static constexpr int kNoHeldAngle = 0x7fff;
+
+  void SetLineAttributes(int width, int style, std::int32_t colour);
+  void SetLineWidth(int width);
+  void SetLineStyle(int style);
+  void SetLineColor(std::int32_t colour);
+
+  /// The first piece nearest to the point and its distance; null when none is nearer than
+  /// BaseGraph::kFarAway.
+  BaseGraph* FindNearestPiece(int x, int y, int& distance) const;
+  /// The piece with the nearest handle; on a tie a handle that is no point wins.
+  BaseGraph* FindNearestEnd(int x, int y, int& handle, int& distance) const;
+  /// The union of the pieces' bounds; an empty chain gives inverted extremes.
+  void GetBounds(int& left, int& top, int& right, int& bottom) const;
+  bool IsInside(int left, int top, int right, int bottom) const;
+  /// The point `distance` along the chain and a direction there; past the end the last
+  /// piece's end.
+  void PointAt(int distance, int& x, int& y, float* dirX, float* dirY) const;
+  /// Replaces the pieces by copies of the other chain's; the copies made stay on a failure.
+  bool CopyFrom(const ConnectGraph& other, FontData* font);
+
   /// The whole chain with the first piece's attributes; arrow heads only at the chain's ends
   /// and one dash phase running on across the joints.
   void Draw(GDI& gdi, int dx, int dy) const;
@@ -74,6 +112,11 @@ class ConnectGraph : public Object {
   static constexpr int kLastWideFlagVersion = 257;
 
  private:
+  /// The pieces joined to the piece's start and end; a closed chain wraps round.
+  void Neighbours(BaseGraph* piece, BaseGraph*& before, BaseGraph*& after);
+  /// Puts the made piece in the old one's place; error 1 and no change when it cannot.
+  bool Replace(BaseGraph* old, BaseGraph* made, FontData* font);
+
   std::uint8_t closed = 0;
   std::int16_t totalLength = 0;
   DoubleLinkList pieces;

@@ -5,6 +5,8 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "base/Error.h"
 #include "base/Memory.h"
@@ -283,6 +285,99 @@ TEST(ConnectGraphDraw, FirstPieceAttributesArrowsAtTheChainEndsAndOneDashPhase) 
     chain.Draw(gdi, 0, 0);
     EXPECT_EQ(gdi.log, c.log);
   }
+}
+
+BaseGraph* PieceAt(ConnectGraph& chain, int index) {
+  return static_cast<BaseGraph*>(chain.GetPieces().At(index));
+}
+
+TEST(ConnectGraphEdit, MovingAPieceDragsFreeNeighboursAndIsRefusedNextToAnArc) {
+  ConnectGraph lines;
+  Polyline(lines, {{0, 0}, {10, 0}, {20, 0}, {30, 0}});
+  ASSERT_TRUE(lines.MovePiece(PieceAt(lines, 1), 0, 5, nullptr));
+  EXPECT_EQ(Describe(lines), "open (0,0)-(10,5) (10,5)-(20,5) (20,5)-(30,0)");
+
+  ConnectGraph withArc;
+  Polyline(withArc, {{0, 0}, {10, 0}});
+  ASSERT_TRUE(
+      withArc.AppendPiece(new GraphCircleCurve(20, 0, 10, 180, 360, nullptr, 1, 0, 0), nullptr));
+  const std::string before = Describe(withArc);
+  EXPECT_FALSE(withArc.MovePiece(PieceAt(withArc, 0), 0, 5, nullptr));
+  EXPECT_EQ(Describe(withArc), before);
+  // The line's start is joined to nothing: its free end moves, the arc's joint is kept.
+  EXPECT_TRUE(withArc.ApplyHandle(PieceAt(withArc, 0), 0, 0, 7, nullptr));
+  EXPECT_FALSE(withArc.ApplyHandle(PieceAt(withArc, 0), 1, 10, 7, nullptr));
+  int x = 0, y = 0;
+  PieceAt(withArc, 0)->GetEnd(x, y);
+  EXPECT_EQ(std::make_pair(x, y), std::make_pair(10, 0));
+}
+
+TEST(ConnectGraphEdit, ApplyHandleKeepsAClosedChainJoinedAcrossItsEnds) {
+  ConnectGraph triangle;
+  Polyline(triangle, {{0, 0}, {10, 0}, {0, 10}});
+  ASSERT_TRUE(triangle.Close(nullptr));
+  ASSERT_TRUE(triangle.ApplyHandle(PieceAt(triangle, 0), 0, -5, -5, nullptr));
+  EXPECT_EQ(Describe(triangle), "closed (-5,-5)-(10,0) (10,0)-(0,10) (0,10)-(-5,-5)");
+}
+
+TEST(ConnectGraphEdit, ConversionsAndSplitLineKeepEndsAndAttributes) {
+  ConnectGraph chain;
+  ASSERT_TRUE(chain.AppendPiece(Line(0, 0, 100, 0, 0x41), nullptr));
+  ASSERT_TRUE(chain.ToBezier(PieceAt(chain, 0), 30, 40, 70, 40));
+  EXPECT_EQ(PieceAt(chain, 0)->GetType(), BaseGraph::kBezierCurve);
+  ASSERT_TRUE(chain.ToZavonCurve(PieceAt(chain, 0), 50, 50));
+  EXPECT_EQ(PieceAt(chain, 0)->GetType(), BaseGraph::kZavonCurve);
+  ASSERT_TRUE(chain.ToP3Circle(PieceAt(chain, 0), 50, 50));
+  EXPECT_EQ(PieceAt(chain, 0)->GetType(), BaseGraph::kP3CircleCurve);
+  ASSERT_TRUE(chain.ToLine(PieceAt(chain, 0)));
+  EXPECT_EQ(Describe(chain), "open (0,0)-(100,0)");
+  EXPECT_EQ(PieceAt(chain, 0)->GetStyle(), 0x41);
+  ASSERT_TRUE(chain.SplitLine(PieceAt(chain, 0), 40, 0, nullptr));
+  EXPECT_EQ(Describe(chain), "open (0,0)-(40,0) (40,0)-(100,0)");
+  EXPECT_EQ(PieceAt(chain, 1)->GetStyle(), 0x41);
+  EXPECT_EQ(chain.GetTotalLength(), 100);
+}
+
+TEST(ConnectGraphEdit, ReshapeTurnsTheDragIntoRadiusAndAngles) {
+  ConnectGraph chain;
+  ASSERT_TRUE(chain.AppendPiece(new GraphCircle(0, 0, 10, nullptr, 1, 0, 0), nullptr));
+  ASSERT_TRUE(
+      chain.ReshapePiece(PieceAt(chain, 0), 1, 30, 40, nullptr, ConnectGraph::kNoHeldAngle));
+  int rx = 0, ry = 0;
+  PieceAt(chain, 0)->GetPoint(1, rx, ry);
+  EXPECT_EQ(std::make_pair(rx, ry), std::make_pair(50, 50));
+
+  ConnectGraph arc;
+  ASSERT_TRUE(
+      arc.AppendPiece(new GraphEllipseCurve(0, 0, 20, 10, 0, 90, 0, nullptr, 1, 0, 0), nullptr));
+  // Dragged to 270 degrees past the end: the start goes 360 lower to stay below the end.
+  ASSERT_TRUE(arc.ReshapePiece(PieceAt(arc, 0), 2, 0, -10, nullptr, ConnectGraph::kNoHeldAngle));
+  int start = 0, unused = 0;
+  PieceAt(arc, 0)->GetPoint(2, start, unused);
+  EXPECT_EQ(start, -90);
+  ASSERT_TRUE(arc.ReshapePiece(PieceAt(arc, 0), 1, -5, 8, nullptr, ConnectGraph::kNoHeldAngle));
+  PieceAt(arc, 0)->GetPoint(1, rx, ry);
+  EXPECT_EQ(std::make_pair(rx, ry), std::make_pair(5, 8));
+}
+
+TEST(ConnectGraph, PointAtWalksThePiecesAndStopsAtTheEnd) {
+  ConnectGraph chain;
+  int x = -1, y = -1;
+  float dx = 0, dy = 0;
+  chain.PointAt(5, x, y, &dx, &dy);
+  EXPECT_EQ(std::make_tuple(x, y, dx, dy), std::make_tuple(0, 0, 1.0f, 0.0f));
+  Polyline(chain, {{0, 0}, {10, 0}, {10, 20}});
+  const struct {
+    int distance, x, y;
+  } cases[] = {{0, 0, 0}, {9, 9, 0}, {10, 10, 0}, {15, 10, 5}, {30, 10, 20}, {500, 10, 20}};
+  for (const auto& c : cases) {
+    chain.PointAt(c.distance, x, y, nullptr, nullptr);
+    EXPECT_EQ(std::make_pair(x, y), std::make_pair(c.x, c.y)) << c.distance;
+  }
+  int l = 0, t = 0, r = 0, b = 0;
+  chain.GetBounds(l, t, r, b);
+  EXPECT_TRUE(chain.IsInside(l, t, r, b));
+  EXPECT_FALSE(chain.IsInside(l + 1, t, r, b));
 }
 
 }  // namespace
