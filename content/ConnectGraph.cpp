@@ -540,3 +540,127 @@ bool ConnectGraph::CopyFrom(const ConnectGraph& other, FontData* font) {
   UpdateLength(font);
   return true;
 }
+
+namespace {
+
+int Scaled(int value, int origin, float factor) {
+  return static_cast<int>(static_cast<float>(value - origin) * factor + static_cast<float>(origin));
+}
+
+// A factor as the ratio old : new whose larger term is 16384. The divisor is kept at least 1
+// so that a factor beyond 16384 cannot give a shape of size 0 to scale from.
+void FactorRatio(float factor, int& oldSize, int& newSize) {
+  constexpr int kOne = 16384;
+  if (factor > 1) {
+    oldSize = std::max(1, static_cast<int>(static_cast<float>(kOne) / factor));
+    newSize = kOne;
+  } else {
+    oldSize = kOne;
+    newSize = static_cast<int>(static_cast<float>(kOne) * factor);
+  }
+}
+
+void ScalePoints(BaseGraph& piece, int left, int top, float sx, float sy) {
+  for (int i = 0; i < piece.GetPointCount(); ++i) {
+    int x = 0, y = 0;
+    piece.GetPoint(i, x, y);
+    piece.SetPoint(i, Scaled(x, left, sx), Scaled(y, top, sy));
+  }
+}
+
+void ScaleEllipse(BaseGraph& piece, int left, int top, float sx, float sy) {
+  const int type = piece.GetType();
+  int cx = 0, cy = 0, rx = 0, ry = 0, start = 0, end = 360, rotation = 0, unused = 0;
+  piece.GetPoint(0, cx, cy);
+  piece.GetPoint(1, rx, ry);
+  if (type == BaseGraph::kEllipseCurve) {
+    piece.GetPoint(2, start, unused);
+    piece.GetPoint(3, end, unused);
+    piece.GetPoint(4, rotation, unused);
+  } else if (type == BaseGraph::kEllipse) {
+    piece.GetPoint(2, rotation, unused);
+  }
+  int oldWidth = 0, newWidth = 0, oldHeight = 0, newHeight = 0;
+  FactorRatio(sx, oldWidth, newWidth);
+  FactorRatio(sy, oldHeight, newHeight);
+  ScaleEllipseArc(oldWidth, oldHeight, newWidth, newHeight, rx, ry, rotation, start, end);
+  piece.SetPoint(0, Scaled(cx, left, sx), Scaled(cy, top, sy));
+  switch (type) {
+    case BaseGraph::kEllipseCurve:
+      piece.SetPoint(1, rx, ry);
+      piece.SetPoint(2, start, start);
+      piece.SetPoint(3, end, end);
+      piece.SetPoint(4, rotation, rotation);
+      break;
+    case BaseGraph::kEllipse:
+      piece.SetPoint(1, rx, ry);
+      piece.SetPoint(2, rotation, rotation);
+      break;
+    default:  // a circle or circle arc stretched evenly
+      piece.SetPoint(1, rx, rx);
+      break;
+  }
+}
+
+}  // namespace
+
+BaseGraph* ConnectGraph::ScaledReplacement(const BaseGraph& piece, float sx, float sy) {
+  const int w = piece.GetWidth(), s = piece.GetStyle();
+  const std::int32_t c = piece.GetColor();
+  int cx = 0, cy = 0, r = 0, start = 0, end = 0, unused = 0;
+  switch (piece.GetType()) {
+    case BaseGraph::kCircleCurve:
+      if (sx == sy) return nullptr;
+      piece.GetPoint(0, cx, cy);
+      piece.GetPoint(1, r, unused);
+      piece.GetPoint(2, start, unused);
+      piece.GetPoint(3, end, unused);
+      return new (std::nothrow) GraphEllipseCurve(cx, cy, r, r, start, end, 0, nullptr, w, s, c);
+    case BaseGraph::kCircle:
+      if (sx == sy) return nullptr;
+      piece.GetPoint(0, cx, cy);
+      piece.GetPoint(1, r, unused);
+      return new (std::nothrow) GraphEllipse(cx, cy, r, r, 0, nullptr, w, s, c);
+    case BaseGraph::kP3CircleCurve: {
+      int x1 = 0, y1 = 0, x2 = 0, y2 = 0, px = 0, py = 0;
+      piece.GetPoint(0, x1, y1);
+      piece.GetPoint(1, x2, y2);
+      piece.GetPoint(2, px, py);
+      if (CircleFromThreePoints(x1, y1, x2, y2, px, py, cx, cy, r, start, end))
+        return new (std::nothrow) GraphEllipseCurve(cx, cy, r, r, start, end, 0, nullptr, w, s, c);
+      return new (std::nothrow) GraphLine(x1, y1, x2, y2, nullptr, w, s, c);
+    }
+    default:
+      return nullptr;
+  }
+}
+
+void ConnectGraph::Scale(float sx, float sy, FontData* font) {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  GetBounds(left, top, right, bottom);
+  for (BaseGraph* piece = FirstPiece(); piece != nullptr;) {
+    auto* next = static_cast<BaseGraph*>(pieces.Next(piece));
+    int l = 0, t = 0, r = 0, b = 0;
+    piece->GetBounds(l, t, r, b);
+    piece->Move(static_cast<int>(static_cast<float>(l - left) * sx + static_cast<float>(left - l)),
+                static_cast<int>(static_cast<float>(t - top) * sy + static_cast<float>(top - t)));
+    piece->GetBounds(l, t, r, b);
+    BaseGraph* made = ScaledReplacement(*piece, sx, sy);
+    if (made != nullptr) {
+      if (InsertPiece(piece, made, nullptr)) {
+        pieces.Remove(piece);
+        delete piece;
+        piece = made;
+      } else {
+        delete made;
+      }
+    }
+    const int type = piece->GetType();
+    if (type <= BaseGraph::kBezierCurve || type == BaseGraph::kP3CircleCurve)
+      ScalePoints(*piece, l, t, sx, sy);
+    else
+      ScaleEllipse(*piece, l, t, sx, sy);
+    piece = next;
+  }
+  UpdateLength(font);
+}

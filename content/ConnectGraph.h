@@ -95,6 +95,10 @@ class ConnectGraph : public Object {
   /// The point `distance` along the chain and a direction there; past the end the last
   /// piece's end.
   void PointAt(int distance, int& x, int& y, float* dirX, float* dirY) const;
+  /// Scales the chain about the top-left corner of its bounds. Circles and circle arcs
+  /// stretched unevenly become ellipses and elliptic arcs, a three-point arc an elliptic arc
+  /// (a line when its points lie on one line).
+  void Scale(float sx, float sy, FontData* font);
   /// Replaces the pieces by copies of the other chain's; the copies made stay on a failure.
   bool CopyFrom(const ConnectGraph& other, FontData* font);
 
@@ -114,6 +118,9 @@ class ConnectGraph : public Object {
  private:
   /// The pieces joined to the piece's start and end; a closed chain wraps round.
   void Neighbours(BaseGraph* piece, BaseGraph*& before, BaseGraph*& after);
+  /// The unevenly stretched replacement of a circle type or a three-point arc; null when the
+  /// piece keeps its type.
+  static BaseGraph* ScaledReplacement(const BaseGraph& piece, float sx, float sy);
   /// Puts the made piece in the old one's place; error 1 and no change when it cannot.
   bool Replace(BaseGraph* old, BaseGraph* made, FontData* font);
 

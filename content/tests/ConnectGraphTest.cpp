@@ -2,6 +2,7 @@
 // splitting and joining, and the drawing of a chain with one set of attributes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -378,6 +379,51 @@ TEST(ConnectGraph, PointAtWalksThePiecesAndStopsAtTheEnd) {
   chain.GetBounds(l, t, r, b);
   EXPECT_TRUE(chain.IsInside(l, t, r, b));
   EXPECT_FALSE(chain.IsInside(l + 1, t, r, b));
+}
+
+std::string Points(BaseGraph& piece) {
+  std::ostringstream out;
+  out << piece.GetType() << ':';
+  for (int i = 0; i < piece.GetPointCount(); ++i) {
+    int x = 0, y = 0;
+    piece.GetPoint(i, x, y);
+    out << " (" << x << ',' << y << ')';
+  }
+  return out.str();
+}
+
+// Points scale about the piece's bounds, which reach one unit past the points for the pen
+// of width 1: hence the odd units.
+TEST(ConnectGraphScale, CirclesStretchedUnevenlyBecomeEllipses) {
+  const struct {
+    const char* what;
+    std::function<BaseGraph*()> make;
+    float sx, sy;
+    const char* after;
+  } cases[] = {
+      {"circle by (2, 1)", [] { return new GraphCircle(100, 100, 50, nullptr, 1, 0, 0); }, 2, 1,
+       "7: (151,100) (100,50) (0,0)"},
+      {"circle by (2, 2)", [] { return new GraphCircle(100, 100, 50, nullptr, 1, 0, 0); }, 2, 2,
+       "6: (151,151) (100,100)"},
+      {"lines scale about the top left", [] { return Line(10, 20, 30, 60); }, 2, 0.5f,
+       "0: (11,19) (51,39)"},
+      {"collinear three-point arc",
+       [] { return new GraphP3CircleCurve(0, 0, 20, 0, 10, 0, nullptr, 1, 0, 0); }, 3, 1,
+       "0: (2,0) (62,0)"},
+      {"factor beyond the ratio's range on a radius of 0",
+       [] { return new GraphEllipse(0, 0, 0, 0, 0, nullptr, 1, 0, 0); }, 20000, 20000,
+       "7: (0,0) (0,0) (0,0)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ConnectGraph chain;
+    ASSERT_TRUE(chain.AppendPiece(c.make(), nullptr));
+    chain.Scale(c.sx, c.sy, nullptr);
+    ASSERT_EQ(chain.GetPieces().GetCount(), 1);
+    EXPECT_EQ(Points(*PieceAt(chain, 0)), c.after);
+    EXPECT_EQ(PieceAt(chain, 0)->GetOwner(), &chain);
+    EXPECT_EQ(chain.GetTotalLength(), PieceAt(chain, 0)->GetLength());
+  }
 }
 
 }  // namespace
