@@ -426,4 +426,36 @@ TEST(ConnectGraphScale, CirclesStretchedUnevenlyBecomeEllipses) {
   }
 }
 
+TEST(ConnectGraph, CopyFromTakesEveryPieceAndTheClosedFlag) {
+  ConnectGraph square, copy;
+  Polyline(square, {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+  ASSERT_TRUE(square.Close(nullptr));
+  ASSERT_TRUE(square.ToBezier(PieceAt(square, 1), 20, 3, 20, 7));
+  Polyline(copy, {{5, 5}, {6, 6}});
+  ASSERT_TRUE(copy.CopyFrom(square, nullptr));
+  EXPECT_EQ(Describe(copy), Describe(square));
+  EXPECT_EQ(Points(*PieceAt(copy, 1)), Points(*PieceAt(square, 1)));
+  EXPECT_EQ(copy.GetTotalLength(), square.GetTotalLength());
+}
+
+TEST(ConnectGraph, NearestEndPrefersAnArcHandleOnATieAndNearestPieceTheFirst) {
+  ConnectGraph chain;
+  // The line's end and the arc's start meet at (10, 0): the arc's angle handle wins the tie.
+  ASSERT_TRUE(chain.AppendPiece(Line(30, 0, 10, 0), nullptr));
+  ASSERT_TRUE(
+      chain.AppendPiece(new GraphEllipseCurve(0, 0, 10, 10, 0, 90, 0, nullptr, 1, 0, 0), nullptr));
+  int handle = -1, distance = 0;
+  EXPECT_EQ(chain.FindNearestEnd(10, 0, handle, distance), PieceAt(chain, 1));
+  EXPECT_EQ(std::make_pair(handle, distance), std::make_pair(2, 0));
+  EXPECT_EQ(chain.FindNearestEnd(30, 0, handle, distance), PieceAt(chain, 0));
+  EXPECT_EQ(std::make_pair(handle, distance), std::make_pair(0, 0));
+  EXPECT_EQ(chain.FindNearestPiece(20, 3, distance), PieceAt(chain, 0));
+  EXPECT_EQ(distance, 3);
+  ConnectGraph empty;
+  EXPECT_EQ(empty.FindNearestPiece(0, 0, distance), nullptr);
+  int l = 0, t = 0, r = 0, b = 0;
+  empty.GetBounds(l, t, r, b);
+  EXPECT_EQ(std::make_tuple(l, t, r, b), std::make_tuple(0x7fff, 0x7fff, -0x7fff, -0x7fff));
+}
+
 }  // namespace
