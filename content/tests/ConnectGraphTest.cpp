@@ -458,4 +458,24 @@ TEST(ConnectGraph, NearestEndPrefersAnArcHandleOnATieAndNearestPieceTheFirst) {
   EXPECT_EQ(std::make_tuple(l, t, r, b), std::make_tuple(0x7fff, 0x7fff, -0x7fff, -0x7fff));
 }
 
+// Through the real drawing interface: dotted lines with arrows at both ends on every piece.
+// One arrow head at the chain's start and one at its end; the dots keep their spacing of 11
+// across the joints at 20 and 40 (a fresh phase on each piece would start again 5 along it).
+TEST(ConnectGraphDraw, DeviceShowsTwoArrowHeadsAndDotsSpacedAcrossTheJoints) {
+  platform::RecordingDevice device;
+  GDI gdi(&device, 0, 0, 1, 1, 0, 0, 5000, 5000);
+  ConnectGraph chain;
+  ASSERT_TRUE(chain.AppendPiece(new GraphLine(0, 0, 20, 0, nullptr, 1, 0xc2, 0), nullptr));
+  ASSERT_TRUE(chain.AppendPiece(new GraphLine(20, 0, 40, 0, nullptr, 1, 0xc2, 0), nullptr));
+  ASSERT_TRUE(chain.AppendPiece(new GraphLine(40, 0, 40, 20, nullptr, 1, 0xc2, 0), nullptr));
+  chain.Draw(gdi, 0, 0);
+  EXPECT_EQ(device.Text(),
+            "rop2 copypen\nclip none\npen solid 1 0x000000\nbrush solid 0x000000\n"
+            "textcolor 0x000000\n"
+            "polypolygon 0 0 6 1 6 0 0 0\n"
+            "ellipse 5 0 6 1\nellipse 16 0 17 1\nellipse 27 0 28 1\nellipse 38 0 39 1\n"
+            "polypolygon 40 20 41 14 39 14 40 20\n"
+            "ellipse 40 9 41 10\n");
+}
+
 }  // namespace
