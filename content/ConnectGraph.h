@@ -52,8 +52,9 @@ class ConnectGraph : public Object {
   /// cannot be made or appended.
   bool Close(FontData* font);
   /// Removes and deletes the piece, cutting the chain there; a closed chain is first turned
-  /// so that it runs from the piece's end round to its start. The pieces after a middle piece
-  /// of an open chain go to a new chain of the same figure.
+  /// so that it runs from the piece's end round to its start. A middle piece of an open chain
+  /// is refused (false, nothing changed): the pieces after it would need a chain of their own
+  /// in the figure.
   bool Split(BaseGraph* piece, FontData* font);
   /// Moves the other chain so that it starts at this chain's end and takes all its pieces;
   /// the other chain is left empty.

@@ -45,6 +45,10 @@ void Polyline(ConnectGraph& chain, std::initializer_list<std::pair<int, int>> po
   }
 }
 
+BaseGraph* PieceAt(ConnectGraph& chain, int index) {
+  return static_cast<BaseGraph*>(chain.GetPieces().At(index));
+}
+
 std::string Describe(ConnectGraph& chain) {
   std::ostringstream out;
   out << (chain.IsClosed() ? "closed" : "open");
@@ -228,6 +232,11 @@ TEST(ConnectGraph, SplitTurnsAClosedChainAndRemovesEndsOfAnOpenOne) {
   EXPECT_TRUE(square.IsEmpty());
   EXPECT_EQ(square.GetTotalLength(), 0);
 
+  ConnectGraph open;
+  Polyline(open, {{0, 0}, {10, 0}, {20, 0}, {30, 0}});
+  EXPECT_FALSE(open.Split(PieceAt(open, 1), nullptr));
+  EXPECT_EQ(Describe(open), "open (0,0)-(10,0) (10,0)-(20,0) (20,0)-(30,0)");
+
   GraphLine stranger(0, 0, 1, 1, nullptr, 1, 0, 0);
   EXPECT_FALSE(square.Split(&stranger, nullptr));
 }
@@ -286,10 +295,6 @@ TEST(ConnectGraphDraw, FirstPieceAttributesArrowsAtTheChainEndsAndOneDashPhase) 
     chain.Draw(gdi, 0, 0);
     EXPECT_EQ(gdi.log, c.log);
   }
-}
-
-BaseGraph* PieceAt(ConnectGraph& chain, int index) {
-  return static_cast<BaseGraph*>(chain.GetPieces().At(index));
 }
 
 TEST(ConnectGraphEdit, MovingAPieceDragsFreeNeighboursAndIsRefusedNextToAnArc) {
