@@ -11,41 +11,16 @@
 
 #include "base/Error.h"
 #include "base/Memory.h"
-#include "content/GraphBezierCurve.h"
-#include "content/GraphCircle.h"
-#include "content/GraphCircleCurve.h"
-#include "content/GraphEllipse.h"
-#include "content/GraphEllipseCurve.h"
-#include "content/GraphLine.h"
-#include "content/GraphP3CircleCurve.h"
-#include "content/GraphZavonCurve.h"
+#include "content/BaseGraph.h"
+#include "content/ConnectGraph.h"
 #include "fuzz/FuzzStream.h"
 #include "platform/draw/RecordingDevice.h"
 #include "render/GDI.h"
 
 namespace {
 
-// An empty piece of the type, all values 0 (the closed types from 0 to 360 degrees), as the
-// chain reader makes one before it reads the record.
 std::unique_ptr<BaseGraph> EmptyPiece(int type) {
-  switch (type) {
-    case BaseGraph::kLine:
-      return std::make_unique<GraphLine>(0, 0, 0, 0, nullptr, 0, 0, 0);
-    case BaseGraph::kZavonCurve:
-      return std::make_unique<GraphZavonCurve>(0, 0, 0, 0, 0, 0, nullptr, 0, 0, 0);
-    case BaseGraph::kBezierCurve:
-      return std::make_unique<GraphBezierCurve>(0, 0, 0, 0, 0, 0, 0, 0, nullptr, 0, 0, 0);
-    case BaseGraph::kCircleCurve:
-      return std::make_unique<GraphCircleCurve>(0, 0, 0, 0, 0, nullptr, 0, 0, 0);
-    case BaseGraph::kEllipseCurve:
-      return std::make_unique<GraphEllipseCurve>(0, 0, 0, 0, 0, 0, 0, nullptr, 0, 0, 0);
-    case BaseGraph::kP3CircleCurve:
-      return std::make_unique<GraphP3CircleCurve>(0, 0, 0, 0, 0, 0, nullptr, 0, 0, 0);
-    case BaseGraph::kCircle:
-      return std::make_unique<GraphCircle>(0, 0, 0, nullptr, 0, 0, 0);
-    default:
-      return std::make_unique<GraphEllipse>(0, 0, 0, 0, 0, nullptr, 0, 0, 0);
-  }
+  return std::unique_ptr<BaseGraph>(ConnectGraph::NewPiece(type));
 }
 
 std::string Record(const BaseGraph& piece) {
