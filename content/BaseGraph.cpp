@@ -2,7 +2,7 @@
 
 #include "base/BaseFileIO.h"
 #include "base/Error.h"
-#include "content/RunningSum.h"
+#include "base/RunningSum.h"
 
 namespace {
 const char kTypeName[] = "圖形";
@@ -35,13 +35,13 @@ bool BaseGraph::Write(BaseFileIO& file, std::int32_t& sum) const {
   static_cast<void>(file.WriteShort(type));
   const int count = GetPointCount();
   static_cast<void>(file.WriteShort(static_cast<std::int16_t>(count)));
-  AddToSum(sum, count);
+  AddToChecksum(sum, count);
   for (int i = 0; i < count; ++i) {
     int x = 0, y = 0;
     GetPoint(i, x, y);
     static_cast<void>(file.WriteShort(static_cast<std::int16_t>(x)));
     static_cast<void>(file.WriteShort(static_cast<std::int16_t>(y)));
-    AddToSum(sum, static_cast<std::int16_t>(x) + static_cast<std::int16_t>(y));
+    AddToChecksum(sum, static_cast<std::int16_t>(x) + static_cast<std::int16_t>(y));
   }
   return BaseLineData::Write(file, sum);
 }
@@ -52,11 +52,11 @@ bool BaseGraph::Read(BaseFileIO& file, std::int32_t& sum) {
     PostError(ERR_BAD_DATA, kTypeName);
     return false;
   }
-  AddToSum(sum, count);
+  AddToChecksum(sum, count);
   for (int i = 0; i < count; ++i) {
     const int x = file.ReadShort();
     const int y = file.ReadShort();
-    AddToSum(sum, x + y);
+    AddToChecksum(sum, x + y);
     SetPoint(i, x, y);
   }
   return BaseLineData::Read(file, sum);

@@ -1,7 +1,7 @@
 #include "content/BaseLineData.h"
 
 #include "base/BaseFileIO.h"
-#include "content/RunningSum.h"
+#include "base/RunningSum.h"
 
 BaseLineData::BaseLineData(int width, int style, std::int32_t colour)
     : width(static_cast<std::int16_t>(width)),
@@ -19,9 +19,9 @@ bool BaseLineData::CopyAttributes(const BaseLineData* other) {
 bool BaseLineData::Write(BaseFileIO& file, std::int32_t& sum) const {
   static_cast<void>(file.WriteShort(width));
   static_cast<void>(file.WriteChar(static_cast<char>(style)));
-  AddToSum(sum, width);
-  AddToSum(sum, style);
-  AddToSum(sum, colour);
+  AddToChecksum(sum, width);
+  AddToChecksum(sum, style);
+  AddToChecksum(sum, colour);
   return file.WriteLong(colour);
 }
 
@@ -29,8 +29,8 @@ bool BaseLineData::Read(BaseFileIO& file, std::int32_t& sum) {
   width = file.ReadShort();
   style = file.ReadUChar();
   colour = file.ReadLong();
-  AddToSum(sum, width);
-  AddToSum(sum, style);
-  AddToSum(sum, colour);
+  AddToChecksum(sum, width);
+  AddToChecksum(sum, style);
+  AddToChecksum(sum, colour);
   return true;
 }

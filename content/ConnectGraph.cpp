@@ -7,6 +7,7 @@
 #include "base/BaseFileIO.h"
 #include "base/Error.h"
 #include "base/Geometry.h"
+#include "base/RunningSum.h"
 #include "content/BaseGraph.h"
 #include "content/GraphBezierCurve.h"
 #include "content/GraphCircle.h"
@@ -16,7 +17,6 @@
 #include "content/GraphLine.h"
 #include "content/GraphP3CircleCurve.h"
 #include "content/GraphZavonCurve.h"
-#include "content/RunningSum.h"
 
 namespace {
 
@@ -208,10 +208,10 @@ void ConnectGraph::DrawOutline(GDI& gdi, int dx, int dy) const {
 
 bool ConnectGraph::Write(BaseFileIO& file, std::int32_t& sum) const {
   static_cast<void>(file.WriteChar(static_cast<char>(closed)));
-  AddToSum(sum, closed);
+  AddToChecksum(sum, closed);
   const std::int32_t count = pieces.GetCount();
   static_cast<void>(file.WriteLong(count));
-  AddToSum(sum, count);
+  AddToChecksum(sum, count);
   for (const ListNode* node = pieces.GetHead(); node != nullptr; node = node->next)
     if (!PieceOf(node)->Write(file, sum)) return false;
   return true;
@@ -222,10 +222,10 @@ bool ConnectGraph::Read(BaseFileIO& file, std::int32_t& sum, int version) {
   std::uint8_t flag = 0;
   if (version <= kLastWideFlagVersion) {
     flag = file.ReadShort() != 0 ? 1 : 0;
-    AddToSum(sum, -flag);
+    AddToChecksum(sum, -flag);
   } else {
     flag = file.ReadUChar();
-    AddToSum(sum, flag);
+    AddToChecksum(sum, flag);
   }
   const std::int32_t count = file.ReadLong();
   // A count the bytes left cannot hold is refused before any piece is made.
@@ -233,7 +233,7 @@ bool ConnectGraph::Read(BaseFileIO& file, std::int32_t& sum, int version) {
     PostError(ERR_BAD_DATA, kTypeName);
     return false;
   }
-  AddToSum(sum, count);
+  AddToChecksum(sum, count);
   for (std::int32_t i = 0; i < count; ++i) {
     const int type = file.ReadShort();
     if (type < 0 || type >= BaseGraph::kTypeCount) {

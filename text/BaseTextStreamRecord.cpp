@@ -4,6 +4,7 @@
 
 #include "base/BaseFileIO.h"
 #include "base/Error.h"
+#include "base/RunningSum.h"
 #include "text/BaseTextStream.h"
 #include "text/BaseWord.h"
 #include "text/TextReadContext.h"
@@ -11,10 +12,6 @@
 namespace {
 
 constexpr int kFormatRecord = 18;
-
-void AddToChecksum(std::int32_t& checksum, std::uint32_t value) {
-  checksum = static_cast<std::int32_t>(static_cast<std::uint32_t>(checksum) + value);
-}
 
 /// Refuses a text version that no reader here knows: 30 when newer, 17 when older.
 bool KnownTextVersion(int version) {

@@ -1,5 +1,6 @@
 // The text word: format, geometry, object words and the scrambled binary record.
 #include "text/BaseWord.h"
+#include "base/RunningSum.h"
 
 #include <algorithm>
 #include <new>
@@ -31,10 +32,6 @@ LFSR KeyRegister(std::int32_t checksum) {
   LFSR reg;
   reg.Seed(static_cast<std::uint32_t>(checksum));
   return reg;
-}
-
-void AddToChecksum(std::int32_t& checksum, std::uint32_t value) {
-  checksum = static_cast<std::int32_t>(static_cast<std::uint32_t>(checksum) + value);
 }
 
 /// A record assembled in memory and written with one call.

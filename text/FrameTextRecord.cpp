@@ -5,17 +5,13 @@
 
 #include "base/BaseFileIO.h"
 #include "base/Error.h"
+#include "base/RunningSum.h"
 #include "text/FrameAdditionalWord.h"
 #include "text/FrameText.h"
 #include "text/FrameTextBytes.h"
 #include "text/TextReadContext.h"
 
 namespace {
-
-void AddToChecksum(std::int32_t& checksum, std::int32_t value) {
-  checksum = static_cast<std::int32_t>(static_cast<std::uint32_t>(checksum) +
-                                       static_cast<std::uint32_t>(value));
-}
 
 /// A stored setting outside 0..last takes the default.
 std::uint8_t InRange(int value, int last, int fallback) {

@@ -1,15 +1,12 @@
 // The frame word's fields and its record: the frame fields before the base record.
 #include "text/FrameTextWord.h"
+#include "base/RunningSum.h"
 
 #include "base/Error.h"
 #include "text/FrameTextBytes.h"
 #include "text/TextReadContext.h"
 
 namespace {
-
-void AddToChecksum(std::int32_t& checksum, std::uint32_t value) {
-  checksum = static_cast<std::int32_t>(static_cast<std::uint32_t>(checksum) + value);
-}
 
 /// The part of the record the checksum covers (the small alignment is not summed).
 std::uint16_t FieldSum(int marks, int lineOffset, int lineAlign, int first, int start, int end,
