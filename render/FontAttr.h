@@ -46,5 +46,14 @@ struct FontAttr {
            (static_cast<std::uint32_t>(values[kColourLow]) & 0xFFFF);
   }
 
+  /// Whether the two describe the same character format as the devices compare it: the low
+  /// 16 bits of each value (what a font change is judged by).
+  bool SameLowWords(const FontAttr& other) const {
+    for (int i = 0; i < kCount; ++i) {
+      if ((values[i] & 0xFFFF) != (other.values[i] & 0xFFFF)) return false;
+    }
+    return true;
+  }
+
   friend bool operator==(const FontAttr&, const FontAttr&) = default;
 };

@@ -88,14 +88,6 @@ void PointOnPiece(int x1, int y1, int x2, int y2, float length, float distance, 
   y = y1 + static_cast<int>(Difference(y1, y2) * distance / length);
 }
 
-// The values of two formats are compared on their low 16 bits, as they are stored.
-bool SameLowWords(const FontAttr& a, const FontAttr& b) {
-  for (int i = 0; i < FontAttr::kCount; ++i) {
-    if ((a[i] & 0xFFFF) != (b[i] & 0xFFFF)) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 GDI::GDI(platform::DrawDevice* dc, int originX, int originY, float scaleX, float scaleY,
@@ -115,7 +107,7 @@ void GDI::SetFont(const FontAttr& attr, int fontIndex) {
   FontAttr current;
   int currentIndex = 0;
   GetCurrentFont(slot, current, currentIndex);
-  if (currentIndex == fontIndex && SameLowWords(attr, current)) return;
+  if (currentIndex == fontIndex && attr.SameLowWords(current)) return;
 
   GetCharCellSize(attr, cellWidth[slot], cellHeight[slot]);
   RotatedBoxExtent(attr[FontAttr::kWidth], attr[FontAttr::kHeight], attr.Rotation(),

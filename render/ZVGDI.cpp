@@ -20,13 +20,6 @@ namespace {
 std::int32_t Low(BaseGDI::Colour colour) { return static_cast<std::int32_t>(colour & 0xFFFF); }
 std::int32_t High(BaseGDI::Colour colour) { return static_cast<std::int32_t>(colour >> 16); }
 
-bool SameLowWords(const FontAttr& a, const FontAttr& b) {
-  for (int i = 0; i < FontAttr::kCount; ++i) {
-    if ((a[i] & 0xFFFF) != (b[i] & 0xFFFF)) return false;
-  }
-  return true;
-}
-
 // Write failures are not checked call by call: the stream keeps its failure and Close
 // reports it.
 void Put(BaseFileIO& stream, std::int32_t value) {
@@ -145,7 +138,7 @@ void ZVGDI::SetFont(const FontAttr& given, int fontIndex) {
   FontAttr current;
   int currentIndex = 0;
   GetCurrentFont(slot, current, currentIndex);
-  if (SameLowWords(attr, current)) return;
+  if (attr.SameLowWords(current)) return;
   std::copy(attr.values, attr.values + FontAttr::kCount, args);
   PutRecord(zvrecord::kFont, FontAttr::kCount);
   GetCharCellSize(attr, zvCellWidth[slot], zvCellHeight[slot]);
