@@ -1,6 +1,5 @@
 // The text word: format, geometry, object words and the scrambled binary record.
 #include "text/BaseWord.h"
-#include "base/RunningSum.h"
 
 #include <algorithm>
 #include <new>
@@ -9,6 +8,7 @@
 #include "base/BaseFileIO.h"
 #include "base/Error.h"
 #include "base/LFSR.h"
+#include "base/RunningSum.h"
 #include "docfile/FrameNameData.h"
 #include "render/FontAttr.h"
 #include "render/FontData.h"
@@ -18,6 +18,7 @@
 #include "render/ImageData.h"
 #include "text/Big5Code.h"
 #include "text/OleObject.h"
+#include "text/RecordBytes.h"
 #include "text/TextReadContext.h"
 #include "text/ZVFile.h"
 
@@ -34,49 +35,9 @@ LFSR KeyRegister(std::int32_t checksum) {
   return reg;
 }
 
-/// A record assembled in memory and written with one call.
-class RecordBytes {
- public:
-  void Byte(std::uint32_t value) { bytes[n++] = static_cast<unsigned char>(value); }
-  void Short(std::uint32_t value) {
-    Byte(value);
-    Byte(value >> 8);
-  }
-  void Long(std::uint32_t value) {
-    Short(value);
-    Short(value >> 16);
-  }
-  [[nodiscard]] bool WriteTo(BaseFileIO& stream) const { return stream.Write(bytes, n); }
-
- private:
-  unsigned char bytes[BaseWord::kLongRecord] = {};
-  int n = 0;
-};
-
-/// The fields of a record read into memory, taken in order.
-class RecordFields {
- public:
-  explicit RecordFields(const unsigned char* start) : p(start) {}
-  std::uint8_t Byte() { return *p++; }
-  std::uint16_t UShort() {
-    const auto value = static_cast<std::uint16_t>(p[0] | p[1] << 8);
-    p += 2;
-    return value;
-  }
-  std::int16_t Short() { return static_cast<std::int16_t>(UShort()); }
-  std::uint32_t Long() {
-    const std::uint32_t low = UShort();
-    return low | static_cast<std::uint32_t>(UShort()) << 16;
-  }
-  void Skip(int n) { p += n; }
-
- private:
-  const unsigned char* p;
-};
-
-/// Exactly n bytes, or error 4 and false.
-bool ReadExactly(BaseFileIO& stream, unsigned char* bytes, int n) {
-  if (stream.Read(bytes, n) == n) return true;
+/// Exactly n bytes into the record, or error 4 and false.
+bool ReadExactly(BaseFileIO& stream, RecordBytes& record, int n) {
+  if (record.ReadFrom(stream, n)) return true;
   PostError(ERR_READ);
   return false;
 }
@@ -500,22 +461,22 @@ bool BaseWord::Write(BaseFileIO& stream, std::int32_t& checksum) const {
   const std::uint32_t c1 = color >> 8 & 0xFF;
   const std::uint32_t c2 = color >> 16 & 0xFF;
   RecordBytes record;
-  record.Byte(shortForm ? 0 : 1);
-  record.Short(code ^ key);
+  record.PutByte(shortForm ? 0 : 1);
+  record.PutShort(code ^ key);
   if (!shortForm) {
-    record.Byte(c0);
-    record.Byte(c1);
-    record.Byte(c2);
-    record.Byte(blockAttr);
-    record.Byte(shade);
-    record.Long(shadeColor);
+    record.PutByte(c0);
+    record.PutByte(c1);
+    record.PutByte(c2);
+    record.PutByte(blockAttr);
+    record.PutByte(shade);
+    record.PutLong(shadeColor);
   }
-  record.Short(static_cast<std::uint16_t>(font));
-  record.Short(static_cast<std::uint16_t>(size));
+  record.PutShort(static_cast<std::uint16_t>(font));
+  record.PutShort(static_cast<std::uint16_t>(size));
   if (!shortForm) {
-    record.Byte(scale);
-    record.Short(style);
-    record.Short(direction);
+    record.PutByte(scale);
+    record.PutShort(style);
+    record.PutShort(direction);
   }
   const auto sum =
       static_cast<std::uint16_t>(c0 + c1 + c2 + code + static_cast<std::uint16_t>(font) +
@@ -549,55 +510,56 @@ bool BaseWord::ReadFields(BaseFileIO& stream, std::int32_t& checksum,
   const int version = context.textVersion;
   LFSR reg = KeyRegister(checksum);
   const std::uint16_t key = reg.Next();
-  unsigned char bytes[32];
+  RecordBytes record;
   bool longForm = false;
   if (version == 256) {
     // No form byte: a first value of 0 announces the short form, any other is the code.
-    if (!ReadExactly(stream, bytes, 2)) return false;
-    const auto marker = static_cast<std::uint16_t>((bytes[0] | bytes[1] << 8) ^ key);
+    if (!ReadExactly(stream, record, 2)) return false;
+    const auto marker = static_cast<std::uint16_t>(record.TakeUShort() ^ key);
     longForm = marker != 0;
-    if (!ReadExactly(stream, bytes, RecordRest(version, longForm))) return false;
+    if (!ReadExactly(stream, record, RecordRest(version, longForm))) return false;
     code = marker;
   } else {
-    if (!ReadExactly(stream, bytes, 1)) return false;
-    if (bytes[0] > 1) {
+    if (!ReadExactly(stream, record, 1)) return false;
+    const std::uint8_t form = record.TakeByte();
+    if (form > 1) {
       PostError(ERR_BAD_DATA, kTypeName);
       return false;
     }
-    longForm = bytes[0] == 1;
-    if (!ReadExactly(stream, bytes, RecordRest(version, longForm))) return false;
+    longForm = form == 1;
+    if (!ReadExactly(stream, record, RecordRest(version, longForm))) return false;
   }
 
-  RecordFields in(bytes);
   if (version == 256 && !longForm)
-    code = static_cast<std::uint16_t>(in.UShort() ^ reg.Next());
+    code = static_cast<std::uint16_t>(record.TakeUShort() ^ reg.Next());
   else if (version != 256)
-    code = static_cast<std::uint16_t>(in.UShort() ^ key);
+    code = static_cast<std::uint16_t>(record.TakeUShort() ^ key);
   const bool old = version <= 259;
   std::uint32_t c[3] = {0, 0, 0};
   blockAttr = 0;
   shade = 0;
   shadeColor = kNoShadeColor;
   if (longForm) {
-    for (std::uint32_t& byte : c) byte = in.Byte();
-    if (old) in.Skip(3);
+    for (std::uint32_t& byte : c) byte = record.TakeByte();
+    if (old) record.Skip(3);
     if (version >= 262) {
-      blockAttr = in.Byte();
-      shade = in.Byte();
-      shadeColor = in.Long();
+      blockAttr = record.TakeByte();
+      shade = record.TakeByte();
+      shadeColor = record.TakeLong();
     }
   }
   color = c[0] | c[1] << 8 | c[2] << 16;
-  font = in.Short();
-  size = in.Short();
-  currentSize = longForm && old ? in.Short() : size;
-  scale = longForm ? in.Byte() : 100;
-  currentScale = longForm && old ? in.Byte() : scale;
-  style = longForm ? in.UShort() : 0;
-  direction = longForm ? in.UShort() : 0;
-  rotation = static_cast<std::int16_t>(longForm && old ? in.Short() : direction & kAngleMask);
+  font = record.TakeShort();
+  size = record.TakeShort();
+  currentSize = longForm && old ? record.TakeShort() : size;
+  scale = longForm ? record.TakeByte() : 100;
+  currentScale = longForm && old ? record.TakeByte() : scale;
+  style = longForm ? record.TakeUShort() : 0;
+  direction = longForm ? record.TakeUShort() : 0;
+  rotation =
+      static_cast<std::int16_t>(longForm && old ? record.TakeShort() : direction & kAngleMask);
   std::uint32_t extra = 0;
-  if (version == 256) extra = in.UShort() + static_cast<std::uint32_t>(in.UShort());
+  if (version == 256) extra = record.TakeUShort() + static_cast<std::uint32_t>(record.TakeUShort());
 
   std::uint32_t sum = c[0] + c[1] + c[2] + code + static_cast<std::uint16_t>(font) +
                       static_cast<std::uint16_t>(size) + scale + style + direction;
@@ -621,9 +583,9 @@ bool BaseWord::ReadObject(BaseFileIO& stream, const TextReadContext& context) {
       break;
     }
     case kGraphFile: {
-      unsigned char head[2];
+      RecordBytes head;
       if (!ReadExactly(stream, head, 2)) return false;
-      if (head[0] != 0 || head[1] != 0) {
+      if (head.TakeUShort() != 0) {
         PostError(ERR_BAD_DATA, kTypeName);
         return false;
       }

@@ -3,7 +3,7 @@
 
 #include "base/BaseFileIO.h"
 #include "base/Error.h"
-#include "text/FrameTextBytes.h"
+#include "text/RecordBytes.h"
 
 FrameAdditionalWord::FrameAdditionalWord(const BaseWord& owner, std::int32_t ownerIndex)
     : FrameTextWord(kHyphen, owner), ownerIndex(ownerIndex) {}

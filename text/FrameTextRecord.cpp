@@ -8,7 +8,7 @@
 #include "base/RunningSum.h"
 #include "text/FrameAdditionalWord.h"
 #include "text/FrameText.h"
-#include "text/FrameTextBytes.h"
+#include "text/RecordBytes.h"
 #include "text/TextReadContext.h"
 
 namespace {
@@ -22,12 +22,12 @@ std::uint8_t InRange(int value, int last, int fallback) {
 /// count is refused (error 4) when the stream cannot hold that many records.
 bool SkipOldAdditionalWords(BaseFileIO& stream, std::int32_t& checksum,
                             const TextReadContext& context) {
-  FrameTextBytes head;
+  RecordBytes head;
   if (!head.ReadFrom(stream, 4)) {
     PostError(ERR_READ);
     return false;
   }
-  const std::int32_t n = head.TakeLong();
+  const auto n = static_cast<std::int32_t>(head.TakeLong());
   AddToChecksum(checksum, n);
   constexpr int kSmallestRecord = 4 + FrameTextWord::kOldRecordHead + BaseWord::kShortRecord;
   if (n < 0 || n > stream.GetRemaining() / kSmallestRecord) {
@@ -69,7 +69,7 @@ bool FrameText::WriteFormat(BaseFileIO& stream, std::int32_t& checksum) const {
                         endIndent,
                         frameFlags,
                         multiLineLimit};
-  FrameTextBytes record;
+  RecordBytes record;
   std::int32_t sum = 0;
   for (std::size_t i = 0; i < std::size(values); ++i) {
     const bool isByte = (i >= 4 && i < 9) || i >= 16;
@@ -95,7 +95,7 @@ bool FrameText::ReadFormat(BaseFileIO& stream, std::int32_t& checksum,
     PostError(ERR_BAD_DATA, GetTypeName());
     return false;
   }
-  FrameTextBytes record;
+  RecordBytes record;
   // Version 256 stored one more value before the rectangle.
   if ((version == 256 && !record.ReadFrom(stream, 2)) || !record.ReadFrom(stream, kFormatRecord)) {
     PostError(ERR_READ);

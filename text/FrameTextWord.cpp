@@ -3,7 +3,7 @@
 #include "base/RunningSum.h"
 
 #include "base/Error.h"
-#include "text/FrameTextBytes.h"
+#include "text/RecordBytes.h"
 #include "text/TextReadContext.h"
 
 namespace {
@@ -59,7 +59,7 @@ void FrameTextWord::SetIndents(int first, int start, int end) {
 bool FrameTextWord::Write(BaseFileIO& stream, std::int32_t& checksum) const {
   int x = 0, y = 0;
   GetPosition(x, y);
-  FrameTextBytes record;
+  RecordBytes record;
   record.PutByte(marks);
   record.PutByte(GetLineAlign());
   record.PutByte(GetSmallAlign());
@@ -78,7 +78,7 @@ bool FrameTextWord::Write(BaseFileIO& stream, std::int32_t& checksum) const {
 bool FrameTextWord::Read(BaseFileIO& stream, std::int32_t& checksum,
                          const TextReadContext& context) {
   const bool hasPosition = context.textVersion >= 263;
-  FrameTextBytes record;
+  RecordBytes record;
   if (!record.ReadFrom(stream, hasPosition ? kRecordHead : kOldRecordHead)) {
     PostError(ERR_READ);
     return false;
