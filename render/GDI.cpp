@@ -176,6 +176,10 @@ void GDI::SetPageWindow(int left, int top, int right, int bottom) {
 
 GDI::PumpHook GDI::SetPumpHook(PumpHook hook) { return std::exchange(gPumpHook, hook); }
 
+void GDI::Pump() {
+  if (gPumpHook != nullptr) gPumpHook();
+}
+
 bool GDI::CheckAbort() {
   if (abortFlag == nullptr) return false;
   if (gPumpHook != nullptr) gPumpHook();

@@ -85,6 +85,10 @@ class GDI : public BaseGDI, public CmDotTranslator {
   bool CheckAbort();
   /// The pump CheckAbort runs; returns the previous one. None by default.
   static PumpHook SetPumpHook(PumpHook hook);
+  // --- waiting outside a drawing (GDI.cpp) ---
+  /// Runs the pump once, for operations that wait on another program; nothing without one.
+  static void Pump();
+  // --- end of waiting outside a drawing ---
 
   /// The character entry point of the content code.
   void DrawChar(int x, int y, int code);

@@ -23,6 +23,16 @@ class ImageFile : public BaseImage {
   /// The source, then the raster.
   bool CopyFrom(const ImageFile& other);
 
+  /// Loads the raster from the source file by the source's format (a format of another
+  /// extension than bmp, gif, zvi or blk goes through the conversion program when there is
+  /// one, by way of a temporary BMP file that is deleted afterwards).
+  bool LoadFromSource();
+  /// Writes the raster at that resolution as a file of a listed format: `formatIndex` -1 is
+  /// the source's format, a null path the source path, an index not in the list BMP. The
+  /// target is replaced only by a complete file: a failed write or conversion leaves it as
+  /// it was.
+  bool WriteToFile(int dpi, const char* path, int formatIndex);
+
  private:
   std::uint8_t format = kNoFormat;
   bool hasSource = false;

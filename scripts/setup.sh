@@ -20,6 +20,12 @@ ZV_PACKAGES=(
   wamerican
   # Unicode properties and normalisation the character tables are checked against
   libicu-dev
+  # the image converter's stand-in in the tests, and the desktop's file-type tools
+  imagemagick
+  desktop-file-utils
+  xdg-utils
+  libfile-mimeinfo-perl
+  shared-mime-info
 )
 
 zv_install_packages() {

@@ -1,0 +1,33 @@
+// Shell file types: tying an extension to a program, and finding the program that opens
+// files of an extension. The commands found are texts in which "%s" stands for the file;
+// they are started through ExpandShellCommand as an argument vector, never as a format or
+// through a shell.
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// Registers the extension (no dot) for the program: the keys ".<ext>", "<ext>file" (the
+/// description, else "<ext>file"), its DefaultIcon and its open and print commands (the
+/// program, a blank and the format with its "%s" standing for the quoted file, or the
+/// quoted file alone without a format), the [Extensions] entry of win.ini, and the desktop's
+/// file type. Failures are not reported.
+void RegisterFile(const char* extension, const char* program, const char* description,
+                  const char* openFormat, const char* printFormat);
+/// Removes the keys RegisterFile made and the desktop's file type; win.ini's entry stays.
+void UnregisterFile(const char* extension);
+/// The open and print commands (256-byte buffers) of the extension (no dot): the registered
+/// ones, else win.ini's [Extensions] entry, else the desktop's default program. False when
+/// none names a program.
+bool GetShellCommands(const char* extension, char* open, char* print);
+/// The registered half of GetShellCommands; the extension with its dot.
+bool GetRegisteredCommands(const char* dotExtension, char* open, char* print);
+/// Reads a value of a key into the buffer; `size` is the buffer's size on entry and the
+/// value's size with its terminator on return. False when the key or value is missing or
+/// the buffer is too small.
+bool ReadRegistryValue(const char* root, const char* subkey, const char* valueName, char* buffer,
+                       int& size);
+/// The argument vector of a command for a file: the command's words (quotes grouping), each
+/// "%s" in them replaced by the path as it stands, the path appended as the last word when
+/// no word holds "%s".
+std::vector<std::string> ExpandShellCommand(const char* command, const char* path);
