@@ -20,6 +20,8 @@ ZV_PACKAGES=(
   wamerican
   # Unicode properties and normalisation the character tables are checked against
   libicu-dev
+  # compound files (embedded objects) the reader is checked against
+  libgsf-bin
 )
 
 zv_install_packages() {
