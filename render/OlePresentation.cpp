@@ -18,6 +18,8 @@ constexpr char16_t kPresentationStream[] = u"\u0002OlePres000";
 constexpr std::uint32_t kStandardFormat = 0xFFFFFFFF;
 constexpr std::uint32_t kStandardFormatToo = 0xFFFFFFFE;
 constexpr std::size_t kBmpFileHeader = 14;
+/// The clipboard format of a device-independent bitmap, the only presentation drawn here.
+constexpr std::uint32_t kClipboardDib = 8;
 
 // A cursor over the stream's bytes that refuses to step past the end.
 class Fields {

@@ -6,9 +6,6 @@
 
 class BaseImage;
 
-/// The clipboard format of a device-independent bitmap, the only presentation drawn here.
-constexpr int kClipboardDib = 8;
-
 /// Fills the image from the storage's "\2OlePres000" stream when that holds a bitmap; false
 /// for any other storage (no stream, another format, bytes out of bounds). Leaves the error
 /// slot as it found it: a storage without a picture is drawn as a frame, not reported.
