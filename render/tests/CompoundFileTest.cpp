@@ -53,14 +53,17 @@ TEST(CompoundFileTest, ReadsSmallAndLargeStreams) {
   const Bytes a = Pattern(10, 1);
   const Bytes b = Pattern(5000, 2);
   const Bytes c = Pattern(200, 3);
-  const cfbtest::Image image = cfbtest::Make({{u"A", a}, {u"Big", b}, {u"c", c}});
-  CompoundFile file;
-  ASSERT_TRUE(file.Open(image.bytes.data(), image.bytes.size()));
-  std::map<std::string, Bytes> streams;
-  ASSERT_TRUE(Walk(file, 0, "", 0, streams));
-  EXPECT_EQ(streams, (std::map<std::string, Bytes>{{"A", a}, {"Big", b}, {"c", c}}));
-  EXPECT_EQ(file.FindChild(0, u"BIG"), 2);  // names compare without case
-  EXPECT_EQ(file.FindChild(0, u"D"), -1);
+  for (const int version : {3, 4}) {
+    SCOPED_TRACE(version);
+    const cfbtest::Image image = cfbtest::Make({{u"A", a}, {u"Big", b}, {u"c", c}}, version);
+    CompoundFile file;
+    ASSERT_TRUE(file.Open(image.bytes.data(), image.bytes.size()));
+    std::map<std::string, Bytes> streams;
+    ASSERT_TRUE(Walk(file, 0, "", 0, streams));
+    EXPECT_EQ(streams, (std::map<std::string, Bytes>{{"A", a}, {"Big", b}, {"c", c}}));
+    EXPECT_EQ(file.FindChild(0, u"BIG"), 2);  // names compare without case
+    EXPECT_EQ(file.FindChild(0, u"D"), -1);
+  }
 }
 
 TEST(CompoundFileTest, RefusesFieldsOutsideTheImage) {

@@ -33,8 +33,9 @@ struct Image {
 constexpr std::uint32_t kEnd = 0xFFFFFFFE;
 constexpr std::uint32_t kFree = 0xFFFFFFFF;
 
-inline Image Make(const std::vector<Stream>& streams) {
-  constexpr std::size_t kSector = 512;
+/// Version 3 has sectors of 512 bytes, version 4 of 4096.
+inline Image Make(const std::vector<Stream>& streams, int version = 3) {
+  const std::size_t kSector = version == 4 ? 4096 : 512;
   std::vector<std::uint32_t> fat;
   std::vector<std::vector<unsigned char>> sectors;  // sector contents in order
   auto chain = [&](std::size_t count) {
@@ -126,10 +127,10 @@ inline Image Make(const std::vector<Stream>& streams) {
   const unsigned char signature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
   std::copy(signature, signature + 8, header.begin());
   image.bytes = header;
-  image.Put32(0x18, 0x0003003E);  // minor 0x3E, major 3
-  image.Put32(0x1C, 0x0009FFFE);  // byte order, sector shift 9
-  image.Put32(0x20, 6);           // small-sector shift
-  image.Put32(0x2C, 1);           // allocation-table sectors
+  image.Put32(0x18, version == 4 ? 0x0004003E : 0x0003003E);  // minor 0x3E, major
+  image.Put32(0x1C, version == 4 ? 0x000CFFFE : 0x0009FFFE);  // byte order, sector shift
+  image.Put32(0x20, 6);                                       // small-sector shift
+  image.Put32(0x2C, 1);                                       // allocation-table sectors
   image.Put32(0x30, directory);
   image.Put32(0x38, 4096);
   image.Put32(0x3C, miniFatStart);
