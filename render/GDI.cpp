@@ -20,6 +20,7 @@
 #include "render/ImageData.h"
 #include "render/ImagePalette.h"
 #include "render/LineDrawing.h"
+#include "render/Site.h"
 
 namespace {
 
@@ -378,8 +379,11 @@ bool GDI::FitDevicePalette(BaseImage& image) const {
   return image.Convert(IMAGE_8BIT, CONVERT_NEAREST, entries, palette);
 }
 
-// Filled in with the embedded objects: the object's site draws it through this GDI.
-void GDI::DrawOleObject(int, int, int, int, Site*) {}
+// The object's site draws it through this GDI; a GDI without a device draws nothing.
+void GDI::DrawOleObject(int x1, int y1, int x2, int y2, Site* site) {
+  if (site == nullptr || GetHDC() == nullptr) return;
+  site->Draw(*this, x1, y1, x2, y2);
+}
 
 // ---- Pen pieces ----
 

@@ -13,6 +13,7 @@
 #include "render/FontWidths.h"
 #include "render/ImageData.h"
 #include "render/LineDrawing.h"
+#include "render/Site.h"
 #include "render/ZVRecord.h"
 
 namespace {
@@ -273,13 +274,12 @@ void ZVGDI::ResetClip() {
   clipFlag = false;
 }
 
-// The object's storage follows as a data block of its size. Until the embedded objects can
-// save themselves here the block is empty (size 0), which players read as an object without
-// storage and skip.
-void ZVGDI::DrawOleObject(int x1, int y1, int x2, int y2, Site* /*site*/) {
+// The object's storage follows in the site's bare form (its size, then its bytes); an object
+// without a site has an empty storage (size 0).
+void ZVGDI::DrawOleObject(int x1, int y1, int x2, int y2, Site* site) {
   if (x1 == x2 || y1 == y2 || stream == nullptr) return;
   SetArgs({x1, y1, x2, y2});
   PutRecord(zvrecord::kObject, 4);
   GrowBounds(x1, y1, x2, y2);
-  static_cast<void>(stream->WriteLong(0));
+  static_cast<void>(site != nullptr ? site->Save(*stream, true) : stream->WriteLong(0));
 }

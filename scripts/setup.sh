@@ -26,6 +26,8 @@ ZV_PACKAGES=(
   xdg-utils
   libfile-mimeinfo-perl
   shared-mime-info
+  # compound files (embedded objects) the reader is checked against
+  libgsf-bin
 )
 
 zv_install_packages() {

@@ -10,6 +10,7 @@
 
 #include "base/Memory.h"
 #include "render/ImageData.h"
+#include "render/Site.h"
 #include "render/ZVRecord.h"
 #include "render/tests/ZVRecordBytes.h"
 
@@ -111,6 +112,19 @@ TEST(ZVGDITest, EmbeddedObjectRecordsItsRectangle) {
   ASSERT_TRUE(gdi.Close());
   EXPECT_EQ(Contents(memory), Header(200, 200, 100, 200) + Words({-3, 300, 400, 100, 200}) +
                                   Words({0, 0}) + Words({-1}));
+}
+
+TEST(ZVGDITest, EmbeddedObjectCarriesItsStorageInTheBareForm) {
+  Site site(nullptr);
+  const unsigned char storage[] = {0xD0, 0xCF, 0x11};
+  ASSERT_TRUE(site.CopyFromData(storage, 3));
+  Memory memory;
+  ZVGDI gdi;
+  ASSERT_TRUE(gdi.Open(&memory));
+  gdi.DrawOleObject(100, 200, 300, 400, &site);
+  ASSERT_TRUE(gdi.Close());
+  EXPECT_EQ(Contents(memory), Header(200, 200, 100, 200) + Words({-3, 100, 200, 300, 400}) +
+                                  Words({3, 0}) + Bytes({0xD0, 0xCF, 0x11}) + Words({-1}));
 }
 
 TEST(ZVGDITest, HeaderBoxIsWrittenAtClose) {

@@ -10,9 +10,11 @@
 #include "base/Memory.h"
 #include "render/FontTables.h"
 #include "render/ImageData.h"
+#include "render/Site.h"
 #include "testsupport/Big5Print.h"
 #include "text/BaseWord.h"
 #include "text/Big5Code.h"
+#include "text/OleObject.h"
 #include "text/TextReadContext.h"
 #include "text/ZVFile.h"
 #include "text/tests/TextTestSupport.h"
@@ -194,7 +196,9 @@ TEST(BaseWordRecordTest, BadRecordsAreRefusedWithTheirError) {
       {"no record at all", 263, "", ErrorText(ERR_READ)},
       {"graph file", 263, graph + Le16(0), ErrorText(ERR_BAD_DATA, "圖檔")},
       {"graph file without its zero", 263, graph + Le16(1), ErrorText(ERR_BAD_DATA, "文字")},
-      {"OLE object", 263, ole, ErrorText(ERR_BAD_DATA, "OLE")},
+      {"OLE object cut short", 263, ole, ErrorText(ERR_READ)},
+      {"OLE object with a negative byte count", 263,
+       ole + Le16(1) + Le16(2) + Le16(100) + Le16(50) + Le32(-1), ErrorText(ERR_BAD_DATA, "OLE")},
       {"image that is no image", 263,
        Bytes({0}) + Scrambled(BaseWord::kImage, 0) + Le16(0) + Le16(41) + Bytes({1, 2, 3}),
        ErrorText(ERR_READ)},
@@ -281,6 +285,31 @@ TEST(BaseWordRecordTest, ImageWordsCarryTheirImageThroughRecordsAndCopies) {
   copy.GetPosition(x, y);
   EXPECT_EQ(x, 40);
   EXPECT_EQ(y, 50);
+}
+
+TEST(BaseWordRecordTest, OleWordsPassTheirStoredBytesThroughUnchanged) {
+  const std::string storage = Bytes({0xD0, 0xCF, 0x11, 0xE0, 0, 0xFF});
+  Memory element;
+  LoadMemory(element, Le16(7) + Le16(8) + Le16(120) + Le16(60) + Le32(6) + storage +
+                          Le32(0xD0 + 0xCF + 0x11 + 0xE0 + 0xFF));
+  auto* ole = new OleObject();
+  ASSERT_TRUE(ole->Read(element, 257));
+  const BaseWord word(BaseWord::kOle, 0, 0, 300, 100, 0, 0, 0, ole);
+
+  std::int32_t written = 0;
+  const std::string record = WordRecord(word, written);
+  Memory stream;
+  LoadMemory(stream, record);
+  BaseWord read = PlainWord(0, 0, 0);
+  std::int32_t checksum = 0;
+  ASSERT_TRUE(read.Read(stream, checksum, TextReadContext()));
+  EXPECT_TRUE(stream.IsEof());
+  auto* readOle = dynamic_cast<OleObject*>(read.GetObject());
+  ASSERT_NE(readOle, nullptr);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(readOle->GetSite()->GetStorageData()), 6),
+            storage);
+  written = 0;
+  EXPECT_EQ(WordRecord(read, written), record);
 }
 
 TEST(BaseWordRecordTest, ObjectWordsThatCannotBeWrittenFailTheWrite) {
