@@ -10,6 +10,8 @@
 #include "base/Memory.h"
 #include "content/GroupGraph.h"
 #include "content/tests/FigureTestSupport.h"
+#include "platform/draw/RecordingDevice.h"
+#include "render/GDI.h"
 #include "testsupport/Big5Print.h"
 #include "text/TextReadContext.h"
 
@@ -206,6 +208,43 @@ TEST(GroupGraphGeometry, ScalesEveryChainAboutTheFigureCorner) {
     AddPolyline(figure, {{40, 50}, {60, 50}}, false);
     figure.Scale(c.sx, c.sy, nullptr);
     EXPECT_EQ(DescribeFigure(figure), c.after);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The fill is the triangle's path moved by the offset, in the fill colour through copy or in
+// black through not-xor, and the outlines follow in the line colour; an open figure has none.
+TEST(GroupGraphDraw, DeviceShowsTheFillPathUnderTheOutlines) {
+  const std::string fillPath = "polypolygon 10 20 50 20 50 50 10 20\n";
+  const std::string firstOutline = "pen solid 1 0x0000FF\nbrush solid 0x0000FF\n";
+  const struct {
+    const char* what;
+    int mode;
+    bool closed;
+    std::string fill;  // up to the outlines
+  } cases[] = {
+      {"pattern fill", GroupGraph::kPatternFill, true,
+       "pen solid 1 0x00FF00\nbrush solid 0x00FF00\ntextcolor 0x00FF00\n" + fillPath},
+      {"inverted fill", GroupGraph::kInvertFill, true,
+       "pen solid 1 0x000000\nbrush solid 0x000000\ntextcolor 0x000000\nrop2 notxorpen\n" +
+           fillPath + "rop2 copypen\n"},
+      {"open figure", GroupGraph::kPatternFill, false, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::RecordingDevice device;
+    GDI gdi(&device, 0, 0, 1, 1, 0, 0, 5000, 5000);
+    GroupGraph figure;
+    AddPolyline(figure, {{0, 0}, {40, 0}, {40, 30}}, c.closed);
+    static_cast<ConnectGraph*>(figure.GetChains().First())->SetLineAttributes(1, 0, 0x0000FF);
+    figure.SetFill(0, c.mode, 0x00FF00, 0);
+    figure.Draw(gdi, 10, 20);
+    const std::string start = "rop2 copypen\nclip none\n" + c.fill + firstOutline;
+    EXPECT_EQ(device.Text().substr(0, start.size()), start);
+    EXPECT_EQ(device.Text().find(fillPath, start.size()), std::string::npos);
   }
 }
 
