@@ -239,17 +239,24 @@ void GroupGraph::PointAt(int distance, int& x, int& y, float* dirX, float* dirY)
   ChainOf(node)->PointAt(distance, x, y, dirX, dirY);
 }
 
+ConnectGraph* GroupGraph::AppendDetachedChain() {
+  auto* chain = new (std::nothrow) ConnectGraph();
+  if (chain == nullptr || !chains.Append(chain)) {
+    delete chain;
+    PostError(ERR_NO_MEMORY);
+    return nullptr;
+  }
+  return chain;
+}
+
 bool GroupGraph::CopyFrom(GroupGraph& other, FontData* font) {
+  if (&other == this) return true;
   Clear();
   for (const ListNode* node = other.chains.GetHead(); node != nullptr; node = node->next) {
-    auto* chain = new (std::nothrow) ConnectGraph(this);
-    if (chain == nullptr || !chains.Append(chain)) {
-      delete chain;
-      PostError(ERR_NO_MEMORY);
-      UpdateFillState(font);
-      return false;
-    }
-    if (!chain->CopyFrom(*ChainOf(node), nullptr)) {
+    ConnectGraph* chain = AppendDetachedChain();
+    const bool copied = chain != nullptr && chain->CopyFrom(*ChainOf(node), nullptr);
+    if (chain != nullptr) chain->SetGroup(this);
+    if (!copied) {
       UpdateFillState(font);
       return false;
     }
@@ -324,13 +331,11 @@ bool GroupGraph::Read(BaseFileIO& file, std::int32_t& sum, int version, const Te
   for (std::int32_t value : {readPattern, readMode, readColour, reserved, count})
     AddToChecksum(sum, static_cast<std::uint32_t>(value));
   for (std::int32_t i = 0; i < count; ++i) {
-    auto* chain = new (std::nothrow) ConnectGraph(this);
-    if (chain == nullptr || !chains.Append(chain)) {
-      delete chain;
-      PostError(ERR_NO_MEMORY);
-      return false;
-    }
-    if (!chain->Read(file, sum, version)) return false;
+    ConnectGraph* chain = AppendDetachedChain();
+    if (chain == nullptr) return false;
+    const bool read = chain->Read(file, sum, version);
+    chain->SetGroup(this);
+    if (!read) return false;
   }
   if (version <= kLastDrawModeVersion) readMode = FillModeOfDrawMode(readMode, readColour);
   SetFill(readPattern, readMode, readColour, 0);

@@ -92,6 +92,11 @@ class GroupGraph : public Object {
                           const TextReadContext& context);
 
  private:
+  /// A new chain at the end that joins the figure only once the caller has filled it, so
+  /// that filling many chains does not recompute the figure for each piece; null (error 1)
+  /// when it cannot be made.
+  ConnectGraph* AppendDetachedChain();
+
   std::uint8_t pattern = 0;
   std::uint8_t mode = kNoFill;
   std::int32_t colour = kWhite;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "base/Error.h"
 #include "base/Memory.h"
@@ -174,6 +175,69 @@ TEST(GraphDataEdit, ScalingARectangleScalesAboutItsCornerAndIgnoresTheOffsetAtFa
     layer.ScaleInRect(0, 0, 1000, 1000, c.sx, c.sy, c.dx, c.dy, nullptr);
     EXPECT_EQ(Describe(layer), c.after);
   }
+}
+
+TEST(GraphDataEdit, ResizingAndSizingScaleEachFigureInsideAboutItsOwnCorner) {
+  const struct {
+    const char* what;
+    std::function<void(GraphData&)> edit;
+    const char* after;
+  } cases[] = {
+      {"resize by 2", [](GraphData& l) { l.ResizeInRect(0, 0, 1000, 1000, 2, nullptr); },
+       "open (100,100)-(300,200) || open (2000,0)-(2100,50)"},
+      {"set the size", [](GraphData& l) { l.SetSizeInRect(0, 0, 1000, 1000, 50, 0, nullptr); },
+       "open (100,100)-(150,101) || open (2000,0)-(2100,50)"},
+      {"set the size it has",
+       [](GraphData& l) { l.SetSizeInRect(0, 0, 1000, 1000, 100, 50, nullptr); },
+       "open (100,100)-(200,150) || open (2000,0)-(2100,50)"},
+      {"move", [](GraphData& l) { l.MoveInRect(0, 0, 1000, 1000, -100, 5, nullptr); },
+       "open (0,105)-(100,155) || open (2000,0)-(2100,50)"},
+      {"delete", [](GraphData& l) { l.DeleteInRect(0, 0, 1000, 1000); }, "open (2000,0)-(2100,50)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GraphData layer;
+    AddLine(layer, 100, 100, 200, 150);
+    AddLine(layer, 2000, 0, 2100, 50);
+    c.edit(layer);
+    EXPECT_EQ(Describe(layer), c.after);
+  }
+}
+
+TEST(GraphDataEdit, BoundsAndFillsInARectangleConcernTheFiguresWhollyInside) {
+  GraphData layer;
+  const int xs[] = {0, 100, 100}, ys[] = {0, 0, 100};
+  ASSERT_TRUE(layer.AddPolygon(3, xs, ys, 0, 0, 0, nullptr));
+  AddLine(layer, 0, 200, 300, 200);
+  AddLine(layer, 900, 900, 2000, 2000);
+  int l = -10, t = -10, r = 500, b = 500;
+  ASSERT_TRUE(layer.GetBoundsInRect(l, t, r, b));
+  EXPECT_EQ(std::make_tuple(l, t, r, b), std::make_tuple(0, 0, 300, 200));
+  l = 3000, t = 3000, r = 4000, b = 4000;
+  EXPECT_FALSE(layer.GetBoundsInRect(l, t, r, b));
+  EXPECT_EQ(std::make_tuple(l, t, r, b), std::make_tuple(3000, 3000, 4000, 4000));
+
+  layer.SetFillInRect(-10, -10, 500, 500, 4, GroupGraph::kPatternFill, 0x00FF00, 0);
+  Memory out;
+  ASSERT_TRUE(out.Open("g"));
+  ASSERT_TRUE(layer.WriteInRect(out, -10, -10, 500, 500));
+  const std::string bytes = MemoryBytes(out);
+  // The closed triangle takes the fill; the open line stays without.
+  EXPECT_EQ(bytes.substr(4, 6), Bytes({4, 2}) + Le32(0x00FF00));
+  const std::size_t second = bytes.size() - 4 - (14 + 5 + 19 + 4);
+  EXPECT_EQ(bytes.substr(second, 6), Bytes({0, 0}) + Le32(0xFFFFFF));
+}
+
+TEST(GraphDataEdit, RemovingTheLastPieceOfAFigureDeletesTheFigure) {
+  GraphData layer;
+  AddLine(layer, 0, 0, 100, 0);
+  AddLine(layer, 0, 50, 100, 50);
+  int distance = 0;
+  BaseGraph* piece = layer.FindNearestPiece(50, 3, distance);
+  ASSERT_NE(piece, nullptr);
+  EXPECT_EQ(distance, 3);
+  ASSERT_TRUE(layer.RemovePiece(piece, nullptr));
+  EXPECT_EQ(Describe(layer), "open (0,50)-(100,50)");
 }
 
 TEST(GraphDataEdit, LineAttributesGoToTheChainsInsideOnly) {

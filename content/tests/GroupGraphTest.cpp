@@ -9,6 +9,7 @@
 #include "base/Error.h"
 #include "base/Memory.h"
 #include "content/GroupGraph.h"
+#include "content/LineText.h"
 #include "content/tests/FigureTestSupport.h"
 #include "platform/draw/RecordingDevice.h"
 #include "render/GDI.h"
@@ -110,6 +111,31 @@ TEST(GroupGraphRecord, RefusesBadChainCountsAndTextWordsWithTheFigureError) {
     EXPECT_EQ(Big5(GetErrorText()), Big5(ErrorMessage(ERR_BAD_DATA, "圖形")));
     EXPECT_EQ(figure.GetChains().GetCount(), c.chainsLeft);
   }
+}
+
+// A text without words is no text in the record. Words along the path are written, but the
+// reader cannot place them yet and refuses the figure rather than drop its text.
+TEST(GroupGraphRecord, TheTextAlongTheFigureIsWrittenOnlyWithWordsAndSuchARecordIsRefused) {
+  GroupGraph figure;
+  AddPolyline(figure, {{0, 0}, {100, 0}}, false);
+  figure.SetLineText(new LineText(&figure));
+  std::int32_t sum = 0;
+  const std::string bare = Written(figure, sum);
+  EXPECT_EQ(bare.substr(bare.size() - 4), Le32(0));
+  GroupGraph back;
+  std::int32_t readSum = 0;
+  ASSERT_TRUE(ReadFigure(back, bare, 260, readSum));
+  EXPECT_EQ(back.GetLineText(), nullptr);
+
+  ASSERT_TRUE(figure.GetLineText()->InsertText("ab", 0, false, 0, 0, 0, 0));
+  EXPECT_EQ(figure.GetTextWordCount(), 2);
+  const std::string withWords = Written(figure, sum);
+  EXPECT_EQ(withWords.substr(bare.size() - 4, 4), Le32(2));
+  EXPECT_GT(withWords.size(), bare.size());
+  ClearError();
+  EXPECT_FALSE(ReadFigure(back, withWords, 260, readSum));
+  EXPECT_EQ(Big5(GetErrorText()), Big5(ErrorMessage(ERR_BAD_DATA, "圖形")));
+  EXPECT_EQ(back.GetLineText(), nullptr);
 }
 
 TEST(GroupGraphFill, OnlyAWhollyClosedFigureKeepsItsFillAndClosingAgainDoesNotBringItBack) {
