@@ -26,7 +26,7 @@ namespace {
 constexpr int kSize = 400;
 constexpr int kPen = 4;  // document units, which are pixels here
 
-using Mask = std::vector<bool>;
+using Mask = std::vector<unsigned char>;
 
 Mask RasterMask(const GraphData& layer) {
   platform::RasterDevice device(kSize, kSize);
@@ -36,7 +36,7 @@ Mask RasterMask(const GraphData& layer) {
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x) {
       const std::uint32_t c = device.GetPixelRgb(x, y);
-      ink[y * kSize + x] = ((c >> 16 & 0xFF) + (c >> 8 & 0xFF) + (c & 0xFF)) < 384;
+      ink[y * kSize + x] = ((c >> 16 & 0xFF) + (c >> 8 & 0xFF) + (c & 0xFF)) < 384 ? 1 : 0;
     }
   return ink;
 }
@@ -61,29 +61,30 @@ Mask SvgMask(const std::string& path, bool filled) {
   Mask ink(kSize * kSize);
   for (int i = 0; i < kSize * kSize; ++i) {
     const platform::Colour c = image.pixels[i];
-    ink[i] = ((c >> 16 & 0xFF) + (c >> 8 & 0xFF) + (c & 0xFF)) < 384;
+    ink[i] = ((c >> 16 & 0xFF) + (c >> 8 & 0xFF) + (c & 0xFF)) < 384 ? 1 : 0;
   }
   return ink;
 }
 
-// The mask grown by the reach in every direction (a square), one axis after the other.
+// The mask grown by the reach in every direction (a square), one axis after the other, each
+// through a running count of the inked pixels in the window.
 Mask Grown(const Mask& m, int reach) {
-  Mask across(m.size()), grown(m.size());
-  for (int y = 0; y < kSize; ++y)
-    for (int x = 0; x < kSize; ++x)
-      for (int u = std::max(0, x - reach); u <= std::min(kSize - 1, x + reach); ++u)
-        if (m[y * kSize + u]) {
-          across[y * kSize + x] = true;
-          break;
-        }
-  for (int y = 0; y < kSize; ++y)
-    for (int x = 0; x < kSize; ++x)
-      for (int v = std::max(0, y - reach); v <= std::min(kSize - 1, y + reach); ++v)
-        if (across[v * kSize + x]) {
-          grown[y * kSize + x] = true;
-          break;
-        }
-  return grown;
+  const auto pass = [reach](const Mask& from, int step, int stride) {
+    Mask to(from.size());
+    for (int line = 0; line < kSize; ++line) {
+      const unsigned char* in = from.data() + line * stride;
+      unsigned char* out = to.data() + line * stride;
+      int inked = 0;
+      for (int i = 0; i < reach && i < kSize; ++i) inked += in[i * step];
+      for (int i = 0; i < kSize; ++i) {
+        if (i + reach < kSize) inked += in[(i + reach) * step];
+        if (i - reach - 1 >= 0) inked -= in[(i - reach - 1) * step];
+        out[i * step] = inked > 0 ? 1 : 0;
+      }
+    }
+    return to;
+  };
+  return pass(pass(m, 1, kSize), kSize, 1);
 }
 
 // The first inked pixel of `a` with no inked pixel of `b` within the reach, as "x,y"; empty
@@ -97,7 +98,7 @@ std::string StrayPixel(const Mask& a, const Mask& b, int reach) {
 
 int Count(const Mask& m) {
   int n = 0;
-  for (bool b : m) n += b ? 1 : 0;
+  for (unsigned char b : m) n += b;
   return n;
 }
 
