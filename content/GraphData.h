@@ -19,6 +19,9 @@ struct TextReadContext;
 
 class GraphData : public Object {
  public:
+  /// The version the records of figures are written in.
+  static constexpr int kVersion = 260;
+
   GraphData();
   GraphData(const GraphData&) = delete;
   GraphData& operator=(const GraphData&) = delete;

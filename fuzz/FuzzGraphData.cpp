@@ -21,11 +21,9 @@
 
 namespace {
 
-constexpr int kCurrentVersion = 260;
-
 int VersionOf(std::uint8_t selector) {
   if ((selector & 1) != 0) return ConnectGraph::kLastWideFlagVersion;
-  return (selector & 2) != 0 ? GroupGraph::kLastDrawModeVersion : kCurrentVersion;
+  return (selector & 2) != 0 ? GroupGraph::kLastDrawModeVersion : GraphData::kVersion;
 }
 
 std::string Record(const GraphData& layer) {
@@ -94,7 +92,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!FillStream(again, reinterpret_cast<const std::uint8_t*>(first.data()), first.size()))
     return 0;
   GraphData copy;
-  if (!copy.Read(again, kCurrentVersion, TextReadContext{}) || Record(copy) != first) std::abort();
+  if (!copy.Read(again, GraphData::kVersion, TextReadContext{}) || Record(copy) != first)
+    std::abort();
+  // A copy takes inverted fills over as pattern fills and turns the original's as well.
+  GraphData duplicate;
+  if (!duplicate.CopyFrom(layer, nullptr) || Record(duplicate) != Record(layer)) std::abort();
   Exercise(layer);
   return 0;
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kVersion = 260;
+constexpr int kVersion = GraphData::kVersion;
 const char kChecksumText[] = "圖形檢查碼不對，圖形資料有問題";
 
 std::string Describe(GraphData& layer) {
