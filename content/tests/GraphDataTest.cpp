@@ -9,8 +9,11 @@
 #include "base/Error.h"
 #include "base/Memory.h"
 #include "content/GraphData.h"
+#include "content/LineText.h"
 #include "content/tests/FigureTestSupport.h"
 #include "testsupport/Big5Print.h"
+#include "text/BaseWord.h"
+#include "text/CharacterConversion.h"
 #include "text/TextReadContext.h"
 
 namespace {
@@ -238,6 +241,28 @@ TEST(GraphDataEdit, RemovingTheLastPieceOfAFigureDeletesTheFigure) {
   EXPECT_EQ(distance, 3);
   ASSERT_TRUE(layer.RemovePiece(piece, nullptr));
   EXPECT_EQ(Describe(layer), "open (0,50)-(100,50)");
+}
+
+// Every figure's text is converted even after an earlier one reported a change.
+TEST(GraphDataText, ConversionsVisitEveryFigureAndCountTheirWords) {
+  GraphData layer;
+  AddLine(layer, 0, 0, 100, 0);
+  AddLine(layer, 0, 50, 100, 50);
+  AddLine(layer, 0, 90, 100, 90);
+  LineText* texts[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    auto* figure = static_cast<GroupGraph*>(layer.GetList().At(i));
+    texts[i] = new LineText(figure);
+    figure->SetLineText(texts[i]);
+    ASSERT_TRUE(texts[i]->InsertText(i == 0 ? "a1" : "b", 0, false, 0, 0, 0, 0));
+  }
+  EXPECT_EQ(layer.CountTextWords(), 3);
+  EXPECT_TRUE(layer.ConvertTexts(kLettersToFull));
+  EXPECT_EQ(texts[0]->GetWord(0)->GetCode(), kFullWidthSmallA);
+  EXPECT_EQ(texts[1]->GetWord(0)->GetCode(), kFullWidthSmallA + 1);
+  EXPECT_FALSE(layer.ConvertTexts(kLettersToFull));
+  EXPECT_TRUE(layer.ConvertTexts(kDigitsToFull));
+  EXPECT_EQ(texts[0]->GetWord(1)->GetCode(), kFullWidthDigitZero + 1);
 }
 
 TEST(GraphDataEdit, LineAttributesGoToTheChainsInsideOnly) {
