@@ -163,7 +163,8 @@ bool ConnectGraph::Split(BaseGraph* piece, FontData* font) {
 bool ConnectGraph::MoveTailToNewChain(BaseGraph* piece, FontData* font) {
   // Without a figure the pieces after the piece would have no chain to live in.
   if (group == nullptr) return false;
-  auto* rest = new (std::nothrow) ConnectGraph(group);
+  // The new chain joins the figure only once it holds the pieces.
+  auto* rest = new (std::nothrow) ConnectGraph();
   if (rest == nullptr) {
     PostError(ERR_NO_MEMORY);
     return false;
