@@ -10,6 +10,7 @@
 #include "base/RunningSum.h"
 #include "content/BaseGraph.h"
 #include "content/GraphBezierCurve.h"
+#include "content/GraphBounds.h"
 #include "content/GraphCircle.h"
 #include "content/GraphCircleCurve.h"
 #include "content/GraphEllipse.h"
@@ -17,6 +18,7 @@
 #include "content/GraphLine.h"
 #include "content/GraphP3CircleCurve.h"
 #include "content/GraphZavonCurve.h"
+#include "content/GroupGraph.h"
 
 namespace {
 
@@ -106,11 +108,12 @@ bool ConnectGraph::InsertPiece(BaseGraph* after, BaseGraph* piece, FontData* fon
   return true;
 }
 
-void ConnectGraph::UpdateLength(FontData*) {
+void ConnectGraph::UpdateLength(FontData* font) {
   std::int16_t sum = 0;
   for (const ListNode* node = pieces.GetHead(); node != nullptr; node = node->next)
     sum = static_cast<std::int16_t>(sum + PieceOf(node)->GetLength());
   totalLength = sum;
+  if (group != nullptr) group->UpdateFillState(font);
 }
 
 bool ConnectGraph::Close(FontData* font) {
@@ -147,14 +150,40 @@ bool ConnectGraph::Split(BaseGraph* piece, FontData* font) {
         return false;
       }
     }
-  } else if (piece != FirstPiece() && piece != LastPiece()) {
-    // The pieces after a middle piece need a chain of the figure to go to.
+  } else if (piece != FirstPiece() && piece != LastPiece() && !MoveTailToNewChain(piece, font)) {
     return false;
   }
   pieces.Remove(piece);
   delete piece;
   closed = 0;
   UpdateLength(font);
+  return true;
+}
+
+bool ConnectGraph::MoveTailToNewChain(BaseGraph* piece, FontData* font) {
+  // Without a figure the pieces after the piece would have no chain to live in.
+  if (group == nullptr) return false;
+  // The new chain joins the figure only once it holds the pieces.
+  auto* rest = new (std::nothrow) ConnectGraph();
+  if (rest == nullptr) {
+    PostError(ERR_NO_MEMORY);
+    return false;
+  }
+  // Taken from the back and put in front, so that a failure leaves this chain's pieces in
+  // their order for Join to put the rest back behind them.
+  bool moved = true;
+  while (moved && LastPiece() != piece) {
+    BaseGraph* last = LastPiece();
+    pieces.Remove(last);
+    moved = rest->InsertPiece(nullptr, last, nullptr);
+    if (!moved && !pieces.Append(last)) delete last;
+  }
+  if (!moved || !group->AddChain(rest, font)) {
+    Join(*rest, font);
+    delete rest;
+    PostError(ERR_NO_MEMORY);
+    return false;
+  }
   return true;
 }
 
@@ -486,15 +515,11 @@ BaseGraph* ConnectGraph::FindNearestEnd(int x, int y, int& handle, int& distance
 }
 
 void ConnectGraph::GetBounds(int& left, int& top, int& right, int& bottom) const {
-  left = top = BaseGraph::kFarAway;
-  right = bottom = -BaseGraph::kFarAway;
+  EmptyBounds(left, top, right, bottom);
   for (const ListNode* node = pieces.GetHead(); node != nullptr; node = node->next) {
     int l = 0, t = 0, r = 0, b = 0;
     PieceOf(node)->GetBounds(l, t, r, b);
-    left = std::min(left, l);
-    top = std::min(top, t);
-    right = std::max(right, r);
-    bottom = std::max(bottom, b);
+    AddBounds(left, top, right, bottom, l, t, r, b);
   }
 }
 

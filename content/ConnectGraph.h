@@ -45,16 +45,16 @@ class ConnectGraph : public Object {
   bool AppendPiece(BaseGraph* piece, FontData* font);
   /// Inserts first (after null) or after the given piece; the closed flag is not tested.
   bool InsertPiece(BaseGraph* after, BaseGraph* piece, FontData* font);
-  /// The total length as the int16 sum of the pieces' lengths.
+  /// The total length as the int16 sum of the pieces' lengths; the figure then follows.
   void UpdateLength(FontData* font);
 
   /// Joins the last end to the first start with a line when they differ; false when the line
   /// cannot be made or appended.
   bool Close(FontData* font);
   /// Removes and deletes the piece, cutting the chain there; a closed chain is first turned
-  /// so that it runs from the piece's end round to its start. A middle piece of an open chain
-  /// is refused (false, nothing changed): the pieces after it would need a chain of their own
-  /// in the figure.
+  /// so that it runs from the piece's end round to its start. The pieces after a middle piece
+  /// of an open chain go to a new chain of the figure; without a figure that is refused
+  /// (false, nothing changed).
   bool Split(BaseGraph* piece, FontData* font);
   /// Moves the other chain so that it starts at this chain's end and takes all its pieces;
   /// the other chain is left empty.
@@ -117,6 +117,9 @@ class ConnectGraph : public Object {
   static constexpr int kLastWideFlagVersion = 257;
 
  private:
+  /// Moves the pieces after the piece into a new chain added to the figure; on a failure
+  /// they are joined back.
+  bool MoveTailToNewChain(BaseGraph* piece, FontData* font);
   /// The pieces joined to the piece's start and end; a closed chain wraps round.
   void Neighbours(BaseGraph* piece, BaseGraph*& before, BaseGraph*& after);
   /// The unevenly stretched replacement of a circle type or a three-point arc; null when the

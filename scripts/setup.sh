@@ -16,6 +16,8 @@ ZV_PACKAGES=(
   fonts-arphic-uming fonts-arphic-ukai fonts-liberation2
   # tools the tests compare against
   poppler-utils zbar-tools libxml2-utils expat python3
+  # the SVG renderer the figure drawings are compared with
+  librsvg2-bin
   # English words the hyphenator is checked on
   wamerican
   # Unicode properties and normalisation the character tables are checked against
