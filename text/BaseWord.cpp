@@ -16,10 +16,10 @@
 #include "render/FontWidths.h"
 #include "render/GDI.h"
 #include "render/ImageData.h"
+#include "render/ZVFile.h"
 #include "text/Big5Code.h"
 #include "text/OleObject.h"
 #include "text/TextReadContext.h"
-#include "text/ZVFile.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "base/Memory.h"
 #include "render/FontTables.h"
 #include "render/ImageData.h"
+#include "render/ZVFile.h"
 #include "testsupport/Big5Print.h"
 #include "text/BaseWord.h"
 #include "text/Big5Code.h"
 #include "text/TextReadContext.h"
-#include "text/ZVFile.h"
 #include "text/tests/TextTestSupport.h"
 
 namespace {
