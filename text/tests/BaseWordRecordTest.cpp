@@ -283,6 +283,39 @@ TEST(BaseWordRecordTest, ImageWordsCarryTheirImageThroughRecordsAndCopies) {
   EXPECT_EQ(y, 50);
 }
 
+TEST(BaseWordRecordTest, GraphFileWordsCarryTheirRecordsThroughRecordsAndCopies) {
+  // A page record: a box filled, then the end.
+  const std::string file = std::string("ZV") + Le16(353) + Le16(100) + Le16(50) + Le16(10) +
+                           Le16(20) + Le16(0) + Le16(0) + Le16(0) + Le16(0) + Le16(4) + Le16(10) +
+                           Le16(20) + Le16(100) + Le16(50) + Le16(0) + Le16(1) + Le16(0) + Le16(0) +
+                           Le16(0) + Le16(0) + Le16(-1);
+  Memory source;
+  LoadMemory(source, file);
+  auto* graph = new ZVFile();
+  ASSERT_TRUE(graph->Read(source, false));
+  BaseWord word(BaseWord::kGraphFile, 0, 0, 300, 100, 0, 0, 0, graph);
+
+  std::int32_t written = 0;
+  Memory stream;
+  LoadMemory(stream, WordRecord(word, written));
+  BaseWord read = PlainWord(0, 0, 0);
+  std::int32_t checksum = 0;
+  ASSERT_TRUE(read.Read(stream, checksum, TextReadContext()));
+  EXPECT_TRUE(stream.IsEof());
+  auto* readGraph = dynamic_cast<ZVFile*>(read.GetObject());
+  ASSERT_NE(readGraph, nullptr);
+  EXPECT_EQ(readGraph->GetBodySize(), graph->GetBodySize());
+  int w = 0, h = 0;
+  readGraph->GetNaturalSize(w, h);
+  EXPECT_EQ(w, 100);
+
+  BaseWord copy(BaseWord::kGraphFile, word);
+  auto* copied = dynamic_cast<ZVFile*>(copy.GetObject());
+  ASSERT_NE(copied, nullptr);
+  EXPECT_NE(copied, graph);
+  EXPECT_EQ(copied->GetBodySize(), graph->GetBodySize());
+}
+
 TEST(BaseWordRecordTest, ObjectWordsThatCannotBeWrittenFailTheWrite) {
   std::int32_t checksum = 0;
   Memory stream;
