@@ -152,9 +152,14 @@ bool ZVFile::Read(BaseFileIO& stream, bool mapFonts) {
     chineseMap = MapTableOf(chinese, MapChineseFontTable);
     allMap = MapTableOf(all, MapFontTable);
   }
+  // An empty stored table is still a map: every index in it becomes the default font.
+  static const std::uint32_t kEmptyMap = 0;
+  auto given = [&](const std::vector<std::uint32_t>& map) {
+    return !mapFonts ? nullptr : map.empty() ? &kEmptyMap : map.data();
+  };
   return LoadRecords(stream, stream.GetRemaining(), static_cast<int>(chinese.size()),
-                     mapFonts ? chineseMap.data() : nullptr, static_cast<int>(all.size()),
-                     mapFonts ? allMap.data() : nullptr, reader.GetVersion(), true);
+                     given(chineseMap), static_cast<int>(all.size()), given(allMap),
+                     reader.GetVersion(), true);
 }
 
 bool ZVFile::FailRecords() {

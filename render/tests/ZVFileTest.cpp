@@ -202,6 +202,14 @@ TEST(ZVFileTest, FontIndexesAreMappedAndKeepTheStoredOne) {
             Words({1, 0, 40, 50, 0, 7, 0, 0, 0, 0, 1}) +
                 Words({1, 0, 20, 50, 0x8000, 9, 0, 0, 0, 0, 0}) +
                 Words({1, 0, 40, 50, 0, GetDefaultChineseFont(), 0, 0, 0, 0, 2}) + Words({-1}));
+
+  // A file without font tables: every stored index becomes the default font.
+  GetFontTables().defaultChinese = 21;
+  Memory file;
+  Fill(file, Header(353, 10, 10, 0, 0) + Words({1, 0, 40, 50, 0, 4, 0, 0, 0, 0, -1}));
+  ZVFile loaded;
+  ASSERT_TRUE(loaded.Read(file, true));
+  EXPECT_EQ(Contents(loaded.GetBody()), Words({1, 0, 40, 50, 0, 21, 0, 0, 0, 0, -1, -1}));
 }
 
 FontAttr Font(int width, int height, int direction, int index) {
