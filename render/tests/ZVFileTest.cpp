@@ -19,6 +19,7 @@
 #include "render/ZVGDI.h"
 #include "render/tests/ZVRecordBytes.h"
 #include "testsupport/TempDir.h"
+#include "testsupport/render/FontTestSupport.h"
 
 namespace {
 
@@ -439,6 +440,32 @@ TEST(ZVFileTest, OldFormIsConvertedThroughTheRecorder) {
              static_cast<std::streamsize>(current.size()));
   EXPECT_FALSE(graph.LoadOld((dir / "new.zv").c_str()));
   EXPECT_STREQ(GetErrorText(), ErrorMessage(ERR_BAD_FORMAT, "圖檔"));
+}
+
+using ZVFileFontTest = FontTablesFixture;
+
+// Old font numbers name fonts of the old lists, found among this machine's fonts by name.
+TEST_F(ZVFileFontTest, OldFontNumbersMapThroughTheOldNames) {
+  ASSERT_TRUE(InitGraphicsFrom({ChineseFace("細明體"), ChineseFace("中楷"), WesternFace("Arial"),
+                                WesternFace("Times New Roman")}));
+  const Bytes old = Bytes{'Z', 'V'} + Words({320, 0, 0, 0}) +
+                    Old(1, {3, 40, 50, 0, 0, 0}) +       // Chinese number 3: 中楷
+                    Old(1, {1, 20, 50, 0x8000, 0, 0}) +  // English number 1: Times New Roman
+                    Old(1, {77, 40, 60, 0, 0, 0}) +      // beyond the list: the default
+                    Bytes{255};
+  Memory memory;
+  Fill(memory, old);
+  ZVFile graph;
+  ASSERT_TRUE(graph.Read(memory, false));  // the old form always maps
+  const Bytes body = Contents(graph.GetBody());
+  ASSERT_EQ(body.size(), 3 * 22u + 2);
+  auto index = [&](std::size_t record) {
+    const std::size_t at = 22 * record + 10;
+    return static_cast<int>(body[at] | body[at + 1] << 8);
+  };
+  EXPECT_STREQ(GetChineseFontName(index(0)), "中楷");
+  EXPECT_STREQ(GetFontName(index(1)), "Times New Roman");
+  EXPECT_EQ(index(2), GetDefaultChineseFont());
 }
 
 // An old image record names its file by its base name only, in the directory of the file
