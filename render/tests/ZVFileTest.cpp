@@ -42,29 +42,36 @@ Bytes Contents(Memory& memory) {
   return bytes;
 }
 
-// Records of each layout: a font, a line, an arc, a curve and an image, then the end.
+// Records of each layout: a font, a line, an arc, a curve and an image, then the end. The
+// dash values and the rotation appear only in the layouts that hold them.
+struct Extras {
+  int dashIndex = 0;
+  int dashRest = 0;
+  int rotation = 0;
+};
 Bytes FontRecord() { return Words({1, 0, 40, 50, 0, 3, 0x2211, 0x33, 0, 0}); }
-Bytes LineRecord(bool dash) {
-  return Words({2, 10, 20, 110, 70, 5, 0, 0x0203, 1}) + (dash ? Words({0, 0}) : Bytes{});
+Bytes Dash(bool dash, const Extras& e) { return dash ? Words({e.dashIndex, e.dashRest}) : Bytes{}; }
+Bytes LineRecord(bool dash, const Extras& e = {}) {
+  return Words({2, 10, 20, 110, 70, 5, 0, 0x0203, 1}) + Dash(dash, e);
 }
-Bytes ArcRecord(bool dash) {
-  return Words({3, 60, 45, 40, 20, 0, 90, 0, 2, 0, 5, 0}) + (dash ? Words({0, 0}) : Bytes{});
+Bytes ArcRecord(bool dash, const Extras& e) {
+  return Words({3, 60, 45, 40, 20, 0, 90, 0, 2, 0, 5, 0}) + Dash(dash, e);
 }
-Bytes BezierRecord(bool dash) {
-  return Words({5, 10, 20, 110, 20, 30, 60, 90, 60, 3, 1, 0, 4}) + (dash ? Words({0, 0}) : Bytes{});
+Bytes BezierRecord(bool dash, const Extras& e) {
+  return Words({5, 10, 20, 110, 20, 30, 60, 90, 60, 3, 1, 0, 4}) + Dash(dash, e);
 }
-Bytes ImageRecord(bool rotation) {
-  return Words({19, 10, 20, 100, 50, 1, 0, 16, 2}) + (rotation ? Words({0}) : Bytes{}) +
+Bytes ImageRecord(bool rotation, const Extras& e) {
+  return Words({19, 10, 20, 100, 50, 1, 0, 16, 2}) + (rotation ? Words({e.rotation}) : Bytes{}) +
          Words({2}) + Bytes{0, 0, 0, 255, 255, 255} + Long(4) + Bytes{0x80, 1, 0xFF, 0xFE};
 }
-Bytes Records(int version) {
-  return FontRecord() + LineRecord(version >= 353) + ArcRecord(version >= 353) +
-         BezierRecord(version >= 353) + ImageRecord(version >= 352) + Words({-1});
+Bytes Records(int version, const Extras& e = {}) {
+  return FontRecord() + LineRecord(version >= 353, e) + ArcRecord(version >= 353, e) +
+         BezierRecord(version >= 353, e) + ImageRecord(version >= 352, e) + Words({-1});
 }
 // The body: the newest layout, the font record with its tenth value (-1 from a file).
-Bytes Body() {
-  return Words({1, 0, 40, 50, 0, 3, 0x2211, 0x33, 0, 0, -1}) + LineRecord(true) + ArcRecord(true) +
-         BezierRecord(true) + ImageRecord(true) + Words({-1});
+Bytes Body(const Extras& e = {}) {
+  return Words({1, 0, 40, 50, 0, 3, 0x2211, 0x33, 0, 0, -1}) + LineRecord(true, e) +
+         ArcRecord(true, e) + BezierRecord(true, e) + ImageRecord(true, e) + Words({-1});
 }
 
 bool Load(ZVFile& graph, const Bytes& bytes) {
@@ -133,7 +140,9 @@ TEST(ZVFileTest, BadRecordsAreRefused) {
 // value of version 256, the size and the records in that version's layout.
 TEST(ZVFileTest, DocumentElementsFollowTheDocumentVersion) {
   ZVFile graph;
-  ASSERT_TRUE(Load(graph, Header(353, 100, 50, 10, 20) + Records(353)));
+  // Dash values and a rotation, which older layouts drop.
+  const Extras extras{3, 4, 90};
+  ASSERT_TRUE(Load(graph, Header(353, 100, 50, 10, 20) + Records(353, extras)));
   graph.SetPosition(7, 8);
   graph.SetSize(200, 100);
   graph.SetOpaque(true);
@@ -142,7 +151,7 @@ TEST(ZVFileTest, DocumentElementsFollowTheDocumentVersion) {
     int layout;
   } cases[] = {{256, 336}, {257, 336}, {258, 352}, {259, 353}, {260, 353}};
   for (const auto& c : cases) {
-    const Bytes records = Records(c.layout);
+    const Bytes records = Records(c.layout, extras);
     const Bytes expected = Words({0, 10, 20, 100, 50, 7, 8, 200, 100, 1}) +
                            (c.documentVersion == 256 ? Words({0}) : Bytes{}) +
                            Long(static_cast<std::int32_t>(records.size())) + records;
@@ -158,7 +167,8 @@ TEST(ZVFileTest, DocumentElementsFollowTheDocumentVersion) {
     ASSERT_TRUE(
         back.ReadFromDocument(memory, 0, nullptr, 0, nullptr, c.documentVersion, true, &extra));
     EXPECT_EQ(extra, 0);
-    EXPECT_EQ(Contents(back.GetBody()), Body()) << c.documentVersion;
+    const Extras kept{c.layout >= 353 ? 3 : 0, c.layout >= 353 ? 4 : 0, c.layout >= 352 ? 90 : 0};
+    EXPECT_EQ(Contents(back.GetBody()), Body(kept)) << c.documentVersion;
     EXPECT_TRUE(back.IsOpaque());
   }
 }
