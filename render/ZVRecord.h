@@ -9,6 +9,8 @@ namespace zvrecord {
 /// The two magic characters, the version written and the newest one read.
 inline constexpr char kMagic[2] = {'Z', 'V'};
 inline constexpr int kVersion = 353;
+/// The old form, converted on loading; the oldest version read.
+inline constexpr int kOldVersion = 320;
 /// From here on the line, arc and Bezier records carry the dash index and rest.
 inline constexpr int kDashVersion = 353;
 /// From here on the image record carries the rotation.

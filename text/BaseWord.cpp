@@ -16,11 +16,11 @@
 #include "render/FontWidths.h"
 #include "render/GDI.h"
 #include "render/ImageData.h"
+#include "render/ZVFile.h"
 #include "text/Big5Code.h"
 #include "text/OleObject.h"
 #include "text/RecordBytes.h"
 #include "text/TextReadContext.h"
-#include "text/ZVFile.h"
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "base/Memory.h"
+
 namespace zvtest {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -17,6 +19,17 @@ inline Bytes Words(std::initializer_list<int> words) {
     bytes.push_back(static_cast<std::uint8_t>(w >> 8 & 0xFF));
   }
   return bytes;
+}
+
+/// A little-endian int32.
+inline Bytes Long(std::int32_t value) {
+  return Words({static_cast<int>(value & 0xFFFF), static_cast<int>(value >> 16 & 0xFFFF)});
+}
+
+/// The stream holds exactly the bytes, positioned at the start.
+inline bool Fill(Memory& memory, const Bytes& bytes) {
+  return memory.Open("c") && memory.Write(bytes.data(), static_cast<std::int32_t>(bytes.size())) &&
+         memory.Seek(0, 0) == 0;
 }
 
 inline Bytes operator+(Bytes a, const Bytes& b) {

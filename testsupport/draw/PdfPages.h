@@ -96,4 +96,32 @@ inline bool NearbyMatch(const Image& image, int x, int y, Colour colour) {
   return false;
 }
 
+/// How two renderings of one page differ: pixels alike, pixels one off at an edge, and the
+/// others with the first few of them described.
+struct PageDifference {
+  int exact = 0;
+  int misplaced = 0;
+  int wrong = 0;
+  std::string firstWrong;
+};
+
+inline PageDifference ComparePages(const Image& got, const Image& want) {
+  PageDifference d;
+  for (int y = 0; y < want.height && y < got.height; ++y) {
+    for (int x = 0; x < want.width && x < got.width; ++x) {
+      if (Near(got.At(x, y), want.At(x, y))) {
+        ++d.exact;
+      } else if (NearbyMatch(want, x, y, got.At(x, y)) && NearbyMatch(got, x, y, want.At(x, y))) {
+        ++d.misplaced;
+      } else if (++d.wrong <= 10) {
+        char text[64];
+        std::snprintf(text, sizeof text, " (%d,%d got %06X want %06X)", x, y, got.At(x, y),
+                      want.At(x, y));
+        d.firstWrong += text;
+      }
+    }
+  }
+  return d;
+}
+
 }  // namespace platform::test

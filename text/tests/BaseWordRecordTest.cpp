@@ -11,12 +11,12 @@
 #include "render/FontTables.h"
 #include "render/ImageData.h"
 #include "render/Site.h"
+#include "render/ZVFile.h"
 #include "testsupport/Big5Print.h"
 #include "text/BaseWord.h"
 #include "text/Big5Code.h"
 #include "text/OleObject.h"
 #include "text/TextReadContext.h"
-#include "text/ZVFile.h"
 #include "text/tests/TextTestSupport.h"
 
 namespace {
@@ -310,6 +310,39 @@ TEST(BaseWordRecordTest, OleWordsPassTheirStoredBytesThroughUnchanged) {
             storage);
   written = 0;
   EXPECT_EQ(WordRecord(read, written), record);
+}
+
+TEST(BaseWordRecordTest, GraphFileWordsCarryTheirRecordsThroughRecordsAndCopies) {
+  // A page record: a box filled, then the end.
+  const std::string file = std::string("ZV") + Le16(353) + Le16(100) + Le16(50) + Le16(10) +
+                           Le16(20) + Le16(0) + Le16(0) + Le16(0) + Le16(0) + Le16(4) + Le16(10) +
+                           Le16(20) + Le16(100) + Le16(50) + Le16(0) + Le16(1) + Le16(0) + Le16(0) +
+                           Le16(0) + Le16(0) + Le16(-1);
+  Memory source;
+  LoadMemory(source, file);
+  auto* graph = new ZVFile();
+  ASSERT_TRUE(graph->Read(source, false));
+  BaseWord word(BaseWord::kGraphFile, 0, 0, 300, 100, 0, 0, 0, graph);
+
+  std::int32_t written = 0;
+  Memory stream;
+  LoadMemory(stream, WordRecord(word, written));
+  BaseWord read = PlainWord(0, 0, 0);
+  std::int32_t checksum = 0;
+  ASSERT_TRUE(read.Read(stream, checksum, TextReadContext()));
+  EXPECT_TRUE(stream.IsEof());
+  auto* readGraph = dynamic_cast<ZVFile*>(read.GetObject());
+  ASSERT_NE(readGraph, nullptr);
+  EXPECT_EQ(readGraph->GetBodySize(), graph->GetBodySize());
+  int w = 0, h = 0;
+  readGraph->GetNaturalSize(w, h);
+  EXPECT_EQ(w, 100);
+
+  BaseWord copy(BaseWord::kGraphFile, word);
+  auto* copied = dynamic_cast<ZVFile*>(copy.GetObject());
+  ASSERT_NE(copied, nullptr);
+  EXPECT_NE(copied, graph);
+  EXPECT_EQ(copied->GetBodySize(), graph->GetBodySize());
 }
 
 TEST(BaseWordRecordTest, ObjectWordsThatCannotBeWrittenFailTheWrite) {
