@@ -81,9 +81,10 @@ void FrameText::DrawDecorations(GDI& gdi, int dx, int dy, std::int32_t first, st
   ShadeRun shade;
   std::array<LineRun, kBlockBits> lines;
   const auto finishShade = [&] {
+    // The boxes are inclusive; the fill stops short of its far corner.
     if (shade.open && shade.colour != BaseWord::kNoShadeColor)
-      gdi.FillRect(shade.box.x1 + dx, shade.box.y1 + dy, shade.box.x2 + dx, shade.box.y2 + dy,
-                   shade.pattern, 1, shade.colour, shade.colour);
+      gdi.FillRect(shade.box.x1 + dx, shade.box.y1 + dy, shade.box.x2 + 1 + dx,
+                   shade.box.y2 + 1 + dy, shade.pattern, 1, shade.colour, shade.colour);
     shade.open = false;
   };
   const auto finishLine = [&](int bit) {
