@@ -247,7 +247,7 @@ std::int32_t FrameText::HitTest(int x, int y, std::int32_t first, std::int32_t l
     int width = 0;
     int height = 0;
     word.GetPosition(wx, wy);
-    static_cast<void>(word.GetExtent(width, height, fonts, false));
+    static_cast<void>(word.GetExtent(width, height, fonts, IsDigitAlign()));
     // Stop at the first line beyond the point.
     if (IsHorizontal()           ? y < wy
         : direction == kVertical ? x > wx + (width != 0 ? width : word.GetCurrentSize())

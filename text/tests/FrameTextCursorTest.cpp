@@ -35,6 +35,7 @@ void MakeFrame(FrameText& frame, int direction, const char* text) {
     frame.SetRect(100, 100, 600, 270);
   }
   frame.SetDefaultSize(kSize);
+  frame.SetLineAlign(FrameTextWord::kRagged);
   ASSERT_TRUE(frame.InsertText(text, 0, false, direction, 0, 0, BaseWord::kNoShadeColor));
   LayOut(frame);
 }

@@ -112,6 +112,7 @@ TEST(FrameTextDrawTest, BlockLinesSitWhereTheDirectionPutsThem) {
 void MakeFrame(FrameText& frame, const char* text) {
   frame.SetRect(100, 100, 270, 600);
   frame.SetDefaultSize(kSize);
+  frame.SetLineAlign(FrameTextWord::kRagged);
   ASSERT_TRUE(frame.InsertText(text, 0, false, 0, 0, 0, BaseWord::kNoShadeColor));
   LayOut(frame);
 }

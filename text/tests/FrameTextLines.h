@@ -1,7 +1,8 @@
 // Frame texts laid out for the caret and drawing tests: a simple line breaker that places the
 // words as ragged lines (no indents, no punctuation rules) and marks the line starts, in any
 // of the five line directions, so that these tests do not rest on the full layout. LayOut is
-// the one place to change to run them over the frame's own layout.
+// the one place to change to run them over the frame's own layout; the tests give their
+// words ragged lines, which that layout leaves where this one puts them.
 #pragma once
 
 #include <gtest/gtest.h>

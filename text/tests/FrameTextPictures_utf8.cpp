@@ -18,6 +18,7 @@
 #include "testsupport/render/FontTestSupport.h"
 #include "text/BaseWord.h"
 #include "text/FrameText.h"
+#include "text/FrameTextWord.h"
 #include "text/tests/FrameTextLines.h"
 
 namespace {
@@ -77,6 +78,7 @@ void DecoratedFrame(FrameText& frame, int direction) {
     frame.SetRect(20, 20, 300, 350);
   }
   frame.SetDefaultSize(36);
+  frame.SetLineAlign(FrameTextWord::kRagged);
   frame.SetLineSpacing(30);
   // 32 characters: the numerals one to ten, then the year characters repeated.
   const char* text =
@@ -158,6 +160,7 @@ TEST_F(FrameTextPictures, PdftotextReadsTheLinesInOrder) {
   FrameText frame;
   frame.SetRect(100, 100, 900, 1500);
   frame.SetDefaultSize(50);
+  frame.SetLineAlign(FrameTextWord::kRagged);
   ASSERT_TRUE(frame.InsertText(text.c_str(), 0, false, 0, 0, 0, BaseWord::kNoShadeColor));
   ASSERT_EQ(frame.GetCount(), static_cast<std::int32_t>(std::size(pieces)));
   LayOut(frame);
