@@ -228,6 +228,33 @@ TEST(FrameTextCursorTest, PointsBesideTheLinesHitTheirEnds) {
   }
 }
 
+TEST(FrameTextCursorTest, PointsBesideTheColumnsHitTheirEnds) {
+  // Columns 40 wide across 100..600, characters along 100..270; direction 2 puts the first
+  // column at the right (x 560, 495, 430), direction 4 at the left (x 100, 165, 230) with
+  // each column read upward from its bottom.
+  struct Case {
+    int direction;
+    int x, y;
+    std::int32_t expected;
+  };
+  const Case cases[] = {
+      {FrameText::kVertical, 580, 400, 3},     // below the first column: its last word
+      {FrameText::kVertical, 700, 150, 0},     // right of the first column: the text's start
+      {FrameText::kVertical, 400, 120, 8},     // left of the last column: its word beside
+      {FrameText::kVertical, 440, 400, 12},    // below the last column: after the text
+      {FrameText::kBottomToTop, 120, 290, 0},  // below the first column: its first word
+      {FrameText::kBottomToTop, 120, 50, 3},   // above the first column: its last word
+      {FrameText::kBottomToTop, 50, 200, 0},   // left of the first column
+      {FrameText::kBottomToTop, 250, 50, 12},  // above the last column: after the text
+  };
+  for (const Case& c : cases) {
+    FrameText frame;
+    MakeFrame(frame, c.direction, kTwelve);
+    EXPECT_EQ(frame.HitTest(c.x, c.y, 0, frame.GetCount() - 1, nullptr, nullptr), c.expected)
+        << "direction " << c.direction << " at " << c.x << "," << c.y;
+  }
+}
+
 TEST(FrameTextCursorTest, UpAndDownInsideABlockMoveBetweenItsSubLines) {
   // One line "a[bc/de]f" whose block sets "bc" above "de", placed by hand.
   constexpr auto kIn = FrameTextWord::kInBlock;
