@@ -74,7 +74,6 @@ std::int32_t FrameText::MoveCursor(int key, std::int32_t index, FontData* fonts,
   if (key == kEndKey) {
     if (count == 0) return 0;
     const std::int32_t end = LineEnd(index);
-    if (end >= count) return end;
     return end == count - 1 && !IsParagraphEndAt(end) ? count : end;
   }
   if (key == kHomeKey) return LineStart(index);
@@ -235,6 +234,7 @@ std::int32_t FrameText::HitTest(int x, int y, std::int32_t first, std::int32_t l
   if (count == 0 || near == 0 || direction == kFreePlacement) return hit;
   first = std::max(first, 0);
   last = std::min(last, count - 1);
+  if (last < first) return hit;
   // Along the line the reversed directions run toward smaller coordinates.
   const bool reversed = direction == kRightToLeft || direction == kBottomToTop;
   const int point = IsHorizontal() ? x : y;
