@@ -299,4 +299,62 @@ class FrameText : public BaseTextStream {
   class TaggedReader;
   class TaggedWriter;
   // --- end of tagged and plain text files ----------------------------------------------------
+
+  // --- cursor, hit testing and drawing (FrameTextCursor.cpp, FrameTextDraw.cpp) ------------
+  // Positions are those of the last layout; callers lay the text out first.
+ public:
+  /// The index the key moves the caret to, clamped to 0..count. hint becomes 1 for a move to
+  /// the previous line, 2 for one to the next line, else 0.
+  virtual std::int32_t MoveCursor(int key, std::int32_t index, FontData* fonts, int& hint);
+  /// The word on the line before the index nearest to the caret of the index.
+  std::int32_t LineStartNear(std::int32_t index, FontData* fonts);
+  /// The word on the line after the index nearest to the caret of the index.
+  std::int32_t LineEndNear(std::int32_t index, FontData* fonts);
+  /// The caret's box for a character size: half as wide (horizontal text) or half as high.
+  virtual void GetCaretPosition(std::int32_t index, int size, int& x, int& y, int& w, int& h,
+                                FontData* fonts);
+  /// The caret index for a point: the word under it, else the place on the line it lies
+  /// beside. The stream's distance to the nearest word goes to `distance`.
+  std::int32_t HitTest(int x, int y, std::int32_t first, std::int32_t last, FontData* fonts,
+                       int* distance) override;
+  /// The words with their turned single-byte characters adjusted, then the layout's hyphens
+  /// of the range. A not-printed text draws on screens only.
+  void Draw(GDI& gdi, int dx, int dy, std::int32_t first, std::int32_t last, bool invert) override;
+  /// Shading runs, then the runs of the eight block-attribute lines, per line segment.
+  void DrawDecorations(GDI& gdi, int dx, int dy, std::int32_t first, std::int32_t last) override;
+  /// The range's text as a barcode of the type (0-7) across the frame rectangle; false when
+  /// the barcode refuses the text (then the caller draws the characters). An empty range or
+  /// text draws nothing and succeeds; a text longer than kMaxBarcodeText is refused.
+  [[nodiscard]] bool DrawBarcode(int type, GDI& gdi, int dx, int dy, std::int32_t first,
+                                 std::int32_t last);
+  [[nodiscard]] bool DrawBarcode39(GDI& gdi, int dx, int dy, std::int32_t first, std::int32_t last);
+  [[nodiscard]] bool DrawBarcodeEan13(GDI& gdi, int dx, int dy, std::int32_t first,
+                                      std::int32_t last);
+  [[nodiscard]] bool DrawBarcodeEan8(GDI& gdi, int dx, int dy, std::int32_t first,
+                                     std::int32_t last);
+  [[nodiscard]] bool DrawBarcodeUpcA(GDI& gdi, int dx, int dy, std::int32_t first,
+                                     std::int32_t last);
+  [[nodiscard]] bool DrawBarcodeUpcE(GDI& gdi, int dx, int dy, std::int32_t first,
+                                     std::int32_t last);
+  [[nodiscard]] bool DrawBarcode25(GDI& gdi, int dx, int dy, std::int32_t first, std::int32_t last);
+  [[nodiscard]] bool DrawBarcodeCodabar(GDI& gdi, int dx, int dy, std::int32_t first,
+                                        std::int32_t last);
+  [[nodiscard]] bool DrawBarcode128(GDI& gdi, int dx, int dy, std::int32_t first,
+                                    std::int32_t last);
+  /// The frame rectangle as an inverted dotted outline; drawing it twice removes it.
+  void DrawFrameOutline(GDI& gdi);
+  /// The longest text a barcode frame encodes, in bytes.
+  static constexpr int kMaxBarcodeText = 256;
+
+ private:
+  /// One block-attribute line (type = bit number) along the box x1..x2, y1..y2 (inclusive)
+  /// of characters of the size, moved by (dx, dy).
+  void DrawBlockLine(GDI& gdi, int dx, int dy, int type, int x1, int y1, int x2, int y2, int size);
+  /// The word's extent across and along the line of this frame's direction.
+  void CaretAdvance(const BaseWord& word, FontData* fonts, int& cross, int& along) const;
+  /// The word of first..last whose position lies nearest to the caret of the index (the
+  /// earlier on a tie).
+  std::int32_t NearestWord(std::int32_t first, std::int32_t last, std::int32_t index,
+                           FontData* fonts);
+  // --- end of cursor, hit testing and drawing ------------------------------------------------
 };

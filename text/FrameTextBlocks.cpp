@@ -221,6 +221,18 @@ std::int32_t FrameText::NormalizeBlocks(std::int32_t first, std::int32_t last) {
 
 bool FrameText::InsertWord(std::int32_t index, BaseWord* word, FontData* fonts) {
   index = std::clamp(index, 0, GetCount());
+  if (word != nullptr && direction == kFreePlacement) {
+    // A free word given no place of its own goes where the caret stands.
+    int x = 0;
+    int y = 0;
+    word->GetPosition(x, y);
+    if (x == BaseWord::kNotLaidOut && y == BaseWord::kNotLaidOut) {
+      int w = 0;
+      int h = 0;
+      GetCaretPosition(index, 0, x, y, w, h, fonts);
+      word->SetPosition(x, y);
+    }
+  }
   if (!BaseTextStream::InsertWord(index, word, fonts)) return false;
   auto* inserted = dynamic_cast<FrameTextWord*>(word);
   if (inserted == nullptr) return true;
