@@ -12,17 +12,15 @@
 #include "base/Memory.h"
 #include "base/PathName.h"
 #include "base/StringUtil.h"
-#include "render/BlkFile.h"
 #include "render/FontAttr.h"
 #include "render/FontEntry.h"
 #include "render/FontTableMapping.h"
 #include "render/FontTables.h"
 #include "render/ImageData.h"
-#include "render/PcxFile.h"
+#include "render/ImageFormats.h"
 #include "render/ZVFile.h"
 #include "render/ZVGDI.h"
 #include "render/ZVRecord.h"
-#include "render/ZviFile.h"
 
 namespace {
 
@@ -111,6 +109,15 @@ bool DirectoryOf(BaseFileIO& stream, char* directory) {
   return true;
 }
 
+/// The index of the listed image format with that extension, or -1.
+int FindFormatByExtension(const char* extension) {
+  for (int i = 0; i < ImageFormatCount(); ++i) {
+    const char* listed = ImageFormatExtension(i);
+    if (listed != nullptr && std::strcmp(listed, extension) == 0) return i;
+  }
+  return -1;
+}
+
 /// The image an old image record names: only the base name of the stored text counts, and
 /// only in the directory of the file being read. False when the file exists but cannot be
 /// read; `image` stays empty when there is nothing to draw.
@@ -127,22 +134,20 @@ bool LoadOldImage(BaseFileIO& stream, const char* stored, std::unique_ptr<ImageD
   }
   DepartFilenameAppendix(name, base, extension);
   StrLower(extension);
-  bool (*reader)(BaseImage&, BaseFileIO&) = nullptr;
-  if (std::strcmp(extension, "zvi") == 0) reader = ReadZviFile;
-  if (std::strcmp(extension, "pcx") == 0) reader = ReadPcxFile;
-  if (std::strcmp(extension, "blk") == 0) reader = ReadBlkFile;
-  if (reader == nullptr) return true;
+  if (std::strcmp(extension, "zvi") != 0 && std::strcmp(extension, "pcx") != 0 &&
+      std::strcmp(extension, "blk") != 0) {
+    return true;
+  }
+  const int format = FindFormatByExtension(extension);
+  if (format < 0) return true;
   std::unique_ptr<ImageData> made(new (std::nothrow) ImageData());
   if (made == nullptr) {
     PostError(ERR_NO_MEMORY);
     return false;
   }
-  File file(path);
-  if (!file.Open("r")) return false;
-  const bool read = reader(*made, file) && made->SetSource(ImageFile::kNoFormat, path);
-  static_cast<void>(file.Close());
-  if (read) image = std::move(made);
-  return read;
+  if (!made->SetSource(format, path) || !made->LoadFromSource()) return false;
+  image = std::move(made);
+  return true;
 }
 
 /// Plays one old record into the recorder; false when the conversion must fail.

@@ -16,6 +16,7 @@
 #include "render/FontAttr.h"
 #include "render/FontTables.h"
 #include "render/ImageData.h"
+#include "render/ImageFormats.h"
 #include "render/ZVGDI.h"
 #include "render/tests/ZVRecordBytes.h"
 #include "testsupport/TempDir.h"
@@ -479,8 +480,9 @@ TEST_F(ZVFileFontTest, OldFontNumbersMapThroughTheOldNames) {
 }
 
 // An old image record names its file by its base name only, in the directory of the file
-// being read; a name that is not there drops the record.
+// being read; a name that is not there drops the record. The format list must hold its format.
 TEST(ZVFileTest, OldImageIsTakenFromTheFilesOwnDirectory) {
+  LoadImageFormats(nullptr);
   platform::test::TempDir dir;
   {
     std::ifstream in(std::string(ZV_TEST_DATA) + "/pcx8.pcx", std::ios::binary);
