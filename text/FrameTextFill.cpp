@@ -3,6 +3,7 @@
 // current size, scale and rotation; every finished line handed to the aligners.
 #include <algorithm>
 #include <new>
+#include <typeinfo>
 
 #include "base/Error.h"
 #include "render/FontData.h"
@@ -31,7 +32,11 @@ bool InTable(const std::uint16_t* table, int code) {
   return false;
 }
 
-FrameTextWord* AsFrameWord(BaseWord* word) { return dynamic_cast<FrameTextWord*>(word); }
+FrameTextWord* AsFrameWord(BaseWord* word) {
+  if (word != nullptr && typeid(*word) == typeid(FrameTextWord))
+    return static_cast<FrameTextWord*>(word);
+  return dynamic_cast<FrameTextWord*>(word);
+}
 
 }  // namespace
 

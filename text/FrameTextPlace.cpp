@@ -192,16 +192,21 @@ void FrameText::AddLaidOutDirt(std::int32_t first, std::int32_t last, FontData* 
 
 // --- one line ------------------------------------------------------------------------------
 
-int FrameText::CrossShift(const BaseWord& word, int cross, int height) {
+int FrameText::CrossShift(const BaseWord& word, int height, FontData* fonts) const {
   const auto* frameWord = dynamic_cast<const FrameTextWord*>(&word);
   if (frameWord == nullptr) return 0;
+  const int small = frameWord->GetSmallAlign();
+  const int offset = frameWord->GetLineOffset();
+  if (small == 0 && offset == FrameTextWord::kNoOffset) return 0;
+  int cross = 0, along = 0;
+  GetWordAdvance(word, cross, along, fonts);
   int shift = 0;
   if (cross < height) {
-    if (frameWord->GetSmallAlign() == 1) shift = (height - cross) / 2;
-    if (frameWord->GetSmallAlign() == 2) shift = height - cross;
+    if (small == 1) shift = (height - cross) / 2;
+    if (small == 2) shift = height - cross;
   }
-  if (frameWord->GetLineOffset() == FrameTextWord::kRaised) shift -= cross / 2;
-  if (frameWord->GetLineOffset() == FrameTextWord::kLowered) shift += cross / 2;
+  if (offset == FrameTextWord::kRaised) shift -= cross / 2;
+  if (offset == FrameTextWord::kLowered) shift += cross / 2;
   return shift;
 }
 
@@ -251,11 +256,10 @@ void FrameText::AlignLine(int type, std::int32_t first, std::int32_t last, int n
                           FontData* fonts) {
   if (last < first) return;
   const FrameTextWord* head = FrameWordAt(first);
-  for (std::int32_t i = first; i <= last; ++i) {
-    FrameTextWord* word = FrameWordAt(i);
-    word->SetIndents(head->GetFirstIndent(), head->GetStartIndent(), head->GetEndIndent());
-    word->SetLineAlign(type);
-  }
+  const int firstIndent = head->GetFirstIndent();
+  const int startIndent = head->GetStartIndent();
+  const int endIndent = head->GetEndIndent();
+  const int givenType = type;
   const int gaps = n - 1;
   if (type == FrameTextWord::kDistribute && gaps <= 0) type = FrameTextWord::kCentred;
   if (type == FrameTextWord::kJustify && !lastLine) type = FrameTextWord::kDistribute;
@@ -293,15 +297,13 @@ void FrameText::AlignLine(int type, std::int32_t first, std::int32_t last, int n
   std::int32_t runStart = -1;
   for (std::int32_t i = first; i <= last; ++i) {
     FrameTextWord* word = FrameWordAt(i);
+    word->SetIndents(firstIndent, startIndent, endIndent);
+    word->SetLineAlign(givenType);
     const int code = word->GetCode();
     if (type == FrameTextWord::kJustifyGrid)
       hyphen = StepGridRun(runStart, i, first, hyphen, fonts);
-    int crossShift = 0;
-    if (!word->HasMark(FrameTextWord::kInBlock)) {
-      int cross = 0, along = 0;
-      GetWordAdvance(*word, cross, along, fonts);
-      crossShift = CrossShift(*word, cross, height);
-    }
+    const int crossShift =
+        word->HasMark(FrameTextWord::kInBlock) ? 0 : CrossShift(*word, height, fonts);
     MoveWord(*word, spread.shift, crossShift);
     hyphen = ShiftAdditional(hyphen, i, spread.shift, crossShift);
     if (n - (i - first) >= 2) {
@@ -436,9 +438,7 @@ void FrameText::AlignBlockLine(int type, std::int32_t first, std::int32_t last, 
       FrameTextWord* w = FrameWordAt(k);
       if (type == FrameTextWord::kJustifyGrid)
         hyphen = StepGridRun(runStart, k, first, hyphen, fonts);
-      int cross = 0, along = 0;
-      GetWordAdvance(*w, cross, along, fonts);
-      const int crossShift = (height - segHeight) / 2 + CrossShift(*w, cross, segHeight);
+      const int crossShift = (height - segHeight) / 2 + CrossShift(*w, segHeight, fonts);
       MoveWord(*w, spread.shift, crossShift);
       hyphen = ShiftAdditional(hyphen, k, spread.shift, crossShift);
       ++unit;
@@ -476,9 +476,7 @@ std::int32_t FrameText::AlignBlockAcross(std::int32_t first, std::int32_t last, 
     const int subHeight = MaxCross(a, b, fonts);
     for (std::int32_t k = a; k <= b; ++k) {
       BaseWord* w = GetWord(k);
-      int cross = 0, along = 0;
-      GetWordAdvance(*w, cross, along, fonts);
-      MoveWord(*w, shift, CrossShift(*w, cross, subHeight));
+      MoveWord(*w, shift, CrossShift(*w, subHeight, fonts));
     }
     a = b + 1;
   }

@@ -480,6 +480,23 @@ TEST_F(FrameLayoutTest, MirroredDirectionsReflectTheirPartners) {
   }
 }
 
+TEST_F(FrameLayoutTest, FreePlacementPullsWordsInsideTheFrame) {
+  Settings s;
+  s.direction = FrameText::kFreePlacement;
+  s.width = 300;
+  s.height = 100;
+  FrameText frame;
+  Make(frame, "一二三", s);
+  frame.GetWord(0)->SetPosition(50, 30);   // inside: kept
+  frame.GetWord(1)->SetPosition(280, 70);  // passes both edges
+  frame.GetWord(2)->SetPosition(-5, 10);   // left of the frame, and too tall for it:
+  frame.GetWord(2)->SetSize(150);          // it takes the frame's smaller side
+  EXPECT_EQ(frame.Layout(nullptr, 0), 3);
+  EXPECT_EQ(Line(*frame.GetWord(0)), platform::Big5ToUtf8("一 50,30"));
+  EXPECT_EQ(Line(*frame.GetWord(1)), platform::Big5ToUtf8("二 0,0"));
+  EXPECT_EQ(Line(*frame.GetWord(2)), platform::Big5ToUtf8("三 0,0 s100/100"));
+}
+
 struct GoldenCase {
   const char* name;
   const char* text;
