@@ -497,12 +497,40 @@ TEST_F(FrameLayoutTest, FreePlacementPullsWordsInsideTheFrame) {
   EXPECT_EQ(Line(*frame.GetWord(2)), platform::Big5ToUtf8("三 0,0 s100/100"));
 }
 
+TEST_F(FrameLayoutTest, FlowResumedFromAFrameRepeatsTheFlow) {
+  // A field flows through frames by laying its text out frame after frame from where the
+  // previous one stopped. Resuming the flow from one frame's first word must give every
+  // frame from there on what the first flow gave it, hyphens included.
+  std::mt19937 random(2116);
+  for (int round = 0; round < 20; ++round) {
+    Settings s = RandomSettings(random);
+    s.height = 300;
+    FrameText frame;
+    Make(frame, RandomText(random, false).c_str(), s);
+    std::vector<std::int32_t> starts;
+    std::vector<std::int32_t> ends;
+    for (std::int32_t from = 0; from < frame.GetCount() && starts.size() < 40;) {
+      starts.push_back(from);
+      from = frame.Layout(nullptr, from);
+      ends.push_back(from);
+    }
+    const std::string flowed = Dump(frame);
+    const std::size_t k = starts.size() / 2;
+    frame.InvalidateFrom(starts[k]);
+    for (std::size_t j = k; j < starts.size(); ++j)
+      EXPECT_EQ(frame.Layout(nullptr, starts[j]), ends[j]);
+    EXPECT_EQ(Dump(frame), flowed) << round;
+  }
+}
+
 struct GoldenCase {
   const char* name;
   const char* text;
   Settings settings;
   std::int32_t blockFirst = -1;  ///< a block made of blockFirst..blockLast
   std::int32_t blockLast = -1;
+  std::int32_t smallFirst = -1;  ///< size 20, bottom-aligned, from smallFirst..smallLast
+  std::int32_t smallLast = -1;
 };
 
 Settings With(void (*change)(Settings&)) {
@@ -556,6 +584,7 @@ const GoldenCase kGoldenCases[] = {
        s.flags = FrameText::kShrinkToFit;
        s.height = 40;
      })},
+    {"small_characters", "一二小字三四", With([](Settings&) {}), -1, -1, 2, 3},
 };
 
 TEST_F(FrameLayoutTest, GoldenLayouts) {
@@ -564,6 +593,13 @@ TEST_F(FrameLayoutTest, GoldenLayouts) {
     FrameText frame;
     Make(frame, c.text, c.settings);
     if (c.blockFirst >= 0) Block(frame, c.blockFirst, c.blockLast);
+    if (c.smallFirst >= 0) {
+      frame.Select(c.smallFirst, c.smallLast, nullptr, 0, BaseTextStream::kAllVisible);
+      frame.SetSelectionSize(20);
+      frame.SetSelectionSmallAlign(2);
+      frame.Select(c.smallLast, c.smallLast, nullptr, 0, BaseTextStream::kAllVisible);
+      frame.SetSelectionLineOffset(FrameTextWord::kRaised);
+    }
     frame.Layout(nullptr, 0);
     const std::string dump = Dump(frame);
     const std::string path =
