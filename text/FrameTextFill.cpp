@@ -192,9 +192,9 @@ class FrameText::LineFiller {
   bool Setup();
   void StartSegment();
   Walk WalkSegment();
-  /// Steps 2-9 of one word: marks, size, scale, rotation, measures and provisional place.
+  /// The layout marks of a word about to be placed, then SizeWord.
   void PrepareWord(FrameTextWord& word, std::int32_t r);
-  /// Steps 3-5 only: size, scale and rotation.
+  /// The current size, scale and rotation of the word at r.
   void SizeWord(FrameTextWord& word, std::int32_t r);
   void BlockDecision(std::int32_t r);
   /// The overflow rules at word r; returns true when the break is cancelled.
@@ -250,7 +250,7 @@ class FrameText::LineFiller {
   int blockStart = 0, blockWidest = 0, compression = 100;
   std::int32_t blockFirst = 0;
   std::int32_t lineFirst = 0;
-  int lineTop = 0, lineHeight = 0, units = 0, linePen0 = 0, lineLimit = 0;
+  int lineTop = 0, lineHeight = 0, units = 0, linePen0 = 0;
   int stackPos = 0, textEnd = 0, finishedEnd = 0;
   State state = kLine;
   int lines = 0;

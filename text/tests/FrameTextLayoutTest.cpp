@@ -585,6 +585,12 @@ const GoldenCase kGoldenCases[] = {
        s.height = 40;
      })},
     {"small_characters", "一二小字三四", With([](Settings&) {}), -1, -1, 2, 3},
+    // A one-line frame lower than its block: the block is squeezed across the line.
+    {"block_squeezed", "一二丙丁\n戊己三", With([](Settings& s) {
+       s.flags = FrameText::kOneLine;
+       s.height = 60;
+     }),
+     2, 6},
 };
 
 TEST_F(FrameLayoutTest, GoldenLayouts) {
