@@ -103,7 +103,9 @@ std::int32_t FillFrames(FrameText& field, int first, int last, std::int32_t from
                         std::vector<std::int32_t>& starts) {
   for (int k = first; k <= last; ++k) {
     starts[k] = from;
-    field.SetRect(200, 300, 200 + kFrameWidth, 300 + kFrameHeight);
+    // Facing pages: the text area sits 50 units further right on every other page.
+    const int left = 200 + k % 2 * 50;
+    field.SetRect(left, 300, left + kFrameWidth, 300 + kFrameHeight);
     from = field.Layout(nullptr, from);
   }
   return from;
