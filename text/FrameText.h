@@ -320,7 +320,7 @@ class FrameText : public BaseTextStream {
   void AddLaidOutDirt(std::int32_t first, std::int32_t last, FontData* fonts);
   /// The shift across the line of a word on a line of `height`: its small alignment and line
   /// offset.
-  int CrossShift(const BaseWord& word, int height, FontData* fonts) const;
+  int CrossShift(const FrameTextWord& word, int height, FontData* fonts) const;
   /// Aligns the block starting at first across a line of `height` (compressing it when it is
   /// higher) and moves it by shift along the line; the index of its end marker.
   /// One word of a grid line: opens a run of single-byte words, or spreads the open run up to

@@ -192,11 +192,9 @@ void FrameText::AddLaidOutDirt(std::int32_t first, std::int32_t last, FontData* 
 
 // --- one line ------------------------------------------------------------------------------
 
-int FrameText::CrossShift(const BaseWord& word, int height, FontData* fonts) const {
-  const auto* frameWord = dynamic_cast<const FrameTextWord*>(&word);
-  if (frameWord == nullptr) return 0;
-  const int small = frameWord->GetSmallAlign();
-  const int offset = frameWord->GetLineOffset();
+int FrameText::CrossShift(const FrameTextWord& word, int height, FontData* fonts) const {
+  const int small = word.GetSmallAlign();
+  const int offset = word.GetLineOffset();
   if (small == 0 && offset == FrameTextWord::kNoOffset) return 0;
   int cross = 0, along = 0;
   GetWordAdvance(word, cross, along, fonts);
@@ -475,7 +473,7 @@ std::int32_t FrameText::AlignBlockAcross(std::int32_t first, std::int32_t last, 
     while (b < blockEnd && !FrameWordAt(b + 1)->HasMark(FrameTextWord::kSegmentStart)) ++b;
     const int subHeight = MaxCross(a, b, fonts);
     for (std::int32_t k = a; k <= b; ++k) {
-      BaseWord* w = GetWord(k);
+      FrameTextWord* w = FrameWordAt(k);
       MoveWord(*w, shift, CrossShift(*w, subHeight, fonts));
     }
     a = b + 1;
