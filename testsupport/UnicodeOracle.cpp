@@ -103,4 +103,10 @@ std::optional<double> NumericValue(char32_t c) {
   return value;
 }
 
+std::string LineBreakClass(char32_t c) {
+  const int value = u_getIntPropertyValue(static_cast<UChar32>(c), UCHAR_LINE_BREAK);
+  const char* name = u_getPropertyValueName(UCHAR_LINE_BREAK, value, U_SHORT_PROPERTY_NAME);
+  return name != nullptr ? name : "";
+}
+
 }  // namespace testsupport

@@ -45,4 +45,7 @@ char32_t BidiPairedBracket(char32_t c);
 /// Unicode's Numeric_Value of a code point; empty for a character without one.
 std::optional<double> NumericValue(char32_t c);
 
+/// The short name of a code point's Line_Break class in UAX #14 ("CL", "OP", "ID", ...).
+std::string LineBreakClass(char32_t c);
+
 }  // namespace testsupport

@@ -203,10 +203,18 @@ std::int32_t FrameText::CountCharacters() {
 // --- words added by the layout ---------------------------------------------------------------
 
 void FrameText::DropAdditionalFrom(std::int32_t index) {
-  // Decreasing owner order: the words to drop lead the stream.
+  // Decreasing owner order: the words to drop lead the stream. Their glyphs are repainted.
+  constexpr int kMargin = 8;
   while (additional.GetCount() > 0 &&
-         static_cast<FrameAdditionalWord*>(additional.GetWord(0))->GetOwnerIndex() >= index)
+         static_cast<FrameAdditionalWord*>(additional.GetWord(0))->GetOwnerIndex() >= index) {
+    const BaseWord* word = additional.GetWord(0);
+    int x = 0, y = 0, w = 0, h = 0;
+    word->GetPosition(x, y);
+    word->GetBounds(w, h);
+    if (w > 0 && h > 0)
+      AddDirtyRect(x - kMargin, y - kMargin, x + w - 1 + kMargin, y + h - 1 + kMargin);
     additional.DeleteWordDirect(0);
+  }
 }
 
 bool FrameText::AddPending(FrameAdditionalWord* word) {

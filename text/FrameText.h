@@ -261,6 +261,79 @@ class FrameText : public BaseTextStream {
   std::int32_t FindEndMarker(std::int32_t index);
   // --- end of paragraphs, laid-out lines and multi-line blocks -------------------------------
 
+  // --- line filling and placement (FrameTextFill.cpp, FrameTextPlace.cpp) --------------------
+  // The filler works along lines from L0 to L1, stacking lines from S0 toward S1: x1..x2 and
+  // y1..y2 for horizontal text, the other way round for vertical text. Until PlaceLines maps
+  // them to the direction, a word's position holds (along, stack) horizontally and
+  // (stack, along) vertically.
+ public:
+  /// Lays the text out from the index (shrinking while the frame asks for it) and keeps the
+  /// hyphens made; returns the first index that did not fit, the count when all did.
+  virtual std::int32_t Layout(FontData* fonts, std::int32_t from);
+  /// The 45 codes that may not begin a line and the 29 that may not end one.
+  static bool IsNoLineStartChar(int code);
+  static bool IsNoLineEndChar(int code);
+  /// The word's extent across and along the line; returns its kern (side offset).
+  int GetWordAdvance(const BaseWord& word, int& cross, int& along, FontData* fonts) const;
+  /// The size less the shrink amount while a shrunk layout runs; never below 0.
+  int ShrunkSize(int size) const;
+  /// The (shrunk) character size of the paragraph starting at the index.
+  int LineSizeAt(std::int32_t index);
+  /// The length of n characters of indent on a line of `avail` units.
+  static int IndentLength(int n, int size, int cs, int avail, int align);
+  int FirstIndentLength(std::int32_t paraStart, int cs, int avail);
+  int StartIndentLength(std::int32_t paraStart, std::int32_t lineStart, int cs, int avail);
+  int EndIndentLength(std::int32_t paraStart, std::int32_t lineStart, int cs);
+  /// Breaks the words from layoutStart into lines; the lines finished, or -1 (nothing
+  /// placed, or a shrinking frame must shrink further). textEnd: the bottom of the last line.
+  int FillLines(int& textEnd, FontData* fonts);
+  /// One fill-and-place pass; false when the text does not fit as required.
+  [[nodiscard]] bool PlaceLines(FontData* fonts);
+  /// Direction 5: every word keeps its place, pulled inside the rectangle.
+  void PlaceFree(FontData* fonts);
+  void AlignLine(int type, std::int32_t first, std::int32_t last, int n, int end, int start,
+                 int limit, int height, int cs, bool lastLine, FontData* fonts);
+  void AlignBlockLine(int type, std::int32_t first, std::int32_t last, int units, int end,
+                      int start, int limit, int height, int cs, int room, bool lastLine,
+                      FontData* fonts);
+  /// Spreads the single-byte run first..last between grid positions; returns the pending
+  /// hyphen cursor.
+  FrameAdditionalWord* SpreadSpaces(std::int32_t first, std::int32_t last, int target, int end,
+                                    bool endGiven, bool atLineStart, bool atLineEnd,
+                                    FrameAdditionalWord* pendingWord, FontData* fonts);
+  /// Moves the pending hyphen with its owner; returns the next pending hyphen when it moved.
+  FrameAdditionalWord* ShiftAdditional(FrameAdditionalWord* pendingWord, std::int32_t index,
+                                       int along, int cross);
+
+ private:
+  class LineFiller;
+  struct Grid;
+  /// The grid of the paragraph starting at the index, over L0..L1.
+  Grid MakeGrid(std::int32_t paraStart, int l0, int l1, int cs);
+  /// Moves a word along and across the line in the filler's orientation.
+  void MoveWord(BaseWord& word, int along, int cross) const;
+  int AlongOf(const BaseWord& word) const;
+  int CrossOf(const BaseWord& word) const;
+  /// The pending hyphen owned by a word of first..last, else null.
+  FrameAdditionalWord* PendingIn(std::int32_t first, std::int32_t last);
+  /// The words of first..last and the pending hyphens join the dirty rectangle.
+  void AddLaidOutDirt(std::int32_t first, std::int32_t last, FontData* fonts);
+  /// The shift across the line of a word on a line of `height`: its small alignment and line
+  /// offset.
+  int CrossShift(const FrameTextWord& word, int height, FontData* fonts) const;
+  /// Aligns the block starting at first across a line of `height` (compressing it when it is
+  /// higher) and moves it by shift along the line; the index of its end marker.
+  /// One word of a grid line: opens a run of single-byte words, or spreads the open run up to
+  /// a double-byte word.
+  FrameAdditionalWord* StepGridRun(std::int32_t& runStart, std::int32_t index,
+                                   std::int32_t lineFirst, FrameAdditionalWord* pendingWord,
+                                   FontData* fonts);
+  /// The largest cross extent of the words first..last.
+  int MaxCross(std::int32_t first, std::int32_t last, FontData* fonts);
+  std::int32_t AlignBlockAcross(std::int32_t first, std::int32_t last, int shift, int height,
+                                FontData* fonts);
+  // --- end of line filling and placement ------------------------------------------------------
+
   // --- tagged and plain text files (FrameTextTagged.cpp) -------------------------------------
   // The tagged form keeps paragraph indents as leading spaces (two per character), paragraph
   // ends as blank lines, and blocks, breaks and line offsets as three-byte "~" marks; with

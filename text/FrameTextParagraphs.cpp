@@ -1,6 +1,7 @@
 // Paragraphs, laid-out lines and line segments of a frame text, and the setters that give
 // their words alignments, offsets and indents.
 #include <algorithm>
+#include <typeinfo>
 
 #include "text/FrameText.h"
 #include "text/FrameTextWord.h"
@@ -14,7 +15,11 @@ bool HasMark(const FrameTextWord* word, std::uint8_t mark) {
 }  // namespace
 
 FrameTextWord* FrameText::FrameWordAt(std::int32_t index) {
-  return dynamic_cast<FrameTextWord*>(GetWord(index));
+  // The layout asks for every word: the exact class is checked first, as it is cheaper.
+  BaseWord* word = GetWord(index);
+  if (word != nullptr && typeid(*word) == typeid(FrameTextWord))
+    return static_cast<FrameTextWord*>(word);
+  return dynamic_cast<FrameTextWord*>(word);
 }
 
 // --- navigation ------------------------------------------------------------------------------

@@ -32,6 +32,9 @@ TEST(UnicodeOracleTest, PropertiesAsUnicodeGivesThem) {
   EXPECT_EQ(BidiPairedBracket(U'\u3008'), U'\u3009');
   EXPECT_EQ(NumericValue(U'\u4E03'), 7.0);
   EXPECT_FALSE(NumericValue(U'\u25CB').has_value());
+  EXPECT_EQ(LineBreakClass(U'\u3002'), "CL");
+  EXPECT_EQ(LineBreakClass(U'('), "OP");
+  EXPECT_EQ(LineBreakClass(U'\u4E00'), "ID");
 }
 
 }  // namespace

@@ -1,0 +1,169 @@
+// Laying a long field out through the frames of its pages: 50 frames of an A4 page's text
+// area filled in turn from one frame text whose rectangle moves, as a field flows; and the
+// re-fill of two frames after one character is typed in the middle of frame 25. Each row
+// stands against its time budget. Widths come from fixed test faces, so the figures do not
+// depend on the installed fonts.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/draw/FontTypes.h"
+#include "render/FontTable.h"
+#include "render/FontTables.h"
+#include "text/FrameText.h"
+
+namespace {
+
+constexpr int kFrames = 50;
+constexpr int kFrameWidth = 1700;
+constexpr int kFrameHeight = 2500;
+constexpr int kWords = 70000;
+constexpr double kFullFillBudget = 20e-3;
+constexpr double kRefillBudget = 1e-3;
+
+void SetUpFonts() {
+  static const bool done = [] {
+    InitGraphicsFrom({{"細明體", platform::kChineseBig5CharSet, 0x31, 128, 256, 256},
+                      {"Arial", platform::kAnsiCharSet, 0x22, 148, 256, 286}});
+    FontTable::Widths widths;
+    for (int code = 32; code < 127; ++code) widths.width[code] = 56 + code % 24;
+    widths.widestDigit = 70;
+    FontTable& all = GetFontTables().allFonts;
+    for (int i = 0; i < all.Count(); ++i) all.SetWidths(i, widths);
+    return true;
+  }();
+  static_cast<void>(done);
+}
+
+// Chinese paragraphs of 150-400 characters with the punctuation of the line rules, an English
+// word and digits in each, from a fixed seed.
+std::string MakeText() {
+  static const char* const kChinese[] = {"的", "一", "是", "在", "不", "了", "有", "和", "人",
+                                         "這", "中", "大", "為", "上", "個", "國", "我", "以",
+                                         "要", "他", "時", "來", "用", "們", "生", "到", "作",
+                                         "地", "於", "出", "就", "分", "對", "成", "會", "可"};
+  static const char* const kPunctuation[] = {"，", "，", "，", "。", "、", "；", "：", "？",
+                                             "！", "「", "」", "（", "）", "《", "》"};
+  static const char* const kEnglish[] = {"government",  "document", "hyphenation",   "frame",
+                                         "information", "Taiwan",   "administration"};
+  std::mt19937 random(18);
+  std::string text;
+  int words = 0;
+  while (words < kWords) {
+    const int length = std::uniform_int_distribution<int>(150, 400)(random);
+    const int english = std::uniform_int_distribution<int>(0, length - 1)(random);
+    const int digits = std::uniform_int_distribution<int>(0, length - 1)(random);
+    for (int i = 0; i < length; ++i, ++words) {
+      if (i == english) {
+        const std::string word = kEnglish[random() % std::size(kEnglish)];
+        text += " " + word + " ";
+        words += static_cast<int>(word.size()) + 2;
+      }
+      if (i == digits) {
+        text += std::to_string(random() % 100000);
+        words += 5;
+      }
+      if (random() % 9 == 0)
+        text += kPunctuation[random() % std::size(kPunctuation)];
+      else
+        text += kChinese[random() % std::size(kChinese)];
+    }
+    text += "\n";
+    ++words;
+  }
+  return text;
+}
+
+// The field's one frame text, with the settings of the budget.
+FrameText& Field() {
+  static FrameText* field = [] {
+    SetUpFonts();
+    auto* text = new FrameText;
+    text->SetDefaultSize(41);
+    text->SetCharSpacing(2);
+    text->SetLineSpacing(25);
+    text->SetParagraphSpacing(25);
+    text->SetLineAlign(0);
+    text->SetAvoidEdgePunct(true);
+    text->SetShrinkToFit(false);
+    text->SetEnglishBreak(FrameText::kBreakSyllables);
+    if (!text->InsertText(MakeText().c_str(), 0, false, 0, 0, 0, 0xFFFFFF)) std::abort();
+    return text;
+  }();
+  return *field;
+}
+
+/// Fills the frames from `first` on, starting at word `from`; each frame's first index goes
+/// to starts. The first index left over.
+std::int32_t FillFrames(FrameText& field, int first, int last, std::int32_t from,
+                        std::vector<std::int32_t>& starts) {
+  for (int k = first; k <= last; ++k) {
+    starts[k] = from;
+    // Facing pages: the text area sits 50 units further right on every other page.
+    const int left = 200 + k % 2 * 50;
+    field.SetRect(left, 300, left + kFrameWidth, 300 + kFrameHeight);
+    from = field.Layout(nullptr, from);
+  }
+  return from;
+}
+
+void FullFill(benchmark::State& state) {
+  FrameText& field = Field();
+  std::vector<std::int32_t> starts(kFrames);
+  std::int32_t end = 0;
+  for (auto _ : state) {
+    field.InvalidateFrom(0);
+    end = FillFrames(field, 0, kFrames - 1, 0, starts);
+    benchmark::DoNotOptimize(end);
+  }
+  state.counters["words"] = end;
+  state.counters["target"] = 1.0;
+  if (end < field.GetCount() * 9 / 10) state.SkipWithError("the frames held too little text");
+}
+
+void RefillAfterTyping(benchmark::State& state) {
+  FrameText& field = Field();
+  std::vector<std::int32_t> starts(kFrames + 1);
+  field.InvalidateFrom(0);
+  FillFrames(field, 0, kFrames - 1, 0, starts);
+  const std::int32_t typed = (starts[24] + starts[25]) / 2;
+  bool inserted = false;
+  for (auto _ : state) {
+    // Typing and taking back alternate, so that every round changes frame 25 the same way.
+    if (!inserted) {
+      if (!field.InsertText("字", typed, false, 0, 0, 0, 0xFFFFFF)) std::abort();
+    } else {
+      field.DeleteWord(typed);
+    }
+    inserted = !inserted;
+    benchmark::DoNotOptimize(FillFrames(field, 23, 24, starts[23], starts));
+  }
+  state.counters["target"] = 1.0;
+}
+
+void FullFillBudget(benchmark::State& state) {
+  for (auto _ : state) state.SetIterationTime(kFullFillBudget);
+}
+
+void RefillBudget(benchmark::State& state) {
+  for (auto _ : state) state.SetIterationTime(kRefillBudget);
+}
+
+}  // namespace
+
+BENCHMARK(FullFill)->Name("frame text fill 50 frames vs 20 ms|ours")->Unit(benchmark::kMillisecond);
+BENCHMARK(FullFillBudget)
+    ->Name("frame text fill 50 frames vs 20 ms|peer")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(RefillAfterTyping)
+    ->Name("frame text re-fill 2 frames after typing vs 1 ms|ours")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(RefillBudget)
+    ->Name("frame text re-fill 2 frames after typing vs 1 ms|peer")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
