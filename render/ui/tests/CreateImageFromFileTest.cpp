@@ -109,6 +109,7 @@ TEST_F(CreateImageFromFileTest, CancelOrAFailedLoadGivesNoImageAndAsksNoResoluti
     EXPECT_EQ(CreateImageFromFile(nullptr, directory, format), nullptr);
     EXPECT_EQ(offered, "");
     EXPECT_EQ(boxes, c.boxes);
+    EXPECT_TRUE(shapes.empty() || shapes.back() == CURSOR_ARROW);  // no hourglass left behind
     EXPECT_FALSE(HasError());
     EXPECT_EQ(StoredDPI(), "");
   }
