@@ -27,12 +27,15 @@ constexpr int kSize = 40;
 const char* const kTwelve = "一二三四五六七八九十百千";
 
 /// A frame of the direction whose lines are 170 long and that has room for many lines.
-void MakeFrame(FrameText& frame, int direction, const char* text) {
+/// The line length of the test frames.
+constexpr int kLength = 170;
+
+void MakeFrame(FrameText& frame, int direction, const char* text, int length = kLength) {
   frame.SetDirection(direction);
   if (frame.IsHorizontal()) {
-    frame.SetRect(100, 100, 270, 600);
+    frame.SetRect(100, 100, 100 + length, 600);
   } else {
-    frame.SetRect(100, 100, 600, 270);
+    frame.SetRect(100, 100, 600, 100 + length);
   }
   frame.SetDefaultSize(kSize);
   frame.SetLineAlign(FrameTextWord::kRagged);
@@ -190,7 +193,9 @@ TEST(FrameTextCursorTest, HitTestAtTheCaretGivesItsIndexInEveryDirection) {
   for (int direction = 0; direction <= FrameText::kFreePlacement; ++direction) {
     SCOPED_TRACE("direction " + std::to_string(direction));
     FrameText frame;
-    MakeFrame(frame, direction, text);
+    // Free words that pass the frame's edge are put back at its edge, on top of others: give
+    // them room, so that every word has a place of its own.
+    MakeFrame(frame, direction, text, direction == FrameText::kFreePlacement ? 500 : kLength);
     const std::int32_t count = frame.GetCount();
     // In free placement there are no lines to be after: the nearest word answers.
     const std::int32_t last = direction == FrameText::kFreePlacement ? count - 1 : count;
