@@ -423,8 +423,6 @@ class FrameText : public BaseTextStream {
   /// One block-attribute line (type = bit number) along the box x1..x2, y1..y2 (inclusive)
   /// of characters of the size, moved by (dx, dy).
   void DrawBlockLine(GDI& gdi, int dx, int dy, int type, int x1, int y1, int x2, int y2, int size);
-  /// The word's extent across and along the line of this frame's direction.
-  void CaretAdvance(const BaseWord& word, FontData* fonts, int& cross, int& along) const;
   /// The word of first..last whose position lies nearest to the caret of the index (the
   /// earlier on a tie).
   std::int32_t NearestWord(std::int32_t first, std::int32_t last, std::int32_t index,

@@ -49,23 +49,6 @@ struct Span {
 
 }  // namespace
 
-void FrameText::CaretAdvance(const BaseWord& word, FontData* fonts, int& cross, int& along) const {
-  int width = 0;
-  int height = 0;
-  if (word.GetCode() >= 32) {
-    static_cast<void>(word.GetExtent(width, height, fonts, IsDigitAlign()));
-  } else {
-    // A control mark takes no room along the line but keeps its cell across it.
-    word.GetCellSize(width, height);
-    if ((word.GetRotation() + 45) / 90 % 2 == 1) std::swap(width, height);
-    along = 0;
-    cross = IsHorizontal() ? height : width;
-    return;
-  }
-  along = IsHorizontal() ? width : height;
-  cross = IsHorizontal() ? height : width;
-}
-
 // --- cursor keys ------------------------------------------------------------------------------
 
 std::int32_t FrameText::MoveCursor(int key, std::int32_t index, FontData* fonts, int& hint) {
@@ -185,7 +168,7 @@ void FrameText::GetCaretPosition(std::int32_t index, int size, int& x, int& y, i
   last.GetPosition(x, y);
   int cross = 0;
   int along = 0;
-  CaretAdvance(last, fonts, cross, along);
+  static_cast<void>(GetWordAdvance(last, cross, along, fonts));
   if (last.GetCode() == BaseWord::kLineEnd) {
     // After a final paragraph end the caret starts the next line.
     const int d = cross + paragraphSpacing;
