@@ -33,3 +33,7 @@ int ZVRecordArgCount(int opcode, int version) {
 }
 
 const char* GraphFileTypeName() { return "圖檔"; }
+
+const char* GraphFileFilterName() { return "Zavon交換檔(*.zv)"; }
+
+const char* GraphFileExtension() { return "zv"; }

@@ -44,3 +44,6 @@ int ZVRecordArgCount(int opcode, int version = zvrecord::kVersion);
 
 /// The element name used in messages about graph files.
 const char* GraphFileTypeName();
+/// The one graph-file type of the file choosers: its name with its pattern, and its extension.
+const char* GraphFileFilterName();
+const char* GraphFileExtension();

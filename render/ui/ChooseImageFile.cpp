@@ -10,17 +10,9 @@
 #include "base/ui/PlatformFileDialogs.h"
 #include "input/InputAidSettings.h"
 #include "render/ImageFormats.h"
+#include "render/ui/FilterPattern.h"
 
 namespace {
-
-// The pattern of a display name "EXT - description(*.ext)": the text between its last '('
-// and the next ')'. Neither byte can be the second byte of a Big5 character.
-std::string PatternOf(const std::string& displayName) {
-  const std::size_t open = displayName.rfind('(');
-  if (open == std::string::npos) return "";
-  const std::size_t close = displayName.find(')', open);
-  return displayName.substr(open + 1, close == std::string::npos ? close : close - open - 1);
-}
 
 // The formats of that class and above: their display names in `picks`, the desktop dialog's
 // filter in `filter`, and the position of `formatIndex` among them (0 when not listed).
@@ -33,10 +25,7 @@ bool ListFormats(int minimumClass, int formatIndex, StringList& picks, std::stri
     if (name == nullptr || outputClass < minimumClass) continue;
     if (index == formatIndex) position = static_cast<int>(picks.GetCount());
     if (!picks.Add(name)) return false;
-    if (!filter.empty()) filter += '|';
-    filter += name;
-    filter += '|';
-    filter += PatternOf(name);
+    AddFilterEntry(filter, name);
   }
   return picks.GetCount() > 0;
 }
