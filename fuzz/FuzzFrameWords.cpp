@@ -1,12 +1,14 @@
 // Feeds arbitrary bytes to the word-list reader of frame texts: the first byte picks the text
 // version (256 + its low 3 bits) and the paste flag (0x80); the rest is the list. A failed read
-// leaves the text as it was; what is read writes back and reads back as the same words.
+// leaves the text as it was; what is read writes back and reads back as the same words, and
+// lays out and answers the caret inside the text.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
 #include "base/Error.h"
 #include "base/Memory.h"
+#include "fuzz/FuzzFrameLayout.h"
 #include "fuzz/FuzzStream.h"
 #include "text/FrameText.h"
 #include "text/FrameTextWord.h"
@@ -60,5 +62,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!again.ReadWords(copy, reread, TextReadContext(), 0) || reread != written ||
       !SameWords(again, text))
     std::abort();
+  fuzzlayout::ExerciseLayout(text);
   return 0;
 }
