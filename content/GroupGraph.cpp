@@ -10,6 +10,7 @@
 #include "content/GraphBounds.h"
 #include "content/LineText.h"
 #include "render/GDI.h"
+#include "text/BaseWord.h"
 
 namespace {
 
@@ -316,7 +317,8 @@ bool GroupGraph::Write(BaseFileIO& file, std::int32_t& sum) const {
   return text->WriteWords(file, sum, 0, words - 1) && text->WriteFormat(file, sum);
 }
 
-bool GroupGraph::Read(BaseFileIO& file, std::int32_t& sum, int version, const TextReadContext&) {
+bool GroupGraph::Read(BaseFileIO& file, std::int32_t& sum, int version,
+                      const TextReadContext& context) {
   Clear();
   const int readPattern = file.ReadUChar();
   int readMode = file.ReadUChar();
@@ -340,11 +342,34 @@ bool GroupGraph::Read(BaseFileIO& file, std::int32_t& sum, int version, const Te
   if (version <= kLastDrawModeVersion) readMode = FillModeOfDrawMode(readMode, readColour);
   SetFill(readPattern, readMode, readColour, 0);
   SetLineText(nullptr);
-  // Words along the path cannot be placed yet: such a figure is refused, never shown bare.
-  if (file.ReadLong() != 0) {
+  const std::int32_t words = file.ReadLong();
+  if (words != 0 && !ReadText(file, sum, words, context)) return false;
+  UpdateFillState(nullptr);
+  return true;
+}
+
+bool GroupGraph::ReadText(BaseFileIO& file, std::int32_t& sum, std::int32_t words,
+                          const TextReadContext& context) {
+  // A count the bytes left cannot hold is refused before the text is made.
+  if (words < 0 || words > file.GetRemaining() / BaseWord::kShortRecord) {
     PostError(ERR_BAD_DATA, kTypeName);
     return false;
   }
-  UpdateFillState(nullptr);
+  auto* read = new (std::nothrow) LineText(this);
+  if (read == nullptr) {
+    PostError(ERR_NO_MEMORY);
+    return false;
+  }
+  if (!read->ReadWords(file, sum, context, 0) || !read->ReadFormat(file, sum, context)) {
+    delete read;
+    return false;
+  }
+  // The word list repeats the figure's count: a list of another length is a damaged record.
+  if (read->GetCount() != words) {
+    delete read;
+    PostError(ERR_BAD_DATA, kTypeName);
+    return false;
+  }
+  SetLineText(read);
   return true;
 }

@@ -96,6 +96,10 @@ class GroupGraph : public Object {
   /// that filling many chains does not recompute the figure for each piece; null (error 1)
   /// when it cannot be made.
   ConnectGraph* AppendDetachedChain();
+  /// The text's words and settings after a word count that is not 0; the figure takes the
+  /// text only when all of it was read.
+  [[nodiscard]] bool ReadText(BaseFileIO& file, std::int32_t& sum, std::int32_t words,
+                              const TextReadContext& context);
 
   std::uint8_t pattern = 0;
   std::uint8_t mode = kNoFill;

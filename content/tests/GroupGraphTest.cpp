@@ -14,6 +14,7 @@
 #include "platform/draw/RecordingDevice.h"
 #include "render/GDI.h"
 #include "testsupport/Big5Print.h"
+#include "text/BaseWord.h"
 #include "text/TextReadContext.h"
 
 namespace {
@@ -98,7 +99,7 @@ TEST(GroupGraphRecord, RefusesBadChainCountsAndTextWordsWithTheFigureError) {
       {"negative chain count", Bytes({0, 0}) + Le32(0xFFFFFF) + Le32(0) + Le32(-2) + kTriangle, 0},
       {"more chains than the bytes hold",
        Bytes({0, 0}) + Le32(0xFFFFFF) + Le32(0) + Le32(0x01000000) + kTriangle + Le32(0), 0},
-      {"words along the path",
+      {"more words along the path than the bytes hold",
        Bytes({0, 0}) + Le32(0xFFFFFF) + Le32(0) + Le32(1) + kTriangle + Le32(1) + Bytes({0, 0, 0}),
        1},
   };
@@ -113,9 +114,10 @@ TEST(GroupGraphRecord, RefusesBadChainCountsAndTextWordsWithTheFigureError) {
   }
 }
 
-// A text without words is no text in the record. Words along the path are written, but the
-// reader cannot place them yet and refuses the figure rather than drop its text.
-TEST(GroupGraphRecord, TheTextAlongTheFigureIsWrittenOnlyWithWordsAndSuchARecordIsRefused) {
+// A text without words is no text in the record. A text with words comes back with its words
+// and settings, laid out along the figure read; a word list whose length is not the figure's
+// word count is refused.
+TEST(GroupGraphRecord, TheTextAlongTheFigureIsWrittenOnlyWithWordsAndComesBackLaidOut) {
   GroupGraph figure;
   AddPolyline(figure, {{0, 0}, {100, 0}}, false);
   figure.SetLineText(new LineText(&figure));
@@ -127,13 +129,31 @@ TEST(GroupGraphRecord, TheTextAlongTheFigureIsWrittenOnlyWithWordsAndSuchARecord
   ASSERT_TRUE(ReadFigure(back, bare, 260, readSum));
   EXPECT_EQ(back.GetLineText(), nullptr);
 
-  ASSERT_TRUE(figure.GetLineText()->InsertText("ab", 0, false, 0, 0, 0, 0));
+  LineText& text = *figure.GetLineText();
+  ASSERT_TRUE(text.InsertText("ab", 0, false, 0, 0, 0, 0));
+  text.SetCharSpacing(5);
+  text.SetRotationMode(LineText::kOwnAngle);
   EXPECT_EQ(figure.GetTextWordCount(), 2);
+  sum = 0;
   const std::string withWords = Written(figure, sum);
   EXPECT_EQ(withWords.substr(bare.size() - 4, 4), Le32(2));
-  EXPECT_GT(withWords.size(), bare.size());
+  readSum = 0;
+  ASSERT_TRUE(ReadFigure(back, withWords, 260, readSum));
+  EXPECT_EQ(readSum, sum);
+  ASSERT_NE(back.GetLineText(), nullptr);
+  EXPECT_EQ(back.GetLineText()->GetGraph(), &back);
+  EXPECT_EQ(back.GetLineText()->GetCharSpacing(), 5);
+  EXPECT_EQ(back.GetLineText()->GetRotationMode(), LineText::kOwnAngle);
+  int x = 0, y = 0;
+  back.GetLineText()->GetWord(1)->GetPosition(x, y);
+  EXPECT_NE(x, BaseWord::kNotLaidOut);
+  std::int32_t againSum = 0;
+  EXPECT_EQ(Written(back, againSum), withWords);
+
+  std::string miscounted = withWords;
+  miscounted.replace(bare.size() - 4, 4, Le32(1));
   ClearError();
-  EXPECT_FALSE(ReadFigure(back, withWords, 260, readSum));
+  EXPECT_FALSE(ReadFigure(back, miscounted, 260, readSum));
   EXPECT_EQ(Big5(GetErrorText()), Big5(ErrorMessage(ERR_BAD_DATA, "圖形")));
   EXPECT_EQ(back.GetLineText(), nullptr);
 }
