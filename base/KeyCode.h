@@ -12,6 +12,14 @@ constexpr KeyCode kShiftKey = 0x1000;
 constexpr KeyCode kCtrlKey = 0x2000;
 constexpr KeyCode kAltKey = 0x4000;
 
+/// The navigation keys that move a caret through a text.
+constexpr KeyCode kEndKey = kVirtualKey | 0x23;
+constexpr KeyCode kHomeKey = kVirtualKey | 0x24;
+constexpr KeyCode kLeftKey = kVirtualKey | 0x25;
+constexpr KeyCode kUpKey = kVirtualKey | 0x26;
+constexpr KeyCode kRightKey = kVirtualKey | 0x27;
+constexpr KeyCode kDownKey = kVirtualKey | 0x28;
+
 /// The key code of a key (a character or kVirtualKey plus a virtual-key code) pressed with the
 /// given modifiers; scanCode is the key's set-1 scan code. Letters come out upper case, Ctrl's
 /// control characters as the printable key; two or more modifiers, the Alt key itself and Alt

@@ -31,16 +31,16 @@ inline void ExerciseLayout(FrameText& text) {
     text.SetRect(100, 100, 1800, 2600);
   CheckIndex(text, text.Layout(nullptr, 0));
   // End, Home, the four arrows, and Ctrl with End, Home, Left and Right.
-  static constexpr int kKeys[] = {kVirtualKey | 0x23,
-                                  kVirtualKey | 0x24,
-                                  kVirtualKey | 0x25,
-                                  kVirtualKey | 0x26,
-                                  kVirtualKey | 0x27,
-                                  kVirtualKey | 0x28,
-                                  kCtrlKey | kVirtualKey | 0x23,
-                                  kCtrlKey | kVirtualKey | 0x24,
-                                  kCtrlKey | kVirtualKey | 0x25,
-                                  kCtrlKey | kVirtualKey | 0x27};
+  static constexpr int kKeys[] = {kEndKey,
+                                  kHomeKey,
+                                  kLeftKey,
+                                  kUpKey,
+                                  kRightKey,
+                                  kDownKey,
+                                  kCtrlKey | kEndKey,
+                                  kCtrlKey | kHomeKey,
+                                  kCtrlKey | kLeftKey,
+                                  kCtrlKey | kRightKey};
   for (std::int32_t index = 0; index <= count; ++index) {
     int x = 0;
     int y = 0;

@@ -11,13 +11,6 @@
 
 namespace {
 
-// Virtual-key codes of the navigation keys.
-constexpr int kEndKey = kVirtualKey | 0x23;
-constexpr int kHomeKey = kVirtualKey | 0x24;
-constexpr int kLeftKey = kVirtualKey | 0x25;
-constexpr int kUpKey = kVirtualKey | 0x26;
-constexpr int kRightKey = kVirtualKey | 0x27;
-constexpr int kDownKey = kVirtualKey | 0x28;
 /// Ctrl+Left and Ctrl+Right jump this many words.
 constexpr int kWordJump = 8;
 /// The boundary before the first word of a line, beyond any position.

@@ -13,7 +13,7 @@
 #include "content/GroupGraph.h"
 #include "content/LineText.h"
 #include "platform/draw/RasterDevice.h"
-#include "platform/draw/tests/QtImageReader.h"
+#include "platform/draw/tests/GoldenPicture.h"
 #include "render/FontTables.h"
 #include "render/GDI.h"
 #include "testsupport/TempDir.h"
@@ -22,9 +22,6 @@
 #include "text/BaseWord.h"
 
 namespace {
-
-using platform::test::Image;
-using platform::test::ReadImageWithQt;
 
 /// The face name of the Ming test font in Big5.
 const char* const kMing = "\xB2\xD3\xA9\xFA\xC5\xE9";
@@ -38,23 +35,7 @@ class LineTextPicture : public FontTablesFixture {
 };
 
 void ExpectGolden(const platform::RasterDevice& device, const std::string& name) {
-  const std::string golden = std::string(ZV_TEST_DATA) + "/" + name;
-  if (std::getenv("ZV_UPDATE_GOLDEN") != nullptr) {
-    ASSERT_TRUE(device.SavePng(golden));
-    return;
-  }
-  platform::test::TempDir dir;
-  const std::string drawn = dir / name;
-  ASSERT_TRUE(device.SavePng(drawn));
-  const Image want = ReadImageWithQt(platform::test::ReadWholeFile(golden), "PNG");
-  const Image got = ReadImageWithQt(platform::test::ReadWholeFile(drawn), "PNG");
-  ASSERT_FALSE(want.pixels.empty()) << "no golden picture " << golden;
-  ASSERT_EQ(got.width, want.width);
-  ASSERT_EQ(got.height, want.height);
-  int differ = 0;
-  for (int y = 0; y < want.height; ++y)
-    for (int x = 0; x < want.width; ++x) differ += got.At(x, y) == want.At(x, y) ? 0 : 1;
-  EXPECT_EQ(differ, 0) << name;
+  platform::test::ExpectGoldenPicture(device, ZV_TEST_DATA, name);
 }
 
 /// A figure of one piece with a text of size 32 along it.

@@ -10,7 +10,7 @@
 
 #include "platform/draw/PdfDevice.h"
 #include "platform/draw/RasterDevice.h"
-#include "platform/draw/tests/QtImageReader.h"
+#include "platform/draw/tests/GoldenPicture.h"
 #include "render/FontTables.h"
 #include "render/GDI.h"
 #include "testsupport/TempDir.h"
@@ -24,8 +24,6 @@
 namespace {
 
 using frametext_test::LayOut;
-using platform::test::Image;
-using platform::test::ReadImageWithQt;
 
 /// The face names of the test fonts in Big5: a Ming face and Arial.
 const char* const kMing = "\xB2\xD3\xA9\xFA\xC5\xE9";
@@ -38,31 +36,8 @@ class FrameTextPictures : public FontTablesFixture {
   }
 };
 
-/// Compares the device's pixels with the golden picture `name`, or writes it when asked to.
 void ExpectGolden(const platform::RasterDevice& device, const std::string& name) {
-  const std::string golden = std::string(ZV_TEST_DATA) + "/" + name;
-  if (std::getenv("ZV_UPDATE_GOLDEN") != nullptr) {
-    ASSERT_TRUE(device.SavePng(golden));
-    return;
-  }
-  platform::test::TempDir dir;
-  const std::string drawn = dir / name;
-  ASSERT_TRUE(device.SavePng(drawn));
-  const Image want = ReadImageWithQt(platform::test::ReadWholeFile(golden), "PNG");
-  const Image got = ReadImageWithQt(platform::test::ReadWholeFile(drawn), "PNG");
-  ASSERT_FALSE(want.pixels.empty()) << "no golden picture " << golden;
-  ASSERT_EQ(got.width, want.width);
-  ASSERT_EQ(got.height, want.height);
-  int differ = 0;
-  int firstX = -1;
-  int firstY = -1;
-  for (int y = 0; y < want.height; ++y) {
-    for (int x = 0; x < want.width; ++x) {
-      if (got.At(x, y) == want.At(x, y)) continue;
-      if (differ++ == 0) firstX = x, firstY = y;
-    }
-  }
-  EXPECT_EQ(differ, 0) << name << ": first difference at " << firstX << "," << firstY;
+  platform::test::ExpectGoldenPicture(device, ZV_TEST_DATA, name);
 }
 
 /// Four lines of eight characters, each line a group of decorations (one dot a unit).

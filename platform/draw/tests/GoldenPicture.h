@@ -1,0 +1,45 @@
+// Drawings compared pixel by pixel with a golden picture kept beside the tests. Setting
+// ZV_UPDATE_GOLDEN writes the pictures afresh instead: look at them before committing.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/draw/RasterDevice.h"
+#include "platform/draw/tests/QtImageReader.h"
+#include "testsupport/TempDir.h"
+#include "testsupport/ToolRunner.h"
+
+namespace platform::test {
+
+/// Compares the device's pixels with the golden picture `name` of `directory`.
+inline void ExpectGoldenPicture(const RasterDevice& device, const std::string& directory,
+                                const std::string& name) {
+  const std::string golden = directory + "/" + name;
+  if (std::getenv("ZV_UPDATE_GOLDEN") != nullptr) {
+    ASSERT_TRUE(device.SavePng(golden));
+    return;
+  }
+  TempDir dir;
+  const std::string drawn = dir / name;
+  ASSERT_TRUE(device.SavePng(drawn));
+  const Image want = ReadImageWithQt(ReadWholeFile(golden), "PNG");
+  const Image got = ReadImageWithQt(ReadWholeFile(drawn), "PNG");
+  ASSERT_FALSE(want.pixels.empty()) << "no golden picture " << golden;
+  ASSERT_EQ(got.width, want.width);
+  ASSERT_EQ(got.height, want.height);
+  int differ = 0;
+  int firstX = -1;
+  int firstY = -1;
+  for (int y = 0; y < want.height; ++y) {
+    for (int x = 0; x < want.width; ++x) {
+      if (got.At(x, y) == want.At(x, y)) continue;
+      if (differ++ == 0) firstX = x, firstY = y;
+    }
+  }
+  EXPECT_EQ(differ, 0) << name << ": first difference at " << firstX << "," << firstY;
+}
+
+}  // namespace platform::test
