@@ -238,7 +238,10 @@ void TableFrame::SetKind(int newKind, FontData* fonts) {
   if (kind != kPlain && labelText != nullptr) {
     if (ownText == nullptr) {
       ownText.reset(new (std::nothrow) FrameText);
-      if (ownText != nullptr) LayoutText(*ownText, ownLastFit, fonts);
+      if (ownText != nullptr)
+        LayoutText(*ownText, ownLastFit, fonts);
+      else
+        PostError(ERR_NO_MEMORY);
     }
     if (ownText != nullptr) ownText->CopyFormat(labelText.get());
     const std::string shown = ReadLabel();

@@ -210,6 +210,9 @@ TEST(TableRecordTest, SpoiltCopiesAreRefusedWithTheTableNoun) {
   cases.push_back({"end index negative", WithLong(good, kEndsAt + 4, -1), badData});
   cases.push_back({"diagonal index at the count", WithLong(good, kDiagonalAt + 4, 2), badData});
   cases.push_back({"cell index negative", WithLong(good, kCellsAt + 8, -1), badData});
+  cases.push_back({"name longer than the bytes left",
+                   good.substr(0, kCellsAt + 16) + Le16(0x7FFF) + good.substr(kCellsAt + 18),
+                   badData});
   cases.push_back(
       {"one horizontal border", TableRecordBuilder(0, 0, 100, 0, 1, 2, 0, 0).Finish(), badData});
   cases.push_back(

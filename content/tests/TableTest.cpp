@@ -5,8 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "base/Error.h"
 #include "content/tests/TableTestSupport.h"
 #include "testsupport/Big5Print.h"
+#include "testsupport/NothrowFailure.h"
 
 namespace {
 
@@ -48,6 +50,26 @@ TEST(TableTest, CreateOrdersTheBordersAndJoinsThem) {
   EXPECT_FALSE(table->IsInsideRect(21, 10, 300, 90));
   EXPECT_TRUE(table->IsOutsideRect(301, 0, 400, 100));
   EXPECT_FALSE(table->IsOutsideRect(300, 0, 400, 100));
+}
+
+// A table that cannot be made whole is not made at all.
+TEST(TableTest, FailedCreationLeavesNoTable) {
+  for (int allowed = 0; allowed < 5; ++allowed) {
+    SCOPED_TRACE(allowed);
+    ClearError();
+    Table* table = nullptr;
+    {
+      NothrowFailure failure(allowed);
+      table = Table::Create(0, 0, 100, 100, 1, 0, 0);
+    }
+    if (table != nullptr) {
+      EXPECT_EQ(table->GetHLines().GetCount(), 2);
+      EXPECT_EQ(table->GetVLines().GetCount(), 2);
+      delete table;
+      continue;
+    }
+    EXPECT_EQ(Big5(GetErrorText()), Big5(ErrorMessage(ERR_NO_MEMORY)));
+  }
 }
 
 TEST(TableTest, BorderStyleRescalesTheBorderWidths) {
