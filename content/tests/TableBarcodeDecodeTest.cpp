@@ -17,16 +17,6 @@ namespace {
 constexpr int kPageWidth = 1200;
 constexpr int kPageHeight = 300;
 
-/// Keeps the characters drawn and the boxes filled.
-class CharLog : public GDI {
- public:
-  CharLog() : GDI(nullptr, 0, 0, 1.0f, 1.0f, -30000, -30000, 30000, 30000) {}
-  void CharOut(int, int, int code) override { chars += static_cast<char>(code); }
-  void FillBox(int, int, int, int, int, int, Colour, Colour) override { ++boxes; }
-  std::string chars;
-  int boxes = 0;
-};
-
 // One cell across the page named `name` and holding `digits`, laid out.
 std::unique_ptr<Table> CellTable(const char* name, const char* digits) {
   std::unique_ptr<Table> table(Table::Create(40, 40, kPageWidth - 40, kPageHeight - 40, 0, 0, 0));

@@ -151,6 +151,9 @@ TEST(TableFrameTest, WordsPastTheLastFittingOneAreSizedZero) {
   EXPECT_GT(text->GetWord(last)->GetCurrentSize(), 0);
   for (std::int32_t i = last + 1; i < text->GetCount(); ++i)
     EXPECT_EQ(text->GetWord(i)->GetCurrentSize(), 0) << i;
+  CharLog shown;
+  one.cell->Draw(shown, 0, 0, false);
+  EXPECT_EQ(shown.chars.size(), static_cast<std::size_t>(last + 1));  // one entry a character
   // With a larger cell everything fits again.
   one.cell->SetMargins(0, 0, 0, 0);
   TableHLine* bottom = static_cast<TableHLine*>(one.table->GetHLines().At(1));
@@ -189,6 +192,24 @@ TEST(TableFrameTest, CopyTakesTheCellButNotItsPlace) {
   EXPECT_NE(to.cell->GetOwnText(), text);
   EXPECT_EQ(Big5(table_test::TextOf(to.cell->GetOwnText())), Big5("\"王\""));
   EXPECT_EQ(to.cell->GetTable(), to.table.get());
+}
+
+// A label without words gives way to the cell's own text.
+TEST(TableFrameTest, EmptyLabelDrawsTheOwnText) {
+  OneCell one(300, 100);
+  auto* text = new FrameText;
+  ASSERT_TRUE(text->InsertText("AB", 0, false, 0, 0, 0, 0xFFFFFF));
+  one.cell->SetText(text);
+  one.cell->SetKind(TableFrame::kShowsName, nullptr);
+  ASSERT_NE(one.cell->GetLabelText(), nullptr);
+  EXPECT_EQ(one.cell->GetLabelText()->GetCount(), 0);
+  CharLog shown;
+  one.cell->Draw(shown, 0, 0, false);
+  EXPECT_EQ(shown.chars, "AB");
+  ASSERT_TRUE(one.cell->SetName("N"));
+  CharLog label;
+  one.cell->Draw(label, 0, 0, false);
+  EXPECT_EQ(Big5(label.chars.substr(label.chars.size() - 1)), Big5("N"));
 }
 
 // Names of any length are kept whole and still select their barcode.

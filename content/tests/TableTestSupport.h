@@ -15,6 +15,7 @@
 #include "content/TableDLine.h"
 #include "content/TableFrame.h"
 #include "platform/Big5.h"
+#include "render/GDI.h"
 #include "testsupport/render/ImageTestUtil.h"
 #include "text/FrameText.h"
 #include "text/TextReadContext.h"
@@ -115,6 +116,16 @@ inline TableDump DumpTable(Table& table) {
   }
   return TableDump{out.str()};
 }
+
+/// A drawing interface that keeps the characters drawn and counts the boxes filled.
+class CharLog : public GDI {
+ public:
+  CharLog() : GDI(nullptr, 0, 0, 1.0f, 1.0f, -30000, -30000, 30000, 30000) {}
+  void CharOut(int, int, int code) override { chars += static_cast<char>(code); }
+  void FillBox(int, int, int, int, int, int, Colour, Colour) override { ++boxes; }
+  std::string chars;
+  int boxes = 0;
+};
 
 /// A hand-written record: each piece is appended with its share of the running sum, as the
 /// record's tables say.
