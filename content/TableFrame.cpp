@@ -328,17 +328,18 @@ void TableFrame::Layout(FontData* fonts, bool reset) {
     if (reset) ownText->ResetDirtyRect();
   }
   if (labelText == nullptr) return;
-  // The label always fits its one word into the cell: it shrinks and may wrap.
+  // The label shrinks and may wrap, so that the whole name shows. The settings are changed
+  // only where they differ: each change invalidates the layout and drops its hyphens.
   const bool shrink = labelText->IsShrinkToFit();
   const bool oneLine = labelText->IsOneLine();
-  labelText->SetShrinkToFit(true);
-  labelText->SetOneLine(false);
+  if (!shrink) labelText->SetShrinkToFit(true);
+  if (oneLine) labelText->SetOneLine(false);
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   GetInnerRect(x1, y1, x2, y2);
   labelText->SetRect(x1, y1, x2, y2);
   labelLastFit = labelText->Layout(fonts, 0) - 1;
-  labelText->SetShrinkToFit(shrink);
-  labelText->SetOneLine(oneLine);
+  if (!shrink) labelText->SetShrinkToFit(false);
+  if (oneLine) labelText->SetOneLine(true);
   const std::int32_t count = labelText->GetCount();
   if (count != labelWordCount && (labelWordCount == 0 || count == 0))
     labelText->AddDirtyRect(x1, y1, x2, y2);

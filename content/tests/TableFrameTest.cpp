@@ -194,6 +194,40 @@ TEST(TableFrameTest, CopyTakesTheCellButNotItsPlace) {
   EXPECT_EQ(to.cell->GetTable(), to.table.get());
 }
 
+// The label is laid out shrinking and wrapping, its own settings kept; when it gains its first
+// words or loses its last ones the whole inner rectangle is repainted.
+TEST(TableFrameTest, LabelLayoutKeepsItsSettingsAndRepaintsTheCell) {
+  OneCell one(300, 100);
+  auto* text = new FrameText;
+  text->SetOneLine(true);
+  text->SetShrinkToFit(false);
+  one.cell->SetText(text);
+  one.cell->SetKind(TableFrame::kShowsName, nullptr);
+  FrameText* label = one.cell->GetLabelText();
+  ASSERT_NE(label, nullptr);
+  EXPECT_TRUE(label->IsOneLine());
+  EXPECT_FALSE(label->IsShrinkToFit());
+  label->ResetDirtyRect();
+  ASSERT_TRUE(label->InsertText("＠甲", 0, false, 0, 0, 0, 0xFFFFFF));
+  label->ResetDirtyRect();
+  one.cell->Layout(nullptr, false);
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  const auto coversCell = [&] {
+    label->TakeDirtyRect(x1, y1, x2, y2);
+    return x1 <= 110 && y1 <= 210 && x2 >= 390 && y2 >= 290;
+  };
+  EXPECT_TRUE(coversCell());
+  EXPECT_TRUE(label->IsOneLine());
+  EXPECT_FALSE(label->IsShrinkToFit());
+  // The same words again: only what the layout moved.
+  one.cell->Layout(nullptr, false);
+  EXPECT_FALSE(coversCell());
+  label->Clear();
+  label->ResetDirtyRect();
+  one.cell->Layout(nullptr, false);
+  EXPECT_TRUE(coversCell());
+}
+
 // A label without words gives way to the cell's own text.
 TEST(TableFrameTest, EmptyLabelDrawsTheOwnText) {
   OneCell one(300, 100);
