@@ -268,4 +268,26 @@ TEST(TableRecordTest, ReadingDropsEmptyCellsAndKeepsStateOfItsOwn) {
   EXPECT_EQ(WriteTable(*again), rewritten);
 }
 
+// A name beyond what the int16 length can say is stored cut at a character boundary, never
+// with a length that wrapped around.
+TEST(TableRecordTest, OverlongNamesAreStoredCutAtACharacter) {
+  std::unique_ptr<Table> table(Table::Create(0, 0, 100, 100, 1, 0, 0));
+  TableVLine* l = nullptr;
+  TableHLine* t = nullptr;
+  TableVLine* r = nullptr;
+  TableHLine* b = nullptr;
+  table->GetBorderLines(l, t, r, b);
+  auto* cell = new TableFrame(table.get(), l, t, r, b);
+  ASSERT_TRUE(table->GetCells().Append(cell));
+  std::string name = "A";
+  while (name.size() < 40000) name += "名";
+  ASSERT_TRUE(cell->SetName(name.c_str()));
+  EXPECT_EQ(cell->GetName().size(), name.size());
+  std::unique_ptr<Table> again = ReadTable(WriteTable(*table));
+  ASSERT_NE(again, nullptr) << platform::Big5ToUtf8(GetErrorText());
+  const std::string& stored = static_cast<TableFrame*>(again->GetCells().First())->GetName();
+  EXPECT_EQ(stored.size(), 32767u);
+  EXPECT_EQ(stored, name.substr(0, 32767));
+}
+
 }  // namespace
