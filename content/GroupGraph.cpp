@@ -7,6 +7,7 @@
 #include "base/RunningSum.h"
 #include "content/BaseGraph.h"
 #include "content/ConnectGraph.h"
+#include "content/FillMode.h"
 #include "content/GraphBounds.h"
 #include "content/LineText.h"
 #include "render/GDI.h"
@@ -24,14 +25,6 @@ constexpr int kNotXor = 3;
 constexpr int kCopy = 1;
 
 ConnectGraph* ChainOf(const ListNode* node) { return static_cast<ConnectGraph*>(node->object); }
-
-// Fill modes of older documents were drawing modes: black through not-xor is the inverted
-// area, white masking is no fill, anything else a pattern in its colour.
-int FillModeOfDrawMode(int drawMode, std::int32_t colour) {
-  if (colour == 0 && drawMode == kNotXor) return GroupGraph::kInvertFill;
-  if (colour == GroupGraph::kWhite && drawMode == 0) return GroupGraph::kNoFill;
-  return GroupGraph::kPatternFill;
-}
 
 }  // namespace
 
@@ -339,7 +332,7 @@ bool GroupGraph::Read(BaseFileIO& file, std::int32_t& sum, int version,
     chain->SetGroup(this);
     if (!read) return false;
   }
-  if (version <= kLastDrawModeVersion) readMode = FillModeOfDrawMode(readMode, readColour);
+  if (version <= kLastDrawModeVersion) readMode = FillMode::OfDrawMode(readMode, readColour);
   SetFill(readPattern, readMode, readColour, 0);
   SetLineText(nullptr);
   const std::int32_t words = file.ReadLong();

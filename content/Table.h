@@ -1,0 +1,124 @@
+// A ruled grid: horizontal, vertical and diagonal rulings and the cells between them, each cell
+// held by its four bounding rulings. The four border rulings live inside the table itself, so
+// that a table never exists without them; they are entries 0 and 1 of the horizontal and
+// vertical lists and are never deleted from them. Every other ruling and every cell is the
+// table's and is deleted with it.
+#pragma once
+
+#include <cstdint>
+
+#include "base/LinkList.h"
+#include "base/Object.h"
+#include "content/TableHLine.h"
+#include "content/TableVLine.h"
+
+class BaseFileIO;
+class BaseTableLine;
+class FontData;
+class TableDLine;
+class TableFrame;
+struct TextReadContext;
+
+class Table : public Object {
+ public:
+  // Border styles.
+  static constexpr int kSingle = 0;
+  static constexpr int kDouble = 1;
+  static constexpr int kThickThin = 2;
+  static constexpr int kThinThick = 3;
+  // Corner flags.
+  static constexpr int kTopLeft = 1;
+  static constexpr int kTopRight = 2;
+  static constexpr int kBottomRight = 4;
+  static constexpr int kBottomLeft = 8;
+  static constexpr int kDefaultRadius = 100;
+  static constexpr std::uint8_t kOpaque = 0x01;
+  /// The version the writer writes, and the oldest one read.
+  static constexpr int kVersion = 260;
+  static constexpr int kOldestVersion = 256;
+  /// Header: style, corners, radius, flags, four counts, header sum and a spare int32.
+  static constexpr int kHeaderRecord = 1 + 1 + 2 + 1 + 4 * 4 + 4 + 4;
+  /// Indices of the two ends of a horizontal or vertical ruling.
+  static constexpr int kEndsRecord = 2 * 4;
+
+  /// A table with its four borders, null (error 1) when it cannot be made. The borders take
+  /// the ordered sides of the rectangle and the line attributes.
+  static Table* Create(int x1, int y1, int x2, int y2, int width, int style, std::int32_t colour);
+  ~Table() override;
+  Table(const Table&) = delete;
+  Table& operator=(const Table&) = delete;
+
+  void GetBorderLines(TableVLine*& left, TableHLine*& top, TableVLine*& right, TableHLine*& bottom);
+  bool IsBorderLine(const BaseTableLine* line) const;
+  void GetRect(int& x1, int& y1, int& x2, int& y2) const;
+
+  int GetBorderStyle() const { return borderStyle; }
+  /// Rescales each border's width from the old style's share to the new style's.
+  void SetBorderStyle(int style);
+  int GetCornerFlags() const { return cornerFlags; }
+  void SetCornerFlags(int value) { cornerFlags = static_cast<std::uint8_t>(value); }
+  int GetCornerRadius() const { return cornerRadius; }
+  void SetCornerRadius(int value) { cornerRadius = static_cast<std::int16_t>(value); }
+  bool IsOpaque() const { return (flags & kOpaque) != 0; }
+  void SetOpaque(bool on);
+  /// The radius drawn: at most the width and the height, and at most half of a side whose
+  /// two corners are both rounded.
+  int GetEffectiveCornerRadius() const;
+
+  LinkList& GetHLines() { return hLines; }
+  LinkList& GetVLines() { return vLines; }
+  LinkList& GetDLines() { return dLines; }
+  LinkList& GetCells() { return cells; }
+
+  /// The table's rectangle lies inside the given one, edges included.
+  bool IsInsideRect(int x1, int y1, int x2, int y2) const;
+  bool IsOutsideRect(int x1, int y1, int x2, int y2) const;
+
+  /// The first cell of that name; not exact compares the text part of the cell's name, less
+  /// its number.
+  TableFrame* FindCellByName(const char* name, bool exact);
+  /// The name of the first (next, from the cursor) cell with a name; null at the end.
+  const char* FirstNamedCell(TableFrame*& cell);
+  const char* NextNamedCell(TableFrame*& cell);
+
+  /// Lays every cell out, clearing its dirty rectangles.
+  void RelayoutCells(FontData* fonts);
+  /// Deletes every empty cell but the given one.
+  void RemoveEmptyCells(TableFrame* except);
+
+  [[nodiscard]] bool Write(BaseFileIO& file);
+  /// Reads the record of versions 256-260 into a table fresh from Create(0, 0, 0, 0, ...).
+  /// A failed read leaves a partly built table for the caller to delete.
+  [[nodiscard]] bool Read(BaseFileIO& file, const TextReadContext& context, int version);
+
+  // --- grid editing -------------------------------------------------------------------------
+  // The repair passes and the editing operations of the grid join here.
+  // --- end of grid editing ------------------------------------------------------------------
+
+ private:
+  Table(int x1, int y1, int x2, int y2, int width, int style, std::int32_t colour);
+  /// Reads nH horizontal or nV vertical rulings; the first two go into the borders.
+  bool ReadRulings(BaseFileIO& file, std::int32_t& sum, LinkList& list, std::int32_t count,
+                   bool horizontal);
+  bool ReadEnds(BaseFileIO& file, std::int32_t& sum, LinkList& list, LinkList& other);
+  bool ReadDiagonals(BaseFileIO& file, std::int32_t& sum, std::int32_t count, int version);
+  bool ReadCells(BaseFileIO& file, std::int32_t& sum, std::int32_t count, int version,
+                 const TextReadContext& context);
+  /// Deletes every ruling but the borders, every diagonal and every cell.
+  void DeleteContents();
+  const char* NamedCellFrom(Object* start, TableFrame*& cell);
+
+  TableHLine top;
+  TableHLine bottom;
+  TableVLine left;
+  TableVLine right;
+  std::uint8_t borderStyle = kSingle;
+  std::uint8_t cornerFlags = 0;
+  std::int16_t cornerRadius = kDefaultRadius;
+  std::uint8_t flags = 0;
+  LinkList hLines{false};
+  LinkList vLines{false};
+  LinkList dLines{false};
+  LinkList cells{false};
+  TableFrame* namedCursor = nullptr;
+};
