@@ -42,12 +42,8 @@ bool ImageGDI::Setup(int formatIndex, const char* path, int dpiX, int dpiY, int 
   const int dotsWide = ToDeviceWidth(width);
   const int dotsHigh = ToDeviceHeight(height);
   if (dotsWide <= 0 || dotsHigh <= 0) return false;
-  const auto depth = colour != 0 ? platform::RasterDepth::Colour : platform::RasterDepth::Mono;
-  device.reset(new (std::nothrow) platform::RasterDevice(dotsWide, dotsHigh, dpiX, kWhite, depth));
-  if (device == nullptr || device->Caps().width != dotsWide) {
-    device.reset();
-    return false;
-  }
+  device = TakeRaster(dotsWide, dotsHigh, dpiX, colour != 0);
+  if (device == nullptr) return false;
   SetHDC(device.get());
   // A page image is output, not a view: no hairlines, images drawn as for a printer.
   SetScreen(false);
@@ -98,5 +94,21 @@ bool ImageGDI::ReadBack(BaseImage& image) {
 void ImageGDI::Release() {
   if (device == nullptr) return;
   SetHDC(nullptr);
-  device.reset();
+  spare = std::move(device);
+}
+
+std::unique_ptr<platform::RasterDevice> ImageGDI::TakeRaster(int width, int height, int dpi,
+                                                             bool colour) {
+  const auto depth = colour ? platform::RasterDepth::Colour : platform::RasterDepth::Mono;
+  std::unique_ptr<platform::RasterDevice> raster = std::move(spare);
+  if (raster != nullptr && raster->Caps().width == width && raster->Caps().height == height &&
+      raster->Caps().dpiX == dpi && raster->Depth() == depth) {
+    raster->ClearClip();
+    raster->FillRect({0, 0, width, height}, platform::Brush{});
+    return raster;
+  }
+  raster.reset();  // the old raster goes before the new one is made
+  raster.reset(new (std::nothrow) platform::RasterDevice(width, height, dpi, kWhite, depth));
+  if (raster == nullptr || raster->Caps().width != width) return nullptr;
+  return raster;
 }

@@ -40,9 +40,15 @@ class ImageGDI : public GDI {
 
  private:
   bool ReadBack(BaseImage& image);
+  /// Detaches the raster and keeps it as the spare.
   void Release();
+  /// The spare raster when it has that size and depth, wiped white; else a new one.
+  std::unique_ptr<platform::RasterDevice> TakeRaster(int width, int height, int dpi, bool colour);
 
   std::unique_ptr<platform::RasterDevice> device;
+  /// The raster of the last page, kept for the next page of the same size: a page's raster
+  /// is tens of megabytes, and a fresh one costs more to touch than to draw.
+  std::unique_ptr<platform::RasterDevice> spare;
   std::string outputPath;
   int format = 0;
   int colourFlag = 0;

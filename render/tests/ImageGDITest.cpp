@@ -139,6 +139,27 @@ TEST(ImageGDI, RecordedPageMatchesTheRasterDevice) {
   }
 }
 
+TEST(ImageGDI, EveryPageStartsWhite) {
+  // The second page of the same size reuses the first page's raster, which a clip left
+  // set on the first page must not keep from being wiped.
+  ImageGDI gdi;
+  for (const int page : {0, 1, 2}) {
+    ASSERT_TRUE(gdi.Setup(kBmp, nullptr, 254, 254, page == 2 ? 0 : 1, 0, 0, 16, 8));
+    BaseImage image;
+    if (page == 0) {
+      gdi.FillBox(0, 0, 16, 8, 0, 1, 0, 0);
+      gdi.SetClip(0, 0, 4, 4);
+    }
+    ASSERT_TRUE(gdi.Finish(&image));
+    const unsigned char* row = image.GetRows()[6];
+    if (page == 0) {
+      EXPECT_EQ(row[3 * 10], 0);
+    } else {
+      EXPECT_EQ(row[page == 2 ? 1 : 3 * 10], 0xFF) << page;
+    }
+  }
+}
+
 TEST(ImageGDI, CancelledPageIsNotWritten) {
   platform::test::TempDir dir;
   bool cancelled = false;

@@ -17,6 +17,7 @@
 #include "platform/FileSystem.h"
 #include "render/BaseImage.h"
 #include "render/FontTables.h"
+#include "render/ImageData.h"
 #include "render/StationFonts.h"
 #include "render/StationPrinters.h"
 #include "testsupport/render/FontTestSupport.h"
@@ -185,6 +186,17 @@ TEST_F(ZvnuxGDITest, RefusesOtherPrintersAndKeepsNoUnfinishedFile) {
   EXPECT_STREQ(GetErrorText(), "列印印表機不是Zavon網路印表機");
   EXPECT_FALSE(other.OpenJob());
 
+  // A station whose slot directory is missing gets no job.
+  StationRecord missing;
+  missing.slot = 13;
+  SetStationPrinter(kStation + 1, missing);
+  ClearError();
+  ZvnuxGDI lost;
+  ASSERT_TRUE(lost.Setup(nullptr, kStation + 1, -1, 0, 0, 0, 2000, 2700, 0, 1));
+  EXPECT_FALSE(lost.OpenJob());
+  EXPECT_STREQ(GetErrorText(), "無法建立列印資料檔");
+  EXPECT_TRUE(lost.CloseJob());  // nothing open
+
   // A job still open when the writer goes is finished, not left half-named.
   {
     ZvnuxGDI gdi;
@@ -305,6 +317,33 @@ TEST_F(ZvnuxGDITest, BitmapsSendOnlyTheirBand) {
   EXPECT_EQ(job.records[6].values, (std::vector<int>{0, 0, 40, 6, 0, 1}));
   // A band reaching the last byte of the row carries only the image's own bits.
   EXPECT_EQ(job.records[9].values, (std::vector<int>{8, 1, 12, 1, 0}));
+}
+
+TEST_F(ZvnuxGDITest, ImagesAreDitheredToOneBitOverAWhiteBox) {
+  ImageData element;
+  // Black on the left, white on the right.
+  const unsigned char row[6] = {0, 0, 0, 255, 255, 255};
+  const unsigned char* rows[2] = {row, row};
+  ASSERT_TRUE(element.Create(IMAGE_24BIT, 2, 2, rows, 0, nullptr));
+  ZvnuxGDI gdi;
+  ASSERT_TRUE(gdi.Setup(nullptr, kStation, 0, 0, 0, 0, 0, 0, 0, 0));
+  const Job job = OnePage(gdi, [&] {
+    gdi.DrawImage(254, 0, 254, 127, 0, 0, &element);  // 300 x 150 dots at (300, 0)
+    gdi.DrawImage(0, 0, 5, 100, 0, 0, &element);      // 5 dots wide: the box alone
+    gdi.DrawImage(0, 0, 0, 100, 0, 0, &element);      // no pixels: nothing
+  });
+  ASSERT_EQ(Codes(job), (std::vector<int>{11, 4, 19, 11, 11, 4, 11}));
+  EXPECT_EQ(job.records[1].values, (std::vector<int>{300, 0, 300, 150, 0, 1}));
+  // The black part, set bits black, from the image's left edge.
+  const Record& bits = job.records[2];
+  EXPECT_EQ(bits.values[0], 300);
+  EXPECT_EQ(bits.values[3], 150);
+  EXPECT_EQ(bits.values[4], 0);
+  EXPECT_EQ(bits.bytes[0], 0xFF);
+  // Only the black part is sent: the white half is the background.
+  EXPECT_GT(bits.values[2], 8);
+  EXPECT_LT(bits.values[2], 300);
+  EXPECT_EQ(job.records[5].values, (std::vector<int>{0, 0, 5, 118, 0, 1}));
 }
 
 TEST_F(ZvnuxGDITest, LargeBitmapsGoRowByRow) {
