@@ -179,6 +179,32 @@ TEST_F(ZvnuxGDITest, ThreePagesBecomeThreeFinishedJobs) {
   }
 }
 
+TEST_F(ZvnuxGDITest, LandscapeTurnsEveryShape) {
+  ZvnuxGDI gdi;
+  ASSERT_TRUE(gdi.Setup(nullptr, kStation, 0, 1, 0, 0, 0, 0, 0, 0));  // A4: width 2000
+  const Job job = OnePage(gdi, [&] {
+    gdi.FillBox(100, 200, 30, 40, 0, 1, 0, 0);
+    gdi.FillRect(100, 200, 130, 240, 8, 1, 0, 0);
+    gdi.SetClip(100, 200, 130, 240);
+    gdi.DrawArc(500, 600, 50, 50, 10, 80, 30, 2, 0, 0, nullptr, nullptr);
+    gdi.DrawArc(500, 600, 50, 20, 10, 80, 30, 2, 0, 0, nullptr, nullptr);
+    gdi.DrawArc(500, 600, 50, 20, 300, -30, 0, 2, 0, 0, nullptr, nullptr);
+    gdi.DrawBezier(0, 0, 10, 0, 0, 10, 10, 10, 2, 0, 0, nullptr, nullptr);
+  });
+  std::vector<std::vector<int>> written;
+  for (const Record& r : job.records) written.push_back(r.values);
+  const std::vector<std::vector<int>> expected = {
+      {1760, 100, 40, 30, 1, 1},      // (W - y - h, x, h, w)
+      {1760, 100, 1800, 130, 10, 1},  // (W - y2, x1, W - y1, x2); hatch 8 turned is 9
+      {1760, 100, 1800, 130},
+      {1400, 500, 50, 50, 100, 170, 0, 2, 1, 1, 1},   // a circle: the angles turn
+      {1400, 500, 50, 20, 10, 80, 120, 2, 1, 1, 1},   // an ellipse: its rotation turns
+      {1400, 500, 50, 20, 660, 330, 90, 2, 1, 1, 1},  // both raised while one is negative
+      {2000, 0, 2000, 10, 1990, 0, 1990, 10, 2, 1, 1, 1},
+  };
+  EXPECT_EQ(written, expected);
+}
+
 TEST_F(ZvnuxGDITest, RefusesOtherPrintersAndKeepsNoUnfinishedFile) {
   ClearError();
   ZvnuxGDI other;
@@ -453,6 +479,39 @@ TEST_F(ZvnuxGDIRasterTest, BoldCharactersAreBitmaps) {
     EXPECT_GE(v[1], y) << orientation;
     EXPECT_LE(v[1] + v[3], y + 60) << orientation;
   }
+}
+
+TEST_F(ZvnuxGDIRasterTest, ColouredAndWhiteCharactersAndHalfWidthOnes) {
+  const int arial = GetDefaultEnglishFont();
+  ZvnuxGDI gdi;
+  ASSERT_TRUE(gdi.Setup(nullptr, kStation, 0, 0, 0, 0, 0, 0, 0, 0));
+  const auto modes = [](const Job& job) {
+    std::vector<int> found;
+    for (const Record& r : job.records) {
+      if (r.code == 19) found.push_back(r.values[4]);
+    }
+    return found;
+  };
+  // Red: the black rendering over mode 2, then the colour over mode 0. White: only the
+  // first, which clears the paper under the character.
+  const Job red = OnePage(gdi, [&] {
+    gdi.SetFont(Format(50, 50, FontAttr::kBold, 0x0000FF), ming);
+    gdi.CharOut(100, 200, 0xA4A4);
+  });
+  EXPECT_EQ(modes(red), (std::vector<int>{2, 0}));
+  const Job white = OnePage(gdi, [&] {
+    gdi.SetFont(Format(50, 50, 0, 0xFFFFFF), ming);  // no station font for white text
+    gdi.CharOut(100, 200, 0xA4A4);
+  });
+  EXPECT_EQ(modes(white), (std::vector<int>{2}));
+  // A half-width character of a font the station lacks is drawn at its own advance.
+  const Job half = OnePage(gdi, [&] {
+    gdi.SetFont(Format(50, 50, FontAttr::kHalfWidth), arial);
+    gdi.CharOut(100, 200, 'W');
+    gdi.CharOut(150, 200, ' ');
+  });
+  ASSERT_EQ(Codes(half), (std::vector<int>{11, 19, 11}));
+  EXPECT_LE(half.records[1].values[2], 60 + 8);
 }
 
 }  // namespace
