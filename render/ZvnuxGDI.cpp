@@ -478,7 +478,7 @@ void ZvnuxGDI::WriteBitmap(const BaseImage& image, int x, int y, int mode) {
   int width = 0;
   int rows = 0;
   image.GetSize(width, rows);
-  if (width <= 0 || rows <= 0 || image.GetRows() == nullptr) return;
+  if (width <= 0 || rows <= 0 || image.GetRows() == nullptr || station == nullptr) return;
   Put({kGroupRecord, 1});
   const int dotX = ToDots(x, station->dpiX);
   const int dotY = ToDots(y, station->dpiY);
