@@ -83,6 +83,10 @@ class GDI : public BaseGDI, public CmDotTranslator {
   void SetAbortFlag(const bool* flag) { abortFlag = flag; }
   /// Pumps messages and reads the abort flag; false without one.
   bool CheckAbort();
+  // --- cancel state (GDI.h) ---
+  /// Whether the cancel flag is set, without pumping messages.
+  bool IsAborted() const { return abortFlag != nullptr && *abortFlag; }
+  // --- end of cancel state ---
   /// The pump CheckAbort runs; returns the previous one. None by default.
   static PumpHook SetPumpHook(PumpHook hook);
   // --- waiting outside a drawing (GDI.cpp) ---

@@ -9,15 +9,30 @@
 
 namespace platform {
 
+/// What the rows of a raster device read back as: 24-bit colour or one bit a pixel.
+enum class RasterDepth { Colour, Mono };
+
 /// Pixels are exact (no smoothing), so drawings can be compared pixel by pixel.
 class RasterDevice final : public PainterDevice {
  public:
   /// An image of `width` x `height` pixels filled with `background`. A size Qt cannot make
-  /// gives a device of no pixels that draws nothing.
-  RasterDevice(int width, int height, int dpi = 96, Colour background = 0xFFFFFF);
+  /// gives a device of no pixels that draws nothing. A mono device draws in colour and
+  /// gives its rows back as one bit a pixel, as a one-bit bitmap of Windows would hold them.
+  RasterDevice(int width, int height, int dpi = 96, Colour background = 0xFFFFFF,
+               RasterDepth depth = RasterDepth::Colour);
   ~RasterDevice() override;
 
   DeviceCaps Caps() const override;
+  RasterDepth Depth() const;
+  /// Bits of a pixel in the rows read back: 1 or 24.
+  int BitsPerPixel() const;
+  /// Bytes of a row read back: (width + 7) / 8 for mono, width x 3 for colour.
+  int RowBytes() const;
+  /// Row y (top row first) into `out`, which holds RowBytes() bytes. Mono rows have the
+  /// leftmost pixel in bit 7 and a set bit for white (palette black, white): a pixel is
+  /// white when its luminance, (19 red + 38 green + 7 blue) / 64, is above 127. Colour rows are
+  /// blue, green, red bytes. False for a row outside the image.
+  bool ReadRow(int y, std::uint8_t* out) const;
 
   /// The pixel as a colour 0x00BBGGRR; kInvalidColour outside the image.
   Colour GetPixel(int x, int y) const;

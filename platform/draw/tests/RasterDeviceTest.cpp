@@ -410,5 +410,30 @@ TEST(RasterDevice, SavesPng) {
   EXPECT_FALSE(device.SavePng(dir / "missing/out.png"));
 }
 
+TEST(RasterDevice, RowsReadBackInEitherDepth) {
+  // A red pixel (dark: luminance 75), a yellow one (light) and a black one on white, ten
+  // pixels wide so that the mono row needs a second byte with unused bits.
+  for (const RasterDepth depth : {RasterDepth::Colour, RasterDepth::Mono}) {
+    RasterDevice device(10, 2, 96, kWhite, depth);
+    device.FillRect({0, 0, 1, 1}, SolidBrush(kRed));
+    device.FillRect({1, 0, 2, 1}, SolidBrush(Rgb(255, 255, 0)));
+    device.FillRect({9, 0, 10, 1}, SolidBrush(kBlack));
+    std::vector<std::uint8_t> row(static_cast<size_t>(device.RowBytes()));
+    ASSERT_TRUE(device.ReadRow(0, row.data()));
+    if (depth == RasterDepth::Mono) {
+      EXPECT_EQ(device.BitsPerPixel(), 1);
+      EXPECT_EQ(row, (std::vector<std::uint8_t>{0x7F, 0x80}));
+    } else {
+      EXPECT_EQ(device.BitsPerPixel(), 24);
+      ASSERT_EQ(row.size(), 30u);
+      EXPECT_EQ((std::vector<std::uint8_t>(row.begin(), row.begin() + 6)),
+                (std::vector<std::uint8_t>{0, 0, 255, 0, 255, 255}));
+      EXPECT_EQ(row[27] | row[28] | row[29], 0);
+    }
+    EXPECT_FALSE(device.ReadRow(2, row.data()));
+    EXPECT_FALSE(device.ReadRow(-1, row.data()));
+  }
+}
+
 }  // namespace
 }  // namespace platform

@@ -1,0 +1,183 @@
+// Page images: the raster's size and resolution, both depths read back, a recorded page
+// played into a page image against the same calls drawn on the raster device, and a
+// cancelled page that is never written.
+#include "render/ImageGDI.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "base/Memory.h"
+#include "platform/draw/RasterDevice.h"
+#include "render/BaseImage.h"
+#include "render/ImageData.h"
+#include "render/ZVFile.h"
+#include "render/ZVGDI.h"
+#include "render/tests/RecordedScene.h"
+#include "testsupport/TempDir.h"
+
+namespace {
+
+constexpr int kBmp = 1;  // the format index of BMP in the built-in list
+
+std::vector<std::uint8_t> Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::int32_t Int32At(const std::vector<std::uint8_t>& b, std::size_t at) {
+  return static_cast<std::int32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 |
+                                   static_cast<std::uint32_t>(b[at + 3]) << 24);
+}
+
+TEST(ImageGDI, A4At300DpiWrittenAsBmp) {
+  platform::test::TempDir dir;
+  {
+    ImageGDI gdi;
+    ASSERT_TRUE(gdi.Setup(kBmp, (dir / "page.bmp").c_str(), 300, 300, 0, 0, 0, 2100, 2970));
+    gdi.FillBox(0, 0, 100, 100, 0, 1, 0, 0);
+    ASSERT_TRUE(gdi.Finish(nullptr));
+    EXPECT_FALSE(gdi.IsPending());
+    EXPECT_FALSE(gdi.Finish(nullptr));  // nothing left to write
+  }
+  const std::vector<std::uint8_t> bmp = Bytes(dir / "page.bmp");
+  ASSERT_GT(bmp.size(), 54u);
+  EXPECT_EQ(Int32At(bmp, 18), 2480);
+  EXPECT_EQ(Int32At(bmp, 22), 3508);
+  EXPECT_EQ(bmp[28], 1);               // one bit a pixel
+  EXPECT_EQ(Int32At(bmp, 38), 11811);  // 300 dots an inch
+}
+
+TEST(ImageGDI, BothDepthsReadBackWithTheirColours) {
+  for (const int colour : {0, 1}) {
+    ImageGDI gdi;
+    // The box's corner (100, 200) is the raster's first pixel; 254 dpi is a dot a unit.
+    ASSERT_TRUE(gdi.Setup(kBmp, nullptr, 254, 254, colour, 100, 200, 20, 10));
+    gdi.FillBox(100, 200, 4, 2, 0, 1, 0x0000FF, 0);   // red: dark
+    gdi.FillBox(104, 200, 4, 2, 0, 1, 0x00FFFF, 0);   // yellow: light
+    gdi.FillBox(110, 205, 10, 5, 0, 1, 0x000000, 0);  // black
+    BaseImage image;
+    ASSERT_TRUE(gdi.Finish(&image));
+    int width = 0;
+    int rows = 0;
+    image.GetSize(width, rows);
+    ASSERT_EQ(width, 20);
+    ASSERT_EQ(rows, 10);
+    const auto pixel = [&](int x, int y) -> std::uint32_t {
+      const unsigned char* row = image.GetRows()[y];
+      if (image.GetType() == IMAGE_1BIT) return (row[x / 8] >> (7 - x % 8) & 1) ? 0xFFFFFF : 0;
+      return static_cast<std::uint32_t>(row[3 * x] << 16 | row[3 * x + 1] << 8 | row[3 * x + 2]);
+    };
+    if (colour == 0) {
+      ASSERT_EQ(image.GetType(), IMAGE_1BIT);
+      int count = 0;
+      const unsigned char* palette = image.GetPalette(count);
+      EXPECT_EQ(std::vector<unsigned char>(palette, palette + 6),
+                (std::vector<unsigned char>{0, 0, 0, 255, 255, 255}));
+      EXPECT_EQ(pixel(0, 0), 0u);
+      EXPECT_EQ(pixel(5, 1), 0xFFFFFFu);
+    } else {
+      ASSERT_EQ(image.GetType(), IMAGE_24BIT);  // red, green, blue
+      EXPECT_EQ(pixel(0, 0), 0xFF0000u);
+      EXPECT_EQ(pixel(5, 1), 0xFFFF00u);
+    }
+    EXPECT_EQ(pixel(15, 7), 0u);
+    EXPECT_EQ(pixel(15, 2), 0xFFFFFFu);
+  }
+}
+
+TEST(ImageGDI, RecordedPageMatchesTheRasterDevice) {
+  ImageData image;
+  const unsigned char row0[6] = {255, 0, 0, 0, 255, 0};
+  const unsigned char row1[6] = {0, 0, 255, 255, 255, 0};
+  const unsigned char* rows[2] = {row0, row1};
+  ASSERT_TRUE(image.Create(IMAGE_24BIT, 2, 2, rows, 0, nullptr));
+  Memory record;
+  ZVGDI recorder;
+  ASSERT_TRUE(recorder.Open(&record));
+  DrawScene(recorder, image);
+  ASSERT_TRUE(recorder.Close());
+  ASSERT_TRUE(record.Open("r"));
+  ZVFile graph;
+  ASSERT_TRUE(graph.Read(record, true));
+
+  // 127 dots an inch: half a dot a unit.
+  constexpr int kSide = 300;
+  for (const int colour : {1, 0}) {
+    ImageGDI page;
+    ASSERT_TRUE(page.Setup(kBmp, nullptr, 127, 127, colour, 0, 0, 600, 600));
+    graph.Draw(page, 0, 0);
+    BaseImage played;
+    ASSERT_TRUE(page.Finish(&played));
+
+    const auto depth = colour != 0 ? platform::RasterDepth::Colour : platform::RasterDepth::Mono;
+    platform::RasterDevice device(kSide, kSide, 127, 0xFFFFFF, depth);
+    GDI direct(&device, 0, 0, 0.5f, 0.5f, 0, 0, 600, 600);
+    direct.SetScreen(false);
+    DrawScene(direct, image);
+
+    ASSERT_EQ(played.GetRowBytes(), device.RowBytes());
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(device.RowBytes()));
+    int differing = 0;
+    int inked = 0;
+    for (int y = 0; y < kSide; ++y) {
+      ASSERT_TRUE(device.ReadRow(y, row.data()));
+      if (colour != 0) {
+        for (int x = 0; x < kSide; ++x)
+          std::swap(row[3 * static_cast<std::size_t>(x)], row[3 * static_cast<std::size_t>(x) + 2]);
+      }
+      for (std::size_t i = 0; i < row.size(); ++i) {
+        differing += row[i] != played.GetRows()[y][i];
+        inked += row[i] != 0xFF;
+      }
+    }
+    EXPECT_GT(inked, kSide * 3) << colour;  // the scene was played, not a blank page
+    EXPECT_EQ(differing, 0) << colour;
+  }
+}
+
+TEST(ImageGDI, EveryPageStartsWhite) {
+  // The second page of the same size reuses the first page's raster, which a clip left
+  // set on the first page must not keep from being wiped.
+  ImageGDI gdi;
+  for (const int page : {0, 1, 2}) {
+    ASSERT_TRUE(gdi.Setup(kBmp, nullptr, 254, 254, page == 2 ? 0 : 1, 0, 0, 16, 8));
+    BaseImage image;
+    if (page == 0) {
+      gdi.FillBox(0, 0, 16, 8, 0, 1, 0, 0);
+      gdi.SetClip(0, 0, 4, 4);
+    }
+    ASSERT_TRUE(gdi.Finish(&image));
+    const unsigned char* row = image.GetRows()[6];
+    if (page == 0) {
+      EXPECT_EQ(row[3 * 10], 0);
+    } else {
+      EXPECT_EQ(row[page == 2 ? 1 : 3 * 10], 0xFF) << page;
+    }
+  }
+}
+
+TEST(ImageGDI, CancelledPageIsNotWritten) {
+  platform::test::TempDir dir;
+  bool cancelled = false;
+  for (const bool cancel : {true, false}) {
+    ImageGDI gdi;
+    gdi.SetAbortFlag(&cancelled);
+    const std::string path = dir / (cancel ? "cancelled.bmp" : "kept.bmp");
+    ASSERT_TRUE(gdi.Setup(kBmp, path.c_str(), 50, 50, 0, 0, 0, 200, 200));
+    cancelled = cancel;
+  }
+  EXPECT_EQ(dir.List(), (std::vector<std::string>{"kept.bmp"}));
+}
+
+TEST(ImageGDI, NoRasterForAnEmptyBox) {
+  ImageGDI gdi;
+  EXPECT_FALSE(gdi.Setup(kBmp, nullptr, 300, 300, 1, 0, 0, 0, 100));
+  BaseImage image;
+  EXPECT_FALSE(gdi.Finish(&image));
+}
+
+}  // namespace
