@@ -81,6 +81,17 @@ int WindowsBinCode(std::string_view source, int index) {
   return 257 + index;
 }
 
+// A name to show for a keyword that the printing system gives no text for: "tray-1" is
+// shown as "Tray 1".
+std::string Readable(std::string_view keyword) {
+  std::string text(keyword);
+  for (char& c : text)
+    if (c == '-' || c == '_') c = ' ';
+  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
+    text[0] = static_cast<char>(text[0] - 'a' + 'A');
+  return text;
+}
+
 int Dots(int hundredthsMm, int dpi) {
   return static_cast<int>(static_cast<long long>(hundredthsMm) * dpi / 2540);
 }
@@ -116,13 +127,19 @@ void ReadPapers(const DestInfo& dest, PrinterCaps& caps) {
     cups_size_t size{};
     if (!cupsGetDestMediaByIndex(CUPS_HTTP_DEFAULT, dest.Dest(), dest.Info(), i, 0, &size))
       continue;
+    // A size of the standard names its exact dimensions and the name it is known by.
+    const pwg_media_t* standard = pwgMediaForPWG(size.media);
+    const int width = standard != nullptr ? standard->width : size.width;
+    const int length = standard != nullptr ? standard->length : size.length;
     const char* label =
         cupsLocalizeDestMedia(CUPS_HTTP_DEFAULT, dest.Dest(), dest.Info(), 0, &size);
+    std::string name = label != nullptr ? label : size.media;
+    if (name == size.media && standard != nullptr && standard->ppd != nullptr) name = standard->ppd;
     PrinterPaper paper;
-    paper.name = Utf8ToBig5(label != nullptr ? label : size.media);
-    paper.code = WindowsPaperCode(size.width, size.length);
-    paper.width = size.width / 10;
-    paper.height = size.length / 10;
+    paper.name = Utf8ToBig5(name);
+    paper.code = WindowsPaperCode(width, length);
+    paper.width = width / 10;
+    paper.height = length / 10;
     paper.left = Dots(size.left, caps.dpiX);
     paper.right = Dots(size.right, caps.dpiX);
     paper.top = Dots(size.top, caps.dpiY);
@@ -142,7 +159,8 @@ void ReadBins(const DestInfo& dest, PrinterCaps& caps) {
     const char* label =
         cupsLocalizeDestValue(CUPS_HTTP_DEFAULT, dest.Dest(), dest.Info(), "media-source", source);
     PrinterBin bin;
-    bin.name = Utf8ToBig5(label != nullptr ? label : source);
+    const bool localised = label != nullptr && std::strcmp(label, source) != 0;
+    bin.name = Utf8ToBig5(localised ? std::string(label) : Readable(source));
     bin.code = WindowsBinCode(source, i);
     bin.source = source;
     caps.bins.push_back(std::move(bin));
@@ -150,6 +168,9 @@ void ReadBins(const DestInfo& dest, PrinterCaps& caps) {
 }
 
 }  // namespace
+
+// The server and its connection are those of the environment when the catalogue is made.
+CupsCatalogue::CupsCatalogue() { cupsSetServer(nullptr); }
 
 std::vector<std::string> CupsCatalogue::Queues() {
   const Dests dests;

@@ -8,7 +8,7 @@ namespace platform {
 
 class CupsCatalogue final : public PrinterCatalogue {
  public:
-  CupsCatalogue() = default;
+  CupsCatalogue();
   std::vector<std::string> Queues() override;
   std::string DefaultQueue() override;
   bool Capabilities(std::string_view queue, PrinterCaps& caps) override;

@@ -35,9 +35,30 @@ const PrinterPaper* FindPaper(const PrinterCaps& caps, const PrintSettings& sett
   return nullptr;
 }
 
+// Unprintable margins of the page in dots (left, top, right, bottom), turned with it.
+Rect Margins(const PrinterCaps& caps, const PrintSettings& settings) {
+  const PrinterPaper* paper = FindPaper(caps, settings);
+  if (paper == nullptr) return {};
+  if (settings.landscape) return {paper->top, paper->right, paper->bottom, paper->left};
+  return {paper->left, paper->top, paper->right, paper->bottom};
+}
+
+Size PaperDots(const PrinterCaps& caps, const PrintSettings& settings) {
+  const int w = settings.landscape ? settings.height : settings.width;
+  const int h = settings.landscape ? settings.width : settings.height;
+  return {TenthsMmToDots(w, caps.dpiX), TenthsMmToDots(h, caps.dpiY)};
+}
+
 }  // namespace
 
 void SetPrintFileHook(PrintFileHook hook) { FileHook() = std::move(hook); }
+
+Rect PrintableAreaOf(const PrinterCaps& caps, const PrintSettings& settings) {
+  const Size paper = PaperDots(caps, settings);
+  const Rect m = Margins(caps, settings);
+  return {m.left, m.top, std::max(m.left, paper.width - m.right),
+          std::max(m.top, paper.height - m.bottom)};
+}
 
 struct PrinterDevice::Impl {
   std::unique_ptr<PdfDevice> pdf;
@@ -52,18 +73,6 @@ struct PrinterDevice::Impl {
   Pen pen;
 
   bool Open() const { return pdf != nullptr; }
-  // Unprintable offsets of the page in dots (left, top, right, bottom), turned with it.
-  Rect Margins() const {
-    const PrinterPaper* paper = FindPaper(caps, page);
-    if (paper == nullptr) return {};
-    if (page.landscape) return {paper->top, paper->right, paper->bottom, paper->left};
-    return {paper->left, paper->top, paper->right, paper->bottom};
-  }
-  Size PaperDots() const {
-    const int w = TenthsMmToDots(page.landscape ? page.height : page.width, caps.dpiX);
-    const int h = TenthsMmToDots(page.landscape ? page.width : page.height, caps.dpiY);
-    return {w, h};
-  }
   void Discard() {
     if (pdf) pdf->AbortDocument();
     pdf.reset();
@@ -111,7 +120,7 @@ void PrinterDevice::ChangeSettings(const PrintSettings& settings) {
 bool PrinterDevice::StartPage() {
   Impl& d = *impl_;
   if (!d.Open() || d.pageOpen) return false;
-  if (!d.pdf->StartPage(d.PaperDots())) return false;
+  if (!d.pdf->StartPage(PaperDots(d.caps, d.page))) return false;
   d.pageOpen = true;
   ++d.pages;
   ClearClip();
@@ -147,17 +156,12 @@ bool PrinterDevice::EndDocument() {
 
 void PrinterDevice::AbortDocument() { impl_->Discard(); }
 
-Rect PrinterDevice::PrintableArea() const {
-  const Size paper = impl_->PaperDots();
-  const Rect m = impl_->Margins();
-  return {m.left, m.top, std::max(m.left, paper.width - m.right),
-          std::max(m.top, paper.height - m.bottom)};
-}
+Rect PrinterDevice::PrintableArea() const { return PrintableAreaOf(impl_->caps, impl_->page); }
 
 // Device dots of the PDF page, which starts at the paper's corner, from the coordinates
 // of the caller, which start at the printable area's corner.
 Point PrinterDevice::Map(Point p) const {
-  const Rect m = impl_->Margins();
+  const Rect m = Margins(impl_->caps, impl_->page);
   if (logicUnits_) {
     p.x = static_cast<int>(static_cast<long long>(p.x) * impl_->caps.dpiX / 1000);
     p.y = static_cast<int>(-static_cast<long long>(p.y) * impl_->caps.dpiY / 1000);

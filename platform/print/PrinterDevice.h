@@ -19,6 +19,11 @@ namespace platform {
 using PrintFileHook = std::function<std::string(std::string_view big5Title)>;
 void SetPrintFileHook(PrintFileHook hook);
 
+/// The printable area of a page printed with `settings` on a printer offering `caps`, in
+/// dots: left and top the unprintable offsets from the paper's corner, right and bottom
+/// those plus the printable size. The paper's margins turn with it in landscape.
+Rect PrintableAreaOf(const PrinterCaps& caps, const PrintSettings& settings);
+
 class PrinterDevice final : public DrawDevice {
  public:
   PrinterDevice();
