@@ -135,7 +135,12 @@ int GetPrinterCount() {
   if (static_cast<int>(state.printers.size()) >= kMaxPrinters) return kMaxPrinters;
   const bool pending = HasError();
   if (state.stationLoader) state.stationLoader();
-  for (const auto& queue : platform::Printers().Queues()) AppendQueue(kQueuePort, queue);
+  // The file printer always has its place: queues leave the last one for it.
+  const bool filePrinterListed = Has(kFilePort, kFileDevice);
+  for (const auto& queue : platform::Printers().Queues()) {
+    if (!filePrinterListed && static_cast<int>(state.printers.size()) >= kMaxPrinters - 1) break;
+    AppendQueue(kQueuePort, queue);
+  }
   AppendQueue(kFilePort, kFileDevice);
   if (!pending) ClearError();
   return static_cast<int>(state.printers.size());

@@ -95,6 +95,14 @@ TEST_F(PrinterTableTest, ListsQueuesThenTheFilePrinterOnceEach) {
   EXPECT_EQ(catalogue->Asked("office"), 0);  // settings wait for their first use
 }
 
+TEST_F(PrinterTableTest, HundredPrintersAtMostWithTheFilePrinterLast) {
+  for (int i = 0; i < 120; ++i) catalogue->AddQueue("q" + std::to_string(i), OfficeCaps());
+  EXPECT_EQ(GetPrinterCount(), kMaxPrinters);
+  EXPECT_EQ(GetPrinterName(97), "CUPS: q95");
+  EXPECT_EQ(GetPrinterName(kMaxPrinters - 1), "FILE: PDF");
+  EXPECT_EQ(GetPrinterCount(), kMaxPrinters);
+}
+
 TEST_F(PrinterTableTest, DefaultPrinterFromTheSettingsThenThePrintingSystem) {
   const std::string ini = dir / "zvnux.ini";
   struct Case {
