@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <fstream>
 #include <utility>
 
 #include "platform/Big5.h"
@@ -201,15 +202,37 @@ bool CupsCatalogue::Capabilities(std::string_view queue, PrinterCaps& caps) {
 
 bool CupsCatalogue::Submit(std::string_view queue, const std::string& nativePath,
                            std::string_view big5Title, const std::vector<PrintOption>& options) {
+  std::ifstream in(nativePath, std::ios::binary);
+  if (!in) return false;
   cups_option_t* list = nullptr;
   int count = 0;
   for (const auto& option : options)
     count = cupsAddOption(option.name.c_str(), option.value.c_str(), count, &list);
+  const std::string name = Big5ToUtf8(queue);
   const std::string title = Big5ToUtf8(big5Title);
-  const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, Big5ToUtf8(queue).c_str(), nativePath.c_str(),
-                                 title.c_str(), count, list);
+  // The document goes as PDF under the job's title, not under the temporary file's name.
+  const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, name.c_str(), title.c_str(), count, list);
   cupsFreeOptions(count, list);
-  return job > 0;
+  if (job <= 0) return false;
+  if (cupsStartDocument(CUPS_HTTP_DEFAULT, name.c_str(), job, title.c_str(), CUPS_FORMAT_PDF, 1) !=
+      HTTP_STATUS_CONTINUE) {
+    cupsCancelJob2(CUPS_HTTP_DEFAULT, name.c_str(), job, 0);
+    return false;
+  }
+  std::array<char, 65536> buffer{};
+  bool written = true;
+  while (written && in) {
+    in.read(buffer.data(), buffer.size());
+    const auto got = static_cast<std::size_t>(in.gcount());
+    written = got == 0 ||
+              cupsWriteRequestData(CUPS_HTTP_DEFAULT, buffer.data(), got) == HTTP_STATUS_CONTINUE;
+  }
+  const bool finished = cupsFinishDocument(CUPS_HTTP_DEFAULT, name.c_str()) == IPP_STATUS_OK;
+  if (!written || !finished || in.bad()) {
+    cupsCancelJob2(CUPS_HTTP_DEFAULT, name.c_str(), job, 0);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace platform

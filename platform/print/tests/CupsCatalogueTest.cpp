@@ -178,6 +178,7 @@ TEST_F(CupsCatalogueTest, JobCarriesTitleCopiesTrayAndEachPagesSize) {
   EXPECT_NE(record.find("\n2\n"), std::string::npos) << record;
   EXPECT_NE(record.find(" media-source=bottom "), std::string::npos) << record;
   EXPECT_NE(record.find("\ncollate "), std::string::npos) << record;
+  EXPECT_NE(record.find(" document-name-supplied=three\\ pages "), std::string::npos) << record;
   const std::string info =
       test::RunToolCapturing({"/usr/bin/pdfinfo", "-f", "1", "-l", "3", dir / "out/printed.pdf"})
           .out;
