@@ -12,6 +12,9 @@ ZV_PACKAGES=(
   clang-format clang
   # platform layer
   qt6-base-dev qt6-image-formats-plugins libxml2-dev
+  # printers: libcups, and the printing system the printer tests start on their own
+  libcups2-dev
+  cups-daemon
   # fonts the documents' face names map to
   fonts-arphic-uming fonts-arphic-ukai fonts-liberation2
   # tools the tests compare against

@@ -1,0 +1,85 @@
+// A printer as a drawing device: the pages are drawn as vector PDF, handed to the printing
+// system's queue as one job when the document ends, or written to a file for the file
+// printer. Coordinates are device dots from the corner of the printable area, as on a
+// printer; with logic units they are thousandths of an inch with y pointing up.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/draw/DrawDevice.h"
+#include "platform/print/PrinterTypes.h"
+
+namespace platform {
+
+/// Asks where the file printer writes a document titled `big5Title`: a Big5 path, or ""
+/// to cancel. Without a hook the file printer cannot print.
+using PrintFileHook = std::function<std::string(std::string_view big5Title)>;
+void SetPrintFileHook(PrintFileHook hook);
+
+/// The printable area of a page printed with `settings` on a printer offering `caps`, in
+/// dots: left and top the unprintable offsets from the paper's corner, right and bottom
+/// those plus the printable size. The paper's margins turn with it in landscape.
+Rect PrintableAreaOf(const PrinterCaps& caps, const PrintSettings& settings);
+
+class PrinterDevice final : public DrawDevice {
+ public:
+  PrinterDevice();
+  /// An unfinished document is abandoned as by AbortDocument.
+  ~PrinterDevice() override;
+
+  /// Opens a document with `settings` for its first page. The queue's resolution and the
+  /// paper's margins come from the printer catalogue. False when a document is open, the
+  /// queue cannot be asked, the file printer's hook gives no path, or no file can be made.
+  [[nodiscard]] bool StartDocument(const PrintSettings& settings, std::string_view big5Title);
+  /// Settings for the pages started from now on (paper, orientation; the bin and copies
+  /// of a job are those it started with).
+  void ChangeSettings(const PrintSettings& settings);
+  [[nodiscard]] bool StartPage();
+  [[nodiscard]] bool EndPage();
+  /// Ends the document and hands it over: to the queue as one job with its title, copies,
+  /// collation, first paper and bin, or to the file printer's path. False when nothing
+  /// was printed or the hand-over failed.
+  [[nodiscard]] bool EndDocument();
+  /// Abandons the document: nothing reaches the printer or the file.
+  void AbortDocument();
+
+  /// Thousandths of an inch with y up (on) or device dots (off, as made).
+  void SetLogicUnits(bool on) { logicUnits_ = on; }
+  bool LogicUnits() const { return logicUnits_; }
+  /// The printable area of the current page in dots: left and top the unprintable offsets
+  /// from the paper's corner, right and bottom the offsets plus the printable size.
+  Rect PrintableArea() const;
+
+  /// Not a raster device; the size is the printable size of the current page in dots.
+  DeviceCaps Caps() const override;
+  void SetPen(const Pen& pen) override;
+  void SetBrush(const Brush& brush) override;
+  void SetRop2(Rop2 rop) override;
+  void SetClipRect(const Rect& rect) override;
+  void ClearClip() override;
+  void Line(Point from, Point to) override;
+  void Rectangle(const Rect& rect) override;
+  void FillRect(const Rect& rect, const Brush& brush) override;
+  void Ellipse(const Rect& box) override;
+  void PolyPolygon(std::span<const Point> points, std::span<const int> counts) override;
+  void SelectFont(const Font* font) override;
+  void SetTextColor(Colour colour) override;
+  void TextOut(Point at, std::string_view big5Text) override;
+  Size GetTextExtent(std::string_view big5Text) override;
+  void NumberedSymbolOut(Point at, const NumberedSymbol& symbol) override;
+  void DrawBitmap(Point at, const Bitmap& bitmap) override;
+  void StretchBitmap(const Rect& dest, const Bitmap& bitmap) override;
+
+ private:
+  struct Impl;
+  Point Map(Point p) const;
+  Rect Map(const Rect& r) const;
+  int MapLength(int length) const;
+  std::unique_ptr<Impl> impl_;
+  bool logicUnits_ = false;
+};
+
+}  // namespace platform
