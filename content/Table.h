@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "base/LinkList.h"
 #include "base/Object.h"
@@ -93,6 +94,83 @@ class Table : public Object {
 
   // --- grid editing -------------------------------------------------------------------------
   // The repair passes and the editing operations of the grid join here.
+  static constexpr int kNone = 0x7fff;
+
+  // Hit tests (TableHitTest.cpp). Distances are truncated; kNone stands for none.
+  int NearestCorner(int x, int y) const;
+  TableHLine* FindNearestHLine(int x, int y, int& distance, int& length);
+  TableVLine* FindNearestVLine(int x, int y, int& distance, int& length);
+  TableDLine* FindNearestDLine(int x, int y, int& distance);
+  bool FindEnclosingLines(int x, int y, TableVLine*& l, TableHLine*& t, TableVLine*& r,
+                          TableHLine*& b);
+  /// The cell holding the point, or the enclosing rulings; size is the smaller side.
+  bool FindCellAt(int x, int y, TableFrame*& cell, TableVLine*& l, TableHLine*& t, TableVLine*& r,
+                  TableHLine*& b, int& size);
+  TableFrame* FindCellByLines(TableFrame* cell);
+  /// The vertical rulings crossing the ruling nearest left of x and at or right of x.
+  bool FindLinesAcross(TableHLine* line, int x, TableVLine*& before, TableVLine*& after);
+  bool FindLinesAcross(TableVLine* line, int y, TableHLine*& before, TableHLine*& after);
+
+  // Building (TableGrid.cpp).
+  bool AddHLine(int y, TableVLine* a, TableVLine* b, int width, int style, std::int32_t colour,
+                FontData* fonts);
+  bool AddVLine(int x, TableHLine* a, TableHLine* b, int width, int style, std::int32_t colour,
+                FontData* fonts);
+  bool AddDLine(TableVLine* v1, TableHLine* h1, TableVLine* v2, TableHLine* h2, int width,
+                int style, std::int32_t colour);
+  TableFrame* AddCell(TableVLine* l, TableHLine* t, TableVLine* r, TableHLine* b);
+  void RemoveCell(TableFrame* cell);
+  bool CanSplit(TableVLine* v1, TableHLine* h1, TableVLine* v2, TableHLine* h2);
+  bool SplitRect(TableVLine* v1, TableHLine* h1, TableVLine* v2, TableHLine* h2, int rows,
+                 int columns, int width, int style, std::int32_t colour, FontData* fonts);
+  /// Cells for the grid's areas that have none; false when out of memory.
+  bool RebuildCells();
+  bool CopyFrom(Table& other, FontData* fonts);
+  /// Top border, the inner rulings by position (list order among equals), bottom border.
+  std::vector<BaseTableHVLine*> GridOrder(bool horizontal);
+
+  // Deleting and repairing (TableRepair.cpp).
+  void MarkHLineDeleted(TableHLine* line);
+  void MarkVLineDeleted(TableVLine* line);
+  void MarkLineDeleted(BaseTableLine* line);
+  void DeleteDLine(TableDLine* line);
+  void FinishDelete(FontData* fonts);
+  void DeleteLinesInRect(int x1, int y1, int x2, int y2, FontData* fonts);
+  void PruneLines(FontData* fonts);
+  void SplitCellsByLines(FontData* fonts);
+  void RepairCells(FontData* fonts);
+
+  // Erasing pieces of rulings (TableGridErase.cpp).
+  bool EraseHSegment(TableHLine* line, TableVLine* a, TableVLine* b, FontData* fonts);
+  bool EraseVSegment(TableVLine* line, TableHLine* a, TableHLine* b, FontData* fonts);
+  bool EraseHSegmentAt(TableHLine* line, int x, FontData* fonts);
+  bool EraseVSegmentAt(TableVLine* line, int y, FontData* fonts);
+  bool EraseHSegmentsInRect(int x1, int y1, int x2, int y2, FontData* fonts);
+  bool EraseVSegmentsInRect(int x1, int y1, int x2, int y2, FontData* fonts);
+  void ReattachHLineEnd(TableHLine* line, TableVLine* anchor, int x, FontData* fonts);
+  void ReattachVLineEnd(TableVLine* line, TableHLine* anchor, int y, FontData* fonts);
+
+  // Ruling attributes and moves (TableLines.cpp).
+  void ToggleHidden(BaseTableLine* line);
+  void SetLineWidth(BaseTableLine* line, int value);
+  void SetLineStyle(BaseTableLine* line, int value);
+  void SetLineColor(BaseTableLine* line, std::int32_t value);
+  void SetLineAttributes(BaseTableLine* line, int width, int style, std::int32_t colour);
+  void ToggleHiddenInRect(int x1, int y1, int x2, int y2);
+  void SetLineAttributesInRect(int x1, int y1, int x2, int y2, int width, int style,
+                               std::int32_t colour);
+  void SetLineWidthInRect(int x1, int y1, int x2, int y2, int value);
+  void SetLineStyleInRect(int x1, int y1, int x2, int y2, int value);
+  void SetLineColorInRect(int x1, int y1, int x2, int y2, std::int32_t value);
+  void SetDLineFillsInRect(int x1, int y1, int x2, int y2, int pattern, int mode,
+                           std::int32_t colour);
+  void GetHLineLimits(TableHLine* line, int& low, int& high);
+  void GetVLineLimits(TableVLine* line, int& low, int& high);
+  void GetLineLimits(BaseTableHVLine* line, int& low, int& high);
+  void MoveLine(BaseTableHVLine* line, int position, FontData* fonts);
+  void StretchAt(BaseTableHVLine* line, int position, FontData* fonts);
+  void Move(int dx, int dy, FontData* fonts);
+  void Scale(double sx, double sy, FontData* fonts);
   // --- end of grid editing ------------------------------------------------------------------
 
  private:

@@ -55,6 +55,10 @@ std::string Record(Table& table) {
 void Exercise(Table& table) {
   // --- grid repair passes ---
   // The grid's repair and rebuild passes run here on what was read.
+  table.RepairCells(nullptr);
+  if (!table.RebuildCells()) return;
+  const std::string rewritten = Record(table);
+  if (rewritten.empty()) std::abort();
   // --- end of grid repair passes ---
   table.RelayoutCells(nullptr);
   static_cast<void>(table.GetEffectiveCornerRadius());

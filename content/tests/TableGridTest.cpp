@@ -1,0 +1,368 @@
+// Grid editing of tables: text dumps after each kind of operation, and a brute-force check of
+// the cells against the areas that the rulings enclose after random sequences of operations.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "content/tests/TableTestSupport.h"
+#include "testsupport/Big5Print.h"
+
+namespace {
+
+struct Grid {
+  std::unique_ptr<Table> table;
+  TableVLine* l = nullptr;
+  TableHLine* t = nullptr;
+  TableVLine* r = nullptr;
+  TableHLine* b = nullptr;
+  explicit Grid(int x1 = 0, int y1 = 0, int x2 = 100, int y2 = 100)
+      : table(Table::Create(x1, y1, x2, y2, 2, 0, 0)) {
+    table->GetBorderLines(l, t, r, b);
+  }
+  TableHLine* H(int i) { return static_cast<TableHLine*>(table->GetHLines().At(i)); }
+  TableVLine* V(int i) { return static_cast<TableVLine*>(table->GetVLines().At(i)); }
+  std::string Dump() { return DumpTable(*table).text; }
+};
+
+TEST(TableGridTest, SplitRectPlacesRulingsByIntegerDivisionAndRebuildFillsEachAreaOnce) {
+  Grid g;
+  ASSERT_TRUE(g.table->SplitRect(g.l, g.t, g.r, g.b, 3, 2, 1, 0, 0, nullptr));
+  EXPECT_EQ(g.Dump(),
+            "H0 @0 V0-V1 w2 s0 c000000 f0\nH1 @100 V0-V1 w2 s0 c000000 f0\n"
+            "H2 @33 V0-V1 w1 s0 c000000 f0\nH3 @66 V0-V1 w1 s0 c000000 f0\n"
+            "V0 @0 H0-H1 w2 s0 c000000 f0\nV1 @100 H0-H1 w2 s0 c000000 f0\n"
+            "V2 @50 H0-H1 w1 s0 c000000 f0\n");
+  ASSERT_TRUE(g.table->RebuildCells());
+  EXPECT_EQ(g.table->GetCells().GetCount(), 6);
+  ASSERT_TRUE(g.table->RebuildCells());
+  EXPECT_EQ(g.table->GetCells().GetCount(), 6);
+  // Refusals: a ruling twice, or two rulings at one position.
+  EXPECT_FALSE(g.table->SplitRect(g.l, g.t, g.l, g.b, 2, 2, 1, 0, 0, nullptr));
+  EXPECT_FALSE(g.table->CanSplit(g.l, g.t, g.r, g.t));
+  EXPECT_TRUE(g.table->SplitRect(g.l, g.t, g.r, g.b, 1, 1, 1, 0, 0, nullptr));
+}
+
+TEST(TableGridTest, DeletingARulingTakesTheRulingsEndingOnItAndTheirDiagonals) {
+  Grid g;
+  ASSERT_TRUE(g.table->AddHLine(50, g.l, g.r, 1, 0, 0, nullptr));
+  TableHLine* h = g.H(2);
+  ASSERT_TRUE(g.table->AddVLine(40, h, g.b, 1, 0, 0, nullptr));
+  ASSERT_TRUE(g.table->AddDLine(g.V(2), h, g.r, g.b, 1, 0, 0));
+  ASSERT_TRUE(g.table->AddDLine(g.l, g.t, g.r, g.b, 1, 0, 0));
+  // The same diagonal again, in either direction, adds nothing.
+  ASSERT_TRUE(g.table->AddDLine(g.r, g.b, g.l, g.t, 1, 0, 0));
+  EXPECT_EQ(g.table->GetDLines().GetCount(), 2);
+  EXPECT_FALSE(g.table->AddDLine(g.l, g.t, g.l, g.b, 1, 0, 0));
+  g.table->MarkLineDeleted(g.t);  // a border stays
+  g.table->MarkHLineDeleted(h);
+  g.table->FinishDelete(nullptr);
+  EXPECT_EQ(g.Dump(),
+            "H0 @0 V0-V1 w2 s0 c000000 f0\nH1 @100 V0-V1 w2 s0 c000000 f0\n"
+            "V0 @0 H0-H1 w2 s0 c000000 f0\nV1 @100 H0-H1 w2 s0 c000000 f0\n"
+            "D0 V0H0-V1H1 w1 s0 c000000 f0 side1=0/0/FFFFFF side2=0/0/FFFFFF\n");
+}
+
+TEST(TableGridTest, AChainOfRulingsEachEndingOnTheLastIsDeletedWhole) {
+  Grid g(0, 0, 4000, 4000);
+  ASSERT_TRUE(g.table->AddHLine(1, g.l, g.r, 1, 0, 0, nullptr));
+  for (int i = 1; i < 1500; ++i) {
+    TableHLine* h = static_cast<TableHLine*>(g.table->GetHLines().Last());
+    ASSERT_TRUE(g.table->AddVLine(i, h, g.b, 1, 0, 0, nullptr));
+    auto* v = static_cast<TableVLine*>(g.table->GetVLines().Last());
+    ASSERT_TRUE(g.table->AddHLine(i + 1, v, g.r, 1, 0, 0, nullptr));
+  }
+  g.table->MarkHLineDeleted(g.H(2));
+  g.table->FinishDelete(nullptr);
+  EXPECT_EQ(g.table->GetHLines().GetCount(), 2);
+  EXPECT_EQ(g.table->GetVLines().GetCount(), 2);
+}
+
+TEST(TableGridTest, DeletingTheMiddleRulingKeepsOneCellOnTheOuterRulings) {
+  Grid g;
+  ASSERT_TRUE(g.table->AddHLine(50, g.l, g.r, 1, 0, 0, nullptr));
+  ASSERT_TRUE(g.table->RebuildCells());
+  ASSERT_EQ(g.table->GetCells().GetCount(), 2);
+  static_cast<TableFrame*>(g.table->GetCells().At(0))->SetFieldNumber(7);
+  static_cast<TableFrame*>(g.table->GetCells().At(1))->SetFieldNumber(8);
+  g.table->MarkHLineDeleted(g.H(2));
+  g.table->FinishDelete(nullptr);
+  ASSERT_EQ(g.table->GetCells().GetCount(), 1);
+  const std::string dump = g.Dump();
+  EXPECT_NE(dump.find("C0 V0 H0 V1 H1 fill=0/0/FFFFFF field=7"), std::string::npos) << dump;
+}
+
+TEST(TableGridTest, ErasingTheMiddlePieceSplitsTheRulingAndPrunesWhatEndedOnIt) {
+  Grid g;
+  ASSERT_TRUE(g.table->AddHLine(50, g.l, g.r, 1, 0, 0, nullptr));
+  ASSERT_TRUE(g.table->AddVLine(30, g.t, g.b, 1, 0, 0, nullptr));
+  ASSERT_TRUE(g.table->AddVLine(60, g.t, g.b, 1, 0, 0, nullptr));
+  ASSERT_TRUE(g.table->AddVLine(45, g.H(2), g.b, 1, 0, 0, nullptr));
+  ASSERT_TRUE(g.table->AddVLine(80, g.H(2), g.b, 1, 0, 0, nullptr));
+  ASSERT_TRUE(g.table->EraseHSegment(g.H(2), g.V(2), g.V(3), nullptr));
+  EXPECT_EQ(g.Dump(),
+            "H0 @0 V0-V1 w2 s0 c000000 f0\nH1 @100 V0-V1 w2 s0 c000000 f0\n"
+            "H2 @50 V0-V2 w1 s0 c000000 f0\nH3 @50 V3-V1 w1 s0 c000000 f0\n"
+            "V0 @0 H0-H1 w2 s0 c000000 f0\nV1 @100 H0-H1 w2 s0 c000000 f0\n"
+            "V2 @30 H0-H1 w1 s0 c000000 f0\nV3 @60 H0-H1 w1 s0 c000000 f0\n"
+            "V4 @80 H3-H1 w1 s0 c000000 f0\n");
+  // Erasing at a point finds the rulings across; a border refuses.
+  EXPECT_TRUE(g.table->EraseHSegmentAt(g.H(3), 70, nullptr));
+  EXPECT_FALSE(g.table->EraseHSegmentAt(g.t, 70, nullptr));
+  EXPECT_NE(g.Dump().find("H3 @50 V4-V1"), std::string::npos) << g.Dump();
+}
+
+TEST(TableGridTest, SplittingACellGivesTheNewPartNoCellUntilTheRebuild) {
+  Grid g;
+  ASSERT_TRUE(g.table->RebuildCells());
+  ASSERT_TRUE(g.table->AddHLine(40, g.l, g.r, 1, 0, 0, nullptr));
+  EXPECT_NE(g.Dump().find("C0 V0 H0 V1 H2"), std::string::npos) << g.Dump();
+  ASSERT_TRUE(g.table->RebuildCells());
+  EXPECT_NE(g.Dump().find("C1 V0 H2 V1 H1"), std::string::npos) << g.Dump();
+}
+
+TEST(TableGridTest, CopyFromRebuildsTheSameDump) {
+  Grid g;
+  ASSERT_TRUE(g.table->SplitRect(g.l, g.t, g.r, g.b, 2, 3, 1, 0, 0x123456, nullptr));
+  ASSERT_TRUE(g.table->AddDLine(g.l, g.t, g.V(2), g.H(2), 1, 0, 0));
+  ASSERT_TRUE(g.table->RebuildCells());
+  Grid copy(5, 5, 6, 6);
+  ASSERT_TRUE(copy.table->AddHLine(6, copy.l, copy.r, 1, 0, 0, nullptr));
+  ASSERT_TRUE(copy.table->CopyFrom(*g.table, nullptr));
+  EXPECT_EQ(copy.Dump(), g.Dump());
+}
+
+// --- rulings: hiding, widths around rounded corners, limits ---
+
+TEST(TableGridTest, RoundedCornersKeepTheirBordersAndCarryWidths) {
+  Grid g;
+  g.table->SetCornerFlags(Table::kTopLeft | Table::kTopRight);
+  g.table->ToggleHidden(g.t);
+  EXPECT_FALSE(g.t->IsHidden());
+  g.table->ToggleHidden(g.b);
+  EXPECT_TRUE(g.b->IsHidden());
+  g.table->SetLineWidth(g.l, 9);
+  EXPECT_EQ(g.t->GetWidth(), 9);
+  EXPECT_EQ(g.r->GetWidth(), 9);
+  EXPECT_EQ(g.b->GetWidth(), 2);
+  ASSERT_TRUE(g.table->AddHLine(50, g.l, g.r, 0, 0, 0, nullptr));
+  g.table->ToggleHidden(g.H(2));
+  EXPECT_EQ(g.H(2)->GetWidth(), 3);
+  EXPECT_FALSE(g.H(2)->IsHidden());
+}
+
+TEST(TableGridTest, LineLimitsOfBordersAndInnerRulings) {
+  Grid g;
+  ASSERT_TRUE(g.table->AddHLine(30, g.l, g.r, 1, 0, 0, nullptr));
+  ASSERT_TRUE(g.table->AddHLine(70, g.l, g.r, 1, 0, 0, nullptr));
+  int low = 0, high = 0;
+  g.table->GetLineLimits(g.t, low, high);
+  EXPECT_EQ(low, 0);
+  EXPECT_EQ(high, 30);
+  g.table->GetLineLimits(g.H(2), low, high);  // an inner ruling may pass the other
+  EXPECT_EQ(low, 0);
+  EXPECT_EQ(high, 100);
+  g.table->GetHLineLimits(g.H(2), low, high);
+  EXPECT_EQ(low, 0);
+  EXPECT_EQ(high, 70);
+  g.table->MoveLine(g.t, -50, nullptr);
+  EXPECT_EQ(g.t->GetPosition(), 0);
+  g.table->MoveLine(g.t, 50, nullptr);
+  EXPECT_EQ(g.t->GetPosition(), 30);
+  g.table->Scale(2.0, 0.5, nullptr);
+  EXPECT_EQ(g.r->GetPosition(), 200);
+  EXPECT_EQ(g.H(3)->GetPosition(), 50);  // 0.5 x (70 - 30) + 30 + 0.5, truncated
+}
+
+// --- brute-force check of cells against the areas the rulings enclose ---
+
+/// The problems of the table's cells against the areas of its rulings, empty when none.
+std::string CheckCells(Table& table) {
+  std::set<int> xs, ys;
+  for (Object* o = table.GetVLines().First(); o; o = table.GetVLines().Next(o))
+    xs.insert(static_cast<BaseTableHVLine*>(o)->GetPosition());
+  for (Object* o = table.GetHLines().First(); o; o = table.GetHLines().Next(o))
+    ys.insert(static_cast<BaseTableHVLine*>(o)->GetPosition());
+  const std::vector<int> X(xs.begin(), xs.end()), Y(ys.begin(), ys.end());
+  const int nx = static_cast<int>(X.size()) - 1, ny = static_cast<int>(Y.size()) - 1;
+  if (nx < 1 || ny < 1) return "";
+  // Unit walls: vertical wall right of column i in row j, horizontal wall below row j.
+  std::vector<char> vwall((nx + 1) * ny, 0), hwall(nx * (ny + 1), 0);
+  for (Object* o = table.GetVLines().First(); o; o = table.GetVLines().Next(o)) {
+    auto* v = static_cast<BaseTableHVLine*>(o);
+    int a = 0, e = 0;
+    v->GetExtent(a, e);
+    const int i =
+        static_cast<int>(std::lower_bound(X.begin(), X.end(), v->GetPosition()) - X.begin());
+    for (int j = 0; j < ny; ++j)
+      if (Y[j] >= a && Y[j + 1] <= e) vwall[j * (nx + 1) + i] = 1;
+  }
+  for (Object* o = table.GetHLines().First(); o; o = table.GetHLines().Next(o)) {
+    auto* h = static_cast<BaseTableHVLine*>(o);
+    int a = 0, e = 0;
+    h->GetExtent(a, e);
+    const int j =
+        static_cast<int>(std::lower_bound(Y.begin(), Y.end(), h->GetPosition()) - Y.begin());
+    for (int i = 0; i < nx; ++i)
+      if (X[i] >= a && X[i + 1] <= e) hwall[j * nx + i] = 1;
+  }
+  std::vector<int> area(nx * ny, -1);
+  std::ostringstream problems;
+  int areas = 0;
+  for (int start = 0; start < nx * ny; ++start) {
+    if (area[start] >= 0) continue;
+    std::vector<int> stack{start}, members;
+    area[start] = areas;
+    while (!stack.empty()) {
+      const int at = stack.back();
+      stack.pop_back();
+      members.push_back(at);
+      const int i = at % nx, j = at / nx;
+      const auto go = [&](int to, bool open) {
+        if (open && area[to] < 0) {
+          area[to] = areas;
+          stack.push_back(to);
+        }
+      };
+      if (i > 0) go(at - 1, !vwall[j * (nx + 1) + i]);
+      if (i < nx - 1) go(at + 1, !vwall[j * (nx + 1) + i + 1]);
+      if (j > 0) go(at - nx, !hwall[j * nx + i]);
+      if (j < ny - 1) go(at + nx, !hwall[(j + 1) * nx + i]);
+    }
+    int i0 = nx, i1 = 0, j0 = ny, j1 = 0;
+    for (int m : members) {
+      i0 = std::min(i0, m % nx), i1 = std::max(i1, m % nx + 1);
+      j0 = std::min(j0, m / nx), j1 = std::max(j1, m / nx + 1);
+    }
+    ++areas;
+    if (static_cast<int>(members.size()) != (i1 - i0) * (j1 - j0)) continue;
+    bool found = false;
+    for (Object* o = table.GetCells().First(); o && !found; o = table.GetCells().Next(o)) {
+      int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+      static_cast<TableFrame*>(o)->GetRect(x1, y1, x2, y2);
+      found = x1 == X[i0] && x2 == X[i1] && y1 == Y[j0] && y2 == Y[j1];
+    }
+    if (!found)
+      problems << "no cell for " << X[i0] << "," << Y[j0] << "-" << X[i1] << "," << Y[j1] << "\n";
+  }
+  std::set<std::vector<const void*>> seen;
+  for (Object* o = table.GetCells().First(); o; o = table.GetCells().Next(o)) {
+    TableVLine* l = nullptr;
+    TableHLine* t = nullptr;
+    TableVLine* r = nullptr;
+    TableHLine* b = nullptr;
+    static_cast<TableFrame*>(o)->GetBoundLines(l, t, r, b);
+    if (!seen.insert({l, t, r, b}).second) problems << "two cells on the same rulings\n";
+    if (table.GetVLines().IndexOf(l) < 0 || table.GetVLines().IndexOf(r) < 0 ||
+        table.GetHLines().IndexOf(t) < 0 || table.GetHLines().IndexOf(b) < 0) {
+      problems << "a cell on a ruling not in the table\n";
+      continue;
+    }
+    int a = 0, e = 0;
+    for (BaseTableHVLine* v :
+         {static_cast<BaseTableHVLine*>(l), static_cast<BaseTableHVLine*>(r)}) {
+      v->GetExtent(a, e);
+      if (a > t->GetPosition() || e < b->GetPosition()) problems << "a side not reached\n";
+    }
+    for (BaseTableHVLine* h :
+         {static_cast<BaseTableHVLine*>(t), static_cast<BaseTableHVLine*>(b)}) {
+      h->GetExtent(a, e);
+      if (a > l->GetPosition() || e < r->GetPosition()) problems << "a side not reached\n";
+    }
+  }
+  return problems.str();
+}
+
+/// One random operation; appends what it did to the log.
+void RandomStep(Table& table, std::mt19937& rng, std::string& log) {
+  TableVLine* l = nullptr;
+  TableHLine* t = nullptr;
+  TableVLine* r = nullptr;
+  TableHLine* b = nullptr;
+  table.GetBorderLines(l, t, r, b);
+  const auto pick = [&rng](LinkList& list) {
+    return list.At(static_cast<std::int32_t>(rng() % list.GetCount()));
+  };
+  const int x =
+      static_cast<int>(l->GetPosition() + rng() % (r->GetPosition() - l->GetPosition() + 1));
+  const int y =
+      static_cast<int>(t->GetPosition() + rng() % (b->GetPosition() - t->GetPosition() + 1));
+  TableFrame* cell = nullptr;
+  TableVLine *el = nullptr, *er = nullptr;
+  TableHLine *et = nullptr, *eb = nullptr;
+  int size = 0;
+  switch (rng() % 8) {
+    case 0:
+    case 1:
+      if (table.FindCellAt(x, y, cell, el, et, er, eb, size) && cell != nullptr)
+        cell->GetBoundLines(el, et, er, eb);
+      if (el != nullptr) {
+        const int rows = static_cast<int>(1 + rng() % 3), cols = static_cast<int>(1 + rng() % 3);
+        log += "split " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(rows) +
+               "x" + std::to_string(cols) + "\n";
+        static_cast<void>(table.SplitRect(el, et, er, eb, rows, cols, 1, 0, 0, nullptr));
+      }
+      break;
+    case 2: {
+      auto* line =
+          static_cast<BaseTableLine*>(pick(rng() % 2 ? table.GetHLines() : table.GetVLines()));
+      log += "delete @" + std::to_string(static_cast<BaseTableHVLine*>(line)->GetPosition()) + "\n";
+      table.MarkLineDeleted(line);
+      table.FinishDelete(nullptr);
+      break;
+    }
+    case 3: {
+      auto* line = static_cast<TableHLine*>(pick(table.GetHLines()));
+      log += "erase H@" + std::to_string(line->GetPosition()) + " at " + std::to_string(x) + "\n";
+      static_cast<void>(table.EraseHSegmentAt(line, x, nullptr));
+      break;
+    }
+    case 4: {
+      auto* line = static_cast<TableVLine*>(pick(table.GetVLines()));
+      log += "erase V@" + std::to_string(line->GetPosition()) + " at " + std::to_string(y) + "\n";
+      static_cast<void>(table.EraseVSegmentAt(line, y, nullptr));
+      break;
+    }
+    case 5: {
+      const double sx = 0.5 + (rng() % 4) * 0.5;
+      log += "scale " + std::to_string(sx) + "\n";
+      table.Scale(sx, sx, nullptr);
+      break;
+    }
+    case 6: {
+      log += "move and round trip\n";
+      table.Move(static_cast<int>(rng() % 20), static_cast<int>(rng() % 20), nullptr);
+      std::unique_ptr<Table> copy = ReadTable(WriteTable(table));
+      ASSERT_NE(copy, nullptr);
+      ASSERT_TRUE(table.CopyFrom(*copy, nullptr));
+      break;
+    }
+    default:
+      log += "erase in rect around " + std::to_string(x) + "," + std::to_string(y) + "\n";
+      static_cast<void>(table.EraseHSegmentsInRect(x - 20, y - 20, x + 20, y + 20, nullptr));
+      break;
+  }
+}
+
+TEST(TableGridTest, CellsMatchTheEnclosedAreasAfterRandomOperations) {
+  for (unsigned seed = 1; seed <= 38; ++seed) {
+    std::mt19937 rng(seed);
+    std::unique_ptr<Table> table(Table::Create(0, 0, 600, 400, 2, 0, 0));
+    std::string log;
+    for (int step = 0; step < 25; ++step) {
+      RandomStep(*table, rng, log);
+      ASSERT_TRUE(table->RebuildCells());
+      const std::string problems = CheckCells(*table);
+      ASSERT_EQ(problems, "") << "seed " << seed << " after:\n" << log << DumpTable(*table).text;
+      const std::int32_t count = table->GetCells().GetCount();
+      ASSERT_TRUE(table->RebuildCells());
+      ASSERT_EQ(table->GetCells().GetCount(), count) << "seed " << seed << "\n" << log;
+    }
+  }
+}
+
+}  // namespace
