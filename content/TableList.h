@@ -1,0 +1,99 @@
+// The tables of one page or form paper: the page's table layer. It answers the element
+// operations a page passes to each of its lists, and the operations of the two editors that
+// run over every table of the page: finding cells, moving between them with the arrow keys,
+// numbering cells and rulings, and the texts and names of cells in bulk. Rectangles are left,
+// top, right, bottom in document units; a table is inside when its whole rectangle is.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "base/LinkList.h"
+
+class BaseFileIO;
+class BaseTableHVLine;
+class FontData;
+class StringList;
+class Table;
+class TableFrame;
+struct TextReadContext;
+
+class TableList : public LinkList {
+ public:
+  /// The start of bounds of an empty list.
+  static constexpr int kFar = 0x7fff;
+  /// The words after the tables of a list record newer than this version.
+  static constexpr int kClosingWordsAfter = 256;
+  static constexpr int kClosingWords = 3;
+
+  /// Owning: the tables are deleted with the list.
+  TableList() : LinkList(true) {}
+
+  Table* FirstTable();
+  Table* NextTable(const Table* table);
+
+  // Element operations.
+  /// The count of the tables inside, their records, then three zero words.
+  [[nodiscard]] bool WriteInRect(BaseFileIO& stream, int x1, int y1, int x2, int y2);
+  /// Reads a count and that many tables and appends them. The count is bounded by the bytes
+  /// left; any failure leaves the list as it was before the call (error 1 unless the reader
+  /// posted its own).
+  [[nodiscard]] bool ReadAppend(BaseFileIO& stream, const TextReadContext& context, int version);
+  /// Deletes all tables, then appends what the stream holds.
+  [[nodiscard]] bool Read(BaseFileIO& stream, const TextReadContext& context, int version);
+  void DeleteInRect(int x1, int y1, int x2, int y2);
+  /// The union of all rectangles; (0x7fff, 0x7fff, -0x7fff, -0x7fff) for an empty list.
+  void GetBounds(int& x1, int& y1, int& x2, int& y2);
+  /// The union of the rectangles of the tables inside replaces the rectangle; false (and
+  /// unchanged) when none is inside.
+  bool GetBoundsInRect(int& x1, int& y1, int& x2, int& y2);
+  void UpdateAll(FontData* fonts);
+  void ReleaseBitmaps(bool writeFirst);
+
+  // Cells across the tables.
+  TableFrame* FindCellByName(const char* name, bool exact);
+  /// The named cells of all tables in list order; null at the end.
+  const char* FirstNamedCell(TableFrame*& cell);
+  const char* NextNamedCell(TableFrame*& cell);
+  /// The cell next to the given one in the direction of an arrow key (0x825 left, 0x826 up,
+  /// 0x827 right, 0x828 down): the smallest distance along the key that is not negative, then
+  /// the smallest offset across it, then the first in list order. Null when none.
+  TableFrame* FindAdjacentCell(TableFrame* cell, int key, bool namedOnly);
+  void RemoveEmptyCells(TableFrame* except);
+  void SetCellKind(int kind, FontData* fonts);
+
+  // Numbering. Each setter returns the next free number.
+  /// A numbered cell loses its number and the higher ones close the gap; an unnumbered one
+  /// takes the number and the cells from it on move up by one.
+  int SetOrderNumber(TableFrame* cell, int number);
+  int SetFieldNumber(TableFrame* cell, int number);
+  int GetMaxFieldNumber();
+  /// The same for the labels of horizontal and vertical rulings, except that a new label
+  /// moves no other.
+  int SetLineNumber(BaseTableHVLine* line, int number);
+  void ClearOrderNumbers();
+  void ClearFieldNumbers();
+  void ClearNames();
+  void ClearNotes();
+  void ClearLineNumbers();
+  /// Every numbered cell gets the text, cut to 79 bytes at a character boundary, as its note.
+  void SetNoteOfNumberedCells(const char* text);
+
+  // Names in bulk.
+  /// Names every numbered cell after the base name's text and its number k as text followed
+  /// by k + start - 1, the start being the base name's number (at least 1). With the shift
+  /// flag an unnumbered cell named text and m >= start becomes text and m + the largest k.
+  void NumberCellsByOrder(const char* baseName, bool shiftOthers);
+  /// The distinct text parts of the names of all cells, numbers dropped, added to the empty
+  /// list; false when the list cannot take one.
+  [[nodiscard]] bool CollectFieldNames(StringList& list);
+
+ private:
+  /// Every cell of every table in list order.
+  std::vector<TableFrame*> AllCells();
+  std::vector<BaseTableHVLine*> AllHVLines();
+  /// The count of the tables the bytes left can hold at the least.
+  static std::int64_t MostTables(BaseFileIO& stream);
+
+  Table* namedCursor = nullptr;
+};
