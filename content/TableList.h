@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "base/LinkList.h"
@@ -13,6 +14,7 @@
 class BaseFileIO;
 class BaseTableHVLine;
 class FontData;
+class FrameText;
 class StringList;
 class Table;
 class TableFrame;
@@ -79,6 +81,23 @@ class TableList : public LinkList {
   /// Every numbered cell gets the text, cut to 79 bytes at a character boundary, as its note.
   void SetNoteOfNumberedCells(const char* text);
 
+  // Texts of all cells.
+  /// Every numbered cell, the source too, gets a copy of the source's displayed text and its
+  /// margins, or loses its displayed text when the source has none, and is laid out. A copy
+  /// that cannot be made posts error 1 and leaves that cell's text as it was.
+  void CopyTextToNumberedCells(TableFrame* source, FontData* fonts);
+  /// The characters of every cell's own text.
+  std::int32_t CountWords();
+  /// Each conversion runs over the whole own text of every cell; true when it found
+  /// something to convert in any of them.
+  bool ConvertRange(int kind);
+  bool ConvertPunctuation();
+  bool ConvertSpecialCodes(int fromConvention, int toConvention);
+  /// Clears the selection in every cell's displayed and own text.
+  void ClearSelection();
+  /// Whether a displayed text holds a form-overlay marker.
+  bool HasOverlayMarker();
+
   // Names in bulk.
   /// Names every numbered cell after the base name's text and its number k as text followed
   /// by k + start - 1, the start being the base name's number (at least 1). With the shift
@@ -94,6 +113,7 @@ class TableList : public LinkList {
   std::vector<BaseTableHVLine*> AllHVLines();
   /// The count of the tables the bytes left can hold at the least.
   static std::int64_t MostTables(BaseFileIO& stream);
+  bool ForEachOwnText(const std::function<std::int32_t(FrameText&)>& convert);
 
   Table* namedCursor = nullptr;
 };

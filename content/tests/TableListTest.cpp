@@ -13,6 +13,7 @@
 #include "content/TableList.h"
 #include "content/tests/TableTestSupport.h"
 #include "testsupport/Big5Print.h"
+#include "testsupport/NothrowFailure.h"
 
 namespace {
 
@@ -249,6 +250,52 @@ TEST_F(PageOfTables, NotesOfNumberedCellsAreCutAtACharacterBoundary) {
   EXPECT_EQ(CellAt(*big, 0)->GetNote(), "");
   list.ClearNotes();
   EXPECT_EQ(CellAt(*beside, 0)->GetNote(), "");
+}
+
+FrameText* MakeText(const char* words) {
+  auto* text = new FrameText;
+  EXPECT_TRUE(text->InsertText(words, 0, false, 0, 0, 0, 0xFFFFFF));
+  return text;
+}
+
+TEST_F(PageOfTables, TextIsCopiedToNumberedCellsOrKeptWhenNoCopyCanBeMade) {
+  using table_test::TextOf;
+  TableFrame* source = CellAt(*big, 0);
+  TableFrame* numbered = CellAt(*below, 0);
+  TableFrame* empty = CellAt(*beside, 0);
+  TableFrame* other = CellAt(*big, 1);
+  source->SetText(MakeText("甲乙"));
+  source->SetMargins(5, 6, 7, 8);
+  numbered->SetText(MakeText("old"));
+  other->SetText(MakeText("keep"));
+  for (TableFrame* cell : {source, numbered, empty}) list.SetOrderNumber(cell, 1);
+  for (int allowed : {0, 1}) {
+    SCOPED_TRACE(allowed);
+    ClearError();
+    {
+      NothrowFailure failure(allowed);
+      list.CopyTextToNumberedCells(source, nullptr);
+    }
+    EXPECT_EQ(Big5(GetErrorText()), Big5(ErrorMessage(ERR_NO_MEMORY)));
+    EXPECT_EQ(TextOf(numbered->GetText()), "\"old\"");
+    EXPECT_EQ(TextOf(empty->GetText()), "none");
+  }
+  ClearError();
+  list.CopyTextToNumberedCells(source, nullptr);
+  EXPECT_FALSE(HasError());
+  for (TableFrame* cell : {source, numbered, empty}) {
+    EXPECT_EQ(Big5(TextOf(cell->GetText())), Big5("\"甲乙\""));
+    int l = 0, r = 0, t = 0, b = 0;
+    cell->GetMargins(l, r, t, b);
+    EXPECT_EQ((std::vector<int>{l, r, t, b}), (std::vector<int>{5, 6, 7, 8}));
+  }
+  EXPECT_EQ(TextOf(other->GetText()), "\"keep\"");
+  EXPECT_EQ(list.CountWords(), 3 * 2 + 4);
+
+  source->SetText(nullptr);
+  list.CopyTextToNumberedCells(source, nullptr);
+  EXPECT_EQ(TextOf(numbered->GetText()), "none");
+  EXPECT_EQ(TextOf(other->GetText()), "\"keep\"");
 }
 
 TEST_F(PageOfTables, NumberedCellsAreNamedAndOthersShifted) {
