@@ -103,6 +103,12 @@ class TableList : public LinkList {
   /// by k + start - 1, the start being the base name's number (at least 1). With the shift
   /// flag an unnumbered cell named text and m >= start becomes text and m + the largest k.
   void NumberCellsByOrder(const char* baseName, bool shiftOthers);
+  /// Names the empty ruled cells of all tables by their labels and by number, the tables
+  /// taken in the reading order with one running number from 1. The field styles and name
+  /// aliases come from the document type's templates under the base directory; false when
+  /// they cannot be read (nothing changed) or a cell cannot be named.
+  [[nodiscard]] bool ApplyFieldTemplate(const char* base, int docType, const char* baseName,
+                                        int order, bool byLabel, bool twoTitles, bool unique);
   /// The distinct text parts of the names of all cells, numbers dropped, added to the empty
   /// list; false when the list cannot take one.
   [[nodiscard]] bool CollectFieldNames(StringList& list);

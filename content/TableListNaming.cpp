@@ -7,8 +7,11 @@
 #include "base/Big5View.h"
 #include "base/StringList.h"
 #include "content/SplitNameNumber.h"
+#include "content/Table.h"
 #include "content/TableFrame.h"
 #include "content/TableList.h"
+#include "text/DefaultFrameStyleList.h"
+#include "text/NameAliasList.h"
 
 namespace {
 
@@ -57,5 +60,33 @@ bool TableList::CollectFieldNames(StringList& list) {
     const std::int32_t before = list.GetCount();
     if (!list.Add(text.c_str()) || list.GetCount() != before + 1) return false;
   }
+  return true;
+}
+
+bool TableList::ApplyFieldTemplate(const char* base, int docType, const char* baseName, int order,
+                                   bool byLabel, bool twoTitles, bool unique) {
+  DefaultFrameStyleList styles;
+  NameAliasList aliases;
+  if (!DefaultFrameStyleList::LoadForDocType(base, styles, docType) ||
+      !NameAliasList::LoadForDocType(base, aliases, docType))
+    return false;
+  std::vector<Table*> left;
+  for (Table* t = FirstTable(); t != nullptr; t = NextTable(t)) left.push_back(t);
+  int counter = 1;
+  while (!left.empty()) {
+    // The first table in the reading order; the first in list order on equal keys.
+    auto first = left.begin();
+    for (auto at = left.begin() + 1; at != left.end(); ++at) {
+      int ax1, ay1, ax2, ay2, bx1, by1, bx2, by2;
+      (*at)->GetRect(ax1, ay1, ax2, ay2);
+      (*first)->GetRect(bx1, by1, bx2, by2);
+      if (Table::Precedes(order, ax1, ay1, ax2, ay2, bx1, by1, bx2, by2)) first = at;
+    }
+    if (!(*first)->AutoNameCells(styles, aliases, baseName, &counter, order, byLabel, twoTitles,
+                                 unique))
+      return false;
+    left.erase(first);
+  }
+  ClearOrderNumbers();
   return true;
 }

@@ -332,6 +332,56 @@ TEST_F(PageOfTables, FieldNamesAreTheDistinctTextParts) {
   EXPECT_EQ(list.FirstNamedCell(cell), nullptr);
 }
 
+// A form of labelled rows and a second table beside it, named in two reading orders.
+class FormOfTables : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form = Grid(list, {0, 200, 400, 600, 800}, {0, 100, 200, 300});
+    const char* labels[] = {"姓名", "", "", "金額 2", "聯絡人", "電話"};
+    for (int i = 0; i < 6; ++i)
+      if (labels[i][0] != '\0') CellAt(*form, i)->SetText(MakeText(labels[i]));
+    // Columns 46 and 45 wide; the hidden bottom border keeps the last row unnamed.
+    beside = Grid(list, {1000, 1046, 1091, 1200}, {0, 100, 200, 300});
+    static_cast<BaseTableLine*>(beside->GetHLines().At(1))->SetHidden(true);
+  }
+  std::string Names() {
+    std::string text;
+    for (Table* t : {form, beside}) {
+      for (int i = 0; i < t->GetCells().GetCount(); ++i)
+        text += (i % (t == form ? 4 : 3) == 0 ? "\n" : " ") + CellAt(*t, i)->GetName() + ".";
+    }
+    return text;
+  }
+  TableList list;
+  Table* form = nullptr;
+  Table* beside = nullptr;
+};
+
+TEST_F(FormOfTables, CellsAreNamedByLabelThenByNumberInReadingOrder) {
+  struct Case {
+    int order;
+    const char* names;
+  };
+  const Case cases[] = {
+      {0,
+       "\n. 姓名. 金額. .\n. . 聯絡人電話. 金額.\n姓名聯絡人. 電話. 欄1. 欄2."
+       "\n欄3. . 欄4.\n欄5. . 欄6.\n. . ."},
+      {3,
+       "\n. 姓名. 金額. .\n. . 聯絡人電話. 金額.\n姓名聯絡人. 電話. 欄6. 欄5."
+       "\n欄3. . 欄1.\n欄4. . 欄2.\n. . ."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.order);
+    list.ClearNames();
+    ClearError();
+    ASSERT_TRUE(list.ApplyFieldTemplate("no-such-directory", 1, "欄", c.order, true, true, false));
+    EXPECT_EQ(Big5(Names()), Big5(c.names));
+    for (Table* t : {form, beside})
+      for (int i = 0; i < t->GetCells().GetCount(); ++i)
+        EXPECT_EQ(CellAt(*t, i)->GetOrderNumber(), 0);
+  }
+}
+
 TEST(SplitNameNumberTest, SplitsTheTrailingNumber) {
   struct Case {
     const char* name;
