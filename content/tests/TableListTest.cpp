@@ -14,6 +14,10 @@
 #include "content/tests/TableTestSupport.h"
 #include "testsupport/Big5Print.h"
 #include "testsupport/NothrowFailure.h"
+#include "text/DefaultFrameStyle.h"
+#include "text/DefaultFrameStyleList.h"
+#include "text/NameAlias.h"
+#include "text/NameAliasList.h"
 
 namespace {
 
@@ -380,6 +384,35 @@ TEST_F(FormOfTables, CellsAreNamedByLabelThenByNumberInReadingOrder) {
       for (int i = 0; i < t->GetCells().GetCount(); ++i)
         EXPECT_EQ(CellAt(*t, i)->GetOrderNumber(), 0);
   }
+}
+
+int SizeOf(FrameText* text) {
+  int chinese = 0, english = 0, size = 0, scale = 0, style = 0, direction = 0;
+  std::uint32_t colour = 0, back = 0;
+  text->GetDefaultFormat(chinese, english, size, scale, style, direction, colour, back);
+  return size;
+}
+
+// Aliases rename a label, a field style of the name gives its format, and the unique flag
+// gives the unlabelled cells names of their own.
+TEST_F(FormOfTables, AliasesStylesAndUniqueNames) {
+  DefaultFrameStyleList styles;
+  auto* style = new DefaultFrameStyle("姓名");
+  style->SetDefaultFormat(1, 0, 77, 100, 0, 0, 0);
+  ASSERT_TRUE(styles.Append(style));
+  NameAliasList aliases;
+  ASSERT_TRUE(aliases.Append(new NameAlias("電話", "TEL")));
+  ASSERT_TRUE(form->AutoNameCells(styles, aliases, nullptr, nullptr, 0, true, false, true));
+  EXPECT_EQ(CellAt(*form, 6)->GetName(), "TEL");
+  EXPECT_EQ(SizeOf(CellAt(*form, 1)->GetText()), 77);
+  EXPECT_EQ(SizeOf(CellAt(*form, 7)->GetText()), SizeOf(CellAt(*form, 3)->GetOwnText()));
+  const std::string a = CellAt(*form, 10)->GetName();
+  const std::string b = CellAt(*form, 11)->GetName();
+  EXPECT_EQ(a.size(), 8u);
+  EXPECT_EQ(b.size(), 8u);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(beside->GetCells().GetCount(), 9);
+  EXPECT_EQ(CellAt(*beside, 0)->GetName(), "");  // the other table is not touched
 }
 
 TEST(SplitNameNumberTest, SplitsTheTrailingNumber) {
