@@ -86,6 +86,13 @@ class TableList : public LinkList {
   /// margins, or loses its displayed text when the source has none, and is laid out. A copy
   /// that cannot be made posts error 1 and leaves that cell's text as it was.
   void CopyTextToNumberedCells(TableFrame* source, FontData* fonts);
+  /// Every numbered cell takes the source's margins, and its own text the character format
+  /// of the style text when one is given, else of the source's displayed text.
+  void CopyFormatToNumberedCells(TableFrame* source, FrameText* style, FontData* fonts);
+  /// Appends the displayed texts of the numbered cells, in the order of their numbers, to
+  /// the target's displayed text (made with the first one's format and margins when it has
+  /// none); the numbers are cleared. Stops with error 1 when memory runs out.
+  void JoinNumberedCellTexts(TableFrame* target, FontData* fonts);
   /// The characters of every cell's own text.
   std::int32_t CountWords();
   /// Each conversion runs over the whole own text of every cell; true when it found
@@ -117,6 +124,8 @@ class TableList : public LinkList {
   /// Every cell of every table in list order.
   std::vector<TableFrame*> AllCells();
   std::vector<BaseTableHVLine*> AllHVLines();
+  /// The cell with the smallest order number above 0, the first of equal ones; null when none.
+  TableFrame* LowestNumberedCell();
   /// The count of the tables the bytes left can hold at the least.
   static std::int64_t MostTables(BaseFileIO& stream);
   bool ForEachOwnText(const std::function<std::int32_t(FrameText&)>& convert);

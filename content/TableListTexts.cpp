@@ -31,6 +31,62 @@ void TableList::CopyTextToNumberedCells(TableFrame* source, FontData* fonts) {
   }
 }
 
+void TableList::CopyFormatToNumberedCells(TableFrame* source, FrameText* style, FontData* fonts) {
+  FrameText* from = style != nullptr ? style : source->GetText();
+  int left = 0, right = 0, top = 0, bottom = 0;
+  source->GetMargins(left, right, top, bottom);
+  for (TableFrame* cell : AllCells()) {
+    if (cell->GetOrderNumber() <= 0) continue;
+    cell->SetMargins(left, right, top, bottom);
+    const int kind = cell->GetKind();
+    cell->SetKind(TableFrame::kPlain, fonts);
+    FrameText* own = cell->GetOwnText();
+    if (own != nullptr && from != nullptr && (style != nullptr || cell != source))
+      own->CopyFormat(from);
+    cell->SetKind(kind, fonts);
+    cell->Layout(fonts, true);
+    // The source's kind went and came back, and with it the text it displays.
+    if (cell == source && style == nullptr) from = source->GetText();
+  }
+}
+
+TableFrame* TableList::LowestNumberedCell() {
+  TableFrame* lowest = nullptr;
+  for (TableFrame* cell : AllCells()) {
+    const int n = cell->GetOrderNumber();
+    if (n > 0 && (lowest == nullptr || n < lowest->GetOrderNumber())) lowest = cell;
+  }
+  return lowest;
+}
+
+void TableList::JoinNumberedCellTexts(TableFrame* target, FontData* fonts) {
+  while (TableFrame* cell = LowestNumberedCell()) {
+    cell->SetOrderNumber(0);
+    FrameText* text = cell->GetText();
+    // The target's own words are where the others join, not copied onto themselves.
+    if (text == nullptr || cell == target) continue;
+    if (target->GetText() == nullptr) {
+      std::unique_ptr<FrameText> joined(new (std::nothrow) FrameText);
+      if (joined == nullptr) {
+        PostError(ERR_NO_MEMORY);
+        break;
+      }
+      joined->CopyFormat(text);
+      int left = 0, right = 0, top = 0, bottom = 0;
+      cell->GetMargins(left, right, top, bottom);
+      target->SetMargins(left, right, top, bottom);
+      target->SetText(joined.release());
+    }
+    FrameText* into = target->GetText();
+    std::int32_t last = 0;
+    if (!into->InsertStream(text, into->GetCount(), last)) {
+      PostError(ERR_NO_MEMORY);
+      break;
+    }
+  }
+  target->Layout(fonts, true);
+}
+
 std::int32_t TableList::CountWords() {
   std::int32_t count = 0;
   for (TableFrame* cell : AllCells())

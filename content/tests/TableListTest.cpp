@@ -302,6 +302,26 @@ TEST_F(PageOfTables, TextIsCopiedToNumberedCellsOrKeptWhenNoCopyCanBeMade) {
   EXPECT_EQ(TextOf(other->GetText()), "\"keep\"");
 }
 
+TEST_F(PageOfTables, NumberedTextsJoinInTheOrderOfTheirNumbers) {
+  using table_test::TextOf;
+  TableFrame* target = CellAt(*big, 2);
+  CellAt(*big, 0)->SetText(MakeText("丙"));
+  CellAt(*beside, 0)->SetText(MakeText("甲"));
+  CellAt(*below, 0)->SetText(MakeText("乙"));
+  CellAt(*beside, 0)->SetMargins(1, 2, 3, 4);
+  list.SetOrderNumber(CellAt(*big, 0), 1);
+  list.SetOrderNumber(CellAt(*below, 0), 1);
+  list.SetOrderNumber(CellAt(*beside, 0), 1);
+  list.SetOrderNumber(CellAt(*big, 4), 4);  // no text: only its number goes
+  list.JoinNumberedCellTexts(target, nullptr);
+  EXPECT_EQ(Big5(TextOf(target->GetText())), Big5("\"甲乙丙\""));
+  int l = 0, r = 0, t = 0, b = 0;
+  target->GetMargins(l, r, t, b);
+  EXPECT_EQ((std::vector<int>{l, r, t, b}), (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(Big5(TextOf(CellAt(*beside, 0)->GetText())), Big5("\"甲\""));
+  EXPECT_EQ(list.SetOrderNumber(CellAt(*big, 1), 1), 2);  // no number was left
+}
+
 TEST_F(PageOfTables, NumberedCellsAreNamedAndOthersShifted) {
   ASSERT_TRUE(CellAt(*below, 0)->SetName("項目3"));
   ASSERT_TRUE(CellAt(*big, 5)->SetName("項目2"));  // below the start: not shifted
