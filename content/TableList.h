@@ -64,6 +64,19 @@ class TableList : public LinkList {
   void RemoveEmptyCells(TableFrame* except);
   void SetCellKind(int kind, FontData* fonts);
 
+  // Rulings and frames.
+  /// The tables inside the rectangle take the border style or corner radius, or flip their
+  /// opaque flag.
+  void SetBorderStyleInRect(int x1, int y1, int x2, int y2, int style);
+  void SetCornerRadiusInRect(int x1, int y1, int x2, int y2, int radius);
+  void ToggleOpaqueInRect(int x1, int y1, int x2, int y2);
+  /// Of the horizontal rulings of any table that reach x, the nearest at or above y and the
+  /// nearest below it, within 10000 either way; true when both exist. The first found wins
+  /// on equal positions.
+  bool FindHLinesAround(int x, int y, BaseTableHVLine*& above, BaseTableHVLine*& below);
+  /// The same with the axes exchanged: vertical rulings that reach y, left and right of x.
+  bool FindVLinesAround(int x, int y, BaseTableHVLine*& left, BaseTableHVLine*& right);
+
   // Numbering. Each setter returns the next free number.
   /// A numbered cell loses its number and the higher ones close the gap; an unnumbered one
   /// takes the number and the cells from it on move up by one.
@@ -126,6 +139,8 @@ class TableList : public LinkList {
   std::vector<BaseTableHVLine*> AllHVLines();
   /// The cell with the smallest order number above 0, the first of equal ones; null when none.
   TableFrame* LowestNumberedCell();
+  bool FindLinesAround(int along, int across, bool horizontal, BaseTableHVLine*& before,
+                       BaseTableHVLine*& after);
   /// The count of the tables the bytes left can hold at the least.
   static std::int64_t MostTables(BaseFileIO& stream);
   bool ForEachOwnText(const std::function<std::int32_t(FrameText&)>& convert);

@@ -205,6 +205,38 @@ TEST_F(PageOfTables, ArrowKeysFindTheAdjacentCell) {
   EXPECT_EQ(list.FindAdjacentCell(CellAt(*big, 0), kRightKey, true), CellAt(*beside, 0));
 }
 
+TEST_F(PageOfTables, RulingsAroundAPointAcrossTables) {
+  struct Case {
+    int x, y;
+    bool horizontal;
+    int before, after;  // positions; -1 for none
+  };
+  const Case cases[] = {
+      {450, 100, true, 50, 150},    // only the table beside reaches x 450
+      {50, 230, true, 200, 260},    // from the big table down to the small one below
+      {50, 100, true, 100, 200},    // a ruling at y is above it
+      {250, 300, true, 200, -1},    // nothing below
+      {350, 120, false, 300, 400},  // between the big table and the one beside
+      {30, 300, false, 0, 60},     {700, 500, false, -1, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+    BaseTableHVLine* before = nullptr;
+    BaseTableHVLine* after = nullptr;
+    const bool both = c.horizontal ? list.FindHLinesAround(c.x, c.y, before, after)
+                                   : list.FindVLinesAround(c.x, c.y, before, after);
+    EXPECT_EQ(both, c.before >= 0 && c.after >= 0);
+    EXPECT_EQ(before != nullptr ? before->GetPosition() : -1, c.before);
+    EXPECT_EQ(after != nullptr ? after->GetPosition() : -1, c.after);
+  }
+  list.ToggleOpaqueInRect(0, 0, 300, 200);
+  list.SetCornerRadiusInRect(0, 0, 300, 200, 40);
+  EXPECT_TRUE(big->IsOpaque());
+  EXPECT_FALSE(beside->IsOpaque());
+  EXPECT_EQ(big->GetCornerRadius(), 40);
+  EXPECT_EQ(below->GetCornerRadius(), Table::kDefaultRadius);
+}
+
 TEST_F(PageOfTables, NumbersCloseAndOpenGapsAcrossTables) {
   auto orders = [this] {
     std::string text;
