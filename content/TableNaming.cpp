@@ -231,8 +231,9 @@ bool Table::AutoNameCells(DefaultFrameStyleList& styles, NameAliasList& aliases,
     std::string name;
     if (unique) {
       char made[UniqueNameSize] = {};
-      static_cast<void>(MakeUniqueName(made));
-      ReleaseUniqueName(made);  // only the name is wanted, not the file
+      // Only the name is wanted, not the file that reserved it; a name that no file
+      // reserved leaves alone whatever file may have it.
+      if (MakeUniqueName(made)) ReleaseUniqueName(made);
       name = made;
     } else {
       name = base.substr(0, Big5View(base).CutLength(kBaseBytes)) + std::to_string(*counter);
