@@ -1,5 +1,6 @@
 #include "content/SplitNameNumber.h"
 
+#include <climits>
 #include <string_view>
 
 #include "base/Big5View.h"
@@ -7,8 +8,10 @@
 int SplitNameNumber(const std::string& name, std::string& text, int& number) {
   std::size_t digits = name.size();
   while (digits > 0 && name[digits - 1] >= '0' && name[digits - 1] <= '9') --digits;
+  // A run too long for an int keeps the largest one rather than wrapping round.
   number = 0;
-  for (std::size_t i = digits; i < name.size(); ++i) number = number * 10 + (name[i] - '0');
+  for (std::size_t i = digits; i < name.size(); ++i)
+    number = number > (INT_MAX - 9) / 10 ? INT_MAX : number * 10 + (name[i] - '0');
   // Trailing spaces go character by character, so that no trail byte is taken for one.
   const std::string_view head = std::string_view(name).substr(0, digits);
   const Big5View view(head);

@@ -15,6 +15,9 @@
 
 class BaseFileIO;
 class BaseTableLine;
+class DefaultFrameStyleList;
+class FrameText;
+class NameAliasList;
 class FontData;
 class TableDLine;
 class TableFrame;
@@ -173,6 +176,22 @@ class Table : public Object {
   void Scale(double sx, double sy, FontData* fonts);
   // --- end of grid editing ------------------------------------------------------------------
 
+  // --- field naming (TableNaming.cpp) ---
+  /// Names the table's eligible cells: cells with no name and no words, wider and higher
+  /// than 45 and ruled on all four sides by shown rulings. By label (with the flag) each
+  /// takes the alias of the label's text on its left, above or on its right, with the
+  /// group header before it (with the two-title flag). The cells left then take, in the
+  /// reading order, a unique name (with the unique flag) or the base name and the counter,
+  /// which counts on. False when a text or a name cannot be given.
+  [[nodiscard]] bool AutoNameCells(DefaultFrameStyleList& styles, NameAliasList& aliases,
+                                   const char* baseName, int* counter, int order, bool byLabel,
+                                   bool twoTitles, bool unique);
+  /// Whether rectangle a comes before rectangle b in the reading order (0 rows from the left,
+  /// 1 columns from the top, 2 rows from the right, 3 columns from the right).
+  static bool Precedes(int order, int ax1, int ay1, int ax2, int ay2, int bx1, int by1, int bx2,
+                       int by2);
+  // --- end of field naming ---
+
  private:
   Table(int x1, int y1, int x2, int y2, int width, int style, std::int32_t colour);
   /// Reads nH horizontal or nV vertical rulings; the first two go into the borders.
@@ -185,6 +204,17 @@ class Table : public Object {
   /// Deletes every ruling but the borders, every diagonal and every cell.
   void DeleteContents();
   const char* NamedCellFrom(Object* start, TableFrame*& cell);
+  // --- field naming helpers (TableNaming.cpp) ---
+  /// The last label cell on the left, else above, else on the right (side 0, 1, 2).
+  TableFrame* FindLabel(TableFrame& cell, int& side);
+  TableFrame* FindGroupHeader(TableFrame& label, int side);
+  /// A displayed text with the format given, for a cell that has none; false: error 1.
+  static bool GiveText(TableFrame& cell, FrameText* format);
+  bool NameByLabel(TableFrame& cell, DefaultFrameStyleList& styles, NameAliasList& aliases,
+                   bool twoTitles);
+  /// The first eligible cell with no order number in the reading order.
+  TableFrame* FirstInOrder(int order);
+  // --- end of field naming helpers ---
 
   TableHLine top;
   TableHLine bottom;

@@ -11,38 +11,15 @@
 
 #include "base/Error.h"
 #include "base/Memory.h"
-#include "base/RunningSum.h"
 #include "content/Table.h"
 #include "content/TableFrame.h"
 #include "fuzz/FuzzStream.h"
+#include "fuzz/FuzzTableHeader.h"
 #include "platform/draw/RecordingDevice.h"
 #include "render/GDI.h"
 #include "text/TextReadContext.h"
 
 namespace {
-
-constexpr std::size_t kHeaderFields = 1 + 1 + 2 + 1 + 4 * 4;
-
-std::int32_t Le(const std::uint8_t* p, int n) {
-  std::uint32_t value = 0;
-  for (int i = n - 1; i >= 0; --i) value = value << 8 | p[i];
-  return n == 2 ? static_cast<std::int16_t>(value) : static_cast<std::int32_t>(value);
-}
-
-/// The header sum of fields 1-8 written over field 9.
-void PatchHeaderSum(std::vector<std::uint8_t>& bytes) {
-  if (bytes.size() < kHeaderFields + 4) return;
-  std::int32_t sum = 0;
-  AddToChecksum(sum, bytes[0]);
-  AddToChecksum(sum, bytes[1]);
-  AddToChecksum(sum, static_cast<std::uint32_t>(Le(&bytes[2], 2)));
-  AddToChecksum(sum, bytes[4]);
-  for (std::size_t at = 5; at < kHeaderFields; at += 4)
-    AddToChecksum(sum, static_cast<std::uint32_t>(Le(&bytes[at], 4)));
-  for (int i = 0; i < 4; ++i)
-    bytes[kHeaderFields + i] =
-        static_cast<std::uint8_t>(static_cast<std::uint32_t>(sum) >> (8 * i));
-}
 
 std::string Record(Table& table) {
   Memory out;
@@ -82,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ClearError();
   const int version = Table::kOldestVersion + data[0] % 5;
   std::vector<std::uint8_t> bytes(data + 1, data + size);
-  if ((data[0] & 0x08) != 0) PatchHeaderSum(bytes);
+  if ((data[0] & 0x08) != 0) fuzz_table::PatchHeaderSum(bytes.data(), bytes.size());
   Memory stream;
   if (!FillStream(stream, bytes.data(), bytes.size())) return 0;
   const TextReadContext context;

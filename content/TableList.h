@@ -1,0 +1,149 @@
+// The tables of one page or form paper: the page's table layer. It answers the element
+// operations a page passes to each of its lists, and the operations of the two editors that
+// run over every table of the page: finding cells, moving between them with the arrow keys,
+// numbering cells and rulings, and the texts and names of cells in bulk. Rectangles are left,
+// top, right, bottom in document units; a table is inside when its whole rectangle is.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "base/LinkList.h"
+
+class BaseFileIO;
+class BaseTableHVLine;
+class FontData;
+class FrameText;
+class StringList;
+class Table;
+class TableFrame;
+struct TextReadContext;
+
+class TableList : public LinkList {
+ public:
+  /// The start of bounds of an empty list.
+  static constexpr int kFar = 0x7fff;
+  /// The words after the tables of a list record newer than this version.
+  static constexpr int kClosingWordsAfter = 256;
+  static constexpr int kClosingWords = 3;
+
+  /// Owning: the tables are deleted with the list.
+  TableList() : LinkList(true) {}
+
+  Table* FirstTable();
+  Table* NextTable(const Table* table);
+
+  // Element operations.
+  /// The count of the tables inside, their records, then three zero words.
+  [[nodiscard]] bool WriteInRect(BaseFileIO& stream, int x1, int y1, int x2, int y2);
+  /// Reads a count and that many tables and appends them. The count is bounded by the bytes
+  /// left; any failure leaves the list as it was before the call (error 1 unless the reader
+  /// posted its own).
+  [[nodiscard]] bool ReadAppend(BaseFileIO& stream, const TextReadContext& context, int version);
+  /// Deletes all tables, then appends what the stream holds.
+  [[nodiscard]] bool Read(BaseFileIO& stream, const TextReadContext& context, int version);
+  void DeleteInRect(int x1, int y1, int x2, int y2);
+  /// The union of all rectangles; (0x7fff, 0x7fff, -0x7fff, -0x7fff) for an empty list.
+  void GetBounds(int& x1, int& y1, int& x2, int& y2);
+  /// The union of the rectangles of the tables inside replaces the rectangle; false (and
+  /// unchanged) when none is inside.
+  bool GetBoundsInRect(int& x1, int& y1, int& x2, int& y2);
+  void UpdateAll(FontData* fonts);
+  void ReleaseBitmaps(bool writeFirst);
+
+  // Cells across the tables.
+  TableFrame* FindCellByName(const char* name, bool exact);
+  /// The named cells of all tables in list order; null at the end.
+  const char* FirstNamedCell(TableFrame*& cell);
+  const char* NextNamedCell(TableFrame*& cell);
+  /// The cell next to the given one in the direction of an arrow key (0x825 left, 0x826 up,
+  /// 0x827 right, 0x828 down): the smallest distance along the key that is not negative, then
+  /// the smallest offset across it, then the first in list order. Null when none.
+  TableFrame* FindAdjacentCell(TableFrame* cell, int key, bool namedOnly);
+  void RemoveEmptyCells(TableFrame* except);
+  void SetCellKind(int kind, FontData* fonts);
+
+  // Rulings and frames.
+  /// The tables inside the rectangle take the border style or corner radius, or flip their
+  /// opaque flag.
+  void SetBorderStyleInRect(int x1, int y1, int x2, int y2, int style);
+  void SetCornerRadiusInRect(int x1, int y1, int x2, int y2, int radius);
+  void ToggleOpaqueInRect(int x1, int y1, int x2, int y2);
+  /// Of the horizontal rulings of any table that reach x, the nearest at or above y and the
+  /// nearest below it, within 10000 either way; true when both exist. The first found wins
+  /// on equal positions.
+  bool FindHLinesAround(int x, int y, BaseTableHVLine*& above, BaseTableHVLine*& below);
+  /// The same with the axes exchanged: vertical rulings that reach y, left and right of x.
+  bool FindVLinesAround(int x, int y, BaseTableHVLine*& left, BaseTableHVLine*& right);
+
+  // Numbering. Each setter returns the next free number.
+  /// A numbered cell loses its number and the higher ones close the gap; an unnumbered one
+  /// takes the number and the cells from it on move up by one.
+  int SetOrderNumber(TableFrame* cell, int number);
+  int SetFieldNumber(TableFrame* cell, int number);
+  int GetMaxFieldNumber();
+  /// The same for the labels of horizontal and vertical rulings, except that a new label
+  /// moves no other.
+  int SetLineNumber(BaseTableHVLine* line, int number);
+  void ClearOrderNumbers();
+  void ClearFieldNumbers();
+  void ClearNames();
+  void ClearNotes();
+  void ClearLineNumbers();
+  /// Every numbered cell gets the text, cut to 79 bytes at a character boundary, as its note.
+  void SetNoteOfNumberedCells(const char* text);
+
+  // Texts of all cells.
+  /// Every numbered cell, the source too, gets a copy of the source's displayed text and its
+  /// margins, or loses its displayed text when the source has none, and is laid out. A copy
+  /// that cannot be made posts error 1 and leaves that cell's text as it was.
+  void CopyTextToNumberedCells(TableFrame* source, FontData* fonts);
+  /// Every numbered cell takes the source's margins, and its own text the character format
+  /// of the style text when one is given, else of the source's displayed text.
+  void CopyFormatToNumberedCells(TableFrame* source, FrameText* style, FontData* fonts);
+  /// Appends the displayed texts of the numbered cells, in the order of their numbers, to
+  /// the target's displayed text (made with the first one's format and margins when it has
+  /// none); the numbers are cleared. Stops with error 1 when memory runs out.
+  void JoinNumberedCellTexts(TableFrame* target, FontData* fonts);
+  /// The characters of every cell's own text.
+  std::int32_t CountWords();
+  /// Each conversion runs over the whole own text of every cell; true when it found
+  /// something to convert in any of them.
+  bool ConvertRange(int kind);
+  bool ConvertPunctuation();
+  bool ConvertSpecialCodes(int fromConvention, int toConvention);
+  /// Clears the selection in every cell's displayed and own text.
+  void ClearSelection();
+  /// Whether a displayed text holds a form-overlay marker.
+  bool HasOverlayMarker();
+
+  // Names in bulk.
+  /// Names every numbered cell after the base name's text and its number k as text followed
+  /// by k + start - 1, the start being the base name's number (at least 1). With the shift
+  /// flag an unnumbered cell named text and m >= start becomes text and m + the largest k.
+  void NumberCellsByOrder(const char* baseName, bool shiftOthers);
+  /// Names the empty ruled cells of all tables by their labels and by number, the tables
+  /// taken in the reading order with one running number from 1. The field styles and name
+  /// aliases come from the document type's templates under the base directory; false when
+  /// they cannot be read (nothing changed) or a cell cannot be named.
+  [[nodiscard]] bool ApplyFieldTemplate(const char* base, int docType, const char* baseName,
+                                        int order, bool byLabel, bool twoTitles, bool unique);
+  /// The distinct text parts of the names of all cells, numbers dropped, added to the empty
+  /// list; false when the list cannot take one.
+  [[nodiscard]] bool CollectFieldNames(StringList& list);
+
+ private:
+  /// Every cell of every table in list order.
+  std::vector<TableFrame*> AllCells();
+  std::vector<BaseTableHVLine*> AllHVLines();
+  /// The cell with the smallest order number above 0, the first of equal ones; null when none.
+  TableFrame* LowestNumberedCell();
+  bool FindLinesAround(int along, int across, bool horizontal, BaseTableHVLine*& before,
+                       BaseTableHVLine*& after);
+  /// The count of the tables the bytes left can hold at the least.
+  static std::int64_t MostTables(BaseFileIO& stream);
+  bool ForEachOwnText(const std::function<std::int32_t(FrameText&)>& convert);
+
+  Table* namedCursor = nullptr;
+};
