@@ -52,7 +52,8 @@ std::int64_t TableList::MostTables(BaseFileIO& stream) {
   return stream.GetRemaining() / kSmallestTable;
 }
 
-bool TableList::ReadAppend(BaseFileIO& stream, const TextReadContext& context, int version) {
+bool TableList::ReadAppend(BaseFileIO& stream, const TextReadContext& context, int version, int dx,
+                           int dy) {
   const std::int32_t before = GetCount();
   const auto rollBack = [this, before] {
     PostError(ERR_NO_MEMORY);  // a reader's own error, posted first, is the one kept
@@ -72,6 +73,7 @@ bool TableList::ReadAppend(BaseFileIO& stream, const TextReadContext& context, i
     std::unique_ptr<Table> table(Table::Create(0, 0, 0, 0, 0, 0, 0));
     if (table == nullptr || !table->Read(stream, context, version) || !Append(table.get()))
       return rollBack();
+    if (dx != 0 || dy != 0) table->Move(dx, dy, nullptr);
     static_cast<void>(table.release());
   }
   if (version > kClosingWordsAfter) {
@@ -88,6 +90,11 @@ bool TableList::Read(BaseFileIO& stream, const TextReadContext& context, int ver
   DeleteAll();
   namedCursor = nullptr;
   return ReadAppend(stream, context, version);
+}
+
+bool TableList::ReadAt(BaseFileIO& stream, const TextReadContext& context, int version, int dx,
+                       int dy) {
+  return ReadAppend(stream, context, version, dx, dy);
 }
 
 void TableList::DeleteInRect(int x1, int y1, int x2, int y2) {

@@ -40,9 +40,30 @@ class TableList : public LinkList {
   /// Reads a count and that many tables and appends them. The count is bounded by the bytes
   /// left; any failure leaves the list as it was before the call (error 1 unless the reader
   /// posted its own).
-  [[nodiscard]] bool ReadAppend(BaseFileIO& stream, const TextReadContext& context, int version);
+  /// Each table read is moved by (dx, dy).
+  [[nodiscard]] bool ReadAppend(BaseFileIO& stream, const TextReadContext& context, int version,
+                                int dx = 0, int dy = 0);
   /// Deletes all tables, then appends what the stream holds.
   [[nodiscard]] bool Read(BaseFileIO& stream, const TextReadContext& context, int version);
+  /// Appends what the stream holds, moved by (dx, dy).
+  [[nodiscard]] bool ReadAt(BaseFileIO& stream, const TextReadContext& context, int version, int dx,
+                            int dy);
+
+  // --- moving and copying tables (TableListCopy.cpp) ---
+  void MoveAll(int dx, int dy, FontData* fonts);
+  /// Nothing when both offsets are 0.
+  void MoveInRect(int x1, int y1, int x2, int y2, int dx, int dy, FontData* fonts);
+  /// A copy of the table appended and moved by (dx, dy); false (error 1) when it cannot be
+  /// made.
+  [[nodiscard]] bool AddCopy(Table& table, int dx, int dy, FontData* fonts);
+  /// The other list's tables in place of this one's; on a failure the list is left empty.
+  [[nodiscard]] bool CopyFrom(TableList& other, FontData* fonts);
+  /// Copies of the tables that lay inside the rectangle when the call began, moved by
+  /// (dx, dy), into the target (this list without one); with skipExact a table whose
+  /// rectangle is the given one is not copied. False at the first copy that fails.
+  [[nodiscard]] bool CopyInRect(int x1, int y1, int x2, int y2, int dx, int dy, FontData* fonts,
+                                TableList* target, bool skipExact);
+  // --- end of moving and copying tables ---
   void DeleteInRect(int x1, int y1, int x2, int y2);
   /// The union of all rectangles; (0x7fff, 0x7fff, -0x7fff, -0x7fff) for an empty list.
   void GetBounds(int& x1, int& y1, int& x2, int& y2);

@@ -82,6 +82,46 @@ std::vector<int> Bounds(TableList& list) {
   return {x1, y1, x2, y2};
 }
 
+// Copies within the list and onto another, moves in a rectangle and of all, and a record read
+// at an offset: the tables keep their cells, and a copy made by the call is not copied again.
+TEST(TableListTest, CopiesAndMovesKeepTheTablesAndTheirCells) {
+  TableList list;
+  Table* first = Grid(list, {0, 100, 200}, {0, 50});
+  Grid(list, {300, 400}, {0, 100});
+  const std::string firstDump = DumpTable(*first).text;
+
+  ASSERT_TRUE(list.CopyInRect(-1, -1, 250, 60, 0, 100, nullptr, nullptr, false));
+  ASSERT_EQ(list.GetCount(), 3);
+  Table* copy = static_cast<Table*>(list.At(2));
+  EXPECT_EQ(copy->GetCells().GetCount(), 2);
+  copy->Move(0, -100, nullptr);
+  EXPECT_EQ(DumpTable(*copy).text, firstDump);
+  copy->Move(0, 100, nullptr);
+  // skipExact leaves out the table whose rectangle is the given one.
+  ASSERT_TRUE(list.CopyInRect(0, 0, 200, 50, 0, 0, nullptr, nullptr, true));
+  EXPECT_EQ(list.GetCount(), 3);
+
+  list.MoveInRect(290, -1, 410, 101, 10, 0, nullptr);
+  list.MoveAll(5, 5, nullptr);
+  EXPECT_EQ(Bounds(list), (std::vector<int>{5, 5, 415, 155}));
+
+  TableList other;
+  ASSERT_TRUE(other.CopyFrom(list, nullptr));
+  ASSERT_EQ(other.GetCount(), 3);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(DumpTable(*static_cast<Table*>(other.At(i))).text,
+              DumpTable(*static_cast<Table*>(list.At(i))).text);
+
+  Memory out;
+  ASSERT_TRUE(out.Open("c"));
+  ASSERT_TRUE(list.WriteInRect(out, 0, 0, 1000, 1000));
+  Memory in;
+  LoadMemory(in, MemoryBytes(out));
+  TableList read;
+  ASSERT_TRUE(read.ReadAt(in, TextReadContext(), Table::kVersion, 7, 3));
+  EXPECT_EQ(Bounds(read), (std::vector<int>{12, 8, 422, 158}));
+}
+
 TEST(TableListTest, RecordWithNoTableOrTwoTablesReadsAndWritesBack) {
   TableList list;
   Memory out;
