@@ -11,7 +11,10 @@
 #include "base/CmDotTranslator.h"
 #include "content/PageView.h"
 #include "content/tests/TableTestSupport.h"
+#include "platform/draw/PdfDevice.h"
+#include "platform/draw/RasterDevice.h"
 #include "render/FontAttr.h"
+#include "testsupport/draw/PdfPages.h"
 
 namespace {
 
@@ -360,5 +363,76 @@ TEST(TableDrawTest, ClippedEndsLieOnTheCircleOrTheQuadrantEdge) {
           << x << "," << y;
     }
   }
+}
+// Every pixel a rounded corner's arc paints lies within half the pen and a pixel of the
+// true circle.
+TEST(TableDrawTest, CornerArcPixelsLieOnTheCircle) {
+  Grid grid(300, 300, 10, Table::kSingle);
+  grid.table->SetCornerFlags(Table::kTopLeft);
+  platform::RasterDevice raster(400, 400, 72);
+  GDI gdi(&raster, 0, 0, 1.0f, 1.0f, 0, 0, 400, 400);
+  gdi.SetScreen(true);
+  grid.table->Draw(gdi, 50, 50);
+  int painted = 0;
+  for (int y = 0; y < 140; ++y) {
+    for (int x = 0; x < 140; ++x) {
+      if (raster.GetPixel(x, y) == 0xFFFFFF) continue;
+      ++painted;
+      // The device paints the pixel whose index is the point's coordinate.
+      EXPECT_LE(std::abs(std::hypot(x - 150, y - 150) - 100), 5 + 1) << x << "," << y;
+    }
+  }
+  EXPECT_GT(painted, 300);
+}
+
+// The drawing cases on the raster device and through a PDF that poppler rasterises agree.
+TEST(TableDrawTest, RasterAndPdfDrawingsAgree) {
+  if (!platform::test::OnPath("pdftoppm")) GTEST_SKIP() << "pdftoppm is not installed";
+  using platform::test::Image;
+  constexpr int kPage = 240;
+  constexpr float kScale = 0.4f;
+  std::vector<std::unique_ptr<Grid>> grids;
+  for (int style = 0; style < 4; ++style) {
+    // Borders of 20 keep every line and arc wider than a pixel and a half at this scale.
+    grids.push_back(std::make_unique<Grid>(250, 250, 20, style));
+    Grid& g = *grids.back();
+    g.table->SetCornerFlags(style == 0 ? 0 : Table::kTopLeft | Table::kBottomRight);
+    g.table->SetCornerRadius(80);
+    g.table->SetOpaque(true);
+    TableVLine* v = g.AddV(120, g.top, g.bottom, 5, style == 1 ? 1 : 0);
+    g.AddH(120, g.left, v, 3, 0);
+    g.AddCell(g.left, g.top, v, g.bottom)->SetFill(6, 2, 0xC08000);
+    auto* diagonal = new TableDLine(g.table.get());
+    diagonal->SetCorners(v, g.top, g.right, g.bottom);
+    diagonal->SetWidth(4);
+    diagonal->SetFill(2, 0, 2, 0x0000C0);
+    ASSERT_TRUE(g.table->GetDLines().Append(diagonal));
+  }
+  const auto scene = [&grids](GDI& gdi) {
+    for (int i = 0; i < 4; ++i) grids[i]->table->Draw(gdi, 30 + 290 * (i % 2), 30 + 290 * (i / 2));
+  };
+  platform::test::TempDir dir;
+  platform::PdfDevice pdf(72);
+  ASSERT_TRUE(pdf.StartDocument(dir / "tables.pdf", "tables"));
+  ASSERT_TRUE(pdf.StartPage({kPage, kPage}));
+  GDI onPdf(&pdf, 0, 0, kScale, kScale, 0, 0, 600, 600);
+  onPdf.SetScreen(false);
+  scene(onPdf);
+  ASSERT_TRUE(pdf.EndPage());
+  ASSERT_TRUE(pdf.EndDocument());
+  platform::RasterDevice raster(kPage, kPage, 72);
+  GDI onRaster(&raster, 0, 0, kScale, kScale, 0, 0, 600, 600);
+  onRaster.SetScreen(false);
+  scene(onRaster);
+  Image want;
+  want.width = kPage;
+  want.height = kPage;
+  for (int y = 0; y < kPage; ++y)
+    for (int x = 0; x < kPage; ++x) want.pixels.push_back(raster.GetPixel(x, y));
+  const std::vector<Image> pages = platform::test::Rasterise(dir, dir / "tables.pdf", 72, 4);
+  ASSERT_EQ(pages.size(), 1u);
+  const platform::test::PageDifference d = platform::test::ComparePages(pages[0], want);
+  EXPECT_LE(d.wrong, 10) << "exact " << d.exact << ", misplaced " << d.misplaced << d.firstWrong;
+  EXPECT_LT(d.misplaced, kPage * kPage / 50) << "exact " << d.exact;
 }
 }  // namespace
