@@ -6,6 +6,9 @@
 
 #include "content/BaseTableLine.h"
 
+class GDI;
+class PageView;
+
 class BaseTableHVLine : public BaseTableLine {
  public:
   /// Position int16, then the flags byte and line attributes.
@@ -29,6 +32,11 @@ class BaseTableHVLine : public BaseTableLine {
 
   int GetNumberLabel() const { return numberLabel; }
   void SetNumberLabel(int value) { numberLabel = static_cast<std::int16_t>(value); }
+  // --- number labels (NumberLabel.cpp) ---
+  /// Stores the label; with a view, the old label's area and the new one's are repainted.
+  void SetNumberLabel(int number, PageView* view);
+  void DrawNumberLabel(GDI& gdi) const;
+  // --- end of number labels ---
 
   /// Position, flags byte and line attributes, added to the sum.
   [[nodiscard]] bool Write(BaseFileIO& file, std::int32_t& sum) const;

@@ -19,6 +19,7 @@ class DefaultFrameStyleList;
 class FrameText;
 class NameAliasList;
 class FontData;
+class GDI;
 class TableDLine;
 class TableFrame;
 struct TextReadContext;
@@ -191,6 +192,26 @@ class Table : public Object {
   static bool Precedes(int order, int ax1, int ay1, int ax2, int ay2, int bx1, int by1, int bx2,
                        int by2);
   // --- end of field naming ---
+  // --- drawing (TableDraw.cpp) ---
+  /// The opaque background, the diagonal fills, the cells with their fills and texts, and
+  /// the rulings, moved by (dx, dy).
+  void Draw(GDI& gdi, int dx, int dy);
+  /// Fills the rectangle clipped by the rounded corners: inner mode follows the inner edge of
+  /// the rounded border (arc radius R less 2/5 of the side's border), outer mode its outer
+  /// edge (R plus 2/5).
+  void FillRounded(GDI& gdi, int x1, int y1, int x2, int y2, int radius, int pattern, int mode,
+                   std::int32_t colour, std::int32_t colour2, bool inner, int dx, int dy);
+  /// Cuts the part of the segment that lies in a rounded corner's region, outside its circle
+  /// of radius `radius` less 2/5 of the side's width; false when nothing is left. Negative
+  /// widths widen the circles.
+  bool ClipToCorners(int& x1, int& y1, int& x2, int& y2, int radius, int leftWidth, int rightWidth);
+  void DrawRulings(GDI& gdi, int dx, int dy);
+  void DrawOrderNumbers(GDI& gdi);
+  void DrawFieldNumbers(GDI& gdi);
+  void DrawLineNumbers(GDI& gdi);
+  /// Sets every ruling's label to 0 without repainting.
+  void ClearLineNumbers();
+  // --- end of drawing ---
 
  private:
   Table(int x1, int y1, int x2, int y2, int width, int style, std::int32_t colour);

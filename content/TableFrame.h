@@ -16,6 +16,7 @@ class BaseTextStream;
 class FontData;
 class FrameText;
 class GDI;
+class PageView;
 class Table;
 class TableHLine;
 class TableVLine;
@@ -58,6 +59,13 @@ class TableFrame : public Object {
   void SetFieldNumber(int value) { fieldNumber = static_cast<std::int16_t>(value); }
   int GetOrderNumber() const { return orderNumber; }
   void SetOrderNumber(int value) { orderNumber = static_cast<std::int16_t>(value); }
+  // --- number labels (NumberLabel.cpp) ---
+  /// Store the number; with a view, the old label's area and the new one's are repainted.
+  void SetFieldNumber(int number, PageView* view);
+  void SetOrderNumber(int number, PageView* view);
+  void DrawFieldNumber(GDI& gdi) const;
+  void DrawOrderNumber(GDI& gdi) const;
+  // --- end of number labels ---
   void SetContentShown(bool shown) { contentShown = shown ? 1 : 0; }
   bool IsContentShown() const { return (contentShown & 1) != 0; }
 
