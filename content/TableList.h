@@ -49,8 +49,17 @@ class TableList : public LinkList {
   [[nodiscard]] bool ReadAt(BaseFileIO& stream, const TextReadContext& context, int version, int dx,
                             int dy);
 
-  // --- moving and copying tables (TableListCopy.cpp) ---
+  // --- moving, scaling and copying tables (TableListCopy.cpp) ---
   void MoveAll(int dx, int dy, FontData* fonts);
+  /// Scales the arrangement of the tables inside about the rectangle's corner by (sx, sy),
+  /// moved by (dx, dy), each table scaled about its own corner. Nothing when both factors
+  /// are 1.
+  void ScaleInRect(int x1, int y1, int x2, int y2, double sx, double sy, int dx, int dy,
+                   FontData* fonts);
+  /// Each table inside scaled by the factor about its own corner; nothing for 1.
+  void ResizeInRect(int x1, int y1, int x2, int y2, double factor, FontData* fonts);
+  /// Each table inside of another size scaled to width x height (a size below 1 taken as 1).
+  void SetSizeInRect(int x1, int y1, int x2, int y2, int width, int height, FontData* fonts);
   /// Nothing when both offsets are 0.
   void MoveInRect(int x1, int y1, int x2, int y2, int dx, int dy, FontData* fonts);
   /// A copy of the table appended and moved by (dx, dy); false (error 1) when it cannot be
@@ -63,7 +72,7 @@ class TableList : public LinkList {
   /// rectangle is the given one is not copied. False at the first copy that fails.
   [[nodiscard]] bool CopyInRect(int x1, int y1, int x2, int y2, int dx, int dy, FontData* fonts,
                                 TableList* target, bool skipExact);
-  // --- end of moving and copying tables ---
+  // --- end of moving, scaling and copying tables ---
   void DeleteInRect(int x1, int y1, int x2, int y2);
   /// The union of all rectangles; (0x7fff, 0x7fff, -0x7fff, -0x7fff) for an empty list.
   void GetBounds(int& x1, int& y1, int& x2, int& y2);

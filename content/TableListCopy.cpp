@@ -1,4 +1,5 @@
-// Moving the tables of a page and copying them within a page or onto another.
+// Moving and scaling the tables of a page, and copying them within a page or onto another.
+#include <algorithm>
 #include <memory>
 #include <new>
 #include <vector>
@@ -15,6 +16,40 @@ void TableList::MoveInRect(int x1, int y1, int x2, int y2, int dx, int dy, FontD
   if (dx == 0 && dy == 0) return;
   for (Table* t = FirstTable(); t != nullptr; t = NextTable(t))
     if (t->IsInsideRect(x1, y1, x2, y2)) t->Move(dx, dy, fonts);
+}
+
+void TableList::ScaleInRect(int x1, int y1, int x2, int y2, double sx, double sy, int dx, int dy,
+                            FontData* fonts) {
+  if (sx == 1.0 && sy == 1.0) return;
+  for (Table* t = FirstTable(); t != nullptr; t = NextTable(t)) {
+    if (!t->IsInsideRect(x1, y1, x2, y2)) continue;
+    int tx = 0, ty = 0, tx2 = 0, ty2 = 0;
+    t->GetRect(tx, ty, tx2, ty2);
+    t->Move(dx + static_cast<int>(sx * (tx - x1) + x1 - tx),
+            dy + static_cast<int>(sy * (ty - y1) + y1 - ty), fonts);
+    t->Scale(sx, sy, fonts);
+  }
+}
+
+void TableList::ResizeInRect(int x1, int y1, int x2, int y2, double factor, FontData* fonts) {
+  if (factor == 1.0) return;
+  for (Table* t = FirstTable(); t != nullptr; t = NextTable(t))
+    if (t->IsInsideRect(x1, y1, x2, y2)) t->Scale(factor, factor, fonts);
+}
+
+void TableList::SetSizeInRect(int x1, int y1, int x2, int y2, int width, int height,
+                              FontData* fonts) {
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  for (Table* t = FirstTable(); t != nullptr; t = NextTable(t)) {
+    if (!t->IsInsideRect(x1, y1, x2, y2)) continue;
+    int tx1 = 0, ty1 = 0, tx2 = 0, ty2 = 0;
+    t->GetRect(tx1, ty1, tx2, ty2);
+    const int w = std::max(tx2 - tx1, 1);
+    const int h = std::max(ty2 - ty1, 1);
+    if (w != width || h != height)
+      t->Scale(static_cast<double>(width) / w, static_cast<double>(height) / h, fonts);
+  }
 }
 
 bool TableList::AddCopy(Table& table, int dx, int dy, FontData* fonts) {

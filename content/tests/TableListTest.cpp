@@ -122,6 +122,30 @@ TEST(TableListTest, CopiesAndMovesKeepTheTablesAndTheirCells) {
   EXPECT_EQ(Bounds(read), (std::vector<int>{12, 8, 422, 158}));
 }
 
+// Scaling the arrangement keeps each table's corner where the factor takes it; resizing and
+// setting the size scale the tables about their own corners.
+TEST(TableListTest, ScalingInARectangleMovesAndScalesTheTablesInside) {
+  TableList list;
+  Grid(list, {100, 200}, {100, 150});
+  Grid(list, {300, 400}, {100, 200});
+  Grid(list, {900, 1000}, {900, 1000});  // outside every rectangle below
+  const auto rect = [&list](int i) {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    static_cast<Table*>(list.At(i))->GetRect(x1, y1, x2, y2);
+    return std::vector<int>{x1, y1, x2, y2};
+  };
+  list.ScaleInRect(0, 0, 500, 500, 2.0, 1.0, 5, 0, nullptr);
+  EXPECT_EQ(rect(0), (std::vector<int>{205, 100, 405, 150}));
+  EXPECT_EQ(rect(1), (std::vector<int>{605, 100, 805, 200}));
+  EXPECT_EQ(rect(2), (std::vector<int>{900, 900, 1000, 1000}));
+
+  list.ResizeInRect(600, 0, 900, 500, 0.5, nullptr);
+  EXPECT_EQ(rect(1), (std::vector<int>{605, 100, 705, 150}));
+  list.SetSizeInRect(0, 0, 800, 500, 100, 0, nullptr);  // height 0 counts as 1
+  EXPECT_EQ(rect(0), (std::vector<int>{205, 100, 305, 101}));
+  EXPECT_EQ(rect(1), (std::vector<int>{605, 100, 705, 101}));
+}
+
 TEST(TableListTest, RecordWithNoTableOrTwoTablesReadsAndWritesBack) {
   TableList list;
   Memory out;
