@@ -16,6 +16,26 @@ bool Covers(BaseTableHVLine* line, int low, int high) {
   return a <= low && b >= high;
 }
 
+/// Gives the new ruling its look and ends and appends it to the list; false (the ruling
+/// deleted) when it was not made or cannot be listed.
+template <class Ruling, class End>
+bool AddRuling(Ruling* line, End* a, End* b, int width, int style, std::int32_t colour,
+               LinkList& lines) {
+  if (line == nullptr) {
+    PostError(ERR_NO_MEMORY);
+    return false;
+  }
+  line->SetWidth(width);
+  line->SetStyle(style);
+  line->SetColor(colour);
+  line->SetEnds(a, b);
+  if (!lines.Append(line)) {
+    delete line;
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::vector<BaseTableHVLine*> Table::GridOrder(bool horizontal) {
@@ -36,19 +56,8 @@ std::vector<BaseTableHVLine*> Table::GridOrder(bool horizontal) {
 bool Table::AddHLine(int y, TableVLine* a, TableVLine* b, int width, int style, std::int32_t colour,
                      FontData* fonts) {
   if (a == nullptr || b == nullptr || a == b) return false;
-  auto* line = new (std::nothrow) TableHLine(this, y);
-  if (line == nullptr) {
-    PostError(ERR_NO_MEMORY);
+  if (!AddRuling(new (std::nothrow) TableHLine(this, y), a, b, width, style, colour, hLines))
     return false;
-  }
-  line->SetWidth(width);
-  line->SetStyle(style);
-  line->SetColor(colour);
-  line->SetEnds(a, b);
-  if (!hLines.Append(line)) {
-    delete line;
-    return false;
-  }
   SplitCellsByLines(fonts);
   return true;
 }
@@ -56,19 +65,8 @@ bool Table::AddHLine(int y, TableVLine* a, TableVLine* b, int width, int style, 
 bool Table::AddVLine(int x, TableHLine* a, TableHLine* b, int width, int style, std::int32_t colour,
                      FontData* fonts) {
   if (a == nullptr || b == nullptr || a == b) return false;
-  auto* line = new (std::nothrow) TableVLine(this, x);
-  if (line == nullptr) {
-    PostError(ERR_NO_MEMORY);
+  if (!AddRuling(new (std::nothrow) TableVLine(this, x), a, b, width, style, colour, vLines))
     return false;
-  }
-  line->SetWidth(width);
-  line->SetStyle(style);
-  line->SetColor(colour);
-  line->SetEnds(a, b);
-  if (!vLines.Append(line)) {
-    delete line;
-    return false;
-  }
   SplitCellsByLines(fonts);
   return true;
 }

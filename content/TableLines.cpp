@@ -127,45 +127,34 @@ void EndLimits(BaseTableHVLine* line, int& low, int& high) {
   }
 }
 
+/// Narrows low..high to the positions of the rulings of the list that overlap the line's
+/// extent on either side of it.
+void OverlapLimits(LinkList& lines, BaseTableHVLine* line, int& low, int& high) {
+  int a = 0, b = 0;
+  line->GetExtent(a, b);
+  for (Object* o = lines.First(); o != nullptr; o = lines.Next(o)) {
+    auto* other = static_cast<BaseTableHVLine*>(o);
+    if (other == line) continue;
+    int c = 0, d = 0;
+    other->GetExtent(c, d);
+    if (c >= b || d <= a) continue;
+    if (other->GetPosition() <= line->GetPosition()) low = std::max(low, int(other->GetPosition()));
+    if (other->GetPosition() >= line->GetPosition())
+      high = std::min(high, int(other->GetPosition()));
+  }
+}
+
 }  // namespace
 
 void Table::GetHLineLimits(TableHLine* line, int& low, int& high) {
   GetLineLimits(line, low, high);
-  if (!IsBorderLine(line)) {
-    // The inner form stops at the first step; the full form also stops at overlapping rulings.
-    int a = 0, b = 0;
-    line->GetExtent(a, b);
-    for (Object* o = hLines.First(); o != nullptr; o = hLines.Next(o)) {
-      auto* other = static_cast<BaseTableHVLine*>(o);
-      if (other == line) continue;
-      int c = 0, d = 0;
-      other->GetExtent(c, d);
-      if (c >= b || d <= a) continue;
-      if (other->GetPosition() <= line->GetPosition())
-        low = std::max(low, int(other->GetPosition()));
-      if (other->GetPosition() >= line->GetPosition())
-        high = std::min(high, int(other->GetPosition()));
-    }
-  }
+  // The inner form stops at the first step; the full form also stops at overlapping rulings.
+  if (!IsBorderLine(line)) OverlapLimits(hLines, line, low, high);
 }
 
 void Table::GetVLineLimits(TableVLine* line, int& low, int& high) {
   GetLineLimits(line, low, high);
-  if (!IsBorderLine(line)) {
-    int a = 0, b = 0;
-    line->GetExtent(a, b);
-    for (Object* o = vLines.First(); o != nullptr; o = vLines.Next(o)) {
-      auto* other = static_cast<BaseTableHVLine*>(o);
-      if (other == line) continue;
-      int c = 0, d = 0;
-      other->GetExtent(c, d);
-      if (c >= b || d <= a) continue;
-      if (other->GetPosition() <= line->GetPosition())
-        low = std::max(low, int(other->GetPosition()));
-      if (other->GetPosition() >= line->GetPosition())
-        high = std::min(high, int(other->GetPosition()));
-    }
-  }
+  if (!IsBorderLine(line)) OverlapLimits(vLines, line, low, high);
 }
 
 void Table::GetLineLimits(BaseTableHVLine* line, int& low, int& high) {

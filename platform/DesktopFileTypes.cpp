@@ -23,7 +23,7 @@ std::string Environment(const char* name) {
   return value != nullptr ? value : "";
 }
 
-// A base directory of the XDG specification: the variable, else HOME and the fallback.
+// A base directory of the desktop: the variable, else HOME and the fallback.
 std::string BaseDirectory(const char* variable, const char* underHome) {
   const std::string value = Environment(variable);
   if (!value.empty() && value[0] == '/') return value;
