@@ -1,0 +1,42 @@
+// The papers of a document: besides the form's own, a first-page paper and a choice of
+// modes. First/continuation/last: page 1 on the first-page paper, later pages on the
+// continuation (default) paper when the document has one; odd/even: even pages on the
+// default paper when there is a continuation paper, odd pages on the first-page paper. A
+// separate last-page paper is tried for the last page when printing.
+#pragma once
+
+#include <memory>
+
+#include "docfile/QRNPaperList.h"
+
+class QELPaperList : public QRNPaperList {
+ public:
+  enum Mode : int { kFirstContinuationLast = 0, kOddEven = 1 };
+
+  QELPaperList();
+  ~QELPaperList() override;
+
+  /// A page's own paper where the mode allows it, else the default or the first-page paper
+  /// by the mode; null when the paper it picks is not there.
+  QRNPaper* PaperOfPage(int page) override;
+
+  void SetMode(Mode value) { mode = value; }
+  Mode GetMode() const { return mode; }
+  /// The list takes the paper (null clears).
+  void SetFirstPaper(QRNPaper* paper);
+  QRNPaper* GetFirstPaper() const { return firstPaper.get(); }
+  /// Whether later (or even) pages use the default paper.
+  void SetHasContinuation(bool on) { hasContinuation = on; }
+  bool HasContinuation() const { return hasContinuation; }
+  /// The list takes the paper; a paper also sets the flag, null clears both.
+  void SetLastPaper(QRNPaper* paper);
+  bool HasLastPaper() const { return hasLastPaper; }
+  QRNPaper* GetLastPaper() const { return lastPaper.get(); }
+
+ private:
+  Mode mode = kFirstContinuationLast;
+  std::unique_ptr<QRNPaper> firstPaper;
+  bool hasContinuation = false;
+  bool hasLastPaper = false;
+  std::unique_ptr<QRNPaper> lastPaper;
+};

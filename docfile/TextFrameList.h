@@ -1,0 +1,23 @@
+// The cells of one paper that carry one field name, in the order the field flows through
+// them (TableFrame objects), and that name. The cells belong to the paper's tables; the list
+// only refers to them, so the papers need nothing of the tables themselves.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "base/LinkList.h"
+
+class TextFrameList : public LinkList {
+ public:
+  /// The longest name in bytes (the stored field is 80 bytes with its terminator).
+  static constexpr std::size_t kMaxName = 79;
+
+  /// The name is cut to kMaxName bytes on a character boundary; null gives an empty name.
+  explicit TextFrameList(const char* name);
+
+  const char* GetName() const { return name.c_str(); }
+
+ private:
+  std::string name;
+};
