@@ -217,12 +217,12 @@ class FrameText : public BaseTextStream {
   void SetSelectionLineAlign(int value);
   /// The selection widened to whole laid-out lines; the start of the first line's paragraph
   /// also takes the first indent.
-  void SetSelectionIndents(int first, int start, int end);
+  virtual void SetSelectionIndents(int first, int start, int end);
   /// The segment of a block word, else the words of the laid-out line outside blocks. Past
   /// the end: the last word, unless it is a paragraph end.
   void SetLineAlignAt(std::int32_t index, int value);
   /// Every word of the paragraph; past the end as SetLineAlignAt.
-  void SetParagraphIndents(std::int32_t index, int first, int start, int end);
+  virtual void SetParagraphIndents(std::int32_t index, int first, int start, int end);
 
   /// The selection (its old blocks dissolved first) becomes a block; without a selection an
   /// empty block is made at the index unless that word is inside a block. Returns the index.
