@@ -1,8 +1,10 @@
 // Laying a long field out through the frames of its pages: 50 frames of an A4 page's text
 // area filled in turn from one frame text whose rectangle moves, as a field flows; and the
-// re-fill of two frames after one character is typed in the middle of frame 25. Each row
-// stands against its time budget. Widths come from fixed test faces, so the figures do not
-// depend on the installed fonts.
+// re-fill of two frames after one character is typed in the middle of frame 25. Then the same
+// text as a real field through 50 pages of a paper with one cell: its whole layout, and what
+// the document view does after a keystroke in the middle of page 25 (the word inserted, the
+// pages up to 25 laid out). Each row stands against its time budget. Widths come from fixed
+// test faces, so the figures do not depend on the installed fonts.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -11,10 +13,17 @@
 #include <string>
 #include <vector>
 
+#include "content/Table.h"
+#include "content/TableFrame.h"
+#include "docfile/QRNPaper.h"
+#include "docfile/QRNPaperList.h"
+#include "docfile/TextFrameList.h"
 #include "platform/draw/FontTypes.h"
 #include "render/FontTable.h"
 #include "render/FontTables.h"
+#include "text/BaseWord.h"
 #include "text/FrameText.h"
+#include "text/LinkTextStream.h"
 
 namespace {
 
@@ -78,21 +87,58 @@ std::string MakeText() {
   return text;
 }
 
-// The field's one frame text, with the settings of the budget.
+// The settings of the budget.
+void SetUpFrame(FrameText& text) {
+  text.SetDefaultSize(41);
+  text.SetCharSpacing(2);
+  text.SetLineSpacing(25);
+  text.SetParagraphSpacing(25);
+  text.SetLineAlign(0);
+  text.SetAvoidEdgePunct(true);
+  text.SetShrinkToFit(false);
+  text.SetEnglishBreak(FrameText::kBreakSyllables);
+}
+
+// The field's one frame text.
 FrameText& Field() {
   static FrameText* field = [] {
     SetUpFonts();
     auto* text = new FrameText;
-    text->SetDefaultSize(41);
-    text->SetCharSpacing(2);
-    text->SetLineSpacing(25);
-    text->SetParagraphSpacing(25);
-    text->SetLineAlign(0);
-    text->SetAvoidEdgePunct(true);
-    text->SetShrinkToFit(false);
-    text->SetEnglishBreak(FrameText::kBreakSyllables);
+    SetUpFrame(*text);
     if (!text->InsertText(MakeText().c_str(), 0, false, 0, 0, 0, 0xFFFFFF)) std::abort();
     return text;
+  }();
+  return *field;
+}
+
+// The same text as a document field on a paper whose one cell's inner rectangle is the
+// frame's, for 50 pages.
+LinkTextStream& DocumentField() {
+  static LinkTextStream* field = [] {
+    SetUpFonts();
+    Table* table =
+        Table::Create(190, 290, 200 + kFrameWidth + 10, 300 + kFrameHeight + 10, 0, 0, 0);
+    TableVLine* l = nullptr;
+    TableHLine* t = nullptr;
+    TableVLine* r = nullptr;
+    TableHLine* b = nullptr;
+    table->GetBorderLines(l, t, r, b);
+    auto* cell = new TableFrame(table, l, t, r, b);
+    auto* text = new FrameText;
+    SetUpFrame(*text);
+    cell->SetText(text);
+    auto* cells = new TextFrameList("說明");
+    auto* paper = new QRNPaper;
+    auto* papers = new QRNPaperList;
+    if (!table->GetCells().Append(cell) || !cell->SetName("說明") || !cells->Append(cell) ||
+        !paper->AddFrameList(cells))
+      std::abort();
+    papers->SetDefaultPaper(paper);
+    papers->SetPageCount(kFrames);
+    auto* stream = new LinkTextStream("說明", papers);
+    if (!stream->InsertText(MakeText().c_str(), 0, false, 0, 0, 0, 0xFFFFFF)) std::abort();
+    stream->Relayout(nullptr);
+    return stream;
   }();
   return *field;
 }
@@ -145,6 +191,36 @@ void RefillAfterTyping(benchmark::State& state) {
   state.counters["target"] = 1.0;
 }
 
+void FieldRelayout(benchmark::State& state) {
+  LinkTextStream& field = DocumentField();
+  for (auto _ : state) field.Relayout(nullptr);
+  state.counters["pages"] = field.GetLastPage();
+  state.counters["target"] = 1.0;
+  if (field.GetLastPage() < kFrames * 9 / 10) state.SkipWithError("the pages held too little text");
+}
+
+void FieldTyping(benchmark::State& state) {
+  LinkTextStream& field = DocumentField();
+  field.Relayout(nullptr);
+  std::int32_t first = 0, last = -1;
+  field.GetPageRange(25, first, last);
+  const std::int32_t typed = (first + last) / 2;
+  bool inserted = false;
+  for (auto _ : state) {
+    // Typing and taking back alternate, so that every round changes page 25 the same way.
+    if (!inserted) {
+      BaseWord* word =
+          field.NewWord(0xA672, 0, -1, 41, 100, 0, 0, 0, nullptr, 0, 0, 0xFFFFFF);  // 字
+      if (!field.InsertWord(typed, word, nullptr)) std::abort();
+    } else {
+      field.DeleteWord(typed);
+    }
+    inserted = !inserted;
+    benchmark::DoNotOptimize(field.LayoutToPage(25, nullptr));
+  }
+  state.counters["target"] = 1.0;
+}
+
 void FullFillBudget(benchmark::State& state) {
   for (auto _ : state) state.SetIterationTime(kFullFillBudget);
 }
@@ -162,6 +238,20 @@ BENCHMARK(FullFillBudget)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(RefillAfterTyping)
     ->Name("frame text re-fill 2 frames after typing vs 1 ms|ours")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(FieldRelayout)
+    ->Name("field relayout 50 pages vs 20 ms|ours")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(FullFillBudget)
+    ->Name("field relayout 50 pages vs 20 ms|peer")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(FieldTyping)
+    ->Name("field keystroke on page 25 then layout to page 25 vs 1 ms|ours")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(RefillBudget)
+    ->Name("field keystroke on page 25 then layout to page 25 vs 1 ms|peer")
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(RefillBudget)
     ->Name("frame text re-fill 2 frames after typing vs 1 ms|peer")
