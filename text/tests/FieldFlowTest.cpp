@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "base/CursorShape.h"
 #include "base/Memory.h"
 #include "text/BaseWord.h"
+#include "text/QELTextStream.h"
 #include "text/QELTextStreamList.h"
 #include "text/tests/FieldTestSupport.h"
 
@@ -344,6 +346,91 @@ TEST_F(FieldFlowTest, LastPageFitsOntoTheLastPagePaperOrTheLayoutStays) {
       EXPECT_EQ(PageMapText(field), before);
     }
   }
+}
+
+TEST_F(FieldFlowTest, HitsFallInTheCellUnderThePoint) {
+  QRNPaperList papers;
+  auto* paper = new QRNPaper;
+  papers.SetDefaultPaper(paper);
+  Cell(*paper, 0);
+  Cell(*paper, 1);
+  LinkTextStream field(kName, &papers);
+  Fill(field, Chars(40));
+  field.LayoutAll(nullptr);
+  int x33 = 0, y33 = 0;
+  field.GetWord(33)->GetPosition(x33, y33);
+  struct Case {
+    int x, y;
+    std::int32_t hit;
+  };
+  // The second cell starts at word 20; right of its text lies the end of its first line.
+  const Case cases[] = {{11, 11, 0}, {11, 211, 20}, {x33 + 10, y33 + 20, 33}, {900, 211, 29}};
+  for (const Case& c : cases) {
+    int distance = -1;
+    EXPECT_EQ(field.HitTest(c.x, c.y, 0, 39, nullptr, &distance), c.hit) << c.x << "," << c.y;
+  }
+}
+
+std::vector<int> gShapes;
+
+TEST_F(FieldFlowTest, TheWaitCursorShowsWhileAPageIsLaidOut) {
+  QRNPaperList papers;
+  auto* paper = new QRNPaper;
+  papers.SetDefaultPaper(paper);
+  Cell(*paper, 0);
+  LinkTextStream field(kName, &papers);
+  Fill(field, Chars(50));
+  gShapes.clear();
+  SetCursorShapeHook([](int shape) { gShapes.push_back(shape); });
+  field.LayoutAll(nullptr);
+  SetCursorShapeHook(nullptr);
+  EXPECT_EQ(gShapes, (std::vector<int>{1, 0, 1, 0, 1, 0})) << "three pages";
+}
+
+TEST_F(FieldFlowTest, ASavedCopyComesBackLaidOut) {
+  QRNPaperList papers;
+  auto* paper = new QRNPaper;
+  papers.SetDefaultPaper(paper);
+  Cell(*paper, 0);
+  LinkTextStream field(kName, &papers);
+  Fill(field, Chars(30));
+  field.LayoutAll(nullptr);
+  ASSERT_TRUE(field.SaveCopy());
+  ASSERT_NE(field.GetSavedCopy(), nullptr);
+  field.Clear();
+  Fill(field, "乙");
+  field.RestoreSavedCopy(nullptr);
+  EXPECT_EQ(field.GetSavedCopy(), nullptr);
+  EXPECT_EQ(field.GetCount(), 30);
+  EXPECT_TRUE(field.IsLaidOut());
+  EXPECT_EQ(PageMapText(field), "1: 1=0..19 | 2: 1=20..29");
+  field.RestoreSavedCopy(nullptr);  // nothing saved: nothing changes
+  EXPECT_EQ(field.GetCount(), 30);
+}
+
+TEST_F(FieldFlowTest, DocumentFieldsSetIndentsOnWholeParagraphs) {
+  QELTextStream field(kName, nullptr);
+  Fill(field, "甲甲\n乙乙\n丙丙");
+  field.Select(1, 3, nullptr, 0, LinkTextStream::kAllVisible);
+  field.SetSelectionIndents(2, 1, 0);
+  const int expected[] = {2, 2, 2, 2, 2, 2, 0, 0};
+  for (std::int32_t i = 0; i < field.GetCount(); ++i)
+    EXPECT_EQ(static_cast<FrameTextWord*>(field.GetWord(i))->GetFirstIndent(), expected[i]) << i;
+}
+
+TEST_F(FieldFlowTest, TheLastPageIsLaidOutAgain) {
+  QRNPaperList papers;
+  auto* paper = new QRNPaper;
+  papers.SetDefaultPaper(paper);
+  Cell(*paper, 0);
+  QELTextStreamList list(&papers);
+  ASSERT_TRUE(list.SetFieldText(kName, Chars(10).c_str()));
+  EXPECT_EQ(list.RelayoutLastPage(nullptr), 1);
+  ASSERT_TRUE(list.BindFields(paper));
+  ASSERT_TRUE(list.SetFieldText(kName, Chars(30).c_str()));
+  EXPECT_EQ(list.RelayoutLastPage(nullptr), 0);
+  EXPECT_EQ(list.GetPageCount(), 2);
+  EXPECT_EQ(PageMapText(*list.Find(kName)), "1: 1=0..19 | 2: 1=20..39");
 }
 
 }  // namespace
