@@ -204,7 +204,7 @@ std::int32_t TextStreamList::CountCharacters() {
   for (std::int32_t i = 0; i < GetCount(); ++i) {
     LinkTextStream& field = *FieldAt(i);
     if ((field.IsBound() || field.HasSourceName()) && !field.IsImported())
-      characters += field.FrameText::CountCharacters();
+      characters += field.CountCharacters();
   }
   return characters;
 }
