@@ -138,6 +138,9 @@ bool LinkTextStream::CopyFrom(const BaseTextStream& other) {
     hasSourceName = field->hasSourceName;
     sourceName = field->sourceName;
     imported = field->imported;
+  } else {
+    hasSourceName = false;
+    sourceName.clear();
   }
   CopyFormat(&other);
   const bool copied = FrameText::CopyFrom(other);
