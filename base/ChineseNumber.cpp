@@ -63,9 +63,9 @@ void Store(const std::string& result, char* out) {
 }
 
 // Walks the text character by character (within `limit` bytes) and replaces each character
-// by what `map` returns; the input is read completely before `out` is written.
+// by what `map` returns.
 template <typename Map>
-void MapCharacters(const char* text, char* out, std::size_t limit, Map map) {
+std::string MapText(const char* text, std::size_t limit, Map map) {
   std::string result;
   std::size_t i = 0;
   while (text != nullptr && i < limit && text[i] != '\0') {
@@ -75,7 +75,13 @@ void MapCharacters(const char* text, char* out, std::size_t limit, Map map) {
     AppendCode(result, map(code));
     i += length;
   }
-  Store(result, out);
+  return result;
+}
+
+// MapText into a converter's buffer; the input is read completely before `out` is written.
+template <typename Map>
+void MapCharacters(const char* text, char* out, std::size_t limit, Map map) {
+  Store(MapText(text, limit, map), out);
 }
 
 int AsciiOfNumeral(int code) {
@@ -228,6 +234,27 @@ std::string TotalText(int style, int total) {
   }
 }
 
+// Every Chinese number of the text as its decimal digits, until the result has grown past
+// `limit` bytes.
+std::string NumbersToDigits(const char* text, std::size_t limit) {
+  std::string result;
+  for (const char* p = text; p != nullptr && *p != '\0' && result.size() <= limit;) {
+    double value = 0;
+    int length = 0;
+    if (ParseChineseNumber(p, value, length)) {
+      char digits[64];
+      FormatWholeNumber(value, digits);
+      result += digits;
+      p += length;
+    } else {
+      const int size = CodeLength(CodeAt(p));
+      result.append(p, size);
+      p += size;
+    }
+  }
+  return result;
+}
+
 }  // namespace
 
 bool IsChineseDigit(int code) { return LowerValue(code) >= 0; }
@@ -367,22 +394,15 @@ bool ParseChineseNumber(const char* text, double& value, int& length) {
 }
 
 void ChineseNumbersToDigits(const char* text, char* out) {
-  std::string result;
-  for (const char* p = text; p != nullptr && *p != '\0' && result.size() <= kMaxOutput;) {
-    double value = 0;
-    int length = 0;
-    if (ParseChineseNumber(p, value, length)) {
-      char digits[64];
-      FormatWholeNumber(value, digits);
-      result += digits;
-      p += length;
-    } else {
-      const int size = CodeLength(CodeAt(p));
-      result.append(p, size);
-      p += size;
-    }
-  }
-  Store(result, out);
+  Store(NumbersToDigits(text, kMaxOutput), out);
+}
+
+std::string ChineseDigitsToAscii(std::string_view text) {
+  return MapText(std::string(text).c_str(), kAnyInput, AsciiOfNumeral);
+}
+
+std::string ChineseNumbersToDigits(std::string_view text) {
+  return NumbersToDigits(std::string(text).c_str(), kAnyInput);
 }
 
 const char* PageNumberStyleName(int style) {

@@ -2,6 +2,9 @@
 // formal (amount) numerals, whole numbers written and read with the units, and page numbers.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 /// The numerals for 0 to 9, ten Big5 characters each: common (lower) and formal (upper).
 extern const char LowerNumerals[];
 extern const char UpperNumerals[];
@@ -48,6 +51,13 @@ void FormatChineseNumberUpper(long long value, char* out);
 [[nodiscard]] bool ParseChineseNumber(const char* text, double& value, int& length);
 /// Replaces every Chinese number of the text by its decimal digits (out as above).
 void ChineseNumbersToDigits(const char* text, char* out);
+
+// --- whole texts (ChineseNumber.cpp) ---
+/// ChineseDigitsToAscii of a text of any length (up to a zero byte), not cut to 255 bytes.
+std::string ChineseDigitsToAscii(std::string_view text);
+/// ChineseNumbersToDigits of a text of any length (up to a zero byte), not cut to 255 bytes.
+std::string ChineseNumbersToDigits(std::string_view text);
+// --- end of whole texts ---
 
 constexpr int PageNumberStyleCount = 21;
 /// The sample of a style as the style list shows it; the empty text outside 0..20.

@@ -3,6 +3,7 @@
 #include <errno.h>
 #include <iconv.h>
 #include <unicode/normalizer2.h>
+#include <unicode/rbnf.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
@@ -108,5 +109,23 @@ std::string LineBreakClass(char32_t c) {
   const char* name = u_getPropertyValueName(UCHAR_LINE_BREAK, value, U_SHORT_PROPERTY_NAME);
   return name != nullptr ? name : "";
 }
+
+// --- spelled-out numbers ---
+std::u32string SpelloutZhHant(long n, bool financial) {
+  UErrorCode status = U_ZERO_ERROR;
+  icu::RuleBasedNumberFormat format(icu::URBNF_SPELLOUT, icu::Locale("zh_Hant"), status);
+  if (U_FAILURE(status)) return {};
+  const icu::UnicodeString ruleSet(
+      financial ? "%spellout-cardinal-financial" : "%spellout-numbering", -1, US_INV);
+  icu::UnicodeString out;
+  icu::FieldPosition position;
+  format.format(static_cast<int64_t>(n), ruleSet, out, position, status);
+  if (U_FAILURE(status)) return {};
+  std::u32string text(static_cast<std::size_t>(out.countChar32()), U'\0');
+  UErrorCode copied = U_ZERO_ERROR;
+  out.toUTF32(reinterpret_cast<UChar32*>(text.data()), static_cast<int32_t>(text.size()), copied);
+  return U_FAILURE(copied) ? std::u32string() : text;
+}
+// --- end of spelled-out numbers ---
 
 }  // namespace testsupport

@@ -48,4 +48,11 @@ std::optional<double> NumericValue(char32_t c);
 /// The short name of a code point's Line_Break class in UAX #14 ("CL", "OP", "ID", ...).
 std::string LineBreakClass(char32_t c);
 
+// --- spelled-out numbers (UnicodeOracle.cpp) ---
+/// ICU's spelling of a whole number in Traditional Chinese (zh-Hant): the common numerals
+/// (rule set "%spellout-numbering": 十一, 二十) or the financial ones
+/// ("%spellout-cardinal-financial": 拾壹, 貳拾). Empty when ICU has no such rules.
+std::u32string SpelloutZhHant(long n, bool financial);
+// --- end of spelled-out numbers ---
+
 }  // namespace testsupport

@@ -18,6 +18,7 @@ class DoubleListNode;
 class FontData;
 class GDI;
 class ObjectArray;
+struct ItemNumber;
 struct TextReadContext;
 
 class BaseTextStream : public Object {
@@ -270,6 +271,29 @@ class BaseTextStream : public Object {
   /// nothing after it is error 17, and nothing is inserted.
   [[nodiscard]] bool PastePlainText(const char* bytes, std::int32_t size, std::int32_t index);
   // --- end of clipboard ------------------------------------------------------------------
+
+  // --- outline item numbers (BaseTextStreamItems.cpp) ---
+  // Item numbers at the start of a paragraph: 一、 （一） １、 （１）, ASCII digits and
+  // letters with ".", "、" or "．" or in brackets, dotted numbers 1.2.3 (only where `dotted`
+  // is asked), and the numbered symbols of a footnote-code convention.
+  /// Recognises the item number beginning at the index; false when there is none.
+  bool ParseItemNumber(std::int32_t index, int convention, bool dotted, ItemNumber& item);
+  /// Inserts at the index the number that follows `item` (as ParseItemNumber found it at
+  /// sourceIndex), made of copies of its words; returns the index after it. Without a next
+  /// number (past 99, past z, no symbol for it) or when an insertion fails nothing is
+  /// inserted and the index comes back unchanged.
+  std::int32_t RenumberItem(std::int32_t index, std::int32_t sourceIndex, int convention,
+                            const ItemNumber& item, FontData* fonts);
+  /// The hanging indents (in characters) that the item at the start of the index's paragraph
+  /// asks for; false for an item of another style and for a paragraph without one.
+  bool ItemIndents(std::int32_t index, int convention, bool dotted, int& first, int& start,
+                   int& end);
+  /// Renumbers the items of every paragraph in order and, with setIndents, gives a frame
+  /// text's numbered paragraphs their hanging indents. Returns the caret moved by the words
+  /// inserted at or before it and deleted before it.
+  std::int32_t RenumberItems(std::int32_t caret, int convention, bool dotted, bool setIndents,
+                             FontData* fonts);
+  // --- end of outline item numbers ---
 
   // --- counting and housekeeping -----------------------------------------------------------
   /// Adds every word's code to sum; the count.

@@ -210,6 +210,25 @@ TEST(ChineseNumberTest, NumbersInTextsBecomeDigits) {
   }
 }
 
+TEST(ChineseNumberTest, WholeTextFormsConvertPastTheBufferLimit) {
+  // 100 repetitions: 800 bytes of numerals, a number across the old 255-byte edge.
+  std::string numbers, digits, numerals, ascii;
+  for (int i = 0; i < 100; ++i) {
+    numbers += "一萬零五，";
+    digits += "10005，";
+    numerals += "二○二四";
+    ascii += "2024";
+  }
+  EXPECT_EQ(Big5(ChineseNumbersToDigits(numbers)), Big5(digits));
+  EXPECT_EQ(Big5(ChineseDigitsToAscii(numerals + "年")), Big5(ascii + "年"));
+  // The buffer forms agree where the text fits.
+  char out[NumeralTextSize];
+  ChineseNumbersToDigits("第十二條", out);
+  EXPECT_EQ(Big5(ChineseNumbersToDigits(std::string("第十二條"))), Big5(out));
+  ChineseDigitsToAscii("民國一一三年", out);
+  EXPECT_EQ(Big5(ChineseDigitsToAscii(std::string("民國一一三年"))), Big5(out));
+}
+
 TEST(PageNumberTest, EveryStyleOfPageTwelveOfThirty) {
   const char* const expected[] = {
       "",         "第十二頁（共三十頁）", "第一二頁（共三十頁）", "第一二頁（共三○頁）",
