@@ -28,6 +28,15 @@ constexpr std::int32_t LineSum(int x1, int y1, int x2, int y2) {
   return 2 + x1 + y1 + x2 + y2 + kFigureLineDataSum;
 }
 
+// A figure record of one open chain holding the line, without fill, and its share of the sum.
+inline std::string LineFigure(int x1, int y1, int x2, int y2) {
+  return Bytes({0, 0}) + Le32(0xFFFFFF) + Le32(0) + Le32(1) + Bytes({0}) + Le32(1) +
+         LineRecord(x1, y1, x2, y2) + Le32(0);
+}
+constexpr std::int32_t LineFigureSum(int x1, int y1, int x2, int y2) {
+  return 0xFFFFFF + 1 + 1 + LineSum(x1, y1, x2, y2);
+}
+
 inline GraphLine* NewLine(int x1, int y1, int x2, int y2, int width = 0) {
   return new GraphLine(x1, y1, x2, y2, nullptr, width, 0, 0xFF);
 }

@@ -43,15 +43,6 @@ bool ReadInto(GraphData& layer, const std::string& bytes, int dx = 0, int dy = 0
   return layer.ReadAppend(in, dx, dy, kVersion, TextReadContext{});
 }
 
-// A figure of one open chain holding the line, without fill.
-std::string LineFigure(int x1, int y1, int x2, int y2) {
-  return Bytes({0, 0}) + Le32(0xFFFFFF) + Le32(0) + Le32(1) + Bytes({0}) + Le32(1) +
-         LineRecord(x1, y1, x2, y2) + Le32(0);
-}
-constexpr std::int32_t LineFigureSum(int x1, int y1, int x2, int y2) {
-  return 0xFFFFFF + 1 + 1 + LineSum(x1, y1, x2, y2);
-}
-
 void AddLine(GraphData& layer, int x1, int y1, int x2, int y2, int width = 0) {
   ASSERT_TRUE(layer.AddShape(NewLine(x1, y1, x2, y2, width), nullptr));
 }

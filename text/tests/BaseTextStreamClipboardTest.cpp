@@ -12,13 +12,13 @@
 #include "base/Clipboard.h"
 #include "base/Error.h"
 #include "base/Memory.h"
-#include "platform/ClipboardStore.h"
 #include "render/FontTables.h"
 #include "render/ImageData.h"
 #include "testsupport/Big5Print.h"
 #include "testsupport/NothrowFailure.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/UnicodeOracle.h"
+#include "testsupport/base/ClipboardTestSupport.h"
 #include "testsupport/render/FontTestSupport.h"
 #include "text/BaseTextStream.h"
 #include "text/BaseWord.h"
@@ -42,19 +42,6 @@ class BaseTextStreamClipboardTest : public ::testing::Test {
     ClearError();
   }
 
-  static std::string Get(const char* format) {
-    std::string bytes = "<absent>";
-    static_cast<void>(platform::ClipboardGet(ClipboardFormatId(format), bytes));
-    return bytes;
-  }
-  static void Put(const char* format, const std::string& bytes) {
-    Clipboard clipboard;
-    clipboard.SetFormat(format);
-    ASSERT_TRUE(clipboard.Open("w"));
-    ASSERT_TRUE(clipboard.Write(bytes.data(), static_cast<std::int32_t>(bytes.size())));
-    ASSERT_TRUE(clipboard.Close());
-    ASSERT_TRUE(clipboard.Flush());
-  }
   static std::string Block(BaseTextStream& text, std::int32_t first, std::int32_t last) {
     Memory stream;
     EXPECT_TRUE(stream.Open("c"));
@@ -86,8 +73,8 @@ TEST_F(BaseTextStreamClipboardTest, PrivateBlockByteForByte) {
   EXPECT_EQ(Block(text, 1, 2), block);
 
   ASSERT_TRUE(text.CopyToClipboard(kFrame, 1, 2));
-  EXPECT_EQ(Get(kFrame), block);
-  EXPECT_EQ(Get("Text"), std::string("x中", 3) + '\0');
+  EXPECT_EQ(ClipboardBytes(kFrame), block);
+  EXPECT_EQ(ClipboardBytes("Text"), std::string("x中", 3) + '\0');
   EXPECT_FALSE(HasError());
 }
 
@@ -95,8 +82,9 @@ TEST_F(BaseTextStreamClipboardTest, AnEmptyRangePlacesNoWordsAndOneNul) {
   BaseTextStream text;
   Insert(text, "abc");
   ASSERT_TRUE(text.CopyToClipboard(kFrame, 2, 1));
-  EXPECT_EQ(Get(kFrame), Le16(263) + Le16(257) + Le16(259) + Le16(257) + Le32(0) + Le32(0));
-  EXPECT_EQ(Get("Text"), std::string(1, '\0'));
+  EXPECT_EQ(ClipboardBytes(kFrame),
+            Le16(263) + Le16(257) + Le16(259) + Le16(257) + Le32(0) + Le32(0));
+  EXPECT_EQ(ClipboardBytes("Text"), std::string(1, '\0'));
   ASSERT_TRUE(text.PasteFromClipboard(kFrame, 1));
   EXPECT_EQ(Codes(text), (std::vector<int>{'a', 'b', 'c'}));
 }
@@ -110,8 +98,8 @@ TEST_F(BaseTextStreamClipboardTest, ImageWordsArriveWithTheirOwnImage) {
   source.GetWord(0)->SetColor(0x0000FF);
   ASSERT_TRUE(source.InsertWord(1, new BaseWord(BaseWord::kImage, 0, 0, 300, 100, 0, 0, 0, image),
                                 nullptr));
-  ASSERT_TRUE(source.CopyToClipboard(kFrame, -5, 99));  // the whole text
-  EXPECT_EQ(Get("Text"), std::string("ab", 3));         // other programs get the characters
+  ASSERT_TRUE(source.CopyToClipboard(kFrame, -5, 99));      // the whole text
+  EXPECT_EQ(ClipboardBytes("Text"), std::string("ab", 3));  // other programs get the characters
 
   BaseTextStream target;
   Insert(target, "xy");
@@ -162,7 +150,7 @@ TEST_F(BaseTextStreamClipboardTest, BadBlocksAreRefusedBeforeAnythingChanges) {
   };
   for (const Case& c : cases) {
     ClearError();
-    Put(kFrame, c.block);
+    PutOnClipboard(kFrame, c.block);
     BaseTextStream target;
     Insert(target, "xyz");
     EXPECT_EQ(target.PasteFromClipboard(kFrame, 1), c.error.empty()) << c.what;
@@ -187,7 +175,7 @@ TEST_F(BaseTextStreamClipboardTest, FontIndexesOutsideTheTablesBecomeTheDefaults
 }
 
 TEST_F(BaseTextStreamClipboardTest, NoSupportedFormatIsError27) {
-  Put("Bitmap", "BM");
+  PutOnClipboard("Bitmap", "BM");
   BaseTextStream target;
   Insert(target, "xy");
   EXPECT_FALSE(target.PasteFromClipboard(kFrame, 1));
@@ -230,7 +218,7 @@ TEST_F(BaseTextStreamClipboardTest, PlainTextPiecesReadAsTheWholeText) {
   for (int round = 0; round < 60; ++round) {
     std::string text;
     for (int n = static_cast<int>(random() % 160); n > 0; --n) text += pieces[random() % 10];
-    Put("Text", text + '\0');
+    PutOnClipboard("Text", text + '\0');
     BaseTextStream pasted;
     Insert(pasted, "<>");
     ASSERT_TRUE(pasted.PasteFromClipboard(kFrame, 1)) << round;
@@ -279,7 +267,7 @@ TEST_F(BaseTextStreamClipboardTest, ThePlainBlockReadsBackThroughIconv) {
   BaseTextStream source;
   Insert(source, text.c_str());
   ASSERT_TRUE(source.CopyToClipboard(kFrame, 0, source.GetCount() - 1));
-  const std::string plain = Get("Text");
+  const std::string plain = ClipboardBytes("Text");
   ASSERT_EQ(plain.back(), '\0');
   const testsupport::Cp950Decoding copied =
       testsupport::DecodeCp950(std::string_view(plain).substr(0, plain.size() - 1));
