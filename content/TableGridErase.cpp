@@ -93,9 +93,11 @@ void Absorb(Table& table, BaseTableHVLine* keep, BaseTableHVLine* gone) {
 }
 
 /// Two collinear rulings must be one: they overlap, or they meet end to end at a point where
-/// no ruling across reaches them from one side.
-bool MustJoin(LinkList& across, BaseTableHVLine* first, BaseTableHVLine* second) {
+/// no ruling across reaches them from one side. Two borders (of a table without height or
+/// width) stay two.
+bool MustJoin(Table& table, LinkList& across, BaseTableHVLine* first, BaseTableHVLine* second) {
   if (first == second || first->GetPosition() != second->GetPosition()) return false;
+  if (table.IsBorderLine(first) && table.IsBorderLine(second)) return false;
   int a = 0, e = 0, c = 0, f = 0;
   first->GetExtent(a, e);
   second->GetExtent(c, f);
@@ -166,7 +168,7 @@ bool JoinPieces(Table& table, LinkList& list, LinkList& across, const BaseTableH
         low(next) > high(current)) {
       current = next;
     } else if ((around == nullptr || current == around || next == around) &&
-               MustJoin(across, current, next)) {
+               MustJoin(table, across, current, next)) {
       const bool focus = current == around || next == around;
       current = Join(table, list, current, next);
       if (focus) around = current;

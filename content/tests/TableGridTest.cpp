@@ -609,6 +609,11 @@ TEST(TableGridTest, CollinearPiecesJoinWhereNoCrossingSeparatesThem) {
     ASSERT_TRUE(g.table->RebuildCells());
     EXPECT_EQ(CheckCells(*g.table), "");
   }
+  // The borders of a table without height lie on each other and stay two.
+  Grid flat(0, 10, 100, 10);
+  flat.table->Scale(2.0, 2.0, nullptr);
+  EXPECT_EQ(flat.table->GetHLines().GetCount(), 2);
+  EXPECT_EQ(flat.b->GetPosition(), 10);
 }
 
 }  // namespace
