@@ -253,8 +253,8 @@ TEST(TableGridTest, TheNearestEndAndItsAnchor) {
     BaseTableHVLine* line = g.table->FindNearestLineEnd(c.x, c.y, distance, anchor);
     ASSERT_NE(line, nullptr);
     const auto name = [&g](BaseTableHVLine* ruling) {
-      return ruling->IsHorizontal() ? "H" + std::to_string(g.table->GetHLines().IndexOf(ruling))
-                                    : "V" + std::to_string(g.table->GetVLines().IndexOf(ruling));
+      return ruling->IsHorizontal() ? table_test::NameOf(g.table->GetHLines(), ruling, 'H')
+                                    : table_test::NameOf(g.table->GetVLines(), ruling, 'V');
     };
     EXPECT_EQ(name(line), c.line);
     EXPECT_EQ(name(anchor), c.anchor);

@@ -3,6 +3,7 @@
 // rectangle.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "content/TableList.h"
@@ -39,14 +40,16 @@ class TablesOnTables : public ::testing::Test {
   std::string NameOf(const Table* table) const {
     return table == big ? "big" : table == small ? "small" : table == beside ? "beside" : "none";
   }
-  static std::string Describe(BaseTableLine* line) {
-    if (line == nullptr) return "none";
-    const char* kind = line->IsHorizontal() ? "H" : line->IsVertical() ? "V" : "D";
-    if (line->IsDiagonal()) return kind;
-    return kind + std::to_string(static_cast<BaseTableHVLine*>(line)->GetPosition());
-  }
+  /// The table, the kind and the position of a ruling: "big H100".
   std::string Where(BaseTableLine* line) const {
-    return line == nullptr ? "none" : NameOf(line->GetTable()) + " " + Describe(line);
+    if (line == nullptr) return "none";
+    std::ostringstream out;
+    out << NameOf(line->GetTable()) << " "
+        << (line->IsHorizontal() ? "H"
+            : line->IsVertical() ? "V"
+                                 : "D");
+    if (!line->IsDiagonal()) out << static_cast<BaseTableHVLine*>(line)->GetPosition();
+    return out.str();
   }
   TableList list;
   Table* big = nullptr;
@@ -101,13 +104,14 @@ TEST_F(TablesOnTables, TheNearestEndAndCrossingAcrossTables) {
     int x, y;
     const char* end;
     const char* anchor;
-    const char* crossing;  // horizontal, vertical
+    const char* crossingH;
+    const char* crossingV;
   };
   const Case cases[] = {
-      {305, 100, "big H100", "big V0", "big H100 big V300"},
-      {178, 84, "small V180", "small H20", "small H80 small V180"},
-      {195, 95, "small V180", "small H20", "big H100 big V200"},
-      {505, 140, "beside V500", "beside H50", "beside H150 beside V500"},
+      {305, 100, "big H100", "big V0", "big H100", "big V300"},
+      {178, 84, "small V180", "small H20", "small H80", "small V180"},
+      {195, 95, "small V180", "small H20", "big H100", "big V200"},
+      {505, 140, "beside V500", "beside H50", "beside H150", "beside V500"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
@@ -120,7 +124,8 @@ TEST_F(TablesOnTables, TheNearestEndAndCrossingAcrossTables) {
     TableHLine* h = nullptr;
     TableVLine* v = nullptr;
     ASSERT_TRUE(list.FindNearestCrossing(c.x, c.y, h, v, distance));
-    EXPECT_EQ(Where(h) + " " + Where(v), c.crossing);
+    EXPECT_EQ(Where(h), c.crossingH);
+    EXPECT_EQ(Where(v), c.crossingV);
   }
 }
 
