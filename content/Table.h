@@ -177,6 +177,26 @@ class Table : public Object {
   void Scale(double sx, double sy, FontData* fonts);
   // --- end of grid editing ------------------------------------------------------------------
 
+  // --- ends, crossings, the first cell and joining pieces (TableHitTestEnds.cpp) ---
+  /// The horizontal or vertical ruling with an end nearest to the point, that distance, and
+  /// the ruling's other end (the end ruling farther from the point along the ruling's axis,
+  /// the higher one on a tie): the anchor kept while the near end is dragged. Null with
+  /// distance kNone when the table has no such ruling.
+  BaseTableHVLine* FindNearestLineEnd(int x, int y, int& distance, BaseTableHVLine*& anchor);
+  /// The crossing of a horizontal and a vertical ruling nearest to the point. With a
+  /// reference point (neither coordinate kNone) only crossings from which both rulings go on
+  /// toward the reference count. False (both null, distance kNone) when none.
+  bool FindNearestCrossing(int x, int y, int refX, int refY, TableHLine*& h, TableVLine*& v,
+                           int& distance);
+  /// The cell (or the enclosing rulings) one unit inside the top-left corner; for a table
+  /// without width or height the first cell, or the four borders when it has none.
+  bool FindTopLeftCell(TableFrame*& cell, TableVLine*& l, TableHLine*& t, TableVLine*& r,
+                       TableHLine*& b);
+  /// Joins collinear rulings that overlap, or that meet end to end where no ruling across
+  /// reaches the joint from one side, and repairs the cells (TableGridErase.cpp). With
+  /// `around`, only the rulings collinear with it.
+  void JoinCollinearPieces(FontData* fonts, const BaseTableHVLine* around = nullptr);
+  // --- end of ends, crossings, the first cell and joining pieces ---
   // --- field naming (TableNaming.cpp) ---
   /// Names the table's eligible cells: cells with no name and no words, wider and higher
   /// than 45 and ruled on all four sides by shown rulings. By label (with the flag) each

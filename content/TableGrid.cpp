@@ -56,8 +56,10 @@ std::vector<BaseTableHVLine*> Table::GridOrder(bool horizontal) {
 bool Table::AddHLine(int y, TableVLine* a, TableVLine* b, int width, int style, std::int32_t colour,
                      FontData* fonts) {
   if (a == nullptr || b == nullptr || a == b) return false;
-  if (!AddRuling(new (std::nothrow) TableHLine(this, y), a, b, width, style, colour, hLines))
-    return false;
+  auto* line = new (std::nothrow) TableHLine(this, y);
+  if (!AddRuling(line, a, b, width, style, colour, hLines)) return false;
+  // A ruling laid over a collinear one becomes one ruling with it.
+  JoinCollinearPieces(fonts, line);
   SplitCellsByLines(fonts);
   return true;
 }
@@ -65,8 +67,10 @@ bool Table::AddHLine(int y, TableVLine* a, TableVLine* b, int width, int style, 
 bool Table::AddVLine(int x, TableHLine* a, TableHLine* b, int width, int style, std::int32_t colour,
                      FontData* fonts) {
   if (a == nullptr || b == nullptr || a == b) return false;
-  if (!AddRuling(new (std::nothrow) TableVLine(this, x), a, b, width, style, colour, vLines))
-    return false;
+  auto* line = new (std::nothrow) TableVLine(this, x);
+  if (!AddRuling(line, a, b, width, style, colour, vLines)) return false;
+  // A ruling laid over a collinear one becomes one ruling with it.
+  JoinCollinearPieces(fonts, line);
   SplitCellsByLines(fonts);
   return true;
 }

@@ -2,11 +2,13 @@
 // of a ruling to another crossing ruling.
 #include <algorithm>
 #include <new>
+#include <type_traits>
 #include <vector>
 
 #include "base/Error.h"
 #include "content/Table.h"
 #include "content/TableDLine.h"
+#include "content/TableFrame.h"
 
 namespace {
 
@@ -43,7 +45,154 @@ void HandOver(LinkList& across, LinkList& diagonals, BaseTableHVLine* from, Base
   }
 }
 
+/// A ruling of `across` at `along` reaches the point at `at` from below it (before) or from
+/// above it.
+bool Reaches(LinkList& across, int along, int at, bool before) {
+  for (Object* o = across.First(); o != nullptr; o = across.Next(o)) {
+    auto* line = static_cast<BaseTableHVLine*>(o);
+    if (line->GetPosition() != along) continue;
+    int a = 0, e = 0;
+    line->GetExtent(a, e);
+    if (before ? (a < at && at <= e) : (a <= at && at < e)) return true;
+  }
+  return false;
+}
+
+/// Puts `keep` in the place of `gone` wherever a ruling ends on it, a diagonal has a corner
+/// on it or a cell is bounded by it.
+void Absorb(Table& table, BaseTableHVLine* keep, BaseTableHVLine* gone) {
+  LinkList& across = keep->IsHorizontal() ? table.GetVLines() : table.GetHLines();
+  for (Object* o = across.First(); o != nullptr; o = across.Next(o)) {
+    auto* line = static_cast<BaseTableHVLine*>(o);
+    BaseTableHVLine* a = nullptr;
+    BaseTableHVLine* b = nullptr;
+    line->GetEnds(a, b);
+    if (a == gone || b == gone) line->SetEnds(a == gone ? keep : a, b == gone ? keep : b);
+  }
+  const auto swap = [gone, keep](auto*& line) {
+    if (line == gone) line = static_cast<std::remove_reference_t<decltype(line)>>(keep);
+  };
+  for (Object* o = table.GetDLines().First(); o != nullptr; o = table.GetDLines().Next(o)) {
+    TableVLine* v1 = nullptr;
+    TableHLine* h1 = nullptr;
+    TableVLine* v2 = nullptr;
+    TableHLine* h2 = nullptr;
+    static_cast<TableDLine*>(o)->GetCorners(v1, h1, v2, h2);
+    swap(v1), swap(h1), swap(v2), swap(h2);
+    static_cast<TableDLine*>(o)->SetCorners(v1, h1, v2, h2);
+  }
+  for (Object* o = table.GetCells().First(); o != nullptr; o = table.GetCells().Next(o)) {
+    TableVLine* l = nullptr;
+    TableHLine* t = nullptr;
+    TableVLine* r = nullptr;
+    TableHLine* b = nullptr;
+    static_cast<TableFrame*>(o)->GetBoundLines(l, t, r, b);
+    swap(l), swap(t), swap(r), swap(b);
+    static_cast<TableFrame*>(o)->SetBoundLines(l, t, r, b);
+  }
+}
+
+/// Two collinear rulings must be one: they overlap, or they meet end to end at a point where
+/// no ruling across reaches them from one side. Two borders (of a table without height or
+/// width) stay two.
+bool MustJoin(Table& table, LinkList& across, BaseTableHVLine* first, BaseTableHVLine* second) {
+  if (first == second || first->GetPosition() != second->GetPosition()) return false;
+  if (table.IsBorderLine(first) && table.IsBorderLine(second)) return false;
+  int a = 0, e = 0, c = 0, f = 0;
+  first->GetExtent(a, e);
+  second->GetExtent(c, f);
+  if (a >= e || c >= f) return false;
+  if (std::max(a, c) < std::min(e, f)) return true;
+  if (c != e) return false;
+  return !Reaches(across, e, first->GetPosition(), true) ||
+         !Reaches(across, e, first->GetPosition(), false);
+}
+
+/// Joins two collinear rulings into the border, or else into the earlier ruling of the list;
+/// the one kept runs from the lower of the two low ends to the higher of the two high ends.
+BaseTableHVLine* Join(Table& table, LinkList& list, BaseTableHVLine* first,
+                      BaseTableHVLine* second) {
+  BaseTableHVLine* firstLow = nullptr;
+  BaseTableHVLine* firstHigh = nullptr;
+  BaseTableHVLine* secondLow = nullptr;
+  BaseTableHVLine* secondHigh = nullptr;
+  first->GetEnds(firstLow, firstHigh);
+  second->GetEnds(secondLow, secondHigh);
+  BaseTableHVLine* low = secondLow->GetPosition() < firstLow->GetPosition() ? secondLow : firstLow;
+  BaseTableHVLine* high =
+      secondHigh->GetPosition() > firstHigh->GetPosition() ? secondHigh : firstHigh;
+  const bool keepFirst = table.IsBorderLine(first) || (!table.IsBorderLine(second) &&
+                                                       list.IndexOf(first) < list.IndexOf(second));
+  BaseTableHVLine* keep = keepFirst ? first : second;
+  BaseTableHVLine* gone = keepFirst ? second : first;
+  keep->SetEnds(low, high);
+  Absorb(table, keep, gone);
+  list.Delete(gone);
+  return keep;
+}
+
+/// Joins the collinear rulings of the list that overlap, or that meet end to end at a point
+/// where no ruling across reaches them from one side: the area on that side would otherwise
+/// have a side of two rulings, which no cell can be bounded by. Sorted by position and then
+/// by extent, only neighbours can need joining. With `around`, only pairs with it (or with
+/// what it was joined into) are joined, so that no ruling a caller holds but the given one
+/// goes. True when any were joined.
+bool JoinPieces(Table& table, LinkList& list, LinkList& across, const BaseTableHVLine* around) {
+  std::vector<BaseTableHVLine*> lines;
+  for (Object* o = list.First(); o != nullptr; o = list.Next(o)) {
+    auto* line = static_cast<BaseTableHVLine*>(o);
+    if (around != nullptr && line->GetPosition() != around->GetPosition()) continue;
+    BaseTableHVLine* a = nullptr;
+    BaseTableHVLine* b = nullptr;
+    line->GetEnds(a, b);
+    if (a != nullptr && b != nullptr) lines.push_back(line);
+  }
+  const auto low = [](BaseTableHVLine* line) {
+    int a = 0, e = 0;
+    line->GetExtent(a, e);
+    return a;
+  };
+  const auto high = [](BaseTableHVLine* line) {
+    int a = 0, e = 0;
+    line->GetExtent(a, e);
+    return e;
+  };
+  std::stable_sort(lines.begin(), lines.end(), [&](BaseTableHVLine* a, BaseTableHVLine* b) {
+    return a->GetPosition() != b->GetPosition() ? a->GetPosition() < b->GetPosition()
+                                                : low(a) < low(b);
+  });
+  bool joined = false;
+  BaseTableHVLine* current = nullptr;
+  for (BaseTableHVLine* next : lines) {
+    if (current == nullptr || current->GetPosition() != next->GetPosition() ||
+        low(next) > high(current)) {
+      current = next;
+    } else if ((around == nullptr || current == around || next == around) &&
+               MustJoin(table, across, current, next)) {
+      const bool focus = current == around || next == around;
+      current = Join(table, list, current, next);
+      if (focus) around = current;
+      joined = true;
+    } else if (high(next) > high(current)) {
+      current = next;
+    }
+  }
+  return joined;
+}
+
 }  // namespace
+
+/// Joins the collinear pieces that overlap or meet without a crossing on one side, then
+/// repairs the cells that now share their four rulings.
+void Table::JoinCollinearPieces(FontData* fonts, const BaseTableHVLine* around) {
+  // `around` may be joined away: look at it before anything is joined.
+  const bool horizontal = around == nullptr || around->IsHorizontal();
+  const bool vertical = around == nullptr || around->IsVertical();
+  bool joined = false;
+  if (horizontal) joined = JoinPieces(*this, hLines, vLines, around);
+  if (vertical) joined = JoinPieces(*this, vLines, hLines, around) || joined;
+  if (joined) RepairCells(fonts);
+}
 
 namespace {
 
@@ -61,6 +210,7 @@ bool ErasePiece(Table& table, LinkList& list, LinkList& across, LinkList& diagon
   if (atLow && atHigh) {
     table.MarkLineDeleted(line);
     table.FinishDelete(fonts);
+    table.JoinCollinearPieces(fonts);
     return true;
   }
   if (atLow) {
@@ -83,6 +233,7 @@ bool ErasePiece(Table& table, LinkList& list, LinkList& across, LinkList& diagon
     line->SetEnds(low, a);
   }
   table.PruneLines(fonts);
+  table.JoinCollinearPieces(fonts);
   return true;
 }
 
@@ -174,6 +325,7 @@ void Table::ReattachHLineEnd(TableHLine* line, TableVLine* anchor, int x, FontDa
   if (to != nullptr && to != anchor) {
     line->SetEnds(anchor, to);
     PruneLines(fonts);
+    JoinCollinearPieces(fonts);
     SplitCellsByLines(fonts);
   } else {
     MarkLineDeleted(line);
@@ -187,6 +339,7 @@ void Table::ReattachVLineEnd(TableVLine* line, TableHLine* anchor, int y, FontDa
   if (to != nullptr && to != anchor) {
     line->SetEnds(anchor, to);
     PruneLines(fonts);
+    JoinCollinearPieces(fonts);
     SplitCellsByLines(fonts);
   } else {
     MarkLineDeleted(line);

@@ -233,5 +233,7 @@ void Table::Scale(double sx, double sy, FontData* fonts) {
     auto* line = static_cast<BaseTableHVLine*>(o);
     line->SetPosition(static_cast<int>(sx * (line->GetPosition() - x0) + x0 + 0.5));
   }
+  // Rulings scaled onto one position may now overlap.
+  JoinCollinearPieces(fonts);
   RelayoutCells(fonts);
 }

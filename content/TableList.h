@@ -17,7 +17,10 @@ class FontData;
 class FrameText;
 class StringList;
 class Table;
+class TableDLine;
 class TableFrame;
+class TableHLine;
+class TableVLine;
 struct TextReadContext;
 
 class TableList : public LinkList {
@@ -81,6 +84,37 @@ class TableList : public LinkList {
   bool GetBoundsInRect(int& x1, int& y1, int& x2, int& y2);
   void UpdateAll(FontData* fonts);
   void ReleaseBitmaps(bool writeFirst);
+
+  // --- hit tests across the tables (TableListFind.cpp) ---
+  // A later table wins only when it is strictly better; distances are truncated and kNone
+  // (0x7fff) stands for none.
+  /// The table nearest to the point: per table the smallest of the distances to its
+  /// rectangle's edges and to its nearest horizontal, vertical and diagonal ruling.
+  Table* FindNearestTable(int x, int y, int& distance);
+  /// The nearest ruling whose extent reaches the point's x (y); the shorter on a tie.
+  TableHLine* FindNearestHLine(int x, int y, int& distance, int& length);
+  TableVLine* FindNearestVLine(int x, int y, int& distance, int& length);
+  TableDLine* FindNearestDLine(int x, int y, int& distance);
+  /// The nearest horizontal ruling, or the nearest vertical one when that is strictly nearer.
+  BaseTableHVLine* FindNearestHVLine(int x, int y, int& distance);
+  /// The nearest ruling of any kind, in the slot of its kind (the others null): horizontal,
+  /// vertical when strictly nearer, diagonal when strictly nearer than both.
+  bool FindNearestRuling(int x, int y, TableHLine*& h, TableVLine*& v, TableDLine*& d,
+                         int& distance);
+  /// The ruling with the nearest end, its far end (anchor) and the distance.
+  bool FindNearestLineEnd(int x, int y, BaseTableHVLine*& line, BaseTableHVLine*& anchor,
+                          int& distance);
+  /// The nearest crossing of a horizontal and a vertical ruling of one table.
+  bool FindNearestCrossing(int x, int y, TableHLine*& h, TableVLine*& v, int& distance);
+  /// The cell holding the point (or the four rulings enclosing it) in the table where it is
+  /// smallest, so that a table lying on another one is found first; size its smaller side.
+  bool FindCellAt(int x, int y, Table*& table, TableFrame*& cell, TableVLine*& l, TableHLine*& t,
+                  TableVLine*& r, TableHLine*& b, int& size);
+  /// The first cell, by the smallest left + top, of those inside the rectangle, else of those
+  /// overlapping it, else of all; the grid areas without a cell get one for the search and
+  /// the empty cells but the one found are removed again. False when there is none.
+  bool FindFirstCellInRect(int x1, int y1, int x2, int y2, TableFrame*& cell, Table*& table);
+  // --- end of hit tests across the tables ---
 
   // Cells across the tables.
   TableFrame* FindCellByName(const char* name, bool exact);

@@ -2,6 +2,7 @@
 // the cells against the areas that the rulings enclose after random sequences of operations.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <random>
 #include <set>
@@ -125,6 +126,88 @@ TEST(TableGridTest, SplittingACellGivesTheNewPartNoCellUntilTheRebuild) {
   EXPECT_NE(g.Dump().find("C1 V0 H2 V1 H1"), std::string::npos) << g.Dump();
 }
 
+// A ruling added across a cell leaves the cell on the side that holds its text: the first
+// part (above, left) unless no laid-out word up to the last fitting one lies before the ruling.
+TEST(TableGridTest, ASplitCellKeepsThePartHoldingItsText) {
+  enum class Text { kNone, kEmpty, kWord };
+  struct Case {
+    const char* what;
+    Text text;
+    int left, top;  // margins that push the words right or down
+    bool horizontal;
+    const char* kept;
+  };
+  const Case cases[] = {
+      {"no text, across", Text::kNone, 0, 0, true, "C0 V0 H0 V1 H2"},
+      {"a word at the top", Text::kWord, 0, 0, true, "C0 V0 H0 V1 H2"},
+      {"the words below the ruling", Text::kWord, 0, 150, true, "C0 V0 H2 V1 H1"},
+      {"a text without words", Text::kEmpty, 0, 0, true, "C0 V0 H2 V1 H1"},
+      {"no text, down", Text::kNone, 0, 0, false, "C0 V0 H0 V2 H1"},
+      {"a word at the left", Text::kWord, 0, 0, false, "C0 V0 H0 V2 H1"},
+      {"the words right of the ruling", Text::kWord, 150, 0, false, "C0 V2 H0 V1 H1"},
+      {"a text without words, down", Text::kEmpty, 0, 0, false, "C0 V2 H0 V1 H1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Grid g(0, 0, 200, 200);
+    ASSERT_TRUE(g.table->RebuildCells());
+    auto* cell = static_cast<TableFrame*>(g.table->GetCells().First());
+    cell->SetMargins(c.left, 0, c.top, 0);
+    if (c.text != Text::kNone) {
+      auto* text = new FrameText;
+      text->SetShrinkToFit(false);
+      if (c.text == Text::kWord) {
+        ASSERT_TRUE(text->InsertText("王", 0, false, 0, 0, 0, 0xFFFFFF));
+      }
+      cell->SetText(text);
+    }
+    cell->Layout(nullptr, true);
+    if (c.text == Text::kWord) {
+      ASSERT_EQ(cell->GetLastFitIndex(), 0);
+    }
+    if (c.horizontal)
+      ASSERT_TRUE(g.table->AddHLine(100, g.l, g.r, 1, 0, 0, nullptr));
+    else
+      ASSERT_TRUE(g.table->AddVLine(100, g.t, g.b, 1, 0, 0, nullptr));
+    const std::string dump = g.Dump();
+    EXPECT_NE(dump.find(c.kept), std::string::npos) << dump;
+    // The part given up gets its own cell from the rebuild.
+    ASSERT_TRUE(g.table->RebuildCells());
+    EXPECT_EQ(g.table->GetCells().GetCount(), 2);
+  }
+}
+
+// Dragging the end of a ruling onto another crossing ruling: the end moves there, what ended
+// on the part given up is pruned and the cells the ruling now crosses are split; dropped on
+// its own anchor, or where nothing crosses, the ruling is deleted with what ended on it.
+TEST(TableGridTest, AReattachedEndMovesPrunesAndSplitsOrDeletes) {
+  Grid g;
+  ASSERT_TRUE(g.table->AddVLine(30, g.t, g.b, 1, 0, 0, nullptr));     // V2
+  ASSERT_TRUE(g.table->AddVLine(60, g.t, g.b, 1, 0, 0, nullptr));     // V3
+  ASSERT_TRUE(g.table->AddHLine(50, g.l, g.V(2), 1, 0, 0, nullptr));  // H2, left of 30
+  ASSERT_TRUE(g.table->AddVLine(20, g.H(2), g.b, 1, 0, 0, nullptr));  // V4, hangs on H2
+  TableFrame* middle = g.table->AddCell(g.V(2), g.t, g.V(3), g.b);
+  ASSERT_NE(middle, nullptr);
+  middle->SetFieldNumber(7);  // a cell that is not empty survives the repair
+  // The left end goes from the border to the ruling at 60, anchored at 30.
+  g.table->ReattachHLineEnd(g.H(2), g.V(2), 57, nullptr);
+  EXPECT_EQ(g.Dump(),
+            "H0 @0 V0-V1 w2 s0 c000000 f0\nH1 @100 V0-V1 w2 s0 c000000 f0\n"
+            "H2 @50 V2-V3 w1 s0 c000000 f0\n"
+            "V0 @0 H0-H1 w2 s0 c000000 f0\nV1 @100 H0-H1 w2 s0 c000000 f0\n"
+            "V2 @30 H0-H1 w1 s0 c000000 f0\nV3 @60 H0-H1 w1 s0 c000000 f0\n"
+            "C0 V2 H0 V3 H2 fill=0/0/FFFFFF field=7 order=0 name=\"\" note=\"\" text=none\n");
+  // Dropped back on its anchor's side: the nearest ruling is the anchor itself.
+  ASSERT_TRUE(g.table->AddHLine(80, g.V(2), g.V(3), 1, 0, 0, nullptr));  // H3
+  ASSERT_TRUE(g.table->AddVLine(45, g.H(2), g.H(3), 1, 0, 0, nullptr));  // V4, hangs on H2
+  g.table->ReattachHLineEnd(g.H(2), g.V(3), 58, nullptr);
+  EXPECT_EQ(g.table->GetHLines().GetCount(), 3);
+  EXPECT_EQ(g.table->GetVLines().GetCount(), 4);
+  // A vertical ruling's end likewise, onto the horizontal ruling nearest to y.
+  g.table->ReattachVLineEnd(g.V(2), g.t, 78, nullptr);
+  EXPECT_NE(g.Dump().find("V2 @30 H0-H2"), std::string::npos) << g.Dump();
+}
+
 TEST(TableGridTest, CopyFromRebuildsTheSameDump) {
   Grid g;
   ASSERT_TRUE(g.table->SplitRect(g.l, g.t, g.r, g.b, 2, 3, 1, 0, 0x123456, nullptr));
@@ -134,6 +217,107 @@ TEST(TableGridTest, CopyFromRebuildsTheSameDump) {
   ASSERT_TRUE(copy.table->AddHLine(6, copy.l, copy.r, 1, 0, 0, nullptr));
   ASSERT_TRUE(copy.table->CopyFrom(*g.table, nullptr));
   EXPECT_EQ(copy.Dump(), g.Dump());
+}
+
+// --- hit tests: the end to drag, the crossing to start at, the first cell ---
+
+/// A 100 x 100 table with a vertical ruling at 60 and a horizontal one at 50 from the left
+/// border to it: V2 and H2.
+Grid EndsGrid() {
+  Grid g;
+  EXPECT_TRUE(g.table->AddVLine(60, g.t, g.b, 1, 0, 0, nullptr));
+  EXPECT_TRUE(g.table->AddHLine(50, g.l, g.V(2), 1, 0, 0, nullptr));
+  return g;
+}
+
+TEST(TableGridTest, TheNearestEndAndItsAnchor) {
+  struct Case {
+    int x, y;
+    const char* line;  // the ruling found, then its anchor, by list name
+    const char* anchor;
+    int distance;
+  };
+  const Case cases[] = {
+      {62, 52, "H2", "V0", 2},  // the right end of H2; the left border stays
+      {-4, 49, "H2", "V2", 4},  // its left end; the ruling at 60 stays
+      {58, 97, "V2", "H0", 3},
+      {5, 3, "H0", "V1", 5},  // a tie of the corner: nearer to the horizontal line
+      {3, 5, "V0", "H1", 5},  // and nearer to the vertical one
+      {5, 5, "V0", "H1", 7},  // a full tie goes to the vertical ruling
+  };
+  Grid g = EndsGrid();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+    int distance = 0;
+    BaseTableHVLine* anchor = nullptr;
+    BaseTableHVLine* line = g.table->FindNearestLineEnd(c.x, c.y, distance, anchor);
+    ASSERT_NE(line, nullptr);
+    const auto name = [&g](BaseTableHVLine* ruling) {
+      return ruling->IsHorizontal() ? table_test::NameOf(g.table->GetHLines(), ruling, 'H')
+                                    : table_test::NameOf(g.table->GetVLines(), ruling, 'V');
+    };
+    EXPECT_EQ(name(line), c.line);
+    EXPECT_EQ(name(anchor), c.anchor);
+    EXPECT_EQ(distance, c.distance);
+  }
+}
+
+TEST(TableGridTest, TheNearestCrossingFromWhichBothRulingsGoOnTowardTheReference) {
+  struct Case {
+    const char* what;
+    int x, y, refX, refY;
+    int h, v;  // list indices
+    int distance;
+  };
+  constexpr int kNone = Table::kNone;
+  const Case cases[] = {
+      {"no reference", 58, 48, kNone, kNone, 2, 2, 2},
+      {"to the right: H2 ends at the crossing", 58, 48, 90, 48, 0, 2, 48},
+      {"to the left", 58, 48, 10, 48, 2, 2, 2},
+      {"below", 58, 52, 58, 90, 2, 2, 2},
+      {"above: the ruling at 60 starts at the top", 58, 2, 58, -50, 2, 2, 48},
+      {"the corner, to the lower right", 3, 2, 50, 50, 0, 0, 3},
+      {"every crossing on the top or the left border, to the upper left", 3, 2, -50, -50, 2, 2, 74},
+  };
+  Grid g = EndsGrid();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TableHLine* h = nullptr;
+    TableVLine* v = nullptr;
+    int distance = 0;
+    ASSERT_TRUE(g.table->FindNearestCrossing(c.x, c.y, c.refX, c.refY, h, v, distance));
+    EXPECT_EQ(g.table->GetHLines().IndexOf(h), c.h);
+    EXPECT_EQ(g.table->GetVLines().IndexOf(v), c.v);
+    EXPECT_EQ(distance, c.distance);
+  }
+}
+
+TEST(TableGridTest, TheTopLeftCellOrWhatEnclosesItsCorner) {
+  Grid g = EndsGrid();
+  TableFrame* cell = nullptr;
+  TableVLine* l = nullptr;
+  TableHLine* t = nullptr;
+  TableVLine* r = nullptr;
+  TableHLine* b = nullptr;
+  ASSERT_TRUE(g.table->FindTopLeftCell(cell, l, t, r, b));  // no cell yet: the rulings
+  EXPECT_EQ(cell, nullptr);
+  EXPECT_EQ((std::vector<const void*>{l, t, r, b}),
+            (std::vector<const void*>{g.l, g.t, g.V(2), g.H(2)}));
+  ASSERT_TRUE(g.table->RebuildCells());
+  ASSERT_TRUE(g.table->FindTopLeftCell(cell, l, t, r, b));
+  ASSERT_NE(cell, nullptr);
+  cell->GetBoundLines(l, t, r, b);
+  EXPECT_EQ((std::vector<const void*>{l, t, r, b}),
+            (std::vector<const void*>{g.l, g.t, g.V(2), g.H(2)}));
+  // No width: the first cell, or the borders without one.
+  Grid flat(10, 10, 10, 50);
+  ASSERT_TRUE(flat.table->FindTopLeftCell(cell, l, t, r, b));
+  EXPECT_EQ(cell, nullptr);
+  EXPECT_EQ((std::vector<const void*>{l, t, r, b}),
+            (std::vector<const void*>{flat.l, flat.t, flat.r, flat.b}));
+  TableFrame* only = flat.table->AddCell(flat.l, flat.t, flat.r, flat.b);
+  ASSERT_TRUE(flat.table->FindTopLeftCell(cell, l, t, r, b));
+  EXPECT_EQ(cell, only);
 }
 
 // --- rulings: hiding, widths around rounded corners, limits ---
@@ -173,9 +357,10 @@ TEST(TableGridTest, LineLimitsOfBordersAndInnerRulings) {
   EXPECT_EQ(g.t->GetPosition(), 0);
   g.table->MoveLine(g.t, 50, nullptr);
   EXPECT_EQ(g.t->GetPosition(), 30);
+  TableHLine* lower = g.H(3);
   g.table->Scale(2.0, 0.5, nullptr);
   EXPECT_EQ(g.r->GetPosition(), 200);
-  EXPECT_EQ(g.H(3)->GetPosition(), 50);  // 0.5 x (70 - 30) + 30 + 0.5, truncated
+  EXPECT_EQ(lower->GetPosition(), 50);  // 0.5 x (70 - 30) + 30 + 0.5, truncated
 }
 
 // --- brute-force check of cells against the areas the rulings enclose ---
@@ -328,7 +513,9 @@ void RandomStep(Table& table, std::mt19937& rng, std::string& log) {
       break;
     }
     case 5: {
-      const double sx = 0.5 + (rng() % 4) * 0.5;
+      double sx = 0.5 + (rng() % 4) * 0.5;
+      // Positions are 16-bit: the sequence keeps the table well inside their range.
+      if (std::max(r->GetPosition(), b->GetPosition()) * sx > 16000) sx = 0.5;
       log += "scale " + std::to_string(sx) + "\n";
       table.Scale(sx, sx, nullptr);
       break;
@@ -367,18 +554,66 @@ void CheckRandomOperations(unsigned seed) {
 constexpr unsigned kSideOfTwoRulingsSeed = 39;
 
 TEST(TableGridTest, CellsMatchTheEnclosedAreasAfterRandomOperations) {
-  for (unsigned seed = 1; seed <= 40; ++seed) {
+  const char* many = std::getenv("TABLE_GRID_SEEDS");  // more seeds for a local run
+  const unsigned seeds = many != nullptr ? static_cast<unsigned>(std::atoi(many)) : 40;
+  for (unsigned seed = 1; seed <= seeds; ++seed) {
     if (seed == kSideOfTwoRulingsSeed) continue;
     CheckRandomOperations(seed);
     if (::testing::Test::HasFatalFailure()) return;
   }
 }
 
-// Known fault, kept visible: erasing the left half of a ruling leaves the vertical ruling it
-// ended on in two collinear pieces, and the area to their left has a side of two rulings,
-// which no cell of four rulings can bound, so it stays without a cell.
-TEST(TableGridTest, DISABLED_AnAreaWithASideOfTwoCollinearRulingsGetsACell) {
+// Erasing the left half of a ruling leaves the vertical ruling it ended on in two collinear
+// pieces with no crossing on their left; the pieces are joined, so that the area to their
+// left has a side of one ruling and a cell can bound it.
+TEST(TableGridTest, AnAreaWithASideOfTwoCollinearRulingsGetsACell) {
   CheckRandomOperations(kSideOfTwoRulingsSeed);
+}
+
+// Collinear rulings become one where two would leave an area with a side of two rulings:
+// pieces meeting where a crossing ruling was erased on one side, or one laid over another.
+// Pieces meeting at a crossing that goes on to both sides stay apart. The earlier ruling takes
+// the other's place and keeps its look.
+TEST(TableGridTest, CollinearPiecesJoinWhereNoCrossingSeparatesThem) {
+  struct Case {
+    const char* what;
+    void (*change)(Grid&);
+    const char* rulings;  // the dump past the borders
+  };
+  const Case cases[] = {
+      {"the crossing erased on the left",
+       [](Grid& g) { ASSERT_TRUE(g.table->EraseHSegment(g.H(2), g.l, g.V(2), nullptr)); },
+       "H2 @50 V2-V1 w1 s0 c000000 f0\n"
+       "V0 @0 H0-H1 w2 s0 c000000 f0\nV1 @100 H0-H1 w2 s0 c000000 f0\n"
+       "V2 @40 H0-H1 w1 s0 c000000 f0\n"},
+      {"a crossing on both sides",
+       [](Grid& g) { ASSERT_TRUE(g.table->AddHLine(70, g.l, g.r, 1, 0, 0, nullptr)); },
+       "H2 @50 V0-V1 w1 s0 c000000 f0\nH3 @70 V0-V1 w1 s0 c000000 f0\n"
+       "V0 @0 H0-H1 w2 s0 c000000 f0\nV1 @100 H0-H1 w2 s0 c000000 f0\n"
+       "V2 @40 H0-H2 w1 s0 c000000 f0\nV3 @40 H2-H1 w1 s0 c000000 f0\n"},
+      {"a ruling laid over both",
+       [](Grid& g) { ASSERT_TRUE(g.table->AddVLine(40, g.t, g.b, 3, 0, 0, nullptr)); },
+       "H2 @50 V0-V1 w1 s0 c000000 f0\n"
+       "V0 @0 H0-H1 w2 s0 c000000 f0\nV1 @100 H0-H1 w2 s0 c000000 f0\n"
+       "V2 @40 H0-H1 w1 s0 c000000 f0\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Grid g;
+    ASSERT_TRUE(g.table->AddHLine(50, g.l, g.r, 1, 0, 0, nullptr));
+    ASSERT_TRUE(g.table->AddVLine(40, g.t, g.H(2), 1, 0, 0, nullptr));
+    ASSERT_TRUE(g.table->AddVLine(40, g.H(2), g.b, 1, 0, 0, nullptr));
+    c.change(g);
+    const std::string dump = g.Dump();
+    EXPECT_EQ(dump.substr(dump.find("H2 ")), c.rulings);
+    ASSERT_TRUE(g.table->RebuildCells());
+    EXPECT_EQ(CheckCells(*g.table), "");
+  }
+  // The borders of a table without height lie on each other and stay two.
+  Grid flat(0, 10, 100, 10);
+  flat.table->Scale(2.0, 2.0, nullptr);
+  EXPECT_EQ(flat.table->GetHLines().GetCount(), 2);
+  EXPECT_EQ(flat.b->GetPosition(), 10);
 }
 
 }  // namespace
