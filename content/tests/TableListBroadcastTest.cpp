@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "base/Error.h"
 #include "content/TableList.h"
 #include "content/tests/TableTestSupport.h"
+#include "testsupport/Big5Print.h"
+#include "testsupport/NothrowFailure.h"
 
 namespace {
 
@@ -106,6 +109,8 @@ TEST(TableDistributeTest, LabelledRulingsAreSpacedRowByRowFromTheAnchor) {
       {"a labelled far border goes beyond", 40, 400, 150, 0, "0 50 200 350 350 500 650"},
       {"a ruling labelled before joins", 40, 70, 100, 300, "0 50 120 130 150 250 400"},
       {"nothing in the rectangle", 500, 600, 100, 0, "0 50 60 120 130 300 400"},
+      // Positions beyond what a ruling holds stop at its largest instead of wrapping round.
+      {"a step beyond the page", 40, 400, 20000, 0, "0 50 20050 32767 32767 32767 32767"},
   };
   for (bool horizontal : {true, false}) {
     for (const Case& c : cases) {
@@ -344,6 +349,27 @@ TEST(TableListBroadcastTest, EachOperationReachesTheRulingsInTheRectangleOfEvery
     PageOfRulings page;
     EXPECT_EQ(page.Log([&] { c.operation(page); }), c.log);
   }
+}
+
+// A table whose missing cell cannot be made ends the pass: the tables before it have their
+// fills, the ones after it are left alone.
+TEST(TableListBroadcastTest, FillStopsAtTheTableWhoseCellsCannotBeMade) {
+  PageOfRulings page;
+  ClearError();
+  std::string log;
+  {
+    NothrowFailure failure;
+    log = page.Log([&] { EXPECT_FALSE(page.list.SetFillInRect(0, 0, 700, 700, 2, 2, 0xFF)); });
+  }
+  EXPECT_EQ(log,
+            "table 0\n"
+            "-C0 V0 H0 V2 H1 fill=0/0/FFFFFF field=0 order=0 name=\"c0\" note=\"\" text=none\n"
+            "-C1 V2 H0 V1 H1 fill=0/0/FFFFFF field=0 order=0 name=\"c1\" note=\"\" text=none\n"
+            "+C0 V0 H0 V2 H1 fill=2/2/0000FF field=0 order=0 name=\"c0\" note=\"\" text=none\n"
+            "+C1 V2 H0 V1 H1 fill=2/2/0000FF field=0 order=0 name=\"c1\" note=\"\" text=none\n"
+            "table 1\n"
+            "table 2\n");
+  EXPECT_EQ(Big5(GetErrorText()), Big5(ErrorMessage(ERR_NO_MEMORY)));
 }
 
 }  // namespace
