@@ -514,9 +514,15 @@ TEST(TableDrawTest, DiagonalMissingTheShrunkCornerCircleEndsAtTheQuadrantEdge) {
   ASSERT_TRUE(grid.table->GetDLines().Append(diagonal));
   // From (56, 1), 3/8 of the borders in, toward (200, 40): the line passes 78 from the centre
   // (100, 100) and leaves the quadrant where x reaches 100.
-  const std::string drawn = grid.Drawn();
-  EXPECT_NE(drawn.find("line 100,12 200,40 w2 s0 000000\n"), std::string::npos) << drawn;
-  EXPECT_EQ(drawn.find("line 56,"), std::string::npos) << drawn;
+  EXPECT_EQ(grid.Drawn(),
+            "arc 100,100 r100 180-270 w150 000000\n"
+            "line 100,0 402,0 w5 s0 000000\n"
+            "line -74,300 402,300 w5 s0 000000\n"
+            "line 100,40 200,40 w1 s0 000000\n"  // cut where the corner's region begins
+            "line 0,100 0,302 w150 s0 000000\n"
+            "line 400,-2 400,302 w5 s0 000000\n"
+            "line 200,2 200,298 w1 s0 000000\n"
+            "line 100,12 200,40 w2 s0 000000\n");
 }
 
 // The list's numbering repaints, in the view, each label that changes in any of its tables,
