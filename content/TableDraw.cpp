@@ -171,10 +171,6 @@ struct Stroke {
   int width;
 };
 
-}  // namespace
-
-namespace {
-
 constexpr int kAllCorners =
     Table::kTopLeft | Table::kTopRight | Table::kBottomRight | Table::kBottomLeft;
 
