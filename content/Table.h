@@ -232,6 +232,18 @@ class Table : public Object {
   /// Sets every ruling's label to 0 without repainting.
   void ClearLineNumbers();
   // --- end of drawing ---
+  // --- spacing and snapping rulings (TableDistribute.cpp) ---
+  /// The first horizontal ruling in the rectangle, in grid order, is the anchor and the others
+  /// in it take label 1. Every labelled ruling from the anchor on is then placed `step` below
+  /// the one before, rulings side by side sharing a row (the anchor's position itself for a
+  /// negative step), each within its limits unless the bottom border is labelled; the labels
+  /// are cleared.
+  void DistributeHLines(int x1, int y1, int x2, int y2, int step, FontData* fonts);
+  /// The same with the axes exchanged.
+  void DistributeVLines(int x1, int y1, int x2, int y2, int step, FontData* fonts);
+  /// Every labelled horizontal and vertical ruling moves to the position, within its limits.
+  void SnapNumberedLines(int position, FontData* fonts);
+  // --- end of spacing and snapping rulings ---
 
  private:
   Table(int x1, int y1, int x2, int y2, int width, int style, std::int32_t colour);

@@ -171,6 +171,9 @@ struct Stroke {
   int width;
 };
 
+constexpr int kAllCorners =
+    Table::kTopLeft | Table::kTopRight | Table::kBottomRight | Table::kBottomLeft;
+
 }  // namespace
 
 bool Table::ClipToCorners(int& x1, int& y1, int& x2, int& y2, int radius, int leftWidth,
@@ -201,7 +204,7 @@ bool Table::ClipToCorners(int& x1, int& y1, int& x2, int& y2, int radius, int le
 void Table::FillRounded(GDI& gdi, int x1, int y1, int x2, int y2, int radius, int pattern, int mode,
                         std::int32_t colour, std::int32_t colour2, bool inner, int dx, int dy) {
   if (pattern == 0 && mode == 0 && colour == 0xffffff) return;
-  if (radius == 0 || (cornerFlags & (kTopLeft | kTopRight | kBottomRight | kBottomLeft)) == 0) {
+  if (radius == 0 || (cornerFlags & kAllCorners) == 0) {
     gdi.FillRect(x1 + dx, y1 + dy, x2 + dx, y2 + dy, pattern, mode, colour, colour2);
     return;
   }
@@ -226,7 +229,6 @@ void Table::FillRounded(GDI& gdi, int x1, int y1, int x2, int y2, int radius, in
               e.y2 != before.y2;
     anyKept = anyKept || e.kept;
   }
-  if (!anyKept) return;
   if (!changed) {
     gdi.FillRect(x1 + dx, y1 + dy, x2 + dx, y2 + dy, pattern, mode, colour, colour2);
     return;
@@ -245,6 +247,21 @@ void Table::FillRounded(GDI& gdi, int x1, int y1, int x2, int y2, int radius, in
       {kBottomLeft, l + effective, b - effective, radius - leftWidth * 2 / 5},
       {kTopLeft, l + effective, t + effective, radius - leftWidth * 2 / 5},
       {kTopRight, r - effective, t + effective, radius - rightWidth * 2 / 5}};
+  if (!anyKept) {
+    // Four rounded corners about one centre leave no straight edge: a round table. Its
+    // circle is the shape, when the rectangle reaches the centre at all.
+    const Centre& c = centres[0];
+    const bool round = (cornerFlags & kAllCorners) == kAllCorners &&
+                       std::all_of(centres, centres + 4,
+                                   [&c](const Centre& o) { return o.cx == c.cx && o.cy == c.cy; });
+    if (!round || c.cx < x1 || c.cx > x2 || c.cy < y1 || c.cy > y2) return;
+    gdi.BeginPath();
+    for (int i = 0; i < 4; ++i)
+      gdi.DrawArc(c.cx + dx, c.cy + dy, centres[i].radius, centres[i].radius, 90 * i, 90 * i + 90,
+                  0, 0, 0, 0, nullptr, nullptr);
+    gdi.FillPath(pattern, mode, colour, colour2);
+    return;
+  }
   const auto miss = [](const Centre& c, int x, int y) {
     return std::abs(Distance(x - c.cx, y - c.cy) - c.radius);
   };
@@ -318,8 +335,7 @@ void Table::Draw(GDI& gdi, int dx, int dy) {
 
 void Table::DrawRulings(GDI& gdi, int dx, int dy) {
   const int radius = GetEffectiveCornerRadius();
-  const bool rounded =
-      radius != 0 && (cornerFlags & (kTopLeft | kTopRight | kBottomRight | kBottomLeft)) != 0;
+  const bool rounded = radius != 0 && (cornerFlags & kAllCorners) != 0;
   int l = 0, t = 0, r = 0, b = 0;
   GetRect(l, t, r, b);
   struct Arc {

@@ -13,8 +13,11 @@
 
 class BaseFileIO;
 class BaseTableHVLine;
+class BaseTableLine;
 class FontData;
 class FrameText;
+class GDI;
+class PageView;
 class StringList;
 class Table;
 class TableDLine;
@@ -123,7 +126,9 @@ class TableList : public LinkList {
   const char* NextNamedCell(TableFrame*& cell);
   /// The cell next to the given one in the direction of an arrow key (0x825 left, 0x826 up,
   /// 0x827 right, 0x828 down): the smallest distance along the key that is not negative, then
-  /// the smallest offset across it, then the first in list order. Null when none.
+  /// the smallest offset across it, then the first in list order. Null when none. Unless
+  /// named-only, the grid areas without a cell get one first (left, empty, for the caller to
+  /// remove); a table whose cells cannot be made ends the search there.
   TableFrame* FindAdjacentCell(TableFrame* cell, int key, bool namedOnly);
   void RemoveEmptyCells(TableFrame* except);
   void SetCellKind(int kind, FontData* fonts);
@@ -141,15 +146,16 @@ class TableList : public LinkList {
   /// The same with the axes exchanged: vertical rulings that reach y, left and right of x.
   bool FindVLinesAround(int x, int y, BaseTableHVLine*& left, BaseTableHVLine*& right);
 
-  // Numbering. Each setter returns the next free number.
+  // Numbering. Each setter returns the next free number; with a view, every label that
+  // changes is repainted there.
   /// A numbered cell loses its number and the higher ones close the gap; an unnumbered one
   /// takes the number and the cells from it on move up by one.
-  int SetOrderNumber(TableFrame* cell, int number);
-  int SetFieldNumber(TableFrame* cell, int number);
+  int SetOrderNumber(TableFrame* cell, int number, PageView* view = nullptr);
+  int SetFieldNumber(TableFrame* cell, int number, PageView* view = nullptr);
   int GetMaxFieldNumber();
   /// The same for the labels of horizontal and vertical rulings, except that a new label
   /// moves no other.
-  int SetLineNumber(BaseTableHVLine* line, int number);
+  int SetLineNumber(BaseTableHVLine* line, int number, PageView* view = nullptr);
   void ClearOrderNumbers();
   void ClearFieldNumbers();
   void ClearNames();
@@ -181,6 +187,51 @@ class TableList : public LinkList {
   void ClearSelection();
   /// Whether a displayed text holds a form-overlay marker.
   bool HasOverlayMarker();
+
+  // --- drawing and rulings across the tables (TableListDraw.cpp, TableListBroadcast.cpp) ---
+  /// Each table drawn in list order, moved by (dx, dy).
+  void Draw(GDI& gdi, int dx, int dy);
+  void DrawOrderNumbers(GDI& gdi);
+  void DrawFieldNumbers(GDI& gdi);
+  void DrawLineNumbers(GDI& gdi);
+
+  /// The operation of each table on its rulings in the rectangle.
+  void DeleteLinesInRect(int x1, int y1, int x2, int y2, FontData* fonts);
+  void ToggleHiddenInRect(int x1, int y1, int x2, int y2);
+  void SetLineAttributesInRect(int x1, int y1, int x2, int y2, int width, int style,
+                               std::int32_t colour);
+  void SetLineWidthInRect(int x1, int y1, int x2, int y2, int value);
+  void SetLineStyleInRect(int x1, int y1, int x2, int y2, int value);
+  void SetLineColorInRect(int x1, int y1, int x2, int y2, std::int32_t value);
+  void SetDLineFillsInRect(int x1, int y1, int x2, int y2, int pattern, int mode,
+                           std::int32_t colour);
+  /// Every cell inside the rectangle takes the fill, the grid areas without a cell given one
+  /// first in every table that reaches the rectangle. False when cells cannot be made: the
+  /// tables after that one are left alone.
+  bool SetFillInRect(int x1, int y1, int x2, int y2, int pattern, int mode, std::int32_t colour);
+  /// The table operations on every table that reaches the rectangle.
+  void DistributeHLines(int x1, int y1, int x2, int y2, int step, FontData* fonts);
+  void DistributeVLines(int x1, int y1, int x2, int y2, int step, FontData* fonts);
+  /// False at the first table whose erase fails; the tables after it are left alone.
+  bool EraseHSegmentsInRect(int x1, int y1, int x2, int y2, FontData* fonts);
+  bool EraseVSegmentsInRect(int x1, int y1, int x2, int y2, FontData* fonts);
+  void SnapNumberedLines(int position, FontData* fonts);
+
+  /// On the given rulings, each in its own table; any of them may be null.
+  void ToggleHiddenLines(TableHLine* h, TableVLine* v, TableDLine* d);
+  /// Deletes the rulings with all that ends on them, and repairs the cells of their tables.
+  void DeleteLines(TableHLine* h, TableVLine* v, TableDLine* d, FontData* fonts);
+  void SetLineAttributes(BaseTableLine* line, int width, int style, std::int32_t colour);
+  void SetLineWidth(BaseTableLine* line, int value);
+  void SetLineStyle(BaseTableLine* line, int value);
+  void SetLineColor(BaseTableLine* line, std::int32_t value);
+  /// Sets the distance between two parallel rulings: with aMoves A goes to `distance` before
+  /// B, else B to `distance` after A. Within one table the ruling moves within its limits;
+  /// across two the whole table of the moving ruling moves. Nothing for rulings that are not
+  /// parallel.
+  void MoveLineBetween(BaseTableHVLine* a, BaseTableHVLine* b, int distance, bool aMoves,
+                       FontData* fonts);
+  // --- end of drawing and rulings across the tables ---
 
   // Names in bulk.
   /// Names every numbered cell after the base name's text and its number k as text followed

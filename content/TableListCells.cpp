@@ -50,17 +50,17 @@ bool Step(int key, const Rect& from, const Rect& to, int& along, int& across) {
 }
 
 using GetNumber = int (TableFrame::*)() const;
-using SetNumber = void (TableFrame::*)(int);
+using SetNumber = void (TableFrame::*)(int, PageView*);
 
 /// The order or field numbering: see TableList::SetOrderNumber.
 int Renumber(const std::vector<TableFrame*>& cells, TableFrame* cell, int number, GetNumber get,
-             SetNumber set) {
+             SetNumber set, PageView* view) {
   int largest = 0;
   const int old = (cell->*get)();
   if (old > 0) {
-    (cell->*set)(0);
+    (cell->*set)(0, view);
     for (TableFrame* c : cells) {
-      if ((c->*get)() > old) (c->*set)((c->*get)() - 1);
+      if ((c->*get)() > old) (c->*set)((c->*get)() - 1, view);
       largest = std::max(largest, (c->*get)());
     }
     return largest + 1;
@@ -68,10 +68,10 @@ int Renumber(const std::vector<TableFrame*>& cells, TableFrame* cell, int number
   largest = number;
   for (TableFrame* c : cells) {
     if ((c->*get)() < number) continue;
-    (c->*set)((c->*get)() + 1);
+    (c->*set)((c->*get)() + 1, view);
     largest = std::max(largest, (c->*get)());
   }
-  (cell->*set)(number);
+  (cell->*set)(number, view);
   return largest + 1;
 }
 
@@ -133,19 +133,27 @@ const char* TableList::NextNamedCell(TableFrame*& cell) {
 
 TableFrame* TableList::FindAdjacentCell(TableFrame* cell, int key, bool namedOnly) {
   const Rect from = RectOf(*cell);
+  int along = 0;
+  int across = 0;
+  if (!Step(key, from, from, along, across)) return nullptr;
   TableFrame* best = nullptr;
   int bestAlong = 0;
   int bestAcross = 0;
-  for (TableFrame* candidate : AllCells()) {
-    if (candidate == cell || (namedOnly && candidate->GetName().empty())) continue;
-    int along = 0;
-    int across = 0;
-    if (!Step(key, from, RectOf(*candidate), along, across)) return nullptr;
-    if (along < 0) continue;
-    if (best == nullptr || along < bestAlong || (along == bestAlong && across < bestAcross)) {
-      best = candidate;
-      bestAlong = along;
-      bestAcross = across;
+  for (Table* t = FirstTable(); t != nullptr; t = NextTable(t)) {
+    // Grid areas without a cell are places to move to as well; their new cells stay until
+    // the caller removes the empty ones.
+    if (!namedOnly && !t->RebuildCells()) break;
+    LinkList& cells = t->GetCells();
+    for (Object* o = cells.First(); o != nullptr; o = cells.Next(o)) {
+      auto* candidate = static_cast<TableFrame*>(o);
+      if (candidate == cell || (namedOnly && candidate->GetName().empty())) continue;
+      static_cast<void>(Step(key, from, RectOf(*candidate), along, across));
+      if (along < 0) continue;
+      if (best == nullptr || along < bestAlong || (along == bestAlong && across < bestAcross)) {
+        best = candidate;
+        bestAlong = along;
+        bestAcross = across;
+      }
     }
   }
   return best;
@@ -159,14 +167,14 @@ void TableList::SetCellKind(int kind, FontData* fonts) {
   for (TableFrame* cell : AllCells()) cell->SetKind(kind, fonts);
 }
 
-int TableList::SetOrderNumber(TableFrame* cell, int number) {
+int TableList::SetOrderNumber(TableFrame* cell, int number, PageView* view) {
   return Renumber(AllCells(), cell, number, &TableFrame::GetOrderNumber,
-                  &TableFrame::SetOrderNumber);
+                  &TableFrame::SetOrderNumber, view);
 }
 
-int TableList::SetFieldNumber(TableFrame* cell, int number) {
+int TableList::SetFieldNumber(TableFrame* cell, int number, PageView* view) {
   return Renumber(AllCells(), cell, number, &TableFrame::GetFieldNumber,
-                  &TableFrame::SetFieldNumber);
+                  &TableFrame::SetFieldNumber, view);
 }
 
 int TableList::GetMaxFieldNumber() {
@@ -175,16 +183,16 @@ int TableList::GetMaxFieldNumber() {
   return largest;
 }
 
-int TableList::SetLineNumber(BaseTableHVLine* line, int number) {
+int TableList::SetLineNumber(BaseTableHVLine* line, int number, PageView* view) {
   const int old = line->GetNumberLabel();
   if (old == 0) {
-    line->SetNumberLabel(number);
+    line->SetNumberLabel(number, view);
     return number + 1;
   }
-  line->SetNumberLabel(0);
+  line->SetNumberLabel(0, view);
   int largest = 0;
   for (BaseTableHVLine* l : AllHVLines()) {
-    if (l->GetNumberLabel() > old) l->SetNumberLabel(l->GetNumberLabel() - 1);
+    if (l->GetNumberLabel() > old) l->SetNumberLabel(l->GetNumberLabel() - 1, view);
     largest = std::max(largest, l->GetNumberLabel());
   }
   return largest + 1;

@@ -215,6 +215,8 @@ TableFrame* Table::FirstInOrder(int order) {
 bool Table::AutoNameCells(DefaultFrameStyleList& styles, NameAliasList& aliases,
                           const char* baseName, int* counter, int order, bool byLabel,
                           bool twoTitles, bool unique) {
+  // Every grid area needs a cell to be named.
+  if (!RebuildCells()) return false;
   for (Object* o = cells.First(); o != nullptr; o = cells.Next(o))
     static_cast<TableFrame*>(o)->SetOrderNumber(0);
   if (byLabel) {

@@ -10,6 +10,7 @@
 
 #include "base/CmDotTranslator.h"
 #include "content/PageView.h"
+#include "content/TableList.h"
 #include "content/tests/TableTestSupport.h"
 #include "platform/draw/PdfDevice.h"
 #include "platform/draw/RasterDevice.h"
@@ -434,5 +435,127 @@ TEST(TableDrawTest, RasterAndPdfDrawingsAgree) {
   const platform::test::PageDifference d = platform::test::ComparePages(pages[0], want);
   EXPECT_LE(d.wrong, 10) << "exact " << d.exact << ", misplaced " << d.misplaced << d.firstWrong;
   EXPECT_LT(d.misplaced, kPage * kPage / 50) << "exact " << d.exact;
+}
+
+// Where two rounded corners meet, the fill runs from one corner's arc into the other's: a table
+// as wide as two radii has no top edge left, and a row shorter than the radius ends its bottom
+// edge on the circle of the corner above it, whose centre the joining arc takes. Where all four
+// meet, no edge is left and the table is a circle.
+TEST(TableDrawTest, RoundedCornersThatMeet) {
+  struct Case {
+    const char* what;
+    int width;
+    int height;
+    int corners;
+    int row;  // the height of a first row, 0 for none
+    const char* fills;
+  };
+  constexpr int kTop = Table::kTopLeft | Table::kTopRight;
+  constexpr int kAll = kTop | Table::kBottomLeft | Table::kBottomRight;
+  const Case cases[] = {
+      {"a table two radii wide", 200, 300, kTop, 0,
+       "path\n"
+       "  edge 202,100 202,302\n"
+       "  edge 202,302 -2,302\n"
+       "  edge -2,302 -2,100\n"
+       "  arc 100,100 r102 180-360\n"
+       "fill p0 m1 FFFFFF\n"
+       "path\n"
+       "  edge 200,100 200,300\n"
+       "  edge 200,300 0,300\n"
+       "  edge 0,300 0,100\n"
+       "  arc 100,100 r98 180-360\n"
+       "fill p0 m1 00FF00\n"},
+      {"a row shorter than the radius", 300, 300, kTop, 50,
+       "path\n"
+       "  edge 284,50 16,50\n"
+       "  arc 100,100 r98 210-270\n"  // about the top-left centre, not the bottom-left
+       "  edge 100,0 200,0\n"
+       "  arc 200,100 r98 270-330\n"
+       "fill p0 m1 00FF00\n"},
+      {"a round table", 200, 200, kAll, 0,
+       "path\n"
+       "  arc 100,100 r102 0-90\n"
+       "  arc 100,100 r102 90-180\n"
+       "  arc 100,100 r102 180-270\n"
+       "  arc 100,100 r102 270-360\n"
+       "fill p0 m1 FFFFFF\n"
+       "path\n"
+       "  arc 100,100 r98 0-90\n"
+       "  arc 100,100 r98 90-180\n"
+       "  arc 100,100 r98 180-270\n"
+       "  arc 100,100 r98 270-360\n"
+       "fill p0 m1 00FF00\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Grid grid(c.width, c.height, 5, Table::kSingle);
+    grid.table->SetCornerFlags(c.corners);
+    grid.table->SetOpaque(c.row == 0);
+    TableHLine* bottom = grid.bottom;
+    if (c.row != 0) bottom = grid.AddH(c.row, grid.left, grid.right, 1, 0);
+    grid.AddCell(grid.left, grid.top, grid.right, bottom)->SetFill(0, 2, 0x00FF00);
+    const std::string drawn = grid.Drawn();
+    EXPECT_EQ(drawn.substr(0, drawn.find("arc 100,100 r100")), c.fills);
+  }
+}
+
+// A diagonal near a rounded corner whose circle a wide border has shrunk misses the circle:
+// its end in the corner's region goes to where it leaves the corner's quadrant.
+TEST(TableDrawTest, DiagonalMissingTheShrunkCornerCircleEndsAtTheQuadrantEdge) {
+  Grid grid(400, 300, 5, Table::kSingle);
+  grid.table->SetCornerFlags(Table::kTopLeft);
+  grid.left->SetWidth(150);  // the clipping circle: 100 - 1 - 150 * 2 / 5 = 39
+  TableVLine* v = grid.AddV(200, grid.top, grid.bottom, 1, 0);
+  TableHLine* h = grid.AddH(40, grid.left, v, 1, 0);
+  auto* diagonal = new TableDLine(grid.table.get());
+  diagonal->SetCorners(grid.left, grid.top, v, h);
+  diagonal->SetWidth(2);
+  ASSERT_TRUE(grid.table->GetDLines().Append(diagonal));
+  // From (56, 1), 3/8 of the borders in, toward (200, 40): the line passes 78 from the centre
+  // (100, 100) and leaves the quadrant where x reaches 100.
+  EXPECT_EQ(grid.Drawn(),
+            "arc 100,100 r100 180-270 w150 000000\n"
+            "line 100,0 402,0 w5 s0 000000\n"
+            "line -74,300 402,300 w5 s0 000000\n"
+            "line 100,40 200,40 w1 s0 000000\n"  // cut where the corner's region begins
+            "line 0,100 0,302 w150 s0 000000\n"
+            "line 400,-2 400,302 w5 s0 000000\n"
+            "line 200,2 200,298 w1 s0 000000\n"
+            "line 100,12 200,40 w2 s0 000000\n");
+}
+
+// The list's numbering repaints, in the view, each label that changes in any of its tables,
+// and draws the labels of all its tables.
+TEST(TableDrawTest, NumbersAcrossTheListRepaintTheirLabels) {
+  TableList list;
+  for (int x : {0, 300}) {
+    Table* table = Table::Create(x, 0, x + 200, 100, 2, 0, 0);
+    ASSERT_TRUE(list.Append(table));
+    ASSERT_TRUE(table->RebuildCells());
+  }
+  auto* first = static_cast<TableFrame*>(list.FirstTable()->GetCells().First());
+  auto* second = static_cast<TableFrame*>(list.NextTable(list.FirstTable())->GetCells().First());
+  FakeView view;  // 2 document units a pixel
+  EXPECT_EQ(list.SetOrderNumber(first, 1, &view), 2);
+  EXPECT_EQ(list.SetOrderNumber(second, 1, &view), 3);  // the first becomes 2
+  // The first cell's new label; then its old and new ones as it moves up, and the second's.
+  const std::vector<std::vector<int>> areas = {
+      {-1, -1, 25, 25}, {-1, -1, 25, 25}, {-1, -1, 25, 25}, {299, -1, 325, 25}};
+  EXPECT_EQ(view.areas, areas);
+  EXPECT_EQ(first->GetOrderNumber(), 2);
+  DrawLog log(0.5f);
+  list.DrawOrderNumbers(log);
+  EXPECT_EQ(log.text,
+            "rect 4,4 24,24 p0 m1 FFFFFF\n"
+            "font 20 x 20 dir 8000 colour 000080\n"
+            "char 4,4 2\n"
+            "rect 304,4 324,24 p0 m1 FFFFFF\n"
+            "font 20 x 20 dir 8000 colour 000080\n"
+            "char 304,4 1\n");
+  view.areas.clear();
+  auto* ruling = static_cast<BaseTableHVLine*>(list.FirstTable()->GetVLines().First());
+  EXPECT_EQ(list.SetLineNumber(ruling, 12, &view), 13);
+  EXPECT_EQ(view.areas.size(), 1u);
 }
 }  // namespace

@@ -269,6 +269,20 @@ TEST_F(PageOfTables, ArrowKeysFindTheAdjacentCell) {
   EXPECT_EQ(list.FindAdjacentCell(CellAt(*big, 0), kRightKey, true), CellAt(*beside, 0));
 }
 
+// A grid area without a cell is a place to move to: the search gives it a cell first, except
+// when only named cells count.
+TEST_F(PageOfTables, ArrowKeysReachAnAreaWithoutACell) {
+  big->RemoveCell(CellAt(*big, 1));
+  ASSERT_EQ(list.FindAdjacentCell(CellAt(*big, 0), kRightKey, true), nullptr);
+  EXPECT_EQ(big->GetCells().GetCount(), 5);
+  TableFrame* found = list.FindAdjacentCell(CellAt(*big, 0), kRightKey, false);
+  ASSERT_NE(found, nullptr);
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  found->GetRect(x1, y1, x2, y2);
+  EXPECT_EQ((std::vector<int>{x1, y1, x2, y2}), (std::vector<int>{100, 0, 200, 100}));
+  EXPECT_EQ(big->GetCells().GetCount(), 6);
+}
+
 TEST_F(PageOfTables, RulingsAroundAPointAcrossTables) {
   struct Case {
     int x, y;
@@ -500,6 +514,17 @@ TEST_F(FormOfTables, CellsAreNamedByLabelThenByNumberInReadingOrder) {
       for (int i = 0; i < t->GetCells().GetCount(); ++i)
         EXPECT_EQ(CellAt(*t, i)->GetOrderNumber(), 0);
   }
+}
+
+// An area that has lost its cell is named all the same: the table's cells are rebuilt first.
+TEST_F(FormOfTables, AnAreaWithoutACellIsNamedInItsPlace) {
+  beside->RemoveCell(CellAt(*beside, 0));
+  ASSERT_TRUE(list.ApplyFieldTemplate("no-such-directory", 1, "欄", 0, true, true, false));
+  TableFrame* cell = list.FindCellByName("欄3", true);
+  ASSERT_NE(cell, nullptr);
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  cell->GetRect(x1, y1, x2, y2);
+  EXPECT_EQ((std::vector<int>{x1, y1, x2, y2}), (std::vector<int>{1000, 0, 1046, 100}));
 }
 
 int SizeOf(FrameText* text) {
