@@ -22,7 +22,7 @@ namespace {
 constexpr const char* kFileName = "qelpaper.opm";
 constexpr const char* kLoadFailed = "無法載入公文文別用紙管理檔資訊";
 
-// The longest line of the file; a longer one reads as two.
+// The longest line of the file in bytes; the reader splits a longer one.
 constexpr int kLineLength = 79;
 
 constexpr const char* kBuiltInNatures[] = {"一般公文", "訴願案件", "陳情案件", "人民申請",
