@@ -299,10 +299,14 @@ bool DocCatalogue::Save(const char* systemPath, std::int32_t userIndex) {
     PostError(ERR_BAD_DATA);
     return false;
   }
+  if (systemPath == nullptr || *systemPath == '\0') {
+    // Without a system directory there is no user directory to write to.
+    PostError(ERR_NO_SYSTEM_DIR);
+    return false;
+  }
   char directory[PathSize];
   char path[PathSize];
-  if (systemPath == nullptr || !UserDirectory(systemPath, userIndex, directory) ||
-      !JoinPath(directory, kFileName, path)) {
+  if (!UserDirectory(systemPath, userIndex, directory) || !JoinPath(directory, kFileName, path)) {
     PostError(ERR_BAD_FILENAME, systemPath);
     return false;
   }

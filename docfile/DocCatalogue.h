@@ -28,7 +28,8 @@ class DocCatalogue {
   [[nodiscard]] static bool Parse(BaseFileIO& stream);
   /// Writes the catalogue to `<systemPath>\data\<userIndex>\qelpaper.opm`, making the
   /// directory when missing and replacing the file only when it is written whole; the
-  /// shared file is never written. False with the file layer's error pending.
+  /// shared file is never written. False with the file layer's error pending (the error of
+  /// a missing system directory for an empty system path).
   [[nodiscard]] static bool Save(const char* systemPath, std::int32_t userIndex);
 
   static std::int32_t NatureCount();

@@ -201,6 +201,11 @@ TEST_F(DocCatalogueTest, AFailedSaveLeavesTheUsersFileAsItWas) {
   EXPECT_TRUE(HasError());
   EXPECT_EQ(ReadWholeFile(dir / "data/4"), "a file");
   EXPECT_EQ(ReadWholeFile(UserFile()), kSmall);
+
+  // No system directory: nowhere to write.
+  ClearError();
+  EXPECT_FALSE(DocCatalogue::Save("", 3));
+  EXPECT_EQ(Big5(GetErrorText()), Big5(ErrorMessage(ERR_NO_SYSTEM_DIR)));
 }
 
 TEST_F(DocCatalogueTest, LookUpsAtAndPastTheEnds) {
