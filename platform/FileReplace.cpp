@@ -8,7 +8,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -22,6 +21,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/OpenHandles_p.h"
+#include "platform/RandomBytes.h"
 
 namespace platform {
 namespace {
@@ -148,13 +148,7 @@ void RemoveLeftovers(int dirFd, const std::string& prefix) {
 
 bool RandomPart(std::string& out) {
   unsigned char bytes[kRandomLength];
-  std::size_t got = 0;
-  while (got < sizeof bytes) {
-    const ssize_t n = ::getrandom(bytes + got, sizeof bytes - got, 0);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    got += static_cast<std::size_t>(n);
-  }
+  if (!RandomBytes(bytes, sizeof bytes)) return false;
   out.clear();
   for (const unsigned char byte : bytes) out += kAlphabet[byte % kAlphabetSize];
   return true;

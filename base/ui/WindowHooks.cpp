@@ -2,6 +2,8 @@
 #include "base/ui/WindowHooks.h"
 
 #include "base/CursorShape.h"
+#include "base/PasswordPrompt.h"
+#include "base/ui/StringInput.h"
 #include "platform/ui/DesktopClipboard.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/WindowApplication.h"
@@ -31,6 +33,7 @@ void PumpWhileDrawing() { platform::PumpMessages(); }
 bool InstallWindowHooks() {
   if (!platform::StartWindowApplication()) return false;
   SetCursorShapeHook(&ShowCursorShape);
+  SetPasswordPromptHook(&InputPassword);
   GDI::SetPumpHook(&PumpWhileDrawing);
   platform::DesktopClipboard::InstallStoreBridge();
   return true;

@@ -5,6 +5,8 @@
 
 #include "base/Clipboard.h"
 #include "base/CursorShape.h"
+#include "base/PasswordPrompt.h"
+#include "base/ui/StringInput.h"
 #include "base/ui/WindowHooks.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
@@ -54,6 +56,10 @@ TEST_F(WindowHooksTest, MessageBoxesAreRealAndLongDrawingsPump) {
   gdi.SetAbortFlag(&abort);
   EXPECT_FALSE(gdi.CheckAbort());
   EXPECT_TRUE(pumped);  // the queued work ran while the drawing polled its flag
+}
+
+TEST_F(WindowHooksTest, ThePasswordPromptIsThePasswordDialog) {
+  EXPECT_EQ(SetPasswordPromptHook(nullptr), &InputPassword);
 }
 
 TEST_F(WindowHooksTest, TheSystemsClipboardStreamReachesTheDesktop) {
