@@ -4,6 +4,7 @@
 #include <new>
 
 #include "base/Error.h"
+#include "platform/FileSystem.h"
 #include "platform/StateReset.h"
 #include "render/PrintJob.h"
 
@@ -25,6 +26,13 @@ PrintJobManager& PrintQueue() {
 void ResetPrintQueue() { PrintQueue().Clear(); }
 
 PrintJobManager::~PrintJobManager() { DestroyContents(); }
+
+// Made by an exclusive create in a directory only this user can reach: no other program
+// can put its own file in the spool file's place.
+bool PrintJobManager::MakeSpoolFile(std::string& path) {
+  const std::string directory = platform::TempDirectory();
+  return !directory.empty() && platform::CreateUniqueFile(directory, "zvp", ".tmp", path);
+}
 
 bool PrintJobManager::Submit(const char* spoolPath, int pageNumber, const char* documentName,
                              const PageSettings& settings, int copies) {

@@ -3,6 +3,8 @@
 // The job at the head is the one printing.
 #pragma once
 
+#include <string>
+
 #include "base/DoubleLinkList.h"
 #include "render/PageSettings.h"
 
@@ -13,6 +15,9 @@ class PrintJobManager : public DoubleLinkList {
   PrintJobManager() : DoubleLinkList(true) {}
   ~PrintJobManager() override;
 
+  /// A new, empty file of a unique name in the private temporary directory, for a page to
+  /// be recorded into and queued; false when none can be made.
+  static bool MakeSpoolFile(std::string& path);
   /// Queues the page recorded at `spoolPath`; false with error 1 when it cannot be.
   bool Submit(const char* spoolPath, int pageNumber, const char* documentName,
               const PageSettings& settings, int copies);

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "base/FileUtil.h"
+#include "platform/FileSystem.h"
 #include "render/PrintJob.h"
 #include "render/tests/PrintFixture.h"
 
@@ -20,9 +22,12 @@ using print_test::Paper;
 
 class PrintJobManagerTest : public print_test::PrintTest {
  protected:
-  /// Records a page into a spool file of the directory; its path.
-  std::string Spool(const std::string& name, int mark) {
-    const std::string path = dir / name;
+  /// Records a page into a new spool file; its path.
+  std::string Spool(int mark) {
+    std::string path;
+    EXPECT_TRUE(PrintJobManager::MakeSpoolFile(path));
+    EXPECT_EQ(path.rfind(platform::TempDirectory() + "/", 0), 0u) << path;
+    spooled.push_back(path);
     ZVGDI recorder;
     EXPECT_TRUE(recorder.Create(path.c_str()));
     recorder.FillBox(100 + 50 * mark, 100, 40, 40, 0, 1, 0, 0);
@@ -48,17 +53,21 @@ class PrintJobManagerTest : public print_test::PrintTest {
 
   std::vector<std::string> SpoolFilesLeft() const {
     std::vector<std::string> left;
+    for (const std::string& path : spooled)
+      if (FileExists(path.c_str())) left.push_back(path);
     for (const std::string& name : dir.List())
       if (name.ends_with(".tmp")) left.push_back(name);
     return left;
   }
+
+  std::vector<std::string> spooled;
 };
 
 TEST_F(PrintJobManagerTest, PagesOfOneRequestShareOneDocumentWithPaperChanges) {
-  ASSERT_TRUE(Submit(Spool("a1.tmp", 1), 1, Paper(kOffice, 0)));
-  ASSERT_TRUE(Submit(Spool("a2.tmp", 2), 2, Paper(kOffice, 5)));  // A3 after A4
-  ASSERT_TRUE(Submit(Spool("a3.tmp", 3), 3, Paper(kOffice, 0)));
-  ASSERT_TRUE(Submit(Spool("b1.tmp", 4), 1, Paper(kOffice, 0)));  // a new request
+  ASSERT_TRUE(Submit(Spool(1), 1, Paper(kOffice, 0)));
+  ASSERT_TRUE(Submit(Spool(2), 2, Paper(kOffice, 5)));  // A3 after A4
+  ASSERT_TRUE(Submit(Spool(3), 3, Paper(kOffice, 0)));
+  ASSERT_TRUE(Submit(Spool(4), 1, Paper(kOffice, 0)));  // a new request
   EXPECT_EQ(PrintQueue().Count(), 4);
   RunQueue();
   EXPECT_TRUE(shown.empty()) << shown.front();
@@ -74,9 +83,9 @@ TEST_F(PrintJobManagerTest, PagesOfOneRequestShareOneDocumentWithPaperChanges) {
 }
 
 TEST_F(PrintJobManagerTest, OtherCopiesOrPrinterStartAnotherDocument) {
-  ASSERT_TRUE(Submit(Spool("a1.tmp", 1), 1, Paper(kOffice, 0)));
-  ASSERT_TRUE(Submit(Spool("a2.tmp", 2), 2, Paper(kOffice, 0), 2));
-  ASSERT_TRUE(Submit(Spool("a3.tmp", 3), 3, Paper(print_test::kFile, 0), 2));
+  ASSERT_TRUE(Submit(Spool(1), 1, Paper(kOffice, 0)));
+  ASSERT_TRUE(Submit(Spool(2), 2, Paper(kOffice, 0), 2));
+  ASSERT_TRUE(Submit(Spool(3), 3, Paper(print_test::kFile, 0), 2));
   RunQueue();
   EXPECT_EQ(catalogue->Jobs().size(), 2u);
   EXPECT_EQ(filesAsked, 1);
@@ -88,7 +97,7 @@ TEST_F(PrintJobManagerTest, OtherCopiesOrPrinterStartAnotherDocument) {
 TEST_F(PrintJobManagerTest, BadSpoolFilesAreShownAndDropped) {
   const std::string garbage = dir / "garbage.tmp";
   std::ofstream(garbage, std::ios::binary) << "not a page record at all";
-  const std::string cut = Spool("cut.tmp", 2);
+  const std::string cut = Spool(2);
   std::string bytes;
   {
     std::ifstream in(cut, std::ios::binary);
@@ -96,10 +105,10 @@ TEST_F(PrintJobManagerTest, BadSpoolFilesAreShownAndDropped) {
   }
   std::ofstream(cut, std::ios::binary | std::ios::trunc) << bytes.substr(0, bytes.size() - 5);
 
-  ASSERT_TRUE(Submit(Spool("good1.tmp", 1), 1, Paper(kOffice, 0)));
+  ASSERT_TRUE(Submit(Spool(1), 1, Paper(kOffice, 0)));
   ASSERT_TRUE(Submit(garbage, 1, Paper(kOffice, 0)));
   ASSERT_TRUE(Submit(cut, 1, Paper(kOffice, 0)));
-  ASSERT_TRUE(Submit(Spool("good2.tmp", 3), 1, Paper(kOffice, 0)));
+  ASSERT_TRUE(Submit(Spool(3), 1, Paper(kOffice, 0)));
   RunQueue();
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0], "不是Zavon交換檔");
@@ -114,7 +123,7 @@ TEST_F(PrintJobManagerTest, BadSpoolFilesAreShownAndDropped) {
 TEST_F(PrintJobManagerTest, StepKeepsAnErrorPendingFromElsewhere) {
   const std::string garbage = dir / "garbage.tmp";
   std::ofstream(garbage, std::ios::binary) << "ZZ";
-  ASSERT_TRUE(Submit(Spool("good.tmp", 1), 1, Paper(kOffice, 0)));
+  ASSERT_TRUE(Submit(Spool(1), 1, Paper(kOffice, 0)));
   ASSERT_TRUE(Submit(garbage, 1, Paper(kOffice, 0)));
   PostError(ERR_WRITE);
   const std::string pending = GetErrorText();
@@ -127,8 +136,8 @@ TEST_F(PrintJobManagerTest, StepKeepsAnErrorPendingFromElsewhere) {
 std::vector<int> innerCounts;
 
 TEST_F(PrintJobManagerTest, StepReenteredFromItsPumpDoesNothing) {
-  ASSERT_TRUE(Submit(Spool("a1.tmp", 1), 1, Paper(kOffice, 0)));
-  ASSERT_TRUE(Submit(Spool("a2.tmp", 2), 2, Paper(kOffice, 0)));
+  ASSERT_TRUE(Submit(Spool(1), 1, Paper(kOffice, 0)));
+  ASSERT_TRUE(Submit(Spool(2), 2, Paper(kOffice, 0)));
   bool cancelled = false;
   static_cast<PrintJob*>(PrintQueue().First())->GetOutput().SetAbortFlag(&cancelled);
   innerCounts.clear();
@@ -146,8 +155,8 @@ TEST_F(PrintJobManagerTest, StepReenteredFromItsPumpDoesNothing) {
 }
 
 TEST_F(PrintJobManagerTest, ClearDeletesEveryJobAndItsSpoolFile) {
-  ASSERT_TRUE(Submit(Spool("a1.tmp", 1), 1, Paper(kOffice, 0)));
-  ASSERT_TRUE(Submit(Spool("a2.tmp", 2), 2, Paper(kOffice, 0)));
+  ASSERT_TRUE(Submit(Spool(1), 1, Paper(kOffice, 0)));
+  ASSERT_TRUE(Submit(Spool(2), 2, Paper(kOffice, 0)));
   int percent = 0;
   for (int i = 0; i < 15; ++i) PrintQueue().Step(percent);  // the first page is playing
   EXPECT_EQ(PrintQueue().Count(), 2);
