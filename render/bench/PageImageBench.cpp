@@ -31,7 +31,7 @@ ZVFile& RecordedPage() {
     Memory record;
     ZVGDI recorder;
     if (!recorder.Open(&record)) return graph;
-    printbench::DrawPage(recorder, seal);
+    printbench::DrawPage(recorder, &seal);
     if (recorder.Close() && record.Open("r")) static_cast<void>(graph->Read(record, true));
     return graph;
   }();

@@ -47,7 +47,7 @@ ImageData& Scan() {
   return *scan;
 }
 
-void DrawPage(GDI& gdi, ImageData& seal) {
+void DrawPage(GDI& gdi, ImageData* seal) {
   FontAttr attr;
   attr[FontAttr::kWidth] = 40;
   attr[FontAttr::kHeight] = 40;
@@ -67,7 +67,7 @@ void DrawPage(GDI& gdi, ImageData& seal) {
     gdi.DrawLine(100, 100 + i * 18, 2000, 100 + i * 18, 3, 0, 0, nullptr, nullptr);
     gdi.DrawLine(100 + i * 12, 100, 100 + i * 12, 2800, 3, i % 3 == 0 ? 4 : 0, 0, nullptr, nullptr);
   }
-  gdi.DrawImage(1400, 2300, 500, 500, 1, 0, &seal);
+  if (seal != nullptr) gdi.DrawImage(1400, 2300, 500, 500, 1, 0, seal);
 }
 
 }  // namespace printbench

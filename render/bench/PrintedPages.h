@@ -9,14 +9,14 @@ namespace printbench {
 
 constexpr int kPageWidth = 2100;
 constexpr int kPageHeight = 2970;
-/// The records of one page: a font, the characters, the rulings and the seal.
-constexpr int kPageRecords = 1 + 2000 + 300 + 1;
+/// The records of one page without its seal: a font, the characters and the rulings.
+constexpr int kPageRecords = 1 + 2000 + 300;
 
 /// The seal: 600 x 600, 24 bits.
 ImageData& Seal();
 /// A page scanned at 300 dpi: 2480 x 3508, one bit, text-like strokes.
 ImageData& Scan();
-/// Draws the page (fonts must be set up: InitGraphics).
-void DrawPage(GDI& gdi, ImageData& seal);
+/// Draws the page (fonts must be set up: InitGraphics); without a seal its records only.
+void DrawPage(GDI& gdi, ImageData* seal);
 
 }  // namespace printbench

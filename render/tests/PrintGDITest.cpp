@@ -7,11 +7,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "base/Settings.h"
+#include "platform/FileSystem.h"
 #include "render/FontTables.h"
+#include "render/StationPrinters.h"
+#include "render/ZvnuxGDI.h"
 #include "render/tests/PrintFixture.h"
 #include "testsupport/draw/PdfPages.h"
 
@@ -144,6 +148,40 @@ TEST_F(PrintGDITest, OnlyPageRecordsOfKnownVersionsAreOpened) {
     EXPECT_TRUE(printer.PlayPage(percent));
     EXPECT_EQ(percent, 100);
   }
+}
+
+// A print station is no printer: each page, and each paper change, becomes a finished job
+// file of its slot, with the records as drawn (no logic units, no passes).
+TEST_F(PrintGDITest, StationPagesBecomeItsJobFiles) {
+  constexpr int kStation = 7;
+  ASSERT_TRUE(platform::MakeDirectory(dir / "prn012"));
+  SetStationDirectory(dir.path());
+  StationRecord record;
+  record.slot = 12;
+  record.dpiX = record.dpiY = 300;
+  record.papers = {0, 5};
+  SetStationPrinter(kStation, record);
+  std::unique_ptr<Memory> page = BoxPage();
+  PrintGDI printer;
+  ASSERT_TRUE(printer.StartDoc("station", Paper(kStation, 0), 3));
+  EXPECT_FALSE(printer.IsLogicMode());
+  EXPECT_EQ(printer.GetPasses(), 1);  // the station makes the copies
+  ASSERT_TRUE(printer.OpenPageFile(page.get()) && printer.PlayAll() && printer.EndPage());
+  ASSERT_TRUE(printer.StartPage());
+  ASSERT_TRUE(printer.OpenPageFile(page.get()) && printer.PlayAll() && printer.EndPage());
+  ASSERT_TRUE(printer.ChangePaper(Paper(kStation, 5)));
+  ASSERT_TRUE(printer.OpenPageFile(page.get()) && printer.PlayAll());
+  ASSERT_TRUE(printer.EndDoc());
+  std::vector<platform::FileInfo> entries;
+  ASSERT_TRUE(platform::ListDirectory(dir / "prn012", "*", entries));
+  ASSERT_EQ(entries.size(), 3u);
+  for (const auto& entry : entries) {
+    EXPECT_TRUE(entry.name.ends_with(".tmp")) << entry.name;
+    std::ifstream job(dir / ("prn012/" + entry.name), std::ios::binary);
+    const int magic = job.get() | job.get() << 8;
+    EXPECT_EQ(magic, ZvnuxGDI::kMagic);
+  }
+  EXPECT_TRUE(catalogue->Jobs().empty());
 }
 
 // The ink's bounding box within a region of the page: left, top, right, bottom.
