@@ -124,6 +124,27 @@ TEST_F(PrintGDITest, CutPageAbortsTheDocumentWithError17) {
   EXPECT_TRUE(catalogue->Jobs().empty());
 }
 
+// A cancel seen while the page plays stops it at the next record and abandons the document.
+TEST_F(PrintGDITest, CancelDuringAPageAbortsTheDocument) {
+  std::unique_ptr<Memory> page = RecordPage([](GDI& gdi) {
+    for (int i = 0; i < 50; ++i) gdi.FillBox(10 * i, 10, 5, 5, 0, 1, 0, 0);
+  });
+  bool cancelled = false;
+  PrintGDI printer;
+  printer.SetAbortFlag(&cancelled);
+  ASSERT_TRUE(printer.StartDoc("cancelled", Paper(kOffice, 0), 1));
+  ASSERT_TRUE(printer.OpenPageFile(page.get()));
+  int calls = 0;
+  EXPECT_FALSE(printer.PlayAll([&](int) {
+    if (++calls == 10) cancelled = true;
+  }));
+  EXPECT_EQ(calls, 11);  // the record after the cancel is not played
+  EXPECT_FALSE(printer.EndPage());
+  EXPECT_FALSE(printer.IsDocumentOpen());
+  EXPECT_FALSE(printer.EndDoc());
+  EXPECT_TRUE(catalogue->Jobs().empty());
+}
+
 TEST_F(PrintGDITest, OnlyPageRecordsOfKnownVersionsAreOpened) {
   struct Case {
     std::string bytes;
