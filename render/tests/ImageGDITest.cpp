@@ -191,7 +191,9 @@ TEST(ImageGDI, PlayedPageRecordFillsTheRasterOfItsBox) {
   image.GetSize(width, rows);
   EXPECT_EQ(width, 220);  // the box of everything recorded: (100, 200) to (320, 320)
   EXPECT_EQ(rows, 120);
-  const auto black = [&](int x, int y) { return (image.GetRows()[y][x / 8] >> (7 - x % 8) & 1) == 0; };
+  const auto black = [&](int x, int y) {
+    return (image.GetRows()[y][x / 8] >> (7 - x % 8) & 1) == 0;
+  };
   EXPECT_TRUE(black(0, 0));
   EXPECT_TRUE(black(219, 119));
   EXPECT_FALSE(black(100, 50));
