@@ -62,7 +62,7 @@ bool RecordPage(Memory& record, int page, bool seal = true) {
 
 void PrintHundredPages(benchmark::State& state) {
   InitGraphics();
-  const std::string pdf = platform::TempDirectory() + "/print-bench.pdf";
+  const std::string pdf = platform::TempDirectory().append("/print-bench.pdf");
   const int printer = FilePrinter(pdf);
   PageSettings settings;
   settings.printer = printer;

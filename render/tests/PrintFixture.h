@@ -61,7 +61,7 @@ class PrintTest : public ::testing::Test {
     UseOffice(4);
     platform::SetPrintFileHook([this](std::string_view) {
       ++filesAsked;
-      return dir / ("file" + std::to_string(filesAsked) + ".pdf");
+      return dir / std::string("file").append(std::to_string(filesAsked)).append(".pdf");
     });
     previousHook =
         platform::SetMessageBoxHook([this](std::string_view text, std::string_view, unsigned) {
@@ -82,7 +82,7 @@ class PrintTest : public ::testing::Test {
 
   /// The PDF of the queue's job, written into the directory.
   std::string JobFile(std::size_t job) {
-    const std::string path = dir / ("job" + std::to_string(job) + ".pdf");
+    const std::string path = dir / std::string("job").append(std::to_string(job)).append(".pdf");
     std::ofstream(path, std::ios::binary) << catalogue->Jobs().at(job).pdf;
     return path;
   }

@@ -77,7 +77,8 @@ int WrongPixels(const platform::test::Image& got, const platform::test::Image& w
       if (platform::test::Near(got.At(x, y), want.At(x, y))) continue;
       if (!FarFrom(want, x, y, got.At(x, y)) && !FarFrom(got, x, y, want.At(x, y))) continue;
       if (++wrong <= 5) {
-        first += " (" + std::to_string(x) + "," + std::to_string(y) + ")";
+        first.append(" (").append(std::to_string(x)).append(",").append(std::to_string(y));
+        first.append(")");
       }
     }
   }
@@ -190,7 +191,8 @@ TEST_F(PrintGDIFileTest, ImagesKeepTheirOwnSizeAndDepth) {
     std::string pageNo, num, type, width, height, colourSpace, comp, bpc;
     if (fields >> pageNo >> num >> type >> width >> height >> colourSpace >> comp >> bpc &&
         type == "image") {
-      images.push_back(width + "x" + height + " " + colourSpace + " " + bpc);
+      images.push_back(width.append("x").append(height).append(" ").append(colourSpace));
+      images.back().append(" ").append(bpc);
     }
   }
   EXPECT_EQ(images, (std::vector<std::string>{"300x200 gray 1", "20x40 rgb 8"}));

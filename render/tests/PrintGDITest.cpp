@@ -152,10 +152,10 @@ TEST_F(PrintGDITest, OnlyPageRecordsOfKnownVersionsAreOpened) {
   };
   const std::string rest(16, '\0');
   for (const Case& c : std::vector<Case>{
-           {"XV" + std::string("\x61\x01", 2) + rest, "不是Zavon交換檔"},
-           {"ZV" + std::string("\x62\x01", 2) + rest,
+           {std::string("XV\x61\x01", 4).append(rest), "不是Zavon交換檔"},
+           {std::string("ZV\x62\x01", 4).append(rest),
             "該檔屬於新版格式，\n請先更新本軟體後才能讀取"},
-           {"ZV" + std::string("\x40\x01", 2) + rest, "不是Zavon交換檔"},  // the old form
+           {std::string("ZV\x40\x01", 4).append(rest), "不是Zavon交換檔"},  // the old form
            {"Z", "不是Zavon交換檔"}}) {
     ClearError();
     Memory page;
@@ -198,7 +198,7 @@ TEST_F(PrintGDITest, StationPagesBecomeItsJobFiles) {
   ASSERT_EQ(entries.size(), 3u);
   for (const auto& entry : entries) {
     EXPECT_TRUE(entry.name.ends_with(".tmp")) << entry.name;
-    std::ifstream job(dir / ("prn012/" + entry.name), std::ios::binary);
+    std::ifstream job(dir / std::string("prn012/").append(entry.name), std::ios::binary);
     const int magic = job.get() | job.get() << 8;
     EXPECT_EQ(magic, ZvnuxGDI::kMagic);
   }
@@ -253,7 +253,7 @@ TEST_F(PrintGDITest, DrawingLiesAtOneSpotWithLogicUnitsOnAndOff) {
                                  std::to_string(kCorner), "-H", std::to_string(kCorner), "-aa",
                                  "no", "-aaVector", "no", "-singlefile", JobFile(job), corner}),
         0);
-    const platform::test::Image shown = platform::test::ReadPpm(corner + ".ppm");
+    const platform::test::Image shown = platform::test::ReadPpm(std::string(corner).append(".ppm"));
     ASSERT_EQ(shown.width, kCorner);
     const int h = kCorner / 2;
     boxes.push_back({InkBox(shown, 0, 0, h, h), InkBox(shown, h, 0, kCorner, h),

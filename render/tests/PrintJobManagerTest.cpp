@@ -26,7 +26,7 @@ class PrintJobManagerTest : public print_test::PrintTest {
   std::string Spool(int mark) {
     std::string path;
     EXPECT_TRUE(PrintJobManager::MakeSpoolFile(path));
-    EXPECT_EQ(path.rfind(platform::TempDirectory() + "/", 0), 0u) << path;
+    EXPECT_EQ(path.rfind(platform::TempDirectory().append("/"), 0), 0u) << path;
     spooled.push_back(path);
     ZVGDI recorder;
     EXPECT_TRUE(recorder.Create(path.c_str()));
