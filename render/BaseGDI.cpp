@@ -386,25 +386,32 @@ void BaseGDI::GetTextExtent(std::string_view text, int& width, int& height) {
 
 // The device reads packed pixels: a planar image is sent as a packed copy, so that the
 // caller's raster keeps its type.
-void BaseGDI::DrawDIB(int x, int y, BaseImage* image) {
+void BaseGDI::DrawDIB(int x, int y, BaseImage* image) { SendImage(x, y, nullptr, image); }
+
+void BaseGDI::StretchDIB(int x1, int y1, int x2, int y2, BaseImage* image) {
+  const platform::Rect dest{x1, y1, x2, y2};
+  SendImage(x1, y1, &dest, image);
+}
+
+void BaseGDI::SendImage(int x, int y, const platform::Rect* dest, BaseImage* image) {
   if (hdc == nullptr || image == nullptr || image->GetRows() == nullptr) return;
   if (image->GetType() == IMAGE_4BIT_PLANAR) {
     BaseImage packed;
     if (!packed.CopyFrom(*image) || !packed.Convert(IMAGE_4BIT, CONVERT_NEAREST, 0, nullptr)) {
       return;
     }
-    SendDIB(x, y, packed);
+    SendDIB(x, y, dest, packed);
     return;
   }
   // Device bitmaps hold blue, green, red; the raster holds red, green, blue.
   const bool swap = image->GetType() == IMAGE_24BIT;
   if (swap) image->SwapRedBlue();
-  SendDIB(x, y, *image);
+  SendDIB(x, y, dest, *image);
   if (swap) image->SwapRedBlue();
 }
 
 // All rows in one call: they stay in their own buffers and are not copied.
-void BaseGDI::SendDIB(int x, int y, const BaseImage& image) {
+void BaseGDI::SendDIB(int x, int y, const platform::Rect* dest, const BaseImage& image) {
   platform::Bitmap bitmap;
   image.GetSize(bitmap.width, bitmap.height);
   bitmap.bitsPerPixel = BitsPerPixel(image.GetType());
@@ -420,7 +427,13 @@ void BaseGDI::SendDIB(int x, int y, const BaseImage& image) {
     }
     bitmap.palette = colours;
   }
-  hdc->DrawBitmap(Device(x, y), bitmap);
+  if (dest == nullptr) {
+    hdc->DrawBitmap(Device(x, y), bitmap);
+    return;
+  }
+  const platform::Point a = Device(dest->left, dest->top);
+  const platform::Point b = Device(dest->right, dest->bottom);
+  hdc->StretchBitmap({a.x, a.y, b.x, b.y}, bitmap);
 }
 
 void BaseGDI::SetClipRect(int x1, int y1, int x2, int y2) {

@@ -101,6 +101,11 @@ class BaseGDI {
   /// The image's pixels unscaled with the top-left corner at the device point. A 24-bit
   /// image has its red and blue exchanged while it is sent, and is given back as it was.
   void DrawDIB(int x, int y, BaseImage* image);
+  // --- stretched images (BaseGDI.cpp) ---
+  /// The image's pixels stretched over the device rectangle from (x1, y1) to (x2, y2), the
+  /// far corner outside, sent at the image's own size and depth.
+  void StretchDIB(int x1, int y1, int x2, int y2, BaseImage* image);
+  // --- end of stretched images ---
   /// Clips to the rectangle, both corners included.
   void SetClipRect(int x1, int y1, int x2, int y2);
   void ClearClip();
@@ -134,7 +139,9 @@ class BaseGDI {
   void FreePolygons();
   void ForgetCurrentFonts();
   bool DrawFootnoteSymbol(platform::Point at, int code);
-  void SendDIB(int x, int y, const BaseImage& image);
+  /// Draws at the point, or over `dest` (device units before the origin) when given.
+  void SendDIB(int x, int y, const platform::Rect* dest, const BaseImage& image);
+  void SendImage(int x, int y, const platform::Rect* dest, BaseImage* image);
   int OpenPolygonSize() const { return pointCount - polygonStart; }
   platform::Point Device(int x, int y) const { return {x + originX, y + originY}; }
 

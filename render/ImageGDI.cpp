@@ -19,7 +19,7 @@ constexpr unsigned char kMonoPalette[6] = {0, 0, 0, 255, 255, 255};
 
 }  // namespace
 
-ImageGDI::ImageGDI() : GDI(nullptr, 0, 0, 1.0f, 1.0f, 0, 0, 20000, 20000) { SetScreen(false); }
+ImageGDI::ImageGDI() = default;
 
 ImageGDI::~ImageGDI() {
   if (IsAborted()) {
@@ -51,8 +51,19 @@ bool ImageGDI::Setup(int formatIndex, const char* path, int dpiX, int dpiY, int 
   return true;
 }
 
+bool ImageGDI::BeginPage(int formatIndex, const char* path, int dpiX, int dpiY, int colour) {
+  int x = 0, y = 0, width = 0, height = 0;
+  GetPageBox(x, y, width, height);
+  return Setup(formatIndex, path, dpiX, dpiY, colour, x, y, width, height);
+}
+
 bool ImageGDI::Finish(BaseImage* target) {
+  const bool closed = ClosePageFile();
   if (device == nullptr) return false;
+  if (!closed) {
+    Release();
+    return false;
+  }
   bool done = false;
   if (target != nullptr) {
     done = ReadBack(*target);
@@ -111,4 +122,48 @@ std::unique_ptr<platform::RasterDevice> ImageGDI::TakeRaster(int width, int heig
   raster.reset(new (std::nothrow) platform::RasterDevice(width, height, dpi, kWhite, depth));
   if (raster == nullptr || raster->Caps().width != width) return nullptr;
   return raster;
+}
+
+// ---- The drawing slots of the plain drawing interface ----
+
+void ImageGDI::SetFont(const FontAttr& attr, int fontIndex) { GDI::SetFont(attr, fontIndex); }
+
+void ImageGDI::CharOut(int x, int y, int code) { GDI::CharOut(x, y, code); }
+
+void ImageGDI::LineSegment(int x1, int y1, int x2, int y2) { GDI::LineSegment(x1, y1, x2, y2); }
+
+void ImageGDI::FillBox(int x, int y, int width, int height, int pattern, int mode, Colour colour,
+                       Colour colour2) {
+  GDI::FillBox(x, y, width, height, pattern, mode, colour, colour2);
+}
+
+void ImageGDI::FillRect(int x1, int y1, int x2, int y2, int pattern, int mode, Colour colour,
+                        Colour colour2) {
+  GDI::FillRect(x1, y1, x2, y2, pattern, mode, colour, colour2);
+}
+
+void ImageGDI::DrawLine(int x1, int y1, int x2, int y2, int width, int style, Colour colour,
+                        int* dashIndex, int* dashRest) {
+  GDI::DrawLine(x1, y1, x2, y2, width, style, colour, dashIndex, dashRest);
+}
+
+void ImageGDI::DrawBezier(int x1, int y1, int x2, int y2, int c1x, int c1y, int c2x, int c2y,
+                          int width, int style, Colour colour, int* dashIndex, int* dashRest) {
+  GDI::DrawBezier(x1, y1, x2, y2, c1x, c1y, c2x, c2y, width, style, colour, dashIndex, dashRest);
+}
+
+void ImageGDI::DrawArc(int cx, int cy, int rx, int ry, int start, int end, int rotation, int width,
+                       int style, Colour colour, int* dashIndex, int* dashRest) {
+  GDI::DrawArc(cx, cy, rx, ry, start, end, rotation, width, style, colour, dashIndex, dashRest);
+}
+
+void ImageGDI::DrawImage(int x, int y, int width, int height, int reserved, int rotation,
+                         ImageData* image) {
+  GDI::DrawImage(x, y, width, height, reserved, rotation, image);
+}
+
+void ImageGDI::SetClip(int x1, int y1, int x2, int y2) { GDI::SetClip(x1, y1, x2, y2); }
+
+void ImageGDI::DrawOleObject(int x1, int y1, int x2, int y2, Site* site) {
+  GDI::DrawOleObject(x1, y1, x2, y2, site);
 }

@@ -1,12 +1,13 @@
 // The page image: a page drawn into a raster in memory at a chosen resolution, read back
 // into a raster image and written as an image file, or handed to a caller that wants the
-// pixels.
+// pixels. A recorded page is played into it as into a printer, but drawn as on a screen's
+// raster: every drawing slot is the plain drawing interface's.
 #pragma once
 
 #include <memory>
 #include <string>
 
-#include "render/GDI.h"
+#include "render/PrintGDI.h"
 
 class BaseImage;
 
@@ -14,7 +15,7 @@ namespace platform {
 class RasterDevice;
 }
 
-class ImageGDI : public GDI {
+class ImageGDI : public PrintGDI {
  public:
   /// The longest output path kept.
   static constexpr std::size_t kMaxPath = 255;
@@ -30,13 +31,34 @@ class ImageGDI : public GDI {
   /// Finish. False when the raster cannot be made.
   bool Setup(int formatIndex, const char* path, int dpiX, int dpiY, int colour, int x, int y,
              int width, int height);
-  /// Reads the raster back into `target` (type 0 black and white, or type 4), or without a
-  /// target writes it to the kept path in the kept format at the horizontal resolution.
-  /// The raster is released in every case; false when there was none or a step failed
-  /// (its message posted).
+  /// Setup with the box of the page record opened for playing (OpenPageFile).
+  bool BeginPage(int formatIndex, const char* path, int dpiX, int dpiY, int colour);
+  /// Closes the page record opened for playing, then reads the raster back into `target` (type 0
+  /// black and white, or type 4), or without a target writes it to the kept path in the kept format
+  /// at the horizontal resolution. The raster is released in every case; false when there was none,
+  /// the page record did not close or a step failed (its message posted).
   bool Finish(BaseImage* target);
   /// Whether a raster is set up and not yet finished.
   bool IsPending() const { return device != nullptr; }
+
+  void SetFont(const FontAttr& attr, int fontIndex) override;
+  void CharOut(int x, int y, int code) override;
+  void LineSegment(int x1, int y1, int x2, int y2) override;
+  void FillBox(int x, int y, int width, int height, int pattern, int mode, Colour colour,
+               Colour colour2) override;
+  void FillRect(int x1, int y1, int x2, int y2, int pattern, int mode, Colour colour,
+                Colour colour2) override;
+  void DrawLine(int x1, int y1, int x2, int y2, int width, int style, Colour colour, int* dashIndex,
+                int* dashRest) override;
+  void DrawBezier(int x1, int y1, int x2, int y2, int c1x, int c1y, int c2x, int c2y, int width,
+                  int style, Colour colour, int* dashIndex, int* dashRest) override;
+  void DrawArc(int cx, int cy, int rx, int ry, int start, int end, int rotation, int width,
+               int style, Colour colour, int* dashIndex, int* dashRest) override;
+  /// Scaled to the raster's dots, as on a screen.
+  void DrawImage(int x, int y, int width, int height, int reserved, int rotation,
+                 ImageData* image) override;
+  void SetClip(int x1, int y1, int x2, int y2) override;
+  void DrawOleObject(int x1, int y1, int x2, int y2, Site* site) override;
 
  private:
   bool ReadBack(BaseImage& image);

@@ -13,6 +13,7 @@
 #include "render/Site.h"
 #include "render/ZVFile.h"
 #include "render/ZVRecord.h"
+#include "render/ZVRecordObjects.h"
 #include "render/ZVRecordReader.h"
 
 namespace {
@@ -192,15 +193,8 @@ void ZVFile::PlayRect(GDI& gdi, ZVRecordReader& r, int x1, int y1, int x2, int y
       break;
     default: {
       // The object's storage, loaded from the record's bytes into a site of its own.
-      Memory storage;
-      const auto n = static_cast<std::int32_t>(r.Data().size());
-      if (!storage.Open("c") || !storage.WriteLong(n) ||
-          (n > 0 && !storage.Write(r.Data().data(), n)) || storage.Seek(0, 0) != 0) {
-        return;
-      }
-      std::unique_ptr<Site> site(new (std::nothrow) Site(nullptr));
-      if (site != nullptr && site->Load(storage, true))
-        gdi.DrawOleObject(x1, y1, x2, y2, site.get());
+      std::unique_ptr<Site> site = MakeRecordSite(r);
+      if (site != nullptr) gdi.DrawOleObject(x1, y1, x2, y2, site.get());
       break;
     }
   }
@@ -210,22 +204,7 @@ void ZVFile::PlayRect(GDI& gdi, ZVRecordReader& r, int x1, int y1, int x2, int y
 // when it cannot be made.
 void ZVFile::PlayImage(GDI& gdi, ZVRecordReader& r, int left, int top, int boxWidth,
                        int boxHeight) {
-  const int type = r.Arg(5);
-  const int pixelWidth = r.Arg(6);
-  const int rows = r.Arg(7);
-  const std::vector<std::uint8_t>& data = r.Data();
-  if (rows <= 0 || data.empty()) return;
-  std::unique_ptr<ImageData> image(new (std::nothrow) ImageData());
-  if (image == nullptr ||
-      !image->Create(type, pixelWidth, rows, nullptr, static_cast<int>(r.Palette().size() / 3),
-                     r.Palette().data())) {
-    return;
-  }
-  // The reader has checked that the data is rows x the row bytes of the type and width.
-  const auto rowBytes = static_cast<std::size_t>(image->GetRowBytes());
-  unsigned char* const* target = image->GetRows();
-  for (int row = 0; row < rows; ++row) {
-    std::memcpy(target[row], data.data() + static_cast<std::size_t>(row) * rowBytes, rowBytes);
-  }
-  gdi.DrawImage(left, top, boxWidth, boxHeight, r.Arg(4), r.Arg(8), image.get());
+  std::unique_ptr<ImageData> image = MakeRecordImage(r);
+  if (image != nullptr)
+    gdi.DrawImage(left, top, boxWidth, boxHeight, r.Arg(4), r.Arg(8), image.get());
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace platform {
@@ -61,11 +62,22 @@ void BitmapReader::ReadRow(int y, QRgb* out) const {
 
 QImage BitmapReader::Whole() const {
   if (!valid_) return {};
+  if (bitmap_.bitsPerPixel == 1) return WholeMono();
   QImage image(bitmap_.width, bitmap_.height, QImage::Format_RGB32);
   if (image.isNull()) return image;
   for (int y = 0; y < bitmap_.height; ++y) {
     ReadRow(y, reinterpret_cast<QRgb*>(image.scanLine(y)));
   }
+  return image;
+}
+
+// A one-bit bitmap's rows are already the image's: the leftmost pixel in the high bit.
+QImage BitmapReader::WholeMono() const {
+  QImage image(bitmap_.width, bitmap_.height, QImage::Format_Mono);
+  if (image.isNull()) return image;
+  image.setColorTable({palette_[0], palette_[1]});
+  const auto bytes = static_cast<std::size_t>((bitmap_.width + 7) / 8);
+  for (int y = 0; y < bitmap_.height; ++y) std::memcpy(image.scanLine(y), bitmap_.Row(y), bytes);
   return image;
 }
 

@@ -20,7 +20,8 @@ class BitmapReader {
 
   /// A size, a depth of 1, 4, 8 or 24 bits, rows given and long enough.
   bool Valid() const { return valid_; }
-  /// One image pixel per bitmap pixel; a null image when Qt cannot make it.
+  /// One image pixel per bitmap pixel; a null image when Qt cannot make it. A one-bit
+  /// bitmap stays one bit a pixel with its two colours.
   QImage Whole() const;
   /// The pixels `part` of the device with the bitmap stretched over `dest`: each takes the
   /// bitmap pixel under its centre. `part` lies inside `dest`.
@@ -28,6 +29,7 @@ class BitmapReader {
 
  private:
   bool Check() const;
+  QImage WholeMono() const;
   void ReadRow(int y, QRgb* out) const;
   int Index(const std::uint8_t* row, int x) const;
 

@@ -503,8 +503,9 @@ void PainterEngine::RasterBitmap(const Rect& dest, const BitmapReader& reader) {
   if (!pixels.isNull()) painter_.drawImage(QPoint(part.left, part.top), pixels);
 }
 
-// The whole bitmap as one image over the rectangle. Qt's PDF writer would store a colour
-// image as JPEG; the lossless hint keeps every pixel's colour exact.
+// The whole bitmap as one image over the rectangle, at its own size: the PDF stretches it.
+// Qt's PDF writer would store a colour image as JPEG; the lossless hint keeps every pixel's
+// colour exact. A black and white bitmap is stored as one bit a pixel.
 void PainterEngine::VectorBitmap(const Rect& dest, const BitmapReader& reader) {
   const QImage pixels = reader.Whole();
   if (pixels.isNull()) return;

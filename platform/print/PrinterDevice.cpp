@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "platform/FileSystem.h"
 #include "platform/StateReset.h"
+#include "platform/draw/Font.h"
 #include "platform/draw/PdfDevice.h"
 #include "platform/print/PrinterCatalogue.h"
 
@@ -71,6 +73,24 @@ struct PrinterDevice::Impl {
   bool pageOpen = false;
   int pages = 0;
   Pen pen;
+  /// Fonts made in thousandths of an inch, remade in the PDF's dots; the last few kept.
+  std::vector<std::unique_ptr<Font>> dotFonts;
+
+  const Font* InDots(const Font& font) {
+    FontSpec spec = font.Spec();
+    spec.height = static_cast<int>(static_cast<long long>(spec.height) * caps.dpiY / 1000);
+    spec.width = static_cast<int>(static_cast<long long>(spec.width) * caps.dpiX / 1000);
+    for (const auto& made : dotFonts)
+      if (made->Spec() == spec) return made.get();
+    dotFonts.push_back(std::make_unique<Font>(spec));
+    return dotFonts.back().get();
+  }
+  /// Past a few fonts, forgets all but the one selected.
+  void TrimFonts(const Font* selected) {
+    constexpr std::size_t kKept = 8;
+    if (dotFonts.size() <= kKept) return;
+    std::erase_if(dotFonts, [selected](const auto& made) { return made.get() != selected; });
+  }
 
   bool Open() const { return pdf != nullptr; }
   void Discard() {
@@ -235,8 +255,17 @@ void PrinterDevice::PolyPolygon(std::span<const Point> points, std::span<const i
   impl_->pdf->PolyPolygon(mapped, counts);
 }
 
+// A font made for logic units has its size in thousandths of an inch.
 void PrinterDevice::SelectFont(const Font* font) {
-  if (impl_->Open()) impl_->pdf->SelectFont(font);
+  if (!impl_->Open()) return;
+  if (!logicUnits_ || font == nullptr) {
+    impl_->pdf->SelectFont(font);
+    return;
+  }
+  const Font* inDots = impl_->InDots(*font);
+  impl_->pdf->SelectFont(inDots);
+  // Only now that the new font is selected may the others go.
+  impl_->TrimFonts(inDots);
 }
 
 void PrinterDevice::SetTextColor(Colour colour) {

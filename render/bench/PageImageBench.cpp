@@ -13,55 +13,25 @@
 #include "render/ImageGDI.h"
 #include "render/ZVFile.h"
 #include "render/ZVGDI.h"
+#include "render/bench/PrintedPages.h"
 
 namespace {
 
 constexpr double kBudgetSeconds = 0.3;
-constexpr int kPageWidth = 2100;
-constexpr int kPageHeight = 2970;
-
-void DrawPage(GDI& gdi, ImageData& seal) {
-  FontAttr attr;
-  attr[FontAttr::kWidth] = 40;
-  attr[FontAttr::kHeight] = 40;
-  const int ming = FindChineseFontPart("細明體", 0);
-  attr[FontAttr::kFontIndex] = ming;
-  gdi.SetFont(attr, ming);
-  // 50 lines of 40 characters, cycling through the common characters from 0xA440.
-  int code = 0xA440;
-  for (int line = 0; line < 50; ++line) {
-    for (int i = 0; i < 40; ++i) {
-      gdi.DrawChar(150 + i * 45, 150 + line * 52, code);
-      code = (code & 0xFF) >= 0xFE ? (code & 0xFF00) + 0x140 : code + 1;
-      if ((code & 0xFF) == 0x7F) code += 0x22;
-    }
-  }
-  for (int i = 0; i < 150; ++i) {
-    gdi.DrawLine(100, 100 + i * 18, 2000, 100 + i * 18, 3, 0, 0, nullptr, nullptr);
-    gdi.DrawLine(100 + i * 12, 100, 100 + i * 12, 2800, 3, i % 3 == 0 ? 4 : 0, 0, nullptr, nullptr);
-  }
-  gdi.DrawImage(1400, 2300, 500, 500, 1, 0, &seal);
-}
+constexpr int kPageWidth = printbench::kPageWidth;
+constexpr int kPageHeight = printbench::kPageHeight;
 
 // The page recorded once, as a graph file played at its own size.
 ZVFile& RecordedPage() {
   static ZVFile* page = [] {
     InitGraphics();
     auto* graph = new ZVFile;
-    ImageData seal;
-    std::vector<unsigned char> pixels(600 * 3);
-    std::vector<const unsigned char*> rows(600);
-    for (int y = 0; y < 600; ++y) rows[static_cast<std::size_t>(y)] = pixels.data();
-    for (int x = 0; x < 600; ++x) {
-      pixels[static_cast<std::size_t>(3 * x)] = static_cast<unsigned char>(200 + x % 56);
-      pixels[static_cast<std::size_t>(3 * x + 1)] = static_cast<unsigned char>(x % 40);
-      pixels[static_cast<std::size_t>(3 * x + 2)] = static_cast<unsigned char>(x % 60);
-    }
-    if (!seal.Create(IMAGE_24BIT, 600, 600, rows.data(), 0, nullptr)) return graph;
+    ImageData& seal = printbench::Seal();
+    if (seal.GetRows() == nullptr) return graph;
     Memory record;
     ZVGDI recorder;
     if (!recorder.Open(&record)) return graph;
-    DrawPage(recorder, seal);
+    printbench::DrawPage(recorder, &seal);
     if (recorder.Close() && record.Open("r")) static_cast<void>(graph->Read(record, true));
     return graph;
   }();

@@ -173,6 +173,34 @@ TEST(ImageGDI, CancelledPageIsNotWritten) {
   EXPECT_EQ(dir.List(), (std::vector<std::string>{"kept.bmp"}));
 }
 
+// A page record opened for playing gives the page image its box; finishing closes it.
+TEST(ImageGDI, PlayedPageRecordFillsTheRasterOfItsBox) {
+  Memory record;
+  ZVGDI recorder;
+  ASSERT_TRUE(recorder.Open(&record));
+  recorder.FillBox(100, 200, 50, 20, 0, 1, 0, 0);
+  recorder.FillBox(300, 300, 20, 20, 0, 1, 0, 0);
+  ASSERT_TRUE(recorder.Close());
+  ImageGDI page;
+  ASSERT_TRUE(page.OpenPageFile(&record));
+  ASSERT_TRUE(page.BeginPage(kBmp, nullptr, 254, 254, 0));  // a dot a unit
+  ASSERT_TRUE(page.PlayAll());
+  BaseImage image;
+  ASSERT_TRUE(page.Finish(&image));
+  int width = 0, rows = 0;
+  image.GetSize(width, rows);
+  EXPECT_EQ(width, 220);  // the box of everything recorded: (100, 200) to (320, 320)
+  EXPECT_EQ(rows, 120);
+  const auto black = [&](int x, int y) {
+    return (image.GetRows()[y][x / 8] >> (7 - x % 8) & 1) == 0;
+  };
+  EXPECT_TRUE(black(0, 0));
+  EXPECT_TRUE(black(219, 119));
+  EXPECT_FALSE(black(100, 50));
+  int percent = 0;
+  EXPECT_TRUE(page.PlayPage(percent));  // nothing left open
+}
+
 TEST(ImageGDI, NoRasterForAnEmptyBox) {
   ImageGDI gdi;
   EXPECT_FALSE(gdi.Setup(kBmp, nullptr, 300, 300, 1, 0, 0, 0, 100));

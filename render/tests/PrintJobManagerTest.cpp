@@ -1,0 +1,169 @@
+// The background print queue on a fake printer: pages of one request in one document with a
+// paper change, a new request in a new one, spool files that are no whole page record shown
+// and dropped, an error pending from elsewhere kept, and a step re-entered from its pump.
+#include "render/PrintJobManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/FileUtil.h"
+#include "platform/FileSystem.h"
+#include "render/PrintJob.h"
+#include "render/tests/PrintFixture.h"
+
+namespace {
+
+using print_test::kOffice;
+using print_test::Paper;
+
+class PrintJobManagerTest : public print_test::PrintTest {
+ protected:
+  /// Records a page into a new spool file; its path.
+  std::string Spool(int mark) {
+    std::string path;
+    EXPECT_TRUE(PrintJobManager::MakeSpoolFile(path));
+    EXPECT_EQ(path.rfind(platform::TempDirectory().append("/"), 0), 0u) << path;
+    spooled.push_back(path);
+    ZVGDI recorder;
+    EXPECT_TRUE(recorder.Create(path.c_str()));
+    recorder.FillBox(100 + 50 * mark, 100, 40, 40, 0, 1, 0, 0);
+    EXPECT_TRUE(recorder.Close());
+    return path;
+  }
+
+  bool Submit(const std::string& path, int page, const PageSettings& settings, int copies = 1) {
+    return PrintQueue().Submit(path.c_str(), page, "request", settings, copies);
+  }
+
+  /// Steps until the queue is empty; the number of steps.
+  int RunQueue() {
+    int steps = 0;
+    int percent = 0;
+    while (PrintQueue().Count() > 0 && steps < 100000) {
+      PrintQueue().Step(percent);
+      EXPECT_TRUE(percent >= 0 && percent <= 100);
+      ++steps;
+    }
+    return steps;
+  }
+
+  std::vector<std::string> SpoolFilesLeft() const {
+    std::vector<std::string> left;
+    for (const std::string& path : spooled)
+      if (FileExists(path.c_str())) left.push_back(path);
+    for (const std::string& name : dir.List())
+      if (name.ends_with(".tmp")) left.push_back(name);
+    return left;
+  }
+
+  std::vector<std::string> spooled;
+};
+
+TEST_F(PrintJobManagerTest, PagesOfOneRequestShareOneDocumentWithPaperChanges) {
+  ASSERT_TRUE(Submit(Spool(1), 1, Paper(kOffice, 0)));
+  ASSERT_TRUE(Submit(Spool(2), 2, Paper(kOffice, 5)));  // A3 after A4
+  ASSERT_TRUE(Submit(Spool(3), 3, Paper(kOffice, 0)));
+  ASSERT_TRUE(Submit(Spool(4), 1, Paper(kOffice, 0)));  // a new request
+  EXPECT_EQ(PrintQueue().Count(), 4);
+  RunQueue();
+  EXPECT_TRUE(shown.empty()) << shown.front();
+  ASSERT_EQ(catalogue->Jobs().size(), 2u);
+  EXPECT_TRUE(SpoolFilesLeft().empty());
+  if (!platform::test::OnPath("pdfinfo")) GTEST_SKIP() << "pdfinfo (poppler-utils) is missing";
+  const print_test::PdfInfo first = print_test::ReadPdfInfo(dir, JobFile(0));
+  ASSERT_EQ(first.pages, 3);
+  EXPECT_NEAR(first.sizes[0].second, 841.9, 1);
+  EXPECT_NEAR(first.sizes[1].second, 1190.6, 1);
+  EXPECT_NEAR(first.sizes[2].second, 841.9, 1);
+  EXPECT_EQ(print_test::ReadPdfInfo(dir, JobFile(1)).pages, 1);
+}
+
+TEST_F(PrintJobManagerTest, OtherCopiesOrPrinterStartAnotherDocument) {
+  ASSERT_TRUE(Submit(Spool(1), 1, Paper(kOffice, 0)));
+  ASSERT_TRUE(Submit(Spool(2), 2, Paper(kOffice, 0), 2));
+  ASSERT_TRUE(Submit(Spool(3), 3, Paper(print_test::kFile, 0), 2));
+  RunQueue();
+  EXPECT_EQ(catalogue->Jobs().size(), 2u);
+  EXPECT_EQ(filesAsked, 1);
+  EXPECT_TRUE(SpoolFilesLeft().empty());
+}
+
+// Neither a file that is no page record nor a page record cut short prints; each is shown,
+// deleted, and the pages after it print as ever.
+TEST_F(PrintJobManagerTest, BadSpoolFilesAreShownAndDropped) {
+  const std::string garbage = dir / "garbage.tmp";
+  std::ofstream(garbage, std::ios::binary) << "not a page record at all";
+  const std::string cut = Spool(2);
+  std::string bytes;
+  {
+    std::ifstream in(cut, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  std::ofstream(cut, std::ios::binary | std::ios::trunc) << bytes.substr(0, bytes.size() - 5);
+
+  ASSERT_TRUE(Submit(Spool(1), 1, Paper(kOffice, 0)));
+  ASSERT_TRUE(Submit(garbage, 1, Paper(kOffice, 0)));
+  ASSERT_TRUE(Submit(cut, 1, Paper(kOffice, 0)));
+  ASSERT_TRUE(Submit(Spool(3), 1, Paper(kOffice, 0)));
+  RunQueue();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0], "不是Zavon交換檔");
+  EXPECT_NE(shown[1].find("圖檔"), std::string::npos) << shown[1];
+  EXPECT_EQ(catalogue->Jobs().size(), 2u);
+  EXPECT_TRUE(SpoolFilesLeft().empty());
+  EXPECT_FALSE(HasError());
+}
+
+// A timer can run a step inside an operation that has an error waiting to be shown: the
+// step leaves it waiting, and shows only its own.
+TEST_F(PrintJobManagerTest, StepKeepsAnErrorPendingFromElsewhere) {
+  const std::string garbage = dir / "garbage.tmp";
+  std::ofstream(garbage, std::ios::binary) << "ZZ";
+  ASSERT_TRUE(Submit(Spool(1), 1, Paper(kOffice, 0)));
+  ASSERT_TRUE(Submit(garbage, 1, Paper(kOffice, 0)));
+  PostError(ERR_WRITE);
+  const std::string pending = GetErrorText();
+  RunQueue();
+  EXPECT_EQ(shown, (std::vector<std::string>{"不是Zavon交換檔"}));
+  EXPECT_EQ(GetErrorText(), pending);
+  EXPECT_EQ(catalogue->Jobs().size(), 1u);
+}
+
+std::vector<int> innerCounts;
+
+TEST_F(PrintJobManagerTest, StepReenteredFromItsPumpDoesNothing) {
+  ASSERT_TRUE(Submit(Spool(1), 1, Paper(kOffice, 0)));
+  ASSERT_TRUE(Submit(Spool(2), 2, Paper(kOffice, 0)));
+  bool cancelled = false;
+  static_cast<PrintJob*>(PrintQueue().First())->GetOutput().SetAbortFlag(&cancelled);
+  innerCounts.clear();
+  const GDI::PumpHook previous = GDI::SetPumpHook([] {
+    int percent = 50;
+    innerCounts.push_back(PrintQueue().Step(percent));
+    EXPECT_EQ(percent, 0);
+  });
+  RunQueue();
+  GDI::SetPumpHook(previous);
+  ASSERT_FALSE(innerCounts.empty());
+  EXPECT_TRUE(std::all_of(innerCounts.begin(), innerCounts.end(), [](int n) { return n >= 1; }));
+  EXPECT_EQ(catalogue->Jobs().size(), 1u);
+  EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(PrintJobManagerTest, ClearDeletesEveryJobAndItsSpoolFile) {
+  ASSERT_TRUE(Submit(Spool(1), 1, Paper(kOffice, 0)));
+  ASSERT_TRUE(Submit(Spool(2), 2, Paper(kOffice, 0)));
+  int percent = 0;
+  for (int i = 0; i < 15; ++i) PrintQueue().Step(percent);  // the first page is playing
+  EXPECT_EQ(PrintQueue().Count(), 2);
+  PrintQueue().Clear();
+  EXPECT_EQ(PrintQueue().Count(), 0);
+  EXPECT_TRUE(SpoolFilesLeft().empty());
+  EXPECT_TRUE(catalogue->Jobs().empty());  // no half-played page printed
+}
+
+}  // namespace
