@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "base/BaseFileIO.h"
-#include "base/Big5View.h"
+#include "platform/Big5.h"
 #include "render/StationFonts.h"
 
 namespace {
@@ -30,7 +30,7 @@ std::string ReadName(BaseFileIO& stream, int bytes) {
   int length = 0;
   while (length < bytes && static_cast<unsigned char>(field[length]) >= 0x20) ++length;
   const std::string_view text(field, static_cast<std::size_t>(length));
-  return std::string(text.substr(0, Big5View(text).CutLength(text.size())));
+  return std::string(text.substr(0, platform::Big5CutLength(text, text.size())));
 }
 
 void ReadCodes(BaseFileIO& stream, int count, std::vector<std::int16_t>& codes, bool fragments) {

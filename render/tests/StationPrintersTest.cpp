@@ -11,6 +11,7 @@
 
 #include "render/PrinterTable.h"
 #include "render/StationFonts.h"
+#include "render/ZvnuxGDI.h"
 #include "render/tests/StationFixture.h"
 
 namespace stationtest {
@@ -137,7 +138,7 @@ TEST_F(StationPrintersTest, NamesFollowTheModelWhenTheDisplayNameIsEmpty) {
       // A name ends at its first control byte, so that it can be written into zvnux.ini.
       {"", "Lab\r\nConfigPath", "Lab"},
       // A display name filling its 16 bytes ends on a whole character.
-      {"", "印表機印表機印表機", "印表機印表機印表"},
+      {"", "A印表機印表機印表機", "A印表機印表機印"},
   };
   WriteConfig("1");
   for (const auto& c : cases) {
@@ -242,6 +243,22 @@ TEST_F(StationPrintersTest, StationsStopWhileTheFilePrinterStillHasItsPlace) {
   EXPECT_EQ(names[0], "Zavon#1 Laser A");
   EXPECT_EQ(names[98], "Zavon#99 Laser A");
   EXPECT_EQ(names[99], "FILE: PDF");
+}
+
+TEST_F(StationPrintersTest, AJobOfALoadedStationLandsInItsSlot) {
+  WriteConfig("12");
+  WriteSlot("012", StationInf{});
+  ASSERT_EQ(GetPrinterCount(), 3);
+  ZvnuxGDI gdi;
+  ASSERT_TRUE(gdi.Setup("doc", 0, 1, 0, 1, 0, 0, 0, 0, 1));
+  ASSERT_TRUE(gdi.OpenJob());
+  const std::string path = gdi.GetJobPath();
+  ASSERT_TRUE(gdi.CloseJob());
+  EXPECT_EQ(path.substr(0, Stations().size() + 8), Stations() + "/prn012/");
+  const std::string job = ReadWholeFile(path.substr(0, path.size() - 4) + ".tmp");
+  ASSERT_GE(job.size(), 35u);
+  // The header's paper and bin: A3 (built-in 5) from bin 2.
+  EXPECT_EQ((std::vector<int>{job[29], job[33]}), (std::vector<int>{5, 2}));
 }
 
 }  // namespace
