@@ -53,9 +53,12 @@ int ReadSlotCount(const std::string& path) {
   // The first line is not used, however long it is.
   char line[256];
   bool more = true;
-  do {
+  bool ended = false;
+  while (more && !ended) {
     more = file.ReadLine(line, sizeof line, false);
-  } while (more && std::string_view(line).back() != '\n');
+    const std::string_view piece(line);  // a zero byte in the file ends it early
+    ended = !piece.empty() && piece.back() == '\n';
+  }
   char count[kCountBytes] = {};
   const bool read = more && file.ReadLine(count, kCountBytes, true);
   static_cast<void>(file.Close());
