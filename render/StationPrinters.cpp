@@ -1,6 +1,7 @@
 // The print stations entered into the printer table, their records kept by table index.
 #include "render/StationPrinters.h"
 
+#include <cstring>
 #include <map>
 #include <string_view>
 #include <vector>
@@ -55,9 +56,10 @@ int ReadSlotCount(const std::string& path) {
   bool more = true;
   bool ended = false;
   while (more && !ended) {
+    // A zero byte may stand in the line: its end is the line feed stored, wherever it is.
+    std::memset(line, 0, sizeof line);
     more = file.ReadLine(line, sizeof line, false);
-    const std::string_view piece(line);  // a zero byte in the file ends it early
-    ended = !piece.empty() && piece.back() == '\n';
+    ended = std::memchr(line, '\n', sizeof line) != nullptr;
   }
   char count[kCountBytes] = {};
   const bool read = more && file.ReadLine(count, kCountBytes, true);

@@ -80,6 +80,28 @@ TEST_F(StationPrintersTest, NoStationDirectoryIsLookedForAgainAtTheNextScan) {
   }
 }
 
+TEST_F(StationPrintersTest, TheSlotCountIsTheWholeSecondLine) {
+  const struct {
+    const char* what;
+    std::string text;
+    int printers;
+  } cases[] = {
+      {"a zero byte in the first line", std::string("ZV\0NET\r\n1\r\n", 11), 3},
+      {"a first line longer than a buffer", std::string(600, 'Z') + "\r\n1\r\n", 3},
+      {"blanks around the count", "ZVNET\n  1 \n", 3},
+      {"no second line", "ZVNET 1\r\n", 2},
+  };
+  WriteZvnux(ConfigPath());
+  WriteSlot("001", StationInf{});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetPrinterTable();
+    SetStationDirectory("");
+    ASSERT_TRUE(WriteWholeFile(Stations() + "/zvnetdr.cfg", c.text));
+    EXPECT_EQ(GetPrinterCount(), c.printers);
+  }
+}
+
 TEST_F(StationPrintersTest, AFaultyDescriptionLeavesItsStationOut) {
   const auto with = [](auto change) {
     StationInf inf;
