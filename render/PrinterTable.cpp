@@ -118,7 +118,8 @@ bool InitPrinterTable() {
   return true;
 }
 
-void ResetPrinterTable() { Table() = TableState{}; }
+// The station loader is wiring installed once when the program starts; only printers go.
+void ResetPrinterTable() { Table().printers.clear(); }
 
 void SetStationLoader(std::function<void()> loader) { Table().stationLoader = std::move(loader); }
 

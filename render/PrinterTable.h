@@ -80,5 +80,5 @@ const PrinterEntry* EnsurePrinter(int printer);
 const PrinterEntry* GetPrinterEntry(int printer);
 /// Installed by the print stations: adds their printers at each scan (until found once).
 void SetStationLoader(std::function<void()> loader);
-/// Forgets every printer. For tests (the state reset calls it).
+/// Forgets every printer (the station loader stays). For tests (the state reset calls it).
 void ResetPrinterTable();

@@ -1,4 +1,7 @@
-// The print stations among the printers: their directory, their records and papers.
+// The print stations among the printers: found through zvnux.ini ([ZVNUX] ConfigPath, the
+// station directory) and zvnetdr.cfg there (the number of station slots), each slot's
+// description in "prn<hundreds><tens><units>/zvprn.inf", entered into the printer table as
+// "Zavon#<slot> <name>" with its papers and bins.
 #pragma once
 
 #include <cstdint>
@@ -6,15 +9,23 @@
 
 #include "render/StationRecord.h"
 
+/// Adds the stations to the printer table while it has room, its last place kept for the
+/// file printer. Does nothing once a station directory has been found (or with a full
+/// table); until then every printer scan calls it again. Installed as the printer table's
+/// station loader.
+void LoadStationPrinters();
+
 /// The station directory found ("" before one is).
 const std::string& GetStationDirectory();
+/// Sets the station directory without loading (for tests of the job writer).
 void SetStationDirectory(const std::string& directory);
 
-/// Enters a station under its index in the printer table, replacing one there.
+/// Enters a station record under a printer index without a description file (for tests of
+/// the job writer; loaded stations are entered by LoadStationPrinters).
 void SetStationPrinter(int printer, const StationRecord& record);
-/// Whether the printer of that index is a print station.
+/// Whether the printer of that index (-1: the default printer) is a print station.
 bool IsStationPrinter(int printer);
-/// The station's record; null for any other printer.
+/// The station's record (-1: the default printer); null for any other printer.
 const StationRecord* GetStationRecord(int printer);
 
 /// For a station printer: the built-in paper index of the station's paper `paperIndex`, or

@@ -3,11 +3,14 @@
 #include "platform/MessageBox.h"
 #include "platform/ui/TPageSetupDialog.h"
 #include "render/PrinterTable.h"
+#include "render/ui/ZVPrinterSetup.h"
 
 bool EditPrinterProperties(int printer, int builtin, int width, int height, int orientation,
                            int& paper, int& chosenOrientation, int& bin) {
   const PrinterEntry* entry = EnsurePrinter(printer);
-  if (entry == nullptr || entry->station) return false;
+  if (entry == nullptr) return false;
+  // A station has no driver settings: its dialog picks the default printer instead.
+  if (entry->station) return RunPrinterSetup(nullptr);
   const auto settings =
       BuildDevMode(printer, builtin, width, height, orientation, paper, chosenOrientation, bin, 1);
   if (!settings) return false;
