@@ -1,6 +1,8 @@
 // The printer table: scanning, lazy loading of each printer's settings, names, defaults.
 #include "render/PrinterTable.h"
 
+#include "render/StationPrinters.h"
+
 #include <vector>
 
 #include "base/Error.h"
@@ -22,7 +24,6 @@ constexpr int kBinNameBytes = 24;
 
 struct TableState {
   std::vector<PrinterEntry> printers;
-  std::function<void()> stationLoader;
 };
 
 TableState& Table() {
@@ -118,10 +119,7 @@ bool InitPrinterTable() {
   return true;
 }
 
-// The station loader is wiring installed once when the program starts; only printers go.
 void ResetPrinterTable() { Table().printers.clear(); }
-
-void SetStationLoader(std::function<void()> loader) { Table().stationLoader = std::move(loader); }
 
 int AppendPrinter(PrinterEntry entry) {
   auto& printers = Table().printers;
@@ -135,7 +133,7 @@ int GetPrinterCount() {
   auto& state = Table();
   if (static_cast<int>(state.printers.size()) >= kMaxPrinters) return kMaxPrinters;
   const bool pending = HasError();
-  if (state.stationLoader) state.stationLoader();
+  LoadStationPrinters();
   // The file printer always has its place: queues leave the last one for it.
   const bool filePrinterListed = Has(kFilePort, kFileDevice);
   for (const auto& queue : platform::Printers().Queues()) {

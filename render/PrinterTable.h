@@ -9,7 +9,6 @@
 // built-in papers (PaperTable.h), or -1.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -78,7 +77,5 @@ int AppendPrinter(PrinterEntry entry);
 const PrinterEntry* EnsurePrinter(int printer);
 /// The entry as it stands, without loading; null outside the table.
 const PrinterEntry* GetPrinterEntry(int printer);
-/// Installed by the print stations: adds their printers at each scan (until found once).
-void SetStationLoader(std::function<void()> loader);
-/// Forgets every printer (the station loader stays). For tests (the state reset calls it).
+/// Forgets every printer. For tests (the state reset calls it).
 void ResetPrinterTable();

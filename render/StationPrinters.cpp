@@ -32,8 +32,6 @@ void ResetStations() { State() = Stations{}; }
 [[maybe_unused]] const bool kResetRegistered =
     platform::RegisterStateReset("print stations", &ResetStations);
 
-// The printer table asks for the stations at every scan; the loader stays installed.
-[[maybe_unused]] const bool kLoaderInstalled = (SetStationLoader(&LoadStationPrinters), true);
 
 /// Printable width and height of the nine built-in papers on a station.
 constexpr int kStationPaperSizes[9][2] = {{2000, 2800}, {2400, 3500}, {2000, 2700},

@@ -11,8 +11,8 @@
 
 /// Adds the stations to the printer table while it has room, its last place kept for the
 /// file printer. Does nothing once a station directory has been found (or with a full
-/// table); until then every printer scan calls it again. Installed as the printer table's
-/// station loader.
+/// table); until then every printer scan calls it again (the printer table calls it first
+/// at every scan).
 void LoadStationPrinters();
 
 /// The station directory found ("" before one is).
