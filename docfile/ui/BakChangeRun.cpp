@@ -30,11 +30,14 @@ std::vector<BakChangeRun> GroupChangeRuns(BakWordList& words) {
   std::int32_t index = 0;
   for (Object* object = words.First(); object != nullptr; object = words.Next(object), ++index) {
     const auto& word = *static_cast<const BakWord*>(object);
-    const std::string character = CharacterOf(word);
+    std::string character = CharacterOf(word);
     if (previous != nullptr && Joins(runs.back(), *previous, word, character.size())) {
       BakChangeRun& run = runs.back();
       if (word.GetPosition() < previous->GetPosition()) {
-        run.text.insert(0, character);
+        // Appended to the character, not inserted into the text: g++ 12 warns falsely of
+        // overlapping copies in an insert at -O3.
+        character += run.text;
+        run.text.swap(character);
       } else {
         run.text += character;
       }
