@@ -1,0 +1,359 @@
+// The history viewer: one per program, opened in a floating frame beside the owner, placed
+// where it was last closed, rendering the change runs of one field run by run.
+#include "docfile/ui/BakDataWindow.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "base/Big5View.h"
+#include "base/DateTime.h"
+#include "base/Settings.h"
+#include "base/ui/FloatingFrame.h"
+#include "docfile/BakDateData.h"
+#include "docfile/BakDateList.h"
+#include "docfile/BakFramedata.h"
+#include "docfile/BakWordList.h"
+#include "docfile/ui/BakChangeRun.h"
+#include "platform/StateReset.h"
+#include "platform/ui/WindowApplication.h"
+#include "render/FontAttr.h"
+#include "render/FontTables.h"
+#include "render/FontWidths.h"
+#include "render/GDI.h"
+
+namespace {
+
+constexpr char kSection[] = "BakDataView";
+constexpr char kCaption[] = "歷史文字修改資訊顯示視窗";
+
+/// The program-wide state of the viewer.
+struct ViewerState {
+  platform::TWindow* owner = nullptr;
+  int restoreCommand = -1;
+  int secondCommand = -1;
+  /// The frame of the viewer; it stays after its window is closed until the next call
+  /// deletes it (a close from the viewer's own menu cannot delete it at once).
+  FloatingFrame* frame = nullptr;
+  /// The viewer inside that frame, open or closed.
+  BakDataWindow* frameClient = nullptr;
+  /// The viewer while it is open.
+  BakDataWindow* viewer = nullptr;
+};
+ViewerState gState;
+
+/// Deletes a frame whose window is gone.
+void DeleteClosedFrame() {
+  if (gState.frame == nullptr || gState.frame->IsWindow()) return;
+  FloatingFrame* frame = gState.frame;
+  gState.frame = nullptr;
+  delete frame;
+}
+
+void ResetViewerState() {
+  if (gState.frame != nullptr) {
+    FloatingFrame* frame = gState.frame;
+    gState.frame = nullptr;
+    delete frame;
+  }
+  gState = ViewerState{};
+}
+
+[[maybe_unused]] const bool kResetRegistered =
+    platform::RegisterStateReset("history viewer", &ResetViewerState);
+
+bool ReadSetting(const char* key, int& out) {
+  std::int16_t value = 0;
+  if (!GetSettingInt(kSection, key, value)) return false;
+  out = value;
+  return true;
+}
+
+const char* KindLabel(std::int16_t kind) {
+  if (kind == 0) return "新增：";
+  if (kind == 1) return "刪除：";
+  return "修改：";
+}
+
+std::string RunHeader(const BakDateData& run) {
+  PackedDate date = 0;
+  PackedTime time = 0;
+  run.GetDateTime(date, time);
+  int year, month, day, hour, minute, second, hundredths;
+  UnpackDate(date, year, month, day);
+  UnpackTime(time, hour, minute, second, hundredths);
+  char stamp[80];
+  std::snprintf(stamp, sizeof stamp, "] [%d/%d/%d  %d:%d:%d]", year, month, day, hour, minute,
+                second);
+  return std::string("單位=[") + run.GetUnit() + "] 使用者=[" + run.GetUser() + stamp;
+}
+
+}  // namespace
+
+BakDataWindow::Placement BakDataWindow::Place(const PlacementInput& input) {
+  const int font = std::max(1, input.fontHeight);
+  Placement place{0, 0, 10 * font, 15 * font};
+  if (input.hasWidth && input.hasHeight && input.width > font && input.height > font &&
+      input.width <= input.screenWidth && input.height <= input.screenHeight) {
+    place.width = input.width;
+    place.height = input.height;
+  }
+  if (input.hasX && input.hasY) {
+    place.x = input.x;
+    place.y = input.y;
+  } else {
+    place.x = input.screenWidth - place.width;
+  }
+  place.x = std::max(0, std::min(place.x, input.screenWidth - place.width));
+  place.y = std::max(0, std::min(place.y, input.screenHeight - place.height));
+  return place;
+}
+
+BakDataWindow::BakDataWindow(int restoreCommand, int secondCommand)
+    : TextWindow(nullptr, kCaption),
+      restoreCommand(restoreCommand),
+      secondCommand(secondCommand),
+      chineseFont(GetDefaultChineseFont()),
+      englishFont(GetDefaultEnglishFont()) {
+  Responses.AddCommand(kRestoreItem, [this] { SendRestore(); });
+  Responses.AddCommand(kCloseItem, [this] {
+    // The frame is deleted by the next call from outside, not under this handler.
+    if (gState.viewer == this && gState.frame != nullptr) gState.frame->Destroy();
+  });
+}
+
+BakDataWindow::~BakDataWindow() {
+  // Deleted with its frame, also when the owner deletes the frame with itself.
+  if (gState.viewer == this) gState.viewer = nullptr;
+  if (gState.frameClient == this) {
+    gState.frame = nullptr;
+    gState.frameClient = nullptr;
+  }
+}
+
+// --- program-wide operations ---
+
+void BakDataWindow::Register(platform::TWindow* owner, int restoreCommand, int secondCommand) {
+  Close();
+  gState.owner = owner;
+  gState.restoreCommand = restoreCommand;
+  gState.secondCommand = secondCommand;
+}
+
+bool BakDataWindow::Open() {
+  DeleteClosedFrame();
+  if (gState.frame != nullptr) return true;
+  if (gState.owner == nullptr) return false;
+  PlacementInput input;
+  input.hasX = ReadSetting("MainX", input.x);
+  input.hasY = ReadSetting("MainY", input.y);
+  input.hasWidth = ReadSetting("MainDX", input.width);
+  input.hasHeight = ReadSetting("MainDY", input.height);
+  const platform::Size screen = platform::ScreenSize();
+  input.screenWidth = screen.width;
+  input.screenHeight = screen.height;
+  input.fontHeight = LineHeight();
+  const Placement place = Place(input);
+
+  auto* viewer = new BakDataWindow(gState.restoreCommand, gState.secondCommand);
+  viewer->Attr.W = place.width;
+  viewer->Attr.H = place.height;
+  viewer->AddLine("顯示各欄位修改記錄");
+  // The frame takes the viewer as its child and deletes it with itself.
+  auto* frame = new FloatingFrame(gState.owner, viewer, place.x, place.y);
+  if (!frame->Create()) {
+    delete frame;
+    return false;
+  }
+  gState.frame = frame;
+  gState.frameClient = viewer;
+  gState.viewer = viewer;
+  return true;
+}
+
+void BakDataWindow::ShowHistory(BakDateList* history, BakDateData* currentRun,
+                                const char* fieldName, std::int32_t value) {
+  if (fieldName == nullptr || fieldName[0] == '\0' || history == nullptr || currentRun == nullptr) {
+    Close();
+    return;
+  }
+  if (!Open()) return;
+  gState.viewer->SetContent(history, currentRun, fieldName, value);
+}
+
+void BakDataWindow::ShowField(const char* fieldName) {
+  if (fieldName == nullptr || fieldName[0] == '\0') {
+    Close();
+    return;
+  }
+  if (!Open()) return;
+  gState.viewer->SwitchField(fieldName);
+}
+
+void BakDataWindow::Close() {
+  if (gState.frame != nullptr) gState.frame->Destroy();
+  DeleteClosedFrame();
+}
+
+bool BakDataWindow::IsOpen() { return gState.viewer != nullptr; }
+
+void BakDataWindow::Refresh() {
+  if (gState.viewer != nullptr) gState.viewer->Render();
+}
+
+const char* BakDataWindow::TakeRestoreText() {
+  return gState.viewer != nullptr ? gState.viewer->TakeLastRun() : nullptr;
+}
+
+bool BakDataWindow::GetRestoreInfo(std::int32_t& position, std::int32_t& kind,
+                                   std::int32_t& count) {
+  const BakDataWindow* viewer = gState.viewer;
+  if (viewer == nullptr) return false;
+  position = viewer->undoPosition;
+  kind = viewer->undoKind;
+  count = viewer->undoCount;
+  return true;
+}
+
+void BakDataWindow::SetFonts(int chineseFont, int englishFont) {
+  BakDataWindow* viewer = gState.viewer;
+  if (viewer == nullptr ||
+      (viewer->chineseFont == chineseFont && viewer->englishFont == englishFont))
+    return;
+  viewer->chineseFont = chineseFont;
+  viewer->englishFont = englishFont;
+  viewer->Invalidate(true);
+}
+
+void BakDataWindow::SetFootnoteType(int type) {
+  if (gState.viewer == nullptr) return;
+  gState.viewer->footnoteType = type;
+  gState.viewer->Invalidate(true);
+}
+
+void BakDataWindow::SetDisplayType(int type) {
+  if (gState.viewer == nullptr) return;
+  gState.viewer->displayType = type;
+  gState.viewer->Invalidate(true);
+}
+
+BakDataWindow* BakDataWindow::GetViewer() { return gState.viewer; }
+
+FloatingFrame* BakDataWindow::GetFrame() { return gState.frame; }
+
+// --- the viewer's content ---
+
+void BakDataWindow::SetContent(BakDateList* newHistory, BakDateData* run, const char* name,
+                               std::int32_t newValue) {
+  history = newHistory;
+  currentRun = run;
+  value = newValue;
+  fieldName = name;
+  currentEntry = currentRun->FindOrAddFrame(name);
+  Render();
+}
+
+void BakDataWindow::SwitchField(const char* name) {
+  if (fieldName == name) return;
+  ClearLines();
+  fieldName = name;
+  currentEntry = currentRun != nullptr ? currentRun->FindOrAddFrame(name) : nullptr;
+  Render();
+}
+
+void BakDataWindow::Render() {
+  if (busy) return;
+  busy = true;
+  ClearLines();
+  AddLine(("顯示[" + fieldName + "]欄位修改記錄").c_str());
+  if (history != nullptr) {
+    for (Object* object = history->First(); object != nullptr; object = history->Next(object)) {
+      auto* run = static_cast<BakDateData*>(object);
+      BakFramedata* entry = run->FindOrAddFrame(fieldName.c_str());
+      if (entry == nullptr || entry->GetWords().GetCount() == 0) continue;
+      AddLine(RunHeader(*run).c_str());
+      for (const BakChangeRun& change : GroupChangeRuns(entry->GetWords())) {
+        AddLine((KindLabel(change.kind) + change.text).c_str());
+      }
+    }
+  }
+  AddLine("\n");
+  busy = false;
+}
+
+const char* BakDataWindow::TakeLastRun() {
+  if (currentEntry == nullptr) return nullptr;
+  BakWordList& words = currentEntry->GetWords();
+  const std::vector<BakChangeRun> runs = GroupChangeRuns(words);
+  if (runs.empty()) return nullptr;
+  const BakChangeRun& last = runs.back();
+  undoText = last.text;
+  undoKind = last.kind;
+  undoPosition = last.position;
+  undoCount = last.count;
+  for (std::int32_t i = 0; i < last.count; ++i) words.DeleteAt(last.first);
+  return undoText.c_str();
+}
+
+void BakDataWindow::SendRestore() {
+  if (restoreCommand == -1 || GetParent() == nullptr) return;
+  GetParent()->RouteCommand(static_cast<unsigned>(restoreCommand));
+}
+
+// --- window ---
+
+void BakDataWindow::Draw(GDI& gdi) {
+  const int height = LineHeight();
+  int offset = 0, top = 0;
+  GetScrollPosition(offset, top);
+  FontAttr full;
+  full[FontAttr::kWidth] = height;
+  full[FontAttr::kHeight] = height;
+  full[FontAttr::kFontIndex] = chineseFont;
+  FontAttr half = full;
+  half[FontAttr::kWidth] = height / 2;
+  half[FontAttr::kDirection] = FontAttr::kHalfWidth;
+  half[FontAttr::kFontIndex] = englishFont;
+  gdi.SetFont(full, chineseFont);
+  gdi.SetFont(half, englishFont);
+  gdi.SetCodeConversion(footnoteType, displayType);
+  const platform::Rect client = GetClientRect();
+  for (int row = 0; row * height < client.bottom; ++row) {
+    if (top + row >= GetLineCount()) break;
+    int x = -offset;
+    for (const Big5Char c : Big5View(GetLine(top + row))) {
+      gdi.DrawChar(x, row * height, c.code);
+      if (c.IsDoubleByte()) {
+        x += height;
+      } else {
+        int size = height;
+        GetHalfCharWidth(c.code, englishFont, size, false);
+        x += size;
+      }
+    }
+  }
+}
+
+void BakDataWindow::CleanupWindow() {
+  if (gState.viewer == this) {
+    SavePlacement();
+    gState.viewer = nullptr;
+  }
+  history = nullptr;
+  currentRun = nullptr;
+  currentEntry = nullptr;
+  fieldName.clear();
+  TextWindow::CleanupWindow();
+}
+
+void BakDataWindow::SavePlacement() {
+  if (gState.frame == nullptr || !gState.frame->IsWindow()) return;
+  const platform::Rect frame = gState.frame->GetWindowRect();
+  const platform::Rect client = GetWindowRect();
+  static_cast<void>(SetSettingInt(kSection, "MainX", static_cast<std::int16_t>(frame.left)));
+  static_cast<void>(SetSettingInt(kSection, "MainY", static_cast<std::int16_t>(frame.top)));
+  static_cast<void>(
+      SetSettingInt(kSection, "MainDX", static_cast<std::int16_t>(client.right - client.left)));
+  static_cast<void>(
+      SetSettingInt(kSection, "MainDY", static_cast<std::int16_t>(client.bottom - client.top)));
+}
