@@ -15,6 +15,22 @@ class QELTextStreamList : public TextStreamList {
   /// Lays the last page out again; the page count when below 2, else 0.
   int RelayoutLastPage(FontData* fonts);
 
+  // --- Notes text (QELTextStreamListNotes.cpp) ---
+  // Notes text: a line "NAME:" followed by two spaces and the value's first line, or by the
+  // line end, the value going on up to the next line that begins with a letter, "_" or "$";
+  // the Notes field map says which document fields the values compose.
+  /// Reads Notes text into the fields. A mapped value replaces its field's text, or is
+  /// appended to it when it is a later reference of the composition; an unmapped value goes
+  /// to the scratch field. Error 11 when the text holds no field line; false when a read or
+  /// an insertion fails.
+  [[nodiscard]] bool ImportNotesText(BaseFileIO& stream);
+  /// ImportNotesText, then the scratch field is emptied.
+  [[nodiscard]] bool ImportNotesFile(BaseFileIO& stream);
+  /// Writes each mapped field that is not imported and has words as Notes text, a value per
+  /// reference of its composition, each followed by the separator line.
+  [[nodiscard]] bool ExportNotesText(BaseFileIO& file);
+  // --- end of Notes text ---
+
  private:
   /// The first word of page n of each bound field (embedded ones aside) becomes stale; with
   /// withWordsOnly only in the fields holding words on that page.
