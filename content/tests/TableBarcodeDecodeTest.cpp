@@ -20,13 +20,7 @@ constexpr int kPageHeight = 300;
 // One cell across the page named `name` and holding `digits`, laid out.
 std::unique_ptr<Table> CellTable(const char* name, const char* digits) {
   std::unique_ptr<Table> table(Table::Create(40, 40, kPageWidth - 40, kPageHeight - 40, 0, 0, 0));
-  TableVLine* l = nullptr;
-  TableHLine* t = nullptr;
-  TableVLine* r = nullptr;
-  TableHLine* b = nullptr;
-  table->GetBorderLines(l, t, r, b);
-  auto* cell = new TableFrame(table.get(), l, t, r, b);
-  EXPECT_TRUE(table->GetCells().Append(cell));
+  auto* cell = AddBorderCell(*table);
   EXPECT_TRUE(cell->SetName(name));
   auto* text = new FrameText;
   EXPECT_TRUE(text->InsertText(digits, 0, false, 0, 0, 0, 0xFFFFFF));

@@ -123,13 +123,7 @@ TEST(TableRecordTest, ReadTablesKeepTheirStructure) {
 TEST(TableRecordTest, BuiltTableWritesTheHandWrittenRecord) {
   std::unique_ptr<Table> table(Table::Create(110, 80, 10, 20, 3, 0, 0xFF));
   ASSERT_NE(table, nullptr);
-  TableVLine* left = nullptr;
-  TableHLine* top = nullptr;
-  TableVLine* right = nullptr;
-  TableHLine* bottom = nullptr;
-  table->GetBorderLines(left, top, right, bottom);
-  auto* cell = new TableFrame(table.get(), left, top, right, bottom);
-  ASSERT_TRUE(table->GetCells().Append(cell));
+  auto* cell = AddBorderCell(*table);
   cell->SetFieldNumber(1);
   EXPECT_EQ(WriteTable(*table), kOneCellRecord);
 }
@@ -272,13 +266,7 @@ TEST(TableRecordTest, ReadingDropsEmptyCellsAndKeepsStateOfItsOwn) {
 // with a length that wrapped around.
 TEST(TableRecordTest, OverlongNamesAreStoredCutAtACharacter) {
   std::unique_ptr<Table> table(Table::Create(0, 0, 100, 100, 1, 0, 0));
-  TableVLine* l = nullptr;
-  TableHLine* t = nullptr;
-  TableVLine* r = nullptr;
-  TableHLine* b = nullptr;
-  table->GetBorderLines(l, t, r, b);
-  auto* cell = new TableFrame(table.get(), l, t, r, b);
-  ASSERT_TRUE(table->GetCells().Append(cell));
+  auto* cell = AddBorderCell(*table);
   std::string name = "A";
   while (name.size() < 40000) name += "名";
   ASSERT_TRUE(cell->SetName(name.c_str()));

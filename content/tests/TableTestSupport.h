@@ -197,6 +197,18 @@ class TableRecordBuilder {
   }
 };
 
+/// A cell bounded by the table's four borders, appended to its cells.
+inline TableFrame* AddBorderCell(Table& table) {
+  TableVLine* left = nullptr;
+  TableHLine* top = nullptr;
+  TableVLine* right = nullptr;
+  TableHLine* bottom = nullptr;
+  table.GetBorderLines(left, top, right, bottom);
+  auto* cell = new TableFrame(&table, left, top, right, bottom);
+  EXPECT_TRUE(table.GetCells().Append(cell));
+  return cell;
+}
+
 /// The table read from the bytes, or null; the error slot tells why.
 inline std::unique_ptr<Table> ReadTable(const std::string& bytes, int version = Table::kVersion) {
   Memory in;

@@ -12,6 +12,7 @@
 
 #include "content/Table.h"
 #include "content/TableFrame.h"
+#include "content/tests/TableTestSupport.h"
 #include "docfile/QELPaperList.h"
 #include "docfile/QRNPaper.h"
 #include "docfile/TextFrameList.h"
@@ -33,13 +34,7 @@ class FormBuilder {
                       int size = 40, int direction = FrameText::kLeftToRight,
                       bool oneLine = false) {
     std::unique_ptr<Table> table(Table::Create(x1, y1, x2, y2, 0, 0, 0));
-    TableVLine* l = nullptr;
-    TableHLine* t = nullptr;
-    TableVLine* r = nullptr;
-    TableHLine* b = nullptr;
-    table->GetBorderLines(l, t, r, b);
-    auto* cell = new TableFrame(table.get(), l, t, r, b);
-    EXPECT_TRUE(table->GetCells().Append(cell));
+    auto* cell = AddBorderCell(*table);
     EXPECT_TRUE(cell->SetName(name));
     auto* text = new FrameText;
     text->SetDefaultSize(size);
