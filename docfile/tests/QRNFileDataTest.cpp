@@ -501,7 +501,10 @@ TEST_F(FormFileTest, OutsideReaderParsesOurForm) {
   form.GetBounds(x1, y1, x2, y2);
   auto joined = [](std::initializer_list<int> values) {
     std::string text;
-    for (int v : values) text += (text.empty() ? "" : ",") + std::to_string(v);
+    for (int v : values) {
+      if (!text.empty()) text += ',';
+      text.append(std::to_string(v));
+    }
     return text;
   };
   std::map<std::string, std::string> expected = {

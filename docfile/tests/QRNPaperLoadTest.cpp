@@ -74,8 +74,10 @@ class PaperLoadTest : public FontTablesFixture {
   static std::string Cells(TextFrameList* list) {
     std::string names;
     if (list == nullptr) return "<none>";
-    for (Object* o = list->First(); o != nullptr; o = list->Next(o))
-      names += (names.empty() ? "" : "|") + static_cast<TableFrame*>(o)->GetName();
+    for (Object* o = list->First(); o != nullptr; o = list->Next(o)) {
+      if (!names.empty()) names += '|';
+      names.append(static_cast<TableFrame*>(o)->GetName());
+    }
     return names;
   }
 };
