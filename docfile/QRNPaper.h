@@ -2,12 +2,20 @@
 // cells of each field name framed on it.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "base/DateTime.h"
 #include "base/LinkList.h"
-#include "base/Object.h"
+#include "docfile/QRNFileData.h"
 
 class TextFrameList;
 
-class QRNPaper : public Object {
+namespace platform {
+class TWindow;
+}
+
+class QRNPaper : public QRNFileData {
  public:
   QRNPaper() = default;
   QRNPaper(const QRNPaper&) = delete;
@@ -24,7 +32,45 @@ class QRNPaper : public Object {
   /// The frame list of the name (byte equality); null when there is none.
   TextFrameList* FindFrameList(const char* name);
 
+  // --- loading from form files (QRNPaperLoad.cpp) ---
+  /// A paper of the page, located by name over the ';'-separated directory list.
+  QRNPaper(int page, const char* directories, const char* name);
+  ~QRNPaper() override;
+  /// Takes the name and locates the form file whose stored title (or file name) it is, among
+  /// the "*.qrn" files of the directories; true when the path changed (the paper is then
+  /// unloaded and must pass the access check again). An embedded paper asked for by its own
+  /// name stays as it is.
+  bool SetFileByName(const char* directories, const char* name);
+  /// Loads the form and its frame lists once; with requireFields a paper without named cells
+  /// is refused. False with the reason pending, the paper unloaded.
+  [[nodiscard]] bool Load(platform::TWindow* parent, const char* userCode, const char* userName,
+                          bool requireFields);
+  /// Loads again from disk, unless the paper's content came from the document.
+  [[nodiscard]] bool Reload(platform::TWindow* parent, const char* userCode, const char* userName,
+                            bool requireFields);
+  /// Frame lists and form emptied; the path, name, page and access stay.
+  void Unload();
+  /// One frame list per field name of the named cells, each in the order of the cell numbers.
+  [[nodiscard]] bool BuildFrameLists(bool requireFields);
+  const char* GetPath() const { return path.c_str(); }
+  int GetPageNumber() const { return paperPage; }
+  int GetSheetCount() const { return sheetCount; }
+  bool IsLocked() const { return embedded; }
+  bool IsLoaded() const { return loaded; }
+  // --- end of loading from form files ---
+
  private:
   LinkList frameLists{true};
   Object* position = nullptr;
+  // --- loading from form files (QRNPaperLoad.cpp) ---
+  std::int16_t paperPage = 0;
+  std::string path;
+  bool loaded = false;
+  bool embedded = false;
+  bool accessPassed = false;
+  bool printerOverride = false;
+  int sheetCount = 1;
+  PackedDate fileDate = 0;
+  PackedTime fileTime = 0;
+  // --- end of loading from form files ---
 };

@@ -8,6 +8,8 @@
 
 #include "base/LinkList.h"
 
+class TableFrame;
+
 class TextFrameList : public LinkList {
  public:
   /// The longest name in bytes (the stored field is 80 bytes with its terminator).
@@ -17,6 +19,12 @@ class TextFrameList : public LinkList {
   explicit TextFrameList(const char* name);
 
   const char* GetName() const { return name.c_str(); }
+
+  // --- cells in order (TextFrameList.cpp) ---
+  /// Gives the cell (a TableFrame) the order number and inserts it before the first cell
+  /// whose order number is at least that; false when the list refuses it.
+  [[nodiscard]] bool InsertOrdered(int number, TableFrame* cell);
+  // --- end of cells in order ---
 
  private:
   std::string name;

@@ -1,0 +1,164 @@
+// Papers from form files: found by title, loaded once behind the access check, their named
+// cells gathered into frame lists in the order of their numbers; and the frame-list file.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/Error.h"
+#include "base/Memory.h"
+#include "base/PasswordPrompt.h"
+#include "content/Table.h"
+#include "content/TableFrame.h"
+#include "content/tests/TableTestSupport.h"
+#include "docfile/QRNPaper.h"
+#include "docfile/TextFrameList.h"
+#include "platform/Clock.h"
+#include "testsupport/Big5Print.h"
+#include "testsupport/base/StreamTestSupport.h"
+#include "testsupport/render/FontTestSupport.h"
+
+namespace {
+
+int g_prompts = 0;
+bool RightPassword(platform::TWindow*, char* buffer, int size, const char*) {
+  ++g_prompts;
+  std::snprintf(buffer, static_cast<std::size_t>(size), "%s", "秘密");
+  return true;
+}
+
+class PaperLoadTest : public FontTablesFixture {
+ protected:
+  void SetUp() override {
+    FontTablesFixture::SetUp();
+    platform::SetTestClock({2026, 3, 14, 9, 30, 15, 25, 0});
+    ASSERT_TRUE(InitGraphicsFrom({ChineseFace("細明體"), WesternFace("Arial")}));
+    g_prompts = 0;
+  }
+  void TearDown() override { SetPasswordPromptHook(nullptr); }
+
+  /// A form titled `title` with a column of one-cell tables, their cells named as given.
+  void SaveForm(const std::string& file, const char* title, const std::vector<std::string>& names,
+                const char* password = nullptr, bool isPrivate = false) {
+    std::string tables = Le32(static_cast<std::int64_t>(names.size()));
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      const int top = 100 + 50 * static_cast<int>(i);
+      TableRecordBuilder r(0, 0, 100, 0, 2, 2, 0, 0);
+      for (int position : {top, top + 50, 100, 300}) r.Ruling(position, 0, 2, 0, 0);
+      for (int k = 0; k < 4; ++k) r.Indices({0, 1});
+      tables += r.Finish();
+    }
+    Memory page;
+    LoadMemory(page, Le16(0) + tables + Le32(0) + Le32(0) + Le32(0) + Le32(0) + Le32(0) + Le32(0) +
+                         Le32(0));
+    QRNFileData form;
+    ASSERT_TRUE(form.Read(page, 0, nullptr, 0, nullptr, ContentVersions{}, false));
+    std::size_t i = 0;
+    for (Table* table = form.GetTables().FirstTable(); table != nullptr;
+         table = form.GetTables().NextTable(table), ++i) {
+      ASSERT_TRUE(table->RebuildCells());
+      ASSERT_EQ(table->GetCells().GetCount(), 1);
+      ASSERT_TRUE(static_cast<TableFrame*>(table->GetCells().First())->SetName(names[i].c_str()));
+    }
+    ASSERT_EQ(i, names.size());
+    form.SetName(title);
+    form.SetCreatorTexts("人事室", "王小明", "A123");
+    form.SetAttributes(isPrivate ? QRNFileData::kPrivate : 0);
+    if (password != nullptr) {
+      ASSERT_TRUE(form.SetPassword(password));
+    }
+    ASSERT_TRUE(form.Save((dir / file).c_str(), false));
+  }
+
+  /// The names of the list's cells in list order, joined by '|'.
+  static std::string Cells(TextFrameList* list) {
+    std::string names;
+    if (list == nullptr) return "<none>";
+    for (Object* o = list->First(); o != nullptr; o = list->Next(o)) {
+      if (!names.empty()) names += '|';
+      names.append(static_cast<TableFrame*>(o)->GetName());
+    }
+    return names;
+  }
+};
+
+TEST_F(PaperLoadTest, FoundByTitleAndLoadedIntoFrameLists) {
+  SaveForm("a.qrn", "甲表", {"說明2", "說明1", "頁碼1", "說明3", "頁碼2"});
+  SaveForm("b.qrn", "乙表", {});
+  QRNPaper paper(3, dir.path().c_str(), "甲表");
+  EXPECT_EQ(std::string(paper.GetPath()), dir / "a.qrn");
+  EXPECT_EQ(paper.GetPageNumber(), 3);
+  ClearError();
+  ASSERT_TRUE(paper.Load(nullptr, "A123", "王小明", true)) << Big5(GetErrorText()).bytes;
+  EXPECT_TRUE(paper.IsLoaded());
+  EXPECT_EQ(Big5(Cells(paper.FindFrameList("說明"))), Big5("說明1|說明2|說明3"));
+  EXPECT_EQ(paper.GetSheetCount(), 2);
+  EXPECT_EQ(Big5(paper.GetName()), Big5("甲表"));
+
+  // Located again under the same name: nothing changes, the paper stays loaded.
+  EXPECT_FALSE(paper.SetFileByName(dir.path().c_str(), "甲表"));
+  EXPECT_TRUE(paper.IsLoaded());
+  // Another paper: unloaded and located anew.
+  EXPECT_TRUE(paper.SetFileByName(dir.path().c_str(), "乙表"));
+  EXPECT_FALSE(paper.IsLoaded());
+  EXPECT_EQ(paper.GetSheetCount(), 1);
+  ClearError();
+  EXPECT_FALSE(paper.Load(nullptr, "A123", "王小明", true));
+  EXPECT_EQ(Big5(GetErrorText()), Big5("格式用紙中沒有任何串字欄位"));
+  EXPECT_FALSE(paper.IsLoaded());
+  EXPECT_EQ(paper.FirstFieldName(), nullptr);
+  ClearError();
+  EXPECT_TRUE(paper.Load(nullptr, "A123", "王小明", false));
+
+  // A name that no file bears.
+  EXPECT_TRUE(paper.SetFileByName(dir.path().c_str(), "丙表"));
+  EXPECT_STREQ(paper.GetPath(), "");
+  ClearError();
+  EXPECT_FALSE(paper.Load(nullptr, "A123", "王小明", false));
+  EXPECT_EQ(Big5(GetErrorText()), Big5("找不到表格檔：\n丙表"));
+}
+
+TEST_F(PaperLoadTest, AccessIsCheckedOncePerLocatedFile) {
+  SaveForm("p.qrn", "私表", {"主旨1"}, nullptr, true);
+  SaveForm("s.qrn", "密表", {"主旨1"}, "秘密");
+  QRNPaper refused(0, dir.path().c_str(), "私表");
+  ClearError();
+  EXPECT_FALSE(refused.Load(nullptr, "Z9", "路人", true));
+  EXPECT_EQ(Big5(GetErrorText()), Big5("這是私人表格檔，你沒有權利閱讀或編輯"));
+  EXPECT_FALSE(refused.IsLoaded());
+  EXPECT_EQ(refused.FirstFieldName(), nullptr);
+  EXPECT_EQ(Big5(refused.GetName()), Big5("私表"));
+
+  QRNPaper secret(0, dir.path().c_str(), "密表");
+  SetPasswordPromptHook(&RightPassword);
+  ASSERT_TRUE(secret.Load(nullptr, "Z9", "路人", true));
+  EXPECT_EQ(g_prompts, 1);
+  // Read from disk again: the access already passed is not asked again.
+  SetPasswordPromptHook(nullptr);
+  ASSERT_TRUE(secret.Reload(nullptr, "Z9", "路人", true));
+  EXPECT_EQ(g_prompts, 1);
+}
+
+TEST_F(PaperLoadTest, ReloadReadsTheChangedFile) {
+  SaveForm("a.qrn", "甲表", {"說明1"});
+  QRNPaper paper(0, dir.path().c_str(), "甲表");
+  ASSERT_TRUE(paper.Load(nullptr, "A123", "王小明", true));
+  SaveForm("a.qrn", "甲表", {"辦法1", "辦法2"});
+  ASSERT_TRUE(paper.Load(nullptr, "A123", "王小明", true));
+  EXPECT_NE(paper.FindFrameList("說明"), nullptr) << "a loaded paper loads once";
+  ASSERT_TRUE(paper.Reload(nullptr, "A123", "王小明", true));
+  EXPECT_EQ(paper.FindFrameList("說明"), nullptr);
+  EXPECT_EQ(Big5(Cells(paper.FindFrameList("辦法"))), Big5("辦法1|辦法2"));
+}
+
+TEST_F(PaperLoadTest, FrameListFileNamesTheFields) {
+  SaveForm("a.qrn", "甲表", {"說明2", "說明1", "頁碼1"});
+  QRNFileData form;
+  ASSERT_TRUE(form.Load((dir / "a.qrn").c_str()));
+  ASSERT_TRUE(form.WriteFrameList((dir / "list.txt").c_str(), "C:\\forms\\a.qrn"));
+  EXPECT_EQ(Big5(ReadWholeFile(dir / "list.txt")),
+            Big5("FILENAME=a.qrn\r\nDOCNAME=甲表\r\nFRAMES=2\r\nFRAME1=說明\r\nFRAME2=頁碼\r\n"));
+  EXPECT_EQ(dir.List(), std::vector<std::string>({"a.qrn", "list.txt"}));
+}
+
+}  // namespace
