@@ -60,6 +60,8 @@ void DocData::DrawObjects(GDI& gdi, int dx, int dy) {
 void DocData::DrawTablesAndGraphics(GDI& gdi, int dx, int dy) {
   To('G');
   graphics.Draw(gdi, dx, dy);
+  To('T');
+  tables.Draw(gdi, dx, dy);
 }
 
 void DocData::MoveBy(int dx, int dy, FontData* fonts) {
@@ -217,27 +219,37 @@ void DocData::ToggleOpaqueInRect(int x1, int y1, int x2, int y2) {
 }
 
 void DocData::DeleteLinesInRect(int x1, int y1, int x2, int y2, FontData* fonts) {
+  To('T');
+  tables.DeleteLinesInRect(x1, y1, x2, y2, fonts);
   To('G');
   graphics.DeletePiecesInRect(x1, y1, x2, y2, fonts);
 }
 
 void DocData::SetLineAttributesInRect(int x1, int y1, int x2, int y2, int width, int style,
                                       std::int32_t colour) {
+  To('T');
+  tables.SetLineAttributesInRect(x1, y1, x2, y2, width, style, colour);
   To('G');
   graphics.SetLineAttributesInRect(x1, y1, x2, y2, width, style, colour);
 }
 
 void DocData::SetLineWidthInRect(int x1, int y1, int x2, int y2, int width) {
+  To('T');
+  tables.SetLineWidthInRect(x1, y1, x2, y2, width);
   To('G');
   graphics.SetLineWidthInRect(x1, y1, x2, y2, width);
 }
 
 void DocData::SetLineStyleInRect(int x1, int y1, int x2, int y2, int style) {
+  To('T');
+  tables.SetLineStyleInRect(x1, y1, x2, y2, style);
   To('G');
   graphics.SetLineStyleInRect(x1, y1, x2, y2, style);
 }
 
 void DocData::SetLineColorInRect(int x1, int y1, int x2, int y2, std::int32_t colour) {
+  To('T');
+  tables.SetLineColorInRect(x1, y1, x2, y2, colour);
   To('G');
   graphics.SetLineColorInRect(x1, y1, x2, y2, colour);
 }
@@ -246,6 +258,9 @@ void DocData::SetFillInRect(int x1, int y1, int x2, int y2, int pattern, int mod
                             std::int32_t colour, int reserved) {
   To('G');
   graphics.SetFillInRect(x1, y1, x2, y2, pattern, mode, colour, reserved);
+  To('T');
+  // A table that cannot give its empty areas cells keeps its fills; the call has no result.
+  static_cast<void>(tables.SetFillInRect(x1, y1, x2, y2, pattern, mode, colour));
 }
 
 bool DocData::CopyRegion(int x1, int y1, int x2, int y2, int dx, int dy, FontData* fonts,
@@ -430,6 +445,9 @@ bool DocData::HitTest(int x, int y, Table*& table, GroupGraph*& figure, OleObjec
     return true;
   };
   int distance = 0;
+  To('T');
+  Table* nearTable = tables.FindNearestTable(x, y, distance);
+  if (takes(nearTable != nullptr, distance)) table = nearTable;
   To('G');
   BaseGraph* piece = graphics.FindNearestPiece(x, y, distance);
   if (takes(piece != nullptr, distance) && piece->GetOwner() != nullptr)
@@ -449,28 +467,45 @@ bool DocData::HitTest(int x, int y, Table*& table, GroupGraph*& figure, OleObjec
 bool DocData::FindCellOrTextFigure(int x, int y, Table*& table, TableFrame*& cell,
                                    TableVLine*& left, TableHLine*& top, TableVLine*& right,
                                    TableHLine*& bottom, GroupGraph*& figure) {
-  table = nullptr;
-  cell = nullptr;
-  left = nullptr;
-  top = nullptr;
-  right = nullptr;
-  bottom = nullptr;
+  int cellSize = 0;
+  To('T');  // sets every table output, null when no table holds the point
+  const bool inCell = tables.FindCellAt(x, y, table, cell, left, top, right, bottom, cellSize);
   int size = 0;
   To('G');
   figure = graphics.FindTextFigure(x, y, size);
-  return figure != nullptr;
+  if (!inCell || figure == nullptr) return inCell || figure != nullptr;
+  // Both hold the point: the smaller one is the one inside the other.
+  if (size < cellSize) {
+    table = nullptr;
+    cell = nullptr;
+    left = nullptr;
+    top = nullptr;
+    right = nullptr;
+    bottom = nullptr;
+  } else {
+    figure = nullptr;
+  }
+  return true;
 }
 
 bool DocData::HitTestTableLine(int x, int y, TableHLine*& horizontal, TableVLine*& vertical,
                                TableDLine*& diagonal, BaseGraph*& piece, int* distance) {
-  horizontal = nullptr;
-  vertical = nullptr;
-  diagonal = nullptr;
   int nearest = 0;
+  To('T');
+  const bool ruling = tables.FindNearestRuling(x, y, horizontal, vertical, diagonal, nearest);
+  int pieceDistance = 0;
   To('G');
-  piece = graphics.FindNearestPiece(x, y, nearest);
-  if (piece != nullptr && distance != nullptr) *distance = nearest;
-  return piece != nullptr;
+  piece = graphics.FindNearestPiece(x, y, pieceDistance);
+  if (piece != nullptr && (!ruling || pieceDistance < nearest)) {
+    horizontal = nullptr;
+    vertical = nullptr;
+    diagonal = nullptr;
+    nearest = pieceDistance;
+  } else {
+    piece = nullptr;
+  }
+  if ((ruling || piece != nullptr) && distance != nullptr) *distance = nearest;
+  return ruling || piece != nullptr;
 }
 
 std::int32_t DocData::CountTextWords() {

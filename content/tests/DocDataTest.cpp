@@ -18,9 +18,12 @@
 #include "content/GroupGraph.h"
 #include "content/tests/FigureTestSupport.h"
 #include "content/tests/TableTestSupport.h"
+#include "platform/draw/RasterDevice.h"
+#include "render/GDI.h"
 #include "testsupport/Big5Print.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/base/ClipboardTestSupport.h"
+#include "testsupport/draw/PixelArt.h"
 #include "text/OleObject.h"
 
 namespace {
@@ -306,18 +309,21 @@ TEST_F(DocDataTest, EachOperationReachesTheListsInItsOrder) {
          EXPECT_TRUE(out.Open("c") && d.WriteRegion(out, x1, y1, x2, y2));
        },
        "TGIFO", ""},
-      {"Draw", [&](DocData& d) { d.Draw(gdi, 0, 0); }, "IFOG", ""},
-      {"HitTest", [](DocData& d) { EXPECT_EQ(Nearest(d, 500, 90), "figure"); }, "GOIF", ""},
-      {"DeleteLinesInRect", [&](DocData& d) { d.DeleteLinesInRect(x1, y1, x2, y2, nullptr); }, "G",
+      {"Draw", [&](DocData& d) { d.Draw(gdi, 0, 0); }, "IFOGT", ""},
+      {"HitTest", [](DocData& d) { EXPECT_EQ(Nearest(d, 500, 90), "figure"); }, "TGOIF", ""},
+      // A table keeps its outline.
+      {"DeleteLinesInRect", [&](DocData& d) { d.DeleteLinesInRect(x1, y1, x2, y2, nullptr); }, "TG",
        "G"},
       {"SetLineAttributesInRect",
-       [&](DocData& d) { d.SetLineAttributesInRect(x1, y1, x2, y2, 7, 1, 0x123456); }, "G", "G"},
-      {"SetLineWidthInRect", [&](DocData& d) { d.SetLineWidthInRect(x1, y1, x2, y2, 7); }, "G",
-       "G"},
-      {"SetLineStyleInRect", [&](DocData& d) { d.SetLineStyleInRect(x1, y1, x2, y2, 1); }, "G",
-       "G"},
+       [&](DocData& d) { d.SetLineAttributesInRect(x1, y1, x2, y2, 7, 1, 0x123456); }, "TG", "TG"},
+      {"SetLineWidthInRect", [&](DocData& d) { d.SetLineWidthInRect(x1, y1, x2, y2, 7); }, "TG",
+       "TG"},
+      {"SetLineStyleInRect", [&](DocData& d) { d.SetLineStyleInRect(x1, y1, x2, y2, 1); }, "TG",
+       "TG"},
       {"SetLineColorInRect", [&](DocData& d) { d.SetLineColorInRect(x1, y1, x2, y2, 0x123456); },
-       "G", "G"},
+       "TG", "TG"},
+      {"SetFillInRect", [&](DocData& d) { d.SetFillInRect(x1, y1, x2, y2, 1, 1, 0x123456, 0); },
+       "GT", "T"},
       {"AfterLoad", [](DocData& d) { d.AfterLoad(nullptr); }, "TG", ""},
       {"CountTextWords", [](DocData& d) { EXPECT_EQ(d.CountTextWords(), 0); }, "TG", ""},
       {"ConvertTexts", [](DocData& d) { EXPECT_FALSE(d.ConvertTexts(0)); }, "TG", ""},
@@ -494,6 +500,122 @@ TEST_F(DocDataTest, TheNearestElementWinsAndTiesGoToTheEarlierList) {
   EXPECT_EQ(distance, 10);
   DocData empty;
   EXPECT_EQ(Nearest(empty, 50, 10), "nothing");
+}
+
+// What the three point queries report on a page: the nearest element; the nearest line and
+// its distance; the cell (or the rulings around the point) or the text figure that holds it.
+// Every output that is set is named, so a loser left set shows.
+std::string PointQueries(DocData& page, int x, int y) {
+  std::string out = Nearest(page, x, y);
+  TableHLine* h = nullptr;
+  TableVLine* v = nullptr;
+  TableDLine* d = nullptr;
+  BaseGraph* piece = nullptr;
+  int distance = -1;
+  const bool line = page.HitTestTableLine(x, y, h, v, d, piece, &distance);
+  out += " /";
+  if (h != nullptr) out += " horizontal";
+  if (v != nullptr) out += " vertical";
+  if (d != nullptr) out += " diagonal";
+  if (piece != nullptr) out += " piece";
+  out += ' ';
+  out += line ? std::to_string(distance) : "none";
+  Table* table = nullptr;
+  TableFrame* cell = nullptr;
+  TableVLine *left = nullptr, *right = nullptr;
+  TableHLine *top = nullptr, *bottom = nullptr;
+  GroupGraph* figure = nullptr;
+  const bool inside =
+      page.FindCellOrTextFigure(x, y, table, cell, left, top, right, bottom, figure);
+  out += " /";
+  if (table != nullptr) out += " table";
+  if (cell != nullptr) out += " cell";
+  if (left != nullptr || top != nullptr || right != nullptr || bottom != nullptr) out += " rulings";
+  if (figure != nullptr) out += " figure";
+  if (!inside) out += " none";
+  return out;
+}
+
+// A table against a figure: on equal terms the table wins, a figure wins only when strictly
+// nearer, and around a point the smaller of cell and text figure wins. The points off the
+// table lie straight above its corner, where each distance is exact.
+TEST_F(DocDataTest, TableAgainstFigureTiesGoToTheTable) {
+  const struct {
+    const char* what;
+    std::array<int, 4> table;
+    std::array<int, 4> figure;  // a square when closed, else a line
+    bool closed;
+    int x, y;
+    const char* found;
+  } cases[] = {
+      {"a line as near as the table's corner",
+       {0, 20, 100, 120},
+       {0, 0, 100, 0},
+       false,
+       0,
+       10,
+       "table / horizontal 10 / none"},
+      {"a line nearer by one",
+       {0, 21, 100, 121},
+       {0, 0, 100, 0},
+       false,
+       0,
+       10,
+       "figure / piece 10 / none"},
+      {"a text figure smaller than the table",
+       {0, 0, 100, 100},
+       {40, 40, 60, 60},
+       true,
+       50,
+       50,
+       "figure / piece 10 / figure"},
+      {"a text figure as large as the table",
+       {0, 0, 100, 100},
+       {0, 0, 100, 100},
+       true,
+       50,
+       50,
+       "table / horizontal 50 / table rulings"},
+      {"a text figure larger than the table",
+       {0, 0, 100, 100},
+       {-10, -10, 110, 110},
+       true,
+       50,
+       50,
+       "table / horizontal 50 / table rulings"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DocData page;
+    ASSERT_TRUE(
+        ReadPage(page, Le16(0) + TableLayer({c.table}) + Le32(0) + Le32(0) + Le32(0) + Le32(0)));
+    const auto [l, t, r, b] = c.figure;
+    if (c.closed) {
+      const int xs[] = {l, r, r, l};
+      const int ys[] = {t, t, b, b};
+      ASSERT_TRUE(page.GetGraphData().AddPolygon(4, xs, ys, 0, 0, 0, nullptr));
+    } else {
+      ASSERT_TRUE(page.GetGraphData().AddShape(NewLine(l, t, r, b), nullptr));
+    }
+    SCOPED_TRACE(Describe(page));
+    EXPECT_EQ(PointQueries(page, c.x, c.y), c.found);
+  }
+}
+
+// A red line across a table's black rulings: where they cross, the table is on top.
+TEST_F(DocDataTest, TablesArePaintedOverFigures) {
+  DocData page;
+  ASSERT_TRUE(ReadPage(page, Le16(0) + TableLayer({{5, 5, 25, 25}}) +
+                                 FigureLayer({{0, 15, 30, 15}}) + Le32(0) + Le32(0) + Le32(0)));
+  platform::RasterDevice device(30, 30);
+  GDI gdi(&device, 0, 0, 1.0f, 1.0f, 0, 0, 30, 30);
+  page.Draw(gdi, 0, 0);
+  const std::string art = platform::test::Art(device);
+  SCOPED_TRACE(art);
+  const auto at = [&](int x, int y) { return art[static_cast<std::size_t>(y * 31 + x)]; };
+  EXPECT_EQ(std::string({at(2, 15), at(15, 15), at(28, 15)}), "RRR");  // the line alone
+  EXPECT_EQ(std::string({at(5, 10), at(25, 20)}), "##");               // the rulings alone
+  EXPECT_EQ(std::string({at(5, 15), at(25, 15)}), "##");               // the crossings
 }
 
 TEST_F(DocDataTest, AppendingACopyOfItselfDoublesThePageAtTheOffset) {
