@@ -2,6 +2,9 @@
 #include "base/ui/WindowHooks.h"
 
 #include "base/CursorShape.h"
+#include "base/SelectProgram.h"
+#include "base/StringList.h"
+#include "base/ui/FileSelector.h"
 #include "platform/ui/DesktopClipboard.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/WindowApplication.h"
@@ -26,12 +29,21 @@ void ShowCursorShape(int shape) {
 
 void PumpWhileDrawing() { platform::PumpMessages(); }
 
+// --- program pick (WindowHooks.cpp) ---
+bool PickProgramFile(platform::TWindow* parent, char* name, char* directory, const char* type) {
+  StringList types;
+  if (!types.Add(type)) return false;
+  return SelectFile(parent, name, directory, types, 0, nullptr);
+}
+// --- end of program pick ---
+
 }  // namespace
 
 bool InstallWindowHooks() {
   if (!platform::StartWindowApplication()) return false;
   SetCursorShapeHook(&ShowCursorShape);
   GDI::SetPumpHook(&PumpWhileDrawing);
+  SetSelectProgramHook(&PickProgramFile);
   platform::DesktopClipboard::InstallStoreBridge();
   return true;
 }
