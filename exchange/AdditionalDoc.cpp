@@ -252,8 +252,11 @@ bool AdditionalDoc::ChooseEditProgram(platform::TWindow* parent, std::string& co
   }
   if (!picked) return true;
   command = QuotedWord(program) + " %s";
-  std::string question(kAskRegister);
-  question.replace(question.find("%s"), 2, extension);
+  // The question around the extension, put together piece by piece.
+  const std::size_t at = kAskRegister.find("%s");
+  std::string question(kAskRegister.substr(0, at));
+  question.append(extension);
+  question.append(kAskRegister.substr(at + 2));
   if (AskOkCancel(question)) {
     RegisterFile(extension.c_str(), program.c_str(), nullptr, nullptr, nullptr);
   }
