@@ -3,6 +3,8 @@
 
 #include <errno.h>
 #include <spawn.h>
+#include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -214,5 +216,46 @@ int RunProcess(const std::vector<std::string>& big5Args) {
   if (pid < 0) return -1;
   return WaitProcess(pid);
 }
+
+// --- desktop verbs (Process.cpp) ---
+bool ProgramExists(std::string_view big5Program) {
+  const std::string program(big5Program.substr(0, big5Program.find('\0')));
+  if (program.empty()) return false;
+  if (IsPath(program)) {
+    const std::string native = NativePath(program);
+    return !native.empty() && access(native.c_str(), X_OK) == 0 && !IsDirectory(program);
+  }
+  const char* path = getenv("PATH");
+  const std::string utf8Name = Big5ToUtf8(program);
+  const std::string searched = path != nullptr ? path : "";
+  std::size_t start = 0;
+  while (start <= searched.size()) {
+    std::size_t colon = searched.find(':', start);
+    if (colon == std::string::npos) colon = searched.size();
+    std::string candidate;
+    candidate.append(searched, start, colon - start);
+    if (candidate.empty()) candidate.push_back('.');
+    candidate.push_back('/');
+    candidate.append(utf8Name);
+    struct stat info {};
+    if (stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+        access(candidate.c_str(), X_OK) == 0) {
+      return true;
+    }
+    start = colon + 1;
+  }
+  return false;
+}
+
+bool OpenWithDesktop(std::string_view big5Path) {
+  const long pid = StartProcess({"xdg-open", std::string(big5Path)});
+  return pid > 0;
+}
+
+bool PrintWithDesktop(std::string_view big5Path) {
+  // "--" ends the options, so that a file named "-d..." stays a file.
+  return RunProcess({"lp", "--", std::string(big5Path)}) == 0;
+}
+// --- end of desktop verbs ---
 
 }  // namespace platform

@@ -4,6 +4,9 @@
 #include "base/CursorShape.h"
 #include "base/PasswordPrompt.h"
 #include "base/ui/StringInput.h"
+#include "base/SelectProgram.h"
+#include "base/StringList.h"
+#include "base/ui/FileSelector.h"
 #include "platform/ui/DesktopClipboard.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/WindowApplication.h"
@@ -28,6 +31,14 @@ void ShowCursorShape(int shape) {
 
 void PumpWhileDrawing() { platform::PumpMessages(); }
 
+// --- program pick (WindowHooks.cpp) ---
+bool PickProgramFile(platform::TWindow* parent, char* name, char* directory, const char* type) {
+  StringList types;
+  if (!types.Add(type)) return false;
+  return SelectFile(parent, name, directory, types, 0, nullptr);
+}
+// --- end of program pick ---
+
 }  // namespace
 
 bool InstallWindowHooks() {
@@ -35,6 +46,7 @@ bool InstallWindowHooks() {
   SetCursorShapeHook(&ShowCursorShape);
   SetPasswordPromptHook(&InputPassword);
   GDI::SetPumpHook(&PumpWhileDrawing);
+  SetSelectProgramHook(&PickProgramFile);
   platform::DesktopClipboard::InstallStoreBridge();
   return true;
 }

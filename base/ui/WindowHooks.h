@@ -7,4 +7,8 @@
 /// of the access checks at the password dialog, lets long drawings pump messages while they
 /// poll their cancel flag, and puts the desktop clipboard beside the clipboard store. False
 /// when the window application cannot start.
+/// the cursor shape of long operations at the window layer's cursor, lets long drawings pump
+/// messages while they poll their cancel flag, and puts the desktop clipboard beside the
+/// clipboard store, and lets the system pick program files in the file selector. False when
+/// the window application cannot start.
 [[nodiscard]] bool InstallWindowHooks();

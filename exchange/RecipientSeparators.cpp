@@ -1,0 +1,23 @@
+// The recipient separator and bracket code lists.
+#include "exchange/RecipientSeparators.h"
+
+namespace {
+
+constexpr std::uint16_t kSeparators[] = {0x2C,   0xA140, 0xA141, 0xA142, 0xA143, 0xA14D,
+                                         0xA14E, 13,     3,      4,      0};
+
+constexpr std::uint16_t kOpening[] = {
+    0x2C,   0xA140, 0xA141, 0xA142, 0xA143, 0xA14D, 0xA14E, 0xA15D, 0xA161, 0xA165, 0xA169, 0xA16D,
+    0xA171, 0xA175, 0xA179, 0xA17D, 0xA1A1, 0xA1A3, 0x28,   0xA15F, 0xA163, 0xA167, 0xA16B, 0xA16F,
+    0xA173, 0xA177, 0xA17B, 0xA15F, 0xA163, 0xA167, 13,     3,      4,      0};
+
+constexpr std::uint16_t kClosing[] = {0xA15E, 0xA162, 0xA166, 0xA16A, 0xA16E, 0xA172, 0xA176,
+                                      0xA17A, 0xA17E, 0xA1A2, 0xA1A4, 0x29,   0xA160, 0xA164,
+                                      0xA168, 0xA16C, 0xA170, 0xA174, 0xA178, 0xA17C, 0xA160,
+                                      0xA164, 0xA168, 13,     3,      4,      0};
+
+}  // namespace
+
+const std::uint16_t* GetRecipientSeparatorCodes() { return kSeparators; }
+const std::uint16_t* GetRecipientOpeningCodes() { return kOpening; }
+const std::uint16_t* GetRecipientClosingCodes() { return kClosing; }
