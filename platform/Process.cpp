@@ -217,7 +217,6 @@ int RunProcess(const std::vector<std::string>& big5Args) {
   return WaitProcess(pid);
 }
 
-// --- desktop verbs (Process.cpp) ---
 bool ProgramExists(std::string_view big5Program) {
   const std::string program(big5Program.substr(0, big5Program.find('\0')));
   if (program.empty()) return false;
@@ -256,6 +255,5 @@ bool PrintWithDesktop(std::string_view big5Path) {
   // "--" ends the options, so that a file named "-d..." stays a file.
   return RunProcess({"lp", "--", std::string(big5Path)}) == 0;
 }
-// --- end of desktop verbs ---
 
 }  // namespace platform

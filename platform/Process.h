@@ -34,7 +34,6 @@ bool IsProcessRunning(long pid);
 /// Starts and waits; the exit code, or -1 when it could not be started.
 [[nodiscard]] int RunProcess(const std::vector<std::string>& big5Args);
 
-// --- desktop verbs (Process.cpp) ---
 /// True when the program can be started: a path naming an executable file, or a bare name
 /// found as an executable file in a directory of PATH.
 bool ProgramExists(std::string_view big5Program);
@@ -44,6 +43,5 @@ bool OpenWithDesktop(std::string_view big5Path);
 /// The "print" verb: the file handed to the print system (lp) and waited for. True only
 /// when the job was accepted (lp ended with 0).
 bool PrintWithDesktop(std::string_view big5Path);
-// --- end of desktop verbs ---
 
 }  // namespace platform

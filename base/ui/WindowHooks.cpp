@@ -31,13 +31,11 @@ void ShowCursorShape(int shape) {
 
 void PumpWhileDrawing() { platform::PumpMessages(); }
 
-// --- program pick (WindowHooks.cpp) ---
 bool PickProgramFile(platform::TWindow* parent, char* name, char* directory, const char* type) {
   StringList types;
   if (!types.Add(type)) return false;
   return SelectFile(parent, name, directory, types, 0, nullptr);
 }
-// --- end of program pick ---
 
 }  // namespace
 
