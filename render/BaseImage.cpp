@@ -75,16 +75,33 @@ bool BaseImage::Create(int newType, int newWidth, int newRowCount,
     std::memcpy(given, source, static_cast<std::size_t>(entries) * 3);
     from = given;
   }
-  ImageRows fresh;
-  if (!CheckRaster(newType, newWidth, newRowCount) ||
-      !fresh.Allocate(newRowCount, RowBytesFor(newType, newWidth))) {
+  if (!CheckRaster(newType, newWidth, newRowCount)) {
     Free();
     return false;
   }
-  if (rowData != nullptr)
-    for (int y = 0; y < newRowCount; ++y)
-      std::memcpy(fresh[y], rowData[y], static_cast<std::size_t>(RowBytesFor(newType, newWidth)));
-  Adopt(std::move(fresh), newType, newWidth, newRowCount);
+  const auto bytes = static_cast<std::size_t>(RowBytesFor(newType, newWidth));
+  // Rows of the same count and length are kept: a page-sized raster made again for each page
+  // costs more in fresh memory than in drawing. Rows given from this image make new ones.
+  if (rows.Count() == newRowCount && static_cast<std::size_t>(rowBytes) == bytes &&
+      rowData != rows.Data()) {
+    for (int y = 0; y < newRowCount; ++y) {
+      if (rowData != nullptr)
+        std::memcpy(rows[y], rowData[y], bytes);
+      else
+        std::memset(rows[y], 0, bytes);
+    }
+    type = static_cast<std::uint8_t>(newType);
+    width = static_cast<std::int16_t>(newWidth);
+  } else {
+    ImageRows fresh;
+    if (!fresh.Allocate(newRowCount, static_cast<int>(bytes))) {
+      Free();
+      return false;
+    }
+    if (rowData != nullptr)
+      for (int y = 0; y < newRowCount; ++y) std::memcpy(fresh[y], rowData[y], bytes);
+    Adopt(std::move(fresh), newType, newWidth, newRowCount);
+  }
   SetPalette(newType, count, from);
   if (rowData != nullptr && newType == IMAGE_8BIT) CountPaletteFromPixels();
   return true;

@@ -229,9 +229,21 @@ bool WriteRows(const BaseImage& image, BaseFileIO& stream, int stride) {
   int width = 0;
   int rows = 0;
   image.GetSize(width, rows);
+  // Colour rows are stored blue, green, red: each is turned while copied, never the whole
+  // image in place, which costs two more passes over a page of tens of megabytes.
+  const bool colour = image.GetType() == IMAGE_24BIT;
   bool written = true;
   for (int y = rows - 1; written && y >= 0; --y) {
-    std::memcpy(line.get(), image.GetRows()[y], static_cast<std::size_t>(image.GetRowBytes()));
+    const unsigned char* row = image.GetRows()[y];
+    if (colour) {
+      for (int x = 0; x < width; ++x) {
+        line[3 * x] = row[3 * x + 2];
+        line[3 * x + 1] = row[3 * x + 1];
+        line[3 * x + 2] = row[3 * x];
+      }
+    } else {
+      std::memcpy(line.get(), row, static_cast<std::size_t>(image.GetRowBytes()));
+    }
     written = stream.Write(line.get(), stride);
   }
   return written;
@@ -306,9 +318,7 @@ bool WriteBmpFile(BaseImage& image, BaseFileIO& stream, int dpi) {
                  stream.WriteLong(perMetre) && stream.WriteLong(perMetre) && stream.WriteLong(0) &&
                  stream.WriteLong(0) && WritePalette(image, stream);
   const std::int32_t pixelOffset = stream.Tell() - start;
-  image.SwapRedBlue();
   written = written && WriteRows(image, stream, stride);
-  image.SwapRedBlue();
   const std::int32_t end = stream.Tell();
   fileHeader[0] = 'B';
   fileHeader[1] = 'M';

@@ -3,12 +3,12 @@
 
 #include <cstdint>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "base/Error.h"
 #include "platform/draw/RasterDevice.h"
 #include "render/BaseImage.h"
-#include "render/ImageFile.h"
 
 namespace {
 
@@ -16,6 +16,10 @@ namespace {
 constexpr double kDotsPerUnit = 0.003937007874015748;
 /// Black and white: what a set bit of a read-back mono row means.
 constexpr unsigned char kMonoPalette[6] = {0, 0, 0, 255, 255, 255};
+
+void SwapRedBlueRow(unsigned char* row, int width) {
+  for (int x = 0; x < width; ++x) std::swap(row[3 * x], row[3 * x + 2]);
+}
 
 }  // namespace
 
@@ -68,19 +72,19 @@ bool ImageGDI::Finish(BaseImage* target) {
   if (target != nullptr) {
     done = ReadBack(*target);
   } else {
-    ImageFile image;
     float scaleX = 0;
     float scaleY = 0;
     GetScale(scaleX, scaleY);
-    done = ReadBack(image) &&
-           image.WriteToFile(static_cast<int>(scaleX * 254), outputPath.c_str(), format);
+    done = ReadBack(written) &&
+           written.WriteToFile(static_cast<int>(scaleX * 254), outputPath.c_str(), format);
   }
   Release();
   return done;
 }
 
 // Device rows come top row first already; colour rows are blue, green, red as a device
-// bitmap holds them and are put in the raster's order afterwards.
+// bitmap holds them and are put in the raster's order each while it is still in the cache:
+// a second pass over a colour page of tens of megabytes costs as much as the read.
 bool ImageGDI::ReadBack(BaseImage& image) {
   const int width = device->Caps().width;
   const int rows = device->Caps().height;
@@ -97,8 +101,8 @@ bool ImageGDI::ReadBack(BaseImage& image) {
       image.Free();
       return false;
     }
+    if (!mono) SwapRedBlueRow(imageRows[i], width);
   }
-  if (!mono) image.SwapRedBlue();
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "render/ImageFile.h"
 #include "render/PrintGDI.h"
 
 class BaseImage;
@@ -71,6 +72,9 @@ class ImageGDI : public PrintGDI {
   /// The raster of the last page, kept for the next page of the same size: a page's raster
   /// is tens of megabytes, and a fresh one costs more to touch than to draw.
   std::unique_ptr<platform::RasterDevice> spare;
+  /// The raster a page is read back into before it is written, kept with its rows for the
+  /// next page for the same reason.
+  ImageFile written;
   std::string outputPath;
   int format = 0;
   int colourFlag = 0;

@@ -1,5 +1,5 @@
-// A recorded A4 page played into a one-bit 300-dpi page image and read back into a raster,
-// against a budget of 0.3 s: 2,000 characters, 300 rulings and a 600 x 600 colour seal.
+// A recorded A4 page played into a one-bit or a colour 300-dpi page image and read back into
+// a raster, against a budget of 0.3 s: 2,000 characters, 300 rulings and a 600 x 600 colour seal.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -38,17 +38,18 @@ ZVFile& RecordedPage() {
   return *page;
 }
 
-void PageImage300(benchmark::State& state) {
+void PageImage300(benchmark::State& state, int colour) {
   ZVFile& page = RecordedPage();
   if (page.GetBodySize() == 0) {
     state.SkipWithError("the page could not be recorded");
     return;
   }
-  // One page-image back-end for the pages of a run, as a printout of several pages uses.
+  // One page-image back-end and one raster read back into for the pages of a run, as a
+  // printout of several pages uses them.
   ImageGDI gdi;
+  BaseImage image;
   for (auto _ : state) {
-    BaseImage image;
-    if (!gdi.Setup(0, nullptr, 300, 300, 0, 0, 0, kPageWidth, kPageHeight)) {
+    if (!gdi.Setup(0, nullptr, 300, 300, colour, 0, 0, kPageWidth, kPageHeight)) {
       state.SkipWithError("no page raster");
       break;
     }
@@ -68,8 +69,17 @@ void PageImageBudget(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(PageImage300)->Name("300-dpi page image|ours")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PageImage300, mono, 0)
+    ->Name("300-dpi page image|ours")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(PageImageBudget)
     ->Name("300-dpi page image|peer")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PageImage300, colour, 1)
+    ->Name("300-dpi colour page image|ours")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(PageImageBudget)
+    ->Name("300-dpi colour page image|peer")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -136,6 +136,38 @@ TEST_F(BaseImageTest, CreateWithRowsCopiesThemAndCountsAnEightBitPalette) {
   EXPECT_TRUE(SamePixels(copy, PictureOf(image)));
 }
 
+// An image made again over rows of the same length (a page raster reused page after page)
+// must come out as a fresh one would: zero rows, the rows given, the new type's palette.
+TEST_F(BaseImageTest, CreateOverAHeldRasterGivesWhatAFreshOneWould) {
+  const unsigned char row[12] = {200, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+  const unsigned char* data[2] = {row, row};
+  struct Case {
+    int type;
+    int width;
+    bool withRows;
+  };
+  const Case cases[] = {{IMAGE_24BIT, 4, false},
+                        {IMAGE_8BIT, 12, false},
+                        {IMAGE_8BIT, 12, true},
+                        {IMAGE_24BIT, 4, true}};
+  for (const Case& c : cases) {
+    BaseImage held;
+    MakeRgb(held, 4, 2, [](int x, int y) { return Rgb{255, 255, 255 - x - y}; });
+    BaseImage fresh;
+    const unsigned char* const* given = c.withRows ? data : nullptr;
+    ASSERT_TRUE(held.Create(c.type, c.width, 2, given, 0, nullptr));
+    ASSERT_TRUE(fresh.Create(c.type, c.width, 2, given, 0, nullptr));
+    EXPECT_EQ(held.GetType(), c.type);
+    EXPECT_TRUE(SamePixels(held, PictureOf(fresh))) << c.type << " " << c.withRows;
+    int heldCount = 0;
+    int freshCount = 0;
+    const unsigned char* heldPalette = held.GetPalette(heldCount);
+    const unsigned char* freshPalette = fresh.GetPalette(freshCount);
+    EXPECT_EQ(heldCount, freshCount);
+    EXPECT_EQ(std::memcmp(heldPalette, freshPalette, 256 * 3), 0);
+  }
+}
+
 TEST_F(BaseImageTest, CreateRefusesBadSizesAndTypesWithoutAllocating) {
   struct Case {
     int type, width, rows;

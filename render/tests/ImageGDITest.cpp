@@ -160,6 +160,35 @@ TEST(ImageGDI, EveryPageStartsWhite) {
   }
 }
 
+TEST(ImageGDI, PagesWrittenInTurnMatchAFreshBackEnd) {
+  // The second page reuses the first page's raster and read-back rows: its file must be the
+  // one a fresh back-end writes, with a red box stored blue, green, red in the bottom-up rows.
+  platform::test::TempDir dir;
+  const auto drawSecond = [](ImageGDI& gdi, const std::string& path) {
+    ASSERT_TRUE(gdi.Setup(kBmp, path.c_str(), 254, 254, 1, 0, 0, 16, 8));
+    gdi.FillBox(0, 6, 2, 2, 0, 1, 0x0000FF, 0);
+    ASSERT_TRUE(gdi.Finish(nullptr));
+  };
+  {
+    ImageGDI gdi;
+    ASSERT_TRUE(gdi.Setup(kBmp, (dir / "first.bmp").c_str(), 254, 254, 1, 0, 0, 16, 8));
+    gdi.FillBox(0, 0, 16, 8, 0, 1, 0x00FF00, 0);
+    ASSERT_TRUE(gdi.Finish(nullptr));
+    drawSecond(gdi, dir / "second.bmp");
+  }
+  {
+    ImageGDI fresh;
+    drawSecond(fresh, dir / "fresh.bmp");
+  }
+  const std::vector<std::uint8_t> second = Bytes(dir / "second.bmp");
+  EXPECT_EQ(second, Bytes(dir / "fresh.bmp"));
+  ASSERT_GT(second.size(), 60u);
+  const std::size_t firstPixel = static_cast<std::size_t>(Int32At(second, 10));
+  EXPECT_EQ(
+      (std::vector<std::uint8_t>(second.begin() + firstPixel, second.begin() + firstPixel + 6)),
+      (std::vector<std::uint8_t>{0, 0, 255, 0, 0, 255}));
+}
+
 TEST(ImageGDI, CancelledPageIsNotWritten) {
   platform::test::TempDir dir;
   bool cancelled = false;
