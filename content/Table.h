@@ -172,6 +172,10 @@ class Table : public Object {
   void GetVLineLimits(TableVLine* line, int& low, int& high);
   void GetLineLimits(BaseTableHVLine* line, int& low, int& high);
   void MoveLine(BaseTableHVLine* line, int position, FontData* fonts);
+  /// Moves the ruling and every parallel one at or beyond it by the same distance, no lower
+  /// than its limits allow nor so far that the far border passes a ruling that stays. Like
+  /// `MoveLine`, it leaves collinear pieces apart for a drag to go on; `JoinCollinearPieces`
+  /// ends the drag.
   void StretchAt(BaseTableHVLine* line, int position, FontData* fonts);
   void Move(int dx, int dy, FontData* fonts);
   void Scale(double sx, double sy, FontData* fonts);

@@ -127,6 +127,29 @@ void EndLimits(BaseTableHVLine* line, int& low, int& high) {
   }
 }
 
+/// Narrows low..high so that every ruling ending on a ruling that ends on the line stays within
+/// that ruling's reach: moving the line past it would leave it ending on nothing.
+void HangingLimits(LinkList& across, LinkList& parallel, BaseTableHVLine* line, int& low,
+                   int& high) {
+  for (Object* o = across.First(); o != nullptr; o = across.Next(o)) {
+    auto* end = static_cast<BaseTableHVLine*>(o);
+    BaseTableHVLine* a = nullptr;
+    BaseTableHVLine* b = nullptr;
+    end->GetEnds(a, b);
+    if (a != line && b != line) continue;
+    for (Object* p = parallel.First(); p != nullptr; p = parallel.Next(p)) {
+      auto* hanging = static_cast<BaseTableHVLine*>(p);
+      BaseTableHVLine* c = nullptr;
+      BaseTableHVLine* d = nullptr;
+      hanging->GetEnds(c, d);
+      if (hanging == line || (c != end && d != end)) continue;
+      const int at = hanging->GetPosition();
+      if (at <= line->GetPosition()) low = std::max(low, at);
+      if (at >= line->GetPosition()) high = std::min(high, at);
+    }
+  }
+}
+
 /// Narrows low..high to the positions of the rulings of the list that overlap the line's
 /// extent on either side of it.
 void OverlapLimits(LinkList& lines, BaseTableHVLine* line, int& low, int& high) {
@@ -162,6 +185,7 @@ void Table::GetLineLimits(BaseTableHVLine* line, int& low, int& high) {
   low = horizontal ? top.GetPosition() : left.GetPosition();
   high = horizontal ? bottom.GetPosition() : right.GetPosition();
   EndLimits(line, low, high);
+  HangingLimits(horizontal ? vLines : hLines, horizontal ? hLines : vLines, line, low, high);
   if (!IsBorderLine(line)) return;
   LinkList& list = horizontal ? hLines : vLines;
   int a = 0, b = 0;
@@ -197,10 +221,37 @@ void Table::StretchAt(BaseTableHVLine* line, int position, FontData* fonts) {
     GetHLineLimits(static_cast<TableHLine*>(line), low, high);
   else
     GetVLineLimits(static_cast<TableVLine*>(line), low, high);
-  position = std::max(position, low);
   const int old = line->GetPosition();
-  const int d = position - old;
   LinkList& list = line->IsHorizontal() ? hLines : vLines;
+  // The far border moves with the ruling: it may not pass a ruling that stays behind, or that
+  // ruling would lie outside the table.
+  const int border = line->IsHorizontal() ? bottom.GetPosition() : right.GetPosition();
+  for (Object* o = list.First(); o != nullptr; o = list.Next(o)) {
+    const int at = static_cast<BaseTableHVLine*>(o)->GetPosition();
+    if (at < old) low = std::max(low, at + old - border);
+  }
+  // Of two rulings ending on one ruling across, the one that moves may not pass the one that
+  // stays, or one of them would end beyond the reach of the ruling across.
+  for (Object* o = list.First(); o != nullptr; o = list.Next(o)) {
+    auto* one = static_cast<BaseTableHVLine*>(o);
+    BaseTableHVLine* ends[2] = {};
+    one->GetEnds(ends[0], ends[1]);
+    for (BaseTableHVLine* end : ends) {
+      if (end == nullptr) continue;
+      BaseTableHVLine* reach[2] = {};
+      end->GetEnds(reach[0], reach[1]);
+      for (BaseTableHVLine* other : reach) {
+        if (other == nullptr || (one->GetPosition() >= old) == (other->GetPosition() >= old))
+          continue;
+        const bool oneMoves = one->GetPosition() >= old;
+        const int moving = oneMoves ? one->GetPosition() : other->GetPosition();
+        const int staying = oneMoves ? other->GetPosition() : one->GetPosition();
+        low = std::max(low, staying + old - moving);
+      }
+    }
+  }
+  position = std::max(position, low);
+  const int d = position - old;
   for (Object* o = list.First(); o != nullptr; o = list.Next(o)) {
     auto* other = static_cast<BaseTableHVLine*>(o);
     if (other->GetPosition() >= old) other->SetPosition(other->GetPosition() + d);

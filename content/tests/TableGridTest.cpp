@@ -361,6 +361,13 @@ TEST(TableGridTest, LineLimitsOfBordersAndInnerRulings) {
   g.table->Scale(2.0, 0.5, nullptr);
   EXPECT_EQ(g.r->GetPosition(), 200);
   EXPECT_EQ(lower->GetPosition(), 50);  // 0.5 x (70 - 30) + 30 + 0.5, truncated
+  // A ruling may not pass one that ends on a ruling ending on it: that one would end on nothing.
+  Grid h;
+  ASSERT_TRUE(h.table->AddVLine(50, h.t, h.b, 1, 0, 0, nullptr));
+  ASSERT_TRUE(h.table->AddHLine(40, h.V(2), h.r, 1, 0, 0, nullptr));
+  ASSERT_TRUE(h.table->AddVLine(70, h.H(2), h.b, 1, 0, 0, nullptr));
+  h.table->MoveLine(h.V(2), 90, nullptr);
+  EXPECT_EQ(h.V(2)->GetPosition(), 70);
 }
 
 // --- brute-force check of cells against the areas the rulings enclose ---
@@ -463,7 +470,7 @@ std::string CheckCells(Table& table) {
 }
 
 /// One random operation; appends what it did to the log.
-void RandomStep(Table& table, std::mt19937& rng, std::string& log) {
+void RandomStep(Table& table, std::mt19937& rng, std::string& log, bool moves) {
   TableVLine* l = nullptr;
   TableHLine* t = nullptr;
   TableVLine* r = nullptr;
@@ -480,7 +487,7 @@ void RandomStep(Table& table, std::mt19937& rng, std::string& log) {
   TableVLine *el = nullptr, *er = nullptr;
   TableHLine *et = nullptr, *eb = nullptr;
   int size = 0;
-  switch (rng() % 8) {
+  switch (rng() % (moves ? 10 : 8)) {
     case 0:
     case 1:
       if (table.FindCellAt(x, y, cell, el, et, er, eb, size) && cell != nullptr)
@@ -528,6 +535,30 @@ void RandomStep(Table& table, std::mt19937& rng, std::string& log) {
       ASSERT_TRUE(table.CopyFrom(*copy, nullptr));
       break;
     }
+    case 8:
+    case 9: {
+      // A drag: the ruling moves or stretches the table, and the pieces lying on one another
+      // are joined when the drag ends.
+      const bool horizontal = rng() % 2 != 0;
+      auto* line =
+          static_cast<BaseTableHVLine*>(pick(horizontal ? table.GetHLines() : table.GetVLines()));
+      const int at = line->GetPosition();
+      const int to = horizontal ? y : x;
+      if (rng() % 2 != 0) {
+        log += "move " + std::string(horizontal ? "H@" : "V@") + std::to_string(at) + " to " +
+               std::to_string(to) + "\n";
+        table.MoveLine(line, to, nullptr);
+      } else {
+        // Stretching either way; positions are 16-bit, so the table stays well inside their range.
+        const int far = horizontal ? b->GetPosition() : r->GetPosition();
+        const int stretched = far + to - at > 16000 ? at : to;
+        log += "stretch " + std::string(horizontal ? "H@" : "V@") + std::to_string(at) + " to " +
+               std::to_string(stretched) + "\n";
+        table.StretchAt(line, stretched, nullptr);
+      }
+      table.JoinCollinearPieces(nullptr);
+      break;
+    }
     default:
       log += "erase in rect around " + std::to_string(x) + "," + std::to_string(y) + "\n";
       static_cast<void>(table.EraseHSegmentsInRect(x - 20, y - 20, x + 20, y + 20, nullptr));
@@ -535,12 +566,13 @@ void RandomStep(Table& table, std::mt19937& rng, std::string& log) {
   }
 }
 
-void CheckRandomOperations(unsigned seed) {
+/// Runs a random sequence from the seed, with or without moving and stretching rulings.
+void CheckRandomOperations(unsigned seed, bool moves = false) {
   std::mt19937 rng(seed);
   std::unique_ptr<Table> table(Table::Create(0, 0, 600, 400, 2, 0, 0));
   std::string log;
   for (int step = 0; step < 25; ++step) {
-    RandomStep(*table, rng, log);
+    RandomStep(*table, rng, log, moves);
     ASSERT_TRUE(table->RebuildCells());
     const std::string problems = CheckCells(*table);
     ASSERT_EQ(problems, "") << "seed " << seed << " after:\n" << log << DumpTable(*table).text;
@@ -548,6 +580,22 @@ void CheckRandomOperations(unsigned seed) {
     ASSERT_TRUE(table->RebuildCells());
     ASSERT_EQ(table->GetCells().GetCount(), count) << "seed " << seed << "\n" << log;
   }
+}
+
+// Stretching moves the far border with the dragged ruling but leaves the rulings before the
+// ruling in place: the border stops at the lowest of them rather than leaving it outside.
+TEST(TableGridTest, AStretchStopsTheBorderAtARulingThatStays) {
+  Grid g;
+  ASSERT_TRUE(g.table->AddVLine(50, g.t, g.b, 1, 0, 0, nullptr));
+  ASSERT_TRUE(g.table->AddHLine(80, g.l, g.V(2), 1, 0, 0, nullptr));
+  ASSERT_TRUE(g.table->AddHLine(90, g.V(2), g.r, 1, 0, 0, nullptr));
+  TableHLine* left = g.H(2);
+  g.table->StretchAt(g.H(3), 20, nullptr);
+  EXPECT_EQ(g.b->GetPosition(), 80);
+  EXPECT_EQ(left->GetPosition(), 80);
+  g.table->JoinCollinearPieces(nullptr);
+  ASSERT_TRUE(g.table->RebuildCells());
+  EXPECT_EQ(CheckCells(*g.table), "") << g.Dump();
 }
 
 /// The sequence that leaves an area with a side of two collinear rulings (see below).
@@ -559,6 +607,15 @@ TEST(TableGridTest, CellsMatchTheEnclosedAreasAfterRandomOperations) {
   for (unsigned seed = 1; seed <= seeds; ++seed) {
     if (seed == kSideOfTwoRulingsSeed) continue;
     CheckRandomOperations(seed);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+}
+
+TEST(TableGridTest, CellsMatchTheEnclosedAreasAfterRandomMovesAndStretches) {
+  const char* many = std::getenv("TABLE_GRID_SEEDS");  // more seeds for a local run
+  const unsigned seeds = many != nullptr ? static_cast<unsigned>(std::atoi(many)) : 40;
+  for (unsigned seed = 1; seed <= seeds; ++seed) {
+    CheckRandomOperations(seed, true);
     if (::testing::Test::HasFatalFailure()) return;
   }
 }
