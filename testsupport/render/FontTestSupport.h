@@ -35,5 +35,16 @@ class FontTablesFixture : public ::testing::Test {
     return names;
   }
 
+  /// Loads 細明體 and Arial with fixed widths: every single-byte character half a cell wide,
+  /// so layouts do not depend on the installed fonts.
+  static void UseHalfCellWidths() {
+    ASSERT_TRUE(InitGraphicsFrom({ChineseFace("細明體"), WesternFace("Arial")}));
+    FontTable::Widths widths;
+    for (int code = 32; code < 127; ++code) widths.width[code] = 64;
+    widths.widestDigit = 64;
+    FontTable& all = GetFontTables().allFonts;
+    for (int i = 0; i < all.Count(); ++i) all.SetWidths(i, widths);
+  }
+
   platform::test::TempDir dir;
 };

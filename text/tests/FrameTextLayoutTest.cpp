@@ -43,12 +43,8 @@ class FrameLayoutTest : public FontTablesFixture {
  protected:
   void SetUp() override {
     FontTablesFixture::SetUp();
-    ASSERT_TRUE(InitGraphicsFrom({ChineseFace("細明體"), WesternFace("Arial")}));
-    FontTable::Widths widths;
-    for (int code = 32; code < 127; ++code) widths.width[code] = 64;
-    widths.widestDigit = 64;
-    FontTable& all = GetFontTables().allFonts;
-    for (int i = 0; i < all.Count(); ++i) all.SetWidths(i, widths);
+    UseHalfCellWidths();
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(LoadHyphenTable(kDataDir.c_str()));
   }
 
