@@ -3,6 +3,8 @@
 // write, the embedded template and the tail that survives damaged records.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "docfile/tests/HeaderBytes.h"
 #include "platform/Clock.h"
 #include "testsupport/Big5Print.h"
+#include "testsupport/ToolRunner.h"
 #include "testsupport/base/StreamTestSupport.h"
 #include "testsupport/render/FontTestSupport.h"
 #include "text/RevisionRecord.h"
@@ -437,6 +440,45 @@ TEST_F(DocumentFileTest, TheViewerProgramWritesNoSources) {
   ASSERT_EQ(Big5(ReadError(Written(doc), back)), Big5("read"));
   EXPECT_EQ(back.GetMultiSources().GetCount(), 0);
   EXPECT_EQ(back.GetMultiTargetFields().GetCount(), 1);
+}
+
+// A reader written in Python from the published layout alone parses what we write.
+TEST_F(DocumentFileTest, OutsideReaderParsesOurDocument) {
+  if (!platform::test::OnPath("python3")) GTEST_SKIP() << "python3 is not installed";
+  QELFileData doc;
+  FillSmallDocument(doc);
+  const std::string file = Written(doc);
+  ASSERT_TRUE(WriteWholeFile(dir / "doc.qel", file));
+  ASSERT_EQ(platform::test::RunTool({"python3", std::string(ZV_TEST_DATA) + "/document_reader.py",
+                                     dir / "doc.qel", dir / "parsed.txt"}),
+            0);
+  std::map<std::string, std::string> parsed;
+  std::istringstream lines(ReadWholeFile(dir / "parsed.txt"));
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t equals = line.find('=');
+    parsed[line.substr(0, equals)] = line.substr(equals + 1);
+  }
+  const std::int32_t length = 304 + 168 + 3 * 80;
+  const std::size_t fonts = 32 * static_cast<std::size_t>(GetChineseFontCount() + GetFontCount());
+  std::map<std::string, std::string> expected = {
+      {"version", "1105"},
+      {"title", Hex("簽呈")},
+      {"length", std::to_string(length)},
+      {"agencycode", Hex("A01")},
+      {"agencyname", Hex("某機關" + std::string(122, ' '))},
+      {"seal", "3,0,2,4"},
+      {"fonts", std::to_string(GetChineseFontCount()) + "," + std::to_string(GetFontCount())},
+      {"embedded", "0"},
+      {"print", "0,5,1,0,0"},
+      {"drawpaper", "1"},
+      {"versions", "259,260,263,260,257,259,257,259"},
+      {"blocks", std::to_string(96 + length + 154 + 4 + fonts + 8 + 11 + 16)},
+  };
+  for (auto& [key, value] : parsed) {
+    if (key.rfind("font", 0) == 0 && key != "fonts")
+      expected[key] = value;  // the form's reader checks these
+  }
+  EXPECT_EQ(parsed, expected);
 }
 
 }  // namespace

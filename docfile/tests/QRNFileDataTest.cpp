@@ -421,16 +421,6 @@ TEST_F(FormFileTest, SaveWithEmbeddedFontsKeepsTheOldFile) {
   EXPECT_EQ(dir.List(), std::vector<std::string>({"keep.qrn"})) << "no temporary file left";
 }
 
-std::string Hex(const std::string& bytes) {
-  static const char digits[] = "0123456789abcdef";
-  std::string hex;
-  for (unsigned char c : bytes) {
-    hex += digits[c >> 4];
-    hex += digits[c & 15];
-  }
-  return hex;
-}
-
 // A reader written in Python from the published layout alone parses what we write.
 TEST_F(FormFileTest, OutsideReaderParsesOurForm) {
   if (!platform::test::OnPath("python3")) GTEST_SKIP() << "python3 is not installed";
