@@ -213,6 +213,7 @@ TEST_F(DocumentFileTest, WriteReadWriteIsByteIdentical) {
   FillSmallDocument(doc);
   doc.SetAttributes(QELFileData::kPrivate);
   ASSERT_TRUE(doc.SetPassword("機密"));
+  ASSERT_TRUE(doc.GetMainFields().SetFieldText("主旨", "請查照。"));
   const std::string first = Written(doc);
   QELFileData back;
   ASSERT_EQ(Big5(ReadError(first, back)), Big5("read"));
@@ -226,6 +227,9 @@ TEST_F(DocumentFileTest, WriteReadWriteIsByteIdentical) {
   ASSERT_TRUE(back.GetDistribution(useMain, mainOut, copyOut));
   EXPECT_TRUE(useMain);
   EXPECT_STREQ(mainOut.GetAt(0), "甲機關");
+  char text[40] = {};
+  back.GetMainFields().GetFieldText("主旨", text, sizeof text, false);
+  EXPECT_STREQ(text, "請查照。");
   back.StampModifier("人事室", "王小明", "A123");
   EXPECT_TRUE(SameBytes(Written(back), first));
 }
@@ -233,6 +237,10 @@ TEST_F(DocumentFileTest, WriteReadWriteIsByteIdentical) {
 TEST_F(DocumentFileTest, DamagedCopiesGiveTheirErrors) {
   QELFileData doc;
   FillSmallDocument(doc);
+  ASSERT_TRUE(doc.GetMainFields().SetFieldText("主旨", "請查照。"));
+  Memory fieldRecords;
+  ASSERT_TRUE(fieldRecords.Open("c"));
+  ASSERT_TRUE(doc.GetMainFields().Write(fieldRecords));
   const std::string clear = Flip(Written(doc));
   const std::size_t body = 96 + static_cast<std::size_t>(At32(clear, 92));
   const std::size_t fonts = body + 154;
@@ -240,7 +248,7 @@ TEST_F(DocumentFileTest, DamagedCopiesGiveTheirErrors) {
       fonts + 4 + 32 * static_cast<std::size_t>(GetChineseFontCount() + GetFontCount());
   const std::size_t versions = word + 8 + 11;
   const std::size_t fields = versions + 16;
-  const std::size_t embedded = fields + 8 + 4 + 1 + 80;
+  const std::size_t embedded = fields + MemoryBytes(fieldRecords).size() + 4 + 1 + 80;
   const std::size_t distribution = embedded + 1 + 4 + 1;
   struct Case {
     const char* what;
@@ -273,10 +281,9 @@ TEST_F(DocumentFileTest, DamagedCopiesGiveTheirErrors) {
     std::string changed = clear;
     Put(changed, c.offset, c.value);
     QELFileData back;
-    ASSERT_TRUE(back.GetMainFields().Get("主旨") != nullptr);
     EXPECT_EQ(Big5(ReadError(Flip(changed, &clear), back)), Big5(Message(c.error)));
     if (c.offset < fields) {
-      EXPECT_EQ(back.GetMainFields().GetCount(), 1) << "no field was read";
+      EXPECT_EQ(back.GetMainFields().GetCount(), 0) << "no field was read";
     }
   }
 }
@@ -374,6 +381,32 @@ TEST_F(DocumentFileTest, OlderVersionsReadByTheirSteps) {
     EXPECT_EQ(text, v >= 1104 ? "甲" : "");
     EXPECT_EQ(doc.GetAuxiliaryNumber(), v >= 1104 ? 9 : 0);
   }
+}
+
+TEST_F(DocumentFileTest, TemplateModeKeepsTheDocumentsOwnHeaderAndSettings) {
+  QELFileData tmpl;
+  FillSmallDocument(tmpl);
+  ASSERT_TRUE(tmpl.GetMainFields().SetFieldText("主旨", "範本文字"));
+  const std::string bytes = Written(tmpl);
+  ASSERT_TRUE(WriteWholeFile(dir / "t.nod", bytes));
+
+  QELFileData doc;
+  doc.SetName("我的公文");
+  doc.SetAgency("本機關", "Z9");
+  File file((dir / "t.nod").c_str());
+  ASSERT_TRUE(file.Open("r"));
+  ASSERT_TRUE(doc.Read(file, false, false, true)) << Big5(GetErrorText()).bytes;
+  EXPECT_STREQ(doc.GetTemplateName(), "簽呈");
+  EXPECT_EQ(doc.GetTemplateVersion(), 1105);
+  EXPECT_STREQ(doc.GetName(), "我的公文");
+  EXPECT_EQ(std::string(doc.GetAgencyCode()), "Z9");
+  EXPECT_EQ(doc.GetPrintSettings().pageNumberStyle, 1);
+  EXPECT_EQ(doc.GetRevisions().GetCount(), 0);
+  EXPECT_EQ(doc.GetMainFields().GetCount(), 0);
+  char text[40] = {};
+  doc.GetTemplateFields().GetFieldText("主旨", text, sizeof text, false);
+  EXPECT_STREQ(text, "範本文字");
+  EXPECT_EQ(doc.GetMultiSources().GetCount(), 0) << "the read ends after the papers";
 }
 
 TEST_F(DocumentFileTest, HeaderOnlyReadGivesTheAccessFields) {
