@@ -43,14 +43,15 @@ class ConvertWordDocumentTest : public ::testing::Test {
   platform::test::TempDir programDir;
   platform::test::TempDir documents;
   std::string converter = programDir / kWordConverterName;
-  std::string docPath = documents / "我的 公文.doc";
-  std::string txtPath = documents / "我的 公文.txt";
+  // Blanks, Big5 and what a shell would expand or split at.
+  std::string docPath = documents / "我的 公文 $HOME;'.doc";
+  std::string txtPath = documents / "我的 公文 $HOME;'.txt";
 };
 
 TEST_F(ConvertWordDocumentTest, TheConverterGetsTwoWholeArgumentsAndWritesTheText) {
   ASSERT_TRUE(Convert(docPath, txtPath));
   EXPECT_FALSE(HasError());
-  // Blanks and Big5 characters reach it intact, as UTF-8, in two arguments.
+  // The paths reach it intact, as UTF-8, in two arguments.
   EXPECT_EQ(ArgsLog(),
             "2\n" + platform::Big5ToUtf8(docPath) + "\n" + platform::Big5ToUtf8(txtPath) + "\n");
   EXPECT_EQ(Big5(ReadWholeFile(txtPath)), Big5(kTagged));
@@ -95,8 +96,9 @@ TEST_F(ConvertWordDocumentTest, AFailedConversionPostsAnErrorWithTheConvertersNa
 TEST_F(ConvertWordDocumentTest, TheTextMustNotBeTheDocumentItself) {
   ASSERT_TRUE(platform::test::MakeHardLink(platform::NativePath(docPath), documents / "link.txt"));
   const std::string expected = ErrorMessage(ERR_EXECUTE, converter.c_str());
-  for (const std::string& txt : {docPath, documents / "我的 公文.DOC", documents / "link.txt",
-                                 documents.path() + "/./我的 公文.doc"}) {
+  for (const std::string& txt :
+       {docPath, documents / "我的 公文 $HOME;'.DOC", documents / "link.txt",
+        documents.path() + "/./我的 公文 $HOME;'.doc"}) {
     ClearError();
     EXPECT_FALSE(Convert(docPath, txt)) << platform::Big5ToUtf8(txt);
     EXPECT_EQ(Big5(GetErrorText()), Big5(expected));
