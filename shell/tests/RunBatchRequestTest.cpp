@@ -111,6 +111,8 @@ TEST_F(RunBatchRequestTest, AFailedConversionEndsWithOneAndItsMessageGoesToStand
        ErrorMessage(ERR_OPEN_FILE)},
       {"form to a document type", "IN_FILE=" + Form("f.qrn") + "\nIN_FORMAT=100\nOUT_FORMAT=0\n",
        "不正確的文卷或交換檔形態"},
+      {"frame list as input", "IN_FILE=" + Form("g.qrn") + "\nIN_FORMAT=101\nOUT_FORMAT=100\n",
+       "不正確的文卷或交換檔形態"},
       {"document", "IN_FILE=" + (work / "a.doc") + "\nIN_FORMAT=13\n", "不正確的文卷或交換檔形態"},
   };
   for (const Case& c : cases) {
