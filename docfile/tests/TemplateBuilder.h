@@ -96,7 +96,7 @@ inline std::int32_t MarkerIndex(LinkTextStream& host, const char* name) {
 }
 
 /// The stream's text (LF line ends).
-inline std::string TextOf(LinkTextStream& stream) {
+inline std::string TextOf(BaseTextStream& stream) {
   std::string text(static_cast<std::size_t>(stream.GetCount()) * 2 + 1, '\0');
   stream.GetText(text.data(), static_cast<std::int32_t>(text.size()), false, 0,
                  stream.GetCount() - 1, false);
