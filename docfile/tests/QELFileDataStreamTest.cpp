@@ -14,6 +14,7 @@
 #include "base/FileUtil.h"
 #include "base/ListString.h"
 #include "base/Memory.h"
+#include "base/ReplaceFileContents.h"
 #include "docfile/QELFileData.h"
 #include "docfile/tests/HeaderBytes.h"
 #include "platform/Clock.h"
@@ -457,12 +458,16 @@ TEST_F(DocumentFileTest, EmbeddedTemplateTravelsWithTheDocument) {
   back.ReleaseEmbeddedTemplate();
   EXPECT_FALSE(FileExists(copy.c_str()));
 
+  // A template that cannot be found fails the write; written through the file-replacing
+  // save, the previous file stays as it was.
   QELFileData missing;
   missing.SetSystemPath(dir.path().c_str());
   missing.SetTemplate(true, "沒有這個");
-  Memory stream;
-  ASSERT_TRUE(stream.Open("c"));
-  EXPECT_FALSE(missing.Write(stream, true, false, true));
+  ASSERT_TRUE(WriteWholeFile(dir / "old.qel", "previous"));
+  EXPECT_FALSE(ReplaceFileContents((dir / "old.qel").c_str(), [&missing](BaseFileIO& stream) {
+    return missing.Write(stream, true, false, true);
+  }));
+  EXPECT_EQ(ReadWholeFile(dir / "old.qel"), "previous");
 }
 
 TEST_F(DocumentFileTest, TheViewerProgramWritesNoSources) {
