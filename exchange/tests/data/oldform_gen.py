@@ -263,7 +263,57 @@ def fixtures():
     f.name(1, "欄" * 39 + "a")
     out["name-79"] = f
     out["paper-9"] = simple(paper=9)
+
+    # Conversions. The golden form: paper 5 across, rounded corners, line types 0, 15, 17 and
+    # 25, a diagonal, a named cell, a cell of special codes, widths and sizes, a filled cell,
+    # every figure kind, and pictures present, missing and named with a path.
+    f = Form(title="公文表", paper=5, orientation=1)
+    h, v, record, cells = f.grid([200, 800, 1400], [300, 600, 900], corners=5, radius=7,
+                                 width=3, style=15, fills={(1, 0): (3, 2)})
+    f.rulings[h[1]][3] = 17
+    f.rulings[v[1]][3] = 25 | 0x80
+    f.diagonal(v[0], h[0], v[1], h[1], width=2)
+    f.name(cells[0][0], "機關", field=4, margins=(5, -3, 7, 2))
+    f.text(cells[0][1], [0, 1, 2, 0xFF00, 0xFFFF, 0x41, 0xA4A4, 0xA4A4],
+           fmt=0x0121, field=5, line=10, char=3, margins=(5, -3, 7, 2),
+           fonts=[3, 3, 3, 3, 3, ord("U"), ord("`"), 3],
+           sizes=[0x6029, 0x0029, 0x0029, 0x0029, 0x0029, 0x8029, 0x0030, 0x0030],
+           attrs=[3, 0, 0, 0, 0, 0, 8, 0x8000])
+    f.graphic(0x00, (100, 100), (300, 150), width=2, style=1)
+    f.graphic(0x82, (300, 150), (500, 150), (400, 50), width=2)
+    f.graphic(0x03, (700, 700), (2 + 1, 1), (760, 700), width=1)
+    f.graphic(0x84, (900, 900), (0, 0), (960, 930), width=1)
+    f.graphic(0x05, (1, 1), (2, 2), (3, 3))
+    f.graphic(0x40, (100, 1000), (200, 1100), (4, 2), width=3, style=2)
+    for name in ("missing.zvi", "x/../dot.zvi", "..", "dot.zvi", "frame.zv", "notes.txt"):
+        f.picture(150, 1200, 64, 32, name)
+    out["golden"] = f
+
+    out["untitled"] = Form(blank_title=True, paper=5)
+
+    # A body with two frames below it in row flow.
+    f = Form()
+    h, v, record, cells = f.grid([100, 1100], [100, 300, 500, 700])
+    f.name(cells[0][0], "本文", fmt=0x0040, margins=(8, 8, 6, 6))
+    out["body3"] = f
+
+    # A ruling of one table whose far end is a ruling of another.
+    f = Form()
+    h1, v1, r1, c1 = f.grid([100, 600, 1100], [100, 300, 500])
+    h2, v2, r2, c2 = f.grid([1300, 1800], [100, 500])
+    f.link(h1[1], v2[0], v1[-1])
+    out["cross"] = f
     return out
+
+
+def write_pictures(directory):
+    """The files the golden form's picture records name: a 16 x 2 ZVI image of raw rows and
+    an old (version 320) graph file with one line."""
+    with open(os.path.join(directory, "dot.zvi"), "wb") as f:
+        f.write(b"ZVI\0" + struct.pack("<4h", 256, 16, 2, 14) + bytes(2) + b"\xF0\x0F" * 8)
+    with open(os.path.join(directory, "frame.zv"), "wb") as f:
+        f.write(b"ZV" + struct.pack("<4h", 320, 0, 0, 0) + bytes([2]) +
+                struct.pack("<5h", 0, 0, 100, 50, 5) + bytes([255]))
 
 
 def main(directory):
@@ -271,6 +321,7 @@ def main(directory):
     for name, form in fixtures().items():
         with open(os.path.join(directory, name + ".tbl"), "wb") as f:
             f.write(form.data())
+    write_pictures(directory)
     # The record counts promise more than the file holds.
     with open(os.path.join(directory, "truncated.tbl"), "wb") as f:
         f.write(simple().data()[:60])
