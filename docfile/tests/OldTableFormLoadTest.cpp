@@ -75,6 +75,9 @@ TEST_F(OldTableFormLoadTest, EveryConversionLoads) {
     ClearError();
     QRNFileData form;
     EXPECT_TRUE(form.Load(Old(name).c_str())) << GetErrorText();
+    platform::RasterDevice device(100, 100);
+    GDI gdi(&device, 0, 0, 0.05f, 0.05f, 0, 0, 2000, 2000);
+    form.DrawPaper(gdi, 0, 0);
   }
   for (const char* name : {"v160", "bad-link", "long-name", "paper-9", "cross"}) {
     SCOPED_TRACE(name);
@@ -101,7 +104,7 @@ TEST_F(OldTableFormLoadTest, GoldenFormReadsBackAndDraws) {
   std::string codes;
   for (int i = 0; i < text->GetOwnText()->GetCount(); ++i)
     codes += std::to_string(text->GetOwnText()->GetWord(i)->GetCode()) + " ";
-  EXPECT_EQ(codes, "32 13 45 259 259 65 42148 42148 ");
+  EXPECT_EQ(codes, "32 13 45 259 259 65 42148 42148 32 ");
   int left = 0, right = 0, top = 0, bottom = 0;
   text->GetMargins(left, right, top, bottom);
   EXPECT_EQ(std::vector<int>({left, right, top, bottom}), std::vector<int>({5, -3, 7, 2}));

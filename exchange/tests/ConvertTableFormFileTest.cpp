@@ -99,10 +99,11 @@ TEST_F(ConvertTableFormFileTest, OutsideReaderFindsTheGoldenForm) {
   EXPECT_EQ(parsed["table1.c0.chars"], "");
   EXPECT_EQ(parsed["table1.c0.format"], "5,7,-3,2,0,2,4,1,2,0,0,50,25,0,0,0,12,50,3,1,41,100,0");
   // Codes 0, 1, 2, 0xFF00, 0xFFFF; fonts 'U' and '`'; size words 0x6029 and 0x8029; width
-  // classes 3 and 8; italic.
+  // classes 3 and 8; italic; an object code (256) that would send a reader looking for an
+  // object becomes a blank.
   EXPECT_EQ(parsed["table1.c1.chars"],
             "20/3/41/46/0/270 d/3/41/64/0/0 2d/3/41/64/0/0 103/3/41/64/0/0 103/3/41/64/0/0 "
-            "41/19/41/64/0/0 a4a4/30/48/c6/0/0 a4a4/3/48/64/f00/0");
+            "41/19/41/64/0/0 a4a4/30/48/c6/0/0 a4a4/3/48/64/f00/0 20/3/41/64/0/0");
   EXPECT_EQ(parsed["table1.c1.flags"], "8,3,2,1");
   EXPECT_EQ(parsed["table1.c1.format"],
             "5,7,-3,2,2,0,3,1,2,3,10,50,25,0,0,0,12,50,3,1,24617,100,0");
@@ -135,6 +136,8 @@ TEST_F(ConvertTableFormFileTest, UntitledPageWithoutRulings) {
 TEST_F(ConvertTableFormFileTest, BodyFramesAreNumbered) {
   auto parsed = Parse("body3");
   ASSERT_EQ(parsed["sums"], "ok");
+  // No rounded corner, no special border: the header values are 0.
+  EXPECT_EQ(parsed["table1"], "0,0,0,4,2,0,3");
   EXPECT_EQ(parsed["table1.c0"], "0,0,1,2 a5bba4e531 0,0,ffffff 0 8,8,6,6 -1");
   EXPECT_EQ(parsed["table1.c1"], "0,2,1,3 a5bba4e532 0,0,ffffff 0 8,8,6,6 -1");
   EXPECT_EQ(parsed["table1.c2"], "0,3,1,1 a5bba4e533 0,0,ffffff 0 8,8,6,6 -1");

@@ -274,11 +274,11 @@ def fixtures():
     f.rulings[v[1]][3] = 25 | 0x80
     f.diagonal(v[0], h[0], v[1], h[1], width=2)
     f.name(cells[0][0], "機關", field=4, margins=(5, -3, 7, 2))
-    f.text(cells[0][1], [0, 1, 2, 0xFF00, 0xFFFF, 0x41, 0xA4A4, 0xA4A4],
+    f.text(cells[0][1], [0, 1, 2, 0xFF00, 0xFFFF, 0x41, 0xA4A4, 0xA4A4, 0x100],
            fmt=0x0121, field=5, line=10, char=3, margins=(5, -3, 7, 2),
-           fonts=[3, 3, 3, 3, 3, ord("U"), ord("`"), 3],
-           sizes=[0x6029, 0x0029, 0x0029, 0x0029, 0x0029, 0x8029, 0x0030, 0x0030],
-           attrs=[3, 0, 0, 0, 0, 0, 8, 0x8000])
+           fonts=[3, 3, 3, 3, 3, ord("U"), ord("`"), 3, 3],
+           sizes=[0x6029, 0x0029, 0x0029, 0x0029, 0x0029, 0x8029, 0x0030, 0x0030, 0x0029],
+           attrs=[3, 0, 0, 0, 0, 0, 8, 0x8000, 0])
     f.graphic(0x00, (100, 100), (300, 150), width=2, style=1)
     f.graphic(0x82, (300, 150), (500, 150), (400, 50), width=2)
     f.graphic(0x03, (700, 700), (2 + 1, 1), (760, 700), width=1)
