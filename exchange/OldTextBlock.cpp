@@ -1,7 +1,5 @@
 #include "exchange/OldTextBlock.h"
 
-#include <utility>
-
 OldTextBlock::OldTextBlock(int n, std::vector<std::uint8_t> rest) : count(n) {
   bytes.reserve(rest.size() + 2);
   bytes.push_back(static_cast<std::uint8_t>(n & 0xFF));
