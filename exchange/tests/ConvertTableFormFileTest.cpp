@@ -148,6 +148,15 @@ TEST_F(ConvertTableFormFileTest, BodyFramesAreNumbered) {
   }
 }
 
+// Two records name the same borders: the first table keeps no ruling and is left out, the
+// second holds everything; rulings of no table are left out too.
+TEST_F(ConvertTableFormFileTest, OnlyTablesWithTheirBordersAreWritten) {
+  auto parsed = Parse("high");
+  ASSERT_EQ(parsed["sums"], "ok");
+  EXPECT_EQ(parsed["tables"], "1");
+  EXPECT_EQ(parsed["table1"], "0,0,0,3,3,0,4");
+}
+
 TEST(MapOldLineStyleTest, LineTypes) {
   const int cases[][2] = {{0, 0},     {1, 4},     {14, 17},   {15, 2},  {16, 3},
                           {17, 0x80}, {18, 0x40}, {19, 0xC0}, {20, 20}, {25, 25}};
