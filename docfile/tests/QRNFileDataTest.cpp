@@ -445,7 +445,7 @@ TEST_F(FormFileTest, OldTableFormLeavesNoTemporaryFile) {
   QRNFileData form;
   ClearError();
   EXPECT_FALSE(form.Load(Path("old.dat").c_str()));
-  EXPECT_EQ(Big5(GetErrorText()), Big5(ErrorMessage(ERR_BAD_FORMAT, Path("old.dat").c_str())));
+  EXPECT_EQ(Big5(GetErrorText()), Big5(ErrorMessage(ERR_BAD_DATA, "表格")));
   EXPECT_TRUE(temporary.List().empty());
 }
 
