@@ -22,6 +22,7 @@
 #include "users/EncDataList.h"
 #include "users/MachineryDataList.h"
 
+class BaseTextStream;
 class File;
 class FontData;
 class ImageData;
@@ -232,6 +233,47 @@ class QELFileData : public Object {
   /// Every page of the document layer finishes loading with the font table.
   void LayoutGraphics(FontData* fonts);
 
+  // --- official fields (QELFileDataOfficial.cpp) ---
+  // The document number "發文字號" is an issue word, "字第", a number and "號". Dates and
+  // times of the fixed-width exchange records are digits: yymmdd of the ROC year and hhmm.
+  /// Room of the number record (ParseIssueNumber and ParseIssueNumberText).
+  static constexpr int kIssueNumberSize = 40;
+  /// The blank-padded start of the number record: ten digits and the suffix.
+  static constexpr int kIssueNumberWidth = 11;
+  /// Room of the issue word: 16 bytes and the terminator.
+  static constexpr int kIssueWordSize = 17;
+  /// Room of yymmdd and of hhmm with their terminators.
+  static constexpr int kRocDateSize = 7;
+  static constexpr int kTimeSize = 5;
+  /// Chinese and full-width numerals become ASCII digits; with `fixVariant` a full-width
+  /// letter O, typed for the numeral zero, counts as one.
+  static void NormalizeNumberText(std::string& text, bool fixVariant);
+  /// `out` (kIssueNumberSize bytes): zeroed, kIssueNumberWidth blanks, then the number
+  /// between "字第" and "號" and a suffix: the single-byte character after the first "│", a
+  /// blank when there is none. Only the blanks when the stream is null or has no "字第".
+  static void ParseIssueNumber(BaseTextStream* stream, char* out);
+  /// The same without the leading blanks.
+  static void ParseIssueNumberText(BaseTextStream* stream, char* out);
+  /// `out` (kIssueWordSize bytes): the text before "字第", numerals made ASCII when
+  /// `convert`, cut to 16 bytes on a character boundary and padded with blanks. Null (out
+  /// all blanks) when the text has no "字第".
+  static const char* ParseIssueWord(BaseTextStream* stream, char* out, bool convert);
+  /// yymmdd of a typed date: the ROC year modulo 100 (three-digit years keep the width),
+  /// missing or negative parts 0. `out` needs kRocDateSize bytes.
+  static void FormatRocDate(const char* dateText, char* out);
+  /// hhmm of a typed time, missing parts 0. `out` needs kTimeSize bytes.
+  static void FormatTime(const char* timeText, char* out);
+  /// "中華民國" and the date of yymmdd in numerals; a non-digit counts as 0 and years 00 to
+  /// 70 are 100 to 170.
+  static std::string FormatRocDateText(const char* digits);
+  /// "上午" or "下午" and the time of hhmm in numerals (a non-digit counts as 0).
+  static std::string FormatTimeText(const char* digits);
+  /// Where the pattern first stands in the text, character by character: the first
+  /// character must be equal, ASCII letters of the others match in either case. False for
+  /// an empty pattern.
+  static bool FindSubstring(const char* text, const char* pattern, int& position);
+  // --- end of official fields ---
+
  private:
   static int FootnoteSetting(const char* key, int fallback);
 
@@ -304,3 +346,8 @@ class QELFileData : public Object {
   EncDataList encData;
   MachineryDataList machineryData;
 };
+
+// --- reply record (QELFileDataReply.cpp) ---
+/// Every "0" of the text becomes two blanks, so that a numeral line keeps its columns.
+void ExpandZerosToBlanks(std::string& text);
+// --- end of reply record ---
