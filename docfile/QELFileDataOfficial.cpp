@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "base/Big5View.h"
 #include "base/ChineseNumber.h"
 #include "base/DateTime.h"
 #include "base/StringExtras.h"
+#include "docfile/DocCatalogue.h"
 #include "docfile/QELFileData.h"
 #include "text/BaseTextStream.h"
+#include "text/LinkTextStream.h"
 
 namespace {
 
@@ -172,4 +175,142 @@ bool QELFileData::FindSubstring(const char* text, const char* pattern, int& posi
     }
   }
   return false;
+}
+
+namespace {
+
+/// The text of a field as the catalogue look-ups compare it: its first 39 bytes.
+std::string CatalogueText(QELFileData& document, const char* name) {
+  char text[40];
+  document.GetFieldText(name, text, sizeof text, false, false);
+  return text;
+}
+
+/// The field of the first name that the document has, with the name found.
+LinkTextStream* FirstField(QELFileData& document, std::initializer_list<const char*> names,
+                           const char*& found) {
+  for (const char* name : names) {
+    if (LinkTextStream* field = document.FindField(name)) {
+      found = name;
+      return field;
+    }
+  }
+  return nullptr;
+}
+
+/// Where "說明：" starts in the field from `from` on; -1 when it does not occur.
+std::int32_t FindDescriptionMark(LinkTextStream& field, std::int32_t from) {
+  std::int32_t first = 0, last = 0;
+  if (!field.Find("說明：", first, last, false, true, from, field.GetCount() - 1)) return -1;
+  return first;
+}
+
+/// The catalogue index of the type with the two indices above 9 drawn together, as the
+/// subject and description look-ups use it.
+int SubjectTypeIndex(QELFileData& document) {
+  const int type = document.GetDocType();
+  return type > 9 ? type - 1 : type;
+}
+
+}  // namespace
+
+void QELFileData::GetIssueNumber(char* out) { ParseIssueNumber(FindField("發文字號"), out); }
+
+void QELFileData::GetIssueNumber10(char* out) {
+  GetIssueNumber(out);
+  const std::size_t keep = Big5View(std::string_view(out)).CutLength(10);
+  std::memset(out + keep, 0, kIssueNumberSize - keep);
+}
+
+void QELFileData::GetIssueNumberText(char* out) {
+  ParseIssueNumberText(FindField("發文字號"), out);
+}
+
+const char* QELFileData::GetIssueWord(char* out, bool convert) {
+  return ParseIssueWord(FindField("發文字號"), out, convert);
+}
+
+bool QELFileData::SetDocType(int index) {
+  return SetFieldText("公文文別", DocCatalogue::GetType(index));
+}
+
+bool QELFileData::SetNature(int index) {
+  return SetFieldText("公文性質", DocCatalogue::GetNature(index));
+}
+
+int QELFileData::GetDocType() {
+  return DocCatalogue::FindType(CatalogueText(*this, "公文文別").c_str());
+}
+
+int QELFileData::GetNature() {
+  return DocCatalogue::FindNature(CatalogueText(*this, "公文性質").c_str());
+}
+
+int QELFileData::GetLetterKind() {
+  return DocCatalogue::FindLetterKind(CatalogueText(*this, "公文文別").c_str());
+}
+
+int QELFileData::GetXmlKind() {
+  const std::string type = CatalogueText(*this, "公文文別");
+  if (DocCatalogue::FindLetterKind(type.c_str()) >= 0) return 1;
+  return DocCatalogue::FindXmlKind(type.c_str());
+}
+
+LinkTextStream* QELFileData::FindSubjectField(std::int32_t& from, std::int32_t& to) {
+  const char* name = "本文";
+  switch (SubjectTypeIndex(*this)) {
+    case 7:
+      name = "開會事由";
+      break;
+    case 9:
+      name = "來文案由";
+      break;
+    case 10:
+      name = "事由";
+      break;
+    case 11:
+      name = "案由";
+      break;
+    default:
+      break;
+  }
+  const char* found = nullptr;
+  LinkTextStream* field = FirstField(*this, {name, "主旨", "本文"}, found);
+  if (field == nullptr) return nullptr;
+  from = 0;
+  to = field->GetCount() - 1;
+  if (std::strcmp(found, "本文") == 0) {
+    const std::int32_t mark = FindDescriptionMark(*field, 0);
+    if (mark >= 0) to = mark - 1;
+  }
+  return field;
+}
+
+LinkTextStream* QELFileData::FindDescriptionField(std::int32_t& from, std::int32_t& to) {
+  const char* name = "本文";
+  switch (SubjectTypeIndex(*this)) {
+    case 7:
+      name = "開會備註";
+      break;
+    case 9:
+    case 10:
+      name = "主旨";
+      break;
+    case 11:
+      name = "移送原因";
+      break;
+    default:
+      break;
+  }
+  const char* found = nullptr;
+  LinkTextStream* field = FirstField(*this, {name, "說明", "本文"}, found);
+  if (field == nullptr) return nullptr;
+  if (std::strcmp(found, "本文") != 0) {
+    from = 0;
+  } else {
+    const std::int32_t mark = FindDescriptionMark(*field, std::max(from, 0));
+    from = mark >= 0 ? mark : field->GetCount();
+  }
+  to = field->GetCount() - 1;
+  return field;
 }

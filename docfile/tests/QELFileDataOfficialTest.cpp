@@ -5,12 +5,16 @@
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "docfile/DocCatalogue.h"
 #include "docfile/QELFileData.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/ToolRunner.h"
 #include "text/BaseTextStream.h"
 #include "text/BaseWord.h"
+#include "text/LinkTextStream.h"
 
 namespace {
 
@@ -179,6 +183,110 @@ TEST(ExpandZerosToBlanksTest, EachZeroBecomesTwoBlanks) {
   std::string text = "9010";
   ExpandZerosToBlanks(text);
   EXPECT_EQ(text, "9  1  ");
+}
+
+}  // namespace
+
+namespace {
+
+class OfficialFieldsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(DocCatalogue::Load("", 0)); }
+  void Put(const char* name, const std::string& text) {
+    ASSERT_TRUE(doc.SetFieldText(name, text.c_str())) << name;
+  }
+  QELFileData doc;
+};
+
+TEST_F(OfficialFieldsTest, NumberAndWordComeFromTheDocumentNumberField) {
+  Put("發文字號", "府人字第1234567890號│A");
+  char out[QELFileData::kIssueNumberSize];
+  doc.GetIssueNumber(out);
+  EXPECT_EQ(std::string(out), "1234567890A");
+  doc.GetIssueNumber10(out);
+  EXPECT_EQ(std::string(out), "1234567890");
+  doc.GetIssueNumberText(out);
+  EXPECT_EQ(std::string(out), "1234567890A");
+  char word[QELFileData::kIssueWordSize];
+  EXPECT_STREQ(doc.GetIssueWord(word, false), "府人            ");
+}
+
+TEST_F(OfficialFieldsTest, TypeNatureLetterAndXmlKinds) {
+  struct {
+    const char* type;
+    int letterKind;
+    int xmlKind;  ///< -1: no XML form
+  } cases[] = {
+      {"函", 0, 1},    {"書函", 1, 1}, {"令", -1, 0},
+      {"公告", -1, 2}, {"呈", -1, -1}, {"不明", -1, -1},
+  };
+  for (const auto& c : cases) {
+    Put("公文文別", c.type);
+    EXPECT_EQ(doc.GetLetterKind(), c.letterKind) << c.type;
+    EXPECT_EQ(doc.GetXmlKind(), c.xmlKind) << c.type;
+  }
+  EXPECT_EQ(doc.GetDocType(), DocCatalogue::TypeCount() - 1) << "an unknown type is the last";
+  ASSERT_TRUE(doc.SetDocType(3));
+  EXPECT_EQ(doc.GetDocType(), 3);
+  ASSERT_TRUE(doc.SetDocType(999));
+  EXPECT_EQ(doc.GetDocType(), DocCatalogue::TypeCount() - 1);
+
+  Put("公文性質", "不明");
+  EXPECT_EQ(doc.GetNature(), 0);
+  ASSERT_TRUE(doc.SetNature(2));
+  EXPECT_EQ(doc.GetNature(), 2);
+  ASSERT_TRUE(doc.SetNature(-1));
+  EXPECT_EQ(doc.GetNature(), 0);
+}
+
+struct RangeCase {
+  const char* type;
+  std::vector<std::pair<const char*, std::string>> fields;
+  const char* subject;  ///< null: none
+  std::int32_t subjectTo;
+  const char* description;
+  std::int32_t descriptionFrom;
+};
+
+const std::string kBody = std::string(120, 'a') + "說明：一、";
+
+TEST_F(OfficialFieldsTest, SubjectAndDescriptionRangesByType) {
+  const RangeCase cases[] = {
+      {"函", {{"本文", kBody}}, "本文", 119, "本文", 120},
+      {"函", {{"本文", "abc"}}, "本文", 2, "本文", 3},
+      {"函", {{"主旨", "abc"}, {"說明", "de"}}, "主旨", 2, "說明", 0},
+      {"開會通知單", {{"開會事由", "abcd"}, {"本文", kBody}}, "開會事由", 3, "本文", 120},
+      {"開會通知單", {{"開會備註", "xy"}, {"本文", "abc"}}, "本文", 2, "開會備註", 0},
+      {"交辦案件通知單", {{"來文案由", "abc"}, {"主旨", "de"}}, "來文案由", 2, "主旨", 0},
+      {"催辦案件通知單", {{"事由", "abc"}, {"主旨", "de"}}, "事由", 2, "主旨", 0},
+      {"移文單", {{"案由", "abc"}, {"移送原因", "de"}}, "案由", 2, "移送原因", 0},
+      {"函", {{"受文者", "abc"}}, nullptr, 0, nullptr, 0},
+  };
+  for (const RangeCase& c : cases) {
+    QELFileData document;
+    ASSERT_TRUE(document.SetFieldText("公文文別", c.type));
+    for (const auto& [name, text] : c.fields)
+      ASSERT_TRUE(document.SetFieldText(name, text.c_str()));
+    std::int32_t from = -5, to = -5;
+    LinkTextStream* subject = document.FindSubjectField(from, to);
+    const std::string label = std::string(c.type) + " " + c.fields[0].first;
+    if (c.subject == nullptr) {
+      EXPECT_EQ(subject, nullptr) << label;
+    } else {
+      EXPECT_EQ(subject, document.FindField(c.subject)) << label;
+      EXPECT_EQ(from, 0) << label;
+      EXPECT_EQ(to, c.subjectTo) << label;
+    }
+    from = 0;
+    LinkTextStream* description = document.FindDescriptionField(from, to);
+    if (c.description == nullptr) {
+      EXPECT_EQ(description, nullptr) << label;
+    } else {
+      EXPECT_EQ(description, document.FindField(c.description)) << label;
+      EXPECT_EQ(from, c.descriptionFrom) << label;
+      EXPECT_EQ(to, description->GetCount() - 1) << label;
+    }
+  }
 }
 
 }  // namespace
