@@ -379,6 +379,16 @@ class QELFileData : public Object {
   /// at the first "說明：" from `from` on (at the end when there is none). Null when there
   /// is none.
   LinkTextStream* FindDescriptionField(std::int32_t& from, std::int32_t& to);
+  // Reply documents (kinds 1 to 3) answer a controlled request and are uploaded as a
+  // fixed-width record (QELFileDataReply.cpp).
+  /// CheckReplyFields for kinds 1 to 3; true for every other kind.
+  bool CheckExportFields();
+  /// The dispatch date, control number, document number, issue word and body of a reply;
+  /// false with the first fault's message pending.
+  bool CheckReplyFields();
+  /// The upload record of a sound reply, replacing the file only when written whole; false
+  /// with the check's message or the file's error pending.
+  [[nodiscard]] bool WriteReplyRecord(const char* path);
   // --- end of official fields ---
 
  private:
