@@ -57,6 +57,39 @@ std::string ChineseNumber(int value) {
   return text;
 }
 
+/// The text of a field as the catalogue look-ups compare it: its first 39 bytes.
+std::string CatalogueText(QELFileData& document, const char* name) {
+  char text[40];
+  document.GetFieldText(name, text, sizeof text, false, false);
+  return text;
+}
+
+/// The field of the first name that the document has, with the name found.
+LinkTextStream* FirstField(QELFileData& document, std::initializer_list<const char*> names,
+                           const char*& found) {
+  for (const char* name : names) {
+    if (LinkTextStream* field = document.FindField(name)) {
+      found = name;
+      return field;
+    }
+  }
+  return nullptr;
+}
+
+/// Where "說明：" starts in the field from `from` on; -1 when it does not occur.
+std::int32_t FindDescriptionMark(LinkTextStream& field, std::int32_t from) {
+  std::int32_t first = 0, last = 0;
+  if (!field.Find("說明：", first, last, false, true, from, field.GetCount() - 1)) return -1;
+  return first;
+}
+
+/// The catalogue index of the type, every index above 9 lowered by one: the subject and
+/// description look-ups number the types so.
+int SubjectTypeIndex(QELFileData& document) {
+  const int type = document.GetDocType();
+  return type > 9 ? type - 1 : type;
+}
+
 }  // namespace
 
 void QELFileData::NormalizeNumberText(std::string& text, bool fixVariant) {
@@ -176,43 +209,6 @@ bool QELFileData::FindSubstring(const char* text, const char* pattern, int& posi
   }
   return false;
 }
-
-namespace {
-
-/// The text of a field as the catalogue look-ups compare it: its first 39 bytes.
-std::string CatalogueText(QELFileData& document, const char* name) {
-  char text[40];
-  document.GetFieldText(name, text, sizeof text, false, false);
-  return text;
-}
-
-/// The field of the first name that the document has, with the name found.
-LinkTextStream* FirstField(QELFileData& document, std::initializer_list<const char*> names,
-                           const char*& found) {
-  for (const char* name : names) {
-    if (LinkTextStream* field = document.FindField(name)) {
-      found = name;
-      return field;
-    }
-  }
-  return nullptr;
-}
-
-/// Where "說明：" starts in the field from `from` on; -1 when it does not occur.
-std::int32_t FindDescriptionMark(LinkTextStream& field, std::int32_t from) {
-  std::int32_t first = 0, last = 0;
-  if (!field.Find("說明：", first, last, false, true, from, field.GetCount() - 1)) return -1;
-  return first;
-}
-
-/// The catalogue index of the type with the two indices above 9 drawn together, as the
-/// subject and description look-ups use it.
-int SubjectTypeIndex(QELFileData& document) {
-  const int type = document.GetDocType();
-  return type > 9 ? type - 1 : type;
-}
-
-}  // namespace
 
 void QELFileData::GetIssueNumber(char* out) { ParseIssueNumber(FindField("發文字號"), out); }
 
