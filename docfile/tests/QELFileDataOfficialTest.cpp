@@ -10,6 +10,7 @@
 
 #include "docfile/DocCatalogue.h"
 #include "docfile/QELFileData.h"
+#include "docfile/tests/TemplateBuilder.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/ToolRunner.h"
 #include "text/BaseTextStream.h"
@@ -287,6 +288,23 @@ TEST_F(OfficialFieldsTest, SubjectAndDescriptionRangesByType) {
       EXPECT_EQ(to, description->GetCount() - 1) << label;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The number typed inside the host that shows the field is the number read.
+TEST(OfficialFieldsEmbeddedTest, NumberIsReadFromWhatTheHostShows) {
+  QELFileData doc;
+  LinkTextStream& host = TemplateBuilder(doc).Host("@1", "字號：{發文字號}");
+  TemplateBuilder(doc).Put("發文字號", "府人字第12號");
+  ASSERT_TRUE(doc.PushEmbeddedFields());
+  ASSERT_TRUE(host.InsertText("3", MarkerIndex(host, "發文字號") - 1, false, 0, 0, 0,
+                              BaseWord::kNoShadeColor));
+  char out[QELFileData::kIssueNumberSize];
+  doc.GetIssueNumberText(out);
+  EXPECT_STREQ(out, "123 ");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "base/Error.h"
 #include "docfile/QELFileData.h"
+#include "input/FootnoteCode.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/ToolRunner.h"
 #include "text/FrameTextWord.h"
@@ -42,6 +43,18 @@ void FirstWordIndents(QELFileData& doc, int first, int start) {
     static_cast<FrameTextWord*>(body->GetWord(i))->SetIndents(first, start, 0);
 }
 
+/// An issue word whose year is the numbered symbol of that number in the document's
+/// footnote convention.
+void SymbolYear(QELFileData& doc, int year) {
+  doc.SetFootnoteType(1, 0);
+  std::uint32_t code = 0x1000 | static_cast<std::uint32_t>(year);
+  ASSERT_TRUE(NumberToFootnoteCode(1, code));
+  std::string word;
+  if (code > 0xFF) word += static_cast<char>(code >> 8);
+  word += static_cast<char>(code);
+  Set(doc, "發文字號", (word + "府人字第123456號").c_str());
+}
+
 const CheckCase kCheckCases[] = {
     {"sound kind 1", 1, [](QELFileData&) {}, ""},
     {"sound kind 2", 2, [](QELFileData&) {}, ""},
@@ -66,6 +79,9 @@ const CheckCase kCheckCases[] = {
      "發文號長度應為7位數"},
     {"number not control", 2, [](QELFileData& d) { Set(d, "發文字號", "(90)府人字第7654321號"); },
      "發文號應與列管編號相同"},
+    {"year as a numbered symbol", 1, [](QELFileData& d) { SymbolYear(d, 90); }, ""},
+    {"year as a numbered symbol 50", 1, [](QELFileData& d) { SymbolYear(d, 50); },
+     "發文字中的年別太大或太小"},
     {"year in numerals", 1, [](QELFileData& d) { Set(d, "發文字號", "九十府人字第123456號"); }, ""},
     {"year 一一四", 2, [](QELFileData& d) { Set(d, "發文字號", "一一四府人字第1234567號"); }, ""},
     {"year 一百零三", 2, [](QELFileData& d) { Set(d, "發文字號", "一百零三府人字第1234567號"); },
