@@ -386,8 +386,9 @@ class QELFileData : public Object {
   /// The dispatch date, control number, document number, issue word and body of a reply;
   /// false with the first fault's message pending.
   bool CheckReplyFields();
-  /// The upload record of a sound reply, replacing the file only when written whole; false
-  /// with the check's message or the file's error pending.
+  /// The upload record of a document that passes CheckReplyFields (whatever its kind),
+  /// replacing the file only when written whole; false with the check's message or the
+  /// file's error pending.
   [[nodiscard]] bool WriteReplyRecord(const char* path);
   // --- end of official fields ---
 

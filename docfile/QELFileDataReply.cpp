@@ -335,7 +335,9 @@ bool QELFileData::CheckReplyFields() {
 }
 
 bool QELFileData::WriteReplyRecord(const char* path) {
-  if (!CheckExportFields()) return false;
+  // Only fields that pass the checks make a record, whatever the kind says: a document of
+  // another kind may lack the body or the numbers the record is made of.
+  if (!CheckReplyFields()) return false;
   const bool kindOne = kind == 1;
   LinkTextStream* body = FindField("本文");
   std::vector<BodyLine> lines;

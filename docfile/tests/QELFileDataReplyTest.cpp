@@ -201,6 +201,12 @@ TEST_F(ReplyRecordTest, FaultyReplyWritesNothingAndKeepsTheOldFile) {
   EXPECT_STREQ(GetErrorText(), "列管編號長度應為7位數");
   EXPECT_EQ(platform::test::ReadWholeFile(path), "old");
   EXPECT_EQ(dir.List().size(), 1u);
+
+  QELFileData other;
+  ClearError();
+  EXPECT_FALSE(other.WriteReplyRecord(path.c_str())) << "a document of no reply kind";
+  EXPECT_STREQ(GetErrorText(), "發文日期的資料不正確");
+  EXPECT_EQ(platform::test::ReadWholeFile(path), "old");
 }
 
 }  // namespace
