@@ -1,0 +1,306 @@
+// One official document or new-document template (*.qel, *.nod): its header (name, owner,
+// password, attributes, creation stamp, revisions, keywords, readers), the issuing agency, the
+// fields bound to the papers, the two page-content layers, attachments, distribution lists,
+// personnel-order records, exchange settings, the seal image and the field history; and a few
+// working values of the view that edits it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "base/DateTime.h"
+#include "base/LinkList.h"
+#include "base/Object.h"
+#include "base/PasswordDigest.h"
+#include "base/StringList.h"
+#include "content/DocDataList.h"
+#include "docfile/BakDateList.h"
+#include "docfile/QELPaperList.h"
+#include "exchange/AdditionalDocList.h"
+#include "text/QELTextStreamList.h"
+#include "users/EncDataList.h"
+#include "users/MachineryDataList.h"
+
+class File;
+class FontData;
+class ImageData;
+
+class QELFileData : public Object {
+ public:
+  /// Room of the 80-byte texts of the file (79 bytes and the terminator).
+  static constexpr int kTextSize = 80;
+  static constexpr int kOwnerSize = 10;
+  static constexpr int kAgencyNameSize = 128;
+  /// The agency code holds at most this many bytes.
+  static constexpr int kAgencyCodeLength = 10;
+  static constexpr int kSingleRecipientSize = 512;
+  static constexpr int kAuxiliaryTextSize = 41;
+  static constexpr int kAuxiliaryCodeSize = 11;
+  /// The longest text of the main distribution list.
+  static constexpr int kDistributionTextLength = 255;
+  /// Bit 0 of the attributes: only the owner and the listed readers may open the document.
+  static constexpr int kPrivate = 1;
+
+  /// The five print settings of the document view and whether the paper is drawn under the
+  /// text.
+  struct PrintSettings {
+    /// A print-run value of the view; the hand-over for transmission saves it as 0.
+    std::int32_t printRun = 0;
+    std::int32_t pageNumberStyle = 1;
+    std::int32_t firstPageNumber = 1;
+    std::int32_t fileNameMarkStyle = 0;
+    std::int32_t copyClassStamp = 0;
+    bool drawPaper = true;
+  };
+
+  /// How the document is exchanged: 處理方式 and the electronic exchange's details.
+  struct ExchangeSettings {
+    /// 1 paper, 2 fax, 3 electronic exchange.
+    std::int32_t category = 1;
+    /// 0 through an exchange centre, 1 point to point, 2 posting.
+    std::int32_t exchangeClass = 0;
+    /// Bit set of certification services; kEnvelopeEncryption is one of them.
+    std::int32_t services = 29;
+    /// The posting deadline of a posted document, at most 79 bytes.
+    std::string deadline;
+    /// Posting: 1 external board, 2 internal board, 3 by mail.
+    std::int32_t board = 1;
+    /// 1: a posting is also announced by mail.
+    std::int32_t mailNotice = 0;
+  };
+  static constexpr std::int32_t kEnvelopeEncryption = 2;
+
+  /// The viewer and the converter set this at start: their documents name the receiver field
+  /// "受文機關", and their writer leaves the multi-address sources out.
+  static void SetViewerProgram(bool on);
+  static bool IsViewerProgram();
+  /// The receiver field name a new document starts with.
+  static const char* DefaultReceiverField();
+
+  QELFileData();
+  QELFileData(const QELFileData&) = delete;
+  QELFileData& operator=(const QELFileData&) = delete;
+  ~QELFileData() override;
+
+  /// Empties the document: personnel records, distribution lists, fields, papers, layers,
+  /// readers, keywords, revisions, attachments, the font table and the password; attributes
+  /// 0. Names, agency, creation stamp, kind, settings, the receiver field name and the two
+  /// multi-address lists stay.
+  void Clear();
+  /// Deletes the font table and forgets the embedded fonts.
+  void ReleaseFontTable();
+  /// Closes and deletes the private copy of the embedded template.
+  void ReleaseEmbeddedTemplate();
+
+  // --- header -----------------------------------------------------------------------------
+  /// The name cut to 128 bytes and blank-padded to 128; the code cut to 10 bytes.
+  void SetAgency(const char* agencyName, const char* agencyCode);
+  /// The agency name, 128 bytes blank-padded once set (empty before).
+  const char* GetAgencyName() const { return agencyName.c_str(); }
+  const char* GetAgencyCode() const { return agencyCode.c_str(); }
+  /// Each directory of the list made absolute.
+  void SetSystemPath(const char* list);
+  const char* GetSystemPath() const { return systemPath.c_str(); }
+  void SetName(const char* text);
+  const char* GetName() const { return name.c_str(); }
+  void SetDocumentPath(const char* path);
+  const char* GetDocumentPath() const { return documentPath.c_str(); }
+  /// The editing user: modifier texts and owner code; a document without creator texts
+  /// takes the modifier's.
+  void StampModifier(const char* unit, const char* userName, const char* userCode);
+  const char* GetModifierUnit() const { return modifierUnit.c_str(); }
+  const char* GetModifierName() const { return modifierName.c_str(); }
+  void SetAttributes(int word) { attributes = word; }
+  int GetAttributes() const { return attributes; }
+  /// Keeps only the stored form of the clear text (base/PasswordDigest.h); null or empty
+  /// removes the password. False, with the password as it was, when no salt can be had.
+  [[nodiscard]] bool SetPassword(const char* clearText);
+  bool HasPassword() const { return HasPasswordDigest(password); }
+  /// The 20 stored bytes of the password.
+  const unsigned char* GetPasswordField() const { return password; }
+  const char* GetOwner() const { return owner.c_str(); }
+  PackedDate GetCreationDate() const { return creationDate; }
+  PackedTime GetCreationTime() const { return creationTime; }
+  const char* GetCreator() const { return creatorUnit.c_str(); }
+  const char* GetCreatorName() const { return creatorName.c_str(); }
+  /// Empties the revisions; the creation stamp becomes now.
+  void ResetRevisions();
+  /// The last revision's stamp; now for a document without revisions.
+  PackedDate GetLastRevisionDate();
+  PackedTime GetLastRevisionTime();
+  int GetDocumentVersion() const { return documentVersion; }
+  int GetTemplateVersion() const { return templateVersion; }
+
+  /// UpdateInfo records, oldest first.
+  LinkList& GetRevisions() { return revisions; }
+  StringList& GetKeywords() { return keywords; }
+  StringList& GetReaders() { return readers; }
+  /// Whether the name is byte-equal to a listed reader.
+  bool IsReader(const char* readerName) const;
+  AdditionalDocList& GetAttachments() { return attachments; }
+  BakDateList& GetHistory() { return history; }
+  EncDataList& GetEncDataList() { return encData; }
+  MachineryDataList& GetMachineryDataList() { return machineryData; }
+  StringList& GetMultiTargetFields() { return multiTargetFields; }
+  StringList& GetMultiSources() { return multiSources; }
+  /// The document layer of page content.
+  DocDataList& GetGraphicLayer() { return documentLayer; }
+  DocDataList& GetTemplateLayer() { return templateLayer; }
+  QELTextStreamList& GetMainFields() { return mainFields; }
+  QELPaperList& GetMainPapers() { return mainPapers; }
+  QELTextStreamList& GetBackgroundFields() { return backgroundFields; }
+  QELPaperList& GetBackgroundPapers() { return backgroundPapers; }
+
+  void SetKind(int value) { kind = value; }
+  int GetKind() const { return kind; }
+  void SetFootnoteType(int footnote, int display);
+  int GetFootnoteType() const { return footnoteType; }
+  int GetDisplayType() const { return displayType; }
+  void SetReceiverField(const char* text);
+  const char* GetReceiverField() const { return receiverField.c_str(); }
+  void SetPrintSettings(const PrintSettings& settings) { printSettings = settings; }
+  const PrintSettings& GetPrintSettings() const { return printSettings; }
+  /// The deadline is cut to 79 bytes on a character boundary.
+  void SetExchangeSettings(const ExchangeSettings& settings);
+  const ExchangeSettings& GetExchangeSettings() const { return exchange; }
+
+  /// The copy and the extra list (each may be null) go into the copy distribution list; the
+  /// main list only when `useMain`, each text cut to 255 bytes.
+  [[nodiscard]] bool SetDistribution(bool useMain, StringList* mainList, StringList* copyList,
+                                     StringList* extraList);
+  /// Empties both out-lists, then copies the copy list, and the main list when in use.
+  [[nodiscard]] bool GetDistribution(bool& useMain, StringList& mainList, StringList& copyList);
+  bool UsesDistribution() const { return distribution; }
+
+  // --- seal ---------------------------------------------------------------------------------
+  void SetSealFlag(std::uint8_t flag) { sealFlag = flag; }
+  std::uint8_t GetSealFlag() const { return sealFlag; }
+  /// Keeps the flag and drops the current image; with a source, a copy of it becomes the
+  /// image. False, with the flag cleared, when the copy cannot be made.
+  [[nodiscard]] bool SetSealImage(bool flag, ImageData* source);
+  ImageData* GetSealImage() const { return sealImage.get(); }
+  bool HasSealImage() const { return hasSealImage; }
+  /// The first and last page of the straddle seal; -1 for none.
+  void SetSealImagePos(int first, int last);
+  void GetSealImagePos(int& first, int& last) const;
+
+  bool HasEncData() const { return hasEncData; }
+  void SetHasEncData(bool on) { hasEncData = on; }
+  bool HasMachineryData() const { return hasMachineryData; }
+  void SetHasMachineryData(bool on) { hasMachineryData = on; }
+
+  // --- working values of the view -----------------------------------------------------------
+  /// The one recipient of per-recipient exchange output, at most 511 bytes; empty ends it.
+  void SetSingleRecipient(const char* text);
+  const char* GetSingleRecipient() const { return singleRecipient.c_str(); }
+  void SetOpenMode(int mode) { openMode = mode; }
+  int GetOpenMode() const { return openMode; }
+  void SetSerial11Flag(std::uint8_t flag) { serial11Flag = flag; }
+  std::uint8_t GetSerial11Flag() const { return serial11Flag; }
+  void SetForceTemplateFields() { forceTemplateFields = true; }
+  void ResetForceTemplateFields() { forceTemplateFields = false; }
+  bool IsForceTemplateFields() const { return forceTemplateFields; }
+  /// From now on reads stop after the papers and the embedded template.
+  void SetSkipTail() { skipTail = true; }
+  bool IsSkipTail() const { return skipTail; }
+  void SetExchangePrinted(bool on) { exchangePrinted = on; }
+  bool IsExchangePrinted() const { return exchangePrinted; }
+  void SetAttachmentNote(std::uint8_t option) { attachmentNote = option; }
+  std::uint8_t GetAttachmentNote() const { return attachmentNote; }
+  void SetBackgroundEdit(bool on) { backgroundEdit = on; }
+  bool IsBackgroundEdit() const { return backgroundEdit; }
+  void SetTemplate(bool on, const char* templateTitle);
+  bool HasTemplate() const { return hasTemplate; }
+  const char* GetTemplateName() const { return templateName.c_str(); }
+  /// The private copy of the template the document embeds, null when none.
+  File* GetEmbeddedTemplate() const { return embeddedTemplate.get(); }
+  const char* GetEmbeddedTemplatePath() const { return embeddedTemplatePath.c_str(); }
+  std::int32_t GetEmbeddedTemplateLength() const { return embeddedTemplateLength; }
+
+  /// Number A and the texts (40 and 10 bytes; null stores an empty text).
+  void SetAuxiliaryData(int number, const char* text, const char* code);
+  void GetAuxiliaryData(int& number, std::string& text, std::string& code) const;
+  void SetAuxiliaryNumber(int number) { auxiliaryNumberB = number; }
+  int GetAuxiliaryNumber() const { return auxiliaryNumberB; }
+
+  /// The document's own font table; documents keep none, so layout and drawing use the
+  /// system's tables.
+  FontData* GetFontData() const { return fontTable.get(); }
+  /// A font table from the embedded fonts: no loader reads them, so there is none.
+  FontData* BuildFontTable();
+  /// Every page of the document layer finishes loading with the font table.
+  void LayoutGraphics(FontData* fonts);
+
+ private:
+  static int FootnoteSetting(const char* key, int fallback);
+
+  BakDateList history;
+  std::string auxiliaryText;
+  std::string auxiliaryCode;
+  std::int32_t auxiliaryNumberA = 0;
+  std::int32_t auxiliaryNumberB = 0;
+  std::int32_t openMode = 0;
+  std::uint8_t serial11Flag = 0;
+  bool exchangePrinted = false;
+  std::uint8_t attachmentNote = 0;
+  bool forceTemplateFields = false;
+  bool skipTail = false;
+  std::string systemPath;
+  std::string agencyName;
+  std::string agencyCode;
+  std::string modifierUnit;
+  std::string modifierName;
+  std::string name;
+  std::string documentPath;
+  std::string singleRecipient;
+  std::int32_t attributes = 0;
+  std::int32_t documentVersion = 0;
+  std::int32_t templateVersion = 0;
+  std::string owner;
+  unsigned char password[PasswordFieldSize] = {};
+  PackedDate creationDate;
+  PackedTime creationTime;
+  std::string creatorUnit;
+  std::string creatorName;
+  std::string templateName;
+  bool hasTemplate = false;
+  PrintSettings printSettings;
+  bool backgroundEdit = false;
+  bool distribution = false;
+  StringList mainDistribution;
+  StringList copyDistribution;
+  std::int32_t footnoteType;
+  std::int32_t displayType;
+  std::int32_t kind = 0;
+  StringList multiTargetFields;
+  std::string receiverField;
+  StringList multiSources;
+  DocDataList documentLayer;
+  DocDataList templateLayer;
+  // The papers come before the fields bound to them, so that they outlive the fields.
+  QELPaperList mainPapers;
+  QELTextStreamList mainFields{&mainPapers};
+  QELPaperList backgroundPapers;
+  QELTextStreamList backgroundFields{&backgroundPapers};
+  StringList readers;
+  StringList keywords;
+  LinkList revisions{true};
+  AdditionalDocList attachments;
+  ExchangeSettings exchange;
+  std::unique_ptr<FontData> fontTable;
+  /// Bytes of the embedded-font block last read; no loader reads them.
+  std::int32_t embeddedFontLength = 0;
+  std::unique_ptr<File> embeddedTemplate;
+  std::string embeddedTemplatePath;
+  std::int32_t embeddedTemplateLength = 0;
+  std::uint8_t sealFlag = 0;
+  bool hasSealImage = false;
+  std::unique_ptr<ImageData> sealImage;
+  std::int32_t sealFirstPage = -1;
+  std::int32_t sealLastPage = -1;
+  bool hasEncData = false;
+  bool hasMachineryData = false;
+  EncDataList encData;
+  MachineryDataList machineryData;
+};
