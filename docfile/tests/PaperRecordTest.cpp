@@ -150,6 +150,11 @@ TEST_F(PaperRecordTest, EmbeddedPaperCarriesItsWholeForm) {
   const std::string bare = Written(again, false);
   EXPECT_EQ(bare.size(), 3 + 3 * static_cast<std::size_t>(kBareRecord) + 4);
   EXPECT_EQ(Big5(bare.substr(3, kBareRecord)), Big5(Record(259, 0, "甲表", Printer(1))));
+  // Read over the embedded paper, that record leaves none of the carried form behind.
+  ASSERT_TRUE(ReadInto(again, bare, 259)) << GetErrorText();
+  EXPECT_FALSE(paper->IsLocked());
+  EXPECT_FALSE(paper->IsLoaded());
+  EXPECT_EQ(paper->FindFrameList("說明"), nullptr);
 }
 
 TEST_F(PaperRecordTest, EachRecordVersionReads) {
