@@ -1,9 +1,7 @@
 // The papers of a form by page.
 #include "docfile/QRNPaperList.h"
 
-#include <new>
-
-#include "base/Error.h"
+#include "base/ListNode.h"
 #include "docfile/QRNPaper.h"
 
 QRNPaperList::~QRNPaperList() = default;
@@ -29,18 +27,10 @@ void QRNPaperList::SetPagePaper(int page, QRNPaper* paper) {
   if (old != nullptr) pagePapers.Delete(old);
 }
 
-QRNPaper* QRNPaperList::AssignedPaper(int page) {
-  for (Object* o = pagePapers.First(); o != nullptr; o = pagePapers.Next(o)) {
-    auto* paper = static_cast<QRNPaper*>(o);
+QRNPaper* QRNPaperList::AssignedPaper(int page) const {
+  for (const ListNode* node = pagePapers.GetHead(); node != nullptr; node = node->next) {
+    auto* paper = static_cast<QRNPaper*>(node->object);
     if (paper->GetPageNumber() == page) return paper;
   }
   return nullptr;
-}
-
-QRNPaper* QRNPaperList::EnsureDefaultPaper() {
-  if (defaultPaper == nullptr) {
-    defaultPaper.reset(new (std::nothrow) QRNPaper);
-    if (defaultPaper == nullptr) PostError(ERR_NO_MEMORY);
-  }
-  return defaultPaper.get();
 }

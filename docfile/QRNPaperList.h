@@ -46,9 +46,11 @@ class QRNPaperList : public Object {
 
  protected:
   /// The first paper assigned to the page, or null.
-  QRNPaper* AssignedPaper(int page);
-  /// The default paper, made when there is none; null (error 1) when it cannot be had.
-  QRNPaper* EnsureDefaultPaper();
+  QRNPaper* AssignedPaper(int page) const;
+  // --- records (QRNPaperListRecord.cpp) ---
+  /// The default paper, made when there is none; null (error 1) when it cannot be made.
+  QRNPaper* MakeDefaultPaper();
+  // --- end of records ---
 
  private:
   std::unique_ptr<QRNPaper> defaultPaper;

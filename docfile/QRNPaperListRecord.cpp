@@ -9,6 +9,14 @@
 #include "docfile/QRNPaper.h"
 #include "docfile/QRNPaperList.h"
 
+QRNPaper* QRNPaperList::MakeDefaultPaper() {
+  if (defaultPaper == nullptr) {
+    defaultPaper.reset(new (std::nothrow) QRNPaper);
+    if (defaultPaper == nullptr) PostError(ERR_NO_MEMORY);
+  }
+  return defaultPaper.get();
+}
+
 bool QRNPaperList::AddPagePaper(int page, const char* directories, const char* name) {
   if (page < 1 || page > kMaxPage) {
     PostError(ERR_BAD_INPUT);
@@ -28,7 +36,7 @@ bool QRNPaperList::AddPagePaper(int page, const char* directories, const char* n
 }
 
 bool QRNPaperList::Write(BaseFileIO& stream, bool embed, bool embedFonts) {
-  QRNPaper* fallback = EnsureDefaultPaper();
+  QRNPaper* fallback = MakeDefaultPaper();
   if (fallback == nullptr || !stream.WriteLong(pagePapers.GetCount())) return false;
   for (Object* o = pagePapers.First(); o != nullptr; o = pagePapers.Next(o)) {
     if (!static_cast<QRNPaper*>(o)->Write(stream, embed, embedFonts)) return false;
@@ -60,6 +68,6 @@ bool QRNPaperList::Read(BaseFileIO& stream, const char* directories, int version
     static_cast<void>(paper.release());  // the list owns it now
     pageCount = std::max(pageCount, page);
   }
-  QRNPaper* fallback = EnsureDefaultPaper();
+  QRNPaper* fallback = MakeDefaultPaper();
   return fallback != nullptr && fallback->Read(stream, directories, version, true);
 }
