@@ -105,6 +105,9 @@ class QELFileData : public Object {
   /// Each directory of the list made absolute.
   void SetSystemPath(const char* list);
   const char* GetSystemPath() const { return systemPath.c_str(); }
+  /// The directories of the main papers (and of the template the document was made from).
+  void SetPaperPath(const char* list) { mainPapers.SetPaperPath(list); }
+  const char* GetPaperPath() const { return mainPapers.GetPaperPath(); }
   void SetName(const char* text);
   const char* GetName() const { return name.c_str(); }
   void SetDocumentPath(const char* path);
@@ -250,7 +253,8 @@ class QELFileData : public Object {
 
   /// Records the modifier's revision, then writes the whole document at the stream's
   /// position. With embedTemplate a document made from a template carries the template's
-  /// file (the copy it holds, else the file found by the template's title); the attachment
+  /// file (the copy it holds, else the file found by the template's title over the paper
+  /// path); the attachment
   /// option goes to the attachment writer; without keepAttachments an empty attachment list
   /// is written. False when a block cannot be written or the template is not found.
   [[nodiscard]] bool Write(BaseFileIO& stream, bool embedTemplate, bool attachmentOption,

@@ -179,7 +179,7 @@ bool QELFileData::WriteEmbeddedTemplate(BaseFileIO& stream, bool embedTemplate) 
     return stream.WriteChar(1) && embeddedTemplate->CopyTo(stream, 0);
   char fileName[PathSize] = {};
   char directory[PathSize] = {};
-  if (!FindDocumentByTitle(systemPath.c_str(), "*.nod", templateName.c_str(), fileName,
+  if (!FindDocumentByTitle(mainPapers.GetPaperPath(), "*.nod", templateName.c_str(), fileName,
                            directory) ||
       fileName[0] == '\0') {
     static_cast<void>(stream.WriteChar(0));
@@ -216,10 +216,7 @@ bool QELFileData::WriteTail(BaseFileIO& stream) {
          stream.WriteShort(static_cast<std::int16_t>(auxiliaryNumberA));
 }
 
-bool QELFileData::WritePapers(BaseFileIO& /*stream*/) {
-  // The paper list's record joins the file with the paper list's writer.
-  return true;
-}
+bool QELFileData::WritePapers(BaseFileIO& stream) { return mainPapers.Write(stream, false, false); }
 
 // --- reading ---------------------------------------------------------------------------------
 
@@ -483,9 +480,8 @@ bool QELFileData::ReadFlatContent(BaseFileIO& stream, ReadState& state) {
          first->GetOleObjects().ReadAppend(stream, 0, 0, state.versions.ole) || Fail(ERR_BAD_DATA);
 }
 
-bool QELFileData::ReadPapers(BaseFileIO& /*stream*/, ReadState& /*state*/) {
-  // The paper list's record joins the file with the paper list's reader.
-  return true;
+bool QELFileData::ReadPapers(BaseFileIO& stream, ReadState& state) {
+  return mainPapers.Read(stream, state.paperVersion);
 }
 
 bool QELFileData::ReadEmbeddedTemplate(BaseFileIO& stream, ReadState& state) {

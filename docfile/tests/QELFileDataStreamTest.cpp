@@ -32,6 +32,18 @@ const std::string kVersions =
 
 std::string Message(int code) { return ErrorMessage(code); }
 
+/// The record of a paper list without papers in the record version: the mode byte (259 on),
+/// the two flags (int16 at 256, bytes later), the first and last papers' records, no page
+/// papers and the default paper's record; a paper record is its page and name, from 258 on
+/// with the embedded flag and the printer block.
+std::string EmptyPapers(int version) {
+  std::string paper = Le16(0) + Text("");
+  if (version >= 258)
+    paper += std::string(1, '\0') + Text("") + Text("") + Le16(-1) + Text("") + Le16(0) + Le16(0);
+  const std::string flags = version == 256 ? Le16(0) + Le16(0) : std::string(2, '\0');
+  return (version >= 259 ? std::string(1, '\0') : "") + flags + paper + paper + Le32(0) + paper;
+}
+
 /// The list's texts as NUL-padded 80-byte entries after their count.
 std::string Eighty(const std::vector<std::string>& texts) {
   std::string bytes = Le32(static_cast<std::int64_t>(texts.size()));
@@ -88,6 +100,7 @@ std::string SmallDocumentBody() {
          + kVersions + Le16(259)                                     // component versions
          + Le32(0) + Le32(0)                                         // no fields, their sum
          + Le32(0)                                                   // no pages
+         + EmptyPapers(259)                                          // no papers
          + "\x01" + Text("函") + std::string(1, '\0')                // template, none embedded
          + Le32(0)                                                   // no attachments
          + "\x01" + Lengths({"甲機關"}) + Lengths({"乙"})            // distribution
@@ -249,7 +262,8 @@ TEST_F(DocumentFileTest, DamagedCopiesGiveTheirErrors) {
       fonts + 4 + 32 * static_cast<std::size_t>(GetChineseFontCount() + GetFontCount());
   const std::size_t versions = word + 8 + 11;
   const std::size_t fields = versions + 16;
-  const std::size_t embedded = fields + MemoryBytes(fieldRecords).size() + 4 + 1 + 80;
+  const std::size_t embedded =
+      fields + MemoryBytes(fieldRecords).size() + 4 + EmptyPapers(259).size() + 1 + 80;
   const std::size_t distribution = embedded + 1 + 4 + 1;
   struct Case {
     const char* what;
@@ -324,6 +338,7 @@ std::string OldDocument(int v) {
   }
   if (v > 773) bytes += kVersions;
   if (v > 776) bytes += Le16(259);
+  if (v <= 776) bytes += EmptyPapers(v == 776 ? 257 : 256);
   bytes += Le32(0) + Le32(0);  // no fields, their sum
   if (v >= 774) {
     bytes += Le32(0);  // no pages
@@ -332,6 +347,7 @@ std::string OldDocument(int v) {
     if (v >= 772) bytes += Le32(0);  // no graph files
     if (v >= 771) bytes += Le32(0);  // no embedded objects
   }
+  if (v >= 777) bytes += EmptyPapers(259);
   if (v >= 786) bytes += std::string(1, '\0') + Text("範本");
   if (v >= 787) bytes += "\x01" + Le32(5) + "NODXY";
   if (v >= 785) bytes += Le32(0);
@@ -443,7 +459,7 @@ TEST_F(DocumentFileTest, EmbeddedTemplateTravelsWithTheDocument) {
   ASSERT_TRUE(PutDocumentTitle((dir / "t.nod").c_str(), "範本"));
   const std::string nod = ReadWholeFile(dir / "t.nod");
   QELFileData doc;
-  doc.SetSystemPath(dir.path().c_str());
+  doc.SetPaperPath(dir.path().c_str());
   doc.SetTemplate(true, "範本");
   const std::string bytes = Written(doc, true);
   EXPECT_NE(bytes.find(Le32(static_cast<std::int64_t>(nod.size())) + nod.substr(0, 6)),
@@ -461,7 +477,7 @@ TEST_F(DocumentFileTest, EmbeddedTemplateTravelsWithTheDocument) {
   // A template that cannot be found fails the write; written through the file-replacing
   // save, the previous file stays as it was.
   QELFileData missing;
-  missing.SetSystemPath(dir.path().c_str());
+  missing.SetPaperPath(dir.path().c_str());
   missing.SetTemplate(true, "沒有這個");
   ASSERT_TRUE(WriteWholeFile(dir / "old.qel", "previous"));
   EXPECT_FALSE(ReplaceFileContents((dir / "old.qel").c_str(), [&missing](BaseFileIO& stream) {
