@@ -54,7 +54,7 @@ class QRNPaperList : public Object {
   [[nodiscard]] bool ReloadPagePapers(platform::TWindow* parent, const char* userCode,
                                       const char* userName);
   /// The page's own paper, or null.
-  QRNPaper* FindPagePaper(int page) const { return AssignedPaper(page); }
+  QRNPaper* FindPagePaper(int page) { return AssignedPaper(page); }
   /// The page papers one by one (the iteration position moves); null at the end.
   QRNPaper* FirstPagePaper();
   QRNPaper* NextPagePaper();

@@ -289,9 +289,9 @@ TEST_F(PaperFilesTest, FormListLoadsAndWalksItsPagePapers) {
   papers.GetDefaultFileNames(directory, name);
   EXPECT_EQ(directory + "|" + name, dir.path() + "|a.qrn");
 
-  papers.SetPagePaper(4, new QRNPaper(4, directories, "丙表"));
   papers.SetPagePaper(2, new QRNPaper(2, directories, "乙表"));
   papers.SetPagePaper(3, new QRNPaper(3, directories, "丁表"));
+  papers.SetPagePaper(4, new QRNPaper(4, directories, "丙表"));
   papers.SetPageCount(4);
   EXPECT_EQ(papers.FindPagePaper(3)->GetPageNumber(), 3);
   EXPECT_EQ(papers.FindPagePaper(1), nullptr);
