@@ -74,3 +74,8 @@ std::size_t Big5View::FindLastOf(std::string_view bytes) const {
   }
   return found;
 }
+
+std::string Big5Cut(const char* text, std::size_t maxBytes) {
+  const Big5View view(text);
+  return std::string(view.Text().substr(0, view.CutLength(maxBytes)));
+}

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <string>
 #include <string_view>
 
 /// One character of a Big5 text.
@@ -119,3 +120,6 @@ class Big5View {
  private:
   std::string_view text_;
 };
+
+/// The text (null reads as empty) cut to at most `maxBytes` bytes on a character boundary.
+std::string Big5Cut(const char* text, std::size_t maxBytes);

@@ -34,12 +34,22 @@ class QELPaperList : public QRNPaperList {
   bool HasLastPaper() const { return hasLastPaper; }
   QRNPaper* GetLastPaper() const { return lastPaper.get(); }
 
+  // --- records (QELPaperListRecord.cpp) ---
+  /// The ';'-separated directories where the papers are searched, each made absolute.
+  void SetPaperPath(const char* directories);
+  const char* GetPaperPath() const { return paperPath.c_str(); }
+  /// The record: mode, the two flags, the first and last papers' records, then the base
+  /// list's; with `embed` every loaded paper carries its form.
+  [[nodiscard]] bool Write(BaseFileIO& stream, bool embed, bool embedFonts);
+  /// Reads a record of the version (256 to QRNPaper::kRecordVersion), the papers located
+  /// over the paper path; a newer version is refused with error 30. False with the reason
+  /// pending.
+  [[nodiscard]] bool Read(BaseFileIO& stream, int version);
+  // --- end of records ---
+
   // --- operations (QELPaperListOps.cpp) ---
   /// Unloads every paper and deletes the page papers; no continuation or last paper.
   void Clear();
-  /// Stores the ';'-separated list with every directory made absolute.
-  void SetPaperPath(const char* directories);
-  const char* GetPaperPath() const { return paperPath.c_str(); }
   /// Locates the first, continuation and last papers by title over the stored list. A
   /// continuation paper needs a first one and a last paper a continuation one: the papers
   /// after an empty name are emptied. False (error 1) when a paper cannot be made.
@@ -67,6 +77,11 @@ class QELPaperList : public QRNPaperList {
   bool hasContinuation = false;
   bool hasLastPaper = false;
   std::unique_ptr<QRNPaper> lastPaper;
+  // --- records (QELPaperListRecord.cpp) ---
+  std::string paperPath;
+  /// Makes the first and last papers that are missing; false (error 1) when it cannot.
+  [[nodiscard]] bool EnsurePapers();
+  // --- end of records ---
   // --- operations (QELPaperListOps.cpp) ---
   /// Locates a paper by name or by file name (QRNPaper::SetFileByName or SetFile).
   using Locate = bool (QRNPaper::*)(const char*, const char*);
@@ -74,8 +89,5 @@ class QELPaperList : public QRNPaperList {
   /// Loads the papers in use by the step (QRNPaper::Load or Reload), fields required.
   bool LoadEach(LoadStep step, platform::TWindow* parent, const char* userCode,
                 const char* userName);
-  /// The paper held there, made when there is none; null (error 1) when it cannot be made.
-  static QRNPaper* Made(std::unique_ptr<QRNPaper>& paper);
-  std::string paperPath;
   // --- end of operations ---
 };

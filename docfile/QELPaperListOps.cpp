@@ -8,25 +8,11 @@
 #include "docfile/QELPaperList.h"
 #include "docfile/QRNPaper.h"
 
-QRNPaper* QELPaperList::Made(std::unique_ptr<QRNPaper>& paper) {
-  if (paper == nullptr) {
-    paper.reset(new (std::nothrow) QRNPaper);
-    if (paper == nullptr) PostError(ERR_NO_MEMORY);
-  }
-  return paper.get();
-}
-
 void QELPaperList::Clear() {
   QRNPaperList::Clear();
   if (firstPaper != nullptr) firstPaper->Unload();
   if (lastPaper != nullptr) lastPaper->Unload();
   hasContinuation = hasLastPaper = false;
-}
-
-void QELPaperList::SetPaperPath(const char* directories) {
-  char absolute[PathSize] = {};
-  AbsoluteDirectoryList(directories != nullptr ? directories : "", absolute);
-  paperPath = absolute;
 }
 
 bool QELPaperList::AssignByName(const char* first, const char* continuation, const char* last) {
@@ -40,10 +26,10 @@ bool QELPaperList::AssignAt(const char* first, const char* continuation, const c
 bool QELPaperList::Assign(Locate locate, const char* first, const char* continuation,
                           const char* last) {
   hasContinuation = hasLastPaper = false;
-  QRNPaper* firstOne = Made(firstPaper);
   QRNPaper* middle = MakeDefaultPaper();
-  QRNPaper* lastOne = Made(lastPaper);
-  if (firstOne == nullptr || middle == nullptr || lastOne == nullptr) return false;
+  if (!EnsurePapers() || middle == nullptr) return false;
+  QRNPaper* firstOne = firstPaper.get();
+  QRNPaper* lastOne = lastPaper.get();
   const char* path = paperPath.c_str();
   auto given = [](const char* name) { return name != nullptr && *name != '\0'; };
   (firstOne->*locate)(path, first);
@@ -81,11 +67,9 @@ bool QELPaperList::ReloadAll(platform::TWindow* parent, const char* userCode,
 
 bool QELPaperList::LoadEach(LoadStep step, platform::TWindow* parent, const char* userCode,
                             const char* userName) {
-  QRNPaper* first = Made(firstPaper);
-  if (first == nullptr || !(first->*step)(parent, userCode, userName, true)) return false;
+  if (!EnsurePapers() || !(firstPaper.get()->*step)(parent, userCode, userName, true)) return false;
   if (hasContinuation && !LoadDefaultBy(step, parent, userCode, userName)) return false;
-  QRNPaper* last = hasLastPaper ? Made(lastPaper) : nullptr;
-  return !hasLastPaper || (last != nullptr && (last->*step)(parent, userCode, userName, true));
+  return !hasLastPaper || (lastPaper.get()->*step)(parent, userCode, userName, true);
 }
 
 int QELPaperList::PageCountHint() const {
@@ -100,6 +84,5 @@ bool QELPaperList::AnyPaperChanged() {
 }
 
 bool QELPaperList::IsBackgroundPaperSet() {
-  QRNPaper* first = Made(firstPaper);
-  return first != nullptr && first->MakeBackgroundEditPaper();
+  return EnsurePapers() && firstPaper->MakeBackgroundEditPaper();
 }

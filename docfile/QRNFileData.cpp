@@ -14,10 +14,7 @@
 namespace {
 
 /// The text cut to `size` - 1 bytes on a character boundary.
-std::string Bounded(const char* text, int size) {
-  const Big5View view(OrEmpty(text));
-  return std::string(view.Text().substr(0, view.CutLength(size - 1)));
-}
+std::string Bounded(const char* text, int size) { return Big5Cut(text, size - 1); }
 
 int FootnoteSetting(const char* key, int fallback) {
   std::int16_t value = 0;

@@ -1,7 +1,6 @@
 // The papers of a list located, loaded and walked: the default paper, the page papers with
 // their entries and labels, their changes on disk, and the form of a page drawn.
 #include <cstdio>
-#include <new>
 #include <string>
 
 #include "base/Error.h"
@@ -17,14 +16,6 @@ void QRNPaperList::GetDefaultFileNames(std::string& directory, std::string& file
   directory.clear();
   fileName.clear();
   if (defaultPaper != nullptr) defaultPaper->GetFileNames(directory, fileName);
-}
-
-QRNPaper* QRNPaperList::MakeDefaultPaper() {
-  if (defaultPaper == nullptr) {
-    defaultPaper.reset(new (std::nothrow) QRNPaper);
-    if (defaultPaper == nullptr) PostError(ERR_NO_MEMORY);
-  }
-  return defaultPaper.get();
 }
 
 bool QRNPaperList::SetDefaultByName(const char* directories, const char* name) {
@@ -112,23 +103,20 @@ bool QRNPaperList::AnyPaperChanged() {
   return false;
 }
 
-// The walk over the stored page papers, in page order.
+// The walk over the page papers, in the order they were added.
 
 void QRNPaperList::ClearPagePapers() {
-  pagePapers.clear();
+  pagePapers.DeleteAll();
   pageCount = 0;
-  cursorPage = 0;
+  cursor = nullptr;
 }
 
 QRNPaper* QRNPaperList::FirstPagePaper() {
-  if (pagePapers.empty()) return nullptr;
-  cursorPage = pagePapers.begin()->first;
-  return pagePapers.begin()->second.get();
+  cursor = pagePapers.First();
+  return static_cast<QRNPaper*>(cursor);
 }
 
 QRNPaper* QRNPaperList::NextPagePaper() {
-  const auto next = pagePapers.upper_bound(cursorPage);
-  if (next == pagePapers.end()) return nullptr;
-  cursorPage = next->first;
-  return next->second.get();
+  if (cursor != nullptr) cursor = pagePapers.Next(cursor);
+  return static_cast<QRNPaper*>(cursor);
 }

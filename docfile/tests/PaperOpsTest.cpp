@@ -52,16 +52,16 @@ TEST(PaperOpsTest, FrameListKeepsFlowOrderAndRenamesItsCells) {
   ASSERT_TRUE(list.InsertOrdered(2, c[1]));
   ASSERT_TRUE(list.InsertOrdered(1, c[0]));
   ASSERT_TRUE(list.InsertOrdered(3, c[2]));
-  EXPECT_EQ(Big5(PaperFormsFixture::Cells(&list)), Big5("說明1|說明2|說明3"));
+  EXPECT_EQ(Big5(CellNames(&list)), Big5("說明1|說明2|說明3"));
   // A second cell numbered 2 goes before the first one.
   c[3]->SetName("說明2b");
   ASSERT_TRUE(list.InsertOrdered(2, c[3]));
-  EXPECT_EQ(Big5(PaperFormsFixture::Cells(&list)), Big5("說明1|說明2b|說明2|說明3"));
+  EXPECT_EQ(Big5(CellNames(&list)), Big5("說明1|說明2b|說明2|說明3"));
   EXPECT_FALSE(list.InsertOrdered(4, nullptr));
 
   list.Rename("辦法");
   EXPECT_EQ(Big5(list.GetName()), Big5("辦法"));
-  EXPECT_EQ(Big5(PaperFormsFixture::Cells(&list)), Big5("辦法1|辦法2|辦法3|辦法4"));
+  EXPECT_EQ(Big5(CellNames(&list)), Big5("辦法1|辦法2|辦法3|辦法4"));
 
   EXPECT_EQ(list.LowestFieldNumber(), 0);
   const int numbers[4] = {5, 0, 3, -2};
