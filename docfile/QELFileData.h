@@ -28,6 +28,7 @@ class File;
 class FontData;
 class GDI;
 class ImageData;
+class LinkTextStream;
 class QRNPaper;
 
 namespace platform {
@@ -297,8 +298,100 @@ class QELFileData : public Object {
   [[nodiscard]] bool CollectPageContent(int page, DocData& content, LinkList& words);
   // --- end of papers and pages ---
 
+  // --- fields (QELFileDataFields.cpp) ---
+  // The current fields are the background-edit fields in background-edit mode, else the main
+  // fields. A field embedded in a host field shows its text inside the host, where the user
+  // may edit it: every operation below that reads a field first pulls its text out of the
+  // host, and every one that changes a field pushes it back afterwards, so that text typed
+  // inside a host is never lost whoever the caller is.
+  /// The longest text SetText takes, in bytes.
+  static constexpr std::size_t kMaxSetText = 1023;
+  /// Background-edit mode: the background-edit field of that name; else the main field.
+  LinkTextStream* FindField(const char* name);
+  /// Background-edit mode: as FindField (nothing is made); else the main field, made when
+  /// missing.
+  LinkTextStream* GetField(const char* name);
+  /// The main field, made when missing, in either mode.
+  LinkTextStream* GetMainField(const char* name);
+  /// The field's text (GetText with the options), zero-terminated; its length. Empty and 0
+  /// when there is no such field.
+  std::int32_t GetFieldText(const char* name, char* out, std::int32_t size, bool crlf,
+                            bool toHorizontal);
+  /// The main field's text with LF line ends, at most size - 1 bytes.
+  void GetFixedText(const char* name, char* out, std::int32_t size);
+  /// The main field's text cut on a character boundary and blank-padded to exactly `size`
+  /// bytes (no terminator).
+  void GetPaddedText(const char* name, char* out, std::int32_t size);
+  /// Appends the text, cut to kMaxSetText bytes on a character boundary and without its
+  /// trailing blanks, to the main field (made when missing).
+  [[nodiscard]] bool SetText(const char* name, const char* text);
+  /// SetText into the emptied field.
+  [[nodiscard]] bool ReplaceText(const char* name, const char* text);
+  /// The field (GetField) holds only the text, in its default format; false when there is
+  /// no such field to be had or the text cannot be inserted.
+  [[nodiscard]] bool SetFieldText(const char* name, const char* text);
+  /// SetFieldText only when the field is empty; true when it holds text.
+  [[nodiscard]] bool FillEmptyField(const char* name, const char* text);
+  /// The sum of the codes of the non-empty main fields that are not host fields.
+  std::int32_t SumFieldCodes();
+  /// The characters of the bound or embedded main fields that are not host fields.
+  std::int32_t CountFieldCharacters();
+  /// The characters of the current fields and of the texts of the document layer.
+  std::int32_t CountWords();
+  /// Lays out the current fields; outside background-edit mode the document layer finishes
+  /// loading too.
+  void Layout();
+  /// Whether a current field holds a multi-line block; the first one found is named in the
+  /// warning box with the first character of the block.
+  bool HasMultiLineLayout();
+
+  // An embedded field has the host's name as its source name; the host is an imported main
+  // field holding generated words and one marker word (code 260, FrameNameData) per embedded
+  // field. The field's text stands in the host between the last generated word before its
+  // marker and the marker. Nothing happens to fields of a document without a template.
+  /// The text shown in the host becomes the field's text; always true.
+  bool PullEmbeddedStream(LinkTextStream* field);
+  /// The field's text replaces what the host shows of it; false when it cannot be inserted.
+  [[nodiscard]] bool PushEmbeddedStream(LinkTextStream* field);
+  bool PullEmbeddedField(const char* name);
+  [[nodiscard]] bool PushEmbeddedField(const char* name);
+  /// Every main field in list order; true when all succeed.
+  bool PullEmbeddedFields();
+  [[nodiscard]] bool PushEmbeddedFields();
+  // --- end of fields ---
+
+  // --- background edit (QELFileDataBackground.cpp) ---
+  // The three conversions run over every current field and, outside background-edit mode,
+  // over the texts of the tables and figures of the document layer; each is true when
+  // anything changed.
+  /// The character conversion of that kind (digits to Chinese numerals, half width, ...).
+  bool ConvertTextAll(int kind);
+  /// Punctuation toward the forms of each text's writing direction.
+  bool ConvertPunctuationAll();
+  /// Footnote symbols from one footnote-code convention to another.
+  bool ConvertSpecialCodesAll(int from, int to);
+  /// No selection is left in either field list or in the document layer.
+  void ClearSelections();
+  // --- end of background edit ---
+
  private:
   static int FootnoteSetting(const char* key, int fallback);
+
+  // --- fields (QELFileDataFields.cpp) ---
+  QELTextStreamList& CurrentFields() { return backgroundEdit ? backgroundFields : mainFields; }
+  /// The main field the field is embedded in; null when there is none to pull from or push
+  /// into.
+  LinkTextStream* HostOf(LinkTextStream* field);
+  /// SetText without the pull: the trimmed text appended, then the field pushed.
+  [[nodiscard]] bool AppendText(const char* name, const char* text);
+  // --- end of fields ---
+
+  // --- background edit (QELFileDataBackground.cpp) ---
+  /// Outside background-edit mode the embedded fields are pulled before the conversion
+  /// and pushed after it, so that the hosts show the converted text.
+  template <typename Conversion>
+  bool ConvertFields(Conversion convert);
+  // --- end of background edit ---
 
   BakDateList history;
   std::string auxiliaryText;

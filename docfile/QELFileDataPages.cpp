@@ -181,6 +181,8 @@ bool QELFileData::CollectPageFields(int page, StringList& names) {
 }
 
 bool QELFileData::WriteFrameListFile(const char* path, const char* documentPath) {
+  // Whether a field is empty may have changed inside its host.
+  PullEmbeddedFields();
   StringList names;
   if (QRNPaper* paper = mainPapers.PaperOfPage(1)) {
     for (const char* name = paper->FirstFieldName(); name != nullptr;
