@@ -243,6 +243,19 @@ class QELFileData : public Object {
 
   // --- papers and pages (QELFileDataPages.cpp) ---
   // The "current" fields and papers are the background-edit ones while that mode is on.
+  /// Loads the first, continuation and last papers and binds the main fields to them; true at
+  /// once in background-edit mode. False with the reason pending.
+  [[nodiscard]] bool LoadPapers(platform::TWindow* parent, const char* userCode,
+                                const char* userName);
+  /// Reloads those papers from their files, then LoadPapers.
+  [[nodiscard]] bool ReloadPapers(platform::TWindow* parent, const char* userCode,
+                                  const char* userName);
+  /// Unbinds the main fields and binds them again to every paper; the errors this raises
+  /// are dropped unless one was pending before. Nothing in background-edit mode.
+  void RebindPapers();
+  /// With a template: true, its name as the first name and two empty names; else false and
+  /// the names of the first, continuation and last papers.
+  bool GetPaperNames(std::string& first, std::string& continuation, std::string& last);
   QELTextStreamList& GetStreams() { return backgroundEdit ? backgroundFields : mainFields; }
   QELPaperList& GetPapers() { return backgroundEdit ? backgroundPapers : mainPapers; }
   /// The current paper of the page; null when the list has none for it.

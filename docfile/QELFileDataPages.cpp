@@ -1,6 +1,7 @@
 // The document's papers and pages: loading the papers and binding the fields to their cells,
 // counting pages and sheets, drawing a page, the field beside a field's cell, and the lists
 // of fields that outside callers and the HTML export take.
+#include <array>
 #include <cstring>
 #include <new>
 #include <string>
@@ -69,7 +70,69 @@ bool AddEmbeddedNames(TextStreamList& fields, StringList& names) {
   return true;
 }
 
+/// The first paper, then the continuation and the last paper where they are in use (null
+/// where not).
+std::array<QRNPaper*, 3> InUse(QELPaperList& papers) {
+  return {papers.GetFirstPaper(), papers.HasContinuation() ? papers.GetDefaultPaper() : nullptr,
+          papers.HasLastPaper() ? papers.GetLastPaper() : nullptr};
+}
+
+/// Loads (or reloads) the first paper, then the continuation and the last paper where they
+/// are in use, cells required; false at the first failure.
+bool LoadEach(QELPaperList& papers,
+              bool (QRNPaper::*step)(platform::TWindow*, const char*, const char*, bool),
+              platform::TWindow* parent, const char* userCode, const char* userName) {
+  for (QRNPaper* paper : InUse(papers))
+    if (paper != nullptr && !(paper->*step)(parent, userCode, userName, true)) return false;
+  return true;
+}
+
 }  // namespace
+
+bool QELFileData::LoadPapers(platform::TWindow* parent, const char* userCode,
+                             const char* userName) {
+  if (backgroundEdit) return true;
+  // A document that holds a copy of its template takes its papers from it when a window
+  // asks; that merge comes with the document loader.
+  bool loaded = LoadEach(mainPapers, &QRNPaper::Load, parent, userCode, userName);
+  // The fields are bound to every paper that did load, so that a paper that cannot be had
+  // leaves only its own cells without their fields.
+  for (QRNPaper* paper : InUse(mainPapers))
+    if (paper != nullptr && paper->IsLoaded() && !mainFields.BindFields(paper)) loaded = false;
+  return loaded;
+}
+
+bool QELFileData::ReloadPapers(platform::TWindow* parent, const char* userCode,
+                               const char* userName) {
+  if (backgroundEdit) return true;
+  // With a copy of its template the document merges the template again instead; that merge
+  // comes with the document loader.
+  return LoadEach(mainPapers, &QRNPaper::Reload, parent, userCode, userName) &&
+         LoadPapers(parent, userCode, userName);
+}
+
+void QELFileData::RebindPapers() {
+  if (backgroundEdit) return;
+  const bool pending = HasError();
+  mainFields.ClearBound();
+  // A paper that cannot be loaded leaves its fields unbound; the document still opens.
+  static_cast<void>(LoadPapers(nullptr, "", ""));
+  if (!pending) ClearError();
+}
+
+bool QELFileData::GetPaperNames(std::string& first, std::string& continuation, std::string& last) {
+  continuation.clear();
+  last.clear();
+  if (hasTemplate) {
+    first = templateName;
+    return true;
+  }
+  const auto nameOf = [](QRNPaper* paper) { return paper != nullptr ? paper->GetName() : ""; };
+  first = nameOf(mainPapers.GetFirstPaper());
+  continuation = nameOf(mainPapers.GetDefaultPaper());
+  last = nameOf(mainPapers.GetLastPaper());
+  return false;
+}
 
 QRNPaper* QELFileData::GetPaperOfPage(int page) { return GetPapers().PaperOfPage(page); }
 

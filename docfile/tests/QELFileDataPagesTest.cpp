@@ -95,6 +95,76 @@ TEST_F(DocumentPagesTest, PagesAndSheetsCountedByHand) {
   EXPECT_EQ(doc.CountPages(), 4);
 }
 
+/// A form file titled `title` whose cells carry the names, one a row.
+void SaveForm(const std::string& path, const char* title, const std::vector<const char*>& names) {
+  QELFileData scratch;
+  DocumentBuilder build(scratch);
+  QRNPaper& form = build.FirstPaper();
+  for (std::size_t row = 0; row < names.size(); ++row) {
+    // A cell keeps its text (and so the format it gives its field) only when it holds some.
+    FrameText* text = build.Cell(form, names[row], 0, static_cast<int>(row))->GetText();
+    ASSERT_TRUE(text->InsertText(" ", 0, false, 0, 0, 0, 0xFFFFFF));
+  }
+  form.SetName(title);
+  ASSERT_TRUE(form.Save(path.c_str(), false));
+}
+
+// Papers from form files: loading binds the fields to the first paper, rebinding after a last
+// paper is added binds them to both; a paper that cannot be found fails the load, and
+// rebinding drops that error unless one was pending before.
+TEST_F(DocumentPagesTest, LoadingAndRebindingPapers) {
+  SaveForm(dir / "a.qrn", "甲表", {"主旨", "說明"});
+  SaveForm(dir / "b.qrn", "乙表", {"正本"});
+  const std::string directories = dir.path();
+  QELPaperList& papers = doc.GetMainPapers();
+  papers.SetFirstPaper(new QRNPaper(0, directories.c_str(), "甲表"));
+  ASSERT_TRUE(doc.LoadPapers(nullptr, "A123", "王小明"));
+  const auto bound = [this] {
+    std::string names;
+    for (Object* o = doc.GetMainFields().First(); o != nullptr; o = doc.GetMainFields().Next(o)) {
+      auto* field = static_cast<LinkTextStream*>(o);
+      if (field->IsBound()) names += std::string(field->GetName()) + ";";
+    }
+    return names;
+  };
+  EXPECT_EQ(Big5(bound()), Big5("主旨;說明;"));
+
+  papers.SetLastPaper(new QRNPaper(0, directories.c_str(), "乙表"));
+  ClearError();
+  doc.RebindPapers();
+  EXPECT_FALSE(HasError());
+  EXPECT_EQ(Big5(bound()), Big5("主旨;說明;正本;"));
+  std::string first, continuation, last;
+  EXPECT_FALSE(doc.GetPaperNames(first, continuation, last));
+  EXPECT_EQ(Big5(first + "|" + continuation + "|" + last), Big5("甲表||乙表"));
+
+  papers.SetLastPaper(new QRNPaper(0, directories.c_str(), "丙表"));
+  EXPECT_FALSE(doc.ReloadPapers(nullptr, "A123", "王小明"));
+  EXPECT_EQ(Big5(GetErrorText()), Big5("找不到表格檔：\n丙表"));
+  ClearError();
+  doc.RebindPapers();
+  EXPECT_FALSE(HasError()) << "a missing paper does not keep the document from opening";
+  EXPECT_EQ(Big5(bound()), Big5("主旨;說明;"));
+  PostError(ERR_READ);
+  doc.RebindPapers();
+  EXPECT_EQ(Big5(GetErrorText()), Big5(ErrorMessage(ERR_READ)));
+  ClearError();
+
+  // Background-edit mode has papers of its own: these are left alone.
+  doc.SetBackgroundEdit(true);
+  EXPECT_TRUE(doc.LoadPapers(nullptr, "", ""));
+  EXPECT_TRUE(doc.ReloadPapers(nullptr, "", ""));
+  doc.GetMainFields().ClearBound();
+  doc.RebindPapers();
+  EXPECT_EQ(bound(), "");
+  EXPECT_FALSE(HasError());
+
+  doc.SetBackgroundEdit(false);
+  doc.SetTemplate(true, "公文範本");
+  EXPECT_TRUE(doc.GetPaperNames(first, continuation, last));
+  EXPECT_EQ(Big5(first + "|" + continuation + "|" + last), Big5("公文範本||"));
+}
+
 // The field an arrow key reaches from a cell; the grid of the first paper:
 //   row 0: 主旨   說明1  (none)  辦法
 //   row 1: 主旨2  副本
