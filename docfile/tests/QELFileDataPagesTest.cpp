@@ -4,6 +4,7 @@
 // drawn in order: paper, template layer, document layer, fields and barcodes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -405,13 +406,13 @@ class DrawPageTest : public DocumentPagesTest {
   }
 };
 
-/// The calls of the page drawn for a printer, pens and modes left out and each run of
+/// The calls of a drawing for a printer, pens and modes left out and each run of
 /// rectangles (the cell borders, the bars) counted.
-std::string DrawnCalls(QELFileData& doc, int page, bool withPaper) {
+std::string DrawnCalls(const std::function<void(GDI&)>& draw) {
   platform::RecordingDevice device;
   GDI gdi(&device, 0, 0, 1.0f, 1.0f, -30000, -30000, 30000, 30000);
   gdi.SetScreen(false);
-  doc.DrawPage(gdi, page, withPaper, 0, 0);
+  draw(gdi);
   std::string calls;
   int rectangles = 0;
   for (const std::string& line : device.Lines()) {
@@ -442,9 +443,15 @@ TEST_F(DrawPageTest, PaperLayersFieldsAndBarcodeInThatOrder) {
       "4 rectangles\n"
       "brush solid 0xFF0000\n"
       "4 rectangles\n";
-  EXPECT_EQ(DrawnCalls(doc, 1, true), "brush solid 0x0000FF\n8 rectangles\n" + layers + fields);
-  EXPECT_EQ(DrawnCalls(doc, 1, false), layers + fields);
-  EXPECT_EQ(DrawnCalls(doc, 2, false), "");
+  const auto page = [this](int number, bool withPaper) {
+    return DrawnCalls([&](GDI& gdi) { doc.DrawPage(gdi, number, withPaper, 0, 0); });
+  };
+  EXPECT_EQ(page(1, true), "brush solid 0x0000FF\n8 rectangles\n" + layers + fields);
+  EXPECT_EQ(page(1, false), layers + fields);
+  EXPECT_EQ(page(2, false), "");
+  // The layers' parts on their own: tables and shapes over the objects (here none).
+  EXPECT_EQ(DrawnCalls([this](GDI& gdi) { doc.DrawGraphicLayersTop(1, gdi, 0, 0); }), layers);
+  EXPECT_EQ(DrawnCalls([this](GDI& gdi) { doc.DrawGraphicLayers(1, gdi, 0, 0); }), "");
 }
 
 // The page drawn on the raster device and into a PDF that poppler rasterises agree.
