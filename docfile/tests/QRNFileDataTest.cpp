@@ -445,7 +445,7 @@ TEST_F(FormFileTest, OldTableFormLeavesNoTemporaryFile) {
   QRNFileData form;
   ClearError();
   EXPECT_FALSE(form.Load(Path("old.dat").c_str()));
-  EXPECT_EQ(Big5(GetErrorText()), Big5(ErrorMessage(ERR_BAD_FORMAT, Path("old.dat").c_str())));
+  EXPECT_EQ(Big5(GetErrorText()), Big5(ErrorMessage(ERR_BAD_DATA, "表格")));
   EXPECT_TRUE(temporary.List().empty());
 }
 
@@ -458,16 +458,6 @@ TEST_F(FormFileTest, SaveWithEmbeddedFontsKeepsTheOldFile) {
   EXPECT_EQ(ReadWholeFile(Path("keep.qrn")), "old bytes");
   ASSERT_TRUE(form.Save(Path("keep.qrn").c_str(), false));
   EXPECT_EQ(dir.List(), std::vector<std::string>({"keep.qrn"})) << "no temporary file left";
-}
-
-std::string Hex(const std::string& bytes) {
-  static const char digits[] = "0123456789abcdef";
-  std::string hex;
-  for (unsigned char c : bytes) {
-    hex += digits[c >> 4];
-    hex += digits[c & 15];
-  }
-  return hex;
 }
 
 // A reader written in Python from the published layout alone parses what we write.
@@ -509,7 +499,7 @@ TEST_F(FormFileTest, OutsideReaderParsesOurForm) {
   };
   std::map<std::string, std::string> expected = {
       {"version", "777"},
-      {"title", Hex("公文表")},
+      {"title", HexBytes("公文表")},
       {"length", std::to_string(226 + 168 * revisions + 80 * 3)},
       {"bounds", joined({x1, y1, x2, y2})},
       {"date", std::to_string(kDate)},
@@ -530,7 +520,7 @@ TEST_F(FormFileTest, OutsideReaderParsesOurForm) {
     for (int i = 0; i < count; ++i, ++index) {
       const FontEntry& e = table[i];
       expected["font" + std::to_string(index)] =
-          joined({e.charSet, e.family, e.pitch}) + "," + Hex(e.faceName);
+          joined({e.charSet, e.family, e.pitch}) + "," + HexBytes(e.faceName);
     }
   }
   Memory content;

@@ -37,6 +37,7 @@ inline Image ReadPpm(const std::string& path) {
   const std::size_t start = std::size_t(header) + 1;
   const std::size_t count = std::size_t(image.width) * image.height;
   if (bytes.size() < start + 3 * count) return {};
+  image.pixels.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + start + 3 * i);
     image.pixels.push_back(Rgb(p[0], p[1], p[2]));
