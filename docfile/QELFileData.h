@@ -257,6 +257,9 @@ class QELFileData : public Object {
   /// With a template: true, its name as the first name and two empty names; else false and
   /// the names of the first, continuation and last papers.
   bool GetPaperNames(std::string& first, std::string& continuation, std::string& last);
+  /// The page gets a paper of its own, found by title over the paper directories; false
+  /// (error 1) when it cannot be made.
+  [[nodiscard]] bool AddPagePaper(int page, const char* paperName);
   QELTextStreamList& GetStreams() { return backgroundEdit ? backgroundFields : mainFields; }
   QELPaperList& GetPapers() { return backgroundEdit ? backgroundPapers : mainPapers; }
   /// The current paper of the page; null when the list has none for it.

@@ -134,6 +134,17 @@ bool QELFileData::GetPaperNames(std::string& first, std::string& continuation, s
   return false;
 }
 
+bool QELFileData::AddPagePaper(int page, const char* paperName) {
+  auto* paper = new (std::nothrow) QRNPaper(page, mainPapers.GetPaperPath(), paperName);
+  if (paper == nullptr) {
+    PostError(ERR_NO_MEMORY);
+    return false;
+  }
+  mainPapers.SetPagePaper(page, paper);
+  if (page > mainPapers.GetPageCount()) mainPapers.SetPageCount(page);
+  return true;
+}
+
 QRNPaper* QELFileData::GetPaperOfPage(int page) { return GetPapers().PaperOfPage(page); }
 
 const char* QELFileData::GetFirstFieldOfPage(int page) {

@@ -161,6 +161,14 @@ TEST_F(DocumentPagesTest, LoadingAndRebindingPapers) {
   EXPECT_FALSE(HasError());
 
   doc.SetBackgroundEdit(false);
+  // A page's own paper, found by title over the paper directories.
+  papers.SetPaperPath(directories.c_str());
+  ASSERT_TRUE(doc.AddPagePaper(3, "乙表"));
+  EXPECT_EQ(papers.GetPageCount(), 3);
+  ASSERT_NE(doc.GetPaperOfPage(3), nullptr);
+  EXPECT_EQ(std::string(doc.GetPaperOfPage(3)->GetPath()), dir / "b.qrn");
+  EXPECT_EQ(doc.GetPaperOfPage(2), papers.GetFirstPaper());
+
   doc.SetTemplate(true, "公文範本");
   EXPECT_TRUE(doc.GetPaperNames(first, continuation, last));
   EXPECT_EQ(Big5(first + "|" + continuation + "|" + last), Big5("公文範本||"));
