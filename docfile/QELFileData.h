@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/DateTime.h"
+#include "base/KeyCode.h"
 #include "base/LinkList.h"
 #include "base/Object.h"
 #include "base/PasswordDigest.h"
@@ -24,10 +25,17 @@
 
 class BaseFileIO;
 class BaseTextStream;
+class DocData;
 class File;
 class FontData;
+class GDI;
 class ImageData;
 class LinkTextStream;
+class QRNPaper;
+
+namespace platform {
+class TWindow;
+}
 
 class QELFileData : public Object {
  public:
@@ -270,6 +278,78 @@ class QELFileData : public Object {
   /// the merge to take.
   QELTextStreamList& GetTemplateFields() { return templateFields; }
   // --- end of file ---
+  // --- papers and pages (QELFileDataPages.cpp) ---
+  // The "current" fields and papers are the background-edit ones while that mode is on.
+  /// Loads the first, continuation and last papers and binds the main fields to them; true at
+  /// once in background-edit mode. False with the reason pending.
+  [[nodiscard]] bool LoadPapers(platform::TWindow* parent, const char* userCode,
+                                const char* userName);
+  /// Reloads those papers from their files, then LoadPapers.
+  [[nodiscard]] bool ReloadPapers(platform::TWindow* parent, const char* userCode,
+                                  const char* userName);
+  /// Unbinds the main fields and binds them again to every paper; the errors this raises
+  /// are dropped unless one was pending before. Nothing in background-edit mode.
+  void RebindPapers();
+  /// With a template: true, its name as the first name and two empty names; else false and
+  /// the names of the first, continuation and last papers.
+  bool GetPaperNames(std::string& first, std::string& continuation, std::string& last);
+  /// The page gets a paper of its own, found by title over the paper directories; false
+  /// (error 1) when it cannot be made.
+  [[nodiscard]] bool AddPagePaper(int page, const char* paperName);
+  QELTextStreamList& GetStreams() { return backgroundEdit ? backgroundFields : mainFields; }
+  QELPaperList& GetPapers() { return backgroundEdit ? backgroundPapers : mainPapers; }
+  /// The current paper of the page; null when the list has none for it.
+  QRNPaper* GetPaperOfPage(int page);
+  /// The field names framed on the page's paper, one by one; null at the end or without a
+  /// paper.
+  const char* GetFirstFieldOfPage(int page);
+  const char* GetNextFieldOfPage(int page);
+  /// The largest last page of the current fields (embedded ones aside); 0 while one of them
+  /// is not laid out.
+  int CountPages();
+  /// The sheets of pages 1 to `pages`: each page's paper counts its sheets, a page without a
+  /// paper one.
+  int CountSheets(int pages);
+  int CountAllSheets() { return CountSheets(CountPages()); }
+  /// Lays out every current field again with the document's font table.
+  void RelayoutFields();
+  /// The document layer's page; null in background-edit mode.
+  DocData* GetPageGraphics(int page);
+  /// The same, made in page order when missing.
+  DocData* GetOrAddPageGraphics(int page);
+  /// The page moved by (dx, dy): its paper when `withPaper`, the template layer's page, the
+  /// document layer's page, then the main fields (barcode fields as barcodes). In
+  /// background-edit mode only the background-edit fields.
+  void DrawPage(GDI& gdi, int page, bool withPaper, int dx, int dy);
+  /// The images, graphic files and embedded objects of the page of both layers, template
+  /// layer first.
+  void DrawGraphicLayers(int page, GDI& gdi, int dx, int dy);
+  /// The shapes and tables of the page of both layers, template layer first.
+  void DrawGraphicLayersTop(int page, GDI& gdi, int dx, int dy);
+  /// Every page but `keep` of both layers and both field lists drop the bitmaps they hold,
+  /// writing them out first with `writeFirst`.
+  void ReleasePageImages(int keep, bool writeFirst);
+  /// Copies of the source's current fields and its document layer replace this document's
+  /// main fields and document layer, which stay on this document's papers. On failure both
+  /// are left empty.
+  [[nodiscard]] bool CopyContent(QELFileData& source, FontData* fonts);
+  /// The field an arrow key (kLeftKey, kUpKey, kRightKey, kDownKey) reaches from the cell
+  /// that holds the word `index` of the field (its first cell when that word is not on the
+  /// page): the first cell in that direction whose name without its number names another
+  /// existing field. Null when there is none.
+  const char* AdjacentField(const char* fieldName, int page, std::int32_t index, KeyCode direction);
+  /// Appends the names of the main fields framed on the page that are not host fields,
+  /// then of every embedded field not listed yet.
+  [[nodiscard]] bool CollectPageFields(int page, StringList& names);
+  /// The frame-list file of outside callers: FILENAME=, DOCNAME=, FRAMES= and a FRAMEn= line
+  /// per field to fill (the empty fields of page 1, the fields its other fields reference
+  /// by "[＠name＠]", the embedded fields). The file is replaced only when written whole.
+  [[nodiscard]] bool WriteFrameListFile(const char* path, const char* documentPath);
+  /// A page for the HTML export: a copy of its paper's content, and (appended to `words`,
+  /// an owning list) copies of the page's words of every main field that is neither
+  /// embedded nor a barcode. False beyond the last page or when out of memory.
+  [[nodiscard]] bool CollectPageContent(int page, DocData& content, LinkList& words);
+  // --- end of papers and pages ---
 
   // --- fields (QELFileDataFields.cpp) ---
   // The current fields are the background-edit fields in background-edit mode, else the main

@@ -7,12 +7,12 @@
 #include "base/Error.h"
 #include "base/File.h"
 #include "base/FileUtil.h"
-#include "base/ListString.h"
 #include "base/PasswordPrompt.h"
 #include "base/PathName.h"
 #include "base/ReplaceFileContents.h"
 #include "base/StringExtras.h"
 #include "base/StringUtil.h"
+#include "docfile/FrameListFile.h"
 #include "docfile/QRNFileData.h"
 #include "exchange/ConvertTableFormFile.h"
 #include "render/DynaGDI.h"
@@ -153,19 +153,5 @@ bool QRNFileData::CheckAccess(platform::TWindow* parent, const char* userCode, c
 bool QRNFileData::WriteFrameList(const char* listPath, const char* formPath) {
   StringList names;
   if (!GetTables().CollectFieldNames(names)) return false;
-  char fileName[PathSize] = {};
-  DepartPathFilename(OrEmpty(formPath), nullptr, fileName);
-  return ReplaceFileContents(listPath, [&](BaseFileIO& stream) {
-    if (!stream.WriteLine(("FILENAME=" + std::string(fileName)).c_str()) ||
-        !stream.WriteLine(("DOCNAME=" + name).c_str()) ||
-        !stream.WriteLine(("FRAMES=" + std::to_string(names.GetCount())).c_str()))
-      return false;
-    int number = 1;
-    for (Object* o = names.First(); o != nullptr; o = names.Next(o), ++number) {
-      const std::string line =
-          "FRAME" + std::to_string(number) + "=" + static_cast<ListString*>(o)->GetText();
-      if (!stream.WriteLine(line.c_str())) return false;
-    }
-    return true;
-  });
+  return WriteFrameListFile(listPath, formPath, name.c_str(), names);
 }
