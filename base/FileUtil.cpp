@@ -44,10 +44,6 @@ bool AddOnce(StringList& list, const char* text) {
   return list.IndexOf(text) >= 0 || list.Add(text);
 }
 
-std::string TempDirectoryInUse() {
-  return gTempDirectory[0] != '\0' ? std::string(gTempDirectory) : platform::TempDirectory();
-}
-
 std::string ReservedPath(const std::string& directory, const char* name) {
   return JoinWithSlash(directory, name) + ".tmp";
 }
@@ -176,6 +172,10 @@ std::int64_t DiskFreeBytes(char letter) {
 void SetTempDirectory(const char* path) { StrCopyBounded(OrEmpty(path), gTempDirectory, PathSize); }
 
 const char* GetTempDirectory() { return gTempDirectory; }
+
+std::string TempDirectoryInUse() {
+  return gTempDirectory[0] != '\0' ? std::string(gTempDirectory) : platform::TempDirectory();
+}
 
 // A flag is always a writable setting; a failed write of the file is posted by the flush.
 void SetUseLongFilename(bool flag) {

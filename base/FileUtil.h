@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "base/DateTime.h"
 #include "base/PathName.h"
@@ -43,6 +44,9 @@ std::int64_t DiskFreeBytes(char letter);
 /// The temporary directory that start-up sets (at most 255 bytes); empty when none was set.
 void SetTempDirectory(const char* path);
 const char* GetTempDirectory();
+/// Where temporary files and folders go: the directory start-up set, else the platform's
+/// (never the current directory).
+std::string TempDirectoryInUse();
 
 /// The setting [COMMON] UseLongFilename: whether new file names may be long names (true
 /// when absent).

@@ -40,11 +40,12 @@ class ConvertedForm {
     static_cast<void>(file.Close());
     if (!MakeUniqueName(unique)) {
       unique[0] = '\0';
-      PostError(ERR_CREATE_FILE, GetTempDirectory());
+      PostError(ERR_CREATE_FILE, TempDirectoryInUse().c_str());
       return false;
     }
     char converted[PathSize];
-    if (!JoinPath(GetTempDirectory(), (std::string(unique) + ".tmp").c_str(), converted) ||
+    if (!JoinPath(TempDirectoryInUse().c_str(), (std::string(unique) + ".tmp").c_str(),
+                  converted) ||
         !ConvertTableFormFile(path, converted))
       return false;
     file.SetName(converted);

@@ -9,6 +9,8 @@
 #include "base/LinkList.h"
 #include "docfile/QRNFileData.h"
 
+class GDI;
+class StringList;
 class TextFrameList;
 
 namespace platform {
@@ -59,7 +61,60 @@ class QRNPaper : public QRNFileData {
   bool IsLoaded() const { return loaded; }
   // --- end of loading from form files ---
 
+  // --- operations (QRNPaperOps.cpp) ---
+  /// Takes the file name as the name and the file in the first directory of the list as the
+  /// path; true when that changed it (an empty name gives no path). The paper is then
+  /// unloaded and must pass the access check again; an embedded paper always is.
+  bool SetFile(const char* directories, const char* fileName);
+  /// The directory of the path and the name.
+  void GetFileNames(std::string& directory, std::string& fileName) const;
+  /// The paper of the document's background-edit mode: one page-sized cell named
+  /// "＠幕後編輯", held in memory only. False (the paper unloaded) when it cannot be made.
+  [[nodiscard]] bool MakeBackgroundEditPaper();
+  /// Whether the file was written since the paper was loaded from it; never for an
+  /// embedded or unloaded paper, a paper without a file or one whose file name starts with
+  /// '?'.
+  bool ChangedOnDisk() const;
+  /// Every field name, the list switched to sorted adding.
+  void GetFieldNames(StringList& names);
+  /// Some field has a cell with a positive field number.
+  bool HasNumberedFrames();
+  /// The field after (before) the named one in the order of the fields' lowest field
+  /// numbers, wrapping round; unnumbered fields take no part. The name itself when no field
+  /// is numbered.
+  const char* NextNumberedField(const char* fieldName);
+  const char* PreviousNumberedField(const char* fieldName);
+  /// Fills the rectangle of every framed cell, moved by (dx, dy), with the colour.
+  void DrawFieldFrames(GDI& gdi, std::uint32_t colour, int dx, int dy);
+  // --- end of operations ---
+
+  // --- records (QRNPaperRecord.cpp) ---
+  /// The record version written; records of 256 and 257 hold only the page and the name.
+  static constexpr int kRecordVersion = 259;
+  static constexpr int kOldestRecordVersion = 256;
+  /// From this version on a record carries the embedded flag and the printer names.
+  static constexpr int kPrinterRecordVersion = 258;
+  /// The fewest bytes a record of the version takes (that of a paper not embedded).
+  static int MinimumRecordSize(int version);
+  /// The record: page, name, whether the form travels with it and, when it does, the whole
+  /// form file; then the printer settings. Only a loaded paper is embedded: an unloaded one
+  /// has no content to carry and stays a reference to its file.
+  [[nodiscard]] bool Write(BaseFileIO& stream, bool embed, bool embedFonts);
+  /// Reads a record of the version, locating the paper by the name over the directories; an
+  /// embedded form is read whole and, under a name, builds its frame lists (a form without
+  /// fields refused when they are required). Its printer settings then take precedence over
+  /// those of the form file. False with the reason pending.
+  [[nodiscard]] bool Read(BaseFileIO& stream, const char* directories, int version,
+                          bool requireFields);
+  void SetPageNumber(int page) { paperPage = static_cast<std::int16_t>(page); }
+  // --- end of records ---
+
  private:
+  // --- operations (QRNPaperOps.cpp) ---
+  /// The tab-order search; step 1 forward, -1 backward.
+  const char* StepNumberedField(const char* fieldName, int step);
+  // --- end of operations ---
+
   LinkList frameLists{true};
   Object* position = nullptr;
   // --- loading from form files (QRNPaperLoad.cpp) ---

@@ -24,7 +24,7 @@ std::string NewFolder() {
   if (!MakeUniqueName(unique)) return {};
   ReleaseUniqueName(unique);
   char folder[PathSize] = {};
-  if (!JoinPath(GetTempDirectory(), unique, folder)) return {};
+  if (!JoinPath(TempDirectoryInUse().c_str(), unique, folder)) return {};
   return folder;
 }
 

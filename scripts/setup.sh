@@ -15,6 +15,7 @@ ZV_PACKAGES=(
   # printers: libcups, and the printing system the printer tests start on their own
   libcups2-dev
   cups-daemon
+  cups-client
   # fonts the documents' face names map to
   fonts-arphic-uming fonts-arphic-ukai fonts-liberation2
   # tools the tests compare against

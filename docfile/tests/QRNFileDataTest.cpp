@@ -18,6 +18,7 @@
 #include "base/Memory.h"
 #include "base/PasswordPrompt.h"
 #include "content/tests/TableTestSupport.h"
+#include "docfile/tests/HeaderBytes.h"
 #include "platform/Clock.h"
 #include "render/FontEntry.h"
 #include "render/PrinterTable.h"
@@ -30,36 +31,7 @@
 
 namespace {
 
-// The test clock: 2026-03-14 09:30:15.25.
-constexpr std::int32_t kDate = 2026 << 16 | 3 << 8 | 14;
-constexpr std::int32_t kTime = 9 << 24 | 30 << 16 | 15 << 8 | 25;
-constexpr std::int32_t kSeed = ((9 * 60 + 30) * 60 + 15) * 100 + 25;
-// Another day, for stamps that must come from a file.
-constexpr std::int32_t kOldDate = 2001 << 16 | 2 << 8 | 3;
-constexpr std::int32_t kOldTime = 4 << 24 | 5 << 16 | 6 << 8;
-
-const std::string kMagic("ZAVON\0", 6);
 const std::string kWord = Le32(0x55102101);
-
-/// A text NUL-padded to its field.
-std::string Text(const std::string& text, std::size_t width = 80) {
-  return text + std::string(width - text.size(), '\0');
-}
-
-/// This machine's two font tables as the writer stores them.
-std::string LocalFontTables() {
-  std::string bytes = Le16(GetChineseFontCount()) + Le16(GetFontCount());
-  auto add = [&bytes](int count, const FontEntry* entries) {
-    for (int i = 0; i < count; ++i) {
-      std::uint8_t entry[FontEntry::kSize];
-      entries[i].ToBytes(entry);
-      bytes.append(reinterpret_cast<const char*>(entry), FontEntry::kSize);
-    }
-  };
-  add(GetChineseFontCount(), GetChineseFontTable());
-  add(GetFontCount(), GetFontTable());
-  return bytes;
-}
 
 // Empty page records by page-content version: the table list (count and closing sums),
 // figures, images, then graph files (258 on) and embedded objects (257 on); the page number
@@ -126,17 +98,6 @@ std::string Expected(const Header& h) {
          + Le16(0) + Le16(0)                          // two reserved words
          + Le16(259) + Le16(260) + Le16(263) + Le16(260) + Le16(257) + Le16(259) + Le16(257) +
          EmptyPage(259);
-}
-
-std::int32_t At32(const std::string& bytes, std::size_t offset) {
-  return static_cast<std::int32_t>(
-      static_cast<std::uint8_t>(bytes[offset]) | static_cast<std::uint8_t>(bytes[offset + 1]) << 8 |
-      static_cast<std::uint8_t>(bytes[offset + 2]) << 16 |
-      static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[offset + 3])) << 24);
-}
-
-void Put(std::string& bytes, std::size_t offset, const std::string& value) {
-  bytes.replace(offset, value.size(), value);
 }
 
 std::string Message(int code) { return ErrorMessage(code); }
@@ -445,7 +406,7 @@ TEST_F(FormFileTest, OldTableFormLeavesNoTemporaryFile) {
   QRNFileData form;
   ClearError();
   EXPECT_FALSE(form.Load(Path("old.dat").c_str()));
-  EXPECT_EQ(Big5(GetErrorText()), Big5(ErrorMessage(ERR_BAD_FORMAT, Path("old.dat").c_str())));
+  EXPECT_EQ(Big5(GetErrorText()), Big5(ErrorMessage(ERR_BAD_DATA, "表格")));
   EXPECT_TRUE(temporary.List().empty());
 }
 
@@ -458,16 +419,6 @@ TEST_F(FormFileTest, SaveWithEmbeddedFontsKeepsTheOldFile) {
   EXPECT_EQ(ReadWholeFile(Path("keep.qrn")), "old bytes");
   ASSERT_TRUE(form.Save(Path("keep.qrn").c_str(), false));
   EXPECT_EQ(dir.List(), std::vector<std::string>({"keep.qrn"})) << "no temporary file left";
-}
-
-std::string Hex(const std::string& bytes) {
-  static const char digits[] = "0123456789abcdef";
-  std::string hex;
-  for (unsigned char c : bytes) {
-    hex += digits[c >> 4];
-    hex += digits[c & 15];
-  }
-  return hex;
 }
 
 // A reader written in Python from the published layout alone parses what we write.
@@ -509,7 +460,7 @@ TEST_F(FormFileTest, OutsideReaderParsesOurForm) {
   };
   std::map<std::string, std::string> expected = {
       {"version", "777"},
-      {"title", Hex("公文表")},
+      {"title", HexBytes("公文表")},
       {"length", std::to_string(226 + 168 * revisions + 80 * 3)},
       {"bounds", joined({x1, y1, x2, y2})},
       {"date", std::to_string(kDate)},
@@ -530,7 +481,7 @@ TEST_F(FormFileTest, OutsideReaderParsesOurForm) {
     for (int i = 0; i < count; ++i, ++index) {
       const FontEntry& e = table[i];
       expected["font" + std::to_string(index)] =
-          joined({e.charSet, e.family, e.pitch}) + "," + Hex(e.faceName);
+          joined({e.charSet, e.family, e.pitch}) + "," + HexBytes(e.faceName);
     }
   }
   Memory content;

@@ -151,6 +151,15 @@ TEST_F(AdditionalDocTest, ARecordWithEmbeddedBytesBecomesAFileInTheFolder) {
   EXPECT_TRUE(platform::IsDirectory(folder));
 }
 
+TEST_F(AdditionalDocTest, WithoutATemporaryDirectorySetTheFolderGoesToThePlatformsOne) {
+  // A program that never set one must not litter its current directory.
+  SetTempDirectory("");
+  AdditionalDocList list;
+  const std::string folder = list.GetFolder();
+  EXPECT_EQ(folder.rfind(platform::TempDirectory() + "/", 0), 0U) << folder;
+  EXPECT_TRUE(platform::IsDirectory(folder));
+}
+
 TEST_F(AdditionalDocTest, ShortAndOlderRecordsLeaveTheNewFieldsAtTheirDefaults) {
   const std::string shortRecord = Record()
                                       .Short(258)

@@ -5,35 +5,22 @@ of the header is stepped over by its length. Exits 1 with a message on anything 
 
 Usage: form_reader.py <form file> <output file>
 """
+import os
 import struct
 import sys
+
+sys.dont_write_bytecode = True  # no cache beside the sources
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from binary_reader import Reader  # noqa: E402,F401  (paperlist_reader takes it from here)
 
 FORMAT_WORD = 0x55102101
 VERSION_BOUNDS = (259, 260, 263, 260, 257, 259, 257)
 
 
-class Reader:
-    def __init__(self, data):
-        self.data = data
-        self.at = 0
-
-    def take(self, n):
-        if n < 0 or self.at + n > len(self.data):
-            raise ValueError("short file at offset %d (%d bytes wanted)" % (self.at, n))
-        piece = self.data[self.at:self.at + n]
-        self.at += n
-        return piece
-
-    def unpack(self, fmt):
-        return struct.unpack("<" + fmt, self.take(struct.calcsize("<" + fmt)))
-
-    def text(self, n):
-        return self.take(n).split(b"\0", 1)[0].hex()
-
-
-def main(path, out_path):
-    r = Reader(open(path, "rb").read())
-    out = []
+def read_form(r, out):
+    """Reads one form from the magic through the component versions, appending its lines to
+    out; the page content that follows is left to the caller."""
+    start = r.at
     if r.take(6) != b"ZAVON\0":
         raise ValueError("bad magic")
     (word, version) = r.unpack("Ih")
@@ -42,7 +29,7 @@ def main(path, out_path):
     out.append("version=%d" % version)
     out.append("title=%s" % r.text(80))
     (length,) = r.unpack("i")
-    header_end = 96 + length
+    header_end = start + 96 + length
     # 20 plain bytes, 206 scrambled fixed bytes; 168 per revision, 80 per keyword or reader.
     lists = length - 226
     if lists < 0 or lists % 8 != 0:
@@ -52,8 +39,8 @@ def main(path, out_path):
     out.append("date=%d" % r.unpack("i"))
     out.append("time=%d" % r.unpack("i"))
     r.unpack("i")  # the seed
-    if r.at != 116:
-        raise ValueError("plain header ends at %d" % r.at)
+    if r.at != start + 116:
+        raise ValueError("plain header ends at %d" % (r.at - start))
     r.take(header_end - r.at)  # the scrambled span
     (chinese, fonts) = r.unpack("hh")
     out.append("fonts=%d,%d" % (chinese, fonts))
@@ -78,6 +65,12 @@ def main(path, out_path):
     if any(v > bound for v, bound in zip(versions, VERSION_BOUNDS)):
         raise ValueError("component versions %s" % (versions,))
     out.append("versions=%s" % ",".join(str(v) for v in versions))
+
+
+def main(path, out_path):
+    r = Reader(open(path, "rb").read())
+    out = []
+    read_form(r, out)
     out.append("content=%d,%d" % (r.at, len(r.data) - r.at))
     with open(out_path, "w") as f:
         f.write("\n".join(out) + "\n")

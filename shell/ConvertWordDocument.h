@@ -1,0 +1,13 @@
+// The outside converter that turns a word-processor document into the system's document
+// text: `doctoqel` of the program directory, started with the document and the text path.
+#pragma once
+
+/// The converter's file name in the program directory.
+inline constexpr char kWordConverterName[] = "doctoqel";
+
+/// Runs the converter on `docPath`, writing `txtPath`, and waits for it. False, with an error
+/// posted, when the two paths name one file (ERR_EXECUTE), the converter is missing
+/// (ERR_FILE_NOT_FOUND) or cannot be started, fails or writes no text (ERR_EXECUTE); the
+/// argument of each is the converter's path. An earlier text file is removed first, so that
+/// it never passes for the converter's output.
+bool ConvertWordDocument(const char* programDirectory, const char* docPath, const char* txtPath);

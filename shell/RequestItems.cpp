@@ -1,0 +1,57 @@
+// Reading the request items of the command line and the parameter file.
+#include "shell/RequestItems.h"
+
+#include "base/Big5View.h"
+#include "base/PasswordDigest.h"
+#include "base/PathName.h"
+#include "base/StringExtras.h"
+#include "base/StringUtil.h"
+#include "shell/TextLineFile.h"
+
+namespace {
+
+void HandleItem(std::string_view item, RequestItemSource source,
+                const RequestItemHandler& handler) {
+  std::string key, value;
+  SplitRequestItem(item, key, value);
+  handler(key, value, source);
+  // An item may carry a password: no copy of it stays behind in freed memory.
+  WipeSecret(value.data(), value.size());
+}
+
+}  // namespace
+
+void SplitRequestItem(std::string_view item, std::string& key, std::string& value) {
+  std::size_t at = 0;
+  while (at < item.size() && IsBlank(item[at])) ++at;
+  const std::size_t keyStart = at;
+  while (at < item.size() && !IsBlank(item[at]) && item[at] != '=') ++at;
+  key.assign(item.substr(keyStart, at - keyStart));
+  StrUpper(key.data());
+  while (at < item.size() && (IsBlank(item[at]) || item[at] == '=')) ++at;
+  value.assign(item.substr(at));
+}
+
+std::string ReadRequestItems(const char* parameterFile, int argc, const char* const* argv,
+                             RequestWidths widths, const RequestItemHandler& handler) {
+  for (int i = 0; i < argc; ++i) {
+    std::string_view argument = OrEmpty(argv[i]);
+    if (!argument.empty() && argument.front() == '/') argument.remove_prefix(1);
+    const Big5View text(argument);
+    HandleItem(argument.substr(0, text.CutLength(static_cast<std::size_t>(widths.argumentBytes))),
+               RequestItemSource::kArgument, handler);
+  }
+  // A path that does not fit would name another file: such a file is not read.
+  char path[PathSize];
+  TextLineFile file;
+  if (parameterFile == nullptr || *parameterFile == '\0' || !FullPathName(parameterFile, path) ||
+      !file.Open(path))
+    return {};
+  std::string line;
+  while (file.NextLine(widths.lineBytes, line)) {
+    HandleItem(line, RequestItemSource::kFileLine, handler);
+    WipeSecret(line.data(), line.size());
+  }
+  file.Close();
+  return path;
+}

@@ -1,0 +1,29 @@
+// An outside caller's batch request run at start-up: read, checked, and either converted at
+// once without a window or handed back as the window the start-up is to open.
+#pragma once
+
+class BatchRequest;
+
+enum class BatchOutcome {
+  kRefused,           ///< a check refused the request; its message was shown
+  kConverted,         ///< the conversion wrote its output
+  kConversionFailed,  ///< the conversion failed; its error was shown
+  kWindow,            ///< the start-up is to open the request's window in `mode`
+};
+
+struct BatchResult {
+  BatchOutcome outcome = BatchOutcome::kRefused;
+  int mode = 0;  ///< the view mode of a window request
+
+  /// The program's exit code for a request that ends the run: 0 after a conversion that
+  /// succeeded, 1 otherwise.
+  int ExitCode() const { return outcome == BatchOutcome::kConverted ? 0 : 1; }
+};
+
+/// Sets the run's system path, loads the image-format list and the document-type catalogue
+/// from it (the checks and the conversion need both), reads the request into the run and
+/// checks it. A conversion runs at once, every message of it going to standard error, never
+/// to a box that waits for someone. A window request leaves the sign-in, the rights and the
+/// window to the start-up; `request` keeps the password for the sign-in until it is wiped.
+BatchResult RunBatchRequest(BatchRequest& request, const char* parameterFile, int argc,
+                            const char* const* argv);

@@ -1,0 +1,136 @@
+// The outside Word converter, played by a stand-in script that records the arguments it got,
+// and the names of an exchange-failure list.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/Error.h"
+#include "platform/Big5.h"
+#include "platform/FileSystem.h"
+#include "shell/ConvertWordDocument.h"
+#include "shell/MakeFailureListNames.h"
+#include "testsupport/Big5Print.h"
+#include "testsupport/PosixSupport.h"
+#include "testsupport/TempDir.h"
+#include "testsupport/base/StreamTestSupport.h"
+
+namespace {
+
+// Records its argument count and arguments, one a line, in args.log beside itself, then
+// copies tagged.txt beside itself to its second argument and ends with the code in exit.txt.
+constexpr char kStandIn[] =
+    "#!/bin/sh\n"
+    "here=$(dirname \"$0\")\n"
+    "printf '%s\\n' \"$#\" \"$@\" > \"$here/args.log\"\n"
+    "[ -f \"$here/tagged.txt\" ] && cat \"$here/tagged.txt\" > \"$2\"\n"
+    "exit $(cat \"$here/exit.txt\" 2>/dev/null || echo 0)\n";
+
+class ConvertWordDocumentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ClearError();
+    ASSERT_TRUE(WriteWholeFile(converter, kStandIn));
+    ASSERT_TRUE(platform::test::MakeExecutable(converter));
+    ASSERT_TRUE(WriteWholeFile(programDir / "tagged.txt", kTagged));
+    ASSERT_TRUE(WriteWholeFile(docPath, "word document"));
+  }
+  bool Convert(const std::string& doc, const std::string& txt) {
+    return ConvertWordDocument(programDir.path().c_str(), doc.c_str(), txt.c_str());
+  }
+  std::string ArgsLog() { return ReadWholeFile(programDir / "args.log"); }
+
+  const std::string kTagged = "<公文文別>函\r\n<主旨>測試\r\n";
+  platform::test::TempDir programDir;
+  platform::test::TempDir documents;
+  std::string converter = programDir / kWordConverterName;
+  // Blanks, Big5 and what a shell would expand or split at.
+  std::string docPath = documents / "我的 公文 $HOME;'.doc";
+  std::string txtPath = documents / "我的 公文 $HOME;'.txt";
+};
+
+TEST_F(ConvertWordDocumentTest, TheConverterGetsTwoWholeArgumentsAndWritesTheText) {
+  ASSERT_TRUE(Convert(docPath, txtPath));
+  EXPECT_FALSE(HasError());
+  // The paths reach it intact, as UTF-8, in two arguments.
+  EXPECT_EQ(ArgsLog(),
+            "2\n" + platform::Big5ToUtf8(docPath) + "\n" + platform::Big5ToUtf8(txtPath) + "\n");
+  EXPECT_EQ(Big5(ReadWholeFile(txtPath)), Big5(kTagged));
+}
+
+TEST_F(ConvertWordDocumentTest, AFailedConversionPostsAnErrorWithTheConvertersName) {
+  struct Case {
+    const char* name;
+    const char* exitCode;  // null: the stand-in ends with 0
+    bool writesText;
+    int error;
+  };
+  const Case cases[] = {
+      {"converter fails", "3", true, ERR_EXECUTE},
+      {"no text written", nullptr, false, ERR_EXECUTE},
+      {"converter missing", nullptr, true, ERR_FILE_NOT_FOUND},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    ASSERT_TRUE(WriteWholeFile(txtPath, "an earlier text"));
+    if (c.exitCode != nullptr) {
+      ASSERT_TRUE(WriteWholeFile(programDir / "exit.txt", c.exitCode));
+    }
+    if (!c.writesText) {
+      ASSERT_TRUE(platform::DeleteFile(programDir / "tagged.txt"));
+    }
+    if (c.error == ERR_FILE_NOT_FOUND) {
+      ASSERT_TRUE(platform::DeleteFile(converter));
+    }
+    const std::string expected = ErrorMessage(c.error, converter.c_str());
+
+    EXPECT_FALSE(Convert(docPath, txtPath)) << c.name;
+    EXPECT_EQ(Big5(GetErrorText()), Big5(expected)) << c.name;
+    // An earlier text never passes for the converter's output.
+    if (!c.writesText) {
+      EXPECT_EQ(ReadWholeFile(txtPath), "<missing>") << c.name;
+    }
+    static_cast<void>(platform::DeleteFile(programDir / "exit.txt"));
+  }
+}
+
+TEST_F(ConvertWordDocumentTest, TheTextMustNotBeTheDocumentItself) {
+  ASSERT_TRUE(platform::test::MakeHardLink(platform::NativePath(docPath), documents / "link.txt"));
+  const std::string expected = ErrorMessage(ERR_EXECUTE, converter.c_str());
+  for (const std::string& txt :
+       {docPath, documents / "我的 公文 $HOME;'.DOC", documents / "link.txt",
+        documents.path() + "/./我的 公文 $HOME;'.doc"}) {
+    ClearError();
+    EXPECT_FALSE(Convert(docPath, txt)) << platform::Big5ToUtf8(txt);
+    EXPECT_EQ(Big5(GetErrorText()), Big5(expected));
+    EXPECT_EQ(ArgsLog(), "<missing>");  // never started
+    EXPECT_EQ(ReadWholeFile(docPath), "word document");
+  }
+  // A text path that merely begins the document's path is another file.
+  const std::string longer = documents / "a.txt.doc";
+  ASSERT_TRUE(WriteWholeFile(longer, "word"));
+  ClearError();
+  EXPECT_TRUE(Convert(longer, documents / "a.txt")) << Big5(GetErrorText()).bytes;
+}
+
+TEST(MakeFailureListNames, TheDocumentAndTheListBesideTheGivenFile) {
+  struct Case {
+    const char* path;
+    const char* document;
+    const char* list;
+  };
+  const Case cases[] = {
+      {"C:\\A\\X.odm", "C:\\A\\X.qel", "C:\\A\\X.odm"},
+      {"/srv/a.b/list.v1.odm", "/srv/a.b/list.v1.qel", "/srv/a.b/list.v1.odm"},
+      {"/srv/a.b/list", "/srv/a.b/list.qel", "/srv/a.b/list.odm"},
+      {"C:X.odm", "C:X.qel", "C:X.odm"},
+      {"資料\\功.odm", "資料\\功.qel", "資料\\功.odm"},  // the second byte of 功 is a backslash
+  };
+  for (const Case& c : cases) {
+    std::string document, list;
+    EXPECT_TRUE(MakeFailureListNames(c.path, document, list));
+    EXPECT_EQ(Big5(document), Big5(c.document));
+    EXPECT_EQ(Big5(list), Big5(c.list));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+// The request items of the command line and the parameter file.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/Error.h"
+#include "shell/RequestItems.h"
+#include "testsupport/Big5Print.h"
+#include "testsupport/TempDir.h"
+#include "testsupport/base/StreamTestSupport.h"
+
+namespace {
+
+struct Item {
+  std::string key;
+  std::string value;
+  RequestItemSource source;
+  bool operator==(const Item&) const = default;
+};
+
+void PrintTo(const Item& item, std::ostream* os) {
+  *os << platform::Big5ToUtf8(item.key) << " = \"" << platform::Big5ToUtf8(item.value) << "\" ("
+      << (item.source == RequestItemSource::kArgument ? "argument" : "file") << ")";
+}
+
+class RequestItemsTest : public ::testing::Test {
+ protected:
+  std::vector<Item> Read(const std::vector<const char*>& args, const std::string& fileBytes,
+                         RequestWidths widths = kDocumentRequestWidths) {
+    if (!fileBytes.empty()) {
+      EXPECT_TRUE(WriteWholeFile(paramPath, fileBytes));
+    }
+    std::vector<Item> items;
+    path = ReadRequestItems(
+        paramPath.c_str(), static_cast<int>(args.size()), args.data(), widths,
+        [&items](const std::string& key, const std::string& value, RequestItemSource source) {
+          items.push_back({key, value, source});
+        });
+    return items;
+  }
+
+  platform::test::TempDir dir;
+  std::string paramPath = dir / "request.par";
+  std::string path;
+};
+
+using namespace std::string_literals;
+
+constexpr auto kArg = RequestItemSource::kArgument;
+constexpr auto kLine = RequestItemSource::kFileLine;
+
+TEST(SplitRequestItem, KeysAreUpperCasedAndValuesKeptAsWritten) {
+  struct Case {
+    const char* item;
+    const char* key;
+    const char* value;
+  };
+  const Case cases[] = {
+      {"IN_FILE=a.qel", "IN_FILE", "a.qel"},
+      {"  in_file = C:\\Dir\\A.qel", "IN_FILE", "C:\\Dir\\A.qel"},  // blanks around '=' skipped
+      {"In_File==  =x", "IN_FILE", "x"},                            // every blank and '=' skipped
+      {"\tIN_FILE\tx y  ", "IN_FILE", "x y  "},                     // tabs; trailing blanks kept
+      {"DOC_NAME=函", "DOC_NAME", "函"},
+      {"鍵a=值", "鍵A", "值"},  // a Big5 key: only ASCII letters change
+      {"EXECUTE", "EXECUTE", ""},
+      {"=7", "", "7"},
+      {"", "", ""},
+  };
+  for (const Case& c : cases) {
+    std::string key, value;
+    SplitRequestItem(c.item, key, value);
+    EXPECT_EQ(Big5(key), Big5(c.key)) << platform::Big5ToUtf8(c.item);
+    EXPECT_EQ(Big5(value), Big5(c.value)) << platform::Big5ToUtf8(c.item);
+  }
+}
+
+TEST_F(RequestItemsTest, ArgumentsComeFirstSoTheFileWins) {
+  const auto items = Read({"/IN_FORMAT=1", "in_format = 2", "//EXECUTE=3"},
+                          "IN_FORMAT=4\r\n  in_file = a b.qel\n\nOUT_FILE=x");
+  const std::vector<Item> want{
+      {"IN_FORMAT", "1", kArg},  {"IN_FORMAT", "2", kArg},      {"/EXECUTE", "3", kArg},
+      {"IN_FORMAT", "4", kLine}, {"IN_FILE", "a b.qel", kLine}, {"", "", kLine},
+      {"OUT_FILE", "x", kLine},
+  };
+  EXPECT_EQ(items, want);
+  EXPECT_EQ(path.front(), '/');  // the absolute path of the file that was read
+  EXPECT_NE(path.find("request.par"), std::string::npos);
+}
+
+TEST_F(RequestItemsTest, AParameterFileThatCannotBeReadLeavesTheArgumentsAndNoError) {
+  ClearError();
+  const auto items = Read({"IN_FILE=a"}, "");
+  EXPECT_EQ(items, (std::vector<Item>{{"IN_FILE", "a", kArg}}));
+  EXPECT_EQ(path, "");
+  EXPECT_FALSE(HasError());
+}
+
+TEST_F(RequestItemsTest, LongItemsAreCutOnCharacterBoundariesByEachProgramsWidths) {
+  // 76 bytes of key and '=', then three Big5 characters: the cut of 80 bytes would fall in
+  // the third, of 79 in the second.
+  const std::string key = "IN_FILE=" + std::string(68, 'a');
+  const std::string argument = "/" + key + "資料夾";
+  const std::string line = "OUT_FILE=" + std::string(243, 'b') + "資料夾";  // 252 + 6 bytes
+  struct Case {
+    RequestWidths widths;
+    std::string argumentValue;
+    std::string lineValue;
+  };
+  const Case cases[] = {
+      {kDocumentRequestWidths, std::string(68, 'a') + "資料", std::string(243, 'b') + "資料"},
+      {kViewerRequestWidths, std::string(68, 'a') + "資", std::string(243, 'b') + "資"},
+  };
+  for (const Case& c : cases) {
+    const auto items = Read({argument.c_str()}, line + "\nEXECUTE=2\n", c.widths);
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(Big5(items[0].value), Big5(c.argumentValue));
+    EXPECT_EQ(Big5(items[1].value), Big5(c.lineValue));
+    EXPECT_EQ(items[2], (Item{"EXECUTE", "2", kLine}));
+  }
+}
+
+TEST_F(RequestItemsTest, TheTailOfAnOverLongLineIsNoItemOfItsOwn) {
+  // Without the drop, the tail would set PASSWORD.
+  const std::string line = "INI_DATA=" + std::string(300, 'x') + "PASSWORD=secret";
+  const auto items = Read({}, line + "\r\nEXECUTE=7");
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].key, "INI_DATA");
+  EXPECT_EQ(items[0].value.size(), 256u - 9u);
+  EXPECT_EQ(items[1], (Item{"EXECUTE", "7", kLine}));
+}
+
+TEST_F(RequestItemsTest, AZeroByteEndsTheItemButNotTheLine) {
+  const auto items = Read({}, "IN_FILE=a\0PASSWORD=x\nEXECUTE=1\n"s);
+  const std::vector<Item> want{{"IN_FILE", "a", kLine}, {"EXECUTE", "1", kLine}};
+  EXPECT_EQ(items, want);
+}
+
+}  // namespace

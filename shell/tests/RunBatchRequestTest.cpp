@@ -1,0 +1,151 @@
+// A batch request from the command line to its outcome: refusals, window requests and the
+// conversions that end the run.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/Error.h"
+#include "docfile/QRNFileData.h"
+#include "platform/MessageBox.h"
+#include "shell/BatchRequest.h"
+#include "shell/RunBatchRequest.h"
+#include "shell/RunContext.h"
+#include "testsupport/Big5Print.h"
+#include "testsupport/PosixSupport.h"
+#include "testsupport/TempDir.h"
+#include "testsupport/base/StreamTestSupport.h"
+
+namespace {
+
+class RunBatchRequestTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(platform::test::SetEnv("ZAVON_WINDIR", windows.path()));
+    ASSERT_TRUE(WriteWholeFile(
+        windows / "zavon.ini",
+        "[ZVQEL]\r\nSystemPath=/elsewhere\r\nSystemPath 7.501=" + system.path() + "\r\n"));
+    platform::SetMessageBoxHook([this](std::string_view text, std::string_view, unsigned) {
+      boxes.emplace_back(text);
+      return platform::IDOK;
+    });
+  }
+  // Runs the request of the parameter file's lines and the arguments; what the run wrote
+  // to standard error goes to `errors`.
+  BatchResult Run(const std::string& lines, const std::vector<const char*>& args = {}) {
+    EXPECT_TRUE(WriteWholeFile(paramPath, lines));
+    ::testing::internal::CaptureStderr();
+    const BatchResult result =
+        RunBatchRequest(request, paramPath.c_str(), static_cast<int>(args.size()), args.data());
+    errors = ::testing::internal::GetCapturedStderr();
+    return result;
+  }
+  std::string Form(const char* name) {
+    QRNFileData form;
+    form.SetName("人事表");
+    const std::string path = work / name;
+    EXPECT_TRUE(form.Save(path.c_str(), false)) << Big5(GetErrorText()).bytes;
+    return path;
+  }
+
+  platform::test::TempDir windows;
+  platform::test::TempDir system;
+  platform::test::TempDir work;
+  std::string paramPath = work / "req.par";
+  BatchRequest request{CurrentRun()};
+  std::vector<std::string> boxes;
+  std::string errors;
+};
+
+TEST_F(RunBatchRequestTest, ARefusedRequestShowsItsMessageAndEndsWithOne) {
+  const BatchResult result = Run("OUT_FILE=x\n");
+  EXPECT_EQ(result.outcome, BatchOutcome::kRefused);
+  EXPECT_EQ(result.ExitCode(), 1);
+  EXPECT_EQ(boxes, std::vector<std::string>{"未指明輸入檔名"});
+  EXPECT_EQ(CurrentRun().info.SystemPath, system.path());  // the versioned key wins
+}
+
+TEST_F(RunBatchRequestTest, AWindowRequestNamesItsMode) {
+  const BatchResult result = Run("IN_FILE=a.qel\nOUT_FILE=a.qel\nEXECUTE=-5\n");
+  EXPECT_EQ(result.outcome, BatchOutcome::kWindow);
+  EXPECT_EQ(result.mode, 2);
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_NE(CurrentRun().info.ParameterFile.find("req.par"), std::string::npos);
+}
+
+TEST_F(RunBatchRequestTest, ImagePrintRequestsFindTheirFormatInTheLoadedList) {
+  // The list is loaded before the checks: a bitmap is a known format.
+  const BatchResult result =
+      Run("IN_FILE=a.qel\nOUT_FILE=a.qel\nEXECUTE=4\nPRINT_OUTPUT_TYPE=1\nPRINT_FILENAME=p.BMP\n");
+  EXPECT_EQ(result.outcome, BatchOutcome::kWindow) << (boxes.empty() ? "" : boxes[0]);
+  EXPECT_EQ(result.mode, 5);
+}
+
+TEST_F(RunBatchRequestTest, FormConversionsWriteTheirOutputAndReportIt) {
+  const std::string in = Form("form.qrn");
+  const BatchResult copy = Run("IN_FILE=" + in + "\nOUT_FILE=" + (work / "copy.qrn") +
+                               "\nIN_FORMAT=100\nOUT_FORMAT=100\nEXECUTE=7\n");
+  EXPECT_EQ(copy.outcome, BatchOutcome::kConverted);
+  EXPECT_EQ(copy.ExitCode(), 0);
+  QRNFileData again;
+  ASSERT_TRUE(again.Load((work / "copy.qrn").c_str())) << Big5(GetErrorText()).bytes;
+  EXPECT_EQ(Big5(again.GetName()), Big5("人事表"));
+
+  const BatchResult list = Run("IN_FILE=" + in + "\nOUT_FILE=" + (work / "form.lst") +
+                               "\nIN_FORMAT=100\nOUT_FORMAT=101\nEXECUTE=7\n");
+  EXPECT_EQ(list.outcome, BatchOutcome::kConverted);
+  EXPECT_EQ(Big5(ReadWholeFile(work / "form.lst")),
+            Big5("FILENAME=form.qrn\r\nDOCNAME=人事表\r\nFRAMES=0\r\n"));
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(errors, "");
+}
+
+TEST_F(RunBatchRequestTest, AFailedConversionEndsWithOneAndItsMessageGoesToStandardError) {
+  struct Case {
+    const char* name;
+    std::string lines;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"missing form", "IN_FILE=" + (work / "none.qrn") + "\nIN_FORMAT=100\n",
+       ErrorMessage(ERR_OPEN_FILE)},
+      {"form to a document type", "IN_FILE=" + Form("f.qrn") + "\nIN_FORMAT=100\nOUT_FORMAT=0\n",
+       "不正確的文卷或交換檔形態"},
+      {"frame list as input", "IN_FILE=" + Form("g.qrn") + "\nIN_FORMAT=101\nOUT_FORMAT=100\n",
+       "不正確的文卷或交換檔形態"},
+      {"document", "IN_FILE=" + (work / "a.doc") + "\nIN_FORMAT=13\n", "不正確的文卷或交換檔形態"},
+  };
+  for (const Case& c : cases) {
+    const std::string message = platform::Big5ToUtf8(c.message);
+    const BatchResult result = Run(c.lines + "OUT_FILE=" + (work / "out.qrn") + "\nEXECUTE=7\n");
+    EXPECT_EQ(result.outcome, BatchOutcome::kConversionFailed) << c.name;
+    EXPECT_EQ(result.ExitCode(), 1) << c.name;
+    EXPECT_TRUE(boxes.empty()) << c.name;  // no box waits for an answer
+    EXPECT_NE(errors.find(message), std::string::npos) << c.name << ": " << errors;
+    EXPECT_EQ(ReadWholeFile(work / "out.qrn"), "<missing>") << c.name;
+  }
+}
+
+TEST_F(RunBatchRequestTest, NoPasswordTextLeavesTheRequest) {
+  const BatchResult result =
+      Run("PASSWORD=Fi1e-Secret\nUSER_ID=A123\nIN_FILE=" + (work / "none.qrn") +
+              "\nOUT_FILE=" + (work / "out.qrn") + "\nIN_FORMAT=100\nEXECUTE=7\n",
+          {"PASSWORD=Arg-Secret"});
+  EXPECT_EQ(result.outcome, BatchOutcome::kConversionFailed);
+  std::string shown = errors;
+  for (const std::string& box : boxes) shown += box;
+  EXPECT_NE(shown.find("PASSWORD"), std::string::npos);  // the ignored argument is named
+  for (const char* secret : {"Fi1e-Secret", "Arg-Secret"}) {
+    EXPECT_EQ(shown.find(secret), std::string::npos) << secret;
+    for (const std::string& name : work.List()) {
+      if (name == "req.par") continue;  // the caller's own file
+      EXPECT_EQ(ReadWholeFile(work / name).find(secret), std::string::npos) << name;
+    }
+  }
+  EXPECT_STREQ(request.Password(), "Fi1e-Secret");  // kept for the sign-in alone
+  const StaticInfo& info = CurrentRun().info;
+  for (const std::string& field : {info.UserId, info.InFile, info.OutFile, info.ParameterFile})
+    EXPECT_EQ(field.find("Secret"), std::string::npos) << field;
+}
+
+}  // namespace
