@@ -32,6 +32,7 @@ class GDI;
 class ImageData;
 class LinkTextStream;
 class QRNPaper;
+class TableFrame;
 
 namespace platform {
 class TWindow;
@@ -414,6 +415,15 @@ class QELFileData : public Object {
   // --- end of fields ---
 
   // --- background edit (QELFileDataBackground.cpp) ---
+  // In background-edit mode the fields shown on the papers or embedded in a host are edited
+  // as one text, the field "＠幕後編輯" on the background-edit paper: each field's words
+  // under a generated heading "[name]" and its line end, followed by a generated line end.
+  /// Enters (true) or leaves (false) the mode; entering pulls the embedded fields first,
+  /// leaving pushes them afterwards. Entering fails, with the mode off and the fields as
+  /// they were, when the paper or the heading cannot be made. Leaving also gives the field
+  /// before them the words typed outside the fields' places (after a field's closing line
+  /// end or inside a heading), and the first field those typed before the first heading.
+  bool ToggleBackgroundEdit(bool on);
   // The three conversions run over every current field and, outside background-edit mode,
   // over the texts of the tables and figures of the document layer; each is true when
   // anything changed.
@@ -551,6 +561,22 @@ class QELFileData : public Object {
   /// and pushed after it, so that the hosts show the converted text.
   template <typename Conversion>
   bool ConvertFields(Conversion convert);
+  bool EnterBackgroundEdit();
+  bool LeaveBackgroundEdit();
+  /// The first cell of the background-edit field on page 1's background paper, or null.
+  TableFrame* BackgroundFrame();
+  /// The headings and closing line ends of every field shown in the mode; false when one
+  /// cannot be inserted.
+  [[nodiscard]] bool WriteHeadings(LinkTextStream& stream);
+  /// Every shown field's words moved after its heading; false when one cannot be moved.
+  [[nodiscard]] bool MoveFieldsIn(LinkTextStream& stream);
+  /// The words of the stream moved back before the words of the shown fields, which are
+  /// emptied first when `emptyFields`.
+  void MoveFieldsOut(LinkTextStream& stream, bool emptyFields);
+  /// The words typed in at..end-1 of the stream, after a field's closing line end, go to
+  /// `to` on in the field, that line end first; the indexes move with them.
+  void GiveTypedWords(LinkTextStream& stream, std::int32_t& at, std::int32_t& end,
+                      LinkTextStream& field, std::int32_t& to);
   // --- end of background edit ---
 
   BakDateList history;

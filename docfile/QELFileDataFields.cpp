@@ -227,15 +227,17 @@ bool QELFileData::PullEmbeddedStream(LinkTextStream* field) {
   CopySpacings(*field, *host);
   const std::int32_t marker = FindMarker(*host, field->GetName());
   if (marker < 0) return true;
-  field->Clear();
+  const std::int32_t old = field->GetCount();
   const std::int32_t start = RunStart(*host, marker);
-  if (start == marker) return true;
-  SelectionKeeper keep(*host);
-  host->Select(start, marker - 1, nullptr, 0, BaseTextStream::kAllVisible);
-  std::int32_t last = 0;
-  // A copy that fails leaves the field empty and the text in the host, where the next pull
-  // finds it again.
-  static_cast<void>(field->InsertSelectionOf(0, host, true, last));
+  if (start < marker) {
+    SelectionKeeper keep(*host);
+    host->Select(start, marker - 1, nullptr, 0, BaseTextStream::kAllVisible);
+    std::int32_t last = 0;
+    // The copy goes in before the old words, which go only once it is made: a field that
+    // cannot take it keeps its text, and a later push cannot erase the host's.
+    if (!field->InsertSelectionOf(0, host, true, last)) return true;
+  }
+  field->DeleteRange(field->GetCount() - old, field->GetCount() - 1);
   return true;
 }
 

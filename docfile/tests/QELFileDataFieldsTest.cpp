@@ -10,6 +10,7 @@
 #include "docfile/QELFileData.h"
 #include "docfile/tests/TemplateBuilder.h"
 #include "platform/MessageBox.h"
+#include "testsupport/NothrowFailure.h"
 #include "text/FrameTextWord.h"
 #include "text/LinkTextStream.h"
 
@@ -108,6 +109,18 @@ TEST(QELFileDataFieldsTest, EveryEntryPointKeepsAnEditTypedInsideTheHost) {
     EXPECT_EQ(edited.Field(), c.field);
     EXPECT_EQ(HostDump(edited.host), std::string("主旨：{") + c.field + "}<主旨>");
   }
+}
+
+TEST(QELFileDataFieldsTest, APullThatCannotCopyKeepsTheFieldAndTheHost) {
+  EditedHost edited;
+  {
+    NothrowFailure failure;
+    edited.doc.PullEmbeddedField("主旨");
+  }
+  EXPECT_EQ(edited.Field(), "開會");
+  EXPECT_EQ(HostDump(edited.host), "主旨：{開會改}<主旨>");
+  edited.doc.PullEmbeddedField("主旨");
+  EXPECT_EQ(edited.Field(), "開會改");
 }
 
 TEST(QELFileDataFieldsTest, WithoutATemplateFieldsAreReadAndWrittenDirectly) {
