@@ -10,6 +10,7 @@
 
 #include "base/Error.h"
 #include "content/DocData.h"
+#include "content/DocDataList.h"
 #include "content/Table.h"
 #include "content/TableFrame.h"
 #include "exchange/ExportHTML.h"
@@ -251,6 +252,19 @@ TEST_F(HTMLTest, PicturesTakeTheFirstFreeNumberBesideThePage) {
   EXPECT_NE(ReadAll(Out()).find("<IMG SRC=\"img3.jpg\" WIDTH=16 HEIGHT=16>"), std::string::npos);
   EXPECT_EQ(ReadAll(Out("img1.jpg")), "first");
   EXPECT_EQ(ReadAll(Out("img3.jpg")).substr(0, 2), "\xFF\xD8");
+}
+
+TEST_F(HTMLTest, EveryPageUpToTheLastGoesIntoOneFile) {
+  DocDataList pages;
+  AddTable(*pages.Get(1), {0, 0, 1000, 1000});
+  AddTable(*pages.Get(3), {0, 0, 2000, 1000});
+  ASSERT_TRUE(ExportPagesToHTML(Out().c_str(), "t", pages));
+  const std::string html = ReadAll(Out());
+  const std::size_t first = html.find("<TABLE NOBORDER");
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_NE(html.find("<TABLE NOBORDER", first + 1), std::string::npos);
+  EXPECT_EQ(html.substr(html.size() - kTail.size()), kTail);
+  EXPECT_EQ(html.find("<BODY>"), html.rfind("<BODY>"));
 }
 
 TEST_F(HTMLTest, AnUnfinishedExportLeavesTheTargetAlone) {
