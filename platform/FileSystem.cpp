@@ -19,6 +19,7 @@
 #include "platform/FileIO.h"
 #include "platform/FileSystem_p.h"
 #include "platform/FileTime_p.h"
+#include "platform/NewFile.h"
 #include "platform/PathResolver_p.h"
 #include "platform/StateReset.h"
 #include "platform/SystemDirectories_p.h"
@@ -425,6 +426,18 @@ bool CreateUniqueFile(std::string_view big5Dir, std::string_view prefix,
     if (errno != EEXIST) return false;
   }
   return false;
+}
+
+int CreateNewFile(std::string_view big5Path) {
+  const std::string native = NativePath(big5Path);
+  if (native.empty()) return -1;
+  int fd;
+  do {
+    fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return errno == EEXIST ? 0 : -1;
+  ::close(fd);
+  return 1;
 }
 
 std::string ProgramDirectory() {

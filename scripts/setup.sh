@@ -34,6 +34,9 @@ ZV_PACKAGES=(
   shared-mime-info
   # compound files (embedded objects) the reader is checked against
   libgsf-bin
+  # the HTML export's pages checked by a validator and parsed by a browser
+  tidy
+  chromium
 )
 
 zv_install_packages() {

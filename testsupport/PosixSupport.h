@@ -36,6 +36,7 @@ inline bool MakeSymlink(const std::string& target, const std::string& link) {
 }
 /// Whether a native (UTF-8) path exists, without the platform's case-blind resolution.
 inline bool NativeExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+inline bool RunningAsRoot() { return geteuid() == 0; }
 
 /// Makes `depth` directories named `name`, each inside the one before, below `root`. Each is
 /// made relative to its parent's descriptor, so the chain may go deeper than a path can name

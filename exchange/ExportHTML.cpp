@@ -1,0 +1,83 @@
+#include "exchange/ExportHTML.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "base/Error.h"
+#include "content/DocData.h"
+#include "content/DocDataList.h"
+#include "exchange/HTML.h"
+#include "platform/FileSystem.h"
+#include "platform/NewFile.h"
+#include "render/ImageData.h"
+#include "render/ImageFormats.h"
+
+namespace {
+
+constexpr int kLastPictureNumber = 9998;
+constexpr int kPictureDpi = 300;
+
+std::string InFolder(const char* folder, const char* name) {
+  std::string path = folder != nullptr ? folder : "";
+  if (path.empty()) return name;
+  const char last = path.back();
+  // DepartPathFilename keeps a final separator only after a drive or for the root alone.
+  if (!(path.size() == 1 && (last == '\\' || last == '/')) && last != ':' &&
+      !(path.size() >= 2 && path[path.size() - 2] == ':')) {
+    path += '/';
+  }
+  return path + name;
+}
+
+}  // namespace
+
+int FindJpegFormat() {
+  for (int i = 0; i < ImageFormatCount(); ++i) {
+    const char* extension = ImageFormatExtension(i);
+    if (extension != nullptr && std::strncmp(extension, "jpg", 3) == 0) return i;
+  }
+  return -1;
+}
+
+bool SavePictureAsJpeg(const char* folder, ImageData& picture, std::string& name) {
+  const int format = FindJpegFormat();
+  if (format < 0) {
+    PostError(ERR_BAD_FORMAT, "JPEG");
+    return false;
+  }
+  for (int number = 1; number <= kLastPictureNumber; ++number) {
+    char candidate[16];
+    std::snprintf(candidate, sizeof candidate, "img%d.jpg", number);
+    const std::string path = InFolder(folder, candidate);
+    const int made = platform::CreateNewFile(path);
+    if (made == 0) continue;
+    if (made < 0) break;
+    if (!picture.WriteToFile(kPictureDpi, path.c_str(), format)) {
+      static_cast<void>(platform::DeleteFile(path));
+      return false;
+    }
+    name = candidate;
+    return true;
+  }
+  PostError(ERR_CREATE_FILE, InFolder(folder, "img.jpg").c_str());
+  return false;
+}
+
+bool ExportPageToHTML(const char* path, const char* title, DocData* page) {
+  HTML html(path, title);
+  const bool written = html.WritePage(page, nullptr, 1);
+  if (!written) html.SetFailed();
+  return html.Close() && written && html.GetMissingPictures() == 0;
+}
+
+bool ExportPagesToHTML(const char* path, const char* title, DocDataList& pages) {
+  HTML html(path, title);
+  const int last = pages.GetLastPage();
+  for (int number = 1; number <= last; ++number) {
+    if (!html.WritePage(pages.Find(number), nullptr, number)) {
+      html.SetFailed();
+      return false;
+    }
+  }
+  return html.Close() && html.GetMissingPictures() == 0;
+}

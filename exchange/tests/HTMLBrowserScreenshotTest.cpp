@@ -1,0 +1,127 @@
+// An exported page judged by programs written elsewhere: the validator finds no errors in
+// it, and a browser builds from it the table grid the export meant, nesting, spans and all.
+// With ZV_SCREENSHOT_DIR set the browser's picture of the page is kept for a person.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "content/DocData.h"
+#include "content/Table.h"
+#include "content/TableFrame.h"
+#include "exchange/ExportHTML.h"
+#include "render/ImageFormats.h"
+#include "testsupport/PosixSupport.h"
+#include "testsupport/Screenshots.h"
+#include "testsupport/ToolRunner.h"
+#include "testsupport/render/FontTestSupport.h"
+#include "text/FrameText.h"
+
+namespace {
+
+// The tables, rows and cells of a page, as "table[tr[td(columns,rows)[...]]]": how a
+// reader of the markup nests them.
+std::string GridOf(const std::string& html) {
+  static const std::regex tag(R"re(<(/?)(table|tr|td)\b([^>]*)>)re", std::regex::icase);
+  static const std::regex span(R"re(colspan="?(\d+)"?[^>]*rowspan="?(\d+))re", std::regex::icase);
+  std::string grid;
+  for (auto it = std::sregex_iterator(html.begin(), html.end(), tag); it != std::sregex_iterator();
+       ++it) {
+    const std::smatch& m = *it;
+    if (m[1].length() > 0) {
+      grid += "]";
+      continue;
+    }
+    std::string name = m[2].str();
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    grid += name;
+    std::smatch spans;
+    const std::string attributes = m[3].str();
+    if (name == "td" && std::regex_search(attributes, spans, span)) {
+      grid += "(" + spans[1].str() + "," + spans[2].str() + ")";
+    }
+    grid += "[";
+  }
+  return grid;
+}
+
+void AddText(Table& table, const char* chars) {
+  LinkList& cells = table.GetCells();
+  for (Object* o = cells.First(); o != nullptr; o = cells.Next(o)) {
+    auto* text = new FrameText;
+    ASSERT_TRUE(text->InsertText(chars, 0, false, 0, 0, 0, 0xFFFFFF));
+    static_cast<TableFrame*>(o)->SetText(text);
+  }
+}
+
+class HTMLBrowserScreenshotTest : public FontTablesFixture {
+ protected:
+  void SetUp() override {
+    FontTablesFixture::SetUp();
+    UseHalfCellWidths();
+    LoadImageFormats(nullptr);
+  }
+  // Two tables whose left edges lie 25 units apart; the second has a cell across the
+  // width of its lower half.
+  std::string WritePage() {
+    DocData page;
+    Table* top = Table::Create(1000, 0, 3000, 500, 1, 0, 0);
+    EXPECT_TRUE(page.GetTables().Append(top));
+    EXPECT_TRUE(top->RebuildCells());
+    AddText(*top, "a < b & c\r\nd");
+    Table* lower = Table::Create(1025, 500, 3000, 1000, 1, 0, 0);
+    EXPECT_TRUE(page.GetTables().Append(lower));
+    TableVLine* left;
+    TableHLine* upper;
+    TableVLine* right;
+    TableHLine* bottom;
+    lower->GetBorderLines(left, upper, right, bottom);
+    EXPECT_TRUE(lower->AddHLine(750, left, right, 1, 0, 0, nullptr));
+    auto* middle = static_cast<TableHLine*>(lower->GetHLines().Next(bottom));
+    EXPECT_TRUE(middle != nullptr && middle->GetPosition() == 750);
+    EXPECT_TRUE(lower->AddVLine(2000, upper, middle, 1, 0, 0, nullptr));
+    EXPECT_TRUE(lower->RebuildCells());
+    AddText(*lower, "x");
+    const std::string path = dir.path() + "/page.html";
+    EXPECT_TRUE(ExportPageToHTML(path.c_str(), "a < b", &page));
+    return path;
+  }
+};
+
+constexpr const char* kGrid =
+    "table[tr[td(2,1)[table[tr[td(1,1)[]]]]]tr[td[]td(1,1)[table[tr[td(1,1)[]td(1,1)[]]"
+    "tr[td(2,1)[]]]]]]";
+
+TEST_F(HTMLBrowserScreenshotTest, TheValidatorFindsNoErrors) {
+  if (!platform::test::OnPath("tidy")) GTEST_SKIP() << "tidy is not installed";
+  const std::string path = WritePage();
+  EXPECT_EQ(GridOf(platform::test::ReadWholeFile(path)), kGrid);
+  const platform::test::ToolRun run =
+      platform::test::RunToolCapturing({"/usr/bin/tidy", "-e", "-q", path});
+  EXPECT_NE(run.status, 2) << run.err;
+  EXPECT_EQ(run.err.find("Error:"), std::string::npos) << run.err;
+}
+
+TEST_F(HTMLBrowserScreenshotTest, ABrowserBuildsTheGridOfThePage) {
+  if (!platform::test::OnPath("chromium")) GTEST_SKIP() << "chromium is not installed";
+  const std::string path = WritePage();
+  std::vector<std::string> args = {"/usr/bin/chromium", "--headless", "--disable-gpu",
+                                   "--user-data-dir=" + dir.path() + "/profile"};
+  if (platform::test::RunningAsRoot()) args.push_back("--no-sandbox");
+  std::vector<std::string> dump = args;
+  dump.push_back("--dump-dom");
+  dump.push_back("file://" + path);
+  platform::test::ToolOptions options;
+  options.timeoutSeconds = 60;
+  const platform::test::ToolRun run = platform::test::RunToolCapturing(dump, options);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(GridOf(run.out), kGrid) << run.out;
+  const std::string picture = testsupport::ScreenshotPath("html-export-page.png");
+  if (!picture.empty()) {
+    args.push_back("--screenshot=" + picture);
+    args.push_back("file://" + path);
+    EXPECT_EQ(platform::test::RunToolCapturing(args, options).status, 0);
+  }
+}
+
+}  // namespace
