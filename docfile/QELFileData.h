@@ -23,6 +23,7 @@
 #include "users/MachineryDataList.h"
 
 class BaseFileIO;
+class BaseTextStream;
 class File;
 class FontData;
 class ImageData;
@@ -341,6 +342,88 @@ class QELFileData : public Object {
   void ClearSelections();
   // --- end of background edit ---
 
+  // --- official fields (QELFileDataOfficial.cpp) ---
+  // The document number "發文字號" is an issue word, "字第", a number and "號". Dates and
+  // times of the fixed-width exchange records are digits: yymmdd of the ROC year and hhmm.
+  /// Room of the number record (ParseIssueNumber and ParseIssueNumberText).
+  static constexpr int kIssueNumberSize = 40;
+  /// The blank-padded start of the number record: ten digits and the suffix.
+  static constexpr int kIssueNumberWidth = 11;
+  /// Room of the issue word: 16 bytes and the terminator.
+  static constexpr int kIssueWordSize = 17;
+  /// Room of yymmdd and of hhmm with their terminators.
+  static constexpr int kRocDateSize = 7;
+  static constexpr int kTimeSize = 5;
+  /// Chinese and full-width numerals become ASCII digits; with `fixVariant` a full-width
+  /// letter O, typed for the numeral zero, counts as one.
+  static void NormalizeNumberText(std::string& text, bool fixVariant);
+  /// `out` (kIssueNumberSize bytes): zeroed, kIssueNumberWidth blanks, then the number
+  /// between "字第" and "號" and a suffix: the single-byte character after the first "│", a
+  /// blank when there is none. Only the blanks when the stream is null or has no "字第".
+  static void ParseIssueNumber(BaseTextStream* stream, char* out);
+  /// The same without the leading blanks.
+  static void ParseIssueNumberText(BaseTextStream* stream, char* out);
+  /// `out` (kIssueWordSize bytes): the text before "字第", numerals made ASCII when
+  /// `convert`, cut to 16 bytes on a character boundary and padded with blanks. Null (out
+  /// all blanks) when the text has no "字第".
+  static const char* ParseIssueWord(BaseTextStream* stream, char* out, bool convert);
+  /// yymmdd of a typed date: the ROC year modulo 100 (three-digit years keep the width),
+  /// missing or negative parts 0. `out` needs kRocDateSize bytes.
+  static void FormatRocDate(const char* dateText, char* out);
+  /// hhmm of a typed time, missing parts 0. `out` needs kTimeSize bytes.
+  static void FormatTime(const char* timeText, char* out);
+  /// "中華民國" and the date of yymmdd in numerals; a non-digit counts as 0 and years 00 to
+  /// 70 are 100 to 170.
+  static std::string FormatRocDateText(const char* digits);
+  /// "上午" or "下午" and the time of hhmm in numerals (a non-digit counts as 0).
+  static std::string FormatTimeText(const char* digits);
+  /// Where the pattern first stands in the text, character by character: the first
+  /// character must be equal, ASCII letters of the others match in either case. False for
+  /// an empty pattern.
+  static bool FindSubstring(const char* text, const char* pattern, int& position);
+  // The readers below pull the field out of its host first; the writers push it back.
+  /// ParseIssueNumber of "發文字號" (null field: the blanks only).
+  void GetIssueNumber(char* out);
+  /// The same, cut after 10 bytes on a character boundary.
+  void GetIssueNumber10(char* out);
+  /// ParseIssueNumberText of "發文字號".
+  void GetIssueNumberText(char* out);
+  /// ParseIssueWord of "發文字號".
+  const char* GetIssueWord(char* out, bool convert);
+  /// "公文文別" holds only the catalogue's type name (the last type for an index out of
+  /// range); false when the field cannot be written.
+  [[nodiscard]] bool SetDocType(int index);
+  /// "公文性質" holds only the catalogue's nature (entry 0 for an index out of range).
+  [[nodiscard]] bool SetNature(int index);
+  /// The catalogue index of "公文文別" (its first 39 bytes); the last index when absent.
+  int GetDocType();
+  /// The catalogue index of "公文性質"; 0 when absent.
+  int GetNature();
+  /// The index of "公文文別" among the letter kinds; -1 when it is none.
+  int GetLetterKind();
+  /// 1 for a letter kind, else the index among the XML kinds; -1 for a type that has no
+  /// XML form, which every XML writer refuses.
+  int GetXmlKind();
+  /// The field that holds the subject for the document type and the word range of the
+  /// subject in it (before "說明：" in "本文"); null when there is none.
+  LinkTextStream* FindSubjectField(std::int32_t& from, std::int32_t& to);
+  /// The field that holds the description for the document type; in "本文" the range starts
+  /// at the first "說明：" from `from` on (at the end when there is none). Null when there
+  /// is none.
+  LinkTextStream* FindDescriptionField(std::int32_t& from, std::int32_t& to);
+  // Reply documents (kinds 1 to 3) answer a controlled request and are uploaded as a
+  // fixed-width record (QELFileDataReply.cpp).
+  /// CheckReplyFields for kinds 1 to 3; true for every other kind.
+  bool CheckExportFields();
+  /// The dispatch date, control number, document number, issue word and body of a reply;
+  /// false with the first fault's message pending.
+  bool CheckReplyFields();
+  /// The upload record of a document that passes CheckReplyFields (whatever its kind),
+  /// replacing the file only when written whole; false with the check's message or the
+  /// file's error pending.
+  [[nodiscard]] bool WriteReplyRecord(const char* path);
+  // --- end of official fields ---
+
  private:
   static int FootnoteSetting(const char* key, int fallback);
 
@@ -436,3 +519,8 @@ class QELFileData : public Object {
   EncDataList encData;
   MachineryDataList machineryData;
 };
+
+// --- reply record (QELFileDataReply.cpp) ---
+/// Every "0" of the text becomes two blanks, so that a numeral line keeps its columns.
+void ExpandZerosToBlanks(std::string& text);
+// --- end of reply record ---

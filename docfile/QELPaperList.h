@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "docfile/QRNPaperList.h"
 
@@ -33,10 +34,28 @@ class QELPaperList : public QRNPaperList {
   bool HasLastPaper() const { return hasLastPaper; }
   QRNPaper* GetLastPaper() const { return lastPaper.get(); }
 
+  // --- records (QELPaperListRecord.cpp) ---
+  /// The ';'-separated directories where the papers are searched, each made absolute.
+  void SetPaperPath(const char* directories);
+  const char* GetPaperPath() const { return paperPath.c_str(); }
+  /// The record: mode, the two flags, the first and last papers' records, then the base
+  /// list's; with `embed` every loaded paper carries its form.
+  [[nodiscard]] bool Write(BaseFileIO& stream, bool embed, bool embedFonts);
+  /// Reads a record of the version (256 to QRNPaper::kRecordVersion), the papers located
+  /// over the paper path; a newer version is refused with error 30. False with the reason
+  /// pending.
+  [[nodiscard]] bool Read(BaseFileIO& stream, int version);
+  // --- end of records ---
+
  private:
   Mode mode = kFirstContinuationLast;
   std::unique_ptr<QRNPaper> firstPaper;
   bool hasContinuation = false;
   bool hasLastPaper = false;
   std::unique_ptr<QRNPaper> lastPaper;
+  // --- records (QELPaperListRecord.cpp) ---
+  std::string paperPath;
+  /// Makes the first and last papers that are missing; false (error 1) when it cannot.
+  [[nodiscard]] bool EnsurePapers();
+  // --- end of records ---
 };

@@ -123,6 +123,20 @@ class QRNFileData : public DocData {
   /// What a fresh read starts from: stamps now, no access data, the footnote setting.
   void ResetHeader();
 
+ protected:
+  // --- printer names (QRNFileDataStream.cpp) ---
+  /// Three 80-byte names, the orientation and the two reserved words.
+  static constexpr int kPrinterNamesSize = 3 * kTextSize + 3 * 2;
+  /// The printer, paper and bin names of the stored indices with the print orientation
+  /// between paper and bin, then two reserved words: the block that form files and paper
+  /// records share.
+  [[nodiscard]] bool WritePrinterNames(BaseFileIO& stream);
+  /// That block read and mapped onto the printer table into the four printer settings;
+  /// false, nothing changed, when the stream holds less than the whole block.
+  [[nodiscard]] bool ReadPrinterNames(BaseFileIO& stream);
+  // --- end of printer names ---
+
+ private:
   std::string name;
   std::int32_t paperSize = 0;
   std::int32_t orientation = 0;

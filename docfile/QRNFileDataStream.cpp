@@ -146,21 +146,38 @@ bool QRNFileData::WriteHeader(BaseFileIO& stream) {
 }
 
 bool QRNFileData::WriteBody(BaseFileIO& stream) {
-  const bool noPrinter = printer < 0;
-  const std::string printerName = NameOrEmpty(noPrinter, GetPrinterName(printer));
-  const std::string paperName = NameOrEmpty(printerPaper < 0, GetPaperName(printer, printerPaper));
-  const std::string binName = NameOrEmpty(bin < 0, GetBinName(printer, bin));
   constexpr int w = kWhole;
   return StoredFontTables::WriteLocal(stream) &&
          stream.WriteLong(static_cast<std::int32_t>(kFormatWord)) && stream.WriteLong(0) &&
          stream.WriteShort(static_cast<std::int16_t>(paperSize)) &&
          stream.WriteShort(static_cast<std::int16_t>(orientation)) &&
          stream.WriteShort(static_cast<std::int16_t>(width)) &&
-         stream.WriteShort(static_cast<std::int16_t>(height)) &&
-         WriteText(stream, printerName, kTextSize) && WriteText(stream, paperName, kTextSize) &&
-         stream.WriteShort(static_cast<std::int16_t>(printOrientation)) &&
-         WriteText(stream, binName, kTextSize) && stream.WriteShort(0) && stream.WriteShort(0) &&
+         stream.WriteShort(static_cast<std::int16_t>(height)) && WritePrinterNames(stream) &&
          ContentVersions{}.Write(stream) && WriteRegion(stream, -w, -w, w, w);
+}
+
+bool QRNFileData::WritePrinterNames(BaseFileIO& stream) {
+  const std::string printerName = NameOrEmpty(printer < 0, GetPrinterName(printer));
+  const std::string paperName = NameOrEmpty(printerPaper < 0, GetPaperName(printer, printerPaper));
+  const std::string binName = NameOrEmpty(bin < 0, GetBinName(printer, bin));
+  return WriteText(stream, printerName, kTextSize) && WriteText(stream, paperName, kTextSize) &&
+         stream.WriteShort(static_cast<std::int16_t>(printOrientation)) &&
+         WriteText(stream, binName, kTextSize) && stream.WriteShort(0) && stream.WriteShort(0);
+}
+
+bool QRNFileData::ReadPrinterNames(BaseFileIO& stream) {
+  if (stream.GetRemaining() < kPrinterNamesSize) return false;
+  std::string printerName, paperName, binName;
+  static_cast<void>(ReadText(stream, kTextSize, printerName));
+  static_cast<void>(ReadText(stream, kTextSize, paperName));
+  const int chosenOrientation = stream.ReadShort();
+  static_cast<void>(ReadText(stream, kTextSize, binName));
+  int foundPrinter = -1, foundPaper = -1, foundBin = -1;
+  FindPrinterSettings(printerName, paperName, binName, foundPrinter, foundPaper, foundBin);
+  SetPrinterSettings(foundPrinter, foundPaper, chosenOrientation, foundBin);
+  static_cast<void>(stream.ReadShort());
+  static_cast<void>(stream.ReadShort());
+  return true;
 }
 
 bool QRNFileData::ReadStream(BaseFileIO& stream, bool headerOnly) {
@@ -326,26 +343,17 @@ bool QRNFileData::ReadPrinterBlock(BaseFileIO& stream, int version, const ReadOp
     SetPrinterSettings(-1, -1, -1, -1);
     return true;
   }
-  std::string printerName, paperName, binName;
+  if (named) return ReadPrinterNames(stream);
+  // Before names were stored, the paper and the bin were indices of the printer's lists.
+  std::string printerName;
   if (!ReadText(stream, kTextSize, printerName)) return false;
-  int paperIndex = -1, binIndex = -1;
-  if (named) {
-    if (!ReadText(stream, kTextSize, paperName)) return false;
-    printOrientation = stream.ReadShort();
-    if (!ReadText(stream, kTextSize, binName)) return false;
-  } else {
-    paperIndex = stream.ReadShort();
-    printOrientation = stream.ReadShort();
-    binIndex = stream.ReadShort();
-  }
+  const int paperIndex = stream.ReadShort();
+  printOrientation = stream.ReadShort();
+  const int binIndex = stream.ReadShort();
   int foundPrinter = -1, foundPaper = -1, foundBin = -1;
-  FindPrinterSettings(printerName, paperName, binName, foundPrinter, foundPaper, foundBin);
-  if (!named) {
-    foundPaper = paperIndex;
-    foundBin = binIndex;
-  }
+  FindPrinterSettings(printerName, "", "", foundPrinter, foundPaper, foundBin);
   if (version <= 770) printOrientation = -1;
-  SetPrinterSettings(foundPrinter, foundPaper, printOrientation, foundBin);
+  SetPrinterSettings(foundPrinter, paperIndex, printOrientation, binIndex);
   static_cast<void>(stream.ReadShort());
   static_cast<void>(stream.ReadShort());
   return true;

@@ -59,6 +59,27 @@ class QRNPaper : public QRNFileData {
   bool IsLoaded() const { return loaded; }
   // --- end of loading from form files ---
 
+  // --- records (QRNPaperRecord.cpp) ---
+  /// The record version written; records of 256 and 257 hold only the page and the name.
+  static constexpr int kRecordVersion = 259;
+  static constexpr int kOldestRecordVersion = 256;
+  /// From this version on a record carries the embedded flag and the printer names.
+  static constexpr int kPrinterRecordVersion = 258;
+  /// The fewest bytes a record of the version takes (that of a paper not embedded).
+  static int MinimumRecordSize(int version);
+  /// The record: page, name, whether the form travels with it and, when it does, the whole
+  /// form file; then the printer settings. Only a loaded paper is embedded: an unloaded one
+  /// has no content to carry and stays a reference to its file.
+  [[nodiscard]] bool Write(BaseFileIO& stream, bool embed, bool embedFonts);
+  /// Reads a record of the version, locating the paper by the name over the directories; an
+  /// embedded form is read whole and, under a name, builds its frame lists (a form without
+  /// fields refused when they are required). Its printer settings then take precedence over
+  /// those of the form file. False with the reason pending.
+  [[nodiscard]] bool Read(BaseFileIO& stream, const char* directories, int version,
+                          bool requireFields);
+  void SetPageNumber(int page) { paperPage = static_cast<std::int16_t>(page); }
+  // --- end of records ---
+
  private:
   LinkList frameLists{true};
   Object* position = nullptr;

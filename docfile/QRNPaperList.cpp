@@ -1,6 +1,7 @@
 // The papers of a form by page.
 #include "docfile/QRNPaperList.h"
 
+#include "base/ListNode.h"
 #include "docfile/QRNPaper.h"
 
 QRNPaperList::~QRNPaperList() = default;
@@ -13,13 +14,23 @@ QRNPaper* QRNPaperList::PaperOfPage(int page) {
 void QRNPaperList::SetDefaultPaper(QRNPaper* paper) { defaultPaper.reset(paper); }
 
 void QRNPaperList::SetPagePaper(int page, QRNPaper* paper) {
-  if (paper == nullptr)
-    pagePapers.erase(page);
-  else
-    pagePapers[page].reset(paper);
+  QRNPaper* old = AssignedPaper(page);
+  if (paper != nullptr) {
+    paper->SetPageNumber(page);
+    const bool added =
+        old != nullptr ? pagePapers.InsertAfter(old, paper) : pagePapers.Append(paper);
+    if (!added) {
+      delete paper;
+      return;
+    }
+  }
+  if (old != nullptr) pagePapers.Delete(old);
 }
 
 QRNPaper* QRNPaperList::AssignedPaper(int page) const {
-  const auto found = pagePapers.find(page);
-  return found != pagePapers.end() ? found->second.get() : nullptr;
+  for (const ListNode* node = pagePapers.GetHead(); node != nullptr; node = node->next) {
+    auto* paper = static_cast<QRNPaper*>(node->object);
+    if (paper->GetPageNumber() == page) return paper;
+  }
+  return nullptr;
 }

@@ -460,16 +460,6 @@ TEST_F(FormFileTest, SaveWithEmbeddedFontsKeepsTheOldFile) {
   EXPECT_EQ(dir.List(), std::vector<std::string>({"keep.qrn"})) << "no temporary file left";
 }
 
-std::string Hex(const std::string& bytes) {
-  static const char digits[] = "0123456789abcdef";
-  std::string hex;
-  for (unsigned char c : bytes) {
-    hex += digits[c >> 4];
-    hex += digits[c & 15];
-  }
-  return hex;
-}
-
 // A reader written in Python from the published layout alone parses what we write.
 TEST_F(FormFileTest, OutsideReaderParsesOurForm) {
   if (!platform::test::OnPath("python3")) GTEST_SKIP() << "python3 is not installed";
@@ -509,7 +499,7 @@ TEST_F(FormFileTest, OutsideReaderParsesOurForm) {
   };
   std::map<std::string, std::string> expected = {
       {"version", "777"},
-      {"title", Hex("公文表")},
+      {"title", HexBytes("公文表")},
       {"length", std::to_string(226 + 168 * revisions + 80 * 3)},
       {"bounds", joined({x1, y1, x2, y2})},
       {"date", std::to_string(kDate)},
@@ -530,7 +520,7 @@ TEST_F(FormFileTest, OutsideReaderParsesOurForm) {
     for (int i = 0; i < count; ++i, ++index) {
       const FontEntry& e = table[i];
       expected["font" + std::to_string(index)] =
-          joined({e.charSet, e.family, e.pitch}) + "," + Hex(e.faceName);
+          joined({e.charSet, e.family, e.pitch}) + "," + HexBytes(e.faceName);
     }
   }
   Memory content;

@@ -10,9 +10,9 @@
 #include "base/PasswordPrompt.h"
 #include "content/Table.h"
 #include "content/TableFrame.h"
-#include "content/tests/TableTestSupport.h"
 #include "docfile/QRNPaper.h"
 #include "docfile/TextFrameList.h"
+#include "docfile/tests/NamedCellForm.h"
 #include "platform/Clock.h"
 #include "testsupport/Big5Print.h"
 #include "testsupport/base/StreamTestSupport.h"
@@ -37,49 +37,13 @@ class PaperLoadTest : public FontTablesFixture {
   }
   void TearDown() override { SetPasswordPromptHook(nullptr); }
 
-  /// A form titled `title` with a column of one-cell tables, their cells named as given.
+  /// A form titled `title` in the test directory, its cells named as given.
   void SaveForm(const std::string& file, const char* title, const std::vector<std::string>& names,
                 const char* password = nullptr, bool isPrivate = false) {
-    std::string tables = Le32(static_cast<std::int64_t>(names.size()));
-    for (std::size_t i = 0; i < names.size(); ++i) {
-      const int top = 100 + 50 * static_cast<int>(i);
-      TableRecordBuilder r(0, 0, 100, 0, 2, 2, 0, 0);
-      for (int position : {top, top + 50, 100, 300}) r.Ruling(position, 0, 2, 0, 0);
-      for (int k = 0; k < 4; ++k) r.Indices({0, 1});
-      tables += r.Finish();
-    }
-    Memory page;
-    LoadMemory(page, Le16(0) + tables + Le32(0) + Le32(0) + Le32(0) + Le32(0) + Le32(0) + Le32(0) +
-                         Le32(0));
-    QRNFileData form;
-    ASSERT_TRUE(form.Read(page, 0, nullptr, 0, nullptr, ContentVersions{}, false));
-    std::size_t i = 0;
-    for (Table* table = form.GetTables().FirstTable(); table != nullptr;
-         table = form.GetTables().NextTable(table), ++i) {
-      ASSERT_TRUE(table->RebuildCells());
-      ASSERT_EQ(table->GetCells().GetCount(), 1);
-      ASSERT_TRUE(static_cast<TableFrame*>(table->GetCells().First())->SetName(names[i].c_str()));
-    }
-    ASSERT_EQ(i, names.size());
-    form.SetName(title);
-    form.SetCreatorTexts("人事室", "王小明", "A123");
-    form.SetAttributes(isPrivate ? QRNFileData::kPrivate : 0);
-    if (password != nullptr) {
-      ASSERT_TRUE(form.SetPassword(password));
-    }
-    ASSERT_TRUE(form.Save((dir / file).c_str(), false));
+    SaveNamedCellForm(dir / file, title, names, password, isPrivate);
   }
 
-  /// The names of the list's cells in list order, joined by '|'.
-  static std::string Cells(TextFrameList* list) {
-    std::string names;
-    if (list == nullptr) return "<none>";
-    for (Object* o = list->First(); o != nullptr; o = list->Next(o)) {
-      if (!names.empty()) names += '|';
-      names.append(static_cast<TableFrame*>(o)->GetName());
-    }
-    return names;
-  }
+  static std::string Cells(TextFrameList* list) { return CellNames(list); }
 };
 
 TEST_F(PaperLoadTest, FoundByTitleAndLoadedIntoFrameLists) {

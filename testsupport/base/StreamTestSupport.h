@@ -91,3 +91,14 @@ inline ::testing::AssertionResult SameBytes(const std::string& got, const std::s
   return ::testing::AssertionFailure()
          << "sizes " << got.size() << " and " << want.size() << ", first difference at " << at;
 }
+
+/// The bytes as lower-case hexadecimal digits, two per byte.
+inline std::string HexBytes(const std::string& bytes) {
+  static const char digits[] = "0123456789abcdef";
+  std::string hex;
+  for (unsigned char c : bytes) {
+    hex += digits[c >> 4];
+    hex += digits[c & 15];
+  }
+  return hex;
+}

@@ -31,9 +31,10 @@ class Reader:
         return self.take(n).split(b"\0", 1)[0].hex()
 
 
-def main(path, out_path):
-    r = Reader(open(path, "rb").read())
-    out = []
+def read_form(r, out):
+    """Reads one form from the magic through the component versions, appending its lines to
+    out; the page content that follows is left to the caller."""
+    start = r.at
     if r.take(6) != b"ZAVON\0":
         raise ValueError("bad magic")
     (word, version) = r.unpack("Ih")
@@ -42,7 +43,7 @@ def main(path, out_path):
     out.append("version=%d" % version)
     out.append("title=%s" % r.text(80))
     (length,) = r.unpack("i")
-    header_end = 96 + length
+    header_end = start + 96 + length
     # 20 plain bytes, 206 scrambled fixed bytes; 168 per revision, 80 per keyword or reader.
     lists = length - 226
     if lists < 0 or lists % 8 != 0:
@@ -52,8 +53,8 @@ def main(path, out_path):
     out.append("date=%d" % r.unpack("i"))
     out.append("time=%d" % r.unpack("i"))
     r.unpack("i")  # the seed
-    if r.at != 116:
-        raise ValueError("plain header ends at %d" % r.at)
+    if r.at != start + 116:
+        raise ValueError("plain header ends at %d" % (r.at - start))
     r.take(header_end - r.at)  # the scrambled span
     (chinese, fonts) = r.unpack("hh")
     out.append("fonts=%d,%d" % (chinese, fonts))
@@ -78,6 +79,12 @@ def main(path, out_path):
     if any(v > bound for v, bound in zip(versions, VERSION_BOUNDS)):
         raise ValueError("component versions %s" % (versions,))
     out.append("versions=%s" % ",".join(str(v) for v in versions))
+
+
+def main(path, out_path):
+    r = Reader(open(path, "rb").read())
+    out = []
+    read_form(r, out)
     out.append("content=%d,%d" % (r.at, len(r.data) - r.at))
     with open(out_path, "w") as f:
         f.write("\n".join(out) + "\n")
