@@ -324,8 +324,6 @@ class QELFileData : public Object {
   [[nodiscard]] bool ExportPlainText(const char* path);
   /// The exchange text form of the fields.
   [[nodiscard]] bool ExportTcaText(const char* path);
-  /// The paper directory list of the paper header ("用紙目錄："), each directory absolute.
-  const char* GetPaperDirectories() const { return paperDirectories.c_str(); }
   // --- end of tagged text ---
 
   // --- background edit (QELFileDataBackground.cpp) ---
@@ -447,7 +445,6 @@ class QELFileData : public Object {
   /// Pulls the embedded fields, then writes the file through the file-replacing save.
   template <typename Writer>
   [[nodiscard]] bool WriteTextFile(const char* path, Writer write);
-  std::string paperDirectories;
   // --- end of tagged text ---
 
   BakDateList history;

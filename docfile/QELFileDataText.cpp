@@ -13,6 +13,7 @@
 #include "base/PathName.h"
 #include "base/ReplaceFileContents.h"
 #include "docfile/QELFileData.h"
+#include "docfile/QRNPaper.h"
 #include "docfile/TextPaperHeader.h"
 #include "exchange/AdditionalDoc.h"
 #include "platform/FileSystem.h"
@@ -236,12 +237,20 @@ bool QELFileData::ImportText(const char* path, bool ignorePaperHeader) {
 bool QELFileData::WritePaperHeader(BaseFileIO& stream) {
   if (!stream.WriteLine("檔名型態：中文")) return false;
   if (hasTemplate) return stream.WriteLine(("公文用紙：" + templateName).c_str());
-  return true;
+  const bool oddEven = mainPapers.GetMode() == QELPaperList::kOddEven;
+  const auto line = [&stream](const char* head, const QRNPaper* paper) {
+    return stream.WriteLine(
+        (std::string(head) + (paper != nullptr ? paper->GetName() : "")).c_str());
+  };
+  return line(oddEven ? "奇頁用紙：" : "首頁用紙：", mainPapers.GetFirstPaper()) &&
+         line(oddEven ? "偶頁用紙：" : "續頁用紙：", mainPapers.GetDefaultPaper()) &&
+         line("末頁用紙：", mainPapers.GetLastPaper());
 }
 
 bool QELFileData::WritePaperListFile(const char* path) {
   return WriteTextFile(path, [this](BaseFileIO& stream) {
-    return stream.WriteLine(("用紙目錄：" + paperDirectories).c_str()) && WritePaperHeader(stream);
+    return stream.WriteLine((std::string("用紙目錄：") + mainPapers.GetPaperPath()).c_str()) &&
+           WritePaperHeader(stream);
   });
 }
 
@@ -255,11 +264,7 @@ void QELFileData::LoadTextPaperHeader(const char* path) {
 bool QELFileData::ApplyPaperHeader(BaseFileIO& stream) {
   TextPaperHeader header;
   if (!header.Read(stream)) return false;
-  if (!header.directoryList.empty()) {
-    char absolute[PathSize];
-    AbsoluteDirectoryList(header.directoryList.c_str(), absolute);
-    paperDirectories = absolute;
-  }
+  if (!header.directoryList.empty()) mainPapers.SetPaperPath(header.directoryList.c_str());
   SetTemplate(!header.templateTitle.empty(), header.templateTitle.c_str());
   if (!hasTemplate && header.mode >= 0)
     mainPapers.SetMode(header.mode == 1 ? QELPaperList::kOddEven

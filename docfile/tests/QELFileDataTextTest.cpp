@@ -11,6 +11,7 @@
 
 #include "base/Error.h"
 #include "docfile/QELFileData.h"
+#include "docfile/QRNPaper.h"
 #include "docfile/tests/TemplateBuilder.h"
 #include "exchange/AdditionalDoc.h"
 #include "platform/FileSystem.h"
@@ -168,6 +169,33 @@ TEST(QELFileDataTextTest, PlainTextImportFillsTheBodyOrTheSections) {
   EXPECT_EQ(FieldText(other, "主旨"), "開會");
   EXPECT_EQ(FieldText(other, "本文"), "內容");
   EXPECT_FALSE(other.HasTemplate());  // the header is skipped, never applied
+}
+
+TEST(QELFileDataTextTest, PaperListFileNamesTheDirectoryAndThePapers) {
+  platform::test::TempDir dir;
+  const std::string ppf = dir / "papers.ppf";
+  QELFileData doc;
+  QELPaperList& papers = doc.GetMainPapers();
+  papers.SetPaperPath(dir.path().c_str());
+  papers.SetMode(QELPaperList::kOddEven);
+  const auto named = [](const char* name) {
+    auto* paper = new QRNPaper;
+    paper->SetName(name);
+    return paper;
+  };
+  papers.SetFirstPaper(named("甲用紙"));
+  papers.SetDefaultPaper(named("乙用紙"));
+  papers.SetLastPaper(named("丙用紙"));
+  ASSERT_TRUE(doc.WritePaperListFile(ppf.c_str()));
+  EXPECT_EQ(ReadBytes(ppf), "用紙目錄：" + dir.path() +
+                                "\r\n檔名型態：中文\r\n奇頁用紙：甲用紙\r\n偶頁用紙：乙用紙\r\n"
+                                "末頁用紙：丙用紙\r\n");
+
+  // The same lines read back give the paper directory and the mode.
+  QELFileData other;
+  other.LoadTextPaperHeader(ppf.c_str());
+  EXPECT_STREQ(other.GetMainPapers().GetPaperPath(), dir.path().c_str());
+  EXPECT_EQ(other.GetMainPapers().GetMode(), QELPaperList::kOddEven);
 }
 
 }  // namespace
