@@ -3,9 +3,12 @@
 
 #include "base/Big5View.h"
 
-FrameNameData::FrameNameData(std::int32_t number, const char* name) : number(number) {
-  const Big5View view(name);
-  this->name.assign(view.Text().substr(0, view.CutLength(kMaxName)));
+FrameNameData::FrameNameData(std::int32_t number, const char* name) { Set(number, name); }
+
+void FrameNameData::Set(std::int32_t newNumber, const char* newName) {
+  number = newNumber;
+  const Big5View view(newName);
+  name.assign(view.Text().substr(0, view.CutLength(kMaxName)));
 }
 
 bool FrameNameData::Assign(const FrameNameData& other) {

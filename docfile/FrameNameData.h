@@ -16,6 +16,11 @@ class FrameNameData : public Object {
   /// The name is cut to kMaxName bytes on a character boundary; null gives an empty name.
   FrameNameData(std::int32_t number, const char* name);
 
+  // --- operations (FrameNameData.cpp) ---
+  /// The name cut as in the constructor; null gives an empty name.
+  void Set(std::int32_t newNumber, const char* newName);
+  // --- end of operations ---
+
   /// Copies the other entry's number and name; always true.
   bool Assign(const FrameNameData& other);
 

@@ -76,6 +76,7 @@ void QELFileData::Clear() {
   copyDistribution.DeleteAll();
   mainFields.DeleteAll();
   backgroundFields.DeleteAll();
+  templateFields.DeleteAll();
   UnloadPapers(mainPapers);
   UnloadPapers(backgroundPapers);
   documentLayer.DeleteAll();
@@ -99,6 +100,10 @@ void QELFileData::ReleaseEmbeddedTemplate() {
   if (!embeddedTemplatePath.empty()) {
     (void)RemoveFile(embeddedTemplatePath.c_str(), true);
     embeddedTemplatePath.clear();
+  }
+  if (!embeddedTemplateName.empty()) {
+    ReleaseUniqueName(embeddedTemplateName.c_str());
+    embeddedTemplateName.clear();
   }
   embeddedTemplateLength = 0;
 }

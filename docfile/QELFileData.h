@@ -105,6 +105,9 @@ class QELFileData : public Object {
   /// Each directory of the list made absolute.
   void SetSystemPath(const char* list);
   const char* GetSystemPath() const { return systemPath.c_str(); }
+  /// The directories of the main papers (and of the template the document was made from).
+  void SetPaperPath(const char* list) { mainPapers.SetPaperPath(list); }
+  const char* GetPaperPath() const { return mainPapers.GetPaperPath(); }
   void SetName(const char* text);
   const char* GetName() const { return name.c_str(); }
   void SetDocumentPath(const char* path);
@@ -234,6 +237,39 @@ class QELFileData : public Object {
   FontData* BuildFontTable();
   /// Every page of the document layer finishes loading with the font table.
   void LayoutGraphics(FontData* fonts);
+
+  // --- file (QELFileDataStream.cpp) ---
+  /// "ZAVON" and a NUL, then the format word, at the start of every document file; the word
+  /// comes again after the font tables as a check value.
+  static constexpr std::uint32_t kFormatWord = 0x55102103;
+  /// The version written, the newest read.
+  static constexpr int kVersion = 1105;
+  /// The oldest version read.
+  static constexpr int kOldestVersion = 768;
+  /// The header length of a document with no revisions, keywords, readers or target fields.
+  static constexpr std::int32_t kBaseHeaderLength = 304;
+  /// The newest paper record version read.
+  static constexpr int kPaperVersion = 259;
+
+  /// Records the modifier's revision, then writes the whole document at the stream's
+  /// position. With embedTemplate a document made from a template carries the template's
+  /// file (the copy it holds, else the file found by the template's title over the paper
+  /// path); the attachment
+  /// option goes to the attachment writer; without keepAttachments an empty attachment list
+  /// is written. False when a block cannot be written or the template is not found.
+  [[nodiscard]] bool Write(BaseFileIO& stream, bool embedTemplate, bool attachmentOption,
+                           bool keepAttachments);
+  /// Reads a document at the stream's position: only the header, or up to the fields, when
+  /// asked. In template mode the title and version become the template's, the header and
+  /// agency are skipped, the fields go to the template fields and the page content to the
+  /// template layer, and the read ends after the papers. Errors: 11 a malformed header, 17
+  /// bad body data, 18 a damaged format word, 30 a newer version; a failed read leaves the
+  /// object partly filled.
+  [[nodiscard]] bool Read(BaseFileIO& stream, bool fieldsOnly, bool headerOnly, bool templateMode);
+  /// The fields of the template last read in template mode, bound to the main papers, for
+  /// the merge to take.
+  QELTextStreamList& GetTemplateFields() { return templateFields; }
+  // --- end of file ---
 
   // --- fields (QELFileDataFields.cpp) ---
   // The current fields are the background-edit fields in background-edit mode, else the main
@@ -425,6 +461,31 @@ class QELFileData : public Object {
  private:
   static int FootnoteSetting(const char* key, int fallback);
 
+  // --- file (QELFileDataStream.cpp) ---
+  struct ReadState;
+  [[nodiscard]] bool WriteHeader(BaseFileIO& stream);
+  [[nodiscard]] bool WriteBody(BaseFileIO& stream, bool embedTemplate, bool attachmentOption,
+                               bool keepAttachments);
+  [[nodiscard]] bool WriteSealAndFonts(BaseFileIO& stream);
+  [[nodiscard]] bool WriteEmbeddedTemplate(BaseFileIO& stream, bool embedTemplate);
+  [[nodiscard]] bool WriteLists(BaseFileIO& stream);
+  [[nodiscard]] bool WriteTail(BaseFileIO& stream);
+  [[nodiscard]] bool WritePapers(BaseFileIO& stream);
+  void PresetHeader();
+  [[nodiscard]] bool ReadAccessHeader(BaseFileIO& stream, ReadState& state);
+  [[nodiscard]] bool ReadHeaderLists(BaseFileIO& stream, std::int32_t& left);
+  [[nodiscard]] bool ReadAgencyAndSeal(BaseFileIO& stream, ReadState& state);
+  [[nodiscard]] bool ReadFontsAndSettings(BaseFileIO& stream, ReadState& state);
+  [[nodiscard]] bool ReadVersions(BaseFileIO& stream, ReadState& state);
+  [[nodiscard]] bool ReadContent(BaseFileIO& stream, ReadState& state);
+  [[nodiscard]] bool ReadFlatContent(BaseFileIO& stream, ReadState& state);
+  [[nodiscard]] bool ReadPapers(BaseFileIO& stream, ReadState& state);
+  [[nodiscard]] bool ReadEmbeddedTemplate(BaseFileIO& stream, ReadState& state);
+  [[nodiscard]] bool ReadLists(BaseFileIO& stream, ReadState& state);
+  void ReadRecords(BaseFileIO& stream, ReadState& state);
+  void ReadExchangeTail(BaseFileIO& stream, ReadState& state);
+  // --- end of file ---
+
   // --- fields (QELFileDataFields.cpp) ---
   QELTextStreamList& CurrentFields() { return backgroundEdit ? backgroundFields : mainFields; }
   /// The main field the field is embedded in; null when there is none to pull from or push
@@ -495,6 +556,8 @@ class QELFileData : public Object {
   QELTextStreamList mainFields{&mainPapers};
   QELPaperList backgroundPapers;
   QELTextStreamList backgroundFields{&backgroundPapers};
+  /// The fields of a template read for merging.
+  QELTextStreamList templateFields{&mainPapers};
   StringList readers;
   StringList keywords;
   LinkList revisions{true};
@@ -505,6 +568,8 @@ class QELFileData : public Object {
   std::int32_t embeddedFontLength = 0;
   std::unique_ptr<File> embeddedTemplate;
   std::string embeddedTemplatePath;
+  /// The unique name reserved for that file.
+  std::string embeddedTemplateName;
   std::int32_t embeddedTemplateLength = 0;
   std::uint8_t sealFlag = 0;
   bool hasSealImage = false;

@@ -47,6 +47,30 @@ class QELPaperList : public QRNPaperList {
   [[nodiscard]] bool Read(BaseFileIO& stream, int version);
   // --- end of records ---
 
+  // --- operations (QELPaperListOps.cpp) ---
+  /// Unloads every paper and deletes the page papers; no continuation or last paper.
+  void Clear();
+  /// Locates the first, continuation and last papers by title over the stored list. A
+  /// continuation paper needs a first one and a last paper a continuation one: the papers
+  /// after an empty name are emptied. False (error 1) when a paper cannot be made.
+  bool AssignByName(const char* first, const char* continuation, const char* last);
+  /// The same with file names in the first directory of the stored list.
+  bool AssignAt(const char* first, const char* continuation, const char* last);
+  /// The names of the first, continuation and last papers; empty for a paper not made.
+  void GetPaperNames(std::string& first, std::string& continuation, std::string& last) const;
+  /// Loads (reloads) the first paper, then the continuation and the last paper where they
+  /// are in use, fields required; false at the first failure, the papers before it loaded.
+  [[nodiscard]] bool LoadAll(platform::TWindow* parent, const char* userCode, const char* userName);
+  [[nodiscard]] bool ReloadAll(platform::TWindow* parent, const char* userCode,
+                               const char* userName);
+  /// The page count, at least 2 with a continuation paper.
+  int PageCountHint() const;
+  /// The first or last paper, else a paper of the base list, changed on disk.
+  bool AnyPaperChanged() override;
+  /// Makes the first paper the background-edit paper; whether that succeeded.
+  bool IsBackgroundPaperSet();
+  // --- end of operations ---
+
  private:
   Mode mode = kFirstContinuationLast;
   std::unique_ptr<QRNPaper> firstPaper;
@@ -58,4 +82,12 @@ class QELPaperList : public QRNPaperList {
   /// Makes the first and last papers that are missing; false (error 1) when it cannot.
   [[nodiscard]] bool EnsurePapers();
   // --- end of records ---
+  // --- operations (QELPaperListOps.cpp) ---
+  /// Locates a paper by name or by file name (QRNPaper::SetFileByName or SetFile).
+  using Locate = bool (QRNPaper::*)(const char*, const char*);
+  bool Assign(Locate locate, const char* first, const char* continuation, const char* last);
+  /// Loads the papers in use by the step (QRNPaper::Load or Reload), fields required.
+  bool LoadEach(LoadStep step, platform::TWindow* parent, const char* userCode,
+                const char* userName);
+  // --- end of operations ---
 };

@@ -7,6 +7,8 @@
 #include "base/DateTime.h"
 #include "base/Error.h"
 #include "base/ListString.h"
+#include "base/ScrambleScope.h"
+#include "docfile/HeaderFields.h"
 #include "docfile/QRNFileData.h"
 #include "render/PrinterTable.h"
 #include "text/RevisionRecord.h"
@@ -45,27 +47,6 @@ bool ReadText(BaseFileIO& stream, int size, std::string& out) {
   return true;
 }
 
-bool Skip(BaseFileIO& stream, std::int32_t n) {
-  return n >= 0 && n <= stream.GetRemaining() && stream.Seek(n, 1) >= 0;
-}
-
-/// The file-name part of the name: leading blanks dropped, then what follows the last
-/// backslash (stepping over the two bytes of each double-byte character).
-std::string TitleOf(const std::string& name) {
-  std::size_t start = name.find_first_not_of(' ');
-  if (start == std::string::npos) return {};
-  std::size_t after = start;
-  for (std::size_t i = start; i < name.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(name[i]);
-    if (byte >= 0x80 && i + 1 < name.size()) {
-      ++i;
-    } else if (byte == '\\') {
-      after = i + 1;
-    }
-  }
-  return name.substr(after);
-}
-
 bool WriteList(BaseFileIO& stream, StringList& list) {
   if (!stream.WriteLong(list.GetCount())) return false;
   for (Object* o = list.First(); o != nullptr; o = list.Next(o)) {
@@ -74,34 +55,6 @@ bool WriteList(BaseFileIO& stream, StringList& list) {
   }
   return true;
 }
-
-/// A count of `size`-byte entries that must fit in `budget` bytes; false when negative or
-/// past it.
-bool FitsIn(std::int32_t count, std::int32_t size, std::int64_t budget) {
-  return count >= 0 && static_cast<std::int64_t>(count) * size <= budget;
-}
-
-bool ReadList(BaseFileIO& stream, std::int32_t count, StringList& list) {
-  for (std::int32_t i = 0; i < count; ++i) {
-    std::string text;
-    if (!ReadText(stream, QRNFileData::kTextSize, text) || !list.Add(text.c_str())) return false;
-  }
-  return list.GetCount() == count;
-}
-
-/// Stops the scrambled mode on every way out of the access header.
-class ScrambleScope {
- public:
-  ScrambleScope(BaseFileIO& stream, std::uint32_t seed) : stream(stream) {
-    stream.StartScramble(seed);
-  }
-  ~ScrambleScope() { stream.StopScramble(); }
-  ScrambleScope(const ScrambleScope&) = delete;
-  ScrambleScope& operator=(const ScrambleScope&) = delete;
-
- private:
-  BaseFileIO& stream;
-};
 
 std::string NameOrEmpty(bool none, const std::string& name) { return none ? std::string() : name; }
 
@@ -120,7 +73,7 @@ bool QRNFileData::WriteHeader(BaseFileIO& stream) {
   GetBounds(x1, y1, x2, y2);
   const auto seed = static_cast<std::uint32_t>(TimeOfDayHundredths());
   if (!stream.Write(kMagic, 6) || !stream.WriteLong(static_cast<std::int32_t>(kFormatWord)) ||
-      !stream.WriteShort(kVersion) || !WriteText(stream, TitleOf(name), kTextSize) ||
+      !stream.WriteShort(kVersion) || !WriteText(stream, TitleOfName(name), kTextSize) ||
       !stream.WriteLong(length))
     return false;
   for (int v : {x1, y1, x2, y2})
@@ -220,7 +173,7 @@ bool QRNFileData::ReadForm(BaseFileIO& stream, const ReadOptions& options) {
   }
   // The embedded-font block is never used: forms draw with the machine's fonts.
   const std::int32_t embedded = stream.GetRemaining() >= 4 ? stream.ReadLong() : -1;
-  if (!Skip(stream, embedded) || (version <= 768 && !Skip(stream, 8)) ||
+  if (!SkipBytes(stream, embedded) || (version <= 768 && !SkipBytes(stream, 8)) ||
       !ReadPrinterBlock(stream, version, options)) {
     PostError(ERR_BAD_DATA);
     return false;
@@ -251,9 +204,9 @@ bool QRNFileData::ReadForm(BaseFileIO& stream, const ReadOptions& options) {
 bool QRNFileData::ReadHeader(BaseFileIO& stream, int version, const ReadOptions& options) {
   std::int32_t left = stream.GetRemaining() >= 4 ? stream.ReadLong() : -1;
   bool sound = left >= 0 && left <= stream.GetRemaining();
-  if (sound && options.other) return Skip(stream, left);
+  if (sound && options.other) return SkipBytes(stream, left);
   // The content bounds are the probe's; a reader takes them from the content itself.
-  sound = sound && left >= 8 && Skip(stream, 8);
+  sound = sound && left >= 8 && SkipBytes(stream, 8);
   left -= 8;
   if (sound && version >= 770) {
     sound = left >= 8;
@@ -266,7 +219,7 @@ bool QRNFileData::ReadHeader(BaseFileIO& stream, int version, const ReadOptions&
   if (sound && version >= kOldestFullVersion) {
     if (!ReadAccessHeader(stream, left)) return false;
   }
-  if (sound && Skip(stream, left)) return true;
+  if (sound && SkipBytes(stream, left)) return true;
   PostError(ERR_BAD_FORMAT);
   return false;
 }
@@ -308,14 +261,14 @@ bool QRNFileData::ReadAccessHeader(BaseFileIO& stream, std::int32_t& left) {
     return false;
   }
   budget -= static_cast<std::int64_t>(k) * kTextSize;
-  if (!ReadList(stream, k, keywords)) return false;
+  if (!ReadFieldList(stream, k, kTextSize, keywords)) return false;
   const std::int32_t d = stream.ReadLong();
   if (!FitsIn(d, kTextSize, budget)) {
     PostError(ERR_BAD_FORMAT);
     return false;
   }
   budget -= static_cast<std::int64_t>(d) * kTextSize;
-  if (!ReadList(stream, d, readers) || revisions.GetCount() != r) return false;
+  if (!ReadFieldList(stream, d, kTextSize, readers) || revisions.GetCount() != r) return false;
   left = static_cast<std::int32_t>(budget);
   // A header that ends after the readers keeps FootnoteType from the setting.
   if (left != 0) {
@@ -334,7 +287,7 @@ bool QRNFileData::ReadPrinterBlock(BaseFileIO& stream, int version, const ReadOp
   const std::int32_t size =
       version < 770 ? 8 : 8 + 80 + (named ? 80 : 2) + 2 + (named ? 80 : 2) + 4;
   if (stream.GetRemaining() < size) return false;
-  if (options.other) return Skip(stream, size);
+  if (options.other) return SkipBytes(stream, size);
   paperSize = stream.ReadShort();
   orientation = stream.ReadShort();
   width = stream.ReadShort();

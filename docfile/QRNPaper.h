@@ -9,6 +9,8 @@
 #include "base/LinkList.h"
 #include "docfile/QRNFileData.h"
 
+class GDI;
+class StringList;
 class TextFrameList;
 
 namespace platform {
@@ -59,6 +61,33 @@ class QRNPaper : public QRNFileData {
   bool IsLoaded() const { return loaded; }
   // --- end of loading from form files ---
 
+  // --- operations (QRNPaperOps.cpp) ---
+  /// Takes the file name as the name and the file in the first directory of the list as the
+  /// path; true when that changed it (an empty name gives no path). The paper is then
+  /// unloaded and must pass the access check again; an embedded paper always is.
+  bool SetFile(const char* directories, const char* fileName);
+  /// The directory of the path and the name.
+  void GetFileNames(std::string& directory, std::string& fileName) const;
+  /// The paper of the document's background-edit mode: one page-sized cell named
+  /// "＠幕後編輯", held in memory only. False (the paper unloaded) when it cannot be made.
+  [[nodiscard]] bool MakeBackgroundEditPaper();
+  /// Whether the file was written since the paper was loaded from it; never for an
+  /// embedded or unloaded paper, a paper without a file or one whose file name starts with
+  /// '?'.
+  bool ChangedOnDisk() const;
+  /// Every field name, the list switched to sorted adding.
+  void GetFieldNames(StringList& names);
+  /// Some field has a cell with a positive field number.
+  bool HasNumberedFrames();
+  /// The field after (before) the named one in the order of the fields' lowest field
+  /// numbers, wrapping round; unnumbered fields take no part. The name itself when no field
+  /// is numbered.
+  const char* NextNumberedField(const char* fieldName);
+  const char* PreviousNumberedField(const char* fieldName);
+  /// Fills the rectangle of every framed cell, moved by (dx, dy), with the colour.
+  void DrawFieldFrames(GDI& gdi, std::uint32_t colour, int dx, int dy);
+  // --- end of operations ---
+
   // --- records (QRNPaperRecord.cpp) ---
   /// The record version written; records of 256 and 257 hold only the page and the name.
   static constexpr int kRecordVersion = 259;
@@ -81,6 +110,11 @@ class QRNPaper : public QRNFileData {
   // --- end of records ---
 
  private:
+  // --- operations (QRNPaperOps.cpp) ---
+  /// The tab-order search; step 1 forward, -1 backward.
+  const char* StepNumberedField(const char* fieldName, int step);
+  // --- end of operations ---
+
   LinkList frameLists{true};
   Object* position = nullptr;
   // --- loading from form files (QRNPaperLoad.cpp) ---

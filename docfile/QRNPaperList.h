@@ -3,12 +3,18 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "base/LinkList.h"
 #include "base/Object.h"
 
 class BaseFileIO;
+class GDI;
 class QRNPaper;
+
+namespace platform {
+class TWindow;
+}
 
 class QRNPaperList : public Object {
  public:
@@ -28,6 +34,43 @@ class QRNPaperList : public Object {
   void SetPagePaper(int page, QRNPaper* paper);
   void SetPageCount(int count) { pageCount = count; }
   int GetPageCount() const { return pageCount; }
+
+  // --- operations (QRNPaperListOps.cpp) ---
+  /// Unloads the default paper and deletes the page papers.
+  void Clear();
+  /// Deletes the page papers; page count 0.
+  void ClearPagePapers();
+  /// The default paper's directory and name; empty without one.
+  void GetDefaultFileNames(std::string& directory, std::string& fileName) const;
+  /// Locate the default paper (made when there is none); true when its file changed.
+  bool SetDefaultByName(const char* directories, const char* name);
+  bool SetDefaultFile(const char* directories, const char* fileName);
+  /// Load (reload) the default paper, fields required.
+  [[nodiscard]] bool LoadDefault(platform::TWindow* parent, const char* userCode,
+                                 const char* userName);
+  [[nodiscard]] bool ReloadDefault(platform::TWindow* parent, const char* userCode,
+                                   const char* userName);
+  /// Load (reload) every page paper in turn, fields not required; false at the first failure.
+  [[nodiscard]] bool LoadPagePapers(platform::TWindow* parent, const char* userCode,
+                                    const char* userName);
+  [[nodiscard]] bool ReloadPagePapers(platform::TWindow* parent, const char* userCode,
+                                      const char* userName);
+  /// The page's own paper, or null.
+  QRNPaper* FindPagePaper(int page) { return AssignedPaper(page); }
+  /// The page papers one by one (the iteration position moves); null at the end.
+  QRNPaper* FirstPagePaper();
+  QRNPaper* NextPagePaper();
+  /// The page, directory and name of the first (next) page paper; false at the end.
+  bool FirstPageEntry(int& page, std::string& directory, std::string& fileName);
+  bool NextPageEntry(int& page, std::string& directory, std::string& fileName);
+  /// "第<page>頁 " and the name of the first (next) page paper; false at the end.
+  bool FirstPageLabel(std::string& text);
+  bool NextPageLabel(std::string& text);
+  /// Draws the form of the page's paper moved by (dx, dy).
+  void DrawPageForm(GDI& gdi, int page, int dx, int dy);
+  /// Some paper's file was written since it was loaded.
+  virtual bool AnyPaperChanged();
+  // --- end of operations ---
 
   // --- records (QRNPaperListRecord.cpp) ---
   /// The highest page a page's own paper may have: the record keeps pages in 16 bits.
@@ -51,10 +94,24 @@ class QRNPaperList : public Object {
   /// The default paper, made when there is none; null (error 1) when it cannot be made.
   QRNPaper* MakeDefaultPaper();
   // --- end of records ---
+  // --- operations (QRNPaperListOps.cpp) ---
+  /// QRNPaper::Load or QRNPaper::Reload.
+  using LoadStep = bool (QRNPaper::*)(platform::TWindow*, const char*, const char*, bool);
+  /// The default paper (made when there is none) by the step; fields required.
+  bool LoadDefaultBy(LoadStep step, platform::TWindow* parent, const char* userCode,
+                     const char* userName);
+  /// Every page paper in turn by the step, fields not required; false at the first failure.
+  bool LoadPagePapersBy(LoadStep step, platform::TWindow* parent, const char* userCode,
+                        const char* userName);
+  // --- end of operations ---
 
  private:
   std::unique_ptr<QRNPaper> defaultPaper;
   /// QRNPaper objects, in the order they were added; several may share a page.
   LinkList pagePapers{true};
   int pageCount = 0;
+  // --- operations (QRNPaperListOps.cpp) ---
+  /// The page paper the iteration stands on.
+  Object* cursor = nullptr;
+  // --- end of operations ---
 };

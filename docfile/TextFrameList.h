@@ -26,6 +26,14 @@ class TextFrameList : public LinkList {
   [[nodiscard]] bool InsertOrdered(int number, TableFrame* cell);
   // --- end of cells in order ---
 
+  // --- operations (TextFrameList.cpp) ---
+  /// Takes the name (cut as in the constructor) and renames the cells in list order to the
+  /// name followed by their position from 1.
+  void Rename(const char* newName);
+  /// The smallest positive field number among the cells; 0 when none is positive.
+  int LowestFieldNumber();
+  // --- end of operations ---
+
  private:
   std::string name;
 };

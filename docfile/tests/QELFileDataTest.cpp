@@ -10,14 +10,11 @@
 #include "base/ListString.h"
 #include "base/PasswordDigest.h"
 #include "base/Settings.h"
+#include "docfile/tests/HeaderBytes.h"
 #include "platform/Clock.h"
 #include "text/RevisionRecord.h"
 
 namespace {
-
-// The test clock: 2026-03-14 09:30:15.25.
-constexpr std::int32_t kDate = 2026 << 16 | 3 << 8 | 14;
-constexpr std::int32_t kTime = 9 << 24 | 30 << 16 | 15 << 8 | 25;
 
 class QELFileDataTest : public ::testing::Test {
  protected:

@@ -18,6 +18,7 @@
 #include "base/Memory.h"
 #include "base/PasswordPrompt.h"
 #include "content/tests/TableTestSupport.h"
+#include "docfile/tests/HeaderBytes.h"
 #include "platform/Clock.h"
 #include "render/FontEntry.h"
 #include "render/PrinterTable.h"
@@ -30,36 +31,7 @@
 
 namespace {
 
-// The test clock: 2026-03-14 09:30:15.25.
-constexpr std::int32_t kDate = 2026 << 16 | 3 << 8 | 14;
-constexpr std::int32_t kTime = 9 << 24 | 30 << 16 | 15 << 8 | 25;
-constexpr std::int32_t kSeed = ((9 * 60 + 30) * 60 + 15) * 100 + 25;
-// Another day, for stamps that must come from a file.
-constexpr std::int32_t kOldDate = 2001 << 16 | 2 << 8 | 3;
-constexpr std::int32_t kOldTime = 4 << 24 | 5 << 16 | 6 << 8;
-
-const std::string kMagic("ZAVON\0", 6);
 const std::string kWord = Le32(0x55102101);
-
-/// A text NUL-padded to its field.
-std::string Text(const std::string& text, std::size_t width = 80) {
-  return text + std::string(width - text.size(), '\0');
-}
-
-/// This machine's two font tables as the writer stores them.
-std::string LocalFontTables() {
-  std::string bytes = Le16(GetChineseFontCount()) + Le16(GetFontCount());
-  auto add = [&bytes](int count, const FontEntry* entries) {
-    for (int i = 0; i < count; ++i) {
-      std::uint8_t entry[FontEntry::kSize];
-      entries[i].ToBytes(entry);
-      bytes.append(reinterpret_cast<const char*>(entry), FontEntry::kSize);
-    }
-  };
-  add(GetChineseFontCount(), GetChineseFontTable());
-  add(GetFontCount(), GetFontTable());
-  return bytes;
-}
 
 // Empty page records by page-content version: the table list (count and closing sums),
 // figures, images, then graph files (258 on) and embedded objects (257 on); the page number
@@ -126,17 +98,6 @@ std::string Expected(const Header& h) {
          + Le16(0) + Le16(0)                          // two reserved words
          + Le16(259) + Le16(260) + Le16(263) + Le16(260) + Le16(257) + Le16(259) + Le16(257) +
          EmptyPage(259);
-}
-
-std::int32_t At32(const std::string& bytes, std::size_t offset) {
-  return static_cast<std::int32_t>(
-      static_cast<std::uint8_t>(bytes[offset]) | static_cast<std::uint8_t>(bytes[offset + 1]) << 8 |
-      static_cast<std::uint8_t>(bytes[offset + 2]) << 16 |
-      static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[offset + 3])) << 24);
-}
-
-void Put(std::string& bytes, std::size_t offset, const std::string& value) {
-  bytes.replace(offset, value.size(), value);
 }
 
 std::string Message(int code) { return ErrorMessage(code); }

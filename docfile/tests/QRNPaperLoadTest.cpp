@@ -6,17 +6,12 @@
 #include <vector>
 
 #include "base/Error.h"
-#include "base/Memory.h"
 #include "base/PasswordPrompt.h"
-#include "content/Table.h"
-#include "content/TableFrame.h"
 #include "docfile/QRNPaper.h"
 #include "docfile/TextFrameList.h"
-#include "docfile/tests/NamedCellForm.h"
-#include "platform/Clock.h"
+#include "docfile/tests/PaperTestSupport.h"
 #include "testsupport/Big5Print.h"
 #include "testsupport/base/StreamTestSupport.h"
-#include "testsupport/render/FontTestSupport.h"
 
 namespace {
 
@@ -27,23 +22,13 @@ bool RightPassword(platform::TWindow*, char* buffer, int size, const char*) {
   return true;
 }
 
-class PaperLoadTest : public FontTablesFixture {
+class PaperLoadTest : public PaperFormsFixture {
  protected:
   void SetUp() override {
-    FontTablesFixture::SetUp();
-    platform::SetTestClock({2026, 3, 14, 9, 30, 15, 25, 0});
-    ASSERT_TRUE(InitGraphicsFrom({ChineseFace("細明體"), WesternFace("Arial")}));
+    PaperFormsFixture::SetUp();
     g_prompts = 0;
   }
   void TearDown() override { SetPasswordPromptHook(nullptr); }
-
-  /// A form titled `title` in the test directory, its cells named as given.
-  void SaveForm(const std::string& file, const char* title, const std::vector<std::string>& names,
-                const char* password = nullptr, bool isPrivate = false) {
-    SaveNamedCellForm(dir / file, title, names, password, isPrivate);
-  }
-
-  static std::string Cells(TextFrameList* list) { return CellNames(list); }
 };
 
 TEST_F(PaperLoadTest, FoundByTitleAndLoadedIntoFrameLists) {

@@ -18,20 +18,11 @@
 namespace {
 
 using platform::Colour;
+using platform::test::FromRaster;
 using platform::test::Image;
 using platform::test::Near;
 using platform::test::NearbyMatch;
 using platform::test::Rasterise;
-
-Image FromRaster(const platform::RasterDevice& device) {
-  Image image;
-  image.width = device.Caps().width;
-  image.height = device.Caps().height;
-  for (int y = 0; y < image.height; ++y) {
-    for (int x = 0; x < image.width; ++x) image.pixels.push_back(device.GetPixel(x, y));
-  }
-  return image;
-}
 
 constexpr int kPage = 240;      // dots a side at 72 dots an inch
 constexpr float kScale = 0.4f;  // dots a document unit

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/draw/DrawTypes.h"
+#include "platform/draw/RasterDevice.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/ToolRunner.h"
 
@@ -41,6 +42,17 @@ inline Image ReadPpm(const std::string& path) {
   for (std::size_t i = 0; i < count; ++i) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + start + 3 * i);
     image.pixels.push_back(Rgb(p[0], p[1], p[2]));
+  }
+  return image;
+}
+
+/// The pixels of a raster device, to compare with a rasterised PDF page.
+inline Image FromRaster(const RasterDevice& device) {
+  Image image;
+  image.width = device.Caps().width;
+  image.height = device.Caps().height;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) image.pixels.push_back(device.GetPixel(x, y));
   }
   return image;
 }

@@ -5,30 +5,16 @@ of the header is stepped over by its length. Exits 1 with a message on anything 
 
 Usage: form_reader.py <form file> <output file>
 """
+import os
 import struct
 import sys
 
+sys.dont_write_bytecode = True  # no cache beside the sources
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from binary_reader import Reader  # noqa: E402,F401  (paperlist_reader takes it from here)
+
 FORMAT_WORD = 0x55102101
 VERSION_BOUNDS = (259, 260, 263, 260, 257, 259, 257)
-
-
-class Reader:
-    def __init__(self, data):
-        self.data = data
-        self.at = 0
-
-    def take(self, n):
-        if n < 0 or self.at + n > len(self.data):
-            raise ValueError("short file at offset %d (%d bytes wanted)" % (self.at, n))
-        piece = self.data[self.at:self.at + n]
-        self.at += n
-        return piece
-
-    def unpack(self, fmt):
-        return struct.unpack("<" + fmt, self.take(struct.calcsize("<" + fmt)))
-
-    def text(self, n):
-        return self.take(n).split(b"\0", 1)[0].hex()
 
 
 def read_form(r, out):
