@@ -238,13 +238,20 @@ bool QELFileData::WritePaperHeader(BaseFileIO& stream) {
   if (!stream.WriteLine("檔名型態：中文")) return false;
   if (hasTemplate) return stream.WriteLine(("公文用紙：" + templateName).c_str());
   const bool oddEven = mainPapers.GetMode() == QELPaperList::kOddEven;
-  const auto line = [&stream](const char* head, const QRNPaper* paper) {
-    return stream.WriteLine(
-        (std::string(head) + (paper != nullptr ? paper->GetName() : "")).c_str());
+  std::string first;
+  std::string continuation;
+  std::string last;
+  mainPapers.GetPaperNames(first, continuation, last);
+  const auto line = [&stream](const char* head, const std::string& name) {
+    return stream.WriteLine((head + name).c_str());
   };
-  return line(oddEven ? "奇頁用紙：" : "首頁用紙：", mainPapers.GetFirstPaper()) &&
-         line(oddEven ? "偶頁用紙：" : "續頁用紙：", mainPapers.GetDefaultPaper()) &&
-         line("末頁用紙：", mainPapers.GetLastPaper());
+  if (!line(oddEven ? "奇頁用紙：" : "首頁用紙：", first) ||
+      !line(oddEven ? "偶頁用紙：" : "續頁用紙：", continuation) || !line("末頁用紙：", last))
+    return false;
+  std::string label;
+  for (bool more = mainPapers.FirstPageLabel(label); more; more = mainPapers.NextPageLabel(label))
+    if (!stream.WriteLine(label.c_str())) return false;
+  return true;
 }
 
 bool QELFileData::WritePaperListFile(const char* path) {
@@ -262,13 +269,35 @@ void QELFileData::LoadTextPaperHeader(const char* path) {
 }
 
 bool QELFileData::ApplyPaperHeader(BaseFileIO& stream) {
+  const QELPaperList::Mode mode = mainPapers.GetMode();
+  mainPapers.Clear();
+  SetTemplate(false, "");
   TextPaperHeader header;
   if (!header.Read(stream)) return false;
   if (!header.directoryList.empty()) mainPapers.SetPaperPath(header.directoryList.c_str());
-  SetTemplate(!header.templateTitle.empty(), header.templateTitle.c_str());
-  if (!hasTemplate && header.mode >= 0)
-    mainPapers.SetMode(header.mode == 1 ? QELPaperList::kOddEven
+  if (!header.templateTitle.empty()) {
+    SetTemplate(true, header.templateTitle.c_str());
+    return true;
+  }
+  mainPapers.SetMode(header.mode < 0    ? mode
+                     : header.mode == 1 ? QELPaperList::kOddEven
                                         : QELPaperList::kFirstContinuationLast);
+  const char* first = header.firstPaper.c_str();
+  const char* continuation = header.continuationPaper.c_str();
+  const char* last = header.lastPaper.c_str();
+  if (!(header.fileNames ? mainPapers.AssignAt(first, continuation, last)
+                         : mainPapers.AssignByName(first, continuation, last)))
+    return false;
+  // File names are inside the paper directory, titles are searched over the whole list.
+  char directories[PathSize];
+  if (header.fileNames) {
+    FirstDirectory(mainPapers.GetPaperPath(), directories);
+  } else {
+    std::strncpy(directories, mainPapers.GetPaperPath(), sizeof directories - 1);
+    directories[sizeof directories - 1] = '\0';
+  }
+  for (const auto& [page, name] : header.pagePapers)
+    if (!mainPapers.AddPagePaper(page, directories, name.c_str())) return false;
   return true;
 }
 

@@ -198,4 +198,32 @@ TEST(QELFileDataTextTest, PaperListFileNamesTheDirectoryAndThePapers) {
   EXPECT_EQ(other.GetMainPapers().GetMode(), QELPaperList::kOddEven);
 }
 
+TEST(QELFileDataTextTest, PapersAndPagePapersComeBackByName) {
+  platform::test::TempDir dir;
+  const std::string path = dir / "papers.txt";
+  QELFileData doc;
+  QELPaperList& papers = doc.GetMainPapers();
+  ASSERT_TRUE(papers.AssignByName("甲用紙", "乙用紙", "丙用紙"));
+  ASSERT_TRUE(papers.AddPagePaper(3, "", "丁用紙"));
+  ASSERT_TRUE(doc.ExportText(path.c_str(), false, false, true));
+  EXPECT_NE(
+      ReadBytes(path).find("首頁用紙：甲用紙\r\n續頁用紙：乙用紙\r\n末頁用紙：丙用紙\r\n第3頁 "
+                           "丁用紙\r\n"),
+      std::string::npos)
+      << ReadBytes(path);
+
+  QELFileData copy;
+  ASSERT_TRUE(copy.ImportText(path.c_str(), false)) << GetErrorText();
+  std::string names[3];
+  copy.GetMainPapers().GetPaperNames(names[0], names[1], names[2]);
+  EXPECT_EQ(names[0], "甲用紙");
+  EXPECT_EQ(names[1], "乙用紙");
+  EXPECT_EQ(names[2], "丙用紙");
+  std::string label;
+  ASSERT_TRUE(copy.GetMainPapers().FirstPageLabel(label));
+  EXPECT_EQ(label, "第3頁 丁用紙");
+  EXPECT_FALSE(copy.GetMainPapers().NextPageLabel(label));
+  EXPECT_FALSE(copy.HasTemplate());
+}
+
 }  // namespace
