@@ -414,6 +414,35 @@ class QELFileData : public Object {
   [[nodiscard]] bool PushEmbeddedFields();
   // --- end of fields ---
 
+  // --- tagged text (QELFileDataText.cpp) ---
+  // The document as text: sections of "＠" and a field name, optionally after a paper header
+  // and followed by the attachment list. Writers pull the embedded fields first, readers push
+  // them back afterwards; files written here replace their target only after a sound write.
+  /// The tagged-text file; includeEmpty and tagOption go to the field writer.
+  [[nodiscard]] bool ExportText(const char* path, bool includeEmpty, bool tagOption,
+                                bool withPaperHeader);
+  /// A tagged-text file, a Notes text file (first line without an at-sign) or, by the
+  /// extension ".odm" in any case, an exchange-failure list.
+  [[nodiscard]] bool ImportText(const char* path, bool ignorePaperHeader);
+  /// The paper header lines from "檔名型態：中文" on.
+  [[nodiscard]] bool WritePaperHeader(BaseFileIO& stream);
+  /// "用紙目錄：" and the paper directory list, then the paper header.
+  [[nodiscard]] bool WritePaperListFile(const char* path);
+  /// Applies the paper header of a tagged-text file; nothing when it cannot be opened.
+  void LoadTextPaperHeader(const char* path);
+  /// Reads the paper header lines from the stream's position and takes the template or the
+  /// papers they name; false when the stream fails.
+  [[nodiscard]] bool ApplyPaperHeader(BaseFileIO& stream);
+  /// A plain text file into the fields: sections of plain text, or the whole text as 本文.
+  [[nodiscard]] bool ImportTextFields(const char* path);
+  /// The fields in the Notes text form; needs the system directory's Notes field map.
+  [[nodiscard]] bool ExportTextFields(const char* path);
+  /// The body text of the fields.
+  [[nodiscard]] bool ExportPlainText(const char* path);
+  /// The exchange text form of the fields.
+  [[nodiscard]] bool ExportTcaText(const char* path);
+  // --- end of tagged text ---
+
   // --- background edit (QELFileDataBackground.cpp) ---
   // In background-edit mode the fields shown on the papers or embedded in a host are edited
   // as one text, the field "＠幕後編輯" on the background-edit paper: each field's words
@@ -578,6 +607,12 @@ class QELFileData : public Object {
   void GiveTypedWords(LinkTextStream& stream, std::int32_t& at, std::int32_t& end,
                       LinkTextStream& field, std::int32_t& to);
   // --- end of background edit ---
+
+  // --- tagged text (QELFileDataText.cpp) ---
+  /// Pulls the embedded fields, then writes the file through the file-replacing save.
+  template <typename Writer>
+  [[nodiscard]] bool WriteTextFile(const char* path, Writer write);
+  // --- end of tagged text ---
 
   BakDateList history;
   std::string auxiliaryText;

@@ -1,0 +1,332 @@
+// The document as text files: the tagged-text file with its paper header and attachment
+// list, the paper-list file, the plain-text import and the plain, exchange and Notes text
+// exports.
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "base/BaseFileIO.h"
+#include "base/Big5View.h"
+#include "base/Error.h"
+#include "base/File.h"
+#include "base/FileUtil.h"
+#include "base/PathName.h"
+#include "base/ReplaceFileContents.h"
+#include "docfile/QELFileData.h"
+#include "docfile/QRNPaper.h"
+#include "docfile/TextPaperHeader.h"
+#include "exchange/AdditionalDoc.h"
+#include "platform/FileSystem.h"
+#include "text/LinkTextStream.h"
+#include "text/NotesNames.h"
+#include "text/TextStreamList.h"
+
+namespace {
+
+/// The lines the structure is looked for in are read into buffers of this size.
+constexpr int kLineSize = 256;
+constexpr const char* kWideMark = "＠";
+constexpr const char* kColon = "：";
+constexpr const char* kBodyField = "本文";
+constexpr const char* kFailureListExtension = "ODM";
+
+bool BeginsWithMark(const char* line) {
+  return line[0] == '@' || std::strncmp(line, kWideMark, std::strlen(kWideMark)) == 0;
+}
+
+bool IsBareMark(const char* line) {
+  return std::strcmp(line, "@") == 0 || std::strcmp(line, kWideMark) == 0;
+}
+
+bool Back(BaseFileIO& stream, std::int32_t position) {
+  return stream.Seek(position, 0) == position;
+}
+
+/// Reads up to the first non-empty line; `start` is where it begins. False at the end.
+bool NextNonEmptyLine(BaseFileIO& stream, char* line, std::int32_t& start) {
+  for (;;) {
+    start = stream.Tell();
+    if (!stream.ReadLine(line, kLineSize, true)) return false;
+    if (line[0] != '\0') return true;
+  }
+}
+
+/// Skips lines up to the next one that begins with an at-sign and goes back to it.
+bool SkipToMark(BaseFileIO& stream) {
+  char line[kLineSize];
+  for (;;) {
+    const std::int32_t start = stream.Tell();
+    if (!stream.ReadLine(line, sizeof line, true)) return true;
+    if (BeginsWithMark(line)) return Back(stream, start);
+  }
+}
+
+/// Where the full-width colon stands in the line, stepping by character so that a trail
+/// byte is never taken for the start of one; null when it does not.
+const char* FindColon(const char* line) {
+  const std::size_t n = std::strlen(kColon);
+  const Big5View view(line);
+  for (auto it = view.begin(); it != view.end(); ++it) {
+    const char* at = line + it.Offset();
+    if (std::strncmp(at, kColon, n) == 0) return at;
+  }
+  return nullptr;
+}
+
+std::string NamePart(const char* path) {
+  char name[PathSize];
+  DepartPathFilename(path, nullptr, name);
+  return name;
+}
+
+/// A regular file by that exact name (no wildcard matching).
+bool IsFile(const std::string& path) {
+  return !path.empty() && path.find_first_of("*?") == std::string::npos && FileExists(path.c_str());
+}
+
+/// The attachment's file: as written, then beside the text file, then in the current
+/// directory; empty when it is nowhere.
+std::string LocateAttachment(const char* written, const char* textPath) {
+  if (IsFile(written)) return written;
+  const std::string name = NamePart(written);
+  if (name.empty()) return {};
+  char directory[PathSize];
+  char joined[PathSize];
+  DepartPathFilename(textPath, directory, nullptr);
+  if (JoinPath(directory, name.c_str(), joined) && IsFile(joined)) return joined;
+  if (JoinPath(platform::CurrentDirectory().c_str(), name.c_str(), joined) && IsFile(joined))
+    return joined;
+  return {};
+}
+
+/// The attachment lines after "＠附件檔案": description, "：", file name. A line shorter
+/// than three bytes ends the list, a line beginning with an at-sign ends it and is left to
+/// be read again; lines without the colon and files found nowhere are dropped.
+bool ReadAttachmentList(BaseFileIO& stream, AdditionalDocList& attachments, const char* textPath) {
+  char line[kLineSize];
+  for (;;) {
+    const std::int32_t start = stream.Tell();
+    if (!stream.ReadLine(line, sizeof line, true)) return true;
+    if (BeginsWithMark(line)) return Back(stream, start);
+    if (std::strlen(line) < 3) return true;
+    const char* colon = FindColon(line);
+    if (colon == nullptr) continue;
+    const std::string description(line, static_cast<std::size_t>(colon - line));
+    const std::string path = LocateAttachment(colon + std::strlen(kColon), textPath);
+    if (path.empty()) continue;
+    auto attachment = std::make_unique<AdditionalDoc>(attachments.GetFolder());
+    if (!attachment->Assign(description.c_str(), path.c_str(), true, true)) continue;
+    if (!attachments.Append(attachment.get())) return false;
+    attachment.release();
+  }
+}
+
+bool WriteAttachmentList(BaseFileIO& stream, AdditionalDocList& attachments) {
+  if (attachments.GetCount() == 0) return true;
+  if (!stream.WriteLine(TextStreamList::kAttachmentLine)) return false;
+  for (std::int32_t i = 0; i < attachments.GetCount(); ++i) {
+    const AdditionalDoc& attachment = *attachments.GetAt(i);
+    const std::string line = std::string(attachment.GetDescription()) + kColon +
+                             NamePart(attachment.GetFilePath(nullptr));
+    if (!stream.WriteLine(line.c_str())) return false;
+  }
+  return true;
+}
+
+bool HasExtension(const char* path, const char* upperExtension) {
+  char extension[PathSize];
+  DepartFilenameAppendix(NamePart(path).c_str(), nullptr, extension);
+  const std::size_t n = std::strlen(upperExtension);
+  if (std::strlen(extension) != n) return false;
+  for (std::size_t i = 0; i < n; ++i) {
+    char c = extension[i];
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (c != upperExtension[i]) return false;
+  }
+  return true;
+}
+
+/// The Notes field map of the system directory; error 28 without one.
+bool LoadSystemNotesNames(const char* systemPath) {
+  if (systemPath == nullptr || *systemPath == '\0') {
+    PostError(ERR_NO_SYSTEM_DIR);
+    return false;
+  }
+  char directory[PathSize];
+  FirstDirectory(systemPath, directory);
+  return LoadNotesNames(directory);
+}
+
+/// A file of plain sentences is the text of 本文; otherwise plain-text sections, a paper
+/// header skipped unread.
+bool ReadPlainTextFile(QELFileData& doc, BaseFileIO& stream) {
+  char line[kLineSize];
+  std::int32_t start = 0;
+  if (!NextNonEmptyLine(stream, line, start)) return false;
+  if (!BeginsWithMark(line)) {
+    LinkTextStream* body = doc.GetMainField(kBodyField);
+    if (body == nullptr || !Back(stream, start)) return false;
+    body->Clear();
+    return body->ReadPlainText(stream, nullptr);
+  }
+  if (!(IsBareMark(line) ? SkipToMark(stream) : Back(stream, start))) return false;
+  return doc.GetMainFields().ReadPlainFields(stream);
+}
+
+}  // namespace
+
+template <typename Writer>
+bool QELFileData::WriteTextFile(const char* path, Writer write) {
+  PullEmbeddedFields();
+  return ReplaceFileContents(path, [&write](BaseFileIO& stream) { return write(stream); });
+}
+
+bool QELFileData::ExportText(const char* path, bool includeEmpty, bool tagOption,
+                             bool withPaperHeader) {
+  return WriteTextFile(path, [&](BaseFileIO& stream) {
+    if (withPaperHeader && (!stream.WriteLine(kWideMark) || !WritePaperHeader(stream)))
+      return false;
+    return mainFields.WriteTaggedFields(stream, includeEmpty, tagOption) &&
+           WriteAttachmentList(stream, attachments);
+  });
+}
+
+bool QELFileData::ImportText(const char* path, bool ignorePaperHeader) {
+  if (HasExtension(path, kFailureListExtension)) {
+    // No reader of exchange-failure lists is built into this program.
+    PostError(ERR_BAD_FORMAT, path);
+    return false;
+  }
+  PullEmbeddedFields();
+  File file(path);
+  if (!file.Open("r")) return false;
+  bool read = false;
+  char line[kLineSize];
+  std::int32_t start = 0;
+  if (!NextNonEmptyLine(file, line, start)) {
+    read = false;
+  } else if (!BeginsWithMark(line)) {
+    // Notes text: the system directory's field map says where each value goes.
+    read = LoadSystemNotesNames(GetSystemPath()) && Back(file, start) &&
+           mainFields.ImportNotesFile(file);
+  } else {
+    bool ready = true;
+    if (!IsBareMark(line)) {
+      ready = Back(file, start);
+    } else {
+      ready = ignorePaperHeader ? SkipToMark(file) : ApplyPaperHeader(file);
+    }
+    read = ready && mainFields.ReadTaggedFields(file);
+    if (read) {
+      const std::int32_t after = file.Tell();
+      if (file.ReadLine(line, sizeof line, true) &&
+          std::strcmp(line, TextStreamList::kAttachmentLine) == 0) {
+        read = ReadAttachmentList(file, attachments, path);
+      } else {
+        read = Back(file, after);
+      }
+    }
+    // Sections may follow the attachment list too.
+    read = read && mainFields.ReadTaggedFields(file);
+  }
+  const bool closed = file.Close();
+  const bool pushed = PushEmbeddedFields();
+  return read && closed && pushed;
+}
+
+bool QELFileData::WritePaperHeader(BaseFileIO& stream) {
+  if (!stream.WriteLine("檔名型態：中文")) return false;
+  if (hasTemplate) return stream.WriteLine(("公文用紙：" + templateName).c_str());
+  const bool oddEven = mainPapers.GetMode() == QELPaperList::kOddEven;
+  std::string first;
+  std::string continuation;
+  std::string last;
+  mainPapers.GetPaperNames(first, continuation, last);
+  const auto line = [&stream](const char* head, const std::string& name) {
+    return stream.WriteLine((head + name).c_str());
+  };
+  if (!line(oddEven ? "奇頁用紙：" : "首頁用紙：", first) ||
+      !line(oddEven ? "偶頁用紙：" : "續頁用紙：", continuation) || !line("末頁用紙：", last))
+    return false;
+  std::string label;
+  for (bool more = mainPapers.FirstPageLabel(label); more; more = mainPapers.NextPageLabel(label))
+    if (!stream.WriteLine(label.c_str())) return false;
+  return true;
+}
+
+bool QELFileData::WritePaperListFile(const char* path) {
+  return WriteTextFile(path, [this](BaseFileIO& stream) {
+    return stream.WriteLine((std::string("用紙目錄：") + mainPapers.GetPaperPath()).c_str()) &&
+           WritePaperHeader(stream);
+  });
+}
+
+void QELFileData::LoadTextPaperHeader(const char* path) {
+  File file(path);
+  if (!file.Open("r")) return;
+  static_cast<void>(ApplyPaperHeader(file));
+  static_cast<void>(file.Close());
+}
+
+bool QELFileData::ApplyPaperHeader(BaseFileIO& stream) {
+  const QELPaperList::Mode mode = mainPapers.GetMode();
+  mainPapers.Clear();
+  SetTemplate(false, "");
+  TextPaperHeader header;
+  if (!header.Read(stream)) return false;
+  if (!header.directoryList.empty()) mainPapers.SetPaperPath(header.directoryList.c_str());
+  if (!header.templateTitle.empty()) {
+    SetTemplate(true, header.templateTitle.c_str());
+    return true;
+  }
+  mainPapers.SetMode(header.mode < 0    ? mode
+                     : header.mode == 1 ? QELPaperList::kOddEven
+                                        : QELPaperList::kFirstContinuationLast);
+  const char* first = header.firstPaper.c_str();
+  const char* continuation = header.continuationPaper.c_str();
+  const char* last = header.lastPaper.c_str();
+  if (!(header.fileNames ? mainPapers.AssignAt(first, continuation, last)
+                         : mainPapers.AssignByName(first, continuation, last)))
+    return false;
+  // File names are inside the paper directory, titles are searched over the whole list.
+  char directories[PathSize];
+  if (header.fileNames) {
+    FirstDirectory(mainPapers.GetPaperPath(), directories);
+  } else {
+    std::strncpy(directories, mainPapers.GetPaperPath(), sizeof directories - 1);
+    directories[sizeof directories - 1] = '\0';
+  }
+  for (const auto& [page, name] : header.pagePapers)
+    if (!mainPapers.AddPagePaper(page, directories, name.c_str())) return false;
+  return true;
+}
+
+bool QELFileData::ImportTextFields(const char* path) {
+  PullEmbeddedFields();
+  File file(path);
+  if (!file.Open("r")) return false;
+  const bool read = ReadPlainTextFile(*this, file);
+  const bool closed = file.Close();
+  const bool pushed = PushEmbeddedFields();
+  ResetForceTemplateFields();
+  return read && closed && pushed;
+}
+
+bool QELFileData::ExportTextFields(const char* path) {
+  PullEmbeddedFields();
+  if (!LoadSystemNotesNames(GetSystemPath())) return false;
+  return ReplaceFileContents(
+      path, [this](BaseFileIO& stream) { return mainFields.ExportNotesText(stream); });
+}
+
+bool QELFileData::ExportPlainText(const char* path) {
+  return WriteTextFile(path,
+                       [this](BaseFileIO& stream) { return mainFields.WriteBodyText(stream); });
+}
+
+bool QELFileData::ExportTcaText(const char* path) {
+  // Without a template every field is written; with one only the key fields.
+  return WriteTextFile(path, [this](BaseFileIO& stream) {
+    return mainFields.WritePlainFields(stream, hasTemplate);
+  });
+}
