@@ -200,6 +200,7 @@ bool QELFileData::ImportText(const char* path, bool ignorePaperHeader) {
   PullEmbeddedFields();
   File file(path);
   if (!file.Open("r")) return false;
+  RebindPapers();
   bool read = false;
   char line[kLineSize];
   std::int32_t start = 0;
@@ -213,8 +214,12 @@ bool QELFileData::ImportText(const char* path, bool ignorePaperHeader) {
     bool ready = true;
     if (!IsBareMark(line)) {
       ready = Back(file, start);
+    } else if (ignorePaperHeader) {
+      ready = SkipToMark(file);
     } else {
-      ready = ignorePaperHeader ? SkipToMark(file) : ApplyPaperHeader(file);
+      // The header may name other papers: the fields flow through the new ones.
+      ready = ApplyPaperHeader(file);
+      if (ready) RebindPapers();
     }
     read = ready && mainFields.ReadTaggedFields(file);
     if (read) {
@@ -305,6 +310,7 @@ bool QELFileData::ImportTextFields(const char* path) {
   PullEmbeddedFields();
   File file(path);
   if (!file.Open("r")) return false;
+  RebindPapers();
   const bool read = ReadPlainTextFile(*this, file);
   const bool closed = file.Close();
   const bool pushed = PushEmbeddedFields();

@@ -174,6 +174,25 @@ TEST_F(DocumentPagesTest, LoadingAndRebindingPapers) {
   EXPECT_EQ(Big5(first + "|" + continuation + "|" + last), Big5("公文範本||"));
 }
 
+// A tagged text whose header names papers: the imported fields flow through those papers.
+TEST_F(DocumentPagesTest, ImportedTextIsBoundToThePapersItsHeaderNames) {
+  SaveForm(dir / "a.qrn", "甲表", {"主旨", "說明"});
+  QELFileData source;
+  source.GetMainPapers().SetPaperPath(dir.path().c_str());
+  ASSERT_TRUE(source.GetMainPapers().AssignByName("甲表", "", ""));
+  ASSERT_TRUE(source.SetFieldText("主旨", "開會通知"));
+  const std::string text = dir / "doc.txt";
+  ASSERT_TRUE(source.ExportText(text.c_str(), false, false, true)) << GetErrorText();
+
+  doc.GetMainPapers().SetPaperPath(dir.path().c_str());
+  ASSERT_TRUE(doc.ImportText(text.c_str(), false)) << GetErrorText();
+  LinkTextStream* subject = doc.GetMainFields().Find("主旨");
+  ASSERT_NE(subject, nullptr);
+  EXPECT_TRUE(subject->IsBound());
+  doc.Layout();
+  EXPECT_EQ(doc.CountPages(), 1);
+}
+
 // The field an arrow key reaches from a cell; the grid of the first paper:
 //   row 0: 主旨   說明1  (none)  辦法
 //   row 1: 主旨2  副本
