@@ -79,6 +79,8 @@ class QRNPaperList : public Object {
   /// after the page papers; the page count rises to the page. False for a page outside
   /// 1..kMaxPage (error 10) or when the paper cannot be had (error 1).
   [[nodiscard]] bool AddPagePaper(int page, const char* directories, const char* name);
+  /// The same for a paper named by its file in the directory (no title looked for).
+  [[nodiscard]] bool AddPagePaperAt(int page, const char* directory, const char* fileName);
   /// The number of page papers, their records in order, then the default paper's record.
   [[nodiscard]] bool Write(BaseFileIO& stream, bool embed, bool embedFonts);
   /// Appends the page papers of a record of the version, raising the page count, then reads
@@ -106,6 +108,13 @@ class QRNPaperList : public Object {
   // --- end of operations ---
 
  private:
+  /// Whether a page may have a paper of its own (pages are 16 bits in the record); error 10
+  /// when not.
+  static bool IsPaperPage(int page);
+  /// Appends the new paper (null: error 1), raising the page count; the paper is deleted
+  /// when it cannot be appended.
+  bool AppendPagePaper(int page, QRNPaper* paper);
+
   std::unique_ptr<QRNPaper> defaultPaper;
   /// QRNPaper objects, in the order they were added; several may share a page.
   LinkList pagePapers{true};

@@ -18,11 +18,26 @@ QRNPaper* QRNPaperList::MakeDefaultPaper() {
 }
 
 bool QRNPaperList::AddPagePaper(int page, const char* directories, const char* name) {
-  if (page < 1 || page > kMaxPage) {
-    PostError(ERR_BAD_INPUT);
-    return false;
-  }
-  auto* paper = new (std::nothrow) QRNPaper(page, directories, name);
+  if (!IsPaperPage(page)) return false;
+  return AppendPagePaper(page, new (std::nothrow) QRNPaper(page, directories, name));
+}
+
+bool QRNPaperList::AddPagePaperAt(int page, const char* directory, const char* fileName) {
+  if (!IsPaperPage(page)) return false;
+  auto* paper = new (std::nothrow) QRNPaper;
+  if (paper != nullptr) paper->SetPageNumber(page);
+  if (!AppendPagePaper(page, paper)) return false;
+  static_cast<void>(paper->SetFile(directory, fileName));
+  return true;
+}
+
+bool QRNPaperList::IsPaperPage(int page) {
+  if (page >= 1 && page <= kMaxPage) return true;
+  PostError(ERR_BAD_INPUT);
+  return false;
+}
+
+bool QRNPaperList::AppendPagePaper(int page, QRNPaper* paper) {
   if (paper == nullptr) {
     PostError(ERR_NO_MEMORY);
     return false;

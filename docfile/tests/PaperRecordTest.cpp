@@ -279,6 +279,14 @@ TEST_F(PaperRecordTest, PagePapersKeepTheirPageIn16Bits) {
   ASSERT_TRUE(list.AddPagePaper(1, Directory(), "乙表"));
   EXPECT_EQ(Big5(list.PaperOfPage(1)->GetName()), Big5("甲表"));
   EXPECT_EQ(list.PaperOfPage(65537), nullptr);
+  // A paper named by its file: the file in the directory, no title looked for.
+  EXPECT_FALSE(list.AddPagePaperAt(0, Directory(), "a.qrn"));
+  QRNPaperList byFile;
+  ASSERT_TRUE(byFile.AddPagePaperAt(4, Directory(), "a.qrn"));
+  EXPECT_EQ(byFile.GetPageCount(), 4);
+  ASSERT_NE(byFile.PaperOfPage(4), nullptr);
+  EXPECT_EQ(std::string(byFile.PaperOfPage(4)->GetPath()), dir / "a.qrn");
+  EXPECT_EQ(byFile.PaperOfPage(4)->GetPageNumber(), 4);
   EXPECT_EQ(Big5(Written(list, false)),
             Big5(Le32(3) + Record(259, 1, "甲表") + Record(259, 32767, "甲表") +
                  Record(259, 1, "乙表") + Record(259, 0, "")));
