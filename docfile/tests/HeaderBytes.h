@@ -50,13 +50,3 @@ inline void Put(std::string& bytes, std::size_t offset, const std::string& value
   bytes.replace(offset, value.size(), value);
 }
 
-/// The bytes as lower-case hexadecimal, as the outside readers print texts.
-inline std::string Hex(const std::string& bytes) {
-  static const char digits[] = "0123456789abcdef";
-  std::string hex;
-  for (unsigned char c : bytes) {
-    hex += digits[c >> 4];
-    hex += digits[c & 15];
-  }
-  return hex;
-}

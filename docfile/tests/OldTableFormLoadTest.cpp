@@ -13,6 +13,7 @@
 #include "content/TableFrame.h"
 #include "docfile/QRNFileData.h"
 #include "exchange/ConvertTableFormFile.h"
+#include "exchange/tests/OldFormFixtures.h"
 #include "platform/draw/RasterDevice.h"
 #include "render/GDI.h"
 #include "render/ImageFormats.h"
@@ -24,22 +25,14 @@
 
 namespace {
 
-class OldTableFormLoadTest : public ::testing::Test {
+class OldTableFormLoadTest : public OldFormFixtures {
  protected:
-  static void SetUpTestSuite() {
-    dir = std::make_unique<platform::test::TempDir>();
-    generated = platform::test::RunTool(
-                    {"python3", std::string(ZV_SOURCE_DIR) + "/exchange/tests/data/oldform_gen.py",
-                     dir->path()}) == 0;
-  }
-  static void TearDownTestSuite() { dir.reset(); }
   void SetUp() override {
-    if (!generated) GTEST_SKIP() << "python3 could not write the fixtures";
+    OldFormFixtures::SetUp();
+    if (IsSkipped()) return;
     LoadImageFormats(nullptr);
     SetTempDirectory(temporary.path().c_str());
   }
-
-  static std::string Old(const std::string& name) { return *dir / (name + ".tbl"); }
 
   static std::vector<TableFrame*> Cells(QRNFileData& form) {
     std::vector<TableFrame*> cells;
@@ -57,12 +50,7 @@ class OldTableFormLoadTest : public ::testing::Test {
   }
 
   platform::test::TempDir temporary;  ///< where the loader puts the converted file
-  static std::unique_ptr<platform::test::TempDir> dir;
-  static bool generated;
 };
-
-std::unique_ptr<platform::test::TempDir> OldTableFormLoadTest::dir;
-bool OldTableFormLoadTest::generated = false;
 
 // Whatever converts, loads: the converted file satisfies every reader of the form. Loaded
 // or refused (the last one after part of its file was written), no temporary file stays.

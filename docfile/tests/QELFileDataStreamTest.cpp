@@ -516,10 +516,10 @@ TEST_F(DocumentFileTest, OutsideReaderParsesOurDocument) {
   const std::size_t fonts = 32 * static_cast<std::size_t>(GetChineseFontCount() + GetFontCount());
   std::map<std::string, std::string> expected = {
       {"version", "1105"},
-      {"title", Hex("簽呈")},
+      {"title", HexBytes("簽呈")},
       {"length", std::to_string(length)},
-      {"agencycode", Hex("A01")},
-      {"agencyname", Hex("某機關" + std::string(122, ' '))},
+      {"agencycode", HexBytes("A01")},
+      {"agencyname", HexBytes("某機關" + std::string(122, ' '))},
       {"seal", "3,0,2,4"},
       {"fonts", std::to_string(GetChineseFontCount()) + "," + std::to_string(GetFontCount())},
       {"embedded", "0"},

@@ -13,6 +13,7 @@
 
 #include "base/Error.h"
 #include "base/FileUtil.h"
+#include "exchange/tests/OldFormFixtures.h"
 #include "render/ImageFormats.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/ToolRunner.h"
@@ -26,20 +27,14 @@ std::string ReadAll(const std::string& path) {
   return bytes.str();
 }
 
-class ConvertTableFormFileTest : public ::testing::Test {
+class ConvertTableFormFileTest : public OldFormFixtures {
  protected:
-  static void SetUpTestSuite() {
-    dir = std::make_unique<platform::test::TempDir>();
-    generated = platform::test::RunTool(
-                    {"python3", std::string(ZV_TEST_DATA) + "/oldform_gen.py", dir->path()}) == 0;
-  }
-  static void TearDownTestSuite() { dir.reset(); }
   void SetUp() override {
-    if (!generated) GTEST_SKIP() << "python3 could not write the fixtures";
+    OldFormFixtures::SetUp();
+    if (IsSkipped()) return;
     LoadImageFormats(nullptr);
   }
 
-  static std::string Old(const std::string& name) { return *dir / (name + ".tbl"); }
   static std::string New(const std::string& name) { return *dir / (name + ".qrn"); }
 
   /// The fixture converted and read by the Python reader, which checks every sum.
@@ -57,13 +52,7 @@ class ConvertTableFormFileTest : public ::testing::Test {
     }
     return parsed;
   }
-
-  static std::unique_ptr<platform::test::TempDir> dir;
-  static bool generated;
 };
-
-std::unique_ptr<platform::test::TempDir> ConvertTableFormFileTest::dir;
-bool ConvertTableFormFileTest::generated = false;
 
 // The whole file as converted; only the creation date and time (bytes 104-111) may differ.
 TEST_F(ConvertTableFormFileTest, GoldenConversionIsPinned) {

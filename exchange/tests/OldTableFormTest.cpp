@@ -9,36 +9,21 @@
 #include <vector>
 
 #include "base/Error.h"
+#include "exchange/tests/OldFormFixtures.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/ToolRunner.h"
 
 namespace {
 
-class OldTableFormTest : public ::testing::Test {
+class OldTableFormTest : public OldFormFixtures {
  protected:
-  static void SetUpTestSuite() {
-    dir = std::make_unique<platform::test::TempDir>();
-    generated = platform::test::RunTool(
-                    {"python3", std::string(ZV_TEST_DATA) + "/oldform_gen.py", dir->path()}) == 0;
-  }
-  static void TearDownTestSuite() { dir.reset(); }
-  void SetUp() override {
-    if (!generated) GTEST_SKIP() << "python3 could not write the fixtures";
-  }
-
   /// The fixture read and rebuilt.
   static bool Load(OldTableForm& form, const std::string& name) {
-    if (!form.ReadOldTableForm((*dir / (name + ".tbl")).c_str())) return false;
+    if (!form.ReadOldTableForm(Old(name).c_str())) return false;
     form.Reconstruct();
     return true;
   }
-
-  static std::unique_ptr<platform::test::TempDir> dir;
-  static bool generated;
 };
-
-std::unique_ptr<platform::test::TempDir> OldTableFormTest::dir;
-bool OldTableFormTest::generated = false;
 
 std::string Frames(const OldTableForm& form) {
   std::string out;
