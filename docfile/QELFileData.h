@@ -288,15 +288,27 @@ class QELFileData : public Object {
   /// Reloads those papers from their files, then LoadPapers.
   [[nodiscard]] bool ReloadPapers(platform::TWindow* parent, const char* userCode,
                                   const char* userName);
+  /// Loads the papers of single pages and binds the main fields to each; true at once in
+  /// background-edit mode.
+  [[nodiscard]] bool LoadPagePapers(platform::TWindow* parent, const char* userCode,
+                                    const char* userName);
+  /// Reloads those papers from their files, then LoadPagePapers.
+  [[nodiscard]] bool ReloadPagePapers(platform::TWindow* parent, const char* userCode,
+                                      const char* userName);
   /// Unbinds the main fields and binds them again to every paper; the errors this raises
   /// are dropped unless one was pending before. Nothing in background-edit mode.
   void RebindPapers();
   /// With a template: true, its name as the first name and two empty names; else false and
   /// the names of the first, continuation and last papers.
   bool GetPaperNames(std::string& first, std::string& continuation, std::string& last);
-  /// The page gets a paper of its own, found by title over the paper directories; false
-  /// (error 1) when it cannot be made.
+  /// Removes the papers of single pages.
+  void ClearPagePapers();
+  /// The page gets a paper of its own, found by title over the paper directories; false for
+  /// a page outside 1..32767 (error 10) or when it cannot be made (error 1).
   [[nodiscard]] bool AddPagePaper(int page, const char* paperName);
+  /// The page and file name of the first (next) paper of a single page; false at the end.
+  bool FirstPagePaperEntry(int& page, std::string& fileName);
+  bool NextPagePaperEntry(int& page, std::string& fileName);
   QELTextStreamList& GetStreams() { return backgroundEdit ? backgroundFields : mainFields; }
   QELPaperList& GetPapers() { return backgroundEdit ? backgroundPapers : mainPapers; }
   /// The current paper of the page; null when the list has none for it.

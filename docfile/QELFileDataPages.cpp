@@ -77,16 +77,6 @@ std::array<QRNPaper*, 3> InUse(QELPaperList& papers) {
           papers.HasLastPaper() ? papers.GetLastPaper() : nullptr};
 }
 
-/// Loads (or reloads) the first paper, then the continuation and the last paper where they
-/// are in use, cells required; false at the first failure.
-bool LoadEach(QELPaperList& papers,
-              bool (QRNPaper::*step)(platform::TWindow*, const char*, const char*, bool),
-              platform::TWindow* parent, const char* userCode, const char* userName) {
-  for (QRNPaper* paper : InUse(papers))
-    if (paper != nullptr && !(paper->*step)(parent, userCode, userName, true)) return false;
-  return true;
-}
-
 }  // namespace
 
 bool QELFileData::LoadPapers(platform::TWindow* parent, const char* userCode,
@@ -94,7 +84,7 @@ bool QELFileData::LoadPapers(platform::TWindow* parent, const char* userCode,
   if (backgroundEdit) return true;
   // A document that holds a copy of its template takes its papers from it when a window
   // asks; that merge comes with the document loader.
-  bool loaded = LoadEach(mainPapers, &QRNPaper::Load, parent, userCode, userName);
+  bool loaded = mainPapers.LoadAll(parent, userCode, userName);
   // The fields are bound to every paper that did load, so that a paper that cannot be had
   // leaves only its own cells without their fields.
   for (QRNPaper* paper : InUse(mainPapers))
@@ -107,8 +97,24 @@ bool QELFileData::ReloadPapers(platform::TWindow* parent, const char* userCode,
   if (backgroundEdit) return true;
   // With a copy of its template the document merges the template again instead; that merge
   // comes with the document loader.
-  return LoadEach(mainPapers, &QRNPaper::Reload, parent, userCode, userName) &&
-         LoadPapers(parent, userCode, userName);
+  return mainPapers.ReloadAll(parent, userCode, userName) && LoadPapers(parent, userCode, userName);
+}
+
+bool QELFileData::LoadPagePapers(platform::TWindow* parent, const char* userCode,
+                                 const char* userName) {
+  if (backgroundEdit) return true;
+  bool loaded = mainPapers.LoadPagePapers(parent, userCode, userName);
+  for (QRNPaper* paper = mainPapers.FirstPagePaper(); paper != nullptr;
+       paper = mainPapers.NextPagePaper())
+    if (paper->IsLoaded() && !mainFields.BindFields(paper)) loaded = false;
+  return loaded;
+}
+
+bool QELFileData::ReloadPagePapers(platform::TWindow* parent, const char* userCode,
+                                   const char* userName) {
+  if (backgroundEdit) return true;
+  return mainPapers.ReloadPagePapers(parent, userCode, userName) &&
+         LoadPagePapers(parent, userCode, userName);
 }
 
 void QELFileData::RebindPapers() {
@@ -117,6 +123,7 @@ void QELFileData::RebindPapers() {
   mainFields.ClearBound();
   // A paper that cannot be loaded leaves its fields unbound; the document still opens.
   static_cast<void>(LoadPapers(nullptr, "", ""));
+  static_cast<void>(LoadPagePapers(nullptr, "", ""));
   if (!pending) ClearError();
 }
 
@@ -127,22 +134,24 @@ bool QELFileData::GetPaperNames(std::string& first, std::string& continuation, s
     first = templateName;
     return true;
   }
-  const auto nameOf = [](QRNPaper* paper) { return paper != nullptr ? paper->GetName() : ""; };
-  first = nameOf(mainPapers.GetFirstPaper());
-  continuation = nameOf(mainPapers.GetDefaultPaper());
-  last = nameOf(mainPapers.GetLastPaper());
+  mainPapers.GetPaperNames(first, continuation, last);
   return false;
 }
 
+void QELFileData::ClearPagePapers() { mainPapers.ClearPagePapers(); }
+
 bool QELFileData::AddPagePaper(int page, const char* paperName) {
-  auto* paper = new (std::nothrow) QRNPaper(page, mainPapers.GetPaperPath(), paperName);
-  if (paper == nullptr) {
-    PostError(ERR_NO_MEMORY);
-    return false;
-  }
-  mainPapers.SetPagePaper(page, paper);
-  if (page > mainPapers.GetPageCount()) mainPapers.SetPageCount(page);
-  return true;
+  return mainPapers.AddPagePaper(page, mainPapers.GetPaperPath(), paperName);
+}
+
+bool QELFileData::FirstPagePaperEntry(int& page, std::string& fileName) {
+  std::string directory;
+  return mainPapers.FirstPageEntry(page, directory, fileName);
+}
+
+bool QELFileData::NextPagePaperEntry(int& page, std::string& fileName) {
+  std::string directory;
+  return mainPapers.NextPageEntry(page, directory, fileName);
 }
 
 QRNPaper* QELFileData::GetPaperOfPage(int page) { return GetPapers().PaperOfPage(page); }

@@ -193,6 +193,48 @@ TEST_F(DocumentPagesTest, ImportedTextIsBoundToThePapersItsHeaderNames) {
   EXPECT_EQ(doc.CountPages(), 1);
 }
 
+// Papers of single pages: added by title over the paper directories, loaded with their
+// fields bound, listed by page and paper name, and removed.
+TEST_F(DocumentPagesTest, PapersOfSinglePages) {
+  SaveForm(dir / "a.qrn", "甲表", {"主旨"});
+  SaveForm(dir / "b.qrn", "乙表", {"正本"});
+  QELPaperList& papers = doc.GetMainPapers();
+  papers.SetPaperPath(dir.path().c_str());
+  ASSERT_TRUE(papers.AssignByName("甲表", "", ""));
+  ASSERT_TRUE(doc.AddPagePaper(3, "乙表"));
+  ASSERT_TRUE(doc.AddPagePaper(5, "丙表"));
+  EXPECT_EQ(papers.GetPageCount(), 5);
+  ASSERT_TRUE(doc.LoadPapers(nullptr, "A123", "王小明"));
+  EXPECT_FALSE(doc.LoadPagePapers(nullptr, "A123", "王小明"));
+  EXPECT_EQ(Big5(GetErrorText()), Big5("找不到表格檔：\n丙表"));
+  ClearError();
+  ASSERT_NE(doc.GetMainFields().Find("正本"), nullptr);
+  EXPECT_TRUE(doc.GetMainFields().Find("正本")->IsBound());
+  EXPECT_EQ(doc.GetPaperOfPage(3), papers.FindPagePaper(3));
+
+  std::string entries;
+  int page = 0;
+  std::string file;
+  for (bool more = doc.FirstPagePaperEntry(page, file); more;
+       more = doc.NextPagePaperEntry(page, file))
+    entries += std::to_string(page) + " " + file + ";";
+  EXPECT_EQ(Big5(entries), Big5("3 乙表;5 丙表;")) << "each page with its paper's name";
+
+  // Rebinding reaches the papers of single pages too, and drops the missing one's error.
+  doc.RebindPapers();
+  EXPECT_FALSE(HasError());
+  EXPECT_TRUE(doc.GetMainFields().Find("正本")->IsBound());
+  doc.SetBackgroundEdit(true);
+  EXPECT_TRUE(doc.LoadPagePapers(nullptr, "", ""));
+  EXPECT_TRUE(doc.ReloadPagePapers(nullptr, "", ""));
+  doc.SetBackgroundEdit(false);
+
+  doc.ClearPagePapers();
+  EXPECT_FALSE(doc.FirstPagePaperEntry(page, file));
+  EXPECT_EQ(doc.GetPaperOfPage(3), papers.GetFirstPaper());
+  EXPECT_TRUE(doc.ReloadPagePapers(nullptr, "A123", "王小明"));
+}
+
 // The field an arrow key reaches from a cell; the grid of the first paper:
 //   row 0: 主旨   說明1  (none)  辦法
 //   row 1: 主旨2  副本
