@@ -4,6 +4,7 @@
 #include <new>
 
 #include "base/Error.h"
+#include "text/LastAtOrBefore.h"
 #include "text/LinkTextPageInfo.h"
 
 LinkTextInfo::LinkTextInfo() : LinkList(true) {}
@@ -14,13 +15,8 @@ int LinkTextInfo::GetFirstPage() {
 }
 
 LinkTextPageInfo* LinkTextInfo::FindPage(int p) {
-  LinkTextPageInfo* found = nullptr;
-  for (Object* o = First(); o != nullptr; o = Next(o)) {
-    auto* record = static_cast<LinkTextPageInfo*>(o);
-    if (record->GetPage() > p) break;
-    found = record;
-  }
-  return found;
+  return LastAtOrBefore<LinkTextPageInfo>(*this, p,
+                                          [](const LinkTextPageInfo& r) { return r.GetPage(); });
 }
 
 int LinkTextInfo::GetPageRange(int p, std::int32_t& first, std::int32_t& last) {

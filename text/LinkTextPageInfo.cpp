@@ -5,19 +5,15 @@
 #include <new>
 
 #include "base/Error.h"
+#include "text/LastAtOrBefore.h"
 #include "text/LinkTextFrameInfo.h"
 
 LinkTextPageInfo::LinkTextPageInfo(int page)
     : LinkList(true), page(static_cast<std::int16_t>(page)) {}
 
 LinkTextFrameInfo* LinkTextPageInfo::FindFrame(int f) {
-  LinkTextFrameInfo* found = nullptr;
-  for (Object* o = First(); o != nullptr; o = Next(o)) {
-    auto* record = static_cast<LinkTextFrameInfo*>(o);
-    if (record->GetFrame() > f) break;
-    found = record;
-  }
-  return found;
+  return LastAtOrBefore<LinkTextFrameInfo>(*this, f,
+                                           [](const LinkTextFrameInfo& r) { return r.GetFrame(); });
 }
 
 void LinkTextPageInfo::GetFrameRange(int f, std::int32_t& outFirst, std::int32_t& outLast) {
