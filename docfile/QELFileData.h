@@ -589,7 +589,6 @@ class QELFileData : public Object {
   // --- end of file ---
 
   // --- fields (QELFileDataFields.cpp) ---
-  QELTextStreamList& CurrentFields() { return backgroundEdit ? backgroundFields : mainFields; }
   /// The main field the field is embedded in; null when there is none to pull from or push
   /// into.
   LinkTextStream* HostOf(LinkTextStream* field);

@@ -183,17 +183,17 @@ std::int32_t QELFileData::CountFieldCharacters() {
 
 std::int32_t QELFileData::CountWords() {
   if (!backgroundEdit) PullEmbeddedFields();
-  return CurrentFields().CountCharacters() + documentLayer.CountTextWords();
+  return GetStreams().CountCharacters() + documentLayer.CountTextWords();
 }
 
 void QELFileData::Layout() {
-  CurrentFields().LayoutAll(fontTable.get());
+  GetStreams().LayoutAll(fontTable.get());
   if (!backgroundEdit) documentLayer.AfterLoad(fontTable.get());
 }
 
 bool QELFileData::HasMultiLineLayout() {
   if (!backgroundEdit) PullEmbeddedFields();
-  QELTextStreamList& fields = CurrentFields();
+  QELTextStreamList& fields = GetStreams();
   for (std::int32_t f = 0; f < fields.GetCount(); ++f) {
     auto* field = static_cast<LinkTextStream*>(fields.At(f));
     for (std::int32_t i = 0; i < field->GetCount(); ++i) {
