@@ -279,6 +279,30 @@ class QELFileData : public Object {
   /// the merge to take.
   QELTextStreamList& GetTemplateFields() { return templateFields; }
   // --- end of file ---
+  // --- load and save (QELFileDataFile.cpp) ---
+  /// Room of the document path: 255 bytes and the terminator.
+  static constexpr std::size_t kDocumentPathSize = 256;
+  /// The longest password typed at the access check.
+  static constexpr int kPasswordTyped = 20;
+  /// Empties the document and reads it from the file, only up to the fields with
+  /// `fieldsOnly`; the path becomes the document path. False, with the document empty and
+  /// the error pending, when the file cannot be opened or read.
+  [[nodiscard]] bool Load(const char* path, bool fieldsOnly);
+  /// Empties the document and reads only the header of the file (name, access fields,
+  /// revisions, keywords, readers, kind, footnote type, receiver and target fields); false
+  /// when it cannot be opened or is no document.
+  [[nodiscard]] bool ReadHeader(const char* path);
+  /// Pulls the embedded fields, then writes the document (Write) over the file. Embedding
+  /// fonts is refused for a document of at least one page. The file is replaced only after
+  /// the whole document is written: on any failure the old file stays as it was.
+  [[nodiscard]] bool Save(const char* path, bool embedTemplate, bool embedFonts,
+                          bool attachmentOption, bool keepAttachments);
+  /// Whether the user may open the loaded document: a private document only for its owner
+  /// and its readers (a reader's open mode 0 becomes 3), a password asked of everyone else.
+  /// `openMode` may be null. False with the reason pending.
+  [[nodiscard]] bool CheckAccess(platform::TWindow* parent, const char* userCode,
+                                 const char* userName, int* openMode);
+  // --- end of load and save ---
   // --- papers and pages (QELFileDataPages.cpp) ---
   // The "current" fields and papers are the background-edit ones while that mode is on.
   /// Loads the first, continuation and last papers and binds the main fields to them; true at
