@@ -584,7 +584,38 @@ class QELFileData : public Object {
   [[nodiscard]] bool WriteReplyRecord(const char* path);
   // --- end of official fields ---
 
+  // --- exchange lists (QELFileDataExchange.cpp) ---
+  // Print-only fields of an electronically exchanged document: its exchange attributes, the
+  // recipients of a failed exchange and the note of its attached files.
+  /// A failure list of an exchange (8-byte head, 5-byte count, 155-byte unit records) into
+  /// the fields "加印抄本暨發文清單", "加印電子交換屬性" and "加印電子交換名單". A file
+  /// that ends early is refused in the warning box; the fields keep what was written.
+  [[nodiscard]] bool ImportFailureList(const char* path);
+  /// For an electronically exchanged document not filled yet: the exchange attributes into
+  /// "加印電子交換屬性" (headed for a dispatch list with `listHeading`) and, with
+  /// `attachmentNote`, the names of the attached files at the end of "附件說明". 1 when it
+  /// filled them, 0 when there was nothing to fill.
+  int PrintExchangeAttributes(bool listHeading, bool attachmentNote);
+  /// Empties what the last PrintExchangeAttributes filled; the attachment note goes exactly.
+  void ClearExchangePrintFields();
+  /// The fixed-record exchange file with the default options; false with a message pending
+  /// while this program has no writer of that file.
+  [[nodiscard]] bool ExportEdi(const char* path);
+  // --- end of exchange lists ---
+
  private:
+  // --- exchange lists (QELFileDataExchange.cpp) ---
+  /// Pushes the print field into its host and lays out what shows it.
+  void PushAndLayoutPrintField(LinkTextStream& field);
+  /// "︵", the file names of the attachments in full-width letters, "︶" at the end of
+  /// "附件說明" when the document has both.
+  void AppendAttachmentNote();
+  /// Deletes exactly the words AppendAttachmentNote put there.
+  void RemoveAttachmentNote();
+  /// Where the attachment note starts in "附件說明"; -1 when none was appended.
+  std::int32_t attachmentNoteStart = -1;
+  // --- end of exchange lists ---
+
   static int FootnoteSetting(const char* key, int fallback);
 
   // --- file (QELFileDataStream.cpp) ---
