@@ -271,9 +271,9 @@ class OfmReader {
       keep = 2;
     else if (piece.ends_with('\r'))
       keep = 1;
-    std::string tail = piece.substr(piece.size() - keep);
-    piece.resize(piece.size() - keep);
-    if (!Insert(field, piece, at)) return false;
+    std::string head = piece.substr(0, piece.size() - keep);
+    std::string tail = piece.substr(head.size());
+    if (!Insert(field, head, at)) return false;
     piece = std::move(tail);
     return true;
   }
