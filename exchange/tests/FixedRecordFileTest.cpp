@@ -9,6 +9,7 @@
 #include "base/Error.h"
 #include "base/Settings.h"
 #include "exchange/ExportEDI.h"
+#include "exchange/OrgDirectory.h"
 #include "exchange/tests/ExchangeDocument.h"
 #include "testsupport/ToolRunner.h"
 
@@ -23,6 +24,18 @@ std::string Rec(char type, std::initializer_list<std::pair<std::size_t, std::str
   for (const auto& [offset, text] : fields) r.replace(offset, text.size(), text);
   return r;
 }
+
+/// A directory that knows two agencies: one reached by electronic exchange, one by paper.
+class TwoAgencies : public OrgDirectory {
+ public:
+  bool FindOrgData(const char* name, OrgRecord& record) override {
+    const std::string text = name;
+    if (text != "乙機關" && text != "丙機關") return false;
+    record.name = text;
+    record.transferMethod = text == "乙機關" ? OrgRecord::kExchange : OrgRecord::kPaper;
+    return true;
+  }
+};
 
 class FixedRecordFileTest : public ExchangeDocumentTest {
  protected:
@@ -114,10 +127,16 @@ TEST_F(FixedRecordFileTest, MeetingNoticeGolden) {
   QELFileData::ExchangeSettings exchange;
   exchange.category = 3;
   doc.SetExchangeSettings(exchange);
+  TwoAgencies directory;
+  SetOrgDirectory(&directory);
   const std::string bytes = Export(nullptr, 0, false, false);
+  SetOrgDirectory(nullptr);
   // Eight receivers: 甲機關 of 出席單位 was written for 受文機關 already.
   EXPECT_EQ(Types(bytes), "12222222235557778");
   ExpectGolden(bytes, "meeting.edi");
+  // Only 乙機關 is reached by electronic exchange.
+  for (std::size_t n = 1; n <= 8; ++n)
+    EXPECT_EQ(Record(bytes, n)[68], n == 7 ? 'y' : 'n') << Utf8(Record(bytes, n).substr(28, 40));
 }
 
 TEST_F(FixedRecordFileTest, MeetingWithoutReceiversStillHasOneReceiverAndAttendeeRecord) {
