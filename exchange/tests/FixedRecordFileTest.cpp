@@ -11,6 +11,7 @@
 #include "exchange/ExportEDI.h"
 #include "exchange/OrgDirectory.h"
 #include "exchange/tests/ExchangeDocument.h"
+#include "input/FootnoteCode.h"
 #include "testsupport/ToolRunner.h"
 
 namespace {
@@ -191,6 +192,13 @@ TEST_F(FixedRecordFileTest, EveryCatalogueTypeComesBackButTheSecondSharingItsCod
 }
 
 TEST_F(FixedRecordFileTest, HeadFieldsOnImport) {
+  // The first number of the word part becomes the convention's symbol for it.
+  constexpr int kConvention = 1;
+  std::uint32_t code = 0x1303;
+  ASSERT_TRUE(NumberToFootnoteCode(kConvention, code));
+  const std::string symbolNumber =
+      "府" + std::string{static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)} +
+      "(4)字第5號";
   struct Case {
     std::string date, time, word, number, count;
     EdiImportOptions options;
@@ -263,6 +271,10 @@ TEST_F(FixedRecordFileTest, HeadFieldsOnImport) {
 
 TEST_F(FixedRecordFileTest, LetterRoundTripPutsEveryTextBack) {
   Letter();
+  // Notes over several records, cut between characters.
+  std::string notes = "x";
+  for (int i = 0; i < 70; ++i) notes += "附";
+  Field("附件備註", notes);
   doc.SetAgency("乙機關", "B1234567");
   const std::string path = dir / "letter.edi";
   ASSERT_TRUE(ExportEDI(doc, path.c_str(), nullptr, 0, true, true));
@@ -278,6 +290,44 @@ TEST_F(FixedRecordFileTest, LetterRoundTripPutsEveryTextBack) {
   EXPECT_EQ(Big5(Text(back, "發文日期")), Big5("中華民國一百一十四年十月五日"));
   // Only the receiver record naming the document's own agency comes back.
   EXPECT_EQ(Big5(Text(back, "受文機關")), Big5("乙機關"));
+}
+
+TEST_F(FixedRecordFileTest, MeetingRoundTrip) {
+  Field("公文文別", "開會通知單");
+  Field("主持人", "王大明、李小華、張三");
+  Field("聯絡人", "陳一");
+  Field("聯絡電話", "02-23456789");
+  Field("出席單位", "甲機關、乙機關");
+  Field("列席單位", "丙機關");
+  Field("開會時間", "中華民國114年10月5日上午10時30分");
+  Field("開會地點", "本府第一會議室");
+  std::string subject;
+  for (int i = 0; i < 170; ++i) subject += i % 2 ? "會" : "議";
+  Field("開會事由", subject);
+  const std::string path = dir / "meeting.edi";
+  ASSERT_TRUE(ExportEDI(doc, path.c_str(), nullptr, 0, false, false));
+  for (const bool dateField : {false, true}) {
+    SCOPED_TRACE(dateField);
+    QELFileData back;
+    Field(back, "公文文別", "開會通知單");
+    Field(back, "出席單位", "舊的出席單位");
+    if (dateField) Field(back, "開會日期", "");
+    ASSERT_TRUE(ImportEDI(back, path.c_str(), {})) << Utf8(GetErrorText());
+    if (dateField) {
+      EXPECT_EQ(Big5(Text(back, "開會日期")), Big5("中華民國一百一十四年十月五日"));
+      EXPECT_EQ(Big5(Text(back, "開會時間")), Big5("上午十時三十分"));
+    } else {
+      EXPECT_EQ(Big5(Text(back, "開會時間")), Big5("中華民國一百一十四年十月五日上午十時三十分"));
+    }
+    EXPECT_EQ(Big5(Text(back, "開會地點")), Big5("本府第一會議室"));
+    // Two hosts and two contacts fit the record.
+    EXPECT_EQ(Big5(Text(back, "主持人")), Big5("王大明、李小華"));
+    EXPECT_EQ(Big5(Text(back, "聯絡人")), Big5("陳一"));
+    EXPECT_EQ(Big5(Text(back, "聯絡電話")), Big5("02-23456789"));
+    EXPECT_EQ(Big5(Text(back, "出席單位")), Big5("甲機關、乙機關"));
+    EXPECT_EQ(Big5(Text(back, "列席單位")), Big5("丙機關"));
+    EXPECT_EQ(Big5(Text(back, "開會事由")), Big5(subject));
+  }
 }
 
 TEST_F(FixedRecordFileTest, ReaderRefusesBadRecordsAndSkipsUnknownTypes) {

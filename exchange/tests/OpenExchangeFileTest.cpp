@@ -92,10 +92,21 @@ TEST_F(OpenExchangeFileTest, TableLinesAreCheckedAndBlankLedLinesSkipped) {
   EXPECT_EQ(Big5(entry->GetFieldName()), Big5("主旨"));
 }
 
+TEST_F(OpenExchangeFileTest, ShippedTableLoads) {
+  QELFileData shipped;
+  shipped.SetSystemPath((std::string(ZV_SOURCE_DIR) + "/data").c_str());
+  const std::unique_ptr<LinkList> table = LoadTcaTable(shipped);
+  ASSERT_NE(table, nullptr) << Utf8(GetErrorText());
+  EXPECT_EQ(table->GetCount(), 22);
+  EXPECT_EQ(Big5(static_cast<TCAForm*>(table->First())->GetFieldName()), Big5("公文文別"));
+}
+
 TEST_F(OpenExchangeFileTest, AMissingTableOrSystemDirectoryFailsBothWays) {
   ASSERT_EQ(std::remove((dir / "tca.nam").c_str()), 0);
   const std::string out = dir / "out.ofm";
+  ASSERT_TRUE(WriteWholeFile(out, "old"));
   EXPECT_FALSE(ExportOFM(doc, out.c_str()));
+  EXPECT_EQ(ReadWholeFile(out), "old");
   EXPECT_EQ(Big5(GetErrorText()), Big5("無法開啟TCA轉換格式檔：\n" + (dir / "tca.nam")));
   // An error already pending is the one the caller sees.
   SetErrorText("先前的錯誤");
