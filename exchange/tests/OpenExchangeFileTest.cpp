@@ -11,6 +11,7 @@
 #include "exchange/TCAForm.h"
 #include "exchange/tests/ExchangeDocument.h"
 #include "testsupport/ToolRunner.h"
+#include "text/BaseWord.h"
 
 namespace {
 
@@ -169,6 +170,25 @@ TEST_F(OpenExchangeFileTest, EmptyAndImportedFieldsAreLeftOut) {
   const std::string path = dir / "out.ofm";
   ASSERT_TRUE(ExportOFM(doc, path.c_str()));
   EXPECT_EQ(ReadWholeFile(path), "|#AJ02\r\n|%");
+}
+
+TEST_F(OpenExchangeFileTest, ObjectsAndLoneHighBytesAreNotWritten) {
+  // An object's code or a lone byte above 127 would put bytes into the file that no Big5
+  // reader can place, and a lone lead byte would swallow the "|" after it.
+  const auto insert = [this](const char* name, std::int32_t at, int code) {
+    LinkTextStream* field = doc.FindField(name);
+    BaseWord* word = field->NewWordCopy(*field->GetWord(0));
+    word->SetCode(code);
+    ASSERT_TRUE(field->InsertWord(at, word, nullptr));
+  };
+  Field("主旨", "abc");
+  insert("主旨", 2, 0xA4);
+  insert("主旨", 1, 300);
+  Field("受文機關", "甲、乙");
+  insert("受文機關", 1, 0xA4);
+  const std::string path = dir / "out.ofm";
+  ASSERT_TRUE(ExportOFM(doc, path.c_str()));
+  EXPECT_EQ(Big5(ReadWholeFile(path)), Big5("|#AJ02\r\n|#101甲|@乙\r\n|#111abc\r\n|%"));
 }
 
 TEST_F(OpenExchangeFileTest, TheDocumentNumberIsWholeWhicheverPartComesFirst) {
