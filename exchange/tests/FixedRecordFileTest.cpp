@@ -355,6 +355,14 @@ TEST_F(FixedRecordFileTest, ReaderRefusesBadRecordsAndSkipsUnknownTypes) {
   Field(read, "受文機關", "原受文者");
   ASSERT_TRUE(Import(read, head + Rec('2', {{18, "A12345678A"}, {28, "甲機關"}})));
   EXPECT_EQ(Big5(Text(read, "受文機關")), Big5("原受文者"));
+  // Without a code the agency is known by its name as the writer cuts it: 39 bytes here.
+  std::string agency = "A";
+  for (int i = 0; i < 23; ++i) agency += "機";
+  QELFileData own;
+  own.SetAgency(agency.c_str(), "");
+  const std::string cut = agency.substr(0, 39);
+  ASSERT_TRUE(Import(own, head + Rec('2', {{28, cut}})));
+  EXPECT_EQ(Big5(Text(own, "受文機關")), Big5(cut));
 }
 
 }  // namespace

@@ -272,6 +272,11 @@ TEST_F(OpenExchangeFileTest, ReaderRefusesBadFilesAndSkipsUnknownTags) {
   empty.SetSystemPath(dir.path().c_str());
   ASSERT_TRUE(Import(empty, "|#AJ02\r\n|%"));
   EXPECT_EQ(empty.GetMainFields().GetCount(), 0);
+  // A zero byte is no character, nor is a lead byte that no trail byte follows.
+  QELFileData broken;
+  broken.SetSystemPath(dir.path().c_str());
+  ASSERT_TRUE(Import(broken, std::string("|#AJ02\r\n|#111a\0b\xA4\rc\r\n|%", 23)));
+  EXPECT_EQ(Big5(Text(broken, "主旨")), Big5("ab\nc"));
 }
 
 TEST_F(OpenExchangeFileTest, StreamReaderTakesLongTextsInPiecesWithoutSplittingCharacters) {
