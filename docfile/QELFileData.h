@@ -300,6 +300,30 @@ class QELFileData : public Object {
   bool AssignPapersAt(bool useTemplate, const char* name, const char* continuation,
                       const char* last);
   // --- end of template merge ---
+  // --- load and save (QELFileDataFile.cpp) ---
+  /// Room of the document path: 255 bytes and the terminator.
+  static constexpr std::size_t kDocumentPathSize = 256;
+  /// The longest password typed at the access check.
+  static constexpr int kPasswordTyped = 20;
+  /// Empties the document and reads it from the file, only up to the fields with
+  /// `fieldsOnly`; the path becomes the document path. False, with the document empty and
+  /// the error pending, when the file cannot be opened or read.
+  [[nodiscard]] bool Load(const char* path, bool fieldsOnly);
+  /// Empties the document and reads only the header of the file (name, access fields,
+  /// revisions, keywords, readers, kind, footnote type, receiver and target fields); false
+  /// when it cannot be opened or is no document.
+  [[nodiscard]] bool ReadHeader(const char* path);
+  /// Pulls the embedded fields, then writes the document (Write) over the file. Embedding
+  /// fonts is refused for a document of at least one page. The file is replaced only after
+  /// the whole document is written: on any failure the old file stays as it was.
+  [[nodiscard]] bool Save(const char* path, bool embedTemplate, bool embedFonts,
+                          bool attachmentOption, bool keepAttachments);
+  /// Whether the user may open the loaded document: a private document only for its owner
+  /// and its readers (a reader's open mode 0 becomes 3), a password asked of everyone else.
+  /// `openMode` may be null. False with the reason pending.
+  [[nodiscard]] bool CheckAccess(platform::TWindow* parent, const char* userCode,
+                                 const char* userName, int* openMode);
+  // --- end of load and save ---
   // --- papers and pages (QELFileDataPages.cpp) ---
   // The "current" fields and papers are the background-edit ones while that mode is on.
   /// Loads the first, continuation and last papers and binds the main fields to them; true at
@@ -581,7 +605,38 @@ class QELFileData : public Object {
   [[nodiscard]] bool WriteReplyRecord(const char* path);
   // --- end of official fields ---
 
+  // --- exchange lists (QELFileDataExchange.cpp) ---
+  // Print-only fields of an electronically exchanged document: its exchange attributes, the
+  // recipients of a failed exchange and the note of its attached files.
+  /// A failure list of an exchange (8-byte head, 5-byte count, 155-byte unit records) into
+  /// the fields "加印抄本暨發文清單", "加印電子交換屬性" and "加印電子交換名單". A file
+  /// that ends early is refused in the warning box; the fields keep what was written.
+  [[nodiscard]] bool ImportFailureList(const char* path);
+  /// For an electronically exchanged document not filled yet: the exchange attributes into
+  /// "加印電子交換屬性" (headed for a dispatch list with `listHeading`) and, with
+  /// `attachmentNote`, the names of the attached files at the end of "附件說明". 1 when it
+  /// filled them, 0 when there was nothing to fill.
+  int PrintExchangeAttributes(bool listHeading, bool attachmentNote);
+  /// Empties what the last PrintExchangeAttributes filled; the attachment note goes exactly.
+  void ClearExchangePrintFields();
+  /// The fixed-record exchange file with the default options; false with a message pending
+  /// while this program has no writer of that file.
+  [[nodiscard]] bool ExportEdi(const char* path);
+  // --- end of exchange lists ---
+
  private:
+  // --- exchange lists (QELFileDataExchange.cpp) ---
+  /// Pushes the print field into its host and lays out what shows it.
+  void PushAndLayoutPrintField(LinkTextStream& field);
+  /// "︵", the file names of the attachments in full-width letters, "︶" at the end of
+  /// "附件說明" when the document has both.
+  void AppendAttachmentNote();
+  /// Deletes exactly the words AppendAttachmentNote put there.
+  void RemoveAttachmentNote();
+  /// Where the attachment note starts in "附件說明"; -1 when none was appended.
+  std::int32_t attachmentNoteStart = -1;
+  // --- end of exchange lists ---
+
   static int FootnoteSetting(const char* key, int fallback);
 
   // --- file (QELFileDataStream.cpp) ---
