@@ -303,6 +303,27 @@ class QELFileData : public Object {
   [[nodiscard]] bool CheckAccess(platform::TWindow* parent, const char* userCode,
                                  const char* userName, int* openMode);
   // --- end of load and save ---
+  // --- template merge (QELFileDataTemplate.cpp) ---
+  // A template's field holding references "[＠name＠]" becomes a host field: a main field
+  // marked imported, named "@" and a unique name, whose words are generated and whose
+  // references are marker words (code 260 with a FrameNameData) of the fields embedded in it.
+  /// Merges the template file: its page content becomes the template layer, its papers the
+  /// document's (loaded, each host flowing through the cells of its template field), its
+  /// fields with references host fields, into which the embedded fields are pushed.
+  /// "公文文別" and "公文性質" take the template's text when empty or when force-template-
+  /// fields is set, which is cleared. Failures leave the pending error and what was merged.
+  void MergeTemplate(const char* path);
+  /// Drops the template merged so far (the hosts' texts pulled into their fields first),
+  /// then gives the document the template of that title, found over the paper path (the
+  /// copy it embeds when it holds one), or the three papers found by title. Without a
+  /// template the embedded copy is released. A template not found posts "無法開啟用紙：%s".
+  void AssignPapers(bool useTemplate, const char* name, const char* continuation, const char* last);
+  /// The same with file names in the first directory of the paper path. With a template the
+  /// merge's error is shown (ShowError); true when none was left. Without one, the papers'
+  /// assignment's result.
+  bool AssignPapersAt(bool useTemplate, const char* name, const char* continuation,
+                      const char* last);
+  // --- end of template merge ---
   // --- papers and pages (QELFileDataPages.cpp) ---
   // The "current" fields and papers are the background-edit ones while that mode is on.
   /// Loads the first, continuation and last papers and binds the main fields to them; true at
@@ -642,6 +663,27 @@ class QELFileData : public Object {
   void ReadRecords(BaseFileIO& stream, ReadState& state);
   void ReadExchangeTail(BaseFileIO& stream, ReadState& state);
   // --- end of file ---
+
+  // --- template merge (QELFileDataTemplate.cpp) ---
+  /// The template fields (read in template mode) merged into the main fields; false with
+  /// the error pending when a field cannot be made.
+  [[nodiscard]] bool MergeTemplateFields();
+  /// The references of the template field become markers of their fields, made when
+  /// missing; `lastFormatted` follows the version rule of the formats. Whether it had one.
+  [[nodiscard]] bool MergeReferences(LinkTextStream& field, LinkTextStream*& lastFormatted,
+                                     bool& hasReferences);
+  /// The template field moves to the main fields as a host.
+  [[nodiscard]] bool MakeHost(LinkTextStream& field, LinkTextStream* lastFormatted);
+  /// The papers the template brought are loaded and each host's cells take its name.
+  void TakeTemplatePapers();
+  /// Pulls the embedded fields, empties the template layer, makes every main field one of
+  /// its own and deletes the hosts; then takes the flag, and without a template releases
+  /// the embedded copy.
+  void DropTemplate(bool useTemplate);
+  /// The given name is the template's; its papers are emptied. With a copy held the merge
+  /// takes it; else the path of the template found (empty when none is).
+  std::string TemplatePathFor(const char* name, bool byFileName);
+  // --- end of template merge ---
 
   // --- fields (QELFileDataFields.cpp) ---
   /// The main field the field is embedded in; null when there is none to pull from or push

@@ -27,8 +27,9 @@ bool QELFileData::Load(const char* path, bool fieldsOnly) {
   // A fields-only read does not read the template flag: the flag an earlier document left
   // must not bring its template in.
   if (read && !fieldsOnly && hasTemplate) {
-    // The template is merged again here (AssignPapers); one that cannot be found leaves
-    // the document loaded without host fields and without an error.
+    // The template is merged again; one that cannot be found leaves the document loaded
+    // without host fields and without an error.
+    AssignPapers(true, templateName.c_str(), "", "");
     ClearError();
   }
   return read;

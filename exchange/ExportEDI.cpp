@@ -19,6 +19,7 @@
 #include "exchange/DocKindCode.h"
 #include "exchange/EdiRecord.h"
 #include "exchange/LtdIDDatabase.h"
+#include "exchange/OrgDirectory.h"
 #include "exchange/RecipientNames.h"
 #include "text/LinkTextStream.h"
 
@@ -79,8 +80,13 @@ std::size_t CharsLength(std::string_view text, std::size_t count) {
   return at;
 }
 
-/// Whether the address book knows the receiver as one reached by electronic exchange.
-bool ReceivesElectronically(const std::string&) { return false; }
+/// Whether the directory of organisations knows the receiver as one reached by electronic
+/// exchange; one it does not know receives paper.
+bool ReceivesElectronically(const std::string& name) {
+  OrgRecord record;
+  return GetOrgDirectory().FindOrgData(name.c_str(), record) &&
+         record.transferMethod == OrgRecord::kExchange;
+}
 
 class EdiWriter {
  public:

@@ -8,6 +8,7 @@
 #include "docfile/QELFileData.h"
 #include "exchange/RecipientNames.h"
 #include "exchange/TCAForm.h"
+#include "text/BaseWord.h"
 #include "text/FrameTextWord.h"
 #include "text/LinkTextStream.h"
 
@@ -15,8 +16,6 @@ namespace {
 
 /// The full-width vertical bar that stands for a "|" of the text.
 constexpr const char* kWideBar = "｜";
-constexpr int kBlockEndCode = 2;
-constexpr int kLineEndCode = 13;
 
 /// A byte of the text: "|" ends a field and has no escape, so it goes out full-width.
 void AppendByte(std::string& out, char byte) {
@@ -40,11 +39,11 @@ void AppendFieldText(std::string& out, LinkTextStream& field) {
     if (frameWord != nullptr && frameWord->HasMark(FrameTextWord::kGenerated)) continue;
     if (frameWord != nullptr && frameWord->HasMark(FrameTextWord::kBlockStart)) out += "|<";
     const int code = word->GetCode();
-    if (code == kBlockEndCode) {
+    if (code == BaseWord::kBlockEnd) {
       out += "|>";
-    } else if (code == kLineEndCode) {
+    } else if (code == BaseWord::kLineEnd) {
       out += "|&";
-    } else if (code >= 1024) {
+    } else if (code >= BaseWord::kFirstDoubleByte) {
       out += static_cast<char>(code >> 8);
       out += static_cast<char>(code & 0xFF);
     } else if (code >= 32 && code < 128) {

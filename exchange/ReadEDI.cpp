@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/BaseFileIO.h"
+#include "base/Big5View.h"
 #include "base/Error.h"
 #include "base/File.h"
 #include "docfile/DocCatalogue.h"
@@ -187,9 +188,12 @@ class EdiReader {
   bool ReadReceiver(const std::string& r) {
     const std::string code = TrimmedEnd(Field(r, 18, 10));
     const std::string name = Field(r, 28, 40);
+    // The agency as the writer puts it into the record: cut to the field on a character
+    // boundary. An agency without a code or a name matches no record by it.
     const std::string ownCode = doc.GetAgencyCode();
-    const std::string ownName = std::string(doc.GetAgencyName()).substr(0, 40);
-    const bool own = (!ownCode.empty() && code == ownCode) || (!ownName.empty() && name == ownName);
+    const std::string ownName = TrimmedEnd(Big5Cut(doc.GetAgencyName(), 40));
+    const bool own =
+        (!ownCode.empty() && code == ownCode) || (!ownName.empty() && TrimmedEnd(name) == ownName);
     return !own || Replace("受文機關", name);
   }
 

@@ -43,6 +43,17 @@ class ByteReader {
   std::int32_t left;
 };
 
+/// After a byte: when it was a lead byte, its trail byte appended to the text; any other
+/// byte is left for the next character.
+void TakeTrail(ByteReader& in, char byte, std::string& text) {
+  char trail = 0;
+  if (!Big5View::IsLeadByte(static_cast<unsigned char>(byte)) || !in.Get(trail)) return;
+  if (Big5View::IsTrailByte(static_cast<unsigned char>(trail)))
+    text += trail;
+  else
+    static_cast<void>(in.Back());
+}
+
 bool Fail(const char* text) {
   PostErrorText(text);
   return false;
@@ -57,8 +68,7 @@ bool ReadValue(ByteReader& in, std::string& value) {
   while (in.Get(byte)) {
     if (byte == '|') return true;
     std::string character(1, byte);
-    char trail = 0;
-    if (Big5View::IsLeadByte(static_cast<unsigned char>(byte)) && in.Get(trail)) character += trail;
+    TakeTrail(in, byte, character);
     if (value.size() + character.size() <= kValueSize) value += character;
   }
   return false;
@@ -167,8 +177,8 @@ class OfmReader {
         if (!in.Get(byte)) break;
         if (byte == '#' || byte == '%') return in.Back();
       }
-      char trail = 0;
-      if (Big5View::IsLeadByte(static_cast<unsigned char>(byte)) && !in.Get(trail)) break;
+      std::string character;
+      TakeTrail(in, byte, character);
     }
     return Fail(kBadFormat);
   }
@@ -208,9 +218,10 @@ class OfmReader {
         DropRecordEnd(text);
         return true;
       }
+      // A zero byte would end the text where it stands: it is no character.
+      if (byte == '\0') continue;
       text += byte;
-      char trail = 0;
-      if (Big5View::IsLeadByte(static_cast<unsigned char>(byte)) && in.Get(trail)) text += trail;
+      TakeTrail(in, byte, text);
     }
   }
 
@@ -223,10 +234,10 @@ class OfmReader {
     char byte = 0;
     for (;;) {
       if (!in.Get(byte)) return Fail(kBadFormat);
+      if (byte == '\0') continue;
       if (byte != '|') {
         piece += byte;
-        char trail = 0;
-        if (Big5View::IsLeadByte(static_cast<unsigned char>(byte)) && in.Get(trail)) piece += trail;
+        TakeTrail(in, byte, piece);
         if (piece.size() >= kPieceSize && !InsertHead(field, piece, at)) return false;
         continue;
       }

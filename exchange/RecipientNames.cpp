@@ -18,7 +18,7 @@ bool IsSeparator(int code) {
 /// Whether the word is text of the field: no object, marker or word of the layout.
 bool IsTextWord(const BaseWord& word) {
   const int code = word.GetCode();
-  if (code >= 256 && code < 1024) return false;
+  if (code >= 256 && code < BaseWord::kFirstDoubleByte) return false;
   const auto* frameWord = dynamic_cast<const FrameTextWord*>(&word);
   return frameWord == nullptr || !frameWord->HasMark(FrameTextWord::kGenerated);
 }
@@ -45,7 +45,7 @@ std::vector<std::string> SplitRecipientNames(BaseTextStream* field, std::size_t 
     } else if (code >= 256) {
       name += static_cast<char>(code >> 8);
       name += static_cast<char>(code & 0xFF);
-    } else if (code >= 32 || code == '\t') {
+    } else if ((code >= 32 && code < 128) || code == BaseWord::kTab) {
       name += static_cast<char>(code);
     }
   }

@@ -8,6 +8,7 @@
 class BaseTextStream;
 
 /// The names of the field in order (none for a null field): runs of separators skipped,
-/// embedded objects and markers (codes 256 to 1023) and generated words left out, each
-/// name cut to `maxBytes` on a character boundary.
+/// embedded objects and markers (codes 256 to 1023), control codes but the tab, lone bytes
+/// above 127 (no Big5 character) and generated words left out, each name cut to `maxBytes`
+/// on a character boundary.
 std::vector<std::string> SplitRecipientNames(BaseTextStream* field, std::size_t maxBytes);

@@ -32,6 +32,9 @@ class ExchangeDocumentTest : public ::testing::Test {
   /// The field holds only the text (made when missing).
   void Field(const char* name, const std::string& text) { Field(doc, name, text); }
   static void Field(QELFileData& document, const char* name, const std::string& text) {
+    LinkTextStream* field = document.GetMainFields().Get(name);
+    ASSERT_NE(field, nullptr);
+    field->Clear();
     ASSERT_TRUE(document.GetMainFields().SetFieldText(name, text.c_str()));
   }
 

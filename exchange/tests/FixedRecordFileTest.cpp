@@ -9,7 +9,9 @@
 #include "base/Error.h"
 #include "base/Settings.h"
 #include "exchange/ExportEDI.h"
+#include "exchange/OrgDirectory.h"
 #include "exchange/tests/ExchangeDocument.h"
+#include "input/FootnoteCode.h"
 #include "testsupport/ToolRunner.h"
 
 namespace {
@@ -23,6 +25,18 @@ std::string Rec(char type, std::initializer_list<std::pair<std::size_t, std::str
   for (const auto& [offset, text] : fields) r.replace(offset, text.size(), text);
   return r;
 }
+
+/// A directory that knows two agencies: one reached by electronic exchange, one by paper.
+class TwoAgencies : public OrgDirectory {
+ public:
+  bool FindOrgData(const char* name, OrgRecord& record) override {
+    const std::string text = name;
+    if (text != "乙機關" && text != "丙機關") return false;
+    record.name = text;
+    record.transferMethod = text == "乙機關" ? OrgRecord::kExchange : OrgRecord::kPaper;
+    return true;
+  }
+};
 
 class FixedRecordFileTest : public ExchangeDocumentTest {
  protected:
@@ -114,10 +128,16 @@ TEST_F(FixedRecordFileTest, MeetingNoticeGolden) {
   QELFileData::ExchangeSettings exchange;
   exchange.category = 3;
   doc.SetExchangeSettings(exchange);
+  TwoAgencies directory;
+  SetOrgDirectory(&directory);
   const std::string bytes = Export(nullptr, 0, false, false);
+  SetOrgDirectory(nullptr);
   // Eight receivers: 甲機關 of 出席單位 was written for 受文機關 already.
   EXPECT_EQ(Types(bytes), "12222222235557778");
   ExpectGolden(bytes, "meeting.edi");
+  // Only 乙機關 is reached by electronic exchange.
+  for (std::size_t n = 1; n <= 8; ++n)
+    EXPECT_EQ(Record(bytes, n)[68], n == 7 ? 'y' : 'n') << Utf8(Record(bytes, n).substr(28, 40));
 }
 
 TEST_F(FixedRecordFileTest, MeetingWithoutReceiversStillHasOneReceiverAndAttendeeRecord) {
@@ -172,6 +192,13 @@ TEST_F(FixedRecordFileTest, EveryCatalogueTypeComesBackButTheSecondSharingItsCod
 }
 
 TEST_F(FixedRecordFileTest, HeadFieldsOnImport) {
+  // The first number of the word part becomes the convention's symbol for it.
+  constexpr int kConvention = 1;
+  std::uint32_t code = 0x1303;
+  ASSERT_TRUE(NumberToFootnoteCode(kConvention, code));
+  const std::string symbolNumber =
+      "府" + std::string{static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)} +
+      "(4)字第5號";
   struct Case {
     std::string date, time, word, number, count;
     EdiImportOptions options;
@@ -244,6 +271,10 @@ TEST_F(FixedRecordFileTest, HeadFieldsOnImport) {
 
 TEST_F(FixedRecordFileTest, LetterRoundTripPutsEveryTextBack) {
   Letter();
+  // Notes over several records, cut between characters.
+  std::string notes = "x";
+  for (int i = 0; i < 70; ++i) notes += "附";
+  Field("附件備註", notes);
   doc.SetAgency("乙機關", "B1234567");
   const std::string path = dir / "letter.edi";
   ASSERT_TRUE(ExportEDI(doc, path.c_str(), nullptr, 0, true, true));
@@ -259,6 +290,44 @@ TEST_F(FixedRecordFileTest, LetterRoundTripPutsEveryTextBack) {
   EXPECT_EQ(Big5(Text(back, "發文日期")), Big5("中華民國一百一十四年十月五日"));
   // Only the receiver record naming the document's own agency comes back.
   EXPECT_EQ(Big5(Text(back, "受文機關")), Big5("乙機關"));
+}
+
+TEST_F(FixedRecordFileTest, MeetingRoundTrip) {
+  Field("公文文別", "開會通知單");
+  Field("主持人", "王大明、李小華、張三");
+  Field("聯絡人", "陳一");
+  Field("聯絡電話", "02-23456789");
+  Field("出席單位", "甲機關、乙機關");
+  Field("列席單位", "丙機關");
+  Field("開會時間", "中華民國114年10月5日上午10時30分");
+  Field("開會地點", "本府第一會議室");
+  std::string subject;
+  for (int i = 0; i < 170; ++i) subject += i % 2 ? "會" : "議";
+  Field("開會事由", subject);
+  const std::string path = dir / "meeting.edi";
+  ASSERT_TRUE(ExportEDI(doc, path.c_str(), nullptr, 0, false, false));
+  for (const bool dateField : {false, true}) {
+    SCOPED_TRACE(dateField);
+    QELFileData back;
+    Field(back, "公文文別", "開會通知單");
+    Field(back, "出席單位", "舊的出席單位");
+    if (dateField) Field(back, "開會日期", "");
+    ASSERT_TRUE(ImportEDI(back, path.c_str(), {})) << Utf8(GetErrorText());
+    if (dateField) {
+      EXPECT_EQ(Big5(Text(back, "開會日期")), Big5("中華民國一百一十四年十月五日"));
+      EXPECT_EQ(Big5(Text(back, "開會時間")), Big5("上午十時三十分"));
+    } else {
+      EXPECT_EQ(Big5(Text(back, "開會時間")), Big5("中華民國一百一十四年十月五日上午十時三十分"));
+    }
+    EXPECT_EQ(Big5(Text(back, "開會地點")), Big5("本府第一會議室"));
+    // Two hosts and two contacts fit the record.
+    EXPECT_EQ(Big5(Text(back, "主持人")), Big5("王大明、李小華"));
+    EXPECT_EQ(Big5(Text(back, "聯絡人")), Big5("陳一"));
+    EXPECT_EQ(Big5(Text(back, "聯絡電話")), Big5("02-23456789"));
+    EXPECT_EQ(Big5(Text(back, "出席單位")), Big5("甲機關、乙機關"));
+    EXPECT_EQ(Big5(Text(back, "列席單位")), Big5("丙機關"));
+    EXPECT_EQ(Big5(Text(back, "開會事由")), Big5(subject));
+  }
 }
 
 TEST_F(FixedRecordFileTest, ReaderRefusesBadRecordsAndSkipsUnknownTypes) {
@@ -286,6 +355,14 @@ TEST_F(FixedRecordFileTest, ReaderRefusesBadRecordsAndSkipsUnknownTypes) {
   Field(read, "受文機關", "原受文者");
   ASSERT_TRUE(Import(read, head + Rec('2', {{18, "A12345678A"}, {28, "甲機關"}})));
   EXPECT_EQ(Big5(Text(read, "受文機關")), Big5("原受文者"));
+  // Without a code the agency is known by its name as the writer cuts it: 39 bytes here.
+  std::string agency = "A";
+  for (int i = 0; i < 23; ++i) agency += "機";
+  QELFileData own;
+  own.SetAgency(agency.c_str(), "");
+  const std::string cut = agency.substr(0, 39);
+  ASSERT_TRUE(Import(own, head + Rec('2', {{28, cut}})));
+  EXPECT_EQ(Big5(Text(own, "受文機關")), Big5(cut));
 }
 
 }  // namespace

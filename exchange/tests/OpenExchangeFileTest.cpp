@@ -11,6 +11,7 @@
 #include "exchange/TCAForm.h"
 #include "exchange/tests/ExchangeDocument.h"
 #include "testsupport/ToolRunner.h"
+#include "text/BaseWord.h"
 
 namespace {
 
@@ -92,10 +93,21 @@ TEST_F(OpenExchangeFileTest, TableLinesAreCheckedAndBlankLedLinesSkipped) {
   EXPECT_EQ(Big5(entry->GetFieldName()), Big5("主旨"));
 }
 
+TEST_F(OpenExchangeFileTest, ShippedTableLoads) {
+  QELFileData shipped;
+  shipped.SetSystemPath((std::string(ZV_SOURCE_DIR) + "/data").c_str());
+  const std::unique_ptr<LinkList> table = LoadTcaTable(shipped);
+  ASSERT_NE(table, nullptr) << Utf8(GetErrorText());
+  EXPECT_EQ(table->GetCount(), 22);
+  EXPECT_EQ(Big5(static_cast<TCAForm*>(table->First())->GetFieldName()), Big5("公文文別"));
+}
+
 TEST_F(OpenExchangeFileTest, AMissingTableOrSystemDirectoryFailsBothWays) {
   ASSERT_EQ(std::remove((dir / "tca.nam").c_str()), 0);
   const std::string out = dir / "out.ofm";
+  ASSERT_TRUE(WriteWholeFile(out, "old"));
   EXPECT_FALSE(ExportOFM(doc, out.c_str()));
+  EXPECT_EQ(ReadWholeFile(out), "old");
   EXPECT_EQ(Big5(GetErrorText()), Big5("無法開啟TCA轉換格式檔：\n" + (dir / "tca.nam")));
   // An error already pending is the one the caller sees.
   SetErrorText("先前的錯誤");
@@ -158,6 +170,25 @@ TEST_F(OpenExchangeFileTest, EmptyAndImportedFieldsAreLeftOut) {
   const std::string path = dir / "out.ofm";
   ASSERT_TRUE(ExportOFM(doc, path.c_str()));
   EXPECT_EQ(ReadWholeFile(path), "|#AJ02\r\n|%");
+}
+
+TEST_F(OpenExchangeFileTest, ObjectsAndLoneHighBytesAreNotWritten) {
+  // An object's code or a lone byte above 127 would put bytes into the file that no Big5
+  // reader can place, and a lone lead byte would swallow the "|" after it.
+  const auto insert = [this](const char* name, std::int32_t at, int code) {
+    LinkTextStream* field = doc.FindField(name);
+    BaseWord* word = field->NewWordCopy(*field->GetWord(0));
+    word->SetCode(code);
+    ASSERT_TRUE(field->InsertWord(at, word, nullptr));
+  };
+  Field("主旨", "abc");
+  insert("主旨", 2, 0xA4);
+  insert("主旨", 1, 300);
+  Field("受文機關", "甲、乙");
+  insert("受文機關", 1, 0xA4);
+  const std::string path = dir / "out.ofm";
+  ASSERT_TRUE(ExportOFM(doc, path.c_str()));
+  EXPECT_EQ(Big5(ReadWholeFile(path)), Big5("|#AJ02\r\n|#101甲|@乙\r\n|#111abc\r\n|%"));
 }
 
 TEST_F(OpenExchangeFileTest, TheDocumentNumberIsWholeWhicheverPartComesFirst) {
@@ -241,6 +272,11 @@ TEST_F(OpenExchangeFileTest, ReaderRefusesBadFilesAndSkipsUnknownTags) {
   empty.SetSystemPath(dir.path().c_str());
   ASSERT_TRUE(Import(empty, "|#AJ02\r\n|%"));
   EXPECT_EQ(empty.GetMainFields().GetCount(), 0);
+  // A zero byte is no character, nor is a lead byte that no trail byte follows.
+  QELFileData broken;
+  broken.SetSystemPath(dir.path().c_str());
+  ASSERT_TRUE(Import(broken, std::string("|#AJ02\r\n|#111a\0b\xA4\rc\r\n|%", 23)));
+  EXPECT_EQ(Big5(Text(broken, "主旨")), Big5("ab\nc"));
 }
 
 TEST_F(OpenExchangeFileTest, StreamReaderTakesLongTextsInPiecesWithoutSplittingCharacters) {

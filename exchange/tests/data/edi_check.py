@@ -56,7 +56,18 @@ def valid_time(field):
     return field.isdigit() and int(field[:2]) < 24 and int(field[2:]) < 60
 
 
-def check_record(n, rec, faults):
+def check_texts(texts, faults):
+    """One iconv run for all text fields, joined by line feeds (which no Big5 character
+    holds, so that a lead byte cut from its trail byte at a field's end is refused too);
+    field by field only to name the faulty ones."""
+    if decodes(b"\n".join(field for _, _, field in texts)):
+        return
+    for n, offset, field in texts:
+        if not decodes(field):
+            faults.append("record %d: field at %d does not decode as Big5: %r" % (n, offset, field))
+
+
+def check_record(n, rec, faults, texts):
     def fault(text):
         faults.append("record %d (%s): %s" % (n, rec[:4].decode("latin-1"), text))
 
@@ -66,13 +77,8 @@ def check_record(n, rec, faults):
     seq = rec[14:17]
     if not seq.isdigit():
         fault("sequence %r" % seq)
-    # One iconv run per record: the fields joined by line feeds, which no Big5 character
-    # holds, so that a lead byte cut from its trail byte at a field's end is refused too.
-    fields = [rec[offset:offset + width] for offset, width in TEXTS[kind]]
-    if not decodes(b"\n".join(fields)):
-        for (offset, _), field in zip(TEXTS[kind], fields):
-            if not decodes(field):
-                fault("field at %d does not decode as Big5: %r" % (offset, field))
+    for offset, width in TEXTS[kind]:
+        texts.append((n, offset, rec[offset:offset + width]))
     for offset in {"1": [19], "2": [18]}.get(kind, []):
         code = rec[offset:offset + 10].rstrip(b" ")
         if b" " in code:
@@ -127,6 +133,7 @@ def check_file(path):
     number = records[0][4:14]
     last = -1
     sequences = {}
+    texts = []
     for n, rec in enumerate(records):
         if rec[:3] != b"OD0" or types[n] not in ORDER:
             faults.append("record %d: type %r" % (n, rec[:4]))
@@ -137,7 +144,7 @@ def check_file(path):
         if position < last:
             faults.append("record %d: OD0%s after OD0%s" % (n, types[n], ORDER[last]))
         last = position
-        check_record(n, rec, faults)
+        check_record(n, rec, faults, texts)
         # Sequences count up from 000 within a type (OD04 by its two sequences apart).
         if types[n] != "4":
             seq = int(rec[14:17]) if rec[14:17].isdigit() else -1
@@ -145,6 +152,7 @@ def check_file(path):
             if types[n] != "1" and seq != want:
                 faults.append("record %d: sequence %d, expected %d" % (n, seq, want))
             sequences[types[n]] = seq
+    check_texts(texts, faults)
     if types.count("1") != 1 or types[0] != "1":
         faults.append("exactly one OD01 must come first")
     for needed in "58":

@@ -1,0 +1,213 @@
+#include "exchange/ExportXML.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/BaseFileIO.h"
+#include "base/DateTime.h"
+#include "base/Error.h"
+#include "base/LinkList.h"
+#include "base/Memory.h"
+#include "base/PathName.h"
+#include "base/ReplaceFileContents.h"
+#include "base/StringExtras.h"
+#include "docfile/QELFileData.h"
+#include "exchange/AdditionalDocList.h"
+#include "exchange/DtdChoice.h"
+#include "exchange/DtdReader.h"
+#include "exchange/XmlAttachmentEntity.h"
+#include "exchange/XmlExportState.h"
+#include "exchange/XmlFieldMap.h"
+
+namespace {
+
+constexpr const char* kNoXmlForm = "本文別無法存成XML交換檔";
+
+// Kinds written here: the letters and reports with a DTD-driven root. The fixed forms (5 to
+// 7) have no writer yet; 8 and 9 have no root content at all.
+bool IsWritableKind(int kind) { return (kind >= 0 && kind <= 4) || (kind >= 10 && kind <= 12); }
+
+bool RefuseKind() {
+  PostErrorText(kNoXmlForm);
+  return false;
+}
+
+// The title inside the comment, with every "--" broken by a blank: a comment cannot hold
+// two hyphens in a row. A hyphen is never the second byte of a Big5 character.
+std::string CommentTitle(const char* title) {
+  std::string out;
+  for (const char* p = OrEmpty(title); *p != '\0'; ++p) {
+    if (*p == '-' && !out.empty() && out.back() == '-') out += ' ';
+    out += *p;
+  }
+  if (!out.empty() && out.back() == '-') out += ' ';
+  return out;
+}
+
+bool WriteDatedComment(BaseFileIO& file, const char* title) {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  GetDateNow(year, month, day);
+  char date[32];
+  std::snprintf(date, sizeof date, "%04d.%02d.%02d", year, month, day);
+  const std::string line = "<!--   " + CommentTitle(title) + "   " + date + "  -->";
+  return file.WriteLine(line.c_str());
+}
+
+bool WriteNotation(BaseFileIO& file, const std::string& notation) {
+  if (notation == "DI")
+    return file.WriteLine("<!NOTATION  DI SYSTEM \"Program Files\\TextViewer.exe\">");
+  const std::string line = "<!NOTATION " + notation + " SYSTEM \"\">";
+  return file.WriteLine(line.c_str());
+}
+
+bool WriteRosterEntity(BaseFileIO& file, const char* rosterName,
+                       const std::set<std::string>& declared) {
+  const std::string entity =
+      std::string("<!ENTITY ") + XmlRosterEntity + " SYSTEM \"" + rosterName + "\" NDATA DI>";
+  if (!file.WriteLine(entity.c_str())) return false;
+  return declared.count("DI") != 0 || file.WriteLine("<!NOTATION DI SYSTEM \"\">");
+}
+
+// The DOCTYPE line and its internal subset: the attachment entities (each notation declared
+// once) and the roster entity.
+bool WriteDoctype(QELFileData& document, BaseFileIO& file, const std::string& root,
+                  const std::string& dtdFile, const std::vector<XmlAttachmentEntity>& entities,
+                  bool attachmentSubset, const char* rosterName) {
+  std::string line = "<!DOCTYPE " + root + " SYSTEM \"" + dtdFile + "\"";
+  const bool roster = rosterName != nullptr && document.GetXmlKind() <= 4;
+  if (!attachmentSubset && !roster) return file.WriteLine((line + ">").c_str());
+  if (!file.WriteLine((line + " [").c_str())) return false;
+  std::set<std::string> declared;
+  for (const XmlAttachmentEntity& entity : entities) {
+    const std::string declaration = "<!ENTITY " + entity.name + " SYSTEM \"" + entity.fileName +
+                                    "\" NDATA " + entity.notation + ">";
+    if (!file.WriteLine(declaration.c_str())) return false;
+    if (declared.insert(entity.notation).second && !WriteNotation(file, entity.notation)) {
+      return false;
+    }
+  }
+  if (roster && !WriteRosterEntity(file, rosterName, declared)) return false;
+  return file.WriteLine("]>");
+}
+
+bool WriteEnvelopeAndRoot(QELFileData& document, const char* outputDirectory, const char* title,
+                          BaseFileIO& file, LinkList* dtd, bool withAttachments,
+                          const char* rosterName, XmlExportState& state) {
+  ClearError();
+  const int kind = document.GetXmlKind();
+  if (!IsWritableKind(kind)) return RefuseKind();
+  const std::string root = XmlRootName(kind);
+  std::string dtdFile;
+  if (!ChooseDtdFile(kind, document.GetLetterKind(), nullptr, dtdFile) || HasError()) return false;
+  // Checked before anything is copied: a DTD without the root gives no file at all.
+  if (FindXmlForm(dtd, root.c_str()) == nullptr) {
+    PostError(ERR_BAD_FORMAT, dtdFile.c_str());
+    return false;
+  }
+  if (rosterName != nullptr && std::strchr(rosterName, '"') != nullptr) {
+    PostError(ERR_BAD_FILENAME, rosterName);
+    return false;
+  }
+  if (!file.WriteLine("<?xml version=\"1.0\" encoding=\"BIG5\"?>")) return false;
+  if (!WriteDatedComment(file, title)) return false;
+  state.exportAttachments = withAttachments;
+  const bool attachmentSubset = state.exportAttachments && document.GetAttachments().GetCount() > 0;
+  std::vector<XmlAttachmentEntity> entities;
+  if (attachmentSubset &&
+      !PrepareXmlAttachments(document, outputDirectory, title, state, entities)) {
+    return false;
+  }
+  for (const XmlAttachmentEntity& entity : entities) state.entityNames.push_back(entity.name);
+  if (!WriteDoctype(document, file, root, dtdFile, entities, attachmentSubset, rosterName)) {
+    return false;
+  }
+  const std::string start = "<" + root + ">";
+  const std::string end = "</" + root + ">";
+  return file.WriteLine(start.c_str()) && file.WriteLine("") && file.WriteLine(end.c_str());
+}
+
+// The name a kind 7 writer asked for, as a path in the output directory; false (error 23)
+// unless the name is a plain base name.
+bool RenamedTarget(const char* directory, const char* renameBuffer, std::string& target) {
+  const std::string name(renameBuffer, strnlen(renameBuffer, XmlRenameBufferSize));
+  if (name.size() >= XmlRenameBufferSize || name == "." || name == ".." ||
+      !IsValidFileName(name.c_str())) {
+    PostError(ERR_BAD_FILENAME, name.c_str());
+    return false;
+  }
+  char path[PathSize];
+  if (!JoinPath(directory, name.c_str(), path)) {
+    PostError(ERR_BAD_FILENAME, name.c_str());
+    return false;
+  }
+  target = path;
+  return true;
+}
+
+bool ReadAll(Memory& memory, std::string& bytes) {
+  const std::int32_t size = memory.GetSize();
+  bytes.resize(static_cast<std::size_t>(size));
+  return memory.Seek(0, 0) == 0 && memory.Read(bytes.data(), size) == size;
+}
+
+}  // namespace
+
+bool WriteXmlDocument(QELFileData& document, const char* outputDirectory, const char* title,
+                      BaseFileIO& file, LinkList* dtd, bool withAttachments, const char* rosterName,
+                      char* /*renameBuffer*/) {
+  XmlExportState own;
+  XmlExportState* state = own.IsActive() ? &own : XmlExportState::Active();
+  const bool written = WriteEnvelopeAndRoot(document, outputDirectory, title, file, dtd,
+                                            withAttachments, rosterName, *state);
+  if (!written && own.IsActive()) own.RemoveCopies();
+  return written;
+}
+
+bool ExportXML(QELFileData& document, const char* path, bool withAttachments, bool writeList,
+               const char* rosterName) {
+  if (path == nullptr) return false;
+  document.PullEmbeddedFields();
+  const int kind = document.GetXmlKind();
+  if (!IsWritableKind(kind)) return RefuseKind();
+  char directory[PathSize];
+  char title[PathSize];
+  FirstDirectory(document.GetSystemPath(), directory);
+  if (!LoadXmlFieldMap(directory, "dtddi.nam")) return false;
+  const std::unique_ptr<LinkList> dtd = LoadDtd(kind, document.GetLetterKind(), directory, nullptr);
+  if (dtd == nullptr) return false;
+  DepartPathFilename(path, directory, title);
+
+  XmlExportState state;
+  Memory memory;
+  char renameBuffer[XmlRenameBufferSize] = {1};
+  std::string bytes;
+  bool exported = memory.Open("c") &&
+                  WriteXmlDocument(document, directory, title, memory, dtd.get(), withAttachments,
+                                   rosterName, renameBuffer) &&
+                  ReadAll(memory, bytes);
+  (void)memory.Close();
+  std::string target = path;
+  if (exported && std::strncmp(renameBuffer, "DS", 2) == 0) {
+    exported = RenamedTarget(directory, renameBuffer, target);
+  }
+  exported = exported && ReplaceFileContents(target.c_str(), bytes);
+  if (!exported) {
+    state.RemoveCopies();
+    return false;
+  }
+  if (writeList && *document.GetSingleRecipient() == '\0') {
+    char base[PathSize];
+    char listPath[PathSize];
+    DepartFilenameAppendix(title, base, nullptr);
+    if (JoinPath(directory, (std::string(base) + ".lst").c_str(), listPath)) {
+      (void)WriteXmlRecipientList(document, listPath);
+    }
+  }
+  return true;
+}

@@ -1,0 +1,42 @@
+// The XML exchange file (*.di): the export entry, the envelope (declaration, dated comment,
+// DOCTYPE with the attachment and roster entities), the copies of the attachment files
+// beside it, the recipient name list (*.lst), and the attachment and attribute elements.
+#pragma once
+
+class BaseFileIO;
+class LinkList;
+class QELFileData;
+
+/// Room of the rename buffer that the kind 7 writer may fill with "DS;..." names.
+constexpr int XmlRenameBufferSize = 256;
+
+/// Writes the document as an XML exchange file at `path`, with the attachments declared and
+/// copied beside it when asked, and the recipient roster entity when `rosterName` is given.
+/// The file is written whole into a temporary file beside the target and put in place only
+/// when everything succeeded; otherwise the target is left as it was and the reason is
+/// pending. With `writeList`, after a sound export for all recipients, the recipient name
+/// list goes beside it (the path with the extension "lst"). The document is never changed.
+[[nodiscard]] bool ExportXML(QELFileData& document, const char* path, bool withAttachments,
+                             bool writeList, const char* rosterName);
+
+/// Writes everything from the XML declaration to the root's end tag. Attachment files are
+/// copied into `outputDirectory` (never over another file); `title` goes into the dated
+/// comment. `renameBuffer` (XmlRenameBufferSize bytes, first byte 1, or null) receives the
+/// new name of a kind 7 file. False with the reason pending when anything failed.
+[[nodiscard]] bool WriteXmlDocument(QELFileData& document, const char* outputDirectory,
+                                    const char* title, BaseFileIO& file, LinkList* dtd,
+                                    bool withAttachments, const char* rosterName,
+                                    char* renameBuffer);
+
+/// The recipient name list: each recipient field's heading and its names, each name once.
+/// The file is replaced only when written whole.
+[[nodiscard]] bool WriteXmlRecipientList(QELFileData& document, const char* path);
+
+/// The element 附件: the field's text and the entity names of the attachments declared by
+/// the export in progress.
+[[nodiscard]] bool WriteAttachmentElement(QELFileData& document, BaseFileIO& file, LinkList* dtd,
+                                          const char* parentPath, const char* name,
+                                          const char* key);
+/// An empty element carrying the field's text in its attribute.
+[[nodiscard]] bool WriteAttributeElement(QELFileData& document, BaseFileIO& file, LinkList* dtd,
+                                         const char* parentPath, const char* name, const char* key);

@@ -1,0 +1,196 @@
+#include "exchange/WriteXmlElement.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/BaseFileIO.h"
+#include "base/Error.h"
+#include "base/StringExtras.h"
+#include "base/StringList.h"
+#include "docfile/QELFileData.h"
+#include "exchange/DtdReader.h"
+#include "exchange/ExportXML.h"
+#include "exchange/XMLForm.h"
+#include "exchange/XmlElementName.h"
+#include "exchange/XmlFieldMap.h"
+#include "exchange/XmlText.h"
+#include "exchange/XmlTextRange.h"
+#include "text/BaseTextStream.h"
+#include "text/CharacterConversion.h"
+#include "text/LinkTextStream.h"
+
+namespace {
+
+bool WriteBytes(BaseFileIO& file, const std::string& bytes) {
+  return bytes.empty() || file.Write(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+}
+
+bool WriteElement(QELFileData& document, BaseFileIO& file, LinkList* dtd, const char* parentPath,
+                  const char* markedName, const char* key, XmlWriterLevel level);
+
+// The model as the writer reads it: the lists of recipients and the subject and paragraph
+// elements keep only their first part.
+std::string AdjustedModel(const std::string& name, std::string model) {
+  if ((XmlPathContains(name, "正本") || XmlPathContains(name, "副本") ||
+       XmlPathContains(name, "受文者")) &&
+      XmlPathContains(model, "機關")) {
+    return "(機關)";
+  }
+  if ((XmlPathContains(name, "主旨") || XmlPathContains(name, "段落")) &&
+      XmlPathContains(model, "文字")) {
+    return "(文字)";
+  }
+  return model;
+}
+
+bool IsLeafModel(const std::string& model) {
+  return XmlPathContains(model, "#PCDATA") || XmlPathContains(model, "EMPTY");
+}
+
+// The names of a composite model to write, in order, each once.
+std::vector<std::string> ChildrenToWrite(const std::string& model, bool& ok) {
+  StringList names;
+  std::vector<std::string> all;
+  ok = TransFrameName(model.c_str(), names, false);
+  for (std::int32_t i = 0; ok && i < names.GetCount(); ++i) {
+    const XmlElementName name(names.GetAt(i));
+    if (!name.name.empty()) all.push_back(name.mark != 0 ? name.name + name.mark : name.name);
+  }
+  bool allOptional = !all.empty();
+  for (const std::string& name : all) allOptional = allOptional && name.back() == '?';
+  std::vector<std::string> kept;
+  if (allOptional) {
+    kept.push_back(XmlElementName(all.front().c_str()).name);
+    return kept;
+  }
+  for (const std::string& name : all) {
+    if (name.back() != '?') kept.push_back(name);
+  }
+  return kept;
+}
+
+// The field that fills a leaf: the map's field, or the element's own name for "?", or the
+// body for the sections that a body holds. `fieldName` names the field looked for.
+LinkTextStream* LeafField(QELFileData& document, const std::string& value, const std::string& name,
+                          const std::string& path, std::string& fieldName, std::string& inUse) {
+  fieldName = !value.empty() && value[0] == '?' ? name : value;
+  inUse = fieldName;
+  LinkTextStream* field = document.FindField(fieldName.c_str());
+  if (field == nullptr && (XmlPathContains(path, "主旨") || XmlPathContains(path, "說明") ||
+                           XmlPathContains(path, "辦法"))) {
+    inUse = "本文";
+    field = document.FindField("本文");
+  }
+  return field;
+}
+
+bool IsEmptyDeclassification(const std::string& text) {
+  if (text.size() != 2 && text.size() != 4) return false;
+  return text == "︵︶" || text == "（）" || text.rfind("()", 0) == 0;
+}
+
+// The text of a leaf from the field; false when the scratch copy cannot be made.
+bool WriteLeafText(QELFileData& document, BaseFileIO& file, LinkTextStream* field,
+                   const std::string& inUse, const std::string& path, const std::string& name,
+                   XmlWriterLevel level) {
+  BaseTextStream* source = field;
+  std::unique_ptr<BaseTextStream> copy;
+  if (XmlPathContains(path, "會議期次") || XmlPathContains(path, "案號")) {
+    // The numerals are converted on a copy: the document is never changed.
+    copy = std::make_unique<BaseTextStream>();
+    std::int32_t last = 0;
+    if (field->GetCount() > 0 && !copy->InsertStream(field, 0, last)) return false;
+    copy->ConvertRange(kNumeralsToDigits, 0, copy->GetCount() - 1);
+    source = copy.get();
+  }
+  if (level == XmlWriterLevel::kSubElement && inUse == "解密條件") {
+    char text[XmlFieldTextMax + 1] = {};
+    source->GetText(text, sizeof text, false, 0, source->GetCount() - 1, false);
+    if (IsEmptyDeclassification(text)) return true;
+    return WriteBytes(file, EscapeXmlText(text));
+  }
+  std::int32_t from = 0;
+  std::int32_t to = -1;
+  if (!XmlLeafRange(document, source, path, name, level, from, to)) return true;
+  if (from < 0 || to < 0 || from > to) return true;
+  return WriteXmlText(document, file, source, from, to);
+}
+
+// A leaf: its start tag is written. False after the warning box when a required field is
+// missing (no end tag follows then).
+bool WriteLeaf(QELFileData& document, BaseFileIO& file, const XmlElementName& element,
+               const std::string& path, const std::string& key, XmlWriterLevel level) {
+  std::string value;
+  if (!LookupXmlField(key.c_str(), value)) return true;
+  std::string fieldName;
+  std::string inUse;
+  LinkTextStream* field = LeafField(document, value, element.name, path, fieldName, inUse);
+  if (field == nullptr) {
+    const bool required =
+        element.mark == '+' || (level == XmlWriterLevel::kSubElement && element.mark == 0 &&
+                                XmlPathContains(element.name, "解密"));
+    if (!required) return true;
+    const std::string message = "找不到[" + fieldName + "]欄位資料";
+    WarningBox(message.c_str());
+    return false;
+  }
+  return WriteLeafText(document, file, field, inUse, path, element.name, level);
+}
+
+bool WriteElement(QELFileData& document, BaseFileIO& file, LinkList* dtd, const char* parentPath,
+                  const char* markedName, const char* key, XmlWriterLevel level) {
+  const XmlElementName element(markedName);
+  const std::string parent = OrEmpty(parentPath);
+  const bool keepsGoing =
+      level == XmlWriterLevel::kSubElement &&
+      (element.name.rfind("解密條件", 0) == 0 || element.name.rfind("電話", 0) == 0);
+  if (!keepsGoing && element.RepeatsEndOf(parent)) return true;
+  const std::string path = parent + element.name;
+  XMLForm* form = FindXmlForm(dtd, element.name.c_str());
+  if (form == nullptr) return false;
+  if (form->GetKind() == XmlTextElement) {
+    return WriteAttachmentElement(document, file, dtd, parentPath, markedName, key);
+  }
+  if (form->GetKind() == XmlEmptyElement) {
+    return WriteAttributeElement(document, file, dtd, parentPath, markedName, key);
+  }
+  if (!WriteBytes(file, "<" + element.name + ">")) return false;
+  const std::string model = AdjustedModel(element.name, form->GetModel());
+  std::string ownKey = OrEmpty(key);
+  if (ownKey == "案會議期次" && element.name.size() <= 4) ownKey += element.name;
+  if (IsLeafModel(model)) {
+    if (!WriteLeaf(document, file, element, path, ownKey, level)) return false;
+  } else {
+    bool ok = true;
+    const std::vector<std::string> children = ChildrenToWrite(model, ok);
+    if (!ok) return false;
+    // The children of the secrecy and contact elements have keys of their own, one level
+    // deep: the root child's key and the child's name.
+    const bool ownChildKeys =
+        level == XmlWriterLevel::kRootChild &&
+        (XmlPathContains(ownKey, "密等") || XmlPathContains(ownKey, "聯絡人及電話"));
+    for (const std::string& child : children) {
+      const std::string childKey =
+          ownChildKeys ? ownKey + XmlElementName(child.c_str()).name : ownKey;
+      if (!WriteXmlSubElement(document, file, dtd, path.c_str(), child.c_str(), childKey.c_str())) {
+        return false;
+      }
+    }
+  }
+  return WriteBytes(file, "</" + element.name + ">");
+}
+
+}  // namespace
+
+bool WriteXmlElement(QELFileData& document, BaseFileIO& file, LinkList* dtd, const char* parentPath,
+                     const char* name, const char* key) {
+  return WriteElement(document, file, dtd, parentPath, name, key, XmlWriterLevel::kRootChild);
+}
+
+bool WriteXmlSubElement(QELFileData& document, BaseFileIO& file, LinkList* dtd,
+                        const char* parentPath, const char* name, const char* key) {
+  return WriteElement(document, file, dtd, parentPath, name, key, XmlWriterLevel::kSubElement);
+}

@@ -1,0 +1,128 @@
+#include "exchange/XmlText.h"
+
+#include "base/BaseFileIO.h"
+#include "text/BaseTextStream.h"
+#include "text/BaseWord.h"
+
+namespace {
+
+// The codes that end a paragraph and the ones that may stand before a heading.
+bool EndsParagraph(int code) { return code == BaseWord::kLineEnd || code == BaseWord::kPageBreak; }
+
+bool StandsBeforeHeading(int code) {
+  return code == BaseWord::kFullWidthSpace || code == ' ' || EndsParagraph(code);
+}
+
+void AppendEscaped(std::string& out, char c, bool attribute) {
+  switch (c) {
+    case '&':
+      out += "&amp;";
+      return;
+    case '<':
+      out += "&lt;";
+      return;
+    case '>':
+      if (!attribute) {
+        out += "&gt;";
+        return;
+      }
+      break;
+    case '"':
+      if (attribute) {
+        out += "&quot;";
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  out += c;
+}
+
+std::string Escape(std::string_view text, bool attribute) {
+  std::string out;
+  out.reserve(text.size());
+  // A Big5 trail byte is never one of the escaped ASCII bytes, so bytes can be taken singly.
+  for (char c : text) AppendEscaped(out, c, attribute);
+  return out;
+}
+
+}  // namespace
+
+void AppendXmlCode(std::string& out, int code) {
+  // Object words and the codes up to the first double-byte character are no characters;
+  // written as two bytes they would put control bytes into the file. Single bytes above
+  // ASCII start no Big5 character on their own.
+  if (code >= 256 && code < BaseWord::kFirstDoubleByte) return;
+  if (code >= 128 && code < 256) return;
+  code = BaseTextStream::ConvertPunctuation(false, code);
+  if (code < 32) return;
+  if (code < 256) {
+    AppendEscaped(out, static_cast<char>(code), false);
+    return;
+  }
+  out += static_cast<char>((code >> 8) & 0xFF);
+  out += static_cast<char>(code & 0xFF);
+}
+
+void AppendXmlText(QELFileData& /*document*/, std::string& out, BaseTextStream* field,
+                   std::int32_t from, std::int32_t to) {
+  if (field == nullptr || to < 0) return;
+  if (from < 0) from = 0;
+  if (to >= field->GetCount()) to = field->GetCount() - 1;
+  for (std::int32_t i = from; i <= to; ++i) {
+    if (BaseWord* word = field->GetWord(i)) AppendXmlCode(out, word->GetCode());
+  }
+}
+
+bool WriteXmlText(QELFileData& document, BaseFileIO& file, BaseTextStream* field, std::int32_t from,
+                  std::int32_t to) {
+  std::string bytes;
+  AppendXmlText(document, bytes, field, from, to);
+  return bytes.empty() || file.Write(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+}
+
+std::string EscapeXmlText(std::string_view text) { return Escape(text, false); }
+
+std::string EscapeXmlAttribute(std::string_view text) { return Escape(text, true); }
+
+std::int32_t FindParagraphEnd(QELFileData& /*document*/, BaseTextStream* field, std::int32_t from) {
+  if (field == nullptr) return 0;
+  const std::int32_t count = field->GetCount();
+  if (from < 0) from = 0;
+  for (std::int32_t i = from; i < count; ++i) {
+    if (EndsParagraph(field->GetWord(i)->GetCode())) return i == from ? count : i;
+  }
+  return count;
+}
+
+bool FindHeading(QELFileData& /*document*/, BaseTextStream* field, const char* label,
+                 std::int32_t& from, std::int32_t& to) {
+  if (field == nullptr || label == nullptr) return false;
+  const std::string base = label;
+  const std::string patterns[3] = {base + "：", base + "︰", base + "﹕"};
+  // Each round passes over one match that does not stand at a line start; the number of
+  // rounds is bounded so that a text full of such matches ends the search.
+  constexpr int kRounds = 49;
+  std::int32_t start = from;
+  for (int round = 0; round < kRounds; ++round) {
+    std::int32_t first = 0;
+    std::int32_t last = 0;
+    bool found = false;
+    for (const std::string& pattern : patterns) {
+      if (field->Find(pattern.c_str(), first, last, false, true, start, to)) {
+        found = true;
+        break;
+      }
+    }
+    if (!found) return false;
+    BaseWord* before = first >= 1 ? field->GetWord(first - 1) : nullptr;
+    if (first <= 1 || (before != nullptr && StandsBeforeHeading(before->GetCode()))) {
+      from = first;
+      to = last;
+      return true;
+    }
+    start = first + 1;
+  }
+  return false;
+}
