@@ -7,6 +7,7 @@
 #include "base/FileUtil.h"
 #include "base/StringExtras.h"
 #include "docfile/QELFileData.h"
+#include "exchange/ExportOFM.h"
 #include "platform/FileSystem.h"
 #include "shell/ConvertWordDocument.h"
 #include "shell/QrnFileDispatch.h"
@@ -59,13 +60,22 @@ bool ImportWordDocument(QELFileData& doc, const char* converterDirectory, const 
 
 bool ImportByType(QELFileData& doc, const char* converterDirectory, int type, const char* path,
                   bool ignorePaperHeader, [[maybe_unused]] bool sgmlText,
-                  [[maybe_unused]] const EdiImportFlags& edi) {
+                  const EdiImportOptions& edi) {
   switch (type) {
+    case DOC_FILE_QEL:
+      return doc.Load(path, false);
     case DOC_FILE_TEXT:
     case DOC_FILE_FIELD_TEXT:
       return doc.ImportText(path, ignorePaperHeader);
+    case DOC_FILE_EDI:
+      return ImportEDI(doc, path, edi);
+    case DOC_FILE_OFM:
+      return ImportOFM(doc, path);
     case DOC_FILE_PLAIN_TEXT:
       return doc.ImportTextFields(path);
+    case DOC_FILE_TEMPLATE:
+      doc.SetSkipTail();
+      return doc.Load(path, false);
     case DOC_FILE_WORD:
       return ImportWordDocument(doc, converterDirectory, path);
     default:
@@ -92,7 +102,7 @@ bool ExportXml(QELFileData& doc) {
 
 bool ImportDocumentFile(QELFileData& doc, const char* converterDirectory, int type,
                         const char* path, bool ignorePaperHeader, bool sgmlText,
-                        const EdiImportFlags& edi) {
+                        const EdiImportOptions& edi) {
   const ForcedTemplateFields mark(doc);
   return Checked(
       ImportByType(doc, converterDirectory, type, path, ignorePaperHeader, sgmlText, edi),
@@ -103,8 +113,18 @@ bool ExportDocumentFile(QELFileData& doc, int type, const char* path,
                         [[maybe_unused]] bool sgmlText, const char* name) {
   bool written = false;
   switch (type) {
+    case DOC_FILE_QEL:
+    case DOC_FILE_TEMPLATE:
+      written = doc.Save(path, type == DOC_FILE_TEMPLATE, false, false, true);
+      break;
     case DOC_FILE_TEXT:
       written = doc.ExportText(path, true, true, true);
+      break;
+    case DOC_FILE_EDI:
+      written = ExportEDI(doc, path, nullptr, 0, true, true);
+      break;
+    case DOC_FILE_OFM:
+      written = ExportOFM(doc, path);
       break;
     case DOC_FILE_PLAIN_TEXT:
       written = doc.ExportPlainText(path);

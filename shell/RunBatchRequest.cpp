@@ -2,6 +2,7 @@
 #include "shell/RunBatchRequest.h"
 
 #include <optional>
+#include <string>
 
 #include "base/Error.h"
 #include "docfile/DocCatalogue.h"
@@ -13,6 +14,7 @@
 #include "shell/BatchRequest.h"
 #include "shell/DocumentFileDispatch.h"
 #include "shell/LoadHyphenationTable.h"
+#include "shell/MakeFailureListNames.h"
 #include "shell/QrnFileDispatch.h"
 #include "shell/ReadSystemPath.h"
 #include "shell/RunContext.h"
@@ -50,6 +52,12 @@ bool ConvertForm(const StaticInfo& info) {
 bool ConvertDocument(const StaticInfo& info) {
   QELFileData doc;
   if (!info.UsePaper.empty()) doc.LoadTextPaperHeader(info.UsePaper.c_str());
+  if (info.Preload && info.InFormat != DOC_FILE_QEL) {
+    // The document of the same name, when there is one, receives what is imported.
+    std::string document, list;
+    MakeFailureListNames(info.InFile.c_str(), document, list);
+    static_cast<void>(doc.Load(document.c_str(), false));
+  }
   ClearError();
   const bool imported = ImportDocumentFile(doc, info.SystemPath.c_str(), info.InFormat,
                                            info.InFile.c_str(), false, info.SgmlText);
@@ -67,8 +75,9 @@ bool ConvertDocument(const StaticInfo& info) {
   ClearError();
   const bool written =
       ExportDocumentFile(doc, info.OutFormat, info.OutFile.c_str(), info.SgmlText, nullptr);
-  const bool failed = ShowError();
-  return written && !failed;
+  // A writer may leave a warning beside a file it wrote (a code it could not look up).
+  static_cast<void>(ShowError());
+  return written;
 }
 
 BatchResult Convert(const StaticInfo& info) {

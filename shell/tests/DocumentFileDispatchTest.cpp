@@ -24,9 +24,6 @@ namespace {
 // The fields of the tagged text.
 const std::string kFields = "＠公文文別\r\n函\r\n＠主旨\r\n請查照。\r\n";
 
-// A type the dispatch does not read or write (yet): kBadFileTypeText.
-constexpr int kRefused = -1;
-
 class DocumentFileDispatchTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -36,7 +33,14 @@ class DocumentFileDispatchTest : public ::testing::Test {
     static_cast<void>(DocCatalogue::Load(nullptr, 0));  // the built-in catalogue
     ClearError();
     CurrentRun().info.SystemPath = system.path();
+    // The field maps of the Notes text and of the open exchange file, and the organisation
+    // codes of the fixed-record exchange file.
     ASSERT_TRUE(WriteWholeFile(system / "notes.nam", "主旨 [SUBJECT]\r\n"));
+    ASSERT_TRUE(CopyFileTo(ZV_SOURCE_DIR "/data/tca.nam", (system / "tca.nam").c_str()));
+    for (const char* name : {"porgan.db", "porgan.idx"}) {
+      ASSERT_TRUE(
+          CopyFileTo((std::string(ZV_BIN_DIR "/") + name).c_str(), (system / name).c_str()));
+    }
     SaveFieldForm(work / "paper.qrn", "用紙", {"公文文別", "主旨", "本文"});
     ASSERT_TRUE(WriteWholeFile(textPath, Tagged(kFields)));
   }
@@ -67,33 +71,31 @@ class DocumentFileDispatchTest : public ::testing::Test {
 TEST_F(DocumentFileDispatchTest, EveryTypeThroughTheImport) {
   struct Case {
     int type;
-    int reads;  // 1 reads the two fields, kRefused
+    bool reads;  // reads the two fields; else refused as a type the dispatch does not read
   };
+  // The document file, the template and the exchange files read back what the export wrote
+  // (below); the word-processor document has tests of its own.
   const Case cases[] = {
-      {DOC_FILE_QEL, kRefused},
-      {DOC_FILE_TEXT, 1},
-      {DOC_FILE_EDI, kRefused},
-      {DOC_FILE_OFM, kRefused},
-      {DOC_FILE_SGML, kRefused},
-      {DOC_FILE_PLAIN_TEXT, 1},
-      {DOC_FILE_FIELD_TEXT, 1},
-      {DOC_FILE_OTHER_SGML, kRefused},
-      {DOC_FILE_TAGGED_SGML, kRefused},
-      {DOC_FILE_DOS, kRefused},
-      {DOC_FILE_TEMPLATE, kRefused},
-      {11, kRefused},
-      {DOC_FILE_XML, kRefused},
-      {DOC_FILE_FORM, kRefused},
-      {DOC_FILE_FRAME_LIST, kRefused},
-      {-4, kRefused},
-      {14, kRefused},
+      {DOC_FILE_TEXT, true},
+      {DOC_FILE_SGML, false},
+      {DOC_FILE_PLAIN_TEXT, true},
+      {DOC_FILE_FIELD_TEXT, true},
+      {DOC_FILE_OTHER_SGML, false},
+      {DOC_FILE_TAGGED_SGML, false},
+      {DOC_FILE_DOS, false},
+      {11, false},
+      {DOC_FILE_XML, false},
+      {DOC_FILE_FORM, false},
+      {DOC_FILE_FRAME_LIST, false},
+      {-4, false},
+      {14, false},
   };
   for (const Case& c : cases) {
     ClearError();
     QELFileData doc;
     const bool read = ImportDocumentFile(doc, nullptr, c.type, textPath.c_str(), false, false);
-    EXPECT_EQ(read, c.reads == 1) << c.type;
-    if (c.reads == 1) {
+    EXPECT_EQ(read, c.reads) << c.type;
+    if (c.reads) {
       EXPECT_FALSE(HasError()) << c.type << Big5(GetErrorText()).bytes;
       EXPECT_EQ(Big5(Field(doc, "主旨")), Big5("請查照。")) << c.type;
       EXPECT_EQ(Big5(Field(doc, "公文文別")), Big5("函")) << c.type;
@@ -125,17 +127,17 @@ TEST_F(DocumentFileDispatchTest, EveryTypeThroughTheExport) {
     const char* holds;  // a text the written file holds; null: refused
   };
   const Case cases[] = {
-      {DOC_FILE_QEL, nullptr},
+      {DOC_FILE_QEL, "ZAVON"},
       {DOC_FILE_TEXT, "＠主旨\r\n請查照。"},
-      {DOC_FILE_EDI, nullptr},
-      {DOC_FILE_OFM, nullptr},
+      {DOC_FILE_EDI, "OD01"},
+      {DOC_FILE_OFM, "|#AJ02\r\n"},
       {DOC_FILE_SGML, nullptr},
       {DOC_FILE_PLAIN_TEXT, "請查照。"},
       {DOC_FILE_FIELD_TEXT, "請查照。"},
       {DOC_FILE_OTHER_SGML, nullptr},
       {DOC_FILE_TAGGED_SGML, nullptr},
       {DOC_FILE_DOS, nullptr},
-      {DOC_FILE_TEMPLATE, nullptr},
+      {DOC_FILE_TEMPLATE, "ZAVON"},
       {11, nullptr},
       {DOC_FILE_WORD, "請查照。"},
       {DOC_FILE_FORM, nullptr},
@@ -164,6 +166,26 @@ TEST_F(DocumentFileDispatchTest, EveryTypeThroughTheExport) {
   ASSERT_TRUE(
       ImportDocumentFile(again, nullptr, DOC_FILE_TEXT, (work / "out1").c_str(), false, false));
   EXPECT_EQ(Big5(Field(again, "主旨")), Big5("請查照。"));
+}
+
+TEST_F(DocumentFileDispatchTest, TypesReadBackWhatTheyWrote) {
+  QELFileData doc;
+  Read(doc);
+  // A letter keeps its subject in the body, where the fixed-record file takes it from.
+  ASSERT_TRUE(doc.SetFieldText("本文", "請查照。"));
+  for (int type : {DOC_FILE_QEL, DOC_FILE_TEXT, DOC_FILE_EDI, DOC_FILE_OFM, DOC_FILE_TEMPLATE}) {
+    ClearError();
+    const std::string file = work / ("file" + std::to_string(type));
+    ASSERT_TRUE(ExportDocumentFile(doc, type, file.c_str(), false, nullptr))
+        << type << Big5(GetErrorText()).bytes;
+    QELFileData again;
+    again.SetSystemPath(system.path().c_str());
+    EXPECT_TRUE(ImportDocumentFile(again, nullptr, type, file.c_str(), false, false))
+        << type << Big5(GetErrorText()).bytes;
+    EXPECT_FALSE(HasError()) << type << Big5(GetErrorText()).bytes;
+    EXPECT_EQ(Big5(Field(again, "本文")), Big5("請查照。")) << type;
+    EXPECT_FALSE(again.IsForceTemplateFields()) << type;
+  }
 }
 
 TEST_F(DocumentFileDispatchTest, TheXmlFormRefusesTypesWithoutOneAndMultiLineLayout) {

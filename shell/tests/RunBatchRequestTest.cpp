@@ -2,10 +2,12 @@
 // conversions that end the run.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/Error.h"
+#include "docfile/QELFileData.h"
 #include "docfile/QRNFileData.h"
 #include "docfile/tests/DocumentBuilder.h"
 #include "platform/MessageBox.h"
@@ -33,13 +35,14 @@ class RunBatchRequestTest : public ::testing::Test {
       return platform::IDOK;
     });
   }
-  // Runs the request of the parameter file's lines and the arguments; what the run wrote
+  // Runs the request of the parameter file's lines and the arguments in a fresh run (the
+  // system path comes from the settings); what the run wrote
   // to standard error goes to `errors`.
   BatchResult Run(const std::string& lines, const std::vector<const char*>& args = {}) {
     EXPECT_TRUE(WriteWholeFile(paramPath, lines));
     ::testing::internal::CaptureStderr();
-    const BatchResult result =
-        RunBatchRequest(request, paramPath.c_str(), static_cast<int>(args.size()), args.data());
+    const BatchResult result = RunBatchRequest(NewRequest(), paramPath.c_str(),
+                                               static_cast<int>(args.size()), args.data());
     errors = ::testing::internal::GetCapturedStderr();
     return result;
   }
@@ -62,7 +65,14 @@ class RunBatchRequestTest : public ::testing::Test {
   platform::test::TempDir system;
   platform::test::TempDir work;
   std::string paramPath = work / "req.par";
-  BatchRequest request{CurrentRun()};
+  BatchRequest& NewRequest() {
+    request.reset();
+    ReplaceCurrentRun(nullptr);
+    request = std::make_unique<BatchRequest>(CurrentRun());
+    return *request;
+  }
+
+  std::unique_ptr<BatchRequest> request;
   std::vector<std::string> boxes;
   std::string errors;
 };
@@ -154,6 +164,9 @@ TEST_F(RunBatchRequestTest, DocumentConversionsWriteTheirOutputAndReportIt) {
   ASSERT_TRUE(WriteWholeFile(work / "ini.txt", "＠說明\r\n一、依據。\r\n"));
   ASSERT_TRUE(WriteWholeFile(work / "in.doc", "word document"));
   InstallWordConverter(system.path(), "＠主旨\r\n請核示。\r\n");
+  QELFileData earlier;  // the document that a preloading request reads first
+  ASSERT_TRUE(earlier.SetFieldText("說明", "先前的說明"));
+  ASSERT_TRUE(earlier.Save((work / "in.qel").c_str(), false, false, false, true));
   struct Case {
     const char* name;
     std::string lines;
@@ -164,6 +177,9 @@ TEST_F(RunBatchRequestTest, DocumentConversionsWriteTheirOutputAndReportIt) {
        "IN_FILE=" + in +
            "\nIN_FORMAT=1\nOUT_FORMAT=1\nDOC_NAME=書函\nINI_DATA=" + (work / "ini.txt") + "\n",
        {"＠公文文別\r\n書函\r\n", "＠主旨\r\n請查照。\r\n", "＠說明\r\n一、依據。\r\n"}},
+      {"preloaded document",
+       "IN_FILE=" + in + "\nIN_FORMAT=1\nOUT_FORMAT=1\nPRELOAD=1\n",
+       {"＠主旨\r\n請查照。\r\n", "＠說明\r\n先前的說明\r\n"}},
       {"exchange text", "IN_FILE=" + in + "\nIN_FORMAT=1\nOUT_FORMAT=13\n", {"請查照。"}},
       {"word-processor document",
        "IN_FILE=" + (work / "in.doc") + "\nIN_FORMAT=13\nOUT_FORMAT=1\n",
@@ -222,7 +238,7 @@ TEST_F(RunBatchRequestTest, NoPasswordTextLeavesTheRequest) {
       EXPECT_EQ(ReadWholeFile(work / name).find(secret), std::string::npos) << name;
     }
   }
-  EXPECT_STREQ(request.Password(), "Fi1e-Secret");  // kept for the sign-in alone
+  EXPECT_STREQ(request->Password(), "Fi1e-Secret");  // kept for the sign-in alone
   const StaticInfo& info = CurrentRun().info;
   for (const std::string& field : {info.UserId, info.InFile, info.OutFile, info.ParameterFile})
     EXPECT_EQ(field.find("Secret"), std::string::npos) << field;
