@@ -122,7 +122,9 @@ void QELFileData::SetSystemPath(const char* list) {
 
 void QELFileData::SetName(const char* text) { name = Big5Cut(text, kTextSize - 1); }
 
-void QELFileData::SetDocumentPath(const char* path) { documentPath = OrEmpty(path); }
+void QELFileData::SetDocumentPath(const char* path) {
+  documentPath = Big5Cut(path, kDocumentPathSize - 1);
+}
 
 void QELFileData::StampModifier(const char* unit, const char* userName, const char* userCode) {
   modifierUnit = Big5Cut(unit, kTextSize - 1);

@@ -279,6 +279,51 @@ class QELFileData : public Object {
   /// the merge to take.
   QELTextStreamList& GetTemplateFields() { return templateFields; }
   // --- end of file ---
+  // --- load and save (QELFileDataFile.cpp) ---
+  /// Room of the document path: 255 bytes and the terminator.
+  static constexpr std::size_t kDocumentPathSize = 256;
+  /// The longest password typed at the access check.
+  static constexpr int kPasswordTyped = 20;
+  /// Empties the document and reads it from the file, only up to the fields with
+  /// `fieldsOnly`; the path becomes the document path. False, with the document empty and
+  /// the error pending, when the file cannot be opened or read.
+  [[nodiscard]] bool Load(const char* path, bool fieldsOnly);
+  /// Empties the document and reads only the header of the file (name, access fields,
+  /// revisions, keywords, readers, kind, footnote type, receiver and target fields); false
+  /// when it cannot be opened or is no document.
+  [[nodiscard]] bool ReadHeader(const char* path);
+  /// Pulls the embedded fields, then writes the document (Write) over the file. Embedding
+  /// fonts is refused for a document of at least one page. The file is replaced only after
+  /// the whole document is written: on any failure the old file stays as it was.
+  [[nodiscard]] bool Save(const char* path, bool embedTemplate, bool embedFonts,
+                          bool attachmentOption, bool keepAttachments);
+  /// Whether the user may open the loaded document: a private document only for its owner
+  /// and its readers (a reader's open mode 0 becomes 3), a password asked of everyone else.
+  /// `openMode` may be null. False with the reason pending.
+  [[nodiscard]] bool CheckAccess(platform::TWindow* parent, const char* userCode,
+                                 const char* userName, int* openMode);
+  // --- end of load and save ---
+  // --- template merge (QELFileDataTemplate.cpp) ---
+  // A template's field holding references "[＠name＠]" becomes a host field: a main field
+  // marked imported, named "@" and a unique name, whose words are generated and whose
+  // references are marker words (code 260 with a FrameNameData) of the fields embedded in it.
+  /// Merges the template file: its page content becomes the template layer, its papers the
+  /// document's (loaded, each host flowing through the cells of its template field), its
+  /// fields with references host fields, into which the embedded fields are pushed.
+  /// "公文文別" and "公文性質" take the template's text when empty or when force-template-
+  /// fields is set, which is cleared. Failures leave the pending error and what was merged.
+  void MergeTemplate(const char* path);
+  /// Drops the template merged so far (the hosts' texts pulled into their fields first),
+  /// then gives the document the template of that title, found over the paper path (the
+  /// copy it embeds when it holds one), or the three papers found by title. Without a
+  /// template the embedded copy is released. A template not found posts "無法開啟用紙：%s".
+  void AssignPapers(bool useTemplate, const char* name, const char* continuation, const char* last);
+  /// The same with file names in the first directory of the paper path. With a template the
+  /// merge's error is shown (ShowError); true when none was left. Without one, the papers'
+  /// assignment's result.
+  bool AssignPapersAt(bool useTemplate, const char* name, const char* continuation,
+                      const char* last);
+  // --- end of template merge ---
   // --- papers and pages (QELFileDataPages.cpp) ---
   // The "current" fields and papers are the background-edit ones while that mode is on.
   /// Loads the first, continuation and last papers and binds the main fields to them; true at
@@ -560,7 +605,38 @@ class QELFileData : public Object {
   [[nodiscard]] bool WriteReplyRecord(const char* path);
   // --- end of official fields ---
 
+  // --- exchange lists (QELFileDataExchange.cpp) ---
+  // Print-only fields of an electronically exchanged document: its exchange attributes, the
+  // recipients of a failed exchange and the note of its attached files.
+  /// A failure list of an exchange (8-byte head, 5-byte count, 155-byte unit records) into
+  /// the fields "加印抄本暨發文清單", "加印電子交換屬性" and "加印電子交換名單". A file
+  /// that ends early is refused in the warning box; the fields keep what was written.
+  [[nodiscard]] bool ImportFailureList(const char* path);
+  /// For an electronically exchanged document not filled yet: the exchange attributes into
+  /// "加印電子交換屬性" (headed for a dispatch list with `listHeading`) and, with
+  /// `attachmentNote`, the names of the attached files at the end of "附件說明". 1 when it
+  /// filled them, 0 when there was nothing to fill.
+  int PrintExchangeAttributes(bool listHeading, bool attachmentNote);
+  /// Empties what the last PrintExchangeAttributes filled; the attachment note goes exactly.
+  void ClearExchangePrintFields();
+  /// The fixed-record exchange file with the default options; false with a message pending
+  /// while this program has no writer of that file.
+  [[nodiscard]] bool ExportEdi(const char* path);
+  // --- end of exchange lists ---
+
  private:
+  // --- exchange lists (QELFileDataExchange.cpp) ---
+  /// Pushes the print field into its host and lays out what shows it.
+  void PushAndLayoutPrintField(LinkTextStream& field);
+  /// "︵", the file names of the attachments in full-width letters, "︶" at the end of
+  /// "附件說明" when the document has both.
+  void AppendAttachmentNote();
+  /// Deletes exactly the words AppendAttachmentNote put there.
+  void RemoveAttachmentNote();
+  /// Where the attachment note starts in "附件說明"; -1 when none was appended.
+  std::int32_t attachmentNoteStart = -1;
+  // --- end of exchange lists ---
+
   static int FootnoteSetting(const char* key, int fallback);
 
   // --- file (QELFileDataStream.cpp) ---
@@ -587,6 +663,27 @@ class QELFileData : public Object {
   void ReadRecords(BaseFileIO& stream, ReadState& state);
   void ReadExchangeTail(BaseFileIO& stream, ReadState& state);
   // --- end of file ---
+
+  // --- template merge (QELFileDataTemplate.cpp) ---
+  /// The template fields (read in template mode) merged into the main fields; false with
+  /// the error pending when a field cannot be made.
+  [[nodiscard]] bool MergeTemplateFields();
+  /// The references of the template field become markers of their fields, made when
+  /// missing; `lastFormatted` follows the version rule of the formats. Whether it had one.
+  [[nodiscard]] bool MergeReferences(LinkTextStream& field, LinkTextStream*& lastFormatted,
+                                     bool& hasReferences);
+  /// The template field moves to the main fields as a host.
+  [[nodiscard]] bool MakeHost(LinkTextStream& field, LinkTextStream* lastFormatted);
+  /// The papers the template brought are loaded and each host's cells take its name.
+  void TakeTemplatePapers();
+  /// Pulls the embedded fields, empties the template layer, makes every main field one of
+  /// its own and deletes the hosts; then takes the flag, and without a template releases
+  /// the embedded copy.
+  void DropTemplate(bool useTemplate);
+  /// The given name is the template's; its papers are emptied. With a copy held the merge
+  /// takes it; else the path of the template found (empty when none is).
+  std::string TemplatePathFor(const char* name, bool byFileName);
+  // --- end of template merge ---
 
   // --- fields (QELFileDataFields.cpp) ---
   /// The main field the field is embedded in; null when there is none to pull from or push

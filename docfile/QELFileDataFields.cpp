@@ -5,6 +5,7 @@
 #include "base/Big5View.h"
 #include "base/Error.h"
 #include "base/StringExtras.h"
+#include "docfile/FieldSpacings.h"
 #include "docfile/FrameNameData.h"
 #include "docfile/QELFileData.h"
 #include "text/FrameTextWord.h"
@@ -34,13 +35,6 @@ class SelectionKeeper {
   std::int32_t start = 0;
   std::int32_t end = 0;
 };
-
-void CopySpacings(FrameText& to, const FrameText& from) {
-  to.SetCharSpacing(from.GetCharSpacing());
-  to.SetLineSpacing(from.GetLineSpacing());
-  to.SetMultiLineSpacing(from.GetMultiLineSpacing());
-  to.SetParagraphSpacing(from.GetParagraphSpacing());
-}
 
 bool IsGenerated(const BaseWord* word) {
   const auto* frameWord = dynamic_cast<const FrameTextWord*>(word);
@@ -224,7 +218,7 @@ LinkTextStream* QELFileData::HostOf(LinkTextStream* field) {
 bool QELFileData::PullEmbeddedStream(LinkTextStream* field) {
   LinkTextStream* host = HostOf(field);
   if (host == nullptr) return true;
-  CopySpacings(*field, *host);
+  CopyFieldSpacings(*field, *host);
   const std::int32_t marker = FindMarker(*host, field->GetName());
   if (marker < 0) return true;
   const std::int32_t old = field->GetCount();
@@ -244,7 +238,7 @@ bool QELFileData::PullEmbeddedStream(LinkTextStream* field) {
 bool QELFileData::PushEmbeddedStream(LinkTextStream* field) {
   LinkTextStream* host = HostOf(field);
   if (host == nullptr) return true;
-  CopySpacings(*host, *field);
+  CopyFieldSpacings(*host, *field);
   std::int32_t marker = FindMarker(*host, field->GetName());
   if (marker < 0) return true;
   const std::int32_t start = RunStart(*host, marker);

@@ -10,6 +10,7 @@
 #include "content/DocData.h"
 #include "content/SplitNameNumber.h"
 #include "content/TableFrame.h"
+#include "docfile/FieldReference.h"
 #include "docfile/FrameListFile.h"
 #include "docfile/QELFileData.h"
 #include "docfile/QRNPaper.h"
@@ -29,11 +30,6 @@ bool IsBarcodeFieldName(const char* name) {
   return false;
 }
 
-/// The word code of a double-byte character given as its two bytes.
-constexpr int DoubleByteCode(const char* text) {
-  return static_cast<unsigned char>(text[0]) << 8 | static_cast<unsigned char>(text[1]);
-}
-
 /// Adds the text unless the list holds it already.
 bool AddOnce(StringList& names, const char* name) {
   return names.IndexOf(name) >= 0 || names.Add(name);
@@ -41,23 +37,10 @@ bool AddOnce(StringList& names, const char* name) {
 
 /// Adds the name of every field referenced in the field's text as "[＠name＠]", each once.
 bool AddReferencedNames(LinkTextStream& field, StringList& names) {
-  static constexpr int kMark = DoubleByteCode("＠");
-  const std::int32_t count = field.GetCount();
-  const auto code = [&field](std::int32_t i) { return field.GetWord(i)->GetCode(); };
-  for (std::int32_t i = 0; i + 1 < count; ++i) {
-    if (code(i) != '[' || code(i + 1) != kMark) continue;
-    const std::int32_t first = i + 2;
-    std::int32_t end = first;
-    while (end + 1 < count && !(code(end) == kMark && code(end + 1) == ']')) ++end;
-    if (end + 1 >= count) break;
-    if (end > first) {
-      std::string name((end - first) * 2 + 1, '\0');
-      field.GetText(name.data(), static_cast<std::int32_t>(name.size()), false, first, end - 1,
-                    false);
-      if (!AddOnce(names, name.c_str())) return false;
-    }
-    i = end + 1;
-  }
+  FieldReference reference;
+  for (std::int32_t from = 0; FieldReference::Find(field, from, reference);
+       from = reference.close + 2)
+    if (!AddOnce(names, reference.name.c_str())) return false;
   return true;
 }
 
@@ -82,21 +65,32 @@ std::array<QRNPaper*, 3> InUse(QELPaperList& papers) {
 bool QELFileData::LoadPapers(platform::TWindow* parent, const char* userCode,
                              const char* userName) {
   if (backgroundEdit) return true;
-  // A document that holds a copy of its template takes its papers from it when a window
-  // asks; that merge comes with the document loader.
+  // A document that holds a copy of its template takes its papers and hosts from it anew
+  // when a window asks; whatever that merge cannot have, the document opens.
+  const bool remerge = embeddedTemplate != nullptr && parent != nullptr;
+  if (remerge) AssignPapers(true, templateName.c_str(), "", "");
   bool loaded = mainPapers.LoadAll(parent, userCode, userName);
   // The fields are bound to every paper that did load, so that a paper that cannot be had
   // leaves only its own cells without their fields.
   for (QRNPaper* paper : InUse(mainPapers))
     if (paper != nullptr && paper->IsLoaded() && !mainFields.BindFields(paper)) loaded = false;
-  return loaded;
+  if (!remerge) return loaded;
+  ClearError();
+  return true;
 }
 
 bool QELFileData::ReloadPapers(platform::TWindow* parent, const char* userCode,
                                const char* userName) {
   if (backgroundEdit) return true;
-  // With a copy of its template the document merges the template again instead; that merge
-  // comes with the document loader.
+  // A template's papers are reloaded by merging the template again: reloaded from their
+  // files, they would lose the hosts' names on their cells.
+  if (hasTemplate) {
+    AssignPapers(true, templateName.c_str(), "", "");
+    ClearError();
+    static_cast<void>(LoadPapers(nullptr, userCode, userName));
+    ClearError();
+    return true;
+  }
   return mainPapers.ReloadAll(parent, userCode, userName) && LoadPapers(parent, userCode, userName);
 }
 

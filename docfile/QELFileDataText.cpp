@@ -192,11 +192,7 @@ bool QELFileData::ExportText(const char* path, bool includeEmpty, bool tagOption
 }
 
 bool QELFileData::ImportText(const char* path, bool ignorePaperHeader) {
-  if (HasExtension(path, kFailureListExtension)) {
-    // No reader of exchange-failure lists is built into this program.
-    PostError(ERR_BAD_FORMAT, path);
-    return false;
-  }
+  if (HasExtension(path, kFailureListExtension)) return ImportFailureList(path);
   PullEmbeddedFields();
   File file(path);
   if (!file.Open("r")) return false;

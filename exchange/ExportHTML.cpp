@@ -4,8 +4,10 @@
 #include <cstring>
 
 #include "base/Error.h"
+#include "base/LinkList.h"
 #include "content/DocData.h"
 #include "content/DocDataList.h"
+#include "docfile/QELFileData.h"
 #include "exchange/HTML.h"
 #include "platform/FileSystem.h"
 #include "platform/NewFile.h"
@@ -27,6 +29,16 @@ std::string InFolder(const char* folder, const char* name) {
     path += '/';
   }
   return path + name;
+}
+
+// The page written from a copy of its paper: laying a table out for the page rebuilds its
+// cells, which the paper's field frames point into. The copies of the page's words are not
+// needed: each cell takes its part of the field from the field itself.
+bool WriteDocumentPage(HTML& html, QELFileData& document, int page) {
+  DocData content;
+  LinkList words(true);
+  return document.CollectPageContent(page, content, words) &&
+         html.WritePage(&content, &document, page);
 }
 
 }  // namespace
@@ -75,6 +87,32 @@ bool ExportPagesToHTML(const char* path, const char* title, DocDataList& pages) 
   const int last = pages.GetLastPage();
   for (int number = 1; number <= last; ++number) {
     if (!html.WritePage(pages.Find(number), nullptr, number)) {
+      html.SetFailed();
+      return false;
+    }
+  }
+  return html.Close() && html.GetMissingPictures() == 0;
+}
+
+bool ExportDocumentPageToHTML(const char* path, const char* title, int page,
+                              QELFileData& document) {
+  if (page < 1 || page > document.CountPages()) {
+    PostError(ERR_BAD_INPUT);
+    return false;
+  }
+  HTML html(path, title);
+  if (!WriteDocumentPage(html, document, page)) {
+    html.SetFailed();
+    return false;
+  }
+  return html.Close() && html.GetMissingPictures() == 0;
+}
+
+bool ExportDocumentToHTML(const char* path, const char* title, QELFileData& document) {
+  HTML html(path, title);
+  const int last = document.CountPages();
+  for (int page = 1; page <= last; ++page) {
+    if (!WriteDocumentPage(html, document, page)) {
       html.SetFailed();
       return false;
     }

@@ -8,11 +8,19 @@
 class DocData;
 class DocDataList;
 class ImageData;
+class QELFileData;
 
 /// One page of content; cells show their own text.
 bool ExportPageToHTML(const char* path, const char* title, DocData* page);
 /// Every page from 1 to the list's last page.
 bool ExportPagesToHTML(const char* path, const char* title, DocDataList& pages);
+
+/// A page of the document: its paper's tables, each cell of a field showing the part of the
+/// field that flows into it on that page, the other cells their own text. False, with
+/// ERR_BAD_INPUT and no file written, for a page outside 1 to the document's page count.
+bool ExportDocumentPageToHTML(const char* path, const char* title, int page, QELFileData& document);
+/// Every page of the document, each on its own paper.
+bool ExportDocumentToHTML(const char* path, const char* title, QELFileData& document);
 
 /// The index of the first listed image format whose extension begins with "jpg"; -1 when
 /// there is none.

@@ -169,7 +169,7 @@ bool HTML::WritePage(DocData* page, QELFileData* document, int pageNumber) {
   return written;
 }
 
-bool HTML::WriteTable(Table& table, QELFileData* /*document*/, int /*pageNumber*/) {
+bool HTML::WriteTable(Table& table, QELFileData* document, int pageNumber) {
   EdgeList xEdges = RulingEdges(table.GetVLines());
   EdgeList yEdges = RulingEdges(table.GetHLines());
   if (xEdges.size() < 2 || yEdges.size() < 2) return true;
@@ -186,10 +186,14 @@ bool HTML::WriteTable(Table& table, QELFileData* /*document*/, int /*pageNumber*
   bool written = true;
   WriteGrid(hidden ? "<TABLE NOBORDER WIDTH=\"100%\">" : "<TABLE BORDER=1 WIDTH=\"100%\">", placed,
             xEdges, total, [&](const HTMLFrame& item, int percent) {
+              // The cell's own text places whatever the cell shows.
               FrameText* text = item.frame->GetText();
               std::int32_t first = 0;
               std::int32_t last = text != nullptr ? text->GetCount() - 1 : -1;
               FrameText* shown = text;
+              if (document != nullptr) {
+                FieldPart(*document, pageNumber, *item.frame, shown, first, last);
+              }
               char line[128];
               std::snprintf(line, sizeof line, "<TD COLSPAN=%d ROWSPAN=%d %s WIDTH=\"%d%%\">",
                             item.columnSpan, item.rowSpan, VerticalAlign(text), percent);

@@ -20,6 +20,7 @@ class FrameText;
 class ImageData;
 class QELFileData;
 class Table;
+class TableFrame;
 
 class HTML : public Object {
  public:
@@ -91,6 +92,11 @@ class HTML : public Object {
   void WriteEmptyCell(const EdgeList& xEdges, int column, int total);
   static int Percent(const EdgeList& xEdges, int first, int span, int total);
   void WriteLine(const std::string& line);
+  /// The part of the document's field that flows into the cell on the page, when the cell
+  /// is one of the field's frames on the paper of the page; else nothing is changed. The
+  /// cell may be a copy of the paper's: it is known by its name and place.
+  static void FieldPart(QELFileData& document, int pageNumber, TableFrame& cell, FrameText*& text,
+                        std::int32_t& first, std::int32_t& last);
   /// The picture saved beside the file; false (error posted) when it cannot be.
   bool WritePicture(ImageData* picture, int size);
 

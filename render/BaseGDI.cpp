@@ -14,6 +14,7 @@
 #include "render/FontData.h"
 #include "render/FontFootnoteSymbol.h"
 #include "render/FontTables.h"
+#include "render/ImageBitmap.h"
 #include "render/LineDrawing.h"
 
 namespace {
@@ -45,16 +46,6 @@ platform::PenStyle ToPenStyle(int style) {
     case BaseGDI::kDottedPen: return platform::PenStyle::Dot;
     case BaseGDI::kNullPen: return platform::PenStyle::Null;
     default: return platform::PenStyle::Solid;
-  }
-}
-
-// Bits per pixel of the device bitmap of a packed raster type.
-int BitsPerPixel(int type) {
-  switch (type) {
-    case IMAGE_1BIT: return 1;
-    case IMAGE_8BIT: return 8;
-    case IMAGE_24BIT: return 24;
-    default: return 4;
   }
 }
 
@@ -393,47 +384,19 @@ void BaseGDI::StretchDIB(int x1, int y1, int x2, int y2, BaseImage* image) {
   SendImage(x1, y1, &dest, image);
 }
 
-void BaseGDI::SendImage(int x, int y, const platform::Rect* dest, BaseImage* image) {
-  if (hdc == nullptr || image == nullptr || image->GetRows() == nullptr) return;
-  if (image->GetType() == IMAGE_4BIT_PLANAR) {
-    BaseImage packed;
-    if (!packed.CopyFrom(*image) || !packed.Convert(IMAGE_4BIT, CONVERT_NEAREST, 0, nullptr)) {
-      return;
-    }
-    SendDIB(x, y, dest, packed);
-    return;
-  }
-  // Device bitmaps hold blue, green, red; the raster holds red, green, blue.
-  const bool swap = image->GetType() == IMAGE_24BIT;
-  if (swap) image->SwapRedBlue();
-  SendDIB(x, y, dest, *image);
-  if (swap) image->SwapRedBlue();
-}
-
 // All rows in one call: they stay in their own buffers and are not copied.
-void BaseGDI::SendDIB(int x, int y, const platform::Rect* dest, const BaseImage& image) {
-  platform::Bitmap bitmap;
-  image.GetSize(bitmap.width, bitmap.height);
-  bitmap.bitsPerPixel = BitsPerPixel(image.GetType());
-  bitmap.rowBytes = image.GetRowBytes();
-  bitmap.rows = image.GetRows();
-  platform::Colour colours[256];
-  if (image.GetType() != IMAGE_24BIT) {
-    int count = 0;
-    const unsigned char* palette = image.GetPalette(count);
-    bitmap.paletteSize = std::clamp(count, 0, 256);
-    for (int i = 0; i < bitmap.paletteSize; ++i) {
-      colours[i] = platform::Rgb(palette[3 * i], palette[3 * i + 1], palette[3 * i + 2]);
-    }
-    bitmap.palette = colours;
-  }
+void BaseGDI::SendImage(int x, int y, const platform::Rect* dest, BaseImage* image) {
+  if (hdc == nullptr || image == nullptr) return;
+  const ImageBitmap view(*image);
+  const platform::Bitmap* bitmap = view.Get();
+  if (bitmap == nullptr) return;
   if (dest == nullptr) {
-    hdc->DrawBitmap(Device(x, y), bitmap);
+    hdc->DrawBitmap(Device(x, y), *bitmap);
     return;
   }
   const platform::Point a = Device(dest->left, dest->top);
   const platform::Point b = Device(dest->right, dest->bottom);
-  hdc->StretchBitmap({a.x, a.y, b.x, b.y}, bitmap);
+  hdc->StretchBitmap({a.x, a.y, b.x, b.y}, *bitmap);
 }
 
 void BaseGDI::SetClipRect(int x1, int y1, int x2, int y2) {

@@ -140,7 +140,6 @@ class BaseGDI {
   void ForgetCurrentFonts();
   bool DrawFootnoteSymbol(platform::Point at, int code);
   /// Draws at the point, or over `dest` (device units before the origin) when given.
-  void SendDIB(int x, int y, const platform::Rect* dest, const BaseImage& image);
   void SendImage(int x, int y, const platform::Rect* dest, BaseImage* image);
   int OpenPolygonSize() const { return pointCount - polygonStart; }
   platform::Point Device(int x, int y) const { return {x + originX, y + originY}; }

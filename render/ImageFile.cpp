@@ -9,9 +9,11 @@
 #include "base/PathName.h"
 #include "base/ReplaceFileContents.h"
 #include "platform/FileSystem.h"
+#include "platform/draw/JpegWriter.h"
 #include "render/BlkFile.h"
 #include "render/BmpFile.h"
 #include "render/GifFile.h"
+#include "render/ImageBitmap.h"
 #include "render/ImageFormats.h"
 #include "render/PcxFile.h"
 #include "render/RunImageConverter.h"
@@ -46,6 +48,11 @@ bool ReadWithoutConverter(const char* extension) {
     if (std::strcmp(own, extension) == 0) return true;
   }
   return false;
+}
+
+// Formats written here, by the platform's JPEG writer, rather than by the conversion program.
+bool WrittenAsJpeg(const char* extension) {
+  return std::strcmp(extension, "jpg") == 0 || std::strcmp(extension, "jpeg") == 0;
 }
 
 const char* ExtensionOf(int formatIndex) {
@@ -121,6 +128,16 @@ bool ImageFile::LoadFromSource() {
   return loaded;
 }
 
+bool ImageFile::WriteJpeg(int dpi, const char* target) {
+  std::string bytes;
+  const ImageBitmap view(*this);
+  if (view.Get() == nullptr || !platform::EncodeJpeg(*view.Get(), dpi, bytes)) {
+    PostError(ERR_WRITE, target);
+    return false;
+  }
+  return ReplaceFileContents(target, bytes);
+}
+
 bool ImageFile::WriteToFile(int dpi, const char* path, int formatIndex) {
   const char* extension = ExtensionOf(formatIndex == -1 ? format : formatIndex);
   const char* target = path != nullptr ? path : GetSourcePath();
@@ -132,6 +149,7 @@ bool ImageFile::WriteToFile(int dpi, const char* path, int formatIndex) {
     return WriteBmpFile(*this, stream, dpi);
   };
   if (std::strcmp(extension, "bmp") == 0) return ReplaceFileContents(target, writeBmp);
+  if (WrittenAsJpeg(extension)) return WriteJpeg(dpi, target);
   if (ImageConverterPath().empty()) {
     PostError(ERR_BAD_FORMAT, kImageNoun);
     return false;

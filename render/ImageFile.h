@@ -28,12 +28,15 @@ class ImageFile : public BaseImage {
   /// one, by way of a temporary BMP file that is deleted afterwards).
   bool LoadFromSource();
   /// Writes the raster at that resolution as a file of a listed format: `formatIndex` -1 is
-  /// the source's format, a null path the source path, an index not in the list BMP. The
-  /// target is replaced only by a complete file: a failed write or conversion leaves it as
-  /// it was.
+  /// the source's format, a null path the source path, an index not in the list BMP. BMP
+  /// and JPEG (extension jpg or jpeg) are written here, the other formats by the conversion
+  /// program. The target is replaced only by a complete file: a failed write or conversion
+  /// leaves it as it was.
   bool WriteToFile(int dpi, const char* path, int formatIndex);
 
  private:
+  bool WriteJpeg(int dpi, const char* target);
+
   std::uint8_t format = kNoFormat;
   bool hasSource = false;
   std::string sourcePath;

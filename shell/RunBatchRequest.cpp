@@ -1,13 +1,17 @@
 // Running a batch request.
 #include "shell/RunBatchRequest.h"
 
+#include <optional>
+
 #include "base/Error.h"
 #include "docfile/DocCatalogue.h"
+#include "docfile/QELFileData.h"
 #include "docfile/QRNFileData.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "render/ImageFormats.h"
 #include "shell/BatchRequest.h"
+#include "shell/DocumentFileDispatch.h"
 #include "shell/LoadHyphenationTable.h"
 #include "shell/QrnFileDispatch.h"
 #include "shell/ReadSystemPath.h"
@@ -41,18 +45,34 @@ bool ConvertForm(const StaticInfo& info) {
   return written && !failed;
 }
 
-// The document types join the dispatch with the document file's readers and writers; until
-// then a document request is refused as of a type the dispatch does not handle.
-bool ConvertDocument() {
+// The document is read, given the request's papers, type name and initial data, and
+// written; true when the output was written, else its error has been shown.
+bool ConvertDocument(const StaticInfo& info) {
+  QELFileData doc;
+  if (!info.UsePaper.empty()) doc.LoadTextPaperHeader(info.UsePaper.c_str());
   ClearError();
-  PostErrorText(kBadFileTypeText);
-  static_cast<void>(ShowError());
-  return false;
+  const bool imported = ImportDocumentFile(doc, info.SystemPath.c_str(), info.InFormat,
+                                           info.InFile.c_str(), false, info.SgmlText);
+  if (!imported || HasError()) {
+    static_cast<void>(ShowError());
+    return false;
+  }
+  doc.SetSystemPath(info.SystemPath.c_str());
+  if (!info.UsePaper.empty()) doc.LoadTextPaperHeader(info.UsePaper.c_str());
+  if (!info.DocName.empty()) static_cast<void>(doc.ReplaceText("公文文別", info.DocName.c_str()));
+  if (!info.IniData.empty()) static_cast<void>(doc.ImportText(info.IniData.c_str(), false));
+  // Papers that cannot be found leave the fields unbound; the output is written all the same.
+  static_cast<void>(doc.LoadPapers(nullptr, info.UserDate.c_str(), info.UserName.c_str()));
+  static_cast<void>(doc.LoadPagePapers(nullptr, info.UserDate.c_str(), info.UserName.c_str()));
+  ClearError();
+  const bool written =
+      ExportDocumentFile(doc, info.OutFormat, info.OutFile.c_str(), info.SgmlText, nullptr);
+  const bool failed = ShowError();
+  return written && !failed;
 }
 
 BatchResult Convert(const StaticInfo& info) {
-  const MessagesToStandardError quiet;
-  const bool written = info.InFormat >= DOC_FILE_FORM ? ConvertForm(info) : ConvertDocument();
+  const bool written = info.InFormat >= DOC_FILE_FORM ? ConvertForm(info) : ConvertDocument(info);
   return {written ? BatchOutcome::kConverted : BatchOutcome::kConversionFailed, 0};
 }
 
@@ -69,11 +89,14 @@ BatchResult RunBatchRequest(BatchRequest& request, const char* parameterFile, in
   ClearError();
 
   request.Read(parameterFile, argc, argv);
+  const bool converting = request.Execute() == BatchRequest::kConvert;
+  std::optional<MessagesToStandardError> quiet;
+  if (converting) quiet.emplace();
   if (const char* refusal = request.Check()) {
     WarningBox(refusal);
     return {BatchOutcome::kRefused, 0};
   }
-  if (request.Execute() == BatchRequest::kConvert) return Convert(info);
+  if (converting) return Convert(info);
   const int mode = BatchRequest::WindowMode(request.Execute());
   if (mode == 0) LoadHyphenationTable(systemPath);
   return {BatchOutcome::kWindow, mode};

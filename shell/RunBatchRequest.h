@@ -22,8 +22,9 @@ struct BatchResult {
 
 /// Sets the run's system path, loads the image-format list and the document-type catalogue
 /// from it (the checks and the conversion need both), reads the request into the run and
-/// checks it. A conversion runs at once, every message of it going to standard error, never
-/// to a box that waits for someone. A window request leaves the sign-in, the rights and the
-/// window to the start-up; `request` keeps the password for the sign-in until it is wiped.
+/// checks it. A conversion runs at once; every message of a conversion request, its refusal
+/// included, goes to standard error, never to a box that waits for someone. A window request leaves
+/// the sign-in, the rights and the window to the start-up; `request` keeps the password for the
+/// sign-in until it is wiped.
 BatchResult RunBatchRequest(BatchRequest& request, const char* parameterFile, int argc,
                             const char* const* argv);

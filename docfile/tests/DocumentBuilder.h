@@ -107,3 +107,19 @@ class DocumentBuilder {
   /// The papers made here, in the order they were made; the document owns them.
   std::vector<QRNPaper*> papers;
 };
+
+/// A form of one column of cells named as given, saved at the path under the title. Each
+/// cell holds a blank: a cell keeps its text, and so the format it gives its field, only
+/// when it holds some.
+inline void SaveFieldForm(const std::string& path, const char* title,
+                          const std::vector<const char*>& names) {
+  QELFileData scratch;
+  DocumentBuilder build(scratch);
+  QRNPaper& form = build.FirstPaper();
+  for (std::size_t row = 0; row < names.size(); ++row) {
+    FrameText* text = build.Cell(form, names[row], 0, static_cast<int>(row))->GetText();
+    ASSERT_TRUE(text->InsertText(" ", 0, false, 0, 0, 0, 0xFFFFFF));
+  }
+  form.SetName(title);
+  ASSERT_TRUE(form.Save(path.c_str(), false));
+}

@@ -9,7 +9,7 @@
 
 #include "docfile/QELFileData.h"
 #include "docfile/tests/TemplateBuilder.h"
-#include "platform/MessageBox.h"
+#include "docfile/tests/WarningCapture.h"
 #include "testsupport/NothrowFailure.h"
 #include "text/FrameTextWord.h"
 #include "text/LinkTextStream.h"
@@ -22,23 +22,6 @@ std::int32_t SumOfCodes(const std::string& big5) {
     sum += static_cast<unsigned char>(big5[i]) << 8 | static_cast<unsigned char>(big5[i + 1]);
   return sum;
 }
-
-/// Captures the warning boxes shown while it lives.
-class WarningCapture {
- public:
-  WarningCapture() {
-    previous =
-        platform::SetMessageBoxHook([this](std::string_view text, std::string_view, unsigned) {
-          texts.emplace_back(text);
-          return static_cast<int>(platform::IDOK);
-        });
-  }
-  ~WarningCapture() { platform::SetMessageBoxHook(previous); }
-  std::vector<std::string> texts;
-
- private:
-  platform::MessageBoxHook previous;
-};
 
 /// A document whose host "@1" shows 主旨：開會 with the user's 改 typed inside it, before any
 /// pull: the field 主旨 itself still holds 開會.

@@ -96,26 +96,12 @@ TEST_F(DocumentPagesTest, PagesAndSheetsCountedByHand) {
   EXPECT_EQ(doc.CountPages(), 4);
 }
 
-/// A form file titled `title` whose cells carry the names, one a row.
-void SaveForm(const std::string& path, const char* title, const std::vector<const char*>& names) {
-  QELFileData scratch;
-  DocumentBuilder build(scratch);
-  QRNPaper& form = build.FirstPaper();
-  for (std::size_t row = 0; row < names.size(); ++row) {
-    // A cell keeps its text (and so the format it gives its field) only when it holds some.
-    FrameText* text = build.Cell(form, names[row], 0, static_cast<int>(row))->GetText();
-    ASSERT_TRUE(text->InsertText(" ", 0, false, 0, 0, 0, 0xFFFFFF));
-  }
-  form.SetName(title);
-  ASSERT_TRUE(form.Save(path.c_str(), false));
-}
-
 // Papers from form files: loading binds the fields to the first paper, rebinding after a last
 // paper is added binds them to both; a paper that cannot be found fails the load, and
 // rebinding drops that error unless one was pending before.
 TEST_F(DocumentPagesTest, LoadingAndRebindingPapers) {
-  SaveForm(dir / "a.qrn", "甲表", {"主旨", "說明"});
-  SaveForm(dir / "b.qrn", "乙表", {"正本"});
+  SaveFieldForm(dir / "a.qrn", "甲表", {"主旨", "說明"});
+  SaveFieldForm(dir / "b.qrn", "乙表", {"正本"});
   const std::string directories = dir.path();
   QELPaperList& papers = doc.GetMainPapers();
   papers.SetFirstPaper(new QRNPaper(0, directories.c_str(), "甲表"));
@@ -176,7 +162,7 @@ TEST_F(DocumentPagesTest, LoadingAndRebindingPapers) {
 
 // A tagged text whose header names papers: the imported fields flow through those papers.
 TEST_F(DocumentPagesTest, ImportedTextIsBoundToThePapersItsHeaderNames) {
-  SaveForm(dir / "a.qrn", "甲表", {"主旨", "說明"});
+  SaveFieldForm(dir / "a.qrn", "甲表", {"主旨", "說明"});
   QELFileData source;
   source.GetMainPapers().SetPaperPath(dir.path().c_str());
   ASSERT_TRUE(source.GetMainPapers().AssignByName("甲表", "", ""));
@@ -196,8 +182,8 @@ TEST_F(DocumentPagesTest, ImportedTextIsBoundToThePapersItsHeaderNames) {
 // Papers of single pages: added by title over the paper directories, loaded with their
 // fields bound, listed by page and paper name, and removed.
 TEST_F(DocumentPagesTest, PapersOfSinglePages) {
-  SaveForm(dir / "a.qrn", "甲表", {"主旨"});
-  SaveForm(dir / "b.qrn", "乙表", {"正本"});
+  SaveFieldForm(dir / "a.qrn", "甲表", {"主旨"});
+  SaveFieldForm(dir / "b.qrn", "乙表", {"正本"});
   QELPaperList& papers = doc.GetMainPapers();
   papers.SetPaperPath(dir.path().c_str());
   ASSERT_TRUE(papers.AssignByName("甲表", "", ""));

@@ -111,8 +111,8 @@ TEST(QELFileDataTextTest, ImportTellsTheKindsOfTextFileApart) {
        "開會", nullptr},
       {"Notes without system directory", "d.txt", "SUBJECT:  開會\r\n", false, false,
        ERR_NO_SYSTEM_DIR, "<none>", nullptr},
-      {"failure list", "e.Odm", "@主旨\r\n開會\r\n", false, false, ERR_BAD_FORMAT, "<none>",
-       nullptr},
+      // Read as an exchange-failure list, whose count this text is not.
+      {"failure list", "e.Odm", "@主旨\r\n開會\r\n", false, false, -1, "<none>", nullptr},
       {"empty file", "f.txt", "\r\n\r\n", false, false, -1, "<none>", nullptr},
       {"text after the list", "g.txt", "＠附件檔案\r\n說明：none.doc\r\n＠主旨\r\n開會\r\n", false,
        true, -1, "開會", nullptr},

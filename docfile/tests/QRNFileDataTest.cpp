@@ -18,6 +18,7 @@
 #include "base/Memory.h"
 #include "base/PasswordPrompt.h"
 #include "content/tests/TableTestSupport.h"
+#include "docfile/tests/AccessCheckCases.h"
 #include "docfile/tests/HeaderBytes.h"
 #include "platform/Clock.h"
 #include "render/FontEntry.h"
@@ -496,54 +497,9 @@ TEST_F(FormFileTest, OutsideReaderParsesOurForm) {
   EXPECT_EQ(file.substr(file.size() - record.size()), record);
 }
 
-// The prompt's answer for the access table, and what it was shown.
-const char* g_answer = nullptr;
-int g_asked = 0;
-std::string g_note;
-bool Answer(platform::TWindow*, char* buffer, int size, const char* note) {
-  ++g_asked;
-  g_note = note;
-  if (g_answer == nullptr) return false;
-  std::snprintf(buffer, static_cast<std::size_t>(size), "%s", g_answer);
-  return true;
-}
-
 TEST_F(FormFileTest, AccessCheck) {
-  const std::string refused = "這是私人表格檔，你沒有權利閱讀或編輯";
-  const std::string wrong = "密碼不正確，不允許閱讀或編輯";
-  struct Case {
-    const char* what;
-    bool isPrivate;
-    bool password;
-    const char* user;
-    const char* name;
-    bool hook;
-    const char* answer;
-    int mode;
-    bool ok;
-    int modeAfter;
-    bool asked;
-    std::string error;
-  };
-  const std::vector<Case> cases = {
-      {"open form", false, false, "Z9", "路人", true, "x", 0, true, 0, false, ""},
-      {"password right", false, true, "Z9", "路人", true, "秘密", 0, true, 0, true, ""},
-      {"password wrong", false, true, "Z9", "路人", true, "秘", 0, false, 0, true, wrong},
-      {"prompt cancelled", false, true, "Z9", "路人", true, nullptr, 0, false, 0, true, wrong},
-      {"no prompt at all", false, true, "Z9", "路人", false, nullptr, 0, false, 0, false, wrong},
-      {"private, owner", true, false, "A123", "王小明", true, "x", 0, true, 0, false, ""},
-      {"private, owner, password", true, true, "A123", "王小明", true, "秘密", 0, true, 0, true,
-       ""},
-      {"private, owner, cancelled", true, true, "A123", "王小明", true, nullptr, 0, false, 0, true,
-       wrong},
-      {"private, reader", true, true, "B7", "李大同", true, nullptr, 0, true, 3, false, ""},
-      {"private, reader, mode kept", true, true, "B7", "李大同", true, nullptr, 2, true, 2, false,
-       ""},
-      {"private, other", true, false, "Z9", "路人", true, "x", 0, false, 0, false, refused},
-      {"private, owner code differs in case", true, false, "a123", "路人", true, "x", 0, false, 0,
-       false, refused},
-  };
-  for (const Case& c : cases) {
+  const std::vector<AccessCase> cases = CommonAccessCases("這是私人表格檔，你沒有權利閱讀或編輯");
+  for (const AccessCase& c : cases) {
     SCOPED_TRACE(c.what);
     QRNFileData form;
     form.SetName("公文表");
@@ -553,20 +509,10 @@ TEST_F(FormFileTest, AccessCheck) {
     if (c.password) {
       ASSERT_TRUE(form.SetPassword("秘密"));
     }
-    SetPasswordPromptHook(c.hook ? &Answer : nullptr);
-    g_answer = c.answer;
-    g_asked = 0;
-    int mode = c.mode;
-    ClearError();
-    EXPECT_EQ(form.CheckAccess(nullptr, c.user, c.name, &mode), c.ok);
-    EXPECT_EQ(mode, c.modeAfter);
-    EXPECT_EQ(g_asked > 0, c.asked);
-    if (c.asked) {
-      EXPECT_EQ(Big5(g_note), Big5("表格：公文表"));
-    }
-    EXPECT_EQ(Big5(GetErrorText()), Big5(c.error));
+    ExpectAccess(c, "表格：公文表", [&form, &c](int* mode) {
+      return form.CheckAccess(nullptr, c.user, c.name, mode);
+    });
   }
-  SetPasswordPromptHook(nullptr);
 }
 
 }  // namespace

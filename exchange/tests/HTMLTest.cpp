@@ -15,11 +15,9 @@
 #include "content/TableFrame.h"
 #include "exchange/ExportHTML.h"
 #include "exchange/HTML.h"
-#include "platform/FileSystem.h"
 #include "render/ImageData.h"
 #include "render/ImageFormats.h"
-#include "testsupport/PosixSupport.h"
-#include "testsupport/ToolRunner.h"
+#include "testsupport/TempDir.h"
 #include "testsupport/render/FontTestSupport.h"
 #include "text/BaseWord.h"
 #include "text/FrameText.h"
@@ -225,18 +223,9 @@ TEST_F(HTMLTest, APictureThatCannotBeSavedIsLeftOutAndReported) {
 }
 
 TEST_F(HTMLTest, PicturesTakeTheFirstFreeNumberBesideThePage) {
-  if (!platform::test::NativeExists("/usr/bin/convert")) GTEST_SKIP() << "no ImageMagick";
-  // The image converter's stand-in of the image tests, offering JPEG.
-  platform::test::TempDir runtime;
-  platform::test::TempDir temp;
+  // JPEG is written without the conversion program, which is listed but cannot run.
   platform::test::TempDir programs;
-  ASSERT_TRUE(platform::test::SetEnv("XDG_RUNTIME_DIR", runtime.path()));
-  ASSERT_TRUE(platform::test::SetEnv("TMPDIR", temp.path()));
-  platform::ResetFileSystemCaches();
-  const std::string converter = programs.path() + "/" + kImageConverterName;
-  std::ofstream(converter) << platform::test::ReadWholeFile(
-      std::string(ZV_TEST_DATA) + "/../../../render/tests/data/imgtake32-convert.sh");
-  ASSERT_TRUE(platform::test::MakeExecutable(converter));
+  std::ofstream(programs.path() + "/" + kImageConverterName) << "not a program";
   std::ofstream(programs.path() + "/" + kImageConverterFormats)
       << "bmp 4 Windows Bitmap\njpg 1 JPEG\n";
   LoadImageFormats(programs.path().c_str());

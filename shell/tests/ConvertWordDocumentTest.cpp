@@ -9,6 +9,7 @@
 #include "platform/FileSystem.h"
 #include "shell/ConvertWordDocument.h"
 #include "shell/MakeFailureListNames.h"
+#include "shell/tests/WordConverterStandIn.h"
 #include "testsupport/Big5Print.h"
 #include "testsupport/PosixSupport.h"
 #include "testsupport/TempDir.h"
@@ -16,22 +17,11 @@
 
 namespace {
 
-// Records its argument count and arguments, one a line, in args.log beside itself, then
-// copies tagged.txt beside itself to its second argument and ends with the code in exit.txt.
-constexpr char kStandIn[] =
-    "#!/bin/sh\n"
-    "here=$(dirname \"$0\")\n"
-    "printf '%s\\n' \"$#\" \"$@\" > \"$here/args.log\"\n"
-    "[ -f \"$here/tagged.txt\" ] && cat \"$here/tagged.txt\" > \"$2\"\n"
-    "exit $(cat \"$here/exit.txt\" 2>/dev/null || echo 0)\n";
-
 class ConvertWordDocumentTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ClearError();
-    ASSERT_TRUE(WriteWholeFile(converter, kStandIn));
-    ASSERT_TRUE(platform::test::MakeExecutable(converter));
-    ASSERT_TRUE(WriteWholeFile(programDir / "tagged.txt", kTagged));
+    InstallWordConverter(programDir.path(), kTagged);
     ASSERT_TRUE(WriteWholeFile(docPath, "word document"));
   }
   bool Convert(const std::string& doc, const std::string& txt) {

@@ -7,13 +7,16 @@
 
 #include "base/Error.h"
 #include "docfile/QRNFileData.h"
+#include "docfile/tests/DocumentBuilder.h"
 #include "platform/MessageBox.h"
 #include "shell/BatchRequest.h"
 #include "shell/RunBatchRequest.h"
 #include "shell/RunContext.h"
+#include "shell/tests/WordConverterStandIn.h"
 #include "testsupport/Big5Print.h"
 #include "testsupport/PosixSupport.h"
 #include "testsupport/TempDir.h"
+#include "testsupport/ToolRunner.h"
 #include "testsupport/base/StreamTestSupport.h"
 
 namespace {
@@ -45,6 +48,13 @@ class RunBatchRequestTest : public ::testing::Test {
     form.SetName("人事表");
     const std::string path = work / name;
     EXPECT_TRUE(form.Save(path.c_str(), false)) << Big5(GetErrorText()).bytes;
+    return path;
+  }
+
+  // A document text of two fields.
+  std::string Text(const char* name) {
+    const std::string path = work / name;
+    EXPECT_TRUE(WriteWholeFile(path, "＠公文文別\r\n函\r\n＠主旨\r\n請查照。\r\n"));
     return path;
   }
 
@@ -104,7 +114,7 @@ TEST_F(RunBatchRequestTest, AFailedConversionEndsWithOneAndItsMessageGoesToStand
   struct Case {
     const char* name;
     std::string lines;
-    const char* message;
+    std::string message;  // ErrorMessage texts last only until the next call
   };
   const Case cases[] = {
       {"missing form", "IN_FILE=" + (work / "none.qrn") + "\nIN_FORMAT=100\n",
@@ -113,7 +123,15 @@ TEST_F(RunBatchRequestTest, AFailedConversionEndsWithOneAndItsMessageGoesToStand
        "不正確的文卷或交換檔形態"},
       {"frame list as input", "IN_FILE=" + Form("g.qrn") + "\nIN_FORMAT=101\nOUT_FORMAT=100\n",
        "不正確的文卷或交換檔形態"},
-      {"document", "IN_FILE=" + (work / "a.doc") + "\nIN_FORMAT=13\n", "不正確的文卷或交換檔形態"},
+      {"document of no type", "IN_FILE=" + Text("a.txt") + "\nIN_FORMAT=11\nOUT_FORMAT=1\n",
+       "不正確的文卷或交換檔形態"},
+      {"document to no type", "IN_FILE=" + Text("b.txt") + "\nIN_FORMAT=1\nOUT_FORMAT=9\n",
+       "不正確的文卷或交換檔形態"},
+      {"missing document", "IN_FILE=" + (work / "none.txt") + "\nIN_FORMAT=1\nOUT_FORMAT=1\n",
+       ErrorMessage(ERR_OPEN_FILE)},
+      {"word-processor document without the converter",
+       "IN_FILE=" + (work / "a.doc") + "\nIN_FORMAT=13\nOUT_FORMAT=1\n",
+       ErrorMessage(ERR_FILE_NOT_FOUND, (system / "doctoqel").c_str())},
   };
   for (const Case& c : cases) {
     const std::string message = platform::Big5ToUtf8(c.message);
@@ -124,6 +142,68 @@ TEST_F(RunBatchRequestTest, AFailedConversionEndsWithOneAndItsMessageGoesToStand
     EXPECT_NE(errors.find(message), std::string::npos) << c.name << ": " << errors;
     EXPECT_EQ(ReadWholeFile(work / "out.qrn"), "<missing>") << c.name;
   }
+}
+
+TEST_F(RunBatchRequestTest, DocumentConversionsWriteTheirOutputAndReportIt) {
+  // The papers come from the request's paper-list file.
+  SaveFieldForm(work / "paper.qrn", "用紙", {"公文文別", "主旨", "說明"});
+  ASSERT_TRUE(
+      WriteWholeFile(work / "paper.ppf",
+                     "用紙目錄：" + work.path() + "\r\n檔名型態：英文\r\n首頁用紙：paper.qrn\r\n"));
+  const std::string in = Text("in.txt");
+  ASSERT_TRUE(WriteWholeFile(work / "ini.txt", "＠說明\r\n一、依據。\r\n"));
+  ASSERT_TRUE(WriteWholeFile(work / "in.doc", "word document"));
+  InstallWordConverter(system.path(), "＠主旨\r\n請核示。\r\n");
+  struct Case {
+    const char* name;
+    std::string lines;
+    std::vector<std::string> holds;
+  };
+  const Case cases[] = {
+      {"document text with a type name and initial data",
+       "IN_FILE=" + in +
+           "\nIN_FORMAT=1\nOUT_FORMAT=1\nDOC_NAME=書函\nINI_DATA=" + (work / "ini.txt") + "\n",
+       {"＠公文文別\r\n書函\r\n", "＠主旨\r\n請查照。\r\n", "＠說明\r\n一、依據。\r\n"}},
+      {"exchange text", "IN_FILE=" + in + "\nIN_FORMAT=1\nOUT_FORMAT=13\n", {"請查照。"}},
+      {"word-processor document",
+       "IN_FILE=" + (work / "in.doc") + "\nIN_FORMAT=13\nOUT_FORMAT=1\n",
+       {"＠主旨\r\n請核示。\r\n"}},
+      {"frame list",
+       "IN_FILE=" + in + "\nIN_FORMAT=1\nOUT_FORMAT=101\n",
+       {"FILENAME=\r\nDOCNAME=\r\nFRAMES="}},
+  };
+  for (const Case& c : cases) {
+    const std::string out = work / "out.txt";
+    static_cast<void>(platform::DeleteFile(out));
+    const BatchResult result =
+        Run(c.lines + "OUT_FILE=" + out + "\nUSE_PAPER=" + (work / "paper.ppf") + "\nEXECUTE=7\n");
+    EXPECT_EQ(result.outcome, BatchOutcome::kConverted) << c.name << ": " << errors;
+    EXPECT_EQ(result.ExitCode(), 0) << c.name;
+    EXPECT_TRUE(boxes.empty()) << c.name;
+    EXPECT_EQ(errors, "") << c.name;
+    const std::string written = ReadWholeFile(out);
+    for (const std::string& text : c.holds)
+      EXPECT_NE(written.find(text), std::string::npos) << c.name << ": " << Big5(written).bytes;
+    if (platform::test::OnPath("iconv")) {
+      EXPECT_EQ(platform::test::RunToolTo({"iconv", "-f", "CP950", "-t", "UTF-8", out},
+                                          work / "iconv.out"),
+                0)
+          << c.name;
+    }
+  }
+}
+
+TEST_F(RunBatchRequestTest, AConversionOntoItsInputIsRefusedBeforeAnythingIsWritten) {
+  const std::string in = Text("in.txt");
+  const std::string before = ReadWholeFile(in);
+  const BatchResult result = Run("IN_FILE=" + in + "\nOUT_FILE=" + work.path() +
+                                 "/./IN.TXT\nIN_FORMAT=1\nOUT_FORMAT=13\nEXECUTE=7\n");
+  EXPECT_EQ(result.outcome, BatchOutcome::kRefused);
+  EXPECT_EQ(result.ExitCode(), 1);
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_NE(errors.find(platform::Big5ToUtf8("輸入檔與輸出檔不可為同一個檔案")), std::string::npos)
+      << errors;
+  EXPECT_EQ(ReadWholeFile(in), before);
 }
 
 TEST_F(RunBatchRequestTest, NoPasswordTextLeavesTheRequest) {

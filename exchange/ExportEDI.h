@@ -1,0 +1,33 @@
+// The fixed-record exchange file (*.edi): one document as 256-byte text records "OD01" to
+// "OD08" (head, receivers, meeting, receiver texts, subject, explanation, attendees,
+// attachments), each beginning with its type, the document number and a sequence.
+#pragma once
+
+class BaseFileIO;
+class QELFileData;
+
+/// Writes the document's file, which replaces `path` only when written whole. With a
+/// receiver name that one name stands for all receivers, with the copy kind given (0 正本,
+/// 1 副本); `receiverTexts` adds the receiver-text records, `longForm` the explanation
+/// records (and drops the electronic-exchange mark of the receiver records). Errors of the
+/// organisation-code database stay pending without failing the export; false when the
+/// file cannot be written.
+[[nodiscard]] bool ExportEDI(QELFileData& document, const char* path, const char* receiver,
+                             int copyKind, bool receiverTexts, bool longForm);
+
+/// How the import treats the word part of the document number.
+struct EdiImportOptions {
+  /// The first number of 1 to 100 becomes the footnote symbol of the convention.
+  bool convertSymbolNumbers = false;
+  /// ASCII digits of the word part and of the number become Chinese numerals.
+  bool digitsToChinese = false;
+  int footnoteConvention = 0;
+};
+
+/// Reads a file into the document's fields; false with the error pending. The fields read
+/// before a failure keep what was read.
+[[nodiscard]] bool ImportEDI(QELFileData& document, const char* path,
+                             const EdiImportOptions& options);
+/// Reads records from the stream's position to its end.
+[[nodiscard]] bool ReadEDI(QELFileData& document, BaseFileIO& stream,
+                           const EdiImportOptions& options);

@@ -1,0 +1,282 @@
+// The reader of the fixed-record exchange file.
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "base/BaseFileIO.h"
+#include "base/Big5View.h"
+#include "base/Error.h"
+#include "base/File.h"
+#include "docfile/DocCatalogue.h"
+#include "docfile/QELFileData.h"
+#include "exchange/DocKindCode.h"
+#include "exchange/EdiRecord.h"
+#include "exchange/ExportEDI.h"
+#include "input/FootnoteCode.h"
+#include "text/CharacterConversion.h"
+#include "text/LinkTextStream.h"
+
+namespace {
+
+constexpr const char* kBadFormat = "資料格式不對";
+/// The numbered-symbol code of a parenthesised number n is this plus n.
+constexpr std::uint32_t kSymbolNumberBase = 0x1300;
+constexpr int kMaxSymbolNumber = 100;
+
+/// The field of `offset` and `width` in the record, blanks at its end kept.
+std::string Field(const std::string& record, std::size_t offset, std::size_t width) {
+  return record.substr(offset, width);
+}
+
+bool IsBlankText(std::string_view text) {
+  return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+std::string TrimmedEnd(std::string text) {
+  const std::size_t end = text.find_last_not_of(' ');
+  text.resize(end == std::string::npos ? 0 : end + 1);
+  return text;
+}
+
+/// The entry of the list by the byte, the first entry for a byte out of range.
+const char* Entry(char c, char first, std::initializer_list<const char*> entries) {
+  const int index = c - first;
+  if (index < 0 || index >= static_cast<int>(entries.size())) return *entries.begin();
+  return entries.begin()[index];
+}
+
+std::string ChineseDigits(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    const std::uint16_t code =
+        ConvertCharacterCode(kDigitsToChineseLower, static_cast<unsigned char>(c));
+    if (code >= 256) {
+      out += static_cast<char>(code >> 8);
+      out += static_cast<char>(code & 0xFF);
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+/// The first number of ASCII digits (with its parentheses, when it has both) that is 1 to
+/// 100 becomes the footnote symbol of the convention.
+std::string SymbolForNumber(const std::string& text, int convention) {
+  for (std::size_t at = 0; at < text.size();) {
+    if (static_cast<unsigned char>(text[at]) >= 0x80) {
+      at += 2;
+      continue;
+    }
+    if (text[at] < '0' || text[at] > '9') {
+      ++at;
+      continue;
+    }
+    std::size_t end = at;
+    int n = 0;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9' && n <= kMaxSymbolNumber)
+      n = n * 10 + (text[end++] - '0');
+    if (n < 1 || n > kMaxSymbolNumber ||
+        (end < text.size() && text[end] >= '0' && text[end] <= '9'))
+      return text;
+    std::size_t first = at, last = end;
+    if (first > 0 && text[first - 1] == '(' && last < text.size() && text[last] == ')') {
+      --first;
+      ++last;
+    }
+    std::uint32_t code = kSymbolNumberBase + static_cast<std::uint32_t>(n);
+    if (!NumberToFootnoteCode(convention, code)) return text;
+    const char symbol[2] = {static_cast<char>(code >> 8 & 0xFF), static_cast<char>(code & 0xFF)};
+    return text.substr(0, first) + std::string(symbol, 2) + text.substr(last);
+  }
+  return text;
+}
+
+class EdiReader {
+ public:
+  EdiReader(QELFileData& document, BaseFileIO& stream, const EdiImportOptions& options)
+      : doc(document), stream(stream), options(options) {}
+
+  bool Read() {
+    for (const char* name : {"出席單位", "列席單位"})
+      if (doc.FindField(name) != nullptr && !doc.ReplaceText(name, "")) return false;
+    for (;;) {
+      // Reading past the end would be an error of the stream: the bytes left decide.
+      const std::int32_t left = stream.GetRemaining();
+      if (left == 0) return true;
+      char type[4];
+      if (left < 4 || stream.Read(type, 4) != 4 || std::memcmp(type, "OD0", 3) != 0) return Fail();
+      if (type[3] < '1' || type[3] > '8') continue;
+      // The record is read whole: a record cut short is refused, not read as blanks.
+      std::string record(EdiRecord::kSize, ' ');
+      std::memcpy(record.data(), type, 4);
+      const auto rest = static_cast<std::int32_t>(EdiRecord::kSize - 4);
+      if (stream.GetRemaining() < rest || stream.Read(record.data() + 4, rest) != rest)
+        return Fail();
+      if (!ReadRecord(type[3], record)) return false;
+    }
+  }
+
+ private:
+  static bool Fail() {
+    PostErrorText(kBadFormat);
+    return false;
+  }
+
+  bool ReadRecord(char type, const std::string& r) {
+    switch (type) {
+      case '1':
+        return ReadHead(r);
+      case '2':
+        return ReadReceiver(r);
+      case '3':
+        return ReadMeeting(r);
+      case '4':
+        return Append(Field(r, 14, 3) == "001" ? "行文單位正本" : "行文單位副本",
+                      Field(r, 17, 150));
+      case '5':
+        return ReadText(r, 160, SubjectTarget(), true);
+      case '6': {
+        const char* target = DescriptionTarget();
+        return ReadText(r, 70, target, std::strcmp(target, "本文") != 0);
+      }
+      case '7':
+        return ReadAttendee(r);
+      default:
+        return ReadAttachment(r);
+    }
+  }
+
+  bool Replace(const char* name, const std::string& text) {
+    return doc.ReplaceText(name, text.c_str());
+  }
+  bool Append(const char* name, const std::string& text) { return doc.SetText(name, text.c_str()); }
+
+  /// The date of yymmdd, and nothing for blanks (a field that was empty).
+  static std::string DateText(const std::string& digits) {
+    return IsBlankText(digits) ? std::string() : QELFileData::FormatRocDateText(digits.c_str());
+  }
+  static std::string TimeText(const std::string& digits) {
+    return IsBlankText(digits) ? std::string() : QELFileData::FormatTimeText(digits.c_str());
+  }
+
+  bool ReadHead(const std::string& r) {
+    std::string number = TrimmedEnd(Field(r, 4, 10));
+    std::string word = TrimmedEnd(Field(r, 81, 16));
+    if (options.convertSymbolNumbers) word = SymbolForNumber(word, options.footnoteConvention);
+    if (options.digitsToChinese) {
+      word = ChineseDigits(word);
+      number = ChineseDigits(number);
+    }
+    const bool hasNumber = !word.empty() || !number.empty();
+    const std::string count = Field(r, 217, 2);
+    return Replace("發文速別", Entry(r[17], '1', {"普通件", "速件", "最速件"})) &&
+           Replace("發文密等", Entry(r[18], '0', {"普通", "密", "機密", "極機密", "絕對機密"})) &&
+           Replace("發文機關", Field(r, 29, 40)) &&
+           Replace("公文性質", DocCatalogue::GetNature(r[69] - '1')) &&
+           Replace("公文文別", DocCatalogue::GetType(DocTypeOfKindCode(r[70]))) &&
+           Replace("發文日期", DateText(Field(r, 71, 6))) &&
+           Replace("發文時間", TimeText(Field(r, 77, 4))) &&
+           Replace("發文字號", hasNumber ? word + "字第" + number + "號" : std::string()) &&
+           Replace("附件說明", Field(r, 97, 120)) &&
+           Replace("附件數", std::to_string(std::atoi(count.c_str())));
+  }
+
+  bool ReadReceiver(const std::string& r) {
+    const std::string code = TrimmedEnd(Field(r, 18, 10));
+    const std::string name = Field(r, 28, 40);
+    // The agency as the writer puts it into the record: cut to the field on a character
+    // boundary. An agency without a code or a name matches no record by it.
+    const std::string ownCode = doc.GetAgencyCode();
+    const std::string ownName = TrimmedEnd(Big5Cut(doc.GetAgencyName(), 40));
+    const bool own =
+        (!ownCode.empty() && code == ownCode) || (!ownName.empty() && TrimmedEnd(name) == ownName);
+    return !own || Replace("受文機關", name);
+  }
+
+  bool ReadMeeting(const std::string& r) {
+    const std::string date = DateText(Field(r, 17, 6));
+    const std::string time = TimeText(Field(r, 23, 4));
+    const bool dateField = doc.FindField("開會日期") != nullptr;
+    bool done = dateField ? Replace("開會日期", date) && Replace("開會時間", time)
+                          : Replace("開會時間", date) && Append("開會時間", time);
+    done = done && Replace("開會地點", Field(r, 27, 40));
+    return done && ReadTwoNames("主持人", Field(r, 67, 22), Field(r, 89, 22)) &&
+           ReadTwoNames("聯絡人", Field(r, 111, 10), Field(r, 121, 10)) &&
+           Replace("聯絡電話", Field(r, 131, 14));
+  }
+
+  bool ReadTwoNames(const char* field, const std::string& first, const std::string& second) {
+    if (!Replace(field, first)) return false;
+    return second[0] == ' ' || Append(field, "、" + second);
+  }
+
+  /// The field the writer takes the subject from (so that each record goes back where it
+  /// came from); the type's own field when the document has none of the choices.
+  const char* SubjectTarget() {
+    std::int32_t from = 0, to = 0;
+    if (LinkTextStream* field = doc.FindSubjectField(from, to)) return field->GetName();
+    return OwnField({{7, "開會事由"}, {9, "來文案由"}, {10, "事由"}, {11, "案由"}});
+  }
+
+  const char* DescriptionTarget() {
+    std::int32_t from = 0, to = 0;
+    if (LinkTextStream* field = doc.FindDescriptionField(from, to)) return field->GetName();
+    return OwnField({{7, "開會備註"}, {9, "主旨"}, {10, "主旨"}, {11, "移送原因"}});
+  }
+
+  /// The field of the document type (numbered as the look-ups number it), else "本文".
+  const char* OwnField(std::initializer_list<std::pair<int, const char*>> byType) {
+    const int type = doc.GetDocType();
+    const int t = type > 9 ? type - 1 : type;
+    for (const auto& [index, name] : byType)
+      if (index == t) return name;
+    return "本文";
+  }
+
+  bool ReadText(const std::string& r, std::size_t width, const char* target, bool firstReplaces) {
+    const std::string text = Field(r, 17, width);
+    if (firstReplaces && Field(r, 14, 3) == "000") return Replace(target, text);
+    return Append(target, text);
+  }
+
+  bool ReadAttendee(const std::string& r) {
+    const char* field = r[17] == '1' ? "出席單位" : "列席單位";
+    const std::string name = TrimmedEnd(Field(r, 18, 22));
+    if (name.empty()) return true;
+    LinkTextStream* existing = doc.FindField(field);
+    const bool hasText = existing != nullptr && existing->GetCount() > 0;
+    return Append(field, hasText ? "、" + name : name);
+  }
+
+  bool ReadAttachment(const std::string& r) {
+    const bool first = Field(r, 14, 3) == "000";
+    const std::string name = Field(r, 17, 12);
+    const std::string note = Field(r, 29, 100);
+    if (first) return Replace("附件檔名", name) && Replace("附件備註", note);
+    return (name[0] == ' ' || Append("附件檔名", "、" + name)) && Append("附件備註", note);
+  }
+
+  QELFileData& doc;
+  BaseFileIO& stream;
+  const EdiImportOptions& options;
+};
+
+}  // namespace
+
+bool ReadEDI(QELFileData& document, BaseFileIO& stream, const EdiImportOptions& options) {
+  return EdiReader(document, stream, options).Read();
+}
+
+bool ImportEDI(QELFileData& document, const char* path, const EdiImportOptions& options) {
+  document.PullEmbeddedFields();
+  File file(path);
+  if (!file.Open("r")) return false;
+  const bool read = ReadEDI(document, file, options);
+  const bool closed = file.Close();
+  const bool pushed = document.PushEmbeddedFields();
+  return read && closed && pushed;
+}

@@ -1,0 +1,368 @@
+// The fixed-record exchange file: goldens of a letter and a meeting notice checked by an
+// outside script written from the record tables, the receiver rules, the type codes of all
+// catalogue types both ways, and the reader's fields, options and refusals.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/Error.h"
+#include "base/Settings.h"
+#include "exchange/ExportEDI.h"
+#include "exchange/OrgDirectory.h"
+#include "exchange/tests/ExchangeDocument.h"
+#include "input/FootnoteCode.h"
+#include "testsupport/ToolRunner.h"
+
+namespace {
+
+constexpr std::size_t kRecord = 256;
+
+/// A record of blanks with the type and the fields at their offsets.
+std::string Rec(char type, std::initializer_list<std::pair<std::size_t, std::string>> fields) {
+  std::string r(kRecord, ' ');
+  r.replace(0, 4, std::string("OD0") + type);
+  for (const auto& [offset, text] : fields) r.replace(offset, text.size(), text);
+  return r;
+}
+
+/// A directory that knows two agencies: one reached by electronic exchange, one by paper.
+class TwoAgencies : public OrgDirectory {
+ public:
+  bool FindOrgData(const char* name, OrgRecord& record) override {
+    const std::string text = name;
+    if (text != "乙機關" && text != "丙機關") return false;
+    record.name = text;
+    record.transferMethod = text == "乙機關" ? OrgRecord::kExchange : OrgRecord::kPaper;
+    return true;
+  }
+};
+
+class FixedRecordFileTest : public ExchangeDocumentTest {
+ protected:
+  std::string Export(const char* receiver = nullptr, int copyKind = 0, bool texts = true,
+                     bool longForm = true) {
+    const std::string path = dir / "out.edi";
+    EXPECT_TRUE(ExportEDI(doc, path.c_str(), receiver, copyKind, texts, longForm))
+        << Utf8(GetErrorText());
+    return ReadWholeFile(path);
+  }
+
+  /// The records' types in order, "1235..." .
+  static std::string Types(const std::string& bytes) {
+    std::string types;
+    for (std::size_t at = 0; at + 4 <= bytes.size(); at += kRecord) types += bytes[at + 3];
+    return types;
+  }
+  static std::string Record(const std::string& bytes, std::size_t n) {
+    return bytes.substr(n * kRecord, kRecord);
+  }
+
+  bool Import(QELFileData& document, const std::string& bytes, EdiImportOptions options = {}) {
+    const std::string path = dir / "in.edi";
+    EXPECT_TRUE(WriteWholeFile(path, bytes));
+    return ImportEDI(document, path.c_str(), options);
+  }
+
+  /// The file against the golden of that name, and the outside check of its records.
+  void ExpectGolden(const std::string& bytes, const char* name) {
+    const std::string golden = std::string(ZV_TEST_DATA) + "/" + name;
+    const std::string path = dir / name;
+    ASSERT_TRUE(WriteWholeFile(path, bytes));
+    if (std::getenv("ZV_UPDATE_GOLDEN") != nullptr) {
+      ASSERT_TRUE(WriteWholeFile(golden, bytes));
+    }
+    EXPECT_TRUE(SameBytes(bytes, ReadWholeFile(golden))) << name;
+    if (platform::test::OnPath("iconv") && platform::test::OnPath("python3")) {
+      EXPECT_EQ(
+          platform::test::RunTool({"python3", std::string(ZV_TEST_DATA) + "/edi_check.py", path}),
+          0);
+    }
+  }
+
+  void Letter() {
+    Database({{"A12345678A", "甲機關"}, {"B1234567", "乙機關"}, {"C123456789", "丙機關"}});
+    Field("公文文別", "函");
+    Field("公文性質", "一般公文");
+    Field("發文速別", "速件");
+    Field("發文密等", "密");
+    Field("發文機關", "甲機關");
+    Field("發文日期", "中華民國114年10月5日");
+    Field("發文時間", "下午3時20分");
+    Field("發文字號", "府授人字第1140012345號");
+    Field("附件說明", "如文");
+    Field("附件數", "3");
+    Field("受文機關", "甲機關、乙機關");
+    Field("行文單位正本", "乙機關、丙機關");
+    Field("行文單位副本", "丁機關");
+    Field("主旨", "請查照。");
+    Field("說明", "一、依據本府函辦理。\n二、請於期限內回復。");
+    Field("附件檔名", "a.doc");
+    Field("附件備註", "附件一份");
+  }
+};
+
+TEST_F(FixedRecordFileTest, LetterGolden) {
+  Letter();
+  const std::string bytes = Export();
+  EXPECT_EQ(Types(bytes), "1222244568");
+  ExpectGolden(bytes, "letter.edi");
+}
+
+TEST_F(FixedRecordFileTest, MeetingNoticeGolden) {
+  Database({{"A12345678A", "甲機關"}});
+  Field("公文文別", "開會通知單");
+  Field("發文機關", "甲機關");
+  Field("發文字號", "府會字第1140000077號");
+  Field("受文機關", "甲機關");
+  Field("主持人", "王大明、李小華、張三");
+  Field("聯絡人", "陳一、林二");
+  Field("聯絡電話", "（02）２３４５６７８９");
+  Field("出席單位", "甲機關、乙機關");
+  Field("列席單位", "丙機關");
+  Field("開會時間", "中華民國114年10月5日上午10時30分");
+  Field("開會地點", "本府第一會議室");
+  std::string subject;
+  for (int i = 0; i < 170; ++i) subject += "會";
+  Field("開會事由", subject);
+  QELFileData::ExchangeSettings exchange;
+  exchange.category = 3;
+  doc.SetExchangeSettings(exchange);
+  TwoAgencies directory;
+  SetOrgDirectory(&directory);
+  const std::string bytes = Export(nullptr, 0, false, false);
+  SetOrgDirectory(nullptr);
+  // Eight receivers: 甲機關 of 出席單位 was written for 受文機關 already.
+  EXPECT_EQ(Types(bytes), "12222222235557778");
+  ExpectGolden(bytes, "meeting.edi");
+  // Only 乙機關 is reached by electronic exchange.
+  for (std::size_t n = 1; n <= 8; ++n)
+    EXPECT_EQ(Record(bytes, n)[68], n == 7 ? 'y' : 'n') << Utf8(Record(bytes, n).substr(28, 40));
+}
+
+TEST_F(FixedRecordFileTest, MeetingWithoutReceiversStillHasOneReceiverAndAttendeeRecord) {
+  Field("公文文別", "開會通知單");
+  Field("出席單位", "");
+  const std::string bytes = Export(nullptr, 0, false, false);
+  ASSERT_EQ(Types(bytes), "123578");
+  EXPECT_EQ(Record(bytes, 1).substr(14),
+            "0001" + std::string(50, ' ') + "n" + std::string(187, ' '));
+  EXPECT_EQ(Record(bytes, 4).substr(14), "0001" + std::string(238, ' '));
+  // Without an organisation-code database every code is blank, its error pending.
+  EXPECT_EQ(Big5(GetErrorText()), Big5("機關代碼資料庫資料不正確"));
+}
+
+TEST_F(FixedRecordFileTest, ReceiverRules) {
+  Field("公文文別", "函");
+  Field("受文機關", "甲機關");
+  Field("行文單位正本", "乙機關");
+  Field("行文單位副本", "丙機關");
+  // A receiver passed in stands for all: one record, with its copy kind.
+  std::string bytes = Export("戊機關", 1);
+  ASSERT_EQ(Types(bytes), "1244568");
+  EXPECT_EQ(Big5(Record(bytes, 1).substr(17, 51)),
+            Big5("2          戊機關" + std::string(34, ' ')));
+  // The handling field gives every receiver's copy kind.
+  Field("收發處理本別", "影本");
+  bytes = Export();
+  ASSERT_EQ(Types(bytes), "122244568");
+  for (std::size_t n = 1; n <= 3; ++n) EXPECT_EQ(Record(bytes, n)[17], '4');
+  // Skipped receiver field.
+  ASSERT_TRUE(SetSetting("ZVQEL", "SkipReceiver", "1"));
+  bytes = Export();
+  ASSERT_EQ(Types(bytes), "12244568");
+  EXPECT_EQ(Big5(Record(bytes, 1).substr(28, 6)), Big5("乙機關"));
+}
+
+TEST_F(FixedRecordFileTest, EveryCatalogueTypeComesBackButTheSecondSharingItsCode) {
+  ASSERT_EQ(DocCatalogue::TypeCount(), 34);
+  for (int type = 0; type < DocCatalogue::TypeCount(); ++type) {
+    SCOPED_TRACE(type);
+    QELFileData source;
+    Field(source, "公文文別", DocCatalogue::GetType(type));
+    const std::string path = dir / "type.edi";
+    ASSERT_TRUE(ExportEDI(source, path.c_str(), nullptr, 0, false, false));
+    QELFileData back;
+    ASSERT_TRUE(ImportEDI(back, path.c_str(), {}));
+    // Names that the catalogue lists twice are found at their first place.
+    const char* name = DocCatalogue::GetType(type);
+    const bool shared = DocCatalogue::FindType(name) == 10;
+    EXPECT_EQ(Big5(Text(back, "公文文別")), Big5(shared ? DocCatalogue::GetType(9) : name));
+  }
+}
+
+TEST_F(FixedRecordFileTest, HeadFieldsOnImport) {
+  // The first number of the word part becomes the convention's symbol for it.
+  constexpr int kConvention = 1;
+  std::uint32_t code = 0x1303;
+  ASSERT_TRUE(NumberToFootnoteCode(kConvention, code));
+  const std::string symbolNumber =
+      "府" + std::string{static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)} +
+      "(4)字第5號";
+  struct Case {
+    std::string date, time, word, number, count;
+    EdiImportOptions options;
+    const char* wantDate;
+    const char* wantTime;
+    const char* wantNumber;
+    const char* wantCount;
+  };
+  const Case cases[] = {
+      {"141005",
+       "1520",
+       "府授人",
+       "1140012345",
+       "03",
+       {},
+       "中華民國一百一十四年十月五日",
+       "下午三時二十分",
+       "府授人字第1140012345號",
+       "3"},
+      {"991231",
+       "0905",
+       "府(3)",
+       "12",
+       "  ",
+       {},
+       "中華民國九十九年十二月三十一日",
+       "上午九時五分",
+       "府(3)字第12號",
+       "0"},
+      {"      ", "    ", "", "", "12", {}, "", "", "", "12"},
+      {"700101",
+       "1200",
+       "府12",
+       "45",
+       "",
+       {false, true, 0},
+       "中華民國一百七十年一月一日",
+       "下午十二時○分",
+       "府一二字第四五號",
+       "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.date + " " + c.word);
+    QELFileData read;
+    ASSERT_TRUE(Import(read,
+                       Rec('1', {{4, c.number},
+                                 {17, "3"},
+                                 {18, "4"},
+                                 {29, "甲機關"},
+                                 {69, "2"},
+                                 {70, "B"},
+                                 {71, c.date},
+                                 {77, c.time},
+                                 {81, c.word},
+                                 {97, "如文"},
+                                 {217, c.count}}),
+                       c.options));
+    EXPECT_EQ(Big5(Text(read, "發文速別")), Big5("最速件"));
+    EXPECT_EQ(Big5(Text(read, "發文密等")), Big5("絕對機密"));
+    EXPECT_EQ(Big5(Text(read, "發文機關")), Big5("甲機關"));
+    EXPECT_EQ(Big5(Text(read, "公文性質")), Big5("訴願案件"));
+    EXPECT_EQ(Big5(Text(read, "公文文別")), Big5("催辦案件通知單"));
+    EXPECT_EQ(Big5(Text(read, "發文日期")), Big5(c.wantDate));
+    EXPECT_EQ(Big5(Text(read, "發文時間")), Big5(c.wantTime));
+    EXPECT_EQ(Big5(Text(read, "發文字號")), Big5(c.wantNumber));
+    EXPECT_EQ(Big5(Text(read, "附件說明")), Big5("如文"));
+    EXPECT_EQ(Big5(Text(read, "附件數")), Big5(c.wantCount));
+  }
+}
+
+TEST_F(FixedRecordFileTest, LetterRoundTripPutsEveryTextBack) {
+  Letter();
+  // Notes over several records, cut between characters.
+  std::string notes = "x";
+  for (int i = 0; i < 70; ++i) notes += "附";
+  Field("附件備註", notes);
+  doc.SetAgency("乙機關", "B1234567");
+  const std::string path = dir / "letter.edi";
+  ASSERT_TRUE(ExportEDI(doc, path.c_str(), nullptr, 0, true, true));
+  QELFileData back;
+  back.SetAgency("乙機關", "B1234567");
+  Field(back, "主旨", "");
+  Field(back, "說明", "");
+  ASSERT_TRUE(ImportEDI(back, path.c_str(), {})) << Utf8(GetErrorText());
+  for (const char* name :
+       {"公文文別", "公文性質", "發文速別", "發文密等", "發文機關", "發文字號", "附件說明",
+        "附件數", "主旨", "說明", "附件檔名", "附件備註", "行文單位正本", "行文單位副本"})
+    EXPECT_EQ(Big5(Text(back, name)), Big5(Text(doc, name))) << Utf8(name);
+  EXPECT_EQ(Big5(Text(back, "發文日期")), Big5("中華民國一百一十四年十月五日"));
+  // Only the receiver record naming the document's own agency comes back.
+  EXPECT_EQ(Big5(Text(back, "受文機關")), Big5("乙機關"));
+}
+
+TEST_F(FixedRecordFileTest, MeetingRoundTrip) {
+  Field("公文文別", "開會通知單");
+  Field("主持人", "王大明、李小華、張三");
+  Field("聯絡人", "陳一");
+  Field("聯絡電話", "02-23456789");
+  Field("出席單位", "甲機關、乙機關");
+  Field("列席單位", "丙機關");
+  Field("開會時間", "中華民國114年10月5日上午10時30分");
+  Field("開會地點", "本府第一會議室");
+  std::string subject;
+  for (int i = 0; i < 170; ++i) subject += i % 2 ? "會" : "議";
+  Field("開會事由", subject);
+  const std::string path = dir / "meeting.edi";
+  ASSERT_TRUE(ExportEDI(doc, path.c_str(), nullptr, 0, false, false));
+  for (const bool dateField : {false, true}) {
+    SCOPED_TRACE(dateField);
+    QELFileData back;
+    Field(back, "公文文別", "開會通知單");
+    Field(back, "出席單位", "舊的出席單位");
+    if (dateField) Field(back, "開會日期", "");
+    ASSERT_TRUE(ImportEDI(back, path.c_str(), {})) << Utf8(GetErrorText());
+    if (dateField) {
+      EXPECT_EQ(Big5(Text(back, "開會日期")), Big5("中華民國一百一十四年十月五日"));
+      EXPECT_EQ(Big5(Text(back, "開會時間")), Big5("上午十時三十分"));
+    } else {
+      EXPECT_EQ(Big5(Text(back, "開會時間")), Big5("中華民國一百一十四年十月五日上午十時三十分"));
+    }
+    EXPECT_EQ(Big5(Text(back, "開會地點")), Big5("本府第一會議室"));
+    // Two hosts and two contacts fit the record.
+    EXPECT_EQ(Big5(Text(back, "主持人")), Big5("王大明、李小華"));
+    EXPECT_EQ(Big5(Text(back, "聯絡人")), Big5("陳一"));
+    EXPECT_EQ(Big5(Text(back, "聯絡電話")), Big5("02-23456789"));
+    EXPECT_EQ(Big5(Text(back, "出席單位")), Big5("甲機關、乙機關"));
+    EXPECT_EQ(Big5(Text(back, "列席單位")), Big5("丙機關"));
+    EXPECT_EQ(Big5(Text(back, "開會事由")), Big5(subject));
+  }
+}
+
+TEST_F(FixedRecordFileTest, ReaderRefusesBadRecordsAndSkipsUnknownTypes) {
+  const std::string head = Rec('1', {{29, "甲機關"}});
+  struct Case {
+    std::string bytes;
+    bool read;
+  };
+  const Case cases[] = {
+      {"", true},           {"OD09" + head, true},        {head + "XD01", false},
+      {head + "OD", false}, {head.substr(0, 200), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes.size());
+    ClearError();
+    QELFileData read;
+    EXPECT_EQ(Import(read, c.bytes), c.read);
+    if (!c.read) {
+      EXPECT_EQ(Big5(GetErrorText()), Big5("資料格式不對"));
+    }
+  }
+  // Receivers of other agencies leave the receiver field as it was.
+  QELFileData read;
+  read.SetAgency("本機關", "X000000000");
+  Field(read, "受文機關", "原受文者");
+  ASSERT_TRUE(Import(read, head + Rec('2', {{18, "A12345678A"}, {28, "甲機關"}})));
+  EXPECT_EQ(Big5(Text(read, "受文機關")), Big5("原受文者"));
+  // Without a code the agency is known by its name as the writer cuts it: 39 bytes here.
+  std::string agency = "A";
+  for (int i = 0; i < 23; ++i) agency += "機";
+  QELFileData own;
+  own.SetAgency(agency.c_str(), "");
+  const std::string cut = agency.substr(0, 39);
+  ASSERT_TRUE(Import(own, head + Rec('2', {{28, cut}})));
+  EXPECT_EQ(Big5(Text(own, "受文機關")), Big5(cut));
+}
+
+}  // namespace

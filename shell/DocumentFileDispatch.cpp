@@ -1,0 +1,128 @@
+// The document half of the dispatch by file type.
+#include "shell/DocumentFileDispatch.h"
+
+#include <string>
+
+#include "base/Error.h"
+#include "base/FileUtil.h"
+#include "base/StringExtras.h"
+#include "docfile/QELFileData.h"
+#include "platform/FileSystem.h"
+#include "shell/ConvertWordDocument.h"
+#include "shell/QrnFileDispatch.h"
+
+namespace {
+
+bool RefuseType() {
+  PostErrorText(kBadFileTypeText);
+  return false;
+}
+
+// A reader or writer that gives false without saying why would leave a caller that checks
+// only the error slot with an empty or unwritten document it takes for a success.
+bool Checked(bool done, int code, const char* path) {
+  if (!done && !HasError()) PostError(code, path);
+  return done;
+}
+
+// While it lives, the document's next template merge replaces the document type and nature
+// fields with the template's; the mark is gone on every way out, so that it never reaches
+// a later load of the document.
+class ForcedTemplateFields {
+ public:
+  explicit ForcedTemplateFields(QELFileData& document) : doc(document) {
+    doc.SetForceTemplateFields();
+  }
+  ~ForcedTemplateFields() { doc.ResetForceTemplateFields(); }
+  ForcedTemplateFields(const ForcedTemplateFields&) = delete;
+  ForcedTemplateFields& operator=(const ForcedTemplateFields&) = delete;
+
+ private:
+  QELFileData& doc;
+};
+
+// The converter writes its text into a temporary file of its own: a text file beside the
+// word-processor document may be the user's, and is left alone.
+bool ImportWordDocument(QELFileData& doc, const char* converterDirectory, const char* path) {
+  std::string text;
+  const std::string directory = TempDirectoryInUse();
+  if (!platform::CreateUniqueFile(directory, "word", ".txt", text)) {
+    PostError(ERR_CREATE_FILE, directory.c_str());
+    return false;
+  }
+  const bool read = ConvertWordDocument(converterDirectory, path, text.c_str()) &&
+                    doc.ImportText(text.c_str(), true);
+  if (read) doc.SetKind(1);
+  static_cast<void>(platform::DeleteFile(text));
+  return read;
+}
+
+bool ImportByType(QELFileData& doc, const char* converterDirectory, int type, const char* path,
+                  bool ignorePaperHeader, [[maybe_unused]] bool sgmlText,
+                  [[maybe_unused]] const EdiImportFlags& edi) {
+  switch (type) {
+    case DOC_FILE_TEXT:
+    case DOC_FILE_FIELD_TEXT:
+      return doc.ImportText(path, ignorePaperHeader);
+    case DOC_FILE_PLAIN_TEXT:
+      return doc.ImportTextFields(path);
+    case DOC_FILE_WORD:
+      return ImportWordDocument(doc, converterDirectory, path);
+    default:
+      return RefuseType();
+  }
+}
+
+// The exchange form carries the document types the catalogue gives an XML kind below 10;
+// a type without one (a negative kind) has no form either.
+bool ExportXml(QELFileData& doc) {
+  const int kind = doc.GetXmlKind();
+  if (kind < 0 || kind >= 10) {
+    PostErrorText(kNoXmlKindText);
+    return false;
+  }
+  if (doc.HasMultiLineLayout()) {
+    PostErrorText(kMultiLineXmlText);
+    return false;
+  }
+  return RefuseType();
+}
+
+}  // namespace
+
+bool ImportDocumentFile(QELFileData& doc, const char* converterDirectory, int type,
+                        const char* path, bool ignorePaperHeader, bool sgmlText,
+                        const EdiImportFlags& edi) {
+  const ForcedTemplateFields mark(doc);
+  return Checked(
+      ImportByType(doc, converterDirectory, type, path, ignorePaperHeader, sgmlText, edi),
+      ERR_BAD_FORMAT, path);
+}
+
+bool ExportDocumentFile(QELFileData& doc, int type, const char* path,
+                        [[maybe_unused]] bool sgmlText, const char* name) {
+  bool written = false;
+  switch (type) {
+    case DOC_FILE_TEXT:
+      written = doc.ExportText(path, true, true, true);
+      break;
+    case DOC_FILE_PLAIN_TEXT:
+      written = doc.ExportPlainText(path);
+      break;
+    case DOC_FILE_FIELD_TEXT:
+      written = doc.ExportTextFields(path);
+      break;
+    case DOC_FILE_XML:
+      written = ExportXml(doc);
+      break;
+    case DOC_FILE_WORD:
+      written = doc.ExportTcaText(path);
+      break;
+    case DOC_FILE_FRAME_LIST:
+      written = doc.WriteFrameListFile(path, OrEmpty(name));
+      break;
+    default:
+      return RefuseType();
+  }
+  return Checked(written, ERR_WRITE, path);
+}

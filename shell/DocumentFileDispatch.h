@@ -1,0 +1,36 @@
+// Reading and writing a document by file type: every open, save, convert and request path
+// goes through these two.
+#pragma once
+
+#include "shell/DocFileType.h"
+
+class QELFileData;
+
+/// The three options of the fixed-record exchange import.
+struct EdiImportFlags {
+  bool convertSymbolNumbers = false;
+  bool digitsToChinese = false;
+  bool footnoteConvention = false;
+};
+
+/// The text posted when an XML kind has no exchange form.
+inline constexpr char kNoXmlKindText[] = "本文別無法轉換為研考會XML資料檔";
+/// The text posted when the document holds multi-line typesetting, which XML cannot carry.
+inline constexpr char kMultiLineXmlText[] = "文中含有多行編排內容，不可轉為XML資料檔";
+
+/// Reads `path` of file type `type` into the document, with the coming template merge set
+/// to replace the document type and nature fields. `ignorePaperHeader` goes to the tagged
+/// text import of types 1 and 6; `sgmlText` to type 8; `edi` to type 2. Type 13 runs the
+/// word-processor converter of `converterDirectory` into a temporary text file, imports it
+/// without its paper header and makes the document of kind 1. False, always with an error
+/// posted, when the file cannot be read or the type is none the dispatch reads.
+[[nodiscard]] bool ImportDocumentFile(QELFileData& doc, const char* converterDirectory, int type,
+                                      const char* path, bool ignorePaperHeader, bool sgmlText,
+                                      const EdiImportFlags& edi = {});
+
+/// Writes the document to `path` as file type `type`. `sgmlText` goes to type 8; `name`
+/// (the empty text when null) is the document path the frame-list file of type 101 names.
+/// Type 12 refuses a document whose type has no XML form and one with multi-line
+/// typesetting. False, always with an error posted, when nothing or not all was written.
+[[nodiscard]] bool ExportDocumentFile(QELFileData& doc, int type, const char* path, bool sgmlText,
+                                      const char* name);

@@ -1,0 +1,259 @@
+// Reading and writing a document by file type: every type through both directions, the
+// word-processor road through a stand-in converter, and the checks of the XML exchange form.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/Error.h"
+#include "base/FileUtil.h"
+#include "docfile/DocCatalogue.h"
+#include "docfile/QELFileData.h"
+#include "docfile/tests/DocumentBuilder.h"
+#include "platform/MessageBox.h"
+#include "shell/DocumentFileDispatch.h"
+#include "shell/QrnFileDispatch.h"
+#include "shell/RunContext.h"
+#include "shell/tests/WordConverterStandIn.h"
+#include "testsupport/Big5Print.h"
+#include "testsupport/TempDir.h"
+#include "testsupport/base/StreamTestSupport.h"
+
+namespace {
+
+// The fields of the tagged text.
+const std::string kFields = "＠公文文別\r\n函\r\n＠主旨\r\n請查照。\r\n";
+
+// A type the dispatch does not read or write (yet): kBadFileTypeText.
+constexpr int kRefused = -1;
+
+class DocumentFileDispatchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // The check of multi-line layout names the first such field in a box.
+    platform::SetMessageBoxHook([](std::string_view, std::string_view, unsigned) { return 1; });
+    SetTempDirectory(temp.path().c_str());
+    static_cast<void>(DocCatalogue::Load(nullptr, 0));  // the built-in catalogue
+    ClearError();
+    CurrentRun().info.SystemPath = system.path();
+    ASSERT_TRUE(WriteWholeFile(system / "notes.nam", "主旨 [SUBJECT]\r\n"));
+    SaveFieldForm(work / "paper.qrn", "用紙", {"公文文別", "主旨", "本文"});
+    ASSERT_TRUE(WriteWholeFile(textPath, Tagged(kFields)));
+  }
+  // A tagged text of the fields after a paper header naming the paper with their cells.
+  std::string Tagged(const std::string& fields) {
+    return "＠\r\n檔名型態：英文\r\n用紙目錄：" + work.path() + "\r\n首頁用紙：paper.qrn\r\n" +
+           fields;
+  }
+  std::string Field(QELFileData& doc, const char* name) {
+    char text[256];
+    doc.GetFixedText(name, text, sizeof text);
+    return text;
+  }
+  // A document read from the tagged text, its fields on the paper.
+  void Read(QELFileData& doc) {
+    ASSERT_TRUE(ImportDocumentFile(doc, nullptr, DOC_FILE_TEXT, textPath.c_str(), false, false))
+        << Big5(GetErrorText()).bytes;
+    doc.SetSystemPath(system.path().c_str());
+    ASSERT_TRUE(doc.LoadPapers(nullptr, "", "")) << Big5(GetErrorText()).bytes;
+  }
+
+  platform::test::TempDir temp;
+  platform::test::TempDir system;
+  platform::test::TempDir work;
+  std::string textPath = work / "doc.txt";
+};
+
+TEST_F(DocumentFileDispatchTest, EveryTypeThroughTheImport) {
+  struct Case {
+    int type;
+    int reads;  // 1 reads the two fields, kRefused
+  };
+  const Case cases[] = {
+      {DOC_FILE_QEL, kRefused},
+      {DOC_FILE_TEXT, 1},
+      {DOC_FILE_EDI, kRefused},
+      {DOC_FILE_OFM, kRefused},
+      {DOC_FILE_SGML, kRefused},
+      {DOC_FILE_PLAIN_TEXT, 1},
+      {DOC_FILE_FIELD_TEXT, 1},
+      {DOC_FILE_OTHER_SGML, kRefused},
+      {DOC_FILE_TAGGED_SGML, kRefused},
+      {DOC_FILE_DOS, kRefused},
+      {DOC_FILE_TEMPLATE, kRefused},
+      {11, kRefused},
+      {DOC_FILE_XML, kRefused},
+      {DOC_FILE_FORM, kRefused},
+      {DOC_FILE_FRAME_LIST, kRefused},
+      {-4, kRefused},
+      {14, kRefused},
+  };
+  for (const Case& c : cases) {
+    ClearError();
+    QELFileData doc;
+    const bool read = ImportDocumentFile(doc, nullptr, c.type, textPath.c_str(), false, false);
+    EXPECT_EQ(read, c.reads == 1) << c.type;
+    if (c.reads == 1) {
+      EXPECT_FALSE(HasError()) << c.type << Big5(GetErrorText()).bytes;
+      EXPECT_EQ(Big5(Field(doc, "主旨")), Big5("請查照。")) << c.type;
+      EXPECT_EQ(Big5(Field(doc, "公文文別")), Big5("函")) << c.type;
+    } else {
+      EXPECT_EQ(Big5(GetErrorText()), Big5(kBadFileTypeText)) << c.type;
+      EXPECT_EQ(Field(doc, "主旨"), "") << c.type;
+    }
+    // The mark for the template merge never outlives the import.
+    EXPECT_FALSE(doc.IsForceTemplateFields()) << c.type;
+  }
+}
+
+TEST_F(DocumentFileDispatchTest, AnImportThatReadsNothingSaysSo) {
+  // Each reader fails in its own way; none leaves the slot empty.
+  ASSERT_TRUE(WriteWholeFile(work / "empty.txt", "\r\n\r\n"));
+  for (const std::string& path : {work / "empty.txt", work / "missing.txt"}) {
+    for (int type : {DOC_FILE_TEXT, DOC_FILE_PLAIN_TEXT}) {
+      ClearError();
+      QELFileData doc;
+      EXPECT_FALSE(ImportDocumentFile(doc, nullptr, type, path.c_str(), false, false)) << path;
+      EXPECT_TRUE(HasError()) << path << " " << type;
+    }
+  }
+}
+
+TEST_F(DocumentFileDispatchTest, EveryTypeThroughTheExport) {
+  struct Case {
+    int type;
+    const char* holds;  // a text the written file holds; null: refused
+  };
+  const Case cases[] = {
+      {DOC_FILE_QEL, nullptr},
+      {DOC_FILE_TEXT, "＠主旨\r\n請查照。"},
+      {DOC_FILE_EDI, nullptr},
+      {DOC_FILE_OFM, nullptr},
+      {DOC_FILE_SGML, nullptr},
+      {DOC_FILE_PLAIN_TEXT, "請查照。"},
+      {DOC_FILE_FIELD_TEXT, "請查照。"},
+      {DOC_FILE_OTHER_SGML, nullptr},
+      {DOC_FILE_TAGGED_SGML, nullptr},
+      {DOC_FILE_DOS, nullptr},
+      {DOC_FILE_TEMPLATE, nullptr},
+      {11, nullptr},
+      {DOC_FILE_WORD, "請查照。"},
+      {DOC_FILE_FORM, nullptr},
+      {DOC_FILE_FRAME_LIST, "FILENAME=甲.qel\r\n"},
+      {-1, nullptr},
+  };
+  QELFileData doc;
+  Read(doc);
+  for (const Case& c : cases) {
+    ClearError();
+    const std::string out = work / ("out" + std::to_string(c.type));
+    const bool written = ExportDocumentFile(doc, c.type, out.c_str(), false, "C:\\公文\\甲.qel");
+    const bool writes = c.holds != nullptr;
+    EXPECT_EQ(written, writes) << c.type << Big5(GetErrorText()).bytes;
+    if (writes) {
+      EXPECT_FALSE(HasError()) << c.type;
+      EXPECT_NE(ReadWholeFile(out).find(c.holds), std::string::npos)
+          << c.type << Big5(ReadWholeFile(out)).bytes;
+    } else {
+      EXPECT_EQ(Big5(GetErrorText()), Big5(kBadFileTypeText)) << c.type;
+      EXPECT_EQ(ReadWholeFile(out), "<missing>") << c.type;
+    }
+  }
+  // The document text reads back as the document it was written from.
+  QELFileData again;
+  ASSERT_TRUE(
+      ImportDocumentFile(again, nullptr, DOC_FILE_TEXT, (work / "out1").c_str(), false, false));
+  EXPECT_EQ(Big5(Field(again, "主旨")), Big5("請查照。"));
+}
+
+TEST_F(DocumentFileDispatchTest, TheXmlFormRefusesTypesWithoutOneAndMultiLineLayout) {
+  struct Case {
+    const char* type;
+    const char* body;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {"稿", "說明", kNoXmlKindText},            // an XML kind of 10 and more
+      {"未列入的文別", "說明", kNoXmlKindText},  // no XML kind at all
+      {"函", "說明~MS一二~ME", kMultiLineXmlText},
+      // Passes both checks; the writer is what answers then.
+      {"函", "說明", kBadFileTypeText},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(WriteWholeFile(textPath, Tagged(std::string("＠公文文別\r\n") + c.type +
+                                                "\r\n＠本文\r\n" + c.body + "\r\n")));
+    QELFileData doc;
+    Read(doc);
+    ClearError();
+    const std::string out = work / "out.di";
+    EXPECT_FALSE(ExportDocumentFile(doc, DOC_FILE_XML, out.c_str(), false, nullptr)) << c.type;
+    EXPECT_EQ(Big5(GetErrorText()), Big5(c.refusal)) << Big5(c.type).bytes;
+    EXPECT_EQ(ReadWholeFile(out), "<missing>");
+  }
+}
+
+class WordImportTest : public DocumentFileDispatchTest {
+ protected:
+  void SetUp() override {
+    DocumentFileDispatchTest::SetUp();
+    // The converter's text opens with a paper header naming a template that exists nowhere:
+    // the import skips it.
+    converter = InstallWordConverter(programDir.path(),
+                                     "＠\r\n公文用紙：不存在的樣板\r\n＠主旨\r\n請核示。\r\n");
+    ASSERT_TRUE(WriteWholeFile(docPath, "word document"));
+    ASSERT_TRUE(WriteWholeFile(work / "甲 乙.txt", "the user's own text"));
+  }
+  bool Import(QELFileData& doc) {
+    return ImportDocumentFile(doc, programDir.path().c_str(), DOC_FILE_WORD, docPath.c_str(), false,
+                              false);
+  }
+
+  // The converter's text files left in the temporary directory.
+  int ConverterTexts() {
+    int count = 0;
+    for (const std::string& name : temp.List()) count += name.starts_with("word") ? 1 : 0;
+    return count;
+  }
+
+  platform::test::TempDir programDir;
+  std::string converter;
+  std::string docPath = work / "甲 乙.doc";
+};
+
+TEST_F(WordImportTest, ADocumentBecomesAReplyDocumentOfTheConvertedText) {
+  QELFileData doc;
+  ASSERT_TRUE(Import(doc)) << Big5(GetErrorText()).bytes;
+  EXPECT_FALSE(HasError()) << Big5(GetErrorText()).bytes;
+  EXPECT_EQ(Big5(Field(doc, "主旨")), Big5("請核示。"));
+  EXPECT_EQ(doc.GetKind(), 1);
+  EXPECT_FALSE(doc.IsForceTemplateFields());
+  // The text beside the document is the user's and stays; the converter's is gone.
+  EXPECT_EQ(ReadWholeFile(work / "甲 乙.txt"), "the user's own text");
+  EXPECT_EQ(ConverterTexts(), 0);
+}
+
+TEST_F(WordImportTest, AFailedConversionPostsItsErrorAndLeavesTheDocument) {
+  struct Case {
+    const char* name;
+    int error;
+  };
+  for (const Case& c :
+       {Case{"converter missing", ERR_FILE_NOT_FOUND}, Case{"converter fails", ERR_EXECUTE}}) {
+    if (c.error == ERR_FILE_NOT_FOUND) {
+      ASSERT_TRUE(platform::DeleteFile(converter));
+    } else {
+      converter = InstallWordConverter(programDir.path(), "＠主旨\r\n請核示。\r\n");
+      ASSERT_TRUE(WriteWholeFile(programDir / "exit.txt", "2"));
+    }
+    ClearError();
+    QELFileData doc;
+    EXPECT_FALSE(Import(doc)) << c.name;
+    EXPECT_EQ(Big5(GetErrorText()), Big5(ErrorMessage(c.error, converter.c_str()))) << c.name;
+    EXPECT_EQ(doc.GetKind(), 0) << c.name;
+    EXPECT_EQ(Field(doc, "主旨"), "") << c.name;
+    EXPECT_FALSE(doc.IsForceTemplateFields()) << c.name;
+    EXPECT_EQ(ConverterTexts(), 0) << c.name;
+  }
+}
+
+}  // namespace
