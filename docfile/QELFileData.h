@@ -619,8 +619,8 @@ class QELFileData : public Object {
   int PrintExchangeAttributes(bool listHeading, bool attachmentNote);
   /// Empties what the last PrintExchangeAttributes filled; the attachment note goes exactly.
   void ClearExchangePrintFields();
-  /// The fixed-record exchange file with the default options; false with a message pending
-  /// while this program has no writer of that file.
+  /// The fixed-record exchange file with the default options: no receiver of its own, 正本,
+  /// neither receiver texts nor the long form. False with the error pending.
   [[nodiscard]] bool ExportEdi(const char* path);
   // --- end of exchange lists ---
 

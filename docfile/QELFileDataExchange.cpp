@@ -1,5 +1,6 @@
 // The print-only fields of an electronically exchanged document: the failure list returned by
-// the exchange system, the exchange attributes and the note of the attached files.
+// the exchange system, the exchange attributes and the note of the attached files; and the
+// document's fixed-record export with the default options.
 #include <cstring>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "base/StringExtras.h"
 #include "docfile/QELFileData.h"
 #include "exchange/AdditionalDoc.h"
+#include "exchange/ExportEDI.h"
 #include "text/BaseWord.h"
 #include "text/CharacterConversion.h"
 #include "text/LinkTextStream.h"
@@ -333,7 +335,6 @@ void QELFileData::RemoveAttachmentNote() {
   PushAndLayoutPrintField(*field);
 }
 
-bool QELFileData::ExportEdi(const char* /*path*/) {
-  PostErrorText("本版本不支援EDI交換檔的轉出");
-  return false;
+bool QELFileData::ExportEdi(const char* path) {
+  return ExportEDI(*this, path, nullptr, 0, false, false);
 }

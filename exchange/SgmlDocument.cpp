@@ -1,10 +1,8 @@
 #include "exchange/SgmlDocument.h"
 
-#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "base/BaseFileIO.h"
 #include "base/Big5View.h"
@@ -81,7 +79,16 @@ SGMLForm* FindForm(LinkList& dtd, const std::string& name) {
 /// The bytes of a file after its first line, taken from the front.
 class SgmlBytes {
  public:
-  explicit SgmlBytes(std::string bytes) : bytes(std::move(bytes)) {}
+  /// Skips the first line and takes the rest whole; false when there is no first line or the
+  /// rest cannot be read.
+  bool Load(BaseFileIO& file) {
+    std::string line;
+    if (!ReadWholeLine(file, line, 0)) return false;
+    const std::int32_t left = file.GetSize() - file.Tell();
+    if (left <= 0) return true;
+    bytes.resize(static_cast<std::size_t>(left));
+    return file.Read(bytes.data(), left) == left;
+  }
 
   bool Next(char& c) {
     if (at >= bytes.size()) return false;
@@ -122,16 +129,6 @@ class SgmlBytes {
   std::size_t at = 0;
 };
 
-/// What follows the file's first line; false when there is no first line or the rest cannot
-/// be read.
-bool ReadAfterFirstLine(BaseFileIO& file, std::string& rest) {
-  std::string line;
-  if (!ReadWholeLine(file, line, 0)) return false;
-  const std::int32_t left = file.GetSize() - file.Tell();
-  rest.resize(static_cast<std::size_t>(std::max(left, 0)));
-  return left <= 0 || file.Read(rest.data(), left) == left;
-}
-
 }  // namespace
 
 int GetSgmlType(QELFileData& document) {
@@ -155,9 +152,8 @@ bool WriteSgmlDocument(QELFileData& document, BaseFileIO& file, LinkList& dtd) {
 }
 
 bool ReadSgmlDocument(QELFileData& document, BaseFileIO& file, LinkList& dtd) {
-  std::string rest;
-  if (!ReadAfterFirstLine(file, rest)) return false;
-  SgmlBytes bytes(std::move(rest));
+  SgmlBytes bytes;
+  if (!bytes.Load(file)) return false;
   char c = 0;
   if (!bytes.Next(c) || c != '<') return BadFormat();
   for (;;) {

@@ -1,18 +1,21 @@
 // The print-only fields of an electronically exchanged document: a failure list of the
 // exchange read into the three list fields, the exchange attributes filled once per print and
-// cleared exactly, and the fixed-record export that this program does not write.
+// cleared exactly, and the fixed-record export with its default options.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/Error.h"
+#include "docfile/DocCatalogue.h"
 #include "docfile/QELFileData.h"
 #include "docfile/tests/TemplateBuilder.h"
 #include "exchange/AdditionalDoc.h"
+#include "exchange/ExportEDI.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "testsupport/TempDir.h"
@@ -256,11 +259,29 @@ TEST_F(ExchangePrintTest, FilledOncePerPrintAndClearedExactly) {
   EXPECT_EQ(FieldText(bare, "附件說明"), "如文︵舊︶");
 }
 
-TEST(QELFileDataExchangeTest, FixedRecordExportIsRefusedWithAMessage) {
+TEST(QELFileDataExchangeTest, FixedRecordExportTakesTheDefaultOptions) {
+  platform::test::TempDir dir;
+  ASSERT_TRUE(DocCatalogue::Load("", 0));
   QELFileData doc;
-  ClearError();
-  EXPECT_FALSE(doc.ExportEdi("/nonexistent/out.edi"));
-  EXPECT_STREQ(GetErrorText(), "本版本不支援EDI交換檔的轉出");
+  ASSERT_TRUE(doc.SetDocType(DocCatalogue::FindType("函")));
+  ASSERT_TRUE(doc.SetText("主旨", "請派員出席。"));
+  ASSERT_TRUE(doc.SetText("說明", "依據來函辦理。"));
+  const std::string path = dir / "out.edi";
+  ASSERT_TRUE(doc.ExportEdi(path.c_str())) << GetErrorText();
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // 256-byte records, none of the receiver texts (OD04) or the long form (OD06).
+  ASSERT_FALSE(bytes.empty());
+  ASSERT_EQ(bytes.size() % 256, 0u);
+  std::string types;
+  for (std::size_t at = 0; at < bytes.size(); at += 256) types += bytes.substr(at, 4) + " ";
+  EXPECT_EQ(types.rfind("OD01 ", 0), 0u) << types;
+  EXPECT_EQ(types.find("OD04"), std::string::npos) << types;
+  EXPECT_EQ(types.find("OD06"), std::string::npos) << types;
+  QELFileData back;
+  ASSERT_TRUE(ImportEDI(back, path.c_str(), {})) << GetErrorText();
+  // A document without a subject field of its own takes the subject into 本文.
+  EXPECT_EQ(FieldText(back, "本文").rfind("請派員出席。", 0), 0u) << FieldText(back, "本文");
 }
 
 }  // namespace
