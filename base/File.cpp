@@ -112,6 +112,8 @@ bool File::Open(const char* mode) {
   const OpenMode letters = ParseMode(mode);
   fullPath = platform::AbsolutePath(name);
   handle = platform::OpenFile(name, PlatformAccess(letters));
+  handlePosition = -1;
+  behindSize = 0;
   if (handle < 0) {
     PostError(letters.create ? ERR_CREATE_FILE : ERR_OPEN_FILE, name.c_str());
     return false;
@@ -138,6 +140,8 @@ bool File::Attach(int platformHandle, const char* fileName) {
   if (platformHandle < 0) return false;
   fullPath = platform::AbsolutePath(name);
   handle = platformHandle;
+  handlePosition = -1;
+  behindSize = 0;
   attached = true;
   flags = kRead | kWrite;
   blockOffset = 0;
@@ -152,6 +156,7 @@ bool File::Close() {
   StopScramble();
   if (handle < 0) return false;
   if (Buffered()) Flush();
+  FlushBehind();
   // The last write may fail only at the close (a full or network file system): a file that
   // was written has failed then, as after a failed write.
   if (!attached && !platform::CloseFile(handle) && (flags & kWrite)) FailWrite();
@@ -188,6 +193,9 @@ void File::LoadBlock(std::int32_t offset) {
   valid = 0;
   std::memset(block, 0, sizeof block);
   if (flags & kFailed) return;
+  // Nothing to read at or after the end of a file whose length only our writes move (a
+  // file being written block by block).
+  if (length >= 0 && offset >= length) return;
   const std::int64_t got = ReadAt(offset, block, kBlockSize);
   if (got < 0) {
     Fail(ERR_READ);
@@ -197,20 +205,30 @@ void File::LoadBlock(std::int32_t offset) {
   if (got < kBlockSize && StoredLength() > offset + got) Fail(ERR_READ);
 }
 
+bool File::SeekHandle(std::int32_t offset) {
+  if (handlePosition == offset) return true;
+  handlePosition = platform::SeekFile(handle, offset, 0);
+  return handlePosition >= 0;
+}
+
 // Up to n bytes of the file at offset; -1 when the file refuses the position. With a
 // read-ahead window, from the window, filled anew at offset when it does not hold them.
 std::int64_t File::ReadAt(std::int32_t offset, unsigned char* out, std::int32_t n) {
+  FlushBehind();
   if (!ahead) {
-    if (platform::SeekFile(handle, offset, 0) < 0) return -1;
-    return std::max<std::int64_t>(platform::ReadFile(handle, out, n), 0);
+    if (!SeekHandle(offset)) return -1;
+    const std::int64_t got = platform::ReadFile(handle, out, n);
+    handlePosition = got >= 0 ? offset + got : -1;
+    return std::max<std::int64_t>(got, 0);
   }
   const bool toEnd = aheadValid < kAheadSize;  // nothing lies beyond the window
   if (!aheadFilled || offset < aheadOffset ||
       (std::int64_t{offset} + n > std::int64_t{aheadOffset} + aheadValid && !toEnd)) {
     aheadFilled = false;
-    if (platform::SeekFile(handle, offset, 0) < 0) return -1;
-    aheadValid = static_cast<std::int32_t>(
-        std::max<std::int64_t>(platform::ReadFile(handle, ahead.get(), kAheadSize), 0));
+    if (!SeekHandle(offset)) return -1;
+    const std::int64_t got = platform::ReadFile(handle, ahead.get(), kAheadSize);
+    handlePosition = got >= 0 ? offset + got : -1;
+    aheadValid = static_cast<std::int32_t>(std::max<std::int64_t>(got, 0));
     aheadOffset = offset;
     aheadFilled = true;
   }
@@ -227,20 +245,49 @@ std::int64_t File::StoredLength() const {
 void File::Flush() {
   if (!(flags & kBlockChanged)) return;
   flags &= ~kBlockChanged;
+  if ((flags & kFailed) || HoldBehind()) return;
+  FlushBehind();
   // WriteAt marks the file failed and posts the error itself.
-  if (!(flags & kFailed)) static_cast<void>(WriteAt(blockOffset, block, valid));
+  static_cast<void>(WriteAt(blockOffset, block, valid));
+}
+
+// A file only we change, written block after full block, sends them out together: they wait
+// in the window until it is full or something else is to be read or written.
+bool File::HoldBehind() {
+  if (length < 0 || valid != kBlockSize) return false;
+  if (behindSize > 0 && blockOffset != behindOffset + behindSize) return false;
+  if (!behind) {
+    behind.reset(new (std::nothrow) unsigned char[kAheadSize]);
+    if (!behind) return false;
+  }
+  if (behindSize == 0) behindOffset = blockOffset;
+  std::memcpy(behind.get() + behindSize, block, kBlockSize);
+  behindSize += kBlockSize;
+  length = std::max<std::int64_t>(length, std::int64_t{blockOffset} + kBlockSize);
+  if (behindSize == kAheadSize) FlushBehind();
+  return true;
+}
+
+void File::FlushBehind() {
+  if (behindSize == 0) return;
+  const std::int32_t size = behindSize;
+  behindSize = 0;
+  if (!(flags & kFailed)) static_cast<void>(WriteAt(behindOffset, behind.get(), size));
 }
 
 bool File::WriteAt(std::int32_t offset, const unsigned char* bytes, std::int32_t n) {
-  if (platform::SeekFile(handle, offset, 0) < 0 || platform::WriteFile(handle, bytes, n) != n) {
+  if (!SeekHandle(offset) || platform::WriteFile(handle, bytes, n) != n) {
+    handlePosition = -1;
     FailWrite();
     return false;
   }
+  handlePosition = std::int64_t{offset} + n;
   if (length >= 0) length = std::max<std::int64_t>(length, std::int64_t{offset} + n);
   return true;
 }
 
 bool File::WriteWholeBlocks(std::int32_t offset, const unsigned char* bytes, std::int32_t n) {
+  FlushBehind();
   if (!IsScrambled()) return WriteAt(offset, bytes, n);
   // Scrambled through a copy, so that the caller's bytes stay as they are.
   unsigned char piece[kBlockSize];
@@ -262,6 +309,7 @@ void File::CopyIntoBlock(const unsigned char* bytes, std::int32_t n) {
 }
 
 std::int32_t File::ReadDirect(void* buffer, std::int32_t n) {
+  handlePosition = -1;
   const std::int64_t got = platform::ReadFile(handle, buffer, n);
   if (got != n) {
     Fail(ERR_READ);
@@ -271,6 +319,7 @@ std::int32_t File::ReadDirect(void* buffer, std::int32_t n) {
 }
 
 bool File::WriteDirect(const void* buffer, std::int32_t n) {
+  handlePosition = -1;
   if (platform::WriteFile(handle, buffer, n) != n) {
     FailWrite();
     return false;
@@ -282,6 +331,13 @@ std::int32_t File::Read(void* buffer, std::int32_t n) {
   if (n <= 0 || !IsUsable()) return 0;
   if (!Buffered()) return ReadDirect(buffer, n);
   auto* out = static_cast<unsigned char*>(buffer);
+  if (n <= valid - position && n < kBlockSize - position) {
+    // Within the block, its end not reached: the common small read of a record's field.
+    std::memcpy(out, block + position, n);
+    ScrambleBytes(out, n);
+    position += n;
+    return n;
+  }
   std::int32_t delivered = 0;
   while (delivered < n) {
     if (position == kBlockSize) {
@@ -328,6 +384,12 @@ std::int32_t File::ReadWholeBlocks(unsigned char* out, std::int32_t n) {
 bool File::Write(const void* buffer, std::int32_t n) {
   if (!IsUsable() || n < 0) return false;
   if (n == 0) return true;
+  if (Buffered() && n < kBlockSize - position) {
+    // Within the block, its end not reached: the common small write of a record's field.
+    // A block ends at INT32_MAX + 1 at most, so the position stays an int32.
+    CopyIntoBlock(static_cast<const unsigned char*>(buffer), n);
+    return true;
+  }
   if (static_cast<std::int64_t>(Tell()) + n > INT32_MAX) {
     // Positions are int32: a write beyond them cannot be read back.
     Fail(ERR_WRITE);
@@ -380,8 +442,10 @@ std::int32_t File::Seek(std::int32_t offset, int origin) {
     return -1;
   const std::int64_t target = from + offset;
   if (target < 0 || target > INT32_MAX) return -1;
-  if (!Buffered())
+  if (!Buffered()) {
+    handlePosition = -1;
     return platform::SeekFile(handle, target, 0) < 0 ? -1 : static_cast<std::int32_t>(target);
+  }
   FollowPosition(Tell(), target);
   const auto newOffset = static_cast<std::int32_t>(target - target % kBlockSize);
   if (newOffset != blockOffset) LoadBlock(newOffset);
@@ -407,6 +471,7 @@ bool File::UnlockRegion(std::int32_t offset, std::int32_t length) {
 
 bool File::GetDateTime(std::int32_t& date, std::int32_t& time) {
   platform::DateTime when;
+  FlushBehind();
   if (!IsUsable() || !platform::FileModifiedTime(handle, when)) return false;
   date = when.year << 16 | when.month << 8 | when.day;
   time = when.hour << 24 | when.minute << 16 | (when.second & ~1) << 8;
@@ -420,6 +485,7 @@ bool File::Truncate() {
     return at >= 0 && platform::TruncateFile(handle, at);
   }
   Flush();
+  FlushBehind();
   if (!IsUsable() || !platform::TruncateFile(handle, Tell())) return false;
   if (length >= 0) length = Tell();
   if (valid > position) {

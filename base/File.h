@@ -68,6 +68,12 @@ class File : public BaseFileIO {
   void FailWrite();
   void LoadBlock(std::int32_t offset);
   void Flush();
+  /// Keeps the full block in the write-behind window; false when it is to be written now.
+  bool HoldBehind();
+  /// Writes the blocks waiting in the window.
+  void FlushBehind();
+  /// Puts the handle's position at the offset, unless it is known to be there already.
+  [[nodiscard]] bool SeekHandle(std::int32_t offset);
   [[nodiscard]] bool WriteAt(std::int32_t offset, const unsigned char* bytes, std::int32_t n);
   [[nodiscard]] bool WriteWholeBlocks(std::int32_t offset, const unsigned char* bytes,
                                       std::int32_t n);
@@ -80,6 +86,9 @@ class File : public BaseFileIO {
 
   std::string name;
   int handle = -1;
+  // Where the handle's own position stands after our last read or write through it, so that
+  // blocks read or written in a row need no seek; -1 when unknown.
+  std::int64_t handlePosition = -1;
   std::string fullPath;  // taken at open; its file system is asked when a write falls short
   std::uint8_t flags = 0;
   bool attached = false;  // the handle is its owner's: not closed, failures not posted
@@ -96,4 +105,9 @@ class File : public BaseFileIO {
   bool aheadFilled = false;
   std::int32_t aheadOffset = 0;
   std::int32_t aheadValid = 0;
+  // A writer whose file no one else changes keeps full blocks written in a row here, from
+  // behindOffset, and writes them with one call (at most kAheadSize bytes).
+  std::unique_ptr<unsigned char[]> behind;
+  std::int32_t behindOffset = 0;
+  std::int32_t behindSize = 0;
 };

@@ -147,26 +147,32 @@ FailedUnit ReadUnit(const char* record) {
   return unit;
 }
 
+/// The next record whole; false, with nothing read and no error posted, when the file holds
+/// fewer bytes.
+bool ReadRecord(BaseFileIO& file, char* record, std::int32_t size) {
+  return file.GetSize() - file.Tell() >= size && file.Read(record, size) == size;
+}
+
 /// Reads the head (its lines go to the attributes field), the count and the units. False with
 /// the message to show when the file ends early or the count is blank, or when the field
 /// cannot take the lines (no message: the error is pending).
 bool ReadFailureList(BaseFileIO& file, LinkTextStream& attributes, std::vector<FailedUnit>& units,
                      std::string& message) {
   char head[kHeadSize];
-  if (file.Read(head, kHeadSize) != kHeadSize) {
+  if (!ReadRecord(file, head, kHeadSize)) {
     message = "失敗清單資料無法讀取";
     return false;
   }
   if (!AppendHeadLines(attributes, head)) return false;
   char countRecord[kCountSize];
-  const int count = file.Read(countRecord, kCountSize) == kCountSize ? UnitCount(countRecord) : -2;
+  const int count = ReadRecord(file, countRecord, kCountSize) ? UnitCount(countRecord) : -2;
   if (count < 0) {
     message = count == -1 ? "單位數目不可為空白" : "單位數目無法讀取";
     return false;
   }
   for (int i = 0; i < count; ++i) {
     char record[kUnitSize];
-    if (file.Read(record, kUnitSize) != kUnitSize) {
+    if (!ReadRecord(file, record, kUnitSize)) {
       message = "單位內容無法讀取";
       return false;
     }

@@ -64,7 +64,8 @@ bool SavePictureAsJpeg(const char* folder, ImageData& picture, std::string& name
     const int made = platform::CreateNewFile(path);
     if (made == 0) continue;
     if (made < 0) break;
-    if (!picture.WriteToFile(kPictureDpi, path.c_str(), format)) {
+    // A picture of a page not in view may have its raster in a temporary file.
+    if (!picture.Load() || !picture.WriteToFile(kPictureDpi, path.c_str(), format)) {
       static_cast<void>(platform::DeleteFile(path));
       return false;
     }

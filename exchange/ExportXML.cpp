@@ -44,7 +44,6 @@ std::string CommentTitle(const char* title) {
     if (*p == '-' && !out.empty() && out.back() == '-') out += ' ';
     out += *p;
   }
-  if (!out.empty() && out.back() == '-') out += ' ';
   return out;
 }
 

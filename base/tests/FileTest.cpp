@@ -46,6 +46,13 @@ class FileTest : public ::testing::Test {
     return bytes;
   }
 
+  // The model of a file after `bytes` are written at `at` (zeros fill a hole).
+  static void Overwrite(std::string& model, std::int32_t at, const std::string& bytes) {
+    const auto end = static_cast<std::size_t>(at) + bytes.size();
+    if (model.size() < end) model.resize(end, '\0');
+    model.replace(static_cast<std::size_t>(at), bytes.size(), bytes);
+  }
+
   platform::test::TempDir dir;
 };
 
@@ -118,15 +125,58 @@ TEST_F(FileTest, WritesAcrossBlocksReadBack) {
       const std::string bytes = Pattern(static_cast<std::size_t>(patch.length), salt++);
       ASSERT_EQ(file.Seek(patch.at, 0), patch.at);
       ASSERT_TRUE(file.Write(bytes.data(), patch.length));
-      if (model.size() < static_cast<std::size_t>(patch.at + patch.length))
-        model.resize(static_cast<std::size_t>(patch.at + patch.length), '\0');
-      model.replace(static_cast<std::size_t>(patch.at), bytes.size(), bytes);
+      Overwrite(model, patch.at, bytes);
       EXPECT_EQ(file.GetSize(), static_cast<std::int32_t>(model.size())) << mode;
       EXPECT_EQ(file.Tell(), patch.at + patch.length) << mode;
     }
     ASSERT_EQ(file.Seek(0, 0), 0);
     EXPECT_TRUE(SameBytes(ReadInPieces(file, static_cast<std::int32_t>(model.size())), model))
         << mode;
+    EXPECT_TRUE(file.Close()) << mode;
+    EXPECT_TRUE(SameBytes(ReadWholeFile(path), model)) << mode;
+    EXPECT_FALSE(HasError()) << mode;
+  }
+}
+
+// Full blocks written in a row wait to go out together: runs longer than that window, a
+// patch into blocks still waiting, a long write beside them and the reads in between all see
+// the bytes written, and so does the file after Close.
+TEST_F(FileTest, BlocksWaitingToBeWrittenReadBack) {
+  struct Patch {
+    std::int32_t at, length, piece;
+    bool readBack;  // around the patch, before anything else is written
+  } const patches[] = {
+      {0, 150000, 1000, false},     // runs of full blocks past two windows, in pieces
+      {140000, 3, 3, true},         // into blocks still waiting
+      {70000, 700, 700, true},      // into blocks written already
+      {149000, 5000, 5000, false},  // whole blocks written straight past the end
+      {200000, 10, 10, true},       // a hole, then a few bytes
+  };
+  for (const char* mode : {"rcd", "rw"}) {
+    const std::string path = Path("behind.bin");
+    ASSERT_TRUE(WriteWholeFile(path, ""));
+    File file(path.c_str());
+    ASSERT_TRUE(file.Open(mode));
+    std::string model;
+    unsigned salt = 1;
+    for (const auto& patch : patches) {
+      const std::string bytes = Pattern(static_cast<std::size_t>(patch.length), salt++);
+      ASSERT_EQ(file.Seek(patch.at, 0), patch.at);
+      for (std::int32_t done = 0; done < patch.length; done += patch.piece) {
+        ASSERT_TRUE(file.Write(bytes.data() + done, std::min(patch.piece, patch.length - done)));
+      }
+      Overwrite(model, patch.at, bytes);
+      EXPECT_EQ(file.GetSize(), static_cast<std::int32_t>(model.size())) << mode;
+      if (!patch.readBack) continue;
+      const std::int32_t from = std::max(patch.at - 600, 0);
+      const auto n = std::min(1200, static_cast<std::int32_t>(model.size()) - from);
+      ASSERT_EQ(file.Seek(from, 0), from);
+      EXPECT_TRUE(SameBytes(ReadAll(file, n), model.substr(static_cast<std::size_t>(from),
+                                                           static_cast<std::size_t>(n))))
+          << mode << " at " << patch.at;
+    }
+    ASSERT_EQ(file.Seek(0, 0), 0);
+    EXPECT_TRUE(SameBytes(ReadAll(file, static_cast<std::int32_t>(model.size())), model)) << mode;
     EXPECT_TRUE(file.Close()) << mode;
     EXPECT_TRUE(SameBytes(ReadWholeFile(path), model)) << mode;
     EXPECT_FALSE(HasError()) << mode;
@@ -242,9 +292,7 @@ TEST_F(FileTest, SizeFollowsOurOwnWrites) {
       if (step.step == kWrite) {
         const std::string bytes = Pattern(static_cast<std::size_t>(step.length), salt++);
         ASSERT_TRUE(file.Write(bytes.data(), step.length));
-        if (model.size() < static_cast<std::size_t>(step.at + step.length))
-          model.resize(static_cast<std::size_t>(step.at + step.length), '\0');
-        model.replace(static_cast<std::size_t>(step.at), bytes.size(), bytes);
+        Overwrite(model, step.at, bytes);
       } else if (step.step == kTruncate) {
         ASSERT_TRUE(file.Truncate()) << mode;
         model.resize(static_cast<std::size_t>(step.at));

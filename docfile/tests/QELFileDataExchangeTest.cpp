@@ -135,7 +135,10 @@ TEST_F(FailureListTest, DamagedListsAreRefusedWithWhatWasWrittenKept) {
     boxes.clear();
     QELFileData doc;
     const std::string path = Write(c.file, c.bytes);
+    ClearError();
     EXPECT_EQ(doc.ImportText(path.c_str(), false), c.message == nullptr);
+    // The box says what is wrong; nothing is left for the caller to show again.
+    EXPECT_FALSE(HasError()) << GetErrorText();
     EXPECT_EQ(boxes, c.message == nullptr ? std::vector<std::string>{}
                                           : std::vector<std::string>{c.message});
     EXPECT_EQ(FieldText(doc, "加印抄本暨發文清單"), "公文電子交換失敗處理發文清單\n");

@@ -10,6 +10,8 @@
 #include "base/Error.h"
 #include "base/File.h"
 #include "base/FileUtil.h"
+#include "content/DocData.h"
+#include "content/Table.h"
 #include "docfile/QELFileData.h"
 #include "docfile/QRNPaper.h"
 #include "docfile/tests/HeaderBytes.h"
@@ -96,6 +98,9 @@ class TemplateMergeTest : public PaperFormsFixture {
     made.SetName(title);
     made.SetPaperPath(dir.path().c_str());
     ASSERT_TRUE(made.GetMainPapers().AssignByName("樣版用紙", "", ""));
+    // A table on page 1 of the template's own content, for the template layer.
+    ASSERT_TRUE(made.GetGraphicLayer().Get(1)->GetTables().Append(
+        Table::Create(100, 100, 900, 300, 2, 0, 0)));
     for (const TemplateField& f : fields) {
       ASSERT_TRUE(made.GetMainFields().SetFieldText(f.name.c_str(), f.text.c_str()));
       if (f.shape) f.shape(*made.GetMainFields().Find(f.name.c_str()));
@@ -135,23 +140,20 @@ class TemplateMergeTest : public PaperFormsFixture {
     ASSERT_TRUE(doc.GetMainFields().SetFieldText(name, text));
   }
 
-  /// `doc`, made from the template 函稿, written to doc.qel with the template embedded.
-  void SaveEmbedding() {
-    doc.SetTemplate(true, "函稿");
+  /// `doc`, made from the template of that title, written to doc.qel, the template
+  /// embedded when asked.
+  void SaveDocument(const char* templateTitle, bool embed) {
+    doc.SetTemplate(true, templateTitle);
     File out((dir / "doc.qel").c_str());
     ASSERT_TRUE(out.Open("c"));
-    ASSERT_TRUE(doc.Write(out, true, false, true));
+    ASSERT_TRUE(doc.Write(out, embed, false, true));
     ASSERT_TRUE(out.Close());
   }
 
-  /// doc.qel read into the document, and its template merged, as the loader does.
+  /// doc.qel loaded into the document over the paper directory.
   void LoadInto(QELFileData& back) {
     back.SetPaperPath(dir.path().c_str());
-    File in((dir / "doc.qel").c_str());
-    ASSERT_TRUE(in.Open("r"));
-    ASSERT_TRUE(back.Read(in, false, false, false));
-    ASSERT_TRUE(in.Close());
-    back.AssignPapers(true, back.GetTemplateName(), "", "");
+    ASSERT_TRUE(back.Load((dir / "doc.qel").c_str(), false)) << Big5(GetErrorText()).bytes;
   }
 
   QELFileData doc;
@@ -171,6 +173,9 @@ TEST_F(TemplateMergeTest, ReferenceBecomesAHostShowingTheFieldAfterItsFixedWords
   EXPECT_STREQ(doc.GetMainFields().Find("主旨")->GetSourceName(), host.GetName());
   EXPECT_EQ(doc.GetMainFields().Find("說明"), nullptr) << "a field without references is dropped";
   EXPECT_EQ(doc.GetTemplateFields().GetCount(), 0);
+  ASSERT_EQ(doc.GetTemplateLayer().GetCount(), 1);
+  EXPECT_EQ(doc.GetTemplateLayer().Find(1)->GetTables().GetCount(), 1);
+  EXPECT_EQ(doc.GetGraphicLayer().GetCount(), 0);
 
   // The host flows through the cells that bore its template field's name.
   QRNPaper* paper = doc.GetMainPapers().GetFirstPaper();
@@ -336,14 +341,23 @@ TEST_F(TemplateMergeTest, TemplateNeitherEmbeddedNorFound) {
   const std::string error = GetErrorText();
   EXPECT_EQ(error.rfind("無法開啟用紙：", 0), 0u) << Big5(error).bytes;
   EXPECT_NE(error.find("不存在"), std::string::npos);
-  // As the loader leaves it: fields of their own, no hosts, no template layer.
-  ClearError();
   EXPECT_TRUE(Hosts(doc).empty());
-  EXPECT_EQ(doc.GetTemplateLayer().GetCount(), 0);
   EXPECT_FALSE(doc.GetMainFields().Find("主旨")->HasSourceName());
-  EXPECT_EQ(Big5(Text("主旨")), Big5("請查照"));
-  EXPECT_TRUE(doc.HasTemplate());
   EXPECT_STREQ(doc.GetTemplateName(), "不存在");
+  ClearError();
+
+  // Loaded, the document has its own fields, no hosts, no template layer and no error.
+  SaveDocument("不存在", false);
+  QELFileData back;
+  LoadInto(back);
+  EXPECT_FALSE(HasError()) << Big5(GetErrorText()).bytes;
+  EXPECT_TRUE(back.HasTemplate());
+  EXPECT_TRUE(Hosts(back).empty());
+  EXPECT_EQ(back.GetTemplateLayer().GetCount(), 0);
+  EXPECT_FALSE(back.GetMainFields().Find("主旨")->HasSourceName());
+  char text[20] = {};
+  back.GetMainFields().GetFieldText("主旨", text, sizeof text, false);
+  EXPECT_EQ(Big5(text), Big5("請查照"));
 }
 
 // A document that carries its template merges it from its own copy, whatever became of
@@ -351,7 +365,7 @@ TEST_F(TemplateMergeTest, TemplateNeitherEmbeddedNorFound) {
 TEST_F(TemplateMergeTest, EmbeddedTemplateOutlivesItsFile) {
   SaveTemplate("t.nod", "函稿", {{"主旨", "主旨：[＠主旨＠]"}});
   Put("主旨", "請查照");
-  SaveEmbedding();
+  SaveDocument("函稿", true);
   ASSERT_TRUE(RemoveFile((dir / "t.nod").c_str(), false));
   std::string copy;
   {
@@ -370,7 +384,7 @@ TEST_F(TemplateMergeTest, EmbeddedTemplateOutlivesItsFile) {
 
 TEST_F(TemplateMergeTest, PapersWithoutTemplateReleaseTheCopy) {
   SaveTemplate("t.nod", "函稿", {{"主旨", "主旨：[＠主旨＠]"}});
-  SaveEmbedding();
+  SaveDocument("函稿", true);
   QELFileData back;
   LoadInto(back);
   ASSERT_EQ(Hosts(back).size(), 1u);

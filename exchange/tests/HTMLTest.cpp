@@ -237,10 +237,19 @@ TEST_F(HTMLTest, PicturesTakeTheFirstFreeNumberBesideThePage) {
   auto* picture = new ImageData;
   ASSERT_TRUE(picture->Create(IMAGE_24BIT, 4, 3, nullptr, 0, nullptr));
   AddWords(text, {"@"}, western, picture);
+  // A picture whose raster waits in a temporary file, as those of pages not in view do.
+  auto* swapped = new ImageData;
+  ASSERT_TRUE(swapped->Create(IMAGE_24BIT, 4, 3, nullptr, 0, nullptr));
+  swapped->SwapOut(true);
+  ASSERT_FALSE(swapped->GetTempPath().empty());
+  AddWords(text, {"@"}, western, swapped);
   ASSERT_TRUE(ExportPageToHTML(Out().c_str(), "t", &page)) << GetErrorText();
-  EXPECT_NE(ReadAll(Out()).find("<IMG SRC=\"img3.jpg\" WIDTH=16 HEIGHT=16>"), std::string::npos);
+  EXPECT_NE(ReadAll(Out()).find("<IMG SRC=\"img3.jpg\" WIDTH=16 HEIGHT=16>"
+                                "<IMG SRC=\"img4.jpg\" WIDTH=16 HEIGHT=16>"),
+            std::string::npos);
   EXPECT_EQ(ReadAll(Out("img1.jpg")), "first");
   EXPECT_EQ(ReadAll(Out("img3.jpg")).substr(0, 2), "\xFF\xD8");
+  EXPECT_EQ(ReadAll(Out("img4.jpg")).substr(0, 2), "\xFF\xD8");
 }
 
 TEST_F(HTMLTest, EveryPageUpToTheLastGoesIntoOneFile) {

@@ -1,0 +1,101 @@
+// The signature form: a header, the paper names, then field records up to the end of the
+// file, each a field head followed by its characters (or a skipped block).
+#include <cstring>
+#include <string>
+
+#include "base/Error.h"
+#include "base/File.h"
+#include "base/ReplaceFileContents.h"
+#include "exchange/DosDocument.h"
+#include "exchange/DosReader.h"
+
+namespace {
+
+constexpr std::int32_t kHeaderBytes = 5 + 15;
+constexpr std::int32_t kTitleBlocks = 80 + 80;
+constexpr std::int32_t kFieldHead = 33;
+constexpr std::int32_t kTextHead = 18;
+constexpr std::int32_t kRecordBytes = 8;
+constexpr std::int32_t kSkippedRecord = 23;
+constexpr int kMaxNameCodes = 15;
+constexpr int kLineCharacters = 30;
+constexpr int kParagraphEnd = 1;
+
+bool IsSkippedBlock(const std::uint8_t* head) {
+  static const char kMark[] = "＠＠＠ＸＮＳ";
+  return std::memcmp(head + 2, kMark, 12) == 0;
+}
+
+// The name from the head's codes; false when a code is no character of a name.
+bool FieldName(const std::uint8_t* head, int n, std::string& name) {
+  for (int i = 0; i < n; ++i) {
+    const int code = head[2 + 2 * i] | head[3 + 2 * i] << 8;
+    if (AppendDosCode(name, code) == 0) return false;
+  }
+  return !name.empty();
+}
+
+// The characters of one field; `out` null drops them.
+bool ConvertCharacters(DosReader& in, std::string* out) {
+  std::uint8_t head[kTextHead];
+  if (!in.Read(head, kTextHead)) return false;
+  const int count = static_cast<std::int16_t>(head[0] | head[1] << 8);
+  std::string text;
+  int counted = 0;
+  for (int i = 0; i < count; ++i) {
+    std::uint8_t record[kRecordBytes];
+    if (!in.Read(record, kRecordBytes)) return false;
+    const int code = record[1] | record[2] << 8;
+    if (code == kParagraphEnd) {
+      text += "\r\n\r\n";
+      counted = 0;
+    } else if (code <= 32) {
+      text += ' ';
+    } else if (AppendDosCode(text, code) > 0 && ++counted > kLineCharacters) {
+      text += "\r\n";
+      counted = 0;
+    }
+  }
+  if (out != nullptr) *out += text + "\r\n";
+  return true;
+}
+
+bool ConvertFields(DosReader& in, std::string& out) {
+  while (!in.AtEnd()) {
+    std::uint8_t head[kFieldHead];
+    if (!in.Read(head, kFieldHead)) return false;
+    if (IsSkippedBlock(head)) {
+      std::int16_t count = 0;
+      if (!in.Short(count) || count < 0 || !in.Skip(count * kSkippedRecord)) return false;
+      continue;
+    }
+    // The length is a signed byte, and the head holds no more than 15 codes.
+    const int n = static_cast<std::int8_t>(head[0]);
+    if (n < 0 || n > kMaxNameCodes) return false;
+    std::string name;
+    const bool written = FieldName(head, n, name);
+    if (written) out += "＠" + name + "\r\n";
+    if (!ConvertCharacters(in, written ? &out : nullptr)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ConvertSignedDosDocument(const char* source, const char* target) {
+  File file(source);
+  if (!file.Open("r")) return false;
+  DosReader in(file);
+  char papers[3][81] = {};
+  bool read = in.Skip(kHeaderBytes + kTitleBlocks);
+  for (auto& paper : papers) read = read && in.Read(paper, 80);
+  std::string out;
+  if (read) WriteDosDocumentHead(source, papers, out);
+  read = read && ConvertFields(in, out);
+  static_cast<void>(file.Close());
+  if (!read) {
+    PostError(ERR_BAD_DATA, "文案卷檔");
+    return false;
+  }
+  return ReplaceFileContents(target, out);
+}

@@ -1,0 +1,213 @@
+#include "exchange/SgmlDocument.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "base/BaseFileIO.h"
+#include "base/Big5View.h"
+#include "base/Error.h"
+#include "base/File.h"
+#include "base/LinkList.h"
+#include "base/ReplaceFileContents.h"
+#include "docfile/DocCatalogue.h"
+#include "docfile/QELFileData.h"
+#include "exchange/DtdText.h"
+#include "exchange/SGMLForm.h"
+#include "exchange/SgmlDtd.h"
+#include "text/BaseWord.h"
+#include "text/LinkTextStream.h"
+
+namespace {
+
+constexpr int kWrapBytes = 70;
+constexpr std::size_t kTagNameMax = SGMLForm::kTextSize - 1;
+constexpr const char* kCrLf = "\r\n";
+/// The SGML type 9 holds both 交辦 and 交議 notices under one root.
+constexpr const char* kNoticeRoot = "交辦、交議單";
+
+std::string RootOf(QELFileData& document, int type) {
+  return type == 9 ? kNoticeRoot : DocCatalogue::GetType(document.GetDocType());
+}
+
+/// The field's text as the file holds it: line ends as CR LF, a CR LF after the character
+/// that takes a line past 70 bytes (the text's own line ends do not restart the count).
+std::string ElementText(LinkTextStream& field) {
+  std::string text;
+  int written = 0;
+  for (std::int32_t i = 0; i < field.GetCount(); ++i) {
+    const int code = field.GetWord(i)->GetCode();
+    if (code == BaseWord::kLineEnd) {
+      text += kCrLf;
+      written += 2;
+    } else if (code >= BaseWord::kFirstDoubleByte) {
+      text += static_cast<char>(code >> 8);
+      text += static_cast<char>(code & 0xFF);
+      written += 2;
+    } else if (code >= ' ' && code < 0x80) {
+      text += static_cast<char>(code);
+      ++written;
+    } else {
+      // Block ends, controls, embedded objects and lone lead bytes are no characters.
+      continue;
+    }
+    if (written > kWrapBytes) {
+      text += kCrLf;
+      written = 0;
+    }
+  }
+  return text;
+}
+
+bool Write(BaseFileIO& file, const std::string& text) {
+  return file.Write(text.data(), static_cast<std::int32_t>(text.size()));
+}
+
+bool BadFormat() {
+  PostError(ERR_BAD_FORMAT);
+  return false;
+}
+
+SGMLForm* FindForm(LinkList& dtd, const std::string& name) {
+  for (Object* at = dtd.First(); at != nullptr; at = dtd.Next(at)) {
+    auto* form = static_cast<SGMLForm*>(at);
+    if (name == form->GetName()) return form;
+  }
+  return nullptr;
+}
+
+/// The bytes of a file after its first line, taken from the front.
+class SgmlBytes {
+ public:
+  explicit SgmlBytes(std::string bytes) : bytes(std::move(bytes)) {}
+
+  bool Next(char& c) {
+    if (at >= bytes.size()) return false;
+    c = bytes[at++];
+    return true;
+  }
+
+  /// The tag name up to the next ">", its first byte already taken; at most 79 bytes kept.
+  bool TagName(char first, std::string& name) {
+    const std::size_t end = bytes.find('>', at);
+    if (end == std::string::npos) return false;
+    name = CutOnCharacter(first + bytes.substr(at, end - at), kTagNameMax);
+    at = end + 1;
+    return true;
+  }
+
+  /// Bytes up to the next "<", which is taken too, a double-byte character whole: a lead
+  /// byte followed by "<" is no character, and the tag is not lost to it. False at the end.
+  bool Text(std::string& text) {
+    const std::size_t start = at;
+    while (at < bytes.size()) {
+      const char c = bytes[at];
+      if (c == '<') {
+        text.assign(bytes, start, at++ - start);
+        return true;
+      }
+      at += Big5View::IsLeadByte(static_cast<unsigned char>(c)) && at + 1 < bytes.size() &&
+                    bytes[at + 1] != '<'
+                ? 2
+                : 1;
+    }
+    text.assign(bytes, start, std::string::npos);
+    return false;
+  }
+
+ private:
+  std::string bytes;
+  std::size_t at = 0;
+};
+
+/// What follows the file's first line; false when there is no first line or the rest cannot
+/// be read.
+bool ReadAfterFirstLine(BaseFileIO& file, std::string& rest) {
+  std::string line;
+  if (!ReadWholeLine(file, line, 0)) return false;
+  const std::int32_t left = file.GetSize() - file.Tell();
+  rest.resize(static_cast<std::size_t>(std::max(left, 0)));
+  return left <= 0 || file.Read(rest.data(), left) == left;
+}
+
+}  // namespace
+
+int GetSgmlType(QELFileData& document) {
+  const int type = document.GetDocType();
+  return type > 9 ? type - 1 : type;
+}
+
+bool WriteSgmlDocument(QELFileData& document, BaseFileIO& file, LinkList& dtd) {
+  const int type = GetSgmlType(document);
+  const std::string root = RootOf(document, type);
+  if (!Write(file, "<!DOCTYPE " + root + " " + SgmlDtdName(type) + " >")) return false;
+  for (Object* at = dtd.First(); at != nullptr; at = dtd.Next(at)) {
+    const auto& form = *static_cast<SGMLForm*>(at);
+    LinkTextStream* field = document.FindField(form.GetName());
+    if (field == nullptr || field->GetCount() == 0) continue;
+    std::string element = kCrLf + std::string("<") + form.GetName() + ">";
+    if (form.HasText()) element += ElementText(*field);
+    if (!Write(file, element)) return false;
+  }
+  return Write(file, kCrLf + std::string("</") + root + ">");
+}
+
+bool ReadSgmlDocument(QELFileData& document, BaseFileIO& file, LinkList& dtd) {
+  std::string rest;
+  if (!ReadAfterFirstLine(file, rest)) return false;
+  SgmlBytes bytes(std::move(rest));
+  char c = 0;
+  if (!bytes.Next(c) || c != '<') return BadFormat();
+  for (;;) {
+    if (!bytes.Next(c)) return BadFormat();
+    if (c == '/') return true;
+    std::string name;
+    if (!bytes.TagName(c, name)) return BadFormat();
+    std::string text;
+    if (FindForm(dtd, name) == nullptr) {
+      if (!bytes.Text(text)) return BadFormat();
+      continue;
+    }
+    LinkTextStream* field = document.GetField(name.c_str());
+    if (field == nullptr) return false;
+    field->Clear();
+    const bool ended = bytes.Text(text);
+    if (!text.empty() && !field->InsertText(text.c_str(), field->GetCount(), false,
+                                            field->GetDirection(), 0, 0, BaseWord::kNoShadeColor))
+      return false;
+    if (!ended) return BadFormat();
+  }
+}
+
+bool ExportSGML(QELFileData& document, const char* path) {
+  document.PullEmbeddedFields();
+  const std::unique_ptr<LinkList> dtd =
+      LoadSgmlDtd(GetSgmlType(document), document.GetSystemPath(), nullptr);
+  if (dtd == nullptr) return false;
+  return ReplaceFileContents(
+      path, [&](BaseFileIO& file) { return WriteSgmlDocument(document, file, *dtd); });
+}
+
+bool ImportSGML(QELFileData& document, const char* path) {
+  document.PullEmbeddedFields();
+  const std::unique_ptr<LinkList> dtd = LoadSgmlDtd(SgmlTypeByFile, document.GetSystemPath(), path);
+  if (dtd == nullptr) return false;
+  File file(path);
+  if (!file.Open("r")) return false;
+  const bool read = ReadSgmlDocument(document, file, *dtd);
+  const bool closed = file.Close();
+  const bool pushed = document.PushEmbeddedFields();
+  return read && closed && pushed;
+}
+
+bool ExportOtherVendorSGML(QELFileData& /*document*/, const char* /*path*/) {
+  PostErrorText("尚未支援凌群SGML交換檔");
+  return false;
+}
+
+bool ImportOtherVendorSGML(QELFileData& /*document*/, const char* /*path*/) {
+  PostErrorText("尚未支援凌群SGML交換檔");
+  return false;
+}

@@ -1,0 +1,34 @@
+// The SGML exchange file (*.di): a "<!DOCTYPE root dtd >" line, then for each element the DTD
+// declares, in DTD order, a line end, its start tag and the text of the field of that name,
+// wrapped after the character that takes a line past 70 bytes; no end tags but the root's,
+// which closes the file. The SGML type of a document is its catalogue type, less one above 9;
+// the types 3 to 7 and 9 to 11 can be written.
+#pragma once
+
+class BaseFileIO;
+class LinkList;
+class QELFileData;
+
+/// The document's SGML type.
+int GetSgmlType(QELFileData& document);
+
+/// The root element and the elements of the DTD list whose fields hold words. Codes that are
+/// no character (embedded objects) are left out. False when a write fails.
+[[nodiscard]] bool WriteSgmlDocument(QELFileData& document, BaseFileIO& file, LinkList& dtd);
+/// Reads the elements after the first line into the fields the DTD list declares (each made
+/// when missing and emptied first), passing over the others, up to the root's end tag. False
+/// with error 11 when the file has no tag after its first line or ends before the root's end
+/// tag, the text read so far kept.
+[[nodiscard]] bool ReadSgmlDocument(QELFileData& document, BaseFileIO& file, LinkList& dtd);
+
+/// Writes the document against the DTD of its SGML type from the system directory; the file
+/// is replaced only after a sound write. False with the error posted.
+[[nodiscard]] bool ExportSGML(QELFileData& document, const char* path);
+/// Reads an SGML exchange file against the DTD it names, which must lie in the system
+/// directory. False with the error posted.
+[[nodiscard]] bool ImportSGML(QELFileData& document, const char* path);
+
+/// The other vendor's SGML file, which this program neither writes nor reads: false with
+/// "尚未支援凌群SGML交換檔" posted.
+[[nodiscard]] bool ExportOtherVendorSGML(QELFileData& document, const char* path);
+[[nodiscard]] bool ImportOtherVendorSGML(QELFileData& document, const char* path);

@@ -1,0 +1,98 @@
+#include "exchange/TaggedTextExchange.h"
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "base/BaseFileIO.h"
+#include "base/File.h"
+#include "base/ReplaceFileContents.h"
+#include "docfile/QELFileData.h"
+#include "text/BaseWord.h"
+#include "text/LinkTextStream.h"
+
+namespace {
+
+/// Lines are read in pieces of at most 255 bytes.
+constexpr int kLineSize = 256;
+/// The text of a block stops before a line that begins with "<".
+constexpr std::uint16_t kStops[] = {'<', 0};
+
+bool WriteField(BaseFileIO& file, LinkTextStream& field, bool plain) {
+  const std::string name = field.GetName();
+  if (!file.WriteLine(("<" + name + ">").c_str())) return false;
+  const bool text = plain ? field.WritePlainText(file, 0, field.GetCount() - 1)
+                          : field.WriteTaggedTextNoOffset(file, false, true);
+  return text && file.WriteLine(("</" + name + ">").c_str());
+}
+
+bool Append(LinkTextStream& field, const std::string& text) {
+  return field.InsertText(text.c_str(), field.GetCount(), false, field.GetDirection(), 0, 0,
+                          BaseWord::kNoShadeColor);
+}
+
+/// The name of a line "<name>" that opens a block; empty for any other line, end lines
+/// "</name>" among them.
+std::string BlockName(const char* line) {
+  const std::size_t length = std::strlen(line);
+  if (length < 3 || line[0] != '<' || line[1] == '/' || line[length - 1] != '>') return {};
+  return std::string(line + 1, length - 2);
+}
+
+/// The block's lines up to its end line or the end of the file into the field.
+bool ReadBlock(BaseFileIO& file, LinkTextStream& field, bool plain) {
+  const std::string endLine = std::string("</") + field.GetName() + ">";
+  char line[kLineSize];
+  for (bool first = true;; first = false) {
+    const std::int32_t at = file.Tell();
+    if (!file.ReadLine(line, sizeof line, true) || endLine == line) return true;
+    if (file.Seek(at, 0) != at) return false;
+    // The plain reader drops the line end of the last line it read; the text goes on after
+    // it here.
+    if (plain && !first && field.GetCount() > 0 && !Append(field, "\n")) return false;
+    if (!(plain ? field.ReadPlainText(file, kStops) : field.ReadTaggedText(file, kStops)))
+      return false;
+    if (file.Tell() != at) continue;
+    // The reader stops before a line that begins with "<": this one is text all the same.
+    if (!file.ReadLine(line, sizeof line, true)) return true;
+    if (!Append(field, std::string(line) + "\n")) return false;
+  }
+}
+
+bool ReadBlocks(QELFileData& document, BaseFileIO& file, bool plain) {
+  char line[kLineSize];
+  while (file.ReadLine(line, sizeof line, true)) {
+    const std::string name = BlockName(line);
+    if (name.empty()) continue;
+    LinkTextStream* field = document.GetField(name.c_str());
+    if (field == nullptr) return false;
+    field->Clear();
+    if (!ReadBlock(file, *field, plain)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ExportTaggedText(QELFileData& document, const char* path, bool plain) {
+  document.PullEmbeddedFields();
+  QELTextStreamList& fields = document.GetMainFields();
+  return ReplaceFileContents(path, [&](BaseFileIO& file) {
+    for (std::int32_t i = 0; i < fields.GetCount(); ++i) {
+      auto& field = *static_cast<LinkTextStream*>(fields.At(i));
+      if ((field.GetCount() == 0 && !field.IsBound()) || field.IsImported()) continue;
+      if (!WriteField(file, field, plain)) return false;
+    }
+    return true;
+  });
+}
+
+bool ImportTaggedText(QELFileData& document, const char* path, bool plain) {
+  document.PullEmbeddedFields();
+  File file(path);
+  if (!file.Open("r")) return false;
+  const bool read = ReadBlocks(document, file, plain);
+  const bool pushed = document.PushEmbeddedFields();
+  const bool closed = file.Close();
+  return read && pushed && closed;
+}
