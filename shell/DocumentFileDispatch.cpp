@@ -8,6 +8,7 @@
 #include "base/StringExtras.h"
 #include "docfile/QELFileData.h"
 #include "exchange/ExportOFM.h"
+#include "exchange/ExportXML.h"
 #include "platform/FileSystem.h"
 #include "shell/ConvertWordDocument.h"
 #include "shell/QrnFileDispatch.h"
@@ -85,7 +86,7 @@ bool ImportByType(QELFileData& doc, const char* converterDirectory, int type, co
 
 // The exchange form carries the document types the catalogue gives an XML kind below 10;
 // a type without one (a negative kind) has no form either.
-bool ExportXml(QELFileData& doc) {
+bool ExportXml(QELFileData& doc, const char* path) {
   const int kind = doc.GetXmlKind();
   if (kind < 0 || kind >= 10) {
     PostErrorText(kNoXmlKindText);
@@ -95,7 +96,7 @@ bool ExportXml(QELFileData& doc) {
     PostErrorText(kMultiLineXmlText);
     return false;
   }
-  return RefuseType();
+  return ExportXML(doc, path, true, true, nullptr);
 }
 
 }  // namespace
@@ -133,7 +134,7 @@ bool ExportDocumentFile(QELFileData& doc, int type, const char* path,
       written = doc.ExportTextFields(path);
       break;
     case DOC_FILE_XML:
-      written = ExportXml(doc);
+      written = ExportXml(doc, path);
       break;
     case DOC_FILE_WORD:
       written = doc.ExportTcaText(path);

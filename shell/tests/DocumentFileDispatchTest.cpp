@@ -17,6 +17,7 @@
 #include "shell/tests/WordConverterStandIn.h"
 #include "testsupport/Big5Print.h"
 #include "testsupport/TempDir.h"
+#include "testsupport/ToolRunner.h"
 #include "testsupport/base/StreamTestSupport.h"
 
 namespace {
@@ -33,10 +34,13 @@ class DocumentFileDispatchTest : public ::testing::Test {
     static_cast<void>(DocCatalogue::Load(nullptr, 0));  // the built-in catalogue
     ClearError();
     CurrentRun().info.SystemPath = system.path();
-    // The field maps of the Notes text and of the open exchange file, and the organisation
-    // codes of the fixed-record exchange file.
+    // The field maps of the Notes text and of the exchange files, the letter's DTD, and the
+    // organisation codes of the fixed-record exchange file.
     ASSERT_TRUE(WriteWholeFile(system / "notes.nam", "主旨 [SUBJECT]\r\n"));
-    ASSERT_TRUE(CopyFileTo(ZV_SOURCE_DIR "/data/tca.nam", (system / "tca.nam").c_str()));
+    for (const char* name : {"tca.nam", "dtddi.nam", "91_2.dtd"}) {
+      ASSERT_TRUE(CopyFileTo((std::string(ZV_SOURCE_DIR "/data/") + name).c_str(),
+                             (system / name).c_str()));
+    }
     for (const char* name : {"porgan.db", "porgan.idx"}) {
       ASSERT_TRUE(
           CopyFileTo((std::string(ZV_BIN_DIR "/") + name).c_str(), (system / name).c_str()));
@@ -139,6 +143,7 @@ TEST_F(DocumentFileDispatchTest, EveryTypeThroughTheExport) {
       {DOC_FILE_DOS, nullptr},
       {DOC_FILE_TEMPLATE, "ZAVON"},
       {11, nullptr},
+      {DOC_FILE_XML, "<?xml"},
       {DOC_FILE_WORD, "請查照。"},
       {DOC_FILE_FORM, nullptr},
       {DOC_FILE_FRAME_LIST, "FILENAME=甲.qel\r\n"},
@@ -198,8 +203,6 @@ TEST_F(DocumentFileDispatchTest, TheXmlFormRefusesTypesWithoutOneAndMultiLineLay
       {"稿", "說明", kNoXmlKindText},            // an XML kind of 10 and more
       {"未列入的文別", "說明", kNoXmlKindText},  // no XML kind at all
       {"函", "說明~MS一二~ME", kMultiLineXmlText},
-      // Passes both checks; the writer is what answers then.
-      {"函", "說明", kBadFileTypeText},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(WriteWholeFile(textPath, Tagged(std::string("＠公文文別\r\n") + c.type +
@@ -212,6 +215,21 @@ TEST_F(DocumentFileDispatchTest, TheXmlFormRefusesTypesWithoutOneAndMultiLineLay
     EXPECT_EQ(Big5(GetErrorText()), Big5(c.refusal)) << Big5(c.type).bytes;
     EXPECT_EQ(ReadWholeFile(out), "<missing>");
   }
+}
+
+TEST_F(DocumentFileDispatchTest, ALetterBecomesAnXmlExchangeFile) {
+  QELFileData doc;
+  Read(doc);
+  const std::string out = work / "letter.di";
+  ASSERT_TRUE(ExportDocumentFile(doc, DOC_FILE_XML, out.c_str(), false, nullptr))
+      << Big5(GetErrorText()).bytes;
+  EXPECT_NE(ReadWholeFile(out).find("<!DOCTYPE 函 SYSTEM \"91_2.dtd\">"), std::string::npos)
+      << Big5(ReadWholeFile(out)).bytes;
+  EXPECT_NE(ReadWholeFile(work / "letter.lst"), "<missing>");  // the recipient list beside it
+  if (!platform::test::OnPath("xmllint")) GTEST_SKIP() << "xmllint is not installed";
+  const platform::test::ToolRun run =
+      platform::test::RunToolCapturing({"/usr/bin/xmllint", "--noout", "--nonet", out});
+  EXPECT_EQ(run.status, 0) << run.err;
 }
 
 class WordImportTest : public DocumentFileDispatchTest {

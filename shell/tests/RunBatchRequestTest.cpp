@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Error.h"
+#include "base/FileUtil.h"
 #include "docfile/QELFileData.h"
 #include "docfile/QRNFileData.h"
 #include "docfile/tests/DocumentBuilder.h"
@@ -164,6 +165,10 @@ TEST_F(RunBatchRequestTest, DocumentConversionsWriteTheirOutputAndReportIt) {
   ASSERT_TRUE(WriteWholeFile(work / "ini.txt", "＠說明\r\n一、依據。\r\n"));
   ASSERT_TRUE(WriteWholeFile(work / "in.doc", "word document"));
   InstallWordConverter(system.path(), "＠主旨\r\n請核示。\r\n");
+  for (const char* name : {"dtddi.nam", "91_2.dtd"}) {  // what the XML form of a letter needs
+    ASSERT_TRUE(
+        CopyFileTo((std::string(ZV_SOURCE_DIR "/data/") + name).c_str(), (system / name).c_str()));
+  }
   QELFileData earlier;  // the document that a preloading request reads first
   ASSERT_TRUE(earlier.SetFieldText("說明", "先前的說明"));
   ASSERT_TRUE(earlier.Save((work / "in.qel").c_str(), false, false, false, true));
@@ -180,6 +185,10 @@ TEST_F(RunBatchRequestTest, DocumentConversionsWriteTheirOutputAndReportIt) {
       {"preloaded document",
        "IN_FILE=" + in + "\nIN_FORMAT=1\nOUT_FORMAT=1\nPRELOAD=1\n",
        {"＠主旨\r\n請查照。\r\n", "＠說明\r\n先前的說明\r\n"}},
+      // The document type catalogue is there: the letter has its XML kind.
+      {"XML exchange file",
+       "IN_FILE=" + in + "\nIN_FORMAT=1\nOUT_FORMAT=12\n",
+       {"<!DOCTYPE 函 SYSTEM \"91_2.dtd\">\r\n<函>"}},
       {"exchange text", "IN_FILE=" + in + "\nIN_FORMAT=1\nOUT_FORMAT=13\n", {"請查照。"}},
       {"word-processor document",
        "IN_FILE=" + (work / "in.doc") + "\nIN_FORMAT=13\nOUT_FORMAT=1\n",
