@@ -24,6 +24,19 @@
 
 namespace {
 
+// Elements that contain each other through other elements (A holds B, B holds A) pass the
+// repeat test; the nesting is bounded so that such a DTD ends the export instead of the
+// program.
+constexpr int kMaxDepth = 64;
+int depth = 0;
+
+struct DepthGuard {
+  DepthGuard() { ++depth; }
+  ~DepthGuard() { --depth; }
+  DepthGuard(const DepthGuard&) = delete;
+  DepthGuard& operator=(const DepthGuard&) = delete;
+};
+
 bool WriteBytes(BaseFileIO& file, const std::string& bytes) {
   return bytes.empty() || file.Write(bytes.data(), static_cast<std::int32_t>(bytes.size()));
 }
@@ -151,6 +164,11 @@ bool WriteElement(QELFileData& document, BaseFileIO& file, LinkList* dtd, const 
   const std::string path = parent + element.name;
   XMLForm* form = FindXmlForm(dtd, element.name.c_str());
   if (form == nullptr) return false;
+  const DepthGuard guard;
+  if (depth > kMaxDepth) {
+    PostError(ERR_BAD_FORMAT, element.name.c_str());
+    return false;
+  }
   if (form->GetKind() == XmlTextElement) {
     return WriteAttachmentElement(document, file, dtd, parentPath, markedName, key);
   }

@@ -18,6 +18,7 @@
 #include "exchange/tests/XmlWriterSupport.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
+#include "platform/XmlReader.h"
 #include "testsupport/Big5Print.h"
 
 namespace {
@@ -174,6 +175,23 @@ TEST_F(ExportXMLTest, EnvelopeForms) {
     EXPECT_EQ(Big5(Doctype()), Big5(std::string(c.doctype) + "")) << c.name;
     EXPECT_TRUE(XmlChecks::Valid(Target(), system.path())) << c.name;
     EXPECT_TRUE(XmlChecks::WellFormed(Target())) << c.name;
+    // The platform's reader gives back one unparsed entity per declaration, each naming its copy.
+    platform::XmlReader reader;
+    ASSERT_TRUE(reader.Open(Target(), out.path()));
+    platform::XmlEvent event;
+    platform::XmlReader::Result result;
+    std::size_t entities = 0;
+    while ((result = reader.Next(event)) == platform::XmlReader::Result::kEvent) {
+      if (event.kind != platform::XmlEventKind::kUnparsedEntity || event.name == "名單") continue;
+      ASSERT_LT(entities, c.attachments.size()) << c.name;
+      EXPECT_NE(Doctype().find("<!ENTITY " + event.name + " SYSTEM \"" + event.text + "\""),
+                std::string::npos)
+          << c.name << " " << Big5(event.name).bytes;
+      EXPECT_EQ(ReadWholeFile(out / event.text), "bytes") << c.name;
+      ++entities;
+    }
+    EXPECT_EQ(result, platform::XmlReader::Result::kEnd) << c.name << reader.Message();
+    EXPECT_EQ(entities, c.attachments.size()) << c.name;
     for (const auto& [description, file] : c.attachments) {
       EXPECT_EQ(ReadWholeFile(out / file), "bytes") << c.name << " " << file;
     }

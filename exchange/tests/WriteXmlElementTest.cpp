@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Error.h"
 #include "base/LinkList.h"
 #include "docfile/DocCatalogue.h"
 #include "docfile/QELFileData.h"
@@ -41,7 +42,9 @@ constexpr const char* kDtd =
     "<!ELEMENT 流水號 (#PCDATA)>\n"
     "<!ELEMENT 星期 (#PCDATA)>\n"
     "<!ELEMENT 時分 (#PCDATA)>\n"
-    "<!ELEMENT 內容 (#PCDATA)>\n";
+    "<!ELEMENT 內容 (#PCDATA)>\n"
+    "<!ELEMENT 外 (裡)>\n"
+    "<!ELEMENT 裡 (外)>\n";
 
 class WriteXmlElementTest : public ::testing::Test {
  protected:
@@ -172,6 +175,10 @@ TEST_F(WriteXmlElementTest, CompositeModelsWriteTheirKeptChildrenOnce) {
   // A content model naming the element itself does not recurse.
   EXPECT_EQ(Sub("函主旨條列", "條列*", "函主旨"), "");
   EXPECT_EQ(Big5(Sub("函密等及解密條件解密條件", "解密條件", "X")), Big5("<解密條件></解密條件>"));
+  // Elements that hold each other through another end the writer with an error.
+  const std::string nested = Sub("函", "外", "K");
+  EXPECT_EQ(nested.rfind("<failed><外><裡><外>", 0), 0u);
+  EXPECT_EQ(Big5(GetErrorText()), Big5(ErrorMessage(ERR_BAD_FORMAT, "外")));
   // No record of the element: nothing, and false.
   EXPECT_EQ(Sub("函", "未知", "K"), "<failed>");
 }
