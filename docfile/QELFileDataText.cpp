@@ -272,12 +272,20 @@ void QELFileData::LoadTextPaperHeader(const char* path) {
 bool QELFileData::ApplyPaperHeader(BaseFileIO& stream) {
   const QELPaperList::Mode mode = mainPapers.GetMode();
   mainPapers.Clear();
+  // The document's template goes with its hosts and its embedded copy.
+  AssignPapers(false, "", "", "");
   SetTemplate(false, "");
   TextPaperHeader header;
   if (!header.Read(stream)) return false;
   if (!header.directoryList.empty()) mainPapers.SetPaperPath(header.directoryList.c_str());
   if (!header.templateTitle.empty()) {
-    SetTemplate(true, header.templateTitle.c_str());
+    // A template that cannot be found leaves its error pending; the fields are read all the
+    // same, into a document without host fields.
+    const char* title = header.templateTitle.c_str();
+    if (header.fileNames)
+      static_cast<void>(AssignPapersAt(true, title, "", ""));
+    else
+      AssignPapers(true, title, "", "");
     return true;
   }
   mainPapers.SetMode(header.mode < 0    ? mode

@@ -189,6 +189,24 @@ TEST_F(TemplateMergeTest, ReferenceBecomesAHostShowingTheFieldAfterItsFixedWords
   EXPECT_FALSE(HasError()) << Big5(GetErrorText()).bytes;
 }
 
+TEST_F(TemplateMergeTest, TaggedTextNamingATemplateMergesIt) {
+  SaveTemplate("t.nod", "函稿", {{"主旨", "主旨：[＠主旨＠]"}});
+  ASSERT_TRUE(WriteWholeFile(dir / "in.txt", "＠\r\n公文用紙：函稿\r\n＠主旨\r\n開會\r\n"));
+  ASSERT_TRUE(doc.ImportText((dir / "in.txt").c_str(), false)) << Big5(GetErrorText()).bytes;
+  EXPECT_FALSE(HasError()) << Big5(GetErrorText()).bytes;
+  EXPECT_TRUE(doc.HasTemplate());
+  EXPECT_EQ(Big5(HostDump(Host())), Big5("主旨：{開會}<主旨>"));
+  EXPECT_EQ(doc.GetTemplateLayer().GetCount(), 1);
+
+  // A header naming papers drops the template with its hosts and its layer.
+  ASSERT_TRUE(WriteWholeFile(dir / "papers.txt", "＠\r\n首頁用紙：樣版用紙\r\n＠主旨\r\n開會\r\n"));
+  ASSERT_TRUE(doc.ImportText((dir / "papers.txt").c_str(), false)) << Big5(GetErrorText()).bytes;
+  EXPECT_FALSE(doc.HasTemplate());
+  EXPECT_TRUE(Hosts(doc).empty());
+  EXPECT_EQ(doc.GetTemplateLayer().GetCount(), 0);
+  EXPECT_EQ(Big5(Text("主旨")), Big5("開會"));
+}
+
 TEST_F(TemplateMergeTest, SeveralReferencesInOneFieldAndMissingFieldsMade) {
   SaveTemplate("t.nod", "函稿", {{"說明", "說明：[＠說明＠]\n[＠附件＠]止"}});
   Put("說明", "一、");
