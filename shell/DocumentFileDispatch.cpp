@@ -7,8 +7,11 @@
 #include "base/FileUtil.h"
 #include "base/StringExtras.h"
 #include "docfile/QELFileData.h"
+#include "exchange/DosDocument.h"
 #include "exchange/ExportOFM.h"
 #include "exchange/ExportXML.h"
+#include "exchange/SgmlDocument.h"
+#include "exchange/TaggedTextExchange.h"
 #include "platform/FileSystem.h"
 #include "shell/ConvertWordDocument.h"
 #include "shell/QrnFileDispatch.h"
@@ -60,8 +63,7 @@ bool ImportWordDocument(QELFileData& doc, const char* converterDirectory, const 
 }
 
 bool ImportByType(QELFileData& doc, const char* converterDirectory, int type, const char* path,
-                  bool ignorePaperHeader, [[maybe_unused]] bool sgmlText,
-                  const EdiImportOptions& edi) {
+                  bool ignorePaperHeader, bool sgmlText, const EdiImportOptions& edi) {
   switch (type) {
     case DOC_FILE_QEL:
       return doc.Load(path, false);
@@ -72,8 +74,16 @@ bool ImportByType(QELFileData& doc, const char* converterDirectory, int type, co
       return ImportEDI(doc, path, edi);
     case DOC_FILE_OFM:
       return ImportOFM(doc, path);
+    case DOC_FILE_SGML:
+      return ImportSGML(doc, path);
     case DOC_FILE_PLAIN_TEXT:
       return doc.ImportTextFields(path);
+    case DOC_FILE_OTHER_SGML:
+      return ImportOtherVendorSGML(doc, path);
+    case DOC_FILE_TAGGED_SGML:
+      return ImportTaggedText(doc, path, sgmlText);
+    case DOC_FILE_DOS:
+      return ImportDOSDocument(doc, path);
     case DOC_FILE_TEMPLATE:
       doc.SetSkipTail();
       return doc.Load(path, false);
@@ -110,8 +120,8 @@ bool ImportDocumentFile(QELFileData& doc, const char* converterDirectory, int ty
       ERR_BAD_FORMAT, path);
 }
 
-bool ExportDocumentFile(QELFileData& doc, int type, const char* path,
-                        [[maybe_unused]] bool sgmlText, const char* name) {
+bool ExportDocumentFile(QELFileData& doc, int type, const char* path, bool sgmlText,
+                        const char* name) {
   bool written = false;
   switch (type) {
     case DOC_FILE_QEL:
@@ -127,11 +137,20 @@ bool ExportDocumentFile(QELFileData& doc, int type, const char* path,
     case DOC_FILE_OFM:
       written = ExportOFM(doc, path);
       break;
+    case DOC_FILE_SGML:
+      written = ExportSGML(doc, path);
+      break;
     case DOC_FILE_PLAIN_TEXT:
       written = doc.ExportPlainText(path);
       break;
     case DOC_FILE_FIELD_TEXT:
       written = doc.ExportTextFields(path);
+      break;
+    case DOC_FILE_OTHER_SGML:
+      written = ExportOtherVendorSGML(doc, path);
+      break;
+    case DOC_FILE_TAGGED_SGML:
+      written = ExportTaggedText(doc, path, sgmlText);
       break;
     case DOC_FILE_XML:
       written = ExportXml(doc, path);

@@ -37,7 +37,7 @@ class DocumentFileDispatchTest : public ::testing::Test {
     // The field maps of the Notes text and of the exchange files, the letter's DTD, and the
     // organisation codes of the fixed-record exchange file.
     ASSERT_TRUE(WriteWholeFile(system / "notes.nam", "主旨 [SUBJECT]\r\n"));
-    for (const char* name : {"tca.nam", "dtddi.nam", "91_2.dtd"}) {
+    for (const char* name : {"tca.nam", "dtddi.nam", "91_2.dtd", "ZVSGML3.DTD"}) {
       ASSERT_TRUE(CopyFileTo((std::string(ZV_SOURCE_DIR "/data/") + name).c_str(),
                              (system / name).c_str()));
     }
@@ -75,36 +75,37 @@ class DocumentFileDispatchTest : public ::testing::Test {
 TEST_F(DocumentFileDispatchTest, EveryTypeThroughTheImport) {
   struct Case {
     int type;
-    bool reads;  // reads the two fields; else refused as a type the dispatch does not read
+    const char* refusal;  // null: reads the two fields; "": the reader's own error
   };
   // The document file, the template and the exchange files read back what the export wrote
   // (below); the word-processor document has tests of its own.
   const Case cases[] = {
-      {DOC_FILE_TEXT, true},
-      {DOC_FILE_SGML, false},
-      {DOC_FILE_PLAIN_TEXT, true},
-      {DOC_FILE_FIELD_TEXT, true},
-      {DOC_FILE_OTHER_SGML, false},
-      {DOC_FILE_TAGGED_SGML, false},
-      {DOC_FILE_DOS, false},
-      {11, false},
-      {DOC_FILE_XML, false},
-      {DOC_FILE_FORM, false},
-      {DOC_FILE_FRAME_LIST, false},
-      {-4, false},
-      {14, false},
+      {DOC_FILE_TEXT, nullptr},
+      {DOC_FILE_PLAIN_TEXT, nullptr},
+      {DOC_FILE_FIELD_TEXT, nullptr},
+      {DOC_FILE_OTHER_SGML, "尚未支援凌群SGML交換檔"},
+      {DOC_FILE_DOS, ""},  // no DOS-version document
+      {11, kBadFileTypeText},
+      {DOC_FILE_XML, kBadFileTypeText},
+      {DOC_FILE_FORM, kBadFileTypeText},
+      {DOC_FILE_FRAME_LIST, kBadFileTypeText},
+      {-4, kBadFileTypeText},
+      {14, kBadFileTypeText},
   };
   for (const Case& c : cases) {
     ClearError();
     QELFileData doc;
     const bool read = ImportDocumentFile(doc, nullptr, c.type, textPath.c_str(), false, false);
-    EXPECT_EQ(read, c.reads) << c.type;
-    if (c.reads) {
+    EXPECT_EQ(read, c.refusal == nullptr) << c.type;
+    if (c.refusal == nullptr) {
       EXPECT_FALSE(HasError()) << c.type << Big5(GetErrorText()).bytes;
       EXPECT_EQ(Big5(Field(doc, "主旨")), Big5("請查照。")) << c.type;
       EXPECT_EQ(Big5(Field(doc, "公文文別")), Big5("函")) << c.type;
     } else {
-      EXPECT_EQ(Big5(GetErrorText()), Big5(kBadFileTypeText)) << c.type;
+      EXPECT_TRUE(HasError()) << c.type;
+      if (*c.refusal != '\0') {
+        EXPECT_EQ(Big5(GetErrorText()), Big5(c.refusal)) << c.type;
+      }
       EXPECT_EQ(Field(doc, "主旨"), "") << c.type;
     }
     // The mark for the template merge never outlives the import.
@@ -135,11 +136,10 @@ TEST_F(DocumentFileDispatchTest, EveryTypeThroughTheExport) {
       {DOC_FILE_TEXT, "＠主旨\r\n請查照。"},
       {DOC_FILE_EDI, "OD01"},
       {DOC_FILE_OFM, "|#AJ02\r\n"},
-      {DOC_FILE_SGML, nullptr},
+      {DOC_FILE_SGML, "請查照。"},
       {DOC_FILE_PLAIN_TEXT, "請查照。"},
       {DOC_FILE_FIELD_TEXT, "請查照。"},
-      {DOC_FILE_OTHER_SGML, nullptr},
-      {DOC_FILE_TAGGED_SGML, nullptr},
+      {DOC_FILE_TAGGED_SGML, "<主旨>"},
       {DOC_FILE_DOS, nullptr},
       {DOC_FILE_TEMPLATE, "ZAVON"},
       {11, nullptr},
@@ -178,7 +178,8 @@ TEST_F(DocumentFileDispatchTest, TypesReadBackWhatTheyWrote) {
   Read(doc);
   // A letter keeps its subject in the body, where the fixed-record file takes it from.
   ASSERT_TRUE(doc.SetFieldText("本文", "請查照。"));
-  for (int type : {DOC_FILE_QEL, DOC_FILE_TEXT, DOC_FILE_EDI, DOC_FILE_OFM, DOC_FILE_TEMPLATE}) {
+  for (int type : {DOC_FILE_QEL, DOC_FILE_TEXT, DOC_FILE_EDI, DOC_FILE_OFM, DOC_FILE_SGML,
+                   DOC_FILE_TAGGED_SGML, DOC_FILE_TEMPLATE}) {
     ClearError();
     const std::string file = work / ("file" + std::to_string(type));
     ASSERT_TRUE(ExportDocumentFile(doc, type, file.c_str(), false, nullptr))
@@ -188,7 +189,13 @@ TEST_F(DocumentFileDispatchTest, TypesReadBackWhatTheyWrote) {
     EXPECT_TRUE(ImportDocumentFile(again, nullptr, type, file.c_str(), false, false))
         << type << Big5(GetErrorText()).bytes;
     EXPECT_FALSE(HasError()) << type << Big5(GetErrorText()).bytes;
-    EXPECT_EQ(Big5(Field(again, "本文")), Big5("請查照。")) << type;
+    // The SGML form of a letter carries its subject field (ending its line), the others
+    // the body.
+    if (type == DOC_FILE_SGML) {
+      EXPECT_EQ(Big5(Field(again, "主旨")), Big5("請查照。\n"));
+    } else {
+      EXPECT_EQ(Big5(Field(again, "本文")), Big5("請查照。")) << type;
+    }
     EXPECT_FALSE(again.IsForceTemplateFields()) << type;
   }
 }
