@@ -19,6 +19,7 @@
 #include "exchange/AdditionalDocList.h"
 #include "exchange/DtdChoice.h"
 #include "exchange/DtdReader.h"
+#include "exchange/WriteRootContent.h"
 #include "exchange/XmlAttachmentEntity.h"
 #include "exchange/XmlExportState.h"
 #include "exchange/XmlFieldMap.h"
@@ -128,7 +129,10 @@ bool WriteEnvelopeAndRoot(QELFileData& document, const char* outputDirectory, co
   }
   const std::string start = "<" + root + ">";
   const std::string end = "</" + root + ">";
-  return file.WriteLine(start.c_str()) && file.WriteLine("") && file.WriteLine(end.c_str());
+  return file.WriteLine(start.c_str()) &&
+         WriteRootContent(document, file, dtd, root.c_str(), FindXmlForm(dtd, root.c_str()),
+                          rosterName) &&
+         file.WriteLine("") && file.WriteLine(end.c_str());
 }
 
 // The name a kind 7 writer asked for, as a path in the output directory; false (error 23)

@@ -88,6 +88,7 @@ TEST_F(ExportXMLTest, LetterWithoutAttachmentsOrRoster) {
                                                 "<!--   公文.di   2026.03.05  -->\r\n"
                                                 "<!DOCTYPE 函 SYSTEM \"91_2.dtd\">\r\n"
                                                 "<函>\r\n"
+                                                "\r\n"  // after the root's one child, 附件
                                                 "\r\n"
                                                 "</函>\r\n"));
   EXPECT_TRUE(XmlChecks::Valid(Target(), system.path()));
