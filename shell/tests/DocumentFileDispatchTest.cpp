@@ -225,6 +225,15 @@ TEST_F(DocumentFileDispatchTest, TheXmlFormRefusesTypesWithoutOneAndMultiLineLay
 }
 
 TEST_F(DocumentFileDispatchTest, ALetterBecomesAnXmlExchangeFile) {
+  // A letter with every part its document type requires, on a paper with their cells.
+  const std::vector<const char*> parts = {"公文文別", "發文機關", "受文者",
+                                          "發文日期", "發文字號", "主旨"};
+  SaveFieldForm(work / "paper.qrn", "用紙", parts);
+  ASSERT_TRUE(WriteWholeFile(
+      textPath,
+      Tagged("＠公文文別\r\n函\r\n＠發文機關\r\n臺北市政府\r\n＠受文者\r\n甲機關\r\n"
+             "＠發文日期\r\n中華民國115年3月5日\r\n＠發文字號\r\n府授文字第1150012345號\r\n"
+             "＠主旨\r\n請查照。\r\n")));
   QELFileData doc;
   Read(doc);
   const std::string out = work / "letter.di";
@@ -235,7 +244,8 @@ TEST_F(DocumentFileDispatchTest, ALetterBecomesAnXmlExchangeFile) {
   EXPECT_NE(ReadWholeFile(work / "letter.lst"), "<missing>");  // the recipient list beside it
   if (!platform::test::OnPath("xmllint")) GTEST_SKIP() << "xmllint is not installed";
   const platform::test::ToolRun run =
-      platform::test::RunToolCapturing({"/usr/bin/xmllint", "--noout", "--nonet", out});
+      platform::test::RunToolCapturing({"/usr/bin/xmllint", "--noout", "--nonet", "--valid",
+                                        "--path", std::string(ZV_SOURCE_DIR) + "/data", out});
   EXPECT_EQ(run.status, 0) << run.err;
 }
 
