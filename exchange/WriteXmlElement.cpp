@@ -160,9 +160,15 @@ bool WriteElement(QELFileData& document, BaseFileIO& file, LinkList* dtd, const 
   const bool keepsGoing =
       level == XmlWriterLevel::kSubElement &&
       (element.name.rfind("解密條件", 0) == 0 || element.name.rfind("電話", 0) == 0);
-  if (!keepsGoing && element.RepeatsEndOf(parent)) return true;
-  const std::string path = parent + element.name;
   XMLForm* form = FindXmlForm(dtd, element.name.c_str());
+  // An element whose model names itself (條列 in 條列) stops where the path already ends with
+  // it. The path is the names run together, so 類 inside 分類 ends it too without being
+  // nested in itself: that one is written.
+  if (!keepsGoing && element.RepeatsEndOf(parent) &&
+      (form == nullptr || XmlPathContains(form->GetModel(), element.name.c_str()))) {
+    return true;
+  }
+  const std::string path = parent + element.name;
   if (form == nullptr) return false;
   const DepthGuard guard;
   if (depth > kMaxDepth) {

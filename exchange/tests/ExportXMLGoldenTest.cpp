@@ -45,8 +45,6 @@ std::vector<std::pair<const char*, std::string>> Common() {
           {"聯絡電話", "02-12345678"}};
 }
 
-// The file-plan kind (機關檔案分類表) is left out: its 分類 entries are written empty, which its
-// DTD does not allow.
 const Fields kKinds[] = {
     {"令", {{"主旨", "公布修正條文。"}}},
     {"函", {}},
@@ -61,6 +59,7 @@ const Fields kKinds[] = {
       {"備註", "請準時出席。\n請攜帶資料。"}}},
     {"簽",
      {{"機關", "秘書處"}, {"單位", "第一科"}, {"本文", "主旨：擬辦理。\n說明：甲。\n擬辦：乙。"}}},
+    {"機關檔案分類表傳輸格式", {}},
     {"稿", {}},
     {"其他",
      {{"案號", "第一二三號"},

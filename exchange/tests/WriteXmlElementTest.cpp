@@ -44,7 +44,9 @@ constexpr const char* kDtd =
     "<!ELEMENT 時分 (#PCDATA)>\n"
     "<!ELEMENT 內容 (#PCDATA)>\n"
     "<!ELEMENT 外 (裡)>\n"
-    "<!ELEMENT 裡 (外)>\n";
+    "<!ELEMENT 裡 (外)>\n"
+    "<!ELEMENT 分類 (類)>\n"
+    "<!ELEMENT 類 (#PCDATA)>\n";
 
 class WriteXmlElementTest : public ::testing::Test {
  protected:
@@ -174,6 +176,8 @@ TEST_F(WriteXmlElementTest, CompositeModelsWriteTheirKeptChildrenOnce) {
   EXPECT_EQ(Big5(Element("函", "混合", "函丙")), Big5("<混合><甲>三</甲><丙>三</丙></混合>"));
   // A content model naming the element itself does not recurse.
   EXPECT_EQ(Sub("函主旨條列", "條列*", "函主旨"), "");
+  // A path that only ends with the name's characters (類 after 分類) is no nesting.
+  EXPECT_EQ(Big5(Element("表", "分類", "K")), Big5("<分類><類></類></分類>"));
   EXPECT_EQ(Big5(Sub("函密等及解密條件解密條件", "解密條件", "X")), Big5("<解密條件></解密條件>"));
   // Elements that hold each other through another end the writer with an error.
   const std::string nested = Sub("函", "外", "K");

@@ -3,6 +3,7 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/valid.h>
+#include <libxml/xmlIO.h>
 #include <libxml/xmlerror.h>
 
 #include <cstdarg>
@@ -91,9 +92,14 @@ const char* Text(const xmlChar* text) {
 bool ReadDtdModel(const std::string& path, DtdModel& model, std::string& error) {
   model = DtdModel{};
   error.clear();
+  // The platform's reader installs a process-wide loader that refuses files outside the
+  // directory of the document it reads; the oracle reads the DTD with libxml2's own loader.
+  const xmlExternalEntityLoader platformLoader = xmlGetExternalEntityLoader();
+  xmlSetExternalEntityLoader(xmlNoNetExternalEntityLoader);
   xmlSetGenericErrorFunc(&error, &CollectError);
   xmlDtdPtr dtd = xmlParseDTD(nullptr, reinterpret_cast<const xmlChar*>(path.c_str()));
   xmlSetGenericErrorFunc(nullptr, nullptr);
+  xmlSetExternalEntityLoader(platformLoader);
   if (dtd == nullptr) {
     if (error.empty()) error = "libxml2 did not read " + path;
     return false;
