@@ -506,7 +506,7 @@ bool BaseWord::WriteObject(BaseFileIO& stream) const {
 }
 
 bool BaseWord::ReadFields(BaseFileIO& stream, std::int32_t& checksum,
-                          const TextReadContext& context) {
+                          const TextReadContext& context, int form) {
   const int version = context.textVersion;
   LFSR reg = KeyRegister(checksum);
   const std::uint16_t key = reg.Next();
@@ -520,8 +520,10 @@ bool BaseWord::ReadFields(BaseFileIO& stream, std::int32_t& checksum,
     if (!ReadExactly(stream, record, RecordRest(version, longForm))) return false;
     code = marker;
   } else {
-    if (!ReadExactly(stream, record, 1)) return false;
-    const std::uint8_t form = record.TakeByte();
+    if (form < 0) {
+      if (!ReadExactly(stream, record, 1)) return false;
+      form = record.TakeByte();
+    }
     if (form > 1) {
       PostError(ERR_BAD_DATA, kTypeName);
       return false;
@@ -615,6 +617,11 @@ bool BaseWord::ReadObject(BaseFileIO& stream, const TextReadContext& context) {
 }
 
 bool BaseWord::Read(BaseFileIO& stream, std::int32_t& checksum, const TextReadContext& context) {
+  return ReadRecord(stream, checksum, context, -1);
+}
+
+bool BaseWord::ReadRecord(BaseFileIO& stream, std::int32_t& checksum,
+                          const TextReadContext& context, int form) {
   object.reset();
   if (context.textVersion > TextReadContext::kTextVersion) {
     PostError(ERR_NEWER_VERSION);
@@ -624,7 +631,7 @@ bool BaseWord::Read(BaseFileIO& stream, std::int32_t& checksum, const TextReadCo
     PostError(ERR_BAD_DATA, kTypeName);
     return false;
   }
-  if (!ReadFields(stream, checksum, context) || !ReadObject(stream, context)) return false;
+  if (!ReadFields(stream, checksum, context, form) || !ReadObject(stream, context)) return false;
   // Old texts stored frame breaks as line feeds; a field-name box is not kept in files.
   if (context.textVersion < 258 && code == 10) code = kFrameBreak;
   if (code == kFrameName) code = ' ';

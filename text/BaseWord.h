@@ -141,6 +141,13 @@ class BaseWord : public Object {
   /// Draws an object word whose cell sits at its position plus (dx, dy).
   void DrawObject(GDI& gdi, int dx, int dy);
 
+ protected:
+  /// Read, where a derived reader that reads its own fields in front of the record may take
+  /// the form byte of a record after version 256 with them (one stream read less a word) and
+  /// pass it as form; -1 reads it here.
+  [[nodiscard]] bool ReadRecord(BaseFileIO& stream, std::int32_t& checksum,
+                                const TextReadContext& context, int form);
+
  private:
   static constexpr std::uint8_t kChanged = 0x01;
 
@@ -152,7 +159,7 @@ class BaseWord : public Object {
   [[nodiscard]] bool WriteObject(BaseFileIO& stream) const;
   [[nodiscard]] bool ReadObject(BaseFileIO& stream, const TextReadContext& context);
   [[nodiscard]] bool ReadFields(BaseFileIO& stream, std::int32_t& checksum,
-                                const TextReadContext& context);
+                                const TextReadContext& context, int form);
   void DrawOutline(GDI& gdi, int left, int top, int width, int height, std::uint32_t colour);
 
   std::uint16_t code = 0;

@@ -78,8 +78,10 @@ bool FrameTextWord::Write(BaseFileIO& stream, std::int32_t& checksum) const {
 bool FrameTextWord::Read(BaseFileIO& stream, std::int32_t& checksum,
                          const TextReadContext& context) {
   const bool hasPosition = context.textVersion >= 263;
+  // The form byte of the base record comes with the frame fields where it exists.
+  const bool hasForm = context.textVersion > TextReadContext::kOldestTextVersion;
   RecordBytes record;
-  if (!record.ReadFrom(stream, hasPosition ? kRecordHead : kOldRecordHead)) {
+  if (!record.ReadFrom(stream, (hasPosition ? kRecordHead : kOldRecordHead) + (hasForm ? 1 : 0))) {
     PostError(ERR_READ);
     return false;
   }
@@ -92,8 +94,9 @@ bool FrameTextWord::Read(BaseFileIO& stream, std::int32_t& checksum,
   const std::uint8_t offset = record.TakeByte();
   const std::int16_t x = hasPosition ? record.TakeShort() : 0;
   const std::int16_t y = hasPosition ? record.TakeShort() : 0;
+  const int form = hasForm ? record.TakeByte() : -1;
   AddToChecksum(checksum, FieldSum(readMarks, offset, lineAlign, first, start, end, x, y));
-  if (!BaseWord::Read(stream, checksum, context)) return false;
+  if (!ReadRecord(stream, checksum, context, form)) return false;
   marks = readMarks;
   lineOffset = offset;
   // The layout and the cursor index tables by these: a value out of range takes the default.
