@@ -37,11 +37,6 @@ std::string Unit(char kind, const std::string& name, char exchange, char process
   return record;
 }
 
-std::string FieldText(QELFileData& doc, const char* name) {
-  LinkTextStream* field = doc.GetMainFields().Find(name);
-  return field == nullptr ? "<none>" : TextOf(*field);
-}
-
 class FailureListTest : public ::testing::Test {
  protected:
   void SetUp() override {

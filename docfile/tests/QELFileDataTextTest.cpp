@@ -40,11 +40,6 @@ std::vector<std::string> Entries(const std::string& directory) {
   return names;
 }
 
-std::string FieldText(QELFileData& doc, const char* name) {
-  LinkTextStream* field = doc.GetMainFields().Find(name);
-  return field == nullptr ? "<none>" : TextOf(*field);
-}
-
 void Attach(QELFileData& doc, const char* description, const std::string& path) {
   auto attachment = std::make_unique<AdditionalDoc>(doc.GetAttachments().GetFolder());
   ASSERT_TRUE(attachment->Assign(description, path.c_str(), true, true));

@@ -103,6 +103,12 @@ inline std::string TextOf(BaseTextStream& stream) {
   return text.c_str();
 }
 
+/// The text of the document's main field of that name, "<none>" when it has none.
+inline std::string FieldText(QELFileData& doc, const char* name) {
+  LinkTextStream* field = doc.GetMainFields().Find(name);
+  return field == nullptr ? "<none>" : TextOf(*field);
+}
+
 /// The host's words: generated ones as they are, runs of other words in braces, markers as
 /// "<name>".
 inline std::string HostDump(LinkTextStream& host) {

@@ -29,11 +29,6 @@ void WriteFile(const std::string& path, const std::string& bytes) {
   ASSERT_TRUE(WriteWholeFile(path, bytes)) << path;
 }
 
-std::string FieldText(QELFileData& doc, const char* name) {
-  LinkTextStream* field = doc.GetMainFields().Find(name);
-  return field == nullptr ? "<none>" : TextOf(*field);
-}
-
 void ExpectIconvAccepts(const std::string& path) {
   const platform::test::ToolRun iconv =
       platform::test::RunToolCapturing({"/usr/bin/iconv", "-f", "CP950", "-t", "UTF-8", path});

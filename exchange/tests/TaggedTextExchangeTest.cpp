@@ -20,11 +20,6 @@ void WriteFile(const std::string& path, const std::string& bytes) {
   ASSERT_TRUE(WriteWholeFile(path, bytes)) << path;
 }
 
-std::string FieldText(QELFileData& doc, const char* name) {
-  LinkTextStream* field = doc.GetMainFields().Find(name);
-  return field == nullptr ? "<none>" : TextOf(*field);
-}
-
 TEST(TaggedTextExchangeTest, PlainExportWritesTheFieldsThatHoldWordsOrAreBound) {
   platform::test::TempDir dir;
   QELFileData doc;
