@@ -4,6 +4,7 @@
 #include <libxml/tree.h>
 #include <libxml/xmlreader.h>
 
+#include <cctype>
 #include <climits>
 #include <deque>
 
@@ -49,26 +50,79 @@ void TakeAttributes(const xmlNode* element, std::vector<XmlAttribute>& out) {
   }
 }
 
+// --- recovery (XmlReader.cpp) ---
+bool IsNameStart(char c) {
+  return std::isalpha(static_cast<unsigned char>(c)) != 0 || c == '_' || c == ':' ||
+         static_cast<unsigned char>(c) >= 0x80;
+}
+
+bool IsNameByte(char c) {
+  return IsNameStart(c) || std::isdigit(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '.';
+}
+
+// "&" that starts a reference: a name, "#" digits or "#x" hex digits, then ";".
+bool IsReference(const std::string& text, std::size_t at) {
+  std::size_t i = at + 1;
+  if (i < text.size() && text[i] == '#') {
+    ++i;
+    const bool hex = i < text.size() && text[i] == 'x';
+    if (hex) ++i;
+    const std::size_t digits = i;
+    while (i < text.size() && (hex ? std::isxdigit(static_cast<unsigned char>(text[i]))
+                                   : std::isdigit(static_cast<unsigned char>(text[i])))) {
+      ++i;
+    }
+    return i > digits && i < text.size() && text[i] == ';';
+  }
+  if (i >= text.size() || !IsNameStart(text[i])) return false;
+  while (i < text.size() && IsNameByte(text[i])) ++i;
+  return i < text.size() && text[i] == ';';
+}
+
+// Older writers put "&" and "<" into text as they stood; the recovering parser would drop
+// them. Each one that cannot begin markup or a reference becomes a reference to itself.
+void EscapeBareMarkup(std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+    if (c == '&' && !IsReference(text, i)) {
+      out += "&amp;";
+    } else if (c == '<' && !IsNameStart(next) && next != '/' && next != '!' && next != '?') {
+      out += "&lt;";
+    } else {
+      out += c;
+    }
+  }
+  text = std::move(out);
+}
+// --- end of recovery ---
+
 }  // namespace
 
 class XmlReader::Impl {
  public:
   ~Impl() { Close(); }
 
-  bool Start(std::string utf8Source, std::string_view directory, std::size_t maxBytes) {
+  bool Start(std::string utf8Source, std::string_view directory, std::size_t maxBytes,
+             bool recovery) {
     directory_ = directory;
     maxBytes_ = maxBytes;
     source_ = std::move(utf8Source);
     if (source_.size() > INT_MAX) return Fail(XmlReadError::kTooLarge, "file too large");
+    if (recovery) return Recover();
     xml::ParseScope scope(directory_, maxBytes_);
-    reader_ = xmlReaderForMemory(source_.data(), static_cast<int>(source_.size()), nullptr, nullptr,
-                                 XML_PARSE_NONET | XML_PARSE_IGNORE_ENC);
+    reader_ = xmlReaderForMemory(
+        source_.data(), static_cast<int>(source_.size()), nullptr, nullptr,
+        XML_PARSE_NONET | XML_PARSE_IGNORE_ENC | (recovery ? XML_PARSE_RECOVER : 0));
     if (reader_ == nullptr) return Fail(XmlReadError::kMalformed, "cannot parse");
     return true;
   }
 
   Result Next(XmlEvent& event) {
     while (queue_.empty()) {
+      if (!deferredMessage_.empty()) Fail(XmlReadError::kMalformed, std::move(deferredMessage_));
       if (error_ != XmlReadError::kNone) return Result::kError;
       if (reader_ == nullptr) return Result::kEnd;
       if (!ReadNode()) return error_ != XmlReadError::kNone ? Result::kError : Result::kEnd;
@@ -117,7 +171,10 @@ class XmlReader::Impl {
     entitiesTaken_ = true;
     // Not xmlTextReaderCurrentDoc: that would leave the document to us to free.
     const xmlNode* current = xmlTextReaderCurrentNode(reader_);
-    const xmlDoc* doc = current != nullptr ? current->doc : nullptr;
+    QueueEntities(current != nullptr ? current->doc : nullptr);
+  }
+
+  void QueueEntities(const xmlDoc* doc) {
     if (doc == nullptr || doc->intSubset == nullptr) return;
     for (const xmlNode* node = doc->intSubset->children; node != nullptr; node = node->next) {
       if (node->type != XML_ENTITY_DECL) continue;
@@ -170,6 +227,64 @@ class XmlReader::Impl {
     return true;
   }
 
+  // --- recovery (XmlReader.cpp) ---
+  // The text reader stops at the first fault even when asked to recover, so a recovering
+  // parse builds the tree and queues its events at once. A file whose elements were closed
+  // by wrong end tags or left open still gives its events, then the error.
+  bool Recover() {
+    EscapeBareMarkup(source_);
+    xml::ParseScope scope(directory_, maxBytes_);
+    xmlDocPtr doc =
+        xmlReadMemory(source_.data(), static_cast<int>(source_.size()), nullptr, nullptr,
+                      XML_PARSE_NONET | XML_PARSE_IGNORE_ENC | XML_PARSE_RECOVER);
+    if (doc == nullptr || xmlDocGetRootElement(doc) == nullptr) {
+      if (doc != nullptr) xmlFreeDoc(doc);
+      const auto& messages = scope.Messages();
+      return Fail(XmlReadError::kMalformed, messages.empty() ? "not well-formed" : messages.back());
+    }
+    QueueEntities(doc);
+    const bool deep = !QueueTree(xmlDocGetRootElement(doc), 0);
+    xmlFreeDoc(doc);
+    if (deep) return Fail(XmlReadError::kTooDeep, "elements nested too deep");
+    if (scope.NestingBroken()) {
+      deferredMessage_ = scope.Messages().empty() ? "not well-formed" : scope.Messages().back();
+    }
+    entitiesTaken_ = true;
+    return true;
+  }
+
+  bool QueueTree(const xmlNode* node, int depth) {
+    for (; node != nullptr; node = node->next) {
+      XmlEvent event;
+      event.line = node->line;
+      if (node->type == XML_ELEMENT_NODE) {
+        if (depth >= kXmlMaxDepth) return false;
+        event.name = QualifiedName(node->ns, node->name);
+        TakeAttributes(node, event.attributes);
+        event.kind =
+            node->children != nullptr ? XmlEventKind::kStartTag : XmlEventKind::kEmptyElement;
+        queue_.push_back(event);
+        if (node->children == nullptr) continue;
+        if (!QueueTree(node->children, depth + 1)) return false;
+        XmlEvent end;
+        end.kind = XmlEventKind::kEndTag;
+        end.name = std::move(event.name);
+        queue_.push_back(std::move(end));
+      } else if (node->type == XML_TEXT_NODE || node->type == XML_CDATA_SECTION_NODE) {
+        event.kind = XmlEventKind::kText;
+        event.text = ToBig5(node->content);
+        queue_.push_back(std::move(event));
+      } else if (node->type == XML_ENTITY_REF_NODE) {
+        event.kind = XmlEventKind::kText;
+        event.text.append("&").append(ToBig5(node->name)).append(";");
+        queue_.push_back(std::move(event));
+      }
+    }
+    return true;
+  }
+  std::string deferredMessage_;
+  // --- end of recovery ---
+
   std::string directory_;
   std::size_t maxBytes_ = kXmlMaxBytes;
   std::string source_;  // the reader parses it in place
@@ -198,7 +313,7 @@ bool XmlReader::Open(std::string_view big5Path, std::string_view entityDirectory
                                             ? "file too large"
                                             : "cannot read the file");
   }
-  return impl_->Start(std::move(utf8), entityDirectory, maxBytes);
+  return impl_->Start(std::move(utf8), entityDirectory, maxBytes, recovery_);
 }
 
 bool XmlReader::OpenBytes(std::string_view big5, std::string_view entityDirectory,
@@ -208,7 +323,7 @@ bool XmlReader::OpenBytes(std::string_view big5, std::string_view entityDirector
   if (xml::ConvertBig5Source(big5, maxBytes, utf8) != xml::SourceStatus::kRead) {
     return impl_->Fail(XmlReadError::kTooLarge, "file too large");
   }
-  return impl_->Start(std::move(utf8), entityDirectory, maxBytes);
+  return impl_->Start(std::move(utf8), entityDirectory, maxBytes, recovery_);
 }
 
 XmlReader::Result XmlReader::Next(XmlEvent& event) { return impl_->Next(event); }

@@ -76,6 +76,12 @@ class XmlReader {
   /// the file is refused, with Error() and Message() telling why.
   Result Next(XmlEvent& event);
 
+  // --- recovery (XmlReader.cpp) ---
+  /// For the next Open: parse in the parser's recovery mode, which reads past faults such as
+  /// a bare "&" or "<" in text (still no entities, no network).
+  void SetRecovery(bool on) { recovery_ = on; }
+  // --- end of recovery ---
+
   XmlReadError Error() const;
   /// The parser's message for the failure (Big5, "line N: text"), or ours.
   const std::string& Message() const;
@@ -83,6 +89,7 @@ class XmlReader {
  private:
   class Impl;
   std::unique_ptr<Impl> impl_;
+  bool recovery_ = false;
 };
 
 }  // namespace platform

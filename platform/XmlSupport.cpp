@@ -26,6 +26,10 @@ void TrimLineEnds(std::string& text) {
 void CollectError(void* data, xmlErrorPtr error) {
   auto* scope = static_cast<ParseScope*>(data);
   if (scope == nullptr || error == nullptr) return;
+  if (error->code == XML_ERR_TAG_NAME_MISMATCH || error->code == XML_ERR_TAG_NOT_FINISHED ||
+      error->code == XML_ERR_DOCUMENT_END) {
+    scope->NoteNestingBroken();
+  }
   std::string text = error->file != nullptr ? Utf8ToBig5(error->file) : scope->Label();
   if (error->line > 0) text.append(":").append(std::to_string(error->line));
   text.append(": ");
@@ -46,8 +50,12 @@ void Refuse(ParseScope& scope, const char* what, const char* url) {
 
 // Every external entity and DTD that libxml2 wants goes through here: a bare base name in
 // the scope's directory, read as Big5, or nothing.
-xmlParserInputPtr LoadEntity(const char* url, const char*, xmlParserCtxtPtr context) {
+xmlExternalEntityLoader libraryLoader = nullptr;
+
+xmlParserInputPtr LoadEntity(const char* url, const char* id, xmlParserCtxtPtr context) {
   ParseScope* scope = ParseScope::Current();
+  // Outside our parses (a test's own use of the library) the library's loader stays.
+  if (scope == nullptr && libraryLoader != nullptr) return libraryLoader(url, id, context);
   if (scope == nullptr || url == nullptr) return nullptr;
   char* unescaped = xmlURIUnescapeString(url, 0, nullptr);
   const std::string name = unescaped != nullptr ? unescaped : url;
@@ -81,6 +89,7 @@ void SetUpLibrary() {
   static std::once_flag once;
   std::call_once(once, [] {
     xmlInitParser();
+    libraryLoader = xmlGetExternalEntityLoader();
     xmlSetExternalEntityLoader(LoadEntity);
   });
 }

@@ -47,6 +47,10 @@ class ParseScope {
   bool Refused() const { return refused_; }
   void NoteRefusal() { refused_ = true; }
   const std::string& Label() const { return label_; }
+  /// An element was closed by the wrong end tag or left open at the end (a recovering
+  /// parse goes on after such faults).
+  bool NestingBroken() const { return nestingBroken_; }
+  void NoteNestingBroken() { nestingBroken_ = true; }
   std::vector<std::string> TakeMessages() { return std::move(messages_); }
   const std::vector<std::string>& Messages() const { return messages_; }
 
@@ -59,6 +63,7 @@ class ParseScope {
   std::string label_;
   std::vector<std::string> messages_;
   bool refused_ = false;
+  bool nestingBroken_ = false;
   ParseScope* outer_;
   void* savedHandler_;
   void* savedContext_;
