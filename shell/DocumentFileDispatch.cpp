@@ -10,6 +10,7 @@
 #include "exchange/DosDocument.h"
 #include "exchange/ExportOFM.h"
 #include "exchange/ExportXML.h"
+#include "exchange/ImportXML.h"
 #include "exchange/SgmlDocument.h"
 #include "exchange/TaggedTextExchange.h"
 #include "platform/FileSystem.h"
@@ -84,6 +85,8 @@ bool ImportByType(QELFileData& doc, const char* converterDirectory, int type, co
       return ImportTaggedText(doc, path, sgmlText);
     case DOC_FILE_DOS:
       return ImportDOSDocument(doc, path);
+    case DOC_FILE_XML:
+      return ImportXML(doc, path);
     case DOC_FILE_TEMPLATE:
       doc.SetSkipTail();
       return doc.Load(path, false);

@@ -10,6 +10,7 @@
 #include "docfile/DocCatalogue.h"
 #include "docfile/QELFileData.h"
 #include "docfile/tests/DocumentBuilder.h"
+#include "docfile/tests/TemplateBuilder.h"
 #include "platform/MessageBox.h"
 #include "shell/DocumentFileDispatch.h"
 #include "shell/QrnFileDispatch.h"
@@ -86,7 +87,7 @@ TEST_F(DocumentFileDispatchTest, EveryTypeThroughTheImport) {
       {DOC_FILE_OTHER_SGML, "尚未支援凌群SGML交換檔"},
       {DOC_FILE_DOS, ""},  // no DOS-version document
       {11, kBadFileTypeText},
-      {DOC_FILE_XML, kBadFileTypeText},
+      {DOC_FILE_XML, ""},  // a tagged text is no XML exchange file
       {DOC_FILE_FORM, kBadFileTypeText},
       {DOC_FILE_FRAME_LIST, kBadFileTypeText},
       {-4, kBadFileTypeText},
@@ -247,6 +248,14 @@ TEST_F(DocumentFileDispatchTest, ALetterBecomesAnXmlExchangeFile) {
       platform::test::RunToolCapturing({"/usr/bin/xmllint", "--noout", "--nonet", "--valid",
                                         "--path", std::string(ZV_SOURCE_DIR) + "/data", out});
   EXPECT_EQ(run.status, 0) << run.err;
+
+  // And reads back by the same file type.
+  QELFileData back;
+  back.SetSystemPath(system.path().c_str());
+  ASSERT_TRUE(ImportDocumentFile(back, nullptr, DOC_FILE_XML, out.c_str(), false, false))
+      << Big5(GetErrorText()).bytes;
+  EXPECT_EQ(Big5(FieldText(back, "受文者")), Big5("甲機關"));
+  EXPECT_EQ(Big5(FieldText(back, "發文機關")), Big5("臺北市政府"));
 }
 
 class WordImportTest : public DocumentFileDispatchTest {
