@@ -242,4 +242,26 @@ TEST_F(ImportXMLTest, BareAmpersandOrLessThanReadOnceMore) {
   }
 }
 
+// The letter our own writer made (the golden file of the export) read with the shipped field
+// map and DTD.
+TEST_F(ExchangeDocumentTest, OurLetterReadsBack) {
+  for (const char* name : {"dtddi.nam", "91_2.dtd"}) {
+    ASSERT_TRUE(
+        WriteWholeFile(dir / name, ReadWholeFile(std::string(ZV_SOURCE_DIR "/data/") + name)));
+  }
+  ASSERT_TRUE(ImportXML(doc, (std::string(ZV_TEST_DATA) + "/xml/kind1.di").c_str()));
+  const std::map<std::string, std::string> expected = {
+      {"發文機關", "臺北市政府"},
+      {"受文者", "甲機關、乙機關"},
+      {"主旨", "請查照&辦理<速>。"},
+      {"說明", "\n說明：\n一、依︵甲︶辦理。\n二、請配合﹁乙﹂。"},
+      {"正本", "甲機關"},
+      {"副本", "丙機關、丁機關"},
+      {"署名", "市長　王大明"},
+  };
+  for (const auto& [name, text] : expected) {
+    EXPECT_EQ(Big5(Text(doc, name.c_str())), Big5(text)) << Big5(name).bytes;
+  }
+}
+
 }  // namespace
