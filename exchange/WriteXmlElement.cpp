@@ -127,7 +127,13 @@ bool WriteLeafText(QELFileData& document, BaseFileIO& file, LinkTextStream* fiel
   }
   std::int32_t from = 0;
   std::int32_t to = -1;
-  if (!XmlLeafRange(document, source, path, name, level, from, to)) return true;
+  if (!XmlLeafRange(document, source, path, name, level, from, to)) {
+    // A subject field of its own holds the subject without its heading (a template shows
+    // "主旨：" as fixed words of its host): all of it is the subject.
+    if (inUse == "本文" || !XmlPathContains(path, "主旨")) return true;
+    from = 0;
+    to = source->GetCount() - 1;
+  }
   if (from < 0 || to < 0 || from > to) return true;
   return WriteXmlText(document, file, source, from, to);
 }

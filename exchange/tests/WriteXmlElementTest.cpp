@@ -96,6 +96,9 @@ TEST_F(WriteXmlElementTest, SubjectComesFromTheBodyWhenItsFieldIsMissing) {
   // Other kinds write nothing without the heading.
   SetFields(doc, {{"公文文別", "函"}});
   EXPECT_EQ(Big5(Element("函", "主旨", "函主旨")), Big5("<主旨><文字></文字></主旨>"));
+  // A subject field of its own needs no heading: all of it is the subject.
+  SetFields(doc, {{"主旨", "請查照。"}});
+  EXPECT_EQ(Big5(Element("函", "主旨", "函主旨")), Big5("<主旨><文字>請查照。</文字></主旨>"));
 }
 
 // The text ranges of a leaf by the label in its path, on one body holding every section.

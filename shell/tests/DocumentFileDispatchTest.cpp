@@ -255,6 +255,7 @@ TEST_F(DocumentFileDispatchTest, ALetterBecomesAnXmlExchangeFile) {
   ASSERT_TRUE(ImportDocumentFile(back, nullptr, DOC_FILE_XML, out.c_str(), false, false))
       << Big5(GetErrorText()).bytes;
   EXPECT_EQ(Big5(FieldText(back, "受文者")), Big5("甲機關"));
+  EXPECT_EQ(Big5(FieldText(back, "主旨")), Big5("請查照。"));
   EXPECT_EQ(Big5(FieldText(back, "發文機關")), Big5("臺北市政府"));
 }
 
