@@ -37,10 +37,6 @@ struct DepthGuard {
   DepthGuard& operator=(const DepthGuard&) = delete;
 };
 
-bool WriteBytes(BaseFileIO& file, const std::string& bytes) {
-  return bytes.empty() || file.Write(bytes.data(), static_cast<std::int32_t>(bytes.size()));
-}
-
 bool WriteElement(QELFileData& document, BaseFileIO& file, LinkList* dtd, const char* parentPath,
                   const char* markedName, const char* key, XmlWriterLevel level);
 
@@ -123,7 +119,7 @@ bool WriteLeafText(QELFileData& document, BaseFileIO& file, LinkTextStream* fiel
     char text[XmlFieldTextMax + 1] = {};
     source->GetText(text, sizeof text, false, 0, source->GetCount() - 1, false);
     if (IsEmptyDeclassification(text)) return true;
-    return WriteBytes(file, EscapeXmlText(text));
+    return WriteXmlBytes(file, EscapeXmlText(text));
   }
   std::int32_t from = 0;
   std::int32_t to = -1;
@@ -187,7 +183,7 @@ bool WriteElement(QELFileData& document, BaseFileIO& file, LinkList* dtd, const 
   if (form->GetKind() == XmlEmptyElement) {
     return WriteAttributeElement(document, file, dtd, parentPath, markedName, key);
   }
-  if (!WriteBytes(file, "<" + element.name + ">")) return false;
+  if (!WriteXmlBytes(file, "<" + element.name + ">")) return false;
   const std::string model = AdjustedModel(element.name, form->GetModel());
   std::string ownKey = OrEmpty(key);
   if (ownKey == "案會議期次" && element.name.size() <= 4) ownKey += element.name;
@@ -210,7 +206,7 @@ bool WriteElement(QELFileData& document, BaseFileIO& file, LinkList* dtd, const 
       }
     }
   }
-  return WriteBytes(file, "</" + element.name + ">");
+  return WriteXmlBytes(file, "</" + element.name + ">");
 }
 
 }  // namespace

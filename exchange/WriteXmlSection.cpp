@@ -280,8 +280,7 @@ bool WriteXmlSection(QELFileData& document, BaseFileIO& file, LinkList* /*dtd*/,
   const bool meetingNote = std::string(key).rfind("開會通知單備註", 0) == 0;
   const std::string opening =
       meetingNote ? "<備註><段落>" : "<段落 段名=\"" + EscapeXmlAttribute(section) + "\">";
-  return file.Write(opening.data(), static_cast<std::int32_t>(opening.size())) &&
-         WriteXmlItemList(document, file, copy.get(), from, to) &&
+  return WriteXmlBytes(file, opening) && WriteXmlItemList(document, file, copy.get(), from, to) &&
          file.WriteLine(meetingNote ? "</段落></備註>" : "</段落>");
 }
 

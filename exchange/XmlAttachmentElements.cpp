@@ -18,29 +18,29 @@
 
 namespace {
 
-bool WriteBytes(BaseFileIO& file, const std::string& bytes) {
-  return bytes.empty() || file.Write(bytes.data(), static_cast<std::int32_t>(bytes.size()));
-}
-
 // Steps 1 to 4 shared by both writers: the element, its attribute record and its field.
-// False when the DTD has no attribute list for the element; `field` stays null when there
-// is nothing to write.
+struct AttributeField {
+  XmlElementName element{nullptr};
+  XMLForm* attribute = nullptr;
+  LinkTextStream* field = nullptr;  ///< null when there is nothing to write
+};
+
+// False when the DTD has no attribute list for the element.
 bool FindAttributeField(QELFileData& document, LinkList* dtd, const char* parentPath,
-                        const char* markedName, const char* key, XmlElementName& element,
-                        XMLForm*& attribute, LinkTextStream*& field) {
-  element = XmlElementName(markedName);
-  field = nullptr;
-  if (element.RepeatsEndOf(OrEmpty(parentPath))) return true;
-  attribute = FindXmlAttribute(dtd, element.name.c_str());
-  if (attribute == nullptr) return false;
-  if (std::string(attribute->GetDefault()).rfind("#REQUIRED", 0) == 0 &&
-      element.name.rfind("附件", 0) != 0) {
+                        const char* markedName, const char* key, AttributeField& found) {
+  found.element = XmlElementName(markedName);
+  found.field = nullptr;
+  if (found.element.RepeatsEndOf(OrEmpty(parentPath))) return true;
+  found.attribute = FindXmlAttribute(dtd, found.element.name.c_str());
+  if (found.attribute == nullptr) return false;
+  if (std::string(found.attribute->GetDefault()).rfind("#REQUIRED", 0) == 0 &&
+      found.element.name.rfind("附件", 0) != 0) {
     return true;
   }
   std::string value;
   if (!LookupXmlField(OrEmpty(key), value)) return true;
-  const std::string fieldName = !value.empty() && value[0] == '?' ? element.name : value;
-  field = document.FindField(fieldName.c_str());
+  const std::string fieldName = !value.empty() && value[0] == '?' ? found.element.name : value;
+  found.field = document.FindField(fieldName.c_str());
   return true;
 }
 
@@ -48,12 +48,9 @@ bool FindAttributeField(QELFileData& document, LinkList* dtd, const char* parent
 
 bool WriteAttachmentElement(QELFileData& document, BaseFileIO& file, LinkList* dtd,
                             const char* parentPath, const char* name, const char* key) {
-  XmlElementName element(nullptr);
-  XMLForm* attribute = nullptr;
-  LinkTextStream* field = nullptr;
-  if (!FindAttributeField(document, dtd, parentPath, name, key, element, attribute, field)) {
-    return false;
-  }
+  AttributeField found;
+  if (!FindAttributeField(document, dtd, parentPath, name, key, found)) return false;
+  LinkTextStream* field = found.field;
   const XmlExportState* state = XmlExportState::Active();
   if (field == nullptr || state == nullptr || !state->exportAttachments ||
       document.GetAttachments().GetCount() == 0) {
@@ -69,17 +66,16 @@ bool WriteAttachmentElement(QELFileData& document, BaseFileIO& file, LinkList* d
     for (const std::string& entity : state->entityNames) names += entity + " ";
     out += "<附件檔名 附件名=\"" + EscapeXmlAttribute(names) + "\"></附件檔名></附件>";
   }
-  return WriteBytes(file, out);
+  return WriteXmlBytes(file, out);
 }
 
 bool WriteAttributeElement(QELFileData& document, BaseFileIO& file, LinkList* dtd,
                            const char* parentPath, const char* name, const char* key) {
-  XmlElementName element(nullptr);
-  XMLForm* attribute = nullptr;
-  LinkTextStream* field = nullptr;
-  if (!FindAttributeField(document, dtd, parentPath, name, key, element, attribute, field)) {
-    return false;
-  }
+  AttributeField found;
+  if (!FindAttributeField(document, dtd, parentPath, name, key, found)) return false;
+  const XmlElementName& element = found.element;
+  const XMLForm* attribute = found.attribute;
+  LinkTextStream* field = found.field;
   if (field == nullptr || field->GetCount() == 0) return true;
   // The element text rules escape "&", "<" and ">"; inside the quoted value the quotation
   // mark is escaped as well.
@@ -87,6 +83,6 @@ bool WriteAttributeElement(QELFileData& document, BaseFileIO& file, LinkList* dt
   AppendXmlText(document, text, field, 0, field->GetCount() - 1);
   std::string value;
   for (char c : text) value += c == '"' ? std::string("&quot;") : std::string(1, c);
-  return WriteBytes(file,
-                    "<" + element.name + "  " + attribute->GetAttrName() + "=\"" + value + "\"/>");
+  return WriteXmlBytes(
+      file, "<" + element.name + "  " + attribute->GetAttrName() + "=\"" + value + "\"/>");
 }

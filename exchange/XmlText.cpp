@@ -79,6 +79,10 @@ bool WriteXmlText(QELFileData& document, BaseFileIO& file, BaseTextStream* field
                   std::int32_t to) {
   std::string bytes;
   AppendXmlText(document, bytes, field, from, to);
+  return WriteXmlBytes(file, bytes);
+}
+
+bool WriteXmlBytes(BaseFileIO& file, std::string_view bytes) {
   return bytes.empty() || file.Write(bytes.data(), static_cast<std::int32_t>(bytes.size()));
 }
 

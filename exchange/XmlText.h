@@ -24,6 +24,9 @@ void AppendXmlText(QELFileData& document, std::string& out, BaseTextStream* fiel
 /// One word's code under the same rules, appended to `out` (nothing for a skipped code).
 void AppendXmlCode(std::string& out, int code);
 
+/// Writes the bytes as they are (no line end); true for none.
+[[nodiscard]] bool WriteXmlBytes(BaseFileIO& file, std::string_view bytes);
+
 /// Element text: "&", "<" and ">" as character entities.
 std::string EscapeXmlText(std::string_view text);
 /// An attribute value between double quotation marks: "&", "<" and '"' as entities.

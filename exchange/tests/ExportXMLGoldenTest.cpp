@@ -4,18 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "docfile/DocCatalogue.h"
 #include "docfile/QELFileData.h"
-#include "exchange/AdditionalDoc.h"
-#include "exchange/AdditionalDocList.h"
 #include "exchange/ExportXML.h"
 #include "exchange/tests/XmlWriterSupport.h"
 #include "platform/Clock.h"
-#include "platform/XmlReader.h"
 #include "testsupport/Big5Print.h"
 
 namespace {
@@ -72,11 +68,7 @@ class ExportXMLGoldenTest : public ::testing::TestWithParam<Fields> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(DocCatalogue::Load(nullptr, 0));
-    platform::DateTime when;
-    when.year = 2026;
-    when.month = 3;
-    when.day = 5;
-    platform::SetTestClock(when);
+    SetExportClock(0);
     doc.SetSystemPath((std::string(ZV_SOURCE_DIR) + "/data").c_str());
   }
   void TearDown() override { platform::ResetTestClock(); }
@@ -85,7 +77,7 @@ class ExportXMLGoldenTest : public ::testing::TestWithParam<Fields> {
   QELFileData doc;
 };
 
-TEST_P(ExportXMLGoldenTest, MatchesGoldenValidatesAndReadsBack) {
+TEST_P(ExportXMLGoldenTest, MatchesGoldenAndValidates) {
   const Fields& kind = GetParam();
   SetFields(doc, {{"公文文別", kind.name}});
   for (const auto& [name, text] : Common()) ASSERT_TRUE(doc.SetFieldText(name, text.c_str()));

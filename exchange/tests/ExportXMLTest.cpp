@@ -36,12 +36,7 @@ class ExportXMLTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(DocCatalogue::Load(nullptr, 0));
-    platform::DateTime when;
-    when.year = 2026;
-    when.month = 3;
-    when.day = 5;
-    when.hour = 9;
-    platform::SetTestClock(when);
+    SetExportClock(9);
     ASSERT_TRUE(WriteWholeFile(system / "dtddi.nam", "函附件 附件\n"));
     for (const char* dtd : {"91_1.dtd", "91_2.dtd", "91_3.dtd", "91_9.dtd", "91_A.dtd"}) {
       ASSERT_TRUE(WriteWholeFile(system / dtd, kLetterDtd));

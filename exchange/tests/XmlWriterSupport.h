@@ -13,6 +13,7 @@
 #include "base/Memory.h"
 #include "docfile/QELFileData.h"
 #include "platform/Big5.h"
+#include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/ToolRunner.h"
@@ -30,6 +31,16 @@ inline std::string Captured(const std::function<bool(BaseFileIO&)>& write) {
             static_cast<std::int32_t>(bytes.size()));
   (void)memory.Close();
   return ok ? bytes : "<failed>" + bytes;
+}
+
+/// The test clock of the export tests: 5 March 2026 at the hour given (the dated comment).
+inline void SetExportClock(int hour) {
+  platform::DateTime when;
+  when.year = 2026;
+  when.month = 3;
+  when.day = 5;
+  when.hour = hour;
+  platform::SetTestClock(when);
 }
 
 /// Sets the fields, each holding only its text ("\n" a line end).
