@@ -1,0 +1,5 @@
+#include "batchconv/TransFlagFile.h"
+
+bool CreateTransFlagFile(const char*) { return false; }
+
+void RemoveTransFlagFile(const char*) {}

@@ -1,0 +1,3 @@
+#include "batchconv/UploadDocumentInParts.h"
+
+bool UploadDocumentInParts(const char*) { return false; }
