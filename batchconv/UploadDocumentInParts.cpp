@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -101,7 +102,11 @@ std::string ListText(const std::vector<std::string>& parts, const std::string& t
   std::string text = std::to_string(parts.size() * 2) + "\r\n";
   for (std::size_t i = 0; i < parts.size(); ++i) {
     text += parts[i] + "\r\n1" + title;
-    if (parts.size() > 1) text += " " + std::to_string(i + 1) + "/" + std::to_string(parts.size());
+    if (parts.size() > 1) {
+      char count[32];
+      std::snprintf(count, sizeof count, " %zu/%zu", i + 1, parts.size());
+      text += count;
+    }
     text += "\r\n";
   }
   return text;
