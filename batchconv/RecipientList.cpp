@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "base/Big5View.h"
 #include "base/File.h"
+#include "base/StringExtras.h"
 #include "base/StringUtil.h"
 
 namespace {
@@ -16,6 +18,35 @@ bool StartsWith(const char* text, const char* prefix) {
   return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
 }
 
+// The next token, cut to its room; the rest of a longer token is passed over, so that it
+// never becomes the next token.
+const char* TakeToken(const char* text, char* out, int room) {
+  const char* p = NextToken(text, out, room);
+  // A token that ended at a blank or tab had it taken (a second byte is never one).
+  const bool cut = *p != '\0' && p != text && !IsBlank(p[-1]);
+  if (cut) {
+    while (*p != '\0' && !IsBlank(*p)) p += Big5View::CharLength(p);
+  }
+  return p;
+}
+
+// One line of at most 255 bytes without its line end; the rest of a longer line is passed
+// over, so that it never reads as a line of its own. False at the end of the file.
+bool ReadListLine(File& file, char* line) {
+  if (file.IsEof() || !file.ReadLine(line, kLineSize, false)) return false;
+  std::size_t length = std::strlen(line);
+  if (length > 0 && line[length - 1] == '\n') {
+    line[length - 1] = '\0';
+    return true;
+  }
+  char rest[kLineSize];
+  while (!file.IsEof() && file.ReadLine(rest, sizeof rest, false)) {
+    length = std::strlen(rest);
+    if (length > 0 && rest[length - 1] == '\n') break;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool RecipientList::Read(const char* path) {
@@ -24,7 +55,7 @@ bool RecipientList::Read(const char* path) {
   if (!file.Open("r")) return false;
   bool copySection = false;
   char line[kLineSize];
-  while (!file.IsEof() && file.ReadLine(line, sizeof line, true)) {
+  while (ReadListLine(file, line)) {
     if (std::strlen(line) < 3) continue;
     if (StartsWith(line, "行文單位正本")) {
       copySection = false;
@@ -37,10 +68,10 @@ bool RecipientList::Read(const char* path) {
     char code[kCodeSize] = {};
     char name[kNameSize] = {};
     char marker[kMarkerSize] = {};
-    const char* rest = NextToken(line, code, sizeof code);
+    const char* rest = TakeToken(line, code, sizeof code);
     if (code[0] == '\0') continue;
-    rest = NextToken(rest, name, sizeof name);
-    NextToken(rest, marker, sizeof marker);
+    rest = TakeToken(rest, name, sizeof name);
+    TakeToken(rest, marker, sizeof marker);
     recipients.push_back({code, name, copySection, StartsWith(marker, "含附件")});
   }
   // A read that failed inside the file is reported by the close.

@@ -25,7 +25,7 @@ std::vector<Big5> Recipients(const RecipientList& list) {
 TEST(RecipientListTest, SectionsMarkersAndSkippedLines) {
   struct Case {
     const char* name;
-    const char* text;
+    std::string text;
     std::vector<Big5> recipients;
   };
   const Case cases[] = {
@@ -45,6 +45,15 @@ TEST(RecipientListTest, SectionsMarkersAndSkippedLines) {
        "AB\r\n\r\n   \r\n\t\t\t\r\nA1 甲\r\n",
        {"A1|甲|正本|無"}},
       {"a line with a code only", "ABC\r\n", {"ABC||正本|無"}},
+      // Texts longer than their room are cut; their rest is no token and no line of its own.
+      {"long code and name",
+       std::string(45, '1') + " " + std::string(50, 'N') + "名" + std::string(40, 'N') +
+           " 含附件\r\n",
+       {Big5(std::string(39, '1') + "|" + std::string(50, 'N') + "名" + std::string(27, 'N') +
+             "|正本|附")}},
+      {"long line",
+       "A1 甲" + std::string(300, ' ') + "B2 乙\r\nA3 丙\r\n",
+       {"A1|甲|正本|無", "A3|丙|正本|無"}},
       {"LF line ends and no end at the last line",
        "行文單位副本\nC1 丙\nC2 丁",
        {"C1|丙|副本|無", "C2|丁|副本|無"}},
