@@ -36,6 +36,14 @@ struct XmlEntityDeclaration {
                                    const std::vector<platform::XmlEvent>& events, bool complete,
                                    LinkList* dtd, bool splitContactText);
 
+/// The reading of the kinds whose content is a form (joint-issue sheet, review sheet, the
+/// two file catalogues, and with `roster` the recipient roster): each text goes to its
+/// mapped field without headings, contact splitting or number conversions; the rows' texts
+/// are separated by column-separator words. `finished` receives whether the root closed.
+[[nodiscard]] bool ReadXmlFormDocument(QELFileData& document,
+                                       const std::vector<platform::XmlEvent>& events, LinkList* dtd,
+                                       bool roster, bool& finished);
+
 /// Attaches the declared files to the document. Only a plain base name (no separator, no
 /// drive, not "." or "..") of a file that exists in `directory` is taken; anything else is
 /// passed over. Each attachment is described by the entity's name. False when memory ran
