@@ -31,7 +31,8 @@ struct XmlEntityDeclaration {
 /// to the document. `complete` is false when the parse stopped at a fault: whatever the
 /// events hold is placed, and the result is false with error 11. False also for an end tag
 /// that names another element than the open one (but a 段落 end tag closing a section
-/// opened as <段落 段名="…">) and for a file ending inside its root.
+/// opened as <段落 段名="…">) and for a file ending inside its root. A root of a form kind
+/// goes to ReadXmlFormDocument.
 [[nodiscard]] bool ReadXmlDocument(QELFileData& document, const char* directory,
                                    const std::vector<platform::XmlEvent>& events, bool complete,
                                    LinkList* dtd, bool splitContactText);

@@ -275,17 +275,21 @@ bool XmlDocumentReader::Heading(LinkTextStream& field, const std::string& key,
     indentPending = true;
   } else {
     previousFirstLevel = first;
-    if (StartsWith(Root(), "令")) return true;
-    if (Contains(key, "主旨")) {
-      if (!Append(field, "主旨：")) return false;
-      field.SetParagraphIndents(field.GetCount() - 1, 0, 3, 0);
-      return true;
+    // An order's sections have no headings; their items keep their labels.
+    if (!StartsWith(Root(), "令")) {
+      if (Contains(key, "主旨")) {
+        if (!Append(field, "主旨：")) return false;
+        field.SetParagraphIndents(field.GetCount() - 1, 0, 3, 0);
+        return true;
+      }
+      const bool remarks = Contains(key, "備註") && StartsWith(heading, "備");
+      // The heading starts a line of its own, but not an empty first line.
+      const std::string before = field.GetCount() > 0 ? kLineEnd : "";
+      if (!remarks && !Append(field, before + heading)) return false;
+      if (!remarks && !pendingLabel.empty() && !Append(field, kLineEnd)) return false;
+      field.SetParagraphIndents(field.GetCount() - 1, 0, static_cast<int>(heading.size() / 2), 0);
+      indentPending = true;
     }
-    const bool remarks = Contains(key, "備註") && StartsWith(heading, "備");
-    if (!remarks && !Append(field, kLineEnd + heading)) return false;
-    if (!remarks && !pendingLabel.empty() && !Append(field, kLineEnd)) return false;
-    field.SetParagraphIndents(field.GetCount() - 1, 0, static_cast<int>(heading.size() / 2), 0);
-    indentPending = true;
   }
   const bool ok = Append(field, pendingLabel);
   pendingLabel.clear();

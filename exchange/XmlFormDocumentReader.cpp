@@ -184,16 +184,17 @@ bool XmlFormDocumentReader::Text(std::string text) {
   } else if (!NamesAndBrackets(*field, key, at, after)) {
     return false;
   }
-  if (roster && inner == "機關代碼") {
-    if (!Append(*field, "[")) return false;
+  // The roster's codes in brackets after the name.
+  const char* close = "";
+  if (roster && (inner == "機關代碼" || inner == "單位代碼")) {
+    const bool agency = inner == "機關代碼";
+    if (!Append(*field, agency ? "[" : "(")) return false;
     at = field->GetCount();
-    after = "]";
-  } else if (roster && inner == "單位代碼") {
-    if (!Append(*field, "(")) return false;
-    at = field->GetCount();
-    after = ")";
+    close = agency ? "]" : ")";
   }
-  if (!Insert(*field, text, at) || !Insert(*field, after, at)) return false;
+  if (!Insert(*field, text, at) || !Insert(*field, after, at) || !Insert(*field, close, at)) {
+    return false;
+  }
   return AfterText(*field, key, numbered);
 }
 
