@@ -156,6 +156,16 @@ TEST_F(InterpellationXMLTest, ElementsPresentAreFilledInPlaceOnlyOnce) {
                  "<發文日期/><發文日期><年月日>中華民國115年3月6日</年月日></發文日期>\n"
                  "<發文號>1140001</發文號>\n"
                  "</案>\n</立委質詢>\n"));
+  // An input ending inside a reply element's content: the element is closed, the rest
+  // appended.
+  Input("<案><發文號>12<b>3");
+  ASSERT_TRUE(Export());
+  EXPECT_EQ(Big5(Lines(Reply())),
+            Big5(std::string(kHead) + "<案><發文號>1140001</發文號>\n"
+                                      "<完成日期><年月日>中華民國115年3月5日</年月日></完成日期>\n"
+                                      "<發文日期><年月日>中華民國115年3月6日</年月日></發文日期>\n"
+                                      "<說明>\n<段落><文字>說明一</文字></段落>\n</說明>\n"
+                                      "</案>\n</立委質詢>\n"));
 }
 
 TEST_F(InterpellationXMLTest, NotesAtLineStartsAreLeftOut) {
