@@ -12,6 +12,8 @@
 #include "base/Error.h"
 #include "docfile/DocCatalogue.h"
 #include "docfile/QELFileData.h"
+#include "exchange/AdditionalDoc.h"
+#include "exchange/AdditionalDocList.h"
 #include "exchange/ExportXML.h"
 #include "exchange/OrgDirectory.h"
 #include "exchange/XmlFixedForms.h"
@@ -183,10 +185,16 @@ std::size_t Count(const std::string& text, const std::string& pattern) {
 
 TEST_F(ExportXMLFixedFormTest, ReviewSheet) {
   Fill(kReviewSheet);
+  platform::test::TempDir source;
+  ASSERT_TRUE(WriteWholeFile(source / "a.doc", "bytes"));
+  auto* attachment = new AdditionalDoc(doc.GetAttachments().GetFolder());
+  ASSERT_TRUE(attachment->Assign("甲", (source / "a.doc").c_str(), true, true));
+  ASSERT_TRUE(doc.GetAttachments().Append(attachment));
   const std::string path = out / "review.di";
-  // Attachments and roster are never declared in a form.
+  // A form declares no attachment and no roster, and no attachment is copied beside it.
   ASSERT_TRUE(ExportXML(doc, path.c_str(), true, false, "roster.di")) << Big5(GetErrorText()).bytes;
   Check(path, "kind5.di");
+  EXPECT_EQ(out.List(), std::vector<std::string>{"review.di"});
   EXPECT_EQ(Count(ReadWholeFile(path), "<受會單位>"), 1u);
 }
 

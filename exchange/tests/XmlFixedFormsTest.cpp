@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/Error.h"
 #include "exchange/DtdChoice.h"
@@ -120,6 +121,9 @@ TEST_F(XmlFixedFormsTest, YearAndMonth) {
       {"九十五年三月份", "九十五", "三", ""},  // 十 is no digit
       {"三月份", "", "", ""},
       {"年三月份", "", "三", ""},
+      // Long texts are taken whole.
+      {"一二三四五六七八九○一二三四五六年一二三四五六七八九○月份",
+       "一二三四五六七八九○一二三四五六", "一二三四五六七八九○", "12345678901234561234567890"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text == nullptr ? "no field" : Big5(c.text).bytes);
@@ -142,13 +146,17 @@ TEST_F(XmlFixedFormsTest, OrganisationLines) {
     const char* expected;
     const char* code;  ///< the code buffer afterwards (it starts as "old")
   };
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {"甲機關", true, "<o><全銜>臺北市甲機關</全銜><機關代碼>301000000A</機關代碼></o>\n",
        "301000000A"},
       {"甲機關", false, "<o><全銜>臺北市甲機關</全銜></o>\n", "old"},
       {"乙&機關", true, "<o><全銜>乙&amp;機關</全銜></o>\n", "old"},
       {"", true, "<o><全銜></全銜></o>\n", "old"},
   };
+  // A name longer than any line buffer is taken whole.
+  const std::string longName(300, 'x');
+  const std::string longLine = "<o><全銜>" + longName + "</全銜></o>\n";
+  cases.push_back({longName.c_str(), true, longLine.c_str(), "old"});
   for (const Case& c : cases) {
     SCOPED_TRACE(Big5(c.text).bytes);
     Restart();
