@@ -1,6 +1,7 @@
 // Path text: splitting, joining, file-name checks and directory lists, all on the text.
 #include "base/PathName.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -110,6 +111,14 @@ void FilenameAppendix(char* name, const char* extension) {
 
 bool IsValidFileName(const char* name) {
   return Big5View(OrEmpty(name)).FindFirstOf("*?\\/:\"<>") == Big5View::npos;
+}
+
+bool IsPlainFileName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  // A control byte is never the second byte of a Big5 character.
+  const auto control = [](char c) { return static_cast<unsigned char>(c) < 0x20; };
+  if (std::any_of(name.begin(), name.end(), control)) return false;
+  return IsValidFileName(std::string(name).c_str());
 }
 
 bool IsShortFileName(const char* name) {

@@ -6,6 +6,8 @@
 // and '/' separate; a separator is never looked for inside a double-byte character.
 #pragma once
 
+#include <string_view>
+
 class StringList;
 
 /// A path of at most 255 bytes and its terminator.
@@ -25,6 +27,11 @@ void FilenameAppendix(char* name, const char* extension);
 
 /// True when the name holds none of * ? \ / : " < > (the empty name is valid).
 bool IsValidFileName(const char* name);
+
+/// True for a name that stays inside the directory it is joined to: not empty, not "." or
+/// "..", no separator, drive colon or other character a file name may not hold, and no
+/// control byte (a line end of the text it was made of). For names made of outside text.
+bool IsPlainFileName(std::string_view name);
 
 /// True for an 8.3 name of the characters DOS allows.
 bool IsShortFileName(const char* name);

@@ -40,10 +40,6 @@ Piece PieceOf(int kind) {
 }
 
 /// A name taken from the file is used only as a plain name beside the data file.
-bool IsPlainName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && IsValidFileName(name.c_str());
-}
-
 int FindFormat(const std::string& extension) {
   for (int i = 0; i < ImageFormatCount(); ++i) {
     const char* own = ImageFormatExtension(i);
@@ -118,7 +114,7 @@ std::vector<ConvertedFormWriter::Placed> ConvertedFormWriter::PlacePictures() co
   for (int i = 0; i < static_cast<int>(records.size()); ++i) {
     const std::string& name = records[static_cast<std::size_t>(i)].name;
     char path[PathSize] = {};
-    if (!IsPlainName(name) || !JoinPath(directory, name.c_str(), path) || !FileExists(path))
+    if (!IsPlainFileName(name) || !JoinPath(directory, name.c_str(), path) || !FileExists(path))
       continue;
     char base[PathSize] = {};
     char extension[PathSize] = {};

@@ -7,6 +7,7 @@
 #include "base/Big5View.h"
 #include "base/Error.h"
 #include "base/File.h"
+#include "base/PathName.h"
 #include "base/StringExtras.h"
 #include "exchange/DtdText.h"
 
@@ -131,13 +132,6 @@ bool DtdFromXmlFile(const char* path, std::string& fileName) {
   return chosen;
 }
 
-// A name given directly is a base name in the DTD's own directory.
-bool IsBaseName(std::string_view name) {
-  if (name.empty() || name == "." || name == "..") return false;
-  const Big5View view(name);
-  return view.FindFirstOf("\\/:") == std::string_view::npos;
-}
-
 }  // namespace
 
 const char* XmlRootName(int kind) {
@@ -168,7 +162,8 @@ bool ChooseDtdFile(int kind, int mode, const char* source, std::string& fileName
     return false;
   }
   if (mode == DtdModeByName) {
-    if (!IsBaseName(OrEmpty(source))) return FailBadFormat();
+    // A name given directly is a base name in the DTD's own directory.
+    if (!IsPlainFileName(OrEmpty(source))) return FailBadFormat();
     fileName = source;
     return true;
   }

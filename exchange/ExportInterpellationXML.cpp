@@ -7,7 +7,6 @@
 #include "base/PathName.h"
 #include "base/Settings.h"
 #include "exchange/InterpellationXML.h"
-#include "exchange/PlainFileName.h"
 
 namespace {
 

@@ -155,8 +155,7 @@ bool WriteEnvelopeAndRoot(QELFileData& document, const char* outputDirectory, co
 // unless the name is a plain base name.
 bool RenamedTarget(const char* directory, const char* renameBuffer, std::string& target) {
   const std::string name(renameBuffer, strnlen(renameBuffer, XmlRenameBufferSize));
-  if (name.size() >= XmlRenameBufferSize || name == "." || name == ".." ||
-      !IsValidFileName(name.c_str())) {
+  if (name.size() >= XmlRenameBufferSize || !IsPlainFileName(name)) {
     PostError(ERR_BAD_FILENAME, name.c_str());
     return false;
   }

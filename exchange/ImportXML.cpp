@@ -79,11 +79,6 @@ bool SetKindFields(QELFileData& document, const std::string& root) {
   return true;
 }
 
-bool IsBareName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." &&
-         name.find_first_of("/\\:") == std::string::npos;
-}
-
 }  // namespace
 
 bool ReadXmlDocument(QELFileData& document, const char* directory,
@@ -137,7 +132,7 @@ bool AttachXmlEntities(QELFileData& document, const std::vector<XmlEntityDeclara
   AdditionalDocList& attachments = document.GetAttachments();
   for (const XmlEntityDeclaration& entity : entities) {
     // A received file names its attachments beside itself, never elsewhere.
-    if (!IsBareName(entity.literal)) continue;
+    if (!IsPlainFileName(entity.literal)) continue;
     char path[PathSize];
     if (!JoinPath(directory, entity.literal.c_str(), path) || !FileExists(path)) continue;
     auto attachment = std::make_unique<AdditionalDoc>(attachments.GetFolder());

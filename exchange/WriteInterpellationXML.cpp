@@ -16,7 +16,6 @@
 #include "base/Settings.h"
 #include "docfile/QELFileData.h"
 #include "exchange/InterpellationXML.h"
-#include "exchange/PlainFileName.h"
 #include "exchange/WriteXmlSection.h"
 #include "exchange/XmlFieldSource.h"
 #include "exchange/XmlText.h"

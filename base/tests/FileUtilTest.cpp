@@ -41,9 +41,9 @@ class FileUtilTest : public ::testing::Test {
   static bool Write(const std::string& path, const std::string& bytes) {
     const int handle = platform::OpenFile(path, platform::kOpenCreate);
     if (handle < 0) return false;
-    const bool ok = platform::WriteFile(handle, bytes.data(), static_cast<std::int64_t>(
-                                                                  bytes.size())) ==
-                    static_cast<std::int64_t>(bytes.size());
+    const bool ok =
+        platform::WriteFile(handle, bytes.data(), static_cast<std::int64_t>(bytes.size())) ==
+        static_cast<std::int64_t>(bytes.size());
     return platform::CloseFile(handle) && ok;
   }
   static std::string Read(const std::string& path) {
@@ -77,11 +77,11 @@ TEST(PathNameTest, DepartPathFilenameSplitsOnEitherSeparatorAndStepsOverBig5) {
       {"a/b\\c.txt", "a/b", "c.txt"},
       {"/b.txt", "/", "b.txt"},
       {"/tmp/x/", "/tmp/x", ""},
-      {"目錄\\許", "目錄", "許"},           // 許 ends in 0x5C
+      {"目錄\\許", "目錄", "許"},  // 許 ends in 0x5C
       {"許\\可.qel", "許", "可.qel"},
-      {"許功蓋", "", "許功蓋"},             // three trail bytes 0x5C, no separator
-      {"a\\\xA4", "a", ""},              // a lone lead byte at the end is cut off
-      {"a\xA4/b.txt", "a", "b.txt"},    // a lead byte before '/' stands alone: '/' separates
+      {"許功蓋", "", "許功蓋"},       // three trail bytes 0x5C, no separator
+      {"a\\\xA4", "a", ""},           // a lone lead byte at the end is cut off
+      {"a\xA4/b.txt", "a", "b.txt"},  // a lead byte before '/' stands alone: '/' separates
   };
   for (const Case& c : cases) {
     char directory[PathSize];
@@ -124,19 +124,21 @@ TEST(PathNameTest, FileNameChecks) {
     bool shortName;
   };
   const Case cases[] = {
-      {"ABC.TXT", true, true},      {"abc_1.txt", true, true},
-      {"abcdefghi.txt", true, false}, {"a.b.c", true, false},
-      {"許.txt", true, false},       // the 0x5C trail byte is no backslash
-      {"abc.html", true, false},    {"", true, false},
-      {".txt", true, true},         {"a:b", false, false},
-      {"a/b", false, false},        {"a\\b", false, false},
-      {"a?", false, false},         {"a\"b", false, false},
-      {"{x}~!.@#$", true, true},    {"a b.txt", true, false},
+      {"ABC.TXT", true, true},   {"abc_1.txt", true, true}, {"abcdefghi.txt", true, false},
+      {"a.b.c", true, false},    {"許.txt", true, false},  // the 0x5C trail byte is no backslash
+      {"abc.html", true, false}, {"", true, false},         {".txt", true, true},
+      {"a:b", false, false},     {"a/b", false, false},     {"a\\b", false, false},
+      {"a?", false, false},      {"a\"b", false, false},    {"{x}~!.@#$", true, true},
+      {"a b.txt", true, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(IsValidFileName(c.name), c.valid) << c.name;
     EXPECT_EQ(IsShortFileName(c.name), c.shortName) << c.name;
   }
+  // Names made of outside text: one file of the directory they are joined to.
+  for (const char* plain : {"許.txt", "a b.txt", ".profile"}) EXPECT_TRUE(IsPlainFileName(plain));
+  for (const char* unsafe : {"", ".", "..", "../x", "a\\b", "c:x", "a\r\nb", "a\tb"})
+    EXPECT_FALSE(IsPlainFileName(unsafe)) << unsafe;
 }
 
 TEST(PathNameTest, SplitDirectoryList) {
@@ -145,12 +147,8 @@ TEST(PathNameTest, SplitDirectoryList) {
     std::vector<std::string> parts;
   };
   const Case cases[] = {
-      {"a;b;a", {"a", "b"}},
-      {"a;;b", {"a", "", "b"}},
-      {"", {""}},
-      {"  a;b;", {"a", "b"}},
-      {"a; b", {"a", " b"}},
-      {";a", {"", "a"}},
+      {"a;b;a", {"a", "b"}},  {"a;;b", {"a", "", "b"}}, {"", {""}},
+      {"  a;b;", {"a", "b"}}, {"a; b", {"a", " b"}},    {";a", {"", "a"}},
   };
   for (const Case& c : cases) {
     StringList list;
@@ -218,10 +216,16 @@ TEST_F(FileUtilTest, IsDirectoryAndExistence) {
     bool isDirectory;
   };
   const Case cases[] = {
-      {"", true},          {"/", true},           {"\\", true},
-      {"\\\\server", true}, {Path("d"), true},     {Path("d") + "\\", true},
-      {Path("f.qel"), false}, {Path("*"), false},  {Path("missing"), false},
-      {"Q:\\", false},     // no drive mapping
+      {"", true},
+      {"/", true},
+      {"\\", true},
+      {"\\\\server", true},
+      {Path("d"), true},
+      {Path("d") + "\\", true},
+      {Path("f.qel"), false},
+      {Path("*"), false},
+      {Path("missing"), false},
+      {"Q:\\", false},  // no drive mapping
   };
   for (const Case& c : cases) EXPECT_EQ(IsDirectory(c.path.c_str()), c.isDirectory) << c.path;
 
@@ -265,8 +269,7 @@ TEST_F(FileUtilTest, ListingsOfFilesAndSubdirectories) {
   StringList list;
   ASSERT_TRUE(list.Add("stale"));
   ListFiles(dirs.c_str(), "*.qel;*.nod", list);
-  EXPECT_EQ(Texts(list),
-            (std::vector<std::string>{"abc.qel", "Long Name.qel", "x.nod", "z.nod"}));
+  EXPECT_EQ(Texts(list), (std::vector<std::string>{"abc.qel", "Long Name.qel", "x.nod", "z.nod"}));
   ListFiles(Path("one").c_str(), "", list);
   EXPECT_EQ(list.GetCount(), 4);
 
@@ -401,10 +404,8 @@ TEST_F(FileUtilTest, MakeValidFileName) {
     const char* expected;  // null: eight letters and the extension
   };
   const Case cases[] = {
-      {"report", "doc", "report.doc"},
-      {"report.DOC", "doc", "report.DOC"},
-      {"page", "html", "page.htm"},
-      {"a:b", "doc", nullptr},
+      {"report", "doc", "report.doc"}, {"report.DOC", "doc", "report.DOC"},
+      {"page", "html", "page.htm"},    {"a:b", "doc", nullptr},
       {"x?", "qel", nullptr},
   };
   for (const Case& c : cases) {

@@ -382,6 +382,7 @@ TEST_F(ImportXMLTest, FaultsKeepWhatWasRead) {
 
 TEST_F(ImportXMLTest, AttachmentsOnlyBesideTheFile) {
   ASSERT_TRUE(WriteWholeFile(in / "a.doc", "x"));
+  ASSERT_TRUE(WriteWholeFile(in / "許可.doc", "x"));  // a trail byte 0x5C, no separator
   ASSERT_TRUE(WriteWholeFile(dir / "secret.txt", "x"));
   const std::string subset =
       "<!NOTATION DI SYSTEM \"\">\r\n"
@@ -390,13 +391,16 @@ TEST_F(ImportXMLTest, AttachmentsOnlyBesideTheFile) {
       "<!ENTITY 附件三 SYSTEM \"../" +
       dir.path().substr(dir.path().rfind('/') + 1) +
       "/secret.txt\" NDATA DI>\r\n"
-      "<!ENTITY 附件四 SYSTEM \"..\" NDATA DI>\r\n";
+      "<!ENTITY 附件四 SYSTEM \"..\" NDATA DI>\r\n"
+      "<!ENTITY 附件五 SYSTEM \"許可.doc\" NDATA DI>\r\n";
   ASSERT_TRUE(Import("<主旨>請查照。</主旨>\r\n", "函", "91_2.dtd", subset));
   AdditionalDocList& attachments = doc.GetAttachments();
-  ASSERT_EQ(attachments.GetCount(), 1);
+  ASSERT_EQ(attachments.GetCount(), 2);
   EXPECT_EQ(Utf8(attachments.GetAt(0)->GetDescription()), Utf8("附件一"));
   bool external = false;
   EXPECT_EQ(std::string(attachments.GetAt(0)->GetFilePath(&external)), in / "a.doc");
+  EXPECT_EQ(Utf8(attachments.GetAt(1)->GetDescription()), Utf8("附件五"));
+  EXPECT_EQ(std::string(attachments.GetAt(1)->GetFilePath(&external)), in / "許可.doc");
 }
 
 TEST_F(ImportXMLTest, ParenthesisedTextBecomesABlock) {
