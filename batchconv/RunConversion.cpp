@@ -71,12 +71,7 @@ class TransFlag {
 
   [[nodiscard]] bool Create() {
     attempted = true;
-    if (CreateTransFlagFile(path.c_str())) return true;
-    char directory[PathSize];
-    char flagPath[PathSize];
-    DepartPathFilename(path.c_str(), directory, nullptr);
-    return JoinPath(directory, "trans.ini", flagPath) ? Failed(ERR_CREATE_FILE, flagPath)
-                                                      : Failed(ERR_BAD_FILENAME, path.c_str());
+    return CreateTransFlagFile(path.c_str()) || Failed(ERR_CREATE_FILE, path.c_str());
   }
 
  private:

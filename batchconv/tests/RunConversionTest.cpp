@@ -8,6 +8,7 @@
 #include "base/Error.h"
 #include "base/FileUtil.h"
 #include "base/Settings.h"
+#include "batchconv/InitConverterEnvironment.h"
 #include "batchconv/RunConversion.h"
 #include "docfile/QELFileData.h"
 #include "docfile/QRNFileData.h"
@@ -30,10 +31,7 @@ class RunConversionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(platform::test::SetEnv("ZAVON_WINDIR", windows.path()));
-    platform::SetMessageBoxHook([this](std::string_view text, std::string_view, unsigned) {
-      boxes.emplace_back(text);
-      return platform::IDOK;
-    });
+    CaptureBoxes();
     // A paper whose cells the fields are bound to: a tagged-text export writes bound fields.
     SaveFieldForm(work / "paper.qrn", "用紙", {"公文文別", "主旨", "說明"});
     ASSERT_TRUE(WriteWholeFile(
@@ -41,6 +39,12 @@ class RunConversionTest : public ::testing::Test {
     ASSERT_TRUE(WriteWholeFile(letter, kLetter));
   }
 
+  void CaptureBoxes() {
+    platform::SetMessageBoxHook([this](std::string_view text, std::string_view, unsigned) {
+      boxes.emplace_back(text);
+      return platform::IDOK;
+    });
+  }
   // Runs the request of the parameter file's lines and the arguments.
   ConversionExit Run(const std::string& lines, const std::vector<const char*>& args = {}) {
     EXPECT_TRUE(WriteWholeFile(paramPath, lines));
@@ -131,37 +135,63 @@ TEST_F(RunConversionTest, TheConvertersOwnWritersAreCalledForTheirFormats) {
   program = std::string(ZV_BIN_DIR) + "/qeltrans";
   const std::string paper = "USE_PAPER=" + paperList + "\n";
 
-  // A recipient list that does not exist: no package, and the run failed.
+  // Type 12 with a recipient list is the exchange package; a list that is missing fails.
+  ASSERT_TRUE(WriteWholeFile(work / "list.tab", "行文單位正本\r\nA123456789 某機關\r\n"));
   EXPECT_EQ(Run(Request(letter, 1, work / "pack.di", 12) + paper +
+                "TXT_XML_TAB=" + (work / "list.tab") + "\n"),
+            kConversionDone)
+      << Shown();
+  for (const char* name : {"pack-bu.di", "pack-b.di", "pack.lst"})
+    EXPECT_TRUE(platform::test::NativeExists(work / name)) << name;
+  EXPECT_EQ(Run(Request(letter, 1, work / "none.di", 12) + paper +
                 "TXT_XML_TAB=" + (work / "none.tab") + "\n"),
             kConversionFailed);
-  EXPECT_FALSE(boxes.empty());
-  for (const char* name : {"pack.di", "pack-a.di", "pack-b.di", "pack-au.di", "pack.lst"})
+  EXPECT_EQ(boxes.size(), 1u) << Shown();
+  for (const char* name : {"none.di", "none-b.di", "none-bu.di", "none.lst"})
     EXPECT_FALSE(platform::test::NativeExists(work / name)) << name;
 
-  // The document-number file, never the plain text that file type 5 is elsewhere.
-  const ConversionExit numbers = Run(Request(letter, 1, work / "no.txt", 5) + paper);
-  const std::string written = ReadWholeFile(work / "no.txt");
-  EXPECT_EQ(written.find("請查照。\r\n一、依據。"), std::string::npos) << Big5(written).bytes;
-  if (numbers == kConversionDone) {
-    EXPECT_NE(written.find("主旨：\r\n請查照。\r\n"), std::string::npos) << Big5(written).bytes;
-  } else {
-    EXPECT_EQ(numbers, kConversionFailed);
-    EXPECT_FALSE(boxes.empty());
-    EXPECT_FALSE(platform::test::NativeExists(work / "no.txt"));
-  }
+  // Type 5 is the document-number file, not the plain text it is elsewhere.
+  EXPECT_EQ(Run(Request(letter, 1, work / "no.txt", 5) + paper), kConversionDone) << Shown();
+  EXPECT_NE(ReadWholeFile(work / "no.txt").find("主旨：\r\n請查照。\r\n"), std::string::npos)
+      << Big5(ReadWholeFile(work / "no.txt")).bytes;
 
   // The exchange text: the flag file is gone when the run ends, whether it ends well or not.
-  for (const std::string& in : {letter, work / "missing.txt"}) {
-    const ConversionExit text = Run(Request(in, 1, work / "tca.txt", 13) + paper);
-    EXPECT_FALSE(platform::test::NativeExists(work / "trans.ini")) << in;
-    if (text == kConversionDone) {
-      EXPECT_NE(ReadWholeFile(work / "tca.txt").find("請查照。"), std::string::npos);
-    } else {
-      EXPECT_EQ(text, kConversionFailed) << in;
-      EXPECT_FALSE(platform::test::NativeExists(work / "tca.txt")) << in;
-    }
-  }
+  EXPECT_EQ(Run(Request(letter, 1, work / "tca.txt", 13) + paper), kConversionDone) << Shown();
+  EXPECT_NE(ReadWholeFile(work / "tca.txt").find("請查照。"), std::string::npos);
+  EXPECT_FALSE(platform::test::NativeExists(work / "trans.ini"));
+  EXPECT_EQ(Run(Request(work / "none.txt", 1, work / "tca.txt", 13)), kConversionFailed);
+  EXPECT_FALSE(platform::test::NativeExists(work / "trans.ini"));
+  EXPECT_FALSE(platform::test::NativeExists(work / "tca.txt"));
+}
+
+TEST_F(RunConversionTest, AnExchangeFileKeepsItsContactTextWholeInTheConverter) {
+  program = std::string(ZV_BIN_DIR) + "/qeltrans";
+  SaveFieldForm(work / "contact.qrn", "用紙", {"公文文別", "主旨", "聯絡方式", "傳真"});
+  ASSERT_TRUE(WriteWholeFile(
+      paperList, "用紙目錄：" + work.path() + "\r\n檔名型態：英文\r\n首頁用紙：contact.qrn\r\n"));
+  ASSERT_TRUE(
+      WriteWholeFile(letter, "＠公文文別\r\n函\r\n＠主旨\r\n請查照。\r\n＠傳真\r\n02-1234\r\n"));
+  // Without a field of that name the contact fields go into the contact element.
+  ASSERT_EQ(Run(Request(letter, 1, work / "letter.di", 12)), kConversionDone) << Shown();
+  const std::string paper = "USE_PAPER=" + paperList + "\n";
+
+  // The document program puts each piece of the contact text into the field it names.
+  ASSERT_EQ(Run(Request(work / "letter.di", 12, work / "split.txt", 1) + paper), kConversionDone)
+      << Shown();
+  EXPECT_NE(ReadWholeFile(work / "split.txt").find("＠傳真\r\n02-1234\r\n"), std::string::npos)
+      << Big5(ReadWholeFile(work / "split.txt")).bytes;
+
+  ASSERT_TRUE(InitConverterEnvironment());
+  CaptureBoxes();
+  ASSERT_EQ(Run(Request(work / "letter.di", 12, work / "whole.txt", 1) + paper), kConversionDone)
+      << Shown();
+  // The converter keeps the contact text whole, in the field mapped for the element.
+  const std::string whole = ReadWholeFile(work / "whole.txt");
+  const std::size_t contact = whole.find("＠聯絡方式\r\n");
+  const std::size_t text = whole.find("傳真：02-1234\r\n");
+  ASSERT_NE(text, std::string::npos) << Big5(whole).bytes;
+  EXPECT_LT(contact, text) << Big5(whole).bytes;
+  EXPECT_EQ(whole.find("＠傳真\r\n02-1234"), std::string::npos) << Big5(whole).bytes;
 }
 
 TEST_F(RunConversionTest, FormsConvertByTheirOwnRoad) {
