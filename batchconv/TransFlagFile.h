@@ -2,8 +2,9 @@
 // while it exists.
 #pragma once
 
-/// Deletes the output file and creates the flag file in its directory; nothing for an empty
-/// path. False when the flag file could not be written.
+/// Deletes the output file and creates the flag file in its directory (an existing one is
+/// replaced); nothing for an empty path. False, with the reason pending, when the output
+/// file could not be deleted or the flag file could not be written.
 bool CreateTransFlagFile(const char* outputPath);
 
 /// Deletes the flag file in the output file's directory; nothing for an empty path.

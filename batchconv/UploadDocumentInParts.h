@@ -2,6 +2,11 @@
 // no request starts it.
 #pragma once
 
-/// Writes the document at `documentPath` for upload, split into parts when it is long, lists
-/// the parts and starts the upload program. False, with the reason pending, on failure.
-bool UploadDocumentInParts(const char* documentPath);
+/// Loads the document at `documentPath`, writes its fixed-record exchange file into a new
+/// private directory of this run under the temporary directory (cut into parts of 8192
+/// bytes when longer than 16383), lists the parts there in "gdsend.lst" and starts the
+/// upload program "olsend.exe" of the directory [ZVQEL] LOCAL_PATH with "gdsend.dat" of
+/// that directory and the list; it is not waited for, and its process id goes to `process`
+/// when given. The parts and the list stay for the program. False, with the reason pending
+/// and nothing left in the temporary directory, on failure.
+[[nodiscard]] bool UploadDocumentInParts(const char* documentPath, long* process = nullptr);
