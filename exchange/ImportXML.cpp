@@ -13,6 +13,7 @@
 #include "exchange/DtdReader.h"
 #include "exchange/XmlDocumentReader.h"
 #include "exchange/XmlFieldMap.h"
+#include "exchange/XmlFormDocumentReader.h"
 #include "text/BaseWord.h"
 #include "text/LinkTextStream.h"
 #include "text/QELTextStreamList.h"
@@ -96,11 +97,18 @@ bool ReadXmlDocument(QELFileData& document, const char* directory,
   }
   if (!SetKindFields(document, root->name)) return false;
   if (!AttachXmlEntities(document, Entities(events), directory)) return false;
-  XmlDocumentReader reader(document, dtd, splitContactText);
   bool finished = false;
-  const bool ok = reader.Read(events, finished);
+  bool roster = false;
+  const bool ok = XmlFormDocumentReader::IsFormRoot(root->name, roster)
+                      ? ReadXmlFormDocument(document, events, dtd, roster, finished)
+                      : XmlDocumentReader(document, dtd, splitContactText).Read(events, finished);
   if (!complete || (!finished && !HasError())) PostError(kBadFormat);
   return ok && complete;
+}
+
+bool ReadXmlFormDocument(QELFileData& document, const std::vector<platform::XmlEvent>& events,
+                         LinkList* dtd, bool roster, bool& finished) {
+  return XmlFormDocumentReader(document, dtd, roster).Read(events, finished);
 }
 
 bool ImportXML(QELFileData& document, const char* path, bool splitContactText) {

@@ -31,10 +31,19 @@ struct XmlEntityDeclaration {
 /// to the document. `complete` is false when the parse stopped at a fault: whatever the
 /// events hold is placed, and the result is false with error 11. False also for an end tag
 /// that names another element than the open one (but a 段落 end tag closing a section
-/// opened as <段落 段名="…">) and for a file ending inside its root.
+/// opened as <段落 段名="…">) and for a file ending inside its root. A root of a form kind
+/// goes to ReadXmlFormDocument.
 [[nodiscard]] bool ReadXmlDocument(QELFileData& document, const char* directory,
                                    const std::vector<platform::XmlEvent>& events, bool complete,
                                    LinkList* dtd, bool splitContactText);
+
+/// The reading of the kinds whose content is a form (joint-issue sheet, review sheet, the
+/// two file catalogues, and with `roster` the recipient roster): each text goes to its
+/// mapped field without headings, contact splitting or number conversions; the rows' texts
+/// are separated by column-separator words. `finished` receives whether the root closed.
+[[nodiscard]] bool ReadXmlFormDocument(QELFileData& document,
+                                       const std::vector<platform::XmlEvent>& events, LinkList* dtd,
+                                       bool roster, bool& finished);
 
 /// Attaches the declared files to the document. Only a plain base name (no separator, no
 /// drive, not "." or "..") of a file that exists in `directory` is taken; anything else is

@@ -7,6 +7,8 @@
 #include "docfile/QELFileData.h"
 #include "exchange/DtdReader.h"
 #include "exchange/XmlFieldMap.h"
+#include "exchange/XmlFieldSource.h"
+#include "text/BaseWord.h"
 #include "text/CharacterConversion.h"
 #include "text/LinkTextStream.h"
 
@@ -17,22 +19,7 @@ constexpr std::size_t kNameMax = 79;
 constexpr std::size_t kEmptyKeyNameMax = 19;
 constexpr const char* kLineEnd = "\r\n";
 
-// Whole characters only: a Big5 trail byte may equal the first byte of the part.
-bool Contains(std::string_view text, std::string_view part) {
-  const Big5View view(text);
-  for (std::size_t at = text.find(part); at != std::string_view::npos;
-       at = text.find(part, at + 1)) {
-    if (view.IsBoundary(at)) return true;
-  }
-  return false;
-}
-
 bool StartsWith(std::string_view text, std::string_view part) { return text.starts_with(part); }
-
-bool EndsWith(std::string_view text, std::string_view part) {
-  return text.size() >= part.size() && text.ends_with(part) &&
-         Big5View(text).IsBoundary(text.size() - part.size());
-}
 
 bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -49,6 +36,21 @@ constexpr const char* kStatisticsTables[] = {"一般公文統計", "立法委員
                                              "訴願案件統計", "人民陳情案件", "專案管制案件"};
 
 }  // namespace
+
+// Whole characters only: a Big5 trail byte may equal the first byte of the part.
+bool XmlDocumentReader::Contains(std::string_view text, std::string_view part) {
+  const Big5View view(text);
+  for (std::size_t at = text.find(part); at != std::string_view::npos;
+       at = text.find(part, at + 1)) {
+    if (view.IsBoundary(at)) return true;
+  }
+  return false;
+}
+
+bool XmlDocumentReader::EndsWith(std::string_view text, std::string_view part) {
+  return text.size() >= part.size() && text.ends_with(part) &&
+         Big5View(text).IsBoundary(text.size() - part.size());
+}
 
 XmlDocumentReader::XmlDocumentReader(QELFileData& document, LinkList* dtd, bool splitContactText)
     : document(document), dtd(dtd), splitContactText(splitContactText) {}
@@ -89,7 +91,6 @@ bool XmlDocumentReader::StartTag(const platform::XmlEvent& event, bool empty) {
   std::string name = Cut(event.name, kNameMax);
   if (stack.empty()) {
     statistics = StartsWith(name, "公文時效統計");
-    jointDocument = StartsWith(name, "會銜公文會辦單");
   }
   if (empty) return stack.empty() || EmptyElement(name, FirstValue(event));
   if (!event.attributes.empty() && !stack.empty()) {
@@ -111,15 +112,24 @@ bool XmlDocumentReader::StartTag(const platform::XmlEvent& event, bool empty) {
   }
   if (name == "敬陳") titleCounter = 0;
   stack.push_back(name);
-  textAllowed = name != "機關代碼" && name != "單位代碼";
+  ElementOpened();
+  textAllowed = ReadsCodes() || (name != "機關代碼" && name != "單位代碼");
   return true;
 }
 
+bool XmlDocumentReader::EmptyElementField(const std::string& name, LinkTextStream*& field) {
+  field = nullptr;
+  std::string value;
+  const std::string element = Cut(name, kEmptyKeyNameMax);
+  if (!LookupXmlField((Root() + element).c_str(), value)) return true;
+  field = document.GetField(XmlFieldName(value, element).c_str());
+  return field != nullptr;
+}
+
 bool XmlDocumentReader::EmptyElement(const std::string& name, const std::string& value) {
-  std::string fieldName;
-  if (!LookupXmlField((Root() + Cut(name, kEmptyKeyNameMax)).c_str(), fieldName)) return true;
-  LinkTextStream* field = document.GetField(fieldName.c_str());
-  if (field == nullptr) return false;
+  LinkTextStream* field = nullptr;
+  if (!EmptyElementField(name, field)) return false;
+  if (field == nullptr) return true;
   field->Clear();
   return Append(*field, value);
 }
@@ -129,7 +139,7 @@ bool XmlDocumentReader::EndTag(const std::string& name, bool& finished) {
   if (name == "速別" && !pendingLabel.empty()) {
     std::string fieldName;
     if (LookupXmlField((Root() + "速別").c_str(), fieldName)) {
-      LinkTextStream* field = document.GetField(fieldName.c_str());
+      LinkTextStream* field = document.GetField(XmlFieldName(fieldName, "速別").c_str());
       if (field == nullptr || !Append(*field, pendingLabel)) return false;
     }
     pendingLabel.clear();
@@ -144,7 +154,8 @@ bool XmlDocumentReader::EndTag(const std::string& name, bool& finished) {
     stack.clear();
     return false;
   }
-  if (name == "段落" && Top() == "段落" && lastField != nullptr && !Append(*lastField, kLineEnd)) {
+  if (name == "段落" && Top() == "段落" && lastField != nullptr && !EndsCell(*lastField) &&
+      !Append(*lastField, kLineEnd)) {
     return false;
   }
   stack.pop_back();
@@ -159,29 +170,41 @@ void XmlDocumentReader::WhiteSpace(const std::string& text) {
   }
 }
 
-bool XmlDocumentReader::Text(std::string text) {
+bool XmlDocumentReader::TakeText(std::string& text) {
   std::size_t begin = 0;
   while (begin < text.size() && IsWhiteSpace(text[begin])) ++begin;
   if (begin == text.size() || !textAllowed) {
     // The white space between tags gives the indent of the next element.
     if (begin == text.size()) WhiteSpace(text);
-    return true;
+    return false;
   }
   WhiteSpace(text.substr(0, begin));
   text.erase(0, begin);
   textAllowed = false;
-  if (stack.size() < 2) return true;
+  return stack.size() >= 2;
+}
 
-  std::string key, heading;
-  MakeKey(key, heading);
-  if (splitContactText && Contains(key, "聯絡方式")) return SplitContact(text);
-  std::string fieldName;
-  if (!LookupXmlField(key.c_str(), fieldName)) return true;
+bool XmlDocumentReader::MappedField(const std::string& key, const std::string& heading,
+                                    const std::string& element, LinkTextStream*& field) {
+  field = nullptr;
+  std::string value;
+  if (!LookupXmlField(key.c_str(), value)) return true;
   if (!EndsWith(heading, "：") && FindXmlForm(dtd, heading.c_str()) == nullptr) return true;
-  LinkTextStream* field = document.GetField(fieldName.c_str());
+  field = document.GetField(XmlFieldName(value, element).c_str());
   if (field == nullptr) return false;
   lastField = field;
-  if (fieldName == "本文" || !pendingLabel.empty()) {
+  return true;
+}
+
+bool XmlDocumentReader::Text(std::string text) {
+  if (!TakeText(text)) return true;
+  std::string key, heading, element;
+  MakeKey(key, heading, element);
+  if (splitContactText && Contains(key, "聯絡方式")) return SplitContact(text);
+  LinkTextStream* field = nullptr;
+  if (!MappedField(key, heading, element, field)) return false;
+  if (field == nullptr) return true;
+  if (std::string_view(field->GetName()) == "本文" || !pendingLabel.empty()) {
     if (!Heading(*field, key, heading)) return false;
   }
   if (!Separators(*field, key)) return false;
@@ -205,26 +228,28 @@ bool XmlDocumentReader::Text(std::string text) {
   return AfterText(*field, key);
 }
 
-void XmlDocumentReader::MakeKey(std::string& key, std::string& heading) {
+void XmlDocumentReader::MakeKey(std::string& key, std::string& heading, std::string& element) {
   const std::string& first = stack[1];
   const std::string* third = stack.size() > 2 ? &stack[2] : nullptr;
   key = Root() + first;
-  heading = first;
+  heading = element = first;
   if (statistics && third != nullptr) {
     for (const char* table : kStatisticsTables) {
-      if (first == table) {
+      // The writer's group names go on after these (立法委員質詢案件統計).
+      if (StartsWith(first, table)) {
         key = Root() + *third;
-        heading = *third;
+        heading = element = *third;
         return;
       }
     }
   }
   if (third == nullptr) return;
-  if (StartsWith(first, "密等及解密條件") || jointDocument) {
+  if (StartsWith(first, "密等及解密條件")) {
     key += *third;
+    element = *third;
   } else if (first == "聯絡人及電話" || first == "全銜" || first == "會議期次") {
     key += *third;
-    heading = *third;
+    heading = element = *third;
   }
 }
 
@@ -250,17 +275,21 @@ bool XmlDocumentReader::Heading(LinkTextStream& field, const std::string& key,
     indentPending = true;
   } else {
     previousFirstLevel = first;
-    if (StartsWith(Root(), "令")) return true;
-    if (Contains(key, "主旨")) {
-      if (!Append(field, "主旨：")) return false;
-      field.SetParagraphIndents(field.GetCount() - 1, 0, 3, 0);
-      return true;
+    // An order's sections have no headings; their items keep their labels.
+    if (!StartsWith(Root(), "令")) {
+      if (Contains(key, "主旨")) {
+        if (!Append(field, "主旨：")) return false;
+        field.SetParagraphIndents(field.GetCount() - 1, 0, 3, 0);
+        return true;
+      }
+      const bool remarks = Contains(key, "備註") && StartsWith(heading, "備");
+      // The heading starts a line of its own, but not an empty first line.
+      const std::string before = field.GetCount() > 0 ? kLineEnd : "";
+      if (!remarks && !Append(field, before + heading)) return false;
+      if (!remarks && !pendingLabel.empty() && !Append(field, kLineEnd)) return false;
+      field.SetParagraphIndents(field.GetCount() - 1, 0, static_cast<int>(heading.size() / 2), 0);
+      indentPending = true;
     }
-    const bool remarks = Contains(key, "備註") && StartsWith(heading, "備");
-    if (!remarks && !Append(field, kLineEnd + heading)) return false;
-    if (!remarks && !pendingLabel.empty() && !Append(field, kLineEnd)) return false;
-    field.SetParagraphIndents(field.GetCount() - 1, 0, static_cast<int>(heading.size() / 2), 0);
-    indentPending = true;
   }
   const bool ok = Append(field, pendingLabel);
   pendingLabel.clear();
@@ -269,7 +298,6 @@ bool XmlDocumentReader::Heading(LinkTextStream& field, const std::string& key,
 
 bool XmlDocumentReader::Separators(LinkTextStream& field, const std::string& key) {
   std::string text;
-  if (jointDocument && field.GetCount() > 0) text += "~JF";
   if (Contains(key, "發文字號") && afterIssueNumber) {
     text += kLineEnd;
     afterIssueNumber = false;
@@ -278,22 +306,35 @@ bool XmlDocumentReader::Separators(LinkTextStream& field, const std::string& key
   if (Contains(key, "聯絡方式")) text += kLineEnd;
   if (Contains(key, "署名") && afterSignature) text += kLineEnd;
   if (Contains(key, "敬陳") && titleCounter > 0) text += kLineEnd;
-  return Append(field, text);
+  // Line ends go between texts: none at a field's start, none after a column separator.
+  return field.GetCount() == 0 || EndsCell(field) || Append(field, text);
+}
+
+bool XmlDocumentReader::UrgencyLabel(LinkTextStream& field, const std::string& key) {
+  if (!Contains(key, "速別") || pendingLabel.empty()) return true;
+  const bool ok = Append(field, pendingLabel);
+  pendingLabel.clear();
+  return ok;
 }
 
 bool XmlDocumentReader::InsertionPoint(LinkTextStream& field, const std::string& key,
                                        std::int32_t& at, std::string& after) {
   const std::string& inner = Top();
-  if (Contains(key, "速別") && !pendingLabel.empty()) {
-    if (!Append(field, pendingLabel)) return false;
-    pendingLabel.clear();
-  }
+  if (!UrgencyLabel(field, key)) return false;
   if (Contains(key, "字號") && numberFlag && (inner == "流水號" || inner == "年度")) {
     if (inner == "年度") numberFlag = false;
     if (!Append(field, "字第")) return false;
     if (++issueWords > 1) field.SetParagraphIndents(field.GetCount() - 1, 5, 0, 0);
   }
-  if ((inner == "姓名" || inner == "單位名" || inner == "全銜") && field.GetCount() > 0) {
+  return NamesAndBrackets(field, key, at, after);
+}
+
+bool XmlDocumentReader::NamesAndBrackets(LinkTextStream& field, const std::string& key,
+                                         std::int32_t& at, std::string& after) {
+  const std::string& inner = Top();
+  // Names share a cell; a column separator has already ended the previous one.
+  if ((inner == "姓名" || inner == "單位名" || inner == "全銜") && field.GetCount() > 0 &&
+      !EndsCell(field)) {
     if (!Append(field, "、")) return false;
     if (StartsWith(key, "開會通知單出席者") || StartsWith(key, "開會通知單列席者")) {
       field.SetParagraphIndents(field.GetCount() - 1, 0, 4, 0);
@@ -339,6 +380,11 @@ bool XmlDocumentReader::Insert(LinkTextStream& field, const std::string& text, s
   if (!field.InsertText(text.c_str(), at, false, 0, 0, 0, 0)) return false;
   at += field.GetCount() - before;
   return true;
+}
+
+bool XmlDocumentReader::EndsCell(LinkTextStream& field) {
+  const BaseWord* last = field.GetWord(field.GetCount() - 1);
+  return last != nullptr && last->GetCode() == BaseWord::kFrameBreak;
 }
 
 bool XmlDocumentReader::Append(LinkTextStream& field, const std::string& text) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -30,7 +31,32 @@ constexpr const char* kDtd =
     "<!ELEMENT 開會時間 (#PCDATA)>\n"
     "<!ELEMENT 聯絡方式 (#PCDATA)>\n"
     "<!ELEMENT 速別 (#PCDATA)>\n"
-    "<!ELEMENT 密等及解密條件 (#PCDATA)>\n";
+    "<!ELEMENT 密等及解密條件 (#PCDATA)>\n"
+    "<!ELEMENT 承辦人 (#PCDATA)>\n";
+
+// The other kinds' files: every first-level element their fixtures use, 署名 among them.
+const std::string kOtherDtd = std::string(kDtd) +
+                              "<!ELEMENT 段落 (#PCDATA)>\n"
+                              "<!ELEMENT 敬陳 (#PCDATA)>\n"
+                              "<!ELEMENT 署名 (#PCDATA)>\n"
+                              "<!ELEMENT 資料時間 (#PCDATA)>\n"
+                              "<!ELEMENT 填表日期 (#PCDATA)>\n"
+                              "<!ELEMENT 立委_本月新收件數 (#PCDATA)>\n"
+                              "<!ELEMENT 發文機關 (#PCDATA)>\n"
+                              "<!ELEMENT 會辦機關 (#PCDATA)>\n"
+                              "<!ELEMENT 主辦機關 (#PCDATA)>\n"
+                              "<!ELEMENT 受會單位 (#PCDATA)>\n"
+                              "<!ELEMENT 會核意見 (#PCDATA)>\n"
+                              "<!ELEMENT 檔案號碼 (#PCDATA)>\n"
+                              "<!ELEMENT 案名 (#PCDATA)>\n"
+                              "<!ELEMENT 目次 (#PCDATA)>\n"
+                              "<!ELEMENT 來文者 (#PCDATA)>\n"
+                              "<!ELEMENT 受文者 (#PCDATA)>\n"
+                              "<!ELEMENT 續存 (#PCDATA)>\n"
+                              "<!ELEMENT 單位名 (#PCDATA)>\n"
+                              "<!ELEMENT 姓名 (#PCDATA)>\n"
+                              "<!ELEMENT 機關代碼 (#PCDATA)>\n"
+                              "<!ELEMENT 單位代碼 (#PCDATA)>\n";
 
 constexpr const char* kFieldMap =
     "函主旨 本文\n"
@@ -41,7 +67,36 @@ constexpr const char* kFieldMap =
     "函聯絡方式 聯絡方式\n"
     "函速別 速別\n"
     "函密等及解密條件解密條件 解密條件\n"
-    "開會通知單開會時間 開會時間\n";
+    "函承辦人 ?\n"
+    "函公文類別 ?\n"
+    "開會通知單開會時間 開會時間\n"
+    "令主旨 本文\n"
+    "令段落 本文\n"
+    "簽敬陳 敬陳\n"
+    "簽署名 署名\n"
+    "公文時效統計資料時間 資料時間\n"
+    "公文時效統計填表日期 填表日期\n"
+    "公文時效統計立委_本月新收件數 立委_本月份新收件數\n"
+    "會銜公文會辦單發文機關全銜 發文機關\n"
+    "會銜公文會辦單公文類別 公文類別\n"
+    "會銜公文會辦單會辦機關全銜 會辦機關\n"
+    "會銜公文會辦單會辦機關承辦 會辦承辦\n"
+    "會銜公文會辦單會辦機關發文字號 會辦發文字號\n"
+    "會銜公文會辦單主辦機關全銜 主辦機關\n"
+    "會銜公文會辦單主辦機關發文字號 主辦發文字號\n"
+    "簽稿會核單受會單位 受會單位\n"
+    "簽稿會核單會核意見 會核意見\n"
+    "書本式分類目錄檔案號碼 檔案號碼\n"
+    "書本式分類目錄案名 案名\n"
+    "檔案目次表目次 目次\n"
+    "檔案目次表來文者 來文者\n"
+    "檔案目次表受文者 受文者\n"
+    "檔案目次表續存 續存\n"
+    "交換表單全銜 名單\n"
+    "交換表單單位名 名單\n"
+    "交換表單姓名 名單\n"
+    "交換表單機關代碼 名單\n"
+    "交換表單單位代碼 名單\n";
 
 class ImportXMLTest : public ExchangeDocumentTest {
  protected:
@@ -50,6 +105,10 @@ class ImportXMLTest : public ExchangeDocumentTest {
     ASSERT_TRUE(WriteWholeFile(dir / "dtddi.nam", kFieldMap));
     for (const char* name : {"91_2.dtd", "91_4.dtd"}) {
       ASSERT_TRUE(WriteWholeFile(dir / name, kDtd));
+    }
+    for (const char* name : {"91_1.dtd", "91_5.dtd", "91_6.dtd", "91_7.dtd", "91_8.dtd", "9.dtd",
+                             "A.dtd", "91_Roster.dtd"}) {
+      ASSERT_TRUE(WriteWholeFile(dir / name, kOtherDtd));
     }
   }
 
@@ -68,6 +127,12 @@ class ImportXMLTest : public ExchangeDocumentTest {
     return ImportXML(doc, path.c_str(), splitContact);
   }
   std::string Text(const char* name) { return ExchangeDocumentTest::Text(doc, name); }
+  // The field's text with "|" for each column separator.
+  std::string Cells(const char* name) {
+    std::string text = Blocks(doc, name);
+    std::replace(text.begin(), text.end(), '\x03', '|');
+    return text;
+  }
 
   // The first-line and start indents of the paragraph holding the word.
   std::pair<int, int> Indents(const char* name, std::int32_t index) {
@@ -118,6 +183,9 @@ TEST_F(ImportXMLTest, FieldTextsByRule) {
       {"release condition in brackets",
        "<密等及解密條件><解密條件>公布後解密</解密條件></密等及解密條件>\r\n",
        {{"解密條件", "︵公布後解密︶"}}},
+      {"a \"?\" value names the field after the element",
+       "<承辦人>林小姐</承辦人>\r\n<公文類別 代碼=\"書函\"/>\r\n",
+       {{"承辦人", "林小姐"}, {"公文類別", "書函"}, {"?", "<absent>"}}},
       {"unmapped and undeclared dropped",
        "<備考>不要</備考>\r\n<署名>不要</署名>\r\n",
        {{"本文", "<absent>"}, {"署名", "<absent>"}}},
@@ -130,6 +198,141 @@ TEST_F(ImportXMLTest, FieldTextsByRule) {
   }
 }
 
+// The rules of the other letter kinds: an order has no headings and starts each section on
+// a line of its own; titles and signatures go one a line; a statistics file (which may come
+// without a DOCTYPE) keys each figure by its own name and keeps its numbers as written.
+TEST_F(ImportXMLTest, OrderSignaturesAndStatistics) {
+  struct Case {
+    const char* what;
+    const char* root;
+    const char* dtd;  // null: the file has no DOCTYPE
+    std::string body;
+    std::map<std::string, std::string> fields;
+  };
+  const std::vector<Case> cases = {
+      {"order",
+       "令",
+       "91_1.dtd",
+       "<主旨><文字>公布條文。</文字></主旨>\r\n<段落><文字>第一條。</文字></段落>\r\n"
+       "<段落><文字>第二條。</文字></段落>\r\n",
+       {{"本文", "公布條文。\n第一條。\n\n\n第二條。\n"}}},
+      {"titles and signatures",
+       "簽",
+       "91_5.dtd",
+       "<敬陳><職稱>局長</職稱><職稱>處長</職稱></敬陳>\r\n"
+       "<署名>王一</署名>\r\n<署名>李二</署名>\r\n",
+       {{"敬陳", "局長\n處長"}, {"署名", "王一\n李二"}}},
+      {"statistics",
+       "公文時效統計",
+       nullptr,
+       "<填表日期>115年3月5日</填表日期>\r\n"
+       "<資料時間><年度>115</年度><月份>3</月份></資料時間>\r\n"
+       "<立法委員質詢案件統計><立委_本月新收件數><件數>7</件數></立委_本月新收件數>"
+       "</立法委員質詢案件統計>\r\n",
+       {{"填表日期", "115年3月5日"}, {"資料時間", "115年3月份"}, {"立委_本月份新收件數", "7"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    doc.GetMainFields().DeleteAll();
+    ClearError();
+    if (c.dtd != nullptr) {
+      EXPECT_TRUE(Import(c.body, c.root, c.dtd));
+    } else {
+      const std::string path = in / "統計.di";
+      ASSERT_TRUE(WriteWholeFile(path, "<?xml version=\"1.0\" encoding=\"BIG5\"?>\r\n<" +
+                                           std::string(c.root) + ">\r\n" + c.body + "</" + c.root +
+                                           ">\r\n"));
+      EXPECT_TRUE(ImportRaw(path)) << Utf8(GetErrorText());
+    }
+    EXPECT_EQ(Utf8(Text("公文文別")), Utf8(c.root));
+    for (const auto& [name, text] : c.fields) EXPECT_EQ(Utf8(Text(name.c_str())), Utf8(text));
+  }
+}
+
+// The kinds whose content is a form: each text goes to its column field, the rows' texts
+// separated by column separators ("|" here); numbers get "字第" and "號" only around a word.
+TEST_F(ImportXMLTest, FormKindsFillTheirColumns) {
+  struct Case {
+    const char* root;
+    const char* dtd;
+    std::string body;
+    std::map<std::string, std::string> fields;
+  };
+  const std::vector<Case> cases = {
+      {"會銜公文會辦單",
+       "91_7.dtd",
+       "<發文機關><全銜>甲府</全銜></發文機關>\r\n<公文類別 代碼=\"函\"/>\r\n"
+       "<會辦機關><全銜>乙部</全銜><承辦><姓名>王一</姓名></承辦>\r\n"
+       "<發文字號><字>乙字</字><文號><年度>115</年度><流水號>7</流水號></文號></發文字號>"
+       "</會辦機關>\r\n"
+       "<會辦機關><全銜>丙署</全銜><承辦><姓名>李二</姓名></承辦>\r\n"
+       "<發文字號><字></字><文號><年度>115</年度><流水號>8</流水號></文號></發文字號>"
+       "</會辦機關>\r\n"
+       "<主辦機關><全銜>甲府</全銜>\r\n"
+       "<發文字號><字>府字</字><文號><年度>115</年度><流水號>9</流水號></文號></發文字號>"
+       "</主辦機關>\r\n",
+       {{"公文文別", "會銜公文會辦單"},
+        {"公文類別", "函"},
+        {"發文機關", "甲府"},
+        {"會辦機關", "乙部|丙署|"},
+        {"會辦承辦", "王一|李二|"},
+        {"會辦發文字號", "乙字字第1157號|1158|"},
+        {"主辦機關", "甲府"},
+        {"主辦發文字號", "府字字第1159號"}}},
+      {"簽稿會核單",
+       "91_6.dtd",
+       "<受會單位><單位名>人事處</單位名></受會單位>\r\n"
+       "<會核意見><段落><文字>同意。</文字></段落></會核意見>\r\n"
+       "<受會單位><單位名>主計處</單位名></受會單位>\r\n"
+       "<會核意見><段落><文字>無意見。</文字></段落></會核意見>\r\n",
+       {{"公文文別", "簽稿會核單"},
+        {"公文類別", "簽稿會核單"},
+        {"受會單位", "人事處|主計處|"},
+        {"會核意見", "同意。|無意見。|"}}},
+      {"書本式分類目錄",
+       "9.dtd",
+       "<檔案號碼><年度>115</年度><類綱目>0101</類綱目><節>1</節><目次>3</目次></檔案號碼>\r\n"
+       "<案名><文字>預算</文字></案名>\r\n<移轉/>\r\n"
+       "<檔案號碼><年度>115</年度><類綱目>0102</類綱目><節>2</節><目次>4</目次></檔案號碼>\r\n"
+       "<案名><文字>決算</文字></案名>\r\n<銷燬/>\r\n",
+       {{"檔案號碼", "115010113|115010224|"},
+        {"案名", "預算|決算|"},
+        {"移轉或銷毀", "移轉|銷燬|"}}},
+      {"檔案目次表",
+       "A.dtd",
+       "<目次>1</目次>\r\n<來文者><單位><單位名>乙部</單位名></單位></來文者>\r\n"
+       "<續存><年數>5</年數></續存>\r\n"
+       "<目次>2</目次>\r\n<受文者><單位名>丙署</單位名></受文者>\r\n<銷燬/>\r\n",
+       {{"目次", "1|2|"},
+        {"來文者", "乙部||"},
+        {"受文者", "|丙署|"},
+        {"續存", "5||"},
+        {"續存狀態", "ˇ||"},
+        {"銷燬狀態", "|ˇ|"}}},
+      {"交換表單",
+       "91_Roster.dtd",
+       "<全銜>甲府</全銜><機關代碼>A01</機關代碼>\r\n"
+       "<單位名>秘書處</單位名><機關代碼>A01</機關代碼><單位代碼>U1</單位代碼>\r\n"
+       "<姓名>王一</姓名><機關代碼></機關代碼>\r\n",
+       {{"名單", "甲府[A01]\n秘書處[A01](U1)\n王一"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.root);
+    doc.GetMainFields().DeleteAll();
+    ClearError();
+    EXPECT_TRUE(Import(c.body, c.root, c.dtd)) << Utf8(GetErrorText());
+    for (const auto& [name, text] : c.fields) EXPECT_EQ(Utf8(Cells(name.c_str())), Utf8(text));
+  }
+}
+
+// A row of the catalogue ends after its 目次, with the next row's indents set there.
+TEST_F(ImportXMLTest, CatalogueRowEndIndents) {
+  ASSERT_TRUE(
+      Import("<檔案號碼><年度>115</年度><目次>3</目次></檔案號碼>\r\n", "書本式分類目錄", "9.dtd"));
+  ASSERT_EQ(Utf8(Cells("檔案號碼")), Utf8("1153|"));
+  EXPECT_EQ(Indents("檔案號碼", 4), (std::pair{0, 4}));
+}
+
 TEST_F(ImportXMLTest, WeekdayOfAMeeting) {
   ASSERT_TRUE(Import("<開會時間><年月日>三月五日</年月日><星期>三</星期></開會時間>\r\n",
                      "開會通知單", "91_4.dtd"));
@@ -138,7 +341,7 @@ TEST_F(ImportXMLTest, WeekdayOfAMeeting) {
 
 TEST_F(ImportXMLTest, ContactTextWholeWhenNotSplit) {
   ASSERT_TRUE(Import("<聯絡方式>傳真：02-1234</聯絡方式>\r\n", "函", "91_2.dtd", "", false));
-  EXPECT_EQ(Utf8(Text("聯絡方式")), Utf8("\n傳真：02-1234"));
+  EXPECT_EQ(Utf8(Text("聯絡方式")), Utf8("傳真：02-1234"));
   EXPECT_EQ(Text("傳真"), "<absent>");
 }
 
@@ -254,7 +457,7 @@ TEST_F(ExchangeDocumentTest, OurLetterReadsBack) {
       {"發文機關", "臺北市政府"},
       {"受文者", "甲機關、乙機關"},
       {"主旨", "請查照&辦理<速>。"},
-      {"說明", "\n說明：\n一、依︵甲︶辦理。\n二、請配合﹁乙﹂。"},
+      {"說明", "說明：\n一、依︵甲︶辦理。\n二、請配合﹁乙﹂。"},
       {"正本", "甲機關"},
       {"副本", "丙機關、丁機關"},
       {"署名", "市長　王大明"},
