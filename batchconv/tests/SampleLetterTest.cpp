@@ -111,13 +111,13 @@ TEST_F(SampleLetterTest, ExchangeFileIsValidAndReadsBack) {
   ClearError();
   ASSERT_TRUE(ImportDocumentFile(back, nullptr, DOC_FILE_XML, di.c_str(), false, false))
       << Big5(GetErrorText()).bytes;
-  // The reader gives the subject without its heading and the description after a line end;
-  // the recipients and the other names come back as they went.
+  // The reader gives the subject without its heading; the description, the recipients and
+  // the other names come back as they went.
   const FieldCase readBack[] = {
       {"發文機關", "示範縣政府"},
       {"受文者", "示範縣立第一國民中學"},
       {"主旨", "檢送本縣閱讀推廣活動日程表一份，請查照。"},
-      {"說明", "\n說明：" + kItems},
+      {"說明", "說明：" + kItems},
       {"正本", "示範縣立第一國民中學、示範縣立第二國民中學"},
       {"副本", "示範縣政府秘書處、示範縣政府教育處學務科"},
       {"署名", "縣長　王大明"},
