@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "base/Big5View.h"
 #include "base/DateTime.h"
 #include "base/Error.h"
 #include "base/FileUtil.h"
@@ -54,9 +55,10 @@ std::string RosterLine(const std::string& name, const std::string& code) {
   if (code.size() <= kOrganisationCodeWidth) {
     return "   <全銜>" + escapedName + "</全銜><機關代碼>" + EscapeXmlText(code) + "</機關代碼>";
   }
+  const std::size_t split = Big5View(code).CutLength(kOrganisationCodeWidth);
   return "   <單位名>" + escapedName + "</單位名><機關代碼>" +
-         EscapeXmlText(code.substr(0, kOrganisationCodeWidth)) + "</機關代碼><單位代碼>" +
-         EscapeXmlText(code.substr(kOrganisationCodeWidth)) + "</單位代碼>";
+         EscapeXmlText(code.substr(0, split)) + "</機關代碼><單位代碼>" +
+         EscapeXmlText(code.substr(split)) + "</單位代碼>";
 }
 
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {

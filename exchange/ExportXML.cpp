@@ -23,14 +23,29 @@
 #include "exchange/XmlAttachmentEntity.h"
 #include "exchange/XmlExportState.h"
 #include "exchange/XmlFieldMap.h"
+#include "exchange/XmlFixedForms.h"
 
 namespace {
 
 constexpr const char* kNoXmlForm = "本文別無法存成XML交換檔";
 
-// Kinds written here: the letters and reports with a DTD-driven root. The fixed forms (5 to
-// 7) have no writer yet; 8 and 9 have no root content at all.
-bool IsWritableKind(int kind) { return (kind >= 0 && kind <= 4) || (kind >= 10 && kind <= 12); }
+// Kinds written here: the letters and reports with a DTD-driven root and the fixed forms (5
+// to 7); 8 and 9 have no root content at all.
+bool IsWritableKind(int kind) { return (kind >= 0 && kind <= 7) || (kind >= 10 && kind <= 12); }
+
+bool IsFixedFormKind(int kind) { return kind >= 5 && kind <= 7; }
+
+// The fixed forms write their whole root element themselves.
+bool WriteFixedForm(QELFileData& document, BaseFileIO& file, LinkList* dtd, char* renameBuffer) {
+  switch (document.GetXmlKind()) {
+    case 5:
+      return WriteXmlReviewSheet(document, file, dtd);
+    case 6:
+      return WriteXmlJointSheet(document, file, dtd);
+    default:
+      return WriteXmlTimelinessStats(document, file, dtd, renameBuffer);
+  }
+}
 
 bool RefuseKind() {
   PostErrorText(kNoXmlForm);
@@ -98,7 +113,7 @@ bool WriteDoctype(QELFileData& document, BaseFileIO& file, const std::string& ro
 
 bool WriteEnvelopeAndRoot(QELFileData& document, const char* outputDirectory, const char* title,
                           BaseFileIO& file, LinkList* dtd, bool withAttachments,
-                          const char* rosterName, XmlExportState& state) {
+                          const char* rosterName, char* renameBuffer, XmlExportState& state) {
   ClearError();
   const int kind = document.GetXmlKind();
   if (!IsWritableKind(kind)) return RefuseKind();
@@ -116,7 +131,7 @@ bool WriteEnvelopeAndRoot(QELFileData& document, const char* outputDirectory, co
   }
   if (!file.WriteLine("<?xml version=\"1.0\" encoding=\"BIG5\"?>")) return false;
   if (!WriteDatedComment(file, title)) return false;
-  state.exportAttachments = withAttachments;
+  state.exportAttachments = withAttachments && !IsFixedFormKind(kind);
   const bool attachmentSubset = state.exportAttachments && document.GetAttachments().GetCount() > 0;
   std::vector<XmlAttachmentEntity> entities;
   if (attachmentSubset &&
@@ -127,6 +142,7 @@ bool WriteEnvelopeAndRoot(QELFileData& document, const char* outputDirectory, co
   if (!WriteDoctype(document, file, root, dtdFile, entities, attachmentSubset, rosterName)) {
     return false;
   }
+  if (IsFixedFormKind(kind)) return WriteFixedForm(document, file, dtd, renameBuffer);
   const std::string start = "<" + root + ">";
   const std::string end = "</" + root + ">";
   return file.WriteLine(start.c_str()) &&
@@ -163,11 +179,11 @@ bool ReadAll(Memory& memory, std::string& bytes) {
 
 bool WriteXmlDocument(QELFileData& document, const char* outputDirectory, const char* title,
                       BaseFileIO& file, LinkList* dtd, bool withAttachments, const char* rosterName,
-                      char* /*renameBuffer*/) {
+                      char* renameBuffer) {
   XmlExportState own;
   XmlExportState* state = own.IsActive() ? &own : XmlExportState::Active();
   const bool written = WriteEnvelopeAndRoot(document, outputDirectory, title, file, dtd,
-                                            withAttachments, rosterName, *state);
+                                            withAttachments, rosterName, renameBuffer, *state);
   if (!written && own.IsActive()) own.RemoveCopies();
   return written;
 }

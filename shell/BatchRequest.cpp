@@ -1,8 +1,6 @@
 // The key table of the batch request and its checks.
 #include "shell/BatchRequest.h"
 
-#include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
@@ -87,15 +85,6 @@ const KeyEntry kKeys[] = {
 };
 
 constexpr std::string_view kSignImagePrefix = "SIGN_IMAGE";
-
-// The usual decimal conversion (blanks, a sign, digits up to the first other character; 0
-// without digits), held to the 32-bit range.
-std::int32_t RequestNumber(const std::string& value) {
-  const long long n = std::strtoll(value.c_str(), nullptr, 10);
-  if (n < INT_MIN) return INT_MIN;
-  if (n > INT_MAX) return INT_MAX;
-  return static_cast<std::int32_t>(n);
-}
 
 void Store(StaticInfo& info, const KeyEntry& entry, const std::string& value) {
   if (entry.text != nullptr) {

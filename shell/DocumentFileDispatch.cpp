@@ -16,6 +16,7 @@
 #include "platform/FileSystem.h"
 #include "shell/ConvertWordDocument.h"
 #include "shell/QrnFileDispatch.h"
+#include "shell/RunContext.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ bool ImportByType(QELFileData& doc, const char* converterDirectory, int type, co
     case DOC_FILE_DOS:
       return ImportDOSDocument(doc, path);
     case DOC_FILE_XML:
-      return ImportXML(doc, path);
+      return ImportXML(doc, path, CurrentRun().SplitXmlContactText);
     case DOC_FILE_TEMPLATE:
       doc.SetSkipTail();
       return doc.Load(path, false);

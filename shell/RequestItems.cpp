@@ -1,6 +1,9 @@
 // Reading the request items of the command line and the parameter file.
 #include "shell/RequestItems.h"
 
+#include <climits>
+#include <cstdlib>
+
 #include "base/Big5View.h"
 #include "base/PasswordDigest.h"
 #include "base/PathName.h"
@@ -54,4 +57,11 @@ std::string ReadRequestItems(const char* parameterFile, int argc, const char* co
   }
   file.Close();
   return path;
+}
+
+std::int32_t RequestNumber(const std::string& value) {
+  const long long n = std::strtoll(value.c_str(), nullptr, 10);
+  if (n < INT_MIN) return INT_MIN;
+  if (n > INT_MAX) return INT_MAX;
+  return static_cast<std::int32_t>(n);
 }

@@ -3,6 +3,7 @@
 // only in how long an item may be.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -38,3 +39,9 @@ void SplitRequestItem(std::string_view item, std::string& key, std::string& valu
 /// and the arguments alone make the request.
 std::string ReadRequestItems(const char* parameterFile, int argc, const char* const* argv,
                              RequestWidths widths, const RequestItemHandler& handler);
+
+// --- request numbers (RequestItems.cpp) ---
+/// A numeric value: the usual decimal conversion (blanks, a sign, digits up to the first other
+/// character; 0 without digits), held to the 32-bit range.
+std::int32_t RequestNumber(const std::string& value);
+// --- end of request numbers ---

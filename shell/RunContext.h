@@ -28,6 +28,11 @@ class RunContext {
   bool NoSaveRequest = false;      ///< the caller's view closes without saving
   bool CloseRequested = false;     ///< the caller's last window has gone
   std::string LogoDirectory;       ///< the server directory the logo picture came from
+  // --- the converter's variants (batchconv/InitConverterEnvironment.cpp) ---
+  /// The XML import splits a contact text ("name：value" pieces) into the fields of those
+  /// names; the converter keeps it whole in the mapped field.
+  bool SplitXmlContactText = true;
+  // --- end of the converter's variants ---
 };
 
 /// The current run's context (a fresh one until something else is installed).

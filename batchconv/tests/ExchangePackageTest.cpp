@@ -196,19 +196,24 @@ TEST_F(ExchangePackageTest, FailuresLeaveNoSummary) {
     const char* name;
     const char* dateField;
     const char* attachment;  // a file name, or null
+    bool sourceGone;         // the attachment's file is gone
     bool listExists;
     const char* error;  // the pending text, or null for any
   };
   const Case cases[] = {
-      {"missing list", "中華民國115年3月5日", nullptr, false, nullptr},
-      {"date without day", "中華民國115年3月", nullptr, true, "發文日期格式不正確"},
-      {"empty date", "", nullptr, true, "發文日期格式不正確"},
-      {"attachment named as the summary", "中華民國115年3月5日", "PKG.lst", true, nullptr},
+      {"missing list", "中華民國115年3月5日", nullptr, false, false, nullptr},
+      {"date without day", "中華民國115年3月", nullptr, false, true, "發文日期格式不正確"},
+      {"empty date", "", nullptr, false, true, "發文日期格式不正確"},
+      {"attachment named as the summary", "中華民國115年3月5日", "PKG.lst", false, true, nullptr},
+      {"attachment file gone", "中華民國115年3月5日", "gone.doc", true, true, nullptr},
   };
   for (const Case& c : cases) {
     ClearError();
     doc.GetAttachments().DeleteAll();
     if (c.attachment != nullptr) Attach("清單", sources.path(), c.attachment, "mine");
+    if (c.sourceGone) {
+      ASSERT_TRUE(RemoveFile((sources / c.attachment).c_str(), false));
+    }
     SetFields(doc, {{"發文日期", c.dateField}});
     ASSERT_TRUE(WriteWholeFile(out / "pkg.lst", "an earlier package\r\n"));
     ASSERT_TRUE(WriteWholeFile(ListPath(), "A123456789 甲機關 含附件\r\n"));

@@ -252,7 +252,6 @@ TEST_F(ExportXMLTest, FailuresLeaveTheOldFile) {
   const Case cases[] = {
       {"kind 8", "公文欄位轉換格式", false, false, "本文別無法存成XML交換檔"},
       {"kind 9", "檔案目錄傳輸格式表", false, false, "本文別無法存成XML交換檔"},
-      {"kind 5 (no writer yet)", "簽稿會核單", false, false, "本文別無法存成XML交換檔"},
       {"no XML form", "呈", false, false, "本文別無法存成XML交換檔"},
       {"missing attachment", "函", true, false, nullptr},
       {"DTD without the root", "函", false, true, nullptr},

@@ -1,0 +1,20 @@
+// The converter's entry.
+#include "batchconv/ConvertMain.h"
+
+#include "base/Error.h"
+#include "base/StringUtil.h"
+#include "batchconv/InitConverterEnvironment.h"
+#include "batchconv/RunConversion.h"
+
+int ConvertMain(const std::string& programPath, std::vector<std::string> args) {
+  if (!InitConverterEnvironment()) return kRequestRefused;
+  if (!args.empty() && args[0].starts_with('/')) StrUpper(args[0].data());
+  if (args.size() < 2 || !args[0].starts_with("/F")) {
+    WarningBox("呼叫參數不正確");
+    return kRequestRefused;
+  }
+  std::vector<const char*> items;
+  for (std::size_t i = 2; i < args.size(); ++i) items.push_back(args[i].c_str());
+  return RunConversion(args[1].c_str(), static_cast<int>(items.size()), items.data(),
+                       programPath.c_str());
+}

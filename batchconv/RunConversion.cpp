@@ -1,0 +1,190 @@
+// The conversion driver.
+#include "batchconv/RunConversion.h"
+
+#include <string>
+
+#include "base/Error.h"
+#include "base/FileUtil.h"
+#include "base/PathName.h"
+#include "base/Settings.h"
+#include "batchconv/ConvertRequest.h"
+#include "batchconv/ExchangePackage.h"
+#include "batchconv/IssueNumberFile.h"
+#include "batchconv/TransFlagFile.h"
+#include "docfile/DocCatalogue.h"
+#include "docfile/QELFileData.h"
+#include "docfile/QRNFileData.h"
+#include "render/ImageFormats.h"
+#include "shell/DocFileType.h"
+#include "shell/DocumentFileDispatch.h"
+#include "shell/QrnFileDispatch.h"
+#include "shell/RunContext.h"
+
+namespace {
+
+/// The version the converter's system-path key carries.
+constexpr char kConverterVersion[] = "7.000";
+/// The file whose presence makes the program's directory the system directory.
+constexpr char kSystemMarkFile[] = "dtddi.nam";
+/// Output formats that the converter writes with its own writers.
+constexpr int kIssueNumberFile = 5;
+constexpr int kExchangeText = DOC_FILE_WORD;
+/// The document-type catalogue read: the shared one of the system directory.
+constexpr int kSharedCatalogue = -1;
+
+// The program's directory when the field map lies there, else the directory the settings
+// record for this version, else the one the document program used last.
+std::string ConverterSystemPath(const char* programPath) {
+  char directory[PathSize];
+  char mark[PathSize];
+  DepartPathFilename(programPath, directory, nullptr);
+  if (JoinPath(directory, kSystemMarkFile, mark) && FileExists(mark)) {
+    DepartPathFilename(mark, directory, nullptr);
+    return directory;
+  }
+  char path[PathSize];
+  const std::string versionKey = std::string("SystemPath ") + kConverterVersion;
+  if (GetSetting("ZVQEL", versionKey.c_str(), path, PathSize) ||
+      GetSetting("ZVQEL", "LastSystemPath", path, PathSize))
+    return path;
+  return {};
+}
+
+// Shows what failed and answers false; a failure that posted nothing is reported as `code`
+// with the path.
+bool Failed(int code, const char* path) {
+  if (!HasError()) PostError(code, path);
+  static_cast<void>(ShowError());
+  return false;
+}
+
+// While it lives, the flag file beside the output marks the running text conversion; it is
+// removed on every way out, so a caller waiting for it to go never waits for ever.
+class TransFlag {
+ public:
+  explicit TransFlag(const char* outputPath) : path(outputPath) {}
+  ~TransFlag() {
+    if (attempted) RemoveTransFlagFile(path.c_str());
+  }
+  TransFlag(const TransFlag&) = delete;
+  TransFlag& operator=(const TransFlag&) = delete;
+
+  [[nodiscard]] bool Create() {
+    attempted = true;
+    if (CreateTransFlagFile(path.c_str())) return true;
+    char directory[PathSize];
+    char flagPath[PathSize];
+    DepartPathFilename(path.c_str(), directory, nullptr);
+    return JoinPath(directory, "trans.ini", flagPath) ? Failed(ERR_CREATE_FILE, flagPath)
+                                                      : Failed(ERR_BAD_FILENAME, path.c_str());
+  }
+
+ private:
+  std::string path;
+  bool attempted = false;
+};
+
+void ApplyPaper(QELFileData& doc, const ConvertRequest& request) {
+  if (!request.UsePaper.empty()) doc.LoadTextPaperHeader(request.UsePaper.c_str());
+}
+
+// The request's type name and initial data, after the import.
+bool CompleteDocument(QELFileData& doc, const ConvertRequest& request) {
+  if (!request.DocName.empty()) {
+    if (!doc.ReplaceText("公文文別", request.DocName.c_str()))
+      return Failed(ERR_NO_MEMORY, nullptr);
+    doc.PullEmbeddedFields();
+  }
+  if (!request.IniData.empty() && !doc.ImportText(request.IniData.c_str(), false))
+    return Failed(ERR_OPEN_FILE, request.IniData.c_str());
+  return true;
+}
+
+bool WriteDocument(QELFileData& doc, const ConvertRequest& request) {
+  const char* out = request.OutFile.c_str();
+  if (request.OutFormat == DOC_FILE_XML && !request.TxtXmlTab.empty()) {
+    ClearError();
+    if (!BuildExchangePackage(doc, out, request.TxtXmlTab.c_str())) return Failed(ERR_WRITE, out);
+    static_cast<void>(ShowError());
+    return true;
+  }
+  // Papers that cannot be found leave the fields unbound; the output is written all the same.
+  static_cast<void>(doc.LoadPapers(nullptr, "", ""));
+  static_cast<void>(doc.LoadPagePapers(nullptr, "", ""));
+  // A field read from a document file keeps its format and meets its cells only when laid
+  // out; the writers of the field texts take the fields that met their cells.
+  doc.Layout();
+  ClearError();
+  const bool written = request.OutFormat == kIssueNumberFile
+                           ? WriteIssueNumberFile(out, doc)
+                           : ExportDocumentFile(doc, request.OutFormat, out, request.SgmlText,
+                                                request.InFile.c_str());
+  if (!written) return Failed(ERR_WRITE, out);
+  // A writer may leave a warning beside a file it wrote (a code it could not look up).
+  static_cast<void>(ShowError());
+  return true;
+}
+
+bool ConvertDocument(const ConvertRequest& request, const char* systemPath) {
+  QELFileData doc;
+  doc.SetSystemPath(systemPath);
+  ApplyPaper(doc, request);
+  // The document of the same name, when there is one, receives what is imported.
+  if (request.Preloads()) static_cast<void>(doc.Load(request.PreloadDocument().c_str(), false));
+  ClearError();
+  const bool imported = ImportDocumentFile(doc, systemPath, request.InFormat,
+                                           request.InFile.c_str(), false, request.SgmlText);
+  if (!imported || HasError()) return Failed(ERR_BAD_FORMAT, request.InFile.c_str());
+  doc.SetSystemPath(systemPath);
+  // A catalogue that cannot be read leaves the built-in one, which serves the conversion.
+  static_cast<void>(DocCatalogue::Load(systemPath, kSharedCatalogue));
+  ClearError();
+  ApplyPaper(doc, request);
+  return CompleteDocument(doc, request) && WriteDocument(doc, request);
+}
+
+bool ConvertForm(const ConvertRequest& request) {
+  QRNFileData form;
+  ClearError();
+  if (!ImportQrnFile(form, request.InFormat, request.InFile.c_str()))
+    return Failed(ERR_OPEN_FILE, request.InFile.c_str());
+  form.AfterLoad(form.GetFontTable());
+  const char* out = request.OutFile.c_str();
+  if (!ExportQrnFile(form, request.OutFormat, out, request.InFile.c_str()))
+    return Failed(ERR_WRITE, out);
+  static_cast<void>(ShowError());
+  return true;
+}
+
+// The old output goes as soon as the request is accepted: a caller reads a missing output as
+// a failed conversion. A new one replaces nothing but takes its place whole.
+bool RemoveOldOutput(const char* path) {
+  ClearError();
+  if (RemoveFile(path, true)) return true;
+  return Failed(ERR_CREATE_FILE, path);
+}
+
+}  // namespace
+
+ConversionExit RunConversion(const char* parameterFile, int argc, const char* const* argv,
+                             const char* programPath) {
+  StaticInfo& info = CurrentRun().info;
+  info.SystemPath = ConverterSystemPath(programPath);
+  const char* systemPath = info.SystemPath.c_str();
+
+  ConvertRequest request;
+  request.Read(parameterFile, argc, argv);
+  if (const char* refusal = request.Check()) {
+    WarningBox(refusal);
+    return kRequestRefused;
+  }
+  LoadImageFormats(systemPath);
+
+  const char* out = request.OutFile.c_str();
+  TransFlag flag(out);
+  if (!RemoveOldOutput(out)) return kConversionFailed;
+  if (request.OutFormat == kExchangeText && !flag.Create()) return kConversionFailed;
+  const bool converted = request.InFormat >= DOC_FILE_FORM ? ConvertForm(request)
+                                                           : ConvertDocument(request, systemPath);
+  return converted ? kConversionDone : kConversionFailed;
+}

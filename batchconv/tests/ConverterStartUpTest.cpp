@@ -1,0 +1,49 @@
+// The converter's start-up: its message box, which nobody answers, and the run options it
+// sets for the shared code.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/Error.h"
+#include "batchconv/ConverterMessageBox.h"
+#include "batchconv/InitConverterEnvironment.h"
+#include "docfile/QELFileData.h"
+#include "platform/Big5.h"
+#include "platform/MessageBox.h"
+#include "shell/RunContext.h"
+#include "testsupport/Big5Print.h"
+
+namespace {
+
+using namespace platform;
+
+TEST(ConverterMessageBoxTest, EveryBoxIsALineOnStandardErrorAndEveryQuestionIsRefused) {
+  struct Case {
+    unsigned style;
+    int answer;
+  };
+  const Case cases[] = {
+      {MB_OK | MB_ICONWARNING, IDOK},     {MB_OKCANCEL, IDCANCEL},
+      {MB_YESNO | MB_ICONQUESTION, IDNO}, {MB_YESNOCANCEL | MB_DEFBUTTON3, IDCANCEL},
+      {MB_YESNO | MB_DEFBUTTON2, IDNO},
+  };
+  for (const Case& c : cases) {
+    ::testing::internal::CaptureStderr();
+    const int answer = ConverterMessageBox("檔案已存在，是否將之覆蓋？", "注意", c.style);
+    const std::string line = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(answer, c.answer) << c.style;
+    EXPECT_EQ(Utf8ToBig5(line), "注意: 檔案已存在，是否將之覆蓋？\n") << c.style;
+  }
+}
+
+TEST(InitConverterEnvironmentTest, SetsTheConvertersVariantsOfTheSharedCode) {
+  ASSERT_TRUE(InitConverterEnvironment());
+  EXPECT_EQ(Big5(QELFileData().GetReceiverField()), Big5("受文機關"));
+  EXPECT_FALSE(CurrentRun().SplitXmlContactText);
+  // The warnings of the shared code reach standard error.
+  ::testing::internal::CaptureStderr();
+  WarningBox("呼叫參數不正確");
+  EXPECT_EQ(Utf8ToBig5(::testing::internal::GetCapturedStderr()), "注意: 呼叫參數不正確\n");
+}
+
+}  // namespace

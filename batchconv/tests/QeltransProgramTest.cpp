@@ -1,0 +1,106 @@
+// The qeltrans program as outside systems run it: its exit codes, its messages on standard
+// error, and what it leaves of the files it was given.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "docfile/tests/DocumentBuilder.h"
+#include "platform/Big5.h"
+#include "testsupport/Big5Print.h"
+#include "testsupport/PosixSupport.h"
+#include "testsupport/TempDir.h"
+#include "testsupport/ToolRunner.h"
+#include "testsupport/base/StreamTestSupport.h"
+
+namespace {
+
+const std::string kProgram = std::string(ZV_BIN_DIR) + "/qeltrans";
+constexpr char kLetter[] = "＠公文文別\r\n函\r\n＠主旨\r\n請查照。\r\n";
+// -1 as the process sees it.
+constexpr int kRefused = 255;
+
+class QeltransProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(platform::test::SetEnv("ZAVON_WINDIR", windows.path()));
+    SaveFieldForm(work / "paper.qrn", "用紙", {"公文文別", "主旨"});
+    ASSERT_TRUE(WriteWholeFile(
+        work / "paper.ppf",
+        "用紙目錄：" + work.path() + "\r\n檔名型態：英文\r\n首頁用紙：paper.qrn\r\n"));
+    ASSERT_TRUE(WriteWholeFile(letter, kLetter));
+  }
+
+  // Runs the program with the arguments; its standard error comes back in Big5.
+  platform::test::ToolRun Run(std::vector<std::string> args) {
+    args.insert(args.begin(), kProgram);
+    platform::test::ToolRun run = platform::test::RunToolCapturing(args);
+    run.err = platform::Utf8ToBig5(run.err);
+    return run;
+  }
+  // The parameter file of the lines, and its path.
+  std::string Parameters(const std::string& lines) {
+    EXPECT_TRUE(WriteWholeFile(paramPath, lines));
+    return paramPath;
+  }
+  std::string Request(const std::string& out, int outFormat) const {
+    return "IN_FILE=" + letter + "\nIN_FORMAT=1\nOUT_FILE=" + out +
+           "\nOUT_FORMAT=" + std::to_string(outFormat) + "\nUSE_PAPER=" + (work / "paper.ppf") +
+           "\n";
+  }
+
+  platform::test::TempDir windows;
+  platform::test::TempDir work;
+  std::string paramPath = work / "req.par";
+  std::string letter = work / "letter.txt";
+};
+
+TEST_F(QeltransProgramTest, ExitCodesAndMessages) {
+  // A line of the parameter file wins over an argument with the same key.
+  const platform::test::ToolRun good =
+      Run({"/F", Parameters(Request(work / "from-file.txt", 1)),
+           "OUT_FILE=" + (work / "from-argument.txt"), "OUT_FORMAT=0"});
+  EXPECT_EQ(good.status, 0) << Big5(good.err).bytes;
+  EXPECT_EQ(good.err.find("注意"), std::string::npos) << Big5(good.err).bytes;
+  EXPECT_FALSE(platform::test::NativeExists(work / "from-argument.txt"));
+  EXPECT_NE(ReadWholeFile(work / "from-file.txt").find("＠主旨\r\n請查照。\r\n"),
+            std::string::npos);
+
+  const platform::test::ToolRun bad = Run({"/F"});
+  EXPECT_EQ(bad.status, kRefused);
+  EXPECT_NE(bad.err.find("注意: 呼叫參數不正確"), std::string::npos) << Big5(bad.err).bytes;
+
+  // A parameter file that cannot be opened leaves the request to the arguments.
+  const platform::test::ToolRun failed = Run({"/F", work / "none.par", "IN_FILE=" + letter,
+                                              "IN_FORMAT=11", "OUT_FILE=" + (work / "other.txt")});
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_NE(failed.err.find("注意: 不正確的文卷或交換檔形態"), std::string::npos)
+      << Big5(failed.err).bytes;
+  EXPECT_FALSE(platform::test::NativeExists(work / "other.txt"));
+}
+
+TEST_F(QeltransProgramTest, OutputsAndInputsAfterARun) {
+  // A read-only output of an earlier run is replaced.
+  const std::string out = work / "out.txt";
+  ASSERT_TRUE(WriteWholeFile(out, "earlier output"));
+  ASSERT_TRUE(platform::test::SetMode(out, 0444));
+  EXPECT_EQ(Run({"/F", Parameters(Request(out, 1))}).status, 0);
+  EXPECT_NE(ReadWholeFile(out).find("請查照。"), std::string::npos);
+
+  // The input named as the output is refused and left as it was, byte for byte.
+  const platform::test::ToolRun same = Run({"/F", Parameters(Request(letter, 0))});
+  EXPECT_EQ(same.status, kRefused);
+  EXPECT_NE(same.err.find("輸入檔與輸出檔不可為同一個檔案"), std::string::npos)
+      << Big5(same.err).bytes;
+  EXPECT_EQ(ReadWholeFile(letter), kLetter);
+
+  // An exchange text whose input cannot be read: the run stops, and the flag file that a
+  // caller waits on is gone.
+  const platform::test::ToolRun stopped =
+      Run({"/F", work / "none.par", "IN_FILE=" + (work / "none.txt"), "IN_FORMAT=1",
+           "OUT_FILE=" + (work / "tca.txt"), "OUT_FORMAT=13"});
+  EXPECT_EQ(stopped.status, 1);
+  EXPECT_FALSE(platform::test::NativeExists(work / "trans.ini"));
+}
+
+}  // namespace
