@@ -51,13 +51,17 @@ bool SameContents(const char* a, const char* b) {
     (void)first.Close();
     return false;
   }
-  bool same = first.GetSize() == second.GetSize();
+  const std::int32_t size = first.GetSize();
+  bool same = size == second.GetSize();
   char bufferA[4096];
   char bufferB[4096];
-  while (same) {
-    const std::int32_t got = first.Read(bufferA, sizeof bufferA);
-    if (got <= 0) break;
-    same = second.Read(bufferB, got) == got && std::equal(bufferA, bufferA + got, bufferB);
+  // Only what the files hold is asked for: a read past the end posts an error, which would
+  // stand as a warning over an export that succeeded.
+  for (std::int32_t done = 0; same && done < size;) {
+    const std::int32_t n = std::min<std::int32_t>(sizeof bufferA, size - done);
+    same = first.Read(bufferA, n) == n && second.Read(bufferB, n) == n &&
+           std::equal(bufferA, bufferA + n, bufferB);
+    done += n;
   }
   (void)first.Close();
   (void)second.Close();

@@ -234,9 +234,10 @@ TEST_F(ExportXMLTest, CopiesNeverOverwriteAnotherFile) {
   EXPECT_EQ(ReadWholeFile(out / "a_1.doc"), "mine");
   EXPECT_EQ(ReadWholeFile(out / "c.doc"), "first");
   EXPECT_EQ(ReadWholeFile(out / "c_1.doc"), "second");
-  // Exported again: every copy is found identical and reused.
+  // Exported again: every copy is found identical and reused, and nothing is left pending.
   ASSERT_TRUE(Export(true, nullptr));
   EXPECT_EQ(out.List().size(), 6u);
+  EXPECT_FALSE(HasError()) << Big5(GetErrorText()).bytes;
 }
 
 // Every failure leaves no file at the target, the old file as it was, no copies and the
