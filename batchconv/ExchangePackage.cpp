@@ -3,11 +3,9 @@
 #include "batchconv/ExchangePackage.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string_view>
 
 #include "base/Big5View.h"
-#include "base/DateTime.h"
 #include "base/Error.h"
 #include "base/FileUtil.h"
 #include "base/PathName.h"
@@ -31,23 +29,6 @@ std::string FileNameOf(const std::string& path) {
   char name[PathSize];
   DepartPathFilename(path.c_str(), nullptr, name);
   return name;
-}
-
-// The comment with the file name and today's date. A comment cannot hold "--": a hyphen that
-// follows one gets a blank before it (a hyphen is never the second byte of a character).
-std::string RosterComment(const std::string& fileName) {
-  std::string comment = "<!--   ";
-  for (char c : fileName) {
-    if (c == '-' && comment.back() == '-') comment += ' ';
-    comment += c;
-  }
-  int year = 0;
-  int month = 0;
-  int day = 0;
-  GetDateNow(year, month, day);
-  char date[64];
-  std::snprintf(date, sizeof date, "   %04d.%02d.%02d  -->", year, month, day);
-  return comment + date;
 }
 
 std::string RosterLine(const std::string& name, const std::string& code) {
@@ -153,7 +134,7 @@ bool BuildExchangePackage(QELFileData& document, const char* outputFile,
 bool WriteRosterXml(const char* path, const std::vector<std::string>& names,
                     const std::vector<std::string>& codes) {
   std::string text = "<?xml version=\"1.0\" encoding=\"BIG5\"?>\r\n";
-  text += RosterComment(FileNameOf(path)) + "\r\n";
+  text += XmlDatedComment(FileNameOf(path)) + "\r\n";
   text += "<!DOCTYPE 交換表單  SYSTEM \"Roster.dtd\">\r\n";
   text += "<交換表單>\r\n";
   for (std::size_t i = 0; i < names.size(); ++i) {

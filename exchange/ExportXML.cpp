@@ -1,6 +1,5 @@
 #include "exchange/ExportXML.h"
 
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -8,7 +7,6 @@
 #include <vector>
 
 #include "base/BaseFileIO.h"
-#include "base/DateTime.h"
 #include "base/Error.h"
 #include "base/LinkList.h"
 #include "base/Memory.h"
@@ -24,6 +22,7 @@
 #include "exchange/XmlExportState.h"
 #include "exchange/XmlFieldMap.h"
 #include "exchange/XmlFixedForms.h"
+#include "exchange/XmlText.h"
 
 namespace {
 
@@ -52,26 +51,8 @@ bool RefuseKind() {
   return false;
 }
 
-// The title inside the comment, with every "--" broken by a blank: a comment cannot hold
-// two hyphens in a row. A hyphen is never the second byte of a Big5 character.
-std::string CommentTitle(const char* title) {
-  std::string out;
-  for (const char* p = OrEmpty(title); *p != '\0'; ++p) {
-    if (*p == '-' && !out.empty() && out.back() == '-') out += ' ';
-    out += *p;
-  }
-  return out;
-}
-
 bool WriteDatedComment(BaseFileIO& file, const char* title) {
-  int year = 0;
-  int month = 0;
-  int day = 0;
-  GetDateNow(year, month, day);
-  char date[32];
-  std::snprintf(date, sizeof date, "%04d.%02d.%02d", year, month, day);
-  const std::string line = "<!--   " + CommentTitle(title) + "   " + date + "  -->";
-  return file.WriteLine(line.c_str());
+  return file.WriteLine(XmlDatedComment(OrEmpty(title)).c_str());
 }
 
 bool WriteNotation(BaseFileIO& file, const std::string& notation) {

@@ -1,6 +1,9 @@
 #include "exchange/XmlText.h"
 
+#include <cstdio>
+
 #include "base/BaseFileIO.h"
+#include "base/DateTime.h"
 #include "text/BaseTextStream.h"
 #include "text/BaseWord.h"
 
@@ -89,6 +92,22 @@ bool WriteXmlBytes(BaseFileIO& file, std::string_view bytes) {
 std::string EscapeXmlText(std::string_view text) { return Escape(text, false); }
 
 std::string EscapeXmlAttribute(std::string_view text) { return Escape(text, true); }
+
+std::string XmlDatedComment(std::string_view title) {
+  std::string line = "<!--   ";
+  for (char c : title) {
+    // A hyphen is never the second byte of a Big5 character.
+    if (c == '-' && line.back() == '-') line += ' ';
+    line += c;
+  }
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  GetDateNow(year, month, day);
+  char date[48];
+  std::snprintf(date, sizeof date, "   %04d.%02d.%02d  -->", year, month, day);
+  return line + date;
+}
 
 std::int32_t FindParagraphEnd(QELFileData& /*document*/, BaseTextStream* field, std::int32_t from) {
   if (field == nullptr) return 0;

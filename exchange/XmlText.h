@@ -32,6 +32,10 @@ std::string EscapeXmlText(std::string_view text);
 /// An attribute value between double quotation marks: "&", "<" and '"' as entities.
 std::string EscapeXmlAttribute(std::string_view text);
 
+/// The dated comment line of the exchange files and rosters: "<!--   title   yyyy.mm.dd  -->"
+/// with today's date; every "--" of the title is broken by a blank, which a comment needs.
+std::string XmlDatedComment(std::string_view title);
+
 /// The first word at or after `from` that ends a paragraph (line end or page break); the
 /// word count when there is none or when it is `from` itself; 0 for a null field.
 std::int32_t FindParagraphEnd(QELFileData& document, BaseTextStream* field, std::int32_t from);
