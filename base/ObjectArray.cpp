@@ -46,11 +46,6 @@ Object* ObjectArray::RemoveAt(std::int32_t index) {
   return item;
 }
 
-Object* ObjectArray::At(std::int32_t index) const {
-  if (index < 0 || index >= count) return nullptr;
-  return items[index];
-}
-
 void ObjectArray::Clear() { count = 0; }
 
 void ObjectArray::DeleteAll() {

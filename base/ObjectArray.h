@@ -25,7 +25,10 @@ class ObjectArray : public Object {
   [[nodiscard]] bool InsertAt(std::int32_t index, Object* item);
   /// Takes the item out (not destroyed); null outside the range.
   [[nodiscard]] Object* RemoveAt(std::int32_t index);
-  Object* At(std::int32_t index) const;
+  /// Null outside the range.
+  Object* At(std::int32_t index) const {
+    return index >= 0 && index < count ? items[index] : nullptr;
+  }
   std::int32_t GetCount() const { return count; }
   std::int32_t GetCapacity() const { return capacity; }
   /// Forgets the items without destroying them; the storage stays.

@@ -26,7 +26,7 @@ bool LineTextWord::Write(BaseFileIO& stream, std::int32_t& checksum) const {
   record.PutByte(smallAlign);
   AddToChecksum(checksum, reserved);
   AddToChecksum(checksum, smallAlign);
-  return record.WriteTo(stream) && BaseWord::Write(stream, checksum);
+  return WriteRecord(stream, checksum, record);
 }
 
 bool LineTextWord::Read(BaseFileIO& stream, std::int32_t& checksum,

@@ -2,7 +2,8 @@
 // out-of-memory paths of the code under test can be driven.
 #pragma once
 
-/// While alive, the non-throwing allocations after the first `allowed` ones return null.
+/// While alive, the non-throwing allocations (and the pooled ones) after the first `allowed`
+/// ones return null.
 class NothrowFailure {
  public:
   explicit NothrowFailure(int allowed = 0);

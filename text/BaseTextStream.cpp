@@ -93,6 +93,10 @@ bool BaseTextStream::InsertWord(std::int32_t index, BaseWord* word, FontData*) {
   if (word == nullptr) return false;
   index = std::clamp(index, 0, count);
   InvalidateFrom(index);
+  return PlaceWord(index, word);
+}
+
+bool BaseTextStream::PlaceWord(std::int32_t index, BaseWord* word) {
   DoubleListNode* node = nullptr;
   std::int32_t offset = index;
   if (index < count) {
@@ -250,6 +254,10 @@ void BaseTextStream::SetNotPrinted(bool notPrinted) {
 
 BaseWord* BaseTextStream::NewWordCopy(const BaseWord& source) {
   return new (std::nothrow) BaseWord(source.GetCode(), source);
+}
+
+BaseWord* BaseTextStream::NewWordToRead() {
+  return NewWord(0, 0, 0, kDefaultSize, 100, 0, 0, 0, nullptr, 0, 0, BaseWord::kNoShadeColor);
 }
 
 BaseWord* BaseTextStream::NewWord(int code, std::uint32_t color, int font, int size, int scale,

@@ -74,6 +74,8 @@ class BaseTextStream : public Object {
                                           int scale, int style, int direction,
                                           std::uint32_t backColor, Object* object, int blockAttr,
                                           int shade, std::uint32_t shadeColor);
+  /// A word of this stream's class for ReadWords to fill: every field it has is read.
+  [[nodiscard]] virtual BaseWord* NewWordToRead();
   /// Called before every change with the first index whose layout becomes stale.
   virtual void InvalidateFrom(std::int32_t index);
   /// Frames draw block attributes and shading behind the words.
@@ -322,6 +324,11 @@ class BaseTextStream : public Object {
   std::uint8_t defScale = 100;
   std::uint8_t flags = 0;
 
+  /// Writes the records of first..last (both inside the stream) chunk by chunk, in order;
+  /// false at the first word that cannot be written.
+  [[nodiscard]] bool WriteWordRecords(BaseFileIO& stream, std::int32_t& checksum,
+                                      std::int32_t first, std::int32_t last);
+
  private:
   /// The chunk holding the index, the index made an offset inside it; the chunk and its
   /// first index become the cache.
@@ -332,6 +339,8 @@ class BaseTextStream : public Object {
   void SplitChunk(DoubleListNode* node);
   /// Deletes a chunk that became empty, or merges a small one into its predecessor.
   void TidyChunk(DoubleListNode* node);
+  /// InsertWord once the layout is stale from the index on.
+  [[nodiscard]] bool PlaceWord(std::int32_t index, BaseWord* word);
   void DropCache();
   void DeleteChunks();
   /// Deletes the n words from first on through this class's own removal.

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "base/BaseFileIO.h"
+#include "base/DoubleListNode.h"
 #include "base/Error.h"
+#include "base/ObjectArray.h"
 #include "base/RunningSum.h"
 #include "text/BaseTextStream.h"
 #include "text/BaseWord.h"
@@ -99,9 +101,23 @@ bool BaseTextStream::WriteWords(BaseFileIO& stream, std::int32_t& checksum, std:
   last = std::min(last, count - 1);
   const std::int32_t n = std::max(0, last - first + 1);
   AddToChecksum(checksum, static_cast<std::uint32_t>(n));
-  if (!stream.WriteLong(n)) return false;
-  for (std::int32_t i = first; i <= last; ++i)
-    if (!GetWord(i)->Write(stream, checksum)) return false;
+  return stream.WriteLong(n) && WriteWordRecords(stream, checksum, first, last);
+}
+
+bool BaseTextStream::WriteWordRecords(BaseFileIO& stream, std::int32_t& checksum,
+                                      std::int32_t first, std::int32_t last) {
+  if (first > last) return true;
+  // Chunk by chunk: finding each word's chunk again would cost more than its record.
+  std::int32_t offset = first;
+  DoubleListNode* node = LocateChunk(offset);
+  for (std::int32_t left = last - first + 1; left > 0 && node != nullptr; node = node->NextNode()) {
+    const ObjectArray* chunk = ChunkOf(node);
+    const std::int32_t end = std::min(chunk->GetCount(), offset + left);
+    for (std::int32_t i = offset; i < end; ++i)
+      if (!static_cast<const BaseWord*>(chunk->At(i))->Write(stream, checksum)) return false;
+    left -= end - offset;
+    offset = 0;
+  }
   return true;
 }
 
@@ -126,8 +142,7 @@ bool BaseTextStream::ReadWords(BaseFileIO& stream, std::int32_t& checksum,
   }
   std::int32_t inserted = 0;
   for (; inserted < n; ++inserted) {
-    BaseWord* word =
-        NewWord(0, 0, 0, kDefaultSize, 100, 0, 0, 0, nullptr, 0, 0, BaseWord::kNoShadeColor);
+    BaseWord* word = NewWordToRead();
     if (word == nullptr) {
       PostError(ERR_NO_MEMORY);
       break;
@@ -137,7 +152,8 @@ bool BaseTextStream::ReadWords(BaseFileIO& stream, std::int32_t& checksum,
       delete word;
       break;
     }
-    if (!BaseTextStream::InsertWord(index + inserted, word, nullptr)) {
+    // The layout is stale from the index on already.
+    if (!PlaceWord(index + inserted, word)) {
       PostError(ERR_NO_MEMORY);
       delete word;
       break;

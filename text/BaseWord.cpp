@@ -21,6 +21,7 @@
 #include "text/OleObject.h"
 #include "text/RecordBytes.h"
 #include "text/TextReadContext.h"
+#include "text/WordPool.h"
 
 namespace {
 
@@ -86,6 +87,21 @@ BaseWord::BaseWord(int newCode, const BaseWord& source) {
 }
 
 BaseWord::~BaseWord() = default;
+
+void* BaseWord::operator new(std::size_t size) {
+  if (size > WordPool::kSlotSize) return ::operator new(size);
+  void* storage = WordPool::TakeSlot();
+  if (storage == nullptr) throw std::bad_alloc();
+  return storage;
+}
+
+void* BaseWord::operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  return WordPool::Allocate(size);
+}
+
+void BaseWord::operator delete(void* storage, std::size_t size) noexcept {
+  WordPool::Release(storage, size);
+}
 
 bool BaseWord::CloneObject(const BaseWord& source) {
   Object* made = nullptr;
@@ -453,6 +469,11 @@ void BaseWord::DrawObject(GDI& gdi, int dx, int dy) {
 // --- binary form ---------------------------------------------------------------------
 
 bool BaseWord::Write(BaseFileIO& stream, std::int32_t& checksum) const {
+  RecordBytes record;
+  return WriteRecord(stream, checksum, record);
+}
+
+bool BaseWord::WriteRecord(BaseFileIO& stream, std::int32_t& checksum, RecordBytes& record) const {
   LFSR reg = KeyRegister(checksum);
   const std::uint16_t key = reg.Next();
   const bool shortForm = color == 0 && scale == 100 && style == 0 && direction == 0 &&
@@ -460,7 +481,6 @@ bool BaseWord::Write(BaseFileIO& stream, std::int32_t& checksum) const {
   const std::uint32_t c0 = color & 0xFF;
   const std::uint32_t c1 = color >> 8 & 0xFF;
   const std::uint32_t c2 = color >> 16 & 0xFF;
-  RecordBytes record;
   record.PutByte(shortForm ? 0 : 1);
   record.PutShort(code ^ key);
   if (!shortForm) {

@@ -3,14 +3,17 @@
 // of where it was last drawn, so that only what changed is repainted.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 
 #include "base/Object.h"
 
 class BaseFileIO;
 class FontData;
 class GDI;
+class RecordBytes;
 struct FontAttr;
 struct TextReadContext;
 
@@ -49,6 +52,12 @@ class BaseWord : public Object {
   /// Every attribute of the source (CopyFrom), with the given code.
   BaseWord(int code, const BaseWord& source);
   ~BaseWord() override;
+
+  // A word takes a slot of the word pool, not a heap allocation of its own; the sized
+  // deletion tells the pool what a word of a derived class took.
+  static void* operator new(std::size_t size);
+  static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+  static void operator delete(void* storage, std::size_t size) noexcept;
 
   /// Copies the source's code, a clone of its object and every attribute; the drawn record
   /// becomes the copied place. When the object cannot be cloned the word becomes a space
@@ -142,11 +151,17 @@ class BaseWord : public Object {
   void DrawObject(GDI& gdi, int dx, int dy);
 
  protected:
+  /// A blank word, every field at its initial value, for Read to fill.
+  BaseWord() = default;
   /// Read, where a derived reader that reads its own fields in front of the record may take
   /// the form byte of a record after version 256 with them (one stream read less a word) and
   /// pass it as form; -1 reads it here.
   [[nodiscard]] bool ReadRecord(BaseFileIO& stream, std::int32_t& checksum,
                                 const TextReadContext& context, int form);
+  /// Write, where a derived writer has put its own fields in front of the base record in
+  /// `record`: the whole goes to the stream with one write, then the embedded element.
+  [[nodiscard]] bool WriteRecord(BaseFileIO& stream, std::int32_t& checksum,
+                                 RecordBytes& record) const;
 
  private:
   static constexpr std::uint8_t kChanged = 0x01;

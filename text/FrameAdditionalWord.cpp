@@ -4,6 +4,10 @@
 #include "base/BaseFileIO.h"
 #include "base/Error.h"
 #include "text/RecordBytes.h"
+#include "text/WordPool.h"
+
+static_assert(sizeof(FrameAdditionalWord) <= WordPool::kSlotSize,
+              "an additional word takes one pool slot");
 
 FrameAdditionalWord::FrameAdditionalWord(const BaseWord& owner, std::int32_t ownerIndex)
     : FrameTextWord(kHyphen, owner), ownerIndex(ownerIndex) {}

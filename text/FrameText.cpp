@@ -35,6 +35,8 @@ BaseWord* FrameText::NewWord(int code, std::uint32_t color, int font, int size, 
   return word;
 }
 
+BaseWord* FrameText::NewWordToRead() { return new (std::nothrow) FrameTextWord(); }
+
 void FrameText::InvalidateFrom(std::int32_t index) {
   BaseTextStream::InvalidateFrom(index);
   DropAdditionalFrom(index);

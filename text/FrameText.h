@@ -62,6 +62,10 @@ class FrameText : public BaseTextStream {
                                   int blockAttr, int shade, std::uint32_t shadeColor) override;
   /// The stream's, then the additional words from the index on are dropped.
   void InvalidateFrom(std::int32_t index) override;
+  // --- reading words (FrameText.cpp) ---
+  /// A blank frame word: reading sets all its fields.
+  [[nodiscard]] BaseWord* NewWordToRead() override;
+  // --- end of reading words ---
 
   // --- selection and replacement: single-byte characters of turned text adjusted -----------
   void Select(std::int32_t a, std::int32_t b, GDI* gdi, std::int32_t visFirst,

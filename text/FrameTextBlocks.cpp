@@ -304,8 +304,7 @@ bool FrameText::WriteWords(BaseFileIO& stream, std::int32_t& checksum, std::int3
                                        static_cast<std::uint32_t>(n));
   bool written = stream.WriteLong(n);
   if (cutHead) head->SetMark(FrameTextWord::kBlockStart, true);
-  for (std::int32_t i = first; written && i <= last; ++i)
-    written = GetWord(i)->Write(stream, checksum);
+  written = written && WriteWordRecords(stream, checksum, first, last);
   if (cutHead) head->SetMark(FrameTextWord::kBlockStart, false);
   if (marker != nullptr) {
     written = written && marker->Write(stream, checksum);

@@ -5,6 +5,9 @@
 #include "base/Error.h"
 #include "text/RecordBytes.h"
 #include "text/TextReadContext.h"
+#include "text/WordPool.h"
+
+static_assert(sizeof(FrameTextWord) <= WordPool::kSlotSize, "a frame word takes one pool slot");
 
 namespace {
 
@@ -72,7 +75,7 @@ bool FrameTextWord::Write(BaseFileIO& stream, std::int32_t& checksum) const {
   AddToChecksum(checksum,
                 FieldSum(marks, lineOffset, GetLineAlign(), firstIndent, startIndent, endIndent,
                          static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)));
-  return record.WriteTo(stream) && BaseWord::Write(stream, checksum);
+  return WriteRecord(stream, checksum, record);
 }
 
 bool FrameTextWord::Read(BaseFileIO& stream, std::int32_t& checksum,

@@ -38,6 +38,8 @@ class FrameTextWord : public BaseWord {
   FrameTextWord(int code, std::uint32_t color, int font, int size, int scale, int style,
                 int direction, std::uint32_t backColor, Object* object, int lineOffset,
                 int smallAlign);
+  /// A blank word, every field at its initial value, for Read to fill.
+  FrameTextWord() = default;
   /// The base attributes of the source with the given code; from a frame word also its marks,
   /// line offset, alignments and indents, from any other word the defaults (no offset, middle
   /// small alignment).

@@ -9,8 +9,9 @@
 
 class RecordBytes {
  public:
-  /// The largest record: a word's long form of the oldest version.
-  static constexpr int kCapacity = 32;
+  /// The largest record: a frame word's own fields and the long form of its base record
+  /// (written as one), larger than a word's long form of the oldest version.
+  static constexpr int kCapacity = 40;
 
   void PutByte(std::uint32_t value) { bytes[n++] = static_cast<unsigned char>(value); }
   void PutShort(std::uint32_t value) {
