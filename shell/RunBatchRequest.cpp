@@ -72,6 +72,9 @@ bool ConvertDocument(const StaticInfo& info) {
   // Papers that cannot be found leave the fields unbound; the output is written all the same.
   static_cast<void>(doc.LoadPapers(nullptr, info.UserDate.c_str(), info.UserName.c_str()));
   static_cast<void>(doc.LoadPagePapers(nullptr, info.UserDate.c_str(), info.UserName.c_str()));
+  // A field read from a document file keeps its format and meets its cells only when laid
+  // out; the writers of the field texts take the fields that met their cells.
+  doc.Layout();
   ClearError();
   const bool written =
       ExportDocumentFile(doc, info.OutFormat, info.OutFile.c_str(), info.SgmlText, nullptr);

@@ -190,6 +190,10 @@ TEST_F(RunBatchRequestTest, DocumentConversionsWriteTheirOutputAndReportIt) {
        "IN_FILE=" + in + "\nIN_FORMAT=1\nOUT_FORMAT=12\n",
        {"<!DOCTYPE 函 SYSTEM \"91_2.dtd\">\r\n<函>"}},
       {"exchange text", "IN_FILE=" + in + "\nIN_FORMAT=1\nOUT_FORMAT=13\n", {"請查照。"}},
+      // A document file's fields meet the cells of their papers only once laid out.
+      {"document file",
+       "IN_FILE=" + (work / "in.qel") + "\nIN_FORMAT=0\nOUT_FORMAT=1\n",
+       {"＠說明\r\n先前的說明\r\n"}},
       {"word-processor document",
        "IN_FILE=" + (work / "in.doc") + "\nIN_FORMAT=13\nOUT_FORMAT=1\n",
        {"＠主旨\r\n請核示。\r\n"}},
