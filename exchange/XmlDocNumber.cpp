@@ -8,6 +8,7 @@
 #include "exchange/DtdReader.h"
 #include "exchange/XmlElementName.h"
 #include "exchange/XmlFieldSource.h"
+#include "exchange/XmlFixedForms.h"
 #include "exchange/XmlPartyWriters.h"
 #include "exchange/XmlText.h"
 #include "text/BaseWord.h"
@@ -112,22 +113,6 @@ bool WriteNumbers(BaseFileIO& file, LinkTextStream& field, LinkTextStream& copy,
 bool IsFieldLineEnd(int code) { return code == BaseWord::kLineEnd || code == BaseWord::kPageBreak; }
 bool IsNoSeparator(int) { return false; }
 
-/// The first and last word of line `line` of the stream; false when it has no such line.
-bool FindLine(BaseTextStream& stream, int line, std::int32_t& first, std::int32_t& last) {
-  std::int32_t start = 0;
-  for (int n = 0;; ++n) {
-    std::int32_t end = start;
-    while (end < stream.GetCount() && !IsNumberLineEnd(stream.GetWord(end)->GetCode())) ++end;
-    if (n == line) {
-      first = start;
-      last = end - 1;
-      return true;
-    }
-    if (end >= stream.GetCount()) return false;
-    start = end + 1;
-  }
-}
-
 }  // namespace
 
 bool WriteXmlDocNumber(QELFileData& document, BaseFileIO& file, LinkList* dtd,
@@ -149,7 +134,7 @@ bool WriteXmlNumberLine(QELFileData& /*document*/, BaseFileIO& file, LinkTextStr
     return false;
   }
   std::int32_t first = 0, last = -1;
-  if (!FindLine(*field, line, first, last) || last - first + 1 <= 3) {
+  if (!FindFieldLine(field, line, first, last, IsNumberLineEnd) || last - first + 1 <= 3) {
     const char* name = kNumberElements[numberType];
     const std::string empty =
         std::string("<") + name + "><字></字><文號><流水號></流水號></文號></" + name + ">";

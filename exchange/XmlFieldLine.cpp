@@ -19,13 +19,15 @@ bool IsLineText(int code) { return code != BaseWord::kBlockEnd && code != BaseWo
 
 }  // namespace
 
-bool FindFieldLine(BaseTextStream* field, int line, std::int32_t& first, std::int32_t& last) {
+bool FindFieldLine(BaseTextStream* field, int line, std::int32_t& first, std::int32_t& last,
+                   bool (*separates)(int code)) {
   if (field == nullptr || line < 0) return false;
+  if (separates == nullptr) separates = SeparatesLines;
   const std::int32_t count = field->GetCount();
   std::int32_t start = 0;
   for (int n = 0;; ++n) {
     std::int32_t end = start;
-    while (end < count && !SeparatesLines(field->GetWord(end)->GetCode())) ++end;
+    while (end < count && !separates(field->GetWord(end)->GetCode())) ++end;
     if (n == line) {
       first = start;
       last = end - 1;

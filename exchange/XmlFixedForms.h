@@ -19,8 +19,10 @@ class QELFileData;
 
 // --- the field lines (XmlFieldLine.cpp) ---
 /// The first and last word of line `line` of the field (last < first for an empty line);
-/// false when the field is null or has fewer lines.
-bool FindFieldLine(BaseTextStream* field, int line, std::int32_t& first, std::int32_t& last);
+/// false when the field is null or has fewer lines. Lines end at the codes `separates`
+/// accepts; by default at frame and page breaks, the rows of a form.
+bool FindFieldLine(BaseTextStream* field, int line, std::int32_t& first, std::int32_t& last,
+                   bool (*separates)(int code) = nullptr);
 /// With `write`: writes the line as element text (the character rules and escaping of every
 /// element text); false only when a write fails. Without: whether the line holds a word
 /// other than a block end or a line end (a null field has no lines).
