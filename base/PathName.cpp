@@ -113,6 +113,18 @@ bool IsValidFileName(const char* name) {
   return Big5View(OrEmpty(name)).FindFirstOf("*?\\/:\"<>") == Big5View::npos;
 }
 
+std::string PathFileName(std::string_view path) {
+  char name[PathSize] = {};
+  DepartPathFilename(Big5Cut(std::string(path).c_str(), PathSize - 1).c_str(), nullptr, name);
+  return name;
+}
+
+std::string JoinedPath(std::string_view directory, std::string_view name) {
+  char joined[PathSize] = {};
+  if (!JoinPath(std::string(directory).c_str(), std::string(name).c_str(), joined)) return {};
+  return joined;
+}
+
 bool IsPlainFileName(std::string_view name) {
   if (name.empty() || name == "." || name == "..") return false;
   // A control byte is never the second byte of a Big5 character.

@@ -6,6 +6,7 @@
 // and '/' separate; a separator is never looked for inside a double-byte character.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 class StringList;
@@ -24,6 +25,12 @@ void DepartFilenameAppendix(const char* name, char* base, char* extension);
 
 /// Appends "." and the extension when the text (a PathSize buffer) holds no '.' at all.
 void FilenameAppendix(char* name, const char* extension);
+
+/// The file-name part of a path of any length (cut to a path's room first).
+std::string PathFileName(std::string_view path);
+
+/// The directory and the name joined as JoinPath joins them; empty when that fails.
+std::string JoinedPath(std::string_view directory, std::string_view name);
 
 /// True when the name holds none of * ? \ / : " < > (the empty name is valid).
 bool IsValidFileName(const char* name);

@@ -25,12 +25,6 @@ namespace {
 // A code longer than this is an organisation code followed by a unit code.
 constexpr std::size_t kOrganisationCodeWidth = 10;
 
-std::string FileNameOf(const std::string& path) {
-  char name[PathSize];
-  DepartPathFilename(path.c_str(), nullptr, name);
-  return name;
-}
-
 std::string RosterLine(const std::string& name, const std::string& code) {
   const std::string escapedName = EscapeXmlText(name);
   if (code.size() <= kOrganisationCodeWidth) {
@@ -72,9 +66,9 @@ struct PackageNames {
 bool CheckAttachmentNames(QELFileData& document, const PackageNames& names) {
   for (AdditionalDoc* attachment : document.GetAttachments().SortedByType()) {
     if (!attachment->HasFile()) continue;
-    const std::string file = FileNameOf(attachment->GetFilePath(nullptr));
+    const std::string file = PathFileName(attachment->GetFilePath(nullptr));
     for (const std::string& own : names.Own()) {
-      if (!SameNameIgnoringCase(file, FileNameOf(own))) continue;
+      if (!SameNameIgnoringCase(file, PathFileName(own))) continue;
       PostError(ERR_BAD_FILENAME, file.c_str());
       return false;
     }
@@ -90,7 +84,7 @@ bool WriteGroup(QELFileData& document, const RecipientList& recipients, bool att
   recipients.GetGroup(attachments, names, codes);
   if (names.empty()) return true;
   return WriteRosterXml(rosterPath.c_str(), names, codes) &&
-         ExportXML(document, xmlPath.c_str(), attachments, false, FileNameOf(rosterPath).c_str());
+         ExportXML(document, xmlPath.c_str(), attachments, false, PathFileName(rosterPath).c_str());
 }
 
 // Composes the summary, then writes it whole. When it cannot be written the document's
@@ -100,7 +94,7 @@ bool WriteSummary(QELFileData& document, const RecipientList& recipients,
   XmlExportState copies;
   std::string text;
   if (!ComposeExchangeSummary(document, recipients, names.directory,
-                              FileNameOf(names.Path("-a.di")).c_str(), copies, text)) {
+                              PathFileName(names.Path("-a.di")).c_str(), copies, text)) {
     copies.RemoveCopies();
     return false;
   }
@@ -134,7 +128,7 @@ bool BuildExchangePackage(QELFileData& document, const char* outputFile,
 bool WriteRosterXml(const char* path, const std::vector<std::string>& names,
                     const std::vector<std::string>& codes) {
   std::string text = "<?xml version=\"1.0\" encoding=\"BIG5\"?>\r\n";
-  text += XmlDatedComment(FileNameOf(path)) + "\r\n";
+  text += XmlDatedComment(PathFileName(path)) + "\r\n";
   text += "<!DOCTYPE 交換表單  SYSTEM \"Roster.dtd\">\r\n";
   text += "<交換表單>\r\n";
   for (std::size_t i = 0; i < names.size(); ++i) {

@@ -29,12 +29,6 @@ std::string Setting(const char* key) {
   return value;
 }
 
-std::string Join(const std::string& directory, const char* name) {
-  char path[PathSize];
-  if (!JoinPath(directory.c_str(), name, path)) return {};
-  return path;
-}
-
 // The message replaces the pending reason, which follows it.
 void Report(const char* message, const char* argument) {
   std::string text = std::string(message) + argument;
@@ -45,12 +39,12 @@ void Report(const char* message, const char* argument) {
 // The upload program, only from the program directory the settings name.
 bool FindUploadProgram(std::string& program, std::string& data) {
   const std::string local = Setting("LOCAL_PATH");
-  program = local.empty() ? std::string() : Join(local, "olsend.exe");
+  program = local.empty() ? std::string() : JoinedPath(local, "olsend.exe");
   if (program.empty() || !FileExists(program.c_str())) {
     PostError(ERR_FILE_NOT_FOUND, program.empty() ? "olsend.exe" : program.c_str());
     return false;
   }
-  data = Join(local, "gdsend.dat");
+  data = JoinedPath(local, "gdsend.dat");
   return true;
 }
 
@@ -59,7 +53,7 @@ bool MakeRunDirectory(std::string& directory) {
   for (int attempt = 0; attempt < kMakeDirectoryAttempts; ++attempt) {
     char name[UniqueNameSize];
     if (!MakeUniqueName(name)) break;
-    directory = Join(TempDirectoryInUse(), name);
+    directory = JoinedPath(TempDirectoryInUse(), name);
     const bool made = !directory.empty() && platform::MakeDirectory(directory);
     ReleaseUniqueName(name);
     if (made) return true;
@@ -88,7 +82,7 @@ bool SplitIntoParts(const std::string& directory, const std::string& whole,
   bool written = true;
   for (std::int32_t at = 0, part = 1; written && at < size; at += kPartSize, ++part) {
     const std::int32_t length = std::min(kPartSize, size - at);
-    const std::string path = Join(directory, ("0-" + std::to_string(part) + ".cis").c_str());
+    const std::string path = JoinedPath(directory, "0-" + std::to_string(part) + ".cis");
     written = file.Read(bytes.data(), length) == length &&
               ReplaceFileContents(path.c_str(), std::string_view(bytes.data(), length));
     parts.push_back(path);
@@ -122,7 +116,7 @@ bool WriteUploadFiles(const char* documentPath, const std::string& directory,
     Report("無法載入文卷：", documentPath);
     return false;
   }
-  const std::string whole = Join(directory, "0.cis");
+  const std::string whole = JoinedPath(directory, "0.cis");
   if (!document.ExportEdi(whole.c_str())) {
     Report("禁止上傳文卷：", documentPath);
     return false;
@@ -137,7 +131,7 @@ bool WriteUploadFiles(const char* documentPath, const std::string& directory,
   } else if (!SplitIntoParts(directory, whole, parts)) {
     return false;
   }
-  listPath = Join(directory, "gdsend.lst");
+  listPath = JoinedPath(directory, "gdsend.lst");
   return ReplaceFileContents(listPath.c_str(), ListText(parts, document.GetName()));
 }
 

@@ -74,24 +74,11 @@ std::string LowerAscii(std::string text) {
   return text;
 }
 
-// The file-name part of a path, on either separator.
-std::string BaseName(const std::string& path) {
-  char name[PathSize] = {};
-  DepartPathFilename(Cut(path.c_str(), PathSize - 1).c_str(), nullptr, name);
-  return name;
-}
-
 // The lower-cased extension of the path's file name, without its dot.
 std::string LowerExtension(const std::string& path) {
-  const std::string name = BaseName(path);
+  const std::string name = PathFileName(path);
   const std::size_t dot = name.rfind('.');
   return dot == std::string::npos ? std::string() : LowerAscii(name.substr(dot + 1));
-}
-
-std::string Join(const std::string& directory, const std::string& name) {
-  char joined[PathSize] = {};
-  if (!JoinPath(directory.c_str(), name.c_str(), joined)) return {};
-  return joined;
 }
 
 // A path in the folder for a file of that name that no file holds yet: the name itself,
@@ -99,14 +86,14 @@ std::string Join(const std::string& directory, const std::string& name) {
 // such path fits.
 std::string UniquePathInFolder(const std::string& folder, const std::string& name) {
   if (name.empty() || name == "." || name == "..") return {};
-  std::string candidate = Join(folder, name);
+  std::string candidate = JoinedPath(folder, name);
   if (candidate.empty()) return {};
   if (!FileExists(candidate.c_str())) return candidate;
   const std::size_t dot = name.rfind('.');
   const std::string stem = dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
   const std::string extension = stem.size() == name.size() ? "" : name.substr(dot);
   for (int number = 2; number < 10000; ++number) {
-    candidate = Join(folder, stem + "_" + std::to_string(number) + extension);
+    candidate = JoinedPath(folder, stem + "_" + std::to_string(number) + extension);
     if (candidate.empty()) return {};
     if (!FileExists(candidate.c_str())) return candidate;
   }
@@ -188,7 +175,7 @@ bool AdditionalDoc::TakeIntoFolder() {
   }
   if (!external) return true;
   // A copy never overwrites another attachment's file of the same name.
-  const std::string target = UniquePathInFolder(folder, BaseName(path));
+  const std::string target = UniquePathInFolder(folder, PathFileName(path));
   if (target.empty()) {
     PostError(ERR_BAD_FILENAME);
     return false;
@@ -247,7 +234,7 @@ bool AdditionalDoc::ChooseEditProgram(platform::TWindow* parent, std::string& co
     char name[PathSize] = {};
     DepartPathFilename(Cut(program.c_str(), PathSize - 1).c_str(), directory, name);
     if (!SelectProgram(parent, name, directory, kProgramType)) return false;
-    program = Join(directory, name);
+    program = JoinedPath(directory, name);
     picked = true;
   }
   if (!picked) return true;
@@ -443,7 +430,7 @@ bool AdditionalDoc::ReadContents(BaseFileIO& stream, const std::string& storedPa
     return false;
   }
   // Only the stored name's last part is taken, and never over another file of the folder.
-  const std::string target = UniquePathInFolder(folder, BaseName(storedPath));
+  const std::string target = UniquePathInFolder(folder, PathFileName(storedPath));
   if (target.empty()) {
     PostError(ERR_BAD_FILENAME);
     return false;
