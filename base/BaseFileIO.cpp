@@ -19,9 +19,7 @@ bool BaseFileIO::ReadLine(char* buffer, int size, bool strip) {
   class StreamBytes : public LineBytes {
    public:
     explicit StreamBytes(BaseFileIO& s) : stream(s) {}
-    bool Get(unsigned char& byte) override {
-      return !stream.IsEof() && stream.Read(&byte, 1) == 1;
-    }
+    bool Get(unsigned char& byte) override { return !stream.IsEof() && stream.Read(&byte, 1) == 1; }
     // A stream that refuses the move has failed, and its next read says so.
     void Back() override { static_cast<void>(stream.Seek(-1, 1)); }
     void ToEnd() override { static_cast<void>(stream.Seek(0, 2)); }
@@ -86,9 +84,9 @@ bool BaseFileIO::WriteUShort(std::uint16_t value) {
 
 bool BaseFileIO::WriteLong(std::int32_t value) {
   const auto v = static_cast<std::uint32_t>(value);
-  const unsigned char bytes[4] = {
-      static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8),
-      static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 24)};
+  const unsigned char bytes[4] = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8),
+                                  static_cast<unsigned char>(v >> 16),
+                                  static_cast<unsigned char>(v >> 24)};
   return Write(bytes, 4);
 }
 
@@ -119,8 +117,8 @@ std::int16_t BaseFileIO::ReadShort() { return static_cast<std::int16_t>(ReadUSho
 std::int32_t BaseFileIO::ReadLong() {
   unsigned char bytes[4] = {0, 0, 0, 0};
   static_cast<void>(Read(bytes, 4));
-  const std::uint32_t v = bytes[0] | bytes[1] << 8 | bytes[2] << 16 |
-                          static_cast<std::uint32_t>(bytes[3]) << 24;
+  const std::uint32_t v =
+      bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
   return static_cast<std::int32_t>(v);
 }
 
@@ -137,8 +135,7 @@ void BaseFileIO::StartScramble(std::uint32_t seed) {
   scrambled = true;
 }
 
-void BaseFileIO::ScrambleBytes(unsigned char* bytes, std::int32_t n) {
-  if (!scrambled) return;
+void BaseFileIO::ScrambleEach(unsigned char* bytes, std::int32_t n) {
   for (std::int32_t i = 0; i < n; ++i) bytes[i] ^= static_cast<unsigned char>(Next());
 }
 

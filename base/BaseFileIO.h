@@ -2,6 +2,7 @@
 // reader, stream-to-stream copies and the scrambled mode.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "base/LFSR.h"
@@ -30,6 +31,33 @@ class BaseFileIO : public Object, public LFSR {
   /// Origin 0 from the start, 1 from the current position, 2 from the end. The new
   /// position, or -1 when refused (closed, failed, or a target outside 0..2^31-1).
   [[nodiscard]] virtual std::int32_t Seek(std::int32_t offset, int origin) = 0;
+
+  // The small records of the text words, read and written in place in the block of a stream
+  // that buffers in blocks, without a call; the same bytes as through Read and Write.
+
+  /// The next n bytes where the block holds them, the position moved past them; null (and
+  /// nothing moved) where they must be read with Read.
+  [[nodiscard]] const unsigned char* TakeInPlace(std::int32_t n) {
+    if (n <= 0 || scrambled || n > windowValid - windowAt || n >= windowEnd - windowAt)
+      return nullptr;
+    const unsigned char* at = window + windowAt;
+    windowAt += n;
+    return at;
+  }
+  /// Room in the block for a record of up to `capacity` bytes at the end of the data written
+  /// so far, to be filled and then kept with KeepInPlace before anything else reads or writes
+  /// the stream; null where the record must be written with Write.
+  [[nodiscard]] unsigned char* RoomInPlace(std::int32_t capacity) {
+    return capacity > 0 && !scrambled && windowAt >= windowValid && capacity < windowEnd - windowAt
+               ? window + windowAt
+               : nullptr;
+  }
+  /// Keeps n bytes filled in the room RoomInPlace gave, as a Write of them would.
+  void KeepInPlace(std::int32_t n) {
+    windowAt += n;
+    windowValid = std::max(windowValid, windowAt);
+    windowChanged = true;
+  }
 
   // Values are little-endian; each helper makes one Read or Write call.
   [[nodiscard]] bool WriteChar(char value);
@@ -81,14 +109,28 @@ class BaseFileIO : public Object, public LFSR {
   [[nodiscard]] static bool ReadLineFrom(LineBytes& bytes, char* buffer, int size, bool strip);
 
   /// XORs one keystream step onto each byte when scrambled.
-  void ScrambleBytes(unsigned char* bytes, std::int32_t n);
+  void ScrambleBytes(unsigned char* bytes, std::int32_t n) {
+    if (scrambled) ScrambleEach(bytes, n);
+  }
   /// Keeps the keystream in step with a move of the position.
   void FollowPosition(std::int64_t from, std::int64_t to) {
     if (scrambled) Skip(to - from);
   }
 
+  // The block of a stream that buffers in blocks, shared with the in-place paths: its bytes,
+  // the position in it, how many of its bytes hold data, whether they changed since it was
+  // loaded, and where the in-place paths must stop: 0 while they may not be used (a stream
+  // without blocks, closed, failed or unbuffered). They stop short of the block's end, so
+  // that the stream's own Read and Write move on to the next block.
+  unsigned char* window = nullptr;
+  std::int32_t windowAt = 0;
+  std::int32_t windowValid = 0;
+  std::int32_t windowEnd = 0;
+  bool windowChanged = false;
+
  private:
   [[nodiscard]] static bool CopyBytes(BaseFileIO& from, BaseFileIO& to, std::int32_t n);
+  void ScrambleEach(unsigned char* bytes, std::int32_t n);
 
   bool scrambled = false;
 };

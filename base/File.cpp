@@ -36,13 +36,26 @@ OpenMode ParseMode(const char* mode) {
   OpenMode letters;
   for (const char* p = mode != nullptr ? mode : ""; *p != '\0'; ++p) {
     switch (LowerAscii(*p)) {
-      case 'c': letters.create = true; break;
-      case 'w': letters.write = true; break;
-      case 'r': letters.read = true; break;
-      case 's': letters.shared = true; break;
-      case 'n': letters.unbuffered = true; break;
-      case 'd': letters.deleteOnFailure = true; break;
-      default: break;
+      case 'c':
+        letters.create = true;
+        break;
+      case 'w':
+        letters.write = true;
+        break;
+      case 'r':
+        letters.read = true;
+        break;
+      case 's':
+        letters.shared = true;
+        break;
+      case 'n':
+        letters.unbuffered = true;
+        break;
+      case 'd':
+        letters.deleteOnFailure = true;
+        break;
+      default:
+        break;
     }
   }
   return letters;
@@ -69,11 +82,11 @@ class File::BlockLineBytes : public LineBytes {
 
   bool Get(unsigned char& byte) override {
     if (!file.IsUsable()) return false;
-    if (file.position < file.valid) {
-      byte = file.block[file.position++];
-      if (file.position == kBlockSize) {
+    if (file.windowAt < file.windowValid) {
+      byte = file.block[file.windowAt++];
+      if (file.windowAt == kBlockSize) {
         file.LoadBlock(file.blockOffset + kBlockSize);
-        file.position = 0;
+        file.windowAt = 0;
       }
       return true;
     }
@@ -81,8 +94,8 @@ class File::BlockLineBytes : public LineBytes {
   }
   void Back() override {
     // A file that refuses the move has failed, and its next read says so.
-    if (file.position > 0)
-      --file.position;
+    if (file.windowAt > 0)
+      --file.windowAt;
     else
       static_cast<void>(file.Seek(-1, 1));
   }
@@ -92,7 +105,10 @@ class File::BlockLineBytes : public LineBytes {
   File& file;
 };
 
-File::File(const char* fileName) { SetName(fileName); }
+File::File(const char* fileName) {
+  window = block;
+  SetName(fileName);
+}
 
 // Closing an open file here posts what fails; the owner that cares closes it itself first.
 File::~File() { static_cast<void>(Close()); }
@@ -124,13 +140,14 @@ bool File::Open(const char* mode) {
   if (letters.deleteOnFailure) flags |= kDeleteOnFailure;
   if (letters.unbuffered) flags |= kUnbuffered;
   blockOffset = 0;
-  position = 0;
-  valid = 0;
+  windowAt = 0;
+  windowValid = 0;
   // Others may change a shared file's length meanwhile; an unbuffered one asks the file.
   length = Buffered() && !letters.shared ? platform::FileLength(handle) : -1;
   aheadFilled = false;
   if (Buffered() && !letters.shared && !letters.Writes())
     ahead.reset(new (std::nothrow) unsigned char[kAheadSize]);  // none: block by block
+  UpdateWindow();
   if (Buffered()) LoadBlock(0);
   return true;
 }
@@ -145,9 +162,10 @@ bool File::Attach(int platformHandle, const char* fileName) {
   attached = true;
   flags = kRead | kWrite;
   blockOffset = 0;
-  position = 0;
-  valid = 0;
+  windowAt = 0;
+  windowValid = 0;
   length = platform::FileLength(handle);  // the owner does not write while it is attached
+  UpdateWindow();
   LoadBlock(0);
   return IsUsable();
 }
@@ -165,8 +183,9 @@ bool File::Close() {
   const bool sound = !(flags & kFailed);
   if (!sound && (flags & kDeleteOnFailure)) RemoveFileForce(name);
   flags = 0;
-  valid = 0;
-  position = 0;
+  UpdateWindow();
+  windowValid = 0;
+  windowAt = 0;
   blockOffset = 0;
   length = -1;
   ahead.reset();
@@ -179,18 +198,20 @@ void File::Report(int code) {
 
 void File::Fail(int code) {
   flags |= kFailed;
+  UpdateWindow();
   Report(code);
 }
 
 void File::FailWrite() {
   flags |= kFailed;
+  UpdateWindow();
   Report(platform::FreeSpace(fullPath) == 0 ? ERR_DISK_FULL : ERR_WRITE);
 }
 
 void File::LoadBlock(std::int32_t offset) {
   Flush();
   blockOffset = offset;
-  valid = 0;
+  windowValid = 0;
   std::memset(block, 0, sizeof block);
   if (flags & kFailed) return;
   // Nothing to read at or after the end of a file whose length only our writes move (a
@@ -201,7 +222,7 @@ void File::LoadBlock(std::int32_t offset) {
     Fail(ERR_READ);
     return;
   }
-  valid = static_cast<std::int32_t>(got);
+  windowValid = static_cast<std::int32_t>(got);
   if (got < kBlockSize && StoredLength() > offset + got) Fail(ERR_READ);
 }
 
@@ -243,18 +264,18 @@ std::int64_t File::StoredLength() const {
 }
 
 void File::Flush() {
-  if (!(flags & kBlockChanged)) return;
-  flags &= ~kBlockChanged;
+  if (!windowChanged) return;
+  windowChanged = false;
   if ((flags & kFailed) || HoldBehind()) return;
   FlushBehind();
   // WriteAt marks the file failed and posts the error itself.
-  static_cast<void>(WriteAt(blockOffset, block, valid));
+  static_cast<void>(WriteAt(blockOffset, block, windowValid));
 }
 
 // A file only we change, written block after full block, sends them out together: they wait
 // in the window until it is full or something else is to be read or written.
 bool File::HoldBehind() {
-  if (length < 0 || valid != kBlockSize) return false;
+  if (length < 0 || windowValid != kBlockSize) return false;
   if (behindSize > 0 && blockOffset != behindOffset + behindSize) return false;
   if (!behind) {
     behind.reset(new (std::nothrow) unsigned char[kAheadSize]);
@@ -301,11 +322,11 @@ bool File::WriteWholeBlocks(std::int32_t offset, const unsigned char* bytes, std
 
 void File::CopyIntoBlock(const unsigned char* bytes, std::int32_t n) {
   if (n <= 0) return;
-  std::memcpy(block + position, bytes, n);
-  ScrambleBytes(block + position, n);
-  flags |= kBlockChanged;
-  position += n;
-  valid = std::max(valid, position);
+  std::memcpy(block + windowAt, bytes, n);
+  ScrambleBytes(block + windowAt, n);
+  windowChanged = true;
+  windowAt += n;
+  windowValid = std::max(windowValid, windowAt);
 }
 
 std::int32_t File::ReadDirect(void* buffer, std::int32_t n) {
@@ -331,34 +352,34 @@ std::int32_t File::Read(void* buffer, std::int32_t n) {
   if (n <= 0 || !IsUsable()) return 0;
   if (!Buffered()) return ReadDirect(buffer, n);
   auto* out = static_cast<unsigned char*>(buffer);
-  if (n <= valid - position && n < kBlockSize - position) {
+  if (n <= windowValid - windowAt && n < kBlockSize - windowAt) {
     // Within the block, its end not reached: the common small read of a record's field.
-    std::memcpy(out, block + position, n);
+    std::memcpy(out, block + windowAt, n);
     ScrambleBytes(out, n);
-    position += n;
+    windowAt += n;
     return n;
   }
   std::int32_t delivered = 0;
   while (delivered < n) {
-    if (position == kBlockSize) {
+    if (windowAt == kBlockSize) {
       // The block is used up and whole blocks are still wanted.
       delivered += ReadWholeBlocks(out + delivered, n - delivered);
       if (flags & kFailed) break;
       continue;
     }
-    if (position >= valid) {
+    if (windowAt >= windowValid) {
       // The end of the data: the position stays there and the stream stays sound.
       Report(ERR_READ);
       break;
     }
-    const std::int32_t take = std::min(n - delivered, valid - position);
-    std::memcpy(out + delivered, block + position, take);
+    const std::int32_t take = std::min(n - delivered, windowValid - windowAt);
+    std::memcpy(out + delivered, block + windowAt, take);
     ScrambleBytes(out + delivered, take);
-    position += take;
+    windowAt += take;
     delivered += take;
-    if (position == kBlockSize && n - delivered < kBlockSize) {
+    if (windowAt == kBlockSize && n - delivered < kBlockSize) {
       LoadBlock(blockOffset + kBlockSize);
-      position = 0;
+      windowAt = 0;
       if (flags & kFailed) break;
     }
   }
@@ -377,14 +398,14 @@ std::int32_t File::ReadWholeBlocks(unsigned char* out, std::int32_t n) {
   const auto taken = static_cast<std::int32_t>(got / kBlockSize * kBlockSize);
   ScrambleBytes(out, taken);
   LoadBlock(next + taken);
-  position = 0;
+  windowAt = 0;
   return taken;
 }
 
 bool File::Write(const void* buffer, std::int32_t n) {
   if (!IsUsable() || n < 0) return false;
   if (n == 0) return true;
-  if (Buffered() && n < kBlockSize - position) {
+  if (Buffered() && n < kBlockSize - windowAt) {
     // Within the block, its end not reached: the common small write of a record's field.
     // A block ends at INT32_MAX + 1 at most, so the position stays an int32.
     CopyIntoBlock(static_cast<const unsigned char*>(buffer), n);
@@ -397,7 +418,7 @@ bool File::Write(const void* buffer, std::int32_t n) {
   }
   if (!Buffered()) return WriteDirect(buffer, n);
   const auto* in = static_cast<const unsigned char*>(buffer);
-  const std::int32_t fit = std::min(n, kBlockSize - position);
+  const std::int32_t fit = std::min(n, kBlockSize - windowAt);
   CopyIntoBlock(in, fit);
   if (n > fit) {
     const std::int32_t next = blockOffset + kBlockSize;
@@ -406,20 +427,20 @@ bool File::Write(const void* buffer, std::int32_t n) {
     if (!IsUsable()) return false;
     if (whole > 0 && !WriteWholeBlocks(next, in + fit, whole)) return false;
     LoadBlock(next + whole);
-    position = 0;
+    windowAt = 0;
     if (!IsUsable()) return false;
     CopyIntoBlock(in + fit + whole, n - fit - whole);
   }
-  if (position == kBlockSize) {
+  if (windowAt == kBlockSize) {
     LoadBlock(blockOffset + kBlockSize);
-    position = 0;
+    windowAt = 0;
   }
   return IsUsable();
 }
 
 std::int32_t File::Tell() {
   if (!IsUsable()) return 0;
-  if (Buffered()) return blockOffset + position;
+  if (Buffered()) return blockOffset + windowAt;
   const std::int64_t at = platform::SeekFile(handle, 0, 1);
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(at, 0, INT32_MAX));
 }
@@ -427,7 +448,7 @@ std::int32_t File::Tell() {
 std::int32_t File::GetSize() {
   if (!IsUsable()) return 0;
   std::int64_t size = StoredLength();
-  if (Buffered()) size = std::max<std::int64_t>(size, blockOffset + valid);
+  if (Buffered()) size = std::max<std::int64_t>(size, blockOffset + windowValid);
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(size, 0, INT32_MAX));
 }
 
@@ -449,7 +470,7 @@ std::int32_t File::Seek(std::int32_t offset, int origin) {
   FollowPosition(Tell(), target);
   const auto newOffset = static_cast<std::int32_t>(target - target % kBlockSize);
   if (newOffset != blockOffset) LoadBlock(newOffset);
-  position = static_cast<std::int32_t>(target % kBlockSize);
+  windowAt = static_cast<std::int32_t>(target % kBlockSize);
   return IsUsable() ? static_cast<std::int32_t>(target) : -1;
 }
 
@@ -488,9 +509,9 @@ bool File::Truncate() {
   FlushBehind();
   if (!IsUsable() || !platform::TruncateFile(handle, Tell())) return false;
   if (length >= 0) length = Tell();
-  if (valid > position) {
-    std::memset(block + position, 0, valid - position);
-    valid = position;
+  if (windowValid > windowAt) {
+    std::memset(block + windowAt, 0, windowValid - windowAt);
+    windowValid = windowAt;
   }
   return true;
 }

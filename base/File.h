@@ -53,7 +53,6 @@ class File : public BaseFileIO {
     kRead = 0x01,
     kWrite = 0x02,
     kDeleteOnFailure = 0x04,
-    kBlockChanged = 0x08,
     kFailed = 0x10,
     kUnbuffered = 0x20,
   };
@@ -63,6 +62,9 @@ class File : public BaseFileIO {
 
   bool IsUsable() const { return handle >= 0 && !(flags & kFailed); }
   bool Buffered() const { return !(flags & kUnbuffered); }
+  /// Opens the in-place paths on the block while the file is buffered and sound, closes them
+  /// otherwise; called wherever the handle or the flags change.
+  void UpdateWindow() { windowEnd = IsUsable() && Buffered() ? kBlockSize : 0; }
   void Report(int code);
   void Fail(int code);
   void FailWrite();
@@ -92,9 +94,9 @@ class File : public BaseFileIO {
   std::string fullPath;  // taken at open; its file system is asked when a write falls short
   std::uint8_t flags = 0;
   bool attached = false;  // the handle is its owner's: not closed, failures not posted
+  // The block is the window of the in-place paths: its position, its bytes that hold data
+  // and whether it changed since it was loaded are the window's.
   unsigned char block[kBlockSize] = {};
-  std::int32_t valid = 0;        // bytes of the block that hold data
-  std::int32_t position = 0;     // in the block
   std::int32_t blockOffset = 0;  // a multiple of 512
   // The file's length, kept while no other opener may change it (a buffered, unshared
   // open): only our own writes and truncations move it. -1 asks the file each time.

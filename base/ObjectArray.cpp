@@ -32,7 +32,8 @@ bool ObjectArray::InsertAt(std::int32_t index, Object* item) {
   if (count >= capacity) return false;
   if (index < 0) index = 0;
   if (index > count) index = count;
-  std::memmove(items + index + 1, items + index, sizeof(Object*) * (count - index));
+  if (index < count)  // an append, the common case, moves nothing
+    std::memmove(items + index + 1, items + index, sizeof(Object*) * (count - index));
   items[index] = item;
   ++count;
   return true;
@@ -44,6 +45,16 @@ Object* ObjectArray::RemoveAt(std::int32_t index) {
   std::memmove(items + index, items + index + 1, sizeof(Object*) * (count - index - 1));
   --count;
   return item;
+}
+
+bool ObjectArray::MoveTail(std::int32_t from, ObjectArray& into) {
+  if (from < 0 || from > count) return false;
+  const std::int32_t moved = count - from;
+  if (moved > into.capacity - into.count) return false;
+  if (moved > 0) std::memcpy(into.items + into.count, items + from, sizeof(Object*) * moved);
+  into.count += moved;
+  count = from;
+  return true;
 }
 
 void ObjectArray::Clear() { count = 0; }

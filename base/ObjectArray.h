@@ -31,6 +31,9 @@ class ObjectArray : public Object {
   }
   std::int32_t GetCount() const { return count; }
   std::int32_t GetCapacity() const { return capacity; }
+  /// Moves the items from index `from` on to the end of `into`, in order; false, and nothing
+  /// moved, when `from` is outside 0..count or they do not fit.
+  [[nodiscard]] bool MoveTail(std::int32_t from, ObjectArray& into);
   /// Forgets the items without destroying them; the storage stays.
   void Clear();
   /// Destroys every item; the storage stays.

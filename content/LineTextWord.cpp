@@ -21,7 +21,7 @@ void LineTextWord::SetSmallAlign(int value) {
 }
 
 bool LineTextWord::Write(BaseFileIO& stream, std::int32_t& checksum) const {
-  RecordBytes record;
+  RecordBytes record(stream);
   record.PutByte(reserved);
   record.PutByte(smallAlign);
   AddToChecksum(checksum, reserved);

@@ -1,25 +1,12 @@
-// The pools' allocation gate (no check installed in a program) and their sanitizer marks.
+// The pools' allocation gate: no check is installed in a program.
 #include "platform/AllocationGate.h"
 
-#include <sanitizer/asan_interface.h>
-
 namespace platform {
-namespace {
 
-AllocationCheck installed = nullptr;
+namespace detail {
+AllocationCheck installedAllocationCheck = nullptr;
+}  // namespace detail
 
-}  // namespace
-
-void SetAllocationCheck(AllocationCheck check) { installed = check; }
-
-bool AllocationAllowed() { return installed == nullptr || installed(); }
-
-void MarkPoolStorageHeld([[maybe_unused]] void* storage, [[maybe_unused]] std::size_t size) {
-  ASAN_POISON_MEMORY_REGION(storage, size);
-}
-
-void MarkPoolStorageHandedOut([[maybe_unused]] void* storage, [[maybe_unused]] std::size_t size) {
-  ASAN_UNPOISON_MEMORY_REGION(storage, size);
-}
+void SetAllocationCheck(AllocationCheck check) { detail::installedAllocationCheck = check; }
 
 }  // namespace platform

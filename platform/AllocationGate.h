@@ -2,10 +2,14 @@
 // storage without the heap, so each object it hands out passes this check, as the heap's
 // non-throwing allocations do, and a test that makes allocations fail on demand installs its
 // check here as well. The marks: under the address sanitizer, storage a pool holds without
-// having handed it out is reported when used.
+// having handed it out is reported when used. Both are inline: a pool asks for each word.
 #pragma once
 
 #include <cstddef>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
 
 namespace platform {
 
@@ -15,12 +19,28 @@ using AllocationCheck = bool (*)();
 /// Installs the check (null: every allocation passes).
 void SetAllocationCheck(AllocationCheck check);
 
+namespace detail {
+/// The installed check; read through AllocationAllowed, set through SetAllocationCheck.
+extern AllocationCheck installedAllocationCheck;
+}  // namespace detail
+
 /// Whether the next pooled allocation may go ahead; true while no check is installed.
-[[nodiscard]] bool AllocationAllowed();
+[[nodiscard]] inline bool AllocationAllowed() {
+  return detail::installedAllocationCheck == nullptr || detail::installedAllocationCheck();
+}
 
 /// Marks pool storage as held by the pool (any use is reported) or as handed out; no effect
 /// without the address sanitizer.
-void MarkPoolStorageHeld(void* storage, std::size_t size);
-void MarkPoolStorageHandedOut(void* storage, std::size_t size);
+inline void MarkPoolStorageHeld([[maybe_unused]] void* storage, [[maybe_unused]] std::size_t size) {
+#if defined(__SANITIZE_ADDRESS__)
+  ASAN_POISON_MEMORY_REGION(storage, size);
+#endif
+}
+inline void MarkPoolStorageHandedOut([[maybe_unused]] void* storage,
+                                     [[maybe_unused]] std::size_t size) {
+#if defined(__SANITIZE_ADDRESS__)
+  ASAN_UNPOISON_MEMORY_REGION(storage, size);
+#endif
+}
 
 }  // namespace platform

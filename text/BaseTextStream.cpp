@@ -135,23 +135,15 @@ bool BaseTextStream::PlaceWord(std::int32_t index, BaseWord* word) {
 }
 
 void BaseTextStream::SplitChunk(DoubleListNode* node) {
-  ObjectArray* front = NewChunk();
-  if (front == nullptr) return;  // the chunk simply stays larger
-  const bool linked = node->previous != nullptr ? chunks.InsertAfter(node->previous->object, front)
-                                                : chunks.InsertFirst(front);
-  if (!linked) {
-    delete front;
+  ObjectArray* back = NewChunk();
+  if (back == nullptr) return;  // the chunk simply stays larger
+  if (!chunks.InsertAfter(node->object, back)) {
+    delete back;
     return;
   }
-  ObjectArray* full = ChunkOf(node);
-  Object* words[kChunkCapacity];
-  const std::int32_t n = full->GetCount();
-  for (std::int32_t i = 0; i < n; ++i) words[i] = full->At(i);
-  full->Clear();
-  // Both fit: the storage of each was reserved for more.
-  for (std::int32_t i = 0; i < kSplitSize; ++i) static_cast<void>(front->Append(words[i]));
-  for (std::int32_t i = kSplitSize; i < n; ++i) static_cast<void>(full->Append(words[i]));
-  if (cachedChunk == node) cachedChunk = node->previous;
+  // The first words stay where they are, so a cached start of this chunk stays right; the
+  // rest fits, since the storage of each chunk was reserved for more.
+  static_cast<void>(ChunkOf(node)->MoveTail(kSplitSize, *back));
 }
 
 bool BaseTextStream::InsertWordAtEnd(BaseWord* word, FontData* fonts) {

@@ -68,10 +68,10 @@ T* NewCopy(Object* source, bool (T::*copy)(const T&)) {
 
 BaseWord::BaseWord(int newCode, std::uint32_t newColor, int newFont, int newSize, int newScale,
                    int newStyle, int newDirection, std::uint32_t, Object* newObject)
-    : code(static_cast<std::uint16_t>(newCode)),
-      style(static_cast<std::uint16_t>(newStyle)),
-      object(newObject),
-      color(newColor & 0xFFFFFF) {
+    : object(newObject),
+      color(newColor & 0xFFFFFF),
+      code(static_cast<std::uint16_t>(newCode)),
+      style(static_cast<std::uint16_t>(newStyle)) {
   if (newFont < 0) newFont = newCode >= 255 ? GetDefaultChineseFont() : GetDefaultEnglishFont();
   font = static_cast<std::int16_t>(newFont);
   SetSize(newSize);
@@ -294,16 +294,6 @@ void BaseWord::SetShade(int pattern, std::uint32_t shadeColorValue) {
   MarkChanged();
 }
 
-void BaseWord::SetPosition(int newX, int newY) {
-  x = static_cast<std::int16_t>(newX);
-  y = static_cast<std::int16_t>(newY);
-}
-
-void BaseWord::GetPosition(int& outX, int& outY) const {
-  outX = x;
-  outY = y;
-}
-
 // --- geometry ------------------------------------------------------------------------
 
 void BaseWord::GetCellSize(int& width, int& height) const {
@@ -469,7 +459,7 @@ void BaseWord::DrawObject(GDI& gdi, int dx, int dy) {
 // --- binary form ---------------------------------------------------------------------
 
 bool BaseWord::Write(BaseFileIO& stream, std::int32_t& checksum) const {
-  RecordBytes record;
+  RecordBytes record(stream);
   return WriteRecord(stream, checksum, record);
 }
 
@@ -481,29 +471,36 @@ bool BaseWord::WriteRecord(BaseFileIO& stream, std::int32_t& checksum, RecordByt
   const std::uint32_t c0 = color & 0xFF;
   const std::uint32_t c1 = color >> 8 & 0xFF;
   const std::uint32_t c2 = color >> 16 & 0xFF;
-  record.PutByte(shortForm ? 0 : 1);
-  record.PutShort(code ^ key);
-  if (!shortForm) {
-    record.PutByte(c0);
-    record.PutByte(c1);
-    record.PutByte(c2);
-    record.PutByte(blockAttr);
-    record.PutByte(shade);
-    record.PutLong(shadeColor);
-  }
-  record.PutShort(static_cast<std::uint16_t>(font));
-  record.PutShort(static_cast<std::uint16_t>(size));
-  if (!shortForm) {
-    record.PutByte(scale);
-    record.PutShort(style);
-    record.PutShort(direction);
+  // Each form at fixed offsets after what the caller put in front.
+  if (shortForm) {
+    unsigned char* p = record.Extend(kShortRecord);
+    p[0] = 0;
+    RecordBytes::PutShortAt(p + 1, code ^ key);
+    RecordBytes::PutShortAt(p + 3, static_cast<std::uint16_t>(font));
+    RecordBytes::PutShortAt(p + 5, static_cast<std::uint16_t>(size));
+  } else {
+    unsigned char* p = record.Extend(kLongRecord);
+    p[0] = 1;
+    RecordBytes::PutShortAt(p + 1, code ^ key);
+    p[3] = static_cast<unsigned char>(c0);
+    p[4] = static_cast<unsigned char>(c1);
+    p[5] = static_cast<unsigned char>(c2);
+    p[6] = blockAttr;
+    p[7] = shade;
+    RecordBytes::PutShortAt(p + 8, shadeColor & 0xFFFF);
+    RecordBytes::PutShortAt(p + 10, shadeColor >> 16);
+    RecordBytes::PutShortAt(p + 12, static_cast<std::uint16_t>(font));
+    RecordBytes::PutShortAt(p + 14, static_cast<std::uint16_t>(size));
+    p[16] = scale;
+    RecordBytes::PutShortAt(p + 17, style);
+    RecordBytes::PutShortAt(p + 19, direction);
   }
   const auto sum =
       static_cast<std::uint16_t>(c0 + c1 + c2 + code + static_cast<std::uint16_t>(font) +
                                  static_cast<std::uint16_t>(size) + scale + style + direction);
   AddToChecksum(checksum, sum);
   AddToChecksum(checksum, blockAttr + shadeColor + shade);
-  return record.WriteTo(stream) && WriteObject(stream);
+  return record.WriteTo(stream) && (!HoldsStoredObject() || WriteObject(stream));
 }
 
 bool BaseWord::WriteObject(BaseFileIO& stream) const {
@@ -651,7 +648,9 @@ bool BaseWord::ReadRecord(BaseFileIO& stream, std::int32_t& checksum,
     PostError(ERR_BAD_DATA, kTypeName);
     return false;
   }
-  if (!ReadFields(stream, checksum, context, form) || !ReadObject(stream, context)) return false;
+  if (!ReadFields(stream, checksum, context, form) ||
+      (HoldsStoredObject() && !ReadObject(stream, context)))
+    return false;
   // Old texts stored frame breaks as line feeds; a field-name box is not kept in files.
   if (context.textVersion < 258 && code == 10) code = kFrameBreak;
   if (code == kFrameName) code = ' ';

@@ -129,8 +129,14 @@ class BaseWord : public Object {
   int GetShade() const { return shade; }
   std::uint32_t GetShadeColor() const { return shadeColor; }
   /// No changed mark.
-  void SetPosition(int newX, int newY);
-  void GetPosition(int& outX, int& outY) const;
+  void SetPosition(int newX, int newY) {
+    x = static_cast<std::int16_t>(newX);
+    y = static_cast<std::int16_t>(newY);
+  }
+  void GetPosition(int& outX, int& outY) const {
+    outX = x;
+    outY = y;
+  }
   bool IsChanged() const { return (flags & kChanged) != 0; }
 
   // Geometry.
@@ -171,18 +177,23 @@ class BaseWord : public Object {
   void ApplyDirection(int value);
   void MakeFontSpecWithAdvance(FontAttr& attr) const;
   [[nodiscard]] bool CloneObject(const BaseWord& source);
+  /// Whether an object's own record follows the word's record (images, graph files, OLE).
+  bool HoldsStoredObject() const { return code >= kImage && code <= kOle; }
   [[nodiscard]] bool WriteObject(BaseFileIO& stream) const;
   [[nodiscard]] bool ReadObject(BaseFileIO& stream, const TextReadContext& context);
   [[nodiscard]] bool ReadFields(BaseFileIO& stream, std::int32_t& checksum,
                                 const TextReadContext& context, int form);
   void DrawOutline(GDI& gdi, int left, int top, int width, int height, std::uint32_t colour);
 
+  // Ordered by size, so that a frame word's own bytes fill the tail and the word takes 64
+  // bytes, one cache line of the pool.
+  std::unique_ptr<Object> object;
+  std::uint32_t shadeColor = kNoShadeColor;
+  std::uint32_t color = 0;  ///< 24-bit RGB
   std::uint16_t code = 0;
   std::int16_t font = 0;
   std::int16_t size = 0;
   std::int16_t currentSize = 0;
-  std::uint8_t scale = 100;
-  std::uint8_t currentScale = 100;
   std::uint16_t style = 0;
   std::uint16_t direction = 0;
   std::int16_t rotation = 0;
@@ -193,10 +204,9 @@ class BaseWord : public Object {
   std::int16_t prevWidth = 0;
   std::int16_t prevHeight = 0;
   std::int16_t prevRotation = 0;
-  std::unique_ptr<Object> object;
+  std::uint8_t scale = 100;
+  std::uint8_t currentScale = 100;
   std::uint8_t blockAttr = 0;
   std::uint8_t shade = 0;
-  std::uint32_t shadeColor = kNoShadeColor;
   std::uint8_t flags = 0;
-  std::uint32_t color = 0;  ///< 24-bit RGB
 };

@@ -4,10 +4,8 @@
 #include "base/BaseFileIO.h"
 #include "base/Error.h"
 #include "text/RecordBytes.h"
-#include "text/WordPool.h"
 
-static_assert(sizeof(FrameAdditionalWord) <= WordPool::kSlotSize,
-              "an additional word takes one pool slot");
+// Larger than a pool slot by its owner index: the few hyphens a layout adds take heap storage.
 
 FrameAdditionalWord::FrameAdditionalWord(const BaseWord& owner, std::int32_t ownerIndex)
     : FrameTextWord(kHyphen, owner), ownerIndex(ownerIndex) {}

@@ -62,16 +62,17 @@ void FrameTextWord::SetIndents(int first, int start, int end) {
 bool FrameTextWord::Write(BaseFileIO& stream, std::int32_t& checksum) const {
   int x = 0, y = 0;
   GetPosition(x, y);
-  RecordBytes record;
-  record.PutByte(marks);
-  record.PutByte(GetLineAlign());
-  record.PutByte(GetSmallAlign());
-  record.PutShort(static_cast<std::uint16_t>(firstIndent));
-  record.PutShort(static_cast<std::uint16_t>(startIndent));
-  record.PutShort(static_cast<std::uint16_t>(endIndent));
-  record.PutByte(lineOffset);
-  record.PutShort(static_cast<std::uint16_t>(x));
-  record.PutShort(static_cast<std::uint16_t>(y));
+  RecordBytes record(stream);
+  unsigned char* p = record.Extend(kRecordHead);
+  p[0] = marks;
+  p[1] = static_cast<unsigned char>(GetLineAlign());
+  p[2] = static_cast<unsigned char>(GetSmallAlign());
+  RecordBytes::PutShortAt(p + 3, static_cast<std::uint16_t>(firstIndent));
+  RecordBytes::PutShortAt(p + 5, static_cast<std::uint16_t>(startIndent));
+  RecordBytes::PutShortAt(p + 7, static_cast<std::uint16_t>(endIndent));
+  p[9] = lineOffset;
+  RecordBytes::PutShortAt(p + 10, static_cast<std::uint16_t>(x));
+  RecordBytes::PutShortAt(p + 12, static_cast<std::uint16_t>(y));
   AddToChecksum(checksum,
                 FieldSum(marks, lineOffset, GetLineAlign(), firstIndent, startIndent, endIndent,
                          static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)));

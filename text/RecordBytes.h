@@ -1,6 +1,8 @@
 // A little-endian record assembled in memory and written with one call, or read with one call
 // and taken apart in order: the word and frame records go through the stream as whole
-// records, not field by field.
+// records, not field by field. Where the stream's block holds the record, it is taken apart
+// or assembled right there, without a copy: a document's words are read and written this way
+// by the hundred thousand.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +15,17 @@ class RecordBytes {
   /// (written as one), larger than a word's long form of the oldest version.
   static constexpr int kCapacity = 40;
 
-  void PutByte(std::uint32_t value) { bytes[n++] = static_cast<unsigned char>(value); }
+  /// A record assembled in its own bytes.
+  RecordBytes() = default;
+  /// A record to be written to `stream`: assembled in place in the stream's block where it
+  /// has room, else in its own bytes. Nothing else may go to the stream before WriteTo.
+  explicit RecordBytes(BaseFileIO& stream) : out(stream.RoomInPlace(kCapacity)) {
+    if (out == nullptr) out = own;
+  }
+  RecordBytes(const RecordBytes&) = delete;
+  RecordBytes& operator=(const RecordBytes&) = delete;
+
+  void PutByte(std::uint32_t value) { out[n++] = static_cast<unsigned char>(value); }
   void PutShort(std::uint32_t value) {
     PutByte(value);
     PutByte(value >> 8);
@@ -22,16 +34,39 @@ class RecordBytes {
     PutShort(value);
     PutShort(value >> 16);
   }
-  [[nodiscard]] bool WriteTo(BaseFileIO& stream) const { return stream.Write(bytes, n); }
+  /// Room for count more bytes (at most kCapacity in all), to be filled at fixed offsets.
+  unsigned char* Extend(int count) {
+    unsigned char* room = out + n;
+    n += count;
+    return room;
+  }
+  /// A little-endian 16-bit value at p, in room that Extend gave.
+  static void PutShortAt(unsigned char* p, std::uint32_t value) {
+    p[0] = static_cast<unsigned char>(value);
+    p[1] = static_cast<unsigned char>(value >> 8);
+  }
+  /// Writes the record: to the stream it was made for, when it was assembled in place.
+  [[nodiscard]] bool WriteTo(BaseFileIO& stream) const {
+    if (out != own) {
+      stream.KeepInPlace(n);
+      return true;
+    }
+    return stream.Write(own, n);
+  }
 
   /// Reads size bytes (at most kCapacity), to be taken apart from the start.
   [[nodiscard]] bool ReadFrom(BaseFileIO& stream, int size) {
+    if (size < 0 || size > kCapacity) return false;
+    in = stream.TakeInPlace(size);
+    // Set after the read, which sees the bytes: the fields are then taken at fixed offsets.
     n = 0;
-    return size >= 0 && size <= kCapacity && stream.Read(bytes, size) == size;
+    if (in != nullptr) return true;
+    in = own;
+    return stream.Read(own, size) == size;
   }
-  std::uint8_t TakeByte() { return bytes[n++]; }
+  std::uint8_t TakeByte() { return in[n++]; }
   std::uint16_t TakeUShort() {
-    const auto value = static_cast<std::uint16_t>(bytes[n] | bytes[n + 1] << 8);
+    const auto value = static_cast<std::uint16_t>(in[n] | in[n + 1] << 8);
     n += 2;
     return value;
   }
@@ -43,6 +78,9 @@ class RecordBytes {
   void Skip(int count) { n += count; }
 
  private:
-  unsigned char bytes[kCapacity] = {};
+  // Only what was put or read is used: a record is filled before it is taken apart.
+  unsigned char own[kCapacity];
+  unsigned char* out = own;       // where the record is assembled
+  const unsigned char* in = own;  // where a record read is taken apart
   int n = 0;
 };

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -136,6 +138,61 @@ TEST_F(FileTest, WritesAcrossBlocksReadBack) {
     EXPECT_TRUE(SameBytes(ReadWholeFile(path), model)) << mode;
     EXPECT_FALSE(HasError()) << mode;
   }
+}
+
+// Records written and read in place in the block, mixed with ordinary writes and reads, in
+// sizes of 1 to 40 bytes so that they meet every block edge: the file holds the same bytes,
+// and a record in place is offered only where the block holds it whole, for a sound,
+// buffered, unscrambled file at the end of its data.
+TEST_F(FileTest, RecordsInPlaceAreTheBytesOfReadAndWrite) {
+  const std::string path = Path("records.bin");
+  const std::string model = Pattern(3000, 7);
+  File file(path.c_str());
+  ASSERT_TRUE(file.Open("rcd"));
+  int inPlace = 0;
+  for (std::size_t at = 0, size = 1; at < model.size(); at += size, size = size % 40 + 1) {
+    size = std::min(size, model.size() - at);
+    const auto n = static_cast<std::int32_t>(size);
+    unsigned char* room = at % 3 != 0 ? file.RoomInPlace(40) : nullptr;
+    if (room != nullptr) {
+      std::memcpy(room, model.data() + at, size);
+      file.KeepInPlace(n);
+      ++inPlace;
+    } else {
+      ASSERT_TRUE(file.Write(model.data() + at, n));
+    }
+  }
+  EXPECT_GT(inPlace, 50);
+  EXPECT_EQ(file.GetSize(), 3000);
+  ASSERT_EQ(file.Seek(100, 0), 100);
+  EXPECT_EQ(file.RoomInPlace(40), nullptr);  // inside the data: no room to write in place
+  ASSERT_TRUE(file.Close());
+  EXPECT_TRUE(SameBytes(ReadWholeFile(path), model));
+
+  ASSERT_TRUE(file.Open("r"));
+  std::string read;
+  inPlace = 0;
+  for (std::size_t size = 1; read.size() < model.size(); size = size % 40 + 1) {
+    const auto n = static_cast<std::int32_t>(std::min(size, model.size() - read.size()));
+    if (const unsigned char* bytes = file.TakeInPlace(n)) {
+      read.append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(n));
+      ++inPlace;
+    } else {
+      read += ReadAll(file, n);
+    }
+  }
+  EXPECT_GT(inPlace, 50);
+  EXPECT_TRUE(SameBytes(read, model));
+  EXPECT_EQ(file.TakeInPlace(1), nullptr);  // the end of the data
+  ASSERT_EQ(file.Seek(0, 0), 0);
+  file.StartScramble(5);
+  EXPECT_EQ(file.TakeInPlace(4), nullptr);  // scrambled bytes go through Read
+  ASSERT_TRUE(file.Close());
+  EXPECT_EQ(file.TakeInPlace(1), nullptr);  // closed
+
+  Memory memory;
+  EXPECT_EQ(memory.RoomInPlace(1), nullptr);  // a stream without blocks
+  EXPECT_FALSE(HasError());
 }
 
 // Full blocks written in a row wait to go out together: runs longer than that window, a
@@ -515,8 +572,8 @@ TEST_F(ScrambledFileTest, BackwardSeeksKeepTheKeystreamInStep) {
     int origin;
     std::int32_t length;
   } moves[] = {
-      {1000, 0, 20}, {-700, 1, 50}, {-1, 1, 1}, {-2, 1, 600}, {4000, 0, 30},
-      {-70000, 1, 0}, {-5, 2, 1}, {511, 0, 2}, {-3, 1, 3},
+      {1000, 0, 20},  {-700, 1, 50}, {-1, 1, 1},  {-2, 1, 600}, {4000, 0, 30},
+      {-70000, 1, 0}, {-5, 2, 1},    {511, 0, 2}, {-3, 1, 3},
   };
   for (const auto& move : moves) {
     const std::int32_t at = file.Seek(move.offset, move.origin);
@@ -558,13 +615,26 @@ std::vector<LineCase> LineCases() {
       {"empty lines", "a\r\r\n\n\rb\n", 80, true, {"a", "", "", "", "b"}},
       {"kept ends", "a\r\nb\rc", 80, false, {"a\n", "b\n", "c"}},
       {"ctrl-z ends the data", "x\x1Ay\nz", 80, true, {"x"}},
-      {"ctrl-z first", "\x1A" "abc", 80, true, {}},
+      {"ctrl-z first",
+       "\x1A"
+       "abc",
+       80,
+       true,
+       {}},
       {"empty", "", 80, true, {}},
       {"long line continues", "abcdefghij\n", 4, true, {"abc", "def", "ghi", "j"}},
-      {"character not split", "\xA4\xA4\xA4\xE5\xA4\xA4\n", 4, true,
+      {"character not split",
+       "\xA4\xA4\xA4\xE5\xA4\xA4\n",
+       4,
+       true,
        {"\xA4\xA4", "\xA4\xE5", "\xA4\xA4"}},
       {"trail byte is a backslash", "\xA5\x5C\xA5\x5C\n", 4, true, {"\xA5\x5C", "\xA5\x5C"}},
-      {"lead byte before no trail byte fits", "ab\xA4" "1\n", 4, true, {"ab\xA4", "1"}},
+      {"lead byte before no trail byte fits",
+       "ab\xA4"
+       "1\n",
+       4,
+       true,
+       {"ab\xA4", "1"}},
       {"CR LF across the block edge", long511 + "\r\nb", 600, true, {long511, "b"}},
       {"lone CR at the block edge", long511 + "\rb\rc", 600, true, {long511, "b", "c"}},
       {"CR at the very end", "a\r", 80, true, {"a"}},

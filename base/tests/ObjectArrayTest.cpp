@@ -77,6 +77,25 @@ TEST(ObjectArrayTest, InsertAndRemoveShiftTheItems) {
   EXPECT_EQ(array.GetCapacity(), 4);
 }
 
+TEST(ObjectArrayTest, MoveTailAppendsInOrderOrMovesNothing) {
+  ObjectArray from, into;
+  Object a, b, c, d, e;
+  ASSERT_TRUE(from.Reserve(4));
+  ASSERT_TRUE(into.Reserve(3));
+  for (Object* item : {&a, &b, &c, &d}) ASSERT_TRUE(from.Append(item));
+  ASSERT_TRUE(into.Append(&e));
+  EXPECT_FALSE(from.MoveTail(1, into));  // three do not fit after e
+  EXPECT_FALSE(from.MoveTail(5, into));
+  EXPECT_FALSE(from.MoveTail(-1, into));
+  EXPECT_EQ(Items(from), (std::vector<Object*>{&a, &b, &c, &d}));
+  EXPECT_EQ(Items(into), (std::vector<Object*>{&e}));
+  EXPECT_TRUE(from.MoveTail(2, into));
+  EXPECT_EQ(Items(from), (std::vector<Object*>{&a, &b}));
+  EXPECT_EQ(Items(into), (std::vector<Object*>{&e, &c, &d}));
+  EXPECT_TRUE(from.MoveTail(2, into));  // nothing from the end on
+  EXPECT_EQ(Items(from), (std::vector<Object*>{&a, &b}));
+}
+
 TEST(ObjectArrayTest, OwnershipRules) {
   int deaths = 0;
   {
@@ -84,7 +103,7 @@ TEST(ObjectArrayTest, OwnershipRules) {
     ASSERT_TRUE(borrowing.Reserve(3));
     Counted kept(&deaths);
     ASSERT_TRUE(borrowing.Append(&kept));
-  }  // the borrowing array leaves its items alone
+  }                      // the borrowing array leaves its items alone
   EXPECT_EQ(deaths, 1);  // kept, as a local
   deaths = 0;
   {
