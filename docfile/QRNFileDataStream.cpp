@@ -56,8 +56,6 @@ bool WriteList(BaseFileIO& stream, StringList& list) {
   return true;
 }
 
-std::string NameOrEmpty(bool none, const std::string& name) { return none ? std::string() : name; }
-
 }  // namespace
 
 bool QRNFileData::WriteStream(BaseFileIO& stream, bool /*embedFonts: no block is written*/) {
@@ -110,9 +108,12 @@ bool QRNFileData::WriteBody(BaseFileIO& stream) {
 }
 
 bool QRNFileData::WritePrinterNames(BaseFileIO& stream) {
-  const std::string printerName = NameOrEmpty(printer < 0, GetPrinterName(printer));
-  const std::string paperName = NameOrEmpty(printerPaper < 0, GetPaperName(printer, printerPaper));
-  const std::string binName = NameOrEmpty(bin < 0, GetBinName(printer, bin));
+  // Each name is looked up only when it is stored: a lookup on the default printer asks the
+  // printing system which printer that is.
+  const std::string printerName = printer < 0 ? std::string() : GetPrinterName(printer);
+  const std::string paperName =
+      printerPaper < 0 ? std::string() : GetPaperName(printer, printerPaper);
+  const std::string binName = bin < 0 ? std::string() : GetBinName(printer, bin);
   return WriteText(stream, printerName, kTextSize) && WriteText(stream, paperName, kTextSize) &&
          stream.WriteShort(static_cast<std::int16_t>(printOrientation)) &&
          WriteText(stream, binName, kTextSize) && stream.WriteShort(0) && stream.WriteShort(0);

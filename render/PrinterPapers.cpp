@@ -134,6 +134,12 @@ void MapPrinterSettings(int from, int to, int& paper, int& bin) {
 
 void FindPrinterSettings(std::string_view printerName, std::string_view paperName,
                          std::string_view binName, int& printer, int& paper, int& bin) {
+  // Nothing named and no bin kept: nothing to look for, and the printing system, which
+  // every look at the printers asks, is not asked (a document without printer settings).
+  if (printerName.empty() && paperName.empty() && binName.empty() && bin < 0) {
+    printer = paper = -1;
+    return;
+  }
   printer = FindPrinter(printerName);
   if (GetPrinterCount() == 0) {
     paper = bin = -1;

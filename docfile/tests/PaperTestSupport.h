@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Error.h"
 #include "docfile/TextFrameList.h"
 #include "docfile/tests/NamedCellForm.h"
 #include "platform/Clock.h"
@@ -16,6 +17,7 @@ class PaperFormsFixture : public FontTablesFixture {
  protected:
   void SetUp() override {
     FontTablesFixture::SetUp();
+    ClearError();  // the error slot, as a program makes it at start-up
     platform::SetTestClock({2026, 3, 14, 9, 30, 15, 25, 0});
     ASSERT_TRUE(InitGraphicsFrom({ChineseFace("細明體"), WesternFace("Arial")}));
   }

@@ -48,6 +48,7 @@ class DocumentPagesTest : public FontTablesFixture {
  protected:
   void SetUp() override {
     FontTablesFixture::SetUp();
+    ClearError();  // the error slot, as a program makes it at start-up
     UseHalfCellWidths();
   }
 

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "docfile/tests/AccessCheckCases.h"
 #include "docfile/tests/HeaderBytes.h"
 #include "platform/Clock.h"
+#include "platform/print/FakeCatalogue.h"
 #include "render/FontEntry.h"
 #include "render/PrinterTable.h"
 #include "testsupport/Big5Print.h"
@@ -340,6 +342,26 @@ TEST_F(FormFileTest, WriteReadWriteIsByteIdentical) {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   ASSERT_TRUE(QRNFileData::Probe(Path("b.qrn").c_str(), x1, y1, x2, y2));
   EXPECT_EQ(std::vector<int>({x1, y1, x2, y2}), std::vector<int>({100, 100, 300, 200}));
+}
+
+// A form without printer settings stores empty names: neither its save nor its load asks the
+// printing system about printers (it answers every time, at a cost).
+TEST_F(FormFileTest, NoPrinterSettingsNoPrintingSystemAsked) {
+  auto fake = std::make_unique<platform::FakeCatalogue>();
+  platform::FakeCatalogue* catalogue = fake.get();
+  catalogue->AddQueue("office", platform::PrinterCaps{});
+  catalogue->SetDefault("office");
+  platform::SetPrinterCatalogue(std::move(fake));
+  QRNFileData form;
+  form.SetName("公文表");
+  form.SetPaperSize(-1, 2100, 2970, 1);
+  ASSERT_TRUE(form.Save(Path("a.qrn").c_str(), false));
+  QRNFileData again;
+  ASSERT_TRUE(again.Load(Path("a.qrn").c_str())) << GetErrorText();
+  int printer = 0, paper = 0, orientation = 0, bin = 0;
+  again.GetPrinterSettings(printer, paper, orientation, bin);
+  EXPECT_EQ(std::vector<int>({printer, paper, bin}), std::vector<int>({-1, -1, -1}));
+  EXPECT_EQ(catalogue->Listings(), 0);
 }
 
 TEST_F(FormFileTest, ProbeReadsTheBoundsFrom769On) {

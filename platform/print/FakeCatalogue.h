@@ -32,9 +32,17 @@ class FakeCatalogue final : public PrinterCatalogue {
   const std::vector<Job>& Jobs() const { return jobs_; }
   /// How often Capabilities asked about `queue`.
   int Asked(const std::string& queue) const;
+  /// How often the queues or the default queue were asked for.
+  int Listings() const { return listings_; }
 
-  std::vector<std::string> Queues() override { return queues_; }
-  std::string DefaultQueue() override { return default_; }
+  std::vector<std::string> Queues() override {
+    ++listings_;
+    return queues_;
+  }
+  std::string DefaultQueue() override {
+    ++listings_;
+    return default_;
+  }
   bool Capabilities(std::string_view queue, PrinterCaps& caps) override;
   bool Submit(std::string_view queue, const std::string& nativePath, std::string_view big5Title,
               const std::vector<PrintOption>& options) override;
@@ -44,6 +52,7 @@ class FakeCatalogue final : public PrinterCatalogue {
   std::map<std::string, PrinterCaps, std::less<>> caps_;
   std::map<std::string, int, std::less<>> asked_;
   std::string default_;
+  int listings_ = 0;
   bool refuse_ = false;
   std::vector<Job> jobs_;
 };

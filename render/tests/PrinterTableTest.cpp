@@ -191,6 +191,22 @@ TEST_F(PrinterTableTest, DocumentSettingsFoundByNameOrOnTheDefaultPrinter) {
   EXPECT_EQ(bin, -1);
 }
 
+// A document without printer settings names nothing: reading it finds nothing without asking
+// the printing system (each look at the printers asks it again).
+TEST_F(PrinterTableTest, SettingsThatNameNothingAskThePrintingSystemNothing) {
+  GetPrinterCount();
+  const int listed = catalogue->Listings();
+  int printer = 0, paper = 0, bin = -1;
+  FindPrinterSettings("", "", "", printer, paper, bin);
+  EXPECT_EQ((std::vector<int>{printer, paper, bin}), (std::vector<int>{-1, -1, -1}));
+  EXPECT_EQ(catalogue->Listings(), listed);
+
+  bin = 1;  // a bin kept is checked against the default printer's bins, as before
+  FindPrinterSettings("", "", "", printer, paper, bin);
+  EXPECT_EQ(bin, 1);
+  EXPECT_GT(catalogue->Listings(), listed);
+}
+
 TEST_F(PrinterTableTest, SizesAndJobSettingsResolveBuiltinAndUserPapers) {
   GetPrinterCount();
   int w = 0, h = 0, turn = 0;
