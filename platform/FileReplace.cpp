@@ -17,6 +17,8 @@
 #include <cstring>
 #include <mutex>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "platform/FileSystem.h"
@@ -33,6 +35,8 @@ constexpr std::size_t kAlphabetSize = sizeof kAlphabet - 1;
 constexpr std::size_t kNameMax = 255;  // bytes of one file name
 constexpr int kMaxLinks = 40;          // as the kernel's limit on a path's links
 constexpr int kCreateAttempts = 100;
+// A replaced file from this size on gives its storage back on a thread of its own.
+constexpr off_t kLargeOldFile = 1 << 20;
 
 // A descriptor that is closed when it goes out of scope.
 class Descriptor {
@@ -103,8 +107,8 @@ std::string TempPrefix(const std::string& name) {
 
 bool IsTempName(const std::string& prefix, const char* entry) {
   const std::size_t length = std::strlen(entry);
-  if (length != prefix.size() + kRandomLength || prefix.compare(0, prefix.size(), entry,
-                                                                prefix.size()) != 0) {
+  if (length != prefix.size() + kRandomLength ||
+      prefix.compare(0, prefix.size(), entry, prefix.size()) != 0) {
     return false;
   }
   return std::strspn(entry + prefix.size(), kAlphabet) == kRandomLength;
@@ -270,6 +274,35 @@ ReplaceResult CheckOld(int dirFd, const std::string& name, struct stat& old, boo
   return ReplaceResult::kReplaced;
 }
 
+// The replaced file's storage is given back when its last name and descriptor go, which for a
+// large file takes milliseconds (the file system frees and discards its blocks). The replace
+// holds a descriptor of it across the rename, so that the rename only moves the name, and
+// closes it afterwards: on a thread of its own for a large file, so the save returns once the
+// new file is in place. -1 when the old file cannot be held (then the rename frees it).
+int HoldOld(int dirFd, const std::string& name, const struct stat& old) {
+  if (!S_ISREG(old.st_mode) || old.st_size < kLargeOldFile) return -1;
+  const int fd =
+      ::openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat held;
+  if (::fstat(fd, &held) == 0 && SameFile(held, old)) return fd;
+  ::close(fd);
+  return -1;
+}
+
+void ReleaseOld(int fd, bool replaced) {
+  if (fd < 0) return;
+  if (replaced) {
+    try {
+      std::thread([fd] { ::close(fd); }).detach();
+      return;
+    } catch (const std::system_error&) {
+      // No thread to be had: the save waits for the storage after all.
+    }
+  }
+  ::close(fd);
+}
+
 }  // namespace
 
 ReplaceResult ReplaceFile(std::string_view big5Path, const std::function<bool(int)>& write) {
@@ -298,9 +331,10 @@ ReplaceResult ReplaceFile(std::string_view big5Path, const std::function<bool(in
                      FsyncRetrying(file.get());
   if (closed) file.release();  // its number may already belong to another open
   const bool ours = StillOurs(dir.get(), temp, created);
-  if (!ready || !ours ||
-      ::renameat(dir.get(), temp.c_str(), dir.get(), target.name.c_str()) != 0) {
+  const int oldFile = ready && ours && exists ? HoldOld(dir.get(), target.name, old) : -1;
+  if (!ready || !ours || ::renameat(dir.get(), temp.c_str(), dir.get(), target.name.c_str()) != 0) {
     const int error = ours ? errno : EEXIST;
+    ReleaseOld(oldFile, false);
     if (ours) ::unlinkat(dir.get(), temp.c_str(), 0);  // never a name someone else put there
     errno = error;
     return ReplaceResult::kFailed;
@@ -308,6 +342,7 @@ ReplaceResult ReplaceFile(std::string_view big5Path, const std::function<bool(in
   // The rename is done: the new file is in place whether or not the directory's entry
   // reaches the disk now, so a failure here is no failure of the save.
   FsyncRetrying(dir.get());
+  ReleaseOld(oldFile, true);
   return ReplaceResult::kReplaced;
 }
 

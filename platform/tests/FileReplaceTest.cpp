@@ -114,15 +114,13 @@ TEST_F(FileReplaceTest, TheNewFileKeepsTheOldModeAndGroup) {
   struct Case {
     const char* name;
     bool exists;
-    mode_t mode;     // of the old file
-    mode_t umask;    // while saving
+    mode_t mode;   // of the old file
+    mode_t umask;  // while saving
     mode_t expected;
   };
   const Case cases[] = {
-      {"private", true, 0600, 022, 0600},
-      {"group", true, 0640, 077, 0640},
-      {"program", true, 0755, 077, 0755},
-      {"new", false, 0, 027, 0640},
+      {"private", true, 0600, 022, 0600}, {"group", true, 0640, 077, 0640},
+      {"program", true, 0755, 077, 0755}, {"new", false, 0, 027, 0640},
       {"new-open", false, 0, 002, 0664},
   };
   for (const Case& c : cases) {
@@ -178,7 +176,9 @@ TEST_F(FileReplaceTest, RefusalsAndFailuresLeaveEverythingAsItWas) {
     std::function<bool(int)> write;
   };
   const auto writesThenFails = [](int handle) { return WriteAll(handle, "part") && false; };
-  const auto closesItsHandle = [](int handle) { return WriteAll(handle, "x") && CloseFile(handle); };
+  const auto closesItsHandle = [](int handle) {
+    return WriteAll(handle, "x") && CloseFile(handle);
+  };
   const auto throws = [](int handle) -> bool {
     WriteAll(handle, "x");
     throw 1;
@@ -208,6 +208,22 @@ TEST_F(FileReplaceTest, RefusalsAndFailuresLeaveEverythingAsItWas) {
   EXPECT_EQ(ReadText(Path("locked")), "old");
   EXPECT_EQ(ReadText(Path("target")), "old");
   EXPECT_TRUE(Entries(Path("folder")).empty());
+}
+
+// A large file (its storage is given back after the save returns) is replaced whole, and a
+// failed save leaves it whole; nothing else stays in the directory.
+TEST_F(FileReplaceTest, ALargeFileIsReplacedWhole) {
+  const std::string old = Pattern(3 << 20, 1);
+  const std::string replacement = Pattern((3 << 20) + 5, 2);
+  WriteText(Path("large"), old);
+  EXPECT_EQ(ReplaceFile(Path("large"), [](int handle) { return WriteAll(handle, "x") && false; }),
+            ReplaceResult::kFailed);
+  EXPECT_TRUE(ReadText(Path("large")) == old);
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(Save(Path("large"), round % 2 == 0 ? replacement : old), ReplaceResult::kReplaced);
+    EXPECT_TRUE(ReadText(Path("large")) == (round % 2 == 0 ? replacement : old)) << round;
+  }
+  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"large"});
 }
 
 // The temporary file of the save of `target` in `directory`, found while the save runs.
@@ -267,12 +283,12 @@ TEST_F(FileReplaceTest, OnlyDeadTemporaryFilesOfTheSameTargetAreRemoved) {
   ASSERT_GE(liveFd, 0);
   ASSERT_EQ(::flock(liveFd, LOCK_EX), 0);
   std::vector<std::string> kept = {live,
-                                   TempName("target", "Link0001"),   // a link
-                                   TempName("target", "Dir00001"),   // a directory
-                                   TempName("target", "Short"),      // not our pattern
-                                   TempName("target", "Bad-0001"),   // not our pattern
-                                   TempName("other", "Dead0001"),    // another target's
-                                   "target.zvsave-Dead0002"};        // no leading dot
+                                   TempName("target", "Link0001"),  // a link
+                                   TempName("target", "Dir00001"),  // a directory
+                                   TempName("target", "Short"),     // not our pattern
+                                   TempName("target", "Bad-0001"),  // not our pattern
+                                   TempName("other", "Dead0001"),   // another target's
+                                   "target.zvsave-Dead0002"};       // no leading dot
   ASSERT_EQ(::symlink(Path("victim").c_str(), Path(kept[1]).c_str()), 0);
   ASSERT_EQ(::mkdir(Path(kept[2]).c_str(), 0700), 0);
   for (std::size_t i = 3; i < kept.size(); ++i) WriteText(Path(kept[i]), "keep");
@@ -299,7 +315,7 @@ TEST_F(FileReplaceTest, OnlyDeadTemporaryFilesOfTheSameTargetAreRemoved) {
 // whole, and the next save clears what the killed one left.
 TEST_F(FileReplaceTest, ASaveKilledAtAnyMomentLeavesOneWholeVersion) {
   constexpr std::int64_t kPiece = 64 * 1024;
-  constexpr int kPieces = 32;  // 2 MB
+  constexpr int kPieces = 32;       // 2 MB
   constexpr int kAfterWriter = 16;  // moments after the writer, 1000 polls apart
   constexpr int kKills = 36;
   constexpr std::size_t kSize = kPiece * kPieces;
@@ -363,8 +379,8 @@ TEST_F(FileReplaceTest, ASaveKilledAtAnyMomentLeavesOneWholeVersion) {
   EXPECT_EQ(Save(target, versions[0]), ReplaceResult::kReplaced);
   EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"big.bin"});
   EXPECT_GT(leftTemp, 0);  // the clean-up had leftovers to remove
-  std::printf("%d kills: %d left a temporary file, %d came after a replacement\n", kKills,
-              leftTemp, replaced);
+  std::printf("%d kills: %d left a temporary file, %d came after a replacement\n", kKills, leftTemp,
+              replaced);
 }
 
 }  // namespace
