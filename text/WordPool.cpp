@@ -18,26 +18,46 @@ static_assert(WordPool::kSlotSize % alignof(std::max_align_t) == 0,
 static_assert(sizeof(BlockHead) <= kHeadSize);
 
 constinit BlockHead* blocks = nullptr;
+// The blocks still to be carved again after a start over, in the order of `blocks`.
+constinit BlockHead* carveNext = nullptr;
 constinit unsigned char* fresh = nullptr;
 constinit unsigned char* freshEnd = nullptr;
+
+void StartCarving(BlockHead* block) {
+  auto* start = reinterpret_cast<unsigned char*>(block);
+  fresh = start + kHeadSize;
+  freshEnd = start + kBlockSize;
+}
 
 }  // namespace
 
 void* WordPool::TakeFreshSlot() noexcept {
   if (fresh == freshEnd) {
-    // The block itself comes straight from the C heap: only the slots pass the gate, one
-    // each, as the words' own allocations did.
-    auto* block = static_cast<unsigned char*>(std::aligned_alloc(kSlotSize, kBlockSize));
-    if (block == nullptr) return nullptr;
-    auto* head = reinterpret_cast<BlockHead*>(block);
-    head->next = blocks;
-    blocks = head;
-    fresh = block + kHeadSize;
-    freshEnd = block + kBlockSize;
-    platform::MarkPoolStorageHeld(fresh, static_cast<std::size_t>(freshEnd - fresh));
+    if (carveNext != nullptr) {
+      StartCarving(carveNext);
+      carveNext = carveNext->next;
+    } else {
+      // The block itself comes straight from the C heap: only the slots pass the gate, one
+      // each, as the words' own allocations did.
+      auto* block = static_cast<unsigned char*>(std::aligned_alloc(kSlotSize, kBlockSize));
+      if (block == nullptr) return nullptr;
+      auto* head = reinterpret_cast<BlockHead*>(block);
+      head->next = blocks;
+      blocks = head;
+      StartCarving(head);
+      platform::MarkPoolStorageHeld(fresh, static_cast<std::size_t>(freshEnd - fresh));
+    }
   }
   void* slot = fresh;
   fresh += kSlotSize;
+  ++handedOut;
   platform::MarkPoolStorageHandedOut(slot, kSlotSize);
   return slot;
+}
+
+void WordPool::StartOver() noexcept {
+  // Every slot is free (and poisoned, as the rest of the blocks): the list is not needed.
+  freeSlots = nullptr;
+  fresh = freshEnd = nullptr;
+  carveNext = blocks;
 }

@@ -45,4 +45,29 @@ TEST(WordPoolTest, SlotsStayApartAcrossBlocksAndAreReused) {
   for (unsigned char* slot : slots) WordPool::Release(slot, WordPool::kSlotSize);
 }
 
+// Once every slot is back, the next ones are carved again in order from the pool's own
+// blocks, whatever order they came back in: a document loaded after the last one was closed
+// has its words side by side.
+TEST(WordPoolTest, AllSlotsBackStartsTheCarvingOver) {
+  ASSERT_EQ(WordPool::HandedOut(), 0u) << "a word of an earlier test is still alive";
+  const std::size_t n = WordPool::kSlotsPerBlock + 5;
+  std::vector<unsigned char*> slots;
+  for (std::size_t i = 0; i < n; ++i)
+    slots.push_back(static_cast<unsigned char*>(WordPool::Allocate(WordPool::kSlotSize)));
+  for (std::size_t i = 0; i < n; ++i)  // every seventh, round and round
+    WordPool::Release(slots[(i * 7) % n], WordPool::kSlotSize);
+  EXPECT_EQ(WordPool::HandedOut(), 0u);
+  std::vector<unsigned char*> again;
+  for (std::size_t i = 0; i < n; ++i)
+    again.push_back(static_cast<unsigned char*>(WordPool::Allocate(WordPool::kSlotSize)));
+  std::size_t inOrder = 0;
+  for (std::size_t i = 1; i < n; ++i)
+    if (again[i] == again[i - 1] + WordPool::kSlotSize) ++inOrder;
+  EXPECT_GE(inOrder, n - 3);  // a break only where one block ends
+  for (unsigned char* slot : again) {
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(slot) % WordPool::kSlotSize, 0u);
+    WordPool::Release(slot, WordPool::kSlotSize);
+  }
+}
+
 }  // namespace
