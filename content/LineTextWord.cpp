@@ -36,8 +36,9 @@ bool LineTextWord::Read(BaseFileIO& stream, std::int32_t& checksum,
     PostError(ERR_READ);
     return false;
   }
-  const std::uint8_t readReserved = record.TakeByte();
-  const std::uint8_t readAlign = record.TakeByte();
+  RecordBytes::Fields fields = record.TakeApart();
+  const std::uint8_t readReserved = fields.Byte();
+  const std::uint8_t readAlign = fields.Byte();
   AddToChecksum(checksum, readReserved);
   AddToChecksum(checksum, readAlign);
   if (!BaseWord::Read(stream, checksum, context)) return false;

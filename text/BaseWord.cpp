@@ -532,14 +532,14 @@ bool BaseWord::ReadFields(BaseFileIO& stream, std::int32_t& checksum,
   if (version == 256) {
     // No form byte: a first value of 0 announces the short form, any other is the code.
     if (!ReadExactly(stream, record, 2)) return false;
-    const auto marker = static_cast<std::uint16_t>(record.TakeUShort() ^ key);
+    const auto marker = static_cast<std::uint16_t>(record.TakeApart().UShort() ^ key);
     longForm = marker != 0;
     if (!ReadExactly(stream, record, RecordRest(version, longForm))) return false;
     code = marker;
   } else {
     if (form < 0) {
       if (!ReadExactly(stream, record, 1)) return false;
-      form = record.TakeByte();
+      form = record.TakeApart().Byte();
     }
     if (form > 1) {
       PostError(ERR_BAD_DATA, kTypeName);
@@ -549,36 +549,36 @@ bool BaseWord::ReadFields(BaseFileIO& stream, std::int32_t& checksum,
     if (!ReadExactly(stream, record, RecordRest(version, longForm))) return false;
   }
 
+  RecordBytes::Fields fields = record.TakeApart();
   if (version == 256 && !longForm)
-    code = static_cast<std::uint16_t>(record.TakeUShort() ^ reg.Next());
+    code = static_cast<std::uint16_t>(fields.UShort() ^ reg.Next());
   else if (version != 256)
-    code = static_cast<std::uint16_t>(record.TakeUShort() ^ key);
+    code = static_cast<std::uint16_t>(fields.UShort() ^ key);
   const bool old = version <= 259;
   std::uint32_t c[3] = {0, 0, 0};
   blockAttr = 0;
   shade = 0;
   shadeColor = kNoShadeColor;
   if (longForm) {
-    for (std::uint32_t& byte : c) byte = record.TakeByte();
-    if (old) record.Skip(3);
+    for (std::uint32_t& byte : c) byte = fields.Byte();
+    if (old) fields.Skip(3);
     if (version >= 262) {
-      blockAttr = record.TakeByte();
-      shade = record.TakeByte();
-      shadeColor = record.TakeLong();
+      blockAttr = fields.Byte();
+      shade = fields.Byte();
+      shadeColor = fields.Long();
     }
   }
   color = c[0] | c[1] << 8 | c[2] << 16;
-  font = record.TakeShort();
-  size = record.TakeShort();
-  currentSize = longForm && old ? record.TakeShort() : size;
-  scale = longForm ? record.TakeByte() : 100;
-  currentScale = longForm && old ? record.TakeByte() : scale;
-  style = longForm ? record.TakeUShort() : 0;
-  direction = longForm ? record.TakeUShort() : 0;
-  rotation =
-      static_cast<std::int16_t>(longForm && old ? record.TakeShort() : direction & kAngleMask);
+  font = fields.Short();
+  size = fields.Short();
+  currentSize = longForm && old ? fields.Short() : size;
+  scale = longForm ? fields.Byte() : 100;
+  currentScale = longForm && old ? fields.Byte() : scale;
+  style = longForm ? fields.UShort() : 0;
+  direction = longForm ? fields.UShort() : 0;
+  rotation = static_cast<std::int16_t>(longForm && old ? fields.Short() : direction & kAngleMask);
   std::uint32_t extra = 0;
-  if (version == 256) extra = record.TakeUShort() + static_cast<std::uint32_t>(record.TakeUShort());
+  if (version == 256) extra = fields.UShort() + static_cast<std::uint32_t>(fields.UShort());
 
   std::uint32_t sum = c[0] + c[1] + c[2] + code + static_cast<std::uint16_t>(font) +
                       static_cast<std::uint16_t>(size) + scale + style + direction;
@@ -604,7 +604,7 @@ bool BaseWord::ReadObject(BaseFileIO& stream, const TextReadContext& context) {
     case kGraphFile: {
       RecordBytes head;
       if (!ReadExactly(stream, head, 2)) return false;
-      if (head.TakeUShort() != 0) {
+      if (head.TakeApart().UShort() != 0) {
         PostError(ERR_BAD_DATA, kTypeName);
         return false;
       }

@@ -27,7 +27,7 @@ bool SkipOldAdditionalWords(BaseFileIO& stream, std::int32_t& checksum,
     PostError(ERR_READ);
     return false;
   }
-  const auto n = static_cast<std::int32_t>(head.TakeLong());
+  const auto n = static_cast<std::int32_t>(head.TakeApart().Long());
   AddToChecksum(checksum, n);
   constexpr int kSmallestRecord = 4 + FrameTextWord::kOldRecordHead + BaseWord::kShortRecord;
   if (n < 0 || n > stream.GetRemaining() / kSmallestRecord) {
@@ -102,9 +102,10 @@ bool FrameText::ReadFormat(BaseFileIO& stream, std::int32_t& checksum,
     return false;
   }
   int values[18];
+  RecordBytes::Fields fields = record.TakeApart();
   for (int i = 0; i < 18; ++i) {
     const bool isByte = (i >= 4 && i < 9) || i >= 16;
-    values[i] = isByte ? record.TakeByte() : record.TakeShort();
+    values[i] = isByte ? fields.Byte() : fields.Short();
   }
   std::int32_t sum = 0;
   for (const int value : values) sum += value;

@@ -89,16 +89,17 @@ bool FrameTextWord::Read(BaseFileIO& stream, std::int32_t& checksum,
     PostError(ERR_READ);
     return false;
   }
-  const std::uint8_t readMarks = record.TakeByte();
-  const std::uint8_t lineAlign = record.TakeByte();
-  const std::uint8_t smallAlign = record.TakeByte();
-  const std::int16_t first = record.TakeShort();
-  const std::int16_t start = record.TakeShort();
-  const std::int16_t end = record.TakeShort();
-  const std::uint8_t offset = record.TakeByte();
-  const std::int16_t x = hasPosition ? record.TakeShort() : 0;
-  const std::int16_t y = hasPosition ? record.TakeShort() : 0;
-  const int form = hasForm ? record.TakeByte() : -1;
+  RecordBytes::Fields fields = record.TakeApart();
+  const std::uint8_t readMarks = fields.Byte();
+  const std::uint8_t lineAlign = fields.Byte();
+  const std::uint8_t smallAlign = fields.Byte();
+  const std::int16_t first = fields.Short();
+  const std::int16_t start = fields.Short();
+  const std::int16_t end = fields.Short();
+  const std::uint8_t offset = fields.Byte();
+  const std::int16_t x = hasPosition ? fields.Short() : 0;
+  const std::int16_t y = hasPosition ? fields.Short() : 0;
+  const int form = hasForm ? fields.Byte() : -1;
   AddToChecksum(checksum, FieldSum(readMarks, offset, lineAlign, first, start, end, x, y));
   if (!ReadRecord(stream, checksum, context, form)) return false;
   marks = readMarks;

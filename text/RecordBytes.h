@@ -54,33 +54,41 @@ class RecordBytes {
     return stream.Write(own, n);
   }
 
-  /// Reads size bytes (at most kCapacity), to be taken apart from the start.
+  /// Reads size bytes (at most kCapacity), to be taken apart with TakeApart.
   [[nodiscard]] bool ReadFrom(BaseFileIO& stream, int size) {
     if (size < 0 || size > kCapacity) return false;
     in = stream.TakeInPlace(size);
-    // Set after the read, which sees the bytes: the fields are then taken at fixed offsets.
-    n = 0;
     if (in != nullptr) return true;
     in = own;
     return stream.Read(own, size) == size;
   }
-  std::uint8_t TakeByte() { return in[n++]; }
-  std::uint16_t TakeUShort() {
-    const auto value = static_cast<std::uint16_t>(in[n] | in[n + 1] << 8);
-    n += 2;
-    return value;
-  }
-  std::int16_t TakeShort() { return static_cast<std::int16_t>(TakeUShort()); }
-  std::uint32_t TakeLong() {
-    const std::uint32_t low = TakeUShort();
-    return low | static_cast<std::uint32_t>(TakeUShort()) << 16;
-  }
-  void Skip(int count) { n += count; }
+  /// The fields of the record read, taken apart in order by a cursor of their own, which
+  /// stays in a register (no call sees it) while the caller fills its object.
+  class Fields {
+   public:
+    explicit Fields(const unsigned char* at) : p(at) {}
+    std::uint8_t Byte() { return *p++; }
+    std::uint16_t UShort() {
+      const auto value = static_cast<std::uint16_t>(p[0] | p[1] << 8);
+      p += 2;
+      return value;
+    }
+    std::int16_t Short() { return static_cast<std::int16_t>(UShort()); }
+    std::uint32_t Long() {
+      const std::uint32_t low = UShort();
+      return low | static_cast<std::uint32_t>(UShort()) << 16;
+    }
+    void Skip(int count) { p += count; }
+
+   private:
+    const unsigned char* p;
+  };
+  Fields TakeApart() const { return Fields(in); }
 
  private:
   // Only what was put or read is used: a record is filled before it is taken apart.
   unsigned char own[kCapacity];
   unsigned char* out = own;       // where the record is assembled
   const unsigned char* in = own;  // where a record read is taken apart
-  int n = 0;
+  int n = 0;                      // bytes assembled
 };

@@ -3,19 +3,14 @@
 
 #include "render/FontTables.h"
 
-namespace {
-
-int MapFont(int font, int count, const std::uint32_t* map, int fallback) {
-  if (font < 0 || font >= count) return fallback;
-  return static_cast<int>(map[font] & 0xFFFF);
-}
-
-}  // namespace
-
+// The default font is asked for only when a stored index is outside the map: a document's
+// words are mapped one by one.
 int TextReadContext::MapEnglishFont(int font) const {
-  return MapFont(font, englishFontCount, englishFontMap, GetDefaultEnglishFont());
+  if (font < 0 || font >= englishFontCount) return GetDefaultEnglishFont();
+  return static_cast<int>(englishFontMap[font] & 0xFFFF);
 }
 
 int TextReadContext::MapChineseFont(int font) const {
-  return MapFont(font, chineseFontCount, chineseFontMap, GetDefaultChineseFont());
+  if (font < 0 || font >= chineseFontCount) return GetDefaultChineseFont();
+  return static_cast<int>(chineseFontMap[font] & 0xFFFF);
 }
