@@ -8,11 +8,11 @@
 #include "base/Error.h"
 #include "base/PathName.h"
 #include "batchconv/RecipientList.h"
+#include "docfile/AdditionalDoc.h"
+#include "docfile/AdditionalDocList.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
-#include "exchange/AdditionalDoc.h"
-#include "exchange/AdditionalDocList.h"
 #include "exchange/XmlAttachmentEntity.h"
-#include "text/LinkTextStream.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "batchconv/ConverterMessageBox.h"
 #include "content/OleLibrary.h"
 #include "docfile/QELFileData.h"
+#include "exchange/InstallExchangeHooks.h"
 #include "platform/MessageBox.h"
 #include "render/FontTables.h"
 #include "render/PrinterTable.h"
@@ -27,6 +28,7 @@ void SetConverterRunOptions() {
 
 bool InitConverterEnvironment() {
   platform::SetMessageBoxHook(&ConverterMessageBox);
+  InstallExchangeHooks();
   SetConverterRunOptions();
   ClearError();
   const bool tables = InitGraphics() && InitPrinterTable();

@@ -6,9 +6,9 @@
 
 #include "base/BaseFileIO.h"
 #include "base/ReplaceFileContents.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "text/BaseWord.h"
-#include "text/LinkTextStream.h"
 
 namespace {
 

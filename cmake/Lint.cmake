@@ -27,3 +27,15 @@ if(TARGET platform_ui_tests)
             $<TARGET_FILE:platform_ui_tests> ${windowless_programs})
   set_tests_properties(windowless_programs_link_no_widgets PROPERTIES LABELS lint)
 endif()
+
+# The libraries of the document stack link on their own: every object of each, taken whole,
+# links with only the libraries below it, so none reaches up to a library it does not name.
+file(WRITE ${CMAKE_BINARY_DIR}/link_alone_main.cpp "int main() { return 0; }\n")
+foreach(library text content docfile exchange)
+  if(TARGET ${library})
+    add_executable(link_alone_${library} ${CMAKE_BINARY_DIR}/link_alone_main.cpp)
+    target_link_libraries(link_alone_${library} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${library}>")
+    set_target_properties(link_alone_${library} PROPERTIES
+      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/link_alone)
+  endif()
+endforeach()

@@ -16,10 +16,10 @@
 #include "base/PasswordDigest.h"
 #include "base/StringList.h"
 #include "content/DocDataList.h"
+#include "docfile/AdditionalDocList.h"
 #include "docfile/BakDateList.h"
 #include "docfile/QELPaperList.h"
-#include "exchange/AdditionalDocList.h"
-#include "text/QELTextStreamList.h"
+#include "docfile/QELTextStreamList.h"
 #include "users/EncDataList.h"
 #include "users/MachineryDataList.h"
 

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "content/TableFrame.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "docfile/QRNPaper.h"
 #include "docfile/TextFrameList.h"
 #include "render/FontTables.h"
 #include "text/FrameTextWord.h"
-#include "text/LinkTextStream.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include "base/File.h"
 #include "base/PathName.h"
 #include "base/StringExtras.h"
+#include "docfile/AdditionalDoc.h"
+#include "docfile/ExchangeHooks.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
-#include "exchange/AdditionalDoc.h"
-#include "exchange/ExportEDI.h"
 #include "text/BaseWord.h"
 #include "text/CharacterConversion.h"
-#include "text/LinkTextStream.h"
 
 namespace {
 
@@ -335,6 +335,4 @@ void QELFileData::RemoveAttachmentNote() {
   PushAndLayoutPrintField(*field);
 }
 
-bool QELFileData::ExportEdi(const char* path) {
-  return ExportEDI(*this, path, nullptr, 0, false, false);
-}
+bool QELFileData::ExportEdi(const char* path) { return RunExportEdi(*this, path); }

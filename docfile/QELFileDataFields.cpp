@@ -6,10 +6,10 @@
 #include "base/Error.h"
 #include "base/StringExtras.h"
 #include "docfile/FieldSpacings.h"
-#include "docfile/FrameNameData.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
+#include "text/FrameNameData.h"
 #include "text/FrameTextWord.h"
-#include "text/LinkTextStream.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "base/DateTime.h"
 #include "base/StringExtras.h"
 #include "docfile/DocCatalogue.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "text/BaseTextStream.h"
-#include "text/LinkTextStream.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include "content/TableFrame.h"
 #include "docfile/FieldReference.h"
 #include "docfile/FrameListFile.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "docfile/QRNPaper.h"
 #include "docfile/TextFrameList.h"
 #include "render/GDI.h"
 #include "text/BaseWord.h"
-#include "text/LinkTextStream.h"
 
 namespace {
 

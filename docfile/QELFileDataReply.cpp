@@ -14,11 +14,11 @@
 #include "base/Error.h"
 #include "base/ReplaceFileContents.h"
 #include "base/StringExtras.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "input/FootnoteCode.h"
 #include "text/BracketPairs.h"
 #include "text/FrameTextWord.h"
-#include "text/LinkTextStream.h"
 
 namespace {
 

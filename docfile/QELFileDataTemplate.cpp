@@ -13,12 +13,12 @@
 #include "base/PathName.h"
 #include "docfile/FieldReference.h"
 #include "docfile/FieldSpacings.h"
-#include "docfile/FrameNameData.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "docfile/QRNPaper.h"
 #include "docfile/TextFrameList.h"
+#include "text/FrameNameData.h"
 #include "text/FrameTextWord.h"
-#include "text/LinkTextStream.h"
 
 namespace {
 

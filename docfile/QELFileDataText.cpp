@@ -12,14 +12,14 @@
 #include "base/FileUtil.h"
 #include "base/PathName.h"
 #include "base/ReplaceFileContents.h"
+#include "docfile/AdditionalDoc.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "docfile/QRNPaper.h"
 #include "docfile/TextPaperHeader.h"
-#include "exchange/AdditionalDoc.h"
+#include "docfile/TextStreamList.h"
 #include "platform/FileSystem.h"
-#include "text/LinkTextStream.h"
 #include "text/NotesNames.h"
-#include "text/TextStreamList.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "base/ReplaceFileContents.h"
 #include "base/StringExtras.h"
 #include "base/StringUtil.h"
+#include "docfile/ExchangeHooks.h"
 #include "docfile/FrameListFile.h"
 #include "docfile/QRNFileData.h"
-#include "exchange/ConvertTableFormFile.h"
 #include "render/DynaGDI.h"
 
 namespace {
@@ -46,7 +46,7 @@ class ConvertedForm {
     char converted[PathSize];
     if (!JoinPath(TempDirectoryInUse().c_str(), (std::string(unique) + ".tmp").c_str(),
                   converted) ||
-        !ConvertTableFormFile(path, converted))
+        !RunConvertTableForm(path, converted))
       return false;
     file.SetName(converted);
     return file.Open("r");

@@ -15,13 +15,13 @@
 #include "base/PathName.h"
 #include "base/ReplaceFileContents.h"
 #include "base/Settings.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "exchange/DocKindCode.h"
 #include "exchange/EdiRecord.h"
 #include "exchange/LtdIDDatabase.h"
 #include "exchange/OrgDirectory.h"
 #include "exchange/RecipientNames.h"
-#include "text/LinkTextStream.h"
 
 namespace {
 

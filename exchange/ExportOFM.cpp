@@ -5,12 +5,12 @@
 
 #include "base/BaseFileIO.h"
 #include "base/ReplaceFileContents.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "exchange/RecipientNames.h"
 #include "exchange/TCAForm.h"
 #include "text/BaseWord.h"
 #include "text/FrameTextWord.h"
-#include "text/LinkTextStream.h"
 
 namespace {
 

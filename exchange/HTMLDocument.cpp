@@ -3,11 +3,11 @@
 
 #include "content/SplitNameNumber.h"
 #include "content/TableFrame.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "docfile/QRNPaper.h"
 #include "docfile/TextFrameList.h"
 #include "exchange/HTML.h"
-#include "text/LinkTextStream.h"
 
 void HTML::FieldPart(QELFileData& document, int pageNumber, TableFrame& cell, FrameText*& text,
                      std::int32_t& first, std::int32_t& last) {

@@ -6,17 +6,17 @@
 #include "base/FileUtil.h"
 #include "base/LinkList.h"
 #include "base/PathName.h"
+#include "docfile/AdditionalDoc.h"
+#include "docfile/AdditionalDocList.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
-#include "exchange/AdditionalDoc.h"
-#include "exchange/AdditionalDocList.h"
+#include "docfile/QELTextStreamList.h"
 #include "exchange/DtdChoice.h"
 #include "exchange/DtdReader.h"
 #include "exchange/XmlDocumentReader.h"
 #include "exchange/XmlFieldMap.h"
 #include "exchange/XmlFormDocumentReader.h"
 #include "text/BaseWord.h"
-#include "text/LinkTextStream.h"
-#include "text/QELTextStreamList.h"
 
 namespace {
 

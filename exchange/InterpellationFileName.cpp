@@ -2,11 +2,11 @@
 #include <memory>
 
 #include "base/PathName.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "exchange/InterpellationXML.h"
 #include "exchange/XmlFieldSource.h"
 #include "text/CharacterConversion.h"
-#include "text/LinkTextStream.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include "base/Error.h"
 #include "base/File.h"
 #include "docfile/DocCatalogue.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "exchange/DocKindCode.h"
 #include "exchange/EdiRecord.h"
 #include "exchange/ExportEDI.h"
 #include "input/FootnoteCode.h"
 #include "text/CharacterConversion.h"
-#include "text/LinkTextStream.h"
 
 namespace {
 

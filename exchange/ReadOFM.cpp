@@ -7,12 +7,12 @@
 #include "base/File.h"
 #include "base/PathName.h"
 #include "docfile/DocCatalogue.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "exchange/DocKindCode.h"
 #include "exchange/ExportOFM.h"
 #include "exchange/LtdIDDatabase.h"
 #include "exchange/TCAForm.h"
-#include "text/LinkTextStream.h"
 
 namespace {
 

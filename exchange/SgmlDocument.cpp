@@ -11,12 +11,12 @@
 #include "base/LinkList.h"
 #include "base/ReplaceFileContents.h"
 #include "docfile/DocCatalogue.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "exchange/DtdText.h"
 #include "exchange/SGMLForm.h"
 #include "exchange/SgmlDtd.h"
 #include "text/BaseWord.h"
-#include "text/LinkTextStream.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "base/BaseFileIO.h"
 #include "base/File.h"
 #include "base/ReplaceFileContents.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "text/BaseWord.h"
-#include "text/LinkTextStream.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "base/PathName.h"
 #include "base/ReplaceFileContents.h"
 #include "base/Settings.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "exchange/InterpellationXML.h"
 #include "exchange/WriteXmlSection.h"
@@ -22,7 +23,6 @@
 #include "text/BaseWord.h"
 #include "text/CharacterConversion.h"
 #include "text/FrameTextWord.h"
-#include "text/LinkTextStream.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "base/BaseFileIO.h"
 #include "base/Error.h"
 #include "base/StringList.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "exchange/DtdReader.h"
 #include "exchange/WriteXmlElement.h"
@@ -17,7 +18,6 @@
 #include "exchange/XmlFieldSource.h"
 #include "exchange/XmlPartyWriters.h"
 #include "exchange/XmlText.h"
-#include "text/LinkTextStream.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "base/Error.h"
 #include "base/StringExtras.h"
 #include "base/StringList.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "exchange/DtdReader.h"
 #include "exchange/ExportXML.h"
@@ -20,7 +21,6 @@
 #include "exchange/XmlTextRange.h"
 #include "text/BaseTextStream.h"
 #include "text/CharacterConversion.h"
-#include "text/LinkTextStream.h"
 
 namespace {
 

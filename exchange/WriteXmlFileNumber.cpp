@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "base/BaseFileIO.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "exchange/XmlFixedForms.h"
 #include "exchange/XmlText.h"
 #include "text/BaseWord.h"
-#include "text/LinkTextStream.h"
 
 namespace {
 

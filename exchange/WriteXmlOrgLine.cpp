@@ -3,11 +3,11 @@
 #include <string>
 
 #include "base/BaseFileIO.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "exchange/OrgDirectory.h"
 #include "exchange/XmlFixedForms.h"
 #include "exchange/XmlText.h"
-#include "text/LinkTextStream.h"
 
 bool WriteXmlOrgLine(QELFileData& document, BaseFileIO& file, const char* opening,
                      const char* closing, const char* fieldName, int line, bool withCodes,

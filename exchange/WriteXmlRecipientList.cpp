@@ -7,12 +7,12 @@
 #include "base/BaseFileIO.h"
 #include "base/Big5View.h"
 #include "base/ReplaceFileContents.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "exchange/ExportXML.h"
 #include "text/BaseTextStream.h"
 #include "text/BaseWord.h"
 #include "text/Big5Code.h"
-#include "text/LinkTextStream.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "base/BaseFileIO.h"
 #include "base/Error.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "exchange/DtdReader.h"
 #include "exchange/XmlElementName.h"
@@ -20,7 +21,6 @@
 #include "text/Big5Code.h"
 #include "text/CharacterConversion.h"
 #include "text/FrameTextWord.h"
-#include "text/LinkTextStream.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include "base/BaseFileIO.h"
 #include "base/ChineseNumber.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "exchange/XmlFixedForms.h"
 #include "exchange/XmlText.h"
-#include "text/LinkTextStream.h"
 
 namespace {
 

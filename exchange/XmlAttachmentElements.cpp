@@ -5,8 +5,9 @@
 
 #include "base/BaseFileIO.h"
 #include "base/StringExtras.h"
+#include "docfile/AdditionalDocList.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
-#include "exchange/AdditionalDocList.h"
 #include "exchange/DtdReader.h"
 #include "exchange/ExportXML.h"
 #include "exchange/XMLForm.h"
@@ -14,7 +15,6 @@
 #include "exchange/XmlExportState.h"
 #include "exchange/XmlFieldMap.h"
 #include "exchange/XmlText.h"
-#include "text/LinkTextStream.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "base/FileUtil.h"
 #include "base/PathName.h"
 #include "base/StringExtras.h"
+#include "docfile/AdditionalDoc.h"
 #include "docfile/QELFileData.h"
-#include "exchange/AdditionalDoc.h"
 #include "exchange/XmlExportState.h"
 #include "exchange/XmlName.h"
 

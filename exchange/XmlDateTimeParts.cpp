@@ -1,11 +1,11 @@
 // The date and time parts of a form's date line such as 95年3月1日上午10時: the text through
 // the line's first 日 is the date, the rest of the line the time.
 #include "base/BaseFileIO.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "exchange/XmlFixedForms.h"
 #include "exchange/XmlText.h"
 #include "text/BaseWord.h"
-#include "text/LinkTextStream.h"
 
 namespace {
 

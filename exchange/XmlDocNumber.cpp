@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/BaseFileIO.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "exchange/DtdReader.h"
 #include "exchange/XmlElementName.h"
@@ -14,7 +15,6 @@
 #include "text/BaseWord.h"
 #include "text/Big5Code.h"
 #include "text/CharacterConversion.h"
-#include "text/LinkTextStream.h"
 
 namespace {
 

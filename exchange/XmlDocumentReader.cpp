@@ -4,13 +4,13 @@
 
 #include "base/Big5View.h"
 #include "base/Error.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "exchange/DtdReader.h"
 #include "exchange/XmlFieldMap.h"
 #include "exchange/XmlFieldSource.h"
 #include "text/BaseWord.h"
 #include "text/CharacterConversion.h"
-#include "text/LinkTextStream.h"
 
 namespace {
 

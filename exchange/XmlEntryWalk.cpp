@@ -1,9 +1,9 @@
 // The walk over the entries of a party field.
 #include "exchange/XmlEntryWalk.h"
 
+#include "docfile/LinkTextStream.h"
 #include "text/BaseWord.h"
 #include "text/Big5Code.h"
-#include "text/LinkTextStream.h"
 
 namespace {
 

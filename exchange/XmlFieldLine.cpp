@@ -1,12 +1,12 @@
 // The lines of a form field: found between frame and page breaks, written as element text or
 // read as plain text.
 #include "base/BaseFileIO.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "exchange/XmlFixedForms.h"
 #include "exchange/XmlText.h"
 #include "text/BaseTextStream.h"
 #include "text/BaseWord.h"
-#include "text/LinkTextStream.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <new>
 #include <vector>
 
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "exchange/XmlFieldMap.h"
-#include "text/LinkTextStream.h"
 
 std::string XmlFieldName(const std::string& value, const std::string& elementName) {
   return !value.empty() && value[0] == '?' ? elementName : value;

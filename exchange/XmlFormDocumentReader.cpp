@@ -2,11 +2,11 @@
 
 #include <string_view>
 
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "exchange/XmlFieldMap.h"
 #include "exchange/XmlFieldSource.h"
 #include "text/BaseWord.h"
-#include "text/LinkTextStream.h"
 
 namespace {
 

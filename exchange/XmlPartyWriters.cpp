@@ -4,13 +4,13 @@
 #include <string>
 
 #include "base/BaseFileIO.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "exchange/DtdReader.h"
 #include "exchange/XmlElementName.h"
 #include "exchange/XmlEntryWalk.h"
 #include "exchange/XmlFieldSource.h"
 #include "exchange/XmlText.h"
-#include "text/LinkTextStream.h"
 
 namespace {
 

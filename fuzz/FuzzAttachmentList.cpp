@@ -6,7 +6,7 @@
 
 #include "base/FileUtil.h"
 #include "base/Memory.h"
-#include "exchange/AdditionalDocList.h"
+#include "docfile/AdditionalDocList.h"
 #include "fuzz/FuzzScratch.h"
 #include "fuzz/FuzzStream.h"
 

@@ -13,15 +13,15 @@
 #include "base/Memory.h"
 #include "content/Table.h"
 #include "content/TableFrame.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QRNPaper.h"
 #include "docfile/QRNPaperList.h"
 #include "docfile/TextFrameList.h"
+#include "docfile/TextStreamList.h"
 #include "fuzz/FuzzStream.h"
 #include "text/LinkTextFrameInfo.h"
 #include "text/LinkTextPageInfo.h"
-#include "text/LinkTextStream.h"
 #include "text/TextReadContext.h"
-#include "text/TextStreamList.h"
 
 namespace {
 

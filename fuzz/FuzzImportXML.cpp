@@ -11,13 +11,13 @@
 
 #include "base/Error.h"
 #include "base/File.h"
+#include "docfile/AdditionalDocList.h"
 #include "docfile/DocCatalogue.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
-#include "exchange/AdditionalDocList.h"
 #include "exchange/ImportXML.h"
 #include "fuzz/FuzzScratch.h"
 #include "platform/FileSystem.h"
-#include "text/LinkTextStream.h"
 
 namespace {
 

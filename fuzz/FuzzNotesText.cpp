@@ -9,11 +9,11 @@
 
 #include "base/Error.h"
 #include "base/Memory.h"
+#include "docfile/LinkTextStream.h"
+#include "docfile/QELTextStreamList.h"
 #include "fuzz/FuzzScratch.h"
 #include "fuzz/FuzzStream.h"
-#include "text/LinkTextStream.h"
 #include "text/NotesNames.h"
-#include "text/QELTextStreamList.h"
 
 namespace {
 

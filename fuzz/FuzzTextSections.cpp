@@ -10,9 +10,9 @@
 #include "base/Big5View.h"
 #include "base/Error.h"
 #include "base/Memory.h"
+#include "docfile/LinkTextStream.h"
+#include "docfile/TextStreamList.h"
 #include "fuzz/FuzzStream.h"
-#include "text/LinkTextStream.h"
-#include "text/TextStreamList.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;

@@ -7,9 +7,9 @@
 
 #include "base/Error.h"
 #include "base/FileUtil.h"
+#include "docfile/AdditionalDoc.h"
 #include "docfile/DocCatalogue.h"
 #include "docfile/QELFileData.h"
-#include "exchange/AdditionalDoc.h"
 #include "exchange/tests/XmlWriterSupport.h"
 #include "platform/MessageBox.h"
 #include "shell/DocFileType.h"

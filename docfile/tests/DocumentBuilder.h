@@ -17,10 +17,10 @@
 #include "content/Table.h"
 #include "content/TableFrame.h"
 #include "content/tests/TableTestSupport.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "docfile/QRNPaper.h"
 #include "text/FrameText.h"
-#include "text/LinkTextStream.h"
 
 class DocumentBuilder {
  public:

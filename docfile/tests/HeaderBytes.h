@@ -49,4 +49,3 @@ inline std::int32_t At32(const std::string& bytes, std::size_t offset) {
 inline void Put(std::string& bytes, std::size_t offset, const std::string& value) {
   bytes.replace(offset, value.size(), value);
 }
-

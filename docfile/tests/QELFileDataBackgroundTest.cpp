@@ -9,12 +9,12 @@
 #include "content/Table.h"
 #include "content/TableFrame.h"
 #include "content/tests/TableTestSupport.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "docfile/tests/TemplateBuilder.h"
 #include "testsupport/NothrowFailure.h"
 #include "text/FrameText.h"
 #include "text/FrameTextWord.h"
-#include "text/LinkTextStream.h"
 
 namespace {
 

@@ -11,16 +11,17 @@
 #include <vector>
 
 #include "base/Error.h"
+#include "docfile/AdditionalDoc.h"
 #include "docfile/DocCatalogue.h"
+#include "docfile/ExchangeHooks.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "docfile/tests/TemplateBuilder.h"
-#include "exchange/AdditionalDoc.h"
-#include "exchange/ExportEDI.h"
 #include "platform/Clock.h"
+#include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "testsupport/TempDir.h"
 #include "text/FrameTextWord.h"
-#include "text/LinkTextStream.h"
 
 namespace {
 
@@ -254,29 +255,27 @@ TEST_F(ExchangePrintTest, FilledOncePerPrintAndClearedExactly) {
   EXPECT_EQ(FieldText(bare, "附件說明"), "如文︵舊︶");
 }
 
-TEST(QELFileDataExchangeTest, FixedRecordExportTakesTheDefaultOptions) {
+// The fixed-record export belongs to the exchange library, which installs it at a program's
+// start: without it nothing is written and the file is named as not created; with it the
+// document's default export goes to the installed one with the path.
+TEST(QELFileDataExchangeTest, FixedRecordExportGoesThroughTheInstalledExport) {
   platform::test::TempDir dir;
-  ASSERT_TRUE(DocCatalogue::Load("", 0));
-  QELFileData doc;
-  ASSERT_TRUE(doc.SetDocType(DocCatalogue::FindType("函")));
-  ASSERT_TRUE(doc.SetText("主旨", "請派員出席。"));
-  ASSERT_TRUE(doc.SetText("說明", "依據來函辦理。"));
   const std::string path = dir / "out.edi";
-  ASSERT_TRUE(doc.ExportEdi(path.c_str())) << GetErrorText();
-  std::ifstream in(path, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  // 256-byte records, none of the receiver texts (OD04) or the long form (OD06).
-  ASSERT_FALSE(bytes.empty());
-  ASSERT_EQ(bytes.size() % 256, 0u);
-  std::string types;
-  for (std::size_t at = 0; at < bytes.size(); at += 256) types += bytes.substr(at, 4) + " ";
-  EXPECT_EQ(types.rfind("OD01 ", 0), 0u) << types;
-  EXPECT_EQ(types.find("OD04"), std::string::npos) << types;
-  EXPECT_EQ(types.find("OD06"), std::string::npos) << types;
-  QELFileData back;
-  ASSERT_TRUE(ImportEDI(back, path.c_str(), {})) << GetErrorText();
-  // A document without a subject field of its own takes the subject into 本文.
-  EXPECT_EQ(FieldText(back, "本文").rfind("請派員出席。", 0), 0u) << FieldText(back, "本文");
+  QELFileData doc;
+  const ExportEdiHook previous = SetExportEdiHook(nullptr);
+  ClearError();
+  EXPECT_FALSE(doc.ExportEdi(path.c_str()));
+  EXPECT_EQ(std::string(GetErrorText()), std::string(ErrorMessage(ERR_CREATE_FILE, path.c_str())));
+  EXPECT_FALSE(platform::PathExists(path));
+
+  static std::string exported;
+  static_cast<void>(SetExportEdiHook([](QELFileData&, const char* to) {
+    exported = to;
+    return true;
+  }));
+  EXPECT_TRUE(doc.ExportEdi(path.c_str()));
+  EXPECT_EQ(exported, path);
+  static_cast<void>(SetExportEdiHook(previous));
 }
 
 }  // namespace

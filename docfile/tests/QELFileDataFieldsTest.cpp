@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "docfile/tests/TemplateBuilder.h"
 #include "docfile/tests/WarningCapture.h"
 #include "testsupport/NothrowFailure.h"
 #include "text/FrameTextWord.h"
-#include "text/LinkTextStream.h"
 
 namespace {
 

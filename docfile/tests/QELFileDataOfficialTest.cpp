@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "docfile/DocCatalogue.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "docfile/tests/TemplateBuilder.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/ToolRunner.h"
 #include "text/BaseTextStream.h"
 #include "text/BaseWord.h"
-#include "text/LinkTextStream.h"
 
 namespace {
 

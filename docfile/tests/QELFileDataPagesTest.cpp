@@ -13,6 +13,7 @@
 #include "base/ListString.h"
 #include "base/StringList.h"
 #include "content/DocData.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "docfile/tests/DocumentBuilder.h"
 #include "platform/draw/PdfDevice.h"
@@ -24,7 +25,6 @@
 #include "testsupport/draw/PdfPages.h"
 #include "testsupport/render/FontTestSupport.h"
 #include "text/BaseWord.h"
-#include "text/LinkTextStream.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "base/Error.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "input/FootnoteCode.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/ToolRunner.h"
 #include "text/FrameTextWord.h"
-#include "text/LinkTextStream.h"
 
 namespace {
 

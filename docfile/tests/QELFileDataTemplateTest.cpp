@@ -12,6 +12,7 @@
 #include "base/FileUtil.h"
 #include "content/DocData.h"
 #include "content/Table.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "docfile/QRNPaper.h"
 #include "docfile/tests/HeaderBytes.h"
@@ -21,7 +22,6 @@
 #include "testsupport/Big5Print.h"
 #include "testsupport/base/StreamTestSupport.h"
 #include "text/FrameTextWord.h"
-#include "text/LinkTextStream.h"
 
 namespace {
 

@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "base/Error.h"
+#include "docfile/AdditionalDoc.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "docfile/QRNPaper.h"
 #include "docfile/tests/TemplateBuilder.h"
-#include "exchange/AdditionalDoc.h"
 #include "platform/FileSystem.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/ToolRunner.h"
-#include "text/LinkTextStream.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "base/Memory.h"
 #include "base/PasswordPrompt.h"
 #include "content/tests/TableTestSupport.h"
+#include "docfile/ExchangeHooks.h"
 #include "docfile/tests/AccessCheckCases.h"
 #include "docfile/tests/HeaderBytes.h"
 #include "platform/Clock.h"
@@ -422,15 +423,35 @@ TEST_F(FormFileTest, HeaderOnlyAndReadFromFile) {
   EXPECT_EQ(std::vector<int>({code, w, h}), std::vector<int>({-1, 1000, 2000}));
 }
 
-TEST_F(FormFileTest, OldTableFormLeavesNoTemporaryFile) {
+// The conversion of old table forms belongs to the exchange library, which installs it at a
+// program's start. Without it such a file is refused as no form; with a conversion that fails
+// after writing part of its file, the loader leaves no temporary file behind.
+TEST_F(FormFileTest, OldTableFormGoesThroughTheInstalledConversion) {
+  struct Case {
+    ConvertTableFormHook hook;
+    std::string error;
+  };
+  const ConvertTableFormHook failing = [](const char*, const char* newPath) {
+    static_cast<void>(WriteWholeFile(newPath, "ZAVON"));
+    PostError(ERR_BAD_DATA, "表格");
+    return false;
+  };
+  const std::vector<Case> cases = {
+      {nullptr, "不是表格檔，或為DOS版表格"},
+      {failing, ErrorMessage(ERR_BAD_DATA, "表格")},
+  };
   platform::test::TempDir temporary;
   SetTempDirectory(temporary.path().c_str());
   ASSERT_TRUE(WriteWholeFile(Path("old.dat"), Le32(0x10210101) + std::string(100, 'x')));
-  QRNFileData form;
-  ClearError();
-  EXPECT_FALSE(form.Load(Path("old.dat").c_str()));
-  EXPECT_EQ(Big5(GetErrorText()), Big5(ErrorMessage(ERR_BAD_DATA, "表格")));
-  EXPECT_TRUE(temporary.List().empty());
+  for (const Case& c : cases) {
+    const ConvertTableFormHook previous = SetConvertTableFormHook(c.hook);
+    QRNFileData form;
+    ClearError();
+    EXPECT_FALSE(form.Load(Path("old.dat").c_str()));
+    EXPECT_EQ(Big5(GetErrorText()), Big5(c.error));
+    EXPECT_TRUE(temporary.List().empty());
+    static_cast<void>(SetConvertTableFormHook(previous));
+  }
 }
 
 TEST_F(FormFileTest, SaveWithEmbeddedFontsKeepsTheOldFile) {

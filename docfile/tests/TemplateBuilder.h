@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <string>
 
-#include "docfile/FrameNameData.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
+#include "text/FrameNameData.h"
 #include "text/FrameTextWord.h"
-#include "text/LinkTextStream.h"
 
 class TemplateBuilder {
  public:

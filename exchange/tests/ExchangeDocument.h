@@ -9,6 +9,7 @@
 
 #include "base/Error.h"
 #include "docfile/DocCatalogue.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "exchange/LtdIDDatabase.h"
 #include "platform/Big5.h"
@@ -16,7 +17,6 @@
 #include "testsupport/TempDir.h"
 #include "testsupport/base/StreamTestSupport.h"
 #include "text/FrameTextWord.h"
-#include "text/LinkTextStream.h"
 
 /// A Big5 text readable in a failure message.
 inline std::string Utf8(std::string_view big5) { return platform::Big5ToUtf8(big5); }

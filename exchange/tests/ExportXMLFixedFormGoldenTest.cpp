@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "base/Error.h"
+#include "docfile/AdditionalDoc.h"
+#include "docfile/AdditionalDocList.h"
 #include "docfile/DocCatalogue.h"
 #include "docfile/QELFileData.h"
-#include "exchange/AdditionalDoc.h"
-#include "exchange/AdditionalDocList.h"
 #include "exchange/ExportXML.h"
 #include "exchange/OrgDirectory.h"
 #include "exchange/XmlFixedForms.h"

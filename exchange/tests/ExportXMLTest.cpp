@@ -7,10 +7,10 @@
 
 #include "base/Error.h"
 #include "base/Memory.h"
+#include "docfile/AdditionalDoc.h"
+#include "docfile/AdditionalDocList.h"
 #include "docfile/DocCatalogue.h"
 #include "docfile/QELFileData.h"
-#include "exchange/AdditionalDoc.h"
-#include "exchange/AdditionalDocList.h"
 #include "exchange/DtdChoice.h"
 #include "exchange/DtdReader.h"
 #include "exchange/XmlExportState.h"

@@ -3,15 +3,22 @@
 // catalogue types both ways, and the reader's fields, options and refusals.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "base/Error.h"
 #include "base/Settings.h"
+#include "docfile/DocCatalogue.h"
+#include "docfile/QELFileData.h"
+#include "docfile/tests/TemplateBuilder.h"
 #include "exchange/ExportEDI.h"
+#include "exchange/InstallExchangeHooks.h"
 #include "exchange/OrgDirectory.h"
 #include "exchange/tests/ExchangeDocument.h"
 #include "input/FootnoteCode.h"
+#include "testsupport/TempDir.h"
 #include "testsupport/ToolRunner.h"
 
 namespace {
@@ -363,6 +370,33 @@ TEST_F(FixedRecordFileTest, ReaderRefusesBadRecordsAndSkipsUnknownTypes) {
   const std::string cut = agency.substr(0, 39);
   ASSERT_TRUE(Import(own, head + Rec('2', {{28, cut}})));
   EXPECT_EQ(Big5(Text(own, "受文機關")), Big5(cut));
+}
+
+// The document's own export, through the hook the exchange library installs.
+TEST(DocumentEdiExportTest, TakesTheDefaultOptions) {
+  InstallExchangeHooks();
+  platform::test::TempDir dir;
+  ASSERT_TRUE(DocCatalogue::Load("", 0));
+  QELFileData doc;
+  ASSERT_TRUE(doc.SetDocType(DocCatalogue::FindType("函")));
+  ASSERT_TRUE(doc.SetText("主旨", "請派員出席。"));
+  ASSERT_TRUE(doc.SetText("說明", "依據來函辦理。"));
+  const std::string path = dir / "out.edi";
+  ASSERT_TRUE(doc.ExportEdi(path.c_str())) << GetErrorText();
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // 256-byte records, none of the receiver texts (OD04) or the long form (OD06).
+  ASSERT_FALSE(bytes.empty());
+  ASSERT_EQ(bytes.size() % 256, 0u);
+  std::string types;
+  for (std::size_t at = 0; at < bytes.size(); at += 256) types += bytes.substr(at, 4) + " ";
+  EXPECT_EQ(types.rfind("OD01 ", 0), 0u) << types;
+  EXPECT_EQ(types.find("OD04"), std::string::npos) << types;
+  EXPECT_EQ(types.find("OD06"), std::string::npos) << types;
+  QELFileData back;
+  ASSERT_TRUE(ImportEDI(back, path.c_str(), {})) << GetErrorText();
+  // A document without a subject field of its own takes the subject into 本文.
+  EXPECT_EQ(FieldText(back, "本文").rfind("請派員出席。", 0), 0u) << FieldText(back, "本文");
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "base/Error.h"
-#include "exchange/AdditionalDoc.h"
-#include "exchange/AdditionalDocList.h"
+#include "docfile/AdditionalDoc.h"
+#include "docfile/AdditionalDocList.h"
 #include "exchange/tests/ExchangeDocument.h"
 #include "text/BaseWord.h"
 

@@ -10,7 +10,7 @@
 #include "base/Error.h"
 #include "base/LinkList.h"
 #include "docfile/DocCatalogue.h"
-#include "docfile/FrameNameData.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "docfile/tests/TemplateBuilder.h"
 #include "exchange/SGMLForm.h"
@@ -21,7 +21,7 @@
 #include "testsupport/ToolRunner.h"
 #include "testsupport/base/StreamTestSupport.h"
 #include "text/BaseWord.h"
-#include "text/LinkTextStream.h"
+#include "text/FrameNameData.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/Error.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "docfile/tests/DocumentBuilder.h"
 #include "docfile/tests/TemplateBuilder.h"
@@ -12,7 +13,6 @@
 #include "testsupport/TempDir.h"
 #include "testsupport/ToolRunner.h"
 #include "testsupport/base/StreamTestSupport.h"
-#include "text/LinkTextStream.h"
 
 namespace {
 

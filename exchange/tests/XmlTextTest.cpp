@@ -4,12 +4,12 @@
 
 #include <string>
 
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "exchange/tests/XmlWriterSupport.h"
 #include "testsupport/Big5Print.h"
 #include "text/BaseTextStream.h"
 #include "text/BaseWord.h"
-#include "text/LinkTextStream.h"
 
 namespace {
 

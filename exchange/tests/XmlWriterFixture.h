@@ -13,6 +13,7 @@
 #include "base/LinkList.h"
 #include "base/Memory.h"
 #include "docfile/DocCatalogue.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "exchange/XMLForm.h"
 #include "exchange/XmlFieldMap.h"
@@ -22,7 +23,6 @@
 #include "testsupport/base/StreamTestSupport.h"
 #include "text/BaseWord.h"
 #include "text/FrameTextWord.h"
-#include "text/LinkTextStream.h"
 
 class XmlWriterFixture : public ::testing::Test {
  protected:

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "base/Error.h"
-#include "docfile/FrameNameData.h"
 #include "render/FontAttr.h"
 #include "render/GDI.h"
 #include "render/ImageData.h"
 #include "testsupport/Big5Print.h"
 #include "text/BaseWord.h"
 #include "text/Big5Code.h"
+#include "text/FrameNameData.h"
 #include "text/tests/TextTestSupport.h"
 
 namespace {

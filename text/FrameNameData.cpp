@@ -1,5 +1,5 @@
 // The frame-name entry: a number and a name of at most 79 bytes.
-#include "docfile/FrameNameData.h"
+#include "text/FrameNameData.h"
 
 #include "base/Big5View.h"
 

@@ -1,5 +1,5 @@
 // The attachment list: its folder, its stream form and its order by type.
-#include "exchange/AdditionalDocList.h"
+#include "docfile/AdditionalDocList.h"
 
 #include <algorithm>
 #include <new>
@@ -9,7 +9,7 @@
 #include "base/FileUtil.h"
 #include "base/ListNode.h"
 #include "base/PathName.h"
-#include "exchange/AdditionalDoc.h"
+#include "docfile/AdditionalDoc.h"
 #include "platform/FileSystem.h"
 
 namespace {

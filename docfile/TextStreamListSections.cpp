@@ -8,8 +8,8 @@
 #include "base/BaseFileIO.h"
 #include "base/Big5View.h"
 #include "base/Error.h"
-#include "text/LinkTextStream.h"
-#include "text/TextStreamList.h"
+#include "docfile/LinkTextStream.h"
+#include "docfile/TextStreamList.h"
 
 namespace {
 

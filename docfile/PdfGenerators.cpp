@@ -1,5 +1,5 @@
 // The portable-document generator interface, without generators.
-#include "exchange/PdfGenerators.h"
+#include "docfile/PdfGenerators.h"
 
 #include "base/Error.h"
 #include "platform/Clock.h"

@@ -9,11 +9,11 @@
 
 #include "base/Error.h"
 #include "base/Memory.h"
+#include "docfile/QELTextStream.h"
+#include "docfile/QELTextStreamList.h"
+#include "docfile/tests/FieldTestSupport.h"
 #include "testsupport/render/ImageTestUtil.h"
-#include "text/QELTextStream.h"
-#include "text/QELTextStreamList.h"
 #include "text/TextReadContext.h"
-#include "text/tests/FieldTestSupport.h"
 
 namespace {
 

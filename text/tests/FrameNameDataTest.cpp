@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "docfile/FrameNameData.h"
+#include "text/FrameNameData.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // One attachment: its file, its portable copy, its record, editing and printing.
-#include "exchange/AdditionalDoc.h"
+#include "docfile/AdditionalDoc.h"
 
 #include <cstring>
 #include <new>
@@ -15,7 +15,7 @@
 #include "base/PathName.h"
 #include "base/SelectProgram.h"
 #include "content/ShellFileTypes.h"
-#include "exchange/PdfGenerators.h"
+#include "docfile/PdfGenerators.h"
 #include "platform/Big5.h"
 #include "platform/MessageBox.h"
 #include "platform/Process.h"

@@ -9,14 +9,14 @@
 
 #include "base/Error.h"
 #include "base/Memory.h"
+#include "docfile/LinkTextStream.h"
+#include "docfile/QELTextStreamList.h"
+#include "docfile/tests/FieldTestSupport.h"
 #include "testsupport/Big5Print.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/base/StreamTestSupport.h"
 #include "testsupport/render/ImageTestUtil.h"
-#include "text/LinkTextStream.h"
 #include "text/NotesNames.h"
-#include "text/QELTextStreamList.h"
-#include "text/tests/FieldTestSupport.h"
 
 namespace {
 

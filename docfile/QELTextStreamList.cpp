@@ -1,12 +1,12 @@
 // The document program's field list: its own field class and the fit of the last page onto
 // the document's last-page paper.
-#include "text/QELTextStreamList.h"
+#include "docfile/QELTextStreamList.h"
 
 #include <new>
 
 #include "base/Error.h"
 #include "docfile/QELPaperList.h"
-#include "text/QELTextStream.h"
+#include "docfile/QELTextStream.h"
 
 LinkTextStream* QELTextStreamList::NewStream(const char* name, QRNPaperList* list) {
   auto* field = new (std::nothrow) QELTextStream(name, list);

@@ -5,13 +5,13 @@
 
 #include "base/CursorShape.h"
 #include "content/TableFrame.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QRNPaper.h"
 #include "docfile/QRNPaperList.h"
 #include "docfile/TextFrameList.h"
 #include "text/BaseWord.h"
 #include "text/FrameTextWord.h"
 #include "text/LinkTextPageInfo.h"
-#include "text/LinkTextStream.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // A document field: names, flags, the saved copy, the page map's upkeep, and the caret and
 // hit test across the cells of a page.
-#include "text/LinkTextStream.h"
+#include "docfile/LinkTextStream.h"
 
 #include <algorithm>
 #include <cstring>

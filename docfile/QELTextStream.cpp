@@ -1,5 +1,5 @@
 // The document program's field.
-#include "text/QELTextStream.h"
+#include "docfile/QELTextStream.h"
 
 void QELTextStream::SetSelectionIndents(int first, int start, int end) {
   if (!hasSelection || GetCount() == 0) return;

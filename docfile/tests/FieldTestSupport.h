@@ -13,6 +13,7 @@
 #include "content/Table.h"
 #include "content/TableFrame.h"
 #include "content/tests/TableTestSupport.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELPaperList.h"
 #include "docfile/QRNPaper.h"
 #include "docfile/TextFrameList.h"
@@ -22,7 +23,6 @@
 #include "text/FrameTextWord.h"
 #include "text/LinkTextFrameInfo.h"
 #include "text/LinkTextPageInfo.h"
-#include "text/LinkTextStream.h"
 
 /// The cells of a form, each the one cell of a table of its own, kept alive here.
 class FormBuilder {

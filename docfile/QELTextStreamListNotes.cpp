@@ -8,12 +8,12 @@
 #include "base/BaseFileIO.h"
 #include "base/ChineseNumber.h"
 #include "base/Error.h"
+#include "docfile/LinkTextStream.h"
+#include "docfile/QELTextStreamList.h"
 #include "text/BaseWord.h"
 #include "text/CharacterConversion.h"
-#include "text/LinkTextStream.h"
 #include "text/NotesComposition.h"
 #include "text/NotesNames.h"
-#include "text/QELTextStreamList.h"
 
 namespace {
 

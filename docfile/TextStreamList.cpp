@@ -1,6 +1,6 @@
 // The fields of a document: finding and making them, binding them to a paper, their layout,
 // their page's drawing, and the operations over every field.
-#include "text/TextStreamList.h"
+#include "docfile/TextStreamList.h"
 
 #include <algorithm>
 #include <cstring>
@@ -10,10 +10,10 @@
 #include "base/Big5View.h"
 #include "base/Error.h"
 #include "content/TableFrame.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QRNPaper.h"
 #include "docfile/TextFrameList.h"
 #include "render/GDI.h"
-#include "text/LinkTextStream.h"
 
 TextStreamList::TextStreamList(QRNPaperList* list) : LinkList(true), paperList(list) {}
 

@@ -8,10 +8,10 @@
 
 #include "base/CursorShape.h"
 #include "base/Memory.h"
+#include "docfile/QELTextStream.h"
+#include "docfile/QELTextStreamList.h"
+#include "docfile/tests/FieldTestSupport.h"
 #include "text/BaseWord.h"
-#include "text/QELTextStream.h"
-#include "text/QELTextStreamList.h"
-#include "text/tests/FieldTestSupport.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "base/BaseFileIO.h"
 #include "base/Error.h"
+#include "docfile/LinkTextStream.h"
+#include "docfile/TextStreamList.h"
 #include "text/BaseTextStream.h"
-#include "text/LinkTextStream.h"
 #include "text/TextReadContext.h"
-#include "text/TextStreamList.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The document program's field: indents are set paragraph by paragraph over the selection.
 #pragma once
 
-#include "text/LinkTextStream.h"
+#include "docfile/LinkTextStream.h"
 
 class QELTextStream : public LinkTextStream {
  public:

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "base/Memory.h"
+#include "docfile/tests/FieldTestSupport.h"
 #include "text/BaseWord.h"
 #include "text/Hyphenation.h"
-#include "text/tests/FieldTestSupport.h"
 
 namespace {
 

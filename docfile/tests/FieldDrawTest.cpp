@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "content/tests/TableTestSupport.h"
+#include "docfile/TextStreamList.h"
+#include "docfile/tests/FieldTestSupport.h"
 #include "platform/draw/RasterDevice.h"
 #include "render/GDI.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/ToolRunner.h"
-#include "text/TextStreamList.h"
-#include "text/tests/FieldTestSupport.h"
 
 namespace {
 

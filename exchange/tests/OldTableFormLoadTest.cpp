@@ -12,14 +12,17 @@
 #include "content/Table.h"
 #include "content/TableFrame.h"
 #include "docfile/QRNFileData.h"
-#include "exchange/ConvertTableFormFile.h"
+#include "exchange/InstallExchangeHooks.h"
 #include "exchange/tests/OldFormFixtures.h"
 #include "platform/draw/RasterDevice.h"
 #include "render/GDI.h"
 #include "render/ImageFormats.h"
+#include "testsupport/Big5Print.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/ToolRunner.h"
+#include "testsupport/base/StreamTestSupport.h"
 #include "testsupport/draw/PixelArt.h"
+#include "testsupport/render/ImageTestUtil.h"
 #include "text/BaseWord.h"
 #include "text/FrameText.h"
 
@@ -30,6 +33,7 @@ class OldTableFormLoadTest : public OldFormFixtures {
   void SetUp() override {
     OldFormFixtures::SetUp();
     if (IsSkipped()) return;
+    InstallExchangeHooks();
     LoadImageFormats(nullptr);
     SetTempDirectory(temporary.path().c_str());
   }
@@ -72,6 +76,21 @@ TEST_F(OldTableFormLoadTest, EveryConversionLoads) {
     QRNFileData form;
     EXPECT_FALSE(form.Load(Old(name).c_str()));
   }
+  EXPECT_TRUE(temporary.List().empty());
+}
+
+// A file that fails to convert leaves no temporary file beside the loader's.
+TEST(OldTableFormRefusalTest, LeavesNoTemporaryFile) {
+  InstallExchangeHooks();
+  platform::test::TempDir dir;
+  platform::test::TempDir temporary;
+  SetTempDirectory(temporary.path().c_str());
+  const std::string old = dir / "old.dat";
+  ASSERT_TRUE(WriteWholeFile(old, Le32(0x10210101) + std::string(100, 'x')));
+  QRNFileData form;
+  ClearError();
+  EXPECT_FALSE(form.Load(old.c_str()));
+  EXPECT_EQ(Big5(GetErrorText()), Big5(ErrorMessage(ERR_BAD_DATA, "表格")));
   EXPECT_TRUE(temporary.List().empty());
 }
 

@@ -2,7 +2,7 @@
 // the text onto the document's last-page paper.
 #pragma once
 
-#include "text/TextStreamList.h"
+#include "docfile/TextStreamList.h"
 
 class QELTextStreamList : public TextStreamList {
  public:
