@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -20,22 +21,27 @@
 namespace {
 
 struct IssueCase {
+  const char* what;
   const char* text;
   const char* number;      ///< the first kIssueNumberWidth bytes of ParseIssueNumber
   const char* numberText;  ///< ParseIssueNumberText
   const char* word;        ///< ParseIssueWord with conversion; null when it gives null
 };
 
+// Listed by what it tests, not by its bytes (which are pointers).
+void PrintTo(const IssueCase& c, std::ostream* os) { *os << c.what; }
+
 // A trail byte may look like an ASCII letter or '\\'; numbers are typed with numerals, a
 // full-width O for zero, and a suffix after "│".
 const IssueCase kIssueCases[] = {
-    {"府人字第1234567890號", "1234567890 ", "1234567890 ", "府人            "},
-    {"府人字第1234567890號│A", "1234567890A", "1234567890A", "府人            "},
-    {"府人字第一Ｏ五號", "105        ", "105 ", "府人            "},
-    {"九○府人字第０１２號│中", "012        ", "012 ", "90府人          "},
-    {"府人字第12", "12         ", "12 ", "府人            "},
-    {"A臺北市政府人事處字第1號", "1          ", "1 ", "A臺北市政府人事 "},
-    {"公文一件", "           ", "", nullptr},
+    {"TenDigits", "府人字第1234567890號", "1234567890 ", "1234567890 ", "府人            "},
+    {"SuffixAfterBar", "府人字第1234567890號│A", "1234567890A", "1234567890A", "府人            "},
+    {"ChineseNumeralsFullWidthO", "府人字第一Ｏ五號", "105        ", "105 ", "府人            "},
+    {"YearBeforeWordFullWidthDigits", "九○府人字第０１２號│中", "012        ", "012 ",
+     "90府人          "},
+    {"NumberRunsToTheEnd", "府人字第12", "12         ", "12 ", "府人            "},
+    {"LongWordCut", "A臺北市政府人事處字第1號", "1          ", "1 ", "A臺北市政府人事 "},
+    {"NoNumber", "公文一件", "           ", "", nullptr},
 };
 
 class IssueNumberTest : public ::testing::TestWithParam<IssueCase> {};
@@ -65,7 +71,10 @@ TEST_P(IssueNumberTest, ReadsNumberSuffixAndWord) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, IssueNumberTest, ::testing::ValuesIn(kIssueCases));
+INSTANTIATE_TEST_SUITE_P(Texts, IssueNumberTest, ::testing::ValuesIn(kIssueCases),
+                         [](const ::testing::TestParamInfo<IssueCase>& info) {
+                           return std::string(info.param.what);
+                         });
 
 TEST(IssueNumberTest, NoStreamGivesBlankRecordAndNoWord) {
   char out[QELFileData::kIssueNumberSize];

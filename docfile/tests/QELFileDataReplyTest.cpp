@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "base/Error.h"
 #include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "input/FootnoteCode.h"
+#include "testsupport/CaseName.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/ToolRunner.h"
 #include "text/FrameTextWord.h"
@@ -32,6 +34,9 @@ struct CheckCase {
   std::function<void(QELFileData&)> change;
   const char* message;  ///< empty: the checks pass
 };
+
+// Listed by its label, not by its bytes (which hold pointers).
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << CaseName(c.label); }
 
 void Set(QELFileData& doc, const char* name, const char* text) {
   ASSERT_TRUE(doc.SetFieldText(name, text));
@@ -83,9 +88,10 @@ const CheckCase kCheckCases[] = {
     {"year as a numbered symbol 50", 1, [](QELFileData& d) { SymbolYear(d, 50); },
      "發文字中的年別太大或太小"},
     {"year in numerals", 1, [](QELFileData& d) { Set(d, "發文字號", "九十府人字第123456號"); }, ""},
-    {"year 一一四", 2, [](QELFileData& d) { Set(d, "發文字號", "一一四府人字第1234567號"); }, ""},
-    {"year 一百零三", 2, [](QELFileData& d) { Set(d, "發文字號", "一百零三府人字第1234567號"); },
-     ""},
+    {"year 114 in digit numerals 一一四", 2,
+     [](QELFileData& d) { Set(d, "發文字號", "一一四府人字第1234567號"); }, ""},
+    {"year 103 in spelled numerals 一百零三", 2,
+     [](QELFileData& d) { Set(d, "發文字號", "一百零三府人字第1234567號"); }, ""},
     {"no year", 1, [](QELFileData& d) { Set(d, "發文字號", "府人字第123456號"); },
      "找不到發文字中的年別字串"},
     {"year 70", 1, [](QELFileData& d) { Set(d, "發文字號", "70府人字第123456號"); },
@@ -137,7 +143,10 @@ TEST_P(ReplyCheckTest, FirstFaultGivesItsMessage) {
   EXPECT_EQ(std::string(GetErrorText()), c.message) << c.label;
 }
 
-INSTANTIATE_TEST_SUITE_P(Documents, ReplyCheckTest, ::testing::ValuesIn(kCheckCases));
+INSTANTIATE_TEST_SUITE_P(Documents, ReplyCheckTest, ::testing::ValuesIn(kCheckCases),
+                         [](const ::testing::TestParamInfo<CheckCase>& info) {
+                           return CaseName(info.param.label);
+                         });
 
 class ReplyRecordTest : public ::testing::Test {
  protected:

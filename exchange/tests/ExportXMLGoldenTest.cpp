@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "docfile/DocCatalogue.h"
 #include "docfile/QELFileData.h"
 #include "exchange/ExportXML.h"
+#include "exchange/tests/KindCaseName.h"
 #include "exchange/tests/XmlWriterSupport.h"
 #include "platform/Clock.h"
 #include "testsupport/Big5Print.h"
@@ -20,6 +22,9 @@ struct Fields {
   const char* name;
   std::vector<std::pair<const char*, std::string>> fields;
 };
+
+// Listed by its kind, not by its bytes (which hold pointers).
+void PrintTo(const Fields& f, std::ostream* os) { *os << KindCaseName(f.name); }
 
 const std::string kBody =
     "主旨：請查照&辦理<速>。\n說明：\n一、依（甲）辦理。\n二、請配合「乙」。\n辦法：如附件。";
@@ -95,6 +100,9 @@ TEST_P(ExportXMLGoldenTest, MatchesGoldenAndValidates) {
   EXPECT_TRUE(XmlChecks::WellFormed(path));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, ExportXMLGoldenTest, ::testing::ValuesIn(kKinds));
+INSTANTIATE_TEST_SUITE_P(Kinds, ExportXMLGoldenTest, ::testing::ValuesIn(kKinds),
+                         [](const ::testing::TestParamInfo<Fields>& info) {
+                           return KindCaseName(info.param.name);
+                         });
 
 }  // namespace

@@ -3,6 +3,7 @@
 // directions make on purpose named in the table with its reason.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "exchange/ExportXML.h"
 #include "exchange/ImportXML.h"
 #include "exchange/tests/ExchangeDocument.h"
+#include "exchange/tests/KindCaseName.h"
 #include "exchange/tests/XmlWriterSupport.h"
 #include "platform/Clock.h"
 
@@ -30,6 +32,9 @@ struct Kind {
   std::vector<std::pair<const char*, std::string>> fields;  // beyond the common ones
   std::vector<Back> back;
 };
+
+// Listed by its kind, not by its bytes (which hold pointers).
+void PrintTo(const Kind& k, std::ostream* os) { *os << KindCaseName(k.name); }
 
 const std::string kBody =
     "主旨：請查照。\n說明：\n一、依（甲）辦理。\n二、請配合「乙」。\n辦法：如附件。";
@@ -198,6 +203,9 @@ TEST_P(ImportXMLRoundTripTest, FieldsReadBackAsWritten) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, ImportXMLRoundTripTest, ::testing::ValuesIn(kKinds));
+INSTANTIATE_TEST_SUITE_P(Kinds, ImportXMLRoundTripTest, ::testing::ValuesIn(kKinds),
+                         [](const ::testing::TestParamInfo<Kind>& info) {
+                           return KindCaseName(info.param.name);
+                         });
 
 }  // namespace

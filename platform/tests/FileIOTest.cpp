@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "platform/FileSystem.h"
@@ -179,6 +180,9 @@ struct ShareCase {
   unsigned second;
   bool allowed;
 };
+
+// Listed by its name, not by its bytes (which hold a pointer and change from build to build).
+void PrintTo(const ShareCase& c, std::ostream* os) { *os << c.name; }
 
 // Windows: every open states its access and what it lets others do; a new open succeeds when
 // each side's access is allowed by the other.
