@@ -216,7 +216,7 @@ class QELFileData : public Object {
   void SetForceTemplateFields() { forceTemplateFields = true; }
   void ResetForceTemplateFields() { forceTemplateFields = false; }
   bool IsForceTemplateFields() const { return forceTemplateFields; }
-  /// From now on reads stop after the papers and the embedded template.
+  /// The next load stops after the papers and the embedded template; the load clears it.
   void SetSkipTail() { skipTail = true; }
   bool IsSkipTail() const { return skipTail; }
   void SetExchangePrinted(bool on) { exchangePrinted = on; }

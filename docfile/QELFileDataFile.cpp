@@ -18,6 +18,8 @@ bool QELFileData::Load(const char* path, bool fieldsOnly) {
   if (!file.Open("r")) return false;
   bool read = Read(file, fieldsOnly, false, false);
   read = file.Close() && read;
+  // A skipped tail was asked for this load only: the object's next load reads the whole file.
+  skipTail = false;
   if (!read) {
     // A read that failed late may already hold the embedded template's copy.
     Clear();

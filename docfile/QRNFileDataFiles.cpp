@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/Big5View.h"
 #include "base/DocTitle.h"
 #include "base/Error.h"
 #include "base/File.h"
@@ -132,7 +133,10 @@ bool QRNFileData::Probe(const char* path, int& x1, int& y1, int& x2, int& y2) {
 
 bool QRNFileData::CheckAccess(platform::TWindow* parent, const char* userCode, const char* userName,
                               int* openMode) {
-  if ((attributes & kPrivate) != 0 && StrCompare(userCode, owner.c_str()) != 0) {
+  // The form keeps at most kOwnerSize - 1 bytes of its owner's code, fewer than the user
+  // database allows: the user's code is compared as far as the form could keep it.
+  const std::string code = Big5Cut(OrEmpty(userCode), kOwnerSize - 1);
+  if ((attributes & kPrivate) != 0 && StrCompare(code.c_str(), owner.c_str()) != 0) {
     if (readers.IndexOf(OrEmpty(userName)) < 0) {
       PostErrorText("這是私人表格檔，你沒有權利閱讀或編輯");
       return false;

@@ -56,6 +56,20 @@ inline std::vector<AccessCase> CommonAccessCases(const std::string& refused) {
   };
 }
 
+/// Owners' codes of every length the user database accepts (up to 19 bytes), each with a
+/// code that differs from it within the bytes a file keeps; a private file saved by the owner
+/// and read back opens for the owner and refuses the other.
+struct OwnerCase {
+  const char* owner;
+  const char* other;
+};
+inline const std::vector<OwnerCase> kOwnerCases = {
+    {"A123", "A124"},
+    {"SYSTEM MANAGER", "SYSTEM XANAGER"},
+    {"ABCDEFGHIJKLMNOPQRS", "ABCDEFGXIJKLMNOPQRS"},
+    {"人事室主任秘書甲A", "人事室副任秘書甲A"},
+};
+
 namespace access_check_cases {
 
 inline const char* gAnswer = nullptr;

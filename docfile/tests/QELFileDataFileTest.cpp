@@ -135,6 +135,22 @@ TEST_F(DocumentLoadSaveTest, SaveLoadSaveIsByteIdentical) {
   EXPECT_EQ(fields.GetAttachments().GetCount(), 0);
 }
 
+// A load asked to skip the tail (a template file opened as a document) stops after the papers
+// and the embedded template; the next load of the same object reads the whole file again.
+TEST_F(DocumentLoadSaveTest, SkippingTheTailHoldsForOneLoad) {
+  QELFileData doc;
+  FillDocument(doc);
+  ASSERT_TRUE(doc.Save(Doc("a.qel").c_str(), false, false, false, true)) << GetErrorText();
+  QELFileData back;
+  back.SetSkipTail();
+  ASSERT_TRUE(back.Load(Doc("a.qel").c_str(), false)) << GetErrorText();
+  EXPECT_EQ(back.GetAttachments().GetCount(), 0);
+  EXPECT_EQ(back.GetGraphicLayer().GetCount(), 2);
+  EXPECT_FALSE(back.IsSkipTail());
+  ASSERT_TRUE(back.Load(Doc("a.qel").c_str(), false)) << GetErrorText();
+  EXPECT_EQ(back.GetAttachments().GetCount(), 2);
+}
+
 // Whatever stops a save part way, the file it was to replace stays byte for byte and no
 // temporary file is left beside it.
 TEST_F(DocumentLoadSaveTest, AFailedSaveLeavesThePreviousFile) {
@@ -336,6 +352,22 @@ TEST_F(DocumentLoadSaveTest, AccessCheck) {
     }
     ExpectAccess(c, "文卷：簽呈",
                  [&doc, &c](int* mode) { return doc.CheckAccess(nullptr, c.user, c.name, mode); });
+  }
+}
+
+// The owner's long code is kept in part, and the owner still opens his private document.
+TEST_F(DocumentLoadSaveTest, PrivateDocumentOpensForOwnersOfEveryCodeLength) {
+  for (const OwnerCase& c : kOwnerCases) {
+    SCOPED_TRACE(c.owner);
+    QELFileData doc;
+    doc.StampModifier("人事室", "王小明", c.owner);
+    doc.SetAttributes(QELFileData::kPrivate);
+    ASSERT_TRUE(doc.Save(Doc("own.qel").c_str(), false, false, false, true)) << GetErrorText();
+    QELFileData back;
+    ASSERT_TRUE(back.Load(Doc("own.qel").c_str(), false)) << GetErrorText();
+    ClearError();
+    EXPECT_TRUE(back.CheckAccess(nullptr, c.owner, "王小明", nullptr)) << GetErrorText();
+    EXPECT_FALSE(back.CheckAccess(nullptr, c.other, "路人", nullptr));
   }
 }
 

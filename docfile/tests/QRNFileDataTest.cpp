@@ -558,4 +558,20 @@ TEST_F(FormFileTest, AccessCheck) {
   }
 }
 
+// The owner's long code is kept in part, and the owner still opens his private form.
+TEST_F(FormFileTest, PrivateFormOpensForOwnersOfEveryCodeLength) {
+  for (const OwnerCase& c : kOwnerCases) {
+    SCOPED_TRACE(c.owner);
+    QRNFileData form;
+    form.SetCreatorTexts("人事室", "王小明", c.owner);
+    form.SetAttributes(QRNFileData::kPrivate);
+    ASSERT_TRUE(form.Save(Path("own.qrn").c_str(), false)) << GetErrorText();
+    QRNFileData back;
+    ASSERT_TRUE(back.Load(Path("own.qrn").c_str())) << GetErrorText();
+    ClearError();
+    EXPECT_TRUE(back.CheckAccess(nullptr, c.owner, "王小明", nullptr)) << GetErrorText();
+    EXPECT_FALSE(back.CheckAccess(nullptr, c.other, "路人", nullptr));
+  }
+}
+
 }  // namespace
