@@ -3,7 +3,9 @@
 // cell back, pages without cells, words forced into small cells and the last-page fit.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/CursorShape.h"
@@ -70,6 +72,11 @@ TEST_F(FieldFlowTest, ThreeCellsOnFirstAndContinuationPapers) {
   EXPECT_EQ(page * 10 + frame, 21);
   field.FrameOfIndex(50, page, frame);
   EXPECT_EQ(page * 10 + frame, 0);
+  // The page of a word; indexes outside the field count as its first or last word.
+  for (const auto& [index, expected] : std::vector<std::pair<std::int32_t, int>>{
+           {-3, 1}, {0, 1}, {39, 1}, {40, 2}, {49, 2}, {50, 2}, {1000, 2}}) {
+    EXPECT_EQ(field.PageOfIndex(index), expected) << index;
+  }
   // Words sit inside their cells' inner rectangles.
   int x = 0, y = 0;
   field.GetWord(20)->GetPosition(x, y);
