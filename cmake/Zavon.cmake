@@ -48,6 +48,7 @@ endfunction()
 # A test file whose name ends in _utf8.cpp also compiles without it (it may use <chrono>).
 # A test file whose name holds "Screenshot" writes its pictures only for the on-request
 # target `screenshots` (cmake --build build --target screenshots), into build/screenshots/.
+# The target <label>_test_programs builds every test program of the label.
 function(zv_tests label)
   if(NOT ZV_TESTS)
     return()
@@ -75,6 +76,13 @@ function(zv_tests label)
     DISCOVERY_TIMEOUT 120
     PROPERTIES LABELS ${label}
                ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZAVON_TEST=1")
+
+  # One target builds every test program of a label (scripts/coverage builds one folder's).
+  string(REPLACE "/" "_" programs "${label}_test_programs")
+  if(NOT TARGET ${programs})
+    add_custom_target(${programs})
+  endif()
+  add_dependencies(${programs} ${exe})
 
   set(shots ${sources})
   list(FILTER shots INCLUDE REGEX "Screenshot[^/]*\\.cpp$")

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <tuple>
 
@@ -12,6 +13,7 @@
 #include "content/LineText.h"
 #include "content/tests/FigureTestSupport.h"
 #include "testsupport/Big5Print.h"
+#include "testsupport/NothrowFailure.h"
 #include "text/BaseWord.h"
 #include "text/CharacterConversion.h"
 #include "text/TextReadContext.h"
@@ -140,6 +142,16 @@ TEST(GraphDataBuild, TheDrawingCommandsMakeTheirChains) {
       {"parallelogram dragged down",
        [](GraphData& l) { return l.AddParallelogram(0, 0, 100, 50, 105, 80, 0, 0, 0, nullptr); },
        true, "closed (0,0)-(100,30) (100,30)-(100,80) (100,80)-(0,50) (0,50)-(0,0)"},
+      {"triangle",
+       [](GraphData& l) { return l.AddTriangle(0, 0, 100, 0, 100, 50, 0, 0, 0, nullptr); }, true,
+       "closed (0,0)-(100,0) (100,0)-(100,50) (100,50)-(0,0)"},
+      {"a chain of the caller's",
+       [](GraphData& l) {
+         auto* chain = new ConnectGraph;
+         EXPECT_TRUE(chain->AppendPiece(NewLine(0, 0, 30, 40), nullptr));
+         return l.AddChain(chain, nullptr) && chain->GetGroup() == l.GetList().First();
+       },
+       true, "open (0,0)-(30,40)"},
   };
   for (const BuildCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -169,6 +181,36 @@ TEST(GraphDataEdit, ScalingARectangleScalesAboutItsCornerAndIgnoresTheOffsetAtFa
     layer.ScaleInRect(0, 0, 1000, 1000, c.sx, c.sy, c.dx, c.dy, nullptr);
     EXPECT_EQ(Describe(layer), c.after);
   }
+}
+
+// A chain that cannot be given a figure of its own stays the caller's, and no figure is left.
+TEST(GraphDataBuild, AChainTheLayerCannotTakeStaysTheCallers) {
+  std::unique_ptr<ConnectGraph> chain(new ConnectGraph);
+  ASSERT_TRUE(chain->AppendPiece(NewLine(0, 0, 30, 40), nullptr));
+  GraphData layer;
+  bool added = false;
+  for (int allowed = 0; !added && allowed < 20; ++allowed) {
+    SCOPED_TRACE(allowed);
+    {
+      NothrowFailure failure(allowed);
+      added = layer.AddChain(chain.get(), nullptr);
+    }
+    if (!added) {
+      EXPECT_FALSE(layer.HasFigures());
+    }
+  }
+  ASSERT_TRUE(added);
+  EXPECT_EQ(Describe(layer), "open (0,0)-(30,40)");
+  static_cast<void>(chain.release());  // the layer's now
+}
+
+// The whole layer scales about the corner of its bounds, without an offset.
+TEST(GraphDataEdit, ScalingAllScalesAboutTheCornerOfTheLayer) {
+  GraphData layer;
+  AddLine(layer, 100, 100, 200, 100);
+  AddLine(layer, 2000, 0, 2100, 0);
+  layer.ScaleAll(2, 3, nullptr);
+  EXPECT_EQ(Describe(layer), "open (100,300)-(300,300) || open (3900,0)-(4100,0)");
 }
 
 TEST(GraphDataEdit, ResizingAndSizingScaleEachFigureInsideAboutItsOwnCorner) {
@@ -232,6 +274,38 @@ TEST(GraphDataEdit, RemovingTheLastPieceOfAFigureDeletesTheFigure) {
   EXPECT_EQ(distance, 3);
   ASSERT_TRUE(layer.RemovePiece(piece, nullptr));
   EXPECT_EQ(Describe(layer), "open (0,50)-(100,50)");
+}
+
+// Over figures and their chains the first strictly nearer end wins; nothing is found beyond
+// the far distance.
+TEST(GraphDataEdit, TheNearestEndIsTheFirstStrictlyNearerOverFiguresAndChains) {
+  GraphData layer;
+  AddLine(layer, 0, 0, 100, 0);
+  AddLine(layer, 0, 500, 100, 500);
+  auto* second = static_cast<GroupGraph*>(layer.GetList().Last());
+  AddPolyline(*second, {{300, 0}, {400, 0}}, false);
+  auto* firstFigure = static_cast<GroupGraph*>(layer.GetList().First());
+  BaseGraph* first = static_cast<ConnectGraph*>(firstFigure->GetChains().First())->FirstPiece();
+  BaseGraph* later = static_cast<ConnectGraph*>(second->GetChains().Last())->FirstPiece();
+  const struct {
+    int x, y;
+    BaseGraph* piece;
+    int handle, distance;
+  } cases[] = {
+      {290, 0, later, 0, 10},   // the second chain of the second figure
+      {110, 0, first, 1, 10},   // the end of the first figure's line
+      {200, 0, first, 1, 100},  // a tie across the figures: the first
+      {404, 3, later, 1, 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+    int handle = -1, distance = 0;
+    EXPECT_EQ(layer.FindNearestEnd(c.x, c.y, handle, distance), c.piece);
+    EXPECT_EQ(std::make_pair(handle, distance), std::make_pair(c.handle, c.distance));
+  }
+  int handle = -1, distance = 0;
+  EXPECT_EQ(layer.FindNearestEnd(0, 40000, handle, distance), nullptr);
+  EXPECT_EQ(distance, BaseGraph::kFarAway);
 }
 
 // Every figure's text is converted even after an earlier one reported a change.

@@ -557,5 +557,26 @@ TEST(TableDrawTest, NumbersAcrossTheListRepaintTheirLabels) {
   auto* ruling = static_cast<BaseTableHVLine*>(list.FirstTable()->GetVLines().First());
   EXPECT_EQ(list.SetLineNumber(ruling, 12, &view), 13);
   EXPECT_EQ(view.areas.size(), 1u);
+
+  // Field numbers, not the order numbers, and the rulings' labels of every table.
+  EXPECT_EQ(list.SetFieldNumber(second, 5), 6);
+  auto* other =
+      static_cast<BaseTableHVLine*>(list.NextTable(list.FirstTable())->GetHLines().First());
+  EXPECT_EQ(list.SetLineNumber(other, 13), 14);
+  log.text.clear();
+  list.DrawFieldNumbers(log);
+  list.DrawLineNumbers(log);
+  EXPECT_EQ(log.text,
+            "rect 304,4 324,24 p0 m1 FFFFFF\n"
+            "font 20 x 20 dir 8000 colour 000080\n"
+            "char 304,4 5\n"
+            "rect -19,6 20,26 p0 m1 FFFFFF\n"  // centred on the first table's left border
+            "font 20 x 20 dir 8000 colour 000080\n"
+            "char -19,6 1\n"
+            "char 0,6 2\n"
+            "rect 306,-9 346,10 p0 m1 FFFFFF\n"  // on the second table's top border
+            "font 20 x 20 dir 8000 colour 000080\n"
+            "char 306,-9 1\n"
+            "char 326,-9 3\n");
 }
 }  // namespace

@@ -343,6 +343,27 @@ TEST(TableListBroadcastTest, EachOperationReachesTheRulingsInTheRectangleOfEvery
        "table 1\n-D0 V0H0-V1H2 w1 s0 c000000 f0 side1=0/0/FFFFFF side2=0/0/FFFFFF\n"
        "+D0 V0H0-V1H2 w1 s0 c000000 f1 side1=0/0/FFFFFF side2=0/0/FFFFFF\n"
        "table 2\n-V0 @600 H0-H1 w2 s0 c000000 f0\n+V0 @600 H0-H1 w2 s0 c00FF00 f0\n"},
+      // Only the picked rulings where no corner is rounded.
+      {"width and style picked",
+       [](PageOfRulings& p) {
+         p.list.SetLineWidth(HLine(*p.first, 0), 6);
+         p.list.SetLineStyle(VLine(*p.second, 1), 2);
+       },
+       "table 0\n-H0 @0 V0-V1 w2 s0 c000000 f0\n+H0 @0 V0-V1 w6 s0 c000000 f0\n"
+       "table 1\n-V1 @400 H0-H1 w2 s0 c000000 f0\n+V1 @400 H0-H1 w2 s2 c000000 f0\n"
+       "table 2\n"},
+      // Around the rounded corners at the top: the left border's attributes go on to the top
+      // border and from there to the right one; the bottom border keeps its own.
+      {"attributes picked around rounded corners",
+       [](PageOfRulings& p) {
+         p.apart->SetCornerFlags(Table::kTopLeft | Table::kTopRight);
+         p.list.SetLineAttributes(VLine(*p.apart, 0), 5, 1, 0xFF);
+       },
+       "table 0\n"
+       "table 1\n"
+       "table 2\n-H0 @600 V0-V1 w2 s0 c000000 f0\n-V0 @600 H0-H1 w2 s0 c000000 f0\n"
+       "-V1 @700 H0-H1 w2 s0 c000000 f0\n+H0 @600 V0-V1 w5 s1 c0000FF f0\n"
+       "+V0 @600 H0-H1 w5 s1 c0000FF f0\n+V1 @700 H0-H1 w5 s1 c0000FF f0\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

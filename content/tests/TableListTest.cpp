@@ -120,6 +120,12 @@ TEST(TableListTest, CopiesAndMovesKeepTheTablesAndTheirCells) {
   TableList read;
   ASSERT_TRUE(read.ReadAt(in, TextReadContext(), Table::kVersion, 7, 3));
   EXPECT_EQ(Bounds(read), (std::vector<int>{12, 8, 422, 158}));
+  // Reading the record anew replaces the tables instead of adding to them.
+  Memory again;
+  LoadMemory(again, MemoryBytes(out));
+  ASSERT_TRUE(read.Read(again, TextReadContext(), Table::kVersion));
+  EXPECT_EQ(read.GetCount(), 3);
+  EXPECT_EQ(Bounds(read), (std::vector<int>{5, 5, 415, 155}));
 }
 
 // Scaling the arrangement keeps each table's corner where the factor takes it; resizing and
@@ -309,10 +315,13 @@ TEST_F(PageOfTables, RulingsAroundAPointAcrossTables) {
   }
   list.ToggleOpaqueInRect(0, 0, 300, 200);
   list.SetCornerRadiusInRect(0, 0, 300, 200, 40);
+  list.SetBorderStyleInRect(0, 0, 300, 200, Table::kDouble);
   EXPECT_TRUE(big->IsOpaque());
   EXPECT_FALSE(beside->IsOpaque());
   EXPECT_EQ(big->GetCornerRadius(), 40);
   EXPECT_EQ(below->GetCornerRadius(), Table::kDefaultRadius);
+  EXPECT_EQ(big->GetBorderStyle(), Table::kDouble);
+  EXPECT_EQ(beside->GetBorderStyle(), Table::kSingle);  // reaches into the rectangle only
 }
 
 TEST_F(PageOfTables, NumbersCloseAndOpenGapsAcrossTables) {
@@ -410,6 +419,45 @@ TEST_F(PageOfTables, TextIsCopiedToNumberedCellsOrKeptWhenNoCopyCanBeMade) {
   list.CopyTextToNumberedCells(source, nullptr);
   EXPECT_EQ(TextOf(numbered->GetText()), "none");
   EXPECT_EQ(TextOf(other->GetText()), "\"keep\"");
+}
+
+// The numbered cells take the source's margins and the format of the style text, or else of
+// the source's displayed text; the cells without a number keep theirs.
+TEST_F(PageOfTables, NumberedCellsTakeTheFormatOfTheStyleOrOfTheSource) {
+  TableFrame* source = CellAt(*big, 0);
+  TableFrame* numbered = CellAt(*below, 0);
+  TableFrame* other = CellAt(*big, 1);
+  for (TableFrame* cell : {source, numbered, other}) cell->SetText(MakeText("甲"));
+  source->GetText()->SetLineAlign(4);
+  source->SetMargins(5, 6, 7, 8);
+  for (TableFrame* cell : {source, numbered}) list.SetOrderNumber(cell, 1);
+  const auto aligns = [&] {
+    std::string text;
+    for (TableFrame* cell : {source, numbered, other})
+      text += std::to_string(cell->GetOwnText()->GetLineAlign());
+    return text;
+  };
+  list.CopyFormatToNumberedCells(source, nullptr, nullptr);
+  EXPECT_EQ(aligns(), "440");
+  int l = 0, r = 0, t = 0, b = 0;
+  numbered->GetMargins(l, r, t, b);
+  EXPECT_EQ((std::vector<int>{l, r, t, b}), (std::vector<int>{5, 6, 7, 8}));
+  other->GetMargins(l, r, t, b);
+  EXPECT_NE((std::vector<int>{l, r, t, b}), (std::vector<int>{5, 6, 7, 8}));
+
+  FrameText style;
+  style.SetLineAlign(3);
+  list.CopyFormatToNumberedCells(source, &style, nullptr);
+  EXPECT_EQ(aligns(), "330");
+
+  // A source showing its name loses its label text while its kind is plain and gets a new
+  // one; the cells after it take the format of the new one.
+  source->SetKind(TableFrame::kShowsName, nullptr);
+  source->GetText()->SetLineAlign(5);
+  list.CopyFormatToNumberedCells(source, nullptr, nullptr);
+  EXPECT_EQ(source->GetKind(), TableFrame::kShowsName);
+  EXPECT_EQ(source->GetText()->GetLineAlign(), 5);
+  EXPECT_EQ(aligns(), "550");
 }
 
 TEST_F(PageOfTables, NumberedTextsJoinInTheOrderOfTheirNumbers) {

@@ -261,6 +261,46 @@ TEST(FrameTextDrawTest, ABarcodeFrameRefusesATextLongerThanItsLimit) {
   EXPECT_TRUE(gdi.log.empty());
 }
 
+// Each type, through its own member and through the type number, draws what the drawing
+// interface's routine of that symbology draws into the frame's box moved by the offset.
+TEST(FrameTextDrawTest, EachBarcodeTypeDrawsItsOwnSymbology) {
+  using Member = bool (FrameText::*)(GDI&, int, int, std::int32_t, std::int32_t);
+  using Routine = bool (*)(GDI&, int, int, int, int, const char*, int, int);
+  struct Case {
+    int type;
+    Member member;
+    const char* text;
+    Routine routine;
+  };
+  const Case cases[] = {
+      {0, &FrameText::DrawBarcode39, "A1-Z",
+       [](GDI& g, int x, int y, int w, int h, const char* t, int size, int align) {
+         return GDI::DrawBarcode39(g, x, y, w, h, t, size, false, align);
+       }},
+      {1, &FrameText::DrawBarcodeEan13, "590123412345", &GDI::DrawEAN13},
+      {2, &FrameText::DrawBarcodeEan8, "5512345", &GDI::DrawEAN8},
+      {3, &FrameText::DrawBarcodeUpcA, "003600029145", &GDI::DrawUPCA},
+      {4, &FrameText::DrawBarcodeUpcE, "0123456", &GDI::DrawUPCE},
+      {5, &FrameText::DrawBarcode25, "12345", &GDI::DrawInterleaved25},
+      {6, &FrameText::DrawBarcodeCodabar, "40156", &GDI::DrawCodabar},
+      {7, &FrameText::DrawBarcode128, "Ab 12", &GDI::DrawCode128},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    FrameText frame;
+    frame.SetRect(100, 50, 3100, 350);
+    ASSERT_TRUE(frame.InsertText(c.text, 0, false, 0, 0, 0, BaseWord::kNoShadeColor));
+    const std::int32_t last = frame.GetCount() - 1;
+    CallLog direct, byMember, byType;
+    ASSERT_TRUE(c.routine(direct, 107, 59, 3000, 300, c.text, frame.GetWord(0)->GetSize(), 0));
+    EXPECT_TRUE((frame.*c.member)(byMember, 7, 9, 0, last));
+    EXPECT_TRUE(frame.DrawBarcode(c.type, byType, 7, 9, 0, last));
+    EXPECT_NE(direct.log, "");
+    EXPECT_EQ(byMember.log, direct.log);
+    EXPECT_EQ(byType.log, direct.log);
+  }
+}
+
 TEST(FrameTextDrawTest, TheFrameOutlineDrawnTwiceIsGone) {
   platform::RasterDevice device(60, 40);
   GDI gdi(&device, 0, 0, 1.0f, 1.0f, 0, 0, 60, 40);
