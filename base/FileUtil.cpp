@@ -251,7 +251,11 @@ bool RenameFile(const char* source, const char* target) {
 bool RemoveFile(const char* path, bool force) {
   const char* text = OrEmpty(path);
   if (platform::DeleteFile(text) || !platform::PathExists(text)) return true;
-  if (!force || !SetWritable(text)) return false;
+  // A link is never in the way for its mode: what stops its removal no mode can change, and
+  // making it writable would change the file it points to.
+  platform::FileInfo info;
+  if (!force || (platform::GetFileInfo(text, info) && info.link) || !SetWritable(text))
+    return false;
   return platform::DeleteFile(text);
 }
 

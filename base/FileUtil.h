@@ -73,7 +73,8 @@ bool FindFile(const char* directories, const char* name);
 [[nodiscard]] bool RenameFile(const char* source, const char* target);
 
 /// True when no such file exists afterwards. With `force` a read-only file is made writable
-/// (ERR_SET_WRITABLE when that fails) and deleted.
+/// (ERR_SET_WRITABLE when that fails) and deleted; a link that cannot be deleted is left as
+/// it is, false with nothing posted.
 [[nodiscard]] bool RemoveFile(const char* path, bool force);
 
 /// ERR_SET_READONLY / ERR_SET_WRITABLE with the path on failure.

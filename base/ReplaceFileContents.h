@@ -15,11 +15,12 @@ using FileContentWriter = std::function<bool(BaseFileIO& stream)>;
 /// Replaces the file at `path` with what `write` writes. The content goes to a private
 /// temporary file beside the target, which replaces the target only after a sound write;
 /// the file keeps its mode and group (a new one gets the usual mode for new files), and a
-/// symbolic link stays one, the file it points to being replaced.
+/// symbolic link stays one, the file it points to being replaced (in a sticky directory
+/// that others may write, only a link of the saving user or of the directory's owner).
 /// On failure the old file is untouched, no temporary file is left, and one error is posted
-/// with the path: ERR_CREATE_FILE when the target is read-only or nothing can be created
-/// beside it, ERR_WRITE when the writer or any later step (writing, a full disk, the disk
-/// flush, the rename) fails.
+/// with the path: ERR_CREATE_FILE when the target is read-only, is a link that may not be
+/// followed, or nothing can be created beside it, ERR_WRITE when the writer or any later
+/// step (writing, a full disk, the disk flush, the rename) fails.
 [[nodiscard]] bool ReplaceFileContents(const char* path, const FileContentWriter& write);
 
 /// The same, with the whole new content at hand.

@@ -6,6 +6,7 @@
 #include "base/FileUtil.h"
 #include "base/PathName.h"
 #include "base/ReplaceFileContents.h"
+#include "platform/FileSystem.h"
 
 namespace {
 
@@ -30,8 +31,12 @@ bool CreateTransFlagFile(const char* outputPath) {
     return false;
   }
   // A flag left read-only by an earlier run is replaced all the same, in one step: a caller
-  // waiting for it to vanish never sees it missing meanwhile.
-  if (FileExists(flagPath) && !SetWritable(flagPath)) return false;
+  // waiting for it to vanish never sees it missing meanwhile. A link is not made writable
+  // (that would change the file it points to); the save decides whether it may follow it.
+  platform::FileInfo flag;
+  if (platform::GetFileInfo(flagPath, flag) && !flag.link && flag.readOnly &&
+      !SetWritable(flagPath))
+    return false;
   return ReplaceFileContents(flagPath, "[TEXT]\r\nFLAG=TRANS\r\n");
 }
 

@@ -56,44 +56,75 @@ class Descriptor {
   int fd_;
 };
 
-struct Target {
-  std::string directory;  // native
-  std::string name;       // one component
-};
-
-std::string ParentOf(const std::string& path) {
+// Splits a native path into its directory and its last component; false (EISDIR) when the
+// last component names no file.
+bool SplitPath(const std::string& path, std::string& directory, std::string& name) {
   const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// The file that `path` names once links in its last component are followed: a link is
-// kept, and the file it points to is the one replaced.
-bool ResolveTarget(std::string path, Target& out) {
-  for (int hop = 0;; ++hop) {
-    struct stat st;
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
-    if (hop == kMaxLinks) {
-      errno = ELOOP;
-      return false;
-    }
-    std::vector<char> text(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
-    const ssize_t length = ::readlink(path.c_str(), text.data(), text.size());
-    if (length < 0 || static_cast<std::size_t>(length) >= text.size()) {
-      if (length >= 0) errno = ENAMETOOLONG;  // the link changed meanwhile: give up
-      return false;
-    }
-    const std::string link(text.data(), static_cast<std::size_t>(length));
-    path = !link.empty() && link.front() == '/' ? link : ParentOf(path) + "/" + link;
+  if (slash == std::string::npos) {
+    directory = ".";
+    name = path;
+  } else {
+    directory = slash == 0 ? "/" : path.substr(0, slash);
+    name = path.substr(slash + 1);
   }
-  const std::size_t slash = path.rfind('/');
-  out.directory = ParentOf(path);
-  out.name = slash == std::string::npos ? path : path.substr(slash + 1);
-  if (out.name.empty() || out.name == "." || out.name == "..") {
+  if (name.empty() || name == "." || name == "..") {
     errno = EISDIR;
     return false;
   }
   return true;
+}
+
+// Whether a link found in the directory may be followed. Anybody may put a link into a
+// sticky directory that others may write, so there only a link of our own or of the
+// directory's owner is trusted, as the kernel's protected_symlinks rule has it for paths it
+// walks (the links met here are read, not walked, and that rule would not apply).
+bool MayFollow(int dirFd, const struct stat& link) {
+  struct stat dir;
+  if (::fstat(dirFd, &dir) != 0) return false;
+  constexpr mode_t kShared = S_ISVTX | S_IWOTH;
+  return (dir.st_mode & kShared) != kShared || link.st_uid == ::geteuid() ||
+         link.st_uid == dir.st_uid;
+}
+
+// The text of the link `name` in the directory, whose lstat is `link`.
+bool ReadLink(int dirFd, const std::string& name, const struct stat& link, std::string& out) {
+  std::vector<char> text(static_cast<std::size_t>(link.st_size > 0 ? link.st_size : 255) + 1);
+  const ssize_t length = ::readlinkat(dirFd, name.c_str(), text.data(), text.size());
+  if (length < 0 || static_cast<std::size_t>(length) >= text.size()) {
+    if (length >= 0) errno = ENAMETOOLONG;  // the link changed meanwhile: give up
+    return false;
+  }
+  out.assign(text.data(), static_cast<std::size_t>(length));
+  if (out.empty()) errno = ENOENT;  // no file system makes one, but a path needs a name
+  return !out.empty();
+}
+
+// Opens the directory of the file that `path` names once links in its last component are
+// followed (a link is kept, and the file it points to is the one replaced); `name` gets
+// that file's name in it. -1 with errno when there is no such directory, or when a link on
+// the way may not be followed (EACCES). Each link is checked and read in the directory
+// descriptor it was found through (a directory of links needs no read permission).
+int OpenTargetDirectory(std::string path, std::string& name) {
+  for (int hop = 0;; ++hop) {
+    std::string directory;
+    if (!SplitPath(path, directory, name)) return -1;
+    const Descriptor dir(::open(directory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!dir.valid()) return -1;
+    struct stat st;
+    if (::fstatat(dir.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(st.st_mode))
+      return ::openat(dir.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (hop == kMaxLinks) {
+      errno = ELOOP;
+      return -1;
+    }
+    if (!MayFollow(dir.get(), st)) {
+      errno = EACCES;
+      return -1;
+    }
+    std::string link;
+    if (!ReadLink(dir.get(), name, st, link)) return -1;
+    path = link.front() == '/' ? link : directory + "/" + link;
+  }
 }
 
 // ".<name>.zvsave-": what the temporary files of one target begin with; a long name is cut
@@ -307,18 +338,17 @@ void ReleaseOld(int fd, bool replaced) {
 
 ReplaceResult ReplaceFile(std::string_view big5Path, const std::function<bool(int)>& write) {
   const std::string native = NativePath(big5Path);
-  Target target;
+  std::string name;
   if (native.empty()) errno = ENOENT;
-  if (native.empty() || !ResolveTarget(native, target)) return ReplaceResult::kNotCreated;
-  const Descriptor dir(::open(target.directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  const Descriptor dir(native.empty() ? -1 : OpenTargetDirectory(native, name));
   if (!dir.valid()) return ReplaceResult::kNotCreated;
 
   struct stat old;
   bool exists = false;
-  const ReplaceResult state = CheckOld(dir.get(), target.name, old, exists);
+  const ReplaceResult state = CheckOld(dir.get(), name, old, exists);
   if (state != ReplaceResult::kReplaced) return state;
 
-  const std::string prefix = TempPrefix(target.name);
+  const std::string prefix = TempPrefix(name);
   RemoveLeftovers(dir.get(), prefix);
   std::string temp;
   struct stat created;
@@ -331,8 +361,8 @@ ReplaceResult ReplaceFile(std::string_view big5Path, const std::function<bool(in
                      FsyncRetrying(file.get());
   if (closed) file.release();  // its number may already belong to another open
   const bool ours = StillOurs(dir.get(), temp, created);
-  const int oldFile = ready && ours && exists ? HoldOld(dir.get(), target.name, old) : -1;
-  if (!ready || !ours || ::renameat(dir.get(), temp.c_str(), dir.get(), target.name.c_str()) != 0) {
+  const int oldFile = ready && ours && exists ? HoldOld(dir.get(), name, old) : -1;
+  if (!ready || !ours || ::renameat(dir.get(), temp.c_str(), dir.get(), name.c_str()) != 0) {
     const int error = ours ? errno : EEXIST;
     ReleaseOld(oldFile, false);
     if (ours) ::unlinkat(dir.get(), temp.c_str(), 0);  // never a name someone else put there

@@ -365,9 +365,16 @@ bool CopyFile(std::string_view from, std::string_view to, bool failIfExists) {
 bool SetReadOnly(std::string_view big5Path, bool readOnly) {
   const std::string native = NativePath(big5Path);
   struct stat st;
-  if (native.empty() || ::stat(native.c_str(), &st) != 0) return false;
+  if (native.empty() || ::lstat(native.c_str(), &st) != 0) return false;
+  // A link has no mode of its own here, and a mode set through it would change a file
+  // that whoever made the link chose. Should a link take the entry's place meanwhile, the
+  // change that does not follow it is refused too.
+  if (S_ISLNK(st.st_mode)) {
+    errno = EOPNOTSUPP;
+    return false;
+  }
   const mode_t mode = readOnly ? (st.st_mode & ~mode_t{0222}) : (st.st_mode | S_IWUSR);
-  return ::chmod(native.c_str(), mode & 07777) == 0;
+  return ::fchmodat(AT_FDCWD, native.c_str(), mode & 07777, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 bool SetModifiedTime(std::string_view big5Path, const DateTime& when) {

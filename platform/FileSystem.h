@@ -81,7 +81,8 @@ bool MatchWildcard(std::string_view pattern, std::string_view name);
 /// target is read-only or open elsewhere, and onto the source itself.
 [[nodiscard]] bool CopyFile(std::string_view from, std::string_view to, bool failIfExists);
 
-/// Sets read-only (clears every write bit) or clears it (sets the owner's write bit).
+/// Sets read-only (clears every write bit) or clears it (sets the owner's write bit). Never
+/// through a symbolic link: on a link it fails (EOPNOTSUPP) and changes nothing.
 [[nodiscard]] bool SetReadOnly(std::string_view big5Path, bool readOnly);
 
 /// Sets a file's last-write time (local time, hundredths kept); false for a date that does

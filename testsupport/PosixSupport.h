@@ -1,9 +1,10 @@
 // Small POSIX chores for tests outside platform/ (environment, modes, FIFOs, links, chains of
-// directories deeper than a path, child processes with a small file system or a file-size
-// limit), so that those tests include no POSIX header themselves.
+// directories deeper than a path, child processes with a small file system, a file-size
+// limit or another user's ids), so that those tests include no POSIX header themselves.
 #pragma once
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sched.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -33,6 +34,10 @@ inline bool MakeHardLink(const std::string& target, const std::string& link) {
 }
 inline bool MakeSymlink(const std::string& target, const std::string& link) {
   return symlink(target.c_str(), link.c_str()) == 0;
+}
+/// Gives the entry itself (a link is not followed) to the user and the group of that id.
+inline bool GiveTo(const std::string& path, unsigned id) {
+  return lchown(path.c_str(), id, id) == 0;
 }
 /// Whether a native (UTF-8) path exists, without the platform's case-blind resolution.
 inline bool NativeExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
@@ -78,6 +83,28 @@ inline int RunInChild(const std::function<int()>& body) {
   int status = 0;
   if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
   return WEXITSTATUS(status);
+}
+
+/// Two ids that no account has, for tests that act as two unprivileged users.
+constexpr unsigned kTestUser = 61001;
+constexpr unsigned kOtherTestUser = 61002;
+
+/// In a child process only: becomes the user `id`, with the group of that id and no other
+/// group. False where ids cannot be changed.
+inline bool BecomeUser(unsigned id) {
+  return setgroups(0, nullptr) == 0 && setresgid(id, id, id) == 0 && setresuid(id, id, id) == 0;
+}
+
+/// Why the test users cannot work in `dir` here (a test skips with it); empty when they can:
+/// the test runs as root, may change ids, and kTestUser reaches `dir`.
+inline std::string WhyNoTestUsers(const std::string& dir) {
+  if (geteuid() != 0) return "ids can be changed only by root";
+  const int reached = RunInChild([&] {
+    return !BecomeUser(kTestUser) ? 1 : access(dir.c_str(), X_OK) != 0 ? 2 : 0;
+  });
+  if (reached == 1) return "ids cannot be changed here (no CAP_SETUID or unmapped ids)";
+  if (reached != 0) return "the test user cannot reach " + dir;
+  return {};
 }
 
 /// In a child of RunInChild only: gives the process its own mounts and mounts a tmpfs of

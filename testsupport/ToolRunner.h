@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include "testsupport/PosixSupport.h"
+
 extern char** environ;
 
 namespace platform::test {
@@ -82,6 +84,8 @@ struct ToolOptions {
   /// CAP_DAC_READ_SEARCH), so that modes hold for root too. Where they cannot be dropped the
   /// program runs with them: a test checks that modes hold (ls on a closed directory, say).
   bool fileModesHold = false;
+  /// Runs as this user (PosixSupport.h's BecomeUser); -1: as the test.
+  int user = -1;
 };
 
 /// Runs a program (a path, not looked up on PATH) with an argument vector, capturing its
@@ -101,6 +105,7 @@ inline ToolRun RunToolCapturing(std::vector<std::string> args, const ToolOptions
       prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0);
       prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0);
     }
+    if (options.user >= 0 && !BecomeUser(static_cast<unsigned>(options.user))) _exit(127);
     execv(argv[0], argv.data());
     _exit(127);
   }

@@ -16,6 +16,7 @@
 #include "platform/FileIO.h"
 #include "platform/FileSystem.h"
 #include "testsupport/Big5Print.h"
+#include "testsupport/PosixSupport.h"
 #include "testsupport/TempDir.h"
 
 namespace {
@@ -338,6 +339,12 @@ TEST_F(FileUtilTest, RemoveFileAndAttributes) {
   EXPECT_TRUE(SetWritable(Path("rw").c_str()));
   EXPECT_FALSE(IsReadOnly(Path("rw").c_str()));
   EXPECT_FALSE(HasError());
+  // Never a mode through a link: the file it points to keeps its own.
+  EXPECT_TRUE(SetReadOnly(Path("rw").c_str()));
+  ASSERT_TRUE(platform::test::MakeSymlink(Path("rw"), Path("link")));
+  EXPECT_FALSE(SetWritable(Path("link").c_str()));
+  EXPECT_TRUE(IsReadOnly(Path("rw").c_str()));
+  ClearError();
 
   EXPECT_FALSE(SetReadOnly(Path("missing").c_str()));
   EXPECT_EQ(Big5(GetErrorText()), Big5(ErrorMessage(ERR_SET_READONLY, Path("missing").c_str())));

@@ -7,6 +7,7 @@
 
 #include "docfile/tests/DocumentBuilder.h"
 #include "platform/Big5.h"
+#include "platform/FileSystem.h"
 #include "testsupport/Big5Print.h"
 #include "testsupport/PosixSupport.h"
 #include "testsupport/TempDir.h"
@@ -101,6 +102,63 @@ TEST_F(QeltransProgramTest, OutputsAndInputsAfterARun) {
            "OUT_FILE=" + (work / "tca.txt"), "OUT_FORMAT=13"});
   EXPECT_EQ(stopped.status, 1);
   EXPECT_FALSE(platform::test::NativeExists(work / "trans.ini"));
+}
+
+// A clerk converts into a sticky output folder open to everybody, where another user has put
+// a link to a file of the clerk's in the place of the output or of the flag file. The run
+// fails, and the clerk's files, their modes and the link stay as they were.
+TEST_F(QeltransProgramTest, AnotherUsersLinkInASharedOutputFolder) {
+  using platform::test::kOtherTestUser;
+  using platform::test::kTestUser;
+  ASSERT_TRUE(platform::test::SetMode(work.path(), 0755));
+  ASSERT_TRUE(platform::test::SetMode(windows.path(), 0755));
+  const std::string why = platform::test::WhyNoTestUsers(work.path());
+  if (!why.empty()) GTEST_SKIP() << why;
+  platform::test::TempDir home;           // the clerk's
+  platform::test::TempDir shared;         // sticky, open to everybody
+  const std::string temp = work / "tmp";  // the clerk's temporary files stay in the test's
+  ASSERT_TRUE(platform::MakeDirectory(temp));
+  ASSERT_TRUE(platform::test::SetMode(temp, 01777));
+  ASSERT_TRUE(platform::test::SetMode(shared.path(), 01777));
+  ASSERT_TRUE(platform::test::GiveTo(home.path(), kTestUser));
+  const std::string notes = home / "notes.txt";
+  struct Case {
+    const char* what;
+    const char* link;    // in the shared folder
+    const char* target;  // in the clerk's home
+    const char* out;     // in the shared folder
+    int outFormat;
+  };
+  const Case cases[] = {
+      {"at the output, to a file not there yet", "out.txt", "new.txt", "out.txt", 1},
+      {"at the output, to a read-only file", "out.txt", "notes.txt", "out.txt", 1},
+      {"at the flag file of an exchange text", "trans.ini", "notes.txt", "tca.txt", 13},
+  };
+  ASSERT_TRUE(platform::test::SetEnv("TMPDIR", temp));  // the test's environment comes back
+  platform::test::ToolOptions asClerk;
+  asClerk.user = static_cast<int>(kTestUser);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(WriteWholeFile(notes, "notes"));
+    ASSERT_TRUE(platform::test::GiveTo(notes, kTestUser));
+    ASSERT_TRUE(platform::test::SetMode(notes, 0444));
+    const std::string link = shared / c.link;
+    ASSERT_TRUE(platform::test::MakeSymlink(home / c.target, link));
+    ASSERT_TRUE(platform::test::GiveTo(link, kOtherTestUser));
+
+    platform::test::ToolRun run = platform::test::RunToolCapturing(
+        {kProgram, "/F", Parameters(Request(shared / c.out, c.outFormat))}, asClerk);
+    run.err = platform::Utf8ToBig5(run.err);
+    EXPECT_EQ(run.status, 1) << Big5(run.err).bytes;
+    EXPECT_EQ(ReadWholeFile(notes), "notes");
+    platform::FileInfo info;
+    EXPECT_TRUE(platform::GetFileInfo(notes, info) && info.readOnly);
+    EXPECT_EQ(home.List(), std::vector<std::string>{"notes.txt"});
+    EXPECT_EQ(shared.List(), std::vector<std::string>{c.link});  // nothing the run left
+    EXPECT_TRUE(platform::DeleteFile(link));
+    static_cast<void>(platform::DeleteFile(home / "new.txt"));  // should a run have made it
+    ASSERT_TRUE(platform::test::SetMode(notes, 0644));          // for the next case's writing
+  }
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/FileIO.h"
+#include "testsupport/PosixSupport.h"
 #include "testsupport/TempDir.h"
 
 namespace platform {
@@ -161,6 +162,76 @@ TEST_F(FileReplaceTest, ALinkStaysAndTheFileItPointsToIsReplaced) {
   }
   EXPECT_EQ(Entries(Path("a")), std::vector<std::string>{"link"});
   EXPECT_EQ(Entries(Path("b")), std::vector<std::string>{"real"});
+}
+
+// In a sticky folder open to everybody (owned by root), a link is followed only when the
+// saving user or the folder's owner made it; elsewhere every link is followed. The savers run
+// in a child as unprivileged users (or as root, whom the rule binds too).
+TEST_F(FileReplaceTest, InASharedFolderOnlyTrustedLinksAreFollowed) {
+  using test::kOtherTestUser;
+  using test::kTestUser;
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+  const std::string why = test::WhyNoTestUsers(dir.path());
+  if (!why.empty()) GTEST_SKIP() << why;
+  const std::string home = Path("home");  // the saving user's own, with the file aimed at
+  ASSERT_EQ(::mkdir(home.c_str(), 0700), 0);
+  ASSERT_TRUE(test::GiveTo(home, kTestUser));
+  ASSERT_EQ(::mkdir(Path("shared").c_str(), 0777), 0);
+  ASSERT_EQ(::chmod(Path("shared").c_str(), 01777), 0);
+  ASSERT_EQ(::mkdir(Path("open").c_str(), 0777), 0);
+  ASSERT_EQ(::chmod(Path("open").c_str(), 0777), 0);
+  constexpr unsigned kRoot = 0;  // the folders' owner
+  constexpr int kNoHop = -1;
+  struct Case {
+    const char* what;
+    const char* folder;
+    unsigned linkOwner;  // of <folder>/letter.qel, saved to
+    int hopOwner;        // of <folder>/hop, between the link and the file; kNoHop: none
+    unsigned saver;
+    ReplaceResult expected;
+  };
+  const Case cases[] = {
+      {"another user's link", "shared", kOtherTestUser, kNoHop, kTestUser,
+       ReplaceResult::kNotCreated},
+      {"another user's link, root saving", "shared", kOtherTestUser, kNoHop, kRoot,
+       ReplaceResult::kNotCreated},
+      {"one's own link to another user's", "shared", kTestUser, kOtherTestUser, kTestUser,
+       ReplaceResult::kNotCreated},
+      {"one's own link", "shared", kTestUser, kNoHop, kTestUser, ReplaceResult::kReplaced},
+      {"the folder owner's link", "shared", kRoot, kNoHop, kTestUser, ReplaceResult::kReplaced},
+      {"another user's link in a folder that is not sticky", "open", kOtherTestUser, kNoHop,
+       kTestUser, ReplaceResult::kReplaced},
+  };
+  const std::string notes = home + "/notes.txt";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteText(notes, "notes");
+    ASSERT_TRUE(test::GiveTo(notes, kTestUser));
+    const std::string link = Path(c.folder) + "/letter.qel";
+    const std::string hop = Path(c.folder) + "/hop";
+    const std::string aim = c.hopOwner == kNoHop ? notes : "hop";
+    ASSERT_EQ(::symlink(aim.c_str(), link.c_str()), 0);
+    ASSERT_TRUE(test::GiveTo(link, c.linkOwner));
+    if (c.hopOwner != kNoHop) {
+      ASSERT_EQ(::symlink(notes.c_str(), hop.c_str()), 0);
+      ASSERT_TRUE(test::GiveTo(hop, static_cast<unsigned>(c.hopOwner)));
+    }
+    const int result = test::RunInChild([&] {
+      if (c.saver != kRoot && !test::BecomeUser(c.saver)) return 100;
+      return static_cast<int>(Save(link, "letter"));
+    });
+    EXPECT_EQ(result, static_cast<int>(c.expected));
+    const bool replaced = c.expected == ReplaceResult::kReplaced;
+    EXPECT_EQ(ReadText(notes), replaced ? "letter" : "notes");
+    EXPECT_EQ(Entries(home), std::vector<std::string>{"notes.txt"});
+    EXPECT_EQ(LinkText(link), aim);
+    EXPECT_EQ(::unlink(link.c_str()), 0);
+    if (c.hopOwner != kNoHop) {
+      EXPECT_EQ(LinkText(hop), notes);
+      EXPECT_EQ(::unlink(hop.c_str()), 0);
+    }
+    EXPECT_TRUE(Entries(Path(c.folder)).empty());
+  }
 }
 
 TEST_F(FileReplaceTest, RefusalsAndFailuresLeaveEverythingAsItWas) {
