@@ -2,6 +2,7 @@
 // error, and what it leaves of the files it was given.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -56,12 +57,19 @@ class QeltransProgramTest : public ::testing::Test {
 };
 
 TEST_F(QeltransProgramTest, ExitCodesAndMessages) {
-  // A line of the parameter file wins over an argument with the same key.
+  // A line of the parameter file wins over an argument with the same key. A run that goes
+  // well prints nothing, not even the toolkit's note about a missing runtime directory.
+  const char* set = std::getenv("XDG_RUNTIME_DIR");
+  const std::string runtime = set != nullptr ? set : "";
+  ASSERT_TRUE(platform::test::UnsetEnv("XDG_RUNTIME_DIR"));
   const platform::test::ToolRun good =
       Run({"/F", Parameters(Request(work / "from-file.txt", 1)),
            "OUT_FILE=" + (work / "from-argument.txt"), "OUT_FORMAT=0"});
+  if (set != nullptr) {
+    ASSERT_TRUE(platform::test::SetEnv("XDG_RUNTIME_DIR", runtime));
+  }
   EXPECT_EQ(good.status, 0) << Big5(good.err).bytes;
-  EXPECT_EQ(good.err.find("注意"), std::string::npos) << Big5(good.err).bytes;
+  EXPECT_EQ(Big5(good.err), Big5(""));
   EXPECT_FALSE(platform::test::NativeExists(work / "from-argument.txt"));
   EXPECT_NE(ReadWholeFile(work / "from-file.txt").find("＠主旨\r\n請查照。\r\n"),
             std::string::npos);
