@@ -74,9 +74,16 @@ TEST_F(QeltransProgramTest, ExitCodesAndMessages) {
   EXPECT_NE(ReadWholeFile(work / "from-file.txt").find("＠主旨\r\n請查照。\r\n"),
             std::string::npos);
 
-  const platform::test::ToolRun bad = Run({"/F"});
-  EXPECT_EQ(bad.status, kRefused);
-  EXPECT_NE(bad.err.find("注意: 呼叫參數不正確"), std::string::npos) << Big5(bad.err).bytes;
+  // A bad command line, and the ways people ask how it is called: the refusal, then the usage.
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"/F"}, {}, {"--help"}, {"-h"}, {"/?"}}) {
+    const platform::test::ToolRun bad = Run(args);
+    EXPECT_EQ(bad.status, kRefused);
+    EXPECT_TRUE(bad.err.starts_with("注意: 呼叫參數不正確\n用法：qeltrans /F <參數檔>"))
+        << Big5(bad.err).bytes;
+    EXPECT_NE(bad.err.find("   12  XML 交換檔"), std::string::npos) << Big5(bad.err).bytes;
+  }
+
 
   // A parameter file that cannot be opened leaves the request to the arguments.
   const platform::test::ToolRun failed = Run({"/F", work / "none.par", "IN_FILE=" + letter,
