@@ -3,14 +3,18 @@
 
 #include "base/Error.h"
 #include "base/StringUtil.h"
+#include "batchconv/ConverterUsage.h"
 #include "batchconv/InitConverterEnvironment.h"
 #include "batchconv/RunConversion.h"
+#include "platform/Environment.h"
 
 int ConvertMain(const std::string& programPath, std::vector<std::string> args) {
   if (!InitConverterEnvironment()) return kRequestRefused;
   if (!args.empty() && args[0].starts_with('/')) StrUpper(args[0].data());
   if (args.size() < 2 || !args[0].starts_with("/F")) {
+    // Also the answer to "--help", "-h" and "/?": the usage follows the refusal.
     WarningBox("呼叫參數不正確");
+    platform::PrintError(ConverterUsage());
     return kRequestRefused;
   }
   std::vector<const char*> items;

@@ -4,6 +4,10 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "shell/RequestItems.h"
 
 class ConvertRequest {
  public:
@@ -29,9 +33,12 @@ class ConvertRequest {
   bool Preload = false;
 
   /// Reads the arguments, then the parameter file's lines; a later item overwrites an earlier
-  /// one, so a line of the file wins over an argument.
+  /// one, so a line of the file wins over an argument. A parameter file that cannot be read
+  /// is named in a warning, and the arguments alone make the request.
   void Read(const char* parameterFile, int argc, const char* const* argv);
-  /// Stores one item by its (upper-case) key; unknown keys are ignored.
+  /// Stores one item by its (upper-case) key. An unknown key is named in a warning and
+  /// ignored; a type that is no number and a text longer than its field are kept as faults
+  /// that refuse the request, unless a later item of the same key replaces them.
   void Apply(const std::string& key, const std::string& value);
 
   /// Whether the document "<input without extension>.qel" is read before the import.
@@ -39,7 +46,18 @@ class ConvertRequest {
   /// That document's path.
   std::string PreloadDocument() const;
 
-  /// Null when the request may run, else the message that refuses it: no input file, no
-  /// output file, or an output that is one of the files the request reads.
-  const char* Check() const;
+  /// Empty when the request may run, else the message that refuses it: a fault of its
+  /// items, no input file, no output file, an output folder that does not exist, an output
+  /// that is one of the files the request reads, or a text file it reads that is UTF-8.
+  std::string Check() const;
+
+ private:
+  /// Keeps the fault of an item that was cut to its width.
+  void ItemCut(const std::string& key, RequestItemSource source);
+  /// Keeps the fault of the key's item (replacing an earlier one of that key).
+  void Fault(const std::string& key, std::string text);
+  std::string TextFileFault() const;
+
+  /// The faults of the items, in the order read: key and message.
+  std::vector<std::pair<std::string, std::string>> faults;
 };

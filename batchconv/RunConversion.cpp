@@ -169,8 +169,8 @@ ConversionExit RunConversion(const char* parameterFile, int argc, const char* co
 
   ConvertRequest request;
   request.Read(parameterFile, argc, argv);
-  if (const char* refusal = request.Check()) {
-    WarningBox(refusal);
+  if (const std::string refusal = request.Check(); !refusal.empty()) {
+    WarningBox(refusal.c_str());
     return kRequestRefused;
   }
   LoadImageFormats(systemPath);

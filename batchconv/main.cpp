@@ -5,6 +5,7 @@
 #include "platform/FileSystem.h"
 
 int main(int argc, char** argv) {
+  platform::DropToolkitNotes();
   return ConvertMain(platform::ProgramDirectory() + "/qeltrans",
                      platform::Big5Arguments(argc, argv));
 }

@@ -293,6 +293,50 @@ std::string Utf32ToBig5(std::u32string_view text) {
   return out;
 }
 
+namespace {
+
+// Whether the text holds a byte sequence that Big5 has no place for.
+bool HasBig5Fault(const unsigned char* p, std::size_t n, bool cut) {
+  for (std::size_t i = 0; i < n;) {
+    if (p[i] == 0xFF) return true;
+    if (!IsLeadByte(p[i])) {
+      ++i;
+      continue;
+    }
+    if (i + 1 == n) return !cut;
+    if (TrailIndex(p[i + 1]) < 0) return true;
+    i += 2;
+  }
+  return false;
+}
+
+// Whether the text is well-formed UTF-8 holding a multi-byte character.
+bool IsMultiByteUtf8(const unsigned char* p, std::size_t n, bool cut) {
+  bool multiByte = false;
+  for (std::size_t i = 0; i < n;) {
+    if (p[i] < 0x80) {
+      ++i;
+      continue;
+    }
+    char32_t ch;
+    const std::size_t used = DecodeUtf8(p + i, n - i, ch);
+    // U+FFFD itself is a well-formed character of three bytes.
+    const bool wellFormed =
+        ch != kReplacement || (used == 3 && p[i] == 0xEF && p[i + 1] == 0xBF && p[i + 2] == 0xBD);
+    if (!wellFormed) return cut && i + used == n && multiByte;
+    multiByte = true;
+    i += used;
+  }
+  return multiByte;
+}
+
+}  // namespace
+
+bool IsUtf8NotBig5(std::string_view text, bool cut) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  return HasBig5Fault(p, text.size(), cut) && IsMultiByteUtf8(p, text.size(), cut);
+}
+
 std::size_t Big5CutLength(std::string_view text, std::size_t maxBytes) {
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t n = text.size() < maxBytes ? text.size() : maxBytes;

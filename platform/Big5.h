@@ -55,6 +55,13 @@ std::u32string Big5ToUtf32(std::string_view big5);
 std::string Utf8ToBig5(std::string_view utf8);
 std::string Utf32ToBig5(std::u32string_view text);
 
+/// Whether a text is UTF-8 rather than Big5: some byte sequence of it has no place in Big5
+/// (a lead byte without a trail byte, a lone 0xFF), and the whole is well-formed UTF-8 holding
+/// at least one multi-byte character. A text that is well formed as Big5 never is, whatever
+/// its pairs mean. `cut` says the text is the start of a longer one: a character cut off at
+/// its end is then no fault of either reading.
+bool IsUtf8NotBig5(std::string_view text, bool cut);
+
 /// Length of the longest prefix of `text` of at most `maxBytes` bytes that does not end
 /// between the two bytes of a character. Stops at a terminating zero. A lead byte goes with
 /// whatever byte follows it (as Windows' CharNext); a lead byte with no byte after it

@@ -2,6 +2,8 @@
 // system's Big5 and the UTF-8 of the host.
 #include "platform/Environment.h"
 
+#include <QtGlobal>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -9,6 +11,14 @@
 
 namespace platform {
 namespace {
+
+QtMessageHandler gToolkitHandler = nullptr;
+
+void PrintToolkitFailure(QtMsgType type, const QMessageLogContext& context,
+                         const QString& message) {
+  if ((type == QtCriticalMsg || type == QtFatalMsg) && gToolkitHandler != nullptr)
+    gToolkitHandler(type, context, message);
+}
 
 void Write(std::FILE* stream, std::string_view big5Text) {
   if (big5Text.empty()) return;
@@ -41,5 +51,10 @@ std::vector<std::string> Big5Arguments(int argc, char** argv) {
 void PrintOut(std::string_view big5Text) { Write(stdout, big5Text); }
 
 void PrintError(std::string_view big5Text) { Write(stderr, big5Text); }
+
+void DropToolkitNotes() {
+  QtMessageHandler previous = qInstallMessageHandler(&PrintToolkitFailure);
+  if (previous != &PrintToolkitFailure) gToolkitHandler = previous;
+}
 
 }  // namespace platform

@@ -20,4 +20,9 @@ std::vector<std::string> Big5Arguments(int argc, char** argv);
 void PrintOut(std::string_view big5Text);
 void PrintError(std::string_view big5Text);
 
+/// For a program without windows, whose standard error is its caller's to read: from now on
+/// Qt's own notes (its debug, information and warning messages, such as the one about an
+/// unset XDG_RUNTIME_DIR) are dropped; its critical and fatal messages are still printed.
+void DropToolkitNotes();
+
 }  // namespace platform

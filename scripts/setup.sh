@@ -60,3 +60,16 @@ zv_build() {
   cmake -S "$ZV_ROOT" -B "$ZV_BUILD" -G Ninja "$@"
   cmake --build "$ZV_BUILD" -j "$(nproc)"
 }
+
+# zv_build_targets <target...>: builds only those targets into build/. A tree configured
+# before is not configured again here (the build does that itself when a CMakeLists.txt
+# changed), and on such a tree only what goes wrong is printed.
+zv_build_targets() {
+  local quiet=()
+  if [ -f "$ZV_BUILD/build.ninja" ]; then
+    quiet=(-- --quiet)
+  else
+    cmake -S "$ZV_ROOT" -B "$ZV_BUILD" -G Ninja --log-level=WARNING
+  fi
+  cmake --build "$ZV_BUILD" -j "$(nproc)" --target "$@" "${quiet[@]}"
+}

@@ -13,11 +13,12 @@
 
 namespace {
 
-void HandleItem(std::string_view item, RequestItemSource source,
-                const RequestItemHandler& handler) {
+void HandleItem(std::string_view item, RequestItemSource source, bool wasCut,
+                const RequestItemHandler& handler, const RequestCutHandler& cut) {
   std::string key, value;
   SplitRequestItem(item, key, value);
   handler(key, value, source);
+  if (wasCut && cut) cut(key, source);
   // An item may carry a password: no copy of it stays behind in freed memory.
   WipeSecret(value.data(), value.size());
 }
@@ -36,13 +37,15 @@ void SplitRequestItem(std::string_view item, std::string& key, std::string& valu
 }
 
 std::string ReadRequestItems(const char* parameterFile, int argc, const char* const* argv,
-                             RequestWidths widths, const RequestItemHandler& handler) {
+                             RequestWidths widths, const RequestItemHandler& handler,
+                             const RequestCutHandler& cut) {
   for (int i = 0; i < argc; ++i) {
     std::string_view argument = OrEmpty(argv[i]);
     if (!argument.empty() && argument.front() == '/') argument.remove_prefix(1);
-    const Big5View text(argument);
-    HandleItem(argument.substr(0, text.CutLength(static_cast<std::size_t>(widths.argumentBytes))),
-               RequestItemSource::kArgument, handler);
+    const std::size_t kept =
+        Big5View(argument).CutLength(static_cast<std::size_t>(widths.argumentBytes));
+    HandleItem(argument.substr(0, kept), RequestItemSource::kArgument, kept < argument.size(),
+               handler, cut);
   }
   // A path that does not fit would name another file: such a file is not read.
   char path[PathSize];
@@ -52,7 +55,7 @@ std::string ReadRequestItems(const char* parameterFile, int argc, const char* co
     return {};
   std::string line;
   while (file.NextLine(widths.lineBytes, line)) {
-    HandleItem(line, RequestItemSource::kFileLine, handler);
+    HandleItem(line, RequestItemSource::kFileLine, file.LastLineCut(), handler, cut);
     WipeSecret(line.data(), line.size());
   }
   file.Close();
@@ -64,4 +67,15 @@ std::int32_t RequestNumber(const std::string& value) {
   if (n < INT_MIN) return INT_MIN;
   if (n > INT_MAX) return INT_MAX;
   return static_cast<std::int32_t>(n);
+}
+
+bool IsRequestNumber(const std::string& value) {
+  std::size_t at = 0;
+  while (at < value.size() && IsBlank(value[at])) ++at;
+  if (at < value.size() && (value[at] == '+' || value[at] == '-')) ++at;
+  const std::size_t digits = at;
+  while (at < value.size() && value[at] >= '0' && value[at] <= '9') ++at;
+  if (at == digits) return false;
+  while (at < value.size() && IsBlank(value[at])) ++at;
+  return at == value.size();
 }

@@ -27,6 +27,10 @@ enum class RequestItemSource { kArgument, kFileLine };
 using RequestItemHandler =
     std::function<void(const std::string& key, const std::string& value, RequestItemSource source)>;
 
+/// Told of an item that was cut to its width (after the item itself was handed on): the
+/// value read is not the value written.
+using RequestCutHandler = std::function<void(const std::string& key, RequestItemSource source)>;
+
 /// Splits an item: leading blanks skipped; the key runs to the first blank, '=' or the end
 /// and is upper-cased (ASCII letters only); the blanks and '=' after it are skipped; the rest,
 /// with any blanks at its end, is the value.
@@ -36,12 +40,16 @@ void SplitRequestItem(std::string_view item, std::string& key, std::string& valu
 /// then the lines of the parameter file (the rest of an over-long line is dropped, never read
 /// as an item of its own). Returns the parameter file's absolute path when it could be
 /// opened, else the empty text; a file that cannot be opened is no error (nothing is posted)
-/// and the arguments alone make the request.
+/// and the arguments alone make the request. `cut`, when set, hears of every item cut.
 std::string ReadRequestItems(const char* parameterFile, int argc, const char* const* argv,
-                             RequestWidths widths, const RequestItemHandler& handler);
+                             RequestWidths widths, const RequestItemHandler& handler,
+                             const RequestCutHandler& cut = {});
 
 // --- request numbers (RequestItems.cpp) ---
 /// A numeric value: the usual decimal conversion (blanks, a sign, digits up to the first other
 /// character; 0 without digits), held to the 32-bit range.
 std::int32_t RequestNumber(const std::string& value);
+/// Whether the value is written as a number: an optional sign and decimal digits, blanks
+/// around them allowed, nothing else (RequestNumber reads any other text as some number).
+bool IsRequestNumber(const std::string& value);
 // --- end of request numbers ---

@@ -43,8 +43,9 @@ bool TextLineFile::NextLine(int maxBytes, std::string& line) {
   if (!ReadPiece(file, buffer, ended)) return false;
   line.assign(buffer.data());
   if (!line.empty() && line.back() == '\n') line.pop_back();
-  while (!ended && ReadPiece(file, buffer, ended)) {
-  }
+  // More of the line after the first piece, or a piece longer than the limit: it is cut.
+  lastCut = line.size() > limit;
+  while (!ended && ReadPiece(file, buffer, ended)) lastCut = true;
   line.resize(Big5View(line).CutLength(limit));
   WipeSecret(buffer.data(), buffer.size());  // the line may hold a password
   return true;

@@ -14,8 +14,11 @@ class TextLineFile {
   /// The next line without its end, cut to at most maxBytes bytes on a character boundary.
   /// False at the end of the file.
   [[nodiscard]] bool NextLine(int maxBytes, std::string& line);
+  /// Whether the line that NextLine gave last was cut.
+  bool LastLineCut() const { return lastCut; }
   void Close();
 
  private:
   File file;
+  bool lastCut = false;
 };

@@ -33,7 +33,7 @@ TEST(ConvertMainTest, TheCommandLineIsSlashFAndAParameterFile) {
       {"no option", {good, good}, -1, "呼叫參數不正確"},
       {"a request without an input", {"/F", work / "none.par"}, -1, "未指明輸入檔名"},
       {"a good request", {"/F", good}, 0, nullptr},
-      {"/f and more letters count as /F", {"/fx", good, "UNKNOWN=1"}, 0, nullptr},
+      {"/f and more letters count as /F", {"/fx", good, "SGML_TEXT=1"}, 0, nullptr},
   };
   for (const Case& c : cases) {
     ::testing::internal::CaptureStderr();

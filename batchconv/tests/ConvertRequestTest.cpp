@@ -54,13 +54,16 @@ TEST_F(ConvertRequestTest, DefaultsAndWidths) {
   EXPECT_FALSE(none.Preload);
   EXPECT_EQ(none.InFormat, 0);
 
-  // A missing parameter file is no error: the arguments alone make the request.
+  // A missing parameter file leaves the arguments alone to make the request.
   ConvertRequest arguments;
   const std::string longArgument = "IN_FILE=" + std::string(100, 'a');
-  const std::vector<const char*> args = {longArgument.c_str()};
-  arguments.Read((work / "none.par").c_str(), 1, args.data());
+  const std::vector<const char*> args = {longArgument.c_str(), "OUT_FILE=o"};
+  arguments.Read((work / "none.par").c_str(), 2, args.data());
   EXPECT_EQ(arguments.ParameterFile, "");
   EXPECT_EQ(arguments.InFile, std::string(79 - 8, 'a'));  // an argument holds 79 bytes
+  // The cut name is never used: the request is refused.
+  EXPECT_EQ(Big5(arguments.Check()),
+            Big5("命令列參數 IN_FILE 超過 79 個字元（中文字每字算兩個）：請改寫在參數檔中"));
 
   const ConvertRequest lines =
       Read("IN_FILE=" + std::string(300, 'b') + "\nTXT_XML_TAB=" + std::string(100, 'c') +
@@ -69,6 +72,17 @@ TEST_F(ConvertRequestTest, DefaultsAndWidths) {
   EXPECT_EQ(lines.InFile, std::string(255 - 8, 'b'));  // a line holds 255 bytes
   EXPECT_EQ(lines.TxtXmlTab, std::string(79, 'c'));
   EXPECT_EQ(lines.DocName, std::string(77, 'd') + "名");  // cut on a character boundary
+  // The first fault read refuses the request.
+  EXPECT_EQ(Big5(lines.Check()),
+            Big5("參數檔中 IN_FILE 這一行超過 255 個字元（中文字每字算兩個）"));
+
+  // A later item of the key takes the place of the one that was cut, and of its fault.
+  const ConvertRequest replaced =
+      Read("IN_FILE=short.txt\nOUT_FILE=" + (work / "o.txt") +
+               "\nDOC_NAME=" + std::string(80, 'd') + "\nDOC_NAME=書函\n",
+           {longArgument.c_str()});
+  EXPECT_EQ(replaced.InFile, "short.txt");
+  EXPECT_EQ(replaced.Check(), "");
 }
 
 TEST_F(ConvertRequestTest, ARequestThatWouldOverwriteAnInputIsRefused) {
@@ -106,13 +120,8 @@ TEST_F(ConvertRequestTest, ARequestThatWouldOverwriteAnInputIsRefused) {
        ConvertRequest::kSameFileText},
   };
   for (const Case& c : cases) {
-    const char* refusal = Read(c.lines + "\n", {}).Check();
-    if (c.refusal == nullptr) {
-      EXPECT_EQ(refusal, nullptr) << c.name << ": " << Big5(refusal).bytes;
-    } else {
-      ASSERT_NE(refusal, nullptr) << c.name;
-      EXPECT_EQ(Big5(refusal), Big5(c.refusal)) << c.name;
-    }
+    const std::string refusal = Read(c.lines + "\n", {}).Check();
+    EXPECT_EQ(Big5(refusal), Big5(c.refusal != nullptr ? c.refusal : "")) << c.name;
   }
 }
 

@@ -2,6 +2,8 @@
 // error, and what it leaves of the files it was given.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -57,19 +59,32 @@ class QeltransProgramTest : public ::testing::Test {
 };
 
 TEST_F(QeltransProgramTest, ExitCodesAndMessages) {
-  // A line of the parameter file wins over an argument with the same key.
+  // A line of the parameter file wins over an argument with the same key. A run that goes
+  // well prints nothing, not even the toolkit's note about a missing runtime directory.
+  const char* set = std::getenv("XDG_RUNTIME_DIR");
+  const std::string runtime = set != nullptr ? set : "";
+  ASSERT_TRUE(platform::test::UnsetEnv("XDG_RUNTIME_DIR"));
   const platform::test::ToolRun good =
       Run({"/F", Parameters(Request(work / "from-file.txt", 1)),
            "OUT_FILE=" + (work / "from-argument.txt"), "OUT_FORMAT=0"});
+  if (set != nullptr) {
+    ASSERT_TRUE(platform::test::SetEnv("XDG_RUNTIME_DIR", runtime));
+  }
   EXPECT_EQ(good.status, 0) << Big5(good.err).bytes;
-  EXPECT_EQ(good.err.find("注意"), std::string::npos) << Big5(good.err).bytes;
+  EXPECT_EQ(Big5(good.err), Big5(""));
   EXPECT_FALSE(platform::test::NativeExists(work / "from-argument.txt"));
   EXPECT_NE(ReadWholeFile(work / "from-file.txt").find("＠主旨\r\n請查照。\r\n"),
             std::string::npos);
 
-  const platform::test::ToolRun bad = Run({"/F"});
-  EXPECT_EQ(bad.status, kRefused);
-  EXPECT_NE(bad.err.find("注意: 呼叫參數不正確"), std::string::npos) << Big5(bad.err).bytes;
+  // A bad command line, and the ways people ask how it is called: the refusal, then the usage.
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"/F"}, {}, {"--help"}, {"-h"}, {"/?"}}) {
+    const platform::test::ToolRun bad = Run(args);
+    EXPECT_EQ(bad.status, kRefused);
+    EXPECT_TRUE(bad.err.starts_with("注意: 呼叫參數不正確\n用法：qeltrans /F <參數檔>"))
+        << Big5(bad.err).bytes;
+    EXPECT_NE(bad.err.find("   12  XML 交換檔"), std::string::npos) << Big5(bad.err).bytes;
+  }
 
   // A parameter file that cannot be opened leaves the request to the arguments.
   const platform::test::ToolRun failed = Run({"/F", work / "none.par", "IN_FILE=" + letter,
@@ -78,6 +93,67 @@ TEST_F(QeltransProgramTest, ExitCodesAndMessages) {
   EXPECT_NE(failed.err.find("注意: 不正確的文卷或交換檔形態"), std::string::npos)
       << Big5(failed.err).bytes;
   EXPECT_FALSE(platform::test::NativeExists(work / "other.txt"));
+}
+
+// The mistakes a clerk makes in a request, each named as what it is; a refused request
+// writes nothing.
+TEST_F(QeltransProgramTest, MistakesInARequestAreNamed) {
+  const std::string out = work / "out.xml";
+  const std::string utf8Letter = work / "utf8.txt";
+  ASSERT_TRUE(WriteWholeFile(utf8Letter, platform::Big5ToUtf8(kLetter)));
+  const std::string none = work / "none.par";
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    std::string lines;  // of the parameter file given after /F, when not empty
+    int status;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"a request file that does not exist",
+       {none},
+       "",
+       kRefused,
+       "注意: 找不到參數檔：" + none + "\n注意: 未指明輸入檔名\n"},
+      {"a type that is no number",
+       {},
+       Request(out, 0) + "OUT_FORMAT=xml\n",
+       kRefused,
+       "注意: OUT_FORMAT=xml 不是檔案形態編號，可用的編號：0、1、2、3、4、5、6、8、10、12、"
+       "13、100、101\n"},
+      {"an unknown key: named, and the run goes on",
+       {},
+       Request(out, 1) + "OUT_FORMT=12\n",
+       0,
+       "注意: 參數 OUT_FORMT 無法辨識，已略過\n"},
+      {"a value longer than its field",
+       {},
+       Request(out, 12) + "TXT_XML_TAB=" + std::string(98, 'r') + "\n",
+       kRefused,
+       "注意: 參數 TXT_XML_TAB 的值超過 79 個字元（中文字每字算兩個）\n"},
+      {"an output folder that does not exist",
+       {},
+       Request(work / "no/such/out.xml", 1),
+       kRefused,
+       "注意: 輸出檔的資料夾不存在：" + (work / "no/such") + "\n"},
+      {"a tagged text in UTF-8",
+       {},
+       "IN_FILE=" + utf8Letter + "\nIN_FORMAT=1\nOUT_FILE=" + out + "\n",
+       kRefused,
+       "注意: 檔案 " + utf8Letter +
+           " 是 UTF-8 編碼，不是 Big5：請先轉成 Big5（例如 iconv -f UTF-8 -t CP950）\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> args = {"/F"};
+    if (!c.lines.empty()) args.push_back(Parameters(c.lines));
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const platform::test::ToolRun run = Run(args);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(Big5(run.err), Big5(c.err));
+    EXPECT_EQ(platform::test::NativeExists(out), c.status == 0);
+    static_cast<void>(std::remove(out.c_str()));
+  }
 }
 
 TEST_F(QeltransProgramTest, OutputsAndInputsAfterARun) {

@@ -413,6 +413,40 @@ TEST(Big5Test, RandomUtf8AgreesWithGlibcWhereValid) {
   }
 }
 
+TEST(Big5Test, Utf8IsToldFromBig5) {
+  struct Case {
+    const char* what;
+    std::string text;
+    bool cut;
+    bool utf8;
+  };
+  const Case cases[] = {
+      {"Big5 Chinese", "\xA4\xBD\xA4\xE5\r\n", false, false},
+      {"Big5 with user-defined codes and a lone 0x80", "\xFA\x40\x81\x40\x80", false, false},
+      {"ASCII", "IN_FILE=a.txt\r\n", false, false},
+      {"UTF-8 Chinese", "\xE5\x85\xAC\xE6\x96\x87\r\n", false, true},
+      {"UTF-8 that is also well-formed Big5", "\xE4\xB8\xAD\xE4\xB8\xAD", false, false},
+      {"no Big5, no UTF-8 (Latin-1)", "caf\xE9\r\n", false, false},
+      {"UTF-8 cut inside a character", "\xE5\x85\xAC\xE6\x96", true, true},
+      {"the same, not cut: ill-formed", "\xE5\x85\xAC\xE6\x96", false, false},
+      {"a Big5 lead byte where the text was cut", "a\xA4", true, false},
+      {"U+FFFD written as UTF-8", "\xEF\xBF\xBD\n", false, true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsUtf8NotBig5(c.text, c.cut), c.utf8) << c.what;
+
+  // Long random Chinese texts: Big5 is never taken for UTF-8, their UTF-8 always is.
+  std::mt19937 rng(950);
+  for (int round = 0; round < 200; ++round) {
+    std::string big5;
+    while (big5.size() < 200) {
+      const auto code = static_cast<std::uint16_t>(0xA440 + rng() % (0xC67E - 0xA440));
+      if (Big5ToUnicode(code) != 0) big5 += Bytes(code) + (rng() % 8 == 0 ? "\r\n" : "");
+    }
+    ASSERT_FALSE(IsUtf8NotBig5(big5, false)) << round;
+    ASSERT_TRUE(IsUtf8NotBig5(Big5ToUtf8(big5), false)) << round;
+  }
+}
+
 TEST(Big5Test, Utf32ToBig5ReplacesWhatHasNoCode) {
   using namespace std::string_literals;
   EXPECT_EQ(Utf32ToBig5(U"A\x4E00" "B"), "A\xA4\x40" "B");

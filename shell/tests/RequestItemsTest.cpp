@@ -33,10 +33,14 @@ class RequestItemsTest : public ::testing::Test {
       EXPECT_TRUE(WriteWholeFile(paramPath, fileBytes));
     }
     std::vector<Item> items;
+    cuts.clear();
     path = ReadRequestItems(
         paramPath.c_str(), static_cast<int>(args.size()), args.data(), widths,
         [&items](const std::string& key, const std::string& value, RequestItemSource source) {
           items.push_back({key, value, source});
+        },
+        [this](const std::string& key, RequestItemSource source) {
+          cuts.push_back({key, "", source});
         });
     return items;
   }
@@ -44,6 +48,7 @@ class RequestItemsTest : public ::testing::Test {
   platform::test::TempDir dir;
   std::string paramPath = dir / "request.par";
   std::string path;
+  std::vector<Item> cuts;  ///< the keys of the items that were cut
 };
 
 using namespace std::string_literals;
@@ -76,6 +81,23 @@ TEST(SplitRequestItem, KeysAreUpperCasedAndValuesKeptAsWritten) {
   }
 }
 
+TEST(RequestNumber, OnlyNumbersAreWrittenAsNumbers) {
+  struct Case {
+    const char* value;
+    bool number;
+    std::int32_t read;
+  };
+  const Case cases[] = {
+      {"12", true, 12}, {" -1\t ", true, -1}, {"+7", true, 7},    {"99999999999", true, INT32_MAX},
+      {"", false, 0},   {"xml", false, 0},    {"12a", false, 12}, {"1 2", false, 1},
+      {"+", false, 0},  {"0x10", false, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsRequestNumber(c.value), c.number) << c.value;
+    EXPECT_EQ(RequestNumber(c.value), c.read) << c.value;
+  }
+}
+
 TEST_F(RequestItemsTest, ArgumentsComeFirstSoTheFileWins) {
   const auto items = Read({"/IN_FORMAT=1", "in_format = 2", "//EXECUTE=3"},
                           "IN_FORMAT=4\r\n  in_file = a b.qel\n\nOUT_FILE=x");
@@ -85,6 +107,7 @@ TEST_F(RequestItemsTest, ArgumentsComeFirstSoTheFileWins) {
       {"OUT_FILE", "x", kLine},
   };
   EXPECT_EQ(items, want);
+  EXPECT_TRUE(cuts.empty());
   EXPECT_EQ(path.front(), '/');  // the absolute path of the file that was read
   EXPECT_NE(path.find("request.par"), std::string::npos);
 }
@@ -113,11 +136,16 @@ TEST_F(RequestItemsTest, LongItemsAreCutOnCharacterBoundariesByEachProgramsWidth
       {kViewerRequestWidths, std::string(68, 'a') + "資", std::string(243, 'b') + "資"},
   };
   for (const Case& c : cases) {
-    const auto items = Read({argument.c_str()}, line + "\nEXECUTE=2\n", c.widths);
-    ASSERT_EQ(items.size(), 3u);
+    // Items exactly as long as the widths are whole.
+    const std::string fullArgument = "/A=" + std::string(c.widths.argumentBytes - 2, 'x');
+    const std::string fullLine = "B=" + std::string(c.widths.lineBytes - 2, 'y');
+    const auto items = Read({argument.c_str(), fullArgument.c_str()},
+                            line + "\nEXECUTE=2\n" + fullLine + "\r\n" + fullLine, c.widths);
+    ASSERT_EQ(items.size(), 6u);
     EXPECT_EQ(Big5(items[0].value), Big5(c.argumentValue));
-    EXPECT_EQ(Big5(items[1].value), Big5(c.lineValue));
-    EXPECT_EQ(items[2], (Item{"EXECUTE", "2", kLine}));
+    EXPECT_EQ(Big5(items[2].value), Big5(c.lineValue));
+    EXPECT_EQ(items[3], (Item{"EXECUTE", "2", kLine}));
+    EXPECT_EQ(cuts, (std::vector<Item>{{"IN_FILE", "", kArg}, {"OUT_FILE", "", kLine}}));
   }
 }
 
@@ -126,6 +154,7 @@ TEST_F(RequestItemsTest, TheTailOfAnOverLongLineIsNoItemOfItsOwn) {
   const std::string line = "INI_DATA=" + std::string(300, 'x') + "PASSWORD=secret";
   const auto items = Read({}, line + "\r\nEXECUTE=7");
   ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(cuts, (std::vector<Item>{{"INI_DATA", "", kLine}}));
   EXPECT_EQ(items[0].key, "INI_DATA");
   EXPECT_EQ(items[0].value.size(), 256u - 9u);
   EXPECT_EQ(items[1], (Item{"EXECUTE", "7", kLine}));

@@ -29,6 +29,12 @@ constexpr Pattern kPatterns[] = {{"*.qrn", "qrn"}, {"*.nod", "nod"}, {"*.qel", "
 
 constexpr int kTitleSize = 100;
 
+constexpr char kUsage[] =
+    "用法：dirqel [n]\n"
+    "列出目前目錄及其下各層子目錄中的表單檔（*.qrn）、範本檔（*.nod）與文卷檔（*.qel），\n"
+    "每個有標題的檔案列出「[原檔名] to [新檔名]」，新檔名取自檔頭所存的標題。\n"
+    "  n   第一個參數以 n 或 N 開頭時，同時將檔案改為新檔名；否則只列出，不改檔名。\n";
+
 // Standard output is gathered and handed on in pieces of about this size at most, and
 // before anything else is told (see DecDirect).
 constexpr std::size_t kGatheredOutput = 64 * 1024;
@@ -233,6 +239,11 @@ int RunDirQel(const std::vector<std::string>& arguments, const char* directory,
   if (!arguments.empty()) {
     std::string first = arguments.front();
     StrLower(first.data());
+    // Asked how it is called, the program walks nothing.
+    if (first == "--help" || first == "-h" || first == "/?") {
+      Print(io.out, kUsage);
+      return 0;
+    }
     rename = !first.empty() && first[0] == 'n';
   }
   int directories = 0;

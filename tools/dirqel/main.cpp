@@ -7,6 +7,7 @@
 #include "tools/dirqel/DirQel.h"
 
 int main(int argc, char** argv) {
+  platform::DropToolkitNotes();
   DirQelIO io;
   io.out = [](const char* text) { platform::PrintOut(text); };
   io.error = [](const char* text) { platform::PrintError(text); };

@@ -223,4 +223,22 @@ TEST(DirQelProgram, HostileTreesStayInsideAndNeverHang) {
   }
 }
 
+TEST(DirQelProgram, AskedHowItIsCalledItShowsItsUsageAndWalksNothing) {
+  for (const char* asking : {"--help", "-h", "/?"}) {
+    SCOPED_TRACE(asking);
+    Fixture fixture;
+    ASSERT_TRUE(platform::MakeDirectory(fixture.tree));
+    fixture.File("a.qel", ZavonHeader("標題"));
+    platform::test::ToolOptions options;
+    options.directory = fixture.tree;
+    const auto run = platform::test::RunToolCapturing({kProgram, asking}, options);
+    EXPECT_EQ(run.status, 0);
+    const std::string out = Big5Text(run.out);
+    EXPECT_TRUE(out.starts_with("用法：dirqel [n]\n")) << run.out;
+    EXPECT_EQ(out.find("directory no="), std::string::npos) << run.out;
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(fixture.Exists("a.qel"));
+  }
+}
+
 }  // namespace
