@@ -29,6 +29,8 @@ constexpr char kSystemMarkFile[] = "dtddi.nam";
 /// Output formats that the converter writes with its own writers.
 constexpr int kIssueNumberFile = 5;
 constexpr int kExchangeText = DOC_FILE_WORD;
+/// A document without papers or a template: its fields have no cells to be bound to.
+constexpr char kNoPaperText[] = "文卷未指定公文用紙";
 /// The document-type catalogue read: the shared one of the system directory.
 constexpr int kSharedCatalogue = -1;
 
@@ -79,6 +81,47 @@ class TransFlag {
   bool attempted = false;
 };
 
+// The system directory the document program records in the settings, in the order it looks
+// for it at start.
+std::string DocumentProgramSystemPath() {
+  char path[PathSize];
+  const std::string versionKey = std::string("SystemPath ") + ProgramVersion;
+  for (const char* key : {versionKey.c_str(), "LastSystemPath", "SystemPath"})
+    if (GetSetting("ZVQEL", key, path, PathSize) && *path != '\0') return path;
+  return {};
+}
+
+// Where a document's papers are looked for when nothing names their directory: a document
+// file stores paper names, not their folder. Without a user's paper directory the document
+// program takes its system directory; the converter's own system directory comes next.
+std::string SystemPaperDirectories(const char* systemPath) {
+  std::string list = DocumentProgramSystemPath();
+  if (*systemPath != '\0' && !IsSameDirectory(list.c_str(), systemPath))
+    list += (list.empty() ? "" : ";") + std::string(systemPath);
+  return list;
+}
+
+// Writers that take only the fields bound to the papers' cells: without the papers they
+// would write a document without its fields.
+bool WritesFieldsThroughPapers(const QELFileData& doc, int outFormat) {
+  return outFormat == DOC_FILE_TEXT || outFormat == DOC_FILE_FRAME_LIST ||
+         (outFormat == kExchangeText && doc.HasTemplate());
+}
+
+// The papers, and the fields bound to their cells. False with the missing paper named.
+bool BindFieldsToPapers(QELFileData& doc) {
+  ClearError();
+  const bool papers = doc.LoadPapers(nullptr, "", "");
+  const bool pagePapers = doc.LoadPagePapers(nullptr, "", "");
+  if (papers && pagePapers) return true;
+  std::string first, continuation, last;
+  if (!doc.GetPaperNames(first, continuation, last) && first.empty()) {
+    ClearError();
+    PostErrorText(kNoPaperText);
+  }
+  return false;
+}
+
 void ApplyPaper(QELFileData& doc, const ConvertRequest& request) {
   if (!request.UsePaper.empty()) doc.LoadTextPaperHeader(request.UsePaper.c_str());
 }
@@ -103,9 +146,10 @@ bool WriteDocument(QELFileData& doc, const ConvertRequest& request) {
     static_cast<void>(ShowError());
     return true;
   }
-  // Papers that cannot be found leave the fields unbound; the output is written all the same.
-  static_cast<void>(doc.LoadPapers(nullptr, "", ""));
-  static_cast<void>(doc.LoadPagePapers(nullptr, "", ""));
+  // Papers that cannot be found leave the fields unbound: a writer of bound fields would
+  // leave them out, so the run stops naming the paper instead.
+  if (!BindFieldsToPapers(doc) && WritesFieldsThroughPapers(doc, request.OutFormat))
+    return Failed(ERR_FILE_NOT_FOUND, nullptr);
   // A field read from a document file keeps its format and meets its cells only when laid
   // out; the writers of the field texts take the fields that met their cells.
   doc.Layout();
@@ -123,6 +167,7 @@ bool WriteDocument(QELFileData& doc, const ConvertRequest& request) {
 bool ConvertDocument(const ConvertRequest& request, const char* systemPath) {
   QELFileData doc;
   doc.SetSystemPath(systemPath);
+  doc.SetPaperPath(SystemPaperDirectories(systemPath).c_str());
   ApplyPaper(doc, request);
   // The document of the same name, when there is one, receives what is imported.
   if (request.Preloads()) static_cast<void>(doc.Load(request.PreloadDocument().c_str(), false));

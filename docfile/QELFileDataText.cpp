@@ -1,12 +1,14 @@
 // The document as text files: the tagged-text file with its paper header and attachment
 // list, the paper-list file, the plain-text import and the plain, exchange and Notes text
 // exports.
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
 
 #include "base/BaseFileIO.h"
 #include "base/Big5View.h"
+#include "base/DocTitle.h"
 #include "base/Error.h"
 #include "base/File.h"
 #include "base/FileUtil.h"
@@ -119,6 +121,16 @@ bool ReadAttachmentList(BaseFileIO& stream, AdditionalDocList& attachments, cons
     if (!attachments.Append(attachment.get())) return false;
     attachment.release();
   }
+}
+
+/// The name a paper is found by under "檔名型態：中文": the title its file bears, else the
+/// name it was asked for (the file name of an untitled file, or a paper not found). A paper
+/// named by its file name would otherwise be written as a title no file bears.
+std::string PaperTitle(const QRNPaper* paper) {
+  if (paper == nullptr) return {};
+  char title[DocumentTitleSize];
+  if (*paper->GetPath() != '\0' && ReadDocumentTitle(paper->GetPath(), title)) return title;
+  return paper->GetName();
 }
 
 bool WriteAttachmentList(BaseFileIO& stream, AdditionalDocList& attachments) {
@@ -239,19 +251,19 @@ bool QELFileData::WritePaperHeader(BaseFileIO& stream) {
   if (!stream.WriteLine("檔名型態：中文")) return false;
   if (hasTemplate) return stream.WriteLine(("公文用紙：" + templateName).c_str());
   const bool oddEven = mainPapers.GetMode() == QELPaperList::kOddEven;
-  std::string first;
-  std::string continuation;
-  std::string last;
-  mainPapers.GetPaperNames(first, continuation, last);
-  const auto line = [&stream](const char* head, const std::string& name) {
-    return stream.WriteLine((head + name).c_str());
+  const auto line = [&stream](const char* head, const QRNPaper* paper) {
+    return stream.WriteLine((head + PaperTitle(paper)).c_str());
   };
-  if (!line(oddEven ? "奇頁用紙：" : "首頁用紙：", first) ||
-      !line(oddEven ? "偶頁用紙：" : "續頁用紙：", continuation) || !line("末頁用紙：", last))
+  if (!line(oddEven ? "奇頁用紙：" : "首頁用紙：", mainPapers.GetFirstPaper()) ||
+      !line(oddEven ? "偶頁用紙：" : "續頁用紙：", mainPapers.GetDefaultPaper()) ||
+      !line("末頁用紙：", mainPapers.GetLastPaper()))
     return false;
-  std::string label;
-  for (bool more = mainPapers.FirstPageLabel(label); more; more = mainPapers.NextPageLabel(label))
-    if (!stream.WriteLine(label.c_str())) return false;
+  for (QRNPaper* paper = mainPapers.FirstPagePaper(); paper != nullptr;
+       paper = mainPapers.NextPagePaper()) {
+    char page[32];
+    std::snprintf(page, sizeof page, "第%d頁 ", paper->GetPageNumber());
+    if (!line(page, paper)) return false;
+  }
   return true;
 }
 

@@ -1,5 +1,6 @@
 // A paper's form file: found by title, loaded once with its access check, and its cells
 // gathered into one frame list per field name.
+#include <cstring>
 #include <new>
 #include <string>
 
@@ -8,10 +9,29 @@
 #include "base/FileUtil.h"
 #include "base/PathName.h"
 #include "base/StringExtras.h"
+#include "base/StringUtil.h"
 #include "content/SplitNameNumber.h"
 #include "content/TableFrame.h"
 #include "docfile/QRNPaper.h"
 #include "docfile/TextFrameList.h"
+
+namespace {
+
+/// A paper named by its file name, as a paper header of file names names it and the document
+/// then stores it: the first directory of the list that holds a form file of that name.
+std::string FindByFileName(const char* directories, const char* name) {
+  if (!IsPlainFileName(name) || std::strpbrk(name, "*?") != nullptr) return {};
+  char extension[PathSize] = {};
+  DepartFilenameAppendix(name, nullptr, extension);
+  StrUpper(extension);
+  char directory[PathSize] = {}, joined[PathSize] = {};
+  if (std::strcmp(extension, "QRN") != 0 || !FindFileDirectory(directories, name, directory) ||
+      !JoinPath(directory, name, joined))
+    return {};
+  return joined;
+}
+
+}  // namespace
 
 QRNPaper::QRNPaper(int page, const char* directories, const char* name)
     : paperPage(static_cast<std::int16_t>(page)) {
@@ -29,6 +49,8 @@ bool QRNPaper::SetFileByName(const char* directories, const char* name) {
       FindDocumentByTitle(OrEmpty(directories), "*.qrn", GetName(), file, directory) &&
       JoinPath(directory, file, joined))
     found = joined;
+  // A title wins; a paper that no file bears as its title may still be named by its file.
+  if (found.empty() && *GetName() != '\0') found = FindByFileName(OrEmpty(directories), GetName());
   if (found == path) return false;
   Unload();
   path = found;

@@ -166,6 +166,9 @@ class ReplyCopy {
       if (!NextTag(open, tag)) return Copied::kCutInTag;
       at = open + tag.size();
       if (tag == "</案>") return Copied::kWhole;
+      // The reply has a declaration of its own; a second one inside its root would make it
+      // no XML at all.
+      if (IsDeclaration(tag)) continue;
       if (!WriteXmlBytes(out, tag)) return Copied::kFailed;
       const Reply reply = ReplyOf(tag);
       if (reply == Reply::kNone) continue;
@@ -189,6 +192,11 @@ class ReplyCopy {
       at = open + tag.size();
       if (tag == end) return true;
     }
+  }
+
+  static bool IsDeclaration(std::string_view tag) {
+    return tag.size() > 6 && tag.substr(0, 5) == "<?xml" &&
+           std::string_view(" \t\r\n?").find(tag[5]) != std::string_view::npos;
   }
 
   Reply ReplyOf(std::string_view tag) const {

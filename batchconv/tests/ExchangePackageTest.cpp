@@ -12,6 +12,7 @@
 #include "docfile/AdditionalDocList.h"
 #include "docfile/DocCatalogue.h"
 #include "docfile/QELFileData.h"
+#include "exchange/ImportXML.h"
 #include "exchange/tests/XmlWriterSupport.h"
 #include "platform/Clock.h"
 #include "testsupport/Big5Print.h"
@@ -247,6 +248,14 @@ TEST(WriteRosterXmlTest, CodesAndEscapedTexts) {
                  "</交換表單>\r\n"));
   EXPECT_TRUE(XmlChecks::Valid(path, ShippedDataDir()));
   EXPECT_TRUE(DecodesAsCp950(path));
+  // Read back through the shipped field map: one recipient a line, the codes in brackets.
+  QELFileData back;
+  back.SetSystemPath(ShippedDataDir().c_str());
+  ASSERT_TRUE(ImportXML(back, path.c_str())) << Big5(GetErrorText()).bytes;
+  char names[256];
+  back.GetFixedText("名單", names, sizeof names);
+  EXPECT_EQ(Big5(names), Big5("甲機關[1234567890]\n乙機關[1234567890](1)\n"
+                              "A&B<C>[X&Y][ABCDEFGHIJ](KLMN)"));
   // A name that would end the comment early.
   const std::string dashes = out / "a--b.di";
   ASSERT_TRUE(WriteRosterXml(dashes.c_str(), {"甲"}, {"1"}));

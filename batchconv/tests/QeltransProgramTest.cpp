@@ -237,4 +237,49 @@ TEST_F(QeltransProgramTest, AnotherUsersLinkInASharedOutputFolder) {
   }
 }
 
+// A document keeps its papers' names, not their folder: a later run finds them where the
+// document program looks (the system directory the settings record), and a run that cannot
+// find them stops naming the paper rather than writing a document without its fields.
+TEST_F(QeltransProgramTest, PapersAreFoundWhereTheDocumentProgramLooksOrNamed) {
+  const std::string document = work / "letter.qel";
+  ASSERT_EQ(Run({"/F", Parameters(Request(document, 0))}).status, 0);
+  const std::string settings = windows / "zavon.ini";
+  const auto convert = [&](const std::string& in, const std::string& out) {
+    return Run({"/F", Parameters("IN_FILE=" + in + "\nIN_FORMAT=" + (in == document ? "0" : "1") +
+                                 "\nOUT_FILE=" + out + "\nOUT_FORMAT=1\n")});
+  };
+  struct Case {
+    const char* name;
+    std::string in;
+    std::string ini;  // the settings file
+    int status;
+    std::string says;  // on standard error
+  };
+  const Case cases[] = {
+      {"document, system directory in the settings", document,
+       "[ZVQEL]\r\nLastSystemPath=" + work.path() + "\r\n", 0, ""},
+      // The header the run before wrote names the paper by its title.
+      {"its tagged text read back", work / "out-0.txt",
+       "[ZVQEL]\r\nSystemPath 7.501=" + work.path() + "\r\n", 0, ""},
+      {"document, paper nowhere", document, "", 1, "找不到表格檔：\npaper.qrn"},
+      {"text without papers", letter, "", 1, "文卷未指定公文用紙"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(WriteWholeFile(settings, c.ini));
+    const std::string out = work / ("out-" + std::to_string(n++) + ".txt");
+    const platform::test::ToolRun run = convert(c.in, out);
+    EXPECT_EQ(run.status, c.status) << Big5(run.err).bytes;
+    if (c.status == 0) {
+      EXPECT_NE(ReadWholeFile(out).find("＠主旨\r\n請查照。\r\n"), std::string::npos)
+          << Big5(ReadWholeFile(out)).bytes;
+      EXPECT_NE(ReadWholeFile(out).find("首頁用紙：用紙\r\n"), std::string::npos);
+    } else {
+      EXPECT_NE(run.err.find(c.says), std::string::npos) << Big5(run.err).bytes;
+      EXPECT_FALSE(platform::test::NativeExists(out));
+    }
+  }
+}
+
 }  // namespace

@@ -11,10 +11,12 @@
 #include "docfile/DocCatalogue.h"
 #include "docfile/QELFileData.h"
 #include "exchange/tests/XmlWriterSupport.h"
+#include "platform/Big5.h"
 #include "platform/MessageBox.h"
 #include "shell/DocFileType.h"
 #include "shell/DocumentFileDispatch.h"
 #include "testsupport/Big5Print.h"
+#include "testsupport/PosixSupport.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/ToolRunner.h"
 #include "testsupport/base/StreamTestSupport.h"
@@ -141,6 +143,45 @@ TEST_F(SampleLetterTest, TaggedTextWritesTheFieldsBackAsTheyWere) {
   const std::size_t fields = written.find(sample.substr(0, sample.find("\r\n")));
   ASSERT_NE(fields, std::string::npos) << Big5(written).bytes;
   EXPECT_EQ(Big5(written.substr(fields)), Big5(sample));
+}
+
+// The converter run on the sample letter with nothing but the shipped files beside it (no
+// settings of an installation) writes every output a document converts to, each holding the
+// letter. A binary document or template keeps its text as words, not as a run of bytes.
+TEST_F(SampleLetterTest, EveryOutputFormatWithOnlyTheShippedData) {
+  platform::test::TempDir windows;
+  ASSERT_TRUE(platform::test::SetEnv("ZAVON_WINDIR", windows.path()));
+  struct Output {
+    int format;
+    const char* name;
+    bool holdsText;
+  };
+  const Output outputs[] = {
+      {DOC_FILE_QEL, "letter.qel", false},      {DOC_FILE_TEXT, "letter.txt", true},
+      {DOC_FILE_EDI, "letter.edi", true},       {DOC_FILE_OFM, "letter.ofm", true},
+      {DOC_FILE_SGML, "letter-sgml.di", true},  {DOC_FILE_PLAIN_TEXT, "number.txt", true},
+      {DOC_FILE_FIELD_TEXT, "notes.txt", true}, {DOC_FILE_TAGGED_SGML, "tagged.di", true},
+      {DOC_FILE_TEMPLATE, "letter.nod", false}, {DOC_FILE_XML, "letter.di", true},
+      {DOC_FILE_WORD, "exchange.txt", true},    {DOC_FILE_FRAME_LIST, "frames.lst", false},
+  };
+  for (const Output& o : outputs) {
+    SCOPED_TRACE(o.name);
+    const std::string path = out / o.name;
+    const std::string request =
+        "IN_FILE=" + kSamples + "/letter.txt\nIN_FORMAT=1\nOUT_FILE=" + path +
+        "\nOUT_FORMAT=" + std::to_string(o.format) + "\nUSE_PAPER=" + paperHeader + "\n";
+    ASSERT_TRUE(WriteWholeFile(temp / "request.par", request));
+    platform::test::ToolRun run = platform::test::RunToolCapturing(
+        {std::string(ZV_BIN_DIR) + "/qeltrans", "/F", temp / "request.par"});
+    run.err = platform::Utf8ToBig5(run.err);
+    EXPECT_EQ(run.status, 0) << Big5(run.err).bytes;
+    EXPECT_EQ(run.err.find("注意"), std::string::npos) << Big5(run.err).bytes;
+    const std::string written = ReadWholeFile(path);
+    EXPECT_FALSE(written.empty());
+    if (o.holdsText) {
+      EXPECT_NE(written.find("請查照"), std::string::npos) << Big5(written).bytes;
+    }
+  }
 }
 
 TEST(SamplePaperTest, GeneratorWritesTheCommittedPaper) {

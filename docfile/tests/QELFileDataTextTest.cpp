@@ -14,6 +14,7 @@
 #include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "docfile/QRNPaper.h"
+#include "docfile/tests/DocumentBuilder.h"
 #include "docfile/tests/TemplateBuilder.h"
 #include "platform/FileSystem.h"
 #include "testsupport/TempDir.h"
@@ -219,6 +220,47 @@ TEST(QELFileDataTextTest, PapersAndPagePapersComeBackByName) {
   EXPECT_EQ(label, "第3頁 丁用紙");
   EXPECT_FALSE(copy.GetMainPapers().NextPageLabel(label));
   EXPECT_FALSE(copy.HasTemplate());
+}
+
+// Papers given by their file names are written under the titles their files bear, so that
+// the header read back finds them; a document file that stores the file names finds them too.
+TEST(QELFileDataTextTest, PapersNamedByTheirFilesComeBackThroughTheirTitles) {
+  platform::test::TempDir dir;
+  SaveFieldForm(dir / "a.qrn", "甲用紙", {"主旨"});
+  SaveFieldForm(dir / "b.qrn", "乙用紙", {"主旨"});
+  SaveFieldForm(dir / "c.qrn", "丙用紙", {"主旨"});
+  const std::string header = dir / "files.ppf";
+  WriteBytes(header,
+             "用紙目錄：" + dir.path() +
+                 "\r\n檔名型態：英文\r\n首頁用紙：a.qrn\r\n續頁用紙：b.qrn\r\n第2頁 c.qrn\r\n");
+  QELFileData doc;
+  doc.LoadTextPaperHeader(header.c_str());
+  ASSERT_TRUE(doc.SetFieldText("主旨", "請查照。"));
+  const std::string text = dir / "letter.txt";
+  ASSERT_TRUE(doc.ExportText(text.c_str(), false, false, true));
+  EXPECT_NE(ReadBytes(text).find("檔名型態：中文\r\n首頁用紙：甲用紙\r\n續頁用紙：乙用紙\r\n"
+                                 "末頁用紙：\r\n第2頁 丙用紙\r\n"),
+            std::string::npos)
+      << ReadBytes(text);
+  const std::string document = dir / "letter.qel";
+  ASSERT_TRUE(doc.Save(document.c_str(), false, false, false, true)) << GetErrorText();
+
+  QELFileData fromText;
+  fromText.SetPaperPath(dir.path().c_str());
+  ASSERT_TRUE(fromText.ImportText(text.c_str(), false)) << GetErrorText();
+  QELFileData fromDocument;
+  fromDocument.SetPaperPath(dir.path().c_str());
+  ASSERT_TRUE(fromDocument.Load(document.c_str(), false)) << GetErrorText();
+  for (QELFileData* back : {&fromText, &fromDocument}) {
+    ClearError();
+    EXPECT_TRUE(back->LoadPapers(nullptr, "", "")) << GetErrorText();
+    EXPECT_TRUE(back->LoadPagePapers(nullptr, "", "")) << GetErrorText();
+    QELPaperList& papers = back->GetMainPapers();
+    EXPECT_EQ(std::string(papers.GetFirstPaper()->GetPath()), dir / "a.qrn");
+    EXPECT_EQ(std::string(papers.GetDefaultPaper()->GetPath()), dir / "b.qrn");
+    ASSERT_NE(papers.FindPagePaper(2), nullptr);
+    EXPECT_EQ(std::string(papers.FindPagePaper(2)->GetPath()), dir / "c.qrn");
+  }
 }
 
 }  // namespace

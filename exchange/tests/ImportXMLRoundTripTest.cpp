@@ -3,19 +3,24 @@
 // directions make on purpose named in the table with its reason.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/PathName.h"
 #include "docfile/DocCatalogue.h"
 #include "docfile/QELFileData.h"
 #include "exchange/ExportXML.h"
 #include "exchange/ImportXML.h"
+#include "exchange/OrgDirectory.h"
+#include "exchange/XmlFixedForms.h"
 #include "exchange/tests/ExchangeDocument.h"
 #include "exchange/tests/KindCaseName.h"
 #include "exchange/tests/XmlWriterSupport.h"
 #include "platform/Clock.h"
+#include "testsupport/base/StreamTestSupport.h"
 
 namespace {
 
@@ -27,14 +32,29 @@ struct Back {
   const char* why = "";
 };
 
+/// Writes the exchange file of a kind that the export does not write itself.
+using Writer = bool (*)(QELFileData&, const std::string& path);
+
 struct Kind {
   const char* name;
   std::vector<std::pair<const char*, std::string>> fields;  // beyond the common ones
   std::vector<Back> back;
+  Writer write = nullptr;  ///< null: the export of the document's kind
 };
 
 // Listed by its kind, not by its bytes (which hold pointers).
 void PrintTo(const Kind& k, std::ostream* os) { *os << KindCaseName(k.name); }
+
+/// The fields of `back`, then each field the kind is given that `back` does not name: it
+/// reads back as written.
+std::vector<Back> Checked(const Kind& kind) {
+  std::vector<Back> checked = kind.back;
+  for (const auto& [name, text] : kind.fields) {
+    const auto named = [&](const Back& b) { return std::string_view(b.field) == name; };
+    if (std::none_of(kind.back.begin(), kind.back.end(), named)) checked.push_back({name, text});
+  }
+  return checked;
+}
 
 const std::string kBody =
     "主旨：請查照。\n說明：\n一、依（甲）辦理。\n二、請配合「乙」。\n辦法：如附件。";
@@ -137,6 +157,7 @@ const Kind kKinds[] = {
        "the writer writes the unit as a second 機關 element, read back into the same field"},
       {"單位", "<absent>",
        "the writer writes the unit as a second 機關 element, read back into the same field"},
+      {"本文", "<absent>", kBodyParts},
       {"主旨", "擬辦理。", kBodyParts},
       {"說明", "甲。", kBodyParts},
       {"署名", "市長　王大明"},
@@ -160,6 +181,146 @@ const Kind kKinds[] = {
       {"發文日期", "中華民國115年3月5日"}}},
 };
 
+// The catalogue forms have writers of their own and no export kind: their file is the
+// writer's root inside a declaration and a DOCTYPE naming the DTD.
+template <bool (*writer)(QELFileData&, BaseFileIO&)>
+bool WriteCatalogue(QELFileData& document, const std::string& path, const char* root,
+                    const char* dtd) {
+  const std::string body = Captured([&](BaseFileIO& file) { return writer(document, file); });
+  return WriteWholeFile(path, std::string("<?xml version=\"1.0\" encoding=\"BIG5\"?>\r\n") +
+                                  "<!DOCTYPE " + root + " SYSTEM \"" + dtd + "\">\r\n" + body);
+}
+bool WriteBookCatalogue(QELFileData& document, const std::string& path) {
+  return WriteCatalogue<&WriteXmlBookCatalogue>(document, path, "書本式分類目錄", "9.dtd");
+}
+bool WriteFileIndex(QELFileData& document, const std::string& path) {
+  return WriteCatalogue<&WriteXmlFileIndex>(document, path, "檔案目次表", "A.dtd");
+}
+
+/// Knows the two agencies of the statistics by their short names, as the address book would.
+class TwoAgencies : public OrgDirectory {
+ public:
+  bool FindOrgData(const char* name, OrgRecord& record) override {
+    const std::string text = name;
+    record.kind = OrgRecord::kAgency;
+    record.name = "臺北市" + text;
+    record.agencyCode = text == "甲機關" ? "301000000A" : "379000000B";
+    return text == "甲機關" || text == "乙機關";
+  }
+};
+
+// The statistics go out under the name made of the agencies' codes and the month; the file
+// is read back from there.
+bool WriteStatistics(QELFileData& document, const std::string& path) {
+  TwoAgencies agencies;
+  SetOrgDirectory(&agencies);
+  const bool written = ExportXML(document, path.c_str(), false, false, nullptr);
+  SetOrgDirectory(nullptr);
+  char directory[PathSize];
+  DepartPathFilename(path.c_str(), directory, nullptr);
+  return written && WriteWholeFile(path, ReadWholeFile(std::string(directory) +
+                                                       "/DS;379000000B;301000000A;953ST.DI"));
+}
+
+// The text with each "|" standing alone (not the second byte of a character) as the column
+// separator, code 3.
+std::string Separated(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte >= 0x81 && i + 1 < text.size()) {
+      out += text.substr(i++, 2);
+    } else {
+      out += byte == '|' ? '\x03' : text[i];
+    }
+  }
+  return out;
+}
+
+// The forms hold one row a line; a row ends with the column separator (code 3, "|" in the
+// table), the last row too, as the reader leaves it.
+constexpr const char* kCategory = "the category comes back as the name of the file's root";
+constexpr const char* kFullName = "an agency comes back under the full name the address book gives";
+constexpr const char* kCheckMark = "a status comes back as the check mark of its column";
+
+const Kind kForms[] = {
+    {"簽稿會核單",
+     {{"案情摘要", "研商甲案"},
+      {"主辦單位", "秘書處"},
+      {"收文字號", "府授文字第1150012345號"},
+      {"受會單位", "主計處|法制局|"},
+      {"會核意見", "無意見|同意|"},
+      {"收會時間", "115年3月1日|115年3月2日|"},
+      {"會畢時間", "115年3月3日|115年3月4日|"}},
+     {{"發文機關", "臺北市政府"},
+      {"收文字號", "府授文字第１１５００１２３４５號", kFullWidth},
+      {"公文類別", "簽稿會核單", kCategory}}},
+    {"會銜公文會辦單",
+     {{"公文類別", "函"},
+      {"主辦單位", "秘書處"},
+      {"會辦機關", "甲機關|乙機關|"},
+      {"會辦決行", "王一|李二|"},
+      {"會辦審核", "張三|趙七|"},
+      {"會辦承辦", "陳四|林五|"},
+      {"會辦", "黃六|吳八|"},
+      {"會辦收文日期", "95年3月1日|95年3月2日|"},
+      {"會辦收文字號", "甲字第0950000001號|乙字第0950000002號|"},
+      {"會辦發文日期", "95年3月5日|95年3月6日|"},
+      {"主辦機關", "臺北市政府"},
+      {"主辦決行", "市長"},
+      {"主辦發文字號", "府授文字第0950012345號"}},
+     {{"發文機關", "臺北市政府"},
+      {"會辦收文字號", "甲字第０９５００００００１號|乙字第０９５００００００２號|", kFullWidth},
+      {"主辦發文字號", "府授文字第０９５００１２３４５號", kFullWidth}}},
+    {"書本式分類目錄",
+     {{"類", "總類"},
+      {"綱", "文書"},
+      {"目", "收發"},
+      {"檔號", "09010101|09010102|"},
+      {"案名", "研商案|年度計畫|"},
+      {"起日期", "95年1月2日|95年2月1日|"},
+      {"止日期", "95年12月30日|95年12月31日|"},
+      {"卷數", "1|2|"},
+      {"件數", "35|4|"},
+      {"移轉或銷毀", "移轉|銷燬|"},
+      {"備註", "無|有|"}},
+     {{"發文機關", "臺北市政府"}},
+     &WriteBookCatalogue},
+    {"檔案目次表",
+     {{"目次", "1|2|"},
+      {"主旨", "請查照。|檢送資料。|"},
+      {"收文字號", "府授文字第1150012345號|府授文字第1150012346號|"},
+      {"發文字號", "北市字第0950012345號|府字第0950000012號|"},
+      {"文別", "函|書函|"},
+      {"來文者", "甲機關||"},
+      {"受文者", "|丙機關|"},
+      {"附件", "2|0|"},
+      {"續存", "10||"},
+      {"銷燬狀態", "|已銷燬|"}},
+     {{"發文機關", "臺北市政府"},
+      {"收文字號", "府授文字第１１５００１２３４５號|府授文字第１１５００１２３４６號|",
+       kFullWidth},
+      {"發文字號", "北市字第０９５００１２３４５號|府字第０９５０００００１２號|", kFullWidth},
+      {"銷燬狀態", "|ˇ|", kCheckMark},
+      {"續存狀態", "ˇ||", kCheckMark}},
+     &WriteFileIndex},
+    {"公文時效統計",
+     {{"送達機關", "甲機關"},
+      {"填表機關", "乙機關"},
+      {"填表日期", "中華民國95年4月2日"},
+      {"資料時間", "九五年三月份"},
+      {"一般_本月新收件數", "120"},
+      {"一般_六日內辦結比例", "85.5"},
+      {"一般_發文平均使用日數", "3.2"},
+      {"立委_本月份新收件數", "7"},
+      {"申請_待辦件數", "4"},
+      {"訴願_辦結案件總數", "2"},
+      {"陳情_辦結件數比例", "50"},
+      {"專案_已逾辦理期限待辦專案數", "0"}},
+     {{"送達機關", "臺北市甲機關", kFullName}, {"填表機關", "臺北市乙機關", kFullName}},
+     &WriteStatistics},
+};
+
 class ImportXMLRoundTripTest : public ExchangeDocumentTest,
                                public ::testing::WithParamInterface<Kind> {
  protected:
@@ -172,6 +333,13 @@ class ImportXMLRoundTripTest : public ExchangeDocumentTest,
   }
   void TearDown() override { platform::ResetTestClock(); }
 
+  // The field's text with "|" for each column separator (code 3) that ends a row of a form.
+  static std::string Rows(QELFileData& document, const char* name) {
+    std::string text = Blocks(document, name);
+    std::replace(text.begin(), text.end(), '\x03', '|');
+    return text;
+  }
+
   platform::test::TempDir out;
   QELFileData source;
   QELFileData target;
@@ -181,16 +349,22 @@ TEST_P(ImportXMLRoundTripTest, FieldsReadBackAsWritten) {
   const Kind& kind = GetParam();
   SetFields(source, {{"公文文別", kind.name}});
   for (const auto& [name, text] : Common()) ASSERT_TRUE(source.SetFieldText(name, text.c_str()));
-  for (const auto& [name, text] : kind.fields) ASSERT_TRUE(source.SetFieldText(name, text.c_str()));
+  for (const auto& [name, text] : kind.fields) {
+    ASSERT_TRUE(source.SetFieldText(name, Separated(text).c_str()));
+  }
   const std::string path = out / "往返.di";
-  ASSERT_TRUE(ExportXML(source, path.c_str(), false, false, nullptr)) << Utf8(GetErrorText());
+  if (kind.write != nullptr) {
+    ASSERT_TRUE(kind.write(source, path)) << Utf8(GetErrorText());
+  } else {
+    ASSERT_TRUE(ExportXML(source, path.c_str(), false, false, nullptr)) << Utf8(GetErrorText());
+  }
   ASSERT_TRUE(ImportXML(target, path.c_str())) << Utf8(GetErrorText());
   bool kindChecked = false;
-  for (const Back& back : kind.back) {
+  for (const Back& back : Checked(kind)) {
     SCOPED_TRACE(Utf8(back.field));
     kindChecked = kindChecked || std::string_view(back.field) == "公文文別";
-    const std::string written = Text(source, back.field);
-    EXPECT_EQ(Utf8(Text(target, back.field)), Utf8(back.text));
+    const std::string written = Rows(source, back.field);
+    EXPECT_EQ(Utf8(Rows(target, back.field)), Utf8(back.text));
     // The table names a reason exactly where the text changed.
     if (*back.why == '\0') {
       EXPECT_EQ(Utf8(written), Utf8(back.text));
@@ -203,9 +377,12 @@ TEST_P(ImportXMLRoundTripTest, FieldsReadBackAsWritten) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, ImportXMLRoundTripTest, ::testing::ValuesIn(kKinds),
-                         [](const ::testing::TestParamInfo<Kind>& info) {
-                           return KindCaseName(info.param.name);
-                         });
+std::string KindParamName(const ::testing::TestParamInfo<Kind>& info) {
+  return KindCaseName(info.param.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ImportXMLRoundTripTest, ::testing::ValuesIn(kKinds), KindParamName);
+// The forms, through the shipped field map and DTDs alike.
+INSTANTIATE_TEST_SUITE_P(Forms, ImportXMLRoundTripTest, ::testing::ValuesIn(kForms), KindParamName);
 
 }  // namespace

@@ -292,13 +292,18 @@ TEST_F(InterpellationXMLTest, RefusalsWriteNothing) {
 
 TEST_F(InterpellationXMLTest, ReplyIsWellFormedXml) {
   if (!platform::test::OnPath("xmllint")) GTEST_SKIP() << "xmllint missing";
-  Input(kCase);
-  ASSERT_TRUE(Export());
-  const std::string path = send + "/第3會期12.txt";
-  const platform::test::ToolRun run = platform::test::RunToolCapturing(
-      {"/usr/bin/xmllint", "--noout", "--nonet", platform::NativePath(path)});
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err, "");
+  // An interpellation with a declaration of its own keeps it out of the reply's root.
+  for (const std::string& input :
+       {kCase, CrLf("<?xml version=\"1.0\" encoding=\"BIG5\"?>\n") + kCase}) {
+    SCOPED_TRACE(Big5(input).bytes);
+    Input(input);
+    ASSERT_TRUE(Export());
+    const std::string path = send + "/第3會期12.txt";
+    const platform::test::ToolRun run = platform::test::RunToolCapturing(
+        {"/usr/bin/xmllint", "--noout", "--nonet", platform::NativePath(path)});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/LinkList.h"
@@ -39,7 +40,11 @@ TEST(ShippedFieldMapTest, EveryKeyNamesAnElementOfItsRootsDtd) {
   for (int kind = 0; *XmlRootName(kind) != '\0'; ++kind) {
     roots.push_back({XmlRootName(kind), LoadDtd(kind, 0, data.c_str(), nullptr)});
   }
-  roots.push_back({"案", LoadDtd(XmlKindByFile, DtdModeByName, data.c_str(), "30.dtd")});
+  // Roots that only the reader meets, each with the DTD its files name.
+  for (const auto& [root, file] :
+       {std::pair{"案", "30.dtd"}, std::pair{"書本式分類目錄", "9.dtd"},
+        std::pair{"檔案目次表", "A.dtd"}, std::pair{"交換表單", "Roster.dtd"}})
+    roots.push_back({root, LoadDtd(XmlKindByFile, DtdModeByName, data.c_str(), file)});
   for (const Root& root : roots) ASSERT_NE(root.dtd, nullptr) << Big5(root.name).bytes;
 
   StringList& map = XmlFieldMap();
