@@ -237,4 +237,49 @@ TEST_F(QeltransProgramTest, AttachmentsOfAnExchangeFile) {
   }
 }
 
+// A tagged text names its attachments from its own folder, whatever the current directory;
+// one that is not there fails the conversion, naming the path tried.
+TEST_F(QeltransProgramTest, TaggedTextAttachmentsFromTheTextsFolder) {
+  platform::test::TempDir in;
+  platform::test::TempDir current;  // holds files of the same names, never taken
+  for (const platform::test::TempDir* directory : {&in, &current}) {
+    ASSERT_TRUE(platform::MakeDirectory(*directory / "sub"));
+    ASSERT_TRUE(WriteWholeFile(*directory / "sub/a.doc", directory == &in ? "right" : "wrong"));
+  }
+  ASSERT_TRUE(WriteWholeFile(current / "none.doc", "wrong"));
+  struct Case {
+    const char* what;
+    const char* list;  // the attachment lines
+    int status;
+  };
+  const Case cases[] = {
+      {"a relative path", "議程：sub/a.doc\r\n", 0},
+      {"a file that is not there", "議程：sub/a.doc\r\n說明：none.doc\r\n", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::test::TempDir out;
+    const std::string text = in / "letter.txt";
+    ASSERT_TRUE(WriteWholeFile(text, std::string(kLetter) + "＠附件檔案\r\n" + c.list));
+    platform::test::ToolOptions options;
+    options.directory = current.path();
+    const std::string sent = out / "sent.di";
+    const platform::test::ToolRun run = platform::test::RunToolCapturing(
+        {kProgram, "/F", work / "none.par", "IN_FILE=" + text, "IN_FORMAT=1", "OUT_FILE=" + sent,
+         "OUT_FORMAT=12", "USE_PAPER=" + (work / "paper.ppf")},
+        options);
+    const std::string err = platform::Utf8ToBig5(run.err);
+    EXPECT_EQ(run.status, c.status) << platform::Big5ToUtf8(err);
+    if (c.status == 0) {
+      EXPECT_NE(ReadWholeFile(sent).find("SYSTEM \"a.doc\""), std::string::npos)
+          << platform::Big5ToUtf8(ReadWholeFile(sent));
+      EXPECT_EQ(ReadWholeFile(out / "a.doc"), "right");
+    } else {
+      EXPECT_NE(err.find("找不到指定的附件檔案：\n" + in / "none.doc"), std::string::npos)
+          << platform::Big5ToUtf8(err);
+      EXPECT_FALSE(platform::test::NativeExists(sent));
+    }
+  }
+}
+
 }  // namespace
