@@ -183,7 +183,7 @@ bool PutDocumentTitle(const char* path, const char* title) {
   const int handle =
       platform::OpenFile(OrEmpty(path), platform::kOpenRead | platform::kOpenWrite);
   if (handle < 0) {
-    PostError(ERR_OPEN_FILE);
+    PostError(ERR_OPEN_FILE, platform::AbsolutePath(OrEmpty(path)).c_str());
     return false;
   }
   unsigned char head[kHeadSize];

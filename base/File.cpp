@@ -131,7 +131,8 @@ bool File::Open(const char* mode) {
   handlePosition = -1;
   behindSize = 0;
   if (handle < 0) {
-    PostError(letters.create ? ERR_CREATE_FILE : ERR_OPEN_FILE, name.c_str());
+    // The full path: a relative name says nothing of where it was looked for.
+    PostError(letters.create ? ERR_CREATE_FILE : ERR_OPEN_FILE, fullPath.c_str());
     return false;
   }
   flags = 0;

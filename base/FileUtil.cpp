@@ -188,6 +188,16 @@ bool UseLongFilename() {
   return flag;
 }
 
+bool IsRegularFileNoLink(const char* path) {
+  // Opening tells what the name itself is, in one step: the open neither follows a link
+  // nor waits on a FIFO, and takes nothing but a regular file.
+  const int handle = platform::OpenFile(
+      OrEmpty(path), platform::kOpenRead | platform::kOpenShared | platform::kOpenNoLink);
+  if (handle < 0) return false;
+  static_cast<void>(platform::CloseFile(handle));  // only read
+  return true;
+}
+
 bool FileExists(const char* path) {
   const char* text = OrEmpty(path);
   if (text[0] == '\0') return false;
@@ -272,8 +282,7 @@ bool SetWritable(const char* path) {
 }
 
 bool IsReadOnly(const char* path) {
-  const int handle =
-      platform::OpenFile(OrEmpty(path), platform::kOpenRead | platform::kOpenWrite);
+  const int handle = platform::OpenFile(OrEmpty(path), platform::kOpenRead | platform::kOpenWrite);
   if (handle < 0) return true;
   static_cast<void>(platform::CloseFile(handle));  // nothing was written through it
   return false;
@@ -282,7 +291,7 @@ bool IsReadOnly(const char* path) {
 bool GetFileDateTime(const char* path, PackedDate& date, PackedTime& time) {
   platform::FileInfo info;
   if (!platform::GetFileInfo(OrEmpty(path), info)) {
-    PostError(ERR_OPEN_FILE);
+    PostError(ERR_OPEN_FILE, platform::AbsolutePath(OrEmpty(path)).c_str());
     return false;
   }
   const platform::DateTime& when = info.modified;

@@ -56,6 +56,11 @@ bool UseLongFilename();
 /// True when the path (wildcards allowed in the name) finds an entry that is no directory.
 bool FileExists(const char* path);
 
+/// True when the path (no wildcards) names a regular file that opens for reading: not a
+/// directory, FIFO or device, and not a symbolic link as its last component. For files
+/// named by outside data, which must not lead elsewhere.
+bool IsRegularFileNoLink(const char* path);
+
 /// True when a directory of the list, in list order, holds a file of that name; `directory`
 /// (PathSize, may be null) receives the absolute form of the first such directory.
 bool FindFileDirectory(const char* directories, const char* name, char* directory);

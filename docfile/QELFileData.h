@@ -479,7 +479,10 @@ class QELFileData : public Object {
   [[nodiscard]] bool ExportText(const char* path, bool includeEmpty, bool tagOption,
                                 bool withPaperHeader);
   /// A tagged-text file, a Notes text file (first line without an at-sign) or, by the
-  /// extension ".odm" in any case, an exchange-failure list.
+  /// extension ".odm" in any case, an exchange-failure list. An attachment whose file is in
+  /// no place looked at (its path, a relative one from the text file's folder; its name in
+  /// that folder) is left out and makes the result false, error 33 naming the path tried;
+  /// the rest is read all the same.
   [[nodiscard]] bool ImportText(const char* path, bool ignorePaperHeader);
   /// The paper header lines from "檔名型態：中文" on.
   [[nodiscard]] bool WritePaperHeader(BaseFileIO& stream);

@@ -86,25 +86,38 @@ bool IsFile(const std::string& path) {
   return !path.empty() && path.find_first_of("*?") == std::string::npos && FileExists(path.c_str());
 }
 
-/// The attachment's file: as written, then beside the text file, then in the current
-/// directory; empty when it is nowhere.
-std::string LocateAttachment(const char* written, const char* textPath) {
-  if (IsFile(written)) return written;
-  const std::string name = NamePart(written);
-  if (name.empty()) return {};
+/// Whether the path starts at a root of its own: a separator or a drive.
+bool IsRooted(const char* path) {
+  const auto first = static_cast<unsigned char>(path[0]);
+  return first == '/' || first == '\\' ||
+         (((first | 0x20) >= 'a' && (first | 0x20) <= 'z') && path[1] == ':');
+}
+
+/// The attachment's file: the path as written (a relative one taken from the text file's
+/// folder, never from the current directory), else its name in that folder; empty when it
+/// is in neither. `tried` receives the first path, in full, for the message.
+std::string LocateAttachment(const char* written, const char* textPath, std::string& tried) {
   char directory[PathSize];
   char joined[PathSize];
+  char path[PathSize];
   DepartPathFilename(textPath, directory, nullptr);
-  if (JoinPath(directory, name.c_str(), joined) && IsFile(joined)) return joined;
-  if (JoinPath(platform::CurrentDirectory().c_str(), name.c_str(), joined) && IsFile(joined))
-    return joined;
+  const bool fits = IsRooted(written)
+                        ? FullPathName(written, path)
+                        : JoinPath(directory, written, joined) && FullPathName(joined, path);
+  tried = fits ? path : written;
+  if (fits && IsFile(path)) return path;
+  const std::string name = NamePart(written);
+  if (!name.empty() && JoinPath(directory, name.c_str(), path) && IsFile(path)) return path;
   return {};
 }
 
 /// The attachment lines after "＠附件檔案": description, "：", file name. A line shorter
 /// than three bytes ends the list, a line beginning with an at-sign ends it and is left to
-/// be read again; lines without the colon and files found nowhere are dropped.
-bool ReadAttachmentList(BaseFileIO& stream, AdditionalDocList& attachments, const char* textPath) {
+/// be read again; lines without the colon are dropped. A file found nowhere is not
+/// attached: its reason is posted (the first one stays) and `allTaken` becomes false, since
+/// the document read is no longer whole. False only when the list cannot be read.
+bool ReadAttachmentList(BaseFileIO& stream, AdditionalDocList& attachments, const char* textPath,
+                        bool& allTaken) {
   char line[kLineSize];
   for (;;) {
     const std::int32_t start = stream.Tell();
@@ -114,10 +127,14 @@ bool ReadAttachmentList(BaseFileIO& stream, AdditionalDocList& attachments, cons
     const char* colon = FindColon(line);
     if (colon == nullptr) continue;
     const std::string description(line, static_cast<std::size_t>(colon - line));
-    const std::string path = LocateAttachment(colon + std::strlen(kColon), textPath);
-    if (path.empty()) continue;
+    std::string tried;
+    const std::string path = LocateAttachment(colon + std::strlen(kColon), textPath, tried);
+    if (path.empty()) PostError(ERR_NO_ATTACHMENT, tried.c_str());
     auto attachment = std::make_unique<AdditionalDoc>(attachments.GetFolder());
-    if (!attachment->Assign(description.c_str(), path.c_str(), true, true)) continue;
+    if (path.empty() || !attachment->Assign(description.c_str(), path.c_str(), true, true)) {
+      allTaken = false;
+      continue;
+    }
     if (!attachments.Append(attachment.get())) return false;
     attachment.release();
   }
@@ -210,6 +227,7 @@ bool QELFileData::ImportText(const char* path, bool ignorePaperHeader) {
   if (!file.Open("r")) return false;
   RebindPapers();
   bool read = false;
+  bool allAttached = true;
   char line[kLineSize];
   std::int32_t start = 0;
   if (!NextNonEmptyLine(file, line, start)) {
@@ -234,7 +252,7 @@ bool QELFileData::ImportText(const char* path, bool ignorePaperHeader) {
       const std::int32_t after = file.Tell();
       if (file.ReadLine(line, sizeof line, true) &&
           std::strcmp(line, TextStreamList::kAttachmentLine) == 0) {
-        read = ReadAttachmentList(file, attachments, path);
+        read = ReadAttachmentList(file, attachments, path, allAttached);
       } else {
         read = Back(file, after);
       }
@@ -244,7 +262,7 @@ bool QELFileData::ImportText(const char* path, bool ignorePaperHeader) {
   }
   const bool closed = file.Close();
   const bool pushed = PushEmbeddedFields();
-  return read && closed && pushed;
+  return read && closed && pushed && allAttached;
 }
 
 bool QELFileData::WritePaperHeader(BaseFileIO& stream) {

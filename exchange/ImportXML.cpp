@@ -1,6 +1,8 @@
 #include "exchange/ImportXML.h"
 
+#include <cstdio>
 #include <memory>
+#include <string>
 
 #include "base/Error.h"
 #include "base/FileUtil.h"
@@ -16,6 +18,7 @@
 #include "exchange/XmlDocumentReader.h"
 #include "exchange/XmlFieldMap.h"
 #include "exchange/XmlFormDocumentReader.h"
+#include "platform/FileSystem.h"
 #include "text/BaseWord.h"
 
 namespace {
@@ -23,13 +26,38 @@ namespace {
 constexpr int kBadFormat = 11;
 constexpr int kOutOfMemory = 1;
 
+using platform::XmlReadError;
+
+constexpr const char* kNotBeside = "附件須是交換檔同一目錄中的一般檔案：\n";
+
+// One reading of the file: its events, and what stopped it or what it read past.
+struct XmlParse {
+  std::vector<platform::XmlEvent> events;
+  XmlReadError error = XmlReadError::kNone;
+  std::string message;
+  std::vector<std::string> faults;  ///< what a recovering parse could not read
+
+  bool Whole() const { return error == XmlReadError::kNone && faults.empty(); }
+};
+
+// Appends the event; a text that references, comments or CDATA sections split into several
+// pieces comes out as one, so that no piece after the first is taken for another element's.
+void AddEvent(std::vector<platform::XmlEvent>& events, platform::XmlEvent&& event) {
+  if (event.kind == platform::XmlEventKind::kText && !events.empty() &&
+      events.back().kind == platform::XmlEventKind::kText) {
+    events.back().text += event.text;
+    return;
+  }
+  events.push_back(std::move(event));
+}
+
 // The whole event list of one parse; false when the parse stopped at a fault.
 bool Collect(platform::XmlReader& reader, std::vector<platform::XmlEvent>& events) {
   platform::XmlEvent event;
   for (;;) {
     switch (reader.Next(event)) {
       case platform::XmlReader::Result::kEvent:
-        events.push_back(std::move(event));
+        AddEvent(events, std::move(event));
         break;
       case platform::XmlReader::Result::kEnd:
         return true;
@@ -40,11 +68,43 @@ bool Collect(platform::XmlReader& reader, std::vector<platform::XmlEvent>& event
 }
 
 // No entity is ever read: the attachments are taken by name only.
-bool Parse(const char* path, bool recovery, std::vector<platform::XmlEvent>& events) {
-  events.clear();
+XmlParse Parse(const char* path, bool recovery) {
+  XmlParse parse;
   platform::XmlReader reader;
   reader.SetRecovery(recovery);
-  return reader.Open(path, "") && Collect(reader, events);
+  if (!reader.Open(path, "") || !Collect(reader, parse.events)) {
+    parse.error = reader.Error();
+    parse.message = reader.Message();
+  }
+  parse.faults = reader.Faults();
+  return parse;
+}
+
+// Why the file was not read whole, with the parser's own words where it has any.
+std::string UnreadText(const char* path, const XmlParse& parse) {
+  char fullPath[PathSize];
+  if (!FullPathName(path, fullPath)) std::snprintf(fullPath, sizeof fullPath, "%s", path);
+  if (parse.error == XmlReadError::kCannotRead) return ErrorMessage(ERR_OPEN_FILE, fullPath);
+  std::string text = std::string(fullPath) + "：\n";
+  std::vector<std::string> details = {parse.message};
+  switch (parse.error) {
+    case XmlReadError::kTooLarge:
+      return text + "檔案太大，不予讀入";
+    case XmlReadError::kTooDeep:
+      return text + "元素層次太深，不予讀入";
+    case XmlReadError::kEntityLoop:
+      text += "實體參照循環或展開過大，不予讀入";
+      break;
+    case XmlReadError::kNone:
+      text += "下列部分無法讀入";
+      details = parse.faults;
+      break;
+    default:
+      text += ErrorMessage(kBadFormat);
+      break;
+  }
+  for (const std::string& detail : details) text += "\n" + detail;
+  return text;
 }
 
 std::vector<XmlEntityDeclaration> Entities(const std::vector<platform::XmlEvent>& events) {
@@ -55,6 +115,30 @@ std::vector<XmlEntityDeclaration> Entities(const std::vector<platform::XmlEvent>
     }
   }
   return entities;
+}
+
+// The path of a declared attachment file, when it may be taken: a received file names its
+// attachments beside itself, never elsewhere, and each must be a regular file there, not a
+// link that would make a later export send on a file from anywhere. Otherwise the reason
+// is posted, naming what was tried.
+bool TakeableAttachment(const std::string& literal, const char* directory, char* path) {
+  if (!IsPlainFileName(literal)) {
+    PostErrorText((std::string(kNotBeside) + literal).c_str());
+    return false;
+  }
+  if (!JoinPath(directory, literal.c_str(), path)) {
+    PostError(ERR_NO_ATTACHMENT, literal.c_str());
+    return false;
+  }
+  if (!platform::PathExists(path)) {
+    PostError(ERR_NO_ATTACHMENT, path);
+    return false;
+  }
+  if (!IsRegularFileNoLink(path)) {
+    PostErrorText((std::string(kNotBeside) + path).c_str());
+    return false;
+  }
+  return true;
 }
 
 const platform::XmlEvent* RootOf(const std::vector<platform::XmlEvent>& events) {
@@ -91,14 +175,15 @@ bool ReadXmlDocument(QELFileData& document, const char* directory,
     return false;
   }
   if (!SetKindFields(document, root->name)) return false;
-  if (!AttachXmlEntities(document, Entities(events), directory)) return false;
+  // An attachment not taken leaves the rest to read; the import still fails.
+  const bool attached = AttachXmlEntities(document, Entities(events), directory);
   bool finished = false;
   bool roster = false;
   const bool ok = XmlFormDocumentReader::IsFormRoot(root->name, roster)
                       ? ReadXmlFormDocument(document, events, dtd, roster, finished)
                       : XmlDocumentReader(document, dtd, splitContactText).Read(events, finished);
   if (!complete || (!finished && !HasError())) PostError(kBadFormat);
-  return ok && complete;
+  return ok && complete && attached;
 }
 
 bool ReadXmlFormDocument(QELFileData& document, const std::vector<platform::XmlEvent>& events,
@@ -117,11 +202,14 @@ bool ImportXML(QELFileData& document, const char* path, bool splitContactText) {
   }
   char directory[PathSize];
   DepartPathFilename(path, directory, nullptr);
-  std::vector<platform::XmlEvent> events;
-  bool complete = Parse(path, false, events);
-  // Older writers left a bare "&" or "<" in text.
-  if (!complete) complete = Parse(path, true, events);
-  bool ok = ReadXmlDocument(document, directory, events, complete, dtd.get(), splitContactText);
+  XmlParse parse = Parse(path, false);
+  // Older writers left a bare "&" or "<" in text, which the recovering parse reads. A file
+  // refused for a bound is not read again: recovery would read it in part.
+  if (parse.error == XmlReadError::kMalformed) parse = Parse(path, true);
+  // The reason comes first: the reading adds its own for a file that is not whole.
+  if (!parse.Whole()) PostErrorText(UnreadText(path, parse).c_str());
+  bool ok = ReadXmlDocument(document, directory, parse.events, parse.Whole(), dtd.get(),
+                            splitContactText);
   ShowError();
   if (!document.PushEmbeddedFields()) ok = false;
   return ok;
@@ -130,14 +218,16 @@ bool ImportXML(QELFileData& document, const char* path, bool splitContactText) {
 bool AttachXmlEntities(QELFileData& document, const std::vector<XmlEntityDeclaration>& entities,
                        const char* directory) {
   AdditionalDocList& attachments = document.GetAttachments();
+  bool all = true;
   for (const XmlEntityDeclaration& entity : entities) {
-    // A received file names its attachments beside itself, never elsewhere.
-    if (!IsPlainFileName(entity.literal)) continue;
     char path[PathSize];
-    if (!JoinPath(directory, entity.literal.c_str(), path) || !FileExists(path)) continue;
+    if (!TakeableAttachment(entity.literal, directory, path)) {
+      all = false;
+      continue;
+    }
     auto attachment = std::make_unique<AdditionalDoc>(attachments.GetFolder());
     if (!attachment->Assign(entity.name.c_str(), path, true, true)) {
-      ClearError();
+      all = false;
       continue;
     }
     if (!attachments.Append(attachment.get())) {
@@ -146,7 +236,7 @@ bool AttachXmlEntities(QELFileData& document, const std::vector<XmlEntityDeclara
     }
     (void)attachment.release();
   }
-  return true;
+  return all;
 }
 
 bool ApplyParenBlockMarks(QELFileData& document) {

@@ -19,12 +19,16 @@ struct XmlEntityDeclaration {
 };
 
 /// Reads the file at `path` into the document (normally a new one made from a template).
-/// The field map and the DTD the file names come from the document's system directory. A
-/// file that is not well-formed (older writers left a bare "&" or "<" in text) is read once
-/// more in the parser's recovery mode; when that fails too, error 11 is pending and the
-/// texts read before the fault stay in the document. `splitContactText`: the contact
-/// element's "name：value" pieces go to the fields of those names (the document program
-/// does this; the batch converter puts the whole text into the mapped field).
+/// The field map and the DTD the file names come from the document's system directory.
+/// Character and predefined references are resolved; any other entity reference stays as
+/// its text "&name;", and no entity is ever read. A file that is not well-formed (older
+/// writers left a bare "&" or "<" in text) is read once more in the parser's recovery
+/// mode. The result is true only when every text was read and every declared attachment
+/// taken; otherwise the reason is shown, naming the file's full path and what the parser
+/// could not read, and the texts read stay in the document. A file over the size or depth
+/// bound, or with an entity that loops, is refused without recovery. `splitContactText`:
+/// the contact element's "name：value" pieces go to the fields of those names (the document
+/// program does this; the batch converter puts the whole text into the mapped field).
 [[nodiscard]] bool ImportXML(QELFileData& document, const char* path, bool splitContactText = true);
 
 /// Applies the events of one file (as the reader gave them, the file's root element first)
@@ -45,10 +49,11 @@ struct XmlEntityDeclaration {
                                        const std::vector<platform::XmlEvent>& events, LinkList* dtd,
                                        bool roster, bool& finished);
 
-/// Attaches the declared files to the document. Only a plain base name (no separator, no
-/// drive, not "." or "..") of a file that exists in `directory` is taken; anything else is
-/// passed over. Each attachment is described by the entity's name. False when memory ran
-/// out (error 1).
+/// Attaches the declared files to the document, each described by the entity's name. Only
+/// a plain base name (no separator, no drive, not "." or "..") of a regular file in
+/// `directory`, not a symbolic link, is taken. False when a declared file was not taken
+/// (the first reason pending: error 33 with the path tried for a missing file) or memory
+/// ran out (error 1); the other files are attached all the same.
 [[nodiscard]] bool AttachXmlEntities(QELFileData& document,
                                      const std::vector<XmlEntityDeclaration>& entities,
                                      const char* directory);

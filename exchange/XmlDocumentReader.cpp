@@ -62,7 +62,10 @@ bool XmlDocumentReader::Read(const std::vector<platform::XmlEvent>& events, bool
     using Kind = platform::XmlEventKind;
     if (skipElement) {
       if (event.kind == Kind::kStartTag) ++skipDepth;
-      if (event.kind == Kind::kEndTag && --skipDepth == 0) skipElement = false;
+      if (event.kind == Kind::kEndTag && --skipDepth == 0) {
+        skipElement = false;
+        textAllowed = ReadsTextOf(Top());
+      }
       continue;
     }
     bool ok = true;
@@ -72,8 +75,9 @@ bool XmlDocumentReader::Read(const std::vector<platform::XmlEvent>& events, bool
         ok = StartTag(event, event.kind == Kind::kEmptyElement);
         break;
       case Kind::kEndTag:
-        textAllowed = false;
         ok = EndTag(Cut(event.name, kNameMax), finished);
+        // Text after a child element belongs to the element around it.
+        textAllowed = ok && !finished && ReadsTextOf(Top());
         break;
       case Kind::kText:
         ok = Text(event.text);
@@ -92,7 +96,11 @@ bool XmlDocumentReader::StartTag(const platform::XmlEvent& event, bool empty) {
   if (stack.empty()) {
     statistics = StartsWith(name, "公文時效統計");
   }
-  if (empty) return stack.empty() || EmptyElement(name, FirstValue(event));
+  if (empty) {
+    if (stack.empty()) return true;
+    textAllowed = ReadsTextOf(Top());
+    return EmptyElement(name, FirstValue(event));
+  }
   if (!event.attributes.empty() && !stack.empty()) {
     if (StartsWith(name, "附件檔名")) {
       skipElement = true;
@@ -113,8 +121,12 @@ bool XmlDocumentReader::StartTag(const platform::XmlEvent& event, bool empty) {
   if (name == "敬陳") titleCounter = 0;
   stack.push_back(name);
   ElementOpened();
-  textAllowed = ReadsCodes() || (name != "機關代碼" && name != "單位代碼");
+  textAllowed = ReadsTextOf(name);
   return true;
+}
+
+bool XmlDocumentReader::ReadsTextOf(const std::string& name) const {
+  return ReadsCodes() || (name != "機關代碼" && name != "單位代碼");
 }
 
 bool XmlDocumentReader::EmptyElementField(const std::string& name, LinkTextStream*& field) {
@@ -180,7 +192,6 @@ bool XmlDocumentReader::TakeText(std::string& text) {
   }
   WhiteSpace(text.substr(0, begin));
   text.erase(0, begin);
-  textAllowed = false;
   return stack.size() >= 2;
 }
 

@@ -44,6 +44,8 @@ class XmlDocumentReader {
   [[nodiscard]] bool EmptyElementField(const std::string& name, LinkTextStream*& field);
   /// Whether the texts of 機關代碼 and 單位代碼 are read.
   virtual bool ReadsCodes() const { return false; }
+  /// Whether the text directly inside the element of that name is read.
+  bool ReadsTextOf(const std::string& name) const;
 
   /// Takes the leading white space off an element's text (counted into the indent); false
   /// when there is nothing to place.
@@ -79,7 +81,7 @@ class XmlDocumentReader {
   LinkList* dtd;
   bool splitContactText;
   std::vector<std::string> stack;
-  bool textAllowed = false;  // the last event was a start tag whose text is read
+  bool textAllowed = false;  // the text that comes next is the open element's own, and read
   bool skipElement = false;  // an element skipped with all its content
   int skipDepth = 0;
   std::string pendingLabel;  // the label of a 條列 or 速別 start tag

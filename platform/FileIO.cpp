@@ -191,7 +191,7 @@ int OpenFile(std::string_view big5Path, unsigned flags) {
     errno = ENOENT;
     return -1;
   }
-  return OpenRegular(AT_FDCWD, path, flags, 0);
+  return OpenRegular(AT_FDCWD, path, flags, (flags & kOpenNoLink) != 0 ? O_NOFOLLOW : 0);
 }
 
 bool CloseFile(int handle) {

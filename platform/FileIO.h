@@ -14,6 +14,7 @@ enum OpenFlags : unsigned {
   kOpenWrite = 0x02,   ///< write access; the file must exist unless kOpenCreate
   kOpenCreate = 0x04,  ///< create the file, or cut an existing one to length 0 (implies write)
   kOpenShared = 0x08,  ///< others may read and write meanwhile
+  kOpenNoLink = 0x10,  ///< refuse a path whose last component is a symbolic link
 };
 
 /// Opens a file and returns its handle, or -1. Without kOpenShared the open denies others

@@ -105,14 +105,16 @@ class XmlReader::Impl {
  public:
   ~Impl() { Close(); }
 
-  bool Start(std::string utf8Source, std::string_view directory, std::size_t maxBytes,
-             bool recovery) {
+  bool Start(std::string utf8Source, std::string_view label, std::string_view directory,
+             std::size_t maxBytes, bool recovery) {
+    label_ = label;
     directory_ = directory;
     maxBytes_ = maxBytes;
     source_ = std::move(utf8Source);
     if (source_.size() > INT_MAX) return Fail(XmlReadError::kTooLarge, "file too large");
     if (recovery) return Recover();
     xml::ParseScope scope(directory_, maxBytes_);
+    scope.SetLabel(label_);
     reader_ = xmlReaderForMemory(
         source_.data(), static_cast<int>(source_.size()), nullptr, nullptr,
         XML_PARSE_NONET | XML_PARSE_IGNORE_ENC | (recovery ? XML_PARSE_RECOVER : 0));
@@ -148,17 +150,22 @@ class XmlReader::Impl {
 
   XmlReadError error_ = XmlReadError::kNone;
   std::string message_;
+  std::vector<std::string> faults_;
 
  private:
+  // Why the scope's parse stopped: the fatal error comes last, after any that let it go on.
+  bool FailParse(const xml::ParseScope& scope) {
+    const auto& messages = scope.Messages();
+    return Fail(scope.EntityLoop() ? XmlReadError::kEntityLoop : XmlReadError::kMalformed,
+                messages.empty() ? "not well-formed" : messages.back());
+  }
+
   // Reads one node and queues its events; false at the end or on a failure.
   bool ReadNode() {
     xml::ParseScope scope(directory_, maxBytes_);
+    scope.SetLabel(label_);
     const int read = xmlTextReaderRead(reader_);
-    if (read < 0) {
-      // The fatal error comes last, after any that let the parse go on.
-      const auto& messages = scope.Messages();
-      return Fail(XmlReadError::kMalformed, messages.empty() ? "not well-formed" : messages.back());
-    }
+    if (read < 0 || scope.EntityLoop()) return FailParse(scope);
     if (read == 0) {
       Close();
       return false;
@@ -234,14 +241,17 @@ class XmlReader::Impl {
   bool Recover() {
     EscapeBareMarkup(source_);
     xml::ParseScope scope(directory_, maxBytes_);
+    scope.SetLabel(label_);
     xmlDocPtr doc =
         xmlReadMemory(source_.data(), static_cast<int>(source_.size()), nullptr, nullptr,
                       XML_PARSE_NONET | XML_PARSE_IGNORE_ENC | XML_PARSE_RECOVER);
-    if (doc == nullptr || xmlDocGetRootElement(doc) == nullptr) {
+    // Recovery would read on with the looping entity left out: a file built to exhaust the
+    // parser is refused, not read in part.
+    if (doc == nullptr || xmlDocGetRootElement(doc) == nullptr || scope.EntityLoop()) {
       if (doc != nullptr) xmlFreeDoc(doc);
-      const auto& messages = scope.Messages();
-      return Fail(XmlReadError::kMalformed, messages.empty() ? "not well-formed" : messages.back());
+      return FailParse(scope);
     }
+    faults_ = scope.Faults();
     QueueEntities(doc);
     const bool deep = !QueueTree(xmlDocGetRootElement(doc), 0);
     xmlFreeDoc(doc);
@@ -285,6 +295,7 @@ class XmlReader::Impl {
   std::string deferredMessage_;
   // --- end of recovery ---
 
+  std::string label_;  // names the source in the parser's messages
   std::string directory_;
   std::size_t maxBytes_ = kXmlMaxBytes;
   std::string source_;  // the reader parses it in place
@@ -297,6 +308,21 @@ XmlReader::XmlReader() : impl_(std::make_unique<Impl>()) {}
 XmlReader::~XmlReader() = default;
 
 namespace {
+// The last component of a Big5 path, stepping over double-byte characters (whose second
+// byte may be '\').
+std::string_view FileNameOf(std::string_view big5Path) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < big5Path.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(big5Path[i]);
+    if (IsLeadByte(byte) && i + 1 < big5Path.size()) {
+      ++i;
+    } else if (byte == '/' || byte == '\\') {
+      start = i + 1;
+    }
+  }
+  return big5Path.substr(start);
+}
+
 XmlReadError ErrorOf(xml::SourceStatus status) {
   return status == xml::SourceStatus::kTooLarge ? XmlReadError::kTooLarge
                                                 : XmlReadError::kCannotRead;
@@ -313,7 +339,7 @@ bool XmlReader::Open(std::string_view big5Path, std::string_view entityDirectory
                                             ? "file too large"
                                             : "cannot read the file");
   }
-  return impl_->Start(std::move(utf8), entityDirectory, maxBytes, recovery_);
+  return impl_->Start(std::move(utf8), FileNameOf(big5Path), entityDirectory, maxBytes, recovery_);
 }
 
 bool XmlReader::OpenBytes(std::string_view big5, std::string_view entityDirectory,
@@ -323,11 +349,12 @@ bool XmlReader::OpenBytes(std::string_view big5, std::string_view entityDirector
   if (xml::ConvertBig5Source(big5, maxBytes, utf8) != xml::SourceStatus::kRead) {
     return impl_->Fail(XmlReadError::kTooLarge, "file too large");
   }
-  return impl_->Start(std::move(utf8), entityDirectory, maxBytes, recovery_);
+  return impl_->Start(std::move(utf8), "", entityDirectory, maxBytes, recovery_);
 }
 
 XmlReader::Result XmlReader::Next(XmlEvent& event) { return impl_->Next(event); }
 XmlReadError XmlReader::Error() const { return impl_->error_; }
 const std::string& XmlReader::Message() const { return impl_->message_; }
+const std::vector<std::string>& XmlReader::Faults() const { return impl_->faults_; }
 
 }  // namespace platform

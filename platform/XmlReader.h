@@ -52,6 +52,7 @@ enum class XmlReadError {
   kCannotRead,  ///< the file could not be opened or read
   kTooLarge,    ///< more bytes than the limit
   kTooDeep,     ///< elements nested deeper than kXmlMaxDepth
+  kEntityLoop,  ///< an entity that refers to itself, or expands past the parser's bound
   kMalformed,   ///< not well-formed XML
 };
 
@@ -80,10 +81,14 @@ class XmlReader {
   /// For the next Open: parse in the parser's recovery mode, which reads past faults such as
   /// a bare "&" or "<" in text (still no entities, no network).
   void SetRecovery(bool on) { recovery_ = on; }
+  /// The faults a recovering parse read past (Big5, "file:line: text", the file by its
+  /// name); what they touched may be missing from the events. Empty for a whole file.
+  const std::vector<std::string>& Faults() const;
   // --- end of recovery ---
 
   XmlReadError Error() const;
-  /// The parser's message for the failure (Big5, "line N: text"), or ours.
+  /// The parser's message for the failure (Big5, "file:line: text", the file by its name;
+  /// bytes at hand have none), or ours.
   const std::string& Message() const;
 
  private:

@@ -30,11 +30,13 @@ void CollectError(void* data, xmlErrorPtr error) {
       error->code == XML_ERR_DOCUMENT_END) {
     scope->NoteNestingBroken();
   }
+  if (error->code == XML_ERR_ENTITY_LOOP) scope->NoteEntityLoop();
   std::string text = error->file != nullptr ? Utf8ToBig5(error->file) : scope->Label();
   if (error->line > 0) text.append(":").append(std::to_string(error->line));
   text.append(": ");
   text.append(Utf8ToBig5(error->message != nullptr ? error->message : "error"));
   TrimLineEnds(text);
+  if (error->level == XML_ERR_FATAL) scope->AddFault(text);
   scope->AddMessage(std::move(text));
 }
 

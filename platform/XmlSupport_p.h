@@ -51,6 +51,13 @@ class ParseScope {
   /// parse goes on after such faults).
   bool NestingBroken() const { return nestingBroken_; }
   void NoteNestingBroken() { nestingBroken_ = true; }
+  /// An entity referred to itself or expanded past the parser's bound.
+  bool EntityLoop() const { return entityLoop_; }
+  void NoteEntityLoop() { entityLoop_ = true; }
+  /// The faults the parser could not read past without recovering: in a recovering parse,
+  /// what they touched may be missing from the tree.
+  void AddFault(std::string big5Text) { faults_.push_back(std::move(big5Text)); }
+  const std::vector<std::string>& Faults() const { return faults_; }
   std::vector<std::string> TakeMessages() { return std::move(messages_); }
   const std::vector<std::string>& Messages() const { return messages_; }
 
@@ -62,8 +69,10 @@ class ParseScope {
   std::size_t maxBytes_;
   std::string label_;
   std::vector<std::string> messages_;
+  std::vector<std::string> faults_;
   bool refused_ = false;
   bool nestingBroken_ = false;
+  bool entityLoop_ = false;
   ParseScope* outer_;
   void* savedHandler_;
   void* savedContext_;

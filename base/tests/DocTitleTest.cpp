@@ -163,7 +163,7 @@ TEST_F(DocTitleTest, PutDocumentTitleWritesOnlyItsOwnHeader) {
 
   ClearError();
   EXPECT_FALSE(PutDocumentTitle(Path("missing.qel").c_str(), "x"));
-  EXPECT_EQ(Big5(GetErrorText()), Big5(ErrorMessage(ERR_OPEN_FILE)));
+  EXPECT_EQ(Big5(GetErrorText()), Big5(ErrorMessage(ERR_OPEN_FILE, Path("missing.qel").c_str())));
 }
 
 TEST_F(DocTitleTest, FindsTheNewestFileBearingTheTitle) {
@@ -206,8 +206,7 @@ TEST_F(DocTitleTest, ListsTitlesOnceWithTheReadOnlyMark) {
   ASSERT_TRUE(platform::SetReadOnly(Path("LOCKED.QEL"), true));
   StringList list;
   ListDocumentTitles(dir.path().c_str(), "*.qel;*.nod", list, true);
-  EXPECT_EQ(Texts(list),
-            (std::vector<std::string>{"*唯讀*公文乙", "公文甲", "notitle.nod"}));
+  EXPECT_EQ(Texts(list), (std::vector<std::string>{"*唯讀*公文乙", "公文甲", "notitle.nod"}));
   list.SetAddMode(StringList::ADD_SORTED);
   ListDocumentTitles(dir.path().c_str(), "", list, false);
   EXPECT_EQ(Texts(list), (std::vector<std::string>{"notitle.nod", "公文乙", "公文甲"}));

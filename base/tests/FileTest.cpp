@@ -405,12 +405,15 @@ TEST_F(FileTest, OpenErrorsNameTheFile) {
       {Path("missing.txt"), "rw", ERR_OPEN_FILE},  // W needs an existing file
       {Path("no-such-dir/new.txt"), "cd", ERR_CREATE_FILE},
       {Path("no-such-dir/new.txt"), "Rcd", ERR_CREATE_FILE},
+      {"no-such-dir-of-a-test/missing.txt", "r", ERR_OPEN_FILE},  // named in full
   };
   for (const auto& c : cases) {
     ClearError();
     File file(c.path.c_str());
     EXPECT_FALSE(file.Open(c.mode)) << c.mode;
-    EXPECT_EQ(Big5(GetErrorText()), Big5(ErrorText(c.code, c.path))) << c.mode;
+    const std::string full =
+        c.path.front() == '/' ? c.path : platform::CurrentDirectory() + "/" + c.path;
+    EXPECT_EQ(Big5(GetErrorText()), Big5(ErrorText(c.code, full))) << c.mode;
     EXPECT_FALSE(file.Close());
     EXPECT_EQ(std::string(file.GetName()), c.path);
   }

@@ -371,7 +371,7 @@ TEST_F(FileUtilTest, GetFileDateTimePacksEvenSeconds) {
   EXPECT_EQ(time, 7 << 24 | 8 << 16 | 8 << 8);
 
   EXPECT_FALSE(GetFileDateTime(Path("missing").c_str(), date, time));
-  EXPECT_EQ(Big5(GetErrorText()), Big5(ErrorMessage(ERR_OPEN_FILE)));
+  EXPECT_EQ(Big5(GetErrorText()), Big5(ErrorMessage(ERR_OPEN_FILE, Path("missing").c_str())));
 }
 
 TEST_F(FileUtilTest, UniqueNamesAreReservedInTheTemporaryDirectory) {

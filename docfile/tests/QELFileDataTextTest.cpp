@@ -76,13 +76,13 @@ TEST(QELFileDataTextTest, ExportWithPaperHeaderReadsBackIntoAnEmptyDocument) {
       platform::test::RunToolCapturing({"/usr/bin/iconv", "-f", "CP950", "-t", "UTF-8", path});
   EXPECT_EQ(iconv.status, 0) << iconv.err;
 
+  // The attachment whose file is not beside the text file is left out, and the import fails.
   QELFileData copy;
-  ASSERT_TRUE(copy.ImportText(path.c_str(), false)) << GetErrorText();
+  EXPECT_FALSE(copy.ImportText(path.c_str(), false));
   EXPECT_TRUE(copy.HasTemplate());
   EXPECT_STREQ(copy.GetTemplateName(), "公文樣版");
   EXPECT_EQ(FieldText(copy, "主旨"), "開會");
   EXPECT_EQ(FieldText(copy, "說明"), "請準時出席");
-  // Only the file found beside the text file comes back.
   ASSERT_EQ(copy.GetAttachments().GetCount(), 1);
   EXPECT_STREQ(copy.GetAttachments().GetAt(0)->GetDescription(), "會議議程");
   EXPECT_EQ(std::string(copy.GetAttachments().GetAt(0)->GetFilePath(nullptr)), text / "beside.doc");
@@ -96,22 +96,25 @@ TEST(QELFileDataTextTest, ImportTellsTheKindsOfTextFileApart) {
     bool ignoreHeader;
     bool result;
     int error;                 // the error pending afterwards, -1 for none
+    const char* named;         // the file that error names: null for the text file
     const char* subject;       // 主旨 afterwards
     const char* templateName;  // null: no template
   };
   const Case cases[] = {
-      {"half-width mark", "a.txt", "\r\n@主旨\r\n開會\r\n", false, true, -1, "開會", nullptr},
-      {"header applied", "b.txt", "@\n公文用紙：甲樣版\n@主旨\n開會\n", false, true, -1, "開會",
-       "甲樣版"},
+      {"half-width mark", "a.txt", "\r\n@主旨\r\n開會\r\n", false, true, -1, nullptr, "開會",
+       nullptr},
+      {"header applied", "b.txt", "@\n公文用紙：甲樣版\n@主旨\n開會\n", false, true, -1, nullptr,
+       "開會", "甲樣版"},
       {"header ignored", "c.txt", "＠\r\n公文用紙：甲樣版\r\n＠主旨\r\n開會\r\n", true, true, -1,
-       "開會", nullptr},
+       nullptr, "開會", nullptr},
       {"Notes without system directory", "d.txt", "SUBJECT:  開會\r\n", false, false,
-       ERR_NO_SYSTEM_DIR, "<none>", nullptr},
+       ERR_NO_SYSTEM_DIR, nullptr, "<none>", nullptr},
       // Read as an exchange-failure list, whose count this text is not.
-      {"failure list", "e.Odm", "@主旨\r\n開會\r\n", false, false, -1, "<none>", nullptr},
-      {"empty file", "f.txt", "\r\n\r\n", false, false, -1, "<none>", nullptr},
+      {"failure list", "e.Odm", "@主旨\r\n開會\r\n", false, false, -1, nullptr, "<none>", nullptr},
+      {"empty file", "f.txt", "\r\n\r\n", false, false, -1, nullptr, "<none>", nullptr},
+      // The attachment found nowhere fails the import; the text after the list is read.
       {"text after the list", "g.txt", "＠附件檔案\r\n說明：none.doc\r\n＠主旨\r\n開會\r\n", false,
-       true, -1, "開會", nullptr},
+       false, ERR_NO_ATTACHMENT, "none.doc", "開會", nullptr},
   };
   platform::test::TempDir dir;
   for (const Case& c : cases) {
@@ -121,7 +124,8 @@ TEST(QELFileDataTextTest, ImportTellsTheKindsOfTextFileApart) {
     QELFileData doc;
     EXPECT_EQ(doc.ImportText((dir / c.file).c_str(), c.ignoreHeader), c.result);
     if (c.error >= 0) {
-      EXPECT_STREQ(GetErrorText(), ErrorMessage(c.error, (dir / c.file).c_str()));
+      EXPECT_STREQ(GetErrorText(),
+                   ErrorMessage(c.error, (dir / (c.named != nullptr ? c.named : c.file)).c_str()));
     }
     EXPECT_EQ(FieldText(doc, "主旨"), c.subject);
     EXPECT_EQ(doc.HasTemplate(), c.templateName != nullptr);

@@ -14,6 +14,7 @@
 #include "docfile/AdditionalDoc.h"
 #include "docfile/AdditionalDocList.h"
 #include "exchange/tests/ExchangeDocument.h"
+#include "platform/MessageBox.h"
 #include "text/BaseWord.h"
 
 namespace {
@@ -102,6 +103,10 @@ class ImportXMLTest : public ExchangeDocumentTest {
  protected:
   void SetUp() override {
     ExchangeDocumentTest::SetUp();
+    platform::SetMessageBoxHook([this](std::string_view text, std::string_view, unsigned) {
+      boxes.emplace_back(text);
+      return platform::IDOK;
+    });
     ASSERT_TRUE(WriteWholeFile(dir / "dtddi.nam", kFieldMap));
     for (const char* name : {"91_2.dtd", "91_4.dtd"}) {
       ASSERT_TRUE(WriteWholeFile(dir / name, kDtd));
@@ -152,7 +157,10 @@ class ImportXMLTest : public ExchangeDocumentTest {
     return words;
   }
 
+  void TearDown() override { platform::SetMessageBoxHook({}); }
+
   platform::test::TempDir in;
+  std::vector<std::string> boxes;  // the warnings shown, Big5
 };
 
 TEST_F(ImportXMLTest, FieldTextsByRule) {
@@ -186,6 +194,9 @@ TEST_F(ImportXMLTest, FieldTextsByRule) {
       {"a \"?\" value names the field after the element",
        "<承辦人>林小姐</承辦人>\r\n<公文類別 代碼=\"書函\"/>\r\n",
        {{"承辦人", "林小姐"}, {"公文類別", "書函"}, {"?", "<absent>"}}},
+      {"every piece of text: references resolved or kept, text around a child element",
+       "<主旨>甲&amp;乙&#65;&org;丙<文字>丁</文字>戊</主旨>\r\n",
+       {{"本文", "主旨：甲&乙A&org;丙\n丁\n戊"}}},
       {"unmapped and undeclared dropped",
        "<備考>不要</備考>\r\n<署名>不要</署名>\r\n",
        {{"本文", "<absent>"}, {"署名", "<absent>"}}},
@@ -393,7 +404,11 @@ TEST_F(ImportXMLTest, AttachmentsOnlyBesideTheFile) {
       "/secret.txt\" NDATA DI>\r\n"
       "<!ENTITY 附件四 SYSTEM \"..\" NDATA DI>\r\n"
       "<!ENTITY 附件五 SYSTEM \"許可.doc\" NDATA DI>\r\n";
-  ASSERT_TRUE(Import("<主旨>請查照。</主旨>\r\n", "函", "91_2.dtd", subset));
+  // The files that can be taken are; the import fails naming the first one that cannot.
+  EXPECT_FALSE(Import("<主旨>請查照。</主旨>\r\n", "函", "91_2.dtd", subset));
+  EXPECT_EQ(Utf8(Text("本文")), Utf8("主旨：請查照。"));
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(Utf8(boxes.front()), Utf8("找不到指定的附件檔案：\n" + in / "missing.doc"));
   AdditionalDocList& attachments = doc.GetAttachments();
   ASSERT_EQ(attachments.GetCount(), 2);
   EXPECT_EQ(Utf8(attachments.GetAt(0)->GetDescription()), Utf8("附件一"));

@@ -97,6 +97,24 @@ TEST_F(FileIOTest, OnlyRegularFilesOpenAndNoOpenWaits) {
   EXPECT_TRUE(CloseFile(h));
 }
 
+// kOpenNoLink refuses a link as the last component, to a file or not; a link higher up the
+// path is the caller's own.
+TEST_F(FileIOTest, NoLinkOpensOnlyTheFileItself) {
+  WriteText(Path("f"), "abc");
+  ASSERT_EQ(::symlink(Path("f").c_str(), Path("link").c_str()), 0);
+  ASSERT_EQ(::symlink(dir_.path().c_str(), Path("up").c_str()), 0);
+  EXPECT_EQ(OpenFile(Path("link"), kOpenRead | kOpenNoLink), -1);
+  EXPECT_EQ(OpenFile(Path("link"), kOpenWrite | kOpenNoLink), -1);
+  for (const char* path : {"f", "up/f"}) {
+    const int h = OpenFile(Path(path), kOpenRead | kOpenNoLink);
+    EXPECT_GE(h, 0) << path;
+    EXPECT_TRUE(CloseFile(h)) << path;
+  }
+  const int followed = OpenFile(Path("link"), kOpenRead);
+  EXPECT_GE(followed, 0);
+  EXPECT_TRUE(CloseFile(followed));
+}
+
 TEST_F(FileIOTest, CreateCutsAndWriteKeeps) {
   WriteText(Path("f"), "0123456789");
   int h = OpenFile(Path("F"), kOpenWrite);  // found without case, not cut

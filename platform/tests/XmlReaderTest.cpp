@@ -145,6 +145,45 @@ TEST(XmlReaderTest, FilesOverTheSizeLimitAreRefused) {
   EXPECT_EQ(reader.Error(), XmlReadError::kCannotRead);
 }
 
+// An entity that loops, or one that expands a few bytes a billion times, is refused in
+// either mode: recovery would read on with the entity left out.
+TEST(XmlReaderTest, LoopingEntitiesAreRefusedEvenInRecovery) {
+  std::string laughs = "<!DOCTYPE a [<!ENTITY l0 \"lol\">";
+  for (int i = 1; i < 10; ++i) {
+    laughs += "<!ENTITY l" + std::to_string(i) + " \"";
+    for (int j = 0; j < 10; ++j) laughs += "&l" + std::to_string(i - 1) + ";";
+    laughs += "\">";
+  }
+  laughs += "]><a>&l9;</a>";
+  const std::string loop = "<!DOCTYPE a [<!ENTITY x \"&y;\"><!ENTITY y \"&x;\">]><a>&x;</a>";
+  for (const std::string& document : {loop, laughs}) {
+    for (const bool recovery : {false, true}) {
+      XmlReader reader;
+      reader.SetRecovery(recovery);
+      if (reader.OpenBytes(document, "")) {
+        EXPECT_EQ(Events(reader).back(), "ERROR");
+      }
+      EXPECT_EQ(reader.Error(), XmlReadError::kEntityLoop) << recovery;
+    }
+  }
+}
+
+// What a recovering parse reads past is listed; a file it reads whole lists nothing.
+TEST(XmlReaderTest, RecoveryListsWhatItReadPast) {
+  test::TempDir dir;
+  WriteText(dir / "a.xml", "<a>\n<b>x&#0;y</b>\n</a>");
+  WriteText(dir / "b.xml", "<a>R&D</a>");
+  XmlReader reader;
+  reader.SetRecovery(true);
+  ASSERT_TRUE(reader.Open(dir / "a.xml", ""));
+  EXPECT_EQ(Events(reader).back(), "END");
+  ASSERT_EQ(reader.Faults().size(), 1u);
+  EXPECT_EQ(reader.Faults()[0].rfind("a.xml:2: ", 0), 0u) << reader.Faults()[0];
+  ASSERT_TRUE(reader.Open(dir / "b.xml", ""));
+  EXPECT_EQ(Events(reader), (Lines{"S:a", "T:R&D", "E:a", "END"}));
+  EXPECT_TRUE(reader.Faults().empty());
+}
+
 TEST(XmlReaderTest, MalformedInputTellsWhereInTheMessage) {
   XmlReader reader;
   ASSERT_TRUE(reader.OpenBytes("<a>\n\n<b></a>", ""));
