@@ -68,7 +68,8 @@ class QeltransProgramTest : public ::testing::Test {
   // Converts the exchange file to the output format; the output is `out`.
   platform::test::ToolRun Convert(const std::string& in, int inFormat, const std::string& out,
                                   int outFormat) {
-    return Run({"/F", work / "none.par", "IN_FILE=" + in, "IN_FORMAT=" + std::to_string(inFormat),
+    // The items on the command line; the request file names nothing more.
+    return Run({"/F", Parameters(""), "IN_FILE=" + in, "IN_FORMAT=" + std::to_string(inFormat),
                 "OUT_FILE=" + out, "OUT_FORMAT=" + std::to_string(outFormat),
                 "USE_PAPER=" + (work / "paper.ppf")});
   }
@@ -443,7 +444,7 @@ TEST_F(QeltransProgramTest, TaggedTextAttachmentsFromTheTextsFolder) {
     options.directory = current.path();
     const std::string sent = out / "sent.di";
     const platform::test::ToolRun run = platform::test::RunToolCapturing(
-        {kProgram, "/F", work / "none.par", "IN_FILE=" + text, "IN_FORMAT=1", "OUT_FILE=" + sent,
+        {kProgram, "/F", Parameters(""), "IN_FILE=" + text, "IN_FORMAT=1", "OUT_FILE=" + sent,
          "OUT_FORMAT=12", "USE_PAPER=" + (work / "paper.ppf")},
         options);
     const std::string err = platform::Utf8ToBig5(run.err);
