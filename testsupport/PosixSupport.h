@@ -1,6 +1,6 @@
 // Small POSIX chores for tests outside platform/ (environment, modes, FIFOs, links, chains of
 // directories deeper than a path, child processes with a small file system or a file-size
-// limit), so that those tests include no POSIX header themselves.
+// limit, the processor time used), so that those tests include no POSIX header themselves.
 #pragma once
 
 #include <fcntl.h>
@@ -11,6 +11,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <functional>
@@ -37,6 +38,13 @@ inline bool MakeSymlink(const std::string& target, const std::string& link) {
 /// Whether a native (UTF-8) path exists, without the platform's case-blind resolution.
 inline bool NativeExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 inline bool RunningAsRoot() { return geteuid() == 0; }
+/// The processor time this process has used, in seconds: a bound on work that a loaded
+/// machine does not move as it moves the time on the wall.
+inline double ProcessorSeconds() {
+  timespec used{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+  return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+}
 
 /// Makes `depth` directories named `name`, each inside the one before, below `root`. Each is
 /// made relative to its parent's descriptor, so the chain may go deeper than a path can name
