@@ -1,6 +1,7 @@
 // Small POSIX chores for tests outside platform/ (environment, modes, FIFOs, links, chains of
 // directories deeper than a path, child processes with a small file system, a file-size
-// limit or another user's ids), so that those tests include no POSIX header themselves.
+// limit or another user's ids, the processor time used), so that those tests include no POSIX
+// header themselves.
 #pragma once
 
 #include <fcntl.h>
@@ -12,6 +13,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <functional>
@@ -42,6 +44,13 @@ inline bool GiveTo(const std::string& path, unsigned id) {
 /// Whether a native (UTF-8) path exists, without the platform's case-blind resolution.
 inline bool NativeExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 inline bool RunningAsRoot() { return geteuid() == 0; }
+/// The processor time this process has used, in seconds: a bound on work that a loaded
+/// machine does not move as it moves the time on the wall.
+inline double ProcessorSeconds() {
+  timespec used{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+  return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+}
 
 /// Makes `depth` directories named `name`, each inside the one before, below `root`. Each is
 /// made relative to its parent's descriptor, so the chain may go deeper than a path can name

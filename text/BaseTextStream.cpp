@@ -3,6 +3,7 @@
 #include "text/BaseTextStream.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <new>
 
 #include "base/DoubleListNode.h"
@@ -39,8 +40,8 @@ ObjectArray* BaseTextStream::NewChunk() {
 }
 
 void BaseTextStream::DropCache() {
-  cachedChunk = nullptr;
-  cachedStart = 0;
+  cursors = {};
+  olderCursor = 1;
 }
 
 void BaseTextStream::DeleteChunks() {
@@ -58,13 +59,29 @@ void BaseTextStream::Clear() {
 }
 
 DoubleListNode* BaseTextStream::LocateChunk(std::int32_t& index) {
+  // Most look-ups fall in the chunk of the one before.
+  const ChunkCursor& recent = cursors[1 - olderCursor];
+  if (recent.node != nullptr && index >= recent.start &&
+      index - recent.start < ChunkOf(recent.node)->GetCount()) {
+    index -= recent.start;
+    return recent.node;
+  }
   auto* node = static_cast<DoubleListNode*>(chunks.GetHead());
   std::int32_t start = 0;
-  // The cache, unless the word lies nearer the start of the text than the cached chunk.
-  if (cachedStart != 0 && cachedChunk != nullptr &&
-      !(index < cachedStart && index < cachedStart - index)) {
-    node = cachedChunk;
-    start = cachedStart;
+  // The nearer cursor, unless the word lies nearer the start of the text than both.
+  int used = -1;
+  std::int32_t nearest = index;
+  for (int k = 0; k < 2; ++k) {
+    const ChunkCursor& cursor = cursors[k];
+    const std::int32_t distance = std::abs(index - cursor.start);
+    if (cursor.node != nullptr && distance <= nearest) {
+      used = k;
+      nearest = distance;
+    }
+  }
+  if (used >= 0) {
+    node = cursors[used].node;
+    start = cursors[used].start;
   }
   while (index < start && node->previous != nullptr) {
     node = node->previous;
@@ -74,8 +91,9 @@ DoubleListNode* BaseTextStream::LocateChunk(std::int32_t& index) {
     start += ChunkOf(node)->GetCount();
     node = node->NextNode();
   }
-  cachedChunk = node;
-  cachedStart = start;
+  if (used < 0) used = olderCursor;
+  cursors[used] = {node, start};
+  olderCursor = 1 - used;
   index -= start;
   return node;
 }
@@ -125,7 +143,8 @@ bool BaseTextStream::PlaceWord(std::int32_t index, BaseWord* word) {
   if (chunk->GetCount() > kChunkLimit) SplitChunk(node);
   if (word->GetCode() == BaseWord::kImage) ++imageCount;
   ++count;
-  if (index < cachedStart) ++cachedStart;
+  for (ChunkCursor& cursor : cursors)
+    if (index < cursor.start) ++cursor.start;
   if (hasSelection) {
     // A word inserted at the selection's start lands before the selection.
     if (selStart >= index) ++selStart;
@@ -157,6 +176,8 @@ BaseWord* BaseTextStream::RemoveWord(std::int32_t index) {
   DoubleListNode* node = LocateChunk(offset);
   auto* word = static_cast<BaseWord*>(ChunkOf(node)->RemoveAt(offset));
   --count;
+  for (ChunkCursor& cursor : cursors)
+    if (index < cursor.start) --cursor.start;
   if (word->GetCode() == BaseWord::kImage) --imageCount;
   int x = 0;
   int y = 0;
@@ -182,13 +203,12 @@ void BaseTextStream::TidyChunk(DoubleListNode* node) {
   DoubleListNode* previous = node->previous;
   const std::int32_t size = chunk->GetCount();
   if (size == 0) {
-    if (cachedChunk == node) {
-      if (previous != nullptr) {
-        cachedChunk = previous;
-        cachedStart -= ChunkOf(previous)->GetCount();
-      } else {
-        DropCache();
-      }
+    for (ChunkCursor& cursor : cursors) {
+      if (cursor.node != node) continue;
+      if (previous != nullptr)
+        cursor = {previous, cursor.start - ChunkOf(previous)->GetCount()};
+      else
+        cursor = {};
     }
   } else if (size < kSplitSize && previous != nullptr &&
              size + ChunkOf(previous)->GetCount() <= kChunkLimit) {
@@ -196,10 +216,8 @@ void BaseTextStream::TidyChunk(DoubleListNode* node) {
     const std::int32_t before = into->GetCount();
     for (std::int32_t i = 0; i < size; ++i) static_cast<void>(into->Append(chunk->At(i)));
     chunk->Clear();
-    if (cachedChunk == node) {
-      cachedChunk = previous;
-      cachedStart -= before;
-    }
+    for (ChunkCursor& cursor : cursors)
+      if (cursor.node == node) cursor = {previous, cursor.start - before};
   } else {
     return;
   }

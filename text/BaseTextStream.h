@@ -330,8 +330,14 @@ class BaseTextStream : public Object {
                                       std::int32_t first, std::int32_t last);
 
  private:
-  /// The chunk holding the index, the index made an offset inside it; the chunk and its
-  /// first index become the cache.
+  /// A chunk and the index of its first word: where a look-up may start walking.
+  struct ChunkCursor {
+    DoubleListNode* node = nullptr;
+    std::int32_t start = 0;
+  };
+  /// The chunk holding the index, the index made an offset inside it. The walk starts from
+  /// the first chunk or from the nearer cursor, which then stands at the chunk found (a walk
+  /// from the first chunk takes the cursor used less recently).
   DoubleListNode* LocateChunk(std::int32_t& index);
   static ObjectArray* ChunkOf(DoubleListNode* node);
   [[nodiscard]] ObjectArray* NewChunk();
@@ -349,8 +355,10 @@ class BaseTextStream : public Object {
   DoubleLinkList chunks{true};
   std::int32_t count = 0;
   std::int32_t imageCount = 0;
-  DoubleListNode* cachedChunk = nullptr;
-  std::int32_t cachedStart = 0;
+  // Two cursors, so that look-ups alternating between two far places (a layout reading its
+  // paragraph's first word and the words of its frame) each walk only from where they were.
+  std::array<ChunkCursor, 2> cursors;
+  int olderCursor = 1;
   std::int16_t dirtyX1 = 1;
   std::int16_t dirtyY1 = 1;
   std::int16_t dirtyX2 = 0;

@@ -40,6 +40,7 @@ BaseWord* FrameText::NewWordToRead() { return new (std::nothrow) FrameTextWord()
 void FrameText::InvalidateFrom(std::int32_t index) {
   BaseTextStream::InvalidateFrom(index);
   DropAdditionalFrom(index);
+  ForgetParagraphsFrom(index);
 }
 
 // --- selection and replacement ---------------------------------------------------------------

@@ -202,7 +202,9 @@ class FrameText : public BaseTextStream {
   /// A line end, frame break or page break outside a block.
   static bool IsParagraphEnd(const BaseWord* word);
   bool IsParagraphEndAt(std::int32_t index);
-  /// Back while the previous word is not a paragraph end.
+  /// Back while the previous word is not a paragraph end. The answer is remembered, so that
+  /// asking again for a later index of the same paragraph (the next frame of a long field)
+  /// looks only at the words after the one asked before.
   std::int32_t ParagraphStart(std::int32_t index);
   /// The first paragraph end at or after the index, else the last index; an index outside
   /// the words comes back unchanged.
@@ -259,10 +261,16 @@ class FrameText : public BaseTextStream {
  private:
   /// The frame word at the index; null outside the words or for a word of another class.
   FrameTextWord* FrameWordAt(std::int32_t index);
+  /// The words from the index on may change: what ParagraphStart knows of them is dropped.
+  void ForgetParagraphsFrom(std::int32_t index);
   /// An end marker with kInBlock and distributed alignment; null (error 1) when none.
   FrameTextWord* NewEndMarker();
   /// The index of the first end marker at or after the index, or -1.
   std::int32_t FindEndMarker(std::int32_t index);
+  /// What ParagraphStart found last: the words knownStart..knownEnd-1 hold no paragraph end,
+  /// and knownStart is 0 or follows one. knownEnd below knownStart: nothing known.
+  std::int32_t knownStart = 0;
+  std::int32_t knownEnd = -1;
   // --- end of paragraphs, laid-out lines and multi-line blocks -------------------------------
 
   // --- line filling and placement (FrameTextFill.cpp, FrameTextPlace.cpp) --------------------

@@ -37,8 +37,27 @@ bool FrameText::IsParagraphEndAt(std::int32_t index) { return IsParagraphEnd(Get
 
 std::int32_t FrameText::ParagraphStart(std::int32_t index) {
   index = std::clamp(index, 0, GetCount());
-  while (index > 0 && !IsParagraphEndAt(index - 1)) --index;
-  return index;
+  if (index >= knownStart && index <= knownEnd) return knownStart;
+  // Back to a paragraph end, or to the end of the run known to hold none.
+  std::int32_t start = index;
+  while (start > 0 && !IsParagraphEndAt(start - 1)) {
+    if (start == knownEnd) {
+      start = knownStart;
+      break;
+    }
+    --start;
+  }
+  knownStart = start;
+  knownEnd = index;
+  return start;
+}
+
+void FrameText::ForgetParagraphsFrom(std::int32_t index) {
+  // A change at the index leaves the words before it, and so the run up to it, as they were.
+  if (index < knownStart)
+    knownEnd = -1;
+  else
+    knownEnd = std::min(knownEnd, index);
 }
 
 std::int32_t FrameText::ParagraphEnd(std::int32_t index) {

@@ -53,6 +53,8 @@ std::int32_t FrameText::Layout(FontData* fonts, std::int32_t from) {
   layoutStart = layoutEnd = from;
   frameFlags = static_cast<std::uint8_t>(frameFlags & ~kShrunk);
   DropAdditionalFrom(from);
+  // The filler rewrites the block marks from here on.
+  ForgetParagraphsFrom(from);
   if (direction == kFreePlacement) {
     PlaceFree(fonts);
   } else if (!PlaceLines(fonts) && (frameFlags & (kShrinkToFit | kOneLine)) != 0) {

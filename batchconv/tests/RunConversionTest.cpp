@@ -101,10 +101,18 @@ TEST_F(RunConversionTest, TheDocumentRoadAppliesTheRequestsPartsInTurn) {
   ASSERT_TRUE(earlier.SetFieldText("說明", "先前的說明"));
   ASSERT_TRUE(earlier.Save((work / "in.qel").c_str(), false, false, false, true));
   ASSERT_TRUE(WriteWholeFile(work / "in.txt", "＠主旨\r\n請核示。\r\n"));
+  // A subject of 512 KB in one paragraph: its layout flows through a page per cell-full, and
+  // must not walk back over the paragraph for each one.
+  std::string subject;
+  while (subject.size() < 512 * 1024) subject += "本案依規定辦理，";
+  subject += "請查照。";
+  ASSERT_TRUE(
+      WriteWholeFile(work / "long.txt", "＠公文文別\r\n函\r\n＠主旨\r\n" + subject + "\r\n"));
   struct Case {
     const char* name;
     std::string lines;
     std::vector<std::string> holds;
+    double seconds = 0;  ///< the processor time the conversion may take, when given
   };
   const Case cases[] = {
       {"type name and initial data",
@@ -117,13 +125,28 @@ TEST_F(RunConversionTest, TheDocumentRoadAppliesTheRequestsPartsInTurn) {
       {"XML exchange file",
        Request(letter, 1, work / "out.di", 12),
        {"<!DOCTYPE 函 SYSTEM \"91_2.dtd\">\r\n<函>", "請查照。"}},
+      {"a long subject as an XML exchange file",
+       Request(work / "long.txt", 1, work / "out.di", 12),
+       {"<主旨>", "辦理，請查照。"},
+       20},
+      // The XML file the case before wrote, its subject one text field.
+      {"a long subject read from the XML exchange file",
+       Request(work / "out.di", 12, work / "out.txt", 1),
+       {"＠主旨\r\n本案依規定辦理，", "辦理，請查照。\r\n"},
+       20},
   };
   // The program's directory is the system directory when the field map lies there.
   program = std::string(ZV_BIN_DIR) + "/qeltrans";
   for (const Case& c : cases) {
+    const double start = platform::test::ProcessorSeconds();
     const ConversionExit code = Run(c.lines + "\nUSE_PAPER=" + paperList + "\n");
+    const double seconds = platform::test::ProcessorSeconds() - start;
     EXPECT_EQ(code, kConversionDone) << c.name << ": " << Shown();
-    const std::string out = c.lines.find("out.di") != std::string::npos ? "out.di" : "out.txt";
+    if (c.seconds > 0) {
+      EXPECT_LT(seconds, c.seconds) << c.name;
+    }
+    const std::string out =
+        c.lines.find("OUT_FILE=" + (work / "out.di")) != std::string::npos ? "out.di" : "out.txt";
     const std::string written = ReadWholeFile(work / out);
     for (const std::string& text : c.holds)
       EXPECT_NE(written.find(text), std::string::npos) << c.name << ": " << Big5(written).bytes;

@@ -1,11 +1,16 @@
 // A long text as a real document field through 50 pages of a paper with one cell whose inner
 // rectangle is the frame of the frame-text benchmarks (text/bench): its whole layout, and what
 // the document view does after a keystroke in the middle of page 25 (the word inserted, the
-// pages up to 25 laid out). Each row stands against its time budget.
+// pages up to 25 laid out). Each row stands against its time budget. Last, the whole layout of
+// one field of a single paragraph of 64 KB, 512 KB and 2 MB: its time per character must not
+// grow with the field, and the largest has a budget of its own.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <map>
+#include <random>
+#include <string>
 
 #include "content/Table.h"
 #include "content/TableFrame.h"
@@ -21,35 +26,60 @@ namespace {
 
 using namespace layout_bench;
 
-// The text as a document field on a paper whose one cell's inner rectangle is the frame of
-// the frame-text benchmarks, for 50 pages.
+// A document field holding the words (Big5 text), on a paper whose one cell's inner rectangle
+// is the frame's, for 50 pages (later pages take the same paper).
+LinkTextStream* MakeDocumentField(const std::string& words) {
+  SetUpFonts();
+  Table* table = Table::Create(190, 290, 200 + kFrameWidth + 10, 300 + kFrameHeight + 10, 0, 0, 0);
+  TableVLine* l = nullptr;
+  TableHLine* t = nullptr;
+  TableVLine* r = nullptr;
+  TableHLine* b = nullptr;
+  table->GetBorderLines(l, t, r, b);
+  auto* cell = new TableFrame(table, l, t, r, b);
+  auto* text = new FrameText;
+  SetUpFrame(*text);
+  cell->SetText(text);
+  auto* cells = new TextFrameList("說明");
+  auto* paper = new QRNPaper;
+  auto* papers = new QRNPaperList;
+  if (!table->GetCells().Append(cell) || !cell->SetName("說明") || !cells->Append(cell) ||
+      !paper->AddFrameList(cells))
+    std::abort();
+  papers->SetDefaultPaper(paper);
+  papers->SetPageCount(kFrames);
+  auto* stream = new LinkTextStream("說明", papers);
+  if (!stream->InsertText(words.c_str(), 0, false, 0, 0, 0, 0xFFFFFF)) std::abort();
+  return stream;
+}
+
+// The text of the frame-text benchmarks as a document field, laid out once.
 LinkTextStream& DocumentField() {
   static LinkTextStream* field = [] {
-    SetUpFonts();
-    Table* table =
-        Table::Create(190, 290, 200 + kFrameWidth + 10, 300 + kFrameHeight + 10, 0, 0, 0);
-    TableVLine* l = nullptr;
-    TableHLine* t = nullptr;
-    TableVLine* r = nullptr;
-    TableHLine* b = nullptr;
-    table->GetBorderLines(l, t, r, b);
-    auto* cell = new TableFrame(table, l, t, r, b);
-    auto* text = new FrameText;
-    SetUpFrame(*text);
-    cell->SetText(text);
-    auto* cells = new TextFrameList("說明");
-    auto* paper = new QRNPaper;
-    auto* papers = new QRNPaperList;
-    if (!table->GetCells().Append(cell) || !cell->SetName("說明") || !cells->Append(cell) ||
-        !paper->AddFrameList(cells))
-      std::abort();
-    papers->SetDefaultPaper(paper);
-    papers->SetPageCount(kFrames);
-    auto* stream = new LinkTextStream("說明", papers);
-    if (!stream->InsertText(MakeText().c_str(), 0, false, 0, 0, 0, 0xFFFFFF)) std::abort();
+    LinkTextStream* stream = MakeDocumentField(MakeText());
     stream->Relayout(nullptr);
     return stream;
   }();
+  return *field;
+}
+
+// One paragraph of `bytes` bytes of Chinese characters and punctuation, without a line end:
+// the subject of a letter pasted in whole, from a fixed seed.
+std::string MakeParagraph(std::size_t bytes) {
+  static const char* const kCharacters[] = {"的", "一", "是", "在", "不", "了", "有",
+                                            "和", "人", "這", "中", "大", "為", "上",
+                                            "個", "國", "，", "。", "、", "；"};
+  std::mt19937 random(48);
+  std::string text;
+  while (text.size() < bytes) text += kCharacters[random() % std::size(kCharacters)];
+  return text;
+}
+
+// The field of one paragraph of so many kilobytes, made once.
+LinkTextStream& ParagraphField(int kilobytes) {
+  static std::map<int, LinkTextStream*> fields;
+  LinkTextStream*& field = fields[kilobytes];
+  if (field == nullptr) field = MakeDocumentField(MakeParagraph(std::size_t(kilobytes) * 1024));
   return *field;
 }
 
@@ -83,6 +113,28 @@ void FieldTyping(benchmark::State& state) {
   state.counters["target"] = 1.0;
 }
 
+// `times` whole layouts of the field of one paragraph of so many kilobytes.
+void ParagraphLayout(benchmark::State& state, int kilobytes, int times, double target) {
+  LinkTextStream& field = ParagraphField(kilobytes);
+  for (auto _ : state)
+    for (int round = 0; round < times; ++round) field.Relayout(nullptr);
+  state.counters["pages"] = field.GetLastPage();
+  if (!field.IsLaidOut()) state.SkipWithError("the field was not laid out to its end");
+  if (target > 0) state.counters["target"] = target;
+}
+
+constexpr double kLinear = 1.5;  // growth rows: within 50% of linear
+
+void Paragraph2M(benchmark::State& s) { ParagraphLayout(s, 2048, 1, kLinear); }
+void Paragraph512K(benchmark::State& s) { ParagraphLayout(s, 512, 1, kLinear); }
+void Paragraph64KTimes32(benchmark::State& s) { ParagraphLayout(s, 64, 32, 0); }
+void Paragraph64KTimes8(benchmark::State& s) { ParagraphLayout(s, 64, 8, 0); }
+void Paragraph2MAgainstBudget(benchmark::State& s) { ParagraphLayout(s, 2048, 1, 1.0); }
+
+void ParagraphBudget(benchmark::State& state) {
+  for (auto _ : state) state.SetIterationTime(2.0);
+}
+
 }  // namespace
 
 BENCHMARK(FieldRelayout)
@@ -99,3 +151,22 @@ BENCHMARK(RefillBudget)
     ->Name("field keystroke on page 25 then layout to page 25 vs 1 ms|peer")
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(Paragraph2M)
+    ->Name("field of one paragraph laid out, 2 MB vs 32 x 64 KB|ours")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Paragraph64KTimes32)
+    ->Name("field of one paragraph laid out, 2 MB vs 32 x 64 KB|peer")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Paragraph512K)
+    ->Name("field of one paragraph laid out, 512 KB vs 8 x 64 KB|ours")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Paragraph64KTimes8)
+    ->Name("field of one paragraph laid out, 512 KB vs 8 x 64 KB|peer")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Paragraph2MAgainstBudget)
+    ->Name("field of one paragraph laid out, 2 MB vs 2 s|ours")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ParagraphBudget)
+    ->Name("field of one paragraph laid out, 2 MB vs 2 s|peer")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);

@@ -118,10 +118,14 @@ TEST(BaseTextStreamTest, EveryIndexHoldsUnderRandomEdits) {
         model.erase(model.begin() + static_cast<std::ptrdiff_t>(first),
                     model.begin() + static_cast<std::ptrdiff_t>(last));
       }
-      // Half of the rounds walk the text near the edits, so that the cache is used.
+      // Half of the rounds walk the text near the edits, so that the cache is used, and read
+      // in turn one place that stays through the round, as a layout reads its paragraph's
+      // first word: both cursors live through edits before, between and after them.
       if (round % 2 == 0 && !model.empty()) {
         const std::size_t at = random() % model.size();
         ASSERT_EQ(stream.GetWord(static_cast<std::int32_t>(at))->GetCode(), model[at]);
+        const std::size_t kept = static_cast<std::size_t>(round) * 61 % model.size();
+        ASSERT_EQ(stream.GetWord(static_cast<std::int32_t>(kept))->GetCode(), model[kept]);
       }
     }
     check();

@@ -132,6 +132,83 @@ TEST(FrameTextBlocksTest, ParagraphsLinesAndSegments) {
   EXPECT_EQ(text.ParagraphStart(11), 10);
 }
 
+/// The paragraph start as the words give it: back one word at a time to a paragraph end.
+std::int32_t WalkedParagraphStart(FrameText& text, std::int32_t index) {
+  index = std::clamp(index, 0, text.GetCount());
+  while (index > 0 && !text.IsParagraphEndAt(index - 1)) --index;
+  return index;
+}
+
+TEST(FrameTextBlocksTest, RememberedParagraphStartsAnswerAsTheWalk) {
+  // ParagraphStart remembers what it found, so that a long field's frames do not walk back
+  // over the whole paragraph each. Asked frame after frame, then after edits before, inside
+  // and after what it remembers, and after a layout rewrote the block marks, it must answer
+  // as the walk back over the words does. Chunks hold up to 1000 words and split in halves.
+  const auto plain = [](int n) { return std::string(static_cast<std::size_t>(n), 'a'); };
+  struct Case {
+    const char* name;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"one paragraph over three chunks", plain(2600)},
+      {"paragraph ends at chunk edges", plain(499) + "|" + plain(499) + "||" + plain(998) + "|"},
+      {"empty paragraphs, a leading line end", "|||" + plain(1200) + "||||" + plain(900) + "|"},
+      {"line ends inside a block", plain(800) + "{A/A/A}" + plain(1500)},
+      {"a line end marked in a block outside one", plain(800) + "/" + plain(1500)},
+  };
+  enum class Edit { kWord, kLineEnd, kRemove, kBlock, kLayout };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FrameText text;
+    text.SetRect(0, 0, 2000, 400);
+    Fill(text, c.text);
+    const auto check = [&text](std::int32_t index, const char* after) {
+      EXPECT_EQ(text.ParagraphStart(index), WalkedParagraphStart(text, index))
+          << index << " after " << after;
+    };
+    // The frames of a flow, each starting where the one before ended, mostly mid-paragraph.
+    const auto frames = [&](const char* after) {
+      for (std::int32_t from = 0; from <= text.GetCount() + 1; from += 131) check(from, after);
+      check(text.GetCount(), after);
+    };
+    frames("filling");
+    for (const std::int32_t at : {0, 5, 498, 499, 500, 999, 1000, 1500, 2550}) {
+      for (const Edit edit :
+           {Edit::kWord, Edit::kLineEnd, Edit::kRemove, Edit::kBlock, Edit::kLayout}) {
+        text.ParagraphStart(at + 200);  // something remembered around the edit
+        const char* name = "";
+        switch (edit) {
+          case Edit::kWord:
+          case Edit::kLineEnd: {
+            name = edit == Edit::kWord ? "a word typed" : "a line end typed";
+            const int code = edit == Edit::kWord ? 'b' : BaseWord::kLineEnd;
+            ASSERT_TRUE(text.InsertWord(at, NewWord(code, 0), nullptr));
+            break;
+          }
+          case Edit::kRemove:
+            name = "a word removed";
+            static_cast<void>(text.DeleteWord(at));
+            break;
+          case Edit::kBlock:
+            name = "a block made around a line end";
+            ASSERT_TRUE(text.InsertWord(at + 2, NewWord(BaseWord::kLineEnd, 0), nullptr));
+            Select(text, at, at + 4);
+            text.MakeBlock(at);
+            Select(text, -1, -1);
+            break;
+          case Edit::kLayout:
+            name = "a layout from the word";
+            text.Layout(nullptr, at);
+            break;
+        }
+        for (const std::int32_t i : {at - 1, at, at + 1, at + 2, at + 3, at + 7, at + 300})
+          check(i, name);
+        frames(name);
+      }
+    }
+  }
+}
+
 // --- block operations ----------------------------------------------------------------------
 
 enum class Op { Make, Skip, Dissolve, Remove };
