@@ -10,6 +10,7 @@
 #include "batchconv/tests/PackageTestSupport.h"
 #include "docfile/DocCatalogue.h"
 #include "docfile/QELFileData.h"
+#include "exchange/InstallExchangeHooks.h"
 #include "exchange/tests/XmlWriterSupport.h"
 #include "platform/Process.h"
 #include "testsupport/Big5Print.h"
@@ -30,6 +31,7 @@ class UploadDocumentInPartsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ClearError();
+    InstallExchangeHooks();  // as the converter's start does: the parts are EDI exports
     ASSERT_TRUE(DocCatalogue::Load(nullptr, 0));
     SetExportClock(9);
     ASSERT_TRUE(platform::test::SetEnv("ZAVON_WINDIR", windows.path()));
