@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -33,8 +34,10 @@ class ZVFile;
 
 class DocData : public Object {
  public:
-  /// The rectangle that holds a whole page.
-  static constexpr int kWhole = 30000;
+  /// The rectangle that holds a whole page: every element, wherever it lies. A stored
+  /// element may lie far off the paper (its corner and size are int16 each), and the page
+  /// record written over this rectangle keeps every element that was read.
+  static constexpr int kWhole = std::numeric_limits<int>::max();
   /// The clipboard format of copied page content.
   static constexpr const char* kClipboardFormat = "ZAVON Document Data";
 

@@ -500,13 +500,14 @@ bool QELFileData::ReadEmbeddedTemplate(BaseFileIO& stream, ReadState& state) {
   const std::int32_t n = stream.GetRemaining() >= 4 ? stream.ReadLong() : -1;
   if (n < 0 || n > stream.GetRemaining()) return Fail(ERR_BAD_DATA);
   const std::int32_t end = stream.Tell() + n;
-  // The template goes to a private file in pieces; when that cannot be made, the document
+  // The template goes to a private file in pieces (in the private temporary directory also
+  // when start-up set none, never the current one); when that cannot be made, the document
   // goes on without its embedded template.
   char unique[UniqueNameSize] = {};
   char path[PathSize] = {};
   if (MakeUniqueName(unique)) {
     embeddedTemplateName = unique;
-    if (JoinPath(GetTempDirectory(), (std::string(unique) + ".nod").c_str(), path)) {
+    if (JoinPath(TempDirectoryInUse().c_str(), (std::string(unique) + ".nod").c_str(), path)) {
       embeddedTemplatePath = path;
       embeddedTemplate = std::make_unique<File>(path);
       if (embeddedTemplate->CopyFrom(stream, n)) embeddedTemplateLength = n;

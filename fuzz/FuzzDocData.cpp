@@ -1,7 +1,9 @@
 // Feeds arbitrary bytes to the reader of page content. The first byte picks the page-content
 // version (256 to 259, its low two bits) and, with bit 2, a page list (a count of pages) in
-// place of one page record. A refused record leaves an error; what is read writes back, and
-// that record reads back and writes again as the same bytes.
+// place of one page record. A refused record leaves an error; what is read writes back whole
+// (every element read is read back from it), and that record reads back and writes again as
+// the same bytes.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -23,6 +25,30 @@ std::string Bytes(Memory& stream) {
   return bytes;
 }
 
+// The elements of each of the five lists.
+using Elements = std::array<std::int32_t, 5>;
+
+void Add(Elements& elements, DocData& page) {
+  elements[0] += page.GetTables().GetCount();
+  elements[1] += page.GetGraphData().GetList().GetCount();
+  elements[2] += page.GetPictureLayer().GetCount();
+  elements[3] += page.GetGraphFiles().GetCount();
+  elements[4] += page.GetOleObjects().GetCount();
+}
+
+Elements ElementsOf(DocData& page) {
+  Elements elements{};
+  Add(elements, page);
+  return elements;
+}
+
+Elements ElementsOf(DocDataList& list) {
+  Elements elements{};
+  for (DocData* page = list.FirstPage(); page != nullptr; page = list.NextPage(page))
+    Add(elements, *page);
+  return elements;
+}
+
 template <typename Content, typename Write, typename Read>
 void RoundTrip(Content& content, Write write, Read read) {
   Memory first;
@@ -30,7 +56,7 @@ void RoundTrip(Content& content, Write write, Read read) {
   const std::string written = Bytes(first);
   if (!first.Open("r")) std::abort();
   Content again;
-  if (!read(again, first)) std::abort();
+  if (!read(again, first) || ElementsOf(again) != ElementsOf(content)) std::abort();
   Memory second;
   if (!second.Open("c") || !write(again, second) || Bytes(second) != written) std::abort();
 }

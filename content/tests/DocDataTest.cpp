@@ -193,22 +193,35 @@ class DocDataTest : public ::testing::Test {
 };
 
 TEST_F(DocDataTest, PageRecordOfEachVersionReadsAndWritesBackAsTheCurrentOne) {
+  // Elements off the paper, as far as their int16 fields reach, are written back all the same.
+  const std::string farOff = Le16(7) + TableLayer({{-32000, 31000, -31000, 32767}}) +
+                             FigureLayer({{-32700, 30500, 32700, 30500}}) +
+                             ImageLayer({{32760, -32768}}) + GraphFileLayer({{-32768, 32767}}) +
+                             OleLayer({{32560, 12336, 44896, 24672}});
   const struct {
     int version;
     std::string bytes;
     const char* read;
+    std::string written;
   } cases[] = {
-      {259, kFull, kFullDescription},
+      {259, kFull, kFullDescription, kFull},
       {258, kTables + kFigures + kImages + kGraphFiles + kOle,
        "p0 T(100,100,300,200) G(399,99,601,101) I(100,400,120,420) F(400,400,420,420) "
-       "O(600,600,700,650)"},
+       "O(600,600,700,650)",
+       Le16(0) + kTables + kFigures + kImages + kGraphFiles + kOle},
       {257, kTables + kFigures + kImages + kOle,
-       "p0 T(100,100,300,200) G(399,99,601,101) I(100,400,120,420) O(600,600,700,650)"},
+       "p0 T(100,100,300,200) G(399,99,601,101) I(100,400,120,420) O(600,600,700,650)",
+       Le16(0) + kTables + kFigures + kImages + Le32(0) + kOle},
       {256, kTables + kFigures + kImages,
-       "p0 T(100,100,300,200) G(399,99,601,101) I(100,400,120,420)"},
+       "p0 T(100,100,300,200) G(399,99,601,101) I(100,400,120,420)",
+       Le16(0) + kTables + kFigures + kImages + Le32(0) + Le32(0)},
+      {259, farOff,
+       "p7 T(-32000,31000,-31000,32767) G(-32701,30499,32701,30501) I(32760,-32768,32780,-32748) "
+       "F(-32768,32767,-32748,32787) O(32560,12336,44896,24672)",
+       farOff},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.version);
+    SCOPED_TRACE(c.read);
     DocData page(3);
     Memory in;
     LoadMemory(in, c.bytes);
@@ -216,10 +229,7 @@ TEST_F(DocDataTest, PageRecordOfEachVersionReadsAndWritesBackAsTheCurrentOne) {
     EXPECT_EQ(in.GetRemaining(), 0);
     EXPECT_EQ(Describe(page), c.read);
     const std::string written = Written(page);
-    const std::string expected = Le16(page.GetPage()) + kTables + kFigures + kImages +
-                                 (c.version >= 258 ? kGraphFiles : Le32(0)) +
-                                 (c.version >= 257 ? kOle : Le32(0));
-    EXPECT_EQ(written, expected);
+    EXPECT_EQ(written, c.written);
     DocData again;
     ASSERT_TRUE(ReadPage(again, written));
     EXPECT_EQ(Written(again), written);

@@ -473,6 +473,14 @@ TEST_F(DocumentFileTest, EmbeddedTemplateTravelsWithTheDocument) {
   EXPECT_NE(Written(back, true).find(nod.substr(6, 100)), std::string::npos);
   back.ReleaseEmbeddedTemplate();
   EXPECT_FALSE(FileExists(copy.c_str()));
+  // Read before start-up set a temporary directory, the copy goes to the private one, not to
+  // the current directory.
+  SetTempDirectory("");
+  QELFileData early;
+  ASSERT_EQ(Big5(ReadError(bytes, early)), Big5("read"));
+  EXPECT_EQ(std::string(early.GetEmbeddedTemplatePath()).rfind(TempDirectoryInUse() + "/", 0), 0u)
+      << early.GetEmbeddedTemplatePath();
+  EXPECT_EQ(ReadWholeFile(early.GetEmbeddedTemplatePath()), nod);
 
   // A template that cannot be found fails the write; written through the file-replacing
   // save, the previous file stays as it was.

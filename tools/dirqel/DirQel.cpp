@@ -181,8 +181,15 @@ bool NewNameForTitle(const char* title, const char* extension, char* name) {
   if (name[0] == '\0' || std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) {
     return false;
   }
-  FilenameAppendix(name, extension);
   if (name[0] == '.') name[0] = '#';  // no hidden files
+  // A name that left its pattern (a title ending in '.', or holding one of its own) would be
+  // missed by the next listing: it takes the file's extension after what it has.
+  const std::string pattern = std::string("*.") + extension;
+  if (!platform::MatchWildcard(pattern, name)) {
+    const std::string kept = std::string(name) + '.' + extension;
+    if (kept.size() >= PathSize) return false;
+    std::memcpy(name, kept.c_str(), kept.size() + 1);
+  }
   return true;
 }
 

@@ -29,7 +29,8 @@ void ChangeFilename(char* text);
 
 /// The new name for a file of the given extension whose title is `title` (a PathSize
 /// buffer out); false when the title gives no usable name (empty, "." or ".."). A name that
-/// would begin with '.' (a hidden file) begins with '#' instead.
+/// would begin with '.' (a hidden file) begins with '#' instead, and a name that does not end
+/// in the extension gets it appended, so that the file stays in its pattern.
 bool NewNameForTitle(const char* title, const char* extension, char* name);
 
 /// A name as the walk prints it: control characters shown as \xNN, so that a name cannot

@@ -155,14 +155,36 @@ TEST(DirQelProgram, HostileTreesStayInsideAndNeverHang) {
          f.File("j.qel", ZavonHeader(".profile.x"));
        },
        false,
-       "[h.qel] to [a#!b.qel] \n[i.qel] to [x#y.qel] \n[j.qel] to [#profile] \n" + Summary(0, 3, 3),
+       "[h.qel] to [a#!b.qel] \n[i.qel] to [x#y.qel] \n[j.qel] to [#profile.qel] \n" +
+           Summary(0, 3, 3),
        "",
        [](const Fixture& f, const platform::test::ToolRun&) {
          EXPECT_TRUE(f.Exists("a#!b.qel"));
-         EXPECT_TRUE(f.Exists("#profile"));
+         EXPECT_TRUE(f.Exists("#profile.qel"));
          const auto again = platform::test::RunToolCapturing({kProgram, "n"}, {f.tree});
          EXPECT_EQ(Big5(Big5Text(again.out)),
-                   Big5("[a#!b.qel] to [a#!b.qel] \n[x#y.qel] to [x#y.qel] \n" + Summary(0, 2, 0)));
+                   Big5("[#profile.qel] to [#profile.qel] \n[a#!b.qel] to [a#!b.qel] \n"
+                        "[x#y.qel] to [x#y.qel] \n" +
+                        Summary(0, 3, 0)));
+       }},
+      {"titles of dots and paths keep each file a document the next run finds",
+       [](const Fixture& f) {
+         f.File("k.qel", ZavonHeader("a.."));
+         f.File("l.qel", ZavonHeader("x/.."));
+         f.File("m.qel", ZavonHeader("../../outside/pwn"));
+         f.File("n.nod", ZavonHeader("A.B.C"));
+       },
+       false,
+       "[n.nod] to [A.B.nod] \n[k.qel] to [a..qel] \n[l.qel] to [x#..qel] \n"
+       "[m.qel] to [#.#..qel] \n" +
+           Summary(0, 4, 4),
+       "",
+       [](const Fixture& f, const platform::test::ToolRun&) {
+         const auto again = platform::test::RunToolCapturing({kProgram}, {f.tree});
+         EXPECT_EQ(Big5(Big5Text(again.out)),
+                   Big5("[A.B.nod] to [A.B.nod] \n[#.#..qel] to [#.#..qel] \n"
+                        "[a..qel] to [a..qel] \n[x#..qel] to [x#..qel] \n" +
+                        Summary(0, 4, 0)));
        }},
       {"names holding escape sequences are printed harmless",
        [](const Fixture& f) {

@@ -106,7 +106,7 @@ TEST(DirQelNames, NewNamesFromTitles) {
   };
   const Case cases[] = {
       {"一般/公文?", "qel", "一般#公文#.qel"},
-      {"A.B.C", "nod", "A.B"},
+      {"A.B.C", "nod", "A.B.nod"},       // cut at the last point, and still a template
       {"許可", "qel", "許可.qel"},       // the trail byte 0x5C stays
       {"dir\\name", "qrn", "name.qrn"},  // the part after the last backslash
       {"a|b<c>d*e\"f:g", "qel", "a#b#c#d#e#f#g.qel"},
@@ -121,9 +121,13 @@ TEST(DirQelNames, NewNamesFromTitles) {
       {"c\xFF\x80!", "qel", "c##!.qel"},
       {"\xA2\xCC", "qel", "\xA4\x51.qel"},  // 十 has two codes: the one its name reads back as
       {"\xFA\x40", "qel", "\xFA\x40.qel"},  // a user-defined character stays
-      // No hidden files; "A.B.C" still gives "A.B".
-      {".profile.x", "qel", "#profile"},
-      {"..x.y", "qel", "#.x"},
+      // No hidden files, and no name out of its pattern.
+      {".profile.x", "qel", "#profile.qel"},
+      {"..x.y", "qel", "#.x.qel"},
+      {"a..", "qel", "a..qel"},
+      {"x/..", "qel", "x#..qel"},
+      {"../../outside/pwn", "qel", "#.#..qel"},
+      {"kept.QEL.x", "qel", "kept.QEL"},
       {"", "qel", nullptr},
       {".", "qel", nullptr},
       {"..", "qel", nullptr},
@@ -154,7 +158,7 @@ TEST_F(DirQelTest, ListingPrintsEveryTitledFileAndChangesNothing) {
   BuildTree();
   const std::vector<std::string> before = Tree();
   const Run run = Walk(false);
-  EXPECT_EQ(Big5(run.output), Big5("[b.nod] to [A.B] \n"
+  EXPECT_EQ(Big5(run.output), Big5("[b.nod] to [A.B.nod] \n"
                                    "[a.qel] to [一般#公文#.qel] \n"
                                    "[d.qel] to [許可.qel] \n"
                                    "[same.qel] to [same.qel] \n"
@@ -175,7 +179,7 @@ TEST_F(DirQelTest, RenamingGivesEveryTitledFileItsName) {
   EXPECT_EQ(run.files, 7);
   EXPECT_EQ(run.renames, 5);
   EXPECT_EQ(Read("一般#公文#.qel"), ZavonHeader("一般/公文?"));
-  EXPECT_EQ(Read("A.B"), ZavonHeader("A.B.C"));
+  EXPECT_EQ(Read("A.B.nod"), ZavonHeader("A.B.C"));
   EXPECT_EQ(Read("許可.qel"), ZavonHeader("許可"));
   EXPECT_EQ(Read("same.qel"), ZavonHeader("same"));
   EXPECT_EQ(Read("sub/表單.qrn"), Form4Header("表單"));
