@@ -12,6 +12,8 @@ ZV_PACKAGES=(
   clang-format clang
   # platform layer
   qt6-base-dev qt6-image-formats-plugins libxml2-dev
+  # password hashing, keyed hashes and sealing (platform crypto)
+  libsodium-dev
   # printers: libcups, and the printing system the printer tests start on their own
   libcups2-dev
   cups-daemon
@@ -34,6 +36,8 @@ ZV_PACKAGES=(
   shared-mime-info
   # compound files (embedded objects) the reader is checked against
   libgsf-bin
+  # the password hash and the dBase tables checked against their reference readers
+  python3-argon2 argon2 python3-dbfread
   # the HTML export's pages checked by a validator and parsed by a browser
   tidy
   chromium

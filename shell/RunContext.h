@@ -6,10 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "base/ProgramVersion.h"
 #include "shell/StaticInfo.h"
 
-/// The version text that the system path's settings key carries.
-inline constexpr char ProgramVersion[] = "7.501";
 /// Caption of the frame and the logo window.
 inline constexpr char ProductCaption[] = "Zavon公文製作系統";
 
