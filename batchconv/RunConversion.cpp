@@ -96,8 +96,9 @@ std::string DocumentProgramSystemPath() {
 // program takes its system directory; the converter's own system directory comes next.
 std::string SystemPaperDirectories(const char* systemPath) {
   std::string list = DocumentProgramSystemPath();
-  if (*systemPath != '\0' && !IsSameDirectory(list.c_str(), systemPath))
-    list += (list.empty() ? "" : ";") + std::string(systemPath);
+  if (*systemPath == '\0' || IsSameDirectory(list.c_str(), systemPath)) return list;
+  if (!list.empty()) list += ';';
+  list += systemPath;
   return list;
 }
 
