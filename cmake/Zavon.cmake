@@ -28,15 +28,19 @@ endfunction()
 # zv_source_charsets(<program> <platform> <sources>...)
 # The sources of a test or benchmark program of the system's code compile with the Big5
 # execution charset, except files named *_utf8.cpp (they may use <chrono>); programs of
-# platform/ (<platform> true) compile without it.
+# platform/ (<platform> true) compile without it. The charset is the program's own, so that
+# its precompiled header (built with the program's options) fits its sources; a *_utf8.cpp
+# puts the charset back to UTF-8 (the last -fexec-charset counts) and does without the
+# precompiled header, which the compiler refuses under another charset.
 function(zv_source_charsets exe platform)
   if(platform)
     return()
   endif()
+  target_compile_options(${exe} PRIVATE ${ZV_SYSTEM_CHARSET})
   foreach(src ${ARGN})
-    if(NOT src MATCHES "_utf8\\.cpp$")
+    if(src MATCHES "_utf8\\.cpp$")
       set_source_files_properties(${src} TARGET_DIRECTORY ${exe}
-        PROPERTIES COMPILE_OPTIONS "${ZV_SYSTEM_CHARSET}")
+        PROPERTIES COMPILE_OPTIONS "-fexec-charset=UTF-8" SKIP_PRECOMPILE_HEADERS ON)
     endif()
   endforeach()
 endfunction()
@@ -95,6 +99,8 @@ function(zv_tests label)
   set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_compile_options(${exe} PRIVATE ${ZV_WARNINGS})
   zv_source_charsets(${exe} "${ARG_PLATFORM}" ${sources})
+  # GoogleTest's header weighs more than most test files: parsed once for the program.
+  target_precompile_headers(${exe} PRIVATE <gtest/gtest.h>)
   target_include_directories(${exe} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${exe} PRIVATE ${ARG_LIBS} testsupport)
   target_compile_definitions(${exe} PRIVATE
