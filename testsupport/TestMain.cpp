@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 
 #include "testsupport/StateResetListener.h"
@@ -14,13 +15,21 @@ extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr
 
 namespace {
 
+// A shuffled run's seed, fixed before the run (GoogleTest would take one from the clock, and
+// report the next iteration's afterwards), so that a failure can name it. 0 when unshuffled.
+int FixSeed() {
+  if (!GTEST_FLAG_GET(shuffle)) {
+    return 0;
+  }
+  if (GTEST_FLAG_GET(random_seed) == 0) {
+    GTEST_FLAG_SET(random_seed, static_cast<int>(std::random_device{}() % 99999) + 1);
+  }
+  return GTEST_FLAG_GET(random_seed);
+}
+
 // After a failure in a shuffled run: the command that runs this program's share of the tests
 // again in the same order, for the failed tests that GoogleTest has just listed.
-void PrintRerun(const char* program) {
-  const ::testing::UnitTest& unit = *::testing::UnitTest::GetInstance();
-  if (!GTEST_FLAG_GET(shuffle)) {
-    return;
-  }
+void PrintRerun(const char* program, int seed) {
   const char* total = std::getenv("GTEST_TOTAL_SHARDS");
   const char* index = std::getenv("GTEST_SHARD_INDEX");
   std::string shard;
@@ -28,7 +37,7 @@ void PrintRerun(const char* program) {
     shard = std::string("GTEST_TOTAL_SHARDS=") + total + " GTEST_SHARD_INDEX=" + index + " ";
   }
   std::printf("Rerun in the same order: %s%s --gtest_shuffle --gtest_random_seed=%d\n",
-              shard.c_str(), program, unit.random_seed());
+              shard.c_str(), program, seed);
 }
 
 }  // namespace
@@ -36,9 +45,10 @@ void PrintRerun(const char* program) {
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new testsupport::StateResetListener);
+  const int seed = FixSeed();
   const int failed = RUN_ALL_TESTS();
-  if (failed != 0) {
-    PrintRerun(argv[0]);
+  if (failed != 0 && seed != 0) {
+    PrintRerun(argv[0], seed);
   }
   return failed;
 }
