@@ -52,8 +52,8 @@ endfunction()
 # ZV_TEST_SHARDS_MAX. Not one process per test: each start of a sanitized program that loads
 # Qt costs more than most tests. GoogleTest takes the seed from GTEST_RANDOM_SEED when set
 # (scripts/test sets it) and prints it; every shard of a program shuffles with the seed the
-# same way, so a shard runs again as it ran:
-#   GTEST_TOTAL_SHARDS=<n> GTEST_SHARD_INDEX=<i> build/tests/<program> --gtest_shuffle \
+# same way, so a shard runs again as it ran (the test <program>:<k>/<n> is index k - 1):
+#   GTEST_TOTAL_SHARDS=<n> GTEST_SHARD_INDEX=<k - 1> build/tests/<program> --gtest_shuffle \
 #     --gtest_random_seed=<seed>
 # (the test main prints that line when a test fails).
 set(ZV_TEST_FILES_PER_SHARD 6)
@@ -68,8 +68,8 @@ function(zv_test_shards exe label files)
     math(EXPR number "${index} + 1")
     set(test "${exe}:${number}/${shards}")
     add_test(NAME ${test} COMMAND ${exe} --gtest_shuffle)
-    set_tests_properties(${test} PROPERTIES LABELS ${label}
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZAVON_TEST=1;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+    set_tests_properties(${test} PROPERTIES LABELS ${label} ENVIRONMENT
+      "QT_QPA_PLATFORM=offscreen;ZAVON_TEST=1;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
   endforeach()
 endfunction()
 
