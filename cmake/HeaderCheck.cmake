@@ -1,7 +1,8 @@
 # The target header_check: every header of our folders compiles as the only include of a
 # source file, with the flags of the library (or test program) that its folder builds: include
 # directories, definitions, the Big5 execution charset where the folder's sources have it, and
-# the include paths of what that target links (Qt for platform/ui). Part of the normal build,
+# the include paths of what that target links (Qt for platform/ui). A header with its own .cpp
+# in the build is proven by that .cpp, which includes it first. Part of the normal build,
 # and built by scripts/lint when build/ exists. Include this file after every folder's targets.
 
 # The targets made in `dir` and the folders below it.
@@ -27,15 +28,52 @@ endmacro()
 function(zv_source_has_charset target source out)
   get_target_property(options ${target} COMPILE_OPTIONS)
   get_source_file_property(source_options ${source} TARGET_DIRECTORY ${target} COMPILE_OPTIONS)
+  # The last -fexec-charset counts: a *_utf8.cpp puts its program's back to UTF-8.
+  string(REGEX MATCHALL "-fexec-charset=[^;]*" charsets "${options};${source_options}")
+  list(POP_BACK charsets last)
   set(${out} OFF PARENT_SCOPE)
-  if("${options};${source_options}" MATCHES "-fexec-charset=")
+  if(last AND NOT last STREQUAL "-fexec-charset=UTF-8")
     set(${out} ON PARENT_SCOPE)
   endif()
 endfunction()
 
+# Every source file that some target compiles with nothing included before it, as absolute
+# paths, into `out`.
+function(zv_compiled_sources targets out)
+  set(compiled)
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+      continue()
+    endif()
+    # A precompiled header comes before the first include and could hide what is missing.
+    get_target_property(pch ${target} PRECOMPILE_HEADERS)
+    get_target_property(target_dir ${target} SOURCE_DIR)
+    get_target_property(sources ${target} SOURCES)
+    foreach(source ${sources})
+      get_source_file_property(skip ${source} TARGET_DIRECTORY ${target} SKIP_PRECOMPILE_HEADERS)
+      if(NOT pch OR skip)
+        get_filename_component(source ${source} ABSOLUTE BASE_DIR ${target_dir})
+        list(APPEND compiled ${source})
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} ${compiled} PARENT_SCOPE)
+endfunction()
+
 # One object library that compiles each header of `dir` alone, as `target` compiles `source`.
+# A header whose own .cpp (Foo.h, Foo.cpp beside it) the build compiles is left out: that
+# .cpp includes it first (the lint's check "own-first"), so it is proven alone already.
 function(zv_header_check dir target source)
   file(GLOB headers CONFIGURE_DEPENDS ${dir}/*.h)
+  set(alone)
+  foreach(header ${headers})
+    string(REGEX REPLACE "\\.h$" ".cpp" own ${header})
+    if(NOT own IN_LIST zv_compiled)
+      list(APPEND alone ${header})
+    endif()
+  endforeach()
+  set(headers ${alone})
   if(NOT headers)
     return()
   endif()
@@ -76,12 +114,15 @@ function(zv_header_check dir target source)
   endif()
   if(charset)
     target_compile_options(${check} PRIVATE ${ZV_SYSTEM_CHARSET})
+  else()
+    target_compile_options(${check} PRIVATE -fexec-charset=UTF-8)  # over the target's own
   endif()
   add_dependencies(header_check ${check})
 endfunction()
 
 add_custom_target(header_check)
 zv_collect_targets(${CMAKE_SOURCE_DIR} all_targets)
+zv_compiled_sources("${all_targets}" zv_compiled)
 
 # Each folder's headers take the flags of the first target with a source there: libraries
 # before programs, a folder's sources other than *_utf8.cpp before those.

@@ -28,22 +28,55 @@ endfunction()
 # zv_source_charsets(<program> <platform> <sources>...)
 # The sources of a test or benchmark program of the system's code compile with the Big5
 # execution charset, except files named *_utf8.cpp (they may use <chrono>); programs of
-# platform/ (<platform> true) compile without it.
+# platform/ (<platform> true) compile without it. The charset is the program's own, so that
+# its precompiled header (built with the program's options) fits its sources; a *_utf8.cpp
+# puts the charset back to UTF-8 (the last -fexec-charset counts) and does without the
+# precompiled header, which the compiler refuses under another charset.
 function(zv_source_charsets exe platform)
   if(platform)
     return()
   endif()
+  target_compile_options(${exe} PRIVATE ${ZV_SYSTEM_CHARSET})
   foreach(src ${ARGN})
-    if(NOT src MATCHES "_utf8\\.cpp$")
+    if(src MATCHES "_utf8\\.cpp$")
       set_source_files_properties(${src} TARGET_DIRECTORY ${exe}
-        PROPERTIES COMPILE_OPTIONS "${ZV_SYSTEM_CHARSET}")
+        PROPERTIES COMPILE_OPTIONS "-fexec-charset=UTF-8" SKIP_PRECOMPILE_HEADERS ON)
     endif()
   endforeach()
 endfunction()
 
+# zv_test_shards(<program> <label> <source count>)
+# Registers a test program with CTest as a few shards, each one process running its share of
+# the program's tests (GoogleTest's GTEST_TOTAL_SHARDS and GTEST_SHARD_INDEX) in random
+# order: about one shard for every ZV_TEST_FILES_PER_SHARD test files, at most
+# ZV_TEST_SHARDS_MAX. Not one process per test: each start of a sanitized program that loads
+# Qt costs more than most tests. GoogleTest takes the seed from GTEST_RANDOM_SEED when set
+# (scripts/test sets it) and prints it; every shard of a program shuffles with the seed the
+# same way, so a shard runs again as it ran (the test <program>:<k>/<n> is index k - 1):
+#   GTEST_TOTAL_SHARDS=<n> GTEST_SHARD_INDEX=<k - 1> build/tests/<program> --gtest_shuffle \
+#     --gtest_random_seed=<seed>
+# (the test main prints that line when a test fails).
+set(ZV_TEST_FILES_PER_SHARD 6)
+set(ZV_TEST_SHARDS_MAX 6)
+function(zv_test_shards exe label files)
+  math(EXPR shards "(${files} + ${ZV_TEST_FILES_PER_SHARD} - 1) / ${ZV_TEST_FILES_PER_SHARD}")
+  if(shards GREATER ZV_TEST_SHARDS_MAX)
+    set(shards ${ZV_TEST_SHARDS_MAX})
+  endif()
+  math(EXPR last "${shards} - 1")
+  foreach(index RANGE ${last})
+    math(EXPR number "${index} + 1")
+    set(test "${exe}:${number}/${shards}")
+    add_test(NAME ${test} COMMAND ${exe} --gtest_shuffle)
+    set_tests_properties(${test} PROPERTIES LABELS ${label} ENVIRONMENT
+      "QT_QPA_PLATFORM=offscreen;ZAVON_TEST=1;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+  endforeach()
+endfunction()
+
 # zv_tests(<label> [EXE <name>] [LIBS <targets>...] [PLATFORM])
-# One GoogleTest executable from every .cpp in the folder's tests/, labelled <label>, on
-# testsupport's main: the program state is reset before each test (testsupport/).
+# One GoogleTest executable from every .cpp in the folder's tests/, on testsupport's main:
+# the program state is reset before each test (testsupport/). CTest runs it in shards
+# labelled <label> (zv_test_shards).
 # Tests of the system's code compile with the Big5 execution charset; PLATFORM ones without.
 # A test file whose name ends in _utf8.cpp also compiles without it (it may use <chrono>).
 # A test file whose name holds "Screenshot" writes its pictures only for the on-request
@@ -66,16 +99,16 @@ function(zv_tests label)
   set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_compile_options(${exe} PRIVATE ${ZV_WARNINGS})
   zv_source_charsets(${exe} "${ARG_PLATFORM}" ${sources})
+  # GoogleTest's header weighs more than most test files: parsed once for the program.
+  target_precompile_headers(${exe} PRIVATE <gtest/gtest.h>)
   target_include_directories(${exe} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${exe} PRIVATE ${ARG_LIBS} testsupport)
   target_compile_definitions(${exe} PRIVATE
     ZV_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
     ZV_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     ZV_BIN_DIR="${ZV_BIN_DIR}")
-  gtest_discover_tests(${exe}
-    DISCOVERY_TIMEOUT 120
-    PROPERTIES LABELS ${label}
-               ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZAVON_TEST=1")
+  list(LENGTH sources count)
+  zv_test_shards(${exe} ${label} ${count})
 
   # One target builds every test program of a label (scripts/coverage builds one folder's).
   string(REPLACE "/" "_" programs "${label}_test_programs")
