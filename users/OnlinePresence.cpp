@@ -21,24 +21,12 @@ std::int64_t SecondsOf(int year, int month, int day, int hour, int minute, int s
          minute * 60 + second;
 }
 
-std::int64_t SecondsNow() {
-  int year, month, day, hour, minute, second, hundredths;
-  GetDateNow(year, month, day);
-  GetTimeNow(hour, minute, second, hundredths);
-  return SecondsOf(year, month, day, hour, minute, second);
+std::int64_t SecondsOf(const UserPresence& p) {
+  return SecondsOf(p.year, p.month, p.day, p.hour, p.minute, p.second);
 }
 
 bool Fresh(const UserPresence& p, std::int64_t now) {
-  return now - SecondsOf(p.year, p.month, p.day, p.hour, p.minute, p.second) < OnlineWindowSeconds;
-}
-
-UserPresence StampedNow(bool online) {
-  UserPresence p;
-  int hundredths;
-  p.online = online;
-  GetDateNow(p.year, p.month, p.day);
-  GetTimeNow(p.hour, p.minute, p.second, hundredths);
-  return p;
+  return now - SecondsOf(p) < OnlineWindowSeconds;
 }
 
 /// Opens the database without preparing it, runs the work, and answers what closing says.
@@ -52,14 +40,24 @@ bool WithDatabase(const char* systemPath, Work work) {
 
 }  // namespace
 
+UserPresence PresenceNow(bool online) {
+  UserPresence p;
+  int hundredths;
+  p.online = online;
+  GetDateNow(p.year, p.month, p.day);
+  GetTimeNow(p.hour, p.minute, p.second, hundredths);
+  return p;
+}
+
 bool MarkUserOnline(const char* systemPath, std::int32_t index) {
-  return WithDatabase(
-      systemPath, [&](File& stream) { return WriteUserPresence(stream, index, StampedNow(true)); });
+  return WithDatabase(systemPath, [&](File& stream) {
+    return WriteUserPresence(stream, index, PresenceNow(true));
+  });
 }
 
 bool ClearUserOnline(const char* systemPath, std::int32_t index) {
   return WithDatabase(systemPath, [&](File& stream) {
-    return WriteUserPresence(stream, index, StampedNow(false)) && AdjustOnlineCount(stream, false);
+    return WriteUserPresence(stream, index, PresenceNow(false)) && AdjustOnlineCount(stream, false);
   });
 }
 
@@ -78,7 +76,7 @@ bool ReadOnlineUsers(const char* systemPath, std::int32_t& count, StringList* li
 
 bool ListOnlineUsers(File& stream, std::int32_t& count, StringList* list) {
   const std::int32_t users = ScannableUserCount(stream);
-  const std::int64_t now = SecondsNow();
+  const std::int64_t now = SecondsOf(PresenceNow(false));
   std::int32_t listed = 0;
   for (std::int32_t i = 0; i < users; ++i) {
     UserPresence p;

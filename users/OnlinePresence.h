@@ -35,6 +35,8 @@ constexpr int OnlineWindowSeconds = 1200;
 /// clears the stale marks and writes the number listed as the online count.
 [[nodiscard]] bool ListOnlineUsers(File& stream, std::int32_t& count, StringList* list);
 
+/// The flag given, stamped with the clock's date and time (hundredths dropped).
+UserPresence PresenceNow(bool online);
 [[nodiscard]] bool ReadUserPresence(File& stream, std::int32_t index, UserPresence& presence);
 /// Writes the flag and the stamp (record bytes 2-15).
 [[nodiscard]] bool WriteUserPresence(File& stream, std::int32_t index,

@@ -2,12 +2,12 @@
 // at once write two records, with a user key that no other record holds.
 #include <algorithm>
 
-#include "base/DateTime.h"
 #include "base/Error.h"
 #include "base/File.h"
 #include "base/FileUtil.h"
 #include "base/StringUtil.h"
 #include "users/CountLock.h"
+#include "users/OnlinePresence.h"
 #include "users/UserDatabase.h"
 #include "users/UserPassword.h"
 #include "users/UserRecordLayout.h"
@@ -41,16 +41,6 @@ bool DrawUserKey(File& stream, char (&key)[kUserKeySize]) {
   return false;
 }
 
-bool WriteStamp(File& stream) {
-  int year, month, day, hour, minute, second, hundredths;
-  GetDateNow(year, month, day);
-  GetTimeNow(hour, minute, second, hundredths);
-  bool written = true;
-  for (int value : {year, month, day, hour, minute, second})
-    written = written && stream.WriteShort(static_cast<std::int16_t>(value));
-  return written;
-}
-
 bool WriteRecord(File& stream, std::int32_t index, const char* unit, const char* code,
                  const char* name, std::int16_t rights, const PasswordField& password,
                  const char (&key)[kUserKeySize], const UserSystemInfo& info,
@@ -62,9 +52,10 @@ bool WriteRecord(File& stream, std::int32_t index, const char* unit, const char*
   details.typingRoomDirectory = info.typingRoomDirectory;
   details.issuingWords = issuingWords;
   details.telephone = telephone ? telephone : "";
-  const char flags[4] = {};
-  return SeekTo(stream, RecordOffset(index, 0)) && stream.Write(flags, 4) && WriteStamp(stream) &&
-         WriteZeros(stream, 1) && stream.Write(password.data(), password.size()) &&
+  // Not deleted, not online, stamped now; then the purged flag.
+  return SeekTo(stream, RecordOffset(index, kDeletedFlag)) && WriteZeros(stream, 2) &&
+         WriteUserPresence(stream, index, PresenceNow(false)) && WriteZeros(stream, 1) &&
+         stream.Write(password.data(), password.size()) &&
          WriteUserMain(stream, index, unit, code, name, rights) &&
          stream.Write(key, kUserKeySize) && WriteZeros(stream, 24) &&
          WriteUserDetails(stream, index, details) &&

@@ -38,10 +38,9 @@ bool SeekTo(File& stream, std::int32_t offset) {
 }
 
 bool ReadLongAt(File& stream, std::int32_t offset, std::int32_t& value) {
-  unsigned char bytes[4] = {};
-  if (!SeekTo(stream, offset) || stream.Read(bytes, 4) != 4) return false;
-  value = static_cast<std::int32_t>(bytes[0] | bytes[1] << 8 | bytes[2] << 16 |
-                                    static_cast<std::uint32_t>(bytes[3]) << 24);
+  // The stream's reader takes missing bytes for zeros: a short field is no value.
+  if (!SeekTo(stream, offset) || stream.GetRemaining() < 4) return false;
+  value = stream.ReadLong();
   return true;
 }
 
