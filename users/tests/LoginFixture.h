@@ -16,6 +16,7 @@
 #include "platform/FileSystem.h"
 #include "platform/IdentityStore.h"
 #include "platform/MessageBox.h"
+#include "platform/SecureBuffer.h"
 #include "testsupport/PosixSupport.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/base/StreamTestSupport.h"
@@ -81,6 +82,14 @@ class LoginFixture : public ::testing::Test {
     const std::int32_t index = GetUserCount(stream) - 1;
     EXPECT_TRUE(stream.Close());
     return index;
+  }
+
+  /// What checking the typed text against the record finds.
+  PasswordCheck Check(std::int32_t index, const char* typed) {
+    File stream;
+    EXPECT_TRUE(OpenUserDatabase(system.c_str(), stream));
+    platform::SecureBuffer secret;
+    return CheckUserPassword(stream, index, typed, secret);
   }
 
   /// Every byte the test's files hold, to look for typed passwords in.

@@ -16,8 +16,8 @@
 #include "testsupport/ui/DialogTestSupport.h"
 #include "users/Login.h"
 #include "users/SignedInSecret.h"
-#include "users/tests/LoginFixture.h"
 #include "users/ui/LoginWindows.h"
+#include "users/ui/tests/UserDialogFixture.h"
 
 namespace logintest {
 namespace {
@@ -25,11 +25,10 @@ namespace {
 using platform::TDialog;
 using Selector = QELUserSelector;
 
-class QELUserSelectorTest : public LoginFixture {
+class QELUserSelectorTest : public UserDialogFixture {
  protected:
   void SetUp() override {
-    LoginFixture::SetUp();
-    ASSERT_TRUE(platform::EnsureWindowApplication());
+    UserDialogFixture::SetUp();
     dialogtest::RegisterDialog(Selector::IDD_USER_SELECTOR);
     dialogtest::RegisterDialog(StringInput::IDD_PASSWORD_INPUT);
     CreateDatabase("admin");
@@ -40,14 +39,6 @@ class QELUserSelectorTest : public LoginFixture {
     ASSERT_TRUE(OpenUserDatabase(system.c_str(), stream));
     ASSERT_TRUE(DeleteUserRecord(stream, gone));
     ASSERT_TRUE(stream.Close());
-  }
-  static void Choose(TDialog& dialog, int id, const char* text) {
-    auto* box = dynamic_cast<ComboBox*>(dialog.GetDlgItem(id));
-    ASSERT_NE(nullptr, box);
-    const int item = box->FindExactString(text);
-    ASSERT_GE(item, 0) << text;
-    box->SetSelIndex(item);
-    dialogtest::Notify(dialog, id, platform::CBN_SELCHANGE);
   }
   static std::string Shown(TDialog& dialog) {
     return dialog.GetDlgItemText(Selector::IDC_RECORD) + "|" +
