@@ -83,6 +83,7 @@ TEST_F(LoginCacheTest, SignsInFromItsDayToFourteenDaysLater) {
 
 TEST_F(LoginCacheTest, AChangedByteOrAWrongPasswordSignsNobodyIn) {
   SignInAndGoOffline();
+  testing::internal::CaptureStderr();
   // A wrong password is asked again; a changed byte fails whatever is typed.
   passwords = {"nope", "pw"};
   LoginResult result;
@@ -103,6 +104,7 @@ TEST_F(LoginCacheTest, AChangedByteOrAWrongPasswordSignsNobodyIn) {
   ASSERT_TRUE(WriteWholeFile(LoginCachePath(), written.substr(0, kLoginCacheBodySize)));
   passwords = {"pw"};
   EXPECT_FALSE(LoginInteractive(prompts, result));
+  EXPECT_EQ(std::string::npos, testing::internal::GetCapturedStderr().find("nope"));
 }
 
 TEST_F(LoginCacheTest, ACachedAdministratorHasNoSystemRights) {

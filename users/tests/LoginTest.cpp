@@ -15,6 +15,7 @@
 #include "users/LoginByName.h"
 #include "users/LoginCache.h"
 #include "users/SignedInSecret.h"
+#include "users/UserRecordLayout.h"
 #include "users/tests/LoginFixture.h"
 
 namespace logintest {
@@ -93,6 +94,28 @@ TEST_F(LoginTest, SystemDirectoryFromTheKeysTheLegacyFileOrThePrompt) {
     EXPECT_EQ(c.wantBox ? std::vector<std::string>{c.wantBox} : std::vector<std::string>{}, boxes);
     static_cast<void>(platform::DeleteFile(cwd + "/qeluser.cfg"));
   }
+  ASSERT_TRUE(platform::test::ChangeDirectory(old));
+}
+
+TEST_F(LoginTest, TheOldUserIndexMovesIntoTheSettingsThenItsFileGoes) {
+  CreateDatabase("admin");
+  AddUser("秘書室", "A01", "王小明", 0, nullptr);
+  AddUser("秘書室", "A02", "李大同", 0, nullptr);
+  const std::string cwd = dir / "cwd";
+  ASSERT_TRUE(MakeDirectory(cwd.c_str()));
+  const std::string old = platform::CurrentDirectory();
+  ASSERT_TRUE(platform::test::ChangeDirectory(cwd));
+  std::string legacy(80, '\0');
+  legacy += std::string("\2\0\0\0", 4);  // user index 2
+  ASSERT_TRUE(WriteWholeFile(cwd + "/qeluser.cfg", legacy));
+  pick = 1;
+  LoginResult result;
+  EXPECT_TRUE(LoginSelectUser(prompts, system.c_str(), result));
+  EXPECT_TRUE(platform::PathExists(cwd + "/qeluser.cfg"));
+  EXPECT_TRUE(LoginSelectUser(prompts, system.c_str(), result));
+  EXPECT_FALSE(platform::PathExists(cwd + "/qeluser.cfg"));
+  EXPECT_EQ((std::vector<std::int32_t>{2, 1}), preselected);
+  EXPECT_EQ("1", Setting("UserIndex"));
   ASSERT_TRUE(platform::test::ChangeDirectory(old));
 }
 
@@ -240,10 +263,14 @@ TEST_F(LoginTest, BatchSignInByCodeUnitAndName) {
   CreateDatabase("");
   AddUser("秘書室", "A01", "王小明", 3, "secret");
   const std::int32_t gone = AddUser("秘書室", "A02", "李大同", 0, "secret");
+  const std::int32_t old = AddUser("秘書室", "A03", "林舊", 0, nullptr);
   {
     File stream;
     ASSERT_TRUE(OpenUserDatabase(system.c_str(), stream));
     ASSERT_TRUE(DeleteUserRecord(stream, gone));
+    // A password in the old scrambled field, which no check can verify.
+    ASSERT_TRUE(userdb::SeekTo(stream, userdb::RecordOffset(old, userdb::kPasswordSeed)));
+    ASSERT_TRUE(stream.Write("\x11\x22\x33\x44\x55", 5));
     ASSERT_TRUE(stream.Close());
   }
   struct Case {
@@ -260,6 +287,7 @@ TEST_F(LoginTest, BatchSignInByCodeUnitAndName) {
       {"a01", "秘書室", "王小明", "secret", "找不到指定的使用者"},
       {"A02", "秘書室", "李大同", "secret", "找不到指定的使用者"},
       {"SYSTEM MANAGER", "系統管理員", "系統管理員", "", "使用者密碼錯誤"},
+      {"A03", "秘書室", "林舊", "", "密碼不正確"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.code) + " " + c.password);
