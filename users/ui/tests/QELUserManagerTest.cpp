@@ -66,7 +66,6 @@ TEST_F(QELUserManagerTest, AddDeleteRestoreAndPurgeWithTheirRefusals) {
     EXPECT_EQ("2|B01|人事室|陳美|僅能查詢|", Shown(dialog));
     Choose(dialog, Manager::IDC_CODES, "A01");
     EXPECT_EQ("1|A01|秘書室|王小明|文件編輯|******", Shown(dialog));
-    Shoot(dialog, "user-manager-212.png");
     boxes.clear();
     dialogtest::Click(dialog, Manager::IDC_ADD);  // a duplicate of 王小明
     dialogtest::Click(dialog, Manager::IDC_ADD);  // 張三, dispatch staff with a password
@@ -96,7 +95,6 @@ TEST_F(QELUserManagerTest, AddDeleteRestoreAndPurgeWithTheirRefusals) {
   steps.push_back([](TDialog& dialog) {
     EXPECT_EQ("3", dialog.GetDlgItemText(Input::IDC_RECORD));
     EXPECT_EQ("", dialog.GetDlgItemText(Input::IDC_PASSWORD));
-    Shoot(dialog, "user-data-input-246.png");
     dialog.SetDlgItemText(Input::IDC_CODE, "C01");
     dialog.SetDlgItemText(Input::IDC_NAME, "張三");
     Choose(dialog, Input::IDC_RIGHTS, "發文人員");

@@ -42,7 +42,6 @@ TEST_F(QELUserModifierTest, CancelReturnsTheStoredDetailsAndSavingChecksThePassw
   steps.push_back([&work, this](TDialog& dialog) {
     EXPECT_EQ("院二", dialog.GetDlgItemText(Modifier::kWordEdits[3]));
     EXPECT_EQ("555", dialog.GetDlgItemText(Modifier::IDC_TELEPHONE));
-    Shoot(dialog, "user-modifier-211.png");
     dialog.SetDlgItemText(Modifier::IDC_WORK, work.c_str());
     dialog.SetDlgItemText(Modifier::kWordEdits[0], "新字");
     dialog.SetDlgItemText(Modifier::IDC_PASSWORD, "New1");

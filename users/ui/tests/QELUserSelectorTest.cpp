@@ -61,10 +61,6 @@ TEST_F(QELUserSelectorTest, ChoosesByCodeUnitAndNameAndChecksThePassword) {
     EXPECT_EQ("2|B01|人事室|陳美", Shown(dialog));
     Choose(dialog, Selector::IDC_UNITS, "秘書室");
     Choose(dialog, Selector::IDC_NAMES, "王小明");
-    const std::string path = testsupport::ScreenshotPath("user-selector-210.png");
-    if (!path.empty()) {
-      EXPECT_TRUE(platform::SaveWindowSnapshot(dialog, path.c_str()));
-    }
     // Cancelled prompt and wrong password: the dialog stays.
     dialogtest::Click(dialog, platform::IDOK);
     passwords = {"pX"};

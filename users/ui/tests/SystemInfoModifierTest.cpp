@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "base/Settings.h"
+#include "base/ui/DirectorySelector.h"
 #include "base/ui/ListBox.h"
 #include "base/ui/StringInput.h"
 #include "exchange/LtdIDDatabase.h"
@@ -58,7 +59,6 @@ TEST_F(SystemInfoModifierTest, CreatesTheDatabaseAfterTheAdministratorsPassword)
              EXPECT_EQ(system + "/dic", dialog.GetDlgItemText(Info::IDC_DICTIONARY));
              EXPECT_EQ("公文基本詞庫", dialog.GetDlgItemText(Info::IDC_DICTIONARY_NAME));
              EXPECT_TRUE(dialog.GetDlgItem(Info::kWordEdits[0])->IsWindowVisible());
-             Shoot(dialog, "system-info-239.png");
              dialog.SetDlgItemText(Info::kWordEdits[2], "院");
              dialog.SetDlgItemText(Info::IDC_ENC_DATA, "/srv/enc");
              dialogtest::Click(dialog, platform::IDOK);
@@ -104,6 +104,7 @@ TEST_F(SystemInfoModifierTest, AnUnreadableDatabaseIsNeverReplaced) {
 
 TEST_F(SystemInfoModifierTest, NameAndCodeLookedUpAsTheOrganisationCodesSay) {
   ASSERT_TRUE(MakeDirectory((system + "/data").c_str()));
+  dialogtest::RegisterDialog(DirectorySelector::IDD_DIRECTORY_SELECTOR);
   CreateDatabase("admin");
   LtdIDDatabase codes(system.c_str());
   const std::string source = std::string(ZV_SOURCE_DIR) + "/data/porgan.doc";
@@ -145,8 +146,20 @@ TEST_F(SystemInfoModifierTest, NameAndCodeLookedUpAsTheOrganisationCodesSay) {
     const std::string line = record;
     EXPECT_EQ(line.substr(0, line.find(' ')), dialog.GetDlgItemText(Info::IDC_CODE));
     EXPECT_EQ(line.substr(17), dialog.GetDlgItemText(Info::IDC_NAME));
+    // Browsing serves the directory edit that last had the focus, with its caption.
+    dialogtest::Click(dialog, Info::IDC_BROWSE);
+    // The focus arriving at the edit, as the platform delivers it.
+    dialog.GetDlgItem(Info::IDC_ENC_DATA)->SendMessage(platform::WM_SETFOCUS, 0);
+    dialogtest::Click(dialog, Info::IDC_BROWSE);
     dialogtest::Click(dialog, platform::IDOK);
   }};
+  for (const char* caption : {"選擇內定公文用紙目錄", "選擇獎懲、派令詞庫目錄"}) {
+    steps.push_back([caption](TDialog& dialog) {
+      EXPECT_EQ(DirectorySelector::IDD_DIRECTORY_SELECTOR, dialog.GetResourceId());
+      EXPECT_EQ(caption, dialog.GetWindowText());
+      dialogtest::Click(dialog, platform::IDCANCEL);
+    });
+  }
   bool created = true;
   EXPECT_TRUE(Run(false, false, &created));
   EXPECT_FALSE(created);
