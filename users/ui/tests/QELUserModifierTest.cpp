@@ -27,6 +27,9 @@ class QELUserModifierTest : public UserDialogFixture {
 
 TEST_F(QELUserModifierTest, CancelReturnsTheStoredDetailsAndSavingChecksThePasswords) {
   const std::string work = dir / "work";
+  ASSERT_TRUE(MakeDirectory((dir / "dic2").c_str()));
+  ASSERT_TRUE(WriteWholeFile(dir / "dic2/zz.dic", "z"));
+  ASSERT_TRUE(WriteWholeFile(dir / "dic2/aa.dic", "a"));
   steps.push_back([this](TDialog& dialog) {
     EXPECT_EQ("王小明", dialog.GetDlgItemText(Modifier::IDC_NAME));
     EXPECT_EQ(dir / "paper", dialog.GetDlgItemText(Modifier::IDC_PAPER));
@@ -37,6 +40,15 @@ TEST_F(QELUserModifierTest, CancelReturnsTheStoredDetailsAndSavingChecksThePassw
                          int{Modifier::IDC_TELEPHONE}, int{Modifier::IDC_TELEPHONE_LABEL}})
       EXPECT_FALSE(dialog.GetDlgItem(id)->IsWindowVisible()) << id;
     dialog.SetDlgItemText(Modifier::IDC_WORK, "/elsewhere");
+    // Another dictionary directory that exists: its dictionaries are listed, sorted, and the
+    // dictionary name stays.
+    auto* names = dynamic_cast<ComboBox*>(dialog.GetDlgItem(Modifier::IDC_DICTIONARY_NAME));
+    ASSERT_NE(nullptr, names);
+    EXPECT_EQ(0, names->GetCount());
+    dialog.SetDlgItemText(Modifier::IDC_DICTIONARY, (dir / "dic2").c_str());
+    ASSERT_EQ(2, names->GetCount());
+    EXPECT_LT(names->GetString(0), names->GetString(1));
+    EXPECT_EQ("公文基本詞庫", names->GetWindowText());
     dialogtest::Click(dialog, platform::IDCANCEL);
   });
   steps.push_back([&work, this](TDialog& dialog) {
