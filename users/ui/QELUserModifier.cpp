@@ -21,12 +21,33 @@
 
 namespace {
 
+// The buffer sizes of the record's texts, their zero included.
+constexpr unsigned kLongField = 81;
+constexpr unsigned kShortField = 21;
+
 constexpr int kDirectoryEdits[] = {QELUserModifier::IDC_WORK,
                                    QELUserModifier::IDC_BACKUP,
                                    QELUserModifier::IDC_PAPER,
                                    QELUserModifier::IDC_DICTIONARY,
                                    QELUserModifier::IDC_DICTIONARY_BACKUP,
                                    QELUserModifier::IDC_TYPING_ROOM};
+
+/// The edits that Enter steps through, in the order of the dialog.
+constexpr int kEnterOrder[] = {QELUserModifier::IDC_WORK,
+                               QELUserModifier::IDC_BACKUP,
+                               QELUserModifier::IDC_PAPER,
+                               QELUserModifier::IDC_DICTIONARY,
+                               QELUserModifier::IDC_DICTIONARY_NAME,
+                               QELUserModifier::IDC_DICTIONARY_BACKUP,
+                               QELUserModifier::IDC_TYPING_ROOM,
+                               QELUserModifier::IDC_PASSWORD,
+                               QELUserModifier::IDC_PASSWORD_AGAIN,
+                               QELUserModifier::IDC_TELEPHONE,
+                               QELUserModifier::kWordEdits[0],
+                               QELUserModifier::kWordEdits[1],
+                               QELUserModifier::kWordEdits[2],
+                               QELUserModifier::kWordEdits[3],
+                               QELUserModifier::kWordEdits[4]};
 
 /// The detail fields of the directory edits, in the order of kDirectoryEdits.
 std::string* DirectoryField(UserDetails& details, int k) {
@@ -54,12 +75,12 @@ QELUserModifier::QELUserModifier(platform::TWindow* parent, const char* systemPa
       showIssuingWords_(showIssuingWords),
       password_(this, {IDC_PASSWORD, IDC_PASSWORD_AGAIN}) {
   for (const int id : kDirectoryEdits) {
-    auto* edit = new EditBox(this, id, PathSize < 81 ? PathSize : 81);
+    auto* edit = new EditBox(this, id, kLongField);
     TrackFocus(*edit, [this, id] { browseTarget_ = id; });
   }
-  dictionaryNames_ = new ComboBox(this, IDC_DICTIONARY_NAME, 81);
-  new EditBox(this, IDC_TELEPHONE, 21);
-  for (const int id : kWordEdits) new EditBox(this, id, 21);
+  dictionaryNames_ = new ComboBox(this, IDC_DICTIONARY_NAME, kLongField);
+  new EditBox(this, IDC_TELEPHONE, kShortField);
+  for (const int id : kWordEdits) new EditBox(this, id, kShortField);
   using platform::TMessage;
   Responses.AddNotify(IDC_DICTIONARY, platform::EN_CHANGE,
                       [this](const TMessage&) { DictionaryEdited(); });
@@ -125,7 +146,7 @@ void QELUserModifier::DictionaryEdited() {
 
 void QELUserModifier::Browse() {
   char directory[PathSize] = {};
-  static_cast<void>(GetDlgItemText(browseTarget_, directory, 81));
+  static_cast<void>(GetDlgItemText(browseTarget_, directory, kLongField));
   if (SelectDirectory(this, directory, nullptr)) SetDlgItemText(browseTarget_, directory);
 }
 
@@ -133,26 +154,11 @@ void QELUserModifier::CmOk() {
   // Enter steps to the next control; saving is the save button's alone.
   platform::TWindow* focus = platform::TWindow::GetFocus();
   if (focus == nullptr) return;
-  const int ids[] = {IDC_WORK,
-                     IDC_BACKUP,
-                     IDC_PAPER,
-                     IDC_DICTIONARY,
-                     IDC_DICTIONARY_NAME,
-                     IDC_DICTIONARY_BACKUP,
-                     IDC_TYPING_ROOM,
-                     IDC_PASSWORD,
-                     IDC_PASSWORD_AGAIN,
-                     IDC_TELEPHONE,
-                     522,
-                     530,
-                     531,
-                     532,
-                     534};
-  const int count = static_cast<int>(std::size(ids));
+  const int count = static_cast<int>(std::size(kEnterOrder));
   for (int k = 0; k < count; ++k) {
-    if (ids[k] != focus->GetId()) continue;
+    if (kEnterOrder[k] != focus->GetId()) continue;
     for (int step = 1; step < count; ++step) {
-      platform::TWindow* next = GetDlgItem(ids[(k + step) % count]);
+      platform::TWindow* next = GetDlgItem(kEnterOrder[(k + step) % count]);
       if (next && next->IsWindowEnabled()) {
         next->SetFocus();
         return;
