@@ -38,6 +38,8 @@ ZV_PACKAGES=(
   libgsf-bin
   # the password hash and the dBase tables checked against their reference readers
   python3-argon2 argon2 python3-dbfread
+  # the login cache's keyed hash recomputed with libsodium's Python binding
+  python3-nacl
   # the HTML export's pages checked by a validator and parsed by a browser
   tidy
   chromium

@@ -30,6 +30,8 @@ inline bool MakeExecutable(const std::string& path) { return chmod(path.c_str(),
 inline bool SetMode(const std::string& path, unsigned mode) {
   return chmod(path.c_str(), static_cast<mode_t>(mode)) == 0;
 }
+/// For a test of files that the system looks for in the current directory.
+inline bool ChangeDirectory(const std::string& path) { return chdir(path.c_str()) == 0; }
 inline bool MakeFifo(const std::string& path) { return mkfifo(path.c_str(), 0600) == 0; }
 inline bool MakeHardLink(const std::string& target, const std::string& link) {
   return ::link(target.c_str(), link.c_str()) == 0;

@@ -40,14 +40,6 @@ UserSystemInfo NewSystemInfo(const char* systemPath, const char* paperDirectory,
   return info;
 }
 
-void RememberSystemPath(const char* systemPath) {
-  char absolute[PathSize];
-  AbsoluteDirectoryList(systemPath, absolute);
-  const std::string versionKey = std::string("SystemPath ") + ProgramVersion;
-  static_cast<void>(SetSetting("ZVQEL", versionKey.c_str(), absolute));
-  static_cast<void>(SetSetting("ZVQEL", "LastSystemPath", absolute));
-}
-
 bool FillNewDatabase(File& stream, const char* systemPath, const char* paperDirectory,
                      const char* dictionaryDirectory,
                      const std::array<std::string, 5>& issuingWords, const char* password) {
@@ -68,6 +60,14 @@ bool AdjustDeletedCount(File& stream, int step) {
 }
 
 }  // namespace
+
+void RememberSystemPath(const char* systemPath) {
+  char absolute[PathSize];
+  AbsoluteDirectoryList(systemPath, absolute);
+  const std::string versionKey = std::string("SystemPath ") + ProgramVersion;
+  static_cast<void>(SetSetting("ZVQEL", versionKey.c_str(), absolute));
+  static_cast<void>(SetSetting("ZVQEL", "LastSystemPath", absolute));
+}
 
 std::string UserDatabasePath(const char* systemPath) {
   return JoinedPath(JoinedPath(systemPath ? systemPath : "", "data"), "zvqel.cfg");

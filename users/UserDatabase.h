@@ -53,6 +53,10 @@ enum UserMode : int {
 /// Rights of the administrator, record 0.
 constexpr std::int16_t UserRightsAdministrator = 1;
 
+/// Records the directory, made absolute, as this version's and as the last system directory
+/// in the settings.
+void RememberSystemPath(const char* systemPath);
+
 /// The database's path under the system directory: <system>\data\zvqel.cfg.
 std::string UserDatabasePath(const char* systemPath);
 

@@ -70,6 +70,16 @@ bool AllZero(const unsigned char* bytes, std::size_t size) {
   return std::all_of(bytes, bytes + size, [](unsigned char b) { return b == 0; });
 }
 
+PasswordVerifier VerifierOf(const PasswordField& field) {
+  PasswordVerifier verifier;
+  std::copy(field.begin() + kSaltAt, field.begin() + kHashAt, verifier.salt.begin());
+  verifier.opsCost = GetLong(field.data() + kCostsAt);
+  verifier.memoryKiB = GetLong(field.data() + kCostsAt + 4);
+  std::copy(field.begin() + kHashAt, field.begin() + kHashAt + kHashBytes,
+            verifier.verifier.begin());
+  return verifier;
+}
+
 }  // namespace
 
 namespace userdb {
@@ -108,31 +118,44 @@ bool HasUserPassword(File& stream, std::int32_t index) {
   return field[0] != 0 || !AllZero(old, sizeof old);
 }
 
+bool ReadPasswordVerifier(File& stream, std::int32_t index, PasswordVerifier& verifier) {
+  PasswordField field{};
+  unsigned char old[kOldFieldsSize] = {};
+  if (!ReadStored(stream, index, field, old) || field[0] != kFormatArgon2id) return false;
+  verifier = VerifierOf(field);
+  return true;
+}
+
+PasswordCheck CheckPasswordVerifier(const PasswordVerifier& verifier, const char* typed,
+                                    platform::SecureBuffer& secret) {
+  secret.Release();
+  const std::uint32_t ops = verifier.opsCost;
+  const std::uint32_t memoryKiB = verifier.memoryKiB;
+  if (!platform::PasswordCostsAccepted(ops, memoryKiB) ||
+      !platform::StoredPasswordCostAllowed({ops, memoryKiB}))
+    return PasswordCheck::Unverifiable;
+  platform::SecureBuffer key;
+  if (!Derive(typed ? typed : "", verifier.salt, ops, memoryKiB, key))
+    return PasswordCheck::Unverifiable;
+  // Compared in full whatever differs first, so the time tells nothing of the stored hash.
+  unsigned char difference = 0;
+  for (std::size_t i = 0; i < kHashBytes; ++i) difference |= key.Data()[i] ^ verifier.verifier[i];
+  if (difference != 0) return PasswordCheck::Mismatch;
+  static_cast<void>(secret.Assign(key.Data() + kHashBytes, kHashBytes));
+  return PasswordCheck::Match;
+}
+
 PasswordCheck CheckUserPassword(File& stream, std::int32_t index, const char* typed,
                                 platform::SecureBuffer& secret) {
   secret.Release();
   PasswordField field{};
   unsigned char old[kOldFieldsSize] = {};
   if (!ReadStored(stream, index, field, old)) return PasswordCheck::Unverifiable;
-  const char* text = typed ? typed : "";
   if (field[0] == 0) {
     // A password in the old field was written by another program, in a form we cannot check.
     if (!AllZero(old, sizeof old)) return PasswordCheck::Unverifiable;
-    return *text ? PasswordCheck::Mismatch : PasswordCheck::Match;
+    return typed && *typed ? PasswordCheck::Mismatch : PasswordCheck::Match;
   }
-  const std::uint32_t ops = GetLong(field.data() + kCostsAt);
-  const std::uint32_t memoryKiB = GetLong(field.data() + kCostsAt + 4);
-  if (field[0] != kFormatArgon2id || !platform::PasswordCostsAccepted(ops, memoryKiB) ||
-      !platform::StoredPasswordCostAllowed({ops, memoryKiB}))
-    return PasswordCheck::Unverifiable;
-  platform::PasswordSalt salt{};
-  std::copy(field.begin() + kSaltAt, field.begin() + kHashAt, salt.begin());
-  platform::SecureBuffer key;
-  if (!Derive(text, salt, ops, memoryKiB, key)) return PasswordCheck::Unverifiable;
-  // Compared in full whatever differs first, so the time tells nothing of the stored hash.
-  unsigned char difference = 0;
-  for (std::size_t i = 0; i < kHashBytes; ++i) difference |= key.Data()[i] ^ field[kHashAt + i];
-  if (difference != 0) return PasswordCheck::Mismatch;
-  static_cast<void>(secret.Assign(key.Data() + kHashBytes, kHashBytes));
-  return PasswordCheck::Match;
+  if (field[0] != kFormatArgon2id) return PasswordCheck::Unverifiable;
+  return CheckPasswordVerifier(VerifierOf(field), typed, secret);
 }

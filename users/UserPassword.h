@@ -5,10 +5,9 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/Crypto.h"
+
 class File;
-namespace platform {
-class SecureBuffer;
-}
 
 /// What checking a typed password found.
 enum class PasswordCheck : std::uint8_t {
@@ -30,6 +29,24 @@ bool HasUserPassword(File& stream, std::int32_t index);
 /// otherwise it is emptied.
 PasswordCheck CheckUserPassword(File& stream, std::int32_t index, const char* typed,
                                 platform::SecureBuffer& secret);
+
+/// What checks a password without the record: the salt, the costs and the stored half of
+/// the hash. The login cache carries one.
+struct PasswordVerifier {
+  platform::PasswordSalt salt{};
+  std::uint32_t opsCost = 0;
+  std::uint32_t memoryKiB = 0;
+  std::array<unsigned char, 32> verifier{};
+};
+
+/// The record's verifier; false when the record holds no password of ours or cannot be read.
+[[nodiscard]] bool ReadPasswordVerifier(File& stream, std::int32_t index,
+                                        PasswordVerifier& verifier);
+
+/// Checks the typed text against a verifier as CheckUserPassword does against a record:
+/// Unverifiable when its costs are refused or the hash cannot be made.
+PasswordCheck CheckPasswordVerifier(const PasswordVerifier& verifier, const char* typed,
+                                    platform::SecureBuffer& secret);
 
 namespace userdb {
 

@@ -1,0 +1,58 @@
+// The user picker of the sign-in (dialog 210): a user chosen by code, unit or name, and the
+// chosen user's password checked on confirm.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "base/File.h"
+#include "platform/ui/TDialog.h"
+#include "users/LoginPrompts.h"
+
+class ComboBox;
+
+class QELUserSelector : public platform::TDialog {
+ public:
+  enum {
+    IDD_USER_SELECTOR = 210,
+    IDC_NAMES = 500,
+    IDC_RECORD = 511,
+    IDC_UNITS = 518,
+    IDC_CODES = 519,
+  };
+
+  /// `index`: the user to show first (record 0 when it is beyond the count or deleted).
+  QELUserSelector(platform::TWindow* parent, const char* systemPath, std::int32_t index,
+                  const LoginPrompts& prompts);
+  ~QELUserSelector() override;
+
+  /// Opens the database for the dialog's life; "無法開啟系統檔案" when it does not open.
+  [[nodiscard]] bool OpenDatabase();
+  /// The confirmed user.
+  std::int32_t GetIndex() const { return shown_; }
+
+  void SetupWindow() override;
+  /// Checks the shown user's password; the dialog stays open when it does not match or
+  /// the prompt is cancelled.
+  void CmOk() override;
+
+ private:
+  void ShowUser(std::int32_t index, bool fromCodes);
+  void CodeTyped();
+  void CodeChosen();
+  void UnitChosen();
+  void NameChosen();
+
+  std::string systemPath_;
+  std::int32_t shown_;
+  std::string shownUnit_;
+  LoginPrompts prompts_;
+  File stream_;
+  ComboBox* codes_;
+  ComboBox* units_;
+  ComboBox* names_;
+};
+
+/// Runs the picker; true with the confirmed user in `index`.
+[[nodiscard]] bool RunQELUserSelector(platform::TWindow* parent, const char* systemPath,
+                                      std::int32_t& index, const LoginPrompts& prompts);
