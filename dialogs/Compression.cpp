@@ -29,9 +29,8 @@ int CompressionRow(int percent) { return std::min((105 - percent) / 10, kTallRow
 
 int CompressionPresetEntry(int percent, bool flat) {
   const int row = CompressionRow(percent);
-  if (row == 0) return 0;
   if (row < 0 || 100 - percent != 10 * row) return -1;
-  return flat ? row + kTallRows : row;
+  return flat && row != 0 ? row + kTallRows : row;
 }
 
 int CompressionFormatEntry(int value) {

@@ -21,7 +21,8 @@ int CompressionOfEntry(int entry, int openedWith);
 /// 96 to 114 give row 0 (uncompressed); negative above 114.
 int CompressionRow(int percent);
 /// The list entry of a percentage in the compression dialog: its row, moved on by 5 for flat
-/// type unless the row is 0; -1 when the percentage lies off the preset steps.
+/// type unless the row is 0; -1 when the percentage is not exactly a preset's (96 counts as
+/// uncompressed, yet selects nothing).
 int CompressionPresetEntry(int percent, bool flat);
 /// The entry the character format list opens on: a preset only for the percentages 50, 60,
 /// .. 100 (flat moving rows 1-5 on by 5), else the custom entry.

@@ -29,7 +29,7 @@ TEST(CompressionTest, PresetEntryOfATypedPercentage) {
     bool flat;
     int entry;
   } const cases[] = {
-      {100, false, 0}, {96, true, 0},  {114, false, 0}, {115, false, -1}, {95, false, -1},
+      {100, false, 0}, {100, true, 0}, {96, true, -1},  {114, false, -1}, {115, false, -1}, {95, false, -1},
       {90, false, 1},  {80, true, 7},  {50, true, 10},  {40, false, -1},  {75, false, -1},
       {0, false, -1},  {-5, true, -1}, {60, false, 4},
   };
