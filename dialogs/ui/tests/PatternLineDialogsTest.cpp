@@ -130,7 +130,7 @@ TEST_F(DialogsTest, BlockAttributesPatternAndShadeColour) {
   EXPECT_EQ(colour, 0xFFFFFF);
 
   Drive([](TDialog& dialog) {
-    EXPECT_EQ(Combo(dialog, BlockAttrbSelector::IDC_SHADE_PATTERN).GetSelIndex(), 16 - 16);
+    EXPECT_EQ(Combo(dialog, BlockAttrbSelector::IDC_SHADE_PATTERN).GetSelIndex(), 0);
     Click(dialog, 509);  // double underline on
     Click(dialog, 502);  // underline off
     Click(dialog, 503);
