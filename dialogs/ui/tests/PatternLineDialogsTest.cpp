@@ -1,5 +1,5 @@
 // The owner-drawn pattern and line lists and the dialogs on them: items drawn as the drawing
-// interface draws the same fills and lines, block attributes, fills with their swatches and
+// interface draws the same fills and lines (on the PDF device too, read back by pdftoppm), block attributes, fills with their swatches and
 // modes, and line styles with the arrow bits split off and joined again.
 #include "base/ui/ChooseColour.h"
 #include "dialogs/ui/BlockAttrbSelector.h"
@@ -9,9 +9,12 @@
 #include "dialogs/ui/LineTypeSelector.h"
 #include "dialogs/ui/PTNComboBox.h"
 #include "dialogs/ui/tests/DialogsFixture.h"
+#include "platform/draw/PdfDevice.h"
 #include "platform/draw/RasterDevice.h"
 #include "platform/ui/TChooseColorDialog.h"
 #include "render/GDI.h"
+#include "testsupport/TempDir.h"
+#include "testsupport/draw/PdfPages.h"
 
 namespace dialogstest {
 namespace {
@@ -276,6 +279,57 @@ TEST_F(DialogsTest, LineAttributesWidthColourAndStyle) {
   EXPECT_EQ(value, 0xC1);
   EXPECT_EQ(width, 1);
   EXPECT_EQ(colour, 0x00FFFF);
+}
+
+}  // namespace
+}  // namespace dialogstest
+
+namespace dialogstest {
+namespace {
+
+using platform::test::Image;
+
+// The items drawn on the PDF device and rasterised by pdftoppm against the same items on the
+// raster device: patterns in the left column, lines in the right, every other one selected.
+TEST_F(DialogsTest, PatternAndLineItemsOnThePdfDeviceMatchTheRasterDevice) {
+  if (!platform::test::OnPath("pdftoppm")) GTEST_SKIP() << "pdftoppm (poppler-utils) is missing";
+  constexpr int kWidth = 2 * kItemWidth + 20;
+  constexpr int kHeight = 18 * kItemHeight;
+  platform::test::TempDir dir;
+  platform::PdfDevice pdf(72);
+  ASSERT_TRUE(pdf.StartDocument(dir / "items.pdf", "items"));
+  ASSERT_TRUE(pdf.StartPage({kWidth, kHeight}));
+  RasterDevice raster(kWidth, kHeight, 72);
+  const auto drawColumn = [&](platform::TWindow& list, int count, int left) {
+    for (int i = 0; i < count; ++i) {
+      const platform::Rect rect{left, i * kItemHeight, left + kItemWidth, (i + 1) * kItemHeight};
+      const unsigned state = i % 2 == 1 ? unsigned{ODS_SELECTED} : 0u;
+      ASSERT_TRUE(platform::PaintOwnerDrawnItem(list, i, state, pdf, rect));
+      ASSERT_TRUE(platform::PaintOwnerDrawnItem(list, i, state, raster, rect));
+    }
+  };
+  Drive([&](TDialog& dialog) {
+    drawColumn(*dialog.GetDlgItem(FillPatternSelector::IDC_PATTERN), 16, 0);
+    Click(dialog, platform::IDCANCEL);
+  });
+  int pattern = 0, mode = 0, colour = 0;
+  EXPECT_FALSE(RunFillPatternSelector(nullptr, &pattern, &mode, &colour, true));
+  Drive([&](TDialog& dialog) {
+    drawColumn(*dialog.GetDlgItem(LinePantter::IDC_STYLE), 18, kItemWidth + 20);
+    Click(dialog, platform::IDCANCEL);
+  });
+  int style = 0;
+  EXPECT_FALSE(RunLinePantter(nullptr, &style));
+  ASSERT_TRUE(pdf.EndPage());
+  ASSERT_TRUE(pdf.EndDocument());
+
+  const std::vector<Image> pages = platform::test::Rasterise(dir, dir / "items.pdf", 72, 4);
+  ASSERT_EQ(pages.size(), 1u);
+  const platform::test::PageDifference difference =
+      platform::test::ComparePages(pages[0], platform::test::FromRaster(raster));
+  EXPECT_LE(difference.wrong, 10) << "exact " << difference.exact << ", misplaced "
+                                  << difference.misplaced << difference.firstWrong;
+  EXPECT_LT(difference.misplaced, kWidth * kHeight / 50) << "exact " << difference.exact;
 }
 
 }  // namespace
