@@ -18,4 +18,6 @@ inline int SetBold(int word, bool on) { return on ? word | kBoldBit : word & ~kB
 /// Any of style bits 8-15 counts as italic.
 inline bool IsItalic(int style) { return (style & 0xFF00) != 0; }
 /// Ticked: the low byte plus 0xF00; unticked: the low byte alone.
-inline int SetItalic(int style, bool on) { return on ? (style & 0xFF) | kItalicBits : style & 0xFF; }
+inline int SetItalic(int style, bool on) {
+  return on ? (style & 0xFF) | kItalicBits : style & 0xFF;
+}

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-std::int64_t SpinStep(std::int64_t value, int delta, std::int64_t minimum,
-                      std::int64_t maximum) {
+std::int64_t SpinStep(std::int64_t value, int delta, std::int64_t minimum, std::int64_t maximum) {
   return std::clamp(value - delta, minimum, maximum);
 }

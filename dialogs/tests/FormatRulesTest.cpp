@@ -29,9 +29,9 @@ TEST(CompressionTest, PresetEntryOfATypedPercentage) {
     bool flat;
     int entry;
   } const cases[] = {
-      {100, false, 0}, {100, true, 0}, {96, true, -1},  {114, false, -1}, {115, false, -1}, {95, false, -1},
-      {90, false, 1},  {80, true, 7},  {50, true, 10},  {40, false, -1},  {75, false, -1},
-      {0, false, -1},  {-5, true, -1}, {60, false, 4},
+      {100, false, 0}, {100, true, 0}, {96, true, -1}, {114, false, -1}, {115, false, -1},
+      {95, false, -1}, {90, false, 1}, {80, true, 7},  {50, true, 10},   {40, false, -1},
+      {75, false, -1}, {0, false, -1}, {-5, true, -1}, {60, false, 4},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CompressionPresetEntry(c.percent, c.flat), c.entry) << c.percent << " " << c.flat;
@@ -56,8 +56,8 @@ TEST(CharacterBitsTest, RotationWrapsAndKeepsTheOtherBits) {
     long degrees;
     int result;
   } const cases[] = {
-      {0, -90, 270},       {0, 450, 90},          {0x800, 360, 0x800},   {0x8A5A, 90, 0x8A5A},
-      {0xF800, -1, 0xF967}, {0x1FF, 0, 0},        {0, 720000001, 1},     {0x0E00, -721, 0x0E00 | 359},
+      {0, -90, 270},        {0, 450, 90},  {0x800, 360, 0x800}, {0x8A5A, 90, 0x8A5A},
+      {0xF800, -1, 0xF967}, {0x1FF, 0, 0}, {0, 720000001, 1},   {0x0E00, -721, 0x0E00 | 359},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(RotateWord(c.word, c.degrees), c.result) << c.word << " " << c.degrees;

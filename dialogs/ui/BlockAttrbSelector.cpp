@@ -37,8 +37,8 @@ void BlockAttrbSelector::SetupWindow() {
 
 void BlockAttrbSelector::ToggleBit(int bit, int id) {
   attributes ^= 1 << bit;
-  CheckDlgButton(id, (attributes & (1 << bit)) != 0 ? platform::BF_CHECKED
-                                                     : platform::BF_UNCHECKED);
+  CheckDlgButton(id,
+                 (attributes & (1 << bit)) != 0 ? platform::BF_CHECKED : platform::BF_UNCHECKED);
 }
 
 void BlockAttrbSelector::ChooseShade() {
@@ -47,8 +47,7 @@ void BlockAttrbSelector::ChooseShade() {
   swatch->SetColor(colour);
 }
 
-bool RunBlockAttrbSelector(platform::TWindow* parent, int* attributes, int* pattern,
-                           int* colour) {
+bool RunBlockAttrbSelector(platform::TWindow* parent, int* attributes, int* pattern, int* colour) {
   BlockAttrbSelector dialog(parent, *attributes, *pattern, *colour);
   if (dialog.Execute() != platform::IDOK) return false;
   *attributes = dialog.GetAttributes();

@@ -7,10 +7,9 @@
 namespace {
 
 // The radio buttons in the order of the styles 0 to 3.
-constexpr int kStyleButtons[] = {BorderTypeSelector::IDC_SINGLE,
-                                 BorderTypeSelector::IDC_EQUAL_DOUBLE,
-                                 BorderTypeSelector::IDC_THICK_OUTSIDE,
-                                 BorderTypeSelector::IDC_THICK_INSIDE};
+constexpr int kStyleButtons[] = {
+    BorderTypeSelector::IDC_SINGLE, BorderTypeSelector::IDC_EQUAL_DOUBLE,
+    BorderTypeSelector::IDC_THICK_OUTSIDE, BorderTypeSelector::IDC_THICK_INSIDE};
 constexpr int kStyleCount = 4;
 
 }  // namespace

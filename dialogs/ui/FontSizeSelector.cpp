@@ -53,8 +53,7 @@ void FontSizeSelector::ShowGrade() {
   const RewriteGuard guard(rewriting);
   const int grade = GradeOfSize(size);
   const int preset = PresetIndexOfGrade(grade);
-  SetDlgItemText(IDC_GRADE,
-                 preset >= 0 ? PresetGradeText(preset) : DecimalText(grade).c_str());
+  SetDlgItemText(IDC_GRADE, preset >= 0 ? PresetGradeText(preset) : DecimalText(grade).c_str());
 }
 
 void FontSizeSelector::ApplyGrade() {

@@ -62,13 +62,13 @@ FontTypeSelector::FontTypeSelector(platform::TWindow* parent, const Format& form
   Responses.AddNotify(IDC_ROTATION, platform::CBN_EDITCHANGE,
                       [this](const TMessage&) { ApplyRotation(); });
   Responses.AddCommand(IDC_ITALIC, [this] {
-    this->format.style = SetItalic(this->format.style,
-                                   IsDlgButtonChecked(IDC_ITALIC) == platform::BF_CHECKED);
+    this->format.style =
+        SetItalic(this->format.style, IsDlgButtonChecked(IDC_ITALIC) == platform::BF_CHECKED);
     UpdateSample();
   });
   Responses.AddCommand(IDC_BOLD, [this] {
-    this->format.rotation = SetBold(this->format.rotation,
-                                    IsDlgButtonChecked(IDC_BOLD) == platform::BF_CHECKED);
+    this->format.rotation =
+        SetBold(this->format.rotation, IsDlgButtonChecked(IDC_BOLD) == platform::BF_CHECKED);
     UpdateSample();
   });
   Responses.AddCommand(IDC_OK, [this] { TDialog::CmOk(); });
@@ -88,7 +88,8 @@ void FontTypeSelector::SetupWindow() {
 
   const int entry = CompressionFormatEntry(format.compression);
   if (entry == 0) format.compression = kUncompressed;
-  for (int i = 0; i <= kCustomCompressionEntry; ++i) compressions->AddString(CompressionEntryText(i));
+  for (int i = 0; i <= kCustomCompressionEntry; ++i)
+    compressions->AddString(CompressionEntryText(i));
   compressions->SetSelIndex(entry);
 
   if (format.size < kMinimumFontSize) format.size = kMinimumFontSize;
@@ -182,9 +183,8 @@ void FontTypeSelector::StepGrade(int delta) {
 }
 
 void FontTypeSelector::StepCentimetres(int delta) {
-  const std::int64_t size =
-      SpinStep(ReadHundredths(*this, IDC_CENTIMETRES, kHundredthsFieldChars), delta,
-               kMinimumFontSize, kMaximumFontSize);
+  const std::int64_t size = SpinStep(ReadHundredths(*this, IDC_CENTIMETRES, kHundredthsFieldChars),
+                                     delta, kMinimumFontSize, kMaximumFontSize);
   SetFieldText(IDC_CENTIMETRES, HundredthsText(static_cast<std::int32_t>(size)).c_str());
   lastField = IDC_CENTIMETRES;
   ApplyCentimetres();
@@ -201,8 +201,8 @@ void FontTypeSelector::UpdateSample() {
   sample->SetFormat(format.size, format.style, format.rotation, format.compression);
 }
 
-bool RunFontTypeSelector(platform::TWindow* parent, int* chineseFont, int* englishFont,
-                         int* size, int* compression, int* style, int* rotation) {
+bool RunFontTypeSelector(platform::TWindow* parent, int* chineseFont, int* englishFont, int* size,
+                         int* compression, int* style, int* rotation) {
   FontTypeSelector dialog(parent,
                           {*chineseFont, *englishFont, *size, *compression, *style, *rotation});
   if (dialog.Execute() != platform::IDOK) return false;

@@ -27,8 +27,7 @@ FontAttr SampleFormat(int style, const FontTypeShower::Cells& cells, int rotatio
 }  // namespace
 
 FontTypeShower::FontTypeShower(platform::TWindow* parent, int resourceId, int chineseFont,
-                               int englishFont, int size, int style, int rotation,
-                               int compression)
+                               int englishFont, int size, int style, int rotation, int compression)
     : platform::TControl(parent, resourceId),
       chineseFont(chineseFont),
       englishFont(englishFont),

@@ -14,7 +14,7 @@ class FontTypeShower : public platform::TControl {
     int lineHeight = 0;  ///< the height before compression: the second line starts below it
     int charWidth = 0;
     int charHeight = 0;
-    int advance = 0;     ///< of a full-width character, and of every one when turned 90 or 270
+    int advance = 0;      ///< of a full-width character, and of every one when turned 90 or 270
     bool turned = false;  ///< rotated by about 90 or 270 degrees
   };
   /// Where one character of a line goes: its offset from the pen and the pen's advance.
@@ -34,8 +34,7 @@ class FontTypeShower : public platform::TControl {
   void SetFormat(int size, int style, int rotation, int compression);
 
   /// The cells at the screen's dots per inch.
-  static Cells Measure(int dpiX, int dpiY, int size, int compression, int rotation,
-                       int rectHeight);
+  static Cells Measure(int dpiX, int dpiY, int size, int compression, int rotation, int rectHeight);
   /// The characters of a Big5 line as the sample places them.
   static std::vector<Step> LayOut(const char* text, const Cells& cells, int englishFont);
 

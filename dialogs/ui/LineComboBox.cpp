@@ -20,11 +20,11 @@ LineComboBox::LineComboBox(platform::TWindow* parent, int resourceId, unsigned t
 
 void LineComboBox::SetupWindow() {
   ComboBox::SetupWindow();
-  platform::SetOwnerDraw(
-      *this, {[](int) { return kItemHeight; },
-              [this](platform::DrawDevice& dc, const platform::OwnerDrawItem& item) {
-                DrawLineItem(dc, item);
-              }});
+  platform::SetOwnerDraw(*this,
+                         {[](int) { return kItemHeight; },
+                          [this](platform::DrawDevice& dc, const platform::OwnerDrawItem& item) {
+                            DrawLineItem(dc, item);
+                          }});
 }
 
 void LineComboBox::FillStyles() {

@@ -6,7 +6,9 @@
 #include "dialogs/ui/LineComboBox.h"
 
 LinePantter::LinePantter(platform::TWindow* parent, const LineStyleParts& parts)
-    : TDialog(parent, IDD_LINE_PANTTER), parts(parts), styles(new LineComboBox(this, IDC_STYLE, 0)) {
+    : TDialog(parent, IDD_LINE_PANTTER),
+      parts(parts),
+      styles(new LineComboBox(this, IDC_STYLE, 0)) {
   Responses.AddNotify(IDC_STYLE, platform::CBN_SELCHANGE, [this](const platform::TMessage&) {
     if (styles->GetSelIndex() >= 0) this->parts.style = styles->GetSelIndex();
   });

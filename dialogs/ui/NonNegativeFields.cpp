@@ -23,8 +23,8 @@ NonNegativeFields::NonNegativeFields(platform::TWindow* parent, int resourceId, 
 void NonNegativeFields::SetupWindow() {
   TDialog::SetupWindow();
   for (const Field& field : fields) {
-    const std::string text = unit == Unit::Whole ? DecimalText(field.value)
-                                                 : HundredthsText(field.value);
+    const std::string text =
+        unit == Unit::Whole ? DecimalText(field.value) : HundredthsText(field.value);
     SetDlgItemText(field.editId, text.c_str());
     ResetUpDowns(*this, {field.upDownId});
   }

@@ -9,9 +9,9 @@
 namespace {
 
 constexpr int kListIds[SelectTypeSet::kLists] = {
-    SelectTypeSet::IDC_DIRECTION,     SelectTypeSet::IDC_PLACEMENT,
-    SelectTypeSet::IDC_LINE_ALIGN,    SelectTypeSet::IDC_ENGLISH_BREAK,
-    SelectTypeSet::IDC_SMALL_ALIGN,   SelectTypeSet::IDC_ROTATION_MODE,
+    SelectTypeSet::IDC_DIRECTION,   SelectTypeSet::IDC_PLACEMENT,
+    SelectTypeSet::IDC_LINE_ALIGN,  SelectTypeSet::IDC_ENGLISH_BREAK,
+    SelectTypeSet::IDC_SMALL_ALIGN, SelectTypeSet::IDC_ROTATION_MODE,
 };
 
 const std::vector<const char*> kEntries[SelectTypeSet::kLists] = {
@@ -31,10 +31,7 @@ constexpr int kListMaskShift = 16;
 
 SelectTypeSet::SelectTypeSet(platform::TWindow* parent, const std::array<int, kLists>& values,
                              int flags, int disableMask)
-    : TDialog(parent, IDD_SELECT_TYPE_SET),
-      values(values),
-      flags(flags),
-      disableMask(disableMask) {
+    : TDialog(parent, IDD_SELECT_TYPE_SET), values(values), flags(flags), disableMask(disableMask) {
   for (int i = 0; i < kLists; ++i) {
     lists[i] = new ComboBox(this, kListIds[i], 0);
     Responses.AddNotify(kListIds[i], platform::CBN_SELCHANGE, [this, i](const platform::TMessage&) {
@@ -75,10 +72,9 @@ void SelectTypeSet::ToggleSwitch(int bit, int id) {
 bool RunSelectTypeSet(platform::TWindow* parent, int* direction, int* placement, int* lineAlign,
                       int* englishBreak, int* smallAlign, int* rotationMode, int* flags,
                       int disableMask) {
-  SelectTypeSet dialog(parent,
-                       {*direction, *placement, *lineAlign, *englishBreak, *smallAlign,
-                        *rotationMode},
-                       *flags, disableMask);
+  SelectTypeSet dialog(
+      parent, {*direction, *placement, *lineAlign, *englishBreak, *smallAlign, *rotationMode},
+      *flags, disableMask);
   if (dialog.Execute() != platform::IDOK) return false;
   int* const targets[SelectTypeSet::kLists] = {direction,    placement,  lineAlign,
                                                englishBreak, smallAlign, rotationMode};

@@ -12,8 +12,8 @@ void AttachIntegerSpin(platform::TWindow& dialog, int upDownId, int editId, std:
   });
 }
 
-void AttachHundredthsSpin(platform::TWindow& dialog, int upDownId, int editId,
-                          std::int64_t minimum, std::int64_t maximum) {
+void AttachHundredthsSpin(platform::TWindow& dialog, int upDownId, int editId, std::int64_t minimum,
+                          std::int64_t maximum) {
   AttachUpDown(dialog, upDownId, [&dialog, editId, minimum, maximum](int delta) {
     const std::int64_t value =
         SpinStep(ReadHundredths(dialog, editId, kHundredthsFieldChars), delta, minimum, maximum);

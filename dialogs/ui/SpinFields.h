@@ -22,8 +22,8 @@ inline constexpr int kHundredthsFieldChars = 19;
 void AttachIntegerSpin(platform::TWindow& dialog, int upDownId, int editId, std::int64_t minimum,
                        std::int64_t maximum = kNoSpinBound);
 /// Steps move the centimetres of `editId` by 0.01 within the range (in hundredths).
-void AttachHundredthsSpin(platform::TWindow& dialog, int upDownId, int editId,
-                          std::int64_t minimum, std::int64_t maximum = kNoSpinBound);
+void AttachHundredthsSpin(platform::TWindow& dialog, int upDownId, int editId, std::int64_t minimum,
+                          std::int64_t maximum = kNoSpinBound);
 /// Puts the up-downs at their resting position; for set-up, once they exist.
 void ResetUpDowns(platform::TWindow& dialog, std::initializer_list<int> upDownIds);
 

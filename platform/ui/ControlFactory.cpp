@@ -50,7 +50,7 @@ QWidget* MakeList(const ControlResource& control, QWidget* parent) {
 QWidget* MakeCombo(const ControlResource& control, QWidget* parent) {
   // An owner-drawn box shows its current item in the closed field as its owner draws it.
   QComboBox* combo = (control.options & kOptionOwnerDraw) != 0 ? new OwnerDrawComboBox(parent)
-                                                                 : new QComboBox(parent);
+                                                               : new QComboBox(parent);
   if (control.options & kOptionEditable) {
     combo->setEditable(true);
     // Windows adds nothing the user types to the list.

@@ -34,15 +34,8 @@ namespace {
 // At most this share of a picture's pixels may differ from its golden picture (in 1/1000).
 constexpr int kToleratedPerMille = 5;
 
-class DialogScreenshotTest : public DialogsTest {
+class DialogScreenshotTest : public FontTablesDialogsTest {
  protected:
-  void SetUp() override {
-    DialogsTest::SetUp();
-    setenv("ZAVON_WINDIR", dir.path().c_str(), 1);
-    ASSERT_TRUE(InitGraphicsFrom({ChineseFace("細明體"), ChineseFace("標楷體"),
-                                  WesternFace("Arial"), WesternFace("Times New Roman")}));
-  }
-
   /// Runs `run` with every dialog it opens pictured as `name`, and compared with its golden
   /// picture when `golden`.
   template <class Run>
@@ -70,16 +63,13 @@ class DialogScreenshotTest : public DialogsTest {
     EXPECT_LE(difference.differing * 1000, difference.pixels * kToleratedPerMille)
         << name << ": " << difference.differing << " of " << difference.pixels;
   }
-
-  platform::test::TempDir dir;
 };
 
 TEST_F(DialogScreenshotTest, ScreenshotsOfTheFormatDialogsAndGoldenPicturesOfThree) {
   int a = 2, b = 3, c = 4, d = 5, e = 1, f = 0, g = 0x10A;
   Picture("dialog-230.png", true, [&] {
     int chinese = 0, english = 2, size = 200, compression = 0xD0, style = 0, rotation = 0x800;
-    return RunFontTypeSelector(nullptr, &chinese, &english, &size, &compression, &style,
-                               &rotation);
+    return RunFontTypeSelector(nullptr, &chinese, &english, &size, &compression, &style, &rotation);
   });
   Picture("dialog-234.png", true, [&] {
     int style = 0x45, width = 25, colour = 0x0000FF;
@@ -90,9 +80,8 @@ TEST_F(DialogScreenshotTest, ScreenshotsOfTheFormatDialogsAndGoldenPicturesOfThr
     return RunFillPatternSelector(nullptr, &pattern, &mode, &colour, false);
   });
   Picture("dialog-213.png", false, [&] { return RunAveragePart(nullptr, &a, &b); });
-  Picture("dialog-244.png", false, [&] {
-    return RunSelectTypeSet(nullptr, &a, &b, &c, &e, &e, &f, &g, 1 << 21);
-  });
+  Picture("dialog-244.png", false,
+          [&] { return RunSelectTypeSet(nullptr, &a, &b, &c, &e, &e, &f, &g, 1 << 21); });
   Picture("dialog-215.png", false, [&] { return RunLineShrinkWordInput(nullptr, &a, &b, &c); });
   Picture("dialog-202.png", false, [&] { return RunTextAreaInput(nullptr, &a, &b, &c, &d); });
   Picture("dialog-216.png", false, [&] { return RunSegLineInput(nullptr, &a, &b, &c); });

@@ -12,6 +12,9 @@
 #include "platform/ui/TDialog.h"
 #include "platform/ui/TListBox.h"
 #include "platform/ui/TUpDown.h"
+#include "render/FontTables.h"
+#include "testsupport/TempDir.h"
+#include "testsupport/render/FontTestSupport.h"
 #include "testsupport/ui/DialogTestSupport.h"
 
 namespace dialogstest {
@@ -58,8 +61,8 @@ class DialogsTest : public dialogtest::DialogTest {
  protected:
   void SetUp() override {
     DialogTest::SetUp();
-    RegisterDialogs({200, 201, 202, 203, 213, 215, 216, 224, 226, 229, 230, 231, 233, 234, 237,
-                     244, 249});
+    RegisterDialogs(
+        {200, 201, 202, 203, 213, 215, 216, 224, 226, 229, 230, 231, 233, 234, 237, 244, 249});
     platform::SetMessageBoxHook([this](std::string_view text, std::string_view, unsigned) {
       boxes.emplace_back(text);
       return int{platform::IDOK};
@@ -67,6 +70,20 @@ class DialogsTest : public dialogtest::DialogTest {
   }
 
   std::vector<std::string> boxes;
+};
+
+/// The dialogs with font lists and samples: font tables of two Chinese and two Western faces
+/// that the installed fonts stand for, so the lists are the same on every machine.
+class FontTablesDialogsTest : public DialogsTest {
+ protected:
+  void SetUp() override {
+    DialogsTest::SetUp();
+    setenv("ZAVON_WINDIR", dir.path().c_str(), 1);
+    ASSERT_TRUE(InitGraphicsFrom({ChineseFace("細明體"), ChineseFace("標楷體"),
+                                  WesternFace("Arial"), WesternFace("Times New Roman")}));
+  }
+
+  platform::test::TempDir dir;
 };
 
 }  // namespace dialogstest

@@ -23,19 +23,19 @@ TEST(FontTypeShowerTest, CellsShrinkToHalfTheControlAndFollowCompressionAndRotat
       // 5 cm at 96 dpi is 188 pixels: shrunk to half of 100, the ratio kept.
       {96, 96, 500, 100, 0, 100, {50, 50, 50, 50, false}},
       {120, 96, 500, 100, 0, 100, {50, 63, 50, 63, false}},
-      {96, 96, 500, 0xD0, 0, 100, {50, 50, 40, 50, false}},    // flat 80 %: the height
-      {96, 96, 500, 70, 0, 100, {50, 35, 50, 35, false}},      // tall 70 %: the width
-      {96, 96, 500, 70, 90, 100, {50, 35, 50, 50, true}},      // turned: height advances
+      {96, 96, 500, 0xD0, 0, 100, {50, 50, 40, 50, false}},     // flat 80 %: the height
+      {96, 96, 500, 70, 0, 100, {50, 35, 50, 35, false}},       // tall 70 %: the width
+      {96, 96, 500, 70, 90, 100, {50, 35, 50, 50, true}},       // turned: height advances
       {96, 96, 500, 0xD0, 0x85A, 100, {50, 50, 40, 40, true}},  // bold 90
       {96, 96, 500, 100, 44, 100, {50, 50, 50, 50, false}},
       {96, 96, 500, 100, 45, 100, {50, 50, 50, 50, true}},
       {96, 96, 41, 100, 0, 100, {15, 15, 15, 15, false}},  // small enough: as it is
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.dpiX << " " << c.size << " " << c.compression << " "
-                                    << c.rotation);
-    const Cells got = FontTypeShower::Measure(c.dpiX, c.dpiY, c.size, c.compression, c.rotation,
-                                              c.rectHeight);
+    SCOPED_TRACE(testing::Message()
+                 << c.dpiX << " " << c.size << " " << c.compression << " " << c.rotation);
+    const Cells got =
+        FontTypeShower::Measure(c.dpiX, c.dpiY, c.size, c.compression, c.rotation, c.rectHeight);
     EXPECT_EQ(got.lineHeight, c.want.lineHeight);
     EXPECT_EQ(got.charWidth, c.want.charWidth);
     EXPECT_EQ(got.charHeight, c.want.charHeight);
@@ -72,17 +72,7 @@ TEST_F(FontSampleTest, LatinCharactersAdvanceByTheirFontsWidthsUnlessTurned) {
   }
 }
 
-class FontDialogsTest : public DialogsTest {
- protected:
-  void SetUp() override {
-    DialogsTest::SetUp();
-    setenv("ZAVON_WINDIR", dir.path().c_str(), 1);
-    ASSERT_TRUE(InitGraphicsFrom({ChineseFace("細明體"), ChineseFace("標楷體"),
-                                  WesternFace("Arial"), WesternFace("Times New Roman")}));
-  }
-
-  platform::test::TempDir dir;
-};
+using FontDialogsTest = FontTablesDialogsTest;
 
 TEST_F(FontDialogsTest, FontFacesFromTheTablesWithTheirNamesAndTheSample) {
   const int chineseCount = GetChineseFontCount();
@@ -124,8 +114,7 @@ TEST_F(FontDialogsTest, FontFacesFromTheTablesWithTheirNamesAndTheSample) {
 struct FormatValues {
   int chinese = 0, english = 0, size = 162, compression = 100, style = 0, rotation = 0;
   bool Run() {
-    return RunFontTypeSelector(nullptr, &chinese, &english, &size, &compression, &style,
-                               &rotation);
+    return RunFontTypeSelector(nullptr, &chinese, &english, &size, &compression, &style, &rotation);
   }
 };
 

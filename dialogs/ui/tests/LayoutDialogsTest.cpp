@@ -47,7 +47,8 @@ TEST_F(DialogsTest, LayoutListsSwitchesAndTheDisableMask) {
   // Mask 0: all fifteen controls enabled. A direction of 6 selects nothing and comes back
   // unchanged; a switch clicked twice is as it was; a picked entry is taken.
   Drive([](TDialog& dialog) {
-    for (const int id : SelectTypeSet::kSwitchIds) EXPECT_TRUE(dialog.GetDlgItem(id)->IsWindowEnabled());
+    for (const int id : SelectTypeSet::kSwitchIds)
+      EXPECT_TRUE(dialog.GetDlgItem(id)->IsWindowEnabled());
     for (const int id : {501, 514, 513, 512, 511, 502}) {
       EXPECT_TRUE(dialog.GetDlgItem(id)->IsWindowEnabled());
     }

@@ -1,6 +1,7 @@
 // The owner-drawn pattern and line lists and the dialogs on them: items drawn as the drawing
-// interface draws the same fills and lines (on the PDF device too, read back by pdftoppm), block attributes, fills with their swatches and
-// modes, and line styles with the arrow bits split off and joined again.
+// interface draws the same fills and lines (on the PDF device too, read back by pdftoppm), block
+// attributes, fills with their swatches and modes, and line styles with the arrow bits split off
+// and joined again.
 #include "base/ui/ChooseColour.h"
 #include "dialogs/ui/BlockAttrbSelector.h"
 #include "dialogs/ui/FillPatternSelector.h"
@@ -47,7 +48,8 @@ void Swatch(TDialog& dialog, int id) {
 
 TEST_F(DialogsTest, PatternAndLineItemsAreTheDrawingInterfacesOwnFillsAndLines) {
   Drive([](TDialog& dialog) {
-    auto* patterns = dynamic_cast<PTNComboBox*>(dialog.GetDlgItem(FillPatternSelector::IDC_PATTERN));
+    auto* patterns =
+        dynamic_cast<PTNComboBox*>(dialog.GetDlgItem(FillPatternSelector::IDC_PATTERN));
     ASSERT_NE(patterns, nullptr);
     ASSERT_EQ(patterns->GetCount(), 16);
     for (int i = 0; i < 16; ++i) {

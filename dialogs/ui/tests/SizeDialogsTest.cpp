@@ -20,10 +20,8 @@ TEST_F(DialogsTest, AnUntouchedSizeDialogReturnsTheSizeItWasGiven) {
     int returned;
   } const cases[] = {
       {162, "64 (初號字)", "1.62", 0, 162},  // grade 64, yet not grade 64's 163
-      {163, "64 (初號字)", "1.63", 0, 163},
-      {0, "6", "0.15", -1, 15},
-      {158, "62", "1.58", -1, 158},
-      {20, "8 (七號字)", "0.20", 7, 20},
+      {163, "64 (初號字)", "1.63", 0, 163}, {0, "6", "0.15", -1, 15},
+      {158, "62", "1.58", -1, 158},         {20, "8 (七號字)", "0.20", 7, 20},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.given);
@@ -105,8 +103,8 @@ TEST_F(DialogsTest, CompressionOpensOnItsPresetAndReturnsItUnchanged) {
     const char* percent;
     int returned;
   } const cases[] = {
-      {0xD0, true, 7, "80", 0xD0}, {70, false, 3, "70", 70},   {0xE4, true, 0, "100", 0xE4},
-      {98, false, 0, "98", 100},   {75, false, 3, "75", 75},   {0x80, true, 10, "0", -1},
+      {0xD0, true, 7, "80", 0xD0}, {70, false, 3, "70", 70}, {0xE4, true, 0, "100", 0xE4},
+      {98, false, 0, "98", 100},   {75, false, 3, "75", 75}, {0x80, true, 10, "0", -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.given);
