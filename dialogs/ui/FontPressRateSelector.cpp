@@ -33,9 +33,12 @@ void FontPressRateSelector::SetupWindow() {
     const RewriteGuard guard(rewriting);
     SetDlgItemText(IDC_PERCENT, DecimalText(given).c_str());
   }
+  // A percentage above 114 lies above every row: no entry gets the caret.
   int row = CompressionRow(given);
   if (row == 0) {
     percent = kUncompressed;
+  } else if (row < 0) {
+    row = -1;
   } else if (flat) {
     row += kCompressionPresetCount / 2;
   }

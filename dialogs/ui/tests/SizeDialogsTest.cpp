@@ -105,6 +105,7 @@ TEST_F(DialogsTest, CompressionOpensOnItsPresetAndReturnsItUnchanged) {
   } const cases[] = {
       {0xD0, true, 7, "80", 0xD0}, {70, false, 3, "70", 70}, {0xE4, true, 0, "100", 0xE4},
       {98, false, 0, "98", 100},   {75, false, 3, "75", 75}, {0x80, true, 10, "0", -1},
+      {0xFF, true, -1, "127", -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.given);
