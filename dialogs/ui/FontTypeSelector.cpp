@@ -30,8 +30,21 @@ FontTypeSelector::FontTypeSelector(platform::TWindow* parent, const Format& form
       rotations(new ComboBox(this, IDC_ROTATION, 0)),
       sample(new FontTypeShower(this, IDC_SAMPLE, format.chineseFont, format.englishFont,
                                 format.size, format.style, format.rotation, format.compression)) {
-  new EditBox(this, IDC_CENTIMETRES, 0);
   using platform::TMessage;
+  auto* centimetres = new EditBox(this, IDC_CENTIMETRES, 0);
+  // The field that gets the focus is the one Enter applies.
+  for (platform::TWindow* field :
+       {static_cast<platform::TWindow*>(grades), static_cast<platform::TWindow*>(centimetres),
+        static_cast<platform::TWindow*>(rotations)}) {
+    // The control's own handling of the focus (the edit's selection) goes on as before.
+    auto own = field->Responses.FindMessage(platform::WM_SETFOCUS);
+    field->Responses.AddMessage(platform::WM_SETFOCUS, [this, field, own](const TMessage& msg) {
+      lastField = field->GetId();
+      if (own) return own(msg);
+      field->DefaultProcessing();
+      return platform::TResult{0};
+    });
+  }
   Responses.AddNotify(IDC_CHINESE_FONTS, platform::CBN_SELCHANGE, [this](const TMessage&) {
     if (chineseFonts->GetSelIndex() < 0) return;
     this->format.chineseFont = chineseFonts->GetSelIndex();
@@ -48,8 +61,6 @@ FontTypeSelector::FontTypeSelector(platform::TWindow* parent, const Format& form
     lastField = IDC_GRADE;
     if (!applying) ApplyGrade();
   });
-  Responses.AddNotify(IDC_CENTIMETRES, platform::EN_SETFOCUS,
-                      [this](const TMessage&) { lastField = IDC_CENTIMETRES; });
   Responses.AddNotify(IDC_CENTIMETRES, platform::EN_CHANGE, [this](const TMessage&) {
     if (applying) return;
     lastField = IDC_CENTIMETRES;

@@ -172,7 +172,12 @@ TEST_F(FontDialogsTest, SizeRotationCompressionAndStyleChanges) {
     dialog.SendMessage(platform::WM_COMMAND, platform::IDOK);
     EXPECT_TRUE(dialog.IsModal());
     EXPECT_EQ(dialog.GetDlgItemText(Format::IDC_CENTIMETRES), "0.61");
+    // The focus moved to the centimetres and back to the grade: Enter applies the grade.
+    dialog.GetDlgItem(Format::IDC_CENTIMETRES)->SendMessage(platform::WM_SETFOCUS);
+    dialog.GetDlgItem(Format::IDC_GRADE)->SendMessage(platform::WM_SETFOCUS);
     dialog.SetDlgItemText(Format::IDC_GRADE, "40");
+    dialog.SendMessage(platform::WM_COMMAND, platform::IDOK);
+    EXPECT_EQ(dialog.GetDlgItemText(Format::IDC_CENTIMETRES), "1.02");
     Spin(dialog, Format::IDC_GRADE_SPIN, +1);
     EXPECT_EQ(dialog.GetDlgItemText(Format::IDC_GRADE), "41");
     EXPECT_EQ(dialog.GetDlgItemText(Format::IDC_CENTIMETRES), "1.04");
