@@ -9,7 +9,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 
+#include "platform/ui/OwnerDrawDelegate_p.h"
 #include "platform/ui/UpDownWidget_p.h"
 #include "platform/ui/WidgetAccess_p.h"
 #include "platform/ui/WindowCanvas_p.h"
@@ -46,13 +48,24 @@ QWidget* MakeList(const ControlResource& control, QWidget* parent) {
 }
 
 QWidget* MakeCombo(const ControlResource& control, QWidget* parent) {
-  auto* combo = new QComboBox(parent);
+  // An owner-drawn box shows its current item in the closed field as its owner draws it.
+  QComboBox* combo = (control.options & kOptionOwnerDraw) != 0 ? new OwnerDrawComboBox(parent)
+                                                               : new QComboBox(parent);
   if (control.options & kOptionEditable) {
     combo->setEditable(true);
     // Windows adds nothing the user types to the list.
     combo->setInsertPolicy(QComboBox::NoInsert);
   }
   return combo;
+}
+
+QWidget* MakeTabBar(QWidget* parent) {
+  auto* tabs = new QTabBar(parent);
+  // A strip too narrow for its tabs scrolls them, where Windows may break it into rows.
+  tabs->setUsesScrollButtons(true);
+  tabs->setExpanding(false);
+  tabs->setDrawBase(true);
+  return tabs;
 }
 
 QWidget* MakeButton(const ControlResource& control, QWidget* parent) {
@@ -81,6 +94,8 @@ QWidget* MakeWidget(const ControlResource& control, QWidget* parent) {
       return MakeCombo(control, parent);
     case ControlKind::UpDown:
       return new UpDownWidget(parent);
+    case ControlKind::Tab:
+      return MakeTabBar(parent);
     case ControlKind::Drawn: {
       auto* canvas = new WindowCanvas(parent);
       canvas->setFocusPolicy(Qt::NoFocus);  // a painted control, like a static: no tab stop

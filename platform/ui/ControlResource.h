@@ -16,6 +16,7 @@ enum class ControlKind {
   ComboBox,
   UpDown,
   Drawn,
+  Tab,
 };
 
 enum ControlOption : unsigned {
@@ -28,6 +29,8 @@ enum ControlOption : unsigned {
   kOptionEditable = 0x040,
   kOptionRight = 0x080,
   kOptionCenter = 0x100,
+  /// A list or combo box whose items its dialog draws (OwnerDraw.h).
+  kOptionOwnerDraw = 0x200,
 };
 
 struct ControlResource {

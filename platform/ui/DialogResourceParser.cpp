@@ -23,6 +23,7 @@ constexpr KindName kKinds[] = {
     {"radio", ControlKind::RadioButton}, {"group", ControlKind::GroupBox},
     {"list", ControlKind::ListBox},      {"combo", ControlKind::ComboBox},
     {"updown", ControlKind::UpDown},     {"drawn", ControlKind::Drawn},
+    {"tab", ControlKind::Tab},
 };
 
 struct OptionName {
@@ -35,7 +36,7 @@ constexpr OptionName kFlags[] = {
     {"password", kOptionPassword},       {"readonly", kOptionReadOnly},
     {"multiselect", kOptionMultiSelect}, {"extendedselect", kOptionExtendedSelect},
     {"editable", kOptionEditable},       {"right", kOptionRight},
-    {"center", kOptionCenter},
+    {"center", kOptionCenter},           {"ownerdraw", kOptionOwnerDraw},
 };
 
 constexpr int kMaxSize = 1000;  // columns, dialog units and lines: far above any dialog

@@ -18,6 +18,7 @@
 #include "platform/ui/TListBox.h"
 #include "platform/ui/TRadioButton.h"
 #include "platform/ui/TStatic.h"
+#include "platform/ui/TTab.h"
 #include "platform/ui/TUpDown.h"
 #include "platform/ui/WindowImpl_p.h"
 
@@ -55,6 +56,8 @@ TWindow* MakeControl(TDialog* dialog, int id, ControlKind kind) {
       return new TUpDown(dialog, id);
     case ControlKind::Drawn:
       return new TControl(dialog, id);
+    case ControlKind::Tab:
+      return new TTab(dialog, id);
   }
   return nullptr;
 }

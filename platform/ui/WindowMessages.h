@@ -130,6 +130,8 @@ enum ControlNotification : unsigned {
   EN_KILLFOCUS = 0x0200,
   EN_CHANGE = 0x0300,
   UDN_DELTAPOS = 0xFFFFFD2E,  ///< WM_NOTIFY; LParam points to a TUpDownNotify
+  /// The user chose another tab; WM_COMMAND, as the list and combo notifications.
+  TCN_SELCHANGE = 0xFDD9,
 };
 
 // Button check states.

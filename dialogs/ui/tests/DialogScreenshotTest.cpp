@@ -1,0 +1,124 @@
+// Pictures of the format dialogs: each written on request (the screenshots target) for a
+// person to look at, and those of the character format, line and fill dialogs compared with
+// golden pictures in tests/data (written afresh when ZV_UPDATE_GOLDEN is set: look at them
+// before committing).
+#include <cstdlib>
+
+#include "dialogs/ui/ArrangeParamInput.h"
+#include "dialogs/ui/AveragePart.h"
+#include "dialogs/ui/BlockAttrbSelector.h"
+#include "dialogs/ui/BorderTypeSelector.h"
+#include "dialogs/ui/FillPatternSelector.h"
+#include "dialogs/ui/FontPressRateSelector.h"
+#include "dialogs/ui/FontSizeSelector.h"
+#include "dialogs/ui/FontTypeSelector.h"
+#include "dialogs/ui/LinePantter.h"
+#include "dialogs/ui/LineShrinkWordInput.h"
+#include "dialogs/ui/LineTypeSelector.h"
+#include "dialogs/ui/SegLineInput.h"
+#include "dialogs/ui/SelectTypeSet.h"
+#include "dialogs/ui/SimpleFontTypeSelector.h"
+#include "dialogs/ui/TextAreaInput.h"
+#include "dialogs/ui/TwoLineDistanceInput.h"
+#include "dialogs/ui/tests/DialogsFixture.h"
+#include "dialogs/ui/tests/PictureCompare.h"
+#include "platform/ui/WindowSnapshot.h"
+#include "render/FontTables.h"
+#include "testsupport/Screenshots.h"
+#include "testsupport/TempDir.h"
+#include "testsupport/render/FontTestSupport.h"
+
+namespace dialogstest {
+namespace {
+
+// At most this share of a picture's pixels may differ from its golden picture (in 1/1000).
+constexpr int kToleratedPerMille = 5;
+
+class DialogScreenshotTest : public FontTablesDialogsTest {
+ protected:
+  /// Runs `run` with every dialog it opens pictured as `name`, and compared with its golden
+  /// picture when `golden`.
+  template <class Run>
+  void Picture(const char* name, bool golden, Run run) {
+    Drive([this, name, golden](TDialog& dialog) {
+      const std::string requested = testsupport::ScreenshotPath(name);
+      if (!requested.empty()) {
+        EXPECT_TRUE(platform::SaveWindowSnapshot(dialog, requested.c_str()));
+      }
+      if (golden) CompareWithGolden(dialog, name);
+    });
+    static_cast<void>(run());  // only the picture counts
+  }
+
+  void CompareWithGolden(const TDialog& dialog, const std::string& name) {
+    const std::string want = std::string(ZV_SOURCE_DIR) + "/dialogs/ui/tests/data/" + name;
+    if (std::getenv("ZV_UPDATE_GOLDEN") != nullptr) {
+      EXPECT_TRUE(platform::SaveWindowSnapshot(dialog, want.c_str()));
+      return;
+    }
+    const std::string got = dir / name;
+    ASSERT_TRUE(platform::SaveWindowSnapshot(dialog, got.c_str()));
+    const PictureDifference difference = ComparePngFiles(got, want);
+    ASSERT_TRUE(difference.read) << "no golden picture of the same size: " << want;
+    EXPECT_LE(difference.differing * 1000, difference.pixels * kToleratedPerMille)
+        << name << ": " << difference.differing << " of " << difference.pixels;
+  }
+};
+
+TEST_F(DialogScreenshotTest, ScreenshotsOfTheFormatDialogsAndGoldenPicturesOfThree) {
+  int a = 2, b = 3, c = 4, d = 5, e = 1, f = 0, g = 0x10A;
+  Picture("dialog-230.png", true, [&] {
+    int chinese = 0, english = 2, size = 200, compression = 0xD0, style = 0, rotation = 0x800;
+    return RunFontTypeSelector(nullptr, &chinese, &english, &size, &compression, &style, &rotation);
+  });
+  Picture("dialog-234.png", true, [&] {
+    int style = 0x45, width = 25, colour = 0x0000FF;
+    return RunLineTypeSelector(nullptr, &style, &width, &colour);
+  });
+  Picture("dialog-231.png", true, [&] {
+    int pattern = 3, mode = 2, colour = 0xFF0000;
+    return RunFillPatternSelector(nullptr, &pattern, &mode, &colour, false);
+  });
+  Picture("dialog-213.png", false, [&] { return RunAveragePart(nullptr, &a, &b); });
+  Picture("dialog-244.png", false,
+          [&] { return RunSelectTypeSet(nullptr, &a, &b, &c, &e, &e, &f, &g, 1 << 21); });
+  Picture("dialog-215.png", false, [&] { return RunLineShrinkWordInput(nullptr, &a, &b, &c); });
+  Picture("dialog-202.png", false, [&] { return RunTextAreaInput(nullptr, &a, &b, &c, &d); });
+  Picture("dialog-216.png", false, [&] { return RunSegLineInput(nullptr, &a, &b, &c); });
+  Picture("dialog-249.png", false, [&] {
+    int attributes = 0xA1, pattern = 5, colour = 0x00FF00;
+    return RunBlockAttrbSelector(nullptr, &attributes, &pattern, &colour);
+  });
+  Picture("dialog-229.png", false, [&] {
+    int chinese = 0, english = 2;
+    return RunSimpleFontTypeSelector(nullptr, &chinese, &english);
+  });
+  Picture("dialog-226.png", false, [&] {
+    int size = 162;
+    return RunFontSizeSelector(nullptr, &size);
+  });
+  Picture("dialog-237.png", false, [&] {
+    int value = 0xD0;
+    return RunFontPressRateSelector(nullptr, &value);
+  });
+  Picture("dialog-233.png", false, [&] {
+    int style = 0xC5;
+    return RunLinePantter(nullptr, &style);
+  });
+  Picture("dialog-224.png", false, [&] {
+    int style = 2;
+    return RunBorderTypeSelector(nullptr, &style);
+  });
+  Picture("dialog-200.png", false, [&] {
+    int distance = 150, moving = 0;
+    char inner = 0;
+    return RunTwoLineDistanceInput(nullptr, &distance, &moving, &inner, true);
+  });
+  Picture("dialog-203.png", false, [&] {
+    int across = 1, down = 1, gapAcross = 0, gapDown = 0;
+    return RunArrangeParamInput(nullptr, &across, &down, &gapAcross, &gapDown);
+  });
+}
+
+}  // namespace
+}  // namespace dialogstest
