@@ -5,6 +5,7 @@
 #include <QGlyphRun>
 #include <QPainterPath>
 #include <QPointF>
+#include <QRectF>
 #include <QTransform>
 
 #include <algorithm>
@@ -45,6 +46,19 @@ void Prepare(QPainter& painter, bool raster, const QColor& colour) {
   painter.setBrush(Qt::NoBrush);
 }
 
+// Whether the character's glyph stays inside the symbol's cell. A face found only by the
+// fallback search may draw enclosed numbers wider than a full-width cell (some Latin faces
+// carry them at their own proportions); such a symbol is composed instead.
+bool GlyphFitsCell(const FontEngine& font, char32_t ch) {
+  const CharGlyph& glyph = font.Glyph(ch);
+  if (glyph.carried) return true;
+  const QRectF ink = glyph.face.boundingRect(glyph.index);
+  const double width = font.HorizontalEm() / font.Stretch();
+  const QRectF cell(0, -font.Ascent(), width, font.CellHeight());
+  const double slack = 0.05 * std::max(width, font.CellHeight());
+  return cell.adjusted(-slack, -slack, slack, slack).contains(ink);
+}
+
 }  // namespace
 
 void PaintText(QPainter& painter, bool raster, Point at, const FontEngine& font,
@@ -73,7 +87,7 @@ void PaintSymbol(QPainter& painter, bool raster, Point at, const FontEngine& fon
                  const QColor& colour, const NumberedSymbol& symbol) {
   if (!painter.isActive()) return;
   const char32_t ch = SymbolCharacter(symbol);
-  if (ch != 0 && !font.FamilyWith(ch).isEmpty()) {
+  if (ch != 0 && !font.FamilyWith(ch).isEmpty() && GlyphFitsCell(font, ch)) {
     PaintText(painter, raster, at, font, colour, std::u32string_view(&ch, 1));
     return;
   }
