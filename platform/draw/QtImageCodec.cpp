@@ -109,10 +109,8 @@ DecodeFault DecodeQtImage(std::string_view bytes, RasterImage& out) {
   // Qt's own limit would refuse large pages that the size check above lets through.
   reader.setAllocationLimit(0);
   QImage image;
-  if (!reader.read(&image)) {
-    return reader.error() == QImageReader::UnsupportedFormatError ? DecodeFault::kHeader
-                                                                  : DecodeFault::kData;
-  }
+  // The header was read: what fails now is the data.
+  if (!reader.read(&image)) return DecodeFault::kData;
   const QImage normal = Normalised(image);
   if (normal.isNull()) return DecodeFault::kMemory;
   CopyRows(normal, out);

@@ -25,6 +25,14 @@ bool StartsWith(std::string_view bytes, std::string_view signature) {
   return bytes.substr(0, signature.size()) == signature;
 }
 
+// A BMP file whose information header is of a later form (108 or 124 bytes) than the 12 and
+// 40 bytes that render's reader takes: the platform reads it.
+bool IsNewerBmp(std::string_view bytes) {
+  if (!StartsWith(bytes, "BM") || bytes.size() < 18) return false;
+  const auto headerSize = static_cast<unsigned char>(bytes[14]) | static_cast<unsigned char>(bytes[15]) << 8;
+  return (headerSize == 108 || headerSize == 124) && bytes[16] == 0 && bytes[17] == 0;
+}
+
 // The reader of the formats the document programs read; null for the others.
 StreamReader RenderReaderFor(std::string_view bytes, const std::string& extension) {
   if (StartsWith(bytes, "BM")) return &ReadBmpFile;
@@ -113,11 +121,8 @@ bool ImageFromRaster(const platform::RasterImage& raster, BaseImage& image, Imag
 bool DecodeImage(std::string_view bytes, const std::string& extension, BaseImage& image, int& dpi,
                  ImageError& error) {
   dpi = 0;
-  if (const StreamReader reader = RenderReaderFor(bytes, extension)) {
-    if (ReadThroughRender(reader, bytes, image, error)) return true;
-    // The newer BMP headers (of 108 and 124 bytes) are read through the platform.
-    if (reader != &ReadBmpFile) return false;
-  }
+  const StreamReader reader = RenderReaderFor(bytes, extension);
+  if (reader != nullptr && !IsNewerBmp(bytes)) return ReadThroughRender(reader, bytes, image, error);
   if (platform::IsTiff(bytes) || platform::IsQtImage(bytes))
     return ReadThroughPlatform(bytes, image, dpi, error);
   if (IsPsdFile(bytes)) return ReadPsdFile(bytes, image, error);

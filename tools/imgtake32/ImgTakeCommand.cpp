@@ -35,7 +35,8 @@ void ReadOptionGroup(const std::string& group, ImgTakeCommand& out) {
 
 const char* ParseImgTakeCommand(const std::vector<std::string>& words, ImgTakeCommand& out) {
   std::size_t next = 0;
-  if (!words.empty() && !words[0].empty() && words[0][0] == '/') ReadOptionGroup(words[next++], out);
+  // Absolute paths begin with '/' too: with two words, both are paths.
+  if (words.size() > 2 && !words[0].empty() && words[0][0] == '/') ReadOptionGroup(words[next++], out);
   if (words.size() < next + 2) return "參數不正確";
   out.source = words[next];
   out.target = words[next + 1];

@@ -41,7 +41,8 @@ TEST(ImgTakeCommandTest, MissingWordsAndLongPathsAreRefused) {
   const Case cases[] = {
       {{}, "參數不正確"},
       {{"a.pcx"}, "參數不正確"},
-      {{"/C2", "a.pcx"}, "參數不正確"},
+      // Two words are the source and the target, an absolute source path included.
+      {{"/C2", "a.pcx"}, nullptr},
       {{"a.pcx", ""}, "參數不正確"},
       {{tooLong, "b.bmp"}, "檔名太長"},
       {{"a.pcx", tooLong}, "檔名太長"},
