@@ -52,8 +52,8 @@ void CopyRows(const QImage& image, RasterImage& out) {
   out.rowBytes = (out.width * out.bitsPerPixel + 7) / 8;
   out.bits.resize(static_cast<std::size_t>(out.rowBytes) * out.height);
   for (int y = 0; y < out.height; ++y)
-    std::memcpy(out.bits.data() + static_cast<std::size_t>(y) * out.rowBytes, image.constScanLine(y),
-                static_cast<std::size_t>(out.rowBytes));
+    std::memcpy(out.bits.data() + static_cast<std::size_t>(y) * out.rowBytes,
+                image.constScanLine(y), static_cast<std::size_t>(out.rowBytes));
   out.palette.clear();
   for (QRgb colour : image.colorTable())
     out.palette.push_back(Rgb(static_cast<std::uint8_t>(qRed(colour)),

@@ -1,5 +1,5 @@
-// JPEG and PNG files (and BMP files to read) through Qt's image readers and writers (its JPEG plugin is
-// libjpeg-turbo). Bytes in, bytes out: the caller reads and writes the files.
+// JPEG and PNG files (and BMP files to read) through Qt's image readers and writers (its JPEG
+// plugin is libjpeg-turbo). Bytes in, bytes out: the caller reads and writes the files.
 #pragma once
 
 #include <string>

@@ -34,7 +34,9 @@ struct RasterImage {
   std::vector<Colour> palette;
   int dpi = 0;  ///< 0 when the file gives none
 
-  const std::uint8_t* Row(int y) const { return bits.data() + static_cast<std::size_t>(y) * rowBytes; }
+  const std::uint8_t* Row(int y) const {
+    return bits.data() + static_cast<std::size_t>(y) * rowBytes;
+  }
 };
 
 /// Whether a decoder may allocate a picture of that size.

@@ -29,8 +29,8 @@ MemoryTiff& Of(thandle_t handle) { return *static_cast<MemoryTiff*>(handle); }
 tmsize_t ReadProc(thandle_t handle, void* buffer, tmsize_t size) {
   MemoryTiff& file = Of(handle);
   if (file.output != nullptr || size < 0 || file.position >= file.input.size()) return 0;
-  const auto count = std::min<std::uint64_t>(static_cast<std::uint64_t>(size),
-                                             file.input.size() - file.position);
+  const auto count =
+      std::min<std::uint64_t>(static_cast<std::uint64_t>(size), file.input.size() - file.position);
   std::memcpy(buffer, file.input.data() + file.position, count);
   file.position += count;
   return static_cast<tmsize_t>(count);
@@ -83,7 +83,9 @@ bool IsCcitt(TiffCompression compression) {
 
 void SetCompression(TIFF* tiff, TiffCompression compression) {
   switch (compression) {
-    case TiffCompression::kNone: TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_NONE); break;
+    case TiffCompression::kNone:
+      TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_NONE);
+      break;
     case TiffCompression::kModifiedHuffman:
       TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_CCITTRLE);
       break;
@@ -95,7 +97,9 @@ void SetCompression(TIFF* tiff, TiffCompression compression) {
       TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_CCITTFAX3);
       TIFFSetField(tiff, TIFFTAG_GROUP3OPTIONS, GROUP3OPT_2DENCODING);
       break;
-    case TiffCompression::kGroup4: TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_CCITTFAX4); break;
+    case TiffCompression::kGroup4:
+      TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_CCITTFAX4);
+      break;
     case TiffCompression::kJpeg:
       TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_JPEG);
       TIFFSetField(tiff, TIFFTAG_JPEGQUALITY, 75);
@@ -103,7 +107,9 @@ void SetCompression(TIFF* tiff, TiffCompression compression) {
   }
 }
 
-int Luminance(QRgb colour) { return qRed(colour) * 299 + qGreen(colour) * 587 + qBlue(colour) * 114; }
+int Luminance(QRgb colour) {
+  return qRed(colour) * 299 + qGreen(colour) * 587 + qBlue(colour) * 114;
+}
 
 // The rows to write: a bilevel picture whose set bits are black, or red, green, blue bytes.
 QImage RowsToWrite(const Bitmap& bitmap, bool& bilevel) {
@@ -149,7 +155,8 @@ DecodeFault ReadBilevel(TIFF* tiff, std::uint16_t photometric, RasterImage& out)
   if (stripSize <= 0 || TIFFScanlineSize(tiff) != out.rowBytes) return DecodeFault::kHeader;
   out.bits.assign(static_cast<std::size_t>(out.rowBytes) * out.height, 0);
   std::vector<std::uint8_t> strip(static_cast<std::size_t>(stripSize));
-  for (std::uint32_t first = 0; first < static_cast<std::uint32_t>(out.height); first += rowsPerStrip) {
+  for (std::uint32_t first = 0; first < static_cast<std::uint32_t>(out.height);
+       first += rowsPerStrip) {
     const tstrip_t index = TIFFComputeStrip(tiff, first, 0);
     if (TIFFReadEncodedStrip(tiff, index, strip.data(), stripSize) < 0) return DecodeFault::kData;
     const std::uint32_t count = std::min(rowsPerStrip, out.height - first);

@@ -15,12 +15,14 @@ constexpr std::uint32_t kBitFields = 3;
 
 std::uint32_t Le(const std::string& bytes, std::size_t at, std::size_t size) {
   std::uint32_t value = 0;
-  for (std::size_t i = size; i-- > 0;) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+  for (std::size_t i = size; i-- > 0;)
+    value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
   return value;
 }
 
 void PutLe(std::string& bytes, std::uint32_t value, std::size_t size) {
-  for (std::size_t i = 0; i < size; ++i) bytes.push_back(static_cast<char>(value >> (8 * i) & 0xFF));
+  for (std::size_t i = 0; i < size; ++i)
+    bytes.push_back(static_cast<char>(value >> (8 * i) & 0xFF));
 }
 
 // Where the pixels begin in the bitmap: after its header, its colour masks and its palette.
@@ -65,8 +67,8 @@ bool PasteClipboardImage(BaseImage& image, ImageError& error) {
   Memory stream;
   const auto size = static_cast<std::int32_t>(file.size());
   ClearError();
-  const bool read = stream.Open("c") && stream.Write(file.data(), size) &&
-                    stream.Open(nullptr) && ReadBmpFile(image, stream);
+  const bool read = stream.Open("c") && stream.Write(file.data(), size) && stream.Open(nullptr) &&
+                    ReadBmpFile(image, stream);
   ClearError();
   if (!read) error = ImageError::kReadData;
   return read;
@@ -81,7 +83,8 @@ bool CopyClipboardImage(BaseImage& image, ImageError& error) {
     error = ImageError::kClipboardOpen;
     return false;
   }
-  const bool put = platform::ClipboardPut(DibFormat(), std::string_view(bmp).substr(kFileHeaderSize));
+  const bool put =
+      platform::ClipboardPut(DibFormat(), std::string_view(bmp).substr(kFileHeaderSize));
   platform::ClipboardClose();
   if (!put) error = ImageError::kClipboardPut;
   return put;

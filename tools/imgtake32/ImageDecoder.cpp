@@ -29,7 +29,8 @@ bool StartsWith(std::string_view bytes, std::string_view signature) {
 // 40 bytes that render's reader takes: the platform reads it.
 bool IsNewerBmp(std::string_view bytes) {
   if (!StartsWith(bytes, "BM") || bytes.size() < 18) return false;
-  const auto headerSize = static_cast<unsigned char>(bytes[14]) | static_cast<unsigned char>(bytes[15]) << 8;
+  const auto headerSize =
+      static_cast<unsigned char>(bytes[14]) | static_cast<unsigned char>(bytes[15]) << 8;
   return (headerSize == 108 || headerSize == 124) && bytes[16] == 0 && bytes[17] == 0;
 }
 
@@ -60,12 +61,18 @@ bool ReadThroughRender(StreamReader reader, std::string_view bytes, BaseImage& i
 
 ImageError FromFault(platform::DecodeFault fault) {
   switch (fault) {
-    case platform::DecodeFault::kNone: break;
-    case platform::DecodeFault::kHeader: return ImageError::kBadHeader;
-    case platform::DecodeFault::kCompression: return ImageError::kUnsupportedFileCompression;
-    case platform::DecodeFault::kData: return ImageError::kReadData;
-    case platform::DecodeFault::kSize: return ImageError::kBadSize;
-    case platform::DecodeFault::kMemory: return ImageError::kNoMemory;
+    case platform::DecodeFault::kNone:
+      break;
+    case platform::DecodeFault::kHeader:
+      return ImageError::kBadHeader;
+    case platform::DecodeFault::kCompression:
+      return ImageError::kUnsupportedFileCompression;
+    case platform::DecodeFault::kData:
+      return ImageError::kReadData;
+    case platform::DecodeFault::kSize:
+      return ImageError::kBadSize;
+    case platform::DecodeFault::kMemory:
+      return ImageError::kNoMemory;
   }
   return ImageError::kUnknown;
 }
@@ -85,10 +92,14 @@ bool ReadThroughPlatform(std::string_view bytes, BaseImage& image, int& dpi, Ima
 
 int TypeOfDepth(int bitsPerPixel) {
   switch (bitsPerPixel) {
-    case 1: return IMAGE_1BIT;
-    case 4: return IMAGE_4BIT;
-    case 8: return IMAGE_8BIT;
-    default: return IMAGE_24BIT;
+    case 1:
+      return IMAGE_1BIT;
+    case 4:
+      return IMAGE_4BIT;
+    case 8:
+      return IMAGE_8BIT;
+    default:
+      return IMAGE_24BIT;
   }
 }
 
@@ -122,7 +133,8 @@ bool DecodeImage(std::string_view bytes, const std::string& extension, BaseImage
                  ImageError& error) {
   dpi = 0;
   const StreamReader reader = RenderReaderFor(bytes, extension);
-  if (reader != nullptr && !IsNewerBmp(bytes)) return ReadThroughRender(reader, bytes, image, error);
+  if (reader != nullptr && !IsNewerBmp(bytes))
+    return ReadThroughRender(reader, bytes, image, error);
   if (platform::IsTiff(bytes) || platform::IsQtImage(bytes))
     return ReadThroughPlatform(bytes, image, dpi, error);
   if (IsPsdFile(bytes)) return ReadPsdFile(bytes, image, error);

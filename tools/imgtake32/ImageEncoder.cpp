@@ -35,12 +35,18 @@ bool EncodeBmp(BaseImage& image, int dpi, std::string& bytes, ImageError& error)
 
 platform::TiffCompression TiffCompressionOf(std::uint32_t compression) {
   switch (compression) {
-    case COMPRESS_MODIFIED_HUFFMAN: return platform::TiffCompression::kModifiedHuffman;
-    case COMPRESS_GROUP3: return platform::TiffCompression::kGroup3;
-    case COMPRESS_GROUP4: return platform::TiffCompression::kGroup4;
-    case COMPRESS_GROUP3_2D: return platform::TiffCompression::kGroup3TwoD;
-    case COMPRESS_JPEG: return platform::TiffCompression::kJpeg;
-    default: return platform::TiffCompression::kNone;
+    case COMPRESS_MODIFIED_HUFFMAN:
+      return platform::TiffCompression::kModifiedHuffman;
+    case COMPRESS_GROUP3:
+      return platform::TiffCompression::kGroup3;
+    case COMPRESS_GROUP4:
+      return platform::TiffCompression::kGroup4;
+    case COMPRESS_GROUP3_2D:
+      return platform::TiffCompression::kGroup3TwoD;
+    case COMPRESS_JPEG:
+      return platform::TiffCompression::kJpeg;
+    default:
+      return platform::TiffCompression::kNone;
   }
 }
 
@@ -53,7 +59,8 @@ bool EncodeThroughPlatform(BaseImage& image, std::uint32_t file, std::uint32_t c
   if (written && file == SAVE_TIFF) {
     written = platform::EncodeTiff(*bitmap, TiffCompressionOf(compression), settings.dpi, bytes);
   } else if (written) {
-    const auto kind = file == SAVE_JPEG ? platform::QtImageFormat::kJpeg : platform::QtImageFormat::kPng;
+    const auto kind =
+        file == SAVE_JPEG ? platform::QtImageFormat::kJpeg : platform::QtImageFormat::kPng;
     written = platform::EncodeQtImage(*bitmap, kind, settings.quality, settings.dpi, bytes);
   }
   if (!written) error = bitmap == nullptr ? ImageError::kNoMemory : ImageError::kCannotSaveAs;
@@ -74,14 +81,18 @@ bool EncodeImage(BaseImage& image, const SaveFormat& format, const EncodeSetting
   std::uint32_t file = format.File();
   if (file == SAVE_BY_EXTENSION) file = FormatOfExtension(settings.extension);
   switch (file) {
-    case kBmpFile: return EncodeBmp(image, settings.dpi, bytes, error);
+    case kBmpFile:
+      return EncodeBmp(image, settings.dpi, bytes, error);
     case kPngFile:
     case SAVE_JPEG:
     case SAVE_TIFF:
       return EncodeThroughPlatform(image, file, format.Compression(), settings, bytes, error);
-    case SAVE_PSD: return WritePsdFile(image, bytes, error);
-    case SAVE_PICT: return WritePictFile(image, bytes, error);
-    default: break;
+    case SAVE_PSD:
+      return WritePsdFile(image, bytes, error);
+    case SAVE_PICT:
+      return WritePictFile(image, bytes, error);
+    default:
+      break;
   }
   error = ImageError::kUnsupportedOutput;
   return false;

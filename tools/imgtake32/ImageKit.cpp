@@ -84,7 +84,8 @@ bool ImageKit::SaveFile(BaseImage& image, const std::string& path, const SaveFor
   const bool saved = ReplaceFileContents(path.c_str(), bytes);
   // The one save routine posts what went wrong: nothing could be made beside the target, or
   // writing it failed.
-  const bool created = saved || std::string(GetErrorText()) != ErrorMessage(ERR_CREATE_FILE, path.c_str());
+  const bool created =
+      saved || std::string(GetErrorText()) != ErrorMessage(ERR_CREATE_FILE, path.c_str());
   ClearError();
   return saved || Fail(created ? ImageError::kWriteData : ImageError::kCreateFile);
 }

@@ -36,7 +36,8 @@ void ReadOptionGroup(const std::string& group, ImgTakeCommand& out) {
 const char* ParseImgTakeCommand(const std::vector<std::string>& words, ImgTakeCommand& out) {
   std::size_t next = 0;
   // Absolute paths begin with '/' too: with two words, both are paths.
-  if (words.size() > 2 && !words[0].empty() && words[0][0] == '/') ReadOptionGroup(words[next++], out);
+  if (words.size() > 2 && !words[0].empty() && words[0][0] == '/')
+    ReadOptionGroup(words[next++], out);
   if (words.size() < next + 2) return "參數不正確";
   out.source = words[next];
   out.target = words[next + 1];
@@ -49,6 +50,7 @@ bool TargetExtension(const std::string& target, std::string& extension) {
   const std::size_t point = target.rfind('.');
   if (point == std::string::npos || target.size() - point - 1 > kMaxExtension) return false;
   extension.clear();
-  for (std::size_t i = point + 1; i < target.size(); ++i) extension.push_back(AsciiLower(target[i]));
+  for (std::size_t i = point + 1; i < target.size(); ++i)
+    extension.push_back(AsciiLower(target[i]));
   return true;
 }

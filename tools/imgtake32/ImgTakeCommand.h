@@ -19,8 +19,8 @@ struct ImgTakeCommand {
 
 /// Reads the words after the program's name. A first word that begins with '/' and has two
 /// words after it is the option group (two words are always the source and the target, which
-/// may be absolute paths): letters each followed by a decimal number, C the selector and Q the JPEG quality
-/// (either case); every other character of it is skipped. Null on success, else the text to
+/// may be absolute paths): letters each followed by a decimal number, C the selector and Q the JPEG
+/// quality (either case); every other character of it is skipped. Null on success, else the text to
 /// reply: "參數不正確" for a missing source or target, "檔名太長" for a path above 255 bytes.
 const char* ParseImgTakeCommand(const std::vector<std::string>& words, ImgTakeCommand& out);
 

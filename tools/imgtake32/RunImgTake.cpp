@@ -18,7 +18,8 @@ int Stop(const std::string& reply) {
 bool IsClipboard(const std::string& path) { return path == kClipboardWord; }
 
 bool LoadSource(ImageKit& kit, const std::string& source, BaseImage& image, std::string& reply) {
-  if (!IsClipboard(source)) return kit.LoadFile(source, image) || (reply = KitErrorReply(kit), false);
+  if (!IsClipboard(source))
+    return kit.LoadFile(source, image) || (reply = KitErrorReply(kit), false);
   bool available = false;
   if (!kit.PasteAvailable(available)) return reply = KitErrorReply(kit), false;
   if (!available) return reply = "剪貼薄上沒有影像資料", false;

@@ -24,5 +24,6 @@ OfficeResult ConvertWithOffice(const std::string& workDirectory, const std::stri
   if (code < 0) return OfficeResult::kNotStarted;
   const std::size_t point = input.rfind('.');
   output = workDirectory + "/" + input.substr(0, point) + "." + extension;
-  return code == 0 && platform::PathExists(output) ? OfficeResult::kConverted : OfficeResult::kFailed;
+  return code == 0 && platform::PathExists(output) ? OfficeResult::kConverted
+                                                   : OfficeResult::kFailed;
 }

@@ -9,8 +9,8 @@
 namespace {
 
 constexpr double kPointsPerCentimetreTenth = 0.39370078740157;  // the size tag's unit: 1/2.54
-constexpr std::size_t kFacePrefix = 6;                           // face="
-constexpr std::size_t kSizePrefix = 5;                           // size=
+constexpr std::size_t kFacePrefix = 6;                          // face="
+constexpr std::size_t kSizePrefix = 5;                          // size=
 constexpr std::size_t kValuePrefix = 3;
 
 std::vector<std::string> SplitBlanks(const std::string& text) {
@@ -63,7 +63,8 @@ void TextLineWriter::WriteTextLine(const std::string& line) {
     ApplyTag(line.substr(at + 1, close == std::string::npos ? std::string::npos : close - at - 1));
     if (close == std::string::npos) return;
     const std::size_t next = line.find('<', close + 1);
-    WriteRun(line.substr(close + 1, next == std::string::npos ? std::string::npos : next - close - 1));
+    WriteRun(
+        line.substr(close + 1, next == std::string::npos ? std::string::npos : next - close - 1));
     at = next;
   }
 }
@@ -96,7 +97,8 @@ void TextLineWriter::ParagraphTag(const std::string& tag) {
   if (next < tokens.size() && tokens[next][0] == 'A') ++next;
   for (int& value : paragraphValues) {
     const bool given = next < tokens.size();
-    value = given && tokens[next].size() > kValuePrefix ? ReadInteger(tokens[next], kValuePrefix) : 0;
+    value =
+        given && tokens[next].size() > kValuePrefix ? ReadInteger(tokens[next], kValuePrefix) : 0;
     if (given) ++next;
   }
 }

@@ -118,7 +118,8 @@ std::string Big5Lines(std::string utf8) {
 
 }  // namespace
 
-bool TextToDoc(const std::string& source, const std::string& target, const TxBridgeMessage& message) {
+bool TextToDoc(const std::string& source, const std::string& target,
+               const TxBridgeMessage& message) {
   std::string text;
   if (!ReadWholeFile(source, text)) {
     message(("無法開啟檔案：" + source).c_str());
@@ -128,17 +129,18 @@ bool TextToDoc(const std::string& source, const std::string& target, const TxBri
   for (const std::string& line : SplitLines(text)) writer.WriteTextLine(line);
   WorkDirectory work;
   std::string document;
-  const bool written = !work.Path().empty() &&
-                       Replace(work.Path() + "/text.fodt", FlatOdtDocument(writer.Document()), message);
+  const bool written = !work.Path().empty() && Replace(work.Path() + "/text.fodt",
+                                                       FlatOdtDocument(writer.Document()), message);
   return written && Convert(work, "text.fodt", "doc:MS Word 97", "doc", document, message) &&
          Replace(target, document, message);
 }
 
-bool DocToText(const std::string& source, const std::string& target, const TxBridgeMessage& message) {
+bool DocToText(const std::string& source, const std::string& target,
+               const TxBridgeMessage& message) {
   WorkDirectory work;
   // The word processor reads a copy of its own: the source's name never reaches its command.
-  const bool copied = !work.Path().empty() &&
-                      platform::CopyFile(source, work.Path() + "/document", true);
+  const bool copied =
+      !work.Path().empty() && platform::CopyFile(source, work.Path() + "/document", true);
   if (!copied) {
     message(("無法開啟檔案：" + source).c_str());
     return false;

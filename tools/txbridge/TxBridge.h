@@ -21,7 +21,9 @@ int RunTxBridge(const std::vector<std::string>& words, const TxBridgeMessage& me
 
 /// Text to document: each line of the Big5 text file through the line writer, the document
 /// saved as a Word 97 file. False (with the message shown) when the target was not written.
-bool TextToDoc(const std::string& source, const std::string& target, const TxBridgeMessage& message);
+bool TextToDoc(const std::string& source, const std::string& target,
+               const TxBridgeMessage& message);
 /// Document to text: any document the word processor reads, saved as Big5 text with CR LF
 /// line ends ('?' for a character without a Big5 code).
-bool DocToText(const std::string& source, const std::string& target, const TxBridgeMessage& message);
+bool DocToText(const std::string& source, const std::string& target,
+               const TxBridgeMessage& message);

@@ -7,7 +7,6 @@
 
 int main(int argc, char** argv) {
   platform::DropToolkitNotes();
-  return RunTxBridge(platform::Big5Arguments(argc, argv), [](const char* text) {
-    platform::PrintError(std::string(text) + "\n");
-  });
+  return RunTxBridge(platform::Big5Arguments(argc, argv),
+                     [](const char* text) { platform::PrintError(std::string(text) + "\n"); });
 }

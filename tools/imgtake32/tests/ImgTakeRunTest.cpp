@@ -22,7 +22,8 @@ using platform::test::RunToolCapturing;
 
 std::string Reply() {
   std::string reply = "<none>";
-  static_cast<void>(platform::ClipboardGet(platform::RegisterClipboardFormat(kImageConverterReturn), reply));
+  static_cast<void>(
+      platform::ClipboardGet(platform::RegisterClipboardFormat(kImageConverterReturn), reply));
   if (!reply.empty() && reply.back() == '\0') reply.pop_back();
   return reply;
 }
@@ -48,7 +49,8 @@ class ImgTakeRunTest : public ::testing::Test {
       GTEST_SKIP() << "ImageMagick or libtiff's tools missing";
     ASSERT_TRUE(platform::test::SetEnv("XDG_RUNTIME_DIR", runtime.path()));
     // A colour picture and a one-bit one, made by ImageMagick.
-    Magick({"-size", "40x30", "gradient:red-blue", "-type", "TrueColor", "BMP3:" + (temp / "rgb.bmp")});
+    Magick({"-size", "40x30", "gradient:red-blue", "-type", "TrueColor",
+            "BMP3:" + (temp / "rgb.bmp")});
     Magick({"-size", "40x30", "xc:white", "-fill", "black", "-draw", "circle 20,15 28,20",
             "-monochrome", "BMP3:" + (temp / "mono.bmp")});
     Magick({temp / "rgb.bmp", temp / "a.pcx"});
@@ -107,20 +109,19 @@ TEST_F(ImgTakeRunTest, TiffSelectorsChooseTheCompression) {
     const char* compression;
   };
   const Case cases[] = {
-      {"/C0", "mono.bmp", "None"},
-      {"/C1", "mono.bmp", "CCITT Group 3"},
-      {"/C2", "mono.bmp", "CCITT Group 3"},
-      {"/C3", "mono.bmp", "CCITT Group 4"},
-      {"/C4", "mono.bmp", "CCITT RLE"},
-      {"/C2", "rgb.bmp", "None"},
+      {"/C0", "mono.bmp", "None"},          {"/C1", "mono.bmp", "CCITT Group 3"},
+      {"/C2", "mono.bmp", "CCITT Group 3"}, {"/C3", "mono.bmp", "CCITT Group 4"},
+      {"/C4", "mono.bmp", "CCITT RLE"},     {"/C2", "rgb.bmp", "None"},
       {"/C5", "rgb.bmp", "JPEG"},
   };
   for (const Case& c : cases) {
     const std::string target = temp / "fax.tif";
     ASSERT_EQ(Run({c.options, temp / c.source, target}), 0) << c.options;
     const std::string info = RunToolCapturing({"/usr/bin/tiffinfo", target}).out;
-    EXPECT_NE(info.find(std::string("Compression Scheme: ") + c.compression + "\n"), std::string::npos)
-        << c.options << " " << c.source << "\n" << info;
+    EXPECT_NE(info.find(std::string("Compression Scheme: ") + c.compression + "\n"),
+              std::string::npos)
+        << c.options << " " << c.source << "\n"
+        << info;
     const bool twoD = info.find("2-d encoding") != std::string::npos;
     EXPECT_EQ(twoD, std::string(c.options) == "/C2" && std::string(c.source) == "mono.bmp") << info;
     if (std::string(c.compression) != "JPEG") {

@@ -18,8 +18,8 @@ TEST(ImgTakeCommandTest, OptionGroupSetsSelectorAndClampedQuality) {
     int quality;
   };
   const Case cases[] = {
-      {"/q0", 0, 1},       {"/Q250", 0, 100},    {"/C2Q75", 2, 75}, {"/c2/q75", 2, 75},
-      {"/C-3", -3, 0},     {"/x9C4", 4, 0},      {"/Q", 0, 1},      {"/C99999999999", 1000000, 0},
+      {"/q0", 0, 1},   {"/Q250", 0, 100}, {"/C2Q75", 2, 75}, {"/c2/q75", 2, 75},
+      {"/C-3", -3, 0}, {"/x9C4", 4, 0},   {"/Q", 0, 1},      {"/C99999999999", 1000000, 0},
   };
   for (const Case& c : cases) {
     ImgTakeCommand command;
@@ -64,7 +64,7 @@ TEST(ImgTakeCommandTest, TargetExtensionIsTheLowerCasedTextAfterTheLastPoint) {
     const char* target;
     const char* extension;  // null: refused
   };
-  const Case cases[] = {{"b.BMP", "bmp"},  {"dir.d/b.Tif", "tif"}, {"b.tiff", nullptr},
+  const Case cases[] = {{"b.BMP", "bmp"},     {"dir.d/b.Tif", "tif"}, {"b.tiff", nullptr},
                         {"noPoint", nullptr}, {"dir.tif/b", nullptr}, {"b.", ""},
                         {"中文.jpg", "jpg"}};
   for (const Case& c : cases) {
@@ -86,18 +86,14 @@ TEST(SaveFormatTest, TableOfExtensionSelectorAndDepth) {
     bool promote;
   };
   const Case cases[] = {
-      {"bmp", 0, 8, 0, false},        {"pic", 0, 24, 0x1E, false},
-      {"ncr", 0, 1, 0x4001B, false},  {"brk", 0, 1, 0x30003, false},
-      {"brk", 1, 1, 0x50003, false},  {"ica", 0, 1, 0x30010, false},
-      {"ica", -1, 1, 0x40010, false}, {"jpg", 0, 4, 0x15, true},
-      {"jpg", 0, 8, 0x15, false},     {"psd", 0, 4, 0x24, true},
-      {"psd", 0, 8, 0x24, false},     {"psd", 0, 1, 0x24, false},
-      {"tif", 0, 1, 0x28, false},     {"tif", -2, 1, 0x28, false},
-      {"tif", 1, 1, 0x30028, false},  {"tif", 2, 1, 0x50028, false},
-      {"tif", 3, 1, 0x40028, false},  {"tif", 4, 1, 0x20028, false},
-      {"tif", 2, 24, 0x28, false},    {"tif", 4, 8, 0x28, false},
-      {"tif", 5, 4, 0x60028, true},   {"tif", 5, 8, 0x60028, false},
-      {"png", 3, 24, 0, false},
+      {"bmp", 0, 8, 0, false},        {"pic", 0, 24, 0x1E, false},   {"ncr", 0, 1, 0x4001B, false},
+      {"brk", 0, 1, 0x30003, false},  {"brk", 1, 1, 0x50003, false}, {"ica", 0, 1, 0x30010, false},
+      {"ica", -1, 1, 0x40010, false}, {"jpg", 0, 4, 0x15, true},     {"jpg", 0, 8, 0x15, false},
+      {"psd", 0, 4, 0x24, true},      {"psd", 0, 8, 0x24, false},    {"psd", 0, 1, 0x24, false},
+      {"tif", 0, 1, 0x28, false},     {"tif", -2, 1, 0x28, false},   {"tif", 1, 1, 0x30028, false},
+      {"tif", 2, 1, 0x50028, false},  {"tif", 3, 1, 0x40028, false}, {"tif", 4, 1, 0x20028, false},
+      {"tif", 2, 24, 0x28, false},    {"tif", 4, 8, 0x28, false},    {"tif", 5, 4, 0x60028, true},
+      {"tif", 5, 8, 0x60028, false},  {"png", 3, 24, 0, false},
   };
   for (const Case& c : cases) {
     const SaveFormat format = ChooseSaveFormat(c.extension, c.selector, c.bits);

@@ -115,7 +115,8 @@ TEST(TxBridgeConversionTest, TextToDocWritesTheParagraphsThatWordReadersShow) {
       << (messages.shown.empty() ? "" : platform::Big5ToUtf8(messages.shown[0]));
 
   const auto catdoc = RunToolCapturing({"/usr/bin/catdoc", "-d", "utf-8", "-w", temp / "out.doc"});
-  const auto antiword = RunToolCapturing({"/usr/bin/antiword", "-w", "0", "-m", "UTF-8.txt", temp / "out.doc"});
+  const auto antiword =
+      RunToolCapturing({"/usr/bin/antiword", "-w", "0", "-m", "UTF-8.txt", temp / "out.doc"});
   for (const char* paragraph : {"甲乙a", "secondsame paragraph", "third & last"}) {
     const std::string utf8 = platform::Big5ToUtf8(paragraph);
     EXPECT_NE(catdoc.out.find(utf8), std::string::npos) << catdoc.out;
@@ -125,7 +126,8 @@ TEST(TxBridgeConversionTest, TextToDocWritesTheParagraphsThatWordReadersShow) {
   // What LibreOffice was given: the indents and fonts of each paragraph and run.
   WriteFile(temp / "in.fodt", FlatOdtDocument(writer.Document()));
   const auto query = [&](const std::string& xpath) {
-    std::string value = RunToolCapturing({"/usr/bin/xmllint", "--xpath", xpath, temp / "in.fodt"}).out;
+    std::string value =
+        RunToolCapturing({"/usr/bin/xmllint", "--xpath", xpath, temp / "in.fodt"}).out;
     if (!value.empty() && value.back() == '\n') value.pop_back();
     return value;
   };
@@ -137,7 +139,8 @@ TEST(TxBridgeConversionTest, TextToDocWritesTheParagraphsThatWordReadersShow) {
   EXPECT_EQ(query("string(" + style + "P1" + props + "'text-indent'])"), "48pt");
   const std::string text1 = "']/*[local-name()='text-properties']/@*[local-name()=";
   EXPECT_EQ(query("string(" + style + "T0" + text1 + "'font-size'])"), "12pt");
-  EXPECT_EQ(query("string(" + style + "T0" + text1 + "'font-family'])"), platform::Big5ToUtf8("標楷體"));
+  EXPECT_EQ(query("string(" + style + "T0" + text1 + "'font-family'])"),
+            platform::Big5ToUtf8("標楷體"));
   EXPECT_EQ(query("string(" + style + "T1" + text1 + "'font-size'])"), "12pt");
   EXPECT_EQ(query("string(" + style + "T3" + text1 + "'font-size'])"), "20pt");
   EXPECT_EQ(query("string(" + style + "T1" + text1 + "'font-family-asian'])"),
@@ -160,8 +163,11 @@ TEST(TxBridgeConversionTest, DocToTextWritesBig5LinesOfTheParagraphs) {
   Messages messages;
   ASSERT_EQ(RunTxBridge({"/d", temp / "in.docx", temp / "out.txt"}, messages.Sink()), 0)
       << (messages.shown.empty() ? "" : platform::Big5ToUtf8(messages.shown[0]));
-  EXPECT_EQ(Big5(ReadWholeFile(temp / "out.txt")), Big5("公文第一段\r\nplain line\r\nmixed ? end\r\n"));
-  EXPECT_EQ(RunToolCapturing({"/usr/bin/iconv", "-f", "CP950", "-t", "UTF-8", temp / "out.txt"}).status, 0);
+  EXPECT_EQ(Big5(ReadWholeFile(temp / "out.txt")),
+            Big5("公文第一段\r\nplain line\r\nmixed ? end\r\n"));
+  EXPECT_EQ(
+      RunToolCapturing({"/usr/bin/iconv", "-f", "CP950", "-t", "UTF-8", temp / "out.txt"}).status,
+      0);
 }
 
 }  // namespace
