@@ -54,6 +54,9 @@ class ImgTakeRunTest : public ::testing::Test {
     Magick({"-size", "40x30", "xc:white", "-fill", "black", "-draw", "circle 20,15 28,20",
             "-monochrome", "BMP3:" + (temp / "mono.bmp")});
     Magick({temp / "rgb.bmp", temp / "a.pcx"});
+    // An odd width of 7 colours and 4 bits a pixel, and one of 200 colours and 8 bits.
+    Magick({"-size", "7x5", "gradient:red-blue", "-colors", "7", "BMP3:" + (temp / "odd.bmp")});
+    Magick({"-size", "40x30", "gradient:red-blue", "-colors", "200", "BMP3:" + (temp / "p8.bmp")});
   }
 
   void Magick(std::vector<std::string> args) {
@@ -88,6 +91,11 @@ TEST_F(ImgTakeRunTest, WritesEachFormatThatImageMagickReadsBack) {
       {{"b.tif"}, "rgb.bmp", "TIFF 8", true},
       {{"b.tif"}, "mono.bmp", "TIFF 1", true},
       {{"/C5", "b.tif"}, "mono.bmp", "TIFF 8", false},
+      {{"b.psd"}, "rgb.bmp", "PSD 8", true},
+      {{"b.psd"}, "mono.bmp", "PSD 1", true},
+      {{"b.pic"}, "rgb.bmp", "PICT 8", true},
+      {{"b.pic"}, "mono.bmp", "PICT 8", true},
+      {{"b.pic"}, "odd.bmp", "PICT 8", true},
   };
   for (const Case& c : cases) {
     std::vector<std::string> words = c.words;
@@ -127,6 +135,47 @@ TEST_F(ImgTakeRunTest, TiffSelectorsChooseTheCompression) {
     if (std::string(c.compression) != "JPEG") {
       EXPECT_EQ(Differences(temp / c.source, target), 0) << c.options;
     }
+  }
+}
+
+TEST_F(ImgTakeRunTest, PsdPromotesFourBitPicturesOnly) {
+  // The mode word of the header: 1 bitmap, 2 indexed, 3 RGB; then the channel count.
+  struct Case {
+    const char* source;
+    const char* depth;  // of the source, as ImageMagick sees it
+    int mode;
+    int channels;
+  };
+  const Case cases[] = {{"odd.bmp", "4", 3, 3}, {"p8.bmp", "8", 2, 1}, {"mono.bmp", "1", 0, 1}};
+  for (const Case& c : cases) {
+    ASSERT_EQ(Identify("%z", temp / c.source), c.depth) << c.source;
+    ASSERT_EQ(Run({temp / c.source, temp / "out.psd"}), 0) << c.source;
+    const std::string psd = ReadWholeFile(temp / "out.psd");
+    ASSERT_GE(psd.size(), 26U);
+    EXPECT_EQ(psd[25], c.mode) << c.source;
+    EXPECT_EQ(psd[13], c.channels) << c.source;
+    ASSERT_EQ(Run({temp / "out.psd", temp / "back.bmp"}), 0) << c.source;
+    EXPECT_EQ(Differences(temp / c.source, temp / "back.bmp"), 0) << c.source;
+  }
+}
+
+TEST_F(ImgTakeRunTest, ReadsThePsdAndPictFilesOfOtherPrograms) {
+  Magick({temp / "rgb.bmp", temp / "im.psd"});
+  Magick({temp / "mono.bmp", "-compress", "none", temp / "raw.psd"});
+  Magick({temp / "rgb.bmp", temp / "im.pict"});
+  Magick({temp / "p8.bmp", "-type", "Palette", temp / "indexed.pict"});
+  Magick({temp / "rgb.bmp", "-resize", "64x48!", temp / "wide.pict"});
+  for (const char* file : {"im.psd", "raw.psd", "im.pict", "indexed.pict", "wide.pict"}) {
+    ASSERT_EQ(Run({temp / file, temp / "back.png"}), 0) << file << " " << Big5(Reply()).bytes;
+    EXPECT_EQ(Differences(temp / file, temp / "back.png"), 0) << file;
+  }
+  if (platform::test::OnPath("ppmtopict")) {
+    const auto ppm = RunToolCapturing({"/usr/bin/convert", temp / "p8.bmp", "ppm:-"});
+    WriteFile(temp / "p8.ppm", ppm.out);
+    const auto pict = RunToolCapturing({"/bin/sh", "-c", "ppmtopict " + (temp / "p8.ppm") + " > " + (temp / "pp.pict")});
+    ASSERT_EQ(pict.status, 0) << pict.err;
+    ASSERT_EQ(Run({temp / "pp.pict", temp / "back.png"}), 0);
+    EXPECT_EQ(Differences(temp / "p8.bmp", temp / "back.png"), 0);
   }
 }
 
