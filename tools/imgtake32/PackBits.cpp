@@ -36,7 +36,8 @@ void PackBits(const std::uint8_t* row, std::size_t size, std::string& out) {
   }
 }
 
-bool UnpackBits(const std::uint8_t* in, std::size_t inSize, std::uint8_t* out, std::size_t outSize) {
+bool UnpackBits(const std::uint8_t* in, std::size_t inSize, std::uint8_t* out,
+                std::size_t outSize) {
   std::size_t i = 0;
   std::size_t o = 0;
   while (o < outSize) {

@@ -27,15 +27,40 @@ constexpr std::uint32_t kResolution72 = 0x00480000;
 // Opcodes of fixed data length that may come before the pixels; -1 for others.
 int FixedLength(std::uint16_t op) {
   switch (op) {
-    case 0x0000: case 0x001E: return 0;   // nop, default highlight
-    case 0x0004: return 2;                // text face (a byte, padded)
-    case 0x0003: case 0x0005: case 0x0008: case 0x000D: case 0x0015: case 0x0016: case 0x00A0:
+    case 0x0000:
+    case 0x001E:
+      return 0;  // nop, default highlight
+    case 0x0004:
+      return 2;  // text face (a byte, padded)
+    case 0x0003:
+    case 0x0005:
+    case 0x0008:
+    case 0x000D:
+    case 0x0015:
+    case 0x0016:
+    case 0x00A0:
       return 2;
-    case 0x0006: case 0x0007: case 0x000B: case 0x000C: case 0x000E: case 0x000F: return 4;
-    case 0x001A: case 0x001B: case 0x001D: case 0x001F: return 6;
-    case 0x0002: case 0x0009: case 0x000A: case 0x0010: return 8;
-    case 0x0C00: return 24;
-    default: return -1;
+    case 0x0006:
+    case 0x0007:
+    case 0x000B:
+    case 0x000C:
+    case 0x000E:
+    case 0x000F:
+      return 4;
+    case 0x001A:
+    case 0x001B:
+    case 0x001D:
+    case 0x001F:
+      return 6;
+    case 0x0002:
+    case 0x0009:
+    case 0x000A:
+    case 0x0010:
+      return 8;
+    case 0x0C00:
+      return 24;
+    default:
+      return -1;
   }
 }
 
@@ -61,7 +86,8 @@ bool ReadColourTable(BigEndianReader& in, PixMap& map) {
   for (std::uint32_t i = 0; i < count; ++i) {
     const std::uint16_t value = in.U16();
     const std::uint32_t index = flags & 0x8000 ? i : value & 0xFF;
-    for (int c = 0; c < 3; ++c) map.palette[index * 3 + c] = static_cast<unsigned char>(in.U16() >> 8);
+    for (int c = 0; c < 3; ++c)
+      map.palette[index * 3 + c] = static_cast<unsigned char>(in.U16() >> 8);
   }
   return in.Ok();
 }
@@ -90,8 +116,8 @@ bool ReadPixMapHeader(BigEndianReader& in, std::uint16_t op, PixMap& map, ImageE
     if (in.Ok()) error = ImageError::kBadSize;
     return false;
   }
-  const bool indexedDepth = map.pixelSize == 1 || map.pixelSize == 2 || map.pixelSize == 4 ||
-                            map.pixelSize == 8;
+  const bool indexedDepth =
+      map.pixelSize == 1 || map.pixelSize == 2 || map.pixelSize == 4 || map.pixelSize == 8;
   const bool directDepth = map.pixelSize == 32 && (map.components == 3 || map.components == 4);
   if (map.direct ? !directDepth : !indexedDepth || (map.indexedMap && !ReadColourTable(in, map))) {
     error = ImageError::kBadFormat;
@@ -101,7 +127,7 @@ bool ReadPixMapHeader(BigEndianReader& in, std::uint16_t op, PixMap& map, ImageE
     map.colours = 2;
     map.palette[0] = map.palette[1] = map.palette[2] = 255;  // a clear bit is white
   }
-  in.Skip(18);  // source and destination rectangles, transfer mode
+  in.Skip(18);                         // source and destination rectangles, transfer mode
   if (op & 1) in.Skip(in.U16() - 2U);  // the mask region
   return in.Ok() && map.width <= BaseImage::kMaxSide && map.height <= BaseImage::kMaxSide;
 }
@@ -110,12 +136,13 @@ bool ReadPixMapHeader(BigEndianReader& in, std::uint16_t op, PixMap& map, ImageE
 std::size_t UnpackedRowBytes(const PixMap& map) {
   if (!map.direct) return map.rowBytes;
   if (map.packType == 2) return static_cast<std::size_t>(map.width) * 3;
-  if (map.packType == 4 || map.packType == 0) return static_cast<std::size_t>(map.width) * map.components;
+  if (map.packType == 4 || map.packType == 0)
+    return static_cast<std::size_t>(map.width) * map.components;
   return map.rowBytes;
 }
 
-bool ReadRow(BigEndianReader& in, const PixMap& map, bool packed, bool wordCounts, std::uint8_t* row,
-             std::size_t size) {
+bool ReadRow(BigEndianReader& in, const PixMap& map, bool packed, bool wordCounts,
+             std::uint8_t* row, std::size_t size) {
   if (!packed || map.rowBytes < 8) {
     const std::uint8_t* raw = in.Bytes(size);
     if (raw != nullptr) std::copy(raw, raw + size, row);
@@ -139,8 +166,8 @@ void ConvertRow(const PixMap& map, const std::uint8_t* row, std::uint8_t* out) {
     for (int c = 0; c < 3; ++c) {
       const std::size_t skip = map.components == 4 ? 1 : 0;  // alpha first
       out[x * 3 + c] = map.packType == 4 || map.packType == 0 ? row[(c + skip) * w + x]
-                       : map.packType == 2                   ? row[x * 3 + c]
-                                                             : row[x * 4 + 1 + c];
+                       : map.packType == 2                    ? row[x * 3 + c]
+                                                              : row[x * 4 + 1 + c];
     }
   }
 }
@@ -151,7 +178,8 @@ bool ReadPixels(BigEndianReader& in, std::uint16_t op, const PixMap& map, bool w
   const std::size_t rowSize = UnpackedRowBytes(map);
   const std::size_t outRow = map.direct ? map.width * std::size_t{3} : map.width;
   if (map.direct && map.packType == 1 && rowSize < map.width * std::size_t{4}) return false;
-  if (!map.direct && map.rowBytes * 8 < static_cast<std::size_t>(map.width) * map.pixelSize) return false;
+  if (!map.direct && map.rowBytes * 8 < static_cast<std::size_t>(map.width) * map.pixelSize)
+    return false;
   std::vector<std::uint8_t> row(rowSize);
   std::vector<std::uint8_t> pixels(outRow * map.height);
   std::vector<const unsigned char*> rows(static_cast<std::size_t>(map.height));
@@ -201,9 +229,9 @@ void PutRect(std::string& out, int height, int width) {
 void PutPixMap(std::string& out, std::size_t rowBytes, int height, int width, bool direct) {
   PutU16(out, static_cast<std::uint32_t>(rowBytes) | 0x8000);
   PutRect(out, height, width);
-  PutU16(out, 0);              // version
-  PutU16(out, direct ? 4 : 0); // pack type
-  PutU32(out, 0);              // pack size
+  PutU16(out, 0);               // version
+  PutU16(out, direct ? 4 : 0);  // pack type
+  PutU32(out, 0);               // pack size
   PutU32(out, kResolution72);
   PutU32(out, kResolution72);
   PutU16(out, direct ? 16 : 0);  // pixel type

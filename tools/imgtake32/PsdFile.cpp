@@ -213,7 +213,8 @@ bool WritePsdFile(BaseImage& image, std::string& bytes, ImageError& error) {
   int count = 0;
   const unsigned char* palette = image.GetPalette(count);
   for (int c = 0; c < 3 && mode == MODE_INDEXED; ++c)
-    for (int i = 0; i < 256; ++i) bytes.push_back(static_cast<char>(i < count ? palette[i * 3 + c] : 0));
+    for (int i = 0; i < 256; ++i)
+      bytes.push_back(static_cast<char>(i < count ? palette[i * 3 + c] : 0));
   PutU32(bytes, 0);  // no image resources
   PutU32(bytes, 0);  // no layers
   PutU16(bytes, kPackBits);
