@@ -36,6 +36,8 @@ QImage Normalised(const QImage& image) {
       for (int i = 0; i < 256; ++i) grey.append(qRgb(i, i, i));
       return grey;
     }());
+  // Opaque 32-bit pixels are unpacked by CopyRows itself: no converted copy of a large page.
+  if (image.format() == QImage::Format_RGB32) return image;
   if (!image.hasAlphaChannel()) return image.convertToFormat(QImage::Format_RGB888);
   QImage flat(image.size(), QImage::Format_RGB888);
   flat.fill(Qt::white);
@@ -45,21 +47,48 @@ QImage Normalised(const QImage& image) {
   return flat;
 }
 
-void CopyRows(const QImage& image, RasterImage& out) {
+// One row of opaque 32-bit pixels as red, green, blue bytes.
+void UnpackRgb32(const QImage& image, int y, std::uint8_t* out) {
+  const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+  const int width = image.width();  // an outside call: not once a pixel
+  for (int x = 0; x < width; ++x) {
+    *out++ = static_cast<std::uint8_t>(qRed(pixels[x]));
+    *out++ = static_cast<std::uint8_t>(qGreen(pixels[x]));
+    *out++ = static_cast<std::uint8_t>(qBlue(pixels[x]));
+  }
+}
+
+// The picture's size, depth and row length; red, green, blue bytes for 32-bit pixels.
+void Shape(const QImage& image, RasterImage& out) {
   out.width = image.width();
   out.height = image.height();
-  out.bitsPerPixel = image.depth();
+  out.bitsPerPixel = image.format() == QImage::Format_RGB32 ? 24 : image.depth();
   out.rowBytes = (out.width * out.bitsPerPixel + 7) / 8;
-  out.bits.resize(static_cast<std::size_t>(out.rowBytes) * out.height);
-  for (int y = 0; y < out.height; ++y)
-    std::memcpy(out.bits.data() + static_cast<std::size_t>(y) * out.rowBytes,
-                image.constScanLine(y), static_cast<std::size_t>(out.rowBytes));
   out.palette.clear();
   for (QRgb colour : image.colorTable())
     out.palette.push_back(Rgb(static_cast<std::uint8_t>(qRed(colour)),
                               static_cast<std::uint8_t>(qGreen(colour)),
                               static_cast<std::uint8_t>(qBlue(colour))));
   out.dpi = static_cast<int>(std::lround(image.dotsPerMeterX() * kMetresPerInch));
+}
+
+void CopyRow(const QImage& image, int y, std::size_t rowBytes, std::uint8_t* row) {
+  if (image.format() == QImage::Format_RGB32) {
+    UnpackRgb32(image, y, row);
+  } else {
+    std::memcpy(row, image.constScanLine(y), rowBytes);
+  }
+}
+
+// The rows into the sink, or into the picture's own bits.
+bool CopyRows(const QImage& image, RasterImage& out, RasterSink* sink) {
+  Shape(image, out);
+  if (sink != nullptr && !sink->Begin(out)) return false;
+  const auto rowBytes = static_cast<std::size_t>(out.rowBytes);
+  if (sink == nullptr) out.bits.resize(rowBytes * out.height);
+  for (int y = 0; y < out.height; ++y)
+    CopyRow(image, y, rowBytes, sink != nullptr ? sink->Row(y) : out.bits.data() + rowBytes * y);
+  return true;
 }
 
 // The reader's format name of the bytes; empty for none that is read here.
@@ -95,7 +124,7 @@ bool EncodeQtImage(const Bitmap& bitmap, QtImageFormat format, int quality, int 
   return true;
 }
 
-DecodeFault DecodeQtImage(std::string_view bytes, RasterImage& out) {
+DecodeFault DecodeQtImage(std::string_view bytes, RasterImage& out, RasterSink* sink) {
   if (!IsQtImage(bytes)) return DecodeFault::kHeader;
   const QByteArray data =
       QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
@@ -113,8 +142,7 @@ DecodeFault DecodeQtImage(std::string_view bytes, RasterImage& out) {
   if (!reader.read(&image)) return DecodeFault::kData;
   const QImage normal = Normalised(image);
   if (normal.isNull()) return DecodeFault::kMemory;
-  CopyRows(normal, out);
-  return DecodeFault::kNone;
+  return CopyRows(normal, out, sink) ? DecodeFault::kNone : DecodeFault::kMemory;
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 
 #include "platform/draw/DrawTypes.h"
 #include "platform/draw/RasterImage.h"
+#include "platform/draw/RasterSink.h"
 
 namespace platform {
 
@@ -21,7 +22,10 @@ enum class QtImageFormat { kJpeg, kPng };
 /// A JPEG, PNG or BMP file (told apart by its signature; BMP for the header forms that the
 /// system's own reader does not take) as a 1-bit, 8-bit or 24-bit picture;
 /// transparent pixels are laid on white. The size is checked before the pixels are read.
-[[nodiscard]] DecodeFault DecodeQtImage(std::string_view bytes, RasterImage& out);
+/// With a sink the rows go there (kMemory when it refuses the shape) and `out` gets the
+/// shape alone.
+[[nodiscard]] DecodeFault DecodeQtImage(std::string_view bytes, RasterImage& out,
+                                        RasterSink* sink = nullptr);
 
 /// Whether the bytes start as a JPEG, PNG or BMP file does.
 bool IsQtImage(std::string_view bytes);

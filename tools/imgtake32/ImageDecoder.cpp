@@ -2,9 +2,11 @@
 // through render's readers, JPEG, PNG and TIFF through the platform, PSD and PICT here.
 #include "tools/imgtake32/ImageDecoder.h"
 
+#include <new>
 #include <vector>
 
 #include "base/Error.h"
+#include "base/File.h"
 #include "base/Memory.h"
 #include "platform/draw/QtImageCodec.h"
 #include "platform/draw/RasterImage.h"
@@ -14,6 +16,7 @@
 #include "render/GifFile.h"
 #include "render/PcxFile.h"
 #include "render/ZviFile.h"
+#include "tools/imgtake32/BaseImageSink.h"
 #include "tools/imgtake32/PictFile.h"
 #include "tools/imgtake32/PsdFile.h"
 
@@ -79,9 +82,15 @@ ImageError FromFault(platform::DecodeFault fault) {
 
 bool ReadThroughPlatform(std::string_view bytes, BaseImage& image, int& dpi, ImageError& error) {
   platform::RasterImage raster;
-  const platform::DecodeFault fault = platform::IsTiff(bytes)
-                                          ? platform::DecodeTiff(bytes, raster)
-                                          : platform::DecodeQtImage(bytes, raster);
+  if (!platform::IsTiff(bytes)) {
+    BaseImageSink sink(image);
+    const platform::DecodeFault fault = platform::DecodeQtImage(bytes, raster, &sink);
+    dpi = raster.dpi;
+    if (fault == platform::DecodeFault::kNone) return true;
+    error = sink.error != ImageError::kUnknown ? sink.error : FromFault(fault);
+    return false;
+  }
+  const platform::DecodeFault fault = platform::DecodeTiff(bytes, raster);
   if (fault != platform::DecodeFault::kNone) {
     error = FromFault(fault);
     return false;
@@ -90,43 +99,59 @@ bool ReadThroughPlatform(std::string_view bytes, BaseImage& image, int& dpi, Ima
   return ImageFromRaster(raster, image, error);
 }
 
-int TypeOfDepth(int bitsPerPixel) {
-  switch (bitsPerPixel) {
-    case 1:
-      return IMAGE_1BIT;
-    case 4:
-      return IMAGE_4BIT;
-    case 8:
-      return IMAGE_8BIT;
-    default:
-      return IMAGE_24BIT;
+constexpr std::int32_t kHeadSize = 600;  // past a picture file's version opcode
+
+// The whole file; kReadData or kNoMemory when it cannot be had.
+bool ReadRest(File& file, std::string& bytes, ImageError& error) {
+  const std::int32_t size = file.GetSize();
+  error = ImageError::kReadData;
+  if (size < 0 || file.Seek(0, 0) != 0) return false;
+  try {
+    bytes.resize(static_cast<std::size_t>(size));
+  } catch (const std::bad_alloc&) {
+    error = ImageError::kNoMemory;
+    return false;
   }
+  return file.Read(bytes.data(), size) == size;
 }
 
 }  // namespace
 
+bool DecodeImageFile(const std::string& path, const std::string& extension, BaseImage& image,
+                     int& dpi, ImageError& error) {
+  dpi = 0;
+  File file(path.c_str());
+  ClearError();
+  if (!file.Open("r")) {
+    ClearError();
+    error = ImageError::kOpenFile;
+    return false;
+  }
+  std::string head(static_cast<std::size_t>(std::min(file.GetSize(), kHeadSize)), '\0');
+  bool read = file.Read(head.data(), static_cast<std::int32_t>(head.size())) ==
+              static_cast<std::int32_t>(head.size());
+  const StreamReader reader = RenderReaderFor(head, extension);
+  // Render's readers take the file as a stream: no copy of a large picture in memory.
+  if (read && reader != nullptr && !IsNewerBmp(head)) {
+    read = file.Seek(0, 0) == 0 && reader(image, file);
+    if (!read) error = ImageError::kReadData;
+  } else {
+    std::string bytes;
+    read = read && ReadRest(file, bytes, error) && DecodeImage(bytes, extension, image, dpi, error);
+  }
+  static_cast<void>(file.Close());
+  ClearError();
+  return read;
+}
+
 bool ImageFromRaster(const platform::RasterImage& raster, BaseImage& image, ImageError& error) {
-  if (!platform::AcceptableSize(raster.width, raster.height) ||
-      raster.width > BaseImage::kMaxSide || raster.height > BaseImage::kMaxSide) {
+  if (!platform::AcceptableSize(raster.width, raster.height)) {
     error = ImageError::kBadSize;
     return false;
   }
   std::vector<const unsigned char*> rows(static_cast<std::size_t>(raster.height));
   for (int y = 0; y < raster.height; ++y) rows[static_cast<std::size_t>(y)] = raster.Row(y);
-  unsigned char palette[256 * 3] = {};
-  const int count = static_cast<int>(std::min<std::size_t>(raster.palette.size(), 256));
-  for (int i = 0; i < count; ++i) {
-    const platform::Colour colour = raster.palette[static_cast<std::size_t>(i)];
-    palette[i * 3] = static_cast<unsigned char>(colour);
-    palette[i * 3 + 1] = static_cast<unsigned char>(colour >> 8);
-    palette[i * 3 + 2] = static_cast<unsigned char>(colour >> 16);
-  }
-  ClearError();
-  const bool made = image.Create(TypeOfDepth(raster.bitsPerPixel), raster.width, raster.height,
-                                 rows.data(), count, palette);
-  ClearError();
-  if (!made) error = ImageError::kNoMemory;
-  return made;
+  return ImageFromShape(raster, rows.data(), image, error);
 }
 
 bool DecodeImage(std::string_view bytes, const std::string& extension, BaseImage& image, int& dpi,

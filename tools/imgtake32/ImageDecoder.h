@@ -17,6 +17,11 @@ struct RasterImage;
 bool DecodeImage(std::string_view bytes, const std::string& extension, BaseImage& image, int& dpi,
                  ImageError& error);
 
+/// The picture of an image file on disk: the formats of render's readers are read from the
+/// file as a stream, the others from its whole bytes. kOpenFile when it cannot be opened.
+bool DecodeImageFile(const std::string& path, const std::string& extension, BaseImage& image,
+                     int& dpi, ImageError& error);
+
 /// A platform decoder's picture as the system's raster; false (kNoMemory or kBadSize) when
 /// the raster cannot be made.
 bool ImageFromRaster(const platform::RasterImage& raster, BaseImage& image, ImageError& error);

@@ -21,7 +21,7 @@ constexpr std::uint32_t kPngFile = 0xFFFF;
 bool EncodeBmp(BaseImage& image, int dpi, std::string& bytes, ImageError& error) {
   Memory stream;
   ClearError();
-  bool written = stream.Open("c") && WriteBmpFile(image, stream, dpi > 0 ? dpi : kDefaultBmpDpi);
+  bool written = stream.Open("c") && WriteBmp(image, stream, dpi);
   const std::int32_t size = stream.GetSize();
   written = written && size > 0 && stream.Seek(0, 0) == 0;
   if (written) {
@@ -75,6 +75,14 @@ std::uint32_t FormatOfExtension(const std::string& extension) {
 }
 
 }  // namespace
+
+bool WritesBmp(const SaveFormat& format, const std::string& extension) {
+  return format.File() == SAVE_BY_EXTENSION && FormatOfExtension(extension) == kBmpFile;
+}
+
+bool WriteBmp(BaseImage& image, BaseFileIO& stream, int dpi) {
+  return WriteBmpFile(image, stream, dpi > 0 ? dpi : kDefaultBmpDpi);
+}
 
 bool EncodeImage(BaseImage& image, const SaveFormat& format, const EncodeSettings& settings,
                  std::string& bytes, ImageError& error) {

@@ -1,11 +1,8 @@
 // The converter's image work: files and the clipboard through the decoders and encoders.
 #include "tools/imgtake32/ImageKit.h"
 
-#include <new>
-
 #include "base/Error.h"
 #include "base/ReplaceFileContents.h"
-#include "platform/FileIO.h"
 #include "tools/imgtake32/ClipboardImage.h"
 #include "tools/imgtake32/ImageDecoder.h"
 #include "tools/imgtake32/ImageEncoder.h"
@@ -19,26 +16,6 @@ std::string ExtensionOf(const std::string& path) {
   for (char& c : extension)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return extension;
-}
-
-// The whole file; kOpenFile, kReadData or kNoMemory when it cannot be had.
-bool ReadWholeFile(const std::string& path, std::string& bytes, ImageError& error) {
-  const int handle = platform::OpenFile(path, platform::kOpenRead);
-  if (handle < 0) {
-    error = ImageError::kOpenFile;
-    return false;
-  }
-  const std::int64_t length = platform::FileLength(handle);
-  bool read = length >= 0;
-  error = ImageError::kReadData;
-  try {
-    if (read) bytes.resize(static_cast<std::size_t>(length));
-    read = read && platform::ReadFile(handle, bytes.data(), length) == length;
-  } catch (const std::bad_alloc&) {
-    error = ImageError::kNoMemory;
-    read = false;
-  }
-  return platform::CloseFile(handle) && read;
 }
 
 }  // namespace
@@ -61,10 +38,7 @@ bool ImageKit::Copy(BaseImage& image) {
 
 bool ImageKit::LoadFile(const std::string& path, BaseImage& image) {
   ImageError error = ImageError::kUnknown;
-  std::string bytes;
-  return (ReadWholeFile(path, bytes, error) &&
-          DecodeImage(bytes, ExtensionOf(path), image, resolution, error)) ||
-         Fail(error);
+  return DecodeImageFile(path, ExtensionOf(path), image, resolution, error) || Fail(error);
 }
 
 bool ImageKit::Promote(BaseImage& image) {
@@ -79,9 +53,15 @@ bool ImageKit::SaveFile(BaseImage& image, const std::string& path, const SaveFor
   ImageError error = ImageError::kUnknown;
   std::string bytes;
   const EncodeSettings settings{extension, jpegQuality, resolution};
-  if (!EncodeImage(image, format, settings, bytes, error)) return Fail(error);
+  const bool bmp = WritesBmp(format, extension);
+  if (!bmp && !EncodeImage(image, format, settings, bytes, error)) return Fail(error);
   ClearError();
-  const bool saved = ReplaceFileContents(path.c_str(), bytes);
+  // A BMP file is written straight into the new file: no copy of a large picture in memory.
+  const bool saved = bmp ? ReplaceFileContents(path.c_str(),
+                                               [&image, &settings](BaseFileIO& stream) {
+                                                 return WriteBmp(image, stream, settings.dpi);
+                                               })
+                         : ReplaceFileContents(path.c_str(), bytes);
   // The one save routine posts what went wrong: nothing could be made beside the target, or
   // writing it failed.
   const bool created =
