@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Big5.h"
 #include "platform/ClipboardStore.h"
 #include "render/RunImageConverter.h"
 #include "testsupport/Big5Print.h"
@@ -195,6 +196,19 @@ TEST_F(ImgTakeRunTest, ClipboardBothWaysKeepsTheOtherFormats) {
   std::string kept;
   EXPECT_TRUE(platform::ClipboardGet(other, kept));
   EXPECT_EQ(kept, std::string("keep", 5));
+}
+
+TEST_F(ImgTakeRunTest, ProgramSaysOnStandardErrorWhenTheReplyCannotBeDelivered) {
+  const std::string program = std::string(ZV_BIN_DIR) + "/imgtake32";
+  // While this program holds the clipboard store, the converter cannot open it.
+  ASSERT_TRUE(platform::ClipboardOpen());
+  const auto held = RunToolCapturing({program, temp / "rgb.bmp", temp / "held.png"});
+  platform::ClipboardClose();
+  EXPECT_EQ(held.status, 1);
+  EXPECT_EQ(held.err, platform::Big5ToUtf8("無法開啟剪貼簿") + "\n");
+  const auto free = RunToolCapturing({program, temp / "rgb.bmp", temp / "free.png"});
+  EXPECT_EQ(free.status, 0) << free.err;
+  EXPECT_EQ(Reply(), "ok");
 }
 
 TEST_F(ImgTakeRunTest, FailuresReplyTheirReasonAndKeepTheTarget) {
