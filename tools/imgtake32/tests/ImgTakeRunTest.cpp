@@ -8,6 +8,7 @@
 
 #include "platform/Big5.h"
 #include "platform/ClipboardStore.h"
+#include "platform/FileSystem.h"
 #include "render/RunImageConverter.h"
 #include "testsupport/Big5Print.h"
 #include "testsupport/PosixSupport.h"
@@ -224,6 +225,8 @@ TEST_F(ImgTakeRunTest, FailuresReplyTheirReasonAndKeepTheTarget) {
   WriteFile(temp / "huge.png", huge + whole.substr(33));
   WriteFile(temp / "noise.dat", "not a picture at all");
   WriteFile(temp / "kept.png", "old");
+  WriteFile(temp / "readonly.png", "old");
+  ASSERT_TRUE(platform::SetReadOnly(temp / "readonly.png", true));
   const std::string longPath = "/" + std::string(255, 'x');
   struct Case {
     std::vector<std::string> words;
@@ -242,12 +245,15 @@ TEST_F(ImgTakeRunTest, FailuresReplyTheirReasonAndKeepTheTarget) {
       {{temp / "rgb.bmp", temp / "b.gif"}, "不支援該種影像檔格式的輸出"},
       {{temp / "rgb.bmp", temp / "b.brk"}, "不支援該種影像檔格式的輸出"},
       {{temp / "rgb.bmp", temp / "no-dir/b.png"}, "無法建立檔案"},
+      {{temp / "rgb.bmp", temp / "readonly.png"}, "無法建立檔案"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Run(c.words), 1) << c.words.back();
     EXPECT_EQ(Big5(Reply()), Big5(c.reply)) << c.words.back();
   }
+  // Neither a failed load nor a failed save touches the file that was there.
   EXPECT_EQ(ReadWholeFile(temp / "kept.png"), "old");
+  EXPECT_EQ(ReadWholeFile(temp / "readonly.png"), "old");
 }
 
 }  // namespace
