@@ -3,19 +3,13 @@
 
 #include <vector>
 
-#include "platform/Environment.h"
 #include "platform/FileSystem.h"
 #include "platform/Process.h"
-
-std::string OfficeProgram() {
-  const std::string chosen = platform::GetEnv("ZV_OFFICE");
-  return chosen.empty() ? "soffice" : chosen;
-}
 
 OfficeResult ConvertWithOffice(const std::string& workDirectory, const std::string& input,
                                const std::string& filter, const std::string& extension,
                                std::string& output) {
-  const std::string program = OfficeProgram();
+  const std::string program = kOfficeProgram;
   if (!platform::ProgramExists(program)) return OfficeResult::kNotStarted;
   const std::string profile = "file://" + platform::NativePath(workDirectory + "/profile");
   const int code = platform::RunProcess({program, "--headless", "--norestore", "--nologo",

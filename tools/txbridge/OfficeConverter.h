@@ -4,6 +4,9 @@
 
 #include <string>
 
+/// The word processor's program, found on PATH.
+inline constexpr const char* kOfficeProgram = "soffice";
+
 enum class OfficeResult {
   kConverted,
   kNotStarted,  ///< the program could not be started
@@ -16,6 +19,3 @@ enum class OfficeResult {
 OfficeResult ConvertWithOffice(const std::string& workDirectory, const std::string& input,
                                const std::string& filter, const std::string& extension,
                                std::string& output);
-
-/// The program started; "soffice" unless $ZV_OFFICE names another (tests).
-std::string OfficeProgram();

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "platform/Big5.h"
+#include "platform/FileSystem.h"
 #include "testsupport/Big5Print.h"
 #include "testsupport/PosixSupport.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/ToolRunner.h"
 #include "tools/txbridge/FlatOdt.h"
+#include "tools/txbridge/OfficeConverter.h"
 #include "tools/txbridge/TextLineWriter.h"
 #include "tools/txbridge/TxBridge.h"
 
@@ -74,25 +76,29 @@ TEST(TxBridgeCommandTest, FailuresLeaveTheTargetAndExitOne) {
   const std::string target = temp / "out.doc";
   WriteFile(source, "<b>text\r\n");
   WriteFile(target, "old");
-  const std::string failing = temp / "failing-office";
-  WriteFile(failing, "#!/bin/sh\nexit 1\n");
-  ASSERT_TRUE(platform::test::MakeExecutable(failing));
+  // PATH is a directory without the word processor, or one whose word processor fails.
+  const std::string none = temp / "none";
+  const std::string failing = temp / "failing";
+  ASSERT_TRUE(platform::MakeDirectory(none));
+  ASSERT_TRUE(platform::MakeDirectory(failing));
+  WriteFile(failing + "/" + kOfficeProgram, "#!/bin/sh\nexit 1\n");
+  ASSERT_TRUE(platform::test::MakeExecutable(failing + "/" + kOfficeProgram));
   struct Case {
     std::vector<std::string> words;
-    std::string office;
+    std::string path;
     std::string message;
   };
   const Case cases[] = {
-      {{"/T", source, target}, temp / "no-such-office", kOfficeMissing},
-      {{"/d", source, target}, temp / "no-such-office", kOfficeMissing},
+      {{"/T", source, target}, none, kOfficeMissing},
+      {{"/d", source, target}, none, kOfficeMissing},
       {{"/T", source, target}, failing, "無法轉換文件"},
       {{"/D", source, target}, failing, "無法轉換文件"},
       {{"/t", temp / "missing.txt", target}, failing, "無法開啟檔案：" + (temp / "missing.txt")},
   };
   for (const Case& c : cases) {
-    ASSERT_TRUE(platform::test::SetEnv("ZV_OFFICE", c.office));
+    ASSERT_TRUE(platform::test::SetEnv("PATH", c.path));
     Messages messages;
-    EXPECT_EQ(RunTxBridge(c.words, messages.Sink()), 1) << c.words[0] << " " << c.office;
+    EXPECT_EQ(RunTxBridge(c.words, messages.Sink()), 1) << c.words[0] << " " << c.path;
     EXPECT_EQ(messages.shown, std::vector<std::string>{c.message}) << c.words[0];
     EXPECT_EQ(ReadWholeFile(target), "old");
   }
