@@ -17,19 +17,23 @@ int Stop(const std::string& reply) {
 
 bool IsClipboard(const std::string& path) { return path == kClipboardWord; }
 
+// The source picture; false with the reply to give.
 bool LoadSource(ImageKit& kit, const std::string& source, BaseImage& image, std::string& reply) {
-  if (!IsClipboard(source))
-    return kit.LoadFile(source, image) || (reply = KitErrorReply(kit), false);
-  bool available = false;
-  if (!kit.PasteAvailable(available)) return reply = KitErrorReply(kit), false;
-  if (!available) return reply = "剪貼薄上沒有影像資料", false;
-  return kit.Paste(image) || (reply = KitErrorReply(kit), false);
+  bool loaded = false;
+  bool available = true;
+  if (!IsClipboard(source)) {
+    loaded = kit.LoadFile(source, image);
+  } else if (kit.PasteAvailable(available) && available) {
+    loaded = kit.Paste(image);
+  }
+  if (!loaded) reply = available ? KitErrorReply(kit) : "剪貼薄上沒有影像資料";
+  return loaded;
 }
 
 bool SaveTarget(ImageKit& kit, const ImgTakeCommand& command, const std::string& extension,
                 BaseImage& image) {
   if (IsClipboard(command.target)) return kit.Copy(image);
-  const int bits[] = {1, 4, 4, 8, 24};
+  const int bits[] = {1, 4, 4, 8, 24};  // a pixel of each raster type, IMAGE_1BIT first
   const SaveFormat format = ChooseSaveFormat(extension, command.selector, bits[image.GetType()]);
   if (format.promote && !kit.Promote(image)) return false;
   return kit.SaveFile(image, command.target, format, extension);
