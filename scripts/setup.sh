@@ -43,6 +43,10 @@ ZV_PACKAGES=(
   # the HTML export's pages checked by a validator and parsed by a browser
   tidy
   chromium
+  # the picture converter's TIFF files and the text converter's word processor; the tools the
+  # tests read their output with
+  libtiff-dev libreoffice-writer-nogui
+  libtiff-tools netpbm catdoc antiword python3-docx
 )
 
 zv_install_packages() {

@@ -1,0 +1,47 @@
+// A picture read from an image file by one of the platform's decoders, as plain bytes: the
+// system turns it into its own raster without knowing which library read it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/draw/DrawTypes.h"
+
+namespace platform {
+
+/// The most pixels a decoder accepts; a file that claims more is refused before anything is
+/// allocated for it.
+constexpr std::int64_t kMaxDecodedPixels = std::int64_t{1} << 28;
+
+/// Why a decoder gave up.
+enum class DecodeFault {
+  kNone,
+  kHeader,       ///< the header is not one of the format's
+  kCompression,  ///< a compression the decoder does not take
+  kData,         ///< the pixel data is cut short or damaged
+  kSize,         ///< no size, or more than kMaxDecodedPixels
+  kMemory,       ///< the pixels could not be allocated
+};
+
+/// Rows top first, each `rowBytes` long. 1, 4 and 8 bits index `palette` (the leftmost
+/// pixel in the high bits of a byte); 24 bits are red, green, blue bytes.
+struct RasterImage {
+  int width = 0;
+  int height = 0;
+  int bitsPerPixel = 0;
+  int rowBytes = 0;
+  std::vector<std::uint8_t> bits;
+  std::vector<Colour> palette;
+  int dpi = 0;  ///< 0 when the file gives none
+
+  const std::uint8_t* Row(int y) const {
+    return bits.data() + static_cast<std::size_t>(y) * rowBytes;
+  }
+};
+
+/// Whether a decoder may allocate a picture of that size.
+constexpr bool AcceptableSize(std::int64_t width, std::int64_t height) {
+  return width > 0 && height > 0 && width <= kMaxDecodedPixels / height;
+}
+
+}  // namespace platform

@@ -1,0 +1,247 @@
+// TIFF through libtiff on memory: a client of our own reads from the given bytes or writes
+// into a string, so no file is opened here.
+#include "platform/draw/TiffCodec.h"
+
+#include <tiffio.h>
+
+#include <QImage>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include "platform/draw/BitmapReader_p.h"
+
+namespace platform {
+namespace {
+
+// The bytes a libtiff handle reads or writes, and its position.
+struct MemoryTiff {
+  std::string_view input;
+  std::string* output = nullptr;
+  std::uint64_t position = 0;
+
+  std::uint64_t Size() const { return output != nullptr ? output->size() : input.size(); }
+};
+
+MemoryTiff& Of(thandle_t handle) { return *static_cast<MemoryTiff*>(handle); }
+
+tmsize_t ReadProc(thandle_t handle, void* buffer, tmsize_t size) {
+  MemoryTiff& file = Of(handle);
+  if (file.output != nullptr || size < 0 || file.position >= file.input.size()) return 0;
+  const auto count =
+      std::min<std::uint64_t>(static_cast<std::uint64_t>(size), file.input.size() - file.position);
+  std::memcpy(buffer, file.input.data() + file.position, count);
+  file.position += count;
+  return static_cast<tmsize_t>(count);
+}
+
+tmsize_t WriteProc(thandle_t handle, void* buffer, tmsize_t size) {
+  MemoryTiff& file = Of(handle);
+  if (file.output == nullptr || size < 0) return -1;
+  const auto end = file.position + static_cast<std::uint64_t>(size);
+  if (end > file.output->size()) file.output->resize(end);
+  std::memcpy(file.output->data() + file.position, buffer, static_cast<std::size_t>(size));
+  file.position = end;
+  return size;
+}
+
+toff_t SeekProc(thandle_t handle, toff_t offset, int whence) {
+  MemoryTiff& file = Of(handle);
+  std::uint64_t base = 0;
+  if (whence == SEEK_CUR) base = file.position;
+  if (whence == SEEK_END) base = file.Size();
+  file.position = base + offset;
+  return file.position;
+}
+
+int CloseProc(thandle_t) { return 0; }
+toff_t SizeProc(thandle_t handle) { return Of(handle).Size(); }
+int MapProc(thandle_t, void**, toff_t*) { return 0; }
+void UnmapProc(thandle_t, void*, toff_t) {}
+
+struct TiffCloser {
+  void operator()(TIFF* tiff) const { TIFFClose(tiff); }
+};
+using TiffHandle = std::unique_ptr<TIFF, TiffCloser>;
+
+TiffHandle Open(MemoryTiff& file, const char* mode) {
+  // libtiff would print its complaints on standard error; the caller reports failures.
+  static const bool quiet = [] {
+    TIFFSetErrorHandler(nullptr);
+    TIFFSetWarningHandler(nullptr);
+    return true;
+  }();
+  static_cast<void>(quiet);
+  return TiffHandle(TIFFClientOpen("memory", mode, &file, ReadProc, WriteProc, SeekProc, CloseProc,
+                                   SizeProc, MapProc, UnmapProc));
+}
+
+bool IsCcitt(TiffCompression compression) {
+  return compression != TiffCompression::kNone && compression != TiffCompression::kJpeg;
+}
+
+void SetCompression(TIFF* tiff, TiffCompression compression) {
+  switch (compression) {
+    case TiffCompression::kNone:
+      TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_NONE);
+      break;
+    case TiffCompression::kModifiedHuffman:
+      TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_CCITTRLE);
+      break;
+    case TiffCompression::kGroup3:
+      TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_CCITTFAX3);
+      TIFFSetField(tiff, TIFFTAG_GROUP3OPTIONS, 0);
+      break;
+    case TiffCompression::kGroup3TwoD:
+      TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_CCITTFAX3);
+      TIFFSetField(tiff, TIFFTAG_GROUP3OPTIONS, GROUP3OPT_2DENCODING);
+      break;
+    case TiffCompression::kGroup4:
+      TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_CCITTFAX4);
+      break;
+    case TiffCompression::kJpeg:
+      TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_JPEG);
+      TIFFSetField(tiff, TIFFTAG_JPEGQUALITY, 75);
+      break;
+  }
+}
+
+int Luminance(QRgb colour) {
+  return qRed(colour) * 299 + qGreen(colour) * 587 + qBlue(colour) * 114;
+}
+
+// The rows to write: a bilevel picture whose set bits are black, or red, green, blue bytes.
+QImage RowsToWrite(const Bitmap& bitmap, bool& bilevel) {
+  const QImage whole = BitmapReader(bitmap).Whole();
+  bilevel = whole.format() == QImage::Format_Mono;
+  if (!bilevel) return whole.isNull() ? whole : whole.convertToFormat(QImage::Format_RGB888);
+  QImage mono = whole;
+  const QList<QRgb> table = mono.colorTable();
+  // Index 1 darker than index 0: the bits already mean black.
+  if (table.size() == 2 && Luminance(table[1]) > Luminance(table[0])) mono.invertPixels();
+  return mono;
+}
+
+bool WriteRows(TIFF* tiff, const QImage& rows, TiffCompression compression, int dpi, bool bilevel) {
+  TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, static_cast<std::uint32_t>(rows.width()));
+  TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, static_cast<std::uint32_t>(rows.height()));
+  TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, bilevel ? 1 : 8);
+  TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, bilevel ? 1 : 3);
+  TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+  TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, bilevel ? PHOTOMETRIC_MINISWHITE : PHOTOMETRIC_RGB);
+  TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, static_cast<std::uint32_t>(rows.height()));
+  SetCompression(tiff, compression);
+  if (dpi > 0) {
+    TIFFSetField(tiff, TIFFTAG_XRESOLUTION, static_cast<float>(dpi));
+    TIFFSetField(tiff, TIFFTAG_YRESOLUTION, static_cast<float>(dpi));
+    TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
+  }
+  const std::size_t rowBytes = bilevel ? (rows.width() + 7) / 8 : rows.width() * std::size_t{3};
+  std::vector<std::uint8_t> strip(rowBytes * rows.height());
+  for (int y = 0; y < rows.height(); ++y)
+    std::memcpy(strip.data() + rowBytes * y, rows.constScanLine(y), rowBytes);
+  return TIFFWriteEncodedStrip(tiff, 0, strip.data(), static_cast<tmsize_t>(strip.size())) >= 0 &&
+         TIFFWriteDirectory(tiff) == 1;
+}
+
+DecodeFault ReadBilevel(TIFF* tiff, std::uint16_t photometric, RasterImage& out) {
+  out.bitsPerPixel = 1;
+  out.rowBytes = (out.width + 7) / 8;
+  const tmsize_t stripSize = TIFFStripSize(tiff);
+  std::uint32_t rowsPerStrip = 0;
+  TIFFGetFieldDefaulted(tiff, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
+  rowsPerStrip = std::clamp<std::uint32_t>(rowsPerStrip, 1, static_cast<std::uint32_t>(out.height));
+  if (stripSize <= 0 || TIFFScanlineSize(tiff) != out.rowBytes) return DecodeFault::kHeader;
+  out.bits.assign(static_cast<std::size_t>(out.rowBytes) * out.height, 0);
+  std::vector<std::uint8_t> strip(static_cast<std::size_t>(stripSize));
+  for (std::uint32_t first = 0; first < static_cast<std::uint32_t>(out.height);
+       first += rowsPerStrip) {
+    const tstrip_t index = TIFFComputeStrip(tiff, first, 0);
+    if (TIFFReadEncodedStrip(tiff, index, strip.data(), stripSize) < 0) return DecodeFault::kData;
+    const std::uint32_t count = std::min(rowsPerStrip, out.height - first);
+    std::memcpy(out.bits.data() + static_cast<std::size_t>(first) * out.rowBytes, strip.data(),
+                static_cast<std::size_t>(count) * out.rowBytes);
+  }
+  const Colour white = Rgb(255, 255, 255);
+  out.palette = photometric == PHOTOMETRIC_MINISWHITE ? std::vector<Colour>{white, 0}
+                                                      : std::vector<Colour>{0, white};
+  return DecodeFault::kNone;
+}
+
+DecodeFault ReadColour(TIFF* tiff, RasterImage& out) {
+  std::vector<std::uint32_t> rgba(static_cast<std::size_t>(out.width) * out.height);
+  if (TIFFReadRGBAImageOriented(tiff, static_cast<std::uint32_t>(out.width),
+                                static_cast<std::uint32_t>(out.height), rgba.data(),
+                                ORIENTATION_TOPLEFT, 0) != 1)
+    return DecodeFault::kData;
+  out.bitsPerPixel = 24;
+  out.rowBytes = out.width * 3;
+  out.bits.resize(static_cast<std::size_t>(out.rowBytes) * out.height);
+  std::uint8_t* target = out.bits.data();
+  for (const std::uint32_t pixel : rgba) {
+    *target++ = static_cast<std::uint8_t>(TIFFGetR(pixel));
+    *target++ = static_cast<std::uint8_t>(TIFFGetG(pixel));
+    *target++ = static_cast<std::uint8_t>(TIFFGetB(pixel));
+  }
+  return DecodeFault::kNone;
+}
+
+}  // namespace
+
+bool IsTiff(std::string_view bytes) {
+  return bytes.size() >= 4 && (bytes.substr(0, 4) == std::string_view("II*\0", 4) ||
+                               bytes.substr(0, 4) == std::string_view("MM\0*", 4));
+}
+
+bool EncodeTiff(const Bitmap& bitmap, TiffCompression compression, int dpi, std::string& bytes) {
+  bytes.clear();
+  bool bilevel = false;
+  const QImage rows = RowsToWrite(bitmap, bilevel);
+  if (rows.isNull() || (IsCcitt(compression) && !bilevel)) return false;
+  MemoryTiff file;
+  file.output = &bytes;
+  TiffHandle tiff = Open(file, "w");
+  const bool written = tiff && WriteRows(tiff.get(), rows, compression, dpi, bilevel);
+  tiff.reset();  // closing writes what is left
+  if (!written) bytes.clear();
+  return written;
+}
+
+DecodeFault DecodeTiff(std::string_view bytes, RasterImage& out) {
+  if (!IsTiff(bytes)) return DecodeFault::kHeader;
+  MemoryTiff file;
+  file.input = bytes;
+  TiffHandle tiff = Open(file, "rm");
+  if (!tiff) return DecodeFault::kHeader;
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+  std::uint16_t compression = COMPRESSION_NONE;
+  std::uint16_t bits = 1;
+  std::uint16_t samples = 1;
+  std::uint16_t photometric = PHOTOMETRIC_MINISWHITE;
+  TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width);
+  TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height);
+  TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_COMPRESSION, &compression);
+  TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_BITSPERSAMPLE, &bits);
+  TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_SAMPLESPERPIXEL, &samples);
+  const bool hasPhotometric = TIFFGetField(tiff.get(), TIFFTAG_PHOTOMETRIC, &photometric) == 1;
+  if (!AcceptableSize(width, height)) return DecodeFault::kSize;
+  if (TIFFIsCODECConfigured(compression) == 0) return DecodeFault::kCompression;
+  out.width = static_cast<int>(width);
+  out.height = static_cast<int>(height);
+  float resolution = 0;
+  if (TIFFGetField(tiff.get(), TIFFTAG_XRESOLUTION, &resolution) == 1 && resolution > 0 &&
+      resolution < 100000)
+    out.dpi = static_cast<int>(std::lround(resolution));
+  const bool bilevel = bits == 1 && samples == 1 && TIFFIsTiled(tiff.get()) == 0 &&
+                       (!hasPhotometric || photometric == PHOTOMETRIC_MINISWHITE ||
+                        photometric == PHOTOMETRIC_MINISBLACK);
+  try {
+    return bilevel ? ReadBilevel(tiff.get(), photometric, out) : ReadColour(tiff.get(), out);
+  } catch (const std::bad_alloc&) {
+    return DecodeFault::kMemory;
+  }
+}
+
+}  // namespace platform

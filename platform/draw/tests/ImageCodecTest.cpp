@@ -1,0 +1,125 @@
+// The JPEG, PNG and TIFF encoders and decoders: pictures written and read back, each TIFF
+// compression on a one-bit picture of either colour order, and headers that claim too much.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/draw/QtImageCodec.h"
+#include "platform/draw/TiffCodec.h"
+
+namespace platform {
+namespace {
+
+constexpr int kWidth = 21;  // not a multiple of 8: the rows end in padding bits
+constexpr int kHeight = 9;
+
+// A one-bit picture of a diagonal band; `palette` gives the colours of 0 and 1.
+struct MonoPicture {
+  static constexpr int rowBytes = (kWidth + 7) / 8;
+  std::vector<std::uint8_t> bits;
+  Colour palette[2];
+
+  MonoPicture(Colour zero, Colour one) : bits(static_cast<std::size_t>(rowBytes) * kHeight) {
+    palette[0] = zero;
+    palette[1] = one;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x)
+        if ((x + y) % 5 < 2) bits[y * rowBytes + x / 8] |= static_cast<std::uint8_t>(0x80 >> x % 8);
+  }
+  Bitmap View() const {
+    return Bitmap{kWidth, kHeight, 1, rowBytes, bits.data(), palette, 2, nullptr};
+  }
+  // The picture as '#' for black and '.' for white.
+  std::string Dump() const {
+    std::string dump;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x)
+        dump.push_back(palette[bits[y * rowBytes + x / 8] >> (7 - x % 8) & 1] == 0 ? '#' : '.');
+    return dump;
+  }
+};
+
+std::string Dump(const RasterImage& image) {
+  std::string dump;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      const int index = image.Row(y)[x / 8] >> (7 - x % 8) & 1;
+      dump.push_back(image.palette.at(static_cast<std::size_t>(index)) == 0 ? '#' : '.');
+    }
+  }
+  return dump;
+}
+
+TEST(TiffCodecTest, EveryCompressionKeepsAOneBitPictureOfEitherColourOrder) {
+  const Colour white = Rgb(255, 255, 255);
+  const TiffCompression compressions[] = {TiffCompression::kNone, TiffCompression::kModifiedHuffman,
+                                          TiffCompression::kGroup3, TiffCompression::kGroup3TwoD,
+                                          TiffCompression::kGroup4};
+  for (const MonoPicture& picture : {MonoPicture(white, 0), MonoPicture(0, white)}) {
+    for (TiffCompression compression : compressions) {
+      std::string bytes;
+      ASSERT_TRUE(EncodeTiff(picture.View(), compression, 300, bytes));
+      RasterImage decoded;
+      ASSERT_EQ(DecodeTiff(bytes, decoded), DecodeFault::kNone);
+      EXPECT_EQ(decoded.bitsPerPixel, 1);
+      EXPECT_EQ(decoded.dpi, 300);
+      EXPECT_EQ(Dump(decoded), picture.Dump()) << static_cast<int>(compression);
+    }
+  }
+}
+
+TEST(TiffCodecTest, ColourPicturesAndRefusals) {
+  const std::uint8_t pixels[] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 10, 20, 30};  // blue, green, red
+  const Bitmap colour{4, 1, 24, 12, pixels, nullptr, 0, nullptr};
+  std::string bytes;
+  ASSERT_TRUE(EncodeTiff(colour, TiffCompression::kNone, 0, bytes));
+  RasterImage decoded;
+  ASSERT_EQ(DecodeTiff(bytes, decoded), DecodeFault::kNone);
+  EXPECT_EQ(std::vector<std::uint8_t>(decoded.bits.begin(), decoded.bits.end()),
+            (std::vector<std::uint8_t>{0, 0, 255, 0, 255, 0, 255, 0, 0, 30, 20, 10}));
+  EXPECT_FALSE(EncodeTiff(colour, TiffCompression::kGroup4, 0, bytes));
+  EXPECT_TRUE(bytes.empty());
+
+  // A directory of one picture claiming 30000 x 30000 pixels: refused before its pixels.
+  const std::string huge =
+      std::string("II*\0\x08\0\0\0", 8) + std::string("\x06\0", 2) +  // 6 entries
+      std::string("\x00\x01\x04\0\x01\0\0\0\x30\x75\0\0", 12) +       // width 30000
+      std::string("\x01\x01\x04\0\x01\0\0\0\x30\x75\0\0", 12) +       // length 30000
+      std::string("\x03\x01\x03\0\x01\0\0\0\x01\0\0\0", 12) +         // no compression
+      std::string("\x06\x01\x03\0\x01\0\0\0\x00\0\0\0", 12) +         // white is zero
+      std::string("\x11\x01\x04\0\x01\0\0\0\x08\0\0\0", 12) +         // strip offset
+      std::string("\x17\x01\x04\0\x01\0\0\0\x10\0\0\0", 12) +         // strip bytes
+      std::string(4, '\0');                                           // no next directory
+  EXPECT_EQ(DecodeTiff(huge, decoded), DecodeFault::kSize);
+  EXPECT_EQ(DecodeTiff("II*\0garbage", decoded), DecodeFault::kHeader);
+  EXPECT_EQ(DecodeTiff("not a tiff", decoded), DecodeFault::kHeader);
+}
+
+TEST(QtImageCodecTest, PngKeepsPixelsAndJpegItsSize) {
+  const MonoPicture picture(Rgb(255, 255, 255), 0);
+  std::string png;
+  ASSERT_TRUE(EncodeQtImage(picture.View(), QtImageFormat::kPng, 0, 200, png));
+  RasterImage decoded;
+  ASSERT_EQ(DecodeQtImage(png, decoded), DecodeFault::kNone);
+  EXPECT_EQ(decoded.bitsPerPixel, 1);
+  EXPECT_EQ(decoded.dpi, 200);
+  EXPECT_EQ(Dump(decoded), picture.Dump());
+
+  std::string low;
+  std::string high;
+  ASSERT_TRUE(EncodeQtImage(picture.View(), QtImageFormat::kJpeg, 5, 0, low));
+  ASSERT_TRUE(EncodeQtImage(picture.View(), QtImageFormat::kJpeg, 95, 0, high));
+  EXPECT_LT(low.size(), high.size());
+  ASSERT_EQ(DecodeQtImage(high, decoded), DecodeFault::kNone);
+  EXPECT_EQ(decoded.width, kWidth);
+  EXPECT_EQ(decoded.height, kHeight);
+  EXPECT_EQ(decoded.bitsPerPixel, 8);  // a grey JPEG
+
+  // Cut inside the pixel data, before the end chunk's 12 bytes.
+  EXPECT_EQ(DecodeQtImage(png.substr(0, png.size() - 20), decoded), DecodeFault::kData);
+  EXPECT_EQ(DecodeQtImage("plain text", decoded), DecodeFault::kHeader);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,51 @@
+// Making the system's raster from a decoded picture's shape.
+#include "tools/imgtake32/BaseImageSink.h"
+
+#include <algorithm>
+
+#include "base/Error.h"
+
+namespace {
+
+int TypeOfDepth(int bitsPerPixel) {
+  switch (bitsPerPixel) {
+    case 1:
+      return IMAGE_1BIT;
+    case 4:
+      return IMAGE_4BIT;
+    case 8:
+      return IMAGE_8BIT;
+    default:
+      return IMAGE_24BIT;
+  }
+}
+
+}  // namespace
+
+bool ImageFromShape(const platform::RasterImage& shape, const unsigned char* const* rows,
+                    BaseImage& image, ImageError& error) {
+  if (!platform::AcceptableSize(shape.width, shape.height) || shape.width > BaseImage::kMaxSide ||
+      shape.height > BaseImage::kMaxSide) {
+    error = ImageError::kBadSize;
+    return false;
+  }
+  unsigned char palette[256 * 3] = {};
+  const int count = static_cast<int>(std::min<std::size_t>(shape.palette.size(), 256));
+  for (int i = 0; i < count; ++i) {
+    const platform::Colour colour = shape.palette[static_cast<std::size_t>(i)];
+    palette[i * 3] = static_cast<unsigned char>(colour);
+    palette[i * 3 + 1] = static_cast<unsigned char>(colour >> 8);
+    palette[i * 3 + 2] = static_cast<unsigned char>(colour >> 16);
+  }
+  ClearError();
+  const bool made = image.Create(TypeOfDepth(shape.bitsPerPixel), shape.width, shape.height, rows,
+                                 count, palette) &&
+                    image.GetRowBytes() >= shape.rowBytes;
+  ClearError();
+  if (!made) error = ImageError::kNoMemory;
+  return made;
+}
+
+bool BaseImageSink::Begin(const platform::RasterImage& shape) {
+  return ImageFromShape(shape, nullptr, image, error);
+}

@@ -1,0 +1,169 @@
+// Reading a picture from a file's bytes: the formats the document programs read themselves
+// through render's readers, JPEG, PNG and TIFF through the platform, PSD and PICT here.
+#include "tools/imgtake32/ImageDecoder.h"
+
+#include <new>
+#include <vector>
+
+#include "base/Error.h"
+#include "base/File.h"
+#include "base/Memory.h"
+#include "platform/draw/QtImageCodec.h"
+#include "platform/draw/RasterImage.h"
+#include "platform/draw/TiffCodec.h"
+#include "render/BlkFile.h"
+#include "render/BmpFile.h"
+#include "render/GifFile.h"
+#include "render/PcxFile.h"
+#include "render/ZviFile.h"
+#include "tools/imgtake32/BaseImageSink.h"
+#include "tools/imgtake32/PictFile.h"
+#include "tools/imgtake32/PsdFile.h"
+
+namespace {
+
+using StreamReader = bool (*)(BaseImage&, BaseFileIO&);
+
+bool StartsWith(std::string_view bytes, std::string_view signature) {
+  return bytes.substr(0, signature.size()) == signature;
+}
+
+// A BMP file whose information header is of a later form (108 or 124 bytes) than the 12 and
+// 40 bytes that render's reader takes: the platform reads it.
+bool IsNewerBmp(std::string_view bytes) {
+  if (!StartsWith(bytes, "BM") || bytes.size() < 18) return false;
+  const auto headerSize =
+      static_cast<unsigned char>(bytes[14]) | static_cast<unsigned char>(bytes[15]) << 8;
+  return (headerSize == 108 || headerSize == 124) && bytes[16] == 0 && bytes[17] == 0;
+}
+
+// The reader of the formats the document programs read; null for the others.
+StreamReader RenderReaderFor(std::string_view bytes, const std::string& extension) {
+  if (StartsWith(bytes, "BM")) return &ReadBmpFile;
+  if (StartsWith(bytes, "GIF8")) return &ReadGifFile;
+  if (StartsWith(bytes, std::string_view("ZVI\0", 4))) return &ReadZviFile;
+  if (!bytes.empty() && bytes[0] == '\x0A') return &ReadPcxFile;
+  if (extension == "blk") return &ReadBlkFile;
+  return nullptr;
+}
+
+bool ReadThroughRender(StreamReader reader, std::string_view bytes, BaseImage& image,
+                       ImageError& error) {
+  Memory stream;
+  const auto size = static_cast<std::int32_t>(bytes.size());
+  if (!stream.Open("c") || !stream.Write(bytes.data(), size) || !stream.Open(nullptr)) {
+    error = ImageError::kNoMemory;
+    return false;
+  }
+  ClearError();
+  const bool read = reader(image, stream);
+  ClearError();  // the reply says why; the slot is not shown here
+  if (!read) error = ImageError::kReadData;
+  return read;
+}
+
+ImageError FromFault(platform::DecodeFault fault) {
+  switch (fault) {
+    case platform::DecodeFault::kNone:
+      break;
+    case platform::DecodeFault::kHeader:
+      return ImageError::kBadHeader;
+    case platform::DecodeFault::kCompression:
+      return ImageError::kUnsupportedFileCompression;
+    case platform::DecodeFault::kData:
+      return ImageError::kReadData;
+    case platform::DecodeFault::kSize:
+      return ImageError::kBadSize;
+    case platform::DecodeFault::kMemory:
+      return ImageError::kNoMemory;
+  }
+  return ImageError::kUnknown;
+}
+
+bool ReadThroughPlatform(std::string_view bytes, BaseImage& image, int& dpi, ImageError& error) {
+  platform::RasterImage raster;
+  if (!platform::IsTiff(bytes)) {
+    BaseImageSink sink(image);
+    const platform::DecodeFault fault = platform::DecodeQtImage(bytes, raster, &sink);
+    dpi = raster.dpi;
+    if (fault == platform::DecodeFault::kNone) return true;
+    error = sink.error != ImageError::kUnknown ? sink.error : FromFault(fault);
+    return false;
+  }
+  const platform::DecodeFault fault = platform::DecodeTiff(bytes, raster);
+  if (fault != platform::DecodeFault::kNone) {
+    error = FromFault(fault);
+    return false;
+  }
+  dpi = raster.dpi;
+  return ImageFromRaster(raster, image, error);
+}
+
+constexpr std::int32_t kHeadSize = 600;  // past a picture file's version opcode
+
+// The whole file; kReadData or kNoMemory when it cannot be had.
+bool ReadRest(File& file, std::string& bytes, ImageError& error) {
+  const std::int32_t size = file.GetSize();
+  error = ImageError::kReadData;
+  if (size < 0 || file.Seek(0, 0) != 0) return false;
+  try {
+    bytes.resize(static_cast<std::size_t>(size));
+  } catch (const std::bad_alloc&) {
+    error = ImageError::kNoMemory;
+    return false;
+  }
+  return file.Read(bytes.data(), size) == size;
+}
+
+}  // namespace
+
+bool DecodeImageFile(const std::string& path, const std::string& extension, BaseImage& image,
+                     int& dpi, ImageError& error) {
+  dpi = 0;
+  File file(path.c_str());
+  ClearError();
+  if (!file.Open("r")) {
+    ClearError();
+    error = ImageError::kOpenFile;
+    return false;
+  }
+  std::string head(static_cast<std::size_t>(std::min(file.GetSize(), kHeadSize)), '\0');
+  bool read = file.Read(head.data(), static_cast<std::int32_t>(head.size())) ==
+              static_cast<std::int32_t>(head.size());
+  const StreamReader reader = RenderReaderFor(head, extension);
+  // Render's readers take the file as a stream: no copy of a large picture in memory.
+  if (read && reader != nullptr && !IsNewerBmp(head)) {
+    read = file.Seek(0, 0) == 0 && reader(image, file);
+    if (!read) error = ImageError::kReadData;
+  } else {
+    std::string bytes;
+    read = read && ReadRest(file, bytes, error) && DecodeImage(bytes, extension, image, dpi, error);
+  }
+  static_cast<void>(file.Close());
+  ClearError();
+  return read;
+}
+
+bool ImageFromRaster(const platform::RasterImage& raster, BaseImage& image, ImageError& error) {
+  if (!platform::AcceptableSize(raster.width, raster.height)) {
+    error = ImageError::kBadSize;
+    return false;
+  }
+  std::vector<const unsigned char*> rows(static_cast<std::size_t>(raster.height));
+  for (int y = 0; y < raster.height; ++y) rows[static_cast<std::size_t>(y)] = raster.Row(y);
+  return ImageFromShape(raster, rows.data(), image, error);
+}
+
+bool DecodeImage(std::string_view bytes, const std::string& extension, BaseImage& image, int& dpi,
+                 ImageError& error) {
+  dpi = 0;
+  const StreamReader reader = RenderReaderFor(bytes, extension);
+  if (reader != nullptr && !IsNewerBmp(bytes))
+    return ReadThroughRender(reader, bytes, image, error);
+  if (platform::IsTiff(bytes) || platform::IsQtImage(bytes))
+    return ReadThroughPlatform(bytes, image, dpi, error);
+  if (IsPsdFile(bytes)) return ReadPsdFile(bytes, image, error);
+  if (IsPictFile(bytes)) return ReadPictFile(bytes, image, error);
+  error = bytes.empty() ? ImageError::kNoImageInFile : ImageError::kBadFormat;
+  return false;
+}

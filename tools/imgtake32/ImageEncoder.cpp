@@ -1,0 +1,107 @@
+// Writing a picture: BMP through render's writer, JPEG, PNG and TIFF through the platform,
+// PSD and PICT here.
+#include "tools/imgtake32/ImageEncoder.h"
+
+#include "base/Error.h"
+#include "base/Memory.h"
+#include "platform/draw/QtImageCodec.h"
+#include "platform/draw/TiffCodec.h"
+#include "render/BmpFile.h"
+#include "render/ImageBitmap.h"
+#include "tools/imgtake32/PictFile.h"
+#include "tools/imgtake32/PsdFile.h"
+
+namespace {
+
+constexpr int kDefaultBmpDpi = 96;
+// The formats that only an extension chooses, numbered where no save code names a file format.
+constexpr std::uint32_t kBmpFile = 0xFFFE;
+constexpr std::uint32_t kPngFile = 0xFFFF;
+
+bool EncodeBmp(BaseImage& image, int dpi, std::string& bytes, ImageError& error) {
+  Memory stream;
+  ClearError();
+  bool written = stream.Open("c") && WriteBmp(image, stream, dpi);
+  const std::int32_t size = stream.GetSize();
+  written = written && size > 0 && stream.Seek(0, 0) == 0;
+  if (written) {
+    bytes.resize(static_cast<std::size_t>(size));
+    written = stream.Read(bytes.data(), size) == size;
+  }
+  ClearError();
+  if (!written) error = ImageError::kWriteData;
+  return written;
+}
+
+platform::TiffCompression TiffCompressionOf(std::uint32_t compression) {
+  switch (compression) {
+    case COMPRESS_MODIFIED_HUFFMAN:
+      return platform::TiffCompression::kModifiedHuffman;
+    case COMPRESS_GROUP3:
+      return platform::TiffCompression::kGroup3;
+    case COMPRESS_GROUP4:
+      return platform::TiffCompression::kGroup4;
+    case COMPRESS_GROUP3_2D:
+      return platform::TiffCompression::kGroup3TwoD;
+    case COMPRESS_JPEG:
+      return platform::TiffCompression::kJpeg;
+    default:
+      return platform::TiffCompression::kNone;
+  }
+}
+
+// JPEG, PNG and TIFF from the picture's bitmap view.
+bool EncodeThroughPlatform(BaseImage& image, std::uint32_t file, std::uint32_t compression,
+                           const EncodeSettings& settings, std::string& bytes, ImageError& error) {
+  const ImageBitmap view(image);
+  const platform::Bitmap* bitmap = view.Get();
+  bool written = bitmap != nullptr;
+  if (written && file == SAVE_TIFF) {
+    written = platform::EncodeTiff(*bitmap, TiffCompressionOf(compression), settings.dpi, bytes);
+  } else if (written) {
+    const auto kind =
+        file == SAVE_JPEG ? platform::QtImageFormat::kJpeg : platform::QtImageFormat::kPng;
+    written = platform::EncodeQtImage(*bitmap, kind, settings.quality, settings.dpi, bytes);
+  }
+  if (!written) error = bitmap == nullptr ? ImageError::kNoMemory : ImageError::kCannotSaveAs;
+  return written;
+}
+
+// The file format that the extension names, for the formats written here.
+std::uint32_t FormatOfExtension(const std::string& extension) {
+  if (extension == "bmp") return kBmpFile;
+  if (extension == "png") return kPngFile;
+  return SAVE_BY_EXTENSION;
+}
+
+}  // namespace
+
+bool WritesBmp(const SaveFormat& format, const std::string& extension) {
+  return format.File() == SAVE_BY_EXTENSION && FormatOfExtension(extension) == kBmpFile;
+}
+
+bool WriteBmp(BaseImage& image, BaseFileIO& stream, int dpi) {
+  return WriteBmpFile(image, stream, dpi > 0 ? dpi : kDefaultBmpDpi);
+}
+
+bool EncodeImage(BaseImage& image, const SaveFormat& format, const EncodeSettings& settings,
+                 std::string& bytes, ImageError& error) {
+  std::uint32_t file = format.File();
+  if (file == SAVE_BY_EXTENSION) file = FormatOfExtension(settings.extension);
+  switch (file) {
+    case kBmpFile:
+      return EncodeBmp(image, settings.dpi, bytes, error);
+    case kPngFile:
+    case SAVE_JPEG:
+    case SAVE_TIFF:
+      return EncodeThroughPlatform(image, file, format.Compression(), settings, bytes, error);
+    case SAVE_PSD:
+      return WritePsdFile(image, bytes, error);
+    case SAVE_PICT:
+      return WritePictFile(image, bytes, error);
+    default:
+      break;
+  }
+  error = ImageError::kUnsupportedOutput;
+  return false;
+}

@@ -1,0 +1,71 @@
+// The converter's image work: files and the clipboard through the decoders and encoders.
+#include "tools/imgtake32/ImageKit.h"
+
+#include "base/Error.h"
+#include "base/ReplaceFileContents.h"
+#include "tools/imgtake32/ClipboardImage.h"
+#include "tools/imgtake32/ImageDecoder.h"
+#include "tools/imgtake32/ImageEncoder.h"
+
+namespace {
+
+// The lower-case text after the path's last point, for the formats without a signature.
+std::string ExtensionOf(const std::string& path) {
+  const std::size_t point = path.rfind('.');
+  std::string extension = point == std::string::npos ? "" : path.substr(point + 1);
+  for (char& c : extension)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return extension;
+}
+
+}  // namespace
+
+bool ImageKit::PasteAvailable(bool& available) {
+  available = ClipboardHoldsImage();
+  return true;
+}
+
+bool ImageKit::Paste(BaseImage& image) {
+  ImageError error = ImageError::kUnknown;
+  resolution = 0;
+  return PasteClipboardImage(image, error) || Fail(error);
+}
+
+bool ImageKit::Copy(BaseImage& image) {
+  ImageError error = ImageError::kUnknown;
+  return CopyClipboardImage(image, error) || Fail(error);
+}
+
+bool ImageKit::LoadFile(const std::string& path, BaseImage& image) {
+  ImageError error = ImageError::kUnknown;
+  return DecodeImageFile(path, ExtensionOf(path), image, resolution, error) || Fail(error);
+}
+
+bool ImageKit::Promote(BaseImage& image) {
+  ClearError();
+  const bool promoted = image.Convert(IMAGE_24BIT, CONVERT_NEAREST, 0, nullptr);
+  ClearError();
+  return promoted || Fail(ImageError::kNoMemory);
+}
+
+bool ImageKit::SaveFile(BaseImage& image, const std::string& path, const SaveFormat& format,
+                        const std::string& extension) {
+  ImageError error = ImageError::kUnknown;
+  std::string bytes;
+  const EncodeSettings settings{extension, jpegQuality, resolution};
+  const bool bmp = WritesBmp(format, extension);
+  if (!bmp && !EncodeImage(image, format, settings, bytes, error)) return Fail(error);
+  ClearError();
+  // A BMP file is written straight into the new file: no copy of a large picture in memory.
+  const bool saved = bmp ? ReplaceFileContents(path.c_str(),
+                                               [&image, &settings](BaseFileIO& stream) {
+                                                 return WriteBmp(image, stream, settings.dpi);
+                                               })
+                         : ReplaceFileContents(path.c_str(), bytes);
+  // The one save routine posts what went wrong: nothing could be made beside the target, or
+  // writing it failed.
+  const bool created =
+      saved || std::string(GetErrorText()) != ErrorMessage(ERR_CREATE_FILE, path.c_str());
+  ClearError();
+  return saved || Fail(created ? ImageError::kWriteData : ImageError::kCreateFile);
+}

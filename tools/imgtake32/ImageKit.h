@@ -1,0 +1,46 @@
+// The image work of the converter behind one small interface: each operation returns whether
+// it worked, and a failure leaves its reason in the kit's error list, read afterwards.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "render/BaseImage.h"
+#include "tools/imgtake32/ImageError.h"
+#include "tools/imgtake32/SaveFormat.h"
+
+class ImageKit {
+ public:
+  /// The quality of later JPEG saves, 1-100.
+  void SetQuality(int quality) { jpegQuality = quality; }
+
+  void ErrorClear() { errors.clear(); }
+  /// The number of pending errors.
+  int ErrorCheck() const { return static_cast<int>(errors.size()); }
+  ImageError ErrorGet(int index) const { return errors.at(static_cast<std::size_t>(index)); }
+
+  /// Whether the clipboard holds a picture.
+  bool PasteAvailable(bool& available);
+  bool Paste(BaseImage& image);
+  /// Puts the picture on the clipboard beside what it holds.
+  bool Copy(BaseImage& image);
+
+  /// Reads the file; its format is told by its bytes. Remembers its resolution for the save.
+  bool LoadFile(const std::string& path, BaseImage& image);
+  /// Red, green and blue bytes for every pixel.
+  bool Promote(BaseImage& image);
+  /// Replaces (or makes) the file with the picture in that format; a failure leaves an
+  /// existing file as it was.
+  bool SaveFile(BaseImage& image, const std::string& path, const SaveFormat& format,
+                const std::string& extension);
+
+ private:
+  bool Fail(ImageError error) {
+    errors.push_back(error);
+    return false;
+  }
+
+  std::vector<ImageError> errors;
+  int jpegQuality = 75;
+  int resolution = 0;
+};

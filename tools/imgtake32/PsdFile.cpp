@@ -1,0 +1,227 @@
+// Photoshop files: the header, the colour table, and the composite picture's channel planes.
+#include "tools/imgtake32/PsdFile.h"
+
+#include <vector>
+
+#include "base/Error.h"
+#include "platform/draw/RasterImage.h"
+#include "tools/imgtake32/BigEndianReader.h"
+#include "tools/imgtake32/BigEndianWrite.h"
+#include "tools/imgtake32/PackBits.h"
+
+namespace {
+
+enum PsdMode : std::uint16_t { MODE_BITMAP = 0, MODE_GREY = 1, MODE_INDEXED = 2, MODE_RGB = 3 };
+constexpr std::uint16_t kRaw = 0;
+constexpr std::uint16_t kPackBits = 1;
+constexpr std::uint16_t kMaxChannels = 56;
+constexpr std::size_t kColourTableSize = 768;
+
+struct PsdHeader {
+  std::uint16_t channels = 0;
+  std::uint32_t height = 0;
+  std::uint32_t width = 0;
+  std::uint16_t depth = 0;
+  std::uint16_t mode = 0;
+  const std::uint8_t* colours = nullptr;  // 768 bytes of an indexed picture
+
+  // The channels the picture is made of (the others, such as alpha, are skipped).
+  std::uint16_t Used() const { return mode == MODE_RGB ? 3 : 1; }
+  std::size_t PlaneRowBytes() const { return depth == 1 ? (width + 7) / 8 : width; }
+};
+
+bool ReadHeader(BigEndianReader& in, PsdHeader& header, ImageError& error) {
+  const std::uint8_t* signature = in.Bytes(4);
+  const std::uint16_t version = in.U16();
+  in.Skip(6);
+  header.channels = in.U16();
+  header.height = in.U32();
+  header.width = in.U32();
+  header.depth = in.U16();
+  header.mode = in.U16();
+  const bool bitmap = header.mode == MODE_BITMAP && header.depth == 1;
+  const bool bytes = header.mode != MODE_BITMAP && header.mode <= MODE_RGB && header.depth == 8;
+  if (!in.Ok() || std::string_view(reinterpret_cast<const char*>(signature), 4) != "8BPS" ||
+      version != 1 || header.channels < header.Used() || header.channels > kMaxChannels) {
+    error = ImageError::kBadHeader;
+    return false;
+  }
+  if (!bitmap && !bytes) {
+    error = ImageError::kBadFormat;
+    return false;
+  }
+  if (!platform::AcceptableSize(header.width, header.height) ||
+      header.width > BaseImage::kMaxSide || header.height > BaseImage::kMaxSide) {
+    error = ImageError::kBadSize;
+    return false;
+  }
+  return true;
+}
+
+// The colour table, the image resources and the layers, up to the composite picture.
+bool ReadSections(BigEndianReader& in, PsdHeader& header, ImageError& error) {
+  const std::uint32_t colourBytes = in.U32();
+  header.colours = in.Bytes(colourBytes);
+  in.Skip(in.U32());
+  in.Skip(in.U32());
+  const bool read = in.Ok() && (header.mode != MODE_INDEXED || colourBytes == kColourTableSize);
+  if (!read) error = ImageError::kBadHeader;
+  return read;
+}
+
+// The rows of every used channel, one plane after another.
+bool ReadPlanes(BigEndianReader& in, const PsdHeader& header, std::vector<std::uint8_t>& planes,
+                ImageError& error) {
+  const std::size_t rowBytes = header.PlaneRowBytes();
+  const std::size_t rows = static_cast<std::size_t>(header.height) * header.Used();
+  const std::uint16_t compression = in.U16();
+  error = ImageError::kReadData;
+  if (compression == kRaw) {
+    const std::uint8_t* raw = in.Bytes(rowBytes * rows);
+    if (raw != nullptr) planes.assign(raw, raw + rowBytes * rows);
+    return raw != nullptr;
+  }
+  if (compression != kPackBits) {
+    error = ImageError::kUnsupportedFileCompression;
+    return false;
+  }
+  const std::size_t allRows = static_cast<std::size_t>(header.height) * header.channels;
+  const std::uint8_t* counts = in.Bytes(allRows * 2);
+  if (counts == nullptr) return false;
+  planes.resize(rowBytes * rows);
+  for (std::size_t row = 0; row < rows; ++row) {
+    const std::size_t count = static_cast<std::size_t>(counts[row * 2]) << 8 | counts[row * 2 + 1];
+    const std::uint8_t* packed = in.Bytes(count);
+    if (packed == nullptr || !UnpackBits(packed, count, planes.data() + row * rowBytes, rowBytes))
+      return false;
+  }
+  return true;
+}
+
+void TableOf(const PsdHeader& header, unsigned char* palette, int& count) {
+  count = header.mode == MODE_BITMAP ? 2 : 256;
+  for (int i = 0; i < count; ++i) {
+    for (int c = 0; c < 3; ++c) {
+      unsigned char value = static_cast<unsigned char>(i);
+      if (header.mode == MODE_BITMAP) value = i == 0 ? 255 : 0;  // a set bit is black
+      if (header.mode == MODE_INDEXED) value = header.colours[c * 256 + i];
+      palette[i * 3 + c] = value;
+    }
+  }
+}
+
+bool MakeImage(const PsdHeader& header, const std::vector<std::uint8_t>& planes, BaseImage& image) {
+  const std::size_t width = header.width;
+  const std::size_t plane = header.PlaneRowBytes() * header.height;
+  std::vector<std::uint8_t> pixels(header.mode == MODE_RGB ? plane * 3 : 0);
+  for (std::size_t i = 0; i < plane && header.mode == MODE_RGB; ++i)
+    for (std::size_t c = 0; c < 3; ++c) pixels[i * 3 + c] = planes[c * plane + i];
+  const std::uint8_t* base = header.mode == MODE_RGB ? pixels.data() : planes.data();
+  const std::size_t rowBytes = header.mode == MODE_RGB ? width * 3 : header.PlaneRowBytes();
+  std::vector<const unsigned char*> rows(header.height);
+  for (std::size_t y = 0; y < rows.size(); ++y) rows[y] = base + y * rowBytes;
+  unsigned char palette[256 * 3] = {};
+  int count = 0;
+  if (header.mode != MODE_RGB) TableOf(header, palette, count);
+  const int type = header.mode == MODE_RGB      ? IMAGE_24BIT
+                   : header.mode == MODE_BITMAP ? IMAGE_1BIT
+                                                : IMAGE_8BIT;
+  ClearError();
+  const bool made = image.Create(type, static_cast<int>(width), static_cast<int>(header.height),
+                                 rows.data(), count, palette);
+  ClearError();
+  return made;
+}
+
+int Brightness(const unsigned char* rgb) { return rgb[0] * 299 + rgb[1] * 587 + rgb[2] * 114; }
+
+// One channel plane's rows as PackBits, their byte counts going to `counts`.
+void PackPlane(const std::vector<std::uint8_t>& plane, std::size_t rowBytes, std::size_t height,
+               std::string& counts, std::string& data) {
+  for (std::size_t y = 0; y < height; ++y) {
+    const std::size_t before = data.size();
+    PackBits(plane.data() + y * rowBytes, rowBytes, data);
+    PutU16(counts, static_cast<std::uint32_t>(data.size() - before));
+  }
+}
+
+// The picture's channel planes: bitmap bits with black set, indexes, or red, green, blue.
+std::vector<std::vector<std::uint8_t>> Planes(const BaseImage& image, PsdMode mode) {
+  int width = 0;
+  int height = 0;
+  image.GetSize(width, height);
+  const std::size_t rowBytes = mode == MODE_BITMAP ? (width + 7) / 8 : width;
+  std::vector<std::vector<std::uint8_t>> planes(mode == MODE_RGB ? 3 : 1,
+                                                std::vector<std::uint8_t>(rowBytes * height));
+  int count = 0;
+  const unsigned char* palette = image.GetPalette(count);
+  const bool invert = mode == MODE_BITMAP && Brightness(palette + 3) > Brightness(palette);
+  for (int y = 0; y < height; ++y) {
+    const unsigned char* row = image.GetRows()[y];
+    for (std::size_t x = 0; x < rowBytes; ++x) {
+      for (std::size_t c = 0; c < planes.size(); ++c) {
+        const std::uint8_t value = mode == MODE_RGB ? row[x * 3 + c] : row[x];
+        planes[c][y * rowBytes + x] = invert ? static_cast<std::uint8_t>(~value) : value;
+      }
+    }
+  }
+  return planes;
+}
+
+}  // namespace
+
+bool IsPsdFile(std::string_view bytes) { return bytes.substr(0, 4) == "8BPS"; }
+
+bool ReadPsdFile(std::string_view bytes, BaseImage& image, ImageError& error) {
+  BigEndianReader in(bytes);
+  PsdHeader header;
+  std::vector<std::uint8_t> planes;
+  if (!ReadHeader(in, header, error) || !ReadSections(in, header, error) ||
+      !ReadPlanes(in, header, planes, error))
+    return false;
+  if (MakeImage(header, planes, image)) return true;
+  error = ImageError::kNoMemory;
+  return false;
+}
+
+bool WritePsdFile(BaseImage& image, std::string& bytes, ImageError& error) {
+  ClearError();
+  const bool packed = image.GetType() == IMAGE_1BIT || image.GetType() == IMAGE_8BIT ||
+                      image.GetType() == IMAGE_24BIT ||
+                      image.Convert(IMAGE_8BIT, CONVERT_NEAREST, 0, nullptr);
+  ClearError();
+  int width = 0;
+  int height = 0;
+  image.GetSize(width, height);
+  if (!packed || width <= 0 || height <= 0) {
+    error = ImageError::kCannotSaveAs;
+    return false;
+  }
+  const PsdMode mode = image.GetType() == IMAGE_1BIT   ? MODE_BITMAP
+                       : image.GetType() == IMAGE_8BIT ? MODE_INDEXED
+                                                       : MODE_RGB;
+  const auto planes = Planes(image, mode);
+  bytes = "8BPS";
+  PutU16(bytes, 1);
+  bytes.append(6, '\0');
+  PutU16(bytes, static_cast<std::uint32_t>(planes.size()));
+  PutU32(bytes, static_cast<std::uint32_t>(height));
+  PutU32(bytes, static_cast<std::uint32_t>(width));
+  PutU16(bytes, mode == MODE_BITMAP ? 1 : 8);
+  PutU16(bytes, mode);
+  PutU32(bytes, mode == MODE_INDEXED ? kColourTableSize : 0);
+  int count = 0;
+  const unsigned char* palette = image.GetPalette(count);
+  for (int c = 0; c < 3 && mode == MODE_INDEXED; ++c)
+    for (int i = 0; i < 256; ++i)
+      bytes.push_back(static_cast<char>(i < count ? palette[i * 3 + c] : 0));
+  PutU32(bytes, 0);  // no image resources
+  PutU32(bytes, 0);  // no layers
+  PutU16(bytes, kPackBits);
+  std::string counts;
+  std::string data;
+  const std::size_t rowBytes = mode == MODE_BITMAP ? (width + 7) / 8 : width;
+  for (const auto& plane : planes) PackPlane(plane, rowBytes, height, counts, data);
+  bytes += counts + data;
+  return true;
+}

@@ -1,0 +1,21 @@
+// The word processor that does txbridge's conversions: LibreOffice without windows, with a
+// profile of its own in a private temporary directory, never the user's.
+#pragma once
+
+#include <string>
+
+/// The word processor's program, found on PATH.
+inline constexpr const char* kOfficeProgram = "soffice";
+
+enum class OfficeResult {
+  kConverted,
+  kNotStarted,  ///< the program could not be started
+  kFailed,      ///< it ran but wrote no output
+};
+
+/// Converts the file `input` (in the work directory) with the filter text of --convert-to;
+/// the output, named after the input with `extension`, lands in the work directory, whose
+/// path `output` receives. The program ends before this returns.
+OfficeResult ConvertWithOffice(const std::string& workDirectory, const std::string& input,
+                               const std::string& filter, const std::string& extension,
+                               std::string& output);

@@ -1,0 +1,122 @@
+// Reading the tags of a text line and writing its runs.
+#include "tools/txbridge/TextLineWriter.h"
+
+#include <cmath>
+#include <vector>
+
+#include "base/Big5View.h"
+
+namespace {
+
+constexpr double kPointsPerCentimetreTenth = 0.39370078740157;  // the size tag's unit: 1/2.54
+constexpr std::size_t kFacePrefix = 6;                          // face="
+constexpr std::size_t kSizePrefix = 5;                          // size=
+constexpr std::size_t kValuePrefix = 3;
+
+std::vector<std::string> SplitBlanks(const std::string& text) {
+  std::vector<std::string> tokens;
+  std::string token;
+  for (char c : text) {
+    if (c == ' ' || c == '\t') {
+      if (!token.empty()) tokens.push_back(token);
+      token.clear();
+    } else {
+      token.push_back(c);
+    }
+  }
+  if (!token.empty()) tokens.push_back(token);
+  return tokens;
+}
+
+// Digits after an optional sign, as atoi reads them; 0 when none.
+int ReadInteger(const std::string& text, std::size_t from) {
+  std::size_t i = from;
+  const bool negative = i < text.size() && text[i] == '-';
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+  long value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+    value = std::min(value * 10 + (text[i] - '0'), 1000000L);
+  return static_cast<int>(negative ? -value : value);
+}
+
+std::string UpperAscii(std::string text) {
+  for (std::size_t i = 0; i < text.size(); i += Big5View::CharLength(text.c_str() + i))
+    if (text[i] >= 'a' && text[i] <= 'z') text[i] = static_cast<char>(text[i] - 'a' + 'A');
+  return text;
+}
+
+// Characters of a run: a byte of 0x80 or more takes the next byte with it.
+int CountCharacters(const std::string& text) {
+  int count = 0;
+  for (std::size_t i = 0; i < text.size(); ++count)
+    i += static_cast<unsigned char>(text[i]) >= 0x80 ? 2 : 1;
+  return count;
+}
+
+}  // namespace
+
+void TextLineWriter::WriteTextLine(const std::string& line) {
+  std::size_t at = line.find('<');
+  if (at == std::string::npos || at + 1 == line.size()) return;
+  while (at != std::string::npos && at < line.size()) {
+    const std::size_t close = line.find('>', at + 1);
+    ApplyTag(line.substr(at + 1, close == std::string::npos ? std::string::npos : close - at - 1));
+    if (close == std::string::npos) return;
+    const std::size_t next = line.find('<', close + 1);
+    WriteRun(
+        line.substr(close + 1, next == std::string::npos ? std::string::npos : next - close - 1));
+    at = next;
+  }
+}
+
+void TextLineWriter::ApplyTag(const std::string& tag) {
+  if (tag.size() >= 2 && tag[0] == '/' && tag[1] == 'P') return EndParagraph();
+  if (!tag.empty() && tag[0] == '/') return;
+  if (!tag.empty() && tag[0] == 'P') return ParagraphTag(tag);
+  FontTag(tag);
+}
+
+void TextLineWriter::FontTag(const std::string& tag) {
+  const std::vector<std::string> tokens = SplitBlanks(tag);
+  // A token too short for its prefix leaves the value as it was.
+  if (tokens.size() > 1 && tokens[1].size() > kFacePrefix + 1)
+    fontFace = tokens[1].substr(kFacePrefix, tokens[1].size() - kFacePrefix - 1);
+  if (tokens.size() > 2 && tokens[2].size() > kSizePrefix) {
+    const int value = ReadInteger(tokens[2], kSizePrefix);
+    const int points = static_cast<int>(value * kPointsPerCentimetreTenth + 0.5);
+    // A size of no points would make the text vanish.
+    if (points > 0) fontSize = points;
+  }
+}
+
+void TextLineWriter::ParagraphTag(const std::string& tag) {
+  if (tag.size() <= 2) return;
+  const std::vector<std::string> tokens = SplitBlanks(UpperAscii(tag));
+  if (tokens.empty() || tokens[0][0] != 'P') return;
+  std::size_t next = 1;
+  if (next < tokens.size() && tokens[next][0] == 'A') ++next;
+  for (int& value : paragraphValues) {
+    const bool given = next < tokens.size();
+    value =
+        given && tokens[next].size() > kValuePrefix ? ReadInteger(tokens[next], kValuePrefix) : 0;
+    if (given) ++next;
+  }
+}
+
+void TextLineWriter::EndParagraph() {
+  document.paragraphs.emplace_back();
+  position += 1;
+}
+
+void TextLineWriter::WriteRun(const std::string& text) {
+  if (text.empty()) return;
+  position += CountCharacters(text);
+  TextParagraph& paragraph = document.paragraphs.back();
+  // The font of the run is the one its tag set; the indents go to the whole paragraph.
+  paragraph.runs.push_back(TextRun{text, fontFace, fontSize});
+  const int left = paragraphValues[2] * fontSize;
+  int first = paragraphValues[0] * fontSize;
+  if (first < left) first -= left;
+  paragraph.leftIndent = left;
+  paragraph.firstLineIndent = first;
+}

@@ -1,0 +1,173 @@
+// The txbridge run: the command line, then one conversion through the word processor in a
+// private work directory; the target is replaced only by a complete result.
+#include "tools/txbridge/TxBridge.h"
+
+#include "base/ReplaceFileContents.h"
+#include "base/StringUtil.h"
+#include "platform/Big5.h"
+#include "platform/FileIO.h"
+#include "platform/FileSystem.h"
+#include "tools/txbridge/FlatOdt.h"
+#include "tools/txbridge/OfficeConverter.h"
+#include "tools/txbridge/TextLineWriter.h"
+
+namespace {
+
+constexpr int kTokenSize = 81;  // tokens of up to 80 characters
+constexpr int kWritten = 0;
+constexpr int kNotWritten = 1;
+
+bool ReadWholeFile(const std::string& path, std::string& bytes) {
+  const int handle = platform::OpenFile(path, platform::kOpenRead);
+  if (handle < 0) return false;
+  const std::int64_t length = platform::FileLength(handle);
+  bool read = length >= 0;
+  if (read) {
+    bytes.resize(static_cast<std::size_t>(length));
+    read = platform::ReadFile(handle, bytes.data(), length) == length;
+  }
+  return platform::CloseFile(handle) && read;
+}
+
+// Removes a directory with everything below it; links are removed, not followed.
+void RemoveTree(const std::string& directory) {
+  std::vector<platform::FileInfo> entries;
+  if (platform::ListDirectory(directory, "*", entries)) {
+    for (const platform::FileInfo& entry : entries) {
+      const std::string path = directory + "/" + entry.name;
+      if (entry.directory && !entry.link) {
+        RemoveTree(path);
+      } else {
+        static_cast<void>(platform::DeleteFile(path));
+      }
+    }
+  }
+  static_cast<void>(platform::RemoveDirectory(directory));
+}
+
+// A new directory of this run's own in the private temporary directory; removed with all
+// it holds (the word processor's profile too) when the run ends.
+class WorkDirectory {
+ public:
+  WorkDirectory() {
+    std::string marker;
+    if (!platform::CreateUniqueFile("", "txbridge", "", marker)) return;
+    if (platform::MakeDirectory(marker + ".d")) path = marker + ".d";
+    static_cast<void>(platform::DeleteFile(marker));
+  }
+  ~WorkDirectory() {
+    if (!path.empty()) RemoveTree(path);
+  }
+  WorkDirectory(const WorkDirectory&) = delete;
+  WorkDirectory& operator=(const WorkDirectory&) = delete;
+
+  const std::string& Path() const { return path; }
+
+ private:
+  std::string path;
+};
+
+// Runs the conversion and hands its output over; the message says why it failed.
+bool Convert(const WorkDirectory& work, const std::string& input, const std::string& filter,
+             const std::string& extension, std::string& output, const TxBridgeMessage& message) {
+  std::string outputPath;
+  const OfficeResult result = ConvertWithOffice(work.Path(), input, filter, extension, outputPath);
+  if (result == OfficeResult::kNotStarted) {
+    message(kOfficeMissing);
+    return false;
+  }
+  if (result != OfficeResult::kConverted || !ReadWholeFile(outputPath, output)) {
+    message("無法轉換文件");
+    return false;
+  }
+  return true;
+}
+
+bool Replace(const std::string& target, const std::string& bytes, const TxBridgeMessage& message) {
+  if (ReplaceFileContents(target.c_str(), bytes)) return true;
+  message(("無法寫入檔案：" + target).c_str());
+  return false;
+}
+
+// The lines of a text file, without their CR LF or LF ends.
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+    start = end + 1;
+  }
+  return lines;
+}
+
+// UTF-8 text (with or without a byte-order mark) as Big5 with CR LF line ends.
+std::string Big5Lines(std::string utf8) {
+  if (utf8.rfind("\xEF\xBB\xBF", 0) == 0) utf8.erase(0, 3);
+  std::string crlf;
+  for (char c : utf8) {
+    if (c == '\r') continue;
+    if (c == '\n') crlf.push_back('\r');
+    crlf.push_back(c);
+  }
+  return platform::Utf8ToBig5(crlf);
+}
+
+}  // namespace
+
+bool TextToDoc(const std::string& source, const std::string& target,
+               const TxBridgeMessage& message) {
+  std::string text;
+  if (!ReadWholeFile(source, text)) {
+    message(("無法開啟檔案：" + source).c_str());
+    return false;
+  }
+  TextLineWriter writer;
+  for (const std::string& line : SplitLines(text)) writer.WriteTextLine(line);
+  WorkDirectory work;
+  std::string document;
+  const bool written = !work.Path().empty() && Replace(work.Path() + "/text.fodt",
+                                                       FlatOdtDocument(writer.Document()), message);
+  return written && Convert(work, "text.fodt", "doc:MS Word 97", "doc", document, message) &&
+         Replace(target, document, message);
+}
+
+bool DocToText(const std::string& source, const std::string& target,
+               const TxBridgeMessage& message) {
+  WorkDirectory work;
+  // The word processor reads a copy of its own: the source's name never reaches its command.
+  const bool copied =
+      !work.Path().empty() && platform::CopyFile(source, work.Path() + "/document", true);
+  if (!copied) {
+    message(("無法開啟檔案：" + source).c_str());
+    return false;
+  }
+  std::string text;
+  return Convert(work, "document", "txt:Text (encoded):UTF8", "txt", text, message) &&
+         Replace(target, Big5Lines(text), message);
+}
+
+int RunTxBridge(const std::vector<std::string>& words, const TxBridgeMessage& message) {
+  std::string commandLine;
+  for (const std::string& word : words) commandLine += (commandLine.empty() ? "" : " ") + word;
+  if (commandLine.empty()) return kWritten;  // nothing asked, nothing to say
+  char tokens[3][kTokenSize] = {};
+  const char* rest = commandLine.c_str();
+  for (auto& token : tokens) rest = NextToken(rest, token, kTokenSize);
+  if (tokens[0][0] == '\0' || tokens[1][0] == '\0' || tokens[2][0] == '\0') {
+    message(kTxBridgeUsage);
+    message(commandLine.c_str());
+    return kNotWritten;
+  }
+  const std::string change = tokens[0];
+  // Any other switch does nothing, without a word.
+  if (change.size() != 2 || change[0] != '/') return kNotWritten;
+  if (change[1] == 'T' || change[1] == 't')
+    return TextToDoc(tokens[1], tokens[2], message) ? kWritten : kNotWritten;
+  if (change[1] == 'D' || change[1] == 'd')
+    return DocToText(tokens[1], tokens[2], message) ? kWritten : kNotWritten;
+  return kNotWritten;
+}
