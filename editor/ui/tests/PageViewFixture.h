@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "editor/ui/PrintWindow.h"
+#include "editor/ui/Puller.h"
 #include "platform/Clock.h"
 #include "platform/ui/BackingStore.h"
 #include "platform/ui/MessageLoop.h"
@@ -18,17 +20,41 @@
 
 namespace editor_test {
 
-/// Content that shows where the page is: a filled box and a thick line.
+/// Content that shows where the page is: a filled box and a thick line. With a tracker
+/// maker, a left-button drag runs a drag tracker as the document view does.
 class PageView : public PrintWindow {
  public:
+  using TrackerMaker = std::function<Puller*(PrintWindow*, int, int)>;
+
   explicit PageView(platform::TWindow* parent) : PrintWindow(parent, "Page") {}
+  ~PageView() override { delete tracker; }
   void Draw(GDI& gdi) override {
     ++draws;
     gdi.FillRect(200, 200, 800, 500, 0, 1, boxColour, 0);
     gdi.DrawLine(200, 1000, 1800, 1400, 10, 0, 0x0000C0, nullptr, nullptr);
   }
+  void MouseInput(unsigned message, int x, int y, unsigned keyState) override {
+    PrintWindow::MouseInput(message, x, y, keyState);
+    if (message == platform::WM_LBUTTONDOWN && tracker == nullptr && maker) {
+      tracker = maker(this, x, y);
+      SetActivePuller(tracker);
+    } else if (message == platform::WM_MOUSEMOVE && tracker != nullptr) {
+      tracker->Move(x, y);
+    } else if (message == platform::WM_LBUTTONUP && tracker != nullptr && tracker->AddPoint(x, y)) {
+      const int* xs = nullptr;
+      const int* ys = nullptr;
+      tracker->GetPoints(finishedPoints, xs, ys);
+      SetActivePuller(nullptr);
+      delete tracker;
+      tracker = nullptr;
+    }
+  }
   int draws = 0;
   unsigned boxColour = 0x000000;
+  TrackerMaker maker;
+  Puller* tracker = nullptr;
+  /// The points the last finished drag gave; -1 before one.
+  int finishedPoints = -1;
 };
 
 class PageViewTest : public platform::test::UiTest {
