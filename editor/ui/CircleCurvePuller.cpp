@@ -2,7 +2,6 @@
 #include "editor/ui/CircleCurvePuller.h"
 
 #include "base/Geometry.h"
-#include "editor/TrackerGeometry.h"
 #include "render/GDI.h"
 
 CircleCurvePuller::CircleCurvePuller(PrintWindow* view, int x, int y) : Puller(view, x, y, 4) {}
@@ -18,24 +17,12 @@ void CircleCurvePuller::Circle(const int* xs, const int* ys, int& cx, int& cy, i
 void CircleCurvePuller::DrawShape(GDI& gdi, int n, const int* xs, const int* ys) {
   int cx, cy, r;
   Circle(xs, ys, cx, cy, r);
-  if (n >= 3) {
-    startAngle = VectorAngle(static_cast<float>(ToLogicalX(xs[2]) - cx),
-                             static_cast<float>(ToLogicalY(ys[2]) - cy));
-    if (endAngle == kUnset) endAngle = startAngle;
-    int mx, my;
-    EllipsePoint(cx, cy, r, r, 0, startAngle, mx, my);
-    const int x = ToDeviceX(mx), y = ToDeviceY(my);
-    gdi.Line(x - 2, y - 2, x + 3, y + 3);
-    gdi.Line(x - 2, y + 2, x + 3, y - 3);
-  }
-  if (n < 4) {
-    DrawArc(gdi, cx, cy, r, r, 0, 360, 0);
-    return;
-  }
-  const int pointer = VectorAngle(static_cast<float>(ToLogicalX(xs[3]) - cx),
-                                  static_cast<float>(ToLogicalY(ys[3]) - cy));
-  endAngle = ContinueArcAngle(startAngle, endAngle, pointer);
-  DrawArc(gdi, cx, cy, r, r, startAngle, endAngle, 0);
+  const auto angleOf = [&](int i) {
+    return VectorAngle(static_cast<float>(ToLogicalX(xs[i]) - cx),
+                       static_cast<float>(ToLogicalY(ys[i]) - cy));
+  };
+  DrawArcFeedback(gdi, n, cx, cy, r, r, n >= 3 ? angleOf(2) : 0, n >= 4 ? angleOf(3) : 0,
+                  startAngle, endAngle);
 }
 
 void CircleCurvePuller::GetAngles(int& start, int& end) const {

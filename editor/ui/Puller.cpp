@@ -6,6 +6,8 @@
 #include <new>
 
 #include "base/Error.h"
+#include "base/Geometry.h"
+#include "editor/TrackerGeometry.h"
 #include "editor/ui/PrintWindow.h"
 #include "platform/ui/TClientDC.h"
 #include "render/GDI.h"
@@ -128,4 +130,24 @@ void Puller::DrawArc(GDI& gdi, int cx, int cy, int rx, int ry, int start, int en
     lastX = px;
     lastY = py;
   }
+}
+
+void Puller::DrawArcFeedback(GDI& gdi, int n, int cx, int cy, int rx, int ry, int startPointer,
+                             int endPointer, int& start, int& end) {
+  constexpr int kUnset = 32767;
+  if (n >= 3) {
+    start = startPointer;
+    if (end == kUnset) end = start;
+    int mx, my;
+    EllipsePoint(cx, cy, rx, ry, 0, start, mx, my);
+    const int x = ToDeviceX(mx), y = ToDeviceY(my);
+    gdi.Line(x - 2, y - 2, x + 3, y + 3);
+    gdi.Line(x - 2, y + 2, x + 3, y - 3);
+  }
+  if (n < 4) {
+    DrawArc(gdi, cx, cy, rx, ry, 0, 360, 0);
+    return;
+  }
+  end = ContinueArcAngle(start, end, endPointer);
+  DrawArc(gdi, cx, cy, rx, ry, start, end, 0);
 }

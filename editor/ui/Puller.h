@@ -47,6 +47,11 @@ class Puller : public Object {
   int ToLogicalHeight(int h) const;
   /// The arc of an ellipse given in page units, as pixel lines.
   void DrawArc(GDI& gdi, int cx, int cy, int rx, int ry, int start, int end, int rotation);
+  /// The arc trackers' feedback of `n` points on an ellipse in page units: from the third
+  /// point on, the start angle it points at with a cross there; the whole ellipse until a
+  /// fourth point continues the end angle from where it was, and the arc is drawn.
+  void DrawArcFeedback(GDI& gdi, int n, int cx, int cy, int rx, int ry, int startPointer,
+                       int endPointer, int& start, int& end);
   bool IsInside(int x, int y) const;
   bool HasPoints() const { return xs != nullptr; }
   int PointX(int i) const { return xs[i]; }

@@ -3,6 +3,7 @@
 // printed as poppler sees it against the same page rendered as an image, page images checked
 // by ImageMagick, and background printing with one spool file per page that never leaves one
 // behind.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,15 @@ class PageOutputTest : public print_test::PrintTest {
       ++at;
     }
     return count;
+  }
+
+  /// The box of what the view records, in page units.
+  bool RecordedBox(int& x, int& y, int& w, int& h) {
+    const std::unique_ptr<Memory> record(view.RecordPageToMemory());
+    PrintGDI reader;
+    if (record == nullptr || !reader.OpenPageFile(record.get())) return false;
+    reader.GetPageBox(x, y, w, h);
+    return reader.ClosePageFile();
   }
 
   PageView view{nullptr};
@@ -114,15 +124,8 @@ TEST_F(PageOutputTest, APrintedPageIsThePageImage) {
       platform::test::ReadImageWithQt(platform::test::ReadWholeFile(bmp), "BMP");
   ASSERT_GT(box.width, 0);
   // The image holds the recorded box: put it on a white page where the box lies.
-  Memory* record = view.RecordPageToMemory();
-  ASSERT_NE(record, nullptr);
   int x, y, w, h;
-  {
-    PrintGDI reader;
-    ASSERT_TRUE(reader.OpenPageFile(record));
-    reader.GetPageBox(x, y, w, h);
-  }
-  delete record;
+  ASSERT_TRUE(RecordedBox(x, y, w, h));
   platform::test::Image page;
   page.width = printed[0].width;
   page.height = printed[0].height;
@@ -141,15 +144,8 @@ TEST_F(PageOutputTest, APrintedPageIsThePageImage) {
 
 TEST_F(PageOutputTest, PageImagesHaveTheirSizeResolutionAndDepth) {
   if (!platform::test::OnPath("identify")) GTEST_SKIP() << "identify (ImageMagick) is missing";
-  Memory* record = view.RecordPageToMemory();
-  ASSERT_NE(record, nullptr);
   int x, y, w, h;
-  {
-    PrintGDI reader;
-    ASSERT_TRUE(reader.OpenPageFile(record));
-    reader.GetPageBox(x, y, w, h);
-  }
-  delete record;
+  ASSERT_TRUE(RecordedBox(x, y, w, h));
   for (const int colour : {0, 1}) {
     SCOPED_TRACE(colour);
     const std::string bmp = dir / ("page" + std::to_string(colour) + ".bmp");
