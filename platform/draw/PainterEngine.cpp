@@ -34,9 +34,12 @@ constexpr int kDashGap = 6;
 /// The lit and skipped pixels of a broken one-pixel pen; {0, 0} for an unbroken one.
 std::pair<int, int> BrokenRuns(PenStyle style) {
   switch (style) {
-    case PenStyle::Dot: return {kDotRun, kDotRun};
-    case PenStyle::Dash: return {kDashRun, kDashGap};
-    default: return {0, 0};
+    case PenStyle::Dot:
+      return {kDotRun, kDotRun};
+    case PenStyle::Dash:
+      return {kDashRun, kDashGap};
+    default:
+      return {0, 0};
   }
 }
 
