@@ -42,6 +42,17 @@ TEST_F(PrintWindowTest, AViewStartsWithTheWholePageBetweenItsRulers) {
   EXPECT_NEAR(y1, 2970, 12);
   EXPECT_EQ(AreaPixel(5, 5), 0xFFFFFFu) << "paper";
   EXPECT_EQ(AreaPixel(w - 2, 5), 0x808080u) << "desk right of the page";
+  EXPECT_EQ(platform::test::OuterWidget(*view)->minimumSize(), QSize(12 * 16, 12 * 16));
+}
+
+TEST_F(PrintWindowTest, AnUpdateThatChangesNothingPaintsNothing) {
+  const int paints = view->GetPaintCount();
+  view->UpdateView();
+  Settle();
+  EXPECT_EQ(view->GetPaintCount(), paints);
+  view->MoveWindow(0, 0, kWidth - 40, kHeight);
+  Settle();
+  EXPECT_EQ(view->GetPaintCount(), paints + 1) << "a new size repaints";
 }
 
 TEST_F(PrintWindowTest, BarsComeAndGoWithTheZoomAndGiveThePageLeftToScroll) {

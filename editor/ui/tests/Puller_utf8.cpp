@@ -5,9 +5,11 @@
 // pictures of one tracker of each family.
 #include <cmath>
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
+#include "base/Error.h"
 #include "content/ConnectGraph.h"
 #include "content/GraphLine.h"
 #include "content/GroupGraph.h"
@@ -55,6 +57,7 @@
 #include "editor/ui/tests/PageViewFixture.h"
 #include "editor/ui/tests/ViewGolden.h"
 #include "platform/draw/RasterDevice.h"
+#include "testsupport/NothrowFailure.h"
 
 namespace editor_test {
 namespace {
@@ -411,6 +414,28 @@ TEST_F(PullerTest, FigureTrackersChangeTheFigureOnlyWhileDragging) {
   EXPECT_NE(FigurePoints(), before);
   delete reshaping;  // the view goes away in the middle of the drag
   EXPECT_EQ(FigurePoints(), before);
+}
+
+TEST_F(PullerTest, ATrackerWithoutRoomForItsPointsCancelsAtOnce) {
+  ClearError();
+  Puller* starved = nullptr;
+  {
+    NothrowFailure failing(1);  // the tracker itself, not its points
+    starved = new (std::nothrow) BezierCurvePuller(view, 40, 40);
+  }
+  ASSERT_NE(starved, nullptr);
+  EXPECT_TRUE(HasError());
+  const std::vector<platform::Colour> page = Pixels(*view);
+  starved->Move(80, 80);
+  EXPECT_EQ(Pixels(*view), page);
+  EXPECT_TRUE(starved->AddPoint(80, 80));
+  int count = -1;
+  const int* xs = nullptr;
+  const int* ys = nullptr;
+  starved->GetPoints(count, xs, ys);
+  EXPECT_EQ(count, 0);
+  delete starved;
+  ClearError();
 }
 
 TEST_F(PullerTest, ArcEndsStayWithinOneTurn) {
