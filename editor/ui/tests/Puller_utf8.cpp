@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <new>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -327,6 +328,44 @@ TEST_F(PullerTest, EveryTrackerHidesOutsideReturnsAndCancelsWithoutATrace) {
     EXPECT_EQ(view->tracker, nullptr);
     EXPECT_EQ(Pixels(*view), page);
     EXPECT_EQ(FigurePoints(), figureBefore);
+  }
+}
+
+TEST_F(PullerTest, RandomDragsLeaveThePageAsItWas) {
+  std::mt19937 random(49);
+  const std::vector<Tracker> trackers = AllTrackers();
+  int ax, ay, width, height;
+  view->GetClientArea(ax, ay, width, height);
+  for (int walk = 0; walk < 12; ++walk) {
+    const Tracker& tracker = trackers[random() % trackers.size()];
+    SCOPED_TRACE(tracker.name);
+    const std::vector<platform::Colour> page = Pixels(*view);
+    view->maker = tracker.maker(*this);
+    Press(static_cast<int>(random() % width), static_cast<int>(random() % height));
+    for (int step = 0; step < 30 && view->tracker != nullptr; ++step) {
+      // Mostly inside the area, now and then beyond an edge.
+      const int x = static_cast<int>(random() % (width + 60)) - 30;
+      const int y = static_cast<int>(random() % (height + 60)) - 30;
+      const bool inside = x >= 0 && x <= width && y >= 0 && y <= height;
+      switch (random() % 6) {
+        case 0:
+          view->InvalidatePage(0, 0, PrintWindow::kWholeView, PrintWindow::kWholeView);
+          view->UpdateWindow();
+          break;
+        case 1:
+          Release(x, y);
+          if (view->tracker != nullptr) Press(x, y);
+          break;
+        default:
+          MoveMouse(x, y, true);
+          if (!inside) {
+            EXPECT_EQ(Pixels(*view), page) << "hidden at " << x << "," << y;
+          }
+      }
+    }
+    if (view->tracker != nullptr) Release(-10, -10);
+    EXPECT_EQ(view->tracker, nullptr);
+    EXPECT_EQ(Pixels(*view), page);
   }
 }
 
