@@ -43,6 +43,8 @@ constexpr std::uint8_t kPatterns[kPatternCount - 1][8] = {
 
 platform::PenStyle ToPenStyle(int style) {
   switch (style) {
+    case BaseGDI::kDashedPen:
+      return platform::PenStyle::Dash;
     case BaseGDI::kDottedPen: return platform::PenStyle::Dot;
     case BaseGDI::kNullPen: return platform::PenStyle::Null;
     default: return platform::PenStyle::Solid;

@@ -27,6 +27,7 @@ class BaseGDI {
   static constexpr int kCopyPen = 13;
   /// Pen styles used by the drawing code.
   static constexpr int kSolidPen = 0;
+  static constexpr int kDashedPen = 1;
   static constexpr int kDottedPen = 2;
   static constexpr int kNullPen = 5;
   /// The font index of a slot before its first font (every format value is 0xFFFF too).

@@ -40,10 +40,10 @@ struct Rect {
 };
 
 /// Pen styles, numbered as Windows numbers them.
-enum class PenStyle : int { Solid = 0, Dot = 2, Null = 5 };
+enum class PenStyle : int { Solid = 0, Dash = 1, Dot = 2, Null = 5 };
 
-/// A pen. Width is in device units; 0 and 1 both mean the one-pixel pen. A dotted pen wider
-/// than one unit draws solid, as Windows pens do.
+/// A pen. Width is in device units; 0 and 1 both mean the one-pixel pen. A dashed or dotted
+/// pen wider than one unit draws solid, as Windows pens do.
 struct Pen {
   PenStyle style = PenStyle::Solid;
   int width = 1;

@@ -25,8 +25,23 @@
 namespace platform {
 namespace {
 
-// A dotted one-pixel pen lights three pixels and skips three, as Windows displays draw it.
+// A dotted one-pixel pen lights three pixels and skips three, a dashed one lights eighteen and
+// skips six, as Windows displays draw them.
 constexpr int kDotRun = 3;
+constexpr int kDashRun = 18;
+constexpr int kDashGap = 6;
+
+/// The lit and skipped pixels of a broken one-pixel pen; {0, 0} for an unbroken one.
+std::pair<int, int> BrokenRuns(PenStyle style) {
+  switch (style) {
+    case PenStyle::Dot:
+      return {kDotRun, kDotRun};
+    case PenStyle::Dash:
+      return {kDashRun, kDashGap};
+    default:
+      return {0, 0};
+  }
+}
 
 QColor ToQColor(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
@@ -190,7 +205,9 @@ QPen PainterEngine::StrokePen(const QColor& ink) const {
   if (!ThinPen()) return QPen(QBrush(ink), pen_.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
   // Raster surfaces draw one-pixel lines themselves; this is the vector one, a unit wide.
   QPen pen(QBrush(ink), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-  if (pen_.style == PenStyle::Dot) pen.setDashPattern({kDotRun, kDotRun});
+  if (const auto [on, off] = BrokenRuns(pen_.style); on > 0) {
+    pen.setDashPattern({static_cast<qreal>(on), static_cast<qreal>(off)});
+  }
   return pen;
 }
 
@@ -236,9 +253,10 @@ void PainterEngine::RasterThinLine(Point from, Point to, const QColor& ink) {
   first = std::max<std::int64_t>(first, 0);
   last = std::min<std::int64_t>(last, steps - 1);
 
+  const auto [on, off] = BrokenRuns(pen_.style);
   std::vector<QPoint> pixels;
   for (std::int64_t i = first; i <= last; ++i) {
-    if (pen_.style == PenStyle::Dot && i % (2 * kDotRun) >= kDotRun) continue;
+    if (on > 0 && i % (on + off) >= on) continue;
     const std::int64_t major = majorStart + majorStep * i;
     const std::int64_t offset = (2 * i * minorRun + steps - 1) / (2 * steps);
     const std::int64_t minor = minorStart + minorStep * offset;
@@ -299,7 +317,7 @@ void PainterEngine::Rectangle(const Rect& rect) {
 // Each frame pixel is painted once, so that raster operations such as XOR stay exact.
 void PainterEngine::FrameRect(const Rect& outer, const Rect& inner, const QColor& ink) {
   if (IsEmpty(outer)) return;
-  if (pen_.style == PenStyle::Dot && ThinPen()) {
+  if (BrokenRuns(pen_.style).first > 0 && ThinPen()) {
     const int r = outer.right - 1;
     const int b = outer.bottom - 1;
     ThinLine({outer.left, outer.top}, {r, outer.top}, ink);

@@ -30,6 +30,8 @@ std::string RectText(const Rect& r) { return Numbers({r.left, r.top, r.right, r.
 std::string PenText(const Pen& pen) {
   switch (pen.style) {
     case PenStyle::Solid: return "solid" + Numbers({pen.width}) + " " + ColourText(pen.colour);
+    case PenStyle::Dash:
+      return "dash" + Numbers({pen.width}) + " " + ColourText(pen.colour);
     case PenStyle::Dot: return "dot" + Numbers({pen.width}) + " " + ColourText(pen.colour);
     case PenStyle::Null: return "null";
   }

@@ -275,6 +275,10 @@ void TWindow::SetStyle(unsigned style) {
   if (changed & (WS_HSCROLL | WS_VSCROLL)) impl_->ApplyScrollBarStyle();
 }
 
+void TWindow::SetMinimumTrackingSize(int width, int height) {
+  if (IsWindow()) impl_->widget->setMinimumSize(std::max(0, width), std::max(0, height));
+}
+
 void TWindow::SetCaption(const char* big5Title) { SetWindowText(big5Title); }
 
 void TWindow::SetWindowText(const char* big5Text) {

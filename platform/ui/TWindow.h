@@ -100,6 +100,9 @@ class TWindow {
   unsigned GetStyle() const;
   /// Takes effect at once for WS_VISIBLE, WS_DISABLED, WS_HSCROLL and WS_VSCROLL.
   void SetStyle(unsigned style);
+  /// The smallest size the user can drag the window to (inside its frame), which the
+  /// layouts of its parents keep too; nothing before Create.
+  void SetMinimumTrackingSize(int width, int height);
 
   // Texts (Big5): a top-level window's caption, a control's text.
   void SetCaption(const char* big5Title);

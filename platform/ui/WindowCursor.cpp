@@ -62,4 +62,9 @@ void SetApplicationCursor(WindowCursor shape) {
   }
 }
 
+void SetPointerPosition(Point screen) {
+  if (!EnsureWindowApplication()) return;
+  QCursor::setPos(screen.x, screen.y);
+}
+
 }  // namespace platform

@@ -80,6 +80,8 @@ void DrawScene(DrawDevice& device) {
   device.Line({90, 160}, {180, 190});
   device.SetPen({PenStyle::Dot, 1, Rgb(0, 0, 200)});
   device.Line({90, 195}, {190, 195});
+  device.SetPen({PenStyle::Dash, 1, Rgb(0, 120, 0)});
+  device.Line({10, 198}, {190, 198});
   device.SetPen({PenStyle::Solid, 5, Rgb(120, 0, 120)});
   device.Line({100, 165}, {140, 185});
 

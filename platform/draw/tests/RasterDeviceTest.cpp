@@ -109,6 +109,18 @@ TEST(RasterDevice, DottedPenLightsThreeSkipsThree) {
             "..##...###...###\n");
 }
 
+TEST(RasterDevice, DashedPenLightsEighteenSkipsSix) {
+  RasterDevice device(40, 3);
+  device.SetPen({PenStyle::Dash, 1, kBlack});
+  device.Line({0, 0}, {40, 0});
+  device.SetBrush(NullBrush());
+  device.Rectangle({0, 1, 30, 3});  // a dashed frame runs on round its corners
+  EXPECT_EQ(Art(device),
+            "##################......################\n"
+            "##################......######..........\n"
+            "######......##################..........\n");
+}
+
 TEST(RasterDevice, WidePenDrawsBothEndsAndIgnoresDots) {
   for (const PenStyle style : {PenStyle::Solid, PenStyle::Dot}) {
     RasterDevice device(14, 9);

@@ -12,6 +12,7 @@ TEST(RecordingDevice, LogsEveryCall) {
   EXPECT_EQ(device.Caps(), caps);
 
   device.SetPen({PenStyle::Dot, 1, Rgb(255, 0, 0)});
+  device.SetPen({PenStyle::Dash, 1, 0});
   device.SetPen({PenStyle::Null, 1, 0});
   device.SetBrush({BrushStyle::Pattern, 0x000000, 0xFFFFFF, {0x80, 0, 0, 0, 0x08, 0, 0, 0xFF}});
   device.SetBrush({BrushStyle::Null, 0, 0, {}});
@@ -35,6 +36,7 @@ TEST(RecordingDevice, LogsEveryCall) {
 
   EXPECT_EQ(device.Text(),
             "pen dot 1 0x0000FF\n"
+            "pen dash 1 0x000000\n"
             "pen null\n"
             "brush pattern 0x000000 0xFFFFFF 80 00 00 00 08 00 00 FF\n"
             "brush null\n"
@@ -52,7 +54,7 @@ TEST(RecordingDevice, LogsEveryCall) {
             "text 3 4 \"A\\xA4\\xA4\\x22\\x5C\"\n"
             "textextent \"ab\"\n"
             "bitmap 1 2 32x16 8bpp\n");
-  EXPECT_EQ(device.Lines().size(), 18u);
+  EXPECT_EQ(device.Lines().size(), 19u);
   device.Clear();
   EXPECT_EQ(device.Text(), "");
 }

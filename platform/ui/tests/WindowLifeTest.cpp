@@ -138,5 +138,23 @@ TEST_F(WindowLifeTest, TheLongWorkCursorIsSetOnceAndGoesWithTheArrow) {
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
+TEST_F(WindowLifeTest, ThePointerMovesWhereTheDesktopLetsIt) {
+  SetPointerPosition({321, 123});
+  if (QGuiApplication::platformName() == QStringLiteral("offscreen")) {
+    EXPECT_EQ(QCursor::pos(), QPoint(321, 123));
+  }
+}
+
+TEST_F(WindowLifeTest, AMinimumTrackingSizeHoldsAgainstTheLayout) {
+  RecordingWindow window({});
+  window.SetMinimumTrackingSize(90, 70);  // before Create: nothing to hold
+  ASSERT_TRUE(window.Create());
+  EXPECT_EQ(OuterWidget(window)->minimumSize(), QSize(0, 0));
+  window.SetMinimumTrackingSize(90, 70);
+  EXPECT_EQ(OuterWidget(window)->minimumSize(), QSize(90, 70));
+  window.MoveWindow(10, 10, 40, 30);
+  EXPECT_GE(OuterWidget(window)->width(), 90);
+}
+
 }  // namespace
 }  // namespace platform

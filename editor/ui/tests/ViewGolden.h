@@ -1,0 +1,100 @@
+// Golden pictures of page views: the view's backing store with its rulers' stores laid over
+// it where they sit, compared pixel by pixel with a picture kept in tests/data. Setting
+// ZV_UPDATE_GOLDEN writes the pictures afresh instead: look at them before committing. A
+// difference leaves the picture drawn and ImageMagick's difference picture in
+// build/screenshots/.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/draw/RasterDevice.h"
+#include "platform/draw/tests/QtImageReader.h"
+#include "platform/ui/BackingStore.h"
+#include "platform/ui/TWindow.h"
+#include "testsupport/ToolRunner.h"
+
+namespace editor_test {
+
+/// Copies the window's backing store into `device` with its top-left corner at `at`.
+inline void DrawStore(platform::RasterDevice& device, const platform::TWindow& window,
+                      platform::Point at) {
+  const platform::BackingStore* store = window.GetBackingStore();
+  if (store == nullptr) return;
+  const platform::DeviceCaps caps = store->Caps();
+  const int rowBytes = caps.width * 3;
+  std::vector<std::uint8_t> bits(static_cast<std::size_t>(rowBytes) * caps.height);
+  for (int y = 0; y < caps.height; ++y) {
+    for (int x = 0; x < caps.width; ++x) {
+      const platform::Colour c = store->GetPixel(x, y);
+      std::uint8_t* p = &bits[static_cast<std::size_t>(y) * rowBytes + 3 * x];
+      p[0] = static_cast<std::uint8_t>(c >> 16);
+      p[1] = static_cast<std::uint8_t>(c >> 8);
+      p[2] = static_cast<std::uint8_t>(c);
+    }
+  }
+  platform::Bitmap bitmap;
+  bitmap.width = caps.width;
+  bitmap.height = caps.height;
+  bitmap.bitsPerPixel = 24;
+  bitmap.rowBytes = rowBytes;
+  bitmap.bits = bits.data();
+  device.DrawBitmap(at, bitmap);
+}
+
+/// The view's client area as the screen shows it: its store and its children's over it.
+inline std::unique_ptr<platform::RasterDevice> Picture(const platform::TWindow& view) {
+  const platform::Rect client = view.GetClientRect();
+  auto device = std::make_unique<platform::RasterDevice>(client.right, client.bottom);
+  DrawStore(*device, view, {0, 0});
+  for (const platform::TWindow* child : view.GetChildren()) {
+    if (!child->IsWindow()) continue;
+    const platform::Rect place = child->GetWindowRect();
+    DrawStore(*device, *child, {place.left, place.top});
+  }
+  return device;
+}
+
+inline void ExpectGoldenView(const platform::TWindow& view, const std::string& name) {
+  const std::unique_ptr<platform::RasterDevice> device = Picture(view);
+  const std::string golden = std::string(ZV_TEST_DATA) + "/" + name;
+  if (std::getenv("ZV_UPDATE_GOLDEN") != nullptr) {
+    ASSERT_TRUE(device->SavePng(golden));
+    return;
+  }
+  const std::string shots = std::string(ZV_BIN_DIR) + "/../screenshots";
+  ASSERT_EQ(platform::test::RunTool({"mkdir", "-p", shots}), 0);
+  const std::string drawn = shots + "/" + name;
+  ASSERT_TRUE(device->SavePng(drawn));
+  const auto want = platform::test::ReadImageWithQt(platform::test::ReadWholeFile(golden), "PNG");
+  const auto got = platform::test::ReadImageWithQt(platform::test::ReadWholeFile(drawn), "PNG");
+  ASSERT_FALSE(want.pixels.empty()) << "no golden picture " << golden;
+  ASSERT_EQ(got.width, want.width);
+  ASSERT_EQ(got.height, want.height);
+  int differ = 0;
+  int firstX = -1, firstY = -1;
+  for (int y = 0; y < want.height; ++y) {
+    for (int x = 0; x < want.width; ++x) {
+      if (got.At(x, y) == want.At(x, y)) continue;
+      if (differ++ == 0) firstX = x, firstY = y;
+    }
+  }
+  if (differ == 0) {
+    std::remove(drawn.c_str());
+    return;
+  }
+  const std::string difference = shots + "/" + name.substr(0, name.size() - 4) + "-diff.png";
+  if (platform::test::OnPath("compare")) {
+    platform::test::RunTool({"compare", golden, drawn, difference});
+  }
+  ADD_FAILURE() << name << ": " << differ << " pixels differ, the first at " << firstX << ","
+                << firstY << "; drawn: " << drawn << ", difference: " << difference;
+}
+
+}  // namespace editor_test
