@@ -2,6 +2,7 @@
 #include "platform/Process.h"
 
 #include <errno.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -128,6 +129,11 @@ std::vector<std::string> SplitCommandLine(std::string_view line) {
 }
 
 long StartProcess(const std::vector<std::string>& big5Args, std::string_view big5WorkDir) {
+  return StartProcessWithInput(big5Args, {}, big5WorkDir);
+}
+
+long StartProcessWithInput(const std::vector<std::string>& big5Args,
+                           std::string_view big5InputPath, std::string_view big5WorkDir) {
   if (big5Args.empty() || big5Args[0].empty()) return -1;
   std::vector<std::string> utf8Args;
   utf8Args.reserve(big5Args.size());
@@ -155,6 +161,15 @@ long StartProcess(const std::vector<std::string>& big5Args, std::string_view big
     const std::string directory = NativePath(big5WorkDir);
     if (directory.empty() ||
         posix_spawn_file_actions_addchdir_np(&actions, directory.c_str()) != 0) {
+      posix_spawn_file_actions_destroy(&actions);
+      return -1;
+    }
+  }
+  if (!big5InputPath.empty()) {
+    const std::string input = NativePath(big5InputPath);
+    if (input.empty() ||
+        posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY | O_NOFOLLOW, 0) !=
+            0) {
       posix_spawn_file_actions_destroy(&actions);
       return -1;
     }
