@@ -34,7 +34,7 @@ class QuietErrors {
   bool pending_;
 };
 
-bool LogPath(char* out) { return JoinPath(GetTempDirectory(), "zvupload.log", out); }
+bool LogPath(char* out) { return JoinPath(TempDirectoryInUse().c_str(), "zvupload.log", out); }
 
 // Opens the log for appending; the log goes off when it cannot be opened.
 bool OpenForWriting(File& log) {

@@ -15,6 +15,7 @@ root, user, password, port_file = sys.argv[1:5]
 authorizer = DummyAuthorizer()
 authorizer.add_user(user, password, root, perm="elradfmw")
 FTPHandler.authorizer = authorizer
+FTPHandler.auth_failed_timeout = 0  # a wrong password answers at once
 server = FTPServer(("127.0.0.1", 0), FTPHandler)
 with open(port_file + ".tmp", "w") as f:
     f.write(str(server.socket.getsockname()[1]))

@@ -144,7 +144,7 @@ class Vantel:
                 return b"1"
             except Exception:
                 self.ftp = None
-                return "0FTP連線失敗".encode("cp950")
+                return b""  # no server connection: an empty line
         if command == "FTP_SENDFILE":
             try:
                 with open(args[1], "rb") as f:
@@ -212,7 +212,11 @@ def main():
             if message != WM_USER:
                 continue
             request = read_section(peer.request_section, wparam + (0 if peer.counts_zero else 1))
-            append(peer.title, ".requests", request.hex())
+            recorded = request
+            if recorded.startswith(b"SETFTPIP\r\n"):
+                # Nothing of ours keeps a password: the texts after the server go.
+                recorded = b"\r\n".join(recorded.split(b"\r\n")[:2] + [b"***", b"***"])
+            append(peer.title, ".requests", recorded.hex())
             words = request.decode("cp950", "replace").split("\r\n")
             scripted = fixture(peer.title).get(words[0])
             if scripted:
