@@ -13,18 +13,18 @@ namespace {
 // Names in listings are read into buffers of this size.
 constexpr int kLineSize = 80;
 
-// Sends the request and reads its count line, then up to that many lines (never more than
-// the reply holds), each cut to a name's buffer. False when the request fails.
-bool ReadListing(const std::string& text, std::vector<std::string>& names) {
+// Sends the request and reads its count line (0 when there is none), then up to that many
+// lines (never more than the reply holds), each cut to a name's buffer. False when the
+// request fails.
+bool ReadListing(const std::string& text, std::vector<std::string>& names, std::int32_t& count) {
   names.clear();
+  count = 0;
   Memory reply;
   if (!ConnectAddressBook() || !AddressBookRequest(text.c_str(), &reply)) return false;
   ReplyLines lines(reply);
-  std::int32_t count = 0;
   if (!lines.NextNumber(count)) return true;
   char name[kLineSize];
   for (std::int32_t i = 0; i < count && lines.Next(name, kLineSize); ++i) names.emplace_back(name);
-  if (count == 0) names.clear();
   return true;
 }
 
@@ -35,7 +35,8 @@ void AddLine(StringList& out, const char* name, int copies, const char* suffix) 
 void FillList(const char* request, StringList& out) {
   out.DeleteAll();
   std::vector<std::string> names;
-  if (!ReadListing(request, names)) return;
+  std::int32_t count = 0;
+  if (!ReadListing(request, names, count)) return;
   for (const std::string& name : names) {
     if (!out.Add(name.c_str())) return;
   }
@@ -62,24 +63,14 @@ void AddressBookGetUnitGroupList(StringList& out) { FillList("GetUnitGroupList\r
 
 bool ExpandAddressBookGroup(const char* group, StringList& out, int copies, const char* suffix) {
   std::vector<std::string> units;
-  const std::string request = std::string("GetGroupUnitList\r\n") + OrEmpty(group);
-  Memory reply;
-  if (!ConnectAddressBook() || !AddressBookRequest(request.c_str(), &reply)) {
+  std::int32_t count = 0;
+  if (!ReadListing(std::string("GetGroupUnitList\r\n") + OrEmpty(group), units, count)) {
     AddLine(out, group, copies, suffix);
     return false;
   }
-  ReplyLines lines(reply);
-  std::int32_t count = 0;
-  static_cast<void>(lines.NextNumber(count));
-  if (count == 0) {
-    // A name that is no group is a single recipient.
-    AddLine(out, group, copies, suffix);
-    return true;
-  }
-  char name[kLineSize];
-  for (std::int32_t i = 0; i < count && lines.Next(name, kLineSize); ++i) {
-    AddLine(out, name, copies, suffix);
-  }
+  // A name that is no group is a single recipient.
+  if (count == 0) AddLine(out, group, copies, suffix);
+  for (const std::string& unit : units) AddLine(out, unit.c_str(), copies, suffix);
   return true;
 }
 

@@ -25,8 +25,7 @@ void EMailer::MakeFileDesc(MapiFileDesc& out, const char* path) {
   // Paths here take "/" as well as "\"; a second byte 0x5C of a character is no separator.
   const Big5View view(out.lpszPathName.c_str());
   const std::size_t last = view.FindLastOf("\\/:");
-  out.lpszFileName =
-      last == Big5View::npos ? out.lpszPathName : out.lpszPathName.substr(last + 1);
+  out.lpszFileName = last == Big5View::npos ? out.lpszPathName : out.lpszPathName.substr(last + 1);
 }
 
 bool EMailer::SendMail(LHANDLE session, std::uint32_t window, const char* recipient,
@@ -48,17 +47,16 @@ bool EMailer::SendMail(LHANDLE session, std::uint32_t window, const char* recipi
   return PostMapiResult(MAPISendMail(session, window, message, MAPI_LOGON_UI | MAPI_DIALOG, 0));
 }
 
-MapiResult EMailer::SendDocuments(std::uint32_t window, const char* delimiters,
-                                  const char* paths, const char* names) {
+MapiResult EMailer::SendDocuments(std::uint32_t window, const char* delimiters, const char* paths,
+                                  const char* names) {
   return MAPISendDocuments(window, delimiters, paths, names, 0);
 }
 
 bool EMailer::FindNext(LHANDLE session, const char* seed, char* messageId, bool unreadOnly) {
   constexpr std::uint32_t kLongMessageId = 0x4000;  // MAPI_LONG_MSGID
   constexpr std::uint32_t kUnreadOnly = 0x20;       // MAPI_UNREAD_ONLY
-  const MapiResult result = MAPIFindNext(session, 0, nullptr, seed,
-                                         kLongMessageId | (unreadOnly ? kUnreadOnly : 0u), 0,
-                                         messageId);
+  const MapiResult result = MAPIFindNext(
+      session, 0, nullptr, seed, kLongMessageId | (unreadOnly ? kUnreadOnly : 0u), 0, messageId);
   if (result == MAPI_E_NO_MESSAGES) {
     if (messageId != nullptr) *messageId = '\0';
     return true;

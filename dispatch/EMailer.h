@@ -28,8 +28,8 @@ class EMailer {
   /// The path, and as the file's name what follows its last "\", "/" or ":".
   void MakeFileDesc(MapiFileDesc& out, const char* path);
   /// A message to one recipient through the send dialog, with a read receipt asked for.
-  bool SendMail(LHANDLE session, std::uint32_t window, const char* recipient,
-                const char* subject, const char* text, int fileCount, const MapiFileDesc* files);
+  bool SendMail(LHANDLE session, std::uint32_t window, const char* recipient, const char* subject,
+                const char* text, int fileCount, const MapiFileDesc* files);
   /// The files through the send dialog; the result as the entry point gives it.
   MapiResult SendDocuments(std::uint32_t window, const char* delimiters, const char* paths,
                            const char* names);

@@ -11,7 +11,8 @@
 
 /// Our window and the program's, as ConnectAddressBook; the first attempt of a run also opens
 /// the upload log, and starts "vantel.exe /A" from the system directory when the program's
-/// window is missing. "vyqeldde 無法建立通訊視窗" in the warning box when our window cannot be made.
+/// window is missing. "vyqeldde 無法建立通訊視窗" in the warning box when our window cannot be
+/// made.
 bool ConnectIntegration();
 /// One exchange; the posted length leaves the terminating zero out.
 [[nodiscard]] bool IntegrationRequest(const char* text, Memory* reply);
@@ -24,15 +25,14 @@ void WriteUploadLog(const char* text);
 bool IsUploadLogEnabled();
 
 /// The document number into `number` (80 bytes): the reply from its third character.
-bool GdmsGetDocNo(const char* a, const char* b, const char* c, const char* d, int n,
-                  char* number);
+bool GdmsGetDocNo(const char* a, const char* b, const char* c, const char* d, int n, char* number);
 bool GdmsSendCheck(const char* a, const char* b, const char* c);
 bool GdmsCheckDocNo(const char* a, const char* b, const char* c, const char* d, const char* e);
 bool GdmsReceiverList(const char* a, const char* b, const char* c, const char* d, const char* e,
                       const char* f);
 /// The FTP server (30 bytes) and three further fields (40, 40 and 80 bytes).
-bool GdmsGetFtpIp(const char* a, const char* b, const char* c, const char* d, int n,
-                  char* server, char* second, char* third, char* fourth);
+bool GdmsGetFtpIp(const char* a, const char* b, const char* c, const char* d, int n, char* server,
+                  char* second, char* third, char* fourth);
 /// The server address, then two texts that the log shows as "***".
 bool SetFtpIp(const char* server, const char* user, const char* password);
 bool FtpConnect();

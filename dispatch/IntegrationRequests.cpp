@@ -22,40 +22,42 @@ enum class Refusal { kShowReply, kShowServerFault, kSilent };
 
 // What one operation shows and logs. Null texts show or log nothing.
 struct Operation {
-  bool logged;              // the request text and the reply line go to the log
-  bool connectLogged;       // the connection failure goes to the log too
+  bool logged;               // the request text and the reply line go to the log
+  bool connectLogged;        // the connection failure goes to the log too
   const char* requestFault;  // box when the exchange fails
   bool requestFaultLogged;
-  const char* emptyBox;     // box when the first reply line is empty
-  const char* emptyLog;     // log entry then
+  const char* emptyBox;  // box when the first reply line is empty
+  const char* emptyLog;  // log entry then
   Refusal refusal;
   Reply reply;
 };
 
-constexpr Operation kGdmsFirst{true, true, kFault, true, kServerFault, kServerFault,
-                               Refusal::kShowReply, Reply::kLine80};
-constexpr Operation kGdms{true, true, kServerFault, true, kServerFault, kServerFault,
-                          Refusal::kShowReply, Reply::kLine80};
-constexpr Operation kGdmsFtp{true, true, kServerFault, true, kServerFault, kServerFault,
-                             Refusal::kShowReply, Reply::kLine256};
-constexpr Operation kSetFtp{true, true, kServerFault, true, kServerFault, kServerFault,
-                            Refusal::kShowServerFault, Reply::kLine256};
-constexpr Operation kFtpConnect{true, true, kServerFault, true, kServerFault, kServerFault,
-                                Refusal::kSilent, Reply::kLine256};
-constexpr Operation kFtpDisconnect{true, true, nullptr, false, nullptr, nullptr,
-                                   Refusal::kSilent, Reply::kNone};
-constexpr Operation kFtpSend{true, false, nullptr, false, nullptr, "上傳不成功",
-                             Refusal::kSilent, Reply::kLine256};
-constexpr Operation kSend{false, false, kFault, false, kServerFault, nullptr,
-                          Refusal::kShowReply, Reply::kLine80};
-constexpr Operation kXqFtp{false, false, kServerFault, false, kServerFault, nullptr,
-                           Refusal::kShowReply, Reply::kLine256};
-constexpr Operation kXqSend{false, false, kServerFault, false, nullptr, nullptr,
-                            Refusal::kSilent, Reply::kNone};
-constexpr Operation kVospConnect{false, false, kServerFault, false, kServerFault, nullptr,
-                                 Refusal::kShowServerFault, Reply::kLine256};
-constexpr Operation kVospDisconnect{false, false, nullptr, false, nullptr, nullptr,
-                                    Refusal::kSilent, Reply::kNone};
+constexpr Operation kGdmsFirst{
+    true, true, kFault, true, kServerFault, kServerFault, Refusal::kShowReply, Reply::kLine80};
+constexpr Operation kGdms{true,         true,         kServerFault,        true,
+                          kServerFault, kServerFault, Refusal::kShowReply, Reply::kLine80};
+constexpr Operation kGdmsFtp{true,         true,         kServerFault,        true,
+                             kServerFault, kServerFault, Refusal::kShowReply, Reply::kLine256};
+constexpr Operation kSetFtp{
+    true,           true, kServerFault, true, kServerFault, kServerFault, Refusal::kShowServerFault,
+    Reply::kLine256};
+constexpr Operation kFtpConnect{true,         true,         kServerFault,     true,
+                                kServerFault, kServerFault, Refusal::kSilent, Reply::kLine256};
+constexpr Operation kFtpDisconnect{true,    true,    nullptr,          false,
+                                   nullptr, nullptr, Refusal::kSilent, Reply::kNone};
+constexpr Operation kFtpSend{true,    false,        nullptr,          false,
+                             nullptr, "上傳不成功", Refusal::kSilent, Reply::kLine256};
+constexpr Operation kSend{
+    false, false, kFault, false, kServerFault, nullptr, Refusal::kShowReply, Reply::kLine80};
+constexpr Operation kXqFtp{false,        false,   kServerFault,        false,
+                           kServerFault, nullptr, Refusal::kShowReply, Reply::kLine256};
+constexpr Operation kXqSend{false,   false,   kServerFault,     false,
+                            nullptr, nullptr, Refusal::kSilent, Reply::kNone};
+constexpr Operation kVospConnect{
+    false,          false, kServerFault, false, kServerFault, nullptr, Refusal::kShowServerFault,
+    Reply::kLine256};
+constexpr Operation kVospDisconnect{false,   false,   nullptr,          false,
+                                    nullptr, nullptr, Refusal::kSilent, Reply::kNone};
 
 std::string Join(const char* command, std::initializer_list<std::string> arguments) {
   std::string text = command;
@@ -140,12 +142,11 @@ std::string MaskAfterServer(const std::string& line) {
 
 }  // namespace
 
-bool GdmsGetDocNo(const char* a, const char* b, const char* c, const char* d, int n,
-                  char* number) {
+bool GdmsGetDocNo(const char* a, const char* b, const char* c, const char* d, int n, char* number) {
   std::string line;
-  const bool ok = Run(kGdmsFirst, Join("GDMS_Get_DOCNO", {Arg(a), Arg(b), Arg(c), Arg(d),
-                                                          std::to_string(n)}),
-                      line);
+  const bool ok =
+      Run(kGdmsFirst, Join("GDMS_Get_DOCNO", {Arg(a), Arg(b), Arg(c), Arg(d), std::to_string(n)}),
+          line);
   // The number follows a status character and a separator; a shorter line has none.
   if (ok && number != nullptr) StrCopyBounded(line.size() > 2 ? line.c_str() + 2 : "", number, 80);
   return ok;
@@ -168,8 +169,8 @@ bool GdmsReceiverList(const char* a, const char* b, const char* c, const char* d
              line);
 }
 
-bool GdmsGetFtpIp(const char* a, const char* b, const char* c, const char* d, int n,
-                  char* server, char* second, char* third, char* fourth) {
+bool GdmsGetFtpIp(const char* a, const char* b, const char* c, const char* d, int n, char* server,
+                  char* second, char* third, char* fourth) {
   std::string line;
   if (!Run(kGdmsFtp, Join("GDMS_Get_FTPIP", {Arg(a), Arg(b), Arg(c), Arg(d), std::to_string(n)}),
            line, {}, &MaskAfterServer)) {
@@ -212,9 +213,9 @@ bool XqSendDocument(const char* const first[7], const char* const second[2], int
       Join("XQ_SEND_DOCUMENT1", {Arg(first[0]), Arg(first[1]), Arg(first[2]), Arg(first[3]),
                                  Arg(first[4]), Arg(first[5]), Arg(first[6])});
   const std::string two =
-      Join("XQ_SEND_DOCUMENT2", {Arg(first[0]), Arg(second[0]), Arg(second[1]),
-                                 std::to_string(n1), Arg(third[0]), Arg(third[1]), Arg(third[2]),
-                                 Arg(third[3]), std::to_string(n2)});
+      Join("XQ_SEND_DOCUMENT2",
+           {Arg(first[0]), Arg(second[0]), Arg(second[1]), std::to_string(n1), Arg(third[0]),
+            Arg(third[1]), Arg(third[2]), Arg(third[3]), std::to_string(n2)});
   return Run(kXqSend, one, line) && Run(kXqSend, two, line);
 }
 

@@ -17,8 +17,8 @@ struct Availability {
 
 Availability gAvailability;
 
-[[maybe_unused]] const bool kResetRegistered = platform::RegisterStateReset(
-    "mail availability", [] { gAvailability = Availability(); });
+[[maybe_unused]] const bool kResetRegistered =
+    platform::RegisterStateReset("mail availability", [] { gAvailability = Availability(); });
 
 }  // namespace
 

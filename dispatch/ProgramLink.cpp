@@ -73,6 +73,8 @@ bool ProgramLink::Request(const char* text, Memory* reply, const std::uint8_t* c
   if (!PostRequest(text != nullptr ? text : "")) return false;
   std::int32_t length = 0;
   if (!WaitForReply(length, cancel)) return false;
+  // Answered, the request is read: what it held (a password, say) does not stay behind.
+  std::memset(requestSection->Data(), 0, requestSection->Size());
   if (reply == nullptr || length <= 0) return true;
   return CopyReply(length, *reply);
 }

@@ -157,7 +157,6 @@ MapiResult MAPIAddress(LHANDLE, std::uint32_t, std::uint32_t* count, MapiRecipDe
   return MAPI_E_NOT_SUPPORTED;
 }
 
-MapiResult MAPIDetails(LHANDLE, std::uint32_t, const MapiRecipDesc&, std::uint32_t,
-                       std::uint32_t) {
+MapiResult MAPIDetails(LHANDLE, std::uint32_t, const MapiRecipDesc&, std::uint32_t, std::uint32_t) {
   return MAPI_E_NOT_SUPPORTED;
 }

@@ -78,8 +78,8 @@ void WriteUploadLog(const char* text) {
   }
   const platform::DateTime now = platform::Now();
   char stamp[40];
-  std::snprintf(stamp, sizeof stamp, "%04d/%02d/%02d %02d:%02d:%02d ", now.year, now.month,
-                now.day, now.hour, now.minute, now.second);
+  std::snprintf(stamp, sizeof stamp, "%04d/%02d/%02d %02d:%02d:%02d ", now.year, now.month, now.day,
+                now.hour, now.minute, now.second);
   static_cast<void>(log.WriteLine(stamp) && log.WriteLine(OrEmpty(text)) && log.WriteLine(""));
   static_cast<void>(log.Close());
 }

@@ -46,6 +46,7 @@ MailStatus ComposeMimeMessage(const MailMessage& message, std::string& out,
 /// Composes the message, writes it with exclusive create into the private temporary
 /// directory, starts `sendmailWords` followed by "-t" and "-i" with the file as standard
 /// input, waits for it and removes the file.
-MailResult SendMailMessage(const MailMessage& message, const std::vector<std::string>& sendmailWords);
+MailResult SendMailMessage(const MailMessage& message,
+                           const std::vector<std::string>& sendmailWords);
 
 }  // namespace platform

@@ -15,10 +15,12 @@ namespace platform {
 namespace {
 
 constexpr std::size_t kBase64LineChars = 76;
-// An encoded word stays within 75 characters: "=?UTF-8?B?" + 60 base64 characters + "?=".
-constexpr std::size_t kWordBytes = 45;
-// A piece of an RFC 2231 file name stays short enough for a folded line.
-constexpr std::size_t kNamePieceChars = 60;
+// An encoded word of 39 bytes is "=?UTF-8?B?" + 52 base64 characters + "?=": after
+// "Subject: " the first line stays within 76 characters, as each continuation line does.
+constexpr std::size_t kWordBytes = 39;
+// A piece of an RFC 2231 file name stays short enough for a folded line with its
+// " filename*NN*=UTF-8''" prefix.
+constexpr std::size_t kNamePieceChars = 48;
 
 const char kBase64Digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
@@ -118,7 +120,11 @@ std::string FileNameParameter(std::string_view big5Name) {
   for (unsigned char c : utf8) {
     std::string encoded = IsAttrChar(c) ? std::string(1, static_cast<char>(c))
                                         : std::string{'%', kHex[c >> 4], kHex[c & 15]};
-    if (pieces.back().size() + encoded.size() > kNamePieceChars) pieces.emplace_back();
+    // Pieces break between characters: a reader that decodes each piece alone still can.
+    const bool continuation = (c & 0xc0) == 0x80;
+    if (!continuation && pieces.back().size() + encoded.size() > kNamePieceChars - 9) {
+      pieces.emplace_back();
+    }
     pieces.back() += encoded;
   }
   if (pieces.size() == 1) return " filename*=UTF-8''" + pieces[0];
@@ -134,8 +140,9 @@ MailStatus ReadAttachment(const std::string& big5Path, std::string& out) {
   const std::string native = NativePath(big5Path);
   const int fd = native.empty() ? -1 : ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    return (native.empty() || errno == ENOENT || errno == ENOTDIR) ? MailStatus::kAttachmentMissing
-                                                                  : MailStatus::kAttachmentUnreadable;
+    return (native.empty() || errno == ENOENT || errno == ENOTDIR)
+               ? MailStatus::kAttachmentMissing
+               : MailStatus::kAttachmentUnreadable;
   }
   out.clear();
   char buffer[65536];

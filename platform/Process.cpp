@@ -132,8 +132,8 @@ long StartProcess(const std::vector<std::string>& big5Args, std::string_view big
   return StartProcessWithInput(big5Args, {}, big5WorkDir);
 }
 
-long StartProcessWithInput(const std::vector<std::string>& big5Args,
-                           std::string_view big5InputPath, std::string_view big5WorkDir) {
+long StartProcessWithInput(const std::vector<std::string>& big5Args, std::string_view big5InputPath,
+                           std::string_view big5WorkDir) {
   if (big5Args.empty() || big5Args[0].empty()) return -1;
   std::vector<std::string> utf8Args;
   utf8Args.reserve(big5Args.size());
@@ -167,9 +167,8 @@ long StartProcessWithInput(const std::vector<std::string>& big5Args,
   }
   if (!big5InputPath.empty()) {
     const std::string input = NativePath(big5InputPath);
-    if (input.empty() ||
-        posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY | O_NOFOLLOW, 0) !=
-            0) {
+    if (input.empty() || posix_spawn_file_actions_addopen(&actions, 0, input.c_str(),
+                                                          O_RDONLY | O_NOFOLLOW, 0) != 0) {
       posix_spawn_file_actions_destroy(&actions);
       return -1;
     }

@@ -213,8 +213,7 @@ bool ProgramChannel::Receive(ChannelMessage& out, int timeoutMs) {
   if (got != static_cast<ssize_t>(kMessageSize) || (header.msg_flags & MSG_TRUNC) != 0)
     return false;
   bool sameUser = false;
-  for (cmsghdr* item = CMSG_FIRSTHDR(&header); item != nullptr;
-       item = CMSG_NXTHDR(&header, item)) {
+  for (cmsghdr* item = CMSG_FIRSTHDR(&header); item != nullptr; item = CMSG_NXTHDR(&header, item)) {
     if (item->cmsg_level == SOL_SOCKET && item->cmsg_type == SCM_CREDENTIALS) {
       ucred credentials;
       std::memcpy(&credentials, CMSG_DATA(item), sizeof credentials);
@@ -231,8 +230,8 @@ bool ProgramChannel::Receive(ChannelMessage& out, int timeoutMs) {
     const std::string_view senderPath(sender.sun_path,
                                       strnlen(sender.sun_path, header.msg_namelen - pathOffset));
     const std::size_t slash = senderPath.rfind('/');
-    out.from = HandleOfName(slash == std::string_view::npos ? senderPath
-                                                            : senderPath.substr(slash + 1));
+    out.from =
+        HandleOfName(slash == std::string_view::npos ? senderPath : senderPath.substr(slash + 1));
   }
   return true;
 }

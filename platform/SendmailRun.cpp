@@ -28,8 +28,7 @@ int CreateMessageFile(std::string& path) {
       name.push_back(kHex[b & 15]);
     }
     path = dir + "/" + name + ".eml";
-    const int fd =
-        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;

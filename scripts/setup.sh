@@ -41,6 +41,9 @@ ZV_PACKAGES=(
   # the HTML export's pages checked by a validator and parsed by a browser
   tidy
   chromium
+  # dispatch: the outside programs' stand-in peer uploads to a real FTP server, and mail goes
+  # through a real sendmail program to a mail sink
+  python3-pyftpdlib python3-aiosmtpd msmtp
 )
 
 zv_install_packages() {

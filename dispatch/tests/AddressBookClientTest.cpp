@@ -62,8 +62,10 @@ TEST_F(AddressBookClientTest, EachRequestReachesTheProgramAsWritten) {
   EXPECT_EQ((std::vector<std::string>{
                 "ExitOrg\r\n臺北市政府",
                 "ExitOrg\r\n無此機關",
-                "AddOrg\r\n機關\r\n臺中市政府\r\n臺中市西屯區\r\n\r\n\r\n\r\n\r\n紙本傳遞\r\n\r\n\r\na@b\r\n",
-                "UpdateOrg\r\n單位\r\n臺中市政府\r\n臺中市西屯區\r\n\r\n\r\n\r\n\r\n電子交換\r\n\r\n\r\na@b\r\n",
+                "AddOrg\r\n機關\r\n臺中市政府\r\n臺中市西屯區\r\n\r\n\r\n\r\n\r\n紙本傳遞\r\n\r\n\r"
+                "\na@b\r\n",
+                "UpdateOrg\r\n單位\r\n臺中市政府\r\n臺中市西屯區\r\n\r\n\r\n\r\n\r\n電子交換\r\n\r"
+                "\n\r\na@b\r\n",
                 "GetTransferMethod\r\n臺北市政府",
                 "GetOrgEMail\r\n臺北市政府",
                 "GetAllOrg\r\n",
@@ -95,10 +97,10 @@ TEST_F(AddressBookClientTest, OrgDataFillsTheRecord) {
 // Values of 79 and 127 characters, and longer ones, stay in their own fields, cut to the
 // field on a character boundary; the kind and method words map as the protocol says.
 TEST_F(AddressBookClientTest, LongValuesStayInTheirFields) {
-  const std::string name127 = "A" + Repeat("中", 63);      // 127 bytes
-  const std::string address79 = "B" + Repeat("路", 39);    // 79 bytes
+  const std::string name127 = "A" + Repeat("中", 63);    // 127 bytes
+  const std::string address79 = "B" + Repeat("路", 39);  // 79 bytes
   const std::string postal = Repeat("9", 200);
-  const std::string contact = Repeat("王", 20);           // 40 bytes into 16
+  const std::string contact = Repeat("王", 20);  // 40 bytes into 16
   Script("AddressBook", "GetOrgData",
          "單位\r\n" + name127 + "\r\n" + address79 + "\r\n" + postal + "\r\n" + contact +
              "\r\nAG\r\nUN\r\n紙本傳遞\r\nTEL\r\nFAX\r\nMAIL\r\nWEB");
@@ -116,7 +118,6 @@ TEST_F(AddressBookClientTest, LongValuesStayInTheirFields) {
   EXPECT_STREQ("FAX", record.fax);
   EXPECT_STREQ("MAIL", record.email);
   EXPECT_STREQ("WEB", record.web);
-
 }
 
 TEST_F(AddressBookClientTest, AnEmptyFirstLineLeavesTheRecordAlone) {
@@ -240,8 +241,8 @@ TEST_F(AddressBookClientTest, DictionaryGroupsExpand) {
 TEST_F(AddressBookClientTest, TheProgramAbsent) {
   const platform::test::TempDir empty;
   platform::test::SetEnv("XDG_RUNTIME_DIR", empty.path());
-  std::ofstream(empty / "zvodmail.ini") << "[SETUP]\nAddressBookProgram=" << (empty / "none.exe")
-                                        << "\n";
+  std::ofstream(empty / "zvodmail.ini")
+      << "[SETUP]\nAddressBookProgram=" << (empty / "none.exe") << "\n";
   platform::test::SetEnv("ZAVON_WINDIR", empty.path());
   LoadMailSettings();
   platform::SetTestClock({2026, 12, 14, 10, 0, 0, 0, 0});

@@ -52,12 +52,12 @@ TEST(CostomObjListTest, FullWidthRecordsAreCopiedWhole) {
   EXPECT_EQ(1, copy->filled);
   EXPECT_EQ(CostomObj::kPerson, copy->kind);
   EXPECT_EQ(CostomObj::kFax, copy->transferMethod);
-  const char* sources[] = {source.name,     source.secondName, source.thirdName, source.address,
-                           source.agencyCode, source.unitCode,  source.postalCode, source.contact,
-                           source.phone,    source.fax,        source.email,     source.web};
-  const char* copies[] = {copy->name,     copy->secondName, copy->thirdName, copy->address,
-                          copy->agencyCode, copy->unitCode,  copy->postalCode, copy->contact,
-                          copy->phone,    copy->fax,        copy->email,     copy->web};
+  const char* sources[] = {source.name,       source.secondName, source.thirdName,  source.address,
+                           source.agencyCode, source.unitCode,   source.postalCode, source.contact,
+                           source.phone,      source.fax,        source.email,      source.web};
+  const char* copies[] = {copy->name,       copy->secondName, copy->thirdName,  copy->address,
+                          copy->agencyCode, copy->unitCode,   copy->postalCode, copy->contact,
+                          copy->phone,      copy->fax,        copy->email,      copy->web};
   for (std::size_t i = 0; i < std::size(sources); ++i) {
     EXPECT_GT(std::strlen(sources[i]), 8u);
     EXPECT_STREQ(sources[i], copies[i]) << "field " << i;
@@ -117,10 +117,10 @@ TEST(CostomObjListTest, FindsAndIndexes) {
     int index;  // -1: none
   };
   const Case cases[] = {
-      {&CostomObjList::FindByName, "甲", 0},        {&CostomObjList::FindByName, "乙", 1},
-      {&CostomObjList::FindByName, "", -1},         {&CostomObjList::FindByName, nullptr, -1},
-      {&CostomObjList::FindBySecondName, "甲", 1},  {&CostomObjList::FindBySecondName, "", -1},
-      {&CostomObjList::FindByThirdName, "丙", 0},   {&CostomObjList::FindByThirdName, "丙丙", -1},
+      {&CostomObjList::FindByName, "甲", 0},       {&CostomObjList::FindByName, "乙", 1},
+      {&CostomObjList::FindByName, "", -1},        {&CostomObjList::FindByName, nullptr, -1},
+      {&CostomObjList::FindBySecondName, "甲", 1}, {&CostomObjList::FindBySecondName, "", -1},
+      {&CostomObjList::FindByThirdName, "丙", 0},  {&CostomObjList::FindByThirdName, "丙丙", -1},
       {&CostomObjList::FindByName, "甲 ", -1},
   };
   for (const Case& c : cases) {

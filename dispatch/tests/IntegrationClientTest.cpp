@@ -6,9 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <dirent.h>
-#include <sys/stat.h>
-
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,7 +28,9 @@ class IntegrationClientTest : public PeerTest {
     platform::test::SetEnv("TMPDIR", temp.path());
   }
 
-  std::string LogText() const { return peertest::ReadWhole(TempDirectoryInUse() + "/zvupload.log"); }
+  std::string LogText() const {
+    return peertest::ReadWhole(TempDirectoryInUse() + "/zvupload.log");
+  }
 
   platform::test::TempDir temp;
 };
@@ -48,11 +47,15 @@ std::vector<Row> Operations() {
   static const char* const texts[16] = {"a", "b", "c", "d", "e", "f", "g", "h",
                                         "i", "j", "k", "l", "m", "n", "o", "p"};
   return {
-      {"GDMS_Get_DOCNO", [] { char n[80]; return GdmsGetDocNo("a", "b", "c", "d", 1, n); }, "",
-       kServerFault, true},
+      {"GDMS_Get_DOCNO",
+       [] {
+         char n[80];
+         return GdmsGetDocNo("a", "b", "c", "d", 1, n);
+       },
+       "", kServerFault, true},
       {"GDMS_Send_Check", [] { return GdmsSendCheck("a", "b", "c"); }, "", kServerFault, true},
-      {"GDMS_Check_DocNo", [] { return GdmsCheckDocNo("a", "b", "c", "d", "e"); }, "",
-       kServerFault, true},
+      {"GDMS_Check_DocNo", [] { return GdmsCheckDocNo("a", "b", "c", "d", "e"); }, "", kServerFault,
+       true},
       {"GDMS_Receiver_List", [] { return GdmsReceiverList("a", "b", "c", "d", "e", "f"); }, "",
        kServerFault, true},
       {"GDMS_Get_FTPIP",
@@ -86,7 +89,8 @@ TEST_F(IntegrationClientTest, EachOperationsMessagesAndLog) {
     boxes.clear();
     EXPECT_FALSE(row.call());
     std::vector<std::string> expected;
-    if (row.refusalBox != nullptr) expected.push_back(*row.refusalBox ? row.refusalBox : "0此文號已使用");
+    if (row.refusalBox != nullptr)
+      expected.push_back(*row.refusalBox ? row.refusalBox : "0此文號已使用");
     EXPECT_EQ(expected, boxes);
 
     Script("VantelAPI", row.word, "");
@@ -179,21 +183,17 @@ TEST_F(IntegrationClientTest, AnUnwritableLogStaysOff) {
 
 // Files whose bytes hold the text, under a directory (not following links).
 void FindText(const std::string& dir, const std::string& text, std::vector<std::string>& found) {
-  DIR* listing = opendir(dir.c_str());
-  if (listing == nullptr) return;
-  while (const dirent* entry = readdir(listing)) {
-    const std::string name = entry->d_name;
-    if (name == "." || name == "..") continue;
-    const std::string path = dir + "/" + name;
-    struct stat st {};
-    if (lstat(path.c_str(), &st) != 0) continue;
-    if (S_ISDIR(st.st_mode)) {
+  std::vector<platform::FileInfo> entries;
+  if (!platform::ListDirectory(dir, "*", entries)) return;
+  for (const platform::FileInfo& entry : entries) {
+    const std::string path = dir + "/" + entry.name;
+    if (entry.link) continue;
+    if (entry.directory) {
       FindText(path, text, found);
-    } else if (S_ISREG(st.st_mode) && peertest::ReadWhole(path).find(text) != std::string::npos) {
+    } else if (peertest::ReadWhole(path).find(text) != std::string::npos) {
       found.push_back(path);
     }
   }
-  closedir(listing);
 }
 
 class UploadTest : public IntegrationClientTest {
@@ -216,7 +216,8 @@ TEST_F(UploadTest, ThreeFilesLandWholeAndInOrder) {
   StringList files;
   for (std::size_t i = 0; i < names.size(); ++i) {
     std::string bytes;
-    for (int k = 0; k < 5000 * static_cast<int>(i + 1); ++k) bytes.push_back(static_cast<char>(k * 7 + i));
+    for (int k = 0; k < 5000 * static_cast<int>(i + 1); ++k)
+      bytes.push_back(static_cast<char>(k * 7 + i));
     std::ofstream(local / names[i], std::ios::binary) << bytes;
     ASSERT_TRUE(files.Add(names[i].c_str()));
   }
@@ -227,7 +228,8 @@ TEST_F(UploadTest, ThreeFilesLandWholeAndInOrder) {
         << name;
   }
   std::vector<std::string> sent;
-  for (const std::string& request : Requests("VantelAPI")) sent.push_back(request.substr(0, request.find("\r\n")));
+  for (const std::string& request : Requests("VantelAPI"))
+    sent.push_back(request.substr(0, request.find("\r\n")));
   EXPECT_EQ((std::vector<std::string>{"SETFTPIP", "FTP_CONNECT", "FTP_SENDFILE", "FTP_SENDFILE",
                                       "FTP_SENDFILE", "FTP_DISCONNECT"}),
             sent);

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <dirent.h>
-
 #include <fstream>
 #include <string>
 #include <vector>
@@ -35,12 +33,10 @@ class MailerTest : public ::testing::Test {
 
   /// The names the private temporary directory holds.
   std::vector<std::string> TempNames() const {
+    std::vector<platform::FileInfo> entries;
     std::vector<std::string> names;
-    DIR* listing = opendir(TempDirectoryInUse().c_str());
-    while (const dirent* entry = listing ? readdir(listing) : nullptr) {
-      if (entry->d_name[0] != '.') names.emplace_back(entry->d_name);
-    }
-    if (listing != nullptr) closedir(listing);
+    if (!platform::ListDirectory(TempDirectoryInUse(), "*", entries)) names.push_back("<none>");
+    for (const platform::FileInfo& entry : entries) names.push_back(entry.name);
     return names;
   }
 
@@ -167,17 +163,18 @@ class MailSinkTest : public MailerTest {
                       << "\nfrom clerk@example.org\nauth off\ntls off\n";
     ASSERT_TRUE(platform::test::SetMode(rc, 0600));
     Settings("SendmailProgram=/usr/bin/msmtp -C " + rc + "\nFrom=clerk@example.org\n");
-    SetMailSendHook([](std::string& recipients, std::string&, std::string&,
-                       const std::vector<MapiFileDesc>&) {
-      recipients += "; copy@example.org";
-      return true;
-    });
+    SetMailSendHook(
+        [](std::string& recipients, std::string&, std::string&, const std::vector<MapiFileDesc>&) {
+          recipients += "; copy@example.org";
+          return true;
+        });
   }
 
   /// The message the sink received last, as Python's mail parser reads it.
   std::vector<std::string> LastMessage() const {
     int last = 0;
-    while (platform::test::NativeExists(sink.directory + "/" + std::to_string(last + 1) + ".eml")) ++last;
+    while (platform::test::NativeExists(sink.directory + "/" + std::to_string(last + 1) + ".eml"))
+      ++last;
     const platform::test::ToolRun run = platform::test::RunToolCapturing(
         {"/usr/bin/python3", std::string(ZV_SOURCE_DIR) + "/dispatch/tests/peers/read_mail.py",
          sink.directory + "/" + std::to_string(last) + ".eml"});
@@ -198,7 +195,8 @@ TEST_F(MailSinkTest, ThreeFilesReachTheRecipients) {
       {files / "a.qel", std::string("ZAVON\0\x01\x02", 8)},
       {files / "b.di", "<?xml version=\"1.0\" encoding=\"big5\"?>"},
       {files / "c.bin", std::string(70000, '\xA4')}};
-  const char* titles[] = {"臺北市政府函.qel", "交換檔許可.di", "附件一：很長的名稱很長的名稱很長的名稱很長的名稱很長的名稱.bin"};
+  const char* titles[] = {"臺北市政府函.qel", "交換檔許可.di",
+                          "附件一：很長的名稱很長的名稱很長的名稱很長的名稱很長的名稱.bin"};
   EMailer mailer;
   std::vector<MapiFileDesc> descriptors(3);
   for (std::size_t i = 0; i < 3; ++i) {
@@ -211,7 +209,8 @@ TEST_F(MailSinkTest, ThreeFilesReachTheRecipients) {
       << GetErrorText();
   const std::vector<std::string> message = LastMessage();
   ASSERT_EQ(7u, message.size());
-  EXPECT_EQ("公文主旨：測試  Bcc: evil@example.org", message[0]) << "a typed line break adds no header";
+  EXPECT_EQ("公文主旨：測試  Bcc: evil@example.org", message[0])
+      << "a typed line break adds no header";
   EXPECT_EQ("第一行|第二行", message[1]);
   for (std::size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(std::string(titles[i]) + " " + peertest::ToHex(contents[i].second), message[2 + i]);

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "dispatch/tests/PeerTestSupport.h"
 #include "platform/Clock.h"
 #include "platform/Process.h"
 #include "testsupport/PosixSupport.h"
 #include "testsupport/TempDir.h"
-#include "dispatch/tests/PeerTestSupport.h"
 
 namespace peertest {
 

@@ -235,6 +235,8 @@ def main():
                     rogue.close()
                     os.unlink(rogue_path)
                     time.sleep(0.05)
+            if words[0] == "EXIT_AP":
+                os.unlink(path)  # closed before it answers: nobody finds it afterwards
             sock.sendto(struct.pack("<Iii", WM_USER, 0, length), sender)
             if words[0] == "EXIT_AP":
                 break
