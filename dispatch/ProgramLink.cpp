@@ -91,6 +91,10 @@ bool ProgramLink::PostRequest(const char* text) {
     return false;
   }
   std::memcpy(requestSection->Data(), text, length + 1);
+  // A late answer to a request whose wait ended (a quit, a cancel) must not pass for this one's.
+  platform::ChannelMessage stale;
+  while (channel->Receive(stale, 0)) {
+  }
   SetCursorShape(CURSOR_WAIT);
   const auto posted = static_cast<std::int32_t>(names.lengthCountsZero ? length + 1 : length);
   if (!channel->Post(peer, kLinkMessage, posted, static_cast<std::int32_t>(channel->Handle()))) {

@@ -54,16 +54,19 @@ std::uint32_t HandleOfName(std::string_view name) {
   return value >= 1 && value <= 0x7fffffffu ? static_cast<std::uint32_t>(value) : 0;
 }
 
-// Whether a socket takes datagrams: connecting to one whose owner has gone is refused.
+// Whether a socket's window is open: connecting to one whose owner has gone is refused.
+// Any other failure (a passing shortage, say) leaves the window taken as open, so that a
+// live window's file is never removed.
 bool SocketTakesDatagrams(const std::string& path) {
   sockaddr_un address;
   if (!FillAddress(path, address)) return false;
   const int probe = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-  if (probe < 0) return false;
-  const bool live =
-      ::connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  if (probe < 0) return true;
+  const bool refused =
+      ::connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 &&
+      (errno == ECONNREFUSED || errno == ENOENT);
   ::close(probe);
-  return live;
+  return !refused;
 }
 
 // The path of the open window whose name `accept`s, in directory order; closed windows met

@@ -12,6 +12,7 @@
 #include "dispatch/DictionaryGroups.h"
 #include "dispatch/tests/PeerTestSupport.h"
 #include "platform/Clock.h"
+#include "platform/FileSystem.h"
 #include "platform/QuitRequest.h"
 #include "render/GDI.h"
 
@@ -200,7 +201,7 @@ TEST_F(AddressBookClientTest, AQuitEndsTheWaitAndStaysPosted) {
 TEST_F(AddressBookClientTest, OnlyTheProgramAskedAnswers) {
   Script("AddressBook", "GetOrgEMail", "mail@unit", "rogue");
   char email[80] = "";
-  EXPECT_TRUE(AddressBookGetOrgEMail("臺北市政府", email));
+  EXPECT_TRUE(AddressBookGetOrgEMail("臺北市政府", email)) << GetErrorText();
   EXPECT_STREQ("mail@unit", email);
 }
 
@@ -244,6 +245,7 @@ TEST_F(AddressBookClientTest, TheProgramAbsent) {
   std::ofstream(empty / "zvodmail.ini")
       << "[SETUP]\nAddressBookProgram=" << (empty / "none.exe") << "\n";
   platform::test::SetEnv("ZAVON_WINDIR", empty.path());
+  platform::ResetFileSystemCaches();  // the Windows directory was taken before
   LoadMailSettings();
   platform::SetTestClock({2026, 12, 14, 10, 0, 0, 0, 0});
   const std::uint32_t start = platform::TickCount();

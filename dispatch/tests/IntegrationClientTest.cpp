@@ -102,8 +102,9 @@ TEST_F(IntegrationClientTest, EachOperationsMessagesAndLog) {
 
     Script("VantelAPI", row.word, "1,ok");
     boxes.clear();
-    EXPECT_TRUE(row.call());
-    EXPECT_TRUE(boxes.empty());
+    ClearError();
+    EXPECT_TRUE(row.call()) << GetErrorText();
+    EXPECT_EQ(std::vector<std::string>{}, boxes);
 
     const std::string log = LogText();
     EXPECT_EQ(row.logged, log.find(std::string(row.word) + "\r\n") != std::string::npos);

@@ -211,7 +211,10 @@ def main():
             message, wparam, lparam = struct.unpack("<Iii", data)
             if message != WM_USER:
                 continue
-            request = read_section(peer.request_section, wparam + (0 if peer.counts_zero else 1))
+            try:
+                request = read_section(peer.request_section, wparam + (0 if peer.counts_zero else 1))
+            except FileNotFoundError:
+                continue  # the client gave up the request (a quit) and its section is gone
             recorded = request
             if recorded.startswith(b"SETFTPIP\r\n"):
                 # Nothing of ours keeps a password: the texts after the server go.
@@ -242,10 +245,11 @@ def main():
                 break
     finally:
         sock.close()
-        try:
-            os.unlink(path)
-        except OSError:
-            pass
+        for leftover in (path, "/dev/shm/" + section_name(peer.reply_section)):
+            try:
+                os.unlink(leftover)
+            except OSError:
+                pass
 
 
 if __name__ == "__main__":
