@@ -34,7 +34,8 @@ enum class MailStatus {
 
 struct MailResult {
   MailStatus status = MailStatus::kFailed;
-  int exitCode = -1;  ///< the sendmail program's exit status; -1 when it did not run or end
+  int exitCode = -1;    ///< the sendmail program's exit status; -1 when it did not run or end
+  std::string message;  ///< what it wrote on its standard error (Big5, at most 1 KiB)
 };
 
 /// The whole MIME text of the message (UTF-8 parts in base64, RFC 2047 headers, RFC 2231 file
@@ -45,7 +46,8 @@ MailStatus ComposeMimeMessage(const MailMessage& message, std::string& out,
 
 /// Composes the message, writes it with exclusive create into the private temporary
 /// directory, starts `sendmailWords` followed by "-t" and "-i" with the file as standard
-/// input, waits for it and removes the file.
+/// input, waits for it and removes the file; what the program says on its standard error
+/// comes back as the result's message.
 MailResult SendMailMessage(const MailMessage& message,
                            const std::vector<std::string>& sendmailWords);
 

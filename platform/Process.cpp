@@ -129,11 +129,11 @@ std::vector<std::string> SplitCommandLine(std::string_view line) {
 }
 
 long StartProcess(const std::vector<std::string>& big5Args, std::string_view big5WorkDir) {
-  return StartProcessWithInput(big5Args, {}, big5WorkDir);
+  return StartProcessWithInput(big5Args, {}, {}, big5WorkDir);
 }
 
 long StartProcessWithInput(const std::vector<std::string>& big5Args, std::string_view big5InputPath,
-                           std::string_view big5WorkDir) {
+                           std::string_view big5ErrorPath, std::string_view big5WorkDir) {
   if (big5Args.empty() || big5Args[0].empty()) return -1;
   std::vector<std::string> utf8Args;
   utf8Args.reserve(big5Args.size());
@@ -165,10 +165,17 @@ long StartProcessWithInput(const std::vector<std::string>& big5Args, std::string
       return -1;
     }
   }
-  if (!big5InputPath.empty()) {
-    const std::string input = NativePath(big5InputPath);
-    if (input.empty() || posix_spawn_file_actions_addopen(&actions, 0, input.c_str(),
-                                                          O_RDONLY | O_NOFOLLOW, 0) != 0) {
+  const struct {
+    std::string_view path;
+    int fd;
+    int flags;
+  } redirections[] = {{big5InputPath, 0, O_RDONLY | O_NOFOLLOW},
+                      {big5ErrorPath, 2, O_WRONLY | O_APPEND | O_NOFOLLOW}};
+  for (const auto& redirection : redirections) {
+    if (redirection.path.empty()) continue;
+    const std::string native = NativePath(redirection.path);
+    if (native.empty() || posix_spawn_file_actions_addopen(&actions, redirection.fd, native.c_str(),
+                                                           redirection.flags, 0) != 0) {
       posix_spawn_file_actions_destroy(&actions);
       return -1;
     }

@@ -113,6 +113,7 @@ TEST_F(MailMessageTest, SendmailGetsTheMessageOnItsInputAndTheFileGoes) {
       "open(sys.argv[1], 'wb').write(sys.stdin.buffer.read())\n"
       "open(sys.argv[1] + '.args', 'w').write(' '.join(sys.argv[3:]))\n"
       "open(sys.argv[1] + '.mode', 'w').write(oct(os.fstat(0).st_mode & 0o777))\n"
+      "sys.stderr.write('status ' + sys.argv[2] + '\\n')\n"
       "sys.exit(int(sys.argv[2]))\n",
       kept};
   MailMessage message;
@@ -123,6 +124,7 @@ TEST_F(MailMessageTest, SendmailGetsTheMessageOnItsInputAndTheFileGoes) {
   const MailResult sent = SendMailMessage(message, words);
   EXPECT_EQ(MailStatus::kSent, sent.status);
   EXPECT_EQ(0, sent.exitCode);
+  EXPECT_EQ("status 0", sent.message);
   std::ifstream in(kept, std::ios::binary);
   const std::string received((std::istreambuf_iterator<char>(in)), {});
   EXPECT_NE(std::string::npos, received.find("To: to@example.org\n"));
@@ -134,6 +136,7 @@ TEST_F(MailMessageTest, SendmailGetsTheMessageOnItsInputAndTheFileGoes) {
   const MailResult failed = SendMailMessage(message, words);
   EXPECT_EQ(MailStatus::kFailed, failed.status);
   EXPECT_EQ(75, failed.exitCode);
+  EXPECT_EQ("status 75", failed.message) << "the program's own words come back";
   const MailResult missing = SendMailMessage(message, {"/no/such/sendmail"});
   EXPECT_EQ(MailStatus::kFailed, missing.status);
   EXPECT_EQ(-1, missing.exitCode);
