@@ -149,6 +149,25 @@ TEST_F(IntegrationClientTest, NumbersAndFieldsOfTheReplies) {
             Requests("VantelAPI"));
 }
 
+TEST_F(IntegrationClientTest, SendingRequestsAsTheProgramSeesThem) {
+  const char* const first[7] = {"D1", "a", "b", "c", "d", "e", "f"};
+  const char* const second[2] = {"g", "h"};
+  const char* const third[4] = {"i", "j", "k", "l"};
+  EXPECT_TRUE(XqSendDocument(first, second, 5, third, 6));
+  const char* const sixteen[16] = {"1", "2",  "3",  "4",  "5",  "6",  "7",  "8",
+                                   "9", "10", "11", "12", "13", "14", "15", "公文"};
+  EXPECT_TRUE(SendQel(sixteen));
+  EXPECT_TRUE(SendQelUnit("u1", "u2", "u3"));
+  EXPECT_EQ((std::vector<std::string>{
+                "XQ_SEND_DOCUMENT1\r\nD1\r\na\r\nb\r\nc\r\nd\r\ne\r\nf",
+                "XQ_SEND_DOCUMENT2\r\nD1\r\ng\r\nh\r\n5\r\ni\r\nj\r\nk\r\nl\r\n6",
+                "Sendqel\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n13"
+                "\r\n14\r\n15\r\n公文",
+                "Sendqelunit\r\nu1\r\nu2\r\nu3"}),
+            Requests("VantelAPI"));
+  EXPECT_EQ(std::string::npos, LogText().find("Sendqel")) << "only the uploads are logged";
+}
+
 TEST_F(IntegrationClientTest, TheLogKeepsNoPassword) {
   EXPECT_TRUE(SetFtpIp("127.0.0.1:21", "user", kFtpPassword));
   char server[30], user[40], password[40], directory[80];
