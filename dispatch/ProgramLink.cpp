@@ -20,6 +20,8 @@ constexpr std::uint32_t kStartLookInterval = 50;
 constexpr int kReplyPollMs = 10;
 // Every so many looks the wait checks that the program's window is still there.
 constexpr int kLooksPerPeerCheck = 50;
+// How many looks a new request spends on the answer to a request whose wait was given up.
+constexpr int kOwedReplyLooks = 100;
 
 // Clears the busy flag and puts the cursor back on every way out of a request.
 class BusyScope {
@@ -91,10 +93,7 @@ bool ProgramLink::PostRequest(const char* text) {
     return false;
   }
   std::memcpy(requestSection->Data(), text, length + 1);
-  // A late answer to a request whose wait ended (a quit, a cancel) must not pass for this one's.
-  platform::ChannelMessage stale;
-  while (channel->Receive(stale, 0)) {
-  }
+  TakeOwedReply();
   SetCursorShape(CURSOR_WAIT);
   const auto posted = static_cast<std::int32_t>(names.lengthCountsZero ? length + 1 : length);
   if (!channel->Post(peer, kLinkMessage, posted, static_cast<std::int32_t>(channel->Handle()))) {
@@ -104,13 +103,31 @@ bool ProgramLink::PostRequest(const char* text) {
   return true;
 }
 
+// The answers carry no request number: the late answer to a request whose wait was given up
+// (a quit, a cancel) is taken away first, for a while, so that it never passes for the next
+// request's. Whatever else waits is dropped too.
+void ProgramLink::TakeOwedReply() {
+  platform::ChannelMessage stale;
+  for (int looks = 0; replyOwed && looks < kOwedReplyLooks; ++looks) {
+    if (channel->Receive(stale, kReplyPollMs) && stale.from == peer &&
+        stale.message == kLinkMessage) {
+      replyOwed = false;
+    }
+  }
+  replyOwed = false;
+  while (channel->Receive(stale, 0)) {
+  }
+}
+
 bool ProgramLink::WaitForReply(std::int32_t& length, const std::uint8_t* cancel) {
   const std::uint64_t quits = platform::QuitRequestCount();
   for (int looks = 1;; ++looks) {
     GDI::Pump();
     // A quit ends the wait; it stays posted, so the program's own closing runs after it.
-    if (platform::QuitRequestCount() != quits) return false;
-    if (cancel != nullptr && *cancel != 0) return false;
+    if (platform::QuitRequestCount() != quits || (cancel != nullptr && *cancel != 0)) {
+      replyOwed = true;
+      return false;
+    }
     platform::ChannelMessage message;
     // Only the program asked answers this request; anything else is dropped.
     if (channel->Receive(message, kReplyPollMs) && message.from == peer &&
@@ -158,5 +175,6 @@ void ProgramLink::Reset() {
   platform::SharedSection::Remove(names.requestSection);
   peer = 0;
   busy = false;
+  replyOwed = false;
   ForgetConnection();
 }

@@ -62,6 +62,7 @@ class ProgramLink {
 
  private:
   bool PostRequest(const char* text);
+  void TakeOwedReply();
   bool WaitForReply(std::int32_t& length, const std::uint8_t* cancel);
   bool CopyReply(std::int32_t length, Memory& reply);
 
@@ -70,6 +71,7 @@ class ProgramLink {
   std::unique_ptr<platform::SharedSection> requestSection;
   std::uint32_t peer = 0;
   bool busy = false;
+  bool replyOwed = false;  // a wait ended before the program answered
   bool connectAttempted = false;
   bool connectResult = false;
 };

@@ -78,6 +78,12 @@ def write_section(name, data):
     resource_tracker.unregister(shm._name, "shared_memory")
     shm.buf[:len(data)] = data
     shm.close()
+    MADE[name] = os.stat("/dev/shm/" + section_name(name)).st_ino
+
+
+# The reply sections this peer made last (name -> inode): at its exit it removes those still
+# its own, never a later program's section of the same name.
+MADE = {}
 
 
 def fixture(title):
@@ -240,14 +246,22 @@ def main():
                     time.sleep(0.05)
             if words[0] == "EXIT_AP":
                 os.unlink(path)  # closed before it answers: nobody finds it afterwards
-            sock.sendto(struct.pack("<Iii", WM_USER, 0, length), sender)
+            try:
+                sock.sendto(struct.pack("<Iii", WM_USER, 0, length), sender)
+            except OSError:
+                pass  # the client's window has closed meanwhile (it gave the request up)
             if words[0] == "EXIT_AP":
                 break
     finally:
         sock.close()
-        for leftover in (path, "/dev/shm/" + section_name(peer.reply_section)):
+        try:
+            os.unlink(path)
+        except OSError:
+            pass
+        for name, inode in MADE.items():
             try:
-                os.unlink(leftover)
+                if os.stat("/dev/shm/" + section_name(name)).st_ino == inode:
+                    os.unlink("/dev/shm/" + section_name(name))
             except OSError:
                 pass
 
