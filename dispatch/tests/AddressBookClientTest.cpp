@@ -44,6 +44,9 @@ TEST_F(AddressBookClientTest, EachRequestReachesTheProgramAsWritten) {
   std::int32_t method = 0;
   char email[80] = "";
   StringList list;
+  ASSERT_TRUE(ConnectAddressBook());
+  const int starts = Starts("AddressBook");
+  EXPECT_GE(starts, 1);
 
   EXPECT_TRUE(AddressBookOrgExists("臺北市政府"));
   EXPECT_FALSE(AddressBookOrgExists("無此機關"));
@@ -73,7 +76,7 @@ TEST_F(AddressBookClientTest, EachRequestReachesTheProgramAsWritten) {
                 "GetUnitGroupList\r\n",
             }),
             Requests("AddressBook"));
-  EXPECT_EQ(1, Starts("AddressBook")) << "the program is started once per test program";
+  EXPECT_EQ(starts, Starts("AddressBook")) << "the program is started once";
 }
 
 TEST_F(AddressBookClientTest, OrgDataFillsTheRecord) {
@@ -196,6 +199,15 @@ TEST_F(AddressBookClientTest, AQuitEndsTheWaitAndStaysPosted) {
   EXPECT_TRUE(platform::TakeQuitRequest(code)) << "the quit is left for the program's loop";
   EXPECT_EQ(3, code);
   EXPECT_TRUE(AddressBookOrgExists("臺北市政府")) << "the next request runs";
+}
+
+// The program ends without answering: the wait does not outlive its window.
+TEST_F(AddressBookClientTest, TheProgramGoneWhileWaiting) {
+  Script("AddressBook", "GetOrgEMail", "", "die");
+  char email[80] = "old";
+  EXPECT_FALSE(AddressBookGetOrgEMail("臺北市政府", email));
+  EXPECT_STREQ("無法送命令給資料庫元件", GetErrorText());
+  EXPECT_STREQ("old", email);
 }
 
 TEST_F(AddressBookClientTest, OnlyTheProgramAskedAnswers) {

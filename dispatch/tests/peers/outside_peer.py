@@ -13,7 +13,8 @@ Files in $ZV_PEER_DIR:
   <title>.starts    appended: one line per start, the arguments
   <title>.fixture   read at every request: lines "<command word> <reply in hex>", the reply
                     to a request of that command word; "-" for an empty reply; a third word
-                    "lie=<n>" posts n as the length, "rogue" has another window answer first.
+                    "lie=<n>" posts n as the length, "rogue" has another window answer first, "die" ends the
+                    program without an answer.
 Texts are Big5 (cp950), as the system's.
 """
 import errno
@@ -235,6 +236,8 @@ def main():
             length = len(reply)
             if reply:
                 write_section(peer.reply_section, reply)
+            if "die" in options:
+                break  # ends without an answer, its window closed
             for option in options:
                 if option.startswith("lie="):
                     length = int(option[4:])
