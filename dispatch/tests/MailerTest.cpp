@@ -146,6 +146,27 @@ TEST_F(MailerTest, ACancelledOrMissingDialogSendsNothing) {
   EXPECT_STREQ("使用者中斷", GetErrorText());
 }
 
+// The file managers' send: the paths and the names, each list joined by the delimiter, reach
+// the dialog as files; a name missing keeps the path.
+TEST_F(MailerTest, DocumentsReachTheDialogAsFiles) {
+  static std::vector<MapiFileDesc> seen;
+  seen.clear();
+  SetMailSendHook([](std::string& recipients, std::string&, std::string&,
+                     const std::vector<MapiFileDesc>& files) {
+    EXPECT_EQ("", recipients);
+    seen = files;
+    return false;
+  });
+  EMailer mailer;
+  EXPECT_EQ(MAPI_USER_ABORT,
+            mailer.SendDocuments(0, "\n", "/d/a.qel\n/d/許可.qel\n/d/c.qel", "公文甲\n公文乙"));
+  ASSERT_EQ(3u, seen.size());
+  EXPECT_EQ("/d/許可.qel", seen[1].lpszPathName);
+  EXPECT_EQ("公文甲", seen[0].lpszFileName);
+  EXPECT_EQ("公文乙", seen[1].lpszFileName);
+  EXPECT_EQ("/d/c.qel", seen[2].lpszFileName);
+}
+
 class MailSinkTest : public MailerTest {
  protected:
   static void SetUpTestSuite() {

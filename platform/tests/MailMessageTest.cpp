@@ -143,5 +143,22 @@ TEST_F(MailMessageTest, SendmailGetsTheMessageOnItsInputAndTheFileGoes) {
   EXPECT_EQ(std::vector<std::string>{}, Names(TempDirectory()));
 }
 
+// A temporary directory too small for the message: the disk is full, and no sendmail runs.
+TEST_F(MailMessageTest, AFullDiskIsSaid) {
+  std::ofstream(files / "big.bin", std::ios::binary) << std::string(256 * 1024, 'x');
+  MailMessage message;
+  message.to = {"to@example.org"};
+  message.attachments = {{files / "big.bin", "big.bin"}};
+  const std::string ran = files / "ran";
+  const int status = test::RunInChild([&] {
+    if (!test::MountSmallTmpfs(temp.path(), 64 * 1024)) return 99;
+    const MailResult result = SendMailMessage(message, {"/usr/bin/touch", ran});
+    return result.status == MailStatus::kDiskFull ? (Names(TempDirectory()).empty() ? 0 : 2) : 1;
+  });
+  if (status == 99) GTEST_SKIP() << "no mounts may be made here";
+  EXPECT_EQ(0, status) << "1: not said as a full disk, 2: the message file stayed";
+  EXPECT_FALSE(test::NativeExists(ran));
+}
+
 }  // namespace
 }  // namespace platform

@@ -86,6 +86,38 @@ TEST_F(ProgramChannelTest, OddDatagramsAreDroppedAndUnboundSendersHaveNoHandle) 
   EXPECT_EQ(0u, message.from);
 }
 
+// Another user who reaches the socket all the same (the directory opened up on purpose) is
+// not heard.
+TEST_F(ProgramChannelTest, AnotherUsersMessageIsDropped) {
+  ASSERT_TRUE(test::SetMode(runtime.path(), 0755));
+  const std::string why = test::WhyNoTestUsers(runtime.path());
+  if (!why.empty()) GTEST_SKIP() << why;
+  ProgramChannel window;
+  ASSERT_TRUE(window.Register("W"));
+  const std::string directory = ProgramChannel::Directory();
+  const std::string path = directory + "/" + std::to_string(window.Handle()) + ".W";
+  ASSERT_TRUE(test::SetMode(directory, 0755));
+  ASSERT_TRUE(test::SetMode(path, 0777));
+  const std::string datagram("\x00\x04\x00\x00\x01\x00\x00\x00\x02\x00\x00\x00", 12);
+  const int sent = test::RunInChild([&] {
+    if (!test::BecomeUser(test::kTestUser)) return 1;
+    const int sock = socket(AF_UNIX, SOCK_DGRAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    return sendto(sock, datagram.data(), datagram.size(), 0, reinterpret_cast<sockaddr*>(&address),
+                  sizeof address) == 12
+               ? 0
+               : 2;
+  });
+  ASSERT_EQ(0, sent);
+  ChannelMessage message;
+  EXPECT_FALSE(window.Receive(message, 200));
+  SendRaw(path, datagram);
+  EXPECT_TRUE(window.Receive(message, 1000)) << "the same datagram of this user is heard";
+  ASSERT_TRUE(test::SetMode(directory, 0700));
+}
+
 TEST_F(ProgramChannelTest, TheFileOfAClosedWindowIsClearedAway) {
   // A socket whose program ended without removing it.
   const std::string stale = ProgramChannel::Directory() + "/12345.Stale";
