@@ -15,13 +15,14 @@
 namespace {
 
 // Where the converter's code differs from the document program's, it is by these options,
-// all set here. The organisation directory is left as it starts, knowing no name: the
-// converter asks no address book.
+// all set here. The organisation directory is left as it starts, knowing no name, and the
+// address-book client is kept from its program: the converter asks no address book.
 void SetConverterRunOptions() {
   // Documents name their receiver field "受文機關" and are written without the
   // multi-address sources.
   QELFileData::SetViewerProgram(true);
   CurrentRun().SplitXmlContactText = false;
+  CurrentRun().AddressBookLinked = false;
 }
 
 }  // namespace

@@ -85,6 +85,10 @@ bool MatchWildcard(std::string_view pattern, std::string_view name);
 /// through a symbolic link: on a link it fails (EOPNOTSUPP) and changes nothing.
 [[nodiscard]] bool SetReadOnly(std::string_view big5Path, bool readOnly);
 
+/// Lets only the owner read and write the file (mode 0600), for files that hold what others
+/// must not read. Never through a symbolic link.
+[[nodiscard]] bool SetOwnerOnly(std::string_view big5Path);
+
 /// Sets a file's last-write time (local time, hundredths kept); false for a date that does
 /// not exist.
 [[nodiscard]] bool SetModifiedTime(std::string_view big5Path, const DateTime& when);

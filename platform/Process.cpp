@@ -2,6 +2,7 @@
 #include "platform/Process.h"
 
 #include <errno.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -128,6 +129,11 @@ std::vector<std::string> SplitCommandLine(std::string_view line) {
 }
 
 long StartProcess(const std::vector<std::string>& big5Args, std::string_view big5WorkDir) {
+  return StartProcessWithInput(big5Args, {}, {}, big5WorkDir);
+}
+
+long StartProcessWithInput(const std::vector<std::string>& big5Args, std::string_view big5InputPath,
+                           std::string_view big5ErrorPath, std::string_view big5WorkDir) {
   if (big5Args.empty() || big5Args[0].empty()) return -1;
   std::vector<std::string> utf8Args;
   utf8Args.reserve(big5Args.size());
@@ -155,6 +161,21 @@ long StartProcess(const std::vector<std::string>& big5Args, std::string_view big
     const std::string directory = NativePath(big5WorkDir);
     if (directory.empty() ||
         posix_spawn_file_actions_addchdir_np(&actions, directory.c_str()) != 0) {
+      posix_spawn_file_actions_destroy(&actions);
+      return -1;
+    }
+  }
+  const struct {
+    std::string_view path;
+    int fd;
+    int flags;
+  } redirections[] = {{big5InputPath, 0, O_RDONLY | O_NOFOLLOW},
+                      {big5ErrorPath, 2, O_WRONLY | O_APPEND | O_NOFOLLOW}};
+  for (const auto& redirection : redirections) {
+    if (redirection.path.empty()) continue;
+    const std::string native = NativePath(redirection.path);
+    if (native.empty() || posix_spawn_file_actions_addopen(&actions, redirection.fd, native.c_str(),
+                                                           redirection.flags, 0) != 0) {
       posix_spawn_file_actions_destroy(&actions);
       return -1;
     }

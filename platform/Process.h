@@ -23,6 +23,15 @@ std::vector<std::string> SplitCommandLine(std::string_view big5CommandLine);
 [[nodiscard]] long StartProcess(const std::vector<std::string>& big5Args,
                                 std::string_view big5WorkDir = {});
 
+/// StartProcess with the program's standard input read from a file, and with its standard
+/// error written to an existing file when `big5ErrorPath` is given (both opened by the child;
+/// a symbolic link is refused). -1 also when a file cannot be opened: the child then never
+/// runs the program.
+[[nodiscard]] long StartProcessWithInput(const std::vector<std::string>& big5Args,
+                                         std::string_view big5InputPath,
+                                         std::string_view big5ErrorPath = {},
+                                         std::string_view big5WorkDir = {});
+
 /// Waits for a started program; its exit code, or -1 when it did not exit normally (a
 /// signal) or is not a program we started and have not yet waited for.
 [[nodiscard]] int WaitProcess(long pid);

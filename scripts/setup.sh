@@ -47,6 +47,9 @@ ZV_PACKAGES=(
   # tests read their output with
   libtiff-dev libreoffice-writer-nogui
   libtiff-tools netpbm catdoc antiword python3-docx
+  # dispatch: the outside programs' stand-in peer uploads to a real FTP server, and mail goes
+  # through a real sendmail program to a mail sink
+  python3-pyftpdlib python3-aiosmtpd msmtp
 )
 
 zv_install_packages() {

@@ -31,6 +31,9 @@ class RunContext {
   /// The XML import splits a contact text ("name：value" pieces) into the fields of those
   /// names; the converter keeps it whole in the mapped field.
   bool SplitXmlContactText = true;
+  /// The address-book client may look for (and start) the address-book program; the
+  /// converter's fails every request before anything is sent.
+  bool AddressBookLinked = true;
   // --- end of the converter's variants ---
 };
 

@@ -7,6 +7,7 @@
 #include "base/Error.h"
 #include "batchconv/ConverterMessageBox.h"
 #include "batchconv/InitConverterEnvironment.h"
+#include "dispatch/AddressBookClient.h"
 #include "docfile/QELFileData.h"
 #include "platform/Big5.h"
 #include "platform/MessageBox.h"
@@ -40,6 +41,8 @@ TEST(InitConverterEnvironmentTest, SetsTheConvertersVariantsOfTheSharedCode) {
   ASSERT_TRUE(InitConverterEnvironment());
   EXPECT_EQ(Big5(QELFileData().GetReceiverField()), Big5("受文機關"));
   EXPECT_FALSE(CurrentRun().SplitXmlContactText);
+  EXPECT_FALSE(CurrentRun().AddressBookLinked);
+  EXPECT_FALSE(ConnectAddressBook()) << "the converter never looks for the address book";
   // The warnings of the shared code reach standard error.
   ::testing::internal::CaptureStderr();
   WarningBox("呼叫參數不正確");

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "platform/QuitRequest.h"
 #include "platform/ui/InputHold_p.h"
 #include "platform/ui/KeyTranslator_p.h"
 #include "platform/ui/TimerQueue_p.h"
@@ -29,6 +30,9 @@ bool KeyMessageWaiting() {
 
 int RunMessageLoop() {
   if (!EnsureWindowApplication()) return -1;
+  // A quit posted while no loop ran (during a wait that pumped messages, say) ends this one.
+  int posted = 0;
+  if (TakeQuitRequest(posted)) return posted;
   QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
   long idleCount = 0;
   unsigned lastInput = KeyTranslator::InputSerial();
@@ -43,10 +47,14 @@ int RunMessageLoop() {
       });
   const int code = QApplication::exec();
   QObject::disconnect(idle);
+  static_cast<void>(TakeQuitRequest(posted));
   return code;
 }
 
-void QuitMessageLoop(int exitCode) { QCoreApplication::exit(exitCode); }
+void QuitMessageLoop(int exitCode) {
+  PostQuitRequest(exitCode);
+  QCoreApplication::exit(exitCode);
+}
 
 bool RunIdleActions(long idleCount) {
   std::vector<QPointer<QWidget>> tops;

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QTimer>
 
+#include "platform/QuitRequest.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/TCommandEnabler.h"
 #include "platform/ui/TFrameWindow.h"
@@ -153,6 +154,23 @@ TEST_F(CommandRouteTest, TheLoopKeepsRunningIdleWorkWhileItIsWanted) {
   guard.start(2000);  // reached only on failure
   EXPECT_EQ(RunMessageLoop(), 7);
   EXPECT_EQ(idle.counts, (std::vector<long>{0, 1, 2}));
+}
+
+// A quit that came while no loop ran (during a wait that pumped messages) ends the next loop
+// at once, with its code; one asked inside the loop is taken when the loop ends.
+TEST_F(CommandRouteTest, AQuitPostedBeforeTheLoopEndsIt) {
+  QuitMessageLoop(4);  // no loop runs: Qt alone would forget it
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] { QuitMessageLoop(-1); });
+  guard.start(2000);  // reached only on failure
+  EXPECT_EQ(RunMessageLoop(), 4);
+  int left = 0;
+  EXPECT_FALSE(TakeQuitRequest(left));
+  IdleWindow idle;
+  ASSERT_TRUE(idle.Create());
+  EXPECT_EQ(RunMessageLoop(), 7);
+  EXPECT_FALSE(TakeQuitRequest(left)) << "the loop took its own quit";
 }
 
 }  // namespace
