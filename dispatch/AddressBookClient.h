@@ -10,7 +10,7 @@
 #include "base/StringList.h"
 #include "dispatch/CostomObj.h"
 
-class DictionaryGroups;
+class DictionFile;
 
 /// Our window is known to the channel and the address-book program's window is found; the
 /// first call of a run starts the program when its window is missing and waits 5 seconds
@@ -44,7 +44,7 @@ void AddressBookGetUnitGroupList(StringList& out);
 bool ExpandAddressBookGroup(const char* group, StringList& out, int copies, const char* suffix);
 /// The same from the phrase dictionaries: the group is the dictionary of that name. False,
 /// adding nothing, without dictionaries or when none of that name holds a phrase.
-bool ExpandDictionaryGroup(DictionaryGroups* dictionaries, const char* group, StringList& out,
+bool ExpandDictionaryGroup(DictionFile* dictionaries, const char* group, StringList& out,
                            int copies, const char* suffix);
 
 /// A recipient line: "%5d %s%s" (copies, name, suffix), without a count when copies is -1.

@@ -5,8 +5,10 @@
 
 #include "base/StringExtras.h"
 #include "dispatch/AddressBookClient.h"
-#include "dispatch/DictionaryGroups.h"
 #include "dispatch/ReplyLines.h"
+#include "input/DictionField.h"
+#include "input/DictionFile.h"
+#include "input/DictionWord.h"
 
 namespace {
 
@@ -74,11 +76,14 @@ bool ExpandAddressBookGroup(const char* group, StringList& out, int copies, cons
   return true;
 }
 
-bool ExpandDictionaryGroup(DictionaryGroups* dictionaries, const char* group, StringList& out,
+bool ExpandDictionaryGroup(DictionFile* dictionaries, const char* group, StringList& out,
                            int copies, const char* suffix) {
   if (dictionaries == nullptr) return false;
-  std::vector<std::string> phrases;
-  if (!dictionaries->GetPhrases(OrEmpty(group), phrases) || phrases.empty()) return false;
-  for (const std::string& phrase : phrases) AddLine(out, phrase.c_str(), copies, suffix);
+  DictionField* field = dictionaries->FindField(OrEmpty(group));
+  if (field == nullptr || field->GetCount() == 0) return false;
+  for (std::int32_t i = 0; i < field->GetCount(); ++i) {
+    const char* phrase = field->WordAt(i)->GetText();
+    AddLine(out, OrEmpty(phrase), copies, suffix);
+  }
   return true;
 }

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "dispatch/DictionaryGroups.h"
 #include "dispatch/tests/PeerTestSupport.h"
+#include "input/DictionField.h"
+#include "input/DictionFile.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/QuitRequest.h"
@@ -228,13 +229,14 @@ TEST_F(AddressBookClientTest, GroupsExpandIntoRecipientLines) {
             Texts(out));
 }
 
-class Dictionaries : public DictionaryGroups {
+// A dictionary file with a group of two units and an empty dictionary.
+class Dictionaries : public DictionFile {
  public:
-  bool GetPhrases(const char* name, std::vector<std::string>& phrases) override {
-    if (std::string(name) == "空詞庫") return true;
-    if (std::string(name) != "本府各局處") return false;
-    phrases = {"民政局", "財政局"};
-    return true;
+  Dictionaries() {
+    DictionField* group = FindOrAddField("本府各局處");
+    group->AppendWord("民政局");
+    group->AppendWord("財政局");
+    FindOrAddField("空詞庫");
   }
 };
 
