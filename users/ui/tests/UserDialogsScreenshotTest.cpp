@@ -2,9 +2,15 @@
 // screenshots target writes them).
 #include <gtest/gtest.h>
 
+#include "render/FontTables.h"
+#include "render/ImageData.h"
+#include "users/SealUsageLog.h"
+#include "users/SignatureSettings.h"
+#include "users/ui/ElectricDataManager.h"
 #include "users/ui/QELUserManager.h"
 #include "users/ui/QELUserModifier.h"
 #include "users/ui/QELUserSelector.h"
+#include "users/ui/SetupElectName.h"
 #include "users/ui/SystemInfoModifier.h"
 #include "users/ui/UserDataInput.h"
 #include "users/ui/tests/UserDialogFixture.h"
@@ -47,6 +53,45 @@ TEST_F(UserDialogsScreenshotTest, ScreenshotsOfTheUserDialogs) {
   steps = {shoot("system-info-239.png")};
   EXPECT_TRUE(RunSystemInfoModifier(nullptr, system.c_str(), false, nullptr, nullptr, nullptr, true,
                                     nullptr));
+}
+
+TEST_F(UserDialogsScreenshotTest, ScreenshotsOfTheSignatureDialogs) {
+  for (const int id : {int{SetupElectName::IDD_SETUP_ELECT_NAME},
+                       int{ElectricDataManager::IDD_ELECTRIC_DATA_MANAGER}})
+    dialogtest::RegisterDialog(id);
+  ASSERT_TRUE(InitGraphics());
+  CreateSealUsageLog(system.c_str());
+  LogSignatureUse("府授人字第1150001234號令", "王小明");
+  LogSealUse("人事室簽稿", "王小明");
+  SignatureSettings settings;
+  settings.Reset();
+  std::snprintf(settings.text, sizeof settings.text, "%s", "秘書 王小明 Wang");
+  // A red square seal with a white cross.
+  unsigned char rows[24][72];
+  const unsigned char* rowPointers[24];
+  for (int y = 0; y < 24; ++y) {
+    for (int x = 0; x < 24; ++x) {
+      const bool line = x == 11 || x == 12 || y == 11 || y == 12;
+      rows[y][3 * x] = 220;
+      rows[y][3 * x + 1] = line ? 255 : 20;
+      rows[y][3 * x + 2] = line ? 255 : 20;
+    }
+    rowPointers[y] = rows[y];
+  }
+  settings.seal = std::make_unique<ImageData>();
+  ASSERT_TRUE(settings.seal->Create(IMAGE_24BIT, 24, 24, rowPointers, 0, nullptr));
+  settings.seal->SetSize(24, 24);
+  settings.leftOffset = 125;
+  steps = {[](TDialog& dialog) {
+             Shoot(dialog, "setup-elect-name-245.png");
+             dialogtest::Click(dialog, SetupElectName::IDC_USAGE_LOG);
+             dialogtest::Click(dialog, platform::IDCANCEL);
+           },
+           [](TDialog& dialog) {
+             Shoot(dialog, "electric-data-manager-264.png");
+             dialogtest::Click(dialog, platform::IDOK);
+           }};
+  EXPECT_FALSE(RunSetupElectName(nullptr, settings));
 }
 
 }  // namespace
