@@ -4,9 +4,13 @@
 
 #include "render/FontTables.h"
 #include "render/ImageData.h"
+#include "users/EncDataList.h"
+#include "users/MachineryDataList.h"
 #include "users/SealUsageLog.h"
 #include "users/SignatureSettings.h"
 #include "users/ui/ElectricDataManager.h"
+#include "users/ui/EncDataManager.h"
+#include "users/ui/MachineryDataManager.h"
 #include "users/ui/QELUserManager.h"
 #include "users/ui/QELUserModifier.h"
 #include "users/ui/QELUserSelector.h"
@@ -92,6 +96,32 @@ TEST_F(UserDialogsScreenshotTest, ScreenshotsOfTheSignatureDialogs) {
              dialogtest::Click(dialog, platform::IDOK);
            }};
   EXPECT_FALSE(RunSetupElectName(nullptr, settings));
+}
+
+TEST_F(UserDialogsScreenshotTest, ScreenshotsOfThePersonnelOrderDialogs) {
+  for (const int id : {int{EncDataManager::IDD_ENC_DATA_MANAGER},
+                       int{MachineryDataManager::IDD_MACHINERY_DATA_MANAGER}})
+    dialogtest::RegisterDialog(id);
+  ASSERT_TRUE(WriteWholeFile(system + "/encmac.nam", "A101 臺北市政府\r\n\x1a"));
+  ASSERT_TRUE(WriteWholeFile(system + "/enccap.nam", "T1 科員\r\n\x1a"));
+  EncDataList commendations;
+  EncData record;
+  record.SetPerson("王小明", "A123456789");
+  record.SetPost("臺北市政府", "A101", "科員", "T1", "委任第五職等", "05");
+  record.SetAward("嘉獎一次", "K1", "辦理業務認真", "R1", "公務人員考績法", "");
+  ASSERT_TRUE(commendations.Add(record));
+  ASSERT_TRUE(commendations.Add(record));
+  const auto shoot = [](const char* name) {
+    return [name](TDialog& dialog) {
+      Shoot(dialog, name);
+      dialogtest::Click(dialog, PersonnelOrderDialog::IDC_DISCARD);
+    };
+  };
+  steps = {shoot("enc-data-manager-268.png")};
+  EXPECT_FALSE(EditCommendationOrderData(nullptr, system.c_str(), commendations));
+  MachineryDataList appointments;
+  steps = {shoot("machinery-data-manager-267.png")};
+  EXPECT_FALSE(EditAppointmentProposalData(nullptr, system.c_str(), appointments));
 }
 
 }  // namespace
