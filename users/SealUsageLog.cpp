@@ -65,7 +65,7 @@ void CreateSealUsageLog(const char* systemPath) {
   LogState& state = State();
   if (state.created) return;
   state.created = true;
-  if (!systemPath || !IsDirectory(systemPath) || !*systemPath) return;
+  if (!systemPath || !*systemPath || !IsDirectory(systemPath)) return;
   const std::string data = JoinedPath(systemPath, "data");
   if (!MakeDirectory(data.c_str())) {
     ClearError();

@@ -193,6 +193,8 @@ bool WriteSealedFile(const LoginResult& user, const platform::SecureBuffer& secr
 bool ReadUserSealSetup(const LoginResult& user, const LoginPrompts* prompts,
                        SignatureSettings& settings) {
   settings.Reset();
+  // Signed in offline: no system directory, so no setup.
+  if (user.systemPath.empty()) return true;
   const std::string path = SetupPath(user);
   if (!FileExists(path.c_str())) return true;
   if (ObtainSecret(user, prompts) != SecretState::Held) {
@@ -204,6 +206,10 @@ bool ReadUserSealSetup(const LoginResult& user, const LoginPrompts* prompts,
 
 bool WriteUserSealSetup(const LoginResult& user, const LoginPrompts* prompts,
                         const SignatureSettings& settings) {
+  if (user.systemPath.empty()) {
+    PostError(ERR_NO_SYSTEM_DIR);
+    return false;
+  }
   switch (ObtainSecret(user, prompts)) {
     case SecretState::Held:
       return WriteSealedFile(user, GetSignedInUserSecret(), settings);
@@ -220,6 +226,7 @@ bool WriteUserSealSetup(const LoginResult& user, const LoginPrompts* prompts,
 bool ReadUnsealedSealSetup(const LoginResult& user, SignatureSettings& settings) {
   settings.Reset();
   const std::string path = SetupPath(user);
+  if (user.systemPath.empty()) return false;
   std::string bytes;
   int version = 0;
   if (!FileExists(path.c_str()) || !ReadChecked(path, bytes, version)) return false;
@@ -237,7 +244,7 @@ bool ReadUnsealedSealSetup(const LoginResult& user, SignatureSettings& settings)
 bool ResealUserSealSetup(const LoginResult& user, const platform::SecureBuffer& oldSecret,
                          const platform::SecureBuffer& newSecret) {
   const std::string path = SetupPath(user);
-  if (!FileExists(path.c_str())) return true;
+  if (user.systemPath.empty() || !FileExists(path.c_str())) return true;
   SignatureSettings settings;
   return !newSecret.Empty() && ReadSealedFile(user, oldSecret, path, settings) &&
          WriteSealedFile(user, newSecret, settings);

@@ -159,6 +159,12 @@ TEST_F(UserSealSetupTest, AUserWithoutAFileGetsTheDefaultsAndNoOffsets) {
   EXPECT_FALSE(settings.seal || settings.straddle);
   EXPECT_EQ(0, settings.leftOffset);
   EXPECT_EQ(0, settings.rightOffset);
+  // Signed in offline there is no system directory: nothing is read or written elsewhere.
+  LoginResult offline = user;
+  offline.systemPath.clear();
+  EXPECT_FALSE(WriteUserSealSetup(offline, nullptr, Sample()));
+  EXPECT_TRUE(ReadUserSealSetup(offline, nullptr, settings));
+  EXPECT_STREQ("", settings.text);
 }
 
 TEST_F(UserSealSetupTest, FaceNamesAreFoundByFragmentOrLeaveTheDefaults) {

@@ -199,8 +199,10 @@ TEST_F(PersonnelOrderDialogsTest, TypedEntriesAreAppendedToTheirCodeFilesOnOk) {
   EncDataList list;
   const std::string longName(30, 'n');  // beyond the title name's 20 bytes
   steps.push_back([&longName](TDialog& dialog) {
-    dialog.SetDlgItemText(Enc::IDC_NAME, "王小明");
+    // Six characters of two bytes: the 11-byte field keeps five of them.
+    dialog.SetDlgItemText(Enc::IDC_NAME, "歐陽王小明明");
     dialog.SetDlgItemText(Enc::IDC_ID, kValidId);
+    dialog.SetDlgItemText(Enc::IDC_RANK, "R1234567890123456789012 超長代碼");
     Type(dialog, Enc::IDC_AGENCY, "Z99 新機關");
     dialog.SetDlgItemText(Enc::IDC_TITLE, ("T9 " + longName).c_str());
     dialog.SetDlgItemText(Enc::IDC_LEGAL_BASIS, "依本府規定辦理");
@@ -217,8 +219,13 @@ TEST_F(PersonnelOrderDialogsTest, TypedEntriesAreAppendedToTheirCodeFilesOnOk) {
   EXPECT_STREQ("新機關", agencyName);
   EXPECT_STREQ("Z99", agencyCode);
   EXPECT_EQ(std::string(20, 'n'), titleName);
+  EXPECT_STREQ("R123456789012345678", rankCode);
+  EXPECT_STREQ("超長代碼", rankName);
+  char name[12], id[20];
+  list.At(0)->GetPerson(name, id);
+  EXPECT_STREQ("歐陽王小明", name);
   // Every appended line is code page 950.
-  for (const char* file : {"encmac.nam", "enccap.nam", "encstatu.nam"}) {
+  for (const char* file : {"encmac.nam", "enccap.nam", "encstatu.nam", "encoff.nam"}) {
     EXPECT_EQ(0, platform::test::RunTool({"iconv", "-f", "CP950", "-t", "UTF-8", "-o",
                                           dir / "converted.txt", system + "/" + file}))
         << file;
