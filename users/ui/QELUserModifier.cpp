@@ -14,8 +14,11 @@
 #include "base/ui/DirectorySelector.h"
 #include "base/ui/EditBox.h"
 #include "base/ui/Prompts.h"
+#include "users/LoginResult.h"
 #include "users/PasswordChange.h"
+#include "users/SignedInSecret.h"
 #include "users/UserPassword.h"
+#include "users/UserSealSetup.h"
 #include "users/ui/FocusTracking.h"
 #include "users/ui/UserBoxes.h"
 
@@ -181,11 +184,27 @@ void QELUserModifier::Save() {
     WarningBox("無法寫入使用者資料");
     return;
   }
+  if (change.action == PasswordAction::Set) ResealForNewPassword(change);
   for (int k = 0; k < 6; ++k) {
     const std::string& directory = *DirectoryField(details_, k);
     if (!directory.empty()) static_cast<void>(ConfirmCreateDirectory(this, directory.c_str()));
   }
   TDialog::CmOk();
+}
+
+void QELUserModifier::ResealForNewPassword(const PasswordChange& change) {
+  // The seal file opens only under the secret of the password it was sealed with; the new
+  // password's secret becomes the signed-in one.
+  LoginResult user;
+  platform::SecureBuffer secret;
+  if (!ReadLoginRecord(stream_, record_, RecordNames::Read, user) ||
+      CheckUserPassword(stream_, record_, reinterpret_cast<const char*>(change.text.Data()),
+                        secret) != PasswordCheck::Match)
+    return;
+  user.systemPath = systemPath_;
+  if (!ResealUserSealSetup(user, GetSignedInUserSecret(), secret))
+    WarningBox("無法寫入電子簽章資訊");
+  KeepSignedInUserSecret(std::move(secret));
 }
 
 void RunQELUserModifier(platform::TWindow* parent, const char* systemPath, std::int32_t record,

@@ -13,6 +13,8 @@
 
 class ComboBox;
 
+struct PasswordChange;
+
 class QELUserModifier : public platform::TDialog {
  public:
   enum {
@@ -55,6 +57,9 @@ class QELUserModifier : public platform::TDialog {
   void DictionaryEdited();
   void Browse();
   void Save();
+  /// Seals the user's seal file again under the new password's secret, which becomes the
+  /// signed-in one.
+  void ResealForNewPassword(const PasswordChange& change);
 
   std::string systemPath_;
   std::int32_t record_;

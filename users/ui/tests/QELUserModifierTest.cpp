@@ -5,7 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/SecureBuffer.h"
+#include "users/LoginResult.h"
+#include "users/SignatureSettings.h"
+#include "users/SignedInSecret.h"
+#include "users/UserSealSetup.h"
 #include "users/ui/PasswordBoxes.h"
 #include "users/ui/tests/UserDialogFixture.h"
 
@@ -76,6 +83,44 @@ TEST_F(QELUserModifierTest, CancelReturnsTheStoredDetailsAndSavingChecksThePassw
   // The missing directories were offered for creation (and made: the boxes answer OK).
   EXPECT_TRUE(IsDirectory(work.c_str()));
   EXPECT_TRUE(IsDirectory((system + "/qrn").c_str()));
+}
+
+TEST_F(QELUserModifierTest, ANewPasswordSealsTheSealFileAgain) {
+  LoginResult user;
+  {
+    File stream;
+    ASSERT_TRUE(OpenUserDatabase(system.c_str(), stream));
+    ASSERT_TRUE(ReadLoginRecord(stream, 1, RecordNames::Read, user));
+    platform::SecureBuffer secret;
+    ASSERT_EQ(PasswordCheck::Match, CheckUserPassword(stream, 1, "abcde", secret));
+    KeepSignedInUserSecret(std::move(secret));
+  }
+  user.systemPath = system;
+  SignatureSettings settings;
+  settings.Reset();
+  std::snprintf(settings.text, sizeof settings.text, "%s", "王小明");
+  ASSERT_TRUE(WriteUserSealSetup(user, nullptr, settings));
+  steps.push_back([](TDialog& dialog) {
+    dialog.SetDlgItemText(Modifier::IDC_PASSWORD, "fresh");
+    dialog.SetDlgItemText(Modifier::IDC_PASSWORD_AGAIN, "fresh");
+    dialogtest::Click(dialog, Modifier::IDC_SAVE);
+  });
+  UserDetails details;
+  RunQELUserModifier(nullptr, system.c_str(), 1, nullptr, nullptr, false, details);
+  // (The missing directories are offered for creation.)
+  EXPECT_EQ(boxes.end(), std::find(boxes.begin(), boxes.end(), "無法寫入電子簽章資訊"));
+  // The new password's secret is the signed-in one and opens the file.
+  platform::SecureBuffer fresh;
+  {
+    File stream;
+    ASSERT_TRUE(OpenUserDatabase(system.c_str(), stream));
+    ASSERT_EQ(PasswordCheck::Match, CheckUserPassword(stream, 1, "fresh", fresh));
+  }
+  ASSERT_EQ(fresh.Size(), GetSignedInUserSecret().Size());
+  EXPECT_EQ(0, std::memcmp(fresh.Data(), GetSignedInUserSecret().Data(), fresh.Size()));
+  SignatureSettings read;
+  ASSERT_TRUE(ReadUserSealSetup(user, nullptr, read)) << GetErrorText();
+  EXPECT_STREQ("王小明", read.text);
 }
 
 TEST_F(QELUserModifierTest, TheAdministratorCannotBeLeftWithoutPassword) {
