@@ -4,21 +4,27 @@
 // before committing).
 #include <cstdlib>
 
+#include "base/StringList.h"
 #include "dialogs/ui/ArrangeParamInput.h"
 #include "dialogs/ui/AveragePart.h"
 #include "dialogs/ui/BlockAttrbSelector.h"
 #include "dialogs/ui/BorderTypeSelector.h"
+#include "dialogs/ui/DisplayPageSelector.h"
 #include "dialogs/ui/FillPatternSelector.h"
 #include "dialogs/ui/FontPressRateSelector.h"
 #include "dialogs/ui/FontSizeSelector.h"
 #include "dialogs/ui/FontTypeSelector.h"
+#include "dialogs/ui/FootnoteTranslateSelector.h"
 #include "dialogs/ui/LinePantter.h"
 #include "dialogs/ui/LineShrinkWordInput.h"
 #include "dialogs/ui/LineTypeSelector.h"
+#include "dialogs/ui/NumberInput.h"
 #include "dialogs/ui/SegLineInput.h"
 #include "dialogs/ui/SelectTypeSet.h"
 #include "dialogs/ui/SimpleFontTypeSelector.h"
+#include "dialogs/ui/StringListManager.h"
 #include "dialogs/ui/TextAreaInput.h"
+#include "dialogs/ui/TransNumber.h"
 #include "dialogs/ui/TwoLineDistanceInput.h"
 #include "dialogs/ui/tests/DialogsFixture.h"
 #include "dialogs/ui/tests/PictureCompare.h"
@@ -117,6 +123,31 @@ TEST_F(DialogScreenshotTest, ScreenshotsOfTheFormatDialogsAndGoldenPicturesOfThr
   Picture("dialog-203.png", false, [&] {
     int across = 1, down = 1, gapAcross = 0, gapDown = 0;
     return RunArrangeParamInput(nullptr, &across, &down, &gapAcross, &gapDown);
+  });
+}
+
+TEST_F(DialogScreenshotTest, ScreenshotsOfThePickers) {
+  RegisterDialogs({204, 205, 227, 251, 255});
+  Picture("dialog-204.png", false, [] {
+    int type = 0;
+    return RunTransNumber(nullptr, &type);
+  });
+  Picture("dialog-205.png", false, [] {
+    int from = 1, to = 5;
+    return RunFootnoteTranslateSelector(nullptr, &from, &to);
+  });
+  Picture("dialog-227.png", false, [] {
+    std::int32_t page = 3;
+    return RunDisplayPageSelector(nullptr, &page, 12);
+  });
+  Picture("dialog-251.png", false, [] {
+    StringList list;
+    for (const char* text : {"函", "令", "公告"}) static_cast<void>(list.Add(text));
+    return RunStringListManager(nullptr, list, "關鍵字", 0);
+  });
+  Picture("dialog-255.png", false, [] {
+    char result[NumberInput::kResultSize] = "";
+    return RunNumberInput(nullptr, result);
   });
 }
 
