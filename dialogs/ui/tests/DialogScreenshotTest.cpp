@@ -15,12 +15,15 @@
 #include "dialogs/ui/FontSizeSelector.h"
 #include "dialogs/ui/FontTypeSelector.h"
 #include "dialogs/ui/FootnoteTranslateSelector.h"
+#include "dialogs/ui/FrameInfoSelector.h"
+#include "dialogs/ui/FrameNameInput.h"
 #include "dialogs/ui/LinePantter.h"
 #include "dialogs/ui/LineShrinkWordInput.h"
 #include "dialogs/ui/LineTypeSelector.h"
 #include "dialogs/ui/NumberInput.h"
 #include "dialogs/ui/SegLineInput.h"
 #include "dialogs/ui/SelectTypeSet.h"
+#include "dialogs/ui/SetStylesManageData.h"
 #include "dialogs/ui/SimpleFontTypeSelector.h"
 #include "dialogs/ui/StringListManager.h"
 #include "dialogs/ui/TextAreaInput.h"
@@ -148,6 +151,24 @@ TEST_F(DialogScreenshotTest, ScreenshotsOfThePickers) {
   Picture("dialog-255.png", false, [] {
     char result[NumberInput::kResultSize] = "";
     return RunNumberInput(nullptr, result);
+  });
+}
+
+TEST_F(DialogScreenshotTest, ScreenshotsOfTheFieldNameDialogs) {
+  RegisterDialogs({241, 257, 258});
+  Picture("dialog-257.png", false, [this] {
+    char name[80] = "姓名", templateName[80] = "";
+    return RunFrameNameInput(nullptr, dir.path().c_str(), name, templateName, 1);
+  });
+  Picture("dialog-241.png", false, [] {
+    char name[80] = "金額", formula[80] = "A1+B1";
+    return RunFrameInfoSelector(nullptr, name, formula);
+  });
+  Picture("dialog-258.png", false, [this] {
+    char defaultName[80] = "欄", recognise = 1, twoLevel = 0, generate = 1;
+    int direction = 0;
+    return RunSetStylesManageData(nullptr, dir.path().c_str(), defaultName, &direction, &recognise,
+                                  &twoLevel, &generate, 1);
   });
 }
 
