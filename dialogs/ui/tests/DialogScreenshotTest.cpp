@@ -24,6 +24,7 @@
 #include "dialogs/ui/SegLineInput.h"
 #include "dialogs/ui/SelectTypeSet.h"
 #include "dialogs/ui/SetStylesManageData.h"
+#include "dialogs/ui/SetStylesType.h"
 #include "dialogs/ui/SimpleFontTypeSelector.h"
 #include "dialogs/ui/StringListManager.h"
 #include "dialogs/ui/TextAreaInput.h"
@@ -155,7 +156,11 @@ TEST_F(DialogScreenshotTest, ScreenshotsOfThePickers) {
 }
 
 TEST_F(DialogScreenshotTest, ScreenshotsOfTheFieldNameDialogs) {
-  RegisterDialogs({241, 257, 258});
+  RegisterDialogs({241, 256, 257, 258});
+  Picture("dialog-256.png", false, [this] {
+    RunSetStylesType(nullptr, dir.path().c_str(), 1);
+    return true;
+  });
   Picture("dialog-257.png", false, [this] {
     char name[80] = "姓名", templateName[80] = "";
     return RunFrameNameInput(nullptr, dir.path().c_str(), name, templateName, 1);

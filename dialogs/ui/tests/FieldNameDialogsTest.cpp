@@ -1,7 +1,8 @@
-// The field name, field information and automatic field-naming dialogs driven by control
-// id: the templates offered with "no template" first, the field texts cleared and restored,
-// the caption aliases added, changed and deleted, and the alias file written sorted only on
-// OK and read back by the text engine and by Python.
+// The field style template, field name, field information and automatic field-naming dialogs
+// driven by control id: templates edited on their tabs and saved sorted only on OK, offered
+// with "no template" first, the field texts cleared and restored, the caption aliases added,
+// changed and deleted, and the alias file written sorted only on OK and read back by the text
+// engine and by Python.
 #include <cstring>
 #include <deque>
 #include <fstream>
@@ -13,7 +14,10 @@
 #include "dialogs/ui/FrameInfoSelector.h"
 #include "dialogs/ui/FrameNameInput.h"
 #include "dialogs/ui/SetStylesManageData.h"
+#include "dialogs/ui/SetStylesType.h"
 #include "dialogs/ui/tests/DialogsFixture.h"
+#include "platform/ui/TTab.h"
+#include "render/FontTables.h"
 #include "testsupport/ToolRunner.h"
 #include "testsupport/base/StreamTestSupport.h"
 #include "text/DefaultFrameStyle.h"
@@ -30,7 +34,7 @@ class FieldNameDialogsTest : public FontTablesDialogsTest {
  protected:
   void SetUp() override {
     FontTablesDialogsTest::SetUp();
-    RegisterDialogs({StringInput::IDD_STRING_INPUT, 241, 257, 258});
+    RegisterDialogs({StringInput::IDD_STRING_INPUT, 241, 256, 257, 258});
     platform::SetMessageBoxHook([this](std::string_view text, std::string_view, unsigned style) {
       boxes.emplace_back(text);
       return int{(style & platform::MB_OKCANCEL) != 0 ? answer : platform::IDOK};
@@ -285,6 +289,149 @@ TEST_F(FieldNameDialogsTest, AnUnreadableAliasFileIsShownAndNoDialogRuns) {
   EXPECT_FALSE(ran);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_FALSE(HasError());
+}
+
+// The templates of the user's file, in file order.
+std::vector<DefaultFrameStyle*> Styles(DefaultFrameStyleList& list) {
+  std::vector<DefaultFrameStyle*> styles;
+  for (Object* o = list.First(); o != nullptr; o = list.Next(o)) {
+    styles.push_back(static_cast<DefaultFrameStyle*>(o));
+  }
+  return styles;
+}
+
+struct WordFormat {
+  int chinese = 0, english = 0, size = 0, scale = 0, style = 0, rotation = 0;
+};
+
+WordFormat FormatOf(const FrameText& text) {
+  WordFormat f;
+  std::uint32_t colour = 0, back = 0;
+  text.GetDefaultFormat(f.chinese, f.english, f.size, f.scale, f.style, f.rotation, colour, back);
+  f.english = text.GetStoredEnglishFont();
+  return f;
+}
+
+bool Visible(TDialog& dialog, int id) {
+  platform::TWindow* control = dialog.GetDlgItem(id);
+  return control->IsWindowVisible() && control->IsWindowEnabled();
+}
+
+void ChooseTab(TDialog& dialog, int tab) {
+  dynamic_cast<platform::TTab*>(dialog.GetDlgItem(SetStylesType::IDC_TABS))->SetSel(tab);
+  Notify(dialog, SetStylesType::IDC_TABS, platform::TCN_SELCHANGE);
+}
+
+TEST_F(FieldNameDialogsTest, TemplatesStartFromANewFrameAndCopyTheValuesOnShow) {
+  texts = {"b", "a", "a"};
+  DriveWithTexts([this](TDialog& dialog) {
+    EXPECT_EQ(List(dialog, SetStylesType::IDC_TEMPLATES).GetCount(), 0);
+    // Only the first tab's controls are shown and enabled.
+    EXPECT_TRUE(Visible(dialog, SetStylesType::IDC_DIRECTION));
+    EXPECT_FALSE(Visible(dialog, SetStylesType::IDC_CHINESE_FONTS));
+    EXPECT_FALSE(Visible(dialog, SetStylesType::IDC_TURN_ENGLISH));
+    ChooseTab(dialog, 2);
+    EXPECT_TRUE(Visible(dialog, SetStylesType::IDC_CHINESE_FONTS));
+    EXPECT_FALSE(Visible(dialog, SetStylesType::IDC_DIRECTION));
+    Click(dialog, SetStylesType::IDC_ADD);  // b: a new frame's values
+    ChooseTab(dialog, 0);
+    Pick(dialog, SetStylesType::IDC_DIRECTION, 2);
+    ChooseTab(dialog, 2);
+    dialog.SetDlgItemText(SetStylesType::IDC_ROTATION, "-90");
+    Notify(dialog, SetStylesType::IDC_ROTATION, platform::CBN_EDITCHANGE);
+    Pick(dialog, SetStylesType::IDC_GRADE, 0);  // 64 grades
+    EXPECT_EQ(dialog.GetDlgItemText(SetStylesType::IDC_CENTIMETRES), "1.63");
+    Click(dialog, SetStylesType::IDC_ADD);  // a: b's values on show
+    Click(dialog, SetStylesType::IDC_ADD);  // a again: refused
+    EXPECT_EQ(List(dialog, SetStylesType::IDC_TEMPLATES).GetCount(), 2);
+    dialog.SetDlgItemText(SetStylesType::IDC_ROTATION, "450");
+    Notify(dialog, SetStylesType::IDC_ROTATION, platform::CBN_EDITCHANGE);
+    Click(dialog, platform::IDOK);
+  });
+  RunSetStylesType(nullptr, Base().c_str(), kUser);
+  EXPECT_EQ(boxes, std::vector<std::string>{"樣式欄位名稱不可重覆"});
+  DefaultFrameStyleList saved;
+  ASSERT_TRUE(DefaultFrameStyleList::LoadForDocType(Base().c_str(), saved, kUser));
+  const auto styles = Styles(saved);
+  ASSERT_EQ(styles.size(), 2u);
+  EXPECT_STREQ(styles[0]->GetName(), "a");
+  EXPECT_STREQ(styles[1]->GetName(), "b");
+  const FrameText fresh;
+  EXPECT_EQ(styles[1]->GetDirection(), 2);  // stored when a was added
+  EXPECT_EQ(styles[1]->GetPlacement(), fresh.GetPlacement());
+  EXPECT_EQ(FormatOf(*styles[1]).chinese, FormatOf(fresh).chinese);
+  EXPECT_EQ(FormatOf(*styles[1]).rotation & 0x1FF, 270);
+  EXPECT_EQ(FormatOf(*styles[0]).size, 163);
+  EXPECT_EQ(FormatOf(*styles[1]).size, 163);
+  EXPECT_EQ(styles[0]->GetDirection(), 2);
+  EXPECT_EQ(FormatOf(*styles[0]).rotation & 0x1FF, 90);
+}
+
+TEST_F(FieldNameDialogsTest, TemplatesKeepTheirOwnEnglishFontAndScaleAndSortStably) {
+  {
+    DefaultFrameStyleList styles;
+    const int english = GetDefaultEnglishFont() == 3 ? 2 : 3;
+    for (const auto& [name, direction] :
+         std::vector<std::pair<const char*, int>>{{"b", 0}, {"a", 1}, {"a", 3}}) {
+      auto* style = new DefaultFrameStyle(name);
+      style->SetDirection(direction);
+      style->SetDefaultFormat(1, english, 41, 75, 0, 0, 0x00FF00);
+      ASSERT_TRUE(styles.Append(style));
+    }
+    ASSERT_TRUE(DefaultFrameStyleList::SaveForDocType(Base().c_str(), styles, kUser));
+  }
+  const int english = GetDefaultEnglishFont() == 3 ? 2 : 3;
+  Drive([english](TDialog& dialog) {
+    EXPECT_EQ(Combo(dialog, SetStylesType::IDC_ENGLISH_FONTS).GetSelIndex(), english);
+    EXPECT_EQ(Combo(dialog, SetStylesType::IDC_SCALE).GetSelIndex(), 11);  // 自定長平
+    ChooseTab(dialog, 2);
+    Pick(dialog, SetStylesType::IDC_SCALE, 1);   // 長一
+    Pick(dialog, SetStylesType::IDC_SCALE, 11);  // back to the template's own
+    PickInList(dialog, SetStylesType::IDC_TEMPLATES, 1);
+    Pick(dialog, SetStylesType::IDC_SCALE, 6);  // 平一
+    Click(dialog, platform::IDOK);
+  });
+  RunSetStylesType(nullptr, Base().c_str(), kUser);
+  DefaultFrameStyleList saved;
+  ASSERT_TRUE(DefaultFrameStyleList::LoadForDocType(Base().c_str(), saved, kUser));
+  const auto styles = Styles(saved);
+  ASSERT_EQ(styles.size(), 3u);
+  // b, a, a is written a, a, b, the two a's in their old order.
+  EXPECT_EQ(std::string(styles[0]->GetName()) + styles[1]->GetName() + styles[2]->GetName(), "aab");
+  EXPECT_EQ(styles[0]->GetDirection(), 1);
+  EXPECT_EQ(styles[1]->GetDirection(), 3);
+  for (DefaultFrameStyle* style : styles) EXPECT_EQ(FormatOf(*style).english, english);
+  EXPECT_EQ(FormatOf(*styles[2]).scale, 75);         // b
+  EXPECT_EQ(FormatOf(*styles[0]).scale, 0x80 + 90);  // the first a
+  EXPECT_EQ(FormatOf(*styles[1]).scale, 75);
+}
+
+TEST_F(FieldNameDialogsTest, DeletingEveryTemplateWritesAnEmptyFileAndCancelWritesNothing) {
+  SaveTemplates({"甲"});
+  const std::string file = dir.path() + "/data/" + std::to_string(kUser) + "/frmdef.tpl";
+  const std::string before = FileBytes(file);
+  Drive([this](TDialog& dialog) {
+    answer = platform::IDCANCEL;
+    Click(dialog, SetStylesType::IDC_DELETE);
+    answer = platform::IDOK;
+    Click(dialog, SetStylesType::IDC_DELETE);
+    EXPECT_EQ(List(dialog, SetStylesType::IDC_TEMPLATES).GetCount(), 0);
+    Click(dialog, SetStylesType::IDC_DELETE);  // nothing left to select
+    Click(dialog, platform::IDCANCEL);
+  });
+  RunSetStylesType(nullptr, Base().c_str(), kUser);
+  EXPECT_EQ(FileBytes(file), before);
+  EXPECT_EQ(boxes, (std::vector<std::string>{"是否要刪除指定的欄位樣板", "是否要刪除指定的欄位樣板",
+                                             "請先選擇要處理的式樣欄位名稱"}));
+
+  Drive([](TDialog& dialog) {
+    Click(dialog, SetStylesType::IDC_DELETE);
+    Click(dialog, platform::IDOK);
+  });
+  RunSetStylesType(nullptr, Base().c_str(), kUser);
+  DefaultFrameStyleList saved;
+  ASSERT_TRUE(saved.Load(file.c_str()));
+  EXPECT_EQ(saved.GetCount(), 0);
 }
 
 }  // namespace
