@@ -17,6 +17,7 @@
 #include "dialogs/ui/FootnoteTranslateSelector.h"
 #include "dialogs/ui/FrameInfoSelector.h"
 #include "dialogs/ui/FrameNameInput.h"
+#include "dialogs/ui/GeneralSetupDialog.h"
 #include "dialogs/ui/LinePantter.h"
 #include "dialogs/ui/LineShrinkWordInput.h"
 #include "dialogs/ui/LineTypeSelector.h"
@@ -174,6 +175,19 @@ TEST_F(DialogScreenshotTest, ScreenshotsOfTheFieldNameDialogs) {
     int direction = 0;
     return RunSetStylesManageData(nullptr, dir.path().c_str(), defaultName, &direction, &recognise,
                                   &twoLevel, &generate, 1);
+  });
+}
+
+TEST_F(DialogScreenshotTest, ScreenshotsAndGoldenPicturesOfTheSettingsDialogs) {
+  RegisterDialogs({GeneralSetupDialog::IDD_GENERAL_SETUP});
+  Picture("dialog-242.png", true, [] {
+    char f[25] = {1, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1, 1, 0, 0, 1, 0, 1, 1, 0, 0, 1, 0, 1, 0};
+    char sendQel = 0;
+    std::int32_t zoom = 125, interval = 10, undo = 20;
+    return RunGeneralSetupDialog(nullptr, &f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &sendQel,
+                                 &zoom, &interval, &undo, &f[7], &f[8], &f[9], &f[10], &f[11],
+                                 &f[12], &f[13], &f[14], &f[15], &f[16], &f[17], &f[18], &f[19],
+                                 &f[20], &f[21], &f[22], &f[23], &f[24]);
   });
 }
 

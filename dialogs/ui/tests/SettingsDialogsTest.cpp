@@ -1,0 +1,209 @@
+// The general settings dialog driven by control id: values in and out, the tabs and the
+// always-disabled boxes, the number fields' ranges, and the print station's directory kept
+// in zvnux.ini with every other line as it was.
+#include <fstream>
+#include <sstream>
+
+#include "base/FileUtil.h"
+#include "base/Settings.h"
+#include "dialogs/ui/GeneralSetupDialog.h"
+#include "dialogs/ui/tests/DialogsFixture.h"
+#include "input/InputAidSettings.h"
+#include "platform/ui/TTab.h"
+#include "testsupport/ToolRunner.h"
+
+namespace dialogstest {
+namespace {
+
+using General = GeneralSetupDialog;
+
+class SettingsDialogsTest : public FontTablesDialogsTest {
+ protected:
+  void SetUp() override {
+    FontTablesDialogsTest::SetUp();
+    RegisterDialogs({General::IDD_GENERAL_SETUP});
+  }
+  void TearDown() override { ResetSettingsCache(); }
+
+  std::string Ini() const { return dir.path() + "/zvnux.ini"; }
+  void WriteIni(const std::string& text) const { std::ofstream(Ini(), std::ios::binary) << text; }
+  std::string ReadIni() const {
+    std::ifstream file(Ini(), std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+  }
+};
+
+// The 29 values of the runner, flags first in its order.
+struct GeneralValues {
+  char flags[25] = {};
+  char saveSendQel = 1;
+  std::int32_t zoom = 150, interval = 10, undo = 5;
+};
+
+// Flag indexes in the runner's order.
+enum { kRuler, kSaveFontData = 5, kOpenSave = 16, kSystemDraw = 17, kTwoPage = 24 };
+
+bool RunGeneral(GeneralValues& v) {
+  char* f = v.flags;
+  return RunGeneralSetupDialog(nullptr, &f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6],
+                               &v.saveSendQel, &v.zoom, &v.interval, &v.undo, &f[7], &f[8], &f[9],
+                               &f[10], &f[11], &f[12], &f[13], &f[14], &f[15], &f[16], &f[17],
+                               &f[18], &f[19], &f[20], &f[21], &f[22], &f[23], &f[24]);
+}
+
+bool Shown(TDialog& dialog, int id) {
+  platform::TWindow* control = dialog.GetDlgItem(id);
+  return control->IsWindowVisible() && control->IsWindowEnabled();
+}
+
+TEST_F(SettingsDialogsTest, GeneralSettingsTabsFlagsAndNumbers) {
+  Drive([this](TDialog& dialog) {
+    EXPECT_TRUE(Shown(dialog, 501));
+    EXPECT_FALSE(Shown(dialog, 513));
+    EXPECT_FALSE(Shown(dialog, 541));
+    EXPECT_FALSE(dialog.GetDlgItem(General::IDC_SYSTEM_DRAW)->IsWindowEnabled());
+    EXPECT_TRUE(Checked(dialog, General::IDC_SYSTEM_DRAW));
+    EXPECT_EQ(dialog.GetDlgItemText(General::IDC_ZOOM), "1.50");
+    auto* tabs = dynamic_cast<platform::TTab*>(dialog.GetDlgItem(General::IDC_TABS));
+    EXPECT_EQ(tabs->GetItemText(3), "列印");
+    tabs->SetSel(2);
+    Notify(dialog, General::IDC_TABS, platform::TCN_SELCHANGE);
+    EXPECT_TRUE(Shown(dialog, 524));
+    EXPECT_FALSE(Shown(dialog, 501));
+    EXPECT_FALSE(dialog.GetDlgItem(General::IDC_SAVE_FONT_DATA)->IsWindowEnabled());
+    // Refused numbers keep the dialog open.
+    for (const auto& [id, text] :
+         std::vector<std::pair<int, const char*>>{{General::IDC_BACKUP_INTERVAL, "0"},
+                                                  {General::IDC_BACKUP_INTERVAL, "1441"},
+                                                  {General::IDC_ZOOM, "-1"}}) {
+      const std::string kept = dialog.GetDlgItemText(id);
+      dialog.SetDlgItemText(id, text);
+      Click(dialog, platform::IDOK);
+      EXPECT_TRUE(dialog.IsModal()) << text;
+      dialog.SetDlgItemText(id, kept.c_str());
+    }
+    EXPECT_EQ(boxes, std::vector<std::string>(3, kBadInput));
+    // The steps stay within their ranges.
+    dialog.SetDlgItemText(General::IDC_BACKUP_INTERVAL, "1440");
+    Spin(dialog, General::IDC_BACKUP_SPIN, +1);
+    EXPECT_EQ(dialog.GetDlgItemText(General::IDC_BACKUP_INTERVAL), "1440");
+    dialog.SetDlgItemText(General::IDC_BACKUP_INTERVAL, "1");
+    Spin(dialog, General::IDC_BACKUP_SPIN, -1);
+    EXPECT_EQ(dialog.GetDlgItemText(General::IDC_BACKUP_INTERVAL), "1");
+    dialog.SetDlgItemText(General::IDC_ZOOM, "0.00");
+    Spin(dialog, General::IDC_ZOOM_SPIN, -1);
+    EXPECT_EQ(dialog.GetDlgItemText(General::IDC_ZOOM), "0.00");
+    dialog.SetDlgItemText(General::IDC_ZOOM, "1.5");
+    dialog.SetDlgItemText(General::IDC_UNDO_LEVELS, "0");
+    Click(dialog, General::IDC_OPEN_SAVE);
+    Click(dialog, 501);  // hidden on this tab: no change
+    tabs->SetSel(0);
+    Notify(dialog, General::IDC_TABS, platform::TCN_SELCHANGE);
+    Click(dialog, 501);
+    Click(dialog, General::IDC_SYSTEM_DRAW);  // disabled: no change
+    tabs->SetSel(3);
+    Notify(dialog, General::IDC_TABS, platform::TCN_SELCHANGE);
+    Click(dialog, 544);
+    Click(dialog, platform::IDOK);
+  });
+  GeneralValues values;
+  values.flags[kSystemDraw] = 1;
+  values.flags[kSaveFontData] = 1;
+  ASSERT_TRUE(RunGeneral(values));
+  EXPECT_EQ(values.zoom, 150);
+  EXPECT_EQ(values.undo, 0);
+  EXPECT_EQ(values.interval, 1);
+  EXPECT_EQ(values.flags[kRuler], 1);
+  EXPECT_EQ(values.flags[kOpenSave], 1);
+  EXPECT_EQ(values.flags[kTwoPage], 1);
+  EXPECT_EQ(values.flags[kSystemDraw], 1);
+  EXPECT_EQ(values.flags[kSaveFontData], 1);
+  EXPECT_EQ(values.saveSendQel, 1);
+  EXPECT_TRUE(GetOpenSaveFlag());
+
+  // Cancel changes nothing and stores nothing.
+  Drive([](TDialog& dialog) {
+    Click(dialog, 501);
+    Click(dialog, platform::IDCANCEL);
+  });
+  EXPECT_FALSE(RunGeneral(values));
+  EXPECT_EQ(values.flags[kRuler], 1);
+  EXPECT_TRUE(GetOpenSaveFlag());
+}
+
+TEST_F(SettingsDialogsTest, GeneralSettingsStoreTheFootnoteFontsAfterOk) {
+  Drive([](TDialog& dialog) {
+    EXPECT_FALSE(Checked(dialog, 509));
+    Click(dialog, 509);
+    Pick(dialog, General::IDC_FOOTNOTE_FONT, 1);
+    Click(dialog, 511);
+    Pick(dialog, General::IDC_FOOTNOTE_FONT_ENG, 3);
+    Click(dialog, platform::IDOK);
+  });
+  GeneralValues values;
+  ASSERT_TRUE(RunGeneral(values));
+  EXPECT_TRUE(GetFootnoteFixFont());
+  EXPECT_TRUE(GetFootnoteFixFontEng());
+  EXPECT_EQ(GetFootnoteFontIndex(), 1);
+  EXPECT_EQ(GetFootnoteFontEngIndex(), 3);
+  char face[80];
+  GetSetting("SpecialCode", "FootnoteFont", face, sizeof face);
+  EXPECT_STREQ(face, "標楷體");
+}
+
+// Python's reading of the print station's directory.
+constexpr const char* kReadConfigPath = R"(import configparser, sys
+c = configparser.ConfigParser(interpolation=None)
+c.read(sys.argv[1], encoding='latin-1')
+print(c['ZVNUX']['ConfigPath'])
+)";
+
+TEST_F(SettingsDialogsTest, PrintStationDirectoryIsCheckedBeforeAnythingIsTaken) {
+  const std::string a = dir.path() + "/a", b = dir.path() + "/b";
+  ASSERT_TRUE(MakeDirectory(a.c_str()));
+  const std::string before =
+      "; kept\r\n[Other]\r\nx = 1\r\n[ZVNUX]\r\nConfigPath=old\r\nMore=2\r\n";
+  WriteIni(before);
+  Drive([&](TDialog& dialog) {
+    EXPECT_EQ(dialog.GetDlgItemText(General::IDC_PRINT_STATION), "old");
+    dialog.SetDlgItemText(General::IDC_PRINT_STATION, (a + ";" + b).c_str());  // b is missing
+    Click(dialog, 501);
+    Click(dialog, platform::IDOK);
+    EXPECT_TRUE(dialog.IsModal());
+    Click(dialog, platform::IDCANCEL);
+  });
+  GeneralValues values;
+  EXPECT_FALSE(RunGeneral(values));
+  EXPECT_EQ(values.flags[kRuler], 0);
+  EXPECT_EQ(boxes, std::vector<std::string>{"指定Zavon印表站目錄不存在"});
+  EXPECT_EQ(ReadIni(), before);
+
+  ASSERT_TRUE(MakeDirectory(b.c_str()));
+  Drive([&](TDialog& dialog) {
+    dialog.SetDlgItemText(General::IDC_PRINT_STATION, (a + ";" + b).c_str());
+    Click(dialog, platform::IDOK);
+  });
+  ASSERT_TRUE(RunGeneral(values));
+  std::string after = before;
+  after.replace(after.find("old"), 3, a + ";" + b);
+  EXPECT_EQ(ReadIni(), after);
+  const auto run =
+      platform::test::RunToolCapturing({"/usr/bin/python3", "-c", kReadConfigPath, Ini()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, a + ";" + b + "\n");
+
+  // An empty directory is taken and empties the key.
+  Drive([](TDialog& dialog) {
+    dialog.SetDlgItemText(General::IDC_PRINT_STATION, "");
+    Click(dialog, platform::IDOK);
+  });
+  ASSERT_TRUE(RunGeneral(values));
+  after = before;
+  after.replace(after.find("old"), 3, "");
+  EXPECT_EQ(ReadIni(), after);
+}
+
+}  // namespace
+}  // namespace dialogstest
