@@ -22,6 +22,7 @@
 #include "dialogs/ui/LineShrinkWordInput.h"
 #include "dialogs/ui/LineTypeSelector.h"
 #include "dialogs/ui/NumberInput.h"
+#include "dialogs/ui/QELSpcSetupDialog.h"
 #include "dialogs/ui/SegLineInput.h"
 #include "dialogs/ui/SelectTypeSet.h"
 #include "dialogs/ui/SetStylesManageData.h"
@@ -179,7 +180,16 @@ TEST_F(DialogScreenshotTest, ScreenshotsOfTheFieldNameDialogs) {
 }
 
 TEST_F(DialogScreenshotTest, ScreenshotsAndGoldenPicturesOfTheSettingsDialogs) {
-  RegisterDialogs({GeneralSetupDialog::IDD_GENERAL_SETUP});
+  RegisterDialogs({GeneralSetupDialog::IDD_GENERAL_SETUP, QELSpcSetupDialog::IDD_SPECIAL_SETUP});
+  Picture("dialog-243.png", false, [] {
+    char f[16] = {1, 0, 1, 0, 1, 1, 0, 0, 1, 0, 1, 0, 0, 1, 0, 1};
+    std::int32_t colour = 0x0000FF;
+    char editor[256] = "/usr/bin/vi";
+    int sendMode = 0;
+    return RunQELSpcSetupDialog(nullptr, &f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &colour, editor,
+                                &f[6], &f[7], &f[8], &f[9], &f[10], &f[11], &f[12], &f[13], &f[14],
+                                &f[15], true, 1, &sendMode, false, "", "", 0);
+  });
   Picture("dialog-242.png", true, [] {
     char f[25] = {1, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1, 1, 0, 0, 1, 0, 1, 1, 0, 0, 1, 0, 1, 0};
     char sendQel = 0;

@@ -1,14 +1,19 @@
-// The general settings dialog driven by control id: values in and out, the tabs and the
-// always-disabled boxes, the number fields' ranges, and the print station's directory kept
-// in zvnux.ini with every other line as it was.
+// The general and special settings dialogs driven by control id: values in and out, the tabs
+// and the always-disabled boxes, the number fields' ranges, the print station's directory kept
+// in zvnux.ini with every other line as it was, the boxes locked by the caller or by a missing
+// send program, the server-dictionary settings kept only in their mode, the typing-box colour
+// and the editor chooser.
 #include <fstream>
 #include <sstream>
 
 #include "base/FileUtil.h"
 #include "base/Settings.h"
 #include "dialogs/ui/GeneralSetupDialog.h"
+#include "dialogs/ui/QELSpcSetupDialog.h"
 #include "dialogs/ui/tests/DialogsFixture.h"
 #include "input/InputAidSettings.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/TChooseColorDialog.h"
 #include "platform/ui/TTab.h"
 #include "testsupport/ToolRunner.h"
 
@@ -21,7 +26,7 @@ class SettingsDialogsTest : public FontTablesDialogsTest {
  protected:
   void SetUp() override {
     FontTablesDialogsTest::SetUp();
-    RegisterDialogs({General::IDD_GENERAL_SETUP});
+    RegisterDialogs({General::IDD_GENERAL_SETUP, QELSpcSetupDialog::IDD_SPECIAL_SETUP});
   }
   void TearDown() override { ResetSettingsCache(); }
 
@@ -203,6 +208,138 @@ TEST_F(SettingsDialogsTest, PrintStationDirectoryIsCheckedBeforeAnythingIsTaken)
   after = before;
   after.replace(after.find("old"), 3, "");
   EXPECT_EQ(ReadIni(), after);
+}
+
+using Special = QELSpcSetupDialog;
+
+// The runner's values: the 16 flags in parameter order, the colour and the editor.
+struct SpecialValues {
+  char f[16] = {};
+  std::int32_t colour = 0x0000FF;
+  char editor[256] = "/usr/bin/vi";
+  int sendMode = 7;
+};
+
+// Flag indexes: the send box (parameter 17) and the sub-number box (parameter 19).
+enum { kSendToMail = 13, kSerial11 = 15 };
+
+bool RunSpecial(SpecialValues& v, bool serial11Allowed, int mode, bool serverGroup = false) {
+  char* f = v.f;
+  return RunQELSpcSetupDialog(nullptr, &f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &v.colour,
+                              v.editor, &f[6], &f[7], &f[8], &f[9], &f[10], &f[11], &f[12], &f[13],
+                              &f[14], &f[15], serial11Allowed, mode, &v.sendMode, serverGroup,
+                              "10.0.0.1", "21", 1);
+}
+
+TEST_F(SettingsDialogsTest, SpecialSettingsLockedBoxesComeBackClearedAndOkSetsTheSendMode) {
+  Drive([](TDialog& dialog) {
+    EXPECT_FALSE(dialog.GetDlgItem(Special::IDC_SEND_TO_MAIL)->IsWindowEnabled());
+    EXPECT_FALSE(Checked(dialog, Special::IDC_SEND_TO_MAIL));
+    EXPECT_FALSE(dialog.GetDlgItem(Special::IDC_SERIAL11)->IsWindowEnabled());
+    EXPECT_FALSE(dialog.GetDlgItem(Special::IDC_SERVER_GROUP)->IsWindowVisible());
+    EXPECT_FALSE(dialog.GetDlgItem(Special::IDC_SERVER_ADDRESS)->IsWindowEnabled());
+    EXPECT_FALSE(dialog.GetDlgItem(Special::IDC_SERVER_DICTIONARY)->IsWindowVisible());
+    EXPECT_EQ(dialog.GetDlgItemText(Special::IDC_TEXT_EDITOR), "/usr/bin/vi");
+    Click(dialog, 500);
+    dialog.SetDlgItemText(Special::IDC_TEXT_EDITOR, "編輯器.exe");
+    Click(dialog, platform::IDOK);
+  });
+  SpecialValues values;
+  for (char& flag : values.f) flag = 1;
+  ASSERT_TRUE(RunSpecial(values, false, 0));
+  EXPECT_EQ(values.f[0], 0);
+  EXPECT_EQ(values.f[kSendToMail], 0);
+  EXPECT_EQ(values.f[kSerial11], 0);
+  for (const int i : {1, 2, 5, 6, 12, 14}) EXPECT_EQ(values.f[i], 1) << i;
+  EXPECT_STREQ(values.editor, "編輯器.exe");
+  EXPECT_EQ(values.sendMode, 0);
+
+  // A server group asked for shows the caller's server.
+  Drive([](TDialog& dialog) {
+    EXPECT_TRUE(dialog.GetDlgItem(Special::IDC_SERVER_GROUP)->IsWindowVisible());
+    EXPECT_EQ(dialog.GetDlgItemText(Special::IDC_SERVER_ADDRESS), "10.0.0.1");
+    EXPECT_TRUE(Checked(dialog, 533));
+    Click(dialog, platform::IDCANCEL);
+  });
+  values.sendMode = 7;
+  EXPECT_FALSE(RunSpecial(values, true, 0, true));
+  EXPECT_EQ(values.sendMode, 7);
+}
+
+TEST_F(SettingsDialogsTest, SpecialSettingsKeepTheServerDictionaryOnlyInItsMode) {
+  ASSERT_TRUE(SetSetting("ZVQEL", "AutoDicTrans_Path", "/srv/dic"));
+  ASSERT_TRUE(SetSetting("ZVQEL", "AutoDicTrans", "1"));
+  Drive([](TDialog& dialog) {
+    EXPECT_TRUE(dialog.GetDlgItem(Special::IDC_SERVER_DICTIONARY)->IsWindowVisible());
+    EXPECT_TRUE(Checked(dialog, Special::IDC_SERVER_DICTIONARY));
+    EXPECT_EQ(dialog.GetDlgItemText(Special::IDC_SERVER_DICTIONARY_PATH), "/srv/dic");
+    dialog.SetDlgItemText(Special::IDC_SERVER_DICTIONARY_PATH, "/srv/new");
+    Click(dialog, Special::IDC_SERVER_DICTIONARY);
+    Click(dialog, platform::IDOK);
+  });
+  SpecialValues values;
+  ASSERT_TRUE(RunSpecial(values, true, 1));
+  char text[256];
+  GetSetting("ZVQEL", "AutoDicTrans_Path", text, sizeof text);
+  EXPECT_STREQ(text, "/srv/new");
+  GetSetting("ZVQEL", "AutoDicTrans", text, sizeof text);
+  EXPECT_STREQ(text, "0");
+
+  // In another mode the options are hidden and the settings left alone.
+  Drive([](TDialog& dialog) {
+    dialog.SetDlgItemText(Special::IDC_SERVER_DICTIONARY_PATH, "/srv/other");
+    Click(dialog, platform::IDOK);
+  });
+  ASSERT_TRUE(RunSpecial(values, true, 2));
+  GetSetting("ZVQEL", "AutoDicTrans_Path", text, sizeof text);
+  EXPECT_STREQ(text, "/srv/new");
+}
+
+TEST_F(SettingsDialogsTest, SpecialSettingsColourAndEditorChooser) {
+  platform::TChooseColorDialog::SetExecuteHook([](platform::TChooseColorDialog& chooser) {
+    EXPECT_EQ(chooser.GetTitle(), "選擇打字框顯示顏色");
+    chooser.GetData().Color = 0x00FF00;
+    return int{platform::IDOK};
+  });
+  Drive([](TDialog& dialog) {
+    Click(dialog, Special::IDC_COLOUR);
+    Click(dialog, platform::IDCANCEL);
+  });
+  SpecialValues values;
+  EXPECT_FALSE(RunSpecial(values, true, 0));
+  EXPECT_EQ(values.colour, 0x0000FF);
+
+  // The second browse starts where the first chose, not where the typed text points. The
+  // open dialog gives the chosen directory lower-cased.
+  const std::string bin = dir.path() + "/bin1";
+  std::string lowered = bin;
+  for (char& c : lowered) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  ASSERT_TRUE(MakeDirectory(bin.c_str()));
+  std::ofstream(bin + "/ed.exe") << "x";
+  SetOpenSaveFlag(true);
+  std::vector<std::string> starts;
+  platform::FileDialog::SetExecuteHook([&](platform::FileDialog& chooser) {
+    starts.push_back(chooser.GetData().Directory);
+    EXPECT_EQ(chooser.GetData().Filter, "執行檔 (*.exe;*.com;*.bat)|*.exe;*.com;*.bat");
+    chooser.GetData().FileName = bin + "/ed.exe";
+    return int{platform::IDOK};
+  });
+  Drive([&](TDialog& dialog) {
+    Click(dialog, Special::IDC_COLOUR);
+    Click(dialog, Special::IDC_EDITOR_BROWSE);
+    EXPECT_EQ(dialog.GetDlgItemText(Special::IDC_TEXT_EDITOR), lowered + "/ed.exe");
+    dialog.SetDlgItemText(Special::IDC_TEXT_EDITOR, "/elsewhere/x.exe");
+    Click(dialog, Special::IDC_EDITOR_BROWSE);
+    Click(dialog, platform::IDOK);
+  });
+  ASSERT_TRUE(RunSpecial(values, true, 0));
+  EXPECT_EQ(values.colour, 0x00FF00);
+  EXPECT_EQ(values.editor, lowered + "/ed.exe");
+  ASSERT_EQ(starts.size(), 2u);
+  EXPECT_EQ(starts[0], "/usr/bin");
+  EXPECT_EQ(starts[1], lowered);
+  platform::TChooseColorDialog::SetExecuteHook({});
+  platform::FileDialog::SetExecuteHook({});
 }
 
 }  // namespace
