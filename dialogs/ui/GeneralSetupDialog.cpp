@@ -17,6 +17,7 @@
 #include "base/ui/EditBox.h"
 #include "base/ui/ValueEdit.h"
 #include "dialogs/ui/SpinFields.h"
+#include "dialogs/ui/TabPages.h"
 #include "input/InputAidSettings.h"
 #include "platform/FileSystem.h"
 #include "platform/ui/TTab.h"
@@ -58,11 +59,11 @@ const std::pair<int, char Values::*> kChecks[] = {
     {544, &Values::twoPagePrint},
 };
 
-const std::vector<int> kTabControls[Self::kTabCount] = {
-    {501, 502, 503, 504, 509, 510, 511, 512, 505, 506, 507, 508},
-    {513, 514, 515, 522, 523, 516, 517, 518, 519, 520, 521},
-    {524, 525, 526, 527, 528, 529, 530, 531, 532, 534},
-    {535, 536, 537, 538, 539, 540, 541, 542, 543, 544},
+const std::vector<TabPage> kTabControls = {
+    {{501, 512}},
+    {{513, 523}},
+    {{524, 532}, {534, 534}},
+    {{535, 544}},
 };
 
 constexpr const char* kTabCaptions[Self::kTabCount] = {"顯示", "編輯", "存檔", "列印"};
@@ -135,14 +136,7 @@ void GeneralSetupDialog::SetupWindow() {
 }
 
 void GeneralSetupDialog::ShowTab(int tab) {
-  for (int t = 0; t < kTabCount; ++t) {
-    for (const int id : kTabControls[t]) {
-      platform::TWindow* control = GetDlgItem(id);
-      if (control == nullptr) continue;
-      control->Show(t == tab ? platform::SW_SHOW : platform::SW_HIDE);
-      control->EnableWindow(t == tab);
-    }
-  }
+  ShowTabPage(*this, kTabControls, tab);
   for (const int id : kAlwaysDisabled) GetDlgItem(id)->EnableWindow(false);
 }
 

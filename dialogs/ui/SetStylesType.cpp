@@ -20,6 +20,7 @@
 #include "dialogs/ui/FontSizeFields.h"
 #include "dialogs/ui/RewriteGuard.h"
 #include "dialogs/ui/SpinFields.h"
+#include "dialogs/ui/TabPages.h"
 #include "platform/ui/TListBox.h"
 #include "platform/ui/TTab.h"
 #include "render/FontTables.h"
@@ -45,7 +46,7 @@ constexpr Switch kSwitches[] = {{0, Self::IDC_TURN_ENGLISH},  {1, Self::IDC_SHRI
                                 {8, Self::IDC_DIGIT_ALIGN}};
 
 // The controls of each tab, labels included; a range is first and last id.
-const std::vector<std::pair<int, int>> kTabControls[Self::kTabCount] = {
+const std::vector<TabPage> kTabControls = {
     {{501, 501}, {511, 514}, {517, 521}},
     {{504, 504}, {507, 510}, {515, 516}},
     {{529, 539}, {552, 559}},
@@ -175,18 +176,7 @@ void SetStylesType::SetupWindow() {
   CenterWindow(this);
 }
 
-void SetStylesType::ShowTab(int tab) {
-  for (int t = 0; t < kTabCount; ++t) {
-    for (const auto& [first, last] : kTabControls[t]) {
-      for (int id = first; id <= last; ++id) {
-        platform::TWindow* control = GetDlgItem(id);
-        if (control == nullptr) continue;
-        control->Show(t == tab ? platform::SW_SHOW : platform::SW_HIDE);
-        control->EnableWindow(t == tab);
-      }
-    }
-  }
-}
+void SetStylesType::ShowTab(int tab) { ShowTabPage(*this, kTabControls, tab); }
 
 void SetStylesType::Refill() {
   platform::TListBox& list = Templates(*this);

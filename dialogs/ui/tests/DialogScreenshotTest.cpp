@@ -25,6 +25,7 @@
 #include "dialogs/ui/QELSpcSetupDialog.h"
 #include "dialogs/ui/SegLineInput.h"
 #include "dialogs/ui/SelectTypeSet.h"
+#include "dialogs/ui/SetDefaultType.h"
 #include "dialogs/ui/SetStylesManageData.h"
 #include "dialogs/ui/SetStylesType.h"
 #include "dialogs/ui/SimpleFontTypeSelector.h"
@@ -180,7 +181,13 @@ TEST_F(DialogScreenshotTest, ScreenshotsOfTheFieldNameDialogs) {
 }
 
 TEST_F(DialogScreenshotTest, ScreenshotsAndGoldenPicturesOfTheSettingsDialogs) {
-  RegisterDialogs({GeneralSetupDialog::IDD_GENERAL_SETUP, QELSpcSetupDialog::IDD_SPECIAL_SETUP});
+  RegisterDialogs({GeneralSetupDialog::IDD_GENERAL_SETUP, QELSpcSetupDialog::IDD_SPECIAL_SETUP,
+                   SetDefaultType::IDD_DEFAULT_TYPE});
+  Picture("dialog-259.png", true, [] {
+    DefaultTextFormat format;
+    format.tableBorderColor = 0x0000FF;
+    return RunSetDefaultType(nullptr, &format);
+  });
   Picture("dialog-243.png", false, [] {
     char f[16] = {1, 0, 1, 0, 1, 1, 0, 0, 1, 0, 1, 0, 0, 1, 0, 1};
     std::int32_t colour = 0x0000FF;

@@ -1,8 +1,9 @@
-// The general and special settings dialogs driven by control id: values in and out, the tabs
-// and the always-disabled boxes, the number fields' ranges, the print station's directory kept
-// in zvnux.ini with every other line as it was, the boxes locked by the caller or by a missing
-// send program, the server-dictionary settings kept only in their mode, the typing-box colour
-// and the editor chooser.
+// The general and special settings and the default-values dialogs driven by control id: values in
+// and out, the tabs and the always-disabled boxes, the number fields' ranges, the print station's
+// directory kept in zvnux.ini with every other line as it was, the boxes locked by the caller or by
+// a missing send program, the server-dictionary settings kept only in their mode, the typing-box
+// colour and the editor chooser, the default values collected tab by tab with their linked size
+// fields, swatches and Reset.
 #include <fstream>
 #include <sstream>
 
@@ -10,6 +11,7 @@
 #include "base/Settings.h"
 #include "dialogs/ui/GeneralSetupDialog.h"
 #include "dialogs/ui/QELSpcSetupDialog.h"
+#include "dialogs/ui/SetDefaultType.h"
 #include "dialogs/ui/tests/DialogsFixture.h"
 #include "input/InputAidSettings.h"
 #include "platform/ui/FileDialog.h"
@@ -26,7 +28,8 @@ class SettingsDialogsTest : public FontTablesDialogsTest {
  protected:
   void SetUp() override {
     FontTablesDialogsTest::SetUp();
-    RegisterDialogs({General::IDD_GENERAL_SETUP, QELSpcSetupDialog::IDD_SPECIAL_SETUP});
+    RegisterDialogs({General::IDD_GENERAL_SETUP, QELSpcSetupDialog::IDD_SPECIAL_SETUP,
+                     SetDefaultType::IDD_DEFAULT_TYPE});
   }
   void TearDown() override { ResetSettingsCache(); }
 
@@ -340,6 +343,86 @@ TEST_F(SettingsDialogsTest, SpecialSettingsColourAndEditorChooser) {
   EXPECT_EQ(starts[1], lowered);
   platform::TChooseColorDialog::SetExecuteHook({});
   platform::FileDialog::SetExecuteHook({});
+}
+
+using Defaults = SetDefaultType;
+
+void ChooseDefaultsTab(TDialog& dialog, int tab) {
+  dynamic_cast<platform::TTab*>(dialog.GetDlgItem(Defaults::IDC_TABS))->SetSel(tab);
+  Notify(dialog, Defaults::IDC_TABS, platform::TCN_SELCHANGE);
+}
+
+void ClickSwatch(TDialog& dialog, int id) {
+  dialog.GetDlgItem(id)->SendMessage(platform::WM_LBUTTONDOWN);
+}
+
+TEST_F(SettingsDialogsTest, DefaultValuesCollectEachTabAndLinkTheSizeFields) {
+  Drive([](TDialog& dialog) {
+    EXPECT_TRUE(Shown(dialog, Defaults::IDC_LINE_WIDTH));
+    EXPECT_FALSE(Shown(dialog, Defaults::IDC_MARGIN_LEFT));
+    EXPECT_EQ(dialog.GetDlgItemText(Defaults::IDC_LINE_WIDTH), "0.03");
+    dialog.SetDlgItemText(Defaults::IDC_LINE_WIDTH, "0.25");
+    ChooseDefaultsTab(dialog, 1);  // the ruling line shows its own width
+    EXPECT_EQ(dialog.GetDlgItemText(Defaults::IDC_LINE_WIDTH), "0.03");
+    ClickSwatch(dialog, 507);  // red
+    ChooseDefaultsTab(dialog, 0);
+    EXPECT_EQ(dialog.GetDlgItemText(Defaults::IDC_LINE_WIDTH), "0.25");
+    ChooseDefaultsTab(dialog, 3);
+    EXPECT_EQ(Combo(dialog, Defaults::IDC_GRADE).GetSelIndex(), 5);  // 16 (五號字)
+    EXPECT_EQ(dialog.GetDlgItemText(Defaults::IDC_CENTIMETRES), "0.41");
+    Pick(dialog, Defaults::IDC_GRADE, 0);
+    EXPECT_EQ(dialog.GetDlgItemText(Defaults::IDC_CENTIMETRES), "1.63");
+    dialog.SetDlgItemText(Defaults::IDC_GRADE, "5");
+    Notify(dialog, Defaults::IDC_GRADE, platform::CBN_EDITCHANGE);
+    EXPECT_EQ(dialog.GetDlgItemText(Defaults::IDC_CENTIMETRES), "0.15");
+    EXPECT_EQ(dialog.GetDlgItemText(Defaults::IDC_GRADE), "5");
+    dialog.SetDlgItemText(Defaults::IDC_CENTIMETRES, "0.10");
+    EXPECT_EQ(dialog.GetDlgItemText(Defaults::IDC_GRADE), "6 ");
+    ClickSwatch(dialog, 504);  // blue
+    ChooseDefaultsTab(dialog, 4);
+    EXPECT_FALSE(Shown(dialog, Defaults::IDC_CHOOSE_COLOUR));
+    dialog.SetDlgItemText(Defaults::IDC_MARGIN_TOP, "1.20");
+    Click(dialog, platform::IDOK);
+  });
+  DefaultTextFormat format;
+  ASSERT_TRUE(RunSetDefaultType(nullptr, &format));
+  EXPECT_EQ(format.tableBorderWidth, 25);
+  EXPECT_EQ(format.tableLineWidth, 3);
+  EXPECT_EQ(format.tableLineColor, 0x0000FF);
+  EXPECT_EQ(format.tableBorderColor, 0);
+  EXPECT_EQ(format.textColor, 0xFF0000);
+  EXPECT_EQ(format.size, 15);
+  EXPECT_EQ(format.marginTop, 120);
+}
+
+TEST_F(SettingsDialogsTest, DefaultValuesRefuseNegativesAndResetWithoutCollecting) {
+  DefaultTextFormat format;
+  format.marginLeft = 99;
+  format.direction = 3;
+  Drive([this](TDialog& dialog) {
+    ChooseDefaultsTab(dialog, 4);
+    dialog.SetDlgItemText(Defaults::IDC_MARGIN_LEFT, "-0.5");
+    Click(dialog, platform::IDOK);
+    EXPECT_TRUE(dialog.IsModal());
+    EXPECT_EQ(boxes, std::vector<std::string>{kBadInput});
+    Click(dialog, Defaults::IDC_RESET);
+    EXPECT_EQ(dialog.GetDlgItemText(Defaults::IDC_MARGIN_LEFT), "0.10");
+    Click(dialog, platform::IDCANCEL);
+  });
+  EXPECT_FALSE(RunSetDefaultType(nullptr, &format));
+  EXPECT_EQ(format.marginLeft, 99);
+
+  Drive([](TDialog& dialog) {
+    ChooseDefaultsTab(dialog, 4);
+    dialog.SetDlgItemText(Defaults::IDC_MARGIN_LEFT, "3.00");
+    Click(dialog, Defaults::IDC_RESET);
+    Click(dialog, platform::IDOK);
+  });
+  ASSERT_TRUE(RunSetDefaultType(nullptr, &format));
+  const DefaultTextFormat fresh;
+  EXPECT_EQ(format.marginLeft, fresh.marginLeft);
+  EXPECT_EQ(format.direction, fresh.direction);
+  EXPECT_EQ(format.size, fresh.size);
 }
 
 }  // namespace
