@@ -367,6 +367,23 @@ TEST_F(FieldNameDialogsTest, TemplatesStartFromANewFrameAndCopyTheValuesOnShow) 
   EXPECT_EQ(FormatOf(*styles[0]).rotation & 0x1FF, 90);
 }
 
+// A reader of the template file written from its layout: int16 version and the two font
+// table counts, the 32-byte font entries, four int16 versions, int32 count, then records of
+// an 80-byte name and the frame format (127 bytes in all, the stored English font at byte
+// 118 and the scale at 122), then the checksum. Prints each name, English font and scale.
+constexpr const char* kStyleReader = R"(import struct, sys
+data = open(sys.argv[1], 'rb').read()
+version, nc, na = struct.unpack_from('<hhh', data, 0)
+at = 6 + 32 * (nc + na) + 8
+count, = struct.unpack_from('<i', data, at)
+at += 4
+assert version == 256 and len(data) == at + 127 * count + 4
+for i in range(count):
+    r = data[at + 127 * i: at + 127 * (i + 1)]
+    english, = struct.unpack_from('<h', r, 118)
+    print(r[:80].split(b'\0')[0].decode('ascii'), english, r[122])
+)";
+
 TEST_F(FieldNameDialogsTest, TemplatesKeepTheirOwnEnglishFontAndScaleAndSortStably) {
   {
     DefaultFrameStyleList styles;
@@ -404,6 +421,13 @@ TEST_F(FieldNameDialogsTest, TemplatesKeepTheirOwnEnglishFontAndScaleAndSortStab
   EXPECT_EQ(FormatOf(*styles[2]).scale, 75);         // b
   EXPECT_EQ(FormatOf(*styles[0]).scale, 0x80 + 90);  // the first a
   EXPECT_EQ(FormatOf(*styles[1]).scale, 75);
+
+  // The same file as a reader written from its layout sees it.
+  const std::string file = dir.path() + "/data/" + std::to_string(kUser) + "/frmdef.tpl";
+  const auto run = platform::test::RunToolCapturing({"/usr/bin/python3", "-c", kStyleReader, file});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string e = std::to_string(english);
+  EXPECT_EQ(run.out, "a " + e + " 218\na " + e + " 75\nb " + e + " 75\n");
 }
 
 TEST_F(FieldNameDialogsTest, DeletingEveryTemplateWritesAnEmptyFileAndCancelWritesNothing) {
