@@ -89,6 +89,8 @@ class BaseTextStream : public Object {
   /// stream holds, and back colour 0: every insertion gives single-byte characters that font.
   void GetDefaultFormat(int& chineseFont, int& englishFont, int& size, int& scale, int& style,
                         int& direction, std::uint32_t& color, std::uint32_t& backColor) const;
+  /// The English font the stream holds as its default, as stored (for template editing).
+  int GetStoredEnglishFont() const { return defEnglishFont; }
   /// Takes the not-printed flag and the default format (as reported) of the other stream.
   virtual void CopyFormat(const BaseTextStream* other);
 

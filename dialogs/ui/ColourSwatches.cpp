@@ -18,9 +18,15 @@ ColourSwatches::ColourSwatches(platform::TWindow& dialog, int workingId,
   dialog.Responses.AddCommand(static_cast<unsigned>(chooseId), [this] { Choose(); });
 }
 
+void ColourSwatches::Show(std::uint32_t shown) {
+  colour = shown;
+  working->SetColor(colour);
+}
+
 void ColourSwatches::Take(std::uint32_t chosen) {
   colour = chosen;
   working->SetColor(colour);
+  if (changed) changed();
 }
 
 // The chooser opens on the working colour without a caption; Cancel leaves the colour.
@@ -28,4 +34,5 @@ void ColourSwatches::Choose() {
   std::uint32_t chosen = colour;
   if (ChooseColour(&dialog, chosen)) colour = chosen;
   working->SetColor(colour);
+  if (changed) changed();
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace platform {
 class TWindow;
@@ -22,6 +23,11 @@ class ColourSwatches {
   ColourSwatches(platform::TWindow& dialog, int workingId, const std::array<int, 8>& fixedIds,
                  int chooseId, std::uint32_t& colour);
 
+  /// Puts a new working colour on show, as when the colour's owner changes.
+  void Show(std::uint32_t shown);
+  /// Runs after every choice the user makes.
+  void SetChanged(std::function<void()> then) { changed = std::move(then); }
+
  private:
   void Take(std::uint32_t chosen);
   void Choose();
@@ -29,4 +35,5 @@ class ColourSwatches {
   platform::TWindow& dialog;
   ColorShower* working;
   std::uint32_t& colour;
+  std::function<void()> changed;
 };

@@ -8,6 +8,7 @@
 #include "dialogs/CharacterBits.h"
 #include "dialogs/Compression.h"
 #include "dialogs/FontGrade.h"
+#include "dialogs/ui/FontSizeFields.h"
 #include "dialogs/ui/FontTypeShower.h"
 #include "dialogs/ui/RewriteGuard.h"
 #include "dialogs/ui/SpinFields.h"
@@ -32,19 +33,14 @@ FontTypeSelector::FontTypeSelector(platform::TWindow* parent, const Format& form
                                 format.size, format.style, format.rotation, format.compression)) {
   using platform::TMessage;
   auto* centimetres = new EditBox(this, IDC_CENTIMETRES, 0);
+  sizeFields = std::make_unique<FontSizeFields>(
+      *this, *grades,
+      FontSizeFields::Ids{IDC_GRADE, IDC_GRADE_SPIN, IDC_CENTIMETRES, IDC_CENTIMETRES_SPIN},
+      this->format.size, applying, [this] { UpdateSample(); });
   // The field that gets the focus is the one Enter applies.
-  for (platform::TWindow* field :
-       {static_cast<platform::TWindow*>(grades), static_cast<platform::TWindow*>(centimetres),
-        static_cast<platform::TWindow*>(rotations)}) {
-    // The control's own handling of the focus (the edit's selection) goes on as before.
-    auto own = field->Responses.FindMessage(platform::WM_SETFOCUS);
-    field->Responses.AddMessage(platform::WM_SETFOCUS, [this, field, own](const TMessage& msg) {
-      lastField = field->GetId();
-      if (own) return own(msg);
-      field->DefaultProcessing();
-      return platform::TResult{0};
-    });
-  }
+  sizeFields->TrackFocus(*grades);
+  sizeFields->TrackFocus(*centimetres);
+  sizeFields->TrackFocus(*rotations);
   Responses.AddNotify(IDC_CHINESE_FONTS, platform::CBN_SELCHANGE, [this](const TMessage&) {
     if (chineseFonts->GetSelIndex() < 0) return;
     this->format.chineseFont = chineseFonts->GetSelIndex();
@@ -54,17 +50,6 @@ FontTypeSelector::FontTypeSelector(platform::TWindow* parent, const Format& form
     if (englishFonts->GetSelIndex() < 0) return;
     this->format.englishFont = englishFonts->GetSelIndex();
     sample->SetEnglishFont(this->format.englishFont);
-  });
-  Responses.AddNotify(IDC_GRADE, platform::CBN_SELCHANGE,
-                      [this](const TMessage&) { TakeGradePreset(); });
-  Responses.AddNotify(IDC_GRADE, platform::CBN_EDITCHANGE, [this](const TMessage&) {
-    lastField = IDC_GRADE;
-    if (!applying) ApplyGrade();
-  });
-  Responses.AddNotify(IDC_CENTIMETRES, platform::EN_CHANGE, [this](const TMessage&) {
-    if (applying) return;
-    lastField = IDC_CENTIMETRES;
-    ApplyCentimetres();
   });
   Responses.AddNotify(IDC_COMPRESSION, platform::CBN_SELCHANGE,
                       [this](const TMessage&) { TakeCompression(); });
@@ -83,10 +68,10 @@ FontTypeSelector::FontTypeSelector(platform::TWindow* parent, const Format& form
     UpdateSample();
   });
   Responses.AddCommand(IDC_OK, [this] { TDialog::CmOk(); });
-  AttachUpDown(*this, IDC_GRADE_SPIN, [this](int delta) { StepGrade(delta); });
-  AttachUpDown(*this, IDC_CENTIMETRES_SPIN, [this](int delta) { StepCentimetres(delta); });
   AttachUpDown(*this, IDC_ROTATION_SPIN, [this](int delta) { StepRotation(delta); });
 }
+
+FontTypeSelector::~FontTypeSelector() = default;
 
 void FontTypeSelector::SetupWindow() {
   TDialog::SetupWindow();
@@ -103,16 +88,8 @@ void FontTypeSelector::SetupWindow() {
     compressions->AddString(CompressionEntryText(i));
   compressions->SetSelIndex(entry);
 
-  if (format.size < kMinimumFontSize) format.size = kMinimumFontSize;
-  for (int i = 0; i < kPresetGradeCount; ++i) grades->AddString(PresetGradeText(i));
-  const int grade = GradeOfSize(format.size);
-  const int preset = PresetIndexOfGrade(grade);
-  if (preset >= 0) {
-    grades->SetSelIndex(preset);
-  } else {
-    SetDlgItemText(IDC_GRADE, DecimalText(grade).c_str());
-  }
-  ShowCentimetres();
+  sizeFields->Fill();
+  sizeFields->Show();
 
   if (IsItalic(format.style)) CheckDlgButton(IDC_ITALIC, platform::BF_CHECKED);
   if (IsBold(format.rotation)) CheckDlgButton(IDC_BOLD, platform::BF_CHECKED);
@@ -123,51 +100,15 @@ void FontTypeSelector::SetupWindow() {
   CenterWindow(this);
 }
 
-void FontTypeSelector::CmOk() {
-  if (lastField == IDC_GRADE) ApplyGrade();
-  if (lastField == IDC_CENTIMETRES) ApplyCentimetres();
-}
+void FontTypeSelector::CmOk() { sizeFields->ApplyPending(); }
 
 void FontTypeSelector::SetFieldText(int id, const char* text) {
   const RewriteGuard guard(applying);
   SetDlgItemText(id, text);
 }
 
-void FontTypeSelector::ShowCentimetres() {
-  SetFieldText(IDC_CENTIMETRES, HundredthsText(format.size).c_str());
-}
-
-void FontTypeSelector::ApplyGrade() {
-  const RewriteGuard guard(applying);
-  format.size = SizeOfGrade(BoundGrade(ReadLeadingNumber(*this, IDC_GRADE)));
-  ShowCentimetres();
-  UpdateSample();
-}
-
-// The preset of the size's grade is selected; another grade is shown with a blank after it.
-void FontTypeSelector::ApplyCentimetres() {
-  const RewriteGuard guard(applying);
-  format.size = BoundFontSize(ReadHundredths(*this, IDC_CENTIMETRES, kHundredthsFieldChars));
-  const int grade = GradeOfSize(format.size);
-  const int preset = PresetIndexOfGrade(grade);
-  if (preset >= 0) {
-    grades->SetSelIndex(preset);
-  } else {
-    SetDlgItemText(IDC_GRADE, (DecimalText(grade) + " ").c_str());
-  }
-  UpdateSample();
-}
-
 void FontTypeSelector::ApplyRotation() {
   format.rotation = RotateWord(format.rotation, ReadLeadingNumber(*this, IDC_ROTATION));
-  UpdateSample();
-}
-
-void FontTypeSelector::TakeGradePreset() {
-  const int preset = grades->GetSelIndex();
-  if (preset < 0) return;
-  format.size = SizeOfGrade(PresetGrade(preset));
-  ShowCentimetres();
   UpdateSample();
 }
 
@@ -183,22 +124,6 @@ void FontTypeSelector::TakeRotationEntry() {
   if (entry < 0) return;
   format.rotation = RotateWord(format.rotation, 90L * entry);
   UpdateSample();
-}
-
-void FontTypeSelector::StepGrade(int delta) {
-  const std::int64_t grade =
-      SpinStep(ReadLeadingNumber(*this, IDC_GRADE), delta, kMinimumGrade, kMaximumGrade);
-  SetFieldText(IDC_GRADE, DecimalText(grade).c_str());
-  lastField = IDC_GRADE;
-  ApplyGrade();
-}
-
-void FontTypeSelector::StepCentimetres(int delta) {
-  const std::int64_t size = SpinStep(ReadHundredths(*this, IDC_CENTIMETRES, kHundredthsFieldChars),
-                                     delta, kMinimumFontSize, kMaximumFontSize);
-  SetFieldText(IDC_CENTIMETRES, HundredthsText(static_cast<std::int32_t>(size)).c_str());
-  lastField = IDC_CENTIMETRES;
-  ApplyCentimetres();
 }
 
 // The field may show a number outside 0 to 359 while the rotation is within.

@@ -3,9 +3,12 @@
 // applies the size field used last instead of closing the dialog.
 #pragma once
 
+#include <memory>
+
 #include "platform/ui/TDialog.h"
 
 class ComboBox;
+class FontSizeFields;
 class FontTypeShower;
 
 class FontTypeSelector : public platform::TDialog {
@@ -36,6 +39,7 @@ class FontTypeSelector : public platform::TDialog {
   };
 
   FontTypeSelector(platform::TWindow* parent, const Format& format);
+  ~FontTypeSelector() override;
 
   /// The working values: those given (adjusted by set-up), changed by the user.
   const Format& GetFormat() const { return format; }
@@ -45,22 +49,15 @@ class FontTypeSelector : public platform::TDialog {
   void CmOk() override;
 
  private:
-  void ApplyGrade();
-  void ApplyCentimetres();
   void ApplyRotation();
-  void TakeGradePreset();
   void TakeCompression();
   void TakeRotationEntry();
-  void StepGrade(int delta);
-  void StepCentimetres(int delta);
   void StepRotation(int delta);
-  void ShowCentimetres();
   void SetFieldText(int id, const char* text);
   void UpdateSample();
 
   Format format;
   int openedCompression;
-  int lastField = 0;
   bool applying = false;
   ComboBox* chineseFonts;
   ComboBox* englishFonts;
@@ -68,6 +65,7 @@ class FontTypeSelector : public platform::TDialog {
   ComboBox* compressions;
   ComboBox* rotations;
   FontTypeShower* sample;
+  std::unique_ptr<FontSizeFields> sizeFields;
 };
 
 /// True on OK (button 512), and then all six values are written; on Cancel nothing is.

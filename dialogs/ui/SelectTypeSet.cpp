@@ -5,6 +5,7 @@
 
 #include "base/ui/CenterWindow.h"
 #include "base/ui/ComboBox.h"
+#include "dialogs/LayoutChoices.h"
 
 namespace {
 
@@ -14,15 +15,13 @@ constexpr int kListIds[SelectTypeSet::kLists] = {
     SelectTypeSet::IDC_SMALL_ALIGN, SelectTypeSet::IDC_ROTATION_MODE,
 };
 
-const std::vector<const char*> kEntries[SelectTypeSet::kLists] = {
-    {"橫排", "由右至左橫排", "直排", "由左至右直排", "由下至上直排", "自行排版"},
-    {"全文接頂", "全文接底", "全文居中", "全文行間平均"},
-    {"各行齊頭尾", "各行齊頭尾中文對齊", "各行齊頭不齊尾", "各行齊尾不齊頭", "各行對中",
-     "各行字間平均"},
-    {"英文字母斷開", "英文單字斷開", "英文辨音節斷開"},
-    {"小字齊頂", "小字齊中", "小字齊底"},
-    {"依線旋轉", "依設定旋轉", "線加設定旋轉", "漸進旋轉"},
-};
+const std::vector<const char*> kRotationModes = {"依線旋轉", "依設定旋轉", "線加設定旋轉",
+                                                 "漸進旋轉"};
+
+// The list's entries: the shared layout lists in the same order, then the rotation modes.
+const std::vector<const char*>& Entries(int list) {
+  return list < kLayoutChoiceCount ? LayoutChoiceEntries(list) : kRotationModes;
+}
 
 constexpr int kSwitchCount = 9;
 constexpr int kListMaskShift = 16;
@@ -56,9 +55,9 @@ void SelectTypeSet::SetupWindow() {
     if (flags & (1 << bit)) CheckDlgButton(kSwitchIds[bit], platform::BF_CHECKED);
   }
   for (int i = 0; i < kLists; ++i) {
-    for (const char* entry : kEntries[i]) lists[i]->Add(entry);
+    for (const char* entry : Entries(i)) lists[i]->Add(entry);
     // A value outside the list selects nothing (-1 is refused by the box and selects none).
-    const int count = static_cast<int>(kEntries[i].size());
+    const int count = static_cast<int>(Entries(i).size());
     lists[i]->SetSelIndex(values[i] >= 0 && values[i] < count ? values[i] : -1);
   }
   CenterWindow(this);

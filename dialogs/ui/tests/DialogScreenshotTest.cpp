@@ -4,21 +4,34 @@
 // before committing).
 #include <cstdlib>
 
+#include "base/StringList.h"
 #include "dialogs/ui/ArrangeParamInput.h"
 #include "dialogs/ui/AveragePart.h"
 #include "dialogs/ui/BlockAttrbSelector.h"
 #include "dialogs/ui/BorderTypeSelector.h"
+#include "dialogs/ui/DisplayPageSelector.h"
 #include "dialogs/ui/FillPatternSelector.h"
 #include "dialogs/ui/FontPressRateSelector.h"
 #include "dialogs/ui/FontSizeSelector.h"
 #include "dialogs/ui/FontTypeSelector.h"
+#include "dialogs/ui/FootnoteTranslateSelector.h"
+#include "dialogs/ui/FrameInfoSelector.h"
+#include "dialogs/ui/FrameNameInput.h"
+#include "dialogs/ui/GeneralSetupDialog.h"
 #include "dialogs/ui/LinePantter.h"
 #include "dialogs/ui/LineShrinkWordInput.h"
 #include "dialogs/ui/LineTypeSelector.h"
+#include "dialogs/ui/NumberInput.h"
+#include "dialogs/ui/QELSpcSetupDialog.h"
 #include "dialogs/ui/SegLineInput.h"
 #include "dialogs/ui/SelectTypeSet.h"
+#include "dialogs/ui/SetDefaultType.h"
+#include "dialogs/ui/SetStylesManageData.h"
+#include "dialogs/ui/SetStylesType.h"
 #include "dialogs/ui/SimpleFontTypeSelector.h"
+#include "dialogs/ui/StringListManager.h"
 #include "dialogs/ui/TextAreaInput.h"
+#include "dialogs/ui/TransNumber.h"
 #include "dialogs/ui/TwoLineDistanceInput.h"
 #include "dialogs/ui/tests/DialogsFixture.h"
 #include "dialogs/ui/tests/PictureCompare.h"
@@ -117,6 +130,81 @@ TEST_F(DialogScreenshotTest, ScreenshotsOfTheFormatDialogsAndGoldenPicturesOfThr
   Picture("dialog-203.png", false, [&] {
     int across = 1, down = 1, gapAcross = 0, gapDown = 0;
     return RunArrangeParamInput(nullptr, &across, &down, &gapAcross, &gapDown);
+  });
+}
+
+TEST_F(DialogScreenshotTest, ScreenshotsOfThePickers) {
+  RegisterDialogs({204, 205, 227, 251, 255});
+  Picture("dialog-204.png", false, [] {
+    int type = 0;
+    return RunTransNumber(nullptr, &type);
+  });
+  Picture("dialog-205.png", false, [] {
+    int from = 1, to = 5;
+    return RunFootnoteTranslateSelector(nullptr, &from, &to);
+  });
+  Picture("dialog-227.png", false, [] {
+    std::int32_t page = 3;
+    return RunDisplayPageSelector(nullptr, &page, 12);
+  });
+  Picture("dialog-251.png", false, [] {
+    StringList list;
+    for (const char* text : {"函", "令", "公告"}) static_cast<void>(list.Add(text));
+    return RunStringListManager(nullptr, list, "關鍵字", 0);
+  });
+  Picture("dialog-255.png", false, [] {
+    char result[NumberInput::kResultSize] = "";
+    return RunNumberInput(nullptr, result);
+  });
+}
+
+TEST_F(DialogScreenshotTest, ScreenshotsOfTheFieldNameDialogs) {
+  RegisterDialogs({241, 256, 257, 258});
+  Picture("dialog-256.png", false, [this] {
+    RunSetStylesType(nullptr, dir.path().c_str(), 1);
+    return true;
+  });
+  Picture("dialog-257.png", false, [this] {
+    char name[80] = "姓名", templateName[80] = "";
+    return RunFrameNameInput(nullptr, dir.path().c_str(), name, templateName, 1);
+  });
+  Picture("dialog-241.png", false, [] {
+    char name[80] = "金額", formula[80] = "A1+B1";
+    return RunFrameInfoSelector(nullptr, name, formula);
+  });
+  Picture("dialog-258.png", false, [this] {
+    char defaultName[80] = "欄", recognise = 1, twoLevel = 0, generate = 1;
+    int direction = 0;
+    return RunSetStylesManageData(nullptr, dir.path().c_str(), defaultName, &direction, &recognise,
+                                  &twoLevel, &generate, 1);
+  });
+}
+
+TEST_F(DialogScreenshotTest, ScreenshotsAndGoldenPicturesOfTheSettingsDialogs) {
+  RegisterDialogs({GeneralSetupDialog::IDD_GENERAL_SETUP, QELSpcSetupDialog::IDD_SPECIAL_SETUP,
+                   SetDefaultType::IDD_DEFAULT_TYPE});
+  Picture("dialog-259.png", true, [] {
+    DefaultTextFormat format;
+    format.tableBorderColor = 0x0000FF;
+    return RunSetDefaultType(nullptr, &format);
+  });
+  Picture("dialog-243.png", false, [] {
+    char f[16] = {1, 0, 1, 0, 1, 1, 0, 0, 1, 0, 1, 0, 0, 1, 0, 1};
+    std::int32_t colour = 0x0000FF;
+    char editor[256] = "/usr/bin/vi";
+    int sendMode = 0;
+    return RunQELSpcSetupDialog(nullptr, &f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &colour, editor,
+                                &f[6], &f[7], &f[8], &f[9], &f[10], &f[11], &f[12], &f[13], &f[14],
+                                &f[15], true, 1, &sendMode, false, "", "", 0);
+  });
+  Picture("dialog-242.png", true, [] {
+    char f[25] = {1, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1, 1, 0, 0, 1, 0, 1, 1, 0, 0, 1, 0, 1, 0};
+    char sendQel = 0;
+    std::int32_t zoom = 125, interval = 10, undo = 20;
+    return RunGeneralSetupDialog(nullptr, &f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &sendQel,
+                                 &zoom, &interval, &undo, &f[7], &f[8], &f[9], &f[10], &f[11],
+                                 &f[12], &f[13], &f[14], &f[15], &f[16], &f[17], &f[18], &f[19],
+                                 &f[20], &f[21], &f[22], &f[23], &f[24]);
   });
 }
 
