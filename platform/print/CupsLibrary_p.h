@@ -1,7 +1,6 @@
 // The functions of libcups that the printer catalogue calls, looked up when a printer is first
-// asked for: a program that never prints neither loads the printing system's library nor the
-// dozen libraries that library brings (TLS, service discovery, Kerberos), which were a third
-// of the start-up of a program without windows.
+// asked for: a program that never prints loads neither the printing system's library nor the
+// nearly twenty libraries it brings (TLS, service discovery, Kerberos) at its start.
 #pragma once
 
 #include <cups/cups.h>
