@@ -8,6 +8,12 @@ find_program(ZV_BASH bash REQUIRED)
 
 add_test(NAME lint_self_test COMMAND ${ZV_BASH} ${CMAKE_SOURCE_DIR}/scripts/tests/lint-test)
 set_tests_properties(lint_self_test PROPERTIES LABELS lint)
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_Interpreter_FOUND)
+  add_test(NAME bench_report_test
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/tests/bench-report-test)
+  set_tests_properties(bench_report_test PROPERTIES LABELS lint)
+endif()
 
 # The windowless programs of the table that the build makes so far.
 file(STRINGS ${CMAKE_SOURCE_DIR}/scripts/layers.txt program_lines REGEX "^program ")

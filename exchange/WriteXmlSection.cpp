@@ -269,18 +269,22 @@ bool WriteXmlSection(QELFileData& document, BaseFileIO& file, LinkList* /*dtd*/,
     WarningBox(("找不到[" + XmlFieldName(value, section) + "]欄位資料").c_str());
     return false;
   }
-  std::unique_ptr<LinkTextStream> copy = CopyFieldWords(*field);
-  if (copy == nullptr) return false;
   std::int32_t from = 0, to = -1;
-  if (!SectionRange(document, *copy, path, section, from, to)) return true;
+  if (!SectionRange(document, *field, path, section, from, to)) return true;
+  // The section is written from the document's own words; only a session or case number,
+  // written with digits, needs a scratch copy to convert, as the document must not change.
+  std::unique_ptr<LinkTextStream> converted;
   if (XmlContains(path.c_str(), "會議期次") || XmlContains(path.c_str(), "案號")) {
-    copy->ConvertRange(kNumeralsToDigits, 0, copy->GetCount() - 1);
+    converted = CopyFieldWords(*field);
+    if (converted == nullptr) return false;
+    converted->ConvertRange(kNumeralsToDigits, 0, converted->GetCount() - 1);
   }
-  if (!ClampRange(copy.get(), from, to)) return true;
+  LinkTextStream* text = converted != nullptr ? converted.get() : field;
+  if (!ClampRange(text, from, to)) return true;
   const bool meetingNote = std::string(key).rfind("開會通知單備註", 0) == 0;
   const std::string opening =
       meetingNote ? "<備註><段落>" : "<段落 段名=\"" + EscapeXmlAttribute(section) + "\">";
-  return WriteXmlBytes(file, opening) && WriteXmlItemList(document, file, copy.get(), from, to) &&
+  return WriteXmlBytes(file, opening) && WriteXmlItemList(document, file, text, from, to) &&
          file.WriteLine(meetingNote ? "</段落></備註>" : "</段落>");
 }
 

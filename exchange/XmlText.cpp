@@ -122,12 +122,17 @@ std::int32_t FindParagraphEnd(QELFileData& /*document*/, BaseTextStream* field, 
 bool FindHeading(QELFileData& /*document*/, BaseTextStream* field, const char* label,
                  std::int32_t& from, std::int32_t& to) {
   if (field == nullptr || label == nullptr) return false;
+  // A text without the label holds none of its headings: one search for the label spares a
+  // search for each of the three colons, each through the whole of a long field.
+  std::int32_t labelFirst = 0;
+  std::int32_t labelLast = 0;
+  if (!field->Find(label, labelFirst, labelLast, false, true, from, to)) return false;
   const std::string base = label;
   const std::string patterns[3] = {base + "：", base + "︰", base + "﹕"};
   // Each round passes over one match that does not stand at a line start; the number of
   // rounds is bounded so that a text full of such matches ends the search.
   constexpr int kRounds = 49;
-  std::int32_t start = from;
+  std::int32_t start = labelFirst;  // no heading starts before the label's first place
   for (int round = 0; round < kRounds; ++round) {
     std::int32_t first = 0;
     std::int32_t last = 0;

@@ -1,5 +1,5 @@
-// Start-up of the fonts: the two tables filled from the installed faces in name order, the
-// default fonts, the screen measures and the temporary directory.
+// Start-up of the fonts: the two tables filled from the installed faces in name order (at
+// their first use), the default fonts, the screen measures and the temporary directory.
 #include "render/FontTables.h"
 
 #include <cstring>
@@ -16,6 +16,10 @@
 namespace {
 
 FontTables gTables;
+/// Set by InitGraphics: the font lists are filled from the installed fonts at their first
+/// use, as listing every installed family is most of a program's start-up and a run that
+/// draws no text never needs them.
+bool gInstalledPending = false;
 
 [[maybe_unused]] const bool kResetRegistered =
     platform::RegisterStateReset("font tables", &ResetGraphics);
@@ -51,10 +55,28 @@ int ChooseDefaultEnglish(const FontTable& table) {
   return times >= 0 ? times : 0;
 }
 
-FootnoteFontTable Describe(const FontTable& table, const int& defaultIndex) {
-  return {[&table] { return table.Count(); },
-          [&table](int index) { return std::string(table.Name(index)); },
-          [&defaultIndex] { return defaultIndex; }};
+void FillFontLists(FontTables& tables, const std::vector<platform::FontFaceInfo>& faces);
+
+/// The tables, their font lists filled first when they are still pending.
+FontTables& Tables() {
+  if (gInstalledPending) {
+    gInstalledPending = false;
+    FillFontLists(gTables, platform::InstalledFonts());
+  }
+  return gTables;
+}
+
+// The footnote look-up reads the tables through Tables(), so that it fills pending lists too.
+FootnoteFontTable DescribeChinese() {
+  return {[] { return Tables().chinese.Count(); },
+          [](int index) { return std::string(Tables().chinese.Name(index)); },
+          [] { return Tables().defaultChinese; }};
+}
+
+FootnoteFontTable DescribeAll() {
+  return {[] { return Tables().allFonts.Count(); },
+          [](int index) { return std::string(Tables().allFonts.Name(index)); },
+          [] { return Tables().defaultEnglish; }};
 }
 
 void RecordDesktop(FontTables& tables) {
@@ -67,12 +89,36 @@ void RecordDesktop(FontTables& tables) {
   tables.systemFontWidth = desktop.systemFontAverageWidth;
 }
 
+void FillFontLists(FontTables& tables, const std::vector<platform::FontFaceInfo>& faces) {
+  FontCounts counts;
+  for (const platform::FontFaceInfo& face : faces) count_font_no(face, counts);
+  tables.chinese.Clear();
+  tables.allFonts.Clear();
+  tables.chinese.Reserve(counts.chinese);
+  tables.allFonts.Reserve(counts.all);
+  for (const platform::FontFaceInfo& face : faces) get_font_name(face, tables);
+
+  tables.defaultChinese = ChooseDefaultChinese(tables.chinese);
+  tables.defaultEnglish = ChooseDefaultEnglish(tables.allFonts);
+  if (GetFootnoteFixFontEng()) tables.defaultEnglish = ClampFontIndex(GetFootnoteFontEngIndex());
+}
+
+/// What both starts do besides the font lists.
+void StartGraphics(FontTables& tables, bool listsPending) {
+  RecordDesktop(tables);
+  gInstalledPending = listsPending;
+  SetFootnoteFontTables(DescribeChinese(), DescribeAll());
+  // Temporary files go to the per-user private directory, never to a fixed shared one.
+  SetTempDirectory(platform::TempDirectory().c_str());
+}
+
 }  // namespace
 
-FontTables& GetFontTables() { return gTables; }
+FontTables& GetFontTables() { return Tables(); }
 
 void ResetGraphics() {
   gTables = FontTables{};
+  gInstalledPending = false;
   SetFootnoteFontTables({}, {});
 }
 
@@ -93,24 +139,8 @@ int get_font_name(const platform::FontFaceInfo& face, FontTables& tables) {
 }
 
 bool InitGraphicsFrom(const std::vector<platform::FontFaceInfo>& faces) {
-  FontTables& tables = gTables;
-  RecordDesktop(tables);
-  FontCounts counts;
-  for (const platform::FontFaceInfo& face : faces) count_font_no(face, counts);
-  tables.chinese.Clear();
-  tables.allFonts.Clear();
-  tables.chinese.Reserve(counts.chinese);
-  tables.allFonts.Reserve(counts.all);
-  for (const platform::FontFaceInfo& face : faces) get_font_name(face, tables);
-
-  tables.defaultChinese = ChooseDefaultChinese(tables.chinese);
-  tables.defaultEnglish = ChooseDefaultEnglish(tables.allFonts);
-  SetFootnoteFontTables(Describe(tables.chinese, tables.defaultChinese),
-                        Describe(tables.allFonts, tables.defaultEnglish));
-  if (GetFootnoteFixFontEng()) tables.defaultEnglish = ClampFontIndex(GetFootnoteFontEngIndex());
-
-  // Temporary files go to the per-user private directory, never to a fixed shared one.
-  SetTempDirectory(platform::TempDirectory().c_str());
+  StartGraphics(gTables, false);
+  FillFontLists(gTables, faces);
   return true;
 }
 
@@ -119,33 +149,36 @@ bool InitGraphics() {
     PostError(ERR_NO_MEMORY);
     return false;
   }
-  return InitGraphicsFrom(platform::InstalledFonts());
+  gTables.chinese.Clear();
+  gTables.allFonts.Clear();
+  StartGraphics(gTables, true);
+  return true;
 }
 
-int GetChineseFontCount() { return gTables.chinese.Count(); }
-const char* GetChineseFontName(int index) { return gTables.chinese.Name(index); }
-const FontEntry* GetChineseFontTable() { return gTables.chinese.Entries(); }
-int GetFontCount() { return gTables.allFonts.Count(); }
-const char* GetFontName(int index) { return gTables.allFonts.Name(index); }
-const FontEntry* GetFontTable() { return gTables.allFonts.Entries(); }
-int GetDefaultChineseFont() { return gTables.defaultChinese; }
-int GetDefaultEnglishFont() { return gTables.defaultEnglish; }
+int GetChineseFontCount() { return Tables().chinese.Count(); }
+const char* GetChineseFontName(int index) { return Tables().chinese.Name(index); }
+const FontEntry* GetChineseFontTable() { return Tables().chinese.Entries(); }
+int GetFontCount() { return Tables().allFonts.Count(); }
+const char* GetFontName(int index) { return Tables().allFonts.Name(index); }
+const FontEntry* GetFontTable() { return Tables().allFonts.Entries(); }
+int GetDefaultChineseFont() { return Tables().defaultChinese; }
+int GetDefaultEnglishFont() { return Tables().defaultEnglish; }
 
 int ClampChineseFontIndex(int index) {
-  return gTables.chinese.IsValid(index) ? index : gTables.defaultChinese;
+  return Tables().chinese.IsValid(index) ? index : Tables().defaultChinese;
 }
 
 int ClampFontIndex(int index) {
-  return gTables.allFonts.IsValid(index) ? index : gTables.defaultEnglish;
+  return Tables().allFonts.IsValid(index) ? index : Tables().defaultEnglish;
 }
 
 int FindChineseFontPart(const char* text, int fallback) {
-  const int found = gTables.chinese.FindFirst(text, "外字");
+  const int found = Tables().chinese.FindFirst(text, "外字");
   return found >= 0 ? found : fallback;
 }
 
 int FindFontPart(const char* text, int fallback) {
-  const int found = gTables.allFonts.FindFirst(text);
+  const int found = Tables().allFonts.FindFirst(text);
   return found >= 0 ? found : fallback;
 }
 

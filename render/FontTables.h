@@ -1,5 +1,5 @@
 // The program's font tables: the Chinese fonts and all fonts of the machine in name order,
-// their defaults, and the screen measures, made once at start-up by InitGraphics.
+// their defaults, and the screen measures, set up by InitGraphics (the font lists at first use).
 #pragma once
 
 #include <vector>
@@ -35,9 +35,10 @@ FontTables& GetFontTables();
 /// Empties the tables and forgets the measures, as before start-up. For tests.
 void ResetGraphics();
 
-/// Builds the tables from the installed fonts, records the screen, chooses the defaults,
-/// hands the tables to the footnote-font look-up and sets the temporary directory (the
-/// per-user one). False with error 1 when no desktop is available.
+/// Records the screen, hands the tables to the footnote-font look-up and sets the temporary
+/// directory (the per-user one); the tables are built from the installed fonts, and their
+/// defaults chosen, when they are first read. False with error 1 when no desktop is
+/// available.
 bool InitGraphics();
 /// The same from a given list of faces (InitGraphics gives the installed ones).
 bool InitGraphicsFrom(const std::vector<platform::FontFaceInfo>& faces);

@@ -1,6 +1,7 @@
 // Page images on the raster device.
 #include "render/ImageGDI.h"
 
+#include <array>
 #include <cstdint>
 #include <new>
 #include <utility>
@@ -19,6 +20,34 @@ constexpr unsigned char kMonoPalette[6] = {0, 0, 0, 255, 255, 255};
 
 void SwapRedBlueRow(unsigned char* row, int width) {
   for (int x = 0; x < width; ++x) std::swap(row[3 * x], row[3 * x + 2]);
+}
+
+platform::RasterDepth DepthOf(int colour) {
+  if (colour == 0) return platform::RasterDepth::Mono;
+  return colour == ImageGDI::kGrey ? platform::RasterDepth::Grey : platform::RasterDepth::Colour;
+}
+
+/// Black to white in 256 steps: what a read-back grey byte means.
+const unsigned char* GreyPalette() {
+  static const std::array<unsigned char, 3 * 256> palette = [] {
+    std::array<unsigned char, 3 * 256> entries{};
+    for (std::size_t i = 0; i < entries.size(); ++i) entries[i] = static_cast<unsigned char>(i / 3);
+    return entries;
+  }();
+  return palette.data();
+}
+
+/// The type, palette size and palette of the image that a device's rows are read into.
+struct ReadBackFormat {
+  int type;
+  int paletteCount;
+  const unsigned char* palette;
+};
+
+ReadBackFormat FormatOf(int bitsPerPixel) {
+  if (bitsPerPixel == 1) return {IMAGE_1BIT, 2, kMonoPalette};
+  if (bitsPerPixel == 8) return {IMAGE_8BIT, 256, GreyPalette()};
+  return {IMAGE_24BIT, 0, nullptr};
 }
 
 }  // namespace
@@ -46,12 +75,12 @@ bool ImageGDI::Setup(int formatIndex, const char* path, int dpiX, int dpiY, int 
   const int dotsWide = ToDeviceWidth(width);
   const int dotsHigh = ToDeviceHeight(height);
   if (dotsWide <= 0 || dotsHigh <= 0) return false;
-  device = TakeRaster(dotsWide, dotsHigh, dpiX, colour != 0);
+  device = TakeRaster(dotsWide, dotsHigh, dpiX, DepthOf(colour));
   if (device == nullptr) return false;
   SetHDC(device.get());
-  // A page image is output, not a view: no hairlines, images drawn as for a printer.
+  // A page image is output, not a view: no hairlines, images drawn as for a printer. The
+  // raster, new or wiped, is white already.
   SetScreen(false);
-  FillBox(x, y, width, height, 0, 1, kWhite, kWhite);
   return true;
 }
 
@@ -88,9 +117,9 @@ bool ImageGDI::Finish(BaseImage* target) {
 bool ImageGDI::ReadBack(BaseImage& image) {
   const int width = device->Caps().width;
   const int rows = device->Caps().height;
-  const bool mono = device->BitsPerPixel() == 1;
-  if (!image.Create(mono ? IMAGE_1BIT : IMAGE_24BIT, width, rows, nullptr, mono ? 2 : 0,
-                    mono ? kMonoPalette : nullptr)) {
+  const bool colour = device->BitsPerPixel() == 24;
+  const ReadBackFormat format = FormatOf(device->BitsPerPixel());
+  if (!image.Create(format.type, width, rows, nullptr, format.paletteCount, format.palette)) {
     PostError(1);
     return false;
   }
@@ -101,7 +130,7 @@ bool ImageGDI::ReadBack(BaseImage& image) {
       image.Free();
       return false;
     }
-    if (!mono) SwapRedBlueRow(imageRows[i], width);
+    if (colour) SwapRedBlueRow(imageRows[i], width);
   }
   return true;
 }
@@ -113,13 +142,12 @@ void ImageGDI::Release() {
 }
 
 std::unique_ptr<platform::RasterDevice> ImageGDI::TakeRaster(int width, int height, int dpi,
-                                                             bool colour) {
-  const auto depth = colour ? platform::RasterDepth::Colour : platform::RasterDepth::Mono;
+                                                             platform::RasterDepth depth) {
   std::unique_ptr<platform::RasterDevice> raster = std::move(spare);
   if (raster != nullptr && raster->Caps().width == width && raster->Caps().height == height &&
       raster->Caps().dpiX == dpi && raster->Depth() == depth) {
     raster->ClearClip();
-    raster->FillRect({0, 0, width, height}, platform::Brush{});
+    raster->Clear(kWhite);
     return raster;
   }
   raster.reset();  // the old raster goes before the new one is made

@@ -14,12 +14,16 @@ class BaseImage;
 
 namespace platform {
 class RasterDevice;
-}
+enum class RasterDepth;
+}  // namespace platform
 
 class ImageGDI : public PrintGDI {
  public:
   /// The longest output path kept.
   static constexpr std::size_t kMaxPath = 255;
+  /// The `colour` of Setup for a page of eight-bit grey; 0 is one bit a pixel, any other
+  /// value colour.
+  static constexpr int kGrey = 2;
 
   /// No raster until Setup.
   ImageGDI();
@@ -28,16 +32,17 @@ class ImageGDI : public PrintGDI {
   ~ImageGDI() override;
 
   /// A fresh raster for the page box (x, y, width, height in 0.1 mm) at the resolutions,
-  /// one bit a pixel unless `colour`, filled white. The path and format index are kept for
-  /// Finish. False when the raster cannot be made.
+  /// one bit a pixel unless `colour` (kGrey for grey), filled white. The path and format index are
+  /// kept for Finish. False when the raster cannot be made.
   bool Setup(int formatIndex, const char* path, int dpiX, int dpiY, int colour, int x, int y,
              int width, int height);
   /// Setup with the box of the page record opened for playing (OpenPageFile).
   bool BeginPage(int formatIndex, const char* path, int dpiX, int dpiY, int colour);
   /// Closes the page record opened for playing, then reads the raster back into `target` (type 0
-  /// black and white, or type 4), or without a target writes it to the kept path in the kept format
-  /// at the horizontal resolution. The raster is released in every case; false when there was none,
-  /// the page record did not close or a step failed (its message posted).
+  /// black and white, type 3 of a grey palette, or type 4), or without a target writes it to the
+  /// kept path in the kept format at the horizontal resolution. The raster is released in every
+  /// case; false when there was none, the page record did not close or a step failed (its message
+  /// posted).
   bool Finish(BaseImage* target);
   /// Whether a raster is set up and not yet finished.
   bool IsPending() const { return device != nullptr; }
@@ -66,7 +71,8 @@ class ImageGDI : public PrintGDI {
   /// Detaches the raster and keeps it as the spare.
   void Release();
   /// The spare raster when it has that size and depth, wiped white; else a new one.
-  std::unique_ptr<platform::RasterDevice> TakeRaster(int width, int height, int dpi, bool colour);
+  std::unique_ptr<platform::RasterDevice> TakeRaster(int width, int height, int dpi,
+                                                     platform::RasterDepth depth);
 
   std::unique_ptr<platform::RasterDevice> device;
   /// The raster of the last page, kept for the next page of the same size: a page's raster

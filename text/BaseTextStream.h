@@ -341,6 +341,9 @@ class BaseTextStream : public Object {
   /// the first chunk or from the nearer cursor, which then stands at the chunk found (a walk
   /// from the first chunk takes the cursor used less recently).
   DoubleListNode* LocateChunk(std::int32_t& index);
+  /// The first index in from..limit whose word's code (folded to upper case unless
+  /// matchCase) is `code`; -1 without one.
+  std::int32_t NextWithCode(int code, bool matchCase, std::int32_t from, std::int32_t limit);
   static ObjectArray* ChunkOf(DoubleListNode* node);
   [[nodiscard]] ObjectArray* NewChunk();
   /// Moves the first half of a chunk that grew past the limit into a new chunk before it.

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "base/Big5View.h"
+#include "base/DoubleListNode.h"
+#include "base/ObjectArray.h"
 #include "text/BaseTextStream.h"
 #include "text/BaseWord.h"
 
@@ -46,18 +48,46 @@ bool BaseTextStream::Find(const char* text, std::int32_t& first, std::int32_t& l
   const auto n = static_cast<std::int32_t>(codes.size());
   // Forward a match ends at limit at the latest, backward at the start position.
   const std::int32_t end = backward ? start : limit;
-  const std::int32_t step = backward ? -1 : 1;
-  for (std::int32_t i = start; backward ? i >= limit : i <= limit; i += step) {
-    if (i + n - 1 > end) continue;
-    std::int32_t k = 0;
+  const auto matchesAt = [&](std::int32_t i) {
+    std::int32_t k = 1;
     while (k < n && Folded(GetWord(i + k)->GetCode(), matchCase) == codes[k]) ++k;
-    if (k == n) {
-      first = i;
-      last = i + n - 1;
-      return true;
+    return k == n;
+  };
+  std::int32_t found = -1;
+  if (backward) {
+    for (std::int32_t i = start; i >= limit && found < 0; --i) {
+      if (i + n - 1 <= end && Folded(GetWord(i)->GetCode(), matchCase) == codes[0] && matchesAt(i))
+        found = i;
+    }
+  } else {
+    for (std::int32_t i = start; found < 0; ++i) {
+      i = NextWithCode(codes[0], matchCase, i, end - n + 1);
+      if (i < 0) break;
+      if (matchesAt(i)) found = i;
     }
   }
-  return false;
+  if (found < 0) return false;
+  first = found;
+  last = found + n - 1;
+  return true;
+}
+
+std::int32_t BaseTextStream::NextWithCode(int code, bool matchCase, std::int32_t from,
+                                          std::int32_t limit) {
+  if (from > limit) return -1;
+  // The words are walked chunk by chunk: a look-up for every position was most of the time
+  // of a search through a long text that does not hold the pattern.
+  std::int32_t offset = from;
+  for (DoubleListNode* node = LocateChunk(offset); node != nullptr;
+       node = node->NextNode(), offset = 0) {
+    const ObjectArray* chunk = ChunkOf(node);
+    for (; offset < chunk->GetCount(); ++offset, ++from) {
+      if (from > limit) return -1;
+      if (Folded(static_cast<const BaseWord*>(chunk->At(offset))->GetCode(), matchCase) == code)
+        return from;
+    }
+  }
+  return -1;
 }
 
 bool BaseTextStream::FindWithFlags(const char* text, SearchFlags flags, std::int32_t& position,

@@ -18,7 +18,14 @@ DIGITS = "零一二三四五六七八九"
 
 
 def chinese_number(n):
-    """一 to 九千九百九十九, as item numbers are written."""
+    """一 to 九千九百九十九萬九千九百九十九, as item numbers are written."""
+    if n >= 10000:
+        rest = n % 10000
+        text = chinese_number(n // 10000) + "萬"
+        if rest:
+            text += ("零" if rest < 1000 else "") + ("一" if 10 <= rest < 20 else "")
+            text += chinese_number(rest)
+        return text
     text, zero = "", False
     for value, unit in ((1000, "千"), (100, "百"), (10, "十"), (1, "")):
         digit = n // value % 10

@@ -1,7 +1,9 @@
-// Big5 to Unicode conversion speed, ours beside glibc iconv's CP950, on 10 MB of text.
+// Big5 to Unicode conversion speed, ours beside glibc iconv's CP950, on 10 MB of text, into
+// UTF-8 and into UTF-32.
 #include <benchmark/benchmark.h>
 #include <iconv.h>
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -30,19 +32,33 @@ void Big5ToUtf32(benchmark::State& state) {
   const std::string& text = Text();
   for (auto _ : state) benchmark::DoNotOptimize(platform::Big5ToUtf32(text));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+  // For information (no target): the conversion to code points beside glibc's.
 }
+
+/// Our conversion's bytes, in the encoding iconv is asked for.
+std::string OursUtf8(const std::string& text) { return platform::Big5ToUtf8(text); }
+
+std::string OursUtf32(const std::string& text) {
+  const std::u32string wide = platform::Big5ToUtf32(text);
+  return {reinterpret_cast<const char*>(wide.data()), wide.size() * sizeof(char32_t)};
+}
+
+constexpr const char* kUtf32Native =
+    std::endian::native == std::endian::little ? "UTF-32LE" : "UTF-32BE";
 
 // glibc's converter on the same terms as ours: one descriptor, but a fresh output buffer for
 // every pass, as each of our calls returns a new string (first touches of fresh memory are a
-// large part of the cost on some machines).
-void IconvCp950ToUtf8(benchmark::State& state) {
+// large part of the cost on some machines). `perTwoBytes` is the most output bytes two input
+// bytes make.
+void IconvCp950To(benchmark::State& state, const char* toCode, std::size_t perTwoBytes,
+                  std::string (*ours)(const std::string&)) {
   const std::string& text = Text();
-  const iconv_t cd = iconv_open("UTF-8", "CP950");
+  const iconv_t cd = iconv_open(toCode, "CP950");
   if (cd == reinterpret_cast<iconv_t>(-1)) {
     state.SkipWithError("iconv has no CP950");
     return;
   }
-  const std::size_t room = text.size() * 3 / 2 + 16;
+  const std::size_t room = text.size() * perTwoBytes / 2 + 16;
   std::string last;
   for (auto _ : state) {
     const std::unique_ptr<char[]> out(new char[room]);  // left uninitialised, as reserve()
@@ -65,8 +81,7 @@ void IconvCp950ToUtf8(benchmark::State& state) {
   }
   iconv_close(cd);
   // Both sides must have done the same work for the figures to compare.
-  if (!state.error_occurred() && last != platform::Big5ToUtf8(text))
-    state.SkipWithError("iconv and Big5ToUtf8 differ");
+  if (!state.error_occurred() && last != ours(text)) state.SkipWithError("iconv and ours differ");
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
@@ -74,9 +89,14 @@ void IconvCp950ToUtf8(benchmark::State& state) {
 BENCHMARK(Big5ToUtf8)
     ->Name("Big5 to UTF-8, 10 MB text in memory|ours")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(IconvCp950ToUtf8)
+BENCHMARK_CAPTURE(IconvCp950To, utf8, "UTF-8", 3, &OursUtf8)
     ->Name("Big5 to UTF-8, 10 MB text in memory|peer")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(Big5ToUtf32)->Unit(benchmark::kMillisecond);
+BENCHMARK(Big5ToUtf32)
+    ->Name("Big5 to UTF-32, 10 MB text in memory|ours")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(IconvCp950To, utf32, kUtf32Native, 8, &OursUtf32)
+    ->Name("Big5 to UTF-32, 10 MB text in memory|peer")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

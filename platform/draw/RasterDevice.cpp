@@ -13,6 +13,37 @@
 #include "platform/draw/PainterEngine_p.h"
 
 namespace platform {
+namespace {
+
+int Luminance(QRgb pixel) {
+  return (19 * qRed(pixel) + 38 * qGreen(pixel) + 7 * qBlue(pixel)) >> 6;
+}
+
+bool IsLight(QRgb pixel) { return Luminance(pixel) > 127; }
+
+// A byte of the mono row at a time: most of a page is white, eight pixels of which make 0xFF
+// at once; the others are put together in a register. The per-pixel read with a bit set in
+// memory was most of a page image's time.
+void MonoRow(const QRgb* line, int width, std::uint8_t* out) {
+  constexpr QRgb kWhite = 0xFFFFFFFF;
+  const int whole = width / 8;
+  for (int i = 0; i < whole; ++i) {
+    const QRgb* eight = line + i * 8;
+    if (std::all_of(eight, eight + 8, [](QRgb pixel) { return pixel == kWhite; })) {
+      out[i] = 0xFF;
+      continue;
+    }
+    unsigned bits = 0;
+    for (int k = 0; k < 8; ++k) bits = bits << 1 | (IsLight(eight[k]) ? 1U : 0U);
+    out[i] = static_cast<std::uint8_t>(bits);
+  }
+  if (whole * 8 == width) return;
+  unsigned bits = 0;
+  for (int x = whole * 8; x < width; ++x) bits |= (IsLight(line[x]) ? 0x80U : 0U) >> (x & 7);
+  out[whole] = static_cast<std::uint8_t>(bits);
+}
+
+}  // namespace
 
 struct RasterDevice::Impl {
   QImage image;
@@ -28,7 +59,7 @@ RasterDevice::RasterDevice(int width, int height, int dpi, Colour background, Ra
   if (width <= 0 || height <= 0) return;
   impl_->image = QImage(width, height, QImage::Format_RGB32);
   if (impl_->image.isNull()) return;
-  impl_->image.fill(QColor(background & 0xFF, (background >> 8) & 0xFF, (background >> 16) & 0xFF));
+  Clear(background);
   static_cast<void>(Engine().Begin(&impl_->image));  // refused, the device draws nothing
 }
 
@@ -37,24 +68,40 @@ RasterDevice::~RasterDevice() {
   Engine().End();
 }
 
+void RasterDevice::Clear(Colour colour) {
+  if (!impl_->image.isNull())
+    impl_->image.fill(qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+}
+
 DeviceCaps RasterDevice::Caps() const {
   return {impl_->dpi, impl_->dpi, true, impl_->image.width(), impl_->image.height()};
 }
 
 RasterDepth RasterDevice::Depth() const { return impl_->depth; }
 
-int RasterDevice::BitsPerPixel() const { return impl_->depth == RasterDepth::Mono ? 1 : 24; }
-
-int RasterDevice::RowBytes() const {
-  const int width = impl_->image.width();
-  return impl_->depth == RasterDepth::Mono ? (width + 7) / 8 : width * 3;
+int RasterDevice::BitsPerPixel() const {
+  switch (impl_->depth) {
+    case RasterDepth::Mono:
+      return 1;
+    case RasterDepth::Grey:
+      return 8;
+    case RasterDepth::Colour:
+      break;
+  }
+  return 24;
 }
+
+int RasterDevice::RowBytes() const { return (impl_->image.width() * BitsPerPixel() + 7) / 8; }
 
 bool RasterDevice::ReadRow(int y, std::uint8_t* out) const {
   const QImage& image = impl_->image;
   if (image.isNull() || y < 0 || y >= image.height()) return false;
   const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
   const int width = image.width();
+  if (impl_->depth == RasterDepth::Grey) {
+    for (int x = 0; x < width; ++x) out[x] = static_cast<std::uint8_t>(Luminance(line[x]));
+    return true;
+  }
   if (impl_->depth == RasterDepth::Colour) {
     for (int x = 0; x < width; ++x) {
       out[x * 3] = static_cast<std::uint8_t>(qBlue(line[x]));
@@ -63,11 +110,7 @@ bool RasterDevice::ReadRow(int y, std::uint8_t* out) const {
     }
     return true;
   }
-  std::fill(out, out + RowBytes(), std::uint8_t{0});
-  for (int x = 0; x < width; ++x) {
-    const int luminance = (19 * qRed(line[x]) + 38 * qGreen(line[x]) + 7 * qBlue(line[x])) >> 6;
-    if (luminance > 127) out[x >> 3] = static_cast<std::uint8_t>(out[x >> 3] | (0x80 >> (x & 7)));
-  }
+  MonoRow(line, width, out);
   return true;
 }
 

@@ -9,8 +9,10 @@
 
 namespace platform {
 
-/// What the rows of a raster device read back as: 24-bit colour or one bit a pixel.
-enum class RasterDepth { Colour, Mono };
+/// What the rows of a raster device read back as: 24-bit colour, one bit a pixel, or eight
+/// bits of grey a pixel. Every depth draws in 32-bit colour: Qt draws each glyph into an
+/// eight-bit image through its thread pool, three times slower for a page of text.
+enum class RasterDepth { Colour, Mono, Grey };
 
 /// Pixels are exact (no smoothing), so drawings can be compared pixel by pixel.
 class RasterDevice final : public PainterDevice {
@@ -24,15 +26,20 @@ class RasterDevice final : public PainterDevice {
 
   DeviceCaps Caps() const override;
   RasterDepth Depth() const;
-  /// Bits of a pixel in the rows read back: 1 or 24.
+  /// Bits of a pixel in the rows read back: 1, 8 or 24.
   int BitsPerPixel() const;
-  /// Bytes of a row read back: (width + 7) / 8 for mono, width x 3 for colour.
+  /// Bytes of a row read back: (width + 7) / 8 for mono, width for grey, width x 3 for colour.
   int RowBytes() const;
   /// Row y (top row first) into `out`, which holds RowBytes() bytes. Mono rows have the
   /// leftmost pixel in bit 7 and a set bit for white (palette black, white): a pixel is
-  /// white when its luminance, (19 red + 38 green + 7 blue) / 64, is above 127. Colour rows are
-  /// blue, green, red bytes. False for a row outside the image.
+  /// white when its luminance, (19 red + 38 green + 7 blue) / 64, is above 127. Grey rows are
+  /// a byte a pixel, 0 black. Colour rows are blue, green, red bytes. False for a row outside
+  /// the image.
   bool ReadRow(int y, std::uint8_t* out) const;
+
+  /// Every pixel set to `colour` straight in the image's memory, clip and drawing state left
+  /// as they are: wiping a page raster through the painter was a large share of a page.
+  void Clear(Colour colour);
 
   /// The pixel as a colour 0x00BBGGRR; kInvalidColour outside the image.
   Colour GetPixel(int x, int y) const;

@@ -2,8 +2,6 @@
 // margins), their media sources, resolution and copies, and job submission.
 #include "platform/print/CupsCatalogue_p.h"
 
-#include <cups/cups.h>
-
 #include <QPageSize>
 #include <QSizeF>
 #include <QString>
@@ -15,15 +13,21 @@
 #include <utility>
 
 #include "platform/Big5.h"
+#include "platform/print/CupsLibrary_p.h"
 
 namespace platform {
 namespace {
 
+// The library; only called once Loaded() said it is there.
+const CupsLibrary& Lib() { return *LoadCups(); }
+
+bool Loaded() { return LoadCups() != nullptr; }
+
 // The destinations of the server, freed when done.
 class Dests {
  public:
-  Dests() { count_ = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests_); }
-  ~Dests() { cupsFreeDests(count_, dests_); }
+  Dests() { count_ = Lib().cupsGetDests2(CUPS_HTTP_DEFAULT, &dests_); }
+  ~Dests() { Lib().cupsFreeDests(count_, dests_); }
   Dests(const Dests&) = delete;
   Dests& operator=(const Dests&) = delete;
   std::pair<cups_dest_t*, int> All() const { return {dests_, count_}; }
@@ -37,12 +41,12 @@ class Dests {
 class DestInfo {
  public:
   explicit DestInfo(const std::string& name)
-      : dest_(cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(), nullptr)) {
-    if (dest_ != nullptr) info_ = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest_);
+      : dest_(Lib().cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(), nullptr)) {
+    if (dest_ != nullptr) info_ = Lib().cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest_);
   }
   ~DestInfo() {
-    if (info_ != nullptr) cupsFreeDestInfo(info_);
-    if (dest_ != nullptr) cupsFreeDests(1, dest_);
+    if (info_ != nullptr) Lib().cupsFreeDestInfo(info_);
+    if (dest_ != nullptr) Lib().cupsFreeDests(1, dest_);
   }
   DestInfo(const DestInfo&) = delete;
   DestInfo& operator=(const DestInfo&) = delete;
@@ -99,11 +103,11 @@ int Dots(int hundredthsMm, int dpi) {
 
 void ReadResolution(const DestInfo& dest, PrinterCaps& caps) {
   ipp_attribute_t* attr =
-      cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest.Dest(), dest.Info(), "printer-resolution");
-  if (attr == nullptr || ippGetValueTag(attr) != IPP_TAG_RESOLUTION) return;
+      Lib().cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest.Dest(), dest.Info(), "printer-resolution");
+  if (attr == nullptr || Lib().ippGetValueTag(attr) != IPP_TAG_RESOLUTION) return;
   ipp_res_t units = IPP_RES_PER_INCH;
   int y = 0;
-  int x = ippGetResolution(attr, 0, &y, &units);
+  int x = Lib().ippGetResolution(attr, 0, &y, &units);
   if (units == IPP_RES_PER_CM) {
     x = x * 254 / 100;
     y = y * 254 / 100;
@@ -113,27 +117,27 @@ void ReadResolution(const DestInfo& dest, PrinterCaps& caps) {
 
 void ReadCopies(const DestInfo& dest, PrinterCaps& caps) {
   ipp_attribute_t* attr =
-      cupsFindDestSupported(CUPS_HTTP_DEFAULT, dest.Dest(), dest.Info(), "copies");
+      Lib().cupsFindDestSupported(CUPS_HTTP_DEFAULT, dest.Dest(), dest.Info(), "copies");
   int upper = 1;
-  if (attr != nullptr && ippGetValueTag(attr) == IPP_TAG_RANGE)
-    ippGetRange(attr, 0, &upper);
-  else if (attr != nullptr && ippGetValueTag(attr) == IPP_TAG_INTEGER)
-    upper = ippGetInteger(attr, 0);
+  if (attr != nullptr && Lib().ippGetValueTag(attr) == IPP_TAG_RANGE)
+    Lib().ippGetRange(attr, 0, &upper);
+  else if (attr != nullptr && Lib().ippGetValueTag(attr) == IPP_TAG_INTEGER)
+    upper = Lib().ippGetInteger(attr, 0);
   caps.maxCopies = std::clamp(upper, 1, 32767);
 }
 
 void ReadPapers(const DestInfo& dest, PrinterCaps& caps) {
-  const int count = cupsGetDestMediaCount(CUPS_HTTP_DEFAULT, dest.Dest(), dest.Info(), 0);
+  const int count = Lib().cupsGetDestMediaCount(CUPS_HTTP_DEFAULT, dest.Dest(), dest.Info(), 0);
   for (int i = 0; i < count; ++i) {
     cups_size_t size{};
-    if (!cupsGetDestMediaByIndex(CUPS_HTTP_DEFAULT, dest.Dest(), dest.Info(), i, 0, &size))
+    if (!Lib().cupsGetDestMediaByIndex(CUPS_HTTP_DEFAULT, dest.Dest(), dest.Info(), i, 0, &size))
       continue;
     // A size of the standard names its exact dimensions and the name it is known by.
-    const pwg_media_t* standard = pwgMediaForPWG(size.media);
+    const pwg_media_t* standard = Lib().pwgMediaForPWG(size.media);
     const int width = standard != nullptr ? standard->width : size.width;
     const int length = standard != nullptr ? standard->length : size.length;
     const char* label =
-        cupsLocalizeDestMedia(CUPS_HTTP_DEFAULT, dest.Dest(), dest.Info(), 0, &size);
+        Lib().cupsLocalizeDestMedia(CUPS_HTTP_DEFAULT, dest.Dest(), dest.Info(), 0, &size);
     std::string name = label != nullptr ? label : size.media;
     if (name == size.media && standard != nullptr && standard->ppd != nullptr) name = standard->ppd;
     PrinterPaper paper;
@@ -152,13 +156,13 @@ void ReadPapers(const DestInfo& dest, PrinterCaps& caps) {
 
 void ReadBins(const DestInfo& dest, PrinterCaps& caps) {
   ipp_attribute_t* attr =
-      cupsFindDestSupported(CUPS_HTTP_DEFAULT, dest.Dest(), dest.Info(), "media-source");
-  const int count = attr != nullptr ? ippGetCount(attr) : 0;
+      Lib().cupsFindDestSupported(CUPS_HTTP_DEFAULT, dest.Dest(), dest.Info(), "media-source");
+  const int count = attr != nullptr ? Lib().ippGetCount(attr) : 0;
   for (int i = 0; i < count; ++i) {
-    const char* source = ippGetString(attr, i, nullptr);
+    const char* source = Lib().ippGetString(attr, i, nullptr);
     if (source == nullptr) continue;
-    const char* label =
-        cupsLocalizeDestValue(CUPS_HTTP_DEFAULT, dest.Dest(), dest.Info(), "media-source", source);
+    const char* label = Lib().cupsLocalizeDestValue(CUPS_HTTP_DEFAULT, dest.Dest(), dest.Info(),
+                                                    "media-source", source);
     PrinterBin bin;
     const bool localised = label != nullptr && std::strcmp(label, source) != 0;
     bin.name = Utf8ToBig5(localised ? std::string(label) : Readable(source));
@@ -170,10 +174,19 @@ void ReadBins(const DestInfo& dest, PrinterCaps& caps) {
 
 }  // namespace
 
-// The server and its connection are those of the environment when the catalogue is made.
-CupsCatalogue::CupsCatalogue() { cupsSetServer(nullptr); }
+// The server and its connection are those of the environment when the catalogue is first
+// asked: making the catalogue loads nothing.
+CupsCatalogue::CupsCatalogue() = default;
+
+bool CupsCatalogue::Ready() {
+  if (!Loaded()) return false;
+  if (!serverSet) Lib().cupsSetServer(nullptr);
+  serverSet = true;
+  return true;
+}
 
 std::vector<std::string> CupsCatalogue::Queues() {
+  if (!Ready()) return {};
   const Dests dests;
   std::vector<std::string> names;
   const auto [all, count] = dests.All();
@@ -183,13 +196,15 @@ std::vector<std::string> CupsCatalogue::Queues() {
 }
 
 std::string CupsCatalogue::DefaultQueue() {
+  if (!Ready()) return {};
   const Dests dests;
   const auto [all, count] = dests.All();
-  const cups_dest_t* dest = cupsGetDest(nullptr, nullptr, count, all);
+  const cups_dest_t* dest = Lib().cupsGetDest(nullptr, nullptr, count, all);
   return dest != nullptr ? Utf8ToBig5(dest->name) : std::string();
 }
 
 bool CupsCatalogue::Capabilities(std::string_view queue, PrinterCaps& caps) {
+  if (!Ready()) return false;
   const DestInfo dest(Big5ToUtf8(queue));
   if (!dest.Valid()) return false;
   caps = PrinterCaps{};
@@ -202,21 +217,22 @@ bool CupsCatalogue::Capabilities(std::string_view queue, PrinterCaps& caps) {
 
 bool CupsCatalogue::Submit(std::string_view queue, const std::string& nativePath,
                            std::string_view big5Title, const std::vector<PrintOption>& options) {
+  if (!Ready()) return false;
   std::ifstream in(nativePath, std::ios::binary);
   if (!in) return false;
   cups_option_t* list = nullptr;
   int count = 0;
   for (const auto& option : options)
-    count = cupsAddOption(option.name.c_str(), option.value.c_str(), count, &list);
+    count = Lib().cupsAddOption(option.name.c_str(), option.value.c_str(), count, &list);
   const std::string name = Big5ToUtf8(queue);
   const std::string title = Big5ToUtf8(big5Title);
   // The document goes as PDF under the job's title, not under the temporary file's name.
-  const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, name.c_str(), title.c_str(), count, list);
-  cupsFreeOptions(count, list);
+  const int job = Lib().cupsCreateJob(CUPS_HTTP_DEFAULT, name.c_str(), title.c_str(), count, list);
+  Lib().cupsFreeOptions(count, list);
   if (job <= 0) return false;
-  if (cupsStartDocument(CUPS_HTTP_DEFAULT, name.c_str(), job, title.c_str(), CUPS_FORMAT_PDF, 1) !=
-      HTTP_STATUS_CONTINUE) {
-    cupsCancelJob2(CUPS_HTTP_DEFAULT, name.c_str(), job, 0);
+  if (Lib().cupsStartDocument(CUPS_HTTP_DEFAULT, name.c_str(), job, title.c_str(), CUPS_FORMAT_PDF,
+                              1) != HTTP_STATUS_CONTINUE) {
+    Lib().cupsCancelJob2(CUPS_HTTP_DEFAULT, name.c_str(), job, 0);
     return false;
   }
   std::array<char, 65536> buffer{};
@@ -224,12 +240,12 @@ bool CupsCatalogue::Submit(std::string_view queue, const std::string& nativePath
   while (written && in) {
     in.read(buffer.data(), buffer.size());
     const auto got = static_cast<std::size_t>(in.gcount());
-    written = got == 0 ||
-              cupsWriteRequestData(CUPS_HTTP_DEFAULT, buffer.data(), got) == HTTP_STATUS_CONTINUE;
+    written = got == 0 || Lib().cupsWriteRequestData(CUPS_HTTP_DEFAULT, buffer.data(), got) ==
+                              HTTP_STATUS_CONTINUE;
   }
-  const bool finished = cupsFinishDocument(CUPS_HTTP_DEFAULT, name.c_str()) == IPP_STATUS_OK;
+  const bool finished = Lib().cupsFinishDocument(CUPS_HTTP_DEFAULT, name.c_str()) == IPP_STATUS_OK;
   if (!written || !finished || in.bad()) {
-    cupsCancelJob2(CUPS_HTTP_DEFAULT, name.c_str(), job, 0);
+    Lib().cupsCancelJob2(CUPS_HTTP_DEFAULT, name.c_str(), job, 0);
     return false;
   }
   return true;

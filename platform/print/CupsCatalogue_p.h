@@ -1,5 +1,6 @@
 // The catalogue of the printing system (CUPS), asked through libcups at every call, so that
-// queues added or removed while the program runs are seen.
+// queues added or removed while the program runs are seen. libcups is loaded at the first
+// call; without it there are no printers.
 #pragma once
 
 #include "platform/print/PrinterCatalogue.h"
@@ -14,6 +15,13 @@ class CupsCatalogue final : public PrinterCatalogue {
   bool Capabilities(std::string_view queue, PrinterCaps& caps) override;
   bool Submit(std::string_view queue, const std::string& nativePath, std::string_view big5Title,
               const std::vector<PrintOption>& options) override;
+
+ private:
+  /// Loads libcups and points it at the environment's server on the first call; false
+  /// without the library.
+  bool Ready();
+
+  bool serverSet = false;
 };
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 // program:
 //   render_bench --make-inputs DIR    writes the inputs into DIR, one path a line
 //   render_bench --read FORMAT FILE   reads FILE through a disk File (status 0 when read)
+//   render_bench --text-pdf FILE      prints the generated text pages into FILE (our PDF)
+//   render_bench --text-rasters       draws the text pages as 300-dpi grey rasters
 // This main replaces Google Benchmark's own (its library's main is then not linked in).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -13,6 +15,7 @@
 #include "base/File.h"
 #include "render/BaseImage.h"
 #include "render/bench/BenchImages.h"
+#include "render/bench/TextRasters.h"
 
 namespace {
 
@@ -45,6 +48,8 @@ int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "--make-inputs" && argc == 3) return MakeInputs(argv[2]);
   if (mode == "--read" && argc == 4) return ReadOne(argv[2], argv[3]);
+  if (mode == "--text-pdf" && argc == 3) return WriteTextPagesPdf(argv[2]);
+  if (mode == "--text-rasters" && argc == 2) return RasterTextPages();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -8,74 +8,22 @@
 #include <memory>
 
 #include "platform/draw/RasterDevice.h"
-#include "render/FontAttr.h"
-#include "render/FontTables.h"
 #include "render/GDI.h"
+#include "render/bench/TextPageDrawing.h"
 #include "render/bench/TextPages.h"
 
 namespace {
 
-using textbench::TextFont;
+using textbench::DrawPage;
+using textbench::Faces;
+using textbench::Fonts;
 using textbench::TextPage;
-
-struct FaceIndices {
-  int ming = 0;   ///< in the Chinese table
-  int kai = 0;    ///< in the Chinese table
-  int arial = 0;  ///< in the all-fonts table
-};
-
-// The font tables of the installed faces, made once.
-const FaceIndices& Faces() {
-  static const FaceIndices faces = [] {
-    InitGraphics();
-    return FaceIndices{FindChineseFontPart("細明體", 0), FindChineseFontPart("標楷體", 0),
-                       FindFontPart("Arial", GetDefaultEnglishFont())};
-  }();
-  return faces;
-}
 
 // One page image for every benchmark: making and filling 35 MB is no part of drawing text.
 platform::RasterDevice& Page() {
   static platform::RasterDevice* page =
       new platform::RasterDevice(textbench::kPixelWidth, textbench::kPixelHeight, 300);
   return *page;
-}
-
-FontAttr Format(const TextFont& font, bool halfWidth) {
-  FontAttr attr;
-  attr[FontAttr::kWidth] = font.height;
-  attr[FontAttr::kHeight] = font.height;
-  attr[FontAttr::kDirection] =
-      (font.bold ? FontAttr::kBold : 0) | (halfWidth ? FontAttr::kHalfWidth : 0);
-  return attr;
-}
-
-// Both slots, as the text layer sets them for a run of one format.
-void SetFonts(GDI& gdi, const TextFont& font) {
-  const FaceIndices& faces = Faces();
-  const int chinese = font.kai ? faces.kai : faces.ming;
-  FontAttr full = Format(font, false);
-  full[FontAttr::kFontIndex] = chinese;
-  gdi.SetFont(full, chinese);
-  FontAttr half = Format(font, true);
-  half[FontAttr::kFontIndex] = faces.arial;
-  gdi.SetFont(half, faces.arial);
-}
-
-enum class Fonts { One, ChangeEveryLine };
-
-void DrawPage(GDI& gdi, const TextPage& page, Fonts fonts) {
-  for (std::size_t i = 0; i < page.size(); ++i) {
-    const textbench::TextLine& line = page[i];
-    const TextFont& font = textbench::TextFonts()[fonts == Fonts::One ? 0 : line.font];
-    if (fonts == Fonts::ChangeEveryLine || i == 0) SetFonts(gdi, font);
-    int x = textbench::kMargin;
-    const int y = textbench::kMargin + static_cast<int>(i) * textbench::kLinePitch;
-    for (const int code : line.codes) {
-      gdi.DrawChar(x, y, code);
-      x += code >= 0x100 ? font.height : font.height / 2;
-    }
-  }
 }
 
 std::unique_ptr<GDI> PageGDI() {

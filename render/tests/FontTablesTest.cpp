@@ -43,10 +43,10 @@ TEST_F(FontTablesTest, TablesTakeTheirFacesInNameOrder) {
   EXPECT_EQ(Big5(GetChineseFontName(4)), Big5(""));
   EXPECT_EQ(Big5(GetFontName(-1)), Big5(""));
   // Ratios: average width x 128 / em, rounded; they move with their entries.
-  EXPECT_EQ(tables.allFonts.Ratio(0), 74);   // 148 of 256
-  EXPECT_EQ(tables.allFonts.Ratio(2), 64);   // 128 of 256
-  EXPECT_EQ(tables.allFonts.Ratio(3), 50);   // 100 of 256
-  EXPECT_EQ(tables.chinese.Ratio(3), 68);    // 128 of 240
+  EXPECT_EQ(tables.allFonts.Ratio(0), 74);  // 148 of 256
+  EXPECT_EQ(tables.allFonts.Ratio(2), 64);  // 128 of 256
+  EXPECT_EQ(tables.allFonts.Ratio(3), 50);  // 100 of 256
+  EXPECT_EQ(tables.chinese.Ratio(3), 68);   // 128 of 240
 }
 
 TEST_F(FontTablesTest, DefaultsPreferMingAndArial) {
@@ -59,7 +59,8 @@ TEST_F(FontTablesTest, DefaultsPreferMingAndArial) {
       // The first Chinese face holding 細明; the Arial of exactly five characters.
       {{ChineseFace("中楷"), ChineseFace("新細明體"), ChineseFace("標楷體"), WesternFace("AArial"),
         WesternFace("Arial"), WesternFace("Times New Roman")},
-       1, 1},
+       1,
+       1},
       // No 細明, no Arial of five characters: the first Chinese face and Times New Roman.
       {{ChineseFace("標楷體"), WesternFace("Arial Black"), WesternFace("Times New Roman")}, 0, 1},
       // Neither: the first entry.
@@ -86,8 +87,8 @@ TEST_F(FontTablesTest, FootnoteFontsLookUpTheseTables) {
 }
 
 TEST_F(FontTablesTest, IndicesFromOutsideAreClampedToTheDefault) {
-  ASSERT_TRUE(InitGraphicsFrom({ChineseFace("標楷體"), ChineseFace("細明體"),
-                                WesternFace("Arial"), WesternFace("Times New Roman")}));
+  ASSERT_TRUE(InitGraphicsFrom({ChineseFace("標楷體"), ChineseFace("細明體"), WesternFace("Arial"),
+                                WesternFace("Times New Roman")}));
   for (const int bad : {-1, 2, 1000, -32768, 0x7FFFFFFF}) {
     EXPECT_EQ(ClampChineseFontIndex(bad), GetDefaultChineseFont()) << bad;
   }
@@ -113,6 +114,22 @@ TEST_F(FontTablesTest, StartUpSetsThePrivateTemporaryDirectory) {
   ASSERT_TRUE(InitGraphicsFrom({}));
   EXPECT_EQ(Big5(GetTempDirectory()), Big5(platform::TempDirectory()));
   EXPECT_FALSE(platform::TempDirectory().empty());
+}
+
+// The installed fonts are listed when the tables are first read, whichever reader comes
+// first; faces given later replace the pending listing for good.
+TEST_F(FontTablesTest, InstalledFontsAreListedAtTheirFirstUse) {
+  ASSERT_TRUE(SetSetting("SpecialCode", "FootnoteFixFonteng", "1"));
+  ASSERT_TRUE(SetSetting("SpecialCode", "FootnoteFonteng", "Courier New"));
+  ASSERT_TRUE(InitGraphics());
+  const int footnote = GetFootnoteFontEngIndex();  // the first reader: the footnote look-up
+  EXPECT_EQ(Big5(GetFontName(footnote)), Big5("Courier New"));
+  EXPECT_EQ(GetDefaultEnglishFont(), footnote);
+
+  ASSERT_TRUE(InitGraphics());
+  ASSERT_TRUE(InitGraphicsFrom({ChineseFace("細明體"), WesternFace("Arial")}));
+  EXPECT_EQ(GetFontCount(), 2);
+  EXPECT_EQ(GetChineseFontCount(), 1);
 }
 
 // This machine's fonts (the Debian packages the set-up installs).

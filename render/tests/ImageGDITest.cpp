@@ -89,6 +89,49 @@ TEST(ImageGDI, BothDepthsReadBackWithTheirColours) {
   }
 }
 
+TEST(ImageGDI, GreyPagesReadBackAsLuminanceAndStartWhite) {
+  ImageGDI gdi;
+  for (const int page : {0, 1}) {
+    ASSERT_TRUE(gdi.Setup(kBmp, nullptr, 254, 254, ImageGDI::kGrey, 100, 200, 20, 10));
+    if (page == 0) {
+      gdi.FillBox(100, 200, 4, 2, 0, 1, 0x0000FF, 0);   // red
+      gdi.FillBox(104, 200, 4, 2, 0, 1, 0x00FFFF, 0);   // yellow
+      gdi.FillBox(110, 205, 10, 5, 0, 1, 0x000000, 0);  // black
+    }
+    BaseImage image;
+    ASSERT_TRUE(gdi.Finish(&image));
+    ASSERT_EQ(image.GetType(), IMAGE_8BIT);
+    ASSERT_EQ(image.GetRowBytes(), 20);
+    int count = 0;
+    const unsigned char* palette = image.GetPalette(count);
+    ASSERT_EQ(count, 256);
+    for (const int entry : {0, 75, 255})
+      EXPECT_EQ(std::vector<unsigned char>(palette + 3 * entry, palette + 3 * entry + 3),
+                std::vector<unsigned char>(3, static_cast<unsigned char>(entry)));
+    const auto pixel = [&](int x, int y) { return image.GetRows()[y][x]; };
+    // The second page reuses the first one's raster, wiped.
+    EXPECT_EQ(pixel(0, 0), page == 0 ? 75 : 255) << page;
+    EXPECT_EQ(pixel(5, 1), page == 0 ? 227 : 255) << page;
+    EXPECT_EQ(pixel(15, 7), page == 0 ? 0 : 255) << page;
+    EXPECT_EQ(pixel(15, 2), 255) << page;
+  }
+}
+
+TEST(ImageGDI, GreyPageWrittenAsAnEightBitFile) {
+  platform::test::TempDir dir;
+  {
+    ImageGDI gdi;
+    ASSERT_TRUE(
+        gdi.Setup(kBmp, (dir / "grey.bmp").c_str(), 254, 254, ImageGDI::kGrey, 0, 0, 16, 8));
+    gdi.FillBox(0, 0, 4, 4, 0, 1, 0, 0);
+    ASSERT_TRUE(gdi.Finish(nullptr));
+  }
+  const std::vector<std::uint8_t> bmp = Bytes(dir / "grey.bmp");
+  ASSERT_GT(bmp.size(), 54u);
+  EXPECT_EQ(Int32At(bmp, 18), 16);
+  EXPECT_EQ(bmp[28], 8);  // eight bits a pixel
+}
+
 TEST(ImageGDI, RecordedPageMatchesTheRasterDevice) {
   ImageData image;
   const unsigned char row0[6] = {255, 0, 0, 0, 255, 0};

@@ -3,6 +3,7 @@
 // (glibc iconv), and replacement in the format of the replaced words.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <random>
@@ -204,6 +205,33 @@ TEST(BaseTextStreamSearchTest, EveryFlagCombinationAgreesWithAPlainSearchOfTheUn
                   Expected(text32, word32, flags, position, selection))
             << "round " << round << " flags " << flags << " position " << position;
       }
+    }
+  }
+}
+
+TEST(BaseTextStreamSearchTest, ForwardSearchWalksAcrossChunks) {
+  // Several chunks of 'a' and 'b' with a rare 'c': matches straddle chunk boundaries, and
+  // searches start and stop inside later chunks.
+  std::mt19937 random(77);
+  std::string text;
+  for (int i = 0; i < 3 * BaseTextStream::kChunkLimit + 17; ++i)
+    text += random() % 97 == 0 ? 'c' : random() % 2 == 0 ? 'a' : 'b';
+  BaseTextStream stream;
+  Fill(stream, text);
+  ASSERT_EQ(stream.GetCount(), static_cast<std::int32_t>(text.size()));
+  const int size = static_cast<int>(text.size());
+  for (const char* word : {"c", "cab", "bcb", "abba", "ccc"}) {
+    for (int round = 0; round < 40; ++round) {
+      const int start = static_cast<int>(random() % size);
+      const int limit = start + static_cast<int>(random() % (size - start));
+      // A plain search: the match starts at or after start and ends at limit at the latest.
+      const std::size_t at = text.find(word, static_cast<std::size_t>(start));
+      const int length = static_cast<int>(std::strlen(word));
+      std::optional<std::pair<int, int>> expected;
+      if (at != std::string::npos && static_cast<int>(at) + length - 1 <= limit)
+        expected = std::make_pair(static_cast<int>(at), static_cast<int>(at) + length - 1);
+      EXPECT_EQ(Found(stream, word, false, true, start, limit), expected)
+          << word << " from " << start << " to " << limit;
     }
   }
 }

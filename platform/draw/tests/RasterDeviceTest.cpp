@@ -143,11 +143,11 @@ TEST(RasterDevice, WidePenDrawsBothEndsAndIgnoresDots) {
 
 TEST(RasterDevice, RectanglesFollowWindowsEdgeRules) {
   RasterDevice device(8, 5);
-  device.FillRect({1, 1, 4, 3}, SolidBrush(kBlack));   // right and bottom outside
-  device.FillRect({6, 1, 5, 3}, SolidBrush(kBlack));   // reversed: nothing
+  device.FillRect({1, 1, 4, 3}, SolidBrush(kBlack));  // right and bottom outside
+  device.FillRect({6, 1, 5, 3}, SolidBrush(kBlack));  // reversed: nothing
   device.SetPen({PenStyle::Null, 1, 0});
   device.SetBrush(SolidBrush(kRed));
-  device.Rectangle({8, 4, 5, 1});                       // without a pen: one less each way
+  device.Rectangle({8, 4, 5, 1});  // without a pen: one less each way
   EXPECT_EQ(Art(device),
             "........\n"
             ".###.RR.\n"
@@ -210,8 +210,8 @@ TEST(RasterDevice, PatternBrushIsAlignedToTheDevice) {
   device.Rectangle({13, 2, 23, 20});
   for (int y = 0; y < 24; ++y) {
     for (int x = 0; x < 24; ++x) {
-      const bool inside = (x >= 3 && x < 13 && y >= 5 && y < 21) ||
-                          (x >= 13 && x < 22 && y >= 2 && y < 19);
+      const bool inside =
+          (x >= 3 && x < 13 && y >= 5 && y < 21) || (x >= 13 && x < 22 && y >= 2 && y < 19);
       const bool set = brush.pattern[y % 8] >> (7 - x % 8) & 1;
       const Colour expected = !inside ? kWhite : set ? kRed : kBlue;
       ASSERT_EQ(device.GetPixel(x, y), expected) << x << "," << y;
@@ -294,7 +294,9 @@ TEST(RasterDevice, XorTwiceRestoresTheImage) {
   const Point star[] = {{20, 1}, {26, 28}, {4, 10}, {36, 10}, {14, 28}};
   for (int pass = 0; pass < 2; ++pass) {
     device.SetPen(SolidPen(Rgb(0x55, 0xAA, 0xFF)));
-    device.SetBrush({BrushStyle::Pattern, 0xFFFFFF, 0x00FF00,
+    device.SetBrush({BrushStyle::Pattern,
+                     0xFFFFFF,
+                     0x00FF00,
                      {0xF0, 0xF0, 0xF0, 0xF0, 0x0F, 0x0F, 0x0F, 0x0F}});
     device.Polygon(star);
     device.Ellipse({2, 2, 17, 13});
@@ -363,9 +365,9 @@ TEST(RasterDevice, PolyPolygonFillsEvenOdd) {
   RasterDevice device(10, 8);
   device.SetPen({PenStyle::Null, 1, 0});
   device.SetBrush(SolidBrush(kBlack));
-  const Point points[] = {{1, 1}, {9, 1}, {9, 7}, {1, 7},   // outer square
-                          {3, 3}, {7, 3}, {7, 5}, {3, 5},   // hole
-                          {0, 0}, {5, 5}};                  // listed beyond the counts
+  const Point points[] = {{1, 1}, {9, 1}, {9, 7}, {1, 7},  // outer square
+                          {3, 3}, {7, 3}, {7, 5}, {3, 5},  // hole
+                          {0, 0}, {5, 5}};                 // listed beyond the counts
   const int counts[] = {4, 4, 0, 5};
   device.PolyPolygon(points, counts);
   EXPECT_EQ(Art(device),
@@ -444,6 +446,35 @@ TEST(RasterDevice, RowsReadBackInEitherDepth) {
     }
     EXPECT_FALSE(device.ReadRow(2, row.data()));
     EXPECT_FALSE(device.ReadRow(-1, row.data()));
+  }
+}
+
+TEST(RasterDevice, GreyRowsAreTheLuminanceOfWhatWasDrawn) {
+  // The luminance the mono rows are cut at: (19 red + 38 green + 7 blue) / 64.
+  RasterDevice device(10, 2, 96, kWhite, RasterDepth::Grey);
+  device.FillRect({0, 0, 1, 1}, SolidBrush(kRed));
+  device.FillRect({1, 0, 2, 1}, SolidBrush(Rgb(255, 255, 0)));
+  device.FillRect({2, 0, 3, 1}, SolidBrush(kBlue));
+  device.FillRect({9, 0, 10, 1}, SolidBrush(kBlack));
+  EXPECT_EQ(device.BitsPerPixel(), 8);
+  ASSERT_EQ(device.RowBytes(), 10);
+  std::vector<std::uint8_t> row(10);
+  ASSERT_TRUE(device.ReadRow(0, row.data()));
+  EXPECT_EQ(row, (std::vector<std::uint8_t>{75, 227, 27, 255, 255, 255, 255, 255, 255, 0}));
+  EXPECT_FALSE(device.ReadRow(2, row.data()));
+}
+
+TEST(RasterDevice, ClearPaintsEveryPixelAndKeepsTheClip) {
+  for (const RasterDepth depth : {RasterDepth::Colour, RasterDepth::Mono, RasterDepth::Grey}) {
+    RasterDevice device(20, 4, 96, kWhite, depth);
+    device.FillRect({0, 0, 20, 4}, SolidBrush(kRed));
+    device.SetClipRect({0, 0, 2, 2});
+    device.Clear(kBlue);
+    EXPECT_EQ(device.GetPixel(19, 3), kBlue);
+    EXPECT_EQ(device.GetPixel(0, 0), kBlue);
+    device.FillRect({0, 0, 20, 4}, SolidBrush(kBlack));
+    EXPECT_EQ(device.GetPixel(1, 1), kBlack);
+    EXPECT_EQ(device.GetPixel(19, 3), kBlue) << "drawn outside the clip";
   }
 }
 
