@@ -240,9 +240,12 @@ bool ProgramChannel::Receive(ChannelMessage& out, int timeoutMs) {
 }
 
 std::uint32_t ProgramChannel::FindWindow(std::string_view title) {
-  const std::string suffix = "." + std::string(title);
+  // Built by appending: g++ 12 at -O3 reports a false overlap on "." + std::string(title).
+  std::string suffix(1, '.');
+  suffix.append(title);
   const std::string found = FindSocket([&suffix](std::string_view name) {
-    return name.size() > suffix.size() && name.substr(name.find('.')) == suffix;
+    const std::size_t dot = name.find('.');
+    return dot != std::string_view::npos && dot > 0 && name.substr(dot) == suffix;
   });
   if (found.empty()) return 0;
   return HandleOfName(std::string_view(found).substr(found.rfind('/') + 1));

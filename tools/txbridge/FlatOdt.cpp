@@ -66,7 +66,9 @@ std::string FlatOdtDocument(const TextDocument& document) {
     styles += ParagraphStyle(p, paragraph);
     body += "<text:p text:style-name=\"P" + std::to_string(p) + "\">";
     for (const TextRun& run : paragraph.runs) {
-      const std::string name = "T" + std::to_string(runCount++);
+      // Appended rather than "T" + ...: g++ 12 at -O3 reports a false overlap on the sum.
+      std::string name(1, 'T');
+      name += std::to_string(runCount++);
       styles += TextStyle(name, run);
       body += "<text:span text:style-name=\"" + name + "\">" + XmlText(run.text) + "</text:span>";
     }
