@@ -4,7 +4,11 @@
 // before committing).
 #include <cstdlib>
 
+#include "base/LinkList.h"
 #include "base/StringList.h"
+#include "dialogs/ui/AboutDocInfo.h"
+#include "dialogs/ui/AboutInfo.h"
+#include "dialogs/ui/AboutUserList.h"
 #include "dialogs/ui/ArrangeParamInput.h"
 #include "dialogs/ui/AveragePart.h"
 #include "dialogs/ui/BlockAttrbSelector.h"
@@ -22,6 +26,11 @@
 #include "dialogs/ui/LineShrinkWordInput.h"
 #include "dialogs/ui/LineTypeSelector.h"
 #include "dialogs/ui/NumberInput.h"
+#include "dialogs/ui/QELInfo2Selector.h"
+#include "dialogs/ui/QELInfo3Selector.h"
+#include "dialogs/ui/QELInfoSelector.h"
+#include "dialogs/ui/QELPaperSelector.h"
+#include "dialogs/ui/QELPrintOptionSelector.h"
 #include "dialogs/ui/QELSpcSetupDialog.h"
 #include "dialogs/ui/SegLineInput.h"
 #include "dialogs/ui/SelectTypeSet.h"
@@ -35,6 +44,7 @@
 #include "dialogs/ui/TwoLineDistanceInput.h"
 #include "dialogs/ui/tests/DialogsFixture.h"
 #include "dialogs/ui/tests/PictureCompare.h"
+#include "docfile/DocCatalogue.h"
 #include "platform/ui/WindowSnapshot.h"
 #include "render/FontTables.h"
 #include "testsupport/Screenshots.h"
@@ -205,6 +215,56 @@ TEST_F(DialogScreenshotTest, ScreenshotsAndGoldenPicturesOfTheSettingsDialogs) {
                                  &zoom, &interval, &undo, &f[7], &f[8], &f[9], &f[10], &f[11],
                                  &f[12], &f[13], &f[14], &f[15], &f[16], &f[17], &f[18], &f[19],
                                  &f[20], &f[21], &f[22], &f[23], &f[24]);
+  });
+}
+
+TEST_F(DialogScreenshotTest,
+       ScreenshotsOfThePrintPaperAndInformationDialogsAndGoldenPicturesOfTwo) {
+  RegisterDialogs({214, 218, 220, 228, 247, 252, 269, 271, 276});
+  ASSERT_TRUE(DocCatalogue::Load("", 0));
+  QELPrintOptionSelector::Values print;
+  print.first = 1;
+  print.last = 3;
+  print.copies = 2;
+  print.pageNumberStyle = 1;
+  Picture("dialog-228.png", true,
+          [&] { return RunQELPrintOptionSelector(nullptr, 3, 1, print, "", true, false); });
+  Picture("dialog-276.png", false,
+          [&] { return RunQELPrintOptionSelector(nullptr, 3, 1, print, "", true, true); });
+  char directories[QELPaperSelector::kDirectoriesSize] = "C:\\PAPERS";
+  char first[QELPaperSelector::kTitleSize] = "函稿首頁";
+  char second[QELPaperSelector::kTitleSize] = "函稿續頁";
+  char last[QELPaperSelector::kTitleSize] = "函稿末頁";
+  std::int32_t type = 3, nature = 0, attributes = 0, pageMode = 0;
+  bool templateFlag = false;
+  PasswordChange change = PasswordChange::Keep;
+  char password[QELInfoSelector::kPasswordSize] = "";
+  Picture("dialog-218.png", true, [&] {
+    return RunQELPaperSelector(nullptr, directories, first, second, last, &type, &nature,
+                               &attributes, false, &change, password, &pageMode, &templateFlag,
+                               true);
+  });
+  Picture("dialog-220.png", false, [&] {
+    return RunQELInfoSelector(nullptr, &type, &nature, &attributes, true, &change, password);
+  });
+  Picture("dialog-247.png", false,
+          [&] { return RunQELInfo2Selector(nullptr, &type, &nature, "檔案：公文一.qel"); });
+  std::int32_t letterKind = -1, xmlKind = -1;
+  Picture("dialog-271.png", false,
+          [&] { return RunQELInfo3Selector(nullptr, &letterKind, &xmlKind); });
+  LinkList revisions(true);
+  Picture("dialog-252.png", false, [&] {
+    RunAboutDocInfo(nullptr, "公文一", 1234, "秘書室", "王", 2026 << 16 | 1 << 8 | 2, 0, revisions,
+                    true);
+    return true;
+  });
+  Picture("dialog-214.png", false, [&] {
+    RunAboutInfo(nullptr, "", "公文製作系統", "5.0", "某部", "秘書室", "王");
+    return true;
+  });
+  Picture("dialog-269.png", false, [&] {
+    RunAboutUserList(nullptr, "");
+    return true;
   });
 }
 
