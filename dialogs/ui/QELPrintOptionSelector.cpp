@@ -14,12 +14,10 @@
 #include "base/StringList.h"
 #include "base/ui/CenterWindow.h"
 #include "base/ui/ComboBox.h"
-#include "base/ui/FileSelector.h"
-#include "base/ui/PlatformFileDialogs.h"
 #include "base/ui/Prompts.h"
 #include "base/ui/ValueEdit.h"
+#include "dialogs/ui/ChooseFileByFlag.h"
 #include "dialogs/ui/SpinFields.h"
-#include "input/InputAidSettings.h"
 
 namespace {
 
@@ -331,22 +329,14 @@ void QELPrintOptionSelector::BrowseRecipientsFile() {
     DepartPathFilename(typed.c_str(), directory, fileName);
     DepartFilenameAppendix(fileName, name, nullptr);
   }
-  if (!ChooseRecipientsFile(name, directory)) return;
+  if (!ChooseFileByFlag(this, name, directory, "受文單位文字檔 (*.txt)",
+                        "受文單位文字檔(*.txt)|*.txt"))
+    return;
   char path[PathSize];
   if (!JoinPath(directory, RecipientsFileName(name).c_str(), path)) return;
   // An existing file is only replaced when the print writes it; Cancel keeps the old path.
   if (FileExists(path) && !AskOkCancel(this, "指定檔案已存在\n是否直接覆蓋", true)) return;
   SetDlgItemText(IDC_RECIPIENTS_PATH, path);
-}
-
-bool QELPrintOptionSelector::ChooseRecipientsFile(char* name, char* directory) {
-  if (!GetOpenSaveFlag()) {
-    StringList types;
-    if (!types.Add("受文單位文字檔 (*.txt)")) return false;
-    return SelectFile(this, name, directory, types, 0, nullptr);
-  }
-  char title[DocumentTitleSize] = "";
-  return SelectFileToOpen(this, name, title, directory, "受文單位文字檔(*.txt)|*.txt", 0, nullptr);
 }
 
 void QELPrintOptionSelector::CmOk() {

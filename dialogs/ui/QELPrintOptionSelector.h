@@ -128,7 +128,6 @@ class QELPrintOptionSelector : public platform::TDialog {
   void StepPages(int id, int delta);
   void PrintAtOnce(int first, int last);
   void BrowseRecipientsFile();
-  [[nodiscard]] bool ChooseRecipientsFile(char* name, char* directory);
   void TakeRecipientsFile();
   void CopyBack();
   PrintPages ReadPages() const;
