@@ -25,13 +25,19 @@
 #include "dialogs/ui/LinePantter.h"
 #include "dialogs/ui/LineShrinkWordInput.h"
 #include "dialogs/ui/LineTypeSelector.h"
+#include "dialogs/ui/MultiSourceAddDoc.h"
+#include "dialogs/ui/MultiSourceOrigin.h"
 #include "dialogs/ui/NumberInput.h"
+#include "dialogs/ui/PaperPrinterSetting.h"
 #include "dialogs/ui/QELInfo2Selector.h"
 #include "dialogs/ui/QELInfo3Selector.h"
 #include "dialogs/ui/QELInfoSelector.h"
+#include "dialogs/ui/QELMultiOptionSelector.h"
 #include "dialogs/ui/QELPaperSelector.h"
 #include "dialogs/ui/QELPrintOptionSelector.h"
+#include "dialogs/ui/QELPrinterSetting.h"
 #include "dialogs/ui/QELSpcSetupDialog.h"
+#include "dialogs/ui/QRNPrintOptionSelector.h"
 #include "dialogs/ui/SegLineInput.h"
 #include "dialogs/ui/SelectTypeSet.h"
 #include "dialogs/ui/SetDefaultType.h"
@@ -42,9 +48,16 @@
 #include "dialogs/ui/TextAreaInput.h"
 #include "dialogs/ui/TransNumber.h"
 #include "dialogs/ui/TwoLineDistanceInput.h"
+#include "dialogs/ui/VariableStringSourceSelector.h"
+#include "dialogs/ui/XMLMultiOptionSelector.h"
+#include "dialogs/ui/XMLTransTableSelector.h"
 #include "dialogs/ui/tests/DialogsFixture.h"
 #include "dialogs/ui/tests/PictureCompare.h"
 #include "docfile/DocCatalogue.h"
+#include "docfile/LinkTextStream.h"
+#include "docfile/QELPaperList.h"
+#include "docfile/QRNPaper.h"
+#include "docfile/TextStreamList.h"
 #include "platform/ui/WindowSnapshot.h"
 #include "render/FontTables.h"
 #include "testsupport/Screenshots.h"
@@ -265,6 +278,52 @@ TEST_F(DialogScreenshotTest,
   Picture("dialog-269.png", false, [&] {
     RunAboutUserList(nullptr, "");
     return true;
+  });
+}
+
+TEST_F(DialogScreenshotTest, ScreenshotsOfThePrinterSourceAndRecipientDialogs) {
+  RegisterDialogs({235, 236, 238, 240, 250, 260, 273, 274, 275});
+  int printer = -1, paper = -1, orientation = -1, bin = -1, right = 0, down = 0;
+  Picture("dialog-238.png", false, [&] {
+    return RunPaperPrinterSetting(nullptr, 0, 2100, 2970, 0, &printer, &paper, &orientation, &bin,
+                                  &right, &down);
+  });
+  QELPaperList papers;
+  auto* first = new QRNPaper();
+  first->SetName("函稿首頁");
+  papers.SetFirstPaper(first);
+  Picture("dialog-240.png", false, [&] { return RunQELPrinterSetting(nullptr, papers); });
+  bool print = true, xml = false;
+  char form[XMLTransTableSelector::kPathSize] = "/srv/forms/list.di";
+  char xmlPath[XMLTransTableSelector::kPathSize] = "";
+  Picture("dialog-274.png", false,
+          [&] { return RunXMLTransTableSelector(nullptr, &print, form, &xml, xmlPath); });
+  TextStreamList fields(nullptr);
+  ASSERT_TRUE(fields.SetFieldText("受文者", "某機關"));
+  fields.Get("受文者")->SetSourceName("受文者");
+  StringList dictionaries;
+  StringList sources;
+  ASSERT_TRUE(dictionaries.Add("機關") && sources.Add("文字欄：受文者"));
+  Picture("dialog-275.png", false,
+          [&] { return RunXMLMultiOptionSelector(nullptr, fields, dictionaries, sources); });
+  char target[QELMultiOptionSelector::kTargetSize] = "";
+  Picture("dialog-235.png", false, [&] {
+    return RunQELMultiOptionSelector(nullptr, target, fields, dictionaries, sources);
+  });
+  Picture("dialog-236.png", false,
+          [&] { return RunVariableStringSourceSelector(nullptr, fields, &dictionaries, sources); });
+  StringList principal;
+  StringList copies;
+  ASSERT_TRUE(principal.Add("    0 甲機關") && copies.Add("    1 乙機關"));
+  Picture("dialog-260.png", false,
+          [&] { return RunMultiSourceOrigin(nullptr, principal, copies); });
+  Picture("dialog-273.png", false,
+          [&] { return RunMultiSourceAddDoc(nullptr, principal, copies); });
+  std::int32_t count = 1, mark = 0, output = 0;
+  bool preview = false, background = false;
+  Picture("dialog-250.png", false, [&] {
+    return RunQRNPrintOptionSelector(nullptr, &count, &mark, &preview, &output, &background,
+                                     nullptr, nullptr);
   });
 }
 
