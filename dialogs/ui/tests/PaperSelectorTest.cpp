@@ -279,5 +279,17 @@ TEST_F(PaperSelectorTest, ADirectoryBeingTypedEmptiesTheListButKeepsThePapers) {
   EXPECT_STREQ(call.directories, other.c_str());
 }
 
+TEST_F(PaperSelectorTest, ALongTitleIsCutOnACharacterBoundary) {
+  std::string title;
+  for (int i = 0; i < 40; ++i) title += "甲";  // 80 bytes: the 79th is a lead byte
+  Drive([&](TDialog& dialog) {
+    dialog.SetDlgItemText(Selector::IDC_FIRST, title.c_str());
+    Click(dialog, platform::IDOK);
+  });
+  Call call = CallOn();
+  ASSERT_TRUE(call.Run(false));
+  EXPECT_EQ(std::string(call.first), title.substr(0, 78));
+}
+
 }  // namespace
 }  // namespace dialogstest
