@@ -1,6 +1,9 @@
 // The common base of the linked lists: lookup, cursor bookkeeping and destruction.
 #include "base/BaseList.h"
 
+#include <cassert>
+#include <utility>
+
 BaseList::BaseList(bool owns) : ownsObjects(owns) {}
 
 BaseList::~BaseList() { Clear(); }
@@ -160,4 +163,13 @@ void BaseList::DestroyContents() {
     DeleteAll();
   else
     Clear();
+}
+
+void BaseList::SwapContents(BaseList& other) {
+  assert(ownsObjects == other.ownsObjects && "the objects would change owner");
+  std::swap(count, other.count);
+  std::swap(head, other.head);
+  std::swap(tail, other.tail);
+  std::swap(cursorNode, other.cursorNode);
+  std::swap(cursorIndex, other.cursorIndex);
 }

@@ -39,6 +39,9 @@ class BaseList : public Object {
   void DeleteAll();
   /// Destroys every node but no object.
   void Clear();
+  /// Exchanges the contents (nodes, objects, cursors) with another list of the same
+  /// ownership; allocates nothing, so a list built aside can replace another whole.
+  void SwapContents(BaseList& other);
 
   ListNode* GetHead() const { return head; }
   ListNode* GetTail() const { return tail; }

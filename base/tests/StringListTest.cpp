@@ -98,4 +98,20 @@ TEST(StringListTest, OutOfMemoryAddsNothingAndPostsError1) {
   ResetErrorSlot();
 }
 
+TEST(StringListTest, SwapContentsExchangesWholeListsWithoutAllocating) {
+  StringList kept;
+  StringList built;
+  ASSERT_TRUE(kept.Add("甲") && kept.Add("乙"));
+  ASSERT_TRUE(built.Add("丙"));
+  ASSERT_STREQ(kept.GetAt(1), "乙");  // the cursor stands on the last entry
+  {
+    NothrowFailure failing;
+    kept.SwapContents(built);
+  }
+  EXPECT_EQ(Texts(kept), (std::vector<Big5>{Big5("丙")}));
+  EXPECT_EQ(Texts(built), (std::vector<Big5>{Big5("甲"), Big5("乙")}));
+  ASSERT_TRUE(kept.Add("丁"));
+  EXPECT_EQ(Texts(kept), (std::vector<Big5>{Big5("丙"), Big5("丁")}));
+}
+
 }  // namespace

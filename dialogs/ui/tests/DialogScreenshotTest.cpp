@@ -4,7 +4,11 @@
 // before committing).
 #include <cstdlib>
 
+#include "base/LinkList.h"
 #include "base/StringList.h"
+#include "dialogs/ui/AboutDocInfo.h"
+#include "dialogs/ui/AboutInfo.h"
+#include "dialogs/ui/AboutUserList.h"
 #include "dialogs/ui/ArrangeParamInput.h"
 #include "dialogs/ui/AveragePart.h"
 #include "dialogs/ui/BlockAttrbSelector.h"
@@ -21,8 +25,19 @@
 #include "dialogs/ui/LinePantter.h"
 #include "dialogs/ui/LineShrinkWordInput.h"
 #include "dialogs/ui/LineTypeSelector.h"
+#include "dialogs/ui/MultiSourceAddDoc.h"
+#include "dialogs/ui/MultiSourceOrigin.h"
 #include "dialogs/ui/NumberInput.h"
+#include "dialogs/ui/PaperPrinterSetting.h"
+#include "dialogs/ui/QELInfo2Selector.h"
+#include "dialogs/ui/QELInfo3Selector.h"
+#include "dialogs/ui/QELInfoSelector.h"
+#include "dialogs/ui/QELMultiOptionSelector.h"
+#include "dialogs/ui/QELPaperSelector.h"
+#include "dialogs/ui/QELPrintOptionSelector.h"
+#include "dialogs/ui/QELPrinterSetting.h"
 #include "dialogs/ui/QELSpcSetupDialog.h"
+#include "dialogs/ui/QRNPrintOptionSelector.h"
 #include "dialogs/ui/SegLineInput.h"
 #include "dialogs/ui/SelectTypeSet.h"
 #include "dialogs/ui/SetDefaultType.h"
@@ -33,8 +48,16 @@
 #include "dialogs/ui/TextAreaInput.h"
 #include "dialogs/ui/TransNumber.h"
 #include "dialogs/ui/TwoLineDistanceInput.h"
+#include "dialogs/ui/VariableStringSourceSelector.h"
+#include "dialogs/ui/XMLMultiOptionSelector.h"
+#include "dialogs/ui/XMLTransTableSelector.h"
 #include "dialogs/ui/tests/DialogsFixture.h"
 #include "dialogs/ui/tests/PictureCompare.h"
+#include "docfile/DocCatalogue.h"
+#include "docfile/LinkTextStream.h"
+#include "docfile/QELPaperList.h"
+#include "docfile/QRNPaper.h"
+#include "docfile/TextStreamList.h"
 #include "platform/ui/WindowSnapshot.h"
 #include "render/FontTables.h"
 #include "testsupport/Screenshots.h"
@@ -205,6 +228,102 @@ TEST_F(DialogScreenshotTest, ScreenshotsAndGoldenPicturesOfTheSettingsDialogs) {
                                  &zoom, &interval, &undo, &f[7], &f[8], &f[9], &f[10], &f[11],
                                  &f[12], &f[13], &f[14], &f[15], &f[16], &f[17], &f[18], &f[19],
                                  &f[20], &f[21], &f[22], &f[23], &f[24]);
+  });
+}
+
+TEST_F(DialogScreenshotTest,
+       ScreenshotsOfThePrintPaperAndInformationDialogsAndGoldenPicturesOfTwo) {
+  RegisterDialogs({214, 218, 220, 228, 247, 252, 269, 271, 276});
+  ASSERT_TRUE(DocCatalogue::Load("", 0));
+  QELPrintOptionSelector::Values print;
+  print.first = 1;
+  print.last = 3;
+  print.copies = 2;
+  print.pageNumberStyle = 1;
+  Picture("dialog-228.png", true,
+          [&] { return RunQELPrintOptionSelector(nullptr, 3, 1, print, "", true, false); });
+  Picture("dialog-276.png", false,
+          [&] { return RunQELPrintOptionSelector(nullptr, 3, 1, print, "", true, true); });
+  char directories[QELPaperSelector::kDirectoriesSize] = "C:\\PAPERS";
+  char first[QELPaperSelector::kTitleSize] = "函稿首頁";
+  char second[QELPaperSelector::kTitleSize] = "函稿續頁";
+  char last[QELPaperSelector::kTitleSize] = "函稿末頁";
+  std::int32_t type = 3, nature = 0, attributes = 0, pageMode = 0;
+  bool templateFlag = false;
+  PasswordChange change = PasswordChange::Keep;
+  char password[QELInfoSelector::kPasswordSize] = "";
+  Picture("dialog-218.png", true, [&] {
+    return RunQELPaperSelector(nullptr, directories, first, second, last, &type, &nature,
+                               &attributes, false, &change, password, &pageMode, &templateFlag,
+                               true);
+  });
+  Picture("dialog-220.png", false, [&] {
+    return RunQELInfoSelector(nullptr, &type, &nature, &attributes, true, &change, password);
+  });
+  Picture("dialog-247.png", false,
+          [&] { return RunQELInfo2Selector(nullptr, &type, &nature, "檔案：公文一.qel"); });
+  std::int32_t letterKind = -1, xmlKind = -1;
+  Picture("dialog-271.png", false,
+          [&] { return RunQELInfo3Selector(nullptr, &letterKind, &xmlKind); });
+  LinkList revisions(true);
+  Picture("dialog-252.png", false, [&] {
+    RunAboutDocInfo(nullptr, "公文一", 1234, "秘書室", "王", 2026 << 16 | 1 << 8 | 2, 0, revisions,
+                    true);
+    return true;
+  });
+  Picture("dialog-214.png", false, [&] {
+    RunAboutInfo(nullptr, "", "公文製作系統", "5.0", "某部", "秘書室", "王");
+    return true;
+  });
+  Picture("dialog-269.png", false, [&] {
+    RunAboutUserList(nullptr, "");
+    return true;
+  });
+}
+
+TEST_F(DialogScreenshotTest, ScreenshotsOfThePrinterSourceAndRecipientDialogs) {
+  RegisterDialogs({235, 236, 238, 240, 250, 260, 273, 274, 275});
+  int printer = -1, paper = -1, orientation = -1, bin = -1, right = 0, down = 0;
+  Picture("dialog-238.png", false, [&] {
+    return RunPaperPrinterSetting(nullptr, 0, 2100, 2970, 0, &printer, &paper, &orientation, &bin,
+                                  &right, &down);
+  });
+  QELPaperList papers;
+  auto* first = new QRNPaper();
+  first->SetName("函稿首頁");
+  papers.SetFirstPaper(first);
+  Picture("dialog-240.png", false, [&] { return RunQELPrinterSetting(nullptr, papers); });
+  bool print = true, xml = false;
+  char form[XMLTransTableSelector::kPathSize] = "/srv/forms/list.di";
+  char xmlPath[XMLTransTableSelector::kPathSize] = "";
+  Picture("dialog-274.png", false,
+          [&] { return RunXMLTransTableSelector(nullptr, &print, form, &xml, xmlPath); });
+  TextStreamList fields(nullptr);
+  ASSERT_TRUE(fields.SetFieldText("受文者", "某機關"));
+  fields.Get("受文者")->SetSourceName("受文者");
+  StringList dictionaries;
+  StringList sources;
+  ASSERT_TRUE(dictionaries.Add("機關") && sources.Add("文字欄：受文者"));
+  Picture("dialog-275.png", false,
+          [&] { return RunXMLMultiOptionSelector(nullptr, fields, dictionaries, sources); });
+  char target[QELMultiOptionSelector::kTargetSize] = "";
+  Picture("dialog-235.png", false, [&] {
+    return RunQELMultiOptionSelector(nullptr, target, fields, dictionaries, sources);
+  });
+  Picture("dialog-236.png", false,
+          [&] { return RunVariableStringSourceSelector(nullptr, fields, &dictionaries, sources); });
+  StringList principal;
+  StringList copies;
+  ASSERT_TRUE(principal.Add("    0 甲機關") && copies.Add("    1 乙機關"));
+  Picture("dialog-260.png", false,
+          [&] { return RunMultiSourceOrigin(nullptr, principal, copies); });
+  Picture("dialog-273.png", false,
+          [&] { return RunMultiSourceAddDoc(nullptr, principal, copies); });
+  std::int32_t count = 1, mark = 0, output = 0;
+  bool preview = false, background = false;
+  Picture("dialog-250.png", false, [&] {
+    return RunQRNPrintOptionSelector(nullptr, &count, &mark, &preview, &output, &background,
+                                     nullptr, nullptr);
   });
 }
 

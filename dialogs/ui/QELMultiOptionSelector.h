@@ -1,0 +1,33 @@
+// The sources of a distribution list and the target field that receives each recipient.
+#pragma once
+
+#include <string>
+
+#include "dialogs/ui/XMLMultiOptionSelector.h"
+
+class ComboBox;
+
+class QELMultiOptionSelector : public XMLMultiOptionSelector {
+ public:
+  enum { IDD_QEL_MULTI_OPTION = 235, IDC_TARGET = 501 };
+  /// Room of the target field name with its terminating zero.
+  static constexpr int kTargetSize = 80;
+
+  QELMultiOptionSelector(platform::TWindow* parent, const char* target, TextStreamList& streams,
+                         StringList& dictionaries, StringList& sources);
+
+  void SetupWindow() override;
+
+  const std::string& GetTarget() const { return target; }
+
+ private:
+  ComboBox* targets;
+  StringList targetFields;
+  std::string target;
+};
+
+/// As RunXMLMultiOptionSelector; on success the target field's name is also written into
+/// `target` (kTargetSize bytes).
+[[nodiscard]] bool RunQELMultiOptionSelector(platform::TWindow* parent, char* target,
+                                             TextStreamList& streams, StringList& dictionaries,
+                                             StringList& sources);
