@@ -18,6 +18,8 @@
 #include "render/tests/PrintFixture.h"
 #include "render/tests/PrintedPages.h"
 #include "testsupport/NothrowFailure.h"
+#include "testsupport/PosixSupport.h"
+#include "testsupport/TempDir.h"
 #include "testsupport/draw/PdfPages.h"
 
 namespace editor_test {
@@ -33,6 +35,14 @@ constexpr double kA4Height = 841.9;
 
 class PageOutputTest : public print_test::PrintTest {
  protected:
+  // Spool files are counted in a temporary directory of this test's own: other test programs
+  // running beside it spool into the shared one.
+  void SetUp() override {
+    print_test::PrintTest::SetUp();
+    ASSERT_TRUE(platform::test::SetEnv("TMPDIR", spoolRoot.path()));
+    platform::ResetFileSystemCaches();
+  }
+
   /// The spool files waiting in the temporary directory.
   static int SpoolFiles() {
     const auto run = platform::test::RunToolCapturing({"/bin/ls", platform::TempDirectory()});
@@ -54,6 +64,7 @@ class PageOutputTest : public print_test::PrintTest {
     return reader.ClosePageFile();
   }
 
+  platform::test::TempDir spoolRoot;
   PageView view{nullptr};
 };
 

@@ -18,6 +18,7 @@
 #include "platform/draw/tests/QtImageReader.h"
 #include "platform/ui/BackingStore.h"
 #include "platform/ui/TWindow.h"
+#include "testsupport/TempDir.h"
 #include "testsupport/ToolRunner.h"
 
 namespace editor_test {
@@ -70,10 +71,17 @@ inline void ExpectGoldenView(const platform::TWindow& view, const std::string& n
   }
   const std::string shots = std::string(ZV_BIN_DIR) + "/../screenshots";
   ASSERT_EQ(platform::test::RunTool({"mkdir", "-p", shots}), 0);
-  const std::string drawn = shots + "/" + name;
-  ASSERT_TRUE(device->SavePng(drawn));
+  // Compared through a directory of this test's own: the same program may run twice at once,
+  // and only a picture that differs is left in build/screenshots/.
+  const platform::test::TempDir scratch;
+  const std::string mine = scratch.path() + "/" + name;
+  ASSERT_TRUE(device->SavePng(mine));
   const auto want = platform::test::ReadImageWithQt(platform::test::ReadWholeFile(golden), "PNG");
-  const auto got = platform::test::ReadImageWithQt(platform::test::ReadWholeFile(drawn), "PNG");
+  const auto got = platform::test::ReadImageWithQt(platform::test::ReadWholeFile(mine), "PNG");
+  const std::string drawn = shots + "/" + name;
+  if (!(got.width == want.width && got.height == want.height && got.pixels == want.pixels)) {
+    ASSERT_TRUE(device->SavePng(drawn));
+  }
   ASSERT_FALSE(want.pixels.empty()) << "no golden picture " << golden;
   ASSERT_EQ(got.width, want.width);
   ASSERT_EQ(got.height, want.height);
@@ -85,10 +93,7 @@ inline void ExpectGoldenView(const platform::TWindow& view, const std::string& n
       if (differ++ == 0) firstX = x, firstY = y;
     }
   }
-  if (differ == 0) {
-    std::remove(drawn.c_str());
-    return;
-  }
+  if (differ == 0) return;
   const std::string difference = shots + "/" + name.substr(0, name.size() - 4) + "-diff.png";
   if (platform::test::OnPath("compare")) {
     platform::test::RunTool({"compare", golden, drawn, difference});
