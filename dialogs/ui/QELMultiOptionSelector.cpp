@@ -12,7 +12,7 @@ constexpr const char* kPrincipalRecipients = "行文單位正本";
 }  // namespace
 
 QELMultiOptionSelector::QELMultiOptionSelector(platform::TWindow* parent, const char* target,
-                                               TextStreamList& streams, StringList& dictionaries,
+                                               TextStreamList& streams, DictionFile* dictionaries,
                                                StringList& sources)
     : XMLMultiOptionSelector(parent, streams, dictionaries, sources, IDD_QEL_MULTI_OPTION),
       targets(new ComboBox(this, IDC_TARGET, kTargetSize)) {
@@ -39,7 +39,7 @@ void QELMultiOptionSelector::SetupWindow() {
 }
 
 bool RunQELMultiOptionSelector(platform::TWindow* parent, char* target, TextStreamList& streams,
-                               StringList& dictionaries, StringList& sources) {
+                               DictionFile* dictionaries, StringList& sources) {
   QELMultiOptionSelector dialog(parent, target, streams, dictionaries, sources);
   static_cast<void>(dialog.Execute());
   if (!dialog.IsAccepted()) return false;

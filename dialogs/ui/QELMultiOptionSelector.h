@@ -14,7 +14,7 @@ class QELMultiOptionSelector : public XMLMultiOptionSelector {
   static constexpr int kTargetSize = 80;
 
   QELMultiOptionSelector(platform::TWindow* parent, const char* target, TextStreamList& streams,
-                         StringList& dictionaries, StringList& sources);
+                         DictionFile* dictionaries, StringList& sources);
 
   void SetupWindow() override;
 
@@ -29,5 +29,5 @@ class QELMultiOptionSelector : public XMLMultiOptionSelector {
 /// As RunXMLMultiOptionSelector; on success the target field's name is also written into
 /// `target` (kTargetSize bytes).
 [[nodiscard]] bool RunQELMultiOptionSelector(platform::TWindow* parent, char* target,
-                                             TextStreamList& streams, StringList& dictionaries,
+                                             TextStreamList& streams, DictionFile* dictionaries,
                                              StringList& sources);

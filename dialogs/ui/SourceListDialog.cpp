@@ -1,6 +1,7 @@
 // The source list dialogs' common handling.
 #include "dialogs/ui/SourceListDialog.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "base/Big5View.h"
@@ -13,6 +14,8 @@
 #include "dialogs/ui/SourceTextFilePath.h"
 #include "docfile/LinkTextStream.h"
 #include "docfile/TextStreamList.h"
+#include "input/DictionField.h"
+#include "input/DictionFile.h"
 
 namespace {
 
@@ -34,7 +37,7 @@ void ListOfferedFields(TextStreamList& streams, bool needWords, StringList& out)
 }
 
 SourceListDialog::SourceListDialog(platform::TWindow* parent, int resourceId, const Ids& ids,
-                                   TextStreamList& streams, const StringList* dictionaries,
+                                   TextStreamList& streams, DictionFile* dictionaries,
                                    StringList& sources, std::string textFilePath)
     : TDialog(parent, resourceId),
       ids(ids),
@@ -45,7 +48,9 @@ SourceListDialog::SourceListDialog(platform::TWindow* parent, int resourceId, co
   new EditBox(this, ids.name, kNameSize);
   ListOfferedFields(streams, true, fields);
   this->dictionaries.SetAddMode(StringList::ADD_SORTED);
-  if (dictionaries != nullptr) this->dictionaries.AddAll(*dictionaries);
+  for (std::int32_t i = 0; dictionaries != nullptr && i < dictionaries->GetCount(); ++i) {
+    if (!this->dictionaries.Add(dictionaries->FieldAt(i)->GetName())) break;
+  }
   for (int i = 0; i < 3; ++i) Responses.AddCommand(ids.types[i], [this, i] { ChooseType(i); });
   Responses.AddNotify(ids.offered, platform::LBN_SELCHANGE,
                       [this](const platform::TMessage&) { OfferedPicked(); });

@@ -7,6 +7,7 @@
 #include "base/StringList.h"
 #include "platform/ui/TDialog.h"
 
+class DictionFile;
 class ListBox;
 class TextStreamList;
 
@@ -30,11 +31,12 @@ class SourceListDialog : public platform::TDialog {
     int types[3];   ///< the radios of the types
   };
 
-  /// `dictionaries`: the names of the phrase dictionaries (may be null); `sources` the
+  /// `dictionaries`: the phrase dictionary file whose dictionaries are offered (may be null);
+  /// `sources` the
   /// caller's list, replaced whole at an accepted OK. `textFilePath`: the stored directory
   /// that OK writes back.
   SourceListDialog(platform::TWindow* parent, int resourceId, const Ids& ids,
-                   TextStreamList& streams, const StringList* dictionaries, StringList& sources,
+                   TextStreamList& streams, DictionFile* dictionaries, StringList& sources,
                    std::string textFilePath);
 
   void SetupWindow() override;

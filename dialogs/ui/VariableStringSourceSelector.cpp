@@ -21,13 +21,13 @@ constexpr SourceListDialog::Ids kIds = {
 
 VariableStringSourceSelector::VariableStringSourceSelector(platform::TWindow* parent,
                                                            TextStreamList& streams,
-                                                           const StringList* dictionaries,
+                                                           DictionFile* dictionaries,
                                                            StringList& sources)
     : SourceListDialog(parent, IDD_VARIABLE_STRING_SOURCE, kIds, streams, dictionaries, sources,
                        ReadSourceTextFilePath()) {}
 
 bool RunVariableStringSourceSelector(platform::TWindow* parent, TextStreamList& streams,
-                                     const StringList* dictionaries, StringList& sources) {
+                                     DictionFile* dictionaries, StringList& sources) {
   VariableStringSourceSelector dialog(parent, streams, dictionaries, sources);
   static_cast<void>(dialog.Execute());
   return dialog.IsAccepted() && sources.GetCount() > 0;

@@ -20,13 +20,12 @@ class VariableStringSourceSelector : public SourceListDialog {
     IDC_TEXT_FILE = 510,
   };
 
-  /// `dictionaries`: the names of the document's dictionaries; null without a dictionary file.
+  /// `dictionaries`: the document's dictionary file; null without one.
   VariableStringSourceSelector(platform::TWindow* parent, TextStreamList& streams,
-                               const StringList* dictionaries, StringList& sources);
+                               DictionFile* dictionaries, StringList& sources);
 };
 
 /// True only when OK took the sources whole and they are not empty.
 [[nodiscard]] bool RunVariableStringSourceSelector(platform::TWindow* parent,
                                                    TextStreamList& streams,
-                                                   const StringList* dictionaries,
-                                                   StringList& sources);
+                                                   DictionFile* dictionaries, StringList& sources);

@@ -28,13 +28,13 @@ std::string TextFilePathOrCurrent() {
 }  // namespace
 
 XMLMultiOptionSelector::XMLMultiOptionSelector(platform::TWindow* parent, TextStreamList& streams,
-                                               StringList& dictionaries, StringList& sources,
+                                               DictionFile* dictionaries, StringList& sources,
                                                int resourceId)
-    : SourceListDialog(parent, resourceId, kIds, streams, &dictionaries, sources,
+    : SourceListDialog(parent, resourceId, kIds, streams, dictionaries, sources,
                        TextFilePathOrCurrent()) {}
 
 bool RunXMLMultiOptionSelector(platform::TWindow* parent, TextStreamList& streams,
-                               StringList& dictionaries, StringList& sources) {
+                               DictionFile* dictionaries, StringList& sources) {
   XMLMultiOptionSelector dialog(parent, streams, dictionaries, sources);
   static_cast<void>(dialog.Execute());
   return dialog.IsAccepted();

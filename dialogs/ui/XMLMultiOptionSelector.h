@@ -22,10 +22,10 @@ class XMLMultiOptionSelector : public SourceListDialog {
   };
 
   XMLMultiOptionSelector(platform::TWindow* parent, TextStreamList& streams,
-                         StringList& dictionaries, StringList& sources,
+                         DictionFile* dictionaries, StringList& sources,
                          int resourceId = IDD_XML_MULTI_OPTION);
 };
 
 /// True when OK took the sources whole; the list then holds the chosen entries in order.
 [[nodiscard]] bool RunXMLMultiOptionSelector(platform::TWindow* parent, TextStreamList& streams,
-                                             StringList& dictionaries, StringList& sources);
+                                             DictionFile* dictionaries, StringList& sources);

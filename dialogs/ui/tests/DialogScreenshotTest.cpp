@@ -58,6 +58,7 @@
 #include "docfile/QELPaperList.h"
 #include "docfile/QRNPaper.h"
 #include "docfile/TextStreamList.h"
+#include "input/DictionFile.h"
 #include "platform/ui/WindowSnapshot.h"
 #include "render/FontTables.h"
 #include "testsupport/Screenshots.h"
@@ -301,14 +302,14 @@ TEST_F(DialogScreenshotTest, ScreenshotsOfThePrinterSourceAndRecipientDialogs) {
   TextStreamList fields(nullptr);
   ASSERT_TRUE(fields.SetFieldText("受文者", "某機關"));
   fields.Get("受文者")->SetSourceName("受文者");
-  StringList dictionaries;
+  DictionFile dictionaries;
   StringList sources;
-  ASSERT_TRUE(dictionaries.Add("機關") && sources.Add("文字欄：受文者"));
+  ASSERT_TRUE(dictionaries.FindOrAddField("機關") && sources.Add("文字欄：受文者"));
   Picture("dialog-275.png", false,
-          [&] { return RunXMLMultiOptionSelector(nullptr, fields, dictionaries, sources); });
+          [&] { return RunXMLMultiOptionSelector(nullptr, fields, &dictionaries, sources); });
   char target[QELMultiOptionSelector::kTargetSize] = "";
   Picture("dialog-235.png", false, [&] {
-    return RunQELMultiOptionSelector(nullptr, target, fields, dictionaries, sources);
+    return RunQELMultiOptionSelector(nullptr, target, fields, &dictionaries, sources);
   });
   Picture("dialog-236.png", false,
           [&] { return RunVariableStringSourceSelector(nullptr, fields, &dictionaries, sources); });

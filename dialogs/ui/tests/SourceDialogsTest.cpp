@@ -19,6 +19,7 @@
 #include "dialogs/ui/tests/DialogsFixture.h"
 #include "docfile/LinkTextStream.h"
 #include "docfile/TextStreamList.h"
+#include "input/DictionFile.h"
 #include "platform/FileSystem.h"
 #include "testsupport/NothrowFailure.h"
 
@@ -56,7 +57,7 @@ class SourceDialogsTest : public DialogsTest {
     for (const char* name : {"受文者", "副本", "匯入欄", "空欄"})
       fields.Get(name)->SetSourceName("來源");
     fields.Get("匯入欄")->SetImported(true);
-    ASSERT_TRUE(dictionaries.Add("機關") && dictionaries.Add("人名"));
+    ASSERT_TRUE(dictionaries.FindOrAddField("機關") && dictionaries.FindOrAddField("人名"));
     ASSERT_TRUE(sources.Add("文字檔：/old.txt"));
   }
 
@@ -68,7 +69,7 @@ class SourceDialogsTest : public DialogsTest {
 
   platform::test::TempDir dir;
   TextStreamList fields{nullptr};
-  StringList dictionaries;
+  DictionFile dictionaries;
   StringList sources;
 };
 
@@ -153,7 +154,7 @@ TEST_F(SourceDialogsTest, SourcesAreAddedPickedDeletedAndTakenInOrder) {
               (std::vector<std::string>{"文字欄：受文者", "詞庫欄：人名"}));
     Click(dialog, platform::IDOK);
   });
-  ASSERT_TRUE(RunXMLMultiOptionSelector(nullptr, fields, dictionaries, sources));
+  ASSERT_TRUE(RunXMLMultiOptionSelector(nullptr, fields, &dictionaries, sources));
   EXPECT_EQ(Texts(sources), (std::vector<std::string>{"文字欄：受文者", "詞庫欄：人名"}));
   EXPECT_EQ(Setting(), "/srv/texts");
 }
@@ -167,7 +168,7 @@ TEST_F(SourceDialogsTest, OutOfMemoryLeavesTheCallersSourcesWhole) {
     NothrowFailure failing(2);
     Click(dialog, platform::IDOK);
   });
-  EXPECT_FALSE(RunXMLMultiOptionSelector(nullptr, fields, dictionaries, sources));
+  EXPECT_FALSE(RunXMLMultiOptionSelector(nullptr, fields, &dictionaries, sources));
   EXPECT_EQ(boxes, std::vector<std::string>{"記憶體不夠"});
   EXPECT_EQ(Texts(sources), std::vector<std::string>{"文字檔：/old.txt"});
   EXPECT_EQ(Setting(), "");  // nothing written either
@@ -194,7 +195,7 @@ TEST_F(SourceDialogsTest, TheTargetFieldIsTheCallersThePrincipalRecipientsOrTheF
     });
     char target[QELMultiOptionSelector::kTargetSize];
     std::snprintf(target, sizeof target, "%s", c.given);
-    ASSERT_TRUE(RunQELMultiOptionSelector(nullptr, target, fields, dictionaries, sources));
+    ASSERT_TRUE(RunQELMultiOptionSelector(nullptr, target, fields, &dictionaries, sources));
     EXPECT_EQ(shown, c.target) << c.given;
     EXPECT_STREQ(target, c.target);
   }
@@ -204,7 +205,7 @@ TEST_F(SourceDialogsTest, TheTargetFieldIsTheCallersThePrincipalRecipientsOrTheF
     Click(dialog, platform::IDOK);
   });
   char target[QELMultiOptionSelector::kTargetSize] = "";
-  ASSERT_TRUE(RunQELMultiOptionSelector(nullptr, target, fields, dictionaries, sources));
+  ASSERT_TRUE(RunQELMultiOptionSelector(nullptr, target, fields, &dictionaries, sources));
   EXPECT_STREQ(target, "副本");
 }
 
