@@ -20,7 +20,7 @@ class NewDocumentCounter {
 
 struct DocumentCaption {
   std::string caption;  ///< the whole window caption
-  std::string title;    ///< the name part: no kind prefix, no attachment mark
+  std::string title;    ///< the name alone: no kind prefix, directory or attachment mark
 };
 
 struct CaptionSource {
@@ -29,6 +29,10 @@ struct CaptionSource {
   std::string_view name;    ///< the name to show; empty takes the path's file name
   bool hasAttachments = false;
 };
+
+/// The directory part of a document path, as written: everything before its last separator
+/// ("/" for a file in the root); empty for a bare name.
+std::string_view DocumentDirectory(std::string_view path);
 
 /// The caption "[公文]" or "[樣板]", the directory joined with the name (or "新文卷:<n>" with
 /// a number taken from `counter` when there is no path), then "[內含附件]" or "[不含附件]".

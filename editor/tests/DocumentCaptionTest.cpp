@@ -19,14 +19,14 @@ TEST(DocumentCaption, NamesTheDocumentAsWritten) {
   const Case cases[] = {
       {{false, "/home/Clerk/Docs/Report.QEL", "", false},
        "[公文]/home/Clerk/Docs/Report.QEL[不含附件]",
-       "/home/Clerk/Docs/Report.QEL"},
+       "Report.QEL"},
       {{true, "/srv/Forms/Letter.qel", "", true},
        "[樣板]/srv/Forms/Letter.qel[內含附件]",
-       "/srv/Forms/Letter.qel"},
+       "Letter.qel"},
       {{false, "/home/a/old.qel", "新名.qel", false},
        "[公文]/home/a/新名.qel[不含附件]",
-       "/home/a/新名.qel"},
-      {{false, "/Root.qel", "", false}, "[公文]/Root.qel[不含附件]", "/Root.qel"},
+       "新名.qel"},
+      {{false, "/Root.qel", "", false}, "[公文]/Root.qel[不含附件]", "Root.qel"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.source.path));
