@@ -51,6 +51,13 @@ const Case kCases[] = {
      false,
      true,
      {"公告", ""}},
+    // The second byte of "加" is '[', which must not end the DOCTYPE's name.
+    {"trail byte like a bracket",
+     "<?xml version=\"1.0\" encoding=\"Big5\"?>\n<!DOCTYPE 加班通知 SYSTEM \"a.dtd\">\n"
+     "<加班通知/>\n",
+     false,
+     true,
+     {"加班通知", ""}},
     {"root without doctype",
      "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<簽><主旨>x</主旨></簽>\n",
      true,
