@@ -123,11 +123,13 @@ void QELInsertPaperSelector::DeleteEntries() {
   const std::vector<int> selected = list_->GetSelIndexes();
   if (selected.empty()) {
     if (list_->GetCount() == 0) return;
-    int page = 0;
-    if (!ReadPage(page)) return;
+    // No warning here: a page that add refuses simply matches no entry.
+    const long page = ReadInteger(*this, IDC_PAGE, kMaxChars);
+    if (page < 1 || page > INT32_MAX) return;
     const std::string paper = GetDlgItemText(IDC_PAPER).substr(0, kMaxChars);
     if (paper.empty()) return;
-    const std::int32_t index = entries_.IndexOf(InsertPaperEntry(page, paper).c_str());
+    const std::int32_t index =
+        entries_.IndexOf(InsertPaperEntry(static_cast<int>(page), paper).c_str());
     if (index < 0) return;
     entries_.DeleteAt(index);
   } else {

@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileIO.h"
 #include "platform/MessageBox.h"
+#include "platform/ui/TComboBox.h"
 #include "platform/ui/TListBox.h"
 #include "platform/ui/TUpDown.h"
 #include "platform/ui/WindowSnapshot.h"
 #include "testsupport/Screenshots.h"
+#include "testsupport/TempDir.h"
 #include "testsupport/ui/DialogTestSupport.h"
 
 namespace {
@@ -96,7 +99,11 @@ TEST_F(QELInsertPaperSelectorTest, StepsAddsReplacesAndRefuses) {
 }
 
 TEST_F(QELInsertPaperSelectorTest, DeletesByFieldsOrSelectionAndCancelKeepsTheList) {
-  Drive([](TDialog& dialog) {
+  Drive([this](TDialog& dialog) {
+    dialog.SetDlgItemText(Dialog::IDC_PAGE, "1");
+    dialog.SetDlgItemText(Dialog::IDC_PAPER, "甲");
+    dialogtest::Click(dialog, Dialog::IDC_DELETE);  // no entry, and no warning
+    EXPECT_TRUE(boxes.empty());
     dialog.SetDlgItemText(Dialog::IDC_PAGE, "3");
     dialog.SetDlgItemText(Dialog::IDC_PAPER, "乙");
     dialogtest::Click(dialog, Dialog::IDC_DELETE);  // page 3 is listed with another paper
@@ -116,6 +123,25 @@ TEST_F(QELInsertPaperSelectorTest, DeletesByFieldsOrSelectionAndCancelKeepsTheLi
   Fill(entries, {"第2頁 甲", "第3頁 甲"});
   EXPECT_FALSE(RunQELInsertPaperSelector(nullptr, "", entries));
   EXPECT_EQ(Texts(entries), (std::vector<std::string>{"第2頁 甲", "第3頁 甲"}));
+}
+
+TEST_F(QELInsertPaperSelectorTest, OffersThePaperFilesInOrder) {
+  platform::test::TempDir dir;
+  for (const char* name : {"直式用紙.qrn", "表格用紙.qrn", "其他.nod"}) {
+    const int handle = platform::OpenFile(dir / name, platform::kOpenCreate);
+    ASSERT_GE(handle, 0);
+    ASSERT_TRUE(platform::CloseFile(handle));
+  }
+  Drive([](TDialog& dialog) {
+    auto* papers = dynamic_cast<platform::TComboBox*>(dialog.GetDlgItem(Dialog::IDC_PAPER));
+    ASSERT_NE(papers, nullptr);
+    ASSERT_EQ(papers->GetCount(), 2);
+    EXPECT_LT(papers->GetString(0), papers->GetString(1));
+    EXPECT_EQ(dialog.GetDlgItemText(Dialog::IDC_PAPER), "");
+    dialogtest::Click(dialog, platform::IDCANCEL);
+  });
+  StringList entries;
+  EXPECT_FALSE(RunQELInsertPaperSelector(nullptr, dir.path().c_str(), entries));
 }
 
 TEST_F(QELInsertPaperSelectorTest, ScreenshotOfTheDialog) {
