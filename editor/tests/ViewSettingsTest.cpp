@@ -4,31 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "base/Settings.h"
-#include "platform/FileSystem.h"
-#include "testsupport/TempDir.h"
+#include "editor/tests/SettingsTestBase.h"
 
 namespace {
 
-class ViewSettingsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    setenv("ZAVON_WINDIR", dir.path().c_str(), 1);
-    platform::ResetFileSystemCaches();
-    ResetSettingsCache();
-  }
-  // Discards what the test stored, so nothing is written at exit.
-  void TearDown() override { ResetSettingsCache(); }
-
-  static void Set(const char* section, const char* key, const char* value) {
-    ASSERT_TRUE(SetSetting(section, key, value));
-  }
-
-  platform::test::TempDir dir;
-};
+using ViewSettingsTest = SettingsTestBase;
 
 TEST_F(ViewSettingsTest, AbsentKeysGiveTheDefaults) {
   const ViewSettings loaded = ViewSettings::Load();
