@@ -21,20 +21,23 @@ std::string Python(const std::string& code) {
   return run.out;
 }
 
+// The suite runs in shards side by side, so each process works under names of its own.
 class SharedSectionTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    SharedSection::Remove("ZVTEST");
-    SharedSection::Remove("ZVTESTREPLY");
+    SharedSection::Remove(mine);
+    SharedSection::Remove(reply);
   }
+  const std::string mine = "ZVTEST" + std::to_string(getpid());
+  const std::string reply = "ZVTESTREPLY" + std::to_string(getpid());
 };
 
 TEST_F(SharedSectionTest, PythonReadsWhatWeWroteAndTheModeIsTheOwners) {
   SharedSection section;
-  ASSERT_TRUE(section.Create("ZVTEST", 6));
+  ASSERT_TRUE(section.Create(mine, 6));
   std::memcpy(section.Data(), "hello", 6);
-  const std::string name = SharedSection::SystemName("ZVTEST");
-  EXPECT_EQ("/zavon-" + std::to_string(geteuid()) + "-ZVTEST", name);
+  const std::string name = SharedSection::SystemName(mine);
+  EXPECT_EQ("/zavon-" + std::to_string(geteuid()) + "-" + mine, name);
   EXPECT_EQ("68656c6c6f00 6\n",
             Python("from multiprocessing import shared_memory, resource_tracker\n"
                    "s = shared_memory.SharedMemory(name='" +
@@ -47,14 +50,14 @@ TEST_F(SharedSectionTest, PythonReadsWhatWeWroteAndTheModeIsTheOwners) {
   EXPECT_EQ(0600u, st.st_mode & 07777);
 
   // Made again, the section is a new one of the new size.
-  ASSERT_TRUE(section.Create("ZVTEST", 3));
+  ASSERT_TRUE(section.Create(mine, 3));
   SharedSection reader;
-  ASSERT_TRUE(reader.Open("ZVTEST"));
+  ASSERT_TRUE(reader.Open(mine));
   EXPECT_EQ(3u, reader.Size());
 }
 
 TEST_F(SharedSectionTest, WeReadWhatPythonWroteAtItsOwnSize) {
-  const std::string name = SharedSection::SystemName("ZVTESTREPLY").substr(1);
+  const std::string name = SharedSection::SystemName(reply).substr(1);
   Python(
       "from multiprocessing import shared_memory, resource_tracker\n"
       "s = shared_memory.SharedMemory(name='" +
@@ -63,15 +66,15 @@ TEST_F(SharedSectionTest, WeReadWhatPythonWroteAtItsOwnSize) {
       "resource_tracker.unregister(s._name, 'shared_memory')\n"
       "s.buf[39999] = 0x5a\n");
   SharedSection section;
-  ASSERT_TRUE(section.Open("ZVTESTREPLY"));
+  ASSERT_TRUE(section.Open(reply));
   ASSERT_EQ(40000u, section.Size());
   EXPECT_EQ(0x5a, section.Data()[39999]);
 
   // Open to others: not trusted.
   section.Close();
   ASSERT_EQ(0, chmod(("/dev/shm/" + name).c_str(), 0644));
-  EXPECT_FALSE(section.Open("ZVTESTREPLY"));
-  EXPECT_FALSE(section.Open("ZVTEST-NONE"));
+  EXPECT_FALSE(section.Open(reply));
+  EXPECT_FALSE(section.Open(mine + "-NONE"));
   EXPECT_FALSE(section.Open("a/b"));
   EXPECT_FALSE(section.Create("", 4));
 }
