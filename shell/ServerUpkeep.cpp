@@ -13,6 +13,7 @@
 #include "base/StringExtras.h"
 #include "platform/FileIO.h"
 #include "platform/FileSystem.h"
+#include "shell/ReadSystemPath.h"
 #include "shell/VersionText.h"
 
 namespace {
@@ -40,12 +41,10 @@ std::string FilePrefix(const std::string& path, std::size_t n) {
 }  // namespace
 
 std::string ServerDirectory() {
-  char path[PathSize];
-  const std::string versionKey = std::string("SystemPath ") + ProgramVersion;
-  if (GetSetting("ZVQEL", versionKey.c_str(), path, PathSize) ||
-      GetSetting("ZVQEL", "SystemPath", path, PathSize) ||
-      GetSetting("ZVQEL", "LastSystemPath", path, PathSize))
-    return path;
+  std::string path = ReadSystemPath("");
+  if (!path.empty()) return path;
+  char last[PathSize];
+  if (GetSetting("ZVQEL", "LastSystemPath", last, PathSize)) return last;
   return platform::CurrentDirectory();
 }
 

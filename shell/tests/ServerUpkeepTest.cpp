@@ -21,21 +21,21 @@ namespace {
 
 TEST(VersionText, ComparesDottedNumbersPartByPart) {
   struct Case {
-    const char* candidate;
-    const char* current;
+    std::string_view candidate;
+    std::string_view current;
     bool newer;
   };
   const Case cases[] = {
       {"7.502", "7.501", true},   // a higher last digit
       {"7.50 ", "7.501", false},  // a blank in place of the last digit
       {"7.501", "7.501", false},
-      {"10.00", "7.501", true},   // byte order would call it older
-      {"7.6", "7.501", false},    // part 6 against part 501
+      {"10.00", "7.501", true},  // byte order would call it older
+      {"7.6", "7.501", false},   // part 6 against part 501
       {"8", "7.501", true},
-      {"7", "7.501", false},      // a missing part counts as 0
+      {"7", "7.501", false},  // a missing part counts as 0
       {"7.501.1", "7.501", true},
       {"7.501.0", "7.501", false},
-      {"7.5\0\0", "7.501", false},  // zero bytes after the text
+      {std::string_view("7.5\0\0", 5), "7.501", false},  // zero bytes after the text
       {"", "7.501", false},
       {"7.501", "", true},  // nothing installed: any version is later
       {"", "", false},
@@ -114,8 +114,8 @@ TEST_F(ServerUpkeepTest, TheVersionFileIsNewerOnlyWithItsMarkAndALaterVersion) {
       {mark + "7.50 ", false},
       {mark + "7.501", false},
       {mark + "7.400", false},
-      {mark + "7.6", false},                       // cut short: version 7.6
-      {mark, false},                               // no version at all
+      {mark + "7.6", false},  // cut short: version 7.6
+      {mark, false},          // no version at all
       {"ZAVON ZVQEX" + mark.substr(11) + "9.999", false},
       {std::string("ZAVON ZVQEL") + "X" + "9.999", true},  // the twelfth byte is not looked at
       {"ZAVON", false},
@@ -132,8 +132,9 @@ TEST_F(ServerUpkeepTest, TheVersionFileIsNewerOnlyWithItsMarkAndALaterVersion) {
 TEST_F(ServerUpkeepTest, WritingTheVersionFile) {
   WriteVersionFile("old");
   ASSERT_TRUE(WriteServerVersionFile(server.path().c_str()));
-  EXPECT_TRUE(SameBytes(ReadWholeFile(server / "zvqelver.cfg"),
-                        std::string("ZAVON ZVQEL\0" "7.501", 17)));
+  EXPECT_TRUE(SameBytes(ReadWholeFile(server / "zvqelver.cfg"), std::string("ZAVON ZVQEL\0"
+                                                                            "7.501",
+                                                                            17)));
   EXPECT_FALSE(IsServerVersionNewer());  // what it writes is this program's own version
 
   ClearError();
@@ -170,14 +171,12 @@ TEST_F(ScheduledUpdateTest, TheProgramRunsWhenDueOrAskedForNow) {
     bool runs;
   };
   const Case cases[] = {
-      {"1", "2026/12/15", false},  // due today: not yet
-      {"1", "2026/12/14", true},   // due yesterday
-      {"1", "115/12/14", true},    // an ROC year
-      {"1", "2026/12/16", false},
-      {"2", "2026/12/16", true},   // now, whatever the date
-      {"0", "2026/12/14", false},  // never
-      {"01", "2026/12/14", false},
-      {"x", "2025/1/1", true},
+      {"1", "2026/12/15", false},                              // due today: not yet
+      {"1", "2026/12/14", true},                               // due yesterday
+      {"1", "115/12/14", true},                                // an ROC year
+      {"1", "2026/12/16", false},  {"2", "2026/12/16", true},  // now, whatever the date
+      {"0", "2026/12/14", false},                              // never
+      {"01", "2026/12/14", false}, {"x", "2025/1/1", true},
   };
   for (const Case& c : cases) {
     WriteUpdateSettings(std::string("[HOST]\r\nAutoUpdata=") + c.autoUpdate +
@@ -190,8 +189,10 @@ TEST_F(ScheduledUpdateTest, TheProgramRunsWhenDueOrAskedForNow) {
 }
 
 TEST_F(ScheduledUpdateTest, ADayLaterTheDueProgramRuns) {
-  WriteUpdateSettings("[HOST]\nAutoUpdata=1\n[UPDATA]\nUpdataTime=2026/12/15\n[SETUP]\n"
-                      "UpdataProgram=" + program + "\n");
+  WriteUpdateSettings(
+      "[HOST]\nAutoUpdata=1\n[UPDATA]\nUpdataTime=2026/12/15\n[SETUP]\n"
+      "UpdataProgram=" +
+      program + "\n");
   EXPECT_FALSE(CheckScheduledUpdate());
   platform::AdvanceTestClock(24 * 60 * 60 * 1000);
   EXPECT_TRUE(CheckScheduledUpdate());
