@@ -56,9 +56,9 @@ class ManagerFixture : public ::testing::Test {
 
   std::string Docs() const { return dir / "docs"; }
   std::string Doc(const std::string& name) const { return dir / ("docs/" + name); }
-  void Make(const DocSpec& spec) { MakeDocument(Doc(spec.file), spec); }
+  void MakeOne(const DocSpec& spec) { MakeDocument(Doc(spec.file), spec); }
   void Make(const std::vector<DocSpec>& specs) {
-    for (const DocSpec& spec : specs) Make(spec);
+    for (const DocSpec& spec : specs) MakeOne(spec);
   }
 
   /// The names in a directory of the fixture, sorted.
