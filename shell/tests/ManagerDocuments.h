@@ -26,9 +26,11 @@ struct DocSpec {
   int kind = 0;
   std::vector<std::pair<std::string, std::string>> fields{};
   bool readOnly = false;
+  /// When set, the clock of the save, which stamps the last revision.
+  platform::DateTime saved{};
 };
 
-/// Saves the document at the path under the clock of its creation date.
+/// Saves the document at the path under the clock of its creation date (or of `saved`).
 inline void MakeDocument(const std::string& path, const DocSpec& spec) {
   platform::SetTestClock(spec.created);
   QELFileData doc;
@@ -39,6 +41,7 @@ inline void MakeDocument(const std::string& path, const DocSpec& spec) {
   for (const std::string& keyword : spec.keywords) ASSERT_TRUE(doc.GetKeywords().Add(keyword.c_str()));
   doc.SetKind(spec.kind);
   for (const auto& [name, text] : spec.fields) ASSERT_TRUE(doc.SetFieldText(name.c_str(), text.c_str()));
+  if (spec.saved.year != 0) platform::SetTestClock(spec.saved);
   ASSERT_TRUE(doc.Save(path.c_str(), false, false, false, true)) << path;
   if (spec.readOnly) {
     ASSERT_TRUE(platform::SetReadOnly(path, true));

@@ -118,7 +118,8 @@ class ManagerListTest : public ManagerFixture {
            .fields = {{"主旨", "預算編列。"},
                       {"公文文別", "簽"},
                       {"發文速別", "速件\n第二行"},
-                      {"說明", "依規定辦理。"}}},
+                      {"說明", "依規定辦理。"}},
+           .saved = {2026, 1, 2}},
           {.file = "c.qel", .title = "公文丙", .owner = "B002", .isPrivate = true},
           {.file = "d.qel", .title = "公文丁", .isPrivate = true},
           {.file = "LOCKED.QEL", .title = "唯讀件", .readOnly = true},
@@ -170,6 +171,8 @@ TEST_F(ManagerListTest, ConditionsAndAlternatives) {
       {{{"內部檔名", "乙||丁"}}, {"公文乙", "公文丁"}},
       {{{"文件檔名", "長"}}, {"長檔名"}},
       {{{"建立日期", "2002-2002"}}, {"公文甲"}},
+      {{{"更新日期", "2026"}}, {"公文乙"}},
+      {{{"建立日期", "2026"}}, {}},
       {{{"本文", "x"}}, {}},  // no such field
       {{{"無", "x"}, {"主旨", ""}}, {"*唯讀*唯讀件", "公文丁", "公文乙", "公文甲", "長檔名"}},
   };
