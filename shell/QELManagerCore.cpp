@@ -27,8 +27,7 @@ std::string Absolute(const char* list) {
 }  // namespace
 
 QELManagerCore::QELManagerCore(const char* directories, const char* backupDirectories,
-                               const char* systemPath, const char* userCode,
-                               const char* extension)
+                               const char* systemPath, const char* userCode, const char* extension)
     : directories(Absolute(directories)),
       backupDirectories(Absolute(backupDirectories)),
       userCode(userCode != nullptr ? userCode : ""),
@@ -65,7 +64,8 @@ void QELManagerCore::SetUseInternalName(bool on) {
 
 void QELManagerCore::SetUndeleteCount(int count) {
   undeleteCount = std::clamp(count, 0, kMaxUndelete);
-  static_cast<void>(SetSettingInt(kZvqel, kUndeleteFileNo, static_cast<std::int16_t>(undeleteCount)));
+  static_cast<void>(
+      SetSettingInt(kZvqel, kUndeleteFileNo, static_cast<std::int16_t>(undeleteCount)));
 }
 
 bool QELManagerCore::CanBackUp() const {
@@ -75,6 +75,5 @@ bool QELManagerCore::CanBackUp() const {
 bool QELManagerCore::CanUndelete() const {
   char generations[PathSize];
   GenerationPattern(pattern.c_str(), generations);
-  return undeleteCount != 0 && generations[0] != '\0' &&
-         FindFile(directories.c_str(), generations);
+  return undeleteCount != 0 && generations[0] != '\0' && FindFile(directories.c_str(), generations);
 }

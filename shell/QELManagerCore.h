@@ -144,6 +144,11 @@ class QELManagerCore {
   bool MatchFieldText(const char* name, const std::string& alternative);
   std::string FirstLine(const char* name);
 
+  /// base's copy or move of selected files, by title or by file name.
+  using SelectionTransfer = void (*)(StringList& selected, const char* sourceDirectories,
+                                     const char* patterns, const char* targetDirectories);
+  void Transfer(const Selection& selected, const char* target, SelectionTransfer byTitle,
+                SelectionTransfer byName);
   void CopyUnderNewTitle(const Selection& selected, const AskTitle& ask);
   bool CopyOneUnderNewTitle(const std::string& entry, const AskTitle& ask);
   void RenameOne(const std::string& entry, const AskNames& ask);

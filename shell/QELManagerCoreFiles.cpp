@@ -46,7 +46,8 @@ bool QELManagerCore::LocateEntry(const std::string& entry, std::string& path) {
   char directory[PathSize];
   bool found = false;
   if (useInternalName) {
-    found = FindDocumentByTitle(directories.c_str(), pattern.c_str(), text.c_str(), name, directory);
+    found =
+        FindDocumentByTitle(directories.c_str(), pattern.c_str(), text.c_str(), name, directory);
   } else {
     StrCopyBounded(text.c_str(), name, PathSize);
     found = IsPlainFileName(text) && FindFileDirectory(directories.c_str(), name, directory);
@@ -110,26 +111,22 @@ std::vector<std::size_t> QELManagerCore::Delete(const Selection& selected) {
 
 void QELManagerCore::CopyTo(const Selection& selected, const char* target, const AskTitle& ask) {
   if (!CheckSelection(selected)) return;
-  if (IsSameDirectory(directories.c_str(), target)) {
+  if (IsSameDirectory(directories.c_str(), target))
     CopyUnderNewTitle(selected, ask);
-    return;
-  }
-  StringList texts;
-  EntryTexts(selected, texts);
-  if (useInternalName)
-    CopySelectedFiles(texts, directories.c_str(), pattern.c_str(), target);
   else
-    CopySelectedFilesByName(texts, directories.c_str(), pattern.c_str(), target);
+    Transfer(selected, target, &CopySelectedFiles, &CopySelectedFilesByName);
 }
 
 void QELManagerCore::MoveTo(const Selection& selected, const char* target) {
   if (!CheckSelection(selected)) return;
+  Transfer(selected, target, &MoveSelectedFiles, &MoveSelectedFilesByName);
+}
+
+void QELManagerCore::Transfer(const Selection& selected, const char* target,
+                              SelectionTransfer byTitle, SelectionTransfer byName) {
   StringList texts;
   EntryTexts(selected, texts);
-  if (useInternalName)
-    MoveSelectedFiles(texts, directories.c_str(), pattern.c_str(), target);
-  else
-    MoveSelectedFilesByName(texts, directories.c_str(), pattern.c_str(), target);
+  (useInternalName ? byTitle : byName)(texts, directories.c_str(), pattern.c_str(), target);
 }
 
 bool QELManagerCore::CheckBackupDirectories() const {
@@ -140,13 +137,7 @@ bool QELManagerCore::CheckBackupDirectories() const {
 
 void QELManagerCore::BackUp(const Selection& selected) {
   if (!CheckSelection(selected) || !CheckBackupDirectories()) return;
-  StringList texts;
-  EntryTexts(selected, texts);
-  if (useInternalName)
-    CopySelectedFiles(texts, directories.c_str(), pattern.c_str(), backupDirectories.c_str());
-  else
-    CopySelectedFilesByName(texts, directories.c_str(), pattern.c_str(),
-                            backupDirectories.c_str());
+  Transfer(selected, backupDirectories.c_str(), &CopySelectedFiles, &CopySelectedFilesByName);
 }
 
 void QELManagerCore::CopyUnderNewTitle(const Selection& selected, const AskTitle& ask) {
@@ -162,10 +153,9 @@ bool QELManagerCore::CopyOneUnderNewTitle(const std::string& entry, const AskTit
   const std::string directory = DirectoryOf(source);
   char name[PathSize];
   char found[PathSize];
-  const bool taken =
-      useInternalName
-          ? FindDocumentByTitle(directory.c_str(), pattern.c_str(), title.c_str(), name, found)
-          : FindFile(directories.c_str(), title.c_str());
+  const bool taken = useInternalName ? FindDocumentByTitle(directory.c_str(), pattern.c_str(),
+                                                           title.c_str(), name, found)
+                                     : FindFile(directories.c_str(), title.c_str());
   FileNameForTitle(directory.c_str(), pattern.c_str(), title.c_str(), name, found);
   FilenameAppendix(name, extension.c_str());
   const std::string copy = Joined(directory, name);
@@ -218,7 +208,8 @@ void QELManagerCore::RenameOne(const std::string& entry, const AskNames& ask) {
   }
   char other[PathSize];
   char otherDirectory[PathSize];
-  if (FindDocumentByTitle(directory.c_str(), pattern.c_str(), title.c_str(), other, otherDirectory) &&
+  if (FindDocumentByTitle(directory.c_str(), pattern.c_str(), title.c_str(), other,
+                          otherDirectory) &&
       !IsSamePath(Joined(otherDirectory, other).c_str(), renamed.c_str())) {
     Warn(Formatted("%s〔%s〕已存在，\n不允許更改成該內部檔名", GetKindName(), title));
     return;

@@ -62,7 +62,8 @@ void QELManagerCore::SetCondition(int index, const char* field, const char* valu
 
 std::vector<std::string> QELManagerCore::FillList() {
   fullLoad = false;
-  for (const ManagerCondition& condition : conditions) fullLoad = fullLoad || condition.NeedsFields();
+  for (const ManagerCondition& condition : conditions)
+    fullLoad = fullLoad || condition.NeedsFields();
   StringList dirs;
   if (!SplitDirectoryList(directories.c_str(), dirs)) return {};
   SetCursorShape(CURSOR_WAIT);
@@ -135,7 +136,8 @@ bool QELManagerCore::MatchCondition(int index) {
 }
 
 bool QELManagerCore::MatchAlternative(const std::string& field, const std::string& alternative) {
-  if (field == "建立日期") return DateAlternative(alternative.c_str()).Contains(scratch->GetCreationDate());
+  if (field == "建立日期")
+    return DateAlternative(alternative.c_str()).Contains(scratch->GetCreationDate());
   if (field == "更新日期")
     return DateAlternative(alternative.c_str()).Contains(scratch->GetLastRevisionDate());
   if (field == "發文日期") {

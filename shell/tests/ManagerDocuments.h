@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "testsupport/TempDir.h"
+#include "testsupport/ToolRunner.h"
 
 struct DocSpec {
   std::string file{};  ///< the file name in the directory
@@ -38,14 +40,26 @@ inline void MakeDocument(const std::string& path, const DocSpec& spec) {
   doc.StampModifier("人事室", "王小明", spec.owner.c_str());
   doc.SetAttributes(spec.isPrivate ? QELFileData::kPrivate : 0);
   ASSERT_TRUE(doc.SetPassword(spec.password.c_str()));
-  for (const std::string& keyword : spec.keywords) ASSERT_TRUE(doc.GetKeywords().Add(keyword.c_str()));
+  for (const std::string& keyword : spec.keywords)
+    ASSERT_TRUE(doc.GetKeywords().Add(keyword.c_str()));
   doc.SetKind(spec.kind);
-  for (const auto& [name, text] : spec.fields) ASSERT_TRUE(doc.SetFieldText(name.c_str(), text.c_str()));
+  for (const auto& [name, text] : spec.fields)
+    ASSERT_TRUE(doc.SetFieldText(name.c_str(), text.c_str()));
   if (spec.saved.year != 0) platform::SetTestClock(spec.saved);
   ASSERT_TRUE(doc.Save(path.c_str(), false, false, false, true)) << path;
   if (spec.readOnly) {
     ASSERT_TRUE(platform::SetReadOnly(path, true));
   }
+}
+
+/// Runs a Python script of the tests' data on the input (written to `inputPath` first); what
+/// it printed, or a line saying why it failed.
+inline std::string RunOracle(const char* script, const std::string& inputPath,
+                             const std::string& input) {
+  std::ofstream(inputPath) << input;
+  const platform::test::ToolRun run = platform::test::RunToolCapturing(
+      {"/usr/bin/env", "python3", std::string(ZV_TEST_DATA) + "/" + script, inputPath});
+  return run.status == 0 ? run.out : "python3 failed: " + run.err;
 }
 
 class ManagerFixture : public ::testing::Test {

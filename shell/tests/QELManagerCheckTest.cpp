@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -59,7 +58,8 @@ TEST_F(ManagerCheckTest, ListsTheTitlesDirqelFinds) {
   std::set<std::string> listed;
   for (const char* user : {"A001", "B002"}) {
     QELManagerCore manager(Docs().c_str(), "", "", user, "qel");
-    for (const std::string& entry : manager.FillList()) listed.insert(QELManagerCore::EntryText(entry));
+    for (const std::string& entry : manager.FillList())
+      listed.insert(QELManagerCore::EntryText(entry));
   }
   const std::set<std::string> found = DirqelTitles(Docs());
   EXPECT_EQ(std::vector<Big5>(listed.begin(), listed.end()),
@@ -81,9 +81,20 @@ TEST_F(ManagerCheckTest, DateConditionsAgreeWithPythonDatetime) {
     dates += (dates.empty() ? "" : " ") + std::string(iso);
   }
   const char* const values[] = {
-      "2003",          "2003-2003", "2002-2003",   "2003/5",      "92",
-      "92/5-92/6",     "2003-",     "-2003",       "-2003/5",     "2002||2004/2-2004/2",
-      "2003/5/31-2003/6/1", "2004/2-", "2001/12/31-2002/1/1", "91-91||93",
+      "2003",
+      "2003-2003",
+      "2002-2003",
+      "2003/5",
+      "92",
+      "92/5-92/6",
+      "2003-",
+      "-2003",
+      "-2003/5",
+      "2002||2004/2-2004/2",
+      "2003/5/31-2003/6/1",
+      "2004/2-",
+      "2001/12/31-2002/1/1",
+      "91-91||93",
   };
   std::string cases;
   std::string actual;
@@ -95,12 +106,7 @@ TEST_F(ManagerCheckTest, DateConditionsAgreeWithPythonDatetime) {
     for (const std::string& entry : manager.FillList()) line += (line.empty() ? "" : " ") + entry;
     actual += line + "\n";
   }
-  const std::string casesPath = dir / "cases.txt";
-  std::ofstream(casesPath) << cases;
-  const platform::test::ToolRun run = platform::test::RunToolCapturing(
-      {"/usr/bin/env", "python3", std::string(ZV_TEST_DATA) + "/date_conditions.py", casesPath});
-  ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(actual, run.out);
+  EXPECT_EQ(actual, RunOracle("date_conditions.py", dir / "cases.txt", cases));
 }
 
 }  // namespace

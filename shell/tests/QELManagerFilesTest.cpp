@@ -3,7 +3,6 @@
 // and writable, and setting and removing the password and the private bit.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -13,6 +12,7 @@
 #include "base/FileUtil.h"
 #include "base/PasswordDigest.h"
 #include "base/PasswordPrompt.h"
+#include "base/Settings.h"
 #include "base/StringUtil.h"
 #include "docfile/QELFileData.h"
 #include "docfile/tests/WarningCapture.h"
@@ -118,9 +118,9 @@ TEST_F(ManagerFilesTest, DeleteAsksPasswordsAndDeselectsWrongOnes) {
 // shifting written in Python.
 TEST_F(ManagerFilesTest, GenerationsFollowTheShiftingRule) {
   if (!platform::test::OnPath("python3")) GTEST_SKIP() << "python3 is not installed";
-  const std::vector<std::string> script = {
-      "delete a", "delete b c d", "make a", "delete a", "delete e", "make b", "make c",
-      "delete b c f", "make a", "delete a"};
+  const std::vector<std::string> script = {"delete a", "delete b c d", "make a", "delete a",
+                                           "delete e", "make b",       "make c", "delete b c f",
+                                           "make a",   "delete a"};
   std::string steps;
   std::string actual;
   for (int keep : {0, 1, 2, 10}) {
@@ -148,16 +148,12 @@ TEST_F(ManagerFilesTest, GenerationsFollowTheShiftingRule) {
       std::vector<platform::FileInfo> entries;
       ASSERT_TRUE(platform::ListDirectory(docs, "*", entries));
       std::string listing;
-      for (const platform::FileInfo& entry : entries) listing += (listing.empty() ? "" : " ") + entry.name;
+      for (const platform::FileInfo& entry : entries)
+        listing += (listing.empty() ? "" : " ") + entry.name;
       actual += listing + "\n";
     }
   }
-  const std::string stepsPath = dir / "steps.txt";
-  std::ofstream(stepsPath) << steps;
-  const platform::test::ToolRun run = platform::test::RunToolCapturing(
-      {"/usr/bin/env", "python3", std::string(ZV_TEST_DATA) + "/generations.py", stepsPath});
-  ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(actual, run.out);
+  EXPECT_EQ(actual, RunOracle("generations.py", dir / "steps.txt", steps));
 }
 
 TEST_F(ManagerFilesTest, RenameChangesNameAndTitleUnlessTheTitleIsTaken) {
@@ -174,9 +170,20 @@ TEST_F(ManagerFilesTest, RenameChangesNameAndTitleUnlessTheTitleIsTaken) {
   const Case cases[] = {
       {"甲", "新甲", "new", {"b.qel", "new.qel", "ro.qel"}, "new.qel", "新甲", ""},
       // The file is renamed; the title another document bears is not taken.
-      {"新甲", "乙", "c.qel", {"b.qel", "c.qel", "ro.qel"}, "c.qel", "新甲",
+      {"新甲",
+       "乙",
+       "c.qel",
+       {"b.qel", "c.qel", "ro.qel"},
+       "c.qel",
+       "新甲",
        "文卷〔乙〕已存在，\n不允許更改成該內部檔名"},
-      {"新甲", "丁", "../x.qel", {"b.qel", "c.qel", "ro.qel"}, "c.qel", "新甲", "無法更改文卷外部檔名"},
+      {"新甲",
+       "丁",
+       "../x.qel",
+       {"b.qel", "c.qel", "ro.qel"},
+       "c.qel",
+       "新甲",
+       "無法更改文卷外部檔名"},
       {"新甲", "丁", "b.qel", {"b.qel", "c.qel", "ro.qel"}, "b.qel", "乙", "無法更改文卷外部檔名"},
       // A read-only document is left alone, unasked.
       {"*唯讀*唯讀", "戊", "e.qel", {"b.qel", "c.qel", "ro.qel"}, "ro.qel", "唯讀", ""},
@@ -280,6 +287,32 @@ TEST_F(ManagerFilesTest, PasswordAndPrivateBitSetAndRemovedInPlace) {
   manager.SetProtection({"乙"}, false, "");
   EXPECT_EQ(Names("docs"), (Texts{"a.qel", "b.qel"}));
   EXPECT_EQ(B(warnings.texts), B({"密碼不正確"}));
+}
+
+TEST_F(ManagerFilesTest, SettingsAndDirectoriesAsTheDialogChangesThem) {
+  ASSERT_TRUE(SetSetting("ZVQEL", "UndeleteFileNo", "12"));
+  ASSERT_TRUE(SetSetting("SelectFile", "UseInternalName", "0"));
+  QELManagerCore manager = Manager("NOD");
+  EXPECT_EQ(manager.GetUndeleteCount(), 10);
+  EXPECT_FALSE(manager.UsesInternalName());
+  EXPECT_EQ(manager.GetPattern(), "*.nod");
+  EXPECT_EQ(Big5(manager.GetKindName()), Big5("樣版"));
+
+  manager.SetUndeleteCount(-3);
+  manager.SetUseInternalName(true);
+  std::int16_t stored = -1;
+  ASSERT_TRUE(GetSettingInt("ZVQEL", "UndeleteFileNo", stored));
+  EXPECT_EQ(stored, 0);
+  bool use = false;
+  ASSERT_TRUE(GetSettingBool("SelectFile", "UseInternalName", use));
+  EXPECT_TRUE(use);
+
+  // A list naming a directory that does not exist is not taken.
+  const std::string both = Docs() + ";" + (dir / "backup");
+  EXPECT_FALSE(manager.SetDirectories((Docs() + ";" + (dir / "none")).c_str()));
+  EXPECT_EQ(manager.GetDirectories(), Docs());
+  EXPECT_TRUE(manager.SetDirectories(both.c_str()));
+  EXPECT_EQ(manager.GetDirectories(), both);
 }
 
 }  // namespace

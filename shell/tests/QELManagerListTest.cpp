@@ -54,7 +54,7 @@ TEST(ManagerConditionTest, OnlyConditionsOnFieldsNeedTheFields) {
     const char* value;
     bool needs;
   } cases[] = {
-      {"主旨", "x", true},      {"主旨", "", false},     {"", "x", false},
+      {"主旨", "x", true},      {"主旨", "", false},      {"", "x", false},
       {"無", "x", false},       {"建立日期", "x", false}, {"更新日期", "x", false},
       {"內部檔名", "x", false}, {"文件檔名", "x", false}, {"關鍵字", "x", false},
       {"發文日期", "x", true},  {"受文機關", "x", true},  {"自訂欄", "x", true},
@@ -80,16 +80,26 @@ TEST(DateAlternativeTest, BoundsFilledInAndOpenEnds) {
     int year, month, day;
     bool in;
   } cases[] = {
-      {"2003", 2002, 12, 31, false},   {"2003", 2003, 1, 1, true},
-      {"2003", 2026, 1, 1, true},      {"2003-2003", 2003, 12, 31, true},
-      {"2003-2003", 2004, 1, 1, false}, {"2003/5", 2003, 4, 30, false},
-      {"2003/5", 2003, 5, 1, true},    {"2003/5-2003/5", 2003, 5, 31, true},
-      {"2003/5-2003/5", 2003, 6, 1, false}, {"2004/2-2004/2", 2004, 2, 29, true},
-      {"2003/12-2003/12", 2003, 12, 31, true}, {"92", 2003, 1, 1, true},
-      {"92", 2002, 12, 31, false},     {"92年5月1日-92年5月1日", 2003, 5, 1, true},
-      {"92年5月1日-92年5月1日", 2003, 5, 2, false}, {"2003-", 2040, 1, 1, true},
-      {"", 1990, 1, 1, true},          {"-2003", 1990, 1, 1, true},
-      {"-2003", 2004, 1, 1, false},    {"x-y", 2004, 1, 1, true},
+      {"2003", 2002, 12, 31, false},
+      {"2003", 2003, 1, 1, true},
+      {"2003", 2026, 1, 1, true},
+      {"2003-2003", 2003, 12, 31, true},
+      {"2003-2003", 2004, 1, 1, false},
+      {"2003/5", 2003, 4, 30, false},
+      {"2003/5", 2003, 5, 1, true},
+      {"2003/5-2003/5", 2003, 5, 31, true},
+      {"2003/5-2003/5", 2003, 6, 1, false},
+      {"2004/2-2004/2", 2004, 2, 29, true},
+      {"2003/12-2003/12", 2003, 12, 31, true},
+      {"92", 2003, 1, 1, true},
+      {"92", 2002, 12, 31, false},
+      {"92年5月1日-92年5月1日", 2003, 5, 1, true},
+      {"92年5月1日-92年5月1日", 2003, 5, 2, false},
+      {"2003-", 2040, 1, 1, true},
+      {"", 1990, 1, 1, true},
+      {"-2003", 1990, 1, 1, true},
+      {"-2003", 2004, 1, 1, false},
+      {"x-y", 2004, 1, 1, true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(DateAlternative(c.text).Contains(c.year, c.month, c.day), c.in)
@@ -103,14 +113,18 @@ class ManagerListTest : public ManagerFixture {
   void SetUp() override {
     ManagerFixture::SetUp();
     const std::vector<std::pair<std::string, std::string>> first = {
-        {"主旨", "請核示人事案。"},     {"公文文別", "函"},
+        {"主旨", "請核示人事案。"},           {"公文文別", "函"},
         {"發文字號", "府人字第0920001234號"}, {"發文日期", "92年5月1日"},
-        {"受文機關", "臺北市政府"},    {"行文單位正本", "教育局"}};
-    DocSpec a{.file = "a.qel", .title = "公文甲", .created = {2002, 6, 15}, .keywords = {"人事"},
+        {"受文機關", "臺北市政府"},           {"行文單位正本", "教育局"}};
+    DocSpec a{.file = "a.qel",
+              .title = "公文甲",
+              .created = {2002, 6, 15},
+              .keywords = {"人事"},
               .fields = first};
     DocSpec e = a;
     e.file = "e.qel";  // the same title: listed once
-    Make({a, e,
+    Make({a,
+          e,
           {.file = "b.qel",
            .title = "公文乙",
            .created = {2003, 1, 1},
@@ -137,8 +151,9 @@ TEST_F(ManagerListTest, SortedOnceMarkedAndOthersPrivateHidden) {
   EXPECT_FALSE(manager.IsFullLoad());
 
   manager.SetUseInternalName(false);
-  EXPECT_EQ(B(manager.FillList()), B(Sorted({"*唯讀*locked.qel", "a.qel", "b.qel", "d.qel", "e.qel",
-                                        "long name 文件.qel"})));
+  EXPECT_EQ(
+      B(manager.FillList()),
+      B(Sorted({"*唯讀*locked.qel", "a.qel", "b.qel", "d.qel", "e.qel", "long name 文件.qel"})));
   manager.SetUseInternalName(true);
   EXPECT_EQ(manager.FillList(), listed);
 
@@ -160,7 +175,7 @@ TEST_F(ManagerListTest, ConditionsAndAlternatives) {
       {{{"主旨", "人事"}, {"公文文別", "簽"}}, {}},
       {{{"說明", "規定"}}, {"公文乙"}},
       {{{"關鍵字", "會計"}}, {"公文乙"}},
-      {{{"關鍵字", "會"}}, {}},  // keywords are equal or not
+      {{{"關鍵字", "會"}}, {}},              // keywords are equal or not
       {{{"發文速別", "速件"}}, {"公文乙"}},  // the first line only
       {{{"發文字", "府人"}}, {"公文甲"}},
       {{{"發文號", "0920001"}}, {"公文甲"}},
