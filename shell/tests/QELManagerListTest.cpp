@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "base/PathName.h"
 #include "base/StringList.h"
 #include "shell/DateAlternative.h"
 #include "shell/QEL2ManagerCore.h"
 #include "shell/QELManagerCore.h"
 #include "shell/tests/ManagerDocuments.h"
 #include "testsupport/Big5Print.h"
+#include "testsupport/base/StreamTestSupport.h"
 
 namespace {
 
@@ -228,6 +230,30 @@ TEST_F(ManagerListTest, RepliesNewestFirst) {
   EXPECT_EQ(B(manager.FillList()), B({"回覆一", "*唯讀*回覆二", "回覆一"}));
   manager.SetCondition(0, "主旨", "x");
   EXPECT_TRUE(manager.FillList().empty());
+}
+
+TEST_F(ManagerListTest, EntriesLeadToTheirFiles) {
+  ASSERT_TRUE(WriteWholeFile(Doc("plain.qel"), "no header"));
+  struct {
+    bool byTitle;
+    const char* entry;
+    const char* file;  ///< empty: not found
+  } cases[] = {
+      {true, "公文乙", "b.qel"},        {true, "*唯讀*唯讀件", "LOCKED.QEL"},
+      {true, "plain.qel", "plain.qel"}, {true, "公文戊", ""},
+      {false, "b.qel", "b.qel"},        {false, "*唯讀*locked.qel", "locked.qel"},
+      {false, "../docs/b.qel", ""},     {false, "公文乙", ""},
+  };
+  QELManagerCore manager = Manager();
+  for (const auto& c : cases) {
+    manager.SetUseInternalName(c.byTitle);
+    std::string path;
+    const bool found = manager.LocateEntry(c.entry, path);
+    EXPECT_EQ(found, c.file[0] != '\0') << U(c.entry);
+    if (found) {
+      EXPECT_TRUE(IsSamePath(path.c_str(), Doc(c.file).c_str())) << U(c.entry) << " " << path;
+    }
+  }
 }
 
 }  // namespace
