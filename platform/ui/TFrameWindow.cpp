@@ -1,4 +1,4 @@
-// The frame window on QMainWindow: its client in the middle, its menu bar on top.
+// The frame window on QMainWindow: its client in the middle, its menu bar on top, its keys.
 #include "platform/ui/TFrameWindow.h"
 
 #include <QMainWindow>
@@ -61,6 +61,8 @@ void TFrameWindow::AssignMenu(std::unique_ptr<TMenu> menu) {
   ShowMenu();
 }
 
+void TFrameWindow::DrawMenuBar() { ShowMenu(); }
+
 void TFrameWindow::ShowMenu() {
   QMainWindow* frame = MainWindow(*this);
   if (frame == nullptr) return;
@@ -84,6 +86,15 @@ bool TFrameWindow::RouteMenuCommand(unsigned id) { return GetCommandTarget()->Ro
 
 void TFrameWindow::RouteMenuCommandEnable(TCommandEnabler& enabler) {
   GetCommandTarget()->RouteCommandEnable(enabler);
+}
+
+bool TFrameWindow::PreProcessMsg(const TMessage& msg) {
+  const unsigned command = keys_.Translate(msg);
+  if (command == 0) return TWindow::PreProcessMsg(msg);
+  TCommandEnabler enabler(command);
+  RouteMenuCommandEnable(enabler);
+  if (enabler.GetEnabled()) RouteMenuCommand(command);
+  return true;
 }
 
 }  // namespace platform
