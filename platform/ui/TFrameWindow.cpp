@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <algorithm>
 
+#include "platform/ui/IconResources_p.h"
 #include "platform/ui/MenuImpl_p.h"
 #include "platform/ui/QtText_p.h"
 #include "platform/ui/TCommandEnabler.h"
@@ -41,7 +42,18 @@ bool TFrameWindow::PerformCreate() {
   if (Attr.X != CW_USEDEFAULT && Attr.Y != CW_USEDEFAULT) frame->move(Attr.X, Attr.Y);
   if (Attr.W != CW_USEDEFAULT && Attr.H != CW_USEDEFAULT) frame->resize(Attr.W, Attr.H);
   ShowMenu();
+  ShowIcon();
   return true;
+}
+
+void TFrameWindow::SetIcon(int iconResId) {
+  iconResId_ = iconResId;
+  ShowIcon();
+}
+
+void TFrameWindow::ShowIcon() {
+  if (IsWindow() && iconResId_ != 0)
+    ImplOf(*this).widget->setWindowIcon(IconOfResource(iconResId_));
 }
 
 void TFrameWindow::SetupWindow() {

@@ -27,6 +27,10 @@ class TFrameWindow : public TWindow {
   TMenu* GetMenu() const { return menu_.get(); }
   /// Shows the menu again after items were added to it or removed.
   void DrawMenuBar();
+  /// Shows the icon registered under `iconResId` in the caption (also when set before
+  /// Create); nothing while none is registered.
+  void SetIcon(int iconResId);
+
   /// The keys that stand for commands while the focus is inside the frame, replacing those
   /// it had.
   void SetAccelerators(AcceleratorTable keys) { keys_ = std::move(keys); }
@@ -46,6 +50,8 @@ class TFrameWindow : public TWindow {
  protected:
   [[nodiscard]] bool PerformCreate() override;
   void SetupWindow() override;
+  /// Puts the icon on the frame's widget (for frames made on other widgets).
+  void ShowIcon();
 
  private:
   void ShowMenu();
@@ -54,6 +60,7 @@ class TFrameWindow : public TWindow {
   bool shrinkToClient_;
   std::unique_ptr<TMenu> menu_;
   AcceleratorTable keys_;
+  int iconResId_ = 0;
 };
 
 }  // namespace platform

@@ -48,6 +48,7 @@ bool TMDIChild::PerformCreate() {
   area->addSubWindow(sub);
   ImplOf(*this).Attach(sub, sub);
   sub->setWindowTitle(ToQString(ImplOf(*this).title));
+  ShowIcon();
   if (Attr.W != CW_USEDEFAULT && Attr.H != CW_USEDEFAULT) sub->resize(Attr.W, Attr.H);
   if (Attr.X != CW_USEDEFAULT && Attr.Y != CW_USEDEFAULT) sub->move(Attr.X, Attr.Y);
   watch_ = std::make_unique<Watch>(*this);

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
+#include "platform/ui/IconResourceTable.h"
 #include "platform/ui/MenuResourceTable.h"
 #include "platform/ui/TCommandEnabler.h"
 #include "platform/ui/TDecoratedMDIFrame.h"
@@ -319,6 +320,22 @@ TEST_F(MdiTest, AssignedMenusPassTheHookAndChangedMenusShowAgain) {
   frame_->DrawMenuBar();
   ASSERT_EQ(Popup(0)->actions().size(), 3);
   EXPECT_EQ(Popup(0)->actions()[2]->text(), QStringLiteral("later"));
+}
+
+TEST_F(MdiTest, FramesShowTheIconsRegisteredUnderTheirNumbers) {
+  std::string error;
+  EXPECT_FALSE(IconResourceTable::Register(7, "not a picture", error));
+  EXPECT_FALSE(IconResourceTable::Contains(7));
+  const char* const xpm =
+      "/* XPM */\nstatic const char *icon[] = {\"2 2 2 1\", \". c None\", \"# c #C00000\", "
+      "\"#.\", \".#\"};\n";
+  ASSERT_TRUE(IconResourceTable::Register(7, xpm, error)) << error;
+  frame_->SetIcon(7);
+  EXPECT_EQ(OuterWidget(*frame_)->windowIcon().availableSizes().value(0), QSize(2, 2));
+  auto* child = new Child(*client_, "child", log_);
+  child->SetIcon(7);  // before its window is made
+  ASSERT_TRUE(child->Create());
+  EXPECT_FALSE(OuterWidget(*child)->windowIcon().isNull());
 }
 
 }  // namespace
