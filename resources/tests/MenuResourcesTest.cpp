@@ -1,11 +1,13 @@
-// The menus the programs carry: all of them read, the document program's frame menus hold
-// the popups the application looks for, and the keys show after their items.
+// The menus and icons the programs carry: all of them read, the document program's frame
+// menus hold the popups the application looks for, and the keys show after their items.
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "platform/ui/IconResourceTable.h"
 #include "platform/ui/MenuResourceTable.h"
 #include "platform/ui/TMenu.h"
+#include "resources/IconResources.h"
 #include "resources/MenuResources.h"
 
 namespace {
@@ -60,6 +62,11 @@ TEST(MenuResourcesTest, TheFrameMenusReadAndHoldWhatTheApplicationLooksFor) {
                  (key.virtualKey == 'O' || key.virtualKey == 'Q' || key.virtualKey == '0'))
         << key.virtualKey;
   }
+}
+
+TEST(MenuResourcesTest, TheIconsReadUnderTheNumbersOfTheirFiles) {
+  ASSERT_TRUE(RegisterIconResources());
+  for (const int id : {20501, 20502, 20503}) EXPECT_TRUE(platform::IconResourceTable::Contains(id));
 }
 
 }  // namespace
