@@ -88,7 +88,8 @@ class MdiTest : public test::UiTest {
                                     "end\n"
                                     "key Ctrl+S 1112\n"
                                     "key Ctrl+P 1131\n"
-                                    "key Alt+F4 1170\n",
+                                    "key Alt+F4 1170\n"
+                                    "key Ctrl+W 1111\n",
                                     error))
         << error;
     client_ = new TMDIClient;
@@ -296,6 +297,18 @@ TEST_F(MdiTest, MenuItemsAndKeysReachTheActiveChildsViewAndDisabledKeysDoNothing
   EXPECT_EQ(TakeLog(), "print ");
   PressKey(ClientWidget(first->GetView()), Qt::Key_P, Qt::NoModifier);  // not a key of the menu
   EXPECT_EQ(TakeLog(), "");
+}
+
+TEST_F(MdiTest, AKeyAtTheViewThatClosesItsOwnChildLeavesNothingBehind) {
+  client_->Responses.AddCommand(1111, [this] { client_->GetActiveMDIChild()->CloseWindow(); });
+  Child* first = Open("first");
+  Child* second = Open("second");
+  TakeLog();
+  PressKey(ClientWidget(second->GetView()), Qt::Key_W, Qt::ControlModifier);
+  EXPECT_EQ(TakeLog(), "second:- first:+ ");
+  EXPECT_EQ(client_->GetMDIChildren(), (std::vector<TMDIChild*>{first}));
+  Settle();
+  EXPECT_EQ(Child::alive, 1);
 }
 
 TEST_F(MdiTest, AssignedMenusPassTheHookAndChangedMenusShowAgain) {
