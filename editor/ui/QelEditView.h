@@ -25,6 +25,7 @@ class GroupGraph;
 class ImageData;
 class LineText;
 class OleObject;
+class QRNPaper;
 class Puller;
 class TableFrame;
 class UndoList;
@@ -107,8 +108,22 @@ class QelEditView : public PrintWindow {
  private:
   /// The view's commands and messages into the response table, before the page view's.
   void Find();
-  /// Construction step by step.
-  void ConstructLoad();
+  // Construction, step by step.
+  void LoadDefaultFormat();
+  void ApplySettings();
+  void TakeRequest();
+  /// The document's paths, agency and kind; false when a new-document kind gave up.
+  bool PrepareDocument();
+  /// Loads or imports the source; false, after showing the error, when that failed.
+  bool LoadDocument();
+  void ImportSource();
+  /// Papers the imported file left undefined become those of its document type.
+  void ReplaceUndefinedPapers();
+  void FinishConstruction();
+  void TakeStraddleSeal();
+  /// The papers of the pages shown take the request's printer, when the table has it.
+  void AssignPrinter();
+  void FillPersonnelBody();
 
   // --- what the view holds ---
   QELFileData document;
@@ -185,8 +200,36 @@ class QelEditView : public PrintWindow {
  private:
   /// The papers and records of a special new-document kind; false gives up construction.
   bool SetupDocumentKind(int kind);
+  /// The record dialog of a personnel kind (4 to 7); false when it was cancelled.
+  bool EditPersonnelRecords(int kind);
   /// Type and papers of an XML exchange file before its import.
   void SetupXmlDocumentKind(const char* path);
+  // The set-up, step by step.
+  /// A draft ("稿") becomes a letter with the letter's papers when AutoTrans asks for it.
+  void ReplaceDraftType();
+  /// Agency, its address and the default field texts, each only into an empty field.
+  void FillNewDocumentFields();
+  void StartTimers();
+  /// The issuing agency and today's date and time into their fields when empty.
+  void FillAgencyAndToday();
+  /// Empty fields take the texts printed in their cells of the first two pages' papers.
+  void FillPresetTexts();
+  void FillPresetTexts(QRNPaper& paper);
+  void RefreshLayout();
+  /// Print and close, close, or the outside caller's default field and signature images.
+  void FinishByOpenMode();
+  void TakeExchangeSettings();
+  /// The outside caller's data file into its field as tagged text.
+  void ReadDefaultField();
+  /// Asks the host to close the view once the message at hand is done with.
+  void CloseView();
+  static bool SettingBool(const char* key, bool fallback);
+
+ public:
+  bool IsCloseRequested() const { return closeRequested; }
+
+ private:
+  bool closeRequested = false;
 
   // ======================================================================================
   // Papers and pages (QelEditViewPapers.cpp)

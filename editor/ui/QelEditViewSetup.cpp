@@ -1,16 +1,315 @@
 // The set-up that finishes a new or loaded document, the special new-document kinds, the
 // type of an XML exchange file and the outside caller's signature images.
+#include <cstring>
+#include <string>
+
+#include "base/DateTime.h"
+#include "base/DocTitle.h"
+#include "base/Error.h"
+#include "base/File.h"
+#include "base/FileUtil.h"
+#include "base/PathName.h"
+#include "base/Settings.h"
+#include "content/TableFrame.h"
+#include "docfile/DocCatalogue.h"
+#include "docfile/LinkTextStream.h"
+#include "docfile/QRNPaper.h"
+#include "docfile/TextFrameList.h"
+#include "editor/DefaultFieldTexts.h"
+#include "editor/XmlDocumentKind.h"
+#include "editor/ui/EditorHost.h"
 #include "editor/ui/QelEditView.h"
+#include "text/FrameText.h"
+#include "users/ui/EncDataManager.h"
+#include "users/ui/MachineryDataManager.h"
+
+namespace {
+
+constexpr int kPathSize = 256;
+constexpr const char* kDocTypeField = "公文文別";
+constexpr const char* kLetter = "函";
+constexpr const char* kUndefinedPaper = "未定義";
+/// Hundredths of a second: the view's own tick and a minute of the timed backup.
+constexpr int kViewTimerInterval = 1000;
+constexpr int kMinute = 6000;
+
+/// A special new-document kind: the template (by title, or by file name in the first paper
+/// directory) and the document type it writes, or null to keep the template's.
+struct DocumentKind {
+  const char* templateName;
+  bool byFileName;
+  const char* docType;
+};
+
+constexpr DocumentKind kKinds[] = {
+    {"立委質詢院答復文", false, "立委質詢院答復文"},
+    {"立委質詢部答復文", false, "立委質詢部答復文"},
+    {"立委質詢關係文書", false, "立委質詢關係文書"},
+    {"內定獎懲令稿", false, nullptr},
+    {"內定獎懲建議稿", false, nullptr},
+    {"內定派令稿", false, nullptr},
+    {"內定派免建議稿", false, nullptr},
+    {"立委代擬代判函稿", false, "函稿(代擬院函)"},
+    {"院函附件稿", false, "函稿(代擬院函附件)"},
+    {"立委施政質詢答復稿.nod", true, "函稿(立委施政答復稿)"},
+    {"立委專案質詢答復稿.nod", true, "函稿(立委專案答復稿)"},
+    {"立法院施政總質詢模擬題庫答復稿.nod", true, "函稿(立法院施政總質詢模擬題庫答復稿)"},
+};
+
+std::string TrimRight(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+// --- the special new-document kinds and XML exchange files, run by the constructor ---
+
+bool QelEditView::SetupDocumentKind(int kind) {
+  if (kind < 1 || kind > static_cast<int>(std::size(kKinds))) return true;
+  const DocumentKind& entry = kKinds[kind - 1];
+  if (entry.byFileName) {
+    (void)document.AssignPapersAt(true, entry.templateName, "", "");
+  } else {
+    document.AssignPapers(true, entry.templateName, "", "");
+  }
+  if (entry.docType != nullptr) (void)document.SetFieldText(kDocTypeField, entry.docType);
+  ClearError();  // a template not found leaves the paper choice to the set-up
+  return kind < 4 || kind > 7 || EditPersonnelRecords(kind);
+}
+
+bool QelEditView::EditPersonnelRecords(int kind) {
+  const char* system = request.systemDirectory.c_str();
+  const bool orders = kind == 4 || kind == 6;
+  bool chosen = false;
+  if (kind == 4 || kind == 5) {
+    EncDataList& list = document.GetEncDataList();
+    list.DeleteAll();
+    chosen = kind == 4 ? EditCommendationOrderData(this, system, list)
+                       : EditCommendationProposalData(this, system, list);
+    if (chosen) document.SetHasEncData(orders);
+    if (!chosen) list.DeleteAll();
+  } else {
+    MachineryDataList& list = document.GetMachineryDataList();
+    list.DeleteAll();
+    chosen = kind == 6 ? EditAppointmentOrderData(this, system, list)
+                       : EditAppointmentProposalData(this, system, list);
+    if (chosen) document.SetHasMachineryData(orders);
+    if (!chosen) list.DeleteAll();
+  }
+  return chosen;
+}
+
+void QelEditView::SetupXmlDocumentKind(const char* path) {
+  XmlDocumentKind kind;
+  if (!ReadXmlDocumentKind(path, kind)) {
+    PostError(11);  // the import that follows reports it
+    return;
+  }
+  const bool firstXmlKind = DocCatalogue::FindXmlKind(kind.root.c_str()) == 1;
+  const std::string docType = firstXmlKind && kind.root == kLetter ? kind.letterKind : kind.root;
+  (void)document.SetFieldText(kDocTypeField, docType.c_str());
+  std::string first, continuation, last;
+  (void)document.GetPaperNames(first, continuation, last);
+  for (std::string* name : {&first, &continuation, &last}) {
+    if (*name == kUndefinedPaper) name->clear();
+  }
+  const std::string templateName = document.GetTemplateName();
+  if (templateName.empty() && first.empty()) {
+    const std::int32_t type = DocCatalogue::FindType(docType.c_str());
+    first = DocCatalogue::GetFirstPaper(type);
+    continuation = DocCatalogue::GetContinuationPaper(type);
+    last = DocCatalogue::GetLastPaper(type);
+    if (first == kUndefinedPaper) first.clear();
+  }
+  if (!first.empty() || !templateName.empty()) {
+    const bool useTemplate = document.HasTemplate();
+    document.AssignPapers(useTemplate, useTemplate ? templateName.c_str() : first.c_str(),
+                          continuation.c_str(), last.c_str());
+    ClearError();
+    newDocument = false;
+  } else {
+    CmChangePapers(0);
+  }
+}
+
+// --- the set-up ---
 
 void QelEditView::SetupNewDocument() {
   if (!opened) return;
+  ReplaceDraftType();
   if (!LoadPapers(newDocument, false)) return;
+  if (newDocument) FillNewDocumentFields();
+  if (openFileType != 0 && settings.autoAdjustBracket) document.Layout();
   setupDone = true;
-  GotoPage(1, true);
+  StartTimers();
+  document.RebindPapers();
+  FillAgencyAndToday();
+  if (newDocument) document.Layout();
+  if (!document.HasTemplate() && (newDocument || openFileType != 0)) FillPresetTexts();
+  RefreshLayout();
+  FinishByOpenMode();
 }
 
+void QelEditView::ReplaceDraftType() {
+  if (!SettingBool("AutoTrans", false)) return;
+  char text[8];
+  document.GetFixedText(kDocTypeField, text, sizeof text);
+  if (std::strcmp(text, "稿") != 0) return;
+  const std::int32_t letter = DocCatalogue::FindType(kLetter);
+  (void)document.SetDocType(letter);
+  document.ReleaseEmbeddedTemplate();
+  bool useTemplate = document.HasTemplate();
+  char name[kPathSize];
+  char directory[kPathSize];
+  if (FindDocumentByTitle(request.paperDirectories.c_str(), "*.nod;*.qrn",
+                          DocCatalogue::GetFirstPaper(letter), name, directory)) {
+    const std::size_t length = std::strlen(name);
+    useTemplate = length > 4 && (std::strcmp(name + length - 4, ".nod") == 0 ||
+                                 std::strcmp(name + length - 4, ".NOD") == 0);
+  }
+  document.AssignPapers(useTemplate, DocCatalogue::GetFirstPaper(letter),
+                        DocCatalogue::GetContinuationPaper(letter),
+                        DocCatalogue::GetLastPaper(letter));
+  ClearError();
+  (void)document.SetDocType(letter);
+}
+
+void QelEditView::FillNewDocumentFields() {
+  document.SetAgency(request.agencyName.c_str(), request.agencyCode.c_str());
+  if (!request.agencyAddress.empty()) {
+    (void)document.FillEmptyField("機關地址", request.agencyAddress.c_str());
+  }
+  for (const DefaultFieldText& entry : LoadDefaultFieldTexts()) {
+    (void)document.FillEmptyField(entry.field.c_str(), entry.text.c_str());
+  }
+  ClearError();
+}
+
+void QelEditView::StartTimers() {
+  (void)SetTimer(kViewTimerInterval, kViewTimer);
+  if (settings.autoTimingBackup != 0 && !SetTimer(settings.backupTiming * kMinute, kBackupTimer)) {
+    settings.autoTimingBackup = 0;
+  }
+  ClearError();
+}
+
+void QelEditView::FillAgencyAndToday() {
+  (void)document.FillEmptyField("發文機關", TrimRight(request.agencyName).c_str());
+  const struct {
+    const char* field;
+    bool date;
+    int style;
+  } stamps[] = {
+      {"西式系統日期", true, 12},
+      {"中式系統日期", true, 0},
+      {"西式系統時間", false, 9},
+      {"中式系統時間", false, 0},
+  };
+  for (const auto& stamp : stamps) {
+    char text[64] = {};
+    if (stamp.date) {
+      FormatToday(stamp.style, text);
+    } else {
+      FormatTimeNow(stamp.style, text);
+    }
+    (void)document.FillEmptyField(stamp.field, text);
+  }
+  ClearError();  // a paper without these fields is no failure
+}
+
+void QelEditView::FillPresetTexts() {
+  QRNPaper* second = document.GetPaperOfPage(2);
+  QRNPaper* first = document.GetPaperOfPage(1);
+  if (first != nullptr && first != second) FillPresetTexts(*first);
+  if (second != nullptr) FillPresetTexts(*second);
+  ClearError();
+}
+
+void QelEditView::FillPresetTexts(QRNPaper& paper) {
+  std::vector<std::string> names;
+  for (const char* name = paper.FirstFieldName(); name != nullptr; name = paper.NextFieldName()) {
+    names.emplace_back(name);
+  }
+  for (const std::string& name : names) {
+    LinkTextStream* field = document.FindField(name.c_str());
+    TextFrameList* frames = paper.FindFrameList(name.c_str());
+    if (field == nullptr || field->GetCount() != 0 || frames == nullptr) continue;
+    for (Object* object = frames->First(); object != nullptr; object = frames->Next(object)) {
+      const FrameText* preset = static_cast<TableFrame*>(object)->GetOwnText();
+      if (preset == nullptr || preset->GetCount() == 0) continue;
+      std::string text(static_cast<std::size_t>(preset->GetCount()) * 2 + 8, '\0');
+      const_cast<FrameText*>(preset)->GetText(text.data(), static_cast<std::int32_t>(text.size()),
+                                              true, 0, preset->GetCount() - 1, true);
+      (void)field->InsertText(text.c_str(), field->GetCount(), false, 0, 0, 0, 0);
+    }
+    if (field->GetCount() != 0) field->LayoutAll(document.GetFontData());
+  }
+}
+
+void QelEditView::RefreshLayout() {
+  document.RebindPapers();
+  document.RelayoutFields();
+  GetPageCountShown();
+  MarkEmptyFieldFrames();
+  ShowPageNumber();
+}
+
+void QelEditView::FinishByOpenMode() {
+  if (openMode == kModePrintClose || openMode == kModePrintClose2) {
+    PrintAndDispatch();
+    CloseView();
+    return;
+  }
+  if (openMode == kModeClose) {
+    CloseView();
+    return;
+  }
+  TakeExchangeSettings();
+  if (outsideMode != 0 && !defaultFieldName.empty()) ReadDefaultField();
+  if (outsideMode != 0 && openMode == kModeSignImages) {
+    document.RebindPapers();
+    document.RelayoutFields();
+    GotoPage(1, true);
+    PlaceSignImages();
+  }
+  if (outsideMode != 0 && openMode == kModeHandOver) CloseView();
+}
+
+void QelEditView::TakeExchangeSettings() {
+  // The exchange dialog is not offered here yet: the view keeps the document's settings,
+  // as when the dialog is cancelled.
+  electronicExchange = document.GetExchangeSettings().category == 3;
+}
+
+void QelEditView::ReadDefaultField() {
+  LinkTextStream* field = document.FindField(defaultFieldName.c_str());
+  File data(defaultFieldData.c_str());
+  if (field == nullptr || !data.Open("r")) {
+    ClearError();
+    return;
+  }
+  // A failed read leaves the field as it was.
+  if (field->SaveCopy()) {
+    field->Clear();
+    if (!field->ReadTaggedText(data, nullptr)) field->RestoreSavedCopy(document.GetFontData());
+  }
+  (void)data.Close();
+  ClearError();
+  (void)document.PushEmbeddedFields();
+  RefreshLayout();
+}
+
+void QelEditView::CloseView() {
+  closeRequested = true;
+  EditorHost::Current().CloseView(*this);
+}
+
+bool QelEditView::SettingBool(const char* key, bool fallback) {
+  bool value = fallback;
+  return GetSettingBool("ZVQEL", key, value) ? value : fallback;
+}
+
+// --- signature images ---
+
 void QelEditView::PlaceSignImages() {}
-
-bool QelEditView::SetupDocumentKind(int /*kind*/) { return true; }
-
-void QelEditView::SetupXmlDocumentKind(const char* /*path*/) {}
