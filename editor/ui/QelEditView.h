@@ -24,8 +24,10 @@ class GDI;
 class GroupGraph;
 class ImageData;
 class LineText;
+class LinkTextStream;
 class OleObject;
 class QRNPaper;
+struct SignImageRequest;
 class Puller;
 class TableFrame;
 class UndoList;
@@ -223,6 +225,16 @@ class QelEditView : public PrintWindow {
   void ReadDefaultField();
   /// Asks the host to close the view once the message at hand is done with.
   void CloseView();
+  // Signature images.
+  /// The host field an embedded field flows in; null for a field of its own.
+  LinkTextStream* HostOfField(const char* name);
+  void PlaceSignImage(const SignImageRequest& sign, int format);
+  /// Where the image of w by h goes, with the current page moved to its page.
+  void SignImagePosition(const SignImageRequest& sign, int w, int h, int& x, int& y);
+  void PlaceAfterText(LinkTextStream& host, std::int32_t marker, const std::string& id, int w,
+                      int& x, int& y);
+  void PlaceOnReceiver(int w, int h, int pageWidth, int pageHeight, int& x, int& y);
+  void DeleteSignImageFile(const std::string& path);
   static bool SettingBool(const char* key, bool fallback);
 
  public:

@@ -1,7 +1,12 @@
 // The set-up that finishes a new or loaded document, the special new-document kinds, the
 // type of an XML exchange file and the outside caller's signature images.
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "base/DateTime.h"
 #include "base/DocTitle.h"
@@ -10,15 +15,23 @@
 #include "base/FileUtil.h"
 #include "base/PathName.h"
 #include "base/Settings.h"
+#include "content/DocData.h"
 #include "content/TableFrame.h"
 #include "docfile/DocCatalogue.h"
 #include "docfile/LinkTextStream.h"
 #include "docfile/QRNPaper.h"
 #include "docfile/TextFrameList.h"
 #include "editor/DefaultFieldTexts.h"
+#include "editor/SignImageRequest.h"
 #include "editor/XmlDocumentKind.h"
 #include "editor/ui/EditorHost.h"
 #include "editor/ui/QelEditView.h"
+#include "platform/FileSystem.h"
+#include "render/ImageData.h"
+#include "render/ImageFormats.h"
+#include "render/ImageList.h"
+#include "text/BaseWord.h"
+#include "text/FrameNameData.h"
 #include "text/FrameText.h"
 #include "users/ui/EncDataManager.h"
 #include "users/ui/MachineryDataManager.h"
@@ -312,4 +325,198 @@ bool QelEditView::SettingBool(const char* key, bool fallback) {
 
 // --- signature images ---
 
-void QelEditView::PlaceSignImages() {}
+namespace {
+
+constexpr const char* kCopyField = "行文單位副本";
+constexpr const char* kReceiverField = "受文機關";
+constexpr const char* kAddressMark = "機關地址：";
+/// The resolution an outside request states for its images when it states none.
+constexpr int kDefaultImageDpi = 120;
+constexpr int kFallbackX = 400;
+constexpr int kBottomMargin = 500;
+
+/// The request's own IMAGE_DPI line, else the default.
+int RequestImageDpi(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    const RequestLine parsed = ParseRequestLine(line);
+    if (parsed.key == "IMAGE_DPI") return std::atoi(parsed.value.c_str());
+  }
+  return kDefaultImageDpi;
+}
+
+/// The format of the file's extension in the image-format list; -1 for none.
+int ImageFormatOfPath(const std::string& path) {
+  const std::size_t slash = path.find_last_of("/\\");
+  const std::size_t dot = path.rfind('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return -1;
+  std::string extension = path.substr(dot + 1);
+  for (char& ch : extension) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  for (int i = 0; i < ImageFormatCount(); ++i) {
+    if (extension == ImageFormatExtension(i)) return i;
+  }
+  return -1;
+}
+
+/// The Big5 text as word codes: a double-byte character is one code.
+std::vector<int> WordCodes(const char* text) {
+  std::vector<int> codes;
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p != 0; ++p) {
+    if (*p >= 0x81 && p[1] != 0) {
+      codes.push_back(*p << 8 | p[1]);
+      ++p;
+    } else {
+      codes.push_back(*p);
+    }
+  }
+  return codes;
+}
+
+/// The index of the first place from `from` on where the stream holds `text`; -1 for none.
+std::int32_t FindText(BaseTextStream& stream, std::int32_t from, const char* text) {
+  const std::vector<int> codes = WordCodes(text);
+  if (codes.empty()) return -1;
+  const std::int32_t last = stream.GetCount() - static_cast<std::int32_t>(codes.size());
+  for (std::int32_t i = std::max<std::int32_t>(from, 0); i <= last; ++i) {
+    std::size_t k = 0;
+    while (k < codes.size() &&
+           stream.GetWord(i + static_cast<std::int32_t>(k))->GetCode() == codes[k]) {
+      ++k;
+    }
+    if (k == codes.size()) return i;
+  }
+  return -1;
+}
+
+/// The field-name box of the embedded field `name` in its host; -1 when there is none.
+std::int32_t FindMarker(BaseTextStream& host, const char* name) {
+  for (std::int32_t i = 0; i < host.GetCount(); ++i) {
+    BaseWord* word = host.GetWord(i);
+    if (word->GetCode() != BaseWord::kFrameName) continue;
+    const auto* entry = dynamic_cast<const FrameNameData*>(word->GetObject());
+    if (entry != nullptr && std::strcmp(entry->GetName(), name) == 0) return i;
+  }
+  return -1;
+}
+
+}  // namespace
+
+LinkTextStream* QelEditView::HostOfField(const char* name) {
+  LinkTextStream* field = document.FindField(name);
+  if (field == nullptr || !field->HasSourceName()) return nullptr;
+  return document.FindField(field->GetSourceName());
+}
+
+void QelEditView::PlaceSignImages() {
+  const int requestDpi = RequestImageDpi(signImageLines);
+  for (int n = 0; n < signImageCount; ++n) {
+    const SignImageRequest sign = FindSignImageRequest(signImageLines, n, requestDpi);
+    if (sign.path.empty() || !FileExists(sign.path.c_str())) continue;
+    const int format = ImageFormatOfPath(sign.path);
+    if (format < 0) break;  // the later images stay unplaced as well
+    PlaceSignImage(sign, format);
+  }
+  delete pendingImage;
+  pendingImage = nullptr;
+  SetMode(kMoveObject);
+}
+
+void QelEditView::PlaceSignImage(const SignImageRequest& sign, int format) {
+  auto image = std::make_unique<ImageData>();
+  if (!image->SetSource(format, sign.path.c_str()) || !image->LoadFromSource()) {
+    ClearError();
+    return;
+  }
+  image->SetSizeFromDPI(sign.dpi);
+  int w, h;
+  image->GetSize(w, h);
+  int x, y;
+  SignImagePosition(sign, w, h, x, y);
+  image->SetPosition(x, y);
+  DocData* layer = document.GetOrAddPageGraphics(currentPage);
+  if (layer == nullptr || !layer->GetPictureLayer().Append(image.get())) {
+    // Out of memory: the image goes, its file stays where it is.
+    if (!HasError()) PostError(1);
+    ShowError();
+    return;
+  }
+  image.release();  // the layer's
+  DeleteSignImageFile(sign.path);
+}
+
+void QelEditView::SignImagePosition(const SignImageRequest& sign, int w, int h, int& x, int& y) {
+  GotoPage(sign.placement == 2 ? 1 : GetPageCountShown(), true);
+  int pageWidth, pageHeight;
+  GetPageSize(pageWidth, pageHeight);
+  x = kFallbackX;
+  y = pageHeight - h - kBottomMargin;
+  if (sign.placement == 2) {
+    PlaceOnReceiver(w, h, pageWidth, pageHeight, x, y);
+    return;
+  }
+  LinkTextStream* host = HostOfField(kCopyField);
+  const std::int32_t marker = host != nullptr ? FindMarker(*host, kCopyField) : -1;
+  if (marker < 0) return;
+  if (sign.placement == 0) {
+    int markerX, markerY;
+    host->GetWord(marker)->GetPosition(markerX, markerY);
+    GotoPage(host->PageOfIndex(marker), true);
+    x = std::max(markerX - w - 100, 0);
+    return;
+  }
+  PlaceAfterText(*host, marker, sign.afterId, w, x, y);
+}
+
+void QelEditView::PlaceAfterText(LinkTextStream& host, std::int32_t marker, const std::string& id,
+                                 int w, int& x, int& y) {
+  const std::int32_t found = id.empty() ? -1 : FindText(host, marker, id.c_str());
+  if (found < 0) return;
+  std::int32_t end = found;
+  while (end < host.GetCount() && host.GetWord(end)->GetCode() > 31) ++end;
+  if (end == found) return;
+  BaseWord* lastWord = host.GetWord(end - 1);
+  int wordX, wordY, wordWidth, wordHeight;
+  lastWord->GetPosition(wordX, wordY);
+  lastWord->GetBounds(wordWidth, wordHeight);
+  x = wordX + wordWidth / 2 - w / 2;
+  y = wordY + 50;
+  GotoPage(host.PageOfIndex(end - 1), true);
+}
+
+void QelEditView::PlaceOnReceiver(int w, int h, int pageWidth, int pageHeight, int& x, int& y) {
+  x = pageWidth - w - 300;
+  y = pageHeight / 2 - h / 2;
+  LinkTextStream* host = HostOfField(kReceiverField);
+  if (host == nullptr) return;
+  const std::int32_t marker = FindMarker(*host, kReceiverField);
+  if (marker >= 0) {
+    int markerX, markerY, markerWidth, markerHeight;
+    host->GetWord(marker)->GetPosition(markerX, markerY);
+    host->GetWord(marker)->GetBounds(markerWidth, markerHeight);
+    x = markerX + markerWidth / 2 - w / 2;
+  }
+  const std::int32_t address = FindText(*host, 0, kAddressMark);
+  if (address >= 0) {
+    int addressX, addressY;
+    host->GetWord(address)->GetPosition(addressX, addressY);
+    y = addressY - h - 50;
+  }
+}
+
+void QelEditView::DeleteSignImageFile(const std::string& path) {
+  // Only a file handed over for the purpose goes: a regular file in the caller's parameter
+  // directory or the program's temporary directory, never whatever else a request names.
+  SignImageFile file;
+  file.added = true;
+  file.regularFile = IsRegularFileNoLink(path.c_str());
+  char directory[kPathSize];
+  char name[kPathSize];
+  DepartPathFilename(platform::RealPath(path).c_str(), directory, name);
+  file.directory = platform::RealPath(directory);
+  if (!parameterPath.empty()) {
+    DepartPathFilename(parameterPath.c_str(), directory, name);
+    file.parameterDirectory = platform::RealPath(directory);
+  }
+  file.tempDirectory = platform::RealPath(GetTempDirectory());
+  if (MayDeleteSignImage(file)) (void)RemoveFile(path.c_str(), true);
+  ClearError();
+}
