@@ -106,6 +106,10 @@ class QelEditView : public PrintWindow {
   bool IsSetupDone() const { return setupDone; }
   bool IsModified() const { return modified; }
   const std::string& GetDocumentPath() const { return documentPath; }
+  const std::vector<std::string>& GetSignImageLines() const { return signImageLines; }
+  /// The field an outside caller's data file goes into; empty without one.
+  const std::string& GetDefaultFieldRequest() const { return defaultFieldName; }
+  bool HasStraddleSeal() const { return straddleSeal; }
 
  private:
   /// The view's commands and messages into the response table, before the page view's.
