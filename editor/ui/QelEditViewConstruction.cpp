@@ -69,6 +69,8 @@ QelEditView::QelEditView(platform::TWindow* parent, const EditViewRequest& opene
   TakeRequest();
   Find();
   if (!PrepareDocument()) return;
+  // An XML file's kind leaves its error for the import to report.
+  ClearError();
   if (openFileType == DOC_FILE_XML) SetupXmlDocumentKind(request.sourcePath.c_str());
   if (!LoadDocument()) return;
   FinishConstruction();
@@ -141,7 +143,6 @@ bool QelEditView::PrepareDocument() {
 }
 
 bool QelEditView::LoadDocument() {
-  ClearError();
   if (openFileType != DOC_FILE_QEL) {
     ImportSource();
   } else if (!request.sourcePath.empty() && FileExists(request.sourcePath.c_str())) {

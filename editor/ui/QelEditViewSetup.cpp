@@ -116,7 +116,7 @@ bool QelEditView::EditPersonnelRecords(int kind) {
 void QelEditView::SetupXmlDocumentKind(const char* path) {
   XmlDocumentKind kind;
   if (!ReadXmlDocumentKind(path, kind)) {
-    PostError(11);  // the import that follows reports it
+    PostError(ERR_BAD_FORMAT, path);  // the import that follows reports it
     return;
   }
   const bool firstXmlKind = DocCatalogue::FindXmlKind(kind.root.c_str()) == 1;
