@@ -208,7 +208,9 @@ void QelEditView::FinishConstruction() {
     request.paperDirectories = document.GetPaperPath();
   }
   printSettings = document.GetPrintSettings();
-  document.RelayoutFields();
+  // Layout() lays out only what is stale: a field that did not change since its last
+  // layout is never laid out again.
+  document.Layout();
   GetPageCountShown();
   SetTitle(request.internalName.c_str());
   if (openFileType != DOC_FILE_QEL && openFileType != DOC_FILE_TEMPLATE) document.SetName("");
@@ -221,7 +223,7 @@ void QelEditView::FinishConstruction() {
   if (openFileType == DOC_FILE_XML) (void)ApplyParenBlockMarks(document);
   FillPersonnelBody();
   document.RebindPapers();
-  document.RelayoutFields();
+  document.Layout();
   GetPageCountShown();
   electronicExchange = document.GetExchangeSettings().category == 3;
   if (UpperExtension(request.extraTextFile) == "ODM") openMode = kModeReadOnly;

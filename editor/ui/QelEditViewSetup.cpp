@@ -262,7 +262,7 @@ void QelEditView::FillPresetTexts(QRNPaper& paper) {
 
 void QelEditView::RefreshLayout() {
   document.RebindPapers();
-  document.RelayoutFields();
+  document.Layout();
   GetPageCountShown();
   MarkEmptyFieldFrames();
   ShowPageNumber();
@@ -282,7 +282,7 @@ void QelEditView::FinishByOpenMode() {
   if (outsideMode != 0 && !defaultFieldName.empty()) ReadDefaultField();
   if (outsideMode != 0 && openMode == kModeSignImages) {
     document.RebindPapers();
-    document.RelayoutFields();
+    document.Layout();
     GotoPage(1, true);
     PlaceSignImages();
   }

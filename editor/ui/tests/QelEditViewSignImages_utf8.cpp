@@ -2,7 +2,6 @@
 // image when the letter has no marker to place it by, and which image files are deleted once
 // placed.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "render/ImageData.h"
 #include "render/ImageFormats.h"
 #include "render/ImageList.h"
+#include "testsupport/PosixSupport.h"
 #include "testsupport/render/BmpSamples.h"
 
 namespace editor_test {
@@ -94,7 +94,7 @@ TEST_F(QelEditViewSignImagesTest, PlacementsWithoutMarkersFallBackToTheirCorners
 
 TEST_F(QelEditViewSignImagesTest, OnlyHandedOverFilesAreDeleted) {
   const std::string elsewhere = WriteImage(temp / "kept.bmp");
-  ASSERT_EQ(::symlink(elsewhere.c_str(), (tempDirectory + "/link.bmp").c_str()), 0);
+  ASSERT_TRUE(platform::test::MakeSymlink(elsewhere, tempDirectory + "/link.bmp"));
   struct Case {
     const char* name;
     std::string path;
