@@ -3,17 +3,22 @@
 // placed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "base/FileUtil.h"
 #include "content/DocData.h"
+#include "docfile/LinkTextStream.h"
+#include "docfile/QELFileData.h"
 #include "editor/ui/tests/EditViewFixture.h"
 #include "render/ImageData.h"
 #include "render/ImageFormats.h"
 #include "render/ImageList.h"
 #include "testsupport/PosixSupport.h"
 #include "testsupport/render/BmpSamples.h"
+#include "text/BaseWord.h"
+#include "text/FrameNameData.h"
 
 namespace editor_test {
 namespace {
@@ -87,6 +92,72 @@ TEST_F(QelEditViewSignImagesTest, PlacementsWithoutMarkersFallBackToTheirCorners
     EXPECT_EQ(ImagesOf(page), (std::vector<std::vector<int>>{expected}));
     EXPECT_EQ(view->GetCurrentPage(), page);
     EXPECT_EQ(view->GetMode(), QelEditView::kMoveObject);  // ready to be moved into place
+    delete view;
+    view = nullptr;
+  }
+}
+
+TEST_F(QelEditViewSignImagesTest, MarkersOfTheEmbeddedFieldsPlaceTheImages) {
+  // A template whose fields show 行文單位副本 and 受文機關 embedded, with an address line.
+  {
+    QELFileData form;
+    form.SetName(B5("立委質詢院答復文").c_str());
+    form.SetPaperPath(paperDirectory.c_str());
+    form.AssignPapers(false, B5("示範函用紙").c_str(), "", "");
+    ASSERT_TRUE(form.SetFieldText(B5("副本").c_str(), B5("副本：[＠行文單位副本＠]").c_str()));
+    ASSERT_TRUE(
+        form.SetFieldText(B5("受文者").c_str(), B5("[＠受文機關＠]\n機關地址：示範路").c_str()));
+    ASSERT_TRUE(form.Save((paperDirectory + "/answer.nod").c_str(), false, false, false, true));
+  }
+  constexpr int w = 1270, h = 762;
+  for (const int placement : {0, 2}) {
+    SCOPED_TRACE(placement);
+    EditViewRequest request = SampleLetterRequest();
+    request.openFileType = 0;
+    request.sourcePath.clear();
+    request.paperListPath.clear();
+    request.newDocumentKind = 1;
+    request.openMode = QelEditView::kModeSignImages;
+    OpenView(request, false);
+    view->SetOutsideCaller(1, false, nullptr, 0, 1,
+                           {"SIGN_IMAGE0=" + WriteImage(tempDirectory + "/s.bmp"),
+                            "SIGN_IMAGE0_DPI=1", "SIGN_IMAGE0_POS=" + std::to_string(placement)});
+    view->SetupNewDocument();
+    QELFileData& document = view->GetDocument();
+    const char* name = placement == 0 ? "行文單位副本" : "受文機關";
+    LinkTextStream* field = document.FindField(B5(name).c_str());
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(field->HasSourceName());
+    LinkTextStream* hostField = document.FindField(field->GetSourceName());
+    ASSERT_NE(hostField, nullptr);
+    int markerX = -1, markerY = -1, markerWidth = 0, markerHeight = 0, addressY = -1;
+    for (std::int32_t i = 0; i < hostField->GetCount(); ++i) {
+      BaseWord* word = hostField->GetWord(i);
+      if (word->GetCode() == BaseWord::kFrameName && markerX < 0 &&
+          B5(name) == static_cast<FrameNameData*>(word->GetObject())->GetName()) {
+        word->GetPosition(markerX, markerY);
+        word->GetBounds(markerWidth, markerHeight);
+      }
+      const std::string mark = B5("機");
+      if (addressY < 0 && word->GetCode() == (static_cast<unsigned char>(mark[0]) << 8 |
+                                              static_cast<unsigned char>(mark[1]))) {
+        int x;
+        word->GetPosition(x, addressY);
+      }
+    }
+    ASSERT_GE(markerX, 0);
+    int pageWidth, pageHeight;
+    view->GetPageSize(pageWidth, pageHeight);
+    const std::vector<int> expected =
+        placement == 0
+            ? std::vector<int>{std::max(markerX - w - 100, 0), pageHeight - h - 500, w, h}
+            : std::vector<int>{markerX + markerWidth / 2 - w / 2, addressY - h - 50, w, h};
+    EXPECT_EQ(ImagesOf(view->GetCurrentPage()), (std::vector<std::vector<int>>{expected}));
+    // Not where an image goes without its marker.
+    EXPECT_NE(expected[0], placement == 0 ? 400 : pageWidth - w - 300);
+    if (placement == 2) {
+      EXPECT_NE(expected[1], pageHeight / 2 - h / 2);
+    }
     delete view;
     view = nullptr;
   }
