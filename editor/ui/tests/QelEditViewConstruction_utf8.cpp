@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "base/FileUtil.h"
 #include "base/Settings.h"
+#include "base/StringList.h"
 #include "docfile/QRNPaper.h"
 #include "editor/ui/tests/EditViewFixture.h"
 
@@ -169,6 +171,45 @@ TEST_F(QelEditViewConstructionTest, DocumentFileLoadsAndTakesItsStraddleSeal) {
   EXPECT_EQ(view->GetDocumentPath(), path);
   EXPECT_TRUE(view->HasStraddleSeal());
   EXPECT_EQ(FieldText("署名"), B5("縣長　王大明"));
+}
+
+TEST_F(QelEditViewConstructionTest, ImportStartsFromTheDocumentBesideIt) {
+  // letter.txt beside a letter.qel that carries a keyword the text file cannot give.
+  const std::string text = temp / "letter.txt";
+  const std::string beside = temp / "letter.qel";
+  ASSERT_TRUE(CopyFileTo(SamplePath("letter.txt").c_str(), text.c_str()));
+  ASSERT_TRUE(CopyFileTo(SamplePath("schedule.txt").c_str(), (temp / "schedule.txt").c_str()));
+  {
+    OpenView(SampleLetterRequest());
+    ASSERT_TRUE(view->GetDocument().GetKeywords().Add("kept"));
+    ASSERT_TRUE(view->GetDocument().Save(beside.c_str(), false, false, false, true));
+    delete view;
+    view = nullptr;
+  }
+  const struct {
+    const char* name;
+    bool merge;
+    bool readOnly;
+    int keywords;
+    int mode;
+  } cases[] = {
+      {"no merge", false, false, 0, QelEditView::kModeNormal},
+      {"merge", true, false, 1, QelEditView::kModeNormal},
+      {"merge with a read-only document", true, true, 1, QelEditView::kModeReadOnly},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(c.readOnly ? SetReadOnly(beside.c_str()) : SetWritable(beside.c_str()));
+    EditViewRequest request = SampleLetterRequest();
+    request.sourcePath = text;
+    request.mergeWithExisting = c.merge;
+    OpenView(request);
+    ASSERT_TRUE(view->IsOpened());
+    EXPECT_EQ(view->GetDocument().GetKeywords().GetCount(), c.keywords);
+    EXPECT_EQ(view->GetOpenMode(), c.mode);
+    delete view;
+    view = nullptr;
+  }
 }
 
 TEST_F(QelEditViewConstructionTest, SettersKeepWhatTheyAreNotGiven) {
