@@ -93,23 +93,27 @@ bool QelEditView::SetupDocumentKind(int kind) {
 
 bool QelEditView::EditPersonnelRecords(int kind) {
   const char* system = request.systemDirectory.c_str();
+  // The dialog starts from an empty list; a cancelled one leaves it empty again.
+  const auto edit = [](auto& list, auto&& dialog) {
+    list.DeleteAll();
+    const bool chosen = dialog(list);
+    if (!chosen) list.DeleteAll();
+    return chosen;
+  };
   const bool orders = kind == 4 || kind == 6;
-  bool chosen = false;
   if (kind == 4 || kind == 5) {
-    EncDataList& list = document.GetEncDataList();
-    list.DeleteAll();
-    chosen = kind == 4 ? EditCommendationOrderData(this, system, list)
-                       : EditCommendationProposalData(this, system, list);
+    const bool chosen = edit(document.GetEncDataList(), [&](EncDataList& list) {
+      return orders ? EditCommendationOrderData(this, system, list)
+                    : EditCommendationProposalData(this, system, list);
+    });
     if (chosen) document.SetHasEncData(orders);
-    if (!chosen) list.DeleteAll();
-  } else {
-    MachineryDataList& list = document.GetMachineryDataList();
-    list.DeleteAll();
-    chosen = kind == 6 ? EditAppointmentOrderData(this, system, list)
-                       : EditAppointmentProposalData(this, system, list);
-    if (chosen) document.SetHasMachineryData(orders);
-    if (!chosen) list.DeleteAll();
+    return chosen;
   }
+  const bool chosen = edit(document.GetMachineryDataList(), [&](MachineryDataList& list) {
+    return orders ? EditAppointmentOrderData(this, system, list)
+                  : EditAppointmentProposalData(this, system, list);
+  });
+  if (chosen) document.SetHasMachineryData(orders);
   return chosen;
 }
 
