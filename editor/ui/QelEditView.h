@@ -221,6 +221,8 @@ class QelEditView : public PrintWindow {
   /// Empty fields take the texts printed in their cells of the first two pages' papers.
   void FillPresetTexts();
   void FillPresetTexts(QRNPaper& paper);
+  /// The text a field's cell prints; empty when it holds only blanks.
+  static std::string PresetText(TableFrame& cell);
   void RefreshLayout();
   /// Print and close, close, or the outside caller's default field and signature images.
   void FinishByOpenMode();

@@ -253,15 +253,34 @@ void QelEditView::FillPresetTexts(QRNPaper& paper) {
     TextFrameList* frames = paper.FindFrameList(name.c_str());
     if (field == nullptr || field->GetCount() != 0 || frames == nullptr) continue;
     for (Object* object = frames->First(); object != nullptr; object = frames->Next(object)) {
-      const FrameText* preset = static_cast<TableFrame*>(object)->GetOwnText();
-      if (preset == nullptr || preset->GetCount() == 0) continue;
-      std::string text(static_cast<std::size_t>(preset->GetCount()) * 2 + 8, '\0');
-      const_cast<FrameText*>(preset)->GetText(text.data(), static_cast<std::int32_t>(text.size()),
-                                              true, 0, preset->GetCount() - 1, true);
-      (void)field->InsertText(text.c_str(), field->GetCount(), false, 0, 0, 0, 0);
+      const std::string text = PresetText(*static_cast<TableFrame*>(object));
+      if (!text.empty())
+        (void)field->InsertText(text.c_str(), field->GetCount(), false, 0, 0, 0, 0);
     }
     if (field->GetCount() != 0) field->LayoutAll(document.GetFontData());
   }
+}
+
+std::string QelEditView::PresetText(TableFrame& cell) {
+  FrameText* preset = cell.GetOwnText();
+  if (preset == nullptr || preset->GetCount() == 0) return {};
+  std::string text(static_cast<std::size_t>(preset->GetCount()) * 2 + 8, '\0');
+  preset->GetText(text.data(), static_cast<std::int32_t>(text.size()), true, 0,
+                  preset->GetCount() - 1, true);
+  text.resize(std::strlen(text.c_str()));
+  // Paper makers leave a blank in a field's cell to keep the format it gives the field;
+  // blanks alone are no text to preset.
+  std::size_t at = 0;
+  while (at < text.size()) {
+    if (text[at] == ' ') {
+      ++at;
+    } else if (text.compare(at, 2, "\xA1\x40") == 0) {
+      at += 2;
+    } else {
+      return text;
+    }
+  }
+  return {};
 }
 
 void QelEditView::RefreshLayout() {

@@ -7,11 +7,16 @@
 
 #include "base/DateTime.h"
 #include "base/Settings.h"
+#include "content/Table.h"
+#include "content/TableFrame.h"
+#include "content/TableList.h"
 #include "docfile/QELFileData.h"
+#include "docfile/QRNFileData.h"
 #include "editor/XmlDocumentKind.h"
 #include "editor/ui/tests/EditViewFixture.h"
 #include "shell/DocumentFileDispatch.h"
 #include "testsupport/ui/DialogTestSupport.h"
+#include "text/FrameText.h"
 #include "users/EncDataList.h"
 #include "users/ui/EncDataManager.h"
 #include "users/ui/MachineryDataManager.h"
@@ -143,6 +148,29 @@ TEST_F(QelEditViewSetupTest, NewDocumentFieldsAreFilledOnlyWhenEmpty) {
   char today[32];
   FormatToday(12, today);
   EXPECT_EQ(FieldText("西式系統日期"), today);
+}
+
+TEST_F(QelEditViewSetupTest, EmptyFieldsTakeTheTextsPrintedInTheirCells) {
+  // The paper's 速別 cell prints a text; its other field cells hold a blank.
+  {
+    QRNFileData form;
+    const std::string path = paperDirectory + "/letter.qrn";
+    ASSERT_TRUE(form.Load(path.c_str()));
+    TableFrame* cell = nullptr;
+    for (Object* o = form.GetTables().First(); o != nullptr && cell == nullptr;
+         o = form.GetTables().Next(o)) {
+      cell = static_cast<Table*>(o)->FindCellByName(B5("速別").c_str(), true);
+    }
+    ASSERT_NE(cell, nullptr);
+    cell->GetOwnText()->Clear();
+    ASSERT_TRUE(cell->GetOwnText()->InsertText(B5("普通件").c_str(), 0, false, 0, 0, 0, 0));
+    ASSERT_TRUE(form.Save(path.c_str(), false));
+  }
+  Set("DEFAULT", "DEF_FRAME_NAME1", B5("主旨 預設主旨"));
+  OpenView(NewDocumentRequest(0));
+  EXPECT_EQ(FieldText("速別"), B5("普通件"));
+  EXPECT_EQ(FieldText("受文者"), "");  // a blank is no text to preset
+  EXPECT_EQ(FieldText("主旨"), B5("預設主旨"));
 }
 
 TEST_F(QelEditViewSetupTest, AgencyNameLosesItsTrailingBlanks) {
