@@ -3,6 +3,7 @@
 // the view; the destructor writes its live settings back.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@
 #include "base/StringList.h"
 #include "docfile/QRNPaper.h"
 #include "editor/ui/tests/EditViewFixture.h"
+#include "render/ImageData.h"
+#include "text/DefaultTextFormat.h"
+#include "users/SignatureSettings.h"
 
 namespace editor_test {
 namespace {
@@ -207,6 +211,55 @@ TEST_F(QelEditViewConstructionTest, ImportStartsFromTheDocumentBesideIt) {
     ASSERT_TRUE(view->IsOpened());
     EXPECT_EQ(view->GetDocument().GetKeywords().GetCount(), c.keywords);
     EXPECT_EQ(view->GetOpenMode(), c.mode);
+    delete view;
+    view = nullptr;
+  }
+}
+
+TEST_F(QelEditViewConstructionTest, DefaultsFileGivesFormatAndPrintMarks) {
+  // The user's defaults file wins over the Windows directory's; the straddle seal needs the
+  // user's straddle-seal image.
+  const auto write = [](const std::string& directory, int pageNumberStyle, bool seamSeal) {
+    DefaultTextFormat defaults;
+    defaults.pageNumberStyle = pageNumberStyle;
+    defaults.printSeamSeal = seamSeal;
+    defaults.size = 55;
+    ASSERT_TRUE(defaults.Save((directory + "/zavon.odv").c_str()));
+  };
+  SignatureSettings signature;
+  signature.straddle = std::make_unique<ImageData>();
+  struct Case {
+    const char* name;
+    bool userFile;
+    bool windowsFile;
+    bool signedIn;
+    int pageNumberStyle;
+    bool straddleSeal;
+  };
+  const Case cases[] = {
+      {"user's file", true, true, true, 3, true},
+      {"Windows directory's file", false, true, true, 2, true},
+      {"no straddle-seal image", true, false, false, 3, false},
+      {"no file", false, false, true, DefaultTextFormat().pageNumberStyle, false},
+  };
+  const std::string user = systemDirectory + "/data/1";
+  ASSERT_TRUE(MakeDirectory((systemDirectory + "/data").c_str()));
+  ASSERT_TRUE(MakeDirectory(user.c_str()));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    (void)RemoveFile((user + "/zavon.odv").c_str(), true);
+    (void)RemoveFile((temp / "windows/zavon.odv").c_str(), true);
+    if (c.userFile) write(user, 3, true);
+    if (c.windowsFile) write(temp / "windows", 2, true);
+    host.signature = c.signedIn ? &signature : nullptr;
+    EditViewRequest request = SampleLetterRequest();
+    request.openFileType = 0;
+    request.sourcePath.clear();
+    OpenView(request);
+    EXPECT_EQ(view->GetDocument().GetPrintSettings().pageNumberStyle, c.pageNumberStyle);
+    EXPECT_EQ(view->HasStraddleSeal(), c.straddleSeal);
+    EXPECT_EQ(view->GetInsertionAttributes().size,
+              (c.userFile || c.windowsFile) ? 55 : DefaultTextFormat().size);
     delete view;
     view = nullptr;
   }
