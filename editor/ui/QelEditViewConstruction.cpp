@@ -199,9 +199,9 @@ void QelEditView::ReplaceUndefinedPapers() {
 }
 
 void QelEditView::FinishConstruction() {
-  if (!request.extraTextFile.empty()) {
-    (void)document.ImportText(request.extraTextFile.c_str(), false);
-    ClearError();
+  if (!request.extraTextFile.empty() &&
+      !document.ImportText(request.extraTextFile.c_str(), false)) {
+    ShowError();  // the document stays open with what was read
   }
   if (!paperListPath.empty()) {
     document.LoadTextPaperHeader(paperListPath.c_str());

@@ -265,6 +265,28 @@ TEST_F(QelEditViewConstructionTest, DefaultsFileGivesFormatAndPrintMarks) {
   }
 }
 
+TEST_F(QelEditViewConstructionTest, ExtraTextFileFillsFieldsAndAFailureListMakesItReadOnly) {
+  const std::string extra = temp / "extra.txt";
+  ASSERT_TRUE(WriteWholeFile(extra, B5("＠主旨\r\n另行補充的主旨\r\n")));
+  EditViewRequest request = SampleLetterRequest();
+  request.extraTextFile = extra;
+  OpenView(request);
+  EXPECT_EQ(FieldText("主旨"), B5("另行補充的主旨"));
+  EXPECT_EQ(view->GetOpenMode(), QelEditView::kModeNormal);
+  delete view;
+  view = nullptr;
+
+  // An exchange-failure list that cannot be read: its error is shown, the view stays open
+  // and read-only.
+  const std::string failures = temp / "failures.odm";
+  ASSERT_TRUE(WriteWholeFile(failures, "short"));
+  request.extraTextFile = failures;
+  ExpectMessageBox("", platform::IDOK);
+  OpenView(request);
+  EXPECT_TRUE(view->IsOpened());
+  EXPECT_EQ(view->GetOpenMode(), QelEditView::kModeReadOnly);
+}
+
 TEST_F(QelEditViewConstructionTest, SettersKeepWhatTheyAreNotGiven) {
   OpenView(SampleLetterRequest());
   view->SetPrintOptions(1, 2, 5, 1, 3, 1, 0, 0, 0, 0);
