@@ -169,7 +169,8 @@ void QelEditView::ImportSource() {
   }
   EdiImportOptions edi;
   edi.convertSymbolNumbers = request.exchangeConversion;
-  edi.digitsToChinese = !settings.transQelNoYear && settings.transQelNoNumber;
+  // The reader has one switch for the issue number's digits; the year has none of its own.
+  edi.digitsToChinese = settings.transQelNoNumber;
   edi.footnoteConvention = document.GetFootnoteType();
   newDocument = false;
   if (!EditorHost::Current().ImportDocumentFile(document, openFileType, request.sourcePath.c_str(),
