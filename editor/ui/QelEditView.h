@@ -208,6 +208,9 @@ class QelEditView : public PrintWindow {
   bool SetupDocumentKind(int kind);
   /// The record dialog of a personnel kind (4 to 7); false when it was cancelled.
   bool EditPersonnelRecords(int kind);
+  /// The papers the catalogue gives the document type; empty for those it does not name.
+  static void CataloguePapers(int type, std::string& first, std::string& continuation,
+                              std::string& last);
   /// Type and papers of an XML exchange file before its import.
   void SetupXmlDocumentKind(const char* path);
   // The set-up, step by step.

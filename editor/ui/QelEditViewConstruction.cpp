@@ -189,13 +189,13 @@ void QelEditView::ReplaceUndefinedPapers() {
   if (first != kUndefinedPaper && continuation != kUndefinedPaper && last != kUndefinedPaper) {
     return;
   }
-  const std::int32_t type = document.GetDocType();
-  const auto pick = [](const std::string& named, const char* catalogued) {
-    return named == kUndefinedPaper ? std::string(catalogued) : named;
+  std::string typeFirst, typeContinuation, typeLast;
+  CataloguePapers(document.GetDocType(), typeFirst, typeContinuation, typeLast);
+  const auto pick = [](const std::string& named, const std::string& catalogued) {
+    return named == kUndefinedPaper ? catalogued : named;
   };
-  document.AssignPapers(false, pick(first, DocCatalogue::GetFirstPaper(type)).c_str(),
-                        pick(continuation, DocCatalogue::GetContinuationPaper(type)).c_str(),
-                        pick(last, DocCatalogue::GetLastPaper(type)).c_str());
+  document.AssignPapers(false, pick(first, typeFirst).c_str(),
+                        pick(continuation, typeContinuation).c_str(), pick(last, typeLast).c_str());
   ClearError();  // papers not found are chosen when they are loaded
 }
 

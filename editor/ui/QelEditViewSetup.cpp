@@ -133,11 +133,7 @@ void QelEditView::SetupXmlDocumentKind(const char* path) {
   }
   const std::string templateName = document.GetTemplateName();
   if (templateName.empty() && first.empty()) {
-    const std::int32_t type = DocCatalogue::FindType(docType.c_str());
-    first = DocCatalogue::GetFirstPaper(type);
-    continuation = DocCatalogue::GetContinuationPaper(type);
-    last = DocCatalogue::GetLastPaper(type);
-    if (first == kUndefinedPaper) first.clear();
+    CataloguePapers(DocCatalogue::FindType(docType.c_str()), first, continuation, last);
   }
   if (!first.empty() || !templateName.empty()) {
     const bool useTemplate = document.HasTemplate();
@@ -148,6 +144,17 @@ void QelEditView::SetupXmlDocumentKind(const char* path) {
   } else {
     CmChangePapers(0);
   }
+}
+
+void QelEditView::CataloguePapers(int type, std::string& first, std::string& continuation,
+                                  std::string& last) {
+  // The catalogue writes "未定義" for a paper it does not name.
+  const auto name = [](const char* text) {
+    return std::strcmp(text, kUndefinedPaper) == 0 ? std::string() : std::string(text);
+  };
+  first = name(DocCatalogue::GetFirstPaper(type));
+  continuation = name(DocCatalogue::GetContinuationPaper(type));
+  last = name(DocCatalogue::GetLastPaper(type));
 }
 
 // --- the set-up ---
@@ -185,9 +192,9 @@ void QelEditView::ReplaceDraftType() {
     useTemplate = length > 4 && (std::strcmp(name + length - 4, ".nod") == 0 ||
                                  std::strcmp(name + length - 4, ".NOD") == 0);
   }
-  document.AssignPapers(useTemplate, DocCatalogue::GetFirstPaper(letter),
-                        DocCatalogue::GetContinuationPaper(letter),
-                        DocCatalogue::GetLastPaper(letter));
+  std::string first, continuation, last;
+  CataloguePapers(letter, first, continuation, last);
+  document.AssignPapers(useTemplate, first.c_str(), continuation.c_str(), last.c_str());
   ClearError();
   (void)document.SetDocType(letter);
 }

@@ -10,6 +10,7 @@
 #include "content/Table.h"
 #include "content/TableFrame.h"
 #include "content/TableList.h"
+#include "docfile/DocCatalogue.h"
 #include "docfile/QELFileData.h"
 #include "docfile/QRNFileData.h"
 #include "editor/XmlDocumentKind.h"
@@ -171,6 +172,30 @@ TEST_F(QelEditViewSetupTest, EmptyFieldsTakeTheTextsPrintedInTheirCells) {
   EXPECT_EQ(FieldText("速別"), B5("普通件"));
   EXPECT_EQ(FieldText("受文者"), "");  // a blank is no text to preset
   EXPECT_EQ(FieldText("主旨"), B5("預設主旨"));
+}
+
+TEST_F(QelEditViewSetupTest, DraftBecomesALetterOnItsPapersWhenAsked) {
+  // A catalogue whose letter is printed on the sample paper.
+  ASSERT_TRUE(WriteWholeFile(systemDirectory + "/qelpaper.opm",
+                             "1\r\n" + B5("普通") + "\r\n2\r\n" + B5("函") + "\r\n" +
+                                 B5("示範函用紙") + "\r\n\r\n\r\n" + B5("稿") +
+                                 "\r\n\r\n\r\n\r\n"));
+  ASSERT_TRUE(DocCatalogue::Load(systemDirectory.c_str(), 1));
+  for (const char* autoTrans : {"1", "0"}) {
+    SCOPED_TRACE(autoTrans);
+    Set("ZVQEL", "AutoTrans", autoTrans);
+    OpenView(NewDocumentRequest(0), false);
+    view->SetFieldText(B5("公文文別").c_str(), B5("稿").c_str());
+    view->SetupNewDocument();
+    ASSERT_TRUE(view->IsSetupDone());
+    EXPECT_EQ(FieldText("公文文別"), B5(autoTrans[0] == '1' ? "函" : "稿"));
+    std::string first, continuation, last;
+    EXPECT_FALSE(view->GetDocument().GetPaperNames(first, continuation, last));
+    // The letter's papers by their title, or those of the paper list the document came with.
+    EXPECT_EQ(first, autoTrans[0] == '1' ? B5("示範函用紙") : "letter.qrn");
+    delete view;
+    view = nullptr;
+  }
 }
 
 TEST_F(QelEditViewSetupTest, AgencyNameLosesItsTrailingBlanks) {
