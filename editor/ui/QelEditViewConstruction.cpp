@@ -151,4 +151,5 @@ void QelEditView::Find() {
     Responses.AddCommand(id, [this, id] { CmZoomFactor(static_cast<int>(id)); });
   }
   Responses.AddCommand(2090, [this] { CmWholePage(); });
+  Responses.AddMessage(kActivateMessage, [this](const platform::TMessage&) { EvActivate(); });
 }
