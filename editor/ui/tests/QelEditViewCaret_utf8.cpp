@@ -16,6 +16,8 @@
 #include "editor/ui/tests/EditViewFixture.h"
 #include "platform/Big5.h"
 #include "platform/ui/BackingStore.h"
+#include "platform/ui/TClientDC.h"
+#include "render/GDI.h"
 #include "text/FrameText.h"
 #include "text/FrameTextWord.h"
 
@@ -222,6 +224,43 @@ TEST_F(QelEditViewCaretTest, NewCellTextTakesTheAttributesAndItsOutlineComesAndG
   EXPECT_NE(Pixels(*view), page) << "the caret's cell shows its outline";
   view->SetCaretStream(nullptr, 0);
   EXPECT_EQ(Pixels(*view), page) << "and takes it away again";
+}
+
+TEST_F(QelEditViewCaretTest, HidingSelectionsTakesTheHighlightAndKeepsTheSelection) {
+  OpenView(SampleLetterRequest());
+  LinkTextStream* field = view->GetDocument().FindField(B5("主旨").c_str());
+  ASSERT_NE(field, nullptr);
+  view->SetCaretStream(field, QelEditView::kFieldStream);
+  Settle();
+  const std::vector<platform::Colour> plain = Pixels(*view);
+  {
+    platform::TClientDC dc(*view);
+    GDI gdi(nullptr, 0, 0, 1.0f, 1.0f, 0, 0, PrintWindow::kWholeView, PrintWindow::kWholeView);
+    view->SetupScreenGdi(gdi, &dc.Device());
+    field->Select(0, 3, &gdi, 0, BaseTextStream::kAllVisible);
+  }
+  ASSERT_NE(Pixels(*view), plain) << "the selection is highlighted";
+  view->HideSelections();
+  EXPECT_EQ(Pixels(*view), plain);
+  EXPECT_TRUE(field->HasSelection()) << "the command still works on it";
+}
+
+TEST_F(QelEditViewCaretTest, PhraseGroupFollowsTheCaretsField) {
+  OpenView(SampleLetterRequest());
+  LinkTextStream* subject = view->GetDocument().FindField(B5("主旨").c_str());
+  LinkTextStream* body = view->GetDocument().FindField(B5("說明").c_str());
+  ASSERT_NE(subject, nullptr);
+  ASSERT_NE(body, nullptr);
+  subject->SetAltName(B5("公文用語").c_str());
+  body->SetAltName("");
+  view->SetCaretStream(subject, QelEditView::kFieldStream);
+  view->SyncDictionaryField();
+  EXPECT_EQ(view->GetSettings().dictionField, B5("公文用語"));
+  view->SetCaretStream(body, QelEditView::kFieldStream);
+  view->SyncDictionaryField();
+  EXPECT_EQ(view->GetSettings().dictionField, B5("公文用語"))
+      << "a field without a dictionary leaves the group as it was";
+  EXPECT_FALSE(view->IsPhrasePickerShown()) << "no dictionary is open";
 }
 
 }  // namespace
