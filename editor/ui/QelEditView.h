@@ -25,7 +25,10 @@ class GDI;
 class GroupGraph;
 class ImageData;
 class LineText;
+class LinkTextStream;
 class OleObject;
+class QRNPaper;
+struct SignImageRequest;
 class Puller;
 class TableFrame;
 class UndoList;
@@ -104,12 +107,30 @@ class QelEditView : public PrintWindow {
   bool IsSetupDone() const { return setupDone; }
   bool IsModified() const { return modified; }
   const std::string& GetDocumentPath() const { return documentPath; }
+  const std::vector<std::string>& GetSignImageLines() const { return signImageLines; }
+  /// The field an outside caller's data file goes into; empty without one.
+  const std::string& GetDefaultFieldRequest() const { return defaultFieldName; }
+  bool HasStraddleSeal() const { return straddleSeal; }
 
  private:
   /// The view's commands and messages into the response table, before the page view's.
   void Find();
-  /// Construction step by step.
-  void ConstructLoad();
+  // Construction, step by step.
+  void LoadDefaultFormat();
+  void ApplySettings();
+  void TakeRequest();
+  /// The document's paths, agency and kind; false when a new-document kind gave up.
+  bool PrepareDocument();
+  /// Loads or imports the source; false, after showing the error, when that failed.
+  bool LoadDocument();
+  void ImportSource();
+  /// Papers the imported file left undefined become those of its document type.
+  void ReplaceUndefinedPapers();
+  void FinishConstruction();
+  void TakeStraddleSeal();
+  /// The papers of the pages shown take the request's printer, when the table has it.
+  void AssignPrinter();
+  void FillPersonnelBody();
 
   // --- what the view holds ---
   QELFileData document;
@@ -186,8 +207,46 @@ class QelEditView : public PrintWindow {
  private:
   /// The papers and records of a special new-document kind; false gives up construction.
   bool SetupDocumentKind(int kind);
+  /// The record dialog of a personnel kind (4 to 7); false when it was cancelled.
+  bool EditPersonnelRecords(int kind);
   /// Type and papers of an XML exchange file before its import.
   void SetupXmlDocumentKind(const char* path);
+  // The set-up, step by step.
+  /// A draft ("稿") becomes a letter with the letter's papers when AutoTrans asks for it.
+  void ReplaceDraftType();
+  /// Agency, its address and the default field texts, each only into an empty field.
+  void FillNewDocumentFields();
+  void StartTimers();
+  /// The issuing agency and today's date and time into their fields when empty.
+  void FillAgencyAndToday();
+  /// Empty fields take the texts printed in their cells of the first two pages' papers.
+  void FillPresetTexts();
+  void FillPresetTexts(QRNPaper& paper);
+  void RefreshLayout();
+  /// Print and close, close, or the outside caller's default field and signature images.
+  void FinishByOpenMode();
+  void TakeExchangeSettings();
+  /// The outside caller's data file into its field as tagged text.
+  void ReadDefaultField();
+  /// Asks the host to close the view once the message at hand is done with.
+  void CloseView();
+  // Signature images.
+  /// The host field an embedded field flows in; null for a field of its own.
+  LinkTextStream* HostOfField(const char* name);
+  void PlaceSignImage(const SignImageRequest& sign, int format);
+  /// Where the image of w by h goes, with the current page moved to its page.
+  void SignImagePosition(const SignImageRequest& sign, int w, int h, int& x, int& y);
+  void PlaceAfterText(LinkTextStream& host, std::int32_t marker, const std::string& id, int w,
+                      int& x, int& y);
+  void PlaceOnReceiver(int w, int h, int pageWidth, int pageHeight, int& x, int& y);
+  void DeleteSignImageFile(const std::string& path);
+  static bool SettingBool(const char* key, bool fallback);
+
+ public:
+  bool IsCloseRequested() const { return closeRequested; }
+
+ private:
+  bool closeRequested = false;
 
   // ======================================================================================
   // Papers and pages (QelEditViewPapers.cpp)

@@ -26,8 +26,6 @@ namespace {
 
 using QelEditViewCaretTest = EditViewTest;
 
-std::string B5(const char* utf8) { return platform::Utf8ToBig5(utf8); }
-
 bool IsGenerated(LinkTextStream& stream, std::int32_t i) {
   const auto* word = dynamic_cast<const FrameTextWord*>(stream.GetWord(i));
   return word != nullptr && word->HasMark(FrameTextWord::kGenerated);

@@ -19,8 +19,6 @@ namespace {
 
 using QelEditViewTitleTest = EditViewTest;
 
-std::string B5(const char* utf8) { return platform::Utf8ToBig5(utf8); }
-
 TEST_F(QelEditViewTitleTest, CaptionNamesTheDocumentAsWrittenAndNumbersTheUnsaved) {
   OpenView(SampleLetterRequest());
   ASSERT_GT(view->GetDocument().GetAttachments().GetCount(), 0) << "the letter's schedule";
@@ -71,15 +69,6 @@ TEST_F(QelEditViewTitleTest, MenuTextIsCutOnWholeCharacters) {
   }
 }
 
-/// The first word's place of the body field.
-int BodyTop(QelEditView& view) {
-  LinkTextStream* body = view.GetDocument().FindField(B5("主旨").c_str());
-  if (body == nullptr || body->GetCount() == 0) return -1;
-  int x = 0, y = 0;
-  body->GetWord(0)->GetPosition(x, y);
-  return y;
-}
-
 class QelEditViewActivationTest : public EditViewTest {
  protected:
   /// The paper moved down by `dy` on disk, written at another time than it was read.
@@ -91,6 +80,14 @@ class QelEditViewActivationTest : public EditViewTest {
     ASSERT_TRUE(paper.Save(path.c_str(), false));
     ASSERT_TRUE(platform::SetModifiedTime(path, platform::DateTime{2026, 3, 5, 11, 0, 0, 0, 0}));
     ASSERT_TRUE(view->GetDocument().GetPapers().AnyPaperChanged());
+  }
+  /// Where the subject's first word stands.
+  int SubjectTop() const {
+    LinkTextStream* subject = view->GetDocument().FindField(B5("主旨").c_str());
+    if (subject == nullptr || subject->GetCount() == 0) return -1;
+    int x = 0, y = 0;
+    subject->GetWord(0)->GetPosition(x, y);
+    return y;
   }
   void Activate() {
     view->SendMessage(QelEditView::kActivateMessage, 1);
@@ -110,12 +107,12 @@ TEST_F(QelEditViewActivationTest, BringsTheMenuAndInsertPaneUp) {
 
 TEST_F(QelEditViewActivationTest, PaperEditedOnDiskIsReloadedAndTheFieldsFollowIt) {
   OpenView(SampleLetterRequest());
-  const int before = BodyTop(*view);
+  const int before = SubjectTop();
   ASSERT_GT(before, 0);
   MovePaperOnDisk(200);
   Activate();
   EXPECT_FALSE(view->GetDocument().GetPapers().AnyPaperChanged());
-  EXPECT_EQ(BodyTop(*view), before + 200);
+  EXPECT_EQ(SubjectTop(), before + 200);
   EXPECT_EQ(host.closes, 0);
 }
 
