@@ -14,6 +14,7 @@
 #include "content/TableFrame.h"
 #include "docfile/LinkTextStream.h"
 #include "editor/ui/tests/EditViewFixture.h"
+#include "input/DictionFile.h"
 #include "platform/Big5.h"
 #include "platform/ui/BackingStore.h"
 #include "platform/ui/TClientDC.h"
@@ -259,6 +260,66 @@ TEST_F(QelEditViewCaretTest, PhraseGroupFollowsTheCaretsField) {
   EXPECT_EQ(view->GetSettings().dictionField, B5("公文用語"))
       << "a field without a dictionary leaves the group as it was";
   EXPECT_FALSE(view->IsPhrasePickerShown()) << "no dictionary is open";
+}
+
+class QelEditViewPickerTest : public EditViewTest {
+ protected:
+  /// A request for the sample letter with the dictionary "常用詞" of the groups given.
+  EditViewRequest WithDictionary(std::initializer_list<const char*> groups) {
+    const std::string directory = temp / "dictionaries";
+    EXPECT_TRUE(MakeDirectory(directory.c_str()));
+    DictionFile file;
+    file.SetTitle(B5("常用詞").c_str());
+    for (const char* group : groups) EXPECT_NE(file.FindOrAddField(B5(group).c_str()), nullptr);
+    EXPECT_TRUE(file.Write((directory + "/common.dic").c_str()));
+    EditViewRequest request = SampleLetterRequest();
+    request.dictionaryDirectory = directory;
+    request.dictionaryName = B5("常用詞");
+    return request;
+  }
+};
+
+TEST_F(QelEditViewPickerTest, ShowsTheFieldsGroupOnlyWhereItMay) {
+  struct Case {
+    const char* what;
+    std::int16_t enabled;
+    int openMode;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"the picker follows the caret", 1, 0, true},
+      {"switched off by DictionEnable", 0, 0, false},
+      {"a read-only view", 1, 3, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(SetSettingInt("ZVQEL", "DictionEnable", c.enabled));
+    EditViewRequest request = WithDictionary({"問候語", "公文用語"});
+    request.openMode = c.openMode;
+    OpenView(request);
+    LinkTextStream* subject = view->GetDocument().FindField(B5("主旨").c_str());
+    ASSERT_NE(subject, nullptr);
+    subject->SetAltName(B5("公文用語").c_str());
+    view->SetCaretStream(subject, QelEditView::kFieldStream);
+    view->SyncDictionaryField();
+    EXPECT_EQ(view->IsPhrasePickerShown(), c.shown);
+    EXPECT_EQ(view->GetSettings().dictionField, B5("公文用語"));
+    view->SetCaretStream(nullptr, 0);
+    view->SyncDictionaryField();
+    EXPECT_FALSE(view->IsPhrasePickerShown()) << "no caret, no picker";
+    delete view;  // the next case opens a view of its own
+    view = nullptr;
+  }
+}
+
+TEST_F(QelEditViewPickerTest, TextOutsideTheFieldsTakesTheFirstGroup) {
+  OpenView(WithDictionary({"問候語"}));
+  FrameText cellText;
+  view->SetCaretStream(&cellText, QelEditView::kCellStream);
+  view->SyncDictionaryField();
+  EXPECT_EQ(view->GetSettings().dictionField, B5("問候語"));
+  EXPECT_TRUE(view->IsPhrasePickerShown());
+  view->SetCaretStream(nullptr, 0);
 }
 
 }  // namespace
