@@ -135,6 +135,16 @@ void QelEditView::SkipGeneratedText(std::int32_t previousIndex, int moveKind) {
     skip.shape = CaretStreamShape::kBackgroundEdit;
   else if (caretKind == kFieldStream && static_cast<LinkTextStream*>(caretStream)->IsImported())
     skip.shape = CaretStreamShape::kHost;
+  // A typed word is always a place for the caret: the words' flags are gathered only when
+  // the caret landed elsewhere.
+  const std::int32_t count = caretStream->GetCount();
+  if (previousIndex != caretIndex && caretIndex >= 0 && caretIndex < count &&
+      !IsGeneratedWord(caretStream->GetWord(caretIndex)))
+    return;
+  if (skip.shape == CaretStreamShape::kPlain) {
+    if (previousIndex != caretIndex) caretIndex = std::clamp<std::int32_t>(caretIndex, 0, count);
+    return;
+  }
   caretIndex = ::SkipGeneratedText(CaretWordsOf(*caretStream), skip);
 }
 
