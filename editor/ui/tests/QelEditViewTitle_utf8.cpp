@@ -32,6 +32,19 @@ TEST_F(QelEditViewTitleTest, CaptionNamesTheDocumentAsWrittenAndNumbersTheUnsave
   }
 }
 
+TEST_F(QelEditViewTitleTest, FirstTwoNewDocumentsOfTheRunAreNumberedZeroAndOne) {
+  EditViewRequest request = SampleLetterRequest();
+  request.openFileType = 0;
+  request.sourcePath.clear();
+  for (const char* number : {"0", "1"}) {
+    OpenView(request);
+    EXPECT_EQ(view->GetTitleText(), B5("新文卷:") + number);
+    EXPECT_EQ(host.captions.back(), B5("[公文]新文卷:") + number + B5("[不含附件]"));
+    delete view;  // the next document opens a view of its own
+    view = nullptr;
+  }
+}
+
 TEST_F(QelEditViewTitleTest, CaptionKeepsThePathsCase) {
   EditViewRequest request = SampleLetterRequest();
   request.documentPath = documentDirectory() + "/Letters/Report.QEL";
