@@ -360,8 +360,8 @@ class QelEditView : public PrintWindow {
   /// `scroll` the view scrolls to a caret out of sight. The page number follows.
   void ShowCaret(bool scroll);
   /// Keeps the caret off the words background edit and template hosts generate, in the
-  /// direction it moved from `previousIndex` (CaretSkip::kNoPrevious: none); moveKind 0
-  /// none, 1 line end, 2 line start.
+  /// direction it moved from `previousIndex` (-1: none); moveKind 0 none, 1 line end, 2 line
+  /// start.
   void SkipGeneratedText(std::int32_t previousIndex, int moveKind);
   /// The text's frame values and default character format become the insertion attributes.
   void TakeStreamFormat(BaseTextStream* stream);
