@@ -17,6 +17,7 @@
 #include "editor/ui/PrintWindow.h"
 #include "text/DefaultTextFormat.h"
 
+class BakFramedata;
 class BaseTextStream;
 class DictionFile;
 class FrameText;
@@ -308,39 +309,111 @@ class QelEditView : public PrintWindow {
   // Title, status and activation (QelEditViewTitle.cpp)
   // ======================================================================================
  public:
-  /// The document's internal name, the caption of the view and its MDI child, the title.
+  /// The message id of window activation, answered by EvActivate.
+  static constexpr unsigned kActivateMessage = 0x0006;
+  /// The timer that takes the outside editor's file back, a tenth of a second after
+  /// activation found it changed.
+  static constexpr int kOutsideEditTimer = 2350;
+  static constexpr int kOutsideEditDelay = 10;
+  /// The main frame's menu while a document view is active: editor kind 1, menu 20110.
+  static constexpr int kEditorMenuKind = 1;
+  static constexpr int kEditorMenu = 20110;
+
+  /// The document's internal name, the caption of the view and its MDI child, the title:
+  /// the name when given, else the path's file name; a document without a path takes the
+  /// next number of the program run. The path shows as written.
   void SetTitle(const char* name);
+  /// A text into a pane of the main frame's status bar.
   void ShowStatus(int pane, const char* text);
-  /// The text of a command's menu item, empty without an application.
+  /// The text of a command's menu item, cut at the tab and to `size`; empty without an
+  /// application.
   void GetMenuText(int commandId, char* out, int size);
   void EvActivate();
+  /// The frame's menu and the insert pane, the mode again; then, for an opened and set-up
+  /// view, paper files changed on disk, the outside editor's file, the phrase picker, the
+  /// symbol palette, the tool bar's boxes and the objects of the page.
   void Activated() override;
   const std::string& GetTitleText() const { return titleText; }
+
+ private:
+  /// "插入" or "覆蓋" into the insert pane.
+  void ShowInsertMode();
+  /// Papers of a document without a template that changed on disk are reloaded and the
+  /// document laid out again; false when the view gave up its papers and closes.
+  bool TakePaperChanges();
+  /// Starts the outside editor's timer when its file was written since it was last seen.
+  void CheckOutsideEditorFile();
+
+  /// The outside editor's file as last seen; the hand-out records it when the file goes
+  /// out, the take-back when it comes back.
+  std::int32_t outsideFileDate = 0;  ///< packed as GetFileDateTime packs it
+  std::int32_t outsideFileTime = 0;
 
   // ======================================================================================
   // Caret (QelEditViewCaret.cpp)
   // ======================================================================================
  public:
+  /// The caret moves to another text: a field left is laid out completely, a cell's outline
+  /// drawn off and the new cell's on, the mode entered again. Nothing for the same text.
   void SetCaretStream(BaseTextStream* stream, int kind);
+  /// The caret goes to the start of the pending selection, in its text and frame.
   void TakePendingSelection();
+  /// The highlights of the pending selection (which is forgotten) and of the caret's
+  /// selection (which stays) are drawn off, before a command changes the text.
   void HideSelections();
+  /// The caret off generated words, its page shown, the cursor box on its place; with
+  /// `scroll` the view scrolls to a caret out of sight. The page number follows.
   void ShowCaret(bool scroll);
-  /// Keeps the caret off generated words; moveKind 0 none, 1 line end, 2 line start.
+  /// Keeps the caret off the words background edit and template hosts generate, in the
+  /// direction it moved from `previousIndex` (-1: none); moveKind 0 none, 1 line end, 2 line
+  /// start.
   void SkipGeneratedText(std::int32_t previousIndex, int moveKind);
+  /// The text's frame values and default character format become the insertion attributes.
   void TakeStreamFormat(BaseTextStream* stream);
+  /// The format of the word at the caret becomes the insertion attributes; text editing.
   void TakeWordFormat();
+  /// A cell's margins, the caret text's format, the phrase picker.
   void RefreshInsertFormat();
-  /// A new frame text with the insertion attributes; false with error 1 when out of memory.
+  /// A new frame text with the insertion attributes, given a cell its text laid out there;
+  /// false with error 1 when out of memory.
   bool NewFrameText(TableFrame* frame, FrameText*& stream);
+  /// A new text along the figure, replacing its text; false with error 1 when out of memory.
   bool NewLineText(GroupGraph* figure, LineText*& text);
+  /// The start zoom of ScaleViewRate: 0 actual size, 100 as it is, else that many percent.
   void ApplyScaleViewRate();
   void StartTextEditing();
+  /// The phrase picker follows the caret's field: its dictionary's group, shown or closed.
   void SyncDictionaryField();
+  /// The dictionary name of the main field of that name; false for an empty name.
+  bool GetFieldDictionaryName(const std::string& fieldName, std::string& out);
   BaseTextStream* GetCaretStream() const { return caretStream; }
   int GetCaretKind() const { return caretKind; }
   std::int32_t GetCaretIndex() const { return caretIndex; }
+  void SetCaretIndex(std::int32_t index) { caretIndex = index; }
+  /// Whether the view asked for the phrase picker at its last follow-up.
+  bool IsPhrasePickerShown() const { return phrasePickerShown; }
 
  private:
+  /// The inverted outline of a cell's text, on or off.
+  void InvertCellOutline(BaseTextStream* cellText);
+  /// The visible range of a text: a field's words on the current page, a cell's fitting
+  /// words, all of a figure's.
+  void VisibleRange(BaseTextStream* stream, int kind, TableFrame* frame, std::int32_t& first,
+                    std::int32_t& last);
+  /// A cell caret beyond the last fitting character is put on it.
+  void KeepCaretInCell();
+  /// The cursor box on the caret's rectangle; with `scroll` the view follows it.
+  void PlaceCursorBox(bool scroll);
+  /// The values only text along a figure has, into the insertion attributes.
+  void TakeLineTextValues(const LineText& text);
+  /// The fixed English footnote font when it is on, else -1.
+  int FixedEnglishFont() const;
+  /// The phrase picker and the symbol palette have no windows yet: the view only keeps
+  /// whether it asked for the picker, and never reopens the palette.
+  void ShowPhrasePicker();
+  void ClosePhrasePicker();
+  void ReopenSymbolPalette();
+
   int currentMode = kTextEditing;
   BaseTextStream* caretStream = nullptr;
   int caretKind = 0;
@@ -349,9 +422,13 @@ class QelEditView : public PrintWindow {
   BaseTextStream* pendingStream = nullptr;
   int pendingKind = 0;
   TableFrame* pendingFrame = nullptr;
+  bool pendingTaken = false;  ///< a command moved the caret to the pending selection
   InsertionAttributes insertion;
   bool insertMode = true;
-  std::string lastFieldName;
+  std::string lastFieldName;             ///< the caret's field as last seen
+  BakFramedata* historyField = nullptr;  ///< the history entry of the caret's field
+  bool phrasePickerShown = false;
+  bool paletteWasOpen = false;  ///< the symbol palette was open when editing last ended
   // Pending objects and the drag tracker, owned.
   ImageData* pendingImage = nullptr;
   ZVFile* pendingGraphFile = nullptr;

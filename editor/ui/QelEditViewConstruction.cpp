@@ -149,7 +149,7 @@ bool QelEditView::LoadDocument() {
     if (document.Load(request.sourcePath.c_str(), false) &&
         document.CheckAccess(this, request.userCode.c_str(), request.userName.c_str(), &openMode)) {
       document.LayoutGraphics(document.GetFontData());
-      SetTitle(request.internalName.c_str());
+      SetTitle(document.GetName());
     }
     newDocument = false;
   }
@@ -213,7 +213,7 @@ void QelEditView::FinishConstruction() {
   // layout is never laid out again.
   document.Layout();
   GetPageCountShown();
-  SetTitle(request.internalName.c_str());
+  SetTitle(document.GetName());
   if (openFileType != DOC_FILE_QEL && openFileType != DOC_FILE_TEMPLATE) document.SetName("");
   document.StampModifier(request.userUnit.c_str(), request.userName.c_str(),
                          request.userCode.c_str());
@@ -392,4 +392,5 @@ void QelEditView::Find() {
     Responses.AddCommand(id, [this, id] { CmZoomFactor(static_cast<int>(id)); });
   }
   Responses.AddCommand(2090, [this] { CmWholePage(); });
+  Responses.AddMessage(kActivateMessage, [this](const platform::TMessage&) { EvActivate(); });
 }
