@@ -244,8 +244,8 @@ class QelEditView : public PrintWindow {
  private:
   /// The look of a mark on a paper without a frame of its own.
   struct MarkLook {
-    int direction = 0;  ///< of the frame text: 0 across, 2 upright
-    int size = 0;       ///< every character; 0 keeps the default
+    int direction = 0;   ///< of the frame text: 0 across, 2 upright
+    int size = 0;        ///< every character; 0 keeps the default
     bool stamp = false;  ///< red, in the first Kai face
   };
   void DrawDocumentPage(GDI& gdi);
@@ -261,9 +261,8 @@ class QelEditView : public PrintWindow {
   void DrawCopyClassStamp(GDI& gdi, QRNPaper& paper, int dx, int dy);
   void DrawFileMarks(GDI& gdi, QRNPaper& paper, int dx, int dy);
   std::string FirstFileMarkText(int style);
-  void DrawFileMark(GDI& gdi, QRNPaper& paper, const char* frameName, int lineAlignment,
-                    int style, const std::string& text, const platform::Rect& loose, int dx,
-                    int dy);
+  void DrawFileMark(GDI& gdi, QRNPaper& paper, const char* frameName, int lineAlignment, int style,
+                    const std::string& text, const platform::Rect& loose, int dx, int dy);
   /// The text in each frame of the paper's list `frameName`; false when there is no list.
   bool DrawInFrames(GDI& gdi, QRNPaper& paper, const char* frameName, const std::string& text,
                     int lineAlignment, bool barcode, int dx, int dy);

@@ -206,8 +206,7 @@ void QelEditView::DrawDistributionList(GDI& gdi) {
 
 // --- printed marks ---------------------------------------------------------------------------
 
-void QelEditView::DrawPrintMarks(GDI& gdi, QRNPaper& paper, int page, int sheet, int dx,
-                                 int dy) {
+void QelEditView::DrawPrintMarks(GDI& gdi, QRNPaper& paper, int page, int sheet, int dx, int dy) {
   DrawPageNumber(gdi, paper, sheet, dx, dy);
   if (page != 1) return;
   DrawCopyClassStamp(gdi, paper, dx, dy);
@@ -298,9 +297,9 @@ void QelEditView::DrawFileMarks(GDI& gdi, QRNPaper& paper, int dx, int dy) {
 }
 
 // Style 1 prints the name as text; the others print a Code 39 barcode.
-void QelEditView::DrawFileMark(GDI& gdi, QRNPaper& paper, const char* frameName,
-                               int lineAlignment, int style, const std::string& text,
-                               const platform::Rect& loose, int dx, int dy) {
+void QelEditView::DrawFileMark(GDI& gdi, QRNPaper& paper, const char* frameName, int lineAlignment,
+                               int style, const std::string& text, const platform::Rect& loose,
+                               int dx, int dy) {
   if (text.empty()) return;
   const bool barcode = style != 1;
   if (DrawInFrames(gdi, paper, frameName, text, lineAlignment, barcode, dx, dy)) return;
