@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/ChineseNumber.h"
@@ -20,6 +21,7 @@
 #include "platform/print/FakeCatalogue.h"
 #include "platform/print/PrinterDevice.h"
 #include "render/ImageData.h"
+#include "render/PrinterTable.h"
 #include "render/tests/PrintFixture.h"
 #include "testsupport/draw/PdfPages.h"
 #include "testsupport/render/FontTestSupport.h"
@@ -34,7 +36,8 @@ std::string B5(const char* utf8) { return platform::Utf8ToBig5(utf8); }
 class TextLog : public GDI {
  public:
   TextLog() : GDI(nullptr, 0, 0, 1.0f, 1.0f, -30000, -30000, 30000, 30000) {}
-  void CharOut(int, int, int code) override {
+  void CharOut(int x, int y, int code) override {
+    if (text.empty()) firstX = x, firstY = y;
     if (code > 0xFF) text += static_cast<char>(code >> 8);
     text += static_cast<char>(code);
   }
@@ -46,6 +49,7 @@ class TextLog : public GDI {
     return n;
   }
   std::string text;
+  int firstX = 0, firstY = 0;  ///< where the first character went
 };
 
 /// A host that hands out the signed-in user's seals.
@@ -272,6 +276,28 @@ TEST_F(DrawTest, OnlyPrintedPagesCarryMarks) {
     }
     EXPECT_EQ(text.find(c.printing ? (c.page == 1 ? second : first) : first), std::string::npos);
   }
+}
+
+// The printer's offsets for the paper move everything a printed page carries; the screen
+// stays where it was.
+TEST_F(DrawTest, PrinterOffsetsShiftPrintedPagesOnly) {
+  OpenLetter(false);
+  QRNPaper* paper = view->GetDocument().GetPaperOfPage(1);
+  ASSERT_NE(paper, nullptr);
+  int printer, chosen, orientation, bin, code, width, height, turn;
+  paper->GetPrinterSettings(printer, chosen, orientation, bin);
+  paper->GetPaperSize(code, width, height, turn);
+  const auto firstCharacter = [&](bool printing) {
+    TextLog log;
+    view->GetPrintPass().page = printing ? 1 : 0;
+    TextOf(printing, &log);
+    return std::pair(log.firstX, log.firstY);
+  };
+  const auto printed = firstCharacter(true);
+  const auto shown = firstCharacter(false);
+  ASSERT_TRUE(SetPrintOffset(printer, code, width, height, turn, chosen, orientation, 100, -50));
+  EXPECT_EQ(firstCharacter(true), std::pair(printed.first + 100, printed.second - 50));
+  EXPECT_EQ(firstCharacter(false), shown);
 }
 
 TEST_F(DrawTest, NamedCopiesStampOneHolderAPrintedCopy) {
