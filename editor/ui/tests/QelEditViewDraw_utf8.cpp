@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "base/ChineseNumber.h"
+#include "base/Settings.h"
+#include "content/DocData.h"
 #include "docfile/QRNPaper.h"
 #include "editor/ui/tests/DrawnLetter.h"
 #include "editor/ui/tests/EditViewFixture.h"
@@ -50,6 +52,18 @@ class TextLog : public GDI {
   }
   std::string text;
   int firstX = 0, firstY = 0;  ///< where the first character went
+};
+
+/// A drawing interface that notes images ('I') and the frame tints ('T', fills in mask mode)
+/// in the order they come.
+class LayerLog : public GDI {
+ public:
+  LayerLog() : GDI(nullptr, 0, 0, 1.0f, 1.0f, -30000, -30000, 30000, 30000) {}
+  void DrawImage(int, int, int, int, int, int, ImageData*) override { order += 'I'; }
+  void FillRect(int, int, int, int, int, int mode, Colour, Colour) override {
+    if (mode == 0 && (order.empty() || order.back() != 'T')) order += 'T';
+  }
+  std::string order;
 };
 
 /// A host that hands out the signed-in user's seals.
@@ -300,6 +314,25 @@ TEST_F(DrawTest, PrinterOffsetsShiftPrintedPagesOnly) {
   EXPECT_EQ(firstCharacter(false), shown);
 }
 
+// Images of the page lie under the paper with ImageBackground, over it without; the screen
+// tints the field frames over the paper.
+TEST_F(DrawTest, ImageBackgroundPutsImagesUnderThePaper) {
+  for (const bool under : {false, true}) {
+    SCOPED_TRACE(under);
+    ASSERT_TRUE(SetSettingBool("ZVQEL", "ImageBackground", under));
+    OpenLetter(false);
+    DocData* page = view->GetDocument().GetOrAddPageGraphics(1);
+    ASSERT_NE(page, nullptr);
+    std::unique_ptr<ImageData> image = RedSeal();
+    image->SetPosition(300, 700);
+    ASSERT_TRUE(page->GetPictureLayer().Append(image.get()));
+    image.release();
+    LayerLog log;
+    view->Draw(log);
+    EXPECT_EQ(log.order, under ? "IT" : "TI");
+  }
+}
+
 TEST_F(DrawTest, NamedCopiesStampOneHolderAPrintedCopy) {
   OpenLetter(false);
   view->SetPrintOptions(0, 0, 1, 0, 6, 1, 0, 0, 0, 0);
@@ -406,6 +439,13 @@ TEST_F(DrawTest, ZbarReadsTheFileNameMark) {
     while (!read.empty() && (read.back() == '\n' || read.back() == '\r')) read.pop_back();
     EXPECT_EQ(read, c.read);
   }
+  // A name Code 39 cannot carry prints as text.
+  view->SetFieldText(B5("內定文案卷檔名").c_str(), B5("府測字檔").c_str());
+  view->GetDocument().RelayoutFields();
+  view->GetPrintPass().page = 1;
+  TextLog log;
+  TextOf(true, &log);
+  EXPECT_EQ(log.Count("府測字檔"), 1);
 }
 
 // The seal's piece at the page's left edge, as the printed page shows it: the same in two
