@@ -430,9 +430,11 @@ TEST_F(DrawTest, ZbarReadsTheFileNameMark) {
     SCOPED_TRACE(c.style);
     view->SetPrintOptions(0, 0, 1, c.style, 0, 1, 0, 0, 0, 0);
     const std::string pdf = PrintToPdf(1, "mark.pdf");
-    ASSERT_EQ(platform::test::RunTool(
-                  {"pdftoppm", "-r", "200", "-png", "-singlefile", pdf, temp / "mark"}),
-              0);
+    // Only the corner under the content, where the mark lies, at 200 dots an inch.
+    ASSERT_EQ(
+        platform::test::RunTool({"pdftoppm", "-r", "200", "-x", "150", "-y", "1780", "-W", "750",
+                                 "-H", "220", "-png", "-singlefile", pdf, temp / "mark"}),
+        0);
     const std::string out = temp / "zbar.txt";
     platform::test::RunToolTo({"zbarimg", "--raw", "-q", temp / "mark.png"}, out);
     std::string read = platform::test::ReadWholeFile(out);
