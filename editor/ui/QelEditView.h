@@ -249,6 +249,9 @@ class QelEditView : public PrintWindow {
     bool stamp = false;  ///< red, in the first Kai face
   };
   void DrawDocumentPage(GDI& gdi);
+  /// Layers, paper, field tints on screen, fields and the office in its frames.
+  void DrawPageContent(GDI& gdi, QRNPaper* paper, int page, bool screen, bool withPaper, int dx,
+                       int dy);
   void DrawDistributionList(GDI& gdi);
   /// The page's paper, or the last paper for the last page when the print pass asks.
   QRNPaper* PaperToDraw(int page, bool forPrint);

@@ -57,6 +57,16 @@ std::string FieldText(QELFileData& document, const char* name, std::int32_t byte
   return text;
 }
 
+/// The paper's size and the printer, paper, orientation and bin chosen for it.
+struct PaperPrinter {
+  explicit PaperPrinter(QRNPaper& paper) {
+    paper.GetPrinterSettings(printer, chosenPaper, chosenOrientation, bin);
+    paper.GetPaperSize(sizeCode, width, height, orientation);
+  }
+  int printer = 0, chosenPaper = 0, chosenOrientation = 0, bin = 0;
+  int sizeCode = 0, width = 0, height = 0, orientation = 0;
+};
+
 void EachFrame(TextFrameList& frames, const std::function<void(TableFrame*)>& draw) {
   for (Object* o = frames.First(); o != nullptr; o = frames.Next(o))
     draw(static_cast<TableFrame*>(o));
@@ -102,11 +112,18 @@ void QelEditView::DrawDocumentPage(GDI& gdi) {
     const platform::Rect area = PrintableAreaOf(*paper);
     gdi.SetClip(area.left, area.top, area.right, area.bottom);
   }
+  DrawPageContent(gdi, paper, page, screen, !printing || printSettings.drawPaper, dx, dy);
+  if (screen) DrawEditingAids(gdi);
+  if (printing && paper != nullptr) DrawPrintMarks(gdi, *paper, page, sheet, dx, dy);
+  if (printPass.layingOut) gdi.ResetClip();
+}
 
-  // Background-edit mode shows only its one field on its own paper.
+// Background-edit mode shows only its one field on its own paper.
+void QelEditView::DrawPageContent(GDI& gdi, QRNPaper* paper, int page, bool screen, bool withPaper,
+                                  int dx, int dy) {
   const bool layers = !document.IsBackgroundEdit();
   if (layers && settings.imageBackground) document.DrawGraphicLayers(page, gdi, dx, dy);
-  if (paper != nullptr && (!printing || printSettings.drawPaper)) {
+  if (paper != nullptr && withPaper) {
     paper->DrawPaper(gdi, dx, dy);
     if (screen && settings.textIndicate && layers) {
       paper->DrawFieldFrames(gdi, static_cast<std::uint32_t>(settings.textIndicateColor), dx, dy);
@@ -117,9 +134,6 @@ void QelEditView::DrawDocumentPage(GDI& gdi) {
   if (layers && !document.HasTemplate() && paper != nullptr)
     DrawAgencyFrames(gdi, *paper, page, dx, dy);
   if (layers) document.DrawGraphicLayersTop(page, gdi, dx, dy);
-  if (screen) DrawEditingAids(gdi);
-  if (printing && paper != nullptr) DrawPrintMarks(gdi, *paper, page, sheet, dx, dy);
-  if (printPass.layingOut) gdi.ResetClip();
 }
 
 QRNPaper* QelEditView::PaperToDraw(int page, bool forPrint) {
@@ -130,22 +144,16 @@ QRNPaper* QelEditView::PaperToDraw(int page, bool forPrint) {
 }
 
 void QelEditView::PrintOffsetOf(QRNPaper& paper, int& dx, int& dy) {
-  int printer = 0, chosenPaper = 0, chosenOrientation = 0, bin = 0;
-  paper.GetPrinterSettings(printer, chosenPaper, chosenOrientation, bin);
-  int sizeCode = 0, width = 0, height = 0, orientation = 0;
-  paper.GetPaperSize(sizeCode, width, height, orientation);
-  GetPrintOffset(printer, sizeCode, width, height, orientation, chosenPaper, chosenOrientation, dx,
-                 dy);
+  const PaperPrinter at(paper);
+  GetPrintOffset(at.printer, at.sizeCode, at.width, at.height, at.orientation, at.chosenPaper,
+                 at.chosenOrientation, dx, dy);
 }
 
 platform::Rect QelEditView::PrintableAreaOf(QRNPaper& paper) {
-  int printer = 0, chosenPaper = 0, chosenOrientation = 0, bin = 0;
-  paper.GetPrinterSettings(printer, chosenPaper, chosenOrientation, bin);
-  int sizeCode = 0, width = 0, height = 0, orientation = 0;
-  paper.GetPaperSize(sizeCode, width, height, orientation);
+  const PaperPrinter at(paper);
   int x = 0, y = 0, w = 0, h = 0;
-  GetPrintableArea(printer, chosenPaper, chosenOrientation, bin, sizeCode, width, height,
-                   orientation, x, y, w, h);
+  GetPrintableArea(at.printer, at.chosenPaper, at.chosenOrientation, at.bin, at.sizeCode, at.width,
+                   at.height, at.orientation, x, y, w, h);
   return {x, y, x + w, y + h};
 }
 
