@@ -11,6 +11,7 @@ class QELFileData;
 struct SignatureSettings;
 struct EdiImportOptions;
 struct InsertionAttributes;
+struct SignatureSettings;
 
 namespace platform {
 class TWindow;
@@ -50,6 +51,10 @@ class EditorHost {
   // --- the tool bar ---
   /// The font and size boxes show the attributes new text takes.
   virtual void ShowFontBoxes(const InsertionAttributes& /*attributes*/) {}
+
+  // --- the signed-in user ---
+  /// The user's signature and seals as read after the sign-in; null when there are none.
+  virtual const SignatureSettings* GetUserSignature() const { return nullptr; }
 
   // --- window openers ---
   /// A document window for the file of `type` at `path`; the output format and file are

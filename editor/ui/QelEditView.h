@@ -13,6 +13,7 @@
 #include "docfile/QELFileData.h"
 #include "editor/EditViewRequest.h"
 #include "editor/InsertionAttributes.h"
+#include "editor/PrintPass.h"
 #include "editor/ViewSettings.h"
 #include "editor/ui/PrintWindow.h"
 #include "text/DefaultTextFormat.h"
@@ -30,6 +31,7 @@ class OleObject;
 class QRNPaper;
 struct SignImageRequest;
 class Puller;
+class QRNPaper;
 class TableFrame;
 class UndoList;
 class ZVFile;
@@ -292,9 +294,53 @@ class QelEditView : public PrintWindow {
   /// A text laid out in a frame's inner rectangle and format, or with only a line
   /// alignment without a frame; null with error 1 posted when out of memory. The caller's.
   FrameText* DrawFieldFrame(TableFrame* frame, const char* text, int lineAlignment);
+  /// The pieces of the straddle seal that the printed page `page` shows, moved by the
+  /// printer offsets; nothing on screen.
   void DrawStraddleSeal(int page, GDI& gdi, int dx, int dy);
+  /// The print routine's account of the pass it runs; Draw reads it.
+  PrintPass& GetPrintPass() { return printPass; }
+  /// A document the print routine prints in place of the view's own (its distribution
+  /// list), not owned; null draws the view's document again.
+  void SetDistributionList(QELFileData* list) { distributionList = list; }
+  /// The straddle seal on or off over the pages first..last (kept in the document).
+  void SetStraddleSeal(bool on, int first, int last);
+  bool IsStraddleSealOn() const { return straddleSeal; }
 
  private:
+  /// The look of a mark on a paper without a frame of its own.
+  struct MarkLook {
+    int direction = 0;   ///< of the frame text: 0 across, 2 upright
+    int size = 0;        ///< every character; 0 keeps the default
+    bool stamp = false;  ///< red, in the first Kai face
+  };
+  void DrawDocumentPage(GDI& gdi);
+  /// Layers, paper, field tints on screen, fields and the office in its frames.
+  void DrawPageContent(GDI& gdi, QRNPaper* paper, int page, bool screen, bool withPaper, int dx,
+                       int dy);
+  void DrawDistributionList(GDI& gdi);
+  /// The page's paper, or the last paper for the last page when the print pass asks.
+  QRNPaper* PaperToDraw(int page, bool forPrint);
+  void PrintOffsetOf(QRNPaper& paper, int& dx, int& dy);
+  platform::Rect PrintableAreaOf(QRNPaper& paper);
+  void DrawAgencyFrames(GDI& gdi, QRNPaper& paper, int page, int dx, int dy);
+  void DrawEditingAids(GDI& gdi);
+  void DrawPrintMarks(GDI& gdi, QRNPaper& paper, int page, int sheet, int dx, int dy);
+  void DrawPageNumber(GDI& gdi, QRNPaper& paper, int sheet, int dx, int dy);
+  void DrawCopyClassStamp(GDI& gdi, QRNPaper& paper, int dx, int dy);
+  void DrawFileMarks(GDI& gdi, QRNPaper& paper, int dx, int dy);
+  std::string FirstFileMarkText(int style);
+  void DrawFileMark(GDI& gdi, QRNPaper& paper, const char* frameName, int lineAlignment, int style,
+                    const std::string& text, const platform::Rect& loose, int dx, int dy);
+  /// The text in each frame of the paper's list `frameName`; false when there is no list.
+  bool DrawInFrames(GDI& gdi, QRNPaper& paper, const char* frameName, const std::string& text,
+                    int lineAlignment, bool barcode, int dx, int dy);
+  void DrawLooseMark(GDI& gdi, const platform::Rect& rect, const std::string& text,
+                     int lineAlignment, const MarkLook& look, bool barcode, int dx, int dy);
+  /// A Code 39 barcode when asked and drawable, else the text laid out.
+  void LayOutAndDraw(GDI& gdi, FrameText& text, bool barcode, int dx, int dy);
+  /// The document's seal image, else the user's (which the document then keeps).
+  ImageData* StraddleSealImage();
+
   // Straddle seal.
   bool straddleSeal = false;
   bool straddleHeaderImage = false;
@@ -302,8 +348,8 @@ class QelEditView : public PrintWindow {
   int straddleLastPage = 0;
   std::uint8_t sealFlag = 0;
   // Print pass.
-  int printCopyClass = 0;
-  int printingPage = 0;
+  PrintPass printPass;
+  QELFileData* distributionList = nullptr;
 
   // ======================================================================================
   // Title, status and activation (QelEditViewTitle.cpp)
