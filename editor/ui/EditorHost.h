@@ -8,7 +8,6 @@
 #include <string>
 
 class QELFileData;
-struct SignatureSettings;
 struct EdiImportOptions;
 struct InsertionAttributes;
 struct SignatureSettings;
@@ -51,10 +50,6 @@ class EditorHost {
   // --- the tool bar ---
   /// The font and size boxes show the attributes new text takes.
   virtual void ShowFontBoxes(const InsertionAttributes& /*attributes*/) {}
-
-  // --- the signed-in user ---
-  /// The user's signature and seals as read after the sign-in; null when there are none.
-  virtual const SignatureSettings* GetUserSignature() const { return nullptr; }
 
   // --- window openers ---
   /// A document window for the file of `type` at `path`; the output format and file are

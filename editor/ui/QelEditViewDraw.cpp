@@ -388,7 +388,7 @@ void QelEditView::SetStraddleSeal(bool on, int first, int last) {
 ImageData* QelEditView::StraddleSealImage() {
   if (document.GetSealFlag() != 0 && document.GetSealImage() != nullptr)
     return document.GetSealImage();
-  const SignatureSettings* user = EditorHost::Current().GetUserSignature();
+  const SignatureSettings* user = EditorHost::Current().GetSignature();
   ImageData* image = user != nullptr ? user->straddle.get() : nullptr;
   if (document.GetSealFlag() != 0) return image;
   if (!document.SetSealImage(true, image)) {
@@ -411,7 +411,7 @@ void QelEditView::DrawStraddleSeal(int page, GDI& gdi, int dx, int dy) {
   const platform::Rect area = PrintableAreaOf(*paper);
   input.printable = {area.left + dx, area.top + dy, area.right + dx, area.bottom + dy};
   image->GetSize(input.imageWidth, input.imageHeight);
-  if (const SignatureSettings* user = EditorHost::Current().GetUserSignature()) {
+  if (const SignatureSettings* user = EditorHost::Current().GetSignature()) {
     input.leftOffset = user->leftOffset;
     input.rightOffset = user->rightOffset;
   }

@@ -69,8 +69,8 @@ class LayerLog : public GDI {
 /// A host that hands out the signed-in user's seals.
 class SealHost : public RecordingEditorHost {
  public:
-  const SignatureSettings* GetUserSignature() const override { return &signature; }
-  SignatureSettings signature;
+  SealHost() { signature = &seals; }
+  SignatureSettings seals;
 };
 
 /// A red ring on white, 40 pixels square, shown 3 cm wide.
@@ -152,8 +152,8 @@ class DrawTest : public EditViewTest {
     tables.dpiX = tables.dpiY = 96;
     tables.systemFontHeight = 16;
     EditorHost::Install(&sealHost);
-    sealHost.signature.straddle = RedSeal();
-    ASSERT_NE(sealHost.signature.straddle, nullptr);
+    sealHost.seals.straddle = RedSeal();
+    ASSERT_NE(sealHost.seals.straddle, nullptr);
     auto fake = std::make_unique<platform::FakeCatalogue>();
     fake->AddQueue("office", print_test::OfficeCaps(1));
     fake->SetDefault("office");
