@@ -27,5 +27,4 @@ class EncryptSelector : public platform::TDialog {
 
 /// Asks for a new password and the private flag; true, with both written, when the two typed
 /// passwords agree (an empty password included). `password` holds kPasswordSize bytes.
-[[nodiscard]] bool RunEncryptSelector(platform::TWindow* parent, int& privateFlag,
-                                      char* password);
+[[nodiscard]] bool RunEncryptSelector(platform::TWindow* parent, int& privateFlag, char* password);

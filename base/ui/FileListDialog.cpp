@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/Error.h"
+#include "base/PathName.h"
 #include "base/StringList.h"
 #include "base/ui/ListBox.h"
 #include "base/ui/ListSelectionFileOps.h"
@@ -25,4 +26,10 @@ bool FileListDialog::CollectSelection(StringList& selected) {
   std::snprintf(text, sizeof text, "請先選擇要處理的%s檔", kindName_.c_str());
   WarningBox(text);
   return false;
+}
+
+std::string FileListDialog::AbsoluteList(const char* list) {
+  char out[PathSize];
+  AbsoluteDirectoryList(list != nullptr ? list : "", out);
+  return out;
 }

@@ -31,6 +31,8 @@ class FileListDialog : public platform::TDialog {
  protected:
   /// The selected texts in list order; false, with "請先選擇要處理的%s檔" shown, when none.
   bool CollectSelection(StringList& selected);
+  /// A directory list with each directory made absolute.
+  static std::string AbsoluteList(const char* list);
   ListBox& List() { return *list_; }
   const std::string& KindName() const { return kindName_; }
 

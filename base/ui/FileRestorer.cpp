@@ -10,22 +10,11 @@
 #include "base/ui/CenterWindow.h"
 #include "base/ui/ListBox.h"
 
-namespace {
-
-std::string Absolute(const char* list) {
-  char out[PathSize];
-  AbsoluteDirectoryList(list != nullptr ? list : "", out);
-  return out;
-}
-
-}  // namespace
-
 FileRestorer::FileRestorer(platform::TWindow* parent, const char* directories,
-                           const char* backupDirectories, const char* pattern,
-                           const char* kindName)
+                           const char* backupDirectories, const char* pattern, const char* kindName)
     : FileListDialog(parent, IDD_RESTORE, kindName),
-      directories_(Absolute(directories)),
-      backupDirectories_(Absolute(backupDirectories)),
+      directories_(AbsoluteList(directories)),
+      backupDirectories_(AbsoluteList(backupDirectories)),
       pattern_(pattern != nullptr ? pattern : "") {
   char caption[256];
   std::snprintf(caption, sizeof caption, "取回備份%s檔", KindName().c_str());
@@ -36,8 +25,8 @@ FileRestorer::FileRestorer(platform::TWindow* parent, const char* directories,
 
 void FileRestorer::SetupWindow() {
   FileListDialog::SetupWindow();
-  const std::string note = KindName() + "目錄：" + directories_ + "\n備份目錄：" +
-                           backupDirectories_;
+  const std::string note =
+      KindName() + "目錄：" + directories_ + "\n備份目錄：" + backupDirectories_;
   SetDlgItemText(IDC_NOTE, note.c_str());
   Fill();
   CenterWindow(this);
@@ -54,8 +43,7 @@ void FileRestorer::Restore() {
   StringList selected;
   if (!CollectSelection(selected)) return;
   // The copy asks before replacing a document and reports when it is done.
-  CopySelectedFiles(selected, backupDirectories_.c_str(), pattern_.c_str(),
-                    directories_.c_str());
+  CopySelectedFiles(selected, backupDirectories_.c_str(), pattern_.c_str(), directories_.c_str());
 }
 
 void FileRestorer::DeleteBackups() {

@@ -11,8 +11,8 @@ class FileRestorer : public FileListDialog {
   enum { IDD_RESTORE = 225 };
 
   /// Both directory lists are made absolute; `pattern` is "*." and the extension.
-  FileRestorer(platform::TWindow* parent, const char* directories,
-               const char* backupDirectories, const char* pattern, const char* kindName);
+  FileRestorer(platform::TWindow* parent, const char* directories, const char* backupDirectories,
+               const char* pattern, const char* kindName);
 
   void SetupWindow() override;
 

@@ -12,20 +12,10 @@
 #include "base/ui/CenterWindow.h"
 #include "base/ui/ListBox.h"
 
-namespace {
-
-std::string Absolute(const char* list) {
-  char out[PathSize];
-  AbsoluteDirectoryList(list != nullptr ? list : "", out);
-  return out;
-}
-
-}  // namespace
-
 FileUndeleter::FileUndeleter(platform::TWindow* parent, const char* directories,
                              const char* pattern, const char* kindName)
     : FileListDialog(parent, IDD_UNDELETE, kindName),
-      directories_(Absolute(directories)),
+      directories_(AbsoluteList(directories)),
       pattern_(pattern != nullptr ? pattern : "") {
   char generations[PathSize];
   GenerationPattern(pattern_.c_str(), generations);

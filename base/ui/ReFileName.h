@@ -13,8 +13,7 @@ class ReFileName : public platform::TDialog {
   static constexpr unsigned kNameSize = 80;
 
   /// OK writes both texts back and sets `accepted`.
-  ReFileName(platform::TWindow* parent, std::string& title, std::string& fileName,
-             bool& accepted);
+  ReFileName(platform::TWindow* parent, std::string& title, std::string& fileName, bool& accepted);
 
   void SetupWindow() override;
   void CmOk() override;

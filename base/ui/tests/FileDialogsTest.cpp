@@ -9,63 +9,10 @@
 #include "base/ui/FileRestorer.h"
 #include "base/ui/FileUndeleter.h"
 #include "base/ui/ReFileName.h"
-#include "base/ui/tests/PromptFixture.h"
-#include "platform/ui/TListBox.h"
-#include "platform/ui/WindowSnapshot.h"
-#include "testsupport/Screenshots.h"
-#include "testsupport/TempDir.h"
+#include "base/ui/tests/FileDialogsFixture.h"
 
 namespace prompttest {
 namespace {
-
-using platform::TDialog;
-
-// A document header as the title reader finds it.
-std::string Titled(const std::string& title) {
-  std::string field = title;
-  field.resize(80, '\0');
-  return std::string("ZAVON\0", 6) + std::string(6, '\x01') + field + "body";
-}
-
-void Shoot(const platform::TWindow& window, const char* name) {
-  const std::string path = testsupport::ScreenshotPath(name);
-  if (!path.empty()) {
-    EXPECT_TRUE(platform::SaveWindowSnapshot(window, path.c_str()));
-  }
-}
-
-platform::TListBox& Files(TDialog& dialog) {
-  return *dynamic_cast<platform::TListBox*>(dialog.GetDlgItem(FileListDialog::IDC_FILES));
-}
-
-std::vector<std::string> Items(TDialog& dialog) {
-  std::vector<std::string> items;
-  for (int i = 0; i < Files(dialog).GetCount(); ++i) items.push_back(Files(dialog).GetString(i));
-  return items;
-}
-
-void Select(TDialog& dialog, const std::string& text) {
-  const int index = Files(dialog).FindExactString(text.c_str());
-  ASSERT_GE(index, 0) << text;
-  Files(dialog).SetSel(index, true);
-}
-
-class FileDialogsTest : public PromptTest {
- protected:
-  void SetUp() override {
-    PromptTest::SetUp();
-    RegisterDialogs({223, 225, 232, 248});
-  }
-
-  void Write(const std::string& dir, const std::string& name, const std::string& title) const {
-    std::ofstream(dir + "/" + name, std::ios::binary) << Titled(title);
-  }
-
-  std::string Path(const char* name) const { return docs / name; }
-
-  platform::test::TempDir docs;
-  platform::test::TempDir backup;
-};
 
 TEST_F(FileDialogsTest, EncryptSelectorAcceptsOnlyEqualPasswords) {
   struct Case {
@@ -112,7 +59,6 @@ TEST_F(FileDialogsTest, EncryptSelectorStaysOpenUntilThePasswordsAgree) {
     EXPECT_TRUE(dialog.IsModal());
     EXPECT_EQ(boxes.size(), 1u);
     dialog.SetDlgItemText(EncryptSelector::IDC_CONFIRM, "secret");
-    Shoot(dialog, "encrypt-248.png");
     Click(dialog, platform::IDOK);
   });
   char password[EncryptSelector::kPasswordSize] = "";
@@ -139,7 +85,6 @@ TEST_F(FileDialogsTest, ReFileNameHandsBothNamesBackOnlyOnOk) {
   Drive([](TDialog& dialog) {
     dialog.SetDlgItemText(ReFileName::IDC_TITLE, "開會通知");
     dialog.SetDlgItemText(ReFileName::IDC_FILE_NAME, "meeting");
-    Shoot(dialog, "rename-223.png");
     Click(dialog, platform::IDOK);
   });
   EXPECT_TRUE(RunReFileName(nullptr, title, name));
@@ -156,7 +101,6 @@ TEST_F(FileDialogsTest, UndeleteLeavesAGenerationWhoseNameIsTakenAndPurgesWithou
     EXPECT_EQ(dialog.GetWindowText(), "救回被刪文卷檔");
     EXPECT_EQ(dialog.GetDlgItemText(FileListDialog::IDC_NOTE), "可救回文卷檔：");
     EXPECT_EQ(Items(dialog), (std::vector<std::string>{"乙", "丙", "甲"}));  // Big5 order
-    Shoot(dialog, "undelete-232.png");
     Click(dialog, FileListDialog::IDC_APPLY);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "請先選擇要處理的文卷檔");
@@ -204,7 +148,6 @@ TEST_F(FileDialogsTest, RestorerAsksBeforeReplacingAndDeletesBackupsForGood) {
     EXPECT_EQ(dialog.GetDlgItemText(FileListDialog::IDC_NOTE),
               "文卷目錄：" + docs.path() + "\n備份目錄：" + backup.path());
     EXPECT_EQ(Items(dialog), (std::vector<std::string>{"乙", "甲"}));
-    Shoot(dialog, "restore-225.png");
     Click(dialog, FileListDialog::IDC_SELECT_ALL);
     Click(dialog, FileListDialog::IDC_APPLY);
     EXPECT_EQ(Items(dialog).size(), 2u);  // not refilled
