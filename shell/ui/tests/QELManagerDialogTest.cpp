@@ -10,6 +10,7 @@
 #include "base/ui/DirectorySelector.h"
 #include "base/ui/EncryptSelector.h"
 #include "base/ui/FileListDialog.h"
+#include "base/ui/FileRestorer.h"
 #include "base/ui/IntegerInput.h"
 #include "base/ui/ReFileName.h"
 #include "base/ui/StringInput.h"
@@ -60,9 +61,15 @@ TEST_F(ManagerDialogTest, OpensWithTheListTheFieldBoxesAndTheButtonStates) {
     EXPECT_EQ(dialog.GetDlgItemText(QELManager::IDC_LIST_LABEL), "現有樣版");
     EXPECT_EQ(dialog.GetDlgItemText(QELManager::IDC_DIRECTORIES_LABEL), "樣版目錄：");
     EXPECT_EQ(dialog.GetDlgItemText(QELManager::IDC_CONVERT), "重置");
-    EXPECT_TRUE(Items(dialog).empty());
+    EXPECT_EQ(Items(dialog), (Texts{"樣版"}));
+    Select(dialog, "樣版");
+    Click(dialog, QELManager::IDC_EDIT);
   });
+  MakeOne({.file = "t.nod", .title = "樣版"});
   RunManager("nod");
+  ASSERT_EQ(host.opened.size(), 1u);
+  EXPECT_EQ(host.opened[0].type, 10);
+  EXPECT_EQ(host.opened[0].path, Doc("t.nod"));
 }
 
 TEST_F(ManagerDialogTest, EveryOperationOnTheSelectionWantsOneSelected) {
@@ -184,6 +191,62 @@ TEST_F(ManagerDialogTest, CopyUnderANewTitleAndIntoAnotherDirectory) {
   EXPECT_EQ(boxes[0], "文件<乙>已存在\n請先刪除後再複製");
   EXPECT_EQ(Names("docs").size(), 3u);
   EXPECT_EQ(Names("backup"), (Texts{"b.qel"}));
+}
+
+TEST_F(ManagerDialogTest, MoveTakesTheFilesIntoTheChosenDirectory) {
+  Make({{.file = "a.qel", .title = "甲"}, {.file = "b.qel", .title = "乙"}});
+  On(400, [this](TDialog& dialog) {
+    On(DirectorySelector::IDD_DIRECTORY_SELECTOR, [this](TDialog& d) {
+      d.SetDlgItemText(DirectorySelector::IDC_DIRECTORY, (dir / "backup").c_str());
+      Click(d, platform::IDOK);
+    });
+    Select(dialog, "甲");
+    Click(dialog, QELManager::IDC_MOVE);
+    EXPECT_EQ(Items(dialog), (Texts{"乙"}));
+  });
+  RunManager();
+  EXPECT_EQ(Names("docs"), (Texts{"b.qel"}));
+  EXPECT_EQ(Names("backup"), (Texts{"a.qel"}));
+}
+
+TEST_F(ManagerDialogTest, DirectoriesTypedOrBrowsedAndTheBackupRoundTrip) {
+  MakeOne({.file = "a.qel", .title = "甲"});
+  ASSERT_TRUE(platform::MakeDirectory(dir / "other"));
+  MakeDocument(dir / "other/z.qel", {.title = "其他"});
+  On(400, [this](TDialog& dialog) {
+    // A list that does not exist is not taken; one that does is listed at once.
+    dialog.SetDlgItemText(QELManager::IDC_DIRECTORIES, (dir / "nowhere").c_str());
+    EXPECT_EQ(Items(dialog), (Texts{"甲"}));
+    dialog.SetDlgItemText(QELManager::IDC_DIRECTORIES, (dir / "other").c_str());
+    EXPECT_EQ(Items(dialog), (Texts{"其他"}));
+    // 瀏覽 fills the edit that had the focus last, here the backup directories (the
+    // message the platform sends when the edit gains the focus).
+    dialog.GetDlgItem(QELManager::IDC_BACKUP_DIRECTORIES)->SendMessage(platform::WM_SETFOCUS);
+    On(DirectorySelector::IDD_DIRECTORY_SELECTOR, [this](TDialog& d) {
+      EXPECT_EQ(d.GetWindowText(), "選擇文卷備份目錄");
+      d.SetDlgItemText(DirectorySelector::IDC_DIRECTORY, (dir / "docs").c_str());
+      Click(d, platform::IDOK);
+    });
+    Click(dialog, QELManager::IDC_BROWSE);
+    EXPECT_EQ(dialog.GetDlgItemText(QELManager::IDC_BACKUP_DIRECTORIES), dir / "docs");
+    // Back up 其他 into docs, then take 甲 back from there.
+    Select(dialog, "其他");
+    Click(dialog, QELManager::IDC_BACKUP);
+    On(FileRestorer::IDD_RESTORE, [](TDialog& restorer) {
+      Select(restorer, "甲", FileListDialog::IDC_FILES);
+      Click(restorer, FileListDialog::IDC_APPLY);
+    });
+    Click(dialog, QELManager::IDC_RESTORE);
+    EXPECT_EQ(Items(dialog), (Texts{"甲", "其他"}));
+    // A backup list that does not exist refuses 取回.
+    dialog.SetDlgItemText(QELManager::IDC_BACKUP_DIRECTORIES, (dir / "nowhere").c_str());
+    Click(dialog, QELManager::IDC_RESTORE);
+  });
+  RunManager();
+  EXPECT_EQ(Names("docs"), (Texts{"a.qel", "z.qel"}));
+  EXPECT_EQ(Names("other"), (Texts{"a.qel", "z.qel"}));
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back(), ErrorMessage(ERR_BAD_DIRECTORY, (dir / "nowhere").c_str()));
 }
 
 TEST_F(ManagerDialogTest, ReadOnlyAndWritableStopAtTheFirstFailure) {
