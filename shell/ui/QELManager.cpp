@@ -29,8 +29,8 @@ QELManager::QELManager(platform::TWindow* parent, std::unique_ptr<QELManagerCore
   list_ = new ListBox(this, IDC_LIST);
   new platform::TCheckBox(this, IDC_USE_INTERNAL_NAME);
   for (int i = 0; i < QELManagerCore::kConditionCount; ++i) {
-    new ComboBox(this, IDC_FIRST_FIELD + i, kConditionSize);
-    new ComboBox(this, IDC_FIRST_VALUE + i, kConditionSize);
+    new ComboBox(this, FieldId(i), kConditionSize);
+    new ComboBox(this, ValueId(i), kConditionSize);
   }
   ConnectControls();
   ConnectOperations();
@@ -47,9 +47,9 @@ void QELManager::ConnectControls() {
   Responses.AddNotify(IDC_LIST, platform::LBN_DBLCLK,
                       [this](const TMessage&) { OpenCaretEntry(); });
   for (int i = 0; i < QELManagerCore::kConditionCount; ++i) {
-    Responses.AddNotify(IDC_FIRST_FIELD + i, platform::CBN_SELCHANGE,
+    Responses.AddNotify(FieldId(i), platform::CBN_SELCHANGE,
                         [this, i](const TMessage&) { FieldChosen(i); });
-    Responses.AddNotify(IDC_FIRST_VALUE + i, platform::CBN_SELCHANGE,
+    Responses.AddNotify(ValueId(i), platform::CBN_SELCHANGE,
                         [this, i](const TMessage&) { ValueChosen(i); });
   }
   TrackBrowseTarget(IDC_DIRECTORIES, 0);
@@ -134,22 +134,27 @@ void QELManager::FillFieldBoxes() {
   }
 }
 
-ComboBox& QELManager::FieldBox(int index) const {
-  // Condition 1 is the highest id.
-  const int id = IDC_FIRST_FIELD + QELManagerCore::kConditionCount - 1 - index;
-  return *static_cast<ComboBox*>(GetDlgItem(id));
+// Condition 1 has the highest ids.
+int QELManager::FieldId(int condition) {
+  return IDC_FIRST_FIELD + QELManagerCore::kConditionCount - 1 - condition;
 }
 
-ComboBox& QELManager::ValueBox(int index) const {
-  const int id = IDC_FIRST_VALUE + QELManagerCore::kConditionCount - 1 - index;
-  return *static_cast<ComboBox*>(GetDlgItem(id));
+int QELManager::ValueId(int condition) {
+  return IDC_FIRST_VALUE + QELManagerCore::kConditionCount - 1 - condition;
 }
 
-// The notification carries the box's id; the boxes are numbered from condition 4 upwards.
-void QELManager::FieldChosen(int idOffset) {
-  const int index = QELManagerCore::kConditionCount - 1 - idOffset;
-  ComboBox& field = FieldBox(index);
-  ComboBox& value = ValueBox(index);
+ComboBox& QELManager::FieldBox(int condition) const {
+  return *static_cast<ComboBox*>(GetDlgItem(FieldId(condition)));
+}
+
+ComboBox& QELManager::ValueBox(int condition) const {
+  return *static_cast<ComboBox*>(GetDlgItem(ValueId(condition)));
+}
+
+// The value box offers the texts of the chosen field and keeps what was typed in it.
+void QELManager::FieldChosen(int condition) {
+  ComboBox& field = FieldBox(condition);
+  ComboBox& value = ValueBox(condition);
   const int chosen = field.GetSelIndex();
   if (chosen < 0) return;
   field.SetWindowText(field.GetString(chosen).c_str());
@@ -160,8 +165,8 @@ void QELManager::FieldChosen(int idOffset) {
   value.SetWindowText(kept.c_str());
 }
 
-void QELManager::ValueChosen(int idOffset) {
-  ComboBox& value = ValueBox(QELManagerCore::kConditionCount - 1 - idOffset);
+void QELManager::ValueChosen(int condition) {
+  ComboBox& value = ValueBox(condition);
   const int chosen = value.GetSelIndex();
   if (chosen >= 0) value.SetWindowText(value.GetString(chosen).c_str());
 }

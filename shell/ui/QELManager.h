@@ -78,10 +78,12 @@ class QELManager : public platform::TDialog {
   void FillFieldBoxes();
   void UpdateButtons();
   QELManagerCore::Selection Selected() const;
-  ComboBox& FieldBox(int index) const;
-  ComboBox& ValueBox(int index) const;
-  void FieldChosen(int index);
-  void ValueChosen(int index);
+  static int FieldId(int condition);
+  static int ValueId(int condition);
+  ComboBox& FieldBox(int condition) const;
+  ComboBox& ValueBox(int condition) const;
+  void FieldChosen(int condition);
+  void ValueChosen(int condition);
 
   // The operations (QELManagerOperations.cpp).
   void Edit();
