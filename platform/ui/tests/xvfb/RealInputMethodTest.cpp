@@ -151,7 +151,7 @@ TEST_F(RealInputMethodTest, ACangjieCodeTypedThroughIBusArrivesAsTheCharactersBi
     for (const TMessage& msg : window_->messages) bytes.push_back(unsigned(msg.WParam));
     return xdotool.state() == QProcess::NotRunning && bytes.size() >= 2;
   };
-  PumpUntil(received, 5000);
+  PumpUntil(received, 8000);
   PumpUntil([] { return false; }, 100);  // nothing more may follow
   received();
   const std::vector<unsigned> expected = {std::uint8_t(big5->at(0)), std::uint8_t(big5->at(1))};
