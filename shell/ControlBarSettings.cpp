@@ -53,9 +53,7 @@ void LoadIconBarEnable(char* enable) {
   std::strcpy(enable, stored);
 }
 
-bool SaveIconBarEnable(const char* enable) {
-  return SetSetting(kSection, "IconBarEnable", enable);
-}
+bool SaveIconBarEnable(const char* enable) { return SetSetting(kSection, "IconBarEnable", enable); }
 
 void LoadBarButtons(int bar, char* buttons) {
   std::memset(buttons, 0, kBarButtonsMax + 1);

@@ -42,27 +42,25 @@ int NormalizeBarLayout(int* order, int gap, const BarScreen& screen) {
   }
   char enable[kControlBars + 1];
   LoadIconBarEnable(enable);
-  const auto enabled = [&](int bar) { return bar < static_cast<int>(std::strlen(enable)) && enable[bar] == '1'; };
+  const auto enabled = [&](int bar) {
+    return bar < static_cast<int>(std::strlen(enable)) && enable[bar] == '1';
+  };
   int* const end = order + kControlBars;
   int* const enabledEnd = std::stable_partition(order, end, enabled);
 
   using P = BarPosition;
   int* top = order;
-  int* bottom = Gather(top, enabledEnd, positions, BAR_TOP, [](const P& a, const P& b) {
-    return a.y != b.y ? a.y < b.y : a.x < b.x;
-  });
+  int* bottom = Gather(top, enabledEnd, positions, BAR_TOP,
+                       [](const P& a, const P& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
   Pack(top, bottom, positions, gap, true, &P::x, &P::y, &P::width);
-  int* left = Gather(bottom, enabledEnd, positions, BAR_BOTTOM, [](const P& a, const P& b) {
-    return a.y != b.y ? a.y > b.y : a.x < b.x;
-  });
+  int* left = Gather(bottom, enabledEnd, positions, BAR_BOTTOM,
+                     [](const P& a, const P& b) { return a.y != b.y ? a.y > b.y : a.x < b.x; });
   Pack(bottom, left, positions, gap, true, &P::x, &P::y, &P::width);
-  int* right = Gather(left, enabledEnd, positions, BAR_LEFT, [](const P& a, const P& b) {
-    return a.x != b.x ? a.x < b.x : a.y < b.y;
-  });
+  int* right = Gather(left, enabledEnd, positions, BAR_LEFT,
+                      [](const P& a, const P& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
   Pack(left, right, positions, gap, false, &P::y, &P::x, &P::height);
-  int* rest = Gather(right, enabledEnd, positions, BAR_RIGHT, [](const P& a, const P& b) {
-    return a.x != b.x ? a.x > b.x : a.y < b.y;
-  });
+  int* rest = Gather(right, enabledEnd, positions, BAR_RIGHT,
+                     [](const P& a, const P& b) { return a.x != b.x ? a.x > b.x : a.y < b.y; });
   Pack(right, rest, positions, gap, false, &P::y, &P::x, &P::height);
 
   for (int bar = 0; bar < kControlBars; ++bar) (void)SaveBarPosition(bar, positions[bar]);

@@ -27,8 +27,8 @@ class PaperTypeLists {
 
   /// Inserts the type with its papers before the last type (appends to empty lists), so the
   /// last type stays last; `index` receives its index, or -1 when memory ran out.
-  Result AddType(const char* name, const char* first, const char* continuation,
-                 const char* last, std::int32_t& index);
+  Result AddType(const char* name, const char* first, const char* continuation, const char* last,
+                 std::int32_t& index);
   /// Deletes the type by name, unless it is a standard type or the last one.
   Result DeleteType(const char* name);
   /// Replaces the papers of type `index`; nothing for -1.

@@ -28,9 +28,7 @@ class ControlBarSettingsTest : public ::testing::Test {
   static void Store(const std::string& key, const std::string& value) {
     ASSERT_TRUE(SetSetting("ZVQEL", key.c_str(), value.c_str()));
   }
-  static void StorePosition(int bar, const BarPosition& p) {
-    ASSERT_TRUE(SaveBarPosition(bar, p));
-  }
+  static void StorePosition(int bar, const BarPosition& p) { ASSERT_TRUE(SaveBarPosition(bar, p)); }
   static BarPosition Loaded(int bar) {
     BarPosition p;
     LoadBarPosition(bar, p, kScreen);
@@ -139,9 +137,11 @@ TEST_F(ControlBarSettingsTest, PositionsAreForcedOntoTheScreen) {
   const Case cases[] = {
       {"as stored", {BAR_TOP, 10, 20, 100, 40}, {BAR_TOP, 10, 20, 100, 40}},
       {"too small and negative", {BAR_LEFT, -5, -7, 20, 10}, {BAR_LEFT, 0, 0, 32, 32}},
-      {"dragged off the screen", {BAR_FLOATING, 2000, 900, 100, 50},
+      {"dragged off the screen",
+       {BAR_FLOATING, 2000, 900, 100, 50},
        {BAR_FLOATING, 924, 694, 100, 50}},
-      {"larger than the screen", {BAR_FLOATING, 10, 10, 5000, 5000},
+      {"larger than the screen",
+       {BAR_FLOATING, 10, 10, 5000, 5000},
        {BAR_FLOATING, 0, 0, 1024, 744}},
       {"just inside", {BAR_FLOATING, 924, 694, 100, 50}, {BAR_FLOATING, 924, 694, 100, 50}},
   };

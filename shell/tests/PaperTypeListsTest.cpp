@@ -35,8 +35,7 @@ class PaperTypeListsTest : public ::testing::Test {
 
 TEST_F(PaperTypeListsTest, ANewTypeGoesBeforeTheLastAndStandardTypesStay) {
   std::int32_t index = 0;
-  EXPECT_EQ(lists.AddType("請示單", "甲紙", "乙紙", "丙紙", index),
-            PaperTypeLists::Result::Done);
+  EXPECT_EQ(lists.AddType("請示單", "甲紙", "乙紙", "丙紙", index), PaperTypeLists::Result::Done);
   EXPECT_EQ(index, 33);
   EXPECT_EQ(Big5(lists.types.GetAt(34)), Big5(lastType));
   EXPECT_EQ(Big5(lists.continuationPapers.GetAt(33)), Big5("乙紙"));
@@ -56,7 +55,8 @@ TEST_F(PaperTypeListsTest, ANewTypeGoesBeforeTheLastAndStandardTypesStay) {
       {"移文單", PaperTypeLists::Result::Done},
       {"請示單", PaperTypeLists::Result::Done},
   };
-  for (const Case& c : cases) EXPECT_EQ(lists.DeleteType(c.type), c.expected) << testing::PrintToString(Big5(c.type));
+  for (const Case& c : cases)
+    EXPECT_EQ(lists.DeleteType(c.type), c.expected) << testing::PrintToString(Big5(c.type));
   EXPECT_EQ(lists.types.GetCount(), kBuiltInTypes - 1);
   for (StringList* papers : {&lists.firstPapers, &lists.continuationPapers, &lists.lastPapers})
     EXPECT_EQ(papers->GetCount(), kBuiltInTypes - 1);
