@@ -98,3 +98,29 @@ bool SaveBarPosition(int bar, const BarPosition& position) {
   }
   return saved;
 }
+
+bool ResetControlBarLayout() {
+  bool saved = SetSetting(kSection, "IconBarEnable", "");
+  for (int bar = 0; bar < kControlBars; ++bar) {
+    BarPosition position;
+    GetDefaultBarPosition(bar, position);
+    saved = SetSetting(kSection, ControlBarKey(bar, "").c_str(), "") && saved;
+    saved = SaveBarPosition(bar, position) && saved;
+  }
+  return saved;
+}
+
+bool SaveBarChoices(const char* enable, const char* enabledBefore, const char* const* buttons) {
+  bool saved = SaveIconBarEnable(enable);
+  const auto on = [](const char* text, int bar) {
+    return static_cast<int>(std::strlen(text)) > bar && text[bar] == '1';
+  };
+  for (int bar = 0; bar < kControlBars; ++bar) {
+    // A bar that comes back appears floating rather than where it was docked long ago.
+    if (on(enable, bar) && !on(enabledBefore, bar))
+      saved = SetSettingLong(kSection, ControlBarKey(bar, "Pos").c_str(), BAR_FLOATING) && saved;
+  }
+  for (int bar = 0; bar < kSymbolBar; ++bar)
+    saved = SetSetting(kSection, ControlBarKey(bar, "").c_str(), buttons[bar]) && saved;
+  return saved;
+}

@@ -35,5 +35,15 @@ void LoadBarPosition(int bar, BarPosition& position, const BarScreen& screen);
 /// Writes the five position keys of the bar.
 [[nodiscard]] bool SaveBarPosition(int bar, const BarPosition& position);
 
+/// Empties "IconBarEnable" and every bar's button string, so that the defaults apply, and
+/// writes every bar's default position.
+[[nodiscard]] bool ResetControlBarLayout();
+
+/// Stores the bars and buttons chosen in the settings dialog: the enable string, the
+/// button strings of bars 0 to 10 (`buttons[bar]`), and location 0 (floating) for each bar
+/// enabled now that `enabledBefore` had not.
+[[nodiscard]] bool SaveBarChoices(const char* enable, const char* enabledBefore,
+                                  const char* const* buttons);
+
 /// The settings key of a bar: "ControlBar<bar><suffix>".
 std::string ControlBarKey(int bar, const char* suffix);

@@ -251,4 +251,35 @@ TEST_F(ControlBarSettingsTest, TheGapSpacesBarsOfARow) {
   EXPECT_EQ(Loaded(4), (BarPosition{BAR_TOP, 90, 0, 410, 32}));
 }
 
+TEST_F(ControlBarSettingsTest, TheDialogsChoicesAndTheResetOfTheLayout) {
+  StorePosition(1, {BAR_TOP, 100, 0, 358, 53});
+  StorePosition(4, {BAR_LEFT, 0, 40, 410, 32});
+  std::vector<std::string> strings(kSymbolBar, "1");
+  strings[2] = "110111111111";
+  std::vector<const char*> buttons;
+  for (const std::string& text : strings) buttons.push_back(text.c_str());
+  ASSERT_TRUE(SaveBarChoices("110011101101", "100011101101", buttons.data()));
+  char enable[kControlBars + 1];
+  LoadIconBarEnable(enable);
+  EXPECT_STREQ(enable, "110011101101");
+  // Bar 1 was off and comes back floating at its stored place; bar 4 stays where it was.
+  EXPECT_EQ(Loaded(1), (BarPosition{BAR_FLOATING, 100, 0, 358, 53}));
+  EXPECT_EQ(Loaded(4), (BarPosition{BAR_LEFT, 0, 40, 410, 32}));
+  EXPECT_EQ(LoadShownBarCommands(2).back(), 1370);
+  EXPECT_EQ(LoadShownBarCommands(0), std::vector<std::int32_t>{1101});
+
+  ASSERT_TRUE(ResetControlBarLayout());
+  LoadIconBarEnable(enable);
+  EXPECT_STREQ(enable, "100011101101");
+  char stored[8];
+  EXPECT_FALSE(GetSetting("ZVQEL", "ControlBar0", stored, sizeof stored));
+  EXPECT_EQ(LoadShownBarCommands(0), (std::vector<std::int32_t>{1101, 1110, 1112, 1113}));
+  for (int bar = 0; bar < kControlBars; ++bar) {
+    BarPosition fallback;
+    GetDefaultBarPosition(bar, fallback);
+    EXPECT_EQ(Loaded(bar), fallback) << bar;
+    EXPECT_TRUE(GetSetting("ZVQEL", ControlBarKey(bar, "DY").c_str(), stored, sizeof stored));
+  }
+}
+
 }  // namespace
