@@ -1,11 +1,14 @@
 // The docking harbour and its tool bars: where bars go and say they are, and what their
 // gadgets send and show.
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QEvent>
 #include <QMainWindow>
 #include <QToolBar>
 #include <QToolButton>
 #include <memory>
 
+#include "platform/ui/OwnerDraw.h"
 #include "platform/ui/TComboBox.h"
 #include "platform/ui/TDecoratedMDIFrame.h"
 #include "platform/ui/TDockableControlBar.h"
@@ -114,6 +117,14 @@ TEST_F(HarborTest, GadgetsSendTheirCommandsShowHintsAndChangeTextInPlace) {
   auto* combo = new TComboBox(&bar, 2362, 0, 0, 50, 120, CBS_DROPDOWN);
   ASSERT_TRUE(bar.InsertControlGadget(*combo));
   EXPECT_EQ(bar.GetGadgetCommands(), (std::vector<int>{1101, 2370, 0, 2372, 0}));
+  // The combo gadget keeps its owner-drawn items inside the bar.
+  ASSERT_TRUE(
+      SetOwnerDraw(*combo, {[](int) { return 14; }, [](DrawDevice&, const OwnerDrawItem&) {}}));
+  combo->AddString("16");
+  auto* box = qobject_cast<QComboBox*>(ClientWidget(*combo));
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->view()->sizeHintForRow(0), 14);
+  EXPECT_EQ(box->parentWidget(), Widget(bar));
 
   QToolBar* widget = Widget(bar);
   for (QAction* action : widget->actions()) {
