@@ -2,14 +2,12 @@
 #include "shell/SymbolSet.h"
 
 #include "base/Big5View.h"
-#include "base/Settings.h"
 #include "shell/DefaultSymbolText.h"
+#include "shell/SymbolTexts.h"
 
 namespace {
 
 constexpr char kFullWidthBlank[] = "　";
-// The stored text: a marker character, then up to forty bytes of symbols.
-constexpr int kStoredBytes = 41;
 
 int Wrapped(int set) {
   if (set < 0) return kSymbolSets - 1;
@@ -34,13 +32,7 @@ void SymbolSet::Select(int wanted, int step) {
   SetRow(text);
 }
 
-std::string SymbolSet::RowOf(int set) const {
-  char stored[kStoredBytes + 1];
-  const std::string key = "SymbolText" + std::to_string(set);
-  if (!GetSetting("ZVQEL", key.c_str(), stored, sizeof stored)) return GetDefaultSymbolText(set);
-  const Big5View view(stored);
-  return std::string(view.Text().substr(view.Next(0)));
-}
+std::string SymbolSet::RowOf(int set) const { return LoadSymbolText(set); }
 
 void SymbolSet::SetRow(const std::string& text) {
   row.clear();

@@ -1,0 +1,145 @@
+// The docking harbour on QMainWindow's tool-bar areas; floating bars are tool windows.
+#include "platform/ui/THarbor.h"
+
+#include <QMainWindow>
+#include <QToolBar>
+#include <algorithm>
+
+#include "platform/ui/TDockableControlBar.h"
+#include "platform/ui/TFrameWindow.h"
+#include "platform/ui/WindowImpl_p.h"
+
+namespace platform {
+namespace {
+
+QMainWindow* MainWindow(const TFrameWindow& frame) {
+  return qobject_cast<QMainWindow*>(ImplOf(frame).widget);
+}
+
+QToolBar* BarWidget(const TDockableControlBar& bar) {
+  return qobject_cast<QToolBar*>(ImplOf(bar).widget);
+}
+
+Qt::ToolBarArea AreaOf(DockLocation location) {
+  switch (location) {
+    case DockLocation::Top:
+      return Qt::TopToolBarArea;
+    case DockLocation::Bottom:
+      return Qt::BottomToolBarArea;
+    case DockLocation::Left:
+      return Qt::LeftToolBarArea;
+    case DockLocation::Right:
+      return Qt::RightToolBarArea;
+    case DockLocation::Floating:
+      break;
+  }
+  return Qt::NoToolBarArea;
+}
+
+bool Horizontal(DockLocation location) {
+  return location == DockLocation::Top || location == DockLocation::Bottom;
+}
+
+}  // namespace
+
+THarbor::THarbor(TFrameWindow& frame) : frame_(frame) {}
+
+THarbor::~THarbor() = default;
+
+THarbor::Place* THarbor::Find(const TDockableControlBar& bar) {
+  auto it =
+      std::find_if(places_.begin(), places_.end(), [&](const Place& p) { return p.bar == &bar; });
+  return it != places_.end() ? &*it : nullptr;
+}
+
+const THarbor::Place* THarbor::Find(const TDockableControlBar& bar) const {
+  return const_cast<THarbor*>(this)->Find(bar);
+}
+
+bool THarbor::Insert(TDockableControlBar& bar, DockLocation location, Point point) {
+  QMainWindow* window = MainWindow(frame_);
+  if (window == nullptr || (!bar.IsWindow() && !bar.Create())) return false;
+  Remove(bar);
+  places_.push_back({&bar, location, point});
+  QToolBar* widget = BarWidget(bar);
+  if (location == DockLocation::Floating) {
+    widget->setParent(window, Qt::Tool | Qt::WindowTitleHint);
+    widget->setOrientation(Qt::Horizontal);
+    widget->adjustSize();
+    widget->move(point.x, point.y);
+    widget->show();
+    return true;
+  }
+  Relayout(location);
+  return true;
+}
+
+bool THarbor::Move(TDockableControlBar& bar, Point point) {
+  Place* place = Find(bar);
+  if (place == nullptr) return false;
+  return Insert(bar, place->location, point);
+}
+
+void THarbor::Remove(TDockableControlBar& bar) {
+  Place* place = Find(bar);
+  if (place == nullptr) return;
+  const DockLocation location = place->location;
+  places_.erase(places_.begin() + (place - places_.data()));
+  QToolBar* widget = BarWidget(bar);
+  QMainWindow* window = MainWindow(frame_);
+  if (widget != nullptr && window != nullptr) {
+    if (location != DockLocation::Floating) window->removeToolBar(widget);
+    widget->hide();
+  }
+  if (location != DockLocation::Floating) Relayout(location);
+}
+
+// Docks the edge's bars again in line order, a break before each new line.
+void THarbor::Relayout(DockLocation location) {
+  QMainWindow* window = MainWindow(frame_);
+  if (window == nullptr) return;
+  std::vector<Place> edge;
+  for (const Place& place : places_)
+    if (place.location == location) edge.push_back(place);
+  const bool horizontal = Horizontal(location);
+  std::stable_sort(edge.begin(), edge.end(), [horizontal](const Place& a, const Place& b) {
+    const int lineA = horizontal ? a.point.y : a.point.x;
+    const int lineB = horizontal ? b.point.y : b.point.x;
+    if (lineA != lineB) return lineA < lineB;
+    return (horizontal ? a.point.x : a.point.y) < (horizontal ? b.point.x : b.point.y);
+  });
+  for (const Place& place : edge) window->removeToolBar(BarWidget(*place.bar));
+  const Qt::ToolBarArea area = AreaOf(location);
+  for (std::size_t i = 0; i < edge.size(); ++i) {
+    const bool newLine = i > 0 && (horizontal ? edge[i].point.y != edge[i - 1].point.y
+                                              : edge[i].point.x != edge[i - 1].point.x);
+    if (newLine) window->addToolBarBreak(area);
+    QToolBar* widget = BarWidget(*edge[i].bar);
+    window->addToolBar(area, widget);
+    widget->show();
+  }
+}
+
+bool THarbor::Contains(const TDockableControlBar& bar) const { return Find(bar) != nullptr; }
+
+DockLocation THarbor::GetLocation(const TDockableControlBar& bar) const {
+  const Place* place = Find(bar);
+  return place != nullptr ? place->location : DockLocation::Floating;
+}
+
+Rect THarbor::GetBarRect(const TDockableControlBar& bar) const {
+  const Place* place = Find(bar);
+  const QToolBar* widget = BarWidget(bar);
+  if (place == nullptr || widget == nullptr) return {};
+  const QRect own = widget->frameGeometry();
+  if (place->location == DockLocation::Floating)
+    return {own.left(), own.top(), own.left() + own.width(), own.top() + own.height()};
+  // The edge starts at the top-left of the union of its bars.
+  QRect edge;
+  for (const Place& other : places_)
+    if (other.location == place->location) edge |= BarWidget(*other.bar)->geometry();
+  const QRect at = widget->geometry().translated(-edge.topLeft());
+  return {at.left(), at.top(), at.left() + at.width(), at.top() + at.height()};
+}
+
+}  // namespace platform
