@@ -1,0 +1,35 @@
+#include "editor/ui/EditorHost.h"
+
+#include "docfile/QELFileData.h"
+#include "exchange/ExportEDI.h"
+#include "platform/StateReset.h"
+#include "shell/DocumentFileDispatch.h"
+
+namespace {
+
+EditorHost& DefaultHost() {
+  static EditorHost host;
+  return host;
+}
+
+EditorHost* installed = nullptr;
+
+void ResetInstalledHost() { installed = nullptr; }
+
+[[maybe_unused]] const bool kResetRegistered =
+    platform::RegisterStateReset("editor host", &ResetInstalledHost);
+
+}  // namespace
+
+EditorHost& EditorHost::Current() { return installed != nullptr ? *installed : DefaultHost(); }
+
+EditorHost* EditorHost::Install(EditorHost* host) {
+  EditorHost* previous = installed;
+  installed = host;
+  return previous;
+}
+
+bool EditorHost::ImportDocumentFile(QELFileData& document, int type, const char* path,
+                                    const EdiImportOptions& edi) {
+  return ::ImportDocumentFile(document, nullptr, type, path, false, false, edi);
+}

@@ -1,0 +1,189 @@
+// A document view in a frame, offscreen: settings, system directory and paper directory in a
+// fresh temporary directory (the sample letter's paper copied there), the recording host
+// installed, and every dialog and message box answered from a script. A dialog or box the
+// test did not expect fails the test and is cancelled, so a view that asks more than it
+// should never hangs and never passes by accident.
+//
+// Texts here are written as Big5 bytes, so the fixture serves test files of either charset.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/FileUtil.h"
+#include "base/Settings.h"
+#include "docfile/DocCatalogue.h"
+#include "editor/EditViewRequest.h"
+#include "editor/ui/QelEditView.h"
+#include "editor/ui/tests/RecordingEditorHost.h"
+#include "platform/Big5.h"
+#include "platform/Clock.h"
+#include "platform/FileSystem.h"
+#include "platform/MessageBox.h"
+#include "platform/ui/MessageLoop.h"
+#include "platform/ui/TDialog.h"
+#include "platform/ui/tests/UiTestSupport.h"
+#include "render/FontTables.h"
+#include "shell/DocFileType.h"
+#include "testsupport/TempDir.h"
+#include "testsupport/base/StreamTestSupport.h"
+
+namespace editor_test {
+
+class EditViewTest : public platform::test::UiTest {
+ protected:
+  static constexpr int kWidth = 480;
+  static constexpr int kHeight = 360;
+
+  /// An answer to a dialog: what the user does in it, by its controls. A dialog still
+  /// running when the action returns is cancelled.
+  using DialogAction = std::function<void(platform::TDialog&)>;
+
+  void SetUp() override {
+    UiTest::SetUp();
+    FontTables& tables = GetFontTables();
+    tables.dpiX = tables.dpiY = 96;
+    tables.systemFontHeight = 16;
+    platform::SetTestClock(platform::DateTime{2026, 3, 5, 9, 30, 0, 0, 0});
+    setenv("ZAVON_WINDIR", (temp / "windows").c_str(), 1);
+    ASSERT_TRUE(MakeDirectory((temp / "windows").c_str()));
+    ASSERT_TRUE(MakeDirectory(systemDirectory.c_str()));
+    ASSERT_TRUE(MakeDirectory(paperDirectory.c_str()));
+    ASSERT_TRUE(MakeDirectory(tempDirectory.c_str()));
+    platform::ResetFileSystemCaches();
+    ResetSettingsCache();
+    SetTempDirectory(tempDirectory.c_str());
+    ASSERT_TRUE(DocCatalogue::Load(nullptr, 0));  // the built-in catalogue
+    ASSERT_TRUE(
+        CopyFileTo(SamplePath("letter.qrn").c_str(), (paperDirectory + "/letter.qrn").c_str()));
+    ASSERT_TRUE(WriteWholeFile(paperHeader, PaperHeaderText(paperDirectory, "letter.qrn")));
+    previousHost = EditorHost::Install(&host);
+    platform::TDialog::SetExecuteHook([this](platform::TDialog& dialog) { Answer(dialog); });
+    platform::SetMessageBoxHook(
+        [this](std::string_view text, std::string_view, unsigned) { return AnswerBox(text); });
+    frame = std::make_unique<platform::test::RecordingWindow>(std::vector<unsigned>{});
+    frame->Attr.W = kWidth + 40;
+    frame->Attr.H = kHeight + 40;
+    ASSERT_TRUE(frame->Create());
+  }
+
+  void TearDown() override {
+    frame.reset();  // deletes the view with it
+    view = nullptr;
+    EditorHost::Install(previousHost);
+    platform::TDialog::SetExecuteHook({});
+    platform::SetMessageBoxHook({});
+    ResetSettingsCache();  // what a test stored is never written
+    platform::ResetTestClock();
+    EXPECT_TRUE(dialogs.empty()) << dialogs.size() << " expected dialog(s) never ran, first "
+                                 << dialogs.front().first;
+    EXPECT_TRUE(boxes.empty()) << boxes.size() << " expected message box(es) never shown";
+  }
+
+  // --- the script ---
+  /// The next dialog must be the one of resource `id`; `action` answers it.
+  void ExpectDialog(int id, DialogAction action) { dialogs.emplace_back(id, std::move(action)); }
+  /// The next message box must hold `big5Part` in its text; it is answered `answer`.
+  void ExpectMessageBox(std::string big5Part, int answer) {
+    boxes.emplace_back(std::move(big5Part), answer);
+  }
+
+  // --- files ---
+  static std::string SamplePath(const char* name) {
+    return std::string(ZV_SOURCE_DIR) + "/data/samples/" + name;
+  }
+  /// A tagged-text paper header naming `directory` and the first paper `file`.
+  static std::string PaperHeaderText(const std::string& directory, const char* file) {
+    return std::string("\xA5\xCE\xAF\xC8\xA5\xD8\xBF\xFD\xA1\x47") + directory +  // paper dir
+           "\r\n\xC0\xC9\xA6\x57\xAB\xAC\xBA\x41\xA1\x47\xAD\x5E\xA4\xE5"         // names: English
+           "\r\n\xAD\xBA\xAD\xB6\xA5\xCE\xAF\xC8\xA1\x47" +                       // first paper
+           file +
+           "\r\n";
+  }
+
+  /// What an opener hands the view for the sample letter, a tagged text on the copied paper.
+  EditViewRequest SampleLetterRequest() const {
+    EditViewRequest request;
+    request.systemDirectory = systemDirectory;
+    request.userIndex = 1;
+    request.userUnit = "unit";
+    request.userName = "clerk";
+    request.userCode = "A001";
+    request.dateText = "1150305";
+    request.documentDirectories = documentDirectory();
+    request.backupDirectories = temp / "backup";
+    request.paperDirectories = paperDirectory;
+    request.openFileType = DOC_FILE_TEXT;
+    request.sourcePath = SamplePath("letter.txt");
+    request.paperListPath = paperHeader;
+    request.saveBackType = DOC_FILE_TEXT;
+    return request;
+  }
+
+  // --- the view ---
+  /// The view built for `request` in the frame, its window made, then the new-document
+  /// set-up run and the events settled, as the opener does.
+  QelEditView* OpenView(const EditViewRequest& request, bool setup = true) {
+    view = new QelEditView(frame.get(), request);
+    view->Attr.X = 0;
+    view->Attr.Y = 0;
+    view->Attr.W = kWidth;
+    view->Attr.H = kHeight;
+    if (!view->Create()) ADD_FAILURE() << "the view's window was not made";
+    if (setup) view->SetupNewDocument();
+    Settle();
+    return view;
+  }
+
+  /// Lets posted events run and paints what is invalid.
+  void Settle() {
+    platform::PumpMessages();
+    if (view != nullptr && view->IsWindow()) view->UpdateWindow();
+  }
+
+  platform::test::TempDir temp;
+  std::string systemDirectory = temp / "system";
+  std::string paperDirectory = temp / "papers";
+  std::string tempDirectory = temp / "tmp";
+  std::string paperHeader = temp / "letter.ppf";
+  std::string documentDirectory() const { return temp.path(); }
+
+  RecordingEditorHost host;
+  std::unique_ptr<platform::test::RecordingWindow> frame;
+  QelEditView* view = nullptr;  ///< owned by the frame
+
+ private:
+  void Answer(platform::TDialog& dialog) {
+    if (dialogs.empty() || dialogs.front().first != dialog.GetResourceId()) {
+      ADD_FAILURE() << "unexpected dialog " << dialog.GetResourceId();
+      return;  // the dialog is cancelled
+    }
+    DialogAction action = std::move(dialogs.front().second);
+    dialogs.pop_front();
+    if (action) action(dialog);
+  }
+
+  int AnswerBox(std::string_view text) {
+    if (boxes.empty() || text.find(boxes.front().first) == std::string_view::npos) {
+      ADD_FAILURE() << "unexpected message box: " << platform::Big5ToUtf8(text);
+      return platform::IDCANCEL;
+    }
+    const int answer = boxes.front().second;
+    boxes.pop_front();
+    return answer;
+  }
+
+  EditorHost* previousHost = nullptr;
+  std::deque<std::pair<int, DialogAction>> dialogs;
+  std::deque<std::pair<std::string, int>> boxes;
+};
+
+}  // namespace editor_test

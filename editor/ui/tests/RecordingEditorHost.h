@@ -1,0 +1,64 @@
+// A host that remembers what the document view asked of the program around it, and opens
+// nothing. Installed for a test's life by EditViewTest.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "editor/InsertionAttributes.h"
+#include "editor/ui/EditorHost.h"
+
+namespace editor_test {
+
+class RecordingEditorHost : public EditorHost {
+ public:
+  /// A window the view asked to open.
+  struct Opened {
+    bool table = false;  ///< the form editor rather than a document window
+    int type = 0;
+    std::string path;
+    std::string title;
+    int outFormat = 0;
+    std::string outFile;
+  };
+
+  bool HasApplication() const override { return application; }
+  void SetStatusText(int pane, const char* text) override { statusTexts[pane] = text; }
+  void SetFrameMenu(int kind, int menuId) override { frameMenus.push_back(kind * 100000 + menuId); }
+  bool GetMenuText(int commandId, std::string& text) const override {
+    const auto found = menuTexts.find(commandId);
+    if (found == menuTexts.end()) return false;
+    text = found->second;
+    return true;
+  }
+  void SetChildCaption(platform::TWindow& /*view*/, const char* caption) override {
+    captions.emplace_back(caption);
+  }
+  void CloseView(platform::TWindow& /*view*/) override { ++closes; }
+  void ShowFontBoxes(const InsertionAttributes& attributes) override {
+    fontBoxes.push_back(attributes);
+  }
+  void OpenDocumentWindow(int type, const char* path, const char* title, int outFormat,
+                          const char* outFile) override {
+    opened.push_back({false, type, path, title, outFormat, outFile});
+  }
+  void OpenTableWindow(int type, const char* path, const char* title, int outFormat,
+                       const char* outFile) override {
+    opened.push_back({true, type, path, title, outFormat, outFile});
+  }
+
+  // What the host answers.
+  bool application = true;
+  std::map<int, std::string> menuTexts;
+
+  // What the view asked.
+  std::map<int, std::string> statusTexts;  ///< the last text of each pane
+  std::vector<int> frameMenus;             ///< kind * 100000 + menu id
+  std::vector<std::string> captions;
+  int closes = 0;
+  std::vector<InsertionAttributes> fontBoxes;
+  std::vector<Opened> opened;
+};
+
+}  // namespace editor_test
