@@ -3,14 +3,12 @@
 // commands. Every dialog and box is answered by the fixture's script.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
-
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "base/FileUtil.h"
 #include "base/Settings.h"
+#include "base/StringList.h"
 #include "content/DocData.h"
 #include "content/Table.h"
 #include "dialogs/ui/QELPaperSelector.h"
@@ -26,18 +24,12 @@ namespace {
 
 std::string B5(const char* utf8) { return platform::Utf8ToBig5(utf8); }
 
-/// The files of a directory whose names end with `suffix`.
-std::vector<std::string> FilesEndingWith(const std::string& directory, const char* suffix) {
+/// The names of the files of the directory that match the pattern.
+std::vector<std::string> FilesMatching(const std::string& directory, const char* pattern) {
+  StringList list;
+  ListFiles(directory.c_str(), pattern, list);
   std::vector<std::string> names;
-  if (DIR* dir = opendir(directory.c_str())) {
-    while (const dirent* entry = readdir(dir)) {
-      const std::string name = entry->d_name;
-      if (name.size() >= std::strlen(suffix) &&
-          name.compare(name.size() - std::strlen(suffix), std::string::npos, suffix) == 0)
-        names.push_back(name);
-    }
-    closedir(dir);
-  }
+  for (std::int32_t i = 0; i < list.GetCount(); ++i) names.emplace_back(list.GetAt(i));
   return names;
 }
 
@@ -168,12 +160,12 @@ TEST_F(QelEditViewPapersTest, NewDocumentWithoutItsPapersGoesStraightToTheDialog
     }
     OpenView(NewDocumentOnMissingPaper());
     EXPECT_EQ(host.closes, c.closes);
-    EXPECT_EQ(FilesEndingWith(documentDirectory(), ".qe@").size(), c.backupWritten ? 1u : 0u);
+    EXPECT_EQ(FilesMatching(documentDirectory(), "*.qe@").size(), c.backupWritten ? 1u : 0u);
     frame.reset();
     frame = std::make_unique<platform::test::RecordingWindow>(std::vector<unsigned>{});
     ASSERT_TRUE(frame->Create());
     view = nullptr;
-    for (const std::string& name : FilesEndingWith(documentDirectory(), ".qe@"))
+    for (const std::string& name : FilesMatching(documentDirectory(), "*.qe@"))
       ASSERT_TRUE(RemoveFile((documentDirectory() + "/" + name).c_str(), true));
   }
 }
@@ -326,7 +318,7 @@ TEST_F(QelEditViewPapersTest, PlainPaperChangeRebuildsOnlyTheFieldTexts) {
   EXPECT_EQ(document.GetHistory().GetCount(), history);
   EXPECT_EQ(document.GetPrintSettings().pageNumberStyle, 1);
   EXPECT_EQ(document.GetPrintSettings().fileNameMarkStyle, 0);
-  EXPECT_EQ(FilesEndingWith(tempDirectory, ".tmp").size(), 0u);
+  EXPECT_EQ(FilesMatching(tempDirectory, "*.tmp").size(), 0u);
 }
 
 TEST_F(QelEditViewPapersTest, PlainPaperChangeStopsWhenTheTextCannotBeWritten) {
