@@ -48,21 +48,14 @@ class QelEditViewPapersTest : public EditViewTest {
       dialogtest::Click(dialog, platform::IDOK);
     };
   }
-  /// The inserted-paper dialog: one page added (or, with an empty paper, the entry of that
-  /// page and `deleted` removed), then OK.
-  static DialogAction InsertPaper(int page, const char* paperUtf8) {
-    return [page, paper = B5(paperUtf8)](platform::TDialog& dialog) {
+  /// The inserted-paper dialog: the page and paper typed, Add (or Delete, which removes
+  /// that entry), then OK.
+  static DialogAction InsertPaper(int page, const char* paperUtf8,
+                                  int button = QELInsertPaperSelector::IDC_ADD) {
+    return [page, button, paper = B5(paperUtf8)](platform::TDialog& dialog) {
       dialog.SetDlgItemText(QELInsertPaperSelector::IDC_PAGE, std::to_string(page).c_str());
       dialog.SetDlgItemText(QELInsertPaperSelector::IDC_PAPER, paper.c_str());
-      dialogtest::Click(dialog, QELInsertPaperSelector::IDC_ADD);
-      dialogtest::Click(dialog, platform::IDOK);
-    };
-  }
-  static DialogAction DeleteInsertedPaper(int page, const char* paperUtf8) {
-    return [page, paper = B5(paperUtf8)](platform::TDialog& dialog) {
-      dialog.SetDlgItemText(QELInsertPaperSelector::IDC_PAGE, std::to_string(page).c_str());
-      dialog.SetDlgItemText(QELInsertPaperSelector::IDC_PAPER, paper.c_str());
-      dialogtest::Click(dialog, QELInsertPaperSelector::IDC_DELETE);
+      dialogtest::Click(dialog, button);
       dialogtest::Click(dialog, platform::IDOK);
     };
   }
@@ -231,7 +224,8 @@ TEST_F(QelEditViewPapersTest, InsertedPaperCommand) {
   EXPECT_NE(document.GetPaperOfPage(2), document.GetPaperOfPage(1));
   EXPECT_TRUE(document.GetPaperOfPage(2)->IsLoaded());
 
-  ExpectDialog(QELInsertPaperSelector::IDD_INSERT_PAPER, DeleteInsertedPaper(2, "示範函用紙"));
+  ExpectDialog(QELInsertPaperSelector::IDD_INSERT_PAPER,
+               InsertPaper(2, "示範函用紙", QELInsertPaperSelector::IDC_DELETE));
   view->CmInsertPages();
   EXPECT_FALSE(document.GetMainPapers().FirstPageLabel(label));
   EXPECT_EQ(host.closes, 0);
