@@ -237,20 +237,23 @@ bool QelEditView::ChooseInsertPapers() {
     if (!labels.Add(label.c_str())) break;
   }
   bool chosen = false;
-  while (!HasError() && RunQELInsertPaperSelector(this, document.GetPaperPath(), labels)) {
+  while (!chosen && !HasError() &&
+         RunQELInsertPaperSelector(this, document.GetPaperPath(), labels)) {
     modified = true;
     document.ClearPagePapers();
     for (std::int32_t i = 0; i < labels.GetCount() && !HasError(); ++i) {
       const InsertedPaper paper = ReadInsertedPaperLabel(labels.GetAt(i));
       (void)document.AddPagePaper(paper.page, paper.name.c_str());
     }
-    if (HasError()) break;
-    if (document.ReloadPagePapers(this, PaperUserCode(), request.userName.c_str()) && !HasError()) {
-      chosen = true;
-      break;
+    // A page the paper list refuses is said, and the dialog comes again to mend the list:
+    // answering with the error left pending would end a recovery loop without a dialog.
+    if (ShowError()) continue;
+    chosen =
+        document.ReloadPagePapers(this, PaperUserCode(), request.userName.c_str()) && !HasError();
+    if (!chosen) {
+      ShowError();
+      WarningBox("指定的插頁公文用紙無法載入，請另選或刪除");
     }
-    ShowError();
-    WarningBox("指定的插頁公文用紙無法載入，請另選或刪除");
   }
   ResumeDrawing();
   return chosen;

@@ -214,6 +214,12 @@ TEST_F(QelEditViewPapersTest, GivingUpThePapersAsksToSaveTheEdits) {
 
 TEST_F(QelEditViewPapersTest, InsertedPaperCommand) {
   OpenView(SampleLetterRequest());
+  // A page the document cannot number is refused, and the dialog comes again to mend it.
+  ExpectDialog(QELInsertPaperSelector::IDD_INSERT_PAPER, InsertPaper(40000, "示範函用紙"));
+  ExpectMessageBox(B5("輸入值不合法"), platform::IDOK);
+  ExpectDialog(QELInsertPaperSelector::IDD_INSERT_PAPER,
+               InsertPaper(40000, "示範函用紙", QELInsertPaperSelector::IDC_DELETE));
+  view->CmInsertPages();
   ExpectDialog(QELInsertPaperSelector::IDD_INSERT_PAPER, InsertPaper(2, "示範函用紙"));
   view->CmInsertPages();
   QELFileData& document = view->GetDocument();
