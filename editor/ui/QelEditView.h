@@ -234,7 +234,7 @@ class QelEditView : public PrintWindow {
   /// Closes the view, first saving or backing up edits. False when the user cancelled the
   /// save question and the view stays.
   bool GiveUpPapers(bool quiet);
-  /// The closing question about unsaved edits; false for Cancel.
+  /// The closing question about unsaved edits; false for Cancel and for a failed save.
   bool SaveBeforeGivingUp();
   /// Writes the timed backup (<base>.qe@) and marks the changes as held there.
   bool SaveTimedBackup();

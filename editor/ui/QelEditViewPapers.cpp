@@ -28,8 +28,6 @@ namespace {
 
 constexpr char kNoPaper[] = "未定義";
 constexpr char kAttention[] = "注意";
-// The file type of the system's tagged text.
-constexpr int kTaggedTextType = DOC_FILE_TEXT;
 
 /// A paper name as the dialog shows it: "未定義" stands for none.
 void PutPaperName(char* out, const std::string& name) {
@@ -71,7 +69,10 @@ bool QelEditView::RecoverPapers(bool quiet, const char* notice, bool insertedPap
   ClearError();
   for (;;) {
     if (insertedPapers ? ChooseInsertPapers() : ChoosePapers(newDocument)) return true;
-    if (quiet) return !GiveUpPapers(true);
+    if (quiet) {
+      (void)GiveUpPapers(true);  // a quiet give-up always closes
+      return false;
+    }
     const int answer = platform::ShowMessageBox(
         "公文用紙已無法載入，是否結束編輯？", kAttention,
         platform::MB_OKCANCEL | platform::MB_ICONQUESTION | platform::MB_DEFBUTTON2);
@@ -110,13 +111,17 @@ bool QelEditView::SaveBeforeGivingUp() {
       !documentPath.empty() && saveBackType == 0
           ? document.Save(documentPath.c_str(), settings.savePaperData, embedFonts, false, true)
           : SaveTimedBackup();
+  // A failed save keeps the view, so the edits are not lost with it.
   if (!saved) ShowError();
-  return true;
+  return saved;
 }
 
 bool QelEditView::SaveTimedBackup() {
   char path[PathSize] = {};
-  if (!TimedBackupPath(path)) return false;
+  if (!TimedBackupPath(path)) {
+    PostError(ERR_CREATE_FILE, path);
+    return false;
+  }
   const std::string name = document.GetName();
   if (documentPath.empty()) document.SetName(titleText.c_str());
   const bool saved = document.Save(path, settings.savePaperData, embedFonts, false, true);
@@ -166,8 +171,9 @@ bool QelEditView::ChoosePapers(bool isNew) {
       break;
     }
     choice.changePassword = passwordChange != PasswordChange::Keep;
-    std::snprintf(choice.newPassword, sizeof choice.newPassword, "%s",
-                  passwordChange == PasswordChange::Set ? password : "");
+    std::snprintf(choice.newPassword, sizeof choice.newPassword, "%.*s",
+                  passwordChange == PasswordChange::Set ? static_cast<int>(sizeof password) : 0,
+                  password);
     WipeSecret(password, sizeof password);
     ClearError();
     ApplyPaperChoice(choice, type, nature);
@@ -380,7 +386,7 @@ bool QelEditView::RebuildFieldTexts() {
   printSettings.pageNumberStyle = 1;
   printSettings.fileNameMarkStyle = 0;
   const bool read =
-      EditorHost::Current().ImportDocumentFile(document, kTaggedTextType, path.c_str(), {});
+      EditorHost::Current().ImportDocumentFile(document, DOC_FILE_TEXT, path.c_str(), {});
   (void)RemoveFile(path.c_str(), true);
   document.AssignPapers(useTemplate, names[0].c_str(), names[1].c_str(), names[2].c_str());
   modified = true;

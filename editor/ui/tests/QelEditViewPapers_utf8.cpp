@@ -79,6 +79,7 @@ class QelEditViewPapersTest : public EditViewTest {
 
   /// The sample letter saved as a document of its own, opened from there.
   EditViewRequest SavedLetter() {
+    EXPECT_TRUE(MakeDirectory(savedDirectory.c_str()));
     OpenView(SampleLetterRequest());
     EXPECT_TRUE(view->GetDocument().Save(savedLetter.c_str(), false, false, false, true));
     frame.reset();
@@ -98,7 +99,8 @@ class QelEditViewPapersTest : public EditViewTest {
     return text;
   }
 
-  std::string savedLetter = temp / "letter.qel";
+  std::string savedDirectory = temp / "saved";
+  std::string savedLetter = savedDirectory + "/letter.qel";
 };
 
 TEST_F(QelEditViewPapersTest, StatusShowsTheSheetOfTheSheetsShown) {
@@ -179,12 +181,17 @@ TEST_F(QelEditViewPapersTest, LoadedDocumentWithoutItsPapersSaysSoAndOffersTheDi
 }
 
 // Giving the papers up asks about unsaved edits first: Cancel keeps the view, Yes saves the
-// document where it is, No closes without saving.
+// document where it is (a failed save keeps the view too), No closes without saving.
 TEST_F(QelEditViewPapersTest, GivingUpThePapersAsksToSaveTheEdits) {
-  for (const int answer : {platform::IDYES, platform::IDNO}) {
-    SCOPED_TRACE(answer == platform::IDYES ? "Yes" : "No");
+  enum Answer { kYes, kNo, kYesFailing };
+  for (const Answer answer : {kYes, kNo, kYesFailing}) {
+    SCOPED_TRACE(answer);
     host.closes = 0;
     OpenView(SavedLetter());
+    if (answer == kYesFailing) {
+      ASSERT_TRUE(RemoveFile(savedLetter.c_str(), true));
+      ASSERT_TRUE(platform::RemoveDirectory(savedDirectory));
+    }
     // An inserted paper that cannot load: the document is modified by the choice.
     ExpectDialog(QELInsertPaperSelector::IDD_INSERT_PAPER, InsertPaper(2, "不存在的用紙"));
     ExpectMessageBox(B5("找不到表格檔"), platform::IDOK);
@@ -198,15 +205,25 @@ TEST_F(QelEditViewPapersTest, GivingUpThePapersAsksToSaveTheEdits) {
     ExpectMessageBox(B5("資料修改後尚未存檔，是否要存檔？"), platform::IDCANCEL);
     ExpectDialog(QELInsertPaperSelector::IDD_INSERT_PAPER, Cancel());
     ExpectMessageBox(B5("公文用紙已無法載入，是否結束編輯？"), platform::IDOK);
-    ExpectMessageBox(B5("資料修改後尚未存檔，是否要存檔？"), answer);
+    if (answer == kYesFailing) {
+      ExpectMessageBox(B5("資料修改後尚未存檔，是否要存檔？"), platform::IDYES);
+      ExpectMessageBox("", platform::IDOK);  // the save's error
+      ExpectDialog(QELInsertPaperSelector::IDD_INSERT_PAPER, Cancel());
+      ExpectMessageBox(B5("公文用紙已無法載入，是否結束編輯？"), platform::IDOK);
+    }
+    ExpectMessageBox(B5("資料修改後尚未存檔，是否要存檔？"),
+                     answer == kYes ? platform::IDYES : platform::IDNO);
     view->CmInsertPages();
     EXPECT_EQ(host.closes, 1);
-
+    if (answer == kYesFailing) {
+      EXPECT_FALSE(FileExists(savedLetter.c_str()));
+      continue;
+    }
     QELFileData saved;
     ASSERT_TRUE(saved.Load(savedLetter.c_str(), false));
     std::string label;
-    EXPECT_EQ(saved.GetMainPapers().FirstPageLabel(label), answer == platform::IDYES);
-    if (answer == platform::IDYES) {
+    EXPECT_EQ(saved.GetMainPapers().FirstPageLabel(label), answer == kYes);
+    if (answer == kYes) {
       EXPECT_EQ(label, B5("第2頁 不存在的用紙"));
     }
   }
