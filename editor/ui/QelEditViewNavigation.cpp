@@ -29,7 +29,9 @@ int QelEditView::PageHeight() const {
 void QelEditView::ScrollToTop(int top) { ScrollTo(VisiblePart().left, top); }
 
 int QelEditView::NavigationLimit() {
-  return PageLimit(pagesShown, document.GetPapers().PageCountHint(), multiAddressPrinting);
+  // Counted afresh: typing since the last page change may have added or removed pages.
+  return PageLimit(GetPageCountShown(), document.GetPapers().PageCountHint(),
+                   multiAddressPrinting);
 }
 
 void QelEditView::LeavePage() {
