@@ -10,12 +10,6 @@ constexpr std::size_t kPageOffset = 2;
 
 }  // namespace
 
-std::string InsertedPaperLabel(int page, std::string_view name) {
-  std::string label = "第" + std::to_string(page) + "頁 ";
-  label.append(name);
-  return label;
-}
-
 InsertedPaper ReadInsertedPaperLabel(std::string_view label) {
   InsertedPaper paper;
   if (label.size() > kPageOffset) {

@@ -1,5 +1,5 @@
-// Inserted-paper labels: made for a page and a name, and read back the way the view reads
-// what the inserted-paper dialog hands it.
+// Inserted-paper labels read back the way the view reads what the inserted-paper dialog
+// hands it.
 #include "editor/PaperLabels.h"
 
 #include <gtest/gtest.h>
@@ -10,22 +10,20 @@
 
 namespace {
 
-TEST(PaperLabels, MadeLabelsReadBack) {
+TEST(PaperLabels, LabelsReadBack) {
   struct Case {
+    const char* label;
     int page;
     const char* name;
-    const char* label;
   };
   const Case cases[] = {
-      {2, "會議紀錄", "第2頁 會議紀錄"},
-      {12, "A4 paper", "第12頁 A4 paper"},  // the name may hold blanks of its own
-      {32767, "", "第32767頁 "},
+      {"第2頁 會議紀錄", 2, "會議紀錄"},
+      {"第12頁 A4 paper", 12, "A4 paper"},  // the name may hold blanks of its own
+      {"第32767頁 ", 32767, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.page);
-    const std::string label = InsertedPaperLabel(c.page, c.name);
-    EXPECT_EQ(Big5(label), Big5(c.label));
-    const InsertedPaper back = ReadInsertedPaperLabel(label);
+    const InsertedPaper back = ReadInsertedPaperLabel(c.label);
     EXPECT_EQ(back.page, c.page);
     EXPECT_EQ(Big5(back.name), Big5(c.name));
   }
