@@ -30,8 +30,7 @@ void QelEditView::ScrollToTop(int top) { ScrollTo(VisiblePart().left, top); }
 
 int QelEditView::NavigationLimit() {
   // Counted afresh: typing since the last page change may have added or removed pages.
-  return PageLimit(GetPageCountShown(), document.GetPapers().PageCountHint(),
-                   multiAddressPrinting);
+  return PageLimit(GetPageCountShown(), document.GetPapers().PageCountHint(), multiAddressPrinting);
 }
 
 void QelEditView::LeavePage() {
