@@ -247,7 +247,6 @@ class QelEditView : public PrintWindow {
   /// else of the document kept. False when it stopped before changing anything.
   bool RebuildFieldTexts();
   [[nodiscard]] bool WriteFieldTexts(const char* path);
-  void DropWrittenFields();
 
   int currentPage = 1;
   int currentSheet = 1;

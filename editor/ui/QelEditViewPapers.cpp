@@ -1,7 +1,6 @@
 // The papers the document is laid out on, the paper commands, and the page the view shows.
 #include <algorithm>
 #include <cstdio>
-#include <vector>
 
 #include "base/DocTitle.h"
 #include "base/Error.h"
@@ -13,7 +12,6 @@
 #include "base/StringList.h"
 #include "dialogs/ui/QELPaperSelector.h"
 #include "dispatch/ui/QELInsertPaperSelector.h"
-#include "docfile/LinkTextStream.h"
 #include "docfile/QRNPaper.h"
 #include "editor/PageSheets.h"
 #include "editor/PaperLabels.h"
@@ -377,7 +375,6 @@ bool QelEditView::RebuildFieldTexts() {
     (void)RemoveFile(path.c_str(), true);
     return false;
   }
-  DropWrittenFields();
   ApplyDefaultFormat();
   QELFileData::PrintSettings print = document.GetPrintSettings();
   print.pageNumberStyle = 1;
@@ -385,6 +382,8 @@ bool QelEditView::RebuildFieldTexts() {
   document.SetPrintSettings(print);
   printSettings.pageNumberStyle = 1;
   printSettings.fileNameMarkStyle = 0;
+  // The reader empties each field it reads before filling it: every text comes back once,
+  // in new words of the field's default format, and fields the text does not name stay.
   const bool read =
       EditorHost::Current().ImportDocumentFile(document, DOC_FILE_TEXT, path.c_str(), {});
   (void)RemoveFile(path.c_str(), true);
@@ -400,17 +399,4 @@ bool QelEditView::WriteFieldTexts(const char* path) {
   return ReplaceFileContents(path, [this](BaseFileIO& stream) {
     return document.GetMainFields().WriteTaggedFields(stream, false, false);
   });
-}
-
-void QelEditView::DropWrittenFields() {
-  QELTextStreamList& fields = document.GetMainFields();
-  std::vector<LinkTextStream*> written;
-  for (Object* o = fields.First(); o != nullptr; o = fields.Next(o)) {
-    auto* field = static_cast<LinkTextStream*>(o);
-    // The fields the tagged writer wrote: bound or embedded, never a template's host (the
-    // template merge makes the hosts again around the fields read back).
-    if ((field->IsBound() || field->HasSourceName()) && !field->IsImported())
-      written.push_back(field);
-  }
-  for (LinkTextStream* field : written) fields.Delete(field);
 }

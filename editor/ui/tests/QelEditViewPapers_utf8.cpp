@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/File.h"
 #include "base/FileUtil.h"
 #include "base/Settings.h"
 #include "base/StringList.h"
@@ -304,6 +305,18 @@ TEST_F(QelEditViewPapersTest, PlainPaperChangeRebuildsOnlyTheFieldTexts) {
   LinkTextStream* subject = document.FindField(B5("主旨").c_str());
   ASSERT_NE(subject, nullptr);
   for (std::int32_t i = 0; i < subject->GetCount(); ++i) subject->GetWord(i)->SetColor(0xFF);
+  const auto defaultColour = [](const LinkTextStream& field) {
+    int chinese, english, size, scale, style, direction;
+    std::uint32_t colour, back;
+    field.GetDefaultFormat(chinese, english, size, scale, style, direction, colour, back);
+    return colour;
+  };
+  {
+    int chinese, english, size, scale, style, direction;
+    std::uint32_t colour, back;
+    subject->GetDefaultFormat(chinese, english, size, scale, style, direction, colour, back);
+    subject->SetDefaultFormat(chinese, english, size, scale, style, direction, 0xFF);
+  }
   ASSERT_TRUE(
       document.GetOrAddPageGraphics(1)->GetTables().Append(Table::Create(0, 0, 90, 90, 1, 0, 0)));
   ASSERT_TRUE(document.GetKeywords().Add(B5("閱讀").c_str()));
@@ -327,6 +340,7 @@ TEST_F(QelEditViewPapersTest, PlainPaperChangeRebuildsOnlyTheFieldTexts) {
   ASSERT_GT(subject->GetCount(), 0);
   for (std::int32_t i = 0; i < subject->GetCount(); ++i)
     EXPECT_NE(subject->GetWord(i)->GetColor(), 0xFFu) << "word " << i << " kept its colour";
+  EXPECT_NE(defaultColour(*subject), 0xFFu) << "the field kept its default format";
   EXPECT_EQ(document.GetPageGraphics(1)->GetTables().GetCount(), 1);
   EXPECT_EQ(document.GetAttachments().GetCount(), attachments);
   EXPECT_EQ(document.GetKeywords().GetCount(), 1);
@@ -336,6 +350,50 @@ TEST_F(QelEditViewPapersTest, PlainPaperChangeRebuildsOnlyTheFieldTexts) {
   EXPECT_EQ(document.GetPrintSettings().pageNumberStyle, 1);
   EXPECT_EQ(document.GetPrintSettings().fileNameMarkStyle, 0);
   EXPECT_EQ(FilesMatching(tempDirectory, "*.tmp").size(), 0u);
+}
+
+// With a template the embedded fields show inside the template's host fields: the rebuild
+// reads each text back once, and the merge shows it in a new host.
+TEST_F(QelEditViewPapersTest, PlainPaperChangeKeepsTemplateFieldsWhole) {
+  {
+    QELFileData made;
+    made.SetName(B5("函稿").c_str());
+    made.SetPaperPath(paperDirectory.c_str());
+    ASSERT_TRUE(made.GetMainPapers().AssignByName(B5("示範函用紙").c_str(), "", ""));
+    ASSERT_TRUE(
+        made.GetMainFields().SetFieldText(B5("主旨").c_str(), B5("主旨：[＠主旨＠]").c_str()));
+    File out((paperDirectory + "/draft.nod").c_str());
+    ASSERT_TRUE(out.Open("c"));
+    ASSERT_TRUE(made.Write(out, false, false, true));
+    ASSERT_TRUE(out.Close());
+  }
+  OpenView(SampleLetterRequest());
+  QELFileData& document = view->GetDocument();
+  document.AssignPapers(true, B5("函稿").c_str(), "", "");
+  ASSERT_TRUE(view->LoadPapers(false, true));
+  ASSERT_TRUE(document.HasTemplate());
+  const auto hostText = [&document] {
+    std::string text;
+    for (Object* o = document.GetMainFields().First(); o != nullptr;
+         o = document.GetMainFields().Next(o)) {
+      auto* field = static_cast<LinkTextStream*>(o);
+      if (!field->IsImported()) continue;
+      char buffer[1024] = {};
+      field->GetText(buffer, sizeof buffer, false, 0, field->GetCount() - 1, false);
+      text += buffer;
+    }
+    return text;
+  };
+  const std::string shown = hostText();
+  ASSERT_NE(shown.find(Field("主旨")), std::string::npos) << "the host shows the subject";
+
+  ExpectDialog(QELPaperSelector::IDD_QEL_PAPER, [](platform::TDialog& dialog) {
+    dialogtest::Click(dialog, platform::IDOK);  // the template it has
+  });
+  view->CmChangePapersPlain();
+  EXPECT_EQ(host.closes, 0);
+  EXPECT_TRUE(document.HasTemplate());
+  EXPECT_EQ(hostText(), shown);
 }
 
 TEST_F(QelEditViewPapersTest, PlainPaperChangeStopsWhenTheTextCannotBeWritten) {
