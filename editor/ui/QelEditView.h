@@ -216,7 +216,7 @@ class QelEditView : public PrintWindow {
   static constexpr int kChangePapers = 1126;
   /// What the paper dialog works on, in the buffers its runner fills.
   struct PaperChoice {
-    char directories[256] = {};
+    char directories[QELFileData::kDocumentPathSize] = {};
     char papers[3][QELFileData::kTextSize] = {};  ///< first (or template), next, last
     std::int32_t type = 0;
     std::int32_t nature = 0;
