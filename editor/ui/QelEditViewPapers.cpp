@@ -40,7 +40,8 @@ bool QelEditView::LoadPapers(bool quiet, bool rebind) {
   drawingEnabled = false;
   InvalidatePage(0, 0, kWholeView, kWholeView);
   ClearError();
-  bool replaced = false;
+  // Papers loaded now bring frames the fields have not been laid out in.
+  bool replaced = !PapersLoaded();
   if (!document.LoadPapers(this, PaperUserCode(), request.userName.c_str())) {
     if (!RecoverPapers(quiet, "無法載入原公文基本用紙，請另選公文用紙", false)) return false;
     replaced = true;
@@ -49,12 +50,30 @@ bool QelEditView::LoadPapers(bool quiet, bool rebind) {
     if (!RecoverPapers(quiet, "無法載入插頁用紙，請更換或刪除插頁用紙", true)) return false;
     replaced = true;
   }
-  if (replaced || rebind) document.RebindPapers();
-  document.RelayoutFields();
+  if (replaced || rebind) {
+    document.RebindPapers();
+    document.RelayoutFields();
+  } else {
+    // The same frames as before: only fields whose text changed are laid out.
+    document.Layout();
+  }
   GotoPage(currentPage, true);
   MarkEmptyFieldFrames();
   ResumeDrawing();
   return true;
+}
+
+bool QelEditView::PapersLoaded() {
+  QELPaperList& papers = document.GetPapers();
+  const QRNPaper* inUse[] = {papers.GetFirstPaper(),
+                             papers.HasContinuation() ? papers.GetDefaultPaper() : nullptr,
+                             papers.HasLastPaper() ? papers.GetLastPaper() : nullptr};
+  for (const QRNPaper* paper : inUse)
+    if (paper != nullptr && !paper->IsLoaded()) return false;
+  for (const QRNPaper* paper = papers.FirstPagePaper(); paper != nullptr;
+       paper = papers.NextPagePaper())
+    if (!paper->IsLoaded()) return false;
+  return papers.GetFirstPaper() != nullptr;
 }
 
 const char* QelEditView::PaperUserCode() const { return request.dateText.c_str(); }
@@ -313,7 +332,7 @@ void QelEditView::CmChangePapers(int commandId) {
   const bool running = LoadPapers(false, true);
   if (commandId == kChangePapers) document.ResetForceTemplateFields();
   if (!running) return;
-  document.RelayoutFields();
+  document.Layout();
   GotoPage(currentPage, true);
 }
 
