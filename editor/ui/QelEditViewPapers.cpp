@@ -19,6 +19,7 @@
 #include "editor/ui/QelEditView.h"
 #include "exchange/ExportEDI.h"
 #include "platform/MessageBox.h"
+#include "platform/ui/DialogResourceTable.h"
 #include "shell/DocFileType.h"
 #include "text/UndoList.h"
 
@@ -84,9 +85,15 @@ bool QelEditView::RecoverPapers(bool quiet, const char* notice, bool insertedPap
     WarningBox(notice);
   }
   ClearError();
+  // Without its dialog nothing could ever be chosen: the view gives up at once, as a quiet
+  // load does, rather than asking for ever.
+  const int dialog = insertedPapers ? static_cast<int>(QELInsertPaperSelector::IDD_INSERT_PAPER)
+                                    : static_cast<int>(QELPaperSelector::IDD_QEL_PAPER);
+  const bool canChoose = platform::DialogResourceTable::Find(dialog) != nullptr;
   for (;;) {
-    if (insertedPapers ? ChooseInsertPapers() : ChoosePapers(newDocument)) return true;
-    if (quiet) {
+    if (canChoose && (insertedPapers ? ChooseInsertPapers() : ChoosePapers(newDocument)))
+      return true;
+    if (quiet || !canChoose) {
       (void)GiveUpPapers(true);  // a quiet give-up always closes
       return false;
     }

@@ -415,6 +415,17 @@ TEST_F(QelEditViewPapersTest, PlainPaperChangeStopsWhenTheTextCannotBeWritten) {
   EXPECT_EQ(host.closes, 0);
 }
 
+// A program without the paper dialog can never choose: the view closes instead of asking
+// for ever.
+using QelEditViewWithoutPaperDialogTest = EditViewTest;
+TEST_F(QelEditViewWithoutPaperDialogTest, MissingPapersCloseTheView) {
+  ASSERT_TRUE(WriteWholeFile(paperHeader, PaperHeaderText(paperDirectory, "missing.qrn")));
+  ExpectMessageBox("", platform::IDOK);
+  ExpectMessageBox(Big5Text("無法載入原公文基本用紙，請另選公文用紙"), platform::IDOK);
+  OpenView(SampleLetterRequest());
+  EXPECT_EQ(host.closes, 1);
+}
+
 TEST_F(QelEditViewPapersTest, PaperCommandsNeedTheEditingMode) {
   EditViewRequest request = SampleLetterRequest();
   request.openMode = QelEditView::kModeReadOnly;
