@@ -135,10 +135,10 @@ function(zv_tests label)
   endif()
 endfunction()
 
-# zv_benchmarks(<folder> [LIBS <targets>...] [PLATFORM])
-# One Google Benchmark executable, <folder>_bench in the build tree's bench/, from every .cpp
-# in <folder>/bench/; built when ZV_BENCHMARKS is on and never registered with CTest. Charsets
-# as in zv_tests. Build and run them in an optimised build of their own:
+# zv_benchmarks(<folder> [EXE <name>] [LIBS <targets>...] [PLATFORM])
+# One Google Benchmark executable, <folder>_bench (or EXE) in the build tree's bench/, from
+# every .cpp in <folder>/bench/; built when ZV_BENCHMARKS is on and never registered with
+# CTest. Charsets as in zv_tests. Build and run them in an optimised build of their own:
 #   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_TESTS=OFF
 #   cmake --build build/release --target platform_bench
 #   build/release/bench/platform_bench
@@ -147,12 +147,15 @@ function(zv_benchmarks folder)
   if(NOT ZV_BENCHMARKS)
     return()
   endif()
-  cmake_parse_arguments(ARG "PLATFORM" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "PLATFORM" "EXE" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/bench/*.cpp)
   if(NOT sources)
     return()
   endif()
   string(REPLACE "/" "_" exe "${folder}_bench")
+  if(ARG_EXE)
+    set(exe ${ARG_EXE})
+  endif()
   add_executable(${exe} ${sources})
   set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
   target_compile_options(${exe} PRIVATE ${ZV_WARNINGS})

@@ -1,8 +1,19 @@
 #include "editor/DocumentCaption.h"
 
 #include "base/PathName.h"
+#include "platform/StateReset.h"
+
+namespace {
+
+NewDocumentCounter gProgramCounter;
+[[maybe_unused]] const bool kCounterResetRegistered = platform::RegisterStateReset(
+    "new-document numbers", [] { gProgramCounter = NewDocumentCounter(); });
+
+}  // namespace
 
 int NewDocumentCounter::Take() { return next++; }
+
+NewDocumentCounter& ProgramNewDocumentCounter() { return gProgramCounter; }
 
 std::string_view DocumentDirectory(std::string_view path) {
   const std::size_t slash = path.find_last_of("/\\");

@@ -18,6 +18,10 @@ class NewDocumentCounter {
   std::uint8_t next = 0;
 };
 
+/// The program run's counter, from which every document window without a path takes its
+/// number. Tests start each from 0.
+NewDocumentCounter& ProgramNewDocumentCounter();
+
 struct DocumentCaption {
   std::string caption;  ///< the whole window caption
   std::string title;    ///< the name alone: no kind prefix, directory or attachment mark

@@ -40,6 +40,13 @@ struct InsertionAttributes {
   bool oneLine = false;
   bool turnEnglish = false;
   bool shrinkToFit = false;
+  int multiLineLimit = 50;  ///< percent, as frame texts start
+  bool notPrinted = false;  ///< new texts show on the screen only
+
+  // Values only text along a figure has.
+  bool gradualSize = false;
+  bool gradualScale = false;
+  int rotationMode = 0;
 
   // Margins of new table cells, 0.1 mm.
   int cellMarginLeft = 0;

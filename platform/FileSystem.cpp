@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 #include "platform/Big5.h"
@@ -200,6 +201,14 @@ std::string CurrentDirectory() {
     buffer.resize(buffer.size() * 2);
   }
   return Big5Path(buffer.data());
+}
+
+std::string RealPath(std::string_view big5Path) {
+  char* resolved = ::realpath(NativePath(big5Path).c_str(), nullptr);
+  if (resolved == nullptr) return {};
+  std::string path = Big5Path(resolved);
+  std::free(resolved);
+  return path;
 }
 
 bool PathExists(std::string_view big5Path) {

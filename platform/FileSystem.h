@@ -32,6 +32,10 @@ std::string AbsolutePath(std::string_view big5Path);
 /// The current directory, Big5.
 std::string CurrentDirectory();
 
+/// The path as the file system resolves it: absolute, every link followed, "." and ".."
+/// folded (Big5); empty when it does not exist.
+std::string RealPath(std::string_view big5Path);
+
 struct FileInfo {
   std::string name;        ///< Big5 name without the directory
   bool directory = false;

@@ -50,6 +50,8 @@ ZV_PACKAGES=(
   # dispatch: the outside programs' stand-in peer uploads to a real FTP server, and mail goes
   # through a real sendmail program to a mail sink
   python3-pyftpdlib python3-aiosmtpd msmtp
+  # a real input method typed into a window under a virtual X server (label platform_xvfb)
+  xvfb xauth xdotool dbus ibus ibus-table-cangjie5
 )
 
 zv_install_packages() {

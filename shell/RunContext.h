@@ -16,7 +16,7 @@ class RunContext {
  public:
   StaticInfo info;
 
-  /// The mode the editors get: 0 editing, 1 system management, 2 query and print, 3 query;
+  /// The mode the editors get: 0 editing, 1 system management, 2 query only, 3 query and print;
   /// an outside caller's request sets 2 to 9.
   std::int32_t UserRights = 0;
   bool DispatchAllowed = false;  ///< the signed-in user may dispatch documents

@@ -10,6 +10,7 @@
 class QELFileData;
 struct EdiImportOptions;
 struct InsertionAttributes;
+struct SignatureSettings;
 
 namespace platform {
 class TWindow;
@@ -35,6 +36,9 @@ class EditorHost {
   /// The text of a command's item in the main frame's menu, cut at the tab; false when the
   /// menu has no such item.
   virtual bool GetMenuText(int /*commandId*/, std::string& /*text*/) const { return false; }
+
+  /// The signed-in user's signature and seals; null when nobody signed in.
+  virtual const SignatureSettings* GetSignature() const { return nullptr; }
 
   // --- the MDI child ---
   /// The caption of the MDI child that holds `view`.

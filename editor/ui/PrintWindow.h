@@ -158,6 +158,9 @@ class PrintWindow : public BaseWindow, public CmDotTranslator {
   void XorCursorBox();
   void EraseCursorBox();
   void RestoreCursorBox();
+  /// Tells the input method where the cursor box is in the client area, so that its
+  /// candidate window opens beside the caret.
+  void PlaceInputMethod();
   void XorCrossHairLines(bool vertical, bool horizontal, int x, int y);
   bool PrintTwoPages(const PageSettings& settings, Memory* record);
   bool PrintOnePage(const PageSettings& settings, Memory* record);

@@ -140,6 +140,7 @@ void PrintWindow::MoveCursorBox(int x, int y) {
   cursorX = x;
   cursorY = y;
   RestoreCursorBox();
+  PlaceInputMethod();
 }
 
 void PrintWindow::SizeCursorBox(int width, int height) {
@@ -148,6 +149,14 @@ void PrintWindow::SizeCursorBox(int width, int height) {
   cursorWidth = width;
   cursorHeight = height;
   RestoreCursorBox();
+  PlaceInputMethod();
+}
+
+void PrintWindow::PlaceInputMethod() {
+  int x, y, width, height;
+  GetClientArea(x, y, width, height);
+  SetInputMethodRect({x + ToDeviceX(cursorX), y + ToDeviceY(cursorY),
+                      x + ToDeviceX(cursorX + cursorWidth), y + ToDeviceY(cursorY + cursorHeight)});
 }
 
 void PrintWindow::SetCursorBoxShape(int shape) {

@@ -50,6 +50,7 @@ void PrintWindow::PublishTranslator() {
   CopyFrom(viewport.Translator());
   if (horizontalRuler != nullptr) horizontalRuler->SetTranslator(*this);
   if (verticalRuler != nullptr) verticalRuler->SetTranslator(*this);
+  PlaceInputMethod();  // the cursor box moved on the screen with the page
 }
 
 void PrintWindow::SetBarPositions() {

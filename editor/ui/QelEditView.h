@@ -13,10 +13,12 @@
 #include "docfile/QELFileData.h"
 #include "editor/EditViewRequest.h"
 #include "editor/InsertionAttributes.h"
+#include "editor/PrintPass.h"
 #include "editor/ViewSettings.h"
 #include "editor/ui/PrintWindow.h"
 #include "text/DefaultTextFormat.h"
 
+class BakFramedata;
 class BaseTextStream;
 class DictionFile;
 class FrameText;
@@ -26,7 +28,10 @@ class ImageData;
 class LineText;
 class LinkTextStream;
 class OleObject;
+class QRNPaper;
+struct SignImageRequest;
 class Puller;
+class QRNPaper;
 class TableFrame;
 class UndoList;
 class ZVFile;
@@ -104,12 +109,30 @@ class QelEditView : public PrintWindow {
   bool IsSetupDone() const { return setupDone; }
   bool IsModified() const { return modified; }
   const std::string& GetDocumentPath() const { return documentPath; }
+  const std::vector<std::string>& GetSignImageLines() const { return signImageLines; }
+  /// The field an outside caller's data file goes into; empty without one.
+  const std::string& GetDefaultFieldRequest() const { return defaultFieldName; }
+  bool HasStraddleSeal() const { return straddleSeal; }
 
  private:
   /// The view's commands and messages into the response table, before the page view's.
   void Find();
-  /// Construction step by step.
-  void ConstructLoad();
+  // Construction, step by step.
+  void LoadDefaultFormat();
+  void ApplySettings();
+  void TakeRequest();
+  /// The document's paths, agency and kind; false when a new-document kind gave up.
+  bool PrepareDocument();
+  /// Loads or imports the source; false, after showing the error, when that failed.
+  bool LoadDocument();
+  void ImportSource();
+  /// Papers the imported file left undefined become those of its document type.
+  void ReplaceUndefinedPapers();
+  void FinishConstruction();
+  void TakeStraddleSeal();
+  /// The papers of the pages shown take the request's printer, when the table has it.
+  void AssignPrinter();
+  void FillPersonnelBody();
 
   // --- what the view holds ---
   QELFileData document;
@@ -186,8 +209,51 @@ class QelEditView : public PrintWindow {
  private:
   /// The papers and records of a special new-document kind; false gives up construction.
   bool SetupDocumentKind(int kind);
+  /// The record dialog of a personnel kind (4 to 7); false when it was cancelled.
+  bool EditPersonnelRecords(int kind);
+  /// The papers the catalogue gives the document type; empty for those it does not name.
+  static void CataloguePapers(int type, std::string& first, std::string& continuation,
+                              std::string& last);
   /// Type and papers of an XML exchange file before its import.
   void SetupXmlDocumentKind(const char* path);
+  // The set-up, step by step.
+  /// A draft ("稿") becomes a letter with the letter's papers when AutoTrans asks for it.
+  void ReplaceDraftType();
+  /// Agency, its address and the default field texts, each only into an empty field.
+  void FillNewDocumentFields();
+  void StartTimers();
+  /// The issuing agency and today's date and time into their fields when empty.
+  void FillAgencyAndToday();
+  /// Empty fields take the texts printed in their cells of the first two pages' papers.
+  void FillPresetTexts();
+  void FillPresetTexts(QRNPaper& paper);
+  /// The text a field's cell prints; empty when it holds only blanks.
+  static std::string PresetText(TableFrame& cell);
+  void RefreshLayout();
+  /// Print and close, close, or the outside caller's default field and signature images.
+  void FinishByOpenMode();
+  void TakeExchangeSettings();
+  /// The outside caller's data file into its field as tagged text.
+  void ReadDefaultField();
+  /// Asks the host to close the view once the message at hand is done with.
+  void CloseView();
+  // Signature images.
+  /// The host field an embedded field flows in; null for a field of its own.
+  LinkTextStream* HostOfField(const char* name);
+  void PlaceSignImage(const SignImageRequest& sign, int format);
+  /// Where the image of w by h goes, with the current page moved to its page.
+  void SignImagePosition(const SignImageRequest& sign, int w, int h, int& x, int& y);
+  void PlaceAfterText(LinkTextStream& host, std::int32_t marker, const std::string& id, int w,
+                      int& x, int& y);
+  void PlaceOnReceiver(int w, int h, int pageWidth, int pageHeight, int& x, int& y);
+  void DeleteSignImageFile(const std::string& path);
+  static bool SettingBool(const char* key, bool fallback);
+
+ public:
+  bool IsCloseRequested() const { return closeRequested; }
+
+ private:
+  bool closeRequested = false;
 
   // ======================================================================================
   // Papers and pages (QelEditViewPapers.cpp)
@@ -265,9 +331,53 @@ class QelEditView : public PrintWindow {
   /// A text laid out in a frame's inner rectangle and format, or with only a line
   /// alignment without a frame; null with error 1 posted when out of memory. The caller's.
   FrameText* DrawFieldFrame(TableFrame* frame, const char* text, int lineAlignment);
+  /// The pieces of the straddle seal that the printed page `page` shows, moved by the
+  /// printer offsets; nothing on screen.
   void DrawStraddleSeal(int page, GDI& gdi, int dx, int dy);
+  /// The print routine's account of the pass it runs; Draw reads it.
+  PrintPass& GetPrintPass() { return printPass; }
+  /// A document the print routine prints in place of the view's own (its distribution
+  /// list), not owned; null draws the view's document again.
+  void SetDistributionList(QELFileData* list) { distributionList = list; }
+  /// The straddle seal on or off over the pages first..last (kept in the document).
+  void SetStraddleSeal(bool on, int first, int last);
+  bool IsStraddleSealOn() const { return straddleSeal; }
 
  private:
+  /// The look of a mark on a paper without a frame of its own.
+  struct MarkLook {
+    int direction = 0;   ///< of the frame text: 0 across, 2 upright
+    int size = 0;        ///< every character; 0 keeps the default
+    bool stamp = false;  ///< red, in the first Kai face
+  };
+  void DrawDocumentPage(GDI& gdi);
+  /// Layers, paper, field tints on screen, fields and the office in its frames.
+  void DrawPageContent(GDI& gdi, QRNPaper* paper, int page, bool screen, bool withPaper, int dx,
+                       int dy);
+  void DrawDistributionList(GDI& gdi);
+  /// The page's paper, or the last paper for the last page when the print pass asks.
+  QRNPaper* PaperToDraw(int page, bool forPrint);
+  void PrintOffsetOf(QRNPaper& paper, int& dx, int& dy);
+  platform::Rect PrintableAreaOf(QRNPaper& paper);
+  void DrawAgencyFrames(GDI& gdi, QRNPaper& paper, int page, int dx, int dy);
+  void DrawEditingAids(GDI& gdi);
+  void DrawPrintMarks(GDI& gdi, QRNPaper& paper, int page, int sheet, int dx, int dy);
+  void DrawPageNumber(GDI& gdi, QRNPaper& paper, int sheet, int dx, int dy);
+  void DrawCopyClassStamp(GDI& gdi, QRNPaper& paper, int dx, int dy);
+  void DrawFileMarks(GDI& gdi, QRNPaper& paper, int dx, int dy);
+  std::string FirstFileMarkText(int style);
+  void DrawFileMark(GDI& gdi, QRNPaper& paper, const char* frameName, int lineAlignment, int style,
+                    const std::string& text, const platform::Rect& loose, int dx, int dy);
+  /// The text in each frame of the paper's list `frameName`; false when there is no list.
+  bool DrawInFrames(GDI& gdi, QRNPaper& paper, const char* frameName, const std::string& text,
+                    int lineAlignment, bool barcode, int dx, int dy);
+  void DrawLooseMark(GDI& gdi, const platform::Rect& rect, const std::string& text,
+                     int lineAlignment, const MarkLook& look, bool barcode, int dx, int dy);
+  /// A Code 39 barcode when asked and drawable, else the text laid out.
+  void LayOutAndDraw(GDI& gdi, FrameText& text, bool barcode, int dx, int dy);
+  /// The document's seal image, else the user's (which the document then keeps).
+  ImageData* StraddleSealImage();
+
   // Straddle seal.
   bool straddleSeal = false;
   bool straddleHeaderImage = false;
@@ -275,46 +385,118 @@ class QelEditView : public PrintWindow {
   int straddleLastPage = 0;
   std::uint8_t sealFlag = 0;
   // Print pass.
-  int printCopyClass = 0;
-  int printingPage = 0;
+  PrintPass printPass;
+  QELFileData* distributionList = nullptr;
 
   // ======================================================================================
   // Title, status and activation (QelEditViewTitle.cpp)
   // ======================================================================================
  public:
-  /// The document's internal name, the caption of the view and its MDI child, the title.
+  /// The message id of window activation, answered by EvActivate.
+  static constexpr unsigned kActivateMessage = 0x0006;
+  /// The timer that takes the outside editor's file back, a tenth of a second after
+  /// activation found it changed.
+  static constexpr int kOutsideEditTimer = 2350;
+  static constexpr int kOutsideEditDelay = 10;
+  /// The main frame's menu while a document view is active: editor kind 1, menu 20110.
+  static constexpr int kEditorMenuKind = 1;
+  static constexpr int kEditorMenu = 20110;
+
+  /// The document's internal name, the caption of the view and its MDI child, the title:
+  /// the name when given, else the path's file name; a document without a path takes the
+  /// next number of the program run. The path shows as written.
   void SetTitle(const char* name);
+  /// A text into a pane of the main frame's status bar.
   void ShowStatus(int pane, const char* text);
-  /// The text of a command's menu item, empty without an application.
+  /// The text of a command's menu item, cut at the tab and to `size`; empty without an
+  /// application.
   void GetMenuText(int commandId, char* out, int size);
   void EvActivate();
+  /// The frame's menu and the insert pane, the mode again; then, for an opened and set-up
+  /// view, paper files changed on disk, the outside editor's file, the phrase picker, the
+  /// symbol palette, the tool bar's boxes and the objects of the page.
   void Activated() override;
   const std::string& GetTitleText() const { return titleText; }
+
+ private:
+  /// "插入" or "覆蓋" into the insert pane.
+  void ShowInsertMode();
+  /// Papers of a document without a template that changed on disk are reloaded and the
+  /// document laid out again; false when the view gave up its papers and closes.
+  bool TakePaperChanges();
+  /// Starts the outside editor's timer when its file was written since it was last seen.
+  void CheckOutsideEditorFile();
+
+  /// The outside editor's file as last seen; the hand-out records it when the file goes
+  /// out, the take-back when it comes back.
+  std::int32_t outsideFileDate = 0;  ///< packed as GetFileDateTime packs it
+  std::int32_t outsideFileTime = 0;
 
   // ======================================================================================
   // Caret (QelEditViewCaret.cpp)
   // ======================================================================================
  public:
+  /// The caret moves to another text: a field left is laid out completely, a cell's outline
+  /// drawn off and the new cell's on, the mode entered again. Nothing for the same text.
   void SetCaretStream(BaseTextStream* stream, int kind);
+  /// The caret goes to the start of the pending selection, in its text and frame.
   void TakePendingSelection();
+  /// The highlights of the pending selection (which is forgotten) and of the caret's
+  /// selection (which stays) are drawn off, before a command changes the text.
   void HideSelections();
+  /// The caret off generated words, its page shown, the cursor box on its place; with
+  /// `scroll` the view scrolls to a caret out of sight. The page number follows.
   void ShowCaret(bool scroll);
-  /// Keeps the caret off generated words; moveKind 0 none, 1 line end, 2 line start.
+  /// Keeps the caret off the words background edit and template hosts generate, in the
+  /// direction it moved from `previousIndex` (-1: none); moveKind 0 none, 1 line end, 2 line
+  /// start.
   void SkipGeneratedText(std::int32_t previousIndex, int moveKind);
+  /// The text's frame values and default character format become the insertion attributes.
   void TakeStreamFormat(BaseTextStream* stream);
+  /// The format of the word at the caret becomes the insertion attributes; text editing.
   void TakeWordFormat();
+  /// A cell's margins, the caret text's format, the phrase picker.
   void RefreshInsertFormat();
-  /// A new frame text with the insertion attributes; false with error 1 when out of memory.
+  /// A new frame text with the insertion attributes, given a cell its text laid out there;
+  /// false with error 1 when out of memory.
   bool NewFrameText(TableFrame* frame, FrameText*& stream);
+  /// A new text along the figure, replacing its text; false with error 1 when out of memory.
   bool NewLineText(GroupGraph* figure, LineText*& text);
+  /// The start zoom of ScaleViewRate: 0 actual size, 100 as it is, else that many percent.
   void ApplyScaleViewRate();
   void StartTextEditing();
+  /// The phrase picker follows the caret's field: its dictionary's group, shown or closed.
   void SyncDictionaryField();
+  /// The dictionary name of the main field of that name; false for an empty name.
+  bool GetFieldDictionaryName(const std::string& fieldName, std::string& out);
   BaseTextStream* GetCaretStream() const { return caretStream; }
   int GetCaretKind() const { return caretKind; }
   std::int32_t GetCaretIndex() const { return caretIndex; }
+  void SetCaretIndex(std::int32_t index) { caretIndex = index; }
+  /// Whether the view asked for the phrase picker at its last follow-up.
+  bool IsPhrasePickerShown() const { return phrasePickerShown; }
 
  private:
+  /// The inverted outline of a cell's text, on or off.
+  void InvertCellOutline(BaseTextStream* cellText);
+  /// The visible range of a text: a field's words on the current page, a cell's fitting
+  /// words, all of a figure's.
+  void VisibleRange(BaseTextStream* stream, int kind, TableFrame* frame, std::int32_t& first,
+                    std::int32_t& last);
+  /// A cell caret beyond the last fitting character is put on it.
+  void KeepCaretInCell();
+  /// The cursor box on the caret's rectangle; with `scroll` the view follows it.
+  void PlaceCursorBox(bool scroll);
+  /// The values only text along a figure has, into the insertion attributes.
+  void TakeLineTextValues(const LineText& text);
+  /// The fixed English footnote font when it is on, else -1.
+  int FixedEnglishFont() const;
+  /// The phrase picker and the symbol palette have no windows yet: the view only keeps
+  /// whether it asked for the picker, and never reopens the palette.
+  void ShowPhrasePicker();
+  void ClosePhrasePicker();
+  void ReopenSymbolPalette();
+
   int currentMode = kTextEditing;
   BaseTextStream* caretStream = nullptr;
   int caretKind = 0;
@@ -323,9 +505,13 @@ class QelEditView : public PrintWindow {
   BaseTextStream* pendingStream = nullptr;
   int pendingKind = 0;
   TableFrame* pendingFrame = nullptr;
+  bool pendingTaken = false;  ///< a command moved the caret to the pending selection
   InsertionAttributes insertion;
   bool insertMode = true;
-  std::string lastFieldName;
+  std::string lastFieldName;             ///< the caret's field as last seen
+  BakFramedata* historyField = nullptr;  ///< the history entry of the caret's field
+  bool phrasePickerShown = false;
+  bool paletteWasOpen = false;  ///< the symbol palette was open when editing last ended
   // Pending objects and the drag tracker, owned.
   ImageData* pendingImage = nullptr;
   ZVFile* pendingGraphFile = nullptr;

@@ -1,22 +1,98 @@
 // The document view's construction from the opener's request and the settings, its setters,
 // its window set-up and its destruction.
+#include <cctype>
 #include <cstring>
+#include <string>
 
 #include "base/Error.h"
 #include "base/FileUtil.h"
+#include "base/OutsidePrograms.h"
 #include "base/PathName.h"
+#include "docfile/BakDateData.h"
+#include "docfile/BakDateList.h"
+#include "docfile/DocCatalogue.h"
+#include "docfile/QRNPaper.h"
 #include "editor/ui/EditorHost.h"
 #include "editor/ui/Puller.h"
 #include "editor/ui/QelEditView.h"
 #include "exchange/ExportEDI.h"
+#include "exchange/ImportXML.h"
+#include "input/InputAidSettings.h"
 #include "input/OpenDictionFileList.h"
+#include "platform/FileSystem.h"
+#include "render/ImageData.h"
+#include "render/PrinterTable.h"
+#include "render/ZVFile.h"
+#include "shell/DocFileType.h"
+#include "text/OleObject.h"
 #include "text/UndoList.h"
+#include "users/SignatureSettings.h"
+
+namespace {
+
+constexpr int kPathSize = 256;
+constexpr const char* kDefaultPrinter = "內定印表機";
+constexpr const char* kDocTypeField = "公文文別";
+constexpr const char* kUndefinedPaper = "未定義";
+
+/// The path with its extension (the text after the last dot of the name) replaced.
+std::string WithExtension(const std::string& path, const char* extension) {
+  const std::size_t slash = path.find_last_of("/\\");
+  const std::size_t dot = path.rfind('.');
+  const bool hasDot = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+  return (hasDot ? path.substr(0, dot) : path) + extension;
+}
+
+/// The extension of the path's name, upper-cased ASCII; empty without one.
+std::string UpperExtension(const std::string& path) {
+  const std::size_t slash = path.find_last_of("/\\");
+  const std::size_t dot = path.rfind('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+  std::string extension = path.substr(dot + 1);
+  for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return extension;
+}
+
+std::string AbsoluteList(const std::string& list) {
+  char out[kPathSize];
+  AbsoluteDirectoryList(list.c_str(), out);
+  return out;
+}
+
+}  // namespace
 
 QelEditView::QelEditView(platform::TWindow* parent, const EditViewRequest& openerRequest)
     : PrintWindow(parent, ""), request(openerRequest) {
   ReadMailProgramFlags();
-  settings = ViewSettings::Load();
+  LoadDefaultFormat();
+  ApplySettings();
+  TakeRequest();
+  Find();
+  if (!PrepareDocument()) return;
+  // An XML file's kind leaves its error for the import to report.
+  ClearError();
+  if (openFileType == DOC_FILE_XML) SetupXmlDocumentKind(request.sourcePath.c_str());
+  if (!LoadDocument()) return;
+  FinishConstruction();
+}
+
+void QelEditView::LoadDefaultFormat() {
+  std::string path;
+  if (!request.systemDirectory.empty()) {
+    path = JoinedPath(request.systemDirectory,
+                      "data/" + std::to_string(request.userIndex) + "/zavon.odv");
+  }
+  if (path.empty() || !FileExists(path.c_str())) {
+    path = JoinedPath(platform::WindowsDirectory(), "zavon.odv");
+  }
+  // A missing or unreadable file leaves the built-in defaults.
+  if (!defaultFormat.Load(path.c_str())) defaultFormat.Reset();
+  ClearError();
   ApplyDefaultFormat();
+}
+
+void QelEditView::ApplySettings() {
+  settings = ViewSettings::Load();
   ShowRulers(settings.ruler != 0);
   ShowGrid(settings.cmLine != 0);
   ShowCrossHair(settings.pullerLine != 0);
@@ -24,46 +100,190 @@ QelEditView::QelEditView(platform::TWindow* parent, const EditViewRequest& opene
   SetTwoPagePrint(settings.twopagePrint);
   undoList = new UndoList(3);
   undoList->SetLevels(settings.undoLevel);
-  openMode = request.openMode == 1 ? kModeNormal : request.openMode;
-  openFileType = request.openFileType;
-  saveBackType = request.saveBackType;
-  documentPath = request.documentPath;
-  paperListPath = request.paperListPath;
-  char list[256];
-  AbsoluteDirectoryList(request.paperDirectories.c_str(), list);
-  request.paperDirectories = list;
-  Find();
-  ConstructLoad();
 }
 
-void QelEditView::ConstructLoad() {
+void QelEditView::TakeRequest() {
+  openFileType = request.openFileType;
+  saveBackType = request.saveBackType;
+  paperListPath = request.paperListPath;
+  // A document path is kept only for a file that is read; it is made whole once.
+  if (!request.sourcePath.empty() && !request.documentPath.empty()) {
+    char full[kPathSize];
+    documentPath = FullPathName(request.documentPath.c_str(), full) ? full : request.documentPath;
+  }
+  request.documentDirectories = AbsoluteList(request.documentDirectories);
+  request.backupDirectories = AbsoluteList(request.backupDirectories);
+  request.paperDirectories = AbsoluteList(request.paperDirectories);
+  request.dictionaryDirectory = AbsoluteList(request.dictionaryDirectory);
+  if (IsSameDirectory(request.backupDirectories.c_str(), request.documentDirectories.c_str())) {
+    settings.saveBackup2 = 0;
+  }
+  if (!request.dictionaryName.empty()) {
+    dictionFile =
+        OpenDictionFile(request.dictionaryDirectory.c_str(), request.dictionaryName.c_str());
+    ClearError();  // without its dictionary the view still edits
+  }
+  openMode = request.openMode == 1 ? kModeNormal : request.openMode;
+  savedOpenMode = openMode;
+  insertMode = true;
+  ShowStatus(kInsertPane, "插入");
+  currentMode = kTextEditing;
+  currentPage = 1;
+  currentSheet = 1;
+}
+
+bool QelEditView::PrepareDocument() {
+  if (!request.sourcePath.empty()) document.SetName(request.internalName.c_str());
   document.SetSystemPath(request.systemDirectory.c_str());
   document.SetPaperPath(request.paperDirectories.c_str());
   document.SetAgency(request.agencyName.c_str(), request.agencyCode.c_str());
+  document.SetPrintSettings(printSettings);
   document.SetKind(request.newDocumentKind);
-  ClearError();
-  if (openFileType == 0) {
-    if (!request.sourcePath.empty() && FileExists(request.sourcePath.c_str()) &&
-        document.Load(request.sourcePath.c_str(), false)) {
-      newDocument = false;
+  return request.newDocumentKind == 0 || SetupDocumentKind(request.newDocumentKind);
+}
+
+bool QelEditView::LoadDocument() {
+  if (openFileType != DOC_FILE_QEL) {
+    ImportSource();
+  } else if (!request.sourcePath.empty() && FileExists(request.sourcePath.c_str())) {
+    if (document.Load(request.sourcePath.c_str(), false) &&
+        document.CheckAccess(this, request.userCode.c_str(), request.userName.c_str(), &openMode)) {
+      document.LayoutGraphics(document.GetFontData());
+      SetTitle(document.GetName());
     }
-  } else if (EditorHost::Current().ImportDocumentFile(
-                 document, openFileType, request.sourcePath.c_str(), EdiImportOptions{})) {
     newDocument = false;
   }
   if (HasError()) {
+    // The view stays not opened and closes itself once its window is made.
     ShowError();
+    return false;
+  }
+  return true;
+}
+
+void QelEditView::ImportSource() {
+  const std::string existing = WithExtension(request.sourcePath, ".qel");
+  if (request.mergeWithExisting && FileExists(existing.c_str())) {
+    if (!document.Load(existing.c_str(), false)) return;
+    if (IsReadOnly(existing.c_str()) && openMode == kModeNormal) openMode = kModeReadOnly;
+  }
+  EdiImportOptions edi;
+  edi.convertSymbolNumbers = request.exchangeConversion;
+  // The reader has one switch for the issue number's digits; the year has none of its own.
+  edi.digitsToChinese = settings.transQelNoNumber;
+  edi.footnoteConvention = document.GetFootnoteType();
+  newDocument = false;
+  if (!EditorHost::Current().ImportDocumentFile(document, openFileType, request.sourcePath.c_str(),
+                                                edi)) {
     return;
   }
-  if (!paperListPath.empty()) document.LoadTextPaperHeader(paperListPath.c_str());
-  document.RelayoutFields();
+  if (!request.documentTypeName.empty()) {
+    (void)document.SetFieldText(kDocTypeField, request.documentTypeName.c_str());
+  }
+  ReplaceUndefinedPapers();
+}
+
+void QelEditView::ReplaceUndefinedPapers() {
+  std::string first, continuation, last;
+  if (document.HasTemplate() || !document.GetPaperNames(first, continuation, last)) return;
+  if (first != kUndefinedPaper && continuation != kUndefinedPaper && last != kUndefinedPaper) {
+    return;
+  }
+  std::string typeFirst, typeContinuation, typeLast;
+  CataloguePapers(document.GetDocType(), typeFirst, typeContinuation, typeLast);
+  const auto pick = [](const std::string& named, const std::string& catalogued) {
+    return named == kUndefinedPaper ? catalogued : named;
+  };
+  document.AssignPapers(false, pick(first, typeFirst).c_str(),
+                        pick(continuation, typeContinuation).c_str(), pick(last, typeLast).c_str());
+  ClearError();  // papers not found are chosen when they are loaded
+}
+
+void QelEditView::FinishConstruction() {
+  if (!request.extraTextFile.empty() &&
+      !document.ImportText(request.extraTextFile.c_str(), false)) {
+    ShowError();  // the document stays open with what was read
+  }
+  if (!paperListPath.empty()) {
+    document.LoadTextPaperHeader(paperListPath.c_str());
+    request.paperDirectories = document.GetPaperPath();
+  }
+  printSettings = document.GetPrintSettings();
+  // Layout() lays out only what is stale: a field that did not change since its last
+  // layout is never laid out again.
+  document.Layout();
+  GetPageCountShown();
+  SetTitle(document.GetName());
+  if (openFileType != DOC_FILE_QEL && openFileType != DOC_FILE_TEMPLATE) document.SetName("");
+  document.StampModifier(request.userUnit.c_str(), request.userName.c_str(),
+                         request.userCode.c_str());
   opened = true;
+  SetMode(kTextEditing);
+  if (!newDocument) TakeStraddleSeal();
+  AssignPrinter();
+  if (openFileType == DOC_FILE_XML) (void)ApplyParenBlockMarks(document);
+  FillPersonnelBody();
+  document.RebindPapers();
+  document.Layout();
+  GetPageCountShown();
+  electronicExchange = document.GetExchangeSettings().category == 3;
+  if (UpperExtension(request.extraTextFile) == "ODM") openMode = kModeReadOnly;
+  document.SetOpenMode(0);
+  if (!newDocument) {
+    if (BakDateData* session = document.GetHistory().AddSession()) {
+      session->SetSession(request.userUnit.c_str(), request.userName.c_str());
+    }
+  }
+  ClearError();
+}
+
+void QelEditView::TakeStraddleSeal() {
+  document.GetSealImagePos(straddleFirstPage, straddleLastPage);
+  straddleSeal = straddleFirstPage > 0 && straddleLastPage >= straddleFirstPage;
+  sealFlag = document.GetSealFlag();
+}
+
+void QelEditView::AssignPrinter() {
+  if (request.printerName.empty() || request.printerName == kDefaultPrinter) return;
+  int printer = -1;
+  for (int i = 0; i < GetPrinterCount(); ++i) {
+    if (GetPrinterName(i) == request.printerName) printer = i;
+  }
+  if (printer < 0) return;
+  for (int page = 1; page <= pagesShown; ++page) {
+    QRNPaper* paper = document.GetPaperOfPage(page);
+    if (paper == nullptr) continue;
+    int oldPrinter, paperIndex, orientation, bin;
+    paper->GetPrinterSettings(oldPrinter, paperIndex, orientation, bin);
+    paper->SetPrinterSettings(printer, paperIndex, orientation, bin);
+  }
+}
+
+void QelEditView::FillPersonnelBody() {
+  switch (request.newDocumentKind) {
+    case 4:
+    case 5:
+      WriteCommendationText();
+      break;
+    case 6:
+      WriteAppointmentText(false);
+      break;
+    case 7:
+      WriteAppointmentText(true);
+      break;
+    default:
+      break;
+  }
 }
 
 QelEditView::~QelEditView() {
   (void)settings.WriteOnClose();
   delete puller;
+  delete pendingImage;
+  delete pendingGraphFile;
+  delete pendingOle;
   if (dictionFile != nullptr) (void)ReleaseDictionFile(dictionFile, dictionSaveNow);
+  if (outAtEditor && !outsideTempPath.empty()) (void)RemoveFile(outsideTempPath.c_str(), true);
   delete undoList;
 }
 
@@ -125,16 +345,37 @@ void QelEditView::SetFieldText(const char* fieldName, const char* text) {
   (void)document.SetFieldText(fieldName, text);
 }
 
-void QelEditView::ApplyDefaultFormat() { insertion.TakeDefaults(defaultFormat, -1); }
+void QelEditView::ApplyDefaultFormat() {
+  const int fixedEnglish = GetFootnoteFixFontEng() ? GetFootnoteFontEngIndex() : -1;
+  insertion.TakeDefaults(defaultFormat, fixedEnglish);
+  printSettings.pageNumberStyle = defaultFormat.pageNumberStyle;
+  printSettings.fileNameMarkStyle = defaultFormat.fileNameMark;
+  printSettings.copyClassStamp = defaultFormat.copyMark;
+  sealFlag = defaultFormat.printAttachments ? 1 : 0;
+  // The straddle seal needs the user's image to print with.
+  const SignatureSettings* signature = EditorHost::Current().GetSignature();
+  straddleSeal =
+      defaultFormat.printSeamSeal && signature != nullptr && signature->straddle != nullptr;
+}
 
-void QelEditView::ReadMailProgramFlags() {}
+void QelEditView::ReadMailProgramFlags() {
+  LoadMailSettings();
+  hasAddressBook = HasAddressBookProgram();
+  hasSendProgram = HasSendProgram();
+  char directory[kPathSize];
+  GetSendDirectory(directory);
+  sendDirectory = directory;
+  GetSignDirectory(directory);
+  signDirectory = directory;
+}
 
 void QelEditView::SetupWindow() {
   PrintWindow::SetupWindow();
   if (opened) {
+    // The caption stands as written: on this system a lower-cased path names another file.
     EditorHost::Current().SetChildCaption(*this, GetWindowText().c_str());
   } else {
-    EditorHost::Current().CloseView(*this);
+    CloseView();
   }
 }
 
@@ -151,4 +392,5 @@ void QelEditView::Find() {
     Responses.AddCommand(id, [this, id] { CmZoomFactor(static_cast<int>(id)); });
   }
   Responses.AddCommand(2090, [this] { CmWholePage(); });
+  Responses.AddMessage(kActivateMessage, [this](const platform::TMessage&) { EvActivate(); });
 }

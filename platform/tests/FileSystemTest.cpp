@@ -211,6 +211,18 @@ TEST_F(FileSystemTest, AbsolutePathFoldsDotsOnTheText) {
   EXPECT_STREQ(after, cwd);  // never changed
 }
 
+TEST_F(FileSystemTest, RealPathFollowsLinksAndFoldsDots) {
+  ASSERT_EQ(::mkdir(Path("r").c_str(), 0700), 0);
+  ASSERT_EQ(::mkdir(Path("r/real").c_str(), 0700), 0);
+  WriteText(Path("r/real/file"), "abc");
+  ASSERT_EQ(::symlink("real", Path("r/link").c_str()), 0);
+  char base[4096];
+  ASSERT_NE(::realpath(Path("r").c_str(), base), nullptr);  // the temporary root may be a link
+  EXPECT_EQ(RealPath(Path("r/link/file")), std::string(base) + "/real/file");
+  EXPECT_EQ(RealPath(Path("r/real/../link/./file")), std::string(base) + "/real/file");
+  EXPECT_EQ(RealPath(Path("r/link/missing")), "");
+}
+
 TEST_F(FileSystemTest, Big5PathOfUtf8) {
   EXPECT_EQ(Big5Path(std::string("/tmp/") + kZhongUtf8), std::string("/tmp/") + kZhongBig5);
   EXPECT_EQ(Big5Path("/tmp/\xF0\x9F\x98\x80"), "/tmp/?");  // no Big5 code

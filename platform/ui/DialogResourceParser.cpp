@@ -1,16 +1,15 @@
 // The reader of the dialog resource text: one statement a line, words and quoted labels.
 #include "platform/ui/DialogResourceParser_p.h"
 
-#include <charconv>
 #include <cstddef>
 #include <utility>
 
-#include "platform/Big5.h"
+#include "platform/ui/ResourceText_p.h"
 
 namespace platform {
 namespace {
 
-using Token = DialogResourceParser::Token;
+using Token = ResourceToken;
 
 struct KindName {
   std::string_view name;
@@ -40,60 +39,6 @@ constexpr OptionName kFlags[] = {
 };
 
 constexpr int kMaxSize = 1000;  // columns, dialog units and lines: far above any dialog
-
-// Splits a line into words and quoted labels; false on an unclosed quote or a bad escape.
-bool Tokenize(std::string_view line, std::vector<Token>& tokens, std::string& error) {
-  std::size_t at = 0;
-  while (at < line.size()) {
-    const char c = line[at];
-    if (c == ' ' || c == '\t' || c == '\r') {
-      ++at;
-    } else if (c == '#') {
-      break;
-    } else if (c == '"') {
-      Token token{{}, true};
-      ++at;
-      while (at < line.size() && line[at] != '"') {
-        if (line[at] == '\\') {
-          if (++at == line.size()) break;
-          const char escaped = line[at];
-          if (escaped != '"' && escaped != '\\' && escaped != 'n') {
-            error = "unknown escape in a label";
-            return false;
-          }
-          token.text += escaped == 'n' ? '\n' : escaped;
-        } else {
-          token.text += line[at];
-        }
-        ++at;
-      }
-      if (at == line.size()) {
-        error = "unclosed quote";
-        return false;
-      }
-      ++at;
-      tokens.push_back(std::move(token));
-    } else {
-      const std::size_t end = line.find_first_of(" \t\r\"#", at);
-      tokens.push_back(Token{std::string(line.substr(at, end - at)), false});
-      at = end == std::string_view::npos ? line.size() : end;
-    }
-  }
-  return true;
-}
-
-bool ParseInt(const Token& token, int low, int high, int& out) {
-  if (token.quoted) return false;
-  const char* first = token.text.data();
-  const char* last = first + token.text.size();
-  const auto [end, code] = std::from_chars(first, last, out);
-  return code == std::errc() && end == last && out >= low && out <= high;
-}
-
-bool ToBig5(const std::string& utf8, std::string& out) {
-  out = Utf8ToBig5(utf8);
-  return Big5ToUtf8(out) == utf8;
-}
 
 }  // namespace
 

@@ -7,15 +7,13 @@
 #include <vector>
 
 #include "platform/ui/DialogResource.h"
+#include "platform/ui/ResourceText_p.h"
 
 namespace platform {
 
 class DialogResourceParser {
  public:
-  struct Token {
-    std::string text;
-    bool quoted = false;
-  };
+  using Token = ResourceToken;
 
   explicit DialogResourceParser(DialogResource& out) : out_(out) {}
 

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/ui/DesktopBeep.h"
 #include "platform/ui/KeyTranslator_p.h"
 #include "platform/ui/WindowCanvas_p.h"
 #include "platform/ui/WindowImpl_p.h"
@@ -55,12 +56,8 @@ bool EventBridge::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:
       return atClient && OnKeyPress(watched, static_cast<QKeyEvent*>(event));
-    case QEvent::InputMethod: {
-      if (!atClient) return false;
-      const std::vector<TMessage> chars =
-          KeyTranslator::Commit(*static_cast<QInputMethodEvent*>(event));
-      return !chars.empty() && Deliver(watched, event, chars);
-    }
+    case QEvent::InputMethod:
+      return atClient && OnInputMethod(watched, static_cast<QInputMethodEvent*>(event));
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
@@ -113,7 +110,22 @@ bool EventBridge::OnKeyPress(QObject* watched, QKeyEvent* event) {
     return true;
   }
   if (!alive) return true;
-  return Deliver(watched, event, KeyTranslator::KeyPress(*event));
+  bool refused = false;
+  const std::vector<TMessage> messages = KeyTranslator::KeyPress(*event, refused);
+  if (refused) MessageBeep();
+  return Deliver(watched, event, messages);
+}
+
+bool EventBridge::OnInputMethod(QObject* watched, QInputMethodEvent* event) {
+  bool refused = false;
+  const std::vector<TMessage> chars = KeyTranslator::Commit(*event, refused);
+  // A character the window could not hold is refused aloud rather than typed as '?'.
+  if (refused) MessageBeep();
+  if (chars.empty()) {
+    if (refused) event->accept();
+    return refused;
+  }
+  return Deliver(watched, event, chars);
 }
 
 bool EventBridge::OnMouse(QObject* watched, QEvent* event) {

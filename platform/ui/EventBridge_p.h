@@ -8,6 +8,7 @@
 #include "platform/ui/TMessage.h"
 #include "platform/ui/TWindow.h"
 
+class QInputMethodEvent;
 class QKeyEvent;
 
 namespace platform {
@@ -24,6 +25,7 @@ class EventBridge final : public QObject {
 
  private:
   bool OnKeyPress(QObject* watched, QKeyEvent* event);
+  bool OnInputMethod(QObject* watched, QInputMethodEvent* event);
   bool OnMouse(QObject* watched, QEvent* event);
   bool OnFocus(QObject* watched, QEvent* event);
   bool OnClose(QObject* watched, QEvent* event);

@@ -219,17 +219,23 @@ QString DerivedText(const QKeyEvent& event, const KeyInfo& info) {
   return {};
 }
 
-void AppendBytes(std::vector<TMessage>& out, unsigned message, const QString& text,
+// Appends the Big5 bytes of `text`, lead byte first. A character without a Big5 code (one
+// beyond U+FFFF included) is left out rather than typed as '?': true when one was.
+bool AppendBytes(std::vector<TMessage>& out, unsigned message, const QString& text,
                  std::intptr_t lParam) {
-  for (const QChar ch : text) {
-    const char16_t unit = ch.unicode();
-    if (unit < 0x20 || unit == 0x7F) continue;
-    std::uint16_t code = UnicodeToBig5(unit);
-    if (code == 0) code = '?';
+  bool refused = false;
+  for (const char32_t ch : text.toUcs4()) {
+    if (ch < 0x20 || ch == 0x7F) continue;
+    const std::uint16_t code = UnicodeToBig5(ch);
+    if (code == 0) {
+      refused = true;
+      continue;
+    }
     if (code > 0xFF)
       out.push_back(TMessage{message, static_cast<std::uintptr_t>(code >> 8), lParam});
     out.push_back(TMessage{message, static_cast<std::uintptr_t>(code & 0xFF), lParam});
   }
+  return refused;
 }
 
 struct InputState {
@@ -255,7 +261,8 @@ TMessage KeyTranslator::KeyDown(const QKeyEvent& event) {
   return TMessage{sys ? WM_SYSKEYDOWN : WM_KEYDOWN, info.vk, KeyLParam(event, info)};
 }
 
-std::vector<TMessage> KeyTranslator::KeyPress(const QKeyEvent& event) {
+std::vector<TMessage> KeyTranslator::KeyPress(const QKeyEvent& event, bool& refused) {
+  refused = false;
   std::vector<TMessage> out{KeyDown(event)};
   const KeyInfo info = Identify(event);
   const Qt::KeyboardModifiers mods = event.modifiers();
@@ -273,13 +280,13 @@ std::vector<TMessage> KeyTranslator::KeyPress(const QKeyEvent& event) {
     return out;
   }
   const QString text = event.text().isEmpty() ? DerivedText(event, info) : event.text();
-  AppendBytes(out, charMessage, text, lParam);
+  refused = AppendBytes(out, charMessage, text, lParam);
   return out;
 }
 
-std::vector<TMessage> KeyTranslator::Commit(const QInputMethodEvent& event) {
+std::vector<TMessage> KeyTranslator::Commit(const QInputMethodEvent& event, bool& refused) {
   std::vector<TMessage> out;
-  AppendBytes(out, WM_CHAR, event.commitString(), MakeLParam(1, 0));
+  refused = AppendBytes(out, WM_CHAR, event.commitString(), MakeLParam(1, 0));
   return out;
 }
 

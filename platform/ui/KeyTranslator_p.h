@@ -15,13 +15,14 @@ namespace platform {
 class KeyTranslator {
  public:
   /// WM_KEYDOWN (WM_SYSKEYDOWN with Alt, or for F10), then the WM_CHAR (WM_SYSCHAR) messages
-  /// the key types, one per Big5 byte, as Windows' TranslateMessage makes them.
-  static std::vector<TMessage> KeyPress(const QKeyEvent& event);
+  /// the key types, one per Big5 byte, as Windows' TranslateMessage makes them. A character
+  /// without a Big5 code types nothing; `refused` says there was one.
+  static std::vector<TMessage> KeyPress(const QKeyEvent& event, bool& refused);
   /// Only the key-down message of a key press.
   static TMessage KeyDown(const QKeyEvent& event);
-  /// The committed text of an input method, as WM_CHAR messages one Big5 byte each (a
-  /// character without a Big5 code comes as '?').
-  static std::vector<TMessage> Commit(const QInputMethodEvent& event);
+  /// The committed text of an input method, as WM_CHAR messages one Big5 byte each. A
+  /// character without a Big5 code is left out; `refused` says there was one.
+  static std::vector<TMessage> Commit(const QInputMethodEvent& event, bool& refused);
 
   /// Remembers the state of the latest input for GetKeyState.
   static void NoteInput(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);

@@ -1,4 +1,4 @@
-// The frame window on QMainWindow: its client in the middle, its menu bar on top.
+// The frame window on QMainWindow: its client in the middle, its menu bar on top, its keys.
 #include "platform/ui/TFrameWindow.h"
 
 #include <QMainWindow>
@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <algorithm>
 
+#include "platform/ui/IconResources_p.h"
 #include "platform/ui/MenuImpl_p.h"
 #include "platform/ui/QtText_p.h"
 #include "platform/ui/TCommandEnabler.h"
@@ -41,7 +42,18 @@ bool TFrameWindow::PerformCreate() {
   if (Attr.X != CW_USEDEFAULT && Attr.Y != CW_USEDEFAULT) frame->move(Attr.X, Attr.Y);
   if (Attr.W != CW_USEDEFAULT && Attr.H != CW_USEDEFAULT) frame->resize(Attr.W, Attr.H);
   ShowMenu();
+  ShowIcon();
   return true;
+}
+
+void TFrameWindow::SetIcon(int iconResId) {
+  iconResId_ = iconResId;
+  ShowIcon();
+}
+
+void TFrameWindow::ShowIcon() {
+  if (IsWindow() && iconResId_ != 0)
+    ImplOf(*this).widget->setWindowIcon(IconOfResource(iconResId_));
 }
 
 void TFrameWindow::SetupWindow() {
@@ -60,6 +72,8 @@ void TFrameWindow::AssignMenu(std::unique_ptr<TMenu> menu) {
   menu_ = std::move(menu);
   ShowMenu();
 }
+
+void TFrameWindow::DrawMenuBar() { ShowMenu(); }
 
 void TFrameWindow::ShowMenu() {
   QMainWindow* frame = MainWindow(*this);
@@ -84,6 +98,15 @@ bool TFrameWindow::RouteMenuCommand(unsigned id) { return GetCommandTarget()->Ro
 
 void TFrameWindow::RouteMenuCommandEnable(TCommandEnabler& enabler) {
   GetCommandTarget()->RouteCommandEnable(enabler);
+}
+
+bool TFrameWindow::PreProcessMsg(const TMessage& msg) {
+  const unsigned command = keys_.Translate(msg);
+  if (command == 0) return TWindow::PreProcessMsg(msg);
+  TCommandEnabler enabler(command);
+  RouteMenuCommandEnable(enabler);
+  if (enabler.GetEnabled()) RouteMenuCommand(command);
+  return true;
 }
 
 }  // namespace platform

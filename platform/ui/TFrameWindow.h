@@ -1,10 +1,11 @@
-// A top-level frame around a client window, with a menu bar. Menu commands and their
-// enablers go to the window with the focus inside the frame (else the client), then up
-// through its parents to the frame.
+// A top-level frame around a client window, with a menu bar and keys that stand for
+// commands. Menu commands and their enablers go to the window with the focus inside the frame
+// (else the client), then up through its parents to the frame.
 #pragma once
 
 #include <memory>
 
+#include "platform/ui/AcceleratorTable.h"
 #include "platform/ui/TWindow.h"
 
 namespace platform {
@@ -24,16 +25,33 @@ class TFrameWindow : public TWindow {
   /// Gives the frame its menu bar, replacing one it had.
   void AssignMenu(std::unique_ptr<TMenu> menu);
   TMenu* GetMenu() const { return menu_.get(); }
+  /// Shows the menu again after items were added to it or removed.
+  void DrawMenuBar();
+  /// Shows the icon registered under `iconResId` in the caption (also when set before
+  /// Create); nothing while none is registered.
+  void SetIcon(int iconResId);
+
+  /// The keys that stand for commands while the focus is inside the frame, replacing those
+  /// it had.
+  void SetAccelerators(AcceleratorTable keys) { keys_ = std::move(keys); }
+  const AcceleratorTable& GetAccelerators() const { return keys_; }
 
   /// Where menu commands start: the window with the focus inside the frame, else the
   /// client, else the frame.
-  TWindow* GetCommandTarget() const;
+  virtual TWindow* GetCommandTarget() const;
   bool RouteMenuCommand(unsigned id);
   void RouteMenuCommandEnable(TCommandEnabler& enabler);
+
+  /// A key of the accelerators becomes its command, routed as a menu's, when the command's
+  /// enabler allows it (a disabled command's key does nothing); either way the key is
+  /// taken.
+  bool PreProcessMsg(const TMessage& msg) override;
 
  protected:
   [[nodiscard]] bool PerformCreate() override;
   void SetupWindow() override;
+  /// Puts the icon on the frame's widget (for frames made on other widgets).
+  void ShowIcon();
 
  private:
   void ShowMenu();
@@ -41,6 +59,8 @@ class TFrameWindow : public TWindow {
   TWindow* client_;
   bool shrinkToClient_;
   std::unique_ptr<TMenu> menu_;
+  AcceleratorTable keys_;
+  int iconResId_ = 0;
 };
 
 }  // namespace platform

@@ -47,6 +47,20 @@ void TMenu::AppendPopup(const char* big5Text, std::unique_ptr<TMenu> popup) {
   impl_->items.push_back(std::move(item));
 }
 
+bool TMenu::DeleteMenu(unsigned id) {
+  std::vector<Impl::Item>& items = impl_->items;
+  for (auto item = items.begin(); item != items.end(); ++item) {
+    if (item->popup) {
+      if (item->popup->DeleteMenu(id)) return true;
+    } else if (!item->separator && item->id == id) {
+      delete item->action.data();  // off the shown menu at once
+      items.erase(item);
+      return true;
+    }
+  }
+  return false;
+}
+
 int TMenu::GetMenuItemCount() const { return static_cast<int>(impl_->items.size()); }
 
 int TMenu::GetMenuItemID(int pos) const {

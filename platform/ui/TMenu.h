@@ -18,6 +18,9 @@ class TMenu {
   void AppendItem(unsigned id, const char* big5Text);
   void AppendSeparator();
   void AppendPopup(const char* big5Text, std::unique_ptr<TMenu> popup);
+  /// Removes the item of the command `id` from this menu or its popups (the first found);
+  /// false when none has it. A frame shows added items after its DrawMenuBar.
+  bool DeleteMenu(unsigned id);
 
   int GetMenuItemCount() const;
   /// The command id of the item at `pos`: 0 for a line, -1 for a popup or a position

@@ -339,6 +339,13 @@ void TWindow::SetCursor(WindowCursor shape) {
   if (IsWindow()) impl_->client->setCursor(QCursor(QtCursorShape(shape)));
 }
 
+void TWindow::SetInputMethodRect(const Rect& rect) {
+  if (!IsWindow() || impl_->canvas == nullptr) return;
+  impl_->canvas->SetCursorRect(
+      QRect(QPoint(rect.left, rect.top),
+            QSize(std::max(1, rect.right - rect.left), std::max(1, rect.bottom - rect.top))));
+}
+
 void TWindow::Invalidate(bool erase) {
   if (!IsWindow()) return;
   InvalidateRect(GetClientRect(), erase);

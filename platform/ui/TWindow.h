@@ -122,6 +122,9 @@ class TWindow {
   void ReleaseCapture();
   static TWindow* GetCapture();
   void SetCursor(WindowCursor shape);
+  /// Drawn windows: where the caret is, in client coordinates, so that the input method
+  /// opens its candidate window beside it; the window sets it whenever its caret moves.
+  void SetInputMethodRect(const Rect& rect);
 
   // Painting.
   /// Marks the client area for painting; `erase` clears it to the background first.

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QVariant>
 
@@ -49,8 +50,8 @@ void SetWidgetText(QWidget* widget, std::string_view big5) {
     } else {
       combo->setCurrentIndex(combo->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive));
     }
-  } else if (widget != nullptr && widget->isWindow()) {
-    widget->setWindowTitle(text);
+  } else if (widget != nullptr && (widget->isWindow() || qobject_cast<QMdiSubWindow*>(widget))) {
+    widget->setWindowTitle(text);  // a caption: a top-level window's or an MDI child's
   }
 }
 
@@ -68,7 +69,9 @@ std::string WidgetText(const QWidget* widget) {
   if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
     return FromQString(combo->currentText());
   }
-  if (widget != nullptr && widget->isWindow()) return FromQString(widget->windowTitle());
+  if (widget != nullptr && (widget->isWindow() || qobject_cast<const QMdiSubWindow*>(widget))) {
+    return FromQString(widget->windowTitle());
+  }
   return {};
 }
 

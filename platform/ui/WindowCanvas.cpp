@@ -1,6 +1,8 @@
 // The canvas of a drawn window: validates the store, then copies it to the screen.
 #include "platform/ui/WindowCanvas_p.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -17,12 +19,18 @@ WindowCanvas::WindowCanvas(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
 }
 
+void WindowCanvas::SetCursorRect(const QRect& rect) {
+  if (rect == cursorRect_) return;
+  cursorRect_ = rect;
+  if (hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle);
+}
+
 QVariant WindowCanvas::inputMethodQuery(Qt::InputMethodQuery query) const {
   switch (query) {
     case Qt::ImEnabled:
       return true;
     case Qt::ImCursorRectangle:
-      return QRect(0, 0, 1, fontMetrics().height());
+      return cursorRect_.isValid() ? cursorRect_ : QRect(0, 0, 1, fontMetrics().height());
     default:
       return QWidget::inputMethodQuery(query);
   }

@@ -15,6 +15,9 @@ class WindowCanvas final : public QWidget {
   /// The window whose store this canvas shows; null once the window let go of it.
   void SetOwner(TWindow::Impl* owner) { owner_ = owner; }
 
+  /// Where the window's caret is, answered to the input method; with the focus here, the
+  /// input method hears of a change at once.
+  void SetCursorRect(const QRect& rect);
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
  protected:
@@ -25,6 +28,7 @@ class WindowCanvas final : public QWidget {
 
  private:
   TWindow::Impl* owner_ = nullptr;
+  QRect cursorRect_;  ///< invalid until the window places its caret
 };
 
 }  // namespace platform

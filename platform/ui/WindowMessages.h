@@ -19,6 +19,9 @@ enum WindowMessage : unsigned {
   WM_TIMER = 0x0113,    ///< WParam timer id
   WM_HSCROLL = 0x0114,  ///< WParam SB_* code | thumb position << 16
   WM_VSCROLL = 0x0115,
+  /// To an MDI child activated or deactivated: WParam the child deactivated, LParam the
+  /// child activated (TWindow pointers; null for none). Sent to both.
+  WM_MDIACTIVATE = 0x0222,
   WM_MOUSEMOVE = 0x0200,  ///< WParam MK_* flags, LParam client x | y << 16 (signed words)
   WM_LBUTTONDOWN = 0x0201,
   WM_LBUTTONUP = 0x0202,

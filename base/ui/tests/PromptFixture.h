@@ -10,6 +10,8 @@
 
 #include "base/Error.h"
 #include "platform/MessageBox.h"
+#include "platform/ui/WindowSnapshot.h"
+#include "testsupport/Screenshots.h"
 #include "testsupport/ui/DialogTestSupport.h"
 
 namespace prompttest {
@@ -38,6 +40,14 @@ class PromptTest : public dialogtest::DialogTest {
   std::vector<ShownBox> boxes;
   int boxAnswer = platform::IDOK;
 };
+
+/// Saves the window's picture when pictures are asked for.
+inline void Shoot(const platform::TWindow& window, const char* name) {
+  const std::string path = testsupport::ScreenshotPath(name);
+  if (!path.empty()) {
+    EXPECT_TRUE(platform::SaveWindowSnapshot(window, path.c_str()));
+  }
+}
 
 inline constexpr const char* kBadInput = "輸入值不合法，請重新輸入";
 inline constexpr const char* kAttention = "注意";

@@ -6,19 +6,9 @@
 #include "base/ui/PercentageWindow.h"
 #include "base/ui/Prompts.h"
 #include "base/ui/tests/PromptFixture.h"
-#include "platform/ui/WindowSnapshot.h"
-#include "testsupport/Screenshots.h"
 
 namespace prompttest {
 namespace {
-
-// Saves the window's picture when pictures are asked for.
-void Shoot(const platform::TWindow& window, const char* name) {
-  const std::string path = testsupport::ScreenshotPath(name);
-  if (!path.empty()) {
-    EXPECT_TRUE(platform::SaveWindowSnapshot(window, path.c_str()));
-  }
-}
 
 TEST_F(PromptTest, ScreenshotsOfTheQuestionDialogAndTheProgressWindow) {
   Drive([](platform::TDialog& dialog) { Shoot(dialog, "prompt-111.png"); });

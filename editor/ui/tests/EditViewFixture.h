@@ -96,6 +96,19 @@ class EditViewTest : public platform::test::UiTest {
     boxes.emplace_back(std::move(big5Part), answer);
   }
 
+  // --- texts and settings ---
+  /// The Big5 form of a UTF-8 text (the tests are written in UTF-8).
+  static std::string B5(std::string_view utf8) { return platform::Utf8ToBig5(utf8); }
+  static void Set(const char* section, const char* key, const std::string& value) {
+    ASSERT_TRUE(SetSetting(section, key, value.c_str())) << key;
+  }
+  /// The text of the view's document field `utf8Name`, Big5.
+  std::string FieldText(std::string_view utf8Name) const {
+    char text[2048] = {};
+    view->GetDocument().GetFixedText(B5(utf8Name).c_str(), text, sizeof text);
+    return text;
+  }
+
   // --- files ---
   static std::string SamplePath(const char* name) {
     return std::string(ZV_SOURCE_DIR) + "/data/samples/" + name;

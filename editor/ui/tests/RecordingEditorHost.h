@@ -8,6 +8,7 @@
 
 #include "editor/InsertionAttributes.h"
 #include "editor/ui/EditorHost.h"
+#include "users/SignatureSettings.h"
 
 namespace editor_test {
 
@@ -24,6 +25,7 @@ class RecordingEditorHost : public EditorHost {
   };
 
   bool HasApplication() const override { return application; }
+  const SignatureSettings* GetSignature() const override { return signature; }
   void SetStatusText(int pane, const char* text) override { statusTexts[pane] = text; }
   void SetFrameMenu(int kind, int menuId) override { frameMenus.push_back(kind * 100000 + menuId); }
   bool GetMenuText(int commandId, std::string& text) const override {
@@ -50,6 +52,7 @@ class RecordingEditorHost : public EditorHost {
 
   // What the host answers.
   bool application = true;
+  const SignatureSettings* signature = nullptr;  ///< the signed-in user's; not owned
   std::map<int, std::string> menuTexts;
 
   // What the view asked.

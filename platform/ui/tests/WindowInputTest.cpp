@@ -137,17 +137,17 @@ TEST_F(WindowInputTest, KeysArriveWithVirtualKeyScanCodeAndTheirCharacters) {
 }
 
 TEST_F(WindowInputTest, AnInputMethodCommitArrivesAsBig5BytesLeadFirst) {
-  // U+4E2D is Big5 A4 A4 and U+6587 is A4 E5; a Thai letter has no Big5 code and comes as
-  // '?', as in a Windows program of code page 950.
+  // U+4E2D is Big5 A4 A4 and U+6587 is A4 E5; characters without a Big5 code are refused
+  // (InputMethodTest).
   QInputMethodEvent commit;
-  commit.setCommitString(QString(QChar(0x4E2D)) + QChar(u'A') + QChar(0x6587) + QChar(0x0E01));
+  commit.setCommitString(QString(QChar(0x4E2D)) + QChar(u'A') + QChar(0x6587));
   QCoreApplication::sendEvent(ClientWidget(*window_), &commit);
   std::vector<unsigned> bytes;
   for (const TMessage& msg : window_->messages) {
     EXPECT_EQ(msg.Message, WM_CHAR);
     bytes.push_back(static_cast<unsigned>(msg.WParam));
   }
-  EXPECT_EQ(bytes, (std::vector<unsigned>{0xA4, 0xA4, 'A', 0xA4, 0xE5, '?'}));
+  EXPECT_EQ(bytes, (std::vector<unsigned>{0xA4, 0xA4, 'A', 0xA4, 0xE5}));
 }
 
 TEST_F(WindowInputTest, MouseMessagesCarryClientPointsAndKeyState) {

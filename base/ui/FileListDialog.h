@@ -1,0 +1,42 @@
+// What the undelete and restore dialogs share: a multiple-selection list of titles, the
+// buttons that select every entry or none, the closing button (also Enter), and the check
+// that something is selected before an operation.
+#pragma once
+
+#include <string>
+
+#include "platform/ui/TDialog.h"
+
+class ListBox;
+class StringList;
+
+class FileListDialog : public platform::TDialog {
+ public:
+  enum {
+    IDC_FILES = 500,
+    IDC_NOTE = 501,
+    IDC_DELETE = 502,
+    IDC_APPLY = 503,
+    IDC_CLOSE = 504,
+    IDC_UNSELECT_ALL = 505,
+    IDC_SELECT_ALL = 506
+  };
+
+  /// `kindName` ("文卷", "樣版", ...) goes into the messages.
+  FileListDialog(platform::TWindow* parent, int resourceId, const char* kindName);
+
+  /// Enter closes the dialog as 結束 does.
+  void CmOk() override;
+
+ protected:
+  /// The selected texts in list order; false, with "請先選擇要處理的%s檔" shown, when none.
+  bool CollectSelection(StringList& selected);
+  /// A directory list with each directory made absolute.
+  static std::string AbsoluteList(const char* list);
+  ListBox& List() { return *list_; }
+  const std::string& KindName() const { return kindName_; }
+
+ private:
+  std::string kindName_;
+  ListBox* list_;
+};

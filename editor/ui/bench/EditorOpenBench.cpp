@@ -1,0 +1,219 @@
+// A document view opened on a document of 200 pages: fields over every page of the sample
+// letter's paper, a table and an image on every tenth page. One round builds the view from
+// its request, makes its window, runs the new-document set-up and paints the first page, as
+// the window opener does; it stands against a budget of half a second.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "base/Error.h"
+#include "base/FileUtil.h"
+#include "base/Settings.h"
+#include "content/DocData.h"
+#include "content/Table.h"
+#include "content/TableList.h"
+#include "docfile/DocCatalogue.h"
+#include "docfile/QELFileData.h"
+#include "editor/EditViewRequest.h"
+#include "editor/ui/QelEditView.h"
+#include "platform/FileSystem.h"
+#include "platform/MessageBox.h"
+#include "platform/ui/MessageLoop.h"
+#include "platform/ui/WindowApplication.h"
+#include "platform/ui/WindowMessages.h"
+#include "render/FontTables.h"
+#include "render/ImageData.h"
+#include "render/ImageFormats.h"
+#include "render/ImageList.h"
+#include "testsupport/PosixSupport.h"
+#include "testsupport/TempDir.h"
+#include "testsupport/base/StreamTestSupport.h"
+
+namespace {
+
+constexpr int kPages = 200;
+
+/// The workload cannot be made: says why (with any pending error) and stops.
+[[noreturn]] void Fail(const char* what) {
+  std::fprintf(stderr, "editor_open_bench: %s %s\n", what, GetErrorText());
+  std::abort();
+}
+
+std::string Le(std::uint32_t value, int bytes) {
+  std::string out;
+  for (int i = 0; i < bytes; ++i) out += static_cast<char>(value >> (8 * i) & 0xFF);
+  return out;
+}
+
+/// A 24-bit bitmap of 16 x 16 grey pixels.
+std::string GreyBitmap() {
+  const std::string pixels(16 * 16 * 3, '\x80');
+  return "BM" + Le(54 + pixels.size(), 4) + Le(0, 4) + Le(54, 4) + Le(40, 4) + Le(16, 4) +
+         Le(16, 4) + Le(1, 2) + Le(24, 2) + Le(0, 4) + Le(pixels.size(), 4) + Le(2835, 4) +
+         Le(2835, 4) + Le(0, 4) + Le(0, 4) + pixels;
+}
+constexpr double kBudgetSeconds = 0.5;
+/// The view's window, set-up and first paint cost at most this much beyond a load and one
+/// layout of every field.
+constexpr double kOverLayoutOnce = 1.5;
+
+int BitmapFormat() {
+  for (int i = 0; i < ImageFormatCount(); ++i) {
+    if (std::string(ImageFormatExtension(i)) == "bmp") return i;
+  }
+  Fail("no bitmap format");
+}
+
+/// The generated document and the directories its view needs, made once.
+struct Workload {
+  platform::test::TempDir temp;
+  std::string papers = temp / "papers";
+  std::string system = temp / "system";
+  std::string document = temp / "long.qel";
+  std::string image = temp / "seal.bmp";
+  int pages = 0;
+
+  Workload() {
+    platform::test::SetEnv("ZAVON_WINDIR", temp.path());
+    platform::ResetFileSystemCaches();
+    ResetSettingsCache();
+    SetTempDirectory(temp.path().c_str());
+    platform::SetMessageBoxHook([](std::string_view, std::string_view, unsigned) { return 1; });
+    FontTables& tables = GetFontTables();
+    tables.dpiX = tables.dpiY = 96;
+    LoadImageFormats(nullptr);
+    if (!platform::EnsureWindowApplication() || !MakeDirectory(papers.c_str()) ||
+        !MakeDirectory(system.c_str()) || !DocCatalogue::Load(nullptr, 0) ||
+        !CopyFileTo(ZV_SOURCE_DIR "/data/samples/letter.qrn", (papers + "/letter.qrn").c_str()) ||
+        !WriteWholeFile(image, GreyBitmap())) {
+      Fail("the directories, the catalogue or the paper");
+    }
+    MakeDocument();
+  }
+
+  /// The letter's fields, its description long enough to run over kPages pages.
+  void MakeDocument() {
+    QELFileData doc;
+    doc.SetSystemPath(system.c_str());
+    doc.SetPaperPath(papers.c_str());
+    doc.AssignPapers(false, "示範函用紙", "示範函用紙", "");
+    for (const char* name : {"發文機關", "受文者", "發文字號", "主旨", "正本", "副本", "署名"}) {
+      if (!doc.SetFieldText(name, "示範縣政府教育處學務科")) Fail("a field");
+    }
+    std::string items = "說明：";
+    for (int i = 0; i < 13 * kPages; ++i) {
+      items += "一、依本府一一五年度教育施政計畫辦理，請各校指派聯絡人一人。\n";
+    }
+    if (!doc.SetFieldText("說明", items.c_str())) Fail("the description");
+    if (!doc.LoadPapers(nullptr, "", "")) Fail("the papers");
+    doc.RelayoutFields();
+    pages = doc.CountPages();
+    for (int page = 10; page <= pages; page += 10) AddTableAndImage(doc, page);
+    ClearError();
+    if (!doc.Save(document.c_str(), false, false, false, true)) Fail("the save");
+  }
+
+  void AddTableAndImage(QELFileData& doc, int page) const {
+    DocData* layer = doc.GetOrAddPageGraphics(page);
+    Table* table = Table::Create(200, 2400, 1200, 2700, 5, 0, 0);
+    auto* picture = new ImageData;
+    if (layer == nullptr || table == nullptr || !layer->GetTables().Append(table) ||
+        !picture->SetSource(BitmapFormat(), image.c_str()) || !picture->LoadFromSource()) {
+      Fail("a table or an image");
+    }
+    picture->SetSizeFromDPI(12);
+    picture->SetPosition(1400, 2400);
+    if (!layer->GetPictureLayer().Append(picture)) Fail("an image");
+  }
+
+  EditViewRequest Request() const {
+    EditViewRequest request;
+    request.systemDirectory = system;
+    request.userIndex = 1;
+    request.userName = "clerk";
+    request.paperDirectories = papers;
+    request.documentDirectories = temp.path();
+    request.sourcePath = document;
+    request.documentPath = document;
+    return request;
+  }
+};
+
+Workload& Work() {
+  static Workload work;
+  return work;
+}
+
+void OpenLongDocument(benchmark::State& state, double target) {
+  Workload& work = Work();
+  const EditViewRequest request = work.Request();
+  int shown = 0;
+  for (auto _ : state) {
+    auto frame = std::make_unique<platform::TWindow>(nullptr, "frame");
+    frame->Attr.Style = platform::WS_POPUP | platform::WS_CAPTION | platform::WS_VISIBLE;
+    frame->Attr.W = 800;
+    frame->Attr.H = 600;
+    if (!frame->Create()) Fail("the frame");
+    auto* view = new QelEditView(frame.get(), request);
+    view->Attr.W = 780;
+    view->Attr.H = 580;
+    if (!view->Create()) Fail("the view");
+    view->SetupNewDocument();
+    view->UpdateWindow();
+    if (!view->IsSetupDone() || view->GetPaintCount() == 0) state.SkipWithError("not shown");
+    shown = view->GetPageCountShown();
+    state.PauseTiming();
+    frame.reset();
+    platform::PumpMessages();
+    state.ResumeTiming();
+  }
+  state.counters["pages"] = shown;
+  state.counters["target"] = target;
+  if (shown < kPages) state.SkipWithError("the document has too few pages");
+}
+
+// The same document loaded, its papers bound and every field laid out once: what opening
+// costs at the least. A view that laid an unchanged field out again would stand well above it.
+void LoadAndLayOutOnce(benchmark::State& state) {
+  Workload& work = Work();
+  for (auto _ : state) {
+    QELFileData document;
+    document.SetSystemPath(work.system.c_str());
+    document.SetPaperPath(work.papers.c_str());
+    if (!document.Load(work.document.c_str(), false) || !document.LoadPapers(nullptr, "", "")) {
+      Fail("the document");
+    }
+    document.RelayoutFields();
+    benchmark::DoNotOptimize(document.CountPages());
+    state.PauseTiming();
+    document.Clear();
+    state.ResumeTiming();
+  }
+}
+
+void OpenAgainstBudget(benchmark::State& state) { OpenLongDocument(state, 1.0); }
+void OpenAgainstLayoutOnce(benchmark::State& state) { OpenLongDocument(state, kOverLayoutOnce); }
+
+void OpenBudget(benchmark::State& state) {
+  for (auto _ : state) state.SetIterationTime(kBudgetSeconds);
+}
+
+}  // namespace
+
+BENCHMARK(OpenAgainstBudget)
+    ->Name("document view of 200 pages built up to its first paint vs 0.5 s|ours")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenAgainstLayoutOnce)
+    ->Name("document view of 200 pages opened vs its document loaded and laid out once|ours")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadAndLayOutOnce)
+    ->Name("document view of 200 pages opened vs its document loaded and laid out once|peer")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenBudget)
+    ->Name("document view of 200 pages built up to its first paint vs 0.5 s|peer")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);

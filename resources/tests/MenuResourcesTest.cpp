@@ -1,0 +1,72 @@
+// The menus and icons the programs carry: all of them read, the document program's frame
+// menus hold the popups the application looks for, and the keys show after their items.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/ui/IconResourceTable.h"
+#include "platform/ui/MenuResourceTable.h"
+#include "platform/ui/TMenu.h"
+#include "resources/IconResources.h"
+#include "resources/MenuResources.h"
+
+namespace {
+
+using platform::MenuResourceTable;
+using platform::TMenu;
+
+// The popup of the menu bar (or of a popup) with the text; null when none.
+const TMenu* FindPopup(const TMenu& menu, const char* text) {
+  for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+    if (menu.GetSubMenu(i) != nullptr && menu.GetMenuString(i) == text) return menu.GetSubMenu(i);
+  }
+  return nullptr;
+}
+
+std::string ItemText(const TMenu& menu, unsigned id) {
+  for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+    if (const TMenu* popup = menu.GetSubMenu(i)) {
+      if (std::string text = ItemText(*popup, id); !text.empty()) return text;
+    } else if (menu.GetMenuItemID(i) == static_cast<int>(id)) {
+      return menu.GetMenuString(i);
+    }
+  }
+  return {};
+}
+
+TEST(MenuResourcesTest, TheFrameMenusReadAndHoldWhatTheApplicationLooksFor) {
+  ASSERT_TRUE(RegisterMenuResources());
+  for (const int id : {20100, 20110}) {
+    SCOPED_TRACE(id);
+    const platform::MenuResource* resource = MenuResourceTable::Find(id);
+    ASSERT_NE(resource, nullptr);
+    const std::unique_ptr<TMenu> bar = resource->MakeMenu();
+    const TMenu* file = FindPopup(*bar, "檔案");
+    ASSERT_NE(file, nullptr);
+    ASSERT_NE(FindPopup(*file, "檔案管理"), nullptr);
+    EXPECT_EQ(ItemText(*bar, 1110), "開啟舊檔");
+    EXPECT_EQ(ItemText(*bar, 1170), "結束系統\tAlt+F4");
+    EXPECT_EQ(ItemText(*bar, 2220), "關於本系統");
+    EXPECT_EQ(ItemText(*bar, 24361), "重疊排列\tShift+F5");
+    // The recent files and the interpellation manager are the application's to add.
+    for (const unsigned added : {1141u, 1180u, 1184u}) EXPECT_EQ(ItemText(*bar, added), "");
+  }
+  const std::unique_ptr<TMenu> editor = MenuResourceTable::Find(20110)->MakeMenu();
+  EXPECT_EQ(ItemText(*editor, 1112), "存檔\tCtrl+S");
+  EXPECT_EQ(ItemText(*editor, 1203), "直角←→圓角");
+  EXPECT_EQ(ItemText(*editor, 2086), "拉框放大顯示\tAlt+V");
+  EXPECT_EQ(ItemText(*editor, 1743), "");  // a command without an item
+  // The editor's keys leave the view's own punctuation keys alone.
+  for (const platform::Accelerator& key : MenuResourceTable::Find(20110)->keys) {
+    EXPECT_FALSE(key.modifiers == platform::kAccelControl &&
+                 (key.virtualKey == 'O' || key.virtualKey == 'Q' || key.virtualKey == '0'))
+        << key.virtualKey;
+  }
+}
+
+TEST(MenuResourcesTest, TheIconsReadUnderTheNumbersOfTheirFiles) {
+  ASSERT_TRUE(RegisterIconResources());
+  for (const int id : {20501, 20502, 20503}) EXPECT_TRUE(platform::IconResourceTable::Contains(id));
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+// The recent-file list.
+#include "shell/RecentFileList.h"
+
+#include <algorithm>
+
+#include "base/Big5View.h"
+#include "base/PathName.h"
+#include "base/Settings.h"
+#include "shell/CaptionText.h"
+#include "shell/RunContext.h"
+
+namespace {
+
+std::string KeyOf(int i) { return "KeepFile" + std::to_string(i); }
+
+// A window that was never saved carries one of these names after its tag.
+bool IsUnsavedName(std::string_view name) {
+  return name.starts_with("新文卷:") || name.starts_with("新表格:");
+}
+
+const std::string kNoEntry;
+
+}  // namespace
+
+void RecentFileList::Load() {
+  for (int i = 0; i < kEntries; ++i) {
+    char value[PathSize];
+    static_cast<void>(GetSetting("ZVQEL", KeyOf(i).c_str(), value, PathSize));
+    entries[static_cast<std::size_t>(i)] = value;
+  }
+}
+
+bool RecentFileList::Save() const {
+  bool saved = true;
+  for (int i = 0; i < kEntries; ++i)
+    saved = SetSetting("ZVQEL", KeyOf(i).c_str(), entries[static_cast<std::size_t>(i)].c_str()) &&
+            saved;
+  return saved;
+}
+
+bool RecentFileList::Remember(std::string_view caption) {
+  if (CurrentRun().OutsideCaller) return false;
+  const std::string_view kept =
+      caption.starts_with(kFormTag) ? caption : WithoutAttachmentEnding(caption);
+  if (!kept.starts_with('[') || kept.size() < kCaptionTagBytes ||
+      IsUnsavedName(kept.substr(kCaptionTagBytes)))
+    return false;
+  const std::string entry(kept.substr(0, Big5View(kept).CutLength(kEntryBytes)));
+  const auto same = std::find_if(entries.begin(), entries.end(),
+                                 [&](const std::string& old) { return IsSameCaption(old, entry); });
+  // The entries above the one that goes (the same caption, else the oldest) move down.
+  const auto last = same != entries.end() ? same : entries.end() - 1;
+  std::move_backward(entries.begin(), last, last + 1);
+  entries.front() = entry;
+  return true;
+}
+
+const std::string& RecentFileList::Entry(int i) const {
+  return i >= 0 && i < kEntries ? entries[static_cast<std::size_t>(i)] : kNoEntry;
+}
+
+int RecentFileList::Count() const {
+  const auto empty = std::find_if(entries.begin(), entries.end(),
+                                  [](const std::string& entry) { return entry.empty(); });
+  return static_cast<int>(empty - entries.begin());
+}
+
+std::string RecentFileList::MenuText(int i) const {
+  const std::string& entry = Entry(i);
+  return entry.substr(0, Big5View(entry).CutLength(kMenuTextBytes));
+}

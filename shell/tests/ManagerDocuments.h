@@ -1,0 +1,91 @@
+// Documents for the file manager's tests, written through the document object: a title, a
+// creation date, an owner, the private bit, a password, keywords, a kind, fields, and a
+// read-only file; and a fixture with a document directory and a temporary directory.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/FileUtil.h"
+#include "docfile/QELFileData.h"
+#include "platform/Clock.h"
+#include "platform/FileSystem.h"
+#include "testsupport/TempDir.h"
+#include "testsupport/ToolRunner.h"
+
+struct DocSpec {
+  std::string file{};  ///< the file name in the directory
+  std::string title{};
+  platform::DateTime created{2003, 5, 1, 10, 0, 0, 0, 0};
+  std::string owner = "A001";
+  bool isPrivate = false;
+  std::string password{};
+  std::vector<std::string> keywords{};
+  int kind = 0;
+  std::vector<std::pair<std::string, std::string>> fields{};
+  bool readOnly = false;
+  /// When set, the clock of the save, which stamps the last revision.
+  platform::DateTime saved{};
+};
+
+/// Saves the document at the path under the clock of its creation date (or of `saved`).
+inline void MakeDocument(const std::string& path, const DocSpec& spec) {
+  platform::SetTestClock(spec.created);
+  QELFileData doc;
+  doc.SetName(spec.title.c_str());
+  doc.StampModifier("人事室", "王小明", spec.owner.c_str());
+  doc.SetAttributes(spec.isPrivate ? QELFileData::kPrivate : 0);
+  ASSERT_TRUE(doc.SetPassword(spec.password.c_str()));
+  for (const std::string& keyword : spec.keywords)
+    ASSERT_TRUE(doc.GetKeywords().Add(keyword.c_str()));
+  doc.SetKind(spec.kind);
+  for (const auto& [name, text] : spec.fields)
+    ASSERT_TRUE(doc.SetFieldText(name.c_str(), text.c_str()));
+  if (spec.saved.year != 0) platform::SetTestClock(spec.saved);
+  ASSERT_TRUE(doc.Save(path.c_str(), false, false, false, true)) << path;
+  if (spec.readOnly) {
+    ASSERT_TRUE(platform::SetReadOnly(path, true));
+  }
+}
+
+/// Runs a Python script of the tests' data on the input (written to `inputPath` first); what
+/// it printed, or a line saying why it failed.
+inline std::string RunOracle(const char* script, const std::string& inputPath,
+                             const std::string& input) {
+  std::ofstream(inputPath) << input;
+  const platform::test::ToolRun run = platform::test::RunToolCapturing(
+      {"/usr/bin/env", "python3", std::string(ZV_TEST_DATA) + "/" + script, inputPath});
+  return run.status == 0 ? run.out : "python3 failed: " + run.err;
+}
+
+class ManagerFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(platform::MakeDirectory(dir / "docs"));
+    ASSERT_TRUE(platform::MakeDirectory(dir / "tmp"));
+    ASSERT_TRUE(platform::MakeDirectory(dir / "backup"));
+    SetTempDirectory((dir / "tmp").c_str());
+  }
+
+  std::string Docs() const { return dir / "docs"; }
+  std::string Doc(const std::string& name) const { return dir / ("docs/" + name); }
+  void MakeOne(const DocSpec& spec) { MakeDocument(Doc(spec.file), spec); }
+  void Make(const std::vector<DocSpec>& specs) {
+    for (const DocSpec& spec : specs) MakeOne(spec);
+  }
+
+  /// The names in a directory of the fixture, sorted.
+  std::vector<std::string> Names(const std::string& sub, const char* pattern = "*") const {
+    std::vector<platform::FileInfo> entries;
+    std::vector<std::string> names;
+    EXPECT_TRUE(platform::ListDirectory(dir / sub, pattern, entries));
+    for (const platform::FileInfo& entry : entries) names.push_back(entry.name);
+    return names;
+  }
+
+  platform::test::TempDir dir;
+};
