@@ -292,8 +292,6 @@ class QelEditView : public PrintWindow {
     bool changePassword = false;
     char newPassword[QELFileData::kPasswordTyped + 1] = {};  ///< empty removes it
   };
-  /// Whether every paper in use is loaded already.
-  bool PapersLoaded();
   /// The user code the papers' access check compares: the user's date text.
   const char* PaperUserCode() const;
   /// After a failed load: the notice, then the dialog (the inserted papers' or the basic

@@ -41,8 +41,7 @@ bool QelEditView::LoadPapers(bool quiet, bool rebind) {
   drawingEnabled = false;
   InvalidatePage(0, 0, kWholeView, kWholeView);
   ClearError();
-  // Papers loaded now bring frames the fields have not been laid out in.
-  bool replaced = !PapersLoaded();
+  bool replaced = false;
   if (!document.LoadPapers(this, PaperUserCode(), request.userName.c_str())) {
     if (!RecoverPapers(quiet, "無法載入原公文基本用紙，請另選公文用紙", false)) return false;
     replaced = true;
@@ -51,30 +50,14 @@ bool QelEditView::LoadPapers(bool quiet, bool rebind) {
     if (!RecoverPapers(quiet, "無法載入插頁用紙，請更換或刪除插頁用紙", true)) return false;
     replaced = true;
   }
-  if (replaced || rebind) {
-    document.RebindPapers();
-    document.RelayoutFields();
-  } else {
-    // The same frames as before: only fields whose text changed are laid out.
-    document.Layout();
-  }
+  if (replaced || rebind) document.RebindPapers();
+  // Laid out anew: binding keeps a field's earlier layout, which may have been made before
+  // it had frames to flow through.
+  document.RelayoutFields();
   GotoPage(currentPage, true);
   MarkEmptyFieldFrames();
   ResumeDrawing();
   return true;
-}
-
-bool QelEditView::PapersLoaded() {
-  QELPaperList& papers = document.GetPapers();
-  const QRNPaper* inUse[] = {papers.GetFirstPaper(),
-                             papers.HasContinuation() ? papers.GetDefaultPaper() : nullptr,
-                             papers.HasLastPaper() ? papers.GetLastPaper() : nullptr};
-  for (const QRNPaper* paper : inUse)
-    if (paper != nullptr && !paper->IsLoaded()) return false;
-  for (const QRNPaper* paper = papers.FirstPagePaper(); paper != nullptr;
-       paper = papers.NextPagePaper())
-    if (!paper->IsLoaded()) return false;
-  return papers.GetFirstPaper() != nullptr;
 }
 
 const char* QelEditView::PaperUserCode() const { return request.dateText.c_str(); }
