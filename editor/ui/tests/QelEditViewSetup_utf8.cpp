@@ -293,6 +293,12 @@ TEST_F(QelEditViewSetupTest, XmlExchangeFileGivesTheDocumentType) {
   request.systemDirectory = kDataDirectory;
   request.openFileType = DOC_FILE_XML;
   request.sourcePath = di;
+  // Neither the file nor the catalogue names papers for the letter: the clerk picks them.
+  dialogtest::RegisterDialog(218);
+  ExpectDialog(218, [this](platform::TDialog& dialog) {
+    dialog.SetDlgItemText(506, B5("示範函用紙").c_str());  // the first-page paper
+    dialogtest::Click(dialog, platform::IDOK);
+  });
   OpenView(request);
   ASSERT_TRUE(view->IsOpened());
   EXPECT_EQ(FieldText("公文文別"), kind.letterKind.empty() ? kind.root : kind.letterKind);
