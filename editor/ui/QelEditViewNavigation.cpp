@@ -51,7 +51,7 @@ void QelEditView::FollowCaretToPage() {
     EndTextEditing();
     return;
   }
-  caretIndex = first;
+  SetCaretIndex(first);
   ShowCaret(false);
 }
 
