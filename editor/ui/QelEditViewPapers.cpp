@@ -99,7 +99,7 @@ bool QelEditView::GiveUpPapers(bool quiet) {
   modified = false;
   changesInBackup = false;
   ResumeDrawing();
-  EditorHost::Current().CloseView(*this);
+  CloseView();
   return true;
 }
 

@@ -13,8 +13,6 @@
 namespace editor_test {
 namespace {
 
-std::string Big5Text(const char* utf8) { return platform::Utf8ToBig5(utf8); }
-
 class QelEditViewNavigationTest : public EditViewTest {
  protected:
   void SetUp() override {
@@ -22,12 +20,12 @@ class QelEditViewNavigationTest : public EditViewTest {
     dialogtest::RegisterDialog(DisplayPageSelector::IDD_DISPLAY_PAGE);
     OpenView(SampleLetterRequest());
     QELFileData& document = view->GetDocument();
-    body = document.FindField(Big5Text("說明").c_str());
-    subject = document.FindField(Big5Text("主旨").c_str());
+    body = document.FindField(B5("說明").c_str());
+    subject = document.FindField(B5("主旨").c_str());
     ASSERT_NE(body, nullptr);
     ASSERT_NE(subject, nullptr);
     std::string text;
-    for (int i = 0; i < 90; ++i) text += Big5Text("測試文字內容很長的說明，");
+    for (int i = 0; i < 90; ++i) text += B5("測試文字內容很長的說明，");
     ASSERT_TRUE(body->InsertText(text.c_str(), body->GetCount(), false, 0, 0, 0, 0));
     document.RelayoutFields();
     view->GotoPage(1, true);
@@ -156,7 +154,7 @@ TEST_F(QelEditViewNavigationTest, GoToASheet) {
   EXPECT_EQ(view->GetCurrentPage(), 2);
 
   // One page: nothing to choose from.
-  ASSERT_TRUE(view->GetDocument().ReplaceText(Big5Text("說明").c_str(), Big5Text("短。").c_str()));
+  ASSERT_TRUE(view->GetDocument().ReplaceText(B5("說明").c_str(), B5("短。").c_str()));
   view->GetDocument().RelayoutFields();
   view->GotoPage(1, true);
   view->CmGotoPage();

@@ -23,8 +23,6 @@
 namespace editor_test {
 namespace {
 
-std::string Big5Text(const char* utf8) { return platform::Utf8ToBig5(utf8); }
-
 /// The names of the files of the directory that match the pattern.
 std::vector<std::string> FilesMatching(const std::string& directory, const char* pattern) {
   StringList list;
@@ -44,7 +42,7 @@ class QelEditViewPapersTest : public EditViewTest {
 
   /// The paper dialog answered with `title` as the first paper.
   static DialogAction PickPaper(const char* titleUtf8) {
-    return [title = Big5Text(titleUtf8)](platform::TDialog& dialog) {
+    return [title = B5(titleUtf8)](platform::TDialog& dialog) {
       dialog.SetDlgItemText(QELPaperSelector::IDC_FIRST, title.c_str());
       dialogtest::Click(dialog, platform::IDOK);
     };
@@ -53,7 +51,7 @@ class QelEditViewPapersTest : public EditViewTest {
   /// that entry), then OK.
   static DialogAction InsertPaper(int page, const char* paperUtf8,
                                   int button = QELInsertPaperSelector::IDC_ADD) {
-    return [page, button, paper = Big5Text(paperUtf8)](platform::TDialog& dialog) {
+    return [page, button, paper = B5(paperUtf8)](platform::TDialog& dialog) {
       dialog.SetDlgItemText(QELInsertPaperSelector::IDC_PAGE, std::to_string(page).c_str());
       dialog.SetDlgItemText(QELInsertPaperSelector::IDC_PAPER, paper.c_str());
       dialogtest::Click(dialog, button);
@@ -96,7 +94,7 @@ class QelEditViewPapersTest : public EditViewTest {
 
   std::string Field(const char* nameUtf8) {
     char text[4096] = {};
-    view->GetDocument().GetFieldText(Big5Text(nameUtf8).c_str(), text, sizeof text, false, false);
+    view->GetDocument().GetFieldText(B5(nameUtf8).c_str(), text, sizeof text, false, false);
     return text;
   }
 
@@ -120,7 +118,7 @@ TEST_F(QelEditViewPapersTest, StatusShowsTheSheetOfTheSheetsShown) {
   EXPECT_EQ(host.statusTexts[QelEditView::kPagePane], "3/3");
 
   // A field not laid out yet: no page count is known, the view stays on page 1.
-  ASSERT_TRUE(document.SetText(Big5Text("主旨").c_str(), Big5Text("再加一句。").c_str()));
+  ASSERT_TRUE(document.SetText(B5("主旨").c_str(), B5("再加一句。").c_str()));
   view->GotoPage(2, true);
   EXPECT_EQ(view->GetCurrentPage(), 1);
   EXPECT_EQ(host.statusTexts[QelEditView::kPagePane], "1/?");
@@ -152,7 +150,7 @@ TEST_F(QelEditViewPapersTest, NewDocumentWithoutItsPapersGoesStraightToTheDialog
       ExpectDialog(QELPaperSelector::IDD_QEL_PAPER, action);
     if (c.errorShown) {
       ExpectMessageBox("", platform::IDOK);  // the loader's own error
-      ExpectMessageBox(Big5Text("指定的公文用紙無法載入，請另選公文用紙"), platform::IDOK);
+      ExpectMessageBox(B5("指定的公文用紙無法載入，請另選公文用紙"), platform::IDOK);
     }
     OpenView(NewDocumentOnMissingPaper());
     EXPECT_EQ(host.closes, c.closes);
@@ -168,9 +166,9 @@ TEST_F(QelEditViewPapersTest, NewDocumentWithoutItsPapersGoesStraightToTheDialog
 
 TEST_F(QelEditViewPapersTest, LoadedDocumentWithoutItsPapersSaysSoAndOffersTheDialog) {
   ExpectMessageBox("", platform::IDOK);
-  ExpectMessageBox(Big5Text("無法載入原公文基本用紙，請另選公文用紙"), platform::IDOK);
+  ExpectMessageBox(B5("無法載入原公文基本用紙，請另選公文用紙"), platform::IDOK);
   ExpectDialog(QELPaperSelector::IDD_QEL_PAPER, Cancel());
-  ExpectMessageBox(Big5Text("公文用紙已無法載入，是否結束編輯？"), platform::IDCANCEL);
+  ExpectMessageBox(B5("公文用紙已無法載入，是否結束編輯？"), platform::IDCANCEL);
   ExpectDialog(QELPaperSelector::IDD_QEL_PAPER, PickPaper("示範函用紙"));
   OpenView(LetterOnMissingPaper());
   EXPECT_EQ(host.closes, 0);
@@ -195,24 +193,24 @@ TEST_F(QelEditViewPapersTest, GivingUpThePapersAsksToSaveTheEdits) {
     }
     // An inserted paper that cannot load: the document is modified by the choice.
     ExpectDialog(QELInsertPaperSelector::IDD_INSERT_PAPER, InsertPaper(2, "不存在的用紙"));
-    ExpectMessageBox(Big5Text("找不到表格檔"), platform::IDOK);
-    ExpectMessageBox(Big5Text("指定的插頁公文用紙無法載入，請另選或刪除"), platform::IDOK);
+    ExpectMessageBox(B5("找不到表格檔"), platform::IDOK);
+    ExpectMessageBox(B5("指定的插頁公文用紙無法載入，請另選或刪除"), platform::IDOK);
     ExpectDialog(QELInsertPaperSelector::IDD_INSERT_PAPER, Cancel());
     // The reload after the command finds it missing and offers the dialog again.
-    ExpectMessageBox(Big5Text("找不到表格檔"), platform::IDOK);
-    ExpectMessageBox(Big5Text("無法載入插頁用紙，請更換或刪除插頁用紙"), platform::IDOK);
+    ExpectMessageBox(B5("找不到表格檔"), platform::IDOK);
+    ExpectMessageBox(B5("無法載入插頁用紙，請更換或刪除插頁用紙"), platform::IDOK);
     ExpectDialog(QELInsertPaperSelector::IDD_INSERT_PAPER, Cancel());
-    ExpectMessageBox(Big5Text("公文用紙已無法載入，是否結束編輯？"), platform::IDOK);
-    ExpectMessageBox(Big5Text("資料修改後尚未存檔，是否要存檔？"), platform::IDCANCEL);
+    ExpectMessageBox(B5("公文用紙已無法載入，是否結束編輯？"), platform::IDOK);
+    ExpectMessageBox(B5("資料修改後尚未存檔，是否要存檔？"), platform::IDCANCEL);
     ExpectDialog(QELInsertPaperSelector::IDD_INSERT_PAPER, Cancel());
-    ExpectMessageBox(Big5Text("公文用紙已無法載入，是否結束編輯？"), platform::IDOK);
+    ExpectMessageBox(B5("公文用紙已無法載入，是否結束編輯？"), platform::IDOK);
     if (answer == kYesFailing) {
-      ExpectMessageBox(Big5Text("資料修改後尚未存檔，是否要存檔？"), platform::IDYES);
+      ExpectMessageBox(B5("資料修改後尚未存檔，是否要存檔？"), platform::IDYES);
       ExpectMessageBox("", platform::IDOK);  // the save's error
       ExpectDialog(QELInsertPaperSelector::IDD_INSERT_PAPER, Cancel());
-      ExpectMessageBox(Big5Text("公文用紙已無法載入，是否結束編輯？"), platform::IDOK);
+      ExpectMessageBox(B5("公文用紙已無法載入，是否結束編輯？"), platform::IDOK);
     }
-    ExpectMessageBox(Big5Text("資料修改後尚未存檔，是否要存檔？"),
+    ExpectMessageBox(B5("資料修改後尚未存檔，是否要存檔？"),
                      answer == kYes ? platform::IDYES : platform::IDNO);
     view->CmInsertPages();
     EXPECT_EQ(host.closes, 1);
@@ -225,7 +223,7 @@ TEST_F(QelEditViewPapersTest, GivingUpThePapersAsksToSaveTheEdits) {
     std::string label;
     EXPECT_EQ(saved.GetMainPapers().FirstPageLabel(label), answer == kYes);
     if (answer == kYes) {
-      EXPECT_EQ(label, Big5Text("第2頁 不存在的用紙"));
+      EXPECT_EQ(label, B5("第2頁 不存在的用紙"));
     }
   }
 }
@@ -234,7 +232,7 @@ TEST_F(QelEditViewPapersTest, InsertedPaperCommand) {
   OpenView(SampleLetterRequest());
   // A page the document cannot number is refused, and the dialog comes again to mend it.
   ExpectDialog(QELInsertPaperSelector::IDD_INSERT_PAPER, InsertPaper(40000, "示範函用紙"));
-  ExpectMessageBox(Big5Text("輸入值不合法"), platform::IDOK);
+  ExpectMessageBox(B5("輸入值不合法"), platform::IDOK);
   ExpectDialog(QELInsertPaperSelector::IDD_INSERT_PAPER,
                InsertPaper(40000, "示範函用紙", QELInsertPaperSelector::IDC_DELETE));
   view->CmInsertPages();
@@ -243,7 +241,7 @@ TEST_F(QelEditViewPapersTest, InsertedPaperCommand) {
   QELFileData& document = view->GetDocument();
   std::string label;
   ASSERT_TRUE(document.GetMainPapers().FirstPageLabel(label));
-  EXPECT_EQ(label, Big5Text("第2頁 示範函用紙"));
+  EXPECT_EQ(label, B5("第2頁 示範函用紙"));
   ASSERT_NE(document.GetPaperOfPage(2), nullptr);
   EXPECT_NE(document.GetPaperOfPage(2), document.GetPaperOfPage(1));
   EXPECT_TRUE(document.GetPaperOfPage(2)->IsLoaded());
@@ -266,7 +264,7 @@ TEST_F(QelEditViewPapersTest, ChangingPapersForcesOnlyItsOwnTemplateMerge) {
   EXPECT_FALSE(document.IsForceTemplateFields());
   std::string first, next, last;
   document.GetPaperNames(first, next, last);
-  EXPECT_EQ(first, Big5Text("示範函用紙"));
+  EXPECT_EQ(first, B5("示範函用紙"));
   EXPECT_EQ(host.statusTexts[QelEditView::kPagePane], "1/1");
   EXPECT_EQ(host.closes, 0);
 }
@@ -284,15 +282,15 @@ TEST_F(QelEditViewPapersTest, EditPaperOpensTheFormOrTheTemplate) {
   ASSERT_TRUE(
       CopyFileTo(SamplePath("sample.nod").c_str(), (paperDirectory + "/permit.nod").c_str()));
   QELFileData& document = view->GetDocument();
-  document.SetTemplate(true, Big5Text("許可申請函範本").c_str());
+  document.SetTemplate(true, B5("許可申請函範本").c_str());
   view->CmEditPaper();
   ASSERT_EQ(host.opened.size(), 2u);
   EXPECT_FALSE(host.opened[1].table);
   EXPECT_EQ(host.opened[1].type, DOC_FILE_TEMPLATE);
   EXPECT_EQ(host.opened[1].path, paperDirectory + "/permit.nod");
 
-  document.SetTemplate(true, Big5Text("沒有這個範本").c_str());
-  ExpectMessageBox(Big5Text("找不到本文卷所使用的新公文樣版"), platform::IDOK);
+  document.SetTemplate(true, B5("沒有這個範本").c_str());
+  ExpectMessageBox(B5("找不到本文卷所使用的新公文樣版"), platform::IDOK);
   view->CmEditPaper();
   EXPECT_EQ(host.opened.size(), 2u);
 }
@@ -302,7 +300,7 @@ TEST_F(QelEditViewPapersTest, EditPaperOpensTheFormOrTheTemplate) {
 TEST_F(QelEditViewPapersTest, PlainPaperChangeRebuildsOnlyTheFieldTexts) {
   OpenView(SampleLetterRequest());
   QELFileData& document = view->GetDocument();
-  LinkTextStream* subject = document.FindField(Big5Text("主旨").c_str());
+  LinkTextStream* subject = document.FindField(B5("主旨").c_str());
   ASSERT_NE(subject, nullptr);
   for (std::int32_t i = 0; i < subject->GetCount(); ++i) subject->GetWord(i)->SetColor(0xFF);
   const auto defaultColour = [](const LinkTextStream& field) {
@@ -319,7 +317,7 @@ TEST_F(QelEditViewPapersTest, PlainPaperChangeRebuildsOnlyTheFieldTexts) {
   }
   ASSERT_TRUE(
       document.GetOrAddPageGraphics(1)->GetTables().Append(Table::Create(0, 0, 90, 90, 1, 0, 0)));
-  ASSERT_TRUE(document.GetKeywords().Add(Big5Text("閱讀").c_str()));
+  ASSERT_TRUE(document.GetKeywords().Add(B5("閱讀").c_str()));
   ASSERT_TRUE(document.SetPassword("secret"));
   document.SetAttributes(QELFileData::kPrivate);
   ASSERT_NE(document.GetHistory().AddSession(), nullptr);
@@ -335,7 +333,7 @@ TEST_F(QelEditViewPapersTest, PlainPaperChangeRebuildsOnlyTheFieldTexts) {
   EXPECT_EQ(host.closes, 0);
   EXPECT_EQ(Field("主旨"), subjectText);
   EXPECT_EQ(Field("說明"), bodyText);
-  subject = document.FindField(Big5Text("主旨").c_str());
+  subject = document.FindField(B5("主旨").c_str());
   ASSERT_NE(subject, nullptr);
   ASSERT_GT(subject->GetCount(), 0);
   for (std::int32_t i = 0; i < subject->GetCount(); ++i)
@@ -357,11 +355,11 @@ TEST_F(QelEditViewPapersTest, PlainPaperChangeRebuildsOnlyTheFieldTexts) {
 TEST_F(QelEditViewPapersTest, PlainPaperChangeKeepsTemplateFieldsWhole) {
   {
     QELFileData made;
-    made.SetName(Big5Text("函稿").c_str());
+    made.SetName(B5("函稿").c_str());
     made.SetPaperPath(paperDirectory.c_str());
-    ASSERT_TRUE(made.GetMainPapers().AssignByName(Big5Text("示範函用紙").c_str(), "", ""));
-    ASSERT_TRUE(made.GetMainFields().SetFieldText(Big5Text("主旨").c_str(),
-                                                  Big5Text("主旨：[＠主旨＠]").c_str()));
+    ASSERT_TRUE(made.GetMainPapers().AssignByName(B5("示範函用紙").c_str(), "", ""));
+    ASSERT_TRUE(
+        made.GetMainFields().SetFieldText(B5("主旨").c_str(), B5("主旨：[＠主旨＠]").c_str()));
     File out((paperDirectory + "/draft.nod").c_str());
     ASSERT_TRUE(out.Open("c"));
     ASSERT_TRUE(made.Write(out, false, false, true));
@@ -369,7 +367,7 @@ TEST_F(QelEditViewPapersTest, PlainPaperChangeKeepsTemplateFieldsWhole) {
   }
   OpenView(SampleLetterRequest());
   QELFileData& document = view->GetDocument();
-  document.AssignPapers(true, Big5Text("函稿").c_str(), "", "");
+  document.AssignPapers(true, B5("函稿").c_str(), "", "");
   ASSERT_TRUE(view->LoadPapers(false, true));
   ASSERT_TRUE(document.HasTemplate());
   const auto hostText = [&document] {
@@ -399,7 +397,7 @@ TEST_F(QelEditViewPapersTest, PlainPaperChangeKeepsTemplateFieldsWhole) {
 TEST_F(QelEditViewPapersTest, PlainPaperChangeStopsWhenTheTextCannotBeWritten) {
   OpenView(SampleLetterRequest());
   QELFileData& document = view->GetDocument();
-  LinkTextStream* subject = document.FindField(Big5Text("主旨").c_str());
+  LinkTextStream* subject = document.FindField(B5("主旨").c_str());
   ASSERT_NE(subject, nullptr);
   subject->GetWord(0)->SetColor(0xFF);
   const std::string subjectText = Field("主旨");
@@ -409,7 +407,7 @@ TEST_F(QelEditViewPapersTest, PlainPaperChangeStopsWhenTheTextCannotBeWritten) {
   ExpectMessageBox("", platform::IDOK);
   view->CmChangePapersPlain();
 
-  EXPECT_EQ(document.FindField(Big5Text("主旨").c_str()), subject) << "the field was not rebuilt";
+  EXPECT_EQ(document.FindField(B5("主旨").c_str()), subject) << "the field was not rebuilt";
   EXPECT_EQ(subject->GetWord(0)->GetColor(), 0xFFu);
   EXPECT_EQ(Field("主旨"), subjectText);
   EXPECT_EQ(host.closes, 0);
@@ -421,7 +419,7 @@ using QelEditViewWithoutPaperDialogTest = EditViewTest;
 TEST_F(QelEditViewWithoutPaperDialogTest, MissingPapersCloseTheView) {
   ASSERT_TRUE(WriteWholeFile(paperHeader, PaperHeaderText(paperDirectory, "missing.qrn")));
   ExpectMessageBox("", platform::IDOK);
-  ExpectMessageBox(Big5Text("無法載入原公文基本用紙，請另選公文用紙"), platform::IDOK);
+  ExpectMessageBox(B5("無法載入原公文基本用紙，請另選公文用紙"), platform::IDOK);
   OpenView(SampleLetterRequest());
   EXPECT_EQ(host.closes, 1);
 }
