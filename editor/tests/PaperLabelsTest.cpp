@@ -1,5 +1,5 @@
 // Inserted-paper labels read back the way the view reads what the inserted-paper dialog
-// hands it.
+// hands it: the paper list's own labels, and foreign ones as far as they go.
 #include "editor/PaperLabels.h"
 
 #include <gtest/gtest.h>
@@ -20,22 +20,6 @@ TEST(PaperLabels, LabelsReadBack) {
       {"第2頁 會議紀錄", 2, "會議紀錄"},
       {"第12頁 A4 paper", 12, "A4 paper"},  // the name may hold blanks of its own
       {"第32767頁 ", 32767, ""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.page);
-    const InsertedPaper back = ReadInsertedPaperLabel(c.label);
-    EXPECT_EQ(back.page, c.page);
-    EXPECT_EQ(Big5(back.name), Big5(c.name));
-  }
-}
-
-TEST(PaperLabels, ForeignLabelsReadAsFarAsTheyGo) {
-  struct Case {
-    const char* label;
-    int page;
-    const char* name;
-  };
-  const Case cases[] = {
       {"", 0, ""},
       {"第", 0, ""},
       {"第x頁 紙", 0, "紙"},
