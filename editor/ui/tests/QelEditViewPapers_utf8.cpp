@@ -228,6 +228,26 @@ TEST_F(QelEditViewPapersTest, GivingUpThePapersAsksToSaveTheEdits) {
   }
 }
 
+// A paper broken on disk while the view was in the background: activation finds it, and
+// giving the papers up asks about the edits before the view closes.
+TEST_F(QelEditViewPapersTest, APaperBrokenOnDiskAsksBeforeTheViewCloses) {
+  OpenView(SampleLetterRequest());
+  ExpectDialog(QELInsertPaperSelector::IDD_INSERT_PAPER, InsertPaper(2, "示範函用紙"));
+  view->CmInsertPages();  // an edit: the document is modified
+  ASSERT_TRUE(view->IsModified());
+  const std::string paper = paperDirectory + "/letter.qrn";
+  ASSERT_TRUE(WriteWholeFile(paper, std::string("ZAVON\0broken", 12)));
+  ASSERT_TRUE(platform::SetModifiedTime(paper, platform::DateTime{2026, 3, 5, 11, 0, 0, 0, 0}));
+
+  ExpectMessageBox("", platform::IDOK);  // the loader's own error
+  ExpectMessageBox(B5("無法載入原公文基本用紙，請另選公文用紙"), platform::IDOK);
+  ExpectDialog(QELPaperSelector::IDD_QEL_PAPER, Cancel());
+  ExpectMessageBox(B5("公文用紙已無法載入，是否結束編輯？"), platform::IDOK);
+  ExpectMessageBox(B5("資料修改後尚未存檔，是否要存檔？"), platform::IDNO);
+  view->SendMessage(QelEditView::kActivateMessage, 1);
+  EXPECT_EQ(host.closes, 1);
+}
+
 TEST_F(QelEditViewPapersTest, InsertedPaperCommand) {
   OpenView(SampleLetterRequest());
   // A page the document cannot number is refused, and the dialog comes again to mend it.
