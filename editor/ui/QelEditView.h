@@ -279,6 +279,41 @@ class QelEditView : public PrintWindow {
   bool IsDrawingEnabled() const { return drawingEnabled; }
 
  private:
+  static constexpr int kChangePapers = 1126;
+  /// What the paper dialog works on, in the buffers its runner fills.
+  struct PaperChoice {
+    char directories[QELFileData::kDocumentPathSize] = {};
+    char papers[3][QELFileData::kTextSize] = {};  ///< first (or template), next, last
+    std::int32_t type = 0;
+    std::int32_t nature = 0;
+    std::int32_t attributes = 0;
+    std::int32_t pageMode = 0;
+    bool templateFlag = false;
+    bool changePassword = false;
+    char newPassword[QELFileData::kPasswordTyped + 1] = {};  ///< empty removes it
+  };
+  /// The user code the papers' access check compares: the user's date text.
+  const char* PaperUserCode() const;
+  /// After a failed load: the notice, then the dialog (the inserted papers' or the basic
+  /// ones') until papers load or the user gives up. False when the view closes.
+  bool RecoverPapers(bool quiet, const char* notice, bool insertedPapers);
+  /// Closes the view, first saving or backing up edits. False when the user cancelled the
+  /// save question and the view stays.
+  bool GiveUpPapers(bool quiet);
+  /// The closing question about unsaved edits; false for Cancel and for a failed save.
+  bool SaveBeforeGivingUp();
+  /// Writes the timed backup (<base>.qe@) and marks the changes as held there.
+  bool SaveTimedBackup();
+  bool TimedBackupPath(char* path) const;
+  void ResumeDrawing();
+  PaperChoice CurrentPaperChoice(bool isNew);
+  /// The dialog's type and nature are written when they differ from the choice's.
+  void ApplyPaperChoice(const PaperChoice& choice, int type, int nature);
+  /// 1129: the field texts written out and read back in the default format, everything
+  /// else of the document kept. False when it stopped before changing anything.
+  bool RebuildFieldTexts();
+  [[nodiscard]] bool WriteFieldTexts(const char* path);
+
   int currentPage = 1;
   int currentSheet = 1;
   int pagesShown = 0;
@@ -499,6 +534,20 @@ class QelEditView : public PrintWindow {
   void EndPrintSession();
 
  private:
+  /// The part of the page the window shows, in page units.
+  ViewRect VisiblePart() const;
+  int PageHeight() const;
+  void ScrollToTop(int top);
+  /// The last page navigation reaches; 0 while unknown.
+  int NavigationLimit();
+  /// Before the page changes: the selections hidden (unless the old key habits keep them).
+  void LeavePage();
+  /// The caret's field, or null when the caret is in no document field.
+  LinkTextStream* CaretField() const;
+  /// The caret to the first word of its field on the current page; without one, text
+  /// editing ends.
+  void FollowCaretToPage();
+
   bool multiAddressPrinting = false;
 
   // ======================================================================================

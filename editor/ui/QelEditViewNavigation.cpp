@@ -1,22 +1,139 @@
 // Turning pages by key and by command, going to a sheet, and the zoom commands.
+#include <cstdint>
+
+#include "dialogs/ui/DisplayPageSelector.h"
+#include "docfile/LinkTextStream.h"
+#include "editor/PageKeyScroll.h"
+#include "editor/PageSheets.h"
 #include "editor/ui/QelEditView.h"
 
-void QelEditView::PageUp(bool /*byKey*/) {}
+namespace {
 
-void QelEditView::PageDown(bool /*byKey*/) {}
+constexpr int kZoomTwice = 2083;
+constexpr int kZoomFourTimes = 2084;
+
+}  // namespace
+
+ViewRect QelEditView::VisiblePart() const {
+  ViewRect visible;
+  GetVisibleArea(visible.left, visible.top, visible.right, visible.bottom);
+  return visible;
+}
+
+int QelEditView::PageHeight() const {
+  int width, height;
+  GetPageSize(width, height);
+  return height;
+}
+
+void QelEditView::ScrollToTop(int top) { ScrollTo(VisiblePart().left, top); }
+
+int QelEditView::NavigationLimit() {
+  // Counted afresh: typing since the last page change may have added or removed pages.
+  return PageLimit(GetPageCountShown(), document.GetPapers().PageCountHint(), multiAddressPrinting);
+}
+
+void QelEditView::LeavePage() {
+  if (!settings.peii) HideSelections();
+}
+
+LinkTextStream* QelEditView::CaretField() const {
+  // A field caret stream is always one of the document's fields.
+  return caretKind == kFieldStream ? static_cast<LinkTextStream*>(caretStream) : nullptr;
+}
+
+void QelEditView::FollowCaretToPage() {
+  LinkTextStream* field = CaretField();
+  std::int32_t first = 0;
+  std::int32_t last = -1;
+  if (field != nullptr) field->GetPageRange(currentPage, first, last);
+  if (last < first) {
+    EndTextEditing();
+    return;
+  }
+  SetCaretIndex(first);
+  ShowCaret(false);
+}
+
+void QelEditView::PageUp(bool byKey) {
+  if (byKey) {
+    if (const auto top = PageUpScrollTop(VisiblePart())) {
+      ScrollToTop(*top);
+      return;
+    }
+  }
+  if (currentPage <= 1) return;
+  LeavePage();
+  GotoPage(currentPage - 1, true);
+  FollowCaretToPage();
+  if (byKey) {
+    if (const auto top = BottomShownTop(VisiblePart(), PageHeight())) ScrollToTop(*top);
+  }
+}
+
+void QelEditView::PageDown(bool byKey) {
+  if (byKey) {
+    if (const auto top = PageDownScrollTop(VisiblePart(), PageHeight())) {
+      ScrollToTop(*top);
+      return;
+    }
+  }
+  LeavePage();
+  const int limit = NavigationLimit();
+  if (limit > 0 && currentPage >= limit) {
+    if (!multiAddressPrinting) return;
+    if (!MergeNextRecipient()) EndPrintSession();
+    currentPage = 0;
+  }
+  GotoPage(currentPage + 1, true);
+  if (LinkTextStream* field = CaretField())
+    field->LayoutToPage(currentPage + 1, document.GetFontData());
+  FollowCaretToPage();
+  if (byKey) {
+    if (const auto top = TopShownTop(VisiblePart())) ScrollToTop(*top);
+  }
+}
 
 void QelEditView::CmPreviousPage() { PageUp(false); }
 
 void QelEditView::CmNextPage() { PageDown(false); }
 
-void QelEditView::CmGotoPage() {}
+void QelEditView::CmGotoPage() {
+  LeavePage();
+  if (LinkTextStream* field = CaretField()) {
+    field->LayoutAll(document.GetFontData());
+    RefreshPageNumber();
+  }
+  const int limit = NavigationLimit();
+  if (limit <= 1) return;
+  std::int32_t sheet = currentSheet;
+  if (!RunDisplayPageSelector(this, &sheet, document.CountSheets(limit))) return;
+  const int page =
+      PageOfSheet(sheet, limit, [this](int pages) { return document.CountSheets(pages); });
+  if (page == currentPage) return;
+  GotoPage(page, true);
+  FollowCaretToPage();
+}
 
-void QelEditView::CmActualSize() {}
+void QelEditView::CmActualSize() {
+  SetZoomMode(PageViewport::kActualSize);
+  ShowCaret(true);
+}
 
-void QelEditView::CmZoomFactor(int /*commandId*/) {}
+void QelEditView::CmZoomFactor(int commandId) {
+  const int factor = commandId == kZoomTwice ? 2 : commandId == kZoomFourTimes ? 4 : 8;
+  const ViewRect visible = VisiblePart();
+  int width, height;
+  GetPageSize(width, height);
+  ZoomToRect(visible.left, visible.top, visible.left + width / factor,
+             visible.top + height / factor);
+  ShowCaret(true);
+}
 
-void QelEditView::CmWholePage() {}
+void QelEditView::CmWholePage() { SetZoomMode(PageViewport::kWholePage); }
 
+// Multi-address printing comes with the print-and-dispatch run; until then no run is
+// active, so there is never a next recipient.
 bool QelEditView::MergeNextRecipient() { return false; }
 
 void QelEditView::EndPrintSession() { multiAddressPrinting = false; }

@@ -1,46 +1,411 @@
 // The papers the document is laid out on, the paper commands, and the page the view shows.
-#include "docfile/QRNPaper.h"
-#include "editor/ui/QelEditView.h"
+#include <algorithm>
+#include <cstdio>
 
-bool QelEditView::LoadPapers(bool /*quiet*/, bool rebind) {
-  if (!document.LoadPapers(this, request.userCode.c_str(), request.userName.c_str())) return false;
-  if (!document.LoadPagePapers(this, request.userCode.c_str(), request.userName.c_str())) {
-    return false;
+#include "base/DocTitle.h"
+#include "base/Error.h"
+#include "base/FileUtil.h"
+#include "base/PasswordDigest.h"
+#include "base/PathName.h"
+#include "base/ReplaceFileContents.h"
+#include "base/Settings.h"
+#include "base/StringList.h"
+#include "dialogs/ui/QELPaperSelector.h"
+#include "dispatch/ui/QELInsertPaperSelector.h"
+#include "docfile/QRNPaper.h"
+#include "editor/PageSheets.h"
+#include "editor/PaperLabels.h"
+#include "editor/ui/EditorHost.h"
+#include "editor/ui/QelEditView.h"
+#include "exchange/ExportEDI.h"
+#include "platform/MessageBox.h"
+#include "platform/ui/DialogResourceTable.h"
+#include "shell/DocFileType.h"
+#include "text/UndoList.h"
+
+namespace {
+
+constexpr char kNoPaper[] = "未定義";
+constexpr char kAttention[] = "注意";
+
+/// A paper name as the dialog shows it: "未定義" stands for none.
+void PutPaperName(char* out, const std::string& name) {
+  std::snprintf(out, QELPaperSelector::kTitleSize, "%s", name == kNoPaper ? "" : name.c_str());
+}
+
+}  // namespace
+
+// --- loading ----------------------------------------------------------------------------
+
+bool QelEditView::LoadPapers(bool quiet, bool rebind) {
+  drawingEnabled = false;
+  InvalidatePage(0, 0, kWholeView, kWholeView);
+  ClearError();
+  bool replaced = false;
+  if (!document.LoadPapers(this, PaperUserCode(), request.userName.c_str())) {
+    if (!RecoverPapers(quiet, "無法載入原公文基本用紙，請另選公文用紙", false)) return false;
+    replaced = true;
   }
-  if (rebind) document.RebindPapers();
+  if (!document.LoadPagePapers(this, PaperUserCode(), request.userName.c_str())) {
+    if (!RecoverPapers(quiet, "無法載入插頁用紙，請更換或刪除插頁用紙", true)) return false;
+    replaced = true;
+  }
+  if (replaced || rebind) document.RebindPapers();
+  // Laid out anew: binding keeps a field's earlier layout, which may have been made before
+  // it had frames to flow through.
   document.RelayoutFields();
   GotoPage(currentPage, true);
+  MarkEmptyFieldFrames();
+  ResumeDrawing();
   return true;
 }
 
-bool QelEditView::ChoosePapers(bool /*isNew*/) { return false; }
+const char* QelEditView::PaperUserCode() const { return request.dateText.c_str(); }
 
-bool QelEditView::ChooseInsertPapers() { return false; }
+bool QelEditView::RecoverPapers(bool quiet, const char* notice, bool insertedPapers) {
+  if (!quiet) {
+    ShowError();
+    WarningBox(notice);
+  }
+  ClearError();
+  // Without its dialog nothing could ever be chosen: the view gives up at once, as a quiet
+  // load does, rather than asking for ever.
+  const int dialog = insertedPapers ? static_cast<int>(QELInsertPaperSelector::IDD_INSERT_PAPER)
+                                    : static_cast<int>(QELPaperSelector::IDD_QEL_PAPER);
+  const bool canChoose = platform::DialogResourceTable::Find(dialog) != nullptr;
+  for (;;) {
+    if (canChoose && (insertedPapers ? ChooseInsertPapers() : ChoosePapers(newDocument)))
+      return true;
+    if (quiet || !canChoose) {
+      (void)GiveUpPapers(true);  // a quiet give-up always closes
+      return false;
+    }
+    const int answer = platform::ShowMessageBox(
+        "公文用紙已無法載入，是否結束編輯？", kAttention,
+        platform::MB_OKCANCEL | platform::MB_ICONQUESTION | platform::MB_DEFBUTTON2);
+    if (answer == platform::IDOK && GiveUpPapers(false)) return false;
+  }
+}
+
+bool QelEditView::GiveUpPapers(bool quiet) {
+  if (modified || changesInBackup) {
+    if (quiet) {
+      // Nobody is asked during a quiet load: the edits go to the timed backup.
+      if (!SaveTimedBackup()) ShowError();
+    } else if (!SaveBeforeGivingUp()) {
+      return false;
+    }
+  }
+  modified = false;
+  changesInBackup = false;
+  ResumeDrawing();
+  CloseView();
+  return true;
+}
+
+bool QelEditView::SaveBeforeGivingUp() {
+  char question[512];
+  std::snprintf(question, sizeof question, "文卷：%s\n資料修改後尚未存檔，是否要存檔？",
+                titleText.c_str());
+  const int answer = platform::ShowMessageBox(question, kAttention,
+                                              platform::MB_YESNOCANCEL | platform::MB_ICONQUESTION);
+  if (answer == platform::IDCANCEL) return false;
+  if (answer != platform::IDYES) return true;
+  ClearError();
+  // A document of the system's own format is saved where it is; any other goes to the
+  // timed backup, which keeps the edits without choosing a name or a format here.
+  const bool saved =
+      !documentPath.empty() && saveBackType == 0
+          ? document.Save(documentPath.c_str(), settings.savePaperData, embedFonts, false, true)
+          : SaveTimedBackup();
+  // A failed save keeps the view, so the edits are not lost with it.
+  if (!saved) ShowError();
+  return saved;
+}
+
+bool QelEditView::SaveTimedBackup() {
+  char path[PathSize] = {};
+  if (!TimedBackupPath(path)) {
+    PostError(ERR_CREATE_FILE, path);
+    return false;
+  }
+  const std::string name = document.GetName();
+  if (documentPath.empty()) document.SetName(titleText.c_str());
+  const bool saved = document.Save(path, settings.savePaperData, embedFonts, false, true);
+  document.SetName(name.c_str());
+  if (!saved) return false;
+  changesInBackup = true;
+  modified = false;
+  return true;
+}
+
+bool QelEditView::TimedBackupPath(char* path) const {
+  char directory[PathSize] = {};
+  char name[PathSize] = {};
+  if (documentPath.empty()) {
+    char documents[PathSize] = {};
+    FirstDirectory(request.documentDirectories.c_str(), documents);
+    FileNameForTitle(documents, "*.qe@", titleText.c_str(), name, directory);
+  } else {
+    DepartPathFilename(documentPath.c_str(), directory, name);
+  }
+  char base[PathSize] = {};
+  DepartFilenameAppendix(name, base, nullptr);
+  if (base[0] == '\0') std::snprintf(base, sizeof base, "%s", name);
+  return JoinPath(directory, (std::string(base) + ".qe@").c_str(), path);
+}
+
+void QelEditView::ResumeDrawing() {
+  drawingEnabled = true;
+  InvalidatePage(0, 0, kWholeView, kWholeView);
+}
+
+// --- the paper dialogs ------------------------------------------------------------------
+
+bool QelEditView::ChoosePapers(bool isNew) {
+  drawingEnabled = false;
+  PaperChoice choice = CurrentPaperChoice(isNew);
+  bool chosen = false;
+  while (!chosen) {
+    PasswordChange passwordChange = PasswordChange::Keep;
+    char password[QELInfoSelector::kPasswordSize] = {};
+    std::int32_t type = choice.type;
+    std::int32_t nature = choice.nature;
+    if (!RunQELPaperSelector(this, choice.directories, choice.papers[0], choice.papers[1],
+                             choice.papers[2], &type, &nature, &choice.attributes,
+                             document.HasPassword(), &passwordChange, password, &choice.pageMode,
+                             &choice.templateFlag, isNew)) {
+      break;
+    }
+    choice.changePassword = passwordChange != PasswordChange::Keep;
+    std::snprintf(choice.newPassword, sizeof choice.newPassword, "%.*s",
+                  passwordChange == PasswordChange::Set ? static_cast<int>(sizeof password) : 0,
+                  password);
+    WipeSecret(password, sizeof password);
+    ClearError();
+    ApplyPaperChoice(choice, type, nature);
+    WipeSecret(choice.newPassword, sizeof choice.newPassword);
+    choice.type = type;
+    choice.nature = nature;
+    chosen = !HasError();
+    if (!chosen) {
+      ShowError();
+      WarningBox("指定的公文用紙無法載入，請另選公文用紙");
+    }
+  }
+  ResumeDrawing();
+  return chosen;
+}
+
+QelEditView::PaperChoice QelEditView::CurrentPaperChoice(bool isNew) {
+  PaperChoice choice;
+  std::snprintf(choice.directories, sizeof choice.directories, "%s", document.GetPaperPath());
+  std::string names[3];
+  choice.templateFlag = document.GetPaperNames(names[0], names[1], names[2]);
+  for (int i = 0; i < 3; ++i) PutPaperName(choice.papers[i], names[i]);
+  if (isNew) {
+    bool newForm = false;
+    GetSettingBool("ZVQEL", "NewForm", newForm);
+    choice.templateFlag = newForm;
+  }
+  choice.type = document.GetDocType();
+  choice.nature = document.GetNature();
+  choice.attributes = document.GetAttributes();
+  choice.pageMode = document.GetMainPapers().GetMode();
+  return choice;
+}
+
+void QelEditView::ApplyPaperChoice(const PaperChoice& choice, int type, int nature) {
+  undoList->ClearAll();
+  (void)SetSettingBool("ZVQEL", "NewForm", choice.templateFlag);
+  document.GetMainPapers().SetMode(choice.pageMode == QELPaperList::kOddEven
+                                       ? QELPaperList::kOddEven
+                                       : QELPaperList::kFirstContinuationLast);
+  document.SetPaperPath(choice.directories);
+  request.paperDirectories = document.GetPaperPath();
+  if (!request.sourcePath.empty() || type != choice.type || nature != choice.nature) {
+    if (!document.SetDocType(type) || !document.SetNature(nature)) PostError(ERR_NO_MEMORY);
+  }
+  document.SetAttributes(choice.attributes);
+  if (choice.changePassword &&
+      !document.SetPassword(choice.newPassword[0] != '\0' ? choice.newPassword : nullptr)) {
+    PostError(ERR_NO_MEMORY);
+  }
+  modified = true;
+  if (choice.templateFlag) {
+    document.ReleaseEmbeddedTemplate();
+  } else {
+    document.AssignPapers(false, "", "", "");
+  }
+  document.AssignPapers(choice.templateFlag, choice.papers[0], choice.papers[1], choice.papers[2]);
+  if (!HasError()) (void)document.ReloadPapers(this, PaperUserCode(), request.userName.c_str());
+}
+
+bool QelEditView::ChooseInsertPapers() {
+  drawingEnabled = false;
+  QELPaperList& papers = document.GetMainPapers();
+  StringList labels;
+  std::string label;
+  for (bool more = papers.FirstPageLabel(label); more; more = papers.NextPageLabel(label)) {
+    if (!labels.Add(label.c_str())) break;
+  }
+  bool chosen = false;
+  while (!chosen && !HasError() &&
+         RunQELInsertPaperSelector(this, document.GetPaperPath(), labels)) {
+    modified = true;
+    document.ClearPagePapers();
+    for (std::int32_t i = 0; i < labels.GetCount() && !HasError(); ++i) {
+      const InsertedPaper paper = ReadInsertedPaperLabel(labels.GetAt(i));
+      (void)document.AddPagePaper(paper.page, paper.name.c_str());
+    }
+    // A page the paper list refuses is said, and the dialog comes again to mend the list:
+    // answering with the error left pending would end a recovery loop without a dialog.
+    if (ShowError()) continue;
+    chosen =
+        document.ReloadPagePapers(this, PaperUserCode(), request.userName.c_str()) && !HasError();
+    if (!chosen) {
+      ShowError();
+      WarningBox("指定的插頁公文用紙無法載入，請另選或刪除");
+    }
+  }
+  ResumeDrawing();
+  return chosen;
+}
+
+// --- pages ------------------------------------------------------------------------------
 
 int QelEditView::GetPageCountShown() {
-  pagesShown = document.CountPages();
+  pagesShown = PagesShown(document.CountPages(), document.GetGraphicLayer().GetLastPage(),
+                          document.IsBackgroundEdit());
   return pagesShown;
 }
 
 void QelEditView::GotoPage(int page, bool recount) {
-  const int pages = recount ? GetPageCountShown() : pagesShown;
-  currentPage = page < 1 ? 1 : (pages > 0 && page > pages ? pages : page);
+  if (recount) {
+    GetPageCountShown();
+    currentPage = ClampPage(page, pagesShown, document.GetPapers().PageCountHint());
+  } else {
+    currentPage = page < 1 ? 1 : page;
+  }
+  if (settings.tempSaveImage) document.ReleasePageImages(currentPage, true);
+  currentSheet =
+      SheetOfPage(currentPage, [this](int pages) { return document.CountSheets(pages); });
   if (QRNPaper* paper = document.GetPaperOfPage(currentPage)) {
     int code, width, height, orientation;
     paper->GetPaperSize(code, width, height, orientation);
     SetPaper(code, width, height, orientation);
   }
   InvalidatePage(0, 0, kWholeView, kWholeView);
+  ShowPageNumber();
 }
 
-void QelEditView::ShowPageNumber() {}
+void QelEditView::ShowPageNumber() {
+  pageCountLastShown = pagesShown;
+  const int sheets = pagesShown > 0 ? document.CountSheets(pagesShown) : 0;
+  ShowStatus(kPagePane, PageStatusText(currentSheet, sheets, pagesShown).c_str());
+}
 
-void QelEditView::RefreshPageNumber() {}
+void QelEditView::RefreshPageNumber() {
+  if (GetPageCountShown() != pageCountLastShown) ShowPageNumber();
+}
 
-void QelEditView::CmChangePapers(int /*commandId*/) {}
+// --- the paper commands -----------------------------------------------------------------
 
-void QelEditView::CmChangePapersPlain() {}
+void QelEditView::CmChangePapers(int commandId) {
+  if (openMode != kModeNormal) return;
+  EndTextEditing();
+  if (commandId == kChangePapers) document.SetForceTemplateFields();
+  const bool chosen = ChoosePapers(false);
+  // The forced take-over is this command's: a cancelled dialog, or papers without a
+  // template to merge, must not leave it to a later merge.
+  if (commandId == kChangePapers && !chosen) document.ResetForceTemplateFields();
+  const bool running = LoadPapers(false, true);
+  if (commandId == kChangePapers) document.ResetForceTemplateFields();
+  if (!running) return;
+  document.Layout();
+  GotoPage(currentPage, true);
+}
 
-void QelEditView::CmInsertPages() {}
+void QelEditView::CmChangePapersPlain() {
+  if (openMode != kModeNormal) return;
+  EndTextEditing();
+  // Cancel changes nothing: the rebuild below is the chosen papers' consequence.
+  if (!ChoosePapers(false)) return;
+  if (!LoadPapers(false, false)) return;
+  if (RebuildFieldTexts()) GotoPage(currentPage, true);
+}
 
-void QelEditView::CmEditPaper() {}
+void QelEditView::CmInsertPages() {
+  if (openMode != kModeNormal) return;
+  EndTextEditing();
+  (void)ChooseInsertPapers();
+  if (LoadPapers(false, true)) GotoPage(currentPage, true);
+}
+
+void QelEditView::CmEditPaper() {
+  if (openMode != kModeNormal) return;
+  if (document.HasTemplate()) {
+    char name[PathSize] = {};
+    char directory[PathSize] = {};
+    char path[PathSize] = {};
+    const char* title = document.GetTemplateName();
+    if (!FindDocumentByTitle(document.GetPaperPath(), "*.nod", title, name, directory) ||
+        name[0] == '\0' || !JoinPath(directory, name, path)) {
+      WarningBox("找不到本文卷所使用的新公文樣版");
+      return;
+    }
+    EditorHost::Current().OpenDocumentWindow(DOC_FILE_TEMPLATE, path, title, DOC_FILE_TEMPLATE,
+                                             path);
+    return;
+  }
+  QRNPaper* paper = document.GetPaperOfPage(currentPage);
+  if (paper == nullptr || paper->IsLocked() || *paper->GetPath() == '\0') return;
+  EditorHost::Current().OpenTableWindow(DOC_FILE_FORM, paper->GetPath(), paper->GetName(),
+                                        DOC_FILE_FORM, paper->GetPath());
+}
+
+// --- 1129: the field texts again, in the default format -----------------------------------
+
+bool QelEditView::RebuildFieldTexts() {
+  std::string names[3];
+  const bool useTemplate = document.GetPaperNames(names[0], names[1], names[2]);
+  char unique[UniqueNameSize] = {};
+  ClearError();
+  if (!MakeUniqueName(unique)) {
+    PostError(ERR_CREATE_FILE, TempDirectoryInUse().c_str());
+    ShowError();
+    return false;
+  }
+  // The reserved file itself takes the text: a private name nobody else can have.
+  const std::string path = JoinedPath(TempDirectoryInUse(), std::string(unique) + ".tmp");
+  if (!WriteFieldTexts(path.c_str())) {
+    if (!HasError()) PostError(ERR_WRITE, path.c_str());
+    ShowError();
+    (void)RemoveFile(path.c_str(), true);
+    return false;
+  }
+  ApplyDefaultFormat();
+  QELFileData::PrintSettings print = document.GetPrintSettings();
+  print.pageNumberStyle = 1;
+  print.fileNameMarkStyle = 0;
+  document.SetPrintSettings(print);
+  printSettings.pageNumberStyle = 1;
+  printSettings.fileNameMarkStyle = 0;
+  // The reader empties each field it reads before filling it: every text comes back once,
+  // in new words of the field's default format, and fields the text does not name stay.
+  const bool read =
+      EditorHost::Current().ImportDocumentFile(document, DOC_FILE_TEXT, path.c_str(), {});
+  (void)RemoveFile(path.c_str(), true);
+  document.AssignPapers(useTemplate, names[0].c_str(), names[1].c_str(), names[2].c_str());
+  modified = true;
+  if (!read || HasError()) ShowError();
+  return LoadPapers(false, true);
+}
+
+bool QelEditView::WriteFieldTexts(const char* path) {
+  document.PullEmbeddedFields();
+  // Only the fields: the attachments stay in the document and must not come back twice.
+  return ReplaceFileContents(path, [this](BaseFileIO& stream) {
+    return document.GetMainFields().WriteTaggedFields(stream, false, false);
+  });
+}

@@ -10,6 +10,7 @@
 #include "content/Table.h"
 #include "content/TableFrame.h"
 #include "content/TableList.h"
+#include "dialogs/ui/QELPaperSelector.h"
 #include "docfile/DocCatalogue.h"
 #include "docfile/QELFileData.h"
 #include "docfile/QRNFileData.h"
@@ -293,6 +294,12 @@ TEST_F(QelEditViewSetupTest, XmlExchangeFileGivesTheDocumentType) {
   request.systemDirectory = kDataDirectory;
   request.openFileType = DOC_FILE_XML;
   request.sourcePath = di;
+  // Neither the file nor the catalogue names papers for the letter: the clerk picks them.
+  dialogtest::RegisterDialog(QELPaperSelector::IDD_QEL_PAPER);
+  ExpectDialog(QELPaperSelector::IDD_QEL_PAPER, [this](platform::TDialog& dialog) {
+    dialog.SetDlgItemText(QELPaperSelector::IDC_FIRST, B5("示範函用紙").c_str());
+    dialogtest::Click(dialog, platform::IDOK);
+  });
   OpenView(request);
   ASSERT_TRUE(view->IsOpened());
   EXPECT_EQ(FieldText("公文文別"), kind.letterKind.empty() ? kind.root : kind.letterKind);
