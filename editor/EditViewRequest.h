@@ -16,7 +16,9 @@ struct EditViewRequest {
   std::string userUnit;       ///< 79 bytes at most
   std::string userName;       ///< 79 bytes at most
   std::string userCode;       ///< the long identifier, 19 bytes at most
-  std::string dateText;       ///< today as the opener shows it, 9 bytes at most
+  /// The signed-in user's date text (UserDate), 9 bytes at most: the code documents and
+  /// papers are stamped with as their owner and that their access checks compare.
+  std::string dateText;
 
   // Directories: lists separated by ";", made absolute by the view.
   std::string documentDirectories;

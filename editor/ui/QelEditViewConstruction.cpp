@@ -147,7 +147,7 @@ bool QelEditView::LoadDocument() {
     ImportSource();
   } else if (!request.sourcePath.empty() && FileExists(request.sourcePath.c_str())) {
     if (document.Load(request.sourcePath.c_str(), false) &&
-        document.CheckAccess(this, request.userCode.c_str(), request.userName.c_str(), &openMode)) {
+        document.CheckAccess(this, request.dateText.c_str(), request.userName.c_str(), &openMode)) {
       document.LayoutGraphics(document.GetFontData());
       SetTitle(document.GetName());
     }
@@ -216,7 +216,7 @@ void QelEditView::FinishConstruction() {
   SetTitle(document.GetName());
   if (openFileType != DOC_FILE_QEL && openFileType != DOC_FILE_TEMPLATE) document.SetName("");
   document.StampModifier(request.userUnit.c_str(), request.userName.c_str(),
-                         request.userCode.c_str());
+                         request.dateText.c_str());
   opened = true;
   SetMode(kTextEditing);
   if (!newDocument) TakeStraddleSeal();
