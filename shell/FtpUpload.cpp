@@ -132,7 +132,8 @@ FtpUpload::Result FtpUpload::Run(const FtpSettings& settings, const std::string&
     static_cast<void>(RemoveFile(scriptPath.c_str(), true));
     return result;
   }
-  if (platform::CreateNewFile(logPath) != 1 && !FileExists(logPath.c_str())) {
+  // A log of its own: what an earlier run left would count as this run's transfers.
+  if (!RemoveFile(logPath.c_str(), true) || platform::CreateNewFile(logPath) != 1) {
     static_cast<void>(RemoveFile(scriptPath.c_str(), true));
     return result;
   }
