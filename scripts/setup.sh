@@ -50,6 +50,8 @@ ZV_PACKAGES=(
   # dispatch: the outside programs' stand-in peer uploads to a real FTP server, and mail goes
   # through a real sendmail program to a mail sink
   python3-pyftpdlib python3-aiosmtpd msmtp
+  # the file manager's dispatch-data upload: the command-line FTP client its default names
+  tnftp
 )
 
 zv_install_packages() {

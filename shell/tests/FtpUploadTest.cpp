@@ -13,6 +13,9 @@
 #include "platform/Process.h"
 #include "shell/DispatchDataUpload.h"
 #include "shell/FtpUpload.h"
+#include "shell/QELManagerCore.h"
+#include "shell/UploadDispatchData.h"
+#include "base/Settings.h"
 #include "shell/tests/ManagerDocuments.h"
 #include "testsupport/Big5Print.h"
 #include "testsupport/PosixSupport.h"
@@ -22,6 +25,8 @@
 namespace {
 
 using Words = std::vector<std::string>;
+
+std::vector<Big5> B(const Words& texts) { return std::vector<Big5>(texts.begin(), texts.end()); }
 using platform::test::ReadWholeFile;
 
 constexpr char kPassword[] = "Pw-7%secret";
@@ -147,6 +152,7 @@ class FtpServerTest : public FtpRunTest {
   }
   void MakeLetter(const std::string& file, const std::string& number) {
     QELFileData doc;
+    doc.SetName(("函" + number).c_str());
     ASSERT_TRUE(doc.SetFieldText("發文字號", ("府授字第" + number + "號").c_str()));
     ASSERT_TRUE(doc.SetFieldText("發文日期", "92年5月1日"));
     ASSERT_TRUE(doc.SetFieldText("正本", "臺北市政府"));
@@ -191,6 +197,54 @@ TEST_F(FtpServerTest, RefusedLoginReportedAndNoFileKeepsThePassword) {
     const auto grep = platform::test::RunToolCapturing({"/bin/grep", "-rlF", secret, dir.path()});
     EXPECT_EQ(grep.status, 1) << grep.out;  // 1: no file holds it
   }
+}
+
+TEST_F(FtpServerTest, ManagerSelectionUploadedFromARunDirectoryOfItsOwn) {
+  MakeLetter("a.qel", "126");
+  MakeLetter("b.qel", "12/7");
+  ASSERT_TRUE(platform::MakeDirectory(dir / "sys"));
+  ASSERT_TRUE(WriteWholeFile(dir / "sys/zvftp.ini", "[FTP_EXE]\r\nFTP_SERVER_ID=127.0.0.1 " + port +
+                                                       "\r\nFTP_USER=up\r\nFTP_PASSWORD=" +
+                                                       kPassword + "\r\nFTP_PATH=/\r\n"));
+  QELManagerCore manager(Docs().c_str(), "", (dir / "sys").c_str(), "A001", "qel");
+  struct Case {
+    const char* password;  // of the settings file; none: the shipped defaults' own
+    bool uploaded;
+    Words warnings;
+  } cases[] = {
+      {nullptr, true, {"傳遞資訊檔[函12/7]無法產生"}},
+      {"Pw-7%wrong", false, {"傳遞資訊檔[函12/7]無法產生", "公文管理發文資料上傳失敗，請參看上傳記錄"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.uploaded);
+    if (c.password != nullptr) {
+      ASSERT_TRUE(SetSetting("FTP_EXE", "FTP_PASSWORD", c.password));
+    }
+    static_cast<void>(RemoveFile((server->path() + "/received.txt").c_str(), true));
+    WarningCapture warnings;
+    const FtpUpload::Result result = UploadDispatchData(manager, {"函126", "函12/7"});
+    EXPECT_EQ(result.uploaded, c.uploaded) << result.log;
+    EXPECT_EQ(B(warnings.texts), std::vector<Big5>(c.warnings.begin(), c.warnings.end()));
+    EXPECT_EQ(ReadWholeFile(server->path() + "/received.txt"), c.uploaded ? "126.lst\n" : "");
+  }
+  // Each run made a directory of its own, where only the log stays.
+  const Words runs = Names("tmp", "*.up");
+  ASSERT_EQ(runs.size(), 2u);
+  for (const std::string& name : runs) EXPECT_EQ(Names("tmp/" + name), (Words{"ftp_temp.txt"}));
+}
+
+TEST(FtpSettingsFile, ShippedDefaultsUnderTheSettingsOwn) {
+  const std::string shipped = std::string(ZV_SOURCE_DIR) + "/data/zvftp.ini";
+  FtpSettings settings = FtpUpload::ReadSettings(shipped.c_str());
+  EXPECT_EQ(settings.command, "tnftp -v");
+  EXPECT_EQ(settings.password, "mirta");
+  EXPECT_EQ(settings.userPath, "");
+  ASSERT_TRUE(SetSetting("FTP_EXE", "FTP_PASSWORD", "other"));
+  EXPECT_EQ(FtpUpload::ReadSettings(shipped.c_str()).password, "other");
+  // Without the shipped file the client is still named, and no password is made up.
+  settings = FtpUpload::ReadSettings("/nonexistent/zvftp.ini");
+  EXPECT_EQ(settings.command, FtpUpload::kDefaultCommand);
+  EXPECT_EQ(settings.user, "");
 }
 
 }  // namespace
