@@ -7,8 +7,8 @@
 #include "base/DateTime.h"
 #include "base/PathName.h"
 #include "docfile/AdditionalDoc.h"
-#include "docfile/QELFileData.h"
 #include "docfile/LinkTextStream.h"
+#include "docfile/QELFileData.h"
 #include "shell/DispatchDataUpload.h"
 #include "shell/FieldItems.h"
 #include "shell/SplitBracketSuffix.h"
@@ -23,7 +23,7 @@ constexpr int kSlashDate = 12;
 
 constexpr std::array<const char*, 11> kRecipientFields = {
     "受文機關", "正本", "行文單位正本", "主持人", "聯絡人", "出席單位",
-    "列席單位", "副本", "行文單位副本", "抄件", "存卷"};
+    "列席單位", "副本", "行文單位副本", "抄件",   "存卷"};
 /// Fields up to this index name main recipients, those after it copies.
 constexpr std::size_t kLastMainField = 6;
 
@@ -99,10 +99,14 @@ const char* MethodPrefix(const RecipientRecord* record, int category) {
   if (category == 2) return "傳真：";
   if (record == nullptr) return "紙本：";
   switch (record->transferMethod) {
-    case RecipientRecord::kEmail: return "信箱：";
-    case RecipientRecord::kFax: return "傳真：";
-    case RecipientRecord::kPaper: return "紙本：";
-    default: return "交換：";
+    case RecipientRecord::kEmail:
+      return "信箱：";
+    case RecipientRecord::kFax:
+      return "傳真：";
+    case RecipientRecord::kPaper:
+      return "紙本：";
+    default:
+      return "交換：";
   }
 }
 
@@ -132,10 +136,16 @@ std::string SubjectLine(QELFileData& document) {
 
 void ExchangeLines(const QELFileData::ExchangeSettings& exchange, std::vector<std::string>& lines) {
   switch (exchange.category) {
-    case 1: lines.insert(lines.end(), {"電子交換屬性：紙本", "", ""}); return;
-    case 2: lines.insert(lines.end(), {"電子交換屬性：傳真", "", ""}); return;
-    case 3: break;
-    default: return;
+    case 1:
+      lines.insert(lines.end(), {"電子交換屬性：紙本", "", ""});
+      return;
+    case 2:
+      lines.insert(lines.end(), {"電子交換屬性：傳真", "", ""});
+      return;
+    case 3:
+      break;
+    default:
+      return;
   }
   lines.push_back("電子交換屬性：電子交換");
   std::string classLine = std::to_string(exchange.exchangeClass + 1);
@@ -199,8 +209,10 @@ bool DispatchDataUpload::TransferLines(QELFileData& document,
   lines.push_back(std::to_string(attachments.size()));
   for (const AdditionalDoc* attachment : attachments)
     lines.push_back(PathFileName(attachment->GetFilePath(nullptr)));
-  const std::pair<const char*, const char*> notes[] = {
-      {"附件：", "附件說明"}, {"檔號：", "檔號"}, {"決行層次：", "發文決行層次"}, {"落款：", "落款"}};
+  const std::pair<const char*, const char*> notes[] = {{"附件：", "附件說明"},
+                                                       {"檔號：", "檔號"},
+                                                       {"決行層次：", "發文決行層次"},
+                                                       {"落款：", "落款"}};
   for (const auto& [lead, name] : notes)
     lines.push_back(lead + FieldJoinedLines(Field(document, name), kLineBytes));
   ExchangeLines(document.GetExchangeSettings(), lines);

@@ -78,8 +78,9 @@ FtpSettings FtpUpload::ReadSettings(const char* defaultsPath) {
 std::vector<std::string> FtpUpload::ScriptLines(const FtpSettings& settings,
                                                 const std::string& localDirectory,
                                                 const std::vector<std::string>& commands) {
-  std::vector<std::string> lines{"open " + settings.server, settings.user, settings.password,
-                                 "lcd " + localDirectory,   "cd " + settings.ftpPath, "ascii"};
+  std::vector<std::string> lines{"open " + settings.server, settings.user,
+                                 settings.password,         "lcd " + localDirectory,
+                                 "cd " + settings.ftpPath,  "ascii"};
   lines.insert(lines.end(), commands.begin(), commands.end());
   lines.push_back("bye");
   return lines;
@@ -93,7 +94,8 @@ std::vector<std::string> FtpUpload::CommandWords(const std::string& command,
   for (std::string& word : words) {
     const std::size_t at = Big5View(word).FindFirstOf("%");
     if (at == Big5View::npos) continue;
-    const std::size_t after = at + 1 < word.size() ? Big5View::CharLength(word.c_str() + at + 1) : 0;
+    const std::size_t after =
+        at + 1 < word.size() ? Big5View::CharLength(word.c_str() + at + 1) : 0;
     word.replace(at, 1 + after, scriptPath);
     scriptToInput = false;
     break;

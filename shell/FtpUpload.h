@@ -30,10 +30,10 @@ class FtpUpload {
   static constexpr const char* kLogName = "ftp_temp.txt";
 
   struct Result {
-    bool started = false;   ///< the client ran
-    int exitCode = -1;      ///< its exit status
-    bool uploaded = false;  ///< exit status 0 and every put completed
-    std::string log;        ///< the client's output, without the password
+    bool started = false;     ///< the client ran
+    int exitCode = -1;        ///< its exit status
+    bool uploaded = false;    ///< exit status 0 and every put completed
+    std::string log;          ///< the client's output, without the password
     std::string commandLine;  ///< the words started, for the message of a failed start
   };
 
@@ -51,8 +51,7 @@ class FtpUpload {
   /// it) replaced by the script path as it stands. `scriptToInput` tells whether the setting
   /// has no placeholder, so the script goes to the client's standard input.
   static std::vector<std::string> CommandWords(const std::string& command,
-                                               const std::string& scriptPath,
-                                               bool& scriptToInput);
+                                               const std::string& scriptPath, bool& scriptToInput);
 
   /// Whether the log shows a completed transfer for each of `puts` files.
   static bool LogShowsUpload(const std::string& log, std::size_t puts);

@@ -14,7 +14,8 @@ std::string FindSendProgram(const char* systemPath) {
   char local[PathSize];
   GetSetting("ZVQEL", "LOCAL_PATH", local, PathSize);
   char directory[PathSize];
-  for (const char* list : {systemPath != nullptr ? systemPath : "", static_cast<const char*>(local)}) {
+  for (const char* list :
+       {systemPath != nullptr ? systemPath : "", static_cast<const char*>(local)}) {
     FirstDirectory(list, directory);
     if (directory[0] == '\0') continue;
     const std::string program = JoinedPath(directory, kProgram);

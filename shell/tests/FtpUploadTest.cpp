@@ -1,12 +1,12 @@
 // The FTP run of the dispatch-data upload: the client's words from the FTP setting, the
 // script and the log, against a stand-in client and against a local FTP server.
 #include <gtest/gtest.h>
-#include <signal.h>
 
 #include <string>
 #include <vector>
 
 #include "base/FileUtil.h"
+#include "base/Settings.h"
 #include "docfile/QELFileData.h"
 #include "docfile/tests/WarningCapture.h"
 #include "platform/FileSystem.h"
@@ -15,7 +15,6 @@
 #include "shell/FtpUpload.h"
 #include "shell/QELManagerCore.h"
 #include "shell/UploadDispatchData.h"
-#include "base/Settings.h"
 #include "shell/tests/ManagerDocuments.h"
 #include "testsupport/Big5Print.h"
 #include "testsupport/PosixSupport.h"
@@ -73,11 +72,13 @@ class FtpRunTest : public ManagerFixture {
   std::string StandIn() {
     const std::string path = dir / "client";
     const std::string keep = dir / "kept";
-    EXPECT_TRUE(WriteWholeFile(
-        path, "#!/bin/sh\ncode=$1; shift\nprintf '%s\\n' \"$@\" > " + keep + ".args\ncat > " + keep +
-                  ".input\nfor w in \"$@\"; do s=\"${w#-s:}\"; if [ -f \"$s\" ]; then stat -c %a \"$s\" > " +
-                  keep + ".mode; cp \"$s\" " + keep + ".script; fi; done\necho \"Password: " +
-                  kPassword + "\"\necho '226 Transfer complete.'\nexit $code\n"));
+    EXPECT_TRUE(WriteWholeFile(path, "#!/bin/sh\ncode=$1; shift\nprintf '%s\\n' \"$@\" > " + keep +
+                                         ".args\ncat > " + keep +
+                                         ".input\nfor w in \"$@\"; do s=\"${w#-s:}\"; if [ -f "
+                                         "\"$s\" ]; then stat -c %a \"$s\" > " +
+                                         keep + ".mode; cp \"$s\" " + keep +
+                                         ".script; fi; done\necho \"Password: " + kPassword +
+                                         "\"\necho '226 Transfer complete.'\nexit $code\n"));
     EXPECT_TRUE(platform::test::MakeExecutable(path));
     return path;
   }
@@ -96,7 +97,8 @@ TEST_F(FtpRunTest, ScriptOwnerOnlyWhileItRunsThenGone) {
     std::string command;
     bool named;  // the script named in the words, else given as input
     int exitCode;
-  } cases[] = {{client + " 0 -v -s:%1", true, 0}, {client + " 0 -v", false, 0},
+  } cases[] = {{client + " 0 -v -s:%1", true, 0},
+               {client + " 0 -v", false, 0},
                {client + " 3 -v -s:%1", true, 3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
@@ -137,7 +139,7 @@ class FtpServerTest : public FtpRunTest {
   }
   static void TearDownTestSuite() {
     if (pid > 0) {
-      kill(static_cast<pid_t>(pid), SIGTERM);
+      EXPECT_TRUE(WriteWholeFile(server->path() + "/stop", ""));
       static_cast<void>(platform::WaitProcess(pid));
     }
     delete server;
@@ -171,7 +173,8 @@ TEST_F(FtpServerTest, TwoDocumentsUploadTheirListsInOrder) {
   DispatchDataUpload upload(scratch, run);
   ASSERT_TRUE(upload.WriteTransferInfo(Doc("a.qel").c_str(), "甲", false, ""));
   ASSERT_TRUE(upload.WriteTransferInfo(Doc("b.qel").c_str(), "乙", false, ""));
-  EXPECT_EQ(upload.GetCommands(), (Words{"del 123.lst", "put 123.lst", "del 124.lst", "put 124.lst"}));
+  EXPECT_EQ(upload.GetCommands(),
+            (Words{"del 123.lst", "put 123.lst", "del 124.lst", "put 124.lst"}));
   const std::string first = ReadWholeFile(run + "/123.lst");
   const std::string second = ReadWholeFile(run + "/124.lst");
   const FtpUpload::Result result = upload.Upload(settings);
@@ -204,8 +207,8 @@ TEST_F(FtpServerTest, ManagerSelectionUploadedFromARunDirectoryOfItsOwn) {
   MakeLetter("b.qel", "12/7");
   ASSERT_TRUE(platform::MakeDirectory(dir / "sys"));
   ASSERT_TRUE(WriteWholeFile(dir / "sys/zvftp.ini", "[FTP_EXE]\r\nFTP_SERVER_ID=127.0.0.1 " + port +
-                                                       "\r\nFTP_USER=up\r\nFTP_PASSWORD=" +
-                                                       kPassword + "\r\nFTP_PATH=/\r\n"));
+                                                        "\r\nFTP_USER=up\r\nFTP_PASSWORD=" +
+                                                        kPassword + "\r\nFTP_PATH=/\r\n"));
   QELManagerCore manager(Docs().c_str(), "", (dir / "sys").c_str(), "A001", "qel");
   struct Case {
     const char* password;  // of the settings file; none: the shipped defaults' own
@@ -213,7 +216,9 @@ TEST_F(FtpServerTest, ManagerSelectionUploadedFromARunDirectoryOfItsOwn) {
     Words warnings;
   } cases[] = {
       {nullptr, true, {"傳遞資訊檔[函12/7]無法產生"}},
-      {"Pw-7%wrong", false, {"傳遞資訊檔[函12/7]無法產生", "公文管理發文資料上傳失敗，請參看上傳記錄"}},
+      {"Pw-7%wrong",
+       false,
+       {"傳遞資訊檔[函12/7]無法產生", "公文管理發文資料上傳失敗，請參看上傳記錄"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.uploaded);

@@ -124,8 +124,19 @@ class TransferInfoTest : public ManagerFixture {
 
 // The lines up to the exchange attributes, the same for every category of kLetter.
 Lines LetterHead(const std::string& word, const std::string& number) {
-  return {"函", "普通", "最速件", "2003/05/01", word, number, "請查照。", "2", "a.doc",
-          "b.pdf", "附件：附件一, 附件二", "檔號：092/0101", "決行層次：二層決行",
+  return {"函",
+          "普通",
+          "最速件",
+          "2003/05/01",
+          word,
+          number,
+          "請查照。",
+          "2",
+          "a.doc",
+          "b.pdf",
+          "附件：附件一, 附件二",
+          "檔號：092/0101",
+          "決行層次：二層決行",
           "落款：市長　王大明"};
 }
 
@@ -137,20 +148,28 @@ TEST_F(TransferInfoTest, ListLinesForEachExchangeCategory) {
     int services;
     Lines tail;
   } cases[] = {
-      {1, 0, 0, {"電子交換屬性：紙本", "", "", "正本：", "紙本：臺北市政府-附",
-                 "紙本：高雄市政府（含附件）-附", "副本：", "紙本：本府秘書處-附"}},
-      {2, 0, 0, {"電子交換屬性：傳真", "", "", "正本：", "傳真：臺北市政府-附",
-                 "傳真：高雄市政府（含附件）-附", "副本：", "傳真：本府秘書處-附"}},
+      {1,
+       0,
+       0,
+       {"電子交換屬性：紙本", "", "", "正本：", "紙本：臺北市政府-附",
+        "紙本：高雄市政府（含附件）-附", "副本：", "紙本：本府秘書處-附"}},
+      {2,
+       0,
+       0,
+       {"電子交換屬性：傳真", "", "", "正本：", "傳真：臺北市政府-附",
+        "傳真：高雄市政府（含附件）-附", "副本：", "傳真：本府秘書處-附"}},
       // Class 2 carries its text; option bits 1 and 4 are the digits 1 and 3. A known
       // organisation goes by its method, an unknown one on paper.
-      {3, 2, 1 | 4, {"電子交換屬性：電子交換", "3,2003/06/01", "13", "正本：",
-                     "交換：臺北市政府-附", "紙本：高雄市政府（含附件）-附", "副本：",
-                     "紙本：本府秘書處-附"}},
+      {3,
+       2,
+       1 | 4,
+       {"電子交換屬性：電子交換", "3,2003/06/01", "13", "正本：", "交換：臺北市政府-附",
+        "紙本：高雄市政府（含附件）-附", "副本：", "紙本：本府秘書處-附"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.category);
-    Make("a.qel", {kLetter, c.category, c.exchangeClass, c.services, "2003/06/01",
-                   {"b.pdf", "a.doc"}});
+    Make("a.qel",
+         {kLetter, c.category, c.exchangeClass, c.services, "2003/06/01", {"b.pdf", "a.doc"}});
     WarningCapture warnings;
     DispatchDataUpload one(scratch, run);
     ASSERT_TRUE(one.WriteTransferInfo(Doc("a.qel").c_str(), "甲", false, ""));
@@ -179,20 +198,29 @@ TEST_F(TransferInfoTest, RecipientSectionsOverTheirFields) {
     bool attachment;
     Lines want;
   } cases[] = {
-      {"two names in 正本, no attachment", {{"正本", "臺北市政府、高雄市政府"}}, false,
+      {"two names in 正本, no attachment",
+       {{"正本", "臺北市政府、高雄市政府"}},
+       false,
        {"正本：", "交換：臺北市政府-無", "紙本：高雄市政府-無", "副本："}},
       // A group stands for its units; the copy sections write the resolved name.
-      {"a group in 副本", {{"副本", "各縣市政府"}}, false,
+      {"a group in 副本",
+       {{"副本", "各縣市政府"}},
+       false,
        {"正本：", "副本：", "信箱：新竹縣政府全銜-無", "紙本：苗栗縣政府-無"}},
-      {"an empty 抄件 field", {{"正本", "臺北市政府"}, {"抄件", ""}}, true,
+      {"an empty 抄件 field",
+       {{"正本", "臺北市政府"}, {"抄件", ""}},
+       true,
        {"正本：", "交換：臺北市政府-附", "副本：", "抄件：", "紙本：-附"}},
-      {"存卷 with a name; items of 正本： passed over", {{"存卷", "正本：甲,人事室"}}, false,
+      {"存卷 with a name; items of 正本： passed over",
+       {{"存卷", "正本：甲,人事室"}},
+       false,
        {"正本：", "副本：", "存卷：", "紙本：人事室-無"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     QELFileData doc;
-    for (const auto& [name, text] : c.fields) ASSERT_TRUE(doc.SetFieldText(name.c_str(), text.c_str()));
+    for (const auto& [name, text] : c.fields)
+      ASSERT_TRUE(doc.SetFieldText(name.c_str(), text.c_str()));
     const std::vector<RecipientRecord> records = DispatchDataUpload::CollectRecipients(doc, false);
     Lines lines;
     DispatchDataUpload::WriteRecipientLines(doc, lines, records, c.attachment, 3);

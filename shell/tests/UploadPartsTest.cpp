@@ -38,11 +38,12 @@ class UploadPartsTest : public ::testing::Test {
   // A send program that keeps its words and copies of the list and the files it names.
   void MakeSendProgram() {
     ASSERT_TRUE(platform::MakeDirectory(dir / "sys"));
-    ASSERT_TRUE(WriteWholeFile(
-        dir / "sys/olsend",
-        "#!/bin/sh\nout=" + (dir / "got") + "\nmkdir -p $out\nprintf '%s\\n' \"$@\" > $out/args\n"
-        "cp \"$2\" $out/list\ntr -d '\\r' < \"$2\" | sed -n '2~2p' | while read f; do cp \"$f\" $out/; done\n"
-        "touch $out/done\n"));
+    ASSERT_TRUE(WriteWholeFile(dir / "sys/olsend",
+                               "#!/bin/sh\nout=" + (dir / "got") +
+                                   "\nmkdir -p $out\nprintf '%s\\n' \"$@\" > $out/args\n"
+                                   "cp \"$2\" $out/list\ntr -d '\\r' < \"$2\" | sed -n '2~2p' | "
+                                   "while read f; do cp \"$f\" $out/; done\n"
+                                   "touch $out/done\n"));
     ASSERT_TRUE(platform::test::MakeExecutable(dir / "sys/olsend"));
   }
   void WaitForSendProgram() {
@@ -59,7 +60,7 @@ TEST_F(UploadPartsTest, LargePartsAreCutAndListedWithTheirNumbers) {
   const std::string exact = Part(parts, 8192);
   ASSERT_TRUE(parts.AddSplit(dir / "1.cis", "1乙"));
   EXPECT_EQ(B(parts.ListLines()), B({"8", dir / "0-1.cis", "1甲 1/3", dir / "0-2.cis", "1甲 2/3",
-                                       dir / "0-3.cis", "1甲 3/3", dir / "1.cis", "1乙"}));
+                                     dir / "0-3.cis", "1甲 3/3", dir / "1.cis", "1乙"}));
   EXPECT_FALSE(platform::test::NativeExists(dir / "0.cis"));
   EXPECT_EQ(ReadWholeFile(dir / "0-1.cis") + ReadWholeFile(dir / "0-2.cis") +
                 ReadWholeFile(dir / "0-3.cis"),

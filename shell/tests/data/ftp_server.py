@@ -2,7 +2,8 @@
 
 Arguments: root directory, port file, user, password. It listens on a free port of 127.0.0.1,
 writes that port into the port file, appends the name of every file it receives to
-received.txt beside the root, and stops by itself after 120 seconds.
+received.txt beside the root, and stops when a file "stop" appears beside the root, when the
+test program that started it ends, or after 120 seconds.
 """
 import logging
 import os
@@ -33,7 +34,9 @@ server = FTPServer(("127.0.0.1", 0), Handler)
 with open(port_file + ".part", "w") as out:
     out.write(str(server.address[1]))
 os.rename(port_file + ".part", port_file)
+stop = os.path.join(os.path.dirname(os.path.abspath(root)), "stop")
+parent = os.getppid()
 deadline = time.time() + 120
-while time.time() < deadline:
+while time.time() < deadline and not os.path.exists(stop) and os.getppid() == parent:
     server.serve_forever(timeout=0.1, blocking=False)
 server.close_all()
