@@ -240,7 +240,6 @@ TEST_F(ProcessTest, ASplitCommandLineRunsAsItsWords) {
   EXPECT_FALSE(Exists("pwned"));
 }
 
-
 // A logged program reads its input from the file, writes both its streams to the log after
 // what it holds, and leads a session of its own, without a terminal to ask.
 TEST_F(ProcessTest, ALoggedProgramReadsItsFileAndWritesItsLog) {
