@@ -154,7 +154,9 @@ long StartProcessWithInput(const std::vector<std::string>& big5Args, std::string
 
 long StartProcessWithLog(const std::vector<std::string>& big5Args, std::string_view big5InputPath,
                          std::string_view big5LogPath) {
-  return Spawn(big5Args, {big5InputPath, big5LogPath, big5LogPath}, {}, true);
+  // Without a file of its own it reads nothing: never our own input, a terminal perhaps.
+  const std::string_view input = big5InputPath.empty() ? "/dev/null" : big5InputPath;
+  return Spawn(big5Args, {input, big5LogPath, big5LogPath}, {}, true);
 }
 
 namespace {

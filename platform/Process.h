@@ -33,8 +33,8 @@ std::vector<std::string> SplitCommandLine(std::string_view big5CommandLine);
                                          std::string_view big5WorkDir = {});
 
 /// StartProcess for a program that talks to no one: its standard input read from a file
-/// (none when empty), its standard output and error appended to an existing log file, and
-/// in a session of its own, without a controlling terminal. -1 as StartProcessWithInput.
+/// (the empty device when none is given), its standard output and error appended to an existing log
+/// file, and in a session of its own, without a controlling terminal. -1 as StartProcessWithInput.
 [[nodiscard]] long StartProcessWithLog(const std::vector<std::string>& big5Args,
                                        std::string_view big5InputPath,
                                        std::string_view big5LogPath);

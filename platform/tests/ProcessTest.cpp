@@ -253,6 +253,11 @@ TEST_F(ProcessTest, ALoggedProgramReadsItsFileAndWritesItsLog) {
   EXPECT_EQ(WaitProcess(pid), 0);
   EXPECT_EQ(ReadFile(dir_ + "/log"), "before\nfrom the file\nto-error\nleader\n");
   EXPECT_EQ(StartProcessWithLog({"true"}, dir_ + "/input", dir_ + "/no-log"), -1);
+  // Without an input file it reads nothing.
+  const long empty = StartProcessWithLog({"/bin/sh", "-c", "cat; echo end"}, {}, dir_ + "/log");
+  ASSERT_GT(empty, 0);
+  EXPECT_EQ(WaitProcess(empty), 0);
+  EXPECT_EQ(ReadFile(dir_ + "/log"), "before\nfrom the file\nto-error\nleader\nend\n");
 }
 
 }  // namespace
