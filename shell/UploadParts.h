@@ -25,6 +25,13 @@ class UploadParts {
   /// The file as it stands, with its label.
   void Add(const std::string& path, const std::string& label);
 
+  /// The label of an entry in the document upload's list ("1" and the entry).
+  static std::string DocumentLabel(const std::string& entry) { return "1" + entry; }
+  /// The label of a reply in the reply upload's list: "1" for kind 1, else "2", and the entry.
+  static std::string ReplyLabel(int kind, const std::string& entry) {
+    return (kind == 1 ? "1" : "2") + entry;
+  }
+
   /// The list lines, the count first.
   std::vector<std::string> ListLines() const;
   /// Writes the list as `name` in the directory; its path goes to `listPath`. False with the

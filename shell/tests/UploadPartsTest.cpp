@@ -106,6 +106,18 @@ TEST_F(UploadPartsTest, SendProgramGetsItsDataFileAndTheList) {
   EXPECT_TRUE(HasError());
 }
 
+TEST_F(UploadPartsTest, ReplyRecordsListedWhole) {
+  UploadParts parts(dir.path());
+  for (int kind : {1, 2, 3}) {
+    const std::string path = parts.NextPartPath();
+    ASSERT_TRUE(WriteWholeFile(path, std::string(9000, 'r')));  // a record is never cut
+    parts.Add(path, UploadParts::ReplyLabel(kind, "答" + std::to_string(kind)));
+  }
+  EXPECT_EQ(B(parts.ListLines()),
+            B({"6", dir / "0.cis", "1答1", dir / "1.cis", "2答2", dir / "2.cis", "2答3"}));
+  EXPECT_EQ(UploadParts::DocumentLabel("甲"), "1甲");
+}
+
 TEST(FileTransTargets, NineTargetsAndTheirNames) {
   const auto targets = FileTransTargets();
   ASSERT_EQ(targets.size(), 9u);
