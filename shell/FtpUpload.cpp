@@ -11,6 +11,7 @@
 #include "base/ProfileFile.h"
 #include "base/ReplaceFileContents.h"
 #include "base/Settings.h"
+#include "platform/FileSystem.h"
 #include "platform/NewFile.h"
 #include "platform/OwnerOnlyFile.h"
 #include "platform/Process.h"
@@ -123,7 +124,9 @@ FtpUpload::Result FtpUpload::Run(const FtpSettings& settings, const std::string&
   // The client is a program of this machine: its script lines end in LF alone, since it
   // would read a CR as part of the name, the password or the path.
   std::string script;
-  for (const std::string& line : ScriptLines(settings, directory, commands)) script += line + "\n";
+  // The client changes into the directory by its name on this machine.
+  const std::string local = platform::NativePath(directory);
+  for (const std::string& line : ScriptLines(settings, local, commands)) script += line + "\n";
   const std::string scriptPath = JoinedPath(directory, scriptName);
   const std::string logPath = JoinedPath(directory, kLogName);
   bool scriptToInput = true;
