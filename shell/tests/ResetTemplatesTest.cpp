@@ -8,6 +8,7 @@
 #include "base/FileUtil.h"
 #include "docfile/QELFileData.h"
 #include "docfile/tests/WarningCapture.h"
+#include "platform/Clock.h"
 #include "shell/DocFileType.h"
 #include "shell/DocumentFileDispatch.h"
 #include "shell/ResetTemplates.h"
@@ -25,6 +26,7 @@ class ResetTemplatesTest : public ManagerFixture {
     ManagerFixture::SetUp();
     // The sample letter's paper, titled 示範函用紙, beside the template.
     ASSERT_TRUE(CopyFileTo(ZV_SOURCE_DIR "/data/samples/letter.qrn", Doc("letter.qrn").c_str()));
+    platform::SetTestClock({2003, 5, 1, 10, 0, 0, 0, 0});
     QELFileData doc;
     doc.SetName("函範本");
     doc.SetPaperPath(Docs().c_str());
@@ -38,6 +40,7 @@ class ResetTemplatesTest : public ManagerFixture {
 
 TEST_F(ResetTemplatesTest, PapersFoundAnewAndTheTemplateWrittenBack) {
   const std::string before = ReadWholeFile(Doc("t.nod"));
+  platform::SetTestClock({2010, 1, 2, 10, 0, 0, 0, 0});  // the save's revision stamp tells
   WarningCapture warnings;
   ResetTemplates(manager, {"函範本"}, "A001", "王小明");
   EXPECT_TRUE(warnings.texts.empty()) << warnings.texts.front();
