@@ -2,6 +2,7 @@
 // script and the log, against a stand-in client and against a local FTP server.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,7 @@ TEST_F(FtpRunTest, ScriptOwnerOnlyWhileItRunsThenGone) {
 class FtpServerTest : public FtpRunTest {
  protected:
   static void SetUpTestSuite() {
+    server = std::make_unique<platform::test::TempDir>();
     ASSERT_TRUE(platform::MakeDirectory(server->path() + "/root"));
     const std::string portFile = server->path() + "/port";
     pid = platform::StartProcess({"/usr/bin/python3", std::string(ZV_TEST_DATA) + "/ftp_server.py",
@@ -142,8 +144,7 @@ class FtpServerTest : public FtpRunTest {
       EXPECT_TRUE(WriteWholeFile(server->path() + "/stop", ""));
       static_cast<void>(platform::WaitProcess(pid));
     }
-    delete server;
-    server = nullptr;
+    server.reset();
   }
   void SetUp() override {
     FtpRunTest::SetUp();
@@ -161,7 +162,7 @@ class FtpServerTest : public FtpRunTest {
     ASSERT_TRUE(doc.Save(Doc(file).c_str(), false, false, false, true));
   }
 
-  static inline platform::test::TempDir* server = new platform::test::TempDir;
+  static inline std::unique_ptr<platform::test::TempDir> server;
   static inline long pid = -1;
   static inline std::string port;
 };
