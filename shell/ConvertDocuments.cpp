@@ -2,7 +2,6 @@
 #include "shell/ConvertDocuments.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "base/Big5View.h"
 #include "base/Error.h"
@@ -11,17 +10,12 @@
 #include "docfile/QELFileData.h"
 #include "shell/DocumentFileDispatch.h"
 #include "shell/FileTransTarget.h"
+#include "shell/ManagerMessage.h"
 
 namespace {
 
 constexpr char kSection[] = "ZVQEL";
 constexpr std::size_t kNameBytes = 80;
-
-std::string Formatted(const char* format, const std::string& a, const std::string& b) {
-  char out[1024];
-  std::snprintf(out, sizeof out, format, a.c_str(), b.c_str());
-  return out;
-}
 
 /// Converts the loaded document; false when it was skipped.
 bool ConvertLoaded(QELFileData& document, const std::string& path, const std::string& prompt,
@@ -83,10 +77,10 @@ void ConvertDocuments(QELManagerCore& manager, const QELManagerCore::Selection& 
     if (!manager.LocateEntry(entry, path) || !manager.CheckPassword(path.c_str(), entry)) continue;
     if (!scratch.Load(path.c_str(), false)) {
       ClearError();
-      WarningBox(Formatted("%s〔%s〕無法載入", manager.GetKindName(), text).c_str());
+      WarningBox(ManagerMessage("%s〔%s〕無法載入", manager.GetKindName(), text).c_str());
       continue;
     }
-    const std::string prompt = Formatted("%s：%s", manager.GetKindName(), text);
+    const std::string prompt = ManagerMessage("%s：%s", manager.GetKindName(), text);
     static_cast<void>(ConvertLoaded(scratch, path, prompt, choice, targets[index], ask));
   }
   scratch.Clear();

@@ -1,7 +1,6 @@
 // The dispatch-data upload: one document's transfer list and the run over the gathered lists.
 #include "shell/DispatchDataUpload.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "base/Error.h"
@@ -14,14 +13,9 @@
 #include "exchange/ExportXML.h"
 #include "platform/FileSystem.h"
 #include "shell/IssueNumberName.h"
+#include "shell/ManagerMessage.h"
 
 namespace {
-
-std::string Formatted(const char* format, const std::string& text) {
-  char out[1024];
-  std::snprintf(out, sizeof out, format, text.c_str());
-  return out;
-}
 
 void Warn(const std::string& text) { WarningBox(text.c_str()); }
 
@@ -53,11 +47,11 @@ std::string DispatchDataUpload::MakeRunDirectory() {
 
 bool DispatchDataUpload::CheckDocument(const std::string& entry) {
   if (scratch.GetXmlKind() >= 10) {
-    Warn(Formatted("[%s]文別無法轉換為研考會XML資料檔", entry));
+    Warn(ManagerMessage("[%s]文別無法轉換為研考會XML資料檔", entry));
     return false;
   }
   if (scratch.HasMultiLineLayout()) {
-    Warn(Formatted("[%s]文中含有多行編排內容，不可轉電子交換", entry));
+    Warn(ManagerMessage("[%s]文中含有多行編排內容，不可轉電子交換", entry));
     return false;
   }
   return true;
@@ -67,7 +61,7 @@ bool DispatchDataUpload::WriteTransferInfo(const char* path, const std::string& 
                                            bool userPathExists, const char* userPath) {
   if (!scratch.Load(path, false)) {
     ClearError();
-    Warn(Formatted("無法載入文卷：%s", entry));
+    Warn(ManagerMessage("無法載入文卷：%s", entry));
     return false;
   }
   char number[QELFileData::kIssueNumberSize];
@@ -77,7 +71,7 @@ bool DispatchDataUpload::WriteTransferInfo(const char* path, const std::string& 
   // The number names the list, the XML file, the script and the script's lines: a "/",
   // "..", blank or line end in it would write elsewhere or add commands.
   if (!IsPlainIssueNumber(issueNumber)) {
-    Warn(Formatted("傳遞資訊檔[%s]無法產生", entry));
+    Warn(ManagerMessage("傳遞資訊檔[%s]無法產生", entry));
     return false;
   }
   lastIssueNumber = issueNumber;
@@ -101,7 +95,7 @@ bool DispatchDataUpload::WriteTransferInfo(const char* path, const std::string& 
   const std::string listPath = JoinedPath(runDirectory, listName);
   if (!ReplaceFileContents(listPath.c_str(), text)) {
     ClearError();
-    Warn(Formatted("傳遞資訊檔[%s]無法產生", entry));
+    Warn(ManagerMessage("傳遞資訊檔[%s]無法產生", entry));
     return false;
   }
   AddList(listName);

@@ -1,7 +1,6 @@
 // Resetting templates from the template manager.
 #include "shell/ResetTemplates.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -12,14 +11,9 @@
 #include "docfile/QELPaperList.h"
 #include "shell/DocFileType.h"
 #include "shell/DocumentFileDispatch.h"
+#include "shell/ManagerMessage.h"
 
 namespace {
-
-std::string Formatted(const char* format, const std::string& a, const std::string& b) {
-  char out[1024];
-  std::snprintf(out, sizeof out, format, a.c_str(), b.c_str());
-  return out;
-}
 
 /// The papers of single pages as "第<page>頁 <name>" and back: each found anew by its name.
 void RebuildPagePapers(QELFileData& document) {
@@ -68,13 +62,13 @@ void ResetTemplates(QELManagerCore& manager, const QELManagerCore::Selection& se
     scratch.SetPaperPath(manager.GetDirectories().c_str());
     if (!scratch.Load(path.c_str(), false)) {
       ClearError();
-      WarningBox(Formatted("%s〔%s〕無法載入", manager.GetKindName(), text).c_str());
+      WarningBox(ManagerMessage("%s〔%s〕無法載入", manager.GetKindName(), text).c_str());
       continue;
     }
     bool basedOnTemplate = false;
     if (!RebindPapers(scratch, userCode, userName, basedOnTemplate)) {
       ShowError();
-      WarningBox(Formatted("%s〔%s〕公文用紙無法載入", manager.GetKindName(), text).c_str());
+      WarningBox(ManagerMessage("%s〔%s〕公文用紙無法載入", manager.GetKindName(), text).c_str());
       continue;
     }
     if (basedOnTemplate) continue;

@@ -1,7 +1,6 @@
 // The uploads through the outside send program.
 #include "shell/UploadToDocumentManager.h"
 
-#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -14,17 +13,12 @@
 #include "shell/DispatchDataUpload.h"
 #include "shell/FtpUpload.h"
 #include "shell/IssueNumberName.h"
+#include "shell/ManagerMessage.h"
 #include "shell/SendProgramRun.h"
 #include "shell/UploadDispatchData.h"
 #include "shell/UploadParts.h"
 
 namespace {
-
-std::string Formatted(const char* format, const std::string& text) {
-  char out[1024];
-  std::snprintf(out, sizeof out, format, text.c_str());
-  return out;
-}
 
 /// One loaded document's part: written at the path, then listed; false stops the run.
 using PartWriter =
@@ -47,7 +41,7 @@ bool Upload(QELManagerCore& manager, const QELManagerCore::Selection& selected,
     std::string path;
     if (!manager.LocateEntry(entry, path) || !scratch.Load(path.c_str(), false)) {
       ClearError();
-      WarningBox(Formatted("無法載入文卷：%s", text).c_str());
+      WarningBox(ManagerMessage("無法載入文卷：%s", text).c_str());
       sound = false;
       break;
     }
@@ -74,7 +68,7 @@ bool Upload(QELManagerCore& manager, const QELManagerCore::Selection& selected,
 /// The pending error, then "禁止上傳文卷：%s"; false.
 bool Refuse(const std::string& entry) {
   ShowError();
-  WarningBox(Formatted("禁止上傳文卷：%s", entry).c_str());
+  WarningBox(ManagerMessage("禁止上傳文卷：%s", entry).c_str());
   return false;
 }
 
@@ -98,7 +92,7 @@ bool UploadToDocumentManager(QELManagerCore& manager, const QELManagerCore::Sele
                   // The number names the XML file: only one that stays in the share does.
                   if (userPathExists && !issue.empty()) {
                     if (!IsPlainIssueNumber(issue)) {
-                      WarningBox(Formatted("傳遞資訊檔[%s]無法產生", entry).c_str());
+                      WarningBox(ManagerMessage("傳遞資訊檔[%s]無法產生", entry).c_str());
                     } else if (!ExportXML(document, JoinedPath(userPath, issue + ".di").c_str(),
                                           true, false, nullptr)) {
                       ShowError();
