@@ -132,8 +132,37 @@ long StartProcess(const std::vector<std::string>& big5Args, std::string_view big
   return StartProcessWithInput(big5Args, {}, {}, big5WorkDir);
 }
 
+namespace {
+
+// The files a started program reads and writes in place of its standard streams; an empty
+// path leaves that stream as ours.
+struct Redirections {
+  std::string_view input;
+  std::string_view output;
+  std::string_view error;
+};
+
+long Spawn(const std::vector<std::string>& big5Args, const Redirections& files,
+           std::string_view big5WorkDir, bool newSession);
+
+}  // namespace
+
 long StartProcessWithInput(const std::vector<std::string>& big5Args, std::string_view big5InputPath,
                            std::string_view big5ErrorPath, std::string_view big5WorkDir) {
+  return Spawn(big5Args, {big5InputPath, {}, big5ErrorPath}, big5WorkDir, false);
+}
+
+long StartProcessWithLog(const std::vector<std::string>& big5Args, std::string_view big5InputPath,
+                         std::string_view big5LogPath) {
+  // Without a file of its own it reads nothing: never our own input, a terminal perhaps.
+  const std::string_view input = big5InputPath.empty() ? "/dev/null" : big5InputPath;
+  return Spawn(big5Args, {input, big5LogPath, big5LogPath}, {}, true);
+}
+
+namespace {
+
+long Spawn(const std::vector<std::string>& big5Args, const Redirections& files,
+           std::string_view big5WorkDir, bool newSession) {
   if (big5Args.empty() || big5Args[0].empty()) return -1;
   std::vector<std::string> utf8Args;
   utf8Args.reserve(big5Args.size());
@@ -169,8 +198,9 @@ long StartProcessWithInput(const std::vector<std::string>& big5Args, std::string
     std::string_view path;
     int fd;
     int flags;
-  } redirections[] = {{big5InputPath, 0, O_RDONLY | O_NOFOLLOW},
-                      {big5ErrorPath, 2, O_WRONLY | O_APPEND | O_NOFOLLOW}};
+  } redirections[] = {{files.input, 0, O_RDONLY | O_NOFOLLOW},
+                      {files.output, 1, O_WRONLY | O_APPEND | O_NOFOLLOW},
+                      {files.error, 2, O_WRONLY | O_APPEND | O_NOFOLLOW}};
   for (const auto& redirection : redirections) {
     if (redirection.path.empty()) continue;
     const std::string native = NativePath(redirection.path);
@@ -180,13 +210,21 @@ long StartProcessWithInput(const std::vector<std::string>& big5Args, std::string
       return -1;
     }
   }
+  // A program in a session of its own has no controlling terminal: nothing it asks can
+  // reach the user's terminal instead of the input it was given.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  if (newSession) posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
   // posix_spawnp searches PATH only when the name has no '/'.
   pid_t pid = -1;
-  const int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  const int error = posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), environ);
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (error != 0) return -1;
   return static_cast<long>(pid);
 }
+
+}  // namespace
 
 int WaitProcess(long pid) {
   if (pid <= 0) return -1;

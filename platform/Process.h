@@ -32,6 +32,13 @@ std::vector<std::string> SplitCommandLine(std::string_view big5CommandLine);
                                          std::string_view big5ErrorPath = {},
                                          std::string_view big5WorkDir = {});
 
+/// StartProcess for a program that talks to no one: its standard input read from a file
+/// (the empty device when none is given), its standard output and error appended to an existing log
+/// file, and in a session of its own, without a controlling terminal. -1 as StartProcessWithInput.
+[[nodiscard]] long StartProcessWithLog(const std::vector<std::string>& big5Args,
+                                       std::string_view big5InputPath,
+                                       std::string_view big5LogPath);
+
 /// Waits for a started program; its exit code, or -1 when it did not exit normally (a
 /// signal) or is not a program we started and have not yet waited for.
 [[nodiscard]] int WaitProcess(long pid);

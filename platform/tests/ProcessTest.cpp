@@ -240,5 +240,25 @@ TEST_F(ProcessTest, ASplitCommandLineRunsAsItsWords) {
   EXPECT_FALSE(Exists("pwned"));
 }
 
+// A logged program reads its input from the file, writes both its streams to the log after
+// what it holds, and leads a session of its own, without a terminal to ask.
+TEST_F(ProcessTest, ALoggedProgramReadsItsFileAndWritesItsLog) {
+  std::ofstream(dir_ + "/input") << "from the file\n";
+  std::ofstream(dir_ + "/log") << "before\n";
+  const long pid = StartProcessWithLog(
+      {"/bin/sh", "-c",
+       "cat; echo to-error >&2; [ \"$(cut -d' ' -f6 /proc/$$/stat)\" = \"$$\" ] && echo leader"},
+      dir_ + "/input", dir_ + "/log");
+  ASSERT_GT(pid, 0);
+  EXPECT_EQ(WaitProcess(pid), 0);
+  EXPECT_EQ(ReadFile(dir_ + "/log"), "before\nfrom the file\nto-error\nleader\n");
+  EXPECT_EQ(StartProcessWithLog({"true"}, dir_ + "/input", dir_ + "/no-log"), -1);
+  // Without an input file it reads nothing.
+  const long empty = StartProcessWithLog({"/bin/sh", "-c", "cat; echo end"}, {}, dir_ + "/log");
+  ASSERT_GT(empty, 0);
+  EXPECT_EQ(WaitProcess(empty), 0);
+  EXPECT_EQ(ReadFile(dir_ + "/log"), "before\nfrom the file\nto-error\nleader\nend\n");
+}
+
 }  // namespace
 }  // namespace platform

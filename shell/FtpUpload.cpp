@@ -1,0 +1,159 @@
+// The FTP client's run: script, command words, log.
+#include "shell/FtpUpload.h"
+
+#include <algorithm>
+
+#include "base/Big5View.h"
+#include "base/Error.h"
+#include "base/File.h"
+#include "base/FileUtil.h"
+#include "base/PathName.h"
+#include "base/ProfileFile.h"
+#include "base/ReplaceFileContents.h"
+#include "base/Settings.h"
+#include "platform/FileSystem.h"
+#include "platform/NewFile.h"
+#include "platform/OwnerOnlyFile.h"
+#include "platform/Process.h"
+
+namespace {
+
+constexpr char kSection[] = "FTP_EXE";
+constexpr int kValueSize = 256;
+constexpr char kHidden[] = "********";
+
+std::string Setting(const char* key, const char* defaultsPath, const char* fallback) {
+  char value[kValueSize];
+  if (GetSetting(kSection, key, value, kValueSize)) return value;
+  if (defaultsPath != nullptr &&
+      ReadProfileString(kSection, key, nullptr, value, kValueSize, defaultsPath) > 0)
+    return value;
+  return fallback;
+}
+
+/// The file's bytes; empty when it cannot be read.
+std::string ReadLog(const std::string& path) {
+  File file(path.c_str());
+  if (!file.Open("R")) {
+    ClearError();
+    return {};
+  }
+  std::string text(static_cast<std::size_t>(std::max(file.GetSize(), 0)), '\0');
+  const std::int32_t got = file.Read(text.data(), static_cast<std::int32_t>(text.size()));
+  static_cast<void>(file.Close());
+  text.resize(static_cast<std::size_t>(std::max(got, 0)));
+  return text;
+}
+
+/// Every occurrence of the secret replaced; true when there was one.
+bool Hide(std::string& text, const std::string& secret) {
+  if (secret.empty()) return false;
+  bool hidden = false;
+  for (std::size_t at = text.find(secret); at != std::string::npos;
+       at = text.find(secret, at + sizeof kHidden - 1)) {
+    text.replace(at, secret.size(), kHidden);
+    hidden = true;
+  }
+  return hidden;
+}
+
+std::string Joined(const std::vector<std::string>& words) {
+  std::string line;
+  for (const std::string& word : words) line += (line.empty() ? "" : " ") + word;
+  return line;
+}
+
+}  // namespace
+
+FtpSettings FtpUpload::ReadSettings(const char* defaultsPath) {
+  FtpSettings settings;
+  settings.userPath = Setting("FTP_USER_PATH", defaultsPath, "");
+  settings.ftpPath = Setting("FTP_PATH", defaultsPath, "");
+  settings.command = Setting("FTP", defaultsPath, kDefaultCommand);
+  settings.server = Setting("FTP_SERVER_ID", defaultsPath, "");
+  settings.user = Setting("FTP_USER", defaultsPath, "");
+  settings.password = Setting("FTP_PASSWORD", defaultsPath, "");
+  return settings;
+}
+
+std::vector<std::string> FtpUpload::ScriptLines(const FtpSettings& settings,
+                                                const std::string& localDirectory,
+                                                const std::vector<std::string>& commands) {
+  std::vector<std::string> lines{"open " + settings.server, settings.user,
+                                 settings.password,         "lcd " + localDirectory,
+                                 "cd " + settings.ftpPath,  "ascii"};
+  lines.insert(lines.end(), commands.begin(), commands.end());
+  lines.push_back("bye");
+  return lines;
+}
+
+std::vector<std::string> FtpUpload::CommandWords(const std::string& command,
+                                                 const std::string& scriptPath,
+                                                 bool& scriptToInput) {
+  std::vector<std::string> words = platform::SplitCommandLine(command);
+  scriptToInput = true;
+  for (std::string& word : words) {
+    const std::size_t at = Big5View(word).FindFirstOf("%");
+    if (at == Big5View::npos) continue;
+    const std::size_t after =
+        at + 1 < word.size() ? Big5View::CharLength(word.c_str() + at + 1) : 0;
+    word.replace(at, 1 + after, scriptPath);
+    scriptToInput = false;
+    break;
+  }
+  return words;
+}
+
+bool FtpUpload::LogShowsUpload(const std::string& log, std::size_t puts) {
+  std::size_t completed = 0;
+  std::size_t start = 0;
+  while (start < log.size()) {
+    std::size_t end = log.find('\n', start);
+    if (end == std::string::npos) end = log.size();
+    // The last line of a 226 reply ("226 Transfer complete."); "226-" lines continue it.
+    if (log.compare(start, 4, "226 ") == 0) ++completed;
+    start = end + 1;
+  }
+  return completed >= puts;
+}
+
+FtpUpload::Result FtpUpload::Run(const FtpSettings& settings, const std::string& directory,
+                                 const std::string& scriptName,
+                                 const std::vector<std::string>& commands) {
+  Result result;
+  // The client is a program of this machine: its script lines end in LF alone, since it
+  // would read a CR as part of the name, the password or the path.
+  std::string script;
+  // The client changes into the directory by its name on this machine.
+  const std::string local = platform::NativePath(directory);
+  for (const std::string& line : ScriptLines(settings, local, commands)) script += line + "\n";
+  const std::string scriptPath = JoinedPath(directory, scriptName);
+  const std::string logPath = JoinedPath(directory, kLogName);
+  bool scriptToInput = true;
+  const std::vector<std::string> words = CommandWords(settings.command, scriptPath, scriptToInput);
+  result.commandLine = Joined(words);
+  if (words.empty() || platform::CreateNewFile(scriptPath) != 1 ||
+      !platform::WriteOwnerOnlyFile(scriptPath, script.data(), script.size())) {
+    static_cast<void>(RemoveFile(scriptPath.c_str(), true));
+    return result;
+  }
+  // A log of its own: what an earlier run left would count as this run's transfers.
+  if (!RemoveFile(logPath.c_str(), true) || platform::CreateNewFile(logPath) != 1) {
+    static_cast<void>(RemoveFile(scriptPath.c_str(), true));
+    return result;
+  }
+  const long pid =
+      platform::StartProcessWithLog(words, scriptToInput ? scriptPath : std::string(), logPath);
+  result.started = pid > 0;
+  if (result.started) result.exitCode = platform::WaitProcess(pid);
+  static_cast<void>(RemoveFile(scriptPath.c_str(), true));
+  result.log = ReadLog(logPath);
+  // Whatever the client echoes, the log that stays keeps no password.
+  if (Hide(result.log, settings.password))
+    static_cast<void>(ReplaceFileContents(logPath.c_str(), result.log));
+  const std::size_t puts = static_cast<std::size_t>(
+      std::count_if(commands.begin(), commands.end(),
+                    [](const std::string& line) { return line.rfind("put ", 0) == 0; }));
+  result.uploaded = result.started && result.exitCode == 0 && LogShowsUpload(result.log, puts);
+  return result;
+}

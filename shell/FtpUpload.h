@@ -1,0 +1,63 @@
+// One run of the command-line FTP client: the script that logs in and deletes and puts the
+// files, the client started from the words of the [FTP_EXE] FTP setting, and its log.
+//
+// The script holds the password: it is written only the owner may read, in the run's own
+// directory, and deleted after the run; the log is cleared of the password before anyone
+// reads it. The client's own exit status is not enough (the usual clients end with 0 after
+// a refused login), so the run counts as an upload only when the log shows a completed
+// transfer (reply 226) for every "put".
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// The [FTP_EXE] settings of an upload.
+struct FtpSettings {
+  std::string userPath;  ///< FTP_USER_PATH: the share of the XML exchange files
+  std::string ftpPath;   ///< FTP_PATH: the remote directory
+  std::string command;   ///< FTP: the client's command line
+  std::string server;    ///< FTP_SERVER_ID
+  std::string user;      ///< FTP_USER
+  std::string password;  ///< FTP_PASSWORD
+};
+
+class FtpUpload {
+ public:
+  /// The client the FTP setting names when it is absent: tnftp reads the script's login
+  /// lines from its standard input.
+  static constexpr const char* kDefaultCommand = "tnftp -v";
+  /// The log's file name in the run directory.
+  static constexpr const char* kLogName = "ftp_temp.txt";
+
+  struct Result {
+    bool started = false;     ///< the client ran
+    int exitCode = -1;        ///< its exit status
+    bool uploaded = false;    ///< exit status 0 and every put completed
+    std::string log;          ///< the client's output, without the password
+    std::string commandLine;  ///< the words started, for the message of a failed start
+  };
+
+  /// Each key of the settings file, else of the shipped defaults file `defaultsPath`
+  /// ([FTP_EXE] there too), else (FTP only) kDefaultCommand.
+  static FtpSettings ReadSettings(const char* defaultsPath);
+
+  /// The script: "open", user, password, "lcd" the local directory, "cd" the remote one,
+  /// "ascii", the commands, "bye"; one line each.
+  static std::vector<std::string> ScriptLines(const FtpSettings& settings,
+                                              const std::string& localDirectory,
+                                              const std::vector<std::string>& commands);
+
+  /// The words of the FTP setting, its placeholder (the first "%" and the character after
+  /// it) replaced by the script path as it stands. `scriptToInput` tells whether the setting
+  /// has no placeholder, so the script goes to the client's standard input.
+  static std::vector<std::string> CommandWords(const std::string& command,
+                                               const std::string& scriptPath, bool& scriptToInput);
+
+  /// Whether the log shows a completed transfer for each of `puts` files.
+  static bool LogShowsUpload(const std::string& log, std::size_t puts);
+
+  /// Writes the script as `scriptName` in `directory`, runs the client with its log
+  /// kLogName there and waits, then deletes the script.
+  static Result Run(const FtpSettings& settings, const std::string& directory,
+                    const std::string& scriptName, const std::vector<std::string>& commands);
+};
