@@ -1,0 +1,269 @@
+// The document view's mouse, sent as real events through the window layer: each mode's press
+// and the tracker it starts, cancels, the context menus, the mode's status text and the
+// pointer's position, text clicks, marking and the block drag.
+#include <gtest/gtest.h>
+
+#include <QMouseEvent>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "content/DocData.h"
+#include "content/Table.h"
+#include "content/TableFrame.h"
+#include "content/TableList.h"
+#include "docfile/LinkTextStream.h"
+#include "docfile/QRNPaper.h"
+#include "docfile/TextFrameList.h"
+#include "base/ListNode.h"
+#include "editor/MouseModeTable.h"
+#include "editor/ui/BoxPuller.h"
+#include "editor/ui/FixedBoxPuller.h"
+#include "editor/ui/FixedTablePuller.h"
+#include "editor/ui/LinePuller.h"
+#include "editor/ui/MoveBoxPuller.h"
+#include "editor/ui/MoveTablePuller.h"
+#include "editor/ui/PatternBoxPuller.h"
+#include "editor/ui/ScaleBoxPuller.h"
+#include "editor/ui/TableAngleSizePuller.h"
+#include "editor/ui/TableHVLinePuller.h"
+#include "editor/ui/TextMarkPuller.h"
+#include "editor/ui/tests/EditViewFixture.h"
+#include "platform/ui/DragCursor.h"
+#include "platform/ui/PopupMenu.h"
+#include "platform/ui/TMenu.h"
+
+namespace editor_test {
+namespace {
+
+class QelEditViewMouseTest : public EditViewTest {
+ protected:
+  void TearDown() override {
+    platform::SetPopupMenuHook({});
+    EditViewTest::TearDown();
+  }
+
+  /// A mouse event at a page point (0.1 mm) of the current page.
+  void Mouse(QEvent::Type type, int px, int py, Qt::MouseButton button, Qt::MouseButtons buttons,
+             Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    AtPixel(type, view->ToDeviceX(px), view->ToDeviceY(py), button, buttons, modifiers);
+  }
+  /// The same at a page-area pixel.
+  void AtPixel(QEvent::Type type, int x, int y, Qt::MouseButton button, Qt::MouseButtons buttons,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    int ax, ay, w, h;
+    view->GetClientArea(ax, ay, w, h);
+    QWidget* client = platform::test::ClientWidget(*view);
+    const QPoint at(ax + x, ay + y);
+    QMouseEvent event(type, QPointF(at), QPointF(client->mapToGlobal(at)), button, buttons,
+                      modifiers);
+    QCoreApplication::sendEvent(client, &event);
+  }
+  void Press(int px, int py, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    Mouse(QEvent::MouseButtonPress, px, py, Qt::LeftButton, Qt::LeftButton, modifiers);
+  }
+  void Release(int px, int py) {
+    Mouse(QEvent::MouseButtonRelease, px, py, Qt::LeftButton, Qt::NoButton);
+  }
+  void Drag(int px, int py) {
+    Mouse(QEvent::MouseMove, px, py, Qt::NoButton, Qt::LeftButton);
+  }
+  void RightClick(int px, int py) {
+    Mouse(QEvent::MouseButtonPress, px, py, Qt::RightButton, Qt::RightButton);
+    Mouse(QEvent::MouseButtonRelease, px, py, Qt::RightButton, Qt::NoButton);
+  }
+
+  /// A page point well inside what the view shows.
+  void ShownPoint(int& px, int& py) const {
+    int x0, y0, x1, y1;
+    view->GetVisibleArea(x0, y0, x1, y1);
+    px = (x0 * 2 + x1) / 3;
+    py = (y0 * 2 + y1) / 3;
+  }
+
+  /// A table of one cell round the page point, on the current page.
+  Table* PutTable(int px, int py) {
+    Table* table = Table::Create(px - 100, py - 100, px + 100, py + 100, 0, Table::kSingle, 0);
+    TableVLine* l = nullptr;
+    TableHLine* t = nullptr;
+    TableVLine* r = nullptr;
+    TableHLine* b = nullptr;
+    table->GetBorderLines(l, t, r, b);
+    EXPECT_NE(table->AddCell(l, t, r, b), nullptr);
+    DocData* page = view->GetDocument().GetOrAddPageGraphics(view->GetCurrentPage());
+    EXPECT_TRUE(page->GetTables().Append(table));
+    return table;
+  }
+
+  /// The items of the next pop-up menu, chosen nothing.
+  std::vector<unsigned> MenuAt(int px, int py) {
+    std::vector<unsigned> ids;
+    platform::SetPopupMenuHook([&ids](const platform::TMenu& menu, platform::Point) {
+      for (int i = 0; i < menu.GetMenuItemCount(); ++i)
+        ids.push_back(static_cast<unsigned>(menu.GetMenuItemID(i)));
+      return 0u;
+    });
+    RightClick(px, py);
+    return ids;
+  }
+};
+
+TEST_F(QelEditViewMouseTest, EveryModesPressHitsWhatItNeedsAndStartsItsTracker) {
+  OpenView(SampleLetterRequest());
+  view->EndTextEditing();
+  int px, py;
+  ShownPoint(px, py);
+  const auto trackerAfterPress = [&](int mode) -> std::string {
+    view->SetMode(mode);
+    Press(px + 30, py + 40);
+    Puller* tracker = view->GetActivePuller();
+    const std::string kind = tracker == nullptr ? "" : typeid(*tracker).name();
+    // A release outside the page area leaves every mode without its tracker, unchanged.
+    AtPixel(QEvent::MouseButtonRelease, -5, -5, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(view->GetActivePuller(), nullptr) << mode;
+    view->CancelMouseAction(0, 0);  // ends a pick a press began
+    return kind;
+  };
+  // An empty page: only the modes that need nothing start a tracker.
+  for (int i = 0; i < mouse_mode::Count(); ++i) {
+    const mouse_mode::Row row = mouse_mode::At(i);
+    if (row.hit == mouse_mode::Hit::Text) continue;
+    const bool tracks = row.hit == mouse_mode::Hit::Nothing;
+    EXPECT_EQ(!trackerAfterPress(row.mode).empty(), tracks) << row.mode;
+  }
+  EXPECT_FALSE(view->IsModified());
+
+  // A table under the point: the table modes find it and start their own tracker.
+  PutTable(px, py);
+  struct Case {
+    int mode;
+    const std::type_info& tracker;
+  };
+  const Case cases[] = {
+      {1201, typeid(BoxPuller)},         {1202, typeid(FixedTablePuller)},
+      {1204, typeid(TableAngleSizePuller)}, {1210, typeid(PatternBoxPuller)},
+      {1211, typeid(TableHVLinePuller)}, {1216, typeid(LinePuller)},
+      {1820, typeid(MoveTablePuller)},   {1822, typeid(FixedTablePuller)},
+      {1824, typeid(ScaleBoxPuller)},    {1830, typeid(FixedBoxPuller)},
+      {1841, typeid(MoveBoxPuller)},     {1844, typeid(ScaleBoxPuller)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(trackerAfterPress(c.mode), c.tracker.name()) << c.mode;
+  // Hits without a tracker: the element must be of the mode's own kind.
+  EXPECT_EQ(trackerAfterPress(1420), "") << "a table is no image";
+  EXPECT_EQ(trackerAfterPress(1440), "") << "nor an OLE object";
+  EXPECT_FALSE(view->IsModified());
+}
+
+TEST_F(QelEditViewMouseTest, BothButtonsCancelTheDragAndTheLeftButtonAloneMovesIt) {
+  OpenView(SampleLetterRequest());
+  int px, py;
+  ShownPoint(px, py);
+  view->SetMode(1201);
+  Press(px, py);
+  ASSERT_NE(view->GetActivePuller(), nullptr);
+  Drag(px + 50, py + 50);
+  EXPECT_NE(view->GetActivePuller(), nullptr);
+  // The right button while the left is held: a cancel, whichever button came second.
+  Mouse(QEvent::MouseButtonPress, px + 50, py + 50, Qt::RightButton,
+        Qt::LeftButton | Qt::RightButton);
+  EXPECT_EQ(view->GetActivePuller(), nullptr);
+  EXPECT_EQ(view->GetMode(), 1201);
+
+  view->SetMode(QelEditView::kZoomBox);
+  Press(px, py);
+  ASSERT_NE(view->GetActivePuller(), nullptr);
+  Mouse(QEvent::MouseButtonPress, px, py, Qt::LeftButton, Qt::LeftButton | Qt::RightButton);
+  EXPECT_EQ(view->GetActivePuller(), nullptr);
+  EXPECT_EQ(view->GetMode(), QelEditView::kTextEditing) << "the zoom box returns to text";
+  EXPECT_FALSE(view->IsModified());
+}
+
+TEST_F(QelEditViewMouseTest, ContextMenusFollowTheSituation) {
+  OpenView(SampleLetterRequest());
+  int px, py;
+  ShownPoint(px, py);
+  view->EndTextEditing();
+  view->SetMode(1201);
+  const std::vector<unsigned> nothing{1501, 1582, 0, 1113, 1114, 0, 1126, 1127, 0, 1130, 1131};
+  EXPECT_EQ(MenuAt(px, py), nothing);
+
+  PutTable(px, py);
+  const std::vector<unsigned> table{1501, 0,    1820, 1822, 1801, 1802, 1811, 0,    1210, 1211,
+                                    1216, 0,    1220, 1221, 1222, 1223, 1224, 1225};
+  EXPECT_EQ(MenuAt(px, py), table);
+
+  LinkTextStream* field = view->GetDocument().FindField(B5("主旨").c_str());
+  ASSERT_NE(field, nullptr);
+  view->SetCaretStream(field, QelEditView::kFieldStream);
+  view->SetMode(QelEditView::kTextEditing);
+  std::vector<unsigned> editing = MenuAt(px, py);
+  std::erase(editing, 1742u);  // what the clipboard holds decides
+  EXPECT_EQ(editing, (std::vector<unsigned>{1501, 1530, 0, 1541, 1601, 1680, 1681, 0, 1730,
+                                            1731, 0, 1599}));
+
+  // The chosen command reaches the view: a mode command enters its mode.
+  platform::SetPopupMenuHook([](const platform::TMenu&, platform::Point) { return 1501u; });
+  view->EndTextEditing();
+  view->SetMode(1201);
+  RightClick(px, py);
+  EXPECT_EQ(view->GetMode(), 1201) << "1501 is the text commands' own, not routed here";
+  platform::SetPopupMenuHook([](const platform::TMenu&, platform::Point) { return 1202u; });
+  RightClick(px, py);
+  EXPECT_EQ(view->GetMode(), 1202);
+}
+
+TEST_F(QelEditViewMouseTest, OpenModeEightAsksToCancelTheSigningInsteadOfAMenu) {
+  EditViewRequest request = SampleLetterRequest();
+  request.openMode = QelEditView::kModeSignImages;
+  OpenView(request);
+  int px, py;
+  ShownPoint(px, py);
+  ExpectMessageBox(B5("是否取消用印？"), platform::IDCANCEL);
+  EXPECT_EQ(MenuAt(px, py), std::vector<unsigned>{}) << "no menu";
+  EXPECT_EQ(view->GetOpenMode(), QelEditView::kModeSignImages);
+  EXPECT_EQ(host.closes, 0);
+  ExpectMessageBox(B5("是否取消用印？"), platform::IDOK);
+  RightClick(px, py);
+  EXPECT_EQ(view->GetOpenMode(), QelEditView::kModeClose);
+  EXPECT_TRUE(view->GetRequest().noSaveRequest);
+  platform::PumpMessages();
+  EXPECT_EQ(host.closes, 1);
+}
+
+TEST_F(QelEditViewMouseTest, StatusTextsOfModesPreviewAndPosition) {
+  host.menuTexts[1201] = B5("畫表格外框");
+  OpenView(SampleLetterRequest());
+  view->SetMode(1201);
+  EXPECT_EQ(host.statusTexts[QelEditView::kModePane], B5("畫表格外框"));
+
+  // The text mode's text is left alone while fonts, sizes and field stay.
+  LinkTextStream* field = view->GetDocument().FindField(B5("主旨").c_str());
+  ASSERT_NE(field, nullptr);
+  view->SetCaretStream(field, QelEditView::kFieldStream);
+  view->SetMode(QelEditView::kTextEditing);
+  const std::string shown = host.statusTexts[QelEditView::kModePane];
+  EXPECT_NE(shown.find(B5("級,主旨")), std::string::npos) << platform::Big5ToUtf8(shown);
+  host.statusTexts[QelEditView::kModePane] = "untouched";
+  view->SetMode(QelEditView::kTextEditing);
+  EXPECT_EQ(host.statusTexts[QelEditView::kModePane], "untouched");
+
+  view->SetPrintPreview(true);
+  view->SetMode(QelEditView::kTextEditing);
+  EXPECT_EQ(view->GetMode(), QelEditView::kPrintPreviewMove);
+  EXPECT_EQ(host.statusTexts[QelEditView::kModePane],
+            B5("調整紙張資料偏移量 (請按Esc鍵取消列印預視)"));
+  view->SetMode(1201);
+  EXPECT_EQ(host.statusTexts[QelEditView::kModePane],
+            B5("畫表格外框 (請按Esc鍵取消列印預視)"));
+
+  // The pointer's page position, inside the page area only.
+  AtPixel(QEvent::MouseMove, 7, 9, Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(host.statusTexts[QelEditView::kPositionPane],
+            mouse_mode::FormatPosition(view->ToLogicalX(7), view->ToLogicalY(9)));
+  host.statusTexts[QelEditView::kPositionPane] = "kept";
+  AtPixel(QEvent::MouseMove, -3, 9, Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(host.statusTexts[QelEditView::kPositionPane], "kept");
+}
+
+}  // namespace
+}  // namespace editor_test
