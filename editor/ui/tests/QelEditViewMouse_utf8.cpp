@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "content/DocData.h"
+#include "content/GraphData.h"
+#include "content/GraphLine.h"
 #include "content/Table.h"
 #include "content/TableFrame.h"
 #include "content/TableList.h"
 #include "docfile/LinkTextStream.h"
 #include "docfile/QRNPaper.h"
 #include "docfile/TextFrameList.h"
+#include "text/BaseWord.h"
 #include "base/ListNode.h"
 #include "editor/MouseModeTable.h"
 #include "editor/ui/BoxPuller.h"
@@ -93,6 +96,18 @@ class QelEditViewMouseTest : public EditViewTest {
     DocData* page = view->GetDocument().GetOrAddPageGraphics(view->GetCurrentPage());
     EXPECT_TRUE(page->GetTables().Append(table));
     return table;
+  }
+
+  /// Where the word `i` of the field stands, a little inside it.
+  static void WordPoint(LinkTextStream& field, std::int32_t i, int& px, int& py) {
+    field.GetWord(i)->GetPosition(px, py);
+    px += 5;
+    py += 5;
+  }
+  LinkTextStream* Subject() {
+    LinkTextStream* field = view->GetDocument().FindField(B5("主旨").c_str());
+    EXPECT_NE(field, nullptr);
+    return field;
   }
 
   /// The items of the next pop-up menu, chosen nothing.
@@ -263,6 +278,100 @@ TEST_F(QelEditViewMouseTest, StatusTextsOfModesPreviewAndPosition) {
   host.statusTexts[QelEditView::kPositionPane] = "kept";
   AtPixel(QEvent::MouseMove, -3, 9, Qt::NoButton, Qt::NoButton);
   EXPECT_EQ(host.statusTexts[QelEditView::kPositionPane], "kept");
+}
+
+TEST_F(QelEditViewMouseTest, AClickFindsAFigureWithin1mmBeforeACellAndAPaperFrameLast) {
+  OpenView(SampleLetterRequest());
+  view->EndTextEditing();
+  int px, py;
+  ShownPoint(px, py);
+  Table* table = PutTable(px, py);
+  DocData* page = view->GetDocument().GetPageGraphics(view->GetCurrentPage());
+  ASSERT_TRUE(page->GetGraphData().AddShape(
+      new GraphLine(px - 300, py + 50, px + 300, py + 50, nullptr, 0, 0, 0), nullptr));
+  struct Case {
+    const char* where;
+    int dy;
+    int kind;
+  };
+  const Case cases[] = {
+      {"near the line, over the cell", 55, QelEditView::kLineStream},
+      {"well beyond 1 mm, in the cell", 75, QelEditView::kCellStream},
+      {"on the line", 50, QelEditView::kLineStream},
+      {"in the cell above", -50, QelEditView::kCellStream},
+  };
+  for (const Case& c : cases) {
+    Press(px, py + c.dy);
+    Release(px, py + c.dy);
+    EXPECT_EQ(view->GetCaretKind(), c.kind) << c.where;
+    EXPECT_EQ(view->GetMode(), QelEditView::kTextEditing) << c.where;
+  }
+  auto* cell = static_cast<TableFrame*>(table->GetCells().GetHead()->object);
+  EXPECT_EQ(view->GetCaretStream(), cell->GetText());
+  // The reach is exact in page units: 1 mm still finds the figure, a unit more the cell.
+  EXPECT_TRUE(view->ClickText(px, py + 60, 1));
+  EXPECT_EQ(view->GetCaretKind(), QelEditView::kLineStream);
+  EXPECT_TRUE(view->ClickText(px, py + 61, 1));
+  EXPECT_EQ(view->GetCaretKind(), QelEditView::kCellStream);
+
+  // Off the page content, the paper's frame of a field: its words, the caret at the word.
+  LinkTextStream* field = Subject();
+  ASSERT_GT(field->GetCount(), 4);
+  int wx, wy;
+  WordPoint(*field, 3, wx, wy);
+  Press(wx, wy);
+  Release(wx, wy);
+  EXPECT_EQ(view->GetCaretStream(), field);
+  EXPECT_EQ(view->GetCaretKind(), QelEditView::kFieldStream);
+  EXPECT_GE(view->GetCaretIndex(), 3);
+  EXPECT_LE(view->GetCaretIndex(), 4);
+}
+
+TEST_F(QelEditViewMouseTest, DraggingMarksAndThePressInTheBlockDragsItWithOrWithoutCtrl) {
+  OpenView(SampleLetterRequest());
+  LinkTextStream* field = Subject();
+  ASSERT_GT(field->GetCount(), 6);
+  int x0, y0, x4, y4;
+  WordPoint(*field, 0, x0, y0);
+  WordPoint(*field, 4, x4, y4);
+  Press(x0, y0);
+  ASSERT_NE(dynamic_cast<TextMarkPuller*>(view->GetActivePuller()), nullptr);
+  Drag(x4, y4);
+  Release(x4, y4);
+  EXPECT_EQ(view->GetActivePuller(), nullptr);
+  ASSERT_TRUE(field->HasSelection());
+  std::int32_t start = -1, end = -1;
+  field->GetSelection(start, end);
+  EXPECT_EQ(start, 0);
+  EXPECT_GE(end, 3);
+
+  int x2, y2;
+  WordPoint(*field, 2, x2, y2);
+  struct Case {
+    Qt::KeyboardModifiers modifiers;
+    int kind;
+    int cursor;
+  };
+  for (const Case& c : {Case{Qt::NoModifier, 2, platform::kMoveDragCursor},
+                        Case{Qt::ControlModifier, 1, platform::kCopyDragCursor}}) {
+    Press(x2, y2, c.modifiers);
+    EXPECT_TRUE(view->IsTextDragActive());
+    EXPECT_EQ(view->GetTextDragKind(), c.kind);
+    EXPECT_EQ(view->GetActivePuller(), nullptr) << "a block drag has no tracker";
+    EXPECT_EQ(platform::GetDragCursor(*view), c.cursor);
+    // Dropped elsewhere: the cursor comes back; the copy or move is the block commands'.
+    Release(x0 + 2000, y0 + 2000);
+    EXPECT_FALSE(view->IsTextDragActive());
+    EXPECT_EQ(platform::GetDragCursor(*view), 0);
+    ASSERT_TRUE(field->HasSelection());
+    view->SetCaretIndex(0);
+  }
+  // Dropped inside the block itself: the block is let go, nothing else.
+  Press(x2, y2);
+  Release(x2, y2);
+  EXPECT_FALSE(view->IsTextDragActive());
+  EXPECT_FALSE(field->HasSelection());
+  EXPECT_FALSE(view->IsModified());
 }
 
 }  // namespace
