@@ -32,6 +32,7 @@
 #include "editor/ui/TableHVLinePuller.h"
 #include "editor/ui/TextMarkPuller.h"
 #include "editor/ui/tests/EditViewFixture.h"
+#include "editor/ui/tests/ViewGolden.h"
 #include "platform/ui/DragCursor.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/TMenu.h"
@@ -344,6 +345,8 @@ TEST_F(QelEditViewMouseTest, DraggingMarksAndThePressInTheBlockDragsItWithOrWith
   field->GetSelection(start, end);
   EXPECT_EQ(start, 0);
   EXPECT_GE(end, 3);
+  Settle();
+  ExpectGoldenView(*view, "marked_block.png");
 
   int x2, y2;
   WordPoint(*field, 2, x2, y2);
