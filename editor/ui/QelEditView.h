@@ -594,6 +594,7 @@ class QelEditView : public PrintWindow {
   bool linePickActive = false;
   int nextMarkNumber = 0;
   TableFrame* firstPickedCell = nullptr;
+  TableFrame* lastPickedCell = nullptr;
   TableHLine* firstPickedHLine = nullptr;
   TableVLine* firstPickedVLine = nullptr;
   bool pendingPolygon = false;  ///< a free polygon is being drawn

@@ -167,9 +167,10 @@ void QelEditView::MouseMove(int x, int y, unsigned keyFlags) {
   if (PickUpPendingElement(x, y)) return;
   if (!cellPickActive || (keyFlags & kLeftHeld) == 0) return;
   PressHit hit;
-  if (IsInPageArea(x, y) && HitForPress(currentMode, ToLogicalX(x), ToLogicalY(y), hit) &&
-      selCell != firstPickedCell)
+  if (IsInPageArea(x, y) && HitForPress(currentMode, ToLogicalX(x), ToLogicalY(y), hit))
     PickCell(hit);
+  else
+    lastPickedCell = nullptr;
 }
 
 bool QelEditView::PickUpPendingElement(int x, int y) {
@@ -499,6 +500,7 @@ void QelEditView::EndMultiSelect() {
     return;
   }
   firstPickedCell = nullptr;
+  lastPickedCell = nullptr;
   firstPickedHLine = nullptr;
   firstPickedVLine = nullptr;
   InvalidatePage(0, 0, kWholeView, kWholeView);
@@ -524,7 +526,7 @@ void QelEditView::PickRuling(const PressHit& /*hit*/) {
     // Only rulings across like the first one count, and the first one only once.
     const bool sameKind = (firstPickedHLine != nullptr) == (selHLine != nullptr);
     if (!sameKind || ruling == firstPickedHLine || ruling == firstPickedVLine) return;
-    nextMarkNumber = tables.SetLineNumber(ruling, nextMarkNumber) + 1;
+    nextMarkNumber = tables.SetLineNumber(ruling, nextMarkNumber);
   }
   InvalidatePage(0, 0, kWholeView, kWholeView);
 }
@@ -538,10 +540,11 @@ void QelEditView::PickCell(const PressHit& /*hit*/) {
     cellPickActive = true;
     firstPickedCell = selCell;
     nextMarkNumber = 1;
-  } else if (selCell == firstPickedCell) {
+  } else if (selCell == firstPickedCell || selCell == lastPickedCell) {
     return;
   }
-  nextMarkNumber = tables.SetOrderNumber(selCell, nextMarkNumber) + 1;
+  lastPickedCell = selCell;
+  nextMarkNumber = tables.SetOrderNumber(selCell, nextMarkNumber);
   InvalidatePage(0, 0, kWholeView, kWholeView);
 }
 

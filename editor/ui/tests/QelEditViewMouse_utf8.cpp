@@ -377,5 +377,57 @@ TEST_F(QelEditViewMouseTest, DraggingMarksAndThePressInTheBlockDragsItWithOrWith
   EXPECT_FALSE(view->IsModified());
 }
 
+TEST_F(QelEditViewMouseTest, PicksNumberRulingsAndDraggedCellsAndEndByTheRightButton) {
+  OpenView(SampleLetterRequest());
+  view->EndTextEditing();
+  int px, py;
+  ShownPoint(px, py);
+  Table* table = PutTable(px, py);
+  TableVLine* l = nullptr;
+  TableHLine* t = nullptr;
+  TableVLine* r = nullptr;
+  TableHLine* b = nullptr;
+  table->GetBorderLines(l, t, r, b);
+
+  // Rulings across like the first one take the next numbers; the others are passed over.
+  view->SetMode(1220);
+  Press(px, py - 100);
+  Release(px, py - 100);
+  EXPECT_TRUE(view->IsLinePickActive());
+  EXPECT_EQ(host.statusTexts[QelEditView::kModePane],
+            B5("請在視窗內按下滑鼠右鍵，開始進行表格線對齊"));
+  Press(px - 100, py);  // upright: passed over
+  Press(px, py + 100);
+  Press(px, py - 100);  // the first again: passed over
+  EXPECT_EQ(t->GetNumberLabel(), 1);
+  EXPECT_EQ(b->GetNumberLabel(), 2);
+  EXPECT_EQ(l->GetNumberLabel(), 0);
+  // A right click outside the page area ends the pick without a change.
+  AtPixel(QEvent::MouseButtonPress, -4, -4, Qt::RightButton, Qt::RightButton);
+  AtPixel(QEvent::MouseButtonRelease, -4, -4, Qt::RightButton, Qt::NoButton);
+  EXPECT_FALSE(view->IsLinePickActive());
+  EXPECT_EQ(t->GetNumberLabel(), 0);
+  EXPECT_EQ(b->GetNumberLabel(), 0);
+
+  // Cells join a copy pick as the pressed mouse passes over them.
+  ASSERT_TRUE(table->AddVLine(px, t, b, 0, Table::kSingle, 0, nullptr));
+  view->SetMode(1912);
+  Press(px - 50, py);
+  EXPECT_TRUE(view->IsCellPickActive());
+  Drag(px - 40, py);  // the same cell: skipped
+  Drag(px + 50, py);
+  Drag(px + 60, py);  // last picked: skipped
+  Drag(px - 50, py);  // the first: skipped
+  Release(px - 50, py);
+  int numbers = 0;
+  for (ListNode* node = table->GetCells().GetHead(); node != nullptr; node = node->next)
+    numbers = numbers * 10 + static_cast<TableFrame*>(node->object)->GetOrderNumber();
+  EXPECT_TRUE(numbers == 12 || numbers == 21) << numbers;
+  // A right click inside carries the pick out and ends it.
+  RightClick(px, py);
+  EXPECT_FALSE(view->IsCellPickActive());
+  EXPECT_EQ(view->GetMode(), 1912);
+}
+
 }  // namespace
 }  // namespace editor_test
