@@ -617,6 +617,8 @@ class QelEditView : public PrintWindow {
   bool ClickText(int x, int y, int act, unsigned keyFlags = 0);
   /// Moves the marked words of the current cell text by a page offset.
   bool MoveMarkedText(int dx, int dy);
+  /// After a free-layout press: the exact place of the marked words, asked; true when moved.
+  bool PlaceMarkedText();
   /// Lays the current text out again after the mouse moved some of it.
   void RelayoutAfterTextMove();
   /// The empty marks of every field's frames on every paper.

@@ -111,6 +111,10 @@ void QelEditView::MouseInput(unsigned message, int x, int y, unsigned keyState) 
       LButtonUp(x, y, keyState, textMoved, contentChanged);
       released = true;
       break;
+    case platform::WM_LBUTTONDBLCLK:
+      // The exact values of the other modes' changes come with those changes.
+      if (currentMode == kTextEditing) textMoved = PlaceMarkedText();
+      break;
     case platform::WM_RBUTTONDOWN:
       RButtonDown(x, y, keyState);
       break;

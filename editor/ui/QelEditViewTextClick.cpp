@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/ListNode.h"
+#include "base/ui/InputPositionDialog.h"
 #include "content/BaseGraph.h"
 #include "content/DocData.h"
 #include "content/GraphData.h"
@@ -261,8 +262,8 @@ void QelEditView::FinishTextDrag(int x, int y, bool withTracker, bool& textMoved
     if (textDragActive && caretKind == kCellStream) {
       int dx = 0, dy = 0;
       static_cast<BoundMoveBoxPuller*>(puller)->GetDragOffset(dx, dy);
+      // The move stays active: a double click that follows asks for the exact place.
       textMoved = MoveMarkedText(dx, dy);
-      textDragActive = false;
       return;
     }
     auto* marker = dynamic_cast<TextMarkPuller*>(puller);
@@ -274,6 +275,7 @@ void QelEditView::FinishTextDrag(int x, int y, bool withTracker, bool& textMoved
     }
     return;
   }
+  if (textDragKind == 0) return;  // the end of a free-layout move's double click
   textDragActive = false;
   platform::SetDragCursor(*this, 0);
   if (pendingStream == nullptr) return;
@@ -286,6 +288,24 @@ void QelEditView::FinishTextDrag(int x, int y, bool withTracker, bool& textMoved
     CmCopyBlockTo();
   else
     CmMoveBlockTo();
+}
+
+bool QelEditView::PlaceMarkedText() {
+  if (!textDragActive || textDragKind != 0 || caretKind != kCellStream || currentFrame == nullptr)
+    return false;
+  const bool temporary = pendingStream != caretStream;
+  if (temporary) caretStream->Select(caretIndex, caretIndex, nullptr, 0, BaseTextStream::kAllVisible);
+  int box[4] = {};
+  caretStream->GetSelectionBounds(box[0], box[1], box[2], box[3], document.GetFontData());
+  if (temporary) caretStream->ClearSelection(nullptr, 0, BaseTextStream::kAllVisible);
+  std::int32_t left = box[0], top = box[1];
+  if (!InputPosition(this, left, top)) return false;
+  int frame[4] = {};
+  currentFrame->GetRect(frame[0], frame[1], frame[2], frame[3]);
+  // The words stay inside the text's frame.
+  left = std::clamp(left, frame[0], std::max(frame[0], frame[2] - (box[2] - box[0])));
+  top = std::clamp(top, frame[1], std::max(frame[1], frame[3] - (box[3] - box[1])));
+  return MoveMarkedText(left - box[0], top - box[1]);
 }
 
 bool QelEditView::MoveMarkedText(int dx, int dy) {

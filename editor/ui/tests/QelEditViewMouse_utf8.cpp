@@ -18,6 +18,9 @@
 #include "docfile/QRNPaper.h"
 #include "docfile/TextFrameList.h"
 #include "text/BaseWord.h"
+#include "text/FrameText.h"
+#include "text/FrameTextWord.h"
+#include "editor/ui/BoundMoveBoxPuller.h"
 #include "base/ListNode.h"
 #include "editor/MouseModeTable.h"
 #include "editor/ui/BoxPuller.h"
@@ -427,6 +430,41 @@ TEST_F(QelEditViewMouseTest, PicksNumberRulingsAndDraggedCellsAndEndByTheRightBu
   RightClick(px, py);
   EXPECT_FALSE(view->IsCellPickActive());
   EXPECT_EQ(view->GetMode(), 1912);
+}
+
+TEST_F(QelEditViewMouseTest, ShiftDragMovesFreeLayoutWordsOnlyInsideTheirCell) {
+  OpenView(SampleLetterRequest());
+  view->EndTextEditing();
+  int px, py;
+  ShownPoint(px, py);
+  Table* table = PutTable(px, py);
+  auto* cell = static_cast<TableFrame*>(table->GetCells().GetHead()->object);
+  FrameText* text = nullptr;
+  ASSERT_TRUE(view->NewFrameText(cell, text));
+  text->SetDirection(5);
+  auto* word = new FrameTextWord(0xA4A4, 0, 0, 40, 100, 0, 0, 0, nullptr, 0, 1);
+  word->SetPosition(px - 50, py - 50);
+  ASSERT_TRUE(text->InsertWord(0, word, nullptr));
+  int wx = 0, wy = 0;
+  text->GetWord(0)->GetPosition(wx, wy);
+
+  view->SetMode(QelEditView::kTextEditing);
+  Press(wx + 5, wy + 5, Qt::ShiftModifier);
+  ASSERT_EQ(view->GetCaretKind(), QelEditView::kCellStream);
+  EXPECT_TRUE(view->IsTextDragActive());
+  EXPECT_EQ(view->GetTextDragKind(), 0);
+  ASSERT_NE(dynamic_cast<BoundMoveBoxPuller*>(view->GetActivePuller()), nullptr);
+  Drag(wx + 300, wy + 300);
+  Release(wx + 300, wy + 300);
+  int nx = 0, ny = 0;
+  text->GetWord(0)->GetPosition(nx, ny);
+  EXPECT_GT(nx, wx);
+  EXPECT_GT(ny, wy);
+  int x1, y1, x2, y2;
+  cell->GetRect(x1, y1, x2, y2);
+  EXPECT_LE(nx, x2);
+  EXPECT_LE(ny, y2);
+  EXPECT_TRUE(view->IsModified());
 }
 
 }  // namespace
