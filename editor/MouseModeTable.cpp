@@ -108,8 +108,17 @@ Row At(int index) { return kRows.at(static_cast<std::size_t>(index)); }
 
 bool EndsCellEditing(int mode) {
   switch (mode) {
-    case 1210: case 1211: case 1220: case 1221: case 1222: case 1223: case 1224: case 1225:
-    case 1801: case 1912: case 1914:
+    case 1210:
+    case 1211:
+    case 1220:
+    case 1221:
+    case 1222:
+    case 1223:
+    case 1224:
+    case 1225:
+    case 1801:
+    case 1912:
+    case 1914:
       return true;
     default:
       return false;
@@ -126,8 +135,6 @@ std::string FormatPosition(int x, int y) {
   return centimetres(x) + "," + centimetres(y);
 }
 
-int SizeInHundredthInch(int units) {
-  return static_cast<int>(units * 0.39370078740157477 + 0.5);
-}
+int SizeInHundredthInch(int units) { return static_cast<int>(units * 0.39370078740157477 + 0.5); }
 
 }  // namespace mouse_mode

@@ -9,38 +9,38 @@ namespace mouse_mode {
 
 /// What the press looks for on the current page.
 enum class Hit {
-  Nothing,            ///< needs no element: the tracker starts anywhere
-  Inert,              ///< the mode has no press at all
-  Placing,            ///< a pending element follows the mouse; a press does nothing
-  Table,              ///< the nearest table
-  Crossing,           ///< the nearest crossing of two rulings of one table
-  HAndVRulings,       ///< the nearest horizontal and the nearest vertical ruling
-  Cell,               ///< the table cell at the point
-  Ruling,             ///< the nearest ruling of any orientation
-  TwoRulings,         ///< the two rulings around the point (above/below or left/right)
-  RulingEnd,          ///< the ruling whose end is nearest
-  RulingSegment,      ///< the stretch of a ruling between two crossing rulings
-  TableRuling,        ///< the nearest table ruling; figure lines refused
-  Diagonal,           ///< the nearest diagonal ruling
-  FigurePiece,        ///< the nearest piece of a figure
-  FigureHandle,       ///< the nearest handle of a figure piece
-  Object,             ///< the nearest table, figure, OLE object, image or graphic file
-  ImageOrGraphic,     ///< as Object, but only an image or a graphic file acts
-  OleObject,          ///< the nearest OLE object
-  TableOrGraphic,     ///< as Object, but only a table or a graphic file acts
-  RulingOrFigureLine, ///< the nearest table ruling or figure line
-  CellOrFigure,       ///< the nearest cell or figure
-  PageBox,            ///< the box of the page's whole content
-  Text,               ///< the text under the point
-  Repeat,             ///< what the repeated command hits
+  Nothing,             ///< needs no element: the tracker starts anywhere
+  Inert,               ///< the mode has no press at all
+  Placing,             ///< a pending element follows the mouse; a press does nothing
+  Table,               ///< the nearest table
+  Crossing,            ///< the nearest crossing of two rulings of one table
+  HAndVRulings,        ///< the nearest horizontal and the nearest vertical ruling
+  Cell,                ///< the table cell at the point
+  Ruling,              ///< the nearest ruling of any orientation
+  TwoRulings,          ///< the two rulings around the point (above/below or left/right)
+  RulingEnd,           ///< the ruling whose end is nearest
+  RulingSegment,       ///< the stretch of a ruling between two crossing rulings
+  TableRuling,         ///< the nearest table ruling; figure lines refused
+  Diagonal,            ///< the nearest diagonal ruling
+  FigurePiece,         ///< the nearest piece of a figure
+  FigureHandle,        ///< the nearest handle of a figure piece
+  Object,              ///< the nearest table, figure, OLE object, image or graphic file
+  ImageOrGraphic,      ///< as Object, but only an image or a graphic file acts
+  OleObject,           ///< the nearest OLE object
+  TableOrGraphic,      ///< as Object, but only a table or a graphic file acts
+  RulingOrFigureLine,  ///< the nearest table ruling or figure line
+  CellOrFigure,        ///< the nearest cell or figure
+  PageBox,             ///< the box of the page's whole content
+  Text,                ///< the text under the point
+  Repeat,              ///< what the repeated command hits
 };
 
 /// What the press starts.
 enum class Start {
   None,
-  Immediate,         ///< a change made at the press, no tracker
-  RulingPick,        ///< numbers the hit ruling for an alignment
-  CellPick,          ///< numbers the hit cell for a copy or merge
+  Immediate,   ///< a change made at the press, no tracker
+  RulingPick,  ///< numbers the hit ruling for an alignment
+  CellPick,    ///< numbers the hit cell for a copy or merge
   Box,
   FixedTable,
   TableAngleSize,
@@ -60,18 +60,18 @@ enum class Start {
   Rhombus,
   Parallelogram,
   TwoLineDistance,
-  MoveRuling,        ///< a horizontal or vertical ruling mover by the ruling hit
+  MoveRuling,  ///< a horizontal or vertical ruling mover by the ruling hit
   FixedLine,
   LineTriangleFill,
   SnapLine,
-  LineConversion,    ///< a line to curve or circle tracker, or the conversion back
+  LineConversion,  ///< a line to curve or circle tracker, or the conversion back
   ChangeGraphShape,
   FixedBox,
-  TextClick,         ///< caret placement, marking or a block drag
-  MoveRulingOrLine,  ///< ruling mover or figure-line mover
-  FixedRulingOrLine, ///< a fixed ruling or a fixed figure line
-  MoveObject,        ///< table, figure or box mover
-  FixedObject,       ///< fixed table, figure or box
+  TextClick,          ///< caret placement, marking or a block drag
+  MoveRulingOrLine,   ///< ruling mover or figure-line mover
+  FixedRulingOrLine,  ///< a fixed ruling or a fixed figure line
+  MoveObject,         ///< table, figure or box mover
+  FixedObject,        ///< fixed table, figure or box
   ScaleBox,
   MoveBox,
   FixedCellOrFigure,
@@ -81,8 +81,8 @@ struct Row {
   int mode = 0;
   Hit hit = Hit::Inert;
   Start start = Start::None;
-  bool refuseBorder = false;  ///< a border ruling of the table is refused
-  bool needsReadyBox = false; ///< the hit's box must not be inverted
+  bool refuseBorder = false;   ///< a border ruling of the table is refused
+  bool needsReadyBox = false;  ///< the hit's box must not be inverted
 };
 
 /// The row of `mode`; a row of an inert mode for modes the view does not know.

@@ -86,8 +86,8 @@ void QelEditView::FindMouseCommands() {
     const int mode = mouse_mode::At(i).mode;
     // Text editing, cut, copy, paste and the placing modes are commands of their own that
     // come back here through SetMode.
-    if (mode == kTextEditing || (mode >= 1740 && mode <= 1742) || mode == 1401 ||
-        mode == 1402 || mode == 1410)
+    if (mode == kTextEditing || (mode >= 1740 && mode <= 1742) || mode == 1401 || mode == 1402 ||
+        mode == 1410)
       continue;
     Responses.AddCommand(static_cast<unsigned>(mode), [this, mode] { SetMode(mode); });
   }
@@ -217,8 +217,7 @@ void QelEditView::LButtonDown(int x, int y, unsigned keyFlags, bool& textMoved,
   const mouse_mode::Row row = mouse_mode::Find(currentMode);
   if (mouse_mode::EndsCellEditing(currentMode) && caretKind == kCellStream) EndTextEditing();
   if (currentMode == 1802 && caretKind == kLineStream) EndTextEditing();
-  if (currentMode == 1822 && caretStream != nullptr && caretKind != kFieldStream)
-    EndTextEditing();
+  if (currentMode == 1822 && caretStream != nullptr && caretKind != kFieldStream) EndTextEditing();
   if (row.start == Start::TextClick) {
     static_cast<void>(ClickText(ToLogicalX(x), ToLogicalY(y), 1, keyFlags));
     return;
@@ -322,8 +321,7 @@ bool QelEditView::HitForPress(int mode, int px, int py, PressHit& hit) {
   }
 }
 
-void QelEditView::StartForPress(int mode, const PressHit& hit, int x, int y,
-                                bool& contentChanged) {
+void QelEditView::StartForPress(int mode, const PressHit& hit, int x, int y, bool& contentChanged) {
   const mouse_mode::Row row = mouse_mode::Find(mode);
   if (row.needsReadyBox) {
     if (!hit.hasBox || hit.box[2] < hit.box[0] || hit.box[3] < hit.box[1]) return;
@@ -351,32 +349,49 @@ void QelEditView::StartForPress(int mode, const PressHit& hit, int x, int y,
 
 Puller* QelEditView::NewTracker(int mode, const PressHit& hit, int x, int y) {
   switch (mouse_mode::Find(mode).start) {
-    case Start::Box: return new BoxPuller(this, x, y);
+    case Start::Box:
+      return new BoxPuller(this, x, y);
     case Start::Line: {
       if (selHLine == nullptr || selVLine == nullptr) return new LinePuller(this, x, y);
       const int cx = ToDeviceX(selVLine->GetPosition());
       const int cy = ToDeviceY(selHLine->GetPosition());
       return new LinePuller(this, cx, cy);
     }
-    case Start::HVLine: return new HVLinePuller(this, x, y);
-    case Start::ZavonCurve: return new ZavonCurvePuller(this, x, y);
-    case Start::BezierCurve: return new BezierCurvePuller(this, x, y);
-    case Start::Circle: return new CirclePuller(this, x, y);
-    case Start::Ellipse: return new EllipsePuller(this, x, y);
-    case Start::PieChart: return new PieChartPuller(this, x, y);
-    case Start::CircleCurve: return new CircleCurvePuller(this, x, y);
-    case Start::EllipseCurve: return new EllipseCurvePuller(this, x, y);
-    case Start::P3CircleCurve: return new P3CircleCurvePuller(this, x, y);
-    case Start::Rightangle: return new RightanglePuller(this, x, y);
-    case Start::Rhombus: return new RhombusPuller(this, x, y);
-    case Start::Parallelogram: return new ParallelogramPuller(this, x, y);
-    case Start::FixedTable: return new FixedTablePuller(this, selTable, x, y);
-    case Start::TableAngleSize: return new TableAngleSizePuller(this, selTable, x, y);
-    case Start::TableHVLine: return new TableHVLinePuller(this, selVLine, selHLine, x, y);
+    case Start::HVLine:
+      return new HVLinePuller(this, x, y);
+    case Start::ZavonCurve:
+      return new ZavonCurvePuller(this, x, y);
+    case Start::BezierCurve:
+      return new BezierCurvePuller(this, x, y);
+    case Start::Circle:
+      return new CirclePuller(this, x, y);
+    case Start::Ellipse:
+      return new EllipsePuller(this, x, y);
+    case Start::PieChart:
+      return new PieChartPuller(this, x, y);
+    case Start::CircleCurve:
+      return new CircleCurvePuller(this, x, y);
+    case Start::EllipseCurve:
+      return new EllipseCurvePuller(this, x, y);
+    case Start::P3CircleCurve:
+      return new P3CircleCurvePuller(this, x, y);
+    case Start::Rightangle:
+      return new RightanglePuller(this, x, y);
+    case Start::Rhombus:
+      return new RhombusPuller(this, x, y);
+    case Start::Parallelogram:
+      return new ParallelogramPuller(this, x, y);
+    case Start::FixedTable:
+      return new FixedTablePuller(this, selTable, x, y);
+    case Start::TableAngleSize:
+      return new TableAngleSizePuller(this, selTable, x, y);
+    case Start::TableHVLine:
+      return new TableHVLinePuller(this, selVLine, selHLine, x, y);
     case Start::PatternBox:
       return new PatternBoxPuller(this, ToDeviceX(selVLine->GetPosition()),
                                   ToDeviceY(selHLine->GetPosition()), x, y);
-    case Start::LineTriangleFill: return new LineTriangleFillPuller(this, selDLine, x, y);
+    case Start::LineTriangleFill:
+      return new LineTriangleFillPuller(this, selDLine, x, y);
     case Start::MoveRuling: {
       int low = 0, high = 0;
       if (selHLine != nullptr) {
@@ -409,9 +424,12 @@ Puller* QelEditView::NewBoxTracker(int mode, const PressHit& hit, int x, int y) 
     case Start::FixedCellOrFigure:
       if (selCell == nullptr) return new FixedGroupGraphPuller(this, selGroup);
       return new FixedBoxPuller(this, left, top, right, bottom);
-    case Start::FixedBox: return new FixedBoxPuller(this, left, top, right, bottom);
-    case Start::ScaleBox: return new ScaleBoxPuller(this, left, top, right, bottom, x, y);
-    case Start::MoveBox: return new MoveBoxPuller(this, left, top, right, bottom, x, y);
+    case Start::FixedBox:
+      return new FixedBoxPuller(this, left, top, right, bottom);
+    case Start::ScaleBox:
+      return new ScaleBoxPuller(this, left, top, right, bottom, x, y);
+    case Start::MoveBox:
+      return new MoveBoxPuller(this, left, top, right, bottom, x, y);
     default:
       return nullptr;
   }
@@ -640,8 +658,8 @@ bool QelEditView::TextModeStatus(std::string& text) {
     std::snprintf(sizes, sizeof sizes, "%d(%d)", size, wordSize);
   else
     std::snprintf(sizes, sizeof sizes, "%d", size);
-  text = std::string(GetChineseFontName(now.chineseFont)) + "," +
-         GetFontName(now.englishFont) + "," + sizes + "級";
+  text = std::string(GetChineseFontName(now.chineseFont)) + "," + GetFontName(now.englishFont) +
+         "," + sizes + "級";
   if (caretKind == kFieldStream) text += "," + now.name;
   return !same;
 }
@@ -670,10 +688,9 @@ void QelEditView::ShowContextMenu(int x, int y) {
 void QelEditView::FillContextMenu(platform::TMenu& menu, int x, int y) {
   using context_menu::ObjectKind;
   using context_menu::Situation;
-  const bool canPaste =
-      platform::DesktopClipboard::Has(platform::kClipboardText) ||
-      platform::DesktopClipboard::Has(
-          platform::RegisterClipboardFormat(BaseTextStream::kFrameTextFormat));
+  const bool canPaste = platform::DesktopClipboard::Has(platform::kClipboardText) ||
+                        platform::DesktopClipboard::Has(
+                            platform::RegisterClipboardFormat(BaseTextStream::kFrameTextFormat));
   Situation situation = Situation::Nothing;
   ObjectKind object = ObjectKind::Other;
   if (currentMode == kTextEditing && caretStream != nullptr) {

@@ -10,10 +10,10 @@
 #include "base/ListNode.h"
 #include "base/ui/InputPositionDialog.h"
 #include "content/BaseGraph.h"
+#include "content/ConnectGraph.h"
 #include "content/DocData.h"
 #include "content/GraphData.h"
 #include "content/GroupGraph.h"
-#include "content/ConnectGraph.h"
 #include "content/LineText.h"
 #include "content/SplitNameNumber.h"
 #include "content/Table.h"
@@ -131,8 +131,7 @@ bool QelEditView::ClickCellText(int x, int y, bool& found) {
   return true;
 }
 
-bool QelEditView::PlaceCaretAt(BaseTextStream* before, int x, int y, int act,
-                               bool& insideBlock) {
+bool QelEditView::PlaceCaretAt(BaseTextStream* before, int x, int y, int act, bool& insideBlock) {
   std::int32_t first = 0, last = 0;
   VisibleRange(caretStream, caretKind, currentFrame, first, last);
   last = std::min(last, caretStream->GetCount() - 1);
@@ -220,8 +219,8 @@ void QelEditView::UnmarkBlock() {
 void QelEditView::StartBlockDrag(unsigned keyFlags) {
   textDragActive = true;
   textDragKind = (keyFlags & kControlHeld) != 0 ? 1 : 2;
-  platform::SetDragCursor(*this, textDragKind == 1 ? platform::kCopyDragCursor
-                                                   : platform::kMoveDragCursor);
+  platform::SetDragCursor(
+      *this, textDragKind == 1 ? platform::kCopyDragCursor : platform::kMoveDragCursor);
 }
 
 void QelEditView::StartFreeLayoutMove(int x, int y) {
@@ -235,9 +234,9 @@ void QelEditView::StartFreeLayoutMove(int x, int y) {
   int bounds[4] = {};
   currentFrame->GetRect(bounds[0], bounds[1], bounds[2], bounds[3]);
   auto* tracker = new BoundMoveBoxPuller(
-      this, ToDeviceX(region[0]), ToDeviceY(region[1]), ToDeviceX(region[2]),
-      ToDeviceY(region[3]), ToDeviceX(bounds[0]), ToDeviceY(bounds[1]), ToDeviceX(bounds[2]),
-      ToDeviceY(bounds[3]), ToDeviceX(x), ToDeviceY(y));
+      this, ToDeviceX(region[0]), ToDeviceY(region[1]), ToDeviceX(region[2]), ToDeviceY(region[3]),
+      ToDeviceX(bounds[0]), ToDeviceY(bounds[1]), ToDeviceX(bounds[2]), ToDeviceY(bounds[3]),
+      ToDeviceX(x), ToDeviceY(y));
   SetTracker(tracker, ToDeviceX(x), ToDeviceY(y));
 }
 
@@ -294,7 +293,8 @@ bool QelEditView::PlaceMarkedText() {
   if (!textDragActive || textDragKind != 0 || caretKind != kCellStream || currentFrame == nullptr)
     return false;
   const bool temporary = pendingStream != caretStream;
-  if (temporary) caretStream->Select(caretIndex, caretIndex, nullptr, 0, BaseTextStream::kAllVisible);
+  if (temporary)
+    caretStream->Select(caretIndex, caretIndex, nullptr, 0, BaseTextStream::kAllVisible);
   int box[4] = {};
   caretStream->GetSelectionBounds(box[0], box[1], box[2], box[3], document.GetFontData());
   if (temporary) caretStream->ClearSelection(nullptr, 0, BaseTextStream::kAllVisible);
@@ -312,7 +312,8 @@ bool QelEditView::MoveMarkedText(int dx, int dy) {
   if (dx == 0 && dy == 0) return false;
   RecordTextUndo();
   const bool temporary = pendingStream != caretStream;
-  if (temporary) caretStream->Select(caretIndex, caretIndex, nullptr, 0, BaseTextStream::kAllVisible);
+  if (temporary)
+    caretStream->Select(caretIndex, caretIndex, nullptr, 0, BaseTextStream::kAllVisible);
   caretStream->MoveSelection(dx, dy);
   if (temporary) caretStream->ClearSelection(nullptr, 0, BaseTextStream::kAllVisible);
   return true;

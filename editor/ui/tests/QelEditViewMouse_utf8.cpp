@@ -3,11 +3,11 @@
 // pointer's position, text clicks, marking and the block drag.
 #include <gtest/gtest.h>
 
-#include <QMouseEvent>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
+#include "base/ListNode.h"
 #include "content/DocData.h"
 #include "content/GraphData.h"
 #include "content/GraphLine.h"
@@ -17,12 +17,8 @@
 #include "docfile/LinkTextStream.h"
 #include "docfile/QRNPaper.h"
 #include "docfile/TextFrameList.h"
-#include "text/BaseWord.h"
-#include "text/FrameText.h"
-#include "text/FrameTextWord.h"
-#include "editor/ui/BoundMoveBoxPuller.h"
-#include "base/ListNode.h"
 #include "editor/MouseModeTable.h"
+#include "editor/ui/BoundMoveBoxPuller.h"
 #include "editor/ui/BoxPuller.h"
 #include "editor/ui/FixedBoxPuller.h"
 #include "editor/ui/FixedTablePuller.h"
@@ -39,6 +35,9 @@
 #include "platform/ui/DragCursor.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/TMenu.h"
+#include "text/BaseWord.h"
+#include "text/FrameText.h"
+#include "text/FrameTextWord.h"
 
 namespace editor_test {
 namespace {
@@ -72,9 +71,7 @@ class QelEditViewMouseTest : public EditViewTest {
   void Release(int px, int py) {
     Mouse(QEvent::MouseButtonRelease, px, py, Qt::LeftButton, Qt::NoButton);
   }
-  void Drag(int px, int py) {
-    Mouse(QEvent::MouseMove, px, py, Qt::NoButton, Qt::LeftButton);
-  }
+  void Drag(int px, int py) { Mouse(QEvent::MouseMove, px, py, Qt::NoButton, Qt::LeftButton); }
   void RightClick(int px, int py) {
     Mouse(QEvent::MouseButtonPress, px, py, Qt::RightButton, Qt::RightButton);
     Mouse(QEvent::MouseButtonRelease, px, py, Qt::RightButton, Qt::NoButton);
@@ -159,12 +156,18 @@ TEST_F(QelEditViewMouseTest, EveryModesPressHitsWhatItNeedsAndStartsItsTracker) 
     const std::type_info& tracker;
   };
   const Case cases[] = {
-      {1201, typeid(BoxPuller)},         {1202, typeid(FixedTablePuller)},
-      {1204, typeid(TableAngleSizePuller)}, {1210, typeid(PatternBoxPuller)},
-      {1211, typeid(TableHVLinePuller)}, {1216, typeid(LinePuller)},
-      {1820, typeid(MoveTablePuller)},   {1822, typeid(FixedTablePuller)},
-      {1824, typeid(ScaleBoxPuller)},    {1830, typeid(FixedBoxPuller)},
-      {1841, typeid(MoveBoxPuller)},     {1844, typeid(ScaleBoxPuller)},
+      {1201, typeid(BoxPuller)},
+      {1202, typeid(FixedTablePuller)},
+      {1204, typeid(TableAngleSizePuller)},
+      {1210, typeid(PatternBoxPuller)},
+      {1211, typeid(TableHVLinePuller)},
+      {1216, typeid(LinePuller)},
+      {1820, typeid(MoveTablePuller)},
+      {1822, typeid(FixedTablePuller)},
+      {1824, typeid(ScaleBoxPuller)},
+      {1830, typeid(FixedBoxPuller)},
+      {1841, typeid(MoveBoxPuller)},
+      {1844, typeid(ScaleBoxPuller)},
   };
   for (const Case& c : cases) EXPECT_EQ(trackerAfterPress(c.mode), c.tracker.name()) << c.mode;
   // Hits without a tracker: the element must be of the mode's own kind.
@@ -207,8 +210,8 @@ TEST_F(QelEditViewMouseTest, ContextMenusFollowTheSituation) {
   EXPECT_EQ(MenuAt(px, py), nothing);
 
   PutTable(px, py);
-  const std::vector<unsigned> table{1501, 0,    1820, 1822, 1801, 1802, 1811, 0,    1210, 1211,
-                                    1216, 0,    1220, 1221, 1222, 1223, 1224, 1225};
+  const std::vector<unsigned> table{1501, 0,    1820, 1822, 1801, 1802, 1811, 0,    1210,
+                                    1211, 1216, 0,    1220, 1221, 1222, 1223, 1224, 1225};
   EXPECT_EQ(MenuAt(px, py), table);
 
   LinkTextStream* field = view->GetDocument().FindField(B5("主旨").c_str());
@@ -217,8 +220,8 @@ TEST_F(QelEditViewMouseTest, ContextMenusFollowTheSituation) {
   view->SetMode(QelEditView::kTextEditing);
   std::vector<unsigned> editing = MenuAt(px, py);
   std::erase(editing, 1742u);  // what the clipboard holds decides
-  EXPECT_EQ(editing, (std::vector<unsigned>{1501, 1530, 0, 1541, 1601, 1680, 1681, 0, 1730,
-                                            1731, 0, 1599}));
+  EXPECT_EQ(editing,
+            (std::vector<unsigned>{1501, 1530, 0, 1541, 1601, 1680, 1681, 0, 1730, 1731, 0, 1599}));
 
   // The chosen command reaches the view: a mode command enters its mode.
   platform::SetPopupMenuHook([](const platform::TMenu&, platform::Point) { return 1501u; });
@@ -272,8 +275,7 @@ TEST_F(QelEditViewMouseTest, StatusTextsOfModesPreviewAndPosition) {
   EXPECT_EQ(host.statusTexts[QelEditView::kModePane],
             B5("調整紙張資料偏移量 (請按Esc鍵取消列印預視)"));
   view->SetMode(1201);
-  EXPECT_EQ(host.statusTexts[QelEditView::kModePane],
-            B5("畫表格外框 (請按Esc鍵取消列印預視)"));
+  EXPECT_EQ(host.statusTexts[QelEditView::kModePane], B5("畫表格外框 (請按Esc鍵取消列印預視)"));
 
   // The pointer's page position, inside the page area only.
   AtPixel(QEvent::MouseMove, 7, 9, Qt::NoButton, Qt::NoButton);
