@@ -55,6 +55,21 @@ void NarrowToTypedRun(BaseTextStream& stream, std::int32_t at, std::int32_t& fir
   last = hi;
 }
 
+/// The cell of the tables at the point; where a table has none there, one made on the four
+/// rulings around it when `make`. `found` tells whether a table was there at all.
+TableFrame* CellAt(TableList& tables, int x, int y, bool make, bool& found) {
+  Table* table = nullptr;
+  TableFrame* cell = nullptr;
+  TableVLine* left = nullptr;
+  TableHLine* top = nullptr;
+  TableVLine* right = nullptr;
+  TableHLine* bottom = nullptr;
+  int size = 0;
+  found = tables.FindCellAt(x, y, table, cell, left, top, right, bottom, size);
+  if (found && cell == nullptr && make) cell = table->AddCell(left, top, right, bottom);
+  return found ? cell : nullptr;
+}
+
 }  // namespace
 
 // --- the click ---------------------------------------------------------------------------------
@@ -112,17 +127,7 @@ bool QelEditView::ClickCellText(int x, int y, bool& found) {
   found = false;
   DocData* page = document.GetPageGraphics(currentPage);
   if (page == nullptr) return false;
-  Table* table = nullptr;
-  TableFrame* cell = nullptr;
-  TableVLine* left = nullptr;
-  TableHLine* top = nullptr;
-  TableVLine* right = nullptr;
-  TableHLine* bottom = nullptr;
-  int size = 0;
-  if (!page->GetTables().FindCellAt(x, y, table, cell, left, top, right, bottom, size))
-    return false;
-  found = true;
-  if (cell == nullptr) cell = table->AddCell(left, top, right, bottom);
+  TableFrame* cell = CellAt(page->GetTables(), x, y, true, found);
   if (cell == nullptr) return false;
   FrameText* text = cell->GetText();
   if (text == nullptr && !NewFrameText(cell, text)) return false;
@@ -154,16 +159,9 @@ bool QelEditView::PlaceCaretAt(BaseTextStream* before, int x, int y, int act, bo
 bool QelEditView::ClickPaperFrame(int x, int y, int act, bool& insideBlock, bool& done) {
   QRNPaper* paper = document.GetPaperOfPage(currentPage);
   if (paper == nullptr) return false;
-  Table* table = nullptr;
-  TableFrame* cell = nullptr;
-  TableVLine* left = nullptr;
-  TableHLine* top = nullptr;
-  TableVLine* right = nullptr;
-  TableHLine* bottom = nullptr;
-  int size = 0;
-  if (!paper->GetTables().FindCellAt(x, y, table, cell, left, top, right, bottom, size) ||
-      cell == nullptr || cell->GetName().empty())
-    return false;
+  bool found = false;
+  TableFrame* cell = CellAt(paper->GetTables(), x, y, false, found);
+  if (cell == nullptr || cell->GetName().empty()) return false;
   std::string fieldName;
   int number = 0;
   SplitNameNumber(cell->GetName(), fieldName, number);
