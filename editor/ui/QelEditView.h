@@ -644,6 +644,9 @@ class QelEditView : public PrintWindow {
   /// Free layout: the marked words follow the mouse inside the cell's frame.
   void StartFreeLayoutMove(int x, int y);
   void StartBlockDrag(unsigned keyFlags);
+  /// Marks the word at the caret when the block lies elsewhere, for a free-layout move; true
+  /// when that mark is a temporary one for the caller to take away.
+  bool MarkCaretWord();
   void StartTextMarking(int x, int y);
   /// The marked block's stream, cell and kind, or none.
   bool CaretInsideBlock();

@@ -192,9 +192,7 @@ bool QelEditView::PickUpPendingElement(int x, int y) {
   } else {
     return false;
   }
-  SetTracker(new MoveBoxPuller(this, ToDeviceX(box[0]), ToDeviceY(box[1]), ToDeviceX(box[2]),
-                               ToDeviceY(box[3]), x, y),
-             x, y);
+  SetTracker(new MoveBoxPuller(this, box[0], box[1], box[2], box[3], x, y), x, y);
   SetMode(mode);
   return true;
 }
@@ -408,10 +406,11 @@ Puller* QelEditView::NewTracker(int mode, const PressHit& hit, int x, int y) {
 }
 
 Puller* QelEditView::NewBoxTracker(int mode, const PressHit& hit, int x, int y) {
-  const int left = ToDeviceX(hit.box[0]);
-  const int top = ToDeviceY(hit.box[1]);
-  const int right = ToDeviceX(hit.box[2]);
-  const int bottom = ToDeviceY(hit.box[3]);
+  // Boxes go to the trackers in page units, the pressed point in pixels.
+  const int left = hit.box[0];
+  const int top = hit.box[1];
+  const int right = hit.box[2];
+  const int bottom = hit.box[3];
   switch (mouse_mode::Find(mode).start) {
     case Start::MoveObject:
       if (selTable != nullptr) return new MoveTablePuller(this, selTable, x, y);

@@ -224,17 +224,15 @@ void QelEditView::StartBlockDrag(unsigned keyFlags) {
 void QelEditView::StartFreeLayoutMove(int x, int y) {
   textDragActive = true;
   textDragKind = 0;
-  if (pendingStream != caretStream) {
-    caretStream->Select(caretIndex, caretIndex, nullptr, 0, BaseTextStream::kAllVisible);
-  }
+  const bool temporary = MarkCaretWord();
   caretStream->GetSelectionBounds(region[0], region[1], region[2], region[3],
                                   document.GetFontData());
+  if (temporary) caretStream->ClearSelection(nullptr, 0, BaseTextStream::kAllVisible);
   int bounds[4] = {};
-  currentFrame->GetRect(bounds[0], bounds[1], bounds[2], bounds[3]);
-  auto* tracker = new BoundMoveBoxPuller(
-      this, ToDeviceX(region[0]), ToDeviceY(region[1]), ToDeviceX(region[2]), ToDeviceY(region[3]),
-      ToDeviceX(bounds[0]), ToDeviceY(bounds[1]), ToDeviceX(bounds[2]), ToDeviceY(bounds[3]),
-      ToDeviceX(x), ToDeviceY(y));
+  static_cast<FrameText*>(caretStream)->GetRect(bounds[0], bounds[1], bounds[2], bounds[3]);
+  auto* tracker =
+      new BoundMoveBoxPuller(this, region[0], region[1], region[2], region[3], bounds[0], bounds[1],
+                             bounds[2], bounds[3], ToDeviceX(x), ToDeviceY(y));
   SetTracker(tracker, ToDeviceX(x), ToDeviceY(y));
 }
 
@@ -287,19 +285,24 @@ void QelEditView::FinishTextDrag(int x, int y, bool withTracker, bool& textMoved
     CmMoveBlockTo();
 }
 
+bool QelEditView::MarkCaretWord() {
+  if (pendingStream == caretStream || caretStream->GetCount() == 0) return false;
+  const std::int32_t at = std::min(caretIndex, caretStream->GetCount() - 1);
+  caretStream->Select(at, at, nullptr, 0, BaseTextStream::kAllVisible);
+  return true;
+}
+
 bool QelEditView::PlaceMarkedText() {
   if (!textDragActive || textDragKind != 0 || caretKind != kCellStream || currentFrame == nullptr)
     return false;
-  const bool temporary = pendingStream != caretStream;
-  if (temporary)
-    caretStream->Select(caretIndex, caretIndex, nullptr, 0, BaseTextStream::kAllVisible);
+  const bool temporary = MarkCaretWord();
   int box[4] = {};
   caretStream->GetSelectionBounds(box[0], box[1], box[2], box[3], document.GetFontData());
   if (temporary) caretStream->ClearSelection(nullptr, 0, BaseTextStream::kAllVisible);
   std::int32_t left = box[0], top = box[1];
   if (!InputPosition(this, left, top)) return false;
   int frame[4] = {};
-  currentFrame->GetRect(frame[0], frame[1], frame[2], frame[3]);
+  static_cast<FrameText*>(caretStream)->GetRect(frame[0], frame[1], frame[2], frame[3]);
   // The words stay inside the text's frame.
   left = std::clamp(left, frame[0], std::max(frame[0], frame[2] - (box[2] - box[0])));
   top = std::clamp(top, frame[1], std::max(frame[1], frame[3] - (box[3] - box[1])));
@@ -309,9 +312,7 @@ bool QelEditView::PlaceMarkedText() {
 bool QelEditView::MoveMarkedText(int dx, int dy) {
   if (dx == 0 && dy == 0) return false;
   RecordTextUndo();
-  const bool temporary = pendingStream != caretStream;
-  if (temporary)
-    caretStream->Select(caretIndex, caretIndex, nullptr, 0, BaseTextStream::kAllVisible);
+  const bool temporary = MarkCaretWord();
   caretStream->MoveSelection(dx, dy);
   if (temporary) caretStream->ClearSelection(nullptr, 0, BaseTextStream::kAllVisible);
   return true;

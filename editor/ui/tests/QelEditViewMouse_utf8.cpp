@@ -463,9 +463,9 @@ TEST_F(QelEditViewMouseTest, ShiftDragMovesFreeLayoutWordsOnlyInsideTheirCell) {
   EXPECT_GT(nx, wx);
   EXPECT_GT(ny, wy);
   int x1, y1, x2, y2;
-  cell->GetRect(x1, y1, x2, y2);
-  EXPECT_LE(nx, x2);
-  EXPECT_LE(ny, y2);
+  text->GetRect(x1, y1, x2, y2);
+  EXPECT_LE(nx + 40, x2) << "the word stays inside the text's frame";
+  EXPECT_LE(ny + 40, y2);
   EXPECT_TRUE(view->IsModified());
 }
 
