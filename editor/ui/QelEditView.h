@@ -21,9 +21,14 @@
 namespace platform {
 class TMenu;
 }
+namespace mouse_mode {
+struct Row;
+}
 
 class BakFramedata;
 class BaseGraph;
+class BaseTableHVLine;
+class DocData;
 class BaseTextStream;
 class DictionFile;
 class FrameText;
@@ -559,6 +564,11 @@ class QelEditView : public PrintWindow {
   void ClearPressSelection();
   /// The hit test of `mode` at the page point; false when what it needs is not there.
   bool HitForPress(int mode, int px, int py, PressHit& hit);
+  bool HitRulingOrFigureLine(DocData& page, const mouse_mode::Row& row, int px, int py);
+  bool HitFigure(DocData& page, const mouse_mode::Row& row, int px, int py);
+  /// A ruling's two ends in page units.
+  static void RulingExtent(BaseTableHVLine* ruling, bool horizontal, int& x1, int& y1, int& x2,
+                           int& y2);
   /// The tracker or immediate step of `mode` for what was hit.
   void StartForPress(int mode, const PressHit& hit, int x, int y, bool& contentChanged);
   Puller* NewTracker(int mode, const PressHit& hit, int x, int y);
@@ -593,6 +603,8 @@ class QelEditView : public PrintWindow {
   bool cellPickActive = false;
   bool linePickActive = false;
   int nextMarkNumber = 0;
+  BaseTableHVLine* pairFirst = nullptr;  ///< the rulings of 1221 and 1222, or 1224's
+  BaseTableHVLine* pairSecond = nullptr;
   TableFrame* firstPickedCell = nullptr;
   TableFrame* lastPickedCell = nullptr;
   TableHLine* firstPickedHLine = nullptr;

@@ -7,7 +7,10 @@
 
 #include "base/Big5View.h"
 #include "base/Error.h"
+#include "content/ConnectGraph.h"
 #include "content/DocData.h"
+#include "content/GraphData.h"
+#include "content/GraphLine.h"
 #include "content/GroupGraph.h"
 #include "content/Table.h"
 #include "content/TableFrame.h"
@@ -19,18 +22,24 @@
 #include "editor/MouseModeTable.h"
 #include "editor/ui/BezierCurvePuller.h"
 #include "editor/ui/BoxPuller.h"
+#include "editor/ui/ChangeGraphShapePuller.h"
 #include "editor/ui/CircleCurvePuller.h"
 #include "editor/ui/CirclePuller.h"
 #include "editor/ui/EditorHost.h"
 #include "editor/ui/EllipseCurvePuller.h"
 #include "editor/ui/EllipsePuller.h"
 #include "editor/ui/FixedBoxPuller.h"
+#include "editor/ui/FixedGraphLinePuller.h"
 #include "editor/ui/FixedGroupGraphPuller.h"
+#include "editor/ui/FixedLinePuller.h"
 #include "editor/ui/FixedTablePuller.h"
 #include "editor/ui/HVLinePuller.h"
 #include "editor/ui/LinePuller.h"
+#include "editor/ui/LineToCirclePuller.h"
+#include "editor/ui/LineToCurvePuller.h"
 #include "editor/ui/LineTriangleFillPuller.h"
 #include "editor/ui/MoveBoxPuller.h"
+#include "editor/ui/MoveGraphLinePuller.h"
 #include "editor/ui/MoveGroupGraphPuller.h"
 #include "editor/ui/MoveTableHLinePuller.h"
 #include "editor/ui/MoveTablePuller.h"
@@ -43,6 +52,7 @@
 #include "editor/ui/RhombusPuller.h"
 #include "editor/ui/RightanglePuller.h"
 #include "editor/ui/ScaleBoxPuller.h"
+#include "editor/ui/SnapLinePuller.h"
 #include "editor/ui/TableAngleSizePuller.h"
 #include "editor/ui/TableHVLinePuller.h"
 #include "editor/ui/TableTwoLineDistancePuller.h"
@@ -271,9 +281,11 @@ bool QelEditView::HitForPress(int mode, int px, int py, PressHit& hit) {
       return true;
     }
     case Hit::Ruling:
+      return tables.FindNearestRuling(px, py, selHLine, selVLine, selDLine, distance);
     case Hit::TableRuling:
-      return tables.FindNearestRuling(px, py, selHLine, selVLine, selDLine, distance) &&
-             (row.hit == Hit::Ruling || selDLine == nullptr);
+      // A figure line nearer than every ruling is refused, as is a diagonal.
+      return page->HitTestTableLine(px, py, selHLine, selVLine, selDLine, selPiece, nullptr) &&
+             selPiece == nullptr && selDLine == nullptr;
     case Hit::Diagonal:
       selDLine = tables.FindNearestDLine(px, py, distance);
       return selDLine != nullptr;
@@ -312,11 +324,59 @@ bool QelEditView::HitForPress(int mode, int px, int py, PressHit& hit) {
       hit.hasBox = selCell != nullptr;
       return selCell != nullptr || selGroup != nullptr;
     }
+    case Hit::TwoRulings:
+      return mode == 1221 ? tables.FindHLinesAround(px, py, pairFirst, pairSecond)
+                          : tables.FindVLinesAround(px, py, pairFirst, pairSecond);
+    case Hit::RulingEnd: {
+      BaseTableHVLine* anchor = nullptr;
+      if (!tables.FindNearestLineEnd(px, py, pairFirst, anchor, distance)) return false;
+      return !pairFirst->GetTable()->IsBorderLine(pairFirst);
+    }
+    case Hit::RulingOrFigureLine:
+      return HitRulingOrFigureLine(*page, row, px, py);
+    case Hit::FigurePiece:
+    case Hit::FigureHandle:
+      return HitFigure(*page, row, px, py);
     default:
-      // Figure pieces, ruling ends and segments, two rulings and the repeat: their presses
-      // come with the modes that act on them.
+      // Ruling segments and the repeat: their presses come with the modes that act on them.
       return false;
   }
+}
+
+bool QelEditView::HitRulingOrFigureLine(DocData& page, const mouse_mode::Row& row, int px, int py) {
+  if (!page.HitTestTableLine(px, py, selHLine, selVLine, selDLine, selPiece, nullptr)) return false;
+  if (selPiece != nullptr) return true;
+  // Diagonals neither move nor take these changes here.
+  if (selDLine != nullptr) return false;
+  BaseTableHVLine* ruling = selHLine != nullptr ? static_cast<BaseTableHVLine*>(selHLine)
+                                                : static_cast<BaseTableHVLine*>(selVLine);
+  return !(row.refuseBorder && ruling->GetTable()->IsBorderLine(ruling));
+}
+
+bool QelEditView::HitFigure(DocData& page, const mouse_mode::Row& row, int px, int py) {
+  int distance = kNoDistance;
+  if (row.hit == Hit::FigureHandle)
+    selPiece = page.GetGraphData().FindNearestEnd(px, py, selHandle, distance);
+  else
+    selPiece = page.GetGraphData().FindNearestPiece(px, py, distance);
+  if (selPiece == nullptr) return false;
+  if (selPiece->GetOwner() != nullptr) selGroup = selPiece->GetOwner()->GetGroup();
+  // Folding and bending start from a straight line only; a curve's way back is immediate.
+  const bool needsLine = row.start == Start::SnapLine || row.start == Start::LineConversion;
+  return !needsLine || dynamic_cast<GraphLine*>(selPiece) != nullptr;
+}
+
+void QelEditView::RulingExtent(BaseTableHVLine* ruling, bool horizontal, int& x1, int& y1, int& x2,
+                               int& y2) {
+  BaseTableHVLine* lower = nullptr;
+  BaseTableHVLine* higher = nullptr;
+  ruling->GetEnds(lower, higher);
+  const int from = lower != nullptr ? lower->GetPosition() : 0;
+  const int to = higher != nullptr ? higher->GetPosition() : 0;
+  x1 = horizontal ? from : ruling->GetPosition();
+  x2 = horizontal ? to : ruling->GetPosition();
+  y1 = horizontal ? ruling->GetPosition() : from;
+  y2 = horizontal ? ruling->GetPosition() : to;
 }
 
 void QelEditView::StartForPress(int mode, const PressHit& hit, int x, int y, bool& contentChanged) {
@@ -390,6 +450,37 @@ Puller* QelEditView::NewTracker(int mode, const PressHit& hit, int x, int y) {
                                   ToDeviceY(selHLine->GetPosition()), x, y);
     case Start::LineTriangleFill:
       return new LineTriangleFillPuller(this, selDLine, x, y);
+    case Start::TwoLineDistance:
+      return new TableTwoLineDistancePuller(this, pairFirst, pairSecond);
+    case Start::FixedLine:
+    case Start::FixedRulingOrLine: {
+      if (selPiece != nullptr) return new FixedGraphLinePuller(this, selPiece);
+      int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+      if (selHLine == nullptr && selVLine == nullptr) return nullptr;
+      RulingExtent(selHLine != nullptr ? static_cast<BaseTableHVLine*>(selHLine) : selVLine,
+                   selHLine != nullptr, x1, y1, x2, y2);
+      return new FixedLinePuller(this, x1, y1, x2, y2);
+    }
+    case Start::SnapLine:
+    case Start::LineConversion: {
+      int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+      selPiece->GetStart(x1, y1);
+      selPiece->GetEnd(x2, y2);
+      // The folding and bending trackers take the line in pixels, the arc tracker in page units.
+      if (mode == 1352) return new LineToCirclePuller(this, x1, y1, x2, y2, x, y);
+      x1 = ToDeviceX(x1);
+      y1 = ToDeviceY(y1);
+      x2 = ToDeviceX(x2);
+      y2 = ToDeviceY(y2);
+      if (mode == 1350) return new SnapLinePuller(this, x1, y1, x2, y2, x, y);
+      return new LineToCurvePuller(this, x1, y1, x2, y2, x, y);
+    }
+    case Start::ChangeGraphShape:
+      return new ChangeGraphShapePuller(this, selPiece, selHandle, document.GetFontData(), x, y);
+    case Start::MoveRulingOrLine:
+      if (selPiece != nullptr)
+        return new MoveGraphLinePuller(this, selPiece, document.GetFontData(), x, y);
+      [[fallthrough]];
     case Start::MoveRuling: {
       int low = 0, high = 0;
       if (selHLine != nullptr) {

@@ -20,15 +20,26 @@
 #include "editor/MouseModeTable.h"
 #include "editor/ui/BoundMoveBoxPuller.h"
 #include "editor/ui/BoxPuller.h"
+#include "editor/ui/ChangeGraphShapePuller.h"
 #include "editor/ui/FixedBoxPuller.h"
+#include "editor/ui/FixedGraphLinePuller.h"
+#include "editor/ui/FixedGroupGraphPuller.h"
+#include "editor/ui/FixedLinePuller.h"
 #include "editor/ui/FixedTablePuller.h"
 #include "editor/ui/LinePuller.h"
+#include "editor/ui/LineToCirclePuller.h"
+#include "editor/ui/LineToCurvePuller.h"
 #include "editor/ui/MoveBoxPuller.h"
+#include "editor/ui/MoveGraphLinePuller.h"
+#include "editor/ui/MoveGroupGraphPuller.h"
+#include "editor/ui/MoveTableHLinePuller.h"
 #include "editor/ui/MoveTablePuller.h"
 #include "editor/ui/PatternBoxPuller.h"
 #include "editor/ui/ScaleBoxPuller.h"
+#include "editor/ui/SnapLinePuller.h"
 #include "editor/ui/TableAngleSizePuller.h"
 #include "editor/ui/TableHVLinePuller.h"
+#include "editor/ui/TableTwoLineDistancePuller.h"
 #include "editor/ui/TextMarkPuller.h"
 #include "editor/ui/tests/EditViewFixture.h"
 #include "editor/ui/tests/ViewGolden.h"
@@ -149,30 +160,66 @@ TEST_F(QelEditViewMouseTest, EveryModesPressHitsWhatItNeedsAndStartsItsTracker) 
   }
   EXPECT_FALSE(view->IsModified());
 
-  // A table under the point: the table modes find it and start their own tracker.
+  // A table round the point and a figure line below it: each mode finds its own kind of
+  // element and starts its own tracker, or refuses what is not its kind.
   PutTable(px, py);
+  DocData* page = view->GetDocument().GetPageGraphics(view->GetCurrentPage());
+  ASSERT_TRUE(page->GetGraphData().AddShape(
+      new GraphLine(px - 100, py + 300, px + 100, py + 300, nullptr, 0, 0, 0), nullptr));
+  const auto pressAt = [&](int mode, int x, int y) {
+    view->SetMode(mode);
+    Press(x, y);
+    Puller* tracker = view->GetActivePuller();
+    const std::string kind = tracker == nullptr ? "" : typeid(*tracker).name();
+    AtPixel(QEvent::MouseButtonRelease, -5, -5, Qt::LeftButton, Qt::NoButton);
+    view->CancelMouseAction(0, 0);
+    return kind;
+  };
   struct Case {
     int mode;
-    const std::type_info& tracker;
+    bool onFigure;        ///< pressed next to the figure line, else inside the table
+    const char* tracker;  ///< its type's name; "" for none
   };
   const Case cases[] = {
-      {1201, typeid(BoxPuller)},
-      {1202, typeid(FixedTablePuller)},
-      {1204, typeid(TableAngleSizePuller)},
-      {1210, typeid(PatternBoxPuller)},
-      {1211, typeid(TableHVLinePuller)},
-      {1216, typeid(LinePuller)},
-      {1820, typeid(MoveTablePuller)},
-      {1822, typeid(FixedTablePuller)},
-      {1824, typeid(ScaleBoxPuller)},
-      {1830, typeid(FixedBoxPuller)},
-      {1841, typeid(MoveBoxPuller)},
-      {1844, typeid(ScaleBoxPuller)},
+      {1201, false, typeid(BoxPuller).name()},
+      {1202, false, typeid(FixedTablePuller).name()},
+      {1204, false, typeid(TableAngleSizePuller).name()},
+      {1210, false, typeid(PatternBoxPuller).name()},
+      {1211, false, typeid(TableHVLinePuller).name()},
+      {1216, false, typeid(LinePuller).name()},
+      {1221, false, typeid(TableTwoLineDistancePuller).name()},
+      {1222, false, typeid(TableTwoLineDistancePuller).name()},
+      {1223, false, typeid(MoveTableHLinePuller).name()},
+      {1224, false, ""},  // only border rulings: refused
+      {1230, false, typeid(FixedLinePuller).name()},
+      {1230, true, ""},   // a figure line: refused
+      {1240, false, ""},  // no diagonal
+      {1350, true, typeid(SnapLinePuller).name()},
+      {1351, true, typeid(LineToCurvePuller).name()},
+      {1352, true, typeid(LineToCirclePuller).name()},
+      {1360, true, typeid(ChangeGraphShapePuller).name()},
+      {1420, false, ""},  // a table is no image
+      {1440, false, ""},  // nor an OLE object
+      {1801, false, typeid(MoveTableHLinePuller).name()},
+      {1801, true, typeid(MoveGraphLinePuller).name()},
+      {1802, false, ""},  // a border ruling: refused
+      {1802, true, typeid(FixedGraphLinePuller).name()},
+      {1813, true, typeid(FixedGraphLinePuller).name()},
+      {1820, false, typeid(MoveTablePuller).name()},
+      {1820, true, typeid(MoveGroupGraphPuller).name()},
+      {1822, false, typeid(FixedTablePuller).name()},
+      {1822, true, typeid(FixedGroupGraphPuller).name()},
+      {1824, false, typeid(ScaleBoxPuller).name()},
+      {1830, false, typeid(FixedBoxPuller).name()},
+      {1831, true, ""},  // a figure is neither a table nor a graphic file
+      {1841, false, typeid(MoveBoxPuller).name()},
+      {1844, false, typeid(ScaleBoxPuller).name()},
   };
-  for (const Case& c : cases) EXPECT_EQ(trackerAfterPress(c.mode), c.tracker.name()) << c.mode;
-  // Hits without a tracker: the element must be of the mode's own kind.
-  EXPECT_EQ(trackerAfterPress(1420), "") << "a table is no image";
-  EXPECT_EQ(trackerAfterPress(1440), "") << "nor an OLE object";
+  for (const Case& c : cases) {
+    const std::string kind =
+        c.onFigure ? pressAt(c.mode, px, py + 295) : pressAt(c.mode, px + 30, py + 40);
+    EXPECT_EQ(kind, c.tracker) << c.mode << (c.onFigure ? " on the figure" : " in the table");
+  }
   EXPECT_FALSE(view->IsModified());
 }
 
