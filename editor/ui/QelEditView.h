@@ -560,6 +560,8 @@ class QelEditView : public PrintWindow {
   void RButtonUp(int x, int y);
   /// The common end of every mouse message.
   void FinishMouseMessage(bool released, bool textMoved, bool contentChanged);
+  /// An OLE object of the page that reports a change marks the document modified.
+  void RepaintChangedOleObjects();
   bool IsInPageArea(int x, int y);
   void ClearPressSelection();
   /// The hit test of `mode` at the page point; false when what it needs is not there.

@@ -7,6 +7,7 @@
 
 #include "base/Big5View.h"
 #include "base/Error.h"
+#include "base/ListNode.h"
 #include "content/ConnectGraph.h"
 #include "content/DocData.h"
 #include "content/GraphData.h"
@@ -152,8 +153,22 @@ void QelEditView::FinishMouseMessage(bool released, bool textMoved, bool content
   // A block whose words went no longer marks anything.
   if (pendingStream != nullptr && !pendingStream->HasSelection()) UnmarkBlock();
   if (!released && !contentChanged) return;
+  RepaintChangedOleObjects();
   if (caretStream != nullptr && caretKind == kFieldStream && caretStream->GetCount() == 0)
     ShowCaret(false);
+}
+
+void QelEditView::RepaintChangedOleObjects() {
+  DocData* page = document.GetPageGraphics(currentPage);
+  if (page == nullptr) return;
+  for (ListNode* node = page->GetOleObjects().GetHead(); node != nullptr; node = node->next) {
+    auto* object = static_cast<OleObject*>(node->object);
+    if (!object->TakeChanged()) continue;
+    modified = true;
+    int left = 0, top = 0, right = 0, bottom = 0;
+    object->GetRect(left, top, right, bottom);
+    InvalidatePage(left, top, right, bottom);
+  }
 }
 
 bool QelEditView::IsInPageArea(int x, int y) {
