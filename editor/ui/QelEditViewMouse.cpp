@@ -750,8 +750,8 @@ bool QelEditView::TextModeStatus(std::string& text) {
   now.wordSize = insertion.size;
   if (caretIndex >= 0 && caretIndex < caretStream->GetCount())
     now.wordSize = caretStream->GetWord(caretIndex)->GetSize();
-  if (caretKind == kFieldStream)
-    now.name = Big5Cut(static_cast<LinkTextStream*>(caretStream)->GetName(), kStatusNameBytes);
+  // The caret's field name: the part at the caret in background edit and in hosts.
+  if (caretKind == kFieldStream) now.name = Big5Cut(GetCaretFieldName().c_str(), kStatusNameBytes);
   const bool same = statusCache.valid && now.chineseFont == statusCache.chineseFont &&
                     now.englishFont == statusCache.englishFont && now.size == statusCache.size &&
                     now.wordSize == statusCache.wordSize && now.name == statusCache.name;
