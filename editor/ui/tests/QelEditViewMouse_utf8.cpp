@@ -122,6 +122,19 @@ class QelEditViewMouseTest : public EditViewTest {
     return field;
   }
 
+  /// The type name of the tracker a press at the page point starts in `mode` ("" for none).
+  /// A release outside the page area then leaves every mode without its tracker.
+  std::string TrackerAfterPress(int mode, int px, int py) {
+    view->SetMode(mode);
+    Press(px, py);
+    Puller* tracker = view->GetActivePuller();
+    const std::string kind = tracker == nullptr ? "" : typeid(*tracker).name();
+    AtPixel(QEvent::MouseButtonRelease, -5, -5, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(view->GetActivePuller(), nullptr) << mode;
+    view->CancelMouseAction(0, 0);  // ends a pick a press began
+    return kind;
+  }
+
   /// The items of the next pop-up menu, chosen nothing.
   std::vector<unsigned> MenuAt(int px, int py) {
     std::vector<unsigned> ids;
@@ -140,23 +153,12 @@ TEST_F(QelEditViewMouseTest, EveryModesPressHitsWhatItNeedsAndStartsItsTracker) 
   view->EndTextEditing();
   int px, py;
   ShownPoint(px, py);
-  const auto trackerAfterPress = [&](int mode) -> std::string {
-    view->SetMode(mode);
-    Press(px + 30, py + 40);
-    Puller* tracker = view->GetActivePuller();
-    const std::string kind = tracker == nullptr ? "" : typeid(*tracker).name();
-    // A release outside the page area leaves every mode without its tracker, unchanged.
-    AtPixel(QEvent::MouseButtonRelease, -5, -5, Qt::LeftButton, Qt::NoButton);
-    EXPECT_EQ(view->GetActivePuller(), nullptr) << mode;
-    view->CancelMouseAction(0, 0);  // ends a pick a press began
-    return kind;
-  };
   // An empty page: only the modes that need nothing start a tracker.
   for (int i = 0; i < mouse_mode::Count(); ++i) {
     const mouse_mode::Row row = mouse_mode::At(i);
     if (row.hit == mouse_mode::Hit::Text) continue;
     const bool tracks = row.hit == mouse_mode::Hit::Nothing;
-    EXPECT_EQ(!trackerAfterPress(row.mode).empty(), tracks) << row.mode;
+    EXPECT_EQ(!TrackerAfterPress(row.mode, px + 30, py + 40).empty(), tracks) << row.mode;
   }
   EXPECT_FALSE(view->IsModified());
 
@@ -166,15 +168,7 @@ TEST_F(QelEditViewMouseTest, EveryModesPressHitsWhatItNeedsAndStartsItsTracker) 
   DocData* page = view->GetDocument().GetPageGraphics(view->GetCurrentPage());
   ASSERT_TRUE(page->GetGraphData().AddShape(
       new GraphLine(px - 100, py + 300, px + 100, py + 300, nullptr, 0, 0, 0), nullptr));
-  const auto pressAt = [&](int mode, int x, int y) {
-    view->SetMode(mode);
-    Press(x, y);
-    Puller* tracker = view->GetActivePuller();
-    const std::string kind = tracker == nullptr ? "" : typeid(*tracker).name();
-    AtPixel(QEvent::MouseButtonRelease, -5, -5, Qt::LeftButton, Qt::NoButton);
-    view->CancelMouseAction(0, 0);
-    return kind;
-  };
+
   struct Case {
     int mode;
     bool onFigure;        ///< pressed next to the figure line, else inside the table
@@ -216,8 +210,8 @@ TEST_F(QelEditViewMouseTest, EveryModesPressHitsWhatItNeedsAndStartsItsTracker) 
       {1844, false, typeid(ScaleBoxPuller).name()},
   };
   for (const Case& c : cases) {
-    const std::string kind =
-        c.onFigure ? pressAt(c.mode, px, py + 295) : pressAt(c.mode, px + 30, py + 40);
+    const std::string kind = c.onFigure ? TrackerAfterPress(c.mode, px, py + 295)
+                                        : TrackerAfterPress(c.mode, px + 30, py + 40);
     EXPECT_EQ(kind, c.tracker) << c.mode << (c.onFigure ? " on the figure" : " in the table");
   }
   EXPECT_FALSE(view->IsModified());
