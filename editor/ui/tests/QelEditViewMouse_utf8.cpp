@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/ListNode.h"
+#include "base/ui/InputPositionDialog.h"
 #include "content/DocData.h"
 #include "content/GraphData.h"
 #include "content/GraphLine.h"
@@ -46,6 +47,7 @@
 #include "platform/ui/DragCursor.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/TMenu.h"
+#include "testsupport/ui/DialogTestSupport.h"
 #include "text/BaseWord.h"
 #include "text/FrameText.h"
 #include "text/FrameTextWord.h"
@@ -508,6 +510,19 @@ TEST_F(QelEditViewMouseTest, ShiftDragMovesFreeLayoutWordsOnlyInsideTheirCell) {
   EXPECT_LE(nx + 40, x2) << "the word stays inside the text's frame";
   EXPECT_LE(ny + 40, y2);
   EXPECT_TRUE(view->IsModified());
+
+  // A double click after the press asks for the exact place, kept inside the frame too.
+  dialogtest::RegisterDialog(InputPositionDialog::IDD_POSITION_ONE_LINE);
+  ExpectDialog(InputPositionDialog::IDD_POSITION_ONE_LINE, [](platform::TDialog& dialog) {
+    dialog.SetDlgItemText(InputPositionDialog::IDC_X, "99.00");
+    dialog.SetDlgItemText(InputPositionDialog::IDC_Y, "0.00");
+    dialog.CmOk();
+  });
+  Mouse(QEvent::MouseButtonDblClick, nx + 5, ny + 5, Qt::LeftButton, Qt::LeftButton);
+  Release(nx + 5, ny + 5);
+  text->GetWord(0)->GetPosition(nx, ny);
+  EXPECT_EQ(nx, x2 - 40);
+  EXPECT_EQ(ny, y1);
 }
 
 }  // namespace
