@@ -108,6 +108,7 @@ void QelEditView::FindMouseCommands() {
 
 void QelEditView::MouseInput(unsigned message, int x, int y, unsigned keyState) {
   PrintWindow::MouseInput(message, x, y, keyState);
+  if ((keyState & (kLeftHeld | kRightHeld)) != 0) EditorHost::Current().NoteUserInput();
   bool textMoved = false;
   bool contentChanged = false;
   bool released = false;

@@ -224,9 +224,11 @@ TEST_F(QelEditViewMouseTest, BothButtonsCancelTheDragAndTheLeftButtonAloneMovesI
   int px, py;
   ShownPoint(px, py);
   view->SetMode(1201);
+  const int inputs = host.userInputs;
   Press(px, py);
   ASSERT_NE(view->GetActivePuller(), nullptr);
   Drag(px + 50, py + 50);
+  EXPECT_EQ(host.userInputs, inputs + 2) << "a press and a drag tell the program";
   EXPECT_NE(view->GetActivePuller(), nullptr);
   // The right button while the left is held: a cancel, whichever button came second.
   Mouse(QEvent::MouseButtonPress, px + 50, py + 50, Qt::RightButton,
@@ -320,8 +322,11 @@ TEST_F(QelEditViewMouseTest, StatusTextsOfModesPreviewAndPosition) {
   view->SetMode(1201);
   EXPECT_EQ(host.statusTexts[QelEditView::kModePane], B5("畫表格外框 (請按Esc鍵取消列印預視)"));
 
-  // The pointer's page position, inside the page area only.
+  // The pointer's page position, inside the page area only; a move without a button held
+  // is no user input for the program's quiet time.
+  const int inputs = host.userInputs;
   AtPixel(QEvent::MouseMove, 7, 9, Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(host.userInputs, inputs);
   EXPECT_EQ(host.statusTexts[QelEditView::kPositionPane],
             mouse_mode::FormatPosition(view->ToLogicalX(7), view->ToLogicalY(9)));
   host.statusTexts[QelEditView::kPositionPane] = "kept";
