@@ -379,6 +379,10 @@ TEST_F(QelEditViewMouseTest, AClickFindsAFigureWithin1mmBeforeACellAndAPaperFram
   EXPECT_EQ(view->GetCaretKind(), QelEditView::kFieldStream);
   EXPECT_GE(view->GetCaretIndex(), 3);
   EXPECT_LE(view->GetCaretIndex(), 4);
+
+  // Nothing to edit at the page's corner: editing ends instead of a caret placed anywhere.
+  EXPECT_FALSE(view->ClickText(5, 5, 1));
+  EXPECT_EQ(view->GetCaretStream(), nullptr);
 }
 
 TEST_F(QelEditViewMouseTest, DraggingMarksAndThePressInTheBlockDragsItWithOrWithoutCtrl) {
