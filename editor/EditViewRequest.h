@@ -43,6 +43,7 @@ struct EditViewRequest {
   bool mergeWithExisting = false;  ///< an import starts from the .qel of the same base name
   int newDocumentKind = 0;         ///< 0 an ordinary document, 1..12 the special kinds
   std::string printerName;
+  bool noSaveRequest = false;  ///< the view closes without saving
 
   /// The text of a value that may be null: null counts as empty.
   static std::string Text(const char* nullable);

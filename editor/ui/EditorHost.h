@@ -36,6 +36,9 @@ class EditorHost {
   /// The text of a command's item in the main frame's menu, cut at the tab; false when the
   /// menu has no such item.
   virtual bool GetMenuText(int /*commandId*/, std::string& /*text*/) const { return false; }
+  /// The user pressed or dragged a mouse button in a view: the MDI client's quiet time
+  /// starts again.
+  virtual void NoteUserInput() {}
 
   /// The signed-in user's signature and seals; null when nobody signed in.
   virtual const SignatureSettings* GetSignature() const { return nullptr; }

@@ -18,7 +18,17 @@
 #include "editor/ui/PrintWindow.h"
 #include "text/DefaultTextFormat.h"
 
+namespace platform {
+class TMenu;
+}
+namespace mouse_mode {
+struct Row;
+}
+
 class BakFramedata;
+class BaseGraph;
+class BaseTableHVLine;
+class DocData;
 class BaseTextStream;
 class DictionFile;
 class FrameText;
@@ -31,6 +41,10 @@ class OleObject;
 class QRNPaper;
 struct SignImageRequest;
 class Puller;
+class Table;
+class TableDLine;
+class TableHLine;
+class TableVLine;
 class QRNPaper;
 class TableFrame;
 class UndoList;
@@ -551,17 +565,173 @@ class QelEditView : public PrintWindow {
   bool multiAddressPrinting = false;
 
   // ======================================================================================
+  // Mouse (QelEditViewMouse.cpp)
+  // ======================================================================================
+ public:
+  /// The status pane of the mode and of the pointer's position.
+  static constexpr int kPositionPane = 0;
+  static constexpr int kModePane = 2;
+  static constexpr int kPrintPreviewMove = 1841;
+  static constexpr int kZoomBox = 2086;
+
+  /// Every mouse message of the page area, dispatched by the mode; x, y page-area pixels.
+  void MouseInput(unsigned message, int x, int y, unsigned keyState) override;
+  /// Enters a mode (a command id) and shows it in the status bar.
+  void SetMode(int mode);
+  int GetMode() const { return currentMode; }
+  /// The press and release steps; each reports text moved and content changed.
+  void LButtonDown(int x, int y, unsigned keyFlags, bool& textMoved, bool& contentChanged);
+  void LButtonUp(int x, int y, unsigned keyFlags, bool& textMoved, bool& contentChanged);
+  /// Ends the drag in progress without effect.
+  void CancelMouseAction(int x, int y);
+  /// Ends a cell pick or ruling pick and clears its numbers.
+  void EndMultiSelect();
+  /// The right-button menu at a page-area point.
+  void ShowContextMenu(int x, int y);
+  /// The vertex and closing steps of the free polygon; their work comes with the shape
+  /// modes' releases.
+  void AddPolygonPoint(int x, int y);
+  void CommitPendingGraph();
+  /// Print preview moves the page's data instead of editing it.
+  void SetPrintPreview(bool on) { printPreview = on; }
+  bool IsPrintPreview() const { return printPreview; }
+  Puller* GetActivePuller() const { return puller; }
+  bool IsLinePickActive() const { return linePickActive; }
+  bool IsCellPickActive() const { return cellPickActive; }
+
+ private:
+  /// The kinds of element a press may hit, as the page content's hit tests find them.
+  struct PressHit;
+  /// The mode commands into the response table.
+  void FindMouseCommands();
+  void MouseMove(int x, int y, unsigned keyFlags);
+  void RButtonDown(int x, int y, unsigned keyFlags);
+  void RButtonUp(int x, int y);
+  /// The common end of every mouse message.
+  void FinishMouseMessage(bool released, bool textMoved, bool contentChanged);
+  /// An OLE object of the page that reports a change marks the document modified.
+  void RepaintChangedOleObjects();
+  bool IsInPageArea(int x, int y);
+  void ClearPressSelection();
+  /// The hit test of `mode` at the page point; false when what it needs is not there.
+  bool HitForPress(int mode, int px, int py, PressHit& hit);
+  bool HitRulingOrFigureLine(DocData& page, const mouse_mode::Row& row, int px, int py);
+  bool HitFigure(DocData& page, const mouse_mode::Row& row, int px, int py);
+  /// A ruling's two ends in page units.
+  static void RulingExtent(BaseTableHVLine* ruling, bool horizontal, int& x1, int& y1, int& x2,
+                           int& y2);
+  /// The tracker or immediate step of `mode` for what was hit.
+  void StartForPress(int mode, const PressHit& hit, int x, int y, bool& contentChanged);
+  Puller* NewTracker(int mode, const PressHit& hit, int x, int y);
+  Puller* NewBoxTracker(int mode, const PressHit& hit, int x, int y);
+  void SetTracker(Puller* tracker, int x, int y);
+  void DeleteTracker();
+  /// The pending element follows the pointer in its placing mode.
+  bool PickUpPendingElement(int x, int y);
+  void PickRuling(const PressHit& hit);
+  void PickCell(const PressHit& hit);
+  void CarryOutPick();
+  std::string ModeStatusText(int mode);
+  /// The text mode's status text; false when the cache says nothing changed.
+  bool TextModeStatus(std::string& text);
+  void DeleteEmptyCells();
+  void FillContextMenu(platform::TMenu& menu, int x, int y);
+
+  bool printPreview = false;
+  Table* selTable = nullptr;
+  TableHLine* selHLine = nullptr;
+  TableVLine* selVLine = nullptr;
+  TableDLine* selDLine = nullptr;
+  TableFrame* selCell = nullptr;
+  BaseGraph* selPiece = nullptr;
+  GroupGraph* selGroup = nullptr;
+  int selHandle = 0;
+  ImageData* selImage = nullptr;
+  ZVFile* selGraphFile = nullptr;
+  OleObject* selOleObject = nullptr;
+  bool regionSelected = false;
+  int region[4] = {};
+  bool cellPickActive = false;
+  bool linePickActive = false;
+  int nextMarkNumber = 0;
+  BaseTableHVLine* pairFirst = nullptr;  ///< the rulings of 1221 and 1222, or 1224's
+  BaseTableHVLine* pairSecond = nullptr;
+  TableFrame* firstPickedCell = nullptr;
+  TableFrame* lastPickedCell = nullptr;
+  TableHLine* firstPickedHLine = nullptr;
+  TableVLine* firstPickedVLine = nullptr;
+  bool pendingPolygon = false;  ///< a free polygon is being drawn
+  /// The text mode's status as last shown: fonts, sizes and the field's name.
+  struct TextStatusCache {
+    bool valid = false;
+    int chineseFont = 0;
+    int englishFont = 0;
+    int size = 0;
+    int wordSize = 0;
+    std::string name;
+  } statusCache;
+
+  // ======================================================================================
+  // Text clicks (QelEditViewTextClick.cpp)
+  // ======================================================================================
+ public:
+  /// Finds the text at a page point and puts the caret there; `act` 1 for a press with its
+  /// display work and marking, 0 only to move the caret. True when a position was found.
+  bool ClickText(int x, int y, int act, unsigned keyFlags = 0);
+  /// Moves the marked words of the current cell text by a page offset.
+  bool MoveMarkedText(int dx, int dy);
+  /// After a free-layout press: the exact place of the marked words, asked; true when moved.
+  bool PlaceMarkedText();
+  /// Lays the current text out again after the mouse moved some of it.
+  void RelayoutAfterTextMove();
+  /// The empty marks of every field's frames on every paper.
+  void MarkEmptyFieldFrames();
+  /// The same for one field, repainting the frames that changed.
+  void MarkEmptyFieldFramesOf(LinkTextStream* stream);
+  bool IsTextDragActive() const { return textDragActive; }
+  int GetTextDragKind() const { return textDragKind; }
+  /// The block commands behind a text drag; their work comes with the block commands.
+  void CmDeleteBlock();
+  void CmMarkBlock();
+  void CmCopyBlockTo();
+  void CmMoveBlockTo();
+  void RecordTextUndo();
+
+ private:
+  /// The text along the figure nearest the point, within 1 mm; false when none is there.
+  bool ClickFigureText(int x, int y, bool& found);
+  bool ClickCellText(int x, int y, bool& found);
+  /// The caret index at the point in the caret's text and the display after it.
+  bool PlaceCaretAt(BaseTextStream* before, int x, int y, int act, bool& insideBlock);
+  bool ClickPaperFrame(int x, int y, int act, bool& insideBlock, bool& done);
+  /// Free layout: the marked words follow the mouse inside the cell's frame.
+  void StartFreeLayoutMove(int x, int y);
+  void StartBlockDrag(unsigned keyFlags);
+  /// Marks the word at the caret when the block lies elsewhere, for a free-layout move; true
+  /// when that mark is a temporary one for the caller to take away.
+  bool MarkCaretWord();
+  void StartTextMarking(int x, int y);
+  /// The marked block's stream, cell and kind, or none.
+  bool CaretInsideBlock();
+  void UnmarkBlock();
+  /// Release in the text mode: the marking, the free-layout move or the block drop.
+  void FinishTextDrag(int x, int y, bool withTracker, bool& textMoved);
+  /// The papers whose frames carry empty marks, in their order.
+  std::vector<QRNPaper*> MarkedPapers();
+
+  bool textDragActive = false;
+  int textDragKind = 0;  ///< 1 copy, 2 move, 0 a free-layout move
+  bool caretMoved = false;
+  bool keepBlock = false;
+
+  // ======================================================================================
   // Members that later work completes (QelEditViewLater.cpp): their least bodies here.
   // ======================================================================================
  public:
-  /// Stores the mode.
-  void SetMode(int mode);
-  int GetMode() const { return currentMode; }
   /// Drops the caret.
   void EndTextEditing();
   /// The caret stream's name; empty when the caret is in no field.
   std::string GetCaretFieldName() const;
-  void MarkEmptyFieldFrames();
   void RefreshOleObjects();
   void SyncFontBoxes();
   void SyncSizeBox();

@@ -393,4 +393,5 @@ void QelEditView::Find() {
   }
   Responses.AddCommand(2090, [this] { CmWholePage(); });
   Responses.AddMessage(kActivateMessage, [this](const platform::TMessage&) { EvActivate(); });
+  FindMouseCommands();
 }

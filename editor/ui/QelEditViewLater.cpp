@@ -3,8 +3,6 @@
 #include "docfile/LinkTextStream.h"
 #include "editor/ui/QelEditView.h"
 
-void QelEditView::SetMode(int mode) { currentMode = mode; }
-
 void QelEditView::EndTextEditing() {
   caretStream = nullptr;
   caretKind = 0;
@@ -16,8 +14,6 @@ std::string QelEditView::GetCaretFieldName() const {
   // A field caret stream is always one of the document's fields.
   return static_cast<const LinkTextStream*>(caretStream)->GetName();
 }
-
-void QelEditView::MarkEmptyFieldFrames() {}
 
 void QelEditView::RefreshOleObjects() {}
 

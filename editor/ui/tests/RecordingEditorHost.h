@@ -28,6 +28,7 @@ class RecordingEditorHost : public EditorHost {
   const SignatureSettings* GetSignature() const override { return signature; }
   void SetStatusText(int pane, const char* text) override { statusTexts[pane] = text; }
   void SetFrameMenu(int kind, int menuId) override { frameMenus.push_back(kind * 100000 + menuId); }
+  void NoteUserInput() override { ++userInputs; }
   bool GetMenuText(int commandId, std::string& text) const override {
     const auto found = menuTexts.find(commandId);
     if (found == menuTexts.end()) return false;
@@ -60,6 +61,7 @@ class RecordingEditorHost : public EditorHost {
   std::vector<int> frameMenus;             ///< kind * 100000 + menu id
   std::vector<std::string> captions;
   int closes = 0;
+  int userInputs = 0;  ///< mouse messages with a button held
   std::vector<InsertionAttributes> fontBoxes;
   std::vector<Opened> opened;
 };

@@ -1,0 +1,103 @@
+// What a press does in each editing mode of the document view: which kind of page element it
+// must hit and which drag tracker (or immediate action) it starts. The view runs the hit
+// test and makes the tracker; this table only decides, so it is read as data.
+#pragma once
+
+#include <string>
+
+namespace mouse_mode {
+
+/// What the press looks for on the current page.
+enum class Hit {
+  Nothing,             ///< needs no element: the tracker starts anywhere
+  Inert,               ///< the mode has no press at all
+  Placing,             ///< a pending element follows the mouse; a press does nothing
+  Table,               ///< the nearest table
+  Crossing,            ///< the nearest crossing of two rulings of one table
+  HAndVRulings,        ///< the nearest horizontal and the nearest vertical ruling
+  Cell,                ///< the table cell at the point
+  Ruling,              ///< the nearest ruling of any orientation
+  TwoRulings,          ///< the two rulings around the point (above/below or left/right)
+  RulingEnd,           ///< the ruling whose end is nearest
+  RulingSegment,       ///< the stretch of a ruling between two crossing rulings
+  TableRuling,         ///< the nearest table ruling; figure lines refused
+  Diagonal,            ///< the nearest diagonal ruling
+  FigurePiece,         ///< the nearest piece of a figure
+  FigureHandle,        ///< the nearest handle of a figure piece
+  Object,              ///< the nearest table, figure, OLE object, image or graphic file
+  ImageOrGraphic,      ///< as Object, but only an image or a graphic file acts
+  OleObject,           ///< the nearest OLE object
+  TableOrGraphic,      ///< as Object, but only a table or a graphic file acts
+  RulingOrFigureLine,  ///< the nearest table ruling or figure line
+  CellOrFigure,        ///< the nearest cell or figure
+  PageBox,             ///< the box of the page's whole content
+  Text,                ///< the text under the point
+  Repeat,              ///< what the repeated command hits
+};
+
+/// What the press starts.
+enum class Start {
+  None,
+  Immediate,   ///< a change made at the press, no tracker
+  RulingPick,  ///< numbers the hit ruling for an alignment
+  CellPick,    ///< numbers the hit cell for a copy or merge
+  Box,
+  FixedTable,
+  TableAngleSize,
+  PatternBox,
+  TableHVLine,
+  Line,
+  HVLine,
+  ZavonCurve,
+  BezierCurve,
+  Circle,
+  Ellipse,
+  PieChart,
+  CircleCurve,
+  EllipseCurve,
+  P3CircleCurve,
+  Rightangle,
+  Rhombus,
+  Parallelogram,
+  TwoLineDistance,
+  MoveRuling,  ///< a horizontal or vertical ruling mover by the ruling hit
+  FixedLine,
+  LineTriangleFill,
+  SnapLine,
+  LineConversion,  ///< a line to curve or circle tracker, or the conversion back
+  ChangeGraphShape,
+  FixedBox,
+  TextClick,          ///< caret placement, marking or a block drag
+  MoveRulingOrLine,   ///< ruling mover or figure-line mover
+  FixedRulingOrLine,  ///< a fixed ruling or a fixed figure line
+  MoveObject,         ///< table, figure or box mover
+  FixedObject,        ///< fixed table, figure or box
+  ScaleBox,
+  MoveBox,
+  FixedCellOrFigure,
+};
+
+struct Row {
+  int mode = 0;
+  Hit hit = Hit::Inert;
+  Start start = Start::None;
+  bool refuseBorder = false;   ///< a border ruling of the table is refused
+  bool needsReadyBox = false;  ///< the hit's box must not be inverted
+};
+
+/// The row of `mode`; a row of an inert mode for modes the view does not know.
+Row Find(int mode);
+/// Every mode the table knows, in command order.
+int Count();
+Row At(int index);
+
+/// Modes whose press tests table rulings, so a caret in a cell's text is taken out first.
+bool EndsCellEditing(int mode);
+
+/// A page position for the status bar: "x,y" in centimetres with two decimals, "-" before
+/// a negative value (units of 0.1 mm: 5, -120 gives "0.05,-1.20").
+std::string FormatPosition(int x, int y);
+/// A character size in page units as whole 1/100 inch, rounded half up.
+int SizeInHundredthInch(int units);
+
+}  // namespace mouse_mode
