@@ -45,7 +45,6 @@ class Table;
 class TableDLine;
 class TableHLine;
 class TableVLine;
-class QRNPaper;
 class TableFrame;
 class UndoList;
 class ZVFile;
