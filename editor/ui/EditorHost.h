@@ -29,6 +29,8 @@ class EditorHost {
   // --- the application ---
   /// Whether an application with a main frame stands behind the host.
   virtual bool HasApplication() const { return false; }
+  /// The user typed or clicked in a view: the program's idle work waits.
+  virtual void NoteUserInput() {}
   /// A text into a pane of the main frame's status bar.
   virtual void SetStatusText(int /*pane*/, const char* /*text*/) {}
   /// The main frame takes the menu `menuId` of the editor kind `kind`.
