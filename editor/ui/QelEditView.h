@@ -537,6 +537,8 @@ class QelEditView : public PrintWindow {
   bool IsLocked() const { return openMode != kModeNormal; }
   /// Whether the exchange-refused characters are still asked about.
   bool IsExchangeAsked() const { return electronicExchange; }
+  /// The question follows the document's exchange category again (electronic: asked).
+  void RecheckExchangeAsk();
 
   // Outline item numbers kept in order while typing.
   /// Whether from..to of the stream touches an item number at a paragraph start.

@@ -70,7 +70,6 @@ int CharacterOfKey(KeyCode keyCode, int character) {
     case kEnter: return BaseWord::kLineEnd;
     case Ctrl(kTabKey): return BaseWord::kTab;
     case Ctrl(kEnter): return BaseWord::kFrameBreak;
-    case Alt(kEnter): return BaseWord::kPageBreak;
     default: return character;
   }
 }
@@ -155,6 +154,10 @@ QelEditView::KeyResult QelEditView::ActOnKey(int character, KeyCode keyCode) {
       return IsLocked() ? KeyResult::kNone : DeleteCaretLine();
     case Alt('C'):
       return KeyResult::kNone;  // marking a block comes with the block commands
+    case Alt(kEnter):
+      // Alt+Enter comes as its key and again as its character: one page break.
+      if (character == 0) return KeyResult::kNone;
+      return TypeCharacter(BaseWord::kPageBreak, keyCode);
     default:
       return TypeCharacter(CharacterOfKey(keyCode, character), keyCode);
   }
@@ -343,12 +346,16 @@ bool QelEditView::AcceptRefusedCharacter(int character) {
   char text[64];
   std::snprintf(text, sizeof text, "[%s]無法電子交換\n是否還要用這個字", shown);
   bool yes = false;
-  if (!AskYesNoCancel(this, text, true, &yes, 0, 0, 0, 0) || !yes) return false;
+  if (!AskYesNoCancel(this, text, true, &yes, 0, 0, -1, -1) || !yes) return false;
   QELFileData::ExchangeSettings exchange = document.GetExchangeSettings();
   exchange.category = 1;
   document.SetExchangeSettings(exchange);
-  electronicExchange = document.GetExchangeSettings().category == 3;
+  RecheckExchangeAsk();
   return true;
+}
+
+void QelEditView::RecheckExchangeAsk() {
+  electronicExchange = document.GetExchangeSettings().category == 3;
 }
 
 bool QelEditView::TypedCharacterInserts(int character) {
