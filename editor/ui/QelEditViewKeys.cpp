@@ -536,7 +536,7 @@ std::string QelEditView::GetCaretFieldName() const {
     // Back to the header line above the caret, then over its generated words.
     std::int32_t i = std::min(caretIndex, count) - 1;
     while (i >= 0 && !IsGenerated(field->GetWord(i))) --i;
-    std::int32_t end = i;
+    const std::int32_t end = i--;
     while (i >= 0 && IsGenerated(field->GetWord(i)) &&
            field->GetWord(i)->GetCode() != BaseWord::kLineEnd)
       --i;
