@@ -14,6 +14,11 @@
 #include <vector>
 
 #include "base/RefusedCodes.h"
+#include "docfile/BakDateData.h"
+#include "docfile/BakDateList.h"
+#include "docfile/BakFramedata.h"
+#include "docfile/BakWord.h"
+#include "docfile/ui/BakDataWindow.h"
 #include "content/GroupGraph.h"
 #include "content/LineText.h"
 #include "content/Table.h"
@@ -371,6 +376,47 @@ TEST_F(QelEditViewKeysTest, NoNumbersOutsideOutlineFields) {
   view->SetCaretIndex(field->GetCount());
   Key(Qt::Key_Return, kNone, "\r");
   EXPECT_EQ(Codes(*field), CodesOf(B5("一、甲\r")));
+}
+
+// --- the field-history viewer's restore ---------------------------------------------------------------------
+
+TEST_F(QelEditViewKeysTest, HistoryRestoreStaysInsideTheFieldsWords) {
+  LinkTextStream* field = EditEmptyField("主旨");
+  ASSERT_NE(field, nullptr);
+  BakDateList history;
+  BakDateData* run = history.AddSession();
+  ASSERT_NE(run, nullptr);
+  struct Case {
+    const char* what;
+    std::vector<BakWord> records;  ///< the viewer's last change run
+    const char* fieldText;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"an addition undone", {{1, 'b', 0}, {2, 'c', 0}}, "abcd", "ad"},
+      {"an addition counted past the end", {{2, 'c', 0}, {3, 'd', 0}, {4, 'e', 0}}, "abcd", "ab"},
+      {"an addition placed past the end", {{40, 'x', 0}, {41, 'y', 0}}, "abcd", "abcd"},
+      {"a deletion put back", {{1, 'x', 1}, {2, 'y', 1}}, "ab", "axyb"},
+      {"a deletion placed past the end goes to the end", {{9, 'x', 1}}, "ab", "abx"},
+  };
+  platform::TWindow owner(nullptr, "Owner");
+  owner.Attr.Style = platform::WS_POPUP;
+  ASSERT_TRUE(owner.Create());
+  BakDataWindow::Register(&owner, QelEditView::kNotifyHistory, 2302);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const BakWord& word : c.records)
+      ASSERT_TRUE(run->FindOrAddFrame(B5("主旨").c_str())->GetWords().AddChangeCopy(&word));
+    BakDataWindow::ShowHistory(&history, run, B5("主旨").c_str(), 7);
+    field->DeleteRange(0, field->GetCount() - 1);
+    ASSERT_TRUE(field->InsertText(c.fieldText, 0, false, 0, 0, 0, BaseWord::kNoShadeColor));
+    const char* text = BakDataWindow::TakeRestoreText();
+    ASSERT_NE(text, nullptr);
+    view->Notify(QelEditView::kNotifyHistory, text);
+    EXPECT_EQ(Codes(*field), CodesOf(c.expected));
+    EXPECT_LE(view->GetCaretIndex(), field->GetCount());
+  }
+  BakDataWindow::Register(nullptr, -1, -1);
 }
 
 }  // namespace
