@@ -18,9 +18,9 @@ struct PunctuationDefault {
 
 // Ctrl+0 types the full-width capital letter O (a letter, never a digit).
 const PunctuationDefault kDefaults[] = {
-    {Ctrl('['), "「"}, {Ctrl(']'), "」"}, {Ctrl(';'), "；"}, {Ctrl('\''), "、"},
+    {Ctrl('['), "「"}, {Ctrl(']'), "」"}, {Ctrl(';'), "；"},       {Ctrl('\''), "、"},
     {Ctrl(','), "，"}, {Ctrl('.'), "。"}, {Ctrl('0'), "\xA2\xDD"}, {Ctrl('O'), "。"},
-    {Ctrl('Q'), "、"}, {Alt('['), "『"},  {Alt(']'), "』"},  {Alt(';'), "："},
+    {Ctrl('Q'), "、"}, {Alt('['), "『"},  {Alt(']'), "』"},        {Alt(';'), "："},
 };
 
 }  // namespace
@@ -53,8 +53,7 @@ int GetPunctuationKey(KeyCode keyCode, char* out, int size) {
   PunctuationKeyName(keyCode, name, sizeof name);
   char stored[256] = {};
   const char* text = stored;
-  if (!GetSetting("INPUT", name, stored, sizeof stored))
-    text = PunctuationKeyDefault(keyCode);
+  if (!GetSetting("INPUT", name, stored, sizeof stored)) text = PunctuationKeyDefault(keyCode);
   const std::string cut = Big5Cut(text, static_cast<std::size_t>(size) - 1);
   std::memcpy(out, cut.c_str(), cut.size() + 1);
   return static_cast<int>(cut.size());

@@ -3,30 +3,18 @@
 #include "editor/PunctuationKeys.h"
 
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <string>
 
 #include "base/Settings.h"
 #include "editor/tests/SettingsTestBase.h"
+#include "platform/tests/IconvCp950.h"
 
 namespace {
 
 using PunctuationKeysTest = SettingsTestBase;
 
-/// The CP950 bytes of a UTF-8 text as glibc's iconv gives them.
-std::string Cp950(const std::string& utf8) {
-  iconv_t cd = iconv_open("CP950", "UTF-8");
-  EXPECT_NE(cd, reinterpret_cast<iconv_t>(-1));
-  std::string in = utf8;
-  char out[64] = {};
-  char* inp = in.data();
-  char* outp = out;
-  std::size_t inLeft = in.size(), outLeft = sizeof out - 1;
-  EXPECT_NE(iconv(cd, &inp, &inLeft, &outp, &outLeft), static_cast<std::size_t>(-1)) << utf8;
-  iconv_close(cd);
-  return std::string(out, static_cast<std::size_t>(outp - out));
-}
+std::string Cp950(const char* utf8) { return platform::test::IconvCp950(utf8); }
 
 KeyCode Ctrl(char key) { return static_cast<KeyCode>(kCtrlKey | key); }
 KeyCode Alt(char key) { return static_cast<KeyCode>(kAltKey | key); }

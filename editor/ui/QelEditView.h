@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "base/KeyCode.h"
 #include "docfile/QELFileData.h"
 #include "editor/EditViewRequest.h"
 #include "editor/InsertionAttributes.h"
 #include "editor/PrintPass.h"
-#include "base/KeyCode.h"
 #include "editor/ViewSettings.h"
 #include "editor/ui/PrintWindow.h"
 #include "text/DefaultTextFormat.h"

@@ -122,7 +122,8 @@ void QelEditView::StartEditingAt(const char* name, std::int32_t offset) {
     StartEditingFirstField();
     return;
   }
-  const std::string header = "[" + std::string(name) + "]";
+  std::string header("[");
+  header.append(name).append("]");
   std::int32_t at = 0, hitFirst = -1, hitLast = -1, chosen = -1;
   while (field->Find(header.c_str(), hitFirst, hitLast, false, true, at, field->GetCount())) {
     chosen = hitLast;
@@ -320,8 +321,7 @@ void QelEditView::CmRenameVariableField() {
   char newName[81] = {};
   char style[81] = {};
   std::strncpy(newName, name.c_str(), sizeof newName - 1);
-  if (!RunFrameNameInput(this, request.systemDirectory.c_str(), newName, style,
-                         request.userIndex))
+  if (!RunFrameNameInput(this, request.systemDirectory.c_str(), newName, style, request.userIndex))
     return;
   ApplyMarkerFormat(style, hadMarker, first);
   if (hadMarker) {
@@ -329,10 +329,11 @@ void QelEditView::CmRenameVariableField() {
     caretIndex = first;
   }
   if (newName[0] != 0) {
-    const std::string marker = "[＠" + std::string(newName) + "＠]";
+    std::string marker("[＠");
+    marker.append(newName).append("＠]");
     const std::int32_t before = caretStream->GetCount();
-    if (caretStream->InsertText(marker.c_str(), caretIndex, false, insertion.frameDirection, 0,
-                                0, BaseWord::kNoShadeColor))
+    if (caretStream->InsertText(marker.c_str(), caretIndex, false, insertion.frameDirection, 0, 0,
+                                BaseWord::kNoShadeColor))
       caretIndex += caretStream->GetCount() - before;
   }
   AfterTextChange();

@@ -67,10 +67,14 @@ std::string FieldNameOfWord(BaseWord* word) {
 /// The character a line-ending key types.
 int CharacterOfKey(KeyCode keyCode, int character) {
   switch (keyCode) {
-    case kEnter: return BaseWord::kLineEnd;
-    case Ctrl(kTabKey): return BaseWord::kTab;
-    case Ctrl(kEnter): return BaseWord::kFrameBreak;
-    default: return character;
+    case kEnter:
+      return BaseWord::kLineEnd;
+    case Ctrl(kTabKey):
+      return BaseWord::kTab;
+    case Ctrl(kEnter):
+      return BaseWord::kFrameBreak;
+    default:
+      return character;
   }
 }
 
@@ -233,9 +237,8 @@ QelEditView::KeyResult QelEditView::MoveToLineEdge(bool end) {
     } else {
       const std::int32_t last = text->LineEnd(at);
       // The line's own end stays after the caret; the text's last line ends after its word.
-      caretIndex = IsBreakCode(caretStream->GetWord(last)->GetCode()) || last < count - 1
-                       ? last
-                       : count;
+      caretIndex =
+          IsBreakCode(caretStream->GetWord(last)->GetCode()) || last < count - 1 ? last : count;
     }
   }
   FollowCaret(before, end ? 1 : 2);
@@ -369,10 +372,9 @@ bool QelEditView::TypedCharacterInserts(int character) {
 
 bool QelEditView::InsertTypedWord(int character) {
   const int font = character > 255 ? insertion.chineseFont : insertion.englishFont;
-  BaseWord* word = caretStream->NewWord(character, insertion.colour, font, insertion.size,
-                                        insertion.scale, insertion.style, insertion.direction,
-                                        insertion.backColour, nullptr, 0, 0,
-                                        BaseWord::kNoShadeColor);
+  BaseWord* word = caretStream->NewWord(
+      character, insertion.colour, font, insertion.size, insertion.scale, insertion.style,
+      insertion.direction, insertion.backColour, nullptr, 0, 0, BaseWord::kNoShadeColor);
   if (word == nullptr) return false;
   if (!caretStream->InsertWord(caretIndex, word, document.GetFontData())) {
     delete word;
@@ -428,16 +430,15 @@ void QelEditView::InsertTextAtCaret(const char* text) {
     return;
   }
   const int fixedEnglish = FixedEnglishFont();
-  caretStream->SetDefaultFormat(insertion.chineseFont,
-                                fixedEnglish >= 0 ? fixedEnglish : insertion.englishFont,
-                                insertion.size, insertion.scale, insertion.style,
-                                insertion.direction, insertion.colour);
+  caretStream->SetDefaultFormat(
+      insertion.chineseFont, fixedEnglish >= 0 ? fixedEnglish : insertion.englishFont,
+      insertion.size, insertion.scale, insertion.style, insertion.direction, insertion.colour);
   auto* frameText = caretKind == kLineStream ? nullptr : static_cast<FrameText*>(caretStream);
   if (frameText != nullptr) frameText->SetLineOffset(insertion.lineOffset);
   const std::int32_t before = caretStream->GetCount();
-  const bool inserted = caretStream->InsertText(text, caretIndex, settings.autoAdjustBracket,
-                                                insertion.frameDirection, 0, 0,
-                                                BaseWord::kNoShadeColor);
+  const bool inserted =
+      caretStream->InsertText(text, caretIndex, settings.autoAdjustBracket,
+                              insertion.frameDirection, 0, 0, BaseWord::kNoShadeColor);
   if (frameText != nullptr) frameText->SetLineOffset(0);
   if (!inserted) return;
   const std::int32_t added = caretStream->GetCount() - before;
@@ -502,7 +503,8 @@ void QelEditView::SetInsertMode(bool on) {
   ShowInsertMode();
 }
 
-// --- embedded fields and the caret's field name ----------------------------------------------------
+// --- embedded fields and the caret's field name
+// ----------------------------------------------------
 
 bool QelEditView::JumpEmbeddedField(KeyCode keyCode) {
   if (caretStream == nullptr) return false;
@@ -602,7 +604,8 @@ void QelEditView::RefreshOleObjects() {
   if (objects.TakeDirtyRect(left, top, right, bottom)) InvalidatePage(left, top, right, bottom);
 }
 
-// --- outline item numbers --------------------------------------------------------------------------
+// --- outline item numbers
+// --------------------------------------------------------------------------
 
 bool QelEditView::IsOutlineField() const {
   const std::string name = GetCaretFieldName();
@@ -637,9 +640,9 @@ bool QelEditView::RenumberCheck(std::int32_t from, std::int32_t to) {
 
 void QelEditView::RenumberStream(int kind, BaseTextStream* stream, bool affected) {
   if (!affected || stream == nullptr || kind == kLineStream) return;
-  const std::int32_t caret = stream->RenumberItems(
-      stream == caretStream ? caretIndex : 0, document.GetFootnoteType(), settings.extendFootnote,
-      settings.autoShrink, document.GetFontData());
+  const std::int32_t caret =
+      stream->RenumberItems(stream == caretStream ? caretIndex : 0, document.GetFootnoteType(),
+                            settings.extendFootnote, settings.autoShrink, document.GetFontData());
   if (stream == caretStream) caretIndex = caret;
 }
 

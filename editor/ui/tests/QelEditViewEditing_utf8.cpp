@@ -3,15 +3,13 @@
 // the jumps between embedded fields.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QKeyEvent>
-
 #include <string>
 #include <vector>
 
 #include "dialogs/ui/FrameNameInput.h"
 #include "docfile/LinkTextStream.h"
 #include "editor/ui/tests/EditViewFixture.h"
+#include "platform/ui/tests/KeyEventSupport.h"
 #include "testsupport/ui/DialogTestSupport.h"
 #include "text/BaseWord.h"
 #include "text/FrameNameData.h"
@@ -30,9 +28,8 @@ class QelEditViewEditingTest : public EditViewTest {
     view->SetCaretIndex(index);
     view->StartTextEditing();
   }
-  void Key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const char* text = "") {
-    QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, QString::fromLatin1(text));
-    QCoreApplication::sendEvent(platform::test::ClientWidget(*view), &press);
+  void Key(int key, unsigned modifiers = platform::test::kNoModifier, const char* text = "") {
+    platform::test::PressKey(*view, key, modifiers, text);
   }
   static std::string Text(BaseTextStream& stream) {
     std::string text;
@@ -51,7 +48,7 @@ TEST_F(QelEditViewEditingTest, EditingResumesInTheSameFieldAtTheSameOffset) {
   ASSERT_NE(field, nullptr);
   ASSERT_GT(field->GetCount(), 5);
   EditAt(field, 5);
-  Key(Qt::Key_Escape, Qt::NoModifier, "\x1b");
+  Key(platform::test::key::kEscape, platform::test::kNoModifier, "\x1b");
   EXPECT_EQ(view->GetCaretStream(), nullptr);
   EXPECT_EQ(view->GetRememberedField(), B5("說明"));
   EXPECT_EQ(view->GetRememberedOffset(), 5);
@@ -77,8 +74,8 @@ TEST_F(QelEditViewEditingTest, BackgroundEditHeaderIsFoundPastTheSameTextTypedBe
   // The name of the second field is typed into the first field's text.
   LinkTextStream* subject = Field("主旨");
   ASSERT_NE(subject, nullptr);
-  ASSERT_TRUE(subject->InsertText(B5("[說明]").c_str(), 0, false, 0, 0, 0,
-                                  BaseWord::kNoShadeColor));
+  ASSERT_TRUE(
+      subject->InsertText(B5("[說明]").c_str(), 0, false, 0, 0, 0, BaseWord::kNoShadeColor));
   ASSERT_TRUE(document.ToggleBackgroundEdit(true));
   document.Layout();
   LinkTextStream* stream = Field("＠幕後編輯");
@@ -108,8 +105,8 @@ TEST_F(QelEditViewEditingTest, VariableFieldMarker) {
   LinkTextStream* field = Field("主旨");
   ASSERT_NE(field, nullptr);
   field->DeleteRange(0, field->GetCount() - 1);
-  ASSERT_TRUE(field->InsertText(B5("甲[＠舊名＠]乙").c_str(), 0, false, 0, 0, 0,
-                                BaseWord::kNoShadeColor));
+  ASSERT_TRUE(
+      field->InsertText(B5("甲[＠舊名＠]乙").c_str(), 0, false, 0, 0, 0, BaseWord::kNoShadeColor));
   auto answer = [](const char* utf8Name) {
     return [name = B5(utf8Name)](platform::TDialog& dialog) {
       dialog.SetDlgItemText(FrameNameInput::IDC_NAME, name.c_str());

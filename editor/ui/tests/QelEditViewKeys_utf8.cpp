@@ -3,10 +3,6 @@
 // ends, punctuation keys, the exchange question, outline numbers kept in order.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
-
 #include <functional>
 #include <memory>
 #include <random>
@@ -14,23 +10,31 @@
 #include <vector>
 
 #include "base/RefusedCodes.h"
-#include "docfile/BakDateData.h"
-#include "docfile/BakDateList.h"
-#include "docfile/BakFramedata.h"
-#include "docfile/BakWord.h"
-#include "docfile/ui/BakDataWindow.h"
+#include "content/DocData.h"
 #include "content/GroupGraph.h"
 #include "content/LineText.h"
 #include "content/Table.h"
 #include "content/TableFrame.h"
+#include "content/TableList.h"
+#include "content/tests/TableTestSupport.h"
+#include "docfile/BakDateData.h"
+#include "docfile/BakDateList.h"
+#include "docfile/BakFramedata.h"
+#include "docfile/BakWord.h"
 #include "docfile/LinkTextStream.h"
+#include "docfile/ui/BakDataWindow.h"
 #include "editor/PunctuationKeys.h"
 #include "editor/ui/tests/EditViewFixture.h"
+#include "editor/ui/tests/ViewGolden.h"
+#include "platform/ui/tests/KeyEventSupport.h"
+#include "testsupport/render/FontTestSupport.h"
 #include "text/BaseWord.h"
 #include "text/FrameText.h"
 
 namespace editor_test {
 namespace {
+
+namespace key = platform::test::key;
 
 class QelEditViewKeysTest : public EditViewTest {
  protected:
@@ -49,16 +53,11 @@ class QelEditViewKeysTest : public EditViewTest {
     return field;
   }
 
-  void Key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const char* text = "") {
-    QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, QString::fromLatin1(text));
-    QCoreApplication::sendEvent(platform::test::ClientWidget(*view), &press);
+  void Key(int key, unsigned modifiers = platform::test::kNoModifier, const char* text = "") {
+    platform::test::PressKey(*view, key, modifiers, text);
   }
   /// Text committed by an input method (UTF-8).
-  void Commit(const char* utf8) {
-    QInputMethodEvent commit;
-    commit.setCommitString(QString::fromUtf8(utf8));
-    QCoreApplication::sendEvent(platform::test::ClientWidget(*view), &commit);
-  }
+  void Commit(const char* utf8) { platform::test::CommitText(*view, utf8); }
 
   static std::vector<int> Codes(BaseTextStream& stream) {
     std::vector<int> codes;
@@ -80,7 +79,8 @@ class QelEditViewKeysTest : public EditViewTest {
   }
 };
 
-// --- typing against a plain model ------------------------------------------------------------------
+// --- typing against a plain model
+// ------------------------------------------------------------------
 
 /// The editing rules without layout: a vector of codes and a caret.
 struct PlainText {
@@ -122,25 +122,28 @@ TEST_F(QelEditViewKeysTest, TypingMatchesAPlainModelInInsertAndOverwriteMode) {
     const unsigned pick = random() % 20;
     if (pick < 9) {
       const Typed& c = characters[random() % std::size(characters)];
-      if (c.code > 0xFF) Commit(c.utf8); else Key(Qt::Key_A + (c.code - 'a'), Qt::NoModifier, c.utf8);
+      if (c.code > 0xFF)
+        Commit(c.utf8);
+      else
+        Key('A' + (c.code - 'a'), platform::test::kNoModifier, c.utf8);
       model.Type(c.code);
     } else if (pick < 11) {
-      Key(Qt::Key_Return, Qt::NoModifier, "\r");
+      Key(key::kReturn, platform::test::kNoModifier, "\r");
       model.Type(13);
     } else if (pick < 13) {
-      Key(Qt::Key_Backspace, Qt::NoModifier, "\b");
+      Key(key::kBackspace, platform::test::kNoModifier, "\b");
       model.Backspace();
     } else if (pick < 15) {
-      Key(Qt::Key_Delete);
+      Key(key::kDelete);
       model.Delete();
     } else if (pick < 16) {
-      Key(Qt::Key_Insert);
+      Key(key::kInsert);
       model.insert = !model.insert;
     } else if (pick < 18) {
-      Key(Qt::Key_Left);
+      Key(key::kLeft);
       if (model.caret > 0) --model.caret;
     } else {
-      Key(Qt::Key_Right);
+      Key(key::kRight);
       if (model.caret < model.codes.size()) ++model.caret;
     }
     ASSERT_EQ(Codes(*field), model.codes) << "after step " << step;
@@ -150,12 +153,13 @@ TEST_F(QelEditViewKeysTest, TypingMatchesAPlainModelInInsertAndOverwriteMode) {
   EXPECT_TRUE(view->IsModified());
 }
 
-// --- the key table ----------------------------------------------------------------------------------
+// --- the key table
+// ----------------------------------------------------------------------------------
 
 struct KeyCase {
   const char* name;
-  int qtKey;
-  Qt::KeyboardModifiers modifiers;
+  int key;
+  unsigned modifiers;
   const char* text;
   std::int32_t caretBefore;
   std::vector<int> expected;  ///< the codes after the key, starting from "ab"
@@ -163,25 +167,25 @@ struct KeyCase {
   std::int32_t cellCaretAfter = -1;  ///< where a cell differs: the caret on its last fit
 };
 
-const Qt::KeyboardModifiers kNone = Qt::NoModifier;
-const Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
-const Qt::KeyboardModifiers kAlt = Qt::AltModifier;
+const unsigned kNone = platform::test::kNoModifier;
+const unsigned kCtrl = platform::test::kCtrl;
+const unsigned kAlt = platform::test::kAlt;
 
 // Keys every caret kind treats alike.
 const KeyCase kCommonKeys[] = {
-    {"letter", Qt::Key_X, kNone, "x", 1, {'a', 'x', 'b'}, 2},
-    {"backspace", Qt::Key_Backspace, kNone, "\b", 1, {'b'}, 0},
-    {"backspace at the start", Qt::Key_Backspace, kNone, "\b", 0, {'a', 'b'}, 0},
-    {"delete", Qt::Key_Delete, kNone, "", 1, {'a'}, 1},
-    {"delete at the end", Qt::Key_Delete, kNone, "", 2, {'a', 'b'}, 2},
-    {"ctrl enter breaks the frame", Qt::Key_Return, kCtrl, "", 1, {'a', 3, 'b'}, 2, 1},
-    {"alt enter breaks the page once", Qt::Key_Return, kAlt, "\r", 1, {'a', 4, 'b'}, 2, 1},
-    {"ctrl tab types a tab", Qt::Key_Tab, kCtrl, "\t", 1, {'a', 9, 'b'}, 2},
-    {"left", Qt::Key_Left, kNone, "", 1, {'a', 'b'}, 0},
-    {"right", Qt::Key_Right, kNone, "", 1, {'a', 'b'}, 2},
-    {"ctrl home", Qt::Key_Home, kCtrl, "", 2, {'a', 'b'}, 0},
-    {"ctrl end", Qt::Key_End, kCtrl, "", 0, {'a', 'b'}, 2},
-    {"escape-free control bytes", Qt::Key_B, kCtrl, "\x02", 1, {'a', 'b'}, 1},
+    {"letter", 'X', kNone, "x", 1, {'a', 'x', 'b'}, 2},
+    {"backspace", key::kBackspace, kNone, "\b", 1, {'b'}, 0},
+    {"backspace at the start", key::kBackspace, kNone, "\b", 0, {'a', 'b'}, 0},
+    {"delete", key::kDelete, kNone, "", 1, {'a'}, 1},
+    {"delete at the end", key::kDelete, kNone, "", 2, {'a', 'b'}, 2},
+    {"ctrl enter breaks the frame", key::kReturn, kCtrl, "", 1, {'a', 3, 'b'}, 2, 1},
+    {"alt enter breaks the page once", key::kReturn, kAlt, "\r", 1, {'a', 4, 'b'}, 2, 1},
+    {"ctrl tab types a tab", key::kTab, kCtrl, "\t", 1, {'a', 9, 'b'}, 2},
+    {"left", key::kLeft, kNone, "", 1, {'a', 'b'}, 0},
+    {"right", key::kRight, kNone, "", 1, {'a', 'b'}, 2},
+    {"ctrl home", key::kHome, kCtrl, "", 2, {'a', 'b'}, 0},
+    {"ctrl end", key::kEnd, kCtrl, "", 0, {'a', 'b'}, 2},
+    {"escape-free control bytes", 'B', kCtrl, "\x02", 1, {'a', 'b'}, 1},
 };
 
 class KeyTableTest : public QelEditViewKeysTest {
@@ -194,7 +198,7 @@ class KeyTableTest : public QelEditViewKeysTest {
       ASSERT_TRUE(text.InsertText("ab", 0, false, 0, 0, 0, BaseWord::kNoShadeColor));
       layOut();
       view->SetCaretIndex(c.caretBefore);
-      Key(c.qtKey, c.modifiers, c.text);
+      Key(c.key, c.modifiers, c.text);
       EXPECT_EQ(Codes(text), c.expected);
       const bool cell = kind == QelEditView::kCellStream && c.cellCaretAfter >= 0;
       EXPECT_EQ(view->GetCaretIndex(), cell ? c.cellCaretAfter : c.caretAfter);
@@ -214,10 +218,10 @@ TEST_F(KeyTableTest, FieldText) {
   ASSERT_TRUE(field->InsertText("ab", 0, false, 0, 0, 0, BaseWord::kNoShadeColor));
   view->SetCaretIndex(1);
   const int before = view->GetInsertionAttributes().firstIndent;
-  Key(Qt::Key_Tab, kNone, "\t");
+  Key(key::kTab, kNone, "\t");
   EXPECT_EQ(view->GetInsertionAttributes().firstIndent, before + 1);
-  Key(Qt::Key_Backtab, Qt::ShiftModifier, "");
-  Key(Qt::Key_Backtab, Qt::ShiftModifier, "");
+  Key(key::kBacktab, platform::test::kShift, "");
+  Key(key::kBacktab, platform::test::kShift, "");
   EXPECT_EQ(view->GetInsertionAttributes().firstIndent, 0) << "never below 0";
 }
 
@@ -226,12 +230,7 @@ TEST_F(KeyTableTest, CellText) {
   OpenView(SampleLetterRequest());
   std::unique_ptr<Table> table(Table::Create(300, 300, 900, 600, 0, Table::kSingle, 0));
   ASSERT_NE(table, nullptr);
-  TableVLine* left = nullptr;
-  TableHLine* top = nullptr;
-  TableVLine* right = nullptr;
-  TableHLine* bottom = nullptr;
-  table->GetBorderLines(left, top, right, bottom);
-  TableFrame* cell = table->AddCell(left, top, right, bottom);
+  TableFrame* cell = AddBorderCell(*table);
   ASSERT_NE(cell, nullptr);
   ASSERT_TRUE(view->StartCellText(cell, true));
   ASSERT_NE(cell->GetText(), nullptr);
@@ -249,7 +248,7 @@ TEST_F(KeyTableTest, FigureText) {
   ASSERT_NE(text, nullptr);
   RunCases(*text, QelEditView::kLineStream, [] {});
   const int lead = text->GetLeadCount();
-  Key(Qt::Key_Tab, kNone, "\t");
+  Key(key::kTab, kNone, "\t");
   EXPECT_EQ(text->GetLeadCount(), lead + 1) << "tab widens the leading gap";
   view->SetCaretStream(nullptr, 0);
 }
@@ -260,10 +259,10 @@ TEST_F(QelEditViewKeysTest, LockedViewMovesTheCaretButChangesNothing) {
   ASSERT_TRUE(field->InsertText("ab", 0, false, 0, 0, 0, BaseWord::kNoShadeColor));
   ASSERT_TRUE(view->IsLocked());
   view->SetCaretIndex(1);
-  for (int key : {Qt::Key_X, Qt::Key_Backspace, Qt::Key_Delete})
-    Key(key, kNone, key == Qt::Key_X ? "x" : key == Qt::Key_Backspace ? "\b" : "");
+  for (int pressed : {int{'X'}, key::kBackspace, key::kDelete})
+    Key(pressed, kNone, pressed == 'X' ? "x" : pressed == key::kBackspace ? "\b" : "");
   EXPECT_EQ(Codes(*field), (std::vector<int>{'a', 'b'}));
-  Key(Qt::Key_Right);
+  Key(key::kRight);
   EXPECT_EQ(view->GetCaretIndex(), 2);
 }
 
@@ -272,22 +271,23 @@ TEST_F(QelEditViewKeysTest, OverwriteReplacesCharactersButNotLineEnds) {
   LinkTextStream* field = EditEmptyField("主旨");
   ASSERT_NE(field, nullptr);
   ASSERT_TRUE(field->InsertText("ab\rc", 0, false, 0, 0, 0, BaseWord::kNoShadeColor));
-  Key(Qt::Key_Insert);
+  Key(key::kInsert);
   ASSERT_FALSE(view->IsInsertMode());
-  Key(Qt::Key_X, kNone, "x");
+  Key('X', kNone, "x");
   EXPECT_EQ(Codes(*field), (std::vector<int>{'x', 'b', 13, 'c'}));
-  Key(Qt::Key_Y, kNone, "y");
-  Key(Qt::Key_Z, kNone, "z");  // on the line end: goes in before it
+  Key('Y', kNone, "y");
+  Key('Z', kNone, "z");  // on the line end: goes in before it
   EXPECT_EQ(Codes(*field), (std::vector<int>{'x', 'y', 'z', 13, 'c'}));
-  Key(Qt::Key_Return, kNone, "\r");  // Enter always goes in
+  Key(key::kReturn, kNone, "\r");  // Enter always goes in
   EXPECT_EQ(Codes(*field), (std::vector<int>{'x', 'y', 'z', 13, 13, 'c'}));
-  Key(Qt::Key_Right);
+  Key(key::kRight);
   view->InsertTextAtCaret("12");  // a text in overwrite mode, character by character
   EXPECT_EQ(Codes(*field), (std::vector<int>{'x', 'y', 'z', 13, 13, '1', '2'}));
   EXPECT_EQ(view->GetCaretIndex(), 7);
 }
 
-// --- punctuation keys and typed texts -------------------------------------------------------------------
+// --- punctuation keys and typed texts
+// -------------------------------------------------------------------
 
 TEST_F(QelEditViewKeysTest, PunctuationKeysTypeTheirTexts) {
   Set("ZVQEL", "AutoAdjustBracket", "0");
@@ -296,9 +296,9 @@ TEST_F(QelEditViewKeysTest, PunctuationKeysTypeTheirTexts) {
   Set("INPUT", name, "==");
   LinkTextStream* field = EditEmptyField("主旨");
   ASSERT_NE(field, nullptr);
-  Key(Qt::Key_BracketLeft, kCtrl, "\x1b");
-  Key(Qt::Key_Equal, kAlt, "=");
-  Key(Qt::Key_0, kCtrl, "");
+  Key('[', kCtrl, "\x1b");
+  Key('=', kAlt, "=");
+  Key('0', kCtrl, "");
   EXPECT_EQ(Codes(*field), CodesOf(B5("「") + "==" + "\xA2\xDD"));
   EXPECT_EQ(view->GetCaretIndex(), 4);
 }
@@ -314,7 +314,8 @@ TEST_F(QelEditViewKeysTest, ToolWindowTextsGoInAtTheCaret) {
   EXPECT_EQ(field->GetCount(), 4);
 }
 
-// --- the exchange question ---------------------------------------------------------------------------------
+// --- the exchange question
+// ---------------------------------------------------------------------------------
 
 TEST_F(QelEditViewKeysTest, RefusedCharactersAreAskedAboutUntilTheAnswerIsYes) {
   // "~" and 中 refused by the exchange.
@@ -331,7 +332,7 @@ TEST_F(QelEditViewKeysTest, RefusedCharactersAreAskedAboutUntilTheAnswerIsYes) {
   ASSERT_TRUE(view->IsExchangeAsked());
 
   ExpectMessageBox("[~]" + B5("無法電子交換"), platform::IDNO);  // the one byte shows
-  Key(Qt::Key_AsciiTilde, Qt::ShiftModifier, "~");
+  Key('~', platform::test::kShift, "~");
   ExpectMessageBox("[" + B5("中") + "]", platform::IDCANCEL);
   Commit("中");
   EXPECT_EQ(field->GetCount(), 0);
@@ -339,31 +340,31 @@ TEST_F(QelEditViewKeysTest, RefusedCharactersAreAskedAboutUntilTheAnswerIsYes) {
 
   ExpectMessageBox("[" + B5("中") + "]", platform::IDYES);
   Commit("中");
-  Key(Qt::Key_AsciiTilde, Qt::ShiftModifier, "~");  // no more questions
+  Key('~', platform::test::kShift, "~");  // no more questions
   EXPECT_EQ(Codes(*field), (std::vector<int>{0xA4A4, '~'}));
   EXPECT_EQ(view->GetDocument().GetExchangeSettings().category, 1);
   EXPECT_FALSE(view->IsExchangeAsked());
   LoadInvalidCodes((temp / "none").c_str());
 }
 
-// --- outline numbers -----------------------------------------------------------------------------------------
+// --- outline numbers
+// -----------------------------------------------------------------------------------------
 
 TEST_F(QelEditViewKeysTest, OutlineNumbersFollowEnterAndDeletions) {
   Set("ZVQEL", "AutoFootnote", "1");
   LinkTextStream* field = EditEmptyField("說明");
   ASSERT_NE(field, nullptr);
-  ASSERT_TRUE(field->InsertText(B5("一、甲").c_str(), 0, false, 0, 0, 0,
-                                BaseWord::kNoShadeColor));
+  ASSERT_TRUE(field->InsertText(B5("一、甲").c_str(), 0, false, 0, 0, 0, BaseWord::kNoShadeColor));
   view->SetCaretIndex(field->GetCount());
-  Key(Qt::Key_Return, kNone, "\r");
+  Key(key::kReturn, kNone, "\r");
   Commit("乙");
   EXPECT_EQ(Codes(*field), CodesOf(B5("一、甲\r二、乙")));
-  Key(Qt::Key_Return, kNone, "\r");
+  Key(key::kReturn, kNone, "\r");
   Commit("丙");
   EXPECT_EQ(Codes(*field), CodesOf(B5("一、甲\r二、乙\r三、丙")));
   // The second item's line goes: the third becomes the second.
   view->SetCaretIndex(5);
-  Key(Qt::Key_Backspace, kCtrl, "\x7f");
+  Key(key::kBackspace, kCtrl, "\x7f");
   EXPECT_EQ(Codes(*field), CodesOf(B5("一、甲\r二、丙")));
 }
 
@@ -371,14 +372,43 @@ TEST_F(QelEditViewKeysTest, NoNumbersOutsideOutlineFields) {
   Set("ZVQEL", "AutoFootnote", "1");
   LinkTextStream* field = EditEmptyField("受文者");
   ASSERT_NE(field, nullptr);
-  ASSERT_TRUE(field->InsertText(B5("一、甲").c_str(), 0, false, 0, 0, 0,
-                                BaseWord::kNoShadeColor));
+  ASSERT_TRUE(field->InsertText(B5("一、甲").c_str(), 0, false, 0, 0, 0, BaseWord::kNoShadeColor));
   view->SetCaretIndex(field->GetCount());
-  Key(Qt::Key_Return, kNone, "\r");
+  Key(key::kReturn, kNone, "\r");
   EXPECT_EQ(Codes(*field), CodesOf(B5("一、甲\r")));
 }
 
-// --- the field-history viewer's restore ---------------------------------------------------------------------
+// --- the caret in upright text
+// ---------------------------------------------------------------------------
+
+TEST_F(QelEditViewKeysTest, CaretInAnUprightCellLiesAcrossItsColumn) {
+  ASSERT_TRUE(InitGraphicsFrom({ChineseFace(B5("細明體").c_str()),
+                                ChineseFace(B5("標楷體").c_str()), WesternFace("Arial")}));
+  GetFontTables().dpiX = GetFontTables().dpiY = 96;
+  Set("ZVQEL", "ScaleViewRate", "0");
+  OpenView(SampleLetterRequest());
+  view->CmActualSize();
+  Table* table = Table::Create(1500, 1400, 1800, 2000, 0, Table::kSingle, 0);
+  ASSERT_NE(table, nullptr);
+  DocData* content = view->GetDocument().GetOrAddPageGraphics(1);
+  ASSERT_NE(content, nullptr);
+  ASSERT_TRUE(content->GetTables().Append(table));
+  TableFrame* cell = AddBorderCell(*table);
+  ASSERT_NE(cell, nullptr);
+  ASSERT_TRUE(view->StartCellText(cell, false));
+  cell->GetText()->SetDirection(2);
+  view->StartTextEditing();
+  view->Notify(QelEditView::kNotifySymbol, B5("公文直書").c_str());
+  Key(key::kUp);
+  Key(key::kUp);  // two characters back up the column
+  EXPECT_EQ(view->GetCaretIndex(), 2);
+  Settle();
+  ExpectGoldenView(*view, "caret_upright_cell.png");
+  view->EndTextEditing();
+}
+
+// --- the field-history viewer's restore
+// ---------------------------------------------------------------------
 
 TEST_F(QelEditViewKeysTest, HistoryRestoreStaysInsideTheFieldsWords) {
   LinkTextStream* field = EditEmptyField("主旨");
