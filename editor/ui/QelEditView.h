@@ -610,6 +610,13 @@ class QelEditView : public PrintWindow {
   bool StartCellText(TableFrame* cell, bool toEnd);
   bool StartLineText(GroupGraph* figure);
   void CmRenameVariableField();  ///< 1522
+  static constexpr int kAddToDictionary = 1720;
+  static constexpr int kToggleDictionInput = 2020;
+  /// The marked block's first line as a phrase of the current text's dictionary.
+  void CmAddToDictionary();
+  void CmToggleDictionInput();  ///< 2020
+  /// Whether the dictionary file must be written back.
+  bool IsDictionaryChanged() const { return dictionSaveNow; }
   const std::string& GetRememberedField() const { return rememberedField; }
   std::int32_t GetRememberedOffset() const { return rememberedOffset; }
 
@@ -617,6 +624,8 @@ class QelEditView : public PrintWindow {
   /// The caret's offset from the start of its editable run.
   std::int32_t CaretRunOffset();
   /// Finds the variable-field marker around the caret: first is its "[", last its "]".
+  /// The commands of keys and editing into the response table.
+  void FindEditingCommands();
   bool FindVariableMarker(std::int32_t& first, std::int32_t& last, std::string& name);
   void ApplyMarkerFormat(const std::string& style, bool hadMarker, std::int32_t markerFirst);
   void ResumeInEmbedded(LinkTextStream* host, const std::string& name, std::int32_t offset,

@@ -18,6 +18,8 @@
 #include "dialogs/ui/FrameNameInput.h"
 #include "docfile/LinkTextStream.h"
 #include "editor/ui/QelEditView.h"
+#include "input/DictionField.h"
+#include "input/DictionFile.h"
 #include "text/DefaultFrameStyle.h"
 #include "text/DefaultFrameStyleList.h"
 #include "text/FrameNameData.h"
@@ -337,4 +339,55 @@ void QelEditView::CmRenameVariableField() {
       caretIndex += caretStream->GetCount() - before;
   }
   AfterTextChange();
+}
+
+// --- phrase dictionaries -----------------------------------------------------------------------
+
+void QelEditView::CmAddToDictionary() {
+  if (IsLocked() || caretStream == nullptr || dictionFile == nullptr ||
+      !caretStream->HasSelection())
+    return;
+  std::string dictionary = settings.dictionField;
+  if (caretKind == kFieldStream) {
+    const std::string field = GetCaretFieldName();
+    if (field.empty() || !GetFieldDictionaryName(field, dictionary)) return;
+  }
+  if (dictionary.empty()) return;
+  DictionField* group = dictionFile->FindOrAddField(dictionary.c_str());
+  if (group == nullptr) {
+    PostError(ERR_NO_MEMORY);
+    ShowError();
+    return;
+  }
+  std::int32_t start = 0, end = 0;
+  caretStream->GetSelection(start, end);
+  char phrase[257] = {};
+  caretStream->GetText(phrase, sizeof phrase, false, start, end, false);
+  if (char* lineEnd = std::strchr(phrase, '\n')) *lineEnd = 0;
+  if (phrase[0] == 0) return;
+  if (group->FindWord(phrase) != nullptr) {
+    WarningBox("該詞組已在詞庫中");
+    return;
+  }
+  if (group->AppendWord(phrase) == nullptr) {
+    PostError(ERR_NO_MEMORY);
+    ShowError();
+    return;
+  }
+  dictionSaveNow = true;
+  SyncDictionaryField();
+}
+
+void QelEditView::CmToggleDictionInput() {
+  settings.dictionEnable = settings.dictionEnable != 0 ? 0 : 1;
+  SyncDictionaryField();
+}
+
+void QelEditView::FindEditingCommands() {
+  Responses.AddCommand(kTextEditing, [this] { CmEditText(); });
+  Responses.AddCommand(kEndTextEditing, [this] { CmEndTextEditing(); });
+  Responses.AddCommand(kChangeField, [this] { CmChangeField(); });
+  Responses.AddCommand(kRenameVariableField, [this] { CmRenameVariableField(); });
+  Responses.AddCommand(kAddToDictionary, [this] { CmAddToDictionary(); });
+  Responses.AddCommand(kToggleDictionInput, [this] { CmToggleDictionInput(); });
 }

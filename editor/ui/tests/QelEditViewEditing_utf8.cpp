@@ -6,9 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "base/StringList.h"
+#include "base/ui/PickFromList.h"
 #include "dialogs/ui/FrameNameInput.h"
 #include "docfile/LinkTextStream.h"
 #include "editor/ui/tests/EditViewFixture.h"
+#include "input/DictionField.h"
+#include "input/DictionFile.h"
+#include "input/DictionWord.h"
+#include "platform/ui/TListBox.h"
+#include "platform/ui/WindowMessages.h"
 #include "platform/ui/tests/KeyEventSupport.h"
 #include "testsupport/ui/DialogTestSupport.h"
 #include "text/BaseWord.h"
@@ -140,6 +147,69 @@ TEST_F(QelEditViewEditingTest, VariableFieldMarker) {
     EXPECT_EQ(Text(*field), B5(c.expected));
     view->EndTextEditing();
   }
+}
+
+TEST_F(QelEditViewEditingTest, ChangeFieldOffersThePagesFieldsAndMovesTheCaret) {
+  dialogtest::RegisterDialog(IDD_PICK_LIST);
+  OpenView(SampleLetterRequest());
+  StringList onPage;
+  ASSERT_TRUE(view->GetDocument().CollectPageFields(view->GetCurrentPage(), onPage));
+  ASSERT_GT(onPage.GetCount(), 1);
+  EditAt(Field("主旨"), 0);
+  std::vector<std::string> offered;
+  std::string preselected;
+  ExpectDialog(IDD_PICK_LIST, [&](platform::TDialog& dialog) {
+    auto& list = *dynamic_cast<platform::TListBox*>(dialog.GetDlgItem(IDC_PICK_LIST));
+    for (int i = 0; i < list.GetCount(); ++i) offered.push_back(list.GetString(i));
+    preselected = list.GetString(list.GetSelIndex());
+    for (int i = 0; i < list.GetCount(); ++i)
+      if (list.GetString(i) == B5("說明")) list.SetSelIndex(i);
+    dialogtest::Click(dialog, platform::IDOK);
+  });
+  view->SendMessage(platform::WM_COMMAND, QelEditView::kChangeField);
+  std::vector<std::string> expected;
+  for (int i = 0; i < onPage.GetCount(); ++i) expected.emplace_back(onPage.GetAt(i));
+  EXPECT_EQ(offered, expected);
+  EXPECT_EQ(preselected, B5("主旨"));
+  EXPECT_EQ(view->GetCaretStream(), Field("說明"));
+}
+
+TEST_F(QelEditViewEditingTest, ABlockBecomesAPhraseOfTheFieldsDictionaryByItsFirstLine) {
+  const std::string directory = temp / "dictionaries";
+  ASSERT_TRUE(MakeDirectory(directory.c_str()));
+  DictionFile file;
+  file.SetTitle(B5("常用詞").c_str());
+  ASSERT_TRUE(file.Write((directory + "/common.dic").c_str()));
+  EditViewRequest request = SampleLetterRequest();
+  request.dictionaryDirectory = directory;
+  request.dictionaryName = B5("常用詞");
+  OpenView(request);
+  LinkTextStream* field = Field("主旨");
+  ASSERT_NE(field, nullptr);
+  view->GetDocument().GetMainField(B5("主旨").c_str())->SetAltName(B5("公文用語").c_str());
+  field->DeleteRange(0, field->GetCount() - 1);
+  ASSERT_TRUE(
+      field->InsertText(B5("請查照\r\n辦理").c_str(), 0, false, 0, 0, 0, BaseWord::kNoShadeColor));
+  EditAt(field, 0);
+  field->SelectRange(0, field->GetCount() - 1, nullptr, 0, 0, false);
+  view->SendMessage(platform::WM_COMMAND, QelEditView::kAddToDictionary);
+  EXPECT_TRUE(view->IsDictionaryChanged());
+  // Again: the phrase is there already.
+  ExpectMessageBox(B5("該詞組已在詞庫中"), platform::IDOK);
+  view->SendMessage(platform::WM_COMMAND, QelEditView::kAddToDictionary);
+
+  const std::int16_t enabled = view->GetSettings().dictionEnable;
+  view->SendMessage(platform::WM_COMMAND, QelEditView::kToggleDictionInput);
+  EXPECT_NE(view->GetSettings().dictionEnable, enabled);
+  view->EndTextEditing();
+  frame.reset();  // the view writes its dictionary back
+  view = nullptr;
+  DictionFile written;
+  ASSERT_TRUE(written.Read((directory + "/common.dic").c_str()));
+  DictionField* group = written.FindField(B5("公文用語").c_str());
+  ASSERT_NE(group, nullptr);
+  ASSERT_EQ(group->GetCount(), 1);
+  EXPECT_STREQ(group->WordAt(0)->GetText(), B5("請查照").c_str());
 }
 
 /// A host field: "a", then the embedded texts "x" and "yz", each after a generated line end
