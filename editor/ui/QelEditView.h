@@ -559,6 +559,7 @@ class QelEditView : public PrintWindow {
   KeyResult MoveToLineEdge(bool end);
   KeyResult ChangeIndent(bool back);
   KeyResult JumpToNeighbour(KeyCode keyCode);
+  KeyResult JumpToNeighbourCell(KeyCode arrow);
   KeyResult DeleteCaretLine();
   /// The typing path of one character (or of the text its key stands for).
   KeyResult TypeCharacter(int character, KeyCode keyCode);

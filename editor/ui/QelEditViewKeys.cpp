@@ -11,6 +11,7 @@
 #include "content/DocData.h"
 #include "content/LineText.h"
 #include "content/TableFrame.h"
+#include "content/TableList.h"
 #include "docfile/LinkTextStream.h"
 #include "docfile/ui/BakDataWindow.h"
 #include "editor/GeneratedTextSkip.h"
@@ -296,13 +297,26 @@ QelEditView::KeyResult QelEditView::DeleteCaretLine() {
 
 QelEditView::KeyResult QelEditView::JumpToNeighbour(KeyCode keyCode) {
   HideSelectionsUnlessPersistent();
-  if (caretKind != kFieldStream) return KeyResult::kNone;  // cells follow with the tables
+  const KeyCode arrow = static_cast<KeyCode>(keyCode & ~kShiftKey);
+  if (caretKind == kCellStream) return JumpToNeighbourCell(arrow);
+  if (caretKind != kFieldStream) return KeyResult::kNone;
   auto* field = static_cast<LinkTextStream*>(caretStream);
   if (field->IsImported() && JumpEmbeddedField(keyCode)) return KeyResult::kMoved;
   const std::string here = field->GetName();
-  const KeyCode arrow = static_cast<KeyCode>(keyCode & ~kShiftKey);
   const char* next = document.AdjacentField(here.c_str(), currentPage, caretIndex, arrow);
   if (next != nullptr && *next != 0 && here != next) GotoField(next);
+  return KeyResult::kMoved;
+}
+
+// Areas of the grid without a cell get one on the way; the empty ones are removed again,
+// all but the cell the caret went to.
+QelEditView::KeyResult QelEditView::JumpToNeighbourCell(KeyCode arrow) {
+  DocData* content = document.GetPageGraphics(currentPage);
+  if (content == nullptr || currentFrame == nullptr) return KeyResult::kNone;
+  TableList& tables = content->GetTables();
+  TableFrame* next = tables.FindAdjacentCell(currentFrame, arrow, false);
+  if (next != nullptr) StartCellText(next, true);
+  tables.RemoveEmptyCells(currentFrame);
   return KeyResult::kMoved;
 }
 

@@ -253,6 +253,46 @@ TEST_F(KeyTableTest, FigureText) {
   view->SetCaretStream(nullptr, 0);
 }
 
+TEST_F(QelEditViewKeysTest, ShiftArrowsGoToTheNeighbouringCell) {
+  OpenView(SampleLetterRequest());
+  Table* table = Table::Create(1500, 1400, 2100, 1800, 0, Table::kSingle, 0);
+  ASSERT_NE(table, nullptr);
+  ASSERT_TRUE(view->GetDocument().GetOrAddPageGraphics(1)->GetTables().Append(table));
+  TableVLine* left = nullptr;
+  TableHLine* top = nullptr;
+  TableVLine* right = nullptr;
+  TableHLine* bottom = nullptr;
+  table->GetBorderLines(left, top, right, bottom);
+  ASSERT_TRUE(table->SplitRect(left, top, right, bottom, 1, 2, 0, Table::kSingle, 0,
+                               view->GetDocument().GetFontData()));
+  ASSERT_TRUE(table->RebuildCells());
+  TableFrame* first = nullptr;
+  TableVLine* l = nullptr;
+  TableHLine* t = nullptr;
+  TableVLine* r = nullptr;
+  TableHLine* b = nullptr;
+  int size = 0;
+  ASSERT_TRUE(table->FindCellAt(1600, 1600, first, l, t, r, b, size));
+  ASSERT_NE(first, nullptr);
+  ASSERT_TRUE(view->StartCellText(first, true));
+  Key('A', kNone, "a");
+  auto leftOfCaretText = [this] {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    static_cast<FrameText*>(view->GetCaretStream())->GetRect(x1, y1, x2, y2);
+    return x1;
+  };
+  const int firstX = leftOfCaretText();
+  Key(key::kRight, platform::test::kShift);
+  EXPECT_EQ(view->GetCaretKind(), QelEditView::kCellStream);
+  EXPECT_GT(leftOfCaretText(), firstX) << "the caret went into the cell on the right";
+  Key(key::kRight, platform::test::kShift);  // nothing further right
+  EXPECT_GT(leftOfCaretText(), firstX);
+  Key(key::kLeft, platform::test::kShift);
+  EXPECT_EQ(view->GetCaretStream(), first->GetText());
+  EXPECT_EQ(view->GetCaretIndex(), 1) << "at the end of the cell's text";
+  view->EndTextEditing();
+}
+
 TEST_F(QelEditViewKeysTest, LockedViewMovesTheCaretButChangesNothing) {
   LinkTextStream* field = EditEmptyField("主旨", QelEditView::kModeViewOnly);
   ASSERT_NE(field, nullptr);
