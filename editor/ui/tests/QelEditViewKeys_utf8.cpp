@@ -185,6 +185,8 @@ const KeyCase kCommonKeys[] = {
     {"right", key::kRight, kNone, "", 1, {'a', 'b'}, 2},
     {"ctrl home", key::kHome, kCtrl, "", 2, {'a', 'b'}, 0},
     {"ctrl end", key::kEnd, kCtrl, "", 0, {'a', 'b'}, 2},
+    {"home", key::kHome, kNone, "", 1, {'a', 'b'}, 0},
+    {"end of the last line: after its last word", key::kEnd, kNone, "", 0, {'a', 'b'}, 2},
     {"escape-free control bytes", 'B', kCtrl, "\x02", 1, {'a', 'b'}, 1},
 };
 
@@ -223,6 +225,15 @@ TEST_F(KeyTableTest, FieldText) {
   Key(key::kBacktab, platform::test::kShift, "");
   Key(key::kBacktab, platform::test::kShift, "");
   EXPECT_EQ(view->GetInsertionAttributes().firstIndent, 0) << "never below 0";
+  // End stops before a line's own end; Home goes to the start of the caret's line.
+  field->DeleteRange(0, field->GetCount() - 1);
+  ASSERT_TRUE(field->InsertText("ab\rcd", 0, false, 0, 0, 0, BaseWord::kNoShadeColor));
+  view->SetCaretIndex(0);
+  Key(key::kEnd);
+  EXPECT_EQ(view->GetCaretIndex(), 2);
+  view->SetCaretIndex(4);
+  Key(key::kHome);
+  EXPECT_EQ(view->GetCaretIndex(), 3);
 }
 
 TEST_F(KeyTableTest, CellText) {
