@@ -13,6 +13,7 @@
 #include "content/TableFrame.h"
 #include "content/TableList.h"
 #include "docfile/LinkTextStream.h"
+#include "docfile/QRNPaper.h"
 #include "docfile/ui/BakDataWindow.h"
 #include "editor/GeneratedTextSkip.h"
 #include "editor/PunctuationKeys.h"
@@ -303,7 +304,14 @@ QelEditView::KeyResult QelEditView::JumpToNeighbour(KeyCode keyCode) {
   auto* field = static_cast<LinkTextStream*>(caretStream);
   if (field->IsImported() && JumpEmbeddedField(keyCode)) return KeyResult::kMoved;
   const std::string here = field->GetName();
-  const char* next = document.AdjacentField(here.c_str(), currentPage, caretIndex, arrow);
+  QRNPaper* paper = document.GetPaperOfPage(currentPage);
+  const bool back = arrow == kLeftKey || arrow == kUpKey;
+  const char* next = nullptr;
+  if (paper != nullptr && paper->HasNumberedFrames())
+    next =
+        back ? paper->PreviousNumberedField(here.c_str()) : paper->NextNumberedField(here.c_str());
+  else
+    next = document.AdjacentField(here.c_str(), currentPage, caretIndex, arrow);
   if (next != nullptr && *next != 0 && here != next) GotoField(next);
   return KeyResult::kMoved;
 }

@@ -264,6 +264,18 @@ TEST_F(KeyTableTest, FigureText) {
   view->SetCaretStream(nullptr, 0);
 }
 
+TEST_F(QelEditViewKeysTest, ShiftArrowsGoToTheFieldFramedNextInTheirDirection) {
+  OpenView(SampleLetterRequest());
+  QELFileData& document = view->GetDocument();
+  view->SetCaretStream(document.FindField(B5("主旨").c_str()), QelEditView::kFieldStream);
+  view->SetCaretIndex(0);
+  view->StartTextEditing();
+  Key(key::kDown, platform::test::kShift);
+  EXPECT_EQ(view->GetCaretFieldName(), B5("說明"));
+  Key(key::kUp, platform::test::kShift);
+  EXPECT_EQ(view->GetCaretFieldName(), B5("主旨"));
+}
+
 TEST_F(QelEditViewKeysTest, ShiftArrowsGoToTheNeighbouringCell) {
   OpenView(SampleLetterRequest());
   Table* table = Table::Create(1500, 1400, 2100, 1800, 0, Table::kSingle, 0);
