@@ -36,8 +36,8 @@ class EditorHost {
   /// The text of a command's item in the main frame's menu, cut at the tab; false when the
   /// menu has no such item.
   virtual bool GetMenuText(int /*commandId*/, std::string& /*text*/) const { return false; }
-  /// The user pressed or dragged a mouse button in a view: the MDI client's quiet time
-  /// starts again.
+  /// The user typed, or pressed or dragged a mouse button, in a view: the MDI client's
+  /// quiet time starts again and the program's idle work waits.
   virtual void NoteUserInput() {}
 
   /// The signed-in user's signature and seals; null when nobody signed in.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/KeyCode.h"
 #include "docfile/QELFileData.h"
 #include "editor/EditViewRequest.h"
 #include "editor/InsertionAttributes.h"
@@ -722,16 +723,143 @@ class QelEditView : public PrintWindow {
   int textDragKind = 0;  ///< 1 copy, 2 move, 0 a free-layout move
   bool caretMoved = false;
   bool keepBlock = false;
+  // Keys and typing (QelEditViewKeys.cpp)
+  // ======================================================================================
+ public:
+  // Notifications of the tool windows.
+  static constexpr int kNotifyDictionary = 1560;  ///< the phrase picker chose a dictionary
+  static constexpr int kNotifyPhrase = 2300;      ///< the phrase picker types a phrase
+  static constexpr int kNotifyHistory = 2301;     ///< the field-history viewer restores
+  static constexpr int kNotifySymbol = 2310;      ///< the symbol palette types a symbol
+
+  /// A key: the caret's text edited, the caret moved, or a character typed at the caret.
+  void KeyInput(int character, KeyCode keyCode) override;
+  /// A Big5/ASCII text typed at the caret as one insertion (insert mode) or character by
+  /// character through the typing path (overwrite mode).
+  void InsertTextAtCaret(const char* text);
+  void Notify(int code, const char* text) override;
+  /// Insert (on) or overwrite mode, shown in the insert pane.
+  void SetInsertMode(bool on);
+  bool IsInsertMode() const { return insertMode; }
+  /// In a field with embedded fields: the caret to the previous or next embedded field's
+  /// text; false when there is none that way.
+  bool JumpEmbeddedField(KeyCode keyCode);
+  /// The name of the field the caret edits: the sub-field's in background edit or in a
+  /// field with embedded fields; empty when the caret is in no field.
+  std::string GetCaretFieldName() const;
+  /// The common tail of a text edit: relayout and repaint, the caret shown, the page's
+  /// objects polled, a block without a selection dropped.
+  void AfterTextChange();
+  /// The document becomes modified when an object of the page changed; what changed is
+  /// repainted.
+  void RefreshOleObjects();
+  /// Whether the open mode keeps the text from being changed.
+  bool IsLocked() const { return openMode != kModeNormal; }
+  /// Whether the exchange-refused characters are still asked about.
+  bool IsExchangeAsked() const { return electronicExchange; }
+  /// The question follows the document's exchange category again (electronic: asked).
+  void RecheckExchangeAsk();
+
+  // Outline item numbers kept in order while typing.
+  /// Whether from..to of the stream touches an item number at a paragraph start.
+  bool RenumberFrom(int kind, BaseTextStream* stream, std::int32_t from, std::int32_t to);
+  /// RenumberFrom on the caret's text, only in an outline field.
+  bool RenumberCheck(std::int32_t from, std::int32_t to);
+  void RenumberStream(int kind, BaseTextStream* stream, bool affected);
+  void RenumberAfterEdit(bool affected);
+  void RenumberAfterInsert(std::int32_t at, std::int32_t count);
+
+ private:
+  /// What a key of the caret's text did.
+  enum class KeyResult { kNone, kMoved, kChanged, kPaged };
+  KeyResult KeyWithoutCaret(KeyCode keyCode);
+  KeyResult ActOnKey(int character, KeyCode keyCode);
+  KeyResult DeleteAtCaret();
+  KeyResult MoveCaretByKey(KeyCode keyCode);
+  KeyResult MoveToLineEdge(bool end);
+  KeyResult ChangeIndent(bool back);
+  KeyResult JumpToNeighbour(KeyCode keyCode);
+  KeyResult JumpToNeighbourCell(KeyCode arrow);
+  KeyResult DeleteCaretLine();
+  /// The typing path of one character (or of the text its key stands for).
+  KeyResult TypeCharacter(int character, KeyCode keyCode);
+  /// Yes/No/Cancel over an exchange-refused character; true only for Yes, which makes the
+  /// document a paper-exchange one.
+  bool AcceptRefusedCharacter(int character);
+  /// Whether the character goes in before the word at the caret rather than over it.
+  bool TypedCharacterInserts(int character);
+  bool InsertTypedWord(int character);
+  void OverwriteTypedWord(int character);
+  /// After a line end typed in an outline field: the next item number at the caret.
+  std::int32_t ContinueItemNumber(std::int32_t paragraphStart);
+  /// The caret moved (or not) from `before`: the picker and the format follow.
+  void FollowCaret(std::int32_t before, int moveKind);
+  void HideSelectionsUnlessPersistent();
+  /// Relayout of the caret's text as far as the caret's page, and the changed area
+  /// repainted.
+  void RelayoutCaretText();
+  /// The marked block (the caret text's selection) deleted, the caret at its place.
+  void DeleteBlock();
+  void DropBlockWithoutSelection();
+  void RestoreHistoryEntry(const char* text);
+  bool IsOutlineField() const;
+  /// The caret's text laid out far enough to know its lines at the caret.
+  void LayOutCaretText();
+
+  bool cursorChanged = false;  ///< a mode left another pointer shape to restore on a key
+
+  // ======================================================================================
+  // Starting and ending editing (QelEditViewEditing.cpp)
+  // ======================================================================================
+ public:
+  static constexpr int kEndTextEditing = 1599;
+  static constexpr int kChangeField = 1530;
+  static constexpr int kRenameVariableField = 1522;
+
+  void CmEditText();  ///< 1501
+  void StartEditingFirstField();
+  /// Editing in the current page's first field, the caret `offset` words after the header
+  /// of `name` in background edit.
+  void StartEditingAt(const char* name, std::int32_t offset);
+  /// Drops the caret, remembering the field and the caret's offset in its editable run;
+  /// with zoomBack the whole page is shown again when editing zoomed in.
+  void EndTextEditing(bool zoomBack = false);
+  void CmEndTextEditing();  ///< 1599 and Esc
+  void CmChangeField();     ///< 1530
+  void GotoField(const char* name);
+  /// The cell's text (made when missing) becomes the caret's; false when it cannot be had.
+  bool StartCellText(TableFrame* cell, bool toEnd);
+  bool StartLineText(GroupGraph* figure);
+  void CmRenameVariableField();  ///< 1522
+  static constexpr int kAddToDictionary = 1720;
+  static constexpr int kToggleDictionInput = 2020;
+  /// The marked block's first line as a phrase of the current text's dictionary.
+  void CmAddToDictionary();
+  void CmToggleDictionInput();  ///< 2020
+  /// Whether the dictionary file must be written back.
+  bool IsDictionaryChanged() const { return dictionSaveNow; }
+  const std::string& GetRememberedField() const { return rememberedField; }
+  std::int32_t GetRememberedOffset() const { return rememberedOffset; }
+
+ private:
+  /// The caret's offset from the start of its editable run.
+  std::int32_t CaretRunOffset();
+  /// Finds the variable-field marker around the caret: first is its "[", last its "]".
+  /// The commands of keys and editing into the response table.
+  void FindEditingCommands();
+  bool FindVariableMarker(std::int32_t& first, std::int32_t& last, std::string& name);
+  void ApplyMarkerFormat(const std::string& style, bool hadMarker, std::int32_t markerFirst);
+  void ResumeInEmbedded(LinkTextStream* host, const std::string& name, std::int32_t offset,
+                        bool& found);
+
+  std::string rememberedField;
+  std::int32_t rememberedOffset = 0;
+  bool backgroundWhenEnded = false;
 
   // ======================================================================================
   // Members that later work completes (QelEditViewLater.cpp): their least bodies here.
   // ======================================================================================
  public:
-  /// Drops the caret.
-  void EndTextEditing();
-  /// The caret stream's name; empty when the caret is in no field.
-  std::string GetCaretFieldName() const;
-  void RefreshOleObjects();
   void SyncFontBoxes();
   void SyncSizeBox();
   void PrintAndDispatch();

@@ -392,6 +392,7 @@ void QelEditView::Find() {
     Responses.AddCommand(id, [this, id] { CmZoomFactor(static_cast<int>(id)); });
   }
   Responses.AddCommand(2090, [this] { CmWholePage(); });
+  FindEditingCommands();
   Responses.AddMessage(kActivateMessage, [this](const platform::TMessage&) { EvActivate(); });
   FindMouseCommands();
 }

@@ -273,7 +273,8 @@ TEST_F(QelEditViewMouseTest, ContextMenusFollowTheSituation) {
   view->EndTextEditing();
   view->SetMode(1201);
   RightClick(px, py);
-  EXPECT_EQ(view->GetMode(), 1201) << "1501 is the text commands' own, not routed here";
+  EXPECT_EQ(view->GetMode(), QelEditView::kTextEditing) << "1501 starts text editing";
+  view->EndTextEditing();
   platform::SetPopupMenuHook([](const platform::TMenu&, platform::Point) { return 1202u; });
   RightClick(px, py);
   EXPECT_EQ(view->GetMode(), 1202);
@@ -405,8 +406,9 @@ TEST_F(QelEditViewMouseTest, DraggingMarksAndThePressInTheBlockDragsItWithOrWith
   Settle();
   ExpectGoldenView(*view, "marked_block.png");
 
-  int x2, y2;
+  int x2, y2, x6, y6;
   WordPoint(*field, 2, x2, y2);
+  WordPoint(*field, 6, x6, y6);
   struct Case {
     Qt::KeyboardModifiers modifiers;
     int kind;
@@ -419,8 +421,8 @@ TEST_F(QelEditViewMouseTest, DraggingMarksAndThePressInTheBlockDragsItWithOrWith
     EXPECT_EQ(view->GetTextDragKind(), c.kind);
     EXPECT_EQ(view->GetActivePuller(), nullptr) << "a block drag has no tracker";
     EXPECT_EQ(platform::GetDragCursor(*view), c.cursor);
-    // Dropped elsewhere: the cursor comes back; the copy or move is the block commands'.
-    Release(x0 + 2000, y0 + 2000);
+    // Dropped on other text: the cursor comes back; the copy or move is the block commands'.
+    Release(x6, y6);
     EXPECT_FALSE(view->IsTextDragActive());
     EXPECT_EQ(platform::GetDragCursor(*view), 0);
     ASSERT_TRUE(field->HasSelection());
@@ -430,6 +432,18 @@ TEST_F(QelEditViewMouseTest, DraggingMarksAndThePressInTheBlockDragsItWithOrWith
   Press(x2, y2);
   Release(x2, y2);
   EXPECT_FALSE(view->IsTextDragActive());
+  EXPECT_FALSE(field->HasSelection());
+  EXPECT_FALSE(view->IsModified());
+
+  // Dropped where no text is: editing ends and the block goes with it, as a click there does.
+  Press(x0, y0);
+  Drag(x4, y4);
+  Release(x4, y4);
+  ASSERT_TRUE(field->HasSelection());
+  Press(x2, y2);
+  Release(x0 + 2000, y0 + 2000);
+  EXPECT_FALSE(view->IsTextDragActive());
+  EXPECT_EQ(view->GetCaretStream(), nullptr);
   EXPECT_FALSE(field->HasSelection());
   EXPECT_FALSE(view->IsModified());
 }

@@ -61,7 +61,7 @@ class RecordingEditorHost : public EditorHost {
   std::vector<int> frameMenus;             ///< kind * 100000 + menu id
   std::vector<std::string> captions;
   int closes = 0;
-  int userInputs = 0;  ///< mouse messages with a button held
+  int userInputs = 0;  ///< keys typed and mouse messages with a button held
   std::vector<InsertionAttributes> fontBoxes;
   std::vector<Opened> opened;
 };

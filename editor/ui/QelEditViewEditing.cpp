@@ -1,0 +1,393 @@
+// Starting and ending text editing: the caret put into a field, a cell or a figure's text, and
+// taken out again with its field and offset remembered so that editing resumes there; moving
+// between fields and the variable-field marker.
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "base/Big5View.h"
+#include "base/Error.h"
+#include "base/StringList.h"
+#include "base/ui/PickFromList.h"
+#include "base/ui/Prompts.h"
+#include "content/DocData.h"
+#include "content/GroupGraph.h"
+#include "content/LineText.h"
+#include "content/Table.h"
+#include "content/TableFrame.h"
+#include "dialogs/ui/FrameNameInput.h"
+#include "docfile/LinkTextStream.h"
+#include "editor/ui/QelEditView.h"
+#include "input/DictionField.h"
+#include "input/DictionFile.h"
+#include "text/DefaultFrameStyle.h"
+#include "text/DefaultFrameStyleList.h"
+#include "text/FrameNameData.h"
+#include "text/FrameText.h"
+#include "text/FrameTextWord.h"
+
+namespace {
+
+constexpr int kVariableMark = 0xA249;  ///< "＠" of "[＠name＠]"
+
+bool IsGeneratedWord(BaseWord* word) {
+  const auto* frameWord = dynamic_cast<const FrameTextWord*>(word);
+  return frameWord != nullptr && frameWord->HasMark(FrameTextWord::kGenerated);
+}
+
+/// The marker word (code 260) naming `name`; -1 without one.
+std::int32_t FindNameWord(BaseTextStream& stream, const std::string& name) {
+  for (std::int32_t i = 0; i < stream.GetCount(); ++i) {
+    BaseWord* word = stream.GetWord(i);
+    if (word->GetCode() != BaseWord::kFrameName) continue;
+    const auto* data = dynamic_cast<const FrameNameData*>(word->GetObject());
+    if (data != nullptr && name == data->GetName()) return i;
+  }
+  return -1;
+}
+
+/// The start of the run of words the caret may edit around the index: after the nearest
+/// generated word before it.
+std::int32_t RunStart(BaseTextStream& stream, std::int32_t index) {
+  std::int32_t start = std::clamp<std::int32_t>(index, 0, stream.GetCount());
+  while (start > 0 && !IsGeneratedWord(stream.GetWord(start - 1))) --start;
+  return start;
+}
+
+}  // namespace
+
+// --- starting ----------------------------------------------------------------------------------
+
+void QelEditView::CmEditText() {
+  SetMode(kTextEditing);
+  if (caretStream != nullptr) return;
+  if (backgroundWhenEnded && document.IsBackgroundEdit()) return;  // the outside editor's
+  caretKind = kFieldStream;
+  if (rememberedField.empty()) {
+    StartEditingFirstField();
+    return;
+  }
+  const char* first = document.GetFirstFieldOfPage(currentPage);
+  LinkTextStream* field = first != nullptr ? document.FindField(first) : nullptr;
+  if (field == nullptr) return;
+  if (field->IsImported()) {
+    bool found = false;
+    ResumeInEmbedded(field, rememberedField, rememberedOffset, found);
+    if (!found) StartEditingAt(rememberedField.c_str(), rememberedOffset);
+    return;
+  }
+  LinkTextStream* remembered = document.FindField(rememberedField.c_str());
+  if (remembered == nullptr) {
+    StartEditingAt(rememberedField.c_str(), rememberedOffset);
+    return;
+  }
+  SetCaretStream(remembered, kFieldStream);
+  caretIndex = std::clamp<std::int32_t>(rememberedOffset, 0, remembered->GetCount());
+  StartTextEditing();
+  TakeWordFormat();
+}
+
+void QelEditView::ResumeInEmbedded(LinkTextStream* host, const std::string& name,
+                                   std::int32_t offset, bool& found) {
+  const std::int32_t marker = FindNameWord(*host, name);
+  found = marker >= 0;
+  if (!found) return;
+  SetCaretStream(host, kFieldStream);
+  caretIndex = std::min(RunStart(*host, marker) + offset, host->GetCount());
+  StartTextEditing();
+  TakeWordFormat();
+}
+
+void QelEditView::StartEditingFirstField() {
+  SetMode(kTextEditing);
+  if (caretStream != nullptr) return;
+  caretKind = kFieldStream;
+  const char* first = document.GetFirstFieldOfPage(currentPage);
+  LinkTextStream* field = first != nullptr ? document.FindField(first) : nullptr;
+  if (field == nullptr) return;
+  std::int32_t from = 0, to = 0;
+  field->GetPageRange(currentPage, from, to);
+  SetCaretStream(field, kFieldStream);
+  caretIndex = std::clamp<std::int32_t>(from, 0, field->GetCount());
+  StartTextEditing();
+  TakeWordFormat();
+}
+
+// In background edit every field follows a generated header "[name]"; the same text typed
+// into a field before it is passed over because its first word is not generated.
+void QelEditView::StartEditingAt(const char* name, std::int32_t offset) {
+  SetMode(kTextEditing);
+  caretKind = kFieldStream;
+  const char* first = document.GetFirstFieldOfPage(currentPage);
+  LinkTextStream* field = first != nullptr ? document.FindField(first) : nullptr;
+  if (field == nullptr) {
+    StartEditingFirstField();
+    return;
+  }
+  std::string header("[");
+  header.append(name).append("]");
+  std::int32_t at = 0, hitFirst = -1, hitLast = -1, chosen = -1;
+  while (field->Find(header.c_str(), hitFirst, hitLast, false, true, at, field->GetCount())) {
+    chosen = hitLast;
+    if (IsGeneratedWord(field->GetWord(hitFirst))) break;
+    at = hitFirst + 1;
+  }
+  SetCaretStream(field, kFieldStream);
+  caretIndex = chosen < 0 ? 0 : std::min(chosen + 2 + offset, field->GetCount());
+  StartTextEditing();
+  TakeWordFormat();
+}
+
+void QelEditView::GotoField(const char* name) {
+  SetMode(kTextEditing);
+  LinkTextStream* field = name != nullptr ? document.FindField(name) : nullptr;
+  if (field == nullptr) return;
+  LinkTextStream* host = HostOfField(name);
+  const bool embedded = field->HasSourceName();
+  if (embedded && host == nullptr) return;
+  LinkTextStream* target = embedded ? host : field;
+  const bool wasEditing = caretStream != nullptr;
+  SetCaretStream(target, kFieldStream);
+  std::int32_t from = 0, to = 0;
+  target->GetPageRange(currentPage, from, to);
+  caretIndex = std::clamp<std::int32_t>(from, 0, target->GetCount());
+  if (embedded) {
+    const std::int32_t marker = FindNameWord(*target, name);
+    if (marker >= 0) caretIndex = marker;
+  }
+  if (wasEditing) {
+    RefreshInsertFormat();
+    ShowCaret(true);
+  } else {
+    StartTextEditing();
+  }
+}
+
+bool QelEditView::StartCellText(TableFrame* cell, bool toEnd) {
+  if (cell == nullptr) return false;
+  FrameText* text = cell->GetText();
+  if (text == nullptr && !NewFrameText(cell, text)) return false;
+  if (caretStream != text) {
+    TableFrame* previous = caretKind == kCellStream ? currentFrame : nullptr;
+    currentFrame = cell;
+    SetCaretStream(text, kCellStream);
+    if (previous != nullptr && previous != cell && previous->IsEmpty())
+      if (DocData* content = document.GetPageGraphics(currentPage))
+        content->GetTables().RemoveEmptyCells(cell);
+  }
+  if (toEnd) {
+    caretIndex = text->GetCount();
+    RefreshInsertFormat();
+    TakeWordFormat();
+    ShowCaret(true);
+  }
+  return true;
+}
+
+bool QelEditView::StartLineText(GroupGraph* figure) {
+  if (figure == nullptr) return false;
+  LineText* text = figure->GetLineText();
+  if (text == nullptr && !NewLineText(figure, text)) return false;
+  SetCaretStream(text, kLineStream);
+  return true;
+}
+
+// --- ending ------------------------------------------------------------------------------------
+
+std::int32_t QelEditView::CaretRunOffset() {
+  return caretIndex - RunStart(*caretStream, caretIndex);
+}
+
+void QelEditView::EndTextEditing(bool zoomBack) {
+  if (caretStream == nullptr) {
+    backgroundWhenEnded = false;
+    rememberedField.clear();
+    rememberedOffset = 0;
+    return;
+  }
+  if (caretKind == kFieldStream) {
+    rememberedField = GetCaretFieldName();
+    rememberedOffset = CaretRunOffset();
+  }
+  backgroundWhenEnded = document.IsBackgroundEdit();
+  HideSelections();
+  if (caretKind == kFieldStream)
+    static_cast<LinkTextStream*>(caretStream)->LayoutAll(document.GetFontData());
+  RefreshPageNumber();
+  TableFrame* keptCell = caretKind == kCellStream ? currentFrame : nullptr;
+  SetCaretStream(nullptr, kFieldStream);
+  caretIndex = 0;
+  HideCursorBox();
+  caretKind = kFieldStream;
+  if (zoomBack && settings.scaleViewRate != 100) SetZoomMode(PageViewport::kWholePage);
+  if (DocData* content = document.GetPageGraphics(currentPage))
+    content->GetTables().RemoveEmptyCells(keptCell);
+  document.ClearSelections();
+  currentFrame = nullptr;
+  if (currentMode == kTextEditing) SetMode(currentMode);
+  SyncDictionaryField();
+  Invalidate(false);
+}
+
+void QelEditView::CmEndTextEditing() {
+  if (caretStream == nullptr) return;
+  if (document.IsBackgroundEdit()) return;  // the outside editor takes this text later
+  EndTextEditing(true);
+}
+
+// --- fields ------------------------------------------------------------------------------------
+
+void QelEditView::CmChangeField() {
+  SetMode(kTextEditing);
+  StringList names;
+  if (!document.CollectPageFields(currentPage, names)) return;
+  char current[81] = {};
+  const std::string here = caretStream != nullptr && caretKind == kFieldStream
+                               ? static_cast<LinkTextStream*>(caretStream)->GetName()
+                               : std::string();
+  const char* first = document.GetFirstFieldOfPage(currentPage);
+  if (here.empty() && first == nullptr) return;
+  std::strncpy(current, here.empty() ? first : here.c_str(), sizeof current - 1);
+  if (!PickFromList(this, names, current, sizeof current, "換欄")) return;
+  bool onPage = false;
+  for (int i = 0; i < names.GetCount() && !onPage; ++i)
+    onPage = std::strcmp(names.GetAt(i), current) == 0;
+  if (!onPage) {
+    WarningBox("指定的欄位不在本頁中");
+    return;
+  }
+  GotoField(current);
+}
+
+bool QelEditView::FindVariableMarker(std::int32_t& first, std::int32_t& last, std::string& name) {
+  name.clear();
+  const std::int32_t count = caretStream->GetCount();
+  if (count < 2) return false;
+  auto code = [this](std::int32_t i) { return caretStream->GetWord(i)->GetCode(); };
+  std::int32_t open = std::min(caretIndex, count - 1);
+  while (open >= 0 && !(code(open) == '[' && open + 1 < count && code(open + 1) == kVariableMark))
+    --open;
+  if (open < 0) return false;
+  std::int32_t close = open + 2;
+  while (close + 1 < count && !(code(close) == kVariableMark && code(close + 1) == ']')) ++close;
+  if (close + 1 >= count || close + 1 < caretIndex) return false;
+  std::string text;
+  for (std::int32_t i = open + 2; i < close; ++i) {
+    const int c = code(i);
+    if (c > 0xFF) text += static_cast<char>(c >> 8);
+    text += static_cast<char>(c & 0xFF);
+  }
+  first = open;
+  last = close + 1;
+  name = Big5Cut(text.c_str(), 80);
+  return true;
+}
+
+void QelEditView::ApplyMarkerFormat(const std::string& style, bool hadMarker,
+                                    std::int32_t markerFirst) {
+  auto* field = static_cast<FrameText*>(caretStream);
+  DefaultFrameStyleList styles;
+  if (DefaultFrameStyleList::LoadForDocType(request.systemDirectory.c_str(), styles,
+                                            request.userIndex)) {
+    if (DefaultFrameStyle* found = styles.Find(style.c_str())) {
+      field->SetLineAlign(found->GetLineAlign());
+      field->SetSmallAlign(found->GetSmallAlign());
+      field->SetFirstIndent(found->GetFirstIndent());
+      field->SetStartIndent(found->GetStartIndent());
+      field->SetEndIndent(found->GetEndIndent());
+      int chinese = 0, english = 0, size = 0, scale = 0, look = 0, direction = 0;
+      std::uint32_t colour = 0, back = 0;
+      found->GetDefaultFormat(chinese, english, size, scale, look, direction, colour, back);
+      field->SetDefaultFormat(chinese, english, size, scale, look, direction, colour);
+      return;
+    }
+  }
+  if (hadMarker) {
+    if (BaseWord* word = caretStream->GetWord(markerFirst)) {
+      caretStream->SetDefaultFormat(word->GetFont(), word->GetFont(), word->GetSize(),
+                                    word->GetScale(), word->GetStyle(), word->GetDirection(),
+                                    word->GetColor());
+    }
+    return;
+  }
+  caretStream->SetDefaultFormat(insertion.chineseFont, insertion.englishFont, insertion.size,
+                                insertion.scale, insertion.style, insertion.direction,
+                                insertion.colour);
+}
+
+void QelEditView::CmRenameVariableField() {
+  if (caretStream == nullptr || caretKind != kFieldStream) return;
+  std::int32_t first = 0, last = 0;
+  std::string name;
+  const bool hadMarker = FindVariableMarker(first, last, name);
+  char newName[81] = {};
+  char style[81] = {};
+  std::strncpy(newName, name.c_str(), sizeof newName - 1);
+  if (!RunFrameNameInput(this, request.systemDirectory.c_str(), newName, style, request.userIndex))
+    return;
+  ApplyMarkerFormat(style, hadMarker, first);
+  if (hadMarker) {
+    caretStream->DeleteRange(first, last);
+    caretIndex = first;
+  }
+  if (newName[0] != 0) {
+    std::string marker("[＠");
+    marker.append(newName).append("＠]");
+    const std::int32_t before = caretStream->GetCount();
+    if (caretStream->InsertText(marker.c_str(), caretIndex, false, insertion.frameDirection, 0, 0,
+                                BaseWord::kNoShadeColor))
+      caretIndex += caretStream->GetCount() - before;
+  }
+  AfterTextChange();
+}
+
+// --- phrase dictionaries -----------------------------------------------------------------------
+
+void QelEditView::CmAddToDictionary() {
+  if (IsLocked() || caretStream == nullptr || dictionFile == nullptr ||
+      !caretStream->HasSelection())
+    return;
+  std::string dictionary = settings.dictionField;
+  if (caretKind == kFieldStream) {
+    const std::string field = GetCaretFieldName();
+    if (field.empty() || !GetFieldDictionaryName(field, dictionary)) return;
+  }
+  if (dictionary.empty()) return;
+  DictionField* group = dictionFile->FindOrAddField(dictionary.c_str());
+  if (group == nullptr) {
+    PostError(ERR_NO_MEMORY);
+    ShowError();
+    return;
+  }
+  std::int32_t start = 0, end = 0;
+  caretStream->GetSelection(start, end);
+  char phrase[257] = {};
+  caretStream->GetText(phrase, sizeof phrase, false, start, end, false);
+  if (char* lineEnd = std::strchr(phrase, '\n')) *lineEnd = 0;
+  if (phrase[0] == 0) return;
+  if (group->FindWord(phrase) != nullptr) {
+    WarningBox("該詞組已在詞庫中");
+    return;
+  }
+  if (group->AppendWord(phrase) == nullptr) {
+    PostError(ERR_NO_MEMORY);
+    ShowError();
+    return;
+  }
+  dictionSaveNow = true;
+  SyncDictionaryField();
+}
+
+void QelEditView::CmToggleDictionInput() {
+  settings.dictionEnable = settings.dictionEnable != 0 ? 0 : 1;
+  SyncDictionaryField();
+}
+
+void QelEditView::FindEditingCommands() {
+  Responses.AddCommand(kTextEditing, [this] { CmEditText(); });
+  Responses.AddCommand(kEndTextEditing, [this] { CmEndTextEditing(); });
+  Responses.AddCommand(kChangeField, [this] { CmChangeField(); });
+  Responses.AddCommand(kRenameVariableField, [this] { CmRenameVariableField(); });
+  Responses.AddCommand(kAddToDictionary, [this] { CmAddToDictionary(); });
+  Responses.AddCommand(kToggleDictionInput, [this] { CmToggleDictionInput(); });
+}

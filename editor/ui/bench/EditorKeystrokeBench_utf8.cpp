@@ -1,0 +1,176 @@
+// One character typed into a document of 50 pages: the body field runs over every page, a
+// table stands on every fifth. The view shows page 25 at actual size with the caret in the
+// middle of that page's text. A round is one key message through the window layer, the
+// text laid out again and the invalidated area painted; the median and the 95th percentile
+// stand against 16 ms, one frame of the screen (the benchmark's median and p95 rows).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Error.h"
+#include "base/FileUtil.h"
+#include "base/Settings.h"
+#include "content/DocData.h"
+#include "content/Table.h"
+#include "content/TableList.h"
+#include "docfile/DocCatalogue.h"
+#include "docfile/LinkTextStream.h"
+#include "docfile/QELFileData.h"
+#include "editor/EditViewRequest.h"
+#include "editor/ui/QelEditView.h"
+#include "platform/Big5.h"
+#include "platform/FileSystem.h"
+#include "platform/MessageBox.h"
+#include "platform/ui/MessageLoop.h"
+#include "platform/ui/WindowApplication.h"
+#include "platform/ui/WindowMessages.h"
+#include "render/FontTables.h"
+#include "testsupport/PosixSupport.h"
+#include "testsupport/TempDir.h"
+
+namespace {
+
+constexpr int kPages = 50;
+constexpr int kPage = 25;
+constexpr double kFrameMilliseconds = 16.0;
+
+[[noreturn]] void Fail(const char* what) {
+  std::fprintf(stderr, "editor_keystroke_bench: %s %s\n", what, GetErrorText());
+  std::abort();
+}
+
+std::string B5(const char* utf8) { return platform::Utf8ToBig5(utf8); }
+
+struct Workload {
+  platform::test::TempDir temp;
+  std::string papers = temp / "papers";
+  std::string system = temp / "system";
+  std::string document = temp / "long.qel";
+
+  Workload() {
+    platform::test::SetEnv("ZAVON_WINDIR", temp.path());
+    platform::ResetFileSystemCaches();
+    ResetSettingsCache();
+    SetTempDirectory(temp.path().c_str());
+    platform::SetMessageBoxHook([](std::string_view, std::string_view, unsigned) { return 1; });
+    FontTables& tables = GetFontTables();
+    tables.dpiX = tables.dpiY = 96;
+    if (!platform::EnsureWindowApplication() || !MakeDirectory(papers.c_str()) ||
+        !MakeDirectory(system.c_str()) || !DocCatalogue::Load(nullptr, 0) ||
+        !CopyFileTo(ZV_SOURCE_DIR "/data/samples/letter.qrn", (papers + "/letter.qrn").c_str()))
+      Fail("the directories, the catalogue or the paper");
+    MakeDocument();
+  }
+
+  /// The description long enough for kPages pages; the other fields short.
+  void MakeDocument() {
+    QELFileData doc;
+    doc.SetSystemPath(system.c_str());
+    doc.SetPaperPath(papers.c_str());
+    const std::string paper = B5("示範函用紙");
+    doc.AssignPapers(false, paper.c_str(), paper.c_str(), "");
+    for (const char* name : {"發文機關", "受文者", "主旨"})
+      if (!doc.SetFieldText(B5(name).c_str(), B5("示範縣政府教育處學務科").c_str()))
+        Fail("a field");
+    const std::string line = B5("一、依本府一一五年度教育施政計畫辦理，請各校指派聯絡人一人。\n");
+    std::string items = B5("說明：");
+    if (!doc.LoadPapers(nullptr, "", "")) Fail("the papers");
+    // Lines are added until the text runs over kPages pages.
+    for (int round = 0; round < 40 && doc.CountPages() < kPages; ++round) {
+      for (int i = 0; i < 8 * kPages; ++i) items += line;
+      if (!doc.SetFieldText(B5("說明").c_str(), items.c_str())) Fail("the description");
+      doc.RelayoutFields();
+    }
+    const int pages = doc.CountPages();
+    if (pages < kPages) Fail("too few pages");
+    for (int page = 5; page <= pages; page += 5) {
+      DocData* layer = doc.GetOrAddPageGraphics(page);
+      Table* table = Table::Create(200, 2400, 1200, 2700, 5, 0, 0);
+      if (layer == nullptr || table == nullptr || !layer->GetTables().Append(table))
+        Fail("a table");
+    }
+    ClearError();
+    if (!doc.Save(document.c_str(), false, false, false, true)) Fail("the save");
+  }
+
+  EditViewRequest Request() const {
+    EditViewRequest request;
+    request.systemDirectory = system;
+    request.userIndex = 1;
+    request.userName = "clerk";
+    request.paperDirectories = papers;
+    request.documentDirectories = temp.path();
+    request.sourcePath = document;
+    request.documentPath = document;
+    return request;
+  }
+};
+
+/// The view on page kPage at actual size, the caret in the middle of the page's text; made
+/// once and kept for the program's life (each repetition types one more character).
+QelEditView& TypingView() {
+  static QelEditView* view = [] {
+    static Workload work;
+    auto* frame = new platform::TWindow(nullptr, "frame");
+    frame->Attr.Style = platform::WS_POPUP | platform::WS_CAPTION | platform::WS_VISIBLE;
+    frame->Attr.W = 1000;
+    frame->Attr.H = 800;
+    if (!frame->Create()) Fail("the frame");
+    auto* made = new QelEditView(frame, work.Request());
+    made->Attr.W = 980;
+    made->Attr.H = 780;
+    if (!made->Create()) Fail("the view");
+    made->SetupNewDocument();
+    LinkTextStream* field = made->GetDocument().FindField(B5("說明").c_str());
+    if (field == nullptr) Fail("the description");
+    made->GotoPage(kPage, false);
+    made->CmActualSize();
+    std::int32_t first = 0, last = 0;
+    field->GetPageRange(kPage, first, last);
+    if (last <= first) Fail("the description is not on the page");
+    made->SetCaretStream(field, QelEditView::kFieldStream);
+    made->SetCaretIndex(first + (last - first) / 2);
+    made->StartTextEditing();
+    made->ShowCaret(false);
+    made->UpdateWindow();
+    platform::PumpMessages();
+    return made;
+  }();
+  return *view;
+}
+
+double Percentile95(const std::vector<double>& times) {
+  std::vector<double> sorted = times;
+  std::sort(sorted.begin(), sorted.end());
+  return sorted.empty() ? 0 : sorted[(sorted.size() - 1) * 95 / 100];
+}
+
+// One repetition is one keystroke, so the repetitions' statistics are those of single keys.
+void TypeOneCharacter(benchmark::State& state) {
+  QelEditView& view = TypingView();
+  const std::int32_t caret = view.GetCaretIndex();
+  const int paints = view.GetPaintCount();
+  for (auto _ : state) {
+    view.SendMessage(platform::WM_CHAR, 'a', 1);
+    view.UpdateWindow();
+  }
+  state.counters["target_ms"] = kFrameMilliseconds;
+  if (view.GetCurrentPage() != kPage) state.SkipWithError("the caret left the page");
+  if (view.GetCaretIndex() != caret + 1) state.SkipWithError("the character was not typed");
+  if (view.GetPaintCount() == paints) state.SkipWithError("nothing was painted");
+}
+
+}  // namespace
+
+BENCHMARK(TypeOneCharacter)
+    ->Name("one character typed on page 25 of 50, key message to repaint (target 16 ms)")
+    ->Iterations(1)
+    ->Repetitions(300)
+    ->ComputeStatistics("p95", Percentile95)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
