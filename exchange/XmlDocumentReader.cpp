@@ -388,7 +388,7 @@ bool XmlDocumentReader::AfterText(LinkTextStream& field, const std::string& key)
 bool XmlDocumentReader::Insert(LinkTextStream& field, const std::string& text, std::int32_t& at) {
   if (text.empty()) return true;
   const std::int32_t before = field.GetCount();
-  if (!field.InsertText(text.c_str(), at, false, 0, 0, 0, 0)) return false;
+  if (!field.InsertText(text.c_str(), at, false, 0, 0, 0, BaseWord::kNoShadeColor)) return false;
   at += field.GetCount() - before;
   return true;
 }

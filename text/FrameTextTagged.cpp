@@ -388,8 +388,9 @@ class FrameText::TaggedReader {
     std::uint32_t color = 0, backColor = 0;
     text.GetDefaultFormat(chineseFont, englishFont, size, scale, style, direction, color,
                           backColor);
-    BaseWord* word = text.NewWord(code, color, code > 255 ? chineseFont : englishFont, size, scale,
-                                  style, direction, backColor, nullptr, 0, 0, 0);
+    BaseWord* word =
+        text.NewWord(code, color, code > 255 ? chineseFont : englishFont, size, scale, style,
+                     direction, backColor, nullptr, 0, 0, BaseWord::kNoShadeColor);
     if (word == nullptr) {
       PostError(ERR_NO_MEMORY);
       ok = false;

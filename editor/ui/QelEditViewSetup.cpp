@@ -262,7 +262,8 @@ void QelEditView::FillPresetTexts(QRNPaper& paper) {
     for (Object* object = frames->First(); object != nullptr; object = frames->Next(object)) {
       const std::string text = PresetText(*static_cast<TableFrame*>(object));
       if (!text.empty())
-        (void)field->InsertText(text.c_str(), field->GetCount(), false, 0, 0, 0, 0);
+        (void)field->InsertText(text.c_str(), field->GetCount(), false, 0, 0, 0,
+                                BaseWord::kNoShadeColor);
     }
     if (field->GetCount() != 0) field->LayoutAll(document.GetFontData());
   }

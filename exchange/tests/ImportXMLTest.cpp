@@ -205,7 +205,13 @@ TEST_F(ImportXMLTest, FieldTextsByRule) {
     SCOPED_TRACE(c.what);
     doc.GetMainFields().DeleteAll();
     EXPECT_TRUE(Import(c.body));
-    for (const auto& [name, text] : c.fields) EXPECT_EQ(Utf8(Text(name.c_str())), Utf8(text));
+    for (const auto& [name, text] : c.fields) {
+      EXPECT_EQ(Utf8(Text(name.c_str())), Utf8(text));
+      // Imported words are plain text: a shade colour would fill their boxes when drawn.
+      LinkTextStream* field = doc.FindField(name.c_str());
+      for (std::int32_t i = 0; field != nullptr && i < field->GetCount(); ++i)
+        EXPECT_EQ(field->GetWord(i)->GetShadeColor(), BaseWord::kNoShadeColor) << i;
+    }
   }
 }
 

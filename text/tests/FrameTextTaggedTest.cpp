@@ -217,8 +217,14 @@ TEST(FrameTextTaggedTest, ReaderCases) {
     std::int32_t left = -1;
     EXPECT_EQ(Read(text, c.bytes, c.tagged, &left), c.ok) << c.name;
     std::string codes;
-    for (std::int32_t i = 0; i < text.GetCount(); ++i)
-      codes += std::to_string(text.GetWord(i)->GetCode()) + " ";
+    for (std::int32_t i = 0; i < text.GetCount(); ++i) {
+      const BaseWord& word = *text.GetWord(i);
+      codes += std::to_string(word.GetCode()) + " ";
+      // Read words are plain text: a shade colour other than "none" fills their boxes.
+      EXPECT_EQ(word.GetShadeColor(), BaseWord::kNoShadeColor) << c.name << " word " << i;
+      EXPECT_EQ(word.GetShade(), 0) << c.name << " word " << i;
+      EXPECT_EQ(word.GetBlockAttr(), 0) << c.name << " word " << i;
+    }
     EXPECT_EQ(codes, c.codes) << c.name;
     if (c.ok) {
       EXPECT_EQ(left, c.left) << c.name;

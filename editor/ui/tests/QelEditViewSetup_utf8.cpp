@@ -12,12 +12,14 @@
 #include "content/TableList.h"
 #include "dialogs/ui/QELPaperSelector.h"
 #include "docfile/DocCatalogue.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "docfile/QRNFileData.h"
 #include "editor/XmlDocumentKind.h"
 #include "editor/ui/tests/EditViewFixture.h"
 #include "shell/DocumentFileDispatch.h"
 #include "testsupport/ui/DialogTestSupport.h"
+#include "text/BaseWord.h"
 #include "text/FrameText.h"
 #include "users/EncDataList.h"
 #include "users/ui/EncDataManager.h"
@@ -173,6 +175,13 @@ TEST_F(QelEditViewSetupTest, EmptyFieldsTakeTheTextsPrintedInTheirCells) {
   EXPECT_EQ(FieldText("速別"), B5("普通件"));
   EXPECT_EQ(FieldText("受文者"), "");  // a blank is no text to preset
   EXPECT_EQ(FieldText("主旨"), B5("預設主旨"));
+  // The preset words are plain text: a shade colour would fill their boxes when drawn.
+  for (const char* name : {"速別", "主旨"}) {
+    LinkTextStream* field = view->GetDocument().FindField(B5(name).c_str());
+    ASSERT_NE(field, nullptr);
+    for (std::int32_t i = 0; i < field->GetCount(); ++i)
+      EXPECT_EQ(field->GetWord(i)->GetShadeColor(), BaseWord::kNoShadeColor) << name << " " << i;
+  }
 }
 
 TEST_F(QelEditViewSetupTest, DraftBecomesALetterOnItsPapersWhenAsked) {
