@@ -51,6 +51,7 @@
 #include "text/BaseWord.h"
 #include "text/FrameText.h"
 #include "text/FrameTextWord.h"
+#include "testsupport/render/FontTestSupport.h"
 
 namespace editor_test {
 namespace {
@@ -387,6 +388,10 @@ TEST_F(QelEditViewMouseTest, AClickFindsAFigureWithin1mmBeforeACellAndAPaperFram
 }
 
 TEST_F(QelEditViewMouseTest, DraggingMarksAndThePressInTheBlockDragsItWithOrWithoutCtrl) {
+  // Real faces, so the picture shows the marked words themselves.
+  ASSERT_TRUE(InitGraphicsFrom({ChineseFace(B5("細明體").c_str()),
+                                ChineseFace(B5("標楷體").c_str()), WesternFace("Arial")}));
+  GetFontTables().dpiX = GetFontTables().dpiY = 96;
   OpenView(SampleLetterRequest());
   LinkTextStream* field = Subject();
   ASSERT_GT(field->GetCount(), 6);
