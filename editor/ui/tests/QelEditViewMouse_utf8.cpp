@@ -47,11 +47,11 @@
 #include "platform/ui/DragCursor.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/TMenu.h"
+#include "testsupport/render/FontTestSupport.h"
 #include "testsupport/ui/DialogTestSupport.h"
 #include "text/BaseWord.h"
 #include "text/FrameText.h"
 #include "text/FrameTextWord.h"
-#include "testsupport/render/FontTestSupport.h"
 
 namespace editor_test {
 namespace {
