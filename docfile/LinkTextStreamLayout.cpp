@@ -85,7 +85,7 @@ void LinkTextStream::RestyleFrom(std::int32_t from, const FrameText& text) {
   InvalidateFrom(paragraph);
   // The line alignment belongs to the whole paragraph, its words before `from` too.
   for (std::int32_t i = paragraph; i < from; ++i)
-    if (auto* word = dynamic_cast<FrameTextWord*>(GetWord(i))) word->SetLineAlign(lineAlign);
+    if (auto* word = GetWord(i)->AsFrameTextWord()) word->SetLineAlign(lineAlign);
   // One walk gives each word every attribute of the cell: a field of a long letter holds a
   // million words, and a walk for each attribute spent most of its time reaching them.
   const std::int32_t last = GetCount() - 1;
@@ -98,7 +98,7 @@ void LinkTextStream::RestyleFrom(std::int32_t from, const FrameText& text) {
     word.SetScale(scale);
     word.SetStyle(style);
     word.SetDirection(direction);
-    if (auto* frameWord = dynamic_cast<FrameTextWord*>(&word)) {
+    if (auto* frameWord = word.AsFrameTextWord()) {
       frameWord->SetSmallAlign(smallAlign);
       frameWord->SetLineAlign(lineAlign);
     }
