@@ -182,6 +182,10 @@ std::int32_t QELFileData::CountWords() {
 
 void QELFileData::Layout() {
   GetStreams().LayoutAll(fontTable.get());
+  LayoutLayer();
+}
+
+void QELFileData::LayoutLayer() {
   if (!backgroundEdit) documentLayer.AfterLoad(fontTable.get());
 }
 
