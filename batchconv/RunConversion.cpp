@@ -152,8 +152,13 @@ bool WriteDocument(QELFileData& doc, const ConvertRequest& request) {
   if (!BindFieldsToPapers(doc) && WritesFieldsThroughPapers(doc, request.OutFormat))
     return Failed(ERR_FILE_NOT_FOUND, nullptr);
   // A field read from a document file keeps its format and meets its cells only when laid
-  // out; the writers of the field texts take the fields that met their cells.
-  doc.Layout();
+  // out; the writers of the field texts take the fields that met their cells. The XML
+  // exchange file takes each field's words by name, wherever they were laid: a long letter
+  // would flow its million words through every page for nothing.
+  if (request.OutFormat == DOC_FILE_XML)
+    doc.LayoutLayer();
+  else
+    doc.Layout();
   ClearError();
   const bool written = request.OutFormat == kIssueNumberFile
                            ? WriteIssueNumberFile(out, doc)

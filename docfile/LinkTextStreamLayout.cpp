@@ -79,19 +79,39 @@ void LinkTextStream::RestyleFrom(std::int32_t from, const FrameText& text) {
   int chinese = 0, english = 0, size = 0, scale = 0, style = 0, direction = 0;
   std::uint32_t color = 0, back = 0;
   GetDefaultFormat(chinese, english, size, scale, style, direction, color, back);
-  hasSelection = true;
-  selStart = from;
-  selEnd = GetCount() - 1;
-  SetSelectionFonts(chinese, english);
-  SetSelectionColors(color, back);
-  SetSelectionFormat(size, scale, style, direction);
-  SetSelectionSmallAlign(text.GetSmallAlign());
-  SetSelectionLineAlign(text.GetLineAlign());
-  if (insertPoint < from)
+  const int smallAlign = text.GetSmallAlign();
+  const int lineAlign = text.GetLineAlign();
+  const std::int32_t paragraph = ParagraphFlagStart(from);
+  InvalidateFrom(paragraph);
+  // The line alignment belongs to the whole paragraph, its words before `from` too.
+  for (std::int32_t i = paragraph; i < from; ++i)
+    if (auto* word = GetWord(i)->AsFrameTextWord()) word->SetLineAlign(lineAlign);
+  // One walk gives each word every attribute of the cell: a field of a long letter holds a
+  // million words, and a walk for each attribute spent most of its time reaching them.
+  const std::int32_t last = GetCount() - 1;
+  for (std::int32_t i = from; i <= last; ++i) {
+    BaseWord& word = *GetWord(i);
+    word.SetFont(word.GetCode() > 255 ? chinese : english);
+    word.SetColor(color);
+    word.SetBackColor(back);
+    word.SetSize(size);
+    word.SetScale(scale);
+    word.SetStyle(style);
+    word.SetDirection(direction);
+    if (auto* frameWord = word.AsFrameTextWord()) {
+      frameWord->SetSmallAlign(smallAlign);
+      frameWord->SetLineAlign(lineAlign);
+    }
+  }
+  if (insertPoint < from) {
+    hasSelection = true;
+    selStart = from;
+    selEnd = last;
     SetSelectionIndents(text.GetFirstIndent(), text.GetStartIndent(), text.GetEndIndent());
-  // The selection served the restyling only.
-  hasSelection = false;
-  selStart = selEnd = 0;
+    // The selection served the indents only.
+    hasSelection = false;
+    selStart = selEnd = 0;
+  }
 }
 
 // --- whole-field layout ---------------------------------------------------------------------

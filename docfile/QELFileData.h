@@ -452,6 +452,9 @@ class QELFileData : public Object {
   /// Lays out the current fields; outside background-edit mode the document layer finishes
   /// loading too.
   void Layout();
+  /// Only the document layer's part of Layout, for writers that take the fields' words
+  /// alone and nothing of where they were laid.
+  void LayoutLayer();
   /// Whether a current field holds a multi-line block; the first one found is named in the
   /// warning box with the first character of the block.
   bool HasMultiLineLayout();

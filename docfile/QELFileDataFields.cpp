@@ -182,6 +182,10 @@ std::int32_t QELFileData::CountWords() {
 
 void QELFileData::Layout() {
   GetStreams().LayoutAll(fontTable.get());
+  LayoutLayer();
+}
+
+void QELFileData::LayoutLayer() {
   if (!backgroundEdit) documentLayer.AfterLoad(fontTable.get());
 }
 
@@ -191,7 +195,7 @@ bool QELFileData::HasMultiLineLayout() {
   for (std::int32_t f = 0; f < fields.GetCount(); ++f) {
     auto* field = static_cast<LinkTextStream*>(fields.At(f));
     for (std::int32_t i = 0; i < field->GetCount(); ++i) {
-      const auto* word = dynamic_cast<const FrameTextWord*>(field->GetWord(i));
+      const auto* word = field->GetWord(i)->AsFrameTextWord();
       if (word == nullptr || !word->HasMark(FrameTextWord::kBlockStart)) continue;
       // A single-byte code is one byte: a zero high byte would end the message early.
       const int code = word->GetCode();

@@ -34,6 +34,9 @@ bool IsWritableKind(int kind) { return (kind >= 0 && kind <= 7) || (kind >= 10 &
 
 bool IsFixedFormKind(int kind) { return kind >= 5 && kind <= 7; }
 
+// The one kind whose writer names the file it is written to.
+constexpr int kSelfNamingKind = 7;
+
 // The fixed forms write their whole root element themselves.
 bool WriteFixedForm(QELFileData& document, BaseFileIO& file, LinkList* dtd, char* renameBuffer) {
   switch (document.GetXmlKind()) {
@@ -155,6 +158,45 @@ bool ReadAll(Memory& memory, std::string& bytes) {
   return memory.Seek(0, 0) == 0 && memory.Read(bytes.data(), size) == size;
 }
 
+/// What ExportXML writes, and where, once the document has its DTD.
+struct XmlTarget {
+  QELFileData& document;
+  const char* path;
+  const char* directory;
+  const char* title;
+  LinkList* dtd;
+  bool withAttachments;
+  const char* rosterName;
+};
+
+// The timeliness statistics name their own file once written: they are written to memory
+// first, then to the name they chose.
+bool WriteRenamedXml(const XmlTarget& t) {
+  Memory memory;
+  char renameBuffer[XmlRenameBufferSize] = {1};
+  std::string bytes;
+  bool exported = memory.Open("c") &&
+                  WriteXmlDocument(t.document, t.directory, t.title, memory, t.dtd,
+                                   t.withAttachments, t.rosterName, renameBuffer) &&
+                  ReadAll(memory, bytes);
+  (void)memory.Close();
+  std::string target = t.path;
+  if (exported && std::strncmp(renameBuffer, "DS", 2) == 0) {
+    exported = RenamedTarget(t.directory, renameBuffer, target);
+  }
+  return exported && ReplaceFileContents(target.c_str(), bytes);
+}
+
+// Every other kind goes straight into the new file: the XML of a long letter runs to
+// megabytes, and a copy of it in memory would make the export need more than the document.
+bool WriteXml(const XmlTarget& t) {
+  if (t.document.GetXmlKind() == kSelfNamingKind) return WriteRenamedXml(t);
+  return ReplaceFileContents(t.path, [&t](BaseFileIO& file) {
+    return WriteXmlDocument(t.document, t.directory, t.title, file, t.dtd, t.withAttachments,
+                            t.rosterName, nullptr);
+  });
+}
+
 }  // namespace
 
 bool WriteXmlDocument(QELFileData& document, const char* outputDirectory, const char* title,
@@ -183,19 +225,8 @@ bool ExportXML(QELFileData& document, const char* path, bool withAttachments, bo
   DepartPathFilename(path, directory, title);
 
   XmlExportState state;
-  Memory memory;
-  char renameBuffer[XmlRenameBufferSize] = {1};
-  std::string bytes;
-  bool exported = memory.Open("c") &&
-                  WriteXmlDocument(document, directory, title, memory, dtd.get(), withAttachments,
-                                   rosterName, renameBuffer) &&
-                  ReadAll(memory, bytes);
-  (void)memory.Close();
-  std::string target = path;
-  if (exported && std::strncmp(renameBuffer, "DS", 2) == 0) {
-    exported = RenamedTarget(directory, renameBuffer, target);
-  }
-  exported = exported && ReplaceFileContents(target.c_str(), bytes);
+  const bool exported =
+      WriteXml({document, path, directory, title, dtd.get(), withAttachments, rosterName});
   if (!exported) {
     state.RemoveCopies();
     return false;

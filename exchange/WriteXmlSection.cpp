@@ -34,7 +34,8 @@ bool EndsParagraph(int code) {
 }
 
 int IndentOf(LinkTextStream& field, std::int32_t index) {
-  const auto* word = dynamic_cast<const FrameTextWord*>(field.GetWord(index));
+  const BaseWord* at = field.GetWord(index);
+  const auto* word = at != nullptr ? at->AsFrameTextWord() : nullptr;
   return word != nullptr ? word->GetFirstIndent() : 0;
 }
 

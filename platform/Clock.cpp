@@ -175,6 +175,12 @@ void AdvanceTestClock(std::uint32_t milliseconds) {
   test.tick += milliseconds;
 }
 
+double SteadySeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
 void ResetTestClock() {
   TestClock& test = Frozen();
   std::lock_guard<std::mutex> lock(test.mutex);

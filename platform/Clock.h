@@ -23,6 +23,10 @@ DateTime Now();
 /// Milliseconds since an arbitrary start, wrapping at 2^32 (follows the test clock when set).
 std::uint32_t TickCount();
 
+/// Seconds since an arbitrary start on a steady clock, to the nanosecond, whatever the test
+/// clock says: for measuring how long work takes.
+double SteadySeconds();
+
 /// Waits `milliseconds`; with a test clock set, advances it and returns at once.
 void Sleep(std::uint32_t milliseconds);
 

@@ -42,6 +42,7 @@ ObjectArray* BaseTextStream::NewChunk() {
 void BaseTextStream::DropCache() {
   cursors = {};
   olderCursor = 1;
+  hotChunk = nullptr;
 }
 
 void BaseTextStream::DeleteChunks() {
@@ -98,13 +99,16 @@ DoubleListNode* BaseTextStream::LocateChunk(std::int32_t& index) {
   return node;
 }
 
-BaseWord* BaseTextStream::GetWord(std::int32_t index) {
+BaseWord* BaseTextStream::LocateWord(std::int32_t index) {
   if (index < 0 || index >= count) return nullptr;
   // The first word straight from the first chunk, leaving the cache alone.
   if (index == 0)
     return static_cast<BaseWord*>(ChunkOf(static_cast<DoubleListNode*>(chunks.GetHead()))->At(0));
+  const std::int32_t wanted = index;
   DoubleListNode* node = LocateChunk(index);
-  return static_cast<BaseWord*>(ChunkOf(node)->At(index));
+  hotChunk = ChunkOf(node);
+  hotStart = wanted - index;
+  return static_cast<BaseWord*>(hotChunk->At(index));
 }
 
 bool BaseTextStream::InsertWord(std::int32_t index, BaseWord* word, FontData*) {
@@ -115,6 +119,7 @@ bool BaseTextStream::InsertWord(std::int32_t index, BaseWord* word, FontData*) {
 }
 
 bool BaseTextStream::PlaceWord(std::int32_t index, BaseWord* word) {
+  hotChunk = nullptr;
   DoubleListNode* node = nullptr;
   std::int32_t offset = index;
   if (index < count) {
@@ -172,6 +177,7 @@ bool BaseTextStream::InsertWordAtEnd(BaseWord* word, FontData* fonts) {
 BaseWord* BaseTextStream::RemoveWord(std::int32_t index) {
   if (index < 0 || index >= count) return nullptr;
   InvalidateFrom(index);
+  hotChunk = nullptr;
   std::int32_t offset = index;
   DoubleListNode* node = LocateChunk(offset);
   auto* word = static_cast<BaseWord*>(ChunkOf(node)->RemoveAt(offset));

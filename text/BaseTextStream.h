@@ -10,14 +10,14 @@
 
 #include "base/DoubleLinkList.h"
 #include "base/Object.h"
+#include "base/ObjectArray.h"
 #include "base/SearchFlags.h"
+#include "text/BaseWord.h"
 
 class BaseFileIO;
-class BaseWord;
 class DoubleListNode;
 class FontData;
 class GDI;
-class ObjectArray;
 struct ItemNumber;
 struct TextReadContext;
 
@@ -49,8 +49,16 @@ class BaseTextStream : public Object {
   /// stays as it was.
   void Clear();
   std::int32_t GetCount() const { return count; }
-  /// The word at the index; null outside 0..count-1.
-  BaseWord* GetWord(std::int32_t index);
+  /// The word at the index; null outside 0..count-1. Inline while the index stays in the
+  /// chunk of the last look-up: layout and export walk a million words this way.
+  BaseWord* GetWord(std::int32_t index) {
+    if (hotChunk != nullptr) {
+      const std::int32_t offset = index - hotStart;
+      if (offset >= 0 && offset < hotChunk->GetCount())
+        return static_cast<BaseWord*>(hotChunk->At(offset));
+    }
+    return LocateWord(index);
+  }
   BaseWord* At(std::int32_t index) { return GetWord(index); }
   /// Inserts the word before the index (appends at or past the end); the stream owns it
   /// afterwards. False (error 1 when no chunk can be made) leaves the word the caller's.
@@ -341,6 +349,8 @@ class BaseTextStream : public Object {
   /// the first chunk or from the nearer cursor, which then stands at the chunk found (a walk
   /// from the first chunk takes the cursor used less recently).
   DoubleListNode* LocateChunk(std::int32_t& index);
+  /// GetWord outside the hot chunk: the chunk found becomes the hot one.
+  BaseWord* LocateWord(std::int32_t index);
   /// The first index in from..limit whose word's code (folded to upper case unless
   /// matchCase) is `code`; -1 without one.
   std::int32_t NextWithCode(int code, bool matchCase, std::int32_t from, std::int32_t limit);
@@ -364,6 +374,10 @@ class BaseTextStream : public Object {
   // paragraph's first word and the words of its frame) each walk only from where they were.
   std::array<ChunkCursor, 2> cursors;
   int olderCursor = 1;
+  // The chunk of the last look-up and the index of its first word; forgotten (null) at every
+  // insertion and removal, which may move or change chunks.
+  ObjectArray* hotChunk = nullptr;
+  std::int32_t hotStart = 0;
   std::int16_t dirtyX1 = 1;
   std::int16_t dirtyY1 = 1;
   std::int16_t dirtyX2 = 0;

@@ -12,6 +12,7 @@
 
 class BaseFileIO;
 class FontData;
+class FrameTextWord;
 class GDI;
 class RecordBytes;
 struct FontAttr;
@@ -72,6 +73,11 @@ class BaseWord : public Object {
                                   const TextReadContext& context);
   /// Writes the short or long record and the embedded element, adding to the checksum.
   [[nodiscard]] virtual bool Write(BaseFileIO& stream, std::int32_t& checksum) const;
+
+  /// The word as a frame text's word (a FrameTextWord or a class of it), else null: what a
+  /// dynamic_cast tells, at the cost of a call, for the paths that meet every word.
+  virtual FrameTextWord* AsFrameTextWord() { return nullptr; }
+  virtual const FrameTextWord* AsFrameTextWord() const { return nullptr; }
 
   // Code and object.
   int GetCode() const { return code; }

@@ -193,7 +193,7 @@ std::int32_t FrameText::CountCharacters() {
   std::int32_t characters = 0;
   for (std::int32_t i = 0; i < GetCount(); ++i) {
     const BaseWord* word = GetWord(i);
-    const auto* frameWord = dynamic_cast<const FrameTextWord*>(word);
+    const auto* frameWord = word->AsFrameTextWord();
     if (frameWord != nullptr && frameWord->HasMark(FrameTextWord::kGenerated)) continue;
     const int code = word->GetCode();
     if (code > 32 && !(code >= BaseWord::kImage && code < BaseWord::kFirstDoubleByte) &&

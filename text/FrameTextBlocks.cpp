@@ -234,7 +234,7 @@ bool FrameText::InsertWord(std::int32_t index, BaseWord* word, FontData* fonts) 
     }
   }
   if (!BaseTextStream::InsertWord(index, word, fonts)) return false;
-  auto* inserted = dynamic_cast<FrameTextWord*>(word);
+  auto* inserted = word->AsFrameTextWord();
   if (inserted == nullptr) return true;
   FrameTextWord* next = FrameWordAt(index + 1);
   const FrameTextWord* previous = FrameWordAt(index - 1);

@@ -3,7 +3,6 @@
 // current size, scale and rotation; every finished line handed to the aligners.
 #include <algorithm>
 #include <new>
-#include <typeinfo>
 
 #include "base/Error.h"
 #include "render/FontData.h"
@@ -33,9 +32,7 @@ bool InTable(const std::uint16_t* table, int code) {
 }
 
 FrameTextWord* AsFrameWord(BaseWord* word) {
-  if (word != nullptr && typeid(*word) == typeid(FrameTextWord))
-    return static_cast<FrameTextWord*>(word);
-  return dynamic_cast<FrameTextWord*>(word);
+  return word != nullptr ? word->AsFrameTextWord() : nullptr;
 }
 
 }  // namespace

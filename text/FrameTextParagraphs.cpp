@@ -1,7 +1,6 @@
 // Paragraphs, laid-out lines and line segments of a frame text, and the setters that give
 // their words alignments, offsets and indents.
 #include <algorithm>
-#include <typeinfo>
 
 #include "text/FrameText.h"
 #include "text/FrameTextWord.h"
@@ -15,11 +14,8 @@ bool HasMark(const FrameTextWord* word, std::uint8_t mark) {
 }  // namespace
 
 FrameTextWord* FrameText::FrameWordAt(std::int32_t index) {
-  // The layout asks for every word: the exact class is checked first, as it is cheaper.
   BaseWord* word = GetWord(index);
-  if (word != nullptr && typeid(*word) == typeid(FrameTextWord))
-    return static_cast<FrameTextWord*>(word);
-  return dynamic_cast<FrameTextWord*>(word);
+  return word != nullptr ? word->AsFrameTextWord() : nullptr;
 }
 
 // --- navigation ------------------------------------------------------------------------------
@@ -29,8 +25,7 @@ bool FrameText::IsParagraphEnd(const BaseWord* word) {
   const int code = word->GetCode();
   if (code != BaseWord::kLineEnd && code != BaseWord::kFrameBreak && code != BaseWord::kPageBreak)
     return false;
-  const auto* frameWord = dynamic_cast<const FrameTextWord*>(word);
-  return !HasMark(frameWord, FrameTextWord::kInBlock);
+  return !HasMark(word->AsFrameTextWord(), FrameTextWord::kInBlock);
 }
 
 bool FrameText::IsParagraphEndAt(std::int32_t index) { return IsParagraphEnd(GetWord(index)); }
@@ -105,7 +100,7 @@ void ForFrameWords(FrameText& text, std::int32_t first, std::int32_t last, Apply
   first = std::max(first, 0);
   last = std::min(last, text.GetCount() - 1);
   for (std::int32_t i = first; i <= last; ++i)
-    if (auto* word = dynamic_cast<FrameTextWord*>(text.GetWord(i))) apply(*word);
+    if (auto* word = text.GetWord(i)->AsFrameTextWord()) apply(*word);
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ class FrameTextWord : public BaseWord {
   [[nodiscard]] bool Read(BaseFileIO& stream, std::int32_t& checksum,
                           const TextReadContext& context) override;
   [[nodiscard]] bool Write(BaseFileIO& stream, std::int32_t& checksum) const override;
+  FrameTextWord* AsFrameTextWord() override { return this; }
+  const FrameTextWord* AsFrameTextWord() const override { return this; }
 
   int GetMarks() const { return marks; }
   void SetMarks(int value) { marks = static_cast<std::uint8_t>(value); }

@@ -2,7 +2,8 @@
 // flush grow with the keys, and what one ReadProfileString costs on such a file.
 //
 // A growth row sets a file of N keys beside one of N/2 keys done twice: about 1 when the time
-// grows linearly with the keys, 2 when it grows with their square. The files live on tmpfs
+// grows linearly with the keys, 2 when it grows with their square. The two sides take turns,
+// iteration by iteration. The files live on tmpfs
 // (/dev/shm) when the machine has it, so that the two disk flushes of every file replacement
 // (a fixed cost per flush, about 25 ms on a slow disk) do not hide how the rest grows; the
 // pairs with configparser (pairs-settings.sh) run on the disk.
@@ -19,6 +20,7 @@
 #include "base/ProfileFile.h"
 #include "base/ReplaceFileContents.h"
 #include "base/Settings.h"
+#include "base/bench/InTurns.h"
 #include "base/bench/SettingsWork.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
@@ -105,32 +107,40 @@ bool SetEveryKey(const std::string& name, int keys) {
   return settings_bench::SetEveryKey(keys);
 }
 
-// `times` rounds of `work` on the file of `keys` keys.
+// `times` rounds of `work` on the file of `keys` keys; false when a key was missing or the
+// flush failed.
 template <bool (*work)(const std::string&, int)>
-void Rounds(benchmark::State& state, int keys, int times, double target) {
-  const std::string name = SettingsFile(keys);
-  for (auto _ : state) {
-    for (int round = 0; round < times; ++round) {
-      if (!work(name, keys)) {
-        state.SkipWithError("a key was missing or the flush failed");
-        return;
-      }
-    }
-  }
+bool DoRounds(const std::string& name, int keys, int times) {
+  for (int round = 0; round < times; ++round)
+    if (!work(name, keys)) return false;
+  return true;
+}
+
+using bench::Side;
+
+// A growth row's side: ours works once on the file of `keys` keys, the peer twice on the file
+// of half as many; the two take turns.
+template <bool (*work)(const std::string&, int)>
+void Growth(benchmark::State& state, int keys, Side side, double target) {
+  const std::string whole = SettingsFile(keys);
+  const std::string half = SettingsFile(keys / 2);
+  const auto once = [&](std::size_t) { return DoRounds<work>(whole, keys, 1); };
+  const auto twice = [&](std::size_t) { return DoRounds<work>(half, keys / 2, 2); };
+  bench::TimeInTurns(state, side, 1, once, twice, "a key was missing or the flush failed");
   ResetSettingsCache();
   if (target > 0) state.counters["target"] = target;
 }
 
 constexpr double kLinear = 1.2;  // growth rows: within 20% of linear
 
-void LoadRead20k(benchmark::State& s) { Rounds<ReadEveryKey>(s, 20000, 1, kLinear); }
-void LoadRead10kTwice(benchmark::State& s) { Rounds<ReadEveryKey>(s, 10000, 2, 0); }
-void LoadRead10k(benchmark::State& s) { Rounds<ReadEveryKey>(s, 10000, 1, kLinear); }
-void LoadRead5kTwice(benchmark::State& s) { Rounds<ReadEveryKey>(s, 5000, 2, 0); }
-void SetFlush20k(benchmark::State& s) { Rounds<SetEveryKey>(s, 20000, 1, kLinear); }
-void SetFlush10kTwice(benchmark::State& s) { Rounds<SetEveryKey>(s, 10000, 2, 0); }
-void SetFlush10k(benchmark::State& s) { Rounds<SetEveryKey>(s, 10000, 1, kLinear); }
-void SetFlush5kTwice(benchmark::State& s) { Rounds<SetEveryKey>(s, 5000, 2, 0); }
+void LoadRead20k(benchmark::State& s) { Growth<ReadEveryKey>(s, 20000, Side::kOurs, kLinear); }
+void LoadRead10kTwice(benchmark::State& s) { Growth<ReadEveryKey>(s, 20000, Side::kPeer, 0); }
+void LoadRead10k(benchmark::State& s) { Growth<ReadEveryKey>(s, 10000, Side::kOurs, kLinear); }
+void LoadRead5kTwice(benchmark::State& s) { Growth<ReadEveryKey>(s, 10000, Side::kPeer, 0); }
+void SetFlush20k(benchmark::State& s) { Growth<SetEveryKey>(s, 20000, Side::kOurs, kLinear); }
+void SetFlush10kTwice(benchmark::State& s) { Growth<SetEveryKey>(s, 20000, Side::kPeer, 0); }
+void SetFlush10k(benchmark::State& s) { Growth<SetEveryKey>(s, 10000, Side::kOurs, kLinear); }
+void SetFlush5kTwice(benchmark::State& s) { Growth<SetEveryKey>(s, 10000, Side::kPeer, 0); }
 
 // The file for ReadProfileString, last changed long ago, as a settings file usually is (a
 // file changed in the last moments is read afresh at every call, since a change within the
@@ -168,21 +178,37 @@ void ReadProfileStringBudget(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(LoadRead20k)->Name("settings load+read 20k vs 2x10k|ours")->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadRead20k)
+    ->Name("settings load+read 20k vs 2x10k|ours")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadRead10kTwice)
     ->Name("settings load+read 20k vs 2x10k|peer")
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(LoadRead10k)->Name("settings load+read 10k vs 2x5k|ours")->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadRead10k)
+    ->Name("settings load+read 10k vs 2x5k|ours")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadRead5kTwice)
     ->Name("settings load+read 10k vs 2x5k|peer")
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(SetFlush20k)->Name("settings set+flush 20k vs 2x10k|ours")->Unit(benchmark::kMillisecond);
+BENCHMARK(SetFlush20k)
+    ->Name("settings set+flush 20k vs 2x10k|ours")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(SetFlush10kTwice)
     ->Name("settings set+flush 20k vs 2x10k|peer")
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(SetFlush10k)->Name("settings set+flush 10k vs 2x5k|ours")->Unit(benchmark::kMillisecond);
+BENCHMARK(SetFlush10k)
+    ->Name("settings set+flush 10k vs 2x5k|ours")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(SetFlush5kTwice)
     ->Name("settings set+flush 10k vs 2x5k|peer")
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadProfileStringOneCall)
     ->Name("settings ReadProfileString 20k keys vs 50 us a call|ours")

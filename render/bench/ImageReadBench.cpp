@@ -1,17 +1,36 @@
 // The image readers through a disk file beside the same readers over a memory stream (the
-// disk must cost next to nothing), and our side of the rows against Qt's readers
-// (QtPeer_utf8.cpp).
+// disk must cost next to nothing; the two take turns), and our side of the rows against Qt's
+// readers (QtPeer_utf8.cpp).
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "base/File.h"
 #include "base/Memory.h"
+#include "base/bench/InTurns.h"
 #include "render/BaseImage.h"
 #include "render/bench/BenchImages.h"
 
 namespace {
 
+// One read of the file through a disk File.
+bool ReadFile(const std::string& path, BenchFormat format) {
+  File file(path.c_str());
+  BaseImage image;
+  const bool read = file.Open("r") && ReadBenchImage(format, image, file) && file.Close();
+  benchmark::DoNotOptimize(image.GetRows());
+  return read;
+}
+
+// One read of the same bytes from a memory stream.
+bool ReadStream(Memory& stream, BenchFormat format) {
+  BaseImage image;
+  const bool read = stream.Open(nullptr) && ReadBenchImage(format, image, stream);
+  benchmark::DoNotOptimize(image.GetRows());
+  return read;
+}
+
+// Against Qt's readers, which read the file alone.
 void ReadFromDisk(benchmark::State& state, BenchFormat format, double target) {
   const std::string path = BenchFile(format, BenchDirectory());
   if (path.empty()) {
@@ -19,41 +38,40 @@ void ReadFromDisk(benchmark::State& state, BenchFormat format, double target) {
     return;
   }
   for (auto _ : state) {
-    File file(path.c_str());
-    BaseImage image;
-    if (!file.Open("r") || !ReadBenchImage(format, image, file) || !file.Close()) {
+    if (!ReadFile(path, format)) {
       state.SkipWithError("the reader refused the file");
       break;
     }
-    benchmark::DoNotOptimize(image.GetRows());
   }
   state.counters["target"] = target;
 }
 
-void ReadFromMemory(benchmark::State& state, BenchFormat format) {
+// A side of a disk-against-memory row, the file through a disk File being ours and the same
+// bytes from a memory stream the peer; the two take turns.
+void DiskVsMemory(benchmark::State& state, BenchFormat format, bench::Side side) {
+  const std::string path = BenchFile(format, BenchDirectory());
   const std::string& bytes = BenchBytes(format);
   Memory stream;
-  if (!stream.Open("c") || !stream.Write(bytes.data(), static_cast<std::int32_t>(bytes.size()))) {
-    state.SkipWithError("the input does not fit into memory");
+  if (path.empty() || !stream.Open("c") ||
+      !stream.Write(bytes.data(), static_cast<std::int32_t>(bytes.size()))) {
+    state.SkipWithError("the input cannot be written");
     return;
   }
-  for (auto _ : state) {
-    BaseImage image;
-    if (!stream.Open(nullptr) || !ReadBenchImage(format, image, stream)) {
-      state.SkipWithError("the reader refused the stream");
-      break;
-    }
-    benchmark::DoNotOptimize(image.GetRows());
-  }
+  const auto disk = [&](std::size_t) { return ReadFile(path, format); };
+  const auto memory = [&](std::size_t) { return ReadStream(stream, format); };
+  bench::TimeInTurns(state, side, 1, disk, memory, "the reader refused the input");
+  if (side == bench::Side::kOurs) state.counters["target"] = 1.2;
 }
 
 // "<title>|ours" and "<title>|peer" make one row of scripts/bench's table.
-#define DISK_VS_MEMORY(title, format)                                      \
-  BENCHMARK_CAPTURE(ReadFromDisk, format##_disk, BenchFormat::format, 1.2) \
-      ->Name(title " disk File vs Memory|ours")                            \
-      ->Unit(benchmark::kMillisecond);                                     \
-  BENCHMARK_CAPTURE(ReadFromMemory, format##_memory, BenchFormat::format)  \
-      ->Name(title " disk File vs Memory|peer")                            \
+#define DISK_VS_MEMORY(title, format)                                                       \
+  BENCHMARK_CAPTURE(DiskVsMemory, format##_disk, BenchFormat::format, bench::Side::kOurs)   \
+      ->Name(title " disk File vs Memory|ours")                                             \
+      ->UseManualTime()                                                                     \
+      ->Unit(benchmark::kMillisecond);                                                      \
+  BENCHMARK_CAPTURE(DiskVsMemory, format##_memory, BenchFormat::format, bench::Side::kPeer) \
+      ->Name(title " disk File vs Memory|peer")                                             \
+      ->UseManualTime()                                                                     \
       ->Unit(benchmark::kMillisecond)
 
 DISK_VS_MEMORY("GIF 2480x3508 8-bit", kGif);

@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <memory>
 
+#include "base/bench/InTurns.h"
 #include "platform/draw/RasterDevice.h"
 #include "render/GDI.h"
 #include "render/bench/TextPageDrawing.h"
 #include "render/bench/TextPages.h"
+#include "render/bench/TextSides.h"
 
 namespace {
 
@@ -40,18 +42,24 @@ void Finish(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * textbench::DrawnCharacters());
 }
 
-void NewGDIPerPage() {
-  for (const TextPage& page : textbench::TextPages()) DrawPage(*PageGDI(), page, Fonts::One);
+// The GDI that lives through all pages of one drawing: made afresh at the first page.
+GDI& LongLivedGDI(std::size_t page) {
+  static std::unique_ptr<GDI> gdi;
+  if (page == 0 || gdi == nullptr) gdi = PageGDI();
+  return *gdi;
+}
+
+void NewGDIPage(std::size_t page) {
+  DrawPage(*PageGDI(), textbench::TextPages()[page], Fonts::One);
+}
+
+void OneGDIPage(std::size_t page) {
+  DrawPage(LongLivedGDI(page), textbench::TextPages()[page], Fonts::One);
 }
 
 void OneGDI() {
   const std::unique_ptr<GDI> gdi = PageGDI();
   for (const TextPage& page : textbench::TextPages()) DrawPage(*gdi, page, Fonts::One);
-}
-
-void FontChangeEveryLine() {
-  const std::unique_ptr<GDI> gdi = PageGDI();
-  for (const TextPage& page : textbench::TextPages()) DrawPage(*gdi, page, Fonts::ChangeEveryLine);
 }
 
 // The pages are drawn once before timing, as the peers are: the figures are those of a
@@ -64,15 +72,52 @@ void Run(benchmark::State& state, void (*draw)(), double target) {
   if (target > 0) state.counters["target"] = target;
 }
 
-// "<title>|ours" and "<title>|peer" make one row of scripts/bench's table.
-BENCHMARK_CAPTURE(Run, new_gdi, NewGDIPerPage, 1.2)
+// A side of a row whose two sides take turns page by page, both drawn once before timing.
+void RunInTurns(benchmark::State& state, bench::Side side, void (*ours)(std::size_t),
+                void (*peer)(std::size_t), double target) {
+  Faces();
+  const std::size_t pages = textbench::TextPages().size();
+  for (std::size_t i = 0; i < pages; ++i) {
+    peer(i);
+    ours(i);
+  }
+  const auto oursPage = [ours](std::size_t i) {
+    ours(i);
+    return true;
+  };
+  const auto peerPage = [peer](std::size_t i) {
+    peer(i);
+    return true;
+  };
+  bench::TimeInTurns(state, side, pages, oursPage, peerPage, "");
+  Finish(state);
+  if (target > 0) state.counters["target"] = target;
+}
+
+void QtPageChangingFonts(std::size_t page) { textbench::DrawPageWithQPainter(page, true); }
+
+}  // namespace
+
+void textbench::DrawPageThroughGDIChangingFonts(std::size_t page) {
+  DrawPage(LongLivedGDI(page), textbench::TextPages()[page], Fonts::ChangeEveryLine);
+}
+
+namespace {
+
+// "<title>|ours" and "<title>|peer" make one row of scripts/bench's table; the two sides of a
+// row with a target take turns, page by page.
+BENCHMARK_CAPTURE(RunInTurns, new_gdi, bench::Side::kOurs, NewGDIPage, OneGDIPage, 1.2)
     ->Name("text 300 dpi: new GDI per page vs one long-lived GDI|ours")
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Run, one_gdi, OneGDI, 0)
+BENCHMARK_CAPTURE(RunInTurns, one_gdi, bench::Side::kPeer, NewGDIPage, OneGDIPage, 0)
     ->Name("text 300 dpi: new GDI per page vs one long-lived GDI|peer")
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Run, font_per_line, FontChangeEveryLine, 1.5)
+BENCHMARK_CAPTURE(RunInTurns, font_per_line, bench::Side::kOurs,
+                  textbench::DrawPageThroughGDIChangingFonts, QtPageChangingFonts, 1.5)
     ->Name("text 300 dpi: font change every line vs QPainter setFont per line|ours")
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 // For information (no target): one font, where QPainter lays out a whole line at a time.
 BENCHMARK_CAPTURE(Run, one_font, OneGDI, 0)

@@ -1,6 +1,6 @@
 // The converter beside ImageMagick's convert on A4 pages at 300 dpi, each a whole process
 // started per conversion: a colour JPEG to BMP, a one-bit BMP to Group 4 TIFF, a colour BMP
-// to JPEG of quality 75. Run by hand in a Release build:
+// to JPEG of quality 75. Rows of scripts/bench; by hand in a Release build:
 //   build-release/bench/tools_imgtake32_bench --benchmark_repetitions=5
 //   (add --benchmark_report_aggregates_only=true for the medians alone)
 #include <benchmark/benchmark.h>
@@ -60,11 +60,31 @@ void ConvertBmpToJpeg75(benchmark::State& state) {
   Convert(state, {"convert", Pages() + "/colour.bmp", "-quality", "75", Pages() + "/out-c.jpg"});
 }
 
-BENCHMARK(ImgTakeJpegToBmp)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(ConvertJpegToBmp)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(ImgTakeMonoBmpToG4)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(ConvertMonoBmpToG4)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(ImgTakeBmpToJpeg75)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(ConvertBmpToJpeg75)->Unit(benchmark::kMillisecond)->UseRealTime();
+// "<title>|ours" and "<title>|peer" make one row of scripts/bench's table (for information:
+// no target).
+BENCHMARK(ImgTakeJpegToBmp)
+    ->Name("imgtake32 A4 300 dpi: colour JPEG to BMP vs ImageMagick convert|ours")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(ConvertJpegToBmp)
+    ->Name("imgtake32 A4 300 dpi: colour JPEG to BMP vs ImageMagick convert|peer")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(ImgTakeMonoBmpToG4)
+    ->Name("imgtake32 A4 300 dpi: one-bit BMP to Group 4 TIFF vs ImageMagick convert|ours")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(ConvertMonoBmpToG4)
+    ->Name("imgtake32 A4 300 dpi: one-bit BMP to Group 4 TIFF vs ImageMagick convert|peer")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(ImgTakeBmpToJpeg75)
+    ->Name("imgtake32 A4 300 dpi: colour BMP to JPEG 75 vs ImageMagick convert|ours")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(ConvertBmpToJpeg75)
+    ->Name("imgtake32 A4 300 dpi: colour BMP to JPEG 75 vs ImageMagick convert|peer")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -1,0 +1,52 @@
+// The two sides of a benchmark row timed in turns, part by part (the pages of a document, or
+// the whole work as one part): part i of the peer, then part i of ours, each timed. Both
+// sides' times come from the same run, so a load that comes and goes meets both alike; when
+// each side ran repetitions of its own, each met a load of its own, and a row's verdict
+// moved with the machine's load.
+//
+// Both benchmarks of a row run the turns and report their own side's time (manual time); the
+// ours one also reports the peer's time of its own run as the counter "peer in turns", which
+// scripts/bench-report takes as the row's peer.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+
+#include "platform/Clock.h"
+
+namespace bench {
+
+enum class Side { kOurs, kPeer };
+
+/// Runs the state's iterations, each taking the `parts` parts in turns. As soon as either
+/// side's work returns false the benchmark is skipped with `failure`.
+template <typename Ours, typename Peer>
+void TimeInTurns(benchmark::State& state, Side side, std::size_t parts, Ours ours, Peer peer,
+                 const char* failure) {
+  double peerTotal = 0;
+  for (auto _ : state) {
+    double oursTime = 0;
+    double peerTime = 0;
+    for (std::size_t i = 0; i < parts; ++i) {
+      const double start = platform::SteadySeconds();
+      const bool peerDone = peer(i);
+      const double middle = platform::SteadySeconds();
+      const bool oursDone = peerDone && ours(i);
+      const double end = platform::SteadySeconds();
+      if (!oursDone) {
+        state.SkipWithError(failure);
+        return;
+      }
+      peerTime += middle - start;
+      oursTime += end - middle;
+    }
+    state.SetIterationTime(side == Side::kOurs ? oursTime : peerTime);
+    peerTotal += peerTime;
+  }
+  if (side == Side::kOurs)
+    state.counters["peer in turns"] =
+        benchmark::Counter(peerTotal, benchmark::Counter::kAvgIterations);
+}
+
+}  // namespace bench
