@@ -165,12 +165,21 @@ void TypeOneCharacter(benchmark::State& state) {
   if (view.GetPaintCount() == paints) state.SkipWithError("nothing was painted");
 }
 
+// The budget the keystroke is judged against: one frame.
+void FrameBudget(benchmark::State& state) {
+  for (auto _ : state) state.SetIterationTime(kFrameMilliseconds / 1000.0);
+}
+
 }  // namespace
 
 BENCHMARK(TypeOneCharacter)
-    ->Name("one character typed on page 25 of 50, key message to repaint (target 16 ms)")
+    ->Name("one character typed on page 25 of 50, key message to repaint vs 16 ms|ours")
     ->Iterations(1)
     ->Repetitions(300)
     ->ComputeStatistics("p95", Percentile95)
     ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(FrameBudget)
+    ->Name("one character typed on page 25 of 50, key message to repaint vs 16 ms|peer")
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
