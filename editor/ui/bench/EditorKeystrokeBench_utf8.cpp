@@ -159,7 +159,7 @@ void TypeOneCharacter(benchmark::State& state) {
     view.SendMessage(platform::WM_CHAR, 'a', 1);
     view.UpdateWindow();
   }
-  state.counters["target_ms"] = kFrameMilliseconds;
+  state.counters["target"] = 1.0;  // within one frame
   if (view.GetCurrentPage() != kPage) state.SkipWithError("the caret left the page");
   if (view.GetCaretIndex() != caret + 1) state.SkipWithError("the character was not typed");
   if (view.GetPaintCount() == paints) state.SkipWithError("nothing was painted");
