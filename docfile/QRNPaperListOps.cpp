@@ -1,9 +1,9 @@
 // The papers of a list located, loaded and walked: the default paper, the page papers with
 // their entries and labels, their changes on disk, and the form of a page drawn.
-#include <cstdio>
 #include <string>
 
 #include "base/Error.h"
+#include "docfile/PaperLabels.h"
 #include "docfile/QRNPaper.h"
 #include "docfile/QRNPaperList.h"
 
@@ -72,9 +72,7 @@ bool EntryOf(const QRNPaper* paper, int& page, std::string& directory, std::stri
 
 bool LabelOf(const QRNPaper* paper, std::string& text) {
   if (paper == nullptr) return false;
-  char page[32];
-  std::snprintf(page, sizeof page, "第%d頁 ", paper->GetPageNumber());
-  text = std::string(page) + paper->GetName();
+  text = InsertedPaperLabel(paper->GetPageNumber(), paper->GetName());
   return true;
 }
 

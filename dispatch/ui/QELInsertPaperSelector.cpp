@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <vector>
 
 #include "base/DocTitle.h"
@@ -12,6 +11,7 @@
 #include "base/ui/EditBox.h"
 #include "base/ui/ListBox.h"
 #include "base/ui/ValueEdit.h"
+#include "docfile/PaperLabels.h"
 #include "platform/ui/TUpDown.h"
 
 namespace {
@@ -20,24 +20,15 @@ namespace {
 constexpr unsigned kFieldLimit = 80;
 constexpr int kMaxChars = 79;
 constexpr int kFirstInsertedPage = 2;
-// "第" is two bytes: the page number starts after it.
-constexpr std::size_t kPageOffset = 2;
 
-int EntryPage(const char* entry) {
-  const std::string text(entry);
-  return text.size() > kPageOffset ? std::atoi(text.c_str() + kPageOffset) : 0;
-}
+int EntryPage(const char* entry) { return ReadInsertedPaperLabel(entry).page; }
 
-std::string EntryPaper(const char* entry) {
-  const std::string text(entry);
-  const std::size_t blank = text.find(' ');
-  return blank == std::string::npos ? std::string() : text.substr(blank + 1);
-}
+std::string EntryPaper(const char* entry) { return ReadInsertedPaperLabel(entry).name; }
 
 }  // namespace
 
 std::string InsertPaperEntry(int page, const std::string& paper) {
-  return "第" + std::to_string(page) + "頁 " + paper;
+  return InsertedPaperLabel(page, paper);
 }
 
 QELInsertPaperSelector::QELInsertPaperSelector(platform::TWindow* parent,

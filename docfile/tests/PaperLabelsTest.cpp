@@ -1,6 +1,6 @@
 // Inserted-paper labels read back the way the view reads what the inserted-paper dialog
 // hands it: the paper list's own labels, and foreign ones as far as they go.
-#include "editor/PaperLabels.h"
+#include "docfile/PaperLabels.h"
 
 #include <gtest/gtest.h>
 

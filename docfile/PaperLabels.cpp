@@ -1,4 +1,4 @@
-#include "editor/PaperLabels.h"
+#include "docfile/PaperLabels.h"
 
 #include <charconv>
 #include <climits>
@@ -9,6 +9,14 @@ namespace {
 constexpr std::size_t kPageOffset = 2;
 
 }  // namespace
+
+std::string InsertedPaperLabel(int page, std::string_view name) {
+  std::string label = "第";
+  label += std::to_string(page);
+  label += "頁 ";
+  label += name;
+  return label;
+}
 
 InsertedPaper ReadInsertedPaperLabel(std::string_view label) {
   InsertedPaper paper;
