@@ -23,6 +23,7 @@
 #include "docfile/QELFileData.h"
 #include "editor/EditViewRequest.h"
 #include "editor/ui/QelEditView.h"
+#include "editor/ui/bench/ViewBenchDirectories.h"
 #include "platform/Big5.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
@@ -46,23 +47,9 @@ constexpr double kFrameMilliseconds = 16.0;
 
 std::string B5(const char* utf8) { return platform::Utf8ToBig5(utf8); }
 
-struct Workload {
-  platform::test::TempDir temp;
-  std::string papers = temp / "papers";
-  std::string system = temp / "system";
-  std::string document = temp / "long.qel";
-
+struct Workload : ViewBenchDirectories {
   Workload() {
-    platform::test::SetEnv("ZAVON_WINDIR", temp.path());
-    platform::ResetFileSystemCaches();
-    ResetSettingsCache();
-    SetTempDirectory(temp.path().c_str());
-    platform::SetMessageBoxHook([](std::string_view, std::string_view, unsigned) { return 1; });
-    FontTables& tables = GetFontTables();
-    tables.dpiX = tables.dpiY = 96;
-    if (!platform::EnsureWindowApplication() || !MakeDirectory(papers.c_str()) ||
-        !MakeDirectory(system.c_str()) || !DocCatalogue::Load(nullptr, 0) ||
-        !CopyFileTo(ZV_SOURCE_DIR "/data/samples/letter.qrn", (papers + "/letter.qrn").c_str()))
+    if (!Make(ZV_SOURCE_DIR "/data/samples/letter.qrn"))
       Fail("the directories, the catalogue or the paper");
     MakeDocument();
   }
@@ -96,18 +83,6 @@ struct Workload {
     }
     ClearError();
     if (!doc.Save(document.c_str(), false, false, false, true)) Fail("the save");
-  }
-
-  EditViewRequest Request() const {
-    EditViewRequest request;
-    request.systemDirectory = system;
-    request.userIndex = 1;
-    request.userName = "clerk";
-    request.paperDirectories = papers;
-    request.documentDirectories = temp.path();
-    request.sourcePath = document;
-    request.documentPath = document;
-    return request;
   }
 };
 

@@ -20,6 +20,7 @@
 #include "docfile/QELFileData.h"
 #include "editor/EditViewRequest.h"
 #include "editor/ui/QelEditView.h"
+#include "editor/ui/bench/ViewBenchDirectories.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/MessageLoop.h"
@@ -69,29 +70,14 @@ int BitmapFormat() {
 }
 
 /// The generated document and the directories its view needs, made once.
-struct Workload {
-  platform::test::TempDir temp;
-  std::string papers = temp / "papers";
-  std::string system = temp / "system";
-  std::string document = temp / "long.qel";
+struct Workload : ViewBenchDirectories {
   std::string image = temp / "seal.bmp";
   int pages = 0;
 
   Workload() {
-    platform::test::SetEnv("ZAVON_WINDIR", temp.path());
-    platform::ResetFileSystemCaches();
-    ResetSettingsCache();
-    SetTempDirectory(temp.path().c_str());
-    platform::SetMessageBoxHook([](std::string_view, std::string_view, unsigned) { return 1; });
-    FontTables& tables = GetFontTables();
-    tables.dpiX = tables.dpiY = 96;
     LoadImageFormats(nullptr);
-    if (!platform::EnsureWindowApplication() || !MakeDirectory(papers.c_str()) ||
-        !MakeDirectory(system.c_str()) || !DocCatalogue::Load(nullptr, 0) ||
-        !CopyFileTo(ZV_SOURCE_DIR "/data/samples/letter.qrn", (papers + "/letter.qrn").c_str()) ||
-        !WriteWholeFile(image, GreyBitmap())) {
+    if (!Make(ZV_SOURCE_DIR "/data/samples/letter.qrn") || !WriteWholeFile(image, GreyBitmap()))
       Fail("the directories, the catalogue or the paper");
-    }
     MakeDocument();
   }
 
@@ -128,18 +114,6 @@ struct Workload {
     picture->SetSizeFromDPI(12);
     picture->SetPosition(1400, 2400);
     if (!layer->GetPictureLayer().Append(picture)) Fail("an image");
-  }
-
-  EditViewRequest Request() const {
-    EditViewRequest request;
-    request.systemDirectory = system;
-    request.userIndex = 1;
-    request.userName = "clerk";
-    request.paperDirectories = papers;
-    request.documentDirectories = temp.path();
-    request.sourcePath = document;
-    request.documentPath = document;
-    return request;
   }
 };
 
