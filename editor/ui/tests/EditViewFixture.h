@@ -35,6 +35,7 @@
 #include "shell/DocFileType.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/base/StreamTestSupport.h"
+#include "testsupport/render/FontTestSupport.h"
 
 namespace editor_test {
 
@@ -99,6 +100,17 @@ class EditViewTest : public platform::test::UiTest {
   // --- texts and settings ---
   /// The Big5 form of a UTF-8 text (the tests are written in UTF-8).
   static std::string B5(std::string_view utf8) { return platform::Utf8ToBig5(utf8); }
+  /// The system's Ming and Kai faces and Arial at 96 dots an inch, for pictures whose text
+  /// must show its glyphs; false when the faces cannot be read.
+  static bool UseRealFaces() {
+    const std::string ming = B5(reinterpret_cast<const char*>(u8"\u7D30\u660E\u9AD4"));
+    const std::string kai = B5(reinterpret_cast<const char*>(u8"\u6A19\u6977\u9AD4"));
+    if (!InitGraphicsFrom(
+            {ChineseFace(ming.c_str()), ChineseFace(kai.c_str()), WesternFace("Arial")}))
+      return false;
+    GetFontTables().dpiX = GetFontTables().dpiY = 96;
+    return true;
+  }
   static void Set(const char* section, const char* key, const std::string& value) {
     ASSERT_TRUE(SetSetting(section, key, value.c_str())) << key;
   }

@@ -146,11 +146,8 @@ class DrawTest : public EditViewTest {
  protected:
   void SetUp() override {
     EditViewTest::SetUp();
-    ASSERT_TRUE(InitGraphicsFrom({ChineseFace(B5("細明體").c_str()),
-                                  ChineseFace(B5("標楷體").c_str()), WesternFace("Arial")}));
-    FontTables& tables = GetFontTables();
-    tables.dpiX = tables.dpiY = 96;
-    tables.systemFontHeight = 16;
+    ASSERT_TRUE(UseRealFaces());
+    GetFontTables().systemFontHeight = 16;
     EditorHost::Install(&sealHost);
     sealHost.seals.straddle = RedSeal();
     ASSERT_NE(sealHost.seals.straddle, nullptr);

@@ -445,9 +445,7 @@ TEST_F(QelEditViewKeysTest, NoNumbersOutsideOutlineFields) {
 // ---------------------------------------------------------------------------
 
 TEST_F(QelEditViewKeysTest, CaretInAnUprightCellLiesAcrossItsColumn) {
-  ASSERT_TRUE(InitGraphicsFrom({ChineseFace(B5("細明體").c_str()),
-                                ChineseFace(B5("標楷體").c_str()), WesternFace("Arial")}));
-  GetFontTables().dpiX = GetFontTables().dpiY = 96;
+  ASSERT_TRUE(UseRealFaces());
   Set("ZVQEL", "ScaleViewRate", "0");
   OpenView(SampleLetterRequest());
   view->CmActualSize();

@@ -389,9 +389,7 @@ TEST_F(QelEditViewMouseTest, AClickFindsAFigureWithin1mmBeforeACellAndAPaperFram
 
 TEST_F(QelEditViewMouseTest, DraggingMarksAndThePressInTheBlockDragsItWithOrWithoutCtrl) {
   // Real faces, so the picture shows the marked words themselves.
-  ASSERT_TRUE(InitGraphicsFrom({ChineseFace(B5("細明體").c_str()),
-                                ChineseFace(B5("標楷體").c_str()), WesternFace("Arial")}));
-  GetFontTables().dpiX = GetFontTables().dpiY = 96;
+  ASSERT_TRUE(UseRealFaces());
   OpenView(SampleLetterRequest());
   LinkTextStream* field = Subject();
   ASSERT_GT(field->GetCount(), 6);
