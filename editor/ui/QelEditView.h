@@ -15,6 +15,7 @@
 #include "editor/EditViewRequest.h"
 #include "editor/InsertionAttributes.h"
 #include "editor/PrintPass.h"
+#include "editor/RepeatRecord.h"
 #include "editor/ViewSettings.h"
 #include "editor/ui/PrintWindow.h"
 #include "text/DefaultTextFormat.h"
@@ -38,6 +39,7 @@ class GroupGraph;
 class ImageData;
 class LineText;
 class LinkTextStream;
+class Object;
 class OleObject;
 class QRNPaper;
 struct SignImageRequest;
@@ -695,7 +697,6 @@ class QelEditView : public PrintWindow {
   void CmMarkBlock();
   void CmCopyBlockTo();
   void CmMoveBlockTo();
-  void RecordTextUndo();
 
  private:
   /// The text along the figure nearest the point, within 1 mm; false when none is there.
@@ -857,14 +858,152 @@ class QelEditView : public PrintWindow {
   bool backgroundWhenEnded = false;
 
   // ======================================================================================
-  // Members that later work completes (QelEditViewLater.cpp): their least bodies here.
+  // Command table and enablers (QelEditViewCommands.cpp)
+  // ======================================================================================
+
+ private:
+  /// The enablers of every command of the view into the response table.
+  void FindCommandEnablers();
+
+  // ======================================================================================
+  // Undo and redo (QelEditViewUndo.cpp)
   // ======================================================================================
  public:
+  /// Opens the undo record of `command` before the document changes; kind, flag and element
+  /// as each command family needs them.
+  void RecordUndo(unsigned command, int kind = 0, int flag = 0, Object* element = nullptr);
+  /// The undo step of the text at the caret, before it changes.
+  void RecordTextUndo();
+
+ private:
+  /// The undo and redo commands into the response table.
+  void FindUndoCommands();
+
+  // ======================================================================================
+  // Character and layout formats (QelEditViewFormat.cpp)
+  // ======================================================================================
+ public:
+  /// The tool bar's font boxes and size box follow the caret's format.
   void SyncFontBoxes();
   void SyncSizeBox();
-  void PrintAndDispatch();
+
+ private:
+  /// The format and layout commands into the response table.
+  void FindFormatCommands();
+
+  // ======================================================================================
+  // Blocks, search and replace, clipboard (QelEditViewBlocks.cpp)
+  // ======================================================================================
+
+ private:
+  /// The block, search and clipboard commands into the response table.
+  void FindBlockCommands();
+
+  // ======================================================================================
+  // Conversions, symbols and special strings (QelEditViewConvert.cpp)
+  // ======================================================================================
+
+ private:
+  /// The conversion commands into the response table.
+  void FindConvertCommands();
+
+  // ======================================================================================
+  // Saving (QelEditViewSave.cpp)
+  // ======================================================================================
+
+ private:
+  /// The save commands into the response table.
+  void FindSaveCommands();
+
+  // ======================================================================================
+  // Closing and the hand-back to outside callers (QelEditViewClose.cpp)
+  // ======================================================================================
+ public:
+  bool CanClose() override;
+
+  // ======================================================================================
+  // Timers, timed backup and the outside editor (QelEditViewTimers.cpp)
+  // ======================================================================================
+ public:
+  void TimerExpired(int id) override;
+
+ private:
+  /// The outside-editor command into the response table.
+  void FindTimerCommands();
+
+  // ======================================================================================
+  // Inserting images, objects, seals and signatures (QelEditViewInsert.cpp)
+  // ======================================================================================
+
+ private:
+  /// The insert commands into the response table.
+  void FindInsertCommands();
+
+  // ======================================================================================
+  // Settings, document information and page content (QelEditViewSettings.cpp)
+  // ======================================================================================
+
+ private:
+  /// The settings commands into the response table.
+  void FindSettingsCommands();
+
+  // ======================================================================================
+  // Personnel orders (QelEditViewPersonnel.cpp)
+  // ======================================================================================
+ public:
   void WriteCommendationText();
   void WriteAppointmentText(bool proposal);
-  bool CanClose() override;
-  void TimerExpired(int id) override;
+
+ private:
+  /// The personnel-order commands into the response table.
+  void FindPersonnelCommands();
+
+  // ======================================================================================
+  // Import, HTML, dictionary, printer and document information (QelEditViewFileCommands.cpp)
+  // ======================================================================================
+
+ private:
+  /// The file commands into the response table.
+  void FindFileCommands();
+
+  // ======================================================================================
+  // Printing from the view (QelEditViewPrint.cpp)
+  // ======================================================================================
+ public:
+  void PrintAndDispatch();
+
+ private:
+  /// The print commands into the response table.
+  void FindPrintCommands();
+
+  // ======================================================================================
+  // Table modes (QelEditViewTableModes.cpp)
+  // ======================================================================================
+ public:
+ private:
+  // ======================================================================================
+  // Shape modes (QelEditViewShapeModes.cpp)
+  // ======================================================================================
+ public:
+ private:
+  // ======================================================================================
+  // Adjustment modes (QelEditViewAdjustModes.cpp)
+  // ======================================================================================
+ public:
+ private:
+  // ======================================================================================
+  // Repeating the last modification and cell picks (QelEditViewRepeat.cpp)
+  // ======================================================================================
+ public:
+  /// The last repeatable modification; the format commands and the modes fill it.
+  RepeatRecord& GetRepeatRecord() { return repeatRecord; }
+
+ private:
+  RepeatRecord repeatRecord;
+
+  // ======================================================================================
+  // Placing, page and region operations (QelEditViewRegion.cpp)
+  // ======================================================================================
+ public:
+ private:
 };

@@ -395,4 +395,16 @@ void QelEditView::Find() {
   FindEditingCommands();
   Responses.AddMessage(kActivateMessage, [this](const platform::TMessage&) { EvActivate(); });
   FindMouseCommands();
+  FindUndoCommands();
+  FindFormatCommands();
+  FindBlockCommands();
+  FindConvertCommands();
+  FindSaveCommands();
+  FindTimerCommands();
+  FindInsertCommands();
+  FindSettingsCommands();
+  FindPersonnelCommands();
+  FindFileCommands();
+  FindPrintCommands();
+  FindCommandEnablers();
 }

@@ -392,5 +392,3 @@ void QelEditView::CmMarkBlock() {}
 void QelEditView::CmCopyBlockTo() {}
 
 void QelEditView::CmMoveBlockTo() {}
-
-void QelEditView::RecordTextUndo() {}

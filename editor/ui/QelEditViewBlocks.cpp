@@ -1,0 +1,4 @@
+// Blocks, search and replace, and the clipboard in text editing.
+#include "editor/ui/QelEditView.h"
+
+void QelEditView::FindBlockCommands() {}
