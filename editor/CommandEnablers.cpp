@@ -253,26 +253,43 @@ const Row* FindRow(int command) {
 /// A choice item of the range first..: checked when its place in the range is the value.
 std::optional<bool> Choice(int command, int first, int value) { return command - first == value; }
 
+/// The layout choices: each item of a range stands for one value of the insertion attribute.
+struct ChoiceRange {
+  int first;
+  int last;
+  int InsertionAttributes::*value;
+};
+const ChoiceRange kChoices[] = {
+    {1611, 1616, &InsertionAttributes::frameDirection},
+    {1621, 1624, &InsertionAttributes::placement},
+    {1631, 1636, &InsertionAttributes::lineAlignment},
+    {1641, 1643, &InsertionAttributes::englishBreak},
+    {1646, 1648, &InsertionAttributes::smallAlignment},
+    {1651, 1653, &InsertionAttributes::lineOffset},
+    {1656, 1659, &InsertionAttributes::rotationMode},
+};
+
+/// The layout toggles: checked while their flag is set.
+struct Toggle {
+  int command;
+  bool InsertionAttributes::*value;
+};
+const Toggle kToggles[] = {
+    {1660, &InsertionAttributes::gradualSize},          {1662, &InsertionAttributes::turnEnglish},
+    {1663, &InsertionAttributes::shrinkToFit},          {1664, &InsertionAttributes::oneLine},
+    {1665, &InsertionAttributes::avoidEdgePunctuation}, {1666, &InsertionAttributes::avoidWidows},
+    {1667, &InsertionAttributes::notPrinted},           {1668, &InsertionAttributes::alignDigits},
+    {1669, &InsertionAttributes::gradualScale},
+};
+
 std::optional<bool> LayoutCheck(int command, const InsertionAttributes& a) {
-  if (command >= 1611 && command <= 1616) return Choice(command, 1611, a.frameDirection);
-  if (command >= 1621 && command <= 1624) return Choice(command, 1621, a.placement);
-  if (command >= 1631 && command <= 1636) return Choice(command, 1631, a.lineAlignment);
-  if (command >= 1641 && command <= 1643) return Choice(command, 1641, a.englishBreak);
-  if (command >= 1646 && command <= 1648) return Choice(command, 1646, a.smallAlignment);
-  if (command >= 1651 && command <= 1653) return Choice(command, 1651, a.lineOffset);
-  if (command >= 1656 && command <= 1659) return Choice(command, 1656, a.rotationMode);
-  switch (command) {
-    case 1660: return a.gradualSize;
-    case 1662: return a.turnEnglish;
-    case 1663: return a.shrinkToFit;
-    case 1664: return a.oneLine;
-    case 1665: return a.avoidEdgePunctuation;
-    case 1666: return a.avoidWidows;
-    case 1667: return a.notPrinted;
-    case 1668: return a.alignDigits;
-    case 1669: return a.gradualScale;
-    default: return std::nullopt;
+  for (const ChoiceRange& c : kChoices) {
+    if (command >= c.first && command <= c.last) return Choice(command, c.first, a.*c.value);
   }
+  for (const Toggle& t : kToggles) {
+    if (command == t.command) return a.*t.value;
+  }
+  return std::nullopt;
 }
 
 std::optional<bool> Check(int command, const State& s) {

@@ -26,9 +26,9 @@ struct EnableSnapshot {
   // The current page and the document's page content.
   bool pageTables = false;
   bool pageFigures = false;
-  bool pageObjects = false;  ///< images, graphic files or OLE objects
+  bool pageObjects = false;      ///< images, graphic files or OLE objects
   bool documentContent = false;  ///< some page of the document has page content
-  bool tracker = false;  ///< a drag or a pending element follows the mouse
+  bool tracker = false;          ///< a drag or a pending element follows the mouse
   int currentPage = 1;
   int pageLimit = 0;  ///< the last page navigation reaches; 0 while unknown
 

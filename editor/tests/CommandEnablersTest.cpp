@@ -62,8 +62,7 @@ TEST(CommandEnablers, AHandOverLeavesOnlyPagingZoomMovingAndTheExchangeAttribute
   s.openMode = 8;
   // 1545 and 1546 are enabled in any locked view, but not under a hand-over; 1820 is, with
   // or without content on the page.
-  const std::vector<int> expected = {1185, 1580, 1581, 1820, 2081, 2083,
-                                     2084, 2085, 2086, 2090};
+  const std::vector<int> expected = {1185, 1580, 1581, 1820, 2081, 2083, 2084, 2085, 2086, 2090};
   EXPECT_EQ(EnabledCommands(s), expected);
   s.pageTables = s.pageFigures = s.pageObjects = false;
   EXPECT_EQ(EnabledCommands(s), expected);
@@ -116,17 +115,17 @@ TEST(CommandEnablers, TheCaretKindDecidesTheLayoutCommands) {
     bool none, field, cell, line;
   };
   const Case cases[] = {
-      {1541, false, true, true, true},  {1601, false, true, true, true},
-      {1611, false, false, true, true}, {1621, false, false, true, false},
-      {1631, false, true, true, true},  {1641, false, true, true, false},
-      {1651, false, true, true, false}, {1656, false, false, false, true},
+      {1541, false, true, true, true},   {1601, false, true, true, true},
+      {1611, false, false, true, true},  {1621, false, false, true, false},
+      {1631, false, true, true, true},   {1641, false, true, true, false},
+      {1651, false, true, true, false},  {1656, false, false, false, true},
       {1660, false, false, false, true}, {1669, false, false, false, true},
-      {1662, false, true, true, true},  {1663, false, false, true, false},
+      {1662, false, true, true, true},   {1663, false, false, true, false},
       {1664, false, false, true, false}, {1665, false, true, true, false},
-      {1667, false, false, true, true}, {1668, false, true, true, false},
-      {1671, false, true, true, false}, {1674, false, true, true, false},
+      {1667, false, false, true, true},  {1668, false, true, true, false},
+      {1671, false, true, true, false},  {1674, false, true, true, false},
       {1682, false, false, true, false}, {1522, false, true, false, false},
-      {1545, true, true, true, true},   {2362, false, true, true, true},
+      {1545, true, true, true, true},    {2362, false, true, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
@@ -151,18 +150,24 @@ TEST(CommandEnablers, EachConditionTurnsItsCommandsOff) {
     int kept;
   };
   const Case cases[] = {
-      {"background edit", [](State& s) { s.backgroundEdit = true; },
+      {"background edit",
+       [](State& s) { s.backgroundEdit = true; },
        {1112, 1113, 1126, 1127, 1130, 1133, 1201, 1302, 1401, 1530, 1680, 1744, 1901, 1902, 1920,
         2081, 2086, 2090},
        1681},
       {"no block", [](State& s) { s.block = false; }, {1550, 1709, 1712, 1720}, 1701},
-      {"no page tables", [](State& s) { s.pageTables = false; },
-       {1202, 1225, 1240, 1912, 1916}, 1801},
+      {"no page tables",
+       [](State& s) { s.pageTables = false; },
+       {1202, 1225, 1240, 1912, 1916},
+       1801},
       {"no page figures or tables",
        [](State& s) { s.pageFigures = s.pageTables = false; },
-       {1350, 1371, 1801, 1802, 1811, 1830}, 1820},
-      {"no page content", [](State& s) { s.pageTables = s.pageFigures = s.pageObjects = false; },
-       {1420, 1440, 1820, 1822, 1841, 1860, 1903, 1921}, 1920},
+       {1350, 1371, 1801, 1802, 1811, 1830},
+       1820},
+      {"no page content",
+       [](State& s) { s.pageTables = s.pageFigures = s.pageObjects = false; },
+       {1420, 1440, 1820, 1822, 1841, 1860, 1903, 1921},
+       1920},
       {"no content in the document", [](State& s) { s.documentContent = false; }, {1920}, 1921},
       {"not modified", [](State& s) { s.saveNeeded = false; }, {1112}, 1113},
       {"from a template", [](State& s) { s.fromTemplate = true; }, {1127, 1522}, 1128},
@@ -175,8 +180,7 @@ TEST(CommandEnablers, EachConditionTurnsItsCommandsOff) {
       {"no signature", [](State& s) { s.signatureText = false; }, {1403, 1404}, 1401},
       {"no seal", [](State& s) { s.sealImage = false; }, {1404}, 1403},
       {"an ordinary document", [](State& s) { s.documentKind = 0; }, {1146}, 1145},
-      {"no dictionary", [](State& s) { s.dictionaryOpen = false; }, {1560, 1561, 1720, 2021},
-       2020},
+      {"no dictionary", [](State& s) { s.dictionaryOpen = false; }, {1560, 1561, 1720, 2021}, 2020},
       {"no search text", [](State& s) { s.searchText = false; }, {1732}, 1731},
       {"nothing to undo", [](State& s) { s.canUndo = false; }, {1901}, 1902},
       {"nothing to redo", [](State& s) { s.canRedo = false; }, {1902}, 1901},
@@ -259,12 +263,18 @@ TEST(CommandEnablers, CheckMarksShowTheCurrentValueWhetherOrNotEnabled) {
   s.footnoteType = 11;
   s.displayType = 4;
   s.phrasePickerEnabled = true;
-  const std::set<int> checked = {1613, 1624, 1636, 1642, 1646, 1653, 1659, 1664,
-                                 1666, 1545, 2042, 2055, 2020};
+  const std::set<int> checked = {1613, 1624, 1636, 1642, 1646, 1653, 1659,
+                                 1664, 1666, 1545, 2042, 2055, 2020};
   const std::set<int> withMarks = [] {
     std::set<int> ids = {1545, 1546, 2020, 1660, 1662, 1663, 1664, 1665, 1666, 1667, 1668, 1669};
-    for (auto [first, last] : {std::pair{1611, 1616}, {1621, 1624}, {1631, 1636}, {1641, 1643},
-                               {1646, 1648}, {1651, 1653}, {1656, 1659}, {2031, 2042},
+    for (auto [first, last] : {std::pair{1611, 1616},
+                               {1621, 1624},
+                               {1631, 1636},
+                               {1641, 1643},
+                               {1646, 1648},
+                               {1651, 1653},
+                               {1656, 1659},
+                               {2031, 2042},
                                {2051, 2059}})
       for (int id = first; id <= last; ++id) ids.insert(id);
     return ids;
