@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
+#include "content/DocData.h"
 #include "editor/CommandEnablers.h"
 #include "editor/EnableSnapshot.h"
 #include "editor/ui/EnableCommand.h"
@@ -20,6 +22,8 @@
 #include "platform/ui/tests/KeyEventSupport.h"
 #include "platform/ui/tests/MenuTestSupport.h"
 #include "shell/RunContext.h"
+#include "testsupport/base/ClipboardTestSupport.h"
+#include "text/BaseTextStream.h"
 
 namespace editor_test {
 namespace {
@@ -162,6 +166,26 @@ TEST_F(QelEditViewCommandsTest, TheOutsideCallersMaskDisablesWhatTheViewWouldAll
   EXPECT_FALSE(off.GetEnabled());
   EXPECT_FALSE(masked.GetEnabled());
   EXPECT_TRUE(allowed.GetEnabled());
+}
+
+TEST_F(QelEditViewCommandsTest, PasteFollowsTheFormatsOnTheClipboard) {
+  // Never the user's clipboard: the store lives under the test's own runtime directory.
+  const std::string runtime = temp / "run";
+  ASSERT_TRUE(MakeDirectory(runtime.c_str()));
+  setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  OpenView(SampleLetterRequest());
+  StartEditing();
+  EXPECT_FALSE(Enabled(1742)) << "an empty clipboard";
+  PutOnClipboard("Text", "abc");
+  EXPECT_TRUE(Enabled(1742));
+  PutOnClipboard(BaseTextStream::kLineTextFormat, "words");
+  EXPECT_FALSE(Enabled(1742)) << "a field takes no words of a figure's text";
+  PutOnClipboard(BaseTextStream::kFrameTextFormat, "words");
+  EXPECT_TRUE(Enabled(1742));
+  view->EndTextEditing();
+  EXPECT_FALSE(Enabled(1742)) << "text needs a caret";
+  PutOnClipboard(DocData::kClipboardFormat, "content");
+  EXPECT_TRUE(Enabled(1742)) << "page content needs none";
 }
 
 TEST_F(QelEditViewCommandsTest, AMenuItemAndAnAcceleratorReachTheirHandlers) {
