@@ -860,10 +860,20 @@ class QelEditView : public PrintWindow {
   // ======================================================================================
   // Command table and enablers (QelEditViewCommands.cpp)
   // ======================================================================================
+ public:
+  /// The facts of the view, its document and the run that the enablers decide on, as they
+  /// stand now.
+  struct EnableSnapshot MakeEnableSnapshot();
 
  private:
   /// The enablers of every command of the view into the response table.
   void FindCommandEnablers();
+  /// Every command's enabler: the rule of its command over the view's state, the check mark
+  /// of a choice or toggle, then the outside caller's mask.
+  void CeCommand(platform::TCommandEnabler& enabler);
+  /// Whether something follows the mouse: a drag, a figure drawn point by point, or an
+  /// element waiting to be placed.
+  bool IsTrackerActive() const;
 
   // ======================================================================================
   // Undo and redo (QelEditViewUndo.cpp)
