@@ -1,5 +1,6 @@
 #include "platform/ui/PostedMessage.h"
 
+#include <QPointer>
 #include <QTimer>
 
 #include "platform/ui/WindowImpl_p.h"
@@ -9,10 +10,12 @@ namespace platform {
 void PostMessage(TWindow& window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
   QWidget* widget = ImplOf(window).widget;
   if (widget == nullptr) return;
-  // The widget is the call's context: when it goes, the call goes with it, and the window
-  // object lives as long as its widget.
-  QTimer::singleShot(0, widget, [&window, message, wParam, lParam] {
-    window.SendMessage(message, wParam, lParam);
+  // The message goes only to the window still bound to the widget: the window object may
+  // have been deleted, or have let its widget go, meanwhile.
+  QTimer::singleShot(0, widget, [bound = QPointer<QWidget>(widget), target = &window, message,
+                                 wParam, lParam] {
+    if (bound == nullptr || WindowOfWidget(bound) != target) return;
+    target->SendMessage(message, wParam, lParam);
   });
 }
 

@@ -198,12 +198,24 @@ void QelApp::NoteUserInput() {
 
 const SignatureSettings* QelApp::GetSignature() const { return SignedInSignature(); }
 
+QelMDIChild* QelApp::ChildOfView(const platform::TWindow& view) const {
+  if (client_ == nullptr) return nullptr;
+  for (platform::TMDIChild* child : client_->GetMDIChildren()) {
+    auto* ours = dynamic_cast<QelMDIChild*>(child);
+    if (ours != nullptr && &ours->GetView() == &view) return ours;
+  }
+  return nullptr;
+}
+
 void QelApp::SetChildCaption(platform::TWindow& view, const char* caption) {
-  if (platform::TWindow* child = view.GetParent()) child->SetCaption(caption);
+  // While the child is being made its opener gives it the caption afterwards.
+  if (QelMDIChild* child = ChildOfView(view)) child->SetCaption(caption);
 }
 
 void QelApp::CloseView(platform::TWindow& view) {
-  if (platform::TWindow* child = view.GetParent()) {
+  if (QelMDIChild* child = ChildOfView(view)) {
     platform::PostMessage(*child, platform::WM_CLOSE);
+  } else {
+    closeAfterCreate_ = &view;
   }
 }

@@ -136,6 +136,8 @@ class QelApp : public EditorHost {
   bool BringExistingWindow(const std::string& caption, bool bringToTop);
   /// The view in a new child, maximised when the active one is or there is none.
   bool ShowInChild(platform::TWindow& view, int icon);
+  /// The child that holds the view; null while it is being made.
+  QelMDIChild* ChildOfView(const platform::TWindow& view) const;
 
  public:
   // --- Control bars (QelAppControlBars.cpp) ---
@@ -169,6 +171,8 @@ class QelApp : public EditorHost {
   bool idleWork_ = true;
   bool helpUsed_ = false;
   bool closed_ = false;  ///< the closing steps ran
+  /// A view that asked to close while its child was being made.
+  const platform::TWindow* closeAfterCreate_ = nullptr;
   bool barsBuilt_ = false;
   long lastJobCount_ = -1;
   int lastPercentage_ = 0;

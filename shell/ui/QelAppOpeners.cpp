@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "base/DocTitle.h"
 #include "base/Error.h"
 #include "base/PathName.h"
 #include "dispatch/Odma.h"
 #include "editor/DocumentCaption.h"
 #include "editor/EditViewRequest.h"
 #include "editor/ui/QelEditView.h"
+#include "platform/ui/PostedMessage.h"
 #include "platform/ui/WindowMessages.h"
 #include "shell/MakeFailureListNames.h"
 #include "shell/RunContext.h"
@@ -134,7 +136,13 @@ bool QelApp::ShowInChild(platform::TWindow& view, int icon) {
   auto* child = new QelMDIChild(*client_, view);
   if (active == nullptr || active->IsZoomed()) child->Attr.Style |= platform::WS_MAXIMIZE;
   child->SetIcon(icon);
-  return child->Create();
+  closeAfterCreate_ = nullptr;
+  if (!child->Create()) return false;
+  child->SetCaption(view.GetWindowText().c_str());
+  // A view that gave up while its window was made closes once the child stands.
+  if (closeAfterCreate_ == &view) platform::PostMessage(*child, platform::WM_CLOSE);
+  closeAfterCreate_ = nullptr;
+  return true;
 }
 
 void QelApp::OpenDocumentWindow(int type, const char* path, const char* title, int outFormat,
@@ -166,10 +174,13 @@ void QelApp::OpenDocumentWindow(int type, const char* path, const char* title, i
     outFormat = 0;
   }
   if (!documentPath.empty()) {
+    // The view names a document file by the title stored in it, else by the file's name.
+    char stored[DocumentTitleSize] = {};
+    if (type == 0 || type == kTemplateType) (void)ReadDocumentTitle(documentPath.c_str(), stored);
     CaptionSource source;
     source.isTemplate = type == kTemplateType;
     source.path = documentPath;
-    source.name = name;
+    source.name = type == 0 || type == kTemplateType ? std::string_view(stored) : name;
     NewDocumentCounter unused;
     for (bool attachments : {false, true}) {
       source.hasAttachments = attachments;
