@@ -278,7 +278,7 @@ int RunStart(Start& start) {
 }  // namespace
 
 bool ShowLogoAndInitSystem(int argc, const char* programDirectory) {
-  if (!platform::StartWindowApplication()) return false;
+  if (!platform::EnsureWindowApplication()) return false;
   if (!HasChineseFace()) {
     WarningBox("請先安裝好TrueType字形");
     return false;
