@@ -15,7 +15,9 @@
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/TDecoratedMDIFrame.h"
 #include "platform/ui/WindowApplication.h"
+#include "render/FontTables.h"
 #include "render/ImageFormats.h"
+#include "render/PrinterTable.h"
 #include "resources/DialogResources.h"
 #include "resources/IconResources.h"
 #include "resources/MenuResources.h"
@@ -286,6 +288,10 @@ bool ShowLogoAndInitSystem(int argc, const char* programDirectory) {
   ClearError();
   if (argc < 2 && !ShowLogoWindow(programDirectory)) PostError(ERR_NO_MEMORY);
   if (ShowError()) return false;
+  if (!InitGraphics() || !InitPrinterTable()) {
+    ShowError();
+    return false;
+  }
   InstallExchangeHooks();
   LoadMailSettings();
   return true;

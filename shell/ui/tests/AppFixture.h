@@ -14,7 +14,8 @@
 #include "base/ProgramVersion.h"
 #include "base/Settings.h"
 #include "docfile/QELFileData.h"
-#include "shell/DocumentFileDispatch.h"
+#include "shell/BatchRequest.h"
+#include "shell/RunBatchRequest.h"
 #include "platform/ui/FileDialog.h"
 #include "resources/DialogResources.h"
 #include "resources/IconResources.h"
@@ -38,10 +39,14 @@ class IdleScript : public platform::TWindow {
   IdleScript() : TWindow(nullptr, "script") { Attr.Style = platform::WS_POPUP; }
 
   bool IdleAction(long) override {
+    // A step that runs a dialog idles in the dialog's loop: the next step waits for it.
+    if (running_) return false;
     if (!steps.empty()) {
       const auto step = steps.front();
       steps.pop_front();
+      running_ = true;
       step();
+      running_ = false;
       return true;
     }
     if (++spare_ < kSpareRounds) return true;
@@ -54,6 +59,7 @@ class IdleScript : public platform::TWindow {
  private:
   static constexpr int kSpareRounds = 200;
   int spare_ = 0;
+  bool running_ = false;
 };
 
 class AppFixture : public logintest::LoginFixture {
@@ -62,7 +68,9 @@ class AppFixture : public logintest::LoginFixture {
     LoginFixture::SetUp();
     ASSERT_TRUE(platform::EnsureWindowApplication());
     ASSERT_TRUE(RegisterDialogResources() && RegisterMenuResources() && RegisterIconResources());
-    CreateDatabase("");
+    // The users' papers are those of the system directory.
+    ASSERT_TRUE(CreateUserDatabase(system.c_str(), system.c_str(), nullptr, logintest::kWords,
+                                   "setup"));
     clerk = AddUser("秘書室", "A01", "王小明", 0, "pw");
     reader = AddUser("人事室", "B01", "陳美", 2, nullptr);
     const std::string key = std::string("SystemPath ") + ProgramVersion;
@@ -84,7 +92,8 @@ class AppFixture : public logintest::LoginFixture {
       // The view's own questions (a paper to choose, say) are cancelled where a test
       // does not look at them.
       if (steps.empty() && !strictDialogs) return;
-      ASSERT_FALSE(steps.empty()) << "dialog " << dialog.GetResourceId() << " not expected";
+      ASSERT_FALSE(steps.empty()) << "dialog " << dialog.GetResourceId() << " not expected"
+                                  << (boxes.empty() ? "" : ", last box: " + boxes.back());
       const auto step = steps.front();
       steps.pop_front();
       step(dialog);
@@ -106,19 +115,25 @@ class AppFixture : public logintest::LoginFixture {
 
   /// The sample letter as a document file, on its paper in the system directory.
   void MakeLetter(const std::string& text) {
-    const std::string header = dir / "paper.txt";
-    ASSERT_TRUE(WriteWholeFile(header, "用紙目錄：" + system +
-                                           "\r\n檔名型態：英文\r\n首頁用紙：letter.qrn\r\n"));
-    QELFileData doc;
-    doc.LoadTextPaperHeader(header.c_str());
-    ASSERT_TRUE(ImportDocumentFile(doc, system.c_str(), 1, text.c_str(), false, true));
-    doc.SetSystemPath(system.c_str());
-    doc.LoadTextPaperHeader(header.c_str());
-    (void)doc.LoadPapers(nullptr, "", "");
-    (void)doc.LoadPagePapers(nullptr, "", "");
-    doc.Layout();
+    ASSERT_TRUE(WriteWholeFile(paperHeader, "用紙目錄：" + system +
+                                           "\r\n檔名型態：英文\r\n首頁用紙：letter.qrn\r\n"
+                                           "續頁用紙：letter.qrn\r\n末頁用紙：letter.qrn\r\n"));
+    Convert(text, 1, sample, 0);
     ClearError();
-    ASSERT_TRUE(ExportDocumentFile(doc, 0, sample.c_str(), true, nullptr));
+  }
+
+  /// Converts a file as an outside caller's request does, on the letter's paper.
+  void Convert(const std::string& in, int inFormat, const std::string& out, int outFormat) {
+    const std::string request = dir / "convert.par";
+    ASSERT_TRUE(WriteWholeFile(request, "EXECUTE=7\r\nIN_FORMAT=" + std::to_string(inFormat) +
+                                            "\r\nIN_FILE=" + in + "\r\nOUT_FORMAT=" +
+                                            std::to_string(outFormat) + "\r\nOUT_FILE=" + out +
+                                            "\r\nUSE_PAPER=" + paperHeader + "\r\n"));
+    auto previous = ReplaceCurrentRun(std::make_unique<RunContext>());
+    BatchRequest batch(CurrentRun());
+    const BatchResult result = RunBatchRequest(batch, request.c_str(), 0, nullptr);
+    ReplaceCurrentRun(std::move(previous));
+    ASSERT_EQ(BatchOutcome::kConverted, result.outcome);
     ClearError();
   }
 
@@ -139,6 +154,7 @@ class AppFixture : public logintest::LoginFixture {
   std::int32_t reader = 0;
   std::string documents = dir / "docs";
   std::string sample = documents + "/letter.qel";
+  std::string paperHeader = dir / "paper.txt";
   std::unique_ptr<QelApp> app;
   /// Whether a dialog without a step fails the test.
   bool strictDialogs = true;

@@ -1,0 +1,24 @@
+// What the slice test does through Qt, kept out of the test's own file (which holds Big5
+// texts): text committed by the input method and the pictures compared with goldens.
+#pragma once
+
+#include <string>
+
+namespace platform {
+class TWindow;
+}
+
+namespace apptest {
+
+/// A click of the left button at a point of the window's client area.
+void ClickAt(const platform::TWindow& window, int x, int y);
+/// Text (UTF-8) committed into the window as an input method commits it.
+void CommitUtf8Text(const platform::TWindow& window, const char* utf8);
+/// The view's backing store equals its golden picture pixel for pixel.
+void ExpectGoldenViewStore(const platform::TWindow& view, const std::string& name);
+/// The whole frame as the screen shows it, within a small share of differing pixels.
+void ExpectGoldenFrame(const platform::TWindow& frame, const std::string& name);
+/// The window platform the test runs on ("offscreen", "xcb").
+std::string WindowPlatform();
+
+}  // namespace apptest

@@ -1,0 +1,69 @@
+#include "shell/ui/tests/SliceSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QMouseEvent>
+#include <cstdlib>
+#include <utility>
+
+#include "editor/ui/tests/ViewGolden.h"
+#include "platform/draw/tests/QtImageReader.h"
+#include "platform/ui/WindowSnapshot.h"
+#include "platform/ui/tests/KeyEventSupport.h"
+#include "testsupport/TempDir.h"
+
+namespace apptest {
+
+namespace {
+
+// The share of a frame's pixels that may differ from its golden: the window platform's
+// fonts and decoration.
+constexpr double kFrameTolerance = 0.02;
+
+}  // namespace
+
+void ClickAt(const platform::TWindow& window, int x, int y) {
+  QWidget* client = platform::test::ClientWidget(window);
+  const QPoint at(x, y);
+  for (const auto& [type, buttons] : {std::pair{QEvent::MouseButtonPress, Qt::LeftButton},
+                                      std::pair{QEvent::MouseButtonRelease, Qt::NoButton}}) {
+    QMouseEvent event(type, QPointF(at), QPointF(client->mapToGlobal(at)), Qt::LeftButton,
+                      buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(client, &event);
+  }
+}
+
+void CommitUtf8Text(const platform::TWindow& window, const char* utf8) {
+  platform::test::CommitText(window, utf8);
+}
+
+void ExpectGoldenViewStore(const platform::TWindow& view, const std::string& name) {
+  editor_test::ExpectGoldenView(view, name);
+}
+
+void ExpectGoldenFrame(const platform::TWindow& frame, const std::string& name) {
+  const std::string golden = std::string(ZV_TEST_DATA) + "/" + name;
+  if (std::getenv("ZV_UPDATE_GOLDEN") != nullptr) {
+    ASSERT_TRUE(platform::SaveWindowSnapshot(frame, golden.c_str()));
+    return;
+  }
+  const platform::test::TempDir scratch;
+  const std::string mine = scratch.path() + "/" + name;
+  ASSERT_TRUE(platform::SaveWindowSnapshot(frame, mine.c_str()));
+  const auto want = platform::test::ReadImageWithQt(platform::test::ReadWholeFile(golden), "PNG");
+  const auto got = platform::test::ReadImageWithQt(platform::test::ReadWholeFile(mine), "PNG");
+  ASSERT_FALSE(want.pixels.empty()) << "no golden picture " << golden;
+  ASSERT_EQ(want.width, got.width);
+  ASSERT_EQ(want.height, got.height);
+  std::size_t differ = 0;
+  for (std::size_t i = 0; i < want.pixels.size(); ++i) differ += want.pixels[i] != got.pixels[i];
+  EXPECT_LE(static_cast<double>(differ), kFrameTolerance * static_cast<double>(want.pixels.size()))
+      << name << ": " << differ << " pixels differ";
+}
+
+std::string WindowPlatform() {
+  const char* name = std::getenv("QT_QPA_PLATFORM");
+  return name != nullptr && *name != '\0' ? name : "offscreen";
+}
+
+}  // namespace apptest
