@@ -65,8 +65,8 @@ void LogoWindow::Centre() {
   const platform::Size screen = platform::ScreenSize();
   const int width = PictureWidth() + kBorder;
   const int height = PictureHeight() + kBorder;
-  MoveWindow((screen.width - kScreenMargin - width) / 2, (screen.height - kScreenMargin - height) / 2,
-             width, height);
+  MoveWindow((screen.width - kScreenMargin - width) / 2,
+             (screen.height - kScreenMargin - height) / 2, width, height);
 }
 
 void LogoWindow::Paint(platform::DrawDevice& dc, bool, const platform::Rect&) {
@@ -96,8 +96,8 @@ LogoWindow* CurrentLogoWindow() { return logo; }
 bool ShowLogoWindow(const char* programDirectory) {
   CloseLogoWindow();
   std::unique_ptr<BaseImage> picture;
-  const std::string fromProgram = JoinedPath(programDirectory != nullptr ? programDirectory : "",
-                                             kLogoFile);
+  const std::string fromProgram =
+      JoinedPath(programDirectory != nullptr ? programDirectory : "", kLogoFile);
   if (FileExists(fromProgram.c_str())) {
     picture = ReadPicture(fromProgram);
   } else if (FileExists(kLogoFile)) {

@@ -137,8 +137,7 @@ void OpenFileSwitch(const Start& start, const StartSwitches& switches) {
   if (!signedIn) LoadSystemTexts(start);
   LoadHyphenationTable(run.info.SystemPath.c_str());
   if (signedIn) LoadSignatureSettings();
-  run.UserRights =
-      SwitchOpenMode(switches.wantedMode, signedIn ? run.UserRights : kNotSignedIn);
+  run.UserRights = SwitchOpenMode(switches.wantedMode, signedIn ? run.UserRights : kNotSignedIn);
   TakeFile(switches);
   run.OutsideCaller = true;
 }
@@ -148,9 +147,9 @@ void OpenFileSwitch(const Start& start, const StartSwitches& switches) {
 bool BatchSwitch(Start& start, const StartSwitches& switches, int& exitCode) {
   RunContext& run = CurrentRun();
   BatchRequest request(run);
-  const BatchResult result = RunBatchRequest(request, switches.path.c_str(),
-                                             start.argc - switches.restFrom,
-                                             start.argv + switches.restFrom);
+  const BatchResult result =
+      RunBatchRequest(request, switches.path.c_str(), start.argc - switches.restFrom,
+                      start.argv + switches.restFrom);
   if (result.outcome != BatchOutcome::kWindow) {
     exitCode = result.ExitCode();
     return false;
@@ -159,9 +158,9 @@ bool BatchSwitch(Start& start, const StartSwitches& switches, int& exitCode) {
   if (request.WantsSignIn()) {
     LoginResult user;
     const StaticInfo& info = run.info;
-    const bool signedIn = LoginByName(info.SystemPath.c_str(), info.UserId.c_str(),
-                                      info.UserUnit.c_str(), info.UserName.c_str(),
-                                      request.Password(), user);
+    const bool signedIn =
+        LoginByName(info.SystemPath.c_str(), info.UserId.c_str(), info.UserUnit.c_str(),
+                    info.UserName.c_str(), request.Password(), user);
     request.WipePassword();
     if (!signedIn) {
       ShowError();
@@ -212,8 +211,8 @@ bool ActOnSwitches(Start& start, const StartSwitches& switches, int& exitCode) {
     case StartAction::kBatchRequest:
       return BatchSwitch(start, switches, exitCode);
     case StartAction::kInstallWorkstation: {
-      const std::string server = switches.path.empty() ? start.programDirectory
-                                                       : platform::AbsolutePath(switches.path);
+      const std::string server =
+          switches.path.empty() ? start.programDirectory : platform::AbsolutePath(switches.path);
       InstallWorkstation(Parent(start), server.c_str(), start.argc - switches.restFrom,
                          start.argv + switches.restFrom);
       exitCode = -1;

@@ -59,8 +59,8 @@ void QelApp::SetupResponseTable() {
   for (int n = 0; n < SymbolSet::kSymbols; ++n) {
     table.AddCommand(kFirstSymbol + n, [this, n] { CmSymbol(n); });
   }
-  for (unsigned command : {kCmPhrasePick, kCmFieldHistoryRestore, kCmSwitchDictionary,
-                           kCmSymbolPick}) {
+  for (unsigned command :
+       {kCmPhrasePick, kCmFieldHistoryRestore, kCmSwitchDictionary, kCmSymbolPick}) {
     table.AddCommand(command, [this, command] { CmFloatingPick(command); });
   }
   table.AddCommand(2201, [this] { CmHelpContents(); });
@@ -108,9 +108,8 @@ void QelApp::FindEnablers() {
     });
   }
   for (unsigned id : {1153u, 1154u, 1165u, 1166u, 1167u}) {
-    table.AddCommandEnable(id, [](platform::TCommandEnabler& ce) {
-      EnableCommand(ce, Rights({1}));
-    });
+    table.AddCommandEnable(id,
+                           [](platform::TCommandEnabler& ce) { EnableCommand(ce, Rights({1})); });
   }
   for (unsigned id : {2211u, 1151u, 1152u, 2001u, 2002u, 2003u}) {
     table.AddCommandEnable(id, [](platform::TCommandEnabler& ce) { EnableCommand(ce, true); });
@@ -169,8 +168,8 @@ void QelApp::CmUserSettings() {
 void QelApp::CmSystemInfo() {
   if (!HasSystemPath()) return;
   RunContext& run = CurrentRun();
-  (void)RunSystemInfoModifier(frame_, run.info.SystemPath.c_str(), false, nullptr, nullptr,
-                              nullptr, true, nullptr);
+  (void)RunSystemInfoModifier(frame_, run.info.SystemPath.c_str(), false, nullptr, nullptr, nullptr,
+                              true, nullptr);
   UserSystemInfo system;
   std::string path = run.info.SystemPath;
   if (LoadSystemInfo(MakeLoginPrompts(frame_), path, system)) {
@@ -200,8 +199,8 @@ int QelApp::BackupUserDatabase(const char* question) {
   if (!InputDirectory(frame_, directory, question)) return 0;
   const std::string source = CurrentRun().info.SystemPath + "/data/zvqel.cfg";
   const std::string data = std::string(directory) + "/data";
-  const std::string target = (IsDirectory(data.c_str()) ? data : std::string(directory)) +
-                             "/zvqel.cfg";
+  const std::string target =
+      (IsDirectory(data.c_str()) ? data : std::string(directory)) + "/zvqel.cfg";
   ClearError();
   (void)CopyFileTo(source.c_str(), target.c_str());
   return ShowError() ? -1 : 1;

@@ -97,11 +97,11 @@ void PassRequest(QelEditView& view, int mode) {
   }
   const bool printRun = mode == 8 || mode == 5 || mode == 9 || mode == 4;
   if (run.OutsideCaller && printRun && !info.ParameterFile.empty()) {
-    view.SetPrintOptions(info.CopyNo, info.StartPage, info.EndPage, info.PageIndex,
-                         info.PageType, info.PrintDocName, info.PrintDocSno, info.PrintProcess,
+    view.SetPrintOptions(info.CopyNo, info.StartPage, info.EndPage, info.PageIndex, info.PageType,
+                         info.PrintDocName, info.PrintDocSno, info.PrintProcess,
                          info.PrintTable ? 1 : 0, 1);
-    view.SetOutsideCaller(mode, true, info.ParameterFile.c_str(), info.ImageDpi,
-                          info.SignImageNo, lines);
+    view.SetOutsideCaller(mode, true, info.ParameterFile.c_str(), info.ImageDpi, info.SignImageNo,
+                          lines);
   } else if (!lines.empty()) {
     view.SetOutsideOptions(info.ImageDpi, info.SignImageNo, lines);
   }

@@ -22,8 +22,8 @@
 #include "platform/ui/WindowMessages.h"
 #include "shell/RunContext.h"
 #include "shell/ServerUpkeep.h"
-#include "users/OnlinePresence.h"
 #include "shell/ui/QelApp.h"
+#include "users/OnlinePresence.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ struct Kind {
 
 const std::vector<Kind>& NewKinds() {
   static const std::vector<Kind> kinds = {
-      {"打一份新公文", 0, "", ""},           {"畫一張新表格", kFormType, "", ""},
+      {"打一份新公文", 0, "", ""},          {"畫一張新表格", kFormType, "", ""},
       {"繕打立委質詢院答復文", -1, "", ""}, {"繕打立委質詢部答復文", -2, "", ""},
       {"繕打立委質詢關係文書", -3, "", ""}, {"獎懲令稿", -4, "", ""},
       {"獎懲建議稿", -5, "", ""},           {"派令稿", -6, "", ""},
@@ -80,8 +80,8 @@ std::string WithExtension(const std::string& path, const char* extension) {
   const std::size_t slash = path.find_last_of("/\\");
   const std::size_t dot = path.rfind('.');
   const std::string base = dot != std::string::npos && (slash == std::string::npos || dot > slash)
-                         ? path.substr(0, dot)
-                         : path;
+                               ? path.substr(0, dot)
+                               : path;
   return base + "." + extension;
 }
 
@@ -96,7 +96,8 @@ QelMDIClient::~QelMDIClient() {
 bool QelMDIClient::CanClose() { return canCloseAllowed_ && TMDIClient::CanClose(); }
 
 void QelMDIClient::SetDocumentDirectory(const char* directory) {
-  documentDirectory_ = std::string(directory != nullptr ? directory : "").substr(0, kDirectoryBytes);
+  documentDirectory_ =
+      std::string(directory != nullptr ? directory : "").substr(0, kDirectoryBytes);
 }
 
 void QelMDIClient::SetTableDirectory(const char* directory) {
@@ -158,8 +159,8 @@ bool QelMDIClient::ChooseFile(int& index, std::string& path, std::string& title)
   char transfer[PathSize] = {};
   (void)GetSetting("ZVQEL", "TransDirectory", transfer, PathSize);
   std::string start = code == kTemplateType || code == kFormType ? GetTableDirectory()
-                      : code == 0 || transfer[0] == '\0'          ? GetDocumentDirectory()
-                                                                   : std::string(transfer);
+                      : code == 0 || transfer[0] == '\0'         ? GetDocumentDirectory()
+                                                                 : std::string(transfer);
   char name[PathSize] = {};
   char chosenTitle[DocumentTitleSize] = {};
   char directory[PathSize] = {};

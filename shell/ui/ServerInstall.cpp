@@ -67,8 +67,7 @@ void InstallWorkstation(platform::TWindow* parent, const char* serverPath, int a
   WarningBox("網路版工作站端安裝完畢!!");
 }
 
-void InstallSystem(platform::TWindow* parent, const char* path, int argc,
-                   const char* const* argv) {
+void InstallSystem(platform::TWindow* parent, const char* path, int argc, const char* const* argv) {
   std::string papers;
   std::string dictionaries;
   (void)ReadInstallDirectories(argc, argv, 0, papers, dictionaries);

@@ -17,5 +17,4 @@ void InstallWorkstation(platform::TWindow* parent, const char* serverPath, int a
                         const char* const* argv);
 /// Prepares the system directory (its database made when missing), applies the user
 /// directories, writes the version file and says it is done. The run then ends.
-void InstallSystem(platform::TWindow* parent, const char* path, int argc,
-                   const char* const* argv);
+void InstallSystem(platform::TWindow* parent, const char* path, int argc, const char* const* argv);

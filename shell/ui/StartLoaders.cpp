@@ -35,8 +35,8 @@ bool FileStamp(const char* path, long long& stamp) {
   platform::FileInfo info;
   if (!platform::GetFileInfo(path, info)) return false;
   const platform::DateTime& t = info.modified;
-  stamp = ((((t.year * 13LL + t.month) * 32 + t.day) * 24 + t.hour) * 60 + t.minute) * 60 +
-          t.second;
+  stamp =
+      ((((t.year * 13LL + t.month) * 32 + t.day) * 24 + t.hour) * 60 + t.minute) * 60 + t.second;
   return true;
 }
 
@@ -124,10 +124,9 @@ void LoadServerDictionaries(const char* dictionaryDirectory) {
   for (std::int32_t i = 0; i < names.GetCount(); ++i) {
     const std::string name = PathFileName(names.GetAt(i));
     const std::string source = JoinedPath(path, name);
-    const std::string target = JoinedPath(dictionaryDirectory != nullptr ? dictionaryDirectory : "",
-                                          name);
-    if (IsFileNewer(source.c_str(), target.c_str()) &&
-        CopyFileTo(source.c_str(), target.c_str())) {
+    const std::string target =
+        JoinedPath(dictionaryDirectory != nullptr ? dictionaryDirectory : "", name);
+    if (IsFileNewer(source.c_str(), target.c_str()) && CopyFileTo(source.c_str(), target.c_str())) {
       copied = true;
     }
   }

@@ -14,16 +14,16 @@
 #include "base/ProgramVersion.h"
 #include "base/Settings.h"
 #include "docfile/QELFileData.h"
-#include "shell/BatchRequest.h"
-#include "shell/RunBatchRequest.h"
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/MessageLoop.h"
+#include "platform/ui/TDialog.h"
+#include "platform/ui/WindowApplication.h"
+#include "platform/ui/WindowMessages.h"
 #include "resources/DialogResources.h"
 #include "resources/IconResources.h"
 #include "resources/MenuResources.h"
-#include "platform/ui/MessageLoop.h"
-#include "platform/ui/WindowMessages.h"
-#include "platform/ui/TDialog.h"
-#include "platform/ui/WindowApplication.h"
+#include "shell/BatchRequest.h"
+#include "shell/RunBatchRequest.h"
 #include "shell/RunContext.h"
 #include "shell/ui/QelApp.h"
 #include "shell/ui/StartLoaders.h"
@@ -69,8 +69,8 @@ class AppFixture : public logintest::LoginFixture {
     ASSERT_TRUE(platform::EnsureWindowApplication());
     ASSERT_TRUE(RegisterDialogResources() && RegisterMenuResources() && RegisterIconResources());
     // The users' papers are those of the system directory.
-    ASSERT_TRUE(CreateUserDatabase(system.c_str(), system.c_str(), nullptr, logintest::kWords,
-                                   "setup"));
+    ASSERT_TRUE(
+        CreateUserDatabase(system.c_str(), system.c_str(), nullptr, logintest::kWords, "setup"));
     clerk = AddUser("秘書室", "A01", "王小明", 0, "pw");
     reader = AddUser("人事室", "B01", "陳美", 2, nullptr);
     const std::string key = std::string("SystemPath ") + ProgramVersion;
@@ -115,9 +115,10 @@ class AppFixture : public logintest::LoginFixture {
 
   /// The sample letter as a document file, on its paper in the system directory.
   void MakeLetter(const std::string& text) {
-    ASSERT_TRUE(WriteWholeFile(paperHeader, "用紙目錄：" + system +
-                                           "\r\n檔名型態：英文\r\n首頁用紙：letter.qrn\r\n"
-                                           "續頁用紙：letter.qrn\r\n末頁用紙：letter.qrn\r\n"));
+    ASSERT_TRUE(
+        WriteWholeFile(paperHeader, "用紙目錄：" + system +
+                                        "\r\n檔名型態：英文\r\n首頁用紙：letter.qrn\r\n"
+                                        "續頁用紙：letter.qrn\r\n末頁用紙：letter.qrn\r\n"));
     Convert(text, 1, sample, 0);
     ClearError();
   }
@@ -125,10 +126,10 @@ class AppFixture : public logintest::LoginFixture {
   /// Converts a file as an outside caller's request does, on the letter's paper.
   void Convert(const std::string& in, int inFormat, const std::string& out, int outFormat) {
     const std::string request = dir / "convert.par";
-    ASSERT_TRUE(WriteWholeFile(request, "EXECUTE=7\r\nIN_FORMAT=" + std::to_string(inFormat) +
-                                            "\r\nIN_FILE=" + in + "\r\nOUT_FORMAT=" +
-                                            std::to_string(outFormat) + "\r\nOUT_FILE=" + out +
-                                            "\r\nUSE_PAPER=" + paperHeader + "\r\n"));
+    ASSERT_TRUE(WriteWholeFile(
+        request, "EXECUTE=7\r\nIN_FORMAT=" + std::to_string(inFormat) + "\r\nIN_FILE=" + in +
+                     "\r\nOUT_FORMAT=" + std::to_string(outFormat) + "\r\nOUT_FILE=" + out +
+                     "\r\nUSE_PAPER=" + paperHeader + "\r\n"));
     auto previous = ReplaceCurrentRun(std::make_unique<RunContext>());
     BatchRequest batch(CurrentRun());
     const BatchResult result = RunBatchRequest(batch, request.c_str(), 0, nullptr);

@@ -76,9 +76,9 @@ TEST_F(OwlMainTest, ASwitchOpensItsFileInTheModeItsSignInAllows) {
     bool cancel;
     int mode;
   } cases[] = {
-      {0, "pw", false, 0},       // the clerk edits
-      {1, nullptr, false, 3},    // the reader may only read
-      {0, nullptr, true, 3},     // no sign-in: read only
+      {0, "pw", false, 0},     // the clerk edits
+      {1, nullptr, false, 3},  // the reader may only read
+      {0, nullptr, true, 3},   // no sign-in: read only
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);

@@ -39,8 +39,8 @@ class QelAppTest : public AppFixture {
 TEST_F(QelAppTest, OpenersBringAnOpenWindowBackOrRefuseASecondExchangeWindow) {
   StartApp(0);
   const std::string text = documents + "/note.txt";
-  ASSERT_TRUE(CopyFileTo((std::string(ZV_SOURCE_DIR) + "/data/samples/letter.txt").c_str(),
-                         text.c_str()));
+  ASSERT_TRUE(
+      CopyFileTo((std::string(ZV_SOURCE_DIR) + "/data/samples/letter.txt").c_str(), text.c_str()));
   ASSERT_TRUE(CopyFileTo((std::string(ZV_SOURCE_DIR) + "/data/samples/schedule.txt").c_str(),
                          (documents + "/schedule.txt").c_str()));
 
@@ -115,10 +115,10 @@ TEST_F(QelAppTest, EnablersFollowTheRightsAndTheMenuControlMask) {
     bool masked;
     bool enabled;
   } cases[] = {
-      {0, 1137, false, true},  {2, 1137, false, false}, {3, 1143, false, false},
-      {1, 1153, false, true},  {0, 1153, false, false}, {1, 1153, true, false},
-      {0, 1101, false, true},  {2, 1101, false, false}, {2, 1110, false, true},
-      {2, 1110, true, false},  {3, 1151, false, true},  {0, 1137, true, false},
+      {0, 1137, false, true}, {2, 1137, false, false}, {3, 1143, false, false},
+      {1, 1153, false, true}, {0, 1153, false, false}, {1, 1153, true, false},
+      {0, 1101, false, true}, {2, 1101, false, false}, {2, 1110, false, true},
+      {2, 1110, true, false}, {3, 1151, false, true},  {0, 1137, true, false},
   };
   StartApp(0);
   for (const Case& c : cases) {

@@ -14,7 +14,7 @@ namespace apptest {
 void ClickAt(const platform::TWindow& window, int x, int y);
 /// Text (UTF-8) committed into the window as an input method commits it.
 void CommitUtf8Text(const platform::TWindow& window, const char* utf8);
-/// The view's backing store equals its golden picture pixel for pixel.
+/// The top-left part of the view's backing store equals its golden picture pixel for pixel.
 void ExpectGoldenViewStore(const platform::TWindow& view, const std::string& name);
 /// The whole frame as the screen shows it, within a small share of differing pixels.
 void ExpectGoldenFrame(const platform::TWindow& frame, const std::string& name);

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QMouseEvent>
 #include <cstdlib>
-#include <utility>
 
 #include "editor/ui/tests/ViewGolden.h"
+#include "platform/draw/RasterDevice.h"
 #include "platform/draw/tests/QtImageReader.h"
 #include "platform/ui/WindowSnapshot.h"
 #include "platform/ui/tests/KeyEventSupport.h"
+#include "platform/ui/tests/MouseEventSupport.h"
 #include "testsupport/TempDir.h"
 
 namespace apptest {
@@ -19,18 +19,14 @@ namespace {
 // The share of a frame's pixels that may differ from its golden: the window platform's
 // fonts and decoration.
 constexpr double kFrameTolerance = 0.02;
+// The part of the view compared exactly.
+constexpr int kViewWidth = 720;
+constexpr int kViewHeight = 640;
 
 }  // namespace
 
 void ClickAt(const platform::TWindow& window, int x, int y) {
-  QWidget* client = platform::test::ClientWidget(window);
-  const QPoint at(x, y);
-  for (const auto& [type, buttons] : {std::pair{QEvent::MouseButtonPress, Qt::LeftButton},
-                                      std::pair{QEvent::MouseButtonRelease, Qt::NoButton}}) {
-    QMouseEvent event(type, QPointF(at), QPointF(client->mapToGlobal(at)), Qt::LeftButton,
-                      buttons, Qt::NoModifier);
-    QCoreApplication::sendEvent(client, &event);
-  }
+  platform::test::ClickAt(window, x, y);
 }
 
 void CommitUtf8Text(const platform::TWindow& window, const char* utf8) {
@@ -38,7 +34,27 @@ void CommitUtf8Text(const platform::TWindow& window, const char* utf8) {
 }
 
 void ExpectGoldenViewStore(const platform::TWindow& view, const std::string& name) {
-  editor_test::ExpectGoldenView(view, name);
+  // The view's top-left part, the same on every window platform: the width of the frames
+  // around it may differ by a few pixels.
+  platform::RasterDevice device(kViewWidth, kViewHeight);
+  editor_test::DrawStore(device, view, {0, 0});
+  const std::string golden = std::string(ZV_TEST_DATA) + "/" + name;
+  if (std::getenv("ZV_UPDATE_GOLDEN") != nullptr) {
+    ASSERT_TRUE(device.SavePng(golden));
+    return;
+  }
+  const platform::test::TempDir scratch;
+  const std::string mine = scratch.path() + "/" + name;
+  ASSERT_TRUE(device.SavePng(mine));
+  const auto want = platform::test::ReadImageWithQt(platform::test::ReadWholeFile(golden), "PNG");
+  const auto got = platform::test::ReadImageWithQt(platform::test::ReadWholeFile(mine), "PNG");
+  ASSERT_FALSE(want.pixels.empty()) << "no golden picture " << golden;
+  std::size_t differ = 0;
+  for (std::size_t i = 0; i < want.pixels.size() && i < got.pixels.size(); ++i) {
+    differ += want.pixels[i] != got.pixels[i];
+  }
+  EXPECT_EQ(want.pixels.size(), got.pixels.size());
+  EXPECT_EQ(0u, differ) << name << ": " << differ << " pixels differ; drawn: " << mine;
 }
 
 void ExpectGoldenFrame(const platform::TWindow& frame, const std::string& name) {

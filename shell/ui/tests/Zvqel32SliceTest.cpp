@@ -35,6 +35,8 @@ constexpr char kTyped[] = "公文測試";
 // A point inside the subject's cell of the letter, in the view's client area.
 constexpr int kSubjectX = 250;
 constexpr int kSubjectY = 285;
+constexpr int kFrameWidth = 800;
+constexpr int kFrameHeight = 760;
 
 class Zvqel32Slice : public AppFixture {};
 
@@ -61,6 +63,11 @@ TEST_F(Zvqel32Slice, SignInEditSavePrint) {
   QelEditView* view = nullptr;
   auto frame = [] { return QelApp::Current()->GetMainWindow(); };
   script.steps = {
+      [&] {
+        // The same size on every window platform, so the view's picture is one.
+        frame()->Show(platform::SW_RESTORE);
+        frame()->MoveWindow(0, 0, kFrameWidth, kFrameHeight);
+      },
       [&] { ExpectGoldenFrame(*frame(), "zvqel32-signed-in-" + WindowPlatform() + ".png"); },
       [&] { EXPECT_TRUE(frame()->RouteMenuCommand(kFileOpen)); },
       [&] {
