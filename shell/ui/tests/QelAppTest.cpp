@@ -151,5 +151,17 @@ TEST_F(QelAppTest, AClosedWindowIsOfferedAgainInTheFileMenu) {
   EXPECT_TRUE(boxes.empty());
 }
 
+TEST_F(QelAppTest, HelpNeedsTheSystemDirectoryAndAHelpFile) {
+  StartApp(0);
+  platform::TDecoratedMDIFrame& frame = *app->GetMainWindow();
+  CurrentRun().info.SystemPath.clear();
+  EXPECT_TRUE(frame.RouteMenuCommand(2201));
+  CurrentRun().info.SystemPath = system;
+  // Neither Zvqel.hlp nor the page beside it.
+  EXPECT_TRUE(frame.RouteMenuCommand(2201));
+  EXPECT_EQ((std::vector<std::string>{"找不到系統目錄", "找不到指定的說明檔"}), boxes);
+  EXPECT_FALSE(app->WasHelpUsed());
+}
+
 }  // namespace
 }  // namespace apptest
