@@ -12,11 +12,11 @@ void PostMessage(TWindow& window, unsigned message, std::uintptr_t wParam, std::
   if (widget == nullptr) return;
   // The message goes only to the window still bound to the widget: the window object may
   // have been deleted, or have let its widget go, meanwhile.
-  QTimer::singleShot(0, widget, [bound = QPointer<QWidget>(widget), target = &window, message,
-                                 wParam, lParam] {
-    if (bound == nullptr || WindowOfWidget(bound) != target) return;
-    target->SendMessage(message, wParam, lParam);
-  });
+  QTimer::singleShot(
+      0, widget, [bound = QPointer<QWidget>(widget), target = &window, message, wParam, lParam] {
+        if (bound == nullptr || WindowOfWidget(bound) != target) return;
+        target->SendMessage(message, wParam, lParam);
+      });
 }
 
 }  // namespace platform

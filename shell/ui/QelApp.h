@@ -109,6 +109,8 @@ class QelApp : public EditorHost {
   void CmUserSettings();
   void CmSystemInfo();
   void CmUninstall();
+  void CmTemplateUpdate();
+  void CmDocumentNatures();
   /// Copies the user database into a directory asked with `question`: 1 copied, 0 cancelled,
   /// -1 failed (shown).
   int BackupUserDatabase(const char* question);

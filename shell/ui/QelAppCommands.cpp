@@ -3,10 +3,14 @@
 
 #include "base/Error.h"
 #include "base/FileUtil.h"
+#include "base/OutsidePrograms.h"
+#include "base/PathName.h"
 #include "base/Settings.h"
 #include "base/ui/DirectoryInputEditor.h"
 #include "base/ui/Prompts.h"
 #include "dialogs/ui/SetStylesType.h"
+#include "dialogs/ui/StringListManager.h"
+#include "docfile/DocCatalogue.h"
 #include "docfile/ui/BakDataWindow.h"
 #include "editor/ui/EditPunctuationKeys.h"
 #include "editor/ui/EnableCommand.h"
@@ -88,6 +92,11 @@ void QelApp::FindUserCommands() {
     if (HasSystemPath()) (void)BackupUserDatabase("請輸入要將使用者資料庫備份的目錄。");
   });
   table.AddCommand(1167, [this] { CmUninstall(); });
+  table.AddCommand(1149, [this] { CmTemplateUpdate(); });
+  table.AddCommand(1161, [this] {
+    if (!CurrentRun().OutsideCaller && HasSystemPath()) RunSignatureSetup(frame_);
+  });
+  table.AddCommand(1162, [this] { CmDocumentNatures(); });
   table.AddCommand(2002, [this] { (void)EditPunctuationKeys(frame_); });
   table.AddCommand(2003, [this] {
     const StaticInfo& info = CurrentRun().info;
@@ -99,10 +108,10 @@ void QelApp::FindEnablers() {
   platform::TResponseTable& table = frame_->Responses;
   // Commands whose windows come with later work have no handler yet: their enablers keep
   // them disabled until then.
-  for (unsigned id : {1138u, 1140u, 1142u, 1149u, 1162u, 1161u}) {
+  for (unsigned id : {1138u, 1140u, 1142u}) {
     table.AddCommandEnable(id, [](platform::TCommandEnabler& ce) { EnableCommand(ce, false); });
   }
-  for (unsigned id : {1137u, 1143u, 1139u, 1160u}) {
+  for (unsigned id : {1137u, 1143u, 1139u, 1160u, 1149u, 1162u}) {
     table.AddCommandEnable(id, [](platform::TCommandEnabler& ce) {
       EnableCommand(ce, Rights({0, 1}));
     });
@@ -111,7 +120,7 @@ void QelApp::FindEnablers() {
     table.AddCommandEnable(id,
                            [](platform::TCommandEnabler& ce) { EnableCommand(ce, Rights({1})); });
   }
-  for (unsigned id : {2211u, 1151u, 1152u, 2001u, 2002u, 2003u}) {
+  for (unsigned id : {2211u, 1161u, 1151u, 1152u, 2001u, 2002u, 2003u}) {
     table.AddCommandEnable(id, [](platform::TCommandEnabler& ce) { EnableCommand(ce, true); });
   }
 }
@@ -181,6 +190,26 @@ void QelApp::CmSystemInfo() {
     }
   }
   ClearError();
+}
+
+void QelApp::CmTemplateUpdate() {
+  const StaticInfo& info = CurrentRun().info;
+  const std::string program = JoinedPath(info.SystemPath, "qrnupd.exe");
+  if (!FileExists(program.c_str())) {
+    WarningBox("找不到公文樣版更新程式(qrnupd.exe)");
+    return;
+  }
+  (void)RunAndWait(program.c_str(), {info.LtdName, info.UserUnit, info.UserName});
+}
+
+void QelApp::CmDocumentNatures() {
+  if (!HasSystemPath()) return;
+  static constexpr std::int32_t kFixedNatures = 5;
+  if (!RunStringListManager(frame_, DocCatalogue::GetNatures(), "公文性質", kFixedNatures)) return;
+  ClearError();
+  const StaticInfo& info = CurrentRun().info;
+  (void)DocCatalogue::Save(info.SystemPath.c_str(), info.UserIndex);
+  ShowError();
 }
 
 void QelApp::CmUninstall() {

@@ -4,6 +4,7 @@
 #include "docfile/ui/BakDataWindow.h"
 #include "editor/ui/PrintWindow.h"
 #include "platform/draw/DrawTypes.h"
+#include "platform/draw/FontCatalog.h"
 #include "platform/ui/WindowApplication.h"
 #include "platform/ui/WindowMessages.h"
 #include "shell/CaptionText.h"
@@ -15,6 +16,7 @@ namespace {
 
 // The screen area a child is sized by: the screen less a margin each way.
 constexpr int kScreenMargin = 24;
+constexpr int kLeastLines = 12;
 
 }  // namespace
 
@@ -25,6 +27,13 @@ QelMDIChild::QelMDIChild(QelMDIClient& client, platform::TWindow& view)
   Attr.H = (screen.height - kScreenMargin) * 2 / 3;
   Responses.AddMessage(platform::WM_MDIACTIVATE,
                        [this](const platform::TMessage& msg) { EvMDIActivate(msg); });
+}
+
+void QelMDIChild::SetupWindow() {
+  TMDIChild::SetupWindow();
+  // No smaller than twelve lines of the system's fixed font each way.
+  const int least = kLeastLines * platform::GetDesktopMetrics().systemFontLineHeight;
+  SetMinimumTrackingSize(least, least);
 }
 
 bool QelMDIChild::CanClose() {

@@ -14,6 +14,8 @@
 #include "users/LoginResult.h"
 #include "users/SignatureSettings.h"
 #include "users/UserSealSetup.h"
+#include "users/ui/LoginWindows.h"
+#include "users/ui/SetupElectName.h"
 
 namespace {
 
@@ -157,6 +159,18 @@ void LoadSignatureSettings() {
 
 const SignatureSettings* SignedInSignature() {
   return State().signatureLoaded ? &State().signature : nullptr;
+}
+
+void RunSignatureSetup(platform::TWindow* parent) {
+  SignIn& state = State();
+  if (!RunSetupElectName(parent, state.signature)) return;
+  state.signatureLoaded = true;
+  ClearError();
+  const LoginPrompts prompts = MakeLoginPrompts(parent);
+  if (!WriteUserSealSetup(state.user, &prompts, state.signature) || HasError()) {
+    ClearError();
+    WarningBox("無法寫入電子簽章資訊");
+  }
 }
 
 void ResetSignIn() {

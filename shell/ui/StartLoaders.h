@@ -5,6 +5,9 @@
 #include <string>
 
 class DictionFile;
+namespace platform {
+class TWindow;
+}
 struct LoginResult;
 struct SignatureSettings;
 struct UserDetails;
@@ -34,5 +37,8 @@ void ReloadDictionaries();
 void LoadSignatureSettings();
 /// The signature of the signed-in user; null when none was loaded.
 const SignatureSettings* SignedInSignature();
+/// The signature setup dialog on the signed-in user's signature; on OK the settings are
+/// stored ("無法寫入電子簽章資訊" when they cannot be).
+void RunSignatureSetup(platform::TWindow* parent);
 /// Forgets the sign-in's signature and record (a new run).
 void ResetSignIn();

@@ -115,10 +115,12 @@ TEST_F(QelAppTest, EnablersFollowTheRightsAndTheMenuControlMask) {
     bool masked;
     bool enabled;
   } cases[] = {
-      {0, 1137, false, true}, {2, 1137, false, false}, {3, 1143, false, false},
-      {1, 1153, false, true}, {0, 1153, false, false}, {1, 1153, true, false},
-      {0, 1101, false, true}, {2, 1101, false, false}, {2, 1110, false, true},
-      {2, 1110, true, false}, {3, 1151, false, true},  {0, 1137, true, false},
+      {0, 1137, false, true},  {2, 1137, false, false}, {3, 1143, false, false},
+      {1, 1153, false, true},  {0, 1153, false, false}, {1, 1153, true, false},
+      {0, 1101, false, true},  {2, 1101, false, false}, {2, 1110, false, true},
+      {2, 1110, true, false},  {3, 1151, false, true},  {0, 1137, true, false},
+      {2, 1162, false, false}, {0, 1149, false, true},  {3, 1161, false, true},
+      {1, 1167, false, true},  {0, 1167, false, false}, {1, 1142, false, false},
   };
   StartApp(0);
   for (const Case& c : cases) {
