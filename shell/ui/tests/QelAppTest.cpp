@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "editor/ui/QelEditView.h"
+#include "platform/Clock.h"
+#include "platform/ui/MessageLoop.h"
 #include "platform/ui/TCommandEnabler.h"
 #include "platform/ui/TDecoratedMDIFrame.h"
 #include "platform/ui/TMenu.h"
+#include "platform/ui/TStatusBar.h"
 #include "shell/RunContext.h"
 #include "shell/ui/QelMDIChild.h"
 #include "shell/ui/QelMDIClient.h"
@@ -151,6 +154,22 @@ TEST_F(QelAppTest, AClosedWindowIsOfferedAgainInTheFileMenu) {
   ASSERT_EQ(1u, Children());
   EXPECT_EQ(caption, app->GetActiveChild()->GetWindowText());
   EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(QelAppTest, TheClientTimerCountsQuietTicksFromTheLastInput) {
+  StartApp(0);
+  const QelMDIClient& client = *app->GetClient();
+  app->NoteUserInput();
+  for (int tick = 1; tick <= 3; ++tick) {
+    platform::AdvanceTestClock(QelMDIClient::kTimerMilliseconds);
+    platform::PumpMessages();
+    EXPECT_EQ(tick, client.GetTimer().QuietTicks());
+  }
+  // From the second quiet tick the print queue is stepped and shown.
+  std::string shown = app->GetStatusBar()->GetGadgetText(2);
+  EXPECT_EQ("0 (0%)", shown);
+  app->NoteUserInput();
+  EXPECT_EQ(0, client.GetTimer().QuietTicks());
 }
 
 TEST_F(QelAppTest, HelpNeedsTheSystemDirectoryAndAHelpFile) {

@@ -14,12 +14,14 @@
 #include "docfile/QELFileData.h"
 #include "editor/ui/QelEditView.h"
 #include "platform/ui/TDecoratedMDIFrame.h"
+#include "shell/CaptionText.h"
 #include "shell/DocumentFileDispatch.h"
 #include "shell/ui/OwlMain.h"
 #include "shell/ui/QelMDIChild.h"
 #include "shell/ui/tests/AppFixture.h"
 #include "shell/ui/tests/SliceSupport.h"
 #include "testsupport/ui/DialogTestSupport.h"
+#include "users/OnlinePresence.h"
 #include "users/ui/QELUserSelector.h"
 
 namespace apptest {
@@ -95,6 +97,15 @@ TEST_F(Zvqel32Slice, SignInEditSavePrint) {
   script.Destroy();
   EXPECT_EQ(nullptr, QelApp::Current());
 
+  // The closing steps: the window offered again, the clerk no longer online.
+  char kept[PathSize] = {};
+  ASSERT_TRUE(GetSetting("ZVQEL", "KeepFile0", kept, PathSize));
+  // (The desktop's open dialog hands its directory back lower-cased; paths resolve without
+  // case, so the entry still names the file.)
+  EXPECT_TRUE(IsSameCaption("[公文]" + sample, kept)) << kept;
+  std::int32_t online = -1;
+  ASSERT_TRUE(ReadOnlineUsers(system.c_str(), online, nullptr));
+  EXPECT_EQ(0, online);
   // The saved document read back as the batch path reads it holds the typed text.
   const std::string text = dir / "reloaded.txt";
   Convert(sample, 0, text, 1);
