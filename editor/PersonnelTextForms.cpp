@@ -1,0 +1,104 @@
+#include "editor/PersonnelTextForms.h"
+
+#include <cctype>
+
+#include "base/ChineseNumber.h"
+#include "base/DateTime.h"
+#include "text/CharacterConversion.h"
+
+namespace personnel_text {
+
+namespace {
+
+bool IsLeadByte(unsigned char c) { return c >= 0x81; }
+
+// Each single-byte character through the conversions in order; a code that became a
+// double-byte one is written as its two bytes. Double-byte characters pass untouched.
+template <typename Convert>
+std::string ConvertSingleBytes(const std::string& text, Convert convert) {
+  std::string out;
+  out.reserve(text.size() * 2);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (IsLeadByte(c) && i + 1 < text.size()) {
+      out += text.substr(i, 2);
+      ++i;
+      continue;
+    }
+    const std::uint16_t code = convert(c);
+    if (code >= 0x100) {
+      out += static_cast<char>(code >> 8);
+      out += static_cast<char>(code & 0xFF);
+    } else {
+      out += static_cast<char>(code);
+    }
+  }
+  return out;
+}
+
+std::uint16_t FullDigit(std::uint16_t c) { return ConvertCharacterCode(kDigitsToFull, c); }
+std::uint16_t FullLetter(std::uint16_t c) { return ConvertCharacterCode(kLettersToFull, c); }
+
+// The first `limit` bytes at most, never cutting a double-byte character.
+std::string CutAt(const std::string& text, std::size_t limit) {
+  std::size_t end = 0;
+  while (end < text.size()) {
+    const std::size_t width = IsLeadByte(static_cast<unsigned char>(text[end])) ? 2 : 1;
+    if (end + width > limit) break;
+    end += width;
+  }
+  return text.substr(0, end);
+}
+
+}  // namespace
+
+std::string CodeForm(const std::string& text) {
+  return ConvertSingleBytes(text, [](unsigned char c) {
+    return FullLetter(FullDigit(static_cast<std::uint16_t>(std::toupper(c))));
+  });
+}
+
+std::string FullForm(const std::string& text) {
+  return ConvertSingleBytes(text, [](unsigned char c) { return FullLetter(FullDigit(c)); });
+}
+
+std::string FullLetters(const std::string& text) {
+  return ConvertSingleBytes(text, [](unsigned char c) { return FullLetter(c); });
+}
+
+std::string FullDigits(const std::string& text) {
+  return ConvertSingleBytes(text, [](unsigned char c) { return FullDigit(c); });
+}
+
+std::string CountForm(int count) {
+  char out[NumeralTextSize];
+  DigitsToChineseLower(std::to_string(count).c_str(), out);
+  return out;
+}
+
+std::string Bracketed(const std::string& text) { return "︵" + text + "︶"; }
+
+std::string OrBlank(const std::string& text) { return text.empty() ? "空白。" : text + "。"; }
+
+std::string SecondToken(const std::string& text) {
+  const char* separators = " \t";
+  const std::size_t firstStart = text.find_first_not_of(separators);
+  if (firstStart == std::string::npos) return {};
+  const std::size_t firstEnd = text.find_first_of(separators, firstStart);
+  if (firstEnd == std::string::npos) return {};
+  const std::size_t start = text.find_first_not_of(separators, firstEnd);
+  if (start == std::string::npos) return {};
+  const std::size_t end = text.find_first_of(separators, start);
+  return CutAt(text.substr(start, end == std::string::npos ? end : end - start), 119);
+}
+
+std::string LongDate(const std::string& text) {
+  int year = 0, month = 0, day = 0;
+  ParseDateText(text.c_str(), year, month, day);
+  if (year < 0 || month < 1 || month > 12 || day < 1 || day > 31) return text;
+  char out[DateTextSize];
+  FormatDate(0, year, month, day, out);
+  return out;
+}
+
+}  // namespace personnel_text
