@@ -951,12 +951,25 @@ class QelEditView : public PrintWindow {
   // Personnel orders (QelEditViewPersonnel.cpp)
   // ======================================================================================
  public:
-  void WriteCommendationText();
+  static constexpr int kCommendationOrder = 1832;
+  static constexpr int kCommendationProposal = 1833;
+  static constexpr int kAppointmentOrder = 1834;
+  static constexpr int kAppointmentProposal = 1835;
+
+  /// The body field "本文" written anew from the document's commendation records, as an
+  /// order or as a proposal letter; nothing without records.
+  void WriteCommendationText(bool proposal);
+  /// The same from the appointment records.
   void WriteAppointmentText(bool proposal);
+  /// 1832..1835: the records through their editor, the body written anew on OK.
+  void CmPersonnelRecords(int commandId);
 
  private:
   /// The personnel-order commands into the response table.
   void FindPersonnelCommands();
+  /// The lines into "本文" between the pull and the push of the embedded fields, then the
+  /// whole document laid out again from page 1.
+  void WriteBodyLines(const std::vector<struct PersonnelLine>& lines);
 
   // ======================================================================================
   // Import, HTML, dictionary, printer and document information (QelEditViewFileCommands.cpp)
