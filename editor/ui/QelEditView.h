@@ -942,10 +942,41 @@ class QelEditView : public PrintWindow {
   // ======================================================================================
   // Settings, document information and page content (QelEditViewSettings.cpp)
   // ======================================================================================
+ public:
+  static constexpr int kClearAllPageContent = 1920;
+  static constexpr int kClearPageContent = 1921;
+
+  /// 2004: the user's default text format, kept in the user's data directory.
+  void CmDefaultFormat();
+  /// 2010: the general settings, written and applied.
+  void CmGeneralSettings();
+  /// 2011: the special settings, written and applied.
+  void CmSpecialSettings();
+  void CmDocumentInfoSettings();  ///< 2012
+  void CmKeywords();              ///< 2014
+  /// 2015: the readers of a private document.
+  void CmReaders();
+  void CmAttachments();        ///< 1145
+  void CmInterpellationXml();  ///< 1146
+  void CmAboutDocument();      ///< 2221
+  /// 1920: the tables and figures of every page deleted, in one undo step.
+  void CmClearAllPageContent();
+  /// 1921: those of the current page.
+  void CmClearPageContent();
 
  private:
+  /// The general settings kept outside the view, as the dialog shows them (0 or 1).
+  struct GeneralOutsideValues {
+    char useLongFilename, openSaveFlag, useSystemDraw, useLogicUnit, printSeal, twoPagePrint;
+  };
   /// The settings commands into the response table.
   void FindSettingsCommands();
+  static GeneralOutsideValues ReadGeneralOutsideValues();
+  /// The timed backup, rulers, grid, cross-hair, undo levels and two-page printing follow
+  /// the settings.
+  void ApplyGeneralSettings();
+  /// The general settings' keys; the print units only while no page waits in the queue.
+  void WriteGeneralSettings(const GeneralOutsideValues& outside, char oldLogicUnit);
 
   // ======================================================================================
   // Personnel orders (QelEditViewPersonnel.cpp)
