@@ -934,10 +934,40 @@ class QelEditView : public PrintWindow {
   // ======================================================================================
   // Inserting images, objects, seals and signatures (QelEditViewInsert.cpp)
   // ======================================================================================
+ public:
+  /// What became of a pending object.
+  enum class PendingResult {
+    kPending,   ///< no caret text (or nothing pending): it waits for the mouse
+    kInserted,  ///< now a word at the caret
+    kFailed,    ///< it could not be inserted and is deleted
+  };
+  /// The pending image or graphic file as one word at the caret, sized as it is shown; the
+  /// pending slot is empty afterwards unless it stays pending.
+  PendingResult InsertPendingImage();
+  PendingResult InsertPendingGraphFile();
+  void CmInsertImage();       ///< 1401
+  void CmInsertGraphFile();   ///< 1402
+  void CmSignature();         ///< 1403
+  void CmSeal();              ///< 1404
+  void CmInsertObject();      ///< 1410
+  void CmSendToTypingRoom();  ///< 1744
 
  private:
   /// The insert commands into the response table.
   void FindInsertCommands();
+  PendingResult InsertPendingOle();
+  /// A word of `code` holding the object (which it owns from here on) at the caret.
+  PendingResult InsertPendingObject(int code, Object* object, int width, int height);
+  /// The document's directory; empty without a path.
+  std::string DocumentDirectory() const;
+  /// The signature text drawn into a new page-record file in the temporary directory;
+  /// false with the error pending (and no file left).
+  bool RecordSignature(const struct SignatureSettings& signature, std::string& path);
+  bool SaveBeforeSending();
+  /// "Yes" to overwriting the typing room's file of that name.
+  bool ConfirmOverwrite();
+  /// The document written to the target without the private bit.
+  void SendUnprotectedCopy(const std::string& target);
 
   // ======================================================================================
   // Settings, document information and page content (QelEditViewSettings.cpp)
