@@ -35,10 +35,7 @@ std::string NewPost(const AppointmentRecord& r, bool many, bool proposal) {
 }
 
 std::string Header(const std::vector<AppointmentRecord>& records, bool proposal) {
-  const std::string& name = records.front().name;
-  const std::string who = records.size() == 1
-                              ? name + "一員"
-                              : name + "等" + CountForm(static_cast<int>(records.size())) + "員";
+  const std::string who = PersonsOf(records.front().name, records.size());
   return proposal ? who + "擬異動如下，請　核示。" : "核定" + who + "派免如下：";
 }
 
@@ -78,8 +75,7 @@ std::vector<PersonnelLine> AppointmentLines(const std::vector<AppointmentRecord>
   const bool many = records.size() > 1;
   int number = 0;
   for (const AppointmentRecord& r : records) {
-    const std::string person = r.name + Bracketed(CodeForm(r.id));
-    lines.push_back(Line(many ? CountForm(++number) + "、" + person : person, 1, 0, 0));
+    lines.push_back(PersonLine(++number, many, r.name, r.id));
     AppendChange(r, many, proposal, lines);
   }
   return lines;

@@ -30,10 +30,7 @@ void AppendAward(const CommendationRecord& r, const char* const labels[5], bool 
 }
 
 std::string Header(const std::vector<CommendationRecord>& records, bool proposal) {
-  const std::string& name = records.front().name;
-  const std::string who = records.size() == 1
-                              ? name + "一員"
-                              : name + "等" + CountForm(static_cast<int>(records.size())) + "員";
+  const std::string who = PersonsOf(records.front().name, records.size());
   return proposal ? who + "擬獎懲如下，請　核示。" : "核定" + who + "獎懲如下：";
 }
 
@@ -49,8 +46,7 @@ std::vector<PersonnelLine> CommendationLines(const std::vector<CommendationRecor
   const bool many = records.size() > 1;
   int number = 0;
   for (const CommendationRecord& r : records) {
-    const std::string person = r.name + Bracketed(CodeForm(r.id));
-    lines.push_back(Line(many ? CountForm(++number) + "、" + person : person, 1, 0, 0));
+    lines.push_back(PersonLine(++number, many, r.name, r.id));
     AppendAward(r, many ? kMany : kSingle, many, lines);
   }
   return lines;

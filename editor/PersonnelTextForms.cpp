@@ -101,4 +101,15 @@ std::string LongDate(const std::string& text) {
   return out;
 }
 
+std::string PersonsOf(const std::string& firstName, std::size_t count) {
+  if (count == 1) return firstName + "一員";
+  return firstName + "等" + CountForm(static_cast<int>(count)) + "員";
+}
+
+PersonnelLine PersonLine(int number, bool numbered, const std::string& name,
+                         const std::string& id) {
+  const std::string person = name + Bracketed(CodeForm(id));
+  return Line(numbered ? CountForm(number) + "、" + person : person, 1, 0, 0);
+}
+
 }  // namespace personnel_text

@@ -27,6 +27,11 @@ std::string SecondToken(const std::string& text);
 /// whole date stays as typed.
 std::string LongDate(const std::string& text);
 
+/// The persons of an order: "<name>一員" for one, "<name>等<count>員" for more.
+std::string PersonsOf(const std::string& firstName, std::size_t count);
+/// A person's own line: name and ID, numbered "一、" .. when the order names several.
+PersonnelLine PersonLine(int number, bool numbered, const std::string& name, const std::string& id);
+
 inline PersonnelLine Line(std::string text) { return {std::move(text), false, 0, 0, 0}; }
 inline PersonnelLine Line(std::string text, int first, int start, int end) {
   return {std::move(text), true, first, start, end};
