@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "base/Big5View.h"
 #include "base/ChineseNumber.h"
 #include "base/DateTime.h"
 #include "text/CharacterConversion.h"
@@ -10,45 +11,26 @@ namespace personnel_text {
 
 namespace {
 
-bool IsLeadByte(unsigned char c) { return c >= 0x81; }
-
-// Each single-byte character through the conversions in order; a code that became a
-// double-byte one is written as its two bytes. Double-byte characters pass untouched.
+// Each single-byte character through the conversion; a code that became a double-byte one
+// is written as its two bytes. Double-byte characters pass untouched.
 template <typename Convert>
 std::string ConvertSingleBytes(const std::string& text, Convert convert) {
   std::string out;
   out.reserve(text.size() * 2);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (IsLeadByte(c) && i + 1 < text.size()) {
-      out += text.substr(i, 2);
-      ++i;
+  for (const Big5Char c : Big5View(text)) {
+    if (c.IsDoubleByte() || c.broken) {
+      out += text.substr(c.offset, c.length);
       continue;
     }
-    const std::uint16_t code = convert(c);
-    if (code >= 0x100) {
-      out += static_cast<char>(code >> 8);
-      out += static_cast<char>(code & 0xFF);
-    } else {
-      out += static_cast<char>(code);
-    }
+    const std::uint16_t code = convert(static_cast<unsigned char>(c.code));
+    if (code >= 0x100) out += static_cast<char>(code >> 8);
+    out += static_cast<char>(code & 0xFF);
   }
   return out;
 }
 
 std::uint16_t FullDigit(std::uint16_t c) { return ConvertCharacterCode(kDigitsToFull, c); }
 std::uint16_t FullLetter(std::uint16_t c) { return ConvertCharacterCode(kLettersToFull, c); }
-
-// The first `limit` bytes at most, never cutting a double-byte character.
-std::string CutAt(const std::string& text, std::size_t limit) {
-  std::size_t end = 0;
-  while (end < text.size()) {
-    const std::size_t width = IsLeadByte(static_cast<unsigned char>(text[end])) ? 2 : 1;
-    if (end + width > limit) break;
-    end += width;
-  }
-  return text.substr(0, end);
-}
 
 }  // namespace
 
@@ -89,7 +71,8 @@ std::string SecondToken(const std::string& text) {
   const std::size_t start = text.find_first_not_of(separators, firstEnd);
   if (start == std::string::npos) return {};
   const std::size_t end = text.find_first_of(separators, start);
-  return CutAt(text.substr(start, end == std::string::npos ? end : end - start), 119);
+  const std::string token = text.substr(start, end == std::string::npos ? end : end - start);
+  return token.substr(0, Big5View(token).CutLength(119));
 }
 
 std::string LongDate(const std::string& text) {
