@@ -47,7 +47,9 @@ void StoreChoice(const char* pathKey, const char* indexKey, const char* director
   }
 }
 
+// The warning stands for whatever made the object fail, as its own error would not help.
 void ShowOutOfMemory() {
+  ClearError();
   PostError(ERR_NO_MEMORY);
   ShowError();
 }

@@ -130,5 +130,20 @@ TEST_F(QelEditViewPersonnelTest, TheCommandsEditTheRecordsAndCancelKeepsThem) {
             B5("核定李大華一員獎懲如下："));
 }
 
+// A new document of a personnel kind gets its body while the view is built, before its
+// window exists.
+TEST_F(QelEditViewPersonnelTest, BodyIsWrittenBeforeTheWindowExists) {
+  auto early = std::make_unique<QelEditView>(frame.get(), SampleLetterRequest());
+  ASSERT_NE(early->GetDocument().GetField(B5("本文").c_str()), nullptr);
+  EncData record;
+  record.SetPerson(B5("王小明").c_str(), "A123456789");
+  ASSERT_TRUE(early->GetDocument().GetEncDataList().Add(record));
+  early->WriteCommendationText(true);
+  char text[512] = {};
+  early->GetDocument().GetFieldText(B5("本文").c_str(), text, sizeof text, true, false);
+  EXPECT_EQ(std::string(text).substr(0, B5("王小明一員擬獎懲如下").size()),
+            B5("王小明一員擬獎懲如下"));
+}
+
 }  // namespace
 }  // namespace editor_test
