@@ -11,6 +11,7 @@
 #include "content/TableList.h"
 #include "dialogs/ui/GeneralSetupDialog.h"
 #include "dialogs/ui/QELSpcSetupDialog.h"
+#include "dialogs/ui/SetDefaultType.h"
 #include "editor/ui/tests/EditViewFixture.h"
 #include "input/InputAidSettings.h"
 #include "platform/ui/TTab.h"
@@ -140,6 +141,25 @@ TEST_F(QelEditViewSettingsTest, SpecialSettingsAreWrittenAndApplied) {
   EXPECT_EQ(Setting("ZVQEL", "DrawLineSize0"), "0");
   EXPECT_EQ(Setting("ZVQEL", "ElectricTrans"), "1");  // its default, written back
   EXPECT_EQ(view->GetDocument().GetSerial11Flag(), view->GetSettings().serial11Flag ? 1 : 0);
+}
+
+TEST_F(QelEditViewSettingsTest, DefaultFormatGoesIntoTheUsersDirectoryWhenItCanBeMade) {
+  dialogtest::RegisterDialog(SetDefaultType::IDD_DEFAULT_TYPE);
+  OpenView(SampleLetterRequest());
+  const std::string saved = systemDirectory + "/data/1/zavon.odv";
+  // A file where the data directory should be: the user's directory cannot be made.
+  ASSERT_TRUE(WriteWholeFile(systemDirectory + "/data", "a file"));
+  ExpectDialog(SetDefaultType::IDD_DEFAULT_TYPE,
+               [](platform::TDialog& dialog) { dialogtest::Click(dialog, platform::IDOK); });
+  ExpectMessageBox(B5("無法建立個人資料目錄"), platform::IDOK);
+  ASSERT_TRUE(view->RouteCommand(2004));
+  EXPECT_FALSE(FileExists(saved.c_str()));
+  ASSERT_TRUE(RemoveFile((systemDirectory + "/data").c_str(), true));
+  ExpectDialog(SetDefaultType::IDD_DEFAULT_TYPE,
+               [](platform::TDialog& dialog) { dialogtest::Click(dialog, platform::IDOK); });
+  ASSERT_TRUE(view->RouteCommand(2004));
+  EXPECT_TRUE(FileExists(saved.c_str()));
+  EXPECT_EQ(view->GetMode(), QelEditView::kTextEditing);
 }
 
 TEST_F(QelEditViewSettingsTest, ReadersOnlyForAPrivateDocumentAndNotWhenLocked) {
