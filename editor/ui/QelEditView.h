@@ -944,29 +944,103 @@ class QelEditView : public PrintWindow {
   // ======================================================================================
   // Inserting images, objects, seals and signatures (QelEditViewInsert.cpp)
   // ======================================================================================
+ public:
+  /// What became of a pending object.
+  enum class PendingResult {
+    kPending,   ///< no caret text (or nothing pending): it waits for the mouse
+    kInserted,  ///< now a word at the caret
+    kFailed,    ///< it could not be inserted and is deleted
+  };
+  /// The pending image or graphic file as one word at the caret, sized as it is shown; the
+  /// pending slot is empty afterwards unless it stays pending.
+  PendingResult InsertPendingImage();
+  PendingResult InsertPendingGraphFile();
+  void CmInsertImage();       ///< 1401
+  void CmInsertGraphFile();   ///< 1402
+  void CmSignature();         ///< 1403
+  void CmSeal();              ///< 1404
+  void CmInsertObject();      ///< 1410
+  void CmSendToTypingRoom();  ///< 1744
 
  private:
   /// The insert commands into the response table.
   void FindInsertCommands();
+  PendingResult InsertPendingOle();
+  /// A word of `code` holding the object (which it owns from here on) at the caret.
+  PendingResult InsertPendingObject(int code, Object* object, int width, int height);
+  /// The document's directory; empty without a path.
+  std::string DocumentDirectory() const;
+  /// The signature text drawn into a new page-record file in the temporary directory;
+  /// false with the error pending (and no file left).
+  bool RecordSignature(const struct SignatureSettings& signature, std::string& path);
+  bool SaveBeforeSending();
+  /// "Yes" to overwriting the typing room's file of that name.
+  bool ConfirmOverwrite();
+  /// The document written to the target without the private bit.
+  void SendUnprotectedCopy(const std::string& target);
 
   // ======================================================================================
   // Settings, document information and page content (QelEditViewSettings.cpp)
   // ======================================================================================
+ public:
+  static constexpr int kClearAllPageContent = 1920;
+  static constexpr int kClearPageContent = 1921;
+
+  /// 2004: the user's default text format, kept in the user's data directory.
+  void CmDefaultFormat();
+  /// 2010: the general settings, written and applied.
+  void CmGeneralSettings();
+  /// 2011: the special settings, written and applied.
+  void CmSpecialSettings();
+  void CmDocumentInfoSettings();  ///< 2012
+  void CmKeywords();              ///< 2014
+  /// 2015: the readers of a private document.
+  void CmReaders();
+  void CmAttachments();        ///< 1145
+  void CmInterpellationXml();  ///< 1146
+  void CmAboutDocument();      ///< 2221
+  /// 1920: the tables and figures of every page deleted, in one undo step.
+  void CmClearAllPageContent();
+  /// 1921: those of the current page.
+  void CmClearPageContent();
 
  private:
+  /// The general settings kept outside the view, as the dialog shows them (0 or 1).
+  struct GeneralOutsideValues {
+    char useLongFilename, openSaveFlag, useSystemDraw, useLogicUnit, printSeal, twoPagePrint;
+  };
   /// The settings commands into the response table.
   void FindSettingsCommands();
+  static GeneralOutsideValues ReadGeneralOutsideValues();
+  /// The timed backup, rulers, grid, cross-hair, undo levels and two-page printing follow
+  /// the settings.
+  void ApplyGeneralSettings();
+  /// The general settings' keys; the print units only while no page waits in the queue.
+  void WriteGeneralSettings(const GeneralOutsideValues& outside, char oldLogicUnit);
 
   // ======================================================================================
   // Personnel orders (QelEditViewPersonnel.cpp)
   // ======================================================================================
  public:
-  void WriteCommendationText();
+  static constexpr int kCommendationOrder = 1832;
+  static constexpr int kCommendationProposal = 1833;
+  static constexpr int kAppointmentOrder = 1834;
+  static constexpr int kAppointmentProposal = 1835;
+
+  /// The body field "本文" written anew from the document's commendation records, as an
+  /// order or as a proposal letter; nothing without records.
+  void WriteCommendationText(bool proposal);
+  /// The same from the appointment records.
   void WriteAppointmentText(bool proposal);
+  /// 1832..1835: the records through their editor, the body written anew on OK.
+  void CmPersonnelRecords(int commandId);
 
  private:
   /// The personnel-order commands into the response table.
   void FindPersonnelCommands();
+  /// The lines into "本文" between the pull and the push of the embedded fields, then the
+  /// whole document laid out again from page 1.
+  void WriteBodyLines(const std::vector<struct PersonnelLine>& lines);
 
   // ======================================================================================
   // Import, HTML, dictionary, printer and document information (QelEditViewFileCommands.cpp)
