@@ -241,13 +241,8 @@ void QelEditView::CmBlockAttributes() {
   int shadeColour = static_cast<int>(first->GetShadeColor());
   if (!RunBlockAttrbSelector(this, &attributes, &shade, &shadeColour)) return;
   caretStream->SetSelectionBlockAttr(attributes, shade, static_cast<std::uint32_t>(shadeColour));
-  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  caretStream->TakeDirtyRect(x1, y1, x2, y2);
-  if (caretKind == kLineStream || x2 <= x1 || y2 <= y1)
-    Invalidate(false);
-  else
-    InvalidatePage(x1, y1, x2, y2);
-  modified = true;
+  // The words' boxes are the changed rectangle; the layout itself stays.
+  RelayoutCaretText();
 }
 
 // --- layout

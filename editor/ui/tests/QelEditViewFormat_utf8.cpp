@@ -43,6 +43,10 @@ using platform::TDialog;
 
 enum class Where { kNone, kField, kCell, kLine };
 
+bool Checked(const TDialog& dialog, int id) {
+  return dialog.IsDlgButtonChecked(id) == platform::BF_CHECKED;
+}
+
 const char* Name(Where where) {
   switch (where) {
     case Where::kNone:
@@ -121,7 +125,7 @@ class QelEditViewFormatTest : public EditViewTest {
 
   /// A cell of one table on page 1 with the caret in its (new) text.
   BaseTextStream* StartCell() {
-    Table* table = Table::Create(1500, 1400, 2300, 2200, 0, Table::kSingle, 0);
+    Table* table = Table::Create(1100, 1300, 1900, 2100, 0, Table::kSingle, 0);
     if (table == nullptr) return nullptr;
     cell = AddBorderCell(*table);
     if (!view->GetDocument().GetOrAddPageGraphics(1)->GetTables().Append(table)) return nullptr;
@@ -499,6 +503,225 @@ TEST_F(QelEditViewFormatTest, LayoutChoicesAndTogglesGoToTheKindsOfTextThatCarry
       NextCase();
     }
   }
+}
+
+// --- the layout dialog -------------------------------------------------------------------------
+
+// The dialog offers each kind only the items it carries; OK sets them by kind and leaves all
+// seven values in the repeat record.
+TEST_F(QelEditViewFormatTest, TheLayoutDialogOffersAndSetsWhatEachKindCarries) {
+  struct Case {
+    Where where;
+    bool rotationList, shrink, widow, digit;  ///< enabled in the dialog
+  } const cases[] = {
+      {Where::kField, false, false, false, true},
+      {Where::kCell, false, true, false, true},
+      {Where::kLine, true, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Name(c.where));
+    BaseTextStream* text = Open(c.where);
+    ASSERT_NE(text, nullptr);
+    const int fieldDirection =
+        c.where == Where::kField ? static_cast<FrameText*>(text)->GetDirection() : -1;
+    ExpectDialog(SelectTypeSet::IDD_SELECT_TYPE_SET, [&c](TDialog& d) {
+      EXPECT_EQ(d.GetDlgItem(SelectTypeSet::IDC_ROTATION_MODE)->IsWindowEnabled(), c.rotationList);
+      EXPECT_EQ(d.GetDlgItem(510)->IsWindowEnabled(), c.shrink);
+      EXPECT_EQ(d.GetDlgItem(507)->IsWindowEnabled(), c.widow);
+      EXPECT_EQ(d.GetDlgItem(516)->IsWindowEnabled(), c.digit);
+      EXPECT_TRUE(d.GetDlgItem(504)->IsWindowEnabled());
+      PickInCombo(d, SelectTypeSet::IDC_DIRECTION, 2);
+      PickInCombo(d, SelectTypeSet::IDC_LINE_ALIGN, 3);
+      if (!Checked(d, 504)) dialogtest::Click(d, 504);  // turned English on
+      dialogtest::Click(d, platform::IDOK);
+    });
+    Command(1601);
+    const InsertionAttributes& a = Insertion();
+    EXPECT_EQ(a.frameDirection, 2);
+    EXPECT_EQ(a.lineAlignment, 3);
+    EXPECT_TRUE(a.turnEnglish);
+    EXPECT_EQ(Record().command, 1601);
+    EXPECT_EQ(Record().value1, 2);
+    EXPECT_EQ(Record().value3, 3);
+    EXPECT_EQ(Record().flags & 1, 1);
+    if (c.where == Where::kLine) {
+      auto* line = static_cast<LineText*>(text);
+      EXPECT_EQ(line->GetDirection(), 2);
+      EXPECT_EQ(line->GetLineAlign(), 3);
+      EXPECT_TRUE(line->GetTurnEnglish());
+    } else {
+      auto* frameText = static_cast<FrameText*>(text);
+      // A field keeps its paper frame's direction.
+      EXPECT_EQ(frameText->GetDirection(), c.where == Where::kField ? fieldDirection : 2);
+      EXPECT_EQ(frameText->GetLineAlignAt(0), 3);
+      EXPECT_TRUE(frameText->IsTurnEnglish());
+    }
+    NextCase();
+  }
+}
+
+TEST_F(QelEditViewFormatTest, ACellTurnedVerticalByTheLayoutDialog) {
+  ASSERT_TRUE(UseRealFaces());
+  OpenView(SampleLetterRequest());
+  BaseTextStream* text = StartCell();
+  ASSERT_NE(text, nullptr);
+  text->SetDefaultSize(100);
+  ASSERT_TRUE(
+      text->InsertText(B5("公文直排測試").c_str(), 0, false, 0, 0, 0, BaseWord::kNoShadeColor));
+  view->SetCaretIndex(0);
+  view->StartTextEditing();
+  ExpectDialog(SelectTypeSet::IDD_SELECT_TYPE_SET, [](TDialog& d) {
+    PickInCombo(d, SelectTypeSet::IDC_DIRECTION, 2);
+    PickInCombo(d, SelectTypeSet::IDC_PLACEMENT, 2);
+    dialogtest::Click(d, platform::IDOK);
+  });
+  Command(1601);
+  EXPECT_EQ(static_cast<FrameText*>(text)->GetDirection(), 2);
+  view->EndTextEditing();
+  view->ZoomToRect(1000, 1200, 2000, 2200);
+  Settle();
+  ExpectGoldenView(*view, "format_vertical_cell.png");
+}
+
+// --- block attributes ----------------------------------------------------------------------------
+
+TEST_F(QelEditViewFormatTest, BlockAttributesGoToTheMarkedWordsOnly) {
+  BaseTextStream* text = Open(Where::kField);
+  ASSERT_NE(text, nullptr);
+  Command(1550);  // nothing marked: no dialog
+  EXPECT_FALSE(view->IsModified());
+  text->Select(1, 2, nullptr, 0, BaseTextStream::kAllVisible);
+  ExpectDialog(BlockAttrbSelector::IDD_BLOCK_ATTRB, [](TDialog& d) {
+    dialogtest::Click(d, BlockAttrbSelector::kBitBoxes[0]);
+    dialogtest::Click(d, platform::IDOK);
+  });
+  Command(1550);
+  EXPECT_NE(text->GetWord(1)->GetBlockAttr(), 0);
+  EXPECT_EQ(text->GetWord(2)->GetBlockAttr(), text->GetWord(1)->GetBlockAttr());
+  EXPECT_EQ(text->GetWord(0)->GetBlockAttr(), 0);
+  EXPECT_EQ(text->GetWord(3)->GetBlockAttr(), 0);
+  EXPECT_TRUE(view->IsModified());
+}
+
+TEST_F(QelEditViewFormatTest, ABlockWithBlockAttributes) {
+  ASSERT_TRUE(UseRealFaces());
+  OpenView(SampleLetterRequest());
+  BaseTextStream* text = StartCell();
+  ASSERT_NE(text, nullptr);
+  text->SetDefaultSize(100);
+  ASSERT_TRUE(
+      text->InsertText(B5("字塊屬性測試").c_str(), 0, false, 0, 0, 0, BaseWord::kNoShadeColor));
+  cell->Layout(view->GetDocument().GetFontData(), false);
+  view->SetCaretIndex(0);
+  view->StartTextEditing();
+  text->Select(1, 3, nullptr, 0, BaseTextStream::kAllVisible);
+  ExpectDialog(BlockAttrbSelector::IDD_BLOCK_ATTRB, [](TDialog& d) {
+    dialogtest::Click(d, BlockAttrbSelector::kBitBoxes[0]);  // 0x01
+    dialogtest::Click(d, BlockAttrbSelector::kBitBoxes[7]);  // 0x80
+    PickInCombo(d, BlockAttrbSelector::IDC_SHADE_PATTERN, 1);
+    dialogtest::Click(d, platform::IDOK);
+  });
+  Command(1550);
+  text->Select(-1, -2, nullptr, 0, BaseTextStream::kAllVisible);
+  view->EndTextEditing();
+  view->ZoomToRect(1000, 1200, 2000, 2200);
+  Settle();
+  ExpectGoldenView(*view, "format_block_attributes.png");
+}
+
+// --- multi-line blocks, spacing, indents, margins
+// -------------------------------------------------
+
+TEST_F(QelEditViewFormatTest, MultiLineBlocksAreMadeAndDissolvedInFieldsAndCellsOnly) {
+  for (const Where where : {Where::kField, Where::kCell, Where::kLine}) {
+    SCOPED_TRACE(Name(where));
+    BaseTextStream* text = Open(where, true);
+    ASSERT_NE(text, nullptr);
+    const auto inBlock = [text](std::int32_t i) {
+      const auto* word = dynamic_cast<const FrameTextWord*>(text->GetWord(i));
+      return word != nullptr && word->HasMark(FrameTextWord::kInBlock);
+    };
+    const std::int32_t count = text->GetCount();
+    Command(1671);
+    EXPECT_EQ(inBlock(1), where != Where::kLine);
+    EXPECT_FALSE(inBlock(0));
+    if (where == Where::kLine) {
+      EXPECT_EQ(text->GetCount(), count);
+    }
+    text->Select(1, 2, nullptr, 0, BaseTextStream::kAllVisible);
+    Command(1672);
+    for (std::int32_t i = 0; i < text->GetCount(); ++i) EXPECT_FALSE(inBlock(i)) << i;
+    NextCase();
+  }
+}
+
+TEST_F(QelEditViewFormatTest, SpacingLimitsIndentsAndMarginsByKind) {
+  // A field: multi-line spacing and limit, spacings, indents of the caret's paragraph.
+  BaseTextStream* text = Open(Where::kField);
+  ASSERT_NE(text, nullptr);
+  auto* field = static_cast<FrameText*>(text);
+  ExpectDialog(kIntegerInput, [](TDialog& d) { Type(d, IntegerInput::IDC_VALUE, "0.50"); });
+  Command(1673);
+  EXPECT_EQ(field->GetMultiLineSpacing(), 50);
+  ExpectDialog(kIntegerInput, [](TDialog& d) { Type(d, IntegerInput::IDC_VALUE, "55"); });
+  Command(1674);
+  EXPECT_EQ(field->GetMultiLineLimit(), 55);
+  EXPECT_EQ(Record().command, 1674);
+  EXPECT_EQ(Record().value1, 55);
+  ExpectDialog(SegLineInput::IDD_SEG_LINE, [](TDialog& d) {
+    d.SetDlgItemText(SegLineInput::IDC_CHARACTER, "0.10");
+    d.SetDlgItemText(SegLineInput::IDC_LINE, "0.30");
+    Type(d, SegLineInput::IDC_PARAGRAPH, "0.40");
+  });
+  Command(1680);
+  EXPECT_EQ(field->GetCharSpacing(), 10);
+  EXPECT_EQ(field->GetLineSpacing(), 30);
+  EXPECT_EQ(field->GetParagraphSpacing(), 40);
+  EXPECT_EQ(Record().value2, 30);
+  ExpectDialog(LineShrinkWordInput::IDD_LINE_SHRINK, [](TDialog& d) {
+    d.SetDlgItemText(LineShrinkWordInput::IDC_PARAGRAPH, "2");
+    d.SetDlgItemText(LineShrinkWordInput::IDC_START, "1");
+    Type(d, LineShrinkWordInput::IDC_END, "3");
+  });
+  Command(1681);
+  EXPECT_EQ(field->GetFirstIndent(), 2);
+  EXPECT_EQ(field->GetEndIndent(), 3);
+  const auto* word = dynamic_cast<const FrameTextWord*>(text->GetWord(3));
+  ASSERT_NE(word, nullptr);
+  EXPECT_EQ(word->GetStartIndent(), 1) << "the caret's paragraph takes the indents";
+  Command(1682);  // margins belong to cells: no dialog
+  NextCase();
+
+  // A figure's text: its ends take the indents as gaps, the character spacing only.
+  auto* line = static_cast<LineText*>(Open(Where::kLine));
+  ASSERT_NE(line, nullptr);
+  ExpectDialog(LineShrinkWordInput::IDD_LINE_SHRINK, [](TDialog& d) {
+    d.SetDlgItemText(LineShrinkWordInput::IDC_START, "4");
+    Type(d, LineShrinkWordInput::IDC_END, "5");
+  });
+  Command(1681);
+  EXPECT_EQ(line->GetLeadCount(), 4);
+  EXPECT_EQ(line->GetTailCount(), 5);
+  NextCase();
+
+  // A cell: its four margins.
+  Open(Where::kCell);
+  ASSERT_NE(cell, nullptr);
+  ExpectDialog(TextAreaInput::IDD_TEXT_AREA, [](TDialog& d) {
+    d.SetDlgItemText(TextAreaInput::IDC_LEFT, "0.10");
+    d.SetDlgItemText(TextAreaInput::IDC_RIGHT, "0.20");
+    d.SetDlgItemText(TextAreaInput::IDC_TOP, "0.30");
+    Type(d, TextAreaInput::IDC_BOTTOM, "0.40");
+  });
+  Command(1682);
+  int left = 0, right = 0, top = 0, bottom = 0;
+  cell->GetMargins(left, right, top, bottom);
+  EXPECT_EQ(left, 10);
+  EXPECT_EQ(right, 20);
+  EXPECT_EQ(top, 30);
+  EXPECT_EQ(bottom, 40);
+  EXPECT_EQ(Record().command, 1682);
+  EXPECT_EQ(Record().value4, 40);
 }
 
 }  // namespace
