@@ -29,6 +29,14 @@ namespace {
 constexpr int kBoldBit = 0x800;
 constexpr int kAngleBits = 0x1FF;
 
+/// A frame text or a figure's text takes a writing direction; with `convert` its punctuation
+/// takes the forms of that direction.
+template <class Text>
+void TurnText(Text& text, int direction, bool convert) {
+  text.SetDirection(direction);
+  if (convert) text.ConvertPunctuationForDirection(0, text.GetCount() - 1);
+}
+
 }  // namespace
 
 // --- the tool bar's boxes -----------------------------------------------------------------------
@@ -231,7 +239,8 @@ void QelEditView::CmTextColour() {
 }
 
 void QelEditView::CmBlockAttributes() {
-  if (caretStream == nullptr || !caretStream->HasSelection()) return;
+  // A view that may not change its text keeps its words' attributes too.
+  if (IsLocked() || caretStream == nullptr || !caretStream->HasSelection()) return;
   std::int32_t start = 0, end = 0;
   caretStream->GetSelection(start, end);
   const BaseWord* first = caretStream->GetWord(start);
@@ -303,12 +312,10 @@ void QelEditView::SetFrameSmallAlign(FrameText& text, int value) {
 void QelEditView::CmDirection(int command) {
   const bool convert = settings.autoAdjustBracket;
   auto frame = [this, convert](FrameText& text) {
-    text.SetDirection(insertion.frameDirection);
-    if (convert) text.ConvertPunctuationForDirection(0, text.GetCount() - 1);
+    TurnText(text, insertion.frameDirection, convert);
   };
   auto line = [this, convert](LineText& text) {
-    text.SetDirection(insertion.frameDirection);
-    if (convert) text.ConvertPunctuationForDirection(0, text.GetCount() - 1);
+    TurnText(text, insertion.frameDirection, convert);
   };
   // A field takes its direction from its paper's frame.
   ApplyLayoutChoice(command, 1611, &InsertionAttributes::frameDirection, {{}, frame, line}, false);
@@ -346,7 +353,8 @@ void QelEditView::CmLineOffset(int command) {
     text.SetSelectionLineOffset(insertion.lineOffset);
     text.SetLineOffset(insertion.lineOffset);
   };
-  const bool marked = caretStream != nullptr && caretStream->HasSelection();
+  const bool marked =
+      pendingStream != nullptr || (caretStream != nullptr && caretStream->HasSelection());
   ApplyLayoutChoice(command, 1651, &InsertionAttributes::lineOffset, {frame, frame, {}}, marked);
 }
 
@@ -436,7 +444,8 @@ void QelEditView::ApplyLayoutAll() {
   const InsertionAttributes& a = insertion;
   if (caretKind == kLineStream) {
     auto& line = *static_cast<LineText*>(caretStream);
-    line.SetDirection(a.frameDirection);
+    if (line.GetDirection() != a.frameDirection)
+      TurnText(line, a.frameDirection, settings.autoAdjustBracket);
     line.SetLineAlign(a.lineAlignment);
     line.SetSmallAlign(a.smallAlignment);
     line.SetSelectionSmallAlign(a.smallAlignment);
@@ -449,7 +458,8 @@ void QelEditView::ApplyLayoutAll() {
   }
   FrameText& frame = *CaretFrameText();
   if (caretKind == kCellStream) {
-    frame.SetDirection(a.frameDirection);
+    if (frame.GetDirection() != a.frameDirection)
+      TurnText(frame, a.frameDirection, settings.autoAdjustBracket);
     frame.SetPlacement(a.placement);
     frame.SetOneLine(a.oneLine);
     frame.SetShrinkToFit(a.shrinkToFit);

@@ -307,12 +307,22 @@ TEST_F(QelEditViewFormatTest, ALockedViewRunsNoFormatCommand) {
   EditViewRequest request = SampleLetterRequest();
   request.openMode = QelEditView::kModeViewOnly;
   OpenView(request);
+  LinkTextStream* field = view->GetDocument().FindField(B5("主旨").c_str());
+  ASSERT_NE(field, nullptr);
+  view->SetCaretStream(field, QelEditView::kFieldStream);
+  view->SetCaretIndex(0);
+  field->Select(0, 1, nullptr, 0, BaseTextStream::kAllVisible);
   const InsertionAttributes before = Insertion();
+  const int count = field->GetCount();
   host.toolBoxes[2362] = "40";
-  for (unsigned command : {1541u, 1545u, 1546u, 1547u, 1601u, 1613u, 1662u, 1680u, 2362u})
-    Command(command);  // no dialog may open
+  // No dialog may open.
+  for (unsigned command : {1541u, 1545u, 1546u, 1547u, 1550u, 1601u, 1613u, 1633u, 1662u, 1671u,
+                           1672u, 1680u, 1681u, 2362u})
+    Command(command);
   EXPECT_EQ(Insertion(), before);
   EXPECT_EQ(Record().command, 0);
+  EXPECT_EQ(field->GetCount(), count);
+  EXPECT_FALSE(view->IsModified());
 }
 
 // --- the tool bar's boxes ------------------------------------------------------------------------
@@ -502,6 +512,25 @@ TEST_F(QelEditViewFormatTest, LayoutChoicesAndTogglesGoToTheKindsOfTextThatCarry
       EXPECT_EQ(read(), carries ? c.attribute(Insertion()) : textBefore);
       NextCase();
     }
+  }
+}
+
+// With AutoAdjustBracket a cell turned upright takes the upright forms of its brackets, and
+// turned back the lying ones; without it the words stay as they are.
+TEST_F(QelEditViewFormatTest, TurningACellTurnsItsBracketsWhenAsked) {
+  for (const bool adjust : {true, false}) {
+    SCOPED_TRACE(adjust);
+    Set("ZVQEL", "AutoAdjustBracket", adjust ? "1" : "0");
+    BaseTextStream* text = Open(Where::kCell);
+    ASSERT_NE(text, nullptr);
+    text->DeleteRange(0, text->GetCount() - 1);
+    ASSERT_TRUE(text->InsertText(B5("（甲）").c_str(), 0, false, 0, 0, 0, BaseWord::kNoShadeColor));
+    const int lying = text->GetWord(0)->GetCode();
+    Command(1613);
+    EXPECT_EQ(text->GetWord(0)->GetCode() != lying, adjust);
+    Command(1611);
+    EXPECT_EQ(text->GetWord(0)->GetCode(), lying);
+    NextCase();
   }
 }
 
