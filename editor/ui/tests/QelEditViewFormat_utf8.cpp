@@ -753,5 +753,37 @@ TEST_F(QelEditViewFormatTest, SpacingLimitsIndentsAndMarginsByKind) {
   EXPECT_EQ(Record().value4, 40);
 }
 
+// A block that swallows an item's line end leaves the next item one place earlier: in an
+// outline field with automatic numbers it is numbered again, and again when the block goes.
+TEST_F(QelEditViewFormatTest, MultiLineBlocksRenumberTheOutlineItemsAfterThem) {
+  for (const bool numbering : {true, false}) {
+    SCOPED_TRACE(numbering);
+    Set("ZVQEL", "AutoFootnote", numbering ? "1" : "0");
+    OpenView(SampleLetterRequest());
+    LinkTextStream* field = view->GetDocument().FindField(B5("說明").c_str());
+    ASSERT_NE(field, nullptr);
+    field->DeleteRange(0, field->GetCount() - 1);
+    ASSERT_TRUE(field->InsertText(B5("一、甲\r二、乙\r三、丙").c_str(), 0, false, 0, 0, 0,
+                                  BaseWord::kNoShadeColor));
+    view->SetCaretStream(field, QelEditView::kFieldStream);
+    view->SetCaretIndex(0);
+    view->StartTextEditing();
+    field->Select(2, 4, nullptr, 0, BaseTextStream::kAllVisible);
+    const auto thirdItem = [field] {  // the number after the last line end
+      std::int32_t i = field->GetCount() - 1;
+      while (i > 0 && field->GetWord(i - 1)->GetCode() != '\r') --i;
+      return field->GetWord(i)->GetCode();
+    };
+    const int three = thirdItem();
+    Command(1671);
+    const int two = field->GetWord(4)->GetCode();
+    EXPECT_EQ(thirdItem() == two, numbering);
+    field->Select(2, 4, nullptr, 0, BaseTextStream::kAllVisible);
+    Command(1672);
+    EXPECT_EQ(thirdItem(), three);
+    NextCase();
+  }
+}
+
 }  // namespace
 }  // namespace editor_test
