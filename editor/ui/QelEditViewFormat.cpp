@@ -111,8 +111,7 @@ void QelEditView::CmSizeBox() {
   ApplyCharacterFormat([size](BaseTextStream& text) { text.SetSelectionSize(size); }, true);
 }
 
-// --- character format
-// ------------------------------------------------------------------------------
+// --- character format ----------------------------------------------------------------------------
 
 bool QelEditView::StartFormatCommand() {
   if (IsLocked()) return false;
@@ -254,8 +253,7 @@ void QelEditView::CmBlockAttributes() {
   RelayoutCaretText();
 }
 
-// --- layout
-// ------------------------------------------------------------------------------------------
+// --- layout --------------------------------------------------------------------------------------
 
 FrameText* QelEditView::CaretFrameText() const {
   if (caretKind != kFieldStream && caretKind != kCellStream) return nullptr;

@@ -658,8 +658,7 @@ TEST_F(QelEditViewFormatTest, ABlockWithBlockAttributes) {
   ExpectGoldenView(*view, "format_block_attributes.png");
 }
 
-// --- multi-line blocks, spacing, indents, margins
-// -------------------------------------------------
+// --- multi-line blocks, spacing, indents, margins ------------------------------------------------
 
 TEST_F(QelEditViewFormatTest, MultiLineBlocksAreMadeAndDissolvedInFieldsAndCellsOnly) {
   for (const Where where : {Where::kField, Where::kCell, Where::kLine}) {
