@@ -12,6 +12,7 @@
 #include "content/DocData.h"
 #include "content/GroupGraph.h"
 #include "content/LineText.h"
+#include "content/LineTextWord.h"
 #include "content/Table.h"
 #include "content/TableFrame.h"
 #include "content/tests/TableTestSupport.h"
@@ -530,6 +531,59 @@ TEST_F(QelEditViewFormatTest, TurningACellTurnsItsBracketsWhenAsked) {
     EXPECT_EQ(text->GetWord(0)->GetCode() != lying, adjust);
     Command(1611);
     EXPECT_EQ(text->GetWord(0)->GetCode(), lying);
+    NextCase();
+  }
+}
+
+// On a block the word-level layout values go to the marked words only, in fields and cells
+// as in a figure's text; the text's default for new words follows.
+TEST_F(QelEditViewFormatTest, SmallAlignmentAndLineOffsetGoToTheMarkedWords) {
+  struct Case {
+    unsigned command;
+    Where where;
+    std::function<int(const BaseWord&)> word;
+  } const cases[] = {
+      {1648, Where::kField, [](const BaseWord& w) { return w.AsFrameTextWord()->GetSmallAlign(); }},
+      {1648, Where::kCell, [](const BaseWord& w) { return w.AsFrameTextWord()->GetSmallAlign(); }},
+      {1648, Where::kLine,
+       [](const BaseWord& w) { return dynamic_cast<const LineTextWord&>(w).GetSmallAlign(); }},
+      {1653, Where::kField, [](const BaseWord& w) { return w.AsFrameTextWord()->GetLineOffset(); }},
+      {1653, Where::kCell, [](const BaseWord& w) { return w.AsFrameTextWord()->GetLineOffset(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.command << " " << Name(c.where));
+    BaseTextStream* text = Open(c.where, true);
+    ASSERT_NE(text, nullptr);
+    const int before = c.word(*text->GetWord(0));
+    ASSERT_NE(before, 2);
+    Command(c.command);
+    for (std::int32_t i = 0; i < 4; ++i)
+      EXPECT_EQ(c.word(*text->GetWord(i)), i == 1 || i == 2 ? 2 : before) << i;
+    NextCase();
+  }
+}
+
+// Indents go to the paragraphs a block touches, else to the caret's paragraph.
+TEST_F(QelEditViewFormatTest, IndentsGoToTheBlocksParagraphsOrTheCaretsParagraph) {
+  struct Case {
+    bool block;
+    bool firstParagraph, secondParagraph;
+  } const cases[] = {{true, false, true}, {false, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.block);
+    BaseTextStream* text = Open(Where::kField);
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(text->InsertText("\r", 2, false, 0, 0, 0, BaseWord::kNoShadeColor));  // 甲乙|丙丁
+    if (c.block) text->Select(3, 4, nullptr, 0, BaseTextStream::kAllVisible);
+    ExpectDialog(LineShrinkWordInput::IDD_LINE_SHRINK,
+                 [](TDialog& d) { Type(d, LineShrinkWordInput::IDC_START, "2"); });
+    Command(1681);
+    const auto indented = [text](std::int32_t i) {
+      return text->GetWord(i)->AsFrameTextWord()->GetStartIndent() == 2;
+    };
+    EXPECT_EQ(indented(0), c.firstParagraph);
+    EXPECT_EQ(indented(4), c.secondParagraph);
+    EXPECT_EQ(Insertion().startIndent, 2);
     NextCase();
   }
 }
