@@ -53,6 +53,11 @@ class EditorHost {
   // --- the tool bar ---
   /// The font and size boxes show the attributes new text takes.
   virtual void ShowFontBoxes(const InsertionAttributes& /*attributes*/) {}
+  /// The text of the tool bar's box `box` (2360 Chinese font, 2361 ASCII font, 2362 size);
+  /// false when the tool bar has no such box.
+  virtual bool GetToolBoxText(int /*box*/, std::string& /*text*/) const { return false; }
+  /// The box shows `text`; nothing when the tool bar has no such box.
+  virtual void SetToolBoxText(int /*box*/, const char* /*text*/) {}
 
   // --- window openers ---
   /// A document window for the file of `type` at `path`; the output format and file are
