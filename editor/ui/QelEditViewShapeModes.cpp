@@ -78,6 +78,7 @@ void QelEditView::FinishShapeDrag(int count, const int* xs, const int* ys, bool&
                                           ConnectGraph::kNoHeldAngle);
       break;
   }
+  selPiece = nullptr;  // a conversion replaced it
   if (contentChanged) chain.UpdateLength(fonts);
 }
 
@@ -85,9 +86,11 @@ bool QelEditView::ConvertPieceBack(int mode, bool& contentChanged) {
   if (selPiece == nullptr || selPiece->GetOwner() == nullptr) return false;
   const int converted = mode == 1351 ? BaseGraph::kZavonCurve : BaseGraph::kP3CircleCurve;
   if (selPiece->GetType() != converted) return false;
+  ConnectGraph& chain = *selPiece->GetOwner();
   RecordUndo(static_cast<unsigned>(mode), 1, 0, selGroup);
-  contentChanged = selPiece->GetOwner()->ToLine(selPiece);
-  if (contentChanged) selPiece->GetOwner()->UpdateLength(document.GetFontData());
+  contentChanged = chain.ToLine(selPiece);
+  selPiece = nullptr;  // replaced by the line
+  if (contentChanged) chain.UpdateLength(document.GetFontData());
   return true;
 }
 

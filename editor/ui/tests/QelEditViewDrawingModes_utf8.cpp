@@ -1,0 +1,473 @@
+// The releases of the drawing, adjustment, page and region modes, driven by real presses,
+// drags and releases: each shape from its points against the mathematics, the free polygon,
+// line attributes on a chain and on a ruling, the shrink question, fills, the two-drag region
+// move, a region to another page, the zoom box's floor, and a figure that cannot be added.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/ListNode.h"
+#include "base/ui/IntegerInput.h"
+#include "content/BaseGraph.h"
+#include "content/ConnectGraph.h"
+#include "content/DocData.h"
+#include "content/GraphData.h"
+#include "content/GraphLine.h"
+#include "content/GroupGraph.h"
+#include "content/Table.h"
+#include "content/TableFrame.h"
+#include "content/TableHLine.h"
+#include "content/TableList.h"
+#include "content/TableVLine.h"
+#include "dialogs/ui/FillPatternSelector.h"
+#include "editor/ui/FixedBoxPuller.h"
+#include "editor/ui/tests/EditViewFixture.h"
+#include "testsupport/NothrowFailure.h"
+#include "testsupport/ui/DialogTestSupport.h"
+
+namespace editor_test {
+namespace {
+
+class DrawingModesTest : public EditViewTest {
+ protected:
+  void SetUp() override {
+    EditViewTest::SetUp();
+    for (const int id : {int{IntegerInput::IDD_INTEGER_INPUT}, int{FillPatternSelector::IDD_FILL_PATTERN}})
+      dialogtest::RegisterDialog(id);
+    OpenView(SampleLetterRequest());
+    view->EndTextEditing();
+    int x0, y0, x1, y1;
+    view->GetVisibleArea(x0, y0, x1, y1);
+    // A pixel well inside what the view shows; the tests work in pixels from there, so that
+    // the page points they expect are the ones the view converts.
+    originX = view->ToDeviceX((x0 * 2 + x1) / 3) - 40;
+    originY = view->ToDeviceY((y0 * 2 + y1) / 3) - 40;
+  }
+
+  void AtPixel(QEvent::Type type, int x, int y, Qt::MouseButton button, Qt::MouseButtons buttons) {
+    int ax, ay, w, h;
+    view->GetClientArea(ax, ay, w, h);
+    QWidget* client = platform::test::ClientWidget(*view);
+    const QPoint at(ax + x, ay + y);
+    QMouseEvent event(type, QPointF(at), QPointF(client->mapToGlobal(at)), button, buttons,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(client, &event);
+  }
+  /// Pixel offsets from the origin.
+  void Press(int x, int y) {
+    AtPixel(QEvent::MouseButtonPress, originX + x, originY + y, Qt::LeftButton, Qt::LeftButton);
+  }
+  void Move(int x, int y) {
+    AtPixel(QEvent::MouseMove, originX + x, originY + y, Qt::NoButton, Qt::LeftButton);
+  }
+  void Release(int x, int y) {
+    AtPixel(QEvent::MouseButtonRelease, originX + x, originY + y, Qt::LeftButton, Qt::NoButton);
+  }
+  void DragTo(int x0, int y0, int x1, int y1) {
+    Press(x0, y0);
+    Move((x0 + x1) / 2, (y0 + y1) / 2);
+    Move(x1, y1);
+    Release(x1, y1);
+  }
+  /// Each point pressed and released in turn after the first drag, as the multi-point
+  /// trackers take them.
+  void Points(const std::vector<std::pair<int, int>>& points) {
+    DragTo(points[0].first, points[0].second, points[1].first, points[1].second);
+    for (std::size_t i = 2; i < points.size(); ++i) {
+      Move(points[i].first, points[i].second);
+      Press(points[i].first, points[i].second);
+      Release(points[i].first, points[i].second);
+    }
+  }
+  void RightClick(int x, int y) {
+    AtPixel(QEvent::MouseButtonPress, originX + x, originY + y, Qt::RightButton,
+            Qt::RightButton);
+    AtPixel(QEvent::MouseButtonRelease, originX + x, originY + y, Qt::RightButton,
+            Qt::NoButton);
+  }
+  /// The page point of a pixel offset.
+  int PageX(int x) const { return view->ToLogicalX(originX + x); }
+  int PageY(int y) const { return view->ToLogicalY(originY + y); }
+
+  DocData* Page(int number = 0) {
+    return view->GetDocument().GetPageGraphics(number == 0 ? view->GetCurrentPage() : number);
+  }
+  std::vector<GroupGraph*> Figures() {
+    std::vector<GroupGraph*> figures;
+    DocData* page = Page();
+    if (page == nullptr) return figures;
+    for (ListNode* n = page->GetGraphData().GetList().GetHead(); n != nullptr; n = n->next)
+      figures.push_back(static_cast<GroupGraph*>(n->object));
+    return figures;
+  }
+  /// The pieces of the last figure's first chain.
+  static ConnectGraph* FirstChain(GroupGraph* figure) {
+    return static_cast<ConnectGraph*>(figure->GetChains().GetHead()->object);
+  }
+  static std::vector<BaseGraph*> Pieces(ConnectGraph* chain) {
+    std::vector<BaseGraph*> pieces;
+    for (BaseGraph* p = chain->FirstPiece(); p != nullptr;
+         p = static_cast<BaseGraph*>(chain->GetPieces().Next(p)))
+      pieces.push_back(p);
+    return pieces;
+  }
+  std::vector<BaseGraph*> LastFigurePieces() {
+    const auto figures = Figures();
+    if (figures.empty()) return {};
+    return Pieces(FirstChain(figures.back()));
+  }
+  /// The vertices of a chain of straight lines: each piece's start.
+  static std::vector<std::pair<int, int>> Vertices(const std::vector<BaseGraph*>& pieces) {
+    std::vector<std::pair<int, int>> vertices;
+    for (BaseGraph* p : pieces) {
+      int x, y;
+      p->GetStart(x, y);
+      vertices.emplace_back(x, y);
+    }
+    return vertices;
+  }
+
+  /// A table of one cell over the pixel box, on the current page.
+  Table* PutTable(int x0, int y0, int x1, int y1) {
+    Table* table = Table::Create(PageX(x0), PageY(y0), PageX(x1), PageY(y1), 0, Table::kSingle, 0);
+    TableVLine* l = nullptr;
+    TableHLine* t = nullptr;
+    TableVLine* r = nullptr;
+    TableHLine* b = nullptr;
+    table->GetBorderLines(l, t, r, b);
+    EXPECT_NE(table->AddCell(l, t, r, b), nullptr);
+    EXPECT_TRUE(view->GetDocument().GetOrAddPageGraphics(view->GetCurrentPage())->GetTables().Append(table));
+    return table;
+  }
+  /// A figure of one open chain through the pixel points.
+  GroupGraph* PutChain(const std::vector<std::pair<int, int>>& points) {
+    std::vector<int> xs, ys;
+    for (const auto& [x, y] : points) {
+      xs.push_back(PageX(x));
+      ys.push_back(PageY(y));
+    }
+    GraphData& graphics =
+        view->GetDocument().GetOrAddPageGraphics(view->GetCurrentPage())->GetGraphData();
+    ConnectGraph* chain = graphics.NewChain(nullptr);
+    EXPECT_TRUE(graphics.AddLinesTo(chain, static_cast<int>(xs.size()), xs.data(), ys.data(), 3,
+                                    0, 0, nullptr));
+    return chain->GetGroup();
+  }
+
+  static void TypeInteger(platform::TDialog& dialog, const char* value) {
+    dialog.SetDlgItemText(IntegerInput::IDC_VALUE, value);
+    dialogtest::Click(dialog, platform::IDOK);
+  }
+
+  int originX = 0;
+  int originY = 0;
+};
+
+TEST_F(DrawingModesTest, EachShapeStandsWhereTheMathematicsPutsIt) {
+  // The line modes and the circle over its diameter.
+  view->SetMode(1302);
+  DragTo(0, 0, 60, 45);
+  auto pieces = LastFigurePieces();
+  ASSERT_EQ(pieces.size(), 1u);
+  int x, y;
+  pieces[0]->GetEnd(x, y);
+  EXPECT_EQ(std::make_pair(x, y), std::make_pair(PageX(60), PageY(45)));
+
+  view->SetMode(1303);  // more across than down: horizontal at the press's height
+  DragTo(0, 0, 80, 20);
+  pieces = LastFigurePieces();
+  pieces[0]->GetEnd(x, y);
+  EXPECT_EQ(std::make_pair(x, y), std::make_pair(PageX(80), PageY(0)));
+
+  view->SetMode(1311);
+  DragTo(0, 0, 60, 80);
+  pieces = LastFigurePieces();
+  ASSERT_EQ(pieces.size(), 1u);
+  EXPECT_EQ(pieces[0]->GetType(), BaseGraph::kCircle);
+  int cx, cy, r, unused;
+  pieces[0]->GetPoint(0, cx, cy);
+  pieces[0]->GetPoint(1, r, unused);
+  for (const auto& [px, py] : {std::make_pair(PageX(0), PageY(0)), {PageX(60), PageY(80)}}) {
+    const double d = std::hypot(px - cx, py - cy);
+    EXPECT_NEAR(d, r, 1.0) << "the circle passes through the press and the release";
+  }
+
+  view->SetMode(1312);  // the ellipse about the press, its radii the drag
+  DragTo(0, 0, 50, 30);
+  pieces = LastFigurePieces();
+  EXPECT_EQ(pieces[0]->GetType(), BaseGraph::kEllipse);
+  int rx, ry;
+  pieces[0]->GetPoint(0, cx, cy);
+  pieces[0]->GetPoint(1, rx, ry);
+  EXPECT_EQ(std::make_pair(cx, cy), std::make_pair(PageX(0), PageY(0)));
+  EXPECT_EQ(std::make_pair(rx, ry), std::make_pair(PageX(50) - PageX(0), PageY(30) - PageY(0)));
+
+  // The rhombus through the box's side midpoints.
+  view->SetMode(1334);
+  DragTo(0, 0, 80, 60);
+  const int l = PageX(0), t = PageY(0), rr = PageX(80), b = PageY(60);
+  const std::set<std::pair<int, int>> mids = {
+      {(l + rr) / 2, t}, {rr, (t + b) / 2}, {(l + rr) / 2, b}, {l, (t + b) / 2}};
+  auto vertices = Vertices(LastFigurePieces());
+  const std::set<std::pair<int, int>> corners(vertices.begin(), vertices.end());
+  EXPECT_EQ(corners, mids);
+
+  // The right triangle's corner is the right angle.
+  view->SetMode(1333);
+  Points({{0, 0}, {80, 60}, {80, 0}});
+  vertices = Vertices(LastFigurePieces());
+  ASSERT_EQ(vertices.size(), 3u);
+  bool rightAngle = false;
+  for (int i = 0; i < 3; ++i) {
+    const auto& [ax, ay] = vertices[i];
+    const auto& [bx, by] = vertices[(i + 1) % 3];
+    const auto& [kx, ky] = vertices[(i + 2) % 3];
+    rightAngle |= (ax - kx) * (bx - kx) + (ay - ky) * (by - ky) == 0;
+  }
+  EXPECT_TRUE(rightAngle);
+
+  // The regular polygon: every vertex on the circle, the sides all alike.
+  ExpectDialog(IntegerInput::IDD_INTEGER_INPUT,
+               [](platform::TDialog& d) { TypeInteger(d, "6"); });
+  view->SetMode(1332);
+  DragTo(0, 0, 100, 0);
+  vertices = Vertices(LastFigurePieces());
+  ASSERT_EQ(vertices.size(), 6u);
+  const int centreX = (PageX(0) + PageX(100)) / 2, radius = (PageX(100) - PageX(0)) / 2;
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    const auto& [vx, vy] = vertices[i];
+    const auto& [nx, ny] = vertices[(i + 1) % vertices.size()];
+    EXPECT_NEAR(std::hypot(vx - centreX, vy - PageY(0)), radius, 1.5) << i;
+    EXPECT_NEAR(std::hypot(nx - vx, ny - vy), radius, 2.0) << "a hexagon's side is its radius";
+  }
+
+  // Cancel of the side count adds nothing.
+  const std::size_t before = Figures().size();
+  ExpectDialog(IntegerInput::IDD_INTEGER_INPUT, {});
+  DragTo(0, 0, 100, 0);
+  EXPECT_EQ(Figures().size(), before);
+  EXPECT_TRUE(view->IsModified());
+}
+
+TEST_F(DrawingModesTest, ArcsTakeTheirAnglesFromTheLaterPoints) {
+  view->SetMode(1321);
+  Points({{0, 0}, {100, 0}, {50, -50}, {100, 0}});
+  auto pieces = LastFigurePieces();
+  ASSERT_EQ(pieces.size(), 1u);
+  EXPECT_EQ(pieces[0]->GetType(), BaseGraph::kCircleCurve);
+  view->SetMode(1322);
+  Points({{0, 0}, {80, 40}, {80, 0}, {0, 40}});
+  pieces = LastFigurePieces();
+  ASSERT_EQ(pieces.size(), 1u);
+  EXPECT_EQ(pieces[0]->GetType(), BaseGraph::kEllipseCurve);
+  view->SetMode(1304);
+  Points({{0, 0}, {100, 0}, {50, 30}});
+  EXPECT_EQ(LastFigurePieces().at(0)->GetType(), BaseGraph::kZavonCurve);
+  view->SetMode(1305);
+  Points({{0, 0}, {100, 0}, {30, 30}, {70, -30}});
+  EXPECT_EQ(LastFigurePieces().at(0)->GetType(), BaseGraph::kBezierCurve);
+  view->SetMode(1323);
+  Points({{0, 0}, {100, 0}, {50, 30}});
+  EXPECT_EQ(LastFigurePieces().at(0)->GetType(), BaseGraph::kP3CircleCurve);
+}
+
+TEST_F(DrawingModesTest, AFreePolygonOfOneSideGoesAndOneOfTwoCloses) {
+  view->SetMode(1331);
+  DragTo(0, 0, 80, 0);
+  EXPECT_NE(view->GetPendingPolygon(), nullptr);
+  EXPECT_NE(view->GetActivePuller(), nullptr) << "the next side follows the pointer";
+  RightClick(80, 0);
+  EXPECT_EQ(view->GetPendingPolygon(), nullptr);
+  EXPECT_TRUE(Figures().empty()) << "a single side makes no polygon";
+
+  DragTo(0, 0, 80, 0);
+  Move(80, 60);
+  Press(80, 60);
+  Release(80, 60);
+  RightClick(80, 60);
+  EXPECT_EQ(view->GetPendingPolygon(), nullptr);
+  EXPECT_EQ(view->GetActivePuller(), nullptr);
+  ASSERT_EQ(Figures().size(), 1u);
+  ConnectGraph* chain = FirstChain(Figures()[0]);
+  EXPECT_TRUE(chain->IsClosed());
+  const auto vertices = Vertices(Pieces(chain));
+  const std::vector<std::pair<int, int>> want = {
+      {PageX(0), PageY(0)}, {PageX(80), PageY(0)}, {PageX(80), PageY(60)}};
+  EXPECT_EQ(vertices, want);
+  EXPECT_TRUE(view->IsModified());
+}
+
+TEST_F(DrawingModesTest, AConversionBackHappensAtThePress) {
+  GroupGraph* figure = PutChain({{0, 0}, {100, 0}});
+  view->SetMode(1351);
+  DragTo(50, 0, 50, 30);  // bent through the release point
+  BaseGraph* piece = Pieces(FirstChain(figure)).at(0);
+  ASSERT_EQ(piece->GetType(), BaseGraph::kZavonCurve);
+  Press(50, 30);  // a curve turns straight again at once, with no tracker
+  EXPECT_EQ(view->GetActivePuller(), nullptr);
+  Release(50, 30);
+  piece = Pieces(FirstChain(figure)).at(0);
+  EXPECT_EQ(piece->GetType(), BaseGraph::kLine);
+  int x, y;
+  piece->GetEnd(x, y);
+  EXPECT_EQ(std::make_pair(x, y), std::make_pair(PageX(100), PageY(0)));
+}
+
+TEST_F(DrawingModesTest, LineWidthChangesAWholeChainButOnlyTheHitRuling) {
+  GroupGraph* figure = PutChain({{0, 100}, {60, 100}, {60, 160}});
+  Table* table = PutTable(100, 0, 200, 80);
+  const auto typeWidth = [](platform::TDialog& d) {
+    d.SetDlgItemText(IntegerInput::IDC_VALUE, "0.12");
+    dialogtest::Click(d, platform::IDOK);
+  };
+  view->SetMode(1812);
+  ExpectDialog(IntegerInput::IDD_INTEGER_INPUT, typeWidth);
+  DragTo(30, 101, 30, 101);
+  for (BaseGraph* p : Pieces(FirstChain(figure))) EXPECT_EQ(p->GetWidth(), 12);
+  EXPECT_EQ(view->GetRepeatRecord().command, 1812);
+  EXPECT_EQ(view->GetRepeatRecord().value1, 12);
+
+  ExpectDialog(IntegerInput::IDD_INTEGER_INPUT, typeWidth);
+  DragTo(150, 1, 150, 1);  // next to the table's top border
+  TableVLine* l = nullptr;
+  TableHLine* t = nullptr;
+  TableVLine* r = nullptr;
+  TableHLine* b = nullptr;
+  table->GetBorderLines(l, t, r, b);
+  EXPECT_EQ(t->GetWidth(), 12);
+  EXPECT_NE(b->GetWidth(), 12);
+  EXPECT_NE(l->GetWidth(), 12);
+}
+
+TEST_F(DrawingModesTest, ScalingAsksFirstBelowHalfSize) {
+  PutTable(0, 0, 100, 100);
+  DocData* page = Page();
+  struct Case {
+    const char* percent;
+    bool asks;
+    int answer;
+    double factor;  ///< of the width after the change
+  };
+  const Case cases[] = {{"50", false, 0, 0.5}, {"49", true, platform::IDCANCEL, 1.0},
+                        {"49", true, platform::IDOK, 0.49}};
+  for (const Case& c : cases) {
+    Table* table = static_cast<Table*>(page->GetTables().GetHead()->object);
+    int l0, t0, r0, b0;
+    table->GetRect(l0, t0, r0, b0);
+    ExpectDialog(IntegerInput::IDD_INTEGER_INPUT,
+                 [&c](platform::TDialog& d) { TypeInteger(d, c.percent); });
+    if (c.asks) ExpectMessageBox(B5("圖表縮小的比例太大"), c.answer);
+    view->SetMode(1825);
+    DragTo(1, 1, 1, 1);
+    int l, t, r, b;
+    table->GetRect(l, t, r, b);
+    EXPECT_NEAR(r - l, (r0 - l0) * c.factor, 1.0) << c.percent << " " << c.answer;
+    // Back to the size the next case starts from.
+    if (c.factor != 1.0) table->Scale(double(r0 - l0) / (r - l), double(b0 - t0) / (b - t), nullptr);
+  }
+}
+
+TEST_F(DrawingModesTest, AFigureTakesTheFillChosenWithoutTheInvertedMode) {
+  GroupGraph* figure = PutChain({{0, 0}, {80, 0}, {80, 80}, {0, 80}});
+  ASSERT_TRUE(view->GetDocument()
+                  .GetPageGraphics(view->GetCurrentPage())
+                  ->GetGraphData()
+                  .ClosePolygon(FirstChain(figure), nullptr));
+  bool inverseOffered = true;
+  ExpectDialog(FillPatternSelector::IDD_FILL_PATTERN, [&](platform::TDialog& d) {
+    inverseOffered = d.GetDlgItem(FillPatternSelector::IDC_INVERSE)->IsWindowEnabled();
+    d.CheckRadioButton(FillPatternSelector::IDC_NO_FILL, FillPatternSelector::IDC_PATTERN_FILL,
+                       FillPatternSelector::IDC_PATTERN_FILL);
+    dialogtest::Click(d, FillPatternSelector::IDC_PATTERN_FILL);
+    dialogtest::Click(d, platform::IDOK);
+  });
+  view->SetMode(1830);
+  DragTo(40, 40, 40, 40);
+  EXPECT_FALSE(inverseOffered);
+  int pattern, mode, reserved;
+  std::int32_t colour;
+  figure->GetFill(pattern, mode, colour, reserved);
+  EXPECT_EQ(mode, 2);
+  EXPECT_EQ(view->GetRepeatRecord().command, 1830);
+  EXPECT_TRUE(view->IsModified());
+}
+
+TEST_F(DrawingModesTest, ARegionIsChosenByOneDragAndMovedByTheNext) {
+  Table* table = PutTable(10, 10, 50, 50);
+  view->SetMode(1851);
+  DragTo(0, 0, 70, 70);
+  ASSERT_NE(dynamic_cast<FixedBoxPuller*>(view->GetActivePuller()), nullptr)
+      << "the region shows, shrunk to its content";
+  EXPECT_FALSE(view->IsModified());
+  DragTo(20, 20, 50, 40);
+  EXPECT_EQ(view->GetActivePuller(), nullptr);
+  int l, t, r, b;
+  table->GetRect(l, t, r, b);
+  EXPECT_EQ(std::make_pair(l, t), std::make_pair(PageX(10) + PageX(50) - PageX(20),
+                                                 PageY(10) + PageY(40) - PageY(20)));
+  EXPECT_TRUE(view->IsModified());
+
+  // A box with nothing inside chooses nothing.
+  DragTo(200, 200, 220, 220);
+  EXPECT_EQ(view->GetActivePuller(), nullptr);
+}
+
+TEST_F(DrawingModesTest, ARegionGoesToAnotherPageOnlyWhenItsCopySucceeds) {
+  PutTable(10, 10, 50, 50);
+  view->SetMode(1860);
+  // The current page as the answer does nothing.
+  ExpectDialog(IntegerInput::IDD_INTEGER_INPUT, [](platform::TDialog& d) { TypeInteger(d, "1"); });
+  DragTo(0, 0, 70, 70);
+  EXPECT_EQ(Page()->GetTables().GetCount(), 1);
+
+  // A copy that fails keeps the elements here.
+  ExpectDialog(IntegerInput::IDD_INTEGER_INPUT, [](platform::TDialog& d) { TypeInteger(d, "2"); });
+  ExpectMessageBox(B5("記憶體不夠"), platform::IDOK);
+  {
+    ASSERT_NE(view->GetDocument().GetOrAddPageGraphics(2), nullptr);
+    Press(0, 0);
+    Move(70, 70);
+    NothrowFailure failing;
+    Release(70, 70);
+  }
+  EXPECT_EQ(Page()->GetTables().GetCount(), 1);
+
+  ExpectDialog(IntegerInput::IDD_INTEGER_INPUT, [](platform::TDialog& d) { TypeInteger(d, "2"); });
+  DragTo(0, 0, 70, 70);
+  EXPECT_EQ(Page()->GetTables().GetCount(), 0);
+  ASSERT_NE(Page(2), nullptr);
+  Table* moved = static_cast<Table*>(Page(2)->GetTables().GetHead()->object);
+  int l, t, r, b;
+  moved->GetRect(l, t, r, b);
+  EXPECT_EQ(std::make_pair(l, t), std::make_pair(PageX(10), PageY(10))) << "at the same place";
+}
+
+TEST_F(DrawingModesTest, AZoomBoxIsNeverSmallerThanItsFloor) {
+  view->SetMode(QelEditView::kZoomBox);
+  DragTo(0, 0, 4, 4);
+  int x0, y0, x1, y1;
+  view->GetVisibleArea(x0, y0, x1, y1);
+  EXPECT_GE(std::min(x1 - x0, y1 - y0), 299);
+  EXPECT_EQ(view->GetMode(), QelEditView::kTextEditing);
+}
+
+TEST_F(DrawingModesTest, AFigureThatCannotBeAddedLeavesNothing) {
+  view->SetMode(1311);
+  Press(0, 0);
+  Move(40, 40);
+  {
+    NothrowFailure failing;
+    Release(40, 40);
+  }
+  EXPECT_TRUE(Figures().empty());
+  EXPECT_FALSE(view->IsModified());
+  EXPECT_EQ(view->GetActivePuller(), nullptr);
+}
+
+}  // namespace
+}  // namespace editor_test
