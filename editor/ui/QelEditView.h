@@ -1095,5 +1095,4 @@ class QelEditView : public PrintWindow {
   /// A press during a chosen region of 1851, 1854, 1855: the region's tracker becomes the
   /// one that moves or scales it.
   void TakeUpRegion(int x, int y);
-
 };

@@ -37,13 +37,17 @@ constexpr int kDefaultBitmapDPI = 600;
 constexpr const char* kObjectShrinkQuestion =
     "圖表縮小的比例太大，會造成將來再放大時資料有誤差，\n是否仍要縮小？";
 
-enum ObjectKind : int { kTableKind = 0, kFigureKind = 1, kImageKind = 2, kGraphFileKind = 3,
-                        kOleKind = 4 };
+enum ObjectKind : int {
+  kTableKind = 0,
+  kFigureKind = 1,
+  kImageKind = 2,
+  kGraphFileKind = 3,
+  kOleKind = 4
+};
 
 bool AskOkCancel(const char* question) {
-  return platform::ShowMessageBox(question, "注意",
-                                  platform::MB_OKCANCEL | platform::MB_ICONQUESTION) ==
-         platform::IDOK;
+  return platform::ShowMessageBox(
+             question, "注意", platform::MB_OKCANCEL | platform::MB_ICONQUESTION) == platform::IDOK;
 }
 
 /// Whether the piece is all its figure holds, so that deleting it deletes the figure.
@@ -101,7 +105,8 @@ void QelEditView::FinishAdjustDrag(int count, const int* xs, const int* ys, bool
   }
 }
 
-// --- lines -----------------------------------------------------------------------------------------
+// --- lines
+// -----------------------------------------------------------------------------------------
 
 bool QelEditView::MoveSelectedLine(int dx, int dy) {
   if (dx == 0 && dy == 0) return false;
@@ -222,7 +227,8 @@ bool QelEditView::ApplyLineChange() {
   return true;
 }
 
-// --- objects ---------------------------------------------------------------------------------------
+// --- objects
+// ---------------------------------------------------------------------------------------
 
 int QelEditView::SelectedObjectKind() const {
   if (selTable != nullptr) return kTableKind;
@@ -243,11 +249,16 @@ Object* QelEditView::SelectedObject() const {
 
 void QelEditView::SelectedObjectRect(int& left, int& top, int& right, int& bottom) const {
   left = top = right = bottom = 0;
-  if (selTable != nullptr) selTable->GetRect(left, top, right, bottom);
-  else if (selGroup != nullptr) selGroup->GetBounds(left, top, right, bottom);
-  else if (selImage != nullptr) selImage->GetRect(left, top, right, bottom);
-  else if (selGraphFile != nullptr) selGraphFile->GetRect(left, top, right, bottom);
-  else if (selOleObject != nullptr) selOleObject->GetRect(left, top, right, bottom);
+  if (selTable != nullptr)
+    selTable->GetRect(left, top, right, bottom);
+  else if (selGroup != nullptr)
+    selGroup->GetBounds(left, top, right, bottom);
+  else if (selImage != nullptr)
+    selImage->GetRect(left, top, right, bottom);
+  else if (selGraphFile != nullptr)
+    selGraphFile->GetRect(left, top, right, bottom);
+  else if (selOleObject != nullptr)
+    selOleObject->GetRect(left, top, right, bottom);
 }
 
 bool QelEditView::ConfirmShrink(bool asks, const char* question) {
@@ -347,8 +358,10 @@ bool QelEditView::ApplyObjectChange() {
   switch (r.command) {
     case 1420:
       RecordUndo(command, kind, 0, SelectedObject());
-      if (selImage != nullptr) selImage->SetSizeFromDPI(r.value1);
-      else if (selGraphFile != nullptr) selGraphFile->ResetSize();
+      if (selImage != nullptr)
+        selImage->SetSizeFromDPI(r.value1);
+      else if (selGraphFile != nullptr)
+        selGraphFile->ResetSize();
       return selImage != nullptr || selGraphFile != nullptr;
     case 1822:
       RecordUndo(command, kind, 0, SelectedObject());
@@ -398,11 +411,16 @@ bool QelEditView::ApplyObjectChange() {
 
 void QelEditView::ScaleSelectedObject(float fx, float fy, int width, int height) {
   FontData* fonts = document.GetFontData();
-  if (selTable != nullptr) selTable->Scale(fx, fy, fonts);
-  else if (selGroup != nullptr) selGroup->Scale(fx, fy, fonts);
-  else if (selImage != nullptr) selImage->SetSize(width, height);
-  else if (selGraphFile != nullptr) selGraphFile->SetSize(width, height);
-  else if (selOleObject != nullptr) selOleObject->SetExtent(width, height);
+  if (selTable != nullptr)
+    selTable->Scale(fx, fy, fonts);
+  else if (selGroup != nullptr)
+    selGroup->Scale(fx, fy, fonts);
+  else if (selImage != nullptr)
+    selImage->SetSize(width, height);
+  else if (selGraphFile != nullptr)
+    selGraphFile->SetSize(width, height);
+  else if (selOleObject != nullptr)
+    selOleObject->SetExtent(width, height);
 }
 
 void QelEditView::DeleteSelectedObject() {
@@ -435,11 +453,16 @@ bool QelEditView::ScaleObjectToBox(int left, int top, int right, int bottom) {
   RecordUndo(1824, kind, 0, SelectedObject());
   const int dx = left - region[0], dy = top - region[1];
   FontData* fonts = document.GetFontData();
-  if (selTable != nullptr) selTable->Move(dx, dy, fonts);
-  else if (selGroup != nullptr) selGroup->Move(dx, dy, fonts);
-  else if (selImage != nullptr) selImage->SetPosition(left, top);
-  else if (selGraphFile != nullptr) selGraphFile->SetPosition(left, top);
-  else if (selOleObject != nullptr) selOleObject->SetPosition(left, top);
+  if (selTable != nullptr)
+    selTable->Move(dx, dy, fonts);
+  else if (selGroup != nullptr)
+    selGroup->Move(dx, dy, fonts);
+  else if (selImage != nullptr)
+    selImage->SetPosition(left, top);
+  else if (selGraphFile != nullptr)
+    selGraphFile->SetPosition(left, top);
+  else if (selOleObject != nullptr)
+    selOleObject->SetPosition(left, top);
   ScaleSelectedObject(f.fx, f.fy, newWidth, newHeight);
   return true;
 }
@@ -449,11 +472,16 @@ bool QelEditView::MoveSelectedObject(int dx, int dy) {
   if ((dx == 0 && dy == 0) || kind < 0) return false;
   RecordUndo(kMoveObject, kind, 0, SelectedObject());
   FontData* fonts = document.GetFontData();
-  if (selTable != nullptr) selTable->Move(dx, dy, fonts);
-  else if (selGroup != nullptr) selGroup->Move(dx, dy, fonts);
-  else if (selImage != nullptr) selImage->Move(dx, dy);
-  else if (selGraphFile != nullptr) selGraphFile->Move(dx, dy);
-  else if (selOleObject != nullptr) selOleObject->Move(dx, dy);
+  if (selTable != nullptr)
+    selTable->Move(dx, dy, fonts);
+  else if (selGroup != nullptr)
+    selGroup->Move(dx, dy, fonts);
+  else if (selImage != nullptr)
+    selImage->Move(dx, dy);
+  else if (selGraphFile != nullptr)
+    selGraphFile->Move(dx, dy);
+  else if (selOleObject != nullptr)
+    selOleObject->Move(dx, dy);
   return true;
 }
 

@@ -381,7 +381,8 @@ bool QelEditView::HitFigure(DocData& page, const mouse_mode::Row& row, int px, i
   // Folding and bending start from a straight line only; a curve's way back is immediate.
   const bool needsLine = row.start == Start::SnapLine || row.start == Start::LineConversion;
   if (row.start == Start::LineConversion &&
-      selPiece->GetType() == (row.mode == 1351 ? BaseGraph::kZavonCurve : BaseGraph::kP3CircleCurve))
+      selPiece->GetType() ==
+          (row.mode == 1351 ? BaseGraph::kZavonCurve : BaseGraph::kP3CircleCurve))
     return true;
   return !needsLine || dynamic_cast<GraphLine*>(selPiece) != nullptr;
 }

@@ -32,9 +32,8 @@ constexpr const char* kRegionShrinkQuestion =
     "區域縮小的比例太大，會造成將來再放大時有誤差，\n是否仍要縮小？";
 
 bool AskToGoOn(const char* question) {
-  return platform::ShowMessageBox(question, "注意",
-                                  platform::MB_OKCANCEL | platform::MB_ICONQUESTION) ==
-         platform::IDOK;
+  return platform::ShowMessageBox(
+             question, "注意", platform::MB_OKCANCEL | platform::MB_ICONQUESTION) == platform::IDOK;
 }
 
 /// An element that could not be placed: its error shown and the element deleted.
@@ -76,8 +75,7 @@ void QelEditView::FinishPageDrag(int count, const int* xs, const int* ys, bool& 
       if (!InputPosition(this, width, height, "整頁水平寬度：", "整頁垂直長度：",
                          "請輸入整頁要縮放的尺寸：", "輸入整頁尺寸"))
         return;
-      contentChanged =
-          SizePage(region[0], region[1], region[0] + width, region[1] + height, false);
+      contentChanged = SizePage(region[0], region[1], region[0] + width, region[1] + height, false);
       return;
     }
     case 1844:
@@ -154,7 +152,8 @@ bool QelEditView::PlacePendingElement(int x, int y) {
   return placed && mode != 1410;
 }
 
-// --- the clipboard, the whole page -------------------------------------------------------------------
+// --- the clipboard, the whole page
+// -------------------------------------------------------------------
 
 bool QelEditView::CutOrCopyRegion(int left, int top, int right, int bottom) {
   DocData* page = document.GetPageGraphics(currentPage);
@@ -187,8 +186,8 @@ bool QelEditView::MovePrintOffset(int dx, int dy) {
   paper->GetPrinterSettings(printer, chosenPaper, chosenOrientation, bin);
   paper->GetPaperSize(sizeCode, width, height, orientation);
   int x = 0, y = 0;
-  GetPrintOffset(printer, sizeCode, width, height, orientation, chosenPaper, chosenOrientation,
-                 x, y);
+  GetPrintOffset(printer, sizeCode, width, height, orientation, chosenPaper, chosenOrientation, x,
+                 y);
   const bool stored = SetPrintOffset(printer, sizeCode, width, height, orientation, chosenPaper,
                                      chosenOrientation, x + dx, y + dy);
   if (!stored) static_cast<void>(ShowError());
@@ -199,8 +198,8 @@ bool QelEditView::MovePrintOffset(int dx, int dy) {
 bool QelEditView::SizePage(int left, int top, int right, int bottom, bool move) {
   DocData* page = document.GetPageGraphics(currentPage);
   if (page == nullptr) return false;
-  const SizingFactors f = SizingFactorsFor(region[2] - region[0], region[3] - region[1],
-                                           right - left, bottom - top);
+  const SizingFactors f =
+      SizingFactorsFor(region[2] - region[0], region[3] - region[1], right - left, bottom - top);
   if (f.asksShrink && !AskToGoOn(kPageShrinkQuestion)) return false;
   RecordUndo(static_cast<unsigned>(currentMode));
   FontData* fonts = document.GetFontData();
@@ -209,7 +208,8 @@ bool QelEditView::SizePage(int left, int top, int right, int bottom, bool move) 
   return true;
 }
 
-// --- regions ---------------------------------------------------------------------------------------
+// --- regions
+// ---------------------------------------------------------------------------------------
 
 bool QelEditView::ContentInBox(int left, int top, int right, int bottom, int out[4]) {
   DocData* page = document.GetPageGraphics(currentPage);
@@ -220,8 +220,7 @@ bool QelEditView::ContentInBox(int left, int top, int right, int bottom, int out
   return true;
 }
 
-void QelEditView::FinishRegionDrag(int count, const int* xs, const int* ys,
-                                   bool& contentChanged) {
+void QelEditView::FinishRegionDrag(int count, const int* xs, const int* ys, bool& contentChanged) {
   const int x1 = count > 1 ? xs[1] : xs[0], y1 = count > 1 ? ys[1] : ys[0];
   if (!regionSelected) {
     // The first drag chooses the region, shrunk to the content inside it.
@@ -231,8 +230,8 @@ void QelEditView::FinishRegionDrag(int count, const int* xs, const int* ys,
       return;
     }
     regionSelected = true;
-    SetTracker(new FixedBoxPuller(this, region[0], region[1], region[2], region[3]),
-               ToDeviceX(x1), ToDeviceY(y1));
+    SetTracker(new FixedBoxPuller(this, region[0], region[1], region[2], region[3]), ToDeviceX(x1),
+               ToDeviceY(y1));
     return;
   }
   if (currentMode == 1851) {
@@ -273,8 +272,8 @@ bool QelEditView::CopyRegion(int dx, int dy) {
   if ((dx == 0 && dy == 0) || page == nullptr) return false;
   RecordUndo(1855);
   ClearError();
-  if (!page->CopyRegion(region[0], region[1], region[2], region[3], dx, dy,
-                        document.GetFontData(), nullptr, false))
+  if (!page->CopyRegion(region[0], region[1], region[2], region[3], dx, dy, document.GetFontData(),
+                        nullptr, false))
     static_cast<void>(ShowError());
   return true;
 }

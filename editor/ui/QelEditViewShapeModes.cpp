@@ -33,7 +33,8 @@ constexpr int kFreePolygon = 1331;
 void CircleOverDiameter(const int* xs, const int* ys, int& cx, int& cy, int& r) {
   cx = (xs[0] + xs[1]) / 2;
   cy = (ys[0] + ys[1]) / 2;
-  r = static_cast<int>(std::hypot(static_cast<double>(xs[0] - cx), static_cast<double>(ys[0] - cy)));
+  r = static_cast<int>(
+      std::hypot(static_cast<double>(xs[0] - cx), static_cast<double>(ys[0] - cy)));
 }
 
 bool IsDrawingMode(int mode) {
@@ -74,8 +75,8 @@ void QelEditView::FinishShapeDrag(int count, const int* xs, const int* ys, bool&
       contentChanged = chain.ToP3Circle(selPiece, xs[1], ys[1]);
       break;
     default:
-      contentChanged = chain.ReshapePiece(selPiece, selHandle, xs[1], ys[1], fonts,
-                                          ConnectGraph::kNoHeldAngle);
+      contentChanged =
+          chain.ReshapePiece(selPiece, selHandle, xs[1], ys[1], fonts, ConnectGraph::kNoHeldAngle);
       break;
   }
   selPiece = nullptr;  // a conversion replaced it
@@ -94,7 +95,8 @@ bool QelEditView::ConvertPieceBack(int mode, bool& contentChanged) {
   return true;
 }
 
-// --- new figures -----------------------------------------------------------------------------------
+// --- new figures
+// -----------------------------------------------------------------------------------
 
 bool QelEditView::AddShapeFigure(int mode, int count, const int* xs, const int* ys) {
   const int w = defaultFormat.graphLineWidth;
@@ -110,29 +112,29 @@ bool QelEditView::AddShapeFigure(int mode, int count, const int* xs, const int* 
   const bool three = count >= 3;
   switch (mode) {
     case 1302:
-      return AddNewShape(mode, new (std::nothrow) GraphLine(xs[0], ys[0], xs[1], ys[1], nullptr,
-                                                            w, s, c));
+      return AddNewShape(
+          mode, new (std::nothrow) GraphLine(xs[0], ys[0], xs[1], ys[1], nullptr, w, s, c));
     case 1303: {
       auto* hv = dynamic_cast<HVLinePuller*>(puller);
       const bool across = hv != nullptr && hv->IsHorizontal();
-      return AddNewShape(mode, new (std::nothrow) GraphLine(xs[0], ys[0], across ? xs[1] : xs[0],
-                                                            across ? ys[0] : ys[1], nullptr, w,
-                                                            s, c));
+      return AddNewShape(mode,
+                         new (std::nothrow) GraphLine(xs[0], ys[0], across ? xs[1] : xs[0],
+                                                      across ? ys[0] : ys[1], nullptr, w, s, c));
     }
     case 1304:
       if (!three) return false;
-      return AddNewShape(mode, new (std::nothrow) GraphZavonCurve(xs[0], ys[0], xs[1], ys[1],
-                                                                  xs[2], ys[2], nullptr, w, s, c));
+      return AddNewShape(mode, new (std::nothrow) GraphZavonCurve(xs[0], ys[0], xs[1], ys[1], xs[2],
+                                                                  ys[2], nullptr, w, s, c));
     case 1305:
       if (count < 4) return false;
-      return AddNewShape(mode, new (std::nothrow) GraphBezierCurve(
-                                   xs[0], ys[0], xs[1], ys[1], xs[2], ys[2], xs[3], ys[3],
-                                   nullptr, w, s, c));
+      return AddNewShape(
+          mode, new (std::nothrow) GraphBezierCurve(xs[0], ys[0], xs[1], ys[1], xs[2], ys[2], xs[3],
+                                                    ys[3], nullptr, w, s, c));
     case 1311:
       return AddNewShape(mode, new (std::nothrow) GraphCircle(cx, cy, r, nullptr, w, s, c));
     case 1312:
-      return AddNewShape(mode,
-                         new (std::nothrow) GraphEllipse(xs[0], ys[0], rx, ry, 0, nullptr, w, s, c));
+      return AddNewShape(
+          mode, new (std::nothrow) GraphEllipse(xs[0], ys[0], rx, ry, 0, nullptr, w, s, c));
     case 1321:
       return AddNewShape(
           mode, new (std::nothrow) GraphCircleCurve(cx, cy, r, start, end, nullptr, w, s, c));
@@ -198,7 +200,8 @@ bool QelEditView::AddNewShape(int mode, BaseGraph* piece) {
   return false;
 }
 
-// --- the free polygon --------------------------------------------------------------------------------
+// --- the free polygon
+// --------------------------------------------------------------------------------
 
 bool QelEditView::BeginPolygon(int x0, int y0, int x1, int y1) {
   DocData* page = document.GetOrAddPageGraphics(currentPage);

@@ -37,7 +37,8 @@ class DrawingModesTest : public EditViewTest {
  protected:
   void SetUp() override {
     EditViewTest::SetUp();
-    for (const int id : {int{IntegerInput::IDD_INTEGER_INPUT}, int{FillPatternSelector::IDD_FILL_PATTERN}})
+    for (const int id :
+         {int{IntegerInput::IDD_INTEGER_INPUT}, int{FillPatternSelector::IDD_FILL_PATTERN}})
       dialogtest::RegisterDialog(id);
     OpenView(SampleLetterRequest());
     view->EndTextEditing();
@@ -85,10 +86,8 @@ class DrawingModesTest : public EditViewTest {
     }
   }
   void RightClick(int x, int y) {
-    AtPixel(QEvent::MouseButtonPress, originX + x, originY + y, Qt::RightButton,
-            Qt::RightButton);
-    AtPixel(QEvent::MouseButtonRelease, originX + x, originY + y, Qt::RightButton,
-            Qt::NoButton);
+    AtPixel(QEvent::MouseButtonPress, originX + x, originY + y, Qt::RightButton, Qt::RightButton);
+    AtPixel(QEvent::MouseButtonRelease, originX + x, originY + y, Qt::RightButton, Qt::NoButton);
   }
   /// The page point of a pixel offset.
   int PageX(int x) const { return view->ToLogicalX(originX + x); }
@@ -141,7 +140,10 @@ class DrawingModesTest : public EditViewTest {
     TableHLine* b = nullptr;
     table->GetBorderLines(l, t, r, b);
     EXPECT_NE(table->AddCell(l, t, r, b), nullptr);
-    EXPECT_TRUE(view->GetDocument().GetOrAddPageGraphics(view->GetCurrentPage())->GetTables().Append(table));
+    EXPECT_TRUE(view->GetDocument()
+                    .GetOrAddPageGraphics(view->GetCurrentPage())
+                    ->GetTables()
+                    .Append(table));
     return table;
   }
   /// A figure of one open chain through the pixel points.
@@ -154,8 +156,8 @@ class DrawingModesTest : public EditViewTest {
     GraphData& graphics =
         view->GetDocument().GetOrAddPageGraphics(view->GetCurrentPage())->GetGraphData();
     ConnectGraph* chain = graphics.NewChain(nullptr);
-    EXPECT_TRUE(graphics.AddLinesTo(chain, static_cast<int>(xs.size()), xs.data(), ys.data(), 3,
-                                    0, 0, nullptr));
+    EXPECT_TRUE(graphics.AddLinesTo(chain, static_cast<int>(xs.size()), xs.data(), ys.data(), 3, 0,
+                                    0, nullptr));
     return chain->GetGroup();
   }
 
@@ -232,8 +234,7 @@ TEST_F(DrawingModesTest, EachShapeStandsWhereTheMathematicsPutsIt) {
   EXPECT_TRUE(rightAngle);
 
   // The regular polygon: every vertex on the circle, the sides all alike.
-  ExpectDialog(IntegerInput::IDD_INTEGER_INPUT,
-               [](platform::TDialog& d) { TypeInteger(d, "6"); });
+  ExpectDialog(IntegerInput::IDD_INTEGER_INPUT, [](platform::TDialog& d) { TypeInteger(d, "6"); });
   view->SetMode(1332);
   DragTo(0, 0, 100, 0);
   vertices = Vertices(LastFigurePieces());
@@ -332,15 +333,23 @@ TEST_F(DrawingModesTest, LineWidthChangesAWholeChainButOnlyTheHitRuling) {
   EXPECT_EQ(view->GetRepeatRecord().command, 1812);
   EXPECT_EQ(view->GetRepeatRecord().value1, 12);
 
-  ExpectDialog(IntegerInput::IDD_INTEGER_INPUT, typeWidth);
-  DragTo(150, 1, 150, 1);  // next to the table's top border
   TableVLine* l = nullptr;
   TableHLine* t = nullptr;
   TableVLine* r = nullptr;
   TableHLine* b = nullptr;
   table->GetBorderLines(l, t, r, b);
-  EXPECT_EQ(t->GetWidth(), 12);
-  EXPECT_NE(b->GetWidth(), 12);
+  ASSERT_TRUE(table->AddHLine(PageY(40), l, r, 1, 0, 0, nullptr));
+  ExpectDialog(IntegerInput::IDD_INTEGER_INPUT, typeWidth);
+  DragTo(150, 41, 150, 41);  // next to the inner ruling
+  int changed = 0;
+  for (ListNode* n = table->GetHLines().GetHead(); n != nullptr; n = n->next) {
+    auto* ruling = static_cast<TableHLine*>(n->object);
+    if (ruling->GetWidth() == 12) {
+      ++changed;
+      EXPECT_EQ(ruling->GetPosition(), PageY(40));
+    }
+  }
+  EXPECT_EQ(changed, 1);
   EXPECT_NE(l->GetWidth(), 12);
 }
 
@@ -353,7 +362,8 @@ TEST_F(DrawingModesTest, ScalingAsksFirstBelowHalfSize) {
     int answer;
     double factor;  ///< of the width after the change
   };
-  const Case cases[] = {{"50", false, 0, 0.5}, {"49", true, platform::IDCANCEL, 1.0},
+  const Case cases[] = {{"50", false, 0, 0.5},
+                        {"49", true, platform::IDCANCEL, 1.0},
                         {"49", true, platform::IDOK, 0.49}};
   for (const Case& c : cases) {
     Table* table = static_cast<Table*>(page->GetTables().GetHead()->object);
@@ -368,7 +378,8 @@ TEST_F(DrawingModesTest, ScalingAsksFirstBelowHalfSize) {
     table->GetRect(l, t, r, b);
     EXPECT_NEAR(r - l, (r0 - l0) * c.factor, 1.0) << c.percent << " " << c.answer;
     // Back to the size the next case starts from.
-    if (c.factor != 1.0) table->Scale(double(r0 - l0) / (r - l), double(b0 - t0) / (b - t), nullptr);
+    if (c.factor != 1.0)
+      table->Scale(double(r0 - l0) / (r - l), double(b0 - t0) / (b - t), nullptr);
   }
 }
 
@@ -408,8 +419,8 @@ TEST_F(DrawingModesTest, ARegionIsChosenByOneDragAndMovedByTheNext) {
   EXPECT_EQ(view->GetActivePuller(), nullptr);
   int l, t, r, b;
   table->GetRect(l, t, r, b);
-  EXPECT_EQ(std::make_pair(l, t), std::make_pair(PageX(10) + PageX(50) - PageX(20),
-                                                 PageY(10) + PageY(40) - PageY(20)));
+  EXPECT_EQ(std::make_pair(l, t),
+            std::make_pair(PageX(10) + PageX(50) - PageX(20), PageY(10) + PageY(40) - PageY(20)));
   EXPECT_TRUE(view->IsModified());
 
   // A box with nothing inside chooses nothing.
@@ -448,12 +459,25 @@ TEST_F(DrawingModesTest, ARegionGoesToAnotherPageOnlyWhenItsCopySucceeds) {
 }
 
 TEST_F(DrawingModesTest, AZoomBoxIsNeverSmallerThanItsFloor) {
+  // A box of a few pixels shows as much as a box of 300 × 300 units would. The first zoom
+  // brings the scroll bars, so the comparison is made once they are there.
   view->SetMode(QelEditView::kZoomBox);
   DragTo(0, 0, 4, 4);
+  EXPECT_EQ(view->GetMode(), QelEditView::kTextEditing);
   int x0, y0, x1, y1;
   view->GetVisibleArea(x0, y0, x1, y1);
-  EXPECT_GE(std::min(x1 - x0, y1 - y0), 299);
-  EXPECT_EQ(view->GetMode(), QelEditView::kTextEditing);
+  const int left = x0 + 50, top = y0 + 50;
+  view->SetMode(QelEditView::kZoomBox);
+  Press(view->ToDeviceX(left) - originX, view->ToDeviceY(top) - originY);
+  Move(view->ToDeviceX(left) - originX + 3, view->ToDeviceY(top) - originY + 3);
+  Release(view->ToDeviceX(left) - originX + 3, view->ToDeviceY(top) - originY + 3);
+  view->GetVisibleArea(x0, y0, x1, y1);
+  view->ZoomToRect(left - 500, top - 500, left + 500, top + 500);
+  view->ZoomToRect(left, top, left + 300, top + 300);
+  int w0, h0, w1, h1;
+  view->GetVisibleArea(w0, h0, w1, h1);
+  EXPECT_EQ(x1 - x0, w1 - w0);
+  EXPECT_EQ(y1 - y0, h1 - h0);
 }
 
 TEST_F(DrawingModesTest, AFigureThatCannotBeAddedLeavesNothing) {
