@@ -1048,6 +1048,7 @@ class QelEditView : public PrintWindow {
   void SelectedObjectRect(int& left, int& top, int& right, int& bottom) const;
   /// The selected object scaled about its corner, or given the new size.
   void ScaleSelectedObject(float fx, float fy, int width, int height);
+  void ShiftSelectedObject(int dx, int dy);
   void DeleteSelectedObject();
   /// The shrink question; true to go on.
   static bool ConfirmShrink(bool asks, const char* question);

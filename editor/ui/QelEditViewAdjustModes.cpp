@@ -451,18 +451,9 @@ bool QelEditView::ScaleObjectToBox(int left, int top, int right, int bottom) {
   const int kind = SelectedObjectKind();
   if (kind < 0 || !ConfirmShrink(f.asksShrink, kObjectShrinkQuestion)) return false;
   RecordUndo(1824, kind, 0, SelectedObject());
-  const int dx = left - region[0], dy = top - region[1];
-  FontData* fonts = document.GetFontData();
-  if (selTable != nullptr)
-    selTable->Move(dx, dy, fonts);
-  else if (selGroup != nullptr)
-    selGroup->Move(dx, dy, fonts);
-  else if (selImage != nullptr)
-    selImage->SetPosition(left, top);
-  else if (selGraphFile != nullptr)
-    selGraphFile->SetPosition(left, top);
-  else if (selOleObject != nullptr)
-    selOleObject->SetPosition(left, top);
+  // The box was the object's rectangle at the press, so moving by the corner's shift puts
+  // every kind of object at the new corner.
+  ShiftSelectedObject(left - region[0], top - region[1]);
   ScaleSelectedObject(f.fx, f.fy, newWidth, newHeight);
   return true;
 }
@@ -471,6 +462,11 @@ bool QelEditView::MoveSelectedObject(int dx, int dy) {
   const int kind = SelectedObjectKind();
   if ((dx == 0 && dy == 0) || kind < 0) return false;
   RecordUndo(kMoveObject, kind, 0, SelectedObject());
+  ShiftSelectedObject(dx, dy);
+  return true;
+}
+
+void QelEditView::ShiftSelectedObject(int dx, int dy) {
   FontData* fonts = document.GetFontData();
   if (selTable != nullptr)
     selTable->Move(dx, dy, fonts);
@@ -482,7 +478,6 @@ bool QelEditView::MoveSelectedObject(int dx, int dy) {
     selGraphFile->Move(dx, dy);
   else if (selOleObject != nullptr)
     selOleObject->Move(dx, dy);
-  return true;
 }
 
 bool QelEditView::CopySelectedObject(int dx, int dy) {
