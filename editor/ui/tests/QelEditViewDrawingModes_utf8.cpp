@@ -27,6 +27,7 @@
 #include "dialogs/ui/FillPatternSelector.h"
 #include "editor/ui/FixedBoxPuller.h"
 #include "editor/ui/tests/EditViewFixture.h"
+#include "platform/ui/BackingStore.h"
 #include "testsupport/NothrowFailure.h"
 #include "testsupport/ui/DialogTestSupport.h"
 
@@ -478,6 +479,30 @@ TEST_F(DrawingModesTest, AZoomBoxIsNeverSmallerThanItsFloor) {
   view->GetVisibleArea(w0, h0, w1, h1);
   EXPECT_EQ(x1 - x0, w1 - w0);
   EXPECT_EQ(y1 - y0, h1 - h0);
+}
+
+TEST_F(DrawingModesTest, ACancelledDragLeavesThePixelsAsTheyWere) {
+  Settle();
+  const auto pixels = [this] {
+    std::vector<std::uint32_t> values;
+    const platform::BackingStore* store = view->GetBackingStore();
+    for (int y = -20; y < 140; y += 2)
+      for (int x = -20; x < 140; x += 2)
+        values.push_back(store->GetPixel(originX + x, originY + y));
+    return values;
+  };
+  const auto before = pixels();
+  for (const int mode : {1302, 1303, 1304, 1305, 1311, 1312, 1313, 1321, 1322, 1323, 1331,
+                         1332, 1333, 1334, 1335, 1740, 1851, 1853, 1856, 1860, 2086}) {
+    view->SetMode(mode);
+    Press(0, 0);
+    Move(60, 40);
+    Move(100, 90);
+    AtPixel(QEvent::MouseButtonRelease, -5, -5, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(view->GetActivePuller(), nullptr) << mode;
+    EXPECT_TRUE(pixels() == before) << mode;
+  }
+  EXPECT_TRUE(Figures().empty());
 }
 
 TEST_F(DrawingModesTest, AFigureThatCannotBeAddedLeavesNothing) {
