@@ -6,8 +6,12 @@
 #include "base/Error.h"
 #include "base/ui/InputPositionDialog.h"
 #include "base/ui/IntegerInput.h"
+#include "content/BaseGraph.h"
 #include "content/DocData.h"
 #include "content/OleObjectList.h"
+#include "content/Table.h"
+#include "content/TableHLine.h"
+#include "content/TableVLine.h"
 #include "dialogs/ui/ArrangeParamInput.h"
 #include "docfile/QRNPaper.h"
 #include "editor/ArrangePlan.h"
@@ -243,8 +247,7 @@ void QelEditView::FinishRegionDrag(int count, const int* xs, const int* ys, bool
     scaler->GetBoxEdges(box[0], box[1], box[2], box[3]);
     contentChanged = SizeRegion(region, box[0], box[1], box[2], box[3], true);
   }
-  regionSelected = false;
-  DeleteTracker();
+  DeleteTracker();  // the region stays chosen for a double click until the next press
 }
 
 void QelEditView::TakeUpRegion(int x, int y) {
@@ -335,4 +338,60 @@ bool QelEditView::RegionToPage(int left, int top, int right, int bottom) {
     static_cast<void>(ShowError());
   }
   return true;
+}
+
+// --- exact values by a double click
+// ---------------------------------------------------------------
+
+void QelEditView::DoubleClickValues(bool& contentChanged) {
+  const int mode = currentMode;
+  int left = 0, top = 0, right = 0, bottom = 0;
+  if (mode == 1801 && selPiece == nullptr && (selHLine != nullptr || selVLine != nullptr)) {
+    BaseTableHVLine* ruling = selHLine != nullptr ? static_cast<BaseTableHVLine*>(selHLine)
+                                                  : static_cast<BaseTableHVLine*>(selVLine);
+    int low = 0, high = 0;
+    ruling->GetTable()->GetLineLimits(ruling, low, high);
+    std::int32_t position = ruling->GetPosition();
+    const char* label = selHLine != nullptr ? "距上邊界（Ｙ）：" : "距左邊界（Ｘ）：";
+    if (!InputCentimetres(this, position, low, high, label)) return;
+    const int delta = position - ruling->GetPosition();
+    contentChanged =
+        MoveSelectedLine(selHLine != nullptr ? 0 : delta, selHLine != nullptr ? delta : 0);
+    return;
+  }
+  if (mode == kPrintPreviewMove && printPreview) {
+    QRNPaper* paper = PaperToDraw(currentPage, true);
+    if (paper == nullptr) return;
+    PrintOffsetOf(*paper, left, top);
+    std::int32_t x = left, y = top;
+    if (!InputPosition(this, x, y, "資料向右偏移：", "資料向下偏移：", nullptr,
+                       "設定列印資料偏移量", true))
+      return;
+    static_cast<void>(MovePrintOffset(x - left, y - top));  // the document stays as it is
+    return;
+  }
+  // The others ask for the new top-left corner of what they move.
+  if (mode == 1801 && selPiece != nullptr) {
+    selPiece->GetBounds(left, top, right, bottom);
+  } else if ((mode == kMoveObject || mode == 1910) && SelectedObject() != nullptr) {
+    SelectedObjectRect(left, top, right, bottom);
+  } else if (mode == kPrintPreviewMove) {
+    DocData* page = document.GetPageGraphics(currentPage);
+    if (page == nullptr || !page->HasContent()) return;
+    page->GetBounds(left, top, right, bottom);
+  } else if ((mode == 1851 || mode == 1855) && regionSelected) {
+    left = region[0];
+    top = region[1];
+  } else {
+    return;
+  }
+  std::int32_t x = left, y = top;
+  if (!InputPosition(this, x, y)) return;
+  const int dx = x - left, dy = y - top;
+  if (mode == 1801) contentChanged = MoveSelectedLine(dx, dy);
+  if (mode == kMoveObject) contentChanged = MoveSelectedObject(dx, dy);
+  if (mode == 1910) contentChanged = CopySelectedObject(dx, dy);
+  if (mode == kPrintPreviewMove) contentChanged = MovePageContent(dx, dy);
+  if (mode == 1851) contentChanged = MoveRegion(dx, dy);
+  if (mode == 1855) contentChanged = CopyRegion(dx, dy);
 }

@@ -5,13 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "base/ListNode.h"
+#include "base/ui/InputPositionDialog.h"
 #include "base/ui/IntegerInput.h"
 #include "content/BaseGraph.h"
 #include "content/ConnectGraph.h"
@@ -24,10 +27,14 @@
 #include "content/TableHLine.h"
 #include "content/TableList.h"
 #include "content/TableVLine.h"
+#include "dialogs/ui/ArrangeParamInput.h"
 #include "dialogs/ui/FillPatternSelector.h"
+#include "docfile/QRNPaper.h"
 #include "editor/ui/FixedBoxPuller.h"
 #include "editor/ui/tests/EditViewFixture.h"
+#include "editor/ui/tests/ViewGolden.h"
 #include "platform/ui/BackingStore.h"
+#include "render/PrinterTable.h"
 #include "testsupport/NothrowFailure.h"
 #include "testsupport/ui/DialogTestSupport.h"
 
@@ -39,7 +46,9 @@ class DrawingModesTest : public EditViewTest {
   void SetUp() override {
     EditViewTest::SetUp();
     for (const int id :
-         {int{IntegerInput::IDD_INTEGER_INPUT}, int{FillPatternSelector::IDD_FILL_PATTERN}})
+         {int{IntegerInput::IDD_INTEGER_INPUT}, int{FillPatternSelector::IDD_FILL_PATTERN},
+          int{InputPositionDialog::IDD_POSITION_ONE_LINE},
+          int{ArrangeParamInput::IDD_ARRANGE_PARAM}})
       dialogtest::RegisterDialog(id);
     OpenView(SampleLetterRequest());
     view->EndTextEditing();
@@ -85,6 +94,26 @@ class DrawingModesTest : public EditViewTest {
       Press(points[i].first, points[i].second);
       Release(points[i].first, points[i].second);
     }
+  }
+  void DoubleClick(int x, int y) {
+    Press(x, y);
+    Release(x, y);
+    AtPixel(QEvent::MouseButtonDblClick, originX + x, originY + y, Qt::LeftButton, Qt::LeftButton);
+    Release(x, y);
+  }
+  /// The position dialog answered with a page point, typed in centimetres.
+  void ExpectPosition(int x, int y) {
+    ExpectDialog(InputPositionDialog::IDD_POSITION_ONE_LINE, [x, y](platform::TDialog& d) {
+      d.SetDlgItemText(InputPositionDialog::IDC_X, Centimetres(x).c_str());
+      d.SetDlgItemText(InputPositionDialog::IDC_Y, Centimetres(y).c_str());
+      d.CmOk();
+    });
+  }
+  static std::string Centimetres(int units) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%s%d.%02d", units < 0 ? "-" : "", std::abs(units) / 100,
+                  std::abs(units) % 100);
+    return text;
   }
   void RightClick(int x, int y) {
     AtPixel(QEvent::MouseButtonPress, originX + x, originY + y, Qt::RightButton, Qt::RightButton);
@@ -516,6 +545,157 @@ TEST_F(DrawingModesTest, AFigureThatCannotBeAddedLeavesNothing) {
   EXPECT_TRUE(Figures().empty());
   EXPECT_FALSE(view->IsModified());
   EXPECT_EQ(view->GetActivePuller(), nullptr);
+}
+
+TEST_F(DrawingModesTest, DoubleClicksMoveToTypedPlaces) {
+  Table* table = PutTable(10, 10, 50, 50);
+  int l, t, r, b;
+  table->GetRect(l, t, r, b);
+  view->SetMode(QelEditView::kMoveObject);
+  ExpectPosition(l + 200, t + 100);
+  DoubleClick(10, 30);
+  int nl, nt;
+  table->GetRect(nl, nt, r, b);
+  EXPECT_EQ(std::make_pair(nl, nt), std::make_pair(l + 200, t + 100));
+
+  // A region chosen by a drag moves by the typed corner.
+  view->SetMode(1851);
+  DragTo(0, 0, 200, 200);
+  ASSERT_NE(view->GetActivePuller(), nullptr);
+  table->GetRect(l, t, r, b);
+  ExpectPosition(l - 50, t + 30);
+  const int cx = view->ToDeviceX((l + r) / 2) - originX,
+            cy = view->ToDeviceY((t + b) / 2) - originY;
+  DoubleClick(cx, cy);
+  table->GetRect(nl, nt, r, b);
+  EXPECT_EQ(std::make_pair(nl, nt), std::make_pair(l - 50, t + 30));
+  EXPECT_TRUE(view->IsModified());
+}
+
+TEST_F(DrawingModesTest, ArrangedCopiesStandAtWholeStepsOfTheRegion) {
+  PutTable(10, 10, 30, 30);
+  const auto answer = [](const char* across, const char* down) {
+    return [across, down](platform::TDialog& d) {
+      d.SetDlgItemText(ArrangeParamInput::IDC_ACROSS, across);
+      d.SetDlgItemText(ArrangeParamInput::IDC_DOWN, down);
+      d.SetDlgItemText(ArrangeParamInput::IDC_GAP_ACROSS, "0.50");
+      d.SetDlgItemText(ArrangeParamInput::IDC_GAP_DOWN, "0.20");
+      dialogtest::Click(d, platform::IDOK);
+    };
+  };
+  view->SetMode(1856);
+  ExpectDialog(ArrangeParamInput::IDD_ARRANGE_PARAM, answer("1", "1"));
+  DragTo(0, 0, 60, 40);
+  EXPECT_EQ(Page()->GetTables().GetCount(), 1) << "one by one copies nothing";
+  EXPECT_FALSE(view->IsModified());
+
+  // Past the paper's edge the question comes first.
+  ExpectDialog(ArrangeParamInput::IDD_ARRANGE_PARAM, answer("40", "1"));
+  ExpectMessageBox(B5("排列複製結果將會超出紙張"), platform::IDCANCEL);
+  DragTo(0, 0, 60, 40);
+  EXPECT_EQ(Page()->GetTables().GetCount(), 1);
+
+  ExpectDialog(ArrangeParamInput::IDD_ARRANGE_PARAM, answer("3", "2"));
+  DragTo(0, 0, 60, 40);
+  Table* first = static_cast<Table*>(Page()->GetTables().GetHead()->object);
+  int l, t, r, b;
+  first->GetRect(l, t, r, b);
+  std::set<std::pair<int, int>> want, got;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 2; ++j) want.emplace(l + i * (r - l + 50), t + j * (b - t + 20));
+  for (ListNode* n = Page()->GetTables().GetHead(); n != nullptr; n = n->next) {
+    int x1, y1, x2, y2;
+    static_cast<Table*>(n->object)->GetRect(x1, y1, x2, y2);
+    got.emplace(x1, y1);
+  }
+  EXPECT_EQ(got, want);
+}
+
+TEST_F(DrawingModesTest, MovingThePageInPrintPreviewMovesOnlyThePrinterOffsets) {
+  PutTable(10, 10, 50, 50);
+  view->SetPrintPreview(true);
+  view->SetMode(QelEditView::kTextEditing);
+  ASSERT_EQ(view->GetMode(), QelEditView::kPrintPreviewMove);
+  QRNPaper* paper = view->GetDocument().GetPaperOfPage(view->GetCurrentPage());
+  ASSERT_NE(paper, nullptr);
+  const auto offsets = [paper] {
+    int printer, chosenPaper, chosenOrientation, bin, sizeCode, width, height, orientation;
+    paper->GetPrinterSettings(printer, chosenPaper, chosenOrientation, bin);
+    paper->GetPaperSize(sizeCode, width, height, orientation);
+    int x = 0, y = 0;
+    GetPrintOffset(printer, sizeCode, width, height, orientation, chosenPaper, chosenOrientation, x,
+                   y);
+    return std::make_pair(x, y);
+  };
+  const auto before = offsets();
+  Table* table = static_cast<Table*>(Page()->GetTables().GetHead()->object);
+  int l, t, r, b;
+  table->GetRect(l, t, r, b);
+  DragTo(30, 30, 70, 50);
+  EXPECT_EQ(offsets(), std::make_pair(before.first + PageX(70) - PageX(30),
+                                      before.second + PageY(50) - PageY(30)));
+  int nl, nt;
+  table->GetRect(nl, nt, r, b);
+  EXPECT_EQ(std::make_pair(nl, nt), std::make_pair(l, t)) << "the page's content stays";
+  EXPECT_FALSE(view->IsModified());
+}
+
+TEST_F(DrawingModesTest, EachShapeFamilyAsTheScreenShowsIt) {
+  // On the paper, 2 cm from its left and 3 cm from its top.
+  originX = view->ToDeviceX(200);
+  originY = view->ToDeviceY(300);
+  const auto draw = [this](int mode, const std::vector<std::pair<int, int>>& points) {
+    view->SetMode(mode);
+    Points(points);
+  };
+  struct Family {
+    const char* picture;
+    std::function<void()> shapes;
+  };
+  const Family families[] = {
+      {"shapes_lines.png",
+       [&] {
+         draw(1302, {{0, 0}, {140, 30}});
+         draw(1303, {{0, 50}, {140, 60}});
+         draw(1304, {{0, 90}, {140, 90}, {70, 130}});
+         draw(1305, {{0, 160}, {140, 160}, {40, 120}, {100, 200}});
+       }},
+      {"shapes_circles.png",
+       [&] {
+         draw(1311, {{0, 0}, {60, 60}});
+         draw(1312, {{110, 30}, {150, 60}});
+         draw(1313, {{0, 100}, {80, 100}, {80, 100}, {40, 60}});
+       }},
+      {"shapes_arcs.png",
+       [&] {
+         draw(1321, {{0, 0}, {80, 0}, {80, 0}, {0, 0}});
+         draw(1322, {{110, 70}, {150, 100}, {150, 70}, {110, 100}});
+         draw(1323, {{0, 150}, {100, 150}, {50, 120}});
+       }},
+      {"shapes_polygons.png",
+       [&] {
+         ExpectDialog(IntegerInput::IDD_INTEGER_INPUT,
+                      [](platform::TDialog& d) { TypeInteger(d, "5"); });
+         draw(1332, {{0, 0}, {70, 0}});
+         draw(1333, {{90, 0}, {150, 50}, {150, 0}});
+         draw(1334, {{0, 80}, {60, 130}});
+         draw(1335, {{80, 80}, {110, 130}, {150, 130}});
+         view->SetMode(1331);
+         DragTo(0, 160, 60, 160);
+         Move(40, 210);
+         Press(40, 210);
+         Release(40, 210);
+         RightClick(40, 210);
+       }},
+  };
+  for (const Family& family : families) {
+    DocData* page = view->GetDocument().GetOrAddPageGraphics(view->GetCurrentPage());
+    page->GetGraphData().Clear();
+    view->InvalidatePage(0, 0, PrintWindow::kWholeView, PrintWindow::kWholeView);
+    family.shapes();
+    Settle();
+    ExpectGoldenView(*view, family.picture);
+  }
 }
 
 }  // namespace
