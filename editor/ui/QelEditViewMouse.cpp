@@ -338,6 +338,9 @@ bool QelEditView::HitForPress(int mode, int px, int py, PressHit& hit) {
       if (!page->FindCellOrTextFigure(px, py, selTable, selCell, left, top, right, bottom,
                                       selGroup))
         return false;
+      // A fill goes into the cell on the four rulings, made for it where there is none.
+      if (selCell == nullptr && selGroup == nullptr && selTable != nullptr && left != nullptr)
+        selCell = selTable->AddCell(left, top, right, bottom);
       if (selCell != nullptr) selCell->GetRect(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
       hit.hasBox = selCell != nullptr;
       return selCell != nullptr || selGroup != nullptr;

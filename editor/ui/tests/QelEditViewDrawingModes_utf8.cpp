@@ -413,21 +413,27 @@ TEST_F(DrawingModesTest, ScalingAsksFirstBelowHalfSize) {
   }
 }
 
-TEST_F(DrawingModesTest, AFigureTakesTheFillChosenWithoutTheInvertedMode) {
+TEST_F(DrawingModesTest, FiguresAndCellsTakeTheFillChosen) {
   GroupGraph* figure = PutChain({{0, 0}, {80, 0}, {80, 80}, {0, 80}});
   ASSERT_TRUE(view->GetDocument()
                   .GetPageGraphics(view->GetCurrentPage())
                   ->GetGraphData()
                   .ClosePolygon(FirstChain(figure), nullptr));
-  bool inverseOffered = true;
-  ExpectDialog(FillPatternSelector::IDD_FILL_PATTERN, [&](platform::TDialog& d) {
-    inverseOffered = d.GetDlgItem(FillPatternSelector::IDC_INVERSE)->IsWindowEnabled();
-    d.CheckRadioButton(FillPatternSelector::IDC_NO_FILL, FillPatternSelector::IDC_PATTERN_FILL,
-                       FillPatternSelector::IDC_PATTERN_FILL);
-    dialogtest::Click(d, FillPatternSelector::IDC_PATTERN_FILL);
-    dialogtest::Click(d, platform::IDOK);
-  });
+  Table* table = PutTable(120, 0, 200, 80);
+  // Each answer takes a mode by its button; a figure is not offered the inverted one.
+  bool inverseOffered = false;
+  const auto choose = [&inverseOffered](int button) {
+    return [&inverseOffered, button](platform::TDialog& d) {
+      inverseOffered = d.GetDlgItem(FillPatternSelector::IDC_INVERSE)->IsWindowEnabled();
+      d.CheckRadioButton(FillPatternSelector::IDC_NO_FILL, FillPatternSelector::IDC_PATTERN_FILL,
+                         button);
+      dialogtest::Click(d, button);
+      dialogtest::Click(d, platform::IDOK);
+    };
+  };
   view->SetMode(1830);
+  ExpectDialog(FillPatternSelector::IDD_FILL_PATTERN,
+               choose(FillPatternSelector::IDC_PATTERN_FILL));
   DragTo(40, 40, 40, 40);
   EXPECT_FALSE(inverseOffered);
   int pattern, mode, reserved;
@@ -436,6 +442,13 @@ TEST_F(DrawingModesTest, AFigureTakesTheFillChosenWithoutTheInvertedMode) {
   EXPECT_EQ(mode, 2);
   EXPECT_EQ(view->GetRepeatRecord().command, 1830);
   EXPECT_TRUE(view->IsModified());
+
+  ExpectDialog(FillPatternSelector::IDD_FILL_PATTERN, choose(FillPatternSelector::IDC_INVERSE));
+  DragTo(160, 40, 160, 40);
+  EXPECT_TRUE(inverseOffered);
+  TableFrame* cell = static_cast<TableFrame*>(table->GetCells().GetHead()->object);
+  cell->GetFill(pattern, mode, colour);
+  EXPECT_EQ(mode, 1);
 }
 
 TEST_F(DrawingModesTest, ARegionIsChosenByOneDragAndMovedByTheNext) {
