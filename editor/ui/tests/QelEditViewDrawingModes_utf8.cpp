@@ -471,6 +471,50 @@ TEST_F(DrawingModesTest, ARegionIsChosenByOneDragAndMovedByTheNext) {
   EXPECT_EQ(view->GetActivePuller(), nullptr);
 }
 
+TEST_F(DrawingModesTest, AChosenRegionIsCopiedOrScaledByTheSecondDrag) {
+  Table* table = PutTable(10, 10, 50, 50);
+  int l, t, r, b;
+  table->GetRect(l, t, r, b);
+  view->SetMode(1855);
+  DragTo(0, 0, 70, 70);
+  DragTo(30, 30, 90, 30);
+  ASSERT_EQ(Page()->GetTables().GetCount(), 2);
+  auto* copy = static_cast<Table*>(Page()->GetTables().GetHead()->next->object);
+  int cl, ct, cr, cb;
+  copy->GetRect(cl, ct, cr, cb);
+  EXPECT_EQ(std::make_pair(cl, ct), std::make_pair(l + PageX(90) - PageX(30), t));
+
+  // The bottom-right handle dragged up to a third of the size: asked first, then scaled.
+  Page()->GetTables().Remove(copy);
+  delete copy;
+  view->SetMode(1854);
+  DragTo(0, 0, 70, 70);
+  ExpectMessageBox(B5("區域縮小的比例太大"), platform::IDOK);
+  Press(50, 50);
+  Move(30, 30);
+  Move(23, 23);
+  Release(23, 23);
+  table->GetRect(cl, ct, cr, cb);
+  EXPECT_EQ(std::make_pair(cl, ct), std::make_pair(l, t));
+  EXPECT_NEAR(cr - cl, PageX(23) - l, 2);
+}
+
+TEST_F(DrawingModesTest, DeletingTheOnlyPieceOfAFigureDeletesTheFigure) {
+  PutChain({{0, 0}, {80, 0}});
+  GroupGraph* twoPieces = PutChain({{0, 100}, {80, 100}, {80, 160}});
+  view->SetMode(1802);
+  ExpectMessageBox(B5("是否刪除該線段"), platform::IDCANCEL);
+  DragTo(40, 1, 40, 1);
+  EXPECT_EQ(Figures().size(), 2u) << "Cancel keeps it";
+  ExpectMessageBox(B5("是否刪除該線段"), platform::IDOK);
+  DragTo(40, 1, 40, 1);
+  ASSERT_EQ(Figures().size(), 1u);
+  EXPECT_EQ(Figures()[0], twoPieces);
+  ExpectMessageBox(B5("是否刪除該線段"), platform::IDOK);
+  DragTo(81, 130, 81, 130);
+  EXPECT_EQ(Pieces(FirstChain(twoPieces)).size(), 1u) << "one piece of two goes alone";
+}
+
 TEST_F(DrawingModesTest, ARegionGoesToAnotherPageOnlyWhenItsCopySucceeds) {
   PutTable(10, 10, 50, 50);
   view->SetMode(1860);
