@@ -32,6 +32,7 @@ class BaseGraph;
 class BaseTableHVLine;
 class DocData;
 class BaseTextStream;
+class ConnectGraph;
 class DictionFile;
 class FrameText;
 class GDI;
@@ -1148,12 +1149,73 @@ class QelEditView : public PrintWindow {
   // Shape modes (QelEditViewShapeModes.cpp)
   // ======================================================================================
  public:
+  /// The release of a drawing or conversion mode: the figure made or changed from the
+  /// tracker's points (page units). Other modes are left alone.
+  void FinishShapeDrag(int count, const int* xs, const int* ys, bool& contentChanged);
+  /// The free polygon being drawn, or null.
+  ConnectGraph* GetPendingPolygon() const { return polygonChain; }
+
  private:
+  /// The press of 1351 or 1352 on a piece already converted turns it back into a straight
+  /// line at once; true when the press was such a conversion.
+  bool ConvertPieceBack(int mode, bool& contentChanged);
+  /// A piece added as a figure of its own, under the undo record of `mode`.
+  bool AddNewShape(int mode, BaseGraph* piece);
+  /// A figure of several pieces made by the graphics, under the undo record of `mode`.
+  bool AddShapeFigure(int mode, int count, const int* xs, const int* ys);
+  bool AddRegularPolygon(int cx, int cy, int r);
+  /// The first drag of a free polygon: its figure and first side.
+  bool BeginPolygon(int x0, int y0, int x1, int y1);
+  /// The polygon abandoned or finished: the tracker gone, the page repainted, the mode again.
+  void EndPolygon();
+  /// The undo record a new element opens; null when none was opened.
+  Object* OpenAddRecord(int command, int kind = 0);
+  /// Takes back a record of OpenAddRecord whose element could not be added, so that no
+  /// later undo deletes an element made before it.
+  void CancelAddRecord(Object* record);
+
+  ConnectGraph* polygonChain = nullptr;  ///< not owned: it lies in the page's graphics
+  Object* polygonRecord = nullptr;       ///< the polygon's undo record while it is on top
+
   // ======================================================================================
   // Adjustment modes (QelEditViewAdjustModes.cpp)
   // ======================================================================================
  public:
+  /// The release of a line or object adjustment mode on the selected element.
+  void FinishAdjustDrag(int count, const int* xs, const int* ys, bool& contentChanged);
+  /// The selected ruling or figure piece moved; false when nothing moved.
+  bool MoveSelectedLine(int dx, int dy);
+  /// The selected object moved, or a copy of it added at the offset; false when nothing
+  /// changed.
+  bool MoveSelectedObject(int dx, int dy);
+  bool CopySelectedObject(int dx, int dy);
+  /// The repeat record's line change (1802, 1811 to 1814) on the selected ruling or piece,
+  /// after its snapshot; false when nothing was selected.
+  bool ApplyLineChange();
+  /// The repeat record's object change (1420, 1822, 1823, 1825, 1830, 1831) on the selected
+  /// object, after its snapshot; false when nothing was selected.
+  bool ApplyObjectChange();
+
  private:
+  /// The dialog of a line mode, its answer into the repeat record; false on Cancel.
+  bool AskLineChange(int mode);
+  bool AskObjectChange(int mode);
+  bool AskFill();
+  bool AskSize(int mode);
+  /// 1824: the object moved and scaled into the tracker's box.
+  bool ScaleObjectToBox(int left, int top, int right, int bottom);
+  /// The object's kind for the undo record (0 table to 4 OLE object) and the object; -1 and
+  /// null when none is selected.
+  int SelectedObjectKind() const;
+  Object* SelectedObject() const;
+  void SelectedObjectRect(int& left, int& top, int& right, int& bottom) const;
+  /// The selected object scaled about its corner, or given the new size.
+  void ScaleSelectedObject(float fx, float fy, int width, int height);
+  void ShiftSelectedObject(int dx, int dy);
+  void DeleteSelectedObject();
+  /// The shrink question; true to go on.
+  static bool ConfirmShrink(bool asks, const char* question);
+
   // ======================================================================================
   // Repeating the last modification and cell picks (QelEditViewRepeat.cpp)
   // ======================================================================================
@@ -1168,5 +1230,36 @@ class QelEditView : public PrintWindow {
   // Placing, page and region operations (QelEditViewRegion.cpp)
   // ======================================================================================
  public:
+  /// The release of a placing, whole-page, region or zoom-box mode.
+  void FinishPageDrag(int count, const int* xs, const int* ys, bool& contentChanged);
+  /// The release of 1851, 1854 and 1855: the first chooses the region, the second acts on it.
+  /// The tracker is kept or deleted here.
+  void FinishRegionDrag(int count, const int* xs, const int* ys, bool& contentChanged);
+  /// Each false when nothing changed.
+  bool MovePageContent(int dx, int dy);
+  bool MovePrintOffset(int dx, int dy);
+  bool MoveRegion(int dx, int dy);
+  bool CopyRegion(int dx, int dy);
+  static bool IsRegionChoiceMode(int mode) { return mode == 1851 || mode == 1854 || mode == 1855; }
+  /// A double click in 1801, 1820, 1841, 1851, 1855 and 1910: the exact place asked and the
+  /// change made by the difference, as a drag makes it.
+  void DoubleClickValues(bool& contentChanged);
+
  private:
+  /// Placing 1401, 1402 and 1410 at the release point.
+  bool PlacePendingElement(int x, int y);
+  /// The box's content to the clipboard, cut in 1740.
+  bool CutOrCopyRegion(int left, int top, int right, int bottom);
+  /// 1843 and 1844: the whole page sized from `region` to the new box.
+  bool SizePage(int left, int top, int right, int bottom, bool move);
+  /// 1853 and the second drag of 1854: the content inside `box` sized to the new box.
+  bool SizeRegion(const int box[4], int left, int top, int right, int bottom, bool move);
+  /// 1845 and 1856: copies of the content inside `region` side by side.
+  bool ArrangeCopies();
+  bool RegionToPage(int left, int top, int right, int bottom);
+  /// The bounding box of the content inside the box into `out`; false when none lies there.
+  bool ContentInBox(int left, int top, int right, int bottom, int out[4]);
+  /// A press during a chosen region of 1851, 1854, 1855: the region's tracker becomes the
+  /// one that moves or scales it.
+  void TakeUpRegion(int x, int y);
 };

@@ -126,6 +126,7 @@ void QelEditView::MouseInput(unsigned message, int x, int y, unsigned keyState) 
     case platform::WM_LBUTTONDBLCLK:
       // The exact values of the other modes' changes come with those changes.
       if (currentMode == kTextEditing) textMoved = PlaceMarkedText();
+      DoubleClickValues(contentChanged);
       break;
     case platform::WM_RBUTTONDOWN:
       RButtonDown(x, y, keyState);
@@ -234,6 +235,7 @@ void QelEditView::LButtonDown(int x, int y, unsigned keyFlags, bool& textMoved,
     return;
   }
   if (puller != nullptr) {
+    if (regionSelected && IsRegionChoiceMode(currentMode)) TakeUpRegion(x, y);
     puller->Move(x, y);
     return;
   }
@@ -336,6 +338,9 @@ bool QelEditView::HitForPress(int mode, int px, int py, PressHit& hit) {
       if (!page->FindCellOrTextFigure(px, py, selTable, selCell, left, top, right, bottom,
                                       selGroup))
         return false;
+      // A fill goes into the cell on the four rulings, made for it where there is none.
+      if (selCell == nullptr && selGroup == nullptr && selTable != nullptr && left != nullptr)
+        selCell = selTable->AddCell(left, top, right, bottom);
       if (selCell != nullptr) selCell->GetRect(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
       hit.hasBox = selCell != nullptr;
       return selCell != nullptr || selGroup != nullptr;
@@ -379,6 +384,10 @@ bool QelEditView::HitFigure(DocData& page, const mouse_mode::Row& row, int px, i
   if (selPiece->GetOwner() != nullptr) selGroup = selPiece->GetOwner()->GetGroup();
   // Folding and bending start from a straight line only; a curve's way back is immediate.
   const bool needsLine = row.start == Start::SnapLine || row.start == Start::LineConversion;
+  if (row.start == Start::LineConversion &&
+      selPiece->GetType() ==
+          (row.mode == 1351 ? BaseGraph::kZavonCurve : BaseGraph::kP3CircleCurve))
+    return true;
   return !needsLine || dynamic_cast<GraphLine*>(selPiece) != nullptr;
 }
 
@@ -414,6 +423,9 @@ void QelEditView::StartForPress(int mode, const PressHit& hit, int x, int y, boo
       PickCell(hit);
       contentChanged = false;
       return;
+    case Start::LineConversion:
+      if (ConvertPieceBack(mode, contentChanged)) return;
+      break;
     default:
       break;
   }
@@ -574,10 +586,24 @@ void QelEditView::LButtonUp(int x, int y, unsigned /*keyFlags*/, bool& textMoved
     return;
   }
   if (count > kMaxPoints) count = kMaxPoints;
-  if (currentMode == kTextEditing) FinishTextDrag(x, y, true, textMoved);
-  // The finishing steps of the table, shape, adjustment, page and region modes come with
-  // their modes' work: until then a release ends the drag and changes nothing.
+  int px[kMaxPoints], py[kMaxPoints];
+  for (int i = 0; i < count; ++i) {
+    px[i] = ToLogicalX(xs[i]);
+    py[i] = ToLogicalY(ys[i]);
+  }
+  const int lastX = xs[count > 1 ? 1 : 0], lastY = ys[count > 1 ? 1 : 0];
+  if (currentMode == kTextEditing) {
+    FinishTextDrag(x, y, true, textMoved);
+  } else if (IsRegionChoiceMode(currentMode)) {
+    FinishRegionDrag(count, px, py, contentChanged);
+    return;  // the region's tracker stays or went there
+  } else {
+    FinishShapeDrag(count, px, py, contentChanged);
+    FinishAdjustDrag(count, px, py, contentChanged);
+    FinishPageDrag(count, px, py, contentChanged);
+  }
   DeleteTracker();
+  if (pendingPolygon) SetTracker(new LinePuller(this, lastX, lastY), x, y);
 }
 
 // --- cancel, picks -----------------------------------------------------------------------------
@@ -706,10 +732,6 @@ void QelEditView::RButtonUp(int x, int y) {
   }
   if (cellPickActive || linePickActive) CarryOutPick();
 }
-
-void QelEditView::AddPolygonPoint(int /*x*/, int /*y*/) {}
-
-void QelEditView::CommitPendingGraph() { pendingPolygon = false; }
 
 // --- the mode and its status text ----------------------------------------------------------------
 
