@@ -272,7 +272,7 @@ void QelEditView::AskLineDistance(bool& changed) {
   int distance = pairSecond->GetPosition() - pairFirst->GetPosition();
   int choice = 0;
   char innerFrame = 0;
-  if (!RunTwoLineDistanceInput(this, &distance, &choice, &innerFrame, currentMode == 1222))
+  if (!RunTwoLineDistanceInput(this, &distance, &choice, &innerFrame, currentMode == 1221))
     return;
   repeatRecord = RepeatRecord{};
   repeatRecord.command = currentMode;
