@@ -555,12 +555,10 @@ void QelEditView::CarryOutCellPick() {
   TableList& tables = page->GetTables();
   FontData* fonts = document.GetFontData();
   firstPickedCell->SetOrderNumber(0);
-  if (currentMode == 1914) {
+  if (currentMode == 1914)
     tables.JoinNumberedCellTexts(firstPickedCell, fonts);
-    firstPickedCell->Layout(fonts, true);
-  } else {
+  else
     tables.CopyTextToNumberedCells(firstPickedCell, fonts);
-  }
   if (currentMode == 1916) {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     firstPickedCell->GetRect(x1, y1, x2, y2);
