@@ -14,9 +14,9 @@ FormatStep Numbered(int command) {
     Setting setting;
   };
   static constexpr Range kRanges[] = {
-      {1611, 1615, Setting::Direction},   {1621, 1624, Setting::Placement},
-      {1631, 1636, Setting::LineAlign},   {1641, 1643, Setting::Hyphenation},
-      {1646, 1648, Setting::SmallAlign},  {1651, 1653, Setting::TextOffset},
+      {1611, 1615, Setting::Direction},  {1621, 1624, Setting::Placement},
+      {1631, 1636, Setting::LineAlign},  {1641, 1643, Setting::Hyphenation},
+      {1646, 1648, Setting::SmallAlign}, {1651, 1653, Setting::TextOffset},
   };
   for (const Range& range : kRanges)
     if (Within(command, range.first, range.last)) return {range.setting, command - range.first};

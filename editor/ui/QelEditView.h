@@ -991,9 +991,10 @@ class QelEditView : public PrintWindow {
   void StartStretch(BaseTableHVLine* ruling, BaseTableHVLine* anchor);
   /// The numbered rulings of a ruling pick move to the first picked ruling's position.
   void AlignPickedRulings();
-  /// The distance between the two rulings around the press; false without both.
-  void ChangeLineDistance(BaseTableHVLine* first, BaseTableHVLine* second, int distance,
-                          int choice, bool innerFrame);
+  /// The distance between two parallel rulings set, one of them moving (choice 1 the first),
+  /// with the inner frame when both lie in one table.
+  void ChangeLineDistance(BaseTableHVLine* first, BaseTableHVLine* second, int distance, int choice,
+                          bool innerFrame);
 
  private:
   /// The border rulings of new tables, new rulings and diagonals, from the default format.

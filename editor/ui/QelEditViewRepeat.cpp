@@ -98,13 +98,14 @@ void QelEditView::RepeatOnTable() {
       }
       return;
     case 1230: {
-      BaseTableLine* line = selHLine != nullptr ? static_cast<BaseTableLine*>(selHLine)
+      BaseTableLine* line = selHLine != nullptr   ? static_cast<BaseTableLine*>(selHLine)
                             : selVLine != nullptr ? static_cast<BaseTableLine*>(selVLine)
                                                   : static_cast<BaseTableLine*>(selDLine);
       if (line == nullptr) return;
       RecordTableUndo(command, line->GetTable());
-      document.GetPageGraphics(currentPage)->GetTables().ToggleHiddenLines(selHLine, selVLine,
-                                                                           selDLine);
+      document.GetPageGraphics(currentPage)
+          ->GetTables()
+          .ToggleHiddenLines(selHLine, selVLine, selDLine);
       return;
     }
     default:
@@ -136,7 +137,7 @@ void QelEditView::RepeatOnLine() {
     if (r.command == 1814) chain->SetLineColor(r.colour);
     return;
   }
-  BaseTableLine* line = selHLine != nullptr ? static_cast<BaseTableLine*>(selHLine)
+  BaseTableLine* line = selHLine != nullptr   ? static_cast<BaseTableLine*>(selHLine)
                         : selVLine != nullptr ? static_cast<BaseTableLine*>(selVLine)
                                               : static_cast<BaseTableLine*>(selDLine);
   if (line == nullptr) return;
@@ -542,7 +543,7 @@ void QelEditView::StartCellPick(TableFrame* cell) {
   firstPickedCell = cell;
   lastPickedCell = cell;
   nextMarkNumber = tables.SetOrderNumber(cell, 1);
-  const char* status = currentMode == 1912   ? "請在視窗內按下滑鼠右鍵，開始進行框內文字拷貝"
+  const char* status = currentMode == 1912 ? "請在視窗內按下滑鼠右鍵，開始進行框內文字拷貝"
                        : currentMode == 1914 ? "請在視窗內按下滑鼠右鍵，開始進行框內文字合併"
                                              : "請在視窗內按下滑鼠右鍵，開始複製框內資料";
   ShowStatus(kModePane, status);

@@ -182,7 +182,8 @@ void QelEditView::FlashBox(int x1, int y1, int x2, int y2) {
   draw();
 }
 
-// --- single rulings and diagonals ------------------------------------------------------------------
+// --- single rulings and diagonals
+// ------------------------------------------------------------------
 
 void QelEditView::AddSingleRuling(int x0, int y0, int x1, int y1, bool& changed) {
   if (selVLine == nullptr || selHLine == nullptr) return;
@@ -272,8 +273,7 @@ void QelEditView::AskLineDistance(bool& changed) {
   int distance = pairSecond->GetPosition() - pairFirst->GetPosition();
   int choice = 0;
   char innerFrame = 0;
-  if (!RunTwoLineDistanceInput(this, &distance, &choice, &innerFrame, currentMode == 1221))
-    return;
+  if (!RunTwoLineDistanceInput(this, &distance, &choice, &innerFrame, currentMode == 1221)) return;
   repeatRecord = RepeatRecord{};
   repeatRecord.command = currentMode;
   repeatRecord.value1 = distance;
@@ -283,8 +283,8 @@ void QelEditView::AskLineDistance(bool& changed) {
   changed = true;
 }
 
-void QelEditView::ChangeLineDistance(BaseTableHVLine* first, BaseTableHVLine* second,
-                                     int distance, int choice, bool innerFrame) {
+void QelEditView::ChangeLineDistance(BaseTableHVLine* first, BaseTableHVLine* second, int distance,
+                                     int choice, bool innerFrame) {
   DocData* page = document.GetPageGraphics(currentPage);
   if (page == nullptr || first == nullptr || second == nullptr) return;
   FontData* fonts = document.GetFontData();
@@ -314,7 +314,8 @@ void QelEditView::MoveLineWithFrame(int dx, int dy) {
   table->RelayoutCells(fonts);
 }
 
-// --- stretching and cutting ------------------------------------------------------------------------
+// --- stretching and cutting
+// ------------------------------------------------------------------------
 
 void QelEditView::StartStretch(BaseTableHVLine* ruling, BaseTableHVLine* anchor) {
   pairFirst = ruling;
@@ -389,8 +390,7 @@ bool QelEditView::HitRulingSegment(DocData& page, int px, int py) {
 void QelEditView::CutSegment(bool& changed) {
   if (AsRuling(selHLine, selVLine) == nullptr) return;
   if (platform::ShowMessageBox("確定要截除該部份線段？", "注意",
-                               platform::MB_OKCANCEL | platform::MB_ICONQUESTION) !=
-      platform::IDOK)
+                               platform::MB_OKCANCEL | platform::MB_ICONQUESTION) != platform::IDOK)
     return;
   repeatRecord = RepeatRecord{};
   repeatRecord.command = 1225;

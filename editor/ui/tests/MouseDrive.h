@@ -2,9 +2,6 @@
 // small ruled table to work on; for the tests of the modes that act on the page's tables.
 #pragma once
 
-#include <QCoreApplication>
-#include <QMouseEvent>
-
 #include "content/DocData.h"
 #include "content/Table.h"
 #include "content/TableList.h"
@@ -16,9 +13,8 @@ namespace editor_test {
 class MouseDriveTest : public EditViewTest {
  protected:
   /// A mouse event at a page point (0.1 mm) of the current page.
-  void Mouse(QEvent::Type type, int px, int py, Qt::MouseButton button,
-             Qt::MouseButtons buttons) {
-    AtPixel(type, view->ToDeviceX(px), view->ToDeviceY(py), button, buttons);
+  void Mouse(QEvent::Type type, int x, int y, Qt::MouseButton button, Qt::MouseButtons buttons) {
+    AtPixel(type, view->ToDeviceX(x), view->ToDeviceY(y), button, buttons);
   }
   void AtPixel(QEvent::Type type, int x, int y, Qt::MouseButton button, Qt::MouseButtons buttons) {
     int ax, ay, w, h;
@@ -29,13 +25,13 @@ class MouseDriveTest : public EditViewTest {
                       Qt::NoModifier);
     QCoreApplication::sendEvent(client, &event);
   }
-  void Press(int px, int py) {
-    Mouse(QEvent::MouseButtonPress, px, py, Qt::LeftButton, Qt::LeftButton);
+  void Press(int x, int y) {
+    Mouse(QEvent::MouseButtonPress, x, y, Qt::LeftButton, Qt::LeftButton);
   }
-  void Release(int px, int py) {
-    Mouse(QEvent::MouseButtonRelease, px, py, Qt::LeftButton, Qt::NoButton);
+  void Release(int x, int y) {
+    Mouse(QEvent::MouseButtonRelease, x, y, Qt::LeftButton, Qt::NoButton);
   }
-  void Move(int px, int py) { Mouse(QEvent::MouseMove, px, py, Qt::NoButton, Qt::LeftButton); }
+  void Move(int x, int y) { Mouse(QEvent::MouseMove, x, y, Qt::NoButton, Qt::LeftButton); }
   /// Press, a move half way and one to the end, release.
   void DragFromTo(int x0, int y0, int x1, int y1) {
     Press(x0, y0);
@@ -43,25 +39,36 @@ class MouseDriveTest : public EditViewTest {
     Move(x1, y1);
     Release(x1, y1);
   }
-  void Click(int px, int py) {
-    Press(px, py);
-    Release(px, py);
+  void Click(int x, int y) {
+    Press(x, y);
+    Release(x, y);
   }
-  void RightClick(int px, int py) {
-    Mouse(QEvent::MouseButtonPress, px, py, Qt::RightButton, Qt::RightButton);
-    Mouse(QEvent::MouseButtonRelease, px, py, Qt::RightButton, Qt::NoButton);
+  void RightClick(int x, int y) {
+    Mouse(QEvent::MouseButtonPress, x, y, Qt::RightButton, Qt::RightButton);
+    Mouse(QEvent::MouseButtonRelease, x, y, Qt::RightButton, Qt::NoButton);
   }
   /// Both buttons held during a drag: the drag is cancelled.
-  void CancelWithBothButtons(int px, int py) {
-    Mouse(QEvent::MouseButtonPress, px, py, Qt::RightButton, Qt::LeftButton | Qt::RightButton);
+  void CancelWithBothButtons(int x, int y) {
+    Mouse(QEvent::MouseButtonPress, x, y, Qt::RightButton, Qt::LeftButton | Qt::RightButton);
   }
 
   /// The page point a third of the way into what the view shows.
-  void ShownPoint(int& px, int& py) const {
+  void ShownPoint(int& x, int& y) const {
     int x0, y0, x1, y1;
     view->GetVisibleArea(x0, y0, x1, y1);
-    px = (x0 * 2 + x1) / 3;
-    py = (y0 * 2 + y1) / 3;
+    x = (x0 * 2 + x1) / 3;
+    y = (y0 * 2 + y1) / 3;
+  }
+  /// The page point the pixel nearest to it stands for.
+  int AtX(int x) const { return view->ToLogicalX(view->ToDeviceX(x)); }
+  int AtY(int y) const { return view->ToLogicalY(view->ToDeviceY(y)); }
+  /// The sample letter opened, and (px, py) a shown point that a pixel stands for exactly,
+  /// so that presses land where they are meant.
+  void OpenAtShownPoint() {
+    OpenView(SampleLetterRequest());
+    ShownPoint(px, py);
+    px = AtX(px);
+    py = AtY(py);
   }
 
   TableList& Tables() {
@@ -69,9 +76,8 @@ class MouseDriveTest : public EditViewTest {
   }
   /// A table of `columns` by `rows` cells of 200 units from the page point, on the current
   /// page, its rulings 5 units wide.
-  Table* PutGrid(int px, int py, int columns, int rows) {
-    Table* table =
-        Table::Create(px, py, px + 200 * columns, py + 200 * rows, 5, Table::kSingle, 0);
+  Table* PutGrid(int x, int y, int columns, int rows) {
+    Table* table = Table::Create(x, y, x + 200 * columns, y + 200 * rows, 5, Table::kSingle, 0);
     TableVLine* l = nullptr;
     TableHLine* t = nullptr;
     TableVLine* r = nullptr;
@@ -82,6 +88,9 @@ class MouseDriveTest : public EditViewTest {
     EXPECT_TRUE(Tables().Append(table));
     return table;
   }
+
+  int px = 0;
+  int py = 0;
 };
 
 }  // namespace editor_test

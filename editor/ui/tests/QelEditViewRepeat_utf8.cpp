@@ -20,10 +20,7 @@ class QelEditViewRepeatTest : public MouseDriveTest {
  protected:
   void SetUp() override {
     MouseDriveTest::SetUp();
-    OpenView(SampleLetterRequest());
-    ShownPoint(px, py);
-    px = view->ToLogicalX(view->ToDeviceX(px));
-    py = view->ToLogicalY(view->ToDeviceY(py));
+    OpenAtShownPoint();
   }
 
   void SetRecord(int command, int value1 = 0) {
@@ -58,9 +55,6 @@ class QelEditViewRepeatTest : public MouseDriveTest {
     text->GetText(buffer, sizeof buffer, false, 0, text->GetCount() - 1, true);
     return buffer;
   }
-
-  int px = 0;
-  int py = 0;
 };
 
 TEST_F(QelEditViewRepeatTest, ASingleRepeatOfALineWidthSetsTheClickedRulingOnly) {

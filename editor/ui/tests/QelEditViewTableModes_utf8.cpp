@@ -28,15 +28,12 @@ class QelEditViewTableModesTest : public MouseDriveTest {
  protected:
   void SetUp() override {
     MouseDriveTest::SetUp();
-    for (const int id : {static_cast<int>(AveragePart::IDD_AVERAGE_PART), static_cast<int>(TwoLineDistanceInput::IDD_VERTICAL_DISTANCE),
+    for (const int id : {static_cast<int>(AveragePart::IDD_AVERAGE_PART),
+                         static_cast<int>(TwoLineDistanceInput::IDD_VERTICAL_DISTANCE),
                          static_cast<int>(TwoLineDistanceInput::IDD_HORIZONTAL_DISTANCE),
                          static_cast<int>(FillPatternSelector::IDD_FILL_PATTERN)})
       dialogtest::RegisterDialog(id);
-    OpenView(SampleLetterRequest());
-    ShownPoint(px, py);
-    // Page points that a pixel stands for exactly, so that presses land where they are meant.
-    px = view->ToLogicalX(view->ToDeviceX(px));
-    py = view->ToLogicalY(view->ToDeviceY(py));
+    OpenAtShownPoint();
   }
 
   /// The positions of the table's horizontal (vertical) rulings in grid order.
@@ -55,9 +52,6 @@ class QelEditViewTableModesTest : public MouseDriveTest {
     }
     return nullptr;
   }
-  /// The page point the pixel nearest to it stands for.
-  int AtX(int x) const { return view->ToLogicalX(view->ToDeviceX(x)); }
-  int AtY(int y) const { return view->ToLogicalY(view->ToDeviceY(y)); }
 
   std::unique_ptr<platform::RasterDevice> Screen() {
     Settle();
@@ -71,9 +65,6 @@ class QelEditViewTableModesTest : public MouseDriveTest {
         if (a.GetPixelRgb(x, y) != b.GetPixelRgb(x, y)) return false;
     return true;
   }
-
-  int px = 0;
-  int py = 0;
 };
 
 TEST_F(QelEditViewTableModesTest, ANewTableNeedsADragAndSpansIt) {
