@@ -989,6 +989,9 @@ class QelEditView : public PrintWindow {
   void MoveLineWithFrame(int dx, int dy);
   /// The ruling 1224 stretches: erased from the screen at the press, its other end fixed.
   void StartStretch(BaseTableHVLine* ruling, BaseTableHVLine* anchor);
+  /// The double click of 1223: the picked ruling's position asked, the ruling moved there
+  /// with its inner frame; true when it moved.
+  bool MoveRulingByValue();
   /// The numbered rulings of a ruling pick move to the first picked ruling's position.
   void AlignPickedRulings();
   /// The distance between two parallel rulings set, one of them moving (choice 1 the first),
@@ -998,6 +1001,7 @@ class QelEditView : public PrintWindow {
 
  private:
   /// The border rulings of new tables, new rulings and diagonals, from the default format.
+  void ActOnTableRelease(int x0, int y0, int x1, int y1, bool& contentChanged);
   void BorderAttributes(int& width, int& style, int& colour) const;
   void RulingAttributes(int& width, int& style, int& colour) const;
   void NewTable(int x0, int y0, int x1, int y1, bool& changed);

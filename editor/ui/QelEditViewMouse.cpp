@@ -127,6 +127,7 @@ void QelEditView::MouseInput(unsigned message, int x, int y, unsigned keyState) 
     case platform::WM_LBUTTONDBLCLK:
       // The exact values of the other modes' changes come with those changes.
       if (currentMode == kTextEditing) textMoved = PlaceMarkedText();
+      if (currentMode == 1223) contentChanged = MoveRulingByValue();
       break;
     case platform::WM_RBUTTONDOWN:
       RButtonDown(x, y, keyState);

@@ -33,6 +33,8 @@ namespace {
 constexpr int kFlashPattern = 3;
 constexpr std::uint32_t kFlashPause = 50;
 constexpr int kNotXorPen = 10;
+/// The farthest a ruling moves with its inner frame.
+constexpr int kMaxRulingPosition = 10000;
 
 BaseTableHVLine* AsRuling(TableHLine* h, TableVLine* v) {
   return h != nullptr ? static_cast<BaseTableHVLine*>(h) : static_cast<BaseTableHVLine*>(v);
@@ -59,6 +61,12 @@ void QelEditView::RecordTableUndo(unsigned command, Table* table) {
 // --- the release ---------------------------------------------------------------------------------
 
 void QelEditView::FinishTableDrag(int x0, int y0, int x1, int y1, bool& contentChanged) {
+  ClearError();
+  ActOnTableRelease(x0, y0, x1, y1, contentChanged);
+  static_cast<void>(ShowError());
+}
+
+void QelEditView::ActOnTableRelease(int x0, int y0, int x1, int y1, bool& contentChanged) {
   switch (currentMode) {
     case 1201:
       NewTable(x0, y0, x1, y1, contentChanged);
@@ -312,6 +320,19 @@ void QelEditView::MoveLineWithFrame(int dx, int dy) {
   table->StretchAt(ruling, ruling->GetPosition() + (ruling->IsHorizontal() ? dy : dx), fonts);
   table->JoinCollinearPieces(fonts);
   table->RelayoutCells(fonts);
+}
+
+bool QelEditView::MoveRulingByValue() {
+  BaseTableHVLine* ruling = AsRuling(selHLine, selVLine);
+  if (ruling == nullptr) return false;
+  int low = 0, high = 0;
+  ruling->GetTable()->GetLineLimits(ruling, low, high);
+  std::int32_t value = ruling->GetPosition();
+  const char* label = ruling->IsHorizontal() ? "距上邊界（Ｙ）：" : "距左邊界（Ｘ）：";
+  if (!InputCentimetres(this, value, low, kMaxRulingPosition, label)) return false;
+  const int offset = value - ruling->GetPosition();
+  MoveLineWithFrame(ruling->IsHorizontal() ? 0 : offset, ruling->IsHorizontal() ? offset : 0);
+  return offset != 0;
 }
 
 // --- stretching and cutting

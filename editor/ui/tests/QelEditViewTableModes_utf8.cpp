@@ -5,14 +5,17 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "base/ui/IntegerInput.h"
 #include "content/BaseTableHVLine.h"
 #include "content/TableDLine.h"
 #include "content/TableFrame.h"
 #include "content/TableHLine.h"
 #include "content/TableVLine.h"
 #include "dialogs/ui/AveragePart.h"
+#include "dialogs/ui/BorderTypeSelector.h"
 #include "dialogs/ui/FillPatternSelector.h"
 #include "dialogs/ui/TwoLineDistanceInput.h"
 #include "editor/ui/tests/MouseDrive.h"
@@ -31,7 +34,9 @@ class QelEditViewTableModesTest : public MouseDriveTest {
     for (const int id : {static_cast<int>(AveragePart::IDD_AVERAGE_PART),
                          static_cast<int>(TwoLineDistanceInput::IDD_VERTICAL_DISTANCE),
                          static_cast<int>(TwoLineDistanceInput::IDD_HORIZONTAL_DISTANCE),
-                         static_cast<int>(FillPatternSelector::IDD_FILL_PATTERN)})
+                         static_cast<int>(FillPatternSelector::IDD_FILL_PATTERN),
+                         static_cast<int>(BorderTypeSelector::IDD_BORDER_TYPE),
+                         static_cast<int>(IntegerInput::IDD_INTEGER_INPUT)})
       dialogtest::RegisterDialog(id);
     OpenAtShownPoint();
   }
@@ -254,6 +259,82 @@ TEST_F(QelEditViewTableModesTest, CornersToggleAndDiagonalsCrossTheCell) {
     EXPECT_EQ(view->GetRepeatRecord().command, c.mode);
   }
   EXPECT_EQ(table->GetDLines().GetCount(), 2);
+}
+
+TEST_F(QelEditViewTableModesTest, ABorderStyleRescalesTheBordersByItsWeight) {
+  Table* table = PutGrid(px, py, 2, 1);
+  ExpectDialog(BorderTypeSelector::IDD_BORDER_TYPE, [](platform::TDialog& dialog) {
+    dialogtest::Click(dialog, BorderTypeSelector::IDC_EQUAL_DOUBLE);
+    dialogtest::Click(dialog, platform::IDOK);
+  });
+  view->SetMode(1202);
+  DragFromTo(px + 100, py + 100, px + 110, py + 110);
+  EXPECT_EQ(table->GetBorderStyle(), Table::kDouble);
+  const std::vector<BaseTableHVLine*> columns = table->GridOrder(false);
+  EXPECT_EQ(columns.front()->GetWidth(), 15);  // 5 x (15 / 1) x 3 / 15
+  EXPECT_EQ(columns[1]->GetWidth(), 5) << "inner rulings keep their width";
+  EXPECT_EQ(view->GetRepeatRecord().command, 1202);
+  EXPECT_EQ(view->GetRepeatRecord().value1, Table::kDouble);
+}
+
+TEST_F(QelEditViewTableModesTest, CrossingsJoinedByADiagonalOnlyWhenTheyDifferInBothRulings) {
+  Table* table = PutGrid(px, py, 2, 2);
+  view->SetMode(1216);
+  DragFromTo(px + 5, py + 5, px + 190, py + 10);  // the same horizontal ruling
+  EXPECT_EQ(table->GetDLines().GetCount(), 0);
+  DragFromTo(px + 5, py + 5, px + 395, py + 190);
+  ASSERT_EQ(table->GetDLines().GetCount(), 1);
+  int x1, y1, x2, y2;
+  static_cast<TableDLine*>(table->GetDLines().First())->GetSegment(x1, y1, x2, y2);
+  EXPECT_EQ(x1, px);
+  EXPECT_EQ(y1, py);
+  EXPECT_EQ(x2, px + 400);
+  EXPECT_EQ(y2, py + 200);
+}
+
+TEST_F(QelEditViewTableModesTest, RulingsHideAndShowAndAlignToTheFirstPicked) {
+  Table* left = PutGrid(px, py, 1, 2);
+  Table* right = PutGrid(px + 300, py + 50, 1, 2);
+  view->SetMode(1230);
+  DragFromTo(px + 100, py + 196, px + 100, py + 196);
+  TableHLine* middle = HLineAt(left, px + 100, py + 200);
+  ASSERT_NE(middle, nullptr);
+  EXPECT_TRUE(middle->IsHidden());
+  DragFromTo(px + 100, py + 196, px + 100, py + 196);
+  EXPECT_FALSE(middle->IsHidden());
+
+  view->SetMode(1220);
+  Click(px + 100, py + 196);
+  Click(px + 400, py + 246);
+  RightClick(px + 200, py + 500);
+  EXPECT_EQ(Positions(right, true), (std::vector<int>{py + 50, py + 200, py + 450}));
+  EXPECT_EQ(Positions(left, true), (std::vector<int>{py, py + 200, py + 400}));
+}
+
+TEST_F(QelEditViewTableModesTest, ARulingMovesWithItsInnerFrameByDragOrByTheValueAsked) {
+  Table* table = PutGrid(px, py, 1, 3);
+  view->SetMode(1223);
+  DragFromTo(px + 100, py + 196, px + 100, AtY(py + 246));
+  const int moved = AtY(py + 246) - AtY(py + 196);
+  EXPECT_EQ(Positions(table, true),
+            (std::vector<int>{py, py + 200 + moved, py + 400 + moved, py + 600 + moved}));
+  // A double click after the press asks for the position.
+  const int target = py + 300;
+  ExpectDialog(IntegerInput::IDD_INTEGER_INPUT, [target](platform::TDialog& dialog) {
+    EXPECT_EQ(dialog.GetDlgItemText(IntegerInput::IDC_LABEL), B5("距上邊界（Ｙ）："));
+    const std::string centimetres = std::to_string(target / 100) + "." +
+                                    std::to_string(target % 100 / 10) + std::to_string(target % 10);
+    dialog.SetDlgItemText(IntegerInput::IDC_VALUE, centimetres.c_str());
+    dialogtest::Click(dialog, platform::IDOK);
+  });
+  const int at = py + 200 + moved;
+  Click(px + 100, at);
+  Mouse(QEvent::MouseButtonDblClick, px + 100, at, Qt::LeftButton, Qt::LeftButton);
+  Release(px + 100, at);
+  const std::vector<int> now = Positions(table, true);
+  ASSERT_EQ(now.size(), 4u);
+  EXPECT_EQ(now[1], target);
+  EXPECT_EQ(now[3] - now[2], 200) << "the rulings beyond keep their distances";
 }
 
 TEST_F(QelEditViewTableModesTest, ARuledTableWithRoundedCornersAndFilledTriangles) {
