@@ -89,6 +89,31 @@ TEST_F(QelEditViewRepeatTest, ASingleRepeatOfASizeSetsTheWholeTextOfTheClickedCe
   EXPECT_NE(other->GetWord(0)->GetSize(), 120);
 }
 
+TEST_F(QelEditViewRepeatTest, FillsRepeatOnTheClickedCellAndOnTheCellsOfARegion) {
+  PutGrid(px, py, 3, 1);
+  RepeatRecord& record = view->GetRepeatRecord();
+  record = RepeatRecord{};
+  record.command = 1830;
+  record.value1 = 3;
+  record.value2 = 2;
+  record.colour = 0xff;
+  view->SetMode(1903);
+  Click(px + 100, py + 100);
+  view->RepeatInRegion(px + 390, py - 10, px + 610, py + 210);
+  struct Case {
+    int x;
+    bool filled;
+  };
+  for (const Case& c : {Case{100, true}, Case{300, false}, Case{500, true}}) {
+    int pattern = 0, mode = 0;
+    std::int32_t colour = 0;
+    CellAt(px + c.x, py + 100)->GetFill(pattern, mode, colour);
+    EXPECT_EQ(pattern, c.filled ? 3 : 0) << c.x;
+    EXPECT_EQ(mode, c.filled ? 2 : 0) << c.x;
+    EXPECT_EQ(colour == 0xff, c.filled) << c.x;
+  }
+}
+
 TEST_F(QelEditViewRepeatTest, ARegionRepeatOfADiagonalCrossesEveryCellInsideOnly) {
   Table* inside = PutGrid(px, py, 2, 2);
   // The grid's cells are gone: the region repeat makes them from the rulings first.

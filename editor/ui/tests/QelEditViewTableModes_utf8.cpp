@@ -3,6 +3,7 @@
 // cancelled drag leaves the screen as it was.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -275,6 +276,18 @@ TEST_F(QelEditViewTableModesTest, ABorderStyleRescalesTheBordersByItsWeight) {
   EXPECT_EQ(columns[1]->GetWidth(), 5) << "inner rulings keep their width";
   EXPECT_EQ(view->GetRepeatRecord().command, 1202);
   EXPECT_EQ(view->GetRepeatRecord().value1, Table::kDouble);
+}
+
+TEST_F(QelEditViewTableModesTest, TheCornerRadiusIsTheDistanceFromTheNearestCorner) {
+  Table* table = PutGrid(px, py, 2, 1);
+  view->SetMode(1204);
+  const int x = AtX(px + 30);
+  const int y = AtY(py + 40);
+  DragFromTo(px + 5, py + 5, x, y);
+  const int radius = static_cast<int>(std::sqrt(double((x - px) * (x - px) + (y - py) * (y - py))));
+  EXPECT_EQ(table->GetCornerRadius(), radius);
+  EXPECT_EQ(view->GetRepeatRecord().command, 1204);
+  EXPECT_EQ(view->GetRepeatRecord().value1, radius);
 }
 
 TEST_F(QelEditViewTableModesTest, CrossingsJoinedByADiagonalOnlyWhenTheyDifferInBothRulings) {
