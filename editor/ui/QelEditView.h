@@ -1005,6 +1005,8 @@ class QelEditView : public PrintWindow {
   void BorderAttributes(int& width, int& style, int& colour) const;
   void RulingAttributes(int& width, int& style, int& colour) const;
   void NewTable(int x0, int y0, int x1, int y1, bool& changed);
+  /// The crossing of a horizontal and a vertical ruling nearest the point, over the tables.
+  bool NearestCrossing(int x, int y, TableHLine*& h, TableVLine*& v);
   void DivideBox(int x0, int y0, int x1, int y1, bool& changed);
   /// The box between the crossings drawn with the not-xor pattern, a pause, and again.
   void FlashBox(int x1, int y1, int x2, int y2);

@@ -141,14 +141,18 @@ void QelEditView::NewTable(int x0, int y0, int x1, int y1, bool& changed) {
 
 // --- dividing a box ------------------------------------------------------------------------------
 
-void QelEditView::DivideBox(int x0, int y0, int x1, int y1, bool& changed) {
+bool QelEditView::NearestCrossing(int x, int y, TableHLine*& h, TableVLine*& v) {
   DocData* page = document.GetPageGraphics(currentPage);
-  if (page == nullptr) return;
+  int distance = Table::kNone;
+  return page != nullptr && page->GetTables().FindNearestCrossing(x, y, h, v, distance);
+}
+
+void QelEditView::DivideBox(int x0, int y0, int x1, int y1, bool& changed) {
   TableHLine* h = nullptr;
   TableVLine* v = nullptr;
-  int distance = Table::kNone;
-  if (!page->GetTables().FindNearestCrossing(x0, y0, h, v, distance)) return;
+  if (!NearestCrossing(x0, y0, h, v)) return;
   Table* table = h->GetTable();
+  int distance = Table::kNone;
   TableHLine* h1 = nullptr;
   TableVLine* v1 = nullptr;
   TableHLine* h2 = nullptr;
@@ -221,13 +225,11 @@ void QelEditView::AddSingleRuling(int x0, int y0, int x1, int y1, bool& changed)
 }
 
 void QelEditView::AddCrossingDiagonal(int x0, int y0, int x1, int y1, bool& changed) {
-  DocData* page = document.GetPageGraphics(currentPage);
-  if (page == nullptr) return;
   TableHLine* h1 = nullptr;
   TableVLine* v1 = nullptr;
-  int distance = Table::kNone;
-  if (!page->GetTables().FindNearestCrossing(x0, y0, h1, v1, distance)) return;
+  if (!NearestCrossing(x0, y0, h1, v1)) return;
   Table* table = h1->GetTable();
+  int distance = Table::kNone;
   TableHLine* h2 = nullptr;
   TableVLine* v2 = nullptr;
   if (!table->FindNearestCrossing(x1, y1, Table::kNone, Table::kNone, h2, v2, distance)) return;
