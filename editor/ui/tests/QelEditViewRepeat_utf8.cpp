@@ -168,5 +168,25 @@ TEST_F(QelEditViewRepeatTest, CellPicksMergeByNumberAndCopyTheFirstCell) {
   EXPECT_EQ(TextAt(px + 500, py + 100), "ACB");
 }
 
+TEST_F(QelEditViewRepeatTest, ACellContentCopyPlacesWhatLiesInTheFirstCellOnEachNumberedOne) {
+  PutGrid(px, py, 2, 1);
+  Type(px + 20, py + 20, "A");
+  Table* inner = Table::Create(px + 50, py + 50, px + 150, py + 150, 5, Table::kSingle, 0);
+  ASSERT_TRUE(Tables().Append(inner));
+  view->SetMode(1916);
+  Click(px + 20, py + 20);
+  EXPECT_EQ(host.statusTexts[2], B5("請在視窗內按下滑鼠右鍵，開始複製框內資料"));
+  Click(px + 300, py + 100);
+  RightClick(px + 300, py + 300);
+  EXPECT_EQ(TextAt(px + 220, py + 20), "A");  // beside the copied table
+  ASSERT_EQ(Tables().GetCount(), 3);
+  int x1, y1, x2, y2;
+  static_cast<Table*>(Tables().Last())->GetRect(x1, y1, x2, y2);
+  EXPECT_EQ(x1, px + 250);
+  EXPECT_EQ(y1, py + 50);
+  EXPECT_EQ(x2, px + 350);
+  EXPECT_EQ(y2, py + 150);
+}
+
 }  // namespace
 }  // namespace editor_test
