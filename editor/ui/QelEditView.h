@@ -1144,7 +1144,53 @@ class QelEditView : public PrintWindow {
   // Table modes (QelEditViewTableModes.cpp)
   // ======================================================================================
  public:
+  /// The release of the table modes: (x0, y0) the press, (x1, y1) the release, page units.
+  void FinishTableDrag(int x0, int y0, int x1, int y1, bool& contentChanged);
+  /// The changes the table modes 1203, 1217 and 1218 make at the press, at the page point.
+  void TableModePress(int mode, int px, int py, bool& contentChanged);
+  /// The picked ruling moves by the offset (its kind's part of it) with every parallel
+  /// ruling beyond it.
+  void MoveLineWithFrame(int dx, int dy);
+  /// The ruling 1224 stretches: erased from the screen at the press, its other end fixed.
+  void StartStretch(BaseTableHVLine* ruling, BaseTableHVLine* anchor);
+  /// The double click of 1223: the picked ruling's position asked, the ruling moved there
+  /// with its inner frame; true when it moved.
+  bool MoveRulingByValue();
+  /// The numbered rulings of a ruling pick move to the first picked ruling's position.
+  void AlignPickedRulings();
+  /// The distance between two parallel rulings set, one of them moving (choice 1 the first),
+  /// with the inner frame when both lie in one table.
+  void ChangeLineDistance(BaseTableHVLine* first, BaseTableHVLine* second, int distance, int choice,
+                          bool innerFrame);
+
  private:
+  /// The border rulings of new tables, new rulings and diagonals, from the default format.
+  void ActOnTableRelease(int x0, int y0, int x1, int y1, bool& contentChanged);
+  void BorderAttributes(int& width, int& style, int& colour) const;
+  void RulingAttributes(int& width, int& style, int& colour) const;
+  void NewTable(int x0, int y0, int x1, int y1, bool& changed);
+  /// The crossing of a horizontal and a vertical ruling nearest the point, over the tables.
+  bool NearestCrossing(int x, int y, TableHLine*& h, TableVLine*& v);
+  void DivideBox(int x0, int y0, int x1, int y1, bool& changed);
+  /// The box between the crossings drawn with the not-xor pattern, a pause, and again.
+  void FlashBox(int x1, int y1, int x2, int y2);
+  void AddSingleRuling(int x0, int y0, int x1, int y1, bool& changed);
+  void AddCrossingDiagonal(int x0, int y0, int x1, int y1, bool& changed);
+  void AskLineDistance(bool& changed);
+  void FinishStretch(int x1, int y1, bool& changed);
+  /// The ruling 1224 stretches drawn off the screen in white.
+  void EraseStretchedRuling();
+  /// The segment of a ruling between the crossing rulings on either side of the point, into
+  /// the selection and `region`; false for a border ruling or without both crossings.
+  bool HitRulingSegment(DocData& page, int px, int py);
+  void CutSegment(bool& changed);
+  void FillTriangle(int x1, int y1, bool& changed);
+  /// The diagonal of 1217 (rising) or 1218 (falling) across the cell; false when not added.
+  bool AddCellDiagonal(TableFrame* cell, bool rising);
+  /// Opens the undo record of a table before its change.
+  void RecordTableUndo(unsigned command, Table* table);
+
+  BaseTableHVLine* stretchAnchor = nullptr;  ///< the fixed end of the ruling 1224 stretches
   // ======================================================================================
   // Shape modes (QelEditViewShapeModes.cpp)
   // ======================================================================================
@@ -1222,8 +1268,34 @@ class QelEditView : public PrintWindow {
  public:
   /// The last repeatable modification; the format commands and the modes fill it.
   RepeatRecord& GetRepeatRecord() { return repeatRecord; }
+  /// The record applied to the current selection on the current page.
+  void ApplyRepeat();
+  /// The record applied to every element inside the box.
+  void RepeatInRegion(int x1, int y1, int x2, int y2);
+  /// A text-format record applied to the whole text of the cell; false when the cell has
+  /// no text and none can be made.
+  bool ApplyTextFormatToCell(TableFrame* cell);
+  /// Single repeat: the record at the page point, hit as its own command hits.
+  void RepeatAt(int px, int py, bool& contentChanged);
+  /// The first press of a cell pick: the numbers cleared, the snapshot, the first cell.
+  void StartCellPick(TableFrame* cell);
+  /// The right-button end of a cell pick: the copy, the merge or the content copy.
+  void CarryOutCellPick();
 
  private:
+  void RepeatOnTable();
+  void RepeatOnLine();
+  void RepeatOnObject();
+  void RepeatOnImage();
+  void RepeatOnCell();
+  /// The table, figure, image, graphic file or OLE object of the selection, with its kind
+  /// for the undo record.
+  Object* SelectedObject(int& kind);
+  void RegionOnCells(DocData& page, int x1, int y1, int x2, int y2);
+  /// The frame-level layout values of a text-format record on a cell's text.
+  void ApplyLayoutFormat(FrameText& text, TableFrame* cell);
+  void ApplyCharacterFormat(BaseTextStream& text);
+
   RepeatRecord repeatRecord;
 
   // ======================================================================================

@@ -21,6 +21,7 @@
 #include "docfile/LinkTextStream.h"
 #include "editor/ContextMenuItems.h"
 #include "editor/MouseModeTable.h"
+#include "editor/RepeatCommand.h"
 #include "editor/ui/BezierCurvePuller.h"
 #include "editor/ui/BoxPuller.h"
 #include "editor/ui/ChangeGraphShapePuller.h"
@@ -124,9 +125,11 @@ void QelEditView::MouseInput(unsigned message, int x, int y, unsigned keyState) 
       released = true;
       break;
     case platform::WM_LBUTTONDBLCLK:
-      // The exact values of the other modes' changes come with those changes.
       if (currentMode == kTextEditing) textMoved = PlaceMarkedText();
-      DoubleClickValues(contentChanged);
+      if (currentMode == 1223)
+        contentChanged = MoveRulingByValue();
+      else
+        DoubleClickValues(contentChanged);
       break;
     case platform::WM_RBUTTONDOWN:
       RButtonDown(x, y, keyState);
@@ -351,15 +354,21 @@ bool QelEditView::HitForPress(int mode, int px, int py, PressHit& hit) {
     case Hit::RulingEnd: {
       BaseTableHVLine* anchor = nullptr;
       if (!tables.FindNearestLineEnd(px, py, pairFirst, anchor, distance)) return false;
-      return !pairFirst->GetTable()->IsBorderLine(pairFirst);
+      if (pairFirst->GetTable()->IsBorderLine(pairFirst)) return false;
+      StartStretch(pairFirst, anchor);
+      return true;
     }
     case Hit::RulingOrFigureLine:
       return HitRulingOrFigureLine(*page, row, px, py);
     case Hit::FigurePiece:
     case Hit::FigureHandle:
       return HitFigure(*page, row, px, py);
+    case Hit::RulingSegment:
+      return HitRulingSegment(*page, px, py);
+    case Hit::Repeat:
+      return repeatRecord.command != 0 &&
+             HitForPress(repeat_command::HitModeOf(repeatRecord.command), px, py, hit);
     default:
-      // Ruling segments and the repeat: their presses come with the modes that act on them.
       return false;
   }
 }
@@ -414,7 +423,10 @@ void QelEditView::StartForPress(int mode, const PressHit& hit, int x, int y, boo
     case Start::None:
       return;
     case Start::Immediate:
-      // The immediate changes come with their modes' work; the press only hits.
+      if (mode == 1903)
+        RepeatAt(ToLogicalX(x), ToLogicalY(y), contentChanged);
+      else
+        TableModePress(mode, ToLogicalX(x), ToLogicalY(y), contentChanged);
       return;
     case Start::RulingPick:
       PickRuling(hit);
@@ -594,6 +606,8 @@ void QelEditView::LButtonUp(int x, int y, unsigned /*keyFlags*/, bool& textMoved
   const int lastX = xs[count > 1 ? 1 : 0], lastY = ys[count > 1 ? 1 : 0];
   if (currentMode == kTextEditing) {
     FinishTextDrag(x, y, true, textMoved);
+  } else if (currentMode >= 1201 && currentMode <= 1240) {
+    FinishTableDrag(px[0], py[0], px[count - 1], py[count - 1], contentChanged);
   } else if (IsRegionChoiceMode(currentMode)) {
     FinishRegionDrag(count, px, py, contentChanged);
     return;  // the region's tracker stays or went there
@@ -670,6 +684,7 @@ void QelEditView::PickRuling(const PressHit& /*hit*/) {
                                                 : static_cast<BaseTableHVLine*>(selVLine);
   if (!linePickActive) {
     tables.ClearLineNumbers();
+    RecordUndo(1220);
     linePickActive = true;
     firstPickedHLine = selHLine;
     firstPickedVLine = selHLine == nullptr ? selVLine : nullptr;
@@ -690,21 +705,19 @@ void QelEditView::PickCell(const PressHit& /*hit*/) {
   if (page == nullptr || selCell == nullptr) return;
   TableList& tables = page->GetTables();
   if (!cellPickActive) {
-    tables.ClearOrderNumbers();
-    cellPickActive = true;
-    firstPickedCell = selCell;
-    nextMarkNumber = 1;
-  } else if (selCell == firstPickedCell || selCell == lastPickedCell) {
+    StartCellPick(selCell);
     return;
   }
+  if (selCell == firstPickedCell || selCell == lastPickedCell) return;
   lastPickedCell = selCell;
   nextMarkNumber = tables.SetOrderNumber(selCell, nextMarkNumber);
   InvalidatePage(0, 0, kWholeView, kWholeView);
 }
 
 void QelEditView::CarryOutPick() {
-  // The alignment and the cell copy or merge come with the table modes' work; the pick ends.
   ClearError();
+  if (cellPickActive) CarryOutCellPick();
+  if (linePickActive) AlignPickedRulings();
   static_cast<void>(ShowError());
   EndMultiSelect();
   SetMode(currentMode);
@@ -758,8 +771,11 @@ std::string QelEditView::ModeStatusText(int mode) {
   GetMenuText(mode, text, sizeof text);
   std::string status = text;
   if (mode == 1903 || mode == 1904) {
-    // The repeated command is kept by the repeat's work; without one the text stops here.
     status += "：";
+    if (repeatRecord.command != 0) {
+      GetMenuText(repeatRecord.command, text, sizeof text);
+      status += text;
+    }
   }
   return status;
 }
