@@ -1284,13 +1284,7 @@ class QelEditView : public PrintWindow {
 
  private:
   void RepeatOnTable();
-  void RepeatOnLine();
-  void RepeatOnObject();
-  void RepeatOnImage();
   void RepeatOnCell();
-  /// The table, figure, image, graphic file or OLE object of the selection, with its kind
-  /// for the undo record.
-  Object* SelectedObject(int& kind);
   void RegionOnCells(DocData& page, int x1, int y1, int x2, int y2);
   /// The frame-level layout values of a text-format record on a cell's text.
   void ApplyLayoutFormat(FrameText& text, TableFrame* cell);

@@ -15,6 +15,7 @@
 #include "content/GraphData.h"
 #include "content/GroupGraph.h"
 #include "content/Table.h"
+#include "content/TableDLine.h"
 #include "content/TableFrame.h"
 #include "content/TableHLine.h"
 #include "content/TableList.h"
@@ -171,59 +172,46 @@ bool QelEditView::AskLineChange(int mode) {
 
 bool QelEditView::ApplyLineChange() {
   const RepeatRecord& r = repeatRecord;
+  const auto command = static_cast<unsigned>(r.command);
   FontData* fonts = document.GetFontData();
+  DocData* page = document.GetPageGraphics(currentPage);
+  if (page == nullptr) return false;
   if (selPiece != nullptr && selPiece->GetOwner() != nullptr) {
     // A figure piece changes with its whole chain.
     ConnectGraph& chain = *selPiece->GetOwner();
     const int whole = r.command == 1802 ? WholeFigureFlag(*selPiece, selGroup) : 0;
-    RecordUndo(static_cast<unsigned>(r.command), kFigureKind, whole, selGroup);
-    DocData* page = document.GetPageGraphics(currentPage);
-    switch (r.command) {
-      case 1802:
-        return page != nullptr && page->GetGraphData().RemovePiece(selPiece, fonts);
-      case 1811:
-        chain.SetLineAttributes(r.value1, r.value2, r.colour);
-        break;
-      case 1812:
-        chain.SetLineWidth(r.value1);
-        break;
-      case 1813:
-        chain.SetLineStyle(r.value1);
-        break;
-      default:
-        chain.SetLineColor(r.colour);
-        break;
+    RecordUndo(command, kFigureKind, whole, selGroup);
+    if (r.command == 1802) {
+      const bool removed = page->GetGraphData().RemovePiece(selPiece, fonts);
+      selPiece = nullptr;
+      selGroup = nullptr;
+      return removed;
     }
+    if (r.command == 1811) chain.SetLineAttributes(r.value1, r.value2, r.colour);
+    if (r.command == 1812) chain.SetLineWidth(r.value1);
+    if (r.command == 1813) chain.SetLineStyle(r.value1);
+    if (r.command == 1814) chain.SetLineColor(r.colour);
     chain.UpdateLength(fonts);
     return true;
   }
-  BaseTableHVLine* ruling = selHLine != nullptr ? static_cast<BaseTableHVLine*>(selHLine)
-                                                : static_cast<BaseTableHVLine*>(selVLine);
-  if (ruling == nullptr) return false;
-  Table* table = ruling->GetTable();
-  RecordUndo(static_cast<unsigned>(r.command), kTableKind, 0, table);
-  switch (r.command) {
-    case 1802: {
-      DocData* page = document.GetPageGraphics(currentPage);
-      if (page == nullptr) return false;
-      page->GetTables().DeleteLines(selHLine, selVLine, nullptr, fonts);
-      selHLine = nullptr;
-      selVLine = nullptr;
-      break;
-    }
-    case 1811:
-      table->SetLineAttributes(ruling, r.value1, r.value2, r.colour);
-      break;
-    case 1812:
-      table->SetLineWidth(ruling, r.value1);
-      break;
-    case 1813:
-      table->SetLineStyle(ruling, r.value1);
-      break;
-    default:
-      table->SetLineColor(ruling, r.colour);
-      break;
+  // A ruling (straight or diagonal) changes only itself.
+  BaseTableLine* line = selHLine != nullptr   ? static_cast<BaseTableLine*>(selHLine)
+                        : selVLine != nullptr ? static_cast<BaseTableLine*>(selVLine)
+                                              : static_cast<BaseTableLine*>(selDLine);
+  if (line == nullptr) return false;
+  RecordUndo(command, kTableKind, 0, line->GetTable());
+  TableList& tables = page->GetTables();
+  if (r.command == 1802) {
+    tables.DeleteLines(selHLine, selVLine, selDLine, fonts);
+    selHLine = nullptr;
+    selVLine = nullptr;
+    selDLine = nullptr;
+    return true;
   }
+  if (r.command == 1811) tables.SetLineAttributes(line, r.value1, r.value2, r.colour);
+  if (r.command == 1812) tables.SetLineWidth(line, r.value1);
+  if (r.command == 1813) tables.SetLineStyle(line, r.value1);
+  if (r.command == 1814) tables.SetLineColor(line, r.colour);
   return true;
 }
 

@@ -49,14 +49,13 @@ void QelEditView::ApplyRepeat() {
       ChangeLineDistance(pairFirst, pairSecond, repeatRecord.value1, repeatRecord.value2,
                          repeatRecord.value3 != 0);
       break;
+    // Lines, objects and images change as their adjustment modes change them.
     case Target::Line:
-      RepeatOnLine();
+      static_cast<void>(ApplyLineChange());
       break;
     case Target::Object:
-      RepeatOnObject();
-      break;
     case Target::Image:
-      RepeatOnImage();
+      static_cast<void>(ApplyObjectChange());
       break;
     case Target::Cell:
       RepeatOnCell();
@@ -111,121 +110,6 @@ void QelEditView::RepeatOnTable() {
     default:
       // A triangle fill is made where it is chosen; a single repeat fills its own triangle.
       return;
-  }
-}
-
-void QelEditView::RepeatOnLine() {
-  const RepeatRecord& r = repeatRecord;
-  const unsigned command = static_cast<unsigned>(r.command);
-  DocData* page = document.GetPageGraphics(currentPage);
-  FontData* fonts = document.GetFontData();
-  if (selPiece != nullptr && selPiece->GetOwner() != nullptr) {
-    ConnectGraph* chain = selPiece->GetOwner();
-    GroupGraph* figure = chain->GetGroup();
-    if (r.command == 1802) {
-      const bool whole = chain->GetPieces().GetCount() == 1 && figure->GetChains().GetCount() == 1;
-      RecordUndo(command, kFigureKind, whole ? 1 : 0, figure);
-      static_cast<void>(page->GetGraphData().RemovePiece(selPiece, fonts));
-      selPiece = nullptr;
-      selGroup = nullptr;
-      return;
-    }
-    RecordUndo(command, kFigureKind, 0, figure);
-    if (r.command == 1811) chain->SetLineAttributes(r.value1, r.value2, r.colour);
-    if (r.command == 1812) chain->SetLineWidth(r.value1);
-    if (r.command == 1813) chain->SetLineStyle(r.value1);
-    if (r.command == 1814) chain->SetLineColor(r.colour);
-    return;
-  }
-  BaseTableLine* line = selHLine != nullptr   ? static_cast<BaseTableLine*>(selHLine)
-                        : selVLine != nullptr ? static_cast<BaseTableLine*>(selVLine)
-                                              : static_cast<BaseTableLine*>(selDLine);
-  if (line == nullptr) return;
-  RecordTableUndo(command, line->GetTable());
-  TableList& tables = page->GetTables();
-  if (r.command == 1802) tables.DeleteLines(selHLine, selVLine, selDLine, fonts);
-  if (r.command == 1811) tables.SetLineAttributes(line, r.value1, r.value2, r.colour);
-  if (r.command == 1812) tables.SetLineWidth(line, r.value1);
-  if (r.command == 1813) tables.SetLineStyle(line, r.value1);
-  if (r.command == 1814) tables.SetLineColor(line, r.colour);
-}
-
-Object* QelEditView::SelectedObject(int& kind) {
-  kind = kTableKind;
-  if (selTable != nullptr) return selTable;
-  kind = kFigureKind;
-  if (selGroup != nullptr) return selGroup;
-  kind = kImageKind;
-  if (selImage != nullptr) return selImage;
-  kind = kGraphFileKind;
-  if (selGraphFile != nullptr) return selGraphFile;
-  kind = kOleKind;
-  return selOleObject;
-}
-
-void QelEditView::RepeatOnObject() {
-  const RepeatRecord& r = repeatRecord;
-  DocData* page = document.GetPageGraphics(currentPage);
-  FontData* fonts = document.GetFontData();
-  if (r.command == 1830 && selCell != nullptr) {
-    RecordTableUndo(1830, selCell->GetTable());
-    selCell->SetFill(r.value1, r.value2, r.colour);
-    return;
-  }
-  int kind = 0;
-  Object* object = SelectedObject(kind);
-  if (object == nullptr) return;
-  RecordUndo(static_cast<unsigned>(r.command), kind, 0, object);
-  switch (r.command) {
-    case 1822:
-      if (selTable != nullptr) page->GetTables().Delete(selTable);
-      if (selGroup != nullptr) page->GetGraphData().DeleteGroup(selGroup);
-      if (selImage != nullptr) page->GetPictureLayer().Delete(selImage);
-      if (selGraphFile != nullptr) page->GetGraphFiles().Delete(selGraphFile);
-      if (selOleObject != nullptr) page->GetOleObjects().Delete(selOleObject);
-      ClearPressSelection();
-      return;
-    case 1823:
-    case 1825: {
-      int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-      if (selTable != nullptr) selTable->GetRect(x1, y1, x2, y2);
-      if (selGroup != nullptr) selGroup->GetBounds(x1, y1, x2, y2);
-      if (selImage != nullptr) selImage->GetRect(x1, y1, x2, y2);
-      if (selGraphFile != nullptr) selGraphFile->GetRect(x1, y1, x2, y2);
-      if (selOleObject != nullptr) selOleObject->GetRect(x1, y1, x2, y2);
-      const int w0 = std::max(1, x2 - x1);
-      const int h0 = std::max(1, y2 - y1);
-      const float percent = static_cast<float>(r.value1) * 0.01f;
-      const int w = r.command == 1823 ? std::max(1, r.value1) : static_cast<int>(w0 * percent);
-      const int h = r.command == 1823 ? std::max(1, r.value2) : static_cast<int>(h0 * percent);
-      const float fx = r.command == 1823 ? static_cast<float>(w) / w0 : percent;
-      const float fy = r.command == 1823 ? static_cast<float>(h) / h0 : percent;
-      if (selTable != nullptr) selTable->Scale(fx, fy, fonts);
-      if (selGroup != nullptr) selGroup->Scale(fx, fy, fonts);
-      if (selImage != nullptr) selImage->SetSize(w, h);
-      if (selGraphFile != nullptr) selGraphFile->SetSize(w, h);
-      if (selOleObject != nullptr) selOleObject->SetExtent(w, h);
-      return;
-    }
-    case 1830:
-      if (selGroup != nullptr) selGroup->SetFill(r.value1, r.value2, r.colour, r.colour2);
-      return;
-    case 1831:
-      if (selTable != nullptr) selTable->SetOpaque(!selTable->IsOpaque());
-      if (selGraphFile != nullptr) selGraphFile->SetOpaque(!selGraphFile->IsOpaque());
-      return;
-    default:
-      return;
-  }
-}
-
-void QelEditView::RepeatOnImage() {
-  if (selImage != nullptr) {
-    RecordUndo(1420, kImageKind, 0, selImage);
-    selImage->SetSizeFromDPI(repeatRecord.value1);
-  } else if (selGraphFile != nullptr) {
-    RecordUndo(1420, kGraphFileKind, 0, selGraphFile);
-    selGraphFile->ResetSize();
   }
 }
 

@@ -120,7 +120,8 @@ TEST_F(QelEditViewRepeatTest, ARegionRepeatOfADiagonalCrossesEveryCellInsideOnly
   inside->RemoveEmptyCells(nullptr);
   Table* outside = PutGrid(px + 600, py, 1, 1);
   SetRecord(1217);
-  view->RepeatInRegion(px + 410, py + 410, px - 10, py - 10);  // corners in any order
+  view->SetMode(1904);
+  DragFromTo(px + 410, py + 410, px - 10, py - 10);  // corners in any order
   EXPECT_EQ(inside->GetDLines().GetCount(), 4);
   EXPECT_EQ(outside->GetDLines().GetCount(), 0);
   for (Object* o = inside->GetDLines().First(); o != nullptr; o = inside->GetDLines().Next(o)) {
