@@ -124,22 +124,23 @@ bool QelEditView::WriteBackParameterFile() {
 
 std::vector<std::string> QelEditView::PaperFilePaths() {
   QELPaperList& papers = document.GetMainPapers();
-  std::string first, continuation, last;
-  papers.GetPaperNames(first, continuation, last);
-  std::vector<std::string> titles{first};
-  if (papers.HasContinuation()) titles.push_back(continuation);
-  if (papers.HasLastPaper()) titles.push_back(last);
+  std::vector<const QRNPaper*> used{papers.GetFirstPaper()};
+  if (papers.HasContinuation()) used.push_back(papers.GetDefaultPaper());
+  if (papers.HasLastPaper()) used.push_back(papers.GetLastPaper());
   for (QRNPaper* paper = papers.FirstPagePaper(); paper != nullptr; paper = papers.NextPagePaper())
-    titles.emplace_back(paper->GetName());
+    used.push_back(paper);
   std::vector<std::string> paths;
-  for (const std::string& title : titles) {
-    char name[PathSize] = {};
-    char directory[PathSize] = {};
-    // A paper no directory holds writes no line.
-    if (title.empty() ||
-        !FindDocumentByTitle(papers.GetPaperPath(), "*.qrn", title.c_str(), name, directory))
-      continue;
-    const std::string path = JoinedPath(directory, name);
+  for (const QRNPaper* paper : used) {
+    if (paper == nullptr) continue;
+    // The file the paper was found in; else the one that bears its title. A paper that no
+    // directory holds writes no line.
+    std::string path = paper->GetPath();
+    if (path.empty()) {
+      char name[PathSize] = {};
+      char directory[PathSize] = {};
+      if (FindDocumentByTitle(papers.GetPaperPath(), "*.qrn", paper->GetName(), name, directory))
+        path = JoinedPath(directory, name);
+    }
     if (!path.empty()) paths.push_back(path);
   }
   return paths;

@@ -115,7 +115,13 @@ void QelEditView::DropEmptyCells() {
 
 bool QelEditView::KeepPreviousVersion(const std::string& target) {
   // A copy, not a rename: the document keeps its name on disk while the new one is written.
-  return CopyFileTo(target.c_str(), PathWithExtension(target, "qe#").c_str());
+  // The old copy goes first, as it may have kept a read-only mode of its own.
+  const std::string previous = PathWithExtension(target, "qe#");
+  if (!RemoveFile(previous.c_str(), true) || !CopyFileTo(target.c_str(), previous.c_str())) {
+    if (!HasError()) PostError(ERR_CREATE_FILE, previous.c_str());
+    return false;
+  }
+  return true;
 }
 
 void QelEditView::WriteBackupCopy(const char* fileName) {

@@ -109,6 +109,9 @@ TEST_F(QelEditViewSaveTest, SaveKeepsThePreviousVersionAndTheBackupCopy) {
   OpenView(LetterSavedAs(savedLetter, DOC_FILE_QEL));
   const std::string before = ReadWholeFile(savedLetter);
   ASSERT_TRUE(WriteWholeFile(savedDirectory + "/letter.qe@", "an older timed backup"));
+  // An older previous version that kept the read-only mode of its document.
+  ASSERT_TRUE(WriteWholeFile(savedDirectory + "/letter.qe#", "older"));
+  ASSERT_TRUE(SetReadOnly((savedDirectory + "/letter.qe#").c_str()));
   Edit("新");
   view->SendMessage(platform::WM_COMMAND, QelEditView::kFileSave);
   EXPECT_FALSE(view->IsModified());
