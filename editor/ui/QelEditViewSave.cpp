@@ -28,6 +28,8 @@ namespace {
 
 constexpr char kMultiLineRefused[] = "文中含有多行編排內容，不可轉為電子交換";
 constexpr std::size_t kInternalNameSize = 80;
+/// The keywords command a new document runs before its first save, when the settings ask.
+constexpr unsigned kKeywordsCommand = 2014;
 
 bool IsDocumentOrTemplate(int type) { return type == DOC_FILE_QEL || type == DOC_FILE_TEMPLATE; }
 
@@ -186,6 +188,7 @@ bool QelEditView::SaveAs(bool xml) {
   int type = xml ? DOC_FILE_XML : saveBackType;
   if (!ChooseSaveFile(directory, fileName, internalName, type, true)) return false;
   if (type == DOC_FILE_QEL) {
+    if (newDocument && settings.requestKeyword) SendMessage(platform::WM_COMMAND, kKeywordsCommand);
     ClearError();
     if (!document.CheckExportFields()) ShowError();
   }

@@ -3,19 +3,12 @@
 // dialog, and a save that dies half-way (killed, or out of file size) leaving the old file.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <strings.h>
-
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "base/FileUtil.h"
 #include "base/Settings.h"
+#include "base/StringList.h"
 #include "base/ui/FileDescriptionSelector.h"
 #include "dialogs/ui/QELInfo2Selector.h"
 #include "docfile/LinkTextStream.h"
@@ -28,6 +21,13 @@
 
 namespace editor_test {
 namespace {
+
+/// ASCII letters in small letters, as the desktop's dialog hands directories back.
+std::string Lower(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
 
 class QelEditViewSaveTest : public EditViewTest {
  protected:
@@ -188,12 +188,13 @@ TEST_F(QelEditViewSaveTest, ImportedAndTemplateDocumentsWriteTheirOwnFormats) {
 TEST_F(QelEditViewSaveTest, SaveAsWritesEachFormatThroughEitherDialog) {
   Set("ZVQEL", "TransReqQELInfo", "0");
   // The XML writer's field map and document type definitions, from the shipped files.
-  for (const auto& entry :
-       std::filesystem::directory_iterator(std::string(ZV_SOURCE_DIR) + "/data")) {
-    const std::string name = entry.path().filename().string();
-    if (name == "dtddi.nam" || entry.path().extension() == ".dtd") {
-      ASSERT_TRUE(CopyFileTo(entry.path().c_str(), (systemDirectory + "/" + name).c_str()));
-    }
+  const std::string shipped = std::string(ZV_SOURCE_DIR) + "/data";
+  StringList files;
+  ListFiles(shipped.c_str(), "*.dtd", files);
+  ASSERT_TRUE(files.Add("dtddi.nam"));
+  for (std::int32_t i = 0; i < files.GetCount(); ++i) {
+    const std::string name = files.GetAt(i);
+    ASSERT_TRUE(CopyFileTo((shipped + "/" + name).c_str(), (systemDirectory + "/" + name).c_str()));
   }
   struct Case {
     int row;
@@ -230,7 +231,7 @@ TEST_F(QelEditViewSaveTest, SaveAsWritesEachFormatThroughEitherDialog) {
       const std::string path = directory + "/" + c.file;
       EXPECT_TRUE(FileExists(path.c_str()));
       // The desktop's dialog hands its directory back in small letters.
-      EXPECT_EQ(strcasecmp(view->GetDocumentPath().c_str(), path.c_str()) == 0, c.adopted)
+      EXPECT_EQ(Lower(view->GetDocumentPath()) == Lower(path), c.adopted)
           << view->GetDocumentPath();
       CloseFrame();
     }
@@ -263,7 +264,7 @@ TEST_F(QelEditViewSaveTest, SaveAsAsksBeforeOverwritingOnlyWithItsOwnDialog) {
   view->CmFileSaveAs();
   EXPECT_NE(ReadWholeFile(path), "old");
   EXPECT_EQ(ReadWholeFile(documentDirectory() + "/a.qe#"), "old");
-  EXPECT_EQ(strcasecmp(view->GetDocumentPath().c_str(), path.c_str()), 0);
+  EXPECT_EQ(Lower(view->GetDocumentPath()), Lower(path));
 }
 
 // A save in a child process dies half-way, killed at some moment or stopped by the file
@@ -278,7 +279,7 @@ TEST_F(QelEditViewSaveTest, ASaveThatDiesHalfWayLeavesTheOldOrTheNewFile) {
   struct Death {
     const char* name;
     int killAfterMicroseconds;  ///< -1: not killed
-    rlim_t sizeLimit;           ///< 0: none
+    long sizeLimit;             ///< 0: none
     Outcome outcome;
   };
   const Death deaths[] = {
@@ -295,23 +296,18 @@ TEST_F(QelEditViewSaveTest, ASaveThatDiesHalfWayLeavesTheOldOrTheNewFile) {
     SCOPED_TRACE(death.name);
     ASSERT_TRUE(WriteWholeFile(savedLetter, old));
     (void)RemoveFile(previous.c_str(), true);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      if (death.sizeLimit != 0) {
-        signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{death.sizeLimit, death.sizeLimit};
-        setrlimit(RLIMIT_FSIZE, &limit);
-      }
+    const auto save = [&] {
+      if (death.sizeLimit != 0 && !platform::test::LimitFileSize(death.sizeLimit)) return 2;
       platform::SetMessageBoxHook([](std::string_view, std::string_view, unsigned) { return 1; });
-      _exit(view->PerformSave() ? 0 : 1);
+      return view->PerformSave() ? 0 : 1;
+    };
+    const int status = death.killAfterMicroseconds < 0
+                           ? platform::test::RunInChild(save)
+                           : platform::test::RunInChildKilledAfter(
+                                 save, static_cast<unsigned>(death.killAfterMicroseconds));
+    if (death.killAfterMicroseconds < 0) {
+      EXPECT_EQ(status, death.outcome == Outcome::kNew ? 0 : 1);
     }
-    if (death.killAfterMicroseconds >= 0) {
-      usleep(static_cast<useconds_t>(death.killAfterMicroseconds));
-      kill(child, SIGKILL);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
     const std::string now = ReadWholeFile(savedLetter);
     const bool isNew = now != old;
     if (death.outcome != Outcome::kEither) {
