@@ -949,8 +949,10 @@ class QelEditView : public PrintWindow {
                        std::string& internalName);
   /// The first line of the subject (else the description) field, 80 bytes at most.
   std::string DefaultInternalName();
-  /// After a sound Save As: the new file becomes the view's when the type asks for it.
-  void AdoptSavedFile(int type, const std::string& path, const std::string& internalName);
+  /// After a sound Save As: the new file becomes the view's when the type asks for it; the
+  /// XML Save As keeps the type the document was opened as.
+  void AdoptSavedFile(int type, const std::string& path, const std::string& internalName,
+                      bool keepOpenType);
   void RememberSaveDirectory(int type, const std::string& directory);
   /// An electronically exchanged document holding multi-line layout is refused, said so.
   bool RefusesExchange();
@@ -965,8 +967,6 @@ class QelEditView : public PrintWindow {
   void RemoveTimedBackups(const std::string& target);
   static std::string FileNameOf(const std::string& path);
 
-  bool savingAs = false;  ///< Save As runs from Save for a document without a path
-
   // ======================================================================================
   // Closing and the hand-back to outside callers (QelEditViewClose.cpp)
   // ======================================================================================
@@ -974,7 +974,7 @@ class QelEditView : public PrintWindow {
   /// Whether the window may close: saves, asks or hands back as the caller wants.
   bool CanClose() override;
   /// The paper list (".ppf") and then the caller's parameter file, each replaced whole;
-  /// false when nothing or not all was written.
+  /// false when nothing or not all was written, and for a document that has no file.
   bool WriteBackParameterFile();
 
  private:

@@ -95,7 +95,9 @@ bool QelEditView::CloseForUser() {
 // --- the hand-back files ---------------------------------------------------------------
 
 bool QelEditView::WriteBackParameterFile() {
-  if (!setupDone || parameterPath.empty()) return false;
+  // A document never saved has no file to name: nothing is written, least of all beside
+  // the program, where names made from the empty path would point.
+  if (!setupDone || parameterPath.empty() || documentPath.empty()) return false;
   const std::string mainFile = PathWithExtension(documentPath, "qel");
   const std::string paperFile = PathWithExtension(documentPath, "ppf");
   std::string text;

@@ -67,12 +67,7 @@ bool QelEditView::PerformSave() {
   if (document.IsBackgroundEdit()) LeaveBackgroundEdit();
   if (openMode != kModeNormal) return false;
   CommitPendingGraph();
-  if (documentPath.empty()) {
-    savingAs = true;
-    const bool saved = SaveAs(false);
-    savingAs = false;
-    return saved;
-  }
+  if (documentPath.empty()) return SaveAs(false);
   if (RefusesExchange()) return false;
   const bool isTemplate = saveBackType == DOC_FILE_TEMPLATE;
   const std::string target =
@@ -199,7 +194,7 @@ bool QelEditView::SaveAs(bool xml) {
   }
   if (RefusesExchange()) return false;
   const bool written = WriteAs(directory.c_str(), fileName.c_str(), internalName.c_str(), type);
-  if (written && !xml) AdoptSavedFile(type, JoinedPath(directory, fileName), internalName);
+  if (written) AdoptSavedFile(type, JoinedPath(directory, fileName), internalName, xml);
   document.RebindPapers();
   document.Layout();
   GotoPage(currentPage, true);
@@ -343,10 +338,12 @@ bool QelEditView::WriteAs(const char* directory, const char* fileName, const cha
   return written;
 }
 
-void QelEditView::AdoptSavedFile(int type, const std::string& path,
-                                 const std::string& internalName) {
+void QelEditView::AdoptSavedFile(int type, const std::string& path, const std::string& internalName,
+                                 bool keepOpenType) {
   if (!IsTextType(type) && !(IsDocumentOrTemplate(type) && !HasOutsideCaller())) return;
-  openFileType = type;
+  if (!keepOpenType) openFileType = type;
+  // The next Save writes what this one wrote: the format left behind would be written over
+  // the new file.
   saveBackType = type;
   modified = false;
   changesInBackup = false;

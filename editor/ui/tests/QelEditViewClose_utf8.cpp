@@ -183,7 +183,7 @@ TEST_F(QelEditViewCloseTest, TheHandBackFilesReadBackWithOtherTools) {
 }
 
 // A parameter file that cannot be read leaves both files as they were; one that cannot be
-// replaced leaves the caller's file whole.
+// replaced leaves the caller's file whole; a document without a file writes nothing.
 TEST_F(QelEditViewCloseTest, AParameterFileThatCannotBeReplacedStaysWhole) {
   OpenSavedLetter();
   view->SetOutsideCaller(1, false, parameterFile.c_str(), 0, 0, {});
@@ -196,6 +196,18 @@ TEST_F(QelEditViewCloseTest, AParameterFileThatCannotBeReplacedStaysWhole) {
   EXPECT_FALSE(view->WriteBackParameterFile());
   EXPECT_EQ(ReadWholeFile(parameterFile), parameterText);
   ASSERT_TRUE(SetWritable(parameterFile.c_str()));
+
+  // A document never saved names no file: the caller's file stays as it was.
+  frame.reset();
+  frame = std::make_unique<platform::test::RecordingWindow>(std::vector<unsigned>{});
+  ASSERT_TRUE(frame->Create());
+  EditViewRequest request = SampleLetterRequest();
+  request.openFileType = request.saveBackType = DOC_FILE_QEL;
+  request.sourcePath.clear();
+  OpenView(request);
+  view->SetOutsideCaller(1, false, parameterFile.c_str(), 0, 0, {});
+  EXPECT_FALSE(view->WriteBackParameterFile());
+  EXPECT_EQ(ReadWholeFile(parameterFile), parameterText);
 }
 
 }  // namespace

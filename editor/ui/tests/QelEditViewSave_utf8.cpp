@@ -265,6 +265,10 @@ TEST_F(QelEditViewSaveTest, SaveAsAsksBeforeOverwritingOnlyWithItsOwnDialog) {
   EXPECT_NE(ReadWholeFile(path), "old");
   EXPECT_EQ(ReadWholeFile(documentDirectory() + "/a.qe#"), "old");
   EXPECT_EQ(Lower(view->GetDocumentPath()), Lower(path));
+  // The text document is now a document file: the next Save writes that, not the text.
+  EXPECT_TRUE(view->PerformSave());
+  QELFileData saved;
+  EXPECT_TRUE(saved.Load(path.c_str(), false));
 }
 
 // A save in a child process dies half-way, killed at some moment or stopped by the file
