@@ -190,8 +190,6 @@ void QelEditView::EnterBackgroundEdit() {
     ShowError();
     return;
   }
-  GotoPage(1, true);
-  WidenBackgroundPaper();
   document.Layout();
   GotoPage(1, true);
   if (hadCaret) {
@@ -201,6 +199,10 @@ void QelEditView::EnterBackgroundEdit() {
   } else {
     StartEditingFirstField();
   }
+  // Editing has set the zoom it shows the text at: the stream is made as wide as that.
+  WidenBackgroundPaper();
+  document.Layout();
+  InvalidatePage(0, 0, kWholeView, kWholeView);
 }
 
 bool QelEditView::CaretPlaceForBackground(std::string& name, std::int32_t& offset) {
@@ -234,6 +236,10 @@ void QelEditView::WidenBackgroundPaper() {
   GetVisibleArea(x0, y0, x1, y1);
   int code = 0, width = 0, height = 0, orientation = 0;
   paper->GetPaperSize(code, width, height, orientation);
-  // The single stream fills what the window shows of the page, never more than the page.
-  table->MoveLine(right, std::min(x1, width), document.GetFontData());
+  // The single stream fills what the window shows of the page, never more than the page,
+  // and the ruling stays where the table allows it.
+  int low = 0, high = 0;
+  table->GetVLineLimits(right, low, high);
+  table->MoveLine(right, std::clamp(std::min(x1, width), low, std::max(low, high)),
+                  document.GetFontData());
 }

@@ -8,6 +8,8 @@
 #include "base/FileUtil.h"
 #include "base/StringList.h"
 #include "base/ui/BaseWindow.h"
+#include "content/Table.h"
+#include "docfile/QRNPaper.h"
 #include "editor/ui/tests/EditViewFixture.h"
 #include "testsupport/PosixSupport.h"
 
@@ -88,6 +90,20 @@ TEST_F(QelEditViewTimersTest, ExternalEditWithoutAnEditorTogglesBackgroundEdit) 
   view->SendMessage(platform::WM_COMMAND, QelEditView::kExternalEdit);
   EXPECT_TRUE(document.IsBackgroundEdit());
   EXPECT_NE(view->GetCaretStream(), nullptr);
+  // The single stream's cell ends at the right edge the window shows.
+  QRNPaper* paper = document.GetPaperOfPage(1);
+  ASSERT_NE(paper, nullptr);
+  Table* table = paper->GetTables().FirstTable();
+  ASSERT_NE(table, nullptr);
+  TableVLine* left = nullptr;
+  TableHLine* top = nullptr;
+  TableVLine* right = nullptr;
+  TableHLine* bottom = nullptr;
+  table->GetBorderLines(left, top, right, bottom);
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  view->GetVisibleArea(x0, y0, x1, y1);
+  ASSERT_LT(x1, 2050);  // the window shows less than the page's width
+  EXPECT_EQ(right->GetPosition(), x1);
   view->SendMessage(platform::WM_COMMAND, QelEditView::kExternalEdit);
   EXPECT_FALSE(document.IsBackgroundEdit());
   view->SendMessage(platform::WM_COMMAND, QelEditView::kExternalEdit);
