@@ -271,6 +271,39 @@ TEST_F(QelEditViewSaveTest, SaveAsAsksBeforeOverwritingOnlyWithItsOwnDialog) {
   EXPECT_TRUE(saved.Load(path.c_str(), false));
 }
 
+// A new document's first Save goes to Save As, which proposes the subject's first line as
+// the internal name; once saved, its timed backup is gone and the file is the view's.
+TEST_F(QelEditViewSaveTest, ANewDocumentSavedAsDropsItsTimedBackup) {
+  Set("ZVQEL", "UseDefaultFilename", "1");
+  EditViewRequest request = SampleLetterRequest();
+  request.openFileType = request.saveBackType = DOC_FILE_QEL;
+  request.sourcePath.clear();
+  OpenView(request);
+  ASSERT_TRUE(
+      view->GetDocument().SetText(B5("主旨").c_str(), B5("主旨：新的主旨\r\n第二行").c_str()));
+  Edit("x");
+  ASSERT_TRUE(view->WriteTimedBackup());
+  const std::string backup = view->TimedBackupFile();
+  ASSERT_TRUE(FileExists(backup.c_str()));
+  ExpectDialog(FileDescriptionSelector::IDD_FILE_DESCRIPTION_SELECTOR,
+               [](platform::TDialog& dialog) {
+                 // Listed by titles: the name edit offers the title, the other the file.
+                 const std::string offered = dialog.GetDlgItemText(FileSelector::IDC_NAME);
+                 EXPECT_EQ(offered, B5("主旨：新的主旨")) << platform::Big5ToUtf8(offered);
+                 dialog.SetDlgItemText(FileDescriptionSelector::IDC_OTHER_NAME, "new.qel");
+                 dialogtest::Click(dialog, platform::IDOK);
+               });
+  EXPECT_TRUE(view->PerformSave());
+  const std::string path = documentDirectory() + "/new.qel";
+  EXPECT_EQ(Lower(view->GetDocumentPath()), Lower(path));
+  EXPECT_FALSE(view->IsModified());
+  EXPECT_FALSE(view->IsChangedInBackup());
+  EXPECT_FALSE(FileExists(backup.c_str()));
+  QELFileData saved;
+  ASSERT_TRUE(saved.Load(path.c_str(), false));
+  EXPECT_EQ(saved.GetName(), B5("主旨：新的主旨")) << platform::Big5ToUtf8(saved.GetName());
+}
+
 // A save in a child process dies half-way, killed at some moment or stopped by the file
 // size limit: the document's file reads back as the old or the new document, and once it
 // is the new one, the previous version holds the old bytes.
