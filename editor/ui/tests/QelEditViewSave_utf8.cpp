@@ -240,7 +240,8 @@ TEST_F(QelEditViewSaveTest, SaveAsWritesEachFormatThroughEitherDialog) {
 
 // An existing file: the program's own dialog is followed by the overwrite question, whose
 // Cancel writes nothing; the desktop's dialog asked already, so Save As asks nothing more.
-// With TransReqQELInfo the kind dialog comes first for an exchange format; Cancel ends.
+// With TransReqQELInfo the kind dialog comes first for an exchange format: Cancel ends, OK
+// goes on.
 TEST_F(QelEditViewSaveTest, SaveAsAsksBeforeOverwritingOnlyWithItsOwnDialog) {
   const std::string path = documentDirectory() + "/a.qel";
   ASSERT_TRUE(WriteWholeFile(path, "old"));
@@ -254,6 +255,11 @@ TEST_F(QelEditViewSaveTest, SaveAsAsksBeforeOverwritingOnlyWithItsOwnDialog) {
   ExpectDialog(QELInfo2Selector::IDD_QEL_INFO2, {});  // cancelled
   view->CmFileSaveAs();
   EXPECT_FALSE(FileExists((documentDirectory() + "/a.edi").c_str()));
+  ExpectDialog(FileDescriptionSelector::IDD_FILE_DESCRIPTION_SELECTOR, SaveDialog("a", 5));
+  ExpectDialog(QELInfo2Selector::IDD_QEL_INFO2,
+               [](platform::TDialog& dialog) { dialogtest::Click(dialog, platform::IDOK); });
+  view->CmFileSaveAs();
+  EXPECT_TRUE(FileExists((documentDirectory() + "/a.edi").c_str()));
 
   Set("ZVOpenSave", "OpenSaveFlag", "1");
   platform::FileDialog::SetExecuteHook([&](platform::FileDialog& dialog) {
