@@ -965,7 +965,6 @@ class QelEditView : public PrintWindow {
   void WriteBackupCopy(const char* fileName);
   /// The timed backup of `target`, and the one a document without a path took, deleted.
   void RemoveTimedBackups(const std::string& target);
-  static std::string FileNameOf(const std::string& path);
 
   // ======================================================================================
   // Closing and the hand-back to outside callers (QelEditViewClose.cpp)

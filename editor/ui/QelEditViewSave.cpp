@@ -82,7 +82,7 @@ bool QelEditView::PerformSave() {
       ShowError();
       return false;
     }
-    if (settings.saveBackup2 != 0) WriteBackupCopy(FileNameOf(target).c_str());
+    if (settings.saveBackup2 != 0) WriteBackupCopy(PathFileName(target).c_str());
   }
   bool saved = isTemplate || SaveTo(target.c_str());
   if (saved && saveBackType != DOC_FILE_QEL)
@@ -354,5 +354,3 @@ void QelEditView::AdoptSavedFile(int type, const std::string& path, const std::s
   newDocumentBackup.clear();
   ClearError();
 }
-
-std::string QelEditView::FileNameOf(const std::string& path) { return PathFileName(path); }
