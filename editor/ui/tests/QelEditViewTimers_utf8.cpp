@@ -81,8 +81,8 @@ TEST_F(QelEditViewTimersTest, TheTimedBackupFollowsTheEditsOnTheClock) {
   EXPECT_EQ(view->TimedBackupFile(), backup);
 }
 
-// 1531 without an editor switches background edit on and off; Esc (1599) in background
-// edit leaves it too, and the fields keep their texts through the round trip.
+// 1531 without an editor switches background edit on and off; Esc (1599) and 1501 in
+// background edit leave it too, and the fields keep their texts through the round trips.
 TEST_F(QelEditViewTimersTest, ExternalEditWithoutAnEditorTogglesBackgroundEdit) {
   OpenView(SampleLetterRequest());
   const std::string subject = FieldText("主旨");
@@ -109,6 +109,12 @@ TEST_F(QelEditViewTimersTest, ExternalEditWithoutAnEditorTogglesBackgroundEdit) 
   view->SendMessage(platform::WM_COMMAND, QelEditView::kExternalEdit);
   ASSERT_TRUE(document.IsBackgroundEdit());
   view->SendMessage(platform::WM_COMMAND, QelEditView::kEndTextEditing);
+  EXPECT_FALSE(document.IsBackgroundEdit());
+  // Editing ended while in background edit: 1501 leaves it too.
+  view->SendMessage(platform::WM_COMMAND, QelEditView::kExternalEdit);
+  view->EndTextEditing();
+  ASSERT_TRUE(document.IsBackgroundEdit());
+  view->SendMessage(platform::WM_COMMAND, QelEditView::kTextEditing);
   EXPECT_FALSE(document.IsBackgroundEdit());
   EXPECT_EQ(FieldText("主旨"), subject);
 }
