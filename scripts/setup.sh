@@ -54,6 +54,8 @@ ZV_PACKAGES=(
   xvfb xauth xdotool dbus ibus ibus-table-cangjie5
   # the file manager's dispatch-data upload: the command-line FTP client its default names
   tnftp
+  # the document view's hand-back files read back by an INI reader of the callers' kind
+  crudini
 )
 
 zv_install_packages() {

@@ -50,6 +50,10 @@ class EditorHost {
   /// posted close does; the view may be deleted then.
   virtual void CloseView(platform::TWindow& /*view*/) {}
 
+  /// Save As chose `directory` for a document (type 0) or a template (type 10): the MDI
+  /// client proposes it next time.
+  virtual void RememberSaveDirectory(int /*type*/, const char* /*directory*/) {}
+
   // --- the tool bar ---
   /// The font and size boxes show the attributes new text takes.
   virtual void ShowFontBoxes(const InsertionAttributes& /*attributes*/) {}

@@ -321,7 +321,6 @@ class QelEditView : public PrintWindow {
   bool SaveBeforeGivingUp();
   /// Writes the timed backup (<base>.qe@) and marks the changes as held there.
   bool SaveTimedBackup();
-  bool TimedBackupPath(char* path) const;
   void ResumeDrawing();
   PaperChoice CurrentPaperChoice(bool isNew);
   /// The dialog's type and nature are written when they differ from the choice's.
@@ -1000,26 +999,114 @@ class QelEditView : public PrintWindow {
   // ======================================================================================
   // Saving (QelEditViewSave.cpp)
   // ======================================================================================
+ public:
+  static constexpr int kFileSave = 1112;
+  static constexpr int kFileSaveAs = 1113;
+  static constexpr int kFileSaveXml = 1118;
+
+  void CmFileSave();  ///< 1112
+  /// Saves under the present name (and writes an imported document's format back); a
+  /// document without a path goes to Save As. True when the document was written.
+  bool PerformSave();
+  void CmFileSaveAs();   ///< 1113
+  void CmFileSaveXml();  ///< 1118
+  /// The save dialog of the setting's kind over the format list: directory, file name,
+  /// internal name and type in and out. False when the view is not in open mode 0 or the
+  /// user cancelled.
+  bool ChooseSaveFile(std::string& directory, std::string& fileName, std::string& internalName,
+                      int& type, bool internalAllowed);
+  /// The document to <directory>/<file name> in `type`; true on success, the error shown
+  /// otherwise.
+  bool WriteAs(const char* directory, const char* fileName, const char* internalName, int type);
+  /// The document in the system's own format to `path`, the file replaced only after a
+  /// sound write; the error stays pending on failure.
+  [[nodiscard]] bool SaveTo(const char* path);
+  /// For an outside caller, the document in its save-back type to "zvxdoc.bak" in the
+  /// temporary directory.
+  void WriteXmlBackup();
+  /// The kind-and-nature dialog over the document; false for Cancel or a failed write.
+  bool AskDocumentKind();
+  bool IsChangedInBackup() const { return changesInBackup; }
+  bool HasOutsideCaller() const { return outsideMode != 0; }
 
  private:
   /// The save commands into the response table.
   void FindSaveCommands();
+  /// Save As, or the XML Save As; true when the document was written.
+  bool SaveAs(bool xml);
+  /// The directory, file name and internal name Save As proposes.
+  void ProposeSaveName(bool xml, std::string& directory, std::string& fileName,
+                       std::string& internalName);
+  /// The first line of the subject (else the description) field, 80 bytes at most.
+  std::string DefaultInternalName();
+  /// After a sound Save As: the new file becomes the view's when the type asks for it; the
+  /// XML Save As keeps the type the document was opened as.
+  void AdoptSavedFile(int type, const std::string& path, const std::string& internalName,
+                      bool keepOpenType);
+  void RememberSaveDirectory(int type, const std::string& directory);
+  /// An electronically exchanged document holding multi-line layout is refused, said so.
+  bool RefusesExchange();
+  /// Every table drops its empty cells but the one being edited.
+  void DropEmptyCells();
+  /// Before `target` is replaced: its bytes copied to <base>.qe#. False, the error pending,
+  /// when the copy failed.
+  [[nodiscard]] bool KeepPreviousVersion(const std::string& target);
+  /// The backup copy into the first backup directory, when one is set.
+  void WriteBackupCopy(const char* fileName);
+  /// The timed backup of `target`, and the one a document without a path took, deleted.
+  void RemoveTimedBackups(const std::string& target);
 
   // ======================================================================================
   // Closing and the hand-back to outside callers (QelEditViewClose.cpp)
   // ======================================================================================
  public:
+  /// Whether the window may close: saves, asks or hands back as the caller wants.
   bool CanClose() override;
+  /// The paper list (".ppf") and then the caller's parameter file, each replaced whole;
+  /// false when nothing or not all was written, and for a document that has no file.
+  bool WriteBackParameterFile();
+
+ private:
+  bool CloseWithAutoSave();
+  bool CloseForOutsideCaller();
+  bool CloseForUser();
+  /// The full paths of the forms the document's papers use, in the paper list's order.
+  std::vector<std::string> PaperFilePaths();
 
   // ======================================================================================
   // Timers, timed backup and the outside editor (QelEditViewTimers.cpp)
   // ======================================================================================
  public:
+  static constexpr int kExternalEdit = 1531;
+
   void TimerExpired(int id) override;
+  /// 1531: the text to the outside editor, or background edit on and off without one.
+  void CmExternalEdit();
+  /// Writes the timed backup when the document has changes it does not hold yet; true
+  /// when it was written.
+  bool WriteTimedBackup();
+  /// Where the timed backup goes: beside the document, or for a document without a path a
+  /// name of the document directory that no file had, taken once for the view's life.
+  std::string TimedBackupFile();
+  bool IsOutAtEditor() const { return outAtEditor; }
+  const std::string& GetOutsideTempPath() const { return outsideTempPath; }
 
  private:
   /// The outside-editor command into the response table.
   void FindTimerCommands();
+  /// Timer 2350: the outside editor's file read back into the document.
+  void TakeBackOutsideText();
+  /// The text written to the outside editor's file and the editor started.
+  bool HandOutText();
+  void LeaveBackgroundEdit();
+  void EnterBackgroundEdit();
+  /// Where the caret is, as a field name and an offset the background stream finds again;
+  /// false when there is no such place to go to.
+  bool CaretPlaceForBackground(std::string& name, std::int32_t& offset);
+  /// The background stream's table widened to the window's visible right edge.
+  void WidenBackgroundPaper();
+
+  std::string newDocumentBackup;  ///< the timed backup of a document without a path
 
   // ======================================================================================
   // Inserting images, objects, seals and signatures (QelEditViewInsert.cpp)
