@@ -252,14 +252,9 @@ void QelEditView::CmSendToTypingRoom() {
 }
 
 bool QelEditView::SaveBeforeSending() {
-  // The document's own save, through the file-replacing write: a failure leaves the old
-  // file, and the document stays modified.
-  if (!document.Save(documentPath.c_str(), settings.savePaperData, embedFonts, false, true)) {
-    ShowError();
-    return false;
-  }
-  modified = false;
-  return true;
+  // The view's own save (the previous version kept, the file replaced whole): when it fails
+  // the older file on disk must not be sent.
+  return PerformSave();
 }
 
 bool QelEditView::ConfirmOverwrite() {

@@ -217,6 +217,9 @@ TEST_F(QelEditViewTypingRoomTest, AnEditedDocumentIsSavedFirstAndAFailedSaveStop
   ASSERT_TRUE(RemoveFile(sent.c_str(), true));
   view->InsertTextAtCaret("y");
   ASSERT_TRUE(RemoveFile(documentFile.c_str(), true));
+  // The first save kept the previous version beside the document.
+  const std::string previous = documentFile.substr(0, documentFile.size() - 4) + ".qe#";
+  ASSERT_TRUE(RemoveFile(previous.c_str(), true));
   ASSERT_TRUE(platform::RemoveDirectory(ownDirectory));
   ExpectMessageBox("", platform::IDOK);
   ASSERT_TRUE(view->RouteCommand(kTypingRoom));
