@@ -880,8 +880,7 @@ class QelEditView : public PrintWindow {
   void CmRedo();  ///< 1902
   /// After an undo or redo: the caret back in the field of that name (at `index` when
   /// `restoreIndex`), or in the cell on the same rulings as before; else editing ends.
-  void RestoreCaretAfterUndo(const std::string& fieldName, bool restoreIndex,
-                             std::int32_t index);
+  void RestoreCaretAfterUndo(const std::string& fieldName, bool restoreIndex, std::int32_t index);
   UndoList& GetUndoList() { return *undoList; }
 
  private:
@@ -890,6 +889,9 @@ class QelEditView : public PrintWindow {
   /// Before a typed character (0: a typed text) changes the caret's text: one step per
   /// character with AddWordUndo, else one step before the first character of a run.
   void RecordTypingUndo(int character);
+  /// The common start of undo and redo: false, doing nothing, when the view is locked, in
+  /// background edit, or has no step to take (`available`).
+  bool StartUndoStep(bool available, std::string& fieldName);
   /// Where the caret was when an undo or redo began, so that it can find its text again
   /// once the text it stood in was replaced.
   void NoteCaretBeforeUndo(std::string& fieldName);

@@ -93,11 +93,8 @@ void QelEditView::RecordTypingUndo(int character) {
 // --- undo and redo ------------------------------------------------------------------------------
 
 void QelEditView::CmUndo() {
-  if (IsLocked() || document.IsBackgroundEdit() || !undoList->CanUndo()) return;
-  typingRun.open = false;
-  CommitPendingGraph();
   std::string fieldName;
-  NoteCaretBeforeUndo(fieldName);
+  if (!StartUndoStep(undoList->CanUndo(), fieldName)) return;
   UndoSnapshot snapshot(document);
   std::unique_ptr<QELFileData> redo(snapshot.CopyWholeDocument());
   if (redo == nullptr) {
@@ -121,11 +118,8 @@ void QelEditView::CmUndo() {
 }
 
 void QelEditView::CmRedo() {
-  if (IsLocked() || document.IsBackgroundEdit() || !undoList->CanRedo()) return;
-  typingRun.open = false;
-  CommitPendingGraph();
   std::string fieldName;
-  NoteCaretBeforeUndo(fieldName);
+  if (!StartUndoStep(undoList->CanRedo(), fieldName)) return;
   std::unique_ptr<Object> redo(undoList->TakeRedo());
   UndoSnapshot snapshot(document);
   if (redo == nullptr || !snapshot.PutWholeDocument(static_cast<QELFileData&>(*redo))) {
@@ -135,6 +129,14 @@ void QelEditView::CmRedo() {
     return;
   }
   FinishUndo(fieldName, false, 0);
+}
+
+bool QelEditView::StartUndoStep(bool available, std::string& fieldName) {
+  if (IsLocked() || document.IsBackgroundEdit() || !available) return false;
+  typingRun.open = false;
+  CommitPendingGraph();
+  NoteCaretBeforeUndo(fieldName);
+  return true;
 }
 
 void QelEditView::NoteCaretBeforeUndo(std::string& fieldName) {
@@ -160,8 +162,7 @@ void QelEditView::DropCaretForUndo() {
   ClearPressSelection();
 }
 
-void QelEditView::FinishUndo(const std::string& fieldName, bool restoreIndex,
-                             std::int32_t index) {
+void QelEditView::FinishUndo(const std::string& fieldName, bool restoreIndex, std::int32_t index) {
   DropCaretForUndo();
   EndMultiSelect();
   RestoreCaretAfterUndo(fieldName, restoreIndex, index);

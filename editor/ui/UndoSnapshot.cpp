@@ -181,7 +181,8 @@ bool UndoSnapshot::RestoreElementAdded(UndoData& record, int page) {
   const int lengthBefore = record.NextInt();
   DocData* content = document.GetPageGraphics(page);
   LinkList* elements = content != nullptr ? ListOf(*content, kind) : nullptr;
-  if (elements != nullptr && elements->GetCount() > lengthBefore) elements->Delete(elements->Last());
+  if (elements != nullptr && elements->GetCount() > lengthBefore)
+    elements->Delete(elements->Last());
   return true;
 }
 
@@ -259,7 +260,8 @@ bool UndoSnapshot::RestorePageTables(UndoData& record, int page) {
   return true;
 }
 
-// --- the text at the caret -------------------------------------------------------------------------
+// --- the text at the caret
+// -------------------------------------------------------------------------
 
 bool UndoSnapshot::WriteText(const Source& source, UndoList& list) {
   list.AddInt(source.kind);
@@ -308,7 +310,8 @@ bool UndoSnapshot::WriteCell(const Source& source, UndoList& list) {
   auto* cell = static_cast<TableFrame*>(source.element);
   DocData* page = document.GetPageGraphics(source.page);
   Table* table = cell != nullptr ? cell->GetTable() : nullptr;
-  const int tableIndex = page != nullptr && table != nullptr ? page->GetTables().IndexOf(table) : -1;
+  const int tableIndex =
+      page != nullptr && table != nullptr ? page->GetTables().IndexOf(table) : -1;
   if (tableIndex < 0) return false;
   TableVLine* left = nullptr;
   TableHLine* top = nullptr;
@@ -334,8 +337,8 @@ bool UndoSnapshot::RestoreCell(UndoData& record, int page) {
   const int rightIndex = record.NextInt();
   const int bottomIndex = record.NextInt();
   DocData* content = document.GetPageGraphics(page);
-  auto* table = content != nullptr ? static_cast<Table*>(content->GetTables().At(tableIndex))
-                                   : nullptr;
+  auto* table =
+      content != nullptr ? static_cast<Table*>(content->GetTables().At(tableIndex)) : nullptr;
   if (table == nullptr || recorded == nullptr) return false;
   auto* left = static_cast<TableVLine*>(table->GetVLines().At(leftIndex));
   auto* top = static_cast<TableHLine*>(table->GetHLines().At(topIndex));
@@ -374,7 +377,8 @@ bool UndoSnapshot::RestoreConversion(UndoData& record, int page) {
   return record.NextInt() != 0 ? RestoreWholeDocument(record, page) : RestoreText(record, page);
 }
 
-// --- the whole document ----------------------------------------------------------------------------
+// --- the whole document
+// ----------------------------------------------------------------------------
 
 QELFileData* UndoSnapshot::CopyWholeDocument() {
   auto copy = Nothrow<QELFileData>();
@@ -401,7 +405,8 @@ bool UndoSnapshot::RestoreWholeDocument(UndoData& record, int /*page*/) {
   return recorded != nullptr && PutWholeDocument(*recorded);
 }
 
-// --- page content ------------------------------------------------------------------------------------
+// --- page content
+// ------------------------------------------------------------------------------------
 
 DocData* UndoSnapshot::CopyPage(int page) {
   std::unique_ptr<DocData> copy(new (std::nothrow) DocData(page));
