@@ -310,6 +310,10 @@ class UndoSequenceTest : public UndoFamiliesTest {
         {"Ctrl+Backspace", Kind::kDeleting,
          [](T& t, R&) { t.Key(key::kBackspace, platform::test::kCtrl, "\b"); }},
         {"arrow", Kind::kNeutral, [](T& t, R& r) { t.Key(r() % 2 ? key::kLeft : key::kRight); }},
+        {"move text", Kind::kStep,
+         [](T& t, R&) {
+           if (t.view->MoveMarkedText(3, 2)) t.view->RelayoutAfterTextMove();
+         }},
         {"move a table", Kind::kStep,
          [](T& t, R& r) {
            Table* table = t.AnyTable(r);

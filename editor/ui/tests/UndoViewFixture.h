@@ -72,9 +72,11 @@ class UndoViewTest : public EditViewTest {
   bool CanUndo() { return view->GetUndoList().CanUndo(); }
   bool CanRedo() { return view->GetUndoList().CanRedo(); }
 
-  /// The document as the document writer puts it into a file.
+  /// The document as the document writer puts it into a file. The writer keeps each word's
+  /// laid-out place, which depends on how far each field was laid out last; every field is
+  /// laid out afresh first, so that the same texts give the same bytes.
   std::string Bytes() {
-    view->GetDocument().GetStreams().LayoutAll(Fonts());
+    view->GetDocument().RelayoutFields();
     const std::string path = temp / "state.qel";
     EXPECT_TRUE(view->GetDocument().Save(path.c_str(), false, false, false, true));
     return ReadWholeFile(path);
