@@ -78,7 +78,12 @@ void QelEditView::RecordTypingUndo(int character) {
   const bool goesOn = typingRun.open && typingRun.stream == caretStream &&
                       typingRun.caret == caretIndex && typingRun.count == count &&
                       typingRun.keys == typingRun.lastKey + 1;
-  if (!goesOn) RecordTextUndo();
+  if (!goesOn) {
+    const UndoData* top = undoList->PeekUndo();
+    RecordTextUndo();
+    // A step that could not be recorded opens no run: the next character tries again.
+    if (undoList->PeekUndo() == top) return;
+  }
   if (character == 0) {
     typingRun.open = false;  // where a whole text leaves the caret is not known here
     return;
