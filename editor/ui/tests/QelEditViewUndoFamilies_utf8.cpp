@@ -165,7 +165,7 @@ TEST_F(UndoFamiliesTest, EachFamilyPutsBackTheBytesBeforeAndRedoTheBytesAfter) {
 
 TEST_F(UndoFamiliesTest, TheCaretGoesBackToItsFieldOrCellAndLeavesAFiguresText) {
   OpenWithContent();
-  LinkTextStream* subject = Edit("主旨", 2);
+  Edit("主旨", 2);
   view->RecordUndo(1742);
   Type("zz");
   ASSERT_TRUE(Undo());
@@ -173,7 +173,6 @@ TEST_F(UndoFamiliesTest, TheCaretGoesBackToItsFieldOrCellAndLeavesAFiguresText) 
   EXPECT_EQ(view->GetCaretKind(), QelEditView::kFieldStream);
   EXPECT_EQ(view->GetCaretStream(), view->GetDocument().FindField(B5("主旨").c_str()));
   EXPECT_EQ(view->GetCaretIndex(), 2) << "where the caret was when the step was recorded";
-  (void)subject;
 
   auto* cell = static_cast<TableFrame*>(first->GetCells().First());
   ASSERT_TRUE(view->StartCellText(cell, true));
@@ -209,7 +208,6 @@ TEST_F(UndoFamiliesTest, AFailedUndoChangesNothingAndKeepsItsRecordAndTheRedoSte
   const std::string moved = Bytes();
   view->RecordUndo(1841);
   Page(1).MoveBy(0, 30, Fonts());
-  const std::string shifted = Bytes();
   ASSERT_TRUE(Undo());  // a redo step exists now
   {
     NothrowFailure failing;
@@ -222,7 +220,6 @@ TEST_F(UndoFamiliesTest, AFailedUndoChangesNothingAndKeepsItsRecordAndTheRedoSte
   EXPECT_TRUE(CanRedo()) << "the redo step stays";
   ASSERT_TRUE(Undo());
   EXPECT_TRUE(SameBytes(Bytes(), start));
-  (void)shifted;
 }
 
 TEST_F(UndoFamiliesTest, AFailedRedoChangesNothingAndKeepsTheRedoStep) {

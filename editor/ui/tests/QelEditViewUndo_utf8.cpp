@@ -24,7 +24,6 @@ TEST_F(QelEditViewUndoTest, ARunOfTypingIsOneStepThatEndsAtAnyOtherKey) {
   const std::string typedAb = Bytes();
   Key(key::kLeft);
   Type("cd");  // the arrow ended the first run
-  const std::string typedAll = Bytes();
   EXPECT_EQ(FieldText("主旨"), "acdb");
 
   ASSERT_TRUE(Undo());
@@ -43,7 +42,6 @@ TEST_F(QelEditViewUndoTest, ARunOfTypingIsOneStepThatEndsAtAnyOtherKey) {
   EXPECT_FALSE(CanRedo());
   Type("x");  // a new record
   EXPECT_TRUE(CanUndo());
-  (void)typedAll;
 }
 
 TEST_F(QelEditViewUndoTest, AFormatStepAfterTypingKeepsTheCharactersTypedAfterIt) {
@@ -144,6 +142,22 @@ TEST_F(QelEditViewUndoTest, LevelsBoundTheStepsAndNoLevelRecordsNothing) {
     EXPECT_EQ(undone, c.undoable);
     CloseView();
   }
+}
+
+TEST_F(QelEditViewUndoTest, BackgroundEditNeitherRecordsNorUndoes) {
+  Open();
+  Edit("主旨");
+  QELFileData& document = view->GetDocument();
+  Type("a");
+  const std::string typed = Bytes();
+  document.SetBackgroundEdit(true);
+  view->RecordUndo(1841);
+  Undo();
+  document.SetBackgroundEdit(false);
+  EXPECT_TRUE(SameBytes(Bytes(), typed));
+  ASSERT_TRUE(CanUndo());
+  Undo();
+  EXPECT_FALSE(CanUndo()) << "the one step was the typing; background edit added none";
 }
 
 }  // namespace
