@@ -605,6 +605,7 @@ void QelEditView::RelayoutCaretText() {
 }
 
 void QelEditView::DeleteBlock() {
+  RecordTextUndo();
   std::int32_t start = 0, end = 0;
   caretStream->GetSelection(start, end);
   caretStream->DeleteSelection();

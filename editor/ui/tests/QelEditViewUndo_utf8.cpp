@@ -73,7 +73,7 @@ TEST_F(QelEditViewUndoTest, AddWordUndoRecordsEachCharacterUpToTheLevel) {
   EXPECT_EQ(FieldText("主旨"), "ab");
 }
 
-TEST_F(QelEditViewUndoTest, DeletesRecordWithDelWordUndoAndCtrlBackspaceAlways) {
+TEST_F(QelEditViewUndoTest, DeletesRecordWithDelWordUndoAndBlocksAndCtrlBackspaceAlways) {
   struct Case {
     const char* name;
     bool delWordUndo;
@@ -81,12 +81,14 @@ TEST_F(QelEditViewUndoTest, DeletesRecordWithDelWordUndoAndCtrlBackspaceAlways) 
     unsigned modifiers;
     bool recorded;
     const char* after;
+    bool block = false;  ///< "bc" marked
   };
   const Case cases[] = {
       {"Delete with DelWordUndo", true, key::kDelete, kPlainKey, true, "acd"},
       {"Backspace with DelWordUndo", true, key::kBackspace, kPlainKey, true, "bcd"},
       {"Delete without it", false, key::kDelete, kPlainKey, false, "acd"},
       {"Ctrl+Backspace", false, key::kBackspace, platform::test::kCtrl, true, ""},
+      {"Delete on a marked block", false, key::kDelete, kPlainKey, true, "ad", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -97,6 +99,7 @@ TEST_F(QelEditViewUndoTest, DeletesRecordWithDelWordUndoAndCtrlBackspaceAlways) 
     ASSERT_TRUE(field->InsertText("abcd", 0, false, 0, 0, 0, 0xFFFFFF));
     field->LayoutAll(Fonts());
     view->SetCaretIndex(1);
+    if (c.block) field->Select(1, 2, nullptr, 0, BaseTextStream::kAllVisible);
     const std::string before = Bytes();
     Key(c.code, c.modifiers, c.code == key::kBackspace ? "\b" : "");
     EXPECT_EQ(FieldText("主旨"), c.after);
