@@ -908,8 +908,9 @@ class QelEditView : public PrintWindow {
     BaseTextStream* stream = nullptr;
     std::int32_t caret = 0;
     std::int32_t count = 0;
-    std::uint32_t keys = 0;     ///< keys the view took so far
-    std::uint32_t lastKey = 0;  ///< the key of the run's last character
+    std::uint32_t keys = 0;           ///< keys the view took so far
+    std::uint32_t lastKey = 0;        ///< the key of the run's last character
+    std::uint32_t recordedAtKey = 0;  ///< the key during which the last step was recorded
   } typingRun;
   struct CaretBeforeUndo {
     int kind = 0;  ///< 0 without a caret

@@ -57,6 +57,7 @@ void QelEditView::RecordUndo(unsigned command, int kind, int flag, Object* eleme
   }
   undoList->AddInt(caretStream != nullptr ? 1 : 0);
   undoList->AddInt(caretIndex);
+  typingRun.recordedAtKey = typingRun.keys;
   document.ReleasePageImages(currentPage, settings.tempSaveImage);
 }
 
@@ -78,7 +79,9 @@ void QelEditView::RecordTypingUndo(int character) {
   const bool goesOn = typingRun.open && typingRun.stream == caretStream &&
                       typingRun.caret == caretIndex && typingRun.count == count &&
                       typingRun.keys == typingRun.lastKey + 1;
-  if (!goesOn) {
+  // A character typed over the marked block shares the step its key recorded for the block.
+  const bool keyRecorded = character != 0 && typingRun.recordedAtKey == typingRun.keys;
+  if (!goesOn && !keyRecorded) {
     const UndoData* top = undoList->PeekUndo();
     RecordTextUndo();
     // A step that could not be recorded opens no run: the next character tries again.

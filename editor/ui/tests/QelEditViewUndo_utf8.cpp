@@ -57,6 +57,22 @@ TEST_F(QelEditViewUndoTest, AFormatStepAfterTypingKeepsTheCharactersTypedAfterIt
   EXPECT_TRUE(SameBytes(Bytes(), formatted)) << "only the typing is taken back";
 }
 
+TEST_F(QelEditViewUndoTest, TypingOverAMarkedBlockIsOneStep) {
+  Open();
+  LinkTextStream* field = Edit("主旨");
+  ASSERT_NE(field, nullptr);
+  field->DeleteRange(0, field->GetCount() - 1);
+  ASSERT_TRUE(field->InsertText("abcd", 0, false, 0, 0, 0, 0xFFFFFF));
+  field->Select(1, 2, nullptr, 0, BaseTextStream::kAllVisible);
+  view->SetCaretIndex(1);
+  const std::string marked = Bytes();
+  Type("xy");
+  EXPECT_EQ(FieldText("主旨"), "axyd");
+  ASSERT_TRUE(Undo());
+  EXPECT_TRUE(SameBytes(Bytes(), marked));
+  EXPECT_FALSE(CanUndo());
+}
+
 TEST_F(QelEditViewUndoTest, AddWordUndoRecordsEachCharacterUpToTheLevel) {
   Open({{"AddWordUndo", "1"}, {"UndoLevel", "3"}});
   LinkTextStream* field = Edit("主旨");
