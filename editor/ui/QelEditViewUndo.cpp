@@ -115,6 +115,8 @@ void QelEditView::CmUndo() {
   }
   UndoData* record = undoList->PeekUndo();
   if (record == nullptr || !snapshot.Restore(*record)) {
+    // Short of memory the record stays for another try; one that can never work goes.
+    if (record != nullptr && snapshot.IsUnusable()) delete undoList->PopUndo(redo.release());
     PostError(ERR_NO_MEMORY);
     ShowError();
     return;

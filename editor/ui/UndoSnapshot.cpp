@@ -73,9 +73,11 @@ bool UndoSnapshot::Write(const Source& source, UndoList& list) {
 }
 
 bool UndoSnapshot::Restore(UndoData& record) {
+  unusable = false;
   record.Rewind();
   const Row* row = RowOf(undo_family::FamilyOf(record.GetAction()));
-  return row != nullptr && (this->*row->restore)(record, static_cast<int>(record.GetParam()));
+  if (row == nullptr) return Unusable();
+  return (this->*row->restore)(record, static_cast<int>(record.GetParam()));
 }
 
 bool UndoSnapshot::Add(UndoList& list, Object* object) {
@@ -140,7 +142,12 @@ Object* UndoSnapshot::CopyElement(int kind, Object& element) {
 bool UndoSnapshot::WriteNothing(const Source& /*source*/, UndoList& /*list*/) { return true; }
 
 // A command without a rule cannot be taken back.
-bool UndoSnapshot::RestoreNothing(UndoData& /*record*/, int /*page*/) { return false; }
+bool UndoSnapshot::RestoreNothing(UndoData& /*record*/, int /*page*/) { return Unusable(); }
+
+bool UndoSnapshot::Unusable() {
+  unusable = true;
+  return false;
+}
 
 // --- the field list ---------------------------------------------------------------------------
 
@@ -154,7 +161,7 @@ bool UndoSnapshot::WriteFieldList(const Source& /*source*/, UndoList& list) {
 
 bool UndoSnapshot::RestoreFieldList(UndoData& record, int /*page*/) {
   auto* recorded = static_cast<QELTextStreamList*>(record.NextObject());
-  if (recorded == nullptr) return false;
+  if (recorded == nullptr) return Unusable();
   QELTextStreamList& fields = document.GetStreams();
   QELTextStreamList fresh(fields.GetPaperList());
   if (!fresh.CopyFrom(*recorded)) return false;
@@ -205,7 +212,7 @@ bool UndoSnapshot::RestoreElementChanged(UndoData& record, int page) {
   DocData* content = document.GetPageGraphics(page);
   LinkList* elements = content != nullptr ? ListOf(*content, kind) : nullptr;
   Object* current = elements != nullptr ? elements->At(index) : nullptr;
-  if (current == nullptr || recorded == nullptr) return false;
+  if (current == nullptr || recorded == nullptr) return Unusable();  // not the page recorded
   std::unique_ptr<Object> fresh(CopyElement(kind, *recorded));
   if (fresh == nullptr || !elements->InsertAfter(current, fresh.get())) return false;
   fresh.release();
@@ -217,9 +224,10 @@ bool UndoSnapshot::RestoreElementDeleted(UndoData& record, int page) {
   const int kind = record.NextInt();
   const int index = record.NextInt();
   Object* recorded = record.NextObject();
+  if (recorded == nullptr || kind < 0 || kind >= undo_family::kListKinds) return Unusable();
   DocData* content = document.GetOrAddPageGraphics(page);
   LinkList* elements = content != nullptr ? ListOf(*content, kind) : nullptr;
-  if (elements == nullptr || recorded == nullptr) return false;
+  if (elements == nullptr) return false;
   std::unique_ptr<Object> fresh(CopyElement(kind, *recorded));
   if (fresh == nullptr) return false;
   // Back to its index: after the element before it, first for index 0.
@@ -252,8 +260,9 @@ bool UndoSnapshot::WritePageTables(const Source& source, UndoList& list) {
 
 bool UndoSnapshot::RestorePageTables(UndoData& record, int page) {
   auto* recorded = static_cast<TableList*>(record.NextObject());
+  if (recorded == nullptr) return Unusable();
   DocData* content = document.GetOrAddPageGraphics(page);
-  if (recorded == nullptr || content == nullptr) return false;
+  if (content == nullptr) return false;
   TableList fresh;
   if (!fresh.CopyFrom(*recorded, fonts)) return false;
   content->GetTables().SwapContents(fresh);
@@ -274,7 +283,7 @@ bool UndoSnapshot::RestoreText(UndoData& record, int page) {
   const int kind = record.NextInt();
   if (kind == kFieldText) return RestoreField(record);
   if (kind == kCellText) return RestoreCell(record, page);
-  return false;
+  return Unusable();
 }
 
 bool UndoSnapshot::WriteField(const Source& source, UndoList& list) {
@@ -291,7 +300,7 @@ bool UndoSnapshot::WriteField(const Source& source, UndoList& list) {
 bool UndoSnapshot::RestoreField(UndoData& record) {
   const char* name = record.NextString();
   auto* recorded = static_cast<LinkTextStream*>(record.NextObject());
-  if (name == nullptr || recorded == nullptr) return false;
+  if (name == nullptr || recorded == nullptr) return Unusable();
   QELTextStreamList& fields = document.GetStreams();
   std::unique_ptr<LinkTextStream> fresh(fields.NewStream(name, fields.GetPaperList()));
   if (fresh == nullptr || !fresh->CopyFrom(*recorded)) return false;
@@ -339,12 +348,12 @@ bool UndoSnapshot::RestoreCell(UndoData& record, int page) {
   DocData* content = document.GetPageGraphics(page);
   auto* table =
       content != nullptr ? static_cast<Table*>(content->GetTables().At(tableIndex)) : nullptr;
-  if (table == nullptr || recorded == nullptr) return false;
+  if (table == nullptr || recorded == nullptr) return Unusable();
   auto* left = static_cast<TableVLine*>(table->GetVLines().At(leftIndex));
   auto* top = static_cast<TableHLine*>(table->GetHLines().At(topIndex));
   auto* right = static_cast<TableVLine*>(table->GetVLines().At(rightIndex));
   auto* bottom = static_cast<TableHLine*>(table->GetHLines().At(bottomIndex));
-  if (left == nullptr || top == nullptr || right == nullptr || bottom == nullptr) return false;
+  if (left == nullptr || top == nullptr || right == nullptr || bottom == nullptr) return Unusable();
   std::unique_ptr<TableFrame> fresh(new (std::nothrow) TableFrame(table, left, top, right, bottom));
   if (fresh == nullptr || !fresh->CopyFrom(*recorded)) return false;
   TableFrame* current = table->FindCellByLines(fresh.get());
@@ -402,7 +411,8 @@ bool UndoSnapshot::WriteWholeDocument(const Source& /*source*/, UndoList& list) 
 
 bool UndoSnapshot::RestoreWholeDocument(UndoData& record, int /*page*/) {
   auto* recorded = static_cast<QELFileData*>(record.NextObject());
-  return recorded != nullptr && PutWholeDocument(*recorded);
+  if (recorded == nullptr) return Unusable();
+  return PutWholeDocument(*recorded);
 }
 
 // --- page content
@@ -423,7 +433,7 @@ bool UndoSnapshot::PutPages(const int* pages, DocData* const* contents, int coun
   DocData* replaced[kMost] = {};
   DocDataList& layer = document.GetGraphicLayer();
   for (int i = 0; i < count; ++i) {
-    if (contents[i] == nullptr) return false;
+    if (contents[i] == nullptr) return Unusable();
     fresh[i].reset(new (std::nothrow) DocData(pages[i]));
     if (fresh[i] == nullptr || !fresh[i]->CopyFrom(*contents[i], fonts)) return false;
     fresh[i]->SetPage(pages[i]);

@@ -41,6 +41,9 @@ class UndoSnapshot {
   /// Puts back what the record (read from its first value) describes; false, with the
   /// document unchanged, when that failed or the command has nothing to put back.
   bool Restore(UndoData& record);
+  /// After a failed Restore: the record can never work (its command has no rule, or what
+  /// it names is no longer there), as opposed to a lack of memory that may pass.
+  bool IsUnusable() const { return unusable; }
   /// The document's fields and page content become copies of the snapshot's; false, with the
   /// document unchanged, when the copies cannot be made.
   bool PutWholeDocument(QELFileData& snapshot);
@@ -92,6 +95,8 @@ class UndoSnapshot {
   bool WriteCell(const Source& source, UndoList& list);
   bool RestoreCell(UndoData& record, int page);
 
+  /// Notes that the record can never be put back; false.
+  bool Unusable();
   /// Hands the object to the open record; false (the object deleted) when it is null or no
   /// record takes it.
   static bool Add(UndoList& list, Object* object);
@@ -104,4 +109,5 @@ class UndoSnapshot {
 
   QELFileData& document;
   FontData* fonts;
+  bool unusable = false;
 };

@@ -222,6 +222,32 @@ TEST_F(UndoFamiliesTest, AFailedUndoChangesNothingAndKeepsItsRecordAndTheRedoSte
   EXPECT_TRUE(SameBytes(Bytes(), start));
 }
 
+TEST_F(UndoFamiliesTest, ARecordThatCanNeverBePutBackIsDroppedWithTheMessage) {
+  struct Case {
+    const char* name;
+    std::function<void()> record;
+  };
+  const Case cases[] = {
+      {"a command without a rule", [this] { view->RecordUndo(1999); }},
+      {"its element is gone",
+       [this] {
+         view->RecordUndo(1202, 0, 0, second);
+         while (Tables().GetCount() > 0) Tables().Delete(Tables().First());
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenWithContent();
+    c.record();
+    const std::string before = Bytes();
+    ExpectMessageBox(B5("記憶體不夠"), platform::IDOK);
+    Undo();
+    EXPECT_TRUE(SameBytes(Bytes(), before));
+    EXPECT_FALSE(CanUndo()) << "the record is gone, so that it blocks no older one";
+    CloseView();
+  }
+}
+
 TEST_F(UndoFamiliesTest, AFailedRedoChangesNothingAndKeepsTheRedoStep) {
   OpenWithContent();
   const std::string before = Bytes();
