@@ -120,9 +120,20 @@ class QelApp : public EditorHost {
   // --- end of Control bars ---
 
   // --- File managers (QelAppFileManagers.cpp) ---
+ public:
+  enum : unsigned {
+    kCmDocumentManager = 1137,
+    kCmInterpellationManager = 1141,
+    kCmTemplateManager = 1143
+  };
+
  private:
   /// The file managers' commands in the frame's response table.
   void FindFileManagerCommands();
+  /// The manager over the user's documents ("qel") or templates ("nod").
+  void CmFileManager(const std::string& directories, const char* extension);
+  /// The reply documents' upload manager over the user's documents.
+  void CmInterpellationManager();
   // --- end of File managers ---
 
  private:

@@ -1,4 +1,31 @@
-// The application's file-manager commands.
+// The application's file-manager commands: each opens its manager modally over the signed-in
+// user's directories.
+#include "platform/ui/TDecoratedMDIFrame.h"
+#include "shell/RunContext.h"
+#include "shell/ui/QEL2Manager.h"
+#include "shell/ui/QELManager.h"
 #include "shell/ui/QelApp.h"
 
-void QelApp::FindFileManagerCommands() {}
+void QelApp::FindFileManagerCommands() {
+  if (frame_ == nullptr) return;
+  platform::TResponseTable& table = frame_->Responses;
+  table.AddCommand(kCmDocumentManager,
+                   [this] { CmFileManager(CurrentRun().UserDocumentDirectory, "qel"); });
+  table.AddCommand(kCmTemplateManager,
+                   [this] { CmFileManager(CurrentRun().UserTableDirectory, "nod"); });
+  table.AddCommand(kCmInterpellationManager, [this] { CmInterpellationManager(); });
+}
+
+void QelApp::CmFileManager(const std::string& directories, const char* extension) {
+  const StaticInfo& info = CurrentRun().info;
+  RunQELManager(frame_, directories.c_str(), info.BackupDirectory.c_str(),
+                info.TypingRoomDirectory.c_str(), info.SystemPath.c_str(), info.UserDate.c_str(),
+                info.UserName.c_str(), extension);
+}
+
+void QelApp::CmInterpellationManager() {
+  const StaticInfo& info = CurrentRun().info;
+  RunQEL2Manager(frame_, CurrentRun().UserDocumentDirectory.c_str(),
+                 info.BackupDirectory.c_str(), info.TypingRoomDirectory.c_str(),
+                 info.SystemPath.c_str(), info.UserDate.c_str(), info.UserName.c_str());
+}
