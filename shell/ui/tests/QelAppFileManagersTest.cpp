@@ -49,10 +49,10 @@ TEST_F(AppManagersTest, CommandsOpenTheManagersOverTheUsersDirectories) {
                {QelApp::kCmTemplateManager, "新公文樣版管理", {"樣版"}},
                {QelApp::kCmInterpellationManager, "文案卷管理", {"答"}}};
   for (const auto& c : cases) {
-    On(400, [&c](TDialog& dialog) {
+    On(400, [&c, backup = dir / "backup"](TDialog& dialog) {
       EXPECT_EQ(dialog.GetWindowText(), c.caption);
       EXPECT_EQ(Items(dialog), c.items);
-      EXPECT_EQ(dialog.GetDlgItemText(QELManager::IDC_BACKUP_DIRECTORIES), "");
+      EXPECT_EQ(dialog.GetDlgItemText(QELManager::IDC_BACKUP_DIRECTORIES), backup);
       Click(dialog, QELManager::IDC_CLOSE);
     });
     EXPECT_TRUE(app->GetMainWindow()->RouteCommand(c.command)) << c.command;
