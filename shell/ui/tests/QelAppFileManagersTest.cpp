@@ -6,6 +6,7 @@
 #include "platform/ui/TDecoratedMDIFrame.h"
 #include "resources/IconResources.h"
 #include "resources/MenuResources.h"
+#include "shell/RecipientDirectory.h"
 #include "shell/RunContext.h"
 #include "shell/ui/QelApp.h"
 #include "shell/ui/tests/ManagerDialogFixture.h"
@@ -53,9 +54,13 @@ TEST_F(AppManagersTest, CommandsOpenTheManagersOverTheUsersDirectories) {
       EXPECT_EQ(dialog.GetWindowText(), c.caption);
       EXPECT_EQ(Items(dialog), c.items);
       EXPECT_EQ(dialog.GetDlgItemText(QELManager::IDC_BACKUP_DIRECTORIES), backup);
+      // The document and template managers' uploads look recipients up in the address book.
+      EXPECT_EQ(GetRecipientDirectory() != nullptr,
+                c.command != QelApp::kCmInterpellationManager);
       Click(dialog, QELManager::IDC_CLOSE);
     });
     EXPECT_TRUE(app->GetMainWindow()->RouteCommand(c.command)) << c.command;
+    EXPECT_EQ(GetRecipientDirectory(), nullptr);
   }
 }
 
