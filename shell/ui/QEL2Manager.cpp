@@ -19,8 +19,8 @@ void QEL2Manager::Send() {
 }
 
 void RunQEL2Manager(platform::TWindow* parent, const char* directories,
-                    const char* backupDirectories, const char* typingRoom,
-                    const char* systemPath, const char* userCode, const char* userName) {
+                    const char* backupDirectories, const char* typingRoom, const char* systemPath,
+                    const char* userCode, const char* userName) {
   QEL2Manager dialog(parent, directories, backupDirectories, systemPath, userCode);
   dialog.SetSendContext(typingRoom, userName);
   static_cast<void>(dialog.Execute());

@@ -14,5 +14,5 @@ class QEL2Manager : public QELManager {
 };
 
 void RunQEL2Manager(platform::TWindow* parent, const char* directories,
-                    const char* backupDirectories, const char* typingRoom,
-                    const char* systemPath, const char* userCode, const char* userName);
+                    const char* backupDirectories, const char* typingRoom, const char* systemPath,
+                    const char* userCode, const char* userName);

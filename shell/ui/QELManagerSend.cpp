@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "base/DocTitle.h"
 #include "base/Error.h"
 #include "base/FileUtil.h"
 #include "base/PathName.h"
-#include "base/DocTitle.h"
 #include "base/StringList.h"
 #include "base/StringUtil.h"
 #include "base/ui/DirectorySelector.h"
@@ -134,8 +134,7 @@ void QELManager::CopyFiles(const QELManagerCore::Selection& selected, bool priva
 }
 
 // Each copy is the loaded document saved anew without its private bit; its password stays.
-void QELManager::CopyWithoutPrivacy(const QELManagerCore::Selection& selected,
-                                    const char* target) {
+void QELManager::CopyWithoutPrivacy(const QELManagerCore::Selection& selected, const char* target) {
   QELFileData& scratch = core_->GetScratch();
   for (const std::string& entry : selected) {
     const std::string text = QELManagerCore::EntryText(entry);
@@ -163,8 +162,8 @@ bool QELManager::TypingRoomTarget(const std::string& entry, const char* chosen,
   char found[PathSize] = "";
   char directory[PathSize] = "";
   if (core_->UsesInternalName()) {
-    static_cast<void>(FindDocumentByTitle(chosen, core_->GetPattern().c_str(), entry.c_str(),
-                                          found, directory));
+    static_cast<void>(
+        FindDocumentByTitle(chosen, core_->GetPattern().c_str(), entry.c_str(), found, directory));
   } else {
     StringList directories;
     if (SplitDirectoryList(chosen, directories)) {

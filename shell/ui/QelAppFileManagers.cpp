@@ -41,14 +41,14 @@ void QelApp::CmFileManager(const std::string& directories, const char* extension
   const StaticInfo& info = CurrentRun().info;
   WithRecipientDirectory([&] {
     RunQELManager(frame_, directories.c_str(), info.BackupDirectory.c_str(),
-                  info.TypingRoomDirectory.c_str(), info.SystemPath.c_str(),
-                  info.UserDate.c_str(), info.UserName.c_str(), extension);
+                  info.TypingRoomDirectory.c_str(), info.SystemPath.c_str(), info.UserDate.c_str(),
+                  info.UserName.c_str(), extension);
   });
 }
 
 void QelApp::CmInterpellationManager() {
   const StaticInfo& info = CurrentRun().info;
-  RunQEL2Manager(frame_, CurrentRun().UserDocumentDirectory.c_str(),
-                 info.BackupDirectory.c_str(), info.TypingRoomDirectory.c_str(),
-                 info.SystemPath.c_str(), info.UserDate.c_str(), info.UserName.c_str());
+  RunQEL2Manager(frame_, CurrentRun().UserDocumentDirectory.c_str(), info.BackupDirectory.c_str(),
+                 info.TypingRoomDirectory.c_str(), info.SystemPath.c_str(), info.UserDate.c_str(),
+                 info.UserName.c_str());
 }

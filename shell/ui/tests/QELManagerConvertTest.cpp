@@ -33,8 +33,7 @@ class ManagerConvertTest : public ManagerDialogTest {
  protected:
   void SetUp() override {
     ManagerDialogTest::SetUp();
-    for (const int id : {217, 247})
-      dialogtest::RegisterDialog(id);
+    for (const int id : {217, 247}) dialogtest::RegisterDialog(id);
     ASSERT_TRUE(DocCatalogue::Load(nullptr, 0));
     previous = SetExportEdiHook(nullptr);
     InstallExchangeHooks();
@@ -48,9 +47,10 @@ class ManagerConvertTest : public ManagerDialogTest {
 
   void MakeLetters() {
     for (const char* name : {"a", "b", "c"}) {
-      MakeOne({.file = std::string(name) + ".qel",
-               .title = std::string("文") + name,
-               .fields = {{"公文文別", "函"}, {"發文字號", "府授字第123號"}, {"主旨", "請查照。"}}});
+      MakeOne(
+          {.file = std::string(name) + ".qel",
+           .title = std::string("文") + name,
+           .fields = {{"公文文別", "函"}, {"發文字號", "府授字第123號"}, {"主旨", "請查照。"}}});
     }
   }
   /// 轉檔 over every entry with the steps given for dialog 217 and after it.

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "platform/ui/TComboBox.h"
+#include "platform/ui/WindowSnapshot.h"
 #include "shell/FileTransTarget.h"
 #include "shell/ui/SelectFileTransTypeDialog.h"
 #include "shell/ui/UploadLogDialog.h"
-#include "platform/ui/WindowSnapshot.h"
 #include "shell/ui/tests/ManagerDialogFixture.h"
 #include "testsupport/Screenshots.h"
 

@@ -2,8 +2,6 @@
 // deselect, the typing room with and without the private bit, mail of at most 128 files read
 // back by Python's mail parser, the uploads handed to a stand-in send program, and the FTP
 // client's log shown when the upload fails.
-#include <unistd.h>
-
 #include <string>
 #include <tuple>
 #include <vector>
@@ -72,11 +70,10 @@ class ManagerSendTest : public ManagerDialogTest {
   /// A stand-in send program in LOCAL_PATH that keeps its words and a copy of its list.
   void SendProgram() {
     ASSERT_TRUE(platform::MakeDirectory(dir / "local"));
-    ASSERT_TRUE(WriteWholeFile(dir / "local/olsend", "#!/bin/sh\nprintf '%s\\n' \"$@\" > " +
-                                                         (dir / "args") + "\ncp \"$2\" " +
-                                                         (dir / "list.tmp") + "\nmv " +
-                                                         (dir / "list.tmp") + " " +
-                                                         (dir / "list") + "\n"));
+    ASSERT_TRUE(WriteWholeFile(dir / "local/olsend",
+                               "#!/bin/sh\nprintf '%s\\n' \"$@\" > " + (dir / "args") +
+                                   "\ncp \"$2\" " + (dir / "list.tmp") + "\nmv " +
+                                   (dir / "list.tmp") + " " + (dir / "list") + "\n"));
     ASSERT_TRUE(platform::test::MakeExecutable(dir / "local/olsend"));
     ASSERT_TRUE(SetSetting("ZVQEL", "LOCAL_PATH", (dir / "local").c_str()));
   }
@@ -131,9 +128,9 @@ TEST_F(ManagerSendTest, MenuPasswordsAndTheTypingRoom) {
   });
   RunManager();
   const std::string question = "傳送前是否先解除私人文案卷的保密措施？";
-  EXPECT_EQ(boxes, (Texts{"密碼不正確", "繕打室目錄不能為目前文卷所在目錄", question, question,
-                          "檔案：<丙>已存在，\n是否將之覆蓋？",
-                          "檔案：<甲>已存在，\n是否將之覆蓋？"}));
+  EXPECT_EQ(boxes,
+            (Texts{"密碼不正確", "繕打室目錄不能為目前文卷所在目錄", question, question,
+                   "檔案：<丙>已存在，\n是否將之覆蓋？", "檔案：<甲>已存在，\n是否將之覆蓋？"}));
   EXPECT_EQ(Names("room"), (Texts{"a.qel", "c.qel"}));
   QELFileData copy;
   ASSERT_TRUE(copy.ReadHeader((dir / "room/a.qel").c_str()));
@@ -253,16 +250,16 @@ TEST_F(ManagerSendTest, UploadsHandedToTheSendProgram) {
 // log shown, masked; no file left holds the password.
 TEST_F(ManagerSendTest, FailedDispatchDataUploadShowsTheClientsLog) {
   MakeLetter("a.qel", "甲", "125");
-  ASSERT_TRUE(WriteWholeFile(dir / "client", std::string("#!/bin/sh\ncat > /dev/null\necho "
-                                                         "'530 Login incorrect.'\necho 'Password: ") +
-                                                 kSecret + "'\nexit 0\n"));
+  ASSERT_TRUE(
+      WriteWholeFile(dir / "client", std::string("#!/bin/sh\ncat > /dev/null\necho "
+                                                 "'530 Login incorrect.'\necho 'Password: ") +
+                                         kSecret + "'\nexit 0\n"));
   ASSERT_TRUE(platform::test::MakeExecutable(dir / "client"));
   const std::pair<const char*, std::string> settings[] = {{"FTP", (dir / "client") + " -v"},
                                                           {"FTP_SERVER_ID", "127.0.0.1"},
                                                           {"FTP_USER", "up"},
                                                           {"FTP_PASSWORD", kSecret}};
-  for (const auto& [key, value] : settings)
-    ASSERT_TRUE(SetSetting("FTP_EXE", key, value.c_str()));
+  for (const auto& [key, value] : settings) ASSERT_TRUE(SetSetting("FTP_EXE", key, value.c_str()));
   On(UploadLogDialog::IDD_UPLOAD_LOG, [](TDialog& log) {
     EXPECT_EQ(log.GetDlgItemText(UploadLogDialog::IDC_HEADING), "ftp_temp.txt");
     EXPECT_EQ(Items(log, UploadLogDialog::IDC_LINES),

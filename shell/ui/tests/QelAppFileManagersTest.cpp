@@ -55,8 +55,7 @@ TEST_F(AppManagersTest, CommandsOpenTheManagersOverTheUsersDirectories) {
       EXPECT_EQ(Items(dialog), c.items);
       EXPECT_EQ(dialog.GetDlgItemText(QELManager::IDC_BACKUP_DIRECTORIES), backup);
       // The document and template managers' uploads look recipients up in the address book.
-      EXPECT_EQ(GetRecipientDirectory() != nullptr,
-                c.command != QelApp::kCmInterpellationManager);
+      EXPECT_EQ(GetRecipientDirectory() != nullptr, c.command != QelApp::kCmInterpellationManager);
       Click(dialog, QELManager::IDC_CLOSE);
     });
     EXPECT_TRUE(app->GetMainWindow()->RouteCommand(c.command)) << c.command;
