@@ -12,8 +12,6 @@
 #include "exchange/InstallExchangeHooks.h"
 #include "platform/Clock.h"
 #include "platform/ui/TComboBox.h"
-#include "shell/DocFileType.h"
-#include "shell/DocumentFileDispatch.h"
 #include "shell/ui/SelectFileTransTypeDialog.h"
 #include "shell/ui/tests/ManagerDialogFixture.h"
 #include "testsupport/ToolRunner.h"
@@ -137,13 +135,7 @@ TEST_F(ManagerConvertTest, TypedNamesAndACancelledChoice) {
 }
 
 TEST_F(ManagerConvertTest, ResetRebindsATemplateOrNamesItWhenItsPaperIsGone) {
-  ASSERT_TRUE(CopyFileTo(ZV_SOURCE_DIR "/data/samples/letter.qrn", Doc("letter.qrn").c_str()));
-  platform::SetTestClock({2003, 5, 1, 10, 0, 0, 0, 0});
-  QELFileData doc;
-  doc.SetName("函範本");
-  doc.SetPaperPath(Docs().c_str());
-  doc.AssignPapers(false, "示範函用紙", "", "");
-  ASSERT_TRUE(ExportDocumentFile(doc, DOC_FILE_TEMPLATE, Doc("t.nod").c_str(), false, nullptr));
+  MakeSampleTemplate(Docs());
   const auto reset = [this] {
     On(400, [](TDialog& dialog) {
       Select(dialog, "函範本");
