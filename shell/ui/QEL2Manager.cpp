@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "base/Error.h"
 #include "shell/QEL2ManagerCore.h"
 #include "shell/UploadToDocumentManager.h"
 
@@ -15,7 +14,7 @@ QEL2Manager::QEL2Manager(platform::TWindow* parent, const char* directories,
 
 void QEL2Manager::Send() {
   const QELManagerCore::Selection selected = Selected();
-  if (!UploadReplies(Core(), selected)) ShowError();
+  static_cast<void>(UploadReplies(Core(), selected));  // it shows its own failures
 }
 
 void RunQEL2Manager(platform::TWindow* parent, const char* directories,

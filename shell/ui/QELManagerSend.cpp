@@ -188,8 +188,9 @@ bool QELManager::TypingRoomTarget(const std::string& entry, const char* chosen,
 
 // --- uploads ------------------------------------------------------------------------------------
 
+// The upload shows its own failures.
 void QELManager::UploadToDocumentManager(const QELManagerCore::Selection& selected) {
-  if (!::UploadToDocumentManager(*core_, selected)) ShowError();
+  static_cast<void>(::UploadToDocumentManager(*core_, selected));
 }
 
 // A failed run shows what the FTP client wrote, the password masked.
