@@ -87,6 +87,9 @@ void QELManager::ConnectOperations() {
   Responses.AddCommand(IDC_SELECT_ALL, [this] { list_->SelectAll(); });
   Responses.AddCommand(IDC_UNSELECT_ALL, [this] { list_->UnselectAll(); });
   Responses.AddCommand(IDC_CLOSE, [this] { CmOk(); });
+  // The send menu's choice is read where the menu opened; its command ends here rather than
+  // reaching a window above the dialog.
+  for (unsigned id = kSendMenuTitle; id <= kSendDispatchData; ++id) Responses.AddCommand(id, [] {});
 }
 
 // The edit's own focus handling stays; the dialog only notes which edit 瀏覽 fills.
