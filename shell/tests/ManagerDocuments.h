@@ -14,6 +14,8 @@
 #include "docfile/QELFileData.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
+#include "shell/DocFileType.h"
+#include "shell/DocumentFileDispatch.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/ToolRunner.h"
 
@@ -50,6 +52,21 @@ inline void MakeDocument(const std::string& path, const DocSpec& spec) {
   if (spec.readOnly) {
     ASSERT_TRUE(platform::SetReadOnly(path, true));
   }
+}
+
+/// The template "函範本" as `t.nod` in the directory, on the sample letter's paper
+/// (示範函用紙, copied beside it as `letter.qrn`) for its pages and for its page 2.
+inline void MakeSampleTemplate(const std::string& directory) {
+  const std::string paper = directory + "/letter.qrn";
+  ASSERT_TRUE(CopyFileTo(ZV_SOURCE_DIR "/data/samples/letter.qrn", paper.c_str()));
+  platform::SetTestClock({2003, 5, 1, 10, 0, 0, 0, 0});
+  QELFileData doc;
+  doc.SetName("函範本");
+  doc.SetPaperPath(directory.c_str());
+  doc.AssignPapers(false, "示範函用紙", "", "");
+  ASSERT_TRUE(doc.AddPagePaper(2, "示範函用紙"));
+  const std::string path = directory + "/t.nod";
+  ASSERT_TRUE(ExportDocumentFile(doc, DOC_FILE_TEMPLATE, path.c_str(), false, nullptr));
 }
 
 /// Runs a Python script of the tests' data on the input (written to `inputPath` first); what
