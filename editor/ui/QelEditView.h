@@ -590,8 +590,7 @@ class QelEditView : public PrintWindow {
   void EndMultiSelect();
   /// The right-button menu at a page-area point.
   void ShowContextMenu(int x, int y);
-  /// The vertex and closing steps of the free polygon; their work comes with the shape
-  /// modes' releases.
+  /// The vertex and closing steps of the free polygon (QelEditViewShapeModes.cpp).
   void AddPolygonPoint(int x, int y);
   void CommitPendingGraph();
   /// Print preview moves the page's data instead of editing it.

@@ -36,6 +36,7 @@
 #include "platform/ui/BackingStore.h"
 #include "render/PrinterTable.h"
 #include "testsupport/NothrowFailure.h"
+#include "text/UndoList.h"
 #include "testsupport/ui/DialogTestSupport.h"
 
 namespace editor_test {
@@ -602,6 +603,30 @@ TEST_F(DrawingModesTest, AFigureThatCannotBeAddedLeavesNothing) {
   EXPECT_TRUE(Figures().empty());
   EXPECT_FALSE(view->IsModified());
   EXPECT_EQ(view->GetActivePuller(), nullptr);
+}
+
+TEST_F(DrawingModesTest, AFigureThatCannotBeAddedTakesBackItsUndoRecord) {
+  view->SetMode(1302);
+  DragTo(0, 0, 60, 45);
+  ASSERT_EQ(view->GetUndoList().GetUndoAction(), 1302);
+  // Fail the allocations of the circle's release one after another: a circle that is not
+  // there must leave the line's record on top, or a later undo would delete the line.
+  for (int allowed = 0; allowed < 400; ++allowed) {
+    const std::size_t before = Figures().size();
+    view->SetMode(1311);
+    Press(0, 0);
+    Move(30, 40);
+    {
+      NothrowFailure failing(allowed);
+      Release(30, 40);
+    }
+    if (Figures().size() > before) {
+      EXPECT_EQ(view->GetUndoList().GetUndoAction(), 1311) << allowed;
+      return;
+    }
+    ASSERT_EQ(view->GetUndoList().GetUndoAction(), 1302) << allowed;
+  }
+  ADD_FAILURE() << "the circle was never added";
 }
 
 TEST_F(DrawingModesTest, DoubleClicksMoveToTypedPlaces) {
