@@ -1,0 +1,138 @@
+// The application object of zvqel32: it owns the main frame with its MDI client and status
+// bar, answers the menu commands that are not the document view's, steps the print queue in
+// idle time, keeps the symbol row and the recent-file list, and stands behind the views as
+// their EditorHost.
+//
+// The members are grouped by concern; each group names the file that holds its bodies.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "editor/ui/EditorHost.h"
+#include "shell/RecentFileList.h"
+#include "shell/SymbolSet.h"
+
+namespace platform {
+class TCommandEnabler;
+class TDecoratedMDIFrame;
+class TMenu;
+class TStatusBar;
+class TWindow;
+}  // namespace platform
+
+class QelMDIChild;
+class QelMDIClient;
+
+class QelApp : public EditorHost {
+ public:
+  // --- start-up and frame (QelApp.cpp) ---
+  /// Reads the symbol set and the recent files from the settings; no window yet.
+  QelApp();
+  ~QelApp() override;
+  QelApp(const QelApp&) = delete;
+  QelApp& operator=(const QelApp&) = delete;
+
+  /// The application of the run; null when none was made.
+  static QelApp* Current();
+
+  /// Builds the MDI client, the frame with menu 20100 and its status bar, and shows the
+  /// frame (maximised unless `showState` is 0 or 7). False when a window cannot be made.
+  [[nodiscard]] bool InitMainWindow(int showState);
+  platform::TDecoratedMDIFrame* GetMainWindow() const { return frame_; }
+  QelMDIClient* GetClient() const { return client_; }
+  platform::TStatusBar* GetStatusBar() const;
+
+  /// Menu 20100 (kind 0), 20110 (1) or 20120 (2) on the frame; the first call also builds
+  /// the control bars. Always 0.
+  int SetFrameMenu(int kind);
+  /// Fields 0, 1, 3, 4: the four text fields of the status bar; 2: its message.
+  void SetStatusText(int field, const char* text) override;
+  /// One step of the print queue; shows "jobs (percent%)" in field 3 when it changed. True
+  /// while jobs remain.
+  bool UpdatePrintQueueStatus();
+  void EnableIdleWork(bool enable) { idleWork_ = enable; }
+  bool IsIdleWorkEnabled() const { return idleWork_; }
+
+  /// The frame's idle call: the print queue, then an outside caller's requested close.
+  bool IdleAction(long idleCount);
+  /// The frame's close question: every window, the print queue, then the closing steps.
+  bool CanClose();
+  /// Closes the program as the exit command does (the views may still ask to save).
+  void ForceExit();
+
+  /// The symbol set `index` (wrapping), moving on by `step` past empty sets.
+  void SelectSymbolSet(int index, int step);
+  const SymbolSet& GetSymbolSet() const { return symbols_; }
+  RecentFileList& GetRecentFiles() { return recent_; }
+
+  // EditorHost: the view's road to the application.
+  bool HasApplication() const override { return true; }
+  void SetFrameMenu(int kind, int menuId) override;
+  bool GetMenuText(int commandId, std::string& text) const override;
+  void NoteUserInput() override;
+  const SignatureSettings* GetSignature() const override;
+  void SetChildCaption(platform::TWindow& view, const char* caption) override;
+  void CloseView(platform::TWindow& view) override;
+
+  // --- commands (QelAppCommands.cpp) ---
+  /// Fills the frame's response table: the application's commands and enablers, then the
+  /// control bars' and the file managers'.
+  void SetupResponseTable();
+  /// The closing steps that end every run: help, floating windows, dictionary, online mark,
+  /// recent files, bar layout.
+  void RunClosingSteps();
+
+ private:
+  void CmExit();
+  void CmSymbol(int n);
+  void CmFloatingPick(unsigned command);
+  void CmHelpContents();
+  void CmHelpOnHelp();
+  void CmInterpellationSample();
+  void CmAbout();
+  void CmOpenRecentFile(int index);
+
+ public:
+  // --- MDI (QelAppMdi.cpp) ---
+  /// The active document window; null when none.
+  QelMDIChild* GetActiveChild() const;
+  /// The menu the frame's loader hands over: the recent files and the extra manager item.
+  void PreProcessMenu(platform::TMenu& menu);
+  /// Notes the closing child's caption in the recent-file list.
+  void RememberRecentFile(const char* caption);
+
+  // --- openers (QelAppOpeners.cpp) ---
+  void OpenDocumentWindow(int type, const char* path, const char* title, int outFormat,
+                          const char* outFile) override;
+  void OpenTableWindow(int type, const char* path, const char* title, int outFormat,
+                       const char* outFile) override;
+
+  // --- Control bars (QelAppControlBars.cpp) ---
+  /// Builds the control bars: 0 all of them, 1 the symbols only.
+  void BuildControlBars(int how);
+  /// Stores the bars' places in the settings.
+  void SaveControlBarLayout();
+
+ private:
+  /// The bars' commands in the frame's response table.
+  void FindControlBarCommands();
+  // --- end of Control bars ---
+
+  // --- File managers (QelAppFileManagers.cpp) ---
+ private:
+  /// The file managers' commands in the frame's response table.
+  void FindFileManagerCommands();
+  // --- end of File managers ---
+
+ private:
+  platform::TDecoratedMDIFrame* frame_ = nullptr;
+  QelMDIClient* client_ = nullptr;
+  bool idleWork_ = true;
+  bool helpUsed_ = false;
+  bool barsBuilt_ = false;
+  long lastJobCount_ = -1;
+  int lastPercentage_ = 0;
+  SymbolSet symbols_;
+  RecentFileList recent_;
+};

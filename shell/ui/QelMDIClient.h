@@ -1,0 +1,55 @@
+// The main frame's client window: the MDI children, the program's 100 ms timer, File New,
+// Open and Close, and the directories the file dialogs last used.
+#pragma once
+
+#include <string>
+
+#include "platform/ui/TMDIClient.h"
+#include "shell/ClientTimer.h"
+#include "shell/ClientTimerHost.h"
+
+class QelApp;
+
+class QelMDIClient : public platform::TMDIClient, private ClientTimerHost {
+ public:
+  static constexpr unsigned kTimerId = 1;
+  static constexpr unsigned kTimerMilliseconds = 100;
+
+  explicit QelMDIClient(QelApp& app);
+  ~QelMDIClient() override;
+
+  bool CanClose() override;
+  /// The user typed or used the mouse in a view: the quiet time starts again.
+  void NoteUserInput() { timer_.NoteUserInput(); }
+  const ClientTimer& GetTimer() const { return timer_; }
+
+  void SetDocumentDirectory(const char* directory);
+  void SetTableDirectory(const char* directory);
+  /// The remembered directory, else the user's.
+  std::string GetDocumentDirectory() const;
+  std::string GetTableDirectory() const;
+
+  /// File New (true) or File Open (false): the kind pick list, the file dialog, the window.
+  void OpenOrNewDocument(bool isNew);
+
+ protected:
+  void SetupWindow() override;
+
+ private:
+  // ClientTimerHost
+  bool StampUserActivity() override;
+  void UpdatePrintQueueStatus() override;
+  void EnableIdleWork(bool enable) override;
+  bool IsServerLockPresent() override;
+  void ShowClosingNotice() override;
+  void ForceExit() override;
+
+  void SetupResponseTable();
+  void CmFileClose();
+
+  QelApp& app_;
+  ClientTimer timer_;
+  std::string documentDirectory_;
+  std::string tableDirectory_;
+  bool canCloseAllowed_ = true;
+};
