@@ -3,11 +3,15 @@
 // comes back as it was saved.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/Settings.h"
+#include "dialogs/ui/tests/PictureCompare.h"
+#include "platform/ui/WindowSnapshot.h"
+#include "resources/IconResources.h"
 #include "platform/ui/TDecoratedMDIFrame.h"
 #include "platform/ui/TDockableControlBar.h"
 #include "platform/ui/THarbor.h"
@@ -110,6 +114,25 @@ TEST_F(QelControlBarsTest, WithoutSettingsTheDefaultBarsDockAsTheTableSays) {
   EXPECT_EQ(size->GetString(18), "92");
   EXPECT_EQ(size->GetWindowText(), "16");
   EXPECT_EQ(bars->Box(QelControlBars::kEnglishFontBox)->GetCount(), GetFontCount());
+}
+
+// At most this share of the frame's pixels may differ from its golden picture (in 1/1000).
+constexpr int kToleratedPerMille = 5;
+
+TEST_F(QelControlBarsTest, TheFrameWithTheDefaultBarsLooksAsItsGoldenPicture) {
+  ASSERT_TRUE(RegisterIconResources());
+  ASSERT_TRUE(bars->Build(false, symbols));
+  const std::string want = std::string(ZV_TEST_DATA) + "/frame-bars.png";
+  if (std::getenv("ZV_UPDATE_GOLDEN") != nullptr) {
+    EXPECT_TRUE(platform::SaveWindowSnapshot(*frame, want.c_str()));
+    return;
+  }
+  const std::string got = windows / "frame-bars.png";
+  ASSERT_TRUE(platform::SaveWindowSnapshot(*frame, got.c_str()));
+  const dialogstest::PictureDifference difference = dialogstest::ComparePngFiles(got, want);
+  ASSERT_TRUE(difference.read) << "no golden picture of the same size: " << want;
+  EXPECT_LE(difference.differing * 1000, difference.pixels * kToleratedPerMille)
+      << difference.differing << " of " << difference.pixels;
 }
 
 TEST_F(QelControlBarsTest, TheGraphicsBarsTwelfthButtonNeedsATwelfthOne) {
