@@ -1,8 +1,9 @@
-// The build's drawer of the tool bar buttons' pictures: for each command of the bar table a
-// 24 x 24 picture of two characters of the button's name (its first Chinese character and
-// its last, or another of its own where the pair is taken) in the Ming face, black on a transparent ground, drawn without smoothing so
-// the pictures come out the same on every machine. Writes them as XPM files into a folder
-// and as an include of byte arrays for the resources library.
+// The build's drawer of the tool bar buttons' pictures: for each command of the bar table
+// a 24 x 24 picture of two characters of the button's name (its first Chinese character and
+// its last, or another of its own where the pair is taken) in the Ming face, black on a
+// transparent ground, drawn without smoothing so the pictures come out the same on every
+// machine. Writes them as XPM files into a folder and as an include of byte arrays for the
+// resources library.
 //
 //   drawbarglyphs <include file> <picture folder>
 #include <cstdio>

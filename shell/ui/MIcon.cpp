@@ -2,6 +2,8 @@
 #include "shell/ui/MIcon.h"
 
 #include <cstring>
+#include <functional>
+#include <vector>
 
 #include "base/Error.h"
 #include "base/ui/CenterWindow.h"
@@ -148,7 +150,8 @@ void MIcon::CmAdd() {
   FillSymbolList();
 }
 
-void MIcon::CmModify() {
+// Modify and delete act on the slots of the selected strings, and want one selected.
+void MIcon::ForSelectedSlots(const std::function<void(int slot)>& act) {
   const std::vector<int> selected = symbols_->GetSelIndexes();
   if (selected.empty()) {
     WarningBox("請先選擇要處理的符號字串");
@@ -156,22 +159,17 @@ void MIcon::CmModify() {
   }
   for (const int index : selected) {
     const int slot = SlotOf(symbols_->GetString(index));
-    if (slot >= 0) EditSymbolText(slot);
+    if (slot >= 0) act(slot);
   }
   FillSymbolList();
 }
 
+void MIcon::CmModify() {
+  ForSelectedSlots([this](int slot) { EditSymbolText(slot); });
+}
+
 void MIcon::CmDelete() {
-  const std::vector<int> selected = symbols_->GetSelIndexes();
-  if (selected.empty()) {
-    WarningBox("請先選擇要處理的符號字串");
-    return;
-  }
-  for (const int index : selected) {
-    const int slot = SlotOf(symbols_->GetString(index));
-    if (slot >= 0) slots_[slot].clear();
-  }
-  FillSymbolList();
+  ForSelectedSlots([this](int slot) { slots_[slot].clear(); });
 }
 
 void MIcon::EditCaretSymbol() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "platform/ui/TDialog.h"
@@ -51,6 +52,7 @@ class MIcon : public platform::TDialog {
   void EditSymbolText(int slot);
   int SlotOf(const std::string& text) const;
   void CmAdd();
+  void ForSelectedSlots(const std::function<void(int slot)>& act);
   void CmModify();
   void CmDelete();
   void EditCaretSymbol();

@@ -13,6 +13,7 @@
 #include "base/ui/ListBox.h"
 #include "base/ui/Prompts.h"
 #include "platform/ui/WindowMessages.h"
+#include "shell/ui/NoteFocus.h"
 
 ManageBackupFile::ManageBackupFile(platform::TWindow* parent, const char* documentDirectories,
                                    const char* formDirectories)
@@ -36,20 +37,8 @@ void ManageBackupFile::ConnectControls() {
   for (const int id : {IDC_DOCUMENT_DIRECTORIES, IDC_FORM_DIRECTORIES}) {
     Responses.AddNotify(id, platform::EN_CHANGE,
                         [this, id](const TMessage&) { DirectoriesChanged(id); });
-    TrackBrowseTarget(id, id);
+    NoteFocus(GetDlgItem(id), [this, id] { browseTarget_ = id; });
   }
-}
-
-// The edit's own focus handling stays; the dialog only notes which edit 瀏覽 fills.
-void ManageBackupFile::TrackBrowseTarget(int id, int target) {
-  platform::TWindow* edit = GetDlgItem(id);
-  if (edit == nullptr) return;
-  auto previous = edit->Responses.FindMessage(platform::WM_SETFOCUS);
-  edit->Responses.AddMessage(platform::WM_SETFOCUS,
-                             [this, target, previous](const platform::TMessage& message) {
-                               browseTarget_ = target;
-                               return previous ? previous(message) : platform::TResult{0};
-                             });
 }
 
 void ManageBackupFile::SetupWindow() {
@@ -87,8 +76,8 @@ void ManageBackupFile::DirectoriesChanged(int id) {
 void ManageBackupFile::Browse() {
   char directory[PathSize];
   StrCopyBounded(GetDlgItemText(browseTarget_).c_str(), directory, PathSize);
-  const char* caption = browseTarget_ == IDC_DOCUMENT_DIRECTORIES ? "選擇公文文案卷目錄"
-                                                                  : "選擇公文用紙表格目錄";
+  const char* caption =
+      browseTarget_ == IDC_DOCUMENT_DIRECTORIES ? "選擇公文文案卷目錄" : "選擇公文用紙表格目錄";
   if (!SelectDirectory(this, directory, caption)) return;
   char absolute[PathSize];
   AbsoluteDirectoryList(directory, absolute);

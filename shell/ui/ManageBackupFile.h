@@ -31,7 +31,6 @@ class ManageBackupFile : public platform::TDialog {
 
  private:
   void ConnectControls();
-  void TrackBrowseTarget(int id, int target);
   void KindChosen(BackupKind kind);
   void FillLists();
   void DirectoriesChanged(int id);

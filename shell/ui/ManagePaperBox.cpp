@@ -16,6 +16,7 @@
 #include "base/ui/EditBox.h"
 #include "base/ui/ListBox.h"
 #include "platform/ui/WindowMessages.h"
+#include "shell/ui/NoteFocus.h"
 
 namespace {
 
@@ -57,20 +58,9 @@ void ManagePaperBox::ConnectControls() {
   for (int slot = 0; slot < 3; ++slot) {
     Responses.AddNotify(SlotId(slot), platform::CBN_SELCHANGE,
                         [this](const TMessage&) { PaperChosenInBox(); });
-    TrackActiveSlot(SlotId(slot), slot);
+    // The box's own focus handling stays; the dialog notes which paper a choice goes to.
+    NoteFocus(GetDlgItem(SlotId(slot)), [this, slot] { activeSlot_ = slot; });
   }
-}
-
-// The box's own focus handling stays; the dialog notes which paper a choice goes to.
-void ManagePaperBox::TrackActiveSlot(int id, int slot) {
-  platform::TWindow* box = GetDlgItem(id);
-  if (box == nullptr) return;
-  auto previous = box->Responses.FindMessage(platform::WM_SETFOCUS);
-  box->Responses.AddMessage(platform::WM_SETFOCUS,
-                            [this, slot, previous](const platform::TMessage& message) {
-                              activeSlot_ = slot;
-                              return previous ? previous(message) : platform::TResult{0};
-                            });
 }
 
 ComboBox& ManagePaperBox::Box(int id) const { return *static_cast<ComboBox*>(GetDlgItem(id)); }
@@ -259,8 +249,8 @@ void ManagePaperBox::CmOk() {
   CloseWindow(platform::IDOK);
 }
 
-void RunManagePaperBox(platform::TWindow* parent, const char* systemPath,
-                       const char* directories, std::int32_t userIndex) {
+void RunManagePaperBox(platform::TWindow* parent, const char* systemPath, const char* directories,
+                       std::int32_t userIndex) {
   ManagePaperBox dialog(parent, systemPath, directories, userIndex);
   static_cast<void>(dialog.Execute());
 }

@@ -39,7 +39,6 @@ class ManagePaperBox : public platform::TDialog {
 
  private:
   void ConnectControls();
-  void TrackActiveSlot(int id, int slot);
   static int SlotId(int slot);
   ComboBox& Box(int id) const;
   std::string Text(int id, unsigned size) const;
@@ -72,5 +71,5 @@ class ManagePaperBox : public platform::TDialog {
 };
 
 /// Runs the manager over the catalogue; the papers come from the directory list.
-void RunManagePaperBox(platform::TWindow* parent, const char* systemPath,
-                       const char* directories, std::int32_t userIndex);
+void RunManagePaperBox(platform::TWindow* parent, const char* systemPath, const char* directories,
+                       std::int32_t userIndex);

@@ -114,7 +114,9 @@ class QelApp : public EditorHost {
   /// Stores the bars' places in the settings.
   void SaveControlBarLayout();
   /// The bars; null before the first build.
-  class QelControlBars* GetControlBars() const { return controlBars_.get(); }
+  class QelControlBars* GetControlBars() const {
+    return controlBars_.get();
+  }
   /// The font and size boxes of the tool bar.
   bool GetToolBoxText(int box, std::string& text) const override;
   void SetToolBoxText(int box, const char* text) override;

@@ -5,9 +5,9 @@
 #include "base/StringUtil.h"
 #include "platform/ui/TDecoratedMDIFrame.h"
 #include "shell/RunContext.h"
+#include "shell/ui/MIcon.h"
 #include "shell/ui/ManageBackupFile.h"
 #include "shell/ui/ManagePaperBox.h"
-#include "shell/ui/MIcon.h"
 #include "shell/ui/QelApp.h"
 #include "shell/ui/QelControlBars.h"
 #include "shell/ui/QelMDIChild.h"
@@ -43,8 +43,7 @@ void QelApp::SaveControlBarLayout() {
 }
 
 bool QelApp::GetToolBoxText(int box, std::string& text) const {
-  const TComboBoxAsGadget* gadget =
-      controlBars_ != nullptr ? controlBars_->Box(box) : nullptr;
+  const TComboBoxAsGadget* gadget = controlBars_ != nullptr ? controlBars_->Box(box) : nullptr;
   if (gadget == nullptr) return false;
   text = gadget->GetWindowText();
   return true;
@@ -82,12 +81,10 @@ void QelApp::CmSymbolSet(int step) {
 
 void QelApp::CmManagePapers() {
   const RunContext& run = CurrentRun();
-  RunManagePaperBox(frame_, GetSystemPath(), run.UserTableDirectory.c_str(),
-                    run.info.UserIndex);
+  RunManagePaperBox(frame_, GetSystemPath(), run.UserTableDirectory.c_str(), run.info.UserIndex);
 }
 
 void QelApp::CmManageBackups() {
   const RunContext& run = CurrentRun();
-  RunManageBackupFile(frame_, run.UserDocumentDirectory.c_str(),
-                      run.UserTableDirectory.c_str());
+  RunManageBackupFile(frame_, run.UserDocumentDirectory.c_str(), run.UserTableDirectory.c_str());
 }

@@ -65,8 +65,7 @@ TComboBoxAsGadget* QelControlBars::Box(int id) const {
 }
 
 const ControlGadget* QelControlBars::SymbolGadget(int n) const {
-  return n >= 0 && n < static_cast<int>(symbolGadgets_.size()) ? symbolGadgets_[n].get()
-                                                                : nullptr;
+  return n >= 0 && n < static_cast<int>(symbolGadgets_.size()) ? symbolGadgets_[n].get() : nullptr;
 }
 
 bool QelControlBars::Build(bool symbolsOnly, const SymbolSet& symbols) {
@@ -200,7 +199,8 @@ void QelControlBars::BuildSymbols(platform::TDockableControlBar& bar, const Symb
       continue;
     }
     if (k == 0 || k == kSymbols / 2) bar.InsertSeparatorGadget(kSymbolGap);
-    symbolGadgets_.push_back(std::make_unique<ControlGadget>(bar, kFirstSymbol + k, symbol.c_str()));
+    symbolGadgets_.push_back(
+        std::make_unique<ControlGadget>(bar, kFirstSymbol + k, symbol.c_str()));
   }
 }
 

@@ -41,9 +41,11 @@ TComboBoxAsGadget::TComboBoxAsGadget(platform::TWindow* bar, int id, int width, 
 void TComboBoxAsGadget::SetupWindow() {
   ComboBox::SetupWindow();
   if (itemHeight_ <= 0) return;
-  platform::SetOwnerDraw(*this, {[this](int) { return itemHeight_; },
-                                 [this](platform::DrawDevice& dc,
-                                        const platform::OwnerDrawItem& item) { DrawItem(dc, item); }});
+  platform::SetOwnerDraw(*this,
+                         {[this](int) { return itemHeight_; },
+                          [this](platform::DrawDevice& dc, const platform::OwnerDrawItem& item) {
+                            DrawItem(dc, item);
+                          }});
 }
 
 void TComboBoxAsGadget::Chose() {

@@ -70,8 +70,8 @@ TEST_F(MIconTest, BarsAndButtonsAreChosenPerBarAndStoredOnOk) {
     EXPECT_EQ(files.second, "11110000");
     EXPECT_EQ(Items(dialog, MIcon::IDC_SYMBOLS).size(), 9u);  // the built-in sets
 
-    CheckList(dialog, MIcon::IDC_BARS).CheckItem(1, true);     // 表格 comes in
-    CheckList(dialog, MIcon::IDC_BARS).CheckItem(9, false);    // 設定 goes
+    CheckList(dialog, MIcon::IDC_BARS).CheckItem(1, true);      // 表格 comes in
+    CheckList(dialog, MIcon::IDC_BARS).CheckItem(9, false);     // 設定 goes
     CheckList(dialog, MIcon::IDC_BUTTONS).CheckItem(0, false);  // no 開新檔案
     ShowBar(dialog, 2);
     const auto graphics = Checks(dialog, MIcon::IDC_BUTTONS);
@@ -108,7 +108,8 @@ TEST_F(MIconTest, SymbolStringsAreCheckedAsTheyAreTyped) {
       boxes.clear();
       Type(c.typed);
       Click(dialog, MIcon::IDC_ADD);
-      EXPECT_EQ(boxes, c.warning[0] != '\0' ? Texts{c.warning} : Texts{}) << testing::PrintToString(Big5(c.typed));
+      EXPECT_EQ(boxes, c.warning[0] != '\0' ? Texts{c.warning} : Texts{})
+          << testing::PrintToString(Big5(c.typed));
     }
     EXPECT_EQ(Items(dialog, MIcon::IDC_SYMBOLS).back(), "甲乙");
 
@@ -148,9 +149,10 @@ TEST_F(MIconTest, RestoringSymbolsWritesAtOnceAndTheDefaultLayoutResets) {
   ASSERT_TRUE(SetSetting("ZVQEL", "ControlBar4Pos", "0"));
   On(MIcon::IDD_ICON_BARS, [this](TDialog& dialog) {
     EXPECT_EQ(Items(dialog, MIcon::IDC_SYMBOLS).front(), "甲");
-    answers = {platform::IDCANCEL};
+    boxAnswer = platform::IDCANCEL;
     Click(dialog, MIcon::IDC_RESTORE_SYMBOLS);
     EXPECT_EQ(Items(dialog, MIcon::IDC_SYMBOLS).front(), "甲");
+    boxAnswer = platform::IDOK;
     Click(dialog, MIcon::IDC_RESTORE_SYMBOLS);
     EXPECT_EQ(Items(dialog, MIcon::IDC_SYMBOLS).front(), LoadSymbolText(0));
     Click(dialog, platform::IDCANCEL);

@@ -27,16 +27,9 @@ class ManageBackupFileTest : public ShellDialogTest {
     Form("f.zv@", "人事表");
     Form("g.zv#", "會計表");
   }
-  void Document(const std::string& name, const char* title) {
-    DocSpec spec;
-    spec.file = name;
-    spec.title = title;
-    MakeOne(spec);
-  }
+  void Document(const std::string& name, const char* title) { MakeTitled(name, title); }
   void Form(const std::string& name, const char* title) {
-    QRNFileData form;
-    form.SetName(title);
-    ASSERT_TRUE(form.Save((dir / ("forms/" + name)).c_str(), false));
+    MakeForm(dir / ("forms/" + name), title);
   }
   void Run() { RunManageBackupFile(nullptr, Docs().c_str(), (dir / "forms").c_str()); }
   std::string Title(const std::string& path) const {
@@ -60,7 +53,7 @@ TEST_F(ManageBackupFileTest, KindsListTheirBackupsAndRestoringAsksBeforeReplacin
 
     // 甲案 has its document: the question first, and Cancel keeps both files.
     Select(dialog, ManageBackupFile::IDC_DOCUMENTS, "甲案");
-    answers = {platform::IDCANCEL};
+    boxAnswer = platform::IDCANCEL;
     Click(dialog, ManageBackupFile::IDC_RESTORE);
     EXPECT_TRUE(platform::PathExists(Doc("a.qe@")));
     ASSERT_EQ(boxes.size(), 1u);
@@ -68,6 +61,7 @@ TEST_F(ManageBackupFileTest, KindsListTheirBackupsAndRestoringAsksBeforeReplacin
 
     // Then OK for it; 乙案 has none and becomes b.QEL; the form comes back too.
     boxes.clear();
+    boxAnswer = platform::IDOK;
     Select(dialog, ManageBackupFile::IDC_DOCUMENTS, "甲案");
     Select(dialog, ManageBackupFile::IDC_DOCUMENTS, "乙案");
     Select(dialog, ManageBackupFile::IDC_FORMS, "人事表");
@@ -90,13 +84,14 @@ TEST_F(ManageBackupFileTest, DeletingAsksFirstAndSkipsABackupThatWent) {
   On(ManageBackupFile::IDD_BACKUPS, [this](TDialog& dialog) {
     Select(dialog, ManageBackupFile::IDC_DOCUMENTS, "甲案");
     Select(dialog, ManageBackupFile::IDC_DOCUMENTS, "乙案");
-    answers = {platform::IDCANCEL};
+    boxAnswer = platform::IDCANCEL;
     Click(dialog, ManageBackupFile::IDC_DELETE);
     EXPECT_EQ(boxes, Texts{"確定刪除所有選擇之備份檔"});
     EXPECT_TRUE(platform::PathExists(Doc("b.qe@")));
 
     ASSERT_TRUE(platform::DeleteFile(Doc("a.qe@")));  // gone meanwhile: skipped, no message
     boxes.clear();
+    boxAnswer = platform::IDOK;
     Select(dialog, ManageBackupFile::IDC_DOCUMENTS, "甲案");
     Select(dialog, ManageBackupFile::IDC_DOCUMENTS, "乙案");
     Click(dialog, ManageBackupFile::IDC_DELETE);

@@ -54,7 +54,7 @@ TEST_F(ManagePaperBoxTest, TypesAreAddedBeforeTheLastAndProtectedOnesStay) {
     Click(dialog, ManagePaperBox::IDC_ADD_TYPE);
     Click(dialog, ManagePaperBox::IDC_ADD_TYPE);
     for (const std::string& type : {std::string("令"), std::string("催辦案件通知單"), lastType,
-                                   std::string("無此文別"), std::string("移文單")}) {
+                                    std::string("無此文別"), std::string("移文單")}) {
       dialog.SetDlgItemText(ManagePaperBox::IDC_TYPE, type.c_str());
       Click(dialog, ManagePaperBox::IDC_DELETE_TYPE);
     }
@@ -77,8 +77,8 @@ TEST_F(ManagePaperBoxTest, TypesAreAddedBeforeTheLastAndProtectedOnesStay) {
   ASSERT_EQ(read.status, 0) << read.err;
   EXPECT_NE(read.out.find("請示單|甲表|甲表|甲表\n"), std::string::npos) << read.out;
   EXPECT_EQ(read.out.find("移文單"), std::string::npos);
-  const platform::test::ToolRun iconv =
-      platform::test::RunToolCapturing({"/usr/bin/iconv", "-f", "CP950", "-t", "UTF-8", UserFile()});
+  const platform::test::ToolRun iconv = platform::test::RunToolCapturing(
+      {"/usr/bin/iconv", "-f", "CP950", "-t", "UTF-8", UserFile()});
   EXPECT_EQ(iconv.status, 0) << iconv.err;
 }
 

@@ -10,8 +10,6 @@
 
 #include "base/Settings.h"
 #include "dialogs/ui/tests/PictureCompare.h"
-#include "platform/ui/WindowSnapshot.h"
-#include "resources/IconResources.h"
 #include "platform/ui/TDecoratedMDIFrame.h"
 #include "platform/ui/TDockableControlBar.h"
 #include "platform/ui/THarbor.h"
@@ -19,6 +17,8 @@
 #include "platform/ui/TStatusBar.h"
 #include "platform/ui/WindowApplication.h"
 #include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowSnapshot.h"
+#include "resources/IconResources.h"
 #include "shell/ControlBarSettings.h"
 #include "shell/SymbolSet.h"
 #include "shell/ui/ControlGadget.h"
@@ -45,8 +45,8 @@ class QelControlBarsTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(platform::test::SetEnv("ZAVON_WINDIR", windows.path()));
     ASSERT_TRUE(platform::EnsureWindowApplication());
-    ASSERT_TRUE(InitGraphicsFrom(
-        {ChineseFace("細明體"), ChineseFace("標楷體"), WesternFace("Arial")}));
+    ASSERT_TRUE(
+        InitGraphicsFrom({ChineseFace("細明體"), ChineseFace("標楷體"), WesternFace("Arial")}));
     client = new platform::TMDIClient;
     frame = std::make_unique<platform::TDecoratedMDIFrame>("Frame", 0, *client);
     frame->Attr.W = 800;
@@ -140,8 +140,11 @@ TEST_F(QelControlBarsTest, TheGraphicsBarsTwelfthButtonNeedsATwelfthOne) {
   const struct {
     const char* buttons;
     bool twelfth;
-  } cases[] = {{"", false}, {"11011111111", false}, {"110111111110", false},
-               {"000000000001", true}, {"1101111111110000", true}};
+  } cases[] = {{"", false},
+               {"11011111111", false},
+               {"110111111110", false},
+               {"000000000001", true},
+               {"1101111111110000", true}};
   for (const auto& c : cases) {
     ASSERT_TRUE(SetSetting("ZVQEL", "ControlBar2", c.buttons));
     ASSERT_TRUE(bars->Build(false, symbols));
