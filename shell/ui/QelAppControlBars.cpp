@@ -51,7 +51,7 @@ bool QelApp::GetToolBoxText(int box, std::string& text) const {
 
 void QelApp::SetToolBoxText(int box, const char* text) {
   if (TComboBoxAsGadget* gadget = controlBars_ != nullptr ? controlBars_->Box(box) : nullptr)
-    gadget->SetWindowText(text);
+    gadget->ShowText(text);
 }
 
 void QelApp::FindControlBarCommands() {

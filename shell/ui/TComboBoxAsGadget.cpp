@@ -56,6 +56,12 @@ void TComboBoxAsGadget::Chose() {
 
 void TComboBoxAsGadget::Typed() { ComboTextTyped = 1; }
 
+void TComboBoxAsGadget::ShowText(const char* big5Text) {
+  const int item = FindExactString(big5Text);
+  if (item >= 0) SetSelIndex(item);
+  SetWindowText(big5Text);
+}
+
 // Double-byte runs in the Chinese font, single-byte runs in the English one, one after the
 // other along the item, vertically centred.
 void TComboBoxAsGadget::DrawItem(platform::DrawDevice& dc,

@@ -27,6 +27,9 @@ class TComboBoxAsGadget : public ComboBox {
   void Chose();
   /// Typing in the field.
   void Typed();
+  /// Shows a text as the program sets it: the item of that text is chosen when there is one,
+  /// and an editable box's field holds the text whatever it is.
+  void ShowText(const char* big5Text);
 
  private:
   void DrawItem(platform::DrawDevice& dc, const platform::OwnerDrawItem& item) const;

@@ -10,6 +10,8 @@
 
 #include "base/Settings.h"
 #include "dialogs/ui/tests/PictureCompare.h"
+#include "platform/draw/RasterDevice.h"
+#include "platform/ui/OwnerDraw.h"
 #include "platform/ui/TDecoratedMDIFrame.h"
 #include "platform/ui/TDockableControlBar.h"
 #include "platform/ui/THarbor.h"
@@ -222,6 +224,35 @@ TEST_F(QelControlBarsTest, TheSizeBoxTellsTypingFromPicking) {
   EXPECT_EQ(size.GetWindowText(), "12");  // the chosen item's text
   EXPECT_EQ(focusReturns, 1);
   EXPECT_EQ(commands, (std::vector<unsigned>{2362, 2362}));
+
+  // The program shows the caret's font and size: an item of the text is chosen; the size
+  // box takes any number.
+  TComboBoxAsGadget& chinese = *bars->Box(QelControlBars::kChineseFontBox);
+  chinese.ShowText("標楷體");
+  EXPECT_EQ(chinese.GetString(chinese.GetSelIndex()), "標楷體");
+  size.ShowText("15");
+  EXPECT_EQ(size.GetWindowText(), "15");
+}
+
+// The boxes draw their own items: the text on white, or white on blue when selected.
+TEST_F(QelControlBarsTest, TheBoxesDrawTheirItemsInTheDefaultFonts) {
+  ASSERT_TRUE(bars->Build(false, symbols));
+  const TComboBoxAsGadget& box = *bars->Box(QelControlBars::kChineseFontBox);
+  const struct {
+    unsigned state;
+    std::uint32_t ground;
+    std::uint32_t ink;
+  } cases[] = {{0, 0xFFFFFF, 0x000000}, {platform::ODS_SELECTED, 0x0000FF, 0xFFFFFF}};
+  for (const auto& c : cases) {
+    platform::RasterDevice device(120, 14);
+    ASSERT_TRUE(platform::PaintOwnerDrawnItem(box, 0, c.state, device, {0, 0, 120, 14}));
+    EXPECT_EQ(device.GetPixelRgb(119, 0), c.ground) << c.state;
+    int ink = 0;
+    for (int y = 0; y < 14; ++y) {
+      for (int x = 0; x < 60; ++x) ink += device.GetPixelRgb(x, y) == c.ink;
+    }
+    EXPECT_GT(ink, 20) << c.state;
+  }
 }
 
 }  // namespace
