@@ -122,6 +122,10 @@ TEST_F(MIconTest, SymbolStringsAreCheckedAsTheyAreTyped) {
     Type("丙丁");
     Click(dialog, MIcon::IDC_MODIFY);
     EXPECT_EQ(Items(dialog, MIcon::IDC_SYMBOLS).back(), "丙丁");
+    Select(dialog, MIcon::IDC_SYMBOLS, "丙丁");
+    Type("戊己");  // a double click edits the string under the caret
+    Notify(dialog, MIcon::IDC_SYMBOLS, platform::LBN_DBLCLK);
+    EXPECT_EQ(Items(dialog, MIcon::IDC_SYMBOLS).back(), "戊己");
     for (const char* text : {"子", "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉"}) {
       Type(text);
       Click(dialog, MIcon::IDC_ADD);
@@ -137,7 +141,7 @@ TEST_F(MIconTest, SymbolStringsAreCheckedAsTheyAreTyped) {
     Click(dialog, platform::IDOK);
   });
   EXPECT_TRUE(Run());
-  EXPECT_EQ(Big5(LoadSymbolText(9)), Big5("丙丁"));
+  EXPECT_EQ(Big5(LoadSymbolText(9)), Big5("戊己"));
   EXPECT_EQ(LoadSymbolText(10), "");  // emptied, not back to a built-in text
   EXPECT_EQ(Setting("SymbolText10"), "A");
   EXPECT_EQ(Big5(LoadSymbolText(12)), Big5("寅"));

@@ -69,15 +69,28 @@ TEST_F(ManageBackupFileTest, KindsListTheirBackupsAndRestoringAsksBeforeReplacin
     EXPECT_EQ(boxes.back(), "選定的檔案已取回完畢");
     EXPECT_TRUE(Items(dialog, ManageBackupFile::IDC_DOCUMENTS).empty());
     EXPECT_TRUE(Items(dialog, ManageBackupFile::IDC_FORMS).empty());
+
+    // The backups kept at saving come back the same way.
+    dialog.CheckRadioButton(ManageBackupFile::IDC_TIMED, ManageBackupFile::IDC_AT_SAVING,
+                            ManageBackupFile::IDC_AT_SAVING);
+    Click(dialog, ManageBackupFile::IDC_AT_SAVING);
+    Select(dialog, ManageBackupFile::IDC_DOCUMENTS, "丙案");
+    Select(dialog, ManageBackupFile::IDC_FORMS, "會計表");
+    Click(dialog, ManageBackupFile::IDC_RESTORE);
     Click(dialog, platform::IDCANCEL);
   });
   Run();
-  EXPECT_EQ(Names("docs"), (Texts{"b.QEL", "c.qe#", "main.qel"}));
-  QELFileData document;
-  EXPECT_TRUE(document.Load(Doc("b.QEL").c_str(), false));
+  EXPECT_EQ(Names("docs"), (Texts{"b.QEL", "c.QEL", "main.qel"}));
+  EXPECT_EQ(Names("forms"), (Texts{"f.QRN", "g.QRN"}));
   EXPECT_EQ(Big5(Title(Doc("main.qel"))), Big5("甲案"));
-  QRNFileData form;
-  EXPECT_TRUE(form.Load((dir / "forms/f.QRN").c_str()));
+  for (const char* name : {"b.QEL", "c.QEL"}) {
+    QELFileData document;
+    EXPECT_TRUE(document.Load(Doc(name).c_str(), false)) << name;
+  }
+  for (const char* name : {"forms/f.QRN", "forms/g.QRN"}) {
+    QRNFileData form;
+    EXPECT_TRUE(form.Load((dir / name).c_str())) << name;
+  }
 }
 
 TEST_F(ManageBackupFileTest, DeletingAsksFirstAndSkipsABackupThatWent) {
