@@ -11,6 +11,7 @@
 #include "base/Settings.h"
 #include "dialogs/ui/tests/PictureCompare.h"
 #include "platform/draw/RasterDevice.h"
+#include "platform/ui/IconResourceTable.h"
 #include "platform/ui/OwnerDraw.h"
 #include "platform/ui/TDecoratedMDIFrame.h"
 #include "platform/ui/TDockableControlBar.h"
@@ -135,6 +136,16 @@ TEST_F(QelControlBarsTest, TheFrameWithTheDefaultBarsLooksAsItsGoldenPicture) {
   ASSERT_TRUE(difference.read) << "no golden picture of the same size: " << want;
   EXPECT_LE(difference.differing * 1000, difference.pixels * kToleratedPerMille)
       << difference.differing << " of " << difference.pixels;
+}
+
+TEST(BarPicturesTest, EveryButtonOfTheBarTableHasItsPicture) {
+  ASSERT_TRUE(platform::EnsureWindowApplication());
+  ASSERT_TRUE(RegisterIconResources());
+  for (int bar = 0; bar < kControlBars; ++bar) {
+    for (int i = 0; GetBarButtonCommand(bar, i) != 0; ++i)
+      EXPECT_TRUE(platform::IconResourceTable::Contains(GetBarButtonCommand(bar, i)))
+          << bar << " " << i;
+  }
 }
 
 TEST_F(QelControlBarsTest, TheGraphicsBarsTwelfthButtonNeedsATwelfthOne) {
