@@ -78,8 +78,10 @@ bool QelControlBars::Build(bool symbolsOnly, const SymbolSet& symbols) {
     static_cast<void>(NormalizeBarLayout(order, 0, Screen()));
     count = kControlBars;
   }
+  char enable[kControlBars + 1];
+  LoadIconBarEnable(enable);
   for (int n = 0; n < count; ++n) {
-    if (!BuildBar(order[n], symbolsOnly, symbols)) return false;
+    if (!BuildBar(order[n], IsEnabled(enable, order[n]), symbols)) return false;
   }
   if (symbolsOnly) return true;
   // Docked bars settle against each other: place them, read where they came out, pack that,
@@ -92,10 +94,8 @@ bool QelControlBars::Build(bool symbolsOnly, const SymbolSet& symbols) {
   return true;
 }
 
-bool QelControlBars::BuildBar(int bar, bool symbolsOnly, const SymbolSet& symbols) {
-  char enable[kControlBars + 1];
-  LoadIconBarEnable(enable);
-  if (!IsEnabled(enable, bar)) {
+bool QelControlBars::BuildBar(int bar, bool enabled, const SymbolSet& symbols) {
+  if (!enabled) {
     FreeBar(bar);
     return true;
   }
@@ -109,7 +109,6 @@ bool QelControlBars::BuildBar(int bar, bool symbolsOnly, const SymbolSet& symbol
     BuildSymbols(made, symbols);
     return true;
   }
-  static_cast<void>(symbolsOnly);
   BuildButtons(made, bar);
   made.SetHintMode(true);
   return true;

@@ -59,7 +59,7 @@ class QelControlBars {
   const ControlGadget* SymbolGadget(int n) const;
 
  private:
-  bool BuildBar(int bar, bool symbolsOnly, const SymbolSet& symbols);
+  bool BuildBar(int bar, bool enabled, const SymbolSet& symbols);
   bool MakeBar(int bar);
   void FreeBar(int bar);
   void ClearGadgets(int bar);
