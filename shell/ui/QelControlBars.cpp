@@ -35,6 +35,13 @@ BarScreen Screen() {
 // The boxes' drop-down lists: 250/16 of the system font's line.
 int ListHeight() { return 250 * GetSystemFontHeight() / 16; }
 
+// A location the settings hold that is none of the harbour's floats, as the ordering of the
+// bars treats it.
+platform::DockLocation LocationOf(std::int32_t stored) {
+  return stored >= BAR_FLOATING && stored <= BAR_RIGHT ? static_cast<platform::DockLocation>(stored)
+                                                       : platform::DockLocation::Floating;
+}
+
 bool IsEnabled(const char* enable, int bar) {
   return static_cast<int>(std::strlen(enable)) > bar && enable[bar] == '1';
 }
@@ -118,8 +125,7 @@ bool QelControlBars::MakeBar(int bar) {
   BarPosition position;
   LoadBarPosition(bar, position, Screen());
   auto* made = new platform::TDockableControlBar(&frame_, GetBarCaption(bar));
-  if (!harbor_->Insert(*made, static_cast<platform::DockLocation>(position.location),
-                       {position.x, position.y})) {
+  if (!harbor_->Insert(*made, LocationOf(position.location), {position.x, position.y})) {
     delete made;
     return false;
   }
@@ -264,7 +270,7 @@ void QelControlBars::PlaceBars(const int* order) {
     if (bar == nullptr) continue;
     BarPosition position;
     LoadBarPosition(order[n], position, Screen());
-    if (position.location != BAR_FLOATING)
+    if (LocationOf(position.location) != platform::DockLocation::Floating)
       static_cast<void>(harbor_->Move(*bar, {position.x, position.y}));
   }
 }

@@ -183,6 +183,13 @@ TEST_F(QelControlBarsTest, ALayoutSavedAndRebuiltReadsBackEqual) {
   EXPECT_EQ(Stored(), first);
   EXPECT_EQ(Setting("IconBarEnable"), "110011111111");
 
+  // A location that is none of the harbour's floats the bar.
+  for (const char* key : {"ControlBar8Pos", "ControlBar8X", "ControlBar8Y"})
+    ASSERT_TRUE(SetSetting("ZVQEL", key, "9"));
+  bars->FreeAll();
+  ASSERT_TRUE(bars->Build(false, symbols));
+  EXPECT_EQ(bars->Harbor().GetLocation(*bars->Bar(8)), DockLocation::Floating);
+
   // A bar taken out of the harbour is stored as disabled.
   bars->Harbor().Remove(*bars->Bar(7));
   bars->SaveLayout(3);
