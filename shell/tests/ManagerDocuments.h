@@ -12,6 +12,7 @@
 
 #include "base/FileUtil.h"
 #include "docfile/QELFileData.h"
+#include "docfile/QRNFileData.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "shell/DocFileType.h"
@@ -93,6 +94,19 @@ class ManagerFixture : public ::testing::Test {
   void MakeOne(const DocSpec& spec) { MakeDocument(Doc(spec.file), spec); }
   void Make(const std::vector<DocSpec>& specs) {
     for (const DocSpec& spec : specs) MakeOne(spec);
+  }
+  /// A document of the title under the name, in the document directory.
+  void MakeTitled(const std::string& name, const char* title) {
+    DocSpec spec;
+    spec.file = name;
+    spec.title = title;
+    MakeOne(spec);
+  }
+  /// A form of the title at the path.
+  static void MakeForm(const std::string& path, const char* title) {
+    QRNFileData form;
+    form.SetName(title);
+    ASSERT_TRUE(form.Save(path.c_str(), false)) << path;
   }
 
   /// The names in a directory of the fixture, sorted.
