@@ -312,13 +312,15 @@ bool QelEditView::FindOneHit(bool& found, bool& replaced, bool& undoRecorded) {
   std::int32_t last = 0;
   SearchFlags flags = searchFlags;
   for (;;) {
-    if (!caretStream->FindWithFlags(searchText.c_str(), flags, first, last)) {
+    // A search would hold a place past either end to the last word and find it again.
+    const bool pastEnd = back ? first < 0 : first >= caretStream->GetCount();
+    if ((pastEnd && (flags & SEARCH_FROM_START) == 0) ||
+        !caretStream->FindWithFlags(searchText.c_str(), flags, first, last)) {
       if (!found) WarningBox("找不到指定的字串");
       return false;
     }
     if (!HitHoldsGeneratedWord(first, last)) break;
     // Generated words are never offered: look again one word further on.
-    if (back && first == 0) return false;
     first += back ? -1 : 1;
     flags &= ~static_cast<SearchFlags>(SEARCH_FROM_START);
   }
