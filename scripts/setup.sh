@@ -54,6 +54,8 @@ ZV_PACKAGES=(
   xvfb xauth xdotool dbus ibus ibus-table-cangjie5
   # the file manager's dispatch-data upload: the command-line FTP client its default names
   tnftp
+  # the document view's clipboard read and written by another X program (label editor_xvfb)
+  xclip
 )
 
 zv_install_packages() {
