@@ -897,9 +897,9 @@ class QelEditView : public PrintWindow {
  public:
   /// Marks the words from..to of the caret's text as the block, inverted where they show.
   void MarkRange(std::int32_t from, std::int32_t to);
-  void CmMarkLine();  ///< 1702
-  void CmMarkAll();   ///< 1703
-  void CmUnmark();    ///< 1709
+  void CmMarkLine();   ///< 1702
+  void CmMarkAll();    ///< 1703
+  void CmUnmark();     ///< 1709
   void CmCopyBlock();  ///< 1710
   void CmMoveBlock();  ///< 1712
   void CmFind();       ///< 1730
@@ -959,14 +959,14 @@ class QelEditView : public PrintWindow {
   // Conversions, symbols and special strings (QelEditViewConvert.cpp)
   // ======================================================================================
  public:
-  void CmConvertNumbers();        ///< 1571
-  void CmCorrectBrackets();       ///< 1572
-  void CmConvertFootnoteCodes();  ///< 1573
-  void CmSymbolPalette();         ///< 1556
-  void CmSpecialCode();           ///< 1588
-  void CmNumberInput();           ///< 1589
-  void CmInsertDate();            ///< 1586
-  void CmInsertTime();            ///< 1587
+  void CmConvertNumbers();             ///< 1571
+  void CmCorrectBrackets();            ///< 1572
+  void CmConvertFootnoteCodes();       ///< 1573
+  void CmSymbolPalette();              ///< 1556
+  void CmSpecialCode();                ///< 1588
+  void CmNumberInput();                ///< 1589
+  void CmInsertDate();                 ///< 1586
+  void CmInsertTime();                 ///< 1587
   void CmFootnoteType(int commandId);  ///< 2031..2042
   void CmDisplayType(int commandId);   ///< 2051..2059
   /// The punctuation of from..to takes the forms of the caret text's writing direction;

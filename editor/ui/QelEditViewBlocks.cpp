@@ -167,7 +167,8 @@ void QelEditView::CmUnmark() {
   blockRestart = true;
 }
 
-// --- copying, moving and deleting the block -------------------------------------------------------
+// --- copying, moving and deleting the block
+// -------------------------------------------------------
 
 bool QelEditView::CanChangeBlockText() const {
   return !IsLocked() && caretStream != nullptr && pendingStream != nullptr;
@@ -368,8 +369,8 @@ bool QelEditView::AskReplaceHit(std::int32_t first, std::int32_t last, bool& yes
   caretStream->GetRangeBounds(first, last, x1, y1, x2, y2);
   const platform::Point topLeft = ClientToScreen({ToDeviceX(x1), ToDeviceY(y1)});
   const platform::Point bottomRight = ClientToScreen({ToDeviceX(x2), ToDeviceY(y2)});
-  return AskYesNoCancel(this, "是否將反白的字串取代成新的字串？", true, &yes, topLeft.x,
-                        topLeft.y, bottomRight.x, bottomRight.y);
+  return AskYesNoCancel(this, "是否將反白的字串取代成新的字串？", true, &yes, topLeft.x, topLeft.y,
+                        bottomRight.x, bottomRight.y);
 }
 
 // --- the clipboard ------------------------------------------------------------------------------
@@ -423,8 +424,8 @@ void QelEditView::CmPaste() {
 
 void QelEditView::PasteText() {
   SetMode(kTextEditing);
-  const char* format = caretKind == kLineStream ? BaseTextStream::kLineTextFormat
-                                                : BaseTextStream::kFrameTextFormat;
+  const char* format =
+      caretKind == kLineStream ? BaseTextStream::kLineTextFormat : BaseTextStream::kFrameTextFormat;
   const std::int32_t at = caretIndex;
   const std::int32_t before = caretStream->GetCount();
   bool pasted = false;

@@ -37,8 +37,8 @@ class QelEditViewBlocksTest : public EditViewTest {
     // The clipboard store of this test alone, never the user's.
     setenv("XDG_RUNTIME_DIR", (temp / "run").c_str(), 1);
     ASSERT_TRUE(MakeDirectory((temp / "run").c_str()));
-    for (const int id : {int{S::IDD_SEARCH}, int{R::IDD_REPLACE},
-                         int{PromptYesNoDialog::IDD_PROMPT_YES_NO}})
+    for (const int id :
+         {int{S::IDD_SEARCH}, int{R::IDD_REPLACE}, int{PromptYesNoDialog::IDD_PROMPT_YES_NO}})
       dialogtest::RegisterDialog(id);
   }
 
@@ -68,6 +68,22 @@ class QelEditViewBlocksTest : public EditViewTest {
     view->SetCaretIndex(caret);
     view->StartTextEditing();
     view->SetCaretIndex(caret);
+  }
+  /// The sample letter in background edit, 說明 holding `utf8Body`: the single stream with
+  /// generated headings around each field's typed words; `start` is where the body's are.
+  LinkTextStream* BackgroundEdit(const char* utf8Body, std::int32_t& start) {
+    OpenView(SampleLetterRequest());
+    QELFileData& document = view->GetDocument();
+    Fill(*Field("說明"), utf8Body);
+    if (!document.ToggleBackgroundEdit(true)) return nullptr;
+    document.Layout();
+    LinkTextStream* stream = document.FindField(B5("＠幕後編輯").c_str());
+    if (stream == nullptr) return nullptr;
+    const std::string body = B5(utf8Body);
+    const auto words = static_cast<std::int32_t>(body.size() / 2);
+    for (start = 0; start < stream->GetCount(); ++start)
+      if (Text(*stream, start, start + words - 1) == body) return stream;
+    return nullptr;
   }
   /// Marks from..to of the caret's text as the block.
   void Mark(std::int32_t from, std::int32_t to) { view->MarkRange(from, to); }
@@ -116,11 +132,11 @@ class QelEditViewBlocksTest : public EditViewTest {
     });
   }
   static void SetOptions(platform::TDialog& dialog, SearchFlags flags) {
-    dialogtest::Click(dialog, (flags & SEARCH_FROM_START) != 0 ? S::IDC_FROM_START
-                                                               : S::IDC_FROM_CURSOR);
+    dialogtest::Click(dialog,
+                      (flags & SEARCH_FROM_START) != 0 ? S::IDC_FROM_START : S::IDC_FROM_CURSOR);
     dialogtest::Click(dialog, (flags & SEARCH_BACKWARD) != 0 ? S::IDC_BACKWARD : S::IDC_FORWARD);
     for (const auto& [bit, id] : {std::pair{SEARCH_IN_BLOCK, int{S::IDC_IN_BLOCK}},
-                                 std::pair{SEARCH_IGNORE_CASE, int{S::IDC_IGNORE_CASE}}})
+                                  std::pair{SEARCH_IGNORE_CASE, int{S::IDC_IGNORE_CASE}}})
       if ((dialog.IsDlgButtonChecked(id) == platform::BF_CHECKED) != ((flags & bit) != 0))
         dialogtest::Click(dialog, id);
   }
@@ -164,17 +180,9 @@ TEST_F(QelEditViewBlocksTest, AltCMarksAtTheCaretOrExtendsAPersistentBlock) {
 }
 
 TEST_F(QelEditViewBlocksTest, MarksAndHomeEndStayBetweenTheGeneratedWordsOfBackgroundEdit) {
-  OpenView(SampleLetterRequest());
-  QELFileData& document = view->GetDocument();
-  Fill(*Field("說明"), "一二三四");
-  ASSERT_TRUE(document.ToggleBackgroundEdit(true));
-  document.Layout();
-  LinkTextStream* stream = document.FindField(B5("＠幕後編輯").c_str());
-  ASSERT_NE(stream, nullptr);
-  // The typed words of 說明 inside the single stream, generated words around them.
   std::int32_t start = 0;
-  while (start < stream->GetCount() && Text(*stream, start, start + 3) != B5("一二三四")) ++start;
-  ASSERT_LT(start, stream->GetCount());
+  LinkTextStream* stream = BackgroundEdit("一二三四", start);
+  ASSERT_NE(stream, nullptr);
   EditAt(stream, start + 1);
 
   std::int32_t runFirst = 0, runLast = 0;
@@ -197,7 +205,7 @@ TEST_F(QelEditViewBlocksTest, MarksAndHomeEndStayBetweenTheGeneratedWordsOfBackg
   EXPECT_EQ(view->GetCaretIndex(), start + 4);
   Key(Qt::Key_Home, platform::test::kNoModifier);
   EXPECT_EQ(view->GetCaretIndex(), start);
-  EXPECT_TRUE(document.ToggleBackgroundEdit(false));
+  EXPECT_TRUE(view->GetDocument().ToggleBackgroundEdit(false));
 }
 
 // --- copy, move, delete ------------------------------------------------------------------------
@@ -326,8 +334,8 @@ TEST_F(QelEditViewBlocksTest, ReplaceAsksBesideEachHitOrReplacesEveryHitInOneRun
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    LinkTextStream* field = EditField(
-        "主旨", "甲乙甲乙甲", (c.flags & SEARCH_BACKWARD) != 0 ? 5 : 0);
+    LinkTextStream* field =
+        EditField("主旨", "甲乙甲乙甲", (c.flags & SEARCH_BACKWARD) != 0 ? 5 : 0);
     ExpectReplace("甲", "丙", c.flags);
     for (const char* a = c.answers; *a != '\0'; ++a) ExpectQuestion(*a);
     Command(1731);
@@ -341,16 +349,9 @@ TEST_F(QelEditViewBlocksTest, ReplaceAsksBesideEachHitOrReplacesEveryHitInOneRun
 }
 
 TEST_F(QelEditViewBlocksTest, HitsOnGeneratedWordsAreNeverOffered) {
-  OpenView(SampleLetterRequest());
-  QELFileData& document = view->GetDocument();
-  Fill(*Field("說明"), "一二");
-  ASSERT_TRUE(document.ToggleBackgroundEdit(true));
-  document.Layout();
-  LinkTextStream* stream = document.FindField(B5("＠幕後編輯").c_str());
-  ASSERT_NE(stream, nullptr);
   std::int32_t start = 0;
-  while (start < stream->GetCount() && Text(*stream, start, start + 1) != B5("一二")) ++start;
-  ASSERT_LT(start, stream->GetCount());
+  LinkTextStream* stream = BackgroundEdit("一二", start);
+  ASSERT_NE(stream, nullptr);
   EditAt(stream, 0);
   // Every "[" is a heading's: nothing is found.
   ExpectFind("[", SEARCH_FROM_START);
@@ -362,7 +363,7 @@ TEST_F(QelEditViewBlocksTest, HitsOnGeneratedWordsAreNeverOffered) {
   ExpectFind("[", SEARCH_FROM_START);
   Command(1730);
   EXPECT_EQ(Block(), std::to_string(start + 1) + ".." + std::to_string(start + 1));
-  EXPECT_TRUE(document.ToggleBackgroundEdit(false));
+  EXPECT_TRUE(view->GetDocument().ToggleBackgroundEdit(false));
 }
 
 // --- the clipboard -----------------------------------------------------------------------------

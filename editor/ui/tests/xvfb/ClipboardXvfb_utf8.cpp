@@ -4,62 +4,24 @@
 // xvfb-run; without a display on X, xclip or iconv the test skips itself and says why.
 #include <gtest/gtest.h>
 
-#include <QByteArray>
-#include <QClipboard>
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QGuiApplication>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QThread>
 #include <cstdlib>
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "docfile/LinkTextStream.h"
 #include "editor/ui/tests/EditViewFixture.h"
 #include "platform/ui/DesktopClipboard.h"
-#include "text/BaseWord.h"
+#include "platform/ui/tests/DesktopToolSupport.h"
 
 namespace editor_test {
 namespace {
 
-/// Lets the application run until `done` holds or `ms` pass; whether it held. The view must
-/// answer the X server's selection requests while another program reads the clipboard.
-bool PumpUntil(const std::function<bool()>& done, int ms) {
-  const QDeadlineTimer deadline(ms);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QThread::msleep(5);
-  }
-  return true;
-}
-
-/// Runs a program to its end with the events running; its standard output, or nothing when
-/// it failed.
-std::optional<QByteArray> RunTool(const QString& program, const QStringList& args,
-                                  const QByteArray& input = {}) {
-  QProcess process;
-  process.start(program, args);
-  if (!process.waitForStarted(3000)) return std::nullopt;
-  process.write(input);
-  process.closeWriteChannel();
-  if (!PumpUntil([&] { return process.state() == QProcess::NotRunning; }, 5000)) {
-    process.kill();
-    process.waitForFinished(1000);
-    return std::nullopt;
-  }
-  if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) return std::nullopt;
-  return process.readAllStandardOutput();
-}
+using platform::test::PumpUntil;
+using platform::test::RunDesktopTool;
 
 /// The UTF-8 form of Big5 bytes as glibc's code page 950 gives it.
-std::optional<QByteArray> Iconv(const std::string& big5) {
-  return RunTool(QStringLiteral("iconv"), {QStringLiteral("-f"), QStringLiteral("CP950"),
-                                           QStringLiteral("-t"), QStringLiteral("UTF-8")},
-                 QByteArray::fromStdString(big5));
+std::optional<std::string> Iconv(const std::string& big5) {
+  return RunDesktopTool("iconv", {"-f", "CP950", "-t", "UTF-8"}, big5);
 }
 
 class ClipboardXvfbTest : public EditViewTest {
@@ -79,11 +41,10 @@ class ClipboardXvfbTest : public EditViewTest {
   static std::string Missing() {
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr || *display == '\0') return "no X display (run under xvfb-run)";
-    if (QGuiApplication::platformName() != QStringLiteral("xcb"))
-      return "the windows are not on X but on " + QGuiApplication::platformName().toStdString();
+    const std::string platform = platform::test::WindowPlatformName();
+    if (platform != "xcb") return "the windows are not on X but on " + platform;
     for (const char* tool : {"xclip", "iconv"})
-      if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-        return std::string(tool) + " is not installed";
+      if (!platform::test::HasDesktopTool(tool)) return std::string(tool) + " is not installed";
     return {};
   }
 
@@ -107,13 +68,12 @@ TEST_F(ClipboardXvfbTest, CopiedBlockReadsBackThroughXclipAsIconvGivesIt) {
   EditSubject("甲乙丙丁", 0);
   view->MarkRange(1, 2);
   ASSERT_TRUE(view->RouteCommand(1741));
-  const std::optional<QByteArray> expected = Iconv(B5("乙丙"));
+  const std::optional<std::string> expected = Iconv(B5("乙丙"));
   ASSERT_TRUE(expected.has_value());
-  const std::optional<QByteArray> read = RunTool(
-      QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
-                                QStringLiteral("clipboard")});
+  const std::optional<std::string> read =
+      RunDesktopTool("xclip", {"-o", "-selection", "clipboard"});
   ASSERT_TRUE(read.has_value()) << "xclip could not read the clipboard";
-  EXPECT_EQ(read->toStdString(), expected->toStdString());
+  EXPECT_EQ(*read, *expected);
 }
 
 TEST_F(ClipboardXvfbTest, TextPutThereByXclipPastesAsTheSameBig5Characters) {
@@ -121,16 +81,11 @@ TEST_F(ClipboardXvfbTest, TextPutThereByXclipPastesAsTheSameBig5Characters) {
   LinkTextStream* field = EditSubject("甲乙", 1);
   ASSERT_NE(field, nullptr);
   const std::string big5 = B5("天地玄黃");
-  const std::optional<QByteArray> utf8 = Iconv(big5);
+  const std::optional<std::string> utf8 = Iconv(big5);
   ASSERT_TRUE(utf8.has_value());
   // xclip stays behind to serve the selection until another owner takes it or X ends.
-  ASSERT_TRUE(RunTool(QStringLiteral("xclip"),
-                      {QStringLiteral("-i"), QStringLiteral("-selection"),
-                       QStringLiteral("clipboard")},
-                      *utf8)
-                  .has_value());
-  ASSERT_TRUE(PumpUntil(
-      [&] { return QGuiApplication::clipboard()->text() == QString::fromUtf8(*utf8); }, 5000))
+  ASSERT_TRUE(RunDesktopTool("xclip", {"-i", "-selection", "clipboard"}, *utf8).has_value());
+  ASSERT_TRUE(PumpUntil([&] { return platform::test::DesktopClipboardText() == *utf8; }, 5000))
       << "the clipboard never showed xclip's text";
   ASSERT_TRUE(view->RouteCommand(1742));
   EXPECT_EQ(FieldText("主旨"), B5("甲") + big5 + B5("乙"));
