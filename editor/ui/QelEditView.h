@@ -925,6 +925,8 @@ class QelEditView : public PrintWindow {
   bool CanChangeBlockText() const;
   /// Which words of the stream the program generated: headings and embedded-field markers.
   static std::vector<bool> GeneratedFlags(BaseTextStream& stream);
+  /// Takes an empty cell out of its table and repaints where it was.
+  void RemoveCell(TableFrame* cell);
   /// After a block copy or move put words at the caret: numbers, tail, the new block.
   void FinishBlockInsert(std::int32_t at, std::int32_t last);
   /// The dialog's answer in force, then the first search of the run.

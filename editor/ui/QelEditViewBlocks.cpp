@@ -14,6 +14,7 @@
 #include "base/ui/SearchStringSelector.h"
 #include "content/DocData.h"
 #include "content/LineText.h"
+#include "content/Table.h"
 #include "content/TableFrame.h"
 #include "docfile/LinkTextStream.h"
 #include "editor/BlockMarking.h"
@@ -200,7 +201,13 @@ void QelEditView::CmDeleteBlock() {
   if (IsLocked()) return;
   blockRestart = true;
   if (pendingStream == nullptr) return;
+  // An empty cell the caret was in goes once the caret has left it for the block.
+  TableFrame* emptyCell = caretKind == kCellStream && currentFrame != nullptr &&
+                                  currentFrame != pendingFrame && currentFrame->IsEmpty()
+                              ? currentFrame
+                              : nullptr;
   TakePendingSelection();
+  if (emptyCell != nullptr) RemoveCell(emptyCell);
   RecordTextUndo();
   std::int32_t start = 0, end = 0;
   caretStream->GetSelection(start, end);
@@ -212,6 +219,13 @@ void QelEditView::CmDeleteBlock() {
   pendingFrame = nullptr;
   RenumberAfterEdit(affected);
   AfterTextChange();
+}
+
+void QelEditView::RemoveCell(TableFrame* cell) {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  cell->GetRect(x1, y1, x2, y2);
+  cell->GetTable()->RemoveCell(cell);
+  InvalidatePage(x1, y1, x2, y2);
 }
 
 void QelEditView::CmMoveBlock() {

@@ -74,6 +74,11 @@ void QelEditView::CmConvertNumbers() {
   RunConversion(
       1571,
       [this, kind](std::int32_t first, std::int32_t last) {
+        // Words the conversion makes take the format new text would take here.
+        const int fixed = FixedEnglishFont();
+        caretStream->SetDefaultFormat(
+            insertion.chineseFont, fixed >= 0 ? fixed : insertion.englishFont, insertion.size,
+            insertion.scale, insertion.style, insertion.direction, insertion.colour);
         caretIndex = std::min(caretIndex, caretStream->GetCount());
         return caretStream->ConvertRange(kind, first, last);
       },

@@ -15,6 +15,7 @@
 #include "base/ui/SearchStringSelector.h"
 #include "content/DocData.h"
 #include "content/Table.h"
+#include "content/TableFrame.h"
 #include "content/TableList.h"
 #include "docfile/LinkTextStream.h"
 #include "editor/ui/tests/EditViewFixture.h"
@@ -255,6 +256,28 @@ TEST_F(QelEditViewBlocksTest, MovingABlockToAnotherFieldTakesItOutOfItsOwn) {
   Command(1710);
   EXPECT_EQ(Text(*subject), B5("甲丁乙丙"));
   EXPECT_EQ(Text(*body), B5("天乙丙地"));
+}
+
+TEST_F(QelEditViewBlocksTest, DeletingTheBlockFromAnEmptyCellTakesThatCellAway) {
+  LinkTextStream* field = EditField("主旨", "甲乙丙", 0);
+  Mark(1, 1);
+  Table* table = Table::Create(100, 100, 400, 300, 0, Table::kSingle, 0);
+  TableVLine* l = nullptr;
+  TableHLine* t = nullptr;
+  TableVLine* r = nullptr;
+  TableHLine* b = nullptr;
+  table->GetBorderLines(l, t, r, b);
+  TableFrame* cell = table->AddCell(l, t, r, b);
+  ASSERT_NE(cell, nullptr);
+  ASSERT_TRUE(
+      view->GetDocument().GetOrAddPageGraphics(view->GetCurrentPage())->GetTables().Append(table));
+  ASSERT_TRUE(view->StartCellText(cell, false));
+  ASSERT_EQ(view->GetCaretKind(), QelEditView::kCellStream);
+  Command(1711);
+  EXPECT_EQ(Text(*field), B5("甲丙"));
+  EXPECT_EQ(view->GetCaretStream(), field);
+  EXPECT_EQ(view->GetCaretIndex(), 1);
+  EXPECT_EQ(table->GetCells().GetCount(), 0);
 }
 
 TEST_F(QelEditViewBlocksTest, ALockedViewKeepsItsTextButStillMarksAndCopies) {
