@@ -947,8 +947,9 @@ class QelEditView : public PrintWindow {
     void Reset(DocData* next = nullptr);
     DocData* content = nullptr;
   } pendingContent;
-  bool blockRestart = true;      ///< the next block mark starts at the caret
-  std::int32_t blockAnchor = 0;  ///< where the block's marking started
+  bool blockRestart = true;                   ///< the next block mark starts at the caret
+  std::int32_t blockAnchor = 0;               ///< where the block's marking started
+  BaseTextStream* blockAnchorText = nullptr;  ///< the text the anchor is an index of
   std::string searchText;
   std::string replaceText;
   std::uint32_t dialogSearchFlags = 0;  ///< the find dialog's options as last chosen

@@ -115,6 +115,9 @@ void QelEditView::MarkRange(std::int32_t from, std::int32_t to) {
 
 void QelEditView::CmMarkBlock() {
   if (caretStream == nullptr || currentMode != kTextEditing) return;
+  // An anchor in another text says nothing of this one: the mark starts afresh.
+  if (blockAnchorText != caretStream) blockRestart = true;
+  blockAnchorText = caretStream;
   WordRange caretRun, anchorRun;
   GetEditableRange(caretIndex, caretRun.first, caretRun.last);
   GetEditableRange(blockAnchor, anchorRun.first, anchorRun.last);

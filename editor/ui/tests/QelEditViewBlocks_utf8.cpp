@@ -174,8 +174,16 @@ TEST_F(QelEditViewBlocksTest, AltCMarksAtTheCaretOrExtendsAPersistentBlock) {
     Command(1701);
     EXPECT_EQ(Block(), persistent ? "1..4" : "4..4");
     EXPECT_EQ(view->GetBlockStream(), field);
+    // In another text the anchor of this one means nothing: the mark starts at the caret.
+    LinkTextStream* body = Field("說明");
+    Fill(*body, "天地玄黃");
+    EditAt(body, 2);
+    Key('C', platform::test::kAlt);
+    EXPECT_EQ(view->GetBlockStream(), body);
+    EXPECT_EQ(Block(), "2..2");
     Command(1709);
     EXPECT_EQ(Block(), "none");
+    EXPECT_FALSE(body->HasSelection());
     EXPECT_FALSE(field->HasSelection());
   }
 }
