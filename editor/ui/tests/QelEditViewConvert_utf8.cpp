@@ -8,10 +8,12 @@
 
 #include "base/Settings.h"
 #include "base/ui/PickFromList.h"
+#include "dialogs/ui/FootnoteTranslateSelector.h"
 #include "dialogs/ui/NumberInput.h"
 #include "dialogs/ui/TransNumber.h"
 #include "docfile/LinkTextStream.h"
 #include "editor/ui/tests/EditViewFixture.h"
+#include "input/FootnoteCode.h"
 #include "platform/ui/TListBox.h"
 #include "testsupport/ui/DialogTestSupport.h"
 #include "text/BaseWord.h"
@@ -23,8 +25,9 @@ class QelEditViewConvertTest : public EditViewTest {
  protected:
   void SetUp() override {
     EditViewTest::SetUp();
-    for (const int id : {int{TransNumber::IDD_TRANS_NUMBER}, int{NumberInput::IDD_NUMBER_INPUT},
-                         int{IDD_PICK_LIST}})
+    for (const int id :
+         {int{TransNumber::IDD_TRANS_NUMBER}, int{NumberInput::IDD_NUMBER_INPUT},
+          int{IDD_PICK_LIST}, int{FootnoteTranslateSelector::IDD_FOOTNOTE_TRANSLATE}})
       dialogtest::RegisterDialog(id);
   }
   LinkTextStream* Field(const char* utf8Name) {
@@ -106,6 +109,42 @@ TEST_F(QelEditViewConvertTest, BracketsTakeTheFormsOfTheTextsDirection) {
   EditField("主旨", "︵甲︶", 0);
   Command(1572);
   EXPECT_EQ(FieldText("主旨"), B5("（甲）"));
+}
+
+TEST_F(QelEditViewConvertTest, FootnoteCodesGoFromOneConventionToAnotherInATextOrEverywhere) {
+  // The first numbered symbol where two conventions place it at different codes.
+  int source = -1, target = -1;
+  std::uint32_t from = 0, to = 0;
+  for (int a = 0; a < kFootnoteTypeCount && target < 0; ++a)
+    for (int b = 0; b < kFootnoteTypeCount && target < 0; ++b) {
+      std::uint32_t x = 0x1001, y = 0x1001;
+      if (NumberToFootnoteCode(a, x) && NumberToFootnoteCode(b, y) && x != y && x > 0xFF &&
+          y > 0xFF) {
+        source = a;
+        target = b;
+        from = x;
+        to = y;
+      }
+    }
+  ASSERT_GE(target, 0);
+  const std::string symbol{static_cast<char>(from >> 8), static_cast<char>(from & 0xFF)};
+  const auto answer = [source, target](platform::TDialog& dialog) {
+    dialogtest::Click(dialog, FootnoteTranslateSelector::IDC_FIRST_OLD + source);
+    dialogtest::Click(dialog, FootnoteTranslateSelector::IDC_FIRST_NEW + target);
+    dialogtest::Click(dialog, platform::IDOK);
+  };
+  for (const bool inText : {true, false}) {
+    SCOPED_TRACE(inText);
+    OpenView(SampleLetterRequest());
+    LinkTextStream* field = EditField("主旨", "甲", 1);
+    ASSERT_TRUE(field->InsertText(symbol.c_str(), 1, false, 0, 0, 0, 0));
+    if (!inText) view->EndTextEditing();
+    ExpectDialog(FootnoteTranslateSelector::IDD_FOOTNOTE_TRANSLATE, answer);
+    Command(1573);
+    ASSERT_EQ(field->GetCount(), 2);
+    EXPECT_EQ(static_cast<std::uint32_t>(field->GetWord(1)->GetCode()), to);
+    EXPECT_TRUE(inText || view->IsModified()) << "the whole document was converted";
+  }
 }
 
 TEST_F(QelEditViewConvertTest, FootnoteConventionAndDisplaySetAreStoredAndGoToTheDocument) {
