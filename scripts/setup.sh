@@ -56,6 +56,8 @@ ZV_PACKAGES=(
   xclip
   # the file manager's dispatch-data upload: the command-line FTP client its default names
   tnftp
+  # the document view's hand-back files read back by an INI reader of the callers' kind
+  crudini
 )
 
 zv_install_packages() {
