@@ -884,10 +884,52 @@ class QelEditView : public PrintWindow {
   void RecordUndo(unsigned command, int kind = 0, int flag = 0, Object* element = nullptr);
   /// The undo step of the text at the caret, before it changes.
   void RecordTextUndo();
+  static constexpr int kUndo = 1901;
+  static constexpr int kRedo = 1902;
+  void CmUndo();  ///< 1901
+  void CmRedo();  ///< 1902
+  /// After an undo or redo: the caret back in the field of that name (at `index` when
+  /// `restoreIndex`), or in the cell on the same rulings as before; else editing ends.
+  void RestoreCaretAfterUndo(const std::string& fieldName, bool restoreIndex, std::int32_t index);
+  UndoList& GetUndoList() { return *undoList; }
 
  private:
   /// The undo and redo commands into the response table.
   void FindUndoCommands();
+  /// Before a typed character (0: a typed text) changes the caret's text: one step per
+  /// character with AddWordUndo, else one step before the first character of a run.
+  void RecordTypingUndo(int character);
+  /// The common start of undo and redo: false, doing nothing, when the view is locked, in
+  /// background edit, or has no step to take (`available`).
+  bool StartUndoStep(bool available, std::string& fieldName);
+  /// Where the caret was when an undo or redo began, so that it can find its text again
+  /// once the text it stood in was replaced.
+  void NoteCaretBeforeUndo(std::string& fieldName);
+  /// The caret lets go of its text without touching it (it may be gone); pending selections
+  /// and picks go too.
+  void DropCaretForUndo();
+  /// The common end of undo and redo.
+  void FinishUndo(const std::string& fieldName, bool restoreIndex, std::int32_t index);
+
+  /// A run of typed characters shares one undo step; the run goes on while each character
+  /// comes with the very next key and where the one before it left the caret and the text.
+  struct TypingRun {
+    bool open = false;
+    BaseTextStream* stream = nullptr;
+    std::int32_t caret = 0;
+    std::int32_t count = 0;
+    std::uint32_t keys = 0;           ///< keys the view took so far
+    std::uint32_t lastKey = 0;        ///< the key of the run's last character
+    std::uint32_t recordedAtKey = 0;  ///< the key during which the last step was recorded
+  } typingRun;
+  struct CaretBeforeUndo {
+    int kind = 0;  ///< 0 without a caret
+    Table* table = nullptr;
+    TableVLine* left = nullptr;
+    TableHLine* top = nullptr;
+    TableVLine* right = nullptr;
+    TableHLine* bottom = nullptr;
+  } caretBeforeUndo;
 
   // ======================================================================================
   // Character and layout formats (QelEditViewFormat.cpp)

@@ -86,6 +86,7 @@ int CharacterOfKey(KeyCode keyCode, int character) {
 
 void QelEditView::KeyInput(int character, KeyCode keyCode) {
   if (puller != nullptr) return;  // a drag in progress takes no keys
+  ++typingRun.keys;
   if (cursorChanged) {
     SetCursor(platform::WindowCursor::Arrow);
     cursorChanged = false;
@@ -180,6 +181,7 @@ QelEditView::KeyResult QelEditView::DeleteAtCaret() {
     return KeyResult::kChanged;
   }
   if (caretIndex >= caretStream->GetCount()) return KeyResult::kNone;
+  if (settings.delWordUndo) RecordTextUndo();
   const bool affected = RenumberCheck(caretIndex, caretIndex);
   if (!caretStream->DeleteWord(caretIndex)) return KeyResult::kNone;
   RenumberAfterEdit(affected);
@@ -287,6 +289,7 @@ QelEditView::KeyResult QelEditView::DeleteCaretLine() {
   HideSelectionsUnlessPersistent();
   const std::int32_t count = caretStream->GetCount();
   if (count == 0) return KeyResult::kNone;
+  RecordTextUndo();
   std::int32_t first = 0, last = count - 1;
   if (caretKind != kLineStream) {
     LayOutCaretText();
@@ -355,6 +358,7 @@ QelEditView::KeyResult QelEditView::TypeCharacter(int character, KeyCode keyCode
   if (electronicExchange && IsInvalidCode(static_cast<std::uint32_t>(character)) &&
       !AcceptRefusedCharacter(character))
     return KeyResult::kNone;
+  RecordTypingUndo(character);
   if (!TypedCharacterInserts(character)) {
     OverwriteTypedWord(character);
     return KeyResult::kChanged;
@@ -456,6 +460,7 @@ void QelEditView::InsertTextAtCaret(const char* text) {
     settings.addWordUndo = undoEachWord;
     return;
   }
+  if (!blockFirst) RecordTypingUndo(0);
   const int fixedEnglish = FixedEnglishFont();
   caretStream->SetDefaultFormat(
       insertion.chineseFont, fixedEnglish >= 0 ? fixedEnglish : insertion.englishFont,
@@ -605,6 +610,7 @@ void QelEditView::RelayoutCaretText() {
 }
 
 void QelEditView::DeleteBlock() {
+  RecordTextUndo();
   std::int32_t start = 0, end = 0;
   caretStream->GetSelection(start, end);
   caretStream->DeleteSelection();
