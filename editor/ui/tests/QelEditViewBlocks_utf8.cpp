@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -395,6 +396,52 @@ TEST_F(QelEditViewBlocksTest, HitsOnGeneratedWordsAreNeverOffered) {
   Command(1730);
   EXPECT_EQ(Block(), std::to_string(start + 1) + ".." + std::to_string(start + 1));
   EXPECT_TRUE(view->GetDocument().ToggleBackgroundEdit(false));
+}
+
+// --- undo ------------------------------------------------------------------------------------
+
+TEST_F(QelEditViewBlocksTest, EachBlockCommandAndEachReplaceRunIsOneUndoStep) {
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    const char* after;  ///< 主旨 after the command
+  };
+  const Case cases[] = {
+      {"copy", [&] { Command(1710); }, "甲乙丙丁乙丙戊"},
+      {"move", [&] { Command(1712); }, "甲丁乙丙戊"},
+      {"delete", [&] { Command(1711); }, "甲丁戊"},
+      {"cut", [&] { Command(1740); }, "甲丁戊"},
+      {"paste",
+       [&] {
+         PutOnClipboard("Text", B5("天地"));
+         Command(1742);
+       },
+       "甲乙丙丁天地戊"},
+      {"replace all without asking",
+       [&] {
+         ExpectReplace("乙", "天", SEARCH_REPLACE_ALL | SEARCH_NO_ASK | SEARCH_FROM_START);
+         Command(1731);
+       },
+       "甲天丙丁戊"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    OpenView(SampleLetterRequest());
+    EditField("主旨", "甲乙丙丁戊", 0);
+    Mark(1, 2);
+    view->SetCaretIndex(4);
+    c.act();
+    EXPECT_EQ(FieldText("主旨"), B5(c.after));
+    Command(QelEditView::kUndo);
+    EXPECT_EQ(FieldText("主旨"), B5("甲乙丙丁戊"));
+  }
+  // Every hit of one replace run comes back with one undo.
+  EditField("主旨", "乙甲乙甲乙", 0);
+  ExpectReplace("乙", "天", SEARCH_REPLACE_ALL | SEARCH_NO_ASK);
+  Command(1731);
+  EXPECT_EQ(FieldText("主旨"), B5("天甲天甲天"));
+  Command(QelEditView::kUndo);
+  EXPECT_EQ(FieldText("主旨"), B5("乙甲乙甲乙"));
 }
 
 // --- the clipboard -----------------------------------------------------------------------------

@@ -80,6 +80,8 @@ TEST_F(QelEditViewConvertTest, NumberConversionTakesTheBlockElseTheWholeText) {
     Command(1571);
     EXPECT_EQ(FieldText("主旨"), B5(c.expected));
     EXPECT_EQ(view->GetCaretStream(), field);
+    Command(QelEditView::kUndo);
+    EXPECT_EQ(FieldText("主旨"), B5("甲12乙3"));
   }
   // Cancelled: nothing changes.
   EditField("主旨", "甲12", 0);
@@ -103,6 +105,10 @@ TEST_F(QelEditViewConvertTest, WithoutATextConversionsRunOverTheWholeDocument) {
   EXPECT_EQ(FieldText("發文字號"), B5("府教學字第１１５０００１２３４號"));
   EXPECT_EQ(FieldText("發文日期"), B5("中華民國１１５年３月５日"));
   EXPECT_TRUE(view->IsModified());
+  // One undo takes the whole document back.
+  Command(QelEditView::kUndo);
+  EXPECT_EQ(FieldText("發文字號"), B5("府教學字第1150001234號"));
+  EXPECT_EQ(FieldText("發文日期"), B5("中華民國115年3月5日"));
 }
 
 TEST_F(QelEditViewConvertTest, BracketsTakeTheFormsOfTheTextsDirection) {
