@@ -1024,18 +1024,100 @@ class QelEditView : public PrintWindow {
   // ======================================================================================
   // Blocks, search and replace, clipboard (QelEditViewBlocks.cpp)
   // ======================================================================================
+ public:
+  /// Marks the words from..to of the caret's text as the block, inverted where they show.
+  void MarkRange(std::int32_t from, std::int32_t to);
+  void CmMarkLine();   ///< 1702
+  void CmMarkAll();    ///< 1703
+  void CmUnmark();     ///< 1709
+  void CmCopyBlock();  ///< 1710
+  void CmMoveBlock();  ///< 1712
+  void CmFind();       ///< 1730
+  void CmReplace();    ///< 1731
+  void FindNext();     ///< 1732
+  /// The block onto the clipboard, privately and as plain text; false after showing the error.
+  bool CopyBlockToClipboard();
+  void CmCut();    ///< 1740
+  void CmCopy();   ///< 1741
+  void CmPaste();  ///< 1742
+  /// The words around `index` the caret may edit and mark: in a field those between the
+  /// generated words around it, in a cell or a figure's text all of them. first..last.
+  void GetEditableRange(std::int32_t index, std::int32_t& first, std::int32_t& last);
+  /// The block's stream (null without a block), the caret's when the block lies there.
+  BaseTextStream* GetBlockStream() const { return pendingStream; }
+  /// Pasted page content waiting to be placed with the mouse; null when none waits.
+  DocData* GetPendingContent() const { return pendingContent.content; }
 
  private:
   /// The block, search and clipboard commands into the response table.
   void FindBlockCommands();
+  /// The block commands' common start: a caret text in an unlocked view.
+  bool CanChangeBlockText() const;
+  /// Which words of the stream the program generated: headings and embedded-field markers.
+  static std::vector<bool> GeneratedFlags(BaseTextStream& stream);
+  /// Takes an empty cell out of its table and repaints where it was.
+  void RemoveCell(TableFrame* cell);
+  /// After a block copy or move put words at the caret: numbers, tail, the new block.
+  void FinishBlockInsert(std::int32_t at, std::int32_t last);
+  /// The dialog's answer in force, then the first search of the run.
+  void StartSearchRun(std::uint32_t flags, bool replace);
+  /// One hit of FindNext; false ends the run.
+  bool FindOneHit(bool& found, bool& replaced, bool& undoRecorded);
+  bool HitHoldsGeneratedWord(std::int32_t first, std::int32_t last);
+  /// Asks whether to replace the marked hit; false for Cancel, `yes` the answer.
+  bool AskReplaceHit(std::int32_t first, std::int32_t last, bool& yes);
+  void PasteText();
+
+  /// Owns pasted page content until it is placed or given up.
+  struct PendingContent {
+    PendingContent() = default;
+    PendingContent(const PendingContent&) = delete;
+    PendingContent& operator=(const PendingContent&) = delete;
+    ~PendingContent();
+    void Reset(DocData* next = nullptr);
+    DocData* content = nullptr;
+  } pendingContent;
+  bool blockRestart = true;                   ///< the next block mark starts at the caret
+  std::int32_t blockAnchor = 0;               ///< where the block's marking started
+  BaseTextStream* blockAnchorText = nullptr;  ///< the text the anchor is an index of
+  std::string searchText;
+  std::string replaceText;
+  std::uint32_t dialogSearchFlags = 0;  ///< the find dialog's options as last chosen
+  std::uint32_t searchFlags = 0;        ///< the options in force for the next search
+  bool replaceMode = false;
+  std::int32_t lastHit = -1;
+  std::int32_t continueAt = 0;
 
   // ======================================================================================
   // Conversions, symbols and special strings (QelEditViewConvert.cpp)
   // ======================================================================================
+ public:
+  void CmConvertNumbers();             ///< 1571
+  void CmCorrectBrackets();            ///< 1572
+  void CmConvertFootnoteCodes();       ///< 1573
+  void CmSymbolPalette();              ///< 1556
+  void CmSpecialCode();                ///< 1588
+  void CmNumberInput();                ///< 1589
+  void CmInsertDate();                 ///< 1586
+  void CmInsertTime();                 ///< 1587
+  void CmFootnoteType(int commandId);  ///< 2031..2042
+  void CmDisplayType(int commandId);   ///< 2051..2059
+  /// The punctuation of from..to takes the forms of the caret text's writing direction;
+  /// the tail when something changed.
+  void ConvertPunctuationRange(std::int32_t from, std::int32_t to);
 
  private:
   /// The conversion commands into the response table.
   void FindConvertCommands();
+  /// Runs a conversion of the caret's text (block or whole text) or of the whole document;
+  /// `inText` gets first..last and returns the first changed index or -1, `inDocument`
+  /// returns whether anything changed.
+  template <typename InText, typename InDocument>
+  void RunConversion(unsigned command, InText inText, InDocument inDocument);
+  /// ConvertPunctuationRange without the tail: the first changed index or -1.
+  std::int32_t PunctuationToDirection(std::int32_t from, std::int32_t to);
+  /// A text from a picker into the caret's text.
+  void InsertPickedText(const char* text);
 
   // ======================================================================================
   // Saving (QelEditViewSave.cpp)

@@ -160,7 +160,8 @@ QelEditView::KeyResult QelEditView::ActOnKey(int character, KeyCode keyCode) {
     case Ctrl(kBackspace):
       return IsLocked() ? KeyResult::kNone : DeleteCaretLine();
     case Alt('C'):
-      return KeyResult::kNone;  // marking a block comes with the block commands
+      CmMarkBlock();
+      return KeyResult::kNone;
     case Alt(kEnter):
       // Alt+Enter comes as its key and again as its character: one page break.
       if (character == 0) return KeyResult::kNone;
@@ -244,6 +245,10 @@ QelEditView::KeyResult QelEditView::MoveToLineEdge(bool end) {
       caretIndex =
           IsBreakCode(caretStream->GetWord(last)->GetCode()) || last < count - 1 ? last : count;
     }
+    // Never past the generated words around the caret's run.
+    std::int32_t runFirst = 0, runLast = -1;
+    GetEditableRange(before, runFirst, runLast);
+    caretIndex = std::clamp(caretIndex, runFirst, std::max(runFirst, runLast + 1));
   }
   FollowCaret(before, end ? 1 : 2);
   return KeyResult::kMoved;
@@ -613,7 +618,10 @@ void QelEditView::DeleteBlock() {
 }
 
 void QelEditView::DropBlockWithoutSelection() {
-  // The block is the caret text's selection until the block commands keep one of their own.
+  if (pendingStream == nullptr || pendingStream->HasSelection()) return;
+  pendingStream = nullptr;
+  pendingKind = 0;
+  pendingFrame = nullptr;
 }
 
 void QelEditView::AfterTextChange() {
