@@ -691,7 +691,7 @@ class QelEditView : public PrintWindow {
   void MarkEmptyFieldFramesOf(LinkTextStream* stream);
   bool IsTextDragActive() const { return textDragActive; }
   int GetTextDragKind() const { return textDragKind; }
-  /// The block commands behind a text drag; their work comes with the block commands.
+  /// The block commands behind a text drag (QelEditViewBlocks.cpp).
   void CmDeleteBlock();
   void CmMarkBlock();
   void CmCopyBlockTo();
@@ -1523,6 +1523,8 @@ class QelEditView : public PrintWindow {
 
  private:
   /// Placing 1401, 1402 and 1410 at the release point.
+  /// Pasted page content into the current page, moved by the drag; false when it failed.
+  bool PlacePendingContent(int dx, int dy);
   bool PlacePendingElement(int x, int y);
   /// The box's content to the clipboard, cut in 1740.
   bool CutOrCopyRegion(int left, int top, int right, int bottom);

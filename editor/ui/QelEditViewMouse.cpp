@@ -219,6 +219,9 @@ bool QelEditView::PickUpPendingElement(int x, int y) {
   } else if (pendingGraphFile != nullptr) {
     pendingGraphFile->GetRect(box[0], box[1], box[2], box[3]);
     mode = 1402;
+  } else if (pendingContent.content != nullptr) {
+    pendingContent.content->GetBounds(box[0], box[1], box[2], box[3]);
+    mode = 1742;
   } else {
     return false;
   }
@@ -640,6 +643,7 @@ void QelEditView::CancelMouseAction(int x, int y) {
       pendingGraphFile = nullptr;
       delete pendingOle;
       pendingOle = nullptr;
+      pendingContent.Reset();
       SetMode(kTextEditing);
     } else if (currentMode == kZoomBox) {
       SetMode(kTextEditing);
