@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/ui/IconResourceTable.h"
 #include "resources/EmbeddedText.h"
@@ -14,12 +15,16 @@ namespace {
 using resources::EmbeddedText;
 
 #include "IconTexts.inc"
+// The tool bar buttons' pictures, drawn by the build.
+#include "BitmapTexts.inc"
 
 }  // namespace
 
 bool RegisterIconResources() {
   bool allRegistered = true;
-  for (const EmbeddedText& icon : kIconTexts) {
+  std::vector<EmbeddedText> icons(std::begin(kIconTexts), std::end(kIconTexts));
+  icons.insert(icons.end(), std::begin(kBitmapTexts), std::end(kBitmapTexts));
+  for (const EmbeddedText& icon : icons) {
     const std::string_view bytes(reinterpret_cast<const char*>(icon.bytes), icon.size);
     std::string error;
     if (!platform::IconResourceTable::Register(std::atoi(icon.name), bytes, error)) {

@@ -52,8 +52,12 @@ ZV_PACKAGES=(
   python3-pyftpdlib python3-aiosmtpd msmtp
   # a real input method typed into a window under a virtual X server (label platform_xvfb)
   xvfb xauth xdotool dbus ibus ibus-table-cangjie5
+  # the document view's clipboard read and written by another X program (label editor_xvfb)
+  xclip
   # the file manager's dispatch-data upload: the command-line FTP client its default names
   tnftp
+  # the document view's hand-back files read back by an INI reader of the callers' kind
+  crudini
 )
 
 zv_install_packages() {

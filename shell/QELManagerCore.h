@@ -55,6 +55,7 @@ class QELManagerCore {
   const std::string& GetPattern() const { return pattern; }
   /// "樣版" for templates, else "文卷".
   const char* GetKindName() const;
+  const std::string& GetUserCode() const { return userCode; }
   const std::string& GetDirectories() const { return directories; }
   const std::string& GetBackupDirectories() const { return backupDirectories; }
   /// Takes the list (made absolute) only when every directory of it exists.

@@ -96,6 +96,23 @@ inline int RunInChild(const std::function<int()>& body) {
   return WEXITSTATUS(status);
 }
 
+/// Runs `body` in a forked child as RunInChild does, but kills the child with SIGKILL
+/// `microseconds` after it started (at once for 0), wherever it is then. The child's exit
+/// status when it ended before, -1 when it was killed or could not start.
+inline int RunInChildKilledAfter(const std::function<int()>& body, unsigned microseconds) {
+  const pid_t child = fork();
+  if (child == 0) _exit(body());
+  if (child < 0) return -1;
+  if (microseconds > 0) usleep(microseconds);
+  kill(child, SIGKILL);
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+/// Waits on the wall clock, for a program the test started to get on.
+inline void SleepMicroseconds(unsigned microseconds) { usleep(microseconds); }
+
 /// Two ids that no account has, for tests that act as two unprivileged users.
 constexpr unsigned kTestUser = 61001;
 constexpr unsigned kOtherTestUser = 61002;

@@ -2,12 +2,14 @@
 
 #include <errno.h>
 #include <iconv.h>
+#include <unicode/calendar.h>
 #include <unicode/normalizer2.h>
 #include <unicode/rbnf.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 #include <bit>
+#include <memory>
 
 namespace testsupport {
 
@@ -127,5 +129,21 @@ std::u32string SpelloutZhHant(long n, bool financial) {
   return U_FAILURE(copied) ? std::u32string() : text;
 }
 // --- end of spelled-out numbers ---
+
+// --- calendar years ---
+int RocYear(int year, int month, int day) {
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::Calendar> gregorian(
+      icu::Calendar::createInstance(icu::Locale("zh_TW"), status));
+  std::unique_ptr<icu::Calendar> roc(
+      icu::Calendar::createInstance(icu::Locale("zh_TW@calendar=roc"), status));
+  if (U_FAILURE(status)) return -1;
+  gregorian->clear();
+  gregorian->set(year, month - 1, day);
+  roc->setTime(gregorian->getTime(status), status);
+  const int rocYear = roc->get(UCAL_YEAR, status);
+  return U_FAILURE(status) ? -1 : rocYear;
+}
+// --- end of calendar years ---
 
 }  // namespace testsupport

@@ -55,4 +55,10 @@ std::string LineBreakClass(char32_t c);
 std::u32string SpelloutZhHant(long n, bool financial);
 // --- end of spelled-out numbers ---
 
+// --- calendar years ---
+/// The year ICU's Republic of China calendar (@calendar=roc) gives the Gregorian date; -1
+/// when ICU cannot say.
+int RocYear(int year, int month, int day);
+// --- end of calendar years ---
+
 }  // namespace testsupport

@@ -49,12 +49,27 @@ bool ReadVersions(BaseFileIO& stream, TextReadContext& context) {
   return true;
 }
 
-/// Reads the word list into a text of its own and compares the sum with the stored one, so
-/// that a damaged block is refused before the target changes.
-bool ChecksumHolds(BaseFileIO& stream, const TextReadContext& context) {
-  BaseTextStream scratch;
-  std::int32_t checksum = 0;
-  if (!scratch.ReadWords(stream, checksum, context, 0) || !HasBytes(stream, 4)) return false;
+/// Reads the word list with words of the target's class (a frame text's words carry more
+/// than a plain text's) and compares the sum with the stored one, so that a damaged block is
+/// refused before the target changes.
+template <typename NewWord>
+bool ChecksumHolds(BaseFileIO& stream, const TextReadContext& context, NewWord newWord) {
+  if (!HasBytes(stream, 4)) return false;
+  const std::int32_t n = stream.ReadLong();
+  std::int32_t checksum = n;
+  if (n < 0 || n > stream.GetRemaining() / BaseWord::kShortRecord) {
+    PostError(ERR_READ);
+    return false;
+  }
+  for (std::int32_t i = 0; i < n; ++i) {
+    std::unique_ptr<BaseWord> word(newWord());
+    if (word == nullptr) {
+      PostError(ERR_NO_MEMORY);
+      return false;
+    }
+    if (!word->Read(stream, checksum, context)) return false;
+  }
+  if (!HasBytes(stream, 4)) return false;
   if (stream.ReadLong() == checksum) return true;
   PostError(ERR_BAD_DATA);
   return false;
@@ -141,7 +156,7 @@ bool BaseTextStream::ReadClipboardBlock(BaseFileIO& stream, std::int32_t index) 
   context.paste = true;
   if (!ReadVersions(stream, context)) return false;
   const std::int32_t wordsAt = stream.Tell();
-  if (!ChecksumHolds(stream, context)) return false;
+  if (!ChecksumHolds(stream, context, [this] { return NewWordToRead(); })) return false;
   // The list read again, now into this text, so that the words are of this text's class.
   if (stream.Seek(wordsAt, 0) != wordsAt) {
     PostError(ERR_READ);

@@ -39,6 +39,9 @@ class UndoData : public Object {
   /// The caller owns the object; the record keeps a null in its place.
   Object* TakeObject();
 
+  /// The next reads start again at the first value of each kind.
+  void Rewind() { intCursor = objectCursor = stringCursor = 0; }
+
   /// Frees the numbers, the texts and every object still held.
   void Clear();
   /// Clear, and the record counts as broken.

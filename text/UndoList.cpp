@@ -94,6 +94,8 @@ UndoData* UndoList::PopUndo(Object* redo) {
   return top;
 }
 
+UndoData* UndoList::PeekUndo() { return CanUndo() ? Top() : nullptr; }
+
 Object* UndoList::TakeRedo() {
   DropBrokenTop();
   DeleteAll();

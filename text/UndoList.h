@@ -52,6 +52,9 @@ class UndoList : public DoubleLinkList {
   /// The given object becomes the redo object; the top record is taken out and handed to the
   /// caller, or null when there is nothing to undo.
   UndoData* PopUndo(Object* redoObject);
+  /// The top record, left on the stack (a broken top record is dropped first); null when
+  /// there is nothing to undo. An undo reads it first and takes it off only once it worked.
+  UndoData* PeekUndo();
   /// Deletes every record and hands over the redo object (null when none).
   Object* TakeRedo();
   /// Replaces the pending redo object.

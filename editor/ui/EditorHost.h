@@ -50,9 +50,18 @@ class EditorHost {
   /// posted close does; the view may be deleted then.
   virtual void CloseView(platform::TWindow& /*view*/) {}
 
+  /// Save As chose `directory` for a document (type 0) or a template (type 10): the MDI
+  /// client proposes it next time.
+  virtual void RememberSaveDirectory(int /*type*/, const char* /*directory*/) {}
+
   // --- the tool bar ---
   /// The font and size boxes show the attributes new text takes.
   virtual void ShowFontBoxes(const InsertionAttributes& /*attributes*/) {}
+  /// The text of the tool bar's box `box` (2360 Chinese font, 2361 ASCII font, 2362 size);
+  /// false when the tool bar has no such box.
+  virtual bool GetToolBoxText(int /*box*/, std::string& /*text*/) const { return false; }
+  /// The box shows `text`; nothing when the tool bar has no such box.
+  virtual void SetToolBoxText(int /*box*/, const char* /*text*/) {}
 
   // --- window openers ---
   /// A document window for the file of `type` at `path`; the output format and file are

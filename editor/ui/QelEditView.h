@@ -32,6 +32,7 @@ class BaseGraph;
 class BaseTableHVLine;
 class DocData;
 class BaseTextStream;
+class ConnectGraph;
 class DictionFile;
 class FrameText;
 class GDI;
@@ -320,7 +321,6 @@ class QelEditView : public PrintWindow {
   bool SaveBeforeGivingUp();
   /// Writes the timed backup (<base>.qe@) and marks the changes as held there.
   bool SaveTimedBackup();
-  bool TimedBackupPath(char* path) const;
   void ResumeDrawing();
   PaperChoice CurrentPaperChoice(bool isNew);
   /// The dialog's type and nature are written when they differ from the choice's.
@@ -590,8 +590,7 @@ class QelEditView : public PrintWindow {
   void EndMultiSelect();
   /// The right-button menu at a page-area point.
   void ShowContextMenu(int x, int y);
-  /// The vertex and closing steps of the free polygon; their work comes with the shape
-  /// modes' releases.
+  /// The vertex and closing steps of the free polygon (QelEditViewShapeModes.cpp).
   void AddPolygonPoint(int x, int y);
   void CommitPendingGraph();
   /// Print preview moves the page's data instead of editing it.
@@ -692,7 +691,7 @@ class QelEditView : public PrintWindow {
   void MarkEmptyFieldFramesOf(LinkTextStream* stream);
   bool IsTextDragActive() const { return textDragActive; }
   int GetTextDragKind() const { return textDragKind; }
-  /// The block commands behind a text drag; their work comes with the block commands.
+  /// The block commands behind a text drag (QelEditViewBlocks.cpp).
   void CmDeleteBlock();
   void CmMarkBlock();
   void CmCopyBlockTo();
@@ -884,89 +883,454 @@ class QelEditView : public PrintWindow {
   void RecordUndo(unsigned command, int kind = 0, int flag = 0, Object* element = nullptr);
   /// The undo step of the text at the caret, before it changes.
   void RecordTextUndo();
+  static constexpr int kUndo = 1901;
+  static constexpr int kRedo = 1902;
+  void CmUndo();  ///< 1901
+  void CmRedo();  ///< 1902
+  /// After an undo or redo: the caret back in the field of that name (at `index` when
+  /// `restoreIndex`), or in the cell on the same rulings as before; else editing ends.
+  void RestoreCaretAfterUndo(const std::string& fieldName, bool restoreIndex, std::int32_t index);
+  UndoList& GetUndoList() { return *undoList; }
 
  private:
   /// The undo and redo commands into the response table.
   void FindUndoCommands();
+  /// Before a typed character (0: a typed text) changes the caret's text: one step per
+  /// character with AddWordUndo, else one step before the first character of a run.
+  void RecordTypingUndo(int character);
+  /// The common start of undo and redo: false, doing nothing, when the view is locked, in
+  /// background edit, or has no step to take (`available`).
+  bool StartUndoStep(bool available, std::string& fieldName);
+  /// Where the caret was when an undo or redo began, so that it can find its text again
+  /// once the text it stood in was replaced.
+  void NoteCaretBeforeUndo(std::string& fieldName);
+  /// The caret lets go of its text without touching it (it may be gone); pending selections
+  /// and picks go too.
+  void DropCaretForUndo();
+  /// The common end of undo and redo.
+  void FinishUndo(const std::string& fieldName, bool restoreIndex, std::int32_t index);
+
+  /// A run of typed characters shares one undo step; the run goes on while each character
+  /// comes with the very next key and where the one before it left the caret and the text.
+  struct TypingRun {
+    bool open = false;
+    BaseTextStream* stream = nullptr;
+    std::int32_t caret = 0;
+    std::int32_t count = 0;
+    std::uint32_t keys = 0;           ///< keys the view took so far
+    std::uint32_t lastKey = 0;        ///< the key of the run's last character
+    std::uint32_t recordedAtKey = 0;  ///< the key during which the last step was recorded
+  } typingRun;
+  struct CaretBeforeUndo {
+    int kind = 0;  ///< 0 without a caret
+    Table* table = nullptr;
+    TableVLine* left = nullptr;
+    TableHLine* top = nullptr;
+    TableVLine* right = nullptr;
+    TableHLine* bottom = nullptr;
+  } caretBeforeUndo;
 
   // ======================================================================================
   // Character and layout formats (QelEditViewFormat.cpp)
   // ======================================================================================
  public:
+  // The tool bar's boxes, which report a change as their command.
+  static constexpr int kChineseFontBox = 2360;
+  static constexpr int kAsciiFontBox = 2361;
+  static constexpr int kSizeBox = 2362;
+
   /// The tool bar's font boxes and size box follow the caret's format.
   void SyncFontBoxes();
   void SyncSizeBox();
 
+  // Character format: the insertion attributes, and the marked words when a block is marked.
+  void CmFontAll();          ///< 1541
+  void CmFontFaces();        ///< 1542
+  void CmFontSize();         ///< 1543
+  void CmChineseFontBox();   ///< 2360
+  void CmAsciiFontBox();     ///< 2361
+  void CmSizeBox();          ///< 2362
+  void CmFontScale();        ///< 1544
+  void CmSlant();            ///< 1545
+  void CmBold();             ///< 1546
+  void CmRotation();         ///< 1547
+  void CmTextColour();       ///< 1548
+  void CmBlockAttributes();  ///< 1550
+
+  // Layout: the layout attributes, and the caret's text as its kind takes them. The choice
+  // commands receive their identifier.
+  void CmLayoutAll();                ///< 1601
+  void CmDirection(int command);     ///< 1611..1616
+  void CmPlacement(int command);     ///< 1621..1624
+  void CmLineAlign(int command);     ///< 1631..1636
+  void CmEnglishBreak(int command);  ///< 1641..1643
+  void CmSmallAlign(int command);    ///< 1646..1648
+  void CmLineOffset(int command);    ///< 1651..1653
+  void CmRotationMode(int command);  ///< 1656..1659
+  void CmGradualSize();              ///< 1660
+  void CmTurnEnglish();              ///< 1662
+  void CmShrinkToFit();              ///< 1663
+  void CmOneLine();                  ///< 1664
+  void CmAvoidEdgePunct();           ///< 1665
+  void CmWidowControl();             ///< 1666
+  void CmNotPrinted();               ///< 1667
+  void CmDigitAlign();               ///< 1668
+  void CmGradualScale();             ///< 1669
+  void CmMultiLineOn();              ///< 1671
+  void CmMultiLineOff();             ///< 1672
+  void CmMultiLineSpacing();         ///< 1673
+  void CmMultiLineLimit();           ///< 1674
+  void CmSpacing();                  ///< 1680
+  void CmIndents();                  ///< 1681
+  void CmCellMargins();              ///< 1682
+
  private:
   /// The format and layout commands into the response table.
   void FindFormatCommands();
+  /// Whether a format command may run: not in a locked view; text editing is entered.
+  bool StartFormatCommand();
+  /// The repeat record becomes `command` with its values in value1.. onwards.
+  void StoreRepeat(int command, std::initializer_list<int> values);
+  /// The character format of the insertion attributes onto the caret's text for new words,
+  /// and `onBlock` onto the marked words; nothing without a caret text.
+  void ApplyCharacterFormat(const std::function<void(BaseTextStream&)>& onBlock, bool showCaret);
+  /// What a layout value does to each kind of caret text; an empty one leaves that kind.
+  struct LayoutTargets {
+    std::function<void(FrameText&)> field;
+    std::function<void(FrameText&)> cell;
+    std::function<void(LineText&)> line;
+  };
+  /// The layout value onto the caret's text by its kind, as one undo step, then the tail;
+  /// `pending` first moves the caret to a pending block.
+  void ApplyLayout(const LayoutTargets& targets, bool pending);
+  /// A choice command's value: its identifier's offset in its family.
+  void ApplyLayoutChoice(int command, int first, int InsertionAttributes::*value,
+                         const LayoutTargets& targets, bool pending);
+  /// A toggle of the insertion attributes, stored as the repeat record's value.
+  void ApplyLayoutToggle(int command, bool InsertionAttributes::*flag,
+                         const LayoutTargets& targets);
+  /// The line alignment onto a frame text: its default, and the block or the caret's line.
+  void SetFrameLineAlign(FrameText& text, int value);
+  /// The small-character alignment onto a frame text: its default and the marked words.
+  void SetFrameSmallAlign(FrameText& text, int value);
+  /// The seven values of the layout dialog onto the caret's text by its kind.
+  void ApplyLayoutAll();
+  /// A font box's face name looked up in its table; a name not in the table changes nothing
+  /// and the box shows the current face again.
+  void TakeFontBox(int box);
+  /// The caret's text as a frame text (a field or a cell), else null.
+  FrameText* CaretFrameText() const;
 
   // ======================================================================================
   // Blocks, search and replace, clipboard (QelEditViewBlocks.cpp)
   // ======================================================================================
+ public:
+  /// Marks the words from..to of the caret's text as the block, inverted where they show.
+  void MarkRange(std::int32_t from, std::int32_t to);
+  void CmMarkLine();   ///< 1702
+  void CmMarkAll();    ///< 1703
+  void CmUnmark();     ///< 1709
+  void CmCopyBlock();  ///< 1710
+  void CmMoveBlock();  ///< 1712
+  void CmFind();       ///< 1730
+  void CmReplace();    ///< 1731
+  void FindNext();     ///< 1732
+  /// The block onto the clipboard, privately and as plain text; false after showing the error.
+  bool CopyBlockToClipboard();
+  void CmCut();    ///< 1740
+  void CmCopy();   ///< 1741
+  void CmPaste();  ///< 1742
+  /// The words around `index` the caret may edit and mark: in a field those between the
+  /// generated words around it, in a cell or a figure's text all of them. first..last.
+  void GetEditableRange(std::int32_t index, std::int32_t& first, std::int32_t& last);
+  /// The block's stream (null without a block), the caret's when the block lies there.
+  BaseTextStream* GetBlockStream() const { return pendingStream; }
+  /// Pasted page content waiting to be placed with the mouse; null when none waits.
+  DocData* GetPendingContent() const { return pendingContent.content; }
 
  private:
   /// The block, search and clipboard commands into the response table.
   void FindBlockCommands();
+  /// The block commands' common start: a caret text in an unlocked view.
+  bool CanChangeBlockText() const;
+  /// Which words of the stream the program generated: headings and embedded-field markers.
+  static std::vector<bool> GeneratedFlags(BaseTextStream& stream);
+  /// Takes an empty cell out of its table and repaints where it was.
+  void RemoveCell(TableFrame* cell);
+  /// After a block copy or move put words at the caret: numbers, tail, the new block.
+  void FinishBlockInsert(std::int32_t at, std::int32_t last);
+  /// The dialog's answer in force, then the first search of the run.
+  void StartSearchRun(std::uint32_t flags, bool replace);
+  /// One hit of FindNext; false ends the run.
+  bool FindOneHit(bool& found, bool& replaced, bool& undoRecorded);
+  bool HitHoldsGeneratedWord(std::int32_t first, std::int32_t last);
+  /// Asks whether to replace the marked hit; false for Cancel, `yes` the answer.
+  bool AskReplaceHit(std::int32_t first, std::int32_t last, bool& yes);
+  void PasteText();
+
+  /// Owns pasted page content until it is placed or given up.
+  struct PendingContent {
+    PendingContent() = default;
+    PendingContent(const PendingContent&) = delete;
+    PendingContent& operator=(const PendingContent&) = delete;
+    ~PendingContent();
+    void Reset(DocData* next = nullptr);
+    DocData* content = nullptr;
+  } pendingContent;
+  bool blockRestart = true;                   ///< the next block mark starts at the caret
+  std::int32_t blockAnchor = 0;               ///< where the block's marking started
+  BaseTextStream* blockAnchorText = nullptr;  ///< the text the anchor is an index of
+  std::string searchText;
+  std::string replaceText;
+  std::uint32_t dialogSearchFlags = 0;  ///< the find dialog's options as last chosen
+  std::uint32_t searchFlags = 0;        ///< the options in force for the next search
+  bool replaceMode = false;
+  std::int32_t lastHit = -1;
+  std::int32_t continueAt = 0;
 
   // ======================================================================================
   // Conversions, symbols and special strings (QelEditViewConvert.cpp)
   // ======================================================================================
+ public:
+  void CmConvertNumbers();             ///< 1571
+  void CmCorrectBrackets();            ///< 1572
+  void CmConvertFootnoteCodes();       ///< 1573
+  void CmSymbolPalette();              ///< 1556
+  void CmSpecialCode();                ///< 1588
+  void CmNumberInput();                ///< 1589
+  void CmInsertDate();                 ///< 1586
+  void CmInsertTime();                 ///< 1587
+  void CmFootnoteType(int commandId);  ///< 2031..2042
+  void CmDisplayType(int commandId);   ///< 2051..2059
+  /// The punctuation of from..to takes the forms of the caret text's writing direction;
+  /// the tail when something changed.
+  void ConvertPunctuationRange(std::int32_t from, std::int32_t to);
 
  private:
   /// The conversion commands into the response table.
   void FindConvertCommands();
+  /// Runs a conversion of the caret's text (block or whole text) or of the whole document;
+  /// `inText` gets first..last and returns the first changed index or -1, `inDocument`
+  /// returns whether anything changed.
+  template <typename InText, typename InDocument>
+  void RunConversion(unsigned command, InText inText, InDocument inDocument);
+  /// ConvertPunctuationRange without the tail: the first changed index or -1.
+  std::int32_t PunctuationToDirection(std::int32_t from, std::int32_t to);
+  /// A text from a picker into the caret's text.
+  void InsertPickedText(const char* text);
 
   // ======================================================================================
   // Saving (QelEditViewSave.cpp)
   // ======================================================================================
+ public:
+  static constexpr int kFileSave = 1112;
+  static constexpr int kFileSaveAs = 1113;
+  static constexpr int kFileSaveXml = 1118;
+
+  void CmFileSave();  ///< 1112
+  /// Saves under the present name (and writes an imported document's format back); a
+  /// document without a path goes to Save As. True when the document was written.
+  bool PerformSave();
+  void CmFileSaveAs();   ///< 1113
+  void CmFileSaveXml();  ///< 1118
+  /// The save dialog of the setting's kind over the format list: directory, file name,
+  /// internal name and type in and out. False when the view is not in open mode 0 or the
+  /// user cancelled.
+  bool ChooseSaveFile(std::string& directory, std::string& fileName, std::string& internalName,
+                      int& type, bool internalAllowed);
+  /// The document to <directory>/<file name> in `type`; true on success, the error shown
+  /// otherwise.
+  bool WriteAs(const char* directory, const char* fileName, const char* internalName, int type);
+  /// The document in the system's own format to `path`, the file replaced only after a
+  /// sound write; the error stays pending on failure.
+  [[nodiscard]] bool SaveTo(const char* path);
+  /// For an outside caller, the document in its save-back type to "zvxdoc.bak" in the
+  /// temporary directory.
+  void WriteXmlBackup();
+  /// The kind-and-nature dialog over the document; false for Cancel or a failed write.
+  bool AskDocumentKind();
+  bool IsChangedInBackup() const { return changesInBackup; }
+  bool HasOutsideCaller() const { return outsideMode != 0; }
 
  private:
   /// The save commands into the response table.
   void FindSaveCommands();
+  /// Save As, or the XML Save As; true when the document was written.
+  bool SaveAs(bool xml);
+  /// The directory, file name and internal name Save As proposes.
+  void ProposeSaveName(bool xml, std::string& directory, std::string& fileName,
+                       std::string& internalName);
+  /// The first line of the subject (else the description) field, 80 bytes at most.
+  std::string DefaultInternalName();
+  /// After a sound Save As: the new file becomes the view's when the type asks for it; the
+  /// XML Save As keeps the type the document was opened as.
+  void AdoptSavedFile(int type, const std::string& path, const std::string& internalName,
+                      bool keepOpenType);
+  void RememberSaveDirectory(int type, const std::string& directory);
+  /// An electronically exchanged document holding multi-line layout is refused, said so.
+  bool RefusesExchange();
+  /// Every table drops its empty cells but the one being edited.
+  void DropEmptyCells();
+  /// Before `target` is replaced: its bytes copied to <base>.qe#. False, the error pending,
+  /// when the copy failed.
+  [[nodiscard]] bool KeepPreviousVersion(const std::string& target);
+  /// The backup copy into the first backup directory, when one is set.
+  void WriteBackupCopy(const char* fileName);
+  /// The timed backup of `target`, and the one a document without a path took, deleted.
+  void RemoveTimedBackups(const std::string& target);
 
   // ======================================================================================
   // Closing and the hand-back to outside callers (QelEditViewClose.cpp)
   // ======================================================================================
  public:
+  /// Whether the window may close: saves, asks or hands back as the caller wants.
   bool CanClose() override;
+  /// The paper list (".ppf") and then the caller's parameter file, each replaced whole;
+  /// false when nothing or not all was written, and for a document that has no file.
+  bool WriteBackParameterFile();
+
+ private:
+  bool CloseWithAutoSave();
+  bool CloseForOutsideCaller();
+  bool CloseForUser();
+  /// The full paths of the forms the document's papers use, in the paper list's order.
+  std::vector<std::string> PaperFilePaths();
 
   // ======================================================================================
   // Timers, timed backup and the outside editor (QelEditViewTimers.cpp)
   // ======================================================================================
  public:
+  static constexpr int kExternalEdit = 1531;
+
   void TimerExpired(int id) override;
+  /// 1531: the text to the outside editor, or background edit on and off without one.
+  void CmExternalEdit();
+  /// Writes the timed backup when the document has changes it does not hold yet; true
+  /// when it was written.
+  bool WriteTimedBackup();
+  /// Where the timed backup goes: beside the document, or for a document without a path a
+  /// name of the document directory that no file had, taken once for the view's life.
+  std::string TimedBackupFile();
+  bool IsOutAtEditor() const { return outAtEditor; }
+  const std::string& GetOutsideTempPath() const { return outsideTempPath; }
 
  private:
   /// The outside-editor command into the response table.
   void FindTimerCommands();
+  /// Timer 2350: the outside editor's file read back into the document.
+  void TakeBackOutsideText();
+  /// The text written to the outside editor's file and the editor started.
+  bool HandOutText();
+  void LeaveBackgroundEdit();
+  void EnterBackgroundEdit();
+  /// Where the caret is, as a field name and an offset the background stream finds again;
+  /// false when there is no such place to go to.
+  bool CaretPlaceForBackground(std::string& name, std::int32_t& offset);
+  /// The background stream's table widened to the window's visible right edge.
+  void WidenBackgroundPaper();
+
+  std::string newDocumentBackup;  ///< the timed backup of a document without a path
 
   // ======================================================================================
   // Inserting images, objects, seals and signatures (QelEditViewInsert.cpp)
   // ======================================================================================
+ public:
+  /// What became of a pending object.
+  enum class PendingResult {
+    kPending,   ///< no caret text (or nothing pending): it waits for the mouse
+    kInserted,  ///< now a word at the caret
+    kFailed,    ///< it could not be inserted and is deleted
+  };
+  /// The pending image or graphic file as one word at the caret, sized as it is shown; the
+  /// pending slot is empty afterwards unless it stays pending.
+  PendingResult InsertPendingImage();
+  PendingResult InsertPendingGraphFile();
+  void CmInsertImage();       ///< 1401
+  void CmInsertGraphFile();   ///< 1402
+  void CmSignature();         ///< 1403
+  void CmSeal();              ///< 1404
+  void CmInsertObject();      ///< 1410
+  void CmSendToTypingRoom();  ///< 1744
 
  private:
   /// The insert commands into the response table.
   void FindInsertCommands();
+  PendingResult InsertPendingOle();
+  /// A word of `code` holding the object (which it owns from here on) at the caret.
+  PendingResult InsertPendingObject(int code, Object* object, int width, int height);
+  /// The document's directory; empty without a path.
+  std::string DocumentDirectory() const;
+  /// The signature text drawn into a new page-record file in the temporary directory;
+  /// false with the error pending (and no file left).
+  bool RecordSignature(const struct SignatureSettings& signature, std::string& path);
+  bool SaveBeforeSending();
+  /// "Yes" to overwriting the typing room's file of that name.
+  bool ConfirmOverwrite();
+  /// The document written to the target without the private bit.
+  void SendUnprotectedCopy(const std::string& target);
 
   // ======================================================================================
   // Settings, document information and page content (QelEditViewSettings.cpp)
   // ======================================================================================
+ public:
+  static constexpr int kClearAllPageContent = 1920;
+  static constexpr int kClearPageContent = 1921;
+
+  /// 2004: the user's default text format, kept in the user's data directory.
+  void CmDefaultFormat();
+  /// 2010: the general settings, written and applied.
+  void CmGeneralSettings();
+  /// 2011: the special settings, written and applied.
+  void CmSpecialSettings();
+  void CmDocumentInfoSettings();  ///< 2012
+  void CmKeywords();              ///< 2014
+  /// 2015: the readers of a private document.
+  void CmReaders();
+  void CmAttachments();        ///< 1145
+  void CmInterpellationXml();  ///< 1146
+  void CmAboutDocument();      ///< 2221
+  /// 1920: the tables and figures of every page deleted, in one undo step.
+  void CmClearAllPageContent();
+  /// 1921: those of the current page.
+  void CmClearPageContent();
 
  private:
+  /// The general settings kept outside the view, as the dialog shows them (0 or 1).
+  struct GeneralOutsideValues {
+    char useLongFilename, openSaveFlag, useSystemDraw, useLogicUnit, printSeal, twoPagePrint;
+  };
   /// The settings commands into the response table.
   void FindSettingsCommands();
+  static GeneralOutsideValues ReadGeneralOutsideValues();
+  /// The timed backup, rulers, grid, cross-hair, undo levels and two-page printing follow
+  /// the settings.
+  void ApplyGeneralSettings();
+  /// The general settings' keys; the print units only while no page waits in the queue.
+  void WriteGeneralSettings(const GeneralOutsideValues& outside, char oldLogicUnit);
 
   // ======================================================================================
   // Personnel orders (QelEditViewPersonnel.cpp)
   // ======================================================================================
  public:
-  void WriteCommendationText();
+  static constexpr int kCommendationOrder = 1832;
+  static constexpr int kCommendationProposal = 1833;
+  static constexpr int kAppointmentOrder = 1834;
+  static constexpr int kAppointmentProposal = 1835;
+
+  /// The body field "本文" written anew from the document's commendation records, as an
+  /// order or as a proposal letter; nothing without records.
+  void WriteCommendationText(bool proposal);
+  /// The same from the appointment records.
   void WriteAppointmentText(bool proposal);
+  /// 1832..1835: the records through their editor, the body written anew on OK.
+  void CmPersonnelRecords(int commandId);
 
  private:
   /// The personnel-order commands into the response table.
   void FindPersonnelCommands();
+  /// The lines into "本文" between the pull and the push of the embedded fields, then the
+  /// whole document laid out again from page 1.
+  void WriteBodyLines(const std::vector<struct PersonnelLine>& lines);
 
   // ======================================================================================
   // Import, HTML, dictionary, printer and document information (QelEditViewFileCommands.cpp)
@@ -990,30 +1354,190 @@ class QelEditView : public PrintWindow {
   // Table modes (QelEditViewTableModes.cpp)
   // ======================================================================================
  public:
+  /// The release of the table modes: (x0, y0) the press, (x1, y1) the release, page units.
+  void FinishTableDrag(int x0, int y0, int x1, int y1, bool& contentChanged);
+  /// The changes the table modes 1203, 1217 and 1218 make at the press, at the page point.
+  void TableModePress(int mode, int px, int py, bool& contentChanged);
+  /// The picked ruling moves by the offset (its kind's part of it) with every parallel
+  /// ruling beyond it.
+  void MoveLineWithFrame(int dx, int dy);
+  /// The ruling 1224 stretches: erased from the screen at the press, its other end fixed.
+  void StartStretch(BaseTableHVLine* ruling, BaseTableHVLine* anchor);
+  /// The double click of 1223: the picked ruling's position asked, the ruling moved there
+  /// with its inner frame; true when it moved.
+  bool MoveRulingByValue();
+  /// The numbered rulings of a ruling pick move to the first picked ruling's position.
+  void AlignPickedRulings();
+  /// The distance between two parallel rulings set, one of them moving (choice 1 the first),
+  /// with the inner frame when both lie in one table.
+  void ChangeLineDistance(BaseTableHVLine* first, BaseTableHVLine* second, int distance, int choice,
+                          bool innerFrame);
+
  private:
+  /// The border rulings of new tables, new rulings and diagonals, from the default format.
+  void ActOnTableRelease(int x0, int y0, int x1, int y1, bool& contentChanged);
+  void BorderAttributes(int& width, int& style, int& colour) const;
+  void RulingAttributes(int& width, int& style, int& colour) const;
+  void NewTable(int x0, int y0, int x1, int y1, bool& changed);
+  /// The crossing of a horizontal and a vertical ruling nearest the point, over the tables.
+  bool NearestCrossing(int x, int y, TableHLine*& h, TableVLine*& v);
+  void DivideBox(int x0, int y0, int x1, int y1, bool& changed);
+  /// The box between the crossings drawn with the not-xor pattern, a pause, and again.
+  void FlashBox(int x1, int y1, int x2, int y2);
+  void AddSingleRuling(int x0, int y0, int x1, int y1, bool& changed);
+  void AddCrossingDiagonal(int x0, int y0, int x1, int y1, bool& changed);
+  void AskLineDistance(bool& changed);
+  void FinishStretch(int x1, int y1, bool& changed);
+  /// The ruling 1224 stretches drawn off the screen in white.
+  void EraseStretchedRuling();
+  /// The segment of a ruling between the crossing rulings on either side of the point, into
+  /// the selection and `region`; false for a border ruling or without both crossings.
+  bool HitRulingSegment(DocData& page, int px, int py);
+  void CutSegment(bool& changed);
+  void FillTriangle(int x1, int y1, bool& changed);
+  /// The diagonal of 1217 (rising) or 1218 (falling) across the cell; false when not added.
+  bool AddCellDiagonal(TableFrame* cell, bool rising);
+  /// Opens the undo record of a table before its change.
+  void RecordTableUndo(unsigned command, Table* table);
+
+  BaseTableHVLine* stretchAnchor = nullptr;  ///< the fixed end of the ruling 1224 stretches
   // ======================================================================================
   // Shape modes (QelEditViewShapeModes.cpp)
   // ======================================================================================
  public:
+  /// The release of a drawing or conversion mode: the figure made or changed from the
+  /// tracker's points (page units). Other modes are left alone.
+  void FinishShapeDrag(int count, const int* xs, const int* ys, bool& contentChanged);
+  /// The free polygon being drawn, or null.
+  ConnectGraph* GetPendingPolygon() const { return polygonChain; }
+
  private:
+  /// The press of 1351 or 1352 on a piece already converted turns it back into a straight
+  /// line at once; true when the press was such a conversion.
+  bool ConvertPieceBack(int mode, bool& contentChanged);
+  /// A piece added as a figure of its own, under the undo record of `mode`.
+  bool AddNewShape(int mode, BaseGraph* piece);
+  /// A figure of several pieces made by the graphics, under the undo record of `mode`.
+  bool AddShapeFigure(int mode, int count, const int* xs, const int* ys);
+  bool AddRegularPolygon(int cx, int cy, int r);
+  /// The first drag of a free polygon: its figure and first side.
+  bool BeginPolygon(int x0, int y0, int x1, int y1);
+  /// The polygon abandoned or finished: the tracker gone, the page repainted, the mode again.
+  void EndPolygon();
+  /// The undo record a new element opens; null when none was opened.
+  Object* OpenAddRecord(int command, int kind = 0);
+  /// Takes back a record of OpenAddRecord whose element could not be added, so that no
+  /// later undo deletes an element made before it.
+  void CancelAddRecord(Object* record);
+
+  ConnectGraph* polygonChain = nullptr;  ///< not owned: it lies in the page's graphics
+  Object* polygonRecord = nullptr;       ///< the polygon's undo record while it is on top
+
   // ======================================================================================
   // Adjustment modes (QelEditViewAdjustModes.cpp)
   // ======================================================================================
  public:
+  /// The release of a line or object adjustment mode on the selected element.
+  void FinishAdjustDrag(int count, const int* xs, const int* ys, bool& contentChanged);
+  /// The selected ruling or figure piece moved; false when nothing moved.
+  bool MoveSelectedLine(int dx, int dy);
+  /// The selected object moved, or a copy of it added at the offset; false when nothing
+  /// changed.
+  bool MoveSelectedObject(int dx, int dy);
+  bool CopySelectedObject(int dx, int dy);
+  /// The repeat record's line change (1802, 1811 to 1814) on the selected ruling or piece,
+  /// after its snapshot; false when nothing was selected.
+  bool ApplyLineChange();
+  /// The repeat record's object change (1420, 1822, 1823, 1825, 1830, 1831) on the selected
+  /// object, after its snapshot; false when nothing was selected.
+  bool ApplyObjectChange();
+
  private:
+  /// The dialog of a line mode, its answer into the repeat record; false on Cancel.
+  bool AskLineChange(int mode);
+  bool AskObjectChange(int mode);
+  bool AskFill();
+  bool AskSize(int mode);
+  /// 1824: the object moved and scaled into the tracker's box.
+  bool ScaleObjectToBox(int left, int top, int right, int bottom);
+  /// The object's kind for the undo record (0 table to 4 OLE object) and the object; -1 and
+  /// null when none is selected.
+  int SelectedObjectKind() const;
+  Object* SelectedObject() const;
+  void SelectedObjectRect(int& left, int& top, int& right, int& bottom) const;
+  /// The selected object scaled about its corner, or given the new size.
+  void ScaleSelectedObject(float fx, float fy, int width, int height);
+  void ShiftSelectedObject(int dx, int dy);
+  void DeleteSelectedObject();
+  /// The shrink question; true to go on.
+  static bool ConfirmShrink(bool asks, const char* question);
+
   // ======================================================================================
   // Repeating the last modification and cell picks (QelEditViewRepeat.cpp)
   // ======================================================================================
  public:
   /// The last repeatable modification; the format commands and the modes fill it.
   RepeatRecord& GetRepeatRecord() { return repeatRecord; }
+  /// The record applied to the current selection on the current page.
+  void ApplyRepeat();
+  /// The record applied to every element inside the box.
+  void RepeatInRegion(int x1, int y1, int x2, int y2);
+  /// A text-format record applied to the whole text of the cell; false when the cell has
+  /// no text and none can be made.
+  bool ApplyTextFormatToCell(TableFrame* cell);
+  /// Single repeat: the record at the page point, hit as its own command hits.
+  void RepeatAt(int px, int py, bool& contentChanged);
+  /// The first press of a cell pick: the numbers cleared, the snapshot, the first cell.
+  void StartCellPick(TableFrame* cell);
+  /// The right-button end of a cell pick: the copy, the merge or the content copy.
+  void CarryOutCellPick();
 
  private:
+  void RepeatOnTable();
+  void RepeatOnCell();
+  void RegionOnCells(DocData& page, int x1, int y1, int x2, int y2);
+  /// The frame-level layout values of a text-format record on a cell's text.
+  void ApplyLayoutFormat(FrameText& text, TableFrame* cell);
+  void ApplyCharacterFormat(BaseTextStream& text);
+
   RepeatRecord repeatRecord;
 
   // ======================================================================================
   // Placing, page and region operations (QelEditViewRegion.cpp)
   // ======================================================================================
  public:
+  /// The release of a placing, whole-page, region or zoom-box mode.
+  void FinishPageDrag(int count, const int* xs, const int* ys, bool& contentChanged);
+  /// The release of 1851, 1854 and 1855: the first chooses the region, the second acts on it.
+  /// The tracker is kept or deleted here.
+  void FinishRegionDrag(int count, const int* xs, const int* ys, bool& contentChanged);
+  /// Each false when nothing changed.
+  bool MovePageContent(int dx, int dy);
+  bool MovePrintOffset(int dx, int dy);
+  bool MoveRegion(int dx, int dy);
+  bool CopyRegion(int dx, int dy);
+  static bool IsRegionChoiceMode(int mode) { return mode == 1851 || mode == 1854 || mode == 1855; }
+  /// A double click in 1801, 1820, 1841, 1851, 1855 and 1910: the exact place asked and the
+  /// change made by the difference, as a drag makes it.
+  void DoubleClickValues(bool& contentChanged);
+
  private:
+  /// Placing 1401, 1402 and 1410 at the release point.
+  /// Pasted page content into the current page, moved by the drag; false when it failed.
+  bool PlacePendingContent(int dx, int dy);
+  bool PlacePendingElement(int x, int y);
+  /// The box's content to the clipboard, cut in 1740.
+  bool CutOrCopyRegion(int left, int top, int right, int bottom);
+  /// 1843 and 1844: the whole page sized from `region` to the new box.
+  bool SizePage(int left, int top, int right, int bottom, bool move);
+  /// 1853 and the second drag of 1854: the content inside `box` sized to the new box.
+  bool SizeRegion(const int box[4], int left, int top, int right, int bottom, bool move);
+  /// 1845 and 1856: copies of the content inside `region` side by side.
+  bool ArrangeCopies();
+  bool RegionToPage(int left, int top, int right, int bottom);
+  /// The bounding box of the content inside the box into `out`; false when none lies there.
+  bool ContentInBox(int left, int top, int right, int bottom, int out[4]);
+  /// A press during a chosen region of 1851, 1854, 1855: the region's tracker becomes the
+  /// one that moves or scales it.
+  void TakeUpRegion(int x, int y);
 };

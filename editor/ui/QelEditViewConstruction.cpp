@@ -263,7 +263,7 @@ void QelEditView::FillPersonnelBody() {
   switch (request.newDocumentKind) {
     case 4:
     case 5:
-      WriteCommendationText();
+      WriteCommendationText(request.newDocumentKind == 5);
       break;
     case 6:
       WriteAppointmentText(false);

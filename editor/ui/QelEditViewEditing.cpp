@@ -61,7 +61,10 @@ std::int32_t RunStart(BaseTextStream& stream, std::int32_t index) {
 void QelEditView::CmEditText() {
   SetMode(kTextEditing);
   if (caretStream != nullptr) return;
-  if (backgroundWhenEnded && document.IsBackgroundEdit()) return;  // the outside editor's
+  if (backgroundWhenEnded && document.IsBackgroundEdit()) {
+    CmExternalEdit();  // the single stream's text goes back into its fields
+    return;
+  }
   caretKind = kFieldStream;
   if (rememberedField.empty()) {
     StartEditingFirstField();
@@ -231,7 +234,10 @@ void QelEditView::EndTextEditing(bool zoomBack) {
 
 void QelEditView::CmEndTextEditing() {
   if (caretStream == nullptr) return;
-  if (document.IsBackgroundEdit()) return;  // the outside editor takes this text later
+  if (document.IsBackgroundEdit()) {
+    CmExternalEdit();  // the single stream's text goes back into its fields
+    return;
+  }
   EndTextEditing(true);
 }
 

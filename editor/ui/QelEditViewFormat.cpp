@@ -1,8 +1,626 @@
-// Character format and layout (typesetting) commands.
+// Character format and layout (typesetting) commands. Each changes the insertion attributes,
+// which later text takes, and the caret's text: its format for new words, and the marked
+// words when a block is marked. Every change is stored in the repeat record.
+#include <algorithm>
+#include <string>
+
+#include "base/ui/ChooseColour.h"
+#include "base/ui/IntegerInput.h"
+#include "content/LineText.h"
+#include "content/TableFrame.h"
+#include "dialogs/ui/BlockAttrbSelector.h"
+#include "dialogs/ui/FontPressRateSelector.h"
+#include "dialogs/ui/FontSizeSelector.h"
+#include "dialogs/ui/FontTypeSelector.h"
+#include "dialogs/ui/LineShrinkWordInput.h"
+#include "dialogs/ui/SegLineInput.h"
+#include "dialogs/ui/SelectTypeSet.h"
+#include "dialogs/ui/SimpleFontTypeSelector.h"
+#include "dialogs/ui/TextAreaInput.h"
+#include "editor/FormatCommandRules.h"
+#include "editor/ui/EditorHost.h"
 #include "editor/ui/QelEditView.h"
+#include "render/FontTables.h"
+#include "text/BaseWord.h"
+#include "text/FrameText.h"
 
-void QelEditView::SyncFontBoxes() {}
+namespace {
 
-void QelEditView::SyncSizeBox() {}
+constexpr int kBoldBit = 0x800;
+constexpr int kAngleBits = 0x1FF;
 
-void QelEditView::FindFormatCommands() {}
+/// A frame text or a figure's text takes a writing direction; with `convert` its punctuation
+/// takes the forms of that direction.
+template <class Text>
+void TurnText(Text& text, int direction, bool convert) {
+  text.SetDirection(direction);
+  if (convert) text.ConvertPunctuationForDirection(0, text.GetCount() - 1);
+}
+
+}  // namespace
+
+// --- the tool bar's boxes -----------------------------------------------------------------------
+
+void QelEditView::SyncFontBoxes() {
+  EditorHost& host = EditorHost::Current();
+  const std::pair<int, const char*> boxes[] = {
+      {kChineseFontBox, GetChineseFontName(insertion.chineseFont)},
+      {kAsciiFontBox, GetFontName(insertion.englishFont)},
+  };
+  bool shown = false;
+  for (const auto& [box, face] : boxes) {
+    std::string text;
+    if (!host.GetToolBoxText(box, text)) continue;
+    shown = true;
+    if (text != face) host.SetToolBoxText(box, face);
+  }
+  // A choice from a box's list leaves the keyboard with the view.
+  if (shown && IsWindow()) SetFocus();
+}
+
+void QelEditView::SyncSizeBox() {
+  EditorHost& host = EditorHost::Current();
+  std::string shown;
+  if (!host.GetToolBoxText(kSizeBox, shown)) return;
+  const std::string number = std::to_string(BoxNumberOfSize(insertion.size));
+  if (shown != number) host.SetToolBoxText(kSizeBox, number.c_str());
+}
+
+void QelEditView::TakeFontBox(int box) {
+  std::string face;
+  if (!EditorHost::Current().GetToolBoxText(box, face)) return;
+  const bool chinese = box == kChineseFontBox;
+  const int index = chinese
+                        ? FaceIndexOf(GetChineseFontTable(), GetChineseFontCount(), face.c_str())
+                        : FaceIndexOf(GetFontTable(), GetFontCount(), face.c_str());
+  // A name no font of the table has would give the words an index no font stands for: the
+  // format stays, and the box shows the current face again.
+  if (index < 0) {
+    SyncFontBoxes();
+    return;
+  }
+  (chinese ? insertion.chineseFont : insertion.englishFont) = index;
+  StoreRepeat(1542, {chinese ? 1 : 2, index});
+  SyncFontBoxes();
+  ApplyCharacterFormat(
+      [chinese, index](BaseTextStream& text) {
+        if (chinese)
+          text.SetSelectionChineseFont(index);
+        else
+          text.SetSelectionAsciiFont(index);
+      },
+      false);
+}
+
+void QelEditView::CmChineseFontBox() {
+  if (StartFormatCommand()) TakeFontBox(kChineseFontBox);
+}
+
+void QelEditView::CmAsciiFontBox() {
+  if (StartFormatCommand()) TakeFontBox(kAsciiFontBox);
+}
+
+void QelEditView::CmSizeBox() {
+  if (!StartFormatCommand()) return;
+  std::string typed;
+  if (!EditorHost::Current().GetToolBoxText(kSizeBox, typed)) return;
+  // The focus stays in the box: every typed change applies at once.
+  const int size = SizeOfBoxNumber(SizeBoxNumber(typed.c_str()));
+  insertion.size = size;
+  StoreRepeat(1543, {size});
+  ApplyCharacterFormat([size](BaseTextStream& text) { text.SetSelectionSize(size); }, true);
+}
+
+// --- character format ----------------------------------------------------------------------------
+
+bool QelEditView::StartFormatCommand() {
+  if (IsLocked()) return false;
+  SetMode(kTextEditing);
+  return true;
+}
+
+void QelEditView::StoreRepeat(int command, std::initializer_list<int> values) {
+  repeatRecord = RepeatRecord{};
+  repeatRecord.command = command;
+  int* slots[] = {&repeatRecord.value1, &repeatRecord.value2, &repeatRecord.value3,
+                  &repeatRecord.value4, &repeatRecord.value5, &repeatRecord.value6};
+  int i = 0;
+  for (int value : values) *slots[i++] = value;
+}
+
+void QelEditView::ApplyCharacterFormat(const std::function<void(BaseTextStream&)>& onBlock,
+                                       bool showCaret) {
+  if (caretStream == nullptr) return;  // the value waits for the next text
+  TakePendingSelection();
+  RecordTextUndo();
+  const int fixed = FixedEnglishFont();
+  caretStream->SetDefaultFormat(insertion.chineseFont, fixed >= 0 ? fixed : insertion.englishFont,
+                                insertion.size, insertion.scale, insertion.style,
+                                insertion.direction, insertion.colour);
+  modified = true;
+  if (showCaret) ShowCaret(false);
+  if (!caretStream->HasSelection()) return;
+  onBlock(*caretStream);
+  AfterTextChange();
+}
+
+void QelEditView::CmFontAll() {
+  if (!StartFormatCommand()) return;
+  InsertionAttributes& a = insertion;
+  if (!RunFontTypeSelector(this, &a.chineseFont, &a.englishFont, &a.size, &a.scale, &a.style,
+                           &a.direction))
+    return;
+  StoreRepeat(1541, {a.chineseFont, a.englishFont, a.size, a.scale, a.style, a.direction});
+  SyncFontBoxes();
+  SyncSizeBox();
+  ApplyCharacterFormat(
+      [&a](BaseTextStream& text) {
+        text.SetSelectionFonts(a.chineseFont, a.englishFont);
+        text.SetSelectionFormat(a.size, a.scale, a.style, a.direction);
+      },
+      true);
+}
+
+void QelEditView::CmFontFaces() {
+  if (!StartFormatCommand()) return;
+  int chinese = insertion.chineseFont, english = insertion.englishFont;
+  if (!RunSimpleFontTypeSelector(this, &chinese, &english)) return;
+  insertion.chineseFont = chinese;
+  insertion.englishFont = english;
+  StoreRepeat(1542, {0, chinese, english});
+  SyncFontBoxes();
+  ApplyCharacterFormat(
+      [chinese, english](BaseTextStream& text) { text.SetSelectionFonts(chinese, english); },
+      false);
+}
+
+void QelEditView::CmFontSize() {
+  if (!StartFormatCommand()) return;
+  int size = insertion.size;
+  if (!RunFontSizeSelector(this, &size)) return;
+  insertion.size = size;
+  StoreRepeat(1543, {size});
+  SyncSizeBox();
+  ApplyCharacterFormat([size](BaseTextStream& text) { text.SetSelectionSize(size); }, true);
+}
+
+void QelEditView::CmFontScale() {
+  if (!StartFormatCommand()) return;
+  int scale = insertion.scale;
+  if (!RunFontPressRateSelector(this, &scale)) return;
+  insertion.scale = scale;
+  StoreRepeat(1544, {scale});
+  ApplyCharacterFormat([scale](BaseTextStream& text) { text.SetSelectionScale(scale); }, false);
+}
+
+// Slant and bold toggle from the insertion attributes, so that mixed marked words all take
+// the one new state.
+void QelEditView::CmSlant() {
+  if (!StartFormatCommand()) return;
+  const int angle = ToggledSlant(insertion.style);
+  insertion.style = StyleWithSlant(insertion.style, angle);
+  StoreRepeat(1545, {angle});
+  ApplyCharacterFormat([angle](BaseTextStream& text) { text.SetSelectionSlant(angle); }, false);
+}
+
+void QelEditView::CmBold() {
+  if (!StartFormatCommand()) return;
+  insertion.direction ^= kBoldBit;
+  const int bold = insertion.direction & kBoldBit;
+  StoreRepeat(1546, {kBoldBit, bold});
+  ApplyCharacterFormat(
+      [bold](BaseTextStream& text) { text.SetSelectionDirectionBits(kBoldBit, bold); }, false);
+}
+
+void QelEditView::CmRotation() {
+  if (!StartFormatCommand()) return;
+  std::int32_t answer = insertion.direction & kAngleBits;
+  if (!InputInteger(this, answer, -30000, 30000, "字形順時針旋轉角度：", "度", "設定字形旋轉角度"))
+    return;
+  const int angle = NormalizedRotation(answer);
+  insertion.direction = (insertion.direction & ~kAngleBits) | angle;
+  StoreRepeat(1547, {kAngleBits, angle});
+  ApplyCharacterFormat(
+      [angle](BaseTextStream& text) { text.SetSelectionDirectionBits(kAngleBits, angle); }, false);
+}
+
+void QelEditView::CmTextColour() {
+  if (!StartFormatCommand()) return;
+  std::uint32_t colour = insertion.colour;
+  if (!ChooseColour(this, colour, "選擇文字顏色")) return;
+  insertion.colour = colour;
+  StoreRepeat(1548, {});
+  repeatRecord.colour = static_cast<int>(colour);
+  repeatRecord.colour2 = static_cast<int>(insertion.backColour);
+  const std::uint32_t back = insertion.backColour;
+  ApplyCharacterFormat(
+      [colour, back](BaseTextStream& text) { text.SetSelectionColors(colour, back); }, false);
+}
+
+void QelEditView::CmBlockAttributes() {
+  // A view that may not change its text keeps its words' attributes too.
+  if (IsLocked() || caretStream == nullptr || !caretStream->HasSelection()) return;
+  std::int32_t start = 0, end = 0;
+  caretStream->GetSelection(start, end);
+  const BaseWord* first = caretStream->GetWord(start);
+  if (first == nullptr) return;
+  int attributes = first->GetBlockAttr();
+  int shade = first->GetShade();
+  int shadeColour = static_cast<int>(first->GetShadeColor());
+  if (!RunBlockAttrbSelector(this, &attributes, &shade, &shadeColour)) return;
+  caretStream->SetSelectionBlockAttr(attributes, shade, static_cast<std::uint32_t>(shadeColour));
+  // The words' boxes are the changed rectangle; the layout itself stays.
+  RelayoutCaretText();
+}
+
+// --- layout --------------------------------------------------------------------------------------
+
+FrameText* QelEditView::CaretFrameText() const {
+  if (caretKind != kFieldStream && caretKind != kCellStream) return nullptr;
+  return static_cast<FrameText*>(caretStream);
+}
+
+void QelEditView::ApplyLayout(const LayoutTargets& targets, bool pending) {
+  if (caretStream == nullptr) return;  // only the attribute changes
+  if (pending) TakePendingSelection();
+  const bool applies = caretKind == kFieldStream  ? static_cast<bool>(targets.field)
+                       : caretKind == kCellStream ? static_cast<bool>(targets.cell)
+                                                  : static_cast<bool>(targets.line);
+  if (!applies) return;  // this kind of text keeps the value elsewhere
+  RecordTextUndo();
+  if (caretKind == kFieldStream)
+    targets.field(*CaretFrameText());
+  else if (caretKind == kCellStream)
+    targets.cell(*CaretFrameText());
+  else
+    targets.line(*static_cast<LineText*>(caretStream));
+  AfterTextChange();
+}
+
+void QelEditView::ApplyLayoutChoice(int command, int first, int InsertionAttributes::*value,
+                                    const LayoutTargets& targets, bool pending) {
+  if (!StartFormatCommand()) return;
+  insertion.*value = command - first;
+  StoreRepeat(command, {});
+  ApplyLayout(targets, pending);
+}
+
+void QelEditView::ApplyLayoutToggle(int command, bool InsertionAttributes::*flag,
+                                    const LayoutTargets& targets) {
+  if (!StartFormatCommand()) return;
+  const bool on = !(insertion.*flag);
+  insertion.*flag = on;
+  StoreRepeat(command, {on ? 1 : 0});
+  ApplyLayout(targets, false);
+}
+
+void QelEditView::SetFrameLineAlign(FrameText& text, int value) {
+  text.SetLineAlign(value);
+  if (text.HasSelection())
+    text.SetSelectionLineAlign(value);
+  else
+    text.SetLineAlignAt(caretIndex, value);
+}
+
+void QelEditView::SetFrameSmallAlign(FrameText& text, int value) {
+  text.SetSmallAlign(value);
+  text.SetSelectionSmallAlign(value);
+}
+
+void QelEditView::CmDirection(int command) {
+  const bool convert = settings.autoAdjustBracket;
+  auto frame = [this, convert](FrameText& text) {
+    TurnText(text, insertion.frameDirection, convert);
+  };
+  auto line = [this, convert](LineText& text) {
+    TurnText(text, insertion.frameDirection, convert);
+  };
+  // A field takes its direction from its paper's frame.
+  ApplyLayoutChoice(command, 1611, &InsertionAttributes::frameDirection, {{}, frame, line}, false);
+}
+
+void QelEditView::CmPlacement(int command) {
+  auto cell = [this](FrameText& text) { text.SetPlacement(insertion.placement); };
+  ApplyLayoutChoice(command, 1621, &InsertionAttributes::placement, {{}, cell, {}}, false);
+}
+
+void QelEditView::CmLineAlign(int command) {
+  auto frame = [this](FrameText& text) { SetFrameLineAlign(text, insertion.lineAlignment); };
+  auto line = [this](LineText& text) { text.SetLineAlign(insertion.lineAlignment); };
+  ApplyLayoutChoice(command, 1631, &InsertionAttributes::lineAlignment, {frame, frame, line}, true);
+}
+
+void QelEditView::CmEnglishBreak(int command) {
+  auto frame = [this](FrameText& text) { text.SetEnglishBreak(insertion.englishBreak); };
+  ApplyLayoutChoice(command, 1641, &InsertionAttributes::englishBreak, {frame, frame, {}}, false);
+}
+
+void QelEditView::CmSmallAlign(int command) {
+  auto frame = [this](FrameText& text) { SetFrameSmallAlign(text, insertion.smallAlignment); };
+  auto line = [this](LineText& text) {
+    text.SetSmallAlign(insertion.smallAlignment);
+    text.SetSelectionSmallAlign(insertion.smallAlignment);
+  };
+  ApplyLayoutChoice(command, 1646, &InsertionAttributes::smallAlignment, {frame, frame, line},
+                    true);
+}
+
+void QelEditView::CmLineOffset(int command) {
+  // The marked words take the offset; new words take it always.
+  auto frame = [this](FrameText& text) {
+    text.SetSelectionLineOffset(insertion.lineOffset);
+    text.SetLineOffset(insertion.lineOffset);
+  };
+  const bool marked =
+      pendingStream != nullptr || (caretStream != nullptr && caretStream->HasSelection());
+  ApplyLayoutChoice(command, 1651, &InsertionAttributes::lineOffset, {frame, frame, {}}, marked);
+}
+
+void QelEditView::CmRotationMode(int command) {
+  auto line = [this](LineText& text) { text.SetRotationMode(insertion.rotationMode); };
+  ApplyLayoutChoice(command, 1656, &InsertionAttributes::rotationMode, {{}, {}, line}, false);
+}
+
+void QelEditView::CmGradualSize() {
+  auto line = [this](LineText& text) { text.SetGradualSize(insertion.gradualSize); };
+  ApplyLayoutToggle(1660, &InsertionAttributes::gradualSize, {{}, {}, line});
+}
+
+void QelEditView::CmGradualScale() {
+  auto line = [this](LineText& text) { text.SetGradualScale(insertion.gradualScale); };
+  ApplyLayoutToggle(1669, &InsertionAttributes::gradualScale, {{}, {}, line});
+}
+
+void QelEditView::CmTurnEnglish() {
+  auto frame = [this](FrameText& text) { text.SetTurnEnglish(insertion.turnEnglish); };
+  auto line = [this](LineText& text) { text.SetTurnEnglish(insertion.turnEnglish); };
+  ApplyLayoutToggle(1662, &InsertionAttributes::turnEnglish, {frame, frame, line});
+}
+
+void QelEditView::CmShrinkToFit() {
+  auto cell = [this](FrameText& text) { text.SetShrinkToFit(insertion.shrinkToFit); };
+  ApplyLayoutToggle(1663, &InsertionAttributes::shrinkToFit, {{}, cell, {}});
+}
+
+void QelEditView::CmOneLine() {
+  auto cell = [this](FrameText& text) { text.SetOneLine(insertion.oneLine); };
+  ApplyLayoutToggle(1664, &InsertionAttributes::oneLine, {{}, cell, {}});
+}
+
+void QelEditView::CmAvoidEdgePunct() {
+  auto frame = [this](FrameText& text) { text.SetAvoidEdgePunct(insertion.avoidEdgePunctuation); };
+  ApplyLayoutToggle(1665, &InsertionAttributes::avoidEdgePunctuation, {frame, frame, {}});
+}
+
+void QelEditView::CmWidowControl() {
+  auto frame = [this](FrameText& text) { text.SetWidowControl(insertion.avoidWidows); };
+  ApplyLayoutToggle(1666, &InsertionAttributes::avoidWidows, {frame, frame, {}});
+}
+
+void QelEditView::CmDigitAlign() {
+  auto frame = [this](FrameText& text) { text.SetDigitAlign(insertion.alignDigits); };
+  ApplyLayoutToggle(1668, &InsertionAttributes::alignDigits, {frame, frame, {}});
+}
+
+void QelEditView::CmNotPrinted() {
+  // Only a cell's text can be kept off the paper.
+  if (caretKind != kCellStream || caretStream == nullptr || !StartFormatCommand()) return;
+  insertion.notPrinted = !insertion.notPrinted;
+  StoreRepeat(1667, {insertion.notPrinted ? 1 : 0});
+  RecordTextUndo();
+  caretStream->SetNotPrinted(insertion.notPrinted);
+  modified = true;
+}
+
+void QelEditView::CmLayoutAll() {
+  if (!StartFormatCommand()) return;
+  InsertionAttributes& a = insertion;
+  int flags = PackLayoutFlags(a);
+  int values[6] = {a.frameDirection, a.placement,      a.lineAlignment,
+                   a.englishBreak,   a.smallAlignment, a.rotationMode};
+  if (!RunSelectTypeSet(this, &values[0], &values[1], &values[2], &values[3], &values[4],
+                        &values[5], &flags, LayoutItemMask(caretKind)))
+    return;
+  a.frameDirection = values[0];
+  a.placement = values[1];
+  a.lineAlignment = values[2];
+  a.englishBreak = values[3];
+  a.smallAlignment = values[4];
+  a.rotationMode = values[5];
+  UnpackLayoutFlags(flags, a);
+  StoreRepeat(1601, {values[0], values[1], values[2], values[3], values[4], values[5]});
+  repeatRecord.flags = static_cast<std::uint8_t>(flags & 0xFF);
+  repeatRecord.flags2 = static_cast<std::uint8_t>(flags >> 8 & 1);
+  if (caretStream == nullptr) return;
+  TakePendingSelection();
+  RecordTextUndo();
+  ApplyLayoutAll();
+  AfterTextChange();
+}
+
+void QelEditView::ApplyLayoutAll() {
+  const InsertionAttributes& a = insertion;
+  if (caretKind == kLineStream) {
+    auto& line = *static_cast<LineText*>(caretStream);
+    if (line.GetDirection() != a.frameDirection)
+      TurnText(line, a.frameDirection, settings.autoAdjustBracket);
+    line.SetLineAlign(a.lineAlignment);
+    line.SetSmallAlign(a.smallAlignment);
+    line.SetSelectionSmallAlign(a.smallAlignment);
+    line.SetRotationMode(a.rotationMode);
+    line.SetTurnEnglish(a.turnEnglish);
+    line.SetNotPrinted(a.notPrinted);
+    line.SetGradualSize(a.gradualSize);
+    line.SetGradualScale(a.gradualScale);
+    return;
+  }
+  FrameText& frame = *CaretFrameText();
+  if (caretKind == kCellStream) {
+    if (frame.GetDirection() != a.frameDirection)
+      TurnText(frame, a.frameDirection, settings.autoAdjustBracket);
+    frame.SetPlacement(a.placement);
+    frame.SetOneLine(a.oneLine);
+    frame.SetShrinkToFit(a.shrinkToFit);
+    frame.SetNotPrinted(a.notPrinted);
+  }
+  SetFrameLineAlign(frame, a.lineAlignment);
+  frame.SetEnglishBreak(a.englishBreak);
+  SetFrameSmallAlign(frame, a.smallAlignment);
+  frame.SetTurnEnglish(a.turnEnglish);
+  frame.SetAvoidEdgePunct(a.avoidEdgePunctuation);
+  frame.SetWidowControl(a.avoidWidows);
+  frame.SetDigitAlign(a.alignDigits);
+}
+
+// --- multi-line blocks, spacing, indents, margins ----------------------------------------------
+
+void QelEditView::CmMultiLineOn() {
+  FrameText* text = CaretFrameText();
+  if (text == nullptr || !StartFormatCommand()) return;
+  RecordTextUndo();
+  std::int32_t from = caretIndex, to = caretIndex;
+  if (text->HasSelection()) text->GetSelection(from, to);
+  const bool renumber = RenumberCheck(from, to);
+  caretIndex = text->MakeBlock(caretIndex);
+  RenumberAfterEdit(renumber);
+  AfterTextChange();
+}
+
+void QelEditView::CmMultiLineOff() {
+  FrameText* text = CaretFrameText();
+  if (text == nullptr || !StartFormatCommand()) return;
+  RecordTextUndo();
+  const bool renumber = text->HasSelection();
+  caretIndex = text->SkipBlock(caretIndex);
+  RenumberAfterEdit(renumber);
+  AfterTextChange();
+}
+
+void QelEditView::CmMultiLineSpacing() {
+  if (!StartFormatCommand()) return;
+  std::int32_t spacing = insertion.multiLineSpacing;
+  if (!InputCentimetres(this, spacing, 0, 10000, "多行行間距：")) return;
+  insertion.multiLineSpacing = std::max(spacing, 0);
+  StoreRepeat(1673, {insertion.multiLineSpacing});
+  auto frame = [this](FrameText& text) { text.SetMultiLineSpacing(insertion.multiLineSpacing); };
+  ApplyLayout({frame, frame, {}}, false);
+}
+
+void QelEditView::CmMultiLineLimit() {
+  if (!StartFormatCommand()) return;
+  std::int32_t limit = insertion.multiLineLimit;
+  if (!InputInteger(this, limit, 10, 100, "行尾多行時的壓縮長平極限：", "％")) return;
+  insertion.multiLineLimit = MultiLineLimitOf(limit);
+  StoreRepeat(1674, {insertion.multiLineLimit});
+  auto frame = [this](FrameText& text) { text.SetMultiLineLimit(insertion.multiLineLimit); };
+  ApplyLayout({frame, frame, {}}, false);
+}
+
+void QelEditView::CmSpacing() {
+  if (!StartFormatCommand()) return;
+  InsertionAttributes& a = insertion;
+  if (!RunSegLineInput(this, &a.charSpacing, &a.lineSpacing, &a.paragraphSpacing)) return;
+  StoreRepeat(1680, {a.charSpacing, a.lineSpacing, a.paragraphSpacing});
+  auto frame = [&a](FrameText& text) {
+    text.SetCharSpacing(a.charSpacing);
+    text.SetLineSpacing(a.lineSpacing);
+    text.SetParagraphSpacing(a.paragraphSpacing);
+  };
+  auto line = [&a](LineText& text) { text.SetCharSpacing(a.charSpacing); };
+  ApplyLayout({frame, frame, line}, false);
+}
+
+void QelEditView::CmIndents() {
+  if (caretStream == nullptr || !StartFormatCommand()) return;
+  int first = insertion.firstIndent, start = insertion.startIndent, end = insertion.endIndent;
+  if (!RunLineShrinkWordInput(this, &first, &start, &end)) return;
+  insertion.firstIndent = first;
+  insertion.startIndent = start;
+  insertion.endIndent = end;
+  StoreRepeat(1681, {first, start, end});
+  auto frame = [this, first, start, end](FrameText& text) {
+    text.SetFirstIndent(first);
+    text.SetStartIndent(start);
+    text.SetEndIndent(end);
+    if (text.HasSelection())
+      text.SetSelectionIndents(first, start, end);
+    else
+      text.SetParagraphIndents(caretIndex, first, start, end);
+  };
+  // A figure's text has no paragraphs: its ends keep gaps instead.
+  auto line = [start, end](LineText& text) {
+    text.SetLeadCount(start);
+    text.SetTailCount(end);
+  };
+  ApplyLayout({frame, frame, line}, true);
+}
+
+void QelEditView::CmCellMargins() {
+  if (caretKind != kCellStream || currentFrame == nullptr || !StartFormatCommand()) return;
+  InsertionAttributes& a = insertion;
+  int left = a.cellMarginLeft, right = a.cellMarginRight, top = a.cellMarginTop,
+      bottom = a.cellMarginBottom;
+  if (!RunTextAreaInput(this, &left, &right, &top, &bottom)) return;
+  a.cellMarginLeft = left;
+  a.cellMarginRight = right;
+  a.cellMarginTop = top;
+  a.cellMarginBottom = bottom;
+  StoreRepeat(1682, {left, right, top, bottom});
+  RecordTextUndo();
+  // The outline is drawn inverted: drawing it again at the old place takes it off.
+  InvertCellOutline(caretStream);
+  currentFrame->SetMargins(left, right, top, bottom);
+  AfterTextChange();
+  InvertCellOutline(caretStream);
+}
+
+// --- the response table --------------------------------------------------------------------------
+
+void QelEditView::FindFormatCommands() {
+  const std::pair<unsigned, void (QelEditView::*)()> plain[] = {
+      {1541, &QelEditView::CmFontAll},
+      {1542, &QelEditView::CmFontFaces},
+      {1543, &QelEditView::CmFontSize},
+      {1544, &QelEditView::CmFontScale},
+      {1545, &QelEditView::CmSlant},
+      {1546, &QelEditView::CmBold},
+      {1547, &QelEditView::CmRotation},
+      {1548, &QelEditView::CmTextColour},
+      {1550, &QelEditView::CmBlockAttributes},
+      {2360, &QelEditView::CmChineseFontBox},
+      {2361, &QelEditView::CmAsciiFontBox},
+      {2362, &QelEditView::CmSizeBox},
+      {1601, &QelEditView::CmLayoutAll},
+      {1660, &QelEditView::CmGradualSize},
+      {1662, &QelEditView::CmTurnEnglish},
+      {1663, &QelEditView::CmShrinkToFit},
+      {1664, &QelEditView::CmOneLine},
+      {1665, &QelEditView::CmAvoidEdgePunct},
+      {1666, &QelEditView::CmWidowControl},
+      {1667, &QelEditView::CmNotPrinted},
+      {1668, &QelEditView::CmDigitAlign},
+      {1669, &QelEditView::CmGradualScale},
+      {1671, &QelEditView::CmMultiLineOn},
+      {1672, &QelEditView::CmMultiLineOff},
+      {1673, &QelEditView::CmMultiLineSpacing},
+      {1674, &QelEditView::CmMultiLineLimit},
+      {1680, &QelEditView::CmSpacing},
+      {1681, &QelEditView::CmIndents},
+      {1682, &QelEditView::CmCellMargins},
+  };
+  for (const auto& [id, handler] : plain)
+    Responses.AddCommand(id, [this, h = handler] { (this->*h)(); });
+  struct Family {
+    unsigned first, last;
+    void (QelEditView::*handler)(int);
+  };
+  const Family families[] = {
+      {1611, 1616, &QelEditView::CmDirection},    {1621, 1624, &QelEditView::CmPlacement},
+      {1631, 1636, &QelEditView::CmLineAlign},    {1641, 1643, &QelEditView::CmEnglishBreak},
+      {1646, 1648, &QelEditView::CmSmallAlign},   {1651, 1653, &QelEditView::CmLineOffset},
+      {1656, 1659, &QelEditView::CmRotationMode},
+  };
+  for (const Family& f : families)
+    for (unsigned id = f.first; id <= f.last; ++id)
+      Responses.AddCommand(id, [this, id, h = f.handler] { (this->*h)(static_cast<int>(id)); });
+}

@@ -86,6 +86,7 @@ int CharacterOfKey(KeyCode keyCode, int character) {
 
 void QelEditView::KeyInput(int character, KeyCode keyCode) {
   if (puller != nullptr) return;  // a drag in progress takes no keys
+  ++typingRun.keys;
   if (cursorChanged) {
     SetCursor(platform::WindowCursor::Arrow);
     cursorChanged = false;
@@ -159,7 +160,8 @@ QelEditView::KeyResult QelEditView::ActOnKey(int character, KeyCode keyCode) {
     case Ctrl(kBackspace):
       return IsLocked() ? KeyResult::kNone : DeleteCaretLine();
     case Alt('C'):
-      return KeyResult::kNone;  // marking a block comes with the block commands
+      CmMarkBlock();
+      return KeyResult::kNone;
     case Alt(kEnter):
       // Alt+Enter comes as its key and again as its character: one page break.
       if (character == 0) return KeyResult::kNone;
@@ -179,6 +181,7 @@ QelEditView::KeyResult QelEditView::DeleteAtCaret() {
     return KeyResult::kChanged;
   }
   if (caretIndex >= caretStream->GetCount()) return KeyResult::kNone;
+  if (settings.delWordUndo) RecordTextUndo();
   const bool affected = RenumberCheck(caretIndex, caretIndex);
   if (!caretStream->DeleteWord(caretIndex)) return KeyResult::kNone;
   RenumberAfterEdit(affected);
@@ -242,6 +245,10 @@ QelEditView::KeyResult QelEditView::MoveToLineEdge(bool end) {
       caretIndex =
           IsBreakCode(caretStream->GetWord(last)->GetCode()) || last < count - 1 ? last : count;
     }
+    // Never past the generated words around the caret's run.
+    std::int32_t runFirst = 0, runLast = -1;
+    GetEditableRange(before, runFirst, runLast);
+    caretIndex = std::clamp(caretIndex, runFirst, std::max(runFirst, runLast + 1));
   }
   FollowCaret(before, end ? 1 : 2);
   return KeyResult::kMoved;
@@ -282,6 +289,7 @@ QelEditView::KeyResult QelEditView::DeleteCaretLine() {
   HideSelectionsUnlessPersistent();
   const std::int32_t count = caretStream->GetCount();
   if (count == 0) return KeyResult::kNone;
+  RecordTextUndo();
   std::int32_t first = 0, last = count - 1;
   if (caretKind != kLineStream) {
     LayOutCaretText();
@@ -350,6 +358,7 @@ QelEditView::KeyResult QelEditView::TypeCharacter(int character, KeyCode keyCode
   if (electronicExchange && IsInvalidCode(static_cast<std::uint32_t>(character)) &&
       !AcceptRefusedCharacter(character))
     return KeyResult::kNone;
+  RecordTypingUndo(character);
   if (!TypedCharacterInserts(character)) {
     OverwriteTypedWord(character);
     return KeyResult::kChanged;
@@ -451,6 +460,7 @@ void QelEditView::InsertTextAtCaret(const char* text) {
     settings.addWordUndo = undoEachWord;
     return;
   }
+  if (!blockFirst) RecordTypingUndo(0);
   const int fixedEnglish = FixedEnglishFont();
   caretStream->SetDefaultFormat(
       insertion.chineseFont, fixedEnglish >= 0 ? fixedEnglish : insertion.englishFont,
@@ -600,6 +610,7 @@ void QelEditView::RelayoutCaretText() {
 }
 
 void QelEditView::DeleteBlock() {
+  RecordTextUndo();
   std::int32_t start = 0, end = 0;
   caretStream->GetSelection(start, end);
   caretStream->DeleteSelection();
@@ -607,7 +618,10 @@ void QelEditView::DeleteBlock() {
 }
 
 void QelEditView::DropBlockWithoutSelection() {
-  // The block is the caret text's selection until the block commands keep one of their own.
+  if (pendingStream == nullptr || pendingStream->HasSelection()) return;
+  pendingStream = nullptr;
+  pendingKind = 0;
+  pendingFrame = nullptr;
 }
 
 void QelEditView::AfterTextChange() {

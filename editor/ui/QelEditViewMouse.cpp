@@ -21,6 +21,7 @@
 #include "docfile/LinkTextStream.h"
 #include "editor/ContextMenuItems.h"
 #include "editor/MouseModeTable.h"
+#include "editor/RepeatCommand.h"
 #include "editor/ui/BezierCurvePuller.h"
 #include "editor/ui/BoxPuller.h"
 #include "editor/ui/ChangeGraphShapePuller.h"
@@ -124,8 +125,11 @@ void QelEditView::MouseInput(unsigned message, int x, int y, unsigned keyState) 
       released = true;
       break;
     case platform::WM_LBUTTONDBLCLK:
-      // The exact values of the other modes' changes come with those changes.
       if (currentMode == kTextEditing) textMoved = PlaceMarkedText();
+      if (currentMode == 1223)
+        contentChanged = MoveRulingByValue();
+      else
+        DoubleClickValues(contentChanged);
       break;
     case platform::WM_RBUTTONDOWN:
       RButtonDown(x, y, keyState);
@@ -215,6 +219,9 @@ bool QelEditView::PickUpPendingElement(int x, int y) {
   } else if (pendingGraphFile != nullptr) {
     pendingGraphFile->GetRect(box[0], box[1], box[2], box[3]);
     mode = 1402;
+  } else if (pendingContent.content != nullptr) {
+    pendingContent.content->GetBounds(box[0], box[1], box[2], box[3]);
+    mode = 1742;
   } else {
     return false;
   }
@@ -234,6 +241,7 @@ void QelEditView::LButtonDown(int x, int y, unsigned keyFlags, bool& textMoved,
     return;
   }
   if (puller != nullptr) {
+    if (regionSelected && IsRegionChoiceMode(currentMode)) TakeUpRegion(x, y);
     puller->Move(x, y);
     return;
   }
@@ -336,6 +344,9 @@ bool QelEditView::HitForPress(int mode, int px, int py, PressHit& hit) {
       if (!page->FindCellOrTextFigure(px, py, selTable, selCell, left, top, right, bottom,
                                       selGroup))
         return false;
+      // A fill goes into the cell on the four rulings, made for it where there is none.
+      if (selCell == nullptr && selGroup == nullptr && selTable != nullptr && left != nullptr)
+        selCell = selTable->AddCell(left, top, right, bottom);
       if (selCell != nullptr) selCell->GetRect(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
       hit.hasBox = selCell != nullptr;
       return selCell != nullptr || selGroup != nullptr;
@@ -346,15 +357,21 @@ bool QelEditView::HitForPress(int mode, int px, int py, PressHit& hit) {
     case Hit::RulingEnd: {
       BaseTableHVLine* anchor = nullptr;
       if (!tables.FindNearestLineEnd(px, py, pairFirst, anchor, distance)) return false;
-      return !pairFirst->GetTable()->IsBorderLine(pairFirst);
+      if (pairFirst->GetTable()->IsBorderLine(pairFirst)) return false;
+      StartStretch(pairFirst, anchor);
+      return true;
     }
     case Hit::RulingOrFigureLine:
       return HitRulingOrFigureLine(*page, row, px, py);
     case Hit::FigurePiece:
     case Hit::FigureHandle:
       return HitFigure(*page, row, px, py);
+    case Hit::RulingSegment:
+      return HitRulingSegment(*page, px, py);
+    case Hit::Repeat:
+      return repeatRecord.command != 0 &&
+             HitForPress(repeat_command::HitModeOf(repeatRecord.command), px, py, hit);
     default:
-      // Ruling segments and the repeat: their presses come with the modes that act on them.
       return false;
   }
 }
@@ -379,6 +396,10 @@ bool QelEditView::HitFigure(DocData& page, const mouse_mode::Row& row, int px, i
   if (selPiece->GetOwner() != nullptr) selGroup = selPiece->GetOwner()->GetGroup();
   // Folding and bending start from a straight line only; a curve's way back is immediate.
   const bool needsLine = row.start == Start::SnapLine || row.start == Start::LineConversion;
+  if (row.start == Start::LineConversion &&
+      selPiece->GetType() ==
+          (row.mode == 1351 ? BaseGraph::kZavonCurve : BaseGraph::kP3CircleCurve))
+    return true;
   return !needsLine || dynamic_cast<GraphLine*>(selPiece) != nullptr;
 }
 
@@ -405,7 +426,10 @@ void QelEditView::StartForPress(int mode, const PressHit& hit, int x, int y, boo
     case Start::None:
       return;
     case Start::Immediate:
-      // The immediate changes come with their modes' work; the press only hits.
+      if (mode == 1903)
+        RepeatAt(ToLogicalX(x), ToLogicalY(y), contentChanged);
+      else
+        TableModePress(mode, ToLogicalX(x), ToLogicalY(y), contentChanged);
       return;
     case Start::RulingPick:
       PickRuling(hit);
@@ -414,6 +438,9 @@ void QelEditView::StartForPress(int mode, const PressHit& hit, int x, int y, boo
       PickCell(hit);
       contentChanged = false;
       return;
+    case Start::LineConversion:
+      if (ConvertPieceBack(mode, contentChanged)) return;
+      break;
     default:
       break;
   }
@@ -574,10 +601,26 @@ void QelEditView::LButtonUp(int x, int y, unsigned /*keyFlags*/, bool& textMoved
     return;
   }
   if (count > kMaxPoints) count = kMaxPoints;
-  if (currentMode == kTextEditing) FinishTextDrag(x, y, true, textMoved);
-  // The finishing steps of the table, shape, adjustment, page and region modes come with
-  // their modes' work: until then a release ends the drag and changes nothing.
+  int px[kMaxPoints], py[kMaxPoints];
+  for (int i = 0; i < count; ++i) {
+    px[i] = ToLogicalX(xs[i]);
+    py[i] = ToLogicalY(ys[i]);
+  }
+  const int lastX = xs[count > 1 ? 1 : 0], lastY = ys[count > 1 ? 1 : 0];
+  if (currentMode == kTextEditing) {
+    FinishTextDrag(x, y, true, textMoved);
+  } else if (currentMode >= 1201 && currentMode <= 1240) {
+    FinishTableDrag(px[0], py[0], px[count - 1], py[count - 1], contentChanged);
+  } else if (IsRegionChoiceMode(currentMode)) {
+    FinishRegionDrag(count, px, py, contentChanged);
+    return;  // the region's tracker stays or went there
+  } else {
+    FinishShapeDrag(count, px, py, contentChanged);
+    FinishAdjustDrag(count, px, py, contentChanged);
+    FinishPageDrag(count, px, py, contentChanged);
+  }
   DeleteTracker();
+  if (pendingPolygon) SetTracker(new LinePuller(this, lastX, lastY), x, y);
 }
 
 // --- cancel, picks -----------------------------------------------------------------------------
@@ -600,6 +643,7 @@ void QelEditView::CancelMouseAction(int x, int y) {
       pendingGraphFile = nullptr;
       delete pendingOle;
       pendingOle = nullptr;
+      pendingContent.Reset();
       SetMode(kTextEditing);
     } else if (currentMode == kZoomBox) {
       SetMode(kTextEditing);
@@ -644,6 +688,7 @@ void QelEditView::PickRuling(const PressHit& /*hit*/) {
                                                 : static_cast<BaseTableHVLine*>(selVLine);
   if (!linePickActive) {
     tables.ClearLineNumbers();
+    RecordUndo(1220);
     linePickActive = true;
     firstPickedHLine = selHLine;
     firstPickedVLine = selHLine == nullptr ? selVLine : nullptr;
@@ -664,21 +709,19 @@ void QelEditView::PickCell(const PressHit& /*hit*/) {
   if (page == nullptr || selCell == nullptr) return;
   TableList& tables = page->GetTables();
   if (!cellPickActive) {
-    tables.ClearOrderNumbers();
-    cellPickActive = true;
-    firstPickedCell = selCell;
-    nextMarkNumber = 1;
-  } else if (selCell == firstPickedCell || selCell == lastPickedCell) {
+    StartCellPick(selCell);
     return;
   }
+  if (selCell == firstPickedCell || selCell == lastPickedCell) return;
   lastPickedCell = selCell;
   nextMarkNumber = tables.SetOrderNumber(selCell, nextMarkNumber);
   InvalidatePage(0, 0, kWholeView, kWholeView);
 }
 
 void QelEditView::CarryOutPick() {
-  // The alignment and the cell copy or merge come with the table modes' work; the pick ends.
   ClearError();
+  if (cellPickActive) CarryOutCellPick();
+  if (linePickActive) AlignPickedRulings();
   static_cast<void>(ShowError());
   EndMultiSelect();
   SetMode(currentMode);
@@ -707,10 +750,6 @@ void QelEditView::RButtonUp(int x, int y) {
   if (cellPickActive || linePickActive) CarryOutPick();
 }
 
-void QelEditView::AddPolygonPoint(int /*x*/, int /*y*/) {}
-
-void QelEditView::CommitPendingGraph() { pendingPolygon = false; }
-
 // --- the mode and its status text ----------------------------------------------------------------
 
 void QelEditView::SetMode(int mode) {
@@ -736,8 +775,11 @@ std::string QelEditView::ModeStatusText(int mode) {
   GetMenuText(mode, text, sizeof text);
   std::string status = text;
   if (mode == 1903 || mode == 1904) {
-    // The repeated command is kept by the repeat's work; without one the text stops here.
     status += "：";
+    if (repeatRecord.command != 0) {
+      GetMenuText(repeatRecord.command, text, sizeof text);
+      status += text;
+    }
   }
   return status;
 }

@@ -112,47 +112,31 @@ bool QelEditView::SaveBeforeGivingUp() {
   if (answer == platform::IDCANCEL) return false;
   if (answer != platform::IDYES) return true;
   ClearError();
-  // A document of the system's own format is saved where it is; any other goes to the
-  // timed backup, which keeps the edits without choosing a name or a format here.
-  const bool saved =
-      !documentPath.empty() && saveBackType == 0
-          ? document.Save(documentPath.c_str(), settings.savePaperData, embedFonts, false, true)
-          : SaveTimedBackup();
-  // A failed save keeps the view, so the edits are not lost with it.
-  if (!saved) ShowError();
-  return saved;
+  // A document with a path is saved as Save saves it; a new one goes to the timed backup,
+  // which keeps the edits without choosing a name or a format here.
+  if (documentPath.empty()) {
+    const bool saved = SaveTimedBackup();
+    if (!saved) ShowError();
+    return saved;
+  }
+  // A failed save has shown its error and keeps the view, so the edits are not lost.
+  return PerformSave();
 }
 
 bool QelEditView::SaveTimedBackup() {
-  char path[PathSize] = {};
-  if (!TimedBackupPath(path)) {
-    PostError(ERR_CREATE_FILE, path);
+  const std::string path = TimedBackupFile();
+  if (path.empty()) {
+    PostError(ERR_CREATE_FILE, titleText.c_str());
     return false;
   }
   const std::string name = document.GetName();
   if (documentPath.empty()) document.SetName(titleText.c_str());
-  const bool saved = document.Save(path, settings.savePaperData, embedFonts, false, true);
+  const bool saved = SaveTo(path.c_str());
   document.SetName(name.c_str());
   if (!saved) return false;
   changesInBackup = true;
   modified = false;
   return true;
-}
-
-bool QelEditView::TimedBackupPath(char* path) const {
-  char directory[PathSize] = {};
-  char name[PathSize] = {};
-  if (documentPath.empty()) {
-    char documents[PathSize] = {};
-    FirstDirectory(request.documentDirectories.c_str(), documents);
-    FileNameForTitle(documents, "*.qe@", titleText.c_str(), name, directory);
-  } else {
-    DepartPathFilename(documentPath.c_str(), directory, name);
-  }
-  char base[PathSize] = {};
-  DepartFilenameAppendix(name, base, nullptr);
-  if (base[0] == '\0') std::snprintf(base, sizeof base, "%s", name);
-  return JoinPath(directory, (std::string(base) + ".qe@").c_str(), path);
 }
 
 void QelEditView::ResumeDrawing() {

@@ -1,4 +1,356 @@
-// Saving the document from the view.
-#include "editor/ui/QelEditView.h"
+// Saving the document from the view: Save under the present name, Save As in any format the
+// system writes, the XML Save As, and the copies a save keeps (the previous version, the
+// backup copy, the outside caller's backup).
+#include <cstdio>
+#include <cstring>
 
-void QelEditView::FindSaveCommands() {}
+#include "base/DocTitle.h"
+#include "base/Error.h"
+#include "base/FileUtil.h"
+#include "base/PathName.h"
+#include "base/Settings.h"
+#include "base/StringList.h"
+#include "base/ui/FileDescriptionSelector.h"
+#include "base/ui/PlatformFileDialogs.h"
+#include "content/DocDataList.h"
+#include "dialogs/ui/QELInfo2Selector.h"
+#include "docfile/LinkTextStream.h"
+#include "editor/HandBackFiles.h"
+#include "editor/SaveFormats.h"
+#include "editor/ui/EditorHost.h"
+#include "editor/ui/QelEditView.h"
+#include "input/InputAidSettings.h"
+#include "platform/MessageBox.h"
+#include "shell/DocFileType.h"
+#include "shell/DocumentFileDispatch.h"
+
+namespace {
+
+constexpr char kMultiLineRefused[] = "文中含有多行編排內容，不可轉為電子交換";
+constexpr std::size_t kInternalNameSize = 80;
+/// The keywords command a new document runs before its first save, when the settings ask.
+constexpr unsigned kKeywordsCommand = 2014;
+
+bool IsDocumentOrTemplate(int type) { return type == DOC_FILE_QEL || type == DOC_FILE_TEMPLATE; }
+
+bool IsTextType(int type) {
+  return type == DOC_FILE_TEXT || type == DOC_FILE_PLAIN_TEXT || type == DOC_FILE_FIELD_TEXT;
+}
+
+bool HasExtension(const std::string& name) { return std::strchr(name.c_str(), '.') != nullptr; }
+
+/// The text cut to `size` bytes on a character boundary and at its first line end.
+std::string FirstLine(const char* text, std::size_t size) {
+  std::string line;
+  for (std::size_t i = 0; text[i] != '\0' && text[i] != '\r' && text[i] != '\n';) {
+    const std::size_t step = static_cast<unsigned char>(text[i]) >= 0x81 && text[i + 1] ? 2 : 1;
+    if (line.size() + step > size) break;
+    line.append(text + i, step);
+    i += step;
+  }
+  return line;
+}
+
+}  // namespace
+
+void QelEditView::FindSaveCommands() {
+  Responses.AddCommand(kFileSave, [this] { CmFileSave(); });
+  Responses.AddCommand(kFileSaveAs, [this] { CmFileSaveAs(); });
+  Responses.AddCommand(kFileSaveXml, [this] { CmFileSaveXml(); });
+}
+
+// --- Save ------------------------------------------------------------------------------
+
+void QelEditView::CmFileSave() { (void)PerformSave(); }
+
+bool QelEditView::PerformSave() {
+  if (document.IsBackgroundEdit()) LeaveBackgroundEdit();
+  if (openMode != kModeNormal) return false;
+  CommitPendingGraph();
+  if (documentPath.empty()) return SaveAs(false);
+  if (RefusesExchange()) return false;
+  const bool isTemplate = saveBackType == DOC_FILE_TEMPLATE;
+  const std::string target =
+      IsDocumentOrTemplate(saveBackType) ? documentPath : PathWithExtension(documentPath, "qel");
+  DropEmptyCells();
+  ClearError();
+  if (!document.CheckExportFields()) ShowError();  // said, but no reason to stop
+  // Every check is behind us: only now is the old file copied aside, and it is replaced
+  // only by a complete new one, so a refused or failed save leaves it where it was.
+  if (!isTemplate) {
+    if (settings.saveBackup != 0 && FileExists(target.c_str()) && !KeepPreviousVersion(target)) {
+      ShowError();
+      return false;
+    }
+    if (settings.saveBackup2 != 0) WriteBackupCopy(PathFileName(target).c_str());
+  }
+  bool saved = isTemplate || SaveTo(target.c_str());
+  if (saved && saveBackType != DOC_FILE_QEL)
+    saved = ExportDocumentFile(document, saveBackType, documentPath.c_str(),
+                               request.exchangeConversion, documentPath.c_str());
+  if (!saved) {
+    ShowError();
+    return false;
+  }
+  modified = false;
+  changesInBackup = false;
+  WriteXmlBackup();
+  RemoveTimedBackups(target);
+  return true;
+}
+
+bool QelEditView::RefusesExchange() {
+  if (!electronicExchange || !document.HasMultiLineLayout()) return false;
+  platform::ShowMessageBox(kMultiLineRefused, "注意", platform::MB_OK | platform::MB_ICONWARNING);
+  return true;
+}
+
+void QelEditView::DropEmptyCells() {
+  TableFrame* editedCell = caretKind == kCellStream ? currentFrame : nullptr;
+  document.GetGraphicLayer().RemoveEmptyCells(editedCell);
+}
+
+bool QelEditView::KeepPreviousVersion(const std::string& target) {
+  // A copy, not a rename: the document keeps its name on disk while the new one is written.
+  // The old copy goes first, as it may have kept a read-only mode of its own.
+  const std::string previous = PathWithExtension(target, "qe#");
+  if (!RemoveFile(previous.c_str(), true) || !CopyFileTo(target.c_str(), previous.c_str())) {
+    if (!HasError()) PostError(ERR_CREATE_FILE, previous.c_str());
+    return false;
+  }
+  return true;
+}
+
+void QelEditView::WriteBackupCopy(const char* fileName) {
+  char directory[PathSize] = {};
+  FirstDirectory(request.backupDirectories.c_str(), directory);
+  char path[PathSize] = {};
+  if (directory[0] == '\0' || !JoinPath(directory, fileName, path)) return;
+  // The backup copy is a second chance, never a reason to keep the document unsaved.
+  if (!SaveTo(path)) ClearError();
+}
+
+void QelEditView::RemoveTimedBackups(const std::string& target) {
+  (void)RemoveFile(PathWithExtension(target, "qe@").c_str(), true);
+  if (!newDocumentBackup.empty()) (void)RemoveFile(newDocumentBackup.c_str(), true);
+  newDocumentBackup.clear();
+  ClearError();
+}
+
+bool QelEditView::SaveTo(const char* path) {
+  const bool saved = document.Save(path, settings.savePaperData, embedFonts, false, true);
+  if (settings.tempSaveImage) document.ReleasePageImages(currentPage, true);
+  return saved;
+}
+
+void QelEditView::WriteXmlBackup() {
+  if (!HasOutsideCaller()) return;
+  char path[PathSize] = {};
+  if (!JoinPath(GetTempDirectory(), "zvxdoc.bak", path)) return;
+  // Only a second copy for the caller: its failure leaves the save a success.
+  if (!ExportDocumentFile(document, saveBackType, path, request.exchangeConversion, path))
+    ClearError();
+}
+
+bool QelEditView::AskDocumentKind() {
+  std::int32_t type = document.GetDocType();
+  std::int32_t nature = document.GetNature();
+  const std::int32_t oldType = type;
+  const std::int32_t oldNature = nature;
+  if (!RunQELInfo2Selector(this, &type, &nature, "")) return false;
+  if (type == oldType && nature == oldNature) return true;
+  if (!document.SetDocType(type) || !document.SetNature(nature)) {
+    PostError(ERR_NO_MEMORY);
+    ShowError();
+    return false;
+  }
+  modified = true;
+  return true;
+}
+
+// --- Save As ---------------------------------------------------------------------------
+
+void QelEditView::CmFileSaveAs() { (void)SaveAs(false); }
+
+void QelEditView::CmFileSaveXml() { (void)SaveAs(true); }
+
+bool QelEditView::SaveAs(bool xml) {
+  EndTextEditing();
+  InvalidatePage(0, 0, kWholeView, kWholeView);
+  // No document-management system is registered here, so Save As always names a file.
+  std::string directory, fileName, internalName;
+  ProposeSaveName(xml, directory, fileName, internalName);
+  int type = xml ? DOC_FILE_XML : saveBackType;
+  if (!ChooseSaveFile(directory, fileName, internalName, type, true)) return false;
+  if (type == DOC_FILE_QEL) {
+    if (newDocument && settings.requestKeyword) SendMessage(platform::WM_COMMAND, kKeywordsCommand);
+    ClearError();
+    if (!document.CheckExportFields()) ShowError();
+  }
+  if (IsDocumentOrTemplate(type)) {
+    document.ResetRevisions();
+    document.StampModifier(request.userUnit.c_str(), request.userName.c_str(),
+                           request.userCode.c_str());
+  }
+  if (RefusesExchange()) return false;
+  const bool written = WriteAs(directory.c_str(), fileName.c_str(), internalName.c_str(), type);
+  if (written) AdoptSavedFile(type, JoinedPath(directory, fileName), internalName, xml);
+  document.RebindPapers();
+  document.Layout();
+  GotoPage(currentPage, true);
+  return written;
+}
+
+void QelEditView::ProposeSaveName(bool xml, std::string& directory, std::string& fileName,
+                                  std::string& internalName) {
+  char dir[PathSize] = {};
+  char name[PathSize] = {};
+  if (!documentPath.empty()) {
+    DepartPathFilename(documentPath.c_str(), dir, name);
+  } else {
+    FirstDirectory(request.documentDirectories.c_str(), dir);
+    (void)TimedBackupFile();  // the new document's backup name is taken now, if not yet
+  }
+  directory = dir;
+  fileName = name;
+  internalName = document.GetName();
+  if (newDocument && documentPath.empty() && settings.useDefaultFilename) {
+    const std::string line = DefaultInternalName();
+    if (!line.empty()) internalName = line;
+  }
+  if (openFileType != DOC_FILE_QEL && openFileType != DOC_FILE_TEMPLATE) internalName = fileName;
+  if (internalName.empty()) internalName = fileName;
+  if (!newDocument && !titleText.empty()) {
+    internalName = titleText;
+    if (!GetOpenSaveFlag() && !xml) fileName = titleText;
+  }
+  if (xml) {
+    char base[PathSize] = {};
+    DepartFilenameAppendix(name, base, nullptr);
+    fileName = documentPath.empty() ? internalName : std::string(base);
+  }
+}
+
+std::string QelEditView::DefaultInternalName() {
+  std::int32_t from = 0;
+  std::int32_t to = 0;
+  LinkTextStream* field = document.FindSubjectField(from, to);
+  if (field == nullptr) field = document.FindDescriptionField(from, to);
+  if (field == nullptr || to < from) return {};
+  char text[4 * kInternalNameSize] = {};
+  (void)field->GetText(text, sizeof text, false, from, to, false);
+  return FirstLine(text, kInternalNameSize);
+}
+
+bool QelEditView::ChooseSaveFile(std::string& directory, std::string& fileName,
+                                 std::string& internalName, int& type, bool internalAllowed) {
+  if (openMode != kModeNormal) return false;
+  if (internalName.size() > 1) {
+    char base[PathSize] = {};
+    DepartFilenameAppendix(internalName.c_str(), base, nullptr);
+    if (base[0] != '\0') internalName = base;
+  }
+  int row = SaveFormatRow(type);
+  char name[PathSize] = {};
+  char title[DocumentTitleSize] = {};
+  char dir[PathSize] = {};
+  std::snprintf(title, sizeof title, "%s", internalName.c_str());
+  if (GetOpenSaveFlag()) {
+    char base[PathSize] = {};
+    DepartFilenameAppendix(fileName.c_str(), base, nullptr);
+    std::snprintf(name, sizeof name, "%s", base[0] != '\0' ? base : fileName.c_str());
+    std::snprintf(dir, sizeof dir, "%s", directory.c_str());
+    int chosen = row;
+    if (!SelectFileToSave(this, name, title, dir, SaveFormatFilter().c_str(), row, &chosen))
+      return false;
+    row = chosen;
+  } else {
+    char only[PathSize] = {};
+    DepartPathFilename(fileName.c_str(), nullptr, only);
+    std::snprintf(name, sizeof name, "%s", only);
+    FirstDirectory(request.documentDirectories.c_str(), dir);
+    StringList types;
+    for (const SaveFormat& format : SaveFormats()) (void)types.Add(format.listText);
+    int chosen = row;
+    if (!SelectDocumentFile(this, name, title, dir, types, row, &chosen, internalAllowed))
+      return false;
+    row = chosen;
+  }
+  if (row < 0 || row >= static_cast<int>(SaveFormats().size())) row = 0;
+  const SaveFormat& format = SaveFormats()[static_cast<std::size_t>(row)];
+  type = format.type;
+  directory = dir;
+  internalName = title;
+  RememberSaveDirectory(type, directory);
+  std::string chosenName = name;
+  if (IsDocumentOrTemplate(type)) {
+    char valid[PathSize] = {};
+    std::snprintf(valid, sizeof valid, "%s", chosenName.c_str());
+    MakeValidFileName(valid, format.extension);
+    chosenName = valid;
+  } else if (type == DOC_FILE_XML) {
+    if (!HasExtension(chosenName)) chosenName += ".di";
+  } else {
+    if (settings.transReqQelInfo && !AskDocumentKind()) return false;
+    if (!HasExtension(chosenName)) chosenName += std::string(".") + format.extension;
+    internalName = chosenName;
+  }
+  fileName = chosenName;
+  return true;
+}
+
+void QelEditView::RememberSaveDirectory(int type, const std::string& directory) {
+  if (IsDocumentOrTemplate(type)) {
+    EditorHost::Current().RememberSaveDirectory(type, directory.c_str());
+    return;
+  }
+  (void)SetSetting("ZVQEL", "TransDirectory", directory.c_str());
+}
+
+bool QelEditView::WriteAs(const char* directory, const char* fileName, const char* internalName,
+                          int type) {
+  char path[PathSize] = {};
+  if (!JoinPath(directory, fileName, path)) {
+    PostError(ERR_CREATE_FILE, fileName);
+    ShowError();
+    return false;
+  }
+  if (FileExists(path)) {
+    if (!GetOpenSaveFlag()) {
+      char question[512];
+      std::snprintf(question, sizeof question, "檔案：<%s>已存在，\n是否將之覆蓋？", internalName);
+      const int answer = platform::ShowMessageBox(
+          question, "注意", platform::MB_OKCANCEL | platform::MB_ICONQUESTION);
+      if (answer == platform::IDCANCEL) return false;
+    }
+    if (type == DOC_FILE_QEL && settings.saveBackup != 0 && !KeepPreviousVersion(path)) {
+      ShowError();
+      return false;
+    }
+  }
+  DropEmptyCells();
+  document.SetName(internalName);
+  if (type == DOC_FILE_QEL && settings.saveBackup2 != 0) WriteBackupCopy(fileName);
+  const bool written = type == DOC_FILE_QEL ? SaveTo(path)
+                                            : ExportDocumentFile(document, type, path,
+                                                                 request.exchangeConversion, path);
+  if (!written) ShowError();
+  return written;
+}
+
+void QelEditView::AdoptSavedFile(int type, const std::string& path, const std::string& internalName,
+                                 bool keepOpenType) {
+  if (!IsTextType(type) && !(IsDocumentOrTemplate(type) && !HasOutsideCaller())) return;
+  if (!keepOpenType) openFileType = type;
+  // The next Save writes what this one wrote: the format left behind would be written over
+  // the new file.
+  saveBackType = type;
+  modified = false;
+  changesInBackup = false;
+  documentPath = path;
+  newDocument = false;
+  SetTitle(internalName.c_str());
+  if (!newDocumentBackup.empty()) (void)RemoveFile(newDocumentBackup.c_str(), true);
+  newDocumentBackup.clear();
+  ClearError();
+}

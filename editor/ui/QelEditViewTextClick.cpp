@@ -382,13 +382,3 @@ void QelEditView::MarkEmptyFieldFramesOf(LinkTextStream* stream) {
     }
   }
 }
-
-// --- the block commands behind a drag: their work comes with the block commands ----------------
-
-void QelEditView::CmDeleteBlock() {}
-
-void QelEditView::CmMarkBlock() {}
-
-void QelEditView::CmCopyBlockTo() {}
-
-void QelEditView::CmMoveBlockTo() {}

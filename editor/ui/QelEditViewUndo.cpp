@@ -1,9 +1,228 @@
 // Undo records of the editing commands, and the undo and redo commands.
+//
+// Undo reads the top record and puts its content back before it takes the record off the
+// stack; redo takes its snapshot back only once the document holds it. Either one that fails
+// leaves the document, the record and the redo snapshot as they were.
+#include <algorithm>
+#include <memory>
+
+#include "base/Error.h"
+#include "base/ui/Prompts.h"
+#include "content/DocData.h"
+#include "content/GroupGraph.h"
+#include "content/LineText.h"
+#include "content/Table.h"
+#include "content/TableFrame.h"
+#include "content/TableList.h"
+#include "docfile/LinkTextStream.h"
 #include "editor/ui/QelEditView.h"
+#include "editor/ui/UndoSnapshot.h"
+#include "text/UndoData.h"
+#include "text/UndoList.h"
 
-void QelEditView::RecordUndo(unsigned /*command*/, int /*kind*/, int /*flag*/,
-                             Object* /*element*/) {}
+namespace {
 
-void QelEditView::RecordTextUndo() {}
+/// The figure command whose record keeps a figure with the text along it.
+constexpr unsigned kFigureChange = 1360;
 
-void QelEditView::FindUndoCommands() {}
+}  // namespace
+
+// --- recording ----------------------------------------------------------------------------------
+
+void QelEditView::RecordUndo(unsigned command, int kind, int flag, Object* element) {
+  typingRun.open = false;  // every recorded command ends a run of typing
+  if (document.IsBackgroundEdit() || undoList->GetLevels() < 1) return;
+  if (command == kTextEditing && kind == kLineStream) {
+    // The text along a figure is kept with its figure.
+    auto* text = static_cast<LineText*>(static_cast<BaseTextStream*>(element));
+    command = kFigureChange;
+    kind = 1;
+    element = text != nullptr ? text->GetGraph() : nullptr;
+  }
+  UndoSnapshot::Source source;
+  source.command = command;
+  source.kind = kind;
+  source.flag = flag;
+  source.element = element;
+  source.page = currentPage;
+  source.caretStream = caretStream;
+  source.caretKind = caretKind;
+  source.caretCell = caretKind == kCellStream ? currentFrame : nullptr;
+  if (!undoList->Begin(command, static_cast<std::uint32_t>(currentPage))) return;
+  UndoSnapshot snapshot(document);
+  if (!snapshot.Write(source, *undoList)) {
+    undoList->Cancel();
+    ClearError();  // the command goes on without undo
+    return;
+  }
+  undoList->AddInt(caretStream != nullptr ? 1 : 0);
+  undoList->AddInt(caretIndex);
+  typingRun.recordedAtKey = typingRun.keys;
+  document.ReleasePageImages(currentPage, settings.tempSaveImage);
+}
+
+void QelEditView::RecordTextUndo() {
+  if (caretStream == nullptr) return;
+  if (caretKind == kCellStream)
+    RecordUndo(kTextEditing, kCellStream, 0, currentFrame);
+  else
+    RecordUndo(kTextEditing, caretKind, 0, caretStream);
+}
+
+void QelEditView::RecordTypingUndo(int character) {
+  if (caretStream == nullptr) return;
+  if (settings.addWordUndo) {
+    RecordTextUndo();
+    return;
+  }
+  const std::int32_t count = caretStream->GetCount();
+  const bool goesOn = typingRun.open && typingRun.stream == caretStream &&
+                      typingRun.caret == caretIndex && typingRun.count == count &&
+                      typingRun.keys == typingRun.lastKey + 1;
+  // A character typed over the marked block shares the step its key recorded for the block.
+  const bool keyRecorded = character != 0 && typingRun.recordedAtKey == typingRun.keys;
+  if (!goesOn && !keyRecorded) {
+    const UndoData* top = undoList->PeekUndo();
+    RecordTextUndo();
+    // A step that could not be recorded opens no run: the next character tries again.
+    if (undoList->PeekUndo() == top) return;
+  }
+  if (character == 0) {
+    typingRun.open = false;  // where a whole text leaves the caret is not known here
+    return;
+  }
+  typingRun.open = true;
+  typingRun.lastKey = typingRun.keys;
+  typingRun.stream = caretStream;
+  typingRun.caret = caretIndex + 1;
+  typingRun.count = count + (TypedCharacterInserts(character) ? 1 : 0);
+}
+
+// --- undo and redo ------------------------------------------------------------------------------
+
+void QelEditView::CmUndo() {
+  std::string fieldName;
+  if (!StartUndoStep(undoList->CanUndo(), fieldName)) return;
+  UndoSnapshot snapshot(document);
+  std::unique_ptr<QELFileData> redo(snapshot.CopyWholeDocument());
+  if (redo == nullptr) {
+    ClearError();
+    if (!AskOkCancel(this,
+                     "記憶體不夠，這個動作可能會造成部份資料流失，\n"
+                     "是否確定要繼續執行回復的動作？",
+                     true))
+      return;
+  }
+  UndoData* record = undoList->PeekUndo();
+  if (record == nullptr || !snapshot.Restore(*record)) {
+    // Short of memory the record stays for another try; one that can never work goes.
+    if (record != nullptr && snapshot.IsUnusable()) delete undoList->PopUndo(redo.release());
+    PostError(ERR_NO_MEMORY);
+    ShowError();
+    return;
+  }
+  const bool restoreIndex = record->NextInt() != 0;
+  const std::int32_t index = record->NextInt();
+  delete undoList->PopUndo(redo.release());
+  FinishUndo(fieldName, restoreIndex, index);
+}
+
+void QelEditView::CmRedo() {
+  std::string fieldName;
+  if (!StartUndoStep(undoList->CanRedo(), fieldName)) return;
+  std::unique_ptr<Object> redo(undoList->TakeRedo());
+  UndoSnapshot snapshot(document);
+  if (redo == nullptr || !snapshot.PutWholeDocument(static_cast<QELFileData&>(*redo))) {
+    undoList->SetRedo(redo.release());  // kept for another try
+    PostError(ERR_NO_MEMORY);
+    ShowError();
+    return;
+  }
+  FinishUndo(fieldName, false, 0);
+}
+
+bool QelEditView::StartUndoStep(bool available, std::string& fieldName) {
+  if (IsLocked() || document.IsBackgroundEdit() || !available) return false;
+  typingRun.open = false;
+  CommitPendingGraph();
+  NoteCaretBeforeUndo(fieldName);
+  return true;
+}
+
+void QelEditView::NoteCaretBeforeUndo(std::string& fieldName) {
+  caretBeforeUndo = CaretBeforeUndo{};
+  if (caretStream == nullptr) return;
+  HideSelections();
+  caretBeforeUndo.kind = caretKind;
+  if (caretKind == kFieldStream) {
+    fieldName = static_cast<LinkTextStream*>(caretStream)->GetName();
+  } else if (caretKind == kCellStream && currentFrame != nullptr) {
+    caretBeforeUndo.table = currentFrame->GetTable();
+    currentFrame->GetBoundLines(caretBeforeUndo.left, caretBeforeUndo.top, caretBeforeUndo.right,
+                                caretBeforeUndo.bottom);
+  }
+}
+
+void QelEditView::DropCaretForUndo() {
+  caretStream = nullptr;
+  currentFrame = nullptr;
+  pendingStream = nullptr;
+  pendingKind = 0;
+  pendingFrame = nullptr;
+  ClearPressSelection();
+}
+
+void QelEditView::FinishUndo(const std::string& fieldName, bool restoreIndex, std::int32_t index) {
+  DropCaretForUndo();
+  EndMultiSelect();
+  RestoreCaretAfterUndo(fieldName, restoreIndex, index);
+  modified = true;
+  document.ReleasePageImages(currentPage, settings.tempSaveImage);
+  MarkEmptyFieldFrames();
+  Invalidate(false);
+}
+
+void QelEditView::RestoreCaretAfterUndo(const std::string& fieldName, bool restoreIndex,
+                                        std::int32_t index) {
+  const CaretBeforeUndo before = caretBeforeUndo;
+  if (before.kind == 0) return;
+  document.ClearSelections();
+  const std::int32_t kept = caretIndex;
+  bool placed = false;
+  if (before.kind == kFieldStream && !fieldName.empty()) {
+    if (LinkTextStream* field = document.GetStreams().Get(fieldName.c_str())) {
+      SetCaretStream(field, kFieldStream);
+      placed = true;
+    }
+  } else if (before.kind == kCellStream) {
+    DocData* content = document.GetPageGraphics(currentPage);
+    Table* table = before.table;
+    if (content != nullptr && table != nullptr && content->GetTables().IndexOf(table) >= 0) {
+      LinkList& cells = table->GetCells();
+      for (std::int32_t i = 0; i < cells.GetCount() && !placed; ++i) {
+        auto* cell = static_cast<TableFrame*>(cells.At(i));
+        TableVLine* left = nullptr;
+        TableHLine* top = nullptr;
+        TableVLine* right = nullptr;
+        TableHLine* bottom = nullptr;
+        cell->GetBoundLines(left, top, right, bottom);
+        if (left == before.left && top == before.top && right == before.right &&
+            bottom == before.bottom)
+          placed = StartCellText(cell, false);
+      }
+    }
+  }
+  if (!placed) {
+    EndTextEditing();
+    return;
+  }
+  caretIndex = std::clamp(restoreIndex ? index : kept, 0, caretStream->GetCount());
+  RefreshInsertFormat();
+  ShowCaret(true);
+  TakeWordFormat();
+}
+
+void QelEditView::FindUndoCommands() {
+  Responses.AddCommand(kUndo, [this] { CmUndo(); });
+  Responses.AddCommand(kRedo, [this] { CmRedo(); });
+}

@@ -1,6 +1,7 @@
 // The tool bar on QToolBar: gadgets are actions (buttons, separators) and widgets (controls).
 #include "platform/ui/TDockableControlBar.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QMainWindow>
 #include <QToolBar>
@@ -122,7 +123,13 @@ bool TDockableControlBar::InsertControlGadget(TWindow& control) {
   QToolBar* bar = Bar(*this);
   if (bar == nullptr || control.GetParent() != this || (!control.IsWindow() && !control.Create()))
     return false;
-  bar->addWidget(ImplOf(control).widget);
+  // A control keeps the width it was made with (a button its height too), as a gadget of
+  // a Windows bar does, rather than the width its contents would like.
+  QWidget* widget = ImplOf(control).widget;
+  if (control.Attr.W > 0) widget->setFixedWidth(control.Attr.W);
+  if (control.Attr.H > 0 && qobject_cast<QAbstractButton*>(widget) != nullptr)
+    widget->setFixedHeight(control.Attr.H);
+  bar->addWidget(widget);
   return true;
 }
 

@@ -31,7 +31,8 @@ class TDockableControlBar : public TWindow {
   std::string GetGadgetText(int commandId) const;
   /// An empty gap `width` pixels wide (high in a vertical bar).
   void InsertSeparatorGadget(int width);
-  /// Shows a control that has this bar for its parent (made now when it is not yet).
+  /// Shows a control that has this bar for its parent (made now when it is not yet), at the
+  /// width it was made with (a button at its height too).
   bool InsertControlGadget(TWindow& control);
   /// Removes every gadget; the controls among them are destroyed (their objects stay the
   /// caller's).

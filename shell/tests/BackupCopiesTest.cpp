@@ -27,16 +27,9 @@ class BackupCopiesTest : public ManagerFixture {
     };
     prompts.warn = [this](const char* text) { warned.push_back(text); };
   }
-  void Document(const std::string& name, const char* title) {
-    DocSpec spec;
-    spec.file = name;
-    spec.title = title;
-    MakeOne(spec);
-  }
+  void Document(const std::string& name, const char* title) { MakeTitled(name, title); }
   void Form(const std::string& name, const char* title) {
-    QRNFileData form;
-    form.SetName(title);
-    ASSERT_TRUE(form.Save((dir / ("forms/" + name)).c_str(), false)) << Big5(GetErrorText()).bytes;
+    MakeForm(dir / ("forms/" + name), title);
   }
   // Keeps the header with its title and drops the rest.
   static void Truncate(const std::string& path, std::size_t size) {

@@ -12,8 +12,11 @@
 
 #include "base/FileUtil.h"
 #include "docfile/QELFileData.h"
+#include "docfile/QRNFileData.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
+#include "shell/DocFileType.h"
+#include "shell/DocumentFileDispatch.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/ToolRunner.h"
 
@@ -52,6 +55,21 @@ inline void MakeDocument(const std::string& path, const DocSpec& spec) {
   }
 }
 
+/// The template "函範本" as `t.nod` in the directory, on the sample letter's paper
+/// (示範函用紙, copied beside it as `letter.qrn`) for its pages and for its page 2.
+inline void MakeSampleTemplate(const std::string& directory) {
+  const std::string paper = directory + "/letter.qrn";
+  ASSERT_TRUE(CopyFileTo(ZV_SOURCE_DIR "/data/samples/letter.qrn", paper.c_str()));
+  platform::SetTestClock({2003, 5, 1, 10, 0, 0, 0, 0});
+  QELFileData doc;
+  doc.SetName("函範本");
+  doc.SetPaperPath(directory.c_str());
+  doc.AssignPapers(false, "示範函用紙", "", "");
+  ASSERT_TRUE(doc.AddPagePaper(2, "示範函用紙"));
+  const std::string path = directory + "/t.nod";
+  ASSERT_TRUE(ExportDocumentFile(doc, DOC_FILE_TEMPLATE, path.c_str(), false, nullptr));
+}
+
 /// Runs a Python script of the tests' data on the input (written to `inputPath` first); what
 /// it printed, or a line saying why it failed.
 inline std::string RunOracle(const char* script, const std::string& inputPath,
@@ -76,6 +94,19 @@ class ManagerFixture : public ::testing::Test {
   void MakeOne(const DocSpec& spec) { MakeDocument(Doc(spec.file), spec); }
   void Make(const std::vector<DocSpec>& specs) {
     for (const DocSpec& spec : specs) MakeOne(spec);
+  }
+  /// A document of the title under the name, in the document directory.
+  void MakeTitled(const std::string& name, const char* title) {
+    DocSpec spec;
+    spec.file = name;
+    spec.title = title;
+    MakeOne(spec);
+  }
+  /// A form of the title at the path.
+  static void MakeForm(const std::string& path, const char* title) {
+    QRNFileData form;
+    form.SetName(title);
+    ASSERT_TRUE(form.Save(path.c_str(), false)) << path;
   }
 
   /// The names in a directory of the fixture, sorted.

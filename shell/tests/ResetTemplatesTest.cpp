@@ -9,8 +9,6 @@
 #include "docfile/QELFileData.h"
 #include "docfile/tests/WarningCapture.h"
 #include "platform/Clock.h"
-#include "shell/DocFileType.h"
-#include "shell/DocumentFileDispatch.h"
 #include "shell/ResetTemplates.h"
 #include "shell/tests/ManagerDocuments.h"
 #include "testsupport/Big5Print.h"
@@ -24,15 +22,7 @@ class ResetTemplatesTest : public ManagerFixture {
  protected:
   void SetUp() override {
     ManagerFixture::SetUp();
-    // The sample letter's paper, titled 示範函用紙, beside the template.
-    ASSERT_TRUE(CopyFileTo(ZV_SOURCE_DIR "/data/samples/letter.qrn", Doc("letter.qrn").c_str()));
-    platform::SetTestClock({2003, 5, 1, 10, 0, 0, 0, 0});
-    QELFileData doc;
-    doc.SetName("函範本");
-    doc.SetPaperPath(Docs().c_str());
-    doc.AssignPapers(false, "示範函用紙", "", "");
-    ASSERT_TRUE(doc.AddPagePaper(2, "示範函用紙"));
-    ASSERT_TRUE(ExportDocumentFile(doc, DOC_FILE_TEMPLATE, Doc("t.nod").c_str(), false, nullptr));
+    MakeSampleTemplate(Docs());
   }
 
   QELManagerCore manager{Docs().c_str(), "", ZV_BIN_DIR, "A001", "nod"};

@@ -83,11 +83,13 @@ void QELManager::ConnectOperations() {
   OnOperation(IDC_SETTINGS, &QELManager::SetUndeleteCount);
   OnOperation(IDC_USE_INTERNAL_NAME, &QELManager::ToggleInternalName);
   OnOperation(IDC_SEND, &QELManager::Send);
+  OnOperation(IDC_CONVERT, &QELManager::Convert);
   Responses.AddCommand(IDC_SELECT_ALL, [this] { list_->SelectAll(); });
   Responses.AddCommand(IDC_UNSELECT_ALL, [this] { list_->UnselectAll(); });
   Responses.AddCommand(IDC_CLOSE, [this] { CmOk(); });
-  // 轉檔 and 重置 belong to the converting operations, which are not here yet.
-  Responses.AddCommand(IDC_CONVERT, [] {});
+  // The send menu's choice is read where the menu opened; its command ends here rather than
+  // reaching a window above the dialog.
+  for (unsigned id = kSendMenuTitle; id <= kSendDispatchData; ++id) Responses.AddCommand(id, [] {});
 }
 
 // The edit's own focus handling stays; the dialog only notes which edit 瀏覽 fills.
@@ -109,9 +111,6 @@ void QELManager::SetupWindow() {
   SetDlgItemText(IDC_DIRECTORIES, core_->GetDirectories().c_str());
   SetDlgItemText(IDC_BACKUP_DIRECTORIES, core_->GetBackupDirectories().c_str());
   browseTarget_ = 0;
-  for (const int id : {IDC_SEND, IDC_CONVERT}) {
-    if (platform::TWindow* button = GetDlgItem(id)) button->EnableWindow(false);
-  }
   ready_ = true;
   FillList();
   UpdateButtons();
@@ -205,10 +204,18 @@ void QELManager::CmCancel() {
   if (CanClose()) CloseWindow(platform::IDCANCEL);
 }
 
+void QELManager::SetSendContext(const char* typingRoom, const char* userName) {
+  char absolute[PathSize];
+  AbsoluteDirectoryList(typingRoom != nullptr ? typingRoom : "", absolute);
+  typingRoom_ = absolute;
+  userName_ = userName != nullptr ? userName : "";
+}
+
 void RunQELManager(platform::TWindow* parent, const char* directories,
-                   const char* backupDirectories, const char* systemPath, const char* userCode,
-                   const char* extension) {
+                   const char* backupDirectories, const char* typingRoom, const char* systemPath,
+                   const char* userCode, const char* userName, const char* extension) {
   QELManager dialog(parent, std::make_unique<QELManagerCore>(directories, backupDirectories,
                                                              systemPath, userCode, extension));
+  dialog.SetSendContext(typingRoom, userName);
   static_cast<void>(dialog.Execute());
 }

@@ -55,6 +55,9 @@ class QELManager : public platform::TDialog {
   ~QELManager() override;
 
   QELManagerCore& Core() { return *core_; }
+  /// The typing-room directory list (made absolute) and the user's name, which sending and
+  /// resetting templates use.
+  void SetSendContext(const char* typingRoom, const char* userName);
   /// False while a menu of the send operation is open: the dialog cannot close meanwhile.
   void SetClosable(bool closable) { closable_ = closable; }
   bool CanClose() override;
@@ -66,8 +69,16 @@ class QELManager : public platform::TDialog {
 
   /// Refills the list with the conditions the eight boxes hold.
   virtual void FillList();
-  /// 傳送: the sending operation's; nothing here yet.
-  virtual void Send() {}
+  /// 傳送: the method picked from the "傳送方式" menu, run on the entries that pass their
+  /// password checks (QELManagerSend.cpp).
+  virtual void Send();
+  /// The command ids of the send methods' menu items, in menu order.
+  enum SendMethod { kSendMapi = 900, kSendTypingRoom, kSendUpload, kSendDispatchData };
+  /// The menu's title item: it only names the menu.
+  static constexpr unsigned kSendMenuTitle = 899;
+
+ protected:
+  QELManagerCore::Selection Selected() const;
 
  private:
   void ConnectControls();
@@ -77,7 +88,6 @@ class QELManager : public platform::TDialog {
   void ShowTemplateTexts();
   void FillFieldBoxes();
   void UpdateButtons();
-  QELManagerCore::Selection Selected() const;
   static int FieldId(int condition);
   static int ValueId(int condition);
   ComboBox& FieldBox(int condition) const;
@@ -109,7 +119,24 @@ class QELManager : public platform::TDialog {
   void SetUndeleteCount();
   void ToggleInternalName();
 
+  // Converting, resetting and sending (QELManagerConvert.cpp, QELManagerSend.cpp).
+  void Convert();
+  unsigned PickSendMethod();
+  /// The selected entries that pass their password checks; the others are deselected.
+  QELManagerCore::Selection PassedSelection(bool& anyPrivate);
+  void SendByMail(const QELManagerCore::Selection& selected);
+  /// 繕打室目錄: copies into a typing-room directory, asking first whether private documents
+  /// arrive without their private bit.
+  void CopyFiles(const QELManagerCore::Selection& selected, bool privatePresent);
+  void CopyWithoutPrivacy(const QELManagerCore::Selection& selected, const char* target);
+  bool TypingRoomTarget(const std::string& entry, const char* chosen, const std::string& source,
+                        std::string& target);
+  void UploadToDocumentManager(const QELManagerCore::Selection& selected);
+  void UploadDispatchData(const QELManagerCore::Selection& selected);
+
   std::unique_ptr<QELManagerCore> core_;
+  std::string typingRoom_;
+  std::string userName_;
   ListBox* list_;
   bool closable_ = true;
   /// 0 while the document directories' edit had the focus last, 1 for the backup's.
@@ -119,7 +146,8 @@ class QELManager : public platform::TDialog {
 };
 
 /// Runs the manager over the documents ("qel") or templates ("nod") of `directories`; the
-/// user code hides other users' private documents.
+/// user code hides other users' private documents. The typing room and the user's name serve
+/// sending and resetting templates.
 void RunQELManager(platform::TWindow* parent, const char* directories,
-                   const char* backupDirectories, const char* systemPath, const char* userCode,
-                   const char* extension);
+                   const char* backupDirectories, const char* typingRoom, const char* systemPath,
+                   const char* userCode, const char* userName, const char* extension);

@@ -147,16 +147,43 @@ class QelApp : public EditorHost {
   void BuildControlBars(int how);
   /// Stores the bars' places in the settings.
   void SaveControlBarLayout();
+  /// The bars; null before the first build.
+  class QelControlBars* GetControlBars() const {
+    return controlBars_.get();
+  }
+  /// The font and size boxes of the tool bar.
+  bool GetToolBoxText(int box, std::string& text) const override;
+  void SetToolBoxText(int box, const char* text) override;
 
  private:
   /// The bars' commands in the frame's response table.
   void FindControlBarCommands();
+  void CmIconBars();
+  void CmSymbolSet(int step);
+  void CmManagePapers();
+  void CmManageBackups();
+  // The bars are the frame's children and go with it; the deleter leaves them there.
+  struct ControlBarsDeleter {
+    void operator()(QelControlBars* bars) const;
+  };
+  std::unique_ptr<QelControlBars, ControlBarsDeleter> controlBars_;
   // --- end of Control bars ---
 
   // --- File managers (QelAppFileManagers.cpp) ---
+ public:
+  enum : unsigned {
+    kCmDocumentManager = 1137,
+    kCmInterpellationManager = 1141,
+    kCmTemplateManager = 1143
+  };
+
  private:
   /// The file managers' commands in the frame's response table.
   void FindFileManagerCommands();
+  /// The manager over the user's documents ("qel") or templates ("nod").
+  void CmFileManager(const std::string& directories, const char* extension);
+  /// The reply documents' upload manager over the user's documents.
+  void CmInterpellationManager();
   // --- end of File managers ---
 
  private:

@@ -23,6 +23,8 @@
 #include "text/BaseTextStream.h"
 #include "text/BaseWord.h"
 #include "text/Big5Code.h"
+#include "text/FrameText.h"
+#include "text/FrameTextWord.h"
 #include "text/tests/TextTestSupport.h"
 
 namespace {
@@ -117,6 +119,22 @@ TEST_F(BaseTextStreamClipboardTest, ImageWordsArriveWithTheirOwnImage) {
   ASSERT_TRUE(path.PasteFromClipboard(BaseTextStream::kLineTextFormat, 0));
   EXPECT_EQ(Codes(path), (std::vector<int>{'a', 'b'}));
   EXPECT_EQ(path.GetWord(0)->GetColor(), 0u);
+  EXPECT_FALSE(HasError());
+}
+
+// A frame text's words carry more than a plain text's: its block is checked and read with
+// its own words, and pastes into another frame text with every attribute.
+TEST_F(BaseTextStreamClipboardTest, FrameTextWordsGoThroughTheirOwnBlock) {
+  FrameText source;
+  Insert(source, "ab中d");
+  source.GetWord(2)->SetColor(0x00FF00);
+  ASSERT_TRUE(source.CopyToClipboard(kFrame, 1, 2));
+  FrameText target;
+  Insert(target, "xy");
+  ASSERT_TRUE(target.PasteFromClipboard(kFrame, 1));
+  EXPECT_EQ(Codes(target), (std::vector<int>{'x', 'b', kZhong, 'y'}));
+  EXPECT_EQ(target.GetWord(2)->GetColor(), 0x00FF00u);
+  EXPECT_NE(dynamic_cast<FrameTextWord*>(target.GetWord(2)), nullptr);
   EXPECT_FALSE(HasError());
 }
 

@@ -372,3 +372,32 @@ TEST(UndoListTest, MatchesAModelUnderRandomCommands) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UndoListTest, APeekedRecordStaysAndReadsAgainAfterRewind) {
+  UndoList list(3);
+  EXPECT_EQ(list.PeekUndo(), nullptr);
+  ASSERT_TRUE(list.Begin(7, 2));
+  list.AddInt(11);
+  list.AddString("a");
+  list.AddObject(new Tracked(5));
+  list.SetRedo(new Tracked(6));
+  UndoData* top = list.PeekUndo();
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(top->NextInt(), 11);
+  EXPECT_STREQ(top->NextString(), "a");
+  EXPECT_EQ(IdOf(top->NextObject()), 5);
+  EXPECT_EQ(top->NextInt(), 0);
+  top->Rewind();
+  EXPECT_EQ(top->NextInt(), 11);
+  EXPECT_STREQ(top->NextString(), "a");
+  EXPECT_EQ(IdOf(top->NextObject()), 5);
+  // Peeking neither took the record nor touched the redo object.
+  EXPECT_EQ(list.GetCount(), 1);
+  EXPECT_TRUE(list.CanRedo());
+  EXPECT_EQ(Tracked::Alive().count(6), 1u);
+  list.ClearAll();
+}
+
+}  // namespace

@@ -417,26 +417,41 @@ TEST_F(QelEditViewMouseTest, DraggingMarksAndThePressInTheBlockDragsItWithOrWith
     int kind;
     int cursor;
   };
+  const auto markFirstWords = [&] {
+    view->RouteCommand(1709);  // a press inside a block would drag it
+    Press(x0, y0);
+    Drag(x4, y4);
+    Release(x4, y4);
+    ASSERT_TRUE(field->HasSelection());
+  };
+  const std::int32_t blockSize = end - start + 1;
   for (const Case& c : {Case{Qt::NoModifier, 2, platform::kMoveDragCursor},
                         Case{Qt::ControlModifier, 1, platform::kCopyDragCursor}}) {
+    markFirstWords();
+    const std::int32_t count = field->GetCount();
     Press(x2, y2, c.modifiers);
     EXPECT_TRUE(view->IsTextDragActive());
     EXPECT_EQ(view->GetTextDragKind(), c.kind);
     EXPECT_EQ(view->GetActivePuller(), nullptr) << "a block drag has no tracker";
     EXPECT_EQ(platform::GetDragCursor(*view), c.cursor);
-    // Dropped on other text: the cursor comes back; the copy or move is the block commands'.
+    // Dropped on other text: the cursor comes back, the block is moved or copied there.
     Release(x6, y6);
     EXPECT_FALSE(view->IsTextDragActive());
     EXPECT_EQ(platform::GetDragCursor(*view), 0);
     ASSERT_TRUE(field->HasSelection());
-    view->SetCaretIndex(0);
+    EXPECT_EQ(field->GetCount(), count + (c.kind == 1 ? blockSize : 0));
+    field->GetSelection(start, end);
+    EXPECT_EQ(end - start + 1, blockSize) << "the words put down are the block";
+    EXPECT_GT(start, 0);
   }
   // Dropped inside the block itself: the block is let go, nothing else.
+  markFirstWords();
+  const std::string before = FieldText("主旨");
   Press(x2, y2);
   Release(x2, y2);
   EXPECT_FALSE(view->IsTextDragActive());
   EXPECT_FALSE(field->HasSelection());
-  EXPECT_FALSE(view->IsModified());
+  EXPECT_EQ(FieldText("主旨"), before);
 
   // Dropped where no text is: editing ends and the block goes with it, as a click there does.
   Press(x0, y0);
@@ -448,7 +463,7 @@ TEST_F(QelEditViewMouseTest, DraggingMarksAndThePressInTheBlockDragsItWithOrWith
   EXPECT_FALSE(view->IsTextDragActive());
   EXPECT_EQ(view->GetCaretStream(), nullptr);
   EXPECT_FALSE(field->HasSelection());
-  EXPECT_FALSE(view->IsModified());
+  EXPECT_EQ(FieldText("主旨"), before);
 }
 
 TEST_F(QelEditViewMouseTest, PicksNumberRulingsAndDraggedCellsAndEndByTheRightButton) {

@@ -189,6 +189,8 @@ TEST_F(QelEditViewPapersTest, GivingUpThePapersAsksToSaveTheEdits) {
     OpenView(SavedLetter());
     if (answer == kYesFailing) {
       ASSERT_TRUE(RemoveFile(savedLetter.c_str(), true));
+      // the previous version an earlier save kept beside it
+      ASSERT_TRUE(RemoveFile((savedDirectory + "/letter.qe#").c_str(), true));
       ASSERT_TRUE(platform::RemoveDirectory(savedDirectory));
     }
     // An inserted paper that cannot load: the document is modified by the choice.

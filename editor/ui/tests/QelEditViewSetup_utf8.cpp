@@ -132,6 +132,8 @@ TEST_F(QelEditViewSetupTest, ConfirmedOrderRecordsMarkTheDocument) {
     dialog.SetDlgItemText(EncDataManager::IDC_ID, "A123456789");
     dialogtest::Click(dialog, PersonnelOrderDialog::IDC_CONFIRM);
   });
+  // The body is then written from the records; the sample paper has no body field.
+  ExpectMessageBox(B5("找不到本文欄，資料無法輸入"), platform::IDOK);
   OpenView(NewDocumentRequest(4));
   ASSERT_TRUE(view->IsOpened());
   EXPECT_TRUE(view->GetDocument().HasEncData());

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/InsertionAttributes.h"
@@ -42,6 +43,18 @@ class RecordingEditorHost : public EditorHost {
   void ShowFontBoxes(const InsertionAttributes& attributes) override {
     fontBoxes.push_back(attributes);
   }
+  bool GetToolBoxText(int box, std::string& text) const override {
+    const auto found = toolBoxes.find(box);
+    if (found == toolBoxes.end()) return false;
+    text = found->second;
+    return true;
+  }
+  void SetToolBoxText(int box, const char* text) override {
+    const auto found = toolBoxes.find(box);
+    if (found == toolBoxes.end()) return;
+    found->second = text;
+    toolBoxWrites.emplace_back(box, text);
+  }
   void OpenDocumentWindow(int type, const char* path, const char* title, int outFormat,
                           const char* outFile) override {
     opened.push_back({false, type, path, title, outFormat, outFile});
@@ -55,6 +68,8 @@ class RecordingEditorHost : public EditorHost {
   bool application = true;
   const SignatureSettings* signature = nullptr;  ///< the signed-in user's; not owned
   std::map<int, std::string> menuTexts;
+  /// The tool bar's boxes by id with their texts; a box not in the map is not there.
+  std::map<int, std::string> toolBoxes;
 
   // What the view asked.
   std::map<int, std::string> statusTexts;  ///< the last text of each pane
@@ -63,6 +78,7 @@ class RecordingEditorHost : public EditorHost {
   int closes = 0;
   int userInputs = 0;  ///< keys typed and mouse messages with a button held
   std::vector<InsertionAttributes> fontBoxes;
+  std::vector<std::pair<int, std::string>> toolBoxWrites;  ///< box id, text written
   std::vector<Opened> opened;
 };
 

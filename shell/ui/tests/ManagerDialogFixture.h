@@ -108,10 +108,14 @@ class ManagerDialogTest : public ManagerFixture {
 
   /// Runs the manager over the document directory with the script given.
   void RunManager(const char* extension = "qel") {
-    RunQELManager(nullptr, Docs().c_str(), (dir / "backup").c_str(), "", "A001", extension);
+    RunQELManager(nullptr, Docs().c_str(), (dir / "backup").c_str(), typingRoom.c_str(),
+                  systemPath.c_str(), "A001", "", extension);
   }
 
   std::map<int, std::deque<std::function<void(TDialog&)>>> script;
+  /// The typing room and the system directory the manager is given.
+  std::string typingRoom;
+  std::string systemPath;
   std::vector<std::string> boxes;
   int boxAnswer = platform::IDOK;
   OpeningHost host;

@@ -43,8 +43,8 @@ TEST_F(ManagerDialogTest, OpensWithTheListTheFieldBoxesAndTheButtonStates) {
     ASSERT_EQ(field.GetCount(), 16);
     EXPECT_EQ(field.GetString(15), "本文");
     EXPECT_EQ(field.GetWindowText(), "無");
-    EXPECT_FALSE(Enabled(dialog, QELManager::IDC_SEND));
-    EXPECT_FALSE(Enabled(dialog, QELManager::IDC_CONVERT));
+    EXPECT_TRUE(Enabled(dialog, QELManager::IDC_SEND));
+    EXPECT_TRUE(Enabled(dialog, QELManager::IDC_CONVERT));
     EXPECT_TRUE(Enabled(dialog, QELManager::IDC_BACKUP));
     EXPECT_FALSE(Enabled(dialog, QELManager::IDC_UNDELETE));  // nothing deleted yet
     // The backup list naming the document directory turns 備份 and 取回 off.
@@ -81,7 +81,8 @@ TEST_F(ManagerDialogTest, EveryOperationOnTheSelectionWantsOneSelected) {
         QELManager::IDC_EDIT,      QELManager::IDC_PRINT,        QELManager::IDC_RENAME,
         QELManager::IDC_COPY,      QELManager::IDC_MOVE,         QELManager::IDC_DELETE,
         QELManager::IDC_BACKUP,    QELManager::IDC_SET_PASSWORD, QELManager::IDC_REMOVE_PASSWORD,
-        QELManager::IDC_READ_ONLY, QELManager::IDC_WRITABLE};
+        QELManager::IDC_READ_ONLY, QELManager::IDC_WRITABLE,     QELManager::IDC_CONVERT,
+        QELManager::IDC_SEND};
     On(400, [&operations](TDialog& dialog) {
       for (const int id : operations) Click(dialog, id);
     });
@@ -391,9 +392,9 @@ TEST_F(ManagerDialogTest, ReplyManagerListsRepliesNewestFirst) {
   ASSERT_TRUE(platform::SetModifiedTime(Doc("new.qel"), {2003, 5, 2, 9, 0, 0, 0, 0}));
   On(400, [](TDialog& dialog) {
     EXPECT_EQ(Items(dialog), (Texts{"新", "舊"}));
-    EXPECT_FALSE(Enabled(dialog, QEL2Manager::IDC_SEND));
+    EXPECT_TRUE(Enabled(dialog, QEL2Manager::IDC_SEND));
   });
-  RunQEL2Manager(nullptr, Docs().c_str(), (dir / "backup").c_str(), "", "A001");
+  RunQEL2Manager(nullptr, Docs().c_str(), (dir / "backup").c_str(), "", "", "A001", "");
 }
 
 }  // namespace

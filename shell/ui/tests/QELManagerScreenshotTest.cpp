@@ -4,6 +4,9 @@
 
 #include "platform/ui/TComboBox.h"
 #include "platform/ui/WindowSnapshot.h"
+#include "shell/FileTransTarget.h"
+#include "shell/ui/SelectFileTransTypeDialog.h"
+#include "shell/ui/UploadLogDialog.h"
 #include "shell/ui/tests/ManagerDialogFixture.h"
 #include "testsupport/Screenshots.h"
 
@@ -25,6 +28,29 @@ TEST_F(ManagerDialogTest, ScreenshotOfTheManager) {
     }
   });
   RunManager();
+}
+
+// The conversion choice and the log of a failed upload.
+TEST_F(ManagerDialogTest, ScreenshotsOfTheConversionChoiceAndTheUploadLog) {
+  for (const int id : {static_cast<int>(SelectFileTransTypeDialog::IDD_SELECT_FILE_TRANS_TYPE),
+                       static_cast<int>(UploadLogDialog::IDD_UPLOAD_LOG)})
+    dialogtest::RegisterDialog(id);
+  for (const char* name : {"convert-217.png", "upload-log-3961.png"}) {
+    On(name[0] == 'c' ? 217 : 3961, [name](TDialog& dialog) {
+      const std::string path = testsupport::ScreenshotPath(name);
+      if (!path.empty()) {
+        EXPECT_TRUE(platform::SaveWindowSnapshot(dialog, path.c_str()));
+      }
+    });
+  }
+  std::vector<std::string> targets;
+  for (const FileTransTarget& target : FileTransTargets()) targets.emplace_back(target.text);
+  TransChoice choice;
+  choice.directory = Docs();
+  EXPECT_FALSE(RunSelectFileTransType(nullptr, targets, choice));
+  ShowUploadLog(nullptr, "ftp_temp.txt",
+                "Connected to 127.0.0.1.\n220 FTP server ready.\n331 Username ok, send password.\n"
+                "Password: ********\n530 Authentication failed.\nLogin failed.\n");
 }
 
 }  // namespace

@@ -1,0 +1,481 @@
+// The adjustment modes: one ruling or figure piece, or one whole object, changed by a drag and
+// the dialog its mode asks. The changes that a repeat can make again go through the repeat
+// record: the dialog's answer is stored there first, then applied from it.
+#include <algorithm>
+#include <cstdint>
+
+#include "base/Settings.h"
+#include "base/ui/ChooseColour.h"
+#include "base/ui/ImageDPISelector.h"
+#include "base/ui/InputPositionDialog.h"
+#include "base/ui/IntegerInput.h"
+#include "content/BaseGraph.h"
+#include "content/ConnectGraph.h"
+#include "content/DocData.h"
+#include "content/GraphData.h"
+#include "content/GroupGraph.h"
+#include "content/Table.h"
+#include "content/TableDLine.h"
+#include "content/TableFrame.h"
+#include "content/TableHLine.h"
+#include "content/TableList.h"
+#include "content/TableVLine.h"
+#include "dialogs/ui/FillPatternSelector.h"
+#include "dialogs/ui/LinePantter.h"
+#include "dialogs/ui/LineTypeSelector.h"
+#include "editor/FillOffer.h"
+#include "editor/SizingFactors.h"
+#include "editor/ui/QelEditView.h"
+#include "editor/ui/ScaleBoxPuller.h"
+#include "platform/MessageBox.h"
+#include "render/ImageData.h"
+#include "render/ZVFile.h"
+#include "text/OleObject.h"
+
+namespace {
+
+constexpr int kDefaultBitmapDPI = 600;
+constexpr const char* kObjectShrinkQuestion =
+    "圖表縮小的比例太大，會造成將來再放大時資料有誤差，\n是否仍要縮小？";
+
+enum ObjectKind : int {
+  kTableKind = 0,
+  kFigureKind = 1,
+  kImageKind = 2,
+  kGraphFileKind = 3,
+  kOleKind = 4
+};
+
+bool AskOkCancel(const char* question) {
+  return platform::ShowMessageBox(
+             question, "注意", platform::MB_OKCANCEL | platform::MB_ICONQUESTION) == platform::IDOK;
+}
+
+/// Whether the piece is all its figure holds, so that deleting it deletes the figure.
+int WholeFigureFlag(BaseGraph& piece, GroupGraph* figure) {
+  ConnectGraph* chain = piece.GetOwner();
+  if (chain == nullptr || figure == nullptr) return 0;
+  return chain->GetPieces().GetCount() == 1 && figure->GetChains().GetCount() == 1 ? 1 : 0;
+}
+
+}  // namespace
+
+void QelEditView::FinishAdjustDrag(int count, const int* xs, const int* ys, bool& contentChanged) {
+  const int mode = currentMode;
+  const int dx = count >= 2 ? xs[1] - xs[0] : 0;
+  const int dy = count >= 2 ? ys[1] - ys[0] : 0;
+  switch (mode) {
+    case 1801:
+      contentChanged = MoveSelectedLine(dx, dy);
+      return;
+    case 1802:
+    case 1811:
+    case 1812:
+    case 1813:
+    case 1814:
+      if (AskLineChange(mode)) contentChanged = ApplyLineChange();
+      return;
+    case 1420:
+    case 1822:
+    case 1823:
+    case 1825:
+    case 1830:
+    case 1831:
+      if (AskObjectChange(mode)) contentChanged = ApplyObjectChange();
+      return;
+    case 1440:
+      // The object reports its own change when its server saves it.
+      if (selOleObject != nullptr) static_cast<void>(selOleObject->Edit());
+      return;
+    case 1820:
+      contentChanged = MoveSelectedObject(dx, dy);
+      return;
+    case 1824: {
+      auto* scaler = dynamic_cast<ScaleBoxPuller*>(puller);
+      if (scaler == nullptr) return;
+      int left = 0, top = 0, right = 0, bottom = 0;
+      scaler->GetBoxEdges(left, top, right, bottom);
+      contentChanged = ScaleObjectToBox(left, top, right, bottom);
+      return;
+    }
+    case 1910:
+      contentChanged = CopySelectedObject(dx, dy);
+      return;
+    default:
+      return;
+  }
+}
+
+// --- lines
+// -----------------------------------------------------------------------------------------
+
+bool QelEditView::MoveSelectedLine(int dx, int dy) {
+  if (dx == 0 && dy == 0) return false;
+  FontData* fonts = document.GetFontData();
+  if (selPiece != nullptr && selPiece->GetOwner() != nullptr) {
+    RecordUndo(1801, kFigureKind, 0, selGroup);
+    return selPiece->GetOwner()->MovePiece(selPiece, dx, dy, fonts);
+  }
+  BaseTableHVLine* ruling = selHLine != nullptr ? static_cast<BaseTableHVLine*>(selHLine)
+                                                : static_cast<BaseTableHVLine*>(selVLine);
+  if (ruling == nullptr) return false;
+  Table* table = ruling->GetTable();
+  int low = 0, high = 0;
+  table->GetLineLimits(ruling, low, high);
+  const int position =
+      std::clamp(ruling->GetPosition() + (selHLine != nullptr ? dy : dx), low, high);
+  RecordUndo(1801, kTableKind, 0, table);
+  table->MoveLine(ruling, position, fonts);
+  return true;
+}
+
+bool QelEditView::AskLineChange(int mode) {
+  BaseLineData* line = selPiece;
+  if (line == nullptr) line = selHLine;
+  if (line == nullptr) line = selVLine;
+  if (line == nullptr) return false;
+  RepeatRecord answer;
+  answer.command = mode;
+  int width = line->GetWidth();
+  int style = line->GetStyle();
+  int colour = line->GetColor();
+  switch (mode) {
+    case 1802:
+      if (!AskOkCancel("是否刪除該線段？")) return false;
+      break;
+    case 1811:
+      if (!RunLineTypeSelector(this, &style, &width, &colour)) return false;
+      answer.value1 = width;
+      answer.value2 = style;
+      answer.colour = colour;
+      break;
+    case 1812: {
+      std::int32_t value = width;
+      if (!InputCentimetres(this, value, 0, 10000, "線粗：", "公分", "設定線粗")) return false;
+      answer.value1 = value;
+      break;
+    }
+    case 1813:
+      if (!RunLinePantter(this, &style)) return false;
+      answer.value1 = style;
+      break;
+    default: {
+      auto chosen = static_cast<std::uint32_t>(colour);
+      if (!ChooseColour(this, chosen, "設定線色")) return false;
+      answer.colour = static_cast<int>(chosen);
+      break;
+    }
+  }
+  repeatRecord = answer;
+  return true;
+}
+
+bool QelEditView::ApplyLineChange() {
+  const RepeatRecord& r = repeatRecord;
+  const auto command = static_cast<unsigned>(r.command);
+  FontData* fonts = document.GetFontData();
+  DocData* page = document.GetPageGraphics(currentPage);
+  if (page == nullptr) return false;
+  if (selPiece != nullptr && selPiece->GetOwner() != nullptr) {
+    // A figure piece changes with its whole chain.
+    ConnectGraph& chain = *selPiece->GetOwner();
+    const int whole = r.command == 1802 ? WholeFigureFlag(*selPiece, selGroup) : 0;
+    RecordUndo(command, kFigureKind, whole, selGroup);
+    if (r.command == 1802) {
+      const bool removed = page->GetGraphData().RemovePiece(selPiece, fonts);
+      selPiece = nullptr;
+      selGroup = nullptr;
+      return removed;
+    }
+    if (r.command == 1811) chain.SetLineAttributes(r.value1, r.value2, r.colour);
+    if (r.command == 1812) chain.SetLineWidth(r.value1);
+    if (r.command == 1813) chain.SetLineStyle(r.value1);
+    if (r.command == 1814) chain.SetLineColor(r.colour);
+    chain.UpdateLength(fonts);
+    return true;
+  }
+  // A ruling (straight or diagonal) changes only itself.
+  BaseTableLine* line = selHLine != nullptr   ? static_cast<BaseTableLine*>(selHLine)
+                        : selVLine != nullptr ? static_cast<BaseTableLine*>(selVLine)
+                                              : static_cast<BaseTableLine*>(selDLine);
+  if (line == nullptr) return false;
+  RecordUndo(command, kTableKind, 0, line->GetTable());
+  TableList& tables = page->GetTables();
+  if (r.command == 1802) {
+    tables.DeleteLines(selHLine, selVLine, selDLine, fonts);
+    selHLine = nullptr;
+    selVLine = nullptr;
+    selDLine = nullptr;
+    return true;
+  }
+  if (r.command == 1811) tables.SetLineAttributes(line, r.value1, r.value2, r.colour);
+  if (r.command == 1812) tables.SetLineWidth(line, r.value1);
+  if (r.command == 1813) tables.SetLineStyle(line, r.value1);
+  if (r.command == 1814) tables.SetLineColor(line, r.colour);
+  return true;
+}
+
+// --- objects
+// ---------------------------------------------------------------------------------------
+
+int QelEditView::SelectedObjectKind() const {
+  if (selTable != nullptr) return kTableKind;
+  if (selGroup != nullptr) return kFigureKind;
+  if (selOleObject != nullptr) return kOleKind;
+  if (selImage != nullptr) return kImageKind;
+  if (selGraphFile != nullptr) return kGraphFileKind;
+  return -1;
+}
+
+Object* QelEditView::SelectedObject() const {
+  if (selTable != nullptr) return selTable;
+  if (selGroup != nullptr) return selGroup;
+  if (selOleObject != nullptr) return selOleObject;
+  if (selImage != nullptr) return selImage;
+  return selGraphFile;
+}
+
+void QelEditView::SelectedObjectRect(int& left, int& top, int& right, int& bottom) const {
+  left = top = right = bottom = 0;
+  if (selTable != nullptr)
+    selTable->GetRect(left, top, right, bottom);
+  else if (selGroup != nullptr)
+    selGroup->GetBounds(left, top, right, bottom);
+  else if (selImage != nullptr)
+    selImage->GetRect(left, top, right, bottom);
+  else if (selGraphFile != nullptr)
+    selGraphFile->GetRect(left, top, right, bottom);
+  else if (selOleObject != nullptr)
+    selOleObject->GetRect(left, top, right, bottom);
+}
+
+bool QelEditView::ConfirmShrink(bool asks, const char* question) {
+  return !asks || AskOkCancel(question);
+}
+
+bool QelEditView::AskObjectChange(int mode) {
+  if (SelectedObject() == nullptr) return false;
+  RepeatRecord answer;
+  answer.command = mode;
+  switch (mode) {
+    case 1420: {
+      std::int32_t dpi = kDefaultBitmapDPI;
+      if (!GetSettingLong("COMMON", "BitmapDPI", dpi) || dpi <= 0) dpi = kDefaultBitmapDPI;
+      int chosen = dpi;
+      if (selImage != nullptr && !ChooseImageDPI(this, chosen)) return false;
+      answer.value1 = chosen;
+      break;
+    }
+    case 1822:
+      if (!AskOkCancel("是否刪除該圖表？")) return false;
+      break;
+    case 1823:
+    case 1825:
+      return AskSize(mode);
+    case 1830:
+      return AskFill();
+    default:
+      break;
+  }
+  repeatRecord = answer;
+  return true;
+}
+
+bool QelEditView::AskSize(int mode) {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  SelectedObjectRect(left, top, right, bottom);
+  RepeatRecord answer;
+  answer.command = mode;
+  SizingFactors factors;
+  if (mode == 1823) {
+    std::int32_t width = right - left, height = bottom - top;
+    if (!InputPosition(this, width, height, "圖表水平寬度：", "圖表垂直長度：",
+                       "請輸入圖表要縮放的尺寸：", "輸入圖表尺寸"))
+      return false;
+    answer.value1 = std::max(width, 1);
+    answer.value2 = std::max(height, 1);
+    factors = SizingFactorsFor(right - left, bottom - top, answer.value1, answer.value2);
+  } else {
+    std::int32_t percent = 100;
+    if (!InputInteger(this, percent, 1, 10000, "縮放比例：", "％", "輸入圖表縮放比例"))
+      return false;
+    answer.value1 = std::max(percent, 1);
+    factors = SizingFactorsFor(answer.value1);
+  }
+  if (!ConfirmShrink(factors.asksShrink, kObjectShrinkQuestion)) return false;
+  repeatRecord = answer;
+  return true;
+}
+
+bool QelEditView::AskFill() {
+  FillOffer offer;
+  if (selCell != nullptr) {
+    int pattern = 0, mode = 0;
+    std::int32_t colour = 0;
+    selCell->GetFill(pattern, mode, colour);
+    offer = FillOffer::ForCell(pattern, mode, colour, 0);
+  } else if (selGroup != nullptr) {
+    int pattern = 0, mode = 0, reserved = 0;
+    std::int32_t colour = 0;
+    selGroup->GetFill(pattern, mode, colour, reserved);
+    offer = FillOffer::ForFigure(pattern, mode, colour, reserved);
+  } else {
+    return false;
+  }
+  int colour = offer.colour;
+  if (!RunFillPatternSelector(this, &offer.pattern, &offer.mode, &colour, offer.inverseAllowed))
+    return false;
+  RepeatRecord answer;
+  answer.command = 1830;
+  answer.value1 = offer.pattern;
+  answer.value2 = offer.mode;
+  answer.colour = colour;
+  answer.colour2 = offer.reserved;
+  repeatRecord = answer;
+  return true;
+}
+
+bool QelEditView::ApplyObjectChange() {
+  const RepeatRecord& r = repeatRecord;
+  const int kind = SelectedObjectKind();
+  if (kind < 0) return false;
+  const auto command = static_cast<unsigned>(r.command);
+  int left = 0, top = 0, right = 0, bottom = 0;
+  SelectedObjectRect(left, top, right, bottom);
+  const int w0 = std::max(right - left, 1), h0 = std::max(bottom - top, 1);
+  switch (r.command) {
+    case 1420:
+      RecordUndo(command, kind, 0, SelectedObject());
+      if (selImage != nullptr)
+        selImage->SetSizeFromDPI(r.value1);
+      else if (selGraphFile != nullptr)
+        selGraphFile->ResetSize();
+      return selImage != nullptr || selGraphFile != nullptr;
+    case 1822:
+      RecordUndo(command, kind, 0, SelectedObject());
+      DeleteSelectedObject();
+      return true;
+    case 1823: {
+      const SizingFactors f = SizingFactorsFor(right - left, bottom - top, r.value1, r.value2);
+      RecordUndo(command, kind, 0, SelectedObject());
+      ScaleSelectedObject(f.fx, f.fy, r.value1, r.value2);
+      return true;
+    }
+    case 1825: {
+      const SizingFactors f = SizingFactorsFor(r.value1);
+      RecordUndo(command, kind, 0, SelectedObject());
+      ScaleSelectedObject(f.fx, f.fy, static_cast<int>(static_cast<float>(w0) * f.fx),
+                          static_cast<int>(static_cast<float>(h0) * f.fy));
+      return true;
+    }
+    case 1830:
+      if (selTable != nullptr && selCell != nullptr) {
+        RecordUndo(command, kTableKind, 0, selTable);
+        selCell->SetFill(r.value1, r.value2, r.colour);
+        if (selCell->IsEmpty()) {
+          selTable->RemoveCell(selCell);
+          selCell = nullptr;
+        }
+        return true;
+      }
+      if (selGroup == nullptr) return false;
+      RecordUndo(command, kFigureKind, 0, selGroup);
+      selGroup->SetFill(r.value1, r.value2, r.colour, r.colour2);
+      return true;
+    case 1831:
+      if (selTable != nullptr) {
+        RecordUndo(command, kTableKind, 0, selTable);
+        selTable->SetOpaque(!selTable->IsOpaque());
+        return true;
+      }
+      if (selGraphFile == nullptr) return false;
+      RecordUndo(command, kGraphFileKind, 0, selGraphFile);
+      selGraphFile->SetOpaque(!selGraphFile->IsOpaque());
+      return true;
+    default:
+      return false;
+  }
+}
+
+void QelEditView::ScaleSelectedObject(float fx, float fy, int width, int height) {
+  FontData* fonts = document.GetFontData();
+  if (selTable != nullptr)
+    selTable->Scale(fx, fy, fonts);
+  else if (selGroup != nullptr)
+    selGroup->Scale(fx, fy, fonts);
+  else if (selImage != nullptr)
+    selImage->SetSize(width, height);
+  else if (selGraphFile != nullptr)
+    selGraphFile->SetSize(width, height);
+  else if (selOleObject != nullptr)
+    selOleObject->SetExtent(width, height);
+}
+
+void QelEditView::DeleteSelectedObject() {
+  DocData* page = document.GetPageGraphics(currentPage);
+  if (page == nullptr) return;
+  if (selTable != nullptr) {
+    page->GetTables().Remove(selTable);
+    delete selTable;
+  } else if (selGroup != nullptr) {
+    page->GetGraphData().DeleteGroup(selGroup);
+  } else if (selImage != nullptr) {
+    page->GetPictureLayer().Remove(selImage);
+    delete selImage;
+  } else if (selGraphFile != nullptr) {
+    page->GetGraphFiles().Remove(selGraphFile);
+    delete selGraphFile;
+  } else if (selOleObject != nullptr) {
+    page->GetOleObjects().Remove(selOleObject);
+    delete selOleObject;
+  }
+  ClearPressSelection();
+}
+
+bool QelEditView::ScaleObjectToBox(int left, int top, int right, int bottom) {
+  const int newWidth = std::max(right - left, 1), newHeight = std::max(bottom - top, 1);
+  const SizingFactors f =
+      SizingFactorsFor(region[2] - region[0], region[3] - region[1], newWidth, newHeight);
+  const int kind = SelectedObjectKind();
+  if (kind < 0 || !ConfirmShrink(f.asksShrink, kObjectShrinkQuestion)) return false;
+  RecordUndo(1824, kind, 0, SelectedObject());
+  // The box was the object's rectangle at the press, so moving by the corner's shift puts
+  // every kind of object at the new corner.
+  ShiftSelectedObject(left - region[0], top - region[1]);
+  ScaleSelectedObject(f.fx, f.fy, newWidth, newHeight);
+  return true;
+}
+
+bool QelEditView::MoveSelectedObject(int dx, int dy) {
+  const int kind = SelectedObjectKind();
+  if ((dx == 0 && dy == 0) || kind < 0) return false;
+  RecordUndo(kMoveObject, kind, 0, SelectedObject());
+  ShiftSelectedObject(dx, dy);
+  return true;
+}
+
+void QelEditView::ShiftSelectedObject(int dx, int dy) {
+  FontData* fonts = document.GetFontData();
+  if (selTable != nullptr)
+    selTable->Move(dx, dy, fonts);
+  else if (selGroup != nullptr)
+    selGroup->Move(dx, dy, fonts);
+  else if (selImage != nullptr)
+    selImage->Move(dx, dy);
+  else if (selGraphFile != nullptr)
+    selGraphFile->Move(dx, dy);
+  else if (selOleObject != nullptr)
+    selOleObject->Move(dx, dy);
+}
+
+bool QelEditView::CopySelectedObject(int dx, int dy) {
+  DocData* page = document.GetPageGraphics(currentPage);
+  const int kind = SelectedObjectKind();
+  if ((dx == 0 && dy == 0) || page == nullptr || kind < 0) return false;
+  Object* record = OpenAddRecord(1910, kind);
+  if (page->AddObjects(selTable, selGroup, selOleObject, selImage, selGraphFile, dx, dy,
+                       document.GetFontData()))
+    return true;
+  CancelAddRecord(record);
+  return false;
+}

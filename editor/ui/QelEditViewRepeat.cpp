@@ -1,0 +1,454 @@
+// Repeating the last modification: the repeat record applied to the selection, to the element
+// a single repeat hits, or to every element inside a box; and the cell picks that copy or
+// merge cell texts in the order of their numbers.
+#include <algorithm>
+
+#include "base/Error.h"
+#include "content/BaseGraph.h"
+#include "content/ConnectGraph.h"
+#include "content/DocData.h"
+#include "content/GraphData.h"
+#include "content/GroupGraph.h"
+#include "content/Table.h"
+#include "content/TableDLine.h"
+#include "content/TableFrame.h"
+#include "content/TableHLine.h"
+#include "content/TableList.h"
+#include "content/TableVLine.h"
+#include "editor/RepeatCommand.h"
+#include "editor/ui/QelEditView.h"
+#include "render/ImageData.h"
+#include "render/ZVFile.h"
+#include "text/FrameText.h"
+#include "text/OleObject.h"
+
+using repeat_command::Setting;
+using repeat_command::Target;
+
+namespace {
+
+// Element kinds of the undo record.
+constexpr int kTableKind = 0;
+constexpr int kFigureKind = 1;
+constexpr int kImageKind = 2;
+constexpr int kGraphFileKind = 3;
+constexpr int kOleKind = 4;
+
+}  // namespace
+
+// --- the record on the selection -----------------------------------------------------------------
+
+void QelEditView::ApplyRepeat() {
+  if (document.GetPageGraphics(currentPage) == nullptr) return;
+  switch (repeat_command::TargetOf(repeatRecord.command)) {
+    case Target::Table:
+      RepeatOnTable();
+      break;
+    case Target::AllTables:
+      RecordUndo(static_cast<unsigned>(repeatRecord.command));
+      ChangeLineDistance(pairFirst, pairSecond, repeatRecord.value1, repeatRecord.value2,
+                         repeatRecord.value3 != 0);
+      break;
+    // Lines, objects and images change as their adjustment modes change them.
+    case Target::Line:
+      static_cast<void>(ApplyLineChange());
+      break;
+    case Target::Object:
+    case Target::Image:
+      static_cast<void>(ApplyObjectChange());
+      break;
+    case Target::Cell:
+      RepeatOnCell();
+      break;
+    case Target::None:
+      break;
+  }
+}
+
+void QelEditView::RepeatOnTable() {
+  const RepeatRecord& r = repeatRecord;
+  const unsigned command = static_cast<unsigned>(r.command);
+  FontData* fonts = document.GetFontData();
+  switch (r.command) {
+    case 1202:
+    case 1204:
+      if (selTable == nullptr) return;
+      RecordTableUndo(command, selTable);
+      if (r.command == 1202)
+        selTable->SetBorderStyle(r.value1);
+      else
+        selTable->SetCornerRadius(r.value1);
+      return;
+    case 1217:
+    case 1218:
+      if (selCell == nullptr) return;
+      RecordTableUndo(command, selCell->GetTable());
+      static_cast<void>(AddCellDiagonal(selCell, r.command == 1217));
+      return;
+    case 1225:
+      if (selHLine != nullptr) {
+        RecordTableUndo(command, selHLine->GetTable());
+        static_cast<void>(
+            selHLine->GetTable()->EraseHSegmentAt(selHLine, (region[0] + region[2]) / 2, fonts));
+      } else if (selVLine != nullptr) {
+        RecordTableUndo(command, selVLine->GetTable());
+        static_cast<void>(
+            selVLine->GetTable()->EraseVSegmentAt(selVLine, (region[1] + region[3]) / 2, fonts));
+      }
+      return;
+    case 1230: {
+      BaseTableLine* line = selHLine != nullptr   ? static_cast<BaseTableLine*>(selHLine)
+                            : selVLine != nullptr ? static_cast<BaseTableLine*>(selVLine)
+                                                  : static_cast<BaseTableLine*>(selDLine);
+      if (line == nullptr) return;
+      RecordTableUndo(command, line->GetTable());
+      document.GetPageGraphics(currentPage)
+          ->GetTables()
+          .ToggleHiddenLines(selHLine, selVLine, selDLine);
+      return;
+    }
+    default:
+      // A triangle fill is made where it is chosen; a single repeat fills its own triangle.
+      return;
+  }
+}
+
+void QelEditView::RepeatOnCell() {
+  if (selCell == nullptr) return;
+  RecordUndo(kTextEditing, kCellStream, 0, selCell);
+  ClearError();
+  static_cast<void>(ApplyTextFormatToCell(selCell));
+  static_cast<void>(ShowError());
+  const bool edited = caretKind == kCellStream && currentFrame == selCell;
+  if (selCell->IsEmpty() && !edited) {
+    selCell->GetTable()->RemoveCell(selCell);
+    selCell = nullptr;
+  } else if (caretStream != nullptr) {
+    ShowCaret(false);
+  }
+}
+
+// --- a single repeat -----------------------------------------------------------------------------
+
+void QelEditView::RepeatAt(int px, int py, bool& contentChanged) {
+  if (repeatRecord.command == 0) return;
+  if (repeatRecord.command == 1240) {
+    if (selDLine == nullptr) return;
+    RecordTableUndo(1240, selDLine->GetTable());
+    selDLine->SetFillAt(px, py, repeatRecord.value1, repeatRecord.value2, repeatRecord.colour);
+  } else {
+    ApplyRepeat();
+  }
+  contentChanged = true;
+}
+
+// --- the record over a region --------------------------------------------------------------------
+
+void QelEditView::RepeatInRegion(int x1, int y1, int x2, int y2) {
+  DocData* page = document.GetPageGraphics(currentPage);
+  if (page == nullptr) return;
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  // The tracker is put aside so that the changes draw without its feedback.
+  Puller* tracker = puller;
+  puller = nullptr;
+  RecordUndo(1904);
+  ClearError();
+  const RepeatRecord& r = repeatRecord;
+  TableList& tables = page->GetTables();
+  FontData* fonts = document.GetFontData();
+  const bool cellEdited = caretKind == kCellStream;
+  switch (r.command) {
+    case 1202:
+      tables.SetBorderStyleInRect(x1, y1, x2, y2, r.value1);
+      break;
+    case 1204:
+      tables.SetCornerRadiusInRect(x1, y1, x2, y2, r.value1);
+      break;
+    case 1221:
+    case 1222:
+      if (cellEdited) EndTextEditing();
+      if (r.command == 1221)
+        tables.DistributeHLines(x1, y1, x2, y2, r.value1, fonts);
+      else
+        tables.DistributeVLines(x1, y1, x2, y2, r.value1, fonts);
+      break;
+    case 1225:
+      if (cellEdited) EndTextEditing();
+      if (!(r.value1 == 1 ? tables.EraseVSegmentsInRect(x1, y1, x2, y2, fonts)
+                          : tables.EraseHSegmentsInRect(x1, y1, x2, y2, fonts)))
+        PostError(1);
+      break;
+    case 1230:
+      tables.ToggleHiddenInRect(x1, y1, x2, y2);
+      break;
+    case 1240:
+      tables.SetDLineFillsInRect(x1, y1, x2, y2, r.value1, r.value2, r.colour);
+      break;
+    case 1420:
+      page->SetDPIInRect(x1, y1, x2, y2, r.value1);
+      break;
+    case 1802:
+      if (caretKind == kCellStream || caretKind == kLineStream) EndTextEditing();
+      page->DeleteLinesInRect(x1, y1, x2, y2, fonts);
+      break;
+    case 1811:
+      page->SetLineAttributesInRect(x1, y1, x2, y2, r.value1, r.value2, r.colour);
+      break;
+    case 1812:
+      page->SetLineWidthInRect(x1, y1, x2, y2, r.value1);
+      break;
+    case 1813:
+      page->SetLineStyleInRect(x1, y1, x2, y2, r.value1);
+      break;
+    case 1814:
+      page->SetLineColorInRect(x1, y1, x2, y2, r.colour);
+      break;
+    case 1822:
+      if (caretStream != nullptr && caretKind != kFieldStream) EndTextEditing();
+      page->DeleteInRect(x1, y1, x2, y2);
+      break;
+    case 1823:
+      page->SetSizeInRect(x1, y1, x2, y2, r.value1, r.value2, fonts);
+      break;
+    case 1825:
+      page->ResizeInRect(x1, y1, x2, y2, r.value1 * 0.01, fonts);
+      break;
+    case 1830:
+      page->SetFillInRect(x1, y1, x2, y2, r.value1, r.value2, r.colour, r.colour2);
+      break;
+    case 1831:
+      page->ToggleOpaqueInRect(x1, y1, x2, y2);
+      break;
+    default:
+      RegionOnCells(*page, x1, y1, x2, y2);
+      break;
+  }
+  puller = tracker;
+  static_cast<void>(ShowError());
+  modified = true;
+  InvalidatePage(0, 0, kWholeView, kWholeView);
+}
+
+void QelEditView::RegionOnCells(DocData& page, int x1, int y1, int x2, int y2) {
+  TableFrame* edited = caretKind == kCellStream ? currentFrame : nullptr;
+  const bool diagonal = repeatRecord.command == 1217 || repeatRecord.command == 1218;
+  TableList& tables = page.GetTables();
+  for (Table* table = tables.FirstTable(); table != nullptr; table = tables.NextTable(table)) {
+    if (table->IsOutsideRect(x1, y1, x2, y2)) continue;
+    if (!table->RebuildCells()) {
+      table->RemoveEmptyCells(edited);
+      ClearError();
+      PostError(1);
+      break;
+    }
+    for (Object* o = table->GetCells().First(); o != nullptr; o = table->GetCells().Next(o)) {
+      auto* cell = static_cast<TableFrame*>(o);
+      if (!cell->LiesInRect(x1, y1, x2, y2)) continue;
+      if (diagonal)
+        static_cast<void>(AddCellDiagonal(cell, repeatRecord.command == 1217));
+      else
+        static_cast<void>(ApplyTextFormatToCell(cell));
+    }
+    table->RemoveEmptyCells(edited);
+  }
+  if (caretStream != nullptr) ShowCaret(false);
+}
+
+// --- a text format on a cell ---------------------------------------------------------------------
+
+bool QelEditView::ApplyTextFormatToCell(TableFrame* cell) {
+  FrameText* text = cell->GetText();
+  if (text == nullptr && !NewFrameText(cell, text)) return false;
+  if (text == nullptr) return false;
+  const bool hadBlock = text->HasSelection();
+  std::int32_t blockStart = 0, blockEnd = -1;
+  if (hadBlock) text->GetSelection(blockStart, blockEnd);
+  const std::int32_t count = text->GetCount();
+  if (count > 0) text->SelectRange(0, count - 1, nullptr, 0, count - 1, false);
+  ApplyCharacterFormat(*text);
+  ApplyLayoutFormat(*text, cell);
+  text->ClearSelectionRange(nullptr, 0, count - 1, false);
+  if (hadBlock) text->SelectRange(blockStart, blockEnd, nullptr, 0, count - 1, false);
+  cell->Layout(document.GetFontData(), true);
+  return true;
+}
+
+void QelEditView::ApplyCharacterFormat(BaseTextStream& text) {
+  int chinese = 0, ascii = 0, size = 0, scale = 0, style = 0, direction = 0;
+  std::uint32_t colour = 0, back = 0;
+  text.GetDefaultFormat(chinese, ascii, size, scale, style, direction, colour, back);
+  const repeat_command::FormatStep step = repeat_command::FormatOf(repeatRecord);
+  const RepeatRecord& r = repeatRecord;
+  switch (step.setting) {
+    case Setting::AllCharacter:
+      text.SetDefaultFormat(r.value1, r.value2, r.value3, r.value4, r.value5, r.value6, colour);
+      text.SetSelectionFonts(r.value1, r.value2);
+      text.SetSelectionFormat(r.value3, r.value4, r.value5, r.value6);
+      return;
+    case Setting::BothFonts:
+      text.SetDefaultFormat(step.a, step.b, size, scale, style, direction, colour);
+      text.SetSelectionFonts(step.a, step.b);
+      return;
+    case Setting::ChineseFont:
+      text.SetDefaultFormat(step.a, ascii, size, scale, style, direction, colour);
+      text.SetSelectionChineseFont(step.a);
+      return;
+    case Setting::AsciiFont:
+      text.SetDefaultFormat(chinese, step.a, size, scale, style, direction, colour);
+      text.SetSelectionAsciiFont(step.a);
+      return;
+    case Setting::Size:
+      text.SetDefaultFormat(chinese, ascii, step.a, scale, style, direction, colour);
+      text.SetSelectionSize(step.a);
+      return;
+    case Setting::Scale:
+      text.SetDefaultFormat(chinese, ascii, size, step.a, style, direction, colour);
+      text.SetSelectionScale(step.a);
+      return;
+    case Setting::Slant:
+      text.SetDefaultFormat(chinese, ascii, size, scale, (step.a << 8) | (style & 0xff), direction,
+                            colour);
+      text.SetSelectionSlant(step.a);
+      return;
+    case Setting::DirectionBits:
+      text.SetDefaultFormat(chinese, ascii, size, scale, style,
+                            (direction & ~step.a) | (step.b & step.a), colour);
+      text.SetSelectionDirectionBits(step.a, step.b & step.a);
+      return;
+    case Setting::Colours:
+      text.SetDefaultFormat(chinese, ascii, size, scale, style, direction,
+                            static_cast<std::uint32_t>(step.a));
+      text.SetSelectionColors(static_cast<std::uint32_t>(step.a),
+                              static_cast<std::uint32_t>(step.b));
+      return;
+    default:
+      return;
+  }
+}
+
+void QelEditView::ApplyLayoutFormat(FrameText& text, TableFrame* cell) {
+  const repeat_command::FormatStep step = repeat_command::FormatOf(repeatRecord);
+  const RepeatRecord& r = repeatRecord;
+  const bool on = step.a != 0;
+  switch (step.setting) {
+    case Setting::Layout:
+      text.SetDirection(r.value1);
+      text.SetPlacement(r.value2);
+      text.SetLineAlign(r.value3);
+      text.SetSelectionLineAlign(r.value3);
+      text.SetEnglishBreak(r.value4);
+      text.SetSmallAlign(r.value5);
+      text.SetSelectionSmallAlign(r.value5);
+      text.SetTurnEnglish((r.flags & 0x01) != 0);
+      text.SetShrinkToFit((r.flags & 0x02) != 0);
+      text.SetOneLine((r.flags & 0x04) != 0);
+      text.SetAvoidEdgePunct((r.flags & 0x08) != 0);
+      text.SetWidowControl((r.flags & 0x10) != 0);
+      text.SetNotPrinted((r.flags & 0x80) != 0);
+      text.SetDigitAlign((r.flags2 & 0x01) != 0);
+      return;
+    case Setting::Direction:
+      text.SetDirection(step.a);
+      return;
+    case Setting::Placement:
+      text.SetPlacement(step.a);
+      return;
+    case Setting::LineAlign:
+      text.SetLineAlign(step.a);
+      text.SetSelectionLineAlign(step.a);
+      return;
+    case Setting::Hyphenation:
+      text.SetEnglishBreak(step.a);
+      return;
+    case Setting::SmallAlign:
+      text.SetSmallAlign(step.a);
+      text.SetSelectionSmallAlign(step.a);
+      return;
+    case Setting::TextOffset:
+      text.SetLineOffset(step.a);
+      text.SetSelectionLineOffset(step.a);
+      return;
+    case Setting::TurnEnglish:
+      text.SetTurnEnglish(on);
+      return;
+    case Setting::ShrinkToFit:
+      text.SetShrinkToFit(on);
+      return;
+    case Setting::OneLine:
+      text.SetOneLine(on);
+      return;
+    case Setting::AvoidEdgePunct:
+      text.SetAvoidEdgePunct(on);
+      return;
+    case Setting::WidowControl:
+      text.SetWidowControl(on);
+      return;
+    case Setting::NotPrinted:
+      text.SetNotPrinted(on);
+      return;
+    case Setting::DigitAlign:
+      text.SetDigitAlign(on);
+      return;
+    case Setting::MultiLineSpacing:
+      text.SetMultiLineSpacing(step.a);
+      return;
+    case Setting::MultiLineLimit:
+      text.SetMultiLineLimit(step.a);
+      return;
+    case Setting::Spacings:
+      text.SetCharSpacing(step.a);
+      text.SetLineSpacing(step.b);
+      text.SetParagraphSpacing(step.c);
+      return;
+    case Setting::Indents:
+      text.SetFirstIndent(step.a);
+      text.SetStartIndent(step.b);
+      text.SetEndIndent(step.c);
+      return;
+    case Setting::Margins:
+      cell->SetMargins(step.a, step.b, step.c, step.d);
+      return;
+    default:
+      return;
+  }
+}
+
+// --- cell picks ----------------------------------------------------------------------------------
+
+void QelEditView::StartCellPick(TableFrame* cell) {
+  DocData* page = document.GetPageGraphics(currentPage);
+  if (page == nullptr || cell == nullptr) return;
+  if ((currentMode == 1912 || currentMode == 1914) && caretKind == kCellStream) EndTextEditing();
+  TableList& tables = page->GetTables();
+  tables.ClearOrderNumbers();
+  RecordUndo(static_cast<unsigned>(currentMode));
+  cellPickActive = true;
+  firstPickedCell = cell;
+  lastPickedCell = cell;
+  nextMarkNumber = tables.SetOrderNumber(cell, 1);
+  const char* status = currentMode == 1912 ? "請在視窗內按下滑鼠右鍵，開始進行框內文字拷貝"
+                       : currentMode == 1914 ? "請在視窗內按下滑鼠右鍵，開始進行框內文字合併"
+                                             : "請在視窗內按下滑鼠右鍵，開始複製框內資料";
+  ShowStatus(kModePane, status);
+  InvalidatePage(0, 0, kWholeView, kWholeView);
+}
+
+void QelEditView::CarryOutCellPick() {
+  DocData* page = document.GetPageGraphics(currentPage);
+  if (page == nullptr || firstPickedCell == nullptr) return;
+  TableList& tables = page->GetTables();
+  FontData* fonts = document.GetFontData();
+  firstPickedCell->SetOrderNumber(0);
+  if (currentMode == 1914)
+    tables.JoinNumberedCellTexts(firstPickedCell, fonts);
+  else
+    tables.CopyTextToNumberedCells(firstPickedCell, fonts);
+  if (currentMode == 1916) {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    firstPickedCell->GetRect(x1, y1, x2, y2);
+    if (!page->CopyCellContents(x1, y1, x2, y2, fonts)) PostError(1);
+  }
+  modified = true;
+  InvalidatePage(0, 0, kWholeView, kWholeView);
+}

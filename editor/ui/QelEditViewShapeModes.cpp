@@ -1,0 +1,269 @@
+// The drawing and conversion modes: figures made from a tracker's points, pieces folded, bent
+// or reshaped, and the free polygon drawn vertex by vertex until the right button closes it.
+#include <cmath>
+#include <cstdlib>
+
+#include "base/Error.h"
+#include "base/ui/IntegerInput.h"
+#include "content/BaseGraph.h"
+#include "content/ConnectGraph.h"
+#include "content/DocData.h"
+#include "content/GraphBezierCurve.h"
+#include "content/GraphCircle.h"
+#include "content/GraphCircleCurve.h"
+#include "content/GraphData.h"
+#include "content/GraphEllipse.h"
+#include "content/GraphEllipseCurve.h"
+#include "content/GraphLine.h"
+#include "content/GraphP3CircleCurve.h"
+#include "content/GraphZavonCurve.h"
+#include "content/GroupGraph.h"
+#include "editor/ui/CircleCurvePuller.h"
+#include "editor/ui/EllipseCurvePuller.h"
+#include "editor/ui/HVLinePuller.h"
+#include "editor/ui/QelEditView.h"
+#include "editor/ui/RightanglePuller.h"
+#include "text/UndoList.h"
+
+namespace {
+
+constexpr int kFreePolygon = 1331;
+
+/// The circle over the diameter p0-p1: the centre halved toward zero, the radius truncated.
+void CircleOverDiameter(const int* xs, const int* ys, int& cx, int& cy, int& r) {
+  cx = (xs[0] + xs[1]) / 2;
+  cy = (ys[0] + ys[1]) / 2;
+  r = static_cast<int>(
+      std::hypot(static_cast<double>(xs[0] - cx), static_cast<double>(ys[0] - cy)));
+}
+
+bool IsDrawingMode(int mode) {
+  return (mode >= 1302 && mode <= 1305) || (mode >= 1311 && mode <= 1313) ||
+         (mode >= 1321 && mode <= 1323) || (mode >= 1331 && mode <= 1335);
+}
+
+}  // namespace
+
+void QelEditView::FinishShapeDrag(int count, const int* xs, const int* ys, bool& contentChanged) {
+  const int mode = currentMode;
+  if (IsDrawingMode(mode)) {
+    if (document.IsBackgroundEdit() || count < 2) return;
+    if (mode == kFreePolygon) {
+      if (polygonChain != nullptr) {
+        AddPolygonPoint(xs[1], ys[1]);
+      } else {
+        static_cast<void>(BeginPolygon(xs[0], ys[0], xs[1], ys[1]));
+      }
+      return;
+    }
+    contentChanged = AddShapeFigure(mode, count, xs, ys);
+    return;
+  }
+  if ((mode < 1350 || mode > 1352) && mode != 1360) return;
+  if (selPiece == nullptr || selPiece->GetOwner() == nullptr) return;
+  ConnectGraph& chain = *selPiece->GetOwner();
+  RecordUndo(static_cast<unsigned>(mode), 1, 0, selGroup);
+  FontData* fonts = document.GetFontData();
+  switch (mode) {
+    case 1350:
+      contentChanged = chain.SplitLine(selPiece, xs[1], ys[1], fonts);
+      break;
+    case 1351:
+      contentChanged = chain.ToZavonCurve(selPiece, xs[1], ys[1]);
+      break;
+    case 1352:
+      contentChanged = chain.ToP3Circle(selPiece, xs[1], ys[1]);
+      break;
+    default:
+      contentChanged =
+          chain.ReshapePiece(selPiece, selHandle, xs[1], ys[1], fonts, ConnectGraph::kNoHeldAngle);
+      break;
+  }
+  selPiece = nullptr;  // a conversion replaced it
+  if (contentChanged) chain.UpdateLength(fonts);
+}
+
+bool QelEditView::ConvertPieceBack(int mode, bool& contentChanged) {
+  if (selPiece == nullptr || selPiece->GetOwner() == nullptr) return false;
+  const int converted = mode == 1351 ? BaseGraph::kZavonCurve : BaseGraph::kP3CircleCurve;
+  if (selPiece->GetType() != converted) return false;
+  ConnectGraph& chain = *selPiece->GetOwner();
+  RecordUndo(static_cast<unsigned>(mode), 1, 0, selGroup);
+  contentChanged = chain.ToLine(selPiece);
+  selPiece = nullptr;  // replaced by the line
+  if (contentChanged) chain.UpdateLength(document.GetFontData());
+  return true;
+}
+
+// --- new figures
+// -----------------------------------------------------------------------------------
+
+bool QelEditView::AddShapeFigure(int mode, int count, const int* xs, const int* ys) {
+  const int w = defaultFormat.graphLineWidth;
+  const int s = defaultFormat.graphLineStyle;
+  const std::int32_t c = defaultFormat.graphLineColor;
+  int cx = 0, cy = 0, r = 0;
+  CircleOverDiameter(xs, ys, cx, cy, r);
+  const int rx = std::abs(xs[1] - xs[0]);
+  const int ry = std::abs(ys[1] - ys[0]);
+  int start = 0, end = 0;
+  if (auto* arc = dynamic_cast<CircleCurvePuller*>(puller)) arc->GetAngles(start, end);
+  if (auto* arc = dynamic_cast<EllipseCurvePuller*>(puller)) arc->GetAngles(start, end);
+  const bool three = count >= 3;
+  switch (mode) {
+    case 1302:
+      return AddNewShape(
+          mode, new (std::nothrow) GraphLine(xs[0], ys[0], xs[1], ys[1], nullptr, w, s, c));
+    case 1303: {
+      auto* hv = dynamic_cast<HVLinePuller*>(puller);
+      const bool across = hv != nullptr && hv->IsHorizontal();
+      return AddNewShape(mode,
+                         new (std::nothrow) GraphLine(xs[0], ys[0], across ? xs[1] : xs[0],
+                                                      across ? ys[0] : ys[1], nullptr, w, s, c));
+    }
+    case 1304:
+      if (!three) return false;
+      return AddNewShape(mode, new (std::nothrow) GraphZavonCurve(xs[0], ys[0], xs[1], ys[1], xs[2],
+                                                                  ys[2], nullptr, w, s, c));
+    case 1305:
+      if (count < 4) return false;
+      return AddNewShape(
+          mode, new (std::nothrow) GraphBezierCurve(xs[0], ys[0], xs[1], ys[1], xs[2], ys[2], xs[3],
+                                                    ys[3], nullptr, w, s, c));
+    case 1311:
+      return AddNewShape(mode, new (std::nothrow) GraphCircle(cx, cy, r, nullptr, w, s, c));
+    case 1312:
+      return AddNewShape(
+          mode, new (std::nothrow) GraphEllipse(xs[0], ys[0], rx, ry, 0, nullptr, w, s, c));
+    case 1321:
+      return AddNewShape(
+          mode, new (std::nothrow) GraphCircleCurve(cx, cy, r, start, end, nullptr, w, s, c));
+    case 1322:
+      return AddNewShape(mode, new (std::nothrow) GraphEllipseCurve(xs[0], ys[0], rx, ry, start,
+                                                                    end, 0, nullptr, w, s, c));
+    case 1323:
+      if (!three) return false;
+      return AddNewShape(mode, new (std::nothrow) GraphP3CircleCurve(
+                                   xs[0], ys[0], xs[1], ys[1], xs[2], ys[2], nullptr, w, s, c));
+    case 1332:
+      return AddRegularPolygon(cx, cy, r);
+    default:
+      break;
+  }
+  // The figures of several pieces that the graphics builds.
+  DocData* page = document.GetOrAddPageGraphics(currentPage);
+  if (page == nullptr) return false;
+  if ((mode == 1333 || mode == 1335) && !three) return false;
+  GraphData& graphics = page->GetGraphData();
+  FontData* fonts = document.GetFontData();
+  Object* record = OpenAddRecord(mode);
+  bool added = false;
+  if (mode == 1313) {
+    added = graphics.AddSector(cx, cy, r, start, end, w, s, c, fonts);
+  } else if (mode == 1333) {
+    int kx = 0, ky = 0;
+    RightanglePuller::GetCorner(xs[0], ys[0], xs[1], ys[1], xs[2], ys[2], kx, ky);
+    added = graphics.AddTriangle(xs[0], ys[0], xs[1], ys[1], kx, ky, w, s, c, fonts);
+  } else if (mode == 1334) {
+    added = graphics.AddDiamond(std::min(xs[0], xs[1]), std::min(ys[0], ys[1]),
+                                std::max(xs[0], xs[1]), std::max(ys[0], ys[1]), w, s, c, fonts);
+  } else if (mode == 1335) {
+    added = graphics.AddParallelogram(xs[0], ys[0], xs[1], ys[1], xs[2], ys[2], w, s, c, fonts);
+  }
+  if (!added) CancelAddRecord(record);
+  return added;
+}
+
+bool QelEditView::AddRegularPolygon(int cx, int cy, int r) {
+  std::int32_t sides = 3;
+  if (!InputInteger(this, sides, 3, 10000, "畫正", "邊形", "選擇正多邊形邊數")) return false;
+  DocData* page = document.GetOrAddPageGraphics(currentPage);
+  if (page == nullptr) return false;
+  Object* record = OpenAddRecord(1332);
+  const bool added = page->GetGraphData().AddRegularPolygon(
+      cx, cy, r, sides, defaultFormat.graphLineWidth, defaultFormat.graphLineStyle,
+      defaultFormat.graphLineColor, document.GetFontData());
+  if (!added) CancelAddRecord(record);
+  return added;
+}
+
+bool QelEditView::AddNewShape(int mode, BaseGraph* piece) {
+  DocData* page = piece != nullptr ? document.GetOrAddPageGraphics(currentPage) : nullptr;
+  if (page == nullptr) {
+    delete piece;
+    return false;
+  }
+  Object* record = OpenAddRecord(mode);
+  if (page->GetGraphData().AddShape(piece, document.GetFontData())) return true;
+  delete piece;
+  CancelAddRecord(record);
+  return false;
+}
+
+// --- the free polygon
+// --------------------------------------------------------------------------------
+
+bool QelEditView::BeginPolygon(int x0, int y0, int x1, int y1) {
+  DocData* page = document.GetOrAddPageGraphics(currentPage);
+  if (page == nullptr) return false;
+  Object* record = OpenAddRecord(kFreePolygon);
+  ClearError();
+  ConnectGraph* chain = page->GetGraphData().NewChain(document.GetFontData());
+  if (chain == nullptr) {
+    CancelAddRecord(record);
+    static_cast<void>(ShowError());
+    return false;
+  }
+  polygonChain = chain;
+  polygonRecord = record;
+  pendingPolygon = true;
+  AddPolygonPoint(x0, y0);
+  if (polygonChain != nullptr) AddPolygonPoint(x1, y1);
+  if (polygonChain != nullptr)
+    ShowStatus(kModePane, "請在視窗內按下滑鼠右鍵，結束並封閉任意多邊形");
+  return polygonChain != nullptr;
+}
+
+void QelEditView::AddPolygonPoint(int x, int y) {
+  DocData* page = document.GetPageGraphics(currentPage);
+  if (polygonChain == nullptr || page == nullptr) return;
+  if (!page->GetGraphData().AddLineTo(polygonChain, x, y, defaultFormat.graphLineWidth,
+                                      defaultFormat.graphLineStyle, defaultFormat.graphLineColor,
+                                      document.GetFontData()))
+    EndPolygon();
+  InvalidatePage(0, 0, kWholeView, kWholeView);
+}
+
+void QelEditView::CommitPendingGraph() {
+  DocData* page = document.GetPageGraphics(currentPage);
+  if (polygonChain != nullptr && page != nullptr) {
+    // A single side makes no polygon: the graphics removes it, and its record with it.
+    if (page->GetGraphData().ClosePolygon(polygonChain, document.GetFontData()))
+      modified = true;
+    else
+      CancelAddRecord(polygonRecord);
+  }
+  EndPolygon();
+  InvalidatePage(0, 0, kWholeView, kWholeView);
+}
+
+void QelEditView::EndPolygon() {
+  polygonChain = nullptr;
+  polygonRecord = nullptr;
+  pendingPolygon = false;
+  DeleteTracker();
+  SetMode(currentMode);
+}
+
+// --- undo records of new elements ----------------------------------------------------------------
+
+Object* QelEditView::OpenAddRecord(int command, int kind) {
+  Object* before = undoList != nullptr ? undoList->First() : nullptr;
+  RecordUndo(static_cast<unsigned>(command), kind);
+  Object* after = undoList != nullptr ? undoList->First() : nullptr;
+  return after != before ? after : nullptr;
+}
+
+void QelEditView::CancelAddRecord(Object* record) {
+  if (record != nullptr && undoList != nullptr && undoList->First() == record) undoList->Cancel();
+}

@@ -1,0 +1,452 @@
+// The table modes: what the release of a table tracker (or the press of an immediate mode)
+// does to the tables of the current page. The changes that a single or region repeat makes
+// again are stored in the repeat record and made through ApplyRepeat.
+#include <algorithm>
+#include <cstdlib>
+
+#include "base/Error.h"
+#include "base/ui/IntegerInput.h"
+#include "content/BaseTableHVLine.h"
+#include "content/DocData.h"
+#include "content/Table.h"
+#include "content/TableDLine.h"
+#include "content/TableFrame.h"
+#include "content/TableHLine.h"
+#include "content/TableList.h"
+#include "content/TableVLine.h"
+#include "dialogs/ui/AveragePart.h"
+#include "dialogs/ui/BorderTypeSelector.h"
+#include "dialogs/ui/FillPatternSelector.h"
+#include "dialogs/ui/TwoLineDistanceInput.h"
+#include "editor/ui/FixedLinePuller.h"
+#include "editor/ui/QelEditView.h"
+#include "editor/ui/TableAngleSizePuller.h"
+#include "platform/Clock.h"
+#include "platform/MessageBox.h"
+#include "platform/ui/TClientDC.h"
+#include "render/GDI.h"
+#include "text/UndoList.h"
+
+namespace {
+
+/// The flashed box of a division: drawn twice with the not-xor pen, so it leaves no trace.
+constexpr int kFlashPattern = 3;
+constexpr std::uint32_t kFlashPause = 50;
+constexpr int kNotXorPen = 10;
+/// The farthest a ruling moves with its inner frame.
+constexpr int kMaxRulingPosition = 10000;
+
+BaseTableHVLine* AsRuling(TableHLine* h, TableVLine* v) {
+  return h != nullptr ? static_cast<BaseTableHVLine*>(h) : static_cast<BaseTableHVLine*>(v);
+}
+
+}  // namespace
+
+void QelEditView::BorderAttributes(int& width, int& style, int& colour) const {
+  width = defaultFormat.tableBorderWidth;
+  style = defaultFormat.tableBorderStyle;
+  colour = defaultFormat.tableBorderColor;
+}
+
+void QelEditView::RulingAttributes(int& width, int& style, int& colour) const {
+  width = defaultFormat.tableLineWidth;
+  style = defaultFormat.tableLineStyle;
+  colour = defaultFormat.tableLineColor;
+}
+
+void QelEditView::RecordTableUndo(unsigned command, Table* table) {
+  RecordUndo(command, 0, 0, table);
+}
+
+// --- the release ---------------------------------------------------------------------------------
+
+void QelEditView::FinishTableDrag(int x0, int y0, int x1, int y1, bool& contentChanged) {
+  ClearError();
+  ActOnTableRelease(x0, y0, x1, y1, contentChanged);
+  static_cast<void>(ShowError());
+}
+
+void QelEditView::ActOnTableRelease(int x0, int y0, int x1, int y1, bool& contentChanged) {
+  switch (currentMode) {
+    case 1201:
+      NewTable(x0, y0, x1, y1, contentChanged);
+      return;
+    case 1202: {
+      int style = selTable->GetBorderStyle();
+      if (!RunBorderTypeSelector(this, &style)) return;
+      repeatRecord = RepeatRecord{};
+      repeatRecord.command = 1202;
+      repeatRecord.value1 = style;
+      break;
+    }
+    case 1204:
+      if (auto* sizer = dynamic_cast<TableAngleSizePuller*>(puller); sizer != nullptr) {
+        repeatRecord = RepeatRecord{};
+        repeatRecord.command = 1204;
+        repeatRecord.value1 = sizer->GetRadius();
+        break;
+      }
+      return;
+    case 1210:
+      DivideBox(x0, y0, x1, y1, contentChanged);
+      return;
+    case 1211:
+      AddSingleRuling(x0, y0, x1, y1, contentChanged);
+      return;
+    case 1216:
+      AddCrossingDiagonal(x0, y0, x1, y1, contentChanged);
+      return;
+    case 1221:
+    case 1222:
+      AskLineDistance(contentChanged);
+      return;
+    case 1223:
+      MoveLineWithFrame(x1 - x0, y1 - y0);
+      contentChanged = x1 != x0 || y1 != y0;
+      return;
+    case 1224:
+      FinishStretch(x1, y1, contentChanged);
+      return;
+    case 1225:
+      CutSegment(contentChanged);
+      return;
+    case 1230:
+      repeatRecord = RepeatRecord{};
+      repeatRecord.command = 1230;
+      break;
+    case 1240:
+      FillTriangle(x1, y1, contentChanged);
+      return;
+    default:
+      return;
+  }
+  ApplyRepeat();
+  contentChanged = true;
+}
+
+void QelEditView::NewTable(int x0, int y0, int x1, int y1, bool& changed) {
+  if (x0 == x1 && y0 == y1) return;
+  RecordUndo(1201);
+  int width = 0, style = 0, colour = 0;
+  BorderAttributes(width, style, colour);
+  Table* table = Table::Create(x0, y0, x1, y1, width, style, colour);
+  DocData* page = document.GetOrAddPageGraphics(currentPage);
+  if (table == nullptr || page == nullptr || !page->GetTables().Append(table)) {
+    delete table;
+    if (undoList != nullptr) undoList->Cancel();
+    return;
+  }
+  changed = true;
+}
+
+// --- dividing a box ------------------------------------------------------------------------------
+
+bool QelEditView::NearestCrossing(int x, int y, TableHLine*& h, TableVLine*& v) {
+  DocData* page = document.GetPageGraphics(currentPage);
+  int distance = Table::kNone;
+  return page != nullptr && page->GetTables().FindNearestCrossing(x, y, h, v, distance);
+}
+
+void QelEditView::DivideBox(int x0, int y0, int x1, int y1, bool& changed) {
+  TableHLine* h = nullptr;
+  TableVLine* v = nullptr;
+  if (!NearestCrossing(x0, y0, h, v)) return;
+  Table* table = h->GetTable();
+  int distance = Table::kNone;
+  TableHLine* h1 = nullptr;
+  TableVLine* v1 = nullptr;
+  TableHLine* h2 = nullptr;
+  TableVLine* v2 = nullptr;
+  if (!table->FindNearestCrossing(x0, y0, x1, y1, h1, v1, distance) ||
+      !table->FindNearestCrossing(x1, y1, x0, y0, h2, v2, distance))
+    return;
+  if (!table->CanSplit(v1, h1, v2, h2)) return;
+  const int left = v1->GetPosition();
+  const int top = h1->GetPosition();
+  const int right = v2->GetPosition();
+  const int bottom = h2->GetPosition();
+  FlashBox(left, top, right, bottom);
+  int rows = 1, columns = 1;
+  if (!RunAveragePart(this, &rows, &columns)) return;
+  RecordTableUndo(1210, table);
+  int width = 0, style = 0, colour = 0;
+  RulingAttributes(width, style, colour);
+  if (!table->SplitRect(v1, h1, v2, h2, rows, columns, width, style, colour,
+                        document.GetFontData()))
+    PostError(1);
+  table->RelayoutCells(document.GetFontData());
+  changed = true;
+}
+
+void QelEditView::FlashBox(int x1, int y1, int x2, int y2) {
+  const auto draw = [&] {
+    platform::TClientDC dc(*this);
+    GDI gdi(nullptr, 0, 0, 1.0f, 1.0f, 0, 0, kWholeView, kWholeView);
+    SetupScreenGdi(gdi, &dc.Device());
+    gdi.SetROP2(kNotXorPen);
+    gdi.SetColor(0);
+    gdi.SetPattern(kFlashPattern);
+    gdi.FillRectangle(ToDeviceX(std::min(x1, x2)), ToDeviceY(std::min(y1, y2)),
+                      ToDeviceX(std::max(x1, x2)), ToDeviceY(std::max(y1, y2)));
+  };
+  draw();
+  platform::Sleep(kFlashPause);
+  draw();
+}
+
+// --- single rulings and diagonals
+// ------------------------------------------------------------------
+
+void QelEditView::AddSingleRuling(int x0, int y0, int x1, int y1, bool& changed) {
+  if (selVLine == nullptr || selHLine == nullptr) return;
+  const bool across = std::abs(x1 - x0) >= std::abs(y1 - y0);
+  int distance = 0, length = 0;
+  int width = 0, style = 0, colour = 0;
+  RulingAttributes(width, style, colour);
+  bool added = false;
+  if (across) {
+    Table* table = selVLine->GetTable();
+    TableVLine* to = table->FindNearestVLine(x1, y0, distance, length);
+    if (to == nullptr || to == selVLine) return;
+    RecordTableUndo(1211, table);
+    added = table->AddHLine(y0, selVLine, to, width, style, colour, document.GetFontData());
+  } else {
+    Table* table = selHLine->GetTable();
+    TableHLine* to = table->FindNearestHLine(x0, y1, distance, length);
+    if (to == nullptr || to == selHLine) return;
+    RecordTableUndo(1211, table);
+    added = table->AddVLine(x0, selHLine, to, width, style, colour, document.GetFontData());
+  }
+  if (!added) {
+    PostError(1);
+    return;
+  }
+  changed = true;
+}
+
+void QelEditView::AddCrossingDiagonal(int x0, int y0, int x1, int y1, bool& changed) {
+  TableHLine* h1 = nullptr;
+  TableVLine* v1 = nullptr;
+  if (!NearestCrossing(x0, y0, h1, v1)) return;
+  Table* table = h1->GetTable();
+  int distance = Table::kNone;
+  TableHLine* h2 = nullptr;
+  TableVLine* v2 = nullptr;
+  if (!table->FindNearestCrossing(x1, y1, Table::kNone, Table::kNone, h2, v2, distance)) return;
+  if (h1 == h2 || v1 == v2) return;
+  RecordTableUndo(1216, table);
+  int width = 0, style = 0, colour = 0;
+  RulingAttributes(width, style, colour);
+  if (!table->AddDLine(v1, h1, v2, h2, width, style, colour)) {
+    PostError(1);
+    return;
+  }
+  changed = true;
+}
+
+bool QelEditView::AddCellDiagonal(TableFrame* cell, bool rising) {
+  TableVLine* l = nullptr;
+  TableHLine* t = nullptr;
+  TableVLine* r = nullptr;
+  TableHLine* b = nullptr;
+  cell->GetBoundLines(l, t, r, b);
+  if (l == nullptr || t == nullptr || r == nullptr || b == nullptr) return false;
+  int width = 0, style = 0, colour = 0;
+  RulingAttributes(width, style, colour);
+  const bool added = rising ? cell->GetTable()->AddDLine(l, b, r, t, width, style, colour)
+                            : cell->GetTable()->AddDLine(l, t, r, b, width, style, colour);
+  if (!added) PostError(1);
+  return added;
+}
+
+// --- the immediate presses -----------------------------------------------------------------------
+
+void QelEditView::TableModePress(int mode, int px, int py, bool& contentChanged) {
+  if (mode == 1203) {
+    if (selTable == nullptr) return;
+    RecordTableUndo(1203, selTable);
+    selTable->SetCornerFlags(selTable->GetCornerFlags() ^ selTable->NearestCorner(px, py));
+    contentChanged = true;
+    return;
+  }
+  if ((mode != 1217 && mode != 1218) || selCell == nullptr) return;
+  repeatRecord = RepeatRecord{};
+  repeatRecord.command = mode;
+  ApplyRepeat();
+  contentChanged = true;
+}
+
+// --- distances and moves -------------------------------------------------------------------------
+
+void QelEditView::AskLineDistance(bool& changed) {
+  if (pairFirst == nullptr || pairSecond == nullptr) return;
+  int distance = pairSecond->GetPosition() - pairFirst->GetPosition();
+  int choice = 0;
+  char innerFrame = 0;
+  if (!RunTwoLineDistanceInput(this, &distance, &choice, &innerFrame, currentMode == 1221)) return;
+  repeatRecord = RepeatRecord{};
+  repeatRecord.command = currentMode;
+  repeatRecord.value1 = distance;
+  repeatRecord.value2 = choice;
+  repeatRecord.value3 = innerFrame != 0 ? 1 : 0;
+  ApplyRepeat();
+  changed = true;
+}
+
+void QelEditView::ChangeLineDistance(BaseTableHVLine* first, BaseTableHVLine* second, int distance,
+                                     int choice, bool innerFrame) {
+  DocData* page = document.GetPageGraphics(currentPage);
+  if (page == nullptr || first == nullptr || second == nullptr) return;
+  FontData* fonts = document.GetFontData();
+  Table* table = first->GetTable();
+  if (!innerFrame || table != second->GetTable()) {
+    page->GetTables().MoveLineBetween(first, second, distance, choice == 1, fonts);
+    return;
+  }
+  if (choice == 1) {
+    // The whole table moves first, so that the second ruling ends where it was.
+    const int shift = second->GetPosition() - first->GetPosition() - distance;
+    table->Move(first->IsHorizontal() ? 0 : shift, first->IsHorizontal() ? shift : 0, fonts);
+  }
+  table->StretchAt(second, first->GetPosition() + distance, fonts);
+  table->JoinCollinearPieces(fonts);
+  table->RelayoutCells(fonts);
+}
+
+void QelEditView::MoveLineWithFrame(int dx, int dy) {
+  BaseTableHVLine* ruling = AsRuling(selHLine, selVLine);
+  if ((dx == 0 && dy == 0) || ruling == nullptr) return;
+  RecordUndo(1223);
+  FontData* fonts = document.GetFontData();
+  Table* table = ruling->GetTable();
+  table->StretchAt(ruling, ruling->GetPosition() + (ruling->IsHorizontal() ? dy : dx), fonts);
+  table->JoinCollinearPieces(fonts);
+  table->RelayoutCells(fonts);
+}
+
+bool QelEditView::MoveRulingByValue() {
+  BaseTableHVLine* ruling = AsRuling(selHLine, selVLine);
+  if (ruling == nullptr) return false;
+  int low = 0, high = 0;
+  ruling->GetTable()->GetLineLimits(ruling, low, high);
+  std::int32_t value = ruling->GetPosition();
+  const char* label = ruling->IsHorizontal() ? "距上邊界（Ｙ）：" : "距左邊界（Ｘ）：";
+  if (!InputCentimetres(this, value, low, kMaxRulingPosition, label)) return false;
+  const int offset = value - ruling->GetPosition();
+  MoveLineWithFrame(ruling->IsHorizontal() ? 0 : offset, ruling->IsHorizontal() ? offset : 0);
+  return offset != 0;
+}
+
+// --- stretching and cutting
+// ------------------------------------------------------------------------
+
+void QelEditView::StartStretch(BaseTableHVLine* ruling, BaseTableHVLine* anchor) {
+  pairFirst = ruling;
+  stretchAnchor = anchor;
+  // The tracker shows the ruling from its fixed end to the pointer.
+  selVLine = ruling->IsHorizontal() ? static_cast<TableVLine*>(anchor) : nullptr;
+  selHLine = ruling->IsHorizontal() ? nullptr : static_cast<TableHLine*>(anchor);
+  EraseStretchedRuling();
+}
+
+void QelEditView::EraseStretchedRuling() {
+  if (pairFirst == nullptr) return;
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  pairFirst->GetSegment(x1, y1, x2, y2);
+  platform::TClientDC dc(*this);
+  GDI gdi(nullptr, 0, 0, 1.0f, 1.0f, 0, 0, kWholeView, kWholeView);
+  SetupScreenGdi(gdi, &dc.Device());
+  // A solid white pen a pixel wider than the ruling covers it whatever its style; a cancel
+  // repaints the page, which draws it again in its own attributes.
+  gdi.SetColor(BaseGDI::kWhite);
+  gdi.SetPenStyle(BaseGDI::kSolidPen);
+  gdi.SetPenWidth(ToDeviceWidth(pairFirst->GetWidth()) + 1);
+  gdi.Line(ToDeviceX(x1), ToDeviceY(y1), ToDeviceX(x2), ToDeviceY(y2));
+}
+
+void QelEditView::FinishStretch(int x1, int y1, bool& changed) {
+  if (pairFirst == nullptr || stretchAnchor == nullptr) return;
+  Table* table = pairFirst->GetTable();
+  RecordTableUndo(1224, table);
+  FontData* fonts = document.GetFontData();
+  if (pairFirst->IsHorizontal())
+    table->ReattachHLineEnd(static_cast<TableHLine*>(pairFirst),
+                            static_cast<TableVLine*>(stretchAnchor), x1, fonts);
+  else
+    table->ReattachVLineEnd(static_cast<TableVLine*>(pairFirst),
+                            static_cast<TableHLine*>(stretchAnchor), y1, fonts);
+  table->RelayoutCells(fonts);
+  pairFirst = nullptr;
+  stretchAnchor = nullptr;
+  changed = true;
+}
+
+bool QelEditView::HitRulingSegment(DocData& page, int px, int py) {
+  TableDLine* diagonal = nullptr;
+  int distance = Table::kNone;
+  if (!page.GetTables().FindNearestRuling(px, py, selHLine, selVLine, diagonal, distance) ||
+      diagonal != nullptr)
+    return false;
+  BaseTableHVLine* ruling = AsRuling(selHLine, selVLine);
+  Table* table = ruling->GetTable();
+  if (table->IsBorderLine(ruling)) return false;
+  const int at = ruling->GetPosition();
+  if (selHLine != nullptr) {
+    TableVLine* before = nullptr;
+    TableVLine* after = nullptr;
+    if (!table->FindLinesAcross(selHLine, px, before, after)) return false;
+    region[0] = before->GetPosition();
+    region[2] = after->GetPosition();
+    region[1] = region[3] = at;
+  } else {
+    TableHLine* before = nullptr;
+    TableHLine* after = nullptr;
+    if (!table->FindLinesAcross(selVLine, py, before, after)) return false;
+    region[1] = before->GetPosition();
+    region[3] = after->GetPosition();
+    region[0] = region[2] = at;
+  }
+  selTable = table;
+  return true;
+}
+
+void QelEditView::CutSegment(bool& changed) {
+  if (AsRuling(selHLine, selVLine) == nullptr) return;
+  if (platform::ShowMessageBox("確定要截除該部份線段？", "注意",
+                               platform::MB_OKCANCEL | platform::MB_ICONQUESTION) != platform::IDOK)
+    return;
+  repeatRecord = RepeatRecord{};
+  repeatRecord.command = 1225;
+  repeatRecord.value1 = selVLine != nullptr ? 1 : 0;
+  ApplyRepeat();
+  changed = true;
+}
+
+// --- triangle fills ----------------------------------------------------------------------------
+
+void QelEditView::FillTriangle(int x1, int y1, bool& changed) {
+  if (selDLine == nullptr) return;
+  int pattern = 0, mode = 0;
+  std::int32_t colour = 0;
+  selDLine->GetFillAt(x1, y1, pattern, mode, colour);
+  int chosenColour = colour;
+  if (!RunFillPatternSelector(this, &pattern, &mode, &chosenColour, false)) return;
+  RecordTableUndo(1240, selDLine->GetTable());
+  selDLine->SetFillAt(x1, y1, pattern, mode, chosenColour);
+  repeatRecord = RepeatRecord{};
+  repeatRecord.command = 1240;
+  repeatRecord.value1 = pattern;
+  repeatRecord.value2 = mode;
+  repeatRecord.colour = chosenColour;
+  changed = true;
+}
+
+// --- ruling picks --------------------------------------------------------------------------------
+
+void QelEditView::AlignPickedRulings() {
+  DocData* page = document.GetPageGraphics(currentPage);
+  BaseTableHVLine* first = AsRuling(firstPickedHLine, firstPickedVLine);
+  if (page == nullptr || first == nullptr) return;
+  page->GetTables().SnapNumberedLines(first->GetPosition(), document.GetFontData());
+  modified = true;
+}

@@ -1,0 +1,237 @@
+// Inserting at the caret: the seal and the signature as words the size of what they show,
+// their use logged; and the copy sent to the typing room.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/FileUtil.h"
+#include "base/ui/DirectorySelector.h"
+#include "docfile/QELFileData.h"
+#include "editor/ui/tests/EditViewFixture.h"
+#include "render/ImageData.h"
+#include "render/ZVFile.h"
+#include "testsupport/ui/DialogTestSupport.h"
+#include "text/BaseTextStream.h"
+#include "text/BaseWord.h"
+#include "users/SealUsageLog.h"
+#include "users/SignatureSettings.h"
+
+namespace editor_test {
+namespace {
+
+constexpr int kSeal = 1404;
+constexpr int kSignature = 1403;
+constexpr int kTypingRoom = 1744;
+constexpr int kPrivate = 1;
+
+/// A grey raster of 8 by 4 pixels, shown `width` by `height`.
+std::unique_ptr<ImageData> Seal(int width, int height) {
+  std::vector<unsigned char> pixels(8 * 4 * 3, 0x80);
+  std::vector<const unsigned char*> rows;
+  for (int y = 0; y < 4; ++y) rows.push_back(&pixels[static_cast<std::size_t>(y) * 8 * 3]);
+  auto image = std::make_unique<ImageData>();
+  if (!image->Create(IMAGE_24BIT, 8, 4, rows.data(), 0, nullptr)) return nullptr;
+  image->SetSize(width, height);
+  return image;
+}
+
+class QelEditViewInsertTest : public EditViewTest {
+ protected:
+  void SetUp() override {
+    EditViewTest::SetUp();
+    host.signature = &signature;
+    CreateSealUsageLog(systemDirectory.c_str());
+    logPath = GetSealUsageLogPath();
+  }
+
+  /// The word just before the caret.
+  BaseWord* WordBeforeCaret() {
+    if (view->GetCaretStream() == nullptr || view->GetCaretIndex() == 0) return nullptr;
+    return view->GetCaretStream()->GetWord(view->GetCaretIndex() - 1);
+  }
+
+  std::size_t LogSize() const { return ReadWholeFile(logPath).size(); }
+
+  SignatureSettings signature;
+  std::string logPath;
+};
+
+TEST_F(QelEditViewInsertTest, SealsAreWordsOfTheirShownSizeAndLogged) {
+  OpenView(SampleLetterRequest());
+  // The word takes the larger side as its size and the smaller as a percentage of it, with
+  // bit 7 set when the height is the smaller.
+  const struct {
+    int width, height, size, scale;
+  } cases[] = {{300, 300, 300, 100}, {300, 150, 300, 0x80 | 50}, {120, 480, 480, 25}};
+  view->CmEditText();
+  ASSERT_NE(view->GetCaretStream(), nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.width);
+    signature.seal = Seal(c.width, c.height);
+    const std::int32_t caret = view->GetCaretIndex();
+    const std::size_t logged = LogSize();
+    ASSERT_TRUE(view->RouteCommand(kSeal));
+    EXPECT_EQ(view->GetCaretIndex(), caret + 1);
+    BaseWord* word = WordBeforeCaret();
+    ASSERT_NE(word, nullptr);
+    EXPECT_EQ(word->GetCode(), BaseWord::kImage);
+    EXPECT_NE(word->GetObject(), signature.seal.get());  // a copy: the user's stays his
+    EXPECT_EQ(word->GetSize(), c.size);
+    EXPECT_EQ(word->GetScale(), c.scale);
+    EXPECT_GT(LogSize(), logged);
+  }
+  EXPECT_TRUE(view->IsModified());
+  EXPECT_EQ(view->GetMode(), QelEditView::kTextEditing);
+}
+
+TEST_F(QelEditViewInsertTest, NothingWithoutASealOrInAModeThatLocks) {
+  OpenView(SampleLetterRequest());
+  view->CmEditText();
+  const std::int32_t count = view->GetCaretStream()->GetCount();
+  ASSERT_TRUE(view->RouteCommand(kSeal));       // no seal image
+  ASSERT_TRUE(view->RouteCommand(kSignature));  // no signature text
+  EXPECT_EQ(view->GetCaretStream()->GetCount(), count);
+  EXPECT_FALSE(view->IsModified());
+}
+
+TEST_F(QelEditViewInsertTest, SignatureIsRecordedAndInsertedAsAGraphicFile) {
+  UseRealFaces();
+  OpenView(SampleLetterRequest());
+  std::snprintf(signature.text, sizeof signature.text, "%s", B5("王小明").c_str());
+  view->CmEditText();
+  const std::size_t logged = LogSize();
+  ASSERT_TRUE(view->RouteCommand(kSignature));
+  BaseWord* word = WordBeforeCaret();
+  ASSERT_NE(word, nullptr);
+  ASSERT_EQ(word->GetCode(), BaseWord::kGraphFile);
+  int width = 0, height = 0;
+  static_cast<ZVFile*>(word->GetObject())->GetSize(width, height);
+  EXPECT_GT(width, 0);
+  EXPECT_GT(height, 0);
+  EXPECT_EQ(word->GetSize(), std::max(width, height));
+  EXPECT_GT(LogSize(), logged);
+  // The page record was a temporary file: none is left.
+  std::vector<platform::FileInfo> left;
+  ASSERT_TRUE(platform::ListDirectory(tempDirectory, "*.tmp", left));
+  EXPECT_TRUE(left.empty());
+}
+
+class QelEditViewTypingRoomTest : public EditViewTest {
+ protected:
+  void SetUp() override {
+    EditViewTest::SetUp();
+    dialogtest::RegisterDialog(DirectorySelector::IDD_DIRECTORY_SELECTOR);
+    ASSERT_TRUE(MakeDirectory(ownDirectory.c_str()));
+    ASSERT_TRUE(MakeDirectory(typingRoom.c_str()));
+  }
+
+  /// The sample letter saved as its own document, private when asked, and opened from there.
+  void OpenSavedLetter(bool isPrivate) {
+    OpenView(SampleLetterRequest());
+    QELFileData& letter = view->GetDocument();
+    letter.SetAttributes(isPrivate ? kPrivate : 0);
+    ASSERT_TRUE(letter.Save(documentFile.c_str(), false, false, false, true));
+    delete view;
+    view = nullptr;
+    EditViewRequest request = SampleLetterRequest();
+    request.openFileType = request.saveBackType = DOC_FILE_QEL;
+    request.sourcePath = request.documentPath = documentFile;
+    request.paperListPath.clear();
+    request.typingRoomDirectories = typingRoom + ";" + ownDirectory;
+    OpenView(request);
+    ASSERT_TRUE(view->IsOpened());
+    ASSERT_EQ(view->GetDocument().GetAttributes() & kPrivate, isPrivate ? kPrivate : 0);
+  }
+
+  void ChooseDirectory(const std::string& directory) {
+    ExpectDialog(DirectorySelector::IDD_DIRECTORY_SELECTOR, [directory](platform::TDialog& d) {
+      d.SetDlgItemText(DirectorySelector::IDC_DIRECTORY, directory.c_str());
+      dialogtest::Click(d, platform::IDOK);
+    });
+  }
+
+  static int AttributesOf(const std::string& path) {
+    QELFileData copy;
+    return copy.ReadHeader(path.c_str()) ? copy.GetAttributes() : -1;
+  }
+
+  std::string ownDirectory = temp / "own";
+  std::string typingRoom = temp / "typing";
+  std::string documentFile = ownDirectory + "/letter.qel";
+  std::string sent = typingRoom + "/letter.qel";
+};
+
+TEST_F(QelEditViewTypingRoomTest, APrivateDocumentLosesItsBitInTheCopyOnly) {
+  OpenSavedLetter(true);
+  ChooseDirectory(typingRoom);
+  ExpectMessageBox(B5("傳送前是否先解除私人文案卷的保密措施"), platform::IDOK);
+  ASSERT_TRUE(view->RouteCommand(kTypingRoom));
+  EXPECT_EQ(AttributesOf(sent) & kPrivate, 0);
+  EXPECT_EQ(view->GetDocument().GetAttributes() & kPrivate, kPrivate);
+  EXPECT_EQ(AttributesOf(documentFile) & kPrivate, kPrivate);
+}
+
+TEST_F(QelEditViewTypingRoomTest, AProtectedDocumentIsCopiedAsItIs) {
+  OpenSavedLetter(true);
+  ChooseDirectory(typingRoom);
+  ExpectMessageBox(B5("傳送前是否先解除私人文案卷的保密措施"), platform::IDCANCEL);
+  ASSERT_TRUE(view->RouteCommand(kTypingRoom));
+  EXPECT_EQ(ReadWholeFile(sent), ReadWholeFile(documentFile));
+}
+
+TEST_F(QelEditViewTypingRoomTest, AnExistingCopyIsReplacedOnlyAfterYes) {
+  OpenSavedLetter(false);
+  ASSERT_TRUE(WriteWholeFile(sent, "older"));
+  for (const int answer : {platform::IDNO, platform::IDCANCEL, platform::IDYES}) {
+    SCOPED_TRACE(answer);
+    ChooseDirectory(typingRoom);
+    ExpectMessageBox(B5("已存在"), answer);
+    ASSERT_TRUE(view->RouteCommand(kTypingRoom));
+    EXPECT_EQ(ReadWholeFile(sent) == "older", answer != platform::IDYES);
+  }
+  EXPECT_EQ(AttributesOf(sent), 0);
+}
+
+TEST_F(QelEditViewTypingRoomTest, NothingIsSentToTheDocumentsOwnDirectory) {
+  OpenSavedLetter(false);
+  const std::string before = ReadWholeFile(documentFile);
+  ChooseDirectory(ownDirectory);
+  ASSERT_TRUE(view->RouteCommand(kTypingRoom));
+  EXPECT_EQ(ReadWholeFile(documentFile), before);
+  EXPECT_FALSE(FileExists(sent.c_str()));
+}
+
+TEST_F(QelEditViewTypingRoomTest, AnEditedDocumentIsSavedFirstAndAFailedSaveStops) {
+  OpenSavedLetter(false);
+  view->CmEditText();
+  view->InsertTextAtCaret("x");
+  ASSERT_TRUE(view->IsModified());
+  ChooseDirectory(typingRoom);
+  ASSERT_TRUE(view->RouteCommand(kTypingRoom));
+  EXPECT_FALSE(view->IsModified());
+  EXPECT_NE(ReadWholeFile(documentFile).find('x'), std::string::npos);
+  EXPECT_EQ(ReadWholeFile(sent), ReadWholeFile(documentFile));
+
+  // The document's directory gone: the save fails, its error shows, nothing is sent.
+  ASSERT_TRUE(RemoveFile(sent.c_str(), true));
+  view->InsertTextAtCaret("y");
+  ASSERT_TRUE(RemoveFile(documentFile.c_str(), true));
+  // The first save kept the previous version beside the document.
+  const std::string previous = documentFile.substr(0, documentFile.size() - 4) + ".qe#";
+  ASSERT_TRUE(RemoveFile(previous.c_str(), true));
+  ASSERT_TRUE(platform::RemoveDirectory(ownDirectory));
+  ExpectMessageBox("", platform::IDOK);
+  ASSERT_TRUE(view->RouteCommand(kTypingRoom));
+  EXPECT_TRUE(view->IsModified());
+  EXPECT_FALSE(FileExists(sent.c_str()));
+}
+
+TEST_F(QelEditViewTypingRoomTest, ADocumentWithoutAPathIsNotSent) {
+  OpenView(SampleLetterRequest());
+  ASSERT_TRUE(view->GetDocumentPath().empty());
+  ASSERT_TRUE(view->RouteCommand(kTypingRoom));  // no dialog comes
+}
+
+}  // namespace
+}  // namespace editor_test

@@ -1,0 +1,366 @@
+// Saving from the document view: Save with its previous version, backup copy and timed
+// backup, the imported and template documents, Save As in every format through either file
+// dialog, and a save that dies half-way (killed, or out of file size) leaving the old file.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/FileUtil.h"
+#include "base/Settings.h"
+#include "base/StringList.h"
+#include "base/ui/FileDescriptionSelector.h"
+#include "dialogs/ui/QELInfo2Selector.h"
+#include "docfile/LinkTextStream.h"
+#include "editor/ui/tests/EditViewFixture.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/TComboBox.h"
+#include "shell/DocumentFileDispatch.h"
+#include "testsupport/PosixSupport.h"
+#include "testsupport/ui/DialogTestSupport.h"
+
+namespace editor_test {
+namespace {
+
+/// ASCII letters in small letters, as the desktop's dialog hands directories back.
+std::string Lower(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+class QelEditViewSaveTest : public EditViewTest {
+ protected:
+  void SetUp() override {
+    EditViewTest::SetUp();
+    dialogtest::RegisterDialog(FileDescriptionSelector::IDD_FILE_DESCRIPTION_SELECTOR);
+    dialogtest::RegisterDialog(QELInfo2Selector::IDD_QEL_INFO2);
+    ASSERT_TRUE(MakeDirectory(savedDirectory.c_str()));
+    ASSERT_TRUE(MakeDirectory(backupDirectory.c_str()));
+  }
+  void TearDown() override {
+    platform::FileDialog::SetExecuteHook({});
+    EditViewTest::TearDown();
+  }
+
+  /// The sample letter written as `path` in `type`, then opened from there.
+  EditViewRequest LetterSavedAs(const std::string& path, int type) {
+    OpenView(SampleLetterRequest());
+    EXPECT_TRUE(ExportDocumentFile(view->GetDocument(), type, path.c_str(), false, path.c_str()));
+    CloseFrame();
+    EditViewRequest request = SampleLetterRequest();
+    request.openFileType = request.saveBackType = type;
+    request.sourcePath = request.documentPath = path;
+    if (type == DOC_FILE_QEL) request.paperListPath.clear();  // the file holds its papers
+    request.backupDirectories = backupDirectory;
+    return request;
+  }
+  void CloseFrame() {
+    frame.reset();
+    frame = std::make_unique<platform::test::RecordingWindow>(std::vector<unsigned>{});
+    ASSERT_TRUE(frame->Create());
+    view = nullptr;
+  }
+  /// A typed edit at the start of the first field: the document is modified.
+  void Edit(const char* utf8) {
+    view->CmEditText();
+    ASSERT_NE(view->GetCaretStream(), nullptr);
+    editedField = static_cast<LinkTextStream*>(view->GetCaretStream())->GetName();
+    view->InsertTextAtCaret(B5(utf8).c_str());
+    view->CmEndTextEditing();
+    ASSERT_TRUE(view->IsModified());
+  }
+  /// The text of the edited field in the document file at `path`.
+  std::string SavedField(const std::string& path) {
+    QELFileData saved;
+    if (!saved.Load(path.c_str(), false)) return "<unreadable>";
+    char text[2048] = {};
+    saved.GetFixedText(editedField.c_str(), text, sizeof text);
+    return text;
+  }
+  /// Whether the edited field of the file at `path` begins with the text.
+  ::testing::AssertionResult SavedWithEdit(const std::string& path, const char* utf8) {
+    const std::string text = SavedField(path);
+    if (text.rfind(B5(utf8), 0) == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << path << ": " << platform::Big5ToUtf8(text);
+  }
+  /// The program's own file dialog answered with a name and a format row.
+  static DialogAction SaveDialog(const std::string& name, int row) {
+    return [name, row](platform::TDialog& dialog) {
+      auto* types = dynamic_cast<platform::TComboBox*>(dialog.GetDlgItem(FileSelector::IDC_TYPES));
+      ASSERT_NE(types, nullptr);
+      types->SetSelIndex(row);
+      dialogtest::Notify(dialog, FileSelector::IDC_TYPES, platform::CBN_SELCHANGE);
+      dialog.SetDlgItemText(FileSelector::IDC_NAME, name.c_str());
+      dialogtest::Click(dialog, platform::IDOK);
+    };
+  }
+
+  std::string savedDirectory = temp / "saved";
+  std::string backupDirectory = temp / "backup";
+  std::string savedLetter = savedDirectory + "/letter.qel";
+  std::string editedField;  ///< Big5
+};
+
+// Save keeps the old file's bytes as .qe#, writes the backup copy, removes the timed backup
+// and clears the flags; the file reads back with the edit.
+TEST_F(QelEditViewSaveTest, SaveKeepsThePreviousVersionAndTheBackupCopy) {
+  Set("ZVQEL", "SaveBackup2", "1");
+  OpenView(LetterSavedAs(savedLetter, DOC_FILE_QEL));
+  const std::string before = ReadWholeFile(savedLetter);
+  ASSERT_TRUE(WriteWholeFile(savedDirectory + "/letter.qe@", "an older timed backup"));
+  // An older previous version that kept the read-only mode of its document.
+  ASSERT_TRUE(WriteWholeFile(savedDirectory + "/letter.qe#", "older"));
+  ASSERT_TRUE(SetReadOnly((savedDirectory + "/letter.qe#").c_str()));
+  Edit("新");
+  view->SendMessage(platform::WM_COMMAND, QelEditView::kFileSave);
+  EXPECT_FALSE(view->IsModified());
+  EXPECT_FALSE(view->IsChangedInBackup());
+  EXPECT_EQ(ReadWholeFile(savedDirectory + "/letter.qe#"), before);
+  EXPECT_FALSE(FileExists((savedDirectory + "/letter.qe@").c_str()));
+  EXPECT_TRUE(SavedWithEdit(savedLetter, "新"));
+  EXPECT_TRUE(SavedWithEdit(backupDirectory + "/letter.qel", "新"));
+}
+
+// A save that cannot replace the file says so and leaves the file and the flag: the check of
+// the target comes before the file is touched.
+TEST_F(QelEditViewSaveTest, AFailedSaveLeavesTheOldFileAndTheModifiedFlag) {
+  OpenView(LetterSavedAs(savedLetter, DOC_FILE_QEL));
+  const std::string before = ReadWholeFile(savedLetter);
+  Edit("新");
+  ASSERT_TRUE(SetReadOnly(savedLetter.c_str()));
+  ExpectMessageBox("", platform::IDOK);  // the writer's error
+  EXPECT_FALSE(view->PerformSave());
+  EXPECT_TRUE(view->IsModified());
+  EXPECT_EQ(ReadWholeFile(savedLetter), before);
+}
+
+// An imported document is written as <base>.qel and in its own format; only when both
+// succeed is it saved. A template goes through the template writer alone: no previous
+// version and no backup copy.
+TEST_F(QelEditViewSaveTest, ImportedAndTemplateDocumentsWriteTheirOwnFormats) {
+  Set("ZVQEL", "SaveBackup2", "1");
+  struct Case {
+    const char* name;
+    std::string path;
+    int type;
+    bool breakOwnFormat;
+    bool saved;
+    std::string qelWritten;  ///< the document file the save writes, empty for none
+  };
+  const std::string edi = savedDirectory + "/letter.edi";
+  const std::string nod = savedDirectory + "/letter.nod";
+  const Case cases[] = {
+      {"edi", edi, DOC_FILE_EDI, false, true, savedDirectory + "/letter.qel"},
+      {"edi that cannot be written back", edi, DOC_FILE_EDI, true, false,
+       savedDirectory + "/letter.qel"},
+      {"template", nod, DOC_FILE_TEMPLATE, false, true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenView(LetterSavedAs(c.path, c.type));
+    Edit("新");
+    const std::string before = ReadWholeFile(c.path);
+    if (c.breakOwnFormat) {
+      ASSERT_TRUE(SetReadOnly(c.path.c_str()));
+      ExpectMessageBox("", platform::IDOK);
+    }
+    EXPECT_EQ(view->PerformSave(), c.saved);
+    EXPECT_EQ(view->IsModified(), !c.saved);
+    EXPECT_EQ(ReadWholeFile(c.path) != before, c.saved);
+    if (!c.qelWritten.empty()) {
+      EXPECT_TRUE(SavedWithEdit(c.qelWritten, "新"));
+    } else {
+      EXPECT_FALSE(FileExists((savedDirectory + "/letter.qe#").c_str()));
+      EXPECT_FALSE(FileExists((backupDirectory + "/letter.nod").c_str()));
+    }
+    if (c.breakOwnFormat) {
+      ASSERT_TRUE(SetWritable(c.path.c_str()));
+    }
+    for (const char* name : {"letter.qel", "letter.qe#"})
+      (void)RemoveFile((savedDirectory + "/" + name).c_str(), true);
+    CloseFrame();
+  }
+}
+
+// Save As through the program's own dialog and through the desktop's: the format chosen
+// gives the extension; a text format becomes the view's file, an exchange format does not.
+TEST_F(QelEditViewSaveTest, SaveAsWritesEachFormatThroughEitherDialog) {
+  Set("ZVQEL", "TransReqQELInfo", "0");
+  // The XML writer's field map and document type definitions, from the shipped files.
+  const std::string shipped = std::string(ZV_SOURCE_DIR) + "/data";
+  StringList files;
+  ListFiles(shipped.c_str(), "*.dtd", files);
+  ASSERT_TRUE(files.Add("dtddi.nam"));
+  for (std::int32_t i = 0; i < files.GetCount(); ++i) {
+    const std::string name = files.GetAt(i);
+    ASSERT_TRUE(CopyFileTo((shipped + "/" + name).c_str(), (systemDirectory + "/" + name).c_str()));
+  }
+  struct Case {
+    int row;
+    const char* file;
+    bool adopted;
+  };
+  const Case cases[] = {
+      {0, "a.qel", true}, {1, "a.nod", true},  {2, "a.txt", true},
+      {3, "b.txt", true}, {5, "a.edi", false}, {10, "a.di", false},
+  };
+  for (const bool desktop : {false, true}) {
+    Set("ZVOpenSave", "OpenSaveFlag", desktop ? "1" : "0");
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.file) + (desktop ? " desktop" : " own"));
+      const std::string directory = temp / (desktop ? "desktop" : "own");
+      ASSERT_TRUE(MakeDirectory(directory.c_str()));
+      EditViewRequest request = SampleLetterRequest();
+      request.documentDirectories = directory;
+      OpenView(request);
+      std::string base = c.file;
+      base.erase(base.find('.'));
+      if (desktop) {
+        platform::FileDialog::SetExecuteHook([&](platform::FileDialog& dialog) {
+          EXPECT_EQ(dialog.GetKind(), platform::FileDialog::Kind::Save);
+          dialog.GetData().FileName = directory + "/" + base;
+          dialog.GetData().FilterIndex = c.row;
+          return platform::IDOK;
+        });
+      } else {
+        ExpectDialog(FileDescriptionSelector::IDD_FILE_DESCRIPTION_SELECTOR,
+                     SaveDialog(base, c.row));
+      }
+      view->SendMessage(platform::WM_COMMAND, QelEditView::kFileSaveAs);
+      const std::string path = directory + "/" + c.file;
+      EXPECT_TRUE(FileExists(path.c_str()));
+      // The desktop's dialog hands its directory back in small letters.
+      EXPECT_EQ(Lower(view->GetDocumentPath()) == Lower(path), c.adopted)
+          << view->GetDocumentPath();
+      CloseFrame();
+    }
+  }
+}
+
+// An existing file: the program's own dialog is followed by the overwrite question, whose
+// Cancel writes nothing; the desktop's dialog asked already, so Save As asks nothing more.
+// With TransReqQELInfo the kind dialog comes first for an exchange format: Cancel ends, OK
+// goes on.
+TEST_F(QelEditViewSaveTest, SaveAsAsksBeforeOverwritingOnlyWithItsOwnDialog) {
+  const std::string path = documentDirectory() + "/a.qel";
+  ASSERT_TRUE(WriteWholeFile(path, "old"));
+  OpenView(SampleLetterRequest());
+  ExpectDialog(FileDescriptionSelector::IDD_FILE_DESCRIPTION_SELECTOR, SaveDialog("a", 0));
+  ExpectMessageBox(B5("已存在，\n是否將之覆蓋？"), platform::IDCANCEL);
+  view->CmFileSaveAs();
+  EXPECT_EQ(ReadWholeFile(path), "old");
+
+  ExpectDialog(FileDescriptionSelector::IDD_FILE_DESCRIPTION_SELECTOR, SaveDialog("a", 5));
+  ExpectDialog(QELInfo2Selector::IDD_QEL_INFO2, {});  // cancelled
+  view->CmFileSaveAs();
+  EXPECT_FALSE(FileExists((documentDirectory() + "/a.edi").c_str()));
+  ExpectDialog(FileDescriptionSelector::IDD_FILE_DESCRIPTION_SELECTOR, SaveDialog("a", 5));
+  ExpectDialog(QELInfo2Selector::IDD_QEL_INFO2,
+               [](platform::TDialog& dialog) { dialogtest::Click(dialog, platform::IDOK); });
+  view->CmFileSaveAs();
+  EXPECT_TRUE(FileExists((documentDirectory() + "/a.edi").c_str()));
+
+  Set("ZVOpenSave", "OpenSaveFlag", "1");
+  platform::FileDialog::SetExecuteHook([&](platform::FileDialog& dialog) {
+    dialog.GetData().FileName = path;
+    dialog.GetData().FilterIndex = 0;
+    return platform::IDOK;
+  });
+  view->CmFileSaveAs();
+  EXPECT_NE(ReadWholeFile(path), "old");
+  EXPECT_EQ(ReadWholeFile(documentDirectory() + "/a.qe#"), "old");
+  EXPECT_EQ(Lower(view->GetDocumentPath()), Lower(path));
+  // The text document is now a document file: the next Save writes that, not the text.
+  EXPECT_TRUE(view->PerformSave());
+  QELFileData saved;
+  EXPECT_TRUE(saved.Load(path.c_str(), false));
+}
+
+// A new document's first Save goes to Save As, which proposes the subject's first line as
+// the internal name; once saved, its timed backup is gone and the file is the view's.
+TEST_F(QelEditViewSaveTest, ANewDocumentSavedAsDropsItsTimedBackup) {
+  Set("ZVQEL", "UseDefaultFilename", "1");
+  EditViewRequest request = SampleLetterRequest();
+  request.openFileType = request.saveBackType = DOC_FILE_QEL;
+  request.sourcePath.clear();
+  OpenView(request);
+  ASSERT_TRUE(
+      view->GetDocument().SetText(B5("主旨").c_str(), B5("主旨：新的主旨\r\n第二行").c_str()));
+  Edit("x");
+  ASSERT_TRUE(view->WriteTimedBackup());
+  const std::string backup = view->TimedBackupFile();
+  ASSERT_TRUE(FileExists(backup.c_str()));
+  ExpectDialog(FileDescriptionSelector::IDD_FILE_DESCRIPTION_SELECTOR,
+               [](platform::TDialog& dialog) {
+                 // Listed by titles: the name edit offers the title, the other the file.
+                 const std::string offered = dialog.GetDlgItemText(FileSelector::IDC_NAME);
+                 EXPECT_EQ(offered, B5("主旨：新的主旨")) << platform::Big5ToUtf8(offered);
+                 dialog.SetDlgItemText(FileDescriptionSelector::IDC_OTHER_NAME, "new.qel");
+                 dialogtest::Click(dialog, platform::IDOK);
+               });
+  EXPECT_TRUE(view->PerformSave());
+  const std::string path = documentDirectory() + "/new.qel";
+  EXPECT_EQ(Lower(view->GetDocumentPath()), Lower(path));
+  EXPECT_FALSE(view->IsModified());
+  EXPECT_FALSE(view->IsChangedInBackup());
+  EXPECT_FALSE(FileExists(backup.c_str()));
+  QELFileData saved;
+  ASSERT_TRUE(saved.Load(path.c_str(), false));
+  EXPECT_EQ(saved.GetName(), B5("主旨：新的主旨")) << platform::Big5ToUtf8(saved.GetName());
+}
+
+// A save in a child process dies half-way, killed at some moment or stopped by the file
+// size limit: the document's file reads back as the old or the new document, and once it
+// is the new one, the previous version holds the old bytes.
+TEST_F(QelEditViewSaveTest, ASaveThatDiesHalfWayLeavesTheOldOrTheNewFile) {
+  OpenView(LetterSavedAs(savedLetter, DOC_FILE_QEL));
+  const std::string old = ReadWholeFile(savedLetter);
+  Edit("新的文字");
+  const std::string previous = savedDirectory + "/letter.qe#";
+  enum class Outcome { kOld, kNew, kEither };
+  struct Death {
+    const char* name;
+    int killAfterMicroseconds;  ///< -1: not killed
+    long sizeLimit;             ///< 0: none
+    Outcome outcome;
+  };
+  const Death deaths[] = {
+      {"size limit 100", -1, 100, Outcome::kOld},
+      {"size limit 2000", -1, 2000, Outcome::kOld},
+      {"killed at once", 0, 0, Outcome::kEither},
+      {"killed after 0.3 ms", 300, 0, Outcome::kEither},
+      {"killed after 1 ms", 1000, 0, Outcome::kEither},
+      {"killed after 3 ms", 3000, 0, Outcome::kEither},
+      {"left alone", -1, 0, Outcome::kNew},
+  };
+  ASSERT_GT(old.size(), 2000u);  // every limit stops the document's write
+  for (const Death& death : deaths) {
+    SCOPED_TRACE(death.name);
+    ASSERT_TRUE(WriteWholeFile(savedLetter, old));
+    (void)RemoveFile(previous.c_str(), true);
+    const auto save = [&] {
+      if (death.sizeLimit != 0 && !platform::test::LimitFileSize(death.sizeLimit)) return 2;
+      platform::SetMessageBoxHook([](std::string_view, std::string_view, unsigned) { return 1; });
+      return view->PerformSave() ? 0 : 1;
+    };
+    const int status = death.killAfterMicroseconds < 0
+                           ? platform::test::RunInChild(save)
+                           : platform::test::RunInChildKilledAfter(
+                                 save, static_cast<unsigned>(death.killAfterMicroseconds));
+    if (death.killAfterMicroseconds < 0) {
+      EXPECT_EQ(status, death.outcome == Outcome::kNew ? 0 : 1);
+    }
+    const std::string now = ReadWholeFile(savedLetter);
+    const bool isNew = now != old;
+    if (death.outcome != Outcome::kEither) {
+      EXPECT_EQ(isNew, death.outcome == Outcome::kNew);
+    }
+    if (!isNew) continue;
+    EXPECT_TRUE(SavedWithEdit(savedLetter, "新的文字"));
+    EXPECT_EQ(ReadWholeFile(previous), old);
+  }
+}
+
+}  // namespace
+}  // namespace editor_test

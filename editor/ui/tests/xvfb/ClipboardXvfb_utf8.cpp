@@ -1,0 +1,95 @@
+// The document view's clipboard against another X program's under a virtual X server: plain
+// text copied from a block reads back through xclip as iconv turns the block's Big5 bytes into
+// UTF-8, and text xclip puts on the clipboard pastes as the same Big5 characters. Run under
+// xvfb-run; without a display on X, xclip or iconv the test skips itself and says why.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "docfile/LinkTextStream.h"
+#include "editor/ui/tests/EditViewFixture.h"
+#include "platform/ui/DesktopClipboard.h"
+#include "platform/ui/tests/DesktopToolSupport.h"
+
+namespace editor_test {
+namespace {
+
+using platform::test::PumpUntil;
+using platform::test::RunDesktopTool;
+
+/// The UTF-8 form of Big5 bytes as glibc's code page 950 gives it.
+std::optional<std::string> Iconv(const std::string& big5) {
+  return RunDesktopTool("iconv", {"-f", "CP950", "-t", "UTF-8"}, big5);
+}
+
+class ClipboardXvfbTest : public EditViewTest {
+ protected:
+  void SetUp() override {
+    EditViewTest::SetUp();
+    setenv("XDG_RUNTIME_DIR", (temp / "run").c_str(), 1);
+    ASSERT_TRUE(MakeDirectory((temp / "run").c_str()));
+    platform::DesktopClipboard::InstallStoreBridge();
+  }
+  void TearDown() override {
+    platform::DesktopClipboard::RemoveStoreBridge();
+    EditViewTest::TearDown();
+  }
+
+  /// Empty when the display and the tools are there; else what is missing.
+  static std::string Missing() {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0') return "no X display (run under xvfb-run)";
+    const std::string platform = platform::test::WindowPlatformName();
+    if (platform != "xcb") return "the windows are not on X but on " + platform;
+    for (const char* tool : {"xclip", "iconv"})
+      if (!platform::test::HasDesktopTool(tool)) return std::string(tool) + " is not installed";
+    return {};
+  }
+
+  /// The sample letter with the subject holding `utf8Text` and the caret at `caret`.
+  LinkTextStream* EditSubject(const char* utf8Text, std::int32_t caret) {
+    OpenView(SampleLetterRequest());
+    LinkTextStream* field = view->GetDocument().FindField(B5("主旨").c_str());
+    EXPECT_NE(field, nullptr);
+    if (field == nullptr) return nullptr;
+    field->DeleteRange(0, field->GetCount() - 1);
+    EXPECT_TRUE(field->InsertText(B5(utf8Text).c_str(), 0, false, 0, 0, 0, 0));
+    view->SetCaretStream(field, QelEditView::kFieldStream);
+    view->StartTextEditing();
+    view->SetCaretIndex(caret);
+    return field;
+  }
+};
+
+TEST_F(ClipboardXvfbTest, CopiedBlockReadsBackThroughXclipAsIconvGivesIt) {
+  if (const std::string missing = Missing(); !missing.empty()) GTEST_SKIP() << missing;
+  EditSubject("甲乙丙丁", 0);
+  view->MarkRange(1, 2);
+  ASSERT_TRUE(view->RouteCommand(1741));
+  const std::optional<std::string> expected = Iconv(B5("乙丙"));
+  ASSERT_TRUE(expected.has_value());
+  const std::optional<std::string> read =
+      RunDesktopTool("xclip", {"-o", "-selection", "clipboard"});
+  ASSERT_TRUE(read.has_value()) << "xclip could not read the clipboard";
+  EXPECT_EQ(*read, *expected);
+}
+
+TEST_F(ClipboardXvfbTest, TextPutThereByXclipPastesAsTheSameBig5Characters) {
+  if (const std::string missing = Missing(); !missing.empty()) GTEST_SKIP() << missing;
+  LinkTextStream* field = EditSubject("甲乙", 1);
+  ASSERT_NE(field, nullptr);
+  const std::string big5 = B5("天地玄黃");
+  const std::optional<std::string> utf8 = Iconv(big5);
+  ASSERT_TRUE(utf8.has_value());
+  // xclip stays behind to serve the selection until another owner takes it or X ends.
+  ASSERT_TRUE(RunDesktopTool("xclip", {"-i", "-selection", "clipboard"}, *utf8).has_value());
+  ASSERT_TRUE(PumpUntil([&] { return platform::test::DesktopClipboardText() == *utf8; }, 5000))
+      << "the clipboard never showed xclip's text";
+  ASSERT_TRUE(view->RouteCommand(1742));
+  EXPECT_EQ(FieldText("主旨"), B5("甲") + big5 + B5("乙"));
+}
+
+}  // namespace
+}  // namespace editor_test
