@@ -25,6 +25,7 @@ QelApp* current = nullptr;
 
 constexpr int kFrameIcon = 20501;
 constexpr int kShowMinimisedInactive = 7;
+constexpr int kTemplateType = 10;
 // The four text fields of the status bar, in characters; they are fields 0, 1, 3 and 4.
 constexpr int kFieldWidths[] = {6, 4, 6, 4};
 // The field that shows the print queue.
@@ -210,6 +211,12 @@ QelMDIChild* QelApp::ChildOfView(const platform::TWindow& view) const {
 void QelApp::SetChildCaption(platform::TWindow& view, const char* caption) {
   // While the child is being made its opener gives it the caption afterwards.
   if (QelMDIChild* child = ChildOfView(view)) child->SetCaption(caption);
+}
+
+void QelApp::RememberSaveDirectory(int type, const char* directory) {
+  if (client_ == nullptr) return;
+  if (type == 0) client_->SetDocumentDirectory(directory);
+  if (type == kTemplateType) client_->SetTableDirectory(directory);
 }
 
 void QelApp::CloseView(platform::TWindow& view) {

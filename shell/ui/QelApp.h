@@ -74,6 +74,9 @@ class QelApp : public EditorHost {
   const SignatureSettings* GetSignature() const override;
   void SetChildCaption(platform::TWindow& view, const char* caption) override;
   void CloseView(platform::TWindow& view) override;
+  /// A document's (type 0) or template's (type 10) directory chosen by Save As is the one
+  /// the file dialogs start in next.
+  void RememberSaveDirectory(int type, const char* directory) override;
 
   // --- help (QelAppHelp.cpp) ---
   /// Shows a help file, a help file of the old kind as the page of its name beside it.

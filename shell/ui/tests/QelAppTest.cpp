@@ -172,6 +172,15 @@ TEST_F(QelAppTest, TheClientTimerCountsQuietTicksFromTheLastInput) {
   EXPECT_EQ(0, client.GetTimer().QuietTicks());
 }
 
+TEST_F(QelAppTest, SaveAsDirectoriesAreWhereTheFileDialogsStartNext) {
+  StartApp(0);
+  app->RememberSaveDirectory(0, "/srv/Docs");
+  app->RememberSaveDirectory(10, "/srv/Forms");
+  app->RememberSaveDirectory(1, "/srv/Other");
+  EXPECT_EQ("/srv/Docs", app->GetClient()->GetDocumentDirectory());
+  EXPECT_EQ("/srv/Forms", app->GetClient()->GetTableDirectory());
+}
+
 TEST_F(QelAppTest, HelpNeedsTheSystemDirectoryAndAHelpFile) {
   StartApp(0);
   platform::TDecoratedMDIFrame& frame = *app->GetMainWindow();

@@ -10,8 +10,6 @@ class TWindow;
 
 namespace apptest {
 
-/// A click of the left button at a point of the window's client area.
-void ClickAt(const platform::TWindow& window, int x, int y);
 /// Text (UTF-8) committed into the window as an input method commits it.
 void CommitUtf8Text(const platform::TWindow& window, const char* utf8);
 /// The top-left part of the view's backing store equals its golden picture pixel for pixel.

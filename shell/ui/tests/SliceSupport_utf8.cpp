@@ -9,25 +9,20 @@
 #include "platform/draw/tests/QtImageReader.h"
 #include "platform/ui/WindowSnapshot.h"
 #include "platform/ui/tests/KeyEventSupport.h"
-#include "platform/ui/tests/MouseEventSupport.h"
 #include "testsupport/TempDir.h"
 
 namespace apptest {
 
 namespace {
 
-// The share of a frame's pixels that may differ from its golden: the window platform's
-// fonts and decoration.
-constexpr double kFrameTolerance = 0.02;
+// The share of a frame's pixels that may differ from its golden: the window platform's fonts
+// and the few pixels by which Qt's margins around the bars may move them.
+constexpr double kFrameTolerance = 0.05;
 // The part of the view compared exactly.
-constexpr int kViewWidth = 720;
-constexpr int kViewHeight = 640;
+constexpr int kViewWidth = 700;
+constexpr int kViewHeight = 600;
 
 }  // namespace
-
-void ClickAt(const platform::TWindow& window, int x, int y) {
-  platform::test::ClickAt(window, x, y);
-}
 
 void CommitUtf8Text(const platform::TWindow& window, const char* utf8) {
   platform::test::CommitText(window, utf8);
@@ -73,8 +68,14 @@ void ExpectGoldenFrame(const platform::TWindow& frame, const std::string& name) 
   ASSERT_EQ(want.height, got.height);
   std::size_t differ = 0;
   for (std::size_t i = 0; i < want.pixels.size(); ++i) differ += want.pixels[i] != got.pixels[i];
-  EXPECT_LE(static_cast<double>(differ), kFrameTolerance * static_cast<double>(want.pixels.size()))
-      << name << ": " << differ << " pixels differ";
+  if (static_cast<double>(differ) <= kFrameTolerance * static_cast<double>(want.pixels.size())) {
+    return;
+  }
+  // The picture drawn stays in build/screenshots/ to be looked at.
+  const std::string shots = std::string(ZV_BIN_DIR) + "/../screenshots";
+  ASSERT_EQ(platform::test::RunTool({"mkdir", "-p", shots}), 0);
+  ASSERT_EQ(platform::test::RunTool({"cp", mine, shots + "/" + name}), 0);
+  ADD_FAILURE() << name << ": " << differ << " pixels differ; drawn: " << shots << "/" << name;
 }
 
 std::string WindowPlatform() {

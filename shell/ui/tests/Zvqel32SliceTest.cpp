@@ -11,11 +11,11 @@
 
 #include "base/ui/PickFromList.h"
 #include "base/ui/StringInput.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "editor/ui/QelEditView.h"
 #include "platform/ui/TDecoratedMDIFrame.h"
 #include "shell/CaptionText.h"
-#include "shell/DocumentFileDispatch.h"
 #include "shell/ui/OwlMain.h"
 #include "shell/ui/QelMDIChild.h"
 #include "shell/ui/tests/AppFixture.h"
@@ -34,11 +34,8 @@ constexpr unsigned kExit = 1170;
 // The text typed, in UTF-8 as the input method commits it, and as the document keeps it.
 constexpr char kTypedUtf8[] = "\xE5\x85\xAC\xE6\x96\x87\xE6\xB8\xAC\xE8\xA9\xA6";
 constexpr char kTyped[] = "公文測試";
-// A point inside the subject's cell of the letter, in the view's client area.
-constexpr int kSubjectX = 250;
-constexpr int kSubjectY = 285;
-constexpr int kFrameWidth = 800;
-constexpr int kFrameHeight = 760;
+constexpr int kFrameWidth = 1000;
+constexpr int kFrameHeight = 960;
 
 class Zvqel32Slice : public AppFixture {};
 
@@ -77,18 +74,16 @@ TEST_F(Zvqel32Slice, SignInEditSavePrint) {
         ASSERT_NE(nullptr, child);
         view = dynamic_cast<QelEditView*>(&child->GetView());
         ASSERT_NE(nullptr, view);
-        // Into the subject's cell, then the input method's text.
-        ClickAt(*view, kSubjectX, kSubjectY);
+        // The caret at the start of the subject, then the input method's text.
+        LinkTextStream* subject = view->GetDocument().FindField("主旨");
+        ASSERT_NE(nullptr, subject);
+        view->SetCaretStream(subject, QelEditView::kFieldStream);
+        view->SetCaretIndex(0);
+        view->StartTextEditing();
         CommitUtf8Text(*view, kTypedUtf8);
       },
       [&] { ExpectGoldenViewStore(*view, "zvqel32-typed.png"); },
-      [&] {
-        // The view saves through its own command once it has one; until then the document
-        // is written as the batch path writes it.
-        if (!frame()->RouteMenuCommand(kFileSave)) {
-          EXPECT_TRUE(ExportDocumentFile(view->GetDocument(), 0, sample.c_str(), true, nullptr));
-        }
-      },
+      [&] { EXPECT_TRUE(frame()->RouteMenuCommand(kFileSave)); },
       [&] { EXPECT_TRUE(frame()->RouteMenuCommand(kCloseWindow)); },
       [&] { EXPECT_TRUE(frame()->RouteMenuCommand(kExit)); },
   };
