@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "dialogs/ui/tests/PictureCompare.h"
 #include "editor/ui/tests/ViewGolden.h"
 #include "platform/draw/RasterDevice.h"
 #include "platform/draw/tests/QtImageReader.h"
@@ -61,21 +62,15 @@ void ExpectGoldenFrame(const platform::TWindow& frame, const std::string& name) 
   const platform::test::TempDir scratch;
   const std::string mine = scratch.path() + "/" + name;
   ASSERT_TRUE(platform::SaveWindowSnapshot(frame, mine.c_str()));
-  const auto want = platform::test::ReadImageWithQt(platform::test::ReadWholeFile(golden), "PNG");
-  const auto got = platform::test::ReadImageWithQt(platform::test::ReadWholeFile(mine), "PNG");
-  ASSERT_FALSE(want.pixels.empty()) << "no golden picture " << golden;
-  ASSERT_EQ(want.width, got.width);
-  ASSERT_EQ(want.height, got.height);
-  std::size_t differ = 0;
-  for (std::size_t i = 0; i < want.pixels.size(); ++i) differ += want.pixels[i] != got.pixels[i];
-  if (static_cast<double>(differ) <= kFrameTolerance * static_cast<double>(want.pixels.size())) {
-    return;
-  }
+  const dialogstest::PictureDifference difference = dialogstest::ComparePngFiles(mine, golden);
+  ASSERT_TRUE(difference.read) << "no golden picture of the same size " << golden;
+  if (difference.differing <= kFrameTolerance * difference.pixels) return;
   // The picture drawn stays in build/screenshots/ to be looked at.
   const std::string shots = std::string(ZV_BIN_DIR) + "/../screenshots";
   ASSERT_EQ(platform::test::RunTool({"mkdir", "-p", shots}), 0);
   ASSERT_EQ(platform::test::RunTool({"cp", mine, shots + "/" + name}), 0);
-  ADD_FAILURE() << name << ": " << differ << " pixels differ; drawn: " << shots << "/" << name;
+  ADD_FAILURE() << name << ": " << difference.differing << " pixels differ; drawn: " << shots << "/"
+                << name;
 }
 
 std::string WindowPlatform() {
