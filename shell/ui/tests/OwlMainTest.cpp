@@ -116,12 +116,19 @@ TEST_F(OwlMainTest, ASwitchOpensItsFileInTheModeItsSignInAllows) {
 
 TEST_F(OwlMainTest, ABatchRequestNeedingMoreThanItsSignInIsRefused) {
   const std::string parameters = dir / "request.txt";
-  ASSERT_TRUE(WriteWholeFile(parameters, "EXECUTE=2\r\nIN_FORMAT=0\r\nIN_FILE=" + sample +
-                                             "\r\nOUT_FORMAT=0\r\nOUT_FILE=" + sample + "\r\n"));
-  EXPECT_EQ(1, Run({"/F", parameters}));
-  ASSERT_FALSE(boxes.empty());
-  EXPECT_EQ("使用者權限不足", boxes.back());
-  EXPECT_EQ(nullptr, QelApp::Current());
+  const std::string edit = "EXECUTE=2\r\nIN_FORMAT=0\r\nIN_FILE=" + sample +
+                           "\r\nOUT_FORMAT=0\r\nOUT_FILE=" + sample + "\r\n";
+  // Editing without a sign-in, and with the sign-in of a reader.
+  for (const std::string& user :
+       {std::string(), std::string("USER_ID=B01\r\nUSER_UNIT=人事室\r\nUSER_NAME=陳美\r\n")}) {
+    SCOPED_TRACE(user);
+    ASSERT_TRUE(WriteWholeFile(parameters, edit + user));
+    boxes.clear();
+    EXPECT_EQ(1, Run({"/F", parameters}));
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ("使用者權限不足", boxes.back());
+    EXPECT_EQ(nullptr, QelApp::Current());
+  }
 }
 
 }  // namespace
