@@ -41,6 +41,8 @@ struct Directories {
 
   Directories() {
     platform::test::SetEnv("ZAVON_WINDIR", temp.path());
+    // The start registers the program's file types with the desktop: a desktop of its own.
+    platform::test::SetEnv("XDG_DATA_HOME", temp / "desktop");
     platform::ResetFileSystemCaches();
     ResetSettingsCache();
     SetSettingsFileName("ZAVON.INI");

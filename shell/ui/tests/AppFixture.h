@@ -66,6 +66,8 @@ class AppFixture : public logintest::LoginFixture {
  protected:
   void SetUp() override {
     LoginFixture::SetUp();
+    // The start registers the program's file types with the desktop: a desktop of the test's.
+    ASSERT_TRUE(platform::test::SetEnv("XDG_DATA_HOME", dir / "desktop"));
     ASSERT_TRUE(platform::EnsureWindowApplication());
     ASSERT_TRUE(RegisterDialogResources() && RegisterMenuResources() && RegisterIconResources());
     // The users' papers are those of the system directory.
