@@ -21,6 +21,8 @@ class TStatusBar;
 class TWindow;
 }  // namespace platform
 
+class MessageWindow;
+class QRNFileData;
 class QelMDIChild;
 class QelMDIClient;
 
@@ -113,6 +115,9 @@ class QelApp : public EditorHost {
   void CmSystemInfo();
   void CmUninstall();
   void CmTemplateUpdate();
+  void CmConvertDosForms();
+  /// One old form converted (its title shown meanwhile); false, shown, when it failed.
+  bool ConvertDosForm(const std::string& path, QRNFileData& form);
   void CmDocumentNatures();
   /// Copies the user database into a directory asked with `question`: 1 copied, 0 cancelled,
   /// -1 failed (shown).
@@ -205,6 +210,8 @@ class QelApp : public EditorHost {
   bool closed_ = false;  ///< the closing steps ran
   /// A view that asked to close while its child was being made.
   const platform::TWindow* closeAfterCreate_ = nullptr;
+  /// The message window of the DOS form conversion while it runs.
+  MessageWindow* conversionWindow_ = nullptr;
   bool barsBuilt_ = false;
   long lastJobCount_ = -1;
   int lastPercentage_ = 0;

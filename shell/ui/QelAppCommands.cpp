@@ -92,6 +92,7 @@ void QelApp::FindUserCommands() {
     if (HasSystemPath()) (void)BackupUserDatabase("請輸入要將使用者資料庫備份的目錄。");
   });
   table.AddCommand(1167, [this] { CmUninstall(); });
+  table.AddCommand(1142, [this] { CmConvertDosForms(); });
   table.AddCommand(1149, [this] { CmTemplateUpdate(); });
   table.AddCommand(1161, [this] {
     if (!CurrentRun().OutsideCaller && HasSystemPath()) RunSignatureSetup(frame_);
@@ -108,10 +109,10 @@ void QelApp::FindEnablers() {
   platform::TResponseTable& table = frame_->Responses;
   // Commands whose windows come with later work have no handler yet: their enablers keep
   // them disabled until then.
-  for (unsigned id : {1138u, 1140u, 1142u}) {
+  for (unsigned id : {1138u, 1140u}) {
     table.AddCommandEnable(id, [](platform::TCommandEnabler& ce) { EnableCommand(ce, false); });
   }
-  for (unsigned id : {1137u, 1143u, 1139u, 1160u, 1149u, 1162u}) {
+  for (unsigned id : {1137u, 1143u, 1139u, 1160u, 1142u, 1149u, 1162u}) {
     table.AddCommandEnable(id, [](platform::TCommandEnabler& ce) {
       EnableCommand(ce, Rights({0, 1}));
     });

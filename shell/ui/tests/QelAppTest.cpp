@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ui/DirectorySelector.h"
 #include "editor/ui/QelEditView.h"
 #include "platform/Clock.h"
 #include "platform/ui/MessageLoop.h"
@@ -17,6 +18,7 @@
 #include "shell/ui/QelMDIChild.h"
 #include "shell/ui/QelMDIClient.h"
 #include "shell/ui/tests/AppFixture.h"
+#include "testsupport/ui/DialogTestSupport.h"
 
 namespace apptest {
 namespace {
@@ -123,7 +125,7 @@ TEST_F(QelAppTest, EnablersFollowTheRightsAndTheMenuControlMask) {
       {0, 1101, false, true},  {2, 1101, false, false}, {2, 1110, false, true},
       {2, 1110, true, false},  {3, 1151, false, true},  {0, 1137, true, false},
       {2, 1162, false, false}, {0, 1149, false, true},  {3, 1161, false, true},
-      {1, 1167, false, true},  {0, 1167, false, false}, {1, 1142, false, false},
+      {1, 1167, false, true},  {0, 1167, false, false}, {2, 1142, false, false},
   };
   StartApp(0);
   for (const Case& c : cases) {
@@ -179,6 +181,27 @@ TEST_F(QelAppTest, SaveAsDirectoriesAreWhereTheFileDialogsStartNext) {
   app->RememberSaveDirectory(1, "/srv/Other");
   EXPECT_EQ("/srv/Docs", app->GetClient()->GetDocumentDirectory());
   EXPECT_EQ("/srv/Forms", app->GetClient()->GetTableDirectory());
+}
+
+TEST_F(QelAppTest, DosFormsAreConvertedOnlyWhereTheFileIsOne) {
+  StartApp(0);
+  const std::string forms = dir / "dos";
+  ASSERT_TRUE(MakeDirectory(forms.c_str()));
+  // An old form that cannot be read, and a form of today that is left alone.
+  const std::string broken = forms + "/old.odt";
+  ASSERT_TRUE(WriteWholeFile(broken, std::string("\x01\x01\x21\x10", 4) + "xx"));
+  ASSERT_TRUE(CopyFileTo((system + "/letter.qrn").c_str(), (forms + "/new.qrn").c_str()));
+  steps.push_back([&forms](platform::TDialog& dialog) {
+    EXPECT_EQ(DirectorySelector::IDD_DIRECTORY_SELECTOR, dialog.GetResourceId());
+    dialog.SetDlgItemText(DirectorySelector::IDC_DIRECTORY, forms.c_str());
+    dialogtest::Click(dialog, platform::IDOK);
+  });
+  EXPECT_TRUE(app->GetMainWindow()->RouteMenuCommand(1142));
+  EXPECT_TRUE(steps.empty());
+  EXPECT_EQ(std::vector<std::string>{"表格檔：old.odt無法轉換"}, boxes);
+  EXPECT_TRUE(FileExists(broken.c_str()));
+  EXPECT_FALSE(FileExists((forms + "/old.bak").c_str()));
+  EXPECT_FALSE(FileExists((forms + "/new.bak").c_str()));
 }
 
 TEST_F(QelAppTest, HelpNeedsTheSystemDirectoryAndAHelpFile) {
