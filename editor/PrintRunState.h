@@ -47,6 +47,10 @@ struct PrintRunState {
   bool background = false;
   /// The opener asked for background printing.
   bool backgroundRequested = false;
+  /// Copies as separate passes, else the device's copy count.
+  bool autoDispatch = true;
+  /// One print document per pass, else one per page.
+  bool autoPack = true;
 
   // --- the run ---
   int runMode = 0;
