@@ -22,6 +22,7 @@
 #include "render/PrinterTable.h"
 #include "render/tests/PrintFixture.h"
 #include "shell/DocFileType.h"
+#include "platform/ui/tests/KeyEventSupport.h"
 #include "testsupport/ToolRunner.h"
 #include "testsupport/ui/DialogTestSupport.h"
 
@@ -86,18 +87,125 @@ class QelEditViewPrintTest : public EditViewTest {
 
   platform::FakeCatalogue* printers = nullptr;
   std::string before;
+
+  friend std::string JobsText(QelEditViewPrintTest&, const platform::FakeCatalogue&,
+                              std::size_t);
 };
 
-TEST_F(QelEditViewPrintTest, PrinterOutputSendsTheChosenSheets) {
+// The queue's jobs from `first` on as "pages x copies", in the order they were sent.
+std::string JobsText(QelEditViewPrintTest& test, const platform::FakeCatalogue& printers,
+                     std::size_t first) {
+  std::string text;
+  for (std::size_t i = first; i < printers.Jobs().size(); ++i) {
+    std::string copies = "?";
+    for (const platform::PrintOption& option : printers.Jobs()[i].options)
+      if (option.name == "copies") copies = option.value;
+    if (!text.empty()) text += ' ';
+    text += std::to_string(test.JobPages(i)) + "x" + copies;
+  }
+  return text;
+}
+
+TEST_F(QelEditViewPrintTest, PrinterPassesAndCopies) {
+  if (!platform::test::OnPath("pdfinfo")) GTEST_SKIP() << "pdfinfo (poppler-utils) is missing";
+  struct Case {
+    const char* name;
+    int from, to, selection, copies;
+    const char* autoDispatch;
+    const char* twoPage;
+    const char* jobs;
+  };
+  const Case cases[] = {
+      {"even sheets, three copies as passes", 1, -1, PrintRunState::kEvenSheets, 3, "1", "0",
+       "1x1 1x1 1x1"},
+      {"sheets 2 to 3, three device copies", 2, 3, PrintRunState::kAllSheets, 3, "0", "0",
+       "1x3 1x3"},
+      {"two-page mode keeps every pass in one document", 1, -1, PrintRunState::kAllSheets, 2,
+       "1", "1", "6x1"},
+      {"odd sheets in two-page mode", 1, -1, PrintRunState::kOddSheets, 1, "1", "1", "2x1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenLetter(3);
+    const std::size_t earlier = printers->Jobs().size();
+    Set("ZVQEL", "AutoDispatch", c.autoDispatch);
+    Set("PRINT", "Twopage_Print", c.twoPage);
+    PrintRunState& run = view->GetPrintRun();
+    run.fromSheet = c.from;
+    run.toSheet = c.to;
+    run.pageSelection = c.selection;
+    run.copies = c.copies;
+    AcceptOptions();
+    view->PrintAndDispatch();
+    EXPECT_EQ(JobsText(*this, *printers, earlier), c.jobs);
+    EXPECT_FALSE(view->GetPrintRun().active);
+    EXPECT_EQ(view->GetOpenMode(), QelEditView::kModeNormal);
+    EXPECT_EQ(Bytes(), before);
+    delete view;
+    view = nullptr;
+  }
+}
+
+TEST_F(QelEditViewPrintTest, PreviewPrintsTheShownPageAndEscEndsIt) {
   OpenLetter(3);
+  view->GotoPage(3, true);
   PrintRunState& run = view->GetPrintRun();
+  run.preview = true;
   run.fromSheet = 2;
-  run.toSheet = 3;
   AcceptOptions();
   view->PrintAndDispatch();
-  ASSERT_EQ(printers->Jobs().size(), 2u);
-  EXPECT_FALSE(view->GetPrintRun().active);
+  EXPECT_TRUE(run.active);
+  EXPECT_TRUE(run.previewShown);
+  EXPECT_EQ(view->GetOpenMode(), QelEditView::kModeViewOnly);
+  EXPECT_EQ(view->GetCurrentPage(), 2);  // the page of the first sheet asked for
+  EXPECT_TRUE(printers->Jobs().empty());
+
+  view->PrintAndDispatch();  // prints the shown page, the preview stays
+  ASSERT_EQ(printers->Jobs().size(), 1u);
+  if (platform::test::OnPath("pdfinfo")) {
+    EXPECT_EQ(JobPages(0), 1);
+  }
+  EXPECT_TRUE(run.previewShown);
+
+  platform::test::PressKey(*view, platform::test::key::kEscape);
+  Settle();
+  EXPECT_FALSE(run.active);
   EXPECT_EQ(view->GetOpenMode(), QelEditView::kModeNormal);
+  EXPECT_EQ(view->GetCurrentPage(), 3);
+  EXPECT_EQ(Bytes(), before);
+}
+
+TEST_F(QelEditViewPrintTest, CancelBetweenPagesEndsTheRun) {
+  OpenLetter(3);
+  PrintRunState& run = view->GetPrintRun();
+  run.pausePerPage = true;
+  AcceptOptions();
+  // Before the second page the paper is changed; the user cancels instead.
+  int pauses = 0;
+  platform::SetMessageBoxHook([&](std::string_view text, std::string_view, unsigned) {
+    EXPECT_NE(text.find(B5("請更換紙匣")), std::string_view::npos);
+    ++pauses;
+    if (PercentageWindow* progress = view->GetPrintProgress())
+      dialogtest::Click(*progress, platform::IDCANCEL);
+    return platform::IDOK;
+  });
+  view->PrintAndDispatch();
+  EXPECT_EQ(pauses, 1);
+  EXPECT_EQ(printers->Jobs().size(), 1u);
+  EXPECT_TRUE(run.cancelled);
+  EXPECT_FALSE(run.active);
+  EXPECT_EQ(view->GetPrintProgress(), nullptr);
+  EXPECT_EQ(Bytes(), before);
+}
+
+TEST_F(QelEditViewPrintTest, ADocumentTheQueueRefusesFailsTheRun) {
+  OpenLetter();
+  printers->RefuseJobs(true);
+  AcceptOptions();
+  ExpectMessageBox("", platform::IDOK);  // the back-end's error
+  view->PrintAndDispatch();
+  EXPECT_TRUE(view->GetPrintRun().failed);
+  EXPECT_FALSE(view->GetPrintRun().active);
   EXPECT_EQ(Bytes(), before);
 }
 
