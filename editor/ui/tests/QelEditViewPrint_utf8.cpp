@@ -21,7 +21,10 @@
 #include "render/PrintJobManager.h"
 #include "render/PrinterTable.h"
 #include "render/tests/PrintFixture.h"
+#include "shell/BatchRequest.h"
 #include "shell/DocFileType.h"
+#include "shell/RunContext.h"
+#include "shell/StaticInfo.h"
 #include "platform/ui/tests/KeyEventSupport.h"
 #include "testsupport/ToolRunner.h"
 #include "testsupport/ui/DialogTestSupport.h"
@@ -209,5 +212,126 @@ TEST_F(QelEditViewPrintTest, ADocumentTheQueueRefusesFailsTheRun) {
   EXPECT_EQ(Bytes(), before);
 }
 
+// An outside caller's request read from its parameter file by the batch request reader and
+// handed to the view as the window opener hands it: the view prints and closes.
+class OutsideRequestTest : public QelEditViewPrintTest {
+ protected:
+  /// The sample letter opened in the mode of `lines`' EXECUTE, printed and closed.
+  void PrintByRequest(const std::string& lines) {
+    const std::string parameters = temp / "request.ini";
+    ASSERT_TRUE(WriteWholeFile(parameters, "IN_FILE=" + SamplePath("letter.txt") +
+                                               "\nOUT_FILE=" + Out("out.qel") + "\n" + lines));
+    RunContext run;
+    BatchRequest reader(run);
+    reader.Read(parameters.c_str(), 0, nullptr);
+    ASSERT_EQ(reader.Check(), nullptr);
+    const StaticInfo& info = run.info;
+    EditViewRequest request = SampleLetterRequest();
+    request.openMode = BatchRequest::WindowMode(reader.Execute());
+    request.parameterFilePath = info.ParameterFile;
+    OpenView(request, false);
+    view->SetPrintOptions(info.CopyNo, info.StartPage, info.EndPage, info.PageIndex,
+                          info.PageType, info.PrintDocName, info.PrintDocSno, info.PrintProcess,
+                          info.PrintTable ? 1 : 0, 1);
+    view->SetOutsideCaller(request.openMode, true, info.ParameterFile.c_str(), info.ImageDpi,
+                           info.SignImageNo, {});
+    view->SetPrintOutput(info.PrintOutputType, info.PrintFileType, info.PrintFileName.c_str(),
+                         info.ImageDpi);
+    host.closes = 0;
+    view->SetupNewDocument();
+    EXPECT_EQ(host.closes, 1);
+    EXPECT_FALSE(view->GetPrintRun().active);
+    EXPECT_EQ(PrintQueue().Count(), 0);  // the queue put its pages out before the close
+  }
+
+  std::string Out(const char* name) const { return temp / name; }
+};
+
+TEST_F(OutsideRequestTest, EachOutputType) {
+  if (!platform::test::OnPath("identify")) GTEST_SKIP() << "identify (ImageMagick) is missing";
+  struct Case {
+    const char* name;
+    int execute, outputType, fileType;
+    const char* file;
+    const char* written;  ///< the file the run writes; null for none
+    std::size_t jobs;
+  };
+  const Case cases[] = {
+      {"mode 4 to the printer", 3, 0, 0, "unused", nullptr, 1},
+      {"mode 5, monochrome page images", 4, 1, 0, "page.bmp", "page1-1.bmp", 0},
+      {"mode 4, colour page images", 3, 2, 0, "colour.bmp", "colour1-1.bmp", 0},
+      {"mode 4, a document file", 3, 3, DOC_FILE_QEL, "copy.qel", "copy1.qel", 0},
+      {"mode 5, a tagged text file", 4, 3, DOC_FILE_TEXT, "copy.txt", "copy1.txt", 0},
+      {"mode 4, nothing of its own", 3, 4, 0, "unused", nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::size_t earlier = printers->Jobs().size();
+    PrintByRequest("EXECUTE=" + std::to_string(c.execute) + "\nPRINT_OUTPUT_TYPE=" +
+                   std::to_string(c.outputType) + "\nPRINT_FILE_TYPE=" +
+                   std::to_string(c.fileType) + "\nPRINT_FILENAME=" + Out(c.file) +
+                   "\nIMAGE_DPI=150\n");
+    EXPECT_EQ(printers->Jobs().size() - earlier, c.jobs);
+    if (c.written == nullptr) continue;
+    const std::string written = Out(c.written);
+    ASSERT_TRUE(FileExists(written.c_str()));
+    if (c.outputType == 1 || c.outputType == 2) {
+      const auto run = platform::test::RunToolCapturing(
+          {"/usr/bin/identify", "-units", "PixelsPerInch", "-format",
+           "%[fx:int(resolution.x+0.5)] %z", written});
+      EXPECT_EQ(run.out, c.outputType == 1 ? "150 1" : "150 8");
+    } else if (c.fileType == DOC_FILE_QEL) {
+      QELFileData copy;
+      ASSERT_TRUE(copy.Load(written.c_str(), false));
+      char text[512] = {};
+      copy.GetFixedText(B5("主旨").c_str(), text, sizeof text);
+      EXPECT_EQ(text, FieldText("主旨"));
+      EXPECT_EQ(std::string(copy.GetName()), std::string(view->GetDocument().GetName()) + "1");
+    } else {
+      const auto run = platform::test::RunToolCapturing(
+          {"/usr/bin/iconv", "-f", "CP950", "-t", "UTF-8", written});
+      EXPECT_EQ(run.status, 0);
+      EXPECT_NE(run.out.find(platform::Big5ToUtf8(FieldText("主旨"))), std::string::npos);
+    }
+    delete view;
+    view = nullptr;
+  }
+}
+
+// The document file of a print replaces an older file of the same title only once it is
+// written: a write that fails keeps the older file.
+TEST_F(OutsideRequestTest, ADocumentFileReplacesTheOneOfItsTitleOnlyOnceWritten) {
+  const std::string request = "EXECUTE=3\nPRINT_OUTPUT_TYPE=3\nPRINT_FILE_TYPE=0\n"
+                              "PRINT_FILENAME=" + Out("new.qel") + "\n";
+  for (const bool fails : {false, true}) {
+    SCOPED_TRACE(fails ? "the write fails" : "the write succeeds");
+    // A document bearing the title the print gives its file.
+    OpenView(SampleLetterRequest());
+    const std::string title = std::string(view->GetDocument().GetName()) + "1";
+    QELFileData& document = view->GetDocument();
+    const std::string name = document.GetName();
+    document.SetName(title.c_str());
+    ASSERT_TRUE(document.Save(Out("old.qel").c_str(), false, false, false, true));
+    document.SetName(name.c_str());
+    delete view;
+    view = nullptr;
+    if (fails) {  // the file's name is taken by a directory
+      ASSERT_TRUE(RemoveFile(Out("new1.qel").c_str(), true));
+      ASSERT_TRUE(MakeDirectory(Out("new1.qel").c_str()));
+    }
+
+    ExpectMessageBox(title, platform::IDOK);      // replace the document of that title?
+    if (fails) ExpectMessageBox("", platform::IDOK);  // the write's error
+    PrintByRequest(request);
+    EXPECT_EQ(FileExists(Out("old.qel").c_str()), fails);
+    if (!fails) {
+      QELFileData copy;
+      ASSERT_TRUE(copy.Load(Out("new1.qel").c_str(), false));
+      EXPECT_EQ(std::string(copy.GetName()), title);
+    }
+    delete view;
+    view = nullptr;
+  }
+}
 }  // namespace
 }  // namespace editor_test
