@@ -67,8 +67,8 @@ SheetRange ClampSheetRange(int from, int to, int sheetCount) {
 // The sheet counter starts at the first sheet of the page that holds the first sheet asked
 // for, so that a range beginning inside a page of several sheets still counts each later
 // page by its own sheets.
-PrintPlan MakePrintPlan(const std::vector<int>& sheetsOfPage, const PrintRunState& run,
-                        int copies, bool autoDispatch) {
+PrintPlan MakePrintPlan(const std::vector<int>& sheetsOfPage, const PrintRunState& run, int copies,
+                        bool autoDispatch) {
   PrintPlan plan;
   copies = std::max(1, copies);
   if (run.IsImageOutput()) {
@@ -85,7 +85,8 @@ PrintPlan MakePrintPlan(const std::vector<int>& sheetsOfPage, const PrintRunStat
   if (to < from) return plan;
   const int pages = static_cast<int>(sheetsOfPage.size());
   if (run.backToFront) {
-    for (PlannedPage at = PageHolding(sheetsOfPage, to); at.page >= 1 && at.sheet + SheetsOf(sheetsOfPage, at.page) > from;) {
+    for (PlannedPage at = PageHolding(sheetsOfPage, to);
+         at.page >= 1 && at.sheet + SheetsOf(sheetsOfPage, at.page) > from;) {
       if (!SkippedByParity(run.pageSelection, SheetsOf(sheetsOfPage, at.page), at.sheet))
         plan.pages.push_back(at);
       if (--at.page < 1) break;

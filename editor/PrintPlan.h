@@ -41,8 +41,8 @@ SheetRange ClampSheetRange(int from, int to, int sheetCount);
 /// chosen; a page of several sheets always prints. The pages run from the one holding
 /// `from` to the one holding `to`, or back. Copies are passes of one copy with
 /// `autoDispatch`, else one pass with the device's copy count; image output makes one.
-PrintPlan MakePrintPlan(const std::vector<int>& sheetsOfPage, const PrintRunState& run,
-                        int copies, bool autoDispatch);
+PrintPlan MakePrintPlan(const std::vector<int>& sheetsOfPage, const PrintRunState& run, int copies,
+                        bool autoDispatch);
 
 /// The page image file of recipient `recipient`, image `image`: the output path's directory
 /// and base name, the recipient, "-", the image and the output's extension.

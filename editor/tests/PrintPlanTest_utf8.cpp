@@ -42,8 +42,7 @@ TEST(PrintPlan, PagesInOrder) {
       {"a page of two sheets prints whatever the parity", twoSheetSecond, 1, -1, 1, false,
        "1:1 2:2 4:5"},
       {"even only keeps it too", twoSheetSecond, 1, -1, 2, false, "2:2 3:4"},
-      {"a range starting inside a page of two sheets", twoSheetSecond, 3, 4, 0, false,
-       "2:2 3:4"},
+      {"a range starting inside a page of two sheets", twoSheetSecond, 3, 4, 0, false, "2:2 3:4"},
       {"back to front into a page of two sheets", twoSheetSecond, 3, 4, 0, true, "3:4 2:2"},
       {"from past the end prints nothing", five, 7, -1, 0, false, ""},
       {"no pages", {}, 1, -1, 0, false, ""},
@@ -91,10 +90,9 @@ TEST(PrintPlan, SheetRangeKeptByTheRun) {
     bool valid;
   };
   const Case cases[] = {
-      {3, 99, 5, 3, 5, -1, true},  // past the end: to the end
-      {0, 5, 5, 1, 5, -1, true},   // reaching the end is kept as the end
-      {2, 4, 5, 2, 4, 4, true},
-      {4, 2, 5, 4, 2, 2, false},  // nothing to print
+      {3, 99, 5, 3, 5, -1, true},                             // past the end: to the end
+      {0, 5, 5, 1, 5, -1, true},                              // reaching the end is kept as the end
+      {2, 4, 5, 2, 4, 4, true},   {4, 2, 5, 4, 2, 2, false},  // nothing to print
       {1, -1, 3, 1, 3, -1, true},
   };
   for (const Case& c : cases) {

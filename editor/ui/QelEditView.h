@@ -1077,6 +1077,9 @@ class QelEditView : public PrintWindow {
   void SaveHtml(bool currentPageOnly);
   /// The HTML file chosen, the reverse of the other file dialogs; false on Cancel.
   bool ChooseHtmlFile(std::string& path, std::string& title);
+  /// Where the file dialogs start: the document's directory, else the first document
+  /// directory.
+  std::string StartDirectory() const;
 
   // ======================================================================================
   // Printing from the view (QelEditViewPrint.cpp)

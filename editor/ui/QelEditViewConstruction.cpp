@@ -288,9 +288,8 @@ QelEditView::~QelEditView() {
 }
 
 void QelEditView::SetPrintOptions(int copies, int fromSheet, int toSheet, int firstPageNumber,
-                                  int pageNumberStyle, int fileNameMarkStyle,
-                                  int secondFileMark, int copyClassStamp, int drawPaper,
-                                  int background) {
+                                  int pageNumberStyle, int fileNameMarkStyle, int secondFileMark,
+                                  int copyClassStamp, int drawPaper, int background) {
   runState.copies = copies < 1 ? 1 : copies;
   runState.fromSheet = fromSheet;
   runState.toSheet = toSheet;

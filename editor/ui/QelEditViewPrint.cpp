@@ -19,7 +19,6 @@
 #include "base/ui/PumpMessages.h"
 #include "dialogs/ui/QELPrintOptionSelector.h"
 #include "docfile/LinkTextStream.h"
-#include "text/BaseWord.h"
 #include "docfile/QRNPaper.h"
 #include "editor/PageSheets.h"
 #include "editor/PrintPlan.h"
@@ -30,6 +29,7 @@
 #include "render/ui/ChooseImageFile.h"
 #include "shell/DocFileType.h"
 #include "shell/DocumentFileDispatch.h"
+#include "text/BaseWord.h"
 #include "users/SignatureSettings.h"
 
 namespace {
@@ -59,8 +59,7 @@ void QelEditView::FindPrintCommands() {}
 
 // --- options -----------------------------------------------------------------------------
 
-void QelEditView::SetPrintOutput(int outputType, int fileType, const char* fileName,
-                                 int imageDpi) {
+void QelEditView::SetPrintOutput(int outputType, int fileType, const char* fileName, int imageDpi) {
   runState.outputType = outputType;
   runState.outputFormat = fileType;
   runState.outputPath = EditViewRequest::Text(fileName);
@@ -192,7 +191,7 @@ bool QelEditView::ChooseImageOutput() {
   char directory[PathSize] = {};
   char name[PathSize] = {};
   if (!GetSetting(kCommon, "BitmapFilePath", directory, sizeof directory))
-    StrCopyBounded(DirectoryOf(documentPath).c_str(), directory, PathSize);
+    StrCopyBounded(StartDirectory().c_str(), directory, PathSize);
   std::int32_t index = 0;
   static_cast<void>(GetSettingLong(kCommon, "BitmapFileIndex", index));
   int format = index;
@@ -213,12 +212,7 @@ bool QelEditView::ChooseImageOutput() {
 // The save file dialog comes with saving from the view; until then the print run asks for
 // the file with the desktop's save dialog and writes it as a document file.
 bool QelEditView::ChooseDocumentOutput() {
-  std::string directory = DirectoryOf(documentPath);
-  if (documentPath.empty()) {
-    char first[PathSize] = {};
-    FirstDirectory(request.documentDirectories.c_str(), first);
-    directory = first;
-  }
+  const std::string directory = StartDirectory();
   char dir[PathSize] = {};
   StrCopyBounded(directory.c_str(), dir, PathSize);
   char name[PathSize] = {};
@@ -240,7 +234,8 @@ void QelEditView::AdjustPrintOptions() {
 
 void QelEditView::StoreSealChoice() {
   if (!runState.seal) {
-    if (document.GetSealImage() != nullptr) static_cast<void>(document.SetSealImage(false, nullptr));
+    if (document.GetSealImage() != nullptr)
+      static_cast<void>(document.SetSealImage(false, nullptr));
     straddleSeal = false;
     return;
   }
@@ -316,15 +311,16 @@ void QelEditView::StartPrintRun(int mode) {
 
 void QelEditView::PrintShownPage() {
   runState.cancelled = false;
-  PercentageWindow* progress = OpenPercentageWindow(kProgressCaption, this, "", &runState.cancelled);
+  PercentageWindow* progress =
+      OpenPercentageWindow(kProgressCaption, this, "", &runState.cancelled);
   if (progress != nullptr && !runState.cancelled) progress->SetText("列印本頁中，請稍候．．．");
   printPass.page = currentPage;
   const PageSettings page = PrintSettingsOfPage(currentPage);
   ClearError();
   runState.previewShown = false;
-  const bool printed = BeginPrint(titleText.c_str(), 1, &runState.cancelled,
-                                  runState.background, progress) &&
-                       PrintPage(page) && EndPrint();
+  const bool printed =
+      BeginPrint(titleText.c_str(), 1, &runState.cancelled, runState.background, progress) &&
+      PrintPage(page) && EndPrint();
   runState.previewShown = true;
   if (!printed && !ShowError()) runState.failed = true;
   ShowError();
@@ -343,8 +339,8 @@ void QelEditView::PrintRecipientPages(int recipient) {
   bool twoPage = false;
   twoPage = GetSettingBool("PRINT", "Twopage_Print", twoPage) && twoPage && printer;
   const auto begin = [&] {
-    if (BeginPrint(titleText.c_str(), plan.deviceCopies, &runState.cancelled,
-                   runState.background, printProgress))
+    if (BeginPrint(titleText.c_str(), plan.deviceCopies, &runState.cancelled, runState.background,
+                   printProgress))
       return true;
     ShowError();
     runState.finished = runState.failed = true;
@@ -528,7 +524,8 @@ void QelEditView::RestoreMergedDocument() {
 
 void QelEditView::EndPrintSession() {
   if (!runState.active || printLoopRunning) return;
-  if (printProgress != nullptr && !runState.cancelled) printProgress->CloseWindow(platform::IDCANCEL);
+  if (printProgress != nullptr && !runState.cancelled)
+    printProgress->CloseWindow(platform::IDCANCEL);
   delete printProgress;
   printProgress = nullptr;
   runState.noSignature = false;

@@ -17,6 +17,7 @@
 #include "editor/ui/tests/EditViewFixture.h"
 #include "platform/print/FakeCatalogue.h"
 #include "platform/print/PrinterCatalogue.h"
+#include "platform/ui/tests/KeyEventSupport.h"
 #include "render/ImageFormats.h"
 #include "render/PrintJobManager.h"
 #include "render/PrinterTable.h"
@@ -25,7 +26,6 @@
 #include "shell/DocFileType.h"
 #include "shell/RunContext.h"
 #include "shell/StaticInfo.h"
-#include "platform/ui/tests/KeyEventSupport.h"
 #include "testsupport/ToolRunner.h"
 #include "testsupport/ui/DialogTestSupport.h"
 
@@ -91,8 +91,7 @@ class QelEditViewPrintTest : public EditViewTest {
   platform::FakeCatalogue* printers = nullptr;
   std::string before;
 
-  friend std::string JobsText(QelEditViewPrintTest&, const platform::FakeCatalogue&,
-                              std::size_t);
+  friend std::string JobsText(QelEditViewPrintTest&, const platform::FakeCatalogue&, std::size_t);
 };
 
 // The queue's jobs from `first` on as "pages x copies", in the order they were sent.
@@ -123,8 +122,8 @@ TEST_F(QelEditViewPrintTest, PrinterPassesAndCopies) {
        "1x1 1x1 1x1"},
       {"sheets 2 to 3, three device copies", 2, 3, PrintRunState::kAllSheets, 3, "0", "0",
        "1x3 1x3"},
-      {"two-page mode keeps every pass in one document", 1, -1, PrintRunState::kAllSheets, 2,
-       "1", "1", "6x1"},
+      {"two-page mode keeps every pass in one document", 1, -1, PrintRunState::kAllSheets, 2, "1",
+       "1", "6x1"},
       {"odd sheets in two-page mode", 1, -1, PrintRunState::kOddSheets, 1, "1", "1", "2x1"},
   };
   for (const Case& c : cases) {
@@ -230,8 +229,8 @@ class OutsideRequestTest : public QelEditViewPrintTest {
     request.openMode = BatchRequest::WindowMode(reader.Execute());
     request.parameterFilePath = info.ParameterFile;
     OpenView(request, false);
-    view->SetPrintOptions(info.CopyNo, info.StartPage, info.EndPage, info.PageIndex,
-                          info.PageType, info.PrintDocName, info.PrintDocSno, info.PrintProcess,
+    view->SetPrintOptions(info.CopyNo, info.StartPage, info.EndPage, info.PageIndex, info.PageType,
+                          info.PrintDocName, info.PrintDocSno, info.PrintProcess,
                           info.PrintTable ? 1 : 0, 1);
     view->SetOutsideCaller(request.openMode, true, info.ParameterFile.c_str(), info.ImageDpi,
                            info.SignImageNo, {});
@@ -267,18 +266,18 @@ TEST_F(OutsideRequestTest, EachOutputType) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::size_t earlier = printers->Jobs().size();
-    PrintByRequest("EXECUTE=" + std::to_string(c.execute) + "\nPRINT_OUTPUT_TYPE=" +
-                   std::to_string(c.outputType) + "\nPRINT_FILE_TYPE=" +
-                   std::to_string(c.fileType) + "\nPRINT_FILENAME=" + Out(c.file) +
-                   "\nIMAGE_DPI=150\n");
+    PrintByRequest("EXECUTE=" + std::to_string(c.execute) +
+                   "\nPRINT_OUTPUT_TYPE=" + std::to_string(c.outputType) +
+                   "\nPRINT_FILE_TYPE=" + std::to_string(c.fileType) +
+                   "\nPRINT_FILENAME=" + Out(c.file) + "\nIMAGE_DPI=150\n");
     EXPECT_EQ(printers->Jobs().size() - earlier, c.jobs);
     if (c.written == nullptr) continue;
     const std::string written = Out(c.written);
     ASSERT_TRUE(FileExists(written.c_str()));
     if (c.outputType == 1 || c.outputType == 2) {
-      const auto run = platform::test::RunToolCapturing(
-          {"/usr/bin/identify", "-units", "PixelsPerInch", "-format",
-           "%[fx:int(resolution.x+0.5)] %z", written});
+      const auto run =
+          platform::test::RunToolCapturing({"/usr/bin/identify", "-units", "PixelsPerInch",
+                                            "-format", "%[fx:int(resolution.x+0.5)] %z", written});
       EXPECT_EQ(run.out, c.outputType == 1 ? "150 1" : "150 8");
     } else if (c.fileType == DOC_FILE_QEL) {
       QELFileData copy;
@@ -301,8 +300,10 @@ TEST_F(OutsideRequestTest, EachOutputType) {
 // The document file of a print replaces an older file of the same title only once it is
 // written: a write that fails keeps the older file.
 TEST_F(OutsideRequestTest, ADocumentFileReplacesTheOneOfItsTitleOnlyOnceWritten) {
-  const std::string request = "EXECUTE=3\nPRINT_OUTPUT_TYPE=3\nPRINT_FILE_TYPE=0\n"
-                              "PRINT_FILENAME=" + Out("new.qel") + "\n";
+  const std::string request =
+      "EXECUTE=3\nPRINT_OUTPUT_TYPE=3\nPRINT_FILE_TYPE=0\n"
+      "PRINT_FILENAME=" +
+      Out("new.qel") + "\n";
   for (const bool fails : {false, true}) {
     SCOPED_TRACE(fails ? "the write fails" : "the write succeeds");
     // A document bearing the title the print gives its file.
@@ -320,7 +321,7 @@ TEST_F(OutsideRequestTest, ADocumentFileReplacesTheOneOfItsTitleOnlyOnceWritten)
       ASSERT_TRUE(MakeDirectory(Out("new1.qel").c_str()));
     }
 
-    ExpectMessageBox(title, platform::IDOK);      // replace the document of that title?
+    ExpectMessageBox(title, platform::IDOK);          // replace the document of that title?
     if (fails) ExpectMessageBox("", platform::IDOK);  // the write's error
     PrintByRequest(request);
     EXPECT_EQ(FileExists(Out("old.qel").c_str()), fails);
