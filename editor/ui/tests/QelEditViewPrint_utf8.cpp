@@ -5,32 +5,43 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "base/FileUtil.h"
+#include "base/Memory.h"
 #include "base/Settings.h"
 #include "base/ui/PercentageWindow.h"
 #include "dialogs/ui/QELPrintOptionSelector.h"
 #include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "editor/ui/tests/EditViewFixture.h"
+#include "platform/draw/tests/QtImageReader.h"
 #include "platform/print/FakeCatalogue.h"
 #include "platform/print/PrinterCatalogue.h"
 #include "platform/ui/tests/KeyEventSupport.h"
 #include "render/ImageFormats.h"
+#include "render/PrintGDI.h"
 #include "render/PrintJobManager.h"
 #include "render/PrinterTable.h"
 #include "render/tests/PrintFixture.h"
+#include "render/tests/PrintedPages.h"
 #include "shell/BatchRequest.h"
 #include "shell/DocFileType.h"
 #include "shell/RunContext.h"
 #include "shell/StaticInfo.h"
+#include "testsupport/CupsQueue.h"
+#include "testsupport/TempDir.h"
 #include "testsupport/ToolRunner.h"
+#include "testsupport/draw/PdfPages.h"
 #include "testsupport/ui/DialogTestSupport.h"
 
 namespace editor_test {
 namespace {
+
+using platform::test::CupsQueue;
+constexpr int kBmpFormat = 1;  // BMP among the built-in image formats
 
 class QelEditViewPrintTest : public EditViewTest {
  protected:
@@ -48,16 +59,16 @@ class QelEditViewPrintTest : public EditViewTest {
     LoadImageFormats(nullptr);
   }
 
-  /// The sample letter in a mode-0 view: one page, or three with a long "說明".
+  /// The sample letter in a mode-0 view, its "說明" made long enough for `pages` pages.
   void OpenLetter(int pages = 1) {
     OpenView(SampleLetterRequest());
     QELFileData& document = view->GetDocument();
-    if (pages > 1) {
-      LinkTextStream* body = document.FindField(B5("說明").c_str());
-      ASSERT_NE(body, nullptr);
-      std::string text;
-      for (int i = 0; i < 90; ++i) text += B5("測試文字內容很長的說明，");
-      ASSERT_TRUE(body->InsertText(text.c_str(), body->GetCount(), false, 0, 0, 0, 0));
+    // Pieces of different lengths, so that no two pages show the same lines.
+    const char* pieces[] = {"測試文字，", "內容很長的說明，", "第三種長度的一段文字，", "短。"};
+    std::string text = FieldText("說明");
+    for (int round = 0; view->GetPageCountShown() < pages; ++round) {
+      for (int i = 0; i < 12; ++i) text += B5(pieces[(i * 7 + round) % 4]);
+      ASSERT_TRUE(document.SetFieldText(B5("說明").c_str(), text.c_str()));
       document.RelayoutFields();
       view->GotoPage(1, true);
     }
@@ -332,6 +343,71 @@ TEST_F(OutsideRequestTest, ADocumentFileReplacesTheOneOfItsTitleOnlyOnceWritten)
     }
     delete view;
     view = nullptr;
+  }
+}
+// A queue of a printing system of the test's own: the run's one document reaches it with
+// its title and copies, holds the chosen sheets, and each printed page is the page's image.
+TEST_F(QelEditViewPrintTest, ARealQueueGetsTheEvenSheetsOnceWithThreeCopies) {
+  if (const std::string missing = CupsQueue::Missing(); !missing.empty()) GTEST_SKIP() << missing;
+  if (!platform::test::OnPath("pdftoppm") || !platform::test::OnPath("pdfinfo"))
+    GTEST_SKIP() << "pdftoppm and pdfinfo (poppler-utils) are missing";
+  if (!UseRealFaces()) GTEST_SKIP() << "the Ming and Kai faces are missing";
+  platform::test::TempDir cupsDirectory;
+  CupsQueue cups(cupsDirectory);
+  ASSERT_TRUE(cups.Started());
+  platform::SetPrinterCatalogue(nullptr);  // the printing system's own catalogue
+  ResetPrinterTable();
+  OpenLetter(5);
+  Set("ZVQEL", "AutoDispatch", "0");   // copies made by the device
+  Set("PRINT", "Twopage_Print", "1");  // the pass in one document
+  PrintRunState& run = view->GetPrintRun();
+  run.fromSheet = 2;
+  run.toSheet = 5;
+  run.pageSelection = PrintRunState::kEvenSheets;
+  run.copies = 3;
+  AcceptOptions();
+  view->PrintAndDispatch();
+  ASSERT_FALSE(run.failed);
+  ASSERT_TRUE(cups.AwaitJob()) << cups.Log();
+
+  std::istringstream record(cups.Record());
+  std::string title, copies;
+  std::getline(record, title);
+  std::getline(record, copies);
+  EXPECT_EQ(title, platform::Big5ToUtf8(view->GetTitleText()));
+  EXPECT_EQ(copies, "3");
+  EXPECT_EQ(print_test::ReadPdfInfo(temp, cups.Printed()).pages, 2);
+
+  constexpr int kDpi = 50;
+  const auto printed = platform::test::Rasterise(temp, cups.Printed(), kDpi);
+  ASSERT_EQ(printed.size(), 2u);
+  for (const int page : {2, 4}) {
+    SCOPED_TRACE(page);
+    view->GotoPage(page, true);
+    const std::string bmp = temp / "sheet.bmp";
+    ASSERT_TRUE(view->RenderPageImage(kBmpFormat, bmp.c_str(), kDpi, 1, nullptr, nullptr));
+    const platform::test::Image box = platform::test::ReadImageWithQt(ReadWholeFile(bmp), "BMP");
+    int x = 0, y = 0, w = 0, h = 0;
+    const std::unique_ptr<Memory> recorded(view->RecordPageToMemory());
+    PrintGDI reader;
+    ASSERT_TRUE(recorded != nullptr && reader.OpenPageFile(recorded.get()));
+    reader.GetPageBox(x, y, w, h);
+    ASSERT_TRUE(reader.ClosePageFile());
+    const platform::test::Image& got = printed[static_cast<std::size_t>(page / 2 - 1)];
+    platform::test::Image want;
+    want.width = got.width;
+    want.height = got.height;
+    want.pixels.assign(static_cast<std::size_t>(want.width) * want.height, 0xFFFFFF);
+    const int left = x * kDpi / 254;
+    const int top = y * kDpi / 254;
+    for (int row = 0; row < box.height && top + row < want.height; ++row) {
+      for (int col = 0; col < box.width && left + col < want.width; ++col)
+        want.pixels[static_cast<std::size_t>(top + row) * want.width + left + col] =
+            box.At(col, row);
+    }
+    std::string first;
+    // Another sheet's page differs in some thousand pixels at this resolution.
+    EXPECT_LE(print_test::WrongPixels(got, want, first), want.width * want.height / 1000) << first;
   }
 }
 }  // namespace
