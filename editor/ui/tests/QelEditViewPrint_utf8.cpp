@@ -4,11 +4,14 @@
 // caller's request builds them. After every run the document writes what it wrote before.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "base/Error.h"
 #include "base/FileUtil.h"
 #include "base/Memory.h"
 #include "base/Settings.h"
@@ -16,10 +19,12 @@
 #include "dialogs/ui/QELPrintOptionSelector.h"
 #include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
+#include "docfile/QRNPaper.h"
 #include "editor/ui/tests/EditViewFixture.h"
 #include "platform/draw/tests/QtImageReader.h"
 #include "platform/print/FakeCatalogue.h"
 #include "platform/print/PrinterCatalogue.h"
+#include "platform/print/PrinterDevice.h"
 #include "platform/ui/tests/KeyEventSupport.h"
 #include "render/ImageFormats.h"
 #include "render/PrintGDI.h"
@@ -29,6 +34,7 @@
 #include "render/tests/PrintedPages.h"
 #include "shell/BatchRequest.h"
 #include "shell/DocFileType.h"
+#include "shell/DocumentFileDispatch.h"
 #include "shell/RunContext.h"
 #include "shell/StaticInfo.h"
 #include "testsupport/CupsQueue.h"
@@ -247,6 +253,8 @@ class OutsideRequestTest : public QelEditViewPrintTest {
                            info.SignImageNo, {});
     view->SetPrintOutput(info.PrintOutputType, info.PrintFileType, info.PrintFileName.c_str(),
                          info.ImageDpi);
+    view->SetFieldText(B5("內定文案卷檔名").c_str(), info.QelName.c_str());
+    if (beforeSetup) beforeSetup();
     host.closes = 0;
     view->SetupNewDocument();
     EXPECT_EQ(host.closes, 1);
@@ -255,6 +263,9 @@ class OutsideRequestTest : public QelEditViewPrintTest {
   }
 
   std::string Out(const char* name) const { return temp / name; }
+
+  /// Runs after the view took the request, before it prints.
+  std::function<void()> beforeSetup;
 };
 
 TEST_F(OutsideRequestTest, EachOutputType) {
@@ -410,5 +421,90 @@ TEST_F(QelEditViewPrintTest, ARealQueueGetsTheEvenSheetsOnceWithThreeCopies) {
     EXPECT_LE(print_test::WrongPixels(got, want, first), want.width * want.height / 1000) << first;
   }
 }
+// What the marks of a run look like to tools of their own: the Code 39 file-name mark of a
+// page image read by zbarimg, the page number and copy-class stamp of the file printer's PDF
+// read by pdftotext.
+TEST_F(OutsideRequestTest, MarksReadBackByOtherTools) {
+  if (!platform::test::OnPath("zbarimg") || !platform::test::OnPath("pdftotext"))
+    GTEST_SKIP() << "zbarimg or pdftotext is not installed";
+  if (!UseRealFaces()) GTEST_SKIP() << "the Ming and Kai faces are missing";
+  PrintByRequest("EXECUTE=3\nPRINT_OUTPUT_TYPE=1\nPRINT_FILENAME=" + Out("mark.bmp") +
+                 "\nIMAGE_DPI=200\nPRINT_DOCNAME=3\nQEL_NAME=LETTER\n");
+  const auto zbar =
+      platform::test::RunToolCapturing({"/usr/bin/zbarimg", "--raw", "-q", Out("mark1-1.bmp")});
+  EXPECT_EQ(zbar.out.substr(0, zbar.out.find_first_of("\r\n")), "LETTER");
+  delete view;
+  view = nullptr;
+
+  // The file printer writes the run's document.
+  platform::SetPrintFileHook([this](std::string_view) { return Out("printed.pdf"); });
+  beforeSetup = [this] {
+    QRNPaper* paper = view->GetDocument().GetPaperOfPage(1);
+    ASSERT_NE(paper, nullptr);
+    paper->SetPrinterSettings(print_test::kFile, -1, -1, -1);
+  };
+  PrintByRequest(
+      "EXECUTE=3\nPRINT_OUTPUT_TYPE=0\nPRINT_FILENAME=unused\nPRINT_PROCESS=2\n"
+      "PAGE_TYPE=1\nPAGE_INDEX=7\n");
+  platform::SetPrintFileHook({});
+  std::string text = platform::test::RunToolCapturing(
+                         {"/usr/bin/pdftotext", "-enc", "UTF-8", Out("printed.pdf"), "-"})
+                         .out;
+  std::erase(text, '\n');  // upright marks come out a character a line
+  EXPECT_NE(text.find(reinterpret_cast<const char*>(u8"正本")), std::string::npos) << text;
+  EXPECT_NE(text.find(reinterpret_cast<const char*>(u8"第七頁")), std::string::npos) << text;
+}
+
+// Output type 3 in every file type a request may name: the file read back through its
+// reader holds the subject as the view shows it; the text types are Big5 throughout.
+TEST_F(OutsideRequestTest, DocumentFilesOfEachTypeReadBack) {
+  const char* extensions[] = {"qel", "txt", "edi", "ofm", "di", "txt", "txt", "di", "di"};
+  // The letter's attachment, which the text forms name beside them, and the mapping and
+  // DTD files the exchange forms read from the system directory.
+  ASSERT_TRUE(CopyFileTo(SamplePath("schedule.txt").c_str(), Out("schedule.txt").c_str()));
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::string(ZV_SOURCE_DIR) + "/data")) {
+    if (!entry.is_regular_file()) continue;
+    const std::string to = systemDirectory + "/" + entry.path().filename().string();
+    ASSERT_TRUE(CopyFileTo(entry.path().c_str(), to.c_str()));
+  }
+  for (int type = DOC_FILE_QEL; type <= kLastPrintFileType; ++type) {
+    SCOPED_TRACE(type);
+    const std::string stem = "type" + std::to_string(type);
+    // Another maker's SGML is not written: the run says so and writes nothing.
+    if (type == DOC_FILE_OTHER_SGML) ExpectMessageBox(B5("尚未支援"), platform::IDOK);
+    PrintByRequest("EXECUTE=3\nPRINT_OUTPUT_TYPE=3\nPRINT_FILE_TYPE=" + std::to_string(type) +
+                   "\nPRINT_FILENAME=" + Out((stem + "." + extensions[type]).c_str()) + "\n");
+    const std::string subject = FieldText("主旨");
+    delete view;
+    view = nullptr;
+    const std::string written = Out((stem + "1." + extensions[type]).c_str());
+    ASSERT_EQ(FileExists(written.c_str()), type != DOC_FILE_OTHER_SGML);
+    if (type == DOC_FILE_OTHER_SGML) continue;
+    if (type == DOC_FILE_EDI) {
+      // The fixed records hold the subject as its own record.
+      EXPECT_NE(ReadWholeFile(written).find(subject), std::string::npos);
+      continue;
+    }
+    // Read back as the program opens a file of that type; SGML ends a field with a line end.
+    EditViewRequest request = SampleLetterRequest();
+    request.openFileType = type;
+    request.saveBackType = type;
+    request.sourcePath = written;
+    OpenView(request);
+    std::string read = FieldText("主旨");
+    while (!read.empty() && (read.back() == '\n' || read.back() == '\r')) read.pop_back();
+    EXPECT_EQ(read, subject);
+    if (type == DOC_FILE_TEXT || type == DOC_FILE_PLAIN_TEXT || type == DOC_FILE_FIELD_TEXT) {
+      EXPECT_EQ(platform::test::RunToolCapturing(
+                    {"/usr/bin/iconv", "-f", "CP950", "-t", "UTF-8", written})
+                    .status,
+                0);
+    }
+    delete view;
+    view = nullptr;
+  }
+}
+
 }  // namespace
 }  // namespace editor_test
