@@ -4,7 +4,6 @@
 // caller's request builds them. After every run the document writes what it wrote before.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -462,11 +461,11 @@ TEST_F(OutsideRequestTest, DocumentFilesOfEachTypeReadBack) {
   // The letter's attachment, which the text forms name beside them, and the mapping and
   // DTD files the exchange forms read from the system directory.
   ASSERT_TRUE(CopyFileTo(SamplePath("schedule.txt").c_str(), Out("schedule.txt").c_str()));
-  for (const auto& entry :
-       std::filesystem::directory_iterator(std::string(ZV_SOURCE_DIR) + "/data")) {
-    if (!entry.is_regular_file()) continue;
-    const std::string to = systemDirectory + "/" + entry.path().filename().string();
-    ASSERT_TRUE(CopyFileTo(entry.path().c_str(), to.c_str()));
+  for (const char* name :
+       {"tca.nam", "dtddi.nam", "notes.nam", "ZVSGML3.DTD", "ZVSGML4.DTD", "ZVSGML5.DTD",
+        "ZVSGML6.DTD", "ZVSGML7.DTD", "ZVSGML9.DTD", "ZVSGMLA.DTD", "ZVSGMLB.DTD"}) {
+    const std::string from = std::string(ZV_SOURCE_DIR) + "/data/" + name;
+    ASSERT_TRUE(CopyFileTo(from.c_str(), (systemDirectory + "/" + name).c_str())) << name;
   }
   for (int type = DOC_FILE_QEL; type <= kLastPrintFileType; ++type) {
     SCOPED_TRACE(type);
