@@ -1103,7 +1103,7 @@ class QelEditView : public PrintWindow {
   /// The options, from the dialog or the request, adjusted and stored; false ends the
   /// print before it starts.
   bool ChoosePrintOptions();
-  bool RunPrintOptionDialog(int sheetCount);
+  bool RunPrintOptionDialog(int sheetCount, bool sealImage);
   /// The directory, name and format of page images and their resolution; false on Cancel.
   bool ChooseImageOutput();
   /// The document or exchange file written per recipient; false on Cancel.
@@ -1129,7 +1129,6 @@ class QelEditView : public PrintWindow {
   /// Ends an open print document; a document that did not reach the printer fails the run.
   bool EndPrintChecked();
   void HideSignatureForPrint();
-  void FillDraftDistribution();
   void RestoreMergedDocument();
   /// The sheets of each page shown, in page order.
   std::vector<int> SheetsOfPages();

@@ -77,7 +77,8 @@ bool QelEditView::ChoosePrintOptions() {
   const SignatureSettings* user = EditorHost::Current().GetSignature();
   const bool sealImage =
       document.GetSealImage() != nullptr || (user != nullptr && user->straddle != nullptr);
-  if (!sealImage) runState.seal = false;
+  // The seal starts as the document has it, so that a run without the dialog keeps it.
+  runState.seal = straddleSeal && sealImage;
   document.GetSealImagePos(runState.sealFirst, runState.sealLast);
   runState.runMode = 0;
   runState.autoDispatch = ReadFlag(kSection, "AutoDispatch", true);
@@ -86,7 +87,7 @@ bool QelEditView::ChoosePrintOptions() {
   if (unattended) {
     AdjustPrintOptions();
   } else {
-    if (!RunPrintOptionDialog(sheetCount)) return false;
+    if (!RunPrintOptionDialog(sheetCount, sealImage)) return false;
     if (printSettings.pageNumberStyle != before.pageNumberStyle ||
         printSettings.firstPageNumber != before.firstPageNumber ||
         printSettings.fileNameMarkStyle != before.fileNameMarkStyle ||
@@ -111,7 +112,7 @@ bool QelEditView::ChoosePrintOptions() {
   return true;
 }
 
-bool QelEditView::RunPrintOptionDialog(int sheetCount) {
+bool QelEditView::RunPrintOptionDialog(int sheetCount, bool sealImage) {
   QELPrintOptionSelector::Values v;
   v.first = runState.fromSheet;
   v.last = runState.toSheet < 1 ? sheetCount : runState.toSheet;
@@ -142,8 +143,7 @@ bool QelEditView::RunPrintOptionDialog(int sheetCount) {
   v.recipientsFile = runState.recipientTextOutput;
   v.recipientsPath = runState.recipientTextPath;
   if (!RunQELPrintOptionSelector(this, sheetCount, currentSheet, v,
-                                 request.paperDirectories.c_str(), runState.seal || v.seal,
-                                 false)) {
+                                 request.paperDirectories.c_str(), sealImage, false)) {
     return false;
   }
   runState.fromSheet = v.first;
@@ -322,8 +322,7 @@ void QelEditView::PrintShownPage() {
       BeginPrint(titleText.c_str(), 1, &runState.cancelled, runState.background, progress) &&
       PrintPage(page) && EndPrint();
   runState.previewShown = true;
-  if (!printed && !ShowError()) runState.failed = true;
-  ShowError();
+  if (!printed) ShowError();
   if (progress != nullptr && !runState.cancelled) progress->CloseWindow(platform::IDCANCEL);
   delete progress;
   printPass.page = 0;

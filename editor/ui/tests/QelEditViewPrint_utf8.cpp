@@ -193,6 +193,26 @@ TEST_F(QelEditViewPrintTest, PreviewPrintsTheShownPageAndEscEndsIt) {
   EXPECT_EQ(Bytes(), before);
 }
 
+// A body of a document kind that carries comments prints without the "%...%" runs that
+// begin it or a line; the end of the run gives them back.
+TEST_F(QelEditViewPrintTest, BodyCommentsAreLeftOutOfThePrint) {
+  OpenLetter();
+  QELFileData& document = view->GetDocument();
+  document.SetKind(2);
+  const std::string body = B5("%內部註記%公開內容\r%第二註%再一行 50%與%之間");
+  ASSERT_TRUE(document.SetFieldText(B5("本文").c_str(), body.c_str()));
+  PrintRunState& run = view->GetPrintRun();
+  run.preview = true;
+  AcceptOptions();
+  view->PrintAndDispatch();
+  ASSERT_TRUE(run.previewShown);
+  // The field's text reads its line ends as "\n".
+  EXPECT_EQ(FieldText("本文"), B5("公開內容\n再一行 50%與%之間"));
+  platform::test::PressKey(*view, platform::test::key::kEscape);
+  Settle();
+  EXPECT_EQ(FieldText("本文"), B5("%內部註記%公開內容\n%第二註%再一行 50%與%之間"));
+}
+
 TEST_F(QelEditViewPrintTest, CancelBetweenPagesEndsTheRun) {
   OpenLetter(3);
   PrintRunState& run = view->GetPrintRun();
