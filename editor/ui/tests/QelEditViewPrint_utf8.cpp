@@ -14,6 +14,7 @@
 #include "base/FileUtil.h"
 #include "base/Memory.h"
 #include "base/Settings.h"
+#include "base/ui/ImageDPISelector.h"
 #include "base/ui/PercentageWindow.h"
 #include "dialogs/ui/QELPrintOptionSelector.h"
 #include "docfile/LinkTextStream.h"
@@ -24,6 +25,7 @@
 #include "platform/print/FakeCatalogue.h"
 #include "platform/print/PrinterCatalogue.h"
 #include "platform/print/PrinterDevice.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/tests/KeyEventSupport.h"
 #include "render/ImageFormats.h"
 #include "render/PrintGDI.h"
@@ -211,6 +213,33 @@ TEST_F(QelEditViewPrintTest, BodyCommentsAreLeftOutOfThePrint) {
   platform::test::PressKey(*view, platform::test::key::kEscape);
   Settle();
   EXPECT_EQ(FieldText("本文"), B5("%內部註記%公開內容\n%第二註%再一行 50%與%之間"));
+}
+
+// Page images chosen in the dialogs: the file (the desktop's dialog), then the resolution;
+// both are remembered for the next run.
+TEST_F(QelEditViewPrintTest, PageImagesThroughTheDialogs) {
+  dialogtest::RegisterDialog(ImageDPISelector::IDD_IMAGE_DPI);
+  Set("ZVOpenSave", "OpenSaveFlag", "1");
+  Set("COMMON", "BitmapFileIndex", std::to_string(kBmpFormat));
+  OpenLetter();
+  view->GetPrintRun().outputType = PrintRunState::kMonochromeImages;
+  AcceptOptions();
+  const std::string chosen = temp / "chosen";
+  platform::FileDialog::SetExecuteHook([&](platform::FileDialog& dialog) {
+    dialog.GetData().FileName = chosen;  // the format as offered: BMP
+    return platform::IDOK;
+  });
+  ExpectDialog(ImageDPISelector::IDD_IMAGE_DPI, [](platform::TDialog& dialog) {
+    dialog.SetDlgItemText(ImageDPISelector::IDC_DPI, "96");
+    dialogtest::Click(dialog, platform::IDOK);
+  });
+  view->PrintAndDispatch();
+  platform::FileDialog::SetExecuteHook({});
+  EXPECT_TRUE(FileExists((chosen + "1-1.bmp").c_str()));
+  std::int32_t dpi = 0;
+  EXPECT_TRUE(GetSettingLong("COMMON", "BitmapDPI", dpi));
+  EXPECT_EQ(dpi, 96);
+  EXPECT_EQ(Bytes(), before);
 }
 
 TEST_F(QelEditViewPrintTest, CancelBetweenPagesEndsTheRun) {
