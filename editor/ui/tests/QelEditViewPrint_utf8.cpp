@@ -27,6 +27,7 @@
 #include "platform/print/PrinterDevice.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/tests/KeyEventSupport.h"
+#include "render/ImageData.h"
 #include "render/ImageFormats.h"
 #include "render/PrintGDI.h"
 #include "render/PrintJobManager.h"
@@ -43,6 +44,7 @@
 #include "testsupport/ToolRunner.h"
 #include "testsupport/draw/PdfPages.h"
 #include "testsupport/ui/DialogTestSupport.h"
+#include "users/SignatureSettings.h"
 
 namespace editor_test {
 namespace {
@@ -240,6 +242,40 @@ TEST_F(QelEditViewPrintTest, PageImagesThroughTheDialogs) {
   EXPECT_TRUE(GetSettingLong("COMMON", "BitmapDPI", dpi));
   EXPECT_EQ(dpi, 96);
   EXPECT_EQ(Bytes(), before);
+}
+
+// The straddle seal chosen for a run stays with the document: on, the document keeps the
+// user's seal and its sheets; off, it lets its seal go.
+TEST_F(QelEditViewPrintTest, TheSealChoiceStaysWithTheDocument) {
+  SignatureSettings seals;
+  seals.straddle = std::make_unique<ImageData>();
+  const std::vector<unsigned char> white(8 * 8 * 3, 0xFF);
+  std::vector<const unsigned char*> rows;
+  for (int y = 0; y < 8; ++y) rows.push_back(&white[static_cast<std::size_t>(y) * 8 * 3]);
+  ASSERT_TRUE(seals.straddle->Create(IMAGE_24BIT, 8, 8, rows.data(), 0, nullptr));
+  host.signature = &seals;
+  OpenLetter();
+  QELFileData& document = view->GetDocument();
+  ExpectDialog(QELPrintOptionSelector::IDD_PRINT_OPTIONS, [](platform::TDialog& dialog) {
+    dialogtest::Click(dialog, QELPrintOptionSelector::IDC_SEAL);  // on
+    dialogtest::Click(dialog, platform::IDOK);
+  });
+  view->PrintAndDispatch();
+  EXPECT_TRUE(view->IsStraddleSealOn());
+  EXPECT_NE(document.GetSealImage(), nullptr);
+  int first = 0, last = 0;
+  document.GetSealImagePos(first, last);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(last, 1);
+
+  ExpectDialog(QELPrintOptionSelector::IDD_PRINT_OPTIONS, [](platform::TDialog& dialog) {
+    dialogtest::Click(dialog, QELPrintOptionSelector::IDC_SEAL);  // off again
+    dialogtest::Click(dialog, platform::IDOK);
+  });
+  view->PrintAndDispatch();
+  EXPECT_FALSE(view->IsStraddleSealOn());
+  EXPECT_EQ(document.GetSealImage(), nullptr);
+  host.signature = nullptr;
 }
 
 TEST_F(QelEditViewPrintTest, CancelBetweenPagesEndsTheRun) {
