@@ -301,15 +301,23 @@ TEST_F(QelEditViewPrintTest, CancelBetweenPagesEndsTheRun) {
   EXPECT_EQ(Bytes(), before);
 }
 
+// A document the queue refuses ends the run as failed, whether it was one page (each its
+// own document) or a pass kept together in two-page mode, which learns it only at its end.
 TEST_F(QelEditViewPrintTest, ADocumentTheQueueRefusesFailsTheRun) {
-  OpenLetter();
   printers->RefuseJobs(true);
-  AcceptOptions();
-  ExpectMessageBox("", platform::IDOK);  // the back-end's error
-  view->PrintAndDispatch();
-  EXPECT_TRUE(view->GetPrintRun().failed);
-  EXPECT_FALSE(view->GetPrintRun().active);
-  EXPECT_EQ(Bytes(), before);
+  for (const char* twoPage : {"0", "1"}) {
+    SCOPED_TRACE(twoPage);
+    Set("PRINT", "Twopage_Print", twoPage);
+    OpenLetter();
+    AcceptOptions();
+    ExpectMessageBox("", platform::IDOK);  // the back-end's error
+    view->PrintAndDispatch();
+    EXPECT_TRUE(view->GetPrintRun().failed);
+    EXPECT_FALSE(view->GetPrintRun().active);
+    EXPECT_EQ(Bytes(), before);
+    delete view;
+    view = nullptr;
+  }
 }
 
 // An outside caller's request read from its parameter file by the batch request reader and
