@@ -209,17 +209,15 @@ bool QelEditView::ChooseImageOutput() {
   return true;
 }
 
-// The save file dialog comes with saving from the view; until then the print run asks for
-// the file with the desktop's save dialog and writes it as a document file.
+// Output type 3 asks for its file as Save As does: the same dialog over the same formats.
 bool QelEditView::ChooseDocumentOutput() {
-  const std::string directory = StartDirectory();
-  char dir[PathSize] = {};
-  StrCopyBounded(directory.c_str(), dir, PathSize);
-  char name[PathSize] = {};
-  char title[PathSize] = {};
-  if (!SelectFileToSave(this, name, title, dir, "文卷檔 (*.qel)|*.qel", 0, nullptr)) return false;
-  runState.outputPath = JoinedPath(dir, name);
-  runState.outputFormat = DOC_FILE_QEL;
+  std::string directory = StartDirectory();
+  std::string fileName;
+  std::string internalName = document.GetName();
+  int type = runState.outputFormat;
+  if (!ChooseSaveFile(directory, fileName, internalName, type, false)) return false;
+  runState.outputPath = JoinedPath(directory, fileName);
+  runState.outputFormat = type;
   return true;
 }
 

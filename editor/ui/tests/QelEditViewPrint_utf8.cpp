@@ -244,6 +244,28 @@ TEST_F(QelEditViewPrintTest, PageImagesThroughTheDialogs) {
   EXPECT_EQ(Bytes(), before);
 }
 
+// Document files as output: the file and its format are chosen in the same dialog as Save
+// As, and the run writes the document there without making it the view's file.
+TEST_F(QelEditViewPrintTest, DocumentFilesThroughTheSaveDialog) {
+  Set("ZVOpenSave", "OpenSaveFlag", "1");
+  OpenLetter();
+  view->GetPrintRun().outputType = PrintRunState::kDocumentFiles;
+  AcceptOptions();
+  const std::string chosen = temp / "copy.qel";
+  platform::FileDialog::SetExecuteHook([&](platform::FileDialog& dialog) {
+    dialog.GetData().FileName = chosen;  // the document format, as offered first
+    return platform::IDOK;
+  });
+  view->PrintAndDispatch();
+  platform::FileDialog::SetExecuteHook({});
+  const std::string written = temp / "copy1.qel";  // the one recipient's number added
+  ASSERT_TRUE(FileExists(written.c_str()));
+  QELFileData copy;
+  ASSERT_TRUE(copy.Load(written.c_str(), false));
+  EXPECT_NE(view->GetDocumentPath(), written);
+  EXPECT_EQ(Bytes(), before);
+}
+
 // The straddle seal chosen for a run stays with the document: on, the document keeps the
 // user's seal and its sheets; off, it lets its seal go.
 TEST_F(QelEditViewPrintTest, TheSealChoiceStaysWithTheDocument) {
