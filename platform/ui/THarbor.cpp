@@ -40,6 +40,53 @@ bool Horizontal(DockLocation location) {
   return location == DockLocation::Top || location == DockLocation::Bottom;
 }
 
+// A value from outside (a setting) may be any number; the harbour floats what is no edge.
+DockLocation Checked(DockLocation location) {
+  const int value = static_cast<int>(location);
+  return value >= static_cast<int>(DockLocation::Floating) &&
+                 value <= static_cast<int>(DockLocation::Right)
+             ? location
+             : DockLocation::Floating;
+}
+
+Rect RectOf(const QRect& rect) {
+  return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
+}
+
+// The top edge's rim: an empty line of its own above the bars, never moved by the user and
+// never listed among the bars.
+QString RimName() { return QStringLiteral("zvTopEdgeRim"); }
+
+QToolBar* FindRim(const QMainWindow& window) {
+  return window.findChild<QToolBar*>(RimName(), Qt::FindDirectChildrenOnly);
+}
+
+QToolBar* MakeRim(QMainWindow& window) {
+  auto* rim = new QToolBar(&window);
+  rim->setObjectName(RimName());
+  rim->setMovable(false);
+  rim->setFloatable(false);
+  rim->setFixedHeight(THarbor::kTopEdgeRim);
+  rim->setContextMenuPolicy(Qt::PreventContextMenu);
+  rim->toggleViewAction()->setVisible(false);
+  return rim;
+}
+
+// The rim stands on the first line of the top edge while the edge holds bars; they follow
+// from the next line on.
+void PlaceRim(QMainWindow& window, bool wanted) {
+  QToolBar* rim = FindRim(window);
+  if (rim != nullptr) window.removeToolBar(rim);
+  if (!wanted) {
+    delete rim;
+    return;
+  }
+  if (rim == nullptr) rim = MakeRim(window);
+  window.addToolBar(Qt::TopToolBarArea, rim);
+  rim->show();
+  window.addToolBarBreak(Qt::TopToolBarArea);
+}
+
 }  // namespace
 
 THarbor::THarbor(TFrameWindow& frame) : frame_(frame) {}
@@ -59,6 +106,7 @@ const THarbor::Place* THarbor::Find(const TDockableControlBar& bar) const {
 bool THarbor::Insert(TDockableControlBar& bar, DockLocation location, Point point) {
   QMainWindow* window = MainWindow(frame_);
   if (window == nullptr || (!bar.IsWindow() && !bar.Create())) return false;
+  location = Checked(location);
   Remove(bar);
   places_.push_back({&bar, location, point});
   QToolBar* widget = BarWidget(bar);
@@ -71,6 +119,16 @@ bool THarbor::Insert(TDockableControlBar& bar, DockLocation location, Point poin
     return true;
   }
   Relayout(location);
+  return true;
+}
+
+bool THarbor::Layout(TDockableControlBar& bar, Size size) {
+  const Place* place = Find(bar);
+  QToolBar* widget = BarWidget(bar);
+  if (place == nullptr || widget == nullptr) return false;
+  if (place->location != DockLocation::Floating) return true;
+  widget->setOrientation(size.width >= size.height ? Qt::Horizontal : Qt::Vertical);
+  widget->resize(std::max(size.width, 1), std::max(size.height, 1));
   return true;
 }
 
@@ -110,6 +168,7 @@ void THarbor::Relayout(DockLocation location) {
   });
   for (const Place& place : edge) window->removeToolBar(BarWidget(*place.bar));
   const Qt::ToolBarArea area = AreaOf(location);
+  if (location == DockLocation::Top) PlaceRim(*window, !edge.empty());
   for (std::size_t i = 0; i < edge.size(); ++i) {
     const bool newLine = i > 0 && (horizontal ? edge[i].point.y != edge[i - 1].point.y
                                               : edge[i].point.x != edge[i - 1].point.x);
@@ -131,15 +190,22 @@ Rect THarbor::GetBarRect(const TDockableControlBar& bar) const {
   const Place* place = Find(bar);
   const QToolBar* widget = BarWidget(bar);
   if (place == nullptr || widget == nullptr) return {};
-  const QRect own = widget->frameGeometry();
-  if (place->location == DockLocation::Floating)
-    return {own.left(), own.top(), own.left() + own.width(), own.top() + own.height()};
-  // The edge starts at the top-left of the union of its bars.
+  if (place->location != DockLocation::Floating) return RectOf(widget->geometry());
+  // Qt moves a window by its frame's corner and sizes it without the frame.
+  return RectOf(QRect(widget->frameGeometry().topLeft(), widget->size()));
+}
+
+Rect THarbor::GetEdgeRect(DockLocation location) const {
+  const QMainWindow* window = MainWindow(frame_);
+  if (window == nullptr || Checked(location) == DockLocation::Floating) return {};
   QRect edge;
-  for (const Place& other : places_)
-    if (other.location == place->location) edge |= BarWidget(*other.bar)->geometry();
-  const QRect at = widget->geometry().translated(-edge.topLeft());
-  return {at.left(), at.top(), at.left() + at.width(), at.top() + at.height()};
+  for (const Place& place : places_)
+    if (place.location == location) edge |= BarWidget(*place.bar)->geometry();
+  if (edge.isNull()) return {};
+  if (location == DockLocation::Top) {
+    if (const QToolBar* rim = FindRim(*window)) edge |= rim->geometry();
+  }
+  return RectOf(edge);
 }
 
 }  // namespace platform
