@@ -20,19 +20,25 @@ QToolBar* BarWidget(const TDockableControlBar& bar) {
   return qobject_cast<QToolBar*>(ImplOf(bar).widget);
 }
 
+// The edges and the frame's tool-bar areas they stand on.
+struct Edge {
+  DockLocation location;
+  Qt::ToolBarArea area;
+};
+constexpr Edge kEdges[] = {{DockLocation::Top, Qt::TopToolBarArea},
+                           {DockLocation::Bottom, Qt::BottomToolBarArea},
+                           {DockLocation::Left, Qt::LeftToolBarArea},
+                           {DockLocation::Right, Qt::RightToolBarArea}};
+
+DockLocation LocationOfArea(Qt::ToolBarArea area, DockLocation otherwise) {
+  for (const Edge& edge : kEdges)
+    if (edge.area == area) return edge.location;
+  return otherwise;
+}
+
 Qt::ToolBarArea AreaOf(DockLocation location) {
-  switch (location) {
-    case DockLocation::Top:
-      return Qt::TopToolBarArea;
-    case DockLocation::Bottom:
-      return Qt::BottomToolBarArea;
-    case DockLocation::Left:
-      return Qt::LeftToolBarArea;
-    case DockLocation::Right:
-      return Qt::RightToolBarArea;
-    case DockLocation::Floating:
-      break;
-  }
+  for (const Edge& edge : kEdges)
+    if (edge.location == location) return edge.area;
   return Qt::NoToolBarArea;
 }
 
@@ -103,6 +109,15 @@ const THarbor::Place* THarbor::Find(const TDockableControlBar& bar) const {
   return const_cast<THarbor*>(this)->Find(bar);
 }
 
+// The user may have dragged a bar to another edge or out of the frame since it was put.
+DockLocation THarbor::LocationNow(const Place& place) const {
+  const QMainWindow* window = MainWindow(frame_);
+  const QToolBar* widget = BarWidget(*place.bar);
+  if (window == nullptr || widget == nullptr) return place.location;
+  if (widget->isWindow()) return DockLocation::Floating;
+  return LocationOfArea(window->toolBarArea(widget), place.location);
+}
+
 bool THarbor::Insert(TDockableControlBar& bar, DockLocation location, Point point) {
   QMainWindow* window = MainWindow(frame_);
   if (window == nullptr || (!bar.IsWindow() && !bar.Create())) return false;
@@ -118,6 +133,8 @@ bool THarbor::Insert(TDockableControlBar& bar, DockLocation location, Point poin
     widget->show();
     return true;
   }
+  // A bar that floated becomes a child of the frame again before its edge takes it.
+  if (widget->isWindow()) widget->setParent(window, Qt::Widget);
   Relayout(location);
   return true;
 }
@@ -126,7 +143,7 @@ bool THarbor::Layout(TDockableControlBar& bar, Size size) {
   const Place* place = Find(bar);
   QToolBar* widget = BarWidget(bar);
   if (place == nullptr || widget == nullptr) return false;
-  if (place->location != DockLocation::Floating) return true;
+  if (LocationNow(*place) != DockLocation::Floating) return true;
   widget->setOrientation(size.width >= size.height ? Qt::Horizontal : Qt::Vertical);
   widget->resize(std::max(size.width, 1), std::max(size.height, 1));
   return true;
@@ -135,18 +152,18 @@ bool THarbor::Layout(TDockableControlBar& bar, Size size) {
 bool THarbor::Move(TDockableControlBar& bar, Point point) {
   Place* place = Find(bar);
   if (place == nullptr) return false;
-  return Insert(bar, place->location, point);
+  return Insert(bar, LocationNow(*place), point);
 }
 
 void THarbor::Remove(TDockableControlBar& bar) {
   Place* place = Find(bar);
   if (place == nullptr) return;
-  const DockLocation location = place->location;
+  const DockLocation location = LocationNow(*place);
   places_.erase(places_.begin() + (place - places_.data()));
   QToolBar* widget = BarWidget(bar);
   QMainWindow* window = MainWindow(frame_);
   if (widget != nullptr && window != nullptr) {
-    if (location != DockLocation::Floating) window->removeToolBar(widget);
+    window->removeToolBar(widget);  // also one the user floated: it stays in the frame's layout
     widget->hide();
   }
   if (location != DockLocation::Floating) Relayout(location);
@@ -156,6 +173,7 @@ void THarbor::Remove(TDockableControlBar& bar) {
 void THarbor::Relayout(DockLocation location) {
   QMainWindow* window = MainWindow(frame_);
   if (window == nullptr) return;
+  for (Place& place : places_) place.location = LocationNow(place);
   std::vector<Place> edge;
   for (const Place& place : places_)
     if (place.location == location) edge.push_back(place);
@@ -183,14 +201,14 @@ bool THarbor::Contains(const TDockableControlBar& bar) const { return Find(bar) 
 
 DockLocation THarbor::GetLocation(const TDockableControlBar& bar) const {
   const Place* place = Find(bar);
-  return place != nullptr ? place->location : DockLocation::Floating;
+  return place != nullptr ? LocationNow(*place) : DockLocation::Floating;
 }
 
 Rect THarbor::GetBarRect(const TDockableControlBar& bar) const {
   const Place* place = Find(bar);
   const QToolBar* widget = BarWidget(bar);
   if (place == nullptr || widget == nullptr) return {};
-  if (place->location != DockLocation::Floating) return RectOf(widget->geometry());
+  if (LocationNow(*place) != DockLocation::Floating) return RectOf(widget->geometry());
   // Qt moves a window by its frame's corner and sizes it without the frame.
   return RectOf(QRect(widget->frameGeometry().topLeft(), widget->size()));
 }
@@ -200,7 +218,7 @@ Rect THarbor::GetEdgeRect(DockLocation location) const {
   if (window == nullptr || Checked(location) == DockLocation::Floating) return {};
   QRect edge;
   for (const Place& place : places_)
-    if (place.location == location) edge |= BarWidget(*place.bar)->geometry();
+    if (LocationNow(place) == location) edge |= BarWidget(*place.bar)->geometry();
   if (edge.isNull()) return {};
   if (location == DockLocation::Top) {
     if (const QToolBar* rim = FindRim(*window)) edge |= rim->geometry();

@@ -40,7 +40,8 @@ class THarbor {
   /// Takes the bar out of the harbour (hidden; the window stays).
   void Remove(TDockableControlBar& bar);
   bool Contains(const TDockableControlBar& bar) const;
-  /// The bar's location; Floating also for a bar not in the harbour.
+  /// The bar's location, also after the user dragged it elsewhere; Floating also for a bar
+  /// not in the harbour.
   DockLocation GetLocation(const TDockableControlBar& bar) const;
   /// A docked bar's rectangle in the frame's coordinates; a floating bar's window on the
   /// screen: its top-left with the desktop's frame around it, its size without, as Insert
@@ -57,6 +58,7 @@ class THarbor {
     Point point;
   };
   void Relayout(DockLocation location);
+  DockLocation LocationNow(const Place& place) const;
   Place* Find(const TDockableControlBar& bar);
   const Place* Find(const TDockableControlBar& bar) const;
 

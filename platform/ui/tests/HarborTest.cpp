@@ -121,6 +121,28 @@ TEST_F(HarborTest, BarsDockInLinesAtTheEdgesOrFloatAndSayWhereTheyAre) {
   EXPECT_EQ(harbor->GetBarRect(side).top, 0);
 }
 
+// The user drags bars with the mouse: the harbour reports them where they went, and putting
+// another bar leaves them there.
+TEST_F(HarborTest, ABarTheUserDraggedIsReportedWhereItWent) {
+  TDockableControlBar& dragged = NewBar("Dragged");
+  TDockableControlBar& other = NewBar("Other");
+  for (TDockableControlBar* bar : {&dragged, &other}) bar->InsertTextGadget(2372, "A");
+  ASSERT_TRUE(harbor->Insert(dragged, DockLocation::Top, {0, 0}));
+  ASSERT_TRUE(harbor->Insert(other, DockLocation::Top, {100, 0}));
+  Window()->addToolBar(Qt::LeftToolBarArea, Widget(dragged));  // where the drop puts it
+  QApplication::processEvents();
+  EXPECT_EQ(harbor->GetLocation(dragged), DockLocation::Left);
+  EXPECT_EQ(harbor->GetEdgeRect(DockLocation::Left), harbor->GetBarRect(dragged));
+  const Rect top = harbor->GetEdgeRect(DockLocation::Top);
+  EXPECT_EQ(top.bottom, harbor->GetBarRect(other).bottom);
+
+  ASSERT_TRUE(harbor->Move(other, {0, 0}));
+  EXPECT_EQ(Window()->toolBarArea(Widget(dragged)), Qt::LeftToolBarArea);
+  harbor->Remove(dragged);
+  EXPECT_FALSE(Widget(dragged)->isVisible());
+  EXPECT_EQ(Window()->toolBarArea(Widget(dragged)), Qt::NoToolBarArea);
+}
+
 // Where a location comes from a setting it may be any number: what is no edge floats.
 TEST_F(HarborTest, ALocationThatIsNoEdgeFloatsTheBar) {
   for (const int stored : {-1, 5, 9, 1 << 30}) {
