@@ -16,6 +16,9 @@ void CommitUtf8Text(const platform::TWindow& window, const char* utf8);
 void ExpectGoldenViewStore(const platform::TWindow& view, const std::string& name);
 /// The whole frame as the screen shows it, within a small share of differing pixels.
 void ExpectGoldenFrame(const platform::TWindow& frame, const std::string& name);
+/// The text of a printed PDF file as pdftotext reads it (UTF-8, line ends and blanks
+/// dropped); empty when it cannot be read.
+std::string PrintedText(const std::string& pdf);
 /// The window platform the test runs on ("offscreen", "xcb").
 std::string WindowPlatform();
 

@@ -73,6 +73,14 @@ void ExpectGoldenFrame(const platform::TWindow& frame, const std::string& name) 
                 << name;
 }
 
+std::string PrintedText(const std::string& pdf) {
+  std::string text =
+      platform::test::RunToolCapturing({"/usr/bin/pdftotext", "-enc", "UTF-8", pdf, "-"}).out;
+  // Lines and the blanks set between spaced-out characters are dropped.
+  std::erase_if(text, [](char c) { return c == '\n' || c == ' '; });
+  return text;
+}
+
 std::string WindowPlatform() {
   const char* name = std::getenv("QT_QPA_PLATFORM");
   return name != nullptr && *name != '\0' ? name : "offscreen";

@@ -6,15 +6,19 @@
 // exactly) are compared with goldens; ZV_UPDATE_GOLDEN=1 writes them afresh.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "base/ui/PickFromList.h"
 #include "base/ui/StringInput.h"
+#include "dialogs/ui/QELPrintOptionSelector.h"
 #include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "editor/ui/QelEditView.h"
+#include "platform/print/PrinterDevice.h"
 #include "platform/ui/TDecoratedMDIFrame.h"
+#include "render/PrintJobManager.h"
 #include "shell/CaptionText.h"
 #include "shell/ui/OwlMain.h"
 #include "shell/ui/QelMDIChild.h"
@@ -30,6 +34,9 @@ namespace {
 constexpr unsigned kFileOpen = 1110;
 constexpr unsigned kFileSave = 1112;
 constexpr unsigned kCloseWindow = 1111;
+constexpr unsigned kPrint = 1131;
+// The idle rounds the print queue may take.
+constexpr int kMostRounds = 2000;
 constexpr unsigned kExit = 1170;
 // The text typed, in UTF-8 as the input method commits it, and as the document keeps it.
 constexpr char kTypedUtf8[] = "\xE5\x85\xAC\xE6\x96\x87\xE6\xB8\xAC\xE8\xA9\xA6";
@@ -56,11 +63,24 @@ TEST_F(Zvqel32Slice, SignInEditSavePrint) {
     dialogtest::Click(dialog, platform::IDOK);
   });
   files.push_back(sample);
+  // Print: the run's print options as they stand, the pages to the file printer.
+  steps.push_back([](platform::TDialog& dialog) {
+    EXPECT_EQ(QELPrintOptionSelector::IDD_PRINT_OPTIONS, dialog.GetResourceId());
+    dialogtest::Click(dialog, platform::IDOK);
+  });
+  const std::string printed = dir / "printed.pdf";
+  platform::SetPrintFileHook([&printed](std::string_view) { return printed; });
 
   IdleScript script;
   ASSERT_TRUE(script.Create());
   QelEditView* view = nullptr;
   auto frame = [] { return QelApp::Current()->GetMainWindow(); };
+  // The print queue is worked off in idle time once no window is active.
+  int rounds = 0;
+  std::function<void()> waitForPrinting = [&] {
+    if (PrintQueue().Count() > 0 && ++rounds < kMostRounds)
+      script.steps.push_front(waitForPrinting);
+  };
   script.steps = {
       [&] {
         // The same size on every window platform, so the view's picture is one.
@@ -84,7 +104,9 @@ TEST_F(Zvqel32Slice, SignInEditSavePrint) {
       },
       [&] { ExpectGoldenViewStore(*view, "zvqel32-typed.png"); },
       [&] { EXPECT_TRUE(frame()->RouteMenuCommand(kFileSave)); },
+      [&] { EXPECT_TRUE(frame()->RouteMenuCommand(kPrint)); },
       [&] { EXPECT_TRUE(frame()->RouteMenuCommand(kCloseWindow)); },
+      waitForPrinting,
       [&] { EXPECT_TRUE(frame()->RouteMenuCommand(kExit)); },
   };
   EXPECT_EQ(0, OwlMain(1, std::vector<const char*>{ZV_BIN_DIR "/zvqel32"}.data()));
@@ -105,6 +127,9 @@ TEST_F(Zvqel32Slice, SignInEditSavePrint) {
   const std::string text = dir / "reloaded.txt";
   Convert(sample, 0, text, 1);
   EXPECT_NE(std::string::npos, ReadWholeFile(text).find(kTyped)) << ReadWholeFile(text);
+  platform::SetPrintFileHook({});
+  EXPECT_NE(std::string::npos, PrintedText(printed).find(kTypedUtf8)) << PrintedText(printed);
+  EXPECT_EQ(0, PrintQueue().Count()) << rounds;
 }
 
 }  // namespace
