@@ -100,6 +100,8 @@ void PassRequest(QelEditView& view, int mode) {
     view.SetPrintOptions(info.CopyNo, info.StartPage, info.EndPage, info.PageIndex, info.PageType,
                          info.PrintDocName, info.PrintDocSno, info.PrintProcess,
                          info.PrintTable ? 1 : 0, 1);
+    view.SetPrintOutput(info.PrintOutputType, info.PrintFileType, info.PrintFileName.c_str(),
+                        info.ImageDpi);
     view.SetOutsideCaller(mode, true, info.ParameterFile.c_str(), info.ImageDpi, info.SignImageNo,
                           lines);
   } else if (!lines.empty()) {
