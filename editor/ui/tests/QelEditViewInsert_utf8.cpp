@@ -224,7 +224,7 @@ TEST_F(InsertPlacedTest, AGraphicFileIsPlacedWhereTheDragLeavesIt) {
 }
 
 // The start of a print run drops what waits for the mouse: afterwards a hover picks nothing
-// up and nothing is placed.
+// up and nothing is placed. A drawing in progress keeps the run from starting at all.
 TEST_F(InsertPlacedTest, APrintRunDropsWhatWaitsToBePlaced) {
   DesktopAnswers(RecordPage(), 0);
   ASSERT_TRUE(view->RouteCommand(1402));
@@ -250,6 +250,15 @@ TEST_F(InsertPlacedTest, APrintRunDropsWhatWaitsToBePlaced) {
   EXPECT_EQ(view->GetMode(), 1501);
   EXPECT_EQ(Page().GetGraphFiles().GetCount(), files);
   EXPECT_EQ(Page().GetTables().GetCount(), tables);
+
+  // A free polygon being drawn holds the run off instead: its next side is the active
+  // tracker, and the polygon stays to be finished.
+  view->SetMode(1331);
+  DragFromTo(px, py, px + 80, py);
+  ASSERT_NE(view->GetPendingPolygon(), nullptr);
+  view->PrintAndDispatch();  // no dialog
+  EXPECT_FALSE(view->GetPrintRun().active);
+  EXPECT_NE(view->GetPendingPolygon(), nullptr);
 }
 
 class QelEditViewTypingRoomTest : public EditViewTest {
