@@ -1261,6 +1261,8 @@ class QelEditView : public PrintWindow {
   /// The insert commands into the response table.
   void FindInsertCommands();
   PendingResult InsertPendingOle();
+  /// Drops the image, graphic file, object and page content waiting to be placed.
+  void DeletePendingObjects();
   /// A word of `code` holding the object (which it owns from here on) at the caret.
   PendingResult InsertPendingObject(int code, Object* object, int width, int height);
   /// The document's directory; empty without a path.
@@ -1419,6 +1421,9 @@ class QelEditView : public PrintWindow {
   /// Ends an open print document; a document that did not reach the printer fails the run.
   bool EndPrintChecked();
   void HideSignatureForPrint();
+  /// A draft exchanged electronically prints its exchange attributes and attachment note;
+  /// RestoreMergedDocument empties them again.
+  void FillDraftDistribution();
   void RestoreMergedDocument();
   /// The sheets of each page shown, in page order.
   std::vector<int> SheetsOfPages();

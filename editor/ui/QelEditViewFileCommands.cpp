@@ -118,7 +118,7 @@ void QelEditView::CmSaveHtml() { SaveHtml(false); }
 
 void QelEditView::SaveHtml(bool currentPageOnly) {
   if (openMode != kModeNormal) return;
-  if (document.IsBackgroundEdit()) static_cast<void>(document.ToggleBackgroundEdit(false));
+  if (document.IsBackgroundEdit()) LeaveBackgroundEdit();
   CommitPendingGraph();
   if (platform::ShowMessageBox(kHtmlQuestion, "注意",
                                platform::MB_YESNOCANCEL | platform::MB_ICONQUESTION) !=

@@ -637,13 +637,7 @@ void QelEditView::CancelMouseAction(int x, int y) {
       return;
     }
     if (currentMode == 1401 || currentMode == 1402 || currentMode == 1410 || currentMode == 1742) {
-      delete pendingImage;
-      pendingImage = nullptr;
-      delete pendingGraphFile;
-      pendingGraphFile = nullptr;
-      delete pendingOle;
-      pendingOle = nullptr;
-      pendingContent.Reset();
+      DeletePendingObjects();
       SetMode(kTextEditing);
     } else if (currentMode == kZoomBox) {
       SetMode(kTextEditing);

@@ -257,6 +257,8 @@ void QelEditView::PrintAndDispatch(int mode) {
   }
   if (puller != nullptr || mode != 0 || runState.active) return;
   document.PullEmbeddedFields();
+  // Nothing waiting for the mouse outlives the start of a run.
+  DeletePendingObjects();
   runState.recipientTextOutput = false;
   if (!ChoosePrintOptions()) return;
   // One principal copy: no recipients to merge and no list to print.
@@ -488,6 +490,7 @@ bool QelEditView::MergeNextRecipient() {
   if (runState.finished || runState.cancelled || !runState.active) return false;
   if (runState.distributionKind != 0 || runState.recipientPhase != 0) return false;
   HideSignatureForPrint();
+  FillDraftDistribution();
   runState.recipientPhase = 1;
   runState.lastPageFit = document.GetStreams().FitLastPage(document.GetFontData());
   printPass.lastPaperForLastPage = runState.lastPageFit;
@@ -506,6 +509,15 @@ void QelEditView::HideSignatureForPrint() {
   signature->Clear();
   static_cast<void>(document.PushEmbeddedStream(signature));
   signature->LayoutAll(document.GetFontData());
+}
+
+void QelEditView::FillDraftDistribution() {
+  if (!electronicExchange) return;
+  char kind[80] = {};
+  document.GetFixedText("公文文別", kind, sizeof kind);
+  int at = 0;
+  if (QELFileData::FindSubstring(kind, "稿", at))
+    static_cast<void>(document.FillDistributionList(false, true));
 }
 
 void QelEditView::RestoreMergedDocument() {

@@ -32,6 +32,8 @@ class MouseDriveTest : public EditViewTest {
     Mouse(QEvent::MouseButtonRelease, x, y, Qt::LeftButton, Qt::NoButton);
   }
   void Move(int x, int y) { Mouse(QEvent::MouseMove, x, y, Qt::NoButton, Qt::LeftButton); }
+  /// The pointer passing over the page with no button held.
+  void Hover(int x, int y) { Mouse(QEvent::MouseMove, x, y, Qt::NoButton, Qt::NoButton); }
   /// Press, a move half way and one to the end, release.
   void DragFromTo(int x0, int y0, int x1, int y1) {
     Press(x0, y0);

@@ -150,6 +150,25 @@ TEST_F(QelEditViewFileCommandsTest, AnExistingHtmlFileIsReplacedOnlyWhenAllowed)
   EXPECT_EQ(ReadWholeFile(path), "old");
 }
 
+// The HTML commands leave background edit as the view itself leaves it: the caret lets go
+// of the background text before that text goes, and the fields keep their texts.
+TEST_F(QelEditViewFileCommandsTest, HtmlLeavesBackgroundEditWithTheCaret) {
+  OpenView(SampleLetterRequest());
+  const std::string subject = FieldText("主旨");
+  Command(QelEditView::kExternalEdit);
+  ASSERT_TRUE(view->GetDocument().IsBackgroundEdit());
+  ASSERT_NE(view->GetCaretStream(), nullptr);
+  ExpectMessageBox(B5("HTML"), platform::IDNO);
+  Command(QelEditView::kSaveHtml);
+  EXPECT_FALSE(view->GetDocument().IsBackgroundEdit());
+  EXPECT_EQ(view->GetCaretStream(), nullptr);
+  EXPECT_EQ(FieldText("主旨"), subject);
+  view->CmEditText();  // editing starts again in the document's own fields
+  ASSERT_NE(view->GetCaretStream(), nullptr);
+  view->InsertTextAtCaret("x");
+  EXPECT_FALSE(view->GetDocument().IsBackgroundEdit());
+}
+
 TEST_F(QelEditViewFileCommandsTest, PrinterSetupMarksTheDocumentOnlyWhenChanged) {
   auto fake = std::make_unique<platform::FakeCatalogue>();
   fake->AddQueue("office", print_test::OfficeCaps(4));

@@ -197,6 +197,44 @@ TEST_F(QelEditViewPrintTest, PreviewPrintsTheShownPageAndEscEndsIt) {
   EXPECT_EQ(Bytes(), before);
 }
 
+// A draft exchanged electronically prints its exchange attributes, and the end of the run
+// empties them again; a document that is no draft, or not exchanged, prints none.
+TEST_F(QelEditViewPrintTest, AnElectronicDraftPrintsItsExchangeAttributes) {
+  const struct {
+    const char* kind;
+    int category;
+    bool filled;
+  } cases[] = {{"函稿", 3, true}, {"函", 3, false}, {"函稿", 1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    OpenLetter();
+    QELFileData& document = view->GetDocument();
+    ASSERT_TRUE(document.SetFieldText(B5("公文文別").c_str(), B5(c.kind).c_str()));
+    ASSERT_NE(document.GetField(B5("加印電子交換屬性").c_str()), nullptr);  // made empty
+    QELFileData::ExchangeSettings exchange = document.GetExchangeSettings();
+    exchange.category = c.category;
+    document.SetExchangeSettings(exchange);
+    view->RecheckExchangeAsk();
+    document.RelayoutFields();
+    view->GotoPage(1, true);
+    before = Bytes();
+    PrintRunState& run = view->GetPrintRun();
+    run.preview = true;
+    AcceptOptions();
+    view->PrintAndDispatch();
+    ASSERT_TRUE(run.previewShown);
+    EXPECT_EQ(FieldText("加印電子交換屬性").rfind(B5("本文卷處理方式：\n適用電子交換："), 0) == 0,
+              c.filled)
+        << FieldText("加印電子交換屬性");
+    platform::test::PressKey(*view, platform::test::key::kEscape);
+    Settle();
+    EXPECT_EQ(FieldText("加印電子交換屬性"), "");
+    EXPECT_EQ(Bytes(), before);
+    delete view;
+    view = nullptr;
+  }
+}
+
 // A body of a document kind that carries comments prints without the "%...%" runs that
 // begin it or a line; the end of the run gives them back.
 TEST_F(QelEditViewPrintTest, BodyCommentsAreLeftOutOfThePrint) {
@@ -359,6 +397,7 @@ class OutsideRequestTest : public QelEditViewPrintTest {
     EditViewRequest request = SampleLetterRequest();
     request.openMode = BatchRequest::WindowMode(reader.Execute());
     request.parameterFilePath = info.ParameterFile;
+    request.documentPath = documentPath;
     OpenView(request, false);
     view->SetPrintOptions(info.CopyNo, info.StartPage, info.EndPage, info.PageIndex, info.PageType,
                           info.PrintDocName, info.PrintDocSno, info.PrintProcess,
@@ -380,7 +419,37 @@ class OutsideRequestTest : public QelEditViewPrintTest {
 
   /// Runs after the view took the request, before it prints.
   std::function<void()> beforeSetup;
+  /// Where the opened document belongs; none by default.
+  std::string documentPath;
 };
+
+// Print-and-close of mode 5 hands the caller's parameter file back when the view closes,
+// naming the document, its paper list and its pages; mode 4 leaves the file as it was.
+TEST_F(OutsideRequestTest, PrintAndCloseOfMode5RewritesTheParameterFile) {
+  documentPath = Out("out.qel");
+  const std::string parameters = temp / "request.ini";
+  for (const int execute : {3, 4}) {
+    SCOPED_TRACE(execute);
+    const std::size_t earlier = printers->Jobs().size();
+    PrintByRequest("EXECUTE=" + std::to_string(execute) + "\nPRINT_OUTPUT_TYPE=0\n[DOCUMENT]\n");
+    EXPECT_EQ(printers->Jobs().size() - earlier, 1u);
+    const std::string written = ReadWholeFile(parameters);
+    ASSERT_TRUE(view->CanClose());
+    const std::string handedBack = ReadWholeFile(parameters);
+    if (execute == 3) {
+      EXPECT_EQ(handedBack, written);
+    } else {
+      EXPECT_NE(handedBack.find("EXECUTE=4\r\n"), std::string::npos) << handedBack;
+      EXPECT_NE(handedBack.find("[DOCUMENT]\r\nMAINFILE=" + Out("out.qel") +
+                                "\r\nPAPERFILE=" + Out("out.ppf") + "\r\nPAGE_NO=1\r\nWORD_NO="),
+                std::string::npos)
+          << handedBack;
+      EXPECT_TRUE(FileExists(Out("out.ppf").c_str()));
+    }
+    delete view;
+    view = nullptr;
+  }
+}
 
 TEST_F(OutsideRequestTest, EachOutputType) {
   if (!platform::test::OnPath("identify")) GTEST_SKIP() << "identify (ImageMagick) is missing";
