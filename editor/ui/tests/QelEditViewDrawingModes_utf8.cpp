@@ -31,6 +31,7 @@
 #include "dialogs/ui/FillPatternSelector.h"
 #include "docfile/QRNPaper.h"
 #include "editor/ui/FixedBoxPuller.h"
+#include "editor/ui/tests/AreaMouseEvent.h"
 #include "editor/ui/tests/EditViewFixture.h"
 #include "editor/ui/tests/ViewGolden.h"
 #include "platform/ui/BackingStore.h"
@@ -62,13 +63,7 @@ class DrawingModesTest : public EditViewTest {
   }
 
   void AtPixel(QEvent::Type type, int x, int y, Qt::MouseButton button, Qt::MouseButtons buttons) {
-    int ax, ay, w, h;
-    view->GetClientArea(ax, ay, w, h);
-    QWidget* client = platform::test::ClientWidget(*view);
-    const QPoint at(ax + x, ay + y);
-    QMouseEvent event(type, QPointF(at), QPointF(client->mapToGlobal(at)), button, buttons,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(client, &event);
+    SendAreaMouse(*view, type, x, y, button, buttons);
   }
   /// Pixel offsets from the origin.
   void Press(int x, int y) {
