@@ -7,7 +7,6 @@
 #include "base/ui/Prompts.h"
 #include "docfile/ui/BakDataWindow.h"
 #include "platform/ui/MessageLoop.h"
-#include "platform/ui/PostedMessage.h"
 #include "platform/ui/TMenu.h"
 #include "platform/ui/TStatusBar.h"
 #include "platform/ui/WindowMessages.h"
@@ -221,7 +220,7 @@ void QelApp::RememberSaveDirectory(int type, const char* directory) {
 
 void QelApp::CloseView(platform::TWindow& view) {
   if (QelMDIChild* child = ChildOfView(view)) {
-    platform::PostMessage(*child, platform::WM_CLOSE);
+    child->CloseLater();
   } else {
     closeAfterCreate_ = &view;
   }

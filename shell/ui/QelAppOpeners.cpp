@@ -11,7 +11,6 @@
 #include "editor/DocumentCaption.h"
 #include "editor/EditViewRequest.h"
 #include "editor/ui/QelEditView.h"
-#include "platform/ui/PostedMessage.h"
 #include "platform/ui/WindowMessages.h"
 #include "shell/MakeFailureListNames.h"
 #include "shell/RunContext.h"
@@ -142,7 +141,7 @@ bool QelApp::ShowInChild(platform::TWindow& view, int icon) {
   if (!child->Create()) return false;
   child->SetCaption(view.GetWindowText().c_str());
   // A view that gave up while its window was made closes once the child stands.
-  if (closeAfterCreate_ == &view) platform::PostMessage(*child, platform::WM_CLOSE);
+  if (closeAfterCreate_ == &view) child->CloseLater();
   closeAfterCreate_ = nullptr;
   return true;
 }

@@ -5,6 +5,7 @@
 #include "editor/ui/PrintWindow.h"
 #include "platform/draw/DrawTypes.h"
 #include "platform/draw/FontCatalog.h"
+#include "platform/ui/PostedMessage.h"
 #include "platform/ui/WindowApplication.h"
 #include "platform/ui/WindowMessages.h"
 #include "shell/CaptionText.h"
@@ -27,6 +28,11 @@ QelMDIChild::QelMDIChild(QelMDIClient& client, platform::TWindow& view)
   Attr.H = (screen.height - kScreenMargin) * 2 / 3;
   Responses.AddMessage(platform::WM_MDIACTIVATE,
                        [this](const platform::TMessage& msg) { EvMDIActivate(msg); });
+  // A WM_CLOSE sent to the child would find no close box event to take its default way.
+  Responses.AddMessage(kCloseMessage, [this](const platform::TMessage&) {
+    CloseWindow();
+    return platform::TResult{0};
+  });
 }
 
 void QelMDIChild::SetupWindow() {
@@ -49,6 +55,8 @@ void QelMDIChild::ActivateView() {
 void QelMDIChild::NotifyView(unsigned code, const char* text) {
   if (auto* view = dynamic_cast<BaseWindow*>(&view_)) view->Notify(static_cast<int>(code), text);
 }
+
+void QelMDIChild::CloseLater() { platform::PostMessage(*this, kCloseMessage); }
 
 void QelMDIChild::EvMDIActivate(const platform::TMessage& msg) {
   QelApp* app = QelApp::Current();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/ui/TMDIChild.h"
+#include "platform/ui/WindowMessages.h"
 
 class QelMDIClient;
 
@@ -19,9 +20,15 @@ class QelMDIChild : public platform::TMDIChild {
   void ActivateView();
   /// Hands a picked text to the view as the command `code`.
   void NotifyView(unsigned code, const char* text);
+  /// Closes as the close box does once the program's loop is back, so that a view may ask
+  /// for its own close from its own code.
+  void CloseLater();
 
  private:
   void EvMDIActivate(const platform::TMessage& msg);
+
+  /// The posted request of CloseLater.
+  static constexpr unsigned kCloseMessage = platform::WM_USER + 1;
 
   platform::TWindow& view_;
 };

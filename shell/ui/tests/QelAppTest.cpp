@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/ui/DirectorySelector.h"
+#include "editor/ui/EditorHost.h"
 #include "editor/ui/QelEditView.h"
 #include "platform/Clock.h"
 #include "platform/ui/MessageLoop.h"
@@ -155,6 +156,22 @@ TEST_F(QelAppTest, AClosedWindowIsOfferedAgainInTheFileMenu) {
   EXPECT_TRUE(app->GetMainWindow()->RouteMenuCommand(1180));
   ASSERT_EQ(1u, Children());
   EXPECT_EQ(caption, app->GetActiveChild()->GetWindowText());
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(QelAppTest, AViewThatAsksForItsCloseClosesOnceTheLoopIsBack) {
+  StartApp(0);
+  CurrentRun().OutsideCaller = true;
+  app->OpenDocumentWindow(0, sample.c_str(), "sample", 0, sample.c_str());
+  QelEditView* view = ActiveView();
+  ASSERT_NE(nullptr, view);
+  // The view asks from its own code: it must still stand when the call returns.
+  EditorHost::Current().CloseView(*view);
+  EXPECT_EQ(1u, Children());
+  platform::PumpMessages();
+  EXPECT_EQ(0u, Children());
+  // The outside caller's last window has gone: the run ends at the next idle time.
+  EXPECT_TRUE(CurrentRun().CloseRequested);
   EXPECT_TRUE(boxes.empty());
 }
 
