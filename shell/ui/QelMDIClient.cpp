@@ -169,7 +169,10 @@ bool QelMDIClient::ChooseFile(int& index, std::string& path, std::string& title)
   bool ok = false;
   if (GetOpenSaveFlag()) {
     std::string filter;
-    for (const Kind& kind : kinds) filter += (filter.empty() ? "" : "|") + std::string(kind.filter);
+    for (const Kind& kind : kinds) {
+      if (!filter.empty()) filter += '|';
+      filter += kind.filter;
+    }
     ok = SelectFileToOpen(this, name, chosenTitle, directory, filter.c_str(), index, &chosen);
   } else {
     StringList types;
