@@ -24,6 +24,7 @@
 #include "shell/ui/QelMDIChild.h"
 #include "shell/ui/tests/AppFixture.h"
 #include "shell/ui/tests/SliceSupport.h"
+#include "testsupport/ToolRunner.h"
 #include "testsupport/ui/DialogTestSupport.h"
 #include "users/OnlinePresence.h"
 #include "users/ui/QELUserSelector.h"
@@ -127,6 +128,14 @@ TEST_F(Zvqel32Slice, SignInEditSavePrint) {
   const std::string text = dir / "reloaded.txt";
   Convert(sample, 0, text, 1);
   EXPECT_NE(std::string::npos, ReadWholeFile(text).find(kTyped)) << ReadWholeFile(text);
+  // A reader written in Python from the published layout alone parses the saved file.
+  if (platform::test::OnPath("python3")) {
+    const std::string parsed = dir / "parsed.txt";
+    EXPECT_EQ(0, platform::test::RunTool({"python3",
+                                          ZV_SOURCE_DIR "/docfile/tests/data/document_reader.py",
+                                          sample, parsed}));
+    EXPECT_NE(std::string::npos, ReadWholeFile(parsed).find("version=1105"));
+  }
   platform::SetPrintFileHook({});
   EXPECT_NE(std::string::npos, PrintedText(printed).find(kTypedUtf8)) << PrintedText(printed);
   EXPECT_EQ(0, PrintQueue().Count()) << rounds;
