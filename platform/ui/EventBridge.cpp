@@ -70,6 +70,14 @@ bool EventBridge::eventFilter(QObject* watched, QEvent* event) {
       return watched == impl.widget && OnClose(watched, event);
     case QEvent::WindowStateChange:
       return watched == impl.widget && OnStateChange(event);
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+      // Told, not taken: the desktop's own handling goes on.
+      if (watched == impl.widget && impl.widget->isWindow()) {
+        const unsigned state = event->type() == QEvent::WindowActivate ? WA_ACTIVE : WA_INACTIVE;
+        window_.SendMessage(WM_ACTIVATE, state, 0);
+      }
+      return false;
     default:
       return false;
   }

@@ -7,6 +7,9 @@ namespace platform {
 // Messages (TMessage::Message).
 enum WindowMessage : unsigned {
   WM_SIZE = 0x0005,  ///< WParam SIZE_*, LParam client width | height << 16
+  /// To a top-level window the desktop activated (WParam WA_ACTIVE) or deactivated
+  /// (WA_INACTIVE).
+  WM_ACTIVATE = 0x0006,
   WM_SETFOCUS = 0x0007,
   WM_KILLFOCUS = 0x0008,
   WM_CLOSE = 0x0010,       ///< default: CanClose, then Destroy (a dialog: IDCANCEL)
@@ -34,6 +37,9 @@ enum WindowMessage : unsigned {
   WM_MBUTTONDBLCLK = 0x0209,
   WM_USER = 0x0400,
 };
+
+// WM_ACTIVATE states.
+enum ActivateState : unsigned { WA_INACTIVE = 0, WA_ACTIVE = 1 };
 
 // WM_SIZE kinds.
 enum SizeKind : unsigned { SIZE_RESTORED = 0, SIZE_MINIMIZED = 1, SIZE_MAXIMIZED = 2 };

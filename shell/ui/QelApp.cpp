@@ -98,6 +98,11 @@ platform::TStatusBar* QelApp::GetStatusBar() const {
   return frame_ != nullptr ? frame_->GetStatusBar() : nullptr;
 }
 
+void QelApp::ActivateActiveView() {
+  if (client_ == nullptr) return;
+  if (auto* child = dynamic_cast<QelMDIChild*>(client_->GetActiveMDIChild())) child->ActivateView();
+}
+
 int QelApp::SetFrameMenu(int kind) {
   static constexpr int kMenus[] = {20100, 20110, 20120};
   if (frame_ == nullptr || kind < 0 || kind > 2) return 0;

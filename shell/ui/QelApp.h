@@ -55,6 +55,9 @@ class QelApp : public EditorHost {
   bool UpdatePrintQueueStatus();
   void EnableIdleWork(bool enable) { idleWork_ = enable; }
   bool IsIdleWorkEnabled() const { return idleWork_; }
+  /// The frame activated again: the active child's view catches up with what changed
+  /// meanwhile (papers on disk, text taken back from the outside editor).
+  void ActivateActiveView();
 
   /// The frame's idle call: the print queue, then an outside caller's requested close.
   bool IdleAction(long idleCount);

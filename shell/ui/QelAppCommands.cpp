@@ -56,6 +56,9 @@ bool Rights(std::initializer_list<int> allowed) {
 
 void QelApp::SetupResponseTable() {
   platform::TResponseTable& table = frame_->Responses;
+  table.AddMessage(platform::WM_ACTIVATE, [this](const platform::TMessage& msg) {
+    if (msg.WParam == platform::WA_ACTIVE) ActivateActiveView();
+  });
   table.AddCommand(kCmExit, [this] { CmExit(); });
   for (int i = 0; i < RecentFileList::kEntries; ++i) {
     table.AddCommand(RecentFileList::kFirstCommand + i, [this, i] { CmOpenRecentFile(i); });

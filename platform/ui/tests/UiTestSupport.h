@@ -26,6 +26,11 @@ namespace platform::test {
 /// The widget where a window's input arrives (the canvas of a drawn window).
 inline QWidget* ClientWidget(const TWindow& window) { return ImplOf(window).client; }
 inline QWidget* OuterWidget(const TWindow& window) { return ImplOf(window).widget; }
+/// A window event of the desktop (activation, deactivation, ...) sent to the window itself.
+inline void SendWindowEvent(const TWindow& window, QEvent::Type type) {
+  QEvent event(type);
+  QCoreApplication::sendEvent(OuterWidget(window), &event);
+}
 
 /// A top-level drawn window that records every message of the kinds it is asked to.
 class RecordingWindow : public TWindow {

@@ -245,3 +245,27 @@ TEST_F(WindowInputTest, AKeyAChildWindowLeavesGoesToItsParentAndOneItTakesStops)
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+// The desktop's activation of a top-level window arrives as WM_ACTIVATE; a child window
+// hears nothing of it.
+TEST_F(WindowInputTest, ActivationOfATopLevelWindowArrivesAsItsMessage) {
+  RecordingWindow top({WM_ACTIVATE});
+  ASSERT_TRUE(top.Create());
+  RecordingWindow child({WM_ACTIVATE}, &top);
+  child.Attr.Style = WS_CHILD | WS_VISIBLE;
+  ASSERT_TRUE(child.Create());
+  for (const QEvent::Type type : {QEvent::WindowActivate, QEvent::WindowDeactivate}) {
+    test::SendWindowEvent(top, type);
+    test::SendWindowEvent(child, type);
+  }
+  ASSERT_EQ(top.messages.size(), 2u);
+  EXPECT_EQ(top.messages[0].WParam, WA_ACTIVE);
+  EXPECT_EQ(top.messages[1].WParam, WA_INACTIVE);
+  EXPECT_TRUE(child.messages.empty());
+}
+
+}  // namespace
+}  // namespace platform

@@ -19,6 +19,7 @@
 #include "shell/ui/QelMDIChild.h"
 #include "shell/ui/QelMDIClient.h"
 #include "shell/ui/tests/AppFixture.h"
+#include "shell/ui/tests/WindowEvents.h"
 #include "testsupport/ui/DialogTestSupport.h"
 
 namespace apptest {
@@ -173,6 +174,19 @@ TEST_F(QelAppTest, AViewThatAsksForItsCloseClosesOnceTheLoopIsBack) {
   // The outside caller's last window has gone: the run ends at the next idle time.
   EXPECT_TRUE(CurrentRun().CloseRequested);
   EXPECT_TRUE(boxes.empty());
+}
+
+// The frame activated again by the desktop: the active window's view catches up (here its
+// insert-mode pane, shown again).
+TEST_F(QelAppTest, TheFrameActivatedAgainActivatesTheActiveView) {
+  StartApp(0);
+  app->OpenDocumentWindow(0, sample.c_str(), "sample", 0, sample.c_str());
+  ASSERT_NE(nullptr, ActiveView());
+  app->SetStatusText(QelEditView::kInsertPane, "");
+  SendActivation(*app->GetMainWindow(), false);
+  EXPECT_EQ("", app->GetStatusBar()->GetGadgetText(3));
+  SendActivation(*app->GetMainWindow(), true);
+  EXPECT_EQ("插入", app->GetStatusBar()->GetGadgetText(3));
 }
 
 TEST_F(QelAppTest, TheClientTimerCountsQuietTicksFromTheLastInput) {
