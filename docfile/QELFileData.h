@@ -623,6 +623,11 @@ class QELFileData : public Object {
   /// `attachmentNote`, the names of the attached files at the end of "附件說明". 1 when it
   /// filled them, 0 when there was nothing to fill.
   int PrintExchangeAttributes(bool listHeading, bool attachmentNote);
+  /// The print road's name for the same filling: the dispatch list of a draft printed alone
+  /// (`listHeading` off) or with its recipient list (on).
+  int FillDistributionList(bool listHeading, bool attachmentNote) {
+    return PrintExchangeAttributes(listHeading, attachmentNote);
+  }
   /// Empties what the last PrintExchangeAttributes filled; the attachment note goes exactly.
   void ClearExchangePrintFields();
   /// The fixed-record exchange file with the default options: no receiver of its own, 正本,

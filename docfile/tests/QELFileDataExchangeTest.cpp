@@ -255,6 +255,29 @@ TEST_F(ExchangePrintTest, FilledOncePerPrintAndClearedExactly) {
   EXPECT_EQ(FieldText(bare, "附件說明"), "如文︵舊︶");
 }
 
+// The print road's dispatch list: its first option heads the attributes as a list, its
+// second notes the attachments.
+TEST_F(ExchangePrintTest, TheDistributionListTakesHeadingThenNote) {
+  ASSERT_TRUE(doc.SetText("加印電子交換屬性", "舊"));
+  ASSERT_TRUE(doc.SetText("附件說明", "如文"));
+  doc.SetExchangeSettings(Electronic(0, 2));
+  Attach("a.doc");
+  const struct {
+    bool listHeading, withNote;
+    const char* attributesStart;
+    const char* note;
+  } cases[] = {{false, true, "本文卷處理方式：", "如文︵ａ.ｄｏｃ︶"},
+               {true, false, "發文清單\n", "如文"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.listHeading);
+    EXPECT_EQ(doc.FillDistributionList(c.listHeading, c.withNote), 1);
+    EXPECT_EQ(FieldText(doc, "加印電子交換屬性").rfind(c.attributesStart, 0), 0u);
+    EXPECT_EQ(FieldText(doc, "附件說明"), c.note);
+    doc.ClearExchangePrintFields();
+    EXPECT_EQ(FieldText(doc, "附件說明"), "如文");
+  }
+}
+
 // The fixed-record export belongs to the exchange library, which installs it at a program's
 // start: without it nothing is written and the file is named as not created; with it the
 // document's default export goes to the installed one with the path.

@@ -15,6 +15,7 @@
 #include "editor/EditViewRequest.h"
 #include "editor/InsertionAttributes.h"
 #include "editor/PrintPass.h"
+#include "editor/PrintRunState.h"
 #include "editor/RepeatRecord.h"
 #include "editor/ViewSettings.h"
 #include "editor/ui/PrintWindow.h"
@@ -42,6 +43,7 @@ class LineText;
 class LinkTextStream;
 class Object;
 class OleObject;
+class PercentageWindow;
 class QRNPaper;
 struct SignImageRequest;
 class Puller;
@@ -88,11 +90,14 @@ class QelEditView : public PrintWindow {
   /// Writes the settings the view keeps up to date back, releases what it holds.
   ~QelEditView() override;
 
-  /// The outside caller's print options; -1 keeps the current value of the four that allow
-  /// it. The view's print settings are then stored into the document.
-  void SetPrintOptions(int printRun, int pageNumberStyle, int firstPageNumber,
-                       int fileNameMarkStyle, int copyClassStamp, int drawPaper, int backPrint,
-                       int printCopy, int printMultiName, int noVariableText);
+  /// The outside caller's print request: copies, the sheet range, the first page number,
+  /// the page-number style, the two file-name mark styles, the copy-class stamp, whether the
+  /// paper prints and whether the run prints in the background. -1 keeps the current first
+  /// page number and style values. The view's print settings are then stored into the
+  /// document.
+  void SetPrintOptions(int copies, int fromSheet, int toSheet, int firstPageNumber,
+                       int pageNumberStyle, int fileNameMarkStyle, int secondFileMarkStyle,
+                       int copyClassStamp, int drawPaper, int background);
   /// The outside caller's request: mode, flag, parameter file, options and signature images;
   /// the request lines are appended to the view's list.
   void SetOutsideCaller(int mode, bool flag, const char* parameterPath, int options,
@@ -691,7 +696,7 @@ class QelEditView : public PrintWindow {
   void MarkEmptyFieldFramesOf(LinkTextStream* stream);
   bool IsTextDragActive() const { return textDragActive; }
   int GetTextDragKind() const { return textDragKind; }
-  /// The block commands behind a text drag; their work comes with the block commands.
+  /// The block commands behind a text drag (QelEditViewBlocks.cpp).
   void CmDeleteBlock();
   void CmMarkBlock();
   void CmCopyBlockTo();
@@ -1256,6 +1261,8 @@ class QelEditView : public PrintWindow {
   /// The insert commands into the response table.
   void FindInsertCommands();
   PendingResult InsertPendingOle();
+  /// Drops the image, graphic file, object and page content waiting to be placed.
+  void DeletePendingObjects();
   /// A word of `code` holding the object (which it owns from here on) at the caret.
   PendingResult InsertPendingObject(int code, Object* object, int width, int height);
   /// The document's directory; empty without a path.
@@ -1335,20 +1342,105 @@ class QelEditView : public PrintWindow {
   // ======================================================================================
   // Import, HTML, dictionary, printer and document information (QelEditViewFileCommands.cpp)
   // ======================================================================================
+ public:
+  static constexpr int kReadExchangeFile = 1114;
+  static constexpr int kSavePageHtml = 1116;
+  static constexpr int kSaveHtml = 1117;
+  static constexpr int kChooseDictionary = 1121;
+  static constexpr int kPrinterSetup = 1130;
+  static constexpr int kPrint = 1131;
+
+  /// 1114: a text or exchange file read into the open document, in one undo step.
+  void CmReadExchangeFile();
+  void CmSavePageHtml();  ///< 1116: the current page as HTML
+  void CmSaveHtml();      ///< 1117: the whole document as HTML
+  /// 1121: another phrase dictionary; the open one is written back first when changed.
+  void CmChooseDictionary();
+  /// 1130: the printer of each paper; the document is modified when the dialog says so.
+  void CmPrinterSetup();
+  void CmPrint();  ///< 1131
+  /// The document-information dialog (behind 2012): type, nature, attributes, password.
+  void CmDocumentInfo();
 
  private:
   /// The file commands into the response table.
   void FindFileCommands();
+  /// 1116 and 1117: the question, the file, then `page` (0: every page) written.
+  void SaveHtml(bool currentPageOnly);
+  /// The HTML file chosen, the reverse of the other file dialogs; false on Cancel.
+  bool ChooseHtmlFile(std::string& path, std::string& title);
+  /// Where the file dialogs start: the document's directory, else the first document
+  /// directory.
+  std::string StartDirectory() const;
 
   // ======================================================================================
   // Printing from the view (QelEditViewPrint.cpp)
   // ======================================================================================
  public:
-  void PrintAndDispatch();
+  /// Mode 0 prints the document once as the options say (asked in dialog 228 unless an
+  /// outside caller's request gave them), or, while a preview is shown, prints the shown
+  /// page. Mode 1, electronic dispatch, comes with the dispatch runs.
+  void PrintAndDispatch(int mode = 0);
+  /// The outside caller's output: type (0 printer, 1 and 2 page images, 3 document files,
+  /// 4 none), the file type or image format, the file path and the image resolution.
+  void SetPrintOutput(int outputType, int fileType, const char* fileName, int imageDpi);
+  /// The run's options and where it stands; the options may be set before a run.
+  PrintRunState& GetPrintRun() { return runState; }
+  /// The progress window of the run; null outside a run and in a preview.
+  PercentageWindow* GetPrintProgress() const { return printProgress; }
 
  private:
   /// The print commands into the response table.
   void FindPrintCommands();
+  /// The options, from the dialog or the request, adjusted and stored; false ends the
+  /// print before it starts.
+  bool ChoosePrintOptions();
+  bool RunPrintOptionDialog(int sheetCount, bool sealImage);
+  /// The directory, name and format of page images and their resolution; false on Cancel.
+  bool ChooseImageOutput();
+  /// The document or exchange file written per recipient; false on Cancel.
+  bool ChooseDocumentOutput();
+  void AdjustPrintOptions();
+  /// The straddle seal as chosen: on with its sheets, or off with the document's image.
+  void StoreSealChoice();
+  /// Comment runs ("%...%") of the body of a document of kind 2 or 3 are not printed.
+  bool HideBodyComments();
+  void StartPrintRun(int mode);
+  /// The preview's print: the shown page once.
+  void PrintShownPage();
+  /// The print passes of recipient `recipient`: its pages to the printer or page images.
+  void PrintRecipientPages(int recipient);
+  bool PrintPlannedPage(const struct PlannedPage& at, int pass, int recipient, int& image,
+                        bool& printedOne);
+  /// The document file of recipient `recipient`; false stops the run.
+  bool WriteRecipientDocument(int recipient);
+  /// Writes the document to directory/name as `type` with `title` as its internal name for
+  /// the file alone; the file replaces an older one only once it is whole.
+  bool WriteDocumentAs(const std::string& directory, const std::string& name,
+                       const std::string& title, int type);
+  /// Ends an open print document; a document that did not reach the printer fails the run.
+  bool EndPrintChecked();
+  void HideSignatureForPrint();
+  /// A draft exchanged electronically prints its exchange attributes and attachment note;
+  /// RestoreMergedDocument empties them again.
+  void FillDraftDistribution();
+  void RestoreMergedDocument();
+  /// The sheets of each page shown, in page order.
+  std::vector<int> SheetsOfPages();
+  /// The paper and printer settings of a page (the last paper for the last page when the
+  /// last page fit on it).
+  PageSettings PrintSettingsOfPage(int page);
+  void ShowProgressText(const char* text);
+  /// A print-and-close view stays until the print queue has put out its pages.
+  void CloseWhenPrinted();
+
+  PrintRunState runState;
+  PercentageWindow* printProgress = nullptr;
+  /// The run's page loop is working: an activation or Esc in between cannot end the run.
+  bool printLoopRunning = false;
+  int secondFileMarkStyle = 0;
+  /// The fields the run changed for printing, each with its saved copy.
+  std::vector<LinkTextStream*> savedForPrint;
 
   // ======================================================================================
   // Table modes (QelEditViewTableModes.cpp)
@@ -1523,6 +1615,8 @@ class QelEditView : public PrintWindow {
 
  private:
   /// Placing 1401, 1402 and 1410 at the release point.
+  /// Pasted page content into the current page, moved by the drag; false when it failed.
+  bool PlacePendingContent(int dx, int dy);
   bool PlacePendingElement(int x, int y);
   /// The box's content to the clipboard, cut in 1740.
   bool CutOrCopyRegion(int left, int top, int right, int bottom);

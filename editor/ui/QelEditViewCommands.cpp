@@ -35,7 +35,7 @@ void QelEditView::CeCommand(platform::TCommandEnabler& enabler) {
 
 bool QelEditView::IsTrackerActive() const {
   return puller != nullptr || pendingPolygon || pendingImage != nullptr ||
-         pendingGraphFile != nullptr || pendingOle != nullptr;
+         pendingGraphFile != nullptr || pendingOle != nullptr || pendingContent.content != nullptr;
 }
 
 EnableSnapshot QelEditView::MakeEnableSnapshot() {
@@ -55,6 +55,7 @@ EnableSnapshot QelEditView::MakeEnableSnapshot() {
   }
   s.documentContent = !document.GetGraphicLayer().IsEmpty();
   s.tracker = IsTrackerActive();
+  s.searchText = !searchText.empty();
   s.currentPage = currentPage;
   s.pageLimit = NavigationLimit();
 

@@ -287,19 +287,19 @@ QelEditView::~QelEditView() {
   delete undoList;
 }
 
-void QelEditView::SetPrintOptions(int printRun, int pageNumberStyle, int firstPageNumber,
-                                  int fileNameMarkStyle, int copyClassStamp, int drawPaper,
-                                  int printBack, int copies, int multiName, int noVariable) {
-  printSettings.printRun = printRun;
-  if (pageNumberStyle != -1) printSettings.pageNumberStyle = pageNumberStyle;
+void QelEditView::SetPrintOptions(int copies, int fromSheet, int toSheet, int firstPageNumber,
+                                  int pageNumberStyle, int fileNameMarkStyle, int secondFileMark,
+                                  int copyClassStamp, int drawPaper, int background) {
+  runState.copies = copies < 1 ? 1 : copies;
+  runState.fromSheet = fromSheet;
+  runState.toSheet = toSheet;
   if (firstPageNumber != -1) printSettings.firstPageNumber = firstPageNumber;
+  if (pageNumberStyle != -1) printSettings.pageNumberStyle = pageNumberStyle;
   if (fileNameMarkStyle != -1) printSettings.fileNameMarkStyle = fileNameMarkStyle;
+  if (secondFileMark != -1) secondFileMarkStyle = secondFileMark;
   if (copyClassStamp != -1) printSettings.copyClassStamp = copyClassStamp;
   printSettings.drawPaper = drawPaper != 0;
-  backPrint = printBack != 0;
-  printCopy = copies != 0;
-  printMultiName = multiName != 0;
-  noVariableText = noVariable != 0;
+  runState.backgroundRequested = background != 0;
   document.SetPrintSettings(printSettings);
 }
 

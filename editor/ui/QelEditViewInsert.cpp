@@ -102,6 +102,16 @@ QelEditView::PendingResult QelEditView::InsertPendingOle() {
   return InsertPendingObject(BaseWord::kOle, object, width, height);
 }
 
+void QelEditView::DeletePendingObjects() {
+  delete pendingImage;
+  pendingImage = nullptr;
+  delete pendingGraphFile;
+  pendingGraphFile = nullptr;
+  delete pendingOle;
+  pendingOle = nullptr;
+  pendingContent.Reset();
+}
+
 // --- the commands ------------------------------------------------------------------------------
 
 std::string QelEditView::DocumentDirectory() const {

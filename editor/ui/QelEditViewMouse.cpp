@@ -219,6 +219,9 @@ bool QelEditView::PickUpPendingElement(int x, int y) {
   } else if (pendingGraphFile != nullptr) {
     pendingGraphFile->GetRect(box[0], box[1], box[2], box[3]);
     mode = 1402;
+  } else if (pendingContent.content != nullptr) {
+    pendingContent.content->GetBounds(box[0], box[1], box[2], box[3]);
+    mode = 1742;
   } else {
     return false;
   }
@@ -638,12 +641,7 @@ void QelEditView::CancelMouseAction(int x, int y) {
       return;
     }
     if (currentMode == 1401 || currentMode == 1402 || currentMode == 1410 || currentMode == 1742) {
-      delete pendingImage;
-      pendingImage = nullptr;
-      delete pendingGraphFile;
-      pendingGraphFile = nullptr;
-      delete pendingOle;
-      pendingOle = nullptr;
+      DeletePendingObjects();
       SetMode(kTextEditing);
     } else if (currentMode == kZoomBox) {
       SetMode(kTextEditing);

@@ -131,9 +131,3 @@ void QelEditView::CmZoomFactor(int commandId) {
 }
 
 void QelEditView::CmWholePage() { SetZoomMode(PageViewport::kWholePage); }
-
-// Multi-address printing comes with the print-and-dispatch run; until then no run is
-// active, so there is never a next recipient.
-bool QelEditView::MergeNextRecipient() { return false; }
-
-void QelEditView::EndPrintSession() { multiAddressPrinting = false; }

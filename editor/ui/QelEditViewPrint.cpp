@@ -1,6 +1,601 @@
-// Printing from the view: the print run, its passes and outputs.
-#include "editor/ui/QelEditView.h"
+// Printing from the view: the options of a run, its start, the preview, the passes that put
+// the pages out to the printer, page images or document files, and the end of the run that
+// gives the document back as it was.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
 
-void QelEditView::PrintAndDispatch() {}
+#include "base/DocTitle.h"
+#include "base/Error.h"
+#include "base/FileUtil.h"
+#include "base/PathName.h"
+#include "base/Settings.h"
+#include "base/StringUtil.h"
+#include "base/ui/ImageDPISelector.h"
+#include "base/ui/PercentageWindow.h"
+#include "base/ui/PlatformFileDialogs.h"
+#include "base/ui/Prompts.h"
+#include "base/ui/PumpMessages.h"
+#include "dialogs/ui/QELPrintOptionSelector.h"
+#include "docfile/LinkTextStream.h"
+#include "docfile/QRNPaper.h"
+#include "editor/PageSheets.h"
+#include "editor/PrintPlan.h"
+#include "editor/ui/EditorHost.h"
+#include "editor/ui/QelEditView.h"
+#include "render/ImageFormats.h"
+#include "render/PrintJobManager.h"
+#include "render/ui/ChooseImageFile.h"
+#include "shell/DocFileType.h"
+#include "shell/DocumentFileDispatch.h"
+#include "text/BaseWord.h"
+#include "users/SignatureSettings.h"
+
+namespace {
+
+constexpr char kSection[] = "ZVQEL";
+constexpr char kCommon[] = "COMMON";
+constexpr char kProgressCaption[] = "列印訊息";
+
+bool ReadFlag(const char* section, const char* key, bool missing) {
+  bool flag = missing;
+  return GetSettingBool(section, key, flag) ? flag : missing;
+}
+
+void WriteFlag(const char* key, bool flag) {
+  static_cast<void>(SetSettingBool(kSection, key, flag));
+}
+
+std::string DirectoryOf(const std::string& path) {
+  char directory[PathSize] = {};
+  DepartPathFilename(path.c_str(), directory, nullptr);
+  return directory;
+}
+
+}  // namespace
 
 void QelEditView::FindPrintCommands() {}
+
+// --- options -----------------------------------------------------------------------------
+
+void QelEditView::SetPrintOutput(int outputType, int fileType, const char* fileName, int imageDpi) {
+  runState.outputType = outputType;
+  runState.outputFormat = fileType;
+  runState.outputPath = EditViewRequest::Text(fileName);
+  if (imageDpi > 0) runState.imageDpi = imageDpi;
+}
+
+// An outside caller's print-and-close run takes its options from the request; everyone else
+// chooses them in the dialog.
+bool QelEditView::ChoosePrintOptions() {
+  const int sheetCount = std::max(1, document.CountSheets(std::max(1, GetPageCountShown())));
+  const QELFileData::PrintSettings before = printSettings;
+  const int kindBefore = runState.distributionKind;
+  const bool sealBefore = runState.seal;
+  const bool attachmentsBefore = runState.withAttachments;
+  const SignatureSettings* user = EditorHost::Current().GetSignature();
+  const bool sealImage =
+      document.GetSealImage() != nullptr || (user != nullptr && user->straddle != nullptr);
+  // The seal starts as the document has it, so that a run without the dialog keeps it.
+  runState.seal = straddleSeal && sealImage;
+  document.GetSealImagePos(runState.sealFirst, runState.sealLast);
+  runState.runMode = 0;
+  runState.autoDispatch = ReadFlag(kSection, "AutoDispatch", true);
+  runState.autoPack = ReadFlag(kSection, "AutoPack", true);
+  const bool unattended = openMode == kModePrintClose || openMode == kModePrintClose2;
+  if (unattended) {
+    AdjustPrintOptions();
+  } else {
+    if (!RunPrintOptionDialog(sheetCount, sealImage)) return false;
+    if (printSettings.pageNumberStyle != before.pageNumberStyle ||
+        printSettings.firstPageNumber != before.firstPageNumber ||
+        printSettings.fileNameMarkStyle != before.fileNameMarkStyle ||
+        printSettings.copyClassStamp != before.copyClassStamp ||
+        printSettings.drawPaper != before.drawPaper || runState.distributionKind != kindBefore ||
+        runState.seal != sealBefore || runState.withAttachments != attachmentsBefore) {
+      modified = true;
+    }
+    if (!runState.preview) {
+      if (runState.IsImageOutput() && !ChooseImageOutput()) return false;
+      if (runState.outputType == PrintRunState::kDocumentFiles && !ChooseDocumentOutput())
+        return false;
+    }
+  }
+  runState.background = runState.background || outsideMode != 0 || runState.backgroundRequested;
+  StoreSealChoice();
+  const SheetRange range = ClampSheetRange(runState.fromSheet, runState.toSheet, sheetCount);
+  runState.fromSheet = range.from;
+  runState.toSheet = range.storedTo;
+  if (!range.valid) return false;
+  document.SetPrintSettings(printSettings);
+  return true;
+}
+
+bool QelEditView::RunPrintOptionDialog(int sheetCount, bool sealImage) {
+  QELPrintOptionSelector::Values v;
+  v.first = runState.fromSheet;
+  v.last = runState.toSheet < 1 ? sheetCount : runState.toSheet;
+  v.parity = runState.pageSelection;
+  v.copies = runState.copies;
+  v.copyMode = runState.distributionKind;
+  v.pageNumberStyle = printSettings.pageNumberStyle;
+  v.startPageNumber = printSettings.firstPageNumber;
+  v.fileNameMark = printSettings.fileNameMarkStyle;
+  v.copyMark = printSettings.copyClassStamp;
+  v.combined = printSettings.drawPaper;
+  v.pause = runState.pausePerPage;
+  v.lastPageFirst = ReadFlag(kSection, "Back_Print", runState.backToFront);
+  v.preview = runState.preview;
+  v.transcripts = runState.printCopies;
+  v.transcriptCount = runState.extraCopies;
+  v.distributionList = runState.printList;
+  v.listPaper = runState.listPaperName;
+  v.seal = runState.seal;
+  v.sealFirst = runState.sealFirst;
+  v.sealLast = runState.sealLast;
+  v.outputType = runState.outputType;
+  v.background = runState.background;
+  v.autoDispatch = runState.autoDispatch;
+  v.autoPack = runState.autoPack;
+  v.attachments = runState.withAttachments;
+  v.noSignatureBlock = ReadFlag(kSection, "Print_SignName_Flag", false);
+  v.recipientsFile = runState.recipientTextOutput;
+  v.recipientsPath = runState.recipientTextPath;
+  if (!RunQELPrintOptionSelector(this, sheetCount, currentSheet, v,
+                                 request.paperDirectories.c_str(), sealImage, false)) {
+    return false;
+  }
+  runState.fromSheet = v.first;
+  runState.toSheet = v.last;
+  runState.pageSelection = v.parity;
+  runState.copies = std::max(1, v.copies);
+  runState.distributionKind = v.copyMode;
+  printSettings.pageNumberStyle = v.pageNumberStyle;
+  printSettings.firstPageNumber = v.startPageNumber;
+  printSettings.fileNameMarkStyle = v.fileNameMark;
+  printSettings.copyClassStamp = v.copyMark;
+  printSettings.drawPaper = v.combined;
+  runState.pausePerPage = v.pause;
+  runState.backToFront = v.lastPageFirst;
+  runState.preview = v.preview;
+  runState.printCopies = v.transcripts;
+  runState.extraCopies = std::max(1, v.transcriptCount);
+  runState.printList = v.distributionList;
+  runState.listPaperName = v.listPaper;
+  runState.seal = v.seal;
+  runState.sealFirst = v.sealFirst;
+  runState.sealLast = v.sealLast;
+  runState.outputType = v.outputType;
+  runState.background = v.background;
+  runState.autoDispatch = v.autoDispatch;
+  runState.autoPack = v.autoPack;
+  runState.withAttachments = v.attachments;
+  runState.noSignature = v.noSignatureBlock;
+  runState.recipientTextOutput = v.recipientsFile;
+  runState.recipientTextPath = v.recipientsPath;
+  WriteFlag("Back_Print", runState.backToFront);
+  WriteFlag("PrintCopy", runState.printCopies);
+  WriteFlag("PrintMultiName", runState.printList);
+  static_cast<void>(SetSetting(kSection, "MultiPaperName", runState.listPaperName.c_str()));
+  WriteFlag("Print_SignName_Flag", runState.noSignature);
+  static_cast<void>(SetSettingLong(kSection, "Origin_Type", printSettings.copyClassStamp));
+  WriteFlag("BackgroundPrint", runState.background);
+  AdjustPrintOptions();
+  WriteFlag("AutoDispatch", runState.autoDispatch);
+  WriteFlag("AutoPack", runState.autoPack);
+  return true;
+}
+
+bool QelEditView::ChooseImageOutput() {
+  char directory[PathSize] = {};
+  char name[PathSize] = {};
+  if (!GetSetting(kCommon, "BitmapFilePath", directory, sizeof directory))
+    StrCopyBounded(StartDirectory().c_str(), directory, PathSize);
+  std::int32_t index = 0;
+  static_cast<void>(GetSettingLong(kCommon, "BitmapFileIndex", index));
+  int format = index;
+  if (!ChooseImageFile(this, directory, name, format, 1, true)) return false;
+  static_cast<void>(SetSetting(kCommon, "BitmapFilePath", directory));
+  static_cast<void>(SetSettingLong(kCommon, "BitmapFileIndex", format));
+  runState.outputPath = JoinedPath(directory, name);
+  runState.outputFormat = format;
+  std::int32_t dpi = 120;
+  static_cast<void>(GetSettingLong(kCommon, "BitmapDPI", dpi));
+  int chosen = dpi;
+  if (!ChooseImageDPI(this, chosen)) return false;
+  static_cast<void>(SetSettingLong(kCommon, "BitmapDPI", chosen));
+  runState.imageDpi = chosen;
+  return true;
+}
+
+// Output type 3 asks for its file as Save As does: the same dialog over the same formats.
+bool QelEditView::ChooseDocumentOutput() {
+  std::string directory = StartDirectory();
+  std::string fileName;
+  std::string internalName = document.GetName();
+  int type = runState.outputFormat;
+  if (!ChooseSaveFile(directory, fileName, internalName, type, false)) return false;
+  runState.outputPath = JoinedPath(directory, fileName);
+  runState.outputFormat = type;
+  return true;
+}
+
+void QelEditView::AdjustPrintOptions() {
+  if (runState.outputType != PrintRunState::kPrinter) runState.pausePerPage = false;
+  if (printSettings.copyClassStamp > 4) runState.printCopies = false;
+  const SignatureSettings* user = EditorHost::Current().GetSignature();
+  if (document.GetSealImage() == nullptr && (user == nullptr || user->straddle == nullptr))
+    runState.seal = false;
+  if (runState.distributionKind == 0) runState.printCopies = false;
+}
+
+void QelEditView::StoreSealChoice() {
+  if (!runState.seal) {
+    if (document.GetSealImage() != nullptr)
+      static_cast<void>(document.SetSealImage(false, nullptr));
+    straddleSeal = false;
+    return;
+  }
+  int first = 0, last = 0;
+  document.GetSealImagePos(first, last);
+  if (first != runState.sealFirst || last != runState.sealLast) {
+    SetStraddleSeal(true, runState.sealFirst, runState.sealLast);
+  } else {
+    straddleSeal = true;
+  }
+}
+
+// --- the run -----------------------------------------------------------------------------
+
+void QelEditView::PrintAndDispatch(int mode) {
+  bool twoPage = false;
+  SetTwoPagePrint(GetSettingBool("PRINT", "Twopage_Print", twoPage) && twoPage);
+  if (runState.previewShown) {
+    if (mode == 0) PrintShownPage();
+    return;
+  }
+  if (puller != nullptr || mode != 0 || runState.active) return;
+  document.PullEmbeddedFields();
+  // Nothing waiting for the mouse outlives the start of a run.
+  DeletePendingObjects();
+  runState.recipientTextOutput = false;
+  if (!ChoosePrintOptions()) return;
+  // One principal copy: no recipients to merge and no list to print.
+  runState.printList = false;
+  if (!HideBodyComments()) return;
+  StartPrintRun(mode);
+  if (runState.previewShown) {
+    if (MergeNextRecipient()) {
+      GotoPage(PageOfSheet(runState.fromSheet, std::max(1, GetPageCountShown()),
+                           [this](int pages) { return document.CountSheets(pages); }),
+               true);
+      SetMode(kTextEditing);
+    } else {
+      EndPrintSession();
+    }
+    return;
+  }
+  printProgress = OpenPercentageWindow(kProgressCaption, this, "", &runState.cancelled);
+  printLoopRunning = true;
+  for (int recipient = 1; !runState.finished && MergeNextRecipient(); ++recipient) {
+    if (runState.outputType == PrintRunState::kDocumentFiles) {
+      if (!WriteRecipientDocument(recipient)) break;
+    } else {
+      PrintRecipientPages(recipient);
+    }
+  }
+  printLoopRunning = false;
+  EndPrintSession();
+  SetMode(kTextEditing);
+}
+
+void QelEditView::StartPrintRun(int mode) {
+  runState.lastPageFit = false;
+  runState.active = true;
+  runState.returnMode = openMode;
+  openMode = kModeViewOnly;
+  printRunning = true;
+  runState.finished = false;
+  runState.failed = false;
+  runState.recipientPhase = 0;
+  runState.cancelled = false;
+  runState.savedCurrentPage = currentPage;
+  runState.previewShown = mode == 0 && runState.preview;
+  multiAddressPrinting = runState.previewShown;
+  runState.runMode = mode;
+  printPass = PrintPass{};
+  printPass.totalSheets = document.CountSheets(std::max(1, GetPageCountShown()));
+  printPass.secondFileMarkStyle = secondFileMarkStyle;
+}
+
+void QelEditView::PrintShownPage() {
+  runState.cancelled = false;
+  PercentageWindow* progress =
+      OpenPercentageWindow(kProgressCaption, this, "", &runState.cancelled);
+  if (progress != nullptr && !runState.cancelled) progress->SetText("列印本頁中，請稍候．．．");
+  printPass.page = currentPage;
+  const PageSettings page = PrintSettingsOfPage(currentPage);
+  ClearError();
+  runState.previewShown = false;
+  const bool printed =
+      BeginPrint(titleText.c_str(), 1, &runState.cancelled, runState.background, progress) &&
+      PrintPage(page) && EndPrint();
+  runState.previewShown = true;
+  if (!printed) ShowError();
+  if (progress != nullptr && !runState.cancelled) progress->CloseWindow(platform::IDCANCEL);
+  delete progress;
+  printPass.page = 0;
+}
+
+// A recipient's pages, as many passes as the copies ask, each page to the printer or into
+// its page image.
+void QelEditView::PrintRecipientPages(int recipient) {
+  if (runState.outputType == PrintRunState::kNoPages) return;
+  const bool printer = runState.outputType == PrintRunState::kPrinter;
+  const int copies = runState.recipientPhase < 4 ? runState.copies : runState.extraCopies;
+  const PrintPlan plan = MakePrintPlan(SheetsOfPages(), runState, copies, runState.autoDispatch);
+  bool twoPage = false;
+  twoPage = GetSettingBool("PRINT", "Twopage_Print", twoPage) && twoPage && printer;
+  const auto begin = [&] {
+    if (BeginPrint(titleText.c_str(), plan.deviceCopies, &runState.cancelled, runState.background,
+                   printProgress))
+      return true;
+    ShowError();
+    runState.finished = runState.failed = true;
+    return false;
+  };
+  if (twoPage && !begin()) return;
+  int image = 1;
+  bool printedOne = false;
+  for (int pass = 1; pass <= plan.passes && !runState.finished; ++pass) {
+    if (!twoPage && printer && !runState.pausePerPage && runState.autoPack && !begin()) return;
+    for (const PlannedPage& at : plan.pages) {
+      if (!PrintPlannedPage(at, pass, recipient, image, printedOne)) break;
+    }
+    if (!runState.finished && !twoPage) EndPrintChecked();
+  }
+  if (twoPage) EndPrintChecked();
+}
+
+bool QelEditView::PrintPlannedPage(const PlannedPage& at, int pass, int recipient, int& image,
+                                   bool& printedOne) {
+  const bool printer = runState.outputType == PrintRunState::kPrinter;
+  PumpMessages();
+  if (runState.cancelled) {
+    runState.finished = true;
+    return false;
+  }
+  if (runState.pausePerPage && printedOne) WarningBox("請更換紙匣");
+  char text[128];
+  std::snprintf(text, sizeof text, "列印第%d頁，第%d份，請稍候．．．", at.sheet, pass);
+  ShowProgressText(text);
+  if ((runState.pausePerPage || !runState.autoPack) && printer) {
+    if (!EndPrintChecked()) return false;
+    if (!BeginPrint(titleText.c_str(), runState.autoDispatch ? 1 : runState.copies,
+                    &runState.cancelled, runState.background, printProgress)) {
+      ShowError();
+      runState.finished = runState.failed = true;
+      return false;
+    }
+  }
+  ClearError();
+  printPass.page = at.page;
+  bool done = false;
+  if (printer) {
+    done = PrintPage(PrintSettingsOfPage(at.page));
+  } else {
+    const std::string path = PageImagePath(runState.outputPath, recipient, image++);
+    done = RenderPageImage(runState.outputFormat, path.c_str(), runState.imageDpi,
+                           runState.outputType == PrintRunState::kColourImages ? 1 : 0,
+                           &runState.cancelled, printProgress);
+  }
+  printPass.page = 0;
+  printedOne = true;
+  document.ReleasePageImages(at.page + 1, false);
+  if (runState.cancelled) {
+    runState.finished = true;
+    return false;
+  }
+  if (!done || HasError()) {
+    if (!ShowError()) WarningBox(ErrorMessage(ERR_WRITE));
+    runState.finished = runState.failed = true;
+    return false;
+  }
+  return true;
+}
+
+bool QelEditView::EndPrintChecked() {
+  if (EndPrint()) return true;
+  if (!ShowError()) WarningBox(ErrorMessage(ERR_NO_PRINTER));
+  runState.finished = runState.failed = true;
+  return false;
+}
+
+std::vector<int> QelEditView::SheetsOfPages() {
+  const int pages = std::max(1, GetPageCountShown());
+  std::vector<int> sheets;
+  int before = 0;
+  for (int page = 1; page <= pages; ++page) {
+    const int through = document.CountSheets(page);
+    sheets.push_back(std::max(1, through - before));
+    before = through;
+  }
+  return sheets;
+}
+
+PageSettings QelEditView::PrintSettingsOfPage(int page) {
+  PageSettings settings;
+  QRNPaper* paper = PaperToDraw(page, true);
+  if (paper == nullptr) return settings;
+  paper->GetPrinterSettings(settings.printer, settings.paper, settings.orientation, settings.bin);
+  paper->GetPaperSize(settings.builtinPaper, settings.width, settings.height,
+                      settings.paperOrientation);
+  return settings;
+}
+
+void QelEditView::ShowProgressText(const char* text) {
+  if (printProgress != nullptr && !runState.cancelled) printProgress->SetText(text);
+}
+
+// --- output type 3 -----------------------------------------------------------------------
+
+// The system's document file replaces an older file of its name or title: it is asked
+// first, and the older file of the same title goes only once the new one is whole.
+bool QelEditView::WriteRecipientDocument(int recipient) {
+  const std::string directory = DirectoryOf(runState.outputPath);
+  const std::string name = RecipientFileName(runState.outputPath, recipient);
+  const bool document0 = runState.outputFormat == DOC_FILE_QEL;
+  const std::string title = document0 ? RecipientTitle(document.GetName(), recipient) : name;
+  const std::string path = JoinedPath(directory, name);
+  char titledName[PathSize] = {};
+  char titledDirectory[PathSize] = {};
+  const bool titled = document0 && FindDocumentByTitle(directory.c_str(), "*.qel", title.c_str(),
+                                                       titledName, titledDirectory);
+  if (document0 && (titled || FileExists(path.c_str())) &&
+      !AskOkCancel(this, ErrorMessage(ERR_ASK_OVERWRITE, title.c_str()), true)) {
+    return false;
+  }
+  if (!WriteDocumentAs(directory, name, title, runState.outputFormat)) {
+    runState.finished = runState.failed = true;
+    return false;
+  }
+  if (titled) {
+    const std::string other = JoinedPath(titledDirectory, titledName);
+    if (!IsSamePath(other.c_str(), path.c_str()) && !RemoveFile(other.c_str(), false)) ShowError();
+  }
+  return true;
+}
+
+bool QelEditView::WriteDocumentAs(const std::string& directory, const std::string& name,
+                                  const std::string& title, int type) {
+  const std::string path = JoinedPath(directory, name);
+  if (path.empty()) {
+    PostError(ERR_CREATE_FILE, name.c_str());
+    ShowError();
+    return false;
+  }
+  const std::string kept = document.GetName();
+  document.SetName(title.c_str());
+  const bool written =
+      ExportDocumentFile(document, type, path.c_str(), request.exchangeConversion, path.c_str());
+  document.SetName(kept.c_str());
+  if (!written) ShowError();
+  return written;
+}
+
+// --- the merge of one principal copy, and the end of the run -----------------------------
+
+bool QelEditView::MergeNextRecipient() {
+  if (runState.finished || runState.cancelled || !runState.active) return false;
+  if (runState.distributionKind != 0 || runState.recipientPhase != 0) return false;
+  HideSignatureForPrint();
+  FillDraftDistribution();
+  runState.recipientPhase = 1;
+  runState.lastPageFit = document.GetStreams().FitLastPage(document.GetFontData());
+  printPass.lastPaperForLastPage = runState.lastPageFit;
+  return true;
+}
+
+void QelEditView::HideSignatureForPrint() {
+  if (!runState.noSignature) return;
+  LinkTextStream* signature = document.FindField("落款");
+  if (signature == nullptr) return;
+  if (!signature->SaveCopy()) {
+    WarningBox(ErrorMessage(ERR_NO_MEMORY));
+    return;
+  }
+  savedForPrint.push_back(signature);
+  signature->Clear();
+  static_cast<void>(document.PushEmbeddedStream(signature));
+  signature->LayoutAll(document.GetFontData());
+}
+
+void QelEditView::FillDraftDistribution() {
+  if (!electronicExchange) return;
+  char kind[80] = {};
+  document.GetFixedText("公文文別", kind, sizeof kind);
+  int at = 0;
+  if (QELFileData::FindSubstring(kind, "稿", at))
+    static_cast<void>(document.FillDistributionList(false, true));
+}
+
+void QelEditView::RestoreMergedDocument() {
+  if (electronicExchange) document.ClearExchangePrintFields();
+  for (LinkTextStream* field : savedForPrint) field->RestoreSavedCopy(document.GetFontData());
+  savedForPrint.clear();
+  static_cast<void>(document.PushEmbeddedFields());
+  if (runState.lastPageFit) {
+    document.GetStreams().RelayoutLastPage(document.GetFontData());
+    runState.lastPageFit = false;
+  }
+}
+
+void QelEditView::EndPrintSession() {
+  if (!runState.active || printLoopRunning) return;
+  if (printProgress != nullptr && !runState.cancelled)
+    printProgress->CloseWindow(platform::IDCANCEL);
+  delete printProgress;
+  printProgress = nullptr;
+  runState.noSignature = false;
+  openMode = runState.returnMode;
+  runState.ResetRun();
+  multiAddressPrinting = false;
+  printRunning = false;
+  RestoreMergedDocument();
+  if (runState.outputType == PrintRunState::kPrinter ||
+      runState.outputType == PrintRunState::kNoPages) {
+    EndPrintChecked();
+  }
+  printPass = PrintPass{};
+  document.ReleasePageImages(currentPage, false);
+  MarkEmptyFieldFrames();
+  SetMode(kTextEditing);
+  document.Layout();
+  GotoPage(runState.savedCurrentPage, true);
+}
+
+// A "%" that begins the body or a line starts a comment, which ends with the next "%"; the
+// body keeps a copy of itself that the end of the run puts back.
+bool QelEditView::HideBodyComments() {
+  const int kind = document.GetKind();
+  if (kind != 2 && kind != 3) return true;
+  LinkTextStream* body = document.FindField("本文");
+  if (body == nullptr) return true;
+  if (!body->SaveCopy()) {
+    WarningBox(ErrorMessage(ERR_NO_MEMORY));
+    return false;
+  }
+  savedForPrint.push_back(body);
+  const auto isPercent = [body](std::int32_t i) {
+    BaseWord* word = body->GetWord(i);
+    return word != nullptr && word->GetCode() == '%' && word->GetBlockAttr() == 0;
+  };
+  const auto startsLine = [body](std::int32_t i) {
+    if (i == 0) return true;
+    const int code = body->GetWord(i - 1)->GetCode();
+    return code == 13 || code == BaseWord::kFrameBreak || code == BaseWord::kPageBreak;
+  };
+  for (std::int32_t i = 0; i < body->GetCount(); ++i) {
+    if (!isPercent(i) || !startsLine(i)) continue;
+    std::int32_t end = i + 1;
+    while (end < body->GetCount() && body->GetWord(end)->GetCode() != '%') ++end;
+    if (end >= body->GetCount()) break;
+    body->DeleteRange(i, end);
+    --i;
+  }
+  static_cast<void>(document.PushEmbeddedFields());
+  body->LayoutAll(document.GetFontData());
+  return true;
+}
+
+// The queue works off a print-and-close run's pages before the view goes, so that the
+// program never ends with pages nobody will print.
+void QelEditView::CloseWhenPrinted() {
+  int percent = 0;
+  while (PrintQueue().Count() > 0) {
+    PrintQueue().Step(percent);
+    PumpMessages();
+  }
+  CloseView();
+}

@@ -64,6 +64,9 @@ void QelEditView::FinishPageDrag(int count, const int* xs, const int* ys, bool& 
     case 1410:
       contentChanged = PlacePendingElement(x1, y1);
       return;
+    case 1742:
+      contentChanged = PlacePendingContent(x1 - x0, y1 - y0);
+      return;
     case 1740:
     case 1741:
       contentChanged = CutOrCopyRegion(left, top, right, bottom);
@@ -158,6 +161,24 @@ bool QelEditView::PlacePendingElement(int x, int y) {
   }
   SetMode(kTextEditing);
   return placed && mode != 1410;
+}
+
+bool QelEditView::PlacePendingContent(int dx, int dy) {
+  DocData* content = pendingContent.content;
+  DocData* page = document.GetOrAddPageGraphics(currentPage);
+  bool placed = false;
+  if (content != nullptr && page != nullptr) {
+    ClearError();
+    RecordUndo(1742);  // the whole document, as it was before the paste
+    placed = page->AppendCopyOf(*content, dx, dy, document.GetFontData());
+    if (!placed) {
+      if (!HasError()) SetErrorCode(ERR_NO_MEMORY);
+      static_cast<void>(ShowError());
+    }
+  }
+  pendingContent.Reset();
+  SetMode(kTextEditing);
+  return placed;
 }
 
 // --- the clipboard, the whole page

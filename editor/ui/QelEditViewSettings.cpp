@@ -200,9 +200,9 @@ void QelEditView::CmSpecialSettings() {
 
 void QelEditView::CmDocumentInfoSettings() {
   if (IsLocked()) return;
-  // The document-information dialog itself belongs to the file commands; ending the text
-  // editing first keeps the caret's text from changing under it.
+  // Ending the text editing first keeps the caret's text from changing under the dialog.
   EndTextEditing();
+  CmDocumentInfo();
 }
 
 void QelEditView::CmKeywords() {

@@ -302,7 +302,7 @@ void QelEditView::RefreshLayout() {
 void QelEditView::FinishByOpenMode() {
   if (openMode == kModePrintClose || openMode == kModePrintClose2) {
     PrintAndDispatch();
-    CloseView();
+    CloseWhenPrinted();
     return;
   }
   if (openMode == kModeClose) {

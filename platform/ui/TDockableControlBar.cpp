@@ -66,7 +66,26 @@ bool TDockableControlBar::PerformCreate() {
   bar->setMovable(true);
   bar->setIconSize(QSize(kTextButtonSide, kTextButtonSide));
   ImplOf(*this).Attach(bar, bar);
+  ApplyGadgetFont();
   return true;
+}
+
+void TDockableControlBar::SetGadgetFontSize(int points) {
+  fontPoints_ = points > 0 ? points : 0;
+  ApplyGadgetFont();
+}
+
+// The bar's children take its font, as the gadgets of a Windows bar draw in the bar's font.
+void TDockableControlBar::ApplyGadgetFont() {
+  QToolBar* bar = Bar(*this);
+  if (bar == nullptr) return;
+  if (fontPoints_ == 0) {
+    bar->setFont(QFont());  // inherits the frame's again
+    return;
+  }
+  QFont font = bar->font();
+  font.setPointSize(fontPoints_);
+  bar->setFont(font);
 }
 
 void TDockableControlBar::InsertButtonGadget(int commandId) {

@@ -41,6 +41,11 @@ class TDockableControlBar : public TWindow {
   /// The command ids of the buttons, in order (0 for separators and controls).
   std::vector<int> GetGadgetCommands() const;
 
+  /// The font of the gadgets' texts and of the controls put in later, in points; the
+  /// desktop's own size while 0.
+  void SetGadgetFontSize(int points);
+  int GetGadgetFontSize() const { return fontPoints_; }
+
   /// Hints on: while the mouse is over a button, the frame's status bar shows the text the
   /// source gives for its command id.
   void SetHintMode(bool on) { hints_ = on; }
@@ -55,7 +60,10 @@ class TDockableControlBar : public TWindow {
  private:
   void Clicked(int commandId);
 
+  void ApplyGadgetFont();
+
   bool hints_ = true;
+  int fontPoints_ = 0;
   std::function<std::string(int)> hintSource_;
 };
 

@@ -20,24 +20,77 @@ QToolBar* BarWidget(const TDockableControlBar& bar) {
   return qobject_cast<QToolBar*>(ImplOf(bar).widget);
 }
 
+// The edges and the frame's tool-bar areas they stand on.
+struct Edge {
+  DockLocation location;
+  Qt::ToolBarArea area;
+};
+constexpr Edge kEdges[] = {{DockLocation::Top, Qt::TopToolBarArea},
+                           {DockLocation::Bottom, Qt::BottomToolBarArea},
+                           {DockLocation::Left, Qt::LeftToolBarArea},
+                           {DockLocation::Right, Qt::RightToolBarArea}};
+
+DockLocation LocationOfArea(Qt::ToolBarArea area, DockLocation otherwise) {
+  for (const Edge& edge : kEdges)
+    if (edge.area == area) return edge.location;
+  return otherwise;
+}
+
 Qt::ToolBarArea AreaOf(DockLocation location) {
-  switch (location) {
-    case DockLocation::Top:
-      return Qt::TopToolBarArea;
-    case DockLocation::Bottom:
-      return Qt::BottomToolBarArea;
-    case DockLocation::Left:
-      return Qt::LeftToolBarArea;
-    case DockLocation::Right:
-      return Qt::RightToolBarArea;
-    case DockLocation::Floating:
-      break;
-  }
+  for (const Edge& edge : kEdges)
+    if (edge.location == location) return edge.area;
   return Qt::NoToolBarArea;
 }
 
 bool Horizontal(DockLocation location) {
   return location == DockLocation::Top || location == DockLocation::Bottom;
+}
+
+// A value from outside (a setting) may be any number; the harbour floats what is no edge.
+DockLocation Checked(DockLocation location) {
+  const int value = static_cast<int>(location);
+  return value >= static_cast<int>(DockLocation::Floating) &&
+                 value <= static_cast<int>(DockLocation::Right)
+             ? location
+             : DockLocation::Floating;
+}
+
+Rect RectOf(const QRect& rect) {
+  return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
+}
+
+// The top edge's rim: an empty line of its own above the bars, never moved by the user and
+// never listed among the bars.
+QString RimName() { return QStringLiteral("zvTopEdgeRim"); }
+
+QToolBar* FindRim(const QMainWindow& window) {
+  return window.findChild<QToolBar*>(RimName(), Qt::FindDirectChildrenOnly);
+}
+
+QToolBar* MakeRim(QMainWindow& window) {
+  auto* rim = new QToolBar(&window);
+  rim->setObjectName(RimName());
+  rim->setMovable(false);
+  rim->setFloatable(false);
+  rim->setFixedHeight(THarbor::kTopEdgeRim);
+  rim->setContextMenuPolicy(Qt::PreventContextMenu);
+  rim->toggleViewAction()->setVisible(false);
+  return rim;
+}
+
+// The rim stands on the first line of the top edge while the edge holds bars; they follow
+// from the next line on.
+void PlaceRim(QMainWindow& window, bool wanted) {
+  QToolBar* rim = FindRim(window);
+  if (rim != nullptr) window.removeToolBar(rim);
+  if (!wanted) {
+    delete rim;
+    return;
+  }
+  if (rim == nullptr) rim = MakeRim(window);
+  window.addToolBar(Qt::TopToolBarArea, rim);
+  rim->show();
+  window.addToolBarBreak(Qt::TopToolBarArea);
 }
 
 }  // namespace
@@ -56,9 +109,19 @@ const THarbor::Place* THarbor::Find(const TDockableControlBar& bar) const {
   return const_cast<THarbor*>(this)->Find(bar);
 }
 
+// The user may have dragged a bar to another edge or out of the frame since it was put.
+DockLocation THarbor::LocationNow(const Place& place) const {
+  const QMainWindow* window = MainWindow(frame_);
+  const QToolBar* widget = BarWidget(*place.bar);
+  if (window == nullptr || widget == nullptr) return place.location;
+  if (widget->isWindow()) return DockLocation::Floating;
+  return LocationOfArea(window->toolBarArea(widget), place.location);
+}
+
 bool THarbor::Insert(TDockableControlBar& bar, DockLocation location, Point point) {
   QMainWindow* window = MainWindow(frame_);
   if (window == nullptr || (!bar.IsWindow() && !bar.Create())) return false;
+  location = Checked(location);
   Remove(bar);
   places_.push_back({&bar, location, point});
   QToolBar* widget = BarWidget(bar);
@@ -70,25 +133,37 @@ bool THarbor::Insert(TDockableControlBar& bar, DockLocation location, Point poin
     widget->show();
     return true;
   }
+  // A bar that floated becomes a child of the frame again before its edge takes it.
+  if (widget->isWindow()) widget->setParent(window, Qt::Widget);
   Relayout(location);
+  return true;
+}
+
+bool THarbor::Layout(TDockableControlBar& bar, Size size) {
+  const Place* place = Find(bar);
+  QToolBar* widget = BarWidget(bar);
+  if (place == nullptr || widget == nullptr) return false;
+  if (LocationNow(*place) != DockLocation::Floating) return true;
+  widget->setOrientation(size.width >= size.height ? Qt::Horizontal : Qt::Vertical);
+  widget->resize(std::max(size.width, 1), std::max(size.height, 1));
   return true;
 }
 
 bool THarbor::Move(TDockableControlBar& bar, Point point) {
   Place* place = Find(bar);
   if (place == nullptr) return false;
-  return Insert(bar, place->location, point);
+  return Insert(bar, LocationNow(*place), point);
 }
 
 void THarbor::Remove(TDockableControlBar& bar) {
   Place* place = Find(bar);
   if (place == nullptr) return;
-  const DockLocation location = place->location;
+  const DockLocation location = LocationNow(*place);
   places_.erase(places_.begin() + (place - places_.data()));
   QToolBar* widget = BarWidget(bar);
   QMainWindow* window = MainWindow(frame_);
   if (widget != nullptr && window != nullptr) {
-    if (location != DockLocation::Floating) window->removeToolBar(widget);
+    window->removeToolBar(widget);  // also one the user floated: it stays in the frame's layout
     widget->hide();
   }
   if (location != DockLocation::Floating) Relayout(location);
@@ -98,6 +173,7 @@ void THarbor::Remove(TDockableControlBar& bar) {
 void THarbor::Relayout(DockLocation location) {
   QMainWindow* window = MainWindow(frame_);
   if (window == nullptr) return;
+  for (Place& place : places_) place.location = LocationNow(place);
   std::vector<Place> edge;
   for (const Place& place : places_)
     if (place.location == location) edge.push_back(place);
@@ -110,6 +186,7 @@ void THarbor::Relayout(DockLocation location) {
   });
   for (const Place& place : edge) window->removeToolBar(BarWidget(*place.bar));
   const Qt::ToolBarArea area = AreaOf(location);
+  if (location == DockLocation::Top) PlaceRim(*window, !edge.empty());
   for (std::size_t i = 0; i < edge.size(); ++i) {
     const bool newLine = i > 0 && (horizontal ? edge[i].point.y != edge[i - 1].point.y
                                               : edge[i].point.x != edge[i - 1].point.x);
@@ -124,22 +201,29 @@ bool THarbor::Contains(const TDockableControlBar& bar) const { return Find(bar) 
 
 DockLocation THarbor::GetLocation(const TDockableControlBar& bar) const {
   const Place* place = Find(bar);
-  return place != nullptr ? place->location : DockLocation::Floating;
+  return place != nullptr ? LocationNow(*place) : DockLocation::Floating;
 }
 
 Rect THarbor::GetBarRect(const TDockableControlBar& bar) const {
   const Place* place = Find(bar);
   const QToolBar* widget = BarWidget(bar);
   if (place == nullptr || widget == nullptr) return {};
-  const QRect own = widget->frameGeometry();
-  if (place->location == DockLocation::Floating)
-    return {own.left(), own.top(), own.left() + own.width(), own.top() + own.height()};
-  // The edge starts at the top-left of the union of its bars.
+  if (LocationNow(*place) != DockLocation::Floating) return RectOf(widget->geometry());
+  // Qt moves a window by its frame's corner and sizes it without the frame.
+  return RectOf(QRect(widget->frameGeometry().topLeft(), widget->size()));
+}
+
+Rect THarbor::GetEdgeRect(DockLocation location) const {
+  const QMainWindow* window = MainWindow(frame_);
+  if (window == nullptr || Checked(location) == DockLocation::Floating) return {};
   QRect edge;
-  for (const Place& other : places_)
-    if (other.location == place->location) edge |= BarWidget(*other.bar)->geometry();
-  const QRect at = widget->geometry().translated(-edge.topLeft());
-  return {at.left(), at.top(), at.left() + at.width(), at.top() + at.height()};
+  for (const Place& place : places_)
+    if (LocationNow(place) == location) edge |= BarWidget(*place.bar)->geometry();
+  if (edge.isNull()) return {};
+  if (location == DockLocation::Top) {
+    if (const QToolBar* rim = FindRim(*window)) edge |= rim->geometry();
+  }
+  return RectOf(edge);
 }
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include "docfile/QELFileData.h"
 #include "platform/ui/TCheckBox.h"
 #include "platform/ui/WindowMessages.h"
+#include "shell/ui/NoteFocus.h"
 
 namespace {
 
@@ -94,14 +95,7 @@ void QELManager::ConnectOperations() {
 
 // The edit's own focus handling stays; the dialog only notes which edit 瀏覽 fills.
 void QELManager::TrackBrowseTarget(int id, int target) {
-  platform::TWindow* edit = GetDlgItem(id);
-  if (edit == nullptr) return;
-  auto previous = edit->Responses.FindMessage(platform::WM_SETFOCUS);
-  edit->Responses.AddMessage(platform::WM_SETFOCUS,
-                             [this, target, previous](const platform::TMessage& message) {
-                               browseTarget_ = target;
-                               return previous ? previous(message) : platform::TResult{0};
-                             });
+  NoteFocus(GetDlgItem(id), [this, target] { browseTarget_ = target; });
 }
 
 void QELManager::SetupWindow() {

@@ -1,52 +1,228 @@
 // The application's start-up, its frame and status bar, idle work and closing.
 #include "shell/ui/QelApp.h"
 
+#include <cstdio>
+
+#include "base/Settings.h"
+#include "base/ui/Prompts.h"
+#include "docfile/ui/BakDataWindow.h"
+#include "platform/ui/MessageLoop.h"
+#include "platform/ui/PostedMessage.h"
+#include "platform/ui/TMenu.h"
 #include "platform/ui/TStatusBar.h"
+#include "platform/ui/WindowMessages.h"
+#include "render/PrintJobManager.h"
+#include "shell/RunContext.h"
+#include "shell/ui/QelMDIChild.h"
 #include "shell/ui/QelMDIClient.h"
 #include "shell/ui/QelMainFrame.h"
+#include "shell/ui/StartLoaders.h"
+#include "users/OnlinePresence.h"
 
 namespace {
+
 QelApp* current = nullptr;
+
+constexpr int kFrameIcon = 20501;
+constexpr int kShowMinimisedInactive = 7;
+constexpr int kTemplateType = 10;
+// The four text fields of the status bar, in characters; they are fields 0, 1, 3 and 4.
+constexpr int kFieldWidths[] = {6, 4, 6, 4};
+// The field that shows the print queue.
+constexpr int kQueueField = 3;
+
+// The item of `command` anywhere in the menu, its text cut at the tab.
+bool FindMenuText(const platform::TMenu& menu, int command, std::string& text) {
+  for (int pos = 0; pos < menu.GetMenuItemCount(); ++pos) {
+    if (const platform::TMenu* popup = menu.GetSubMenu(pos)) {
+      if (FindMenuText(*popup, command, text)) return true;
+    } else if (menu.GetMenuItemID(pos) == command) {
+      text = menu.GetMenuString(pos);
+      text = text.substr(0, text.find('\t'));
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
-QelApp::QelApp() { current = this; }
+QelApp::QelApp() {
+  current = this;
+  std::int16_t index = 0;
+  if (!GetSettingInt("ZVQEL", "SymbolIndex", index)) index = 0;
+  SelectSymbolSet(index, +1);
+  recent_.Load();
+  previousHost_ = EditorHost::Install(this);
+}
 
 QelApp::~QelApp() {
+  EditorHost::Install(previousHost_);
+  if (frame_ != nullptr) {
+    frame_->Destroy();
+    delete frame_;
+  }
   if (current == this) current = nullptr;
 }
 
 QelApp* QelApp::Current() { return current; }
 
-bool QelApp::InitMainWindow(int /*showState*/) { return false; }
+bool QelApp::InitMainWindow(int showState) {
+  RunContext& run = CurrentRun();
+  client_ = new QelMDIClient(*this);
+  client_->SetDocumentDirectory(run.UserDocumentDirectory.c_str());
+  client_->SetTableDirectory(run.UserTableDirectory.c_str());
+  auto* frame = new QelMainFrame(*this, ProductCaption, 0, *client_);
+  frame_ = frame;
+  frame->SetIcon(kFrameIcon);
+  auto bar = std::make_unique<platform::TStatusBar>();
+  for (int width : kFieldWidths) bar->InsertTextGadget(width);
+  frame->InsertStatusBar(std::move(bar));
+  frame->SetMenuHook([this](platform::TMenu& menu) { PreProcessMenu(menu); });
+  SetupResponseTable();
+  // Every start shows the frame maximised but the minimised one that stays inactive.
+  if (showState != 0 && showState != kShowMinimisedInactive) {
+    frame->Attr.Style |= platform::WS_MAXIMIZE;
+  }
+  if (!frame->Create()) return false;
+  SetFrameMenu(0);
+  if (showState == kShowMinimisedInactive) {
+    frame->Show(platform::SW_MINIMIZE);
+  } else if (showState != 0) {
+    frame->Show(platform::SW_SHOWMAXIMIZED);
+  }
+  BakDataWindow::Register(frame, kCmFieldHistoryRestore, kCmFieldHistorySecond);
+  return true;
+}
 
 platform::TStatusBar* QelApp::GetStatusBar() const {
   return frame_ != nullptr ? frame_->GetStatusBar() : nullptr;
 }
 
-int QelApp::SetFrameMenu(int /*kind*/) { return 0; }
+int QelApp::SetFrameMenu(int kind) {
+  static constexpr int kMenus[] = {20100, 20110, 20120};
+  if (frame_ == nullptr || kind < 0 || kind > 2) return 0;
+  // A menu not registered (the form editor's, until it comes) changes nothing.
+  (void)frame_->AssignMenu(kMenus[kind]);
+  if (!barsBuilt_) {
+    barsBuilt_ = true;
+    BuildControlBars(0);
+  }
+  return 0;
+}
 
 void QelApp::SetFrameMenu(int kind, int /*menuId*/) { SetFrameMenu(kind); }
 
-void QelApp::SetStatusText(int /*field*/, const char* /*text*/) {}
+void QelApp::SetStatusText(int field, const char* text) {
+  platform::TStatusBar* bar = GetStatusBar();
+  if (bar == nullptr) return;
+  const char* shown = text != nullptr ? text : "";
+  if (field == 2) {
+    bar->SetText(shown);
+    return;
+  }
+  static constexpr int kGadgetOfField[] = {0, 1, -1, 2, 3};
+  if (field < 0 || field > 4 || kGadgetOfField[field] < 0) return;
+  if (kGadgetOfField[field] < bar->GetGadgetCount()) {
+    bar->SetGadgetText(kGadgetOfField[field], shown);
+  }
+}
 
-bool QelApp::UpdatePrintQueueStatus() { return false; }
+bool QelApp::UpdatePrintQueueStatus() {
+  int percent = 0;
+  const long jobs = PrintQueue().Step(percent);
+  if (jobs != lastJobCount_ || percent != lastPercentage_) {
+    lastJobCount_ = jobs;
+    lastPercentage_ = percent;
+    char text[40];
+    std::snprintf(text, sizeof text, "%ld (%d%%)", jobs, percent);
+    SetStatusText(kQueueField, text);
+  }
+  return jobs > 0;
+}
 
-bool QelApp::IdleAction(long /*idleCount*/) { return false; }
+bool QelApp::IdleAction(long idleCount) {
+  auto* frame = static_cast<QelMainFrame*>(frame_);
+  const bool more = frame != nullptr && frame->IdleWindows(idleCount);
+  if (!idleWork_) return more;
+  if (UpdatePrintQueueStatus()) return true;
+  if (CurrentRun().CloseRequested && !closed_) {
+    // The outside caller's last window has gone: the run ends with 1, but only after the
+    // steps every close takes (the online mark, the recent files, the bars).
+    RunClosingSteps();
+    platform::QuitMessageLoop(1);
+  }
+  return more;
+}
 
-bool QelApp::CanClose() { return true; }
+bool QelApp::CanClose() {
+  auto* frame = static_cast<QelMainFrame*>(frame_);
+  if (frame != nullptr && !frame->CanCloseWindows()) return false;
+  const long jobs = PrintQueue().Count();
+  if (jobs > 0) {
+    char text[200];
+    std::snprintf(text, sizeof text, "列印緩衝區中還有%ld頁文件尚未印完，\n是否確定要結束程式？",
+                  jobs);
+    if (!AskOkCancel(frame_, text, false)) return false;
+  }
+  PrintQueue().Clear();
+  RunClosingSteps();
+  return true;
+}
 
-void QelApp::ForceExit() {}
+void QelApp::RunClosingSteps() {
+  if (closed_) return;
+  closed_ = true;
+  helpUsed_ = false;
+  BakDataWindow::Register(nullptr, -1, -1);
+  ReleaseDefaultDictionary();
+  const RunContext& run = CurrentRun();
+  if (run.info.UserIndex >= 0 && !run.info.SystemPath.empty()) {
+    (void)ClearUserOnline(run.info.SystemPath.c_str(), run.info.UserIndex);
+  }
+  (void)recent_.Save();
+  SaveControlBarLayout();
+}
+
+void QelApp::ForceExit() { CmExit(); }
 
 void QelApp::SelectSymbolSet(int index, int step) { symbols_.Select(index, step); }
 
-bool QelApp::GetMenuText(int /*commandId*/, std::string& /*text*/) const { return false; }
+bool QelApp::GetMenuText(int commandId, std::string& text) const {
+  if (frame_ == nullptr || frame_->GetMenu() == nullptr) return false;
+  return FindMenuText(*frame_->GetMenu(), commandId, text);
+}
 
 void QelApp::NoteUserInput() {
   if (client_ != nullptr) client_->NoteUserInput();
 }
 
-const SignatureSettings* QelApp::GetSignature() const { return nullptr; }
+const SignatureSettings* QelApp::GetSignature() const { return SignedInSignature(); }
 
-void QelApp::SetChildCaption(platform::TWindow& /*view*/, const char* /*caption*/) {}
+QelMDIChild* QelApp::ChildOfView(const platform::TWindow& view) const {
+  if (client_ == nullptr) return nullptr;
+  for (platform::TMDIChild* child : client_->GetMDIChildren()) {
+    auto* ours = dynamic_cast<QelMDIChild*>(child);
+    if (ours != nullptr && &ours->GetView() == &view) return ours;
+  }
+  return nullptr;
+}
 
-void QelApp::CloseView(platform::TWindow& /*view*/) {}
+void QelApp::SetChildCaption(platform::TWindow& view, const char* caption) {
+  // While the child is being made its opener gives it the caption afterwards.
+  if (QelMDIChild* child = ChildOfView(view)) child->SetCaption(caption);
+}
+
+void QelApp::RememberSaveDirectory(int type, const char* directory) {
+  if (client_ == nullptr) return;
+  if (type == 0) client_->SetDocumentDirectory(directory);
+  if (type == kTemplateType) client_->SetTableDirectory(directory);
+}
+
+void QelApp::CloseView(platform::TWindow& view) {
+  if (QelMDIChild* child = ChildOfView(view)) {
+    platform::PostMessage(*child, platform::WM_CLOSE);
+  } else {
+    closeAfterCreate_ = &view;
+  }
+}

@@ -21,6 +21,8 @@ class TStatusBar;
 class TWindow;
 }  // namespace platform
 
+class MessageWindow;
+class QRNFileData;
 class QelMDIChild;
 class QelMDIClient;
 
@@ -74,6 +76,15 @@ class QelApp : public EditorHost {
   const SignatureSettings* GetSignature() const override;
   void SetChildCaption(platform::TWindow& view, const char* caption) override;
   void CloseView(platform::TWindow& view) override;
+  /// A document's (type 0) or template's (type 10) directory chosen by Save As is the one
+  /// the file dialogs start in next.
+  void RememberSaveDirectory(int type, const char* directory) override;
+
+  // --- help (QelAppHelp.cpp) ---
+  /// Shows a help file, a help file of the old kind as the page of its name beside it.
+  bool ShowHelpFile(const char* file);
+  bool ShowWebPage(const char* address);
+  bool WasHelpUsed() const { return helpUsed_; }
 
   // --- commands (QelAppCommands.cpp) ---
   /// Fills the frame's response table: the application's commands and enablers, then the
@@ -82,6 +93,9 @@ class QelApp : public EditorHost {
   /// The closing steps that end every run: help, floating windows, dictionary, online mark,
   /// recent files, bar layout.
   void RunClosingSteps();
+  /// The shell file types of .qel, .nod and .qrn, opened by this program.
+  static void RegisterShellFileTypes();
+  static void UnregisterShellFileTypes();
 
  private:
   void CmExit();
@@ -92,6 +106,24 @@ class QelApp : public EditorHost {
   void CmInterpellationSample();
   void CmAbout();
   void CmOpenRecentFile(int index);
+  /// A viewer for the extension's files started on the argument; false (shown) when none.
+  bool RunViewer(const char* extension, const char* argument);
+  void FindUserCommands();
+  void FindEnablers();
+  void CmChangeUser();
+  void CmUserSettings();
+  void CmSystemInfo();
+  void CmUninstall();
+  void CmTemplateUpdate();
+  void CmConvertDosForms();
+  /// One old form converted (its title shown meanwhile); false, shown, when it failed.
+  bool ConvertDosForm(const std::string& path, QRNFileData& form);
+  void CmDocumentNatures();
+  /// Copies the user database into a directory asked with `question`: 1 copied, 0 cancelled,
+  /// -1 failed (shown).
+  int BackupUserDatabase(const char* question);
+  /// The client's remembered directories become the user's.
+  void TakeUserDirectories();
 
  public:
   // --- MDI (QelAppMdi.cpp) ---
@@ -108,6 +140,16 @@ class QelApp : public EditorHost {
   void OpenTableWindow(int type, const char* path, const char* title, int outFormat,
                        const char* outFile) override;
 
+ private:
+  /// The child with the caption: brought to the top, or "目前已有同類形之交換檔在編輯中" when
+  /// not `bringToTop`; false when none is open.
+  bool BringExistingWindow(const std::string& caption, bool bringToTop);
+  /// The view in a new child, maximised when the active one is or there is none.
+  bool ShowInChild(platform::TWindow& view, int icon);
+  /// The child that holds the view; null while it is being made.
+  QelMDIChild* ChildOfView(const platform::TWindow& view) const;
+
+ public:
   // --- Control bars (QelAppControlBars.cpp) ---
   /// Builds the control bars: 0 all of them, 1 the symbols only.
   void BuildControlBars(int how);
@@ -153,10 +195,23 @@ class QelApp : public EditorHost {
   // --- end of File managers ---
 
  private:
+  // The floating windows' commands.
+  static constexpr int kCmPhrasePick = 2300;
+  static constexpr int kCmFieldHistoryRestore = 2301;
+  static constexpr int kCmFieldHistorySecond = 2302;
+  static constexpr int kCmSwitchDictionary = 1560;
+  static constexpr int kCmSymbolPick = 2310;
+
+  EditorHost* previousHost_ = nullptr;
   platform::TDecoratedMDIFrame* frame_ = nullptr;
   QelMDIClient* client_ = nullptr;
   bool idleWork_ = true;
   bool helpUsed_ = false;
+  bool closed_ = false;  ///< the closing steps ran
+  /// A view that asked to close while its child was being made.
+  const platform::TWindow* closeAfterCreate_ = nullptr;
+  /// The message window of the DOS form conversion while it runs.
+  MessageWindow* conversionWindow_ = nullptr;
   bool barsBuilt_ = false;
   long lastJobCount_ = -1;
   int lastPercentage_ = 0;

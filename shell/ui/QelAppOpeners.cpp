@@ -1,8 +1,214 @@
 // The window openers: document and form windows in the main frame's client.
 #include "shell/ui/QelApp.h"
 
-void QelApp::OpenDocumentWindow(int /*type*/, const char* /*path*/, const char* /*title*/,
-                                int /*outFormat*/, const char* /*outFile*/) {}
+#include <string>
+#include <vector>
 
-void QelApp::OpenTableWindow(int /*type*/, const char* /*path*/, const char* /*title*/,
-                             int /*outFormat*/, const char* /*outFile*/) {}
+#include "base/DocTitle.h"
+#include "base/Error.h"
+#include "base/PathName.h"
+#include "dispatch/Odma.h"
+#include "editor/DocumentCaption.h"
+#include "editor/EditViewRequest.h"
+#include "editor/ui/QelEditView.h"
+#include "platform/ui/PostedMessage.h"
+#include "platform/ui/WindowMessages.h"
+#include "shell/MakeFailureListNames.h"
+#include "shell/RunContext.h"
+#include "shell/ui/FormStandInView.h"
+#include "shell/ui/QelMDIChild.h"
+#include "shell/ui/QelMDIClient.h"
+
+namespace {
+
+constexpr int kTemplateType = 10;
+constexpr int kFailureListType = 13;
+constexpr int kDocumentIcon = 20503;
+constexpr int kFormIcon = 20502;
+constexpr std::size_t kPathBytes = 255;
+constexpr std::size_t kNameBytes = 79;
+
+bool EndsWithNoCase(const std::string& text, const char* ending) {
+  const std::string end = ending;
+  if (text.size() < end.size()) return false;
+  for (std::size_t i = 0; i < end.size(); ++i) {
+    char c = text[text.size() - end.size() + i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != end[i]) return false;
+  }
+  return true;
+}
+
+// The path with `extension` when its name has none.
+std::string WithDefaultExtension(const std::string& path, const char* extension) {
+  if (path.empty()) return path;
+  char name[PathSize];
+  std::snprintf(name, sizeof name, "%s", path.substr(0, kPathBytes).c_str());
+  FilenameAppendix(name, extension);
+  return name;
+}
+
+EditViewRequest MakeRequest(int type, const std::string& path, const std::string& name,
+                            int outFormat, const std::string& outFile, int mode, int newKind,
+                            const std::string& initialData) {
+  const RunContext& run = CurrentRun();
+  const StaticInfo& info = run.info;
+  EditViewRequest request;
+  request.systemDirectory = info.SystemPath;
+  request.userIndex = info.UserIndex;
+  request.agencyName = info.LtdName;
+  request.agencyCode = info.LtdId;
+  request.agencyAddress = info.LtdAddress;
+  request.userId = info.OutsideUnitId;
+  request.userUnit = info.UserUnit;
+  request.userName = info.UserName;
+  request.userCode = info.UserId;
+  request.dateText = info.UserDate;
+  request.documentDirectories = run.UserDocumentDirectory;
+  request.backupDirectories = info.BackupDirectory;
+  request.paperDirectories = run.UserTableDirectory;
+  request.dictionaryDirectory = info.DictionaryDirectory;
+  request.dictionaryName = info.DictionaryName;
+  request.typingRoomDirectories = info.TypingRoomDirectory;
+  request.openFileType = type;
+  request.sourcePath = path;
+  request.internalName = name;
+  request.paperListPath = info.UsePaper;
+  request.saveBackType = outFormat;
+  request.documentPath = outFile;
+  request.openMode = mode;
+  request.documentTypeName = info.DocName;
+  request.parameterFilePath = info.ParameterFile;
+  request.extraTextFile = initialData;
+  request.exchangeConversion = info.SgmlText;
+  request.mergeWithExisting = info.Preload;
+  request.newDocumentKind = newKind;
+  request.noSaveRequest = run.NoSaveRequest;
+  return request;
+}
+
+// The outside caller's requests that the view takes after its window is made.
+void PassRequest(QelEditView& view, int mode) {
+  const RunContext& run = CurrentRun();
+  const StaticInfo& info = run.info;
+  std::vector<std::string> lines;
+  for (std::int32_t i = 0; i < const_cast<StringList&>(info.SignImages).GetCount(); ++i) {
+    lines.emplace_back(const_cast<StringList&>(info.SignImages).GetAt(i));
+  }
+  const bool printRun = mode == 8 || mode == 5 || mode == 9 || mode == 4;
+  if (run.OutsideCaller && printRun && !info.ParameterFile.empty()) {
+    view.SetPrintOptions(info.CopyNo, info.StartPage, info.EndPage, info.PageIndex, info.PageType,
+                         info.PrintDocName, info.PrintDocSno, info.PrintProcess,
+                         info.PrintTable ? 1 : 0, 1);
+    view.SetPrintOutput(info.PrintOutputType, info.PrintFileType, info.PrintFileName.c_str(),
+                        info.ImageDpi);
+    view.SetOutsideCaller(mode, true, info.ParameterFile.c_str(), info.ImageDpi, info.SignImageNo,
+                          lines);
+  } else if (!lines.empty()) {
+    view.SetOutsideOptions(info.ImageDpi, info.SignImageNo, lines);
+  }
+  if (run.OutsideCaller) {
+    view.SetDefaultFieldRequest(info.DefFrame.c_str(), info.DefFrameData.c_str());
+    view.SetFieldText("內定文案卷檔名", info.QelName.c_str());
+    view.SetFieldText("內定文案卷檔名二", info.DocSno.c_str());
+    view.SetDirectories(info.TxtXmlTab.c_str(), info.TopPaperString.c_str());
+  }
+  const char* words[StaticInfo::kIssueWords];
+  for (int i = 0; i < StaticInfo::kIssueWords; ++i) words[i] = info.IssueWords[i].c_str();
+  view.SetIssueWords(words);
+  view.SetupNewDocument();
+  view.SetExternalReference(IsOdmaActive(), nullptr, false);
+}
+
+}  // namespace
+
+bool QelApp::BringExistingWindow(const std::string& caption, bool bringToTop) {
+  QelMDIChild* child = FindMDIChildByTitle(client_, caption.c_str());
+  if (child == nullptr) return false;
+  if (bringToTop) {
+    child->BringWindowToTop();
+  } else {
+    WarningBox("目前已有同類形之交換檔在編輯中，\n請先關閉該編輯視窗");
+  }
+  return true;
+}
+
+bool QelApp::ShowInChild(platform::TWindow& view, int icon) {
+  QelMDIChild* active = GetActiveChild();
+  auto* child = new QelMDIChild(*client_, view);
+  if (active == nullptr || active->IsZoomed()) child->Attr.Style |= platform::WS_MAXIMIZE;
+  child->SetIcon(icon);
+  closeAfterCreate_ = nullptr;
+  if (!child->Create()) return false;
+  child->SetCaption(view.GetWindowText().c_str());
+  // A view that gave up while its window was made closes once the child stands.
+  if (closeAfterCreate_ == &view) platform::PostMessage(*child, platform::WM_CLOSE);
+  closeAfterCreate_ = nullptr;
+  return true;
+}
+
+void QelApp::OpenDocumentWindow(int type, const char* path, const char* title, int outFormat,
+                                const char* outFile) {
+  if (client_ == nullptr) return;
+  std::string documentPath = EditViewRequest::Text(path).substr(0, kPathBytes);
+  std::string initialData;
+  std::string output = EditViewRequest::Text(outFile);
+  // A .doc goes through the word-processor import; any other file of this type is an
+  // exchange-failure list, opened into the document of the same name.
+  if (type == kFailureListType && !EndsWithNoCase(documentPath, ".doc")) {
+    std::string list;
+    (void)MakeFailureListNames(documentPath.c_str(), documentPath, list);
+    initialData = list;
+    type = 0;
+  }
+  if (type == 0) documentPath = WithDefaultExtension(documentPath, "qel");
+  if (type == kTemplateType) documentPath = WithDefaultExtension(documentPath, "nod");
+  if (outFormat == 0) output = WithDefaultExtension(output, "qel");
+  if (outFormat == kTemplateType) output = WithDefaultExtension(output, "nod");
+  const bool givenAsDocument = type == 0 || type == kTemplateType;
+  std::string name = givenAsDocument && initialData.empty() ? EditViewRequest::Text(title)
+                                                            : PathFileName(documentPath);
+  name = name.substr(0, kNameBytes);
+  int newKind = 0;
+  if (documentPath.empty() && type < 0) {
+    newKind = -type;
+    type = 0;
+    outFormat = 0;
+  }
+  if (!documentPath.empty()) {
+    // The view names a document file by the title stored in it, else by the file's name.
+    char stored[DocumentTitleSize] = {};
+    if (type == 0 || type == kTemplateType) (void)ReadDocumentTitle(documentPath.c_str(), stored);
+    CaptionSource source;
+    source.isTemplate = type == kTemplateType;
+    source.path = documentPath;
+    source.name = type == 0 || type == kTemplateType ? std::string_view(stored) : name;
+    NewDocumentCounter unused;
+    for (bool attachments : {false, true}) {
+      source.hasAttachments = attachments;
+      if (BringExistingWindow(BuildDocumentCaption(source, unused).caption,
+                              type == 0 || type == kTemplateType)) {
+        return;
+      }
+    }
+  }
+  const int mode = CurrentRun().UserRights;
+  auto* view = new QelEditView(client_, MakeRequest(type, documentPath, name, outFormat, output,
+                                                    mode, newKind, initialData));
+  if (!ShowInChild(*view, kDocumentIcon)) return;
+  PassRequest(*view, mode);
+}
+
+void QelApp::OpenTableWindow(int type, const char* path, const char* title, int /*outFormat*/,
+                             const char* outFile) {
+  if (client_ == nullptr) return;
+  const std::string given = EditViewRequest::Text(title);
+  // A form whose title begins with '0' opens again, whatever is open.
+  if (path != nullptr && *path != '\0' && !given.starts_with('0') &&
+      BringExistingWindow(FormCaption(title, outFile), true)) {
+    return;
+  }
+  (void)type;
+  auto* view = new FormStandInView(client_, path, title, outFile);
+  (void)ShowInChild(*view, kFormIcon);
+}

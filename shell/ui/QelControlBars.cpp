@@ -26,6 +26,9 @@ constexpr int kSymbolGap = 6;
 constexpr const char* kSizes[] = {"6",  "8",  "10", "12", "14", "16", "20", "24", "28", "32",
                                   "36", "40", "48", "56", "64", "72", "80", "88", "92"};
 constexpr int kSizeChosen = 5;
+// Every bar's window id, and the size of its gadgets' font.
+constexpr int kBarWindowId = 32041;
+constexpr int kGadgetFontPoints = 10;
 
 BarScreen Screen() {
   const platform::Size size = platform::ScreenSize();
@@ -35,12 +38,13 @@ BarScreen Screen() {
 // The boxes' drop-down lists: 250/16 of the system font's line.
 int ListHeight() { return 250 * GetSystemFontHeight() / 16; }
 
-// A location the settings hold that is none of the harbour's floats, as the ordering of the
-// bars treats it.
+// The harbour floats a location the settings hold that is none of its edges, as the
+// ordering of the bars treats it.
 platform::DockLocation LocationOf(std::int32_t stored) {
-  return stored >= BAR_FLOATING && stored <= BAR_RIGHT ? static_cast<platform::DockLocation>(stored)
-                                                       : platform::DockLocation::Floating;
+  return static_cast<platform::DockLocation>(stored);
 }
+
+platform::Size SizeOf(const BarPosition& position) { return {position.width, position.height}; }
 
 bool IsEnabled(const char* enable, int bar) {
   return static_cast<int>(std::strlen(enable)) > bar && enable[bar] == '1';
@@ -88,7 +92,7 @@ bool QelControlBars::Build(bool symbolsOnly, const SymbolSet& symbols) {
   char enable[kControlBars + 1];
   LoadIconBarEnable(enable);
   for (int n = 0; n < count; ++n) {
-    if (!BuildBar(order[n], IsEnabled(enable, order[n]), symbols)) return false;
+    if (!BuildBar(order[n], IsEnabled(enable, order[n]), symbols, symbolsOnly)) return false;
   }
   if (symbolsOnly) return true;
   // Docked bars settle against each other: place them, read where they came out, pack that,
@@ -101,30 +105,35 @@ bool QelControlBars::Build(bool symbolsOnly, const SymbolSet& symbols) {
   return true;
 }
 
-bool QelControlBars::BuildBar(int bar, bool enabled, const SymbolSet& symbols) {
+// Relabelling the symbols leaves the bar's layout alone.
+bool QelControlBars::BuildBar(int bar, bool enabled, const SymbolSet& symbols, bool symbolsOnly) {
   if (!enabled) {
     FreeBar(bar);
     return true;
   }
+  BarPosition position;
+  LoadBarPosition(bar, position, Screen());
   if (bars_[bar] != nullptr && !harbor_->Contains(*bars_[bar])) FreeBar(bar);
-  if (bars_[bar] == nullptr && !MakeBar(bar)) return false;
+  if (bars_[bar] == nullptr && !MakeBar(bar, position)) return false;
   platform::TDockableControlBar& made = *bars_[bar];
   made.SetHintMode(false);
   if (bar != kSymbolBar) ClearGadgets(bar);
   made.Invalidate();
   if (bar == kSymbolBar) {
     BuildSymbols(made, symbols);
-    return true;
+    if (symbolsOnly) return true;
+  } else {
+    BuildButtons(made, bar);
   }
-  BuildButtons(made, bar);
-  made.SetHintMode(true);
+  static_cast<void>(harbor_->Layout(made, SizeOf(position)));
+  made.SetHintMode(bar != kSymbolBar);
   return true;
 }
 
-bool QelControlBars::MakeBar(int bar) {
-  BarPosition position;
-  LoadBarPosition(bar, position, Screen());
+bool QelControlBars::MakeBar(int bar, const BarPosition& position) {
   auto* made = new platform::TDockableControlBar(&frame_, GetBarCaption(bar));
+  made->Attr.Id = kBarWindowId;
+  made->SetGadgetFontSize(kGadgetFontPoints);
   if (!harbor_->Insert(*made, LocationOf(position.location), {position.x, position.y})) {
     delete made;
     return false;
@@ -270,9 +279,25 @@ void QelControlBars::PlaceBars(const int* order) {
     if (bar == nullptr) continue;
     BarPosition position;
     LoadBarPosition(order[n], position, Screen());
-    if (LocationOf(position.location) != platform::DockLocation::Floating)
+    if (harbor_->GetLocation(*bar) != platform::DockLocation::Floating)
       static_cast<void>(harbor_->Move(*bar, {position.x, position.y}));
+    static_cast<void>(harbor_->Layout(*bar, SizeOf(position)));
   }
+}
+
+// A docked bar's place within its edge, the top edge's counted below its rim; a floating
+// bar's on the screen.
+BarPosition QelControlBars::PositionOf(const platform::TDockableControlBar& bar) const {
+  const platform::DockLocation location = harbor_->GetLocation(bar);
+  const platform::Rect rect = harbor_->GetBarRect(bar);
+  BarPosition position{static_cast<std::int32_t>(location), rect.left, rect.top,
+                       rect.right - rect.left, rect.bottom - rect.top};
+  if (location == platform::DockLocation::Floating) return position;
+  const platform::Rect edge = harbor_->GetEdgeRect(location);
+  position.x -= edge.left;
+  position.y -=
+      edge.top + (location == platform::DockLocation::Top ? platform::THarbor::kTopEdgeRim : 0);
+  return position;
 }
 
 // A bar that exists outside the harbour is stored as disabled.
@@ -283,10 +308,7 @@ void QelControlBars::SaveLayout(int symbolIndex) {
     const platform::TDockableControlBar* made = bars_[bar];
     if (made == nullptr || !harbor_->Contains(*made)) continue;
     enable[bar] = '1';
-    const platform::Rect rect = harbor_->GetBarRect(*made);
-    const BarPosition position{static_cast<std::int32_t>(harbor_->GetLocation(*made)), rect.left,
-                               rect.top, rect.right - rect.left, rect.bottom - rect.top};
-    saved = SaveBarPosition(bar, position) && saved;
+    saved = SaveBarPosition(bar, PositionOf(*made)) && saved;
   }
   saved = SaveIconBarEnable(enable) && saved;
   static_cast<void>(saved);

@@ -59,8 +59,8 @@ class QelControlBars {
   const ControlGadget* SymbolGadget(int n) const;
 
  private:
-  bool BuildBar(int bar, bool enabled, const SymbolSet& symbols);
-  bool MakeBar(int bar);
+  bool BuildBar(int bar, bool enabled, const SymbolSet& symbols, bool symbolsOnly);
+  bool MakeBar(int bar, const BarPosition& position);
   void FreeBar(int bar);
   void ClearGadgets(int bar);
   void PassOnCommands(platform::TDockableControlBar& bar, int index);
@@ -71,6 +71,7 @@ class QelControlBars {
   TComboBoxAsGadget* AddFontBox(platform::TDockableControlBar& bar, int id);
   TComboBoxAsGadget* AddSizeBox(platform::TDockableControlBar& bar);
   void PlaceBars(const int* order);
+  BarPosition PositionOf(const platform::TDockableControlBar& bar) const;
 
   platform::TDecoratedMDIFrame& frame_;
   std::unique_ptr<platform::THarbor> harbor_;

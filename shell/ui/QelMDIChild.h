@@ -13,6 +13,7 @@ class QelMDIChild : public platform::TMDIChild {
   QelMDIChild(QelMDIClient& client, platform::TWindow& view);
 
   platform::TWindow& GetView() const { return view_; }
+  void SetupWindow() override;
   bool CanClose() override;
   /// The view becomes the active one (its Activated).
   void ActivateView();

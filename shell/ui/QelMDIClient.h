@@ -46,6 +46,11 @@ class QelMDIClient : public platform::TMDIClient, private ClientTimerHost {
 
   void SetupResponseTable();
   void CmFileClose();
+  /// The kind pick list "文件種類"; false when cancelled.
+  bool PickKind(bool isNew, int& index);
+  /// The file dialog for the picked kind (`index` becomes the kind finally chosen there);
+  /// false when cancelled or the file is missing (shown). Remembers the directory.
+  bool ChooseFile(int& index, std::string& path, std::string& title);
 
   QelApp& app_;
   ClientTimer timer_;

@@ -5,6 +5,7 @@
 #include "content/DocData.h"
 #include "content/Table.h"
 #include "content/TableList.h"
+#include "editor/ui/tests/AreaMouseEvent.h"
 #include "editor/ui/tests/EditViewFixture.h"
 #include "platform/ui/tests/UiTestSupport.h"
 
@@ -17,13 +18,7 @@ class MouseDriveTest : public EditViewTest {
     AtPixel(type, view->ToDeviceX(x), view->ToDeviceY(y), button, buttons);
   }
   void AtPixel(QEvent::Type type, int x, int y, Qt::MouseButton button, Qt::MouseButtons buttons) {
-    int ax, ay, w, h;
-    view->GetClientArea(ax, ay, w, h);
-    QWidget* client = platform::test::ClientWidget(*view);
-    const QPoint at(ax + x, ay + y);
-    QMouseEvent event(type, QPointF(at), QPointF(client->mapToGlobal(at)), button, buttons,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(client, &event);
+    SendAreaMouse(*view, type, x, y, button, buttons);
   }
   void Press(int x, int y) {
     Mouse(QEvent::MouseButtonPress, x, y, Qt::LeftButton, Qt::LeftButton);
@@ -32,6 +27,8 @@ class MouseDriveTest : public EditViewTest {
     Mouse(QEvent::MouseButtonRelease, x, y, Qt::LeftButton, Qt::NoButton);
   }
   void Move(int x, int y) { Mouse(QEvent::MouseMove, x, y, Qt::NoButton, Qt::LeftButton); }
+  /// The pointer passing over the page with no button held.
+  void Hover(int x, int y) { Mouse(QEvent::MouseMove, x, y, Qt::NoButton, Qt::NoButton); }
   /// Press, a move half way and one to the end, release.
   void DragFromTo(int x0, int y0, int x1, int y1) {
     Press(x0, y0);

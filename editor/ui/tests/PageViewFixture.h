@@ -11,6 +11,7 @@
 
 #include "editor/ui/PrintWindow.h"
 #include "editor/ui/Puller.h"
+#include "editor/ui/tests/AreaMouseEvent.h"
 #include "platform/Clock.h"
 #include "platform/ui/BackingStore.h"
 #include "platform/ui/MessageLoop.h"
@@ -113,13 +114,7 @@ class PageViewTest : public platform::test::UiTest {
 
   /// A mouse event at a point of the page area.
   void Mouse(QEvent::Type type, int x, int y, Qt::MouseButton button, Qt::MouseButtons buttons) {
-    int ax, ay, w, h;
-    view->GetClientArea(ax, ay, w, h);
-    QWidget* client = platform::test::ClientWidget(*view);
-    const QPoint at(ax + x, ay + y);
-    QMouseEvent event(type, QPointF(at), QPointF(client->mapToGlobal(at)), button, buttons,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(client, &event);
+    SendAreaMouse(*view, type, x, y, button, buttons);
   }
   void MoveMouse(int x, int y, bool pressed = false) {
     Mouse(QEvent::MouseMove, x, y, Qt::NoButton, pressed ? Qt::LeftButton : Qt::NoButton);

@@ -20,6 +20,7 @@
 #include "content/TableList.h"
 #include "docfile/LinkTextStream.h"
 #include "editor/ui/tests/EditViewFixture.h"
+#include "platform/ui/TCommandEnabler.h"
 #include "platform/ui/tests/KeyEventSupport.h"
 #include "testsupport/base/ClipboardTestSupport.h"
 #include "testsupport/ui/DialogTestSupport.h"
@@ -319,11 +320,21 @@ TEST_F(QelEditViewBlocksTest, FindMarksEachHitAndContinuesPastItEitherWay) {
       {"backward from the caret", SEARCH_BACKWARD, 6, {"4..5", "2..3", "0..1"}},
       {"English letters in either case", SEARCH_IGNORE_CASE, 0, {"6..7"}},
   };
+  // 1732 is offered once a text to search for was given.
+  const auto findAgainOffered = [this] {
+    platform::TCommandEnabler enabler(1732);
+    view->RouteCommandEnable(enabler);
+    return enabler.GetEnabled();
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     LinkTextStream* field = EditField("主旨", "甲乙甲乙甲乙Ab", c.caret);
+    if (&c == cases) {
+      EXPECT_FALSE(findAgainOffered());
+    }
     ExpectFind(c.flags == SEARCH_IGNORE_CASE ? "aB" : "甲乙", c.flags);
     Command(1730);
+    EXPECT_TRUE(findAgainOffered());
     for (std::size_t i = 0; i < c.hits.size(); ++i) {
       if (i > 0) Command(1732);
       EXPECT_EQ(Block(), c.hits[i]) << i;

@@ -289,8 +289,8 @@ TEST_F(QelEditViewConstructionTest, ExtraTextFileFillsFieldsAndAFailureListMakes
 
 TEST_F(QelEditViewConstructionTest, SettersKeepWhatTheyAreNotGiven) {
   OpenView(SampleLetterRequest());
-  view->SetPrintOptions(1, 2, 5, 1, 3, 1, 0, 0, 0, 0);
-  view->SetPrintOptions(0, -1, -1, -1, -1, 0, 0, 0, 0, 0);
+  view->SetPrintOptions(1, 1, -1, 5, 2, 1, 0, 3, 1, 0);
+  view->SetPrintOptions(1, 1, -1, -1, -1, -1, -1, -1, 0, 0);
   const QELFileData::PrintSettings& print = view->GetDocument().GetPrintSettings();
   EXPECT_EQ(print.pageNumberStyle, 2);
   EXPECT_EQ(print.firstPageNumber, 5);

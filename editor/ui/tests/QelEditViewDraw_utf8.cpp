@@ -188,7 +188,7 @@ class DrawTest : public EditViewTest {
   /// Every mark on: a page number of `style`, the copy-class stamp of kind 1 (principal
   /// copies: "正本"), the issue number as the first file-name mark and a second mark.
   void AllMarks(int style) {
-    view->SetPrintOptions(0, style, 1, 2, 1, 1, 0, 0, 0, 0);
+    view->SetPrintOptions(1, 1, -1, 1, style, 2, 0, 1, 1, 0);
     view->SetFieldText(B5("內定文案卷檔名二").c_str(), "A-2026-0042");
     view->GetPrintPass().secondFileMarkStyle = 1;
     view->GetDocument().RelayoutFields();
@@ -332,7 +332,7 @@ TEST_F(DrawTest, ImageBackgroundPutsImagesUnderThePaper) {
 
 TEST_F(DrawTest, NamedCopiesStampOneHolderAPrintedCopy) {
   OpenLetter(false);
-  view->SetPrintOptions(0, 0, 1, 0, 6, 1, 0, 0, 0, 0);
+  view->SetPrintOptions(1, 1, -1, 1, 0, 0, 0, 6, 1, 0);
   PrintPass& pass = view->GetPrintPass();
   pass.page = 1;
   pass.copyClass = 6;
@@ -386,7 +386,7 @@ TEST_F(DrawTest, PdftotextFindsTheMarksWhereThePaperPutsThem) {
   for (const Case c : {Case{true, 11, 2}, Case{false, 11, 0}}) {
     SCOPED_TRACE(c.marked ? "marked paper" : "plain paper");
     OpenLetter(c.marked);
-    view->SetPrintOptions(0, c.style, 1, 0, 1, 1, 0, 0, 0, 0);
+    view->SetPrintOptions(1, 1, -1, 1, c.style, 0, 0, 1, 1, 0);
     view->GetPrintPass().copyClass = c.copyClass;
     const std::vector<PdfWord> words = ReadWords(temp, PrintToPdf(1, "marks.pdf"));
     ASSERT_FALSE(words.empty());
@@ -425,7 +425,7 @@ TEST_F(DrawTest, ZbarReadsTheFileNameMark) {
   };
   for (const Case c : {Case{2, "1150000042"}, Case{3, "LETTER"}}) {
     SCOPED_TRACE(c.style);
-    view->SetPrintOptions(0, 0, 1, c.style, 0, 1, 0, 0, 0, 0);
+    view->SetPrintOptions(1, 1, -1, 1, 0, c.style, 0, 0, 1, 0);
     const std::string pdf = PrintToPdf(1, "mark.pdf");
     // Only the corner under the content, where the mark lies, at 200 dots an inch.
     ASSERT_EQ(
@@ -452,7 +452,7 @@ TEST_F(DrawTest, ZbarReadsTheFileNameMark) {
 TEST_F(DrawTest, StraddleSealPiecesFollowTheText) {
   if (!platform::test::OnPath("pdftoppm")) GTEST_SKIP() << "pdftoppm is not installed";
   OpenLetter(false);
-  view->SetPrintOptions(0, 0, 1, 0, 0, 1, 0, 0, 0, 0);
+  view->SetPrintOptions(1, 1, -1, 1, 0, 0, 0, 0, 1, 0);
   view->SetStraddleSeal(true, 1, 2);
   constexpr int kDpi = 40;
   const auto leftStrip = [&](const char* name) {

@@ -31,13 +31,14 @@
 #include "dialogs/ui/FillPatternSelector.h"
 #include "docfile/QRNPaper.h"
 #include "editor/ui/FixedBoxPuller.h"
+#include "editor/ui/tests/AreaMouseEvent.h"
 #include "editor/ui/tests/EditViewFixture.h"
 #include "editor/ui/tests/ViewGolden.h"
 #include "platform/ui/BackingStore.h"
 #include "render/PrinterTable.h"
 #include "testsupport/NothrowFailure.h"
-#include "text/UndoList.h"
 #include "testsupport/ui/DialogTestSupport.h"
+#include "text/UndoList.h"
 
 namespace editor_test {
 namespace {
@@ -62,13 +63,7 @@ class DrawingModesTest : public EditViewTest {
   }
 
   void AtPixel(QEvent::Type type, int x, int y, Qt::MouseButton button, Qt::MouseButtons buttons) {
-    int ax, ay, w, h;
-    view->GetClientArea(ax, ay, w, h);
-    QWidget* client = platform::test::ClientWidget(*view);
-    const QPoint at(ax + x, ay + y);
-    QMouseEvent event(type, QPointF(at), QPointF(client->mapToGlobal(at)), button, buttons,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(client, &event);
+    SendAreaMouse(*view, type, x, y, button, buttons);
   }
   /// Pixel offsets from the origin.
   void Press(int x, int y) {
@@ -79,6 +74,10 @@ class DrawingModesTest : public EditViewTest {
   }
   void Release(int x, int y) {
     AtPixel(QEvent::MouseButtonRelease, originX + x, originY + y, Qt::LeftButton, Qt::NoButton);
+  }
+  /// The pointer passing over the page with no button held.
+  void Hover(int x, int y) {
+    AtPixel(QEvent::MouseMove, originX + x, originY + y, Qt::NoButton, Qt::NoButton);
   }
   void DragTo(int x0, int y0, int x1, int y1) {
     Press(x0, y0);
@@ -627,6 +626,48 @@ TEST_F(DrawingModesTest, AFigureThatCannotBeAddedTakesBackItsUndoRecord) {
     ASSERT_EQ(view->GetUndoList().GetUndoAction(), 1302) << allowed;
   }
   ADD_FAILURE() << "the circle was never added";
+}
+
+TEST_F(DrawingModesTest, PastedPageContentIsPlacedWhereTheDragLeavesIt) {
+  // A table 200 units square on the clipboard as page content.
+  {
+    DocData source;
+    ASSERT_TRUE(source.GetTables().Append(Table::Create(100, 100, 300, 300, 0, Table::kSingle, 0)));
+    int x1 = 0, y1 = 0, x2 = 5000, y2 = 5000;
+    ASSERT_TRUE(source.CopySelectionToClipboard(x1, y1, x2, y2));
+  }
+  const auto tables = [&] { return Page() == nullptr ? 0 : Page()->GetTables().GetCount(); };
+  const int before = tables();
+  ASSERT_TRUE(view->RouteCommand(1742));
+  ASSERT_NE(view->GetPendingContent(), nullptr);
+
+  // The first move picks it up; the release places it moved by the pointer's way.
+  Hover(0, 0);
+  ASSERT_EQ(view->GetMode(), 1742);
+  Press(0, 0);
+  Move(20, 20);
+  Release(40, 30);
+  EXPECT_EQ(view->GetPendingContent(), nullptr);
+  EXPECT_EQ(view->GetMode(), 1501);
+  ASSERT_EQ(tables(), before + 1);
+  auto* placed = static_cast<Table*>(Page()->GetTables().Last());
+  int left, top, right, bottom;
+  placed->GetRect(left, top, right, bottom);
+  EXPECT_EQ(right - left, 200);
+  EXPECT_EQ(bottom - top, 200);
+
+  // One undo takes the whole paste back.
+  ASSERT_TRUE(view->RouteCommand(1901));
+  EXPECT_EQ(tables(), before);
+
+  // Given up by both buttons: nothing is placed and nothing waits any more.
+  ASSERT_TRUE(view->RouteCommand(1742));
+  Hover(0, 0);
+  Press(0, 0);
+  AtPixel(QEvent::MouseButtonPress, originX + 10, originY + 10, Qt::RightButton,
+          Qt::LeftButton | Qt::RightButton);
+  EXPECT_EQ(view->GetPendingContent(), nullptr);
+  EXPECT_EQ(tables(), before);
 }
 
 TEST_F(DrawingModesTest, DoubleClicksMoveToTypedPlaces) {

@@ -7,10 +7,18 @@
 
 #include "base/FileUtil.h"
 #include "base/ui/DirectorySelector.h"
+#include "base/ui/ImageDPISelector.h"
+#include "content/DocData.h"
+#include "content/Table.h"
+#include "dialogs/ui/QELPrintOptionSelector.h"
 #include "docfile/QELFileData.h"
 #include "editor/ui/tests/EditViewFixture.h"
+#include "editor/ui/tests/MouseDrive.h"
+#include "platform/ui/FileDialog.h"
 #include "render/ImageData.h"
+#include "render/ImageFormats.h"
 #include "render/ZVFile.h"
+#include "render/ZVGDI.h"
 #include "testsupport/ui/DialogTestSupport.h"
 #include "text/BaseTextStream.h"
 #include "text/BaseWord.h"
@@ -115,6 +123,142 @@ TEST_F(QelEditViewInsertTest, SignatureIsRecordedAndInsertedAsAGraphicFile) {
   std::vector<platform::FileInfo> left;
   ASSERT_TRUE(platform::ListDirectory(tempDirectory, "*.tmp", left));
   EXPECT_TRUE(left.empty());
+}
+
+// Images and graphic files chosen in the desktop's file dialog wait for the mouse when no
+// text has the caret: a hover picks them up, a drag places them where it is let go, and one
+// undo takes them away again.
+class InsertPlacedTest : public MouseDriveTest {
+ protected:
+  void SetUp() override {
+    MouseDriveTest::SetUp();
+    dialogtest::RegisterDialog(ImageDPISelector::IDD_IMAGE_DPI);
+    dialogtest::RegisterDialog(QELPrintOptionSelector::IDD_PRINT_OPTIONS);
+    LoadImageFormats(nullptr);
+    Set("ZVOpenSave", "OpenSaveFlag", "1");
+    OpenAtShownPoint();
+    view->EndTextEditing();
+  }
+  void TearDown() override {
+    platform::FileDialog::SetExecuteHook({});
+    MouseDriveTest::TearDown();
+  }
+
+  static void DesktopAnswers(const std::string& path, int row) {
+    platform::FileDialog::SetExecuteHook([path, row](platform::FileDialog& dialog) {
+      dialog.GetData().FileName = path;
+      dialog.GetData().FilterIndex = row;
+      return platform::IDOK;
+    });
+  }
+  /// The resolution dialog answered with `dpi`.
+  void AnswerResolution(const char* dpi) {
+    ExpectDialog(ImageDPISelector::IDD_IMAGE_DPI, [dpi](platform::TDialog& dialog) {
+      dialog.SetDlgItemText(ImageDPISelector::IDC_DPI, dpi);
+      dialogtest::Click(dialog, platform::IDOK);
+    });
+  }
+  /// A page record of one filled box, 300 by 200, in the temporary directory.
+  std::string RecordPage() {
+    const std::string path = temp / "box.zv";
+    ZVGDI recorder;
+    EXPECT_TRUE(recorder.Create(path.c_str()));
+    recorder.FillBox(0, 0, 300, 200, 1, 0, 0, 0);
+    EXPECT_TRUE(recorder.Close());
+    return path;
+  }
+  /// Picked up at the shown point, let go `dx`, `dy` further on.
+  void PlaceBy(int dx, int dy) {
+    Hover(px, py);
+    Press(px, py);
+    Move(px + dx / 2, py + dy / 2);
+    Release(px + dx, py + dy);
+  }
+  DocData& Page() { return *view->GetDocument().GetOrAddPageGraphics(view->GetCurrentPage()); }
+};
+
+TEST_F(InsertPlacedTest, AnImageIsPlacedWhereTheDragLeavesIt) {
+  const std::string picture = temp / "pic.bmp";
+  ASSERT_TRUE(WriteWholeFile(
+      picture, ReadWholeFile(std::string(ZV_SOURCE_DIR) + "/render/tests/data/bmp24.bmp")));
+  DesktopAnswers(picture, 1);  // BMP
+  AnswerResolution("127");
+  const std::int32_t before = Page().GetPictureLayer().GetCount();
+  ASSERT_TRUE(view->RouteCommand(1401));
+  EXPECT_EQ(Page().GetPictureLayer().GetCount(), before);  // it waits for the mouse
+
+  PlaceBy(AtX(px + 300) - px, AtY(py + 200) - py);
+  EXPECT_EQ(view->GetMode(), 1501);
+  ASSERT_EQ(Page().GetPictureLayer().GetCount(), before + 1);
+  auto* image = Page().GetPictureLayer().LastElement();
+  int left = 0, top = 0, right = 0, bottom = 0;
+  image->GetRect(left, top, right, bottom);
+  EXPECT_EQ(left, AtX(px + 300));
+  EXPECT_EQ(top, AtY(py + 200));
+  EXPECT_EQ(right - left, 74);  // 37 × 23 pixels at 127 dpi
+  EXPECT_EQ(bottom - top, 46);
+
+  ASSERT_TRUE(view->RouteCommand(1901));
+  EXPECT_EQ(Page().GetPictureLayer().GetCount(), before);
+}
+
+TEST_F(InsertPlacedTest, AGraphicFileIsPlacedWhereTheDragLeavesIt) {
+  DesktopAnswers(RecordPage(), 0);
+  const std::int32_t before = Page().GetGraphFiles().GetCount();
+  ASSERT_TRUE(view->RouteCommand(1402));
+  EXPECT_EQ(Page().GetGraphFiles().GetCount(), before);
+
+  PlaceBy(AtX(px - 200) - px, AtY(py + 100) - py);
+  EXPECT_EQ(view->GetMode(), 1501);
+  ASSERT_EQ(Page().GetGraphFiles().GetCount(), before + 1);
+  auto* file = Page().GetGraphFiles().LastElement();
+  int left = 0, top = 0, right = 0, bottom = 0;
+  file->GetRect(left, top, right, bottom);
+  EXPECT_EQ(left, AtX(px - 200));
+  EXPECT_EQ(top, AtY(py + 100));
+  EXPECT_EQ(right - left, 300);
+  EXPECT_EQ(bottom - top, 200);
+
+  ASSERT_TRUE(view->RouteCommand(1901));
+  EXPECT_EQ(Page().GetGraphFiles().GetCount(), before);
+}
+
+// The start of a print run drops what waits for the mouse: afterwards a hover picks nothing
+// up and nothing is placed. A drawing in progress keeps the run from starting at all.
+TEST_F(InsertPlacedTest, APrintRunDropsWhatWaitsToBePlaced) {
+  DesktopAnswers(RecordPage(), 0);
+  ASSERT_TRUE(view->RouteCommand(1402));
+  {
+    DocData source;
+    ASSERT_TRUE(source.GetTables().Append(Table::Create(100, 100, 300, 300, 0, Table::kSingle, 0)));
+    int x1 = 0, y1 = 0, x2 = 5000, y2 = 5000;
+    ASSERT_TRUE(source.CopySelectionToClipboard(x1, y1, x2, y2));
+  }
+  ASSERT_TRUE(view->RouteCommand(1742));
+  ASSERT_NE(view->GetPendingContent(), nullptr);
+  const std::int32_t files = Page().GetGraphFiles().GetCount();
+  const std::int32_t tables = Page().GetTables().GetCount();
+
+  view->GetPrintRun().preview = true;
+  ExpectDialog(QELPrintOptionSelector::IDD_PRINT_OPTIONS,
+               [](platform::TDialog& dialog) { dialogtest::Click(dialog, platform::IDOK); });
+  view->PrintAndDispatch();
+  ASSERT_TRUE(view->GetPrintRun().previewShown);
+  view->EndPrintSession();
+  EXPECT_EQ(view->GetPendingContent(), nullptr);
+  PlaceBy(AtX(px + 100) - px, AtY(py + 100) - py);
+  EXPECT_EQ(view->GetMode(), 1501);
+  EXPECT_EQ(Page().GetGraphFiles().GetCount(), files);
+  EXPECT_EQ(Page().GetTables().GetCount(), tables);
+
+  // A free polygon being drawn holds the run off instead: its next side is the active
+  // tracker, and the polygon stays to be finished.
+  view->SetMode(1331);
+  DragFromTo(px, py, px + 80, py);
+  ASSERT_NE(view->GetPendingPolygon(), nullptr);
+  view->PrintAndDispatch();  // no dialog
+  EXPECT_FALSE(view->GetPrintRun().active);
+  EXPECT_NE(view->GetPendingPolygon(), nullptr);
 }
 
 class QelEditViewTypingRoomTest : public EditViewTest {

@@ -42,6 +42,7 @@
 #include "editor/ui/TableHVLinePuller.h"
 #include "editor/ui/TableTwoLineDistancePuller.h"
 #include "editor/ui/TextMarkPuller.h"
+#include "editor/ui/tests/AreaMouseEvent.h"
 #include "editor/ui/tests/EditViewFixture.h"
 #include "editor/ui/tests/ViewGolden.h"
 #include "platform/ui/DragCursor.h"
@@ -71,13 +72,7 @@ class QelEditViewMouseTest : public EditViewTest {
   /// The same at a page-area pixel.
   void AtPixel(QEvent::Type type, int x, int y, Qt::MouseButton button, Qt::MouseButtons buttons,
                Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    int ax, ay, w, h;
-    view->GetClientArea(ax, ay, w, h);
-    QWidget* client = platform::test::ClientWidget(*view);
-    const QPoint at(ax + x, ay + y);
-    QMouseEvent event(type, QPointF(at), QPointF(client->mapToGlobal(at)), button, buttons,
-                      modifiers);
-    QCoreApplication::sendEvent(client, &event);
+    SendAreaMouse(*view, type, x, y, button, buttons, modifiers);
   }
   void Press(int px, int py, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     Mouse(QEvent::MouseButtonPress, px, py, Qt::LeftButton, Qt::LeftButton, modifiers);

@@ -17,6 +17,7 @@
 #include "docfile/QRNFileData.h"
 #include "editor/XmlDocumentKind.h"
 #include "editor/ui/tests/EditViewFixture.h"
+#include "render/tests/PrintFixture.h"
 #include "shell/DocumentFileDispatch.h"
 #include "testsupport/ui/DialogTestSupport.h"
 #include "text/BaseWord.h"
@@ -246,6 +247,12 @@ TEST_F(QelEditViewSetupTest, OpenModesThatCloseAfterTheSetUp) {
       {QelEditView::kModePrintClose2, false, 1}, {QelEditView::kModeClose, false, 1},
       {QelEditView::kModeHandOver, true, 1},     {QelEditView::kModeHandOver, false, 0},
   };
+  // The print-and-close modes print to a queue of the test's own.
+  auto printers = std::make_unique<platform::FakeCatalogue>();
+  printers->AddQueue("office", print_test::OfficeCaps(4));
+  printers->SetDefault("office");
+  platform::SetPrinterCatalogue(std::move(printers));
+  ResetPrinterTable();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mode);
     host.closes = 0;

@@ -99,8 +99,12 @@ TEST_F(QelControlBarsTest, WithoutSettingsTheDefaultBarsDockAsTheTableSays) {
                         {5, DockLocation::Left},   {6, DockLocation::Top},
                         {8, DockLocation::Top},    {9, DockLocation::Bottom},
                         {11, DockLocation::Bottom}};
-  for (const Case& c : cases)
-    EXPECT_EQ(bars->Harbor().GetLocation(*bars->Bar(c.bar)), c.location) << c.bar;
+  for (const Case& c : cases) {
+    const platform::TDockableControlBar& bar = *bars->Bar(c.bar);
+    EXPECT_EQ(bars->Harbor().GetLocation(bar), c.location) << c.bar;
+    EXPECT_EQ(bar.GetId(), 32041) << c.bar;
+    EXPECT_EQ(bar.GetGadgetFontSize(), 10) << c.bar;
+  }
   // The file bar shows its first four buttons; the repeat bar its first.
   EXPECT_EQ(bars->Bar(0)->GetGadgetCommands(), (std::vector<int>{1101, 1110, 1112, 1113}));
   EXPECT_EQ(bars->Bar(8)->GetGadgetCommands(), std::vector<int>{1901});
@@ -194,6 +198,39 @@ TEST_F(QelControlBarsTest, ALayoutSavedAndRebuiltReadsBackEqual) {
   bars->Harbor().Remove(*bars->Bar(7));
   bars->SaveLayout(3);
   EXPECT_EQ(Setting("IconBarEnable"), "110011101111");
+}
+
+// A floating bar comes back at the size it was stored with, also the size the user gave it;
+// the top bars' places are counted from below the top edge's rim.
+TEST_F(QelControlBarsTest, FloatingBarsKeepTheirStoredSizeThroughSaveAndRebuild) {
+  ASSERT_TRUE(SetSetting("ZVQEL", "IconBarEnable", "111111111111"));
+  const struct {
+    int bar;
+    BarPosition stored;
+  } cases[] = {{1, {BAR_FLOATING, 39, 326, 358, 53}},   // the table's
+               {2, {BAR_FLOATING, 500, 106, 46, 269}},  // a column
+               {7, {BAR_FLOATING, 60, 200, 120, 90}}};
+  for (const auto& c : cases) ASSERT_TRUE(SaveBarPosition(c.bar, c.stored));
+  ASSERT_TRUE(bars->Build(false, symbols));
+  bars->SaveLayout(0);
+  std::vector<BarPosition> stored = Stored();
+  for (const auto& c : cases) EXPECT_EQ(stored[c.bar], c.stored) << c.bar;
+  EXPECT_EQ(stored[0].x, 0);
+  EXPECT_EQ(stored[0].y, 0);
+  EXPECT_EQ(stored[4].y, 0);
+  EXPECT_GT(stored[4].x, 0);
+
+  // The user resizes a floating bar; the size is saved and the next build takes it.
+  bars->Harbor().Layout(*bars->Bar(7), {200, 60});
+  bars->SaveLayout(0);
+  bars->FreeAll();
+  ASSERT_TRUE(bars->Build(false, symbols));
+  bars->SaveLayout(0);
+  stored = Stored();
+  EXPECT_EQ(stored[7], (BarPosition{BAR_FLOATING, 60, 200, 200, 60}));
+  EXPECT_EQ(stored[1], cases[0].stored);
+  const platform::Rect rect = bars->Harbor().GetBarRect(*bars->Bar(7));
+  EXPECT_EQ(rect.right - rect.left, 200);
 }
 
 TEST_F(QelControlBarsTest, SymbolSetsRelabelTheButtonsInPlace) {

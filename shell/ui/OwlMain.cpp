@@ -1,0 +1,320 @@
+#include "shell/ui/OwlMain.h"
+
+#include <memory>
+#include <string>
+
+#include "base/Error.h"
+#include "base/OutsidePrograms.h"
+#include "base/PathName.h"
+#include "base/ProgramVersion.h"
+#include "base/Settings.h"
+#include "docfile/DocCatalogue.h"
+#include "exchange/InstallExchangeHooks.h"
+#include "platform/FileSystem.h"
+#include "platform/draw/FontCatalog.h"
+#include "platform/ui/MessageLoop.h"
+#include "platform/ui/TDecoratedMDIFrame.h"
+#include "platform/ui/WindowApplication.h"
+#include "render/FontTables.h"
+#include "render/ImageFormats.h"
+#include "render/PrinterTable.h"
+#include "resources/DialogResources.h"
+#include "resources/IconResources.h"
+#include "resources/MenuResources.h"
+#include "shell/BatchRequest.h"
+#include "shell/LoadHyphenationTable.h"
+#include "shell/OpenRights.h"
+#include "shell/RunBatchRequest.h"
+#include "shell/RunContext.h"
+#include "shell/ServerUpkeep.h"
+#include "shell/StartSwitches.h"
+#include "shell/ui/LogoWindow.h"
+#include "shell/ui/QelApp.h"
+#include "shell/ui/ServerInstall.h"
+#include "shell/ui/StartLoaders.h"
+#include "users/Login.h"
+#include "users/LoginByName.h"
+#include "users/LoginResult.h"
+#include "users/SealUsageLog.h"
+#include "users/ui/LoginWindows.h"
+
+namespace {
+
+constexpr char kBadSwitch[] = "不正確之呼叫參數";
+
+// The start's state between its steps.
+struct Start {
+  int argc;
+  const char* const* argv;
+  int showState;
+  std::string programDirectory;
+  std::unique_ptr<QelApp> app;
+  bool run = false;  ///< an interactive sign-in succeeded
+};
+
+platform::TWindow* Parent(const Start& start) {
+  return start.app != nullptr ? start.app->GetMainWindow() : nullptr;
+}
+
+bool HasChineseFace() {
+  for (const platform::FontFaceInfo& face : platform::InstalledFonts()) {
+    if (face.charSet == platform::kChineseBig5CharSet) return true;
+  }
+  return false;
+}
+
+void FindSystemPath(const Start& start) {
+  char path[PathSize] = {};
+  const std::string key = std::string("SystemPath ") + ProgramVersion;
+  if (!GetSetting("ZVQEL", key.c_str(), path, PathSize) &&
+      !GetSetting("ZVQEL", "SystemPath", path, PathSize)) {
+    std::snprintf(path, sizeof path, "%s", start.programDirectory.c_str());
+  }
+  CurrentRun().info.SystemPath = path;
+}
+
+bool MakeApplication(Start& start) {
+  start.app = std::make_unique<QelApp>();
+  QelApp::RegisterShellFileTypes();
+  if (!start.app->InitMainWindow(start.showState)) {
+    WarningBox(ErrorMessage(ERR_NO_MEMORY));
+    start.app.reset();
+    return false;
+  }
+  return true;
+}
+
+// The interactive sign-in; false when it was cancelled or failed.
+bool SignIn(const Start& start) {
+  LoginResult result;
+  if (!LoginUser(MakeLoginPrompts(Parent(start)), result)) return false;
+  StoreSignIn(result);
+  return true;
+}
+
+// The system's texts without a user, for a run that opens a file without a sign-in.
+void LoadSystemTexts(const Start& start) {
+  StaticInfo& info = CurrentRun().info;
+  UserSystemInfo system;
+  std::string path = info.SystemPath;
+  if (LoadSystemInfo(MakeLoginPrompts(Parent(start)), path, system)) {
+    info.LtdName = system.agencyName;
+    info.LtdId = system.agencyCode;
+    info.LtdAddress = system.address;
+    info.DictionaryDirectory = system.dictionaryDirectory;
+    info.DictionaryName = system.dictionaryName;
+    CurrentRun().UserTableDirectory =
+        system.paperDirectory.empty() ? info.SystemPath : system.paperDirectory;
+    for (std::size_t i = 0; i < system.issuingWords.size(); ++i) {
+      info.IssueWords[i] = system.issuingWords[i];
+    }
+  } else {
+    info.LtdName.clear();
+    info.LtdId.clear();
+    CurrentRun().UserTableDirectory = info.SystemPath;
+    info.DictionaryDirectory = info.SystemPath;
+    info.DictionaryName.clear();
+  }
+  ClearError();
+}
+
+void TakeFile(const StartSwitches& switches) {
+  StaticInfo& info = CurrentRun().info;
+  info.InFormat = switches.format;
+  info.OutFormat = switches.format;
+  StoreBounded(info.InFile, switches.path.c_str(), StaticInfo::kPathWidth);
+  StoreBounded(info.Title, switches.path.c_str(), StaticInfo::kPathWidth);
+  StoreBounded(info.OutFile, switches.path.c_str(), StaticInfo::kPathWidth);
+  if (!switches.paperList.empty()) info.UsePaper = switches.paperList;
+  if (switches.clearPaperList) info.UsePaper.clear();
+}
+
+// "/E" and "/ED": the file opens in the mode asked when the sign-in allows it, else only
+// to read.
+void OpenFileSwitch(const Start& start, const StartSwitches& switches) {
+  RunContext& run = CurrentRun();
+  const bool signedIn = SignIn(start);
+  if (!signedIn) LoadSystemTexts(start);
+  LoadHyphenationTable(run.info.SystemPath.c_str());
+  if (signedIn) LoadSignatureSettings();
+  run.UserRights = SwitchOpenMode(switches.wantedMode, signedIn ? run.UserRights : kNotSignedIn);
+  TakeFile(switches);
+  run.OutsideCaller = true;
+}
+
+// "/F": a conversion ends the run here; a window request signs its user in and is checked
+// against what the sign-in gives. Returns the exit code when the run ends.
+bool BatchSwitch(Start& start, const StartSwitches& switches, int& exitCode) {
+  RunContext& run = CurrentRun();
+  BatchRequest request(run);
+  const BatchResult result =
+      RunBatchRequest(request, switches.path.c_str(), start.argc - switches.restFrom,
+                      start.argv + switches.restFrom);
+  if (result.outcome != BatchOutcome::kWindow) {
+    exitCode = result.ExitCode();
+    return false;
+  }
+  std::int32_t rights = kNotSignedIn;
+  if (request.WantsSignIn()) {
+    LoginResult user;
+    const StaticInfo& info = run.info;
+    const bool signedIn =
+        LoginByName(info.SystemPath.c_str(), info.UserId.c_str(), info.UserUnit.c_str(),
+                    info.UserName.c_str(), request.Password(), user);
+    request.WipePassword();
+    if (!signedIn) {
+      ShowError();
+      exitCode = 1;
+      return false;
+    }
+    StoreSignIn(user);
+    LoadSignatureSettings();
+    rights = user.rights;
+  }
+  request.WipePassword();
+  if (const char* refused = CheckRequestRights(result.mode, run.AutoSaveRequest, rights)) {
+    WarningBox(refused);
+    exitCode = RefusedRequestExitCode;
+    return false;
+  }
+  run.UserRights = result.mode;
+  if (result.mode == 0) LoadHyphenationTable(run.info.SystemPath.c_str());
+  run.OutsideCaller = true;
+  if (!MakeApplication(start)) {
+    exitCode = -1;
+    return false;
+  }
+  return true;
+}
+
+// Acts on the command line; false with the exit code when the run ends here.
+bool ActOnSwitches(Start& start, const StartSwitches& switches, int& exitCode) {
+  RunContext& run = CurrentRun();
+  exitCode = 1;
+  switch (switches.action) {
+    case StartAction::kSignIn:
+      if (!SignIn(start)) return false;
+      LoadHyphenationTable(run.info.SystemPath.c_str());
+      LoadSignatureSettings();
+      start.run = true;
+      return true;
+    case StartAction::kOpenFile:
+      OpenFileSwitch(start, switches);
+      return true;
+    case StartAction::kOpenDocument:
+      TakeFile(switches);
+      if (!SignIn(start)) return false;
+      LoadHyphenationTable(run.info.SystemPath.c_str());
+      LoadSignatureSettings();
+      run.OutsideCaller = true;
+      return true;
+    case StartAction::kBatchRequest:
+      return BatchSwitch(start, switches, exitCode);
+    case StartAction::kInstallWorkstation: {
+      const std::string server =
+          switches.path.empty() ? start.programDirectory : platform::AbsolutePath(switches.path);
+      InstallWorkstation(Parent(start), server.c_str(), start.argc - switches.restFrom,
+                         start.argv + switches.restFrom);
+      exitCode = -1;
+      return false;
+    }
+    case StartAction::kInstallSystem: {
+      const std::string path = switches.path.empty() ? start.programDirectory : switches.path;
+      InstallSystem(Parent(start), path.c_str(), start.argc - switches.restFrom,
+                    start.argv + switches.restFrom);
+      exitCode = -1;
+      return false;
+    }
+    case StartAction::kEndQuietly:
+      return false;
+    case StartAction::kBadSwitch:
+      WarningBox(kBadSwitch);
+      return false;
+  }
+  return false;
+}
+
+void OpenFirstWindow(const Start& start) {
+  const StaticInfo& info = CurrentRun().info;
+  if (start.app == nullptr) return;
+  if (info.InFormat < 100) {
+    start.app->OpenDocumentWindow(info.InFormat, info.InFile.c_str(), info.Title.c_str(),
+                                  info.OutFormat, info.OutFile.c_str());
+  } else {
+    start.app->OpenTableWindow(info.InFormat, info.InFile.c_str(), info.Title.c_str(),
+                               info.OutFormat, info.OutFile.c_str());
+  }
+}
+
+int RunStart(Start& start) {
+  const StartSwitches switches = ParseStartSwitches(start.argc, start.argv);
+  if (switches.checksServer) {
+    if (IsServerLocked()) return 0;
+    if (IsServerVersionNewer() && OfferServerUpdate()) return 0;
+  }
+  bool flag = false;
+  if (!GetSettingBool("ZVOpenSave", "OpenSaveFlag", flag)) {
+    (void)SetSettingBool("ZVOpenSave", "OpenSaveFlag", true);
+  }
+  (void)SetSetting("ZVQEL", "LOCAL_PATH", start.programDirectory.c_str());
+  FindSystemPath(start);
+  RunContext& run = CurrentRun();
+  CreateSealUsageLog(run.info.SystemPath.c_str());
+  if (start.argc > 1) run.info.UserIndex = 0;
+  if (switches.action != StartAction::kBatchRequest && !MakeApplication(start)) return -1;
+  CloseLogoWindow();
+  int exitCode = 1;
+  if (!ActOnSwitches(start, switches, exitCode)) return exitCode;
+  CloseLogoWindow();
+  LoadServerDictionaries(run.info.DictionaryDirectory.c_str());
+  ClearError();
+  (void)DocCatalogue::Load(run.info.SystemPath.c_str(), run.info.UserIndex);
+  LoadImageFormats(run.info.SystemPath.c_str());
+  if (ShowError()) return 1;
+  if (run.OutsideCaller) OpenFirstWindow(start);
+  if (!start.run && !run.OutsideCaller) return 1;
+  return platform::RunMessageLoop();
+}
+
+}  // namespace
+
+bool ShowLogoAndInitSystem(int argc, const char* programDirectory) {
+  if (!platform::EnsureWindowApplication()) return false;
+  if (!HasChineseFace()) {
+    WarningBox("請先安裝好TrueType字形");
+    return false;
+  }
+  ClearError();
+  if (argc < 2 && !ShowLogoWindow(programDirectory)) PostError(ERR_NO_MEMORY);
+  if (ShowError()) return false;
+  if (!InitGraphics() || !InitPrinterTable()) {
+    ShowError();
+    return false;
+  }
+  InstallExchangeHooks();
+  LoadMailSettings();
+  return true;
+}
+
+int OwlMain(int argc, const char* const* argv, int showState) {
+  SetSettingsFileName("ZAVON.INI");
+  (void)ReplaceCurrentRun(std::make_unique<RunContext>());
+  ResetSignIn();
+  if (!RegisterDialogResources() || !RegisterMenuResources() || !RegisterIconResources()) {
+    WarningBox(ErrorMessage(ERR_NO_MEMORY));
+    return -1;
+  }
+  Start start{argc, argv, showState, {}, nullptr, false};
+  char directory[PathSize] = {};
+  char name[PathSize] = {};
+  DepartPathFilename(argc > 0 ? argv[0] : "", directory, name);
+  start.programDirectory = directory[0] != '\0' ? directory : platform::ProgramDirectory();
+  if (!ShowLogoAndInitSystem(argc, start.programDirectory.c_str())) {
+    CloseLogoWindow();
+    return -1;
+  }
+  const int result = RunStart(start);
+  CloseLogoWindow();
+  start.app.reset();
+  return result;
+}

@@ -1,0 +1,135 @@
+// The start through OwlMain: the switches that end at once, the rights a file opened from
+// the command line gets from its sign-in, a batch request refused for its rights, and the
+// closing steps that run when an outside caller's last window has gone.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/ui/StringInput.h"
+#include "editor/ui/QelEditView.h"
+#include "platform/ui/TMDIChild.h"
+#include "shell/RunContext.h"
+#include "shell/ui/OwlMain.h"
+#include "shell/ui/QelMDIChild.h"
+#include "shell/ui/QelMDIClient.h"
+#include "shell/ui/tests/AppFixture.h"
+#include "testsupport/ui/DialogTestSupport.h"
+#include "users/OnlinePresence.h"
+
+namespace apptest {
+namespace {
+
+class OwlMainTest : public AppFixture {
+ protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    strictDialogs = false;
+  }
+  int Run(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), std::string(ZV_BIN_DIR) + "/zvqel32");
+    std::vector<const char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+    return OwlMain(static_cast<int>(argv.size()), argv.data());
+  }
+  // A step of the sign-in dialogs: the preselected user, with `password` when asked.
+  void SignInSteps(const char* password) {
+    steps.push_back([](platform::TDialog& dialog) { dialogtest::Click(dialog, platform::IDOK); });
+    if (password != nullptr) {
+      steps.push_back([password](platform::TDialog& dialog) {
+        dialog.SetDlgItemText(StringInput::IDC_TEXT, password);
+        dialogtest::Click(dialog, platform::IDOK);
+      });
+    }
+  }
+  std::int32_t OnlineUsers() {
+    std::int32_t count = -1;
+    EXPECT_TRUE(ReadOnlineUsers(system.c_str(), count, nullptr));
+    return count;
+  }
+};
+
+TEST_F(OwlMainTest, SwitchesThatEndTheStart) {
+  struct Case {
+    std::vector<std::string> arguments;
+    int result;
+    std::vector<std::string> boxes;
+  } cases[] = {
+      {{"/X"}, 1, {"不正確之呼叫參數"}},
+      {{"/E", "12", "a.qel"}, 1, {"不正確之呼叫參數"}},
+      {{"/F"}, 1, {"不正確之呼叫參數"}},
+      // A lone file of another kind ends quietly.
+      {{"Note.TXT"}, 1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments[0]);
+    boxes.clear();
+    EXPECT_EQ(c.result, Run(c.arguments));
+    EXPECT_EQ(c.boxes, boxes);
+  }
+}
+
+TEST_F(OwlMainTest, ASwitchOpensItsFileInTheModeItsSignInAllows) {
+  struct Case {
+    std::int32_t user;
+    const char* password;  ///< null: no password asked
+    bool cancel;
+    int mode;
+  } cases[] = {
+      {0, "pw", false, 0},     // the clerk edits
+      {1, nullptr, false, 3},  // the reader may only read
+      {0, nullptr, true, 3},   // no sign-in: read only
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    const std::int32_t user = c.user == 0 ? clerk : reader;
+    ASSERT_TRUE(SetSetting("ZVQEL", "UserIndex", std::to_string(user).c_str()));
+    if (c.cancel) {
+      steps.push_back(
+          [](platform::TDialog& dialog) { dialogtest::Click(dialog, platform::IDCANCEL); });
+    } else {
+      SignInSteps(c.password);
+    }
+    int mode = -1;
+    IdleScript script;
+    ASSERT_TRUE(script.Create());
+    script.steps.push_back([&mode, &c, this, user] {
+      QelApp* app = QelApp::Current();
+      ASSERT_NE(nullptr, app);
+      QelMDIChild* child = app->GetActiveChild();
+      ASSERT_NE(nullptr, child);
+      mode = dynamic_cast<QelEditView&>(child->GetView()).GetOpenMode();
+      if (!c.cancel) {
+        ASSERT_TRUE(MarkUserOnline(system.c_str(), user));
+      }
+      child->CloseWindow();
+    });
+    // The caller's last window gone, the run ends with 1 after the closing steps.
+    EXPECT_EQ(1, Run({"/E", "0", sample}));
+    EXPECT_EQ(c.mode, mode);
+    EXPECT_EQ(0, OnlineUsers());
+    script.Destroy();
+    EXPECT_TRUE(steps.empty());
+    steps.clear();
+  }
+}
+
+TEST_F(OwlMainTest, ABatchRequestNeedingMoreThanItsSignInIsRefused) {
+  const std::string parameters = dir / "request.txt";
+  const std::string edit = "EXECUTE=2\r\nIN_FORMAT=0\r\nIN_FILE=" + sample +
+                           "\r\nOUT_FORMAT=0\r\nOUT_FILE=" + sample + "\r\n";
+  // Editing without a sign-in, and with the sign-in of a reader.
+  for (const std::string& user :
+       {std::string(), std::string("USER_ID=B01\r\nUSER_UNIT=人事室\r\nUSER_NAME=陳美\r\n")}) {
+    SCOPED_TRACE(user);
+    ASSERT_TRUE(WriteWholeFile(parameters, edit + user));
+    boxes.clear();
+    EXPECT_EQ(1, Run({"/F", parameters}));
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ("使用者權限不足", boxes.back());
+    EXPECT_EQ(nullptr, QelApp::Current());
+  }
+}
+
+}  // namespace
+}  // namespace apptest

@@ -1,0 +1,220 @@
+// The application object: the openers finding open windows and handing the request to the
+// view, the enablers under the run's menu-control mask, and the recent-file list in the
+// file menu.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/ui/DirectorySelector.h"
+#include "editor/ui/QelEditView.h"
+#include "platform/Clock.h"
+#include "platform/ui/MessageLoop.h"
+#include "platform/ui/TCommandEnabler.h"
+#include "platform/ui/TDecoratedMDIFrame.h"
+#include "platform/ui/TMenu.h"
+#include "platform/ui/TStatusBar.h"
+#include "shell/RunContext.h"
+#include "shell/ui/QelMDIChild.h"
+#include "shell/ui/QelMDIClient.h"
+#include "shell/ui/tests/AppFixture.h"
+#include "testsupport/ui/DialogTestSupport.h"
+
+namespace apptest {
+namespace {
+
+class QelAppTest : public AppFixture {
+ protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    strictDialogs = false;
+  }
+  std::size_t Children() const { return app->GetClient()->GetMDIChildren().size(); }
+  QelEditView* ActiveView() const {
+    QelMDIChild* child = app->GetActiveChild();
+    return child != nullptr ? dynamic_cast<QelEditView*>(&child->GetView()) : nullptr;
+  }
+  bool Enabled(unsigned command) const {
+    platform::TCommandEnabler enabler(command);
+    app->GetMainWindow()->RouteMenuCommandEnable(enabler);
+    return enabler.GetEnabled();
+  }
+};
+
+TEST_F(QelAppTest, OpenersBringAnOpenWindowBackOrRefuseASecondExchangeWindow) {
+  StartApp(0);
+  const std::string text = documents + "/note.txt";
+  ASSERT_TRUE(
+      CopyFileTo((std::string(ZV_SOURCE_DIR) + "/data/samples/letter.txt").c_str(), text.c_str()));
+  ASSERT_TRUE(CopyFileTo((std::string(ZV_SOURCE_DIR) + "/data/samples/schedule.txt").c_str(),
+                         (documents + "/schedule.txt").c_str()));
+
+  app->OpenDocumentWindow(0, sample.c_str(), "sample", 0, sample.c_str());
+  ASSERT_EQ(1u, Children());
+  QelMDIChild* first = app->GetActiveChild();
+  const std::string caption = first->GetWindowText();
+  // The letter has an attachment: its window is found by that ending, and by the other.
+  EXPECT_TRUE(caption.ends_with("[內含附件]")) << caption;
+  app->OpenDocumentWindow(0, sample.c_str(), "sample", 0, sample.c_str());
+  EXPECT_EQ(1u, Children());
+  first->SetCaption((caption.substr(0, caption.size() - 10) + "[不含附件]").c_str());
+  app->OpenDocumentWindow(0, sample.c_str(), "sample", 0, sample.c_str());
+  EXPECT_EQ(1u, Children());
+  EXPECT_TRUE(boxes.empty());
+
+  const std::string refused = "目前已有同類形之交換檔在編輯中，\n請先關閉該編輯視窗";
+  app->OpenDocumentWindow(1, text.c_str(), "", 1, text.c_str());
+  ASSERT_EQ(2u, Children());
+  EXPECT_NE(refused, boxes.empty() ? "" : boxes.back());
+  app->OpenDocumentWindow(1, text.c_str(), "", 1, text.c_str());
+  EXPECT_EQ(2u, Children());
+  EXPECT_EQ(refused, boxes.back());
+
+  // A form whose title begins with "0" opens again; any other is brought back.
+  const std::string form = system + "/letter.qrn";
+  for (const char* title : {"0一號", "0一號", "公函", "公函"}) {
+    app->OpenTableWindow(100, form.c_str(), title, 100, form.c_str());
+  }
+  EXPECT_EQ(5u, Children());
+}
+
+TEST_F(QelAppTest, OpenersHandTheViewWhatToOpen) {
+  StartApp(0);
+  struct Case {
+    int type;
+    std::string path;
+    int openFileType;
+    std::string source;
+    std::string initialData;
+    int newKind;
+    int saveBackType;
+  } cases[] = {
+      // An exchange-failure list opens in the document of its name.
+      {13, documents + "/X.odm", 0, documents + "/X.qel", documents + "/X.odm", 0, 13},
+      // A word-processor file goes through its import.
+      {13, documents + "/W.doc", 13, documents + "/W.doc", "", 0, 13},
+      // A new document of a special kind.
+      {-4, "", 0, "", "", 4, 0},
+      // A document named without its ending gets it.
+      {0, documents + "/plain", 0, documents + "/plain.qel", "", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    app->OpenDocumentWindow(c.type, c.path.c_str(), "", c.type, c.path.c_str());
+    QelEditView* view = ActiveView();
+    ASSERT_NE(nullptr, view);
+    const EditViewRequest& request = view->GetRequest();
+    EXPECT_EQ(c.openFileType, request.openFileType);
+    EXPECT_EQ(c.source, request.sourcePath);
+    EXPECT_EQ(c.initialData, request.extraTextFile);
+    EXPECT_EQ(c.newKind, request.newDocumentKind);
+    EXPECT_EQ(c.saveBackType, request.saveBackType);
+    EXPECT_EQ(0, request.openMode);
+  }
+}
+
+TEST_F(QelAppTest, EnablersFollowTheRightsAndTheMenuControlMask) {
+  struct Case {
+    int rights;
+    unsigned command;
+    bool masked;
+    bool enabled;
+  } cases[] = {
+      {0, 1137, false, true},  {2, 1137, false, false}, {3, 1143, false, false},
+      {1, 1153, false, true},  {0, 1153, false, false}, {1, 1153, true, false},
+      {0, 1101, false, true},  {2, 1101, false, false}, {2, 1110, false, true},
+      {2, 1110, true, false},  {3, 1151, false, true},  {0, 1137, true, false},
+      {2, 1162, false, false}, {0, 1149, false, true},  {3, 1161, false, true},
+      {1, 1167, false, true},  {0, 1167, false, false}, {2, 1142, false, false},
+  };
+  StartApp(0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.rights << " " << c.command << " " << c.masked);
+    RunContext& run = CurrentRun();
+    run.UserRights = c.rights;
+    run.info.MenuControl.reset();
+    if (c.masked) run.info.MenuControl.set(c.command - StaticInfo::kFirstMaskedCommand);
+    EXPECT_EQ(c.enabled, Enabled(c.command));
+  }
+}
+
+TEST_F(QelAppTest, AClosedWindowIsOfferedAgainInTheFileMenu) {
+  StartApp(0);
+  app->OpenDocumentWindow(0, sample.c_str(), "sample", 0, sample.c_str());
+  ASSERT_EQ(1u, Children());
+  const std::string caption = app->GetActiveChild()->GetWindowText();
+  app->GetActiveChild()->CloseWindow();
+  platform::PumpMessages();
+  ASSERT_EQ(0u, Children());
+  const std::string entry = caption.substr(0, caption.size() - 10);
+  EXPECT_EQ(entry, app->GetRecentFiles().Entry(0));
+  std::string text;
+  ASSERT_TRUE(app->GetMenuText(1180, text));
+  EXPECT_EQ(entry.substr(0, 60), text);
+
+  EXPECT_TRUE(app->GetMainWindow()->RouteMenuCommand(1180));
+  ASSERT_EQ(1u, Children());
+  EXPECT_EQ(caption, app->GetActiveChild()->GetWindowText());
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(QelAppTest, TheClientTimerCountsQuietTicksFromTheLastInput) {
+  StartApp(0);
+  const QelMDIClient& client = *app->GetClient();
+  app->NoteUserInput();
+  for (int tick = 1; tick <= 3; ++tick) {
+    platform::AdvanceTestClock(QelMDIClient::kTimerMilliseconds);
+    platform::PumpMessages();
+    EXPECT_EQ(tick, client.GetTimer().QuietTicks());
+  }
+  // From the second quiet tick the print queue is stepped and shown.
+  std::string shown = app->GetStatusBar()->GetGadgetText(2);
+  EXPECT_EQ("0 (0%)", shown);
+  app->NoteUserInput();
+  EXPECT_EQ(0, client.GetTimer().QuietTicks());
+}
+
+TEST_F(QelAppTest, SaveAsDirectoriesAreWhereTheFileDialogsStartNext) {
+  StartApp(0);
+  app->RememberSaveDirectory(0, "/srv/Docs");
+  app->RememberSaveDirectory(10, "/srv/Forms");
+  app->RememberSaveDirectory(1, "/srv/Other");
+  EXPECT_EQ("/srv/Docs", app->GetClient()->GetDocumentDirectory());
+  EXPECT_EQ("/srv/Forms", app->GetClient()->GetTableDirectory());
+}
+
+TEST_F(QelAppTest, DosFormsAreConvertedOnlyWhereTheFileIsOne) {
+  StartApp(0);
+  const std::string forms = dir / "dos";
+  ASSERT_TRUE(MakeDirectory(forms.c_str()));
+  // An old form that cannot be read, and a form of today that is left alone.
+  const std::string broken = forms + "/old.odt";
+  ASSERT_TRUE(WriteWholeFile(broken, std::string("\x01\x01\x21\x10", 4) + "xx"));
+  ASSERT_TRUE(CopyFileTo((system + "/letter.qrn").c_str(), (forms + "/new.qrn").c_str()));
+  steps.push_back([&forms](platform::TDialog& dialog) {
+    EXPECT_EQ(DirectorySelector::IDD_DIRECTORY_SELECTOR, dialog.GetResourceId());
+    dialog.SetDlgItemText(DirectorySelector::IDC_DIRECTORY, forms.c_str());
+    dialogtest::Click(dialog, platform::IDOK);
+  });
+  EXPECT_TRUE(app->GetMainWindow()->RouteMenuCommand(1142));
+  EXPECT_TRUE(steps.empty());
+  EXPECT_EQ(std::vector<std::string>{"表格檔：old.odt無法轉換"}, boxes);
+  EXPECT_TRUE(FileExists(broken.c_str()));
+  EXPECT_FALSE(FileExists((forms + "/old.bak").c_str()));
+  EXPECT_FALSE(FileExists((forms + "/new.bak").c_str()));
+}
+
+TEST_F(QelAppTest, HelpNeedsTheSystemDirectoryAndAHelpFile) {
+  StartApp(0);
+  platform::TDecoratedMDIFrame& frame = *app->GetMainWindow();
+  CurrentRun().info.SystemPath.clear();
+  EXPECT_TRUE(frame.RouteMenuCommand(2201));
+  CurrentRun().info.SystemPath = system;
+  // Neither Zvqel.hlp nor the page beside it.
+  EXPECT_TRUE(frame.RouteMenuCommand(2201));
+  EXPECT_EQ((std::vector<std::string>{"找不到系統目錄", "找不到指定的說明檔"}), boxes);
+  EXPECT_FALSE(app->WasHelpUsed());
+}
+
+}  // namespace
+}  // namespace apptest
