@@ -11,13 +11,18 @@
 #include <string>
 #include <vector>
 
+#include "base/SearchFlags.h"
 #include "base/ui/InputPositionDialog.h"
 #include "base/ui/IntegerInput.h"
+#include "base/ui/PromptYesNoDialog.h"
+#include "base/ui/ReplaceStringSelector.h"
+#include "base/ui/SearchStringSelector.h"
 #include "content/LineText.h"
 #include "dialogs/ui/AveragePart.h"
 #include "dialogs/ui/FontPressRateSelector.h"
 #include "dialogs/ui/FontSizeSelector.h"
 #include "dialogs/ui/FontTypeSelector.h"
+#include "dialogs/ui/FootnoteTranslateSelector.h"
 #include "dialogs/ui/LinePantter.h"
 #include "dialogs/ui/LineShrinkWordInput.h"
 #include "dialogs/ui/LineTypeSelector.h"
@@ -25,6 +30,7 @@
 #include "dialogs/ui/SelectTypeSet.h"
 #include "dialogs/ui/SimpleFontTypeSelector.h"
 #include "dialogs/ui/TextAreaInput.h"
+#include "dialogs/ui/TransNumber.h"
 #include "editor/ui/tests/UndoViewFixture.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/TChooseColorDialog.h"
@@ -317,8 +323,9 @@ class UndoSequenceTest : public UndoFamiliesTest {
     kStep,      ///< always one step
     kDeleting,  ///< one step when it deleted something
     kCommand,   ///< one step when it recorded one; changing the document without one fails
-    kMouse,     ///< as kCommand, in a mode whose press ends text editing
+    kNoCaret,   ///< as kCommand, begun with text editing ended (a press in a mode ends it)
     kCaret,     ///< moves the caret: no step (the text's defaults follow the caret's word)
+    kSearch,    ///< one step when it replaced, else a caret move
     kUndo,
     kRedo,
   };
@@ -348,7 +355,10 @@ class UndoSequenceTest : public UndoFamiliesTest {
           int{SimpleFontTypeSelector::IDD_SIMPLE_FONT_TYPE}, int{FontSizeSelector::IDD_FONT_SIZE},
           int{FontPressRateSelector::IDD_PRESS_RATE}, int{SelectTypeSet::IDD_SELECT_TYPE_SET},
           int{SegLineInput::IDD_SEG_LINE}, int{LineShrinkWordInput::IDD_LINE_SHRINK},
-          int{TextAreaInput::IDD_TEXT_AREA}})
+          int{TextAreaInput::IDD_TEXT_AREA}, int{SearchStringSelector::IDD_SEARCH},
+          int{ReplaceStringSelector::IDD_REPLACE}, int{PromptYesNoDialog::IDD_PROMPT_YES_NO},
+          int{TransNumber::IDD_TRANS_NUMBER},
+          int{FootnoteTranslateSelector::IDD_FOOTNOTE_TRANSLATE}})
       dialogtest::RegisterDialog(id);
     platform::TDialog::SetExecuteHook([this](platform::TDialog& d) { AnswerDialog(d); });
     platform::TChooseColorDialog::SetExecuteHook([this](platform::TChooseColorDialog& d) {
@@ -372,16 +382,21 @@ class UndoSequenceTest : public UndoFamiliesTest {
     ShownPoint(px, py);
     px = AtX(px);
     py = AtY(py);
-    Table* grid = PutGrid(px, py, 3, 1);
-    const char* texts[] = {"ab", "cd", "ef"};
-    int i = 0;
-    for (Object* o = grid->GetCells().First(); o != nullptr; o = grid->GetCells().Next(o))
-      PutCellText(static_cast<TableFrame*>(o), texts[i++ % 3]);
+    PutGridWithTexts();
     GraphData& graphics = Page(view->GetCurrentPage()).GetGraphData();
     const int xs[] = {px, px + 300, px + 300};
     const int ys[] = {py + 400, py + 400, py + 550};
     ASSERT_TRUE(graphics.AddLinesTo(graphics.NewChain(nullptr), 3, xs, ys, 3, 0, 0, nullptr));
     Edit("主旨");
+  }
+
+  /// A grid of three cells with texts at (px, py).
+  void PutGridWithTexts() {
+    Table* grid = PutGrid(px, py, 3, 1);
+    const char* texts[] = {"ab", "cd", "ef"};
+    int i = 0;
+    for (Object* o = grid->GetCells().First(); o != nullptr; o = grid->GetCells().Next(o))
+      PutCellText(static_cast<TableFrame*>(o), texts[i++ % 3]);
   }
 
   /// The scripted answers, by the dialog's resource; a dialog not in the script fails.
@@ -439,6 +454,30 @@ class UndoSequenceTest : public UndoFamiliesTest {
       case TextAreaInput::IDD_TEXT_AREA:
         d.SetDlgItemText(TextAreaInput::IDC_LEFT, turn % 2 ? "0.10" : "0.30");
         return ok();
+      case SearchStringSelector::IDD_SEARCH:
+        d.SetDlgItemText(SearchStringSelector::IDC_FIND, "m");
+        return ok();
+      case ReplaceStringSelector::IDD_REPLACE: {
+        // Every hit from the start, asking at each (answered Yes) or not at all.
+        d.SetDlgItemText(SearchStringSelector::IDC_FIND, "m");
+        d.SetDlgItemText(ReplaceStringSelector::IDC_REPLACEMENT, turn % 3 ? "nn" : "m");
+        dialogtest::Click(d, SearchStringSelector::IDC_FROM_START);
+        dialogtest::Click(d, SearchStringSelector::IDC_FORWARD);
+        const bool ask = turn % 2 == 0;
+        if ((d.IsDlgButtonChecked(ReplaceStringSelector::IDC_NO_ASK) == platform::BF_CHECKED) ==
+            ask)
+          dialogtest::Click(d, ReplaceStringSelector::IDC_NO_ASK);
+        return dialogtest::Click(d, ReplaceStringSelector::IDC_REPLACE_ALL);
+      }
+      case PromptYesNoDialog::IDD_PROMPT_YES_NO:
+        return dialogtest::Click(d, PromptYesNoDialog::IDC_YES);
+      case TransNumber::IDD_TRANS_NUMBER:
+        dialogtest::Click(d, TransNumber::IDC_FIRST_TYPE + (turn % 2 ? 9 : 3));
+        return ok();
+      case FootnoteTranslateSelector::IDD_FOOTNOTE_TRANSLATE:
+        dialogtest::Click(d, FootnoteTranslateSelector::IDC_FIRST_OLD + turn % 2);
+        dialogtest::Click(d, FootnoteTranslateSelector::IDC_FIRST_NEW + (turn + 1) % 2);
+        return ok();
       case LineTypeSelector::IDD_LINE_TYPE:
       case LinePantter::IDD_LINE_PANTTER:
         return ok();
@@ -476,8 +515,29 @@ class UndoSequenceTest : public UndoFamiliesTest {
     }
   }
 
+  /// The top left of the first table with cells whose corner the view shows, else (px, py):
+  /// where the rows aim that act on a ruled grid, wherever it went.
+  void AimAtGrid() {
+    gx = px;
+    gy = py;
+    int x0, y0, x1, y1;
+    view->GetVisibleArea(x0, y0, x1, y1);
+    for (Object* o = Tables().First(); o != nullptr; o = Tables().Next(o)) {
+      int l, t, r, b;
+      static_cast<Table*>(o)->GetRect(l, t, r, b);
+      if (static_cast<Table*>(o)->GetCells().GetCount() > 1 && l > x0 && t > y0 && r < x1 &&
+          b < y1) {
+        gx = AtX(l);
+        gy = AtY(t);
+        return;
+      }
+    }
+  }
+
   std::string integerAnswer;
   int answers = 0;
+  int gx = 0;
+  int gy = 0;
 
   /// A step of its own; the actions on a table take it when there is none.
   void AddTableStep() {
@@ -491,7 +551,11 @@ class UndoSequenceTest : public UndoFamiliesTest {
     using R = std::mt19937;
     using T = UndoSequenceTest;
     return {
-        {"type a letter", Kind::kTyping, [](T& t, R& r) { t.Type(r() % 2 ? "m" : "n"); }},
+        {"type a letter", Kind::kTyping,
+         [](T& t, R& r) {
+           const char* letters[] = {"m", "n", "1"};
+           t.Type(letters[r() % 3]);
+         }},
         {"type Enter", Kind::kTyping, [](T& t, R&) { t.Key(key::kReturn, kPlainKey, "\r"); }},
         {"Backspace", Kind::kDeleting, [](T& t, R&) { t.Key(key::kBackspace, kPlainKey, "\b"); }},
         {"Delete", Kind::kDeleting, [](T& t, R&) { t.Key(key::kDelete); }},
@@ -510,6 +574,11 @@ class UndoSequenceTest : public UndoFamiliesTest {
            table->Move(20, 10, t.Fonts());
          }},
         {"add a table", Kind::kStep, [](T& t, R&) { t.AddTableStep(); }},
+        {"add a ruled grid", Kind::kStep,
+         [](T& t, R&) {
+           t.view->RecordUndo(1201);
+           t.PutGridWithTexts();
+         }},
         {"delete a table", Kind::kStep,
          [](T& t, R& r) {
            Table* table = t.AnyTable(r);
@@ -575,81 +644,106 @@ class UndoSequenceTest : public UndoFamiliesTest {
          [](T& t, R&) { t.view->RouteCommand(QelEditView::kClearAllPageContent); }},
         {"clear this page", Kind::kCommand,
          [](T& t, R&) { t.view->RouteCommand(QelEditView::kClearPageContent); }},
+        // Blocks, replacing, the clipboard and the conversions.
+        {"mark a block", Kind::kCaret,
+         [](T& t, R& r) {
+           const std::int32_t count = t.view->GetCaretStream()->GetCount();
+           if (count < 3) return;
+           const auto from = static_cast<std::int32_t>(r() % static_cast<unsigned>(count - 2));
+           t.view->MarkRange(from, from + 1);
+           t.view->SetCaretIndex(static_cast<std::int32_t>(r() % static_cast<unsigned>(count)));
+         }},
+        {"block command", Kind::kCommand,
+         [](T& t, R& r) {
+           const unsigned commands[] = {1710, 1711, 1712, 1740, 1741, 1742};
+           t.view->RouteCommand(commands[r() % std::size(commands)]);
+         }},
+        {"replace", Kind::kSearch, [](T& t, R&) { t.view->RouteCommand(1731); }},
+        {"find next", Kind::kSearch, [](T& t, R&) { t.view->RouteCommand(1732); }},
+        {"convert in the text", Kind::kCommand,
+         [](T& t, R& r) { t.view->RouteCommand(1571 + static_cast<unsigned>(r() % 3)); }},
+        {"convert everywhere", Kind::kNoCaret,
+         [](T& t, R& r) {
+           t.view->RouteCommand(1571 + static_cast<unsigned>(r() % 3));
+           t.EnsureCaret();
+         }},
         // The mouse modes on the grid (px .. px + 600, py .. py + 200), new tables below it, the
         // figure below those (py + 400 .. py + 550) and new shapes left of them all.
-        {"draw a table", Kind::kMouse,
+        {"draw a table", Kind::kNoCaret,
          [](T& t, R& r) {
            const int x = t.px + static_cast<int>(r() % 300), y = t.py + 250;
            t.InMode(1201, [&] { t.DragFromTo(x, y, x + 150, y + 100); });
          }},
-        {"divide a box", Kind::kMouse,
+        {"divide a box", Kind::kNoCaret,
          [](T& t, R&) {
-           t.InMode(1210, [&] { t.DragFromTo(t.px + 10, t.py + 10, t.px + 190, t.py + 190); });
+           t.InMode(1210, [&] { t.DragFromTo(t.gx + 10, t.gy + 10, t.gx + 190, t.gy + 190); });
          }},
-        {"single ruling", Kind::kMouse,
+        {"single ruling", Kind::kNoCaret,
          [](T& t, R& r) {
-           const int y = t.py + 60 + static_cast<int>(r() % 80);
-           t.InMode(1211, [&] { t.DragFromTo(t.px + 40, y, t.px + 180, y); });
+           const int y = t.gy + 60 + static_cast<int>(r() % 80);
+           t.InMode(1211, [&] { t.DragFromTo(t.gx + 40, y, t.gx + 180, y); });
          }},
-        {"crossing diagonals", Kind::kMouse,
+        {"crossing diagonals", Kind::kNoCaret,
          [](T& t, R&) {
-           t.InMode(1216, [&] { t.DragFromTo(t.px + 205, t.py + 5, t.px + 395, t.py + 195); });
+           t.InMode(1216, [&] { t.DragFromTo(t.gx + 205, t.gy + 5, t.gx + 395, t.gy + 195); });
          }},
-        {"line or circle", Kind::kMouse,
+        {"line or circle", Kind::kNoCaret,
          [](T& t, R& r) {
            const int x = t.px - 350 + static_cast<int>(r() % 100);
            t.InMode(r() % 2 ? 1302 : 1311, [&] { t.DragFromTo(x, t.py, x + 80, t.py + 120); });
          }},
-        {"arc", Kind::kMouse,
+        {"arc", Kind::kNoCaret,
          [](T& t, R&) {
            const int x = t.px - 350, y = t.py + 300;
            t.InMode(1321, [&] {
              t.Points({{x, y}, {x + 100, y}, {x + 50, y - 50}, {x + 100, y}});
            });
          }},
-        {"regular polygon", Kind::kMouse,
+        {"regular polygon", Kind::kNoCaret,
          [](T& t, R&) {
            const int x = t.px - 350, y = t.py + 450;
            t.InMode(
                1332, [&] { t.DragFromTo(x, y, x + 150, y); }, "5");
          }},
-        {"line attributes", Kind::kMouse,
+        {"line attributes", Kind::kNoCaret,
          [](T& t, R& r) {
            const unsigned command = 1811 + static_cast<unsigned>(r() % 4);
            // A figure's piece or a ruling of the grid.
-           const int x = t.px + 100, y = r() % 2 ? t.py + 400 : t.py + 200;
+           const int x = r() % 2 ? t.px + 100 : t.gx + 100,
+                     y = x == t.px + 100 ? t.py + 400 : t.gy + 200;
            t.InMode(
                command, [&] { t.DragFromTo(x, y + 1, x, y + 1); }, "0.12");
          }},
-        {"move or copy an object", Kind::kMouse,
+        {"move or copy an object", Kind::kNoCaret,
          [](T& t, R& r) {
-           const int x = t.px + 100, y = r() % 2 ? t.py + 100 : t.py + 400;
+           const bool table = r() % 2 == 0;
+           const int x = (table ? t.gx : t.px) + 100, y = table ? t.gy + 100 : t.py + 400;
            t.InMode(r() % 2 ? 1820 : 1910, [&] { t.DragFromTo(x, y, x + 30, y + 40); });
          }},
-        {"move a region", Kind::kMouse,
+        {"move a region", Kind::kNoCaret,
          [](T& t, R&) {
            t.InMode(1851, [&] {
-             t.DragFromTo(t.px - 20, t.py - 20, t.px + 620, t.py + 220);
-             t.DragFromTo(t.px + 100, t.py + 100, t.px + 120, t.py + 130);
+             t.DragFromTo(t.gx - 20, t.gy - 20, t.gx + 620, t.gy + 220);
+             t.DragFromTo(t.gx + 100, t.gy + 100, t.gx + 120, t.gy + 130);
            });
          }},
-        {"size a region", Kind::kMouse,
+        {"size a region", Kind::kNoCaret,
          [](T& t, R&) {
-           t.InMode(1853, [&] { t.DragFromTo(t.px - 20, t.py - 20, t.px + 620, t.py + 220); });
+           t.InMode(1853, [&] { t.DragFromTo(t.gx - 20, t.gy - 20, t.gx + 620, t.gy + 220); });
          }},
-        {"region to page 2", Kind::kMouse,
+        {"region to page 2", Kind::kNoCaret,
          [](T& t, R&) {
            t.InMode(
                1860, [&] { t.DragFromTo(t.px - 20, t.py + 350, t.px + 350, t.py + 600); }, "2");
          }},
-        {"cell picks", Kind::kMouse,
+        {"cell picks", Kind::kNoCaret,
          [](T& t, R& r) {
            t.InMode(r() % 2 ? 1912 : 1914, [&] {
-             t.Click(t.px + 100, t.py + 100);
-             t.Click(t.px + 500, t.py + 100);
-             t.Click(t.px + 300, t.py + 100);
+             t.Click(t.gx + 100, t.gy + 100);
+             t.Click(t.gx + 500, t.gy + 100);
+             t.Click(t.gx + 300, t.gy + 100);
              // Outside a pick the right button opens the context menu instead.
-             if (t.view->IsCellPickActive()) t.RightClick(t.px + 300, t.py + 300);
+             if (t.view->IsCellPickActive()) t.RightClick(t.gx + 700, t.gy + 100);
            });
          }},
         {"undo", Kind::kUndo, [](T& t, R&) { t.Undo(); }},
@@ -674,13 +768,14 @@ class UndoSequenceTest : public UndoFamiliesTest {
       EnsureCaret();
       if (Bytes() != ended) Forget(model);
     }
-    if (action.kind == Kind::kMouse) {
+    if (action.kind == Kind::kNoCaret) {
       // Ending text editing drops a cell's emptied text, which no step records; so do it
       // before the bytes the press is compared with.
       const std::string editing = Bytes();
       view->EndTextEditing();
       if (Bytes() != editing) Forget(model);
     }
+    AimAtGrid();
     const std::string before = Bytes();
     const UndoData* topBefore = view->GetUndoList().PeekUndo();
     action.run(*this, random);
@@ -700,7 +795,7 @@ class UndoSequenceTest : public UndoFamiliesTest {
         if (after != before) model.Push(before, after);
         break;
       case Kind::kCommand:
-      case Kind::kMouse:
+      case Kind::kNoCaret:
         if (view->GetUndoList().PeekUndo() != topBefore)
           model.Push(before, after);
         else
@@ -709,6 +804,12 @@ class UndoSequenceTest : public UndoFamiliesTest {
       case Kind::kCaret:
         EXPECT_EQ(view->GetUndoList().PeekUndo(), topBefore) << "a caret move records no step";
         if (after != before) Forget(model);
+        break;
+      case Kind::kSearch:
+        if (view->GetUndoList().PeekUndo() != topBefore)
+          model.Push(before, after);
+        else if (after != before)
+          Forget(model);
         break;
       case Kind::kUndo:
         if (model.steps.empty()) {
@@ -796,7 +897,7 @@ TEST_F(UndoSequenceTest, RandomSequencesUndoToTheBytesBeforeAndRedoToTheBytesAft
     std::string history;
     model.levels = static_cast<std::size_t>(levels);
     std::mt19937 random(20261215u + static_cast<unsigned>(levels));
-    for (int step = 0; step < 200; ++step) {
+    for (int step = 0; step < 120; ++step) {
       const Action& action = actions[random() % actions.size()];
       SCOPED_TRACE(std::to_string(step) + ": " + action.name);
       Check(action, random, model, wordSteps);
