@@ -323,7 +323,8 @@ class UndoSequenceTest : public UndoFamiliesTest {
     kStep,      ///< always one step
     kDeleting,  ///< one step when it deleted something
     kCommand,   ///< one step when it recorded one; changing the document without one fails
-    kNoCaret,   ///< as kCommand, begun with text editing ended (a press in a mode ends it)
+    kNoCaret,   ///< as kCommand, begun with text editing ended (a press in a mode ends it;
+                ///< the rows that delete tables themselves must not leave the caret in one)
     kCaret,     ///< moves the caret: no step (the text's defaults follow the caret's word)
     kSearch,    ///< one step when it replaced, else a caret move
     kUndo,
@@ -390,6 +391,11 @@ class UndoSequenceTest : public UndoFamiliesTest {
     Edit("主旨");
   }
 
+  /// A step of its own; the rows on a ruled grid take it when none is shown.
+  void AddGridStep() {
+    view->RecordUndo(1201);
+    PutGridWithTexts();
+  }
   /// A grid of three cells with texts at (px, py).
   void PutGridWithTexts() {
     Table* grid = PutGrid(px, py, 3, 1);
@@ -520,6 +526,7 @@ class UndoSequenceTest : public UndoFamiliesTest {
   void AimAtGrid() {
     gx = px;
     gy = py;
+    gridShown = false;
     int x0, y0, x1, y1;
     view->GetVisibleArea(x0, y0, x1, y1);
     for (Object* o = Tables().First(); o != nullptr; o = Tables().Next(o)) {
@@ -529,6 +536,7 @@ class UndoSequenceTest : public UndoFamiliesTest {
           b < y1) {
         gx = AtX(l);
         gy = AtY(t);
+        gridShown = true;
         return;
       }
     }
@@ -538,6 +546,7 @@ class UndoSequenceTest : public UndoFamiliesTest {
   int answers = 0;
   int gx = 0;
   int gy = 0;
+  bool gridShown = false;
 
   /// A step of its own; the actions on a table take it when there is none.
   void AddTableStep() {
@@ -574,12 +583,8 @@ class UndoSequenceTest : public UndoFamiliesTest {
            table->Move(20, 10, t.Fonts());
          }},
         {"add a table", Kind::kStep, [](T& t, R&) { t.AddTableStep(); }},
-        {"add a ruled grid", Kind::kStep,
-         [](T& t, R&) {
-           t.view->RecordUndo(1201);
-           t.PutGridWithTexts();
-         }},
-        {"delete a table", Kind::kStep,
+        {"add a ruled grid", Kind::kStep, [](T& t, R&) { t.AddGridStep(); }},
+        {"delete a table", Kind::kNoCaret,
          [](T& t, R& r) {
            Table* table = t.AnyTable(r);
            if (table == nullptr) return t.AddTableStep();
@@ -602,7 +607,7 @@ class UndoSequenceTest : public UndoFamiliesTest {
            t.view->RecordUndo(1841);
            t.Page(t.view->GetCurrentPage()).MoveBy(5, 5, t.Fonts());
          }},
-        {"clear the tables", Kind::kStep,
+        {"clear the tables", Kind::kNoCaret,
          [](T& t, R&) {
            t.view->RecordUndo(1920);
            while (t.Tables().GetCount() > 0) t.Tables().Delete(t.Tables().First());
@@ -676,15 +681,18 @@ class UndoSequenceTest : public UndoFamiliesTest {
          }},
         {"divide a box", Kind::kNoCaret,
          [](T& t, R&) {
+           if (!t.gridShown) return t.AddGridStep();
            t.InMode(1210, [&] { t.DragFromTo(t.gx + 10, t.gy + 10, t.gx + 190, t.gy + 190); });
          }},
         {"single ruling", Kind::kNoCaret,
          [](T& t, R& r) {
+           if (!t.gridShown) return t.AddGridStep();
            const int y = t.gy + 60 + static_cast<int>(r() % 80);
            t.InMode(1211, [&] { t.DragFromTo(t.gx + 40, y, t.gx + 180, y); });
          }},
         {"crossing diagonals", Kind::kNoCaret,
          [](T& t, R&) {
+           if (!t.gridShown) return t.AddGridStep();
            t.InMode(1216, [&] { t.DragFromTo(t.gx + 205, t.gy + 5, t.gx + 395, t.gy + 195); });
          }},
         {"line or circle", Kind::kNoCaret,
@@ -722,6 +730,7 @@ class UndoSequenceTest : public UndoFamiliesTest {
          }},
         {"move a region", Kind::kNoCaret,
          [](T& t, R&) {
+           if (!t.gridShown) return t.AddGridStep();
            t.InMode(1851, [&] {
              t.DragFromTo(t.gx - 20, t.gy - 20, t.gx + 620, t.gy + 220);
              t.DragFromTo(t.gx + 100, t.gy + 100, t.gx + 120, t.gy + 130);
@@ -729,6 +738,7 @@ class UndoSequenceTest : public UndoFamiliesTest {
          }},
         {"size a region", Kind::kNoCaret,
          [](T& t, R&) {
+           if (!t.gridShown) return t.AddGridStep();
            t.InMode(1853, [&] { t.DragFromTo(t.gx - 20, t.gy - 20, t.gx + 620, t.gy + 220); });
          }},
         {"region to page 2", Kind::kNoCaret,
@@ -738,6 +748,7 @@ class UndoSequenceTest : public UndoFamiliesTest {
          }},
         {"cell picks", Kind::kNoCaret,
          [](T& t, R& r) {
+           if (!t.gridShown) return t.AddGridStep();
            t.InMode(r() % 2 ? 1912 : 1914, [&] {
              t.Click(t.gx + 100, t.gy + 100);
              t.Click(t.gx + 500, t.gy + 100);
