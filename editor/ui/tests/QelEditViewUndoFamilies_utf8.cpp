@@ -645,9 +645,9 @@ class UndoSequenceTest : public UndoFamiliesTest {
         {"indents", Kind::kCommand, [](T& t, R&) { t.Format(1681); }},
         {"cell margins", Kind::kCommand, [](T& t, R&) { t.Format(1682); }},
         // The page-content commands.
-        {"clear every page", Kind::kCommand,
+        {"clear every page", Kind::kNoCaret,
          [](T& t, R&) { t.view->RouteCommand(QelEditView::kClearAllPageContent); }},
-        {"clear this page", Kind::kCommand,
+        {"clear this page", Kind::kNoCaret,
          [](T& t, R&) { t.view->RouteCommand(QelEditView::kClearPageContent); }},
         // Blocks, replacing, the clipboard and the conversions.
         {"mark a block", Kind::kCaret,

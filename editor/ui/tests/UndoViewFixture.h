@@ -21,6 +21,7 @@
 #include "docfile/LinkTextStream.h"
 #include "editor/ui/tests/EditViewFixture.h"
 #include "editor/ui/tests/MouseDrive.h"
+#include "platform/Clock.h"
 #include "platform/ui/tests/KeyEventSupport.h"
 #include "text/FrameText.h"
 #include "text/UndoList.h"
@@ -77,6 +78,9 @@ class UndoViewTest : public MouseDriveTest {
   /// laid-out place, which depends on how far each field was laid out last; every field is
   /// laid out afresh first, so that the same texts give the same bytes.
   std::string Bytes() {
+    // The writer's scrambling seed is the time of day, which a pause on the test clock (the
+    // flashed box of a division) moves on: the clock goes back to the fixture's time first.
+    platform::SetTestClock(platform::DateTime{2026, 3, 5, 9, 30, 0, 0, 0});
     view->GetDocument().RelayoutFields();
     const std::string path = temp / "state.qel";
     EXPECT_TRUE(view->GetDocument().Save(path.c_str(), false, false, false, true));
