@@ -79,6 +79,13 @@ bool FrameText::CopyFrom(const BaseTextStream& other) {
   if (const auto* frame = dynamic_cast<const FrameText*>(&other))
     SetRect(frame->x1, frame->y1, frame->x2, frame->y2);
   CopyFormat(&other);
+  if (const auto* frame = dynamic_cast<const FrameText*>(&other)) {
+    // A whole copy also keeps what a format copy leaves, so that it writes the same bytes
+    // (the undo records are such copies).
+    constexpr std::uint8_t kKept = kWidowControl | kDigitAlign;
+    frameFlags = static_cast<std::uint8_t>((frameFlags & ~kKept) | (frame->frameFlags & kKept));
+    lineOffset = frame->lineOffset;
+  }
   return true;
 }
 

@@ -378,7 +378,11 @@ bool QelEditView::HitForPress(int mode, int px, int py, PressHit& hit) {
 
 bool QelEditView::HitRulingOrFigureLine(DocData& page, const mouse_mode::Row& row, int px, int py) {
   if (!page.HitTestTableLine(px, py, selHLine, selVLine, selDLine, selPiece, nullptr)) return false;
-  if (selPiece != nullptr) return true;
+  if (selPiece != nullptr) {
+    // The undo record of a piece's change copies its whole figure.
+    selGroup = selPiece->GetOwner() != nullptr ? selPiece->GetOwner()->GetGroup() : nullptr;
+    return true;
+  }
   // Diagonals neither move nor take these changes here.
   if (selDLine != nullptr) return false;
   BaseTableHVLine* ruling = selHLine != nullptr ? static_cast<BaseTableHVLine*>(selHLine)

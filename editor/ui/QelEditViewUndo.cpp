@@ -17,6 +17,7 @@
 #include "docfile/LinkTextStream.h"
 #include "editor/ui/QelEditView.h"
 #include "editor/ui/UndoSnapshot.h"
+#include "text/FrameText.h"
 #include "text/UndoData.h"
 #include "text/UndoList.h"
 
@@ -24,6 +25,26 @@ namespace {
 
 /// The figure command whose record keeps a figure with the text along it.
 constexpr unsigned kFigureChange = 1360;
+
+/// A frame text's defaults for the paragraph of new words, which the caret's word sets as
+/// the caret moves and which the document file keeps.
+struct ParagraphDefaults {
+  int lineOffset = 0, lineAlign = 0, smallAlign = 0, firstIndent = 0, startIndent = 0,
+      endIndent = 0;
+
+  static ParagraphDefaults Of(const FrameText& text) {
+    return {text.GetLineOffset(),  text.GetLineAlign(),   text.GetSmallAlign(),
+            text.GetFirstIndent(), text.GetStartIndent(), text.GetEndIndent()};
+  }
+  void PutInto(FrameText& text) const {
+    text.SetLineOffset(lineOffset);
+    text.SetLineAlign(lineAlign);
+    text.SetSmallAlign(smallAlign);
+    text.SetFirstIndent(firstIndent);
+    text.SetStartIndent(startIndent);
+    text.SetEndIndent(endIndent);
+  }
+};
 
 }  // namespace
 
@@ -219,7 +240,13 @@ void QelEditView::RestoreCaretAfterUndo(const std::string& fieldName, bool resto
   caretIndex = std::clamp(restoreIndex ? index : kept, 0, caretStream->GetCount());
   RefreshInsertFormat();
   ShowCaret(true);
+  // The insertion attributes follow the caret's word; the text keeps the defaults it was
+  // restored with, so that the document is the one recorded.
+  auto* frame = caretKind == kLineStream ? nullptr : dynamic_cast<FrameText*>(caretStream);
+  const ParagraphDefaults restored =
+      frame != nullptr ? ParagraphDefaults::Of(*frame) : ParagraphDefaults{};
   TakeWordFormat();
+  if (frame != nullptr) restored.PutInto(*frame);
 }
 
 void QelEditView::FindUndoCommands() {

@@ -198,6 +198,9 @@ TEST(FrameTextTest, CopyFromTakesWordsRectangleAndFormat) {
   WordAt(source, 1).SetMarks(FrameTextWord::kGenerated);
   source.SetRect(10, 20, 30, 40);
   source.SetLineSpacing(9);
+  source.SetWidowControl(true);
+  source.SetDigitAlign(true);
+  source.SetLineOffset(FrameTextWord::kRaised);
   FrameText target;
   ASSERT_TRUE(target.InsertText("xyz", 0, false, 0, 0, 0, BaseWord::kNoShadeColor));
   AddHyphens(target, {2});
@@ -206,6 +209,8 @@ TEST(FrameTextTest, CopyFromTakesWordsRectangleAndFormat) {
   EXPECT_EQ(WordAt(target, 1).GetMarks(), FrameTextWord::kGenerated);
   EXPECT_EQ(target.GetAdditional().GetCount(), 0);
   EXPECT_EQ(target.GetLineSpacing(), 9);
+  EXPECT_TRUE(target.IsWidowControl() && target.IsDigitAlign()) << "unlike a format copy";
+  EXPECT_EQ(target.GetLineOffset(), FrameTextWord::kRaised);
   int x1, y1, x2, y2;
   target.GetRect(x1, y1, x2, y2);
   EXPECT_EQ((std::vector<int>{x1, y1, x2, y2}), (std::vector<int>{10, 20, 30, 40}));

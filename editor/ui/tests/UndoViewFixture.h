@@ -1,6 +1,6 @@
 // The document view for the undo tests: the sample letter opened with chosen settings, keys
-// typed into a field, tables and figures put on page 1, and the document as the document
-// writer writes it, to compare states byte for byte.
+// typed into a field, tables and figures put on page 1, mouse events at page points, and the
+// document as the document writer writes it, to compare states byte for byte.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,6 +20,8 @@
 #include "content/tests/TableTestSupport.h"
 #include "docfile/LinkTextStream.h"
 #include "editor/ui/tests/EditViewFixture.h"
+#include "editor/ui/tests/MouseDrive.h"
+#include "platform/Clock.h"
 #include "platform/ui/tests/KeyEventSupport.h"
 #include "text/FrameText.h"
 #include "text/UndoList.h"
@@ -29,7 +31,7 @@ namespace editor_test {
 namespace key = platform::test::key;
 constexpr unsigned kPlainKey = platform::test::kNoModifier;
 
-class UndoViewTest : public EditViewTest {
+class UndoViewTest : public MouseDriveTest {
  protected:
   /// The sample letter with the settings given ("UndoLevel" and the like), no automatic
   /// numbering or bracket forms.
@@ -76,6 +78,9 @@ class UndoViewTest : public EditViewTest {
   /// laid-out place, which depends on how far each field was laid out last; every field is
   /// laid out afresh first, so that the same texts give the same bytes.
   std::string Bytes() {
+    // The writer's scrambling seed is the time of day, which a pause on the test clock (the
+    // flashed box of a division) moves on: the clock goes back to the fixture's time first.
+    platform::SetTestClock(platform::DateTime{2026, 3, 5, 9, 30, 0, 0, 0});
     view->GetDocument().RelayoutFields();
     const std::string path = temp / "state.qel";
     EXPECT_TRUE(view->GetDocument().Save(path.c_str(), false, false, false, true));
@@ -84,21 +89,20 @@ class UndoViewTest : public EditViewTest {
 
   FontData* Fonts() { return view->GetDocument().GetFontData(); }
   DocData& Page(int page) { return *view->GetDocument().GetOrAddPageGraphics(page); }
-  /// The tables of the page shown, where the commands act.
-  TableList& Tables() { return Page(view->GetCurrentPage()).GetTables(); }
   Table* AddTable(int x, int y, const char* cellText = nullptr) {
     Table* table = Table::Create(x, y, x + 600, y + 300, 0, Table::kSingle, 0);
     EXPECT_NE(table, nullptr);
     if (table == nullptr) return nullptr;
     TableFrame* cell = AddBorderCell(*table);
-    if (cellText != nullptr) {
-      auto text = std::make_unique<FrameText>();
-      EXPECT_TRUE(text->InsertText(cellText, 0, false, 0, 0, 0, 0xFFFFFF));
-      cell->SetText(text.release());
-      cell->Layout(Fonts(), false);
-    }
+    if (cellText != nullptr) PutCellText(cell, cellText);
     EXPECT_TRUE(Tables().Append(table));
     return table;
+  }
+  void PutCellText(TableFrame* cell, const char* text) {
+    auto frameText = std::make_unique<FrameText>();
+    EXPECT_TRUE(frameText->InsertText(text, 0, false, 0, 0, 0, 0xFFFFFF));
+    cell->SetText(frameText.release());
+    cell->Layout(Fonts(), false);
   }
   GroupGraph* AddFigure(int x, int y) {
     GraphData& graphics = Page(view->GetCurrentPage()).GetGraphData();
