@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 /// The system's string comparison: unsigned byte order (negative, 0, positive). Null reads
 /// as the empty text.
@@ -45,3 +48,7 @@ std::uint32_t ParseHex(const char* text);
 /// into out, at most size-1 bytes, and returns the position after the separator. When the
 /// separator does not occur, copies the whole text (cut the same way) and returns null.
 const char* SplitAtSeparator(const char* text, char* out, int size, const char* separator);
+
+/// The lines of a text, without their ends ("\n" or "\r\n"); a last line without an end is
+/// kept, nothing follows the text's last line end.
+std::vector<std::string> SplitTextLines(std::string_view text);

@@ -15,10 +15,6 @@ struct HandBackValues {
   std::int32_t wordCount = 0;
 };
 
-/// The lines of a text, whole however long, each without its CR LF or LF; a last line
-/// without an end counts, an empty text has none.
-std::vector<std::string> SplitTextLines(std::string_view text);
-
 /// The parameter file's lines with every MAINFILE, PAPERFILE, PAGE_NO and WORD_NO line
 /// dropped and the four written anew after each line that begins with "[DOCUMENT]". Keys
 /// are compared without regard to ASCII case, as the callers read them.

@@ -1,3 +1,4 @@
+#include "base/StringUtil.h"
 #include "editor/HandBackFiles.h"
 
 #include <gtest/gtest.h>

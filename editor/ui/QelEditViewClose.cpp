@@ -7,6 +7,7 @@
 #include "base/File.h"
 #include "base/PathName.h"
 #include "base/ReplaceFileContents.h"
+#include "base/StringUtil.h"
 #include "docfile/QRNPaper.h"
 #include "editor/HandBackFiles.h"
 #include "editor/ui/QelEditView.h"

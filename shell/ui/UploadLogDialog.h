@@ -17,9 +17,6 @@ class UploadLogDialog : public platform::TDialog {
 
   void SetupWindow() override;
 
-  /// The log's lines without their line ends; a last empty line is dropped.
-  static std::vector<std::string> LogLines(const std::string& log);
-
  private:
   std::string heading_;
   std::vector<std::string> lines_;

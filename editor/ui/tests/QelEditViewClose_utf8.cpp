@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/FileUtil.h"
+#include "base/StringUtil.h"
 #include "editor/HandBackFiles.h"
 #include "editor/ui/tests/EditViewFixture.h"
 #include "shell/DocumentFileDispatch.h"
