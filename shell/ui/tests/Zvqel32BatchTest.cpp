@@ -18,16 +18,18 @@
 namespace apptest {
 namespace {
 
-// Long enough for a cold start under the sanitizers; a run that waits for someone ends here.
-constexpr int kTimeLimitSeconds = 60;
+// Long enough for a cold start under the sanitizers on a loaded machine; a run that waits for
+// someone ends here. The CTest entry's limit covers both tests at this limit.
+constexpr int kTimeLimitSeconds = 150;
 // Small pages keep the run and the goldens small.
 constexpr char kImageDpi[] = "60";
 // The warning box's caption as the X server names the window (UTF-8).
 constexpr char kWarningCaption[] = "^\xE6\xB3\xA8\xE6\x84\x8F$";
-// Starts the program ($2 /F $3) with xdotool waiting for the window named $1 to answer it.
+// Starts the program ($2 /F $3) with xdotool waiting for the window named $1 to answer it, for
+// as long as the program may run ($4 seconds): a slow start is no failure.
 constexpr char kAnswerWarning[] =
-    "timeout 60 /usr/bin/xdotool search --sync --name \"$1\" windowfocus --sync %1 key Return"
-    " & exec \"$2\" /F \"$3\"";
+    "timeout \"$4\" /usr/bin/xdotool search --sync --name \"$1\" windowfocus --sync %1"
+    " key Return & exec \"$2\" /F \"$3\"";
 // The outside caller's run ends with 1 once its window has closed, as a refusal does.
 constexpr int kCallerRunEnded = 1;
 
@@ -64,7 +66,8 @@ class Zvqel32Batch : public AppFixture {
       return platform::test::RunToolCapturing({ZV_BIN_DIR "/zvqel32", "/F", request}, options);
     }
     return platform::test::RunToolCapturing(
-        {"/bin/sh", "-c", kAnswerWarning, "sh", kWarningCaption, ZV_BIN_DIR "/zvqel32", request},
+        {"/bin/sh", "-c", kAnswerWarning, "sh", kWarningCaption, ZV_BIN_DIR "/zvqel32", request,
+         std::to_string(kTimeLimitSeconds)},
         options);
   }
 
