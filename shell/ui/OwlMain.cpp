@@ -235,15 +235,7 @@ bool ActOnSwitches(Start& start, const StartSwitches& switches, int& exitCode) {
 }
 
 void OpenFirstWindow(const Start& start) {
-  const StaticInfo& info = CurrentRun().info;
-  if (start.app == nullptr) return;
-  if (info.InFormat < 100) {
-    start.app->OpenDocumentWindow(info.InFormat, info.InFile.c_str(), info.Title.c_str(),
-                                  info.OutFormat, info.OutFile.c_str());
-  } else {
-    start.app->OpenTableWindow(info.InFormat, info.InFile.c_str(), info.Title.c_str(),
-                               info.OutFormat, info.OutFile.c_str());
-  }
+  if (start.app != nullptr) start.app->OpenRequestWindow();
 }
 
 int RunStart(Start& start) {
