@@ -184,6 +184,8 @@ TEST_F(QelAppTest, EveryCallModeHandsBackAsItsCloseAsks) {
       EXPECT_EQ(c.handsBack[close], FileExists(paperList.c_str()));
     }
   }
+  // The caller's XML copy of a saved document went to the temporary directory.
+  EXPECT_FALSE(FileExists("zvxdoc.bak"));
 }
 
 TEST_F(QelAppTest, EnablersFollowTheRightsAndTheMenuControlMask) {
