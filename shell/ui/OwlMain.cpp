@@ -29,6 +29,7 @@
 #include "shell/ServerUpkeep.h"
 #include "shell/StartSwitches.h"
 #include "shell/ui/LogoWindow.h"
+#include "shell/ui/PrintFileChoice.h"
 #include "shell/ui/QelApp.h"
 #include "shell/ui/ServerInstall.h"
 #include "shell/ui/StartLoaders.h"
@@ -284,6 +285,7 @@ bool ShowLogoAndInitSystem(int argc, const char* programDirectory) {
     return false;
   }
   InstallExchangeHooks();
+  InstallPrintFileChoice();
   LoadMailSettings();
   return true;
 }
