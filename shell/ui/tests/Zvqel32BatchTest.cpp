@@ -1,9 +1,10 @@
 // The built program as an outside program starts it: "/F" with a parameter file that signs a
 // user of the system directory in and asks for the sample letter printed to page images and
 // the window closed, with nobody at the screen. The pages are compared with goldens pixel for
-// pixel by ImageMagick (ZV_UPDATE_GOLDEN=1 writes them afresh); a user whose rights allow no
-// printing is refused. Only under a virtual X server (QT_QPA_PLATFORM=xcb): the refusal's box
-// is answered as a person would, through the X server.
+// pixel by ImageMagick (ZV_UPDATE_GOLDEN=1 writes them afresh); the letter printed to the
+// file printer is read back by pdftotext; a user whose rights allow no printing is refused. Only
+// under a virtual X server (QT_QPA_PLATFORM=xcb): the refusal's box is answered as a person would,
+// through the X server.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -52,11 +53,9 @@ class Zvqel32Batch : public AppFixture {
   /// `answerWarning`: a warning box that shows is answered with Enter, through the X server.
   platform::test::ToolRun RunRequest(const std::string& user, bool answerWarning = false) {
     const std::string request = dir / "print.par";
-    EXPECT_TRUE(WriteWholeFile(
-        request, user + "IN_FILE=" + sample + "\r\nOUT_FILE=" + sample +
-                     "\r\nIN_FORMAT=0\r\nOUT_FORMAT=0\r\nEXECUTE=3\r\nPRINT_OUTPUT_TYPE=1\r\n"
-                     "IMAGE_DPI=" +
-                     kImageDpi + "\r\nPRINT_FILENAME=" + pages + "/page.bmp\r\n"));
+    EXPECT_TRUE(WriteWholeFile(request, user + "IN_FILE=" + sample + "\r\nOUT_FILE=" + sample +
+                                            "\r\nIN_FORMAT=0\r\nOUT_FORMAT=0\r\nEXECUTE=3\r\n" +
+                                            output));
     // The program reads its system directory from the settings the fixture wrote.
     EXPECT_TRUE(FlushSettings());
     platform::test::ToolOptions options;
@@ -72,6 +71,9 @@ class Zvqel32Batch : public AppFixture {
   }
 
   std::string pages = dir / "pages";
+  /// Where the request prints: page images unless a test says otherwise.
+  std::string output = std::string("PRINT_OUTPUT_TYPE=1\r\nIMAGE_DPI=") + kImageDpi +
+                       "\r\nPRINT_FILENAME=" + pages + "/page.bmp\r\n";
 };
 
 // The pixels by which two pictures differ, as ImageMagick counts them; -1 when it cannot.
@@ -95,6 +97,20 @@ TEST_F(Zvqel32Batch, SignsInPrintsPageImagesAndCloses) {
     return;
   }
   EXPECT_EQ(0, Differences(page, golden)) << page;
+}
+
+// The default printer, the file printer, writes the file the request names; nobody is asked.
+TEST_F(Zvqel32Batch, PrintsToTheFilePrinterUnattended) {
+  if (!platform::test::OnPath("pdftotext")) GTEST_SKIP() << "pdftotext is missing";
+  // The file printer is the default, whatever queues the machine has.
+  ASSERT_TRUE(WriteWholeFile(dir / "win/zvnux.ini", "[ZVNUX]\r\nDefault=FILE: PDF\r\n"));
+  const std::string pdf = dir / "printed.pdf";
+  output = "PRINT_OUTPUT_TYPE=0\r\nPRINT_FILENAME=" + pdf + "\r\n";
+  const platform::test::ToolRun run = RunRequest(kClerk);
+  ASSERT_FALSE(run.timedOut) << "the program waited for someone";
+  EXPECT_EQ(kCallerRunEnded, run.status) << run.err;
+  // The letter's document number.
+  EXPECT_NE(std::string::npos, PrintedText(pdf).find("1150001234")) << PrintedText(pdf);
 }
 
 TEST_F(Zvqel32Batch, RefusesAUserWhoMayNotPrint) {
