@@ -76,6 +76,11 @@ bool PrintGDI::Fail(int code) {
   return false;
 }
 
+bool PrintGDI::FailWithFile(int code, const std::string& file) {
+  PostError(code, file.c_str());
+  return false;
+}
+
 int PrintGDI::PrintErrorCode(int spoolerResult) {
   switch (spoolerResult) {
     case -5:
@@ -111,6 +116,7 @@ bool PrintGDI::IsDocumentOpen() const { return printer != nullptr || station != 
 
 bool PrintGDI::StartDoc(const char* documentName, const PageSettings& settings, int copies) {
   if (IsDocumentOpen()) AbortDocument();
+  cancelled = false;
   pageSettings = settings;
   pageBroken = false;
   pagePending = false;
@@ -141,8 +147,12 @@ bool PrintGDI::StartDoc(const char* documentName, const PageSettings& settings, 
   printer.reset(new (std::nothrow) platform::PrinterDevice());
   if (printer == nullptr) return Fail(ERR_PRINTER_DRIVER);
   printer->SetLogicUnits(logicMode);
-  if (!printer->StartDocument(*job, documentName != nullptr ? documentName : "")) {
+  if (!printer->StartDocument(*job, documentName != nullptr ? documentName : "", fileContext)) {
+    cancelled = printer->Cancelled();
+    const std::string file = printer->FileTarget();
     printer.reset();
+    if (cancelled) return false;
+    if (!file.empty()) return FailWithFile(ERR_CREATE_FILE, file);
     return Fail(PrintErrorCode(kSpoolerError));
   }
   const platform::DeviceCaps caps = printer->Caps();
@@ -224,8 +234,11 @@ bool PrintGDI::EndDoc() {
   }
   ReleaseDC();
   const bool handed = printer->EndDocument();
+  const std::string file = printer->FileTarget();
   printer.reset();
-  return handed || Fail(PrintErrorCode(kSpoolerError));
+  if (handed) return true;
+  if (!file.empty()) return FailWithFile(ERR_WRITE, file);
+  return Fail(PrintErrorCode(kSpoolerError));
 }
 
 bool PrintGDI::ChangePaper(const PageSettings& settings) {

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "platform/print/PrintFileContext.h"
 #include "render/GDI.h"
 #include "render/PageSettings.h"
 
@@ -32,13 +34,20 @@ class PrintGDI : public GDI {
   ~PrintGDI() override;
 
   /// Opens the printer document named `documentName` with its first page. False with the
-  /// error posted: 19 without a printer, the spooler's error when it refuses.
+  /// error posted: 19 without a printer, the spooler's error when it refuses, 3 with the
+  /// file when the file printer's cannot be made; none when its file was not chosen.
   bool StartDoc(const char* documentName, const PageSettings& settings, int copies);
+  /// What the file printer's hook is told of the documents started from now on.
+  void SetFileContext(const platform::PrintFileContext& context) { fileContext = context; }
+  /// Whether the last StartDoc failed because the file printer's file was not chosen: the
+  /// user cancelled, which is no error.
+  bool WasCancelled() const { return cancelled; }
   bool StartPage();
   /// Ends the page; a cancelled or refused page aborts the document (false).
   bool EndPage();
   /// Ends the document: handed to the printer when every page opened was played whole and
   /// nothing was cancelled, otherwise aborted (false): no page prints cut short or blank.
+  /// A file printer's file that cannot be replaced posts error 5 with the file.
   bool EndDoc();
   /// A new paper setting for the next page of the open document, whose page it starts.
   bool ChangePaper(const PageSettings& settings);
@@ -106,6 +115,7 @@ class PrintGDI : public GDI {
 
  private:
   bool Fail(int code);
+  bool FailWithFile(int code, const std::string& file);
   void AbortDocument();
   void SetPageOrigin();
   bool PlayCurrentRecord();
@@ -134,6 +144,8 @@ class PrintGDI : public GDI {
   int logicOffsetX[2] = {0, 0};
   int logicOffsetY[2] = {0, 0};
   PageSettings pageSettings;
+  platform::PrintFileContext fileContext;
+  bool cancelled = false;
   bool logicMode = false;
   /// A record of the page was cut or inconsistent: the document is aborted.
   bool pageBroken = false;

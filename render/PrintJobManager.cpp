@@ -35,13 +35,15 @@ bool PrintJobManager::MakeSpoolFile(std::string& path) {
 }
 
 bool PrintJobManager::Submit(const char* spoolPath, int pageNumber, const char* documentName,
-                             const PageSettings& settings, int copies) {
+                             const PageSettings& settings, int copies,
+                             const platform::PrintFileContext& fileContext) {
   auto* job = new (std::nothrow) PrintJob();
   if (job == nullptr) {
     PostError(ERR_NO_MEMORY);
     return false;
   }
   job->Setup(spoolPath, pageNumber, documentName, settings, copies);
+  job->GetOutput().SetFileContext(fileContext);
   if (!Append(job)) {
     delete job;
     PostError(ERR_NO_MEMORY);
@@ -63,6 +65,7 @@ int PrintJobManager::Step(int& percent) {
   ClearError();
   const bool finished = job->Step(percent);
   const bool shown = ShowError();
+  if (finished && job->GetOutput().WasCancelled()) DropRestOfRequest(job);
   if (shown || finished) {
     Delete(job);
   } else if (job->GetCounter() > kPageEnded && Count() > 1) {
@@ -72,6 +75,15 @@ int PrintJobManager::Step(int& percent) {
   if (hadError) SetErrorText(pending.c_str());
   stepping = false;
   return Count();
+}
+
+void PrintJobManager::DropRestOfRequest(PrintJob* job) {
+  auto* next = static_cast<PrintJob*>(Next(job));
+  while (next != nullptr && next->GetPageNumber() != 1) {
+    auto* after = static_cast<PrintJob*>(Next(next));
+    Delete(next);
+    next = after;
+  }
 }
 
 void PrintJobManager::Clear() { DeleteAll(); }

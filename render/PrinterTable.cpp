@@ -165,6 +165,12 @@ int GetDefaultPrinter() {
   return found >= 0 ? found : 0;
 }
 
+bool IsFilePrinter(int printer) {
+  if (Table().printers.empty()) GetPrinterCount();
+  const PrinterEntry* entry = GetPrinterEntry(ResolveIndex(printer));
+  return entry != nullptr && entry->filePrinter;
+}
+
 const PrinterEntry* GetPrinterEntry(int printer) {
   const auto& printers = Table().printers;
   if (printer < 0 || printer >= static_cast<int>(printers.size())) return nullptr;

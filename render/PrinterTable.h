@@ -32,6 +32,9 @@ bool HasPrinter();
 /// The full name; "" outside the table.
 std::string GetPrinterName(int printer);
 int GetDefaultPrinter();
+/// Whether the printer (a negative index: the default) is the file printer, which writes a
+/// PDF file.
+bool IsFilePrinter(int printer);
 
 int GetPaperCount(int printer);
 std::string GetPaperName(int printer, int paper);

@@ -9,6 +9,7 @@
 #include "base/CmDotTranslator.h"
 #include "base/ui/BaseWindow.h"
 #include "editor/PageViewport.h"
+#include "platform/print/PrintFileContext.h"
 #include "render/PageSettings.h"
 
 class GDI;
@@ -135,6 +136,14 @@ class PrintWindow : public BaseWindow, public CmDotTranslator {
   /// Ends the print run's open document; false with the back-end's error pending when the
   /// document could not be handed to the printer.
   bool EndPrint();
+  /// What the file printer's hook is told of the documents the print runs start from now
+  /// on, queued pages included.
+  void SetPrintFileContext(const platform::PrintFileContext& context) {
+    printFileContext = context;
+  }
+  /// Whether a page of the print run failed because the file printer's file was not chosen:
+  /// the user cancelled, and no error is pending.
+  bool PrintCancelled() const { return printCancelled; }
 
  protected:
   /// Actual size or the whole page, refitted to the area.
@@ -188,6 +197,8 @@ class PrintWindow : public BaseWindow, public CmDotTranslator {
   PageSettings lastPageSetup;
   bool hasLastPageSetup = false;
   const bool* cancelFlag = nullptr;
+  platform::PrintFileContext printFileContext;
+  bool printCancelled = false;
   Puller* activePuller = nullptr;
   int paintCount = 0;
 };

@@ -72,6 +72,7 @@ bool PrintWindow::BeginPrint(const char* name, int copyCount, const bool* cancel
   SetViewFlag(kBackgroundPrint, background);
   progressWindow = progress;
   spoolPageNumber = 1;
+  printCancelled = false;
   delete printGdi;
   hasLastPageSetup = false;
   printGdi = new (std::nothrow) PrintGDI();
@@ -80,6 +81,7 @@ bool PrintWindow::BeginPrint(const char* name, int copyCount, const bool* cancel
     return false;
   }
   printGdi->SetAbortFlag(cancelFlag);
+  printGdi->SetFileContext(printFileContext);
   return true;
 }
 
@@ -118,7 +120,8 @@ bool PrintWindow::SpoolPage(const PageSettings& settings) {
     return false;
   }
   if (!RecordPage(path.c_str()) ||
-      !PrintQueue().Submit(path.c_str(), spoolPageNumber, documentName.c_str(), settings, copies)) {
+      !PrintQueue().Submit(path.c_str(), spoolPageNumber, documentName.c_str(), settings, copies,
+                           printFileContext)) {
     static_cast<void>(RemoveFile(path.c_str(), true));
     return false;
   }
@@ -127,19 +130,25 @@ bool PrintWindow::SpoolPage(const PageSettings& settings) {
 }
 
 // Consecutive pages of one setup share the run's document. A page of another setup ends the
-// open document before it starts its own, so that the earlier pages print; each recording is
-// freed once it has been played.
+// open document before it starts its own, so that the earlier pages print, except on the file
+// printer, whose one file takes pages of every paper; each recording is freed once it has
+// been played.
 bool PrintWindow::PrintTwoPages(const PageSettings& settings, Memory* record) {
   const std::unique_ptr<Memory> owned(record);
   if (printGdi == nullptr) {
     PostError(ERR_NO_MEMORY);
     return false;
   }
+  const bool open = hasLastPageSetup && printGdi->IsDocumentOpen();
   bool ok = false;
-  if (hasLastPageSetup && settings == lastPageSetup && printGdi->IsDocumentOpen()) {
+  if (open && settings == lastPageSetup) {
     ok = printGdi->StartPage();
+  } else if (open && settings.printer == lastPageSetup.printer && IsFilePrinter(settings.printer)) {
+    ok = printGdi->ChangePaper(settings);
+    lastPageSetup = settings;
   } else {
     ok = EndOpenDocument() && printGdi->StartDoc(documentName.c_str(), settings, copies);
+    printCancelled = printGdi->WasCancelled();
     lastPageSetup = settings;
     hasLastPageSetup = ok;
   }
@@ -160,9 +169,11 @@ bool PrintWindow::PrintOnePage(const PageSettings& settings, Memory* record) {
     return false;
   }
   printer->SetAbortFlag(cancelFlag);
+  printer->SetFileContext(printFileContext);
   bool result = false;
-  if (printer->StartDoc(documentName.c_str(), settings, copies) &&
-      printer->OpenPageFile(owned.get())) {
+  const bool started = printer->StartDoc(documentName.c_str(), settings, copies);
+  printCancelled = printer->WasCancelled();
+  if (started && printer->OpenPageFile(owned.get())) {
     static_cast<void>(printer->PlayAll(ProgressOf(progressWindow)));
     result = printer->EndPage() && printer->EndDoc();
   }

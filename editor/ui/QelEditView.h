@@ -1406,6 +1406,8 @@ class QelEditView : public PrintWindow {
   /// Comment runs ("%...%") of the body of a document of kind 2 or 3 are not printed.
   bool HideBodyComments();
   void StartPrintRun(int mode);
+  /// What the run tells the file printer of the document and of who is there.
+  platform::PrintFileContext PrintFileContextOfRun() const;
   /// The preview's print: the shown page once.
   void PrintShownPage();
   /// The print passes of recipient `recipient`: its pages to the printer or page images.

@@ -106,6 +106,9 @@ void QelEditView::TakeRequest() {
   openFileType = request.openFileType;
   saveBackType = request.saveBackType;
   paperListPath = request.paperListPath;
+  // Every call mode hands back to the caller's parameter file when the view closes, not only
+  // the modes whose print request the opener passes on.
+  parameterPath = request.parameterFilePath;
   // A document path is kept only for a file that is read; it is made whole once.
   if (!request.sourcePath.empty() && !request.documentPath.empty()) {
     char full[kPathSize];

@@ -26,6 +26,7 @@
 #include "editor/ui/QelEditView.h"
 #include "render/ImageFormats.h"
 #include "render/PrintJobManager.h"
+#include "render/PrinterTable.h"
 #include "render/ui/ChooseImageFile.h"
 #include "shell/DocFileType.h"
 #include "shell/DocumentFileDispatch.h"
@@ -291,6 +292,7 @@ void QelEditView::PrintAndDispatch(int mode) {
 }
 
 void QelEditView::StartPrintRun(int mode) {
+  SetPrintFileContext(PrintFileContextOfRun());
   runState.lastPageFit = false;
   runState.active = true;
   runState.returnMode = openMode;
@@ -307,6 +309,16 @@ void QelEditView::StartPrintRun(int mode) {
   printPass = PrintPass{};
   printPass.totalSheets = document.CountSheets(std::max(1, GetPageCountShown()));
   printPass.secondFileMarkStyle = secondFileMarkStyle;
+}
+
+// The file printer's hook learns the document's own file and, in a print-and-close run, that
+// nobody is there to ask and which file the request names.
+platform::PrintFileContext QelEditView::PrintFileContextOfRun() const {
+  platform::PrintFileContext context;
+  context.big5DocumentPath = documentPath;
+  context.unattended = openMode == kModePrintClose || openMode == kModePrintClose2;
+  if (context.unattended) context.big5RequestedPath = runState.outputPath;
+  return context;
 }
 
 void QelEditView::PrintShownPage() {
@@ -336,7 +348,13 @@ void QelEditView::PrintRecipientPages(int recipient) {
   const int copies = runState.recipientPhase < 4 ? runState.copies : runState.extraCopies;
   const PrintPlan plan = MakePrintPlan(SheetsOfPages(), runState, copies, runState.autoDispatch);
   bool twoPage = false;
-  twoPage = GetSettingBool("PRINT", "Twopage_Print", twoPage) && twoPage && printer;
+  twoPage = GetSettingBool("PRINT", "Twopage_Print", twoPage) && twoPage;
+  // Pages for the file printer share one document as in two-page printing: its one file holds
+  // the whole run and is asked for once.
+  twoPage =
+      printer && (twoPage || (!plan.pages.empty() &&
+                              IsFilePrinter(PrintSettingsOfPage(plan.pages[0].page).printer)));
+  SetTwoPagePrint(twoPage);
   const auto begin = [&] {
     if (BeginPrint(titleText.c_str(), plan.deviceCopies, &runState.cancelled, runState.background,
                    printProgress))
@@ -393,7 +411,8 @@ bool QelEditView::PrintPlannedPage(const PlannedPage& at, int pass, int recipien
   printPass.page = 0;
   printedOne = true;
   document.ReleasePageImages(at.page + 1, false);
-  if (runState.cancelled) {
+  // No file chosen for the file printer ends the run as a cancel does, without a message.
+  if (runState.cancelled || (printer && PrintCancelled())) {
     runState.finished = true;
     return false;
   }

@@ -146,7 +146,9 @@ bool QelEditView::SaveTo(const char* path) {
 void QelEditView::WriteXmlBackup() {
   if (!HasOutsideCaller()) return;
   char path[PathSize] = {};
-  if (!JoinPath(GetTempDirectory(), "zvxdoc.bak", path)) return;
+  // The program's temporary directory, also before the start has named one: never the
+  // current directory.
+  if (!JoinPath(TempDirectoryInUse().c_str(), "zvxdoc.bak", path)) return;
   // Only a second copy for the caller: its failure leaves the save a success.
   if (!ExportDocumentFile(document, saveBackType, path, request.exchangeConversion, path))
     ClearError();

@@ -1,11 +1,13 @@
-// The printer device: a PDF device underneath, whose document goes to the queue (through
-// a private temporary file) or to the file printer's path when it ends.
+// The printer device: a PDF device underneath, drawing into a private temporary file whose
+// document goes to the queue, or takes the place of the file printer's file, when it ends.
 #include "platform/print/PrinterDevice.h"
 
 #include <algorithm>
 #include <utility>
 #include <vector>
 
+#include "platform/FileIO.h"
+#include "platform/FileReplace.h"
 #include "platform/FileSystem.h"
 #include "platform/StateReset.h"
 #include "platform/draw/Font.h"
@@ -45,6 +47,22 @@ Rect Margins(const PrinterCaps& caps, const PrintSettings& settings) {
   return {paper->left, paper->top, paper->right, paper->bottom};
 }
 
+// The finished document copied into the target through a temporary file beside it, renamed
+// over the target only when whole.
+bool ReplaceWithFile(const std::string& target, const std::string& source) {
+  const int in = OpenFile(source, kOpenRead);
+  if (in < 0) return false;
+  const ReplaceResult result = ReplaceFile(target, [in](int out) {
+    char buffer[1 << 16];
+    std::int64_t got = 0;
+    while ((got = ReadFile(in, buffer, sizeof buffer)) > 0)
+      if (WriteFile(out, buffer, got) != got) return false;
+    return got == 0;
+  });
+  static_cast<void>(CloseFile(in));  // only read
+  return result == ReplaceResult::kReplaced;
+}
+
 Size PaperDots(const PrinterCaps& caps, const PrintSettings& settings) {
   const int w = settings.landscape ? settings.height : settings.width;
   const int h = settings.landscape ? settings.width : settings.height;
@@ -68,7 +86,8 @@ struct PrinterDevice::Impl {
   PrintSettings page;
   PrinterCaps caps;
   std::string title;
-  std::string path;  // Big5: the temporary file, or the file printer's target
+  std::string path;    // Big5: the temporary file the document is drawn into
+  std::string target;  // Big5: the file printer's file, which the document replaces
   bool toFile = false;
   bool pageOpen = false;
   int pages = 0;
@@ -96,7 +115,7 @@ struct PrinterDevice::Impl {
   void Discard() {
     if (pdf) pdf->AbortDocument();
     pdf.reset();
-    if (!toFile && !path.empty()) static_cast<void>(DeleteFile(path));
+    if (!path.empty()) static_cast<void>(DeleteFile(path));
     path.clear();
     pageOpen = false;
   }
@@ -106,19 +125,25 @@ PrinterDevice::PrinterDevice() : impl_(std::make_unique<Impl>()) {}
 
 PrinterDevice::~PrinterDevice() { AbortDocument(); }
 
-bool PrinterDevice::StartDocument(const PrintSettings& settings, std::string_view big5Title) {
+bool PrinterDevice::StartDocument(const PrintSettings& settings, std::string_view big5Title,
+                                  const PrintFileContext& context) {
   if (impl_->Open()) return false;
   Impl& d = *impl_;
+  cancelled_ = false;
+  fileTarget_.clear();
   d.caps = PrinterCaps{};
   d.toFile = settings.queue.empty();
   if (!d.toFile && !Printers().Capabilities(settings.queue, d.caps)) return false;
   if (d.toFile) {
     if (!FileHook()) return false;
-    d.path = FileHook()(big5Title);
-  } else if (!CreateUniqueFile(TempDirectory(), "prn", ".pdf", d.path)) {
-    d.path.clear();
+    d.target = fileTarget_ = FileHook()(big5Title, context);
+    cancelled_ = d.target.empty();
+    if (cancelled_) return false;
   }
-  if (d.path.empty()) return false;
+  if (!CreateUniqueFile(TempDirectory(), "prn", ".pdf", d.path)) {
+    d.path.clear();
+    return false;
+  }
   d.pdf = std::make_unique<PdfDevice>(d.caps.dpiX);
   if (!d.pdf->StartDocument(d.path, big5Title)) {
     d.Discard();
@@ -163,7 +188,9 @@ bool PrinterDevice::EndDocument() {
   }
   d.pdf.reset();
   bool handed = true;
-  if (!d.toFile) {
+  if (d.toFile) {
+    handed = ReplaceWithFile(d.target, d.path);
+  } else {
     std::vector<PrintOption> options{{"copies", std::to_string(std::max(1, d.job.copies))},
                                      {"collate", d.job.collate ? "true" : "false"}};
     if (!d.job.media.empty()) options.push_back({"media", d.job.media});

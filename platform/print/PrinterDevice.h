@@ -1,7 +1,8 @@
 // A printer as a drawing device: the pages are drawn as vector PDF, handed to the printing
 // system's queue as one job when the document ends, or written to a file for the file
-// printer. Coordinates are device dots from the corner of the printable area, as on a
-// printer; with logic units they are thousandths of an inch with y pointing up.
+// printer, whose file is replaced only by a whole document. Coordinates are device dots from
+// the corner of the printable area, as on a printer; with logic units they are thousandths of
+// an inch with y pointing up.
 #pragma once
 
 #include <functional>
@@ -10,13 +11,16 @@
 #include <string_view>
 
 #include "platform/draw/DrawDevice.h"
+#include "platform/print/PrintFileContext.h"
 #include "platform/print/PrinterTypes.h"
 
 namespace platform {
 
-/// Asks where the file printer writes a document titled `big5Title`: a Big5 path, or ""
-/// to cancel. Without a hook the file printer cannot print.
-using PrintFileHook = std::function<std::string(std::string_view big5Title)>;
+/// Asks where the file printer writes a document titled `big5Title`, printed by a run that
+/// told `context`: a Big5 path, or "" to cancel the document. Without a hook the file printer
+/// cannot print.
+using PrintFileHook =
+    std::function<std::string(std::string_view big5Title, const PrintFileContext& context)>;
 void SetPrintFileHook(PrintFileHook hook);
 
 /// The printable area of a page printed with `settings` on a printer offering `caps`, in
@@ -31,20 +35,27 @@ class PrinterDevice final : public DrawDevice {
   ~PrinterDevice() override;
 
   /// Opens a document with `settings` for its first page. The queue's resolution and the
-  /// paper's margins come from the printer catalogue. False when a document is open, the
-  /// queue cannot be asked, the file printer's hook gives no path, or no file can be made.
-  [[nodiscard]] bool StartDocument(const PrintSettings& settings, std::string_view big5Title);
+  /// paper's margins come from the printer catalogue; the file printer's hook is asked for
+  /// the file with `context`. False when a document is open, the queue cannot be asked, the
+  /// hook gives no path (Cancelled) or none is installed, or no file can be made.
+  [[nodiscard]] bool StartDocument(const PrintSettings& settings, std::string_view big5Title,
+                                   const PrintFileContext& context = {});
   /// Settings for the pages started from now on (paper, orientation; the bin and copies
   /// of a job are those it started with).
   void ChangeSettings(const PrintSettings& settings);
   [[nodiscard]] bool StartPage();
   [[nodiscard]] bool EndPage();
   /// Ends the document and hands it over: to the queue as one job with its title, copies,
-  /// collation, first paper and bin, or to the file printer's path. False when nothing
-  /// was printed or the hand-over failed.
+  /// collation, first paper and bin, or in place of the file printer's file (replaced in one
+  /// step). False when nothing was printed or the hand-over failed: the file is as it was.
   [[nodiscard]] bool EndDocument();
   /// Abandons the document: nothing reaches the printer or the file.
   void AbortDocument();
+  /// Whether the last StartDocument failed because the hook gave no file: the user chose
+  /// none, which is no error.
+  bool Cancelled() const { return cancelled_; }
+  /// The file printer's file of the document started last (Big5); "" for a queue.
+  const std::string& FileTarget() const { return fileTarget_; }
 
   /// Thousandths of an inch with y up (on) or device dots (off, as made).
   void SetLogicUnits(bool on) { logicUnits_ = on; }
@@ -80,6 +91,8 @@ class PrinterDevice final : public DrawDevice {
   int MapLength(int length) const;
   std::unique_ptr<Impl> impl_;
   bool logicUnits_ = false;
+  bool cancelled_ = false;
+  std::string fileTarget_;
 };
 
 }  // namespace platform

@@ -46,7 +46,8 @@ double PeakMegabytes() {
 int FilePrinter(const std::string& path) {
   platform::SetPrinterCatalogue(std::make_unique<platform::FakeCatalogue>());
   ResetPrinterTable();
-  platform::SetPrintFileHook([path](std::string_view) { return path; });
+  platform::SetPrintFileHook(
+      [path](std::string_view, const platform::PrintFileContext&) { return path; });
   return GetPrinterCount() - 1;
 }
 

@@ -22,7 +22,8 @@ constexpr int kDpi = 300;
 int FilePrinter(const std::string& path) {
   platform::SetPrinterCatalogue(std::make_unique<platform::FakeCatalogue>());
   ResetPrinterTable();
-  platform::SetPrintFileHook([path](std::string_view) { return path; });
+  platform::SetPrintFileHook(
+      [path](std::string_view, const platform::PrintFileContext&) { return path; });
   return GetPrinterCount() - 1;
 }
 

@@ -59,7 +59,7 @@ class PrintTest : public ::testing::Test {
   void SetUp() override {
     setenv("ZAVON_WINDIR", dir.path().c_str(), 1);
     UseOffice(4);
-    platform::SetPrintFileHook([this](std::string_view) {
+    platform::SetPrintFileHook([this](std::string_view, const platform::PrintFileContext&) {
       ++filesAsked;
       return dir / std::string("file").append(std::to_string(filesAsked)).append(".pdf");
     });

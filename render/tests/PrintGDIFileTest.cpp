@@ -1,6 +1,6 @@
 // Printing through the file printer, checked by poppler: a three-page job with copies
 // against the same pages drawn on the raster device, a paper change inside one document,
-// and images handed over at their own size and depth.
+// images handed over at their own size and depth, and a file not chosen or not written.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -151,6 +151,30 @@ TEST_F(PrintGDIFileTest, ImagesKeepTheirOwnSizeAndDepth) {
     }
   }
   EXPECT_EQ(images, (std::vector<std::string>{"300x200 gray 1", "20x40 rgb 8"}));
+}
+
+// The file printer's file not chosen is no error; one that cannot be written is named.
+TEST_F(PrintGDIFileTest, AFileNotChosenIsNoErrorAndOneNotWrittenIsNamed) {
+  const std::unique_ptr<Memory> page =
+      RecordPage([](GDI& gdi) { gdi.FillBox(0, 0, 9, 9, 0, 1, 0, 0); });
+  std::string answer;
+  platform::SetPrintFileHook(
+      [&](std::string_view, const platform::PrintFileContext&) { return answer; });
+  PrintGDI printer;
+  ClearError();
+  EXPECT_FALSE(printer.StartDoc("cancelled", Paper(kFile, -1, kSide, kSide), 1));
+  EXPECT_TRUE(printer.WasCancelled());
+  EXPECT_FALSE(HasError());
+  answer = dir / "gone/out.pdf";
+  ASSERT_TRUE(printer.StartDoc("nowhere", Paper(kFile, -1, kSide, kSide), 1));
+  EXPECT_FALSE(printer.WasCancelled());
+  ASSERT_TRUE(printer.OpenPageFile(page.get()));
+  ASSERT_TRUE(printer.PlayAll());
+  ASSERT_TRUE(printer.EndPage());
+  EXPECT_FALSE(printer.EndDoc());
+  EXPECT_STREQ(GetErrorText(), ErrorMessage(ERR_WRITE, answer.c_str()));
+  ClearError();
+  platform::SetPrintFileHook({});
 }
 
 }  // namespace

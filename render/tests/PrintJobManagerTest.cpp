@@ -1,6 +1,7 @@
 // The background print queue on a fake printer: pages of one request in one document with a
-// paper change, a new request in a new one, spool files that are no whole page record shown
-// and dropped, an error pending from elsewhere kept, and a step re-entered from its pump.
+// paper change, a new request in a new one, a request whose file was not chosen dropped, spool
+// files that are no whole page record shown and dropped, an error pending from elsewhere kept,
+// and a step re-entered from its pump.
 #include "render/PrintJobManager.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 
 #include "base/FileUtil.h"
 #include "platform/FileSystem.h"
+#include "platform/print/PrinterDevice.h"
 #include "render/PrintJob.h"
 #include "render/tests/PrintFixture.h"
 
@@ -90,6 +92,32 @@ TEST_F(PrintJobManagerTest, OtherCopiesOrPrinterStartAnotherDocument) {
   EXPECT_EQ(catalogue->Jobs().size(), 2u);
   EXPECT_EQ(filesAsked, 1);
   EXPECT_TRUE(SpoolFilesLeft().empty());
+}
+
+// A request's document whose file the user did not choose takes the request's other pages
+// with it, silently; the next request asks for its own file.
+TEST_F(PrintJobManagerTest, AFileNotChosenDropsTheRestOfItsRequest) {
+  const std::string chosen = dir / "chosen.pdf";
+  int asked = 0;
+  platform::SetPrintFileHook([&](std::string_view, const platform::PrintFileContext& context) {
+    ++asked;
+    EXPECT_EQ(context.big5DocumentPath, "/docs/letter.qel");
+    return asked == 1 ? std::string() : chosen;
+  });
+  const platform::PrintFileContext context{"/docs/letter.qel", "", false};
+  for (int page = 1; page <= 3; ++page) {
+    ASSERT_TRUE(PrintQueue().Submit(Spool(page).c_str(), page, "request",
+                                    Paper(print_test::kFile, 0), 1, context));
+  }
+  ASSERT_TRUE(
+      PrintQueue().Submit(Spool(4).c_str(), 1, "next", Paper(print_test::kFile, 0), 1, context));
+  RunQueue();
+  platform::SetPrintFileHook({});
+  EXPECT_EQ(asked, 2);
+  EXPECT_TRUE(shown.empty()) << shown.front();
+  EXPECT_TRUE(SpoolFilesLeft().empty());
+  if (!platform::test::OnPath("pdfinfo")) GTEST_SKIP() << "pdfinfo (poppler-utils) is missing";
+  EXPECT_EQ(print_test::ReadPdfInfo(dir, chosen).pages, 1);
 }
 
 // Neither a file that is no page record nor a page record cut short prints; each is shown,

@@ -95,6 +95,14 @@ TEST_F(PrinterTableTest, ListsQueuesThenTheFilePrinterOnceEach) {
   EXPECT_EQ(catalogue->Asked("office"), 0);  // settings wait for their first use
 }
 
+// Asked first of all, before anything has scanned the table.
+TEST_F(PrinterTableTest, TheFilePrinterIsKnownByItsIndexOrAsTheDefault) {
+  EXPECT_TRUE(IsFilePrinter(kFile));
+  EXPECT_FALSE(IsFilePrinter(kOffice));
+  EXPECT_FALSE(IsFilePrinter(-1));  // the default: office
+  EXPECT_FALSE(IsFilePrinter(3));
+}
+
 TEST_F(PrinterTableTest, HundredPrintersAtMostWithTheFilePrinterLast) {
   for (int i = 0; i < 120; ++i) catalogue->AddQueue("q" + std::to_string(i), OfficeCaps());
   EXPECT_EQ(GetPrinterCount(), kMaxPrinters);

@@ -29,6 +29,7 @@
 #include "shell/ServerUpkeep.h"
 #include "shell/StartSwitches.h"
 #include "shell/ui/LogoWindow.h"
+#include "shell/ui/PrintFileChoice.h"
 #include "shell/ui/QelApp.h"
 #include "shell/ui/ServerInstall.h"
 #include "shell/ui/StartLoaders.h"
@@ -235,15 +236,7 @@ bool ActOnSwitches(Start& start, const StartSwitches& switches, int& exitCode) {
 }
 
 void OpenFirstWindow(const Start& start) {
-  const StaticInfo& info = CurrentRun().info;
-  if (start.app == nullptr) return;
-  if (info.InFormat < 100) {
-    start.app->OpenDocumentWindow(info.InFormat, info.InFile.c_str(), info.Title.c_str(),
-                                  info.OutFormat, info.OutFile.c_str());
-  } else {
-    start.app->OpenTableWindow(info.InFormat, info.InFile.c_str(), info.Title.c_str(),
-                               info.OutFormat, info.OutFile.c_str());
-  }
+  if (start.app != nullptr) start.app->OpenRequestWindow();
 }
 
 int RunStart(Start& start) {
@@ -292,6 +285,7 @@ bool ShowLogoAndInitSystem(int argc, const char* programDirectory) {
     return false;
   }
   InstallExchangeHooks();
+  InstallPrintFileChoice();
   LoadMailSettings();
   return true;
 }

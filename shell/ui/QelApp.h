@@ -142,8 +142,13 @@ class QelApp : public EditorHost {
                           const char* outFile) override;
   void OpenTableWindow(int type, const char* path, const char* title, int outFormat,
                        const char* outFile) override;
+  /// The outside caller's window: the request's file, opened as its fields ask; a document's
+  /// view hands back to the request's parameter file, which no other window is given.
+  void OpenRequestWindow();
 
  private:
+  void OpenDocument(int type, const char* path, const char* title, int outFormat,
+                    const char* outFile, const std::string& parameterFile);
   /// The child with the caption: brought to the top, or "目前已有同類形之交換檔在編輯中" when
   /// not `bringToTop`; false when none is open.
   bool BringExistingWindow(const std::string& caption, bool bringToTop);

@@ -49,7 +49,7 @@ std::string WithDefaultExtension(const std::string& path, const char* extension)
 
 EditViewRequest MakeRequest(int type, const std::string& path, const std::string& name,
                             int outFormat, const std::string& outFile, int mode, int newKind,
-                            const std::string& initialData) {
+                            const std::string& initialData, const std::string& parameterFile) {
   const RunContext& run = CurrentRun();
   const StaticInfo& info = run.info;
   EditViewRequest request;
@@ -77,7 +77,7 @@ EditViewRequest MakeRequest(int type, const std::string& path, const std::string
   request.documentPath = outFile;
   request.openMode = mode;
   request.documentTypeName = info.DocName;
-  request.parameterFilePath = info.ParameterFile;
+  request.parameterFilePath = parameterFile;
   request.extraTextFile = initialData;
   request.exchangeConversion = info.SgmlText;
   request.mergeWithExisting = info.Preload;
@@ -86,8 +86,9 @@ EditViewRequest MakeRequest(int type, const std::string& path, const std::string
   return request;
 }
 
-// The outside caller's requests that the view takes after its window is made.
-void PassRequest(QelEditView& view, int mode) {
+// The outside caller's requests that the view takes after its window is made; the print
+// request goes only to the window that hands back to the caller's parameter file.
+void PassRequest(QelEditView& view, int mode, const std::string& parameterFile) {
   const RunContext& run = CurrentRun();
   const StaticInfo& info = run.info;
   std::vector<std::string> lines;
@@ -95,13 +96,13 @@ void PassRequest(QelEditView& view, int mode) {
     lines.emplace_back(const_cast<StringList&>(info.SignImages).GetAt(i));
   }
   const bool printRun = mode == 8 || mode == 5 || mode == 9 || mode == 4;
-  if (run.OutsideCaller && printRun && !info.ParameterFile.empty()) {
+  if (run.OutsideCaller && printRun && !parameterFile.empty()) {
     view.SetPrintOptions(info.CopyNo, info.StartPage, info.EndPage, info.PageIndex, info.PageType,
                          info.PrintDocName, info.PrintDocSno, info.PrintProcess,
                          info.PrintTable ? 1 : 0, 1);
     view.SetPrintOutput(info.PrintOutputType, info.PrintFileType, info.PrintFileName.c_str(),
                         info.ImageDpi);
-    view.SetOutsideCaller(mode, true, info.ParameterFile.c_str(), info.ImageDpi, info.SignImageNo,
+    view.SetOutsideCaller(mode, true, parameterFile.c_str(), info.ImageDpi, info.SignImageNo,
                           lines);
   } else if (!lines.empty()) {
     view.SetOutsideOptions(info.ImageDpi, info.SignImageNo, lines);
@@ -148,6 +149,22 @@ bool QelApp::ShowInChild(platform::TWindow& view, int icon) {
 
 void QelApp::OpenDocumentWindow(int type, const char* path, const char* title, int outFormat,
                                 const char* outFile) {
+  OpenDocument(type, path, title, outFormat, outFile, std::string());
+}
+
+void QelApp::OpenRequestWindow() {
+  const StaticInfo& info = CurrentRun().info;
+  if (info.InFormat < 100) {
+    OpenDocument(info.InFormat, info.InFile.c_str(), info.Title.c_str(), info.OutFormat,
+                 info.OutFile.c_str(), info.ParameterFile);
+  } else {
+    OpenTableWindow(info.InFormat, info.InFile.c_str(), info.Title.c_str(), info.OutFormat,
+                    info.OutFile.c_str());
+  }
+}
+
+void QelApp::OpenDocument(int type, const char* path, const char* title, int outFormat,
+                          const char* outFile, const std::string& parameterFile) {
   if (client_ == nullptr) return;
   std::string documentPath = EditViewRequest::Text(path).substr(0, kPathBytes);
   std::string initialData;
@@ -193,9 +210,9 @@ void QelApp::OpenDocumentWindow(int type, const char* path, const char* title, i
   }
   const int mode = CurrentRun().UserRights;
   auto* view = new QelEditView(client_, MakeRequest(type, documentPath, name, outFormat, output,
-                                                    mode, newKind, initialData));
+                                                    mode, newKind, initialData, parameterFile));
   if (!ShowInChild(*view, kDocumentIcon)) return;
-  PassRequest(*view, mode);
+  PassRequest(*view, mode, parameterFile);
 }
 
 void QelApp::OpenTableWindow(int type, const char* path, const char* title, int /*outFormat*/,

@@ -1,5 +1,6 @@
 // The page view's page output through the file printer and the fake office queue: two-page
-// jobs that keep a setup together and end each document, a lost document reported, one page
+// jobs that keep a setup together and end each document on a printer or change paper in the
+// file printer's one file, a lost document reported, one page
 // printed as poppler sees it against the same page rendered as an image, page images checked
 // by ImageMagick, and background printing with one spool file per page that never leaves one
 // behind.
@@ -68,30 +69,47 @@ class PageOutputTest : public print_test::PrintTest {
   PageView view{nullptr};
 };
 
+// On a printer a new setup ends the document and starts its own; the file printer's one file
+// takes every page, the paper changing inside it.
 TEST_F(PageOutputTest, TwoPageJobsKeepASetupTogetherAndEndEachDocument) {
   if (!platform::test::OnPath("pdfinfo")) GTEST_SKIP() << "pdfinfo (poppler-utils) is missing";
-  view.SetTwoPagePrint(true);
-  ASSERT_TRUE(view.BeginPrint("two pages", 1, nullptr, false, nullptr));
-  const PageSettings a4 = Paper(kFile, 0);
-  const PageSettings a3 = Paper(kFile, 5);
-  for (const PageSettings& page : {a4, a4, a3, a4}) {
-    ASSERT_TRUE(view.PrintPage(page)) << GetErrorText();
-  }
-  EXPECT_EQ(view.draws, 4) << "each page recorded once";
-  ASSERT_TRUE(view.EndPrint()) << GetErrorText();
-  ASSERT_EQ(filesAsked, 3) << "a new setup starts a document; the one before is ended";
+  constexpr double kA3Width = 841.9;
   const struct {
-    int pages;
-    double width;
-  } documents[] = {{2, kA4Width}, {1, 841.9}, {1, kA4Width}};
-  for (int i = 0; i < 3; ++i) {
-    SCOPED_TRACE(i);
-    const std::string pdf = dir / ("file" + std::to_string(i + 1) + ".pdf");
-    const print_test::PdfInfo info = print_test::ReadPdfInfo(dir, pdf);
-    EXPECT_EQ(info.pages, documents[i].pages);
-    for (const auto& [w, h] : info.sizes) EXPECT_NEAR(w, documents[i].width, 1);
+    int printer;
+    std::vector<std::vector<double>> widths;  ///< of the pages of each document
+  } cases[] = {
+      {kOffice, {{kA4Width, kA4Width}, {kA3Width}, {kA4Width}}},
+      {kFile, {{kA4Width, kA4Width, kA3Width, kA4Width}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.printer);
+    const int filesBefore = filesAsked;
+    const std::size_t jobsBefore = catalogue->Jobs().size();
+    view.draws = 0;
+    view.SetTwoPagePrint(true);
+    ASSERT_TRUE(view.BeginPrint("two pages", 1, nullptr, false, nullptr));
+    const PageSettings a4 = Paper(c.printer, 0);
+    const PageSettings a3 = Paper(c.printer, 5);
+    for (const PageSettings& page : {a4, a4, a3, a4}) {
+      ASSERT_TRUE(view.PrintPage(page)) << GetErrorText();
+    }
+    EXPECT_EQ(view.draws, 4) << "each page recorded once";
+    ASSERT_TRUE(view.EndPrint()) << GetErrorText();
+    std::vector<std::string> documents;
+    for (int i = filesBefore + 1; i <= filesAsked; ++i)
+      documents.push_back(dir / ("file" + std::to_string(i) + ".pdf"));
+    for (std::size_t i = jobsBefore; i < catalogue->Jobs().size(); ++i)
+      documents.push_back(JobFile(i));
+    ASSERT_EQ(documents.size(), c.widths.size());
+    for (std::size_t i = 0; i < documents.size(); ++i) {
+      SCOPED_TRACE(i);
+      const print_test::PdfInfo info = print_test::ReadPdfInfo(dir, documents[i]);
+      ASSERT_EQ(info.sizes.size(), c.widths[i].size());
+      for (std::size_t page = 0; page < info.sizes.size(); ++page)
+        EXPECT_NEAR(info.sizes[page].first, c.widths[i][page], 1);
+    }
+    EXPECT_TRUE(view.EndPrint()) << "no run: nothing to end";
   }
-  EXPECT_TRUE(view.EndPrint()) << "no run: nothing to end";
 }
 
 TEST_F(PageOutputTest, ALostDocumentIsReportedWithItsError) {

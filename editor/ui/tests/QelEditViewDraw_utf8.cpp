@@ -156,7 +156,8 @@ class DrawTest : public EditViewTest {
     fake->SetDefault("office");
     platform::SetPrinterCatalogue(std::move(fake));
     ResetPrinterTable();
-    platform::SetPrintFileHook([this](std::string_view) { return pdfPath; });
+    platform::SetPrintFileHook(
+        [this](std::string_view, const platform::PrintFileContext&) { return pdfPath; });
     for (const bool marked : {false, true}) {
       const char* title = marked ? MarkedPaperTitle() : PlainPaperTitle();
       const std::string path = paperDirectory + (marked ? "/marked.qrn" : "/plain.qrn");

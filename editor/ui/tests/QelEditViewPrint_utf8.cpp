@@ -380,6 +380,61 @@ TEST_F(QelEditViewPrintTest, ADocumentTheQueueRefusesFailsTheRun) {
   }
 }
 
+// The file printer in the clerk's run, two copies of three pages: its hook is asked once,
+// with the document's file and someone there to ask, and the one file holds every page of
+// both passes, printed at once or through the queue; a file not chosen ends the run with no
+// message and no file, and the queue drops the run's other pages.
+TEST_F(QelEditViewPrintTest, TheFilePrinterAsksOnceForTheWholeRun) {
+  if (!platform::test::OnPath("pdfinfo")) GTEST_SKIP() << "pdfinfo (poppler-utils) is missing";
+  const struct {
+    const char* name;
+    bool background;
+    bool chosen;
+  } cases[] = {{"at once", false, true},
+               {"through the queue", true, true},
+               {"not chosen", false, false},
+               {"not chosen, queued", true, false}};
+  const std::string path = temp / "run.pdf";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenLetter(3);
+    for (int page = 1; page <= 3; ++page)
+      view->GetDocument().GetPaperOfPage(page)->SetPrinterSettings(print_test::kFile, -1, -1, -1);
+    // The papers name their printer once the table is read.
+    ASSERT_TRUE(IsFilePrinter(print_test::kFile));
+    before = Bytes();
+    int asked = 0;
+    platform::PrintFileContext told;
+    platform::SetPrintFileHook([&](std::string_view, const platform::PrintFileContext& context) {
+      ++asked;
+      told = context;
+      return c.chosen ? path : std::string();
+    });
+    static_cast<void>(RemoveFile(path.c_str(), true));
+    Set("ZVQEL", "AutoDispatch", "1");
+    PrintRunState& run = view->GetPrintRun();
+    run.copies = 2;
+    run.background = c.background;
+    AcceptOptions();
+    view->PrintAndDispatch();
+    int percent = 0;
+    while (PrintQueue().Count() > 0) PrintQueue().Step(percent);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(told.big5DocumentPath, view->GetDocumentPath());
+    EXPECT_FALSE(told.unattended);
+    EXPECT_FALSE(run.failed);
+    EXPECT_FALSE(run.active);
+    EXPECT_EQ(FileExists(path.c_str()), c.chosen);
+    if (c.chosen) {
+      EXPECT_EQ(print_test::ReadPdfInfo(temp, path).pages, 6);
+    }
+    EXPECT_EQ(Bytes(), before);
+    platform::SetPrintFileHook({});
+    delete view;
+    view = nullptr;
+  }
+}
+
 // An outside caller's request read from its parameter file by the batch request reader and
 // handed to the view as the window opener hands it: the view prints and closes.
 class OutsideRequestTest : public QelEditViewPrintTest {
@@ -620,7 +675,8 @@ TEST_F(OutsideRequestTest, MarksReadBackByOtherTools) {
   view = nullptr;
 
   // The file printer writes the run's document.
-  platform::SetPrintFileHook([this](std::string_view) { return Out("printed.pdf"); });
+  platform::SetPrintFileHook(
+      [this](std::string_view, const platform::PrintFileContext&) { return Out("printed.pdf"); });
   beforeSetup = [this] {
     QRNPaper* paper = view->GetDocument().GetPaperOfPage(1);
     ASSERT_NE(paper, nullptr);
@@ -636,6 +692,26 @@ TEST_F(OutsideRequestTest, MarksReadBackByOtherTools) {
   std::erase(text, '\n');  // upright marks come out a character a line
   EXPECT_NE(text.find(reinterpret_cast<const char*>(u8"正本")), std::string::npos) << text;
   EXPECT_NE(text.find(reinterpret_cast<const char*>(u8"第七頁")), std::string::npos) << text;
+}
+
+// A print-and-close run tells the file printer that nobody is there and which file the
+// request names; the file printer writes it.
+TEST_F(OutsideRequestTest, TheFilePrinterLearnsTheRequestsFile) {
+  platform::PrintFileContext told;
+  platform::SetPrintFileHook([&](std::string_view, const platform::PrintFileContext& context) {
+    told = context;
+    return context.big5RequestedPath;
+  });
+  beforeSetup = [this] {
+    view->GetDocument().GetPaperOfPage(1)->SetPrinterSettings(print_test::kFile, -1, -1, -1);
+  };
+  documentPath = Out("out.qel");
+  PrintByRequest("EXECUTE=3\nPRINT_OUTPUT_TYPE=0\nPRINT_FILENAME=" + Out("asked.pdf") + "\n");
+  platform::SetPrintFileHook({});
+  EXPECT_TRUE(told.unattended);
+  EXPECT_EQ(told.big5RequestedPath, Out("asked.pdf"));
+  EXPECT_EQ(told.big5DocumentPath, Out("out.qel"));
+  EXPECT_TRUE(FileExists(Out("asked.pdf").c_str()));
 }
 
 // Output type 3 in every file type a request may name: the file read back through its

@@ -113,14 +113,20 @@ TEST(PrinterDeviceTest, FilePrinterWritesPagesOfEachSizeToTheAskedPath) {
   TempDir dir;
   const std::string path = dir / "out.pdf";
   std::string askedTitle;
-  SetPrintFileHook([&](std::string_view title) {
+  PrintFileContext asked;
+  SetPrintFileHook([&](std::string_view title, const PrintFileContext& context) {
     askedTitle = std::string(title);
+    asked = context;
     return path;
   });
   PrinterDevice device;
   PrintSettings a4;  // no queue: the file printer, A4 portrait
-  ASSERT_TRUE(device.StartDocument(a4, "three pages"));
+  ASSERT_TRUE(device.StartDocument(a4, "three pages", {"/docs/letter.qel", "/out/x.pdf", true}));
   EXPECT_EQ(askedTitle, "three pages");
+  EXPECT_EQ(asked.big5DocumentPath, "/docs/letter.qel");
+  EXPECT_EQ(asked.big5RequestedPath, "/out/x.pdf");
+  EXPECT_TRUE(asked.unattended);
+  EXPECT_EQ(device.FileTarget(), path);
   ASSERT_TRUE(device.StartPage());
   ASSERT_TRUE(device.EndPage());
   PrintSettings landscape = a4;
@@ -142,17 +148,33 @@ TEST(PrinterDeviceTest, FilePrinterWritesPagesOfEachSizeToTheAskedPath) {
   EXPECT_NE(info.find("Page    3 size:  516 x 728 pts"), std::string::npos) << info;
 }
 
-TEST(PrinterDeviceTest, FilePrinterCancelledOrAbortedWritesNothing) {
+// The file takes the new document only when it is whole: a cancelled, abandoned or failed
+// document leaves the file there was, and no file of its own beside it.
+TEST(PrinterDeviceTest, FilePrinterCancelledOrAbortedKeepsTheOldFile) {
   TempDir dir;
+  const std::string path = dir / "out.pdf";
+  std::ofstream(path) << "old";
   PrinterDevice device;
   EXPECT_FALSE(device.StartDocument(PrintSettings{}, "no hook"));
-  SetPrintFileHook([](std::string_view) { return std::string(); });
+  EXPECT_FALSE(device.Cancelled());
+  SetPrintFileHook([](std::string_view, const PrintFileContext&) { return std::string(); });
   EXPECT_FALSE(device.StartDocument(PrintSettings{}, "cancelled"));
-  SetPrintFileHook([&](std::string_view) { return dir / "out.pdf"; });
+  EXPECT_TRUE(device.Cancelled());
+  SetPrintFileHook([&](std::string_view, const PrintFileContext&) { return path; });
   ASSERT_TRUE(device.StartDocument(PrintSettings{}, "aborted"));
+  EXPECT_FALSE(device.Cancelled());
   ASSERT_TRUE(device.StartPage());
   device.AbortDocument();
-  EXPECT_TRUE(dir.List().empty());
+  ASSERT_TRUE(device.StartDocument(PrintSettings{}, "no page"));
+  EXPECT_FALSE(device.EndDocument());
+  EXPECT_EQ(dir.List(), std::vector<std::string>{"out.pdf"});
+  EXPECT_EQ(test::ReadWholeFile(path), "old");
+  // Nothing can be made beside a file in a directory that is not there.
+  SetPrintFileHook([&](std::string_view, const PrintFileContext&) { return dir / "gone/x.pdf"; });
+  ASSERT_TRUE(device.StartDocument(PrintSettings{}, "nowhere"));
+  ASSERT_TRUE(device.StartPage());
+  EXPECT_FALSE(device.EndDocument());
+  EXPECT_EQ(test::ReadWholeFile(path), "old");
 }
 
 }  // namespace

@@ -10,11 +10,13 @@
 #include "editor/ui/EditorHost.h"
 #include "editor/ui/QelEditView.h"
 #include "platform/Clock.h"
+#include "platform/MessageBox.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/TCommandEnabler.h"
 #include "platform/ui/TDecoratedMDIFrame.h"
 #include "platform/ui/TMenu.h"
 #include "platform/ui/TStatusBar.h"
+#include "shell/RunBatchRequest.h"
 #include "shell/RunContext.h"
 #include "shell/ui/QelMDIChild.h"
 #include "shell/ui/QelMDIClient.h"
@@ -113,6 +115,77 @@ TEST_F(QelAppTest, OpenersHandTheViewWhatToOpen) {
     EXPECT_EQ(c.saveBackType, request.saveBackType);
     EXPECT_EQ(0, request.openMode);
   }
+}
+
+// An outside caller's request in every call mode, its window closed in every way: the request
+// file, which is the caller's parameter file, gets the document's keys after its [DOCUMENT]
+// line and the paper list lies beside the document wherever the closing rules hand back; the
+// modes that hand the document over for transmission instead leave both alone.
+TEST_F(QelAppTest, EveryCallModeHandsBackAsItsCloseAsks) {
+  enum Close { kAutoSave, kNoSave, kClosed, kEdited };
+  struct Case {
+    int execute;
+    bool closesItself;  ///< the view closes at the end of its set-up
+    bool handsBack[4];  ///< by Close; an edit is not tried where the view closes itself
+  } cases[] = {
+      {0, false, {true, true, true, true}},   {1, false, {true, true, true, true}},
+      {2, false, {true, true, true, true}},   {3, true, {true, true, false, false}},
+      {4, true, {true, true, true, true}},    {5, true, {true, true, true, true}},
+      {6, false, {true, true, false, false}}, {8, true, {true, true, false, false}},
+  };
+  const std::string request = dir / "call.par";
+  const std::string paperList = documents + "/letter.ppf";
+  const std::string pages = dir / "pages";
+  ASSERT_TRUE(MakeDirectory(pages.c_str()));
+  // The clerk's edit is saved when the question comes.
+  platform::SetMessageBoxHook([this](std::string_view text, std::string_view, unsigned) {
+    boxes.emplace_back(text);
+    return int{platform::IDYES};
+  });
+  for (const Case& c : cases) {
+    for (const Close close : {kAutoSave, kNoSave, kClosed, kEdited}) {
+      if (close == kEdited && c.closesItself) continue;
+      SCOPED_TRACE(testing::Message() << "EXECUTE=" << c.execute << ", close " << close);
+      ASSERT_TRUE(WriteWholeFile(
+          request, "IN_FILE=" + sample + "\r\nOUT_FILE=" + sample +
+                       "\r\nEXECUTE=" + std::to_string(c.execute) +
+                       "\r\nPRINT_OUTPUT_TYPE=1\r\nIMAGE_DPI=30\r\nPRINT_FILENAME=" + pages +
+                       "/page.bmp\r\n" + (close == kAutoSave ? "AUTO_SAVE=1\r\n" : "") +
+                       (close == kNoSave ? "NO_SAVE=1\r\n" : "") + "[DOCUMENT]\r\n"));
+      static_cast<void>(RemoveFile(paperList.c_str(), true));
+      app.reset();
+      ReplaceCurrentRun(std::make_unique<RunContext>());
+      BatchRequest batch(CurrentRun());
+      const BatchResult result = RunBatchRequest(batch, request.c_str(), 0, nullptr);
+      ASSERT_EQ(BatchOutcome::kWindow, result.outcome);
+      // What the start-up does with a window request.
+      StartApp(result.mode);
+      CurrentRun().OutsideCaller = true;
+      app->OpenRequestWindow();
+      platform::PumpMessages();
+      ASSERT_EQ(c.closesItself ? 0u : 1u, Children());
+      if (!c.closesItself) {
+        if (close == kEdited) {
+          QelEditView* view = ActiveView();
+          ASSERT_NE(nullptr, view);
+          view->CmEditText();
+          view->InsertTextAtCaret("x");
+          view->CmEndTextEditing();
+        }
+        app->GetActiveChild()->CloseLater();
+        platform::PumpMessages();
+        ASSERT_EQ(0u, Children());
+      }
+      const std::string handedBack = ReadWholeFile(request);
+      EXPECT_EQ(c.handsBack[close],
+                handedBack.find("[DOCUMENT]\r\nMAINFILE=" + sample + "\r\nPAPERFILE=" + paperList +
+                                "\r\nPAGE_NO=1\r\n") != std::string::npos)
+          << handedBack;
+      EXPECT_EQ(c.handsBack[close], FileExists(paperList.c_str()));
+    }
+  }
+  // The caller's XML copy of a saved document went to the temporary directory.
+  EXPECT_FALSE(FileExists("zvxdoc.bak"));
 }
 
 TEST_F(QelAppTest, EnablersFollowTheRightsAndTheMenuControlMask) {

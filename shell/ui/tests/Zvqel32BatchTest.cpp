@@ -1,9 +1,10 @@
 // The built program as an outside program starts it: "/F" with a parameter file that signs a
 // user of the system directory in and asks for the sample letter printed to page images and
 // the window closed, with nobody at the screen. The pages are compared with goldens pixel for
-// pixel by ImageMagick (ZV_UPDATE_GOLDEN=1 writes them afresh); a user whose rights allow no
-// printing is refused. Only under a virtual X server (QT_QPA_PLATFORM=xcb): the refusal's box
-// is answered as a person would, through the X server.
+// pixel by ImageMagick (ZV_UPDATE_GOLDEN=1 writes them afresh); the letter printed to the
+// file printer is read back by pdftotext; a user whose rights allow no printing is refused. Only
+// under a virtual X server (QT_QPA_PLATFORM=xcb): the refusal's box is answered as a person would,
+// through the X server.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,16 +19,18 @@
 namespace apptest {
 namespace {
 
-// Long enough for a cold start under the sanitizers; a run that waits for someone ends here.
-constexpr int kTimeLimitSeconds = 60;
+// Long enough for a cold start under the sanitizers on a loaded machine; a run that waits for
+// someone ends here. The CTest entry's limit covers both tests at this limit.
+constexpr int kTimeLimitSeconds = 150;
 // Small pages keep the run and the goldens small.
 constexpr char kImageDpi[] = "60";
 // The warning box's caption as the X server names the window (UTF-8).
 constexpr char kWarningCaption[] = "^\xE6\xB3\xA8\xE6\x84\x8F$";
-// Starts the program ($2 /F $3) with xdotool waiting for the window named $1 to answer it.
+// Starts the program ($2 /F $3) with xdotool waiting for the window named $1 to answer it, for
+// as long as the program may run ($4 seconds): a slow start is no failure.
 constexpr char kAnswerWarning[] =
-    "timeout 60 /usr/bin/xdotool search --sync --name \"$1\" windowfocus --sync %1 key Return"
-    " & exec \"$2\" /F \"$3\"";
+    "timeout \"$4\" /usr/bin/xdotool search --sync --name \"$1\" windowfocus --sync %1"
+    " key Return & exec \"$2\" /F \"$3\"";
 // The outside caller's run ends with 1 once its window has closed, as a refusal does.
 constexpr int kCallerRunEnded = 1;
 
@@ -50,11 +53,9 @@ class Zvqel32Batch : public AppFixture {
   /// `answerWarning`: a warning box that shows is answered with Enter, through the X server.
   platform::test::ToolRun RunRequest(const std::string& user, bool answerWarning = false) {
     const std::string request = dir / "print.par";
-    EXPECT_TRUE(WriteWholeFile(
-        request, user + "IN_FILE=" + sample + "\r\nOUT_FILE=" + sample +
-                     "\r\nIN_FORMAT=0\r\nOUT_FORMAT=0\r\nEXECUTE=3\r\nPRINT_OUTPUT_TYPE=1\r\n"
-                     "IMAGE_DPI=" +
-                     kImageDpi + "\r\nPRINT_FILENAME=" + pages + "/page.bmp\r\n"));
+    EXPECT_TRUE(WriteWholeFile(request, user + "IN_FILE=" + sample + "\r\nOUT_FILE=" + sample +
+                                            "\r\nIN_FORMAT=0\r\nOUT_FORMAT=0\r\nEXECUTE=3\r\n" +
+                                            output));
     // The program reads its system directory from the settings the fixture wrote.
     EXPECT_TRUE(FlushSettings());
     platform::test::ToolOptions options;
@@ -64,11 +65,15 @@ class Zvqel32Batch : public AppFixture {
       return platform::test::RunToolCapturing({ZV_BIN_DIR "/zvqel32", "/F", request}, options);
     }
     return platform::test::RunToolCapturing(
-        {"/bin/sh", "-c", kAnswerWarning, "sh", kWarningCaption, ZV_BIN_DIR "/zvqel32", request},
+        {"/bin/sh", "-c", kAnswerWarning, "sh", kWarningCaption, ZV_BIN_DIR "/zvqel32", request,
+         std::to_string(kTimeLimitSeconds)},
         options);
   }
 
   std::string pages = dir / "pages";
+  /// Where the request prints: page images unless a test says otherwise.
+  std::string output = std::string("PRINT_OUTPUT_TYPE=1\r\nIMAGE_DPI=") + kImageDpi +
+                       "\r\nPRINT_FILENAME=" + pages + "/page.bmp\r\n";
 };
 
 // The pixels by which two pictures differ, as ImageMagick counts them; -1 when it cannot.
@@ -92,6 +97,20 @@ TEST_F(Zvqel32Batch, SignsInPrintsPageImagesAndCloses) {
     return;
   }
   EXPECT_EQ(0, Differences(page, golden)) << page;
+}
+
+// The default printer, the file printer, writes the file the request names; nobody is asked.
+TEST_F(Zvqel32Batch, PrintsToTheFilePrinterUnattended) {
+  if (!platform::test::OnPath("pdftotext")) GTEST_SKIP() << "pdftotext is missing";
+  // The file printer is the default, whatever queues the machine has.
+  ASSERT_TRUE(WriteWholeFile(dir / "win/zvnux.ini", "[ZVNUX]\r\nDefault=FILE: PDF\r\n"));
+  const std::string pdf = dir / "printed.pdf";
+  output = "PRINT_OUTPUT_TYPE=0\r\nPRINT_FILENAME=" + pdf + "\r\n";
+  const platform::test::ToolRun run = RunRequest(kClerk);
+  ASSERT_FALSE(run.timedOut) << "the program waited for someone";
+  EXPECT_EQ(kCallerRunEnded, run.status) << run.err;
+  // The letter's document number.
+  EXPECT_NE(std::string::npos, PrintedText(pdf).find("1150001234")) << PrintedText(pdf);
 }
 
 TEST_F(Zvqel32Batch, RefusesAUserWhoMayNotPrint) {

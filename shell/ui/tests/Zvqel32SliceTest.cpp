@@ -1,7 +1,8 @@
 // The document program from start to end, in-process through OwlMain with no arguments: the
 // clerk signs in through the user picker and the password, opens the sample letter with File
-// Open, types Chinese text through the input method, saves, closes the window and leaves
-// the program; the saved document holds the text. Pictures after the sign-in (the whole
+// Open, types Chinese text through the input method, saves, prints to the file printer, whose
+// file is chosen in the desktop's save dialog, closes the window and leaves the program; the
+// saved document and the printed file hold the text. Pictures after the sign-in (the whole
 // frame, within a tolerance, one per window platform) and after typing (the view's store,
 // exactly) are compared with goldens; ZV_UPDATE_GOLDEN=1 writes them afresh.
 #include <gtest/gtest.h>
@@ -16,7 +17,6 @@
 #include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "editor/ui/QelEditView.h"
-#include "platform/print/PrinterDevice.h"
 #include "platform/ui/TDecoratedMDIFrame.h"
 #include "render/PrintJobManager.h"
 #include "shell/CaptionText.h"
@@ -69,8 +69,9 @@ TEST_F(Zvqel32Slice, SignInEditSavePrint) {
     EXPECT_EQ(QELPrintOptionSelector::IDD_PRINT_OPTIONS, dialog.GetResourceId());
     dialogtest::Click(dialog, platform::IDOK);
   });
+  // The file printer's file, in the desktop's save dialog.
   const std::string printed = dir / "printed.pdf";
-  platform::SetPrintFileHook([&printed](std::string_view) { return printed; });
+  files.push_back(printed);
 
   IdleScript script;
   ASSERT_TRUE(script.Create());
@@ -136,7 +137,7 @@ TEST_F(Zvqel32Slice, SignInEditSavePrint) {
                                           sample, parsed}));
     EXPECT_NE(std::string::npos, ReadWholeFile(parsed).find("version=1105"));
   }
-  platform::SetPrintFileHook({});
+  EXPECT_TRUE(files.empty());
   EXPECT_NE(std::string::npos, PrintedText(printed).find(kTypedUtf8)) << PrintedText(printed);
   EXPECT_EQ(0, PrintQueue().Count()) << rounds;
 }

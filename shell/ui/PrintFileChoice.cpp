@@ -1,0 +1,64 @@
+// The file printer's file: asked through the desktop's save dialog, or taken from the request.
+#include "shell/ui/PrintFileChoice.h"
+
+#include <cstdio>
+#include <string>
+
+#include "base/FileUtil.h"
+#include "base/PathName.h"
+#include "editor/HandBackFiles.h"
+#include "platform/MessageBox.h"
+#include "platform/print/PrinterDevice.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/TDecoratedMDIFrame.h"
+#include "shell/RunContext.h"
+#include "shell/ui/QelApp.h"
+
+namespace {
+
+constexpr char kCaption[] = "列印到檔案";
+constexpr char kFilter[] = "PDF檔案 (*.pdf)|*.pdf";
+
+// The document's name with ".pdf" in its folder; a document never saved offers its title in
+// the user's document directory.
+platform::FileDialog::TData OfferedFile(std::string_view title,
+                                        const platform::PrintFileContext& context) {
+  platform::FileDialog::TData data;
+  char directory[PathSize] = {};
+  char name[PathSize] = {};
+  if (!context.big5DocumentPath.empty()) {
+    DepartPathFilename(context.big5DocumentPath.c_str(), directory, name);
+    std::snprintf(name, sizeof name, "%s", PathWithExtension(name, "pdf").c_str());
+  } else {
+    FirstDirectory(CurrentRun().UserDocumentDirectory.c_str(), directory);
+    std::snprintf(name, sizeof name, "%.*s", static_cast<int>(title.size()), title.data());
+    MakeValidFileName(name, "pdf");
+  }
+  data.Directory = directory;
+  data.FileName = name;
+  data.Filter = kFilter;
+  data.OverwritePrompt = true;
+  return data;
+}
+
+std::string AskForFile(std::string_view title, const platform::PrintFileContext& context) {
+  platform::FileDialog::TData data = OfferedFile(title, context);
+  QelApp* app = QelApp::Current();
+  platform::FileDialog dialog(app != nullptr ? app->GetMainWindow() : nullptr,
+                              platform::FileDialog::Kind::Save, data, kCaption);
+  if (dialog.Execute() != platform::IDOK || data.FileName.empty()) return {};
+  // A name typed without an extension gets the filter's.
+  if (PathFileName(data.FileName).find('.') == std::string::npos) data.FileName += ".pdf";
+  return data.FileName;
+}
+
+}  // namespace
+
+std::string ChoosePrintFile(std::string_view big5Title, const platform::PrintFileContext& context) {
+  if (!context.unattended) return AskForFile(big5Title, context);
+  if (!context.big5RequestedPath.empty()) return context.big5RequestedPath;
+  if (!context.big5DocumentPath.empty()) return PathWithExtension(context.big5DocumentPath, "pdf");
+  return {};
+}
+
+void InstallPrintFileChoice() { platform::SetPrintFileHook(&ChoosePrintFile); }
