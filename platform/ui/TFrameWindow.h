@@ -10,6 +10,7 @@
 
 namespace platform {
 
+class MenuBarKeeper;
 class TCommandEnabler;
 class TMenu;
 
@@ -22,7 +23,9 @@ class TFrameWindow : public TWindow {
   ~TFrameWindow() override;
 
   TWindow* GetClientWindow() const { return client_; }
-  /// Gives the frame its menu bar, replacing one it had.
+  /// Gives the frame its menu bar, replacing one it had. A bar replaced while a command of
+  /// the frame runs (perhaps one chosen from that bar) stays, hidden, until the outermost
+  /// command has returned.
   void AssignMenu(std::unique_ptr<TMenu> menu);
   TMenu* GetMenu() const { return menu_.get(); }
   /// Shows the menu again after items were added to it or removed.
@@ -54,11 +57,14 @@ class TFrameWindow : public TWindow {
   void ShowIcon();
 
  private:
-  void ShowMenu();
+  /// Shows menu_ in a new bar; the bar shown before retires with `replaced`, the model it
+  /// was made from when that is no longer menu_.
+  void ShowMenu(std::unique_ptr<TMenu> replaced = nullptr);
 
   TWindow* client_;
   bool shrinkToClient_;
   std::unique_ptr<TMenu> menu_;
+  std::shared_ptr<MenuBarKeeper> barKeeper_;
   AcceleratorTable keys_;
   int iconResId_ = 0;
 };
