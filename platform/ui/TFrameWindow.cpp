@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/ui/CommandRoute_p.h"
 #include "platform/ui/IconResources_p.h"
 #include "platform/ui/MenuBarKeeper_p.h"
 #include "platform/ui/MenuImpl_p.h"
@@ -105,13 +106,28 @@ TWindow* TFrameWindow::GetCommandTarget() const {
   return client_ != nullptr ? client_ : const_cast<TFrameWindow*>(this);
 }
 
+std::vector<TWindow*> TFrameWindow::GetCommandRoute() const {
+  std::vector<TWindow*> route;
+  const auto climbToFrame = [this, &route](TWindow* from) {
+    for (TWindow* window = from; window != nullptr && window != this; window = window->GetParent())
+      route.push_back(window);
+  };
+  climbToFrame(GetCommandTarget());
+  if (client_ != nullptr && std::find(route.begin(), route.end(), client_) == route.end())
+    climbToFrame(client_);
+  for (TWindow* window = const_cast<TFrameWindow*>(this); window != nullptr;
+       window = window->GetParent())
+    route.push_back(window);
+  return route;
+}
+
 bool TFrameWindow::RouteMenuCommand(unsigned id) {
   const MenuBarKeeper::Running running(barKeeper_);
-  return GetCommandTarget()->RouteCommand(id);
+  return RouteCommandAlong(GetCommandRoute(), id);
 }
 
 void TFrameWindow::RouteMenuCommandEnable(TCommandEnabler& enabler) {
-  GetCommandTarget()->RouteCommandEnable(enabler);
+  RouteCommandEnableAlong(GetCommandRoute(), enabler);
 }
 
 bool TFrameWindow::PreProcessMsg(const TMessage& msg) {

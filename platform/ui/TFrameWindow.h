@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/ui/AcceleratorTable.h"
 #include "platform/ui/TWindow.h"
@@ -42,6 +43,11 @@ class TFrameWindow : public TWindow {
   /// Where menu commands start: the window with the focus inside the frame, else the
   /// client, else the frame.
   virtual TWindow* GetCommandTarget() const;
+  /// The windows a menu command visits, in order: the command target and its parents below
+  /// the frame, then the client and its parents below the frame when the target is not
+  /// inside the client (the focus on the frame itself or on one of its bars), then the frame
+  /// and its parents. So the client always hears the commands nobody nearer took.
+  std::vector<TWindow*> GetCommandRoute() const;
   bool RouteMenuCommand(unsigned id);
   void RouteMenuCommandEnable(TCommandEnabler& enabler);
 

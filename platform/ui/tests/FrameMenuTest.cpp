@@ -1,5 +1,6 @@
 // A frame's menu bar replaced by a command chosen from it (and the bar's code still running
-// around the command, inside a nested loop).
+// around the command, inside a nested loop), and commands reaching the frame's client from
+// wherever the focus is in the frame.
 #include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
@@ -106,6 +107,47 @@ TEST_F(FrameMenuTest, ABarReplacedOutsideACommandGoesWhenTheLoopIsBack) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(oldPopup.isNull());
   EXPECT_EQ(frame_->GetMenu()->GetSubMenu(0)->GetMenuItemID(0), static_cast<int>(kOther));
+}
+
+// The focus on the frame itself or on a window of the frame outside the client (a tool bar's
+// box): the client still hears what nobody nearer takes, before the frame.
+TEST_F(FrameMenuTest, TheClientHearsCommandsWhereverTheFocusIsInTheFrame) {
+  auto* bar = new TWindow(frame_.get(), "Bar");
+  bar->Attr.Style = WS_CHILD | WS_VISIBLE;
+  bar->Attr.W = bar->Attr.H = 20;
+  ASSERT_TRUE(bar->Create());
+  const struct {
+    const char* name;
+    TWindow* focus;
+    std::vector<TWindow*> route;
+  } cases[] = {
+      {"no focus", nullptr, {client_, frame_.get()}},
+      {"the frame", frame_.get(), {client_, frame_.get()}},
+      {"a bar of the frame", bar, {bar, client_, frame_.get()}},
+      {"the client", client_, {client_, frame_.get()}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.focus != nullptr) {
+      // The frame's activation by the desktop comes as an event; the focus is taken after it.
+      c.focus->SetFocus();
+      QCoreApplication::processEvents();
+      c.focus->SetFocus();
+    } else if (QWidget* focused = QApplication::focusWidget()) {
+      focused->clearFocus();
+    }
+    ASSERT_EQ(TWindow::GetFocus(), c.focus);
+    EXPECT_EQ(frame_->GetCommandRoute(), c.route);
+    for (bool allows : {false, true}) {
+      clientAllows_ = allows;
+      TCommandEnabler enabler(kClientOnly);
+      frame_->RouteMenuCommandEnable(enabler);
+      EXPECT_EQ(enabler.GetEnabled(), allows);
+    }
+    const int before = clientCommands_;
+    EXPECT_TRUE(frame_->RouteMenuCommand(kClientOnly));
+    EXPECT_EQ(clientCommands_, before + 1);
+  }
 }
 
 }  // namespace
