@@ -18,6 +18,7 @@ namespace platform {
 namespace {
 
 constexpr unsigned kSwap = 200, kOther = 201, kClientOnly = 202;
+constexpr int kFocusRounds = 50, kFocusWaitMs = 10;
 
 std::unique_ptr<TMenu> MenuOf(std::vector<unsigned> commands) {
   auto popup = std::make_unique<TMenu>();
@@ -130,9 +131,10 @@ TEST_F(FrameMenuTest, TheClientHearsCommandsWhereverTheFocusIsInTheFrame) {
     SCOPED_TRACE(c.name);
     if (c.focus != nullptr) {
       // The frame's activation by the desktop comes as an event; the focus is taken after it.
-      c.focus->SetFocus();
-      QCoreApplication::processEvents();
-      c.focus->SetFocus();
+      for (int round = 0; round < kFocusRounds && TWindow::GetFocus() != c.focus; ++round) {
+        c.focus->SetFocus();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, kFocusWaitMs);
+      }
     } else if (QWidget* focused = QApplication::focusWidget()) {
       focused->clearFocus();
     }
