@@ -241,6 +241,17 @@ const Row kRows[] = {
     {2360, 2362, Text},
 };
 
+// Commands whose work is not in the program yet (the roster, exchange and dispatch
+// commands, the phrase dictionaries' windows, the attachment manager, the symbol palette and
+// the special-use code keypad). Their rows above stay as the menu will want them; until the
+// handler comes, an item that would do nothing is disabled rather than silent.
+constexpr int kAwaitingWork[] = {1115, 1121, 1133, 1145, 1185, 1556, 1560, 1561, 1588, 2016, 2021};
+
+bool AwaitsWork(int command) {
+  return std::find(std::begin(kAwaitingWork), std::end(kAwaitingWork), command) !=
+         std::end(kAwaitingWork);
+}
+
 const Row* FindRow(int command) {
   const Row* end = std::end(kRows);
   const Row* row = std::lower_bound(std::begin(kRows), end, command,
@@ -324,7 +335,8 @@ Decision Decide(int command, const EnableSnapshot& state) {
   if (row == nullptr) return {};
   Decision decision;
   decision.checked = Check(command, state);
-  decision.enabled = !(row->handOverTest && state.IsHandOver()) && row->rule(state);
+  decision.enabled =
+      !AwaitsWork(command) && !(row->handOverTest && state.IsHandOver()) && row->rule(state);
   return decision;
 }
 

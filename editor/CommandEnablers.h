@@ -24,7 +24,8 @@ const std::vector<int>& Commands();
 bool HasEnabler(int command);
 
 /// The command's rule over the state. Under an outside caller's hand-over every command is
-/// disabled except the few that stay usable there. A command without an enabler is disabled.
+/// disabled except the few that stay usable there. A command without an enabler is disabled,
+/// and so is one whose handler the program does not have yet.
 Decision Decide(int command, const EnableSnapshot& state);
 
 }  // namespace command_enablers

@@ -61,8 +61,9 @@ TEST(CommandEnablers, AHandOverLeavesOnlyPagingZoomMovingAndTheExchangeAttribute
   s.outsideCaller = true;
   s.openMode = 8;
   // 1545 and 1546 are enabled in any locked view, but not under a hand-over; 1820 is, with
-  // or without content on the page.
-  const std::vector<int> expected = {1185, 1580, 1581, 1820, 2081, 2083, 2084, 2085, 2086, 2090};
+  // or without content on the page. The exchange attributes (1185) would be too, once their
+  // dialog is there.
+  const std::vector<int> expected = {1580, 1581, 1820, 2081, 2083, 2084, 2085, 2086, 2090};
   EXPECT_EQ(EnabledCommands(s), expected);
   s.pageTables = s.pageFigures = s.pageObjects = false;
   EXPECT_EQ(EnabledCommands(s), expected);
@@ -84,7 +85,7 @@ TEST(CommandEnablers, AHandOverLeavesOnlyPagingZoomMovingAndTheExchangeAttribute
 TEST(CommandEnablers, ALockedViewStillSwitchesStyleFootnotesAndDisplayAndCopies) {
   State s;  // on page 1 of a document of unknown length, nothing on the page
   s.openMode = 3;
-  std::vector<int> expected = {1185, 1545, 1546, 1581, 1582, 1744};
+  std::vector<int> expected = {1545, 1546, 1581, 1582, 1744};
   for (int id = 2031; id <= 2042; ++id) expected.push_back(id);
   for (int id = 2051; id <= 2059; ++id) expected.push_back(id);
   for (int id : {2081, 2083, 2084, 2085, 2086, 2090}) expected.push_back(id);
@@ -93,7 +94,7 @@ TEST(CommandEnablers, ALockedViewStillSwitchesStyleFootnotesAndDisplayAndCopies)
   // Copying and the print commands ask no lock; everything else that edits does.
   State full = Rich();
   full.openMode = 3;
-  for (int id : {1741, 1742, 1130, 1131, 1133, 1744}) EXPECT_TRUE(Enabled(id, full)) << id;
+  for (int id : {1741, 1742, 1130, 1131, 1744}) EXPECT_TRUE(Enabled(id, full)) << id;
   for (int id : {1112, 1501, 1541, 1701, 1740, 1901, 1902, 1820, 2004, 2015})
     EXPECT_FALSE(Enabled(id, full)) << id;
 }
@@ -105,6 +106,25 @@ TEST(CommandEnablers, SomeCommandsAreNeverEnabled) {
   lineCaret.caretKind = State::kLineText;
   for (const State& s : {State{}, Rich(), locked, lineCaret}) {
     for (int id : {1574, 1575, 1666, 1743}) EXPECT_FALSE(Enabled(id, s)) << id;
+  }
+}
+
+// Commands whose work the program does not have yet stay off whatever the view holds, so
+// that no enabled item does nothing: the roster, dispatch and exchange commands, the phrase
+// dictionaries' windows, the attachment manager, the symbol palette and the code keypad.
+TEST(CommandEnablers, CommandsWhoseWorkIsMissingAreNeverEnabled) {
+  State locked = Rich();
+  locked.openMode = 3;
+  State handOver = Rich();
+  handOver.outsideCaller = true;
+  handOver.openMode = 8;
+  State cell = Rich();
+  cell.caretKind = State::kCellText;
+  for (const State& s : {State{}, Rich(), locked, handOver, cell}) {
+    for (int id : {1115, 1121, 1133, 1145, 1185, 1556, 1560, 1561, 1588, 2016, 2021}) {
+      EXPECT_TRUE(HasEnabler(id)) << id;
+      EXPECT_FALSE(Enabled(id, s)) << id;
+    }
   }
 }
 
@@ -152,8 +172,8 @@ TEST(CommandEnablers, EachConditionTurnsItsCommandsOff) {
   const Case cases[] = {
       {"background edit",
        [](State& s) { s.backgroundEdit = true; },
-       {1112, 1113, 1126, 1127, 1130, 1133, 1201, 1302, 1401, 1530, 1680, 1744, 1901, 1902, 1920,
-        2081, 2086, 2090},
+       {1112, 1113, 1126, 1127, 1130, 1201, 1302, 1401, 1530, 1680, 1744, 1901, 1902, 1920, 2081,
+        2086, 2090},
        1681},
       {"no block", [](State& s) { s.block = false; }, {1550, 1709, 1712, 1720}, 1701},
       {"no page tables",
@@ -171,16 +191,14 @@ TEST(CommandEnablers, EachConditionTurnsItsCommandsOff) {
       {"no content in the document", [](State& s) { s.documentContent = false; }, {1920}, 1921},
       {"not modified", [](State& s) { s.saveNeeded = false; }, {1112}, 1113},
       {"from a template", [](State& s) { s.fromTemplate = true; }, {1127, 1522}, 1128},
-      {"no printer", [](State& s) { s.printerExists = false; }, {1130, 1131}, 1133},
-      {"a tracker", [](State& s) { s.tracker = true; }, {1130, 1131, 1133, 1744}, 1740},
-      {"a print run", [](State& s) { s.openMode = 2; }, {1130, 1133, 1744}, 1741},
-      {"no address book", [](State& s) { s.addressBook = false; }, {1133, 2016}, 1131},
-      {"paper exchange", [](State& s) { s.electronicExchange = false; }, {1133}, 1131},
+      {"no printer", [](State& s) { s.printerExists = false; }, {1130, 1131}, 1744},
+      {"a tracker", [](State& s) { s.tracker = true; }, {1130, 1131, 1744}, 1740},
+      {"a print run", [](State& s) { s.openMode = 2; }, {1130, 1744}, 1741},
       {"no OLE", [](State& s) { s.oleReady = false; }, {1410}, 1401},
       {"no signature", [](State& s) { s.signatureText = false; }, {1403, 1404}, 1401},
       {"no seal", [](State& s) { s.sealImage = false; }, {1404}, 1403},
-      {"an ordinary document", [](State& s) { s.documentKind = 0; }, {1146}, 1145},
-      {"no dictionary", [](State& s) { s.dictionaryOpen = false; }, {1560, 1561, 1720, 2021}, 2020},
+      {"an ordinary document", [](State& s) { s.documentKind = 0; }, {1146}, 2014},
+      {"no dictionary", [](State& s) { s.dictionaryOpen = false; }, {1720}, 2020},
       {"no search text", [](State& s) { s.searchText = false; }, {1732}, 1731},
       {"nothing to undo", [](State& s) { s.canUndo = false; }, {1901}, 1902},
       {"nothing to redo", [](State& s) { s.canRedo = false; }, {1902}, 1901},

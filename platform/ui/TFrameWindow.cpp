@@ -5,8 +5,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <algorithm>
+#include <utility>
 
+#include "platform/ui/CommandRoute_p.h"
 #include "platform/ui/IconResources_p.h"
+#include "platform/ui/MenuBarKeeper_p.h"
 #include "platform/ui/MenuImpl_p.h"
 #include "platform/ui/QtText_p.h"
 #include "platform/ui/TCommandEnabler.h"
@@ -23,7 +26,10 @@ QMainWindow* MainWindow(const TWindow& frame) {
 }  // namespace
 
 TFrameWindow::TFrameWindow(TWindow* parent, const char* title, TWindow* client, bool shrinkToClient)
-    : TWindow(parent, title), client_(client), shrinkToClient_(shrinkToClient) {
+    : TWindow(parent, title),
+      client_(client),
+      shrinkToClient_(shrinkToClient),
+      barKeeper_(std::make_shared<MenuBarKeeper>()) {
   Attr.Style = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
   if (client_ == nullptr) return;
   // The frame adopts the client.
@@ -69,22 +75,28 @@ void TFrameWindow::SetupWindow() {
 }
 
 void TFrameWindow::AssignMenu(std::unique_ptr<TMenu> menu) {
-  menu_ = std::move(menu);
-  ShowMenu();
+  std::unique_ptr<TMenu> replaced = std::exchange(menu_, std::move(menu));
+  ShowMenu(std::move(replaced));
 }
 
 void TFrameWindow::DrawMenuBar() { ShowMenu(); }
 
-void TFrameWindow::ShowMenu() {
+void TFrameWindow::ShowMenu(std::unique_ptr<TMenu> replaced) {
   QMainWindow* frame = MainWindow(*this);
   if (frame == nullptr) return;
-  if (menu_ == nullptr) {
-    frame->setMenuBar(nullptr);
-    return;
+  auto* old = qobject_cast<QMenuBar*>(frame->menuWidget());
+  QMenuBar* bar = menu_ != nullptr ? new QMenuBar(frame) : nullptr;
+  // What others put in the old bar's corners (a maximised child's buttons) moves on.
+  for (const Qt::Corner corner : {Qt::TopLeftCorner, Qt::TopRightCorner}) {
+    QWidget* widget = old != nullptr && bar != nullptr ? old->cornerWidget(corner) : nullptr;
+    if (widget != nullptr) bar->setCornerWidget(widget, corner);
   }
-  auto* bar = new QMenuBar(frame);
+  // Qt would delete the bar shown now when the next one is set; the keeper holds it instead
+  // while a command chosen from it may still run.
+  barKeeper_->Retire(old, std::move(replaced));
+  if (bar == nullptr) return;
   ImplOf(*menu_).Fill(bar, *this);
-  frame->setMenuBar(bar);  // deletes the bar before it, with its menus
+  frame->setMenuBar(bar);
 }
 
 TWindow* TFrameWindow::GetCommandTarget() const {
@@ -94,10 +106,28 @@ TWindow* TFrameWindow::GetCommandTarget() const {
   return client_ != nullptr ? client_ : const_cast<TFrameWindow*>(this);
 }
 
-bool TFrameWindow::RouteMenuCommand(unsigned id) { return GetCommandTarget()->RouteCommand(id); }
+std::vector<TWindow*> TFrameWindow::GetCommandRoute() const {
+  std::vector<TWindow*> route;
+  const auto climbToFrame = [this, &route](TWindow* from) {
+    for (TWindow* window = from; window != nullptr && window != this; window = window->GetParent())
+      route.push_back(window);
+  };
+  climbToFrame(GetCommandTarget());
+  if (client_ != nullptr && std::find(route.begin(), route.end(), client_) == route.end())
+    climbToFrame(client_);
+  for (TWindow* window = const_cast<TFrameWindow*>(this); window != nullptr;
+       window = window->GetParent())
+    route.push_back(window);
+  return route;
+}
+
+bool TFrameWindow::RouteMenuCommand(unsigned id) {
+  const MenuBarKeeper::Running running(barKeeper_);
+  return RouteCommandAlong(GetCommandRoute(), id);
+}
 
 void TFrameWindow::RouteMenuCommandEnable(TCommandEnabler& enabler) {
-  GetCommandTarget()->RouteCommandEnable(enabler);
+  RouteCommandEnableAlong(GetCommandRoute(), enabler);
 }
 
 bool TFrameWindow::PreProcessMsg(const TMessage& msg) {

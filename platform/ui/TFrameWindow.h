@@ -4,12 +4,14 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/ui/AcceleratorTable.h"
 #include "platform/ui/TWindow.h"
 
 namespace platform {
 
+class MenuBarKeeper;
 class TCommandEnabler;
 class TMenu;
 
@@ -22,7 +24,9 @@ class TFrameWindow : public TWindow {
   ~TFrameWindow() override;
 
   TWindow* GetClientWindow() const { return client_; }
-  /// Gives the frame its menu bar, replacing one it had.
+  /// Gives the frame its menu bar, replacing one it had. A bar replaced while a command of
+  /// the frame runs (perhaps one chosen from that bar) stays, hidden, until the outermost
+  /// command has returned.
   void AssignMenu(std::unique_ptr<TMenu> menu);
   TMenu* GetMenu() const { return menu_.get(); }
   /// Shows the menu again after items were added to it or removed.
@@ -39,6 +43,11 @@ class TFrameWindow : public TWindow {
   /// Where menu commands start: the window with the focus inside the frame, else the
   /// client, else the frame.
   virtual TWindow* GetCommandTarget() const;
+  /// The windows a menu command visits, in order: the command target and its parents below
+  /// the frame, then the client and its parents below the frame when the target is not
+  /// inside the client (the focus on the frame itself or on one of its bars), then the frame
+  /// and its parents. So the client always hears the commands nobody nearer took.
+  std::vector<TWindow*> GetCommandRoute() const;
   bool RouteMenuCommand(unsigned id);
   void RouteMenuCommandEnable(TCommandEnabler& enabler);
 
@@ -54,11 +63,14 @@ class TFrameWindow : public TWindow {
   void ShowIcon();
 
  private:
-  void ShowMenu();
+  /// Shows menu_ in a new bar; the bar shown before retires with `replaced`, the model it
+  /// was made from when that is no longer menu_.
+  void ShowMenu(std::unique_ptr<TMenu> replaced = nullptr);
 
   TWindow* client_;
   bool shrinkToClient_;
   std::unique_ptr<TMenu> menu_;
+  std::shared_ptr<MenuBarKeeper> barKeeper_;
   AcceleratorTable keys_;
   int iconResId_ = 0;
 };

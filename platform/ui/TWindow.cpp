@@ -11,6 +11,7 @@
 
 #include "platform/Big5.h"
 #include "platform/StateReset.h"
+#include "platform/ui/CommandRoute_p.h"
 #include "platform/ui/EventBridge_p.h"
 #include "platform/ui/TCommandEnabler.h"
 #include "platform/ui/TimerQueue_p.h"
@@ -157,26 +158,10 @@ void TWindow::DefaultProcessing() {
   }
 }
 
-bool TWindow::RouteCommand(unsigned id) {
-  for (TWindow* window = this; window != nullptr; window = window->GetParent()) {
-    if (auto command = window->Responses.FindCommand(id)) {
-      command();
-      return true;
-    }
-  }
-  return false;
-}
+bool TWindow::RouteCommand(unsigned id) { return RouteCommandAlong(SelfAndParents(this), id); }
 
 void TWindow::RouteCommandEnable(TCommandEnabler& enabler) {
-  bool taken = false;
-  for (TWindow* window = this; window != nullptr; window = window->GetParent()) {
-    if (auto enable = window->Responses.FindCommandEnable(enabler.GetId())) {
-      enable(enabler);
-      if (enabler.WasHandled()) return;
-    }
-    taken = taken || window->Responses.FindCommand(enabler.GetId()) != nullptr;
-  }
-  enabler.SetDefaultEnabled(taken);
+  RouteCommandEnableAlong(SelfAndParents(this), enabler);
 }
 
 void TWindow::Show(int showCode) {

@@ -7,8 +7,14 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWindow>
+#include <vector>
 
+#include "platform/ui/MenuImpl_p.h"
 #include "platform/ui/TFrameWindow.h"
+#include "platform/ui/TMenu.h"
 #include "platform/ui/tests/UiTestSupport.h"
 
 namespace platform::test {
@@ -34,6 +40,51 @@ inline bool ChooseMenuItem(const TFrameWindow& frame, int pos, int item) {
   if (!action->isEnabled()) return false;
   action->trigger();
   return true;
+}
+
+/// Clicks the item of `command` as the user does: the popups from the bar down to the item
+/// open (their enablers run), and the mouse is pressed and released on the item through the
+/// popup's window, as the desktop delivers it, so that the popup's own code runs around the
+/// command. False, the popups closed again, when the frame's menu has no such item or it is
+/// disabled.
+inline bool ClickMenuItem(const TFrameWindow& frame, unsigned command) {
+  const TMenu* menu = frame.GetMenu();
+  const TMenu::Impl::Item* item = menu != nullptr ? ImplOf(*menu).FindCommand(command) : nullptr;
+  QAction* action = item != nullptr ? item->action.data() : nullptr;
+  if (action == nullptr) return false;
+  std::vector<QMenu*> popups;  // outermost first
+  for (auto* popup = qobject_cast<QMenu*>(action->parent()); popup != nullptr;
+       popup = qobject_cast<QMenu*>(popup->parent()))
+    popups.insert(popups.begin(), popup);
+  if (popups.empty()) return false;
+  for (QMenu* popup : popups) popup->popup(QPoint(0, 0));
+  QMenu* popup = popups.back();
+  if (!action->isEnabled() || popup->windowHandle() == nullptr) {
+    for (auto open = popups.rbegin(); open != popups.rend(); ++open) (*open)->hide();
+    return false;
+  }
+  const QPointF at = popup->actionGeometry(action).center();
+  const QPointF global = popup->mapToGlobal(at);
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, at, at, global, Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(popup->windowHandle(), &event);
+  }
+  return true;
+}
+
+/// The menu bar the frame shows now, watched: null once it has been deleted.
+inline QPointer<QWidget> WatchMenuBar(const TFrameWindow& frame) {
+  auto* main = qobject_cast<QMainWindow*>(OuterWidget(frame));
+  return main != nullptr ? main->menuWidget() : nullptr;
+}
+
+/// Runs the deferred deletions that the loop running now serves when it turns next (those
+/// asked for since it last turned), as they are served before the next input arrives.
+inline void ServeDeferredDeletions() {
+  // Asked for explicitly, Qt serves the deletions deferred at the level it runs at now.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace platform::test

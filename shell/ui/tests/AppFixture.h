@@ -13,6 +13,7 @@
 #include "base/FileUtil.h"
 #include "base/ProgramVersion.h"
 #include "base/Settings.h"
+#include "base/ui/StringInput.h"
 #include "docfile/QELFileData.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageLoop.h"
@@ -27,7 +28,9 @@
 #include "shell/RunContext.h"
 #include "shell/ui/QelApp.h"
 #include "shell/ui/StartLoaders.h"
+#include "testsupport/ui/DialogTestSupport.h"
 #include "users/tests/LoginFixture.h"
+#include "users/ui/QELUserSelector.h"
 
 namespace apptest {
 
@@ -138,6 +141,21 @@ class AppFixture : public logintest::LoginFixture {
     ReplaceCurrentRun(std::move(previous));
     ASSERT_EQ(BatchOutcome::kConverted, result.outcome);
     ClearError();
+  }
+
+  /// The sign-in's dialogs answered as the clerk answers them: the user the picker shows,
+  /// then `password` when one is given (a user without one is asked none).
+  void SignInSteps(const char* password) {
+    steps.push_back([](platform::TDialog& dialog) {
+      EXPECT_EQ(QELUserSelector::IDD_USER_SELECTOR, dialog.GetResourceId());
+      dialogtest::Click(dialog, platform::IDOK);
+    });
+    if (password == nullptr) return;
+    steps.push_back([password](platform::TDialog& dialog) {
+      EXPECT_EQ(StringInput::IDD_PASSWORD_INPUT, dialog.GetResourceId());
+      dialog.SetDlgItemText(StringInput::IDC_TEXT, password);
+      dialogtest::Click(dialog, platform::IDOK);
+    });
   }
 
   /// The run of a signed-in user of `rights` without the start: the application with its

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "base/ui/StringInput.h"
 #include "editor/ui/QelEditView.h"
 #include "platform/ui/TMDIChild.h"
 #include "shell/RunContext.h"
@@ -31,16 +30,6 @@ class OwlMainTest : public AppFixture {
     std::vector<const char*> argv;
     for (const std::string& argument : arguments) argv.push_back(argument.c_str());
     return OwlMain(static_cast<int>(argv.size()), argv.data());
-  }
-  // A step of the sign-in dialogs: the preselected user, with `password` when asked.
-  void SignInSteps(const char* password) {
-    steps.push_back([](platform::TDialog& dialog) { dialogtest::Click(dialog, platform::IDOK); });
-    if (password != nullptr) {
-      steps.push_back([password](platform::TDialog& dialog) {
-        dialog.SetDlgItemText(StringInput::IDC_TEXT, password);
-        dialogtest::Click(dialog, platform::IDOK);
-      });
-    }
   }
   std::int32_t OnlineUsers() {
     std::int32_t count = -1;

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "base/ui/PickFromList.h"
-#include "base/ui/StringInput.h"
 #include "dialogs/ui/QELPrintOptionSelector.h"
 #include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
@@ -27,7 +26,6 @@
 #include "testsupport/ToolRunner.h"
 #include "testsupport/ui/DialogTestSupport.h"
 #include "users/OnlinePresence.h"
-#include "users/ui/QELUserSelector.h"
 
 namespace apptest {
 namespace {
@@ -49,15 +47,7 @@ class Zvqel32Slice : public AppFixture {};
 
 TEST_F(Zvqel32Slice, SignInEditSavePrint) {
   // The picker shows the clerk of the settings; the password dialog takes "pw".
-  steps.push_back([](platform::TDialog& dialog) {
-    EXPECT_EQ(QELUserSelector::IDD_USER_SELECTOR, dialog.GetResourceId());
-    dialogtest::Click(dialog, platform::IDOK);
-  });
-  steps.push_back([](platform::TDialog& dialog) {
-    EXPECT_EQ(StringInput::IDD_PASSWORD_INPUT, dialog.GetResourceId());
-    dialog.SetDlgItemText(StringInput::IDC_TEXT, "pw");
-    dialogtest::Click(dialog, platform::IDOK);
-  });
+  SignInSteps("pw");
   // File Open: the kind list's first entry, the document, then the file.
   steps.push_back([](platform::TDialog& dialog) {
     EXPECT_EQ(IDD_PICK_LIST, dialog.GetResourceId());

@@ -1,0 +1,105 @@
+// A document opened by a command the user started from the frame gives the frame the
+// document menu while the command, and the menu bar it came from, still run: from the file
+// manager's loop, from a recent-file entry and from a tool-bar button. The old bar must
+// outlive them all (the sanitizer build sees any use of it after its end).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "input/InputAidSettings.h"
+#include "platform/ui/MessageLoop.h"
+#include "platform/ui/TDecoratedMDIFrame.h"
+#include "platform/ui/TDockableControlBar.h"
+#include "platform/ui/TListBox.h"
+#include "platform/ui/TMenu.h"
+#include "shell/ui/QELManager.h"
+#include "shell/ui/QelControlBars.h"
+#include "shell/ui/QelMDIChild.h"
+#include "shell/ui/QelMDIClient.h"
+#include "shell/ui/tests/AppFixture.h"
+#include "shell/ui/tests/UserActions.h"
+#include "testsupport/ui/DialogTestSupport.h"
+
+namespace apptest {
+namespace {
+
+constexpr unsigned kDocumentManager = 1137;
+constexpr unsigned kFirstRecentFile = 1180;
+constexpr unsigned kFileOpen = 1110;
+constexpr unsigned kCloseWindow = 1111;
+constexpr unsigned kSave = 1112;  // in the document menu only
+constexpr int kFileBar = 0;
+constexpr int kPickList = 32514;
+
+class FrameMenuSwapTest : public AppFixture {
+ protected:
+  std::size_t Children() const { return app->GetClient()->GetMDIChildren().size(); }
+  bool ShowsDocumentMenu() const {
+    return app->GetMainWindow()->GetMenu()->GetMenuState(kSave) != 0xFFFFFFFFu;
+  }
+};
+
+TEST_F(FrameMenuSwapTest, ADocumentOpenedUnderACommandOfTheOldMenuLeavesItUntilTheCommandEnds) {
+  StartApp(0);
+  platform::TDecoratedMDIFrame& frame = *app->GetMainWindow();
+  // The letter closed once is the first recent file.
+  app->OpenDocumentWindow(0, sample.c_str(), "sample", 0, sample.c_str());
+  ASSERT_EQ(1u, Children());
+  app->GetActiveChild()->CloseWindow();
+  platform::PumpMessages();
+  ASSERT_EQ(0u, Children());
+
+  const struct {
+    const char* name;
+    std::function<bool()> start;
+  } cases[] = {
+      {"the document manager's 編輯, then 結束",
+       [&] {
+         const MenuBarWatch oldBar(frame);
+         steps.push_back([this, &oldBar](platform::TDialog& dialog) {
+           ASSERT_EQ(QELManager::IDD_MANAGER, dialog.GetResourceId());
+           dynamic_cast<platform::TListBox&>(*dialog.GetDlgItem(QELManager::IDC_LIST))
+               .SetSel(0, true);
+           dialogtest::Click(dialog, QELManager::IDC_EDIT);
+           EXPECT_EQ(1u, Children()) << "opened while the manager runs";
+           // The manager's loop turns before the clerk clicks 結束: the bar whose item
+           // started the manager is still below it.
+           ServeDeferredDeletions();
+           EXPECT_TRUE(oldBar.Exists());
+           dialogtest::Click(dialog, QELManager::IDC_CLOSE);
+         });
+         return ClickMenuItem(frame, kDocumentManager);
+       }},
+      {"a recent file", [&] { return ClickMenuItem(frame, kFirstRecentFile); }},
+      {"the open button of the file bar",
+       [&] {
+         steps.push_back([](platform::TDialog& dialog) {
+           ASSERT_EQ(kPickList, dialog.GetResourceId());
+           dialogtest::Click(dialog, platform::IDOK);
+         });
+         SetOpenSaveFlag(true);  // the desktop's file dialog, as the start sets it
+         files.push_back(sample);
+         platform::TDockableControlBar* bar = app->GetControlBars()->Bar(kFileBar);
+         return bar != nullptr && ClickBarButton(*bar, static_cast<int>(kFileOpen));
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(c.start());
+    EXPECT_TRUE(steps.empty());
+    ASSERT_EQ(1u, Children());
+    EXPECT_TRUE(ShowsDocumentMenu());
+    // Back in the loop: the old bar goes. The new one works, and closing the window from it
+    // swaps the menu again under its own item.
+    platform::PumpMessages();
+    ASSERT_TRUE(ClickMenuItem(frame, kCloseWindow));
+    platform::PumpMessages();
+    EXPECT_EQ(0u, Children());
+    EXPECT_FALSE(ShowsDocumentMenu());
+  }
+  EXPECT_TRUE(boxes.empty()) << boxes.front();
+}
+
+}  // namespace
+}  // namespace apptest
