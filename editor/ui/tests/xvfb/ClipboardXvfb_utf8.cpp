@@ -10,7 +10,7 @@
 
 #include "docfile/LinkTextStream.h"
 #include "editor/ui/tests/EditViewFixture.h"
-#include "platform/ui/DesktopClipboard.h"
+#include "platform/draw/DesktopClipboard.h"
 #include "platform/ui/tests/DesktopToolSupport.h"
 
 namespace editor_test {
