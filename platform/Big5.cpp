@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -172,15 +173,21 @@ inline std::size_t DecodeUtf8(const unsigned char* p, std::size_t left, char32_t
   return used;
 }
 
-inline void AppendBig5(std::string& out, char32_t ch) {
-  const std::uint16_t code = UnicodeToBig5(ch);
-  if (code == 0 && ch != 0) {
-    out += kDefaultByte;
-  } else if (code < 0x100) {
+inline void AppendCode(std::string& out, std::uint16_t code) {
+  if (code < 0x100) {
     out += static_cast<char>(code);
   } else {
     out += static_cast<char>(code >> 8);
     out += static_cast<char>(code & 0xFF);
+  }
+}
+
+inline void AppendBig5(std::string& out, char32_t ch) {
+  const std::uint16_t code = UnicodeToBig5(ch);
+  if (code == 0 && ch != 0) {
+    out += kDefaultByte;
+  } else {
+    AppendCode(out, code);
   }
 }
 
@@ -291,6 +298,18 @@ std::string Utf32ToBig5(std::u32string_view text) {
   out.reserve(text.size() * 2);
   for (char32_t ch : text) AppendBig5(out, ch);
   return out;
+}
+
+bool Utf32ToBig5Exactly(std::u32string_view text, std::string& out) {
+  std::string big5;
+  big5.reserve(text.size() * 2);
+  for (const char32_t ch : text) {
+    const std::uint16_t code = UnicodeToBig5(ch);
+    if (code == 0 && ch != 0) return false;
+    AppendCode(big5, code);
+  }
+  out = std::move(big5);
+  return true;
 }
 
 namespace {

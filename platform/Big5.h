@@ -54,6 +54,9 @@ Big5PieceConverted Big5ToUtf8Piece(std::string_view big5, bool last, char* out);
 std::u32string Big5ToUtf32(std::string_view big5);
 std::string Utf8ToBig5(std::string_view utf8);
 std::string Utf32ToBig5(std::u32string_view text);
+/// Utf32ToBig5 for text that must arrive whole: false, `out` untouched, when a character has
+/// no Big5 code (rather than a '?' in its place).
+[[nodiscard]] bool Utf32ToBig5Exactly(std::u32string_view text, std::string& out);
 
 /// Whether a text is UTF-8 rather than Big5: some byte sequence of it has no place in Big5
 /// (a lead byte without a trail byte, a lone 0xFF), and the whole is well-formed UTF-8 holding

@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,6 +77,9 @@ struct Store {
   int lockFd = -1;
   bool changed = false;
   ClipboardChange change;
+  // The sequence number at which another program's text without a Big5 form was taken in:
+  // while the store stays so, it answers that it holds "Text" it cannot give.
+  std::optional<std::uint32_t> refusedTextAt;
 };
 
 Store& TheStore() {
@@ -338,22 +342,47 @@ bool PutFormat(unsigned format, std::string_view bytes) {
   return BumpSequence(dir);
 }
 
-// Asks the bridge for text another program put on the desktop and, when there is some,
-// makes it the store's only content. The caller holds the lock, or `takeLock` asks for it.
-void TakeForeignText(bool takeLock) {
+// Makes another program's content the store's only content; the caller holds the lock.
+bool ReplaceWithForeign(const ForeignContent& content) {
+  bool replaced = EmptyFormats();
+  for (const auto& [format, bytes] : content.formats) {
+    replaced = replaced && PutFormat(format, bytes);
+  }
+  const std::string dir = StoreDirectory();
+  Store& store = TheStore();
+  std::lock_guard<std::mutex> lock(store.mutex);
+  store.refusedTextAt.reset();
+  if (replaced && content.textRefused && !dir.empty()) store.refusedTextAt = ReadSequence(dir);
+  return replaced;
+}
+
+// Whether the store holds another program's text that has no Big5 form, unchanged since.
+bool HoldsRefusedText() {
+  std::optional<std::uint32_t> at;
+  {
+    Store& store = TheStore();
+    std::lock_guard<std::mutex> lock(store.mutex);
+    at = store.refusedTextAt;
+  }
+  return at && *at == ClipboardSequence();
+}
+
+// Asks the bridge for what another program put on the desktop and, when there is something
+// new, makes it the store's only content. The caller holds the lock, or `takeLock` asks for
+// it.
+void TakeForeignContent(bool takeLock) {
   if (gInBridge) return;
   const ClipboardBridge bridge = CurrentBridge();
-  if (!bridge.foreignText) return;
-  std::string text;
+  if (!bridge.foreignContent) return;
+  ForeignContent content;
   {
     const BridgeCall call;
-    if (!bridge.foreignText(text)) return;
+    if (!bridge.foreignContent(content)) return;
   }
-  if (takeLock && !TakeLock()) return;
-  if (EmptyFormats()) PutFormat(kClipboardText, text);
   if (takeLock) {
-    ClipboardChange ignored;
-    ReleaseLock(ignored);
+    static_cast<void>(ClipboardTakeForeign(content));
+  } else {
+    ReplaceWithForeign(content);
   }
 }
 
@@ -366,6 +395,10 @@ void TakeForeignText(bool takeLock) {
   }
   ClipboardChange dropped;
   ReleaseLock(dropped);
+  {
+    std::lock_guard<std::mutex> lock(TheStore().mutex);
+    TheStore().refusedTextAt.reset();
+  }
   SetClipboardBridge({});
 });
 
@@ -391,8 +424,17 @@ std::string ClipboardFormatName(unsigned id) { return NameOf(id); }
 bool ClipboardOpen() {
   if (IsOpen()) return true;
   if (!TakeLock()) return false;
-  TakeForeignText(false);
+  TakeForeignContent(false);
   return true;
+}
+
+bool ClipboardTakeForeign(const ForeignContent& content) {
+  if (IsOpen()) return ReplaceWithForeign(content);
+  if (!TakeLock()) return false;
+  const bool replaced = ReplaceWithForeign(content);
+  ClipboardChange ignored;  // the desktop's own content does not go back to it
+  ReleaseLock(ignored);
+  return replaced;
 }
 
 void ClipboardClose() {
@@ -417,7 +459,7 @@ bool ClipboardPut(unsigned format, std::string_view bytes) {
 }
 
 bool ClipboardGet(unsigned format, std::string& out) {
-  if (!IsOpen()) TakeForeignText(true);
+  if (!IsOpen()) TakeForeignContent(true);
   const std::string name = NameOf(format);
   if (name.empty()) return false;
   const std::string dir = StoreDirectory();
@@ -426,13 +468,15 @@ bool ClipboardGet(unsigned format, std::string& out) {
 }
 
 bool ClipboardHasFormat(unsigned format) {
-  if (!IsOpen()) TakeForeignText(true);
+  if (!IsOpen()) TakeForeignContent(true);
   const std::string name = NameOf(format);
   if (name.empty()) return false;
   const std::string dir = StoreDirectory();
   if (dir.empty()) return false;
   struct stat info {};
-  return stat((dir + "/" + FormatFileName(name)).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+  if (stat((dir + "/" + FormatFileName(name)).c_str(), &info) == 0 && S_ISREG(info.st_mode))
+    return true;
+  return format == kClipboardText && HoldsRefusedText();
 }
 
 std::uint32_t ClipboardSequence() {

@@ -1,19 +1,24 @@
 // The per-user clipboard of the system's programs: one file per named format in
 // $XDG_RUNTIME_DIR/zavon/clipboard/ (else under the temporary directory), each written
 // atomically, and a sequence number that grows with every change. It works with or without
-// a display; the desktop bridge for plain text sits on top of it.
+// a display; the desktop's clipboard joins it through a bridge (DesktopClipboard).
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
 
 /// The standard text format's id.
 constexpr unsigned kClipboardText = 1;
+
+/// The name of the picture format: a device-independent bitmap (a BMP file without its
+/// 14-byte file header).
+inline constexpr const char* kClipboardPictureName = "DIB";
 
 /// The id of a named format: kClipboardText for "Text", else a registered id (0xC000 and up)
 /// that stays the same for the name during the run; 0 for an empty name. Names compare with
@@ -52,6 +57,20 @@ struct ClipboardChange {
   std::vector<unsigned> formats;  ///< the formats put since, each once, in order
 };
 
+/// What another program put on the desktop's clipboard, in the store's formats.
+struct ForeignContent {
+  /// Each format once: "Text" (Big5, CR LF lines, a terminating zero), the picture.
+  std::vector<std::pair<unsigned, std::string>> formats;
+  /// The desktop holds text with a character that has no Big5 code: the store answers that
+  /// it holds "Text", but reading it fails, so that a paste is refused rather than partial.
+  bool textRefused = false;
+};
+
+/// Makes another program's copy the store's content, as Windows would have it after that
+/// copy: every format goes, the content's come. The store must not be held by another
+/// program; false when it cannot be changed.
+bool ClipboardTakeForeign(const ForeignContent& content);
+
 /// The desktop clipboard's part in programs with windows. Without a bridge (the default,
 /// and in programs without windows) the store works alone.
 struct ClipboardBridge {
@@ -59,10 +78,9 @@ struct ClipboardBridge {
   /// the store is closed by then and may be read.
   std::function<void(const ClipboardChange&)> written;
   /// Asked when this program takes the store (ClipboardOpen) and before it reads a format
-  /// without holding it: plain text that another program put on the desktop since it was
-  /// last asked, as Big5 with CR LF lines and a terminating zero. The store then holds that
-  /// text alone, as Windows would after the other program's copy. False when there is none.
-  std::function<bool(std::string& big5Text)> foreignText;
+  /// without holding it: what another program put on the desktop since it was last asked.
+  /// The store then holds that alone (ClipboardTakeForeign). False when there is nothing new.
+  std::function<bool(ForeignContent& content)> foreignContent;
 };
 
 /// Installs the bridge (empty members do nothing); returns the previous one. Neither part

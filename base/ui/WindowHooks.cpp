@@ -3,11 +3,11 @@
 
 #include "base/CursorShape.h"
 #include "base/PasswordPrompt.h"
-#include "base/ui/StringInput.h"
 #include "base/SelectProgram.h"
 #include "base/StringList.h"
 #include "base/ui/FileSelector.h"
-#include "platform/ui/DesktopClipboard.h"
+#include "base/ui/StringInput.h"
+#include "platform/draw/DesktopClipboard.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/WindowApplication.h"
 #include "platform/ui/WindowCursor.h"

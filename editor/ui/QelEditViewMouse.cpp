@@ -61,7 +61,7 @@
 #include "editor/ui/ZavonCurvePuller.h"
 #include "platform/ClipboardStore.h"
 #include "platform/MessageBox.h"
-#include "platform/ui/DesktopClipboard.h"
+#include "platform/draw/DesktopClipboard.h"
 #include "platform/ui/DragCursor.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/TMenu.h"

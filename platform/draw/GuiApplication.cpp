@@ -40,4 +40,10 @@ bool EnsureGuiApplication() {
   return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
 }
 
+bool GuiOnDesktop() {
+  if (!EnsureGuiApplication()) return false;
+  const QString platform = QGuiApplication::platformName();
+  return platform != QStringLiteral("offscreen") && platform != QStringLiteral("minimal");
+}
+
 }  // namespace platform

@@ -17,4 +17,8 @@ void SetGuiApplicationMaker(GuiApplicationMaker maker);
 /// offscreen platform. False when a non-Gui Qt application is already running.
 bool EnsureGuiApplication();
 
+/// Whether the application (made when needed) shows on a desktop: false on the offscreen and
+/// minimal platforms.
+bool GuiOnDesktop();
+
 }  // namespace platform

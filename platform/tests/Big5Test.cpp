@@ -459,6 +459,19 @@ TEST(Big5Test, Utf32ToBig5ReplacesWhatHasNoCode) {
   EXPECT_EQ(Utf32ToBig5(U"\0x"s), "\0x"s);
 }
 
+TEST(Big5Test, ExactConversionRefusesTheWholeTextForOneCharacterWithoutCode) {
+  using namespace std::string_literals;
+  std::string out = "untouched";
+  ASSERT_TRUE(Utf32ToBig5Exactly(U"A\x4E00\r\n\uF848\0"s, out));
+  EXPECT_EQ(out, "A\xA4\x40\r\n\xC8\xFE\0"s);  // a zero is kept, not refused
+  for (const char32_t refused : {char32_t{0x20000}, char32_t{0xFFFD}, char32_t{0xD800}}) {
+    out = "untouched";
+    EXPECT_FALSE(Utf32ToBig5Exactly(U"A\x4E00"s + refused + U"B", out))
+        << std::hex << static_cast<std::uint32_t>(refused);
+    EXPECT_EQ(out, "untouched");
+  }
+}
+
 TEST(Big5Test, CutLengthNeverSplitsACharacter) {
   using namespace std::string_literals;
   const std::string text = "AB\xA4\x40" "CD";

@@ -1,9 +1,11 @@
-// The clipboard store's bridge: what a write changed, reported once at its close, and text
-// from the desktop taken in when the store is taken or read, never from inside the bridge.
+// The clipboard store's bridge: what a write changed, reported once at its close, and another
+// program's copy from the desktop taken in when the store is taken or read, never from inside
+// the bridge.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ClipboardStore.h"
@@ -57,7 +59,7 @@ TEST_F(ClipboardBridgeTest, AWriteIsReportedOnceAtItsCloseWithWhatItChanged) {
     ClipboardClose();              // no second report from inside the bridge
     reports.push_back({change.emptied, change.formats, Read(kClipboardText)});
   };
-  bridge.foreignText = [&](std::string&) {
+  bridge.foreignContent = [&](ForeignContent&) {
     ++asked;
     return false;
   };
@@ -99,11 +101,13 @@ TEST_F(ClipboardBridgeTest, TextFromTheDesktopReplacesTheStoresContentOnce) {
   int reports = 0;
   ClipboardBridge bridge;
   bridge.written = [&](const ClipboardChange&) { ++reports; };
-  bridge.foreignText = [&](std::string& text) {
+  bridge.foreignContent = [&](ForeignContent& content) {
     if (offers.empty()) return false;
-    text = offers.back();
+    const std::string text = offers.back();
     offers.pop_back();
-    return !text.empty();
+    if (text.empty()) return false;
+    content.formats.emplace_back(kClipboardText, text);
+    return true;
   };
   SetClipboardBridge(bridge);
 
@@ -123,10 +127,10 @@ TEST_F(ClipboardBridgeTest, DesktopTextIsTakenWhenTheStoreIsTakenNotDuringAWrite
   Seed({{frame_, "frame"}});
   bool offer = false;
   ClipboardBridge bridge;
-  bridge.foreignText = [&](std::string& text) {
+  bridge.foreignContent = [&](ForeignContent& content) {
     if (!offer) return false;
     offer = false;
-    text = std::string("new\0", 4);
+    content.formats.emplace_back(kClipboardText, std::string("new\0", 4));
     return true;
   };
   SetClipboardBridge(bridge);
@@ -142,6 +146,28 @@ TEST_F(ClipboardBridgeTest, DesktopTextIsTakenWhenTheStoreIsTakenNotDuringAWrite
   EXPECT_EQ(Read(kClipboardText), std::string("new\0", 4));
   EXPECT_FALSE(ClipboardHasFormat(frame_));
   ClipboardClose();
+}
+
+TEST_F(ClipboardBridgeTest, TextWithoutABig5FormIsHeldButNeverGivenUntilTheStoreChanges) {
+  Seed({{kClipboardText, "ours"}, {frame_, "frame"}});
+  bool offer = true;
+  ClipboardBridge bridge;
+  bridge.foreignContent = [&](ForeignContent& content) {
+    if (!std::exchange(offer, false)) return false;
+    content.textRefused = true;  // with a picture beside it
+    content.formats.emplace_back(RegisterClipboardFormat(kClipboardPictureName), "dib");
+    return true;
+  };
+  SetClipboardBridge(bridge);
+
+  EXPECT_TRUE(ClipboardHasFormat(kClipboardText));  // a paste is offered, and refused
+  EXPECT_EQ(Read(kClipboardText), "<none>");
+  EXPECT_FALSE(ClipboardHasFormat(frame_));
+  EXPECT_EQ(Read(RegisterClipboardFormat(kClipboardPictureName)), "dib");
+
+  Seed({{frame_, "frame"}});  // a later copy of ours
+  EXPECT_FALSE(ClipboardHasFormat(kClipboardText));
+  EXPECT_TRUE(ClipboardHasFormat(frame_));
 }
 
 }  // namespace

@@ -37,11 +37,7 @@ bool StartWindowApplication() {
   return true;
 }
 
-bool HasDesktop() {
-  if (!EnsureWindowApplication()) return false;
-  const QString platform = QGuiApplication::platformName();
-  return platform != QStringLiteral("offscreen") && platform != QStringLiteral("minimal");
-}
+bool HasDesktop() { return EnsureWindowApplication() && GuiOnDesktop(); }
 
 Size ScreenSize() {
   if (!EnsureWindowApplication()) return {};

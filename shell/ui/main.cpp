@@ -1,9 +1,11 @@
 // zvqel32: the document program.
-#include "platform/ui/WindowApplication.h"
+#include "base/ui/WindowHooks.h"
 #include "shell/ui/OwlMain.h"
 
 int main(int argc, char** argv) {
-  // Message boxes are real boxes in the program (tests run OwlMain with their own).
-  if (!platform::StartWindowApplication()) return -1;
+  // The window application with message boxes as real boxes, and the hooks that join the
+  // windowless libraries to the windows (the desktop's clipboard among them). Tests run
+  // OwlMain with their own.
+  if (!InstallWindowHooks()) return -1;
   return OwlMain(argc, argv);
 }

@@ -4,10 +4,11 @@
 
 #include <string>
 
+#include "platform/ClipboardStore.h"
 #include "render/BaseImage.h"
 #include "tools/imgtake32/ImageError.h"
 
-inline constexpr const char* kClipboardImageFormat = "DIB";
+inline constexpr const char* kClipboardImageFormat = platform::kClipboardPictureName;
 
 bool ClipboardHoldsImage();
 /// The clipboard's picture; false with the reason (kClipboardNoImage when there is none).

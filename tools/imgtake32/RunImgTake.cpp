@@ -1,6 +1,7 @@
 // The converter's run, step by step; each failing step replies its reason and ends.
 #include "tools/imgtake32/RunImgTake.h"
 
+#include "platform/draw/DesktopClipboard.h"
 #include "tools/imgtake32/ClipboardReply.h"
 #include "tools/imgtake32/ImageKit.h"
 #include "tools/imgtake32/ImgTakeCommand.h"
@@ -23,8 +24,11 @@ bool LoadSource(ImageKit& kit, const std::string& source, BaseImage& image, std:
   bool available = true;
   if (!IsClipboard(source)) {
     loaded = kit.LoadFile(source, image);
-  } else if (kit.PasteAvailable(available) && available) {
-    loaded = kit.Paste(image);
+  } else {
+    // A picture another program copied on the desktop comes first; the store's stands only
+    // while the desktop holds a copy of ours.
+    platform::DesktopClipboard::InstallStoreReader();
+    if (kit.PasteAvailable(available) && available) loaded = kit.Paste(image);
   }
   if (!loaded) reply = available ? KitErrorReply(kit) : "剪貼薄上沒有影像資料";
   return loaded;

@@ -10,7 +10,7 @@
 #include "base/ui/WindowHooks.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
-#include "platform/ui/DesktopClipboard.h"
+#include "platform/draw/DesktopClipboard.h"
 #include "platform/ui/WindowMessageBox.h"
 #include "platform/ui/tests/UiTestSupport.h"
 #include "render/GDI.h"

@@ -12,7 +12,7 @@
 
 #include "platform/ClipboardStore.h"
 #include "platform/MessageBox.h"
-#include "platform/ui/DesktopClipboard.h"
+#include "platform/draw/DesktopClipboard.h"
 #include "platform/ui/WindowMessageBox.h"
 #include "platform/ui/tests/UiTestSupport.h"
 #include "testsupport/TempDir.h"

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QClipboard>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
@@ -17,6 +16,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/draw/tests/DesktopClipboardSupport.h"
 
 namespace platform::test {
 
@@ -59,10 +60,5 @@ inline bool HasDesktopTool(const std::string& program) {
 
 /// The name of the platform the windows are shown on ("xcb", "offscreen", ...).
 inline std::string WindowPlatformName() { return QGuiApplication::platformName().toStdString(); }
-
-/// The desktop clipboard's plain text, UTF-8.
-inline std::string DesktopClipboardText() {
-  return QGuiApplication::clipboard()->text().toStdString();
-}
 
 }  // namespace platform::test

@@ -9,26 +9,18 @@
 #include "platform/Big5.h"
 #include "platform/ClipboardStore.h"
 #include "platform/FileSystem.h"
-#include "render/RunImageConverter.h"
 #include "testsupport/Big5Print.h"
 #include "testsupport/PosixSupport.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/ToolRunner.h"
 #include "tools/imgtake32/ClipboardImage.h"
 #include "tools/imgtake32/RunImgTake.h"
+#include "tools/imgtake32/tests/ConverterReply.h"
 
 namespace {
 
 using platform::test::ReadWholeFile;
 using platform::test::RunToolCapturing;
-
-std::string Reply() {
-  std::string reply = "<none>";
-  static_cast<void>(
-      platform::ClipboardGet(platform::RegisterClipboardFormat(kImageConverterReturn), reply));
-  if (!reply.empty() && reply.back() == '\0') reply.pop_back();
-  return reply;
-}
 
 // The CRC of a PNG chunk (type and data), bit by bit.
 std::uint32_t PngCrc(const std::string& bytes) {
@@ -103,8 +95,8 @@ TEST_F(ImgTakeRunTest, WritesEachFormatThatImageMagickReadsBack) {
     std::vector<std::string> words = c.words;
     words.back() = temp / words.back();
     words.insert(words.end() - 1, temp / c.source);
-    ASSERT_EQ(Run(words), 0) << words.back() << " " << Big5(Reply()).bytes;
-    EXPECT_EQ(Reply(), "ok");
+    ASSERT_EQ(Run(words), 0) << words.back() << " " << Big5(ConverterReply()).bytes;
+    EXPECT_EQ(ConverterReply(), "ok");
     EXPECT_EQ(Identify("%m %z", words.back()), c.identified) << words.back();
     if (c.lossless) {
       EXPECT_EQ(Differences(temp / c.source, words.back()), 0) << words.back();
@@ -168,7 +160,8 @@ TEST_F(ImgTakeRunTest, ReadsThePsdAndPictFilesOfOtherPrograms) {
   Magick({temp / "p8.bmp", "-type", "Palette", temp / "indexed.pict"});
   Magick({temp / "rgb.bmp", "-resize", "64x48!", temp / "wide.pict"});
   for (const char* file : {"im.psd", "raw.psd", "im.pict", "indexed.pict", "wide.pict"}) {
-    ASSERT_EQ(Run({temp / file, temp / "back.png"}), 0) << file << " " << Big5(Reply()).bytes;
+    ASSERT_EQ(Run({temp / file, temp / "back.png"}), 0)
+        << file << " " << Big5(ConverterReply()).bytes;
     EXPECT_EQ(Differences(temp / file, temp / "back.png"), 0) << file;
   }
   if (platform::test::OnPath("ppmtopict")) {
@@ -189,10 +182,10 @@ TEST_F(ImgTakeRunTest, ClipboardBothWaysKeepsTheOtherFormats) {
   platform::ClipboardClose();
 
   EXPECT_EQ(Run({temp / "mono.bmp", "CLIPBOARD"}), 0);
-  EXPECT_EQ(Reply(), "ok");
+  EXPECT_EQ(ConverterReply(), "ok");
   EXPECT_TRUE(ClipboardHoldsImage());
   EXPECT_EQ(Run({"CLIPBOARD", temp / "back.png"}), 0);
-  EXPECT_EQ(Reply(), "ok");
+  EXPECT_EQ(ConverterReply(), "ok");
   EXPECT_EQ(Differences(temp / "mono.bmp", temp / "back.png"), 0);
   std::string kept;
   EXPECT_TRUE(platform::ClipboardGet(other, kept));
@@ -209,7 +202,7 @@ TEST_F(ImgTakeRunTest, ProgramSaysOnStandardErrorWhenTheReplyCannotBeDelivered) 
   EXPECT_EQ(held.err, platform::Big5ToUtf8("無法開啟剪貼簿") + "\n");
   const auto free = RunToolCapturing({program, temp / "rgb.bmp", temp / "free.png"});
   EXPECT_EQ(free.status, 0) << free.err;
-  EXPECT_EQ(Reply(), "ok");
+  EXPECT_EQ(ConverterReply(), "ok");
 }
 
 TEST_F(ImgTakeRunTest, FailuresReplyTheirReasonAndKeepTheTarget) {
@@ -249,7 +242,7 @@ TEST_F(ImgTakeRunTest, FailuresReplyTheirReasonAndKeepTheTarget) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Run(c.words), 1) << c.words.back();
-    EXPECT_EQ(Big5(Reply()), Big5(c.reply)) << c.words.back();
+    EXPECT_EQ(Big5(ConverterReply()), Big5(c.reply)) << c.words.back();
   }
   // Neither a failed load nor a failed save touches the file that was there.
   EXPECT_EQ(ReadWholeFile(temp / "kept.png"), "old");

@@ -1,6 +1,7 @@
 // The document view's clipboard against another X program's under a virtual X server: plain
 // text copied from a block reads back through xclip as iconv turns the block's Big5 bytes into
-// UTF-8, and text xclip puts on the clipboard pastes as the same Big5 characters. Run under
+// UTF-8, text xclip puts on the clipboard pastes as the same Big5 characters, the last copy
+// pastes whichever program made it, and text without a Big5 form is refused whole. Run under
 // xvfb-run; without a display on X, xclip or iconv the test skips itself and says why.
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@
 
 #include "docfile/LinkTextStream.h"
 #include "editor/ui/tests/EditViewFixture.h"
-#include "platform/ui/DesktopClipboard.h"
+#include "platform/draw/DesktopClipboard.h"
 #include "platform/ui/tests/DesktopToolSupport.h"
 
 namespace editor_test {
@@ -89,6 +90,40 @@ TEST_F(ClipboardXvfbTest, TextPutThereByXclipPastesAsTheSameBig5Characters) {
       << "the clipboard never showed xclip's text";
   ASSERT_TRUE(view->RouteCommand(1742));
   EXPECT_EQ(FieldText("主旨"), B5("甲") + big5 + B5("乙"));
+}
+
+TEST_F(ClipboardXvfbTest, TheLastCopyPastesWhoeverMadeItAndTextWithoutBig5IsRefused) {
+  if (const std::string missing = Missing(); !missing.empty()) GTEST_SKIP() << missing;
+  EditSubject("甲乙", 0);
+  // xclip stays behind to serve the selection until another owner takes it or X ends.
+  const auto xclipCopies = [](const std::string& utf8) {
+    ASSERT_TRUE(RunDesktopTool("xclip", {"-i", "-selection", "clipboard"}, utf8).has_value());
+    ASSERT_TRUE(PumpUntil([&] { return platform::test::DesktopClipboardText() == utf8; }, 5000))
+        << "the clipboard never showed xclip's text";
+  };
+  const auto pasteAtStart = [this] {
+    view->SetCaretIndex(0);
+    ASSERT_TRUE(view->RouteCommand(1742));  // Ctrl+V
+  };
+  const std::optional<std::string> sky = Iconv(B5("天地")), mark = Iconv(B5("玄黃"));
+  ASSERT_TRUE(sky && mark);
+
+  xclipCopies(*sky);  // after the view started
+  pasteAtStart();
+  EXPECT_EQ(FieldText("主旨"), B5("天地甲乙"));
+
+  view->MarkRange(2, 2);  // a copy of ours replaces xclip's
+  ASSERT_TRUE(view->RouteCommand(1741));
+  EXPECT_EQ(RunDesktopTool("xclip", {"-o", "-selection", "clipboard"}), Iconv(B5("甲")));
+
+  xclipCopies(*mark);  // and a second outside copy replaces ours
+  pasteAtStart();
+  EXPECT_EQ(FieldText("主旨"), B5("玄黃天地甲乙"));
+
+  xclipCopies("\xF0\xA0\x80\x80" + *sky);  // U+20000 has no Big5 code
+  ExpectMessageBox(B5("剪貼簿中沒有支援的資料格式"), platform::IDOK);
+  pasteAtStart();
+  EXPECT_EQ(FieldText("主旨"), B5("玄黃天地甲乙"));
 }
 
 }  // namespace
