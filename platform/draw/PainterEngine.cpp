@@ -467,12 +467,16 @@ void PainterEngine::PolyPolygon(std::span<const Point> points, std::span<const i
   painter_.strokePath(corners.translated(0.5, 0.5), StrokePen(*ink));
 }
 
+GlyphMode PainterEngine::Glyphs() const {
+  if (surface_ == PaintSurface::Vector) return GlyphMode::Vector;
+  return smoothText_ ? GlyphMode::Smooth : GlyphMode::Exact;
+}
+
 // Text goes to the font painter; the font stays the caller's.
 void PainterEngine::TextOut(Point at, std::string_view big5Text) {
   if (!Ready()) return;
   const Font& font = font_ != nullptr ? *font_ : Font::StockFixed();
-  PaintText(painter_, surface_ == PaintSurface::Raster, at, font.Engine(), ToQColor(textColour_),
-            Big5ToUtf32(big5Text));
+  PaintText(painter_, Glyphs(), at, font.Engine(), ToQColor(textColour_), Big5ToUtf32(big5Text));
 }
 
 Size PainterEngine::GetTextExtent(std::string_view big5Text) const {
@@ -482,8 +486,7 @@ Size PainterEngine::GetTextExtent(std::string_view big5Text) const {
 void PainterEngine::NumberedSymbolOut(Point at, const NumberedSymbol& symbol) {
   if (!Ready()) return;
   const Font& font = font_ != nullptr ? *font_ : Font::StockFixed();
-  PaintSymbol(painter_, surface_ == PaintSurface::Raster, at, font.Engine(),
-              ToQColor(textColour_), symbol);
+  PaintSymbol(painter_, Glyphs(), at, font.Engine(), ToQColor(textColour_), symbol);
 }
 
 // Windows copies bitmaps without the raster operation. A bitmap that would end beyond the

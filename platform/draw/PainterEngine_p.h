@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "platform/draw/DrawTypes.h"
+#include "platform/draw/FontPainter_p.h"
 #include "platform/draw/PainterDevice.h"
 
 class QPaintDevice;
@@ -55,6 +56,7 @@ class PainterEngine {
 
   void SelectFont(const Font* font) { font_ = font; }
   void SetTextColor(Colour colour) { textColour_ = colour; }
+  void SetSmoothText(bool on) { smoothText_ = on; }
   void TextOut(Point at, std::string_view big5Text);
   Size GetTextExtent(std::string_view big5Text) const;
   void NumberedSymbolOut(Point at, const NumberedSymbol& symbol);
@@ -74,6 +76,7 @@ class PainterEngine {
   };
 
   bool Ready() const;
+  GlyphMode Glyphs() const;
   void UseMix(Mix mix);
   std::optional<QColor> Ink(Colour colour, Mix mix) const;
   static Fill SolidFill(const std::optional<QColor>& ink);
@@ -105,6 +108,7 @@ class PainterEngine {
   std::optional<Rect> clip_;
   const Font* font_ = nullptr;
   Colour textColour_ = 0;
+  bool smoothText_ = false;
 };
 
 }  // namespace platform

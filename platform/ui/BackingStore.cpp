@@ -71,6 +71,7 @@ void BackingStore::ResetState() {
   SetPen(Pen{});
   SetBrush(Brush{});
   SetTextColor(0);
+  SetSmoothText(false);
   SelectFont(nullptr);
 }
 

@@ -26,7 +26,7 @@ class BackingStore final : public PainterDevice {
   /// Fills a rectangle with a colour, whatever the drawing state (erasing before paint).
   void Fill(const Rect& rect, Colour colour);
   /// Returns the drawing state to a fresh device context's: copy-pen, no clip, a black
-  /// one-pixel pen, a white brush, black text in the stock font.
+  /// one-pixel pen, a white brush, black text in the stock font, in exact pixels.
   void ResetState();
 
   /// The Qt image; defined inside platform/ui only (BackingStoreImpl_p.h).
