@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <QSize>
 
 #include <array>
 #include <cstdint>
@@ -76,6 +77,7 @@ class PainterEngine {
   };
 
   bool Ready() const;
+  QSize Extent() const;
   GlyphMode Glyphs() const;
   void UseMix(Mix mix);
   std::optional<QColor> Ink(Colour colour, Mix mix) const;
