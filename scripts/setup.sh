@@ -10,8 +10,8 @@ ZV_PACKAGES=(
   g++ cmake ninja-build ccache pkg-config libgtest-dev libbenchmark-dev
   # the lint (scripts/lint): formatting, and clang's look for dropped results
   clang-format clang
-  # platform layer
-  qt6-base-dev qt6-image-formats-plugins libxml2-dev
+  # platform layer; Qt's own texts (the buttons of its boxes) in Traditional Chinese
+  qt6-base-dev qt6-image-formats-plugins qt6-translations-l10n libxml2-dev
   # password hashing, keyed hashes and sealing (platform crypto)
   libsodium-dev
   # printers: libcups, and the printing system the printer tests start on their own

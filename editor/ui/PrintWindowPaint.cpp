@@ -22,6 +22,9 @@ constexpr int kFarPixel = 20000;
 }  // namespace
 
 void PrintWindow::SetupScreenGdi(GDI& gdi, platform::DrawDevice* dc) {
+  // The page's text shows as it prints, from the faces' outlines and smoothed: small text
+  // at the whole-page zoom would otherwise take the faces' coarse embedded bitmaps.
+  if (dc != nullptr) dc->SetSmoothText(true);
   gdi.SetDC(dc);
   gdi.CopyFrom(*this);
   int x, y, width, height;

@@ -13,7 +13,9 @@
 #include "base/ChineseNumber.h"
 #include "base/Error.h"
 #include "base/Geometry.h"
+#include "content/DocData.h"
 #include "content/TableFrame.h"
+#include "content/TableList.h"
 #include "docfile/LinkTextStream.h"
 #include "docfile/QRNPaper.h"
 #include "docfile/TextFrameList.h"
@@ -180,8 +182,12 @@ void QelEditView::DrawAgencyFrames(GDI& gdi, QRNPaper& paper, int page, int dx, 
   });
 }
 
-// The table marks of the table-editing modes come with those modes.
+// Over the page: the numbers a pick has handed out so far, the caret's cell and the tracker.
 void QelEditView::DrawEditingAids(GDI& gdi) {
+  // A cell pick has numbered cells, a ruling pick rulings, on the current page's tables.
+  DocData* page = document.GetPageGraphics(currentPage);
+  if (page != nullptr && cellPickActive) page->GetTables().DrawOrderNumbers(gdi);
+  if (page != nullptr && linePickActive) page->GetTables().DrawLineNumbers(gdi);
   if (caretKind == kCellStream && currentFrame != nullptr) {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     currentFrame->GetRect(x1, y1, x2, y2);

@@ -61,6 +61,11 @@ class DrawDevice {
   /// the device's font when it is made. The font must stay alive while it is selected.
   virtual void SelectFont(const Font* font) = 0;
   virtual void SetTextColor(Colour colour) = 0;
+  /// Text drawn from the faces' outlines and smoothed, as a printed page shows it, rather
+  /// than in exact pixels (which take a face's embedded bitmaps where it has them); off when
+  /// the device is made. Only text changes: lines, shapes and bitmaps keep exact pixels.
+  /// Devices that draw outlines anyway (PDF, printers, the page recorder) ignore it.
+  virtual void SetSmoothText(bool /*on*/) {}
   /// Left-aligned Big5 text with the top-left corner of its first cell at `at`, turned about
   /// that point by the font's escapement.
   virtual void TextOut(Point at, std::string_view big5Text) = 0;

@@ -83,21 +83,30 @@ QString FindStyle(const QString& family, bool bold, bool italic) {
   return best;
 }
 
-QRawFont FaceOfStyle(const QString& family, const QString& style) {
+QRawFont MakeFace(const QString& family, const QString& style, QFont::StyleStrategy smoothing) {
+  QFont font = QFontDatabase::font(family, style, 12);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | smoothing));
+  QRawFont raw = QRawFont::fromFont(font);
+  if (raw.familyName() != family) raw = QRawFont();
+  return raw;
+}
+
+FaceTwins FaceOfStyle(const QString& family, const QString& style) {
   // Lives until the process ends: raw fonts hold Qt font engines, which must not be freed
   // among the static destructors, after parts of Qt are gone.
-  static auto* cache = new std::map<std::pair<QString, QString>, QRawFont>;
+  static auto* cache = new std::map<std::pair<QString, QString>, FaceTwins>;
   const auto key = std::make_pair(family, style);
   const auto found = cache->find(key);
   if (found != cache->end()) return found->second;
-  QFont font = QFontDatabase::font(family, style, 12);
-  font.setHintingPreference(QFont::PreferNoHinting);
-  // Glyphs are never smoothed: raster devices must give exact pixels.
-  font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::NoAntialias));
-  QRawFont raw = QRawFont::fromFont(font);
-  if (raw.familyName() != family) raw = QRawFont();
-  cache->emplace(key, raw);
-  return raw;
+  // Unsmoothed glyphs give exact pixels. Smoothed ones are drawn from the outlines (Qt
+  // renders greyscale glyphs from outlines, never from embedded bitmaps), in grey only,
+  // so that they do not depend on the screen's subpixel order.
+  FaceTwins twins{MakeFace(family, style, QFont::NoAntialias),
+                  MakeFace(family, style, QFont::NoSubpixelAntialias)};
+  if (!twins.smooth.isValid()) twins.smooth = twins.exact;
+  cache->emplace(key, twins);
+  return twins;
 }
 
 double FirstAdvance(const QRawFont& raw, quint32 glyph) {
@@ -120,16 +129,18 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 
-QRawFont FontEngine::RegularFace(const QString& family) {
+FaceTwins FontEngine::RegularTwins(const QString& family) {
   EnsureGuiApplication();
   QString style = FindStyle(family, false, false);
   if (style.isEmpty()) {
     const QStringList styles = QFontDatabase::styles(family);
-    if (styles.isEmpty()) return QRawFont();
+    if (styles.isEmpty()) return {};
     style = styles.first();
   }
   return FaceOfStyle(family, style);
 }
+
+QRawFont FontEngine::RegularFace(const QString& family) { return RegularTwins(family).exact; }
 
 bool FontEngine::IsInstalled(const QString& family) { return RegularFace(family).isValid(); }
 
@@ -199,13 +210,13 @@ void FontEngine::ChooseStyle(bool bold, bool italic) {
   for (const Try& t : tries) {
     const QString style = FindStyle(family_, t.bold, t.italic);
     if (style.isEmpty()) continue;
-    raw_ = FaceOfStyle(family_, style);
-    if (!raw_.isValid()) continue;
+    faces_ = FaceOfStyle(family_, style);
+    if (!faces_.exact.isValid()) continue;
     syntheticBold_ = bold && !t.bold;
     syntheticItalic_ = italic && !t.italic;
     return;
   }
-  raw_ = RegularFace(family_);
+  faces_ = RegularTwins(family_);
   syntheticBold_ = bold;
   syntheticItalic_ = italic;
 }
@@ -214,7 +225,7 @@ FontEngine::FontEngine(const FontSpec& spec) : spec_(spec) {
   EnsureGuiApplication();
   family_ = InstalledFamily(spec);
   ChooseStyle(spec.weight >= kBoldWeight, spec.italic);
-  const FaceMetrics m = ReadMetrics(raw_);
+  const FaceMetrics m = ReadMetrics(faces_.exact);
   const double units = m.unitsPerEm;
   double verticalEm = 16 * units / m.cellHeight;
   if (spec.height > 0) verticalEm = spec.height * units / m.cellHeight;
@@ -223,19 +234,19 @@ FontEngine::FontEngine(const FontSpec& spec) : spec_(spec) {
   double horizontalEm = verticalEm;
   if (spec.width != 0) horizontalEm = std::abs(double(spec.width)) * units / m.averageWidth;
   horizontalEm = std::clamp(horizontalEm, kSmallestEm, kLargestEm);
-  raw_.setPixelSize(verticalEm);
+  faces_.SetPixelSize(verticalEm);
   stretch_ = horizontalEm / verticalEm;
   ascent_ = m.ascent * verticalEm / units;
   cellHeight_ = m.cellHeight * verticalEm / units;
   averageWidth_ = m.averageWidth * horizontalEm / units;
 }
 
-QRawFont FontEngine::RawOf(const QString& family) const {
+const FaceTwins& FontEngine::FacesOf(const QString& family) const {
   auto found = others_.find(family);
   if (found == others_.end()) {
-    QRawFont raw = RegularFace(family);
-    raw.setPixelSize(raw_.pixelSize());
-    found = others_.emplace(family, raw).first;
+    FaceTwins faces = RegularTwins(family);
+    faces.SetPixelSize(faces_.exact.pixelSize());
+    found = others_.emplace(family, faces).first;
   }
   return found->second;
 }
@@ -269,12 +280,14 @@ const CharGlyph& FontEngine::Glyph(char32_t ch) const {
 // A character the face lacks and no installed face has measures as the face's missing glyph;
 // a user-defined one the face lacks is drawn as it.
 CharGlyph FontEngine::LookUp(char32_t ch) const {
-  CharGlyph glyph{raw_, 0, 0, Carries(ch)};
+  CharGlyph glyph{faces_.exact, faces_.smooth, 0, 0, Carries(ch)};
   quint32 measured = 0;
   if (glyph.carried || IsPrivateUse(ch)) {
-    measured = GlyphOf(raw_, ch);
+    measured = GlyphOf(faces_.exact, ch);
   } else if (const QString other = FamilyWith(ch); !other.isEmpty()) {
-    glyph.face = RawOf(other);
+    const FaceTwins& faces = FacesOf(other);
+    glyph.face = faces.exact;
+    glyph.smoothFace = faces.smooth;
     measured = GlyphOf(glyph.face, ch);
   }
   glyph.index = glyph.face.supportsCharacter(ch) ? measured : 0;

@@ -26,11 +26,24 @@ struct FaceMetrics {
   std::uint8_t pitchAndFamily = kVariablePitch | kFamilyDontCare;
 };
 
-/// How a character is drawn: the face that draws it at the font's size, its glyph there (0,
-/// the missing glyph, when that face lacks it), its advance in device units, and whether the
-/// font's own face has it.
+/// One face at one size as a raster device can draw it: exact (glyphs not smoothed, taken
+/// from the face's embedded bitmaps where it has them at that size) or smooth (outlines,
+/// antialiased, as a printed page shows them). Vector devices draw the exact one's outlines.
+struct FaceTwins {
+  QRawFont exact;
+  QRawFont smooth;
+  void SetPixelSize(double size) {
+    exact.setPixelSize(size);
+    smooth.setPixelSize(size);
+  }
+};
+
+/// How a character is drawn: the face that draws it at the font's size (and its smooth
+/// twin), its glyph there (0, the missing glyph, when that face lacks it), its advance in
+/// device units, and whether the font's own face has it.
 struct CharGlyph {
   QRawFont face;
+  QRawFont smoothFace;
   quint32 index = 0;
   double advance = 0;
   bool carried = false;  ///< by the font's own face
@@ -55,9 +68,9 @@ class FontEngine {
   const FontSpec& Spec() const { return spec_; }
   const QString& Family() const { return family_; }
   /// The raw font at the vertical em size.
-  const QRawFont& Raw() const { return raw_; }
-  /// The raw font of another family at the same size.
-  QRawFont RawOf(const QString& family) const;
+  const QRawFont& Raw() const { return faces_.exact; }
+  /// Another family's faces at the same size.
+  const FaceTwins& FacesOf(const QString& family) const;
   /// The character as drawn: by the font's own face when it has the character or the
   /// character is user-defined, else by the installed face that has it.
   const CharGlyph& Glyph(char32_t ch) const;
@@ -67,22 +80,23 @@ class FontEngine {
   double Ascent() const { return ascent_; }
   double CellHeight() const { return cellHeight_; }
   double AverageWidth() const { return averageWidth_; }
-  double HorizontalEm() const { return raw_.pixelSize() * stretch_; }
+  double HorizontalEm() const { return faces_.exact.pixelSize() * stretch_; }
   bool SyntheticBold() const { return syntheticBold_; }
   bool SyntheticItalic() const { return syntheticItalic_; }
   /// The advance of a character in device units, from the face's design metrics; a
   /// character the face lacks measures with the face that draws it instead.
   double Advance(char32_t ch) const { return Glyph(ch).advance; }
-  bool Carries(char32_t ch) const { return raw_.supportsCharacter(ch); }
+  bool Carries(char32_t ch) const { return faces_.exact.supportsCharacter(ch); }
 
  private:
+  static FaceTwins RegularTwins(const QString& family);
   static QString InstalledFamily(const FontSpec& spec);
   void ChooseStyle(bool bold, bool italic);
   CharGlyph LookUp(char32_t ch) const;
 
   FontSpec spec_;
   QString family_;
-  QRawFont raw_;
+  FaceTwins faces_;
   double stretch_ = 1;
   double ascent_ = 0;
   double cellHeight_ = 0;
@@ -90,7 +104,7 @@ class FontEngine {
   bool syntheticBold_ = false;
   bool syntheticItalic_ = false;
   mutable std::unordered_map<char32_t, CharGlyph> glyphs_;
-  mutable std::map<QString, QRawFont> others_;  ///< RawOf's faces, each made once
+  mutable std::map<QString, FaceTwins> others_;  ///< FacesOf's faces, each made once
 };
 
 }  // namespace platform

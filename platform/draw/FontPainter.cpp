@@ -38,10 +38,11 @@ QTransform GlyphToDevice(Point at, const FontEngine& font) {
   return t;
 }
 
-void Prepare(QPainter& painter, bool raster, const QColor& colour) {
+void Prepare(QPainter& painter, GlyphMode mode, const QColor& colour) {
+  const bool smooth = mode != GlyphMode::Exact;
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  painter.setRenderHint(QPainter::Antialiasing, !raster);
-  painter.setRenderHint(QPainter::TextAntialiasing, !raster);
+  painter.setRenderHint(QPainter::Antialiasing, smooth);
+  painter.setRenderHint(QPainter::TextAntialiasing, smooth);
   painter.setPen(QPen(colour));
   painter.setBrush(Qt::NoBrush);
 }
@@ -61,11 +62,11 @@ bool GlyphFitsCell(const FontEngine& font, char32_t ch) {
 
 }  // namespace
 
-void PaintText(QPainter& painter, bool raster, Point at, const FontEngine& font,
+void PaintText(QPainter& painter, GlyphMode mode, Point at, const FontEngine& font,
                const QColor& colour, std::u32string_view text) {
   if (!painter.isActive() || text.empty()) return;
   painter.save();
-  Prepare(painter, raster, colour);
+  Prepare(painter, mode, colour);
   painter.setTransform(GlyphToDevice(at, font));
   const double boldShift =
       font.SyntheticBold() ? std::max(1.0, font.HorizontalEm() * kBoldShiftPerEm) : 0;
@@ -73,7 +74,7 @@ void PaintText(QPainter& painter, bool raster, Point at, const FontEngine& font,
   for (const char32_t ch : text) {
     const CharGlyph& glyph = font.Glyph(ch);
     QGlyphRun run;
-    run.setRawFont(glyph.face);
+    run.setRawFont(mode == GlyphMode::Smooth ? glyph.smoothFace : glyph.face);
     run.setGlyphIndexes({glyph.index});
     run.setPositions({QPointF(pen / font.Stretch(), 0)});
     painter.drawGlyphRun(QPointF(0, 0), run);
@@ -83,19 +84,19 @@ void PaintText(QPainter& painter, bool raster, Point at, const FontEngine& font,
   painter.restore();
 }
 
-void PaintSymbol(QPainter& painter, bool raster, Point at, const FontEngine& font,
+void PaintSymbol(QPainter& painter, GlyphMode mode, Point at, const FontEngine& font,
                  const QColor& colour, const NumberedSymbol& symbol) {
   if (!painter.isActive()) return;
   const char32_t ch = SymbolCharacter(symbol);
   if (ch != 0 && !font.FamilyWith(ch).isEmpty() && GlyphFitsCell(font, ch)) {
-    PaintText(painter, raster, at, font, colour, std::u32string_view(&ch, 1));
+    PaintText(painter, mode, at, font, colour, std::u32string_view(&ch, 1));
     return;
   }
   const double width = std::lround(font.HorizontalEm());
   const double height = std::lround(font.CellHeight());
   const QPainterPath outline = ComposeSymbol(symbol, font, width, height);
   painter.save();
-  Prepare(painter, raster, colour);
+  Prepare(painter, mode, colour);
   painter.setTransform(CellToDevice(at, font));
   painter.fillPath(outline, QBrush(colour));
   painter.restore();

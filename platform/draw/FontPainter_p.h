@@ -15,17 +15,20 @@ namespace platform {
 
 class FontEngine;
 
+/// How glyphs meet the device: on a raster surface exact (not smoothed, so that pixels are
+/// exact) or smooth (outlines, antialiased, as printed); on a vector surface as outlines.
+enum class GlyphMode { Exact, Smooth, Vector };
+
 /// Each character advances by its advance rounded to whole device units. A character the
 /// face lacks is drawn by an installed face that has it; a user-defined character the face
-/// lacks shows the face's missing-glyph box, as on Windows. On a raster surface glyphs are
-/// not smoothed, so that pixels are exact.
-void PaintText(QPainter& painter, bool raster, Point at, const FontEngine& font,
+/// lacks shows the face's missing-glyph box, as on Windows.
+void PaintText(QPainter& painter, GlyphMode mode, Point at, const FontEngine& font,
                const QColor& colour, std::u32string_view text);
 
 /// The symbol in the cell of a full-width character of the font (one em across): the
 /// Unicode character that shows it when an installed face has that character, else the
 /// composed outline.
-void PaintSymbol(QPainter& painter, bool raster, Point at, const FontEngine& font,
+void PaintSymbol(QPainter& painter, GlyphMode mode, Point at, const FontEngine& font,
                  const QColor& colour, const NumberedSymbol& symbol);
 
 }  // namespace platform

@@ -28,6 +28,7 @@ void PainterDevice::PolyPolygon(std::span<const Point> points, std::span<const i
 
 void PainterDevice::SelectFont(const Font* font) { engine_->SelectFont(font); }
 void PainterDevice::SetTextColor(Colour colour) { engine_->SetTextColor(colour); }
+void PainterDevice::SetSmoothText(bool on) { engine_->SetSmoothText(on); }
 void PainterDevice::TextOut(Point at, std::string_view big5Text) {
   engine_->TextOut(at, big5Text);
 }

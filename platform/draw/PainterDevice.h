@@ -33,6 +33,7 @@ class PainterDevice : public DrawDevice {
 
   void SelectFont(const Font* font) override;
   void SetTextColor(Colour colour) override;
+  void SetSmoothText(bool on) override;
   void TextOut(Point at, std::string_view big5Text) override;
   Size GetTextExtent(std::string_view big5Text) override;
   void NumberedSymbolOut(Point at, const NumberedSymbol& symbol) override;

@@ -86,6 +86,21 @@ Rect Normalised(const Rect& rect) {
 
 bool IsEmpty(const Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
 
+/// Grows the run by the pixel at (major, minor) when the pixel continues it along the major
+/// axis; false when it starts a run of its own.
+bool Extend(QRect& run, bool xMajor, int major, int minor) {
+  const int runMinor = xMajor ? run.top() : run.left();
+  const int low = xMajor ? run.left() : run.top();
+  const int high = xMajor ? run.right() : run.bottom();
+  if (minor != runMinor || (major != high + 1 && major != low - 1)) return false;
+  const bool after = major > high;
+  if (xMajor && after) run.setRight(major);
+  if (xMajor && !after) run.setLeft(major);
+  if (!xMajor && after) run.setBottom(major);
+  if (!xMajor && !after) run.setTop(major);
+  return true;
+}
+
 QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
 
 QPointF Centre(Point p) { return QPointF(p.x + 0.5, p.y + 0.5); }
@@ -113,6 +128,14 @@ void PainterEngine::End() {
 void PainterEngine::SetDrawing(bool on) { drawing_ = on; }
 
 bool PainterEngine::Ready() const { return drawing_ && painter_.isActive(); }
+
+// A device of a pixel ratio above 1 (a window's store on a high-density screen) draws in
+// units of that many of its pixels.
+QSize PainterEngine::Extent() const {
+  const QPaintDevice* device = painter_.device();
+  const double ratio = device->devicePixelRatio();
+  return {int(std::ceil(device->width() / ratio)), int(std::ceil(device->height() / ratio))};
+}
 
 void PainterEngine::ReapplyClip() {
   if (!painter_.isActive()) return;
@@ -245,7 +268,8 @@ void PainterEngine::RasterThinLine(Point from, Point to, const QColor& ink) {
   const int minorStep = (xMajor ? dy : dx) < 0 ? -1 : 1;
   const std::int64_t majorStart = xMajor ? from.x : from.y;
   const std::int64_t minorStart = xMajor ? from.y : from.x;
-  const std::int64_t extent = xMajor ? painter_.device()->width() : painter_.device()->height();
+  const QSize device = Extent();
+  const std::int64_t extent = xMajor ? device.width() : device.height();
 
   // Steps i with 0 <= majorStart + majorStep * i < extent.
   std::int64_t first = majorStep > 0 ? -majorStart : majorStart - (extent - 1);
@@ -253,18 +277,19 @@ void PainterEngine::RasterThinLine(Point from, Point to, const QColor& ink) {
   first = std::max<std::int64_t>(first, 0);
   last = std::min<std::int64_t>(last, steps - 1);
 
+  // The pixels go as runs along the major axis, each filled as a rectangle: where the device
+  // holds more screen pixels than it draws in, a pixel is a block that a point would not fill.
   const auto [on, off] = BrokenRuns(pen_.style);
-  std::vector<QPoint> pixels;
+  std::vector<QRect> runs;
   for (std::int64_t i = first; i <= last; ++i) {
     if (on > 0 && i % (on + off) >= on) continue;
-    const std::int64_t major = majorStart + majorStep * i;
+    const int major = int(majorStart + majorStep * i);
     const std::int64_t offset = (2 * i * minorRun + steps - 1) / (2 * steps);
-    const std::int64_t minor = minorStart + minorStep * offset;
-    pixels.push_back(xMajor ? QPoint(int(major), int(minor)) : QPoint(int(minor), int(major)));
+    const int minor = int(minorStart + minorStep * offset);
+    if (!runs.empty() && Extend(runs.back(), xMajor, major, minor)) continue;
+    runs.push_back(xMajor ? QRect(major, minor, 1, 1) : QRect(minor, major, 1, 1));
   }
-  if (pixels.empty()) return;
-  painter_.setPen(QPen(QBrush(ink), 0));
-  painter_.drawPoints(pixels.data(), int(pixels.size()));
+  for (const QRect& run : runs) painter_.fillRect(run, ink);
 }
 
 // The stroke covers the unit squares of the pixels the raster line would light: it runs
@@ -376,7 +401,7 @@ void PainterEngine::RasterEllipse(const Rect& box) {
   const double outerGrow = width / 2.0;
   const double innerGrow = outerGrow - width;
   const int top = std::max(0, box.top - width);
-  const int bottom = std::min(painter_.device()->height(), box.bottom + width);
+  const int bottom = std::min(Extent().height(), box.bottom + width);
   for (int y = top; y < bottom; ++y) {
     const auto outer = EllipseRow(box, outerGrow, y);
     if (!outer) continue;
@@ -404,7 +429,7 @@ std::optional<std::pair<int, int>> PainterEngine::EllipseRow(const Rect& box, do
   if (dy * dy > 1) return std::nullopt;
   const double half = rx * std::sqrt(1 - dy * dy);
   // Centres on the edge count as inside; the clamp keeps huge boxes in int range.
-  const double limit = painter_.device()->width();
+  const double limit = Extent().width();
   const double first = std::clamp(std::ceil(cx - half - 1e-9), -1.0, limit);
   const double last = std::clamp(std::floor(cx + half + 1e-9), -1.0, limit);
   if (first > last) return std::nullopt;
@@ -467,12 +492,16 @@ void PainterEngine::PolyPolygon(std::span<const Point> points, std::span<const i
   painter_.strokePath(corners.translated(0.5, 0.5), StrokePen(*ink));
 }
 
+GlyphMode PainterEngine::Glyphs() const {
+  if (surface_ == PaintSurface::Vector) return GlyphMode::Vector;
+  return smoothText_ ? GlyphMode::Smooth : GlyphMode::Exact;
+}
+
 // Text goes to the font painter; the font stays the caller's.
 void PainterEngine::TextOut(Point at, std::string_view big5Text) {
   if (!Ready()) return;
   const Font& font = font_ != nullptr ? *font_ : Font::StockFixed();
-  PaintText(painter_, surface_ == PaintSurface::Raster, at, font.Engine(), ToQColor(textColour_),
-            Big5ToUtf32(big5Text));
+  PaintText(painter_, Glyphs(), at, font.Engine(), ToQColor(textColour_), Big5ToUtf32(big5Text));
 }
 
 Size PainterEngine::GetTextExtent(std::string_view big5Text) const {
@@ -482,8 +511,7 @@ Size PainterEngine::GetTextExtent(std::string_view big5Text) const {
 void PainterEngine::NumberedSymbolOut(Point at, const NumberedSymbol& symbol) {
   if (!Ready()) return;
   const Font& font = font_ != nullptr ? *font_ : Font::StockFixed();
-  PaintSymbol(painter_, surface_ == PaintSurface::Raster, at, font.Engine(),
-              ToQColor(textColour_), symbol);
+  PaintSymbol(painter_, Glyphs(), at, font.Engine(), ToQColor(textColour_), symbol);
 }
 
 // Windows copies bitmaps without the raster operation. A bitmap that would end beyond the
@@ -509,7 +537,7 @@ void PainterEngine::StretchBitmap(const Rect& dest, const Bitmap& bitmap) {
 
 // Only the pixels that can show are sampled: a huge stretch costs no more than the device.
 void PainterEngine::RasterBitmap(const Rect& dest, const BitmapReader& reader) {
-  Rect shown{0, 0, painter_.device()->width(), painter_.device()->height()};
+  Rect shown{0, 0, Extent().width(), Extent().height()};
   if (clip_) {
     shown = {std::max(shown.left, clip_->left), std::max(shown.top, clip_->top),
              std::min(shown.right, clip_->right), std::min(shown.bottom, clip_->bottom)};

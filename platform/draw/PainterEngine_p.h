@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <QSize>
 
 #include <array>
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include <utility>
 
 #include "platform/draw/DrawTypes.h"
+#include "platform/draw/FontPainter_p.h"
 #include "platform/draw/PainterDevice.h"
 
 class QPaintDevice;
@@ -55,6 +57,7 @@ class PainterEngine {
 
   void SelectFont(const Font* font) { font_ = font; }
   void SetTextColor(Colour colour) { textColour_ = colour; }
+  void SetSmoothText(bool on) { smoothText_ = on; }
   void TextOut(Point at, std::string_view big5Text);
   Size GetTextExtent(std::string_view big5Text) const;
   void NumberedSymbolOut(Point at, const NumberedSymbol& symbol);
@@ -74,6 +77,8 @@ class PainterEngine {
   };
 
   bool Ready() const;
+  QSize Extent() const;
+  GlyphMode Glyphs() const;
   void UseMix(Mix mix);
   std::optional<QColor> Ink(Colour colour, Mix mix) const;
   static Fill SolidFill(const std::optional<QColor>& ink);
@@ -105,6 +110,7 @@ class PainterEngine {
   std::optional<Rect> clip_;
   const Font* font_ = nullptr;
   Colour textColour_ = 0;
+  bool smoothText_ = false;
 };
 
 }  // namespace platform

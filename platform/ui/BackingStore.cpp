@@ -34,23 +34,39 @@ BackingStore::~BackingStore() {
 }
 
 DeviceCaps BackingStore::Caps() const {
-  return {impl_->dpi, impl_->dpi, true, impl_->image.width(), impl_->image.height()};
+  return {impl_->dpi, impl_->dpi, true, impl_->width, impl_->height};
+}
+
+double BackingStore::PixelRatio() const {
+  return impl_->image.isNull() ? 1 : impl_->image.devicePixelRatio();
 }
 
 Colour BackingStore::GetPixel(int x, int y) const {
-  if (!impl_->image.valid(x, y)) return kInvalidColour;
-  const QRgb rgb = impl_->image.pixel(x, y);
+  if (x < 0 || y < 0 || x >= impl_->width || y >= impl_->height) return kInvalidColour;
+  const double ratio = PixelRatio();
+  const QPoint at(static_cast<int>(x * ratio), static_cast<int>(y * ratio));
+  if (!impl_->image.valid(at)) return kInvalidColour;
+  const QRgb rgb = impl_->image.pixel(at);
   return Rgb(static_cast<std::uint8_t>(qRed(rgb)), static_cast<std::uint8_t>(qGreen(rgb)),
              static_cast<std::uint8_t>(qBlue(rgb)));
 }
 
-void BackingStore::Resize(int width, int height, Colour background) {
-  if (width == impl_->image.width() && height == impl_->image.height()) return;
+void BackingStore::Resize(int width, int height, Colour background, double pixelRatio) {
+  if (pixelRatio <= 0) pixelRatio = 1;
+  if (width == impl_->width && height == impl_->height && pixelRatio == PixelRatio()) return;
   Engine().End();
   QImage image;
+  impl_->width = 0;
+  impl_->height = 0;
   if (width > 0 && height > 0) {
-    image = QImage(width, height, QImage::Format_RGB32);
+    image = QImage(static_cast<int>(std::ceil(width * pixelRatio)),
+                   static_cast<int>(std::ceil(height * pixelRatio)), QImage::Format_RGB32);
+  }
+  if (!image.isNull()) {
+    image.setDevicePixelRatio(pixelRatio);
     image.fill(ToQColor(background));
+    impl_->width = width;
+    impl_->height = height;
     if (!impl_->image.isNull()) {
       QPainter copier(&image);
       copier.drawImage(0, 0, impl_->image);
@@ -71,6 +87,7 @@ void BackingStore::ResetState() {
   SetPen(Pen{});
   SetBrush(Brush{});
   SetTextColor(0);
+  SetSmoothText(false);
   SelectFont(nullptr);
 }
 

@@ -8,7 +8,9 @@
 namespace platform {
 
 struct BackingStore::Impl {
-  QImage image;
+  QImage image;   ///< carries the pixel ratio: its painters draw in window pixels
+  int width = 0;  ///< window pixels
+  int height = 0;
   int dpi = 96;
 };
 

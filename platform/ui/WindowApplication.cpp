@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QScreen>
+#include <QTranslator>
 
 #include "platform/MessageBox.h"
 #include "platform/draw/GuiApplication_p.h"
@@ -12,6 +14,18 @@
 
 namespace platform {
 namespace {
+
+// Qt's own texts (the standard buttons of boxes, its dialogs) in Traditional Chinese, as
+// every other text of the programs; without the translation installed they stay English.
+void LoadQtTranslation() {
+  static QTranslator* translator = nullptr;  // lives as long as the application
+  if (translator != nullptr) return;
+  translator = new QTranslator;
+  if (translator->load(QStringLiteral("qt_zh_TW"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator);
+  }
+}
 
 void MakeWidgetApplication(int& argc, char** argv) {
   // Lives until the process ends, like the Gui application it stands for.
@@ -33,6 +47,7 @@ bool EnsureWindowApplication() {
 
 bool StartWindowApplication() {
   if (!EnsureWindowApplication()) return false;
+  LoadQtTranslation();
   SetMessageBoxHook(&ShowWindowMessageBox);
   return true;
 }

@@ -10,8 +10,8 @@ namespace platform {
 /// application was made first.
 [[nodiscard]] bool EnsureWindowApplication();
 
-/// The start of a program with windows: the application, and message boxes shown as real
-/// boxes from now on (through the message-box hook).
+/// The start of a program with windows: the application with Qt's own texts in Traditional
+/// Chinese, and message boxes shown as real boxes from now on (through the message-box hook).
 [[nodiscard]] bool StartWindowApplication();
 
 /// Whether a desktop shows the windows (false on the offscreen platform).

@@ -5,6 +5,7 @@
 #include <QInputMethod>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRectF>
 #include <QResizeEvent>
 
 #include "platform/ui/BackingStoreImpl_p.h"
@@ -44,8 +45,13 @@ void WindowCanvas::paintEvent(QPaintEvent* event) {
   }
   owner_->Validate();
   const QImage& image = ImplOf(*owner_->store).image;
-  painter.fillRect(event->rect(), Qt::white);
-  painter.drawImage(event->rect().topLeft(), image, event->rect());
+  const QRect area = event->rect();
+  painter.fillRect(area, Qt::white);
+  // The store holds the screen's pixels: its part under the area goes over one to one.
+  const double ratio = image.devicePixelRatio();
+  painter.drawImage(
+      QRectF(area), image,
+      QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
 }
 
 void WindowCanvas::resizeEvent(QResizeEvent* event) {

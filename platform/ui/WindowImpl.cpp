@@ -152,7 +152,8 @@ bool TWindow::Impl::NotifyParent(unsigned code, std::intptr_t lParam, TResult* r
 
 void TWindow::Impl::Validate() {
   if (!canvas || store == nullptr) return;
-  if (store->Caps().width != canvas->width() || store->Caps().height != canvas->height()) {
+  if (store->Caps().width != canvas->width() || store->Caps().height != canvas->height() ||
+      store->PixelRatio() != canvas->devicePixelRatioF()) {
     ResizeStore(canvas->width(), canvas->height());
   }
   if (invalid.isEmpty()) return;
@@ -170,7 +171,9 @@ void TWindow::Impl::Validate() {
 
 void TWindow::Impl::ResizeStore(int width, int height) {
   if (store == nullptr) return;
-  store->Resize(width, height, background);
+  // At the screen's pixel ratio, so that a window on a high-density screen is drawn at its
+  // resolution rather than at one pixel a window pixel and enlarged.
+  store->Resize(width, height, background, canvas ? canvas->devicePixelRatioF() : 1.0);
   invalid = QRegion(0, 0, width, height);
   eraseInvalid = true;
 }

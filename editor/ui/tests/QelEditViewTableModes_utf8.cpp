@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/ui/IntegerInput.h"
@@ -378,6 +379,39 @@ TEST_F(QelEditViewTableModesTest, ARuledTableWithRoundedCornersAndFilledTriangle
   EXPECT_EQ(view->GetRepeatRecord().command, 1240);
   Settle();
   ExpectGoldenView(*view, "edit-view-ruled-table.png");
+}
+
+// A cell pick shows its order numbers in the picked cells, a ruling pick its number labels on
+// the picked rulings (a ruling across the first one gets none); once the pick ends the page
+// shows as it did before.
+TEST_F(QelEditViewTableModesTest, PicksShowTheirNumbersUntilTheyEnd) {
+  ASSERT_TRUE(UseRealFaces());  // the numbers' glyphs
+  view->CmActualSize();
+  Settle();
+  ShownPoint(px, py);
+  px = AtX(px - 300);
+  py = AtY(py - 300);
+  PutGrid(px, py, 3, 3);
+  view->InvalidatePage(0, 0, PrintWindow::kWholeView, PrintWindow::kWholeView);
+  struct Case {
+    int mode;
+    std::vector<std::pair<int, int>> clicks;
+    const char* picture;
+  };
+  const Case cases[] = {
+      {1914, {{100, 100}, {500, 300}, {300, 100}, {100, 500}}, "pick-cells.png"},
+      {1220, {{100, 196}, {300, 396}, {196, 100}}, "pick-rulings.png"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    view->SetMode(c.mode);
+    const std::unique_ptr<platform::RasterDevice> before = Screen();
+    for (const auto& [x, y] : c.clicks) Click(px + x, py + y);
+    Settle();
+    ExpectGoldenView(*view, c.picture);
+    view->SetMode(1501);
+    EXPECT_TRUE(Same(*before, *Screen()));
+  }
 }
 
 TEST_F(QelEditViewTableModesTest, ACancelledDragLeavesTheScreenAsItWas) {

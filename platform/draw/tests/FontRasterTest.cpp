@@ -82,6 +82,33 @@ TEST(FontRaster, TextLiesInItsCellInExactColours) {
   EXPECT_EQ(device.GetTextExtent(std::string(kZhong) + "A"), (Size{60, 40}));
 }
 
+// At a size the face carries one-bit bitmaps for (16 pixels), exact text is in two colours;
+// smooth text comes from the outlines, in shades of grey, in the same cell. Lines drawn by the
+// same device keep exact pixels.
+TEST(FontRaster, SmoothTextIsDrawnFromOutlinesInShades) {
+  const Font font(Ming(16, 8));
+  const std::string text = std::string(kZhong) + kZhong;
+  RasterDevice exact(50, 30);
+  exact.SelectFont(&font);
+  exact.TextOut({5, 5}, text);
+  EXPECT_TRUE(InkOf(exact, 0).onlyTwoColours);
+
+  RasterDevice smooth(50, 30);
+  smooth.SetSmoothText(true);
+  smooth.SelectFont(&font);
+  smooth.TextOut({5, 5}, text);
+  const Ink ink = InkOf(smooth, 0);
+  EXPECT_FALSE(ink.onlyTwoColours);
+  EXPECT_GT(ink.count, 40);
+  EXPECT_TRUE(Inside(ink.box, {5, 5, 37, 21}));
+  EXPECT_NE(Pixels(smooth), Pixels(exact));
+
+  RasterDevice lines(50, 30);
+  lines.SetSmoothText(true);
+  lines.Line({3, 3}, {40, 25});
+  EXPECT_TRUE(InkOf(lines, 0).onlyTwoColours);
+}
+
 // Escapement 2700 turns the text a quarter clockwise about its start: the 40 x 40 cell of
 // an ideograph drawn at (60, 10) lies left of x 60 and below y 10.
 TEST(FontRaster, EscapementTurnsTheCellAboutItsCorner) {

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStringList>
 #include <QTimer>
 #include <cstdlib>
 #include <string>
@@ -24,6 +25,7 @@ struct ShownBox {
   QString text;
   QString caption;
   QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+  QStringList buttons;  ///< as they read, mnemonic markers left out, in the order of the box
 };
 
 // Answers the message box that is about to open by clicking one of its buttons.
@@ -31,7 +33,13 @@ void ClickWhenShown(QMessageBox::StandardButton which, ShownBox* shown) {
   QTimer::singleShot(0, [which, shown] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr) return;
-    *shown = ShownBox{box->text(), box->windowTitle(), box->standardButton(box->defaultButton())};
+    *shown =
+        ShownBox{box->text(), box->windowTitle(), box->standardButton(box->defaultButton()), {}};
+    for (const QMessageBox::StandardButton b :
+         {QMessageBox::Ok, QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}) {
+      if (box->button(b) != nullptr)
+        shown->buttons << box->button(b)->text().remove(QLatin1Char('&'));
+    }
     box->button(which)->click();
   });
 }
@@ -70,6 +78,14 @@ TEST_F(WindowMessageBoxTest, StartingTheWindowedProgramPutsTheRealBoxBehindTheHo
   ClickWhenShown(QMessageBox::Cancel, &shown);
   EXPECT_EQ(ShowMessageBox("Sure?", "Question", MB_OKCANCEL), IDCANCEL);
   EXPECT_EQ(shown.text, QStringLiteral("Sure?"));
+  // Qt's own buttons speak the programs' language (the translation may add a mnemonic).
+  EXPECT_EQ(shown.buttons, (QStringList{QStringLiteral("確定"), QStringLiteral("取消")}));
+  ClickWhenShown(QMessageBox::Yes, &shown);
+  EXPECT_EQ(ShowMessageBox("Sure?", "Question", MB_YESNOCANCEL), IDYES);
+  ASSERT_EQ(shown.buttons.size(), 3);
+  EXPECT_TRUE(shown.buttons[0].startsWith(QStringLiteral("是"))) << shown.buttons[0].toStdString();
+  EXPECT_TRUE(shown.buttons[1].startsWith(QStringLiteral("否"))) << shown.buttons[1].toStdString();
+  EXPECT_EQ(shown.buttons[2], QStringLiteral("取消"));
   SetMessageBoxHook(saved);
 }
 

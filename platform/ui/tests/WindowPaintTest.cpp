@@ -1,8 +1,19 @@
 // Painting through the backing store: what Paint draws is what the store (and the screen)
-// holds; invalid rectangles, erasing, immediate XOR drawing, and the window's scroll bars.
+// holds; invalid rectangles, erasing, immediate XOR drawing, the window's scroll bars, and a
+// store at a screen's pixel ratio above 1. (CTest runs this file once more on a screen of
+// ratio 2.)
+#include <QImage>
+#include <QPixmap>
 #include <QScrollBar>
+#include <QString>
+#include <QWidget>
 
+#include <string>
+
+#include "platform/Big5.h"
+#include "platform/draw/Font.h"
 #include "platform/ui/BackingStore.h"
+#include "platform/ui/BackingStoreImpl_p.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/TClientDC.h"
 #include "platform/ui/tests/UiTestSupport.h"
@@ -139,6 +150,71 @@ TEST_F(WindowPaintTest, ScrollBarsReportActionsAndMoveOnlyWhereTheWindowSetsThem
   bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
   EXPECT_EQ(bar->value(), 15);
   EXPECT_EQ(window_.GetScrollPos(SB_VERT), 15);
+}
+
+TEST_F(WindowPaintTest, TheScreenShowsTheStorePixelForPixelAtTheScreensRatio) {
+  QWidget* canvas = test::ClientWidget(window_);
+  const BackingStore* store = window_.GetBackingStore();
+  ASSERT_EQ(store->PixelRatio(), canvas->devicePixelRatioF());
+  // CTest's second run gives the screen Qt's scale factor 2.
+  const QString factor = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
+  EXPECT_EQ(store->PixelRatio(), factor.toDouble());
+  const QImage& held = ImplOf(*store).image;
+  const QImage shown = canvas->grab().toImage().convertToFormat(held.format());
+  ASSERT_EQ(shown.size(), held.size());
+  int differ = 0;
+  for (int y = 0; y < held.height(); ++y)
+    for (int x = 0; x < held.width(); ++x) differ += shown.pixel(x, y) != held.pixel(x, y);
+  EXPECT_EQ(differ, 0);
+  // The blue square is 10 window pixels across whatever the ratio.
+  EXPECT_EQ(Pixel(19, 19), kBlue);
+  EXPECT_EQ(Pixel(20, 19), kRed);
+}
+
+// A store of ratio 2 holds two screen pixels to each window pixel across and down. Lines and
+// fills keep to window pixels and light the same ones as at ratio 1; text is drawn at the
+// screen's resolution, so that its edges fall inside window pixels.
+TEST_F(WindowPaintTest, AtRatioTwoLinesKeepToWindowPixelsAndTextTakesScreenPixels) {
+  BackingStore one;
+  BackingStore two;
+  one.Resize(60, 40, kWhite);
+  two.Resize(60, 40, kWhite, 2);
+  EXPECT_EQ(two.Caps().width, 60);
+  EXPECT_EQ(two.Caps().height, 40);
+  EXPECT_EQ(ImplOf(two).image.size(), QSize(120, 80));
+  FontSpec spec;
+  spec.face = Utf8ToBig5("\u7D30\u660E\u9AD4");
+  spec.charSet = kChineseBig5CharSet;
+  spec.height = 16;
+  const Font font(spec);
+  for (BackingStore* store : {&one, &two}) {
+    store->Line({2, 3}, {28, 37});
+    store->SetPen(Pen{PenStyle::Dot, 1, kRed});
+    store->Line({2, 38}, {58, 38});
+    store->FillRect(Rect{20, 2, 27, 9}, Solid(kBlue));
+    store->SelectFont(&font);
+    store->TextOut({32, 4}, "\xA4\xA4");
+  }
+  const QImage& image = ImplOf(two).image;
+  int lit = 0;
+  int splitTextPixels = 0;
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 60; ++x) {
+      const QRgb corner = image.pixel(2 * x, 2 * y);
+      const bool whole = image.pixel(2 * x + 1, 2 * y) == corner &&
+                         image.pixel(2 * x, 2 * y + 1) == corner &&
+                         image.pixel(2 * x + 1, 2 * y + 1) == corner;
+      if (x >= 32 && y < 24) {
+        splitTextPixels += !whole;
+        continue;
+      }
+      EXPECT_TRUE(whole) << x << "," << y;
+      EXPECT_EQ(two.GetPixel(x, y), one.GetPixel(x, y)) << x << "," << y;
+      lit += one.GetPixel(x, y) != kWhite;
+    }
+  }
+  EXPECT_GT(lit, 100);  // the lines and the square
+  EXPECT_GT(splitTextPixels, 10);
 }
 
 }  // namespace
