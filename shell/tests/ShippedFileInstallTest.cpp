@@ -2,11 +2,13 @@
 // over the agency's changes and a new version's files, and the copies that fail.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "base/Error.h"
 #include "base/FileUtil.h"
+#include "platform/FileSystem.h"
 #include "shell/ShippedFileInstall.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/base/StreamTestSupport.h"
@@ -113,6 +115,30 @@ TEST_F(ShippedFileInstallTest, WhatCouldNotBeInstalledIsNamed) {
             install.Failed());
   EXPECT_EQ("91_2.dtd v1", ReadWholeFile(system + "/91_2.dtd"));
   EXPECT_FALSE(HasError());
+}
+
+// Every file the build puts beside the programs from data/ goes into the system directory,
+// but for those the programs never read there.
+TEST_F(ShippedFileInstallTest, TheBuiltProgramsFilesInstallWhole) {
+  const std::vector<std::string> notForTheSystemDirectory = {
+      "README.md",    // about the folder
+      "logo.bmp",     // shown from the program's own directory
+      "imgtake.inf",  // read only beside the picture converter, which is a program
+  };
+  ShippedFileInstall install(ZV_BIN_DIR, system.c_str());
+  install.InstallSystemFiles();
+  install.InstallBasicDictionary((system + "/dic").c_str());
+  EXPECT_TRUE(install.Finish());
+  EXPECT_EQ(std::vector<std::string>{}, install.Failed());
+  EXPECT_TRUE(FileExists((system + "/" + kDictionary).c_str()));
+  std::vector<platform::FileInfo> shipped;
+  ASSERT_TRUE(platform::ListDirectory(ZV_SOURCE_DIR "/data", "*", shipped));
+  for (const platform::FileInfo& file : shipped) {
+    if (file.directory) continue;
+    const bool left = std::find(notForTheSystemDirectory.begin(), notForTheSystemDirectory.end(),
+                                file.name) != notForTheSystemDirectory.end();
+    EXPECT_NE(left, FileExists((system + "/" + file.name).c_str())) << file.name;
+  }
 }
 
 }  // namespace
