@@ -19,7 +19,6 @@
 namespace {
 
 constexpr char kLockFile[] = "zvclose.@@@";
-constexpr char kVersionFile[] = "zvqelver.cfg";
 // The file's mark, its terminator counted: 12 bytes, then 5 of version text.
 constexpr char kVersionMark[] = "ZAVON ZVQEL";
 constexpr std::size_t kMarkBytes = sizeof kVersionMark;
@@ -68,7 +67,8 @@ void ShowServerClosingNotice() {
 }
 
 bool IsServerVersionNewer() {
-  const std::string bytes = FilePrefix(InServerDirectory(kVersionFile), kMarkBytes + kVersionBytes);
+  const std::string bytes =
+      FilePrefix(InServerDirectory(kServerVersionFile), kMarkBytes + kVersionBytes);
   if (bytes.size() < kMarkBytes - 1 || bytes.compare(0, kMarkBytes - 1, kVersionMark) != 0)
     return false;
   // A file cut short names the version it holds; a missing version is version 0.
@@ -80,5 +80,5 @@ bool IsServerVersionNewer() {
 bool WriteServerVersionFile(const char* directory) {
   std::string bytes(kVersionMark, kMarkBytes);
   bytes.append(ProgramVersion, kVersionBytes);
-  return ReplaceFileContents(JoinedPath(OrEmpty(directory), kVersionFile).c_str(), bytes);
+  return ReplaceFileContents(JoinedPath(OrEmpty(directory), kServerVersionFile).c_str(), bytes);
 }

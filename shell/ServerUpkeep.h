@@ -4,6 +4,9 @@
 
 #include <string>
 
+/// The server's version file, in the server directory.
+inline constexpr char kServerVersionFile[] = "zvqelver.cfg";
+
 /// The server directory as the upkeep finds it: [ZVQEL] "SystemPath <version>", else
 /// "SystemPath", else "LastSystemPath", else the current directory.
 std::string ServerDirectory();

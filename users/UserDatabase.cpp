@@ -34,8 +34,8 @@ UserSystemInfo NewSystemInfo(const char* systemPath, const char* paperDirectory,
   UserSystemInfo info;
   info.paperDirectory = paperDirectory ? paperDirectory : JoinedPath(absolute, "qrn");
   info.dictionaryDirectory =
-      dictionaryDirectory ? dictionaryDirectory : JoinedPath(absolute, "dic");
-  info.dictionaryName = "公文基本詞庫";
+      dictionaryDirectory ? dictionaryDirectory : JoinedPath(absolute, kBasicDictionaryFolder);
+  info.dictionaryName = kBasicDictionaryName;
   info.issuingWords = issuingWords;
   return info;
 }

@@ -50,6 +50,11 @@ enum UserMode : int {
   USER_DELETED = 1,  ///< deleted and not purged (restorable)
 };
 
+/// The phrase dictionary a new database names: the basic dictionary the programs ship, in the
+/// folder "dic" of the system directory unless the installation names another.
+inline constexpr char kBasicDictionaryName[] = "公文基本詞庫";
+inline constexpr char kBasicDictionaryFolder[] = "dic";
+
 /// Rights of the administrator, record 0.
 constexpr std::int16_t UserRightsAdministrator = 1;
 

@@ -220,7 +220,8 @@ bool ActOnSwitches(Start& start, const StartSwitches& switches, int& exitCode) {
       return false;
     }
     case StartAction::kInstallSystem: {
-      const std::string path = switches.path.empty() ? start.programDirectory : switches.path;
+      const std::string path =
+          switches.path.empty() ? start.programDirectory : platform::AbsolutePath(switches.path);
       InstallSystem(Parent(start), path.c_str(), start.argc - switches.restFrom,
                     start.argv + switches.restFrom);
       exitCode = -1;
@@ -302,7 +303,9 @@ int OwlMain(int argc, const char* const* argv, int showState) {
   char directory[PathSize] = {};
   char name[PathSize] = {};
   DepartPathFilename(argc > 0 ? argv[0] : "", directory, name);
-  start.programDirectory = directory[0] != '\0' ? directory : platform::ProgramDirectory();
+  // Absolute, so that the settings name it from anywhere (a start as build/bin/zvqel32).
+  start.programDirectory =
+      directory[0] != '\0' ? platform::AbsolutePath(directory) : platform::ProgramDirectory();
   if (!ShowLogoAndInitSystem(argc, start.programDirectory.c_str())) {
     CloseLogoWindow();
     return -1;

@@ -9,9 +9,11 @@
 #include "base/ProgramVersion.h"
 #include "base/Settings.h"
 #include "base/ui/Prompts.h"
+#include "platform/FileSystem.h"
 #include "platform/Process.h"
 #include "shell/RunContext.h"
 #include "shell/ServerUpkeep.h"
+#include "shell/ShippedFileInstall.h"
 #include "shell/StartSwitches.h"
 #include "shell/ui/StartLoaders.h"
 #include "users/Login.h"
@@ -24,6 +26,27 @@
 namespace {
 
 constexpr char kInstaller[] = "setup32.exe";
+
+// The directory the run's programs and their shipped files lie in.
+std::string InstalledProgramDirectory() {
+  char local[PathSize] = {};
+  if (GetSetting("ZVQEL", "LOCAL_PATH", local, PathSize) && local[0] != '\0') return local;
+  return platform::ProgramDirectory();
+}
+
+std::string JoinedLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += "\n" + line;
+  return text;
+}
+
+// "安裝完畢" when every file was installed, naming the agency's files kept; else what failed.
+std::string InstallationReport(const std::vector<std::string>& failed,
+                               const std::vector<std::string>& kept) {
+  if (!failed.empty()) return "安裝未完成，下列檔案無法寫入：" + JoinedLines(failed);
+  if (kept.empty()) return "安裝完畢";
+  return "安裝完畢\n\n下列檔案已經修改，保留原檔，未以新版取代：" + JoinedLines(kept);
+}
 
 }  // namespace
 
@@ -71,11 +94,31 @@ void InstallSystem(platform::TWindow* parent, const char* path, int argc, const 
   std::string papers;
   std::string dictionaries;
   (void)ReadInstallDirectories(argc, argv, 0, papers, dictionaries);
+  ClearError();
+  if (!MakeDirectory(path)) {
+    ShowError();
+    return;
+  }
+  // The organisation list is in place before the system information looks agencies up in it.
+  ShippedFileInstall shipped(InstalledProgramDirectory().c_str(), path);
+  shipped.InstallSystemFiles();
   bool created = false;
-  (void)RunSystemInfoModifier(parent, path, true, &created, papers.c_str(), dictionaries.c_str(),
-                              true, nullptr);
+  // Directories not given are the new database's own, in the system directory.
+  (void)RunSystemInfoModifier(parent, path, true, &created,
+                              papers.empty() ? nullptr : papers.c_str(),
+                              dictionaries.empty() ? nullptr : dictionaries.c_str(), true, nullptr);
   if (!created) ApplyInstallUserDirectories(parent, argc, argv);
   ClearError();
-  (void)WriteServerVersionFile(path);
-  WarningBox("安裝完畢");
+  UserSystemInfo info;
+  const bool prepared = ReadSystemInfo(path, info);
+  ClearError();
+  if (prepared) shipped.InstallBasicDictionary(info.dictionaryDirectory.c_str());
+  (void)shipped.Finish();
+  // Without a user database (its creation cancelled, or refused with its messages) the
+  // system directory is not set up: no version file, no word of success.
+  if (!prepared) return;
+  std::vector<std::string> failed = shipped.Failed();
+  if (!WriteServerVersionFile(path)) failed.push_back(JoinedPath(path, kServerVersionFile));
+  ClearError();
+  WarningBox(InstallationReport(failed, shipped.Kept()).c_str());
 }

@@ -1,0 +1,152 @@
+// A system directory set up by "/I" on an empty folder, as the README sets one up: the
+// program started by a relative path installs the shipped files and the administrator signs
+// in afterwards without a warning, with the basic dictionary loaded, and F1 shows the
+// installed help page through the desktop's viewer of web pages (a stand-in registered in the
+// test's own desktop directories, which writes down what it was given).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/PathName.h"
+#include "base/ui/StringInput.h"
+#include "input/DictionFile.h"
+#include "platform/FileSystem.h"
+#include "platform/ui/TDecoratedMDIFrame.h"
+#include "shell/ui/OwlMain.h"
+#include "shell/ui/tests/AppFixture.h"
+#include "testsupport/PosixSupport.h"
+#include "testsupport/ui/DialogTestSupport.h"
+#include "users/UserDatabase.h"
+#include "users/ui/SystemInfoModifier.h"
+
+namespace apptest {
+namespace {
+
+constexpr unsigned kExit = 1170;
+constexpr char kPassword[] = "first-day";
+// How long the viewer, started and not waited for, may take to write down its argument.
+constexpr int kViewerWaitMilliseconds = 20000;
+
+class FreshSystemDirectory : public AppFixture {
+ protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    if (const char* config = std::getenv("XDG_CONFIG_HOME")) savedConfig = config;
+    ASSERT_TRUE(platform::test::SetEnv("XDG_CONFIG_HOME", dir / "config"));
+    RegisterStandInViewer();
+  }
+  void TearDown() override {
+    if (savedConfig) {
+      EXPECT_TRUE(platform::test::SetEnv("XDG_CONFIG_HOME", *savedConfig));
+    } else {
+      EXPECT_TRUE(platform::test::UnsetEnv("XDG_CONFIG_HOME"));
+    }
+    AppFixture::TearDown();
+  }
+
+  // Web pages open with a script that writes its arguments down: its desktop entry, the
+  // default for text/html, and the type of "*.html" (kept as a package too, should the start's
+  // own file types have the desktop's type list made again).
+  void RegisterStandInViewer() {
+    const std::string data = dir / "desktop";
+    ASSERT_TRUE(MakeDirectory((data + "/applications").c_str()));
+    ASSERT_TRUE(MakeDirectory((data + "/mime/packages").c_str()));
+    ASSERT_TRUE(MakeDirectory((dir / "config").c_str()));
+    ASSERT_TRUE(WriteWholeFile(viewer, "#!/bin/sh\nprintf '%s\\n' \"$@\" >\"" + viewed + "\"\n"));
+    ASSERT_TRUE(platform::test::MakeExecutable(viewer));
+    ASSERT_TRUE(WriteWholeFile(data + "/applications/stand-in-viewer.desktop",
+                               "[Desktop Entry]\nType=Application\nName=Stand-in\nExec=" + viewer +
+                                   " %f\nMimeType=text/html;\n"));
+    ASSERT_TRUE(WriteWholeFile(dir / "config/mimeapps.list",
+                               "[Default Applications]\ntext/html=stand-in-viewer.desktop;\n"));
+    ASSERT_TRUE(WriteWholeFile(data + "/mime/globs2", "50:text/html:*.html\n"));
+    ASSERT_TRUE(WriteWholeFile(
+        data + "/mime/packages/stand-in-html.xml",
+        "<?xml version=\"1.0\"?>\n<mime-info "
+        "xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n<mime-type "
+        "type=\"text/html\"><glob pattern=\"*.html\"/></mime-type>\n</mime-info>\n"));
+  }
+
+  // What the viewer wrote down, once it has.
+  std::string ViewerArguments() {
+    for (int waited = 0; waited < kViewerWaitMilliseconds; waited += 50) {
+      if (platform::test::NativeExists(viewed)) {
+        const std::string text = ReadWholeFile(viewed);
+        if (!text.empty() && text.back() == '\n') return text;
+      }
+      ::usleep(50 * 1000);  // the test's clock stands still: a real wait
+    }
+    return "<nothing>";
+  }
+
+  // The program as a shell in the current directory names it by a relative path.
+  static std::string RelativeProgramPath() {
+    std::string up;
+    for (const char c : platform::CurrentDirectory()) {
+      if (c == '/') up += "../";
+    }
+    return up + std::string(ZV_BIN_DIR).substr(1) + "/zvqel32";
+  }
+
+  std::string fresh = dir / "fresh";
+  std::string viewer = dir / "viewer.sh";
+  std::string viewed = dir / "viewed.txt";
+  std::optional<std::string> savedConfig;
+};
+
+TEST_F(FreshSystemDirectory, SetUpBySwitchThenSignedInWithDictionaryAndHelp) {
+  ASSERT_TRUE(MakeDirectory(fresh.c_str()));
+  // The administrator's new password twice, then the system information as offered.
+  for (int i = 0; i < 2; ++i) {
+    steps.push_back([](platform::TDialog& dialog) {
+      EXPECT_EQ(StringInput::IDD_PASSWORD_INPUT, dialog.GetResourceId());
+      dialog.SetDlgItemText(StringInput::IDC_TEXT, kPassword);
+      dialogtest::Click(dialog, platform::IDOK);
+    });
+  }
+  steps.push_back([](platform::TDialog& dialog) {
+    EXPECT_EQ(SystemInfoModifier::IDD_SYSTEM_INFO, dialog.GetResourceId());
+    dialog.SetDlgItemText(SystemInfoModifier::IDC_NAME, "測試機關");
+    dialogtest::Click(dialog, platform::IDOK);
+  });
+  const std::string program = RelativeProgramPath();
+  std::vector<const char*> install = {program.c_str(), "/I", fresh.c_str()};
+  EXPECT_EQ(-1, OwlMain(static_cast<int>(install.size()), install.data()));
+  ASSERT_TRUE(steps.empty());
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ("安裝完畢", boxes.back());
+  char local[PathSize] = {};
+  ASSERT_TRUE(GetSetting("ZVQEL", "LOCAL_PATH", local, PathSize));
+  EXPECT_EQ('/', local[0]) << local;
+  EXPECT_TRUE(IsSameDirectory(local, ZV_BIN_DIR)) << local;
+
+  // The administrator, the only user, signs in with the password alone.
+  boxes.clear();
+  steps.push_back([](platform::TDialog& dialog) {
+    EXPECT_EQ(StringInput::IDD_PASSWORD_INPUT, dialog.GetResourceId());
+    dialog.SetDlgItemText(StringInput::IDC_TEXT, kPassword);
+    dialogtest::Click(dialog, platform::IDOK);
+  });
+  IdleScript script;
+  ASSERT_TRUE(script.Create());
+  auto frame = [] { return QelApp::Current()->GetMainWindow(); };
+  script.steps = {
+      [&] {
+        ASSERT_NE(nullptr, DefaultDictionary());
+        EXPECT_EQ(fresh + "/dic/" + kBasicDictionaryName + ".dic", DefaultDictionary()->GetPath());
+        EXPECT_TRUE(frame()->PreProcessMsg({platform::WM_KEYDOWN, platform::VK_F1, 1}));
+      },
+      [&] { EXPECT_TRUE(frame()->RouteMenuCommand(kExit)); },
+  };
+  EXPECT_EQ(0, OwlMain(1, std::vector<const char*>{ZV_BIN_DIR "/zvqel32"}.data()));
+  EXPECT_TRUE(script.steps.empty());
+  script.Destroy();
+  EXPECT_EQ(std::vector<std::string>{}, boxes);
+  EXPECT_EQ(fresh + "/Zvqel.html\n", ViewerArguments());
+}
+
+}  // namespace
+}  // namespace apptest
