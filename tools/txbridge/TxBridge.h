@@ -13,6 +13,15 @@ inline constexpr const char* kTxBridgeUsage =
     "參數有誤\nExp:txbridge /d  test.doc test.txt \n    txbridge /t test.txt test.doc";
 /// The message shown when the word processor cannot be started.
 inline constexpr const char* kOfficeMissing = "Word may not be installed";
+/// What the program prints when asked how it is called (AsksForUsage).
+inline constexpr const char* kTxBridgeHelp =
+    "用法：txbridge /t <文字檔> <文件檔>\n"
+    "      txbridge /d <文件檔> <文字檔>\n"
+    "  /t  將標記文字檔（Big5）轉成 Word 文件：<font face=\"字型\" size=大小> 設定\n"
+    "      其後文字的字型與大小，<P ...> 設定段落縮排，</P> 結束段落；每行第一個\n"
+    "      標記之前的文字與沒有標記的行不寫入。\n"
+    "  /d  將 Word 文件存成 Big5 文字檔，每段一行。\n"
+    "轉換經由 LibreOffice（soffice）；寫出目的檔時結束碼為 0，否則為 1。\n";
 
 /// The run: the words after the program's name, joined by blanks, give the switch, the
 /// source and the target (blank- or tab-separated, at most 80 characters each). Returns the
