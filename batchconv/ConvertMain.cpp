@@ -3,16 +3,22 @@
 
 #include "base/Error.h"
 #include "base/StringUtil.h"
+#include "base/UsageRequest.h"
 #include "batchconv/ConverterUsage.h"
 #include "batchconv/InitConverterEnvironment.h"
 #include "batchconv/RunConversion.h"
 #include "platform/Environment.h"
 
 int ConvertMain(const std::string& programPath, std::vector<std::string> args) {
+  // Asked how it is called, it says so whatever state the machine is in.
+  if (AsksForUsage(args)) {
+    platform::PrintOut(ConverterUsage());
+    return 0;
+  }
   if (!InitConverterEnvironment()) return kRequestRefused;
   if (!args.empty() && args[0].starts_with('/')) StrUpper(args[0].data());
   if (args.size() < 2 || !args[0].starts_with("/F")) {
-    // Also the answer to "--help", "-h" and "/?": the usage follows the refusal.
+    // A caller who got it wrong learns how it is done: the usage follows the refusal.
     WarningBox("呼叫參數不正確");
     platform::PrintError(ConverterUsage());
     return kRequestRefused;

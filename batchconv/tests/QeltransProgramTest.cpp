@@ -98,9 +98,10 @@ TEST_F(QeltransProgramTest, ExitCodesAndMessages) {
   EXPECT_NE(ReadWholeFile(work / "from-file.txt").find("＠主旨\r\n請查照。\r\n"),
             std::string::npos);
 
-  // A bad command line, and the ways people ask how it is called: the refusal, then the usage.
+  // A bad command line: the refusal, then the usage. Only a question about the usage, alone,
+  // is answered without a refusal.
   for (const std::vector<std::string>& args :
-       std::vector<std::vector<std::string>>{{"/F"}, {}, {"--help"}, {"-h"}, {"/?"}}) {
+       std::vector<std::vector<std::string>>{{"/F"}, {}, {"--help", "/F"}}) {
     const platform::test::ToolRun bad = Run(args);
     EXPECT_EQ(bad.status, kRefused);
     EXPECT_TRUE(bad.err.starts_with("注意: 呼叫參數不正確\n用法：qeltrans /F <參數檔>"))

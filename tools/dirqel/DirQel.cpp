@@ -13,6 +13,7 @@
 #include "base/DocTitle.h"
 #include "base/PathName.h"
 #include "base/StringUtil.h"
+#include "base/UsageRequest.h"
 #include "platform/Big5.h"
 #include "platform/DirectoryHandle.h"
 #include "platform/FileIO.h"
@@ -242,15 +243,15 @@ void DecDirect(const char* directory, int level, bool rename, int& directories, 
 
 int RunDirQel(const std::vector<std::string>& arguments, const char* directory,
               const DirQelIO& io) {
+  // Asked how it is called, the program walks nothing.
+  if (AsksForUsage(arguments)) {
+    Print(io.out, kUsage);
+    return 0;
+  }
   bool rename = false;
   if (!arguments.empty()) {
     std::string first = arguments.front();
     StrLower(first.data());
-    // Asked how it is called, the program walks nothing.
-    if (first == "--help" || first == "-h" || first == "/?") {
-      Print(io.out, kUsage);
-      return 0;
-    }
     rename = !first.empty() && first[0] == 'n';
   }
   int directories = 0;
@@ -259,8 +260,8 @@ int RunDirQel(const std::vector<std::string>& arguments, const char* directory,
   DecDirect(directory, 0, rename, directories, files, renames, io);
   char summary[128];
   std::snprintf(summary, sizeof summary,
-                "\n\n directory no=[%d]  all file no=[%d] rename file no=[%d]", directories, files,
-                renames);
+                "\n\n directory no=[%d]  all file no=[%d] rename file no=[%d]\n", directories,
+                files, renames);
   Print(io.out, summary);
   return 0;
 }

@@ -48,6 +48,6 @@ void DecDirect(const char* directory, int level, bool rename, int& directories, 
 
 /// The program: the first argument, lower-cased, beginning with 'n' asks for the renaming;
 /// walks `directory` (the program gives ".", the current directory) and prints the summary
-/// line. A first argument "--help", "-h" or "/?" prints the usage instead. Returns the exit
-/// status.
+/// line, which ends the output with a line end. Asked for the usage (AsksForUsage), it prints
+/// that instead. Returns the exit status.
 int RunDirQel(const std::vector<std::string>& arguments, const char* directory, const DirQelIO& io);

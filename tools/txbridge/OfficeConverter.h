@@ -15,7 +15,9 @@ enum class OfficeResult {
 
 /// Converts the file `input` (in the work directory) with the filter text of --convert-to;
 /// the output, named after the input with `extension`, lands in the work directory, whose
-/// path `output` receives. The program ends before this returns.
+/// path `output` receives. The program ends before this returns. What it printed on its
+/// standard output and error (its "convert ..." line, its Java notes: UTF-8) goes to `notes`
+/// instead of the terminal, for the caller to show when the conversion failed.
 OfficeResult ConvertWithOffice(const std::string& workDirectory, const std::string& input,
                                const std::string& filter, const std::string& extension,
-                               std::string& output);
+                               std::string& output, std::string& notes);

@@ -21,4 +21,11 @@ struct TextParagraph {
 
 struct TextDocument {
   std::vector<TextParagraph> paragraphs{1};
+
+  /// Whether any paragraph holds a run of text (paragraph ends alone hold none).
+  bool HoldsText() const {
+    for (const TextParagraph& paragraph : paragraphs)
+      if (!paragraph.runs.empty()) return true;
+    return false;
+  }
 };

@@ -5,29 +5,17 @@
 #include "base/ReplaceFileContents.h"
 #include "base/StringUtil.h"
 #include "platform/Big5.h"
-#include "platform/FileIO.h"
 #include "platform/FileSystem.h"
 #include "tools/txbridge/FlatOdt.h"
 #include "tools/txbridge/OfficeConverter.h"
 #include "tools/txbridge/TextLineWriter.h"
+#include "tools/txbridge/WholeFile.h"
 
 namespace {
 
 constexpr int kTokenSize = 81;  // tokens of up to 80 characters
 constexpr int kWritten = 0;
 constexpr int kNotWritten = 1;
-
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
-  const int handle = platform::OpenFile(path, platform::kOpenRead);
-  if (handle < 0) return false;
-  const std::int64_t length = platform::FileLength(handle);
-  bool read = length >= 0;
-  if (read) {
-    bytes.resize(static_cast<std::size_t>(length));
-    read = platform::ReadFile(handle, bytes.data(), length) == length;
-  }
-  return platform::CloseFile(handle) && read;
-}
 
 // Removes a directory with everything below it; links are removed, not followed.
 void RemoveTree(const std::string& directory) {
@@ -67,16 +55,29 @@ class WorkDirectory {
   std::string path;
 };
 
-// Runs the conversion and hands its output over; the message says why it failed.
+// The word processor's notes as one Big5 message without its last line end; empty when it
+// printed nothing.
+std::string NotesMessage(const std::string& utf8Notes) {
+  std::string notes = platform::Utf8ToBig5(utf8Notes);
+  while (!notes.empty() && (notes.back() == '\n' || notes.back() == '\r')) notes.pop_back();
+  return notes;
+}
+
+// Runs the conversion and hands its output over; the message says why it failed, after
+// what the word processor printed (which a good conversion keeps to itself).
 bool Convert(const WorkDirectory& work, const std::string& input, const std::string& filter,
              const std::string& extension, std::string& output, const TxBridgeMessage& message) {
   std::string outputPath;
-  const OfficeResult result = ConvertWithOffice(work.Path(), input, filter, extension, outputPath);
+  std::string notes;
+  const OfficeResult result =
+      ConvertWithOffice(work.Path(), input, filter, extension, outputPath, notes);
   if (result == OfficeResult::kNotStarted) {
     message(kOfficeMissing);
     return false;
   }
   if (result != OfficeResult::kConverted || !ReadWholeFile(outputPath, output)) {
+    const std::string told = NotesMessage(notes);
+    if (!told.empty()) message(told.c_str());
     message("無法轉換文件");
     return false;
   }
@@ -127,6 +128,11 @@ bool TextToDoc(const std::string& source, const std::string& target,
   }
   TextLineWriter writer;
   for (const std::string& line : SplitLines(text)) writer.WriteTextLine(line);
+  // A text without tagged runs would give an empty document that looks like a success.
+  if (!writer.Document().HoldsText()) {
+    message((std::string(kNoParagraph) + source).c_str());
+    return false;
+  }
   WorkDirectory work;
   std::string document;
   const bool written = !work.Path().empty() && Replace(work.Path() + "/text.fodt",

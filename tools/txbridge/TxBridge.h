@@ -13,14 +13,28 @@ inline constexpr const char* kTxBridgeUsage =
     "參數有誤\nExp:txbridge /d  test.doc test.txt \n    txbridge /t test.txt test.doc";
 /// The message shown when the word processor cannot be started.
 inline constexpr const char* kOfficeMissing = "Word may not be installed";
+/// The message, followed by the text file's name, for a text without a tagged run: no
+/// paragraph to write.
+inline constexpr const char* kNoParagraph = "文字檔中沒有段落：";
+/// What the program prints when asked how it is called (AsksForUsage).
+inline constexpr const char* kTxBridgeHelp =
+    "用法：txbridge /t <文字檔> <文件檔>\n"
+    "      txbridge /d <文件檔> <文字檔>\n"
+    "  /t  將標記文字檔（Big5）轉成 Word 文件：<font face=\"字型\" size=大小> 設定\n"
+    "      其後文字的字型與大小，<P ...> 設定段落縮排，</P> 結束段落；每行第一個\n"
+    "      標記之前的文字與沒有標記的行不寫入。\n"
+    "  /d  將 Word 文件存成 Big5 文字檔，每段一行。\n"
+    "轉換經由 LibreOffice（soffice）；寫出目的檔時結束碼為 0，否則為 1。\n";
 
 /// The run: the words after the program's name, joined by blanks, give the switch, the
 /// source and the target (blank- or tab-separated, at most 80 characters each). Returns the
-/// exit code: 0 when the target was written, 0 for an empty command line, 1 otherwise.
+/// exit code: 0 when the target was written, 0 for an empty command line, 1 otherwise (a
+/// wrong switch, a failed conversion, a text without a paragraph to write).
 int RunTxBridge(const std::vector<std::string>& words, const TxBridgeMessage& message);
 
 /// Text to document: each line of the Big5 text file through the line writer, the document
-/// saved as a Word 97 file. False (with the message shown) when the target was not written.
+/// saved as a Word 97 file. False (with the message shown) when the target was not written,
+/// also when the text gave no run to write (kNoParagraph; the target is then left alone).
 bool TextToDoc(const std::string& source, const std::string& target,
                const TxBridgeMessage& message);
 /// Document to text: any document the word processor reads, saved as Big5 text with CR LF

@@ -1,12 +1,19 @@
 // txbridge: converts a tagged text file into a Word document or a Word document into text,
 // through LibreOffice.
 #include <string>
+#include <vector>
 
+#include "base/UsageRequest.h"
 #include "platform/Environment.h"
 #include "tools/txbridge/TxBridge.h"
 
 int main(int argc, char** argv) {
   platform::DropToolkitNotes();
-  return RunTxBridge(platform::Big5Arguments(argc, argv),
+  const std::vector<std::string> arguments = platform::Big5Arguments(argc, argv);
+  if (AsksForUsage(arguments)) {
+    platform::PrintOut(kTxBridgeHelp);
+    return 0;
+  }
+  return RunTxBridge(arguments,
                      [](const char* text) { platform::PrintError(std::string(text) + "\n"); });
 }

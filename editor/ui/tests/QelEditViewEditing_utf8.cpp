@@ -87,8 +87,8 @@ TEST_F(QelEditViewEditingTest, BackgroundEditHeaderIsFoundPastTheSameTextTypedBe
   document.Layout();
   LinkTextStream* stream = Field("＠幕後編輯");
   ASSERT_NE(stream, nullptr);
-  if (std::string(document.GetFirstFieldOfPage(view->GetCurrentPage())) != stream->GetName())
-    GTEST_SKIP() << "background edit shows another field first";
+  // Background edit shows its header field first on the page.
+  ASSERT_EQ(std::string(document.GetFirstFieldOfPage(view->GetCurrentPage())), stream->GetName());
 
   view->StartEditingAt(B5("說明").c_str(), 2);
   ASSERT_EQ(view->GetCaretStream(), stream);

@@ -186,7 +186,7 @@ TEST_F(QelEditViewSettingsTest, PageContentIsClearedOnEveryPageOrOnOne) {
   ASSERT_TRUE(view->RouteCommand(QelEditView::kClearAllPageContent));
   EXPECT_TRUE(document.GetGraphicLayer().IsEmpty());
   // One undo brings back the tables of both pages.
-  if (!view->RouteCommand(kUndo)) GTEST_SKIP() << "the undo command is not there yet";
+  ASSERT_TRUE(view->RouteCommand(kUndo));
   ASSERT_NE(document.GetGraphicLayer().Find(1), nullptr);
   EXPECT_TRUE(document.GetGraphicLayer().Find(1)->HasTables());
   ASSERT_NE(document.GetGraphicLayer().Find(2), nullptr);

@@ -41,7 +41,7 @@ TEST_F(AppManagersTest, CommandsOpenTheManagersOverTheUsersDirectories) {
   ASSERT_TRUE(platform::MakeDirectory(dir / "tables"));
   MakeDocument(dir / "tables/t.nod", {.title = "樣版"});
   app = std::make_unique<QelApp>();
-  if (!app->InitMainWindow(0)) GTEST_SKIP() << "the application's frame is not built here";
+  ASSERT_TRUE(app->InitMainWindow(0));
   const struct {
     unsigned command;
     const char* caption;

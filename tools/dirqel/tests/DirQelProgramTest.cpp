@@ -65,9 +65,10 @@ std::string Snapshot(const std::string& dir, const std::string& skip) {
 // The text of a run, back in Big5 as the program meant it.
 std::string Big5Text(const std::string& utf8) { return platform::Utf8ToBig5(utf8); }
 
+// The last line, with its line end: the shell's prompt comes after it, not on it.
 std::string Summary(int directories, int files, int renames) {
   return "\n\n directory no=[" + std::to_string(directories) + "]  all file no=[" +
-         std::to_string(files) + "] rename file no=[" + std::to_string(renames) + "]";
+         std::to_string(files) + "] rename file no=[" + std::to_string(renames) + "]\n";
 }
 
 // Whether file modes hold for the program as RunToolCapturing starts it with fileModesHold:

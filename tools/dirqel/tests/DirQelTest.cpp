@@ -282,7 +282,7 @@ TEST_F(DirQelTest, TheProgramReadsItsArgumentAndPrintsTheSummary) {
     io.out = [&output](const char* text) { output += text; };
     EXPECT_EQ(RunDirQel(c.arguments, dir.path().c_str(), io), 0);
     const std::string summary = std::string("\n\n directory no=[0]  all file no=[1] ") +
-                                "rename file no=[" + (c.renames ? "1" : "0") + "]";
+                                "rename file no=[" + (c.renames ? "1" : "0") + "]\n";
     EXPECT_EQ(output, "[t.qel] to [u.qel] \n" + summary);
     EXPECT_EQ(platform::PathExists(Path("u.qel")), c.renames);
     static_cast<void>(platform::DeleteFile(Path("t.qel")));  // one of the two is there

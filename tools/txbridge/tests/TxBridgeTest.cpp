@@ -104,6 +104,74 @@ TEST(TxBridgeCommandTest, FailuresLeaveTheTargetAndExitOne) {
   }
 }
 
+// The program at a terminal, with a stand-in word processor on PATH that talks as
+// LibreOffice does: its notes reach the terminal only when the conversion fails, and a text
+// without a paragraph is refused before the word processor starts.
+TEST(TxBridgeProgramTest, SaysWhatWentWrongAndOnlyThat) {
+  platform::test::TempDir temp;
+  // It leaves a mark beside itself, so the test sees whether it ran.
+  const std::string talking =
+      "#!/bin/sh\n"
+      "echo ran >>\"${0%/*}/ran\"\n"
+      "for last; do :; done\n"
+      "while [ \"$1\" != --outdir ]; do shift; done\n"
+      "name=${last##*/}\n"
+      "out=\"$2/${name%.*}.doc\"\n"
+      "echo \"convert $last -> $out using filter : MS Word 97\"\n"
+      "echo 'javaldx: Could not find a Java Runtime Environment!' >&2\n";
+  for (const char* kind : {"writes", "fails"}) {
+    const std::string bin = temp / kind;
+    ASSERT_TRUE(platform::MakeDirectory(bin));
+    WriteFile(bin + "/" + kOfficeProgram,
+              talking + (kind == std::string("writes") ? "printf DOC >\"$out\"\n" : "exit 1\n"));
+    ASSERT_TRUE(platform::test::MakeExecutable(bin + "/" + kOfficeProgram));
+  }
+  WriteFile(temp / "runs.txt", "<b>text</P>\r\n");
+  WriteFile(temp / "bare.txt", "no tags at all\r\n</P>\r\n<font face=\"a\" size=30>\r\n");
+  struct Case {
+    const char* what;
+    const char* path;  // the word processor on PATH
+    const char* source;
+    int status;
+    std::string err;  // Big5
+    const char* target;
+    bool officeRan;
+  };
+  const Case cases[] = {
+      {"a good conversion is quiet", "writes", "runs.txt", 0, "", "DOC", true},
+      {"a failed one shows the notes, then why", "fails", "runs.txt", 1, "無法轉換文件\n", "old",
+       true},
+      {"a text without a paragraph writes nothing", "writes", "bare.txt", 1,
+       kNoParagraph + (temp / "bare.txt") + "\n", "old", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile(temp / "out.doc", "old");
+    const std::string ran = temp / (std::string(c.path) + "/ran");
+    static_cast<void>(platform::DeleteFile(ran));
+    ASSERT_TRUE(platform::test::SetEnv("PATH", temp / c.path));
+    const auto run = RunToolCapturing(
+        {std::string(ZV_BIN_DIR) + "/txbridge", "/T", temp / c.source, temp / "out.doc"});
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out, "");
+    std::string err = platform::Utf8ToBig5(run.err);
+    // The notes name the work directory, which changes from run to run.
+    if (c.status != 0 && c.officeRan) {
+      const std::size_t convert = err.find("convert ");
+      const std::size_t arrow = err.find(" -> ");
+      const std::size_t java = err.find("\njavaldx: ");
+      ASSERT_EQ(convert, 0u) << run.err;
+      ASSERT_TRUE(arrow != std::string::npos && java != std::string::npos) << run.err;
+      err = err.substr(java + 1);
+      EXPECT_EQ(Big5(err), Big5("javaldx: Could not find a Java Runtime Environment!\n" + c.err));
+    } else {
+      EXPECT_EQ(Big5(err), Big5(c.err));
+    }
+    EXPECT_EQ(ReadWholeFile(temp / "out.doc"), c.target);
+    EXPECT_EQ(platform::test::NativeExists(ran), c.officeRan);
+  }
+}
+
 TEST(TxBridgeConversionTest, TextToDocWritesTheParagraphsThatWordReadersShow) {
   if (!platform::test::OnPath("soffice") || !platform::test::OnPath("catdoc") ||
       !platform::test::OnPath("antiword") || !platform::test::OnPath("xmllint"))
