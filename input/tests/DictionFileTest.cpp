@@ -130,11 +130,17 @@ TEST_F(DictionFileTest, WritesVersion257AndAnEmptyFileIs96Bytes) {
   EXPECT_TRUE(SameBytes(ReadWholeFile(path), DictionBytes(257, "空白詞庫", {})));
   EXPECT_STREQ(empty.GetPath(), "");  // saving does not give the object a path
 
-  // An old file saved comes out in the current form, its texts as they were read.
+  // An old file saved after a change comes out in the current form, its texts as they were
+  // read; unchanged, it is left as it is.
   DictionFile old;
-  ASSERT_TRUE(ReadBytes(DictionBytes(256, "舊", {{"甲", {{9, std::string("一二\0xy", 6)}}}}), old));
+  const std::string oldBytes = DictionBytes(256, "舊", {{"甲", {{9, std::string("一二\0xy", 6)}}}});
+  ASSERT_TRUE(ReadBytes(oldBytes, old));
   ASSERT_TRUE(old.Save());
-  EXPECT_TRUE(SameBytes(ReadWholeFile(path), DictionBytes(257, "舊", {{"甲", {{9, "一二"}}}})));
+  EXPECT_TRUE(SameBytes(ReadWholeFile(path), oldBytes));
+  ASSERT_NE(old.FieldAt(0)->AppendWord("三"), nullptr);
+  ASSERT_TRUE(old.Save());
+  EXPECT_TRUE(
+      SameBytes(ReadWholeFile(path), DictionBytes(257, "舊", {{"甲", {{9, "一二"}, {0, "三"}}}})));
 }
 
 TEST_F(DictionFileTest, NamesTitlesAndTextsAreCutOnCharacterBoundaries) {
