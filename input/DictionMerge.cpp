@@ -77,7 +77,7 @@ void MergePhrases(DictionField& ours, const std::vector<DictionSnapshot::Phrase>
     } else if (t != theirIndex.end()) {
       const std::int64_t gained =
           static_cast<std::int64_t>(t->second->count) - (inBase ? b->second->count : 0);
-      words[i]->SetCount(Bounded(words[i]->GetCount() + gained));
+      if (gained != 0) words[i]->SetCount(Bounded(words[i]->GetCount() + gained));
     }
   }
   const std::set<Key> ourSet(ourKeys.begin(), ourKeys.end());

@@ -9,7 +9,7 @@ struct DictionSnapshot;
 /// it) to `theirs` (the file as that program saved it), keeping this program's own changes:
 /// their new dictionaries and phrases are appended, the phrases they removed are removed, the
 /// dictionaries they removed go unless this program changed them, and a counter gains what
-/// theirs gained (or loses what it lost), within 0 .. 2^31-1. Phrases are matched by text and
-/// dictionaries by name (the n-th of equal ones with the n-th). Objects of `ours` that stay
-/// keep their addresses; those removed are deleted.
+/// theirs gained (or loses what it lost), within 0 .. 2^31-1; one they left stays as it is.
+/// Phrases are matched by text and dictionaries by name (the n-th of equal ones with the n-th).
+/// Objects of `ours` that stay keep their addresses; those removed are deleted.
 void ApplyOtherSave(DictionFile& ours, const DictionSnapshot& base, const DictionSnapshot& theirs);

@@ -143,6 +143,24 @@ TEST_F(DictionFileTest, WritesVersion257AndAnEmptyFileIs96Bytes) {
       SameBytes(ReadWholeFile(path), DictionBytes(257, "舊", {{"甲", {{9, "一二"}, {0, "三"}}}})));
 }
 
+// Another program's save taken in changes only what that program changed: its gain is added,
+// and a counter neither program touched keeps its value, an old file's negative one too.
+TEST_F(DictionFileTest, TakingInAnotherSaveLeavesTheCountersNeitherChanged) {
+  ASSERT_TRUE(WriteWholeFile(path, DictionBytes(257, "共用", {{"甲", {{-5, "舊"}, {3, "常"}}}})));
+  DictionFile ours;
+  DictionFile theirs;
+  ASSERT_TRUE(ours.Read(path.c_str()) && theirs.Read(path.c_str())) << GetErrorText();
+  theirs.FieldAt(0)->FindWord("常")->SetCount(7);
+  ASSERT_NE(theirs.FieldAt(0)->AppendWord("他"), nullptr);
+  ASSERT_TRUE(theirs.Save()) << GetErrorText();
+  ASSERT_NE(ours.FieldAt(0)->AppendWord("我"), nullptr);
+  ASSERT_TRUE(ours.Save()) << GetErrorText();
+  DictionFile saved;
+  ASSERT_TRUE(saved.Read(path.c_str())) << GetErrorText();
+  EXPECT_EQ(Contents(saved),
+            (std::vector<FieldBytes>{{"甲", {{-5, "舊"}, {7, "常"}, {0, "我"}, {0, "他"}}}}));
+}
+
 TEST_F(DictionFileTest, NamesTitlesAndTextsAreCutOnCharacterBoundaries) {
   std::string long80;
   for (int i = 0; i < 40; ++i) long80 += "詞";  // 80 bytes: the 40th character straddles 79
