@@ -126,9 +126,13 @@ TEST(TxBridgeProgramTest, ArgumentsAreTakenWholeOrRefused) {
     return folder + std::string(length - folder.size(), fill);
   };
   const std::string source = pathOf('s', 97);
+  const std::string shortSource = pathOf('r', 60);
   const std::string target = pathOf('t', 114);
   WriteFile(source, "plain line\n");
-  // Cut at 80 bytes, the rest of the source once named a file of the working directory.
+  WriteFile(shortSource, "plain line\n");
+  // Cut at 80 bytes, the source once named another file, and its rest the target: a file of
+  // the working directory.
+  WriteFile(source.substr(0, 80), "cut source\n");
   const std::string tail = work / source.substr(80);
   WriteFile(tail, "keep");
   const std::string tooLong = pathOf('x', 256);
@@ -137,12 +141,13 @@ TEST(TxBridgeProgramTest, ArgumentsAreTakenWholeOrRefused) {
     int status;
     std::string message;  ///< Big5, on standard error
   } cases[] = {
+      {{"/d", shortSource, target}, 0, ""},
       {{"/d", source, target}, 0, ""},
       {{"/d", source, tooLong}, 1, "參數超過 255 個字元（中文字每字算兩個）：" + tooLong + "\n"},
       {{"/t", tooLong, target}, 1, "參數超過 255 個字元（中文字每字算兩個）：" + tooLong + "\n"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.args[2].size());
+    SCOPED_TRACE(std::to_string(c.args[1].size()) + " " + std::to_string(c.args[2].size()));
     static_cast<void>(platform::DeleteFile(target));
     std::vector<std::string> args = {ZV_BIN_DIR "/txbridge"};
     args.insert(args.end(), c.args.begin(), c.args.end());
