@@ -268,17 +268,22 @@ TEST_F(MailSinkTest, FailuresAnswerTheirResults) {
 }
 
 // A typed recipient that is no mail address (a line break and a header after it, a group)
-// sends nothing and is named; display names, quoted or not ASCII, reach their addresses only.
+// sends nothing and is named; display names, quoted or not ASCII, reach their addresses only,
+// and the "To" header that a mail reader shows names the same addresses as the envelope.
 TEST_F(MailSinkTest, EachRecipientIsOneAddressOrTheSendIsRefused) {
   const struct {
     const char* typed;
     std::string envelope;  ///< the sink's recipients, one a line; empty: refused
+    std::string to;        ///< the "To" header as Python's mail parser reads it
   } cases[] = {
-      {"a@example.org\r\nBcc: evil@example.org", ""},
-      {"a@example.org Bcc: evil@example.org", ""},
-      {"undisclosed: evil@example.org", ""},
-      {"\"Doe, John\" <john@example.org>", "john@example.org\ncopy@example.org\n"},
-      {"秘書室 <room@example.org>", "room@example.org\ncopy@example.org\n"},
+      {"a@x.test\r\nBcc: evil@x.test", "", ""},
+      {"a@example.org Bcc: evil@example.org", "", ""},
+      {"undisclosed: evil@example.org", "", ""},
+      {"a@x.test", "a@x.test\ncopy@example.org\n", "a@x.test, copy@example.org"},
+      {"\"Doe, John\" <john@example.org>", "john@example.org\ncopy@example.org\n",
+       "\"Doe, John\" <john@example.org>, copy@example.org"},
+      {"秘書室 <room@example.org>", "room@example.org\ncopy@example.org\n",
+       "秘書室 <room@example.org>, copy@example.org"},
   };
   EMailer mailer;
   for (const auto& c : cases) {
@@ -295,6 +300,10 @@ TEST_F(MailSinkTest, EachRecipientIsOneAddressOrTheSendIsRefused) {
     ASSERT_EQ(before + 1, Received());
     EXPECT_EQ(c.envelope, platform::test::ReadWholeFile(sink.directory + "/" +
                                                         std::to_string(before + 1) + ".rcpt"));
+    std::string to;
+    for (const std::string& line : LastMessage())
+      if (line.starts_with("To:")) to = line.substr(3);
+    EXPECT_EQ(c.to, to);
   }
   EXPECT_EQ(std::vector<std::string>{}, TempNames());
 }
