@@ -1,8 +1,6 @@
 // The converter's request keys and its checks.
 #include "batchconv/ConvertRequest.h"
 
-#include <algorithm>
-
 #include "base/Error.h"
 #include "base/FileUtil.h"
 #include "base/PathName.h"
@@ -33,11 +31,6 @@ const TextKey kTextKeys[] = {
     {"TXT_XML_TAB", &ConvertRequest::TxtXmlTab, ConvertRequest::kNameWidth},
 };
 
-constexpr char kDoubleByteNote[] = "（中文字每字算兩個）";
-
-// A count of bytes as the messages give it.
-std::string Bytes(std::size_t count) { return std::to_string(count) + " 個字元"; }
-
 // The input types read as Big5 text.
 bool IsTextInput(int format) {
   return format == DOC_FILE_TEXT || format == DOC_FILE_PLAIN_TEXT || format == DOC_FILE_FIELD_TEXT;
@@ -51,7 +44,7 @@ void ConvertRequest::Read(const char* parameterFile, int argc, const char* const
       [this](const std::string& key, const std::string& value, RequestItemSource) {
         Apply(key, value);
       },
-      [this](const std::string& key, RequestItemSource source) { ItemCut(key, source); });
+      [this](const std::string& key, RequestItemSource source) { faults.ItemCut(key, source); });
   if (ParameterFile.empty() && parameterFile != nullptr && *parameterFile != '\0') {
     const std::string name = parameterFile;
     WarningBox(
@@ -61,21 +54,19 @@ void ConvertRequest::Read(const char* parameterFile, int argc, const char* const
 
 void ConvertRequest::Apply(const std::string& key, const std::string& value) {
   // The item replaces whatever an earlier one of its key did, its fault too.
-  std::erase_if(faults, [&key](const auto& fault) { return fault.first == key; });
+  faults.Forget(key);
   for (const TextKey& entry : kTextKeys) {
     if (key == entry.key) {
       StoreBounded(this->*entry.field, value.c_str(), entry.width);
-      const std::size_t room = static_cast<std::size_t>(entry.width - 1);
-      if (value.size() > room)
-        Fault(key, "參數 " + key + " 的值超過 " + Bytes(room) + kDoubleByteNote);
+      faults.CheckLength(key, value, entry.width - 1);
       return;
     }
   }
   if (key == "IN_FORMAT" || key == "OUT_FORMAT") {
     const bool in = key == "IN_FORMAT";
     if (!IsRequestNumber(value)) {
-      Fault(key, key + "=" + value + " 不是檔案形態編號，可用的編號：" +
-                     ConverterTypeNumbers(in ? FormatKey::kIn : FormatKey::kOut));
+      faults.Add(key, key + "=" + value + " 不是檔案形態編號，可用的編號：" +
+                          ConverterTypeNumbers(in ? FormatKey::kIn : FormatKey::kOut));
       return;
     }
     (in ? InFormat : OutFormat) = RequestNumber(value);
@@ -91,24 +82,6 @@ void ConvertRequest::Apply(const std::string& key, const std::string& value) {
   }
 }
 
-void ConvertRequest::ItemCut(const std::string& key, RequestItemSource source) {
-  // A value too long for its field says more: it is too long wherever it is written.
-  if (std::any_of(faults.begin(), faults.end(), [&key](const auto& f) { return f.first == key; }))
-    return;
-  if (source == RequestItemSource::kArgument) {
-    Fault(key, "命令列參數 " + key + " 超過 " + Bytes(kViewerRequestWidths.argumentBytes) +
-                   kDoubleByteNote + "：請改寫在參數檔中");
-  } else {
-    Fault(key, "參數檔中 " + key + " 這一行超過 " + Bytes(kViewerRequestWidths.lineBytes) +
-                   kDoubleByteNote);
-  }
-}
-
-void ConvertRequest::Fault(const std::string& key, std::string text) {
-  std::erase_if(faults, [&key](const auto& fault) { return fault.first == key; });
-  faults.emplace_back(key, std::move(text));
-}
-
 bool ConvertRequest::Preloads() const {
   return Preload && InFormat != DOC_FILE_QEL && InFormat < DOC_FILE_FORM;
 }
@@ -120,7 +93,7 @@ std::string ConvertRequest::PreloadDocument() const {
 }
 
 std::string ConvertRequest::Check() const {
-  if (!faults.empty()) return faults.front().second;
+  if (!faults.Empty()) return faults.First();
   if (InFile.empty()) return "未指明輸入檔名";
   if (OutFile.empty()) return "未指明輸出檔名";
   // Said before anything is touched: the write would fail on a temporary file's name.

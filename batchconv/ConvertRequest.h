@@ -4,9 +4,8 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
-#include <vector>
 
+#include "shell/RequestItemFaults.h"
 #include "shell/RequestItems.h"
 
 class ConvertRequest {
@@ -52,12 +51,8 @@ class ConvertRequest {
   std::string Check() const;
 
  private:
-  /// Keeps the fault of an item that was cut to its width.
-  void ItemCut(const std::string& key, RequestItemSource source);
-  /// Keeps the fault of the key's item (replacing an earlier one of that key).
-  void Fault(const std::string& key, std::string text);
   std::string TextFileFault() const;
 
-  /// The faults of the items, in the order read: key and message.
-  std::vector<std::pair<std::string, std::string>> faults;
+  /// The faults of the items, in the order read.
+  RequestItemFaults faults{kViewerRequestWidths};
 };

@@ -73,6 +73,9 @@ bool PostMapiResult(MapiResult result) {
     case MAPI_E_ATTACHMENT_WRITE_FAILURE:
       PostError(ERR_WRITE);
       break;
+    case MAPI_E_UNKNOWN_RECIPIENT:
+      PostErrorText("郵件位址不正確");
+      break;
     case MAPI_E_TEXT_TOO_LARGE:
       PostErrorText("訊息文字太長");
       break;

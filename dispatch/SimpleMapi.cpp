@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/Big5View.h"
+#include "base/Error.h"
 #include "dispatch/MailSettings.h"
 #include "platform/MailMessage.h"
 #include "platform/StateReset.h"
@@ -15,13 +16,19 @@ MailSendHook gSendHook = nullptr;
 [[maybe_unused]] const bool kResetRegistered =
     platform::RegisterStateReset("mail send dialog", [] { gSendHook = nullptr; });
 
+// Whether a separator inside double quotes separates nothing.
+enum class Quotes { kSeparate, kHold };
+
 // The pieces of a text between separator characters, double-byte characters taken whole.
-std::vector<std::string> SplitAt(const std::string& text, const std::string& separators) {
+std::vector<std::string> SplitAt(const std::string& text, const std::string& separators,
+                                 Quotes quotes = Quotes::kSeparate) {
   std::vector<std::string> pieces(1);
   const Big5View view(text.c_str());
+  bool quoted = false;
   for (std::size_t i = 0; i < text.size();) {
     const std::size_t length = view.CharLengthAt(i);
-    if (length == 1 && separators.find(text[i]) != std::string::npos) {
+    if (length == 1 && quotes == Quotes::kHold && text[i] == '"') quoted = !quoted;
+    if (length == 1 && !quoted && separators.find(text[i]) != std::string::npos) {
       pieces.emplace_back();
     } else {
       pieces.back().append(text, i, length);
@@ -29,17 +36,6 @@ std::vector<std::string> SplitAt(const std::string& text, const std::string& sep
     i += length;
   }
   return pieces;
-}
-
-// The typed recipients, one address per piece between ";" or ",".
-std::vector<std::string> SplitRecipients(const std::string& typed) {
-  std::vector<std::string> kept;
-  for (std::string& piece : SplitAt(typed, ";,")) {
-    while (!piece.empty() && piece.front() == ' ') piece.erase(0, 1);
-    while (!piece.empty() && piece.back() == ' ') piece.pop_back();
-    if (!piece.empty()) kept.push_back(std::move(piece));
-  }
-  return kept;
 }
 
 std::string JoinRecipients(const std::vector<MapiRecipDesc>& recipients) {
@@ -61,6 +57,10 @@ MapiResult ResultOf(const platform::MailResult& result) {
       return MAPI_E_ATTACHMENT_OPEN_FAILURE;
     case platform::MailStatus::kDiskFull:
       return MAPI_E_DISK_FULL;
+    case platform::MailStatus::kBadAddress:
+      // The answer cannot name the address: the error does.
+      PostErrorText((kBadAddressText + result.message).c_str());
+      return MAPI_E_UNKNOWN_RECIPIENT;
     case platform::MailStatus::kFailed:
     case platform::MailStatus::kWriteFailed:
       break;
@@ -69,6 +69,16 @@ MapiResult ResultOf(const platform::MailResult& result) {
 }
 
 }  // namespace
+
+std::vector<std::string> SplitRecipients(const std::string& typed) {
+  std::vector<std::string> kept;
+  for (std::string& piece : SplitAt(typed, ";,", Quotes::kHold)) {
+    while (!piece.empty() && piece.front() == ' ') piece.erase(0, 1);
+    while (!piece.empty() && piece.back() == ' ') piece.pop_back();
+    if (!piece.empty()) kept.push_back(std::move(piece));
+  }
+  return kept;
+}
 
 MailSendHook SetMailSendHook(MailSendHook hook) { return std::exchange(gSendHook, hook); }
 

@@ -24,6 +24,7 @@ inline constexpr MapiResult MAPI_E_TOO_MANY_RECIPIENTS = 10;
 inline constexpr MapiResult MAPI_E_ATTACHMENT_NOT_FOUND = 11;
 inline constexpr MapiResult MAPI_E_ATTACHMENT_OPEN_FAILURE = 12;
 inline constexpr MapiResult MAPI_E_ATTACHMENT_WRITE_FAILURE = 13;
+inline constexpr MapiResult MAPI_E_UNKNOWN_RECIPIENT = 14;
 inline constexpr MapiResult MAPI_E_NO_MESSAGES = 16;
 inline constexpr MapiResult MAPI_E_TEXT_TOO_LARGE = 18;
 inline constexpr MapiResult MAPI_E_NOT_SUPPORTED = 26;
@@ -57,6 +58,13 @@ struct MapiMessage {
   std::vector<MapiFileDesc> files;
 };
 
+/// The text that refuses an address that is no mail address; the address follows it.
+inline constexpr char kBadAddressText[] = "郵件位址不正確：";
+
+/// The typed recipients, one address per piece between ";" or "," (not within a quoted
+/// display name), blanks around each dropped, empty pieces left out.
+std::vector<std::string> SplitRecipients(const std::string& typed);
+
 /// The send dialog: recipients (one text, addresses separated by ";" or ","), subject, text
 /// and the files, edited in place; false when the clerk cancels.
 using MailSendHook = bool (*)(std::string& recipients, std::string& subject, std::string& text,
@@ -72,7 +80,9 @@ MapiResult MAPILogoff(LHANDLE session, std::uint32_t window, std::uint32_t flags
 MapiResult MAPIFreeBuffer(void* buffer);
 MapiResult MAPIResolveName(LHANDLE session, std::uint32_t window, const char* name,
                            std::uint32_t flags, std::uint32_t reserved, MapiRecipDesc* out);
-/// With MAPI_DIALOG the send dialog runs first; then the message goes to sendmail.
+/// With MAPI_DIALOG the send dialog runs first; then the message goes to sendmail. A sender or
+/// recipient that is no mail address (platform::IsMailAddress) sends nothing: the answer is
+/// MAPI_E_UNKNOWN_RECIPIENT, with kBadAddressText and the address posted.
 MapiResult MAPISendMail(LHANDLE session, std::uint32_t window, const MapiMessage& message,
                         std::uint32_t flags, std::uint32_t reserved);
 /// The files (full paths and their names, each list joined by one of `delimiters`) in a new

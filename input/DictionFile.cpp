@@ -13,8 +13,12 @@
 #include "base/PathName.h"
 #include "base/ReplaceFileContents.h"
 #include "input/DictionField.h"
+#include "input/DictionMerge.h"
+#include "input/DictionSnapshot.h"
 #include "input/DictionTextLine.h"
 #include "input/LittleEndian.h"
+#include "platform/FileLock.h"
+#include "platform/FileStamp.h"
 #include "platform/FileSystem.h"
 
 namespace {
@@ -24,6 +28,18 @@ constexpr char kKind[4] = {'D', 'I', 'C', '\0'};
 constexpr int kTitleSize = 80;
 // The least a dictionary record takes: its name, the reserved bytes and the phrase count.
 constexpr std::int32_t kLeastFieldSize = 80 + 4 + 4;
+// How long a save waits for another program's save of the same file.
+constexpr std::uint32_t kLockWait = 5000;
+
+// Runs a step whose failure is no failure of the caller's: an error it posts is dropped,
+// one pending before it stays.
+template <typename Step>
+bool Quietly(Step step) {
+  const bool pending = HasError();
+  const bool done = step();
+  if (!done && !pending) ClearError();
+  return done;
+}
 
 }  // namespace
 
@@ -72,12 +88,27 @@ void DictionFile::SetPath(const char* newPath) { path = Big5Cut(newPath, PathSiz
 bool DictionFile::Read(const char* from) {
   SetPath(from);
   DeleteAll();
+  asRead.reset();
+  // The stamp before the bytes: a file replaced in between looks changed to the next save,
+  // which then only reads it again.
+  platform::FileStamp stamp;
+  const bool stamped = platform::GetFileStamp(path, stamp);
   File file(path.c_str());
   if (!file.Open("r")) return false;
   const bool content = ReadContent(file);
+  platform::Sha256Digest digest{};
+  const bool digested = content && DigestOf(file, digest);
   const bool read = file.Close() && content;
-  if (!read) DeleteAll();
-  return read;
+  if (!read) {
+    DeleteAll();
+    return false;
+  }
+  if (stamped && digested) {
+    asRead = std::make_unique<DictionSnapshot>(SnapshotOf(*this));
+    asRead->stamp = stamp;
+    asRead->digest = digest;
+  }
+  return true;
 }
 
 bool DictionFile::ReadContent(BaseFileIO& stream) {
@@ -135,6 +166,50 @@ bool DictionFile::Save(const char* to) {
     PostError(ERR_CREATE_FILE, target);
     return false;
   }
+  char own[PathSize];
+  if (asRead != nullptr && FullPathName(path.c_str(), own) && std::strcmp(own, full) == 0)
+    return SaveOwn(full);
+  return Replace(full);
+}
+
+bool DictionFile::IsChanged() {
+  return asRead == nullptr || !SnapshotOf(*this).SameContent(*asRead);
+}
+
+bool DictionFile::SaveOwn(const char* full) {
+  // Another program that holds the file too saves its own changes: an unchanged copy here
+  // has nothing to add, and writing it would take theirs away.
+  if (!IsChanged()) return true;
+  platform::FileLock lock;
+  if (!lock.Lock(full, kLockWait)) {
+    PostError(ERR_CREATE_FILE, full);
+    return false;
+  }
+  TakeOtherSave(full);
+  if (!Replace(full)) return false;
+  KeepAsSaved(full);
+  return true;
+}
+
+void DictionFile::TakeOtherSave(const char* full) {
+  DictionFile onDisk;
+  // A file gone or unreadable holds nothing to keep: this object is written in its place.
+  if (!Quietly([&] { return onDisk.Read(full); }) || onDisk.asRead == nullptr) return;
+  if (!onDisk.asRead->SameFile(*asRead)) ApplyOtherSave(*this, *asRead, *onDisk.asRead);
+}
+
+void DictionFile::KeepAsSaved(const char* full) {
+  auto saved = std::make_unique<DictionSnapshot>(SnapshotOf(*this));
+  // Without the stamp the next save reads the file again, and finds this content in it.
+  static_cast<void>(Quietly([&] {
+    File file(full);
+    return platform::GetFileStamp(full, saved->stamp) && file.Open("r") &&
+           DigestOf(file, saved->digest) && file.Close();
+  }));
+  asRead = std::move(saved);
+}
+
+bool DictionFile::Replace(const char* full) {
   // A read-only file is replaced all the same: it is made writable for the save, and
   // read-only again when the save fails. A link is left alone; the save decides whether it
   // may follow it.

@@ -4,12 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "base/LinkList.h"
 
 class BaseFileIO;
 class DictionField;
+struct DictionSnapshot;
 
 class DictionFile : public LinkList {
  public:
@@ -46,13 +48,18 @@ class DictionFile : public LinkList {
 
   /// Keeps the path and reads the file into this object in place of its dictionaries. A
   /// wrong magic or kind posts ERR_BAD_FORMAT, bad counts and lengths ERR_BAD_DATA "詞庫";
-  /// on any failure no dictionary is left (the title stays as read).
+  /// on any failure no dictionary is left (the title stays as read). What was read is kept
+  /// beside, for Save to tell this program's changes from another program's save.
   [[nodiscard]] bool Read(const char* path);
   /// Replaces the file at the path with this object in version 257. A failed write leaves
   /// the old file as it was; a read-only file is refused (ERR_CREATE_FILE).
   [[nodiscard]] bool Write(const char* path);
   /// Writes the file at the path (null or empty: the object's own path, which saving
   /// elsewhere does not change), replacing a read-only file too.
+  /// Saving a file read from its own path writes only what this program changed since it read
+  /// or saved it: nothing when it changed nothing; when another program saved the file
+  /// meanwhile (its stamp or digest differs), that save is read and taken into this object
+  /// first (ApplyOtherSave), under the file's lock (ERR_CREATE_FILE when it cannot be had).
   [[nodiscard]] bool Save(const char* path = nullptr);
   /// Reads the object's own path again when it is set and the file exists; true otherwise.
   [[nodiscard]] bool Reload();
@@ -67,8 +74,21 @@ class DictionFile : public LinkList {
  private:
   [[nodiscard]] bool ReadContent(BaseFileIO& stream);
   [[nodiscard]] bool WriteContent(BaseFileIO& stream);
+  /// Replaces the file at the full path, a read-only one too.
+  [[nodiscard]] bool Replace(const char* full);
+  /// Whether the object differs from what it last read or saved at its own path; true for an
+  /// object that has not read its file.
+  bool IsChanged();
+  /// The save to the object's own path; see Save.
+  [[nodiscard]] bool SaveOwn(const char* full);
+  /// Takes in what another program saved at the full path since this object read it.
+  void TakeOtherSave(const char* full);
+  /// Keeps the object's content with the stamp and digest of the file at the full path.
+  void KeepAsSaved(const char* full);
 
   std::string title;
   std::string path;
   std::int32_t refCount = 0;
+  /// The file as this object last read or saved it at its own path; null before.
+  std::unique_ptr<DictionSnapshot> asRead;
 };

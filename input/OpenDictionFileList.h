@@ -1,6 +1,6 @@
 // The dictionary files in use, shared by everyone who opens the same file: one list for the
 // program, holding each file once with the number of its holders. The last holder's release
-// saves the file and deletes the object.
+// saves what the program changed in the file and deletes the object.
 #pragma once
 
 class DictionFile;
@@ -19,7 +19,8 @@ DictionFile* OpenDictionFile(const char* directories, const char* title);
 /// One holder less. With `saveNow` the file is saved at once, whatever the count, and a
 /// failure is shown; the result is the save's. The last holder's release takes the file off
 /// the list, saves it unless it was just saved (a failure then stays pending for the
-/// caller) and deletes it. A null file gives true.
+/// caller) and deletes it. Saving writes only what this program changed, taking in what
+/// another program saved meanwhile (DictionFile::Save). A null file gives true.
 [[nodiscard]] bool ReleaseDictionFile(DictionFile* file, bool saveNow);
 
 /// Saves every open file to its own path; failures are not reported.

@@ -94,17 +94,114 @@ bool IsAscii(std::string_view text) {
   return true;
 }
 
-// An address as typed; a display name in other characters ("名稱 <a@b>") is encoded.
-std::string AddressHeader(std::string_view typed) {
-  std::string address = OneLine(typed);
-  while (!address.empty() && address.front() == ' ') address.erase(0, 1);
-  while (!address.empty() && address.back() == ' ') address.pop_back();
-  if (IsAscii(address)) return address;
-  const std::size_t open = address.rfind('<');
-  if (open == std::string::npos) return EncodedWords(address);
-  std::string name = address.substr(0, open);
-  while (!name.empty() && name.back() == ' ') name.pop_back();
-  return EncodedWords(name) + " " + address.substr(open);
+// A typed address taken apart: the display name (unquoted) and the addr-spec.
+struct MailAddress {
+  std::string name;
+  std::string spec;
+};
+
+bool IsAtext(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+         std::string_view("!#$%&'*+-/=?^_`{|}~").find(c) != std::string_view::npos;
+}
+
+// Atoms joined by single dots, nothing else.
+bool IsDotAtom(std::string_view text) {
+  bool atomStart = true;
+  for (char c : text) {
+    if (c == '.') {
+      if (atomStart) return false;
+      atomStart = true;
+    } else if (IsAtext(c)) {
+      atomStart = false;
+    } else {
+      return false;
+    }
+  }
+  return !atomStart;
+}
+
+bool IsAddrSpec(std::string_view text) {
+  const std::size_t at = text.find('@');
+  return at != std::string_view::npos && IsDotAtom(text.substr(0, at)) &&
+         IsDotAtom(text.substr(at + 1));
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+// The text of a typed quoted string, or false when the name is not one. Double-byte
+// characters are stepped over whole: a Big5 trail byte may be a backslash.
+bool Unquote(std::string_view quoted, std::string& out) {
+  if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"') return false;
+  const std::string_view inner = quoted.substr(1, quoted.size() - 2);
+  out.clear();
+  for (std::size_t i = 0; i < inner.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(inner[i]);
+    if (c >= 0x81 && i + 1 < inner.size()) {
+      out.append(inner.substr(i, 2));
+      ++i;
+    } else if (c == '\\' && i + 1 < inner.size()) {
+      out.push_back(inner[++i]);
+    } else if (c == '"' || c == '\\') {
+      return false;
+    } else {
+      out.push_back(inner[i]);
+    }
+  }
+  return true;
+}
+
+bool ParseMailAddress(std::string_view typed, MailAddress& out) {
+  for (char c : typed) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+  }
+  const std::string_view text = Trimmed(typed);
+  if (text.empty() || text.back() != '>') {
+    out.name.clear();
+    out.spec.assign(text);
+    return IsAddrSpec(text);
+  }
+  const std::size_t open = text.find('<');
+  if (open == std::string_view::npos) return false;
+  const std::string_view spec = text.substr(open + 1, text.size() - open - 2);
+  const std::string_view name = Trimmed(text.substr(0, open));
+  if (!IsAddrSpec(spec) || name.find('>') != std::string_view::npos) return false;
+  out.spec.assign(spec);
+  if (name.starts_with('"')) return Unquote(name, out.name);
+  out.name.assign(name);
+  return true;
+}
+
+// An address for a header: the display name as a quoted string, or as encoded words when it
+// holds other characters than ASCII.
+std::string AddressHeader(const MailAddress& address) {
+  if (address.name.empty()) return address.spec;
+  if (!IsAscii(address.name)) return EncodedWords(address.name) + " <" + address.spec + ">";
+  std::string quoted = "\"";
+  for (char c : address.name) {
+    if (c == '"' || c == '\\') quoted.push_back('\\');
+    quoted.push_back(c);
+  }
+  return quoted + "\" <" + address.spec + ">";
+}
+
+// The header form of every address of the message; false when one is no mail address.
+bool AddressHeaders(const MailMessage& message, std::string& from, std::vector<std::string>& to) {
+  MailAddress address;
+  if (!message.from.empty()) {
+    if (!ParseMailAddress(message.from, address)) return false;
+    from = AddressHeader(address);
+  }
+  for (const std::string& recipient : message.to) {
+    if (Trimmed(recipient).empty()) continue;
+    if (!ParseMailAddress(recipient, address)) return false;
+    to.push_back(AddressHeader(address));
+  }
+  return true;
 }
 
 bool IsAttrChar(unsigned char c) {
@@ -188,20 +285,24 @@ std::string TextBody(std::string_view big5) {
 
 }  // namespace
 
+bool IsMailAddress(std::string_view typed) {
+  MailAddress address;
+  return ParseMailAddress(typed, address);
+}
+
 MailStatus ComposeMimeMessage(const MailMessage& message, std::string& out, std::string boundary) {
-  if (boundary.empty()) boundary = RandomBoundary();
   out.clear();
-  if (!message.from.empty()) out += "From: " + AddressHeader(message.from) + "\n";
+  std::string from;
+  std::vector<std::string> recipients;
+  if (!AddressHeaders(message, from, recipients)) return MailStatus::kBadAddress;
+  if (boundary.empty()) boundary = RandomBoundary();
+  if (!from.empty()) out += "From: " + from + "\n";
   std::string to;
-  for (const std::string& recipient : message.to) {
-    const std::string address = AddressHeader(recipient);
-    if (address.empty()) continue;
-    to += (to.empty() ? "" : ",\n ") + address;
-  }
+  for (const std::string& address : recipients) to += (to.empty() ? "" : ",\n ") + address;
   if (!to.empty()) out += "To: " + to + "\n";
   if (!message.subject.empty()) out += "Subject: " + EncodedWords(message.subject) + "\n";
-  if (message.receiptRequested && !message.from.empty()) {
-    out += "Disposition-Notification-To: " + AddressHeader(message.from) + "\n";
+  if (message.receiptRequested && !from.empty()) {
+    out += "Disposition-Notification-To: " + from + "\n";
   }
   out += "MIME-Version: 1.0\n";
   out += "Content-Type: multipart/mixed; boundary=\"" + boundary + "\"\n\n";

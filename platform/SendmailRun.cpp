@@ -62,6 +62,16 @@ std::string ProgramMessage(const std::string& path) {
   return Utf8ToBig5(text);
 }
 
+// The sender or the first recipient that is no mail address, as typed.
+std::string FirstBadAddress(const MailMessage& message) {
+  if (!message.from.empty() && !IsMailAddress(message.from)) return message.from;
+  for (const std::string& recipient : message.to) {
+    if (recipient.find_first_not_of(' ') != std::string::npos && !IsMailAddress(recipient))
+      return recipient;
+  }
+  return {};
+}
+
 // Starts the program on the message file with its standard error kept, and waits.
 void RunSendmail(const std::vector<std::string>& words, const std::string& messagePath,
                  MailResult& result) {
@@ -85,6 +95,7 @@ MailResult SendMailMessage(const MailMessage& message,
   MailResult result;
   std::string text;
   result.status = ComposeMimeMessage(message, text);
+  if (result.status == MailStatus::kBadAddress) result.message = FirstBadAddress(message);
   if (result.status != MailStatus::kSent) return result;
   if (sendmailWords.empty()) {
     result.status = MailStatus::kFailed;

@@ -18,8 +18,8 @@
 
 namespace {
 
-// Where a key's value goes: exactly one of the three. A text is cut to width - 1 bytes;
-// width 0 keeps the whole value (the line's own limit bounds it).
+// Where a key's value goes: exactly one of the three. A text holds width - 1 bytes (a longer
+// one refuses the request); width 0 keeps the whole value (the line's own limit bounds it).
 struct KeyEntry {
   const char* key;
   std::string StaticInfo::*text = nullptr;
@@ -86,12 +86,14 @@ const KeyEntry kKeys[] = {
 
 constexpr std::string_view kSignImagePrefix = "SIGN_IMAGE";
 
-void Store(StaticInfo& info, const KeyEntry& entry, const std::string& value) {
+void Store(StaticInfo& info, const KeyEntry& entry, const std::string& value,
+           RequestItemFaults& faults) {
   if (entry.text != nullptr) {
     if (entry.width == 0) {
       info.*entry.text = value;
     } else {
       StoreBounded(info.*entry.text, value.c_str(), entry.width);
+      faults.CheckLength(entry.key, value, entry.width - 1);
     }
   } else if (entry.number != nullptr) {
     info.*entry.number = RequestNumber(value);
@@ -118,18 +120,21 @@ BatchRequest::BatchRequest(RunContext& context) : run(context) {}
 BatchRequest::~BatchRequest() { WipePassword(); }
 
 void BatchRequest::Read(const char* parameterFile, int argc, const char* const* argv) {
-  run.info.ParameterFile =
-      ReadRequestItems(parameterFile, argc, argv, kDocumentRequestWidths,
-                       [this](const std::string& key, const std::string& value,
-                              RequestItemSource source) { Apply(key, value, source); });
+  run.info.ParameterFile = ReadRequestItems(
+      parameterFile, argc, argv, kDocumentRequestWidths,
+      [this](const std::string& key, const std::string& value, RequestItemSource source) {
+        Apply(key, value, source);
+      },
+      [this](const std::string& key, RequestItemSource source) { faults.ItemCut(key, source); });
 }
 
 void BatchRequest::Apply(const std::string& key, const std::string& value,
                          RequestItemSource source) {
+  faults.Forget(key);
   if (ApplySpecial(key, value, source)) return;
   for (const KeyEntry& entry : kKeys) {
     if (key == entry.key) {
-      Store(run.info, entry, value);
+      Store(run.info, entry, value, faults);
       return;
     }
   }
@@ -165,6 +170,7 @@ bool BatchRequest::ApplySpecial(const std::string& key, const std::string& value
 
 const char* BatchRequest::Check() {
   StaticInfo& info = run.info;
+  if (!faults.Empty()) return faults.First().c_str();
   if (info.InFile.empty()) return "未指明輸入檔名";
   if (info.OutFile.empty()) return "未指明輸出檔名";
   if (info.PrintOutputType != 0 && info.PrintFileName.empty()) return "未指定列印輸出檔檔名";

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "shell/RequestItemFaults.h"
 #include "shell/RequestItems.h"
 
 class RunContext;
@@ -28,11 +29,14 @@ class BatchRequest {
   /// the file's absolute path when it could be opened, else empty.
   void Read(const char* parameterFile, int argc, const char* const* argv);
   /// Stores one item by the key table; unknown keys are ignored. PASSWORD is taken only from
-  /// the parameter file: as an argument it is ignored with a warning that names the key.
+  /// the parameter file: as an argument it is ignored with a warning that names the key. A
+  /// text longer than its field is kept as a fault that refuses the request (as an item cut
+  /// to the longest argument or line is), unless a later item of the key replaces it.
   void Apply(const std::string& key, const std::string& value, RequestItemSource source);
 
-  /// Null when the request may go on, else the message that refuses it. Completes the image
-  /// print settings as it checks them (the image-format list must be loaded).
+  /// Null when the request may go on, else the message that refuses it: the first fault of
+  /// its items, then the checks of what they ask. Completes the image print settings as it
+  /// checks them (the image-format list must be loaded).
   const char* Check();
 
   /// The run the request is read into.
@@ -54,6 +58,7 @@ class BatchRequest {
   bool NamesOneFile() const;
 
   RunContext& run;
+  RequestItemFaults faults{kDocumentRequestWidths};
   std::int32_t execute = 0;
   char password[kPasswordLength + 1] = {};
 };

@@ -1,6 +1,7 @@
 // The mailer: whether mail is available, the texts of the results, the send dialog's answer,
 // and messages handed to a real sendmail program (msmtp) and read back from a mail sink
-// (aiosmtpd) by Python's mail parser; a stopped sink, missing and unreadable files.
+// (aiosmtpd) by Python's mail parser; a stopped sink, missing and unreadable files, and typed
+// recipients that are no mail address, refused before anything reaches the sink.
 #include "dispatch/EMailer.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,7 @@ TEST_F(MailerTest, ResultTexts) {
       {MAPI_E_ATTACHMENT_NOT_FOUND, "找不到指定之資料檔"},
       {MAPI_E_ATTACHMENT_OPEN_FAILURE, "資料檔無法開啟"},
       {MAPI_E_ATTACHMENT_WRITE_FAILURE, ErrorMessage(ERR_WRITE)},
+      {MAPI_E_UNKNOWN_RECIPIENT, "郵件位址不正確"},
       {MAPI_E_TEXT_TOO_LARGE, "訊息文字太長"},
       {MAPI_E_NOT_SUPPORTED, "Mail系統不支援本功能"},
       {7, ErrorMessage(ERR_UNKNOWN)},
@@ -191,14 +193,19 @@ class MailSinkTest : public MailerTest {
         });
   }
 
-  /// The message the sink received last, as Python's mail parser reads it.
-  std::vector<std::string> LastMessage() const {
+  /// The number of messages the sink received.
+  int Received() const {
     int last = 0;
     while (platform::test::NativeExists(sink.directory + "/" + std::to_string(last + 1) + ".eml"))
       ++last;
+    return last;
+  }
+
+  /// The message the sink received last, as Python's mail parser reads it.
+  std::vector<std::string> LastMessage() const {
     const platform::test::ToolRun run = platform::test::RunToolCapturing(
         {"/usr/bin/python3", std::string(ZV_SOURCE_DIR) + "/dispatch/tests/peers/read_mail.py",
-         sink.directory + "/" + std::to_string(last) + ".eml"});
+         sink.directory + "/" + std::to_string(Received()) + ".eml"});
     std::vector<std::string> lines;
     std::istringstream in(run.out);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
@@ -257,6 +264,47 @@ TEST_F(MailSinkTest, FailuresAnswerTheirResults) {
   Settings("SendmailProgram=/no/such/sendmail\n");
   EXPECT_FALSE(mailer.SendMail(1, 0, "to@example.org", "s", "t", 0, nullptr));
   EXPECT_STREQ("MAPI 呼叫程式無法正常使用", GetErrorText());
+  EXPECT_EQ(std::vector<std::string>{}, TempNames());
+}
+
+// A typed recipient that is no mail address (a line break and a header after it, a group)
+// sends nothing and is named; display names, quoted or not ASCII, reach their addresses only,
+// and the "To" header that a mail reader shows names the same addresses as the envelope.
+TEST_F(MailSinkTest, EachRecipientIsOneAddressOrTheSendIsRefused) {
+  const struct {
+    const char* typed;
+    std::string envelope;  ///< the sink's recipients, one a line; empty: refused
+    std::string to;        ///< the "To" header as Python's mail parser reads it
+  } cases[] = {
+      {"a@x.test\r\nBcc: evil@x.test", "", ""},
+      {"a@example.org Bcc: evil@example.org", "", ""},
+      {"undisclosed: evil@example.org", "", ""},
+      {"a@x.test", "a@x.test\ncopy@example.org\n", "a@x.test, copy@example.org"},
+      {"\"Doe, John\" <john@example.org>", "john@example.org\ncopy@example.org\n",
+       "\"Doe, John\" <john@example.org>, copy@example.org"},
+      {"秘書室 <room@example.org>", "room@example.org\ncopy@example.org\n",
+       "秘書室 <room@example.org>, copy@example.org"},
+  };
+  EMailer mailer;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ClearError();
+    const int before = Received();
+    const bool sent = mailer.SendMail(1, 0, c.typed, "s", "t", 0, nullptr);
+    EXPECT_EQ(sent, !c.envelope.empty());
+    if (!sent) {
+      EXPECT_EQ(std::string(kBadAddressText) + c.typed, GetErrorText());
+      EXPECT_EQ(before, Received()) << "nothing reached the sink";
+      continue;
+    }
+    ASSERT_EQ(before + 1, Received());
+    EXPECT_EQ(c.envelope, platform::test::ReadWholeFile(sink.directory + "/" +
+                                                        std::to_string(before + 1) + ".rcpt"));
+    std::string to;
+    for (const std::string& line : LastMessage())
+      if (line.starts_with("To:")) to = line.substr(3);
+    EXPECT_EQ(c.to, to);
+  }
   EXPECT_EQ(std::vector<std::string>{}, TempNames());
 }
 

@@ -5,6 +5,7 @@
 #include "base/ui/CenterWindow.h"
 #include "base/ui/EditBox.h"
 #include "base/ui/ListBox.h"
+#include "platform/MailMessage.h"
 
 namespace {
 
@@ -49,6 +50,13 @@ void MailSendDialog::CmOk() {
   if (recipients.find_first_not_of(" ;,") == std::string::npos) {
     WarningBox("請輸入收件者");
     return;
+  }
+  // Said here, where the clerk can mend it, before the send refuses it.
+  for (const std::string& recipient : SplitRecipients(recipients)) {
+    if (!platform::IsMailAddress(recipient)) {
+      WarningBox((kBadAddressText + recipient).c_str());
+      return;
+    }
   }
   recipients_ = recipients;
   subject_ = GetDlgItemText(IDC_SUBJECT);

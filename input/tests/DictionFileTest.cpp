@@ -130,11 +130,35 @@ TEST_F(DictionFileTest, WritesVersion257AndAnEmptyFileIs96Bytes) {
   EXPECT_TRUE(SameBytes(ReadWholeFile(path), DictionBytes(257, "空白詞庫", {})));
   EXPECT_STREQ(empty.GetPath(), "");  // saving does not give the object a path
 
-  // An old file saved comes out in the current form, its texts as they were read.
+  // An old file saved after a change comes out in the current form, its texts as they were
+  // read; unchanged, it is left as it is.
   DictionFile old;
-  ASSERT_TRUE(ReadBytes(DictionBytes(256, "舊", {{"甲", {{9, std::string("一二\0xy", 6)}}}}), old));
+  const std::string oldBytes = DictionBytes(256, "舊", {{"甲", {{9, std::string("一二\0xy", 6)}}}});
+  ASSERT_TRUE(ReadBytes(oldBytes, old));
   ASSERT_TRUE(old.Save());
-  EXPECT_TRUE(SameBytes(ReadWholeFile(path), DictionBytes(257, "舊", {{"甲", {{9, "一二"}}}})));
+  EXPECT_TRUE(SameBytes(ReadWholeFile(path), oldBytes));
+  ASSERT_NE(old.FieldAt(0)->AppendWord("三"), nullptr);
+  ASSERT_TRUE(old.Save());
+  EXPECT_TRUE(
+      SameBytes(ReadWholeFile(path), DictionBytes(257, "舊", {{"甲", {{9, "一二"}, {0, "三"}}}})));
+}
+
+// Another program's save taken in changes only what that program changed: its gain is added,
+// and a counter neither program touched keeps its value, an old file's negative one too.
+TEST_F(DictionFileTest, TakingInAnotherSaveLeavesTheCountersNeitherChanged) {
+  ASSERT_TRUE(WriteWholeFile(path, DictionBytes(257, "共用", {{"甲", {{-5, "舊"}, {3, "常"}}}})));
+  DictionFile ours;
+  DictionFile theirs;
+  ASSERT_TRUE(ours.Read(path.c_str()) && theirs.Read(path.c_str())) << GetErrorText();
+  theirs.FieldAt(0)->FindWord("常")->SetCount(7);
+  ASSERT_NE(theirs.FieldAt(0)->AppendWord("他"), nullptr);
+  ASSERT_TRUE(theirs.Save()) << GetErrorText();
+  ASSERT_NE(ours.FieldAt(0)->AppendWord("我"), nullptr);
+  ASSERT_TRUE(ours.Save()) << GetErrorText();
+  DictionFile saved;
+  ASSERT_TRUE(saved.Read(path.c_str())) << GetErrorText();
+  EXPECT_EQ(Contents(saved),
+            (std::vector<FieldBytes>{{"甲", {{-5, "舊"}, {7, "常"}, {0, "我"}, {0, "他"}}}}));
 }
 
 TEST_F(DictionFileTest, NamesTitlesAndTextsAreCutOnCharacterBoundaries) {

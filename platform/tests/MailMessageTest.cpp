@@ -1,6 +1,7 @@
 // Mail messages: the MIME text read back by Python's mail parser (headers that a typed line
-// break cannot split, long Big5 subjects and file names, the parts' bytes), and the message
-// handed to the sendmail program on its standard input, then removed.
+// break cannot split, long Big5 subjects and file names, the parts' bytes, recipients that
+// are one address each or refused), and the message handed to the sendmail program on its
+// standard input, then removed.
 #include "platform/MailMessage.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +91,66 @@ TEST_F(MailMessageTest, APythonReaderGetsEveryPartBack) {
       "'Subject', 'To']",
       read[4]);
   EXPECT_EQ(longName + ".bin 0001ff0a2e0a", read[5]);
+}
+
+// Every address of the "To" header as Python reads it: display name, "|", address; a line each.
+constexpr const char* kAddressReader =
+    "import email, email.policy, sys\n"
+    "m = email.message_from_binary_file(open(sys.argv[1], 'rb'), policy=email.policy.default)\n"
+    "[print(a.display_name + '|' + a.addr_spec) for a in m['to'].addresses]\n";
+
+TEST_F(MailMessageTest, EachAddressIsOneMailAddressOrTheMessageIsRefused) {
+  const char* kName = "\xe5\x85\xac\xe6\x96\x87";  // two CJK characters
+  const struct {
+    std::string typed;
+    std::string read;  ///< as Python reads it; empty: refused
+  } cases[] = {
+      {"a@x.test", "|a@x.test"},
+      {"  <b@x.test> ", "|b@x.test"},
+      {"John Doe <j@x.test>", "John Doe|j@x.test"},
+      {"\"Doe, John\" <d@x.test>", "Doe, John|d@x.test"},
+      {"Bob \"the\" \\Boss <b@x.test>", "Bob \"the\" \\Boss|b@x.test"},
+      {"evil@x.test <named@x.test>", "evil@x.test|named@x.test"},
+      {Big5(kName) + " <k@x.test>", std::string(kName) + "|k@x.test"},
+      {"a@x.test\r\nBcc: evil@x.test", ""},
+      {"a@x.test Bcc: evil@x.test", ""},
+      {"group: evil@x.test;", ""},
+      {"<a@x.test> <b@x.test>", ""},
+      {"a@x.test, b@x.test", ""},
+      {"Name <a@x.test", ""},
+      {"\"open <a@x.test>", ""},
+      {Big5(kName), ""},
+      {"a@@x.test", ""},
+      {"a..b@x.test", ""},
+      {"a@x.test.", ""},
+      {"a b@x.test", ""},
+      {"a@x.test\t", ""},
+  };
+  const std::string ran = files / "ran";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Big5ToUtf8(c.typed));
+    EXPECT_EQ(IsMailAddress(c.typed), !c.read.empty());
+    MailMessage message;
+    message.to = {"first@x.test", c.typed};
+    std::string text;
+    if (c.read.empty()) {
+      EXPECT_EQ(MailStatus::kBadAddress, ComposeMimeMessage(message, text));
+      const MailResult refused = SendMailMessage(message, {"/usr/bin/touch", ran});
+      EXPECT_EQ(MailStatus::kBadAddress, refused.status);
+      EXPECT_EQ(c.typed, refused.message);
+      message.to = {"first@x.test"};
+      message.from = c.typed;
+      EXPECT_EQ(MailStatus::kBadAddress, SendMailMessage(message, {"/usr/bin/touch", ran}).status);
+      EXPECT_FALSE(test::NativeExists(ran)) << "no sendmail ran";
+      continue;
+    }
+    ASSERT_EQ(MailStatus::kSent, ComposeMimeMessage(message, text));
+    const std::string path = files / "message.eml";
+    std::ofstream(path, std::ios::binary) << text;
+    const test::ToolRun run =
+        test::RunToolCapturing({"/usr/bin/python3", "-c", kAddressReader, path});
+    EXPECT_EQ("|first@x.test\n" + c.read + "\n", run.out) << run.err;
+  }
 }
 
 TEST_F(MailMessageTest, MissingAndUnreadableAttachments) {

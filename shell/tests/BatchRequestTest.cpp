@@ -145,6 +145,38 @@ TEST_F(BatchRequestTest, TheChecksRefuseARequestWithTheirMessages) {
   }
 }
 
+// A value cut to fit would name another file: an item longer than its field, or cut to the
+// longest argument or line, refuses the request with the converter's messages, unless a later
+// item of its key replaces it.
+TEST_F(BatchRequestTest, AnItemLongerThanItsFieldOrLineRefusesTheRequest) {
+  const std::string longPath = "OUT_FILE=" + std::string(279, 'o');  // 288 bytes
+  const std::string longArgument = "IN_FILE=" + std::string(80, 'i');
+  struct Case {
+    std::vector<const char*> items;
+    std::string lines;
+    const char* refusal;  // null: accepted
+  };
+  const Case cases[] = {
+      {{},
+       "IN_FILE=a\n" + longPath + "\n",
+       "參數檔中 OUT_FILE 這一行超過 256 個字元（中文字每字算兩個）"},
+      {{longArgument.c_str()},
+       "OUT_FILE=b\n",
+       "命令列參數 IN_FILE 超過 80 個字元（中文字每字算兩個）：請改寫在參數檔中"},
+      {{},
+       "IN_FILE=a\nOUT_FILE=b\nTXT_XML_TAB=" + std::string(81, 't') + "\n",
+       "參數 TXT_XML_TAB 的值超過 80 個字元（中文字每字算兩個）"},
+      {{longArgument.c_str()}, "IN_FILE=a\nOUT_FILE=b\n", nullptr},
+  };
+  for (const Case& c : cases) {
+    ReplaceCurrentRun(nullptr);
+    BatchRequest fresh(CurrentRun());
+    ASSERT_TRUE(WriteWholeFile(paramPath, c.lines));
+    fresh.Read(paramPath.c_str(), static_cast<int>(c.items.size()), c.items.data());
+    EXPECT_EQ(Big5(fresh.Check()), Big5(c.refusal)) << c.lines;
+  }
+}
+
 TEST_F(BatchRequestTest, ImageOutputTakesTheFormatOfItsExtension) {
   LoadImageFormats(nullptr);
   Read({"IN_FILE=a", "OUT_FILE=b", "PRINT_OUTPUT_TYPE=1", "IMAGE_DPI=-4"},

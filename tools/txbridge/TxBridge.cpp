@@ -2,8 +2,8 @@
 // private work directory; the target is replaced only by a complete result.
 #include "tools/txbridge/TxBridge.h"
 
+#include "base/PathName.h"
 #include "base/ReplaceFileContents.h"
-#include "base/StringUtil.h"
 #include "platform/Big5.h"
 #include "platform/FileSystem.h"
 #include "tools/txbridge/FlatOdt.h"
@@ -13,7 +13,10 @@
 
 namespace {
 
-constexpr int kTokenSize = 81;  // tokens of up to 80 characters
+// The longest argument taken: a path the system's file routines can hold.
+constexpr std::size_t kLongestArgument = PathSize - 1;
+const std::string kTooLongPrefix =
+    "參數超過 " + std::to_string(kLongestArgument) + " 個字元（中文字每字算兩個）：";
 constexpr int kWritten = 0;
 constexpr int kNotWritten = 1;
 
@@ -160,20 +163,25 @@ int RunTxBridge(const std::vector<std::string>& words, const TxBridgeMessage& me
   std::string commandLine;
   for (const std::string& word : words) commandLine += (commandLine.empty() ? "" : " ") + word;
   if (commandLine.empty()) return kWritten;  // nothing asked, nothing to say
-  char tokens[3][kTokenSize] = {};
-  const char* rest = commandLine.c_str();
-  for (auto& token : tokens) rest = NextToken(rest, token, kTokenSize);
-  if (tokens[0][0] == '\0' || tokens[1][0] == '\0' || tokens[2][0] == '\0') {
+  // Each argument is taken whole: a path cut short, or split in two, would name another file.
+  constexpr std::size_t kTaken = 3;
+  for (std::size_t i = 0; i < words.size() && i < kTaken; ++i) {
+    if (words[i].size() > kLongestArgument) {
+      message((kTooLongPrefix + words[i]).c_str());
+      return kNotWritten;
+    }
+  }
+  if (words.size() < 3 || words[0].empty() || words[1].empty() || words[2].empty()) {
     message(kTxBridgeUsage);
     message(commandLine.c_str());
     return kNotWritten;
   }
-  const std::string change = tokens[0];
+  const std::string& change = words[0];
   // Any other switch does nothing, without a word.
   if (change.size() != 2 || change[0] != '/') return kNotWritten;
   if (change[1] == 'T' || change[1] == 't')
-    return TextToDoc(tokens[1], tokens[2], message) ? kWritten : kNotWritten;
+    return TextToDoc(words[1], words[2], message) ? kWritten : kNotWritten;
   if (change[1] == 'D' || change[1] == 'd')
-    return DocToText(tokens[1], tokens[2], message) ? kWritten : kNotWritten;
+    return DocToText(words[1], words[2], message) ? kWritten : kNotWritten;
   return kNotWritten;
 }

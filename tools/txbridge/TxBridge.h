@@ -26,10 +26,11 @@ inline constexpr const char* kTxBridgeHelp =
     "  /d  將 Word 文件存成 Big5 文字檔，每段一行。\n"
     "轉換經由 LibreOffice（soffice）；寫出目的檔時結束碼為 0，否則為 1。\n";
 
-/// The run: the words after the program's name, joined by blanks, give the switch, the
-/// source and the target (blank- or tab-separated, at most 80 characters each). Returns the
-/// exit code: 0 when the target was written, 0 for an empty command line, 1 otherwise (a
-/// wrong switch, a failed conversion, a text without a paragraph to write).
+/// The run: the first three words after the program's name are the switch, the source and the
+/// target, each taken whole (later words are not looked at). A word longer than a path the
+/// system keeps (255 bytes) is refused with its text, before anything is read or written.
+/// Returns the exit code: 0 when the target was written, 0 for an empty command line, 1
+/// otherwise (a wrong switch, a failed conversion, a text without a paragraph to write).
 int RunTxBridge(const std::vector<std::string>& words, const TxBridgeMessage& message);
 
 /// Text to document: each line of the Big5 text file through the line writer, the document

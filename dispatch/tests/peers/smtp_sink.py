@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """A mail sink for the mail tests: aiosmtpd on 127.0.0.1, a free port. Arguments: <mail
-directory> <port file>; every message is kept as <n>.eml, the port written once it listens.
+directory> <port file>; every message is kept as <n>.eml, its envelope's recipients as <n>.rcpt
+(one a line), the port written once it listens.
 Ends when its parent does, or at once on SIGTERM."""
 import os
 import socket
@@ -17,6 +18,8 @@ class Sink:
 
     async def handle_DATA(self, server, session, envelope):
         self.count += 1
+        with open(os.path.join(self.directory, "%d.rcpt" % self.count), "w") as f:
+            f.write("".join(address + "\n" for address in envelope.rcpt_tos))
         with open(os.path.join(self.directory, "%d.eml" % self.count), "wb") as f:
             f.write(envelope.original_content or envelope.content)
         return "250 OK"

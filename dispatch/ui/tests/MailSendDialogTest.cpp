@@ -1,6 +1,6 @@
-// The mail send dialog: what the clerk sees, an empty recipient refused while the dialog
-// stays, the edited texts returned on send, nothing changed on cancel, and the dialog reached
-// through the mail's send hook.
+// The mail send dialog: what the clerk sees, an empty recipient and one that is no mail
+// address refused while the dialog stays, the edited texts returned on send, nothing changed on
+// cancel, and the dialog reached through the mail's send hook.
 #include "dispatch/ui/MailSendDialog.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +52,9 @@ TEST_F(MailSendDialogTest, ShowsEditsAndReturnsTheTexts) {
     dialog.SetDlgItemText(MailSendDialog::IDC_RECIPIENTS, " ; ");
     dialogtest::Click(dialog, platform::IDOK);
     EXPECT_EQ(std::vector<std::string>{"請輸入收件者"}, boxes);
+    dialog.SetDlgItemText(MailSendDialog::IDC_RECIPIENTS, "c@d; c@d Bcc: evil@x");
+    dialogtest::Click(dialog, platform::IDOK);
+    EXPECT_EQ("郵件位址不正確：c@d Bcc: evil@x", boxes.back());
     dialog.SetDlgItemText(MailSendDialog::IDC_RECIPIENTS, "c@d; e@f");
     dialog.SetDlgItemText(MailSendDialog::IDC_SUBJECT, "新主旨");
     dialogtest::Click(dialog, platform::IDOK);

@@ -172,6 +172,65 @@ TEST(TxBridgeProgramTest, SaysWhatWentWrongAndOnlyThat) {
   }
 }
 
+// The built program, with a stand-in word processor that copies its input to the output the
+// real one would write: paths longer than a command-line token once was are taken whole, and
+// an argument longer than a path the system keeps is refused with its text.
+TEST(TxBridgeProgramTest, ArgumentsAreTakenWholeOrRefused) {
+  platform::test::TempDir bin;
+  platform::test::TempDir work;  // the program's working directory
+  platform::test::TempDir files;
+  WriteFile(bin / kOfficeProgram,
+            "#!/bin/sh\n"
+            "while [ $# -gt 1 ]; do\n"
+            "  case \"$1\" in --convert-to) ext=${2%%:*}; shift;; --outdir) out=$2; shift;; esac\n"
+            "  shift\n"
+            "done\n"
+            "name=$(basename \"$1\"); cp \"$1\" \"$out/${name%.*}.$ext\"\n");
+  ASSERT_TRUE(platform::test::MakeExecutable(bin / kOfficeProgram));
+  ASSERT_TRUE(platform::test::SetEnv("PATH", bin.path() + ":/usr/bin:/bin"));
+  // A path of `length` bytes in the files' folder.
+  const auto pathOf = [&](char fill, std::size_t length) {
+    const std::string folder = files.path() + "/";
+    return folder + std::string(length - folder.size(), fill);
+  };
+  const std::string source = pathOf('s', 97);
+  const std::string shortSource = pathOf('r', 60);
+  const std::string target = pathOf('t', 114);
+  WriteFile(source, "plain line\n");
+  WriteFile(shortSource, "plain line\n");
+  // Cut at 80 bytes, the source once named another file, and its rest the target: a file of
+  // the working directory.
+  WriteFile(source.substr(0, 80), "cut source\n");
+  const std::string tail = work / source.substr(80);
+  WriteFile(tail, "keep");
+  const std::string tooLong = pathOf('x', 256);
+  const struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string message;  ///< Big5, on standard error
+  } cases[] = {
+      {{"/d", shortSource, target}, 0, ""},
+      {{"/d", source, target}, 0, ""},
+      {{"/d", source, tooLong}, 1, "參數超過 255 個字元（中文字每字算兩個）：" + tooLong + "\n"},
+      {{"/t", tooLong, target}, 1, "參數超過 255 個字元（中文字每字算兩個）：" + tooLong + "\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.args[1].size()) + " " + std::to_string(c.args[2].size()));
+    static_cast<void>(platform::DeleteFile(target));
+    std::vector<std::string> args = {ZV_BIN_DIR "/txbridge"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    platform::test::ToolOptions options;
+    options.directory = work.path();
+    const platform::test::ToolRun run = RunToolCapturing(args, options);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(Big5(platform::Utf8ToBig5(run.err)), Big5(c.message));
+    EXPECT_EQ(ReadWholeFile(target), c.status == 0 ? "plain line\r\n" : "");
+    EXPECT_FALSE(platform::test::NativeExists(tooLong));
+    EXPECT_FALSE(platform::test::NativeExists(target.substr(0, 80)));
+    EXPECT_EQ(ReadWholeFile(tail), "keep");
+  }
+}
+
 TEST(TxBridgeConversionTest, TextToDocWritesTheParagraphsThatWordReadersShow) {
   if (!platform::test::OnPath("soffice") || !platform::test::OnPath("catdoc") ||
       !platform::test::OnPath("antiword") || !platform::test::OnPath("xmllint"))
