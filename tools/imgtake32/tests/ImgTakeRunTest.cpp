@@ -2,7 +2,6 @@
 // ImageMagick and libtiff's tools see it, and each failure's text.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -16,19 +15,15 @@
 #include "testsupport/ToolRunner.h"
 #include "tools/imgtake32/ClipboardImage.h"
 #include "tools/imgtake32/RunImgTake.h"
+#include "tools/imgtake32/tests/ConverterReply.h"
 
 namespace {
 
 using platform::test::ReadWholeFile;
 using platform::test::RunToolCapturing;
 
-std::string Reply() {
-  std::string reply = "<none>";
-  static_cast<void>(
-      platform::ClipboardGet(platform::RegisterClipboardFormat(kImageConverterReturn), reply));
-  if (!reply.empty() && reply.back() == '\0') reply.pop_back();
-  return reply;
-}
+using imgtake32::test::Reply;
+using imgtake32::test::WriteFile;
 
 // The CRC of a PNG chunk (type and data), bit by bit.
 std::uint32_t PngCrc(const std::string& bytes) {
@@ -38,10 +33,6 @@ std::uint32_t PngCrc(const std::string& bytes) {
     for (int bit = 0; bit < 8; ++bit) crc = crc & 1 ? 0xEDB88320 ^ (crc >> 1) : crc >> 1;
   }
   return ~crc;
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
 }
 
 class ImgTakeRunTest : public ::testing::Test {
