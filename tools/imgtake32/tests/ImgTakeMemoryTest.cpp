@@ -1,6 +1,7 @@
-// The built converter on pictures whose few bytes claim a large raster: each is refused with
-// its reason, nothing written, in the memory that refusing a small picture takes; and memory
-// that runs out under an address-space limit is a reply, never an abort.
+// The built converter on hostile pictures (rows shorter than their width, pictures that
+// crashed the reader, few bytes that claim a large raster): each is refused with its reason,
+// nothing written, in the memory that refusing a small picture takes; and memory that runs
+// out under an address-space limit is a reply, never an abort.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -100,8 +101,12 @@ TEST_F(ImgTakeMemoryTest, HostilePicturesAreRefusedInTheMemoryOfASmallOne) {
       {temp / "counts-only.psd", cutShort},  // a picture within it, no rows for its counts
       {temp / "nodata.pct", cutShort},
   };
+  // Rows shorter than their width, the pictures that crashed the reader, and the few bytes
+  // that claim a picture beyond the bound: each refused before a pixel is read.
   for (const char* file :
-       {"pict_packtype3_shortrow.pct", "crashes-id_000000.pct", "crashes-id_000005.pct",
+       {"pict_packtype3_shortrow.pct", "crashes-id_000000.pct", "crashes-id_000001.pct",
+        "crashes-id_000002.pct", "crashes-id_000003.pct", "crashes-id_000004.pct",
+        "crashes-id_000005.pct", "crashes-id_000006.pct", "crashes-id_000007.pct",
         "pict_direct_nodata.pct", "psd_counts_only.psd"})
     cases.push_back({std::string(ZV_TEST_DATA) + "/" + file, tooLarge});
   for (const Case& c : cases) {
