@@ -1,8 +1,10 @@
 // Runs the login cache's reader over arbitrary bytes: its fields, its day and its seal, on
 // the day it names and the days around, and the password check where the stored costs are
 // cheap. Nothing may be read outside the bytes given.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 #include "platform/SecureBuffer.h"
 #include "users/LoginCache.h"
@@ -13,9 +15,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                static_cast<std::uint32_t>(data[3]) << 24)
                             : 0;
   for (const int offset : {0, 14, 15}) {
+    // The day and its offset are added in 64 bits, as the reader compares them; a day past
+    // the last one a day number can name is that last one.
+    const auto today = static_cast<int>(
+        std::min<std::int64_t>(std::int64_t{day} + offset, std::numeric_limits<int>::max()));
     LoginResult result;
     PasswordVerifier verifier;
-    if (!ParseLoginCache(data, size, day + offset, result, verifier)) continue;
+    if (!ParseLoginCache(data, size, today, result, verifier)) continue;
     if (verifier.opsCost > 2 || verifier.memoryKiB > 64) continue;
     platform::SecureBuffer secret;
     if (CheckPasswordVerifier(verifier, "pw", secret) == PasswordCheck::Match)

@@ -30,6 +30,8 @@ ZV_PACKAGES=(
   libicu-dev
   # the image converter's stand-in in the tests, and the desktop's file-type tools
   imagemagick
+  # the peak memory of a program run by a test or a benchmark (GNU time)
+  time
   desktop-file-utils
   xdg-utils
   libfile-mimeinfo-perl

@@ -9,6 +9,7 @@
 #include <spawn.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -86,6 +87,8 @@ struct ToolOptions {
   bool fileModesHold = false;
   /// Runs as this user (PosixSupport.h's BecomeUser); -1: as the test.
   int user = -1;
+  /// The most address space it may take (RLIMIT_AS), in bytes; 0: no limit of the test's.
+  long addressSpaceBytes = 0;
 };
 
 /// Runs a program (a path, not looked up on PATH) with an argument vector, capturing its
@@ -106,6 +109,9 @@ inline ToolRun RunToolCapturing(std::vector<std::string> args, const ToolOptions
       prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0);
     }
     if (options.user >= 0 && !BecomeUser(static_cast<unsigned>(options.user))) _exit(127);
+    const auto space = static_cast<rlim_t>(options.addressSpaceBytes);
+    const struct rlimit limit = {space, space};
+    if (space != 0 && setrlimit(RLIMIT_AS, &limit) != 0) _exit(127);
     execv(argv[0], argv.data());
     _exit(127);
   }

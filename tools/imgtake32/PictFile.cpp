@@ -9,6 +9,7 @@
 #include "tools/imgtake32/BigEndianReader.h"
 #include "tools/imgtake32/BigEndianWrite.h"
 #include "tools/imgtake32/PackBits.h"
+#include "tools/imgtake32/ReaderRaster.h"
 
 namespace {
 
@@ -132,18 +133,53 @@ bool ReadPixMapHeader(BigEndianReader& in, std::uint16_t op, PixMap& map, ImageE
   return in.Ok() && map.width <= BaseImage::kMaxSide && map.height <= BaseImage::kMaxSide;
 }
 
-// The bytes one row holds once unpacked.
-std::size_t UnpackedRowBytes(const PixMap& map) {
-  if (!map.direct) return map.rowBytes;
-  if (map.packType == 2) return static_cast<std::size_t>(map.width) * 3;
-  if (map.packType == 4 || map.packType == 0)
-    return static_cast<std::size_t>(map.width) * map.components;
-  return map.rowBytes;
+// The raster the picture is read into.
+int RasterType(const PixMap& map) { return map.direct ? IMAGE_24BIT : IMAGE_8BIT; }
+
+// How a row's bytes hold its pixels once unpacked: bits of palette indexes; four bytes a pixel
+// (a pad byte, red, green, blue); red, green, blue; or a plane of each component.
+enum class RowLayout { kIndexes, kPadded, kTriplets, kPlanes };
+
+RowLayout LayoutOf(const PixMap& map) {
+  if (!map.direct) return RowLayout::kIndexes;
+  if (map.rowBytes < 8) return RowLayout::kPadded;  // short rows are stored as they are held
+  if (map.packType == 2) return RowLayout::kTriplets;
+  if (map.packType == 4 || map.packType == 0) return RowLayout::kPlanes;
+  return RowLayout::kPadded;
 }
 
-bool ReadRow(BigEndianReader& in, const PixMap& map, bool packed, bool wordCounts,
-             std::uint8_t* row, std::size_t size) {
-  if (!packed || map.rowBytes < 8) {
+// The bytes of an unpacked row that its pixels take.
+std::size_t PixelBytes(const PixMap& map) {
+  const auto width = static_cast<std::size_t>(map.width);
+  switch (LayoutOf(map)) {
+    case RowLayout::kIndexes:
+      return (width * map.pixelSize + 7) / 8;
+    case RowLayout::kPadded:
+      return width * 4;
+    case RowLayout::kTriplets:
+      return width * 3;
+    case RowLayout::kPlanes:
+      break;
+  }
+  return width * map.components;
+}
+
+// The bytes one row holds once unpacked.
+std::size_t UnpackedRowBytes(const PixMap& map) {
+  const RowLayout layout = LayoutOf(map);
+  return layout == RowLayout::kIndexes || layout == RowLayout::kPadded ? map.rowBytes
+                                                                       : PixelBytes(map);
+}
+
+// The fewest bytes a stored row of `size` unpacked bytes can take: PackBits gives at most
+// 128 bytes for two.
+std::size_t LeastStoredRowBytes(std::size_t size, bool packed, bool wordCounts) {
+  return packed ? (wordCounts ? 2 : 1) + (size + 127) / 128 * 2 : size;
+}
+
+bool ReadRow(BigEndianReader& in, bool packed, bool wordCounts, std::uint8_t* row,
+             std::size_t size) {
+  if (!packed) {
     const std::uint8_t* raw = in.Bytes(size);
     if (raw != nullptr) std::copy(raw, raw + size, row);
     return raw != nullptr;
@@ -156,43 +192,43 @@ bool ReadRow(BigEndianReader& in, const PixMap& map, bool packed, bool wordCount
 // A row's pixels as palette indexes or red, green, blue bytes.
 void ConvertRow(const PixMap& map, const std::uint8_t* row, std::uint8_t* out) {
   const int w = map.width;
+  const RowLayout layout = LayoutOf(map);
+  const std::size_t skip = map.components == 4 ? 1 : 0;  // alpha first
   for (int x = 0; x < w; ++x) {
-    if (!map.direct) {
+    if (layout == RowLayout::kIndexes) {
       const int bit = x * map.pixelSize;
       out[x] = static_cast<std::uint8_t>(row[bit / 8] >> (8 - map.pixelSize - bit % 8) &
                                          ((1 << map.pixelSize) - 1));
       continue;
     }
     for (int c = 0; c < 3; ++c) {
-      const std::size_t skip = map.components == 4 ? 1 : 0;  // alpha first
-      out[x * 3 + c] = map.packType == 4 || map.packType == 0 ? row[(c + skip) * w + x]
-                       : map.packType == 2                    ? row[x * 3 + c]
-                                                              : row[x * 4 + 1 + c];
+      out[x * 3 + c] = layout == RowLayout::kPlanes     ? row[(c + skip) * w + x]
+                       : layout == RowLayout::kTriplets ? row[x * 3 + c]
+                                                        : row[x * 4 + 1 + c];
     }
   }
 }
 
+// The rows into the image, each row checked against the bytes it holds; the image is made
+// only once the file holds enough bytes for every row.
 bool ReadPixels(BigEndianReader& in, std::uint16_t op, const PixMap& map, bool wordCounts,
-                BaseImage& image) {
-  const bool packed = op != kOpBitsRect && op != kOpBitsRect + 1;
+                BaseImage& image, ImageError& error) {
+  const bool packed = op != kOpBitsRect && op != kOpBitsRect + 1 && map.rowBytes >= 8;
   const std::size_t rowSize = UnpackedRowBytes(map);
-  const std::size_t outRow = map.direct ? map.width * std::size_t{3} : map.width;
-  if (map.direct && map.packType == 1 && rowSize < map.width * std::size_t{4}) return false;
-  if (!map.direct && map.rowBytes * 8 < static_cast<std::size_t>(map.width) * map.pixelSize)
+  error = ImageError::kReadData;
+  if (in.Left() / LeastStoredRowBytes(rowSize, packed, wordCounts) <
+      static_cast<std::size_t>(map.height))
+    return false;
+  if (!StartRaster(image, RasterType(map), map.width, map.height, map.colours, map.palette, error))
     return false;
   std::vector<std::uint8_t> row(rowSize);
-  std::vector<std::uint8_t> pixels(outRow * map.height);
-  std::vector<const unsigned char*> rows(static_cast<std::size_t>(map.height));
+  error = ImageError::kReadData;
   for (int y = 0; y < map.height; ++y) {
-    if (!ReadRow(in, map, packed, wordCounts, row.data(), rowSize)) return false;
-    ConvertRow(map, row.data(), pixels.data() + outRow * y);
-    rows[static_cast<std::size_t>(y)] = pixels.data() + outRow * y;
+    if (!ReadRow(in, packed, wordCounts, row.data(), rowSize)) return false;
+    ConvertRow(map, row.data(), image.GetRows()[y]);
   }
-  ClearError();
-  const bool made = image.Create(map.direct ? IMAGE_24BIT : IMAGE_8BIT, map.width, map.height,
-                                 rows.data(), map.colours, map.palette);
-  ClearError();
-  return made;
+  SettlePalette(image, map.palette);
+  return true;
 }
 
 // Steps over the opcodes before the first pixel map; its opcode, or 0 when there is none.
@@ -293,15 +329,21 @@ bool ReadPictFile(std::string_view bytes, BaseImage& image, ImageError& error) {
   PixMap map;
   error = ImageError::kNoImageInFile;
   if (op == 0 || !ReadPixMapHeader(in, op, map, error)) return false;
+  // A row too short for its width, or a picture beyond the raster's bound, is refused before
+  // any pixel is read.
+  if (UnpackedRowBytes(map) < PixelBytes(map) ||
+      !RasterFits(RasterType(map), map.width, map.height)) {
+    error = ImageError::kBadSize;
+    return false;
+  }
   // Row byte counts are words for rows of more than 250 bytes. Some writers measure a direct
   // row by its unpacked components rather than its stored bytes: such pictures are read too.
   const BigEndianReader pixels = in;
-  if (ReadPixels(in, op, map, map.rowBytes > 250, image)) return true;
+  if (ReadPixels(in, op, map, map.rowBytes > 250, image, error)) return true;
   const bool otherCounts = map.direct && (UnpackedRowBytes(map) > 250) != (map.rowBytes > 250);
   in = pixels;
-  if (otherCounts && ReadPixels(in, op, map, map.rowBytes <= 250, image)) return true;
-  error = ImageError::kReadData;
-  return false;
+  return otherCounts && error == ImageError::kReadData &&
+         ReadPixels(in, op, map, map.rowBytes <= 250, image, error);
 }
 
 bool WritePictFile(BaseImage& image, std::string& bytes, ImageError& error) {

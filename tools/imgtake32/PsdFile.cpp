@@ -8,6 +8,7 @@
 #include "tools/imgtake32/BigEndianReader.h"
 #include "tools/imgtake32/BigEndianWrite.h"
 #include "tools/imgtake32/PackBits.h"
+#include "tools/imgtake32/ReaderRaster.h"
 
 namespace {
 
@@ -28,6 +29,9 @@ struct PsdHeader {
   // The channels the picture is made of (the others, such as alpha, are skipped).
   std::uint16_t Used() const { return mode == MODE_RGB ? 3 : 1; }
   std::size_t PlaneRowBytes() const { return depth == 1 ? (width + 7) / 8 : width; }
+  int Type() const {
+    return mode == MODE_RGB ? IMAGE_24BIT : mode == MODE_BITMAP ? IMAGE_1BIT : IMAGE_8BIT;
+  }
 };
 
 bool ReadHeader(BigEndianReader& in, PsdHeader& header, ImageError& error) {
@@ -51,7 +55,8 @@ bool ReadHeader(BigEndianReader& in, PsdHeader& header, ImageError& error) {
     return false;
   }
   if (!platform::AcceptableSize(header.width, header.height) ||
-      header.width > BaseImage::kMaxSide || header.height > BaseImage::kMaxSide) {
+      header.width > BaseImage::kMaxSide || header.height > BaseImage::kMaxSide ||
+      !RasterFits(header.Type(), static_cast<int>(header.width), static_cast<int>(header.height))) {
     error = ImageError::kBadSize;
     return false;
   }
@@ -69,35 +74,6 @@ bool ReadSections(BigEndianReader& in, PsdHeader& header, ImageError& error) {
   return read;
 }
 
-// The rows of every used channel, one plane after another.
-bool ReadPlanes(BigEndianReader& in, const PsdHeader& header, std::vector<std::uint8_t>& planes,
-                ImageError& error) {
-  const std::size_t rowBytes = header.PlaneRowBytes();
-  const std::size_t rows = static_cast<std::size_t>(header.height) * header.Used();
-  const std::uint16_t compression = in.U16();
-  error = ImageError::kReadData;
-  if (compression == kRaw) {
-    const std::uint8_t* raw = in.Bytes(rowBytes * rows);
-    if (raw != nullptr) planes.assign(raw, raw + rowBytes * rows);
-    return raw != nullptr;
-  }
-  if (compression != kPackBits) {
-    error = ImageError::kUnsupportedFileCompression;
-    return false;
-  }
-  const std::size_t allRows = static_cast<std::size_t>(header.height) * header.channels;
-  const std::uint8_t* counts = in.Bytes(allRows * 2);
-  if (counts == nullptr) return false;
-  planes.resize(rowBytes * rows);
-  for (std::size_t row = 0; row < rows; ++row) {
-    const std::size_t count = static_cast<std::size_t>(counts[row * 2]) << 8 | counts[row * 2 + 1];
-    const std::uint8_t* packed = in.Bytes(count);
-    if (packed == nullptr || !UnpackBits(packed, count, planes.data() + row * rowBytes, rowBytes))
-      return false;
-  }
-  return true;
-}
-
 void TableOf(const PsdHeader& header, unsigned char* palette, int& count) {
   count = header.mode == MODE_BITMAP ? 2 : 256;
   for (int i = 0; i < count; ++i) {
@@ -110,27 +86,82 @@ void TableOf(const PsdHeader& header, unsigned char* palette, int& count) {
   }
 }
 
-bool MakeImage(const PsdHeader& header, const std::vector<std::uint8_t>& planes, BaseImage& image) {
-  const std::size_t width = header.width;
-  const std::size_t plane = header.PlaneRowBytes() * header.height;
-  std::vector<std::uint8_t> pixels(header.mode == MODE_RGB ? plane * 3 : 0);
-  for (std::size_t i = 0; i < plane && header.mode == MODE_RGB; ++i)
-    for (std::size_t c = 0; c < 3; ++c) pixels[i * 3 + c] = planes[c * plane + i];
-  const std::uint8_t* base = header.mode == MODE_RGB ? pixels.data() : planes.data();
-  const std::size_t rowBytes = header.mode == MODE_RGB ? width * 3 : header.PlaneRowBytes();
-  std::vector<const unsigned char*> rows(header.height);
-  for (std::size_t y = 0; y < rows.size(); ++y) rows[y] = base + y * rowBytes;
+// One row of channel plane `channel` into the image: red, green or blue of each pixel, or the
+// row itself.
+void PutPlaneRow(const PsdHeader& header, std::size_t channel, std::size_t y,
+                 const std::uint8_t* row, BaseImage& image) {
+  std::uint8_t* out = image.GetRows()[y];
+  if (header.mode != MODE_RGB) {
+    std::copy(row, row + header.PlaneRowBytes(), out);
+    return;
+  }
+  for (std::size_t x = 0; x < header.width; ++x) out[x * 3 + channel] = row[x];
+}
+
+// The byte counts of the used rows of a PackBits picture, checked against the data there:
+// every row must be able to fill its bytes (PackBits gives at most 128 bytes for two), and
+// all of them must be in the file.
+std::size_t CountAt(const std::uint8_t* counts, std::size_t row) {
+  return static_cast<std::size_t>(counts[row * 2]) << 8 | counts[row * 2 + 1];
+}
+
+bool CountsFit(const std::uint8_t* counts, std::size_t rows, std::size_t rowBytes,
+               std::size_t left) {
+  const std::size_t least = (rowBytes + 127) / 128 * 2;
+  std::size_t total = 0;
+  for (std::size_t row = 0; row < rows; ++row) {
+    const std::size_t count = CountAt(counts, row);
+    if (count < least) return false;
+    total += count;
+  }
+  return total <= left;
+}
+
+// The next stored row: raw bytes in place, or PackBits (`counts` given) unpacked into
+// `unpacked`; null when it is cut short or broken.
+const std::uint8_t* NextRow(BigEndianReader& in, const std::uint8_t* counts, std::size_t row,
+                            std::vector<std::uint8_t>& unpacked) {
+  if (counts == nullptr) return in.Bytes(unpacked.size());
+  const std::size_t count = CountAt(counts, row);
+  const std::uint8_t* packed = in.Bytes(count);
+  const bool read =
+      packed != nullptr && UnpackBits(packed, count, unpacked.data(), unpacked.size());
+  return read ? unpacked.data() : nullptr;
+}
+
+// The rows of every used channel, one plane after another, into the image; the image is made
+// only once the file is known to hold the data of every row.
+bool ReadPlanes(BigEndianReader& in, const PsdHeader& header, BaseImage& image, ImageError& error) {
+  const std::size_t rowBytes = header.PlaneRowBytes();
+  const std::size_t rows = static_cast<std::size_t>(header.height) * header.Used();
+  const std::uint16_t compression = in.U16();
+  error = ImageError::kReadData;
+  if (compression != kRaw && compression != kPackBits) {
+    error = ImageError::kUnsupportedFileCompression;
+    return false;
+  }
+  const std::size_t allRows = static_cast<std::size_t>(header.height) * header.channels;
+  const std::uint8_t* counts = compression == kPackBits ? in.Bytes(allRows * 2) : nullptr;
+  const bool present = compression == kRaw
+                           ? in.Left() / rowBytes >= rows
+                           : counts != nullptr && CountsFit(counts, rows, rowBytes, in.Left());
   unsigned char palette[256 * 3] = {};
-  int count = 0;
-  if (header.mode != MODE_RGB) TableOf(header, palette, count);
-  const int type = header.mode == MODE_RGB      ? IMAGE_24BIT
-                   : header.mode == MODE_BITMAP ? IMAGE_1BIT
-                                                : IMAGE_8BIT;
-  ClearError();
-  const bool made = image.Create(type, static_cast<int>(width), static_cast<int>(header.height),
-                                 rows.data(), count, palette);
-  ClearError();
-  return made;
+  int colours = 0;
+  if (header.mode != MODE_RGB) TableOf(header, palette, colours);
+  if (!present || !StartRaster(image, header.Type(), static_cast<int>(header.width),
+                               static_cast<int>(header.height), colours, palette, error))
+    return false;
+  std::vector<std::uint8_t> unpacked(rowBytes);
+  for (std::size_t row = 0; row < rows; ++row) {
+    const std::uint8_t* data = NextRow(in, counts, row, unpacked);
+    if (data == nullptr) {
+      error = ImageError::kReadData;
+      return false;
+    }
+    PutPlaneRow(header, row / header.height, row % header.height, data, image);
+  }
+  SettlePalette(image, palette);
+  return true;
 }
 
 int Brightness(const unsigned char* rgb) { return rgb[0] * 299 + rgb[1] * 587 + rgb[2] * 114; }
@@ -175,13 +206,8 @@ bool IsPsdFile(std::string_view bytes) { return bytes.substr(0, 4) == "8BPS"; }
 bool ReadPsdFile(std::string_view bytes, BaseImage& image, ImageError& error) {
   BigEndianReader in(bytes);
   PsdHeader header;
-  std::vector<std::uint8_t> planes;
-  if (!ReadHeader(in, header, error) || !ReadSections(in, header, error) ||
-      !ReadPlanes(in, header, planes, error))
-    return false;
-  if (MakeImage(header, planes, image)) return true;
-  error = ImageError::kNoMemory;
-  return false;
+  return ReadHeader(in, header, error) && ReadSections(in, header, error) &&
+         ReadPlanes(in, header, image, error);
 }
 
 bool WritePsdFile(BaseImage& image, std::string& bytes, ImageError& error) {

@@ -1,6 +1,8 @@
 // The converter's run, step by step; each failing step replies its reason and ends.
 #include "tools/imgtake32/RunImgTake.h"
 
+#include <new>
+
 #include "platform/draw/DesktopClipboard.h"
 #include "tools/imgtake32/ClipboardReply.h"
 #include "tools/imgtake32/ImageKit.h"
@@ -43,6 +45,18 @@ bool SaveTarget(ImageKit& kit, const ImgTakeCommand& command, const std::string&
   return kit.SaveFile(image, command.target, format, extension);
 }
 
+// The conversion the command asks for; false with the reply to give.
+bool Convert(const ImgTakeCommand& command, const std::string& extension, std::string& reply) {
+  ImageKit kit;
+  if (command.quality != 0) kit.SetQuality(command.quality);
+  kit.ErrorClear();
+  BaseImage image;
+  if (!LoadSource(kit, command.source, image, reply)) return false;
+  if (SaveTarget(kit, command, extension, image)) return true;
+  reply = KitErrorReply(kit);
+  return false;
+}
+
 }  // namespace
 
 std::string KitErrorReply(ImageKit& kit) {
@@ -58,12 +72,15 @@ int RunImgTake(const std::vector<std::string>& words) {
   std::string extension;
   if (!IsClipboard(command.target) && !TargetExtension(command.target, extension))
     return Stop("輸出檔名未有附屬檔名");
-  ImageKit kit;
-  if (command.quality != 0) kit.SetQuality(command.quality);
-  kit.ErrorClear();
-  BaseImage image;
   std::string reply;
-  if (!LoadSource(kit, command.source, image, reply)) return Stop(reply);
-  if (!SaveTarget(kit, command, extension, image)) return Stop(KitErrorReply(kit));
+  bool converted = false;
+  // Memory that runs out anywhere in the conversion is its failure: what held memory has let
+  // go of it by the time the reply is made, and no file was put in the target's place.
+  try {
+    converted = Convert(command, extension, reply);
+  } catch (const std::bad_alloc&) {
+    reply = ImageErrorText(ImageError::kNoMemory);
+  }
+  if (!converted) return Stop(reply);
   return PutClipboardReply("ok") ? kSucceeded : kFailed;
 }

@@ -19,6 +19,7 @@
 
 namespace {
 
+using imgtake32::test::Reply;
 using platform::DesktopClipboard;
 
 constexpr std::uint32_t kRed = 0xFF0000, kBlue = 0x0000FF, kGreen = 0x00FF00;
@@ -72,7 +73,7 @@ TEST_F(ImgTakeDesktopClipboardTest, TakesAnotherProgramsPictureOverTheStoredOneU
     step.before();
     const std::string target = temp / ("taken" + std::to_string(++number) + ".bmp");
     const int exit = RunImgTake({"CLIPBOARD", target});
-    EXPECT_EQ(ConverterReply(), step.reply);
+    EXPECT_EQ(Reply(), step.reply);
     if (step.reply != "ok") {
       EXPECT_EQ(exit, 1);
       continue;

@@ -2,7 +2,6 @@
 // ImageMagick and libtiff's tools see it, and each failure's text.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +21,9 @@ namespace {
 using platform::test::ReadWholeFile;
 using platform::test::RunToolCapturing;
 
+using imgtake32::test::Reply;
+using imgtake32::test::WriteFile;
+
 // The CRC of a PNG chunk (type and data), bit by bit.
 std::uint32_t PngCrc(const std::string& bytes) {
   std::uint32_t crc = 0xFFFFFFFF;
@@ -30,10 +32,6 @@ std::uint32_t PngCrc(const std::string& bytes) {
     for (int bit = 0; bit < 8; ++bit) crc = crc & 1 ? 0xEDB88320 ^ (crc >> 1) : crc >> 1;
   }
   return ~crc;
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
 }
 
 class ImgTakeRunTest : public ::testing::Test {
@@ -95,8 +93,8 @@ TEST_F(ImgTakeRunTest, WritesEachFormatThatImageMagickReadsBack) {
     std::vector<std::string> words = c.words;
     words.back() = temp / words.back();
     words.insert(words.end() - 1, temp / c.source);
-    ASSERT_EQ(Run(words), 0) << words.back() << " " << Big5(ConverterReply()).bytes;
-    EXPECT_EQ(ConverterReply(), "ok");
+    ASSERT_EQ(Run(words), 0) << words.back() << " " << Big5(Reply()).bytes;
+    EXPECT_EQ(Reply(), "ok");
     EXPECT_EQ(Identify("%m %z", words.back()), c.identified) << words.back();
     if (c.lossless) {
       EXPECT_EQ(Differences(temp / c.source, words.back()), 0) << words.back();
@@ -161,7 +159,7 @@ TEST_F(ImgTakeRunTest, ReadsThePsdAndPictFilesOfOtherPrograms) {
   Magick({temp / "rgb.bmp", "-resize", "64x48!", temp / "wide.pict"});
   for (const char* file : {"im.psd", "raw.psd", "im.pict", "indexed.pict", "wide.pict"}) {
     ASSERT_EQ(Run({temp / file, temp / "back.png"}), 0)
-        << file << " " << Big5(ConverterReply()).bytes;
+        << file << " " << Big5(Reply()).bytes;
     EXPECT_EQ(Differences(temp / file, temp / "back.png"), 0) << file;
   }
   if (platform::test::OnPath("ppmtopict")) {
@@ -182,10 +180,10 @@ TEST_F(ImgTakeRunTest, ClipboardBothWaysKeepsTheOtherFormats) {
   platform::ClipboardClose();
 
   EXPECT_EQ(Run({temp / "mono.bmp", "CLIPBOARD"}), 0);
-  EXPECT_EQ(ConverterReply(), "ok");
+  EXPECT_EQ(Reply(), "ok");
   EXPECT_TRUE(ClipboardHoldsImage());
   EXPECT_EQ(Run({"CLIPBOARD", temp / "back.png"}), 0);
-  EXPECT_EQ(ConverterReply(), "ok");
+  EXPECT_EQ(Reply(), "ok");
   EXPECT_EQ(Differences(temp / "mono.bmp", temp / "back.png"), 0);
   std::string kept;
   EXPECT_TRUE(platform::ClipboardGet(other, kept));
@@ -202,7 +200,7 @@ TEST_F(ImgTakeRunTest, ProgramSaysOnStandardErrorWhenTheReplyCannotBeDelivered) 
   EXPECT_EQ(held.err, platform::Big5ToUtf8("無法開啟剪貼簿") + "\n");
   const auto free = RunToolCapturing({program, temp / "rgb.bmp", temp / "free.png"});
   EXPECT_EQ(free.status, 0) << free.err;
-  EXPECT_EQ(ConverterReply(), "ok");
+  EXPECT_EQ(Reply(), "ok");
 }
 
 TEST_F(ImgTakeRunTest, FailuresReplyTheirReasonAndKeepTheTarget) {
@@ -242,7 +240,7 @@ TEST_F(ImgTakeRunTest, FailuresReplyTheirReasonAndKeepTheTarget) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Run(c.words), 1) << c.words.back();
-    EXPECT_EQ(Big5(ConverterReply()), Big5(c.reply)) << c.words.back();
+    EXPECT_EQ(Big5(Reply()), Big5(c.reply)) << c.words.back();
   }
   // Neither a failed load nor a failed save touches the file that was there.
   EXPECT_EQ(ReadWholeFile(temp / "kept.png"), "old");

@@ -1,10 +1,14 @@
-// The Photoshop and QuickDraw readers on small files written out byte by byte, and on copies
-// that each break one thing; PackBits on its edge cases.
+// The Photoshop and QuickDraw readers on small files written out byte by byte, on copies
+// that each break one thing and on hostile files; both formats written and read back;
+// PackBits on its edge cases.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "tools/imgtake32/ImageDecoder.h"
 #include "tools/imgtake32/PackBits.h"
 #include "tools/imgtake32/PictFile.h"
 #include "tools/imgtake32/PsdFile.h"
@@ -125,7 +129,7 @@ TEST(PictReaderTest, ReadsABitmapAndRefusesBrokenCopies) {
       {"HugeBounds", op + 4, Bytes({0x8A, 0xD0, 0x8A, 0xD0, 0x75, 0x30, 0x75, 0x30}),
        ImageError::kBadSize},
       {"EmptyBounds", op + 8, Bytes({0, 0, 0, 0}), ImageError::kBadSize},
-      {"RowsTooShort", op + 2, Bytes({0x00, 0x00}), ImageError::kReadData},
+      {"RowsTooShort", op + 2, Bytes({0x00, 0x00}), ImageError::kBadSize},
   };
   for (const Case& c : cases) {
     std::string broken = SmallPict();
@@ -135,6 +139,177 @@ TEST(PictReaderTest, ReadsABitmapAndRefusesBrokenCopies) {
   }
   EXPECT_FALSE(ReadPictFile(SmallPict().substr(0, SmallPict().size() - 5), image, error));
   EXPECT_EQ(error, ImageError::kReadData);
+}
+
+// A direct pixel map of one row after the file header: the stored row is the unpacked one,
+// packed when the row bytes say so.
+std::string DirectPict(int packType, int rowBytes, int width, const std::string& row) {
+  const auto hi = [](int value) { return (value >> 8) & 0xFF; };
+  const auto lo = [](int value) { return value & 0xFF; };
+  const std::string bounds = Bytes({0, 0, 0, 0, 0, 1, hi(width), lo(width)});
+  std::string bytes(512, '\0');
+  bytes += Bytes({0, 0}) + bounds + Bytes({0x00, 0x11, 0x02, 0xFF, 0x00, 0x9A});
+  bytes += Bytes({0, 0, 0, 0xFF, 0x80 | hi(rowBytes), lo(rowBytes)}) + bounds;
+  bytes += Bytes({0, 0, 0, packType, 0, 0, 0, 0, 0, 0x48, 0, 0, 0, 0x48, 0, 0});  // to resolution
+  bytes += Bytes({0, 16, 0, 32, 0, 3, 0, 8}) + std::string(12, '\0');  // to the reserved word
+  bytes += bounds + bounds + Bytes({0, 0});
+  if (rowBytes < 8) {
+    bytes += row;
+  } else {
+    std::string packed;
+    PackBits(reinterpret_cast<const std::uint8_t*>(row.data()), row.size(), packed);
+    bytes += static_cast<char>(packed.size()) + packed;
+  }
+  return bytes + Bytes({0x00, 0xFF});
+}
+
+// The red, green and blue of each pixel of a 24-bit image's first row.
+std::string FirstRowColours(const BaseImage& image) {
+  int width = 0;
+  int height = 0;
+  image.GetSize(width, height);
+  std::string colours;
+  for (int i = 0; i < width * 3; ++i)
+    colours += (i == 0 ? "" : i % 3 == 0 ? " " : ",") + std::to_string(image.GetRows()[0][i]);
+  return colours;
+}
+
+TEST(PictReaderTest, DirectRowsOfEveryPackTypeHoldTheirWidth) {
+  // Pack types 0 and 4 keep a plane of each component, 2 drops the pad byte, the others keep
+  // it; a row of fewer than 8 bytes is stored as it is held.
+  struct Case {
+    const char* name;
+    int packType;
+    int rowBytes;
+    int width;
+    std::string row;      // unpacked
+    const char* colours;  // or the error when empty
+    ImageError error;
+  };
+  const std::string padded = Bytes({0, 10, 20, 30, 0, 40, 50, 60});
+  const Case cases[] = {
+      {"PaddedPixels", 1, 8, 2, padded, "10,20,30 40,50,60", ImageError::kUnknown},
+      {"Triplets", 2, 8, 2, Bytes({10, 20, 30, 40, 50, 60}), "10,20,30 40,50,60",
+       ImageError::kUnknown},
+      {"Planes", 4, 8, 2, Bytes({10, 40, 20, 50, 30, 60}), "10,20,30 40,50,60",
+       ImageError::kUnknown},
+      {"OnePixelStoredAsHeld", 4, 4, 1, Bytes({0, 10, 20, 30}), "10,20,30", ImageError::kUnknown},
+      {"PackType3RowShorterThanWidth", 3, 8, 4, padded, "", ImageError::kBadSize},
+      {"PackType1RowShorterThanWidth", 1, 8, 3, padded, "", ImageError::kBadSize},
+      {"UnknownPackTypeRowShorterThanWidth", 9, 8, 3, padded, "", ImageError::kBadSize},
+      {"HeldRowShorterThanWidth", 4, 4, 2, Bytes({0, 10, 20, 30}), "", ImageError::kBadSize},
+  };
+  for (const Case& c : cases) {
+    BaseImage image;
+    ImageError error = ImageError::kUnknown;
+    const bool read =
+        ReadPictFile(DirectPict(c.packType, c.rowBytes, c.width, c.row), image, error);
+    EXPECT_EQ(read, *c.colours != '\0') << c.name;
+    if (read) {
+      EXPECT_EQ(FirstRowColours(image), c.colours) << c.name;
+    } else {
+      EXPECT_EQ(error, c.error) << c.name;
+    }
+  }
+}
+
+std::string ReadTestFile(const std::string& name) {
+  std::ifstream in(std::string(ZV_TEST_DATA) + "/" + name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(HostilePictureTest, IsRefusedWithItsReason) {
+  // Rows shorter than their width, pictures found to crash the reader, and a few bytes that
+  // claim a picture beyond the raster's bound.
+  struct Case {
+    const char* file;
+    ImageError error;
+  };
+  const Case cases[] = {
+      {"pict_packtype3_shortrow.pct", ImageError::kBadSize},
+      {"crashes-id_000000.pct", ImageError::kBadSize},
+      {"crashes-id_000001.pct", ImageError::kBadSize},
+      {"crashes-id_000002.pct", ImageError::kBadSize},
+      {"crashes-id_000003.pct", ImageError::kBadSize},
+      {"crashes-id_000004.pct", ImageError::kBadSize},
+      {"crashes-id_000005.pct", ImageError::kBadSize},
+      {"crashes-id_000006.pct", ImageError::kBadSize},
+      {"crashes-id_000007.pct", ImageError::kBadSize},
+      {"pict_direct_nodata.pct", ImageError::kBadSize},
+      {"psd_counts_only.psd", ImageError::kBadSize},
+  };
+  for (const Case& c : cases) {
+    const std::string bytes = ReadTestFile(c.file);
+    ASSERT_FALSE(bytes.empty()) << c.file;
+    BaseImage image;
+    ImageError error = ImageError::kUnknown;
+    int dpi = 0;
+    EXPECT_FALSE(DecodeImage(bytes, "", image, dpi, error)) << c.file;
+    EXPECT_EQ(error, c.error) << c.file;
+  }
+}
+
+// An image of the type and size whose pixels differ along both sides; an 8-bit one uses
+// `colours` entries of its palette.
+void PatternImage(BaseImage& image, int type, int width, int height, int colours) {
+  unsigned char palette[256 * 3] = {};
+  for (int i = 0; i < 256 * 3; ++i) palette[i] = static_cast<unsigned char>(i * 7);
+  const int rowBytes = type == IMAGE_24BIT ? width * 3 : width;
+  std::vector<unsigned char> pixels(static_cast<std::size_t>(rowBytes * height));
+  std::vector<const unsigned char*> rows;
+  for (int y = 0; y < height; ++y) {
+    rows.push_back(pixels.data() + y * rowBytes);
+    for (int x = 0; x < rowBytes; ++x)
+      pixels[static_cast<std::size_t>(y * rowBytes + x)] =
+          static_cast<unsigned char>(type == IMAGE_8BIT ? (x + y) % colours : x * 31 + y * 17);
+  }
+  ASSERT_TRUE(image.Create(type, width, height, rows.data(), 256, palette));
+}
+
+TEST(PictPsdRoundTripTest, PixelsAndPaletteCountComeBack) {
+  struct Case {
+    int type;
+    int width;
+    int height;
+    int colours;
+  };
+  // One pixel's width (rows stored as held), word counts (rows above 250 bytes), a palette
+  // of a few colours.
+  const Case cases[] = {{IMAGE_24BIT, 1, 3, 0},
+                        {IMAGE_24BIT, 7, 5, 0},
+                        {IMAGE_24BIT, 300, 2, 0},
+                        {IMAGE_8BIT, 7, 5, 7},
+                        {IMAGE_8BIT, 300, 2, 200}};
+  using Writer = bool (*)(BaseImage&, std::string&, ImageError&);
+  using Reader = bool (*)(std::string_view, BaseImage&, ImageError&);
+  const std::pair<Writer, Reader> formats[] = {{&WritePictFile, &ReadPictFile},
+                                               {&WritePsdFile, &ReadPsdFile}};
+  for (const Case& c : cases) {
+    for (const auto& [write, read] : formats) {
+      const std::string name = std::to_string(c.type) + " " + std::to_string(c.width) + "x" +
+                               std::to_string(c.height) +
+                               (write == &WritePsdFile ? " psd" : " pict");
+      BaseImage image;
+      PatternImage(image, c.type, c.width, c.height, c.colours);
+      std::string bytes;
+      ImageError error = ImageError::kUnknown;
+      ASSERT_TRUE(write(image, bytes, error)) << name;
+      BaseImage back;
+      ASSERT_TRUE(read(bytes, back, error)) << name;
+      int count = 0;
+      int backCount = 0;
+      EXPECT_EQ(back.GetType(), image.GetType()) << name;
+      ASSERT_EQ(back.GetRowBytes(), image.GetRowBytes()) << name;
+      static_cast<void>(back.GetPalette(backCount));
+      static_cast<void>(image.GetPalette(count));
+      EXPECT_EQ(backCount, count) << name;
+      for (int y = 0; y < c.height; ++y)
+        EXPECT_EQ(
+            std::string(reinterpret_cast<const char*>(back.GetRows()[y]), back.GetRowBytes()),
+            std::string(reinterpret_cast<const char*>(image.GetRows()[y]), image.GetRowBytes()))
+            << name << " row " << y;
+    }
+  }
 }
 
 TEST(PackBitsTest, RoundTripsAndBoundedDecoding) {
