@@ -17,6 +17,7 @@
 #include "platform/ui/TDecoratedMDIFrame.h"
 #include "shell/ui/OwlMain.h"
 #include "shell/ui/tests/AppFixture.h"
+#include "shell/ui/tests/StandInViewer.h"
 #include "testsupport/PosixSupport.h"
 #include "testsupport/ui/DialogTestSupport.h"
 #include "users/UserDatabase.h"
@@ -36,7 +37,7 @@ class FreshSystemDirectory : public AppFixture {
     AppFixture::SetUp();
     if (const char* config = std::getenv("XDG_CONFIG_HOME")) savedConfig = config;
     ASSERT_TRUE(platform::test::SetEnv("XDG_CONFIG_HOME", dir / "config"));
-    RegisterStandInViewer();
+    ASSERT_NO_FATAL_FAILURE(viewer.Register(dir / "desktop", dir / "config"));
   }
   void TearDown() override {
     if (savedConfig) {
@@ -47,40 +48,8 @@ class FreshSystemDirectory : public AppFixture {
     AppFixture::TearDown();
   }
 
-  // Web pages open with a script that writes its arguments down: its desktop entry, the
-  // default for text/html, and the type of "*.html" (kept as a package too, should the start's
-  // own file types have the desktop's type list made again).
-  void RegisterStandInViewer() {
-    const std::string data = dir / "desktop";
-    ASSERT_TRUE(MakeDirectory((data + "/applications").c_str()));
-    ASSERT_TRUE(MakeDirectory((data + "/mime/packages").c_str()));
-    ASSERT_TRUE(MakeDirectory((dir / "config").c_str()));
-    ASSERT_TRUE(WriteWholeFile(viewer, "#!/bin/sh\nprintf '%s\\n' \"$@\" >\"" + viewed + "\"\n"));
-    ASSERT_TRUE(platform::test::MakeExecutable(viewer));
-    ASSERT_TRUE(WriteWholeFile(data + "/applications/stand-in-viewer.desktop",
-                               "[Desktop Entry]\nType=Application\nName=Stand-in\nExec=" + viewer +
-                                   " %f\nMimeType=text/html;\n"));
-    ASSERT_TRUE(WriteWholeFile(dir / "config/mimeapps.list",
-                               "[Default Applications]\ntext/html=stand-in-viewer.desktop;\n"));
-    ASSERT_TRUE(WriteWholeFile(data + "/mime/globs2", "50:text/html:*.html\n"));
-    ASSERT_TRUE(WriteWholeFile(
-        data + "/mime/packages/stand-in-html.xml",
-        "<?xml version=\"1.0\"?>\n<mime-info "
-        "xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n<mime-type "
-        "type=\"text/html\"><glob pattern=\"*.html\"/></mime-type>\n</mime-info>\n"));
-  }
-
   // What the viewer wrote down, once it has.
-  std::string ViewerArguments() {
-    for (int waited = 0; waited < kViewerWaitMilliseconds; waited += 50) {
-      if (platform::test::NativeExists(viewed)) {
-        const std::string text = ReadWholeFile(viewed);
-        if (!text.empty() && text.back() == '\n') return text;
-      }
-      ::usleep(50 * 1000);  // the test's clock stands still: a real wait
-    }
-    return "<nothing>";
-  }
+  std::string ViewerArguments() const { return viewer.Arguments(kViewerWaitMilliseconds); }
 
   // The program as a shell in the current directory names it by a relative path.
   static std::string RelativeProgramPath() {
@@ -92,8 +61,7 @@ class FreshSystemDirectory : public AppFixture {
   }
 
   std::string fresh = dir / "fresh";
-  std::string viewer = dir / "viewer.sh";
-  std::string viewed = dir / "viewed.txt";
+  StandInViewer viewer{dir.path()};
   std::optional<std::string> savedConfig;
 };
 
