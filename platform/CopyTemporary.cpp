@@ -1,7 +1,6 @@
 // The copy's temporary file: unnamed where the file system allows, else named and locked.
 #include "platform/CopyTemporary_p.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,7 +11,6 @@
 #include <cstring>
 #include <mutex>
 #include <set>
-#include <vector>
 
 #include "platform/FileSystem_p.h"
 #include "platform/HeldEntry_p.h"
@@ -135,19 +133,9 @@ void SweepStaleCopies(const std::string& nativeDirectory) {
   }
   const int directory = ::open(nativeDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (directory < 0) return;
-  const int listingFd = ::dup(directory);
-  DIR* listing = listingFd >= 0 ? ::fdopendir(listingFd) : nullptr;
-  if (listing == nullptr) {
-    if (listingFd >= 0) ::close(listingFd);
-    ::close(directory);
-    return;
+  for (const std::string& name : EntryNames(directory)) {
+    if (IsCopyName(name.c_str())) RemoveIfStale(directory, name.c_str());
   }
-  std::vector<std::string> names;
-  while (const dirent* entry = ::readdir(listing)) {
-    if (IsCopyName(entry->d_name)) names.emplace_back(entry->d_name);
-  }
-  ::closedir(listing);
-  for (const std::string& name : names) RemoveIfStale(directory, name.c_str());
   ::close(directory);
 }
 

@@ -1,4 +1,5 @@
 // Locks that tell a live process's files from a dead one's.
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -23,6 +24,23 @@ bool IsSameOwnEntry(int parent, const char* name, int fd) {
   struct stat held;
   return ::fstatat(parent, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(fd, &held) == 0 &&
          named.st_dev == held.st_dev && named.st_ino == held.st_ino && held.st_uid == ::geteuid();
+}
+
+std::vector<std::string> EntryNames(int directory) {
+  std::vector<std::string> names;
+  // A listing of its own: reading through the caller's descriptor would move it.
+  const int listing = ::openat(directory, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  DIR* entries = listing >= 0 ? ::fdopendir(listing) : nullptr;
+  if (entries == nullptr) {
+    if (listing >= 0) ::close(listing);
+    return names;
+  }
+  while (const dirent* entry = ::readdir(entries)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  ::closedir(entries);
+  return names;
 }
 
 }  // namespace platform::detail

@@ -3,6 +3,9 @@
 // those of a live one and removes only the former.
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace platform::detail {
 
 enum class LockTry {
@@ -17,5 +20,9 @@ LockTry TryExclusiveLock(int fd);
 /// Whether `name` in the directory open as `parent` still is the entry open as `fd` (no
 /// link followed), and this user's.
 bool IsSameOwnEntry(int parent, const char* name, int fd);
+
+/// The names in the open directory, without "." and ".."; the descriptor keeps its place,
+/// so that a sweep lists first and removes afterwards.
+std::vector<std::string> EntryNames(int directory);
 
 }  // namespace platform::detail

@@ -1,7 +1,6 @@
 // Run folders held with flock, removed by their maker or, once nobody holds them, by a sweep.
 #include "platform/RunFolder.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,7 +8,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <vector>
 
 #include "platform/FileSystem.h"
 #include "platform/HeldEntry_p.h"
@@ -22,27 +20,9 @@ constexpr std::string_view kSuffix = ".run";
 constexpr int kNameAttempts = 100;
 constexpr int kDirectoryFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
-// The names in an open directory, without "." and "..".
-std::vector<std::string> Names(int directory) {
-  std::vector<std::string> names;
-  // A listing of its own, so that the caller's descriptor keeps its place.
-  const int listing = ::openat(directory, ".", kDirectoryFlags);
-  DIR* entries = listing >= 0 ? ::fdopendir(listing) : nullptr;
-  if (entries == nullptr) {
-    if (listing >= 0) ::close(listing);
-    return names;
-  }
-  while (const dirent* entry = ::readdir(entries)) {
-    const std::string name = entry->d_name;
-    if (name != "." && name != "..") names.push_back(name);
-  }
-  ::closedir(entries);
-  return names;
-}
-
 // Removes everything in the open directory; links are removed, never followed.
 void EmptyDirectory(int directory) {
-  for (const std::string& name : Names(directory)) {
+  for (const std::string& name : detail::EntryNames(directory)) {
     if (::unlinkat(directory, name.c_str(), 0) == 0) continue;
     const int inner = ::openat(directory, name.c_str(), kDirectoryFlags);
     if (inner < 0) continue;
@@ -110,7 +90,7 @@ void RunFolder::SweepStale(std::string_view big5Parent) {
   const std::string nativeParent = NativePath(big5Parent);
   const int parent = nativeParent.empty() ? -1 : ::open(nativeParent.c_str(), kDirectoryFlags);
   if (parent < 0) return;
-  for (const std::string& name : Names(parent)) {
+  for (const std::string& name : detail::EntryNames(parent)) {
     if (!IsRunFolderName(name)) continue;
     const int fd = ::openat(parent, name.c_str(), kDirectoryFlags);
     if (fd < 0) continue;
