@@ -7,6 +7,7 @@
 #include "platform/Big5.h"
 #include "platform/FileIO.h"
 #include "platform/FileSystem.h"
+#include "platform/RunFolder.h"
 #include "tools/txbridge/FlatOdt.h"
 #include "tools/txbridge/OfficeConverter.h"
 #include "tools/txbridge/TextLineWriter.h"
@@ -29,46 +30,13 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
   return platform::CloseFile(handle) && read;
 }
 
-// Removes a directory with everything below it; links are removed, not followed.
-void RemoveTree(const std::string& directory) {
-  std::vector<platform::FileInfo> entries;
-  if (platform::ListDirectory(directory, "*", entries)) {
-    for (const platform::FileInfo& entry : entries) {
-      const std::string path = directory + "/" + entry.name;
-      if (entry.directory && !entry.link) {
-        RemoveTree(path);
-      } else {
-        static_cast<void>(platform::DeleteFile(path));
-      }
-    }
-  }
-  static_cast<void>(platform::RemoveDirectory(directory));
-}
-
-// A new directory of this run's own in the private temporary directory; removed with all
-// it holds (the word processor's profile too) when the run ends.
-class WorkDirectory {
- public:
-  WorkDirectory() {
-    std::string marker;
-    if (!platform::CreateUniqueFile("", "txbridge", "", marker)) return;
-    if (platform::MakeDirectory(marker + ".d")) path = marker + ".d";
-    static_cast<void>(platform::DeleteFile(marker));
-  }
-  ~WorkDirectory() {
-    if (!path.empty()) RemoveTree(path);
-  }
-  WorkDirectory(const WorkDirectory&) = delete;
-  WorkDirectory& operator=(const WorkDirectory&) = delete;
-
-  const std::string& Path() const { return path; }
-
- private:
-  std::string path;
-};
+// The folder of one conversion in the private temporary directory: removed with all it
+// holds (the word processor's profile too) when the conversion ends, or by the next start of
+// one of our programs when the run is killed first.
+constexpr char kWorkFolderKind[] = "txbridge";
 
 // Runs the conversion and hands its output over; the message says why it failed.
-bool Convert(const WorkDirectory& work, const std::string& input, const std::string& filter,
+bool Convert(const platform::RunFolder& work, const std::string& input, const std::string& filter,
              const std::string& extension, std::string& output, const TxBridgeMessage& message) {
   std::string outputPath;
   const OfficeResult result = ConvertWithOffice(work.Path(), input, filter, extension, outputPath);
@@ -127,7 +95,7 @@ bool TextToDoc(const std::string& source, const std::string& target,
   }
   TextLineWriter writer;
   for (const std::string& line : SplitLines(text)) writer.WriteTextLine(line);
-  WorkDirectory work;
+  const platform::RunFolder work(platform::TempDirectory(), kWorkFolderKind);
   std::string document;
   const bool written = !work.Path().empty() && Replace(work.Path() + "/text.fodt",
                                                        FlatOdtDocument(writer.Document()), message);
@@ -137,7 +105,7 @@ bool TextToDoc(const std::string& source, const std::string& target,
 
 bool DocToText(const std::string& source, const std::string& target,
                const TxBridgeMessage& message) {
-  WorkDirectory work;
+  const platform::RunFolder work(platform::TempDirectory(), kWorkFolderKind);
   // The word processor reads a copy of its own: the source's name never reaches its command.
   const bool copied =
       !work.Path().empty() && platform::CopyFile(source, work.Path() + "/document", true);
