@@ -8,7 +8,7 @@
 namespace {
 
 ProgramLink& Link() {
-  static ProgramLink link({"ZVQEL", "AddressBook", "QELDDE", "ZVQELDB", true});
+  static ProgramLink link({"ZVQEL", "AddressBook", "QELDDE", true});
   return link;
 }
 

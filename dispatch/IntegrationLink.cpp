@@ -10,7 +10,7 @@
 namespace {
 
 ProgramLink& Link() {
-  static ProgramLink link({"ZVQEL", "VantelAPI", "VANTELQELDDE", "VANTELZVQELDB", false});
+  static ProgramLink link({"ZVQEL", "VantelAPI", "VANTELQELDDE", false});
   return link;
 }
 

@@ -23,19 +23,30 @@ constexpr int kLooksPerPeerCheck = 50;
 // How many looks a new request spends on the answer to a request whose wait was given up.
 constexpr int kOwedReplyLooks = 100;
 
-// Clears the busy flag and puts the cursor back on every way out of a request.
-class BusyScope {
+// Zeroes a section of ours, which its peer may still hold.
+void Wipe(platform::SharedSection& section) {
+  if (section.IsOpen()) std::memset(section.Data(), 0, section.Size());
+}
+
+// Clears the busy flag, puts the cursor back and wipes the request on every way out of a
+// request: what it held (a password, say) stays nowhere once the request is over, answered,
+// cancelled, quit or left by the program.
+class RequestScope {
  public:
-  explicit BusyScope(bool& flag) : flag_(flag) { flag_ = true; }
-  ~BusyScope() {
+  RequestScope(bool& flag, platform::SharedSection& request) : flag_(flag), request_(request) {
+    flag_ = true;
+  }
+  ~RequestScope() {
+    Wipe(request_);
     flag_ = false;
     SetCursorShape(CURSOR_ARROW);
   }
-  BusyScope(const BusyScope&) = delete;
-  BusyScope& operator=(const BusyScope&) = delete;
+  RequestScope(const RequestScope&) = delete;
+  RequestScope& operator=(const RequestScope&) = delete;
 
  private:
   bool& flag_;
+  platform::SharedSection& request_;
 };
 
 }  // namespace
@@ -45,7 +56,7 @@ ProgramLink::ProgramLink(const ProgramLinkNames& linkNames)
       channel(std::make_unique<platform::ProgramChannel>()),
       requestSection(std::make_unique<platform::SharedSection>()) {}
 
-ProgramLink::~ProgramLink() = default;
+ProgramLink::~ProgramLink() { Wipe(*requestSection); }
 
 ProgramLink::Connection ProgramLink::Connect(bool (*startPeer)()) {
   if (peer != 0 && platform::ProgramChannel::IsWindow(peer)) return Connection::kConnected;
@@ -71,19 +82,18 @@ bool ProgramLink::Request(const char* text, Memory* reply, const std::uint8_t* c
     PostErrorText("資料庫元件正使用中");
     return false;
   }
-  BusyScope scope(busy);
+  const RequestScope scope(busy, *requestSection);
   if (!PostRequest(text != nullptr ? text : "")) return false;
-  std::int32_t length = 0;
-  if (!WaitForReply(length, cancel)) return false;
-  // Answered, the request is read: what it held (a password, say) does not stay behind.
-  std::memset(requestSection->Data(), 0, requestSection->Size());
-  if (reply == nullptr || length <= 0) return true;
-  return CopyReply(length, *reply);
+  platform::ChannelMessage answer;
+  if (!WaitForReply(answer, cancel)) return false;
+  if (reply == nullptr || answer.lParam <= 0) return true;
+  return CopyReply(answer, *reply);
 }
 
 bool ProgramLink::PostRequest(const char* text) {
   const std::size_t length = std::strlen(text);
-  // The section stays until the next request: the program reads it after our message.
+  // A new section for every request, held until the next one (the program reads it after
+  // our message); the last one's wiped content goes with it.
   if (!requestSection->Create(names.requestSection, length + 1)) {
     PostErrorText("無法建立共用記憶體");
     return false;
@@ -96,7 +106,8 @@ bool ProgramLink::PostRequest(const char* text) {
   TakeOwedReply();
   SetCursorShape(CURSOR_WAIT);
   const auto posted = static_cast<std::int32_t>(names.lengthCountsZero ? length + 1 : length);
-  if (!channel->Post(peer, kLinkMessage, posted, static_cast<std::int32_t>(channel->Handle()))) {
+  if (!channel->Post(peer, kLinkMessage, posted, static_cast<std::int32_t>(channel->Handle()),
+                     requestSection.get())) {
     PostErrorText("無法送命令給資料庫元件");
     return false;
   }
@@ -119,7 +130,7 @@ void ProgramLink::TakeOwedReply() {
   }
 }
 
-bool ProgramLink::WaitForReply(std::int32_t& length, const std::uint8_t* cancel) {
+bool ProgramLink::WaitForReply(platform::ChannelMessage& answer, const std::uint8_t* cancel) {
   const std::uint64_t quits = platform::QuitRequestCount();
   for (int looks = 1;; ++looks) {
     GDI::Pump();
@@ -128,11 +139,9 @@ bool ProgramLink::WaitForReply(std::int32_t& length, const std::uint8_t* cancel)
       replyOwed = true;
       return false;
     }
-    platform::ChannelMessage message;
     // Only the program asked answers this request; anything else is dropped.
-    if (channel->Receive(message, kReplyPollMs) && message.from == peer &&
-        message.message == kLinkMessage) {
-      length = message.lParam;
+    if (channel->Receive(answer, kReplyPollMs) && answer.from == peer &&
+        answer.message == kLinkMessage) {
       return true;
     }
     if (looks % kLooksPerPeerCheck == 0 && !platform::ProgramChannel::IsWindow(peer)) {
@@ -142,13 +151,14 @@ bool ProgramLink::WaitForReply(std::int32_t& length, const std::uint8_t* cancel)
   }
 }
 
-bool ProgramLink::CopyReply(std::int32_t length, Memory& reply) {
+bool ProgramLink::CopyReply(const platform::ChannelMessage& answer, Memory& reply) {
   if (!reply.Open("c")) return false;
-  platform::SharedSection section;
-  if (!section.Open(names.replySection)) {
+  if (answer.section == nullptr) {
     PostErrorText("無法開啟共用記憶體");
     return false;
   }
+  const platform::SharedSection& section = *answer.section;
+  const std::int32_t length = answer.lParam;
   // The posted length is the program's word; the section's own size bounds it.
   if (static_cast<std::size_t>(length) > section.Size()) {
     PostErrorText("無法讀取共用記憶體");
@@ -171,8 +181,8 @@ void ProgramLink::ForgetConnection() {
 
 void ProgramLink::Reset() {
   channel->Close();
+  Wipe(*requestSection);
   requestSection->Close();
-  platform::SharedSection::Remove(names.requestSection);
   peer = 0;
   busy = false;
   replyOwed = false;

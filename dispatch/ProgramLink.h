@@ -1,7 +1,10 @@
 // The request/reply link with an outside program over the program channel: the request text
-// goes into a shared section, a posted message announces it, and the program answers with a
-// posted message that gives the length of its reply in a second section. The client waits
-// for the answer while the window layer's pump keeps the windows alive.
+// goes into a shared section that the posted message carries, and the program answers with a
+// posted message that gives the length of its reply and carries the section holding it. The
+// client waits for the answer while the window layer's pump keeps the windows alive.
+//
+// The request may hold a password (the FTP server's): its section is wiped on every way out
+// of the request, answered or not, and when the link ends.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +15,7 @@
 namespace platform {
 class ProgramChannel;
 class SharedSection;
+struct ChannelMessage;
 }  // namespace platform
 
 /// The message of both directions.
@@ -24,8 +28,7 @@ inline constexpr std::uint32_t kPeerStartWait = 5000;
 struct ProgramLinkNames {
   const char* ownTitle;        ///< our window's title
   const char* peerTitle;       ///< the program's window title
-  const char* requestSection;  ///< made by us, read by the program
-  const char* replySection;    ///< made by the program, read by us
+  const char* requestSection;  ///< the label of the request's section
   bool lengthCountsZero;       ///< the posted length counts the request's terminating zero
 };
 
@@ -63,8 +66,8 @@ class ProgramLink {
  private:
   bool PostRequest(const char* text);
   void TakeOwedReply();
-  bool WaitForReply(std::int32_t& length, const std::uint8_t* cancel);
-  bool CopyReply(std::int32_t length, Memory& reply);
+  bool WaitForReply(platform::ChannelMessage& answer, const std::uint8_t* cancel);
+  static bool CopyReply(const platform::ChannelMessage& answer, Memory& reply);
 
   ProgramLinkNames names;
   std::unique_ptr<platform::ProgramChannel> channel;

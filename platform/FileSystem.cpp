@@ -17,6 +17,7 @@
 #include <ctime>
 
 #include "platform/Big5.h"
+#include "platform/CopyTemporary_p.h"
 #include "platform/FileIO.h"
 #include "platform/FileSystem_p.h"
 #include "platform/FileTime_p.h"
@@ -107,6 +108,19 @@ bool CopyBytes(int from, int to) {
       done += put;
     }
   }
+}
+
+// Writes the source's bytes, mode and times into a new file beside the target, which takes the
+// target's name only once it is complete.
+bool CopyThroughTemporary(int source, const struct stat& sourceStat, const std::string& nativeTo,
+                          bool failIfExists) {
+  const std::string directory = ParentOf(nativeTo);
+  detail::SweepStaleCopies(directory);
+  detail::CopyTemporary temp(directory);
+  const int out = temp.Descriptor();
+  const struct timespec times[2] = {sourceStat.st_atim, sourceStat.st_mtim};
+  return out >= 0 && CopyBytes(source, out) && ::fchmod(out, sourceStat.st_mode & 07777) == 0 &&
+         ::futimens(out, times) == 0 && temp.Commit(nativeTo, !failIfExists);
 }
 
 std::uint32_t UniqueNumber() {
@@ -344,26 +358,8 @@ bool CopyFile(std::string_view from, std::string_view to, bool failIfExists) {
       ok = target >= 0;
     }
   }
-  std::string temp;
-  if (ok) {
-    temp = Join(ParentOf(nativeTo), ".zvcopy-XXXXXX");
-    const int out = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (out < 0) {
-      temp.clear();
-      ok = false;
-    } else {
-      const struct timespec times[2] = {sourceStat.st_atim, sourceStat.st_mtim};
-      ok = CopyBytes(source, out) && ::fchmod(out, sourceStat.st_mode & 07777) == 0 &&
-           ::futimens(out, times) == 0;
-      ok = ::close(out) == 0 && ok;
-    }
-  }
-  if (ok) {
-    ok = failIfExists ? RenameNative(temp, nativeTo)
-                      : ::rename(temp.c_str(), nativeTo.c_str()) == 0;
-  }
+  if (ok) ok = CopyThroughTemporary(source, sourceStat, nativeTo, failIfExists);
   const int error = errno;
-  if (!ok && !temp.empty()) ::unlink(temp.c_str());
   // Nothing was written through either: the copy went through its own descriptor.
   if (target >= 0) static_cast<void>(CloseFile(target));
   static_cast<void>(CloseFile(source));

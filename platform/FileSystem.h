@@ -79,10 +79,11 @@ bool MatchWildcard(std::string_view pattern, std::string_view name);
 /// As on Windows, a read-only target or a directory is not replaced.
 [[nodiscard]] bool RenameReplace(std::string_view from, std::string_view to);
 
-/// Copies a file through a temporary file beside the target, then renames it into place;
-/// with `failIfExists` an existing target is kept and the copy fails. The copy keeps the
-/// source's mode and times. Fails when the source is open for writing elsewhere, when the
-/// target is read-only or open elsewhere, and onto the source itself.
+/// Copies a file through a temporary file beside the target (unnamed where the file system
+/// allows), which takes the target's name only once it is complete: a copy killed midway
+/// leaves nothing behind. With `failIfExists` an existing target is kept and the copy fails.
+/// The copy keeps the source's mode and times. Fails when the source is open for writing
+/// elsewhere, when the target is read-only or open elsewhere, and onto the source itself.
 [[nodiscard]] bool CopyFile(std::string_view from, std::string_view to, bool failIfExists);
 
 /// Sets read-only (clears every write bit) or clears it (sets the owner's write bit). Never

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -135,11 +136,12 @@ long StartProcess(const std::vector<std::string>& big5Args, std::string_view big
 namespace {
 
 // The files a started program reads and writes in place of its standard streams; an empty
-// path leaves that stream as ours.
+// path leaves that stream as ours. An open `inputFile` is read in place of `input`.
 struct Redirections {
   std::string_view input;
   std::string_view output;
   std::string_view error;
+  int inputFile = -1;
 };
 
 long Spawn(const std::vector<std::string>& big5Args, const Redirections& files,
@@ -157,6 +159,24 @@ long StartProcessWithLog(const std::vector<std::string>& big5Args, std::string_v
   // Without a file of its own it reads nothing: never our own input, a terminal perhaps.
   const std::string_view input = big5InputPath.empty() ? "/dev/null" : big5InputPath;
   return Spawn(big5Args, {input, big5LogPath, big5LogPath}, {}, true);
+}
+
+long StartProcessReadingText(const std::vector<std::string>& big5Args, std::string_view inputText,
+                             std::string_view big5LogPath) {
+  const int text = ::memfd_create("input", MFD_CLOEXEC);
+  if (text < 0) return -1;
+  std::size_t written = 0;
+  while (written < inputText.size()) {
+    const ssize_t wrote = ::write(text, inputText.data() + written, inputText.size() - written);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) break;
+    written += static_cast<std::size_t>(wrote);
+  }
+  long pid = -1;
+  if (written == inputText.size() && ::lseek(text, 0, SEEK_SET) == 0)
+    pid = Spawn(big5Args, {{}, big5LogPath, big5LogPath, text}, {}, true);
+  ::close(text);
+  return pid;
 }
 
 namespace {
@@ -201,6 +221,10 @@ long Spawn(const std::vector<std::string>& big5Args, const Redirections& files,
   } redirections[] = {{files.input, 0, O_RDONLY | O_NOFOLLOW},
                       {files.output, 1, O_WRONLY | O_APPEND | O_NOFOLLOW},
                       {files.error, 2, O_WRONLY | O_APPEND | O_NOFOLLOW}};
+  if (files.inputFile >= 0 && posix_spawn_file_actions_adddup2(&actions, files.inputFile, 0) != 0) {
+    posix_spawn_file_actions_destroy(&actions);
+    return -1;
+  }
   for (const auto& redirection : redirections) {
     if (redirection.path.empty()) continue;
     const std::string native = NativePath(redirection.path);

@@ -39,6 +39,13 @@ std::vector<std::string> SplitCommandLine(std::string_view big5CommandLine);
                                        std::string_view big5InputPath,
                                        std::string_view big5LogPath);
 
+/// StartProcessWithLog with the program's standard input given as text, which it reads from
+/// an anonymous memory file: no file anywhere holds the text (a script with a password, say),
+/// and nothing of it stays once the program has ended. -1 as StartProcessWithLog.
+[[nodiscard]] long StartProcessReadingText(const std::vector<std::string>& big5Args,
+                                           std::string_view inputText,
+                                           std::string_view big5LogPath);
+
 /// Waits for a started program; its exit code, or -1 when it did not exit normally (a
 /// signal) or is not a program we started and have not yet waited for.
 [[nodiscard]] int WaitProcess(long pid);

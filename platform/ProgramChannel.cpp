@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -112,6 +113,48 @@ std::uint32_t GetValue(const unsigned char* in) {
   return value;
 }
 
+// Room for the sender's credentials and a few descriptors: a message carries one at most,
+// and what comes beyond the room is closed by the system (the message is then dropped).
+constexpr std::size_t kMaxDescriptors = 4;
+constexpr std::size_t kControlSize =
+    CMSG_SPACE(sizeof(ucred)) + CMSG_SPACE(sizeof(int) * kMaxDescriptors);
+
+// What came beside a datagram: whether its sender is this user, and the descriptors it
+// carried (ours to close).
+struct Ancillary {
+  bool sameUser = false;
+  std::vector<int> descriptors;
+};
+
+Ancillary TakeAncillary(msghdr& header) {
+  Ancillary extra;
+  for (cmsghdr* item = CMSG_FIRSTHDR(&header); item != nullptr; item = CMSG_NXTHDR(&header, item)) {
+    if (item->cmsg_level != SOL_SOCKET) continue;
+    if (item->cmsg_type == SCM_CREDENTIALS && item->cmsg_len >= CMSG_LEN(sizeof(ucred))) {
+      ucred credentials;
+      std::memcpy(&credentials, CMSG_DATA(item), sizeof credentials);
+      extra.sameUser = credentials.uid == ::geteuid();
+    } else if (item->cmsg_type == SCM_RIGHTS) {
+      const std::size_t count = (item->cmsg_len - CMSG_LEN(0)) / sizeof(int);
+      for (std::size_t i = 0; i < count; ++i) {
+        int descriptor;
+        std::memcpy(&descriptor, CMSG_DATA(item) + i * sizeof(int), sizeof descriptor);
+        extra.descriptors.push_back(descriptor);
+      }
+    }
+  }
+  return extra;
+}
+
+// The handle in the name of the socket a datagram came from; 0 for an unbound sender.
+std::uint32_t SenderHandle(const sockaddr_un& sender, socklen_t length) {
+  const std::size_t pathOffset = offsetof(sockaddr_un, sun_path);
+  if (length <= pathOffset || sender.sun_path[0] == '\0') return 0;
+  const std::string_view senderPath(sender.sun_path, strnlen(sender.sun_path, length - pathOffset));
+  const std::size_t slash = senderPath.rfind('/');
+  return HandleOfName(slash == std::string_view::npos ? senderPath : senderPath.substr(slash + 1));
+}
+
 }  // namespace
 
 std::string ProgramChannel::Directory() {
@@ -177,8 +220,9 @@ void ProgramChannel::Close() {
 }
 
 bool ProgramChannel::Post(std::uint32_t to, std::uint32_t message, std::int32_t wParam,
-                          std::int32_t lParam) {
+                          std::int32_t lParam, const SharedSection* section) {
   if (fd < 0 || to == 0) return false;
+  if (section != nullptr && section->Descriptor() < 0) return false;
   const std::string prefix = std::to_string(to) + ".";
   const std::string target = FindSocket(
       [&prefix](std::string_view name) { return name.substr(0, prefix.size()) == prefix; });
@@ -188,15 +232,32 @@ bool ProgramChannel::Post(std::uint32_t to, std::uint32_t message, std::int32_t 
   PutValue(datagram, message);
   PutValue(datagram + 4, static_cast<std::uint32_t>(wParam));
   PutValue(datagram + 8, static_cast<std::uint32_t>(lParam));
+  iovec part{datagram, sizeof datagram};
+  msghdr header{};
+  header.msg_name = &address;
+  header.msg_namelen = sizeof address;
+  header.msg_iov = &part;
+  header.msg_iovlen = 1;
+  alignas(cmsghdr) unsigned char control[CMSG_SPACE(sizeof(int))] = {};
+  if (section != nullptr) {
+    header.msg_control = control;
+    header.msg_controllen = sizeof control;
+    cmsghdr* item = CMSG_FIRSTHDR(&header);
+    item->cmsg_level = SOL_SOCKET;
+    item->cmsg_type = SCM_RIGHTS;
+    item->cmsg_len = CMSG_LEN(sizeof(int));
+    const int descriptor = section->Descriptor();
+    std::memcpy(CMSG_DATA(item), &descriptor, sizeof descriptor);
+  }
   ssize_t sent;
   do {
-    sent = ::sendto(fd, datagram, sizeof datagram, MSG_NOSIGNAL,
-                    reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    sent = ::sendmsg(fd, &header, MSG_NOSIGNAL);
   } while (sent < 0 && errno == EINTR);
   return sent == static_cast<ssize_t>(sizeof datagram);
 }
 
 bool ProgramChannel::Receive(ChannelMessage& out, int timeoutMs) {
+  out = ChannelMessage();
   if (fd < 0) return false;
   pollfd waiting{fd, POLLIN, 0};
   if (::poll(&waiting, 1, timeoutMs < 0 ? 0 : timeoutMs) <= 0) return false;
@@ -204,7 +265,7 @@ bool ProgramChannel::Receive(ChannelMessage& out, int timeoutMs) {
   sockaddr_un sender;
   std::memset(&sender, 0, sizeof sender);
   iovec part{datagram, sizeof datagram};
-  alignas(cmsghdr) unsigned char control[CMSG_SPACE(sizeof(ucred))];
+  alignas(cmsghdr) unsigned char control[kControlSize];
   msghdr header{};
   header.msg_name = &sender;
   header.msg_namelen = sizeof sender;
@@ -213,28 +274,21 @@ bool ProgramChannel::Receive(ChannelMessage& out, int timeoutMs) {
   header.msg_control = control;
   header.msg_controllen = sizeof control;
   const ssize_t got = ::recvmsg(fd, &header, MSG_DONTWAIT | MSG_CMSG_CLOEXEC);
-  if (got != static_cast<ssize_t>(kMessageSize) || (header.msg_flags & MSG_TRUNC) != 0)
+  if (got < 0) return false;
+  const Ancillary extra = TakeAncillary(header);
+  if (got != static_cast<ssize_t>(kMessageSize) ||
+      (header.msg_flags & (MSG_TRUNC | MSG_CTRUNC)) != 0 || !extra.sameUser ||
+      extra.descriptors.size() > 1) {
+    for (const int descriptor : extra.descriptors) ::close(descriptor);
     return false;
-  bool sameUser = false;
-  for (cmsghdr* item = CMSG_FIRSTHDR(&header); item != nullptr; item = CMSG_NXTHDR(&header, item)) {
-    if (item->cmsg_level == SOL_SOCKET && item->cmsg_type == SCM_CREDENTIALS) {
-      ucred credentials;
-      std::memcpy(&credentials, CMSG_DATA(item), sizeof credentials);
-      sameUser = credentials.uid == ::geteuid();
-    }
   }
-  if (!sameUser) return false;
   out.message = GetValue(datagram);
   out.wParam = static_cast<std::int32_t>(GetValue(datagram + 4));
   out.lParam = static_cast<std::int32_t>(GetValue(datagram + 8));
-  out.from = 0;
-  const std::size_t pathOffset = offsetof(sockaddr_un, sun_path);
-  if (header.msg_namelen > pathOffset && sender.sun_path[0] != '\0') {
-    const std::string_view senderPath(sender.sun_path,
-                                      strnlen(sender.sun_path, header.msg_namelen - pathOffset));
-    const std::size_t slash = senderPath.rfind('/');
-    out.from =
-        HandleOfName(slash == std::string_view::npos ? senderPath : senderPath.substr(slash + 1));
+  out.from = SenderHandle(sender, header.msg_namelen);
+  if (!extra.descriptors.empty()) {
+    out.section = std::make_unique<SharedSection>();
+    if (!out.section->Adopt(extra.descriptors.front())) out.section.reset();
   }
   return true;
 }

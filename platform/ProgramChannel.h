@@ -14,11 +14,17 @@
 // - A message must be sent from the sender's own bound window socket: the receiver takes the
 //   sender's handle from the socket's name. The receiver checks the sender's user with the
 //   socket credentials (SO_PASSCRED) and drops a message of another user.
+// - A message that announces a shared section carries it as one descriptor (SCM_RIGHTS) of
+//   an anonymous memory file (memfd) that the sender wrote before posting; the receiver maps
+//   it at the file's own size. A message with more than one descriptor is dropped.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "platform/SharedSection.h"
 
 namespace platform {
 
@@ -28,6 +34,9 @@ struct ChannelMessage {
   std::int32_t wParam = 0;
   std::int32_t lParam = 0;
   std::uint32_t from = 0;  ///< the sender's window handle; 0 when it sent from no window
+  /// The section the message carried, mapped for reading; null when it carried none, or one
+  /// that is no section of this user.
+  std::unique_ptr<SharedSection> section;
 };
 
 class ProgramChannel {
@@ -46,13 +55,13 @@ class ProgramChannel {
   /// This window's handle; 0 while closed.
   std::uint32_t Handle() const { return handle; }
 
-  /// Posts a message to the window with that handle; false when there is no such window or
-  /// the datagram is refused.
+  /// Posts a message to the window with that handle, with the section when one is given;
+  /// false when there is no such window or the datagram is refused.
   [[nodiscard]] bool Post(std::uint32_t to, std::uint32_t message, std::int32_t wParam,
-                          std::int32_t lParam);
+                          std::int32_t lParam, const SharedSection* section = nullptr);
 
   /// Waits at most `timeoutMs` milliseconds (real time) for a message of this user; false
-  /// when none came.
+  /// when none came. `out` is replaced (its earlier section let go).
   [[nodiscard]] bool Receive(ChannelMessage& out, int timeoutMs);
 
   /// The handle of an open window with that title; 0 when there is none. The files of closed

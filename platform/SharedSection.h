@@ -1,14 +1,15 @@
-// Named shared memory between our programs and their peers, for one user only: the stand-in
-// for the named file mappings that a program and its outside helpers share.
+// Shared memory between our programs and their peers: the stand-in for the named file
+// mappings that a program and its outside helpers share.
 //
-// A section named N is the POSIX shared-memory object "/zavon-<uid>-N" (mode 0600, the user
-// id being the effective one). Its size is the object's own: a reader never takes a size from
-// anyone but the object. A section that another user made under our name is never used.
+// A section is an anonymous memory file (memfd) with no name anyone could take first or
+// open: a peer gets it only as the descriptor that comes with a message on the program
+// channel (ProgramChannel::Post), whose sender the channel checks. It lives while a process
+// holds it, so nothing of it stays once both sides are gone. Its size is the file's own: a
+// reader never takes a size from anyone but the section.
 #pragma once
 
 #include <cstddef>
 #include <string>
-#include <string_view>
 
 namespace platform {
 
@@ -19,34 +20,32 @@ class SharedSection {
   SharedSection(const SharedSection&) = delete;
   SharedSection& operator=(const SharedSection&) = delete;
 
-  /// Makes a new section of `size` bytes (zero-filled), mapped for reading and writing; one of
-  /// that name made before by this user is replaced (an open mapping of it stays valid for its
-  /// holder). False when it cannot be made, or when the name is held by another user.
-  [[nodiscard]] bool Create(std::string_view name, std::size_t size);
+  /// Makes a new section of `size` bytes (zero-filled), mapped for reading and writing; its
+  /// size is sealed, so that no holder can cut it under this mapping. `label` names it in
+  /// the system's listings of open files only. False when it cannot be made.
+  [[nodiscard]] bool Create(const std::string& label, std::size_t size);
 
-  /// Maps an existing section of this user for reading and writing; its size is the
-  /// object's. False when there is none, when it is another user's or open to others, or
-  /// when it is empty.
-  [[nodiscard]] bool Open(std::string_view name);
+  /// Maps, for reading only, the section whose descriptor came with a message; the
+  /// descriptor is taken over (closed on failure too). False when it is no section of this
+  /// user (not a memory or regular file, another user's) or is empty.
+  [[nodiscard]] bool Adopt(int descriptor);
 
-  /// Unmaps; the section itself stays until Remove.
+  /// Unmaps and lets the descriptor go; the section goes once no process holds it.
   void Close();
 
-  /// Removes the name (mappings stay valid for their holders).
-  static void Remove(std::string_view name);
-
-  /// The object's name as the system sees it ("/zavon-<uid>-N"), for peers.
-  static std::string SystemName(std::string_view name);
-
   bool IsOpen() const { return data != nullptr; }
+  /// Writable only in a section this side made.
   unsigned char* Data() const { return data; }
   std::size_t Size() const { return size; }
+  /// For handing the section to a peer; -1 while closed.
+  int Descriptor() const { return fd; }
 
  private:
-  bool Map(int fd, std::size_t bytes);
+  bool Map(int descriptor, std::size_t bytes, bool writable);
 
   unsigned char* data = nullptr;
   std::size_t size = 0;
+  int fd = -1;
 };
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include "docfile/QELFileData.h"
 #include "exchange/ExportXML.h"
 #include "platform/FileSystem.h"
+#include "platform/RunFolder.h"
 #include "shell/IssueNumberName.h"
 #include "shell/ManagerMessage.h"
 
@@ -31,18 +32,12 @@ DispatchDataUpload::DispatchDataUpload(QELFileData& scratch, std::string runDire
 
 std::string DispatchDataUpload::MakeRunDirectory() {
   const std::string temp = TempDirectoryInUse();
-  for (int attempt = 0; attempt < 100 && !temp.empty(); ++attempt) {
-    char name[UniqueNameSize];
-    if (!MakeUniqueName(name)) break;
-    // The reserved name's ".tmp" file keeps the name ours while the directory is made
-    // beside it; making a directory never takes one that exists.
-    const std::string directory = JoinedPath(temp, std::string(name) + ".up");
-    const bool made = platform::MakeDirectory(directory);
-    ReleaseUniqueName(name);
-    if (made) return directory;
-  }
-  PostError(ERR_MAKE_DIR, temp.c_str());
-  return {};
+  // Held until the program ends, when the log has been shown; a later start sweeps it, and
+  // so it does when the program dies in the middle of a run, script and all.
+  platform::RunFolder folder(temp, "upload");
+  folder.KeepUntilExit();
+  if (folder.Path().empty()) PostError(ERR_MAKE_DIR, temp.c_str());
+  return folder.Path();
 }
 
 bool DispatchDataUpload::CheckDocument(const std::string& entry) {

@@ -3,7 +3,8 @@
 // "<issue number>.lst" into the run's own directory, then one FTP run that deletes and puts
 // the lists on the server.
 //
-// Each upload works in a new directory of its own under the private temporary directory.
+// Each upload works in a new run folder of its own under the private temporary directory,
+// which stays until the program ends (platform/RunFolder.h).
 // A document is skipped, with its message, when it cannot be loaded, has no XML form, holds
 // multi-line layout, has an issue number that could name a file elsewhere or add an FTP
 // command, or has a date that does not read; a skipped document leaves no list and no
@@ -23,8 +24,8 @@ class DispatchDataUpload {
   /// The upload's working files go into `runDirectory`; documents load into `scratch`.
   DispatchDataUpload(QELFileData& scratch, std::string runDirectory);
 
-  /// A new directory for one run under the private temporary directory; empty, with the
-  /// error pending, when none can be made.
+  /// A new run folder for one upload under the temporary directory, held until the program
+  /// ends; empty, with the error pending, when none can be made.
   static std::string MakeRunDirectory();
 
   /// One document: loaded from `path`, named by `entry` in the messages. Its XML file goes

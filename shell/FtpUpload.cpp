@@ -132,18 +132,20 @@ FtpUpload::Result FtpUpload::Run(const FtpSettings& settings, const std::string&
   bool scriptToInput = true;
   const std::vector<std::string> words = CommandWords(settings.command, scriptPath, scriptToInput);
   result.commandLine = Joined(words);
-  if (words.empty() || platform::CreateNewFile(scriptPath) != 1 ||
-      !platform::WriteOwnerOnlyFile(scriptPath, script.data(), script.size())) {
-    static_cast<void>(RemoveFile(scriptPath.c_str(), true));
-    return result;
-  }
   // A log of its own: what an earlier run left would count as this run's transfers.
-  if (!RemoveFile(logPath.c_str(), true) || platform::CreateNewFile(logPath) != 1) {
-    static_cast<void>(RemoveFile(scriptPath.c_str(), true));
+  if (words.empty() || !RemoveFile(logPath.c_str(), true) ||
+      platform::CreateNewFile(logPath) != 1) {
     return result;
   }
-  const long pid =
-      platform::StartProcessWithLog(words, scriptToInput ? scriptPath : std::string(), logPath);
+  // Given as the client's input, the script is in no file at all; only a client that names
+  // it in its words gets it as a file, owner-only, in the run's own folder.
+  long pid = -1;
+  if (scriptToInput) {
+    pid = platform::StartProcessReadingText(words, script, logPath);
+  } else if (platform::CreateNewFile(scriptPath) == 1 &&
+             platform::WriteOwnerOnlyFile(scriptPath, script.data(), script.size())) {
+    pid = platform::StartProcessWithLog(words, {}, logPath);
+  }
   result.started = pid > 0;
   if (result.started) result.exitCode = platform::WaitProcess(pid);
   static_cast<void>(RemoveFile(scriptPath.c_str(), true));

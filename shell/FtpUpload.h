@@ -1,9 +1,11 @@
 // One run of the command-line FTP client: the script that logs in and deletes and puts the
 // files, the client started from the words of the [FTP_EXE] FTP setting, and its log.
 //
-// The script holds the password: it is written only the owner may read, in the run's own
-// directory, and deleted after the run; the log is cleared of the password before anyone
-// reads it. The client's own exit status is not enough (the usual clients end with 0 after
+// The script holds the password: a client that reads it as its input gets it from an
+// anonymous memory file, never a file on disk; one whose words name it gets a file only the
+// owner may read, in the run's own folder, deleted after the run (and with the folder when
+// the run dies first: see platform/RunFolder.h). The log is cleared of the password before
+// anyone reads it. The client's own exit status is not enough (the usual clients end with 0 after
 // a refused login), so the run counts as an upload only when the log shows a completed
 // transfer (reply 226) for every "put".
 #pragma once
@@ -56,8 +58,8 @@ class FtpUpload {
   /// Whether the log shows a completed transfer for each of `puts` files.
   static bool LogShowsUpload(const std::string& log, std::size_t puts);
 
-  /// Writes the script as `scriptName` in `directory`, runs the client with its log
-  /// kLogName there and waits, then deletes the script.
+  /// Runs the client with its log kLogName in `directory` and waits: the script as its
+  /// input, or, when its words name it, written as `scriptName` there and deleted afterwards.
   static Result Run(const FtpSettings& settings, const std::string& directory,
                     const std::string& scriptName, const std::vector<std::string>& commands);
 };

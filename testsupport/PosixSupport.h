@@ -110,6 +110,25 @@ inline int RunInChildKilledAfter(const std::function<int()>& body, unsigned micr
   return WEXITSTATUS(status);
 }
 
+/// Runs `body` in a forked child as RunInChild does, and kills it with SIGKILL as soon as
+/// `caught` holds (asked every millisecond, for at most `seconds`): a run killed at a chosen
+/// point, whatever machine load. Whether `caught` held while the child still ran.
+inline bool RunInChildKilledWhen(const std::function<int()>& body,
+                                 const std::function<bool()>& caught, int seconds) {
+  const pid_t child = fork();
+  if (child == 0) _exit(body());
+  if (child < 0) return false;
+  bool held = false;
+  for (long looks = 0; looks < seconds * 1000L && !held; ++looks) {
+    if (waitpid(child, nullptr, WNOHANG) == child) return false;
+    held = caught();
+    if (!held) usleep(1000);
+  }
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  return held;
+}
+
 /// Waits on the wall clock, for a program the test started to get on.
 inline void SleepMicroseconds(unsigned microseconds) { usleep(microseconds); }
 

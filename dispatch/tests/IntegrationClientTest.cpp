@@ -201,21 +201,6 @@ TEST_F(IntegrationClientTest, AnUnwritableLogStaysOff) {
   EXPECT_TRUE(boxes.empty());
 }
 
-// Files whose bytes hold the text, under a directory (not following links).
-void FindText(const std::string& dir, const std::string& text, std::vector<std::string>& found) {
-  std::vector<platform::FileInfo> entries;
-  if (!platform::ListDirectory(dir, "*", entries)) return;
-  for (const platform::FileInfo& entry : entries) {
-    const std::string path = dir + "/" + entry.name;
-    if (entry.link) continue;
-    if (entry.directory) {
-      FindText(path, text, found);
-    } else if (peertest::ReadWhole(path).find(text) != std::string::npos) {
-      found.push_back(path);
-    }
-  }
-}
-
 class UploadTest : public IntegrationClientTest {
  protected:
   static void SetUpTestSuite() {
@@ -265,9 +250,9 @@ TEST_F(UploadTest, ThreeFilesLandWholeAndInOrder) {
   EXPECT_FALSE(UploadFiles(address.c_str(), "clerk", kFtpPassword, local.path().c_str(), none));
 
   std::vector<std::string> holding;
-  FindText(temp.path(), kFtpPassword, holding);
-  FindText(peertest::PeerHome().path(), kFtpPassword, holding);
-  FindText("/dev/shm", kFtpPassword, holding);
+  peertest::FindText(temp.path(), kFtpPassword, holding);
+  peertest::FindText(peertest::PeerHome().path(), kFtpPassword, holding);
+  peertest::FindText("/dev/shm", kFtpPassword, holding);
   EXPECT_EQ(std::vector<std::string>{}, holding);
 }
 

@@ -12,6 +12,7 @@
 
 #include "base/Error.h"
 #include "base/OutsidePrograms.h"
+#include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "shell/RunContext.h"
 #include "testsupport/PosixSupport.h"
@@ -49,6 +50,22 @@ inline std::string ReadWhole(const std::string& path) {
   std::ostringstream out;
   out << in.rdbuf();
   return out.str();
+}
+
+/// Files whose bytes hold the text, under a directory (not following links).
+inline void FindText(const std::string& dir, const std::string& text,
+                     std::vector<std::string>& found) {
+  std::vector<platform::FileInfo> entries;
+  if (!platform::ListDirectory(dir, "*", entries)) return;
+  for (const platform::FileInfo& entry : entries) {
+    const std::string path = dir + "/" + entry.name;
+    if (entry.link) continue;
+    if (entry.directory) {
+      FindText(path, text, found);
+    } else if (ReadWhole(path).find(text) != std::string::npos) {
+      found.push_back(path);
+    }
+  }
 }
 
 class PeerTest : public ::testing::Test {

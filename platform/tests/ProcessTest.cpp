@@ -260,5 +260,19 @@ TEST_F(ProcessTest, ALoggedProgramReadsItsFileAndWritesItsLog) {
   EXPECT_EQ(ReadFile(dir_ + "/log"), "before\nfrom the file\nto-error\nleader\nend\n");
 }
 
+// Text given as the input is read from a file that has no name anywhere, large as it may be
+// (more than a pipe holds), and a program that is not started is reported.
+TEST_F(ProcessTest, AProgramReadsTextGivenAsItsInputFromNoNamedFile) {
+  const std::string text = "user\nPw-7%secret\n" + std::string(1 << 20, 'x');
+  std::ofstream(dir_ + "/log") << "before\n";
+  const long pid = StartProcessReadingText(
+      {"/bin/sh", "-c", "readlink /proc/self/fd/0; head -c 17; wc -c"}, text, dir_ + "/log");
+  ASSERT_GT(pid, 0);
+  EXPECT_EQ(WaitProcess(pid), 0);
+  EXPECT_EQ(ReadFile(dir_ + "/log"),
+            "before\n/memfd:input (deleted)\nuser\nPw-7%secret\n" + std::to_string(1 << 20) + "\n");
+  EXPECT_EQ(StartProcessReadingText({dir_ + "/missing"}, text, dir_ + "/log"), -1);
+}
+
 }  // namespace
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include "docfile/tests/WarningCapture.h"
 #include "platform/FileSystem.h"
 #include "platform/Process.h"
+#include "platform/RunFolder.h"
 #include "shell/DispatchDataUpload.h"
 #include "shell/FtpUpload.h"
 #include "shell/QELManagerCore.h"
@@ -234,9 +235,54 @@ TEST_F(FtpServerTest, ManagerSelectionUploadedFromARunDirectoryOfItsOwn) {
     EXPECT_EQ(ReadWholeFile(server->path() + "/received.txt"), c.uploaded ? "126.lst\n" : "");
   }
   // Each run made a directory of its own, where only the log stays.
-  const Words runs = Names("tmp", "*.up");
+  const Words runs = Names("tmp", "*.run");
   ASSERT_EQ(runs.size(), 2u);
   for (const std::string& name : runs) EXPECT_EQ(Names("tmp/" + name), (Words{"ftp_temp.txt"}));
+}
+
+// The program killed while its client runs: the script named in the client's words is in the
+// run's folder meanwhile, the script given as input in no file; the next start's sweep takes
+// the folder, log and all, while the client itself may still be running.
+TEST_F(FtpRunTest, AnUploadKilledWhileItsClientRunsLeavesNothingAfterTheSweep) {
+  // A client that waits while its "started" file stays, 30 seconds at most.
+  const std::string started = dir / "started";
+  const std::string client = dir / "slow-client";
+  ASSERT_TRUE(
+      WriteWholeFile(client, "#!/bin/sh\n: > " + started + "\nn=0; while [ -e " + started +
+                                 " ] && [ $n -lt 600 ]; do sleep 0.05; n=$((n+1)); done\n"));
+  ASSERT_TRUE(platform::test::MakeExecutable(client));
+  struct Case {
+    std::string command;
+    Words whileItRuns;  // the run folder's files while the client runs
+  } cases[] = {{client + " -s:%1", {"123.bat", "ftp_temp.txt"}},
+               {client + " -v", {"ftp_temp.txt"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    static_cast<void>(RemoveFile(started.c_str(), true));  // an earlier case's client ends
+    settings.command = c.command;
+    Words seen;
+    const bool caught = platform::test::RunInChildKilledWhen(
+        [this] {
+          const std::string folder = DispatchDataUpload::MakeRunDirectory();
+          static_cast<void>(FtpUpload::Run(settings, folder, "123.bat", {"put 123.lst"}));
+          return 0;
+        },
+        [&] {
+          if (!platform::PathExists(started)) return false;
+          const Words folders = Names("tmp", "*.run");
+          if (folders.size() == 1) seen = Names("tmp/" + folders.front());
+          return true;
+        },
+        30);
+    ASSERT_TRUE(caught) << "the client did not start";
+    EXPECT_EQ(seen, c.whileItRuns);
+    platform::RunFolder::SweepStale(dir / "tmp");
+    EXPECT_EQ(Names("tmp"), Words{});
+    const auto grep =
+        platform::test::RunToolCapturing({"/bin/grep", "-rlF", kPassword, dir.path()});
+    EXPECT_EQ(grep.status, 1) << grep.out;  // 1: no file holds it
+  }
+  static_cast<void>(RemoveFile(started.c_str(), true));
 }
 
 TEST(FtpSettingsFile, ShippedDefaultsUnderTheSettingsOwn) {

@@ -100,7 +100,7 @@ TEST_F(UploadToDocumentManagerTest, AFailureStopsTheRunAndDeletesItsParts) {
   EXPECT_FALSE(UploadReplies(manager, {"r.qel"}));
   EXPECT_EQ(Big5(warnings.texts.back()), Big5("禁止上傳文卷：r.qel"));
   EXPECT_FALSE(platform::test::NativeExists(dir / "list"));
-  for (const std::string& run : Names("tmp", "*.up")) EXPECT_EQ(Names("tmp/" + run), Texts{});
+  for (const std::string& run : Names("tmp", "*.run")) EXPECT_EQ(Names("tmp/" + run), Texts{});
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 // zvqel32: the document program.
 #include "base/ui/WindowHooks.h"
+#include "platform/FileSystem.h"
+#include "platform/RunFolder.h"
 #include "shell/ui/OwlMain.h"
 
 int main(int argc, char** argv) {
+  // What runs of ours that died left in the temporary directory goes first.
+  platform::RunFolder::SweepStale(platform::TempDirectory());
   // The window application with message boxes as real boxes, and the hooks that join the
   // windowless libraries to the windows (the desktop's clipboard among them). Tests run
   // OwlMain with their own.

@@ -4,9 +4,13 @@
 #include <vector>
 
 #include "platform/Environment.h"
+#include "platform/FileSystem.h"
+#include "platform/RunFolder.h"
 #include "tools/dirqel/DirQel.h"
 
 int main(int argc, char** argv) {
+  // What runs of ours that died left in the temporary directory goes first.
+  platform::RunFolder::SweepStale(platform::TempDirectory());
   platform::DropToolkitNotes();
   DirQelIO io;
   io.out = [](const char* text) { platform::PrintOut(text); };

@@ -5,6 +5,8 @@
 
 #include "base/UsageRequest.h"
 #include "platform/Environment.h"
+#include "platform/FileSystem.h"
+#include "platform/RunFolder.h"
 #include "tools/imgtake32/RunImgTake.h"
 
 namespace {
@@ -23,6 +25,8 @@ constexpr char kUsage[] =
 }  // namespace
 
 int main(int argc, char** argv) {
+  // What runs of ours that died left in the temporary directory goes first.
+  platform::RunFolder::SweepStale(platform::TempDirectory());
   platform::DropToolkitNotes();
   const std::vector<std::string> words = platform::Big5Arguments(argc, argv);
   if (AsksForUsage(words)) {

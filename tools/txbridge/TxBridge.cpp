@@ -6,6 +6,7 @@
 #include "base/ReplaceFileContents.h"
 #include "platform/Big5.h"
 #include "platform/FileSystem.h"
+#include "platform/RunFolder.h"
 #include "tools/txbridge/FlatOdt.h"
 #include "tools/txbridge/OfficeConverter.h"
 #include "tools/txbridge/TextLineWriter.h"
@@ -20,43 +21,10 @@ const std::string kTooLongPrefix =
 constexpr int kWritten = 0;
 constexpr int kNotWritten = 1;
 
-// Removes a directory with everything below it; links are removed, not followed.
-void RemoveTree(const std::string& directory) {
-  std::vector<platform::FileInfo> entries;
-  if (platform::ListDirectory(directory, "*", entries)) {
-    for (const platform::FileInfo& entry : entries) {
-      const std::string path = directory + "/" + entry.name;
-      if (entry.directory && !entry.link) {
-        RemoveTree(path);
-      } else {
-        static_cast<void>(platform::DeleteFile(path));
-      }
-    }
-  }
-  static_cast<void>(platform::RemoveDirectory(directory));
-}
-
-// A new directory of this run's own in the private temporary directory; removed with all
-// it holds (the word processor's profile too) when the run ends.
-class WorkDirectory {
- public:
-  WorkDirectory() {
-    std::string marker;
-    if (!platform::CreateUniqueFile("", "txbridge", "", marker)) return;
-    if (platform::MakeDirectory(marker + ".d")) path = marker + ".d";
-    static_cast<void>(platform::DeleteFile(marker));
-  }
-  ~WorkDirectory() {
-    if (!path.empty()) RemoveTree(path);
-  }
-  WorkDirectory(const WorkDirectory&) = delete;
-  WorkDirectory& operator=(const WorkDirectory&) = delete;
-
-  const std::string& Path() const { return path; }
-
- private:
-  std::string path;
-};
+// The folder of one conversion in the private temporary directory: removed with all it
+// holds (the word processor's profile too) when the conversion ends, or by the next start of
+// one of our programs when the run is killed first.
+constexpr char kWorkFolderKind[] = "txbridge";
 
 // The word processor's notes as one Big5 message without its last line end; empty when it
 // printed nothing.
@@ -68,7 +36,7 @@ std::string NotesMessage(const std::string& utf8Notes) {
 
 // Runs the conversion and hands its output over; the message says why it failed, after
 // what the word processor printed (which a good conversion keeps to itself).
-bool Convert(const WorkDirectory& work, const std::string& input, const std::string& filter,
+bool Convert(const platform::RunFolder& work, const std::string& input, const std::string& filter,
              const std::string& extension, std::string& output, const TxBridgeMessage& message) {
   std::string outputPath;
   std::string notes;
@@ -136,7 +104,7 @@ bool TextToDoc(const std::string& source, const std::string& target,
     message((std::string(kNoParagraph) + source).c_str());
     return false;
   }
-  WorkDirectory work;
+  const platform::RunFolder work(platform::TempDirectory(), kWorkFolderKind);
   std::string document;
   const bool written = !work.Path().empty() && Replace(work.Path() + "/text.fodt",
                                                        FlatOdtDocument(writer.Document()), message);
@@ -146,7 +114,7 @@ bool TextToDoc(const std::string& source, const std::string& target,
 
 bool DocToText(const std::string& source, const std::string& target,
                const TxBridgeMessage& message) {
-  WorkDirectory work;
+  const platform::RunFolder work(platform::TempDirectory(), kWorkFolderKind);
   // The word processor reads a copy of its own: the source's name never reaches its command.
   const bool copied =
       !work.Path().empty() && platform::CopyFile(source, work.Path() + "/document", true);

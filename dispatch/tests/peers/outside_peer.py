@@ -6,7 +6,7 @@ by the name it is started as (AddressBook*, vantel*, else the send program) or b
 It speaks only the channel's written format (platform/ProgramChannel.h) and the sections'
 (platform/SharedSection.h): a window is a datagram socket "<handle>.<title>" in
 $XDG_RUNTIME_DIR/zavon; a message is 12 bytes, three little-endian 32-bit values; a section
-is the POSIX shared memory "/zavon-<uid>-<name>".
+is an anonymous memory file whose descriptor comes with the message that announces it.
 
 Files in $ZV_PEER_DIR:
   <title>.requests  appended: one line per request, its bytes in hex
@@ -17,18 +17,18 @@ Files in $ZV_PEER_DIR:
                     program without an answer.
 Texts are Big5 (cp950), as the system's.
 """
+import array
 import errno
 import ftplib
+import mmap
 import os
 import random
 import socket
 import struct
 import sys
 import time
-from multiprocessing import resource_tracker, shared_memory
 
 WM_USER = 0x400
-UID = os.geteuid()
 
 UNITS = {
     "臺北市政府": ["機關", "臺北市政府", "臺北市信義區市府路1號", "110", "王小明", "379000000A",
@@ -48,10 +48,6 @@ def channel_dir():
     return os.path.join(os.environ["XDG_RUNTIME_DIR"], "zavon")
 
 
-def section_name(name):
-    return "zavon-%d-%s" % (UID, name)
-
-
 def append(title, suffix, line):
     try:
         with open(os.path.join(peer_dir(), title + suffix), "a") as f:
@@ -60,31 +56,19 @@ def append(title, suffix, line):
         pass  # the test program has gone and taken its directory
 
 
-def read_section(name, length):
-    shm = shared_memory.SharedMemory(name=section_name(name))
-    resource_tracker.unregister(shm._name, "shared_memory")
-    data = bytes(shm.buf[:min(length, shm.size)])
-    shm.close()
+def read_section(fd, length):
+    """The text in the section of that descriptor, up to its zero or the posted length."""
+    size = os.fstat(fd).st_size
+    with mmap.mmap(fd, size, prot=mmap.PROT_READ) as view:
+        data = view[:min(length, size)]
     return data.split(b"\0", 1)[0]
 
 
-def write_section(name, data):
-    try:
-        old = shared_memory.SharedMemory(name=section_name(name))
-        old.close()
-        old.unlink()
-    except FileNotFoundError:
-        pass
-    shm = shared_memory.SharedMemory(name=section_name(name), create=True, size=len(data))
-    resource_tracker.unregister(shm._name, "shared_memory")
-    shm.buf[:len(data)] = data
-    shm.close()
-    MADE[name] = os.stat("/dev/shm/" + section_name(name)).st_ino
-
-
-# The reply sections this peer made last (name -> inode): at its exit it removes those still
-# its own, never a later program's section of the same name.
-MADE = {}
+def new_section(data):
+    """A section holding the reply: the descriptor to send with the answer."""
+    fd = os.memfd_create("reply", os.MFD_CLOEXEC)
+    os.write(fd, data)
+    return fd
 
 
 def fixture(title):
@@ -106,7 +90,7 @@ def lines(values):
 
 
 class AddressBook:
-    title, request_section, reply_section, counts_zero = "AddressBook", "QELDDE", "ZVQELDB", True
+    title, counts_zero = "AddressBook", True
 
     def answer(self, words):
         command, args = words[0], words[1:]
@@ -131,7 +115,7 @@ class AddressBook:
 
 
 class Vantel:
-    title, request_section, reply_section, counts_zero = "VantelAPI", "VANTELQELDDE", "VANTELZVQELDB", False
+    title, counts_zero = "VantelAPI", False
 
     def __init__(self):
         self.server = None
@@ -178,7 +162,7 @@ class Vantel:
 
 
 class SendProgram:
-    title, request_section, reply_section, counts_zero = "ZVQELSEND", "ZVSENDDDE", "ZVSENDDB", True
+    title, counts_zero = "ZVQELSEND", True
 
     def answer(self, words):
         return b""
@@ -210,18 +194,19 @@ def main():
     try:
         while os.getppid() == parent:
             try:
-                data, sender = sock.recvfrom(64)
+                data, fds, _, sender = socket.recv_fds(sock, 64, 4)
             except socket.timeout:
                 continue
-            if len(data) != 12:
-                continue
-            message, wparam, lparam = struct.unpack("<Iii", data)
-            if message != WM_USER:
-                continue
             try:
-                request = read_section(peer.request_section, wparam + (0 if peer.counts_zero else 1))
-            except FileNotFoundError:
-                continue  # the client gave up the request (a quit) and its section is gone
+                if len(data) != 12 or len(fds) != 1:
+                    continue
+                message, wparam, lparam = struct.unpack("<Iii", data)
+                if message != WM_USER:
+                    continue
+                request = read_section(fds[0], wparam + (0 if peer.counts_zero else 1))
+            finally:
+                for fd in fds:
+                    os.close(fd)
             recorded = request
             if recorded.startswith(b"SETFTPIP\r\n"):
                 # Nothing of ours keeps a password: the texts after the server go.
@@ -234,8 +219,7 @@ def main():
             else:
                 reply, options = peer.answer(words), []
             length = len(reply)
-            if reply:
-                write_section(peer.reply_section, reply)
+            reply_fds = [new_section(reply)] if reply else []
             if "die" in options:
                 break  # ends without an answer, its window closed
             for option in options:
@@ -249,10 +233,15 @@ def main():
                     time.sleep(0.05)
             if words[0] == "EXIT_AP":
                 os.unlink(path)  # closed before it answers: nobody finds it afterwards
+            answer = struct.pack("<Iii", WM_USER, 0, length)
             try:
-                sock.sendto(struct.pack("<Iii", WM_USER, 0, length), sender)
+                # socket.send_fds would drop the address.
+                rights = [(socket.SOL_SOCKET, socket.SCM_RIGHTS, array.array("i", reply_fds))]
+                sock.sendmsg([answer], rights if reply_fds else [], 0, sender)
             except OSError:
                 pass  # the client's window has closed meanwhile (it gave the request up)
+            for fd in reply_fds:
+                os.close(fd)
             if words[0] == "EXIT_AP":
                 break
     finally:
@@ -261,12 +250,6 @@ def main():
             os.unlink(path)
         except OSError:
             pass
-        for name, inode in MADE.items():
-            try:
-                if os.stat("/dev/shm/" + section_name(name)).st_ino == inode:
-                    os.unlink("/dev/shm/" + section_name(name))
-            except OSError:
-                pass
 
 
 if __name__ == "__main__":

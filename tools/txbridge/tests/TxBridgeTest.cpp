@@ -2,6 +2,8 @@
 // conversion through LibreOffice in each direction, checked by readers of our own choosing.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -229,6 +231,40 @@ TEST(TxBridgeProgramTest, ArgumentsAreTakenWholeOrRefused) {
     EXPECT_FALSE(platform::test::NativeExists(target.substr(0, 80)));
     EXPECT_EQ(ReadWholeFile(tail), "keep");
   }
+}
+
+// Killed while the word processor runs, a conversion leaves its folder, profile and all; the
+// program's next start removes it, though the word processor may still be running.
+TEST(TxBridgeCommandTest, AKilledRunsFolderGoesWithTheNextStart) {
+  platform::test::TempDir temp;
+  WriteFile(temp / "in.txt", "<b>text\r\n");
+  const std::string slow = temp / "slow";
+  ASSERT_TRUE(platform::MakeDirectory(slow));
+  // It keeps the folder it was given to work in, makes its profile there, and waits while
+  // its "started" file stays (30 seconds at most), its output let go.
+  WriteFile(slow + "/" + kOfficeProgram,
+            "#!/bin/sh\nexec >/dev/null 2>&1\nfor w; do [ \"$last\" = --outdir ] && work=$w; "
+            "last=$w; done\nprintf %s \"$work\" > " +
+                (temp / "work") + "\nmkdir \"$work/profile\"\n: > " + (temp / "started") +
+                "\nn=0; while [ -e " + (temp / "started") +
+                " ] && [ $n -lt 600 ]; do sleep 0.05; n=$((n+1)); done\n");
+  ASSERT_TRUE(platform::test::MakeExecutable(slow + "/" + kOfficeProgram));
+  const std::string path = std::getenv("PATH");
+  ASSERT_TRUE(platform::test::SetEnv("PATH", slow + ":/usr/bin:/bin"));
+  const bool caught = platform::test::RunInChildKilledWhen(
+      [&temp] {
+        Messages messages;
+        return RunTxBridge({"/T", temp / "in.txt", temp / "out.doc"}, messages.Sink());
+      },
+      [&temp] { return platform::test::NativeExists(temp / "started"); }, 30);
+  ASSERT_TRUE(platform::test::SetEnv("PATH", path));
+  ASSERT_TRUE(caught) << "the word processor did not start";
+  const std::string work = ReadWholeFile(temp / "work");
+  EXPECT_TRUE(platform::test::NativeExists(work + "/profile")) << work;
+  const auto next = RunToolCapturing({std::string(ZV_BIN_DIR) + "/txbridge"});
+  EXPECT_EQ(next.status, 0) << next.err;
+  EXPECT_FALSE(platform::test::NativeExists(work)) << work;
+  static_cast<void>(std::remove((temp / "started").c_str()));  // the word processor ends
 }
 
 TEST(TxBridgeConversionTest, TextToDocWritesTheParagraphsThatWordReadersShow) {
