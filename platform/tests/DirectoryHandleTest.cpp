@@ -16,6 +16,7 @@
 
 #include "platform/DirectoryHandle_p.h"
 #include "platform/FileIO.h"
+#include "platform/tests/FileTestSupport.h"
 #include "testsupport/PosixSupport.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/ToolRunner.h"
@@ -23,18 +24,8 @@
 namespace platform {
 namespace {
 
-void WriteText(const std::string& nativePath, const std::string& text) {
-  std::ofstream out(nativePath, std::ios::binary | std::ios::trunc);
-  out << text;
-}
-
-std::string ReadAll(int handle) {
-  std::string out;
-  char buffer[64];
-  std::int64_t got;
-  while ((got = ReadFile(handle, buffer, sizeof buffer)) > 0) out.append(buffer, got);
-  return out;
-}
+using test::ReadAll;
+using test::WriteText;
 
 const DirectoryEntry* Find(const std::vector<DirectoryEntry>& entries, const std::string& name) {
   for (const DirectoryEntry& entry : entries) {

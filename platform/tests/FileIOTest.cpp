@@ -14,27 +14,18 @@
 #include <string>
 
 #include "platform/FileSystem.h"
+#include "platform/tests/FileTestSupport.h"
 #include "testsupport/TempDir.h"
 
 namespace platform {
 namespace {
 
-void WriteText(const std::string& nativePath, const std::string& text) {
-  std::ofstream out(nativePath, std::ios::binary | std::ios::trunc);
-  out << text;
-}
+using test::ReadAll;
+using test::WriteText;
 
 std::int64_t NativeSize(const std::string& nativePath) {
   struct stat st;
   return ::stat(nativePath.c_str(), &st) == 0 ? static_cast<std::int64_t>(st.st_size) : -1;
-}
-
-std::string ReadAll(int handle) {
-  std::string out;
-  char buffer[100];
-  std::int64_t got;
-  while ((got = ReadFile(handle, buffer, sizeof buffer)) > 0) out.append(buffer, got);
-  return out;
 }
 
 class FileIOTest : public ::testing::Test {

@@ -11,11 +11,14 @@
 #include <string>
 
 #include "platform/Clock.h"
+#include "platform/tests/FileTestSupport.h"
 #include "testsupport/PosixSupport.h"
 #include "testsupport/TempDir.h"
 
 namespace platform {
 namespace {
+
+using test::ModeOf;
 
 class FileLockTest : public ::testing::Test {
  protected:
@@ -24,11 +27,6 @@ class FileLockTest : public ::testing::Test {
 
   test::TempDir dir_;
 };
-
-mode_t ModeOf(const std::string& path) {
-  struct stat st;
-  return ::lstat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
-}
 
 TEST_F(FileLockTest, ExcludesOtherHoldersUntilReleased) {
   std::ofstream(dir_ / "zavon.ini") << "[A]\n";

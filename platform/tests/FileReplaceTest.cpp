@@ -22,24 +22,15 @@
 #include <vector>
 
 #include "platform/FileIO.h"
+#include "platform/tests/FileTestSupport.h"
 #include "testsupport/PosixSupport.h"
 #include "testsupport/TempDir.h"
 
 namespace platform {
 namespace {
 
-void WriteText(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-}
-
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return "<missing>";
-  std::stringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
+using test::ReadText;
+using test::WriteText;
 
 // Reads up to buffer.size() bytes of the file into `buffer`; how many.
 std::size_t ReadInto(const std::string& path, std::string& buffer) {

@@ -17,11 +17,16 @@
 
 #include "platform/Big5.h"
 #include "platform/FileIO.h"
+#include "platform/tests/FileTestSupport.h"
 #include "testsupport/PosixSupport.h"
 #include "testsupport/TempDir.h"
 
 namespace platform {
 namespace {
+
+using test::ModeOf;
+using test::ReadText;
+using test::WriteText;
 
 // Big5 test names (escapes: this folder compiles without the Big5 charset).
 constexpr const char* kZhongBig5 = "\xA4\xA4";      // U+4E2D
@@ -53,26 +58,9 @@ class ScopedEnv {
   std::optional<std::string> old_;
 };
 
-void WriteText(const std::string& nativePath, const std::string& text) {
-  std::ofstream out(nativePath, std::ios::binary | std::ios::trunc);
-  out << text;
-}
-
-std::string ReadText(const std::string& nativePath) {
-  std::ifstream in(nativePath, std::ios::binary);
-  std::stringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
 bool NativeExists(const std::string& nativePath) {
   struct stat st;
   return ::lstat(nativePath.c_str(), &st) == 0;
-}
-
-mode_t ModeOf(const std::string& nativePath) {
-  struct stat st;
-  return ::lstat(nativePath.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
 }
 
 std::vector<std::string> Names(const std::vector<FileInfo>& list) {

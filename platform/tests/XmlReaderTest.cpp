@@ -13,15 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/tests/FileTestSupport.h"
 #include "testsupport/TempDir.h"
 
 namespace platform {
 namespace {
 
-void WriteText(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-}
+using test::WriteText;
 
 // One line per event: S start, M empty element, T text, E end, U unparsed entity.
 std::string Render(const XmlEvent& event) {

@@ -9,16 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/tests/FileTestSupport.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/ToolRunner.h"
 
 namespace platform {
 namespace {
 
-void WriteText(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-}
+using test::WriteText;
 
 std::string Joined(const std::vector<std::string>& messages) {
   std::string text;
