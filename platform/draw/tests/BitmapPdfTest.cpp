@@ -45,7 +45,8 @@ std::vector<Colour> RenderPage(const test::TempDir& dir, const std::string& pdf,
   return pixels;
 }
 
-bool Near(Colour a, Colour b) {
+// Each channel within 2: what rounding may move, never a wrong colour.
+bool WithinRounding(Colour a, Colour b) {
   for (int shift = 0; shift < 24; shift += 8) {
     if (std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)) > 2) return false;
   }
@@ -128,7 +129,7 @@ TEST(BitmapPdf, MatchesTheRasterDeviceWithoutLossyCompression) {
     for (int x = 0; x < kPageWidth; ++x) {
       const Colour want = raster.GetPixel(x, y);
       const Colour have = got[std::size_t(y) * kPageWidth + x];
-      if (!Near(have, want) && ++wrong <= 5) {
+      if (!WithinRounding(have, want) && ++wrong <= 5) {
         ADD_FAILURE() << "pixel " << x << "," << y << ": pdf " << std::hex << have << ", raster "
                       << want;
       }

@@ -8,12 +8,13 @@
 
 #include "platform/draw/RasterDevice.h"
 #include "platform/draw/RecordingDevice.h"
+#include "platform/draw/tests/DrawTestSupport.h"
 
 namespace platform {
 namespace {
 
-constexpr Colour kWhite = 0xFFFFFF;
-constexpr Colour kBlack = 0;
+using test::kBlack;
+using test::kWhite;
 
 // The test picture, 5 x 3 palette indexes.
 constexpr int kWidth = 5;
@@ -50,6 +51,11 @@ constexpr std::uint8_t kBits24[] = {
     K4, K3, K2, K1, K0, 0xFF,  //
     K1, K1, K0, K0, K2, 0xFF,
 };
+#undef K0
+#undef K1
+#undef K2
+#undef K3
+#undef K4
 
 struct Format {
   const char* name;

@@ -11,12 +11,15 @@
 #include "platform/draw/PdfDevice.h"
 #include "platform/draw/RasterDevice.h"
 #include "platform/draw/RecordingDevice.h"
+#include "platform/draw/tests/DrawTestSupport.h"
 #include "testsupport/TempDir.h"
 
 namespace platform {
 namespace {
 
-constexpr Colour kWhite = 0xFFFFFF;
+using test::kWhite;
+using test::Pixels;
+
 constexpr const char* kZhong = "\xA4\xA4";  // a common ideograph
 constexpr const char* kUserDefined = "\xFA\x40";
 
@@ -50,15 +53,6 @@ Ink InkOf(const RasterDevice& device, Colour ink) {
     }
   }
   return result;
-}
-
-std::vector<Colour> Pixels(const RasterDevice& device) {
-  std::vector<Colour> pixels;
-  const DeviceCaps caps = device.Caps();
-  for (int y = 0; y < caps.height; ++y) {
-    for (int x = 0; x < caps.width; ++x) pixels.push_back(device.GetPixel(x, y));
-  }
-  return pixels;
 }
 
 bool Inside(const Rect& inner, const Rect& outer) {

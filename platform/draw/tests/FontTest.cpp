@@ -16,8 +16,8 @@
 namespace platform {
 namespace {
 
-constexpr std::uint16_t kZhong = 0xA4A4;       // a common ideograph
-constexpr std::uint16_t kUserDefined = 0xFA40;  // first code of the user-defined area
+constexpr std::uint16_t kZhongCode = 0xA4A4;        // a common ideograph
+constexpr std::uint16_t kUserDefinedCode = 0xFA40;  // first code of the user-defined area
 
 FontSpec Spec(const char* utf8Face, int height, int width = 0) {
   FontSpec spec;
@@ -70,10 +70,10 @@ TEST(Font, HeightAndWidthFollowTheWindowsRules) {
   const Font ming(Spec("\u7D30\u660E\u9AD4", 100, 50));
   EXPECT_EQ(ming.Family(), "AR PL UMing TW");
   EXPECT_EQ(ming.CellHeight(), 100);
-  EXPECT_EQ(ming.Advance(kZhong), 100);
+  EXPECT_EQ(ming.Advance(kZhongCode), 100);
   EXPECT_EQ(ming.Advance('A'), 50);
   const Font compressed(Spec("\u7D30\u660E\u9AD4", 100, 25));
-  EXPECT_EQ(compressed.Advance(kZhong), 50);
+  EXPECT_EQ(compressed.Advance(kZhongCode), 50);
   EXPECT_EQ(compressed.TextExtent("\xA4\xA4\xA4\xA4" "A"), (Size{125, 100}));
 }
 
@@ -99,18 +99,18 @@ TEST(Font, UnknownFacesAreReplacedByCharacterSetAndFamily) {
 
 TEST(Font, KnowsWhichCodesItsFaceCarries) {
   const Font ming(Spec("MingLiU", 32));
-  EXPECT_TRUE(ming.HasGlyph(kZhong));
+  EXPECT_TRUE(ming.HasGlyph(kZhongCode));
   EXPECT_TRUE(ming.HasGlyph('A'));
-  EXPECT_FALSE(ming.HasGlyph(kUserDefined));
+  EXPECT_FALSE(ming.HasGlyph(kUserDefinedCode));
   EXPECT_FALSE(ming.HasGlyph(0xFFFF));  // no character at all
   EXPECT_EQ(ming.Advance(0xFFFF), 0);
   // A user-defined code measures as the missing-glyph box, never as another face's glyph.
-  EXPECT_GT(ming.Advance(kUserDefined), 0);
+  EXPECT_GT(ming.Advance(kUserDefinedCode), 0);
 
   const Font arial(Spec("Arial", 32));
-  EXPECT_FALSE(arial.HasGlyph(kZhong));
+  EXPECT_FALSE(arial.HasGlyph(kZhongCode));
   // Drawn by a Chinese face at Arial's em, 32 * 2048 / 2288 units.
-  EXPECT_EQ(arial.Advance(kZhong), 29);
+  EXPECT_EQ(arial.Advance(kZhongCode), 29);
 }
 
 // Bold comes from the face's bold style when it has one: Arial Bold's 'b' is wider.

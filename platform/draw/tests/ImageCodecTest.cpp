@@ -9,6 +9,7 @@
 #include "platform/draw/TiffCodec.h"
 
 namespace platform {
+namespace imagecodectest {
 namespace {
 
 constexpr int kWidth = 21;  // not a multiple of 8: the rows end in padding bits
@@ -122,4 +123,5 @@ TEST(QtImageCodecTest, PngKeepsPixelsAndJpegItsSize) {
 }
 
 }  // namespace
+}  // namespace imagecodectest
 }  // namespace platform

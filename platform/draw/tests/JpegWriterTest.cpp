@@ -10,9 +10,13 @@
 
 #include "platform/draw/JpegWriter.h"
 #include "platform/draw/tests/QtImageReader.h"
+#include "testsupport/draw/PdfPages.h"
 
 namespace platform {
+namespace jpegwritertest {
 namespace {
+
+using test::Near;
 
 // 32 x 16 pixels: the left half one colour, the right half another, so that each half holds
 // whole coding blocks and keeps its colour.
@@ -20,13 +24,6 @@ constexpr int kWidth = 32;
 constexpr int kHeight = 16;
 constexpr Colour kLeft = Rgb(220, 30, 30);
 constexpr Colour kRight = Rgb(20, 40, 200);
-
-bool Near(Colour a, Colour b) {
-  for (int shift : {0, 8, 16}) {
-    if (std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)) > 24) return false;
-  }
-  return true;
-}
 
 struct Depth {
   int bitsPerPixel;
@@ -96,4 +93,5 @@ TEST(JpegWriterTest, ABitmapThatIsNotValidGivesNoBytes) {
 }
 
 }  // namespace
+}  // namespace jpegwritertest
 }  // namespace platform

@@ -11,6 +11,7 @@
 
 #include "platform/draw/PdfDevice.h"
 #include "platform/draw/RasterDevice.h"
+#include "platform/draw/tests/DrawTestSupport.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/ToolRunner.h"
 #include "testsupport/draw/PdfPages.h"
@@ -19,10 +20,13 @@ namespace platform {
 namespace {
 
 using test::Image;
+using test::kBlack;
+using test::kWhite;
 using test::Near;
 using test::NearbyMatch;
 using test::Rasterise;
 using test::SampleCentres;
+using test::SolidBrush;
 
 int EntryCount(const std::string& directory) {
   int count = 0;
@@ -44,11 +48,6 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 
 #define SKIP_WITHOUT_PDFTOPPM() \
   if (!test::OnPath("pdftoppm")) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed"
-
-constexpr Colour kWhite = 0xFFFFFF;
-constexpr Colour kBlack = 0;
-
-Brush SolidBrush(Colour colour) { return {BrushStyle::Solid, colour, kWhite, {}}; }
 
 // One scene with every primitive and pen kind, drawn on both devices.
 void DrawScene(DrawDevice& device) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/draw/tests/DrawTestSupport.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/draw/PixelArt.h"
 
@@ -17,24 +18,16 @@ namespace platform {
 namespace {
 
 using test::Art;
+using test::kBlack;
+using test::kWhite;
+using test::Pixels;
+using test::SolidBrush;
 
-constexpr Colour kWhite = 0xFFFFFF;
-constexpr Colour kBlack = 0x000000;
 constexpr Colour kRed = Rgb(255, 0, 0);
 constexpr Colour kBlue = Rgb(0, 0, 255);
 
 Pen SolidPen(Colour colour, int width = 1) { return {PenStyle::Solid, width, colour}; }
-Brush SolidBrush(Colour colour) { return {BrushStyle::Solid, colour, kWhite, {}}; }
 Brush NullBrush() { return {BrushStyle::Null, 0, 0, {}}; }
-
-std::vector<Colour> Pixels(const RasterDevice& device) {
-  std::vector<Colour> pixels;
-  const DeviceCaps caps = device.Caps();
-  for (int y = 0; y < caps.height; ++y) {
-    for (int x = 0; x < caps.width; ++x) pixels.push_back(device.GetPixel(x, y));
-  }
-  return pixels;
-}
 
 TEST(RasterDevice, ThinLinesLeaveOutTheirLastPixel) {
   struct Case {
