@@ -158,13 +158,9 @@ TEST_F(ControlsTest, TheGroupBoxHearsOnlyTheUsersChoice) {
   EXPECT_EQ(dialog.IsDlgButtonChecked(kLandscape), platform::BF_UNCHECKED);
 }
 
-std::vector<std::string> Items(const platform::TListBox& box) {
-  std::vector<std::string> items;
-  for (int i = 0; i < box.GetCount(); ++i) items.push_back(box.GetString(i));
-  return items;
-}
-
-std::vector<std::string> Items(const platform::TComboBox& box) {
+// The items of a list or a combo box, in order.
+template <class Box>
+std::vector<std::string> BoxItems(const Box& box) {
   std::vector<std::string> items;
   for (int i = 0; i < box.GetCount(); ++i) items.push_back(box.GetString(i));
   return items;
@@ -187,13 +183,13 @@ void CheckAddModes(Box& box, int (*marked)(const Box&)) {
     SCOPED_TRACE(static_cast<int>(c.mode));
     box.ClearList();
     box.SetAddMode(c.mode).Add("B").Add("A").Add(nullptr).Add("C");
-    EXPECT_EQ(Items(box), c.order);
+    EXPECT_EQ(BoxItems(box), c.order);
     box.SetAddMode(Box::kMarkLastAdded);
     EXPECT_EQ(marked(box), c.lastAdded);
   }
   box.ClearList();
   box.SetAddMode(Box::kBeforeSmaller).Add("\xA4\xA4").Add("b").Add("\xA4\xA4");
-  EXPECT_EQ(Items(box), (std::vector<std::string>{"\xA4\xA4", "\xA4\xA4", "b"}));  // bytes
+  EXPECT_EQ(BoxItems(box), (std::vector<std::string>{"\xA4\xA4", "\xA4\xA4", "b"}));  // bytes
   StringList& copied = box.GetAllStrings();
   ASSERT_EQ(copied.GetCount(), 3);
   EXPECT_STREQ(copied.GetAt(2), "b");
@@ -231,7 +227,7 @@ TEST_F(ControlsTest, FillAndSelectionByText) {
   list.Fill(items, "pear");
   EXPECT_EQ(list.GetSelIndex(), -1);
   list.Fill(items, nullptr);
-  EXPECT_EQ(Items(list), (std::vector<std::string>{"Apple", "apple", "Berry"}));
+  EXPECT_EQ(BoxItems(list), (std::vector<std::string>{"Apple", "apple", "Berry"}));
   combo.Fill(items, "Berry");
   EXPECT_EQ(combo.GetSelIndex(), 2);
   combo.Fill(items, "pear");
@@ -265,7 +261,7 @@ TEST_F(ControlsTest, ReplacingAnItemKeepsItsPlaceAndMark) {
   ListBox& list = *dialog.list;
   list.SetSelIndex(1);
   list.ReplaceString(1, "BETA");
-  EXPECT_EQ(Items(list), (std::vector<std::string>{"alpha", "BETA", "gamma"}));
+  EXPECT_EQ(BoxItems(list), (std::vector<std::string>{"alpha", "BETA", "gamma"}));
   EXPECT_EQ(list.GetSelIndex(), 1);
   EXPECT_EQ(list.GetCaretIndex(), 1);
   list.ReplaceString(3, "beyond");  // no such item
@@ -277,7 +273,7 @@ TEST_F(ControlsTest, ReplacingAnItemKeepsItsPlaceAndMark) {
   EXPECT_EQ(dialog.GetDlgItemText(kCombo), "GAMMA");
   combo.ReplaceString(0, "ALPHA");  // another item than the selected one
   EXPECT_EQ(combo.GetSelIndex(), 2);
-  EXPECT_EQ(Items(combo), (std::vector<std::string>{"ALPHA", "beta", "GAMMA"}));
+  EXPECT_EQ(BoxItems(combo), (std::vector<std::string>{"ALPHA", "beta", "GAMMA"}));
 }
 
 TEST_F(ControlsTest, SelectAllAndUnselectAllOfAMultipleSelectionList) {

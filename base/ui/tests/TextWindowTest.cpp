@@ -30,7 +30,7 @@ class TextWindowTest : public ::testing::Test {
     window_.Attr.W = kWidth;
     window_.Attr.H = kVisibleLines * lineHeight_;
     ASSERT_TRUE(window_.Create());
-    PumpMessages();
+    platform::PumpMessages();
   }
 
   void AddNumberedLines(int count) {
@@ -114,7 +114,7 @@ TEST_F(TextWindowTest, RangesCountTheClientAreaThatTheBarsLeave) {
   // platform's layout.
   const int visible = VisibleLines();
   const int width = window_.GetClientRect().right;
-  PumpMessages();
+  platform::PumpMessages();
   EXPECT_EQ(VisibleLines(), visible);
   EXPECT_EQ(window_.GetClientRect().right, width);
   EXPECT_EQ(RangeMax(SB_VERT), 6 - visible + 1);
@@ -219,7 +219,7 @@ TEST_F(TextWindowTest, AResizedWindowKeepsItsScrollPositionOnTheThumb) {
   const Rect place = window_.GetWindowRect();
   window_.MoveWindow(place.left, place.top, place.right - place.left,
                      place.bottom - place.top + 2 * lineHeight_);
-  PumpMessages();
+  platform::PumpMessages();
   EXPECT_EQ(RangeMax(SB_VERT), 20 - VisibleLines() + 1);
   EXPECT_EQ(window_.GetScrollPos(SB_VERT), 3);
   EXPECT_EQ(Top(), 3);
