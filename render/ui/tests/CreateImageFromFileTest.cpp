@@ -19,15 +19,11 @@ namespace {
 
 using platform::TDialog;
 
-std::vector<int> shapes;
-
-void RecordShape(int shape) { shapes.push_back(shape); }
-
 class CreateImageFromFileTest : public ImageDialogTest {
  protected:
   void SetUp() override {
     ImageDialogTest::SetUp();
-    shapes.clear();
+    cursorShapes.clear();
     SetCursorShapeHook(&RecordShape);
     std::strcpy(directory, dir.path().c_str());
   }
@@ -80,7 +76,7 @@ TEST_F(CreateImageFromFileTest, SizesThePictureAtTheResolutionAskedAndStoresIt) 
   EXPECT_EQ(height, 46);
   EXPECT_EQ(std::string(image->GetSourcePath()), dir / "pic.bmp");
   EXPECT_EQ(image->GetFormatIndex(), 1);
-  EXPECT_EQ(shapes, (std::vector<int>{CURSOR_WAIT, CURSOR_ARROW}));
+  EXPECT_EQ(cursorShapes, (std::vector<int>{CURSOR_WAIT, CURSOR_ARROW}));
 
   // The stored resolution is offered next time; Cancel there gives no image and keeps it.
   Answer("pic.bmp", "");
@@ -109,7 +105,8 @@ TEST_F(CreateImageFromFileTest, CancelOrAFailedLoadGivesNoImageAndAsksNoResoluti
     EXPECT_EQ(CreateImageFromFile(nullptr, directory, format), nullptr);
     EXPECT_EQ(offered, "");
     EXPECT_EQ(boxes, c.boxes);
-    EXPECT_TRUE(shapes.empty() || shapes.back() == CURSOR_ARROW);  // no hourglass left behind
+    EXPECT_TRUE(cursorShapes.empty() ||
+                cursorShapes.back() == CURSOR_ARROW);  // no hourglass left behind
     EXPECT_FALSE(HasError());
     EXPECT_EQ(StoredDPI(), "");
   }

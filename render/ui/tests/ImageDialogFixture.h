@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "base/ui/tests/SelectorFixture.h"
 #include "platform/ui/FileDialog.h"
@@ -14,6 +15,11 @@
 namespace imagedialogtest {
 
 using dialogtest::Click;
+
+// The cursor shapes a test's dialog asked for, in order (RecordShape is the cursor hook).
+inline std::vector<int> cursorShapes;
+
+inline void RecordShape(int shape) { cursorShapes.push_back(shape); }
 
 class ImageDialogTest : public selectortest::SelectorTest {
  protected:

@@ -21,10 +21,6 @@ namespace {
 using platform::FileDialog;
 using platform::TDialog;
 
-std::vector<int> shapes;
-
-void RecordShape(int shape) { shapes.push_back(shape); }
-
 // A page record 100 x 50 at (10, 20): a box filled, then the end.
 std::string PageRecord() {
   return std::string("ZV") + Le16(353) + Le16(100) + Le16(50) + Le16(10) + Le16(20) + Le16(0) +
@@ -36,7 +32,7 @@ class SelectGraphFileTest : public ImageDialogTest {
  protected:
   void SetUp() override {
     ImageDialogTest::SetUp();
-    shapes.clear();
+    cursorShapes.clear();
     SetCursorShapeHook(&RecordShape);
     std::strcpy(directory, dir.path().c_str());
     Write("page.zv", PageRecord());
@@ -74,7 +70,7 @@ TEST_F(SelectGraphFileTest, OwnSelectorLoadsTheChosenPageRecordWithItsExtension)
   graph->GetNaturalSize(width, height);
   EXPECT_EQ(width, 100);
   EXPECT_EQ(height, 50);
-  EXPECT_EQ(shapes, (std::vector<int>{CURSOR_WAIT, CURSOR_ARROW}));
+  EXPECT_EQ(cursorShapes, (std::vector<int>{CURSOR_WAIT, CURSOR_ARROW}));
   EXPECT_TRUE(boxes.empty());
 }
 
@@ -105,7 +101,7 @@ TEST_F(SelectGraphFileTest, CancelOrAFileThatIsNoPageRecordGivesNothing) {
     int type = 0;
     EXPECT_EQ(SelectGraphFile(nullptr, directory, type), nullptr);
     EXPECT_EQ(boxes, c.boxes);
-    EXPECT_TRUE(shapes.empty() || shapes.back() == CURSOR_ARROW);
+    EXPECT_TRUE(cursorShapes.empty() || cursorShapes.back() == CURSOR_ARROW);
     EXPECT_FALSE(HasError());
   }
 }
