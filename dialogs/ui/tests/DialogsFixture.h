@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "base/StringList.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/TComboBox.h"
 #include "platform/ui/TDialog.h"
@@ -55,6 +57,20 @@ inline void PickInList(TDialog& dialog, int id, int index) {
 
 inline bool Checked(const TDialog& dialog, int id) {
   return dialog.IsDlgButtonChecked(id) == platform::BF_CHECKED;
+}
+
+/// The lines of a list box, in order.
+inline std::vector<std::string> Lines(platform::TListBox& list) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < list.GetCount(); ++i) lines.push_back(list.GetString(i));
+  return lines;
+}
+
+/// The texts of a string list, in order.
+inline std::vector<std::string> Texts(StringList& list) {
+  std::vector<std::string> texts;
+  for (std::int32_t i = 0; const char* text = list.GetAt(i); ++i) texts.emplace_back(text);
+  return texts;
 }
 
 class DialogsTest : public dialogtest::DialogTest {

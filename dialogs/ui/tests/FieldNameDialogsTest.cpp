@@ -79,12 +79,6 @@ class FieldNameDialogsTest : public FontTablesDialogsTest {
   std::vector<std::string> asked;
 };
 
-std::vector<std::string> Lines(platform::TListBox& list) {
-  std::vector<std::string> lines;
-  for (int i = 0; i < list.GetCount(); ++i) lines.push_back(list.GetString(i));
-  return lines;
-}
-
 TEST_F(FieldNameDialogsTest, FieldNameOffersNoTemplateFirstAndTheSortedTemplates) {
   SaveTemplates({"甲", "b", "0欄", "乙"});  // "0" sorts before "<"
   Drive([](TDialog& dialog) {

@@ -43,12 +43,6 @@ class PickerDialogsTest : public DialogsTest {
   int answer = platform::IDOK;
 };
 
-std::vector<std::string> Lines(platform::TListBox& list) {
-  std::vector<std::string> lines;
-  for (int i = 0; i < list.GetCount(); ++i) lines.push_back(list.GetString(i));
-  return lines;
-}
-
 TEST_F(PickerDialogsTest, DateAndTimePickersOfferEveryFormatMadeAtTheCall) {
   platform::SetTestClock({2026, 12, 31, 23, 59, 58});
   std::vector<std::vector<std::string>> offered;

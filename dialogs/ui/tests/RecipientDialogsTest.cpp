@@ -16,12 +16,6 @@ namespace {
 
 using Origin = MultiSourceOrigin;
 
-std::vector<std::string> Texts(StringList& list) {
-  std::vector<std::string> texts;
-  for (std::int32_t i = 0; const char* text = list.GetAt(i); ++i) texts.emplace_back(text);
-  return texts;
-}
-
 class RecipientDialogsTest : public DialogsTest {
  protected:
   void SetUp() override {

@@ -30,18 +30,6 @@ using Trans = XMLTransTableSelector;
 using Sources = XMLMultiOptionSelector;
 using Variables = VariableStringSourceSelector;
 
-std::vector<std::string> Texts(StringList& list) {
-  std::vector<std::string> texts;
-  for (std::int32_t i = 0; const char* text = list.GetAt(i); ++i) texts.emplace_back(text);
-  return texts;
-}
-
-std::vector<std::string> Items(platform::TListBox& box) {
-  std::vector<std::string> items;
-  for (int i = 0; i < box.GetCount(); ++i) items.push_back(box.GetString(i));
-  return items;
-}
-
 class SourceDialogsTest : public DialogsTest {
  protected:
   void SetUp() override {
@@ -127,9 +115,9 @@ TEST_F(SourceDialogsTest, OutputFilesStartInTheCurrentDirectoryAndAreTakenOnlyWh
 TEST_F(SourceDialogsTest, SourcesAreAddedPickedDeletedAndTakenInOrder) {
   ASSERT_TRUE(SetSetting("ZVQEL", "PrintOptionTextFilePath", "/srv/texts"));
   Drive([](TDialog& dialog) {
-    EXPECT_EQ(Items(List(dialog, Sources::IDC_OFFERED)),
+    EXPECT_EQ(Lines(List(dialog, Sources::IDC_OFFERED)),
               (std::vector<std::string>{"受文者", "副本"}));
-    EXPECT_EQ(Items(List(dialog, Sources::IDC_SOURCES)),
+    EXPECT_EQ(Lines(List(dialog, Sources::IDC_SOURCES)),
               std::vector<std::string>{"文字檔：/old.txt"});
     EXPECT_FALSE(dialog.GetDlgItem(Sources::IDC_BROWSE)->IsWindowEnabled());
     PickInList(dialog, Sources::IDC_OFFERED, 0);
@@ -138,7 +126,7 @@ TEST_F(SourceDialogsTest, SourcesAreAddedPickedDeletedAndTakenInOrder) {
     EXPECT_EQ(dialog.GetDlgItemText(Sources::IDC_NAME), "");
     Click(dialog, Sources::IDC_ADD);  // empty: nothing
     Click(dialog, Sources::IDC_DICTIONARY);
-    EXPECT_EQ(Items(List(dialog, Sources::IDC_OFFERED)),
+    EXPECT_EQ(Lines(List(dialog, Sources::IDC_OFFERED)),
               (std::vector<std::string>{"人名", "機關"}));
     PickInList(dialog, Sources::IDC_OFFERED, 0);
     Notify(dialog, Sources::IDC_OFFERED, platform::LBN_DBLCLK);
@@ -150,7 +138,7 @@ TEST_F(SourceDialogsTest, SourcesAreAddedPickedDeletedAndTakenInOrder) {
     EXPECT_TRUE(dialog.GetDlgItem(Sources::IDC_BROWSE)->IsWindowEnabled());
     EXPECT_EQ(dialog.GetDlgItemText(Sources::IDC_NAME), "/old.txt");
     Click(dialog, Sources::IDC_DELETE);
-    EXPECT_EQ(Items(List(dialog, Sources::IDC_SOURCES)),
+    EXPECT_EQ(Lines(List(dialog, Sources::IDC_SOURCES)),
               (std::vector<std::string>{"文字欄：受文者", "詞庫欄：人名"}));
     Click(dialog, platform::IDOK);
   });
