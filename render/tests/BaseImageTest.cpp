@@ -12,6 +12,7 @@
 #include "base/Memory.h"
 #include "render/BaseImage.h"
 #include "render/ImagePalette.h"
+#include "render/tests/ImageTestSupport.h"
 #include "testsupport/Big5Print.h"
 #include "testsupport/render/ImageTestUtil.h"
 
@@ -21,8 +22,6 @@ class BaseImageTest : public ::testing::Test {
  protected:
   void SetUp() override { ClearError(); }
 };
-
-std::string Message(int code) { return ErrorMessage(code, "影像"); }
 
 // A 24-bit image whose pixel (x, y) is colour(x, y).
 template <typename F>
@@ -178,8 +177,8 @@ TEST_F(BaseImageTest, CreateRefusesBadSizesAndTypesWithoutAllocating) {
       {IMAGE_1BIT, 0, 5, "影像大小為零"},
       {5, 1, 1, "影像形態不對"},
       {-1, 1, 1, "影像形態不對"},
-      {IMAGE_1BIT, -1, 5, Message(ERR_BAD_DATA)},
-      {IMAGE_8BIT, 5, -32768, Message(ERR_BAD_DATA)},
+      {IMAGE_1BIT, -1, 5, ImageError(ERR_BAD_DATA)},
+      {IMAGE_8BIT, 5, -32768, ImageError(ERR_BAD_DATA)},
       {IMAGE_1BIT, 32768, 1, ErrorMessage(ERR_NO_MEMORY)},
       {IMAGE_1BIT, 1, 40000, ErrorMessage(ERR_NO_MEMORY)},
       // 1.2 GB of pixels: more than an image may take, refused before any allocation.
@@ -448,7 +447,7 @@ TEST_F(BaseImageTest, ScaleRefusesAnEmptyOrNegativeRange) {
   ASSERT_TRUE(image.Scale(0, 0, 2, 1, 1000, 1000));
   EXPECT_EQ(PixelColour(image, 0, 0), (Rgb{2, 1, 0}));
   ASSERT_FALSE(image.Scale(-3, 2, 0, 0, 0, 0));
-  EXPECT_EQ(Big5(GetErrorText()), Big5(Message(ERR_BAD_DATA)));
+  EXPECT_EQ(Big5(GetErrorText()), Big5(ImageError(ERR_BAD_DATA)));
 }
 
 TEST_F(BaseImageTest, QuarterTurnsMoveEveryPixelOfEveryType) {
@@ -598,7 +597,7 @@ TEST_F(BaseImageTest, BadRecordsAreRefused) {
        ErrorMessage(ERR_NO_MEMORY)},
       {"rows the stream cannot hold", Le16(4) + Le16(3000) + Le16(3000) + Le16(0),
        ErrorMessage(ERR_READ)},
-      {"negative width", valid.substr(0, 2) + Le16(-9) + valid.substr(4), Message(ERR_BAD_DATA)},
+      {"negative width", valid.substr(0, 2) + Le16(-9) + valid.substr(4), ImageError(ERR_BAD_DATA)},
       {"zero width", valid.substr(0, 2) + Le16(0) + valid.substr(4), "影像大小為零"},
   };
   for (const Case& c : cases) {

@@ -11,6 +11,7 @@
 #include "base/Memory.h"
 #include "render/BmpFile.h"
 #include "render/ImagePalette.h"
+#include "render/tests/ImageTestSupport.h"
 #include "testsupport/Big5Print.h"
 #include "testsupport/render/BmpSamples.h"
 #include "testsupport/render/ImageTestUtil.h"
@@ -27,8 +28,6 @@ class BmpFileTest : public ::testing::Test {
     return ReadBmpFile(image, stream);
   }
 };
-
-std::string Message(int code) { return ErrorMessage(code, "影像"); }
 
 std::string Patch(std::string bytes, std::size_t at, const std::string& value) {
   return bytes.replace(at, value.size(), value);
@@ -164,30 +163,32 @@ TEST_F(BmpFileTest, CorruptCopiesAreRefused) {
     std::string bytes;
     std::string message;
   } cases[] = {
-      {"magic", Patch(good, 0, "BX"), Message(ERR_BAD_FORMAT)},
-      {"108-byte header", Patch(good, 14, Le32(108)), Message(ERR_BAD_FORMAT)},
-      {"124-byte header", Patch(good, 14, Le32(124)), Message(ERR_BAD_FORMAT)},
+      {"magic", Patch(good, 0, "BX"), ImageError(ERR_BAD_FORMAT)},
+      {"108-byte header", Patch(good, 14, Le32(108)), ImageError(ERR_BAD_FORMAT)},
+      {"124-byte header", Patch(good, 14, Le32(124)), ImageError(ERR_BAD_FORMAT)},
       {"16 bits", Patch(good, 28, Le16(16)), "影像檔格式不對"},
       {"2 bits", Patch(good, 28, Le16(2)), "影像檔格式不對"},
-      {"RLE4 with 8 bits", Patch(good, 30, Le32(2)), Message(ERR_BAD_FORMAT)},
-      {"RLE8 with 4 bits", Patch(Patch(good, 28, Le16(4)), 30, Le32(1)), Message(ERR_BAD_FORMAT)},
-      {"compression 3", Patch(good, 30, Le32(3)), Message(ERR_BAD_FORMAT)},
-      {"300 colours", Patch(good, 46, Le32(300)), Message(ERR_BAD_DATA)},
-      {"negative colours", Patch(good, 46, Le32(-1)), Message(ERR_BAD_DATA)},
-      {"pixels inside the header", Patch(good, 10, Le32(30)), Message(ERR_BAD_DATA)},
+      {"RLE4 with 8 bits", Patch(good, 30, Le32(2)), ImageError(ERR_BAD_FORMAT)},
+      {"RLE8 with 4 bits", Patch(Patch(good, 28, Le16(4)), 30, Le32(1)),
+       ImageError(ERR_BAD_FORMAT)},
+      {"compression 3", Patch(good, 30, Le32(3)), ImageError(ERR_BAD_FORMAT)},
+      {"300 colours", Patch(good, 46, Le32(300)), ImageError(ERR_BAD_DATA)},
+      {"negative colours", Patch(good, 46, Le32(-1)), ImageError(ERR_BAD_DATA)},
+      {"pixels inside the header", Patch(good, 10, Le32(30)), ImageError(ERR_BAD_DATA)},
       {"pixels beyond the end", Patch(good, 10, Le32(5000)), ErrorMessage(ERR_READ)},
       {"pixels cut short", good.substr(0, good.size() - 5), ErrorMessage(ERR_READ)},
       {"header cut short", good.substr(0, 30), ErrorMessage(ERR_READ)},
       {"width 0", Patch(good, 18, Le32(0)), "影像大小為零"},
-      {"negative width", Patch(good, 18, Le32(-5)), Message(ERR_BAD_DATA)},
+      {"negative width", Patch(good, 18, Le32(-5)), ImageError(ERR_BAD_DATA)},
       {"huge width", Patch(good, 18, Le32(40000)), ErrorMessage(ERR_NO_MEMORY)},
       {"lowest height", Patch(good, 22, Le32(INT_MIN)), ErrorMessage(ERR_NO_MEMORY)},
       {"huge height, few bytes", Patch(good, 22, Le32(30000)), ErrorMessage(ERR_READ)},
-      {"RLE run past the row's padding", Patch(rle, rleData, Bytes({9, 5})), Message(ERR_BAD_DATA)},
+      {"RLE run past the row's padding", Patch(rle, rleData, Bytes({9, 5})),
+       ImageError(ERR_BAD_DATA)},
       {"RLE literal past the row's padding", Patch(rle, rleData + 2, Bytes({0, 7})),
-       Message(ERR_BAD_DATA)},
+       ImageError(ERR_BAD_DATA)},
       {"RLE move below the last row", Patch(rle, rleData + 12, Bytes({0, 2, 0, 9})),
-       Message(ERR_BAD_DATA)},
+       ImageError(ERR_BAD_DATA)},
       {"RLE without its end", rle.substr(0, rle.size() - 2), ErrorMessage(ERR_READ)},
   };
   for (const Case& c : cases) {

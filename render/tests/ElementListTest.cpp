@@ -11,7 +11,7 @@
 #include "render/ImageList.h"
 #include "render/tests/ZVRecordBytes.h"
 
-namespace {
+namespace element_list_test {
 
 using zvtest::Bytes;
 using zvtest::Long;
@@ -171,4 +171,4 @@ TEST(ElementListTest, RectangleOperations) {
   EXPECT_EQ(Positions(copy), Positions(list));
 }
 
-}  // namespace
+}  // namespace element_list_test

@@ -10,7 +10,7 @@
 #include "base/Memory.h"
 #include "testsupport/Big5Print.h"
 
-namespace {
+namespace font_entry_test {
 
 std::vector<std::uint8_t> Bytes(const FontEntry& entry) {
   std::uint8_t bytes[FontEntry::kSize];
@@ -23,13 +23,13 @@ TEST(FontEntry, BytesAreExact) {
   FontEntry entry;
   entry.Set(136, 0x31, "細明體");
   const std::vector<std::uint8_t> expected = {
-      0x88,                                // character set: Chinese Big5
-      0x03,                                // family: modern (0x31 >> 4)
-      0x01,                                // pitch: fixed (0x31 & 3)
-      0xB2, 0xD3, 0xA9, 0xFA, 0xC5, 0xE9,  // face "細明體"
-      0, 0, 0, 0, 0, 0, 0, 0, 0,           // the rest of the 24 face bytes
-      0, 0, 0, 0, 0, 0, 0, 0, 0,           //
-      0, 0, 0, 0, 0,                       // five zero bytes
+      0x88,                                         // character set: Chinese Big5
+      0x03,                                         // family: modern (0x31 >> 4)
+      0x01,                                         // pitch: fixed (0x31 & 3)
+      0xB2, 0xD3, 0xA9, 0xFA, 0xC5, 0xE9,           // face "細明體"
+      0,    0,    0,    0,    0,    0,    0, 0, 0,  // the rest of the 24 face bytes
+      0,    0,    0,    0,    0,    0,    0, 0, 0,  //
+      0,    0,    0,    0,    0,                    // five zero bytes
   };
   EXPECT_EQ(Bytes(entry), expected);
   EXPECT_EQ(entry.PitchAndFamily(), 0x31);
@@ -91,4 +91,4 @@ TEST(FontEntry, StoredFaceWithoutTerminatorEndsAtItsLastByte) {
   EXPECT_EQ(Big5(entry.faceName), Big5("ABCDEFGHIJKLMNOPQRSTUV"));
 }
 
-}  // namespace
+}  // namespace font_entry_test

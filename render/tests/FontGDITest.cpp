@@ -15,15 +15,16 @@
 #include "platform/draw/FontCache.h"
 #include "platform/draw/RasterDevice.h"
 #include "platform/draw/RecordingDevice.h"
+#include "render/tests/RecordingTestSupport.h"
 #include "testsupport/render/FontTestSupport.h"
 
 namespace {
 
 using platform::RecordingDevice;
 
-constexpr int kMing = 0;       // 細明體 in both tables
-constexpr int kFootnote = 1;   // 華康外字
-constexpr int kArial = 0;      // in the all-fonts table: Arial, 細明體, 華康外字
+constexpr int kMing = 0;              // 細明體 in both tables
+constexpr int kFootnote = 1;          // 華康外字
+constexpr int kArial = 0;             // in the all-fonts table: Arial, 細明體, 華康外字
 constexpr int kUserDefined = 0xFA40;  // circled 1 in convention 3
 constexpr int kZavonFootnotes = 3;
 
@@ -34,12 +35,6 @@ FontAttr Format(int width, int height, int direction = 0, int index = kMing) {
   attr[FontAttr::kDirection] = direction;
   attr[FontAttr::kFontIndex] = index;
   return attr;
-}
-
-std::string Take(RecordingDevice& device) {
-  std::string text = device.Text();
-  device.Clear();
-  return text;
 }
 
 // Only the lines that start with one of the words.
@@ -64,8 +59,8 @@ class FontGDITest : public FontTablesFixture {
  protected:
   void SetUp() override {
     FontTablesFixture::SetUp();
-    ASSERT_TRUE(InitGraphicsFrom({ChineseFace("細明體"), ChineseFace("華康外字"),
-                                  WesternFace("Arial")}));
+    ASSERT_TRUE(
+        InitGraphicsFrom({ChineseFace("細明體"), ChineseFace("華康外字"), WesternFace("Arial")}));
   }
 };
 
@@ -81,8 +76,8 @@ TEST_F(FontGDITest, AFontIsMadeOnlyWhenTheFormatChanges) {
   attr[FontAttr::kColourLow] = 0x100FF;  // the same low 16 bits
   gdi.SetFont(attr, kMing);
   // Scaled by two; a Chinese face's width is half the cell.
-  EXPECT_EQ(Take(device), std::string("font 60 20 3600 400 0 136 31 ") + kMingLine + "\n" +
-                              "font 60 20 3600 400 0 136 31 " + kMingLine + "\n");
+  EXPECT_EQ(TakeRecording(device), std::string("font 60 20 3600 400 0 136 31 ") + kMingLine + "\n" +
+                                       "font 60 20 3600 400 0 136 31 " + kMingLine + "\n");
 }
 
 // Full-width characters take the Chinese table and half the cell as average width;
@@ -100,11 +95,12 @@ TEST_F(FontGDITest, SlotsTakeTheirTablesAndWidths) {
   gdi.DrawChar(100, 100, 0xA4A4);
   gdi.DrawChar(150, 100, 'A');
   gdi.DrawChar(200, 100, ' ');  // never drawn
-  EXPECT_EQ(Lines(Take(device), {"text", "font"}),
-            "font 40 20 3600 700 1 136 31 " + std::string(kMingLine) + "\n"
-            "text 100 100 \"\\xA4\\xA4\"\n"
-            "font 40 23 3600 400 0 0 22 \"Arial\"\n"
-            "text 150 100 \"A\"\n");
+  EXPECT_EQ(Lines(TakeRecording(device), {"text", "font"}),
+            "font 40 20 3600 700 1 136 31 " + std::string(kMingLine) +
+                "\n"
+                "text 100 100 \"\\xA4\\xA4\"\n"
+                "font 40 23 3600 400 0 0 22 \"Arial\"\n"
+                "text 150 100 \"A\"\n");
 }
 
 // A character turned a quarter clockwise gets escapement 2700, and its origin moves so that
@@ -115,13 +111,14 @@ TEST_F(FontGDITest, RotatedCharactersStartTheirCellAtThePoint) {
   gdi.SetFont(Format(20, 40, 90), kMing);
   device.Clear();
   gdi.DrawChar(100, 100, 0xA4A4);
-  EXPECT_EQ(Lines(Take(device), {"text", "font"}), "text 140 100 \"\\xA4\\xA4\"\n");
+  EXPECT_EQ(Lines(TakeRecording(device), {"text", "font"}), "text 140 100 \"\\xA4\\xA4\"\n");
   gdi.SetFont(Format(20, 40, 90), kMing + 0);  // unchanged: no font
   gdi.SetFont(Format(20, 40, 180), kMing);
   gdi.DrawChar(100, 100, 0xA4A4);
-  EXPECT_EQ(Lines(Take(device), {"text", "font"}),
-            "font 40 10 1800 400 0 136 31 " + std::string(kMingLine) + "\n"
-            "text 120 140 \"\\xA4\\xA4\"\n");
+  EXPECT_EQ(Lines(TakeRecording(device), {"text", "font"}), "font 40 10 1800 400 0 136 31 " +
+                                                                std::string(kMingLine) +
+                                                                "\n"
+                                                                "text 120 140 \"\\xA4\\xA4\"\n");
 }
 
 // Fonts of three device units or less draw every character as one dot.
@@ -132,7 +129,8 @@ TEST_F(FontGDITest, TinyFontsDrawDots) {
   gdi.SetFont(Format(30, 30), kMing);
   gdi.DrawChar(100, 200, 0xA4A4);
   gdi.DrawChar(130, 200, ' ');
-  EXPECT_EQ(Lines(Take(device), {"text", "font", "line"}), "line 10 20 10 19\n");  // one pixel
+  EXPECT_EQ(Lines(TakeRecording(device), {"text", "font", "line"}),
+            "line 10 20 10 19\n");  // one pixel
 }
 
 // An index that does not lie in the table (a damaged file) draws with the table's default.
@@ -144,9 +142,11 @@ TEST_F(FontGDITest, IndicesOutsideTheTablesTakeTheDefault) {
     device.Clear();
     gdi.SetFont(Format(40, 40, 0, bad), bad);
     gdi.SetFont(Format(40, 40, FontAttr::kHalfWidth, bad), bad);
-    EXPECT_EQ(Lines(Take(device), {"font"}),
-              "font 40 20 3600 400 0 136 31 " + std::string(kMingLine) + "\n"
-              "font 40 23 3600 400 0 0 22 \"Arial\"\n") << bad;
+    EXPECT_EQ(Lines(TakeRecording(device), {"font"}), "font 40 20 3600 400 0 136 31 " +
+                                                          std::string(kMingLine) +
+                                                          "\n"
+                                                          "font 40 23 3600 400 0 0 22 \"Arial\"\n")
+        << bad;
   }
 }
 
@@ -186,13 +186,16 @@ TEST_F(FontGDITest, FootnoteFontTakesTheFullWidthSlotForOneSymbol) {
   gdi.DrawChar(0, 0, kUserDefined);
   gdi.DrawChar(40, 0, 0xA4A4);
   gdi.DrawChar(80, 0, 'A');
-  EXPECT_EQ(Lines(Take(device), {"font", "text", "symbol"}),
-            "font 40 20 3600 400 0 136 31 " + std::string(kFootnoteLine) + "\n"
-            "symbol 0 0 circled digits 1\n"
-            "font 40 20 3600 400 0 136 31 " + kMingLine + "\n"
-            "text 40 0 \"\\xA4\\xA4\"\n"
-            "font 40 23 3600 400 0 0 22 \"Arial\"\n"
-            "text 80 0 \"A\"\n");
+  EXPECT_EQ(Lines(TakeRecording(device), {"font", "text", "symbol"}),
+            "font 40 20 3600 400 0 136 31 " + std::string(kFootnoteLine) +
+                "\n"
+                "symbol 0 0 circled digits 1\n"
+                "font 40 20 3600 400 0 136 31 " +
+                kMingLine +
+                "\n"
+                "text 40 0 \"\\xA4\\xA4\"\n"
+                "font 40 23 3600 400 0 0 22 \"Arial\"\n"
+                "text 80 0 \"A\"\n");
   FontAttr attr;
   int index = 0;
   gdi.GetCurrentFont(0, attr, index);
@@ -214,7 +217,7 @@ TEST_F(FontGDITest, SymbolsFollowTheDisplayedConvention) {
   gdi.SetCodeConversion(kZavonFootnotes, 3);  // shown in convention 5 (standard codes)
   gdi.DrawChar(0, 0, kUserDefined);
   gdi.DrawChar(0, 0, 0xFEE0);  // user-defined, no footnote symbol: the font's own box
-  EXPECT_EQ(Lines(Take(device), {"text", "symbol"}),
+  EXPECT_EQ(Lines(TakeRecording(device), {"text", "symbol"}),
             "symbol 0 0 negativecircled chinese 1\n"
             "symbol 0 0 fullstop digits 1\n"
             "text 0 0 \"\\xCDA\"\n"
@@ -231,12 +234,15 @@ TEST_F(FontGDITest, DeviceLayerFontsFollowTheirSlots) {
   gdi.SetFont(Format(3, 3, FontAttr::kHalfWidth, kArial), kArial);  // too small: no font
   gdi.CharOut(0, 0, 'A');
   gdi.CharOut(0, 0, 0xA4A4);
-  EXPECT_EQ(Lines(Take(device), {"text", "font"}),
-            "font 40 20 2700 400 0 136 31 " + std::string(kMingLine) + "\n"
-            "text 50 20 \"\\xA4\\xA4\"\n"
-            "font stock\n"
-            "font 40 20 2700 400 0 136 31 " + kMingLine + "\n"
-            "text 50 20 \"\\xA4\\xA4\"\n");
+  EXPECT_EQ(Lines(TakeRecording(device), {"text", "font"}), "font 40 20 2700 400 0 136 31 " +
+                                                                std::string(kMingLine) +
+                                                                "\n"
+                                                                "text 50 20 \"\\xA4\\xA4\"\n"
+                                                                "font stock\n"
+                                                                "font 40 20 2700 400 0 136 31 " +
+                                                                kMingLine +
+                                                                "\n"
+                                                                "text 50 20 \"\\xA4\\xA4\"\n");
   gdi.InitDC();
   FontAttr attr;
   int index = 0;

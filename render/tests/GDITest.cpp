@@ -12,6 +12,7 @@
 #include "base/Settings.h"
 #include "platform/draw/RecordingDevice.h"
 #include "render/DynaGDI.h"
+#include "render/tests/RecordingTestSupport.h"
 
 namespace {
 
@@ -20,12 +21,6 @@ using platform::RecordingDevice;
 constexpr platform::DeviceCaps kPrinterCaps{600, 600, false, 5000, 7000};
 
 // The log since the last call, then forgets it.
-std::string Take(RecordingDevice& device) {
-  std::string text = device.Text();
-  device.Clear();
-  return text;
-}
-
 // The log without its font lines, which the font tests check.
 std::string WithoutFonts(const std::string& log) {
   std::string kept;
@@ -52,22 +47,23 @@ TEST(BaseGDI, RepeatedSettingsReachTheDeviceOnce) {
   RecordingDevice device;
   RecordingDevice other;
   BaseGDI gdi(&device, 0, 0);
-  EXPECT_EQ(Take(device), "rop2 copypen\nclip none\n");
+  EXPECT_EQ(TakeRecording(device), "rop2 copypen\nclip none\n");
   gdi.SetColor(0x0000FF);
   gdi.SetColor(0x0000FF);
   gdi.SetPattern(0);
   gdi.SetPenStyle(BaseGDI::kSolidPen);
   gdi.SetPenWidth(1);
   gdi.SetROP2(BaseGDI::kCopyPen);
-  EXPECT_EQ(Take(device), "pen solid 1 0x0000FF\nbrush solid 0x0000FF\ntextcolor 0x0000FF\n");
+  EXPECT_EQ(TakeRecording(device),
+            "pen solid 1 0x0000FF\nbrush solid 0x0000FF\ntextcolor 0x0000FF\n");
 
   // A newly attached device starts unset: the same colour reaches it.
   gdi.AttachHDC(&other);
-  EXPECT_EQ(WithoutFonts(Take(device)),
+  EXPECT_EQ(WithoutFonts(TakeRecording(device)),
             "pen solid 1 0x000000\nbrush solid 0xFFFFFF\nrop2 copypen\nclip none\n")
       << "the first device is put back as it started";
   gdi.SetColor(0x0000FF);
-  EXPECT_EQ(Take(other),
+  EXPECT_EQ(TakeRecording(other),
             "rop2 copypen\nclip none\n"
             "pen solid 1 0x0000FF\nbrush solid 0x0000FF\ntextcolor 0x0000FF\n");
 }
@@ -76,17 +72,17 @@ TEST(BaseGDI, DevicePrimitivesFollowWindowsPixelRules) {
   RecordingDevice device;
   BaseGDI gdi(&device, 100, 200);  // the origin is added to every device point
   device.Clear();
-  gdi.Line(5, 5, 5, 9);    // straight lines keep their last pixel
+  gdi.Line(5, 5, 5, 9);  // straight lines keep their last pixel
   gdi.Line(9, 5, 5, 5);
-  gdi.Line(5, 5, 5, 5);    // a point is one pixel
-  gdi.Line(0, 0, 3, 4);    // a diagonal leaves it out
+  gdi.Line(5, 5, 5, 5);  // a point is one pixel
+  gdi.Line(0, 0, 3, 4);  // a diagonal leaves it out
   gdi.FillRectangle(7, 8, 2, 3);
   gdi.Ellipse(10, 10, 3, 2);
   gdi.Ellipse(10, 10, 0, 2);
   gdi.Dot(10, 10, 5, 4);
   gdi.Dot(10, 10, 0, 4);
   gdi.SetClipRect(1, 2, 3, 4);
-  EXPECT_EQ(Take(device),
+  EXPECT_EQ(TakeRecording(device),
             "line 105 205 105 210\n"
             "line 109 205 104 205\n"
             "line 105 205 105 204\n"
@@ -104,28 +100,28 @@ TEST(GDI, FillBoxIsTranslatedAndClippedToThePageWindow) {
   GDI gdi(&device, 100, 50, 2.0f, 2.0f, 0, 0, 130, 1000);
   device.Clear();
   gdi.FillBox(110, 60, 20, 10, 3, 3, 0x00FF00, 0);
-  EXPECT_EQ(Take(device),
+  EXPECT_EQ(TakeRecording(device),
             "pen solid 1 0x00FF00\nbrush solid 0x00FF00\ntextcolor 0x00FF00\n"
             "brush pattern 0x00FF00 0xFFFFFF 00 00 0C 0C 00 00 C0 C0\n"
             "rop2 notxorpen\n"
             "pen null\nrectangle 20 20 61 41\npen solid 1 0x00FF00\n");
   // Cut at the page window's right edge, 130.
   gdi.FillBox(120, 60, 20, 10, 3, 3, 0x00FF00, 0);
-  EXPECT_EQ(Take(device), "pen null\nrectangle 40 20 61 41\npen solid 1 0x00FF00\n");
+  EXPECT_EQ(TakeRecording(device), "pen null\nrectangle 40 20 61 41\npen solid 1 0x00FF00\n");
   // FillRect ends one dot before the far corner.
   gdi.FillRect(110, 60, 130, 70, 0, 1, 0x00FF00, 0);
-  EXPECT_EQ(Take(device),
+  EXPECT_EQ(TakeRecording(device),
             "brush solid 0x00FF00\nrop2 copypen\n"
             "pen null\nrectangle 20 20 61 41\npen solid 1 0x00FF00\n");
 }
 
 TEST(GDI, FillsOutsideThePageOrReversedDrawNothing) {
   Fixture f;
-  f.gdi.FillBox(1001, 10, 50, 50, 0, 1, 0x0000FF, 0);  // right of the page window
-  f.gdi.FillBox(100, 100, -20, 30, 0, 1, 0x0000FF, 0);   // far corner before near corner
+  f.gdi.FillBox(1001, 10, 50, 50, 0, 1, 0x0000FF, 0);   // right of the page window
+  f.gdi.FillBox(100, 100, -20, 30, 0, 1, 0x0000FF, 0);  // far corner before near corner
   f.gdi.FillRect(100, 100, 80, 130, 0, 1, 0x0000FF, 0);
   f.gdi.FillRect(10, 10, 1500, 10, 0, 1, 0x0000FF, 0);
-  EXPECT_EQ(Take(f.device), "");
+  EXPECT_EQ(TakeRecording(f.device), "");
   EXPECT_EQ(f.gdi.GetColor(), BaseGDI::kNoColour) << "the cached colour is not touched";
 }
 
@@ -133,7 +129,7 @@ TEST(GDI, UnknownFillPatternIsSolid) {
   Fixture f;
   f.gdi.FillBox(0, 0, 4, 4, 200, 1, 0x000000, 0);
   f.gdi.FillBox(0, 0, 4, 4, -3, 1, 0x000000, 0);
-  EXPECT_EQ(Take(f.device),
+  EXPECT_EQ(TakeRecording(f.device),
             "pen solid 1 0x000000\nbrush solid 0x000000\ntextcolor 0x000000\n"
             "pen null\nrectangle 0 0 5 5\npen solid 1 0x000000\n"
             "pen null\nrectangle 0 0 5 5\npen solid 1 0x000000\n");
@@ -150,12 +146,12 @@ TEST(GDI, PathCollectsPointsAndFillsOnce) {
   f.gdi.DrawLine(100, 100, 100, 100, 0, 0, 0, nullptr, nullptr);  // a figure of one point
   f.gdi.CloseFigure();
   f.gdi.DrawArc(200, 200, 20, 20, 0, 90, 0, 5, 0, 0, nullptr, nullptr);
-  EXPECT_EQ(Take(f.device), "") << "nothing is drawn while collecting";
+  EXPECT_EQ(TakeRecording(f.device), "") << "nothing is drawn while collecting";
   EXPECT_EQ(index, 0);
   f.gdi.FillPath(0, 1, 0xFF0000, 0);
   EXPECT_FALSE(f.gdi.IsInPath());
   // A screen's arc steps 10 degrees; the path polygons are closed.
-  EXPECT_EQ(Take(f.device),
+  EXPECT_EQ(TakeRecording(f.device),
             "pen solid 1 0xFF0000\nbrush solid 0xFF0000\ntextcolor 0xFF0000\n"
             "polypolygon 10 10 50 10 50 40 10 10 | 100 100 100 100 | 220 200 219 203 218 206 "
             "217 210 215 212 212 215 210 217 206 218 203 219 200 220 220 200\n");
@@ -169,7 +165,7 @@ TEST(GDI, PathLimitsAndTheWhiteMask) {
   f.gdi.DrawLine(10, 10, 0, 10, 0, 0, 0, nullptr, nullptr);
   f.gdi.FillPath(0, 0, 0xFFFFFF, 0);
   EXPECT_FALSE(f.gdi.IsInPath());
-  EXPECT_EQ(Take(f.device), "");
+  EXPECT_EQ(TakeRecording(f.device), "");
 
   // 300 figures: the first 256 are filled.
   f.gdi.BeginPath();
@@ -179,7 +175,7 @@ TEST(GDI, PathLimitsAndTheWhiteMask) {
     f.gdi.CloseFigure();
   }
   f.gdi.FillPath(0, 1, 0, 0);
-  std::string log = Take(f.device);
+  std::string log = TakeRecording(f.device);
   EXPECT_EQ(std::count(log.begin(), log.end(), '|'), 255);
   EXPECT_NE(log.find("| 255 0 255 10 256 10 255 0\n"), std::string::npos);
 
@@ -187,7 +183,7 @@ TEST(GDI, PathLimitsAndTheWhiteMask) {
   f.gdi.BeginPath();
   for (int i = 0; i < 5000; ++i) f.gdi.DrawLine(i, 0, i, 10 + i % 2, 0, 0, 0, nullptr, nullptr);
   f.gdi.FillPath(0, 1, 0, 0);
-  log = Take(f.device);
+  log = TakeRecording(f.device);
   EXPECT_EQ(std::count(log.begin(), log.end(), ' '), 2 * BaseGDI::kMaxPolygonPoints);
   EXPECT_EQ(log.substr(log.size() - 16), " 4095 0 4095 11\n");
 }
@@ -195,12 +191,12 @@ TEST(GDI, PathLimitsAndTheWhiteMask) {
 TEST(GDI, ThickLinesOnScreensAndPrinters) {
   Fixture screen;
   screen.gdi.DrawLine(100, 100, 200, 100, 5, 0, 0, nullptr, nullptr);
-  EXPECT_EQ(Take(screen.device),
+  EXPECT_EQ(TakeRecording(screen.device),
             "pen solid 1 0x000000\nbrush solid 0x000000\ntextcolor 0x000000\n"
             "pen null\nrectangle 100 98 202 105\npen solid 1 0x000000\n");
   // A diagonal: round ends and a filled quadrilateral.
   screen.gdi.DrawLine(100, 100, 140, 130, 5, 0, 0, nullptr, nullptr);
-  EXPECT_EQ(Take(screen.device),
+  EXPECT_EQ(TakeRecording(screen.device),
             "ellipse 98 98 103 103\nellipse 138 128 143 133\n"
             "polypolygon 101 99 141 129 139 131 99 101 101 99\n");
 
@@ -225,7 +221,7 @@ TEST(GDI, ArrowHeadsAndTheShortenedShaft) {
   Fixture f;
   // Width 10: heads 60 long and 30 wide, the shaft from 50 to 150.
   f.gdi.DrawLine(0, 100, 200, 100, 10, 0xC0, 0, nullptr, nullptr);
-  EXPECT_EQ(Take(f.device),
+  EXPECT_EQ(TakeRecording(f.device),
             "pen solid 1 0x000000\nbrush solid 0x000000\ntextcolor 0x000000\n"
             "polypolygon 0 100 60 115 60 85 0 100\n"
             "polypolygon 200 100 140 85 140 115 200 100\n"
@@ -235,19 +231,19 @@ TEST(GDI, ArrowHeadsAndTheShortenedShaft) {
 TEST(GDI, HairlinesShowOnScreensOnly) {
   Fixture screen;
   screen.gdi.DrawLine(10, 10, 50, 30, 0, 0x80, 0x0000FF, nullptr, nullptr);
-  EXPECT_EQ(Take(screen.device),
+  EXPECT_EQ(TakeRecording(screen.device),
             "pen solid 1 0x000000\nbrush solid 0x000000\ntextcolor 0x000000\n"
             "pen dot 1 0x000000\nline 10 10 50 30\npen solid 1 0x000000\n");
   screen.gdi.SetShowHairlines(false);
   screen.gdi.DrawLine(10, 10, 50, 30, 0, 0, 0, nullptr, nullptr);
   screen.gdi.DrawArc(100, 100, 50, 30, 0, 90, 0, 0, 0, 0, nullptr, nullptr);
   screen.gdi.DrawBezier(0, 0, 100, 0, 30, 50, 60, 50, 0, 0, 0, nullptr, nullptr);
-  EXPECT_EQ(Take(screen.device), "");
+  EXPECT_EQ(TakeRecording(screen.device), "");
 
   Fixture printer(kPrinterCaps);
   printer.gdi.DrawLine(10, 10, 50, 30, 0, 0, 0, nullptr, nullptr);
   printer.gdi.DrawArc(100, 100, 50, 30, 0, 90, 0, 0, 0, 0, nullptr, nullptr);
-  EXPECT_EQ(Take(printer.device), "");
+  EXPECT_EQ(TakeRecording(printer.device), "");
 }
 
 TEST(GDI, MonoLinesDrawColoursBlackButKeepWhite) {
@@ -266,15 +262,15 @@ TEST(GDI, MonoLinesDrawColoursBlackButKeepWhite) {
 TEST(GDI, LinesCurvesAndArcsOutsideThePageAreCulled) {
   Fixture f;
   f.gdi.DrawLine(1100, 10, 1200, 10, 10, 0, 0, nullptr, nullptr);
-  f.gdi.DrawLine(-100, 10, -6, 10, 10, 0, 0, nullptr, nullptr);  // its width ends at -1
+  f.gdi.DrawLine(-100, 10, -6, 10, 10, 0, 0, nullptr, nullptr);     // its width ends at -1
   f.gdi.DrawLine(-100, 10, -6, 10, 10, 0x40, 0, nullptr, nullptr);  // an arrow reaches 0
-  EXPECT_NE(Take(f.device), "");
+  EXPECT_NE(TakeRecording(f.device), "");
   f.gdi.DrawBezier(0, 1100, 100, 1100, 30, 1200, 60, 1200, 4, 0, 0, nullptr, nullptr);
   f.gdi.DrawArc(2000, 500, 100, 50, 0, 270, 30, 4, 0, 0, nullptr, nullptr);
   f.gdi.DrawArc(500, 500, 100, 50, 45, 45, 0, 4, 0, 0, nullptr, nullptr);  // no arc at all
-  EXPECT_EQ(Take(f.device), "");
+  EXPECT_EQ(TakeRecording(f.device), "");
   f.gdi.DrawLine(-100, 10, -5, 10, 10, 0, 0, nullptr, nullptr);  // touches the window
-  EXPECT_NE(Take(f.device), "");
+  EXPECT_NE(TakeRecording(f.device), "");
 }
 
 TEST(GDI, WaveLines) {
@@ -282,14 +278,15 @@ TEST(GDI, WaveLines) {
   Fixture line;
   line.gdi.DrawLine(0, 50, 100, 50, 10, 0x84, 0, nullptr, nullptr);
   f.gdi.DrawWaveLine(0, 50, 100, 50, 12, 10, 0x84, 0, nullptr, nullptr);
-  EXPECT_EQ(Take(f.device), Take(line.device)) << "a band no higher than the width + 2 is a line";
+  EXPECT_EQ(TakeRecording(f.device), TakeRecording(line.device))
+      << "a band no higher than the width + 2 is a line";
 
   // Collected as a path, the zigzag shows its corners: 7 waves of 42.86 over 300, 14 either
   // side of the axis.
   f.gdi.BeginPath();
   f.gdi.DrawWaveLine(0, 100, 300, 100, 30, 2, 0, 0, nullptr, nullptr);
   f.gdi.FillPath(0, 1, 0, 0);
-  const std::string log = Take(f.device);
+  const std::string log = TakeRecording(f.device);
   EXPECT_EQ(log.rfind("polypolygon 0 100 10 114 32 86 53 114 ", 0), 0u) << log;
   EXPECT_NE(log.find(" 289 86 300 100 0 100\n"), std::string::npos) << log;
   EXPECT_EQ(std::count(log.begin(), log.end(), ' '), 2 * 17);
@@ -299,9 +296,9 @@ TEST(GDI, QuadraticCurveUsesItsControlPointTwice) {
   Fixture f;
   Fixture quad;
   f.gdi.DrawBezier(10, 10, 200, 40, 80, 150, 80, 150, 6, 4, 0, nullptr, nullptr);
-  const std::string cubic = Take(f.device);
+  const std::string cubic = TakeRecording(f.device);
   quad.gdi.DrawQuadBezier(10, 10, 200, 40, 80, 150, 6, 4, 0, nullptr, nullptr);
-  EXPECT_EQ(Take(quad.device), cubic);
+  EXPECT_EQ(TakeRecording(quad.device), cubic);
   EXPECT_NE(cubic, "");
 }
 
@@ -322,7 +319,7 @@ TEST(GDI, ClippingTranslatesAndResetGoesThroughTheVirtualSetClip) {
   device.Clear();
   gdi.SetClip(10, 20, 30, 40);
   gdi.ResetClip();
-  EXPECT_EQ(Take(device), "clip 0 0 41 41\nclip -19 -39 981 1161\n");
+  EXPECT_EQ(TakeRecording(device), "clip 0 0 41 41\nclip -19 -39 981 1161\n");
 
   ClipRecorder recorder;
   recorder.ResetClip();
@@ -348,11 +345,11 @@ TEST(GDI, AbortFlagIsReadAfterPumpingMessages) {
   f.gdi.DrawLine(0, 0, 10, 10, 2, 0, 0x123456, nullptr, nullptr);
   f.gdi.BeginPath();
   EXPECT_FALSE(f.gdi.IsInPath());
-  EXPECT_EQ(Take(f.device), "");
+  EXPECT_EQ(TakeRecording(f.device), "");
   EXPECT_EQ(gPumps, 4);
   f.gdi.SetPenSize(0);
   f.gdi.LineSegment(0, 0, 0, 3);  // pieces of a line that began are not checked
-  EXPECT_EQ(Take(f.device), "line 0 0 0 4\n");
+  EXPECT_EQ(TakeRecording(f.device), "line 0 0 0 4\n");
   GDI::SetPumpHook(previous);
 }
 

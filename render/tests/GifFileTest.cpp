@@ -9,6 +9,7 @@
 #include "base/Memory.h"
 #include "render/GifFile.h"
 #include "render/ImagePalette.h"
+#include "render/tests/ImageTestSupport.h"
 #include "testsupport/Big5Print.h"
 #include "testsupport/render/GifSamples.h"
 #include "testsupport/render/ImageTestUtil.h"
@@ -25,8 +26,6 @@ class GifFileTest : public ::testing::Test {
     return ReadGifFile(image, stream);
   }
 };
-
-std::string Message(int code) { return ErrorMessage(code, "影像"); }
 
 std::vector<int> Pattern(int count, int modulo) {
   std::vector<int> pixels;
@@ -97,8 +96,8 @@ TEST_F(GifFileTest, RowsEndingInsideAByteStartTheNextRowAtItsFirstBit) {
 }
 
 TEST_F(GifFileTest, BlockStructure) {
-  const std::string extension =
-      std::string("!") + Bytes({0xF9, 4, 1, 0, 0, 0, 0}) + "!" + Bytes({0xFE, 3}) + "abc" + Bytes({0});
+  const std::string extension = std::string("!") + Bytes({0xF9, 4, 1, 0, 0, 0, 0}) + "!" +
+                                Bytes({0xFE, 3}) + "abc" + Bytes({0});
   BaseImage image;
   // Extensions only: success without a raster.
   ASSERT_TRUE(Read(GifHead(4, 4, 2) + extension + ";", image));
@@ -152,24 +151,26 @@ TEST_F(GifFileTest, CorruptCopiesAreRefused) {
     std::string bytes;
     std::string message;
   } cases[] = {
-      {"signature", "GIF88a" + good.substr(6), Message(ERR_BAD_FORMAT)},
-      {"unknown block", head + "x;", Message(ERR_BAD_DATA)},
+      {"signature", "GIF88a" + good.substr(6), ImageError(ERR_BAD_FORMAT)},
+      {"unknown block", head + "x;", ImageError(ERR_BAD_DATA)},
       {"no end byte", good.substr(0, good.size() - 1), ErrorMessage(ERR_READ)},
       {"cut in the table", good.substr(0, 15), ErrorMessage(ERR_READ)},
       {"cut inside the image data", good.substr(0, good.size() - 3), ErrorMessage(ERR_READ)},
       {"cut after the end code, inside its sub-block", head + GifImage(4, 1, 0, longBlock),
        ErrorMessage(ERR_READ)},
       {"code past the next entry", head + GifImage(4, 1, 0, GifCodes(2, {4, 1, 7, 5})) + ";",
-       Message(ERR_BAD_DATA)},
+       ImageError(ERR_BAD_DATA)},
       {"first code not a colour", head + GifImage(4, 1, 0, GifCodes(2, {4, 6, 5})) + ";",
-       Message(ERR_BAD_DATA)},
+       ImageError(ERR_BAD_DATA)},
       {"codes end before the end code", head + GifImage(4, 1, 0, GifCodes(2, {4, 1, 1})) + ";",
-       Message(ERR_BAD_DATA)},
-      {"data after the end code", head + noTerminator + ";", Message(ERR_BAD_DATA)},
-      {"code size 12", head + GifImage(4, 1, 0, Bytes({12, 1, 0, 0})) + ";", Message(ERR_BAD_DATA)},
-      {"code size 0", head + GifImage(4, 1, 0, Bytes({0, 1, 0, 0})) + ";", Message(ERR_BAD_DATA)},
+       ImageError(ERR_BAD_DATA)},
+      {"data after the end code", head + noTerminator + ";", ImageError(ERR_BAD_DATA)},
+      {"code size 12", head + GifImage(4, 1, 0, Bytes({12, 1, 0, 0})) + ";",
+       ImageError(ERR_BAD_DATA)},
+      {"code size 0", head + GifImage(4, 1, 0, Bytes({0, 1, 0, 0})) + ";",
+       ImageError(ERR_BAD_DATA)},
       {"more pixels than any data could fill",
-       head + GifImage(30000, 30000, 0, GifPixels(2, {1})) + ";", Message(ERR_BAD_DATA)},
+       head + GifImage(30000, 30000, 0, GifPixels(2, {1})) + ";", ImageError(ERR_BAD_DATA)},
       {"width 0", head + GifImage(0, 1, 0, GifPixels(2, {1})) + ";", "影像大小為零"},
       {"wider than an image may be", head + GifImage(40000, 1, 0, GifPixels(2, {1})) + ";",
        ErrorMessage(ERR_NO_MEMORY)},

@@ -19,7 +19,7 @@
 #include "render/tests/RecordedScene.h"
 #include "testsupport/TempDir.h"
 
-namespace {
+namespace image_gdi_test {
 
 constexpr int kBmp = 1;  // the format index of BMP in the built-in list
 
@@ -280,4 +280,4 @@ TEST(ImageGDI, NoRasterForAnEmptyBox) {
   EXPECT_FALSE(gdi.Finish(&image));
 }
 
-}  // namespace
+}  // namespace image_gdi_test

@@ -8,6 +8,7 @@
 #include "base/File.h"
 #include "base/Memory.h"
 #include "render/PcxFile.h"
+#include "render/tests/ImageTestSupport.h"
 #include "testsupport/Big5Print.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/render/ImageTestUtil.h"
@@ -24,8 +25,6 @@ class PcxFileTest : public ::testing::Test {
     return ReadPcxFile(image, stream);
   }
 };
-
-std::string Message(int code) { return ErrorMessage(code, "影像"); }
 
 // The 128-byte header with the fields the reader uses; the palette holds entry i as
 // (i * 16, i * 8, 255 - i * 16).
@@ -152,21 +151,21 @@ TEST_F(PcxFileTest, CorruptCopiesAreRefused) {
     std::string bytes;
     std::string message;
   } cases[] = {
-      {"maker byte", std::string("\x0B") + good.substr(1), Message(ERR_BAD_FORMAT)},
+      {"maker byte", std::string("\x0B") + good.substr(1), ImageError(ERR_BAD_FORMAT)},
       {"not run-length coded", good.substr(0, 2) + std::string(1, '\0') + good.substr(3),
-       Message(ERR_BAD_FORMAT)},
-      {"2 bits", Header(2, 1, 0, 0, 8, 1, 3) + line + line, Message(ERR_BAD_FORMAT)},
-      {"8 bits in two planes", Header(8, 2, 0, 0, 8, 1, 9) + line, Message(ERR_BAD_FORMAT)},
+       ImageError(ERR_BAD_FORMAT)},
+      {"2 bits", Header(2, 1, 0, 0, 8, 1, 3) + line + line, ImageError(ERR_BAD_FORMAT)},
+      {"8 bits in two planes", Header(8, 2, 0, 0, 8, 1, 9) + line, ImageError(ERR_BAD_FORMAT)},
       {"no palette marker", eightBit.substr(0, 130) + "\x0B" + eightBit.substr(131),
-       Message(ERR_BAD_FORMAT)},
+       ImageError(ERR_BAD_FORMAT)},
       {"file too short for its palette", eightBit.substr(0, 200), ErrorMessage(ERR_READ)},
       {"line shorter than the row", Header(1, 1, 0, 0, 8, 1, 1) + line + line,
-       Message(ERR_BAD_DATA)},
-      {"zero line", Header(8, 3, 0, 0, 8, 1, 0) + line, Message(ERR_BAD_DATA)},
-      {"xmax before xmin", Header(1, 1, 5, 0, 4, 1, 3) + line + line, Message(ERR_BAD_DATA)},
-      {"ymax before ymin", Header(1, 1, 0, 3, 8, 1, 3) + line + line, Message(ERR_BAD_DATA)},
+       ImageError(ERR_BAD_DATA)},
+      {"zero line", Header(8, 3, 0, 0, 8, 1, 0) + line, ImageError(ERR_BAD_DATA)},
+      {"xmax before xmin", Header(1, 1, 5, 0, 4, 1, 3) + line + line, ImageError(ERR_BAD_DATA)},
+      {"ymax before ymin", Header(1, 1, 0, 3, 8, 1, 3) + line + line, ImageError(ERR_BAD_DATA)},
       {"run past the line", Header(1, 1, 0, 0, 8, 1, 3) + Bytes({0xC4, 0}) + line,
-       Message(ERR_BAD_DATA)},
+       ImageError(ERR_BAD_DATA)},
       {"data cut short", good.substr(0, good.size() - 1), ErrorMessage(ERR_READ)},
       {"far more rows than bytes", Header(8, 3, 0, 0, 999, 9999, 1000) + line,
        ErrorMessage(ERR_READ)},

@@ -24,7 +24,7 @@
 #include "testsupport/ToolRunner.h"
 #include "testsupport/draw/PdfPages.h"
 
-namespace {
+namespace print_gdi_cups_test {
 
 using platform::test::CupsQueue;
 using print_test::Paper;
@@ -169,4 +169,4 @@ TEST_F(PrintGDICupsTest, ThreePagesWithCopiesATrayAndAPaperChangeMatchTheFilePri
   }
 }
 
-}  // namespace
+}  // namespace print_gdi_cups_test

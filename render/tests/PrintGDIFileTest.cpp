@@ -19,7 +19,7 @@
 #include "render/tests/RecordedScene.h"
 #include "testsupport/draw/PdfPages.h"
 
-namespace {
+namespace print_gdi_file_test {
 
 using print_test::kFile;
 using print_test::MakeColourImage;
@@ -177,4 +177,4 @@ TEST_F(PrintGDIFileTest, AFileNotChosenIsNoErrorAndOneNotWrittenIsNamed) {
   platform::SetPrintFileHook({});
 }
 
-}  // namespace
+}  // namespace print_gdi_file_test

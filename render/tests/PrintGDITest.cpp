@@ -19,7 +19,7 @@
 #include "render/tests/PrintFixture.h"
 #include "testsupport/draw/PdfPages.h"
 
-namespace {
+namespace print_gdi_test {
 
 using print_test::kFile;
 using print_test::kOffice;
@@ -277,4 +277,4 @@ TEST_F(PrintGDITest, DrawingLiesAtOneSpotWithLogicUnitsOnAndOff) {
   }
 }
 
-}  // namespace
+}  // namespace print_gdi_test

@@ -17,7 +17,7 @@
 #include "render/PrintJob.h"
 #include "render/tests/PrintFixture.h"
 
-namespace {
+namespace print_job_manager_test {
 
 using print_test::kOffice;
 using print_test::Paper;
@@ -194,4 +194,4 @@ TEST_F(PrintJobManagerTest, ClearDeletesEveryJobAndItsSpoolFile) {
   EXPECT_TRUE(catalogue->Jobs().empty());  // no half-played page printed
 }
 
-}  // namespace
+}  // namespace print_job_manager_test

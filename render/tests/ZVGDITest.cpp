@@ -14,7 +14,7 @@
 #include "render/ZVRecord.h"
 #include "render/tests/ZVRecordBytes.h"
 
-namespace {
+namespace zvgdi_test {
 
 using zvtest::Bytes;
 using zvtest::Header;
@@ -205,4 +205,4 @@ TEST(ZVGDITest, ArgumentCountsFollowTheVersion) {
   EXPECT_STREQ(GraphFileTypeName(), "圖檔");
 }
 
-}  // namespace
+}  // namespace zvgdi_test

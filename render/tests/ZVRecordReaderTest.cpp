@@ -12,7 +12,7 @@
 #include "base/Memory.h"
 #include "render/tests/ZVRecordBytes.h"
 
-namespace {
+namespace zv_record_reader_test {
 
 using zvtest::Bytes;
 using zvtest::Header;
@@ -104,4 +104,4 @@ TEST(ZVRecordReaderTest, BadFilesAreRefused) {
   }
 }
 
-}  // namespace
+}  // namespace zv_record_reader_test

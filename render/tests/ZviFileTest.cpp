@@ -8,6 +8,7 @@
 #include "base/Error.h"
 #include "base/Memory.h"
 #include "render/ZviFile.h"
+#include "render/tests/ImageTestSupport.h"
 #include "testsupport/Big5Print.h"
 #include "testsupport/render/ImageTestUtil.h"
 
@@ -39,8 +40,6 @@ class ZviFileTest : public ::testing::Test {
     return Le16(mode << 12 | static_cast<int>(data.size())) + data;
   }
 };
-
-std::string Message(int code) { return ErrorMessage(code, "影像"); }
 
 // Pixels from..to-1 of a row of `bytes` bytes set.
 std::string Black(int bytes, const std::vector<std::pair<int, int>>& runs) {
@@ -163,18 +162,18 @@ TEST_F(ZviFileTest, CorruptCopiesAreRefused) {
     std::string bytes;
     std::string message;
   } cases[] = {
-      {"magic", "ZVJ" + good.substr(3), Message(ERR_BAD_FORMAT)},
-      {"magic without its zero", "ZVIX" + good.substr(4), Message(ERR_BAD_FORMAT)},
-      {"version", good.substr(0, 4) + Le16(257) + good.substr(6), Message(ERR_BAD_FORMAT)},
-      {"compression 2", Header(16, 2, 14, 2) + good.substr(14), Message(ERR_BAD_FORMAT)},
-      {"negative data offset", Header(16, 2, -4, 1) + good.substr(14), Message(ERR_BAD_DATA)},
+      {"magic", "ZVJ" + good.substr(3), ImageError(ERR_BAD_FORMAT)},
+      {"magic without its zero", "ZVIX" + good.substr(4), ImageError(ERR_BAD_FORMAT)},
+      {"version", good.substr(0, 4) + Le16(257) + good.substr(6), ImageError(ERR_BAD_FORMAT)},
+      {"compression 2", Header(16, 2, 14, 2) + good.substr(14), ImageError(ERR_BAD_FORMAT)},
+      {"negative data offset", Header(16, 2, -4, 1) + good.substr(14), ImageError(ERR_BAD_DATA)},
       {"offset past the end", Header(16, 2, 900, 1) + good.substr(14), ErrorMessage(ERR_READ)},
       {"more rows than codes", Header(16, 30000, 14, 1) + good.substr(14), ErrorMessage(ERR_READ)},
       {"raw rows cut short", Header(16, 2, 14, 0) + Bytes({1, 2, 3}), ErrorMessage(ERR_READ)},
       {"row data cut short", Header(16, 2, 14, 1) + Row(0, Bytes({1, 2})) + Le16(5) + "ab",
        ErrorMessage(ERR_READ)},
       {"width 0", Header(0, 2, 14, 1) + good.substr(14), "影像大小為零"},
-      {"negative height", Header(16, -2, 14, 1) + good.substr(14), Message(ERR_BAD_DATA)},
+      {"negative height", Header(16, -2, 14, 1) + good.substr(14), ImageError(ERR_BAD_DATA)},
       {"header cut short", good.substr(0, 10), ErrorMessage(ERR_READ)},
   };
   for (const Case& c : cases) {
