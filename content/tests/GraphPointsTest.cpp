@@ -7,7 +7,7 @@
 
 #include "content/tests/PieceTestSupport.h"
 
-namespace {
+namespace graph_points_test {
 
 using Make = std::function<std::unique_ptr<BaseGraph>()>;
 
@@ -180,4 +180,4 @@ TEST(GraphPoints, CopyShapeTakesPointsAndAttributes) {
   EXPECT_EQ(to.GetColor(), 0x123456);
 }
 
-}  // namespace
+}  // namespace graph_points_test

@@ -13,7 +13,7 @@
 #include "testsupport/Big5Print.h"
 #include "testsupport/render/ImageTestUtil.h"
 
-namespace {
+namespace graph_record_test {
 
 std::string Point(int x, int y) { return Le16(x) + Le16(y); }
 
@@ -144,4 +144,4 @@ TEST(GraphRecord, CountOtherThanTheTypesIsRefusedWithNothingMoreRead) {
   EXPECT_EQ(circle->GetWidth(), 0);
 }
 
-}  // namespace
+}  // namespace graph_record_test

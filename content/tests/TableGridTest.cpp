@@ -13,7 +13,7 @@
 #include "content/tests/TableTestSupport.h"
 #include "testsupport/Big5Print.h"
 
-namespace {
+namespace table_grid_test {
 
 struct Grid {
   std::unique_ptr<Table> table;
@@ -673,4 +673,4 @@ TEST(TableGridTest, CollinearPiecesJoinWhereNoCrossingSeparatesThem) {
   EXPECT_EQ(flat.b->GetPosition(), 10);
 }
 
-}  // namespace
+}  // namespace table_grid_test
