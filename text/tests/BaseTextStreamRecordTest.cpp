@@ -15,7 +15,7 @@
 #include "text/TextReadContext.h"
 #include "text/tests/TextTestSupport.h"
 
-namespace {
+namespace base_text_stream_record_test {
 
 constexpr int kZhong = Big5Code("中");
 
@@ -183,4 +183,4 @@ TEST(BaseTextStreamRecordTest, AFailedWordListLeavesTheTextAsItWas) {
   }
 }
 
-}  // namespace
+}  // namespace base_text_stream_record_test

@@ -17,7 +17,7 @@
 #include "text/Big5Code.h"
 #include "text/tests/TextTestSupport.h"
 
-namespace {
+namespace base_text_stream_text_test {
 
 constexpr int kZhong = Big5Code("中");
 constexpr int kWen = Big5Code("文");
@@ -255,4 +255,4 @@ TEST(BaseTextStreamTextTest, WrittenTextReadsBackThroughIconvAsInserted) {
   }
 }
 
-}  // namespace
+}  // namespace base_text_stream_text_test

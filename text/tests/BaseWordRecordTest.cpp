@@ -19,7 +19,7 @@
 #include "text/TextReadContext.h"
 #include "text/tests/TextTestSupport.h"
 
-namespace {
+namespace base_word_record_test {
 
 constexpr int kZhong = Big5Code("中");
 constexpr int kYi = Big5Code("一");
@@ -354,4 +354,4 @@ TEST(BaseWordRecordTest, ObjectWordsThatCannotBeWrittenFailTheWrite) {
       BaseWord(BaseWord::kGraphFile, 0, 0, 41, 100, 0, 0, 0, new ZVFile()).Write(stream, checksum));
 }
 
-}  // namespace
+}  // namespace base_word_record_test

@@ -16,7 +16,7 @@
 #include "text/tests/FrameTextLines.h"
 #include "text/tests/TextTestSupport.h"
 
-namespace {
+namespace frame_text_draw_test {
 
 using frametext_test::LayOut;
 
@@ -323,4 +323,4 @@ TEST(FrameTextDrawTest, TheFrameOutlineDrawnTwiceIsGone) {
   EXPECT_EQ(pixels(), blank);
 }
 
-}  // namespace
+}  // namespace frame_text_draw_test

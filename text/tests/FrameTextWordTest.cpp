@@ -14,7 +14,7 @@
 #include "text/TextReadContext.h"
 #include "text/tests/TextTestSupport.h"
 
-namespace {
+namespace frame_text_word_test {
 
 constexpr int kZhong = Big5Code("中");
 
@@ -174,4 +174,4 @@ TEST(FrameTextWordTest, AdditionalWordRecordByteForByteAndBack) {
   EXPECT_EQ(read.GetMarks(), 9);
 }
 
-}  // namespace
+}  // namespace frame_text_word_test

@@ -17,7 +17,7 @@
 #include "testsupport/TempDir.h"
 #include "text/tools/HyphenTableMaker.h"
 
-namespace {
+namespace hyphenation_test {
 
 using platform::test::TempDir;
 
@@ -235,4 +235,4 @@ TEST(HyphenationTest, DamagedTablesCountAsMissing) {
   EXPECT_STREQ(Marked(HyphenateWord("hyphenation")).c_str(), "hy-phen-ation");
 }
 
-}  // namespace
+}  // namespace hyphenation_test
