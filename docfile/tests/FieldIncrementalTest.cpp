@@ -15,7 +15,7 @@
 #include "text/BaseWord.h"
 #include "text/Hyphenation.h"
 
-namespace {
+namespace field_incremental_test {
 
 constexpr const char* kName = "說明";
 const std::string kDataDir = ZV_SOURCE_DIR "/data";
@@ -205,4 +205,4 @@ TEST_F(FieldIncrementalTest, RandomEditsLayOutAsFromScratch) {
   }
 }
 
-}  // namespace
+}  // namespace field_incremental_test

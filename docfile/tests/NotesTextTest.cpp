@@ -18,7 +18,7 @@
 #include "testsupport/render/ImageTestUtil.h"
 #include "text/NotesNames.h"
 
-namespace {
+namespace notes_text_test {
 
 constexpr const char* kMap =
     "主旨 [SUBJECT]\n"
@@ -214,4 +214,4 @@ TEST_F(NotesTextTest, ImportExportImportKeepsTheFields) {
   }
 }
 
-}  // namespace
+}  // namespace notes_text_test
