@@ -10,7 +10,7 @@
 #include "text/FrameText.h"
 #include "text/FrameTextWord.h"
 
-namespace {
+namespace insertion_format_test {
 
 // A different value in every frame field, none of them a frame text's default, so a value
 // given or taken into the wrong place shows.
@@ -134,4 +134,4 @@ TEST(InsertionFormat, WordParagraphValuesBecomeTheTextsToo) {
   EXPECT_EQ(fromText.startIndent, a.startIndent);
 }
 
-}  // namespace
+}  // namespace insertion_format_test
