@@ -5,27 +5,19 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "base/Error.h"
 #include "base/FileUtil.h"
+#include "exchange/tests/FileFixtureSupport.h"
 #include "exchange/tests/OldFormFixtures.h"
 #include "render/ImageFormats.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/ToolRunner.h"
 
 namespace {
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 class ConvertTableFormFileTest : public OldFormFixtures {
  protected:

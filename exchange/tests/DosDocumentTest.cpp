@@ -46,7 +46,7 @@ std::string Repeat(int n, const std::string& text) {
   return out;
 }
 
-const std::string kHead = "＠\r\n檔名型態：中文\r\n";
+const std::string kDosHead = "＠\r\n檔名型態：中文\r\n";
 
 class DosDocumentTest : public FontTablesFixture {
  protected:
@@ -103,12 +103,12 @@ TEST_F(DosDocumentTest, TheSignatureFormKeepsFieldsLinesAndPaperTitles) {
   ASSERT_TRUE(ConvertSignedDosDocument(Dos("signed").c_str(), Target().c_str())) << GetErrorText();
   // The first paper is found beside the document, the second at its stored path, the third
   // nowhere; 45 characters make lines of 31 and 14; a paragraph end makes an empty line.
-  EXPECT_EQ(Converted(), kHead + "首頁用紙：首頁格式\r\n續頁用紙：續頁格式\r\n末頁用紙：\r\n" +
+  EXPECT_EQ(Converted(), kDosHead + "首頁用紙：首頁格式\r\n續頁用紙：續頁格式\r\n末頁用紙：\r\n" +
                              "＠主旨\r\n" + Repeat(31, "甲") + "\r\n" + Repeat(14, "甲") +
                              "\r\n＠說明\r\nA B\r\n\r\n乙 丙\r\n");
   // A name holding a control code is no field name: its field is left out.
   ASSERT_TRUE(ConvertSignedDosDocument(Dos("signed-badname").c_str(), Target().c_str()));
-  EXPECT_EQ(Converted(), kHead + "首頁用紙：\r\n續頁用紙：\r\n末頁用紙：\r\n＠說明\r\n乙\r\n");
+  EXPECT_EQ(Converted(), kDosHead + "首頁用紙：\r\n續頁用紙：\r\n末頁用紙：\r\n＠說明\r\n乙\r\n");
 }
 
 TEST_F(DosDocumentTest, ASignatureFormThatIsShortOrMisnamedIsRefused) {
@@ -123,7 +123,7 @@ TEST_F(DosDocumentTest, ASignatureFormThatIsShortOrMisnamedIsRefused) {
 
 TEST_F(DosDocumentTest, TheKeyedFormKeepsMarksIndentationAndWrapping) {
   const std::string expected =
-      kHead + "首頁用紙：\r\n續頁用紙：\r\n末頁用紙：\r\n" +
+      kDosHead + "首頁用紙：\r\n續頁用紙：\r\n末頁用紙：\r\n" +
       // 頁碼 is dropped; a line end leaves an empty line.
       "＠主旨\r\n甲乙\r\n\r\n丙\r\n\r\n" +
       // Past column 72 the line wraps and the next starts indented.

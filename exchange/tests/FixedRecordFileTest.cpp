@@ -34,7 +34,7 @@ std::string Rec(char type, std::initializer_list<std::pair<std::size_t, std::str
 }
 
 /// A directory that knows two agencies: one reached by electronic exchange, one by paper.
-class TwoAgencies : public OrgDirectory {
+class ExchangeAndPaperAgencies : public OrgDirectory {
  public:
   bool FindOrgData(const char* name, OrgRecord& record) override {
     const std::string text = name;
@@ -135,7 +135,7 @@ TEST_F(FixedRecordFileTest, MeetingNoticeGolden) {
   QELFileData::ExchangeSettings exchange;
   exchange.category = 3;
   doc.SetExchangeSettings(exchange);
-  TwoAgencies directory;
+  ExchangeAndPaperAgencies directory;
   SetOrgDirectory(&directory);
   const std::string bytes = Export(nullptr, 0, false, false);
   SetOrgDirectory(nullptr);

@@ -3,8 +3,6 @@
 // alone when an export fails.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +13,7 @@
 #include "content/TableFrame.h"
 #include "exchange/ExportHTML.h"
 #include "exchange/HTML.h"
+#include "exchange/tests/FileFixtureSupport.h"
 #include "render/ImageData.h"
 #include "render/ImageFormats.h"
 #include "testsupport/TempDir.h"
@@ -29,13 +28,6 @@ const std::string kHead =
     "<HTML>\r\n<HEAD>\r\n"
     "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=big5\">\r\n";
 const std::string kTail = "</BODY>\r\n</HTML>\r\n";
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 struct Rect {
   int x1, y1, x2, y2;

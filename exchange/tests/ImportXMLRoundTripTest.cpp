@@ -22,6 +22,7 @@
 #include "platform/Clock.h"
 #include "testsupport/base/StreamTestSupport.h"
 
+namespace xmlroundtrip {
 namespace {
 
 // One field after the round trip: the text read back and, when it differs from the text
@@ -198,7 +199,7 @@ bool WriteFileIndex(QELFileData& document, const std::string& path) {
 }
 
 /// Knows the two agencies of the statistics by their short names, as the address book would.
-class TwoAgencies : public OrgDirectory {
+class StatisticsAgencies : public OrgDirectory {
  public:
   bool FindOrgData(const char* name, OrgRecord& record) override {
     const std::string text = name;
@@ -212,7 +213,7 @@ class TwoAgencies : public OrgDirectory {
 // The statistics go out under the name made of the agencies' codes and the month; the file
 // is read back from there.
 bool WriteStatistics(QELFileData& document, const std::string& path) {
-  TwoAgencies agencies;
+  StatisticsAgencies agencies;
   SetOrgDirectory(&agencies);
   const bool written = ExportXML(document, path.c_str(), false, false, nullptr);
   SetOrgDirectory(nullptr);
@@ -386,3 +387,4 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ImportXMLRoundTripTest, ::testing::ValuesIn(kKin
 INSTANTIATE_TEST_SUITE_P(Forms, ImportXMLRoundTripTest, ::testing::ValuesIn(kForms), KindParamName);
 
 }  // namespace
+}  // namespace xmlroundtrip

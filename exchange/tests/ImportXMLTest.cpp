@@ -20,7 +20,7 @@
 namespace {
 
 // Every element the fixtures use, so that none is dropped as undeclared.
-constexpr const char* kDtd =
+constexpr const char* kImportDtd =
     "<!ELEMENT 函 (#PCDATA)>\n"
     "<!ELEMENT 開會通知單 (#PCDATA)>\n"
     "<!ELEMENT 主旨 (#PCDATA)>\n"
@@ -36,7 +36,7 @@ constexpr const char* kDtd =
     "<!ELEMENT 承辦人 (#PCDATA)>\n";
 
 // The other kinds' files: every first-level element their fixtures use, 署名 among them.
-const std::string kOtherDtd = std::string(kDtd) +
+const std::string kOtherDtd = std::string(kImportDtd) +
                               "<!ELEMENT 段落 (#PCDATA)>\n"
                               "<!ELEMENT 敬陳 (#PCDATA)>\n"
                               "<!ELEMENT 署名 (#PCDATA)>\n"
@@ -109,7 +109,7 @@ class ImportXMLTest : public ExchangeDocumentTest {
     });
     ASSERT_TRUE(WriteWholeFile(dir / "dtddi.nam", kFieldMap));
     for (const char* name : {"91_2.dtd", "91_4.dtd"}) {
-      ASSERT_TRUE(WriteWholeFile(dir / name, kDtd));
+      ASSERT_TRUE(WriteWholeFile(dir / name, kImportDtd));
     }
     for (const char* name : {"91_1.dtd", "91_5.dtd", "91_6.dtd", "91_7.dtd", "91_8.dtd", "9.dtd",
                              "A.dtd", "91_Roster.dtd"}) {

@@ -44,7 +44,7 @@ const std::string kCase = CrLf(
     "<發文號>0000001</發文號>\n"
     "</案>\n");
 
-const char* const kHead = "<?xml version=\"1.0\" encoding=\"BIG5\" ?> <立委質詢>\n";
+const char* const kInterpellationHead = "<?xml version=\"1.0\" encoding=\"BIG5\" ?> <立委質詢>\n";
 
 class InterpellationXMLTest : public ExchangeDocumentTest {
  protected:
@@ -125,19 +125,19 @@ TEST_F(InterpellationXMLTest, NameComesFromSessionAndCaseWithDigitNumerals) {
 TEST_F(InterpellationXMLTest, ReplyFillsTheInputAndAppendsWhatItLacks) {
   Input(kCase);
   ASSERT_TRUE(Export());
-  EXPECT_EQ(Big5(Lines(Reply())),
-            Big5(std::string(kHead) + "<案>\n"
-                                      "<會議期次>第3會期</會議期次>\n"
-                                      "<案號>12</案號>\n"
-                                      "<質詢內容>請說明&amp;答覆</質詢內容>\n"
-                                      "<擬答內容><段落><文字>答覆一</文字></段落>\n"
-                                      "<段落><文字>答覆二 5% &lt;可&gt; &amp; 否</文字></段落>\n"
-                                      "</擬答內容>\n\n"
-                                      "<發文號>1140001</發文號>\n\n"
-                                      "<完成日期><年月日>中華民國115年3月5日</年月日></完成日期>\n"
-                                      "<發文日期><年月日>中華民國115年3月6日</年月日></發文日期>\n"
-                                      "<說明>\n<段落><文字>說明一</文字></段落>\n</說明>\n"
-                                      "</案>\n</立委質詢>\n"));
+  EXPECT_EQ(Big5(Lines(Reply())), Big5(std::string(kInterpellationHead) +
+                                       "<案>\n"
+                                       "<會議期次>第3會期</會議期次>\n"
+                                       "<案號>12</案號>\n"
+                                       "<質詢內容>請說明&amp;答覆</質詢內容>\n"
+                                       "<擬答內容><段落><文字>答覆一</文字></段落>\n"
+                                       "<段落><文字>答覆二 5% &lt;可&gt; &amp; 否</文字></段落>\n"
+                                       "</擬答內容>\n\n"
+                                       "<發文號>1140001</發文號>\n\n"
+                                       "<完成日期><年月日>中華民國115年3月5日</年月日></完成日期>\n"
+                                       "<發文日期><年月日>中華民國115年3月6日</年月日></發文日期>\n"
+                                       "<說明>\n<段落><文字>說明一</文字></段落>\n</說明>\n"
+                                       "</案>\n</立委質詢>\n"));
   EXPECT_EQ(Big5(Boxes()), Big5("上傳行政院XML檔[" + send + "/第3會期12.txt]轉換成功|"));
   // The document keeps its notes, the input is untouched.
   EXPECT_EQ(Big5(Text(doc, "擬答內容")), Big5("%內部註記%答覆一\n答覆二 5% <可> & 否"));
@@ -150,7 +150,7 @@ TEST_F(InterpellationXMLTest, ElementsPresentAreFilledInPlaceOnlyOnce) {
            "<發文日期/><發文日期></發文日期><發文號></發文號>"));  // no end of 案
   ASSERT_TRUE(Export());
   EXPECT_EQ(Big5(Lines(Reply())),
-            Big5(std::string(kHead) +
+            Big5(std::string(kInterpellationHead) +
                  "\n<案><說明><段落><文字>說明一</文字></段落>\n</說明>\n"
                  "<完成日期><年月日>中華民國115年3月5日</年月日></完成日期>\n"
                  "<發文日期/><發文日期><年月日>中華民國115年3月6日</年月日></發文日期>\n"
@@ -160,12 +160,12 @@ TEST_F(InterpellationXMLTest, ElementsPresentAreFilledInPlaceOnlyOnce) {
   // appended.
   Input("<案><發文號>12<b>3");
   ASSERT_TRUE(Export());
-  EXPECT_EQ(Big5(Lines(Reply())),
-            Big5(std::string(kHead) + "<案><發文號>1140001</發文號>\n"
-                                      "<完成日期><年月日>中華民國115年3月5日</年月日></完成日期>\n"
-                                      "<發文日期><年月日>中華民國115年3月6日</年月日></發文日期>\n"
-                                      "<說明>\n<段落><文字>說明一</文字></段落>\n</說明>\n"
-                                      "</案>\n</立委質詢>\n"));
+  EXPECT_EQ(Big5(Lines(Reply())), Big5(std::string(kInterpellationHead) +
+                                       "<案><發文號>1140001</發文號>\n"
+                                       "<完成日期><年月日>中華民國115年3月5日</年月日></完成日期>\n"
+                                       "<發文日期><年月日>中華民國115年3月6日</年月日></發文日期>\n"
+                                       "<說明>\n<段落><文字>說明一</文字></段落>\n</說明>\n"
+                                       "</案>\n</立委質詢>\n"));
 }
 
 TEST_F(InterpellationXMLTest, NotesAtLineStartsAreLeftOut) {
@@ -246,8 +246,8 @@ TEST_F(InterpellationXMLTest, MissingDataIsNamedAndTheCompleteFileStays) {
   EXPECT_FALSE(ExportInterpellationXML(bare, true, true));
   EXPECT_EQ(Big5(Boxes()), Big5("找不到完成日期資料|找不到發文日期資料|找不到發文號資料|資料[" +
                                 in + "/第3會期12.txt]檔轉出有誤|"));
-  EXPECT_EQ(Big5(Lines(Reply())),
-            Big5(std::string(kHead) + "<案><擬答內容></擬答內容>\n</案>\n</立委質詢>\n"));
+  EXPECT_EQ(Big5(Lines(Reply())), Big5(std::string(kInterpellationHead) +
+                                       "<案><擬答內容></擬答內容>\n</案>\n</立委質詢>\n"));
 }
 
 TEST_F(InterpellationXMLTest, RefusalsWriteNothing) {

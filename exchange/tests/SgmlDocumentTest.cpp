@@ -16,6 +16,7 @@
 #include "exchange/SGMLForm.h"
 #include "exchange/SgmlDocument.h"
 #include "exchange/SgmlDtd.h"
+#include "exchange/tests/FileFixtureSupport.h"
 #include "platform/FileSystem.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/ToolRunner.h"
@@ -24,10 +25,6 @@
 #include "text/FrameNameData.h"
 
 namespace {
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-  ASSERT_TRUE(WriteWholeFile(path, bytes)) << path;
-}
 
 void ExpectIconvAccepts(const std::string& path) {
   const platform::test::ToolRun iconv =

@@ -10,15 +10,12 @@
 #include "docfile/tests/DocumentBuilder.h"
 #include "docfile/tests/TemplateBuilder.h"
 #include "exchange/TaggedTextExchange.h"
+#include "exchange/tests/FileFixtureSupport.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/ToolRunner.h"
 #include "testsupport/base/StreamTestSupport.h"
 
 namespace {
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-  ASSERT_TRUE(WriteWholeFile(path, bytes)) << path;
-}
 
 TEST(TaggedTextExchangeTest, PlainExportWritesTheFieldsThatHoldWordsOrAreBound) {
   platform::test::TempDir dir;

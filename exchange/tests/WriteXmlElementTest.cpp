@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr const char* kDtd =
+constexpr const char* kElementDtd =
     "<!ELEMENT 主旨 (文字,段落*)>\n"
     "<!ELEMENT 文字 (#PCDATA)>\n"
     "<!ELEMENT 段落 (文字?,條列*)>\n"
@@ -52,7 +52,7 @@ class WriteXmlElementTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(DocCatalogue::Load(nullptr, 0));
-    ASSERT_TRUE(WriteWholeFile(dir / "t.dtd", kDtd));
+    ASSERT_TRUE(WriteWholeFile(dir / "t.dtd", kElementDtd));
     dtd = LoadDtd(XmlKindByFile, DtdModeByName, dir.path().c_str(), "t.dtd");
     ASSERT_NE(dtd, nullptr);
     Map("函主旨 主旨\n函聯絡人 ?\nK 本文\n函附註 附註\n函甲 甲\n函丙 丙\n"
@@ -164,8 +164,8 @@ TEST_F(WriteXmlElementTest, TextRangesByLabel) {
     const std::string parent = path.substr(0, path.size() - name.size());
     const std::string element = "<" + name + ">" + c.written + "</" + name + ">";
     // Leaves named like the sections have no record of their own: the body's record stands in.
-    ASSERT_TRUE(
-        WriteWholeFile(dir / "t.dtd", std::string(kDtd) + "<!ELEMENT " + name + " (#PCDATA)>\n"));
+    ASSERT_TRUE(WriteWholeFile(dir / "t.dtd",
+                               std::string(kElementDtd) + "<!ELEMENT " + name + " (#PCDATA)>\n"));
     dtd = LoadDtd(XmlKindByFile, DtdModeByName, dir.path().c_str(), "t.dtd");
     const std::string got = c.rootChild ? Element(parent.c_str(), name.c_str(), "K")
                                         : Sub(parent.c_str(), name.c_str(), "K");
