@@ -14,6 +14,7 @@
 #include "testsupport/TempDir.h"
 #include "testsupport/ToolRunner.h"
 
+namespace dictionoracle {
 namespace {
 
 struct Phrase {
@@ -127,3 +128,4 @@ TEST(DictionOracleTest, EachReadsWhatTheOtherWrites) {
 }
 
 }  // namespace
+}  // namespace dictionoracle

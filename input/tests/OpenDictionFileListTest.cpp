@@ -118,10 +118,10 @@ TEST_F(OpenDictionFileListTest, SaveAllAndReloadAllActOnEveryOpenFile) {
 }
 
 // Per dictionary, its phrases as "text:count", order aside.
-using Contents = std::map<std::string, std::set<std::string>>;
+using PhrasesByField = std::map<std::string, std::set<std::string>>;
 
-Contents ContentsOf(DictionFile& file) {
-  Contents out;
+PhrasesByField ContentsOf(DictionFile& file) {
+  PhrasesByField out;
   for (std::int32_t i = 0; i < file.GetCount(); ++i) {
     DictionField* field = file.FieldAt(i);
     std::set<std::string>& phrases = out[field->GetName()];
@@ -165,7 +165,7 @@ TEST_F(OpenDictionFileListTest, TwoProgramsHoldingTheFileEachKeepTheirChanges) {
   const struct Case {
     const char* what;
     std::vector<Change> first, second;
-    Contents kept;
+    PhrasesByField kept;
   } cases[] = {
       {"both add and count",
        {add("甲", "三"), raise("一", 2)},
