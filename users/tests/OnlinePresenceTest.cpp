@@ -18,7 +18,7 @@
 
 namespace {
 
-const std::array<std::string, 5> kWords = {};
+const std::array<std::string, 5> kNoWords = {};
 
 class OnlinePresenceTest : public ::testing::Test {
  protected:
@@ -27,9 +27,9 @@ class OnlinePresenceTest : public ::testing::Test {
     setenv("ZAVON_WINDIR", dir.path().c_str(), 1);
     platform::ResetFileSystemCaches();
     ASSERT_TRUE(MakeDirectory((dir / "data").c_str()));
-    ASSERT_TRUE(CreateUserDatabase(dir.path().c_str(), nullptr, nullptr, kWords, "pw"));
+    ASSERT_TRUE(CreateUserDatabase(dir.path().c_str(), nullptr, nullptr, kNoWords, "pw"));
     ASSERT_TRUE(OpenUserDatabase(dir.path().c_str(), stream));
-    ASSERT_TRUE(AppendUserRecord(stream, "單位", "c1", "王", 0, nullptr, kWords, ""));
+    ASSERT_TRUE(AppendUserRecord(stream, "單位", "c1", "王", 0, nullptr, kNoWords, ""));
   }
   void TearDown() override { static_cast<void>(stream.Close()); }
 

@@ -24,7 +24,7 @@ namespace {
 
 // The log's table read with Python's struct module: the size, the count and the change
 // count, then one line an entry.
-constexpr char kOutsideReader[] = R"(
+constexpr char kOutsideLogReader[] = R"(
 import struct, sys
 b = open(sys.argv[1], 'rb').read()
 assert b[:6] == b'ZAVON\0' and b[6:11] == b'ELEC\0' and b[13:93] == bytes(80)
@@ -58,7 +58,7 @@ class SealUsageLogTest : public ::testing::Test {
 
   std::string OutsideRead() const {
     const auto run = platform::test::RunToolCapturing(
-        {"/usr/bin/python3", "-c", kOutsideReader, GetSealUsageLogPath()});
+        {"/usr/bin/python3", "-c", kOutsideLogReader, GetSealUsageLogPath()});
     EXPECT_EQ(0, run.status) << run.err;
     return run.out;
   }

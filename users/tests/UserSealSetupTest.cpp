@@ -325,7 +325,7 @@ TEST_F(UserSealSetupTest, APasswordChangeSealsTheFileAgain) {
 
 // The sealed part opened by libsodium's Python binding with the key derived from the
 // password by argon2's, then read field by field.
-constexpr char kOutsideReader[] = R"(
+constexpr char kOutsideSealReader[] = R"(
 import struct, sys, argon2, nacl.bindings, nacl.hash, nacl.encoding
 seal, db, index, password, userkey = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4], sys.argv[5]
 rec = open(db, 'rb').read()[1024 + 1024 * index:][:1024]
@@ -359,13 +359,13 @@ TEST_F(UserSealSetupTest, OutsideLibrariesOpenAndReadTheSealedFile) {
   settings.straddle.reset();
   ASSERT_TRUE(WriteUserSealSetup(user, nullptr, settings));
   const auto run =
-      platform::test::RunToolCapturing({"/usr/bin/python3", "-c", kOutsideReader, PathOf(1),
+      platform::test::RunToolCapturing({"/usr/bin/python3", "-c", kOutsideSealReader, PathOf(1),
                                         system + "/data/zvqel.cfg", "1", "pw", user.userKey});
   ASSERT_EQ(0, run.status) << run.err;
   EXPECT_EQ("A01|標楷體|Times New Roman|秘書 王小明|4x2 at 0,0 first 10|125|-40", run.out);
   // Under another index the same file does not open.
   const auto moved =
-      platform::test::RunToolCapturing({"/usr/bin/python3", "-c", kOutsideReader, PathOf(1),
+      platform::test::RunToolCapturing({"/usr/bin/python3", "-c", kOutsideSealReader, PathOf(1),
                                         system + "/data/zvqel.cfg", "2", "other", user.userKey});
   EXPECT_NE(0, moved.status);
 }
