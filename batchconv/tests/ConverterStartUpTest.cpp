@@ -14,6 +14,8 @@
 #include "shell/RunContext.h"
 #include "testsupport/Big5Print.h"
 
+// A namespace of its own keeps the using-directive from reaching the tests compiled after it.
+namespace converterstartup {
 namespace {
 
 using namespace platform;
@@ -50,3 +52,4 @@ TEST(InitConverterEnvironmentTest, SetsTheConvertersVariantsOfTheSharedCode) {
 }
 
 }  // namespace
+}  // namespace converterstartup

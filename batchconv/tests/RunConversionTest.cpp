@@ -25,7 +25,8 @@
 
 namespace {
 
-constexpr char kLetter[] = "＠公文文別\r\n函\r\n＠主旨\r\n請查照。\r\n＠說明\r\n一、依據。\r\n";
+constexpr char kTwoPartLetter[] =
+    "＠公文文別\r\n函\r\n＠主旨\r\n請查照。\r\n＠說明\r\n一、依據。\r\n";
 
 class RunConversionTest : public ::testing::Test {
  protected:
@@ -36,7 +37,7 @@ class RunConversionTest : public ::testing::Test {
     SaveFieldForm(work / "paper.qrn", "用紙", {"公文文別", "主旨", "說明"});
     ASSERT_TRUE(WriteWholeFile(
         paperList, "用紙目錄：" + work.path() + "\r\n檔名型態：英文\r\n首頁用紙：paper.qrn\r\n"));
-    ASSERT_TRUE(WriteWholeFile(letter, kLetter));
+    ASSERT_TRUE(WriteWholeFile(letter, kTwoPartLetter));
   }
 
   void CaptureBoxes() {
@@ -255,7 +256,7 @@ TEST_F(RunConversionTest, AFailedConversionEndsWithOneLeavingNoOutput) {
 
 TEST_F(RunConversionTest, ARefusedRequestTouchesNothing) {
   const std::string in = work / "in.txt";
-  ASSERT_TRUE(WriteWholeFile(in, kLetter));
+  ASSERT_TRUE(WriteWholeFile(in, kTwoPartLetter));
   ASSERT_TRUE(platform::test::MakeHardLink(in, work / "link.txt"));
   ASSERT_TRUE(WriteWholeFile(work / "in.qel", "preloaded document"));
   struct Case {
@@ -277,7 +278,7 @@ TEST_F(RunConversionTest, ARefusedRequestTouchesNothing) {
   for (const Case& c : cases) {
     EXPECT_EQ(Run(c.lines), kRequestRefused) << c.name;
     EXPECT_EQ(boxes, std::vector<std::string>{c.message}) << c.name;
-    EXPECT_EQ(ReadWholeFile(in), kLetter) << c.name;
+    EXPECT_EQ(ReadWholeFile(in), kTwoPartLetter) << c.name;
     EXPECT_EQ(ReadWholeFile(work / "in.qel"), "preloaded document") << c.name;
     EXPECT_FALSE(platform::test::NativeExists(work / "trans.ini")) << c.name;
   }
