@@ -18,7 +18,6 @@
 namespace {
 
 using Texts = std::vector<std::string>;
-using platform::test::ReadWholeFile;
 
 class ConvertDocumentsTest : public ManagerFixture {
  protected:
@@ -62,14 +61,15 @@ TEST_F(ConvertDocumentsTest, EachDocumentIntoItsOwnFileAskingItsKind) {
   EXPECT_EQ(defaults.directory, manager.GetDirectories());
   EXPECT_TRUE(defaults.askKind);
   EXPECT_FALSE(defaults.ownName);
-  const std::string before = ReadWholeFile(Doc("a.qel"));
+  const std::string before = platform::test::ReadWholeFile(Doc("a.qel"));
   WarningCapture warnings;
   ConvertDocuments(manager, {"文a", "文b", "文c"}, Choice(1), ask);
   EXPECT_EQ(std::vector<Big5>(asked.begin(), asked.end()),
             std::vector<Big5>({"文卷：文a", "文卷：文b", "文卷：文c"}));
   EXPECT_EQ(Names("out"), (Texts{"a.edi", "c.edi"}));
   EXPECT_TRUE(warnings.texts.empty());
-  EXPECT_EQ(ReadWholeFile(Doc("a.qel")), before);  // the kind went to the loaded copy only
+  EXPECT_EQ(platform::test::ReadWholeFile(Doc("a.qel")),
+            before);  // the kind went to the loaded copy only
 }
 
 TEST_F(ConvertDocumentsTest, TargetsUnsupportedXmlAndTypedNames) {
@@ -84,7 +84,8 @@ TEST_F(ConvertDocumentsTest, TargetsUnsupportedXmlAndTypedNames) {
   choice.index = 8;
   ConvertDocuments(manager, {"文a", "文c"}, choice, ask);
   EXPECT_EQ(Names("out", "*.di"), (Texts{"a.di", "c.di"}));
-  EXPECT_EQ(ReadWholeFile(dir / "out/a.di").substr(0, 5), "<?xml");  // type 12, the XML file
+  EXPECT_EQ(platform::test::ReadWholeFile(dir / "out/a.di").substr(0, 5),
+            "<?xml");  // type 12, the XML file
 
   Texts typed{"回函", "回函.txt"};
   choice.index = 1;

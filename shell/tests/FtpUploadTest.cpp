@@ -17,6 +17,7 @@
 #include "shell/FtpUpload.h"
 #include "shell/QELManagerCore.h"
 #include "shell/UploadDispatchData.h"
+#include "shell/tests/Big5Lists.h"
 #include "shell/tests/ManagerDocuments.h"
 #include "testsupport/Big5Print.h"
 #include "testsupport/PosixSupport.h"
@@ -26,9 +27,6 @@
 namespace {
 
 using Words = std::vector<std::string>;
-
-std::vector<Big5> B(const Words& texts) { return std::vector<Big5>(texts.begin(), texts.end()); }
-using platform::test::ReadWholeFile;
 
 constexpr char kPassword[] = "Pw-7%secret";
 
@@ -84,7 +82,9 @@ class FtpRunTest : public ManagerFixture {
     EXPECT_TRUE(platform::test::MakeExecutable(path));
     return path;
   }
-  std::string Kept(const char* what) { return ReadWholeFile(dir / (std::string("kept.") + what)); }
+  std::string Kept(const char* what) {
+    return platform::test::ReadWholeFile(dir / (std::string("kept.") + what));
+  }
 
   std::string run = dir / "run";
   FtpSettings settings;
@@ -119,7 +119,7 @@ TEST_F(FtpRunTest, ScriptOwnerOnlyWhileItRunsThenGone) {
     EXPECT_FALSE(platform::PathExists(run + "/123.bat"));
     // The log keeps what the client said, without the password.
     EXPECT_EQ(result.log, "Password: ********\n226 Transfer complete.\n");
-    EXPECT_EQ(ReadWholeFile(run + "/ftp_temp.txt"), result.log);
+    EXPECT_EQ(platform::test::ReadWholeFile(run + "/ftp_temp.txt"), result.log);
   }
   settings.command = dir / "missing-client";
   EXPECT_FALSE(FtpUpload::Run(settings, run, "123.bat", commands).started);
@@ -137,7 +137,7 @@ class FtpServerTest : public FtpRunTest {
                                   server->path() + "/root", portFile, "up", kPassword});
     ASSERT_GT(pid, 0);
     for (int i = 0; i < 200 && !platform::PathExists(portFile); ++i) usleep(25000);
-    port = ReadWholeFile(portFile);
+    port = platform::test::ReadWholeFile(portFile);
     ASSERT_FALSE(port.empty()) << "the FTP server did not start";
   }
   static void TearDownTestSuite() {
@@ -177,13 +177,13 @@ TEST_F(FtpServerTest, TwoDocumentsUploadTheirListsInOrder) {
   ASSERT_TRUE(upload.WriteTransferInfo(Doc("b.qel").c_str(), "乙", false, ""));
   EXPECT_EQ(upload.GetCommands(),
             (Words{"del 123.lst", "put 123.lst", "del 124.lst", "put 124.lst"}));
-  const std::string first = ReadWholeFile(run + "/123.lst");
-  const std::string second = ReadWholeFile(run + "/124.lst");
+  const std::string first = platform::test::ReadWholeFile(run + "/123.lst");
+  const std::string second = platform::test::ReadWholeFile(run + "/124.lst");
   const FtpUpload::Result result = upload.Upload(settings);
   EXPECT_TRUE(result.uploaded) << result.log;
-  EXPECT_EQ(ReadWholeFile(server->path() + "/received.txt"), "123.lst\n124.lst\n");
-  EXPECT_EQ(ReadWholeFile(server->path() + "/root/123.lst"), first);
-  EXPECT_EQ(ReadWholeFile(server->path() + "/root/124.lst"), second);
+  EXPECT_EQ(platform::test::ReadWholeFile(server->path() + "/received.txt"), "123.lst\n124.lst\n");
+  EXPECT_EQ(platform::test::ReadWholeFile(server->path() + "/root/123.lst"), first);
+  EXPECT_EQ(platform::test::ReadWholeFile(server->path() + "/root/124.lst"), second);
   // The lists are gone, the log stays; the script was named after the last document.
   EXPECT_EQ(Names("run"), (Words{"ftp_temp.txt"}));
 }
@@ -197,7 +197,7 @@ TEST_F(FtpServerTest, RefusedLoginReportedAndNoFileKeepsThePassword) {
   const FtpUpload::Result result = upload.Upload(settings);
   EXPECT_TRUE(result.started);
   EXPECT_FALSE(result.uploaded) << result.log;
-  EXPECT_EQ(ReadWholeFile(server->path() + "/received.txt"), "");
+  EXPECT_EQ(platform::test::ReadWholeFile(server->path() + "/received.txt"), "");
   for (const char* secret : {kPassword, "Pw-7%wrong"}) {
     const auto grep = platform::test::RunToolCapturing({"/bin/grep", "-rlF", secret, dir.path()});
     EXPECT_EQ(grep.status, 1) << grep.out;  // 1: no file holds it
@@ -232,7 +232,8 @@ TEST_F(FtpServerTest, ManagerSelectionUploadedFromARunDirectoryOfItsOwn) {
     const FtpUpload::Result result = UploadDispatchData(manager, {"函126", "函12/7"});
     EXPECT_EQ(result.uploaded, c.uploaded) << result.log;
     EXPECT_EQ(B(warnings.texts), std::vector<Big5>(c.warnings.begin(), c.warnings.end()));
-    EXPECT_EQ(ReadWholeFile(server->path() + "/received.txt"), c.uploaded ? "126.lst\n" : "");
+    EXPECT_EQ(platform::test::ReadWholeFile(server->path() + "/received.txt"),
+              c.uploaded ? "126.lst\n" : "");
   }
   // Each run made a directory of its own, where only the log stays.
   const Words runs = Names("tmp", "*.run");

@@ -17,6 +17,7 @@
 #include "docfile/QELFileData.h"
 #include "docfile/tests/WarningCapture.h"
 #include "shell/QELManagerCore.h"
+#include "shell/tests/Big5Lists.h"
 #include "shell/tests/ManagerDocuments.h"
 #include "testsupport/Big5Print.h"
 #include "testsupport/PosixSupport.h"
@@ -34,8 +35,6 @@ bool TypePassword(platform::TWindow*, char* buffer, int size, const char*) {
   StrCopyBounded(gTyped.c_str(), buffer, size);
   return true;
 }
-
-std::vector<Big5> B(const Texts& texts) { return std::vector<Big5>(texts.begin(), texts.end()); }
 
 std::string Title(const std::string& path) {
   char title[DocumentTitleSize];

@@ -12,6 +12,7 @@
 #include "shell/DateAlternative.h"
 #include "shell/QEL2ManagerCore.h"
 #include "shell/QELManagerCore.h"
+#include "shell/tests/Big5Lists.h"
 #include "shell/tests/ManagerDocuments.h"
 #include "testsupport/Big5Print.h"
 #include "testsupport/base/StreamTestSupport.h"
@@ -24,9 +25,6 @@ Texts Sorted(Texts texts) {
   std::sort(texts.begin(), texts.end());
   return texts;
 }
-
-// Texts that a failure prints readably.
-std::vector<Big5> B(const Texts& texts) { return std::vector<Big5>(texts.begin(), texts.end()); }
 
 std::string U(const char* big5) { return platform::Big5ToUtf8(big5); }
 

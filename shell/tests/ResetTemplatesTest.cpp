@@ -16,8 +16,6 @@
 
 namespace {
 
-using platform::test::ReadWholeFile;
-
 class ResetTemplatesTest : public ManagerFixture {
  protected:
   void SetUp() override {
@@ -29,12 +27,12 @@ class ResetTemplatesTest : public ManagerFixture {
 };
 
 TEST_F(ResetTemplatesTest, PapersFoundAnewAndTheTemplateWrittenBack) {
-  const std::string before = ReadWholeFile(Doc("t.nod"));
+  const std::string before = platform::test::ReadWholeFile(Doc("t.nod"));
   platform::SetTestClock({2010, 1, 2, 10, 0, 0, 0, 0});  // the save's revision stamp tells
   WarningCapture warnings;
   ResetTemplates(manager, {"函範本"}, "A001", "王小明");
   EXPECT_TRUE(warnings.texts.empty()) << warnings.texts.front();
-  EXPECT_NE(ReadWholeFile(Doc("t.nod")), before);  // written back
+  EXPECT_NE(platform::test::ReadWholeFile(Doc("t.nod")), before);  // written back
   QELFileData back;
   ASSERT_TRUE(back.Load(Doc("t.nod").c_str(), false));
   std::string first, continuation, last;
@@ -47,13 +45,13 @@ TEST_F(ResetTemplatesTest, PapersFoundAnewAndTheTemplateWrittenBack) {
 }
 
 TEST_F(ResetTemplatesTest, AMissingPaperLeavesTheTemplateAsItWas) {
-  const std::string before = ReadWholeFile(Doc("t.nod"));
+  const std::string before = platform::test::ReadWholeFile(Doc("t.nod"));
   ASSERT_TRUE(RemoveFile(Doc("letter.qrn").c_str(), true));
   WarningCapture warnings;
   ResetTemplates(manager, {"函範本"}, "A001", "王小明");
   ASSERT_FALSE(warnings.texts.empty());
   EXPECT_EQ(Big5(warnings.texts.back()), Big5("樣版〔函範本〕公文用紙無法載入"));
-  EXPECT_EQ(ReadWholeFile(Doc("t.nod")), before);
+  EXPECT_EQ(platform::test::ReadWholeFile(Doc("t.nod")), before);
 }
 
 }  // namespace

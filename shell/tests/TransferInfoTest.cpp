@@ -17,6 +17,7 @@
 #include "shell/FieldItems.h"
 #include "shell/IssueNumberName.h"
 #include "shell/SplitBracketSuffix.h"
+#include "shell/tests/Big5Lists.h"
 #include "shell/tests/ManagerDocuments.h"
 #include "testsupport/Big5Print.h"
 #include "testsupport/PosixSupport.h"
@@ -27,8 +28,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 using Fields = std::vector<std::pair<std::string, std::string>>;
-
-std::vector<Big5> B(const Lines& lines) { return std::vector<Big5>(lines.begin(), lines.end()); }
 
 // An address book of two organisations and one group.
 class BookStandIn : public RecipientDirectory {

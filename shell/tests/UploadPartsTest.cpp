@@ -12,6 +12,7 @@
 #include "shell/MapiDocumentTexts.h"
 #include "shell/SendProgramRun.h"
 #include "shell/UploadParts.h"
+#include "shell/tests/Big5Lists.h"
 #include "testsupport/Big5Print.h"
 #include "testsupport/PosixSupport.h"
 #include "testsupport/TempDir.h"
@@ -19,11 +20,6 @@
 #include "testsupport/base/StreamTestSupport.h"
 
 namespace {
-
-using Lines = std::vector<std::string>;
-using platform::test::ReadWholeFile;
-
-std::vector<Big5> B(const Lines& lines) { return std::vector<Big5>(lines.begin(), lines.end()); }
 
 class UploadPartsTest : public ::testing::Test {
  protected:
@@ -62,16 +58,17 @@ TEST_F(UploadPartsTest, LargePartsAreCutAndListedWithTheirNumbers) {
   EXPECT_EQ(B(parts.ListLines()), B({"8", dir / "0-1.cis", "1甲 1/3", dir / "0-2.cis", "1甲 2/3",
                                      dir / "0-3.cis", "1甲 3/3", dir / "1.cis", "1乙"}));
   EXPECT_FALSE(platform::test::NativeExists(dir / "0.cis"));
-  EXPECT_EQ(ReadWholeFile(dir / "0-1.cis") + ReadWholeFile(dir / "0-2.cis") +
-                ReadWholeFile(dir / "0-3.cis"),
+  EXPECT_EQ(platform::test::ReadWholeFile(dir / "0-1.cis") +
+                platform::test::ReadWholeFile(dir / "0-2.cis") +
+                platform::test::ReadWholeFile(dir / "0-3.cis"),
             large);
-  EXPECT_EQ(ReadWholeFile(dir / "0-3.cis").size(), 20000u - 2 * 8192);
-  EXPECT_EQ(ReadWholeFile(dir / "1.cis"), exact);
+  EXPECT_EQ(platform::test::ReadWholeFile(dir / "0-3.cis").size(), 20000u - 2 * 8192);
+  EXPECT_EQ(platform::test::ReadWholeFile(dir / "1.cis"), exact);
 
   std::string listPath;
   ASSERT_TRUE(parts.WriteList("gdsend.lst", listPath));
   EXPECT_EQ(listPath, dir / "gdsend.lst");
-  const std::string list = ReadWholeFile(listPath);
+  const std::string list = platform::test::ReadWholeFile(listPath);
   EXPECT_EQ(list.substr(0, 3), "8\r\n");
   EXPECT_EQ(list.substr(list.size() - 2), "\r\n");
 
@@ -95,10 +92,13 @@ TEST_F(UploadPartsTest, SendProgramGetsItsDataFileAndTheList) {
   ASSERT_TRUE(parts.WriteList("gdsend.lst", listPath));
   ASSERT_TRUE(StartUploadProgram(program, "gdsend.dat", listPath));
   WaitForSendProgram();
-  EXPECT_EQ(ReadWholeFile(dir / "got/args"), dir / "sys/gdsend.dat\n" + listPath + "\n");
-  EXPECT_EQ(ReadWholeFile(dir / "got/list"), ReadWholeFile(listPath));
-  EXPECT_EQ(ReadWholeFile(dir / "got/0-1.cis") + ReadWholeFile(dir / "got/0-2.cis") +
-                ReadWholeFile(dir / "got/0-3.cis"),
+  EXPECT_EQ(platform::test::ReadWholeFile(dir / "got/args"),
+            dir / "sys/gdsend.dat\n" + listPath + "\n");
+  EXPECT_EQ(platform::test::ReadWholeFile(dir / "got/list"),
+            platform::test::ReadWholeFile(listPath));
+  EXPECT_EQ(platform::test::ReadWholeFile(dir / "got/0-1.cis") +
+                platform::test::ReadWholeFile(dir / "got/0-2.cis") +
+                platform::test::ReadWholeFile(dir / "got/0-3.cis"),
             bytes);
 
   ClearError();

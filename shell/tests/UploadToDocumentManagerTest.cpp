@@ -21,7 +21,6 @@
 namespace {
 
 using Texts = std::vector<std::string>;
-using platform::test::ReadWholeFile;
 
 class UploadToDocumentManagerTest : public ManagerFixture {
  protected:
@@ -57,7 +56,7 @@ class UploadToDocumentManagerTest : public ManagerFixture {
   /// The list's lines, CR LF cut.
   Texts ListLines() {
     Texts lines;
-    std::string text = ReadWholeFile(dir / "list");
+    std::string text = platform::test::ReadWholeFile(dir / "list");
     for (std::size_t end; (end = text.find("\r\n")) != std::string::npos; text.erase(0, end + 2))
       lines.push_back(text.substr(0, end));
     return lines;
@@ -84,7 +83,8 @@ TEST_F(UploadToDocumentManagerTest, PartsAndXmlFilesHandedToTheSendProgram) {
   EXPECT_EQ(Big5(lines.back().substr(0, 3)), Big5("1乙"));
   const std::string run = lines[1].substr(0, lines[1].rfind('/'));
   EXPECT_EQ(run.substr(0, (dir / "tmp/").size()), dir / "tmp/");  // its own directory
-  EXPECT_EQ(ReadWholeFile(dir / "args"), dir / "local/gdsend.dat\n" + run + "/gdsend.lst\n");
+  EXPECT_EQ(platform::test::ReadWholeFile(dir / "args"),
+            dir / "local/gdsend.dat\n" + run + "/gdsend.lst\n");
 }
 
 TEST_F(UploadToDocumentManagerTest, AFailureStopsTheRunAndDeletesItsParts) {

@@ -28,12 +28,11 @@
 #include "shell/ui/QelMDIClient.h"
 #include "shell/ui/TComboBoxAsGadget.h"
 #include "shell/ui/tests/AppFixture.h"
+#include "shell/ui/tests/FrameCommands.h"
 #include "shell/ui/tests/UserActions.h"
 
 namespace apptest {
 namespace {
-
-constexpr unsigned kExit = 1170;
 
 class FrameCommandsTest : public AppFixture {
  protected:

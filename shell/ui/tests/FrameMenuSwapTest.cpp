@@ -18,6 +18,7 @@
 #include "shell/ui/QelMDIChild.h"
 #include "shell/ui/QelMDIClient.h"
 #include "shell/ui/tests/AppFixture.h"
+#include "shell/ui/tests/FrameCommands.h"
 #include "shell/ui/tests/UserActions.h"
 #include "testsupport/ui/DialogTestSupport.h"
 
@@ -26,8 +27,6 @@ namespace {
 
 constexpr unsigned kDocumentManager = 1137;
 constexpr unsigned kFirstRecentFile = 1180;
-constexpr unsigned kFileOpen = 1110;
-constexpr unsigned kCloseWindow = 1111;
 constexpr unsigned kSave = 1112;  // in the document menu only
 constexpr int kFileBar = 0;
 constexpr int kPickList = 32514;

@@ -17,6 +17,7 @@
 #include "platform/ui/TDecoratedMDIFrame.h"
 #include "shell/ui/OwlMain.h"
 #include "shell/ui/tests/AppFixture.h"
+#include "shell/ui/tests/FrameCommands.h"
 #include "shell/ui/tests/StandInViewer.h"
 #include "testsupport/PosixSupport.h"
 #include "testsupport/ui/DialogTestSupport.h"
@@ -26,7 +27,6 @@
 namespace apptest {
 namespace {
 
-constexpr unsigned kExit = 1170;
 constexpr char kPassword[] = "first-day";
 // How long the viewer, started and not waited for, may take to write down its argument.
 constexpr int kViewerWaitMilliseconds = 20000;

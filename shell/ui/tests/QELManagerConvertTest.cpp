@@ -19,7 +19,6 @@
 namespace managerui {
 namespace {
 
-using platform::test::ReadWholeFile;
 using Dialog = SelectFileTransTypeDialog;
 
 std::string Setting(const char* key) {
@@ -90,11 +89,11 @@ TEST_F(ManagerConvertTest, ChoiceDialogAndKindQuestionsThenOneFilePerDocument) {
       Click(kind, std::string(title) == "文b" ? platform::IDCANCEL : platform::IDOK);
     });
   }
-  const std::string before = ReadWholeFile(Doc("a.qel"));
+  const std::string before = platform::test::ReadWholeFile(Doc("a.qel"));
   ConvertAll();
   EXPECT_EQ(boxes, Texts{});
   EXPECT_EQ(Names("out"), (Texts{"a.edi", "c.edi"}));
-  EXPECT_EQ(ReadWholeFile(Doc("a.qel")), before);
+  EXPECT_EQ(platform::test::ReadWholeFile(Doc("a.qel")), before);
   EXPECT_EQ(Setting("TransDirectory"), dir / "out");
   EXPECT_EQ(Setting("TransIndex"), "1");
 }
@@ -144,17 +143,17 @@ TEST_F(ManagerConvertTest, ResetRebindsATemplateOrNamesItWhenItsPaperIsGone) {
     });
     RunManager("nod");
   };
-  const std::string before = ReadWholeFile(Doc("t.nod"));
+  const std::string before = platform::test::ReadWholeFile(Doc("t.nod"));
   platform::SetTestClock({2010, 1, 2, 10, 0, 0, 0, 0});  // the save's revision stamp tells
   reset();
   EXPECT_EQ(boxes, Texts{});
-  const std::string written = ReadWholeFile(Doc("t.nod"));
+  const std::string written = platform::test::ReadWholeFile(Doc("t.nod"));
   EXPECT_NE(written, before);
   ASSERT_TRUE(RemoveFile(Doc("letter.qrn").c_str(), true));
   reset();
   ASSERT_FALSE(boxes.empty());
   EXPECT_EQ(boxes.back(), "樣版〔函範本〕公文用紙無法載入");
-  EXPECT_EQ(ReadWholeFile(Doc("t.nod")), written);
+  EXPECT_EQ(platform::test::ReadWholeFile(Doc("t.nod")), written);
 }
 
 }  // namespace

@@ -24,8 +24,6 @@
 namespace managerui {
 namespace {
 
-using platform::test::ReadWholeFile;
-
 constexpr const char* kSecret = "Up-9%secret";
 
 class ManagerSendTest : public ManagerDialogTest {
@@ -81,7 +79,7 @@ class ManagerSendTest : public ManagerDialogTest {
   Texts TakeList() {
     for (int i = 0; i < 400 && !platform::test::NativeExists(dir / "list"); ++i) usleep(10000);
     Texts lines;
-    std::string text = ReadWholeFile(dir / "list");
+    std::string text = platform::test::ReadWholeFile(dir / "list");
     for (std::size_t end; (end = text.find("\r\n")) != std::string::npos; text.erase(0, end + 2))
       lines.push_back(text.substr(0, end));
     static_cast<void>(RemoveFile((dir / "list").c_str(), true));
@@ -157,7 +155,8 @@ TEST_F(ManagerSendTest, TypingRoomWithoutRemovingThePrivateBit) {
   });
   RunManager();
   ASSERT_EQ(Names("room"), (Texts{"a.qel"}));
-  EXPECT_EQ(ReadWholeFile(dir / "room/a.qel"), ReadWholeFile(Doc("a.qel")));
+  EXPECT_EQ(platform::test::ReadWholeFile(dir / "room/a.qel"),
+            platform::test::ReadWholeFile(Doc("a.qel")));
 }
 
 // The message goes to a stand-in sendmail; Python's mail parser reads its attachments.
@@ -216,7 +215,8 @@ TEST_F(ManagerSendTest, UploadsHandedToTheSendProgram) {
   EXPECT_EQ(lines[0], "2");
   EXPECT_EQ(lines[2], "1甲");
   const std::string run = lines[1].substr(0, lines[1].rfind('/'));
-  EXPECT_EQ(ReadWholeFile(dir / "args"), dir / "local/gdsend.dat\n" + run + "/gdsend.lst\n");
+  EXPECT_EQ(platform::test::ReadWholeFile(dir / "args"),
+            dir / "local/gdsend.dat\n" + run + "/gdsend.lst\n");
 
   // Replies of kinds 1 and 2 are labelled 1 and 2, newest first.
   for (const auto& [file, title, kind, day] :

@@ -21,7 +21,7 @@ namespace {
 
 // Long enough for a cold start under the sanitizers on a loaded machine; a run that waits for
 // someone ends here. The CTest entry's limit covers both tests at this limit.
-constexpr int kTimeLimitSeconds = 150;
+constexpr int kBatchTimeLimitSeconds = 150;
 // Small pages keep the run and the goldens small.
 constexpr char kImageDpi[] = "60";
 // The warning box's caption as the X server names the window (UTF-8).
@@ -60,13 +60,13 @@ class Zvqel32Batch : public AppFixture {
     EXPECT_TRUE(FlushSettings());
     platform::test::ToolOptions options;
     options.directory = system;
-    options.timeoutSeconds = kTimeLimitSeconds;
+    options.timeoutSeconds = kBatchTimeLimitSeconds;
     if (!answerWarning) {
       return platform::test::RunToolCapturing({ZV_BIN_DIR "/zvqel32", "/F", request}, options);
     }
     return platform::test::RunToolCapturing(
         {"/bin/sh", "-c", kAnswerWarning, "sh", kWarningCaption, ZV_BIN_DIR "/zvqel32", request,
-         std::to_string(kTimeLimitSeconds)},
+         std::to_string(kBatchTimeLimitSeconds)},
         options);
   }
 

@@ -17,7 +17,7 @@ namespace apptest {
 namespace {
 
 // Long enough for a cold start under the sanitizers.
-constexpr int kTimeLimitSeconds = 60;
+constexpr int kRequestTimeLimitSeconds = 60;
 // The length of the output path asked for, as the issue found it.
 constexpr std::size_t kLongPath = 288;
 
@@ -33,7 +33,7 @@ class Zvqel32Request : public AppFixture {
     args.insert(args.end(), items.begin(), items.end());
     platform::test::ToolOptions options;
     options.directory = system;
-    options.timeoutSeconds = kTimeLimitSeconds;
+    options.timeoutSeconds = kRequestTimeLimitSeconds;
     platform::test::ToolRun run = platform::test::RunToolCapturing(args, options);
     run.err = platform::Utf8ToBig5(run.err);
     return run;

@@ -22,6 +22,7 @@
 #include "shell/ui/OwlMain.h"
 #include "shell/ui/QelMDIChild.h"
 #include "shell/ui/tests/AppFixture.h"
+#include "shell/ui/tests/FrameCommands.h"
 #include "shell/ui/tests/SliceSupport.h"
 #include "testsupport/ToolRunner.h"
 #include "testsupport/ui/DialogTestSupport.h"
@@ -30,13 +31,10 @@
 namespace apptest {
 namespace {
 
-constexpr unsigned kFileOpen = 1110;
 constexpr unsigned kFileSave = 1112;
-constexpr unsigned kCloseWindow = 1111;
 constexpr unsigned kPrint = 1131;
 // The idle rounds the print queue may take.
 constexpr int kMostRounds = 2000;
-constexpr unsigned kExit = 1170;
 // The text typed, in UTF-8 as the input method commits it, and as the document keeps it.
 constexpr char kTypedUtf8[] = "\xE5\x85\xAC\xE6\x96\x87\xE6\xB8\xAC\xE8\xA9\xA6";
 constexpr char kTyped[] = "公文測試";
