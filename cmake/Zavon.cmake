@@ -40,7 +40,8 @@ function(zv_source_charsets exe platform)
   foreach(src ${ARGN})
     if(src MATCHES "_utf8\\.cpp$")
       set_source_files_properties(${src} TARGET_DIRECTORY ${exe}
-        PROPERTIES COMPILE_OPTIONS "-fexec-charset=UTF-8" SKIP_PRECOMPILE_HEADERS ON)
+        PROPERTIES COMPILE_OPTIONS "-fexec-charset=UTF-8" SKIP_PRECOMPILE_HEADERS ON
+                   SKIP_UNITY_BUILD_INCLUSION ON)
     endif()
   endforeach()
 endfunction()
@@ -57,6 +58,7 @@ endfunction()
 #     --gtest_random_seed=<seed>
 # (the test main prints that line when a test fails).
 set(ZV_TEST_FILES_PER_SHARD 6)
+set(ZV_TEST_UNITY_BATCH 8)
 set(ZV_TEST_SHARDS_MAX 6)
 function(zv_test_shards exe label files)
   math(EXPR shards "(${files} + ${ZV_TEST_FILES_PER_SHARD} - 1) / ${ZV_TEST_FILES_PER_SHARD}")
@@ -101,6 +103,12 @@ function(zv_tests label)
   zv_source_charsets(${exe} "${ARG_PLATFORM}" ${sources})
   # GoogleTest's header weighs more than most test files: parsed once for the program.
   target_precompile_headers(${exe} PRIVATE <gtest/gtest.h>)
+  # Most of a test file's compile is the headers it shares with its neighbours and the
+  # templates of the assertions: a few files compiled as one parse and instantiate them once
+  # (about a fourth of the processor time). Batches follow the files' names, so a new file
+  # shifts its neighbours: a file's helpers live in a namespace named after the file, or in the
+  # folder's shared test header, and a using-declaration stays inside the file's namespace.
+  set_target_properties(${exe} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZV_TEST_UNITY_BATCH})
   target_include_directories(${exe} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${exe} PRIVATE ${ARG_LIBS} testsupport)
   target_compile_definitions(${exe} PRIVATE
