@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <deque>
 #include <functional>
@@ -21,6 +22,7 @@
 #include "base/FileUtil.h"
 #include "base/Settings.h"
 #include "docfile/DocCatalogue.h"
+#include "docfile/LinkTextStream.h"
 #include "editor/EditViewRequest.h"
 #include "editor/ui/QelEditView.h"
 #include "editor/ui/tests/RecordingEditorHost.h"
@@ -166,6 +168,21 @@ class EditViewTest : public platform::test::UiTest {
     if (setup) view->SetupNewDocument();
     Settle();
     return view;
+  }
+
+  /// The sample letter open with its subject (主旨) holding `big5Text` alone and the caret at
+  /// `caret` in it, editing; null, a failure added, when the letter has no subject.
+  LinkTextStream* EditSubject(const std::string& big5Text, std::int32_t caret = 0) {
+    OpenView(SampleLetterRequest());
+    LinkTextStream* field = view->GetDocument().FindField("\xA5\x44\xA6\xAE");
+    EXPECT_NE(field, nullptr);
+    if (field == nullptr) return nullptr;
+    field->DeleteRange(0, field->GetCount() - 1);
+    EXPECT_TRUE(field->InsertText(big5Text.c_str(), 0, false, 0, 0, 0, 0));
+    view->SetCaretStream(field, QelEditView::kFieldStream);
+    view->StartTextEditing();
+    view->SetCaretIndex(caret);
+    return field;
   }
 
   /// Lets posted events run and paints what is invalid.

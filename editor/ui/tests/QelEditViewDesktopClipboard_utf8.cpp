@@ -34,20 +34,6 @@ class QelEditViewDesktopClipboardTest : public EditViewTest {
     platform::DesktopClipboard::InstallStoreBridge();
   }
 
-  /// The sample letter with 主旨 holding `utf8Text`, the caret at its start.
-  LinkTextStream* EditSubject(const char* utf8Text) {
-    OpenView(SampleLetterRequest());
-    LinkTextStream* field = view->GetDocument().FindField(B5("主旨").c_str());
-    EXPECT_NE(field, nullptr);
-    if (field == nullptr) return nullptr;
-    field->DeleteRange(0, field->GetCount() - 1);
-    EXPECT_TRUE(field->InsertText(B5(utf8Text).c_str(), 0, false, 0, 0, 0, 0));
-    view->SetCaretStream(field, QelEditView::kFieldStream);
-    view->StartTextEditing();
-    view->SetCaretIndex(0);
-    return field;
-  }
-
   bool PasteOffered() {
     platform::TCommandEnabler enabler(kPaste);
     view->RouteCommandEnable(enabler);
@@ -57,7 +43,7 @@ class QelEditViewDesktopClipboardTest : public EditViewTest {
 
 TEST_F(QelEditViewDesktopClipboardTest, PasteTakesWhatWasCopiedLastHereOrInAnotherProgram) {
   CopyTextElsewhere("天地");  // before the program started
-  EditSubject("甲乙丙");
+  EditSubject(B5("甲乙丙"));
   struct Step {
     const char* what;
     std::function<void()> copy;
@@ -90,7 +76,7 @@ TEST_F(QelEditViewDesktopClipboardTest, PasteTakesWhatWasCopiedLastHereOrInAnoth
 }
 
 TEST_F(QelEditViewDesktopClipboardTest, TextWithACharacterWithoutABig5CodeIsRefusedWhole) {
-  EditSubject("甲乙");
+  EditSubject(B5("甲乙"));
   CopyTextElsewhere("天\U00020000地");
   EXPECT_TRUE(PasteOffered());
   ExpectMessageBox(B5("剪貼簿中沒有支援的資料格式"), platform::IDOK);

@@ -48,25 +48,11 @@ class ClipboardXvfbTest : public EditViewTest {
       if (!platform::test::HasDesktopTool(tool)) return std::string(tool) + " is not installed";
     return {};
   }
-
-  /// The sample letter with the subject holding `utf8Text` and the caret at `caret`.
-  LinkTextStream* EditSubject(const char* utf8Text, std::int32_t caret) {
-    OpenView(SampleLetterRequest());
-    LinkTextStream* field = view->GetDocument().FindField(B5("主旨").c_str());
-    EXPECT_NE(field, nullptr);
-    if (field == nullptr) return nullptr;
-    field->DeleteRange(0, field->GetCount() - 1);
-    EXPECT_TRUE(field->InsertText(B5(utf8Text).c_str(), 0, false, 0, 0, 0, 0));
-    view->SetCaretStream(field, QelEditView::kFieldStream);
-    view->StartTextEditing();
-    view->SetCaretIndex(caret);
-    return field;
-  }
 };
 
 TEST_F(ClipboardXvfbTest, CopiedBlockReadsBackThroughXclipAsIconvGivesIt) {
   if (const std::string missing = Missing(); !missing.empty()) GTEST_SKIP() << missing;
-  EditSubject("甲乙丙丁", 0);
+  EditSubject(B5("甲乙丙丁"), 0);
   view->MarkRange(1, 2);
   ASSERT_TRUE(view->RouteCommand(1741));
   const std::optional<std::string> expected = Iconv(B5("乙丙"));
@@ -79,7 +65,7 @@ TEST_F(ClipboardXvfbTest, CopiedBlockReadsBackThroughXclipAsIconvGivesIt) {
 
 TEST_F(ClipboardXvfbTest, TextPutThereByXclipPastesAsTheSameBig5Characters) {
   if (const std::string missing = Missing(); !missing.empty()) GTEST_SKIP() << missing;
-  LinkTextStream* field = EditSubject("甲乙", 1);
+  LinkTextStream* field = EditSubject(B5("甲乙"), 1);
   ASSERT_NE(field, nullptr);
   const std::string big5 = B5("天地玄黃");
   const std::optional<std::string> utf8 = Iconv(big5);
@@ -98,7 +84,7 @@ TEST_F(ClipboardXvfbTest, TextPutThereByXclipPastesAsTheSameBig5Characters) {
 // built program covers the same exchange with real key events.
 TEST_F(ClipboardXvfbTest, DISABLED_TheLastCopyPastesWhoeverMadeItAndTextWithoutBig5IsRefused) {
   if (const std::string missing = Missing(); !missing.empty()) GTEST_SKIP() << missing;
-  EditSubject("甲乙", 0);
+  EditSubject(B5("甲乙"), 0);
   // xclip stays behind to serve the selection until another owner takes it or X ends.
   const auto xclipCopies = [](const std::string& utf8) {
     ASSERT_TRUE(RunDesktopTool("xclip", {"-i", "-selection", "clipboard"}, utf8).has_value());
