@@ -6,15 +6,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <set>
 
 #include "platform/FileSystem_p.h"
 #include "platform/HeldEntry_p.h"
-#include "platform/RandomBytes.h"
 #include "platform/StateReset.h"
 
 namespace platform::detail {
@@ -97,10 +94,8 @@ bool CopyTemporary::LinkUnder(const std::string& path) {
 
 bool CopyTemporary::TakeName() {
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    std::uint32_t number = 0;
-    if (!RandomBytes(&number, sizeof number)) return false;
-    char digits[9];
-    std::snprintf(digits, sizeof digits, "%08x", static_cast<unsigned>(number));
+    std::string digits;
+    if (!RandomNamePart(digits)) return false;
     const std::string path = directory + "/" + kPrefix + digits;
     if (LinkUnder(path)) {
       named = path;

@@ -6,8 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 
 #include "platform/HeldEntry_p.h"
+#include "platform/RandomBytes.h"
 
 namespace platform::detail {
 
@@ -41,6 +44,15 @@ std::vector<std::string> EntryNames(int directory) {
   }
   ::closedir(entries);
   return names;
+}
+
+bool RandomNamePart(std::string& digits) {
+  std::uint32_t number = 0;
+  if (!RandomBytes(&number, sizeof number)) return false;
+  char text[9];
+  std::snprintf(text, sizeof text, "%08x", static_cast<unsigned>(number));
+  digits = text;
+  return true;
 }
 
 }  // namespace platform::detail

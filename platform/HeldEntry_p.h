@@ -21,6 +21,10 @@ LockTry TryExclusiveLock(int fd);
 /// link followed), and this user's.
 bool IsSameOwnEntry(int parent, const char* name, int fd);
 
+/// Eight random hexadecimal digits, for the name of a new entry that no one can guess; false
+/// when the system gives no random bytes.
+bool RandomNamePart(std::string& digits);
+
 /// The names in the open directory, without "." and ".."; the descriptor keeps its place,
 /// so that a sweep lists first and removes afterwards.
 std::vector<std::string> EntryNames(int directory);

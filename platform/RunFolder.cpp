@@ -6,12 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
-#include <cstdio>
 
 #include "platform/FileSystem.h"
 #include "platform/HeldEntry_p.h"
-#include "platform/RandomBytes.h"
 
 namespace platform {
 namespace {
@@ -51,10 +48,8 @@ RunFolder::RunFolder(std::string_view big5Parent, std::string_view kind)
   const int parent = nativeParent.empty() ? -1 : ::open(nativeParent.c_str(), kDirectoryFlags);
   if (parent < 0) return;
   for (int attempt = 0; attempt < kNameAttempts && hold < 0; ++attempt) {
-    std::uint32_t number = 0;
-    if (!RandomBytes(&number, sizeof number)) break;
-    char digits[9];
-    std::snprintf(digits, sizeof digits, "%08X", static_cast<unsigned>(number));
+    std::string digits;
+    if (!detail::RandomNamePart(digits)) break;
     name = std::string(kind) + digits + std::string(kSuffix);
     if (::mkdirat(parent, name.c_str(), 0700) != 0) {
       if (errno == EEXIST) continue;
