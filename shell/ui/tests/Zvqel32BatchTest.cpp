@@ -26,11 +26,15 @@ constexpr int kBatchTimeLimitSeconds = 150;
 constexpr char kImageDpi[] = "60";
 // The warning box's caption as the X server names the window (UTF-8).
 constexpr char kWarningCaption[] = "^\xE6\xB3\xA8\xE6\x84\x8F$";
-// Starts the program ($2 /F $3) with xdotool waiting for the window named $1 to answer it, for
-// as long as the program may run ($4 seconds): a slow start is no failure.
+// Starts the program ($2 /F $3, in the shell's own process) with xdotool pressing Enter in the
+// window named $1 once a second for as long as the program runs, at most $4 seconds: a key that
+// reaches the box before it takes keys is pressed again, and a slow start is no failure.
 constexpr char kAnswerWarning[] =
-    "timeout \"$4\" /usr/bin/xdotool search --sync --name \"$1\" windowfocus --sync %1"
-    " key Return & exec \"$2\" /F \"$3\"";
+    "program=$$; end=$(( $(date +%s) + $4 ));"
+    " ( while kill -0 \"$program\" && [ \"$(date +%s)\" -lt \"$end\" ]; do"
+    " timeout 10 /usr/bin/xdotool search --name \"$1\" windowfocus --sync %1 key Return;"
+    " sleep 1; done ) >/dev/null 2>&1 &"
+    " exec \"$2\" /F \"$3\"";
 // The outside caller's run ends with 1 once its window has closed, as a refusal does.
 constexpr int kCallerRunEnded = 1;
 
