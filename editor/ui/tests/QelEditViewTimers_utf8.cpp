@@ -127,15 +127,15 @@ TEST_F(QelEditViewTimersTest, TextEditedOutsideComesBackAtTheNextActivation) {
   const std::string newSubject = B5("主旨：外部編輯器改過的主旨。");
   ASSERT_TRUE(WriteWholeFile(edited, B5("＠主旨\r\n") + newSubject + "\r\n"));
   const std::string script = temp / "editor.sh";
-  const std::string mark = temp / "editor.done";
   struct Case {
     const char* name;
     bool saves;
+    const char* mark;  // each run its own: a late mark of the run before cannot stand for it
   };
-  for (const Case c :
-       {Case{"an editor that saves nothing", false}, Case{"an editor that saves", true}}) {
+  for (const Case c : {Case{"an editor that saves nothing", false, "idle-editor.done"},
+                       Case{"an editor that saves", true, "saving-editor.done"}}) {
     SCOPED_TRACE(c.name);
-    (void)RemoveFile(mark.c_str(), true);
+    const std::string mark = temp / c.mark;
     const std::string body =
         c.saves ? "cp '" + edited + "' \"$1\"\ntouch -d '2030-01-01' \"$1\"\n" : std::string();
     ASSERT_TRUE(WriteWholeFile(script, "#!/bin/sh\n" + body + "touch '" + mark + "'\n"));
