@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::int32_t kPiece = 16384;
+constexpr std::int32_t kDataPiece = 16384;
 
 }  // namespace
 
@@ -31,7 +31,7 @@ bool ClipboardData::Fill(unsigned formatId, Memory& stream) {
     return false;
   }
   for (std::int32_t done = 0; done < size;) {
-    const std::int32_t piece = std::min(kPiece, size - done);
+    const std::int32_t piece = std::min(kDataPiece, size - done);
     if (stream.Read(bytes.data() + done, piece) != piece) {
       bytes.clear();
       return false;

@@ -7,7 +7,7 @@ namespace {
 
 CursorShapeHook gCursorShapeHook = nullptr;
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kCursorShapeResetRegistered =
     platform::RegisterStateReset("cursor shape hook", [] { gCursorShapeHook = nullptr; });
 
 }  // namespace

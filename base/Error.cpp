@@ -20,7 +20,7 @@ constexpr std::size_t kBufferSize = kTextLimit + 1;
 char* g_pending = nullptr;
 char* g_message = nullptr;
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kErrorResetRegistered =
     platform::RegisterStateReset("error slot", &ResetErrorSlot);
 
 enum class Argument { Ignored, Appended, InFront, Formatted };

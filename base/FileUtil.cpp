@@ -21,7 +21,7 @@ namespace {
 char gTempDirectory[PathSize] = "";
 std::uint16_t gUniqueCounter = 0;
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kFileUtilResetRegistered =
     platform::RegisterStateReset("temporary directory and unique names", [] {
       gTempDirectory[0] = '\0';
       gUniqueCounter = 0;
@@ -35,7 +35,7 @@ bool NoSeparatorFrom(const char* text, std::size_t from) {
 }
 
 // The names that the listings give: an 8.3 name lower-cased, as DOS names were shown.
-void ListedName(const std::string& name, char* out) {
+void ListedFileName(const std::string& name, char* out) {
   StrCopyBounded(name.c_str(), out, PathSize);
   if (IsShortFileName(out)) StrLower(out);
 }
@@ -134,7 +134,7 @@ void ListSubdirectories(const char* directory, StringList& list) {
   for (const platform::FileInfo& entry : entries) {
     if (!entry.directory || entry.name.empty() || entry.name[0] == '.') continue;
     char name[PathSize];
-    ListedName(entry.name, name);
+    ListedFileName(entry.name, name);
     if (!list.Add(name)) return;
   }
 }
@@ -155,7 +155,7 @@ void ListFiles(const char* directories, const char* patterns, StringList& list) 
       for (const platform::FileInfo& entry : entries) {
         if (entry.directory || entry.hidden) continue;
         char name[PathSize];
-        ListedName(entry.name, name);
+        ListedFileName(entry.name, name);
         if (!AddOnce(list, name)) return;
       }
     }

@@ -27,7 +27,7 @@ struct MailProgramSettings {
 
 MailProgramSettings gMail;
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kOutsideProgramsResetRegistered =
     platform::RegisterStateReset("mail program settings", [] { gMail = MailProgramSettings(); });
 
 // Removes one final '\' (or '/'), never the second byte of a double-byte character.

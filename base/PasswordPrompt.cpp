@@ -10,7 +10,7 @@ namespace {
 
 PasswordPromptHook gPasswordPromptHook = nullptr;
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kPasswordPromptResetRegistered =
     platform::RegisterStateReset("password prompt hook", [] { gPasswordPromptHook = nullptr; });
 
 constexpr int kLongestTyped = 255;

@@ -45,7 +45,7 @@ std::vector<KeptFile> gKept;  // the most recently used first
 
 void ForgetKeptFiles() { gKept.clear(); }
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kProfileFileResetRegistered =
     platform::RegisterStateReset("profile file cache", &ForgetKeptFiles);
 
 // The kept file of that path with that stamp, moved to the front; null when there is none.

@@ -16,7 +16,7 @@ CodeList& InvalidCodes() {
   return list;
 }
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kRefusedCodesResetRegistered =
     platform::RegisterStateReset("refused codes", [] { InvalidCodes().DeleteAll(); });
 
 // Joins the codes read into ranges of consecutive codes.

@@ -7,7 +7,7 @@ namespace {
 
 SelectProgramHook g_hook = nullptr;
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kSelectProgramResetRegistered =
     platform::RegisterStateReset("program pick hook", [] { g_hook = nullptr; });
 
 }  // namespace

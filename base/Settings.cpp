@@ -34,7 +34,7 @@ SettingsIndex gIndex;        // finds in gCache
 std::string gFileName = kDefaultFileName;
 bool gFlushRegistered = false;
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kSettingsResetRegistered =
     platform::RegisterStateReset("settings cache", &ResetSettingsCache);
 
 std::string Cut(std::string_view text, std::size_t width) {

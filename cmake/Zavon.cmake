@@ -8,6 +8,22 @@ endif()
 # The system's own code: sources are UTF-8, string literals become Big5 (code page 950).
 set(ZV_SYSTEM_CHARSET -finput-charset=UTF-8 -fexec-charset=CP950)
 
+# zv_unity_library(<target>)
+# A library's sources compile a few at a time as one file: most of each file's compile is the
+# standard and platform headers it shares with its neighbours, and the inline functions and
+# templates they instantiate alike. Batches follow the files' names, so a new file shifts its
+# neighbours: a file's own helpers live in its anonymous namespace under names that say what
+# they do in that file, and a using-declaration or macro stays inside the function that needs
+# it. -DZV_UNITY=OFF compiles file by file (a quicker rebuild of one changed file).
+option(ZV_UNITY "Compile libraries and test programs a few files at a time" ON)
+set(ZV_LIBRARY_UNITY_BATCH 8)
+function(zv_unity_library target)
+  if(ZV_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON
+                                               UNITY_BUILD_BATCH_SIZE ${ZV_LIBRARY_UNITY_BATCH})
+  endif()
+endfunction()
+
 # zv_system_library(<name> [DEPENDS <targets>...])
 # One static library from every .cpp in the calling folder (tests/ excluded).
 function(zv_system_library name)
@@ -15,6 +31,7 @@ function(zv_system_library name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(sources)
     add_library(${name} STATIC ${sources})
+    zv_unity_library(${name})
     target_compile_options(${name} PRIVATE ${ZV_WARNINGS} ${ZV_SYSTEM_CHARSET})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
@@ -108,7 +125,9 @@ function(zv_tests label)
   # (about a fourth of the processor time). Batches follow the files' names, so a new file
   # shifts its neighbours: a file's helpers live in a namespace named after the file, or in the
   # folder's shared test header, and a using-declaration stays inside the file's namespace.
-  set_target_properties(${exe} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZV_TEST_UNITY_BATCH})
+  if(ZV_UNITY)
+    set_target_properties(${exe} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZV_TEST_UNITY_BATCH})
+  endif()
   target_include_directories(${exe} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${exe} PRIVATE ${ARG_LIBS} testsupport)
   target_compile_definitions(${exe} PRIVATE

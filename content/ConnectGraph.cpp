@@ -22,7 +22,7 @@
 
 namespace {
 
-const char kTypeName[] = "圖形";
+const char kConnectTypeName[] = "圖形";
 
 // The shortest piece record: type code, count, two points, the line attributes.
 constexpr std::int32_t kShortestPieceRecord = 2 + 2 + 2 * 4 + 7;
@@ -66,7 +66,7 @@ BaseGraph* ConnectGraph::NewPiece(int type) {
     case BaseGraph::kEllipse:
       return new (std::nothrow) GraphEllipse(0, 0, 0, 0, 0, nullptr, 0, 0, 0);
     default:
-      PostError(ERR_BAD_DATA, kTypeName);
+      PostError(ERR_BAD_DATA, kConnectTypeName);
       return nullptr;
   }
 }
@@ -259,14 +259,14 @@ bool ConnectGraph::Read(BaseFileIO& file, std::int32_t& sum, int version) {
   const std::int32_t count = file.ReadLong();
   // A count the bytes left cannot hold is refused before any piece is made.
   if (count <= 0 || count > file.GetRemaining() / kShortestPieceRecord) {
-    PostError(ERR_BAD_DATA, kTypeName);
+    PostError(ERR_BAD_DATA, kConnectTypeName);
     return false;
   }
   AddToChecksum(sum, count);
   for (std::int32_t i = 0; i < count; ++i) {
     const int type = file.ReadShort();
     if (type < 0 || type >= BaseGraph::kTypeCount) {
-      PostError(ERR_BAD_DATA, kTypeName);
+      PostError(ERR_BAD_DATA, kConnectTypeName);
       return false;
     }
     BaseGraph* piece = NewPiece(type);

@@ -12,7 +12,7 @@ ProgramLink& Link() {
   return link;
 }
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kAddressBookLinkResetRegistered =
     platform::RegisterStateReset("address-book link", &ResetAddressBookLink);
 
 }  // namespace

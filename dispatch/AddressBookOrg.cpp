@@ -9,7 +9,7 @@
 namespace {
 
 // Replies of one line are read into buffers of this size.
-constexpr int kLineSize = 80;
+constexpr int kOrgLineSize = 80;
 
 // Connects, then sends the command with its arguments, each after CR LF.
 bool Ask(const std::string& text, Memory* reply) {
@@ -84,8 +84,8 @@ bool AddressBookGetOrgData(const char* name, CostomObj& record) {
   static_cast<void>(lines.Next(record.contact, CostomObj::kContactSize));
   static_cast<void>(lines.Next(record.agencyCode, CostomObj::kCodeSize));
   static_cast<void>(lines.Next(record.unitCode, CostomObj::kCodeSize));
-  char method[kLineSize];
-  static_cast<void>(lines.Next(method, kLineSize));
+  char method[kOrgLineSize];
+  static_cast<void>(lines.Next(method, kOrgLineSize));
   record.transferMethod = MethodOfText(method);
   static_cast<void>(lines.Next(record.phone, CostomObj::kPhoneSize));
   static_cast<void>(lines.Next(record.fax, CostomObj::kPhoneSize));
@@ -103,8 +103,8 @@ bool AddressBookGetTransferMethod(const char* name, std::int32_t& method) {
   Memory reply;
   if (!Ask(Command("GetTransferMethod", name), &reply)) return false;
   ReplyLines lines(reply);
-  char line[kLineSize];
-  if (!lines.Next(line, kLineSize) || *line == '\0') return false;
+  char line[kOrgLineSize];
+  if (!lines.Next(line, kOrgLineSize) || *line == '\0') return false;
   ReplyLines number{std::string(line)};
   return number.NextNumber(method);
 }
@@ -113,6 +113,6 @@ bool AddressBookGetOrgEMail(const char* name, char* out) {
   Memory reply;
   if (!Ask(Command("GetOrgEMail", name), &reply)) return false;
   ReplyLines lines(reply);
-  static_cast<void>(lines.Next(out, kLineSize));
+  static_cast<void>(lines.Next(out, kOrgLineSize));
   return true;
 }

@@ -9,14 +9,14 @@
 
 namespace {
 
-ProgramLink& Link() {
+ProgramLink& IntegrationProgram() {
   static ProgramLink link({"ZVQEL", "VantelAPI", "VANTELQELDDE", false});
   return link;
 }
 
 bool gLogOpened = false;
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kIntegrationLinkResetRegistered =
     platform::RegisterStateReset("integration link", &ResetIntegrationLink);
 
 bool StartIntegrationProgram() {
@@ -31,7 +31,7 @@ bool ConnectIntegration() {
     gLogOpened = true;
     OpenUploadLog();
   }
-  switch (Link().Connect(&StartIntegrationProgram)) {
+  switch (IntegrationProgram().Connect(&StartIntegrationProgram)) {
     case ProgramLink::Connection::kConnected:
       return true;
     case ProgramLink::Connection::kNoWindow:
@@ -44,16 +44,16 @@ bool ConnectIntegration() {
 }
 
 bool IntegrationRequest(const char* text, Memory* reply) {
-  return Link().Request(text, reply, nullptr);
+  return IntegrationProgram().Request(text, reply, nullptr);
 }
 
 bool ExitIntegration() {
   if (!ConnectIntegration() || !IntegrationRequest("EXIT_AP\r\n", nullptr)) return false;
-  Link().ForgetConnection();
+  IntegrationProgram().ForgetConnection();
   return true;
 }
 
 void ResetIntegrationLink() {
-  Link().Reset();
+  IntegrationProgram().Reset();
   gLogOpened = false;
 }

@@ -17,7 +17,7 @@ struct Availability {
 
 Availability gAvailability;
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kMapiResultTextResetRegistered =
     platform::RegisterStateReset("mail availability", [] { gAvailability = Availability(); });
 
 }  // namespace

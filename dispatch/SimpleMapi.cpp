@@ -13,7 +13,7 @@ namespace {
 
 MailSendHook gSendHook = nullptr;
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kSimpleMapiResetRegistered =
     platform::RegisterStateReset("mail send dialog", [] { gSendHook = nullptr; });
 
 // Whether a separator inside double quotes separates nothing.

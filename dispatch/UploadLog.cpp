@@ -17,7 +17,7 @@ namespace {
 
 bool gLogEnabled = false;
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kUploadLogResetRegistered =
     platform::RegisterStateReset("upload log", [] { gLogEnabled = false; });
 
 // The log is a side matter: a failure to write it leaves no error for the caller to show.

@@ -128,7 +128,7 @@ void EmptyAll() {
   for (StringList* list : lists.catalogue.typeLists) list->DeleteAll();
 }
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kDocCatalogueResetRegistered =
     platform::RegisterStateReset("document-type catalogue", &EmptyAll);
 
 template <std::size_t N>

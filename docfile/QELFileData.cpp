@@ -19,7 +19,7 @@ namespace {
 
 bool gViewerProgram = false;
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kQELFileDataResetRegistered =
     platform::RegisterStateReset("document viewer program", [] { gViewerProgram = false; });
 
 /// Copies every text of the list into the target, each cut to `maxBytes`.

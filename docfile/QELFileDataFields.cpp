@@ -36,7 +36,7 @@ class SelectionKeeper {
   std::int32_t end = 0;
 };
 
-bool IsGenerated(const BaseWord* word) {
+bool IsGeneratedWord(const BaseWord* word) {
   const auto* frameWord = dynamic_cast<const FrameTextWord*>(word);
   return frameWord != nullptr && frameWord->HasMark(FrameTextWord::kGenerated);
 }
@@ -56,7 +56,7 @@ std::int32_t FindMarker(LinkTextStream& host, const char* name) {
 /// word before it, the host's first word when there is none.
 std::int32_t RunStart(LinkTextStream& host, std::int32_t marker) {
   std::int32_t i = marker - 1;
-  while (i >= 0 && !IsGenerated(host.GetWord(i))) --i;
+  while (i >= 0 && !IsGeneratedWord(host.GetWord(i))) --i;
   return i + 1;
 }
 

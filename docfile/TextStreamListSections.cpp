@@ -27,7 +27,7 @@ bool Named(const LinkTextStream& field, const char* name) {
   return std::strcmp(field.GetName(), name) == 0;
 }
 
-bool IsKeyField(const LinkTextStream& field) {
+bool IsSectionKeyField(const LinkTextStream& field) {
   return (field.IsBound() || field.HasSourceName()) && !field.IsImported();
 }
 
@@ -59,7 +59,7 @@ bool TextStreamList::WriteTextFields(BaseFileIO& file, bool includeEmpty, bool k
   for (std::int32_t i = 0; i < GetCount(); ++i) {
     LinkTextStream& field = *FieldAt(i);
     const bool hasWords = field.GetCount() > 0;
-    if ((!hasWords && !includeEmpty) || (keyOnly && !IsKeyField(field))) continue;
+    if ((!hasWords && !includeEmpty) || (keyOnly && !IsSectionKeyField(field))) continue;
     if (!WriteNameLine(file, field)) return false;
     if (!hasWords) continue;
     if (Named(field, kDateField) && !BeginsWith(field, kEraName) &&
@@ -73,7 +73,7 @@ bool TextStreamList::WriteTextFields(BaseFileIO& file, bool includeEmpty, bool k
 bool TextStreamList::WriteTaggedFields(BaseFileIO& file, bool includeEmpty, bool tagOption) {
   for (std::int32_t i = 0; i < GetCount(); ++i) {
     LinkTextStream& field = *FieldAt(i);
-    if (!IsKeyField(field) || (field.GetCount() == 0 && !includeEmpty)) continue;
+    if (!IsSectionKeyField(field) || (field.GetCount() == 0 && !includeEmpty)) continue;
     if (!WriteNameLine(file, field) || !field.WriteTaggedTextNoOffset(file, true, tagOption))
       return false;
   }
@@ -84,11 +84,12 @@ bool TextStreamList::WriteBodyText(BaseFileIO& file) {
   bool onlyBody = true;
   for (std::int32_t i = 0; i < GetCount(); ++i) {
     const LinkTextStream& field = *FieldAt(i);
-    if (IsKeyField(field) && field.GetCount() > 0 && !Named(field, kBodyField)) onlyBody = false;
+    if (IsSectionKeyField(field) && field.GetCount() > 0 && !Named(field, kBodyField))
+      onlyBody = false;
   }
   for (std::int32_t i = 0; i < GetCount(); ++i) {
     LinkTextStream& field = *FieldAt(i);
-    if (!IsKeyField(field) || field.GetCount() == 0) continue;
+    if (!IsSectionKeyField(field) || field.GetCount() == 0) continue;
     if (!onlyBody && !WriteNameLine(file, field)) return false;
     if (!field.WritePlainText(file, 0, field.GetCount() - 1)) return false;
   }
@@ -101,7 +102,8 @@ bool TextStreamList::WritePlainFields(BaseFileIO& file, bool keyOnly) {
   if (keyOnly) {
     for (std::int32_t i = 0; i < GetCount(); ++i) {
       const LinkTextStream& field = *FieldAt(i);
-      if (IsKeyField(field) && field.GetCount() > 0 && !Named(field, kBodyField)) onlyBody = false;
+      if (IsSectionKeyField(field) && field.GetCount() > 0 && !Named(field, kBodyField))
+        onlyBody = false;
     }
   }
   for (std::int32_t i = 0; i < GetCount(); ++i) {
@@ -109,8 +111,8 @@ bool TextStreamList::WritePlainFields(BaseFileIO& file, bool keyOnly) {
     const bool kind = Named(field, kKindField);
     bool bare = false;
     if (keyOnly) {
-      if (!IsKeyField(field) && !kind) continue;
-      bare = onlyBody && IsKeyField(field);
+      if (!IsSectionKeyField(field) && !kind) continue;
+      bare = onlyBody && IsSectionKeyField(field);
     } else if (field.GetCount() == 0 && !kind) {
       continue;
     }

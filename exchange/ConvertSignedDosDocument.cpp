@@ -12,12 +12,12 @@
 namespace {
 
 constexpr std::int32_t kHeaderBytes = 5 + 15;
-constexpr std::int32_t kTitleBlocks = 80 + 80;
+constexpr std::int32_t kSignedTitleBlocks = 80 + 80;
 constexpr std::int32_t kFieldHead = 33;
-constexpr std::int32_t kTextHead = 18;
+constexpr std::int32_t kSignedTextHead = 18;
 constexpr std::int32_t kRecordBytes = 8;
 constexpr std::int32_t kSkippedRecord = 23;
-constexpr int kMaxNameCodes = 15;
+constexpr int kSignedMaxNameCodes = 15;
 constexpr int kLineCharacters = 30;
 constexpr int kParagraphEnd = 1;
 
@@ -37,8 +37,8 @@ bool FieldName(const std::uint8_t* head, int n, std::string& name) {
 
 // The characters of one field; `out` null drops them.
 bool ConvertCharacters(DosReader& in, std::string* out) {
-  std::uint8_t head[kTextHead];
-  if (!in.Read(head, kTextHead)) return false;
+  std::uint8_t head[kSignedTextHead];
+  if (!in.Read(head, kSignedTextHead)) return false;
   const int count = static_cast<std::int16_t>(head[0] | head[1] << 8);
   std::string text;
   int counted = 0;
@@ -71,7 +71,7 @@ bool ConvertFields(DosReader& in, std::string& out) {
     }
     // The length is a signed byte, and the head holds no more than 15 codes.
     const int n = static_cast<std::int8_t>(head[0]);
-    if (n < 0 || n > kMaxNameCodes) return false;
+    if (n < 0 || n > kSignedMaxNameCodes) return false;
     std::string name;
     const bool written = FieldName(head, n, name);
     if (written) out += "＠" + name + "\r\n";
@@ -87,7 +87,7 @@ bool ConvertSignedDosDocument(const char* source, const char* target) {
   if (!file.Open("r")) return false;
   DosReader in(file);
   char papers[3][81] = {};
-  bool read = in.Skip(kHeaderBytes + kTitleBlocks);
+  bool read = in.Skip(kHeaderBytes + kSignedTitleBlocks);
   for (auto& paper : papers) read = read && in.Read(paper, 80);
   std::string out;
   if (read) WriteDosDocumentHead(source, papers, out);

@@ -16,7 +16,7 @@ namespace {
 
 const char kTableNoun[] = "表格";
 const char kBodyName[] = "本文";
-constexpr int kWhite = 0xFFFFFF;
+constexpr int kTableWhite = 0xFFFFFF;
 constexpr int kTextFlag = -1;
 
 }  // namespace
@@ -94,7 +94,7 @@ bool ConvertedFormWriter::WriteTable(const TableLists& table) {
     ok = ok &&
          WriteIndexes(number, {ends[0], ends[1], ends[2], ends[3]}, {false, true, false, true});
     for (int fill = 0; ok && fill < 2; ++fill)
-      ok = Byte(0) && Byte(0) && Long(kWhite) && stream.WriteLong(0);
+      ok = Byte(0) && Byte(0) && Long(kTableWhite) && stream.WriteLong(0);
     ok = ok && WriteRuling(r);
   }
   for (int item : table.cells) {
@@ -147,7 +147,7 @@ bool ConvertedFormWriter::WriteCell(int item) {
   bool ok = Short(static_cast<int>(name.size())) &&
             stream.Write(name.data(), static_cast<std::int32_t>(name.size())) && Short(0) &&
             Byte(fill == 0 ? 0 : fill - 1) && Byte(filled.IsCell() ? filled.FillMode() : 0) &&
-            Long(fill == 0 ? kWhite : 0) && stream.WriteLong(0) && Short(own.fieldNumber);
+            Long(fill == 0 ? kTableWhite : 0) && stream.WriteLong(0) && Short(own.fieldNumber);
   for (std::int8_t margin : format.margins) ok = ok && Short(margin);
   for (char byte : name)
     AddToChecksum(sum, static_cast<std::uint32_t>(static_cast<signed char>(byte)));

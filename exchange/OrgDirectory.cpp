@@ -12,7 +12,7 @@ class NullOrgDirectory : public OrgDirectory {
 
 OrgDirectory* g_installed = nullptr;
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kOrgDirectoryResetRegistered =
     platform::RegisterStateReset("organisation directory", [] { g_installed = nullptr; });
 
 }  // namespace

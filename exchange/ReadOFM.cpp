@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr const char* kBadFormat = "檔案格式不正確";
+constexpr const char* kOfmBadFormat = "檔案格式不正確";
 /// The longest header text and code value kept.
 constexpr std::size_t kValueSize = 79;
 /// Text goes into a field in pieces of at most this many bytes.
@@ -75,7 +75,7 @@ bool ReadValue(ByteReader& in, std::string& value) {
 }
 
 /// The entries of a fixed list by the code character, the first entry for any other.
-const char* Entry(char code, char first, std::initializer_list<const char*> entries) {
+const char* OfmEntry(char code, char first, std::initializer_list<const char*> entries) {
   const int index = code - first;
   if (index < 0 || index >= static_cast<int>(entries.size())) return *entries.begin();
   return entries.begin()[index];
@@ -92,16 +92,16 @@ bool DecodeValue(QELFileData& document, int kind, const std::string& value, std:
       text = DocCatalogue::GetNature(c - '1');
       return true;
     case TCAForm::kSpeed:
-      text = Entry(c, '1', {"普通件", "速件", "最速件"});
+      text = OfmEntry(c, '1', {"普通件", "速件", "最速件"});
       return true;
     case TCAForm::kSecrecy:
-      text = Entry(c, '0', {"普通", "密", "機密", "極機密", "絕對機密"});
+      text = OfmEntry(c, '0', {"普通", "密", "機密", "極機密", "絕對機密"});
       return true;
     case TCAForm::kCopyKind:
-      text = Entry(c, '1', {"正本", "副本", "抄本", "影本", "譯本"});
+      text = OfmEntry(c, '1', {"正本", "副本", "抄本", "影本", "譯本"});
       return true;
     case TCAForm::kDeclassification:
-      text = Entry(c, '1', {"公布後解密", "附件抽存後解密", "特定日期解密"});
+      text = OfmEntry(c, '1', {"公布後解密", "附件抽存後解密", "特定日期解密"});
       return true;
     default:
       break;
@@ -136,12 +136,12 @@ class OfmReader {
 
   bool Read() {
     char byte = 0;
-    if (!in.Get(byte) || byte != '|') return Fail(kBadFormat);
+    if (!in.Get(byte) || byte != '|') return Fail(kOfmBadFormat);
     for (;;) {
-      if (!in.Get(byte)) return Fail(kBadFormat);
+      if (!in.Get(byte)) return Fail(kOfmBadFormat);
       if (byte == '%') return true;
       char tag[3] = {};
-      if (byte != '#' || !in.Get(tag[0]) || !in.Get(tag[1])) return Fail(kBadFormat);
+      if (byte != '#' || !in.Get(tag[0]) || !in.Get(tag[1])) return Fail(kOfmBadFormat);
       if (!(std::strcmp(tag, "AJ") == 0 ? ReadHeader() : ReadField(tag))) return false;
     }
   }
@@ -150,7 +150,7 @@ class OfmReader {
   bool ReadHeader() {
     char version = 0;
     std::string text;
-    if (!in.Get(version) || !ReadValue(in, text)) return Fail(kBadFormat);
+    if (!in.Get(version) || !ReadValue(in, text)) return Fail(kOfmBadFormat);
     const bool big5 = version == '0' ? text.starts_with('2') : text.starts_with("BIG");
     return big5 || Fail("無法處理非BIG-5碼的公文管理公開交換檔");
   }
@@ -161,7 +161,7 @@ class OfmReader {
     LinkTextStream* field = document.GetField(entry->GetFieldName());
     if (field == nullptr) return false;
     char form = 0;
-    if (!in.Get(form)) return Fail(kBadFormat);
+    if (!in.Get(form)) return Fail(kOfmBadFormat);
     const int kind = entry->GetKind();
     if (form == '0' && kind >= TCAForm::kDocType && kind <= TCAForm::kDeclassification)
       return ReadCode(*entry);
@@ -180,12 +180,12 @@ class OfmReader {
       std::string character;
       TakeTrail(in, byte, character);
     }
-    return Fail(kBadFormat);
+    return Fail(kOfmBadFormat);
   }
 
   bool ReadCode(const TCAForm& entry) {
     std::string value;
-    if (!ReadValue(in, value)) return Fail(kBadFormat);
+    if (!ReadValue(in, value)) return Fail(kOfmBadFormat);
     // The line end before the next field is no part of the value.
     while (!value.empty() && (value.back() == '\r' || value.back() == '\n')) value.pop_back();
     std::string text;
@@ -206,15 +206,15 @@ class OfmReader {
   bool GatherText(std::string& text) {
     char byte = 0;
     for (;;) {
-      if (!in.Get(byte)) return Fail(kBadFormat);
+      if (!in.Get(byte)) return Fail(kOfmBadFormat);
       if (byte == '|') {
-        if (!in.Get(byte)) return Fail(kBadFormat);
+        if (!in.Get(byte)) return Fail(kOfmBadFormat);
         if (byte == '@') {
           text += "、";
           continue;
         }
         if (byte == '&' || byte == '<' || byte == '>') continue;
-        if (!in.Back()) return Fail(kBadFormat);
+        if (!in.Back()) return Fail(kOfmBadFormat);
         DropRecordEnd(text);
         return true;
       }
@@ -233,7 +233,7 @@ class OfmReader {
     std::string piece;
     char byte = 0;
     for (;;) {
-      if (!in.Get(byte)) return Fail(kBadFormat);
+      if (!in.Get(byte)) return Fail(kOfmBadFormat);
       if (byte == '\0') continue;
       if (byte != '|') {
         piece += byte;
@@ -241,7 +241,7 @@ class OfmReader {
         if (piece.size() >= kPieceSize && !InsertHead(field, piece, at)) return false;
         continue;
       }
-      if (!in.Get(byte)) return Fail(kBadFormat);
+      if (!in.Get(byte)) return Fail(kOfmBadFormat);
       if (byte == '@' || byte == '&') {
         piece += byte == '@' ? "、" : "\r";
         continue;
@@ -254,12 +254,12 @@ class OfmReader {
         }
         const std::int32_t before = field.GetCount();
         at = field.MakeBlock(at);
-        if (field.GetCount() != before + 1) return Fail(kBadFormat);
+        if (field.GetCount() != before + 1) return Fail(kOfmBadFormat);
         continue;
       }
       // The CR LF before the next field ends the line of this one and is no text.
       DropRecordEnd(piece);
-      if (!in.Back() || !Insert(field, piece, at)) return Fail(kBadFormat);
+      if (!in.Back() || !Insert(field, piece, at)) return Fail(kOfmBadFormat);
       return true;
     }
   }

@@ -22,7 +22,7 @@ Queue& TheQueue() {
   return queue;
 }
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kSendQueueResetRegistered =
     platform::RegisterStateReset("send queue", [] { TheQueue() = Queue(); });
 
 std::string Text(const char* text) { return text != nullptr ? text : ""; }

@@ -14,7 +14,7 @@
 namespace {
 
 /// Lines are read in pieces of at most 255 bytes.
-constexpr int kLineSize = 256;
+constexpr int kTaggedLineSize = 256;
 /// The text of a block stops before a line that begins with "<".
 constexpr std::uint16_t kStops[] = {'<', 0};
 
@@ -42,7 +42,7 @@ std::string BlockName(const char* line) {
 /// The block's lines up to its end line or the end of the file into the field.
 bool ReadBlock(BaseFileIO& file, LinkTextStream& field, bool plain) {
   const std::string endLine = std::string("</") + field.GetName() + ">";
-  char line[kLineSize];
+  char line[kTaggedLineSize];
   for (bool first = true;; first = false) {
     const std::int32_t at = file.Tell();
     if (!file.ReadLine(line, sizeof line, true) || endLine == line) return true;
@@ -60,7 +60,7 @@ bool ReadBlock(BaseFileIO& file, LinkTextStream& field, bool plain) {
 }
 
 bool ReadBlocks(QELFileData& document, BaseFileIO& file, bool plain) {
-  char line[kLineSize];
+  char line[kTaggedLineSize];
   while (file.ReadLine(line, sizeof line, true)) {
     const std::string name = BlockName(line);
     if (name.empty()) continue;

@@ -23,7 +23,7 @@ void ResetXmlFieldMap() {
   gMap = nullptr;
 }
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kXmlFieldMapResetRegistered =
     platform::RegisterStateReset("XML field map", &ResetXmlFieldMap);
 
 // Posts the text in place of the error the stream posted, unless another was pending first.

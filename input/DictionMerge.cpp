@@ -51,7 +51,7 @@ std::vector<T*> Members(LinkList& list) {
   return out;
 }
 
-std::string TextOf(const DictionWord* word) {
+std::string MergedTextOf(const DictionWord* word) {
   return word->GetText() != nullptr ? word->GetText() : "";
 }
 
@@ -67,7 +67,7 @@ void MergePhrases(DictionField& ours, const std::vector<DictionSnapshot::Phrase>
   const auto baseIndex = IndexOf(base, phraseText);
   const auto theirIndex = IndexOf(theirs, phraseText);
   const std::vector<DictionWord*> words = Members<DictionWord>(ours);
-  const std::vector<Key> ourKeys = KeysOf(words, TextOf);
+  const std::vector<Key> ourKeys = KeysOf(words, MergedTextOf);
   for (std::size_t i = 0; i < words.size(); ++i) {
     const auto b = baseIndex.find(ourKeys[i]);
     const auto t = theirIndex.find(ourKeys[i]);

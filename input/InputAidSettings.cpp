@@ -29,7 +29,7 @@ struct FootnoteFont {
 FootnoteFont gChineseFont{"FootnoteFont", {}};
 FootnoteFont gEnglishFont{"FootnoteFonteng", {}};
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kInputAidSettingsResetRegistered =
     platform::RegisterStateReset("footnote fonts", &ResetInputAidSettings);
 
 bool ReadFlag(const char* section, const char* key) {

@@ -14,7 +14,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kOpenDictionFileListResetRegistered =
     platform::RegisterStateReset("open dictionary files", &ResetOpenDictionFiles);
 
 DictionFile* FindOpenFile(const char* path) {

@@ -387,20 +387,21 @@ void TakeForeignContent(bool takeLock) {
 }
 
 // A fresh process has registered no format, holds no lock and has no bridge.
-[[maybe_unused]] const bool kResetRegistered = RegisterStateReset("clipboard store", [] {
-  {
-    std::lock_guard<std::mutex> lock(Formats().mutex);
-    Formats().names.clear();
-    Formats().folded.clear();
-  }
-  ClipboardChange dropped;
-  ReleaseLock(dropped);
-  {
-    std::lock_guard<std::mutex> lock(TheStore().mutex);
-    TheStore().refusedTextAt.reset();
-  }
-  SetClipboardBridge({});
-});
+[[maybe_unused]] const bool kClipboardStoreResetRegistered =
+    RegisterStateReset("clipboard store", [] {
+      {
+        std::lock_guard<std::mutex> lock(Formats().mutex);
+        Formats().names.clear();
+        Formats().folded.clear();
+      }
+      ClipboardChange dropped;
+      ReleaseLock(dropped);
+      {
+        std::lock_guard<std::mutex> lock(TheStore().mutex);
+        TheStore().refusedTextAt.reset();
+      }
+      SetClipboardBridge({});
+    });
 
 }  // namespace
 

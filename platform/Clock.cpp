@@ -124,7 +124,8 @@ TestClock& Frozen() {
   return clock;
 }
 
-[[maybe_unused]] const bool kResetRegistered = RegisterStateReset("test clock", &ResetTestClock);
+[[maybe_unused]] const bool kClockResetRegistered =
+    RegisterStateReset("test clock", &ResetTestClock);
 
 }  // namespace
 

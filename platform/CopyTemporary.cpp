@@ -27,10 +27,11 @@ std::set<std::string>& SweptDirectories() {
   return swept;
 }
 
-[[maybe_unused]] const bool kResetRegistered = RegisterStateReset("swept copy directories", [] {
-  std::lock_guard<std::mutex> lock(gSweptMutex);
-  SweptDirectories().clear();
-});
+[[maybe_unused]] const bool kCopyTemporaryResetRegistered =
+    RegisterStateReset("swept copy directories", [] {
+      std::lock_guard<std::mutex> lock(gSweptMutex);
+      SweptDirectories().clear();
+    });
 
 bool IsCopyName(const char* name) { return std::strncmp(name, kPrefix, sizeof kPrefix - 1) == 0; }
 

@@ -41,7 +41,7 @@ std::mutex gMutex;
 std::unordered_map<int, OpenHandle> gHandles;
 std::atomic<std::uint64_t> gLengthQueries{0};
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kFileIOResetRegistered =
     RegisterStateReset("file length queries", [] { gLengthQueries = 0; });
 
 struct Access {

@@ -31,7 +31,7 @@ namespace {
 
 std::atomic<std::uint32_t> gUniqueCounter{0};
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kFileSystemResetRegistered =
     RegisterStateReset("file system caches", &ResetFileSystemCaches);
 
 std::string ParentOf(const std::string& nativePath) {

@@ -28,7 +28,7 @@ void ResetIdentityStore() {
   gTrustedOwner = 0;
 }
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kIdentityStoreResetRegistered =
     RegisterStateReset("outside identity store", &ResetIdentityStore);
 
 bool Trusted(const struct stat& info) {

@@ -38,7 +38,7 @@ MessageBoxHook& CurrentHook() {
   return hook;
 }
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kMessageBoxResetRegistered =
     RegisterStateReset("message box hook", [] { CurrentHook() = nullptr; });
 
 }  // namespace

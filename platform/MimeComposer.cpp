@@ -127,7 +127,7 @@ bool IsAddrSpec(std::string_view text) {
          IsDotAtom(text.substr(at + 1));
 }
 
-std::string_view Trimmed(std::string_view text) {
+std::string_view TrimmedHeaderText(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   return text;
@@ -159,7 +159,7 @@ bool ParseMailAddress(std::string_view typed, MailAddress& out) {
   for (char c : typed) {
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
   }
-  const std::string_view text = Trimmed(typed);
+  const std::string_view text = TrimmedHeaderText(typed);
   if (text.empty() || text.back() != '>') {
     out.name.clear();
     out.spec.assign(text);
@@ -168,7 +168,7 @@ bool ParseMailAddress(std::string_view typed, MailAddress& out) {
   const std::size_t open = text.find('<');
   if (open == std::string_view::npos) return false;
   const std::string_view spec = text.substr(open + 1, text.size() - open - 2);
-  const std::string_view name = Trimmed(text.substr(0, open));
+  const std::string_view name = TrimmedHeaderText(text.substr(0, open));
   if (!IsAddrSpec(spec) || name.find('>') != std::string_view::npos) return false;
   out.spec.assign(spec);
   if (name.starts_with('"')) return Unquote(name, out.name);
@@ -197,7 +197,7 @@ bool AddressHeaders(const MailMessage& message, std::string& from, std::vector<s
     from = AddressHeader(address);
   }
   for (const std::string& recipient : message.to) {
-    if (Trimmed(recipient).empty()) continue;
+    if (TrimmedHeaderText(recipient).empty()) continue;
     if (!ParseMailAddress(recipient, address)) return false;
     to.push_back(AddressHeader(address));
   }

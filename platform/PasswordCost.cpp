@@ -13,7 +13,7 @@ PasswordCost gCost = kDefaultCost;
 
 void ResetPasswordCost() { gCost = kDefaultCost; }
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kPasswordCostResetRegistered =
     RegisterStateReset("password cost", &ResetPasswordCost);
 
 }  // namespace

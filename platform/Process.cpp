@@ -36,7 +36,7 @@ Reaped& ReapedProcesses() {
   return reaped;
 }
 
-[[maybe_unused]] const bool kResetRegistered = RegisterStateReset("reaped processes", [] {
+[[maybe_unused]] const bool kProcessResetRegistered = RegisterStateReset("reaped processes", [] {
   std::lock_guard<std::mutex> lock(ReapedProcesses().mutex);
   ReapedProcesses().status.clear();
 });

@@ -12,7 +12,7 @@ std::atomic<std::uint64_t> gCount{0};
 std::atomic<bool> gPosted{false};
 std::atomic<int> gExitCode{0};
 
-[[maybe_unused]] const bool kResetRegistered = RegisterStateReset("quit request", [] {
+[[maybe_unused]] const bool kQuitRequestResetRegistered = RegisterStateReset("quit request", [] {
   gPosted = false;
   gExitCode = 0;
 });

@@ -21,7 +21,7 @@ FontTables gTables;
 /// draws no text never needs them.
 bool gInstalledPending = false;
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kFontTablesResetRegistered =
     platform::RegisterStateReset("font tables", &ResetGraphics);
 
 bool IsVerticalVariant(const platform::FontFaceInfo& face) {

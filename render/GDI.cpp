@@ -39,7 +39,7 @@ GDI::PumpHook gPumpHook = nullptr;
 std::int16_t gDotCentreX = 0;
 std::int16_t gDotCentreY = 0;
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kGDIResetRegistered =
     platform::RegisterStateReset("pump hook and dot centre", [] {
       gPumpHook = nullptr;
       gDotCentreX = gDotCentreY = 0;

@@ -27,7 +27,7 @@ FormatList& Formats() {
   return list;
 }
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kImageFormatsResetRegistered =
     platform::RegisterStateReset("image formats", [] { Formats() = FormatList{}; });
 
 constexpr int kLineSize = 257;  // lines of up to 256 bytes

@@ -4,14 +4,14 @@
 
 namespace {
 
-const char kImageNoun[] = "影像";
+const char kListImageNoun[] = "影像";
 
 }  // namespace
 
 bool ImageList::ReadAppend(BaseFileIO& stream, int dx, int dy, int documentVersion) {
   const std::int32_t before = GetCount();
   std::int32_t count = 0;
-  if (!ReadCount(stream, count, kImageNoun)) return false;
+  if (!ReadCount(stream, count, kListImageNoun)) return false;
   for (std::int32_t i = 0; i < count; ++i) {
     auto* image = new (std::nothrow) ImageData();
     int pageIndex = 0;

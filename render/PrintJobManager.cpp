@@ -13,7 +13,7 @@ namespace {
 /// A page whose page has been ended may hand its document on to the next page.
 constexpr int kPageEnded = 38;
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kPrintJobManagerResetRegistered =
     platform::RegisterStateReset("print queue", &ResetPrintQueue);
 
 }  // namespace

@@ -31,7 +31,7 @@ TableState& Table() {
   return state;
 }
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kPrinterTableResetRegistered =
     platform::RegisterStateReset("printer table", &ResetPrinterTable);
 
 std::string Cut(const std::string& text, int bytes) {

@@ -29,9 +29,8 @@ Stations& State() {
 
 void ResetStations() { State() = Stations{}; }
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kStationPrintersResetRegistered =
     platform::RegisterStateReset("print stations", &ResetStations);
-
 
 /// Printable width and height of the nine built-in papers on a station.
 constexpr int kStationPaperSizes[9][2] = {{2000, 2800}, {2400, 3500}, {2000, 2700},

@@ -55,7 +55,7 @@ int jobCounter = 0;
 
 void ResetJobCounter() { jobCounter = 0; }
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kZvnuxGDIResetRegistered =
     platform::RegisterStateReset("station job counter", &ResetJobCounter);
 
 int Trunc(double value) { return static_cast<int>(value); }

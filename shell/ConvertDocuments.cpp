@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr char kSection[] = "ZVQEL";
+constexpr char kConvertSection[] = "ZVQEL";
 constexpr std::size_t kNameBytes = 80;
 
 /// Converts the loaded document; false when it was skipped.
@@ -48,21 +48,22 @@ bool ConvertLoaded(QELFileData& document, const std::string& path, const std::st
 TransChoice TransChoice::Read(const QELManagerCore& manager) {
   TransChoice choice;
   char value[PathSize];
-  choice.directory =
-      GetSetting(kSection, "TransDirectory", value, PathSize) ? value : manager.GetDirectories();
+  choice.directory = GetSetting(kConvertSection, "TransDirectory", value, PathSize)
+                         ? value
+                         : manager.GetDirectories();
   std::int16_t index = 1;
-  GetSettingInt(kSection, "TransIndex", index);
+  GetSettingInt(kConvertSection, "TransIndex", index);
   choice.index = index;
-  GetSettingBool(kSection, "TransInputFilename", choice.ownName);
-  GetSettingBool(kSection, "TransReqQELInfo", choice.askKind);
+  GetSettingBool(kConvertSection, "TransInputFilename", choice.ownName);
+  GetSettingBool(kConvertSection, "TransReqQELInfo", choice.askKind);
   return choice;
 }
 
 void TransChoice::Store() const {
-  static_cast<void>(SetSetting(kSection, "TransDirectory", directory.c_str()));
-  static_cast<void>(SetSettingInt(kSection, "TransIndex", static_cast<std::int16_t>(index)));
-  static_cast<void>(SetSettingBool(kSection, "TransInputFilename", ownName));
-  static_cast<void>(SetSettingBool(kSection, "TransReqQELInfo", askKind));
+  static_cast<void>(SetSetting(kConvertSection, "TransDirectory", directory.c_str()));
+  static_cast<void>(SetSettingInt(kConvertSection, "TransIndex", static_cast<std::int16_t>(index)));
+  static_cast<void>(SetSettingBool(kConvertSection, "TransInputFilename", ownName));
+  static_cast<void>(SetSettingBool(kConvertSection, "TransReqQELInfo", askKind));
 }
 
 void ConvertDocuments(QELManagerCore& manager, const QELManagerCore::Selection& selected,

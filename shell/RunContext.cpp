@@ -11,7 +11,7 @@ std::unique_ptr<RunContext> gRun;
 
 void DropRun() { gRun.reset(); }
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kRunContextResetRegistered =
     platform::RegisterStateReset("run context", &DropRun);
 
 }  // namespace

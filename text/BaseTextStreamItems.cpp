@@ -26,12 +26,12 @@ constexpr int kMaxItemNumber = 99;
 constexpr int kMaxSymbolNumber = 100;
 constexpr int kLetterCount = 26;
 
-int CodeAt(BaseTextStream& stream, std::int32_t index) {
+int ItemCodeAt(BaseTextStream& stream, std::int32_t index) {
   const BaseWord* word = stream.GetWord(index);
   return word != nullptr ? word->GetCode() : -1;
 }
 
-bool IsAsciiDigit(int code) { return code >= '0' && code <= '9'; }
+bool IsItemDigit(int code) { return code >= '0' && code <= '9'; }
 
 // The kind index of a numeral character, -1 for anything else.
 int ItemKind(int code) {
@@ -140,10 +140,10 @@ bool ParseDotted(BaseTextStream& stream, std::int32_t index, ItemNumber& item) {
   while (item.levelCount < ItemNumber::kMaxLevels) {
     const std::int32_t start = i;
     int number = 0;
-    while (i - start < 2 && IsAsciiDigit(CodeAt(stream, i)))
-      number = number * 10 + CodeAt(stream, i++) - '0';
+    while (i - start < 2 && IsItemDigit(ItemCodeAt(stream, i)))
+      number = number * 10 + ItemCodeAt(stream, i++) - '0';
     if (i == start) break;
-    const bool dot = CodeAt(stream, i) == '.';
+    const bool dot = ItemCodeAt(stream, i) == '.';
     if (!dot && dots == 0) break;
     if (item.levelCount == 0) {
       item.firstNumeral = stream.GetWord(start);
@@ -171,7 +171,7 @@ bool ParseDotted(BaseTextStream& stream, std::int32_t index, ItemNumber& item) {
 // four positions of the first numeral.
 bool ParseOther(BaseTextStream& stream, std::int32_t index, ItemNumber& item) {
   std::uint16_t closing = 0;
-  const int first = CodeAt(stream, index);
+  const int first = ItemCodeAt(stream, index);
   const bool bracketed =
       first >= 0 && GetClosingBracket(static_cast<std::uint16_t>(first), &closing);
   const std::int32_t numeralIndex = bracketed ? index + 1 : index;
@@ -179,7 +179,7 @@ bool ParseOther(BaseTextStream& stream, std::int32_t index, ItemNumber& item) {
   int kind = -1;
   std::int32_t i = numeralIndex;
   for (;; ++i) {
-    const int code = CodeAt(stream, i);
+    const int code = ItemCodeAt(stream, i);
     if (!codes.empty() && IsTerminator(code, bracketed, closing)) break;
     const int k = ItemKind(code);
     if (k < 0 || (kind >= 0 && k != kind)) return false;
@@ -302,7 +302,7 @@ class ItemRenumbering {
       const std::vector<int> codes = NumberCodes(ItemNumber::kIndexAscii, levels[k]);
       if (!Rewrite(at, item.levelDigits[k], codes, *item.firstNumeral)) return;
       at += static_cast<std::int32_t>(codes.size());
-      if (CodeAt(stream, at) == '.') ++at;
+      if (ItemCodeAt(stream, at) == '.') ++at;
     }
   }
 
@@ -399,8 +399,8 @@ bool BaseTextStream::ItemIndents(std::int32_t index, int convention, bool dotted
   while (p > 0 && !FrameText::IsParagraphEnd(GetWord(p - 1))) --p;
   ItemNumber item;
   if (!ParseItemNumber(p, convention, dotted, item)) return false;
-  const int c0 = CodeAt(*this, p);
-  const int c1 = CodeAt(*this, p + 1);
+  const int c0 = ItemCodeAt(*this, p);
+  const int c1 = ItemCodeAt(*this, p + 1);
   end = 0;
   if (StartsChineseNumeral(c0)) {
     first = 1, start = 3;

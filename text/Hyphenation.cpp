@@ -40,7 +40,7 @@ void ResetHyphenTable() {
   gLoadTried = false;
 }
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kHyphenationResetRegistered =
     platform::RegisterStateReset("hyphen table", &ResetHyphenTable);
 
 // Letter j (0..5) after the pair; the letter fields of the key have the same layout.

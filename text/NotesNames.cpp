@@ -50,7 +50,7 @@ NotesMap& Map() {
   return map;
 }
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kNotesNamesResetRegistered =
     platform::RegisterStateReset("notes field map", [] { Map() = NotesMap(); });
 
 template <typename List>

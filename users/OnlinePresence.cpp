@@ -104,8 +104,9 @@ bool ReadUserPresence(File& stream, std::int32_t index, UserPresence& presence) 
                    &presence.hour, &presence.minute, &presence.second};
   for (int f = 0; f < 6; ++f)
     *fields[f] = static_cast<std::int16_t>(bytes[2 + 2 * f] | bytes[3 + 2 * f] << 8);
-  return SeekTo(stream, RecordOffset(index, kUnit)) && ReadText(stream, kLongText, presence.unit) &&
-         SeekTo(stream, RecordOffset(index, kUnit + 100)) &&
+  return SeekTo(stream, RecordOffset(index, userdb::kUnit)) &&
+         ReadText(stream, kLongText, presence.unit) &&
+         SeekTo(stream, RecordOffset(index, userdb::kUnit + 100)) &&
          ReadText(stream, kLongText, presence.name);
 }
 

@@ -27,7 +27,7 @@ LogState& State() {
 
 void ResetLogState() { State() = LogState{}; }
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kSealUsageLogResetRegistered =
     platform::RegisterStateReset("seal usage log", &ResetLogState);
 
 /// The log's path with another extension.

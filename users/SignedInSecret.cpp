@@ -12,7 +12,7 @@ platform::SecureBuffer& Secret() {
   return secret;
 }
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kSignedInSecretResetRegistered =
     platform::RegisterStateReset("signed-in user secret", &DropSignedInUserSecret);
 
 }  // namespace

@@ -30,7 +30,7 @@ constexpr int kPaintPageExtent = 20000;
 /// keyboard reaches one window at a time, and a change of focus drops it (EvFocus).
 int gPendingLead = 0;
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kBaseWindowResetRegistered =
     platform::RegisterStateReset("pending lead byte", [] { gPendingLead = 0; });
 
 bool IsCtrlDown() { return platform::GetKeyState(platform::VK_CONTROL) < 0; }

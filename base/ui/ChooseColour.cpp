@@ -22,7 +22,7 @@ std::array<platform::Colour, 16>& CustomColours() {
   return colours;
 }
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kChooseColourResetRegistered =
     platform::RegisterStateReset("custom colours", &ResetCustomColours);
 
 }  // namespace

@@ -21,7 +21,7 @@ namespace {
 // Typing that finds its file in the list: longer texts are left alone.
 constexpr std::size_t kLongestSearchText = 10;
 
-bool HasWildcard(const char* text) { return std::strpbrk(text, "*?") != nullptr; }
+bool PatternHasWildcard(const char* text) { return std::strpbrk(text, "*?") != nullptr; }
 
 bool EndsWithSeparator(const char* text) {
   const Big5View view(text);
@@ -34,7 +34,7 @@ bool EndsWithSeparator(const char* text) {
 std::string PlainExtension(const char* pattern) {
   if (std::strchr(pattern, ';') != nullptr) return {};
   const char* dot = std::strchr(pattern, '.');
-  if (dot == nullptr || dot[1] == '\0' || HasWildcard(dot + 1)) return {};
+  if (dot == nullptr || dot[1] == '\0' || PatternHasWildcard(dot + 1)) return {};
   return dot + 1;
 }
 
@@ -187,7 +187,7 @@ void FileSelector::TypeChosen() {
   FillFileList(fileList_, currentDirectory_, pattern_);
   char name[PathSize];
   GetDlgItemText(IDC_NAME, name, PathSize);
-  if (HasWildcard(name)) {
+  if (PatternHasWildcard(name)) {
     SetNameText(pattern_);
     return;
   }
@@ -209,7 +209,7 @@ bool FileSelector::AcceptNameText(char* directory, char* name) {
   GetDlgItemText(IDC_NAME, text, PathSize);
   char typed[PathSize];
   ResolveTypedDirectories(currentDirectory_, text, typed);
-  if (text[0] != '\0' && !HasWildcard(text) && DirectoriesExist(typed)) {
+  if (text[0] != '\0' && !PatternHasWildcard(text) && DirectoriesExist(typed)) {
     // A directory typed: its files of the current type are shown.
     std::string withPattern = text;
     if (!EndsWithSeparator(text)) withPattern += '/';
@@ -226,7 +226,7 @@ bool FileSelector::AcceptNameText(char* directory, char* name) {
     }
     AbsoluteDirectoryList(typed, currentDirectory_);
   }
-  if (HasWildcard(name)) {
+  if (PatternHasWildcard(name)) {
     StrCopyBounded(name, pattern_, PathSize);
     SetNameText(name);
     Refresh();

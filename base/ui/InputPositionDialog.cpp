@@ -11,7 +11,7 @@
 namespace {
 
 constexpr unsigned kValueLimit = 10;
-constexpr int kReadChars = 9;
+constexpr int kPositionReadChars = 9;
 
 int ResourceFor(const char* message) {
   const bool twoLines = message != nullptr && std::strchr(message, '\n') != nullptr;
@@ -52,8 +52,8 @@ void InputPositionDialog::SetupWindow() {
 }
 
 void InputPositionDialog::CmOk() {
-  const std::int32_t x = ReadHundredths(*this, IDC_X, kReadChars);
-  const std::int32_t y = ReadHundredths(*this, IDC_Y, kReadChars);
+  const std::int32_t x = ReadHundredths(*this, IDC_X, kPositionReadChars);
+  const std::int32_t y = ReadHundredths(*this, IDC_Y, kPositionReadChars);
   if (!negativeAllowed_ && (x < 0 || y < 0)) {
     WarningBox(ErrorMessage(ERR_BAD_INPUT));
     return;
@@ -64,7 +64,7 @@ void InputPositionDialog::CmOk() {
 }
 
 void InputPositionDialog::Step(int editId, int delta) {
-  std::int32_t value = ReadHundredths(*this, editId, kReadChars) - delta;
+  std::int32_t value = ReadHundredths(*this, editId, kPositionReadChars) - delta;
   if (!negativeAllowed_ && value < 0) value = 0;
   SetDlgItemText(editId, HundredthsText(value).c_str());
 }

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr unsigned kValueLimit = 20;
-constexpr int kReadChars = 79;
+constexpr unsigned kIntegerValueLimit = 20;
+constexpr int kIntegerReadChars = 79;
 
 }  // namespace
 
@@ -26,7 +26,7 @@ IntegerInput::IntegerInput(platform::TWindow* parent, std::int32_t value, std::i
       unit_(unit != nullptr ? unit : ""),
       mode_(mode) {
   if (caption != nullptr) SetCaption(caption);
-  new EditBox(this, IDC_VALUE, kValueLimit);
+  new EditBox(this, IDC_VALUE, kIntegerValueLimit);
   AttachUpDown(*this, IDC_SPIN, [this](int delta) { Step(delta); });
 }
 
@@ -55,8 +55,8 @@ std::string IntegerInput::Shown(std::int64_t value) const {
 }
 
 std::int64_t IntegerInput::Read() const {
-  if (mode_ == Mode::Centimetres) return ReadHundredths(*this, IDC_VALUE, kReadChars);
-  return ReadInteger(*this, IDC_VALUE, kReadChars);
+  if (mode_ == Mode::Centimetres) return ReadHundredths(*this, IDC_VALUE, kIntegerReadChars);
+  return ReadInteger(*this, IDC_VALUE, kIntegerReadChars);
 }
 
 void IntegerInput::Step(int delta) {

@@ -28,7 +28,7 @@ static_assert(std::size(kFlagBoxes) == std::size(Self::Values{}.flags));
 
 constexpr const char* kProgramType = "執行檔 (*.exe;*.com;*.bat)";
 constexpr const char* kProgramFilter = "執行檔 (*.exe;*.com;*.bat)|*.exe;*.com;*.bat";
-constexpr const char* kSection = "ZVQEL";
+constexpr const char* kSpcSection = "ZVQEL";
 
 void Lock(platform::TDialog& dialog, int id) {
   dialog.CheckDlgButton(id, platform::BF_UNCHECKED);
@@ -60,9 +60,9 @@ void QELSpcSetupDialog::SetupWindow() {
   TDialog::SetupWindow();
   if (options.serverDictionaryMode == kServerDictionaryMode) {
     char path[kPathSize] = "";
-    GetSetting(kSection, "AutoDicTrans_Path", path, sizeof path);
+    GetSetting(kSpcSection, "AutoDicTrans_Path", path, sizeof path);
     std::int16_t on = 0;
-    GetSettingInt(kSection, "AutoDicTrans", on);
+    GetSettingInt(kSpcSection, "AutoDicTrans", on);
     CheckDlgButton(IDC_SERVER_DICTIONARY, on != 0 ? platform::BF_CHECKED : platform::BF_UNCHECKED);
     SetDlgItemText(IDC_SERVER_DICTIONARY_PATH, path);
   } else {
@@ -124,9 +124,9 @@ void QELSpcSetupDialog::CmOk() {
   values.textEditor = text;
   if (options.serverDictionaryMode == kServerDictionaryMode) {
     GetDlgItemText(IDC_SERVER_DICTIONARY_PATH, text, sizeof text);
-    static_cast<void>(SetSetting(kSection, "AutoDicTrans_Path", text));
+    static_cast<void>(SetSetting(kSpcSection, "AutoDicTrans_Path", text));
     static_cast<void>(
-        SetSettingBool(kSection, "AutoDicTrans",
+        SetSettingBool(kSpcSection, "AutoDicTrans",
                        IsDlgButtonChecked(IDC_SERVER_DICTIONARY) == platform::BF_CHECKED));
   }
   TDialog::CmOk();

@@ -43,7 +43,7 @@ const std::vector<TabPage> kTabControls = {
 };
 
 // The lists after the five layout lists, with their ids.
-constexpr int kListIds[8] = {
+constexpr int kDefaultListIds[8] = {
     590, 591, 592, 593, 594, Self::IDC_PAGE_NUMBER, Self::IDC_FILE_NAME_MARK, Self::IDC_COPY_MARK};
 const std::vector<const char*> kFileNameMarks = {"不加印", "加印檔名", "加印發文號三九碼"};
 const std::vector<const char*> kCopyMarks = {"不加印",        "首頁加印正副本",   "首頁加印正本",
@@ -117,7 +117,7 @@ SetDefaultType::SetDefaultType(platform::TWindow* parent, const DefaultTextForma
           new ColorShower(this, IDC_TEXT_COLOUR, static_cast<std::uint32_t>(format.textColor))) {
   using platform::TMessage;
   new platform::TTab(this, IDC_TABS);
-  for (int i = 0; i < 8; ++i) lists[i] = new ComboBox(this, kListIds[i], 0);
+  for (int i = 0; i < 8; ++i) lists[i] = new ComboBox(this, kDefaultListIds[i], 0);
   auto* centimetres = new EditBox(this, IDC_CENTIMETRES, 0);
   new EditBox(this, IDC_LINE_WIDTH, 0);
   AttachHundredthsSpin(*this, IDC_LINE_WIDTH_SPIN, IDC_LINE_WIDTH, 0);

@@ -29,37 +29,39 @@
 
 namespace {
 
-using Self = SetStylesType;
+using StylesDialog = SetStylesType;
 
-constexpr int kLayoutIds[kLayoutChoiceCount] = {Self::IDC_DIRECTION, Self::IDC_PLACEMENT,
-                                                Self::IDC_LINE_ALIGN, Self::IDC_ENGLISH_BREAK,
-                                                Self::IDC_SMALL_ALIGN};
+constexpr int kLayoutIds[kLayoutChoiceCount] = {
+    StylesDialog::IDC_DIRECTION, StylesDialog::IDC_PLACEMENT, StylesDialog::IDC_LINE_ALIGN,
+    StylesDialog::IDC_ENGLISH_BREAK, StylesDialog::IDC_SMALL_ALIGN};
 
 // The switch boxes with their bits in the working switches.
 struct Switch {
   int bit;
   int id;
 };
-constexpr Switch kSwitches[] = {{0, Self::IDC_TURN_ENGLISH},  {1, Self::IDC_SHRINK_TO_FIT},
-                                {2, Self::IDC_ONE_LINE},      {3, Self::IDC_AVOID_EDGE_PUNCT},
-                                {4, Self::IDC_WIDOW_CONTROL}, {7, Self::IDC_NOT_PRINTED},
-                                {8, Self::IDC_DIGIT_ALIGN}};
+constexpr Switch kSwitches[] = {
+    {0, StylesDialog::IDC_TURN_ENGLISH},  {1, StylesDialog::IDC_SHRINK_TO_FIT},
+    {2, StylesDialog::IDC_ONE_LINE},      {3, StylesDialog::IDC_AVOID_EDGE_PUNCT},
+    {4, StylesDialog::IDC_WIDOW_CONTROL}, {7, StylesDialog::IDC_NOT_PRINTED},
+    {8, StylesDialog::IDC_DIGIT_ALIGN}};
 
 // The controls of each tab, labels included; a range is first and last id.
-const std::vector<TabPage> kTabControls = {
+const std::vector<TabPage> kStylesTabControls = {
     {{501, 501}, {511, 514}, {517, 521}},
     {{504, 504}, {507, 510}, {515, 516}},
     {{529, 539}, {552, 559}},
     {{540, 551}, {560, 571}},
 };
 
-constexpr const char* kTabCaptions[Self::kTabCount] = {"排法", "欄位屬性", "字形", "文字編輯"};
+constexpr const char* kStylesTabCaptions[StylesDialog::kTabCount] = {"排法", "欄位屬性", "字形",
+                                                                     "文字編輯"};
 constexpr const char* kRotationEntries[] = {"0", "90", "180", "270"};
 
-constexpr int kIndentChars = 9;
+constexpr int kStylesIndentChars = 9;
 
 platform::TListBox& Templates(const platform::TDialog& dialog) {
-  return *dynamic_cast<platform::TListBox*>(dialog.GetDlgItem(Self::IDC_TEMPLATES));
+  return *dynamic_cast<platform::TListBox*>(dialog.GetDlgItem(StylesDialog::IDC_TEMPLATES));
 }
 
 bool Bit(int bits, int bit) { return (bits & (1 << bit)) != 0; }
@@ -153,7 +155,7 @@ SetStylesType::~SetStylesType() = default;
 void SetStylesType::SetupWindow() {
   TDialog::SetupWindow();
   auto* tabs = dynamic_cast<platform::TTab*>(GetDlgItem(IDC_TABS));
-  for (const char* caption : kTabCaptions) tabs->Add(caption);
+  for (const char* caption : kStylesTabCaptions) tabs->Add(caption);
   tabs->SetSel(0);
   {
     const RewriteGuard guard(applying);
@@ -176,7 +178,7 @@ void SetStylesType::SetupWindow() {
   CenterWindow(this);
 }
 
-void SetStylesType::ShowTab(int tab) { ShowTabPage(*this, kTabControls, tab); }
+void SetStylesType::ShowTab(int tab) { ShowTabPage(*this, kStylesTabControls, tab); }
 
 void SetStylesType::Refill() {
   platform::TListBox& list = Templates(*this);
@@ -234,9 +236,11 @@ void SetStylesType::Store() {
   current->SetCharSpacing(ReadHundredths(*this, IDC_CHAR_SPACING, kHundredthsFieldChars));
   current->SetLineSpacing(ReadHundredths(*this, IDC_LINE_SPACING, kHundredthsFieldChars));
   current->SetParagraphSpacing(ReadHundredths(*this, IDC_PARAGRAPH_SPACING, kHundredthsFieldChars));
-  current->SetStartIndent(static_cast<int>(ReadInteger(*this, IDC_START_INDENT, kIndentChars)));
-  current->SetEndIndent(static_cast<int>(ReadInteger(*this, IDC_END_INDENT, kIndentChars)));
-  current->SetFirstIndent(static_cast<int>(ReadInteger(*this, IDC_FIRST_INDENT, kIndentChars)));
+  current->SetStartIndent(
+      static_cast<int>(ReadInteger(*this, IDC_START_INDENT, kStylesIndentChars)));
+  current->SetEndIndent(static_cast<int>(ReadInteger(*this, IDC_END_INDENT, kStylesIndentChars)));
+  current->SetFirstIndent(
+      static_cast<int>(ReadInteger(*this, IDC_FIRST_INDENT, kStylesIndentChars)));
 }
 
 void SetStylesType::Show() {

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr SourceListDialog::Ids kIds = {
+constexpr SourceListDialog::Ids kXmlSelectorIds = {
     XMLMultiOptionSelector::IDC_SOURCES,
     XMLMultiOptionSelector::IDC_DELETE,
     XMLMultiOptionSelector::IDC_ADD,
@@ -30,7 +30,7 @@ std::string TextFilePathOrCurrent() {
 XMLMultiOptionSelector::XMLMultiOptionSelector(platform::TWindow* parent, TextStreamList& streams,
                                                DictionFile* dictionaries, StringList& sources,
                                                int resourceId)
-    : SourceListDialog(parent, resourceId, kIds, streams, dictionaries, sources,
+    : SourceListDialog(parent, resourceId, kXmlSelectorIds, streams, dictionaries, sources,
                        TextFilePathOrCurrent()) {}
 
 bool RunXMLMultiOptionSelector(platform::TWindow* parent, TextStreamList& streams,

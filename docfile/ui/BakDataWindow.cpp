@@ -59,7 +59,7 @@ void ResetViewerState() {
   gState = ViewerState{};
 }
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kBakDataWindowResetRegistered =
     platform::RegisterStateReset("history viewer", &ResetViewerState);
 
 bool ReadSetting(const char* key, int& out) {

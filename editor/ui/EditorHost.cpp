@@ -16,7 +16,7 @@ EditorHost* installed = nullptr;
 
 void ResetInstalledHost() { installed = nullptr; }
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kEditorHostResetRegistered =
     platform::RegisterStateReset("editor host", &ResetInstalledHost);
 
 }  // namespace

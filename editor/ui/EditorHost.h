@@ -18,6 +18,10 @@ class TWindow;
 
 class EditorHost {
  public:
+  /// The file types of the opening calls below that the views tell apart.
+  static constexpr int kDocumentType = 0;
+  static constexpr int kTemplateType = 10;
+
   virtual ~EditorHost() = default;
 
   /// The process-wide host; never null (the default host when none is installed).

@@ -27,7 +27,7 @@ struct LayoutCache {
 
 LayoutCache gLayoutCache;
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kPrintWindowZoomResetRegistered =
     platform::RegisterStateReset("page view layout cache", [] { gLayoutCache = {}; });
 
 /// Layouts and updates call each other at most this deep.

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kInvert = 6;  // R2_NOT
+constexpr int kRopInvert = 6;  // R2_NOT
 constexpr int kArcStep = 18;
 
 }  // namespace
@@ -96,7 +96,7 @@ void Puller::DrawShape(GDI& /*gdi*/, int /*n*/, const int* /*xs*/, const int* /*
 
 void Puller::Draw(GDI& gdi, bool force) {
   if (!(shown || force) || !HasPoints() || count >= capacity) return;
-  gdi.SetROP2(kInvert);
+  gdi.SetROP2(kRopInvert);
   gdi.SetPenStyle(BaseGDI::kDottedPen);
   DrawShape(gdi, count + 1, xs.get(), ys.get());
 }

@@ -44,7 +44,7 @@ constexpr const char* kLetter = "函";
 constexpr const char* kUndefinedPaper = "未定義";
 /// Hundredths of a second: the view's own tick and a minute of the timed backup.
 constexpr int kViewTimerInterval = 1000;
-constexpr int kMinute = 6000;
+constexpr int kTimerMinute = 6000;
 
 /// A special new-document kind: the template (by title, or by file name in the first paper
 /// directory) and the document type it writes, or null to keep the template's.
@@ -212,7 +212,8 @@ void QelEditView::FillNewDocumentFields() {
 
 void QelEditView::StartTimers() {
   (void)SetTimer(kViewTimerInterval, kViewTimer);
-  if (settings.autoTimingBackup != 0 && !SetTimer(settings.backupTiming * kMinute, kBackupTimer)) {
+  if (settings.autoTimingBackup != 0 &&
+      !SetTimer(settings.backupTiming * kTimerMinute, kBackupTimer)) {
     settings.autoTimingBackup = 0;
   }
   ClearError();

@@ -39,12 +39,13 @@ State& TheState() {
   return state;
 }
 
-[[maybe_unused]] const bool kResetRegistered = RegisterStateReset("desktop clipboard", [] {
-  TheState() = State{};
-  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-    QGuiApplication::clipboard()->clear();
-  }
-});
+[[maybe_unused]] const bool kDesktopClipboardResetRegistered =
+    RegisterStateReset("desktop clipboard", [] {
+      TheState() = State{};
+      if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        QGuiApplication::clipboard()->clear();
+      }
+    });
 
 // Every change of the desktop's clipboard, ours or another program's, makes it worth a
 // look again. Connected once: the application lives as long as the program.

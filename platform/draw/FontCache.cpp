@@ -38,7 +38,7 @@ Cache& TheCache() {
   return *cache;
 }
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kFontCacheResetRegistered =
     RegisterStateReset("font engine cache", [] { TheCache() = Cache{}; });
 
 }  // namespace

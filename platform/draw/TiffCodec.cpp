@@ -107,7 +107,7 @@ void SetCompression(TIFF* tiff, TiffCompression compression) {
   }
 }
 
-int Luminance(QRgb colour) {
+int TiffLuminance(QRgb colour) {
   return qRed(colour) * 299 + qGreen(colour) * 587 + qBlue(colour) * 114;
 }
 
@@ -119,7 +119,7 @@ QImage RowsToWrite(const Bitmap& bitmap, bool& bilevel) {
   QImage mono = whole;
   const QList<QRgb> table = mono.colorTable();
   // Index 1 darker than index 0: the bits already mean black.
-  if (table.size() == 2 && Luminance(table[1]) > Luminance(table[0])) mono.invertPixels();
+  if (table.size() == 2 && TiffLuminance(table[1]) > TiffLuminance(table[0])) mono.invertPixels();
   return mono;
 }
 

@@ -13,7 +13,7 @@ std::unique_ptr<PrinterCatalogue>& Current() {
 
 void ResetCatalogue() { Current().reset(); }
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kPrinterCatalogueResetRegistered =
     RegisterStateReset("printer catalogue", &ResetCatalogue);
 
 }  // namespace

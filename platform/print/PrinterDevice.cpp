@@ -24,7 +24,7 @@ PrintFileHook& FileHook() {
 
 void ResetFileHook() { FileHook() = nullptr; }
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kPrinterDeviceResetRegistered =
     RegisterStateReset("print file hook", &ResetFileHook);
 
 int TenthsMmToDots(int tenths, int dpi) {

@@ -12,7 +12,7 @@ namespace platform {
 namespace {
 
 int gLeftBehind = 0;
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kStateResetTestResetRegistered =
     RegisterStateReset("test leftovers", [] { gLeftBehind = 0; });
 
 void LeaveStateBehind() {

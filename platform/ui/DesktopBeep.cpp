@@ -14,7 +14,7 @@ std::function<void()>& BeepHook() {
   return hook;
 }
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kDesktopBeepResetRegistered =
     RegisterStateReset("beep hook", [] { BeepHook() = nullptr; });
 
 }  // namespace

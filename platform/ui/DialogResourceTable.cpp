@@ -12,7 +12,7 @@ ResourceRegistry<DialogResource>& Resources() {
   return resources;
 }
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kDialogResourceTableResetRegistered =
     RegisterStateReset("dialog resources", [] { Resources().Clear(); });
 
 }  // namespace

@@ -20,7 +20,7 @@ FileDialog::ExecuteHook& Hook() {
   return hook;
 }
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kFileDialogResetRegistered =
     RegisterStateReset("file dialog execute hook", [] { Hook() = nullptr; });
 
 // "Text|*.txt;*.doc|All|*.*" as Qt's name filters "Text (*.txt *.doc)", "All (*.*)". The

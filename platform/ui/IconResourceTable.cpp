@@ -16,7 +16,7 @@ std::map<int, QImage>& Icons() {
   return icons;
 }
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kIconResourceTableResetRegistered =
     RegisterStateReset("icon resources", [] { Icons().clear(); });
 
 }  // namespace

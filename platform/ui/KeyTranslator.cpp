@@ -249,7 +249,7 @@ InputState& LatestInput() {
   return state;
 }
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kKeyTranslatorResetRegistered =
     RegisterStateReset("latest input", [] { LatestInput() = InputState{}; });
 
 }  // namespace

@@ -12,7 +12,7 @@ ResourceRegistry<MenuResource>& Menus() {
   return menus;
 }
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kMenuResourceTableResetRegistered =
     RegisterStateReset("menu resources", [] { Menus().Clear(); });
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace {
 
 PopupMenuHook gHook;
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kPopupMenuResetRegistered =
     RegisterStateReset("pop-up menu hook", [] { gHook = {}; });
 
 // Only command items and lines: the view's menus have no popups inside.

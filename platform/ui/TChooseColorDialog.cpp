@@ -20,7 +20,7 @@ TChooseColorDialog::ExecuteHook& Hook() {
   return hook;
 }
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kTChooseColorDialogResetRegistered =
     RegisterStateReset("colour dialog execute hook", [] { Hook() = nullptr; });
 
 QColor ToQColor(Colour colour) {

@@ -25,13 +25,13 @@
 namespace platform {
 namespace {
 
-TDialog::ExecuteHook& Hook() {
+TDialog::ExecuteHook& DialogExecuteHook() {
   static TDialog::ExecuteHook hook;
   return hook;
 }
 
-[[maybe_unused]] const bool kResetRegistered =
-    RegisterStateReset("dialog execute hook", [] { Hook() = nullptr; });
+[[maybe_unused]] const bool kTDialogResetRegistered =
+    RegisterStateReset("dialog execute hook", [] { DialogExecuteHook() = nullptr; });
 
 // The window object of a resource control that the dialog's class did not make.
 TWindow* MakeControl(TDialog* dialog, int id, ControlKind kind) {
@@ -77,7 +77,7 @@ TDialog::TDialog(TWindow* parent, int resourceId) : TWindow(parent), resourceId_
 TDialog::~TDialog() = default;
 
 TDialog::ExecuteHook TDialog::SetExecuteHook(ExecuteHook hook) {
-  return std::exchange(Hook(), std::move(hook));
+  return std::exchange(DialogExecuteHook(), std::move(hook));
 }
 
 int TDialog::Execute() {
@@ -88,9 +88,9 @@ int TDialog::Execute() {
   Attr.Style = style;
   if (!made) return -1;
   DialogWidget* dialog = WidgetOf(*this);
-  if (Hook()) {
+  if (DialogExecuteHook()) {
     QTimer::singleShot(0, dialog, [this] {
-      Hook()(*this);
+      DialogExecuteHook()(*this);
       if (running_) EndDialog(IDCANCEL);
     });
   }

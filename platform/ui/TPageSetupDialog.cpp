@@ -23,7 +23,7 @@ TPageSetupDialog::ExecuteHook& Hook() {
   return hook;
 }
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kTPageSetupDialogResetRegistered =
     RegisterStateReset("page setup dialog execute hook", [] { Hook() = nullptr; });
 
 QPageSize ToPageSize(const TPageSetupDialog::TData& data) {

@@ -25,7 +25,7 @@ namespace {
 
 TWindow* gCapture = nullptr;
 
-[[maybe_unused]] const bool kResetRegistered =
+[[maybe_unused]] const bool kTWindowResetRegistered =
     RegisterStateReset("mouse capture", [] { gCapture = nullptr; });
 
 Qt::WindowFlags TopLevelFlags(unsigned style) {

@@ -20,7 +20,7 @@ std::int32_t Until(std::uint32_t due, std::uint32_t now) {
 }
 
 // Timers need the application; without one there is no queue to clear.
-[[maybe_unused]] const bool kResetRegistered = RegisterStateReset("window timers", [] {
+[[maybe_unused]] const bool kTimerQueueResetRegistered = RegisterStateReset("window timers", [] {
   if (QCoreApplication::instance() != nullptr) TimerQueue::Instance().Clear();
 });
 

@@ -13,10 +13,11 @@ namespace {
 
 bool gOverridden = false;
 
-[[maybe_unused]] const bool kResetRegistered = RegisterStateReset("application cursor", [] {
-  if (gOverridden) QGuiApplication::restoreOverrideCursor();
-  gOverridden = false;
-});
+[[maybe_unused]] const bool kWindowCursorResetRegistered =
+    RegisterStateReset("application cursor", [] {
+      if (gOverridden) QGuiApplication::restoreOverrideCursor();
+      gOverridden = false;
+    });
 
 }  // namespace
 

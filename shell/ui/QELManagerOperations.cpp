@@ -22,9 +22,6 @@
 
 namespace {
 
-// The file types the document window opens: documents and templates.
-constexpr int kDocumentType = 0;
-constexpr int kTemplateType = 10;
 // The new title of a copy: 80 bytes with its zero.
 constexpr int kTitleSize = 81;
 
@@ -41,7 +38,8 @@ std::string Formatted(const char* format, const std::string& text) {
 void QELManager::OpenEntry(const std::string& entry) {
   std::string path;
   if (!core_->LocateEntry(entry, path)) return;
-  const int type = core_->GetExtension() == "nod" ? kTemplateType : kDocumentType;
+  const int type =
+      core_->GetExtension() == "nod" ? EditorHost::kTemplateType : EditorHost::kDocumentType;
   EditorHost::Current().OpenDocumentWindow(type, path.c_str(),
                                            QELManagerCore::EntryText(entry).c_str(), 0, "");
 }

@@ -24,7 +24,6 @@ QelApp* current = nullptr;
 
 constexpr int kFrameIcon = 20501;
 constexpr int kShowMinimisedInactive = 7;
-constexpr int kTemplateType = 10;
 // The four text fields of the status bar, in characters; they are fields 0, 1, 3 and 4.
 constexpr int kFieldWidths[] = {6, 4, 6, 4};
 // The field that shows the print queue.

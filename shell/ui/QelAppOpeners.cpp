@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int kTemplateType = 10;
 constexpr int kFailureListType = 13;
 constexpr int kDocumentIcon = 20503;
 constexpr int kFormIcon = 20502;

@@ -32,7 +32,6 @@ constexpr unsigned kCmFileOpen = 1110;
 constexpr unsigned kCmFileClose = 1111;
 constexpr std::size_t kDirectoryBytes = 255;
 constexpr int kFormType = 100;
-constexpr int kTemplateType = 10;
 constexpr int kDosDocumentType = 9;
 
 struct Kind {
@@ -57,7 +56,7 @@ const std::vector<Kind>& OpenKinds() {
   static const std::vector<Kind> kinds = {
       {"公文文案卷", 0, "公文文案卷 (*.qel)|*.qel", "公文文案卷 (*.qel)"},
       {"公文用紙表格", kFormType, "表格(*.qrn)|*.qrn", "表格 (*.qrn;*.odt)"},
-      {"新公文樣版", kTemplateType, "新公文樣版 (*.nod)|*.nod", "新公文樣版 (*.nod)"},
+      {"新公文樣版", EditorHost::kTemplateType, "新公文樣版 (*.nod)|*.nod", "新公文樣版 (*.nod)"},
       {"公文文字檔", 1, "公文文字檔 (*.txt)|*.txt", "公文文字檔 (*.txt)"},
       {"一般文字檔", 5, "一般文字檔 (*.txt)|*.txt", "一般文字檔 (*.txt)"},
       {"Microsoft Word 95/97", 13, "Microsoft Word 95/97 (*.doc)|*.doc",
@@ -158,9 +157,9 @@ bool QelMDIClient::ChooseFile(int& index, std::string& path, std::string& title)
   const int code = kinds[static_cast<std::size_t>(index)].code;
   char transfer[PathSize] = {};
   (void)GetSetting("ZVQEL", "TransDirectory", transfer, PathSize);
-  std::string start = code == kTemplateType || code == kFormType ? GetTableDirectory()
-                      : code == 0 || transfer[0] == '\0'         ? GetDocumentDirectory()
-                                                                 : std::string(transfer);
+  std::string start = code == EditorHost::kTemplateType || code == kFormType ? GetTableDirectory()
+                      : code == 0 || transfer[0] == '\0' ? GetDocumentDirectory()
+                                                         : std::string(transfer);
   char name[PathSize] = {};
   char chosenTitle[DocumentTitleSize] = {};
   char directory[PathSize] = {};
@@ -190,7 +189,7 @@ bool QelMDIClient::ChooseFile(int& index, std::string& path, std::string& title)
   const int finalCode = kinds[static_cast<std::size_t>(index)].code;
   if (finalCode == 0) {
     SetDocumentDirectory(directory);
-  } else if (finalCode == kTemplateType || finalCode == kFormType) {
+  } else if (finalCode == EditorHost::kTemplateType || finalCode == kFormType) {
     SetTableDirectory(directory);
   } else {
     (void)SetSetting("ZVQEL", "TransDirectory", directory);
