@@ -255,7 +255,7 @@ bool PrintGDI::ChangePaper(const PageSettings& settings) {
                                 settings.height, settings.paperOrientation, settings.paper,
                                 settings.orientation, settings.bin, deviceCopies);
   if (!job) return Fail(ERR_PRINTER_RESET);
-  printer->ChangeSettings(*job);
+  if (!printer->ChangeSettings(*job)) return false;
   SetPageOrigin();
   return StartPage();
 }

@@ -50,6 +50,9 @@ class PrintGDI : public GDI {
   /// A file printer's file that cannot be replaced posts error 5 with the file.
   bool EndDoc();
   /// A new paper setting for the next page of the open document, whose page it starts.
+  /// False with no error posted when the printer cannot change to it inside the document
+  /// (a queue's job keeps one paper size and one tray): the caller ends the document and
+  /// starts another with the new setting.
   bool ChangePaper(const PageSettings& settings);
 
   /// Opens a page record for playing; the stream stays the caller's. False with the

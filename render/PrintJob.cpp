@@ -53,11 +53,12 @@ bool PrintJob::Step(int& percent) {
     default:
       if (counter >= 50) return true;
       if (counter <= kTakenOver && !output.ChangePaper(settings)) {
-        // The paper cannot change inside this document: the page starts a document of its
-        // own, and the failed change is no error to show.
-        const bool pending = HasError();
-        static_cast<void>(output.EndDoc());
-        if (!pending) ClearError();
+        // The paper or the tray cannot change inside this document (a queue's job keeps
+        // one of each): the document goes to the printer as it stands and the page starts
+        // one of its own, under the same name. The refused change is no error to show; a
+        // document that could not be handed over is.
+        ClearError();
+        if (!output.EndDoc()) return true;
         counter = 0;
         return false;
       }

@@ -1,9 +1,11 @@
 // A printing system of the test's own: a cupsd configured in a temporary directory and
 // socket-activated on a socket there (CUPS_SERVER points at it), with one default queue
 // "zvq" on a file device, a small PPD of two sizes and two trays, and a filter that passes
-// the PDF through and records the job's title, copies and options.
+// the PDF through and records the job's title, copies and options, keeping every job's
+// record and PDF as well.
 #pragma once
 
+#include <dirent.h>
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -14,8 +16,10 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "testsupport/TempDir.h"
 #include "testsupport/ToolRunner.h"
@@ -54,17 +58,35 @@ class CupsQueue {
   std::string Printed() const { return dir_ / "out/printed.pdf"; }
   /// What the filter recorded of the last job: its title, copies and options, a line each.
   std::string Record() const { return ReadWholeFile(dir_ / "out/record"); }
+  /// The records of every job so far, in the order they went through: title, copies and
+  /// options, a line each.
+  std::string Records() const { return ReadWholeFile(dir_ / "out/records"); }
+  /// The PDFs of every job so far, in the order of their job numbers.
+  std::vector<std::string> JobPdfs() const {
+    std::vector<std::string> pdfs;
+    if (DIR* out = opendir((dir_ / "out").c_str())) {
+      while (const dirent* entry = readdir(out)) {
+        const std::string name = entry->d_name;
+        if (name.starts_with("job-")) pdfs.push_back(dir_ / "out/" + name);
+      }
+      closedir(out);
+    }
+    std::ranges::sort(pdfs);
+    return pdfs;
+  }
   /// The printing system's error log, to show when a job went wrong.
   std::string Log() const { return ReadWholeFile(dir_ / "log/error_log"); }
 
   /// Waits until the filter has recorded a job and the queue holds no unfinished job: true
   /// then, false when `seconds` pass first. Looks every 50 ms.
-  bool AwaitJob(int seconds = 20) const {
+  bool AwaitJob(int seconds = 20) const { return AwaitJobs(1, seconds); }
+  /// Waits as AwaitJob until the filter has recorded `jobs` jobs.
+  bool AwaitJobs(std::size_t jobs, int seconds = 20) const {
     const double deadline = Seconds() + seconds;
     ToolOptions quick;
     quick.timeoutSeconds = 5;
     while (Seconds() < deadline) {
-      if (access((dir_ / "out/record").c_str(), R_OK) == 0) {
+      if (static_cast<std::size_t>(std::ranges::count(Records(), '\n')) >= 3 * jobs) {
         const ToolRun jobs = RunToolCapturing({kLpstat, "-o", kQueue}, quick);
         if (jobs.status == 0 && jobs.out.empty()) return true;
       }
@@ -160,12 +182,15 @@ class CupsQueue {
                                       ">\nInfo Two trays\nDeviceURI file://" + Printed() +
                                       "\nState Idle\nAccepting Yes\n</DefaultPrinter>\n");
     Write(dir_ / "ppd/" + kQueue + ".ppd", kPpd);
-    // Arguments: job, user, title, copies, options, file. The record appears whole (moved
-    // into place) once the PDF has gone through.
-    const std::string record = dir_ / "out/record";
+    // Arguments: job, user, title, copies, options, file. The PDF is kept under the job's
+    // number; the record appears whole (moved into place, then added to all records) once
+    // the PDF has gone through.
+    const std::string out = dir_ / "out";
+    const std::string record = out + "/record";
     Write(dir_ / "bin/filter/zvrecord",
-          "#!/bin/sh\ncat \"${6:--}\"\nprintf '%s\\n%s\\n%s\\n' \"$3\" \"$4\" \"$5\" > " + record +
-              ".tmp && mv " + record + ".tmp " + record + "\n",
+          "#!/bin/sh\ncat \"${6:--}\" | tee \"$(printf '" + out + "/job-%06d.pdf' \"$1\")\"\n" +
+              "printf '%s\\n%s\\n%s\\n' \"$3\" \"$4\" \"$5\" > " + record + ".tmp && cat " +
+              record + ".tmp >> " + out + "/records && mv " + record + ".tmp " + record + "\n",
           0755);
   }
 

@@ -163,6 +163,30 @@ bool ReadSealedFile(const LoginResult& user, const platform::SecureBuffer& secre
   return OpenSealedSetup(user, secret, bytes, settings);
 }
 
+/// The format version of a file of the older, unsealed formats; 0 for any other file.
+int UnsealedVersion(const std::string& path) {
+  if (!FileExists(path.c_str())) return 0;
+  File file(path.c_str());
+  char header[8] = {};
+  if (!file.Open("r")) return 0;
+  const bool read = file.Read(header, sizeof header) == sizeof header;
+  static_cast<void>(file.Close());
+  if (!read || std::memcmp(header, sealfile::kMagic, sealfile::kMagicSize) != 0) return 0;
+  const int version = ShortAt(std::string(header, sizeof header), 6);
+  return version >= 256 && version < sealfile::kSealedVersion ? version : 0;
+}
+
+/// An older file about to be replaced by a sealed one stays beside it, ending ".bak": the
+/// user's only copy of settings that may never have been stored otherwise.
+bool KeepUnsealedFile(const LoginResult& user) {
+  const std::string path = SetupPath(user);
+  if (UnsealedVersion(path) == 0) return true;
+  const std::string kept = JoinedPath(SetupDirectory(user), "qelspc.bak");
+  if (CopyFileTo(path.c_str(), kept.c_str())) return true;
+  PostError(ERR_WRITE);
+  return false;
+}
+
 bool WriteSealedFile(const LoginResult& user, const platform::SecureBuffer& secret,
                      const SignatureSettings& settings) {
   Memory body;
@@ -212,7 +236,7 @@ bool WriteUserSealSetup(const LoginResult& user, const LoginPrompts* prompts,
   }
   switch (ObtainSecret(user, prompts)) {
     case SecretState::Held:
-      return WriteSealedFile(user, GetSignedInUserSecret(), settings);
+      return KeepUnsealedFile(user) && WriteSealedFile(user, GetSignedInUserSecret(), settings);
     case SecretState::NoPassword:
       PostErrorText("請先設定使用者密碼");
       return false;
@@ -229,8 +253,7 @@ bool ReadUnsealedSealSetup(const LoginResult& user, SignatureSettings& settings)
   if (user.systemPath.empty()) return false;
   std::string bytes;
   int version = 0;
-  if (!FileExists(path.c_str()) || !ReadChecked(path, bytes, version)) return false;
-  if (version < 256 || version >= sealfile::kSealedVersion) return false;
+  if (UnsealedVersion(path) == 0 || !ReadChecked(path, bytes, version)) return false;
   File file(path.c_str());
   if (!file.Open("r") || file.Seek(10, 0) != 10) return false;
   // The seed is the header's last field; the scrambled body follows it.

@@ -17,8 +17,9 @@ struct SignatureSettings;
 [[nodiscard]] bool ReadUserSealSetup(const LoginResult& user, const LoginPrompts* prompts,
                                      SignatureSettings& settings);
 
-/// Stores the settings sealed, replacing the file only when the new one is complete. A user
-/// without a password cannot: "請先設定使用者密碼".
+/// Stores the settings sealed, replacing the file only when the new one is complete; a file
+/// of the older formats it replaces is kept beside it as qelspc.bak. A user without a
+/// password cannot: "請先設定使用者密碼".
 [[nodiscard]] bool WriteUserSealSetup(const LoginResult& user, const LoginPrompts* prompts,
                                       const SignatureSettings& settings);
 

@@ -16,7 +16,10 @@
 #include "docfile/BakWordList.h"
 #include "docfile/ui/BakChangeRun.h"
 #include "platform/StateReset.h"
+#include "platform/ui/PopupMenu.h"
+#include "platform/ui/TMenu.h"
 #include "platform/ui/WindowApplication.h"
+#include "platform/ui/WindowMessages.h"
 #include "render/FontAttr.h"
 #include "render/FontTables.h"
 #include "render/FontWidths.h"
@@ -301,6 +304,20 @@ void BakDataWindow::SendRestore() {
 }
 
 // --- window ---
+
+void BakDataWindow::MouseInput(unsigned message, int x, int y, unsigned keyState) {
+  TextWindow::MouseInput(message, x, y, keyState);
+  if (message != platform::WM_RBUTTONUP) return;
+  int left = 0, top = 0, width = 0, height = 0;
+  GetClientArea(left, top, width, height);
+  if (x < 0 || y < 0 || x >= width || y >= height) return;
+  // Without changes of the current run there is nothing to undo, and the menu stays shut.
+  if (currentEntry == nullptr || currentEntry->GetWords().GetCount() == 0) return;
+  platform::TMenu menu;
+  menu.AppendItem(kRestoreItem, "回復");
+  menu.AppendItem(kCloseItem, "關閉");
+  static_cast<void>(platform::TrackPopupMenu(menu, *this, {left + x, top + y}));
+}
 
 void BakDataWindow::Draw(GDI& gdi) {
   const int height = LineHeight();

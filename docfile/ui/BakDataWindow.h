@@ -74,6 +74,9 @@ class BakDataWindow : public TextWindow {
   void Draw(GDI& gdi) override;
   /// Saves the placement and lets go of the history: the viewer is closed.
   void CleanupWindow() override;
+  /// The right button released inside the client area, while the field has changes of the
+  /// current run, opens the menu of 回復 and 關閉 at the pointer.
+  void MouseInput(unsigned message, int x, int y, unsigned keyState) override;
 
  private:
   static bool Open();

@@ -156,10 +156,16 @@ bool PrinterDevice::StartDocument(const PrintSettings& settings, std::string_vie
   return true;
 }
 
-void PrinterDevice::ChangeSettings(const PrintSettings& settings) {
-  const std::string queue = impl_->page.queue;
-  impl_->page = settings;
-  impl_->page.queue = queue;
+bool PrinterDevice::ChangeSettings(const PrintSettings& settings) {
+  Impl& d = *impl_;
+  const bool sameSheet =
+      d.toFile || (settings.media == d.job.media && settings.source == d.job.source &&
+                   settings.width == d.job.width && settings.height == d.job.height);
+  if (!sameSheet) return false;
+  const std::string queue = d.page.queue;
+  d.page = settings;
+  d.page.queue = queue;
+  return true;
 }
 
 bool PrinterDevice::StartPage() {

@@ -40,9 +40,12 @@ class PrinterDevice final : public DrawDevice {
   /// hook gives no path (Cancelled) or none is installed, or no file can be made.
   [[nodiscard]] bool StartDocument(const PrintSettings& settings, std::string_view big5Title,
                                    const PrintFileContext& context = {});
-  /// Settings for the pages started from now on (paper, orientation; the bin and copies
-  /// of a job are those it started with).
-  void ChangeSettings(const PrintSettings& settings);
+  /// Settings for the pages started from now on. A queue takes one paper size and one tray
+  /// for the whole job (its media and media-source), so for a queue only the orientation
+  /// can change: false, with nothing changed, when the paper or the tray differs from the
+  /// job's, and the pages must go into a job of their own. The file printer's pages each
+  /// have their own size.
+  [[nodiscard]] bool ChangeSettings(const PrintSettings& settings);
   [[nodiscard]] bool StartPage();
   [[nodiscard]] bool EndPage();
   /// Ends the document and hands it over: to the queue as one job with its title, copies,

@@ -1,7 +1,8 @@
 // Printing through a real printing system: a recorded three-page job with copies, a tray
-// and a paper change, played into the queue of a cupsd of the test's own. What the queue's
-// file device received is checked by poppler, page by page against the same job printed
-// on the file printer.
+// and a turned page, played into the queue of a cupsd of the test's own; and a background
+// request whose tray and paper change, split into a job for each. What the queue's file
+// device received is checked by poppler, page by page against the same job printed on the
+// file printer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,7 +17,9 @@
 #include "render/ImageData.h"
 #include "render/PageSettings.h"
 #include "render/PrintGDI.h"
+#include "render/PrintJobManager.h"
 #include "render/PrinterTable.h"
+#include "render/ZVGDI.h"
 #include "render/tests/PrintFixture.h"
 #include "render/tests/PrintedPages.h"
 #include "testsupport/CupsQueue.h"
@@ -92,7 +95,7 @@ std::vector<std::string> Words(const std::string& line) {
   return words;
 }
 
-TEST_F(PrintGDICupsTest, ThreePagesWithCopiesATrayAndAPaperChangeMatchTheFilePrinter) {
+TEST_F(PrintGDICupsTest, ThreePagesWithCopiesATrayAndATurnedPageMatchTheFilePrinter) {
   // The table holds the queue with the papers and trays of its description.
   ASSERT_EQ(GetPrinterCount(), 2);
   ASSERT_EQ(GetPrinterName(kQueue), "CUPS: zvq");
@@ -108,20 +111,21 @@ TEST_F(PrintGDICupsTest, ThreePagesWithCopiesATrayAndAPaperChangeMatchTheFilePri
   for (int page = 0; page < 3; ++page)
     pages.push_back(print_test::RecordPage([&](GDI& gdi) { DrawQueuePage(gdi, image, page); }));
 
-  // Two copies from the lower tray, the second page on Letter.
+  // Two copies from the lower tray, the second page turned: the job's paper and tray stay.
   PageSettings a4 = Paper(kQueue, -1);
   a4.paper = 0;
   a4.bin = 1;
-  PageSettings letter = a4;
-  letter.paper = 1;
+  PageSettings turned = a4;
+  turned.orientation = 1;
   PrintGDI queue;
-  ASSERT_NO_FATAL_FAILURE(Print("three on a queue", {a4, letter, a4}, pages, 2, queue));
+  ASSERT_NO_FATAL_FAILURE(Print("three on a queue", {a4, turned, a4}, pages, 2, queue));
   EXPECT_EQ(queue.GetDeviceCopies(), 2);  // the queue makes the copies itself
   // The same on the file printer, which makes no copies: each page comes twice.
+  PageSettings fileTurned = Paper(kFile, 0);
+  fileTurned.orientation = 1;
   PrintGDI file;
-  ASSERT_NO_FATAL_FAILURE(Print("three on file",
-                                {Paper(kFile, 0), Paper(kFile, -1, 2159, 2794), Paper(kFile, 0)},
-                                pages, 2, file));
+  ASSERT_NO_FATAL_FAILURE(
+      Print("three on file", {Paper(kFile, 0), fileTurned, Paper(kFile, 0)}, pages, 2, file));
 
   ASSERT_TRUE(cups->AwaitJob()) << cups->Log();
   // The filter's record: title, copies, and the options with the first paper and the tray
@@ -142,7 +146,7 @@ TEST_F(PrintGDICupsTest, ThreePagesWithCopiesATrayAndAPaperChangeMatchTheFilePri
 
   const print_test::PdfInfo info = print_test::ReadPdfInfo(dir, cups->Printed());
   EXPECT_EQ(info.pages, 3);
-  const std::vector<std::pair<double, double>> sizes{{595, 842}, {612, 792}, {595, 842}};
+  const std::vector<std::pair<double, double>> sizes{{595, 842}, {842, 595}, {595, 842}};
   ASSERT_EQ(info.sizes.size(), sizes.size());
   for (std::size_t page = 0; page < sizes.size(); ++page) {
     EXPECT_NEAR(info.sizes[page].first, sizes[page].first, 0.5) << "page " << page;
@@ -166,6 +170,62 @@ TEST_F(PrintGDICupsTest, ThreePagesWithCopiesATrayAndAPaperChangeMatchTheFilePri
     std::string first;
     EXPECT_LE(print_test::WrongPixels(got, want, first), want.width * want.height / 250)
         << "page " << page << first;
+  }
+}
+
+// A request printed in the background whose first page comes from the upper tray (a
+// letterhead), the next two from the lower, the last on Letter: the queue takes one paper and
+// one tray a job, so the request goes out as three jobs, in order and under one title, each
+// page with its own tray and paper.
+TEST_F(PrintGDICupsTest, ABackgroundRequestIsAJobForEachTrayAndPaper) {
+  PageSettings upper = Paper(kQueue, -1);
+  upper.paper = 0;
+  upper.bin = 0;
+  PageSettings lower = upper;
+  lower.bin = 1;
+  PageSettings letter = lower;
+  letter.paper = 1;
+  const std::vector<PageSettings> papers{upper, lower, lower, letter};
+  for (std::size_t page = 0; page < papers.size(); ++page) {
+    std::string spool;
+    ASSERT_TRUE(PrintJobManager::MakeSpoolFile(spool));
+    ZVGDI recorder;
+    ASSERT_TRUE(recorder.Create(spool.c_str()));
+    recorder.FillBox(40 + 120 * static_cast<int>(page), 560, 80, 30, 0, 1, 0x000080, 0);
+    ASSERT_TRUE(recorder.Close());
+    ASSERT_TRUE(PrintQueue().Submit(spool.c_str(), static_cast<int>(page) + 1, "letterhead",
+                                    papers[page], 1));
+  }
+  int percent = 0;
+  for (int steps = 0; PrintQueue().Count() > 0 && steps < 10000; ++steps)
+    PrintQueue().Step(percent);
+  EXPECT_TRUE(shown.empty()) << shown.front();
+
+  ASSERT_TRUE(cups->AwaitJobs(3)) << cups->Log();
+  platform::PrinterCaps caps;
+  ASSERT_TRUE(platform::Printers().Capabilities("zvq", caps));
+  struct Job {
+    std::string media, source;
+    int pages;
+  };
+  const std::vector<Job> wanted{{caps.papers[0].media, caps.bins[0].source, 1},
+                                {caps.papers[0].media, caps.bins[1].source, 2},
+                                {caps.papers[1].media, caps.bins[1].source, 1}};
+  std::istringstream records(cups->Records());
+  const std::vector<std::string> pdfs = cups->JobPdfs();
+  ASSERT_EQ(pdfs.size(), wanted.size());
+  for (std::size_t job = 0; job < wanted.size(); ++job) {
+    SCOPED_TRACE(job);
+    std::string title, copies, options;
+    std::getline(records, title);
+    std::getline(records, copies);
+    std::getline(records, options);
+    EXPECT_EQ(title, "letterhead");
+    const std::vector<std::string> words = Words(options);
+    for (const std::string& option :
+         {"media=" + wanted[job].media, "media-source=" + wanted[job].source})
+      EXPECT_EQ(std::ranges::count(words, option), 1) << option << " in " << options;
+    EXPECT_EQ(print_test::ReadPdfInfo(dir, pdfs[job]).pages, wanted[job].pages);
   }
 }
 

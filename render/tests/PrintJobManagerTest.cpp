@@ -1,7 +1,7 @@
-// The background print queue on a fake printer: pages of one request in one document with a
-// paper change, a new request in a new one, a request whose file was not chosen dropped, spool
-// files that are no whole page record shown and dropped, an error pending from elsewhere kept,
-// and a step re-entered from its pump.
+// The background print queue on a fake printer: pages of one request in one document until
+// the paper changes, a job refused at the change shown, a new request in a new one, a
+// request whose file was not chosen dropped, spool files that are no whole page record shown
+// and dropped, an error pending from elsewhere kept, and a step re-entered from its pump.
 #include "render/PrintJobManager.h"
 
 #include <gtest/gtest.h>
@@ -65,23 +65,61 @@ class PrintJobManagerTest : public print_test::PrintTest {
   std::vector<std::string> spooled;
 };
 
-TEST_F(PrintJobManagerTest, PagesOfOneRequestShareOneDocumentWithPaperChanges) {
+/// The value of a job's option; "" when it has none.
+std::string OptionOf(const platform::FakeCatalogue::Job& job, const std::string& name) {
+  for (const platform::PrintOption& option : job.options)
+    if (option.name == name) return option.value;
+  return "";
+}
+
+// A queue's job holds one paper size (its media): a page on another size goes, in order and
+// under the same name, into a job of its own, while a turned page stays in its job. The file
+// printer's document takes pages of every size.
+TEST_F(PrintJobManagerTest, PagesOfOneRequestShareOneDocumentUntilThePaperChanges) {
+  PageSettings turned = Paper(kOffice, 0);
+  turned.orientation = 1;
   ASSERT_TRUE(Submit(Spool(1), 1, Paper(kOffice, 0)));
-  ASSERT_TRUE(Submit(Spool(2), 2, Paper(kOffice, 5)));  // A3 after A4
-  ASSERT_TRUE(Submit(Spool(3), 3, Paper(kOffice, 0)));
-  ASSERT_TRUE(Submit(Spool(4), 1, Paper(kOffice, 0)));  // a new request
-  EXPECT_EQ(PrintQueue().Count(), 4);
+  ASSERT_TRUE(Submit(Spool(2), 2, turned));
+  ASSERT_TRUE(Submit(Spool(3), 3, Paper(kOffice, 5)));  // A3 after A4
+  ASSERT_TRUE(Submit(Spool(4), 4, Paper(kOffice, 0)));
+  ASSERT_TRUE(Submit(Spool(5), 1, Paper(kOffice, 0)));  // a new request
+  EXPECT_EQ(PrintQueue().Count(), 5);
   RunQueue();
   EXPECT_TRUE(shown.empty()) << shown.front();
-  ASSERT_EQ(catalogue->Jobs().size(), 2u);
+  const auto& jobs = catalogue->Jobs();
+  ASSERT_EQ(jobs.size(), 4u);
+  const std::vector<std::string> media{"iso_a4", "iso_a3", "iso_a4", "iso_a4"};
+  for (std::size_t job = 0; job < jobs.size(); ++job) {
+    EXPECT_EQ(jobs[job].title, "request") << job;
+    EXPECT_EQ(OptionOf(jobs[job], "media"), media[job]) << job;
+  }
   EXPECT_TRUE(SpoolFilesLeft().empty());
+
+  for (int page = 1; page <= 3; ++page)
+    ASSERT_TRUE(Submit(Spool(page), page, Paper(print_test::kFile, page == 2 ? 5 : 0)));
+  RunQueue();
+  EXPECT_EQ(filesAsked, 1);
   if (!platform::test::OnPath("pdfinfo")) GTEST_SKIP() << "pdfinfo (poppler-utils) is missing";
-  const print_test::PdfInfo first = print_test::ReadPdfInfo(dir, JobFile(0));
-  ASSERT_EQ(first.pages, 3);
-  EXPECT_NEAR(first.sizes[0].second, 841.9, 1);
-  EXPECT_NEAR(first.sizes[1].second, 1190.6, 1);
-  EXPECT_NEAR(first.sizes[2].second, 841.9, 1);
-  EXPECT_EQ(print_test::ReadPdfInfo(dir, JobFile(1)).pages, 1);
+  const std::vector<int> pages{2, 1, 1, 1};
+  for (std::size_t job = 0; job < jobs.size(); ++job)
+    EXPECT_EQ(print_test::ReadPdfInfo(dir, JobFile(job)).pages, pages[job]) << job;
+  const print_test::PdfInfo file = print_test::ReadPdfInfo(dir, dir / "file1.pdf");
+  ASSERT_EQ(file.pages, 3);
+  EXPECT_NEAR(file.sizes[0].second, 841.9, 1);
+  EXPECT_NEAR(file.sizes[1].second, 1190.6, 1);
+  EXPECT_NEAR(file.sizes[2].second, 841.9, 1);
+}
+
+// A queue that refuses the job handed over at a paper change: the refusal is shown, not
+// swallowed by the change.
+TEST_F(PrintJobManagerTest, AJobRefusedAtAPaperChangeIsShown) {
+  catalogue->RefuseJobs(true);
+  ASSERT_TRUE(Submit(Spool(1), 1, Paper(kOffice, 0)));
+  ASSERT_TRUE(Submit(Spool(2), 2, Paper(kOffice, 5)));
+  ASSERT_TRUE(Submit(Spool(3), 3, Paper(kOffice, 0)));
+  RunQueue();
+  EXPECT_EQ(shown.size(), 2u);
+  EXPECT_TRUE(SpoolFilesLeft().empty());
 }
 
 TEST_F(PrintJobManagerTest, OtherCopiesOrPrinterStartAnotherDocument) {

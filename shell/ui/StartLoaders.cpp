@@ -42,6 +42,15 @@ bool FileStamp(const char* path, long long& stamp) {
   return true;
 }
 
+/// The settings the setup dialog starts from when no sealed ones loaded: those of a file of
+/// the older, unsealed formats, else the defaults. They are not the settings in use until
+/// the user stores the setup again.
+void PrefillFromOlderFile(SignIn& state) {
+  ClearError();
+  if (!ReadUnsealedSealSetup(state.user, state.signature)) state.signature.Reset();
+  ClearError();
+}
+
 }  // namespace
 
 void StoreSignIn(const LoginResult& result) {
@@ -150,8 +159,8 @@ void LoadSignatureSettings() {
     if (!state.signatureLoaded || HasError()) {
       ClearError();
       WarningBox("無法載入電子簽章資訊，電子簽章功能將無法作用");
-      state.signature.Reset();
       state.signatureLoaded = false;
+      PrefillFromOlderFile(state);
     }
   }
   ReloadDictionaries();
@@ -163,6 +172,7 @@ const SignatureSettings* SignedInSignature() {
 
 void RunSignatureSetup(platform::TWindow* parent) {
   SignIn& state = State();
+  if (!state.signatureLoaded) PrefillFromOlderFile(state);
   if (!RunSetupElectName(parent, state.signature)) return;
   state.signatureLoaded = true;
   ClearError();

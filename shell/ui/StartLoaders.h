@@ -33,12 +33,14 @@ void LoadServerDictionaries(const char* dictionaryDirectory);
 void ReloadDictionaries();
 
 /// The signed-in user's signature and seals (nothing for an outside caller or without a
-/// system path); a failure to read them is shown and leaves none. Then ReloadDictionaries.
+/// system path); a failure to read them is shown and leaves none in use (those of an older,
+/// unsealed file only wait for the setup dialog). Then ReloadDictionaries.
 void LoadSignatureSettings();
 /// The signature of the signed-in user; null when none was loaded.
 const SignatureSettings* SignedInSignature();
-/// The signature setup dialog on the signed-in user's signature; on OK the settings are
-/// stored ("無法寫入電子簽章資訊" when they cannot be).
+/// The signature setup dialog on the signed-in user's signature, or prefilled from an older,
+/// unsealed file when none is in use; on OK the settings are stored sealed and used
+/// ("無法寫入電子簽章資訊" when they cannot be stored).
 void RunSignatureSetup(platform::TWindow* parent);
 /// Forgets the sign-in's signature and record (a new run).
 void ResetSignIn();

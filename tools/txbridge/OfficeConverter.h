@@ -1,11 +1,14 @@
 // The word processor that does txbridge's conversions: LibreOffice without windows, with a
-// profile of its own in a private temporary directory, never the user's.
+// profile of its own in a private temporary directory, never the user's; and the reader of
+// the lines it laid out, poppler's pdftotext.
 #pragma once
 
 #include <string>
 
 /// The word processor's program, found on PATH.
 inline constexpr const char* kOfficeProgram = "soffice";
+/// The program that reads the laid-out lines back from a PDF, found on PATH.
+inline constexpr const char* kLayoutProgram = "pdftotext";
 
 enum class OfficeResult {
   kConverted,
@@ -21,3 +24,9 @@ enum class OfficeResult {
 OfficeResult ConvertWithOffice(const std::string& workDirectory, const std::string& input,
                                const std::string& filter, const std::string& extension,
                                std::string& output, std::string& notes);
+
+/// The text of the PDF `pdf` (in the work directory) as UTF-8, one line for each line laid
+/// out on its pages, in reading order, without page breaks; `text` receives it. Notes as
+/// ConvertWithOffice.
+OfficeResult ReadLaidOutLines(const std::string& workDirectory, const std::string& pdf,
+                              std::string& text, std::string& notes);

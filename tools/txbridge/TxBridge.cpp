@@ -55,6 +55,24 @@ bool Convert(const platform::RunFolder& work, const std::string& input, const st
   return true;
 }
 
+// The laid-out lines of the PDF in the work directory; the message says why there are none.
+bool ReadLines(const platform::RunFolder& work, const std::string& pdf, std::string& text,
+               const TxBridgeMessage& message) {
+  std::string notes;
+  const OfficeResult result = ReadLaidOutLines(work.Path(), pdf, text, notes);
+  if (result == OfficeResult::kNotStarted) {
+    message(kLayoutMissing);
+    return false;
+  }
+  if (result != OfficeResult::kConverted) {
+    const std::string told = NotesMessage(notes);
+    if (!told.empty()) message(told.c_str());
+    message("無法轉換文件");
+    return false;
+  }
+  return true;
+}
+
 bool Replace(const std::string& target, const std::string& bytes, const TxBridgeMessage& message) {
   if (ReplaceFileContents(target.c_str(), bytes)) return true;
   message(("無法寫入檔案：" + target).c_str());
@@ -122,8 +140,12 @@ bool DocToText(const std::string& source, const std::string& target,
     message(("無法開啟檔案：" + source).c_str());
     return false;
   }
+  // Word's text with line breaks: a line for every line the word processor laid out, read
+  // back from the pages it printed.
+  std::string pdf;
   std::string text;
-  return Convert(work, "document", "txt:Text (encoded):UTF8", "txt", text, message) &&
+  return Convert(work, "document", "pdf:writer_pdf_Export", "pdf", pdf, message) &&
+         ReadLines(work, "document.pdf", text, message) &&
          Replace(target, Big5Lines(text), message);
 }
 

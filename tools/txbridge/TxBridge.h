@@ -13,6 +13,8 @@ inline constexpr const char* kTxBridgeUsage =
     "參數有誤\nExp:txbridge /d  test.doc test.txt \n    txbridge /t test.txt test.doc";
 /// The message shown when the word processor cannot be started.
 inline constexpr const char* kOfficeMissing = "Word may not be installed";
+/// The message shown when the reader of the laid-out lines (pdftotext) cannot be started.
+inline constexpr const char* kLayoutMissing = "無法執行 pdftotext（poppler-utils）";
 /// The message, followed by the text file's name, for a text without a tagged run: no
 /// paragraph to write.
 inline constexpr const char* kNoParagraph = "文字檔中沒有段落：";
@@ -23,8 +25,8 @@ inline constexpr const char* kTxBridgeHelp =
     "  /t  將標記文字檔（Big5）轉成 Word 文件：<font face=\"字型\" size=大小> 設定\n"
     "      其後文字的字型與大小，<P ...> 設定段落縮排，</P> 結束段落；每行第一個\n"
     "      標記之前的文字與沒有標記的行不寫入。\n"
-    "  /d  將 Word 文件存成 Big5 文字檔，每段一行。\n"
-    "轉換經由 LibreOffice（soffice）；寫出目的檔時結束碼為 0，否則為 1。\n";
+    "  /d  將 Word 文件存成 Big5 文字檔，排版後的每一行一行（CR LF）。\n"
+    "轉換經由 LibreOffice（soffice），/d 另用 pdftotext；寫出目的檔時結束碼為 0，否則為 1。\n";
 
 /// The run: the first three words after the program's name are the switch, the source and the
 /// target, each taken whole (later words are not looked at). A word longer than a path the

@@ -1,7 +1,7 @@
 // The sealed seal setup file: round trips, the seal against changed bytes, copied and planted
 // files, the password asked without a signed-in secret, the re-seal after a password change,
-// the older formats read only to offer their settings again, and the file opened by outside
-// libraries.
+// the older formats read only to offer their settings again and kept beside the sealed file
+// that replaces them, and the file opened by outside libraries.
 #include "users/UserSealSetup.h"
 
 #include <gtest/gtest.h>
@@ -17,29 +17,10 @@
 #include "users/SignatureSettings.h"
 #include "users/SignedInSecret.h"
 #include "users/tests/LoginFixture.h"
+#include "users/tests/SealFileSupport.h"
 
 namespace logintest {
 namespace {
-
-/// A 4 x 2 raster of 24 bits whose pixels spell `tag`.
-std::unique_ptr<ImageData> TaggedImage(unsigned char tag) {
-  unsigned char top[12];
-  unsigned char bottom[12];
-  for (int i = 0; i < 12; ++i) {
-    top[i] = static_cast<unsigned char>(tag + i);
-    bottom[i] = static_cast<unsigned char>(tag ^ i);
-  }
-  const unsigned char* rows[] = {top, bottom};
-  auto image = std::make_unique<ImageData>();
-  EXPECT_TRUE(image->Create(IMAGE_24BIT, 4, 2, rows, 0, nullptr));
-  image->SetSize(40, 20);
-  return image;
-}
-
-/// The first pixel byte of an image, or -1 for none.
-int Tag(const std::unique_ptr<ImageData>& image) {
-  return image && image->GetRows() ? image->GetRows()[0][0] : -1;
-}
 
 class UserSealSetupTest : public LoginFixture {
  protected:
@@ -56,15 +37,7 @@ class UserSealSetupTest : public LoginFixture {
 
   /// The user of the record signed in with the password, the secret kept.
   void SignIn(std::int32_t index, const char* password) {
-    File stream;
-    ASSERT_TRUE(OpenUserDatabase(system.c_str(), stream));
-    ASSERT_TRUE(ReadLoginRecord(stream, index, RecordNames::Read, user));
-    user.systemPath = system;
-    platform::SecureBuffer secret;
-    if (password) {
-      ASSERT_EQ(PasswordCheck::Match, CheckUserPassword(stream, index, password, secret));
-    }
-    KeepSignedInUserSecret(std::move(secret));
+    SignInUser(system, index, password, user);
   }
 
   std::string PathOf(std::int32_t index) const {
@@ -85,36 +58,10 @@ class UserSealSetupTest : public LoginFixture {
     return s;
   }
 
-  /// Writes a file of an older format, scrambled with a seed, as the old program did.
+  /// Writes a file of an older format under the user index.
   void WriteOldFormat(std::int16_t version, const char* code, std::int32_t index) {
     ASSERT_TRUE(MakeDirectory((system + "/data/" + std::to_string(index)).c_str()));
-    File file(PathOf(index).c_str());
-    ASSERT_TRUE(file.Open("c"));
-    ASSERT_TRUE(file.Write("QELSPC", 6) && file.WriteShort(version) && file.WriteShort(257) &&
-                file.WriteLong(123456));
-    file.StartScramble(123456);
-    char field[80] = {};
-    auto put = [&](int size, const char* text) {
-      std::memset(field, 0, sizeof field);
-      std::memcpy(field, text, std::strlen(text));
-      ASSERT_TRUE(file.Write(field, size));
-    };
-    put(20, code);
-    put(80, "標楷體");
-    put(80, "Times New Roman");
-    put(80, "舊簽名");
-    if (version > 256) {
-      ASSERT_TRUE(file.WriteChar(1) && file.WriteChar(0));
-    }
-    ASSERT_TRUE(TaggedImage(30)->Write(file));
-    if (version == 256) {
-      ASSERT_TRUE(TaggedImage(50)->Write(file));
-    }
-    ASSERT_TRUE(file.WriteShort(4129));
-    if (version >= 258) {
-      ASSERT_TRUE(file.WriteShort(77) && file.WriteShort(-3));
-    }
-    ASSERT_TRUE(file.Close());
+    WriteOlderSealFile(PathOf(index), version, code);
   }
 
   LoginResult user;
@@ -259,6 +206,36 @@ TEST_F(UserSealSetupTest, OlderFormatsReadOnlyToOfferTheirSettings) {
   // A sealed file is not an unsealed one.
   ASSERT_TRUE(WriteUserSealSetup(user, nullptr, Sample()));
   EXPECT_FALSE(ReadUnsealedSealSetup(user, settings));
+}
+
+TEST_F(UserSealSetupTest, StoringOverAnOlderFileSealsItAndKeepsTheOldOneAsBak) {
+  const std::string kept = system + "/data/1/qelspc.bak";
+  for (const std::int16_t version : {std::int16_t{256}, std::int16_t{258}}) {
+    SCOPED_TRACE(version);
+    WriteOldFormat(version, "A01", 1);
+    const std::string old = ReadWholeFile(PathOf(1));
+    SignatureSettings settings;
+    ASSERT_TRUE(ReadUnsealedSealSetup(user, settings));
+    ASSERT_TRUE(WriteUserSealSetup(user, nullptr, settings)) << GetErrorText();
+    EXPECT_EQ(old, ReadWholeFile(kept));
+    SignatureSettings read;
+    ASSERT_TRUE(ReadUserSealSetup(user, nullptr, read)) << GetErrorText();
+    EXPECT_STREQ("舊簽名", read.text);
+    EXPECT_EQ(30, Tag(read.seal));
+    EXPECT_FALSE(ReadUnsealedSealSetup(user, settings));
+    // Storing again over the sealed file leaves the kept one alone.
+    ASSERT_TRUE(WriteUserSealSetup(user, nullptr, Sample()));
+    EXPECT_EQ(old, ReadWholeFile(kept));
+  }
+  // A user who cannot store sealed settings keeps the old file where it is, without a copy.
+  LoginResult noPassword;
+  SignInUser(system, 3, nullptr, noPassword);
+  ASSERT_TRUE(MakeDirectory((system + "/data/3").c_str()));
+  WriteOlderSealFile(PathOf(3), 258, "A03");
+  EXPECT_FALSE(WriteUserSealSetup(noPassword, nullptr, Sample()));
+  EXPECT_FALSE(FileExists((system + "/data/3/qelspc.bak").c_str()));
+  SignatureSettings settings;
+  EXPECT_TRUE(ReadUnsealedSealSetup(noPassword, settings));
 }
 
 TEST_F(UserSealSetupTest, WithoutTheSecretThePasswordIsAskedOnce) {

@@ -1,6 +1,7 @@
 // The history viewer on real windows offscreen: opened only with an owner, its lines for a
 // field run by run, switching fields, taking the last change run for undo, the commands of
-// its menu, closing in every way, and its placement from and back to [BakDataView].
+// its menu and the right button that opens it, closing in every way, and its placement from
+// and back to [BakDataView].
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,9 +15,12 @@
 #include "docfile/BakFramedata.h"
 #include "docfile/BakWord.h"
 #include "docfile/ui/BakDataWindow.h"
+#include "docfile/ui/tests/ClientClick.h"
 #include "platform/Clock.h"
 #include "platform/ui/BackingStore.h"
 #include "platform/ui/MessageLoop.h"
+#include "platform/ui/PopupMenu.h"
+#include "platform/ui/TMenu.h"
 #include "platform/ui/TWindow.h"
 #include "platform/ui/WindowApplication.h"
 #include "render/FontTables.h"
@@ -97,7 +101,10 @@ class BakDataWindowTest : public ::testing::Test {
     Add(current_, "主旨", {{12, 'z', 1}, {11, 'y', 1}, {10, 'x', 1}, {30, 'q', 2}, {31, 'r', 2}});
   }
 
-  void TearDown() override { BakDataWindow::Register(nullptr, -1, -1); }
+  void TearDown() override {
+    platform::SetPopupMenuHook({});
+    BakDataWindow::Register(nullptr, -1, -1);
+  }
 
   static void Add(BakDateData* run, const char* field, std::vector<BakWord> words) {
     for (const BakWord& word : words)
@@ -127,6 +134,11 @@ class BakDataWindowTest : public ::testing::Test {
   }
 
   void Show(const char* field) { BakDataWindow::ShowHistory(&history_, current_, field, 7); }
+
+  /// A click at a point of the viewer's client area.
+  static void Click(bool rightButton, int x, int y) {
+    docfile_ui_test::ClickInClient(*BakDataWindow::GetViewer(), x, y, rightButton);
+  }
 
   platform::TWindow owner_{nullptr, "Owner"};
   BakDateList history_;
@@ -267,6 +279,63 @@ TEST_F(BakDataWindowTest, TheRestoreItemSendsTheRegisteredCommandToTheOwner) {
   Show("主旨");
   BakDataWindow::GetViewer()->RouteCommand(BakDataWindow::kRestoreItem);
   EXPECT_EQ(restores_, 1);
+}
+
+// The right button opens the menu at the pointer only while the shown field has changes
+// of the current run to undo; the item chosen is carried out.
+TEST_F(BakDataWindowTest, TheRightButtonOpensTheMenuWhileThereIsAChangeToUndo) {
+  std::vector<unsigned> items;
+  platform::Point shownAt{};
+  unsigned choice = 0;
+  platform::SetPopupMenuHook([&](const platform::TMenu& menu, platform::Point at) {
+    items.clear();
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i)
+      items.push_back(static_cast<unsigned>(menu.GetMenuItemID(i)));
+    shownAt = at;
+    return choice;
+  });
+  const std::vector<unsigned> menu{BakDataWindow::kRestoreItem, BakDataWindow::kCloseItem};
+  BakDataWindow::Register(&owner_, kRestoreCommand, 2302);
+  struct Case {
+    const char* name;
+    const char* field;
+    bool rightButton;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"changes of the current run", "主旨", true, true},
+      {"the left button", "主旨", false, false},
+      {"a field the current run never touched", "說明", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Show(c.field);
+    items.clear();
+    Click(c.rightButton, 20, 15);
+    EXPECT_EQ(items, c.opens ? menu : std::vector<unsigned>{});
+  }
+  Show("主旨");
+  Click(true, 20, 15);
+  int ax = 0, ay = 0, width = 0, height = 0;
+  BakDataWindow::GetViewer()->GetClientArea(ax, ay, width, height);
+  EXPECT_EQ(shownAt.x, ax + 20);
+  EXPECT_EQ(shownAt.y, ay + 15);
+
+  // 回復 sends the restore command; 關閉 closes the viewer.
+  choice = BakDataWindow::kRestoreItem;
+  Click(true, 20, 15);
+  EXPECT_EQ(restores_, 1);
+  choice = BakDataWindow::kCloseItem;
+  Click(true, 20, 15);
+  EXPECT_FALSE(BakDataWindow::IsOpen());
+
+  // With every change of the run taken back there is nothing to undo: no menu.
+  Show("主旨");
+  ASSERT_NE(BakDataWindow::TakeRestoreText(), nullptr);
+  ASSERT_NE(BakDataWindow::TakeRestoreText(), nullptr);
+  items.clear();
+  Click(true, 20, 15);
+  EXPECT_TRUE(items.empty());
 }
 
 TEST_F(BakDataWindowTest, AViewerOpensWhereTheLastOneWasClosed) {

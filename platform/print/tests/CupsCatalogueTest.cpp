@@ -50,7 +50,7 @@ TEST_F(CupsCatalogueTest, ListsTheQueueWithItsPapersAndTrays) {
   EXPECT_FALSE(Printers().Capabilities("gone", caps));
 }
 
-TEST_F(CupsCatalogueTest, JobCarriesTitleCopiesTrayAndEachPagesSize) {
+TEST_F(CupsCatalogueTest, JobCarriesTitleCopiesTrayAndEachPagesOrientation) {
   PrinterCaps caps;
   ASSERT_TRUE(Printers().Capabilities("zvq", caps));
   ASSERT_EQ(caps.papers.size(), 2u);
@@ -61,16 +61,23 @@ TEST_F(CupsCatalogueTest, JobCarriesTitleCopiesTrayAndEachPagesSize) {
   a4.media = caps.papers[0].media;
   a4.source = caps.bins[1].source;
   a4.copies = 2;
+  PrintSettings turned = a4;
+  turned.landscape = true;
+  // The job's paper and tray are the job's: another of either is refused.
   PrintSettings letter = a4;
   letter.paperCode = 1;
   letter.media = caps.papers[1].media;
   letter.width = 2159;
   letter.height = 2794;
+  PrintSettings upper = a4;
+  upper.source = caps.bins[0].source;
 
   PrinterDevice device;
   ASSERT_TRUE(device.StartDocument(a4, "three pages"));
-  for (const PrintSettings* page : {&a4, &letter, &a4}) {
-    device.ChangeSettings(*page);
+  for (const PrintSettings* page : {&a4, &turned, &a4}) {
+    EXPECT_FALSE(device.ChangeSettings(letter));
+    EXPECT_FALSE(device.ChangeSettings(upper));
+    ASSERT_TRUE(device.ChangeSettings(*page));
     ASSERT_TRUE(device.StartPage());
     device.FillRect({0, 0, 30, 30}, Brush{});
     ASSERT_TRUE(device.EndPage());
@@ -88,7 +95,7 @@ TEST_F(CupsCatalogueTest, JobCarriesTitleCopiesTrayAndEachPagesSize) {
       test::RunToolCapturing({"/usr/bin/pdfinfo", "-f", "1", "-l", "3", cups->Printed()}).out;
   EXPECT_NE(info.find("Pages:           3"), std::string::npos) << info;
   EXPECT_NE(info.find("Page    1 size:  595 x 842 pts"), std::string::npos) << info;
-  EXPECT_NE(info.find("Page    2 size:  612 x 792 pts"), std::string::npos) << info;
+  EXPECT_NE(info.find("Page    2 size:  842 x 595 pts"), std::string::npos) << info;
   EXPECT_NE(info.find("Page    3 size:  595 x 842 pts"), std::string::npos) << info;
 }
 

@@ -131,13 +131,13 @@ TEST(PrinterDeviceTest, FilePrinterWritesPagesOfEachSizeToTheAskedPath) {
   ASSERT_TRUE(device.EndPage());
   PrintSettings landscape = a4;
   landscape.landscape = true;
-  device.ChangeSettings(landscape);
+  ASSERT_TRUE(device.ChangeSettings(landscape));
   ASSERT_TRUE(device.StartPage());
   ASSERT_TRUE(device.EndPage());
   PrintSettings b5 = a4;
   b5.width = 1820;
   b5.height = 2570;
-  device.ChangeSettings(b5);
+  ASSERT_TRUE(device.ChangeSettings(b5));
   ASSERT_TRUE(device.StartPage());
   ASSERT_TRUE(device.EndDocument());
 

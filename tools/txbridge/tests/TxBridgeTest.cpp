@@ -72,6 +72,20 @@ TEST(TxBridgeCommandTest, CommandLines) {
   }
 }
 
+// Stand-ins that copy their input to the output the real programs would write (with no
+// other program on PATH).
+constexpr const char* kCopyingOffice =
+    "#!/bin/sh\n"
+    "while [ $# -gt 1 ]; do\n"
+    "  case \"$1\" in --convert-to) ext=${2%%:*}; shift;; --outdir) out=$2; shift;; esac\n"
+    "  shift\n"
+    "done\n"
+    "name=${1##*/}; /bin/cp \"$1\" \"$out/${name%.*}.$ext\"\n";
+constexpr const char* kCopyingLayout =
+    "#!/bin/sh\n"
+    "while [ $# -gt 2 ]; do shift; done\n"
+    "/bin/cp \"$1\" \"$2\"\n";
+
 TEST(TxBridgeCommandTest, FailuresLeaveTheTargetAndExitOne) {
   platform::test::TempDir temp;
   const std::string source = temp / "in.txt";
@@ -85,6 +99,16 @@ TEST(TxBridgeCommandTest, FailuresLeaveTheTargetAndExitOne) {
   ASSERT_TRUE(platform::MakeDirectory(failing));
   WriteFile(failing + "/" + kOfficeProgram, "#!/bin/sh\nexit 1\n");
   ASSERT_TRUE(platform::test::MakeExecutable(failing + "/" + kOfficeProgram));
+  // A word processor that converts, without the reader of its lines, or with a failing one.
+  const std::string noLayout = temp / "nolayout";
+  const std::string badLayout = temp / "badlayout";
+  for (const std::string& bin : {noLayout, badLayout}) {
+    ASSERT_TRUE(platform::MakeDirectory(bin));
+    WriteFile(bin + "/" + kOfficeProgram, kCopyingOffice);
+    ASSERT_TRUE(platform::test::MakeExecutable(bin + "/" + kOfficeProgram));
+  }
+  WriteFile(badLayout + "/" + kLayoutProgram, "#!/bin/sh\nexit 1\n");
+  ASSERT_TRUE(platform::test::MakeExecutable(badLayout + "/" + kLayoutProgram));
   struct Case {
     std::vector<std::string> words;
     std::string path;
@@ -95,6 +119,8 @@ TEST(TxBridgeCommandTest, FailuresLeaveTheTargetAndExitOne) {
       {{"/d", source, target}, none, kOfficeMissing},
       {{"/T", source, target}, failing, "無法轉換文件"},
       {{"/D", source, target}, failing, "無法轉換文件"},
+      {{"/d", source, target}, noLayout, kLayoutMissing},
+      {{"/d", source, target}, badLayout, "無法轉換文件"},
       {{"/t", temp / "missing.txt", target}, failing, "無法開啟檔案：" + (temp / "missing.txt")},
   };
   for (const Case& c : cases) {
@@ -181,14 +207,10 @@ TEST(TxBridgeProgramTest, ArgumentsAreTakenWholeOrRefused) {
   platform::test::TempDir bin;
   platform::test::TempDir work;  // the program's working directory
   platform::test::TempDir files;
-  WriteFile(bin / kOfficeProgram,
-            "#!/bin/sh\n"
-            "while [ $# -gt 1 ]; do\n"
-            "  case \"$1\" in --convert-to) ext=${2%%:*}; shift;; --outdir) out=$2; shift;; esac\n"
-            "  shift\n"
-            "done\n"
-            "name=$(basename \"$1\"); cp \"$1\" \"$out/${name%.*}.$ext\"\n");
+  WriteFile(bin / kOfficeProgram, kCopyingOffice);
   ASSERT_TRUE(platform::test::MakeExecutable(bin / kOfficeProgram));
+  WriteFile(bin / kLayoutProgram, kCopyingLayout);
+  ASSERT_TRUE(platform::test::MakeExecutable(bin / kLayoutProgram));
   ASSERT_TRUE(platform::test::SetEnv("PATH", bin.path() + ":/usr/bin:/bin"));
   // A path of `length` bytes in the files' folder.
   const auto pathOf = [&](char fill, std::size_t length) {
@@ -316,24 +338,47 @@ TEST(TxBridgeConversionTest, TextToDocWritesTheParagraphsThatWordReadersShow) {
             platform::Big5ToUtf8("細明體"));
 }
 
-TEST(TxBridgeConversionTest, DocToTextWritesBig5LinesOfTheParagraphs) {
+// Word's text with line breaks: every line as the word processor laid it out ends with CR
+// LF, so a paragraph longer than a line comes back as several lines.
+TEST(TxBridgeConversionTest, DocToTextWritesBig5LinesAsLaidOut) {
   if (!platform::test::OnPath("soffice") || !platform::test::OnPath("python3") ||
-      !platform::test::OnPath("iconv"))
-    GTEST_SKIP() << "soffice, python3 or iconv missing";
+      !platform::test::OnPath("iconv") || !platform::test::OnPath(kLayoutProgram))
+    GTEST_SKIP() << "soffice, python3, iconv or pdftotext missing";
   platform::test::TempDir temp;
-  // A character without a Big5 code (U+D55C) becomes '?'.
+  // A character without a Big5 code (U+D55C) becomes '?'. The second paragraph, 公文 sixty
+  // times, is far wider than the page.
   const std::string script =
       "import docx, sys\n"
       "d = docx.Document()\n"
-      "for p in ['\\u516c\\u6587\\u7b2c\\u4e00\\u6bb5', 'plain line', 'mixed \\ud55c end']:\n"
+      "for p in ['\\u516c\\u6587\\u7b2c\\u4e00\\u6bb5', '\\u516c\\u6587' * 60, 'plain line',\n"
+      "          'mixed \\ud55c end']:\n"
       "    d.add_paragraph(p)\n"
       "d.save(sys.argv[1])\n";
   ASSERT_EQ(RunToolCapturing({"/usr/bin/python3", "-c", script, temp / "in.docx"}).status, 0);
   Messages messages;
   ASSERT_EQ(RunTxBridge({"/d", temp / "in.docx", temp / "out.txt"}, messages.Sink()), 0)
       << (messages.shown.empty() ? "" : platform::Big5ToUtf8(messages.shown[0]));
-  EXPECT_EQ(Big5(ReadWholeFile(temp / "out.txt")),
-            Big5("公文第一段\r\nplain line\r\nmixed ? end\r\n"));
+  const std::string out = ReadWholeFile(temp / "out.txt");
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < out.size();) {
+    const std::size_t end = out.find("\r\n", at);
+    ASSERT_NE(end, std::string::npos) << "a last line without CR LF";
+    lines.push_back(out.substr(at, end - at));
+    at = end + 2;
+  }
+  ASSERT_GE(lines.size(), 5u) << platform::Big5ToUtf8(out);
+  EXPECT_EQ(Big5(lines.front()), Big5("公文第一段"));
+  EXPECT_EQ(Big5(lines[lines.size() - 2]), Big5("plain line"));
+  EXPECT_EQ(Big5(lines.back()), Big5("mixed ? end"));
+  // The long paragraph, cut into the lines of the page and nothing lost.
+  std::string joined;
+  std::string sixty;
+  for (int i = 0; i < 60; ++i) sixty += "公文";
+  for (std::size_t i = 1; i + 2 < lines.size(); ++i) {
+    EXPECT_LT(lines[i].size(), sixty.size()) << i;
+    joined += lines[i];
+  }
+  EXPECT_EQ(Big5(joined), Big5(sixty));
   EXPECT_EQ(
       RunToolCapturing({"/usr/bin/iconv", "-f", "CP950", "-t", "UTF-8", temp / "out.txt"}).status,
       0);
