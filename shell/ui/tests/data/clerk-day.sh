@@ -49,6 +49,14 @@ type_into() {
   xdotool key Return
 }
 
+# Puts $1 into the field that has the keyboard as a paste: a path typed key by key on a
+# loaded machine can lose or gain characters (a file dialog's completer among them), a
+# paste arrives whole.
+paste() {
+  printf '%s' "$1" | xclip -i -selection clipboard
+  xdotool key ctrl+v
+}
+
 # Waits until the window last answered ($id) has closed; another of its name may follow.
 closed() {
   waited=0
@@ -70,6 +78,9 @@ until ibus engine xkb:us::eng >/dev/null 2>&1; do
   waited=$((waited + 1))
 done
 export QT_IM_MODULE=ibus
+# Each key through IBus in turn: answered asynchronously on a loaded machine, keys typed
+# quicker than any clerk types come back out of order ("samples" arrives as "samlpes").
+export IBUS_ENABLE_SYNC_MODE=1
 
 # /I: the administrator's password twice, the agency's data as offered, the folders it
 # offers to make, and its last word.
@@ -119,7 +130,7 @@ timeout "$limit" xclip -o -selection clipboard >"$copied"
 xdotool key ctrl+p
 answer '^列印選項$' Return
 answer '^列印到檔案$' ctrl+a
-xdotool type --delay 20 "$pdf"
+paste "$pdf"
 xdotool key Return
 waited=0
 until [ -s "$pdf" ]; do
