@@ -29,11 +29,13 @@ class UploadToDocumentManagerTest : public ManagerFixture {
     ASSERT_TRUE(DocCatalogue::Load(nullptr, 0));  // "函" is a letter, with an XML form
     previous = SetExportEdiHook(nullptr);
     InstallExchangeHooks();
-    // The send program lies in LOCAL_PATH; it keeps its words and a copy of the list.
+    // The send program lies in LOCAL_PATH; it keeps its words and a copy of the list, moved
+    // into place whole (the test reads it once it is there).
     ASSERT_TRUE(platform::MakeDirectory(dir / "local"));
-    ASSERT_TRUE(WriteWholeFile(dir / "local/olsend", "#!/bin/sh\nprintf '%s\\n' \"$@\" > " +
-                                                         (dir / "args") + "\ncp \"$2\" " +
-                                                         (dir / "list") + "\n"));
+    ASSERT_TRUE(WriteWholeFile(dir / "local/olsend",
+                               "#!/bin/sh\nprintf '%s\\n' \"$@\" > " + (dir / "args") +
+                                   "\ncp \"$2\" " + (dir / "list.tmp") + " && mv " +
+                                   (dir / "list.tmp") + " " + (dir / "list") + "\n"));
     ASSERT_TRUE(platform::test::MakeExecutable(dir / "local/olsend"));
     ASSERT_TRUE(SetSetting("ZVQEL", "LOCAL_PATH", (dir / "local").c_str()));
     ASSERT_TRUE(platform::MakeDirectory(dir / "share"));
@@ -50,8 +52,9 @@ class UploadToDocumentManagerTest : public ManagerFixture {
                         {"主旨", std::string(30000, 'x')},
                         {"正本", "臺北市政府"}}});
   }
+  /// Up to 30 s: the send program starts in the background, slowly on a loaded machine.
   void WaitForList() {
-    for (int i = 0; i < 400 && !platform::test::NativeExists(dir / "list"); ++i) usleep(10000);
+    for (int i = 0; i < 3000 && !platform::test::NativeExists(dir / "list"); ++i) usleep(10000);
   }
   /// The list's lines, CR LF cut.
   Texts ListLines() {
