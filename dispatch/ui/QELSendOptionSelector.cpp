@@ -17,7 +17,7 @@
 
 namespace {
 
-using Dialog = QELSendOptionSelector;
+using SendDialog = QELSendOptionSelector;
 
 constexpr const char* kSection = "ZVQEL";
 constexpr unsigned kDirectoryLimit = 256;
@@ -30,14 +30,15 @@ constexpr const char* kCopyMarks[] = {"不加印",       "首頁加印正副本"
                                       "首頁加印副本", "首頁加印正副抄本", "首頁加印抄本"};
 constexpr const char* kTransferWays[] = {"經由傳遞前置處理員"};
 
-constexpr int kKindBoxes[] = {Dialog::IDC_ORIGINAL, Dialog::IDC_EXCHANGE_FILE, Dialog::IDC_TEXT,
-                              Dialog::IDC_PORTABLE_BODY, Dialog::IDC_PORTABLE_ATTACHMENTS};
-constexpr int kOutputButtons[] = {Dialog::IDC_ONE_ORIGINAL, Dialog::IDC_MULTI_ADDRESS,
-                                  Dialog::IDC_PER_RECIPIENT};
+constexpr int kKindBoxes[] = {SendDialog::IDC_ORIGINAL, SendDialog::IDC_EXCHANGE_FILE,
+                              SendDialog::IDC_TEXT, SendDialog::IDC_PORTABLE_BODY,
+                              SendDialog::IDC_PORTABLE_ATTACHMENTS};
+constexpr int kOutputButtons[] = {SendDialog::IDC_ONE_ORIGINAL, SendDialog::IDC_MULTI_ADDRESS,
+                                  SendDialog::IDC_PER_RECIPIENT};
 // The print options of the body's portable rendering.
-constexpr int kPrintOptions[] = {Dialog::IDC_PAGE_NUMBER, Dialog::IDC_FILE_MARK,
-                                 Dialog::IDC_COPY_MARK,   Dialog::IDC_START_PAGE,
-                                 Dialog::IDC_START_STEP,  Dialog::IDC_SEAL};
+constexpr int kPrintOptions[] = {SendDialog::IDC_PAGE_NUMBER, SendDialog::IDC_FILE_MARK,
+                                 SendDialog::IDC_COPY_MARK,   SendDialog::IDC_START_PAGE,
+                                 SendDialog::IDC_START_STEP,  SendDialog::IDC_SEAL};
 
 std::int16_t SettingInt(const char* key, std::int16_t fallback) {
   std::int16_t value = fallback;
