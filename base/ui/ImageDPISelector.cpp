@@ -1,9 +1,11 @@
 // The image resolution dialog and its runner.
 #include "base/ui/ImageDPISelector.h"
 
+#include <cstdint>
 #include <string>
 
 #include "base/Error.h"
+#include "base/SpinStep.h"
 #include "base/ui/CenterWindow.h"
 #include "base/ui/EditBox.h"
 #include "base/ui/ListBox.h"
@@ -53,9 +55,8 @@ void ImageDPISelector::TakeListChoice() {
 }
 
 void ImageDPISelector::Step(int delta) {
-  long value = ReadInteger(*this, IDC_DPI, kReadChars) - delta;
-  if (value < 0) value = kMinimumDPI;
-  if (value > kMaximumDPI) value = kMaximumDPI;
+  const std::int64_t value =
+      SpinStep(ReadInteger(*this, IDC_DPI, kReadChars), delta, kMinimumDPI, kMaximumDPI);
   SetDlgItemText(IDC_DPI, std::to_string(value).c_str());
 }
 

@@ -1,11 +1,10 @@
 // The compression presets and list entries, the rotation word, italic and bold, the line
-// style's arrow bits and the up-down step.
+// style's arrow bits.
 #include <gtest/gtest.h>
 
 #include "dialogs/CharacterBits.h"
 #include "dialogs/Compression.h"
 #include "dialogs/LineStyleValue.h"
-#include "dialogs/SpinStep.h"
 
 namespace {
 
@@ -85,15 +84,6 @@ TEST(LineStyleValueTest, ArrowBitsSplitAndJoin) {
   EXPECT_EQ(JoinLineStyle({5, false, true}), 0x45);
   EXPECT_EQ(JoinLineStyle(SplitLineStyle(0x1203)), 0x03);  // bits above the byte go
   EXPECT_EQ(SplitLineStyle(63).style, 63);
-}
-
-TEST(SpinStepTest, UpperArrowRaisesLowerLowersWithinTheRange) {
-  EXPECT_EQ(SpinStep(5, -1, 1), 6);
-  EXPECT_EQ(SpinStep(1, +1, 1), 1);
-  EXPECT_EQ(SpinStep(0, +1, 0), 0);
-  EXPECT_EQ(SpinStep(999, -1, 6, 999), 999);
-  EXPECT_EQ(SpinStep(kNoSpinBound, -1, 1), kNoSpinBound);
-  EXPECT_EQ(SpinStep(-50, +1, -kNoSpinBound), -51);
 }
 
 }  // namespace

@@ -2,12 +2,12 @@
 // preset's exact size only when the user picks or types one.
 #include "dialogs/ui/FontSizeSelector.h"
 
+#include "base/SpinStep.h"
 #include "base/ui/CenterWindow.h"
 #include "base/ui/EditBox.h"
 #include "base/ui/ListBox.h"
 #include "base/ui/ValueEdit.h"
 #include "dialogs/FontGrade.h"
-#include "dialogs/SpinStep.h"
 #include "dialogs/ui/RewriteGuard.h"
 #include "dialogs/ui/SpinFields.h"
 

@@ -1,13 +1,13 @@
 // The number fields of the format dialogs: an edit with an up-down whose every step reads the
 // edit, moves the number one unit and writes it back clamped to the field's range (the rule
-// of dialogs/SpinStep.h), whole numbers or centimetres with two decimals.
+// of base/SpinStep.h), whole numbers or centimetres with two decimals.
 #pragma once
 
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 
-#include "dialogs/SpinStep.h"
+#include "base/SpinStep.h"
 
 namespace platform {
 class TWindow;

@@ -1,11 +1,11 @@
 #include "dispatch/ui/QELInsertPaperSelector.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "base/DocTitle.h"
 #include "base/Error.h"
+#include "base/SpinStep.h"
 #include "base/ui/CenterWindow.h"
 #include "base/ui/ComboBox.h"
 #include "base/ui/EditBox.h"
@@ -67,8 +67,8 @@ void QELInsertPaperSelector::SetupWindow() {
 }
 
 void QELInsertPaperSelector::StepPage(int delta) {
-  const long page =
-      std::max<long>(ReadInteger(*this, IDC_PAGE, kMaxChars) - delta, kFirstInsertedPage);
+  const std::int64_t page =
+      SpinStep(ReadInteger(*this, IDC_PAGE, kMaxChars), delta, kFirstInsertedPage);
   SetDlgItemText(IDC_PAGE, std::to_string(page).c_str());
 }
 

@@ -255,6 +255,9 @@ class QelEditView : public PrintWindow {
   /// Print and close, close, or the outside caller's default field and signature images.
   void FinishByOpenMode();
   void TakeExchangeSettings();
+  /// Whether a new document asks for its exchange settings: no source file, no personnel
+  /// kind, and [ZVQEL] ElectricTrans on (its default).
+  bool AsksExchangeSettings();
   /// The outside caller's data file into its field as tagged text.
   void ReadDefaultField();
   /// Asks the host to close the view once the message at hand is done with.

@@ -13,6 +13,7 @@
 #include "dialogs/ui/QELSpcSetupDialog.h"
 #include "dialogs/ui/SetDefaultType.h"
 #include "dialogs/ui/StringListManager.h"
+#include "dispatch/ui/AddDocManager.h"
 #include "editor/ui/QelEditView.h"
 #include "exchange/InterpellationXML.h"
 #include "input/InputAidSettings.h"
@@ -216,8 +217,9 @@ void QelEditView::CmReaders() {
 }
 
 void QelEditView::CmAttachments() {
-  // The attachment manager is not in this program yet: it answers Cancel, so nothing
-  // changes.
+  if (!RunAddDocManager(this, document.GetAttachments())) return;
+  modified = true;
+  SetTitle(document.GetName());  // the caption tells whether the document has attachments
 }
 
 void QelEditView::CmInterpellationXml() {

@@ -17,6 +17,7 @@
 #include "base/Settings.h"
 #include "content/DocData.h"
 #include "content/TableFrame.h"
+#include "dispatch/ui/ElectricTransManager.h"
 #include "docfile/DocCatalogue.h"
 #include "docfile/LinkTextStream.h"
 #include "docfile/QRNPaper.h"
@@ -40,6 +41,9 @@ namespace {
 
 constexpr int kPathSize = 256;
 constexpr const char* kDocTypeField = "公文文別";
+// The issuing agency, and the most of it the exchange dialog is handed.
+constexpr const char* kAgencyField = "發文機關";
+constexpr int kAgencyFieldBytes = 128;
 constexpr const char* kLetter = "函";
 constexpr const char* kUndefinedPaper = "未定義";
 /// Hundredths of a second: the view's own tick and a minute of the timed backup.
@@ -220,7 +224,7 @@ void QelEditView::StartTimers() {
 }
 
 void QelEditView::FillAgencyAndToday() {
-  (void)document.FillEmptyField("發文機關", TrimRight(request.agencyName).c_str());
+  (void)document.FillEmptyField(kAgencyField, TrimRight(request.agencyName).c_str());
   const struct {
     const char* field;
     bool date;
@@ -322,9 +326,30 @@ void QelEditView::FinishByOpenMode() {
 }
 
 void QelEditView::TakeExchangeSettings() {
-  // The exchange dialog is not offered here yet: the view keeps the document's settings,
-  // as when the dialog is cancelled.
+  if (AsksExchangeSettings()) {
+    QELFileData::ExchangeSettings settings = document.GetExchangeSettings();
+    std::vector<char> text(kAgencyFieldBytes + 1, '\0');
+    (void)document.GetFieldText(kAgencyField, text.data(), static_cast<std::int32_t>(text.size()),
+                                false, false);
+    std::string agency = text.data();
+    // Only this dialog's own failure (the agency codes) is shown, once, after it.
+    ClearError();
+    if (RunElectricTransManager(this, settings, request.systemDirectory.c_str(), agency)) {
+      (void)document.SetFieldText(kAgencyField, agency.c_str());
+      (void)document.PushEmbeddedFields();
+      RefreshLayout();
+      document.SetExchangeSettings(settings);
+    }
+    (void)ShowError();
+  }
   electronicExchange = document.GetExchangeSettings().category == 3;
+}
+
+bool QelEditView::AsksExchangeSettings() {
+  // A document read from a file keeps its settings; the personnel kinds are not exchanged.
+  const int kind = request.newDocumentKind;
+  if (!request.sourcePath.empty() || (kind >= 4 && kind <= 6)) return false;
+  return SettingBool("ElectricTrans", true);
 }
 
 void QelEditView::ReadDefaultField() {

@@ -160,6 +160,9 @@ TEST_F(ValueDialogTest, ImageResolutionComesFromTheEditOrTheListAndStaysInRange)
     dialog.SetDlgItemText(ImageDPISelector::IDC_DPI, "0");
     Spin(dialog, ImageDPISelector::IDC_SPIN, -1);  // below 0 becomes 1
     EXPECT_EQ(dialog.GetDlgItemText(ImageDPISelector::IDC_DPI), "1");
+    dialog.SetDlgItemText(ImageDPISelector::IDC_DPI, "99999999999999999999");
+    Spin(dialog, ImageDPISelector::IDC_SPIN, +1);  // read at the long's limit, stepped
+    EXPECT_EQ(dialog.GetDlgItemText(ImageDPISelector::IDC_DPI), "2048");
     dialog.SetDlgItemText(ImageDPISelector::IDC_DPI, "0");
     Click(dialog, platform::IDOK);
     EXPECT_EQ(boxes, std::vector<std::string>{kBadInput});

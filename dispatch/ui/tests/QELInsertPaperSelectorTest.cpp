@@ -73,6 +73,9 @@ TEST_F(QELInsertPaperSelectorTest, StepsAddsReplacesAndRefuses) {
     step->Step(+1);
     step->Step(+1);
     EXPECT_EQ(dialog.GetDlgItemText(Dialog::IDC_PAGE), "4");
+    dialog.SetDlgItemText(Dialog::IDC_PAGE, "99999999999999999999");
+    step->Step(+1);  // read at the long's limit, stepped up to the largest page
+    EXPECT_EQ(dialog.GetDlgItemText(Dialog::IDC_PAGE), "2147483647");
 
     Add(dialog, "12", "表格用紙");
     Add(dialog, "3", "橫式用紙");  // replaces the listed page 3

@@ -12,6 +12,8 @@
 #include "dialogs/ui/GeneralSetupDialog.h"
 #include "dialogs/ui/QELSpcSetupDialog.h"
 #include "dialogs/ui/SetDefaultType.h"
+#include "dispatch/ui/AddDocManager.h"
+#include "docfile/AdditionalDocList.h"
 #include "editor/ui/tests/EditViewFixture.h"
 #include "input/InputAidSettings.h"
 #include "platform/ui/TTab.h"
@@ -100,6 +102,30 @@ TEST_F(QelEditViewSettingsTest, GeneralSettingsAreWrittenAndApplied) {
   });
   ASSERT_TRUE(view->RouteCommand(2010));
   EXPECT_EQ(view->IsRulerShown(), !rulerBefore);
+}
+
+TEST_F(QelEditViewSettingsTest, AttachmentsChangedMarkTheDocumentAndItsCaption) {
+  dialogtest::RegisterDialog(AddDocManager::IDD_ADD_DOC_MANAGER);
+  OpenView(SampleLetterRequest());
+  ASSERT_GT(view->GetDocument().GetAttachments().GetCount(), 0) << "the letter's schedule";
+  ASSERT_FALSE(view->IsModified());
+  const std::string caption = view->GetWindowText();
+  ExpectDialog(AddDocManager::IDD_ADD_DOC_MANAGER, [](platform::TDialog& dialog) {
+    dialog.CmCancel();  // nothing changed
+  });
+  ASSERT_TRUE(view->RouteCommand(1145));
+  EXPECT_FALSE(view->IsModified());
+  EXPECT_EQ(view->GetWindowText(), caption);
+
+  ExpectDialog(AddDocManager::IDD_ADD_DOC_MANAGER, [this](platform::TDialog& dialog) {
+    for (int i = 0; i < 10 && view->GetDocument().GetAttachments().GetCount() > 0; ++i)
+      dialogtest::Click(dialog, AddDocManager::IDC_DELETE);
+    EXPECT_EQ(view->GetDocument().GetAttachments().GetCount(), 0);
+    dialogtest::Click(dialog, platform::IDOK);
+  });
+  ASSERT_TRUE(view->RouteCommand(1145));
+  EXPECT_TRUE(view->IsModified());
+  EXPECT_NE(view->GetWindowText().find(B5("[不含附件]")), std::string::npos);
 }
 
 TEST_F(QelEditViewSettingsTest, PrintUnitsStayWhilePagesAreQueued) {

@@ -11,12 +11,14 @@
 #include "content/TableFrame.h"
 #include "content/TableList.h"
 #include "dialogs/ui/QELPaperSelector.h"
+#include "dispatch/ui/ElectricTransManager.h"
 #include "docfile/DocCatalogue.h"
 #include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "docfile/QRNFileData.h"
 #include "editor/XmlDocumentKind.h"
 #include "editor/ui/tests/EditViewFixture.h"
+#include "exchange/LtdIDDatabase.h"
 #include "render/tests/PrintFixture.h"
 #include "shell/DocumentFileDispatch.h"
 #include "testsupport/ui/DialogTestSupport.h"
@@ -263,6 +265,62 @@ TEST_F(QelEditViewSetupTest, OpenModesThatCloseAfterTheSetUp) {
     view->SetupNewDocument();
     EXPECT_EQ(host.closes, c.closes);
     EXPECT_EQ(view->IsCloseRequested(), c.closes != 0);
+    delete view;
+    view = nullptr;
+  }
+}
+
+TEST_F(QelEditViewSetupTest, NewDocumentTakesItsExchangeSettingsAndAgency) {
+  dialogtest::RegisterDialog(ElectricTransManager::IDD_ELECTRIC_TRANS);
+  LtdIDDatabase codes(systemDirectory.c_str());
+  ASSERT_TRUE(codes.Build((kDataDirectory + "/porgan.doc").c_str(), {}, nullptr));
+  ExpectDialog(ElectricTransManager::IDD_ELECTRIC_TRANS, [](platform::TDialog& dialog) {
+    EXPECT_EQ(dialog.GetDlgItemText(ElectricTransManager::IDC_AGENCY), B5("示範縣政府"));
+    dialogtest::Click(dialog, ElectricTransManager::IDC_ELECTRONIC);
+    dialogtest::Click(dialog, ElectricTransManager::IDC_CLASS_SECOND);
+    dialog.SetDlgItemText(ElectricTransManager::IDC_AGENCY, B5("總統府").c_str());
+    dialogtest::Click(dialog, platform::IDOK);
+  });
+  OpenView(NewDocumentRequest(0));
+  ASSERT_TRUE(view->IsOpened());
+  EXPECT_EQ(FieldText("發文機關"), B5("總統府"));
+  const QELFileData::ExchangeSettings& settings = view->GetDocument().GetExchangeSettings();
+  EXPECT_EQ(settings.category, 3);
+  EXPECT_EQ(settings.exchangeClass, 1);
+  EXPECT_EQ(settings.services, 29);
+  EXPECT_TRUE(view->IsExchangeAsked());
+}
+
+TEST_F(QelEditViewSetupTest, CancelledOrSkippedExchangeSettingsKeepTheDocument) {
+  dialogtest::RegisterDialog(ElectricTransManager::IDD_ELECTRIC_TRANS);
+  const struct {
+    const char* name;
+    bool fromFile;
+    const char* electricTrans;
+    bool asked;
+  } cases[] = {{"cancelled", false, "1", true},
+               {"switched off", false, "0", false},
+               {"read from a file", true, "1", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Set("ZVQEL", "ElectricTrans", c.electricTrans);
+    if (c.asked) {
+      ExpectDialog(ElectricTransManager::IDD_ELECTRIC_TRANS, [](platform::TDialog& dialog) {
+        dialogtest::Click(dialog, ElectricTransManager::IDC_FAX);
+        dialog.SetDlgItemText(ElectricTransManager::IDC_AGENCY, B5("總統府").c_str());
+        dialogtest::Click(dialog, platform::IDCANCEL);
+      });
+      // No agency codes in the system directory: their error is shown once, after the dialog.
+      ExpectMessageBox(B5("機關代碼資料庫"), platform::IDOK);
+    }
+    OpenView(c.fromFile ? SampleLetterRequest() : NewDocumentRequest(0));
+    ASSERT_TRUE(view->IsOpened());
+    const QELFileData::ExchangeSettings& settings = view->GetDocument().GetExchangeSettings();
+    EXPECT_EQ(settings.category, 1);
+    EXPECT_FALSE(view->IsExchangeAsked());
+    if (!c.fromFile) {
+      EXPECT_EQ(FieldText("發文機關"), B5("示範縣政府"));
+    }
     delete view;
     view = nullptr;
   }
