@@ -145,7 +145,7 @@ std::vector<std::string> SpecialCodePageLines(int kind, int set, int convention,
 void GetUserCodeRange(int index, std::uint16_t& first, std::uint16_t& last) {
   const auto base = static_cast<std::uint16_t>(0xA440 + 0x100 * index);
   first = ReadCode("UserStart", index, base);
-  last = ReadCode("UserEnd", index, static_cast<std::uint16_t>(base + 0xBF));
+  last = ReadCode("UserEnd", index, static_cast<std::uint16_t>(base + 0xBE));
 }
 
 bool SetUserCodeRange(int index, std::uint16_t first, std::uint16_t last) {

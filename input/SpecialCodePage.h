@@ -30,8 +30,9 @@ std::vector<std::string> SpecialCodePageLines(int kind, int set, int convention,
                                               bool footnoteInput);
 
 /// The first and last code of user range `index` (0 to 2) from [SpecialCode] UserStart%d and
-/// UserEnd%d, stored as signed 16-bit numbers; the defaults 0xA440-0xA4FF, 0xA540-0xA5FF and
-/// 0xA640-0xA6FF stand for missing keys.
+/// UserEnd%d, stored as signed 16-bit numbers; the defaults 0xA440-0xA4FE, 0xA540-0xA5FE and
+/// 0xA640-0xA6FE stand for missing keys (each a whole lead byte's row, ending on a code the
+/// range dialog accepts).
 void GetUserCodeRange(int index, std::uint16_t& first, std::uint16_t& last);
 
 /// Stores user range `index` through the settings cache; false when the cache refused.

@@ -145,7 +145,7 @@ TEST_F(SpecialCodePageTest, UserRangesComeFromTheSettingsAndSkipNonBig5Codes) {
 }
 
 TEST_F(SpecialCodePageTest, UserRangesDefaultToThreeRowsOfA4ToA6) {
-  const std::uint16_t expected[][2] = {{0xA440, 0xA4FF}, {0xA540, 0xA5FF}, {0xA640, 0xA6FF}};
+  const std::uint16_t expected[][2] = {{0xA440, 0xA4FE}, {0xA540, 0xA5FE}, {0xA640, 0xA6FE}};
   for (int index = 0; index < kUserCodeRangeCount; ++index) {
     std::uint16_t first = 0;
     std::uint16_t last = 0;
