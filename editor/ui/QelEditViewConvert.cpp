@@ -2,6 +2,7 @@
 // or over the whole document, the special strings put in at the caret, and the footnote-code
 // convention and display code set of the view and its document.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "base/Settings.h"
@@ -11,6 +12,7 @@
 #include "dialogs/ui/SelectDateString.h"
 #include "dialogs/ui/TransNumber.h"
 #include "editor/ui/QelEditView.h"
+#include "input/ui/SpcCodeInput.h"
 #include "text/FrameText.h"
 
 namespace {
@@ -128,8 +130,14 @@ void QelEditView::CmSymbolPalette() {
 }
 
 void QelEditView::CmSpecialCode() {
-  // The special-use code dialog comes with the input aids; until then it is cancelled and
-  // nothing is put in.
+  if (IsLocked() || caretStream == nullptr) return;
+  std::uint32_t code = 0;
+  if (!RunSpcCodeInput(this, insertion.chineseFont, document.GetFootnoteType(),
+                       document.GetDisplayType(), code)) {
+    return;
+  }
+  const char text[] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF), '\0'};
+  InsertPickedText(text);
 }
 
 void QelEditView::CmNumberInput() {
