@@ -41,20 +41,8 @@ struct ViewerState {
 };
 ViewerState gState;
 
-/// Deletes a frame whose window is gone.
-void DeleteClosedFrame() {
-  if (gState.frame == nullptr || gState.frame->IsWindow()) return;
-  FloatingFrame* frame = gState.frame;
-  gState.frame = nullptr;
-  delete frame;
-}
-
 void ResetViewerState() {
-  if (gState.frame != nullptr) {
-    FloatingFrame* frame = gState.frame;
-    gState.frame = nullptr;
-    delete frame;
-  }
+  FloatingFrame::Delete(gState.frame);
   gState = ViewerState{};
 }
 
@@ -125,7 +113,7 @@ void BakDataWindow::Register(platform::TWindow* owner, int restoreCommand, int s
 }
 
 bool BakDataWindow::Open() {
-  DeleteClosedFrame();
+  FloatingFrame::DeleteClosed(gState.frame);
   if (gState.frame != nullptr) return true;
   if (gState.owner == nullptr) return false;
   PlacementInput input;
@@ -176,7 +164,7 @@ void BakDataWindow::ShowField(const char* fieldName) {
 
 void BakDataWindow::Close() {
   if (gState.frame != nullptr) gState.frame->Destroy();
-  DeleteClosedFrame();
+  FloatingFrame::DeleteClosed(gState.frame);
 }
 
 bool BakDataWindow::IsOpen() { return gState.viewer != nullptr; }

@@ -13,6 +13,7 @@
 #include "dialogs/ui/TransNumber.h"
 #include "editor/ui/QelEditView.h"
 #include "input/ui/SpcCodeInput.h"
+#include "input/ui/SpecialCodeWindow.h"
 #include "text/FrameText.h"
 
 namespace {
@@ -124,9 +125,14 @@ void QelEditView::ConvertPunctuationRange(std::int32_t from, std::int32_t to) {
 // --- special strings at the caret ---------------------------------------------------------------
 
 void QelEditView::CmSymbolPalette() {
-  // The symbol palette has no window yet: the command only enters the text mode, and the
-  // palette is never marked open.
   SetMode(kTextEditing);
+  if (IsSpecialCodeWindowOpen()) {
+    paletteWasOpen = false;
+    CloseSpecialCodeWindow();
+    return;
+  }
+  paletteWasOpen = true;
+  OpenSymbolPalette();
 }
 
 void QelEditView::CmSpecialCode() {
@@ -169,6 +175,7 @@ void QelEditView::CmFootnoteType(int commandId) {
   const int type = commandId - kFirstFootnoteCommand;
   StoreSpecialCode("FootnoteType", type);
   document.SetFootnoteType(type, document.GetDisplayType());
+  SetSpecialCodeWindowFootnoteType(type);
   InvalidatePage(0, 0, kWholeView, kWholeView);
 }
 
@@ -176,5 +183,6 @@ void QelEditView::CmDisplayType(int commandId) {
   const int type = commandId - kFirstDisplayCommand;
   StoreSpecialCode("DisplayType", type);
   document.SetFootnoteType(document.GetFootnoteType(), type);
+  SetSpecialCodeWindowDisplayType(type);
   InvalidatePage(0, 0, kWholeView, kWholeView);
 }

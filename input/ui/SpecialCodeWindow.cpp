@@ -36,19 +36,8 @@ struct PaletteState {
 };
 PaletteState gState;
 
-void DeleteClosedFrame() {
-  if (gState.frame == nullptr || gState.frame->IsWindow()) return;
-  FloatingFrame* frame = gState.frame;
-  gState.frame = nullptr;
-  delete frame;
-}
-
 void ResetPaletteState() {
-  if (gState.frame != nullptr) {
-    FloatingFrame* frame = gState.frame;
-    gState.frame = nullptr;
-    delete frame;
-  }
+  FloatingFrame::Delete(gState.frame);
   gState = PaletteState{};
 }
 
@@ -312,7 +301,7 @@ void SetSpecialCodeWindowOwner(platform::TWindow* owner, int pickCommand) {
 }
 
 void OpenSpecialCodeWindow() {
-  DeleteClosedFrame();
+  FloatingFrame::DeleteClosed(gState.frame);
   if (gState.owner == nullptr || gState.palette != nullptr) return;
   FloatingPlacementInput in;
   in.hasX = ReadSetting("MainX", in.x);
@@ -343,7 +332,7 @@ void OpenSpecialCodeWindow() {
 
 void CloseSpecialCodeWindow() {
   if (gState.frame != nullptr) gState.frame->Destroy();
-  DeleteClosedFrame();
+  FloatingFrame::DeleteClosed(gState.frame);
 }
 
 bool IsSpecialCodeWindowOpen() { return gState.palette != nullptr; }

@@ -223,7 +223,7 @@ TEST_F(QelEditViewConvertTest, PickedNumbersAndDatesGoInAtTheCaret) {
   const std::string symbol{static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
   EXPECT_EQ(FieldText("主旨"), B5("甲") + symbol + B5("乙"));
 
-  // The symbol palette has no window yet: the command only enters the text mode.
+  // Without an owner the symbol palette cannot open: the command only enters the text mode.
   Command(1556);
   EXPECT_EQ(view->GetMode(), QelEditView::kTextEditing);
 }
