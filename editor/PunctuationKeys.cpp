@@ -58,3 +58,9 @@ int GetPunctuationKey(KeyCode keyCode, char* out, int size) {
   std::memcpy(out, cut.c_str(), cut.size() + 1);
   return static_cast<int>(cut.size());
 }
+
+bool SetPunctuationKey(KeyCode keyCode, const char* text) {
+  char name[32];
+  PunctuationKeyName(keyCode, name, sizeof name);
+  return SetSetting("INPUT", name, text);
+}

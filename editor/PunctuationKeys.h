@@ -21,3 +21,7 @@ void PunctuationKeyName(KeyCode keyCode, char* out, int size);
 /// character boundary to fit `size` with its zero. Returns the length, 0 when the key types
 /// nothing.
 int GetPunctuationKey(KeyCode keyCode, char* out, int size);
+
+/// Stores the text a key types as its [INPUT] entry through the settings cache; an empty text
+/// gives the key its default back. False when the cache refused.
+[[nodiscard]] bool SetPunctuationKey(KeyCode keyCode, const char* text);

@@ -20,3 +20,15 @@ FloatingFrame::FloatingFrame(platform::TWindow* parent, platform::TWindow* clien
   Attr.X = x;
   Attr.Y = y;
 }
+
+void FloatingFrame::DeleteClosed(FloatingFrame*& frame) {
+  if (frame == nullptr || frame->IsWindow()) return;
+  Delete(frame);
+}
+
+// The pointer is cleared before the delete: the client's destructor may look at it.
+void FloatingFrame::Delete(FloatingFrame*& frame) {
+  FloatingFrame* deleted = frame;
+  frame = nullptr;
+  delete deleted;
+}

@@ -9,4 +9,10 @@ class FloatingFrame : public platform::TFloatingFrame {
   /// A frame around `client` captioned with the client's title, sized to the client, at the
   /// screen position (x, y).
   FloatingFrame(platform::TWindow* parent, platform::TWindow* client, int x, int y);
+
+  /// Deletes the frame and forgets it when its window is gone (closed from its own menu,
+  /// which could not delete it under its own handler). Nothing for null.
+  static void DeleteClosed(FloatingFrame*& frame);
+  /// Deletes the frame, with its client, and forgets it. Nothing for null.
+  static void Delete(FloatingFrame*& frame);
 };

@@ -2,7 +2,6 @@
 // where it was last closed, rendering the change runs of one field run by run.
 #include "docfile/ui/BakDataWindow.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -45,20 +44,8 @@ struct ViewerState {
 };
 ViewerState gState;
 
-/// Deletes a frame whose window is gone.
-void DeleteClosedFrame() {
-  if (gState.frame == nullptr || gState.frame->IsWindow()) return;
-  FloatingFrame* frame = gState.frame;
-  gState.frame = nullptr;
-  delete frame;
-}
-
 void ResetViewerState() {
-  if (gState.frame != nullptr) {
-    FloatingFrame* frame = gState.frame;
-    gState.frame = nullptr;
-    delete frame;
-  }
+  FloatingFrame::Delete(gState.frame);
   gState = ViewerState{};
 }
 
@@ -94,22 +81,7 @@ std::string RunHeader(const BakDateData& run) {
 }  // namespace
 
 BakDataWindow::Placement BakDataWindow::Place(const PlacementInput& input) {
-  const int font = std::max(1, input.fontHeight);
-  Placement place{0, 0, 10 * font, 15 * font};
-  if (input.hasWidth && input.hasHeight && input.width > font && input.height > font &&
-      input.width <= input.screenWidth && input.height <= input.screenHeight) {
-    place.width = input.width;
-    place.height = input.height;
-  }
-  if (input.hasX && input.hasY) {
-    place.x = input.x;
-    place.y = input.y;
-  } else {
-    place.x = input.screenWidth - place.width;
-  }
-  place.x = std::max(0, std::min(place.x, input.screenWidth - place.width));
-  place.y = std::max(0, std::min(place.y, input.screenHeight - place.height));
-  return place;
+  return PlaceFloating(input, {10, 15, false});
 }
 
 BakDataWindow::BakDataWindow(int restoreCommand, int secondCommand)
@@ -144,7 +116,7 @@ void BakDataWindow::Register(platform::TWindow* owner, int restoreCommand, int s
 }
 
 bool BakDataWindow::Open() {
-  DeleteClosedFrame();
+  FloatingFrame::DeleteClosed(gState.frame);
   if (gState.frame != nullptr) return true;
   if (gState.owner == nullptr) return false;
   PlacementInput input;
@@ -195,7 +167,7 @@ void BakDataWindow::ShowField(const char* fieldName) {
 
 void BakDataWindow::Close() {
   if (gState.frame != nullptr) gState.frame->Destroy();
-  DeleteClosedFrame();
+  FloatingFrame::DeleteClosed(gState.frame);
 }
 
 bool BakDataWindow::IsOpen() { return gState.viewer != nullptr; }

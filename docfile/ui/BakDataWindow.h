@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/FloatingPlacement.h"
 #include "base/ui/TextWindow.h"
 
 class BakDateData;
@@ -20,22 +21,11 @@ class BakDataWindow : public TextWindow {
   static constexpr unsigned kCloseItem = 1283;
 
   /// Where the viewer goes: the frame's screen position and the viewer's size.
-  struct Placement {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-  };
+  using Placement = FloatingPlacement;
   /// The stored settings of [BakDataView] that exist, and the screen.
-  struct PlacementInput {
-    bool hasX = false, hasY = false, hasWidth = false, hasHeight = false;
-    int x = 0, y = 0, width = 0, height = 0;
-    int screenWidth = 0, screenHeight = 0;
-    int fontHeight = 0;  ///< the system font's line height
-  };
-  /// The stored size when both values exist, exceed a font height and fit on the screen,
-  /// else 10 by 15 font heights; the stored position when both values exist, else the top
-  /// right corner; then moved left and up onto the screen, never above or left of it.
+  using PlacementInput = FloatingPlacementInput;
+  /// The stored size when usable, else 10 by 15 font heights; the stored position when both
+  /// values exist, else the top right corner; kept on the screen (PlaceFloating).
   static Placement Place(const PlacementInput& input);
 
   /// Closes an open viewer, then keeps the owner of the viewers to come and the commands

@@ -3,8 +3,9 @@
 #include "base/Error.h"
 #include "base/StringList.h"
 #include "editor/PunctuationKeys.h"
+#include "input/ui/DefineKeyEditor.h"
 
-bool EditPunctuationKeys(platform::TWindow* /*parent*/) {
+bool EditPunctuationKeys(platform::TWindow* parent) {
   StringList texts;
   for (KeyCode key : kPunctuationKeys) {
     char text[256];
@@ -15,5 +16,11 @@ bool EditPunctuationKeys(platform::TWindow* /*parent*/) {
     WarningBox(ErrorMessage(ERR_NO_MEMORY));
     return false;
   }
-  return false;  // no key-definition dialog yet: Cancel
+  if (!RunDefineKeyEditor(parent, kPunctuationKeys, texts)) return false;
+  ClearError();
+  for (std::int32_t i = 0; i < kPunctuationKeyCount; ++i) {
+    if (!SetPunctuationKey(kPunctuationKeys[static_cast<std::size_t>(i)], texts.GetAt(i))) break;
+  }
+  ShowError();
+  return true;
 }

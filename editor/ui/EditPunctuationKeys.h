@@ -5,6 +5,7 @@ namespace platform {
 class TWindow;
 }
 
-/// Offers the texts of the punctuation keys for editing; true when they were changed. The
-/// key-definition dialog comes with the input aids: until then every run answers Cancel.
+/// Offers the texts of the punctuation keys in the key definitions dialog and, when it is
+/// confirmed, stores every text in [INPUT] (written to the file with the settings cache);
+/// true then. Cancel stores nothing.
 bool EditPunctuationKeys(platform::TWindow* parent);

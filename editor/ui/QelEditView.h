@@ -518,6 +518,9 @@ class QelEditView : public PrintWindow {
   void ShowPhrasePicker();
   void ClosePhrasePicker();
   void ReopenSymbolPalette();
+  /// Opens the symbol palette with the insertion fonts, the footnote convention and the
+  /// display code set.
+  void OpenSymbolPalette();
 
   int currentMode = kTextEditing;
   BaseTextStream* caretStream = nullptr;

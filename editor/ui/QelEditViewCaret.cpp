@@ -19,6 +19,7 @@
 #include "input/DictionField.h"
 #include "input/DictionFile.h"
 #include "input/InputAidSettings.h"
+#include "input/ui/SpecialCodeWindow.h"
 #include "platform/ui/TClientDC.h"
 #include "render/GDI.h"
 #include "text/FrameText.h"
@@ -367,4 +368,13 @@ void QelEditView::ShowPhrasePicker() { phrasePickerShown = true; }
 
 void QelEditView::ClosePhrasePicker() { phrasePickerShown = false; }
 
-void QelEditView::ReopenSymbolPalette() {}
+void QelEditView::ReopenSymbolPalette() {
+  if (!IsSpecialCodeWindowOpen()) OpenSymbolPalette();
+}
+
+void QelEditView::OpenSymbolPalette() {
+  OpenSpecialCodeWindow();
+  SetSpecialCodeWindowFonts(insertion.chineseFont, insertion.englishFont);
+  SetSpecialCodeWindowFootnoteType(document.GetFootnoteType());
+  SetSpecialCodeWindowDisplayType(document.GetDisplayType());
+}

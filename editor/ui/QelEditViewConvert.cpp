@@ -2,6 +2,7 @@
 // or over the whole document, the special strings put in at the caret, and the footnote-code
 // convention and display code set of the view and its document.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "base/Settings.h"
@@ -11,6 +12,8 @@
 #include "dialogs/ui/SelectDateString.h"
 #include "dialogs/ui/TransNumber.h"
 #include "editor/ui/QelEditView.h"
+#include "input/ui/SpcCodeInput.h"
+#include "input/ui/SpecialCodeWindow.h"
 #include "text/FrameText.h"
 
 namespace {
@@ -122,14 +125,25 @@ void QelEditView::ConvertPunctuationRange(std::int32_t from, std::int32_t to) {
 // --- special strings at the caret ---------------------------------------------------------------
 
 void QelEditView::CmSymbolPalette() {
-  // The symbol palette has no window yet: the command only enters the text mode, and the
-  // palette is never marked open.
   SetMode(kTextEditing);
+  if (IsSpecialCodeWindowOpen()) {
+    paletteWasOpen = false;
+    CloseSpecialCodeWindow();
+    return;
+  }
+  paletteWasOpen = true;
+  OpenSymbolPalette();
 }
 
 void QelEditView::CmSpecialCode() {
-  // The special-use code dialog comes with the input aids; until then it is cancelled and
-  // nothing is put in.
+  if (IsLocked() || caretStream == nullptr) return;
+  std::uint32_t code = 0;
+  if (!RunSpcCodeInput(this, insertion.chineseFont, document.GetFootnoteType(),
+                       document.GetDisplayType(), code)) {
+    return;
+  }
+  const char text[] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF), '\0'};
+  InsertPickedText(text);
 }
 
 void QelEditView::CmNumberInput() {
@@ -161,6 +175,7 @@ void QelEditView::CmFootnoteType(int commandId) {
   const int type = commandId - kFirstFootnoteCommand;
   StoreSpecialCode("FootnoteType", type);
   document.SetFootnoteType(type, document.GetDisplayType());
+  SetSpecialCodeWindowFootnoteType(type);
   InvalidatePage(0, 0, kWholeView, kWholeView);
 }
 
@@ -168,5 +183,6 @@ void QelEditView::CmDisplayType(int commandId) {
   const int type = commandId - kFirstDisplayCommand;
   StoreSpecialCode("DisplayType", type);
   document.SetFootnoteType(document.GetFootnoteType(), type);
+  SetSpecialCodeWindowDisplayType(type);
   InvalidatePage(0, 0, kWholeView, kWholeView);
 }

@@ -20,6 +20,7 @@
 #include "editor/ui/QelEditView.h"
 #include "input/DictionField.h"
 #include "input/DictionFile.h"
+#include "input/ui/SpecialCodeWindow.h"
 #include "text/DefaultFrameStyle.h"
 #include "text/DefaultFrameStyleList.h"
 #include "text/FrameNameData.h"
@@ -221,6 +222,8 @@ void QelEditView::EndTextEditing(bool zoomBack) {
   SetCaretStream(nullptr, kFieldStream);
   caretIndex = 0;
   HideCursorBox();
+  paletteWasOpen = IsSpecialCodeWindowOpen();
+  CloseSpecialCodeWindow();
   caretKind = kFieldStream;
   if (zoomBack && settings.scaleViewRate != 100) SetZoomMode(PageViewport::kWholePage);
   if (DocData* content = document.GetPageGraphics(currentPage))

@@ -20,6 +20,7 @@
 #include "editor/FormatCommandRules.h"
 #include "editor/ui/EditorHost.h"
 #include "editor/ui/QelEditView.h"
+#include "input/ui/SpecialCodeWindow.h"
 #include "render/FontTables.h"
 #include "text/BaseWord.h"
 #include "text/FrameText.h"
@@ -42,6 +43,7 @@ void TurnText(Text& text, int direction, bool convert) {
 // --- the tool bar's boxes -----------------------------------------------------------------------
 
 void QelEditView::SyncFontBoxes() {
+  SetSpecialCodeWindowFonts(insertion.chineseFont, insertion.englishFont);
   EditorHost& host = EditorHost::Current();
   const std::pair<int, const char*> boxes[] = {
       {kChineseFontBox, GetChineseFontName(insertion.chineseFont)},

@@ -19,6 +19,7 @@
 #include "editor/PunctuationKeys.h"
 #include "editor/ui/EditorHost.h"
 #include "editor/ui/QelEditView.h"
+#include "input/ui/SpecialCodeWindow.h"
 #include "text/FrameNameData.h"
 #include "text/FrameText.h"
 #include "text/FrameTextWord.h"
@@ -92,6 +93,8 @@ void QelEditView::KeyInput(int character, KeyCode keyCode) {
     cursorChanged = false;
   }
   EditorHost::Current().NoteUserInput();
+  // The symbol palette's footnote input sees every key first and may keep it.
+  if (SpecialCodeWindowInputKey(character, keyCode)) return;
   if (caretStream == nullptr) {
     KeyWithoutCaret(keyCode);
     return;

@@ -12,6 +12,7 @@
 #include "docfile/QRNPaper.h"
 #include "editor/HandBackFiles.h"
 #include "editor/ui/QelEditView.h"
+#include "input/ui/SpecialCodeWindow.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -27,6 +28,7 @@ void QelEditView::FindTimerCommands() {
 
 void QelEditView::TimerExpired(int id) {
   PrintWindow::TimerExpired(id);
+  if (caretStream != nullptr) paletteWasOpen = IsSpecialCodeWindowOpen();
   switch (id) {
     case kViewTimer:
       RefreshOleObjects();

@@ -33,6 +33,8 @@ void FillPopup(QMenu& qmenu, const TMenu& menu) {
       QAction* action = qmenu.addAction(ToQString(item.text));
       action->setData(item.id);
       action->setEnabled(item.enabled);
+      action->setCheckable(item.checked);
+      action->setChecked(item.checked);
     }
   }
 }

@@ -19,6 +19,9 @@ bool TFloatingFrame::PerformCreate() {
   QWidget* frame = ImplOf(*this).widget;
   frame->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowCloseButtonHint);
+  // Shown beside the editor, the frame leaves the activation where it is, so typing goes on
+  // in the editor.
+  frame->setAttribute(Qt::WA_ShowWithoutActivating);
   if (Attr.X != CW_USEDEFAULT && Attr.Y != CW_USEDEFAULT) frame->move(Attr.X, Attr.Y);
   return true;
 }

@@ -86,6 +86,13 @@ unsigned TMenu::GetMenuState(unsigned id) const {
   return (item->enabled ? 0u : unsigned{MF_GRAYED}) | (item->checked ? unsigned{MF_CHECKED} : 0u);
 }
 
+void TMenu::CheckMenuItem(unsigned id, bool checked) {
+  auto* item = const_cast<Impl::Item*>(impl_->FindCommand(id));
+  if (item == nullptr) return;
+  item->checked = checked;
+  if (item->action != nullptr) Show(*item);
+}
+
 const TMenu::Impl::Item* TMenu::Impl::FindCommand(unsigned id) const {
   for (const Item& item : items) {
     if (item.popup) {

@@ -33,6 +33,8 @@ class TMenu {
   /// MF_GRAYED and MF_CHECKED of the command `id`, found in this menu or its popups;
   /// 0xFFFFFFFF when no item has the id.
   unsigned GetMenuState(unsigned id) const;
+  /// Shows or removes the check mark of the command `id` (in this menu or its popups).
+  void CheckMenuItem(unsigned id, bool checked);
 
   /// The items and their Qt actions; defined inside platform/ui only (MenuImpl_p.h).
   struct Impl;

@@ -6,6 +6,7 @@
 #include "base/Settings.h"
 #include "base/ui/Prompts.h"
 #include "docfile/ui/BakDataWindow.h"
+#include "input/ui/SpecialCodeWindow.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/TMenu.h"
 #include "platform/ui/TStatusBar.h"
@@ -90,6 +91,7 @@ bool QelApp::InitMainWindow(int showState) {
     frame->Show(platform::SW_SHOWMAXIMIZED);
   }
   BakDataWindow::Register(frame, kCmFieldHistoryRestore, kCmFieldHistorySecond);
+  SetSpecialCodeWindowOwner(frame, kCmSymbolPick);
   return true;
 }
 
@@ -178,6 +180,7 @@ void QelApp::RunClosingSteps() {
   closed_ = true;
   helpUsed_ = false;
   BakDataWindow::Register(nullptr, -1, -1);
+  SetSpecialCodeWindowOwner(nullptr, -1);
   ReleaseDefaultDictionary();
   const RunContext& run = CurrentRun();
   if (run.info.UserIndex >= 0 && !run.info.SystemPath.empty()) {

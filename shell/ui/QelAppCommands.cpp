@@ -15,6 +15,7 @@
 #include "editor/ui/EditPunctuationKeys.h"
 #include "editor/ui/EnableCommand.h"
 #include "exchange/ui/BuildLtdIDDatabase.h"
+#include "input/ui/SpecialCodeWindow.h"
 #include "platform/FileSystem.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/PostedMessage.h"
@@ -149,8 +150,11 @@ void QelApp::CmFloatingPick(unsigned command) {
     case kCmSwitchDictionary:
       child->NotifyView(command, nullptr);
       break;
+    case kCmSymbolPick:
+      if (const char* text = GetSpecialCodeWindowPick()) child->NotifyView(command, text);
+      break;
     default:
-      // The phrase picker and the symbol palette hand their picks over themselves.
+      // The phrase picker hands its picks over itself.
       break;
   }
 }

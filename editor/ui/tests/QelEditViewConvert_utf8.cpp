@@ -14,6 +14,8 @@
 #include "docfile/LinkTextStream.h"
 #include "editor/ui/tests/EditViewFixture.h"
 #include "input/FootnoteCode.h"
+#include "input/FootnoteKeypad.h"
+#include "input/ui/SpcCodeInput.h"
 #include "platform/ui/TListBox.h"
 #include "testsupport/ui/DialogTestSupport.h"
 #include "text/BaseWord.h"
@@ -25,9 +27,9 @@ class QelEditViewConvertTest : public EditViewTest {
  protected:
   void SetUp() override {
     EditViewTest::SetUp();
-    for (const int id :
-         {int{TransNumber::IDD_TRANS_NUMBER}, int{NumberInput::IDD_NUMBER_INPUT},
-          int{IDD_PICK_LIST}, int{FootnoteTranslateSelector::IDD_FOOTNOTE_TRANSLATE}})
+    for (const int id : {int{TransNumber::IDD_TRANS_NUMBER}, int{NumberInput::IDD_NUMBER_INPUT},
+                         int{IDD_PICK_LIST}, int{FootnoteTranslateSelector::IDD_FOOTNOTE_TRANSLATE},
+                         int{SpcCodeInput::IDD_SPC_CODE_INPUT}})
       dialogtest::RegisterDialog(id);
   }
   LinkTextStream* Field(const char* utf8Name) {
@@ -204,12 +206,25 @@ TEST_F(QelEditViewConvertTest, PickedNumbersAndDatesGoInAtTheCaret) {
   ASSERT_FALSE(offered.empty());
   EXPECT_EQ(FieldText("主旨"), B5("甲") + offered + B5("乙"));
 
-  // The special-use code dialog and the symbol palette come with the input aids: nothing
-  // opens and nothing goes in.
+  // The footnote keypad offers the document's convention; a glyph puts its code's two bytes
+  // in.
   EditField("主旨", "甲乙", 1);
+  const int convention = view->GetDocument().GetFootnoteType();
+  int index = 0;
+  std::uint32_t code = 0;
+  while (index < kKeypadGlyphCount && !KeypadResultCode(convention, index, 5, code)) ++index;
+  ASSERT_LT(index, kKeypadGlyphCount);
+  ExpectDialog(SpcCodeInput::IDD_SPC_CODE_INPUT, [index](platform::TDialog& dialog) {
+    dialogtest::Click(dialog, SpcCodeInput::IDC_DIGIT_0 + 5);
+    dialog.SendMessage(platform::WM_COMMAND,
+                       static_cast<std::uintptr_t>(SpcCodeInput::IDC_GLYPH_FIRST + index));
+  });
   Command(1588);
+  const std::string symbol{static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
+  EXPECT_EQ(FieldText("主旨"), B5("甲") + symbol + B5("乙"));
+
+  // Without an owner the symbol palette cannot open: the command only enters the text mode.
   Command(1556);
-  EXPECT_EQ(FieldText("主旨"), B5("甲乙"));
   EXPECT_EQ(view->GetMode(), QelEditView::kTextEditing);
 }
 

@@ -14,17 +14,18 @@
 
 namespace platform::test {
 
-/// Compares the device's pixels with the golden picture `name` of `directory`.
-inline void ExpectGoldenPicture(const RasterDevice& device, const std::string& directory,
-                                const std::string& name) {
+/// Compares the picture that `save` writes to a PNG file with the golden picture `name` of
+/// `directory`, pixel by pixel; with ZV_UPDATE_GOLDEN set, `save` writes the golden picture.
+template <class Save>
+void ExpectGoldenPng(Save save, const std::string& directory, const std::string& name) {
   const std::string golden = directory + "/" + name;
   if (std::getenv("ZV_UPDATE_GOLDEN") != nullptr) {
-    ASSERT_TRUE(device.SavePng(golden));
+    ASSERT_TRUE(save(golden));
     return;
   }
   TempDir dir;
   const std::string drawn = dir / name;
-  ASSERT_TRUE(device.SavePng(drawn));
+  ASSERT_TRUE(save(drawn));
   const Image want = ReadImageWithQt(ReadWholeFile(golden), "PNG");
   const Image got = ReadImageWithQt(ReadWholeFile(drawn), "PNG");
   ASSERT_FALSE(want.pixels.empty()) << "no golden picture " << golden;
@@ -40,6 +41,13 @@ inline void ExpectGoldenPicture(const RasterDevice& device, const std::string& d
     }
   }
   EXPECT_EQ(differ, 0) << name << ": first difference at " << firstX << "," << firstY;
+}
+
+/// Compares the device's pixels with the golden picture `name` of `directory`.
+inline void ExpectGoldenPicture(const RasterDevice& device, const std::string& directory,
+                                const std::string& name) {
+  ExpectGoldenPng([&device](const std::string& path) { return device.SavePng(path); }, directory,
+                  name);
 }
 
 }  // namespace platform::test
