@@ -1,8 +1,9 @@
 #!/bin/sh
 # A clerk's first day with the built zvqel32, through the X server alone (xdotool, xclip),
 # as nobody here wrote it: set up an empty system directory with /I, sign in, Ctrl+N on the
-# sample paper, type a character through IBus's Cangjie table, paste what xclip holds, copy
-# the field's text back out, print to the file printer through the save dialog, F1, exit.
+# sample paper, sent on paper, type a character through IBus's Cangjie table, paste what
+# xclip holds, copy the field's text back out, print to the file printer through the save
+# dialog, F1, exit.
 #
 # Usage: clerk-day.sh PROGRAM SYSTEM_DIR PAPER_DIR PDF COPIED_FILE PASTED_UTF8 LIMIT_SECONDS
 # Every wait ends at LIMIT_SECONDS, the run's own limit, so a slow machine is no failure;
@@ -110,6 +111,9 @@ xdotool type --delay 20 "$papers"
 xdotool key --delay 200 Tab shift+Tab shift+Tab shift+Tab shift+Tab Down Down Return
 closed
 [ -z "$(xdotool search --onlyvisible --name '^注意$' 2>/dev/null)" ] || fail "a box after the paper"
+# How the new letter travels, as offered: on paper.
+answer '^傳遞交換設定$' Return
+closed
 
 # Into the subject; the Cangjie code of 倉, then xclip's text pasted behind it.
 answer "$frame"
