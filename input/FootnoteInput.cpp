@@ -6,7 +6,7 @@
 
 #include "base/KeyCode.h"
 #include "input/FootnoteCode.h"
-#include "input/SpecialCodePage.h"
+#include "input/SymbolPalettePage.h"
 
 namespace {
 

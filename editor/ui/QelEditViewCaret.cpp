@@ -19,7 +19,7 @@
 #include "input/DictionField.h"
 #include "input/DictionFile.h"
 #include "input/InputAidSettings.h"
-#include "input/ui/SpecialCodeWindow.h"
+#include "input/ui/SymbolPaletteWindow.h"
 #include "platform/ui/TClientDC.h"
 #include "render/GDI.h"
 #include "text/FrameText.h"

@@ -13,7 +13,7 @@
 #include "dialogs/ui/TransNumber.h"
 #include "editor/ui/QelEditView.h"
 #include "input/ui/SpcCodeInput.h"
-#include "input/ui/SpecialCodeWindow.h"
+#include "input/ui/SymbolPaletteWindow.h"
 #include "text/FrameText.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "editor/ui/QelEditView.h"
 #include "input/DictionField.h"
 #include "input/DictionFile.h"
-#include "input/ui/SpecialCodeWindow.h"
+#include "input/ui/SymbolPaletteWindow.h"
 #include "text/DefaultFrameStyle.h"
 #include "text/DefaultFrameStyleList.h"
 #include "text/FrameNameData.h"

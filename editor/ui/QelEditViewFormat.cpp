@@ -20,7 +20,7 @@
 #include "editor/FormatCommandRules.h"
 #include "editor/ui/EditorHost.h"
 #include "editor/ui/QelEditView.h"
-#include "input/ui/SpecialCodeWindow.h"
+#include "input/ui/SymbolPaletteWindow.h"
 #include "render/FontTables.h"
 #include "text/BaseWord.h"
 #include "text/FrameText.h"

@@ -19,7 +19,7 @@
 #include "editor/PunctuationKeys.h"
 #include "editor/ui/EditorHost.h"
 #include "editor/ui/QelEditView.h"
-#include "input/ui/SpecialCodeWindow.h"
+#include "input/ui/SymbolPaletteWindow.h"
 #include "text/FrameNameData.h"
 #include "text/FrameText.h"
 #include "text/FrameTextWord.h"

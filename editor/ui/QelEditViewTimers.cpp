@@ -12,7 +12,7 @@
 #include "docfile/QRNPaper.h"
 #include "editor/HandBackFiles.h"
 #include "editor/ui/QelEditView.h"
-#include "input/ui/SpecialCodeWindow.h"
+#include "input/ui/SymbolPaletteWindow.h"
 #include "platform/MessageBox.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "input/FootnoteCode.h"
 #include "input/FootnoteInput.h"
-#include "input/SpecialCodePage.h"
+#include "input/SymbolPalettePage.h"
 
 namespace {
 

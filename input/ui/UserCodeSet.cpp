@@ -7,7 +7,7 @@
 #include "base/StringUtil.h"
 #include "base/ui/CenterWindow.h"
 #include "base/ui/EditBox.h"
-#include "input/SpecialCodePage.h"
+#include "input/SymbolPalettePage.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "base/Settings.h"
 #include "base/ui/Prompts.h"
 #include "docfile/ui/BakDataWindow.h"
-#include "input/ui/SpecialCodeWindow.h"
+#include "input/ui/SymbolPaletteWindow.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/TMenu.h"
 #include "platform/ui/TStatusBar.h"

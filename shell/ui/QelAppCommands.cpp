@@ -15,7 +15,7 @@
 #include "editor/ui/EditPunctuationKeys.h"
 #include "editor/ui/EnableCommand.h"
 #include "exchange/ui/BuildLtdIDDatabase.h"
-#include "input/ui/SpecialCodeWindow.h"
+#include "input/ui/SymbolPaletteWindow.h"
 #include "platform/FileSystem.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/PostedMessage.h"

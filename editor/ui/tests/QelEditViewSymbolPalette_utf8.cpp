@@ -9,7 +9,7 @@
 #include "base/Settings.h"
 #include "docfile/LinkTextStream.h"
 #include "editor/ui/tests/EditViewFixture.h"
-#include "input/ui/SpecialCodeWindow.h"
+#include "input/ui/SymbolPaletteWindow.h"
 #include "platform/ui/TWindow.h"
 #include "platform/ui/tests/KeyEventSupport.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/Settings.h"
-#include "input/SpecialCodePage.h"
+#include "input/SymbolPalettePage.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "testsupport/TempDir.h"

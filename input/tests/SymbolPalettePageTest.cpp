@@ -9,7 +9,7 @@
 
 #include "base/Settings.h"
 #include "input/FootnoteCode.h"
-#include "input/SpecialCodePage.h"
+#include "input/SymbolPalettePage.h"
 #include "platform/FileSystem.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/base/StreamTestSupport.h"

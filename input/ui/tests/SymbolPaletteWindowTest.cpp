@@ -1,7 +1,7 @@
 // The special-symbol palette on real windows offscreen: its placement, opening only with an
 // owner, picking a character by mouse, footnote-number input from the editor's keys, the
 // pop-up menu with its check mark, and the page settings written back at close.
-#include "input/ui/SpecialCodeWindow.h"
+#include "input/ui/SymbolPaletteWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include "base/Settings.h"
 #include "base/ui/FloatingFrame.h"
 #include "input/FootnoteCode.h"
-#include "input/SpecialCodePage.h"
+#include "input/SymbolPalettePage.h"
 #include "platform/FileSystem.h"
 #include "platform/draw/tests/GoldenPicture.h"
 #include "platform/ui/PopupMenu.h"

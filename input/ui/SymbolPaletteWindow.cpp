@@ -1,6 +1,6 @@
 // The special-symbol palette: one per program, in a floating frame beside the owner, placed
 // where it was last closed.
-#include "input/ui/SpecialCodeWindow.h"
+#include "input/ui/SymbolPaletteWindow.h"
 
 #include <cstdint>
 #include <vector>
@@ -8,7 +8,7 @@
 #include "base/Big5View.h"
 #include "base/Settings.h"
 #include "base/ui/FloatingFrame.h"
-#include "input/SpecialCodePage.h"
+#include "input/SymbolPalettePage.h"
 #include "input/ui/UserCodeSet.h"
 #include "platform/StateReset.h"
 #include "platform/ui/PopupMenu.h"

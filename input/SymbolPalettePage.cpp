@@ -1,5 +1,5 @@
 // Pages of the special-symbol palette: code ranges stepped in Big5 order and cut into lines.
-#include "input/SpecialCodePage.h"
+#include "input/SymbolPalettePage.h"
 
 #include <cstdio>
 #include <cstring>
