@@ -41,7 +41,7 @@ void ResetPaletteState() {
   gState = PaletteState{};
 }
 
-[[maybe_unused]] const bool kSpecialCodeWindowResetRegistered =
+[[maybe_unused]] const bool kSymbolPaletteWindowResetRegistered =
     platform::RegisterStateReset("special-symbol palette", &ResetPaletteState);
 
 bool ReadSetting(const char* key, int& out) {
