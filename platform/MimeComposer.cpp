@@ -8,8 +8,8 @@
 
 #include "platform/Big5.h"
 #include "platform/FileSystem.h"
+#include "platform/HexText.h"
 #include "platform/MailMessage.h"
-#include "platform/RandomBytes.h"
 
 namespace platform {
 namespace {
@@ -258,15 +258,9 @@ MailStatus ReadAttachment(const std::string& big5Path, std::string& out) {
 }
 
 std::string RandomBoundary() {
-  unsigned char bytes[12] = {};
-  static_cast<void>(RandomBytes(bytes, sizeof bytes));
-  std::string out = "=_zavon_";
-  static const char kHex[] = "0123456789abcdef";
-  for (unsigned char b : bytes) {
-    out.push_back(kHex[b >> 4]);
-    out.push_back(kHex[b & 15]);
-  }
-  return out;
+  // "=_" cannot occur in a quoted-printable or base64 body, so the boundary holds even
+  // when the random source fails and the hex is empty.
+  return "=_zavon_" + RandomHex(12);
 }
 
 // Big5 text with CR LF or CR line ends, as UTF-8 with LF.

@@ -10,24 +10,13 @@
 #include <string>
 
 #include "platform/FileSystem.h"
-#include "platform/RandomBytes.h"
+#include "platform/HexText.h"
 
 namespace platform {
 namespace {
 
 constexpr int kCreateAttempts = 8;
 
-std::string HexPart() {
-  unsigned char bytes[8];
-  if (!RandomBytes(bytes, sizeof bytes)) return {};
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string out;
-  for (const unsigned char byte : bytes) {
-    out += kDigits[byte >> 4];
-    out += kDigits[byte & 15];
-  }
-  return out;
-}
 
 bool WriteAll(int fd, const unsigned char* bytes, std::size_t size) {
   while (size > 0) {
@@ -51,7 +40,7 @@ bool WriteOwnerOnlyFile(std::string_view big5Path, const void* data, std::size_t
   std::string temp;
   int fd = -1;
   for (int attempt = 0; attempt < kCreateAttempts && fd < 0; ++attempt) {
-    const std::string random = HexPart();
+    const std::string random = RandomHex(8);
     if (random.empty()) return false;
     temp = (slash == std::string::npos ? std::string() : dir) + "." + name + ".zvown-" + random;
     fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);

@@ -7,9 +7,9 @@
 
 #include "platform/Big5.h"
 #include "platform/FileSystem.h"
+#include "platform/HexText.h"
 #include "platform/MailMessage.h"
 #include "platform/Process.h"
-#include "platform/RandomBytes.h"
 #include "platform/SystemDirectories_p.h"
 
 namespace platform {
@@ -22,15 +22,9 @@ int CreateMessageFile(std::string& path, const char* suffix) {
   const std::string dir = detail::NativeTempDirectory();
   if (dir.empty()) return -1;
   for (int attempt = 0; attempt < 8; ++attempt) {
-    unsigned char bytes[6] = {};
-    if (!RandomBytes(bytes, sizeof bytes)) return -1;
-    std::string name = "mail-";
-    static const char kHex[] = "0123456789abcdef";
-    for (unsigned char b : bytes) {
-      name.push_back(kHex[b >> 4]);
-      name.push_back(kHex[b & 15]);
-    }
-    path = dir + "/" + name + suffix;
+    const std::string random = RandomHex(6);
+    if (random.empty()) return -1;
+    path = dir + "/mail-" + random + suffix;
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd >= 0 || errno != EEXIST) return fd;
   }

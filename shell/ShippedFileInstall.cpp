@@ -9,6 +9,7 @@
 #include "base/PathName.h"
 #include "base/ReplaceFileContents.h"
 #include "platform/FileSystem.h"
+#include "platform/HexText.h"
 #include "platform/Sha256.h"
 #include "shell/TextLineFile.h"
 #include "users/UserDatabase.h"
@@ -45,13 +46,7 @@ std::string FileDigest(const std::string& path) {
   ClearError();
   if (!read) return {};
   const platform::Sha256Digest digest = platform::Sha256(bytes.data(), bytes.size());
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string hex;
-  for (const unsigned char byte : digest) {
-    hex += kHex[byte >> 4];
-    hex += kHex[byte & 0x0F];
-  }
-  return hex;
+  return platform::LowerHex(digest.data(), digest.size());
 }
 
 std::string AbsoluteDirectory(const char* directory) {

@@ -1,27 +1,17 @@
-// The digest against published test vectors, and the random source.
+// The digest against published test vectors (written out as hex), and the random source.
 #include "platform/Sha256.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "platform/HexText.h"
 #include "platform/RandomBytes.h"
 
 namespace platform {
 namespace {
-
-std::string Hex(const Sha256Digest& digest) {
-  std::string text;
-  char pair[3];
-  for (const unsigned char byte : digest) {
-    std::snprintf(pair, sizeof pair, "%02x", byte);
-    text += pair;
-  }
-  return text;
-}
 
 TEST(Sha256Test, PublishedVectorsAndAnEmbeddedZero) {
   using namespace std::string_view_literals;
@@ -38,7 +28,8 @@ TEST(Sha256Test, PublishedVectorsAndAnEmbeddedZero) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.input));
-    EXPECT_EQ(Hex(Sha256(c.input.data(), c.input.size())), c.digest);
+    const Sha256Digest digest = Sha256(c.input.data(), c.input.size());
+    EXPECT_EQ(LowerHex(digest.data(), digest.size()), c.digest);
   }
 }
 
@@ -51,6 +42,11 @@ TEST(RandomBytesTest, FillsEveryByteAndDiffersBetweenCalls) {
   EXPECT_NE(first, second);
   EXPECT_NE(first, (std::array<unsigned char, 32>{}));
   EXPECT_TRUE(RandomBytes(first.data(), 0));
+
+  const std::string hex = RandomHex(8);
+  EXPECT_EQ(hex.size(), 16U);
+  EXPECT_EQ(hex.find_first_not_of("0123456789abcdef"), std::string::npos) << hex;
+  EXPECT_NE(hex, RandomHex(8));
 }
 
 }  // namespace
