@@ -11,6 +11,7 @@
 #include "base/Error.h"
 #include "platform/FileIO.h"
 #include "platform/MessageBox.h"
+#include "platform/draw/tests/GoldenPicture.h"
 #include "platform/ui/TComboBox.h"
 #include "platform/ui/WindowSnapshot.h"
 #include "testsupport/Screenshots.h"
@@ -194,6 +195,25 @@ TEST_F(ElectricTransManagerTest, ScreenshotOfTheDialog) {
   std::string agency = "總統府";
   EXPECT_FALSE(RunElectricTransManager(nullptr, settings, dir.path().c_str(), agency));
   ClearError();
+}
+
+// Electronic exchange of the third class with its deadline, the agency chosen from the codes.
+TEST_F(ElectricTransManagerTest, GoldenPictureOfTheDialog) {
+  BuildCodes();
+  Drive([](TDialog& dialog) {
+    platform::test::ExpectGoldenPng(
+        [&dialog](const std::string& path) {
+          return platform::SaveWindowSnapshot(dialog, path.c_str());
+        },
+        std::string(ZV_SOURCE_DIR) + "/dispatch/ui/tests/data", "electric_trans.png");
+    dialogtest::Click(dialog, platform::IDCANCEL);
+  });
+  Settings settings;
+  settings.category = 3;
+  settings.exchangeClass = 2;
+  settings.deadline = "八十九年十二月三十一日";
+  std::string agency = "總統府";
+  EXPECT_FALSE(RunElectricTransManager(nullptr, settings, dir.path().c_str(), agency));
 }
 
 }  // namespace electric_trans_test
