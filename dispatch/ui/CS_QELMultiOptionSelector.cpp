@@ -19,16 +19,11 @@ namespace {
 
 using Selector = CS_QELMultiOptionSelector;
 
-constexpr SourceListDialog::Ids kMultiOptionIds = {
-    Selector::IDC_SOURCES,
-    Selector::IDC_DELETE,
-    Selector::IDC_ADD,
-    Selector::IDC_DELETE_ALL,
-    Selector::IDC_BROWSE,
-    Selector::IDC_NAME,
-    Selector::IDC_OFFERED,
-    {Selector::IDC_TEXT_FIELD, Selector::IDC_DICTIONARY, Selector::IDC_TEXT_FILE,
-     Selector::IDC_GROUP}};
+// The source list dialog's controls with the radio of the groups.
+constexpr SourceListDialog::Ids WithGroups(SourceListDialog::Ids ids) {
+  ids.types[3] = Selector::IDC_GROUP;
+  return ids;
+}
 
 // The controls of each page, labels included; a range is first and last id. 512 is the tab
 // control itself.
@@ -48,8 +43,8 @@ CS_QELMultiOptionSelector::CS_QELMultiOptionSelector(platform::TWindow* parent, 
                                                      TextStreamList& streams,
                                                      DictionFile* dictionaries, StringList& sources,
                                                      StringList& units)
-    : SourceListDialog(parent, IDD_CS_QEL_MULTI_OPTION, kMultiOptionIds, streams, dictionaries,
-                       sources, ReadSourceTextFilePath()),
+    : SourceListDialog(parent, IDD_CS_QEL_MULTI_OPTION, WithGroups(kSourceIds), streams,
+                       dictionaries, sources, ReadSourceTextFilePath()),
       targets(new TargetFieldBox(this, IDC_TARGET, streams, target)),
       unitLines(new ListBox(this, IDC_UNITS)),
       units(units) {

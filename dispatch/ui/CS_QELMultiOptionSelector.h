@@ -7,25 +7,15 @@
 #include <string>
 
 #include "dialogs/ui/SourceListDialog.h"
+#include "dialogs/ui/SourcePageControls.h"
 #include "dialogs/ui/TargetFieldBox.h"
 #include "dispatch/PrivateUnitList.h"
 
-class CS_QELMultiOptionSelector : public SourceListDialog {
+class CS_QELMultiOptionSelector : public SourceListDialog, public SourcePageControls {
  public:
   enum {
     IDD_CS_QEL_MULTI_OPTION = 277,
-    IDC_SOURCES = 500,
     IDC_TARGET = 501,
-    IDC_DELETE = 502,
-    IDC_ADD = 503,
-    IDC_DELETE_ALL = 504,
-    IDC_BROWSE = 505,
-    IDC_TYPE_GROUP = 506,
-    IDC_NAME = 507,
-    IDC_OFFERED = 508,
-    IDC_TEXT_FIELD = 509,
-    IDC_DICTIONARY = 510,
-    IDC_TEXT_FILE = 511,
     IDC_TABS = 512,
     IDC_GROUP = 513,
     IDC_UNITS = 516,
