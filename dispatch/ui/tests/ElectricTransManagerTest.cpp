@@ -180,30 +180,18 @@ TEST_F(ElectricTransManagerTest, DamagedCodesLeaveTheBoxEmptyWithTheirError) {
   ClearError();
 }
 
+// Electronic exchange of the third class with its deadline, the agency found in the codes;
+// compared with its golden picture.
 TEST_F(ElectricTransManagerTest, ScreenshotOfTheDialog) {
+  BuildCodes();
   Drive([](TDialog& dialog) {
     const std::string path = testsupport::ScreenshotPath("electric-trans-272.png");
     if (!path.empty()) {
       EXPECT_TRUE(platform::SaveWindowSnapshot(dialog, path.c_str()));
     }
-    dialogtest::Click(dialog, platform::IDCANCEL);
-  });
-  Settings settings;
-  settings.category = 3;
-  settings.exchangeClass = 2;
-  settings.deadline = "八十九年十二月三十一日";
-  std::string agency = "總統府";
-  EXPECT_FALSE(RunElectricTransManager(nullptr, settings, dir.path().c_str(), agency));
-  ClearError();
-}
-
-// Electronic exchange of the third class with its deadline, the agency chosen from the codes.
-TEST_F(ElectricTransManagerTest, GoldenPictureOfTheDialog) {
-  BuildCodes();
-  Drive([](TDialog& dialog) {
     platform::test::ExpectGoldenPng(
-        [&dialog](const std::string& path) {
-          return platform::SaveWindowSnapshot(dialog, path.c_str());
+        [&dialog](const std::string& golden) {
+          return platform::SaveWindowSnapshot(dialog, golden.c_str());
         },
         std::string(ZV_SOURCE_DIR) + "/dispatch/ui/tests/data", "electric_trans.png");
     dialogtest::Click(dialog, platform::IDCANCEL);
@@ -214,6 +202,7 @@ TEST_F(ElectricTransManagerTest, GoldenPictureOfTheDialog) {
   settings.deadline = "八十九年十二月三十一日";
   std::string agency = "總統府";
   EXPECT_FALSE(RunElectricTransManager(nullptr, settings, dir.path().c_str(), agency));
+  ClearError();
 }
 
 }  // namespace electric_trans_test

@@ -140,12 +140,7 @@ TEST_F(MultiOptionSelectorTest, GroupsAsTheAddressBookGivesThemAndAnEntryTakenBa
 // kind lists nothing; the second switch does not wait.
 TEST_F(MultiOptionSelectorTest, NoGroupsWithoutTheAddressBook) {
   const platform::test::TempDir empty;
-  platform::test::SetEnv("XDG_RUNTIME_DIR", empty.path());
-  std::ofstream(empty / "zvodmail.ini")
-      << "[SETUP]\nAddressBookProgram=" << (empty / "none.exe") << "\n";
-  platform::test::SetEnv("ZAVON_WINDIR", empty.path());
-  platform::ResetFileSystemCaches();
-  LoadMailSettings();
+  LeaveOutTheAddressBook(empty);
   platform::SetTestClock({2026, 12, 15, 10, 0, 0, 0, 0});
   const std::uint32_t start = platform::TickCount();
   std::uint32_t second = 0;
