@@ -17,11 +17,10 @@
 
 namespace {
 
-using Selector = CS_QELMultiOptionSelector;
-
 // The source list dialog's controls with the radio of the groups.
-constexpr SourceListDialog::Ids WithGroups(SourceListDialog::Ids ids) {
-  ids.types[3] = Selector::IDC_GROUP;
+constexpr SourceListDialog::Ids MultiOptionSourceIds() {
+  SourceListDialog::Ids ids = SourcePageControls::kSourceIds;
+  ids.types[3] = CS_QELMultiOptionSelector::IDC_GROUP;
   return ids;
 }
 
@@ -33,9 +32,9 @@ const std::vector<TabPage> kMultiOptionPages = {
 };
 
 // Text limits: the edits hold one byte less.
-constexpr unsigned kUnitNameLimit = 50;
-constexpr unsigned kPostcodeLimit = 6;
-constexpr unsigned kAddressLimit = 50;
+constexpr unsigned kMultiOptionNameLimit = 50;
+constexpr unsigned kMultiOptionPostcodeLimit = 6;
+constexpr unsigned kMultiOptionAddressLimit = 50;
 
 }  // namespace
 
@@ -43,16 +42,16 @@ CS_QELMultiOptionSelector::CS_QELMultiOptionSelector(platform::TWindow* parent, 
                                                      TextStreamList& streams,
                                                      DictionFile* dictionaries, StringList& sources,
                                                      StringList& units)
-    : SourceListDialog(parent, IDD_CS_QEL_MULTI_OPTION, WithGroups(kSourceIds), streams,
+    : SourceListDialog(parent, IDD_CS_QEL_MULTI_OPTION, MultiOptionSourceIds(), streams,
                        dictionaries, sources, ReadSourceTextFilePath()),
       targets(new TargetFieldBox(this, IDC_TARGET, streams, target)),
       unitLines(new ListBox(this, IDC_UNITS)),
       units(units) {
   using platform::TMessage;
   new platform::TTab(this, IDC_TABS);
-  new EditBox(this, IDC_UNIT_NAME, kUnitNameLimit);
-  new EditBox(this, IDC_POSTCODE, kPostcodeLimit);
-  new EditBox(this, IDC_ADDRESS, kAddressLimit);
+  new EditBox(this, IDC_UNIT_NAME, kMultiOptionNameLimit);
+  new EditBox(this, IDC_POSTCODE, kMultiOptionPostcodeLimit);
+  new EditBox(this, IDC_ADDRESS, kMultiOptionAddressLimit);
   Responses.AddNotify(IDC_TABS, platform::TCN_SELCHANGE, [this](const TMessage&) {
     ShowPage(dynamic_cast<platform::TTab*>(GetDlgItem(IDC_TABS))->GetSel());
   });
@@ -82,9 +81,9 @@ void CS_QELMultiOptionSelector::ListGroups(StringList& out) { AddressBookGetUnit
 void CS_QELMultiOptionSelector::ShowPage(int page) { ShowTabPage(*this, kMultiOptionPages, page); }
 
 PrivateUnit CS_QELMultiOptionSelector::UnitInEdits() const {
-  return {Big5Cut(GetDlgItemText(IDC_UNIT_NAME).c_str(), kUnitNameLimit - 1),
-          Big5Cut(GetDlgItemText(IDC_POSTCODE).c_str(), kPostcodeLimit - 1),
-          Big5Cut(GetDlgItemText(IDC_ADDRESS).c_str(), kAddressLimit - 1)};
+  return {Big5Cut(GetDlgItemText(IDC_UNIT_NAME).c_str(), kMultiOptionNameLimit - 1),
+          Big5Cut(GetDlgItemText(IDC_POSTCODE).c_str(), kMultiOptionPostcodeLimit - 1),
+          Big5Cut(GetDlgItemText(IDC_ADDRESS).c_str(), kMultiOptionAddressLimit - 1)};
 }
 
 void CS_QELMultiOptionSelector::ShowUnitInEdits(const PrivateUnit& unit) {
