@@ -3,39 +3,18 @@
 
 #include <cstdio>
 
-#include "base/ui/ComboBox.h"
-
-namespace {
-
-constexpr const char* kPrincipalRecipients = "行文單位正本";
-
-}  // namespace
-
 QELMultiOptionSelector::QELMultiOptionSelector(platform::TWindow* parent, const char* target,
                                                TextStreamList& streams, DictionFile* dictionaries,
                                                StringList& sources)
     : XMLMultiOptionSelector(parent, streams, dictionaries, sources, IDD_QEL_MULTI_OPTION),
-      targets(new ComboBox(this, IDC_TARGET, kTargetSize)) {
-  // Fields that hold no words yet are targets all the same.
-  ListOfferedFields(streams, false, targetFields);
-  const char* const wanted = target != nullptr ? target : "";
-  if (targetFields.IndexOf(wanted) >= 0) {
-    this->target = wanted;
-  } else if (targetFields.IndexOf(kPrincipalRecipients) >= 0) {
-    this->target = kPrincipalRecipients;
-  } else if (const char* first = targetFields.GetAt(0)) {
-    this->target = first;
-  }
-  Responses.AddNotify(IDC_TARGET, platform::CBN_SELCHANGE, [this](const platform::TMessage&) {
-    const int index = targets->GetSelIndex();
-    if (index >= 0) this->target = targets->GetString(index);
-  });
+      targets(new TargetFieldBox(this, IDC_TARGET, streams, target)) {
+  Responses.AddNotify(IDC_TARGET, platform::CBN_SELCHANGE,
+                      [this](const platform::TMessage&) { targets->TakeSelection(); });
 }
 
 void QELMultiOptionSelector::SetupWindow() {
   XMLMultiOptionSelector::SetupWindow();
-  targets->AddAll(targetFields);
-  targets->SelectText(target.c_str());
+  targets->ShowFields();
 }
 
 bool RunQELMultiOptionSelector(platform::TWindow* parent, char* target, TextStreamList& streams,

@@ -3,27 +3,24 @@
 
 #include <string>
 
+#include "dialogs/ui/TargetFieldBox.h"
 #include "dialogs/ui/XMLMultiOptionSelector.h"
-
-class ComboBox;
 
 class QELMultiOptionSelector : public XMLMultiOptionSelector {
  public:
   enum { IDD_QEL_MULTI_OPTION = 235, IDC_TARGET = 501 };
   /// Room of the target field name with its terminating zero.
-  static constexpr int kTargetSize = 80;
+  static constexpr int kTargetSize = TargetFieldBox::kTargetSize;
 
   QELMultiOptionSelector(platform::TWindow* parent, const char* target, TextStreamList& streams,
                          DictionFile* dictionaries, StringList& sources);
 
   void SetupWindow() override;
 
-  const std::string& GetTarget() const { return target; }
+  const std::string& GetTarget() const { return targets->GetTarget(); }
 
  private:
-  ComboBox* targets;
-  StringList targetFields;
-  std::string target;
+  TargetFieldBox* targets;
 };
 
 /// As RunXMLMultiOptionSelector; on success the target field's name is also written into

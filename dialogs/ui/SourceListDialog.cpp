@@ -51,7 +51,8 @@ SourceListDialog::SourceListDialog(platform::TWindow* parent, int resourceId, co
   for (std::int32_t i = 0; dictionaries != nullptr && i < dictionaries->GetCount(); ++i) {
     if (!this->dictionaries.Add(dictionaries->FieldAt(i)->GetName())) break;
   }
-  for (int i = 0; i < 3; ++i) Responses.AddCommand(ids.types[i], [this, i] { ChooseType(i); });
+  for (int i = 0; i < TypeCount(); ++i)
+    Responses.AddCommand(ids.types[i], [this, i] { ChooseType(i); });
   Responses.AddNotify(ids.offered, platform::LBN_SELCHANGE,
                       [this](const platform::TMessage&) { OfferedPicked(); });
   Responses.AddNotify(ids.offered, platform::LBN_DBLCLK,
@@ -78,14 +79,20 @@ std::string SourceListDialog::Entry(const std::string& name) const {
   return kPrefixes[type] + name;
 }
 
+void SourceListDialog::ListGroups(StringList& out) { out.DeleteAll(); }
+
 void SourceListDialog::ChooseType(int chosen) {
   type = chosen;
-  for (int i = 0; i < 3; ++i)
+  for (int i = 0; i < TypeCount(); ++i)
     CheckDlgButton(ids.types[i], i == type ? platform::BF_CHECKED : platform::BF_UNCHECKED);
   if (type == 0) {
     Refill(*offered, fields);
   } else if (type == 1) {
     Refill(*offered, dictionaries);
+  } else if (type == 3) {
+    StringList groups;
+    ListGroups(groups);
+    Refill(*offered, groups);
   } else {
     offered->ClearList();
   }
@@ -122,8 +129,10 @@ void SourceListDialog::SourcePicked() {
   const int index = sourcesBox->GetSelIndex();
   if (index < 0) return;
   const std::string entry = sourcesBox->GetString(index);
+  // The last type takes every entry whose prefix is none of the others'.
   const std::string prefix = entry.substr(0, kPrefixSize);
-  const int entryType = prefix == kPrefixes[0] ? 0 : prefix == kPrefixes[1] ? 1 : 2;
+  int entryType = 0;
+  while (entryType < TypeCount() - 1 && prefix != kPrefixes[entryType]) ++entryType;
   ChooseType(entryType);
   SetDlgItemText(ids.name, entry.size() > kPrefixSize ? entry.c_str() + kPrefixSize : "");
 }

@@ -1,5 +1,6 @@
 // The dialogs that edit a list of sources (text fields of the document, dictionaries of the
-// phrase dictionary file, text files), each listed as a four-character prefix and a name.
+// phrase dictionary file, text files and, where a dialog offers them, groups of recipients),
+// each listed as a four-character prefix and a name.
 #pragma once
 
 #include <string>
@@ -13,8 +14,8 @@ class TextStreamList;
 
 class SourceListDialog : public platform::TDialog {
  public:
-  /// The prefixes of the source types 0, 1 and 2, eight bytes each.
-  static constexpr const char* kPrefixes[3] = {"文字欄：", "詞庫欄：", "文字檔："};
+  /// The prefixes of the source types 0 to 3, eight bytes each.
+  static constexpr const char* kPrefixes[4] = {"文字欄：", "詞庫欄：", "文字檔：", "群組欄："};
   static constexpr int kPrefixSize = 8;
   /// Room of a source name with its terminating zero.
   static constexpr int kNameSize = 256;
@@ -28,7 +29,7 @@ class SourceListDialog : public platform::TDialog {
     int browse;     ///< chooses a text file
     int name;       ///< the source name
     int offered;    ///< the names offered for the type
-    int types[3];   ///< the radios of the types
+    int types[4];   ///< the radios of the types; 0 for a type the template lacks
   };
 
   /// `dictionaries`: the phrase dictionary file whose dictionaries are offered (may be null);
@@ -46,8 +47,14 @@ class SourceListDialog : public platform::TDialog {
 
   bool IsAccepted() const { return accepted; }
 
- private:
+ protected:
+  /// Makes `type` current: checks its radio, offers its names and opens browsing for files.
   void ChooseType(int type);
+  /// The names offered for the group type (3), in the order they are offered; none here.
+  virtual void ListGroups(StringList& out);
+
+ private:
+  int TypeCount() const { return ids.types[3] != 0 ? 4 : 3; }
   void OfferedPicked();
   void AddOffered();
   void Add();

@@ -8,17 +8,6 @@
 
 namespace {
 
-constexpr SourceListDialog::Ids kXmlSelectorIds = {
-    XMLMultiOptionSelector::IDC_SOURCES,
-    XMLMultiOptionSelector::IDC_DELETE,
-    XMLMultiOptionSelector::IDC_ADD,
-    XMLMultiOptionSelector::IDC_DELETE_ALL,
-    XMLMultiOptionSelector::IDC_BROWSE,
-    XMLMultiOptionSelector::IDC_NAME,
-    XMLMultiOptionSelector::IDC_OFFERED,
-    {XMLMultiOptionSelector::IDC_TEXT_FIELD, XMLMultiOptionSelector::IDC_DICTIONARY,
-     XMLMultiOptionSelector::IDC_TEXT_FILE}};
-
 /// The stored directory, else the current one.
 std::string TextFilePathOrCurrent() {
   std::string path = ReadSourceTextFilePath();
@@ -30,7 +19,7 @@ std::string TextFilePathOrCurrent() {
 XMLMultiOptionSelector::XMLMultiOptionSelector(platform::TWindow* parent, TextStreamList& streams,
                                                DictionFile* dictionaries, StringList& sources,
                                                int resourceId)
-    : SourceListDialog(parent, resourceId, kXmlSelectorIds, streams, dictionaries, sources,
+    : SourceListDialog(parent, resourceId, kSourceIds, streams, dictionaries, sources,
                        TextFilePathOrCurrent()) {}
 
 bool RunXMLMultiOptionSelector(platform::TWindow* parent, TextStreamList& streams,

@@ -255,12 +255,7 @@ TEST_F(AddressBookClientTest, DictionaryGroupsExpand) {
 // ones fail at once. The group falls back to its own name, then to the dictionaries.
 TEST_F(AddressBookClientTest, TheProgramAbsent) {
   const platform::test::TempDir empty;
-  platform::test::SetEnv("XDG_RUNTIME_DIR", empty.path());
-  std::ofstream(empty / "zvodmail.ini")
-      << "[SETUP]\nAddressBookProgram=" << (empty / "none.exe") << "\n";
-  platform::test::SetEnv("ZAVON_WINDIR", empty.path());
-  platform::ResetFileSystemCaches();  // the Windows directory was taken before
-  LoadMailSettings();
+  LeaveOutTheAddressBook(empty);
   platform::SetTestClock({2026, 12, 14, 10, 0, 0, 0, 0});
   const std::uint32_t start = platform::TickCount();
   Dictionaries dictionaries;

@@ -94,6 +94,17 @@ class PeerTest : public ::testing::Test {
     ClearError();
   }
 
+  /// Points the settings at the directory `empty`, where the address-book program named
+  /// does not exist: the first connection then waits out the program's start and fails.
+  static void LeaveOutTheAddressBook(const platform::test::TempDir& empty) {
+    platform::test::SetEnv("XDG_RUNTIME_DIR", empty.path());
+    std::ofstream(empty / "zvodmail.ini")
+        << "[SETUP]\nAddressBookProgram=" << (empty / "none.exe") << "\n";
+    platform::test::SetEnv("ZAVON_WINDIR", empty.path());
+    platform::ResetFileSystemCaches();  // the Windows directory was taken before
+    LoadMailSettings();
+  }
+
   /// The requests the peer of that title received since the test began, in order.
   std::vector<std::string> Requests(const std::string& title) const {
     std::vector<std::string> requests;

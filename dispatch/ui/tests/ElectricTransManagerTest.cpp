@@ -11,6 +11,7 @@
 #include "base/Error.h"
 #include "platform/FileIO.h"
 #include "platform/MessageBox.h"
+#include "platform/draw/tests/GoldenPicture.h"
 #include "platform/ui/TComboBox.h"
 #include "platform/ui/WindowSnapshot.h"
 #include "testsupport/Screenshots.h"
@@ -179,12 +180,20 @@ TEST_F(ElectricTransManagerTest, DamagedCodesLeaveTheBoxEmptyWithTheirError) {
   ClearError();
 }
 
+// Electronic exchange of the third class with its deadline, the agency found in the codes;
+// compared with its golden picture.
 TEST_F(ElectricTransManagerTest, ScreenshotOfTheDialog) {
+  BuildCodes();
   Drive([](TDialog& dialog) {
     const std::string path = testsupport::ScreenshotPath("electric-trans-272.png");
     if (!path.empty()) {
       EXPECT_TRUE(platform::SaveWindowSnapshot(dialog, path.c_str()));
     }
+    platform::test::ExpectGoldenPng(
+        [&dialog](const std::string& golden) {
+          return platform::SaveWindowSnapshot(dialog, golden.c_str());
+        },
+        std::string(ZV_SOURCE_DIR) + "/dispatch/ui/tests/data", "electric_trans.png");
     dialogtest::Click(dialog, platform::IDCANCEL);
   });
   Settings settings;
