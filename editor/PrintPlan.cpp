@@ -110,6 +110,13 @@ std::string PageImagePath(const std::string& outputPath, int recipient, int imag
          WithExtension(base + std::to_string(recipient) + "-" + std::to_string(image), extension);
 }
 
+std::string ListImagePath(const std::string& outputPath, const std::string& mark, int page) {
+  std::string prefix, base, extension;
+  SplitOutputPath(outputPath, prefix, base, extension);
+  const std::string suffix = page > 1 ? "-" + std::to_string(page) : std::string();
+  return prefix + WithExtension(base + mark + suffix, extension);
+}
+
 std::string RecipientFileName(const std::string& outputPath, int recipient) {
   std::string prefix, base, extension;
   SplitOutputPath(outputPath, prefix, base, extension);
