@@ -231,11 +231,11 @@ bool QelEditView::ReplaceStringVariables(LinkTextStream& field,
   return true;
 }
 
-// The changed fields back into their hosts, the document laid out, the last page on its
-// paper; only the pages' images of the merged document are kept.
+// The changed fields back into their hosts and laid out again (the others kept their
+// layout), the last page on its paper; no page keeps an image of the document before.
 void QelEditView::FinishMerge() {
   static_cast<void>(document.PushEmbeddedFields());
-  document.Layout();
+  for (LinkTextStream* field : savedForPrint) field->LayoutAll(document.GetFontData());
   runState.lastPageFit = document.GetStreams().FitLastPage(document.GetFontData());
   printPass.lastPaperForLastPage = runState.lastPageFit;
   if (runState.previewShown) Invalidate();

@@ -12,6 +12,7 @@
 #include "base/ui/PercentageWindow.h"
 #include "dialogs/ui/MultiSourceAddDoc.h"
 #include "dialogs/ui/MultiSourceOrigin.h"
+#include "dispatch/CostomObj.h"
 #include "dispatch/CostomObjList.h"
 #include "docfile/QELFileData.h"
 #include "editor/ui/tests/DrawnLetter.h"
@@ -201,6 +202,49 @@ TEST_F(RecipientListPrintTest, PdftotextReadsTheNamesUnderTheCopiedHeading) {
     ASSERT_NE(found, std::string::npos) << expected << " in\n" << printed;
     at = found;
   }
+}
+
+// The exchange list names the exchanged units apart from the others, "＊" before those that
+// receive the attachments (by name, or for the others by their third name), and the copy
+// holders with the others.
+TEST_F(RecipientListPrintTest, TheExchangeListSplitsExchangedUnitsFromTheOthers) {
+  OpenLetter({});
+  QELFileData& document = view->GetDocument();
+  ASSERT_NE(document.GetField(B5("加印電子交換名單").c_str()), nullptr);
+  PrintRunState& run = view->GetPrintRun();
+  for (const char* line : {"    0 甲機關", "    0 乙機關（含附件）"})
+    ASSERT_TRUE(run.principal.Add(B5(line).c_str()));
+  for (const char* line : {"    1 丙機關", "    1 丁機關"})
+    ASSERT_TRUE(run.secondary.Add(B5(line).c_str()));
+  for (const char* name : {"甲機關", "乙機關（含附件）"})
+    ASSERT_TRUE(run.namesWithAttachments.Add(B5(name).c_str()));
+  ASSERT_TRUE(run.copyHolders.Add(B5("人事室").c_str()));
+  const struct {
+    const char* name;
+    const char* third;
+    int method;
+  } records[] = {{"甲機關", "甲機關", CostomObj::kExchange},
+                 {"乙機關", "乙機關（含附件）", CostomObj::kPaper},
+                 {"丙機關", "丙機關", CostomObj::kExchange},
+                 {"丁機關", "丁機關", CostomObj::kEmail},
+                 {"戊機關", "戊機關", CostomObj::kExchange}};  // in neither list
+  for (const auto& r : records) {
+    CostomObj unit;
+    SetField(unit.name, B5(r.name).c_str());
+    SetField(unit.secondName, B5(r.name).c_str());
+    SetField(unit.thirdName, B5(r.third).c_str());
+    unit.transferMethod = r.method;
+    ASSERT_TRUE(units.AddCopy(&unit));
+  }
+  run.outputType = PrintRunState::kMonochromeImages;
+  run.outputFormat = 1;  // BMP
+  run.imageDpi = 30;
+  run.outputPath = temp / "exchange.bmp";
+  view->PrintExchangeList(units);
+  EXPECT_EQ(platform::Big5ToUtf8(FieldText("加印電子交換名單")),
+            "電子交換受文單位：︵＊者表示有附件︶\n正本：＊甲機關\n副本：丙機關\n"
+            "非電子交換受文單位：︵＊者表示有附件︶\n正本：＊乙機關、人事室\n副本：丁機關\n");
+  EXPECT_TRUE(FileExists(run.outputPath.c_str())) << "the document printed as the list";
 }
 
 }  // namespace
