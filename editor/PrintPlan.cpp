@@ -113,8 +113,9 @@ std::string PageImagePath(const std::string& outputPath, int recipient, int imag
 std::string ListImagePath(const std::string& outputPath, const std::string& mark, int page) {
   std::string prefix, base, extension;
   SplitOutputPath(outputPath, prefix, base, extension);
-  const std::string suffix = page > 1 ? "-" + std::to_string(page) : std::string();
-  return prefix + WithExtension(base + mark + suffix, extension);
+  std::string name = base + mark;
+  if (page > 1) name += '-' + std::to_string(page);
+  return prefix + WithExtension(name, extension);
 }
 
 std::string RecipientFileName(const std::string& outputPath, int recipient) {

@@ -1531,7 +1531,11 @@ class QelEditView : public PrintWindow {
   /// A draft exchanged electronically prints its exchange attributes and attachment note;
   /// RestoreMergedDocument empties them again.
   void FillDraftDistribution();
-  bool ReadValueLines(const std::string& path, const std::function<void(const std::string&)>& add);
+  /// Each line of a source file, cut to `maxBytes`; false (shown) when it cannot be opened.
+  bool ReadSourceLines(const std::string& path, int maxBytes,
+                       const std::function<void(const std::string&)>& each);
+  void EachPhrase(const std::string& dictionary,
+                  const std::function<void(const std::string&)>& each);
   std::string PrivateUnitText(const std::string& name, int offset);
 
   // ======================================================================================

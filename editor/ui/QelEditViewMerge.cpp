@@ -3,7 +3,6 @@
 // its address and postal code into their fields, the next string-variable values into the
 // text); the prints by named holder after the recipients; and the document given back.
 #include <cstdlib>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,11 +16,7 @@
 #include "docfile/LinkTextStream.h"
 #include "editor/RecipientPhases.h"
 #include "editor/ui/QelEditView.h"
-#include "input/DictionField.h"
-#include "input/DictionFile.h"
-#include "input/DictionWord.h"
 #include "shell/SplitBracketSuffix.h"
-#include "shell/TextLineFile.h"
 #include "text/BaseWord.h"
 #include "text/BracketPairs.h"
 
@@ -341,35 +336,17 @@ bool QelEditView::LoadStringVariableValues() {
         add(run);
       }
     } else if (kind == "詞庫欄") {
-      if (DictionField* field =
-              dictionFile != nullptr ? dictionFile->FindField(name.c_str()) : nullptr) {
-        for (std::int32_t w = 0; DictionWord* word = field->WordAt(w); ++w)
-          add(word->GetText() != nullptr ? word->GetText() : "");
-      }
-    } else if (kind == "文字檔" && !ReadValueLines(name, add)) {
-      return false;
+      EachPhrase(name, add);
+    } else if (kind == "文字檔") {
+      // An empty line is a value of one blank.
+      const auto line = [&](const std::string& text) { add(text.empty() ? " " : text); };
+      if (!ReadSourceLines(name, kVariableValueBytes, line)) return false;
     }
   }
   if (added != values.GetCount()) {
     WarningBox(ErrorMessage(ERR_NO_MEMORY));
     return false;
   }
-  return true;
-}
-
-// Each line of the file is a value, an empty line one blank; a file that cannot be opened
-// is shown and ends the loading.
-bool QelEditView::ReadValueLines(const std::string& path,
-                                 const std::function<void(const std::string&)>& add) {
-  TextLineFile file;
-  if (!file.Open(path.c_str())) {
-    PostError(ERR_OPEN_FILE, path.c_str());
-    ShowError();
-    return false;
-  }
-  std::string line;
-  while (file.NextLine(kVariableValueBytes, line)) add(line.empty() ? std::string(" ") : line);
-  file.Close();
   return true;
 }
 

@@ -114,22 +114,12 @@ bool QelEditView::CollectSource(std::int32_t index, const std::string& entry,
       add(run);
     }
   } else if (kind == "詞庫欄") {
-    DictionField* field = dictionFile != nullptr ? dictionFile->FindField(name.c_str()) : nullptr;
-    for (std::int32_t w = 0; field != nullptr && field->WordAt(w) != nullptr; ++w) {
-      const char* phrase = field->WordAt(w)->GetText();
-      add(std::string(phrase != nullptr ? phrase : "").substr(0, kRecipientNameBytes));
-    }
+    EachPhrase(name,
+               [&](const std::string& phrase) { add(phrase.substr(0, kRecipientNameBytes)); });
   } else if (kind == "文字檔") {
-    TextLineFile file;
-    if (!file.Open(name.c_str())) {
-      PostError(ERR_OPEN_FILE, name.c_str());
-      ShowError();
-      return true;
-    }
-    std::string line;
-    while (file.NextLine(kRecipientNameBytes, line)) add(line);
-    file.Close();
-    return AddCompanionUnits(CompanionCsvPath(name));
+    // A file that cannot be read gives no recipients; the other sources still do.
+    return !ReadSourceLines(name, kRecipientNameBytes, add) ||
+           AddCompanionUnits(CompanionCsvPath(name));
   } else if (kind == "群組欄") {
     add(name);
   }
@@ -141,6 +131,19 @@ bool QelEditView::CollectSource(std::int32_t index, const std::string& entry,
 // file again.
 bool QelEditView::AddCompanionUnits(const std::string& path) {
   if (!FileExists(path.c_str())) return true;
+  return ReadSourceLines(path, kCsvLineBytes, [this](const std::string& line) {
+    const CsvUnit unit = SplitCsvLine(line);
+    if (unit.name.empty() || HasPrivateUnit(unit.name)) return;
+    StringList& units = document.GetMultiTargetFields();
+    static_cast<void>(units.Add(unit.name.c_str()) && units.Add(unit.postcode.c_str()) &&
+                      units.Add(unit.address.c_str()));
+  });
+}
+
+// Each line of the file, cut to `maxBytes`; a file that cannot be opened is shown and read
+// as none (false).
+bool QelEditView::ReadSourceLines(const std::string& path, int maxBytes,
+                                  const std::function<void(const std::string&)>& each) {
   TextLineFile file;
   if (!file.Open(path.c_str())) {
     PostError(ERR_OPEN_FILE, path.c_str());
@@ -148,15 +151,20 @@ bool QelEditView::AddCompanionUnits(const std::string& path) {
     return false;
   }
   std::string line;
-  while (file.NextLine(kCsvLineBytes, line)) {
-    const CsvUnit unit = SplitCsvLine(line);
-    if (unit.name.empty() || HasPrivateUnit(unit.name)) continue;
-    StringList& units = document.GetMultiTargetFields();
-    static_cast<void>(units.Add(unit.name.c_str()) && units.Add(unit.postcode.c_str()) &&
-                      units.Add(unit.address.c_str()));
-  }
+  while (file.NextLine(maxBytes, line)) each(line);
   file.Close();
   return true;
+}
+
+// The phrases of the loaded dictionary of that name; none without it.
+void QelEditView::EachPhrase(const std::string& dictionary,
+                             const std::function<void(const std::string&)>& each) {
+  DictionField* field =
+      dictionFile != nullptr ? dictionFile->FindField(dictionary.c_str()) : nullptr;
+  for (std::int32_t w = 0; field != nullptr && field->WordAt(w) != nullptr; ++w) {
+    const char* phrase = field->WordAt(w)->GetText();
+    each(phrase != nullptr ? phrase : "");
+  }
 }
 
 bool QelEditView::HasPrivateUnit(const std::string& name) {

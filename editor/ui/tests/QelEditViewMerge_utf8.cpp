@@ -56,15 +56,6 @@ class QelEditViewMergeTest : public EditViewTest {
     for (const char* text : texts) ASSERT_TRUE(list.Add(B5(text).c_str()));
   }
 
-  std::string Bytes() {
-    QELFileData::PrintSettings kept = view->GetDocument().GetPrintSettings();
-    view->GetDocument().SetPrintSettings(QELFileData::PrintSettings{});
-    const std::string path = temp / "bytes.qel";
-    EXPECT_TRUE(view->GetDocument().Save(path.c_str(), false, false, false, true));
-    view->GetDocument().SetPrintSettings(kept);
-    return ReadWholeFile(path);
-  }
-
   /// The run's prints until the merge ends: what each shows in the fields.
   std::vector<std::string> Prints(const std::vector<std::string_view>& fields) {
     std::vector<std::string> prints;
