@@ -91,6 +91,34 @@ TEST_F(QelEditViewRecipientsTest, SourcesByKindAndPlaceWithTheirGroupsAndUnits) 
   EXPECT_FALSE(view->BuildRecipientLists(false)) << "Cancel in 260";
 }
 
+// A dispatch of an exchanged document with attachments offers the principal recipients with
+// them and the secondary ones without, as names; Cancel in 273 is no list.
+TEST_F(QelEditViewRecipientsTest, ADispatchSaysWhoReceivesTheAttachments) {
+  OpenLetter({"文字欄：正本", "文字欄：副本"});
+  QELFileData& document = view->GetDocument();
+  ASSERT_GT(document.GetAttachments().GetCount(), 0) << "the letter's schedule";
+  QELFileData::ExchangeSettings exchange = document.GetExchangeSettings();
+  exchange.category = 3;
+  document.SetExchangeSettings(exchange);
+  view->RecheckExchangeAsk();
+  for (const bool ok : {true, false}) {
+    Answer260(true);
+    ExpectDialog(MultiSourceAddDoc::IDD_MULTI_SOURCE_ADD_DOC, [ok](platform::TDialog& dialog) {
+      dialogtest::Click(dialog, ok ? platform::IDOK : platform::IDCANCEL);
+    });
+    EXPECT_EQ(view->BuildRecipientLists(true), ok);
+  }
+  Answer260(true);
+  ExpectDialog(MultiSourceAddDoc::IDD_MULTI_SOURCE_ADD_DOC,
+               [](platform::TDialog& dialog) { dialogtest::Click(dialog, platform::IDOK); });
+  ASSERT_TRUE(view->BuildRecipientLists(true));
+  PrintRunState& run = view->GetPrintRun();
+  EXPECT_EQ(Utf8(run.namesWithAttachments),
+            (Texts{"示範縣立第一國民中學", "示範縣立第二國民中學"}));
+  EXPECT_EQ(Utf8(run.namesWithoutAttachments),
+            (Texts{"示範縣政府秘書處", "示範縣政府教育處學務科"}));
+}
+
 TEST_F(QelEditViewRecipientsTest, NoRecipientsIsNoList) {
   OpenLetter({"文字欄：沒有這欄"});
   Answer260(true);
