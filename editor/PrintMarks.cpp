@@ -20,24 +20,21 @@ platform::Rect PageNumberRect(int style, const platform::Rect& content) {
 
 namespace {
 
-// The next name off a holder list, after its label; empty when the list is used up.
-std::string TakeHolder(const char* label, std::deque<std::string>& list) {
-  if (list.empty()) return {};
-  std::string text = label + list.front();
-  list.pop_front();
-  return text;
+// The holder after its label; empty when the list is used up.
+std::string HolderStamp(const char* label, const std::string& holder) {
+  return holder.empty() ? std::string() : label + holder;
 }
 
-std::string NamedStamp(int kind, int copyClass, StampHolders& holders) {
+std::string NamedStamp(int kind, int copyClass, const StampHolders& holders) {
   if (!holders.firstListEmpty) return {};
-  if (copyClass == 6) return TakeHolder("抄本：", holders.copies);
-  if (copyClass == 7 && kind == 7) return TakeHolder("存卷：", holders.files);
+  if (copyClass == 6) return HolderStamp("抄本：", holders.copyHolder);
+  if (copyClass == 7 && kind == 7) return HolderStamp("存卷：", holders.fileHolder);
   return {};
 }
 
 }  // namespace
 
-std::string CopyClassStampText(int kind, int copyClass, StampHolders& holders) {
+std::string CopyClassStampText(int kind, int copyClass, const StampHolders& holders) {
   switch (kind) {
     case 1:
     case 4:

@@ -3,7 +3,6 @@
 // their own, in page units (0.1 mm) measured from the paper's content bounds.
 #pragma once
 
-#include <deque>
 #include <string>
 #include <string_view>
 
@@ -17,18 +16,19 @@ int PrintedPageNumber(int style, int sheet, int firstPageNumber);
 /// the content's lower left corner, the others in a strip 800 wide centred under it.
 platform::Rect PageNumberRect(int style, const platform::Rect& content);
 
-/// The name lists of a print pass that hands out copies by name.
+/// The holders a print pass that hands out copies by name prints for: the head of each name
+/// list, empty once the list is used up. The run takes a holder off its list after its copy
+/// has printed, so that drawing page 1 (which may not be printed at all) uses up nothing.
 struct StampHolders {
-  bool firstListEmpty = true;      ///< the pass's first name list has no name left
-  std::deque<std::string> copies;  ///< copy holders still to print for
-  std::deque<std::string> files;   ///< file holders still to print for
+  bool firstListEmpty = true;  ///< the pass's first name list has no name left
+  std::string copyHolder;      ///< the copy holder (抄件) printed for
+  std::string fileHolder;      ///< the file holder (存卷) printed for
 };
 
 /// The copy-class stamp of page 1 for stamp kind `kind` (0 none) and the pass's copy class
 /// (0 principal, 2 secondary, 5 and above extra copies, 6 and 7 by name list). The named
-/// kinds take the next holder off its list, so each printed copy names one holder until the
-/// list is used up. Empty when nothing is stamped.
-std::string CopyClassStampText(int kind, int copyClass, StampHolders& holders);
+/// kinds name the holder printed for. Empty when nothing is stamped.
+std::string CopyClassStampText(int kind, int copyClass, const StampHolders& holders);
 
 /// Where the stamp goes without a "正副本" frame: an upright strip inside the content's
 /// right edge.

@@ -110,6 +110,14 @@ std::string PageImagePath(const std::string& outputPath, int recipient, int imag
          WithExtension(base + std::to_string(recipient) + "-" + std::to_string(image), extension);
 }
 
+std::string ListImagePath(const std::string& outputPath, const std::string& mark, int page) {
+  std::string prefix, base, extension;
+  SplitOutputPath(outputPath, prefix, base, extension);
+  std::string name = base + mark;
+  if (page > 1) name += '-' + std::to_string(page);
+  return prefix + WithExtension(name, extension);
+}
+
 std::string RecipientFileName(const std::string& outputPath, int recipient) {
   std::string prefix, base, extension;
   SplitOutputPath(outputPath, prefix, base, extension);

@@ -48,6 +48,11 @@ PrintPlan MakePrintPlan(const std::vector<int>& sheetsOfPage, const PrintRunStat
 /// and base name, the recipient, "-", the image and the output's extension.
 std::string PageImagePath(const std::string& outputPath, int recipient, int image);
 
+/// The image file of page `page` of a list printed after the recipients: the output path's
+/// base name followed by `mark`, and from page 2 on "-" and the page, so that no page
+/// overwrites another.
+std::string ListImagePath(const std::string& outputPath, const std::string& mark, int page);
+
 /// The document file of recipient `recipient`: base name and number, same extension.
 std::string RecipientFileName(const std::string& outputPath, int recipient);
 

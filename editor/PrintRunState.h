@@ -7,6 +7,11 @@
 
 #include <string>
 
+#include "base/StringList.h"
+
+class LinkTextStream;
+class QELFileData;
+
 struct PrintRunState {
   /// Output types.
   static constexpr int kPrinter = 0;
@@ -24,7 +29,8 @@ struct PrintRunState {
   int toSheet = -1;  ///< -1 up to the last sheet
   int pageSelection = kAllSheets;
   int copies = 1;
-  /// 0 one principal copy; merging recipients comes with the dispatch runs.
+  /// 0 one principal copy (唯一正本), 1 one print per recipient (多址分文), 2 the same with
+  /// the recipient also in its source field (分繕列印).
   int distributionKind = 0;
   bool pausePerPage = false;
   bool backToFront = false;
@@ -65,6 +71,33 @@ struct PrintRunState {
   int savedCurrentPage = 1;
   int returnMode = 0;
 
+  // --- the recipients of the run ---
+  // Entries of the principal and secondary lists are recipient lines: a number in five
+  // characters, a blank, the name and its note; the other name lists hold bare names.
+  StringList principal;  ///< 正本
+  StringList secondary;  ///< 副本
+  StringList savedPrincipal;
+  StringList savedSecondary;
+  StringList namesWithAttachments;
+  StringList namesWithoutAttachments;
+  StringList codesWithAttachments;
+  StringList codesWithoutAttachments;
+  StringList copyHolders;  ///< 抄件
+  StringList fileHolders;  ///< 存卷
+  /// One name per recipient printed, for the recipient list printed after them.
+  StringList printedList;
+  StringList mailLines;
+  /// Where the string variables' values come from (kept from run to run), and the values
+  /// not printed yet.
+  StringList variableSources;
+  StringList variableValues;
+  /// The field that receives each recipient's name; null without recipients.
+  LinkTextStream* targetField = nullptr;
+  /// The highest string variable number of the document: the values each print takes.
+  int variableCount = 0;
+  /// A document printed in place of the view's own (the recipient list), not owned.
+  QELFileData* listDocument = nullptr;
+
   bool IsImageOutput() const {
     return outputType == kMonochromeImages || outputType == kColourImages;
   }
@@ -72,5 +105,14 @@ struct PrintRunState {
   void ResetRun() {
     active = previewShown = finished = lastPageFit = false;
     recipientPhase = 0;
+    for (StringList* list :
+         {&principal, &secondary, &savedPrincipal, &savedSecondary, &namesWithAttachments,
+          &namesWithoutAttachments, &codesWithAttachments, &codesWithoutAttachments, &copyHolders,
+          &fileHolders, &printedList, &variableValues}) {
+      list->DeleteAll();
+    }
+    targetField = nullptr;
+    variableCount = 0;
+    listDocument = nullptr;
   }
 };

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "testsupport/Big5Print.h"
 
@@ -49,24 +48,22 @@ TEST(PrintMarks, CopyClassStamps) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.copyClass));
-    StampHolders holders{true, {"甲"}, {"乙"}};
+    const StampHolders holders{true, "甲", "乙"};
     EXPECT_EQ(Big5(CopyClassStampText(c.kind, c.copyClass, holders)), Big5(c.text));
   }
 }
 
-TEST(PrintMarks, NamedStampsHandOneHolderToEachCopyUntilTheListIsUsedUp) {
-  StampHolders holders{true, {"人事室", "會計室"}, {"檔案室"}};
-  std::vector<std::string> printed;
-  for (int copy = 0; copy < 3; ++copy) printed.push_back(CopyClassStampText(6, 6, holders));
-  EXPECT_EQ(printed, (std::vector<std::string>{"抄本：人事室", "抄本：會計室", ""}));
-
+TEST(PrintMarks, NamedStampsNameTheHolderPrintedForWithoutUsingItUp) {
+  const StampHolders holders{true, "人事室", "檔案室"};
+  // Drawing page 1 twice (a preview, then the print) names the same holder both times.
+  EXPECT_EQ(Big5(CopyClassStampText(6, 6, holders)), Big5("抄本：人事室"));
+  EXPECT_EQ(Big5(CopyClassStampText(6, 6, holders)), Big5("抄本：人事室"));
   EXPECT_EQ(Big5(CopyClassStampText(6, 7, holders)), Big5("")) << "kind 6 names no file holder";
   EXPECT_EQ(Big5(CopyClassStampText(7, 7, holders)), Big5("存卷：檔案室"));
-  EXPECT_EQ(Big5(CopyClassStampText(7, 7, holders)), Big5(""));
-
-  StampHolders waiting{false, {"人事室"}, {}};
-  EXPECT_EQ(Big5(CopyClassStampText(7, 6, waiting)), Big5(""));
-  EXPECT_EQ(waiting.copies.size(), 1u) << "a holder is taken only when stamped";
+  EXPECT_EQ(Big5(CopyClassStampText(7, 6, StampHolders{true, "", "檔案室"})), Big5(""))
+      << "a used-up list names nobody";
+  EXPECT_EQ(Big5(CopyClassStampText(7, 6, StampHolders{false, "人事室", ""})), Big5(""))
+      << "nobody is named while the first list has names";
 }
 
 TEST(PrintMarks, FileMarkTexts) {

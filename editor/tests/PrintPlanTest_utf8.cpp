@@ -109,6 +109,11 @@ TEST(PrintPlan, FileNames) {
   EXPECT_EQ(PageImagePath("/out/page.bmp", 2, 3), "/out/page2-3.bmp");
   EXPECT_EQ(PageImagePath("C:\\out\\page.tif", 1, 1), "C:\\out\\page1-1.tif");
   EXPECT_EQ(PageImagePath("/out.d/page", 1, 12), "/out.d/page1-12");
+  // A list's pages: page 1 keeps the list's name, later pages add their number.
+  EXPECT_EQ(ListImagePath("/out/page.bmp", "0", 1), "/out/page0.bmp");
+  EXPECT_EQ(ListImagePath("/out/page.bmp", "0", 2), "/out/page0-2.bmp");
+  EXPECT_EQ(ListImagePath("/out/page.bmp", "", 1), "/out/page.bmp");
+  EXPECT_EQ(ListImagePath("/out/page.bmp", "", 3), "/out/page-3.bmp");
   EXPECT_EQ(RecipientFileName("/out/letter.qel", 2), "letter2.qel");
   EXPECT_EQ(RecipientTitle("Draft", 1), "Draft1");
   // A title that would pass 79 bytes is cut on a character boundary before its number.

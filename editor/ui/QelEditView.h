@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ class BaseTableHVLine;
 class DocData;
 class BaseTextStream;
 class ConnectGraph;
+class CostomObj;
+class CostomObjList;
 class DictionFile;
 class FrameText;
 class GDI;
@@ -360,7 +363,7 @@ class QelEditView : public PrintWindow {
   PrintPass& GetPrintPass() { return printPass; }
   /// A document the print routine prints in place of the view's own (its distribution
   /// list), not owned; null draws the view's document again.
-  void SetDistributionList(QELFileData* list) { distributionList = list; }
+  void SetDistributionList(QELFileData* list) { runState.listDocument = list; }
   /// The straddle seal on or off over the pages first..last (kept in the document).
   void SetStraddleSeal(bool on, int first, int last);
   bool IsStraddleSealOn() const { return straddleSeal; }
@@ -408,7 +411,6 @@ class QelEditView : public PrintWindow {
   std::uint8_t sealFlag = 0;
   // Print pass.
   PrintPass printPass;
-  QELFileData* distributionList = nullptr;
 
   // ======================================================================================
   // Title, status and activation (QelEditViewTitle.cpp)
@@ -556,8 +558,6 @@ class QelEditView : public PrintWindow {
   /// 2083..2085.
   void CmZoomFactor(int commandId);
   void CmWholePage();  ///< 2090
-  /// Multi-address printing: the next recipient; false when there is none.
-  bool MergeNextRecipient();
   void EndPrintSession();
 
  private:
@@ -1428,11 +1428,6 @@ class QelEditView : public PrintWindow {
                        const std::string& title, int type);
   /// Ends an open print document; a document that did not reach the printer fails the run.
   bool EndPrintChecked();
-  void HideSignatureForPrint();
-  /// A draft exchanged electronically prints its exchange attributes and attachment note;
-  /// RestoreMergedDocument empties them again.
-  void FillDraftDistribution();
-  void RestoreMergedDocument();
   /// The sheets of each page shown, in page order.
   std::vector<int> SheetsOfPages();
   /// The paper and printer settings of a page (the last paper for the last page when the
@@ -1449,6 +1444,99 @@ class QelEditView : public PrintWindow {
   int secondFileMarkStyle = 0;
   /// The fields the run changed for printing, each with its saved copy.
   std::vector<LinkTextStream*> savedForPrint;
+
+  // ======================================================================================
+  // Recipients and the per-recipient merge (QelEditViewRecipients.cpp, QelEditViewMerge.cpp)
+  // ======================================================================================
+  // The document's recipient sources are its multi-address sources (GetMultiSources: a kind
+  // "文字欄", "詞庫欄", "文字檔" or "群組欄", "：", a name), and its private units, which the
+  // address book does not know, its multi-address target fields (GetMultiTargetFields: name,
+  // postal code and address per unit). The lists of a run live in runState.
+ public:
+  /// The principal and secondary lists from the recipient sources, every group expanded
+  /// into its members (numbered 0 in the principal, 1 in the secondary list), confirmed in
+  /// dialog 260; for a dispatch of an exchanged document also the names with and without
+  /// the attachments (dialog 273). False after an error, a Cancel or with both lists empty.
+  bool BuildRecipientLists(bool forDispatch);
+  /// The copy holders from the field "抄件", and for stamp kind 7 the file holders from
+  /// "存卷" (kept in [Origin1] as no0, no1, ...), their groups expanded; false when a
+  /// holder cannot be kept.
+  bool LoadCopyAndFileRecipients();
+  /// After the prints, the recipient list (行文名單) on the list paper of the options, or
+  /// for an exchanged document the exchange list; `units` are a dispatch's unit records.
+  void PrintRecipientList(CostomObjList& units);
+  /// The document's exchange list into "加印電子交換名單" and the document printed as the
+  /// list.
+  void PrintExchangeList(CostomObjList& units);
+  /// Before each print: the previous recipient's changes undone and the next recipient
+  /// merged in; false when there is none, when the run was cancelled, or when a failure
+  /// ended it (finished set).
+  bool MergeNextRecipient();
+  /// The prints by named holder after the recipients (stamp kinds 6 and 7): the holder just
+  /// printed for is used up, and the next one named on page 1; false when none is left.
+  bool NextCopyListRecipient();
+  /// Every field the run changed gets its text back.
+  void RestoreMergedDocument();
+  /// The highest string variable number in the document's fields; 0 without variables.
+  int CountStringVariables();
+  /// The values of the run's string-variable sources; false (shown) when a file source
+  /// cannot be opened or a value cannot be kept.
+  bool LoadStringVariableValues();
+  /// The postal code or the address of the private unit of exactly that name; empty when
+  /// there is none.
+  std::string FindUnitPostcode(const std::string& name);
+  std::string FindUnitAddress(const std::string& name);
+
+ private:
+  bool CollectSource(std::int32_t index, const std::string& entry, std::int32_t& principalAdded,
+                     std::int32_t& secondaryAdded);
+  bool AddCompanionUnits(const std::string& path);
+  bool HasPrivateUnit(const std::string& name);
+  void ExpandRecipientGroups(StringList& list, int number);
+  void ExpandRecipientGroup(const std::string& name, const std::string& note, int number,
+                            StringList& out);
+  bool SplitByAttachments();
+  bool LoadHolders(const char* fieldName, StringList& holders);
+  /// The list document's fields from the document and the printed names; false after a
+  /// warning.
+  bool FillRecipientListDocument(QELFileData& list);
+  /// The printed list's names, one per recipient.
+  std::vector<std::string> PrintedListNames(int column);
+  void AppendExchangeUnits(LinkTextStream& field, CostomObjList& units, StringList& lines,
+                           bool exchange, bool& first);
+  void AppendHolders(LinkTextStream& field, StringList& holders, bool& first);
+  void AppendListedName(LinkTextStream& field, const std::string& name, bool attached, bool& first);
+  bool ListsUnit(StringList& lines, const CostomObj& unit);
+  /// The list document's pages (`pages`) to the run's output; image files are named after
+  /// the output path, with "-n" from page 2 on.
+  void PrintListPages(QELFileData& list, int pages, bool exchange);
+  bool MergeSingleCopy();
+  void PumpUnlessPreview();
+  /// Shows the pending error and ends the run; false.
+  bool EndMerge();
+  bool MergeNextRecipientFields(LinkTextStream*& sourceField);
+  /// The recipient line's name into the target field, its address and postal code into
+  /// theirs, and for kind 2 into its source field (returned).
+  bool MergeRecipient(const std::string& line, LinkTextStream*& sourceField);
+  LinkTextStream* RecipientSourceField(int number);
+  /// The field (null: nothing) saved for the end of the run and given the text; false with
+  /// the error pending.
+  bool ReplaceForPrint(LinkTextStream* field, const std::string& text);
+  bool SaveForPrint(LinkTextStream* field);
+  void CutTargetNote();
+  bool MergeStringVariables(LinkTextStream* sourceField);
+  bool ReplaceStringVariables(LinkTextStream& field, const std::vector<std::string>& values);
+  void FinishMerge();
+  void HideSignatureForPrint();
+  /// A draft exchanged electronically prints its exchange attributes and attachment note;
+  /// RestoreMergedDocument empties them again.
+  void FillDraftDistribution();
+  /// Each line of a source file, cut to `maxBytes`; false (shown) when it cannot be opened.
+  bool ReadSourceLines(const std::string& path, int maxBytes,
+                       const std::function<void(const std::string&)>& each);
+  void EachPhrase(const std::string& dictionary,
+                  const std::function<void(const std::string&)>& each);
+  std::string PrivateUnitText(const std::string& name, int offset);
 
   // ======================================================================================
   // Table modes (QelEditViewTableModes.cpp)

@@ -81,7 +81,7 @@ void EachFrame(TextFrameList& frames, const std::function<void(TableFrame*)>& dr
 void QelEditView::Draw(GDI& gdi) {
   if (!drawingEnabled) return;
   FontData* previous = gdi.SetFontData(document.GetFontData());
-  if (distributionList != nullptr) {
+  if (runState.listDocument != nullptr) {
     DrawDistributionList(gdi);
   } else {
     DrawDocumentPage(gdi);
@@ -202,7 +202,7 @@ void QelEditView::DrawEditingAids(GDI& gdi) {
 // --- the distribution list -------------------------------------------------------------------
 
 void QelEditView::DrawDistributionList(GDI& gdi) {
-  QELFileData& list = *distributionList;
+  QELFileData& list = *runState.listDocument;
   const int page = printPass.page > 0 ? printPass.page : currentPage;
   QRNPaper* paper = list.GetPaperOfPage(page);
   int dx = 0, dy = 0;

@@ -503,52 +503,7 @@ bool QelEditView::WriteDocumentAs(const std::string& directory, const std::strin
   return written;
 }
 
-// --- the merge of one principal copy, and the end of the run -----------------------------
-
-bool QelEditView::MergeNextRecipient() {
-  if (runState.finished || runState.cancelled || !runState.active) return false;
-  if (runState.distributionKind != 0 || runState.recipientPhase != 0) return false;
-  HideSignatureForPrint();
-  FillDraftDistribution();
-  runState.recipientPhase = 1;
-  runState.lastPageFit = document.GetStreams().FitLastPage(document.GetFontData());
-  printPass.lastPaperForLastPage = runState.lastPageFit;
-  return true;
-}
-
-void QelEditView::HideSignatureForPrint() {
-  if (!runState.noSignature) return;
-  LinkTextStream* signature = document.FindField("落款");
-  if (signature == nullptr) return;
-  if (!signature->SaveCopy()) {
-    WarningBox(ErrorMessage(ERR_NO_MEMORY));
-    return;
-  }
-  savedForPrint.push_back(signature);
-  signature->Clear();
-  static_cast<void>(document.PushEmbeddedStream(signature));
-  signature->LayoutAll(document.GetFontData());
-}
-
-void QelEditView::FillDraftDistribution() {
-  if (!electronicExchange) return;
-  char kind[80] = {};
-  document.GetFixedText("公文文別", kind, sizeof kind);
-  int at = 0;
-  if (QELFileData::FindSubstring(kind, "稿", at))
-    static_cast<void>(document.FillDistributionList(false, true));
-}
-
-void QelEditView::RestoreMergedDocument() {
-  if (electronicExchange) document.ClearExchangePrintFields();
-  for (LinkTextStream* field : savedForPrint) field->RestoreSavedCopy(document.GetFontData());
-  savedForPrint.clear();
-  static_cast<void>(document.PushEmbeddedFields());
-  if (runState.lastPageFit) {
-    document.GetStreams().RelayoutLastPage(document.GetFontData());
-    runState.lastPageFit = false;
-  }
-}
+// --- the end of the run ---------------------------------------------------------------
 
 void QelEditView::EndPrintSession() {
   if (!runState.active || printLoopRunning) return;
@@ -581,11 +536,11 @@ bool QelEditView::HideBodyComments() {
   if (kind != 2 && kind != 3) return true;
   LinkTextStream* body = document.FindField("本文");
   if (body == nullptr) return true;
-  if (!body->SaveCopy()) {
+  if (!SaveForPrint(body)) {
     WarningBox(ErrorMessage(ERR_NO_MEMORY));
+    ClearError();
     return false;
   }
-  savedForPrint.push_back(body);
   const auto isPercent = [body](std::int32_t i) {
     BaseWord* word = body->GetWord(i);
     return word != nullptr && word->GetCode() == '%' && word->GetBlockAttr() == 0;

@@ -18,6 +18,10 @@ const char* MarkedPaperTitle();
 /// mark. False with the reason pending.
 bool SaveDrawPaper(const std::string& path, const char* title, bool marked);
 
+/// The recipient list's paper: cells "發文機關", "發文日期", "發文字號", "附件數" and a
+/// "本文" cell of about twenty lines. False with the reason pending.
+bool SaveListPaper(const std::string& path, const char* title);
+
 /// A letter with no template on the paper of that title (first and continuation page): its
 /// office "示範縣政府", a subject, a description over two pages and an issue number. False
 /// with the reason pending.

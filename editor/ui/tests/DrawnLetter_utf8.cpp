@@ -51,6 +51,18 @@ bool AddLongDescription(QELFileData& letter) {
   return true;
 }
 
+/// The form, once its cells were `made`, as an A4 portrait paper of that title.
+bool SaveForm(QRNFileData& form, bool made, const std::string& path, const char* title) {
+  if (!made) {
+    if (!HasError()) PostError(ERR_NO_MEMORY);
+    return false;
+  }
+  form.SetName(title);
+  form.SetPaperSize(0, 0, 0, 0);  // A4, portrait
+  form.SetCreatorTexts(B5("示範縣政府").c_str(), B5("範例").c_str(), "SAMPLE");
+  return form.Save(path.c_str(), false);
+}
+
 }  // namespace
 
 const char* PlainPaperTitle() {
@@ -73,14 +85,17 @@ bool SaveDrawPaper(const std::string& path, const char* title, bool marked) {
            AddDrawCell(form, "頁碼2", 1200, 2400, 1700, 2500, 40) &&
            AddDrawCell(form, "文案卷檔名二", 250, 2550, 1850, 2650, 30);
   }
-  if (!made) {
-    if (!HasError()) PostError(ERR_NO_MEMORY);
-    return false;
-  }
-  form.SetName(title);
-  form.SetPaperSize(0, 0, 0, 0);  // A4, portrait
-  form.SetCreatorTexts(B5("示範縣政府").c_str(), B5("範例").c_str(), "SAMPLE");
-  return form.Save(path.c_str(), false);
+  return SaveForm(form, made, path, title);
+}
+
+bool SaveListPaper(const std::string& path, const char* title) {
+  QRNFileData form;
+  const bool made = AddDrawCell(form, "發文機關", 250, 200, 1850, 350, 70) &&
+                    AddDrawCell(form, "發文日期", 250, 400, 1000, 500, 40) &&
+                    AddDrawCell(form, "發文字號", 1050, 400, 1850, 500, 40) &&
+                    AddDrawCell(form, "附件數", 250, 550, 1850, 650, 40) &&
+                    AddDrawCell(form, "本文", 250, 700, 1850, 1700, 40);
+  return SaveForm(form, made, path, title);
 }
 
 bool SaveTwoPageLetter(const std::string& path, const std::string& paperDirectory,

@@ -185,6 +185,17 @@ class EditViewTest : public platform::test::UiTest {
     return field;
   }
 
+  /// What the view's document writes now, print settings aside: the runs that print it
+  /// must leave it writing the same bytes.
+  std::string Bytes() {
+    QELFileData::PrintSettings kept = view->GetDocument().GetPrintSettings();
+    view->GetDocument().SetPrintSettings(QELFileData::PrintSettings{});
+    const std::string path = temp / "bytes.qel";
+    EXPECT_TRUE(view->GetDocument().Save(path.c_str(), false, false, false, true));
+    view->GetDocument().SetPrintSettings(kept);
+    return ReadWholeFile(path);
+  }
+
   /// Lets posted events run and paints what is invalid.
   void Settle() {
     platform::PumpMessages();

@@ -331,20 +331,20 @@ TEST_F(DrawTest, ImageBackgroundPutsImagesUnderThePaper) {
   }
 }
 
-TEST_F(DrawTest, NamedCopiesStampOneHolderAPrintedCopy) {
+TEST_F(DrawTest, NamedCopiesStampTheHolderPrintedForEachTimePageOneIsDrawn) {
   OpenLetter(false);
   view->SetPrintOptions(1, 1, -1, 1, 0, 0, 0, 6, 1, 0);
   PrintPass& pass = view->GetPrintPass();
   pass.page = 1;
   pass.copyClass = 6;
-  pass.holders.copies = {B5("甲"), B5("乙")};
   std::vector<int> stamps;
-  for (int copy = 0; copy < 3; ++copy) {
+  for (const char* holder : {"甲", "甲", ""}) {
+    pass.holders.copyHolder = B5(holder);
     TextLog log;
     TextOf(true, &log);
-    stamps.push_back(log.Count("抄本：甲") * 1 + log.Count("抄本：乙") * 2);
+    stamps.push_back(log.Count("抄本：甲"));
   }
-  EXPECT_EQ(stamps, (std::vector<int>{1, 2, 0}));
+  EXPECT_EQ(stamps, (std::vector<int>{1, 1, 0})) << "drawing uses no holder up";
 }
 
 TEST_F(DrawTest, ARunsDistributionListIsDrawnInTheDocumentsPlace) {

@@ -85,16 +85,6 @@ class QelEditViewPrintTest : public EditViewTest {
     before = Bytes();
   }
 
-  /// What the document writes now, print settings aside.
-  std::string Bytes() {
-    QELFileData::PrintSettings kept = view->GetDocument().GetPrintSettings();
-    view->GetDocument().SetPrintSettings(QELFileData::PrintSettings{});
-    const std::string path = temp / "bytes.qel";
-    EXPECT_TRUE(view->GetDocument().Save(path.c_str(), false, false, false, true));
-    view->GetDocument().SetPrintSettings(kept);
-    return ReadWholeFile(path);
-  }
-
   /// Dialog 228 accepted as the run's options stand.
   void AcceptOptions() {
     ExpectDialog(QELPrintOptionSelector::IDD_PRINT_OPTIONS,
