@@ -122,7 +122,7 @@ void PassRequest(QelEditView& view, int mode, const std::string& parameterFile) 
 }  // namespace
 
 bool QelApp::BringExistingWindow(const std::string& caption, bool bringToTop) {
-  QelMDIChild* child = FindMDIChildByTitle(client_, caption.c_str());
+  ViewMDIChild* child = FindMDIChildByTitle(client_, caption.c_str());
   if (child == nullptr) return false;
   if (bringToTop) {
     child->BringWindowToTop();
