@@ -73,13 +73,9 @@ void PassViewRequest(QelEditView& view) {
 }  // namespace
 
 bool QelApp::ShowInChild(platform::TWindow& view, int icon) {
-  QelMDIChild* active = GetActiveChild();
   auto* child = new QelMDIChild(*client_, view);
-  if (active == nullptr || active->IsZoomed()) child->Attr.Style |= platform::WS_MAXIMIZE;
-  child->SetIcon(icon);
   closeAfterCreate_ = nullptr;
-  if (!child->Create()) return false;
-  child->SetCaption(view.GetWindowText().c_str());
+  if (!child->Open(icon)) return false;
   if (closeAfterCreate_ == &view) child->CloseLater();
   closeAfterCreate_ = nullptr;
   return true;

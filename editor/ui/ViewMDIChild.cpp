@@ -18,7 +18,7 @@ constexpr int kViewChildLeastLines = 12;
 }  // namespace
 
 ViewMDIChild::ViewMDIChild(platform::TMDIClient& client, platform::TWindow& view)
-    : TMDIChild(client, nullptr, &view), view_(view) {
+    : TMDIChild(client, nullptr, &view), client_(client), view_(view) {
   const platform::Size screen = platform::ScreenSize();
   Attr.W = (screen.width - kViewChildScreenMargin) * 2 / 3;
   Attr.H = (screen.height - kViewChildScreenMargin) * 2 / 3;
@@ -29,6 +29,15 @@ ViewMDIChild::ViewMDIChild(platform::TMDIClient& client, platform::TWindow& view
     CloseWindow();
     return platform::TResult{0};
   });
+}
+
+bool ViewMDIChild::Open(int icon) {
+  const platform::TMDIChild* active = client_.GetActiveMDIChild();
+  if (active == nullptr || active->IsZoomed()) Attr.Style |= platform::WS_MAXIMIZE;
+  SetIcon(icon);
+  if (!Create()) return false;
+  SetCaption(view_.GetWindowText().c_str());
+  return true;
 }
 
 void ViewMDIChild::SetupWindow() {
@@ -63,6 +72,15 @@ ViewMDIChild* FindMDIChildByTitle(platform::TMDIClient* client, const char* capt
   for (platform::TMDIChild* child : client->GetMDIChildren()) {
     auto* ours = dynamic_cast<ViewMDIChild*>(child);
     if (ours != nullptr && IsSameCaption(ours->GetWindowText(), caption)) return ours;
+  }
+  return nullptr;
+}
+
+ViewMDIChild* FindMDIChildOfView(platform::TMDIClient* client, const platform::TWindow& view) {
+  if (client == nullptr) return nullptr;
+  for (platform::TMDIChild* child : client->GetMDIChildren()) {
+    auto* ours = dynamic_cast<ViewMDIChild*>(child);
+    if (ours != nullptr && &ours->GetView() == &view) return ours;
   }
   return nullptr;
 }

@@ -17,6 +17,9 @@ class ViewMDIChild : public platform::TMDIChild {
   ViewMDIChild(platform::TMDIClient& client, platform::TWindow& view);
 
   platform::TWindow& GetView() const { return view_; }
+  /// Makes the window, maximised when the client's active child is or there is none, with
+  /// `icon` and the view's caption. False when the window cannot be made.
+  bool Open(int icon);
   void SetupWindow() override;
   /// The view becomes the active one (its Activated).
   void ActivateView();
@@ -38,9 +41,12 @@ class ViewMDIChild : public platform::TMDIChild {
   /// The posted request of CloseLater.
   static constexpr unsigned kCloseMessage = platform::WM_USER + 1;
 
+  platform::TMDIClient& client_;
   platform::TWindow& view_;
 };
 
 /// The open child whose caption equals `caption` without regard to ASCII case; null when
 /// none (or without a client).
 ViewMDIChild* FindMDIChildByTitle(platform::TMDIClient* client, const char* caption);
+/// The open child that holds `view`; null when none (or while its window is being made).
+ViewMDIChild* FindMDIChildOfView(platform::TMDIClient* client, const platform::TWindow& view);

@@ -193,12 +193,7 @@ void QelApp::NoteUserInput() {
 const SignatureSettings* QelApp::GetSignature() const { return SignedInSignature(); }
 
 QelMDIChild* QelApp::ChildOfView(const platform::TWindow& view) const {
-  if (client_ == nullptr) return nullptr;
-  for (platform::TMDIChild* child : client_->GetMDIChildren()) {
-    auto* ours = dynamic_cast<QelMDIChild*>(child);
-    if (ours != nullptr && &ours->GetView() == &view) return ours;
-  }
-  return nullptr;
+  return dynamic_cast<QelMDIChild*>(FindMDIChildOfView(client_, view));
 }
 
 void QelApp::SetChildCaption(platform::TWindow& view, const char* caption) {
