@@ -96,6 +96,17 @@ TEST_F(PreviewStartTest, AWrongCommandLineShowsTheFrameAlone) {
   EXPECT_EQ(std::vector<std::string>{"不正確之呼叫參數"}, boxes);
 }
 
+TEST_F(PreviewStartTest, AFileArgumentOfAnotherKindOpensNothingAndSaysNothing) {
+  // An exchange file is not read here: its request fails at once.
+  EXPECT_EQ(1, Run({dir / "a.ofm"}));
+  // A file of an unknown kind leaves the frame alone, without a request.
+  EXPECT_EQ(7, Run({dir / "a.txt"}, [] {
+              EXPECT_FALSE(CurrentRun().OutsideCaller);
+              platform::QuitMessageLoop(7);
+            }));
+  EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(PreviewStartTest, APaperThatDoesNotLoadAsksOnlyWhenSomebodyCanAnswer) {
   ASSERT_TRUE(RemoveFile((system + "/letter.qrn").c_str(), true));
   // Load and close: nobody answers a paper dialog, so none opens; the request fails.
