@@ -140,5 +140,20 @@ TEST_F(PreviewStartTest, OpeningTwiceShowsOneWindowAndClosingNotesItInTheRecentF
   EXPECT_EQ(7, result);
 }
 
+TEST_F(PreviewStartTest, ASecondWindowOfTheSameTextFileIsRefused) {
+  const std::string text = std::string(ZV_SOURCE_DIR) + "/data/samples/letter.txt";
+  const int result = Run({}, [&] {
+    qelview::QelApp* app = qelview::QelApp::Current();
+    ASSERT_NE(app, nullptr);
+    ASSERT_TRUE(app->OpenDocumentFile(1, text.c_str(), "", paperHeader.c_str()));
+    EXPECT_FALSE(app->OpenDocumentFile(1, text.c_str(), "", paperHeader.c_str()));
+    EXPECT_EQ(1u, app->GetClient()->GetMDIChildren().size());
+    platform::QuitMessageLoop(7);
+  });
+  EXPECT_EQ(7, result);
+  EXPECT_EQ(std::vector<std::string>{"目前已有同類形之交換檔在編輯中，\n請先關閉該編輯視窗"},
+            boxes);
+}
+
 }  // namespace
 }  // namespace previewtest
