@@ -1,6 +1,7 @@
 // The preview program from its start to its end: requests that end at once, a request that
 // loads the document and closes (exit 0, nothing written), a document shown read-only with
-// its pages drawn, and the command line's empty frame.
+// its pages drawn, papers that do not load with and without somebody to answer, a document
+// opened twice, the recent files, and the command line's empty frame.
 #include <string>
 
 #include "platform/Big5.h"
