@@ -36,7 +36,8 @@ DocumentCaption BuildDocumentCaption(const CaptionSource& source, NewDocumentCou
   result.title = NamePart(source, counter);
   const std::string_view directory = DocumentDirectory(source.path);
   const std::string shown = directory.empty() ? result.title : JoinedPath(directory, result.title);
-  result.caption = (source.isTemplate ? "[樣板]" : "[公文]") + shown +
-                   (source.hasAttachments ? "[內含附件]" : "[不含附件]");
+  result.caption = (source.isTemplate ? "[樣板]" : "[公文]") + shown;
+  if (source.attachmentEnding)
+    result.caption += source.hasAttachments ? "[內含附件]" : "[不含附件]";
   return result;
 }

@@ -32,6 +32,7 @@ struct CaptionSource {
   std::string_view path;    ///< the document's path; empty when it has never been saved
   std::string_view name;    ///< the name to show; empty takes the path's file name
   bool hasAttachments = false;
+  bool attachmentEnding = true;  ///< false leaves the attachment mark out of the caption
 };
 
 /// The directory part of a document path, as written: everything before its last separator
@@ -39,5 +40,6 @@ struct CaptionSource {
 std::string_view DocumentDirectory(std::string_view path);
 
 /// The caption "[公文]" or "[樣板]", the directory joined with the name (or "新文卷:<n>" with
-/// a number taken from `counter` when there is no path), then "[內含附件]" or "[不含附件]".
+/// a number taken from `counter` when there is no path), then "[內含附件]" or "[不含附件]"
+/// unless the source asks for no attachment ending.
 DocumentCaption BuildDocumentCaption(const CaptionSource& source, NewDocumentCounter& counter);

@@ -44,6 +44,10 @@ struct EditViewRequest {
   int newDocumentKind = 0;         ///< 0 an ordinary document, 1..12 the special kinds
   std::string printerName;
   bool noSaveRequest = false;  ///< the view closes without saving
+  /// Whether the caption ends with the attachment mark when the document has attachments.
+  bool captionAttachmentEnding = true;
+  /// Nobody is there to answer a dialog: papers that do not load close the view at once.
+  bool unattended = false;
 
   /// The text of a value that may be null: null counts as empty.
   static std::string Text(const char* nullable);

@@ -81,6 +81,11 @@ class StaticInfo {
   std::int32_t PrintDocSno = 0;
   std::int32_t PrintProcess = 0;
   bool Preload = false;
+  // The preview program's: the print-date type its view marks pages with (1 to 19 print the
+  // date) and the two bars an outside caller names.
+  std::int32_t DateType = -1;
+  std::string StartBar;
+  std::string EndBar;
   // Read from a request and kept, though nothing acts on them yet.
   std::string PrinterName;
   bool TransFontNote = false;

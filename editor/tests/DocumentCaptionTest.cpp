@@ -1,5 +1,5 @@
-// The document caption: kind prefix, the path as written, the attachment mark, and the
-// numbers of documents without a path.
+// The document caption: kind prefix, the path as written, the attachment mark (or none when
+// asked so), and the numbers of documents without a path.
 #include "editor/DocumentCaption.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +27,8 @@ TEST(DocumentCaption, NamesTheDocumentAsWritten) {
        "[公文]/home/a/新名.qel[不含附件]",
        "新名.qel"},
       {{false, "/Root.qel", "", false}, "[公文]/Root.qel[不含附件]", "Root.qel"},
+      // A caption asked without the attachment mark has none, attachments or not.
+      {{false, "/a/b.qel", "", true, false}, "[公文]/a/b.qel", "b.qel"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.source.path));

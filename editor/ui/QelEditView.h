@@ -393,9 +393,6 @@ class QelEditView : public PrintWindow {
   std::string FirstFileMarkText(int style);
   void DrawFileMark(GDI& gdi, QRNPaper& paper, const char* frameName, int lineAlignment, int style,
                     const std::string& text, const platform::Rect& loose, int dx, int dy);
-  /// The text in each frame of the paper's list `frameName`; false when there is no list.
-  bool DrawInFrames(GDI& gdi, QRNPaper& paper, const char* frameName, const std::string& text,
-                    int lineAlignment, bool barcode, int dx, int dy);
   void DrawLooseMark(GDI& gdi, const platform::Rect& rect, const std::string& text,
                      int lineAlignment, const MarkLook& look, bool barcode, int dx, int dy);
   /// A Code 39 barcode when asked and drawable, else the text laid out.
@@ -403,6 +400,15 @@ class QelEditView : public PrintWindow {
   /// The document's seal image, else the user's (which the document then keeps).
   ImageData* StraddleSealImage();
 
+ protected:
+  /// A program's own marks on a printed or previewed page, after the view's; none here.
+  virtual void DrawProgramMarks(GDI& /*gdi*/, QRNPaper& /*paper*/, int /*page*/, int /*dx*/,
+                                int /*dy*/) {}
+  /// The text in each frame of the paper's list `frameName`; false when there is no list.
+  bool DrawInFrames(GDI& gdi, QRNPaper& paper, const char* frameName, const std::string& text,
+                    int lineAlignment, bool barcode, int dx, int dy);
+
+ private:
   // Straddle seal.
   bool straddleSeal = false;
   bool straddleHeaderImage = false;

@@ -222,6 +222,7 @@ void QelEditView::DrawDistributionList(GDI& gdi) {
 
 void QelEditView::DrawPrintMarks(GDI& gdi, QRNPaper& paper, int page, int sheet, int dx, int dy) {
   DrawPageNumber(gdi, paper, sheet, dx, dy);
+  DrawProgramMarks(gdi, paper, page, dx, dy);
   if (page != 1) return;
   DrawCopyClassStamp(gdi, paper, dx, dy);
   DrawFileMarks(gdi, paper, dx, dy);

@@ -26,23 +26,25 @@
 
 namespace {
 
-constexpr char kCommon[] = "COMMON";
-constexpr char kAttention[] = "注意";
+constexpr char kInsertCommonSection[] = "COMMON";
+constexpr char kInsertAttention[] = "注意";
 constexpr int kPrivate = 1;  // the document's attribute bit of a private document
 
 // A directory setting, else the fallback; and the format index setting, else 0.
 std::string DirectorySetting(const char* key, const std::string& fallback) {
   char value[PathSize] = {};
-  return GetSetting(kCommon, key, value, sizeof value) && value[0] != '\0' ? value : fallback;
+  return GetSetting(kInsertCommonSection, key, value, sizeof value) && value[0] != '\0' ? value
+                                                                                        : fallback;
 }
 
 int IndexSetting(const char* key) {
   std::int32_t value = 0;
-  return GetSettingLong(kCommon, key, value) ? value : 0;
+  return GetSettingLong(kInsertCommonSection, key, value) ? value : 0;
 }
 
 void StoreChoice(const char* pathKey, const char* indexKey, const char* directory, int index) {
-  if (!SetSetting(kCommon, pathKey, directory) || !SetSettingLong(kCommon, indexKey, index)) {
+  if (!SetSetting(kInsertCommonSection, pathKey, directory) ||
+      !SetSettingLong(kInsertCommonSection, indexKey, index)) {
     ClearError();  // the choice only goes unremembered
   }
 }
@@ -247,7 +249,7 @@ void QelEditView::CmSendToTypingRoom() {
   const bool isPrivate = (document.GetAttributes() & kPrivate) != 0;
   const bool unprotect =
       !isPrivate ||
-      platform::ShowMessageBox("傳送前是否先解除私人文案卷的保密措施？", kAttention,
+      platform::ShowMessageBox("傳送前是否先解除私人文案卷的保密措施？", kInsertAttention,
                                platform::MB_OKCANCEL | platform::MB_ICONQUESTION) == platform::IDOK;
   const std::string target = JoinedPath(directory, PathFileName(documentPath));
   if (FileExists(target.c_str()) && !ConfirmOverwrite()) return;
@@ -270,7 +272,7 @@ bool QelEditView::SaveBeforeSending() {
 bool QelEditView::ConfirmOverwrite() {
   char text[PathSize + 64];
   std::snprintf(text, sizeof text, "文件<%s>已存在\n是否直接覆蓋", titleText.c_str());
-  return platform::ShowMessageBox(text, kAttention,
+  return platform::ShowMessageBox(text, kInsertAttention,
                                   platform::MB_YESNOCANCEL | platform::MB_ICONQUESTION) ==
          platform::IDYES;
 }

@@ -68,11 +68,12 @@ bool QelEditView::RecoverPapers(bool quiet, const char* notice, bool insertedPap
     WarningBox(notice);
   }
   ClearError();
-  // Without its dialog nothing could ever be chosen: the view gives up at once, as a quiet
-  // load does, rather than asking for ever.
+  // Without its dialog, or without anybody to answer it, nothing could ever be chosen: the
+  // view gives up at once, as a quiet load does, rather than asking for ever.
   const int dialog = insertedPapers ? static_cast<int>(QELInsertPaperSelector::IDD_INSERT_PAPER)
                                     : static_cast<int>(QELPaperSelector::IDD_QEL_PAPER);
-  const bool canChoose = platform::DialogResourceTable::Find(dialog) != nullptr;
+  const bool canChoose =
+      !request.unattended && platform::DialogResourceTable::Find(dialog) != nullptr;
   for (;;) {
     if (canChoose && (insertedPapers ? ChooseInsertPapers() : ChoosePapers(newDocument)))
       return true;

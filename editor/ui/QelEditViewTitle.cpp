@@ -26,6 +26,7 @@ void QelEditView::SetTitle(const char* name) {
   source.path = documentPath;
   source.name = given;
   source.hasAttachments = document.GetAttachments().GetCount() > 0;
+  source.attachmentEnding = request.captionAttachmentEnding;
   const DocumentCaption made = BuildDocumentCaption(source, ProgramNewDocumentCounter());
   // The document keeps the name it was given, empty for a document without one.
   document.SetName(given.c_str());

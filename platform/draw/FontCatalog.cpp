@@ -73,6 +73,13 @@ const std::vector<FontFaceInfo>& InstalledFonts() {
   return fonts;
 }
 
+bool HasChineseFace() {
+  for (const FontFaceInfo& face : InstalledFonts()) {
+    if (face.charSet == kChineseBig5CharSet) return true;
+  }
+  return false;
+}
+
 DesktopMetrics GetDesktopMetrics() {
   EnsureGuiApplication();
   DesktopMetrics metrics{1024, 768, 96, 96, 0, 0};

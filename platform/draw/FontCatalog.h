@@ -13,6 +13,9 @@ namespace platform {
 /// cannot write and names longer than 23 bytes are left out: a document could not name them.
 /// Read once per process; fonts installed later are not seen.
 const std::vector<FontFaceInfo>& InstalledFonts();
+/// Whether an installed face carries the Chinese (Big5) character set: the programs need one
+/// to show a document at all.
+bool HasChineseFace();
 
 /// The primary screen (a virtual one of 1024 x 768 at 96 dots per inch without a display)
 /// and the measures of the stock fixed font on it.

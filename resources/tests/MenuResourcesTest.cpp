@@ -9,6 +9,7 @@
 #include "platform/ui/TMenu.h"
 #include "resources/IconResources.h"
 #include "resources/MenuResources.h"
+#include "resources/ViewerResources.h"
 
 namespace {
 
@@ -67,6 +68,28 @@ TEST(MenuResourcesTest, TheFrameMenusReadAndHoldWhatTheApplicationLooksFor) {
 TEST(MenuResourcesTest, TheIconsReadUnderTheNumbersOfTheirFiles) {
   ASSERT_TRUE(RegisterIconResources());
   for (const int id : {20501, 20502, 20503}) EXPECT_TRUE(platform::IconResourceTable::Contains(id));
+}
+
+TEST(MenuResourcesTest, EachProgramRegistersItsOwnFrameMenus) {
+  // The document program's menu 20100 opens new files; the preview's of the same id does not,
+  // and its document menu 20101 only views.
+  ASSERT_TRUE(RegisterMenuResources());
+  const std::unique_ptr<TMenu> document = MenuResourceTable::Find(20100)->MakeMenu();
+  EXPECT_EQ(ItemText(*document, 1101), "開新檔案\tCtrl+N");
+  ASSERT_TRUE(RegisterViewerMenuResources());
+  const std::unique_ptr<TMenu> viewer = MenuResourceTable::Find(20100)->MakeMenu();
+  EXPECT_EQ(ItemText(*viewer, 1101), "");
+  EXPECT_EQ(ItemText(*viewer, 1110), "開啟舊檔");
+  const platform::MenuResource* view = MenuResourceTable::Find(20101);
+  ASSERT_NE(view, nullptr);
+  const std::unique_ptr<TMenu> viewBar = view->MakeMenu();
+  EXPECT_EQ(ItemText(*viewBar, 2086), "拉框放大顯示\tAlt+V");
+  EXPECT_EQ(ItemText(*viewBar, 2040), "中國海註腳");
+  for (unsigned editing : {1112u, 1740u, 1742u}) EXPECT_EQ(ItemText(*viewBar, editing), "");
+  ASSERT_NE(MenuResourceTable::Find(20102), nullptr);
+  // The document program registers its own again.
+  ASSERT_TRUE(RegisterMenuResources());
+  EXPECT_EQ(ItemText(*MenuResourceTable::Find(20100)->MakeMenu(), 1101), "開新檔案\tCtrl+N");
 }
 
 }  // namespace

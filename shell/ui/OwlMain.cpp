@@ -57,13 +57,6 @@ platform::TWindow* Parent(const Start& start) {
   return start.app != nullptr ? start.app->GetMainWindow() : nullptr;
 }
 
-bool HasChineseFace() {
-  for (const platform::FontFaceInfo& face : platform::InstalledFonts()) {
-    if (face.charSet == platform::kChineseBig5CharSet) return true;
-  }
-  return false;
-}
-
 void FindSystemPath(const Start& start) {
   char path[PathSize] = {};
   const std::string key = std::string("SystemPath ") + ProgramVersion;
@@ -274,7 +267,7 @@ int RunStart(Start& start) {
 
 bool ShowLogoAndInitSystem(int argc, const char* programDirectory) {
   if (!platform::EnsureWindowApplication()) return false;
-  if (!HasChineseFace()) {
+  if (!platform::HasChineseFace()) {
     WarningBox("請先安裝好TrueType字形");
     return false;
   }

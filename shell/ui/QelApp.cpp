@@ -6,6 +6,7 @@
 #include "base/Settings.h"
 #include "base/ui/Prompts.h"
 #include "docfile/ui/BakDataWindow.h"
+#include "editor/ui/FrameMenuItems.h"
 #include "input/ui/SymbolPaletteWindow.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/TMenu.h"
@@ -29,20 +30,6 @@ constexpr int kShowMinimisedInactive = 7;
 constexpr int kFieldWidths[] = {6, 4, 6, 4};
 // The field that shows the print queue.
 constexpr int kQueueField = 3;
-
-// The item of `command` anywhere in the menu, its text cut at the tab.
-bool FindMenuText(const platform::TMenu& menu, int command, std::string& text) {
-  for (int pos = 0; pos < menu.GetMenuItemCount(); ++pos) {
-    if (const platform::TMenu* popup = menu.GetSubMenu(pos)) {
-      if (FindMenuText(*popup, command, text)) return true;
-    } else if (menu.GetMenuItemID(pos) == command) {
-      text = menu.GetMenuString(pos);
-      text = text.substr(0, text.find('\t'));
-      return true;
-    }
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -196,7 +183,7 @@ void QelApp::SelectSymbolSet(int index, int step) { symbols_.Select(index, step)
 
 bool QelApp::GetMenuText(int commandId, std::string& text) const {
   if (frame_ == nullptr || frame_->GetMenu() == nullptr) return false;
-  return FindMenuText(*frame_->GetMenu(), commandId, text);
+  return FindMenuItemText(*frame_->GetMenu(), commandId, text);
 }
 
 void QelApp::NoteUserInput() {
@@ -206,12 +193,7 @@ void QelApp::NoteUserInput() {
 const SignatureSettings* QelApp::GetSignature() const { return SignedInSignature(); }
 
 QelMDIChild* QelApp::ChildOfView(const platform::TWindow& view) const {
-  if (client_ == nullptr) return nullptr;
-  for (platform::TMDIChild* child : client_->GetMDIChildren()) {
-    auto* ours = dynamic_cast<QelMDIChild*>(child);
-    if (ours != nullptr && &ours->GetView() == &view) return ours;
-  }
-  return nullptr;
+  return dynamic_cast<QelMDIChild*>(FindMDIChildOfView(client_, view));
 }
 
 void QelApp::SetChildCaption(platform::TWindow& view, const char* caption) {

@@ -2,6 +2,7 @@
 // the file menu.
 #include "shell/ui/QelApp.h"
 
+#include "editor/ui/FrameMenuItems.h"
 #include "platform/ui/TDecoratedMDIFrame.h"
 #include "platform/ui/TMenu.h"
 #include "shell/RunContext.h"
@@ -37,14 +38,7 @@ void QelApp::PreProcessMenu(platform::TMenu& menu) {
   if (CurrentRun().OutsideCaller) return;
   platform::TMenu* file = FindSubMenuByText(&menu, kFileMenu);
   if (file == nullptr) return;
-  for (int i = 0; i < RecentFileList::kEntries; ++i) {
-    while (file->DeleteMenu(static_cast<unsigned>(RecentFileList::kFirstCommand + i))) {
-    }
-  }
-  for (int i = 0; i < recent_.Count(); ++i) {
-    file->AppendItem(static_cast<unsigned>(RecentFileList::kFirstCommand + i),
-                     recent_.MenuText(i).c_str());
-  }
+  ListRecentFiles(*file, recent_);
   if (platform::TMenu* managers = FindSubMenuByText(file, kFileManagerMenu)) {
     (void)managers->DeleteMenu(kInterpellationManager);
     managers->AppendItem(kInterpellationManager, "立委質詢文卷管理");

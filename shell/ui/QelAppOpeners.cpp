@@ -122,7 +122,7 @@ void PassRequest(QelEditView& view, int mode, const std::string& parameterFile) 
 }  // namespace
 
 bool QelApp::BringExistingWindow(const std::string& caption, bool bringToTop) {
-  QelMDIChild* child = FindMDIChildByTitle(client_, caption.c_str());
+  ViewMDIChild* child = FindMDIChildByTitle(client_, caption.c_str());
   if (child == nullptr) return false;
   if (bringToTop) {
     child->BringWindowToTop();
@@ -133,13 +133,9 @@ bool QelApp::BringExistingWindow(const std::string& caption, bool bringToTop) {
 }
 
 bool QelApp::ShowInChild(platform::TWindow& view, int icon) {
-  QelMDIChild* active = GetActiveChild();
   auto* child = new QelMDIChild(*client_, view);
-  if (active == nullptr || active->IsZoomed()) child->Attr.Style |= platform::WS_MAXIMIZE;
-  child->SetIcon(icon);
   closeAfterCreate_ = nullptr;
-  if (!child->Create()) return false;
-  child->SetCaption(view.GetWindowText().c_str());
+  if (!child->Open(icon)) return false;
   // A view that gave up while its window was made closes once the child stands.
   if (closeAfterCreate_ == &view) child->CloseLater();
   closeAfterCreate_ = nullptr;

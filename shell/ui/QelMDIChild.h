@@ -1,38 +1,19 @@
-// The frame of one editor window inside the main frame's client: it holds exactly one view,
-// switches the menu and the idle work as children come and go, and notes its caption in the
-// recent-file list when it closes.
+// zvqel32's frame of one editor window: it switches the menu and the idle work as children
+// come and go, and notes its caption in the recent-file list when it closes.
 #pragma once
 
-#include "platform/ui/TMDIChild.h"
-#include "platform/ui/WindowMessages.h"
+#include "editor/ui/ViewMDIChild.h"
 
 class QelMDIClient;
 
-class QelMDIChild : public platform::TMDIChild {
+class QelMDIChild : public ViewMDIChild {
  public:
   /// A child two thirds of the screen's size around `view`, which it takes.
   QelMDIChild(QelMDIClient& client, platform::TWindow& view);
 
-  platform::TWindow& GetView() const { return view_; }
-  void SetupWindow() override;
   bool CanClose() override;
-  /// The view becomes the active one (its Activated).
-  void ActivateView();
-  /// Hands a picked text to the view as the command `code`.
-  void NotifyView(unsigned code, const char* text);
-  /// Closes as the close box does once the program's loop is back, so that a view may ask
-  /// for its own close from its own code.
-  void CloseLater();
 
- private:
-  void EvMDIActivate(const platform::TMessage& msg);
-
-  /// The posted request of CloseLater.
-  static constexpr unsigned kCloseMessage = platform::WM_USER + 1;
-
-  platform::TWindow& view_;
+ protected:
+  void BecameActive() override;
+  void BecameInactive() override;
 };
-
-/// The open child whose caption equals `caption` without regard to ASCII case; null when
-/// none (or without a client).
-QelMDIChild* FindMDIChildByTitle(QelMDIClient* client, const char* caption);

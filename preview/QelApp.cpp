@@ -1,0 +1,186 @@
+// The application's start-up, frame, tool bar and status bar, its commands and its end.
+#include "preview/QelApp.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "base/Error.h"
+#include "base/ui/Prompts.h"
+#include "editor/ui/FrameMenuItems.h"
+#include "platform/ui/MessageLoop.h"
+#include "platform/ui/PostedMessage.h"
+#include "platform/ui/TDockableControlBar.h"
+#include "platform/ui/THarbor.h"
+#include "platform/ui/TMenu.h"
+#include "platform/ui/TStatusBar.h"
+#include "platform/ui/WindowMessages.h"
+#include "preview/QelMDIChild.h"
+#include "preview/QelMDIClient.h"
+#include "preview/QelMainFrame.h"
+#include "render/PrintJobManager.h"
+#include "shell/RunContext.h"
+
+namespace qelview {
+namespace {
+
+QelApp* currentViewerApp = nullptr;
+
+constexpr int kViewerFrameIcon = 20501;
+constexpr int kViewerShowMinimisedInactive = 7;
+constexpr int kViewerStatusWidths[] = {6, 4, 6};
+constexpr int kViewerMenus[] = {20100, 20101, 20102};
+constexpr int kViewerBarId = 32041;
+constexpr int kViewerBarFontPoints = 10;
+constexpr int kViewerBarSeparator = 6;
+
+}  // namespace
+
+QelApp::QelApp() {
+  currentViewerApp = this;
+  recent_.Load();
+  previousHost_ = EditorHost::Install(this);
+}
+
+QelApp::~QelApp() {
+  EditorHost::Install(previousHost_);
+  if (frame_ != nullptr) {
+    frame_->Destroy();
+    delete frame_;
+  }
+  if (currentViewerApp == this) currentViewerApp = nullptr;
+}
+
+QelApp* QelApp::Current() { return currentViewerApp; }
+
+bool QelApp::InitMainWindow(int showState) {
+  client_ = new QelMDIClient(*this);
+  client_->SetTableDirectory(CurrentRun().UserTableDirectory.c_str());
+  auto* frame = new QelMainFrame(*this, kTitle, *client_);
+  frame_ = frame;
+  frame->SetIcon(kViewerFrameIcon);
+  auto bar = std::make_unique<platform::TStatusBar>();
+  for (int width : kViewerStatusWidths) bar->InsertTextGadget(width);
+  frame->InsertStatusBar(std::move(bar));
+  frame->SetMenuHook([this](platform::TMenu& menu) { PreProcessMenu(menu); });
+  SetupResponseTable();
+  if (showState != 0 && showState != kViewerShowMinimisedInactive) {
+    frame->Attr.Style |= platform::WS_MAXIMIZE;
+  }
+  if (!frame->Create()) return false;
+  SetFrameMenu(0);
+  if (showState == kViewerShowMinimisedInactive) {
+    frame->Show(platform::SW_MINIMIZE);
+  } else if (showState != 0) {
+    frame->Show(platform::SW_SHOWMAXIMIZED);
+  }
+  return true;
+}
+
+void QelApp::SetupResponseTable() {
+  platform::TResponseTable& table = frame_->Responses;
+  table.AddCommand(1170, [this] { platform::PostMessage(*frame_, platform::WM_CLOSE); });
+  for (int i = 0; i < RecentFileList::kEntries; ++i) {
+    table.AddCommand(static_cast<unsigned>(RecentFileList::kFirstCommand + i),
+                     [this, i] { CmOpenRecentFile(i); });
+  }
+  table.AddCommand(2220, [this] { CmAbout(); });
+}
+
+void QelApp::CmAbout() {
+  char text[120];
+  std::snprintf(text, sizeof text, "%s5.0版", kTitle);
+  WarningBox(text);
+}
+
+void QelApp::BuildToolBar() {
+  auto* harbor = new platform::THarbor(*frame_);
+  auto* bar = new platform::TDockableControlBar(frame_, kTitle);
+  bar->Attr.Id = kViewerBarId;
+  bar->SetGadgetFontSize(kViewerBarFontPoints);
+  for (int command : {1110, 1131}) bar->InsertButtonGadget(command);
+  bar->InsertSeparatorGadget(kViewerBarSeparator);
+  for (int command : {1580, 1581, 1582}) bar->InsertButtonGadget(command);
+  bar->InsertSeparatorGadget(kViewerBarSeparator);
+  for (int command : {2090, 2086}) bar->InsertButtonGadget(command);
+  if (!harbor->Insert(*bar, platform::DockLocation::Top, {0, 0})) delete bar;
+  harbor_.reset(harbor);
+}
+
+void QelApp::SetFrameMenu(int kind) {
+  if (frame_ == nullptr || kind < 0 || kind > 2) return;
+  (void)frame_->AssignMenu(kViewerMenus[kind]);
+  if (!toolBarBuilt_) {
+    toolBarBuilt_ = true;
+    BuildToolBar();
+  }
+}
+
+void QelApp::SetFrameMenu(int kind, int /*menuId*/) { SetFrameMenu(kind); }
+
+void QelApp::SetStatusText(int field, const char* text) {
+  platform::TStatusBar* bar = frame_ != nullptr ? frame_->GetStatusBar() : nullptr;
+  if (bar == nullptr) return;
+  const char* shown = text != nullptr ? text : "";
+  if (field == 2) {
+    bar->SetText(shown);
+    return;
+  }
+  static constexpr int kGadgetOfField[] = {0, 1, -1, 2};
+  if (field < 0 || field > 3 || kGadgetOfField[field] < 0) return;
+  if (kGadgetOfField[field] < bar->GetGadgetCount()) {
+    bar->SetGadgetText(kGadgetOfField[field], shown);
+  }
+}
+
+bool QelApp::GetMenuText(int commandId, std::string& text) const {
+  if (frame_ == nullptr || frame_->GetMenu() == nullptr) return false;
+  return FindMenuItemText(*frame_->GetMenu(), commandId, text);
+}
+
+void QelApp::NoteUserInput() {
+  if (client_ != nullptr) client_->NoteUserInput();
+}
+
+QelMDIChild* QelApp::GetActiveChild() const {
+  if (client_ == nullptr) return nullptr;
+  return dynamic_cast<QelMDIChild*>(client_->GetActiveMDIChild());
+}
+
+QelMDIChild* QelApp::ChildOfView(const platform::TWindow& view) const {
+  return dynamic_cast<QelMDIChild*>(FindMDIChildOfView(client_, view));
+}
+
+void QelApp::SetChildCaption(platform::TWindow& view, const char* caption) {
+  if (QelMDIChild* child = ChildOfView(view)) child->SetCaption(caption);
+}
+
+void QelApp::CloseView(platform::TWindow& view) {
+  if (QelMDIChild* child = ChildOfView(view)) {
+    child->CloseLater();
+  } else {
+    closeAfterCreate_ = &view;
+  }
+}
+
+bool QelApp::CanClose() {
+  const long jobs = PrintQueue().Count();
+  if (jobs > 0) {
+    char text[200];
+    std::snprintf(text, sizeof text, "列印緩衝區中還有%ld頁文件尚未印完，\n是否確定要結束程式？",
+                  jobs);
+    if (!AskOkCancel(frame_, text, false)) return false;
+  }
+  PrintQueue().Clear();
+  helpUsed_ = false;
+  (void)recent_.Save();
+  return true;
+}
+
+void QelApp::ChildWindowGone() {
+  SetFrameMenu(0);
+  for (int field : {0, 1, 2}) SetStatusText(field, "");
+  // A request's run ends with its window, at once: nothing of the run is kept.
+  if (CurrentRun().OutsideCaller) platform::QuitMessageLoop(requestSucceeded_ ? 0 : 1);
+}
+
+}  // namespace qelview

@@ -1,0 +1,109 @@
+// qelview's application object: the frame with its client, status bar and one tool bar, the
+// frame menus 20100-20102, the five recent files, help and About, the openers of document
+// and form windows, and the end of a request's run. It stands behind the views as their
+// EditorHost.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "editor/ui/EditorHost.h"
+#include "shell/RecentFileList.h"
+
+namespace platform {
+class TDecoratedMDIFrame;
+class THarbor;
+class TMenu;
+class TWindow;
+}  // namespace platform
+
+namespace qelview {
+
+class QelMDIChild;
+class QelMDIClient;
+
+class QelApp : public EditorHost {
+ public:
+  /// The program's title: the frame's caption.
+  static constexpr char kTitle[] = "Zavon公文文案卷檢視系統";
+
+  /// Reads the recent files from the settings; no window yet.
+  QelApp();
+  ~QelApp() override;
+  QelApp(const QelApp&) = delete;
+  QelApp& operator=(const QelApp&) = delete;
+
+  /// The application of the run; null when none was made.
+  static QelApp* Current();
+
+  /// Builds the client, the frame with menu 20100, its status bar and tool bar, and shows
+  /// the frame (maximised unless `showState` is 0 or 7). False when a window cannot be made.
+  [[nodiscard]] bool InitMainWindow(int showState);
+  platform::TDecoratedMDIFrame* GetMainWindow() const { return frame_; }
+  QelMDIClient* GetClient() const { return client_; }
+  /// The active window; null when none.
+  QelMDIChild* GetActiveChild() const;
+
+  /// Menu 20100 (kind 0), 20101 (1) or 20102 (2) on the frame; the first call also builds
+  /// the tool bar.
+  void SetFrameMenu(int kind);
+
+  // --- openers (QelAppOpeners.cpp) ---
+  /// The request's window: the run record's input file in the document or the form view.
+  /// False when no window was made for it (the run then has nothing to wait for).
+  bool OpenRequestWindow();
+  /// A document window of input format `format` (0 a document, 1 and 15 tagged text; other
+  /// formats are not read here and open nothing); a document already open comes to the top
+  /// instead. False when no window shows the file.
+  bool OpenDocumentFile(int format, const char* path, const char* title, const char* paper);
+  /// A form window; the form view comes later, so the window closes at once.
+  bool OpenTableFile(int kind, const char* path, const char* title);
+
+  // --- recent files (QelAppRecent.cpp) ---
+  /// The closing child's caption into the recent files (nothing in a request's run).
+  void RememberRecentFile(const char* caption);
+  /// The recent files at the end of the "檔案" menu (nothing in a request's run).
+  void PreProcessMenu(platform::TMenu& menu);
+  RecentFileList& GetRecentFiles() { return recent_; }
+  /// Reopens recent file `index` (0 the newest).
+  void CmOpenRecentFile(int index);
+
+  // --- the end of the run ---
+  /// The frame's close question: the print queue, then help and the recent files.
+  bool CanClose();
+  /// A child went and none is active: a request's run ends, with 0 when the requested
+  /// window did what was asked.
+  void ChildWindowGone();
+  /// Whether the requested window did what was asked.
+  void SetRequestSucceeded(bool succeeded) { requestSucceeded_ = succeeded; }
+
+  // EditorHost: the view's road to the application.
+  bool HasApplication() const override { return true; }
+  /// Fields 0, 1 and 3: the status bar's three text fields; 2: its message.
+  void SetStatusText(int field, const char* text) override;
+  void SetFrameMenu(int kind, int menuId) override;
+  bool GetMenuText(int commandId, std::string& text) const override;
+  void NoteUserInput() override;
+  void SetChildCaption(platform::TWindow& view, const char* caption) override;
+  void CloseView(platform::TWindow& view) override;
+
+ private:
+  void SetupResponseTable();
+  void BuildToolBar();
+  void CmAbout();
+  QelMDIChild* ChildOfView(const platform::TWindow& view) const;
+  bool ShowInChild(platform::TWindow& view, int icon);
+
+  EditorHost* previousHost_ = nullptr;
+  platform::TDecoratedMDIFrame* frame_ = nullptr;
+  std::unique_ptr<platform::THarbor> harbor_;
+  QelMDIClient* client_ = nullptr;
+  bool toolBarBuilt_ = false;
+  bool helpUsed_ = false;
+  bool requestSucceeded_ = false;
+  /// A view that asked to close while its child was being made.
+  const platform::TWindow* closeAfterCreate_ = nullptr;
+  RecentFileList recent_;
+};
+
+}  // namespace qelview

@@ -1,0 +1,126 @@
+// The window openers: document and form windows in the client.
+#include "preview/QelApp.h"
+
+#include <string>
+
+#include "base/DocTitle.h"
+#include "base/Error.h"
+#include "base/PathName.h"
+#include "editor/DocumentCaption.h"
+#include "editor/EditViewRequest.h"
+#include "platform/ui/WindowMessages.h"
+#include "preview/QelEditView.h"
+#include "preview/QelMDIChild.h"
+#include "preview/QelMDIClient.h"
+#include "shell/DocFileType.h"
+#include "shell/RunContext.h"
+
+namespace qelview {
+namespace {
+
+constexpr int kViewerDocumentIcon = 20503;
+constexpr std::size_t kViewerNameBytes = 79;
+constexpr int kTaggedTextFormat = 1;
+constexpr int kOtherTaggedTextFormat = 15;
+
+// The file type the editor's view reads an input format as; -1 for one this program does
+// not read.
+int FileTypeOfFormat(int format) {
+  if (format == 0) return DOC_FILE_QEL;
+  if (format == kTaggedTextFormat || format == kOtherTaggedTextFormat) return DOC_FILE_TEXT;
+  return -1;
+}
+
+EditViewRequest MakeViewRequest(int type, const std::string& path, const std::string& name,
+                                const char* paper) {
+  const RunContext& run = CurrentRun();
+  EditViewRequest request;
+  request.systemDirectory = run.info.SystemPath;
+  request.paperDirectories = run.UserTableDirectory;
+  request.openFileType = type;
+  request.sourcePath = path;
+  request.internalName = name;
+  request.paperListPath = EditViewRequest::Text(paper);
+  request.saveBackType = type;
+  request.documentPath = path;
+  request.exchangeConversion = run.info.SgmlText;
+  return request;
+}
+
+// The caption the view of the document at `path` shows.
+std::string ViewCaption(int type, const std::string& path, const std::string& name) {
+  char stored[DocumentTitleSize] = {};
+  if (type == DOC_FILE_QEL) (void)ReadDocumentTitle(path.c_str(), stored);
+  CaptionSource source;
+  source.path = path;
+  source.name = type == DOC_FILE_QEL ? std::string_view(stored) : std::string_view(name);
+  source.attachmentEnding = false;
+  NewDocumentCounter unused;
+  return BuildDocumentCaption(source, unused).caption;
+}
+
+// The request's texts and print settings for the view it opened.
+void PassViewRequest(QelEditView& view) {
+  const StaticInfo& info = CurrentRun().info;
+  view.SetFieldText("內定文案卷檔名", info.QelName.c_str());
+  view.SetFieldText("內定文案卷檔名二", info.DocSno.c_str());
+  if (info.DateType != 0) view.SetDateType(info.DateType);
+  const auto& settings = view.GetDocument().GetPrintSettings();
+  view.SetPrintOptions(info.CopyNo, 1, -1, -1, info.PageType, -1, -1, -1,
+                       settings.drawPaper ? 1 : 0, 0);
+}
+
+}  // namespace
+
+bool QelApp::ShowInChild(platform::TWindow& view, int icon) {
+  auto* child = new QelMDIChild(*client_, view);
+  closeAfterCreate_ = nullptr;
+  if (!child->Open(icon)) return false;
+  if (closeAfterCreate_ == &view) child->CloseLater();
+  closeAfterCreate_ = nullptr;
+  return true;
+}
+
+bool QelApp::OpenRequestWindow() {
+  const StaticInfo& info = CurrentRun().info;
+  if (info.InFormat >= DOC_FILE_FORM) {
+    return OpenTableFile(info.InFormat, info.InFile.c_str(), info.Title.c_str());
+  }
+  return OpenDocumentFile(info.InFormat, info.InFile.c_str(), info.Title.c_str(),
+                          info.UsePaper.c_str());
+}
+
+bool QelApp::OpenDocumentFile(int format, const char* path, const char* title, const char* paper) {
+  if (client_ == nullptr) return false;
+  const int type = FileTypeOfFormat(format);
+  if (type < 0) return false;
+  const std::string file = EditViewRequest::Text(path);
+  const std::string name =
+      (type == DOC_FILE_QEL ? EditViewRequest::Text(title) : PathFileName(file))
+          .substr(0, kViewerNameBytes);
+  if (!file.empty()) {
+    if (ViewMDIChild* open = FindMDIChildByTitle(client_, ViewCaption(type, file, name).c_str())) {
+      if (type != DOC_FILE_QEL) {
+        WarningBox("目前已有同類形之交換檔在編輯中，\n請先關閉該編輯視窗");
+        return false;
+      }
+      open->BringWindowToTop();
+      return true;
+    }
+  }
+  auto* view =
+      new QelEditView(client_, MakeViewRequest(type, file, name, paper), CurrentRun().UserRights);
+  if (!ShowInChild(*view, kViewerDocumentIcon)) return false;
+  if (CurrentRun().OutsideCaller) PassViewRequest(*view);
+  const bool shown = view->FinishLoading();
+  requestSucceeded_ = shown;
+  return shown;
+}
+
+bool QelApp::OpenTableFile(int /*kind*/, const char* /*path*/, const char* /*title*/) {
+  // The form view is not part of this program yet: no window, and a request for a form
+  // fails.
+  return false;
+}
+
+}  // namespace qelview

@@ -1,0 +1,69 @@
+#include "preview/QelEditView.h"
+
+#include <utility>
+
+#include "base/DateTime.h"
+#include "base/Error.h"
+#include "editor/ui/EditorHost.h"
+
+namespace qelview {
+namespace {
+
+constexpr int kFirstDateType = 1;
+constexpr int kLastDateType = 19;
+// The line alignment of a mark in its frame: ragged.
+constexpr int kDateAlignment = 2;
+
+// Modes 5 and 6 run without anybody at the screen.
+bool IsUnattended(int viewMode) {
+  return viewMode == ::QelEditView::kModePrintClose2 || viewMode == ::QelEditView::kModeClose;
+}
+
+EditViewRequest ViewOnly(EditViewRequest request, int viewMode) {
+  request.openMode = ::QelEditView::kModeViewOnly;
+  request.unattended = IsUnattended(viewMode);
+  request.captionAttachmentEnding = false;
+  request.noSaveRequest = true;
+  return request;
+}
+
+}  // namespace
+
+QelEditView::QelEditView(platform::TWindow* parent, EditViewRequest request, int viewMode)
+    : ::QelEditView(parent, ViewOnly(std::move(request), viewMode)), viewMode_(viewMode) {}
+
+bool QelEditView::FinishLoading() {
+  if (!IsOpened()) return false;
+  const bool nobodyAnswers = IsUnattended(viewMode_);
+  if (!LoadPapers(nobodyAnswers, false)) {
+    if (nobodyAnswers) {
+      WarningBox((std::string("無法載入原公文基本用紙：") + GetDocumentPath()).c_str());
+    }
+    return false;
+  }
+  if (viewMode_ == kModePrintClose || viewMode_ == kModePrintClose2) {
+    // Printing from a request comes with the print road of this program, not yet here.
+    WarningBox("本程式尚無法列印");
+    EditorHost::Current().CloseView(*this);
+    return false;
+  }
+  if (viewMode_ == kModeClose) EditorHost::Current().CloseView(*this);
+  return true;
+}
+
+bool QelEditView::CanClose() { return !GetPrintRun().active; }
+
+std::string QelEditView::PrintDateText(int dateType) {
+  if (dateType < kFirstDateType || dateType > kLastDateType) return {};
+  char text[DateTextSize] = {};
+  FormatToday(dateType - 1, text);
+  return text;
+}
+
+void QelEditView::DrawProgramMarks(GDI& gdi, QRNPaper& paper, int /*page*/, int dx, int dy) {
+  const std::string date = PrintDateText(dateType_);
+  if (!date.empty())
+    (void)DrawInFrames(gdi, paper, "列印日期", date, kDateAlignment, false, dx, dy);
+}
+
+}  // namespace qelview

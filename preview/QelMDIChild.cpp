@@ -1,0 +1,21 @@
+#include "preview/QelMDIChild.h"
+
+#include "preview/QelApp.h"
+#include "preview/QelMDIClient.h"
+
+namespace qelview {
+
+QelMDIChild::QelMDIChild(QelMDIClient& client, platform::TWindow& view)
+    : ViewMDIChild(client, view) {}
+
+bool QelMDIChild::CanClose() {
+  if (!ViewMDIChild::CanClose()) return false;
+  if (QelApp* app = QelApp::Current()) app->RememberRecentFile(GetWindowText().c_str());
+  return true;
+}
+
+void QelMDIChild::BecameInactive() {
+  if (QelApp* app = QelApp::Current()) app->ChildWindowGone();
+}
+
+}  // namespace qelview

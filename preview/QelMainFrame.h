@@ -1,0 +1,21 @@
+// qelview's main frame: the decorated MDI frame whose close question is the application's
+// and whose close ends the program's loop.
+#pragma once
+
+#include "platform/ui/TDecoratedMDIFrame.h"
+
+namespace qelview {
+
+class QelApp;
+
+class QelMainFrame : public platform::TDecoratedMDIFrame {
+ public:
+  QelMainFrame(QelApp& app, const char* title, platform::TMDIClient& client);
+
+  bool CanClose() override;
+
+ private:
+  QelApp& app_;
+};
+
+}  // namespace qelview
