@@ -5,12 +5,14 @@
 #include <iterator>
 #include <new>
 #include <span>
+#include <string_view>
 #include <utility>
 
 #include "base/Geometry.h"
 #include "input/FootnoteCode.h"
 #include "input/InputAidSettings.h"
 #include "render/BaseImage.h"
+#include "render/Big5Kana.h"
 #include "render/FontData.h"
 #include "render/FontFootnoteSymbol.h"
 #include "render/FontTables.h"
@@ -116,7 +118,7 @@ void BaseGDI::CharOut(int x, int y, int code) {
     selectedSlot = slot;
   }
   const platform::Point at = Device(x + textOffsetX[slot], y + textOffsetY[slot]);
-  if (slot == 0 && DrawFootnoteSymbol(at, code)) return;
+  if (slot == 0 && (DrawKana(at, code) || DrawFootnoteSymbol(at, code))) return;
   // Big5: the high byte first.
   const char bytes[2] = {static_cast<char>(code >> 8 & 0xFF), static_cast<char>(code & 0xFF)};
   hdc->TextOut(at, slot == 0 ? std::string_view(bytes, 2) : std::string_view(bytes + 1, 1));
@@ -133,6 +135,14 @@ bool BaseGDI::DrawFootnoteSymbol(platform::Point at, int code) {
     return false;
   }
   hdc->NumberedSymbolOut(at, symbol);
+  return true;
+}
+
+// The faces draw the kana's private-use points blank: the kana go as Unicode instead.
+bool BaseGDI::DrawKana(platform::Point at, int code) {
+  const char32_t kana = Big5Kana(code);
+  if (kana == 0) return false;
+  hdc->UnicodeTextOut(at, std::u32string_view(&kana, 1));
   return true;
 }
 

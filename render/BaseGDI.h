@@ -140,6 +140,7 @@ class BaseGDI {
   void FreePolygons();
   void ForgetCurrentFonts();
   bool DrawFootnoteSymbol(platform::Point at, int code);
+  bool DrawKana(platform::Point at, int code);
   /// Draws at the point, or over `dest` (device units before the origin) when given.
   void SendImage(int x, int y, const platform::Rect* dest, BaseImage* image);
   int OpenPolygonSize() const { return pointCount - polygonStart; }

@@ -36,7 +36,7 @@ void ResetStations() { State() = Stations{}; }
 constexpr int kStationPaperSizes[9][2] = {{2000, 2800}, {2400, 3500}, {2000, 2700},
                                           {3400, 2700}, {2000, 2700}, {2850, 4100},
                                           {2550, 3800}, {1850, 2550}, {1700, 2400}};
-constexpr int kBuiltinPapers = 9;
+constexpr int kStationBuiltinPapers = 9;
 constexpr int kMaxSlots = 999;
 /// The bin codes of bins 1 to 4.
 constexpr int kBinCodes[4] = {1, 3, 2, 4};
@@ -179,16 +179,16 @@ void GetStationPaper(int printer, int paperIndex, int builtinIndex, int binIndex
   if (paperIndex >= 0) {
     if (paperIndex < static_cast<int>(record->papers.size())) {
       const int paper = record->papers[static_cast<std::size_t>(paperIndex)];
-      if (paper >= 0 && paper < kBuiltinPapers) builtinPaper = paper;
+      if (paper >= 0 && paper < kStationBuiltinPapers) builtinPaper = paper;
     }
-  } else if (builtinIndex >= 0 && builtinIndex < kBuiltinPapers) {
+  } else if (builtinIndex >= 0 && builtinIndex < kStationBuiltinPapers) {
     builtinPaper = builtinIndex;
   }
   binNumber = binIndex + 1;
 }
 
 bool GetStationPaperSize(int builtinIndex, int& width, int& height) {
-  if (builtinIndex < 0 || builtinIndex >= kBuiltinPapers) return false;
+  if (builtinIndex < 0 || builtinIndex >= kStationBuiltinPapers) return false;
   width = kStationPaperSizes[builtinIndex][0];
   height = kStationPaperSizes[builtinIndex][1];
   return true;

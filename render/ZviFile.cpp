@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kHeaderSize = 14;
+constexpr int kZviHeaderSize = 14;
 constexpr int kRowBufferSize = 4095;
 constexpr unsigned char kWhiteBlack[6] = {255, 255, 255, 0, 0, 0};
 
@@ -235,8 +235,8 @@ bool ReadCodedRows(BaseImage& image, BaseFileIO& stream) {
 
 bool ReadZviFile(BaseImage& image, BaseFileIO& stream) {
   const std::int32_t start = stream.Tell();
-  unsigned char header[kHeaderSize];
-  if (!ReadBytes(stream, header, kHeaderSize)) return false;
+  unsigned char header[kZviHeaderSize];
+  if (!ReadBytes(stream, header, kZviHeaderSize)) return false;
   if (std::memcmp(header, "ZVI", 4) != 0 || ShortAt(header + 4) != 256 || header[13] > 1) {
     PostImageError(ERR_BAD_FORMAT);
     return false;

@@ -36,13 +36,12 @@ icu::UnicodeString FromUtf32(std::u32string_view text) {
                                        static_cast<int32_t>(text.size()));
 }
 
-}  // namespace
-
-Cp950Decoding DecodeCp950(std::string_view bytes) {
+// `bytes` in glibc's `charset` decoded as DecodeCp950 says.
+Cp950Decoding DecodeWith(const char* charset, std::string_view bytes) {
   Cp950Decoding decoding;
   // UTF-32 in the machine's order, so the output bytes are char32_t values as they stand.
   const char* target = std::endian::native == std::endian::little ? "UTF-32LE" : "UTF-32BE";
-  iconv_t cd = iconv_open(target, "CP950");
+  iconv_t cd = iconv_open(target, charset);
   if (cd == reinterpret_cast<iconv_t>(-1)) {
     for (std::size_t i = 0; i < bytes.size(); ++i) decoding.refused.push_back(i);
     return decoding;
@@ -62,13 +61,23 @@ Cp950Decoding DecodeCp950(std::string_view bytes) {
   return decoding;
 }
 
-std::optional<char32_t> Cp950CodePoint(std::uint16_t code) {
+std::optional<char32_t> CodePointWith(const char* charset, std::uint16_t code) {
   std::string bytes;
   if (code > 0xFF) bytes.push_back(static_cast<char>(code >> 8));
   bytes.push_back(static_cast<char>(code & 0xFF));
-  const Cp950Decoding decoding = DecodeCp950(bytes);
+  const Cp950Decoding decoding = DecodeWith(charset, bytes);
   if (!decoding.refused.empty() || decoding.text.size() != 1) return std::nullopt;
   return decoding.text[0];
+}
+
+}  // namespace
+
+Cp950Decoding DecodeCp950(std::string_view bytes) { return DecodeWith("CP950", bytes); }
+
+std::optional<char32_t> Cp950CodePoint(std::uint16_t code) { return CodePointWith("CP950", code); }
+
+std::optional<char32_t> Big5HkscsCodePoint(std::uint16_t code) {
+  return CodePointWith("BIG5-HKSCS", code);
 }
 
 std::u32string Nfkc(char32_t c) { return Nfkc(std::u32string_view(&c, 1)); }

@@ -29,6 +29,9 @@ Cp950Decoding DecodeCp950(std::string_view bytes);
 /// lead << 8 | trail, a single byte (below 0x100) as itself. Empty when iconv refuses it or
 /// reads it as more than one character.
 std::optional<char32_t> Cp950CodePoint(std::uint16_t code);
+/// The same through glibc's BIG5-HKSCS, which reads the Big5 extensions that code page 950
+/// puts at private-use points (the kana) as the characters they stand for.
+std::optional<char32_t> Big5HkscsCodePoint(std::uint16_t code);
 
 /// The NFKC (compatibility composition) form of one code point, through ICU.
 std::u32string Nfkc(char32_t c);

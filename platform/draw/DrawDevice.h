@@ -74,6 +74,9 @@ class DrawDevice {
   /// A numbered symbol in the cell of a full-width character of the selected font, with the
   /// cell's top-left corner at `at`: for symbols stored as codes that no face carries.
   virtual void NumberedSymbolOut(Point at, const NumberedSymbol& symbol) = 0;
+  /// Text given as Unicode characters, drawn as TextOut draws Big5 text: for characters whose
+  /// Big5 codes code page 950 puts at private-use points that the faces draw blank.
+  virtual void UnicodeTextOut(Point at, std::u32string_view text) = 0;
 
   // Bitmap output: the pixels are copied whatever the raster operation, within the clip.
   // A bitmap that cannot be read (no size, another depth, rows too short, no rows) draws

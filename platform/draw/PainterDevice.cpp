@@ -38,6 +38,9 @@ Size PainterDevice::GetTextExtent(std::string_view big5Text) {
 void PainterDevice::NumberedSymbolOut(Point at, const NumberedSymbol& symbol) {
   engine_->NumberedSymbolOut(at, symbol);
 }
+void PainterDevice::UnicodeTextOut(Point at, std::u32string_view text) {
+  engine_->UnicodeTextOut(at, text);
+}
 
 void PainterDevice::DrawBitmap(Point at, const Bitmap& bitmap) {
   engine_->DrawBitmap(at, bitmap);

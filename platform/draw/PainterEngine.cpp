@@ -499,9 +499,13 @@ GlyphMode PainterEngine::Glyphs() const {
 
 // Text goes to the font painter; the font stays the caller's.
 void PainterEngine::TextOut(Point at, std::string_view big5Text) {
+  UnicodeTextOut(at, Big5ToUtf32(big5Text));
+}
+
+void PainterEngine::UnicodeTextOut(Point at, std::u32string_view text) {
   if (!Ready()) return;
   const Font& font = font_ != nullptr ? *font_ : Font::StockFixed();
-  PaintText(painter_, Glyphs(), at, font.Engine(), ToQColor(textColour_), Big5ToUtf32(big5Text));
+  PaintText(painter_, Glyphs(), at, font.Engine(), ToQColor(textColour_), text);
 }
 
 Size PainterEngine::GetTextExtent(std::string_view big5Text) const {

@@ -61,6 +61,7 @@ class PainterEngine {
   void TextOut(Point at, std::string_view big5Text);
   Size GetTextExtent(std::string_view big5Text) const;
   void NumberedSymbolOut(Point at, const NumberedSymbol& symbol);
+  void UnicodeTextOut(Point at, std::u32string_view text);
 
   void DrawBitmap(Point at, const Bitmap& bitmap);
   void StretchBitmap(const Rect& dest, const Bitmap& bitmap);

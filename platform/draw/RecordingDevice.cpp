@@ -153,6 +153,12 @@ void RecordingDevice::NumberedSymbolOut(Point at, const NumberedSymbol& symbol) 
       numerals + Numbers({symbol.number}));
 }
 
+void RecordingDevice::UnicodeTextOut(Point at, std::u32string_view text) {
+  std::string line = "unicode" + Numbers({at.x, at.y});
+  for (const char32_t ch : text) line += " U+" + Hex(static_cast<unsigned>(ch), 4);
+  Add(std::move(line));
+}
+
 std::string RecordingDevice::Text() const {
   std::string text;
   for (const std::string& line : lines_) text += line + "\n";

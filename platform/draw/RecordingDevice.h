@@ -41,6 +41,8 @@ class RecordingDevice final : public DrawDevice {
   Size GetTextExtent(std::string_view big5Text) override;
   /// "symbol 3 4 circled digits 12".
   void NumberedSymbolOut(Point at, const NumberedSymbol& symbol) override;
+  /// "unicode 3 4 U+3041 U+30A1": the point and each character.
+  void UnicodeTextOut(Point at, std::u32string_view text) override;
   /// "bitmap 1 2 32x16 8bpp": the point, the bitmap's size and depth.
   void DrawBitmap(Point at, const Bitmap& bitmap) override;
   /// "stretchbitmap 0 0 64 32 32x16 8bpp": the rectangle, the bitmap's size and depth.

@@ -323,6 +323,10 @@ void PrinterDevice::NumberedSymbolOut(Point at, const NumberedSymbol& symbol) {
   if (impl_->Open()) impl_->pdf->NumberedSymbolOut(Map(at), symbol);
 }
 
+void PrinterDevice::UnicodeTextOut(Point at, std::u32string_view text) {
+  if (impl_->Open()) impl_->pdf->UnicodeTextOut(Map(at), text);
+}
+
 void PrinterDevice::DrawBitmap(Point at, const Bitmap& bitmap) {
   if (impl_->Open()) impl_->pdf->DrawBitmap(Map(at), bitmap);
 }

@@ -84,6 +84,7 @@ class PrinterDevice final : public DrawDevice {
   void TextOut(Point at, std::string_view big5Text) override;
   Size GetTextExtent(std::string_view big5Text) override;
   void NumberedSymbolOut(Point at, const NumberedSymbol& symbol) override;
+  void UnicodeTextOut(Point at, std::u32string_view text) override;
   void DrawBitmap(Point at, const Bitmap& bitmap) override;
   void StretchBitmap(const Rect& dest, const Bitmap& bitmap) override;
 

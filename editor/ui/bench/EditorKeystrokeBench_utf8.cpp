@@ -3,6 +3,8 @@
 // middle of that page's text. A round is one key message through the window layer, the
 // text laid out again and the invalidated area painted; the median and the 95th percentile
 // stand against 16 ms, one frame of the screen (the benchmark's median and p95 rows).
+// The same keystroke with the symbol palette open on its footnote page, footnote input on
+// (the palette sees every key first), stands against the keystroke with the palette closed.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -24,7 +26,10 @@
 #include "editor/EditViewRequest.h"
 #include "editor/ui/QelEditView.h"
 #include "editor/ui/bench/ViewBenchDirectories.h"
+#include "input/SymbolPalettePage.h"
+#include "input/ui/SymbolPaletteWindow.h"
 #include "platform/Big5.h"
+#include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/MessageLoop.h"
@@ -39,6 +44,7 @@ namespace {
 constexpr int kPages = 50;
 constexpr int kPage = 25;
 constexpr double kFrameMilliseconds = 16.0;
+constexpr int kPickCommand = 2310;  // the application's: hands a palette pick to the view
 
 [[noreturn]] void Fail(const char* what) {
   std::fprintf(stderr, "editor_keystroke_bench: %s %s\n", what, GetErrorText());
@@ -140,6 +146,61 @@ void TypeOneCharacter(benchmark::State& state) {
   if (view.GetPaintCount() == paints) state.SkipWithError("nothing was painted");
 }
 
+// The palette beside the view on its footnote page with footnote input on, or closed. Opened
+// afresh each time, it reads its page and the input switch from the settings.
+void SetPaletteOpen(QelEditView& view, bool open) {
+  if (!open) {
+    CloseSpecialCodeWindow();
+  } else {
+    if (!SetSetting("SpecialCode", "CodeKind", std::to_string(kFootnotePage).c_str()) ||
+        !SetSetting("SpecialCode", "EnableInput", "1"))
+      Fail("the palette's settings");
+    SetSpecialCodeWindowOwner(view.GetParent(), kPickCommand);
+    OpenSpecialCodeWindow();
+    SpecialCodeWindow* palette = GetSpecialCodeWindow();
+    if (palette == nullptr || palette->GetPageKind() != kFootnotePage ||
+        !palette->IsFootnoteInputOn())
+      Fail("the palette on its footnote page with input on");
+  }
+  platform::PumpMessages();
+}
+
+// One key message to the view and the repaint.
+void TypeKey(QelEditView& view) {
+  view.SendMessage(platform::WM_CHAR, 'a', 1);
+  view.UpdateWindow();
+}
+
+// One repetition times a key with the palette closed (the peer), then one with it open
+// (ours): both sides meet the same load and the same document. After each opening or
+// closing a first key goes untimed, since a clerk types many keys beside the palette, and
+// the one right after its first paint meets caches that the paint has filled with its own.
+void TypeBesideThePalette(benchmark::State& state, bool ours) {
+  QelEditView& view = TypingView();
+  const std::int32_t caret = view.GetCaretIndex();
+  double peerTotal = 0;
+  for (auto _ : state) {
+    double seconds[2] = {};
+    for (const bool open : {false, true}) {
+      SetPaletteOpen(view, open);
+      TypeKey(view);
+      const double start = platform::SteadySeconds();
+      TypeKey(view);
+      seconds[open ? 1 : 0] = platform::SteadySeconds() - start;
+    }
+    state.SetIterationTime(seconds[ours ? 1 : 0]);
+    peerTotal += seconds[0];
+  }
+  SetPaletteOpen(view, false);
+  if (ours) {
+    state.counters["target"] = 1.2;
+    state.counters["peer in turns"] =
+        benchmark::Counter(peerTotal, benchmark::Counter::kAvgIterations);
+  }
+  if (view.GetCaretIndex() != caret + 4 * static_cast<std::int32_t>(state.iterations()))
+    state.SkipWithError("a character was not typed");
+}
+
 // The budget the keystroke is judged against: one frame.
 void FrameBudget(benchmark::State& state) {
   for (auto _ : state) state.SetIterationTime(kFrameMilliseconds / 1000.0);
@@ -156,5 +217,19 @@ BENCHMARK(TypeOneCharacter)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(FrameBudget)
     ->Name("one character typed on page 25 of 50, key message to repaint vs 16 ms|peer")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TypeBesideThePalette, ours, true)
+    ->Name("one character typed on page 25 of 50, palette open on footnote input vs closed|ours")
+    ->Iterations(1)
+    ->Repetitions(300)
+    ->ReportAggregatesOnly(true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TypeBesideThePalette, peer, false)
+    ->Name("one character typed on page 25 of 50, palette open on footnote input vs closed|peer")
+    ->Iterations(1)
+    ->Repetitions(300)
+    ->ReportAggregatesOnly(true)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -1,5 +1,5 @@
-// Text on the raster device: exact colours, cells, escapement, stretch, made-up italic, and
-// numbered symbols drawn rather than missing-glyph boxes.
+// Text on the raster device: exact colours, cells, escapement, stretch, made-up italic,
+// numbered symbols drawn rather than missing-glyph boxes, and text given in Unicode.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -215,6 +215,26 @@ TEST(FontRaster, PdfTakesText) {
   bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
   std::fclose(file);
   EXPECT_NE(bytes.find("/FontFile2"), std::string::npos);  // the face is embedded
+}
+
+// Text given in Unicode draws the pixels of the same text given in Big5, turned too; the
+// recording device writes each character's code point.
+TEST(FontRaster, UnicodeTextDrawsAsItsBig5Text) {
+  const std::string big5 = std::string(kZhong) + "A";
+  for (const int escapement : {0, 2700}) {
+    const Font font(Ming(40, 20, escapement));
+    RasterDevice fromBig5(120, 120);
+    fromBig5.SelectFont(&font);
+    fromBig5.TextOut({60, 20}, big5);
+    RasterDevice fromUnicode(120, 120);
+    fromUnicode.SelectFont(&font);
+    fromUnicode.UnicodeTextOut({60, 20}, Big5ToUtf32(big5));
+    EXPECT_GT(InkOf(fromUnicode, 0).count, 100) << escapement;
+    EXPECT_EQ(Pixels(fromUnicode), Pixels(fromBig5)) << escapement;
+  }
+  RecordingDevice device;
+  device.UnicodeTextOut({3, 4}, U"\u3041\u30F6");
+  EXPECT_EQ(device.Text(), "unicode 3 4 U+3041 U+30F6\n");
 }
 
 TEST(FontRaster, RecordingDeviceLogsFontsAndSymbols) {

@@ -12,12 +12,17 @@
 #include <QString>
 #include <QStringList>
 #include <QThread>
+#include <QWidget>
+#include <cstdlib>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/draw/tests/DesktopClipboardSupport.h"
+#include "platform/ui/TWindow.h"
+#include "platform/ui/tests/UiTestSupport.h"
 
 namespace platform::test {
 
@@ -32,8 +37,9 @@ inline bool PumpUntil(const std::function<bool()>& done, int ms) {
   return true;
 }
 
-/// Runs a program with `input` on its standard input to its end, the events running; its
-/// standard output, or nothing when it could not start, failed or took over five seconds.
+/// Runs a program with `input` on its standard input to its end, the events running (when the
+/// application exists); its standard output, or nothing when it could not start, failed or
+/// took over five seconds.
 inline std::optional<std::string> RunDesktopTool(const std::string& program,
                                                  const std::vector<std::string>& args,
                                                  const std::string& input = {}) {
@@ -44,7 +50,12 @@ inline std::optional<std::string> RunDesktopTool(const std::string& program,
   if (!process.waitForStarted(3000)) return std::nullopt;
   process.write(QByteArray::fromStdString(input));
   process.closeWriteChannel();
-  if (!PumpUntil([&] { return process.state() == QProcess::NotRunning; }, 5000)) {
+  // Waiting on the process itself sees it end before the application exists too, when no
+  // events tell of it.
+  const auto ended = [&] {
+    return process.state() == QProcess::NotRunning || process.waitForFinished(5);
+  };
+  if (!PumpUntil(ended, 5000)) {
     process.kill();
     process.waitForFinished(1000);
     return std::nullopt;
@@ -60,5 +71,44 @@ inline bool HasDesktopTool(const std::string& program) {
 
 /// The name of the platform the windows are shown on ("xcb", "offscreen", ...).
 inline std::string WindowPlatformName() { return QGuiApplication::platformName().toStdString(); }
+
+// --- the input focus on X (xdotool reads it as the server has it) ---
+/// The X window of a window's top level.
+inline unsigned long XWindowOf(const TWindow& window) {
+  return static_cast<unsigned long>(OuterWidget(window)->window()->winId());
+}
+
+/// The X window that has the input focus; 0 when xdotool cannot say.
+inline unsigned long XInputFocus() {
+  const std::optional<std::string> id = RunDesktopTool("xdotool", {"getwindowfocus"});
+  return id ? std::strtoul(id->c_str(), nullptr, 10) : 0;
+}
+
+/// The mapped X windows whose name matches `pattern` (an extended regular expression).
+inline std::vector<unsigned long> VisibleXWindows(const std::string& pattern) {
+  std::vector<unsigned long> ids;
+  const std::optional<std::string> found =
+      RunDesktopTool("xdotool", {"search", "--onlyvisible", "--name", pattern});
+  if (!found) return ids;  // xdotool fails when it finds none
+  std::istringstream lines(*found);
+  for (unsigned long id = 0; lines >> id;) ids.push_back(id);
+  return ids;
+}
+
+/// Whether the window's client has the keyboard focus in the application.
+inline bool HasKeyboardFocus(const TWindow& window) { return ClientWidget(window)->hasFocus(); }
+
+/// Activates the window's top level and focuses its client, as a click would, and waits until
+/// the X server gives that top level the input focus: keys typed before then are lost. Whether
+/// both hold within `ms`.
+inline bool TakeKeyboardFocus(const TWindow& window, int ms) {
+  QWidget* client = ClientWidget(window);
+  client->window()->activateWindow();
+  client->setFocus();
+  const bool focused =
+      PumpUntil([&] { return client->hasFocus() && XInputFocus() == XWindowOf(window); }, ms);
+  PumpUntil([] { return false; }, 300);  // the input method's context takes the focus too
+  return focused;
+}
 
 }  // namespace platform::test
