@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "base/Big5View.h"
 #include "base/DateTime.h"
 #include "base/ui/FloatingWindowSlot.h"
+#include "base/ui/FontLineDrawing.h"
 #include "docfile/BakDateData.h"
 #include "docfile/BakDateList.h"
 #include "docfile/BakFramedata.h"
@@ -17,10 +17,7 @@
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/TMenu.h"
 #include "platform/ui/WindowMessages.h"
-#include "render/FontAttr.h"
 #include "render/FontTables.h"
-#include "render/FontWidths.h"
-#include "render/GDI.h"
 
 namespace {
 
@@ -230,35 +227,7 @@ void BakDataWindow::MouseInput(unsigned message, int x, int y, unsigned keyState
 }
 
 void BakDataWindow::Draw(GDI& gdi) {
-  const int height = LineHeight();
-  int offset = 0, top = 0;
-  GetScrollPosition(offset, top);
-  FontAttr full;
-  full[FontAttr::kWidth] = height;
-  full[FontAttr::kHeight] = height;
-  full[FontAttr::kFontIndex] = chineseFont;
-  FontAttr half = full;
-  half[FontAttr::kWidth] = height / 2;
-  half[FontAttr::kDirection] = FontAttr::kHalfWidth;
-  half[FontAttr::kFontIndex] = englishFont;
-  gdi.SetFont(full, chineseFont);
-  gdi.SetFont(half, englishFont);
-  gdi.SetCodeConversion(footnoteType, displayType);
-  const platform::Rect client = GetClientRect();
-  for (int row = 0; row * height < client.bottom; ++row) {
-    if (top + row >= GetLineCount()) break;
-    int x = -offset;
-    for (const Big5Char c : Big5View(GetLine(top + row))) {
-      gdi.DrawChar(x, row * height, c.code);
-      if (c.IsDoubleByte()) {
-        x += height;
-      } else {
-        int size = height;
-        GetHalfCharWidth(c.code, englishFont, size, false);
-        x += size;
-      }
-    }
-  }
+  DrawLinesInFonts(*this, gdi, {chineseFont, englishFont, footnoteType, displayType});
 }
 
 void BakDataWindow::CleanupWindow() {
