@@ -396,6 +396,7 @@ void QelEditView::Find() {
   }
   Responses.AddCommand(2090, [this] { CmWholePage(); });
   FindEditingCommands();
+  FindDictionaryCommands();
   Responses.AddMessage(kActivateMessage, [this](const platform::TMessage&) { EvActivate(); });
   FindMouseCommands();
   FindUndoCommands();

@@ -20,6 +20,7 @@
 #include "editor/ui/QelEditView.h"
 #include "input/DictionField.h"
 #include "input/DictionFile.h"
+#include "input/ui/DictionFieldEditor.h"
 #include "input/ui/SymbolPaletteWindow.h"
 #include "text/DefaultFrameStyle.h"
 #include "text/DefaultFrameStyleList.h"
@@ -390,6 +391,52 @@ void QelEditView::CmAddToDictionary() {
 void QelEditView::CmToggleDictionInput() {
   settings.dictionEnable = settings.dictionEnable != 0 ? 0 : 1;
   SyncDictionaryField();
+}
+
+std::string QelEditView::CurrentDictionaryName() {
+  if (caretStream == nullptr || caretKind != kFieldStream) return settings.dictionField;
+  std::string dictionary;
+  if (GetFieldDictionaryName(GetCaretFieldName(), dictionary) && !dictionary.empty()) {
+    return dictionary;
+  }
+  return static_cast<LinkTextStream*>(caretStream)->GetAltName();
+}
+
+void QelEditView::CmChooseFieldDictionary() {
+  if (IsLocked() || caretStream == nullptr || dictionFile == nullptr) return;
+  std::string name = CurrentDictionaryName();
+  if (!SelectDictionField(this, *dictionFile, name)) return;
+  if (caretKind == kFieldStream) {
+    LinkTextStream* field = document.GetMainField(GetCaretFieldName().c_str());
+    if (field == nullptr) field = static_cast<LinkTextStream*>(caretStream);
+    field->SetAltName(name.c_str());
+    modified = true;
+  } else {
+    settings.dictionField = name;
+  }
+  SyncDictionaryField();
+}
+
+void QelEditView::CmEditDictionary() {
+  if (IsLocked() || caretStream == nullptr || dictionFile == nullptr ||
+      settings.dictionField.empty()) {
+    return;
+  }
+  DictionField* field = dictionFile->FindField(CurrentDictionaryName().c_str());
+  if (field == nullptr) field = dictionFile->FindOrAddField(settings.dictionField.c_str());
+  if (field == nullptr) {
+    PostError(ERR_NO_MEMORY);
+    ShowError();
+    return;
+  }
+  RunDictionFieldEditor(this, *field);
+  dictionSaveNow = true;
+  SyncDictionaryField();
+}
+
+void QelEditView::FindDictionaryCommands() {
+  Responses.AddCommand(kChooseFieldDictionary, [this] { CmChooseFieldDictionary(); });
+  Responses.AddCommand(kEditDictionary, [this] { CmEditDictionary(); });
 }
 
 void QelEditView::FindEditingCommands() {

@@ -6,6 +6,7 @@
 #include "base/Settings.h"
 #include "base/ui/Prompts.h"
 #include "docfile/ui/BakDataWindow.h"
+#include "input/ui/DictionInputWindow.h"
 #include "input/ui/SymbolPaletteWindow.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/TMenu.h"
@@ -92,6 +93,7 @@ bool QelApp::InitMainWindow(int showState) {
   }
   BakDataWindow::Register(frame, kCmFieldHistoryRestore, kCmFieldHistorySecond);
   SetSpecialCodeWindowOwner(frame, kCmSymbolPick);
+  SetDictionInputWindowOwner(frame, kCmPhrasePick, kCmSwitchDictionary);
   return true;
 }
 
@@ -181,6 +183,7 @@ void QelApp::RunClosingSteps() {
   helpUsed_ = false;
   BakDataWindow::Register(nullptr, -1, -1);
   SetSpecialCodeWindowOwner(nullptr, -1);
+  SetDictionInputWindowOwner(nullptr, -1, -1);
   ReleaseDefaultDictionary();
   const RunContext& run = CurrentRun();
   if (run.info.UserIndex >= 0 && !run.info.SystemPath.empty()) {

@@ -1,0 +1,136 @@
+// The document view with the real phrase picker: the picker shows the caret field's
+// dictionary beside the view, a picked phrase lands at the caret with its counter raised,
+// the picker's switch lets the view choose another dictionary for the field, and 1720 and
+// 1561 change the dictionary the picker shows.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/Settings.h"
+#include "base/ui/PickFromList.h"
+#include "base/ui/TextWindow.h"
+#include "docfile/LinkTextStream.h"
+#include "editor/ui/tests/EditViewFixture.h"
+#include "input/DictionField.h"
+#include "input/DictionFile.h"
+#include "input/DictionWord.h"
+#include "input/ui/DictionFieldEditor.h"
+#include "input/ui/DictionInputWindow.h"
+#include "platform/ui/PopupMenu.h"
+#include "platform/ui/TListBox.h"
+#include "platform/ui/TMenu.h"
+#include "testsupport/ui/DialogTestSupport.h"
+
+namespace editor_test {
+namespace {
+
+class QelEditViewPhrasePickerTest : public EditViewTest {
+ protected:
+  void SetUp() override {
+    EditViewTest::SetUp();
+    for (const int id : {int{IDD_PICK_LIST}, int{DictionFieldEditor::IDD_DICTION_FIELD_EDITOR}})
+      dialogtest::RegisterDialog(id);
+    // The application's part: the picks and the switch go to the active view.
+    owner.Attr.Style = platform::WS_POPUP;
+    owner.Responses.AddCommand(QelEditView::kNotifyPhrase, [this] {
+      view->Notify(QelEditView::kNotifyPhrase, GetDictionInputPick());
+    });
+    owner.Responses.AddCommand(QelEditView::kNotifyDictionary,
+                               [this] { view->Notify(QelEditView::kNotifyDictionary, nullptr); });
+    ASSERT_TRUE(owner.Create());
+    SetDictionInputWindowOwner(&owner, QelEditView::kNotifyPhrase, QelEditView::kNotifyDictionary);
+    ASSERT_TRUE(SetSettingInt("ZVQEL", "DictionEnable", 1));
+
+    const std::string directory = temp / "dictionaries";
+    ASSERT_TRUE(MakeDirectory(directory.c_str()));
+    DictionFile file;
+    file.SetTitle(B5("常用詞").c_str());
+    for (const char* phrase : {"請查照", "請鑒核"})
+      ASSERT_NE(file.FindOrAddField(B5("公文用語").c_str())->AppendWord(B5(phrase).c_str()),
+                nullptr);
+    ASSERT_NE(file.FindOrAddField(B5("問候語").c_str())->AppendWord(B5("敬祝").c_str()), nullptr);
+    ASSERT_TRUE(file.Write((directory + "/common.dic").c_str()));
+    EditViewRequest request = SampleLetterRequest();
+    request.dictionaryDirectory = directory;
+    request.dictionaryName = B5("常用詞");
+    OpenView(request);
+    subject = view->GetDocument().FindField(B5("主旨").c_str());
+    ASSERT_NE(subject, nullptr);
+    view->GetDocument().GetMainField(B5("主旨").c_str())->SetAltName(B5("公文用語").c_str());
+    subject->DeleteRange(0, subject->GetCount() - 1);
+    view->SetCaretStream(subject, QelEditView::kFieldStream);
+    view->StartTextEditing();
+    view->SetCaretIndex(0);
+    view->SyncDictionaryField();
+  }
+  void TearDown() override {
+    SetDictionInputWindowOwner(nullptr, -1, -1);
+    EditViewTest::TearDown();
+  }
+
+  static std::string Line(int index) {
+    return platform::Big5ToUtf8(GetDictionInputWindow()->GetLine(index));
+  }
+  static void Menu(unsigned item) {
+    platform::SetPopupMenuHook([item](const platform::TMenu&, platform::Point) { return item; });
+    GetDictionInputWindow()->MouseInput(platform::WM_RBUTTONUP, 2, 2, 0);
+    platform::SetPopupMenuHook({});
+  }
+  std::string SubjectText() {
+    char text[256] = {};
+    subject->GetText(text, sizeof text, false, 0, subject->GetCount(), false);
+    return platform::Big5ToUtf8(text);
+  }
+
+  platform::TWindow owner{nullptr, "Owner"};
+  LinkTextStream* subject = nullptr;
+};
+
+TEST_F(QelEditViewPhrasePickerTest, APickedPhraseLandsAtTheCaretWithItsCounterRaised) {
+  ASSERT_TRUE(IsDictionInputWindowOpen());
+  EXPECT_STREQ(GetDictionInputField()->GetName(), B5("公文用語").c_str());
+  EXPECT_EQ(Line(1), "請鑒核");
+  GetDictionInputWindow()->MouseInput(platform::WM_LBUTTONDOWN, 2, TextWindow::LineHeight() + 1, 0);
+  EXPECT_NE(SubjectText().find("請鑒核"), std::string::npos) << SubjectText();
+  EXPECT_EQ(GetDictionInputField()->WordAt(1)->GetCount(), 1);
+
+  view->SetCaretStream(nullptr, 0);
+  view->SyncDictionaryField();
+  EXPECT_FALSE(IsDictionInputWindowOpen()) << "no caret, no picker";
+}
+
+TEST_F(QelEditViewPhrasePickerTest, ThePickersSwitchLetsTheViewChooseTheFieldsDictionary) {
+  ExpectDialog(IDD_PICK_LIST, [](platform::TDialog& dialog) {
+    auto* list = dynamic_cast<platform::TListBox*>(dialog.GetDlgItem(IDC_PICK_LIST));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetSelIndex(), list->FindExactString(B5("公文用語").c_str()));
+    list->SetSelIndex(list->FindExactString(B5("問候語").c_str()));
+    dialogtest::Click(dialog, platform::IDOK);
+  });
+  Menu(DictionInputWindow::kSwitchItem);
+  EXPECT_STREQ(view->GetDocument().GetMainField(B5("主旨").c_str())->GetAltName(),
+               B5("問候語").c_str());
+  EXPECT_STREQ(GetDictionInputField()->GetName(), B5("問候語").c_str());
+  EXPECT_EQ(Line(0), "敬祝");
+}
+
+TEST_F(QelEditViewPhrasePickerTest, AddingAndEditingChangeWhatThePickerShows) {
+  ASSERT_TRUE(
+      subject->InsertText(B5("請核示").c_str(), 0, false, 0, 0, 0, BaseWord::kNoShadeColor));
+  subject->SelectRange(0, subject->GetCount() - 1, nullptr, 0, 0, false);
+  view->SendMessage(platform::WM_COMMAND, QelEditView::kAddToDictionary);
+  EXPECT_EQ(GetDictionInputWindow()->GetLineCount(), 3);
+  EXPECT_EQ(Line(2), "請核示");
+
+  ExpectDialog(DictionFieldEditor::IDD_DICTION_FIELD_EDITOR, [](platform::TDialog& dialog) {
+    dialog.SetDlgItemText(DictionFieldEditor::IDC_PHRASE, B5("敬請").c_str());
+    dialogtest::Click(dialog, DictionFieldEditor::IDC_ADD);
+    dialogtest::Click(dialog, DictionFieldEditor::IDC_CLOSE);
+  });
+  view->SendMessage(platform::WM_COMMAND, QelEditView::kEditDictionary);
+  EXPECT_TRUE(view->IsDictionaryChanged());
+  EXPECT_EQ(Line(0), "敬請") << "added at the top";
+}
+
+}  // namespace
+}  // namespace editor_test
