@@ -16,7 +16,7 @@
 #include "base/ui/ComboBox.h"
 #include "base/ui/Prompts.h"
 #include "base/ui/ValueEdit.h"
-#include "dialogs/ui/ChooseFileByFlag.h"
+#include "base/ui/ChooseFileByFlag.h"
 #include "dialogs/ui/SpinFields.h"
 
 namespace {

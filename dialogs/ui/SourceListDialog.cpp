@@ -10,7 +10,7 @@
 #include "base/ui/CenterWindow.h"
 #include "base/ui/EditBox.h"
 #include "base/ui/ListBox.h"
-#include "dialogs/ui/ChooseFileByFlag.h"
+#include "base/ui/ChooseFileByFlag.h"
 #include "dialogs/ui/SourceTextFilePath.h"
 #include "docfile/LinkTextStream.h"
 #include "docfile/TextStreamList.h"

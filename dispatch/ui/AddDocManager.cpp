@@ -7,7 +7,7 @@
 #include "base/ui/CenterWindow.h"
 #include "base/ui/EditBox.h"
 #include "base/ui/ListBox.h"
-#include "dialogs/ui/ChooseFileByFlag.h"
+#include "base/ui/ChooseFileByFlag.h"
 #include "dispatch/AttachmentLine.h"
 #include "docfile/AdditionalDoc.h"
 #include "docfile/AdditionalDocList.h"
