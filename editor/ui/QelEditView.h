@@ -210,6 +210,9 @@ class QelEditView : public PrintWindow {
   UndoList* undoList = nullptr;
   DictionFile* dictionFile = nullptr;
   bool dictionSaveNow = false;
+  /// Where the dictionary file was looked for, and its title (1121 chooses another).
+  std::string dictionDirectory;
+  std::string dictionTitle;
 
   // Outside text editor.
   bool outAtEditor = false;
@@ -846,10 +849,13 @@ class QelEditView : public PrintWindow {
   static constexpr int kToggleDictionInput = 2020;
   static constexpr int kChooseFieldDictionary = 1560;
   static constexpr int kEditDictionary = 1561;
+  static constexpr int kPhraseInput = 2021;
   /// 1560: another dictionary of the open file for the current text.
   void CmChooseFieldDictionary();
   /// 1561: the current text's dictionary (made when missing) in the phrase editor.
   void CmEditDictionary();
+  /// 2021: phrases chosen from the dictionary files, inserted at the caret joined by "、".
+  void CmPhraseInput();
   /// The marked block's first line as a phrase of the current text's dictionary.
   void CmAddToDictionary();
   void CmToggleDictionInput();  ///< 2020

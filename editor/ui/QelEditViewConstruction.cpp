@@ -121,6 +121,8 @@ void QelEditView::TakeRequest() {
   if (IsSameDirectory(request.backupDirectories.c_str(), request.documentDirectories.c_str())) {
     settings.saveBackup2 = 0;
   }
+  dictionDirectory = request.dictionaryDirectory;
+  dictionTitle = request.dictionaryName;
   if (!request.dictionaryName.empty()) {
     dictionFile =
         OpenDictionFile(request.dictionaryDirectory.c_str(), request.dictionaryName.c_str());

@@ -4,6 +4,7 @@
 // 1561 change the dictionary the picker shows.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "base/Settings.h"
@@ -15,7 +16,9 @@
 #include "input/DictionFile.h"
 #include "input/DictionWord.h"
 #include "input/ui/DictionFieldEditor.h"
+#include "input/ui/DictionFileSelector.h"
 #include "input/ui/DictionInputWindow.h"
+#include "input/ui/DictionStringInput.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/TListBox.h"
 #include "platform/ui/TMenu.h"
@@ -28,7 +31,9 @@ class QelEditViewPhrasePickerTest : public EditViewTest {
  protected:
   void SetUp() override {
     EditViewTest::SetUp();
-    for (const int id : {int{IDD_PICK_LIST}, int{DictionFieldEditor::IDD_DICTION_FIELD_EDITOR}})
+    for (const int id : {int{IDD_PICK_LIST}, int{DictionFieldEditor::IDD_DICTION_FIELD_EDITOR},
+                         int{DictionFileSelector::IDD_DICTION_FILE_SELECTOR},
+                         int{DictionStringInput::IDD_DICTION_STRING_INPUT}})
       dialogtest::RegisterDialog(id);
     // The application's part: the picks and the switch go to the active view.
     owner.Attr.Style = platform::WS_POPUP;
@@ -41,7 +46,7 @@ class QelEditViewPhrasePickerTest : public EditViewTest {
     SetDictionInputWindowOwner(&owner, QelEditView::kNotifyPhrase, QelEditView::kNotifyDictionary);
     ASSERT_TRUE(SetSettingInt("ZVQEL", "DictionEnable", 1));
 
-    const std::string directory = temp / "dictionaries";
+    directory = temp / "dictionaries";
     ASSERT_TRUE(MakeDirectory(directory.c_str()));
     DictionFile file;
     file.SetTitle(B5("常用詞").c_str());
@@ -82,8 +87,19 @@ class QelEditViewPhrasePickerTest : public EditViewTest {
     return platform::Big5ToUtf8(text);
   }
 
+  /// The selector answered with the title.
+  void ChooseFile(const char* utf8Title) {
+    ExpectDialog(DictionFileSelector::IDD_DICTION_FILE_SELECTOR,
+                 [utf8Title](platform::TDialog& dialog) {
+                   dialog.SetDlgItemText(DictionFileSelector::IDC_TITLE, B5(utf8Title).c_str());
+                   dialogtest::Click(dialog, platform::IDOK);
+                 });
+    view->SendMessage(platform::WM_COMMAND, QelEditView::kChooseDictionary);
+  }
+
   platform::TWindow owner{nullptr, "Owner"};
   LinkTextStream* subject = nullptr;
+  std::string directory;
 };
 
 TEST_F(QelEditViewPhrasePickerTest, APickedPhraseLandsAtTheCaretWithItsCounterRaised) {
@@ -130,6 +146,49 @@ TEST_F(QelEditViewPhrasePickerTest, AddingAndEditingChangeWhatThePickerShows) {
   view->SendMessage(platform::WM_COMMAND, QelEditView::kEditDictionary);
   EXPECT_TRUE(view->IsDictionaryChanged());
   EXPECT_EQ(Line(0), "敬請") << "added at the top";
+}
+
+TEST_F(QelEditViewPhrasePickerTest, AnotherDictionaryFileTakesOverAndADamagedOneShowsWhy) {
+  DictionFile other;
+  other.SetTitle(B5("公文詞").c_str());
+  ASSERT_NE(other.FindOrAddField(B5("公文用語").c_str())->AppendWord(B5("如擬").c_str()), nullptr);
+  ASSERT_TRUE(other.Write((directory + "/other.dic").c_str()));
+  // A phrase count that the bytes left cannot hold: the file cut after its first phrase.
+  DictionFile damaged;
+  damaged.SetTitle(B5("壞詞庫").c_str());
+  DictionField* group = damaged.FindOrAddField(B5("公文用語").c_str());
+  ASSERT_NE(group->AppendWord(B5("如擬").c_str()), nullptr);
+  const std::string damagedPath = directory + "/damaged.dic";
+  ASSERT_TRUE(damaged.Write(damagedPath.c_str()));
+  const auto onePhrase = std::filesystem::file_size(damagedPath);
+  ASSERT_NE(group->AppendWord(B5("照辦").c_str()), nullptr);
+  ASSERT_TRUE(damaged.Write(damagedPath.c_str()));
+  std::filesystem::resize_file(damagedPath, onePhrase);
+  const auto damagedSize = std::filesystem::file_size(damagedPath);
+
+  ChooseFile("公文詞");
+  ASSERT_TRUE(IsDictionInputWindowOpen());
+  EXPECT_EQ(Line(0), "如擬");
+
+  ExpectMessageBox(B5("詞庫"), platform::IDOK);
+  ChooseFile("壞詞庫");
+  EXPECT_FALSE(IsDictionInputWindowOpen()) << "no dictionary file, no picker";
+  EXPECT_EQ(std::filesystem::file_size(damagedPath), damagedSize) << "nothing written";
+}
+
+TEST_F(QelEditViewPhrasePickerTest, ChosenPhrasesGoInJoinedByTheEnumerationComma) {
+  ExpectDialog(DictionStringInput::IDD_DICTION_STRING_INPUT, [](platform::TDialog& dialog) {
+    EXPECT_EQ(dialog.GetDlgItemText(DictionStringInput::IDC_FIELDS), B5("公文用語"))
+        << "the view's dictionary first";
+    auto* phrases =
+        dynamic_cast<platform::TListBox*>(dialog.GetDlgItem(DictionStringInput::IDC_PHRASES));
+    ASSERT_NE(phrases, nullptr);
+    ASSERT_EQ(phrases->GetCount(), 2);
+    dialogtest::Click(dialog, DictionStringInput::IDC_ADD_ALL);
+    dialogtest::Click(dialog, platform::IDOK);
+  });
+  view->SendMessage(platform::WM_COMMAND, QelEditView::kPhraseInput);
+  EXPECT_NE(SubjectText().find("請查照、請鑒核"), std::string::npos) << SubjectText();
 }
 
 }  // namespace
