@@ -12,8 +12,8 @@
 #include "dialogs/ui/SelectDateString.h"
 #include "dialogs/ui/TransNumber.h"
 #include "editor/ui/QelEditView.h"
-#include "input/ui/SpcCodeInput.h"
 #include "input/ui/DictionInputWindow.h"
+#include "input/ui/SpcCodeInput.h"
 #include "input/ui/SymbolPaletteWindow.h"
 #include "text/FrameText.h"
 

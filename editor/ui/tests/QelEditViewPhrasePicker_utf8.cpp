@@ -4,7 +4,6 @@
 // 1561 change the dictionary the picker shows.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "base/Settings.h"
@@ -19,6 +18,7 @@
 #include "input/ui/DictionFileSelector.h"
 #include "input/ui/DictionInputWindow.h"
 #include "input/ui/DictionStringInput.h"
+#include "platform/tests/FileTestSupport.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/TListBox.h"
 #include "platform/ui/TMenu.h"
@@ -160,11 +160,11 @@ TEST_F(QelEditViewPhrasePickerTest, AnotherDictionaryFileTakesOverAndADamagedOne
   ASSERT_NE(group->AppendWord(B5("如擬").c_str()), nullptr);
   const std::string damagedPath = directory + "/damaged.dic";
   ASSERT_TRUE(damaged.Write(damagedPath.c_str()));
-  const auto onePhrase = std::filesystem::file_size(damagedPath);
+  const std::string onePhrase = platform::test::ReadText(damagedPath);
   ASSERT_NE(group->AppendWord(B5("照辦").c_str()), nullptr);
   ASSERT_TRUE(damaged.Write(damagedPath.c_str()));
-  std::filesystem::resize_file(damagedPath, onePhrase);
-  const auto damagedSize = std::filesystem::file_size(damagedPath);
+  const std::string twoPhrases = platform::test::ReadText(damagedPath);
+  platform::test::WriteText(damagedPath, twoPhrases.substr(0, onePhrase.size()));
 
   ChooseFile("公文詞");
   ASSERT_TRUE(IsDictionInputWindowOpen());
@@ -173,7 +173,7 @@ TEST_F(QelEditViewPhrasePickerTest, AnotherDictionaryFileTakesOverAndADamagedOne
   ExpectMessageBox(B5("詞庫"), platform::IDOK);
   ChooseFile("壞詞庫");
   EXPECT_FALSE(IsDictionInputWindowOpen()) << "no dictionary file, no picker";
-  EXPECT_EQ(std::filesystem::file_size(damagedPath), damagedSize) << "nothing written";
+  EXPECT_EQ(platform::test::ReadText(damagedPath).size(), onePhrase.size()) << "nothing written";
 }
 
 TEST_F(QelEditViewPhrasePickerTest, ChosenPhrasesGoInJoinedByTheEnumerationComma) {

@@ -16,6 +16,7 @@
 #include "input/DictionField.h"
 #include "input/DictionFile.h"
 #include "input/DictionWord.h"
+#include "input/ui/tests/PromptAnswers.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/TListBox.h"
 #include "platform/ui/WindowSnapshot.h"
@@ -49,13 +50,7 @@ class DictionFieldEditorTest : public dialogtest::DialogTest {
   void Run(std::function<void(TDialog&)> script, std::deque<std::string> prompts = {}) {
     Drive([&script, &prompts, this](TDialog& dialog) {
       if (dialog.GetResourceId() == StringInput::IDD_STRING_INPUT) {
-        ASSERT_FALSE(prompts.empty()) << "an unexpected prompt";
-        shownPrompts.push_back(dialog.GetDlgItemText(StringInput::IDC_TEXT));
-        const std::string answer = prompts.front();
-        prompts.pop_front();
-        if (answer.empty()) return Click(dialog, platform::IDCANCEL);
-        dialog.SetDlgItemText(StringInput::IDC_TEXT, answer.c_str());
-        return Click(dialog, platform::IDOK);
+        return prompttest::AnswerPrompt(dialog, prompts, &shownPrompts);
       }
       ASSERT_EQ(dialog.GetResourceId(), Editor::IDD_DICTION_FIELD_EDITOR);
       EXPECT_EQ(dialog.GetDlgItemText(Editor::IDC_NAME), "常用");

@@ -8,11 +8,11 @@
 
 #include <cstdlib>
 #include <deque>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "base/FileUtil.h"
 #include "base/Settings.h"
 #include "base/ui/StringInput.h"
 #include "input/DictionField.h"
@@ -22,6 +22,7 @@
 #include "input/InputAidSettings.h"
 #include "input/OpenDictionFileList.h"
 #include "input/ui/DictionFieldEditor.h"
+#include "input/ui/tests/PromptAnswers.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/FileDialog.h"
@@ -74,14 +75,8 @@ class DictionFileEditorTest : public dialogtest::DialogTest {
            std::function<void(TDialog&)> phraseEditor = {}) {
     Drive([&](TDialog& dialog) {
       switch (dialog.GetResourceId()) {
-        case StringInput::IDD_STRING_INPUT: {
-          ASSERT_FALSE(prompts.empty()) << "an unexpected prompt";
-          const std::string answer = prompts.front();
-          prompts.pop_front();
-          if (answer.empty()) return Click(dialog, platform::IDCANCEL);
-          dialog.SetDlgItemText(StringInput::IDC_TEXT, answer.c_str());
-          return Click(dialog, platform::IDOK);
-        }
+        case StringInput::IDD_STRING_INPUT:
+          return prompttest::AnswerPrompt(dialog, prompts);
         case DictionFieldEditor::IDD_DICTION_FIELD_EDITOR:
           ASSERT_TRUE(phraseEditor) << "an unexpected phrase editor";
           phraseEditor(dialog);
@@ -131,7 +126,7 @@ class DictionFileEditorTest : public dialogtest::DialogTest {
 
 TEST_F(DictionFileEditorTest, ATitleNoFileHasGetsAnEmptyFileUnderAGeneratedName) {
   const std::string dictionaries = dir.path() + "/dic";
-  std::filesystem::create_directory(dictionaries);
+  ASSERT_TRUE(platform::MakeDirectory(dictionaries));
   std::string shownTitle;
   Drive([&shownTitle](TDialog& dialog) {
     ASSERT_EQ(dialog.GetResourceId(), FileEditor::IDD_DICTION_FILE_EDITOR);
@@ -141,12 +136,12 @@ TEST_F(DictionFileEditorTest, ATitleNoFileHasGetsAnEmptyFileUnderAGeneratedName)
   });
   RunDictionFileEditor(nullptr, dictionaries.c_str(), "新詞庫");
   EXPECT_EQ(shownTitle, "新詞庫");
-  std::vector<std::filesystem::path> made;
-  for (const auto& entry : std::filesystem::directory_iterator(dictionaries)) made.push_back(entry);
+  std::vector<platform::FileInfo> made;
+  ASSERT_TRUE(platform::ListDirectory(dictionaries, "*", made));
   ASSERT_EQ(made.size(), 1u);
-  EXPECT_EQ(made[0].extension(), ".dic");
+  EXPECT_EQ(made[0].name.substr(made[0].name.size() - 4), ".dic");
   DictionFile read;
-  ASSERT_TRUE(read.Read(made[0].c_str()));
+  ASSERT_TRUE(read.Read((dictionaries + "/" + made[0].name).c_str()));
   EXPECT_STREQ(read.GetTitle(), "新詞庫");
   EXPECT_EQ(read.GetCount(), 0);
 }
@@ -162,14 +157,17 @@ TEST_F(DictionFileEditorTest, OpensTheNamedDictionaryOrMakesIt) {
         dialog.SetDlgItemText(FileEditor::IDC_NAME, "丁");
         Click(dialog, FileEditor::IDC_OPEN);
         EXPECT_EQ(Lines(dialog).size(), 4u);
+        // 80 bytes, the last character across the 79th: the name keeps whole characters.
+        dialog.SetDlgItemText(FileEditor::IDC_NAME, (std::string(78, 'n') + "中").c_str());
+        dialogtest::Notify(dialog, platform::IDOK, 0);  // Enter
       },
       {},
       [&opened](TDialog& dialog) {
         opened.push_back(dialog.GetDlgItemText(DictionFieldEditor::IDC_NAME));
       });
   EXPECT_EQ(boxes, std::vector<std::string>{"請先選擇要處理的詞庫，或另行輸入新的詞庫名稱"});
-  EXPECT_EQ(opened, (std::vector<std::string>{"甲", "丁"}));
-  EXPECT_EQ(Names(), (std::vector<std::string>{"乙", "甲", "丙", "丁"}));
+  EXPECT_EQ(opened, (std::vector<std::string>{"甲", "丁", std::string(78, 'n')}));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"乙", "甲", "丙", "丁", std::string(78, 'n')}));
 }
 
 TEST_F(DictionFileEditorTest, RenamesNeverOntoAnExistingNameAndDeletesAfterTheQuestion) {
@@ -207,8 +205,8 @@ TEST_F(DictionFileEditorTest, TheTextExportGetsTxtAndTheImportReadsItBack) {
   Run([](TDialog& dialog) { Click(dialog, FileEditor::IDC_EXPORT_TEXT); });
   ChooseFile("phrases.lst");
   Run([](TDialog& dialog) { Click(dialog, FileEditor::IDC_EXPORT_TEXT); });
-  EXPECT_TRUE(std::filesystem::exists(dir.path() + "/phrases.txt"));
-  EXPECT_TRUE(std::filesystem::exists(dir.path() + "/phrases.lst"));
+  EXPECT_TRUE(FileExists((dir / "phrases.txt").c_str()));
+  EXPECT_TRUE(FileExists((dir / "phrases.lst").c_str()));
 
   file.DeleteAll();
   ChooseFile("phrases.txt");

@@ -5,12 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "base/PathName.h"
 #include "input/DictionFile.h"
+#include "platform/FileSystem.h"
 #include "platform/ui/TListBox.h"
 #include "platform/ui/WindowSnapshot.h"
 #include "testsupport/Screenshots.h"
@@ -31,7 +32,7 @@ class DictionFileSelectorTest : public dialogtest::DialogTest {
     for (const auto& [sub, name, title] :
          {std::tuple{"a", "b.dic", "乙詞庫"}, std::tuple{"a", "c.dic", "甲詞庫"},
           std::tuple{"other", "d.dic", "丙詞庫"}}) {
-      std::filesystem::create_directories(dir / sub);
+      static_cast<void>(platform::MakeDirectory(dir / sub));
       DictionFile file;
       file.SetTitle(title);
       ASSERT_TRUE(file.Write((dir / sub + "/" + name).c_str()));
@@ -63,7 +64,7 @@ TEST_F(DictionFileSelectorTest, AChosenLineGoesBackWithTheDirectory) {
   });
   ASSERT_TRUE(RunDictionFileSelector(nullptr, directory, title));
   EXPECT_EQ(title, "乙詞庫");
-  EXPECT_TRUE(std::filesystem::equivalent(directory, dir / "a"));
+  EXPECT_TRUE(IsSameDirectory(directory.c_str(), (dir / "a").c_str())) << directory;
 }
 
 TEST_F(DictionFileSelectorTest, ATypedDirectoryCountsOnlyWhenItExists) {
@@ -78,7 +79,7 @@ TEST_F(DictionFileSelectorTest, ATypedDirectoryCountsOnlyWhenItExists) {
   });
   ASSERT_TRUE(RunDictionFileSelector(nullptr, directory, title));
   EXPECT_EQ(title, "") << "OK with an empty title";
-  EXPECT_TRUE(std::filesystem::equivalent(directory, dir / "other"));
+  EXPECT_TRUE(IsSameDirectory(directory.c_str(), (dir / "other").c_str())) << directory;
 }
 
 TEST_F(DictionFileSelectorTest, CancelLeavesTheCallersValues) {

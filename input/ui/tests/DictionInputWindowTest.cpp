@@ -15,16 +15,17 @@
 #include "base/ui/FloatingFrame.h"
 #include "base/ui/PickFromList.h"
 #include "base/ui/TextWindow.h"
+#include "base/ui/tests/PlacementCases.h"
 #include "input/DictionField.h"
 #include "input/DictionFile.h"
 #include "input/DictionWord.h"
 #include "input/ui/DictionFieldEditor.h"
-#include "render/FontTables.h"
 #include "platform/FileSystem.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/TListBox.h"
 #include "platform/ui/TMenu.h"
 #include "platform/ui/WindowMessages.h"
+#include "render/FontTables.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/render/FontTestSupport.h"
 #include "testsupport/ui/DialogTestSupport.h"
@@ -36,33 +37,22 @@ constexpr int kDictionarySwitch = 1560;
 
 TEST(DictionInputWindowPlaceTest, StoredValuesOrTenByFifteenLinesAtTheTopRight) {
   constexpr int kFont = 16;
-  struct Case {
-    const char* name;
-    FloatingPlacementInput input;
-    FloatingPlacement place;
-  };
-  const Case cases[] = {
-      {"nothing stored",
-       {false, false, false, false, 0, 0, 0, 0, 1024, 744, kFont},
-       {1024 - 160, 0, 160, 240}},
-      {"width equal to the line height refused",
-       {true, true, true, true, 10, 20, kFont, 100, 1024, 744, kFont},
-       {10, 20, 160, 240}},
-      {"stored and usable",
-       {true, true, true, true, 10, 20, 300, 100, 1024, 744, kFont},
-       {10, 20, 300, 100}},
-      {"position pulled onto the screen",
-       {true, true, true, true, 2000, -5, 300, 100, 1024, 744, kFont},
-       {1024 - 300, 0, 300, 100}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const FloatingPlacement place = DictionInputWindow::Place(c.input);
-    EXPECT_EQ(place.x, c.place.x);
-    EXPECT_EQ(place.y, c.place.y);
-    EXPECT_EQ(place.width, c.place.width);
-    EXPECT_EQ(place.height, c.place.height);
-  }
+  placementtest::ExpectPlacements(
+      &DictionInputWindow::Place,
+      {
+          {"nothing stored",
+           {false, false, false, false, 0, 0, 0, 0, 1024, 744, kFont},
+           {1024 - 160, 0, 160, 240}},
+          {"width equal to the line height refused",
+           {true, true, true, true, 10, 20, kFont, 100, 1024, 744, kFont},
+           {10, 20, 160, 240}},
+          {"stored and usable",
+           {true, true, true, true, 10, 20, 300, 100, 1024, 744, kFont},
+           {10, 20, 300, 100}},
+          {"position pulled onto the screen",
+           {true, true, true, true, 2000, -5, 300, 100, 1024, 744, kFont},
+           {1024 - 300, 0, 300, 100}},
+      });
 }
 
 class DictionInputWindowTest : public dialogtest::DialogTest {

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "input/DictionFile.h"
 #include "input/OpenDictionFileList.h"
 #include "platform/MessageBox.h"
+#include "platform/tests/FileTestSupport.h"
 #include "platform/ui/TComboBox.h"
 #include "platform/ui/TListBox.h"
 #include "platform/ui/WindowSnapshot.h"
@@ -150,8 +150,9 @@ TEST_F(DictionStringInputTest, SearchesUpTo20BytesAndRefusesADamagedFile) {
   damaged.SetTitle("壞詞庫");
   ASSERT_NE(damaged.FindOrAddField("組")->AppendWord("詞"), nullptr);
   ASSERT_TRUE(damaged.Write((dir / "c.dic").c_str()));
-  std::filesystem::resize_file(dir / "c.dic", std::filesystem::file_size(dir / "c.dic") - 3);
-  const auto size = std::filesystem::file_size(dir / "c.dic");
+  const std::string whole = platform::test::ReadText(dir / "c.dic");
+  platform::test::WriteText(dir / "c.dic", whole.substr(0, whole.size() - 3));
+  const std::string cut = platform::test::ReadText(dir / "c.dic");
   Write("d.dic", "長詞庫", {{"組", {"abc", std::string(20, 'x').c_str(), "yy"}}});
   EXPECT_FALSE(Run("長詞庫", "", [](TDialog& dialog) {
     platform::TListBox& phrases = List(dialog, Chooser::IDC_PHRASES);
@@ -167,7 +168,7 @@ TEST_F(DictionStringInputTest, SearchesUpTo20BytesAndRefusesADamagedFile) {
     Click(dialog, platform::IDCANCEL);
   }));
   EXPECT_EQ(boxes, std::vector<std::string>{"詞庫檔無法讀入"});
-  EXPECT_EQ(std::filesystem::file_size(dir / "c.dic"), size) << "nothing written";
+  EXPECT_EQ(platform::test::ReadText(dir / "c.dic"), cut) << "nothing written";
 }
 
 // For a person to look at.
