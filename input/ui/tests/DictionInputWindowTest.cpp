@@ -25,7 +25,9 @@
 #include "platform/ui/TListBox.h"
 #include "platform/ui/TMenu.h"
 #include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowSnapshot.h"
 #include "render/FontTables.h"
+#include "testsupport/Screenshots.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/render/FontTestSupport.h"
 #include "testsupport/ui/DialogTestSupport.h"
@@ -308,6 +310,16 @@ TEST_F(DictionInputWindowTest, ReopensWhereAndAsLargeAsItWasClosed) {
   EXPECT_EQ(reopened.top, place.top);
   EXPECT_EQ(again.GetWindowRect().right - again.GetWindowRect().left, size.right - size.left);
   EXPECT_EQ(again.GetWindowRect().bottom - again.GetWindowRect().top, size.bottom - size.top);
+}
+
+// For a person to look at: the picker in its frame, beside nothing.
+TEST_F(DictionInputWindowTest, Screenshot) {
+  const std::string path = testsupport::ScreenshotPath("phrase-picker.png");
+  if (path.empty()) GTEST_SKIP() << "no pictures asked for";
+  SetDictionInputWindowOwner(&owner, kPhrasePick, kDictionarySwitch);
+  DictionInputWindow& picker = Show("常用");
+  picker.GetParent()->UpdateWindow();
+  EXPECT_TRUE(platform::SaveWindowSnapshot(*picker.GetParent(), path.c_str()));
 }
 
 }  // namespace
