@@ -242,10 +242,10 @@ const Row kRows[] = {
 };
 
 // Commands whose work is not in the program yet (the roster, exchange and dispatch
-// commands, the phrase dictionaries' windows, the attachment manager, the symbol palette and
+// commands, the attachment manager, the symbol palette and
 // the special-use code keypad). Their rows above stay as the menu will want them; until the
 // handler comes, an item that would do nothing is disabled rather than silent.
-constexpr int kAwaitingWork[] = {1115, 1121, 1133, 1145, 1185, 1556, 1560, 1561, 1588, 2016, 2021};
+constexpr int kAwaitingWork[] = {1115, 1133, 1145, 1185, 1556, 1588, 2016};
 
 bool AwaitsWork(int command) {
   return std::find(std::begin(kAwaitingWork), std::end(kAwaitingWork), command) !=

@@ -13,10 +13,10 @@
 #include "base/Settings.h"
 #include "base/StringList.h"
 #include "base/ui/CenterWindow.h"
+#include "base/ui/ChooseFileByFlag.h"
 #include "base/ui/ComboBox.h"
 #include "base/ui/Prompts.h"
 #include "base/ui/ValueEdit.h"
-#include "dialogs/ui/ChooseFileByFlag.h"
 #include "dialogs/ui/SpinFields.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr const char* kFileMarks[] = {"不加印", "加印檔名"};
-constexpr const char* kOutputs[] = {"印表機", "影像檔(單色)", "影像檔(彩色)"};
+constexpr const char* kQrnFileMarks[] = {"不加印", "加印檔名"};
+constexpr const char* kQrnOutputs[] = {"印表機", "影像檔(單色)", "影像檔(彩色)"};
 
 template <std::size_t N>
 void FillAndSelect(ComboBox& box, const char* const (&entries)[N], std::int32_t selected) {
@@ -44,8 +44,8 @@ void QRNPrintOptionSelector::SetupWindow() {
   TDialog::SetupWindow();
   SetDlgItemText(IDC_COPIES, DecimalText(values.copies).c_str());
   ResetUpDowns(*this, {IDC_COPIES_SPIN});
-  FillAndSelect(*fileMarks, kFileMarks, values.fileNameMark);
-  FillAndSelect(*outputs, kOutputs, values.outputType);
+  FillAndSelect(*fileMarks, kQrnFileMarks, values.fileNameMark);
+  FillAndSelect(*outputs, kQrnOutputs, values.outputType);
   CheckDlgButton(IDC_PREVIEW, values.preview ? platform::BF_CHECKED : platform::BF_UNCHECKED);
   CheckDlgButton(IDC_BACKGROUND, values.background ? platform::BF_CHECKED : platform::BF_UNCHECKED);
   CenterWindow(this);

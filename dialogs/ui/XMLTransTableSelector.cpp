@@ -7,8 +7,8 @@
 #include "base/Error.h"
 #include "base/PathName.h"
 #include "base/ui/CenterWindow.h"
+#include "base/ui/ChooseFileByFlag.h"
 #include "base/ui/EditBox.h"
-#include "dialogs/ui/ChooseFileByFlag.h"
 #include "platform/FileSystem.h"
 
 namespace {

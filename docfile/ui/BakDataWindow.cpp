@@ -5,10 +5,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "base/Big5View.h"
 #include "base/DateTime.h"
-#include "base/Settings.h"
-#include "base/ui/FloatingFrame.h"
+#include "base/ui/FloatingWindowSlot.h"
+#include "base/ui/FontLineDrawing.h"
 #include "docfile/BakDateData.h"
 #include "docfile/BakDateList.h"
 #include "docfile/BakFramedata.h"
@@ -17,47 +16,20 @@
 #include "platform/StateReset.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/TMenu.h"
-#include "platform/ui/WindowApplication.h"
 #include "platform/ui/WindowMessages.h"
-#include "render/FontAttr.h"
 #include "render/FontTables.h"
-#include "render/FontWidths.h"
-#include "render/GDI.h"
 
 namespace {
 
 constexpr char kSection[] = "BakDataView";
 constexpr char kCaption[] = "歷史文字修改資訊顯示視窗";
 
-/// The program-wide state of the viewer.
-struct ViewerState {
-  platform::TWindow* owner = nullptr;
-  int restoreCommand = -1;
-  int secondCommand = -1;
-  /// The frame of the viewer; it stays after its window is closed until the next call
-  /// deletes it (a close from the viewer's own menu cannot delete it at once).
-  FloatingFrame* frame = nullptr;
-  /// The viewer inside that frame, open or closed.
-  BakDataWindow* frameClient = nullptr;
-  /// The viewer while it is open.
-  BakDataWindow* viewer = nullptr;
-};
-ViewerState gState;
+FloatingWindowSlot gViewerSlot(kSection);
 
-void ResetViewerState() {
-  FloatingFrame::Delete(gState.frame);
-  gState = ViewerState{};
-}
+void ResetViewerState() { gViewerSlot.Reset(); }
 
 [[maybe_unused]] const bool kBakDataWindowResetRegistered =
     platform::RegisterStateReset("history viewer", &ResetViewerState);
-
-bool ReadSetting(const char* key, int& out) {
-  std::int16_t value = 0;
-  if (!GetSettingInt(kSection, key, value)) return false;
-  out = value;
-  return true;
-}
 
 const char* KindLabel(std::int16_t kind) {
   if (kind == 0) return "新增：";
@@ -91,59 +63,25 @@ BakDataWindow::BakDataWindow(int restoreCommand, int secondCommand)
       chineseFont(GetDefaultChineseFont()),
       englishFont(GetDefaultEnglishFont()) {
   Responses.AddCommand(kRestoreItem, [this] { SendRestore(); });
-  Responses.AddCommand(kCloseItem, [this] {
-    // The frame is deleted by the next call from outside, not under this handler.
-    if (gState.viewer == this && gState.frame != nullptr) gState.frame->Destroy();
-  });
+  Responses.AddCommand(kCloseItem, [this] { gViewerSlot.CloseFrom(this); });
 }
 
-BakDataWindow::~BakDataWindow() {
-  // Deleted with its frame, also when the owner deletes the frame with itself.
-  if (gState.viewer == this) gState.viewer = nullptr;
-  if (gState.frameClient == this) {
-    gState.frame = nullptr;
-    gState.frameClient = nullptr;
-  }
-}
+// Deleted with its frame, also when the owner deletes the frame with itself.
+BakDataWindow::~BakDataWindow() { gViewerSlot.Forget(this); }
 
 // --- program-wide operations ---
 
 void BakDataWindow::Register(platform::TWindow* owner, int restoreCommand, int secondCommand) {
-  Close();
-  gState.owner = owner;
-  gState.restoreCommand = restoreCommand;
-  gState.secondCommand = secondCommand;
+  gViewerSlot.SetOwner(owner, restoreCommand, secondCommand);
 }
 
 bool BakDataWindow::Open() {
-  FloatingFrame::DeleteClosed(gState.frame);
-  if (gState.frame != nullptr) return true;
-  if (gState.owner == nullptr) return false;
-  PlacementInput input;
-  input.hasX = ReadSetting("MainX", input.x);
-  input.hasY = ReadSetting("MainY", input.y);
-  input.hasWidth = ReadSetting("MainDX", input.width);
-  input.hasHeight = ReadSetting("MainDY", input.height);
-  const platform::Size screen = platform::ScreenSize();
-  input.screenWidth = screen.width;
-  input.screenHeight = screen.height;
-  input.fontHeight = LineHeight();
-  const Placement place = Place(input);
-
-  auto* viewer = new BakDataWindow(gState.restoreCommand, gState.secondCommand);
-  viewer->Attr.W = place.width;
-  viewer->Attr.H = place.height;
+  gViewerSlot.DeleteClosed();
+  if (gViewerSlot.Frame() != nullptr) return true;
+  if (gViewerSlot.Owner() == nullptr) return false;
+  auto* viewer = new BakDataWindow(gViewerSlot.PickCommand(), gViewerSlot.SecondCommand());
   viewer->AddLine("顯示各欄位修改記錄");
-  // The frame takes the viewer as its child and deletes it with itself.
-  auto* frame = new FloatingFrame(gState.owner, viewer, place.x, place.y);
-  if (!frame->Create()) {
-    delete frame;
-    return false;
-  }
-  gState.frame = frame;
-  gState.frameClient = viewer;
-  gState.viewer = viewer;
-  return true;
+  return gViewerSlot.Open(viewer, Place(gViewerSlot.ReadPlacementInput()));
 }
 
 void BakDataWindow::ShowHistory(BakDateList* history, BakDateData* currentRun,
@@ -153,7 +91,7 @@ void BakDataWindow::ShowHistory(BakDateList* history, BakDateData* currentRun,
     return;
   }
   if (!Open()) return;
-  gState.viewer->SetContent(history, currentRun, fieldName, value);
+  GetViewer()->SetContent(history, currentRun, fieldName, value);
 }
 
 void BakDataWindow::ShowField(const char* fieldName) {
@@ -162,27 +100,24 @@ void BakDataWindow::ShowField(const char* fieldName) {
     return;
   }
   if (!Open()) return;
-  gState.viewer->SwitchField(fieldName);
+  GetViewer()->SwitchField(fieldName);
 }
 
-void BakDataWindow::Close() {
-  if (gState.frame != nullptr) gState.frame->Destroy();
-  FloatingFrame::DeleteClosed(gState.frame);
-}
+void BakDataWindow::Close() { gViewerSlot.Close(); }
 
-bool BakDataWindow::IsOpen() { return gState.viewer != nullptr; }
+bool BakDataWindow::IsOpen() { return GetViewer() != nullptr; }
 
 void BakDataWindow::Refresh() {
-  if (gState.viewer != nullptr) gState.viewer->Render();
+  if (GetViewer() != nullptr) GetViewer()->Render();
 }
 
 const char* BakDataWindow::TakeRestoreText() {
-  return gState.viewer != nullptr ? gState.viewer->TakeLastRun() : nullptr;
+  return GetViewer() != nullptr ? GetViewer()->TakeLastRun() : nullptr;
 }
 
 bool BakDataWindow::GetRestoreInfo(std::int32_t& position, std::int32_t& kind,
                                    std::int32_t& count) {
-  const BakDataWindow* viewer = gState.viewer;
+  const BakDataWindow* viewer = GetViewer();
   if (viewer == nullptr) return false;
   position = viewer->undoPosition;
   kind = viewer->undoKind;
@@ -191,7 +126,7 @@ bool BakDataWindow::GetRestoreInfo(std::int32_t& position, std::int32_t& kind,
 }
 
 void BakDataWindow::SetFonts(int chineseFont, int englishFont) {
-  BakDataWindow* viewer = gState.viewer;
+  BakDataWindow* viewer = GetViewer();
   if (viewer == nullptr ||
       (viewer->chineseFont == chineseFont && viewer->englishFont == englishFont))
     return;
@@ -201,20 +136,20 @@ void BakDataWindow::SetFonts(int chineseFont, int englishFont) {
 }
 
 void BakDataWindow::SetFootnoteType(int type) {
-  if (gState.viewer == nullptr) return;
-  gState.viewer->footnoteType = type;
-  gState.viewer->Invalidate(true);
+  if (GetViewer() == nullptr) return;
+  GetViewer()->footnoteType = type;
+  GetViewer()->Invalidate(true);
 }
 
 void BakDataWindow::SetDisplayType(int type) {
-  if (gState.viewer == nullptr) return;
-  gState.viewer->displayType = type;
-  gState.viewer->Invalidate(true);
+  if (GetViewer() == nullptr) return;
+  GetViewer()->displayType = type;
+  GetViewer()->Invalidate(true);
 }
 
-BakDataWindow* BakDataWindow::GetViewer() { return gState.viewer; }
+BakDataWindow* BakDataWindow::GetViewer() { return gViewerSlot.Get<BakDataWindow>(); }
 
-FloatingFrame* BakDataWindow::GetFrame() { return gState.frame; }
+FloatingFrame* BakDataWindow::GetFrame() { return gViewerSlot.Frame(); }
 
 // --- the viewer's content ---
 
@@ -292,57 +227,14 @@ void BakDataWindow::MouseInput(unsigned message, int x, int y, unsigned keyState
 }
 
 void BakDataWindow::Draw(GDI& gdi) {
-  const int height = LineHeight();
-  int offset = 0, top = 0;
-  GetScrollPosition(offset, top);
-  FontAttr full;
-  full[FontAttr::kWidth] = height;
-  full[FontAttr::kHeight] = height;
-  full[FontAttr::kFontIndex] = chineseFont;
-  FontAttr half = full;
-  half[FontAttr::kWidth] = height / 2;
-  half[FontAttr::kDirection] = FontAttr::kHalfWidth;
-  half[FontAttr::kFontIndex] = englishFont;
-  gdi.SetFont(full, chineseFont);
-  gdi.SetFont(half, englishFont);
-  gdi.SetCodeConversion(footnoteType, displayType);
-  const platform::Rect client = GetClientRect();
-  for (int row = 0; row * height < client.bottom; ++row) {
-    if (top + row >= GetLineCount()) break;
-    int x = -offset;
-    for (const Big5Char c : Big5View(GetLine(top + row))) {
-      gdi.DrawChar(x, row * height, c.code);
-      if (c.IsDoubleByte()) {
-        x += height;
-      } else {
-        int size = height;
-        GetHalfCharWidth(c.code, englishFont, size, false);
-        x += size;
-      }
-    }
-  }
+  DrawLinesInFonts(*this, gdi, {chineseFont, englishFont, footnoteType, displayType});
 }
 
 void BakDataWindow::CleanupWindow() {
-  if (gState.viewer == this) {
-    SavePlacement();
-    gState.viewer = nullptr;
-  }
+  gViewerSlot.Closing(this);
   history = nullptr;
   currentRun = nullptr;
   currentEntry = nullptr;
   fieldName.clear();
   TextWindow::CleanupWindow();
-}
-
-void BakDataWindow::SavePlacement() {
-  if (gState.frame == nullptr || !gState.frame->IsWindow()) return;
-  const platform::Rect frame = gState.frame->GetWindowRect();
-  const platform::Rect client = GetWindowRect();
-  static_cast<void>(SetSettingInt(kSection, "MainX", static_cast<std::int16_t>(frame.left)));
-  static_cast<void>(SetSettingInt(kSection, "MainY", static_cast<std::int16_t>(frame.top)));
-  static_cast<void>(
-      SetSettingInt(kSection, "MainDX", static_cast<std::int16_t>(client.right - client.left)));
-  static_cast<void>(
-      SetSettingInt(kSection, "MainDY", static_cast<std::int16_t>(client.bottom - client.top)));
 }

@@ -75,7 +75,6 @@ class BakDataWindow : public TextWindow {
   void SwitchField(const char* name);
   void Render();
   const char* TakeLastRun();
-  void SavePlacement();
   /// Sends the restore command up to the window that holds the viewer.
   void SendRestore();
 

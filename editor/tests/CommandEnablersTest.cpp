@@ -110,8 +110,8 @@ TEST(CommandEnablers, SomeCommandsAreNeverEnabled) {
 }
 
 // Commands whose work the program does not have yet stay off whatever the view holds, so
-// that no enabled item does nothing: the roster, dispatch and exchange commands, the phrase
-// dictionaries' windows, the attachment manager, the symbol palette and the code keypad.
+// that no enabled item does nothing: the roster, dispatch and exchange commands, the
+// attachment manager, the symbol palette and the code keypad.
 TEST(CommandEnablers, CommandsWhoseWorkIsMissingAreNeverEnabled) {
   State locked = Rich();
   locked.openMode = 3;
@@ -121,7 +121,7 @@ TEST(CommandEnablers, CommandsWhoseWorkIsMissingAreNeverEnabled) {
   State cell = Rich();
   cell.caretKind = State::kCellText;
   for (const State& s : {State{}, Rich(), locked, handOver, cell}) {
-    for (int id : {1115, 1121, 1133, 1145, 1185, 1556, 1560, 1561, 1588, 2016, 2021}) {
+    for (int id : {1115, 1133, 1145, 1185, 1556, 1588, 2016}) {
       EXPECT_TRUE(HasEnabler(id)) << id;
       EXPECT_FALSE(Enabled(id, s)) << id;
     }

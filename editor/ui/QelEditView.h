@@ -213,6 +213,9 @@ class QelEditView : public PrintWindow {
   UndoList* undoList = nullptr;
   DictionFile* dictionFile = nullptr;
   bool dictionSaveNow = false;
+  /// Where the dictionary file was looked for, and its title (1121 chooses another).
+  std::string dictionDirectory;
+  std::string dictionTitle;
 
   // Outside text editor.
   bool outAtEditor = false;
@@ -850,6 +853,15 @@ class QelEditView : public PrintWindow {
   void CmRenameVariableField();  ///< 1522
   static constexpr int kAddToDictionary = 1720;
   static constexpr int kToggleDictionInput = 2020;
+  static constexpr int kChooseFieldDictionary = 1560;
+  static constexpr int kEditDictionary = 1561;
+  static constexpr int kPhraseInput = 2021;
+  /// 1560: another dictionary of the open file for the current text.
+  void CmChooseFieldDictionary();
+  /// 1561: the current text's dictionary (made when missing) in the phrase editor.
+  void CmEditDictionary();
+  /// 2021: phrases chosen from the dictionary files, inserted at the caret joined by "、".
+  void CmPhraseInput();
   /// The marked block's first line as a phrase of the current text's dictionary.
   void CmAddToDictionary();
   void CmToggleDictionInput();  ///< 2020
@@ -864,6 +876,11 @@ class QelEditView : public PrintWindow {
   /// Finds the variable-field marker around the caret: first is its "[", last its "]".
   /// The commands of keys and editing into the response table.
   void FindEditingCommands();
+  /// The phrase-dictionary commands 1560 and 1561.
+  void FindDictionaryCommands();
+  /// The dictionary of the current text: in a field the caret field's, else the stream's own;
+  /// in a cell or line text the view's current one.
+  std::string CurrentDictionaryName();
   bool FindVariableMarker(std::int32_t& first, std::int32_t& last, std::string& name);
   void ApplyMarkerFormat(const std::string& style, bool hadMarker, std::int32_t markerFirst);
   void ResumeInEmbedded(LinkTextStream* host, const std::string& name, std::int32_t offset,

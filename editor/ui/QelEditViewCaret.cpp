@@ -19,6 +19,7 @@
 #include "input/DictionField.h"
 #include "input/DictionFile.h"
 #include "input/InputAidSettings.h"
+#include "input/ui/DictionInputWindow.h"
 #include "input/ui/SymbolPaletteWindow.h"
 #include "platform/ui/TClientDC.h"
 #include "render/GDI.h"
@@ -364,9 +365,20 @@ void QelEditView::SyncDictionaryField() {
     ShowPhrasePicker();
 }
 
-void QelEditView::ShowPhrasePicker() { phrasePickerShown = true; }
+void QelEditView::ShowPhrasePicker() {
+  phrasePickerShown = true;
+  ShowDictionInputField(dictionFile, settings.dictionField.c_str(), openMode);
+  const int fixedEnglish = FixedEnglishFont();
+  SetDictionInputWindowFonts(insertion.chineseFont,
+                             fixedEnglish >= 0 ? fixedEnglish : insertion.englishFont);
+  SetDictionInputWindowFootnoteType(document.GetFootnoteType());
+  SetDictionInputWindowDisplayType(document.GetDisplayType());
+}
 
-void QelEditView::ClosePhrasePicker() { phrasePickerShown = false; }
+void QelEditView::ClosePhrasePicker() {
+  phrasePickerShown = false;
+  CloseDictionInputWindow();
+}
 
 void QelEditView::ReopenSymbolPalette() {
   if (!IsSpecialCodeWindowOpen()) OpenSymbolPalette();

@@ -121,6 +121,8 @@ void QelEditView::TakeRequest() {
   if (IsSameDirectory(request.backupDirectories.c_str(), request.documentDirectories.c_str())) {
     settings.saveBackup2 = 0;
   }
+  dictionDirectory = request.dictionaryDirectory;
+  dictionTitle = request.dictionaryName;
   if (!request.dictionaryName.empty()) {
     dictionFile =
         OpenDictionFile(request.dictionaryDirectory.c_str(), request.dictionaryName.c_str());
@@ -396,6 +398,7 @@ void QelEditView::Find() {
   }
   Responses.AddCommand(2090, [this] { CmWholePage(); });
   FindEditingCommands();
+  FindDictionaryCommands();
   Responses.AddMessage(kActivateMessage, [this](const platform::TMessage&) { EvActivate(); });
   FindMouseCommands();
   FindUndoCommands();

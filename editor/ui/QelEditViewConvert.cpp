@@ -12,6 +12,7 @@
 #include "dialogs/ui/SelectDateString.h"
 #include "dialogs/ui/TransNumber.h"
 #include "editor/ui/QelEditView.h"
+#include "input/ui/DictionInputWindow.h"
 #include "input/ui/SpcCodeInput.h"
 #include "input/ui/SymbolPaletteWindow.h"
 #include "text/FrameText.h"
@@ -176,6 +177,7 @@ void QelEditView::CmFootnoteType(int commandId) {
   StoreSpecialCode("FootnoteType", type);
   document.SetFootnoteType(type, document.GetDisplayType());
   SetSpecialCodeWindowFootnoteType(type);
+  SetDictionInputWindowFootnoteType(type);
   InvalidatePage(0, 0, kWholeView, kWholeView);
 }
 
@@ -184,5 +186,6 @@ void QelEditView::CmDisplayType(int commandId) {
   StoreSpecialCode("DisplayType", type);
   document.SetFootnoteType(document.GetFootnoteType(), type);
   SetSpecialCodeWindowDisplayType(type);
+  SetDictionInputWindowDisplayType(type);
   InvalidatePage(0, 0, kWholeView, kWholeView);
 }

@@ -20,6 +20,10 @@
 #include "editor/ui/QelEditView.h"
 #include "input/DictionField.h"
 #include "input/DictionFile.h"
+#include "input/OpenDictionFileList.h"
+#include "input/ui/DictionFieldEditor.h"
+#include "input/ui/DictionFileSelector.h"
+#include "input/ui/DictionStringInput.h"
 #include "input/ui/SymbolPaletteWindow.h"
 #include "text/DefaultFrameStyle.h"
 #include "text/DefaultFrameStyleList.h"
@@ -390,6 +394,85 @@ void QelEditView::CmAddToDictionary() {
 void QelEditView::CmToggleDictionInput() {
   settings.dictionEnable = settings.dictionEnable != 0 ? 0 : 1;
   SyncDictionaryField();
+}
+
+std::string QelEditView::CurrentDictionaryName() {
+  if (caretStream == nullptr || caretKind != kFieldStream) return settings.dictionField;
+  std::string dictionary;
+  if (GetFieldDictionaryName(GetCaretFieldName(), dictionary) && !dictionary.empty()) {
+    return dictionary;
+  }
+  return static_cast<LinkTextStream*>(caretStream)->GetAltName();
+}
+
+void QelEditView::CmChooseFieldDictionary() {
+  if (IsLocked() || caretStream == nullptr || dictionFile == nullptr) return;
+  std::string name = CurrentDictionaryName();
+  if (!SelectDictionField(this, *dictionFile, name)) return;
+  if (caretKind == kFieldStream) {
+    LinkTextStream* field = document.GetMainField(GetCaretFieldName().c_str());
+    if (field == nullptr) field = static_cast<LinkTextStream*>(caretStream);
+    field->SetAltName(name.c_str());
+    modified = true;
+  } else {
+    settings.dictionField = name;
+  }
+  SyncDictionaryField();
+}
+
+void QelEditView::CmEditDictionary() {
+  if (IsLocked() || caretStream == nullptr || dictionFile == nullptr ||
+      settings.dictionField.empty()) {
+    return;
+  }
+  DictionField* field = dictionFile->FindField(CurrentDictionaryName().c_str());
+  if (field == nullptr) field = dictionFile->FindOrAddField(settings.dictionField.c_str());
+  if (field == nullptr) {
+    PostError(ERR_NO_MEMORY);
+    ShowError();
+    return;
+  }
+  RunDictionFieldEditor(this, *field);
+  dictionSaveNow = true;
+  SyncDictionaryField();
+}
+
+void QelEditView::CmPhraseInput() {
+  if (IsLocked() || caretStream == nullptr || dictionFile == nullptr) return;
+  StringList chosen;
+  if (!RunDictionStringInput(this, dictionDirectory.c_str(), dictionTitle.c_str(),
+                             settings.dictionField.c_str(), chosen)) {
+    return;
+  }
+  std::string text;
+  for (std::int32_t i = 0; i < chosen.GetCount(); ++i) {
+    if (i > 0) text += "、";
+    text += chosen.GetAt(i);
+  }
+  if (!text.empty()) InsertTextAtCaret(text.c_str());
+}
+
+void QelEditView::CmChooseDictionary() {
+  if (IsLocked()) return;
+  std::string directory = dictionDirectory;
+  std::string title = dictionTitle;
+  if (!RunDictionFileSelector(this, directory, title)) return;
+  ClearError();
+  static_cast<void>(ReleaseDictionFile(dictionFile, dictionSaveNow));
+  dictionSaveNow = false;
+  dictionDirectory = directory;
+  dictionTitle = title;
+  dictionFile = OpenDictionFile(directory.c_str(), title.c_str());
+  // A file that cannot be read shows why; the view goes on without a dictionary.
+  if (dictionFile == nullptr) ShowError();
+  SyncDictionaryField();
+}
+
+void QelEditView::FindDictionaryCommands() {
+  Responses.AddCommand(kChooseDictionary, [this] { CmChooseDictionary(); });
+  Responses.AddCommand(kPhraseInput, [this] { CmPhraseInput(); });
+  Responses.AddCommand(kChooseFieldDictionary, [this] { CmChooseFieldDictionary(); });
+  Responses.AddCommand(kEditDictionary, [this] { CmEditDictionary(); });
 }
 
 void QelEditView::FindEditingCommands() {

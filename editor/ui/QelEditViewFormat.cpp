@@ -20,6 +20,7 @@
 #include "editor/FormatCommandRules.h"
 #include "editor/ui/EditorHost.h"
 #include "editor/ui/QelEditView.h"
+#include "input/ui/DictionInputWindow.h"
 #include "input/ui/SymbolPaletteWindow.h"
 #include "render/FontTables.h"
 #include "text/BaseWord.h"
@@ -44,6 +45,7 @@ void TurnText(Text& text, int direction, bool convert) {
 
 void QelEditView::SyncFontBoxes() {
   SetSpecialCodeWindowFonts(insertion.chineseFont, insertion.englishFont);
+  SetDictionInputWindowFonts(insertion.chineseFont, insertion.englishFont);
   EditorHost& host = EditorHost::Current();
   const std::pair<int, const char*> boxes[] = {
       {kChineseFontBox, GetChineseFontName(insertion.chineseFont)},

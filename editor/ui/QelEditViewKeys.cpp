@@ -486,14 +486,8 @@ void QelEditView::InsertTextAtCaret(const char* text) {
 void QelEditView::Notify(int code, const char* text) {
   switch (code) {
     case kNotifyDictionary:
-      if (text != nullptr && *text != 0) {
-        if (caretStream != nullptr && caretKind == kFieldStream) {
-          static_cast<LinkTextStream*>(caretStream)->SetAltName(text);
-          modified = true;
-        } else {
-          settings.dictionField = text;
-        }
-      }
+      // The picker's switch: the view chooses the dictionary and the picker follows it.
+      CmChooseFieldDictionary();
       break;
     case kNotifyPhrase:
     case kNotifySymbol:

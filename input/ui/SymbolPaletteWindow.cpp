@@ -7,13 +7,12 @@
 
 #include "base/Big5View.h"
 #include "base/Settings.h"
-#include "base/ui/FloatingFrame.h"
+#include "base/ui/FloatingWindowSlot.h"
 #include "input/SymbolPalettePage.h"
 #include "input/ui/UserCodeSet.h"
 #include "platform/StateReset.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/TMenu.h"
-#include "platform/ui/WindowApplication.h"
 #include "render/FontAttr.h"
 #include "render/FontTables.h"
 #include "render/GDI.h"
@@ -23,42 +22,17 @@ namespace {
 constexpr char kSection[] = "SpecialCode";
 constexpr char kCaption[] = "特殊符號輸入視窗";
 
-/// The program-wide state of the palette.
-struct PaletteState {
-  platform::TWindow* owner = nullptr;
-  int pickCommand = -1;
-  /// The frame of the palette; it stays after its window is closed until the next call
-  /// deletes it (a close from the palette's own menu cannot delete it at once).
-  FloatingFrame* frame = nullptr;
-  SpecialCodeWindow* frameClient = nullptr;
-  /// The palette while it is open.
-  SpecialCodeWindow* palette = nullptr;
-};
-PaletteState gState;
+FloatingWindowSlot gPaletteSlot(kSection);
 
-void ResetPaletteState() {
-  FloatingFrame::Delete(gState.frame);
-  gState = PaletteState{};
-}
+void ResetPaletteState() { gPaletteSlot.Reset(); }
 
 [[maybe_unused]] const bool kSymbolPaletteWindowResetRegistered =
     platform::RegisterStateReset("special-symbol palette", &ResetPaletteState);
 
-bool ReadSetting(const char* key, int& out) {
-  std::int16_t value = 0;
-  if (!GetSettingInt(kSection, key, value)) return false;
-  out = value;
-  return true;
-}
-
 int ReadSettingOr(const char* key, int fallback) {
   int value = fallback;
-  ReadSetting(key, value);
+  gPaletteSlot.ReadSetting(key, value);
   return value;
-}
-
-void WriteSetting(const char* key, int value) {
-  static_cast<void>(SetSettingInt(kSection, key, static_cast<std::int16_t>(value)));
 }
 
 // The pop-up menu's items in their order; 0 is a line.
@@ -121,22 +95,13 @@ SpecialCodeWindow::SpecialCodeWindow(int pickCommand)
     Fill();
   });
   Responses.AddCommand(kUserRangesItem, [this] {
-    if (RunUserCodeSet(gState.owner) && pageKind == kRareCodePage) Fill();
+    if (RunUserCodeSet(gPaletteSlot.Owner()) && pageKind == kRareCodePage) Fill();
   });
-  Responses.AddCommand(kCloseItem, [this] {
-    // The frame is deleted by the next call from outside, not under this handler.
-    if (gState.palette == this && gState.frame != nullptr) gState.frame->Destroy();
-  });
+  Responses.AddCommand(kCloseItem, [this] { gPaletteSlot.CloseFrom(this); });
   Fill();
 }
 
-SpecialCodeWindow::~SpecialCodeWindow() {
-  if (gState.palette == this) gState.palette = nullptr;
-  if (gState.frameClient == this) {
-    gState.frame = nullptr;
-    gState.frameClient = nullptr;
-  }
-}
+SpecialCodeWindow::~SpecialCodeWindow() { gPaletteSlot.Forget(this); }
 
 // --- the lines ---
 
@@ -270,20 +235,12 @@ void SpecialCodeWindow::ShowMenu(int x, int y) {
 bool SpecialCodeWindow::SaveState() {
   if (saved) return true;
   saved = true;
-  if (gState.frame != nullptr && gState.frame->IsWindow()) {
-    const platform::Rect frame = gState.frame->GetWindowRect();
-    const platform::Rect own = GetWindowRect();
-    WriteSetting("MainX", frame.left);
-    WriteSetting("MainY", frame.top);
-    WriteSetting("MainDX", own.right - own.left);
-    WriteSetting("MainDY", own.bottom - own.top);
-  }
-  WriteSetting("CodeKind", pageKind);
-  WriteSetting("FootnoteType", convention);
-  WriteSetting("UnusualType", set);
-  WriteSetting("DisplayType", displayType);
+  gPaletteSlot.Closing(this);
+  gPaletteSlot.WriteSetting("CodeKind", pageKind);
+  gPaletteSlot.WriteSetting("FootnoteType", convention);
+  gPaletteSlot.WriteSetting("UnusualType", set);
+  gPaletteSlot.WriteSetting("DisplayType", displayType);
   static_cast<void>(SetSettingBool(kSection, "EnableInput", input.Enabled()));
-  if (gState.palette == this) gState.palette = nullptr;
   return true;
 }
 
@@ -295,66 +252,41 @@ void SpecialCodeWindow::CleanupWindow() {
 // --- program-wide operations ---
 
 void SetSpecialCodeWindowOwner(platform::TWindow* owner, int pickCommand) {
-  CloseSpecialCodeWindow();
-  gState.owner = owner;
-  gState.pickCommand = pickCommand;
+  gPaletteSlot.SetOwner(owner, pickCommand);
 }
 
 void OpenSpecialCodeWindow() {
-  FloatingFrame::DeleteClosed(gState.frame);
-  if (gState.owner == nullptr || gState.palette != nullptr) return;
-  FloatingPlacementInput in;
-  in.hasX = ReadSetting("MainX", in.x);
-  in.hasY = ReadSetting("MainY", in.y);
-  in.hasWidth = ReadSetting("MainDX", in.width);
-  in.hasHeight = ReadSetting("MainDY", in.height);
-  const platform::Size screen = platform::ScreenSize();
-  in.screenWidth = screen.width;
-  in.screenHeight = screen.height;
-  in.fontHeight = TextWindow::LineHeight();
-  const FloatingPlacement place = SpecialCodeWindow::Place(in);
-
-  auto* palette = new SpecialCodeWindow(gState.pickCommand);
-  palette->Attr.W = place.width;
-  palette->Attr.H = place.height;
-  // The frame takes the palette as its child and deletes it with itself.
-  auto* frame = new FloatingFrame(gState.owner, palette, place.x, place.y);
-  gState.frame = frame;
-  gState.frameClient = palette;
-  gState.palette = palette;
-  if (!frame->Create()) {
-    gState.palette = nullptr;
-    delete frame;
-    gState.frame = nullptr;
-    gState.frameClient = nullptr;
-  }
+  gPaletteSlot.DeleteClosed();
+  if (gPaletteSlot.Owner() == nullptr || gPaletteSlot.IsOpen()) return;
+  const FloatingPlacement place = SpecialCodeWindow::Place(gPaletteSlot.ReadPlacementInput());
+  gPaletteSlot.Open(new SpecialCodeWindow(gPaletteSlot.PickCommand()), place);
 }
 
-void CloseSpecialCodeWindow() {
-  if (gState.frame != nullptr) gState.frame->Destroy();
-  FloatingFrame::DeleteClosed(gState.frame);
-}
+void CloseSpecialCodeWindow() { gPaletteSlot.Close(); }
 
-bool IsSpecialCodeWindowOpen() { return gState.palette != nullptr; }
+bool IsSpecialCodeWindowOpen() { return gPaletteSlot.IsOpen(); }
+
+SpecialCodeWindow* GetSpecialCodeWindow() { return gPaletteSlot.Get<SpecialCodeWindow>(); }
 
 const char* GetSpecialCodeWindowPick() {
-  return gState.palette != nullptr ? gState.palette->GetPick() : nullptr;
+  SpecialCodeWindow* palette = GetSpecialCodeWindow();
+  return palette != nullptr ? palette->GetPick() : nullptr;
 }
 
 bool SpecialCodeWindowInputKey(int character, KeyCode keyCode) {
-  return gState.palette != nullptr && gState.palette->InputKey(character, keyCode);
+  SpecialCodeWindow* palette = GetSpecialCodeWindow();
+  return palette != nullptr && palette->InputKey(character, keyCode);
 }
 
 void SetSpecialCodeWindowFonts(int chineseFont, int englishFont) {
-  if (gState.palette != nullptr) gState.palette->SetFonts(chineseFont, englishFont);
+  if (SpecialCodeWindow* palette = GetSpecialCodeWindow())
+    palette->SetFonts(chineseFont, englishFont);
 }
 
 void SetSpecialCodeWindowFootnoteType(int convention) {
-  if (gState.palette != nullptr) gState.palette->SetFootnoteType(convention);
+  if (SpecialCodeWindow* palette = GetSpecialCodeWindow()) palette->SetFootnoteType(convention);
 }
 
 void SetSpecialCodeWindowDisplayType(int displayType) {
-  if (gState.palette != nullptr) gState.palette->SetDisplayType(displayType);
+  if (SpecialCodeWindow* palette = GetSpecialCodeWindow()) palette->SetDisplayType(displayType);
 }
-
-SpecialCodeWindow* GetSpecialCodeWindow() { return gState.palette; }

@@ -7,6 +7,7 @@
 #include "base/ui/Prompts.h"
 #include "docfile/ui/BakDataWindow.h"
 #include "editor/ui/FrameMenuItems.h"
+#include "input/ui/DictionInputWindow.h"
 #include "input/ui/SymbolPaletteWindow.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/TMenu.h"
@@ -79,6 +80,7 @@ bool QelApp::InitMainWindow(int showState) {
   }
   BakDataWindow::Register(frame, kCmFieldHistoryRestore, kCmFieldHistorySecond);
   SetSpecialCodeWindowOwner(frame, kCmSymbolPick);
+  SetDictionInputWindowOwner(frame, kCmPhrasePick, kCmSwitchDictionary);
   return true;
 }
 
@@ -168,6 +170,7 @@ void QelApp::RunClosingSteps() {
   helpUsed_ = false;
   BakDataWindow::Register(nullptr, -1, -1);
   SetSpecialCodeWindowOwner(nullptr, -1);
+  SetDictionInputWindowOwner(nullptr, -1, -1);
   ReleaseDefaultDictionary();
   const RunContext& run = CurrentRun();
   if (run.info.UserIndex >= 0 && !run.info.SystemPath.empty()) {

@@ -15,6 +15,7 @@
 #include "editor/ui/EditPunctuationKeys.h"
 #include "editor/ui/EnableCommand.h"
 #include "exchange/ui/BuildLtdIDDatabase.h"
+#include "input/ui/DictionInputWindow.h"
 #include "input/ui/SymbolPaletteWindow.h"
 #include "platform/FileSystem.h"
 #include "platform/ui/MessageLoop.h"
@@ -153,8 +154,10 @@ void QelApp::CmFloatingPick(unsigned command) {
     case kCmSymbolPick:
       if (const char* text = GetSpecialCodeWindowPick()) child->NotifyView(command, text);
       break;
+    case kCmPhrasePick:
+      if (const char* text = GetDictionInputPick()) child->NotifyView(command, text);
+      break;
     default:
-      // The phrase picker hands its picks over itself.
       break;
   }
 }

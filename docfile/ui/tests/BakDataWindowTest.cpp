@@ -10,6 +10,7 @@
 
 #include "base/Settings.h"
 #include "base/ui/FloatingFrame.h"
+#include "base/ui/tests/PlacementCases.h"
 #include "docfile/BakDateData.h"
 #include "docfile/BakDateList.h"
 #include "docfile/BakFramedata.h"
@@ -27,54 +28,39 @@
 
 namespace {
 
-using Placement = BakDataWindow::Placement;
-using PlacementInput = BakDataWindow::PlacementInput;
 
 TEST(BakDataWindowPlaceTest, StoredPlacesAreKeptOnTheScreen) {
   constexpr int kFont = 16;
-  struct Case {
-    const char* name;
-    PlacementInput input;
-    Placement place;
-  };
-  // hasX, hasY, hasWidth, hasHeight, x, y, width, height, screen width, height, font height
-  const Case cases[] = {
-      {"nothing stored: top right, 10 by 15 font heights",
-       {false, false, false, false, 0, 0, 0, 0, 1024, 768, kFont},
-       {1024 - 160, 0, 160, 240}},
-      {"stored place and size",
-       {true, true, true, true, 100, 50, 300, 200, 1024, 768, kFont},
-       {100, 50, 300, 200}},
-      {"too wide for the screen",
-       {true, true, true, true, 0, 0, 5000, 200, 1024, 768, kFont},
-       {0, 0, 160, 240}},
-      {"no wider than a font height",
-       {true, true, true, true, 0, 0, 16, 200, 1024, 768, kFont},
-       {0, 0, 160, 240}},
-      {"one size value only",
-       {true, true, true, false, 0, 0, 300, 0, 1024, 768, kFont},
-       {0, 0, 160, 240}},
-      {"beyond the right edge",
-       {true, true, true, true, 900, 10, 300, 200, 1024, 768, kFont},
-       {724, 10, 300, 200}},
-      {"beyond the bottom",
-       {true, true, true, true, 10, 700, 300, 200, 1024, 768, kFont},
-       {10, 568, 300, 200}},
-      {"left of and above the screen",
-       {true, true, true, true, -40, -5, 300, 200, 1024, 768, kFont},
-       {0, 0, 300, 200}},
-      {"one position value only",
-       {false, true, true, true, 0, 300, 300, 200, 1024, 768, kFont},
-       {724, 0, 300, 200}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const Placement place = BakDataWindow::Place(c.input);
-    EXPECT_EQ(place.x, c.place.x);
-    EXPECT_EQ(place.y, c.place.y);
-    EXPECT_EQ(place.width, c.place.width);
-    EXPECT_EQ(place.height, c.place.height);
-  }
+  placementtest::ExpectPlacements(
+      &BakDataWindow::Place, {
+                                 {"nothing stored: top right, 10 by 15 font heights",
+                                  {false, false, false, false, 0, 0, 0, 0, 1024, 768, kFont},
+                                  {1024 - 160, 0, 160, 240}},
+                                 {"stored place and size",
+                                  {true, true, true, true, 100, 50, 300, 200, 1024, 768, kFont},
+                                  {100, 50, 300, 200}},
+                                 {"too wide for the screen",
+                                  {true, true, true, true, 0, 0, 5000, 200, 1024, 768, kFont},
+                                  {0, 0, 160, 240}},
+                                 {"no wider than a font height",
+                                  {true, true, true, true, 0, 0, 16, 200, 1024, 768, kFont},
+                                  {0, 0, 160, 240}},
+                                 {"one size value only",
+                                  {true, true, true, false, 0, 0, 300, 0, 1024, 768, kFont},
+                                  {0, 0, 160, 240}},
+                                 {"beyond the right edge",
+                                  {true, true, true, true, 900, 10, 300, 200, 1024, 768, kFont},
+                                  {724, 10, 300, 200}},
+                                 {"beyond the bottom",
+                                  {true, true, true, true, 10, 700, 300, 200, 1024, 768, kFont},
+                                  {10, 568, 300, 200}},
+                                 {"left of and above the screen",
+                                  {true, true, true, true, -40, -5, 300, 200, 1024, 768, kFont},
+                                  {0, 0, 300, 200}},
+                                 {"one position value only",
+                                  {false, true, true, true, 0, 300, 300, 200, 1024, 768, kFont},
+                                  {724, 0, 300, 200}},
+                             });
 }
 
 constexpr int kRestoreCommand = 2301;

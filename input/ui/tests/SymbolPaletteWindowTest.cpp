@@ -12,6 +12,7 @@
 
 #include "base/Settings.h"
 #include "base/ui/FloatingFrame.h"
+#include "base/ui/tests/PlacementCases.h"
 #include "input/FootnoteCode.h"
 #include "input/SymbolPalettePage.h"
 #include "platform/FileSystem.h"
@@ -32,33 +33,21 @@ constexpr KeyCode kCtrlF10 = kCtrlKey | kVirtualKey | 0x79;
 
 TEST(SpecialCodeWindowPlaceTest, WithoutUsableStoredValuesLowerRightAt22By10Lines) {
   constexpr int kFont = 16;
-  struct Case {
-    const char* name;
-    FloatingPlacementInput input;
-    FloatingPlacement place;
-  };
-  const Case cases[] = {
-      {"nothing stored",
-       {false, false, false, false, 0, 0, 0, 0, 1024, 768, kFont},
-       {1024 - 352, 768 - 160, 352, 160}},
-      {"stored size beyond the screen",
-       {false, false, true, true, 0, 0, 2000, 200, 1024, 768, kFont},
-       {1024 - 352, 768 - 160, 352, 160}},
-      {"stored height within one line",
-       {true, true, true, true, 20, 30, 300, 16, 1024, 768, kFont},
-       {20, 30, 352, 160}},
-      {"stored and usable",
-       {true, true, true, true, 20, 30, 300, 100, 1024, 768, kFont},
-       {20, 30, 300, 100}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const FloatingPlacement place = SpecialCodeWindow::Place(c.input);
-    EXPECT_EQ(place.x, c.place.x);
-    EXPECT_EQ(place.y, c.place.y);
-    EXPECT_EQ(place.width, c.place.width);
-    EXPECT_EQ(place.height, c.place.height);
-  }
+  placementtest::ExpectPlacements(
+      &SpecialCodeWindow::Place, {
+                                     {"nothing stored",
+                                      {false, false, false, false, 0, 0, 0, 0, 1024, 768, kFont},
+                                      {1024 - 352, 768 - 160, 352, 160}},
+                                     {"stored size beyond the screen",
+                                      {false, false, true, true, 0, 0, 2000, 200, 1024, 768, kFont},
+                                      {1024 - 352, 768 - 160, 352, 160}},
+                                     {"stored height within one line",
+                                      {true, true, true, true, 20, 30, 300, 16, 1024, 768, kFont},
+                                      {20, 30, 352, 160}},
+                                     {"stored and usable",
+                                      {true, true, true, true, 20, 30, 300, 100, 1024, 768, kFont},
+                                      {20, 30, 300, 100}},
+                                 });
 }
 
 class SpecialCodeWindowTest : public ::testing::Test {

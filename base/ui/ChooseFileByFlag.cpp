@@ -1,5 +1,5 @@
 // The file chooser by the open-save setting.
-#include "dialogs/ui/ChooseFileByFlag.h"
+#include "base/ui/ChooseFileByFlag.h"
 
 #include "base/DocTitle.h"
 #include "base/StringList.h"
@@ -8,12 +8,15 @@
 #include "input/InputAidSettings.h"
 
 bool ChooseFileByFlag(platform::TWindow* parent, char* name, char* directory, const char* type,
-                      const char* filter) {
+                      const char* filter, FileChoice choice) {
   if (!GetOpenSaveFlag()) {
     StringList types;
     if (!types.Add(type)) return false;
     return SelectFile(parent, name, directory, types, 0, nullptr);
   }
   char title[DocumentTitleSize] = "";
+  if (choice == FileChoice::kSave) {
+    return SelectFileToSave(parent, name, title, directory, filter, 0, nullptr);
+  }
   return SelectFileToOpen(parent, name, title, directory, filter, 0, nullptr);
 }
