@@ -1559,7 +1559,6 @@ class QelEditView : public PrintWindow {
                        const std::function<void(const std::string&)>& each);
   void EachPhrase(const std::string& dictionary,
                   const std::function<void(const std::string&)>& each);
-  std::string PrivateUnitText(const std::string& name, int offset);
 
   // ======================================================================================
   // Table modes (QelEditViewTableModes.cpp)

@@ -11,6 +11,7 @@
 #include "base/ui/PumpMessages.h"
 #include "dispatch/AddressBookClient.h"
 #include "dispatch/CostomObj.h"
+#include "dispatch/PrivateUnitList.h"
 #include "dispatch/RecipientRuns.h"
 #include "dispatch/StringVariable.h"
 #include "docfile/LinkTextStream.h"
@@ -351,18 +352,11 @@ bool QelEditView::LoadStringVariableValues() {
 }
 
 std::string QelEditView::FindUnitPostcode(const std::string& name) {
-  return PrivateUnitText(name, 1);
+  StringList& units = document.GetMultiTargetFields();
+  return GetPrivateUnit(units, FindPrivateUnit(units, name)).postcode;
 }
 
 std::string QelEditView::FindUnitAddress(const std::string& name) {
-  return PrivateUnitText(name, 2);
-}
-
-// The document's private units stand in threes: name, postal code, address.
-std::string QelEditView::PrivateUnitText(const std::string& name, int offset) {
   StringList& units = document.GetMultiTargetFields();
-  for (std::int32_t i = 0; i + 2 < units.GetCount(); i += 3) {
-    if (name == units.GetAt(i)) return units.GetAt(i + offset);
-  }
-  return {};
+  return GetPrivateUnit(units, FindPrivateUnit(units, name)).address;
 }
