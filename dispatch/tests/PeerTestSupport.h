@@ -68,25 +68,33 @@ inline void FindText(const std::string& dir, const std::string& text,
   }
 }
 
+/// Installs the peer as the address-book and integration-interface programs, named in the
+/// zvodmail.ini of `windowsDirectory` (made the Windows directory), with empty records and
+/// scripts. The peers' channels and records stay in PeerHome().
+inline void InstallPeers(const std::string& windowsDirectory) {
+  const auto& home = PeerHome();
+  ASSERT_FALSE(home.path().empty());
+  platform::test::SetEnv("XDG_RUNTIME_DIR", home.path());
+  platform::test::SetEnv("ZV_PEER_DIR", home.path());
+  platform::test::SetEnv("ZAVON_WINDIR", windowsDirectory);
+  platform::ResetFileSystemCaches();  // the Windows directory may have been taken before
+  const std::string peer = std::string(ZV_SOURCE_DIR) + "/dispatch/tests/peers/outside_peer.py";
+  static_cast<void>(platform::test::MakeSymlink(peer, home / "AddressBook.exe"));
+  static_cast<void>(platform::test::MakeSymlink(peer, home / "vantel.exe"));
+  std::ofstream(windowsDirectory + "/zvodmail.ini")
+      << "[SETUP]\nAddressBookProgram=" << (home / "AddressBook.exe") << "\n";
+  LoadMailSettings();
+  CurrentRun().info.SystemPath = home.path();
+  for (const char* title : {"AddressBook", "VantelAPI"}) {
+    std::ofstream(home / (std::string(title) + ".requests"), std::ios::trunc);
+    std::ofstream(home / (std::string(title) + ".fixture"), std::ios::trunc);
+  }
+}
+
 class PeerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto& home = PeerHome();
-    ASSERT_FALSE(home.path().empty());
-    platform::test::SetEnv("XDG_RUNTIME_DIR", home.path());
-    platform::test::SetEnv("ZV_PEER_DIR", home.path());
-    platform::test::SetEnv("ZAVON_WINDIR", home.path());
-    const std::string peer = std::string(ZV_SOURCE_DIR) + "/dispatch/tests/peers/outside_peer.py";
-    static_cast<void>(platform::test::MakeSymlink(peer, home / "AddressBook.exe"));
-    static_cast<void>(platform::test::MakeSymlink(peer, home / "vantel.exe"));
-    std::ofstream(home / "zvodmail.ini")
-        << "[SETUP]\nAddressBookProgram=" << (home / "AddressBook.exe") << "\n";
-    LoadMailSettings();
-    CurrentRun().info.SystemPath = home.path();
-    for (const char* title : {"AddressBook", "VantelAPI"}) {
-      std::ofstream(home / (std::string(title) + ".requests"), std::ios::trunc);
-      std::ofstream(home / (std::string(title) + ".fixture"), std::ios::trunc);
-    }
+    InstallPeers(PeerHome().path());
     platform::SetMessageBoxHook([this](std::string_view text, std::string_view, unsigned) {
       boxes.emplace_back(text);
       return 1;

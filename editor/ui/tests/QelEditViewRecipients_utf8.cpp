@@ -14,6 +14,7 @@
 #include "dialogs/ui/MultiSourceOrigin.h"
 #include "dispatch/CostomObj.h"
 #include "dispatch/CostomObjList.h"
+#include "dispatch/tests/PeerTestSupport.h"
 #include "docfile/QELFileData.h"
 #include "editor/ui/tests/DrawnLetter.h"
 #include "editor/ui/tests/EditViewFixture.h"
@@ -123,6 +124,29 @@ TEST_F(QelEditViewRecipientsTest, NoRecipientsIsNoList) {
   OpenLetter({"文字欄：沒有這欄"});
   Answer260(true);
   EXPECT_FALSE(view->BuildRecipientLists(false));
+}
+
+// A group source asks the address book (the outside peer) for its members; a name it does not
+// know stays as written.
+class RecipientsFromTheAddressBookTest : public QelEditViewRecipientsTest {
+ protected:
+  void SetUp() override {
+    QelEditViewRecipientsTest::SetUp();
+    peertest::InstallPeers(temp / "windows");
+    // The peer starts and answers in real time: on the view's frozen clock the wait for it
+    // would be over before python is up.
+    platform::ResetTestClock();
+  }
+};
+
+TEST_F(RecipientsFromTheAddressBookTest, AGroupSourceListsTheGroupsMembers) {
+  OpenLetter({"群組欄：各縣市政府", "文字欄：行文單位正本", "群組欄：丁群組"});
+  Answer260(true);
+  ASSERT_TRUE(view->BuildRecipientLists(false));
+  PrintRunState& run = view->GetPrintRun();
+  EXPECT_EQ(Utf8(run.principal), (Texts{"    0 臺北市政府", "    0 新北市政府", "    0 桃園市政府",
+                                        "    0 甲機關", "    0 乙機關（含附件，請查照）"}));
+  EXPECT_EQ(Utf8(run.secondary), (Texts{"    1 丁群組"}));
 }
 
 TEST_F(QelEditViewRecipientsTest, CopyAndFileHoldersFromTheirFields) {
