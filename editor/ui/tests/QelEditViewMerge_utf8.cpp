@@ -9,6 +9,7 @@
 
 #include "base/FileUtil.h"
 #include "base/Settings.h"
+#include "dispatch/tests/PeerTestSupport.h"
 #include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "editor/ui/tests/EditViewFixture.h"
@@ -98,6 +99,31 @@ TEST_F(QelEditViewMergeTest, RecipientsByPhaseWithTheirAddressesAndTheExtraCopy)
     delete view;
     view = nullptr;
   }
+}
+
+// A unit the address book (the outside peer) knows takes its address and postal code from
+// there; one it does not know, from the document's own units.
+class MergeWithTheAddressBookTest : public QelEditViewMergeTest {
+ protected:
+  void SetUp() override {
+    QelEditViewMergeTest::SetUp();
+    CurrentRun().AddressBookLinked = true;
+    peertest::InstallPeers(temp / "windows");
+    // The peer starts and answers in real time: on the frozen clock the wait for it would be
+    // over before python is up.
+    platform::ResetTestClock();
+  }
+};
+
+TEST_F(MergeWithTheAddressBookTest, AKnownUnitTakesTheAddressBooksAddress) {
+  OpenLetter();
+  PrintRunState& run = StartRun(1);
+  Fill(run.principal, {"    0 臺北市政府", "    0 乙機關"});
+  EXPECT_EQ(Prints({"受文者", "受文機關地址", "受文機關郵遞區號"}),
+            (std::vector<std::string>{"0|臺北市政府|臺北市信義區市府路1號|110",
+                                      "0|乙機關|乙市乙路2號|200"}));
+  // The document saved now carries the real clock's time, so it is not compared here.
+  view->EndPrintSession();
 }
 
 TEST_F(QelEditViewMergeTest, KindTwoShowsEachRecipientInItsSourceField) {
