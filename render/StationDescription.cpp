@@ -6,6 +6,7 @@
 #include "base/BaseFileIO.h"
 #include "platform/Big5.h"
 #include "render/StationFonts.h"
+#include "render/StationPrinters.h"
 
 namespace {
 
@@ -18,7 +19,6 @@ constexpr int kModelBytes = 40;
 constexpr int kDisplayBytes = 16;
 constexpr int kPaperSlots = 9;
 constexpr int kBinSlots = 4;
-constexpr int kBuiltinPapers = 9;
 /// The finest resolution taken: the job writer draws bitmaps at the station's resolution.
 constexpr int kMaxDpi = 4800;
 
@@ -96,7 +96,7 @@ bool ReadStationDescription(BaseFileIO& stream, StationDescription& out) {
   if (!InRange(paperCount, 1, kPaperSlots)) return false;
   record.papers.clear();
   for (int i = 0; i < paperCount; ++i) {
-    if (papers[i] >= kBuiltinPapers) return false;
+    if (papers[i] >= kStationBuiltinPaperCount) return false;
     record.papers.push_back(papers[i]);
   }
 
@@ -106,6 +106,6 @@ bool ReadStationDescription(BaseFileIO& stream, StationDescription& out) {
   if (!InRange(binCount, 1, kBinSlots)) return false;
   out.binPapers.clear();
   for (int i = 0; i < binCount; ++i)
-    out.binPapers.push_back(bins[i] < kBuiltinPapers ? bins[i] : -1);
+    out.binPapers.push_back(bins[i] < kStationBuiltinPaperCount ? bins[i] : -1);
   return true;
 }

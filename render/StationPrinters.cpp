@@ -33,10 +33,9 @@ void ResetStations() { State() = Stations{}; }
     platform::RegisterStateReset("print stations", &ResetStations);
 
 /// Printable width and height of the nine built-in papers on a station.
-constexpr int kStationPaperSizes[9][2] = {{2000, 2800}, {2400, 3500}, {2000, 2700},
-                                          {3400, 2700}, {2000, 2700}, {2850, 4100},
-                                          {2550, 3800}, {1850, 2550}, {1700, 2400}};
-constexpr int kStationBuiltinPapers = 9;
+constexpr int kStationPaperSizes[kStationBuiltinPaperCount][2] = {
+    {2000, 2800}, {2400, 3500}, {2000, 2700}, {3400, 2700}, {2000, 2700},
+    {2850, 4100}, {2550, 3800}, {1850, 2550}, {1700, 2400}};
 constexpr int kMaxSlots = 999;
 /// The bin codes of bins 1 to 4.
 constexpr int kBinCodes[4] = {1, 3, 2, 4};
@@ -179,16 +178,16 @@ void GetStationPaper(int printer, int paperIndex, int builtinIndex, int binIndex
   if (paperIndex >= 0) {
     if (paperIndex < static_cast<int>(record->papers.size())) {
       const int paper = record->papers[static_cast<std::size_t>(paperIndex)];
-      if (paper >= 0 && paper < kStationBuiltinPapers) builtinPaper = paper;
+      if (paper >= 0 && paper < kStationBuiltinPaperCount) builtinPaper = paper;
     }
-  } else if (builtinIndex >= 0 && builtinIndex < kStationBuiltinPapers) {
+  } else if (builtinIndex >= 0 && builtinIndex < kStationBuiltinPaperCount) {
     builtinPaper = builtinIndex;
   }
   binNumber = binIndex + 1;
 }
 
 bool GetStationPaperSize(int builtinIndex, int& width, int& height) {
-  if (builtinIndex < 0 || builtinIndex >= kStationBuiltinPapers) return false;
+  if (builtinIndex < 0 || builtinIndex >= kStationBuiltinPaperCount) return false;
   width = kStationPaperSizes[builtinIndex][0];
   height = kStationPaperSizes[builtinIndex][1];
   return true;

@@ -33,6 +33,9 @@ const StationRecord* GetStationRecord(int printer);
 /// `binIndex` + 1. Both 0 for any other printer.
 void GetStationPaper(int printer, int paperIndex, int builtinIndex, int binIndex, int& builtinPaper,
                      int& binNumber);
+/// How many built-in papers a station has (numbered from 0).
+constexpr int kStationBuiltinPaperCount = 9;
+
 /// The printable size (0.1 mm, portrait) of a built-in paper on a station; false outside
 /// 0-8.
 bool GetStationPaperSize(int builtinIndex, int& width, int& height);
