@@ -9,6 +9,7 @@
 #include "docfile/TextFrameList.h"
 #include "render/FontTables.h"
 #include "text/FrameTextWord.h"
+#include "text/WordMarks.h"
 
 namespace {
 
@@ -23,16 +24,11 @@ bool IsShown(const LinkTextStream& field) {
   return (field.IsBound() || field.HasSourceName()) && !field.IsImported();
 }
 
-bool IsGenerated(const BaseWord* word) {
-  const auto* frameWord = dynamic_cast<const FrameTextWord*>(word);
-  return frameWord != nullptr && frameWord->HasMark(FrameTextWord::kGenerated);
-}
-
 /// The index after the heading's own line end from `at` on (a line end typed inside a
 /// heading is no end of it); past the end when there is none.
 std::int32_t HeadingEnd(LinkTextStream& stream, std::int32_t at) {
-  while (at < stream.GetCount() &&
-         !(stream.GetWord(at)->GetCode() == BaseWord::kLineEnd && IsGenerated(stream.GetWord(at))))
+  while (at < stream.GetCount() && !(stream.GetWord(at)->GetCode() == BaseWord::kLineEnd &&
+                                     IsGeneratedWord(stream.GetWord(at))))
     ++at;
   return at + 1;
 }
@@ -55,7 +51,7 @@ bool MoveWord(LinkTextStream& source, std::int32_t from, LinkTextStream& target,
 void MoveTypedWords(LinkTextStream& stream, std::int32_t first, std::int32_t& end,
                     LinkTextStream& target, std::int32_t& to, FontData* fonts) {
   for (std::int32_t i = first; i < end;) {
-    if (IsGenerated(stream.GetWord(i)) || !MoveWord(stream, i, target, to, fonts)) {
+    if (IsGeneratedWord(stream.GetWord(i)) || !MoveWord(stream, i, target, to, fonts)) {
       ++i;
       continue;
     }
@@ -66,7 +62,7 @@ void MoveTypedWords(LinkTextStream& stream, std::int32_t first, std::int32_t& en
 
 bool HasTypedWords(LinkTextStream& stream, std::int32_t first, std::int32_t end) {
   for (std::int32_t i = first; i < end && i < stream.GetCount(); ++i)
-    if (!IsGenerated(stream.GetWord(i))) return true;
+    if (!IsGeneratedWord(stream.GetWord(i))) return true;
   return false;
 }
 
@@ -177,7 +173,7 @@ void QELFileData::MoveFieldsOut(LinkTextStream& stream, bool emptyFields) {
     else
       GiveTypedWords(stream, at, end, *previous, previousEnd);
     at = end + 1;
-    while (at < stream.GetCount() && !IsGenerated(stream.GetWord(at)) &&
+    while (at < stream.GetCount() && !IsGeneratedWord(stream.GetWord(at)) &&
            MoveWord(stream, at, field, to, fonts))
       ++to;
     ++at;  // the closing line end

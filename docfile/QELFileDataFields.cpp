@@ -10,6 +10,7 @@
 #include "docfile/QELFileData.h"
 #include "text/FrameNameData.h"
 #include "text/FrameTextWord.h"
+#include "text/WordMarks.h"
 
 namespace {
 
@@ -35,11 +36,6 @@ class SelectionKeeper {
   std::int32_t start = 0;
   std::int32_t end = 0;
 };
-
-bool IsGeneratedWord(const BaseWord* word) {
-  const auto* frameWord = dynamic_cast<const FrameTextWord*>(word);
-  return frameWord != nullptr && frameWord->HasMark(FrameTextWord::kGenerated);
-}
 
 /// The index of the host's marker word of the field name; -1 when it has none.
 std::int32_t FindMarker(LinkTextStream& host, const char* name) {

@@ -6,6 +6,7 @@
 #include "base/Error.h"
 #include "text/FrameText.h"
 #include "text/FrameTextWord.h"
+#include "text/WordMarks.h"
 
 namespace {
 
@@ -13,10 +14,6 @@ constexpr std::uint8_t kBlockMarks = FrameTextWord::kBlockStart | FrameTextWord:
 /// The block marks and those of the layout's lines and segments.
 constexpr std::uint8_t kPlacementMarks =
     kBlockMarks | FrameTextWord::kLineStart | FrameTextWord::kSegmentStart;
-
-bool HasMark(const FrameTextWord* word, std::uint8_t mark) {
-  return word != nullptr && word->HasMark(mark);
-}
 
 bool IsEndMarker(const FrameTextWord* word) {
   return word != nullptr && word->GetCode() == BaseWord::kBlockEnd &&
@@ -82,7 +79,7 @@ std::int32_t FrameText::MakeBlock(std::int32_t index) {
     return index;
   }
   index = std::clamp(index, 0, GetCount());
-  if (HasMark(FrameWordAt(index), FrameTextWord::kInBlock)) return index;
+  if (WordHasMark(FrameWordAt(index), FrameTextWord::kInBlock)) return index;
   FrameTextWord* marker = NewEndMarker();
   if (marker == nullptr) return index;
   if (!BaseTextStream::InsertWord(index, marker, nullptr)) {
@@ -101,7 +98,7 @@ std::int32_t FrameText::SkipBlock(std::int32_t index) {
     return index;
   }
   const FrameTextWord* word = FrameWordAt(index);
-  if (!HasMark(word, FrameTextWord::kInBlock)) return index;
+  if (!WordHasMark(word, FrameTextWord::kInBlock)) return index;
   if (IsEndMarker(word) && word->HasMark(FrameTextWord::kBlockStart)) {
     static_cast<void>(DeleteWord(index));
     return index;
@@ -115,10 +112,10 @@ void FrameText::DissolveBlocks(std::int32_t& first, std::int32_t& last) {
   last = std::min(last, GetCount() - 1);
   if (last < first) return;
   // Widen to whole blocks.
-  while (first > 0 && HasMark(FrameWordAt(first), FrameTextWord::kInBlock) &&
-         !HasMark(FrameWordAt(first), FrameTextWord::kBlockStart))
+  while (first > 0 && WordHasMark(FrameWordAt(first), FrameTextWord::kInBlock) &&
+         !WordHasMark(FrameWordAt(first), FrameTextWord::kBlockStart))
     --first;
-  if (HasMark(FrameWordAt(last), FrameTextWord::kInBlock) && !IsEndMarker(FrameWordAt(last))) {
+  if (WordHasMark(FrameWordAt(last), FrameTextWord::kInBlock) && !IsEndMarker(FrameWordAt(last))) {
     const std::int32_t marker = FindEndMarker(last);
     if (marker >= 0) last = marker;
   }
@@ -158,7 +155,7 @@ std::int32_t FrameText::NormalizeBlocks(std::int32_t first, std::int32_t last) {
   last = std::min(last, GetCount() - 1);
   if (last < first) return last;
   FrameTextWord* after = FrameWordAt(last + 1);
-  if (HasMark(after, FrameTextWord::kInBlock)) {
+  if (WordHasMark(after, FrameTextWord::kInBlock)) {
     // Put inside a block: the words join it.
     for (std::int32_t i = first; i <= last;) {
       FrameTextWord* word = FrameWordAt(i);
@@ -182,7 +179,7 @@ std::int32_t FrameText::NormalizeBlocks(std::int32_t first, std::int32_t last) {
   } else {
     // The tail of a block without its start: plain words, its end marker gone.
     FrameTextWord* head = FrameWordAt(first);
-    if (HasMark(head, FrameTextWord::kInBlock) && !head->HasMark(FrameTextWord::kBlockStart)) {
+    if (WordHasMark(head, FrameTextWord::kInBlock) && !head->HasMark(FrameTextWord::kBlockStart)) {
       for (std::int32_t i = first; i <= last; ++i) {
         FrameTextWord* word = FrameWordAt(i);
         if (word == nullptr) continue;
@@ -196,7 +193,7 @@ std::int32_t FrameText::NormalizeBlocks(std::int32_t first, std::int32_t last) {
     }
     // The head of a block without its end marker: plain words too.
     FrameTextWord* tail = FrameWordAt(last);
-    if (last >= first && HasMark(tail, FrameTextWord::kInBlock) && !IsEndMarker(tail)) {
+    if (last >= first && WordHasMark(tail, FrameTextWord::kInBlock) && !IsEndMarker(tail)) {
       for (std::int32_t i = last; i >= first; --i) {
         FrameTextWord* word = FrameWordAt(i);
         if (word == nullptr) continue;
@@ -240,17 +237,17 @@ bool FrameText::InsertWord(std::int32_t index, BaseWord* word, FontData* fonts) 
   const FrameTextWord* previous = FrameWordAt(index - 1);
   // Block membership comes from where the word lands, never from the word itself.
   ClearMarks(inserted, kBlockMarks);
-  if (HasMark(next, FrameTextWord::kInBlock)) inserted->SetMark(FrameTextWord::kInBlock, true);
-  if (HasMark(next, FrameTextWord::kBlockStart)) {
+  if (WordHasMark(next, FrameTextWord::kInBlock)) inserted->SetMark(FrameTextWord::kInBlock, true);
+  if (WordHasMark(next, FrameTextWord::kBlockStart)) {
     next->SetMark(FrameTextWord::kBlockStart, false);
     inserted->SetMark(FrameTextWord::kBlockStart, true);
   }
-  if (HasMark(next, FrameTextWord::kLineStart))
+  if (WordHasMark(next, FrameTextWord::kLineStart))
     inserted->SetIndents(next->GetFirstIndent(), next->GetStartIndent(), next->GetEndIndent());
   else if (previous != nullptr && !IsLineEndCode(previous))
     inserted->SetIndents(previous->GetFirstIndent(), previous->GetStartIndent(),
                          previous->GetEndIndent());
-  if (HasMark(next, FrameTextWord::kSegmentStart)) {
+  if (WordHasMark(next, FrameTextWord::kSegmentStart)) {
     inserted->SetLineAlign(next->GetLineAlign());
   } else if (previous == nullptr || IsLineEndCode(previous)) {
     // A new line keeps the word's own alignment.
@@ -292,8 +289,8 @@ bool FrameText::WriteWords(BaseFileIO& stream, std::int32_t& checksum, std::int3
   FrameTextWord* head = FrameWordAt(first);
   const FrameTextWord* tail = FrameWordAt(last);
   const bool cutHead =
-      HasMark(head, FrameTextWord::kInBlock) && !head->HasMark(FrameTextWord::kBlockStart);
-  const bool cutTail = HasMark(tail, FrameTextWord::kInBlock) && !IsEndMarker(tail);
+      WordHasMark(head, FrameTextWord::kInBlock) && !head->HasMark(FrameTextWord::kBlockStart);
+  const bool cutTail = WordHasMark(tail, FrameTextWord::kInBlock) && !IsEndMarker(tail);
   FrameTextWord* marker = nullptr;
   if (cutTail) {
     marker = NewEndMarker();

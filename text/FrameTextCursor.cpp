@@ -8,6 +8,7 @@
 #include "base/KeyCode.h"
 #include "text/FrameText.h"
 #include "text/FrameTextWord.h"
+#include "text/WordMarks.h"
 
 namespace {
 
@@ -28,11 +29,6 @@ constexpr Move kArrowMoves[6][4] = {
     {Move::PreviousLine, Move::NextLine, Move::Forward, Move::Back},
     {Move::Back, Move::Forward, Move::Back, Move::Forward},
 };
-
-bool HasMark(const BaseWord* word, std::uint8_t mark) {
-  const auto* frameWord = dynamic_cast<const FrameTextWord*>(word);
-  return frameWord != nullptr && frameWord->HasMark(mark);
-}
 
 /// A word's advance box along one axis of the line.
 struct Span {
@@ -110,9 +106,9 @@ std::int32_t FrameText::LineStartNear(std::int32_t index, FontData* fonts) {
   const std::int32_t count = GetCount();
   if (index < 1 || count == 0) return 0;
   const BaseWord* word = GetWord(index);
-  if (HasMark(word, FrameTextWord::kInBlock)) {
+  if (WordHasMark(word, FrameTextWord::kInBlock)) {
     const std::int32_t segment = ParagraphFlagStart(index);
-    if (segment > 0 && !HasMark(GetWord(segment), FrameTextWord::kBlockStart))
+    if (segment > 0 && !WordHasMark(GetWord(segment), FrameTextWord::kBlockStart))
       return NearestWord(ParagraphFlagStart(segment - 1), segment - 1, index, fonts);
   }
   if (index >= count && IsParagraphEndAt(count - 1))
@@ -126,7 +122,7 @@ std::int32_t FrameText::LineEndNear(std::int32_t index, FontData* fonts) {
   const std::int32_t count = GetCount();
   if (count == 0) return 0;
   const BaseWord* word = GetWord(index);
-  if (HasMark(word, FrameTextWord::kInBlock)) {
+  if (WordHasMark(word, FrameTextWord::kInBlock)) {
     const std::int32_t segmentEnd = ParagraphFlagEnd(index);
     const BaseWord* last = GetWord(segmentEnd);
     if (segmentEnd + 1 < count && last != nullptr && last->GetCode() != BaseWord::kBlockEnd)
@@ -229,7 +225,7 @@ std::int32_t FrameText::HitTest(int x, int y, std::int32_t first, std::int32_t l
         : direction == kVertical ? x > wx + (width != 0 ? width : word.GetCurrentSize())
                                  : x < wx)
       break;
-    const bool lineStart = i == first || HasMark(&word, FrameTextWord::kLineStart);
+    const bool lineStart = i == first || WordHasMark(&word, FrameTextWord::kLineStart);
     if (lineStart) boundary = reversed ? kFarBoundary : -kFarBoundary;
     const Span span = IsHorizontal() ? Span{wx, wx + width} : Span{wy, wy + height};
     const int nearEdge = reversed ? span.end : span.start;

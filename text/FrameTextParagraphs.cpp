@@ -4,14 +4,9 @@
 
 #include "text/FrameText.h"
 #include "text/FrameTextWord.h"
+#include "text/WordMarks.h"
 
-namespace {
-
-bool HasParagraphMark(const FrameTextWord* word, std::uint8_t mark) {
-  return word != nullptr && word->HasMark(mark);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 FrameTextWord* FrameText::FrameWordAt(std::int32_t index) {
   BaseWord* word = GetWord(index);
@@ -25,7 +20,7 @@ bool FrameText::IsParagraphEnd(const BaseWord* word) {
   const int code = word->GetCode();
   if (code != BaseWord::kLineEnd && code != BaseWord::kFrameBreak && code != BaseWord::kPageBreak)
     return false;
-  return !HasParagraphMark(word->AsFrameTextWord(), FrameTextWord::kInBlock);
+  return !WordHasMark(word->AsFrameTextWord(), FrameTextWord::kInBlock);
 }
 
 bool FrameText::IsParagraphEndAt(std::int32_t index) { return IsParagraphEnd(GetWord(index)); }
@@ -63,7 +58,7 @@ std::int32_t FrameText::ParagraphEnd(std::int32_t index) {
 
 std::int32_t FrameText::LineStart(std::int32_t index) {
   index = std::min(index, GetCount() - 1);
-  while (index > 0 && !HasParagraphMark(FrameWordAt(index), FrameTextWord::kLineStart)) --index;
+  while (index > 0 && !WordHasMark(FrameWordAt(index), FrameTextWord::kLineStart)) --index;
   return std::max(index, 0);
 }
 
@@ -71,14 +66,14 @@ std::int32_t FrameText::LineEnd(std::int32_t index) {
   const std::int32_t count = GetCount();
   if (index >= count) return count - 1;
   index = std::max(index, 0);
-  while (index + 1 < count && !HasParagraphMark(FrameWordAt(index + 1), FrameTextWord::kLineStart))
+  while (index + 1 < count && !WordHasMark(FrameWordAt(index + 1), FrameTextWord::kLineStart))
     ++index;
   return index;
 }
 
 std::int32_t FrameText::ParagraphFlagStart(std::int32_t index) {
   index = std::min(index, GetCount() - 1);
-  while (index > 0 && !HasParagraphMark(FrameWordAt(index), FrameTextWord::kSegmentStart)) --index;
+  while (index > 0 && !WordHasMark(FrameWordAt(index), FrameTextWord::kSegmentStart)) --index;
   return std::max(index, 0);
 }
 
@@ -86,8 +81,7 @@ std::int32_t FrameText::ParagraphFlagEnd(std::int32_t index) {
   const std::int32_t count = GetCount();
   if (index >= count) return count - 1;
   index = std::max(index, 0);
-  while (index + 1 < count &&
-         !HasParagraphMark(FrameWordAt(index + 1), FrameTextWord::kSegmentStart))
+  while (index + 1 < count && !WordHasMark(FrameWordAt(index + 1), FrameTextWord::kSegmentStart))
     ++index;
   return index;
 }
@@ -145,7 +139,7 @@ void FrameText::SetLineAlignAt(std::int32_t index, int value) {
     if (IsParagraphEndAt(index)) return;
   }
   index = std::max(index, 0);
-  if (HasParagraphMark(FrameWordAt(index), FrameTextWord::kInBlock)) {
+  if (WordHasMark(FrameWordAt(index), FrameTextWord::kInBlock)) {
     const std::int32_t first = ParagraphFlagStart(index);
     InvalidateFrom(first);
     ForFrameWords(*this, first, ParagraphFlagEnd(index),
