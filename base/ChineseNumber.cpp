@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/Big5View.h"
+#include "base/StringExtras.h"
 #include "base/StringUtil.h"
 #include "platform/Big5.h"
 
@@ -92,8 +93,6 @@ int AsciiOfNumeral(int code) {
 int AsciiOfFullWidth(int code) {
   return IsFullWidthDigit(code) ? '0' + (code - kFullWidthZero) : code;
 }
-
-bool IsAsciiDigit(int code) { return code >= '0' && code <= '9'; }
 
 // The group's digits t, h, e, u of step 1-4 of the written form.
 std::string GroupText(int n, const char* digits, const char* units) {
@@ -269,7 +268,7 @@ int ChineseDigitValue(int code) {
 }
 
 int DigitCodeKind(int code) {
-  if (IsAsciiDigit(code)) return 3;
+  if (IsDigitCode(code)) return 3;
   if (IsFullWidthDigit(code)) return 0;
   if (IsChineseDigit(code) || code == NthCode(LowerUnits, kTen)) return 1;
   if (UpperValue(code) >= 0 || code == NthCode(UpperUnits, kTen)) return 2;
@@ -282,13 +281,13 @@ void ChineseDigitsToAscii(const char* text, char* out) {
 
 void DigitsToChineseLower(const char* text, char* out) {
   MapCharacters(text, out, kShortInput, [](int code) {
-    return IsAsciiDigit(code) ? NthCode(LowerNumerals, code - '0') : code;
+    return IsDigitCode(code) ? NthCode(LowerNumerals, code - '0') : code;
   });
 }
 
 void DigitsToChineseUpper(const char* text, char* out) {
   MapCharacters(text, out, kShortInput, [](int code) {
-    return IsAsciiDigit(code) ? NthCode(UpperNumerals, code - '0') : code;
+    return IsDigitCode(code) ? NthCode(UpperNumerals, code - '0') : code;
   });
 }
 
@@ -311,9 +310,8 @@ void FullWidthDigitsToAscii(const char* text, char* out) {
 }
 
 void AsciiDigitsToFullWidth(const char* text, char* out) {
-  MapCharacters(text, out, kAnyInput, [](int code) {
-    return IsAsciiDigit(code) ? kFullWidthZero + (code - '0') : code;
-  });
+  MapCharacters(text, out, kAnyInput,
+                [](int code) { return IsDigitCode(code) ? kFullWidthZero + (code - '0') : code; });
 }
 
 void NumeralsToAscii(const char* text, char* out) {

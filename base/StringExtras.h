@@ -4,6 +4,8 @@
 #include <string>
 
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+/// A character code (one byte, or a double-byte code as a number) that is an ASCII digit.
+constexpr bool IsDigitCode(int code) { return code >= '0' && code <= '9'; }
 constexpr bool IsAsciiLower(char c) { return c >= 'a' && c <= 'z'; }
 constexpr bool IsAsciiUpper(char c) { return c >= 'A' && c <= 'Z'; }
 constexpr bool IsAsciiLetter(char c) { return IsAsciiLower(c) || IsAsciiUpper(c); }

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "base/ChineseNumber.h"
+#include "base/StringExtras.h"
 #include "base/StringUtil.h"
 #include "input/FootnoteCode.h"
 #include "text/BaseWord.h"
@@ -20,8 +21,6 @@ namespace {
 constexpr double kLargestNumber = 9e15;
 // A Chinese number is read from at most this many characters.
 constexpr int kMaxNumberCharacters = 31;
-
-bool IsAsciiDigit(int code) { return code >= '0' && code <= '9'; }
 
 int CodeAt(BaseTextStream& stream, std::int32_t index) { return stream.GetWord(index)->GetCode(); }
 
@@ -84,7 +83,7 @@ std::int32_t NumbersToChinese(BaseTextStream& stream, bool upper, std::int32_t f
   std::int32_t firstChanged = -1, firstRun = -1;
   std::int32_t d = first;
   while (d <= last) {
-    if (!IsAsciiDigit(CodeAt(stream, d))) {
+    if (!IsDigitCode(CodeAt(stream, d))) {
       if (CodeAt(stream, d) == '.') {
         NoteChange(stream, d, firstChanged);
         stream.GetWord(d)->ChangeCode(kFullWidthPoint);
@@ -95,7 +94,7 @@ std::int32_t NumbersToChinese(BaseTextStream& stream, bool upper, std::int32_t f
     const std::int32_t q = d;
     double value = 0;
     bool tooLarge = false;
-    for (; d <= last && IsAsciiDigit(CodeAt(stream, d)); ++d) {
+    for (; d <= last && IsDigitCode(CodeAt(stream, d)); ++d) {
       // A digit after the value has reached the limit makes it ten times that at least.
       if (value >= kLargestNumber) {
         tooLarge = true;

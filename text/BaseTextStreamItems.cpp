@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/ChineseNumber.h"
+#include "base/StringExtras.h"
 #include "input/FootnoteCode.h"
 #include "text/BaseTextStream.h"
 #include "text/BaseWord.h"
@@ -30,8 +31,6 @@ int ItemCodeAt(BaseTextStream& stream, std::int32_t index) {
   const BaseWord* word = stream.GetWord(index);
   return word != nullptr ? word->GetCode() : -1;
 }
-
-bool IsItemDigit(int code) { return code >= '0' && code <= '9'; }
 
 // The kind index of a numeral character, -1 for anything else.
 int ItemKind(int code) {
@@ -140,7 +139,7 @@ bool ParseDotted(BaseTextStream& stream, std::int32_t index, ItemNumber& item) {
   while (item.levelCount < ItemNumber::kMaxLevels) {
     const std::int32_t start = i;
     int number = 0;
-    while (i - start < 2 && IsItemDigit(ItemCodeAt(stream, i)))
+    while (i - start < 2 && IsDigitCode(ItemCodeAt(stream, i)))
       number = number * 10 + ItemCodeAt(stream, i++) - '0';
     if (i == start) break;
     const bool dot = ItemCodeAt(stream, i) == '.';

@@ -1,6 +1,7 @@
 #include "text/CharacterConversion.h"
 
 #include "base/ChineseNumber.h"
+#include "base/StringExtras.h"
 
 namespace {
 
@@ -20,10 +21,8 @@ int NumeralValue(const char* set, std::uint16_t code) {
   return -1;
 }
 
-bool IsAsciiDigit(std::uint16_t code) { return code >= '0' && code <= '9'; }
-
 std::uint16_t DigitToNumeral(const char* set, std::uint16_t code) {
-  return IsAsciiDigit(code) ? NumeralCode(set, code - '0') : code;
+  return IsDigitCode(code) ? NumeralCode(set, code - '0') : code;
 }
 
 // One numeral set to the other: `from` and `to` are LowerNumerals or UpperNumerals.
@@ -44,7 +43,7 @@ std::uint16_t FullDigitToAscii(std::uint16_t code) {
 }
 
 std::uint16_t AsciiDigitToFull(std::uint16_t code) {
-  return IsAsciiDigit(code) ? static_cast<std::uint16_t>(kFullWidthDigitZero + code - '0') : code;
+  return IsDigitCode(code) ? static_cast<std::uint16_t>(kFullWidthDigitZero + code - '0') : code;
 }
 
 std::uint16_t FullLetterToAscii(std::uint16_t code) {
