@@ -76,17 +76,11 @@ bool ReadTitle(int handle, char* out) {
   return length > 0;
 }
 
-// An 8.3 name lower-cased, as the listings show DOS names.
-void ListedName(const std::string& name, char* out) {
-  StrCopyBounded(name.c_str(), out, PathSize);
-  if (IsShortFileName(out)) StrLower(out);
-}
-
 // The title of a file, or its listed name when it has none.
 void TitleOrName(const char* directory, const std::string& name, char* out) {
   char path[PathSize];
   if (JoinPath(directory, name.c_str(), path) && ReadDocumentTitle(path, out)) return;
-  ListedName(name, out);
+  ListedFileName(name, out);
 }
 
 // Date over time, seconds in steps of two: the order of the stored file times.

@@ -34,12 +34,6 @@ bool NoSeparatorFrom(const char* text, std::size_t from) {
   return Big5View(text).FindFirstOf(kPathSeparators, from) == Big5View::npos;
 }
 
-// The names that the listings give: an 8.3 name lower-cased, as DOS names were shown.
-void ListedFileName(const std::string& name, char* out) {
-  StrCopyBounded(name.c_str(), out, PathSize);
-  if (IsShortFileName(out)) StrLower(out);
-}
-
 bool AddOnce(StringList& list, const char* text) {
   return list.IndexOf(text) >= 0 || list.Add(text);
 }
@@ -160,6 +154,11 @@ void ListFiles(const char* directories, const char* patterns, StringList& list) 
       }
     }
   }
+}
+
+void ListedFileName(const std::string& name, char* out) {
+  StrCopyBounded(name.c_str(), out, PathSize);
+  if (IsShortFileName(out)) StrLower(out);
 }
 
 std::int64_t DiskFreeBytes(char letter) {

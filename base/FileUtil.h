@@ -38,6 +38,10 @@ void ListSubdirectories(const char* directory, StringList& list);
 /// directory of the list; an 8.3 name lower-cased.
 void ListFiles(const char* directories, const char* patterns, StringList& list);
 
+/// A file name as the listings show it, cut to a path's size: an 8.3 name lower-cased, as DOS
+/// names were shown.
+void ListedFileName(const std::string& name, char* out);
+
 /// The free bytes of the drive (0 when unknown); 32767 for a character that is no letter.
 std::int64_t DiskFreeBytes(char letter);
 
