@@ -303,16 +303,6 @@ std::optional<bool> LayoutCheck(int command, const InsertionAttributes& a) {
   return std::nullopt;
 }
 
-std::optional<bool> Check(int command, const State& s) {
-  const InsertionAttributes& a = s.insertion;
-  if (command == 1545) return (a.style >> FontAttr::kSlantShift & FontAttr::kSlantMask) != 0;
-  if (command == 1546) return (a.direction & FontAttr::kBold) != 0;
-  if (command == 2020) return s.phrasePickerEnabled;
-  if (command >= 2031 && command <= 2042) return Choice(command, 2031, s.footnoteType);
-  if (command >= 2051 && command <= 2059) return Choice(command, 2051, s.displayType);
-  return LayoutCheck(command, a);
-}
-
 std::vector<int> ListCommands() {
   std::vector<int> commands;
   for (const Row& row : kRows) {
@@ -330,11 +320,21 @@ const std::vector<int>& Commands() {
 
 bool HasEnabler(int command) { return FindRow(command) != nullptr; }
 
+std::optional<bool> CheckMark(int command, const EnableSnapshot& s) {
+  const InsertionAttributes& a = s.insertion;
+  if (command == 1545) return (a.style >> FontAttr::kSlantShift & FontAttr::kSlantMask) != 0;
+  if (command == 1546) return (a.direction & FontAttr::kBold) != 0;
+  if (command == 2020) return s.phrasePickerEnabled;
+  if (command >= 2031 && command <= 2042) return Choice(command, 2031, s.footnoteType);
+  if (command >= 2051 && command <= 2059) return Choice(command, 2051, s.displayType);
+  return LayoutCheck(command, a);
+}
+
 Decision Decide(int command, const EnableSnapshot& state) {
   const Row* row = FindRow(command);
   if (row == nullptr) return {};
   Decision decision;
-  decision.checked = Check(command, state);
+  decision.checked = CheckMark(command, state);
   decision.enabled =
       !AwaitsWork(command) && !(row->handOverTest && state.IsHandOver()) && row->rule(state);
   return decision;
