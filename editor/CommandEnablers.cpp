@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "editor/CommandRanges.h"
 #include "render/FontAttr.h"
 
 namespace command_enablers {
@@ -252,12 +253,7 @@ bool AwaitsWork(int command) {
          std::end(kAwaitingWork);
 }
 
-const Row* FindRow(int command) {
-  const Row* end = std::end(kRows);
-  const Row* row = std::lower_bound(std::begin(kRows), end, command,
-                                    [](const Row& r, int id) { return r.last < id; });
-  return row != end && row->first <= command ? row : nullptr;
-}
+const Row* FindRow(int command) { return command_ranges::Find(kRows, command); }
 
 // --- check marks -------------------------------------------------------------------------------
 
@@ -303,18 +299,10 @@ std::optional<bool> LayoutCheck(int command, const InsertionAttributes& a) {
   return std::nullopt;
 }
 
-std::vector<int> ListCommands() {
-  std::vector<int> commands;
-  for (const Row& row : kRows) {
-    for (int id = row.first; id <= row.last; ++id) commands.push_back(id);
-  }
-  return commands;
-}
-
 }  // namespace
 
 const std::vector<int>& Commands() {
-  static const std::vector<int> commands = ListCommands();
+  static const std::vector<int> commands = command_ranges::List(kRows);
   return commands;
 }
 

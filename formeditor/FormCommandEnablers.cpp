@@ -3,8 +3,7 @@
 // the page's tables, figures and objects are the form's.
 #include "formeditor/FormCommandEnablers.h"
 
-#include <algorithm>
-#include <iterator>
+#include "editor/CommandRanges.h"
 
 namespace form_enablers {
 namespace {
@@ -178,25 +177,12 @@ const Row kRows[] = {
     {2360, 2362, Text},
 };
 
-const Row* FindRow(int command) {
-  const Row* end = std::end(kRows);
-  const Row* row = std::lower_bound(std::begin(kRows), end, command,
-                                    [](const Row& r, int id) { return r.last < id; });
-  return row != end && row->first <= command ? row : nullptr;
-}
-
-std::vector<int> ListCommands() {
-  std::vector<int> commands;
-  for (const Row& row : kRows) {
-    for (int id = row.first; id <= row.last; ++id) commands.push_back(id);
-  }
-  return commands;
-}
+const Row* FindRow(int command) { return command_ranges::Find(kRows, command); }
 
 }  // namespace
 
 const std::vector<int>& Commands() {
-  static const std::vector<int> commands = ListCommands();
+  static const std::vector<int> commands = command_ranges::List(kRows);
   return commands;
 }
 
