@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "editor/CommandRanges.h"
 #include "render/FontAttr.h"
 
 namespace command_enablers {
@@ -252,12 +253,7 @@ bool AwaitsWork(int command) {
          std::end(kAwaitingWork);
 }
 
-const Row* FindRow(int command) {
-  const Row* end = std::end(kRows);
-  const Row* row = std::lower_bound(std::begin(kRows), end, command,
-                                    [](const Row& r, int id) { return r.last < id; });
-  return row != end && row->first <= command ? row : nullptr;
-}
+const Row* FindRow(int command) { return command_ranges::Find(kRows, command); }
 
 // --- check marks -------------------------------------------------------------------------------
 
@@ -303,7 +299,16 @@ std::optional<bool> LayoutCheck(int command, const InsertionAttributes& a) {
   return std::nullopt;
 }
 
-std::optional<bool> Check(int command, const State& s) {
+}  // namespace
+
+const std::vector<int>& Commands() {
+  static const std::vector<int> commands = command_ranges::List(kRows);
+  return commands;
+}
+
+bool HasEnabler(int command) { return FindRow(command) != nullptr; }
+
+std::optional<bool> CheckMark(int command, const EnableSnapshot& s) {
   const InsertionAttributes& a = s.insertion;
   if (command == 1545) return (a.style >> FontAttr::kSlantShift & FontAttr::kSlantMask) != 0;
   if (command == 1546) return (a.direction & FontAttr::kBold) != 0;
@@ -313,28 +318,11 @@ std::optional<bool> Check(int command, const State& s) {
   return LayoutCheck(command, a);
 }
 
-std::vector<int> ListCommands() {
-  std::vector<int> commands;
-  for (const Row& row : kRows) {
-    for (int id = row.first; id <= row.last; ++id) commands.push_back(id);
-  }
-  return commands;
-}
-
-}  // namespace
-
-const std::vector<int>& Commands() {
-  static const std::vector<int> commands = ListCommands();
-  return commands;
-}
-
-bool HasEnabler(int command) { return FindRow(command) != nullptr; }
-
 Decision Decide(int command, const EnableSnapshot& state) {
   const Row* row = FindRow(command);
   if (row == nullptr) return {};
   Decision decision;
-  decision.checked = Check(command, state);
+  decision.checked = CheckMark(command, state);
   decision.enabled =
       !AwaitsWork(command) && !(row->handOverTest && state.IsHandOver()) && row->rule(state);
   return decision;

@@ -28,4 +28,9 @@ bool HasEnabler(int command);
 /// and so is one whose handler the program does not have yet.
 Decision Decide(int command, const EnableSnapshot& state);
 
+/// The check mark of a choice or toggle item (the layout choices, bold and slant, the phrase
+/// picker, the footnote and display types); none for any other command. The form view's
+/// items show the same marks.
+std::optional<bool> CheckMark(int command, const EnableSnapshot& state);
+
 }  // namespace command_enablers

@@ -1,6 +1,6 @@
-// What the document view's command enablers decide on: a copy of the few facts of the view,
-// its document and the run that the rules read, taken when the menus are refreshed. Plain
-// values, so the rules can be tried over any state without a window.
+// What the document view's and the form view's command enablers decide on: a copy of the few facts
+// of the view, its document and the run that the rules read, taken when the menus are refreshed.
+// Plain values, so the rules can be tried over any state without a window.
 #pragma once
 
 #include "editor/InsertionAttributes.h"
@@ -20,8 +20,9 @@ struct EnableSnapshot {
 
   // The text at the caret.
   int caretKind = kNoText;
-  bool block = false;       ///< a block of words is marked
-  bool searchText = false;  ///< a text to search for was given
+  bool block = false;          ///< a block of words is marked
+  bool searchText = false;     ///< a text to search for was given
+  bool cellFieldName = false;  ///< the caret's cell has a field name (the form view)
 
   // The current page and the document's page content.
   bool pageTables = false;
@@ -29,6 +30,7 @@ struct EnableSnapshot {
   bool pageObjects = false;      ///< images, graphic files or OLE objects
   bool documentContent = false;  ///< some page of the document has page content
   bool tracker = false;          ///< a drag or a pending element follows the mouse
+  bool printPreview = false;     ///< the form view shows its print preview
   int currentPage = 1;
   int pageLimit = 0;  ///< the last page navigation reaches; 0 while unknown
 

@@ -1,34 +1,26 @@
 #include "editor/ViewSettings.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
-#include "base/Settings.h"
+#include "editor/SettingKeys.h"
 
 namespace {
 
+using setting_keys::Key;
+using setting_keys::Text;
+
 constexpr char kQel[] = "ZVQEL";
 
-// One key and where its value lives; exactly one of the pointers is set.
-struct Key {
-  const char* section;
-  const char* name;
-  std::int16_t* number = nullptr;
-  bool* flag = nullptr;
-  std::int32_t* wide = nullptr;
-  std::string* text = nullptr;
-  int textSize = 0;  ///< buffer size of a text key, terminator included
-};
-
-Key Number(const char* name, std::int16_t& value) { return {kQel, name, &value}; }
+Key Number(const char* name, std::int16_t& value) {
+  return setting_keys::Number(kQel, name, value);
+}
 Key Flag(const char* section, const char* name, bool& value) {
-  return {section, name, nullptr, &value};
+  return setting_keys::Flag(section, name, value);
 }
 Key Flag(const char* name, bool& value) { return Flag(kQel, name, value); }
-Key Text(const char* section, const char* name, std::string& value, int size) {
-  return {section, name, nullptr, nullptr, nullptr, &value, size};
-}
 
 // The settings table of the view: the one list both Load and Write walk.
 std::vector<Key> Keys(ViewSettings& s) {
@@ -59,7 +51,7 @@ std::vector<Key> Keys(ViewSettings& s) {
       Flag("ImageBackground", s.imageBackground),
       Flag("DrawLineSize0", s.drawLineSize0),
       Flag("TextIndicate", s.textIndicate),
-      {kQel, "TextIndicateColor", nullptr, nullptr, &s.textIndicateColor},
+      setting_keys::Wide(kQel, "TextIndicateColor", s.textIndicateColor),
       Flag("UseDefaultFilename", s.useDefaultFilename),
       Flag("NoVariableText", s.noVariableText),
       Flag("AutoAdjustBracket", s.autoAdjustBracket),
@@ -80,43 +72,16 @@ std::vector<Key> Keys(ViewSettings& s) {
   };
 }
 
-void Read(const Key& key) {
-  if (key.number) {
-    static_cast<void>(GetSettingInt(key.section, key.name, *key.number));
-  } else if (key.flag) {
-    static_cast<void>(GetSettingBool(key.section, key.name, *key.flag));
-  } else if (key.wide) {
-    static_cast<void>(GetSettingLong(key.section, key.name, *key.wide));
-  } else {
-    std::vector<char> out(static_cast<std::size_t>(key.textSize));
-    static_cast<void>(GetSetting(key.section, key.name, out.data(), key.textSize));
-    *key.text = out.data();
-  }
-}
-
-bool Store(const Key& key) {
-  if (key.number) return SetSettingInt(key.section, key.name, *key.number);
-  if (key.flag) return SetSettingBool(key.section, key.name, *key.flag);
-  if (key.wide) return SetSettingLong(key.section, key.name, *key.wide);
-  return SetSetting(key.section, key.name, key.text->c_str());
-}
-
 bool StoreNamed(const ViewSettings& settings, std::initializer_list<std::string_view> names) {
   ViewSettings copy = settings;
-  bool stored = true;
-  for (const Key& key : Keys(copy)) {
-    if (names.size() == 0 || std::find(names.begin(), names.end(), key.name) != names.end()) {
-      stored = Store(key) && stored;
-    }
-  }
-  return stored;
+  return setting_keys::StoreNamed(Keys(copy), names);
 }
 
 }  // namespace
 
 ViewSettings ViewSettings::Load() {
   ViewSettings settings;
-  for (const Key& key : Keys(settings)) Read(key);
+  setting_keys::ReadAll(Keys(settings));
   settings.backupTiming = std::clamp(settings.backupTiming, kMinBackupMinutes, kMaxBackupMinutes);
   settings.scaleViewRate = std::max<std::int16_t>(settings.scaleViewRate, 0);
   return settings;

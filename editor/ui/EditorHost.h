@@ -9,7 +9,6 @@
 
 class QELFileData;
 struct EdiImportOptions;
-struct InsertionAttributes;
 struct SignatureSettings;
 
 namespace platform {
@@ -59,8 +58,6 @@ class EditorHost {
   virtual void RememberSaveDirectory(int /*type*/, const char* /*directory*/) {}
 
   // --- the tool bar ---
-  /// The font and size boxes show the attributes new text takes.
-  virtual void ShowFontBoxes(const InsertionAttributes& /*attributes*/) {}
   /// The text of the tool bar's box `box` (2360 Chinese font, 2361 ASCII font, 2362 size);
   /// false when the tool bar has no such box.
   virtual bool GetToolBoxText(int /*box*/, std::string& /*text*/) const { return false; }

@@ -19,7 +19,7 @@
 #include "editor/PrintRunState.h"
 #include "editor/RepeatRecord.h"
 #include "editor/ViewSettings.h"
-#include "editor/ui/PrintWindow.h"
+#include "editor/ui/ContentEditView.h"
 #include "text/DefaultTextFormat.h"
 
 namespace platform {
@@ -58,7 +58,7 @@ class TableFrame;
 class UndoList;
 class ZVFile;
 
-class QelEditView : public PrintWindow {
+class QelEditView : public ContentEditView {
  public:
   // Open modes.
   static constexpr int kModeNormal = 0;
@@ -70,12 +70,7 @@ class QelEditView : public PrintWindow {
   static constexpr int kModeSignImages = 8;  ///< outside caller's hand-over with signatures
   static constexpr int kModeHandOver = 9;    ///< outside caller's hand-over, closes at once
   // Editing modes (command ids).
-  static constexpr int kTextEditing = 1501;
   static constexpr int kMoveObject = 1820;
-  // Caret stream kinds.
-  static constexpr int kFieldStream = 2400;
-  static constexpr int kCellStream = 2401;
-  static constexpr int kLineStream = 2402;
   // Timers.
   static constexpr int kViewTimer = 1112;
   static constexpr int kBackupTimer = 2010;
@@ -127,7 +122,6 @@ class QelEditView : public PrintWindow {
   QELFileData& GetDocument() { return document; }
   const ViewSettings& GetSettings() const { return settings; }
   const EditViewRequest& GetRequest() const { return request; }
-  const InsertionAttributes& GetInsertionAttributes() const { return insertion; }
   int GetOpenMode() const { return openMode; }
   bool IsOpened() const { return opened; }
   bool IsNewDocument() const { return newDocument; }
@@ -344,6 +338,12 @@ class QelEditView : public PrintWindow {
   bool RebuildFieldTexts();
   [[nodiscard]] bool WriteFieldTexts(const char* path);
 
+ protected:
+  /// The current page's content and the document's font table.
+  DocData* GetPageContent() override;
+  FontData* GetContentFonts() const override;
+
+ private:
   int currentPage = 1;
   int currentSheet = 1;
   int pagesShown = 0;
@@ -356,9 +356,6 @@ class QelEditView : public PrintWindow {
  public:
   /// One page into any drawing interface: the screen, the recorder or the printer.
   void Draw(GDI& gdi) override;
-  /// A text laid out in a frame's inner rectangle and format, or with only a line
-  /// alignment without a frame; null with error 1 posted when out of memory. The caller's.
-  FrameText* DrawFieldFrame(TableFrame* frame, const char* text, int lineAlignment);
   /// The pieces of the straddle seal that the printed page `page` shows, moved by the
   /// printer offsets; nothing on screen.
   void DrawStraddleSeal(int page, GDI& gdi, int dx, int dy);
@@ -439,11 +436,6 @@ class QelEditView : public PrintWindow {
   /// the name when given, else the path's file name; a document without a path takes the
   /// next number of the program run. The path shows as written.
   void SetTitle(const char* name);
-  /// A text into a pane of the main frame's status bar.
-  void ShowStatus(int pane, const char* text);
-  /// The text of a command's menu item, cut at the tab and to `size`; empty without an
-  /// application.
-  void GetMenuText(int commandId, char* out, int size);
   void EvActivate();
   /// The frame's menu and the insert pane, the mode again; then, for an opened and set-up
   /// view, paper files changed on disk, the outside editor's file, the phrase picker, the
@@ -533,16 +525,11 @@ class QelEditView : public PrintWindow {
   /// display code set.
   void OpenSymbolPalette();
 
-  int currentMode = kTextEditing;
-  BaseTextStream* caretStream = nullptr;
-  int caretKind = 0;
-  std::int32_t caretIndex = 0;
   TableFrame* currentFrame = nullptr;
   BaseTextStream* pendingStream = nullptr;
   int pendingKind = 0;
   TableFrame* pendingFrame = nullptr;
   bool pendingTaken = false;  ///< a command moved the caret to the pending selection
-  InsertionAttributes insertion;
   bool insertMode = true;
   std::string lastFieldName;             ///< the caret's field as last seen
   BakFramedata* historyField = nullptr;  ///< the history entry of the caret's field
@@ -590,9 +577,8 @@ class QelEditView : public PrintWindow {
   // Mouse (QelEditViewMouse.cpp)
   // ======================================================================================
  public:
-  /// The status pane of the mode and of the pointer's position.
+  /// The status pane of the pointer's position.
   static constexpr int kPositionPane = 0;
-  static constexpr int kModePane = 2;
   static constexpr int kPrintPreviewMove = 1841;
   static constexpr int kZoomBox = 2086;
 
@@ -652,9 +638,6 @@ class QelEditView : public PrintWindow {
   void PickRuling(const PressHit& hit);
   void PickCell(const PressHit& hit);
   void CarryOutPick();
-  std::string ModeStatusText(int mode);
-  /// The text mode's status text; false when the cache says nothing changed.
-  bool TextModeStatus(std::string& text);
   void DeleteEmptyCells();
   void FillContextMenu(platform::TMenu& menu, int x, int y);
 
@@ -682,15 +665,6 @@ class QelEditView : public PrintWindow {
   TableHLine* firstPickedHLine = nullptr;
   TableVLine* firstPickedVLine = nullptr;
   bool pendingPolygon = false;  ///< a free polygon is being drawn
-  /// The text mode's status as last shown: fonts, sizes and the field's name.
-  struct TextStatusCache {
-    bool valid = false;
-    int chineseFont = 0;
-    int englishFont = 0;
-    int size = 0;
-    int wordSize = 0;
-    std::string name;
-  } statusCache;
 
   // ======================================================================================
   // Text clicks (QelEditViewTextClick.cpp)
@@ -767,6 +741,8 @@ class QelEditView : public PrintWindow {
   /// The name of the field the caret edits: the sub-field's in background edit or in a
   /// field with embedded fields; empty when the caret is in no field.
   std::string GetCaretFieldName() const;
+  /// The text mode's status shows the caret's field name.
+  bool CaretStatusName(std::string& name) const override;
   /// The common tail of a text edit: relayout and repaint, the caret shown, the page's
   /// objects polled, a block without a selection dropped.
   void AfterTextChange();
@@ -968,15 +944,6 @@ class QelEditView : public PrintWindow {
   // Character and layout formats (QelEditViewFormat.cpp)
   // ======================================================================================
  public:
-  // The tool bar's boxes, which report a change as their command.
-  static constexpr int kChineseFontBox = 2360;
-  static constexpr int kAsciiFontBox = 2361;
-  static constexpr int kSizeBox = 2362;
-
-  /// The tool bar's font boxes and size box follow the caret's format.
-  void SyncFontBoxes();
-  void SyncSizeBox();
-
   // Character format: the insertion attributes, and the marked words when a block is marked.
   void CmFontAll();          ///< 1541
   void CmFontFaces();        ///< 1542
@@ -1686,8 +1653,6 @@ class QelEditView : public PrintWindow {
   // Repeating the last modification and cell picks (QelEditViewRepeat.cpp)
   // ======================================================================================
  public:
-  /// The last repeatable modification; the format commands and the modes fill it.
-  RepeatRecord& GetRepeatRecord() { return repeatRecord; }
   /// The record applied to the current selection on the current page.
   void ApplyRepeat();
   /// The record applied to every element inside the box.
@@ -1709,8 +1674,6 @@ class QelEditView : public PrintWindow {
   /// The frame-level layout values of a text-format record on a cell's text.
   void ApplyLayoutFormat(FrameText& text, TableFrame* cell);
   void ApplyCharacterFormat(BaseTextStream& text);
-
-  RepeatRecord repeatRecord;
 
   // ======================================================================================
   // Placing, page and region operations (QelEditViewRegion.cpp)

@@ -111,7 +111,7 @@ void QelEditView::FinishAdjustDrag(int count, const int* xs, const int* ys, bool
 
 bool QelEditView::MoveSelectedLine(int dx, int dy) {
   if (dx == 0 && dy == 0) return false;
-  FontData* fonts = document.GetFontData();
+  FontData* fonts = GetContentFonts();
   if (selPiece != nullptr && selPiece->GetOwner() != nullptr) {
     RecordUndo(1801, kFigureKind, 0, selGroup);
     return selPiece->GetOwner()->MovePiece(selPiece, dx, dy, fonts);
@@ -173,8 +173,8 @@ bool QelEditView::AskLineChange(int mode) {
 bool QelEditView::ApplyLineChange() {
   const RepeatRecord& r = repeatRecord;
   const auto command = static_cast<unsigned>(r.command);
-  FontData* fonts = document.GetFontData();
-  DocData* page = document.GetPageGraphics(currentPage);
+  FontData* fonts = GetContentFonts();
+  DocData* page = GetPageContent();
   if (page == nullptr) return false;
   if (selPiece != nullptr && selPiece->GetOwner() != nullptr) {
     // A figure piece changes with its whole chain.
@@ -398,7 +398,7 @@ bool QelEditView::ApplyObjectChange() {
 }
 
 void QelEditView::ScaleSelectedObject(float fx, float fy, int width, int height) {
-  FontData* fonts = document.GetFontData();
+  FontData* fonts = GetContentFonts();
   if (selTable != nullptr)
     selTable->Scale(fx, fy, fonts);
   else if (selGroup != nullptr)
@@ -412,7 +412,7 @@ void QelEditView::ScaleSelectedObject(float fx, float fy, int width, int height)
 }
 
 void QelEditView::DeleteSelectedObject() {
-  DocData* page = document.GetPageGraphics(currentPage);
+  DocData* page = GetPageContent();
   if (page == nullptr) return;
   if (selTable != nullptr) {
     page->GetTables().Remove(selTable);
@@ -455,7 +455,7 @@ bool QelEditView::MoveSelectedObject(int dx, int dy) {
 }
 
 void QelEditView::ShiftSelectedObject(int dx, int dy) {
-  FontData* fonts = document.GetFontData();
+  FontData* fonts = GetContentFonts();
   if (selTable != nullptr)
     selTable->Move(dx, dy, fonts);
   else if (selGroup != nullptr)
@@ -469,12 +469,12 @@ void QelEditView::ShiftSelectedObject(int dx, int dy) {
 }
 
 bool QelEditView::CopySelectedObject(int dx, int dy) {
-  DocData* page = document.GetPageGraphics(currentPage);
+  DocData* page = GetPageContent();
   const int kind = SelectedObjectKind();
   if ((dx == 0 && dy == 0) || page == nullptr || kind < 0) return false;
   Object* record = OpenAddRecord(1910, kind);
   if (page->AddObjects(selTable, selGroup, selOleObject, selImage, selGraphFile, dx, dy,
-                       document.GetFontData()))
+                       GetContentFonts()))
     return true;
   CancelAddRecord(record);
   return false;

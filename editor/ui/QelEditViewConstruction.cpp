@@ -62,7 +62,7 @@ std::string AbsoluteList(const std::string& list) {
 }  // namespace
 
 QelEditView::QelEditView(platform::TWindow* parent, const EditViewRequest& openerRequest)
-    : PrintWindow(parent, ""), request(openerRequest) {
+    : ContentEditView(parent, ""), request(openerRequest) {
   ReadMailProgramFlags();
   LoadDefaultFormat();
   ApplySettings();
@@ -375,7 +375,7 @@ void QelEditView::ReadMailProgramFlags() {
 }
 
 void QelEditView::SetupWindow() {
-  PrintWindow::SetupWindow();
+  ContentEditView::SetupWindow();
   if (opened) {
     // The caption stands as written: on this system a lower-cased path names another file.
     EditorHost::Current().SetChildCaption(*this, GetWindowText().c_str());

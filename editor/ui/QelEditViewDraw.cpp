@@ -324,24 +324,6 @@ void QelEditView::DrawFileMark(GDI& gdi, QRNPaper& paper, const char* frameName,
 
 // --- mark texts ------------------------------------------------------------------------------
 
-FrameText* QelEditView::DrawFieldFrame(TableFrame* frame, const char* text, int lineAlignment) {
-  std::unique_ptr<FrameText> made(new (std::nothrow) FrameText);
-  if (made == nullptr) {
-    PostError(ERR_NO_MEMORY);
-    return nullptr;
-  }
-  if (frame != nullptr) {
-    if (FrameText* own = frame->GetText()) made->CopyFormat(own);
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    frame->GetInnerRect(x1, y1, x2, y2);
-    made->SetRect(x1, y1, x2, y2);
-  }
-  made->SetLineAlign(lineAlignment);
-  if (!made->InsertText(text, 0, false, made->GetDirection(), 0, 0, BaseWord::kNoShadeColor))
-    return nullptr;
-  return made.release();
-}
-
 bool QelEditView::DrawInFrames(GDI& gdi, QRNPaper& paper, const char* frameName,
                                const std::string& text, int lineAlignment, bool barcode, int dx,
                                int dy) {

@@ -43,33 +43,6 @@ void TurnText(Text& text, int direction, bool convert) {
 
 // --- the tool bar's boxes -----------------------------------------------------------------------
 
-void QelEditView::SyncFontBoxes() {
-  SetSpecialCodeWindowFonts(insertion.chineseFont, insertion.englishFont);
-  SetDictionInputWindowFonts(insertion.chineseFont, insertion.englishFont);
-  EditorHost& host = EditorHost::Current();
-  const std::pair<int, const char*> boxes[] = {
-      {kChineseFontBox, GetChineseFontName(insertion.chineseFont)},
-      {kAsciiFontBox, GetFontName(insertion.englishFont)},
-  };
-  bool shown = false;
-  for (const auto& [box, face] : boxes) {
-    std::string text;
-    if (!host.GetToolBoxText(box, text)) continue;
-    shown = true;
-    if (text != face) host.SetToolBoxText(box, face);
-  }
-  // A choice from a box's list leaves the keyboard with the view.
-  if (shown && IsWindow()) SetFocus();
-}
-
-void QelEditView::SyncSizeBox() {
-  EditorHost& host = EditorHost::Current();
-  std::string shown;
-  if (!host.GetToolBoxText(kSizeBox, shown)) return;
-  const std::string number = std::to_string(BoxNumberOfSize(insertion.size));
-  if (shown != number) host.SetToolBoxText(kSizeBox, number.c_str());
-}
-
 void QelEditView::TakeFontBox(int box) {
   std::string face;
   if (!EditorHost::Current().GetToolBoxText(box, face)) return;

@@ -499,7 +499,7 @@ void QelEditView::Notify(int code, const char* text) {
     default:
       break;
   }
-  PrintWindow::Notify(code, text);
+  ContentEditView::Notify(code, text);
 }
 
 // The viewer's position and count come from another window: both are held to the field's
@@ -556,6 +556,13 @@ bool QelEditView::JumpEmbeddedField(KeyCode keyCode) {
   while (target > 0 && !IsGenerated(caretStream->GetWord(target - 1))) --target;
   caretIndex = target;
   ShowCaret(true);
+  return true;
+}
+
+bool QelEditView::CaretStatusName(std::string& name) const {
+  if (caretKind != kFieldStream) return false;
+  // The part at the caret in background edit and in hosts.
+  name = GetCaretFieldName();
   return true;
 }
 

@@ -82,8 +82,6 @@ constexpr unsigned kLeftHeld = 0x0001;
 constexpr unsigned kRightHeld = 0x0002;
 constexpr int kNoDistance = 0x7FFF;
 constexpr int kMaxPoints = 10;
-/// The field name the status cache keeps.
-constexpr std::size_t kStatusNameBytes = 40;
 
 }  // namespace
 
@@ -108,7 +106,7 @@ void QelEditView::FindMouseCommands() {
 // --- dispatch ----------------------------------------------------------------------------------
 
 void QelEditView::MouseInput(unsigned message, int x, int y, unsigned keyState) {
-  PrintWindow::MouseInput(message, x, y, keyState);
+  ContentEditView::MouseInput(message, x, y, keyState);
   if ((keyState & (kLeftHeld | kRightHeld)) != 0) EditorHost::Current().NoteUserInput();
   bool textMoved = false;
   bool contentChanged = false;
@@ -766,48 +764,6 @@ void QelEditView::SetMode(int mode) {
   }
   ShowStatus(kModePane, text.c_str());
   currentMode = mode;
-}
-
-std::string QelEditView::ModeStatusText(int mode) {
-  char text[81] = {};
-  GetMenuText(mode, text, sizeof text);
-  std::string status = text;
-  if (mode == 1903 || mode == 1904) {
-    status += "：";
-    if (repeatRecord.command != 0) {
-      GetMenuText(repeatRecord.command, text, sizeof text);
-      status += text;
-    }
-  }
-  return status;
-}
-
-bool QelEditView::TextModeStatus(std::string& text) {
-  TextStatusCache now;
-  now.valid = true;
-  now.chineseFont = insertion.chineseFont;
-  now.englishFont = insertion.englishFont;
-  now.size = insertion.size;
-  now.wordSize = insertion.size;
-  if (caretIndex >= 0 && caretIndex < caretStream->GetCount())
-    now.wordSize = caretStream->GetWord(caretIndex)->GetSize();
-  // The caret's field name: the part at the caret in background edit and in hosts.
-  if (caretKind == kFieldStream) now.name = Big5Cut(GetCaretFieldName().c_str(), kStatusNameBytes);
-  const bool same = statusCache.valid && now.chineseFont == statusCache.chineseFont &&
-                    now.englishFont == statusCache.englishFont && now.size == statusCache.size &&
-                    now.wordSize == statusCache.wordSize && now.name == statusCache.name;
-  statusCache = now;
-  char sizes[48];
-  const int size = mouse_mode::SizeInHundredthInch(now.size);
-  const int wordSize = mouse_mode::SizeInHundredthInch(now.wordSize);
-  if (wordSize != size)
-    std::snprintf(sizes, sizeof sizes, "%d(%d)", size, wordSize);
-  else
-    std::snprintf(sizes, sizeof sizes, "%d", size);
-  text = std::string(GetChineseFontName(now.chineseFont)) + "," + GetFontName(now.englishFont) +
-         "," + sizes + "級";
-  if (caretKind == kFieldStream) text += "," + now.name;
-  return !same;
 }
 
 // --- the context menu --------------------------------------------------------------------------

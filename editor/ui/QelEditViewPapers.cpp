@@ -265,6 +265,10 @@ int QelEditView::GetPageCountShown() {
   return pagesShown;
 }
 
+DocData* QelEditView::GetPageContent() { return document.GetPageGraphics(currentPage); }
+
+FontData* QelEditView::GetContentFonts() const { return document.GetFontData(); }
+
 void QelEditView::GotoPage(int page, bool recount) {
   if (recount) {
     GetPageCountShown();

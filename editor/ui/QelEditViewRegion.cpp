@@ -170,7 +170,7 @@ bool QelEditView::PlacePendingContent(int dx, int dy) {
   if (content != nullptr && page != nullptr) {
     ClearError();
     RecordUndo(1742);  // the whole document, as it was before the paste
-    placed = page->AppendCopyOf(*content, dx, dy, document.GetFontData());
+    placed = page->AppendCopyOf(*content, dx, dy, GetContentFonts());
     if (!placed) {
       if (!HasError()) SetErrorCode(ERR_NO_MEMORY);
       static_cast<void>(ShowError());
@@ -185,7 +185,7 @@ bool QelEditView::PlacePendingContent(int dx, int dy) {
 // -------------------------------------------------------------------
 
 bool QelEditView::CutOrCopyRegion(int left, int top, int right, int bottom) {
-  DocData* page = document.GetPageGraphics(currentPage);
+  DocData* page = GetPageContent();
   if (page == nullptr) return false;
   ClearError();
   if (!page->CopySelectionToClipboard(left, top, right, bottom)) {
@@ -200,10 +200,10 @@ bool QelEditView::CutOrCopyRegion(int left, int top, int right, int bottom) {
 }
 
 bool QelEditView::MovePageContent(int dx, int dy) {
-  DocData* page = document.GetPageGraphics(currentPage);
+  DocData* page = GetPageContent();
   if ((dx == 0 && dy == 0) || page == nullptr || !page->HasContent()) return false;
   RecordUndo(kPrintPreviewMove);
-  page->MoveBy(dx, dy, document.GetFontData());
+  page->MoveBy(dx, dy, GetContentFonts());
   return true;
 }
 
@@ -225,13 +225,13 @@ bool QelEditView::MovePrintOffset(int dx, int dy) {
 }
 
 bool QelEditView::SizePage(int left, int top, int right, int bottom, bool move) {
-  DocData* page = document.GetPageGraphics(currentPage);
+  DocData* page = GetPageContent();
   if (page == nullptr) return false;
   const SizingFactors f =
       SizingFactorsFor(region[2] - region[0], region[3] - region[1], right - left, bottom - top);
   if (f.asksShrink && !AskToGoOn(kPageShrinkQuestion)) return false;
   RecordUndo(static_cast<unsigned>(currentMode));
-  FontData* fonts = document.GetFontData();
+  FontData* fonts = GetContentFonts();
   if (move) page->MoveBy(left - region[0], top - region[1], fonts);
   page->Scale(f.fx, f.fy, fonts);
   return true;
@@ -241,7 +241,7 @@ bool QelEditView::SizePage(int left, int top, int right, int bottom, bool move) 
 // ---------------------------------------------------------------------------------------
 
 bool QelEditView::ContentInBox(int left, int top, int right, int bottom, int out[4]) {
-  DocData* page = document.GetPageGraphics(currentPage);
+  DocData* page = GetPageContent();
   if (page == nullptr) return false;
   int box[4] = {left, top, right, bottom};
   if (!page->GetBoundsInRect(box[0], box[1], box[2], box[3])) return false;
@@ -288,19 +288,19 @@ void QelEditView::TakeUpRegion(int x, int y) {
 }
 
 bool QelEditView::MoveRegion(int dx, int dy) {
-  DocData* page = document.GetPageGraphics(currentPage);
+  DocData* page = GetPageContent();
   if ((dx == 0 && dy == 0) || page == nullptr) return false;
   RecordUndo(1851);
-  page->MoveInRect(region[0], region[1], region[2], region[3], dx, dy, document.GetFontData());
+  page->MoveInRect(region[0], region[1], region[2], region[3], dx, dy, GetContentFonts());
   return true;
 }
 
 bool QelEditView::CopyRegion(int dx, int dy) {
-  DocData* page = document.GetPageGraphics(currentPage);
+  DocData* page = GetPageContent();
   if ((dx == 0 && dy == 0) || page == nullptr) return false;
   RecordUndo(1855);
   ClearError();
-  if (!page->CopyRegion(region[0], region[1], region[2], region[3], dx, dy, document.GetFontData(),
+  if (!page->CopyRegion(region[0], region[1], region[2], region[3], dx, dy, GetContentFonts(),
                         nullptr, false))
     static_cast<void>(ShowError());
   return true;
@@ -308,19 +308,19 @@ bool QelEditView::CopyRegion(int dx, int dy) {
 
 bool QelEditView::SizeRegion(const int box[4], int left, int top, int right, int bottom,
                              bool move) {
-  DocData* page = document.GetPageGraphics(currentPage);
+  DocData* page = GetPageContent();
   if (page == nullptr) return false;
   const SizingFactors f =
       SizingFactorsFor(box[2] - box[0], box[3] - box[1], right - left, bottom - top);
   if (f.asksShrink && !AskToGoOn(kRegionShrinkQuestion)) return false;
   RecordUndo(static_cast<unsigned>(currentMode));
   page->ScaleInRect(box[0], box[1], box[2], box[3], f.fx, f.fy, move ? left - box[0] : 0,
-                    move ? top - box[1] : 0, document.GetFontData());
+                    move ? top - box[1] : 0, GetContentFonts());
   return true;
 }
 
 bool QelEditView::ArrangeCopies() {
-  DocData* page = document.GetPageGraphics(currentPage);
+  DocData* page = GetPageContent();
   if (page == nullptr) return false;
   ArrangePlan plan;
   if (!RunArrangeParamInput(this, &plan.across, &plan.down, &plan.gapAcross, &plan.gapDown) ||
@@ -334,8 +334,8 @@ bool QelEditView::ArrangeCopies() {
   RecordUndo(static_cast<unsigned>(currentMode));
   ClearError();
   for (const auto& [dx, dy] : plan.Offsets(region[2] - region[0], region[3] - region[1])) {
-    if (!page->CopyRegion(region[0], region[1], region[2], region[3], dx, dy,
-                          document.GetFontData(), nullptr, false)) {
+    if (!page->CopyRegion(region[0], region[1], region[2], region[3], dx, dy, GetContentFonts(),
+                          nullptr, false)) {
       static_cast<void>(ShowError());
       break;
     }
@@ -351,11 +351,11 @@ bool QelEditView::RegionToPage(int left, int top, int right, int bottom) {
       target == currentPage)
     return false;
   DocData* targetPage = document.GetOrAddPageGraphics(target);
-  DocData* page = document.GetPageGraphics(currentPage);
+  DocData* page = GetPageContent();
   if (targetPage == nullptr || page == nullptr) return false;
   RecordUndo(1860, target);
   ClearError();
-  if (page->CopyRegion(box[0], box[1], box[2], box[3], 0, 0, document.GetFontData(), targetPage,
+  if (page->CopyRegion(box[0], box[1], box[2], box[3], 0, 0, GetContentFonts(), targetPage,
                        false)) {
     page->DeleteInRect(box[0], box[1], box[2], box[3]);
   } else {
@@ -401,7 +401,7 @@ void QelEditView::DoubleClickValues(bool& contentChanged) {
   } else if ((mode == kMoveObject || mode == 1910) && SelectedObject() != nullptr) {
     SelectedObjectRect(left, top, right, bottom);
   } else if (mode == kPrintPreviewMove) {
-    DocData* page = document.GetPageGraphics(currentPage);
+    DocData* page = GetPageContent();
     if (page == nullptr || !page->HasContent()) return;
     page->GetBounds(left, top, right, bottom);
   } else if ((mode == 1851 || mode == 1855) && regionSelected) {

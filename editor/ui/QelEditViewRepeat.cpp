@@ -39,7 +39,7 @@ constexpr int kOleKind = 4;
 // --- the record on the selection -----------------------------------------------------------------
 
 void QelEditView::ApplyRepeat() {
-  if (document.GetPageGraphics(currentPage) == nullptr) return;
+  if (GetPageContent() == nullptr) return;
   switch (repeat_command::TargetOf(repeatRecord.command)) {
     case Target::Table:
       RepeatOnTable();
@@ -68,7 +68,7 @@ void QelEditView::ApplyRepeat() {
 void QelEditView::RepeatOnTable() {
   const RepeatRecord& r = repeatRecord;
   const unsigned command = static_cast<unsigned>(r.command);
-  FontData* fonts = document.GetFontData();
+  FontData* fonts = GetContentFonts();
   switch (r.command) {
     case 1202:
     case 1204:
@@ -102,9 +102,7 @@ void QelEditView::RepeatOnTable() {
                                                   : static_cast<BaseTableLine*>(selDLine);
       if (line == nullptr) return;
       RecordTableUndo(command, line->GetTable());
-      document.GetPageGraphics(currentPage)
-          ->GetTables()
-          .ToggleHiddenLines(selHLine, selVLine, selDLine);
+      GetPageContent()->GetTables().ToggleHiddenLines(selHLine, selVLine, selDLine);
       return;
     }
     default:
@@ -145,7 +143,7 @@ void QelEditView::RepeatAt(int px, int py, bool& contentChanged) {
 // --- the record over a region --------------------------------------------------------------------
 
 void QelEditView::RepeatInRegion(int x1, int y1, int x2, int y2) {
-  DocData* page = document.GetPageGraphics(currentPage);
+  DocData* page = GetPageContent();
   if (page == nullptr) return;
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
@@ -156,7 +154,7 @@ void QelEditView::RepeatInRegion(int x1, int y1, int x2, int y2) {
   ClearError();
   const RepeatRecord& r = repeatRecord;
   TableList& tables = page->GetTables();
-  FontData* fonts = document.GetFontData();
+  FontData* fonts = GetContentFonts();
   const bool cellEdited = caretKind == kCellStream;
   switch (r.command) {
     case 1202:
@@ -270,7 +268,7 @@ bool QelEditView::ApplyTextFormatToCell(TableFrame* cell) {
   ApplyLayoutFormat(*text, cell);
   text->ClearSelectionRange(nullptr, 0, count - 1, false);
   if (hadBlock) text->SelectRange(blockStart, blockEnd, nullptr, 0, count - 1, false);
-  cell->Layout(document.GetFontData(), true);
+  cell->Layout(GetContentFonts(), true);
   return true;
 }
 
@@ -417,7 +415,7 @@ void QelEditView::ApplyLayoutFormat(FrameText& text, TableFrame* cell) {
 // --- cell picks ----------------------------------------------------------------------------------
 
 void QelEditView::StartCellPick(TableFrame* cell) {
-  DocData* page = document.GetPageGraphics(currentPage);
+  DocData* page = GetPageContent();
   if (page == nullptr || cell == nullptr) return;
   if ((currentMode == 1912 || currentMode == 1914) && caretKind == kCellStream) EndTextEditing();
   TableList& tables = page->GetTables();
@@ -435,10 +433,10 @@ void QelEditView::StartCellPick(TableFrame* cell) {
 }
 
 void QelEditView::CarryOutCellPick() {
-  DocData* page = document.GetPageGraphics(currentPage);
+  DocData* page = GetPageContent();
   if (page == nullptr || firstPickedCell == nullptr) return;
   TableList& tables = page->GetTables();
-  FontData* fonts = document.GetFontData();
+  FontData* fonts = GetContentFonts();
   firstPickedCell->SetOrderNumber(0);
   if (currentMode == 1914)
     tables.JoinNumberedCellTexts(firstPickedCell, fonts);

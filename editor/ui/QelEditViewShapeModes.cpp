@@ -63,7 +63,7 @@ void QelEditView::FinishShapeDrag(int count, const int* xs, const int* ys, bool&
   if (selPiece == nullptr || selPiece->GetOwner() == nullptr) return;
   ConnectGraph& chain = *selPiece->GetOwner();
   RecordUndo(static_cast<unsigned>(mode), 1, 0, selGroup);
-  FontData* fonts = document.GetFontData();
+  FontData* fonts = GetContentFonts();
   switch (mode) {
     case 1350:
       contentChanged = chain.SplitLine(selPiece, xs[1], ys[1], fonts);
@@ -91,7 +91,7 @@ bool QelEditView::ConvertPieceBack(int mode, bool& contentChanged) {
   RecordUndo(static_cast<unsigned>(mode), 1, 0, selGroup);
   contentChanged = chain.ToLine(selPiece);
   selPiece = nullptr;  // replaced by the line
-  if (contentChanged) chain.UpdateLength(document.GetFontData());
+  if (contentChanged) chain.UpdateLength(GetContentFonts());
   return true;
 }
 
@@ -155,7 +155,7 @@ bool QelEditView::AddShapeFigure(int mode, int count, const int* xs, const int* 
   if (page == nullptr) return false;
   if ((mode == 1333 || mode == 1335) && !three) return false;
   GraphData& graphics = page->GetGraphData();
-  FontData* fonts = document.GetFontData();
+  FontData* fonts = GetContentFonts();
   Object* record = OpenAddRecord(mode);
   bool added = false;
   if (mode == 1313) {
@@ -182,7 +182,7 @@ bool QelEditView::AddRegularPolygon(int cx, int cy, int r) {
   Object* record = OpenAddRecord(1332);
   const bool added = page->GetGraphData().AddRegularPolygon(
       cx, cy, r, sides, defaultFormat.graphLineWidth, defaultFormat.graphLineStyle,
-      defaultFormat.graphLineColor, document.GetFontData());
+      defaultFormat.graphLineColor, GetContentFonts());
   if (!added) CancelAddRecord(record);
   return added;
 }
@@ -194,7 +194,7 @@ bool QelEditView::AddNewShape(int mode, BaseGraph* piece) {
     return false;
   }
   Object* record = OpenAddRecord(mode);
-  if (page->GetGraphData().AddShape(piece, document.GetFontData())) return true;
+  if (page->GetGraphData().AddShape(piece, GetContentFonts())) return true;
   delete piece;
   CancelAddRecord(record);
   return false;
@@ -208,7 +208,7 @@ bool QelEditView::BeginPolygon(int x0, int y0, int x1, int y1) {
   if (page == nullptr) return false;
   Object* record = OpenAddRecord(kFreePolygon);
   ClearError();
-  ConnectGraph* chain = page->GetGraphData().NewChain(document.GetFontData());
+  ConnectGraph* chain = page->GetGraphData().NewChain(GetContentFonts());
   if (chain == nullptr) {
     CancelAddRecord(record);
     static_cast<void>(ShowError());
@@ -225,20 +225,20 @@ bool QelEditView::BeginPolygon(int x0, int y0, int x1, int y1) {
 }
 
 void QelEditView::AddPolygonPoint(int x, int y) {
-  DocData* page = document.GetPageGraphics(currentPage);
+  DocData* page = GetPageContent();
   if (polygonChain == nullptr || page == nullptr) return;
   if (!page->GetGraphData().AddLineTo(polygonChain, x, y, defaultFormat.graphLineWidth,
                                       defaultFormat.graphLineStyle, defaultFormat.graphLineColor,
-                                      document.GetFontData()))
+                                      GetContentFonts()))
     EndPolygon();
   InvalidatePage(0, 0, kWholeView, kWholeView);
 }
 
 void QelEditView::CommitPendingGraph() {
-  DocData* page = document.GetPageGraphics(currentPage);
+  DocData* page = GetPageContent();
   if (polygonChain != nullptr && page != nullptr) {
     // A single side makes no polygon: the graphics removes it, and its record with it.
-    if (page->GetGraphData().ClosePolygon(polygonChain, document.GetFontData()))
+    if (page->GetGraphData().ClosePolygon(polygonChain, GetContentFonts()))
       modified = true;
     else
       CancelAddRecord(polygonRecord);

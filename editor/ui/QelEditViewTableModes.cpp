@@ -142,7 +142,7 @@ void QelEditView::NewTable(int x0, int y0, int x1, int y1, bool& changed) {
 // --- dividing a box ------------------------------------------------------------------------------
 
 bool QelEditView::NearestCrossing(int x, int y, TableHLine*& h, TableVLine*& v) {
-  DocData* page = document.GetPageGraphics(currentPage);
+  DocData* page = GetPageContent();
   int distance = Table::kNone;
   return page != nullptr && page->GetTables().FindNearestCrossing(x, y, h, v, distance);
 }
@@ -171,10 +171,9 @@ void QelEditView::DivideBox(int x0, int y0, int x1, int y1, bool& changed) {
   RecordTableUndo(1210, table);
   int width = 0, style = 0, colour = 0;
   RulingAttributes(width, style, colour);
-  if (!table->SplitRect(v1, h1, v2, h2, rows, columns, width, style, colour,
-                        document.GetFontData()))
+  if (!table->SplitRect(v1, h1, v2, h2, rows, columns, width, style, colour, GetContentFonts()))
     PostError(1);
-  table->RelayoutCells(document.GetFontData());
+  table->RelayoutCells(GetContentFonts());
   changed = true;
 }
 
@@ -209,13 +208,13 @@ void QelEditView::AddSingleRuling(int x0, int y0, int x1, int y1, bool& changed)
     TableVLine* to = table->FindNearestVLine(x1, y0, distance, length);
     if (to == nullptr || to == selVLine) return;
     RecordTableUndo(1211, table);
-    added = table->AddHLine(y0, selVLine, to, width, style, colour, document.GetFontData());
+    added = table->AddHLine(y0, selVLine, to, width, style, colour, GetContentFonts());
   } else {
     Table* table = selHLine->GetTable();
     TableHLine* to = table->FindNearestHLine(x0, y1, distance, length);
     if (to == nullptr || to == selHLine) return;
     RecordTableUndo(1211, table);
-    added = table->AddVLine(x0, selHLine, to, width, style, colour, document.GetFontData());
+    added = table->AddVLine(x0, selHLine, to, width, style, colour, GetContentFonts());
   }
   if (!added) {
     PostError(1);
@@ -295,9 +294,9 @@ void QelEditView::AskLineDistance(bool& changed) {
 
 void QelEditView::ChangeLineDistance(BaseTableHVLine* first, BaseTableHVLine* second, int distance,
                                      int choice, bool innerFrame) {
-  DocData* page = document.GetPageGraphics(currentPage);
+  DocData* page = GetPageContent();
   if (page == nullptr || first == nullptr || second == nullptr) return;
-  FontData* fonts = document.GetFontData();
+  FontData* fonts = GetContentFonts();
   Table* table = first->GetTable();
   if (!innerFrame || table != second->GetTable()) {
     page->GetTables().MoveLineBetween(first, second, distance, choice == 1, fonts);
@@ -317,7 +316,7 @@ void QelEditView::MoveLineWithFrame(int dx, int dy) {
   BaseTableHVLine* ruling = AsRuling(selHLine, selVLine);
   if ((dx == 0 && dy == 0) || ruling == nullptr) return;
   RecordUndo(1223);
-  FontData* fonts = document.GetFontData();
+  FontData* fonts = GetContentFonts();
   Table* table = ruling->GetTable();
   table->StretchAt(ruling, ruling->GetPosition() + (ruling->IsHorizontal() ? dy : dx), fonts);
   table->JoinCollinearPieces(fonts);
@@ -368,7 +367,7 @@ void QelEditView::FinishStretch(int x1, int y1, bool& changed) {
   if (pairFirst == nullptr || stretchAnchor == nullptr) return;
   Table* table = pairFirst->GetTable();
   RecordTableUndo(1224, table);
-  FontData* fonts = document.GetFontData();
+  FontData* fonts = GetContentFonts();
   if (pairFirst->IsHorizontal())
     table->ReattachHLineEnd(static_cast<TableHLine*>(pairFirst),
                             static_cast<TableVLine*>(stretchAnchor), x1, fonts);
@@ -444,9 +443,9 @@ void QelEditView::FillTriangle(int x1, int y1, bool& changed) {
 // --- ruling picks --------------------------------------------------------------------------------
 
 void QelEditView::AlignPickedRulings() {
-  DocData* page = document.GetPageGraphics(currentPage);
+  DocData* page = GetPageContent();
   BaseTableHVLine* first = AsRuling(firstPickedHLine, firstPickedVLine);
   if (page == nullptr || first == nullptr) return;
-  page->GetTables().SnapNumberedLines(first->GetPosition(), document.GetFontData());
+  page->GetTables().SnapNumberedLines(first->GetPosition(), GetContentFonts());
   modified = true;
 }

@@ -27,7 +27,7 @@ void QelEditView::FindTimerCommands() {
 }
 
 void QelEditView::TimerExpired(int id) {
-  PrintWindow::TimerExpired(id);
+  ContentEditView::TimerExpired(id);
   if (caretStream != nullptr) paletteWasOpen = IsSpecialCodeWindowOpen();
   switch (id) {
     case kViewTimer:

@@ -35,24 +35,10 @@ void QelEditView::SetTitle(const char* name) {
   EditorHost::Current().SetChildCaption(*this, made.caption.c_str());
 }
 
-void QelEditView::ShowStatus(int pane, const char* text) {
-  EditorHost::Current().SetStatusText(pane, text);
-}
-
-void QelEditView::GetMenuText(int commandId, char* out, int size) {
-  if (out == nullptr || size <= 0) return;
-  out[0] = '\0';
-  const EditorHost& host = EditorHost::Current();
-  std::string text;
-  if (!host.HasApplication() || !host.GetMenuText(commandId, text)) return;
-  const std::string cut = Big5Cut(text.c_str(), static_cast<std::size_t>(size - 1));
-  std::memcpy(out, cut.c_str(), cut.size() + 1);
-}
-
 void QelEditView::EvActivate() { Activated(); }
 
 void QelEditView::Activated() {
-  PrintWindow::Activated();
+  ContentEditView::Activated();
   EditorHost::Current().SetFrameMenu(kEditorMenuKind, kEditorMenu);
   ShowInsertMode();
   SetMode(currentMode);

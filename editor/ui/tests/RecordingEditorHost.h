@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "editor/InsertionAttributes.h"
 #include "editor/ui/EditorHost.h"
 #include "users/SignatureSettings.h"
 
@@ -40,9 +39,6 @@ class RecordingEditorHost : public EditorHost {
     captions.emplace_back(caption);
   }
   void CloseView(platform::TWindow& /*view*/) override { ++closes; }
-  void ShowFontBoxes(const InsertionAttributes& attributes) override {
-    fontBoxes.push_back(attributes);
-  }
   bool GetToolBoxText(int box, std::string& text) const override {
     const auto found = toolBoxes.find(box);
     if (found == toolBoxes.end()) return false;
@@ -77,7 +73,6 @@ class RecordingEditorHost : public EditorHost {
   std::vector<std::string> captions;
   int closes = 0;
   int userInputs = 0;  ///< keys typed and mouse messages with a button held
-  std::vector<InsertionAttributes> fontBoxes;
   std::vector<std::pair<int, std::string>> toolBoxWrites;  ///< box id, text written
   std::vector<Opened> opened;
 };
