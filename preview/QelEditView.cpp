@@ -4,11 +4,15 @@
 
 #include "base/DateTime.h"
 #include "base/Error.h"
+#include "docfile/AdditionalDocList.h"
 #include "editor/ui/EditorHost.h"
+#include "editor/ui/EnableCommand.h"
+#include "preview/DocDisplay.h"
 
 namespace qelview {
 namespace {
 
+constexpr unsigned kShowAttachments = 1141;
 constexpr int kFirstDateType = 1;
 constexpr int kLastDateType = 19;
 // The line alignment of a mark in its frame: ragged.
@@ -30,7 +34,11 @@ EditViewRequest ViewOnly(EditViewRequest request, int viewMode) {
 }  // namespace
 
 QelEditView::QelEditView(platform::TWindow* parent, EditViewRequest request, int viewMode)
-    : ::QelEditView(parent, ViewOnly(std::move(request), viewMode)), viewMode_(viewMode) {}
+    : ::QelEditView(parent, ViewOnly(std::move(request), viewMode)), viewMode_(viewMode) {
+  Responses.AddCommand(kShowAttachments, [this] { CmShowAttachments(); });
+  Responses.AddCommandEnable(
+      kShowAttachments, [this](platform::TCommandEnabler& enabler) { CeShowAttachments(enabler); });
+}
 
 bool QelEditView::FinishLoading() {
   if (!IsOpened()) return false;
@@ -49,6 +57,12 @@ bool QelEditView::FinishLoading() {
   }
   if (viewMode_ == kModeClose) EditorHost::Current().CloseView(*this);
   return true;
+}
+
+void QelEditView::CmShowAttachments() { ShowAttachmentList(this, GetDocument().GetAttachments()); }
+
+void QelEditView::CeShowAttachments(platform::TCommandEnabler& enabler) {
+  EnableCommand(enabler, GetDocument().GetAttachments().GetCount() > 0);
 }
 
 bool QelEditView::CanClose() { return !GetPrintRun().active; }
