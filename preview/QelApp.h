@@ -71,6 +71,8 @@ class QelApp : public EditorHost {
   // --- the end of the run ---
   /// The frame's close question: the print queue, then help and the recent files.
   bool CanClose();
+  /// Whether help was shown since the start or the last close question.
+  bool WasHelpUsed() const { return helpUsed_; }
   /// A child went and none is active: a request's run ends, with 0 when the requested
   /// window did what was asked.
   void ChildWindowGone();
@@ -90,6 +92,8 @@ class QelApp : public EditorHost {
  private:
   void SetupResponseTable();
   void BuildToolBar();
+  /// 2201 and 2210: qelview's help page, by the program that opens pages.
+  void CmHelp();
   void CmAbout();
   QelMDIChild* ChildOfView(const platform::TWindow& view) const;
   bool ShowInChild(platform::TWindow& view, int icon);

@@ -1,7 +1,7 @@
 // The preview program from its start to its end: requests that end at once, a request that
 // loads the document and closes (exit 0, nothing written), a document shown read-only with
 // its pages drawn, papers that do not load with and without somebody to answer, a document
-// opened twice, the recent files, and the command line's empty frame.
+// opened twice, the recent files, the command line's empty frame, and help.
 #include <string>
 
 #include "platform/Big5.h"
@@ -154,6 +154,24 @@ TEST_F(PreviewStartTest, ASecondWindowOfTheSameTextFileIsRefused) {
   EXPECT_EQ(7, result);
   EXPECT_EQ(std::vector<std::string>{"目前已有同類形之交換檔在編輯中，\n請先關閉該編輯視窗"},
             boxes);
+}
+
+TEST_F(PreviewStartTest, HelpNeedsTheSystemDirectoryAndItsPage) {
+  const int result = Run({}, [&] {
+    qelview::QelApp* app = qelview::QelApp::Current();
+    ASSERT_NE(app, nullptr);
+    platform::TDecoratedMDIFrame& frame = *app->GetMainWindow();
+    const std::string system = CurrentRun().info.SystemPath;
+    CurrentRun().info.SystemPath.clear();
+    EXPECT_TRUE(frame.RouteMenuCommand(2201));
+    CurrentRun().info.SystemPath = system;
+    // Neither qelview.hlp nor the page beside it; help on help looks for the same page.
+    EXPECT_TRUE(frame.RouteMenuCommand(2210));
+    EXPECT_FALSE(app->WasHelpUsed());
+    platform::QuitMessageLoop(7);
+  });
+  EXPECT_EQ(7, result);
+  EXPECT_EQ((std::vector<std::string>{"找不到系統目錄", "找不到指定的說明檔"}), boxes);
 }
 
 }  // namespace

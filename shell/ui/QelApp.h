@@ -109,8 +109,6 @@ class QelApp : public EditorHost {
   void CmInterpellationSample();
   void CmAbout();
   void CmOpenRecentFile(int index);
-  /// A viewer for the extension's files started on the argument; false (shown) when none.
-  bool RunViewer(const char* extension, const char* argument);
   void FindUserCommands();
   void FindEnablers();
   void CmChangeUser();
