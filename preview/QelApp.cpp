@@ -34,6 +34,8 @@ constexpr int kViewerMenus[] = {20100, 20101, 20102};
 constexpr int kViewerBarId = 32041;
 constexpr int kViewerBarFontPoints = 10;
 constexpr int kViewerBarSeparator = 6;
+// The status field of the print queue.
+constexpr int kViewerQueueField = 3;
 // In the system directory; shown as the page of its name beside it (qelview.html).
 constexpr char kViewerHelpFile[] = "qelview.hlp";
 
@@ -191,7 +193,20 @@ bool QelApp::CanClose() {
   return true;
 }
 
+bool QelApp::UpdatePrintQueueStatus() {
+  std::string text;
+  const bool more = queueStatus_.Step(text);
+  if (!text.empty()) SetStatusText(kViewerQueueField, text.c_str());
+  return more;
+}
+
+bool QelApp::IdleAction(bool windowsWantMore) {
+  if (idleWork_ && UpdatePrintQueueStatus()) return true;
+  return windowsWantMore;
+}
+
 void QelApp::ChildWindowGone() {
+  idleWork_ = true;
   SetFrameMenu(0);
   for (int field : {0, 1, 2}) SetStatusText(field, "");
   // A request's run ends with its window, at once: nothing of the run is kept.

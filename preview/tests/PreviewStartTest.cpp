@@ -1,12 +1,14 @@
 // The preview program from its start to its end: requests that end at once, a request that
 // loads the document and closes (exit 0, nothing written), a document shown read-only with
 // its pages drawn, papers that do not load with and without somebody to answer, a document
-// opened twice, the recent files, the command line's empty frame, and help.
+// opened twice, the recent files, the command line's empty frame, the print queue's idle
+// turns and help.
 #include <string>
 
 #include "platform/Big5.h"
 #include "platform/ui/TDecoratedMDIFrame.h"
 #include "platform/ui/TMDIChild.h"
+#include "platform/ui/TStatusBar.h"
 #include "preview/QelApp.h"
 #include "preview/QelEditView.h"
 #include "preview/QelMDIChild.h"
@@ -154,6 +156,27 @@ TEST_F(PreviewStartTest, ASecondWindowOfTheSameTextFileIsRefused) {
   EXPECT_EQ(7, result);
   EXPECT_EQ(std::vector<std::string>{"目前已有同類形之交換檔在編輯中，\n請先關閉該編輯視窗"},
             boxes);
+}
+
+TEST_F(PreviewStartTest, IdleTurnsShowThePrintQueueWhileNoWindowIsActive) {
+  const int result = Run({}, [&] {
+    qelview::QelApp* app = qelview::QelApp::Current();
+    ASSERT_NE(app, nullptr);
+    platform::TDecoratedMDIFrame& frame = *app->GetMainWindow();
+    platform::TStatusBar& bar = *frame.GetStatusBar();
+    // Without a window the idle turns step the queue: the empty queue is shown.
+    EXPECT_TRUE(app->IsIdleWorkEnabled());
+    EXPECT_FALSE(frame.IdleAction(0));
+    EXPECT_EQ("0 (0%)", bar.GetGadgetText(2));
+    // An active window keeps them for itself; its close hands them back.
+    ASSERT_TRUE(app->OpenDocumentFile(0, document.c_str(), "", ""));
+    EXPECT_FALSE(app->IsIdleWorkEnabled());
+    app->GetActiveChild()->CloseWindow();
+    platform::PumpMessages();
+    EXPECT_TRUE(app->IsIdleWorkEnabled());
+    platform::QuitMessageLoop(7);
+  });
+  EXPECT_EQ(7, result);
 }
 
 TEST_F(PreviewStartTest, HelpNeedsTheSystemDirectoryAndItsPage) {

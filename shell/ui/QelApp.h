@@ -10,6 +10,7 @@
 #include <string>
 
 #include "editor/ui/EditorHost.h"
+#include "shell/PrintQueueStatus.h"
 #include "shell/RecentFileList.h"
 #include "shell/SymbolSet.h"
 
@@ -219,8 +220,7 @@ class QelApp : public EditorHost {
   /// The message window of the DOS form conversion while it runs.
   MessageWindow* conversionWindow_ = nullptr;
   bool barsBuilt_ = false;
-  long lastJobCount_ = -1;
-  int lastPercentage_ = 0;
+  PrintQueueStatus queueStatus_;
   SymbolSet symbols_;
   RecentFileList recent_;
 };
