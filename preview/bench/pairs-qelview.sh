@@ -14,7 +14,8 @@ title="qelview: 200-page letter, document loaded with its papers and closed, vs 
 
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/setup.sh"
-ZV_PACKAGES=(libreoffice-writer-nogui poppler-utils)
+# Writer writes PNG through the drawing module's graphic filters.
+ZV_PACKAGES=(libreoffice-writer-nogui libreoffice-draw-nogui poppler-utils)
 zv_install_packages >&2
 
 samples="$ZV_ROOT/data/samples"

@@ -26,11 +26,7 @@ TEST_F(PreviewDesktop, PageDownArrivesThroughTheXServer) {
     GTEST_SKIP() << "the windows are not on X but on " << platform::test::WindowPlatformName();
   if (!platform::test::HasDesktopTool("xdotool")) GTEST_SKIP() << "xdotool is missing";
   const int result = Run({document}, [&] {
-    qelview::QelApp* app = qelview::QelApp::Current();
-    ASSERT_NE(app, nullptr);
-    qelview::QelMDIChild* child = app->GetActiveChild();
-    ASSERT_NE(child, nullptr);
-    auto* view = dynamic_cast<qelview::QelEditView*>(&child->GetView());
+    qelview::QelEditView* view = ActiveView();
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(platform::test::TakeKeyboardFocus(*view, kDesktopWaitMs));
     ASSERT_EQ(1, view->GetCurrentPage());

@@ -65,7 +65,7 @@ TEST_F(PreviewDocumentViewTest, AttachmentsAreListedOnlyWhenThereAreAny) {
     qelview::QelApp* app = qelview::QelApp::Current();
     ASSERT_NE(app, nullptr);
     ASSERT_TRUE(app->OpenDocumentFile(0, document.c_str(), "", ""));
-    auto* view = dynamic_cast<qelview::QelEditView*>(&app->GetActiveChild()->GetView());
+    qelview::QelEditView* view = ActiveView();
     ASSERT_NE(view, nullptr);
     AdditionalDocList& attachments = view->GetDocument().GetAttachments();
     while (attachments.GetCount() > 0) attachments.Delete(attachments.GetAt(0));

@@ -66,12 +66,9 @@ TEST_F(PreviewStartTest, ALoadAndCloseRequestEndsWithZeroAndWritesNothing) {
 TEST_F(PreviewStartTest, AShownDocumentIsLockedDrawsItsPagesAndClosesWithZero) {
   const std::string before = FileBytes(document);
   const int result = Run({"/F", Request({"IN_FILE=" + document, "DATE_TYPE=2"})}, [&] {
-    qelview::QelApp* app = qelview::QelApp::Current();
-    ASSERT_NE(app, nullptr);
-    qelview::QelMDIChild* child = app->GetActiveChild();
-    ASSERT_NE(child, nullptr);
-    auto* view = dynamic_cast<qelview::QelEditView*>(&child->GetView());
+    qelview::QelEditView* view = ActiveView();
     ASSERT_NE(view, nullptr);
+    qelview::QelMDIChild* child = qelview::QelApp::Current()->GetActiveChild();
     EXPECT_TRUE(view->IsLocked());
     EXPECT_EQ(2, view->GetDateType());
     // The caption names the file without the attachment mark.
