@@ -13,6 +13,8 @@ namespace qelview {
 namespace {
 
 constexpr unsigned kShowAttachments = 1141;
+// The mouse's tool: a box dragged or a click zooms; nothing on the page is picked.
+constexpr int kZoomBoxTool = 2086;
 constexpr int kFirstDateType = 1;
 constexpr int kLastDateType = 19;
 // The line alignment of a mark in its frame: ragged.
@@ -49,6 +51,7 @@ bool QelEditView::FinishLoading() {
     }
     return false;
   }
+  SetMode(kZoomBoxTool);
   if (viewMode_ == kModePrintClose || viewMode_ == kModePrintClose2) {
     // Printing from a request comes with the print road of this program, not yet here.
     WarningBox("本程式尚無法列印");

@@ -1,6 +1,7 @@
-// The preview on a real X server (label preview_xvfb): a key that xdotool sends through the
-// server reaches the document view: Page Down at the whole page goes to the letter's second
-// page. Elsewhere the test skips itself.
+// The preview on a real X server (label preview_xvfb): keys and the mouse that xdotool sends
+// through the server reach the document view: Page Down at the whole page goes to the
+// letter's second page, and a box dragged with the view's tool enlarges what it framed without
+// leaving the page. Elsewhere the test skips itself.
 
 #include <string>
 
@@ -21,7 +22,13 @@ constexpr int kDesktopWaitMs = 15000;
 
 using PreviewDesktop = PreviewFixture;
 
-TEST_F(PreviewDesktop, PageDownArrivesThroughTheXServer) {
+int VisibleWidth(const qelview::QelEditView& view) {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  view.GetVisibleArea(x0, y0, x1, y1);
+  return x1 - x0;
+}
+
+TEST_F(PreviewDesktop, PageDownAndTheZoomBoxArriveThroughTheXServer) {
   if (platform::test::WindowPlatformName() != "xcb")
     GTEST_SKIP() << "the windows are not on X but on " << platform::test::WindowPlatformName();
   if (!platform::test::HasDesktopTool("xdotool")) GTEST_SKIP() << "xdotool is missing";
@@ -35,6 +42,29 @@ TEST_F(PreviewDesktop, PageDownArrivesThroughTheXServer) {
 
     ASSERT_TRUE(RunDesktopTool("xdotool", {"key", "Next"}).has_value());
     EXPECT_TRUE(PumpUntil([&] { return view->GetCurrentPage() == 2; }, kDesktopWaitMs));
+
+    // A box over the view's middle, dragged with the first button, is enlarged; the page stays.
+    QWidget* client = platform::test::ClientWidget(*view);
+    const QPoint from =
+        client->mapTo(client->window(), QPoint(client->width() / 3, client->height() / 3));
+    const QPoint to =
+        client->mapTo(client->window(), QPoint(client->width() / 2, client->height() / 2));
+    const std::string top = std::to_string(platform::test::XWindowOf(*view));
+    const int wholeWidth = VisibleWidth(*view);
+    ASSERT_TRUE(RunDesktopTool("xdotool", {"mousemove", "--window", top, std::to_string(from.x()),
+                                           std::to_string(from.y()), "mousedown", "1"})
+                    .has_value());
+    PumpUntil([] { return false; }, 200);
+    for (const QPoint& step : {(from + to) / 2, to}) {
+      ASSERT_TRUE(RunDesktopTool("xdotool", {"mousemove", "--window", top, std::to_string(step.x()),
+                                             std::to_string(step.y())})
+                      .has_value());
+      PumpUntil([] { return false; }, 100);
+    }
+    ASSERT_TRUE(RunDesktopTool("xdotool", {"mouseup", "1"}).has_value());
+    EXPECT_TRUE(PumpUntil([&] { return VisibleWidth(*view) < wholeWidth / 2; }, kDesktopWaitMs))
+        << VisibleWidth(*view) << " of " << wholeWidth;
+    EXPECT_EQ(2, view->GetCurrentPage());
 
     platform::QuitMessageLoop(7);
   });
