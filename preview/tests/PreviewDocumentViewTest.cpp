@@ -1,13 +1,16 @@
 // The preview's document view on what it may show: a private or password-protected document
-// is refused when nobody is signed in, and the attachments are listed only when there are.
+// is refused when nobody is signed in, the attachments are listed only when there are, and
+// the letter's first page at the whole page against its golden picture.
 #include <memory>
 #include <string>
 
 #include "docfile/AdditionalDoc.h"
 #include "docfile/AdditionalDocList.h"
 #include "docfile/QELFileData.h"
+#include "platform/draw/tests/GoldenPicture.h"
 #include "platform/ui/TCommandEnabler.h"
 #include "platform/ui/TListBox.h"
+#include "platform/ui/WindowSnapshot.h"
 #include "preview/DocDisplay.h"
 #include "preview/QelApp.h"
 #include "preview/QelEditView.h"
@@ -95,6 +98,22 @@ TEST_F(PreviewDocumentViewTest, AttachmentsAreListedOnlyWhenThereAreAny) {
   EXPECT_EQ(std::vector<int>{qelview::DocDisplay::IDD_DOC_DISPLAY}, dialogs);
   // Two attachments of one file differ only in their descriptions.
   EXPECT_EQ((std::vector<std::string>{"plan.txt [附件一]", "plan.txt [附件二]"}), lines);
+}
+
+TEST_F(PreviewDocumentViewTest, GoldenPictureOfTheLettersFirstPageAtTheWholePage) {
+  const int result = Run({document}, [&] {
+    qelview::QelEditView* view = ActiveView();
+    ASSERT_NE(view, nullptr);
+    view->SetZoomMode(1);
+    view->UpdateWindow();
+    platform::test::ExpectGoldenPng(
+        [view](const std::string& path) {
+          return platform::SaveWindowSnapshot(*view, path.c_str());
+        },
+        std::string(ZV_SOURCE_DIR) + "/preview/tests/data", "letter_page1_whole.png");
+    platform::QuitMessageLoop(7);
+  });
+  EXPECT_EQ(7, result);
 }
 
 }  // namespace
