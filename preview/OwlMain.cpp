@@ -105,7 +105,8 @@ int OwlMain(int argc, const char* const* argv, int showState) {
   SetSettingsFileName("ZAVON.INI");
   (void)ReplaceCurrentRun(std::make_unique<RunContext>());
   ResetViewRequest();
-  if (!RegisterDialogResources() || !RegisterViewerMenuResources() || !RegisterIconResources()) {
+  if (!RegisterDialogResources() || !RegisterViewerDialogResources() ||
+      !RegisterViewerMenuResources() || !RegisterIconResources()) {
     WarningBox(ErrorMessage(ERR_NO_MEMORY));
     return -1;
   }

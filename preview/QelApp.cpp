@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "base/Error.h"
+#include "base/PathName.h"
 #include "base/ui/Prompts.h"
 #include "editor/ui/FrameMenuItems.h"
 #include "platform/ui/MessageLoop.h"
@@ -18,6 +19,7 @@
 #include "preview/QelMDIClient.h"
 #include "preview/QelMainFrame.h"
 #include "render/PrintJobManager.h"
+#include "shell/HelpViewer.h"
 #include "shell/RunContext.h"
 
 namespace qelview {
@@ -32,6 +34,10 @@ constexpr int kViewerMenus[] = {20100, 20101, 20102};
 constexpr int kViewerBarId = 32041;
 constexpr int kViewerBarFontPoints = 10;
 constexpr int kViewerBarSeparator = 6;
+// The status field of the print queue.
+constexpr int kViewerQueueField = 3;
+// In the system directory; shown as the page of its name beside it (qelview.html).
+constexpr char kViewerHelpFile[] = "qelview.hlp";
 
 }  // namespace
 
@@ -83,7 +89,18 @@ void QelApp::SetupResponseTable() {
     table.AddCommand(static_cast<unsigned>(RecentFileList::kFirstCommand + i),
                      [this, i] { CmOpenRecentFile(i); });
   }
+  // Help on help shows the same page: there is no viewer of its own to explain.
+  for (unsigned help : {2201u, 2210u}) table.AddCommand(help, [this] { CmHelp(); });
   table.AddCommand(2220, [this] { CmAbout(); });
+}
+
+void QelApp::CmHelp() {
+  const std::string& system = CurrentRun().info.SystemPath;
+  if (system.empty()) {
+    WarningBox(ErrorMessage(ERR_NO_SYSTEM_DIR));
+    return;
+  }
+  helpUsed_ = OpenHelpFile(JoinedPath(system, kViewerHelpFile).c_str()) || helpUsed_;
 }
 
 void QelApp::CmAbout() {
@@ -176,7 +193,20 @@ bool QelApp::CanClose() {
   return true;
 }
 
+bool QelApp::UpdatePrintQueueStatus() {
+  std::string text;
+  const bool more = queueStatus_.Step(text);
+  if (!text.empty()) SetStatusText(kViewerQueueField, text.c_str());
+  return more;
+}
+
+bool QelApp::IdleAction(bool windowsWantMore) {
+  if (idleWork_ && UpdatePrintQueueStatus()) return true;
+  return windowsWantMore;
+}
+
 void QelApp::ChildWindowGone() {
+  idleWork_ = true;
   SetFrameMenu(0);
   for (int field : {0, 1, 2}) SetStatusText(field, "");
   // A request's run ends with its window, at once: nothing of the run is kept.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "editor/ui/EditorHost.h"
+#include "shell/PrintQueueStatus.h"
 #include "shell/RecentFileList.h"
 
 namespace platform {
@@ -71,6 +72,18 @@ class QelApp : public EditorHost {
   // --- the end of the run ---
   /// The frame's close question: the print queue, then help and the recent files.
   bool CanClose();
+
+  // --- idle work: the background print queue ---
+  /// Steps the print queue once and shows its count and percentage in field 3 when they
+  /// changed; true while work remains.
+  bool UpdatePrintQueueStatus();
+  void EnableIdleWork(bool enable) { idleWork_ = enable; }
+  bool IsIdleWorkEnabled() const { return idleWork_; }
+  /// The frame's idle turn: its windows', then, while idle work is on, the print queue's;
+  /// true asks for another turn.
+  bool IdleAction(bool windowsWantMore);
+  /// Whether help was shown since the start or the last close question.
+  bool WasHelpUsed() const { return helpUsed_; }
   /// A child went and none is active: a request's run ends, with 0 when the requested
   /// window did what was asked.
   void ChildWindowGone();
@@ -90,6 +103,8 @@ class QelApp : public EditorHost {
  private:
   void SetupResponseTable();
   void BuildToolBar();
+  /// 2201 and 2210: qelview's help page, by the program that opens pages.
+  void CmHelp();
   void CmAbout();
   QelMDIChild* ChildOfView(const platform::TWindow& view) const;
   bool ShowInChild(platform::TWindow& view, int icon);
@@ -101,6 +116,8 @@ class QelApp : public EditorHost {
   bool toolBarBuilt_ = false;
   bool helpUsed_ = false;
   bool requestSucceeded_ = false;
+  bool idleWork_ = true;
+  PrintQueueStatus queueStatus_;
   /// A view that asked to close while its child was being made.
   const platform::TWindow* closeAfterCreate_ = nullptr;
   RecentFileList recent_;

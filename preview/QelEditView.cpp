@@ -4,11 +4,17 @@
 
 #include "base/DateTime.h"
 #include "base/Error.h"
+#include "docfile/AdditionalDocList.h"
 #include "editor/ui/EditorHost.h"
+#include "editor/ui/EnableCommand.h"
+#include "preview/DocDisplay.h"
 
 namespace qelview {
 namespace {
 
+constexpr unsigned kShowAttachments = 1141;
+// The mouse's tool: a box dragged or a click zooms; nothing on the page is picked.
+constexpr int kZoomBoxTool = 2086;
 constexpr int kFirstDateType = 1;
 constexpr int kLastDateType = 19;
 // The line alignment of a mark in its frame: ragged.
@@ -30,7 +36,11 @@ EditViewRequest ViewOnly(EditViewRequest request, int viewMode) {
 }  // namespace
 
 QelEditView::QelEditView(platform::TWindow* parent, EditViewRequest request, int viewMode)
-    : ::QelEditView(parent, ViewOnly(std::move(request), viewMode)), viewMode_(viewMode) {}
+    : ::QelEditView(parent, ViewOnly(std::move(request), viewMode)), viewMode_(viewMode) {
+  Responses.AddCommand(kShowAttachments, [this] { CmShowAttachments(); });
+  Responses.AddCommandEnable(
+      kShowAttachments, [this](platform::TCommandEnabler& enabler) { CeShowAttachments(enabler); });
+}
 
 bool QelEditView::FinishLoading() {
   if (!IsOpened()) return false;
@@ -41,6 +51,7 @@ bool QelEditView::FinishLoading() {
     }
     return false;
   }
+  SetMode(kZoomBoxTool);
   if (viewMode_ == kModePrintClose || viewMode_ == kModePrintClose2) {
     // Printing from a request comes with the print road of this program, not yet here.
     WarningBox("本程式尚無法列印");
@@ -49,6 +60,12 @@ bool QelEditView::FinishLoading() {
   }
   if (viewMode_ == kModeClose) EditorHost::Current().CloseView(*this);
   return true;
+}
+
+void QelEditView::CmShowAttachments() { ShowAttachmentList(this, GetDocument().GetAttachments()); }
+
+void QelEditView::CeShowAttachments(platform::TCommandEnabler& enabler) {
+  EnableCommand(enabler, GetDocument().GetAttachments().GetCount() > 0);
 }
 
 bool QelEditView::CanClose() { return !GetPrintRun().active; }

@@ -36,6 +36,10 @@ class QelEditView : public ::QelEditView {
   void DrawProgramMarks(GDI& gdi, QRNPaper& paper, int page, int dx, int dy) override;
 
  private:
+  /// 1141: the attachments listed, each openable in its program; only with attachments.
+  void CmShowAttachments();
+  void CeShowAttachments(platform::TCommandEnabler& enabler);
+
   int viewMode_;
   int dateType_ = -1;
 };

@@ -14,6 +14,11 @@ bool QelMDIChild::CanClose() {
   return true;
 }
 
+void QelMDIChild::BecameActive() {
+  // The view's own turns come first while it is active; the queue goes on by the tick.
+  if (QelApp* app = QelApp::Current()) app->EnableIdleWork(false);
+}
+
 void QelMDIChild::BecameInactive() {
   if (QelApp* app = QelApp::Current()) app->ChildWindowGone();
 }

@@ -15,6 +15,7 @@ class QelMDIChild : public ViewMDIChild {
   bool CanClose() override;
 
  protected:
+  void BecameActive() override;
   void BecameInactive() override;
 };
 

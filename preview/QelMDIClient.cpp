@@ -12,7 +12,6 @@
 #include "platform/ui/TMDIChild.h"
 #include "platform/ui/WindowMessages.h"
 #include "preview/QelApp.h"
-#include "render/PrintJobManager.h"
 
 namespace qelview {
 namespace {
@@ -63,10 +62,9 @@ void QelMDIClient::SetTableDirectory(const char* directory) {
       std::string(directory != nullptr ? directory : "").substr(0, kViewerDirectoryBytes);
 }
 
-void QelMDIClient::UpdatePrintQueueStatus() {
-  int percent = 0;
-  (void)PrintQueue().Step(percent);
-}
+void QelMDIClient::UpdatePrintQueueStatus() { (void)app_.UpdatePrintQueueStatus(); }
+
+void QelMDIClient::EnableIdleWork(bool enable) { app_.EnableIdleWork(enable); }
 
 void QelMDIClient::CmFileOpen() {
   StringList types;

@@ -39,7 +39,7 @@ class QelMDIClient : public platform::TMDIClient, private ClientTimerHost {
   // ClientTimerHost: nobody signed in to stamp, no server lock to look for.
   bool StampUserActivity() override { return true; }
   void UpdatePrintQueueStatus() override;
-  void EnableIdleWork(bool /*enable*/) override {}
+  void EnableIdleWork(bool enable) override;
   bool IsServerLockPresent() override { return false; }
   void ShowClosingNotice() override {}
   void ForceExit() override {}

@@ -16,6 +16,10 @@ QelMainFrame::QelMainFrame(QelApp& app, const char* title, platform::TMDIClient&
   });
 }
 
+bool QelMainFrame::IdleAction(long idleCount) {
+  return app_.IdleAction(TDecoratedMDIFrame::IdleAction(idleCount));
+}
+
 bool QelMainFrame::CanClose() { return TDecoratedMDIFrame::CanClose() && app_.CanClose(); }
 
 }  // namespace qelview

@@ -1,5 +1,5 @@
-// qelview's main frame: the decorated MDI frame whose close question is the application's
-// and whose close ends the program's loop.
+// qelview's main frame: the decorated MDI frame whose close question and idle turn are the
+// application's and whose close ends the program's loop.
 #pragma once
 
 #include "platform/ui/TDecoratedMDIFrame.h"
@@ -13,6 +13,8 @@ class QelMainFrame : public platform::TDecoratedMDIFrame {
   QelMainFrame(QelApp& app, const char* title, platform::TMDIClient& client);
 
   bool CanClose() override;
+  /// The windows' idle turn, then the application's.
+  bool IdleAction(long idleCount) override;
 
  private:
   QelApp& app_;

@@ -25,8 +25,9 @@ constexpr const char* kSystemFiles[] = {
     "porgan.doc",    // the organisation list's text, offered when the list is built again
     "porgan.db",     // the organisation list: the system information and the exchange files
     "porgan.idx",
-    "zvftp.ini",   // the upload's defaults, whose server and account the agency fills in
-    "Zvqel.html",  // the help page
+    "zvftp.ini",     // the upload's defaults, whose server and account the agency fills in
+    "Zvqel.html",    // the help page
+    "qelview.html",  // the preview program's help page
 };
 constexpr char kRecordName[] = "shipped.lst";
 constexpr int kDigestHexSize = 64;

@@ -22,6 +22,9 @@
 #include "platform/ui/WindowApplication.h"
 #include "platform/ui/WindowMessages.h"
 #include "preview/OwlMain.h"
+#include "preview/QelApp.h"
+#include "preview/QelEditView.h"
+#include "preview/QelMDIChild.h"
 #include "shell/BatchRequest.h"
 #include "shell/RunBatchRequest.h"
 #include "shell/RunContext.h"
@@ -110,6 +113,16 @@ class PreviewFixture : public ::testing::Test {
     const int result = qelview::OwlMain(static_cast<int>(argv.size()), argv.data());
     stepper.Destroy();
     return result;
+  }
+
+  /// The active window's document view; null, with the failure noted, when there is none.
+  static qelview::QelEditView* ActiveView() {
+    qelview::QelApp* app = qelview::QelApp::Current();
+    qelview::QelMDIChild* child = app != nullptr ? app->GetActiveChild() : nullptr;
+    auto* view =
+        child != nullptr ? dynamic_cast<qelview::QelEditView*>(&child->GetView()) : nullptr;
+    if (view == nullptr) ADD_FAILURE() << "no document window is active";
+    return view;
   }
 
   /// A parameter file of `lines` ("\r\n" added to each); its path.

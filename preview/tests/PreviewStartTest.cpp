@@ -1,12 +1,14 @@
 // The preview program from its start to its end: requests that end at once, a request that
 // loads the document and closes (exit 0, nothing written), a document shown read-only with
 // its pages drawn, papers that do not load with and without somebody to answer, a document
-// opened twice, the recent files, and the command line's empty frame.
+// opened twice, the recent files, the command line's empty frame, the print queue's idle
+// turns and help.
 #include <string>
 
 #include "platform/Big5.h"
 #include "platform/ui/TDecoratedMDIFrame.h"
 #include "platform/ui/TMDIChild.h"
+#include "platform/ui/TStatusBar.h"
 #include "preview/QelApp.h"
 #include "preview/QelEditView.h"
 #include "preview/QelMDIChild.h"
@@ -64,12 +66,9 @@ TEST_F(PreviewStartTest, ALoadAndCloseRequestEndsWithZeroAndWritesNothing) {
 TEST_F(PreviewStartTest, AShownDocumentIsLockedDrawsItsPagesAndClosesWithZero) {
   const std::string before = FileBytes(document);
   const int result = Run({"/F", Request({"IN_FILE=" + document, "DATE_TYPE=2"})}, [&] {
-    qelview::QelApp* app = qelview::QelApp::Current();
-    ASSERT_NE(app, nullptr);
-    qelview::QelMDIChild* child = app->GetActiveChild();
-    ASSERT_NE(child, nullptr);
-    auto* view = dynamic_cast<qelview::QelEditView*>(&child->GetView());
+    qelview::QelEditView* view = ActiveView();
     ASSERT_NE(view, nullptr);
+    qelview::QelMDIChild* child = qelview::QelApp::Current()->GetActiveChild();
     EXPECT_TRUE(view->IsLocked());
     EXPECT_EQ(2, view->GetDateType());
     // The caption names the file without the attachment mark.
@@ -154,6 +153,45 @@ TEST_F(PreviewStartTest, ASecondWindowOfTheSameTextFileIsRefused) {
   EXPECT_EQ(7, result);
   EXPECT_EQ(std::vector<std::string>{"目前已有同類形之交換檔在編輯中，\n請先關閉該編輯視窗"},
             boxes);
+}
+
+TEST_F(PreviewStartTest, IdleTurnsShowThePrintQueueWhileNoWindowIsActive) {
+  const int result = Run({}, [&] {
+    qelview::QelApp* app = qelview::QelApp::Current();
+    ASSERT_NE(app, nullptr);
+    platform::TDecoratedMDIFrame& frame = *app->GetMainWindow();
+    platform::TStatusBar& bar = *frame.GetStatusBar();
+    // Without a window the idle turns step the queue: the empty queue is shown.
+    EXPECT_TRUE(app->IsIdleWorkEnabled());
+    EXPECT_FALSE(frame.IdleAction(0));
+    EXPECT_EQ("0 (0%)", bar.GetGadgetText(2));
+    // An active window keeps them for itself; its close hands them back.
+    ASSERT_TRUE(app->OpenDocumentFile(0, document.c_str(), "", ""));
+    EXPECT_FALSE(app->IsIdleWorkEnabled());
+    app->GetActiveChild()->CloseWindow();
+    platform::PumpMessages();
+    EXPECT_TRUE(app->IsIdleWorkEnabled());
+    platform::QuitMessageLoop(7);
+  });
+  EXPECT_EQ(7, result);
+}
+
+TEST_F(PreviewStartTest, HelpNeedsTheSystemDirectoryAndItsPage) {
+  const int result = Run({}, [&] {
+    qelview::QelApp* app = qelview::QelApp::Current();
+    ASSERT_NE(app, nullptr);
+    platform::TDecoratedMDIFrame& frame = *app->GetMainWindow();
+    const std::string system = CurrentRun().info.SystemPath;
+    CurrentRun().info.SystemPath.clear();
+    EXPECT_TRUE(frame.RouteMenuCommand(2201));
+    CurrentRun().info.SystemPath = system;
+    // Neither qelview.hlp nor the page beside it; help on help looks for the same page.
+    EXPECT_TRUE(frame.RouteMenuCommand(2210));
+    EXPECT_FALSE(app->WasHelpUsed());
+    platform::QuitMessageLoop(7);
+  });
+  EXPECT_EQ(7, result);
+  EXPECT_EQ((std::vector<std::string>{"找不到系統目錄", "找不到指定的說明檔"}), boxes);
 }
 
 }  // namespace

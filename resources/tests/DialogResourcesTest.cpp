@@ -4,6 +4,7 @@
 
 #include "platform/ui/DialogResourceTable.h"
 #include "resources/DialogResources.h"
+#include "resources/ViewerResources.h"
 
 namespace {
 
@@ -29,6 +30,26 @@ TEST(DialogResourcesTest, EveryResourceReadsAndItsTextsAreBig5) {
     EXPECT_NE(window->FindControl(2), nullptr);
   }
   EXPECT_EQ(DialogResourceTable::Find(113)->FindControl(505)->kind, ControlKind::Drawn);
+}
+
+TEST(DialogResourcesTest, EachProgramRegistersItsOwnPrintOptionsAndAttachmentDialogs) {
+  // The document program's 228 chooses recipients and seals and its 261 edits attachments;
+  // the preview's of the same ids only print sheets and only show attachments.
+  ASSERT_TRUE(RegisterDialogResources());
+  EXPECT_NE(DialogResourceTable::Find(228)->FindControl(532), nullptr);
+  EXPECT_EQ(DialogResourceTable::Find(261)->caption, "附件管理");
+  ASSERT_TRUE(RegisterViewerDialogResources());
+  const platform::DialogResource* options = DialogResourceTable::Find(228);
+  EXPECT_EQ(options->caption, "列印選項");
+  EXPECT_EQ(options->FindControl(532), nullptr);
+  EXPECT_EQ(options->FindControl(528)->label, "套印公文");
+  const platform::DialogResource* attachments = DialogResourceTable::Find(261);
+  EXPECT_EQ(attachments->caption, "附件顯示");
+  EXPECT_EQ(attachments->FindControl(501)->label, "顯示");
+  EXPECT_EQ(attachments->FindControl(505), nullptr);
+  // The document program registers its own again.
+  ASSERT_TRUE(RegisterDialogResources());
+  EXPECT_EQ(DialogResourceTable::Find(261)->caption, "附件管理");
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace {
 // One of each kind of file the system directory takes, as the program directory holds them.
 const std::vector<std::string> kShipped = {
     "91_2.dtd",  "ZVSGML3.DTD", "dtddi.nam", "ZVHYPHEN.TAB", "porgan.doc",
-    "porgan.db", "porgan.idx",  "zvftp.ini", "Zvqel.html",
+    "porgan.db", "porgan.idx",  "zvftp.ini", "Zvqel.html",   "qelview.html",
 };
 const std::string kDictionary = "dic/公文基本詞庫.dic";
 

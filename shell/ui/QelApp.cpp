@@ -123,16 +123,10 @@ void QelApp::SetStatusText(int field, const char* text) {
 }
 
 bool QelApp::UpdatePrintQueueStatus() {
-  int percent = 0;
-  const long jobs = PrintQueue().Step(percent);
-  if (jobs != lastJobCount_ || percent != lastPercentage_) {
-    lastJobCount_ = jobs;
-    lastPercentage_ = percent;
-    char text[40];
-    std::snprintf(text, sizeof text, "%ld (%d%%)", jobs, percent);
-    SetStatusText(kQueueField, text);
-  }
-  return jobs > 0;
+  std::string text;
+  const bool more = queueStatus_.Step(text);
+  if (!text.empty()) SetStatusText(kQueueField, text.c_str());
+  return more;
 }
 
 bool QelApp::IdleAction(long idleCount) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "editor/ui/EditorHost.h"
+#include "shell/PrintQueueStatus.h"
 #include "shell/RecentFileList.h"
 #include "shell/SymbolSet.h"
 
@@ -109,8 +110,6 @@ class QelApp : public EditorHost {
   void CmInterpellationSample();
   void CmAbout();
   void CmOpenRecentFile(int index);
-  /// A viewer for the extension's files started on the argument; false (shown) when none.
-  bool RunViewer(const char* extension, const char* argument);
   void FindUserCommands();
   void FindEnablers();
   void CmChangeUser();
@@ -221,8 +220,7 @@ class QelApp : public EditorHost {
   /// The message window of the DOS form conversion while it runs.
   MessageWindow* conversionWindow_ = nullptr;
   bool barsBuilt_ = false;
-  long lastJobCount_ = -1;
-  int lastPercentage_ = 0;
+  PrintQueueStatus queueStatus_;
   SymbolSet symbols_;
   RecentFileList recent_;
 };

@@ -1,0 +1,120 @@
+// The preview's document view on what it may show: a private or password-protected document
+// is refused when nobody is signed in, the attachments are listed only when there are, and
+// the letter's first page at the whole page against its golden picture.
+#include <memory>
+#include <string>
+
+#include "docfile/AdditionalDoc.h"
+#include "docfile/AdditionalDocList.h"
+#include "docfile/QELFileData.h"
+#include "platform/draw/tests/GoldenPicture.h"
+#include "platform/ui/TCommandEnabler.h"
+#include "platform/ui/TListBox.h"
+#include "platform/ui/WindowSnapshot.h"
+#include "preview/DocDisplay.h"
+#include "preview/QelApp.h"
+#include "preview/QelEditView.h"
+#include "preview/QelMDIChild.h"
+#include "preview/tests/PreviewFixture.h"
+
+namespace previewtest {
+namespace {
+
+using PreviewDocumentViewTest = PreviewFixture;
+
+bool AttachmentsOffered(qelview::QelEditView& view) {
+  platform::TCommandEnabler enabler(1141);
+  view.RouteCommandEnable(enabler);
+  return enabler.GetEnabled();
+}
+
+TEST_F(PreviewDocumentViewTest, AProtectedDocumentIsRefusedWithoutAUser) {
+  struct Case {
+    const char* what;
+    bool privateDocument;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {"private to its owner", true, "這是私人文案卷，你沒有權利閱讀或編輯"},
+      {"with a password nobody types", false, "密碼不正確，不允許閱讀或編輯"},
+  };
+  const std::string open = ReadWholeFile(document);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(WriteWholeFile(document, open));
+    QELFileData protectedDocument;
+    ASSERT_TRUE(protectedDocument.Load(document.c_str(), false));
+    protectedDocument.StampModifier("unit", "clerk", "A001");
+    if (c.privateDocument) {
+      protectedDocument.SetAttributes(QELFileData::kPrivate);
+    } else {
+      ASSERT_TRUE(protectedDocument.SetPassword("secret"));
+    }
+    ASSERT_TRUE(protectedDocument.Save(document.c_str(), false, false, false, true));
+    const std::string before = ReadWholeFile(document);
+    boxes.clear();
+    EXPECT_EQ(1, Run({"/F", Request({"IN_FILE=" + document, "EXECUTE=5"})}));
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(c.refusal, boxes.front());
+    EXPECT_EQ(before, ReadWholeFile(document));
+  }
+}
+
+TEST_F(PreviewDocumentViewTest, AttachmentsAreListedOnlyWhenThereAreAny) {
+  const std::string file = dir / "plan.txt";
+  ASSERT_TRUE(WriteWholeFile(file, "plan"));
+  std::vector<std::string> lines;
+  const int result = Run({}, [&] {
+    qelview::QelApp* app = qelview::QelApp::Current();
+    ASSERT_NE(app, nullptr);
+    ASSERT_TRUE(app->OpenDocumentFile(0, document.c_str(), "", ""));
+    qelview::QelEditView* view = ActiveView();
+    ASSERT_NE(view, nullptr);
+    AdditionalDocList& attachments = view->GetDocument().GetAttachments();
+    while (attachments.GetCount() > 0) attachments.Delete(attachments.GetAt(0));
+    EXPECT_FALSE(AttachmentsOffered(*view));
+    ASSERT_TRUE(view->RouteCommand(1141));
+    EXPECT_TRUE(dialogs.empty());
+
+    for (const char* description : {"附件一", "附件二"}) {
+      auto attachment = std::make_unique<AdditionalDoc>(attachments.GetFolder());
+      ASSERT_TRUE(attachment->SetFile(file.c_str(), true, true));
+      attachment->SetDescription(description);
+      ASSERT_TRUE(attachments.Append(attachment.release()));
+    }
+    EXPECT_TRUE(AttachmentsOffered(*view));
+    platform::TDialog::SetExecuteHook([&](platform::TDialog& dialog) {
+      dialogs.push_back(dialog.GetResourceId());
+      auto* list =
+          dynamic_cast<platform::TListBox*>(dialog.ChildWithId(qelview::DocDisplay::IDC_LIST));
+      ASSERT_NE(list, nullptr);
+      for (int i = 0; i < list->GetCount(); ++i) lines.push_back(list->GetString(i));
+      EXPECT_EQ(0, list->GetSelIndex());
+    });
+    ASSERT_TRUE(view->RouteCommand(1141));
+    platform::QuitMessageLoop(7);
+  });
+  EXPECT_EQ(7, result);
+  EXPECT_EQ(std::vector<int>{qelview::DocDisplay::IDD_DOC_DISPLAY}, dialogs);
+  // Two attachments of one file differ only in their descriptions.
+  EXPECT_EQ((std::vector<std::string>{"plan.txt [附件一]", "plan.txt [附件二]"}), lines);
+}
+
+TEST_F(PreviewDocumentViewTest, GoldenPictureOfTheLettersFirstPageAtTheWholePage) {
+  const int result = Run({document}, [&] {
+    qelview::QelEditView* view = ActiveView();
+    ASSERT_NE(view, nullptr);
+    view->SetZoomMode(1);
+    view->UpdateWindow();
+    platform::test::ExpectGoldenPng(
+        [view](const std::string& path) {
+          return platform::SaveWindowSnapshot(*view, path.c_str());
+        },
+        std::string(ZV_SOURCE_DIR) + "/preview/tests/data", "letter_page1_whole.png");
+    platform::QuitMessageLoop(7);
+  });
+  EXPECT_EQ(7, result);
+}
+
+}  // namespace
+}  // namespace previewtest
