@@ -58,7 +58,10 @@ bool QELFileData::Save(const char* path, bool embedTemplate, bool embedFonts, bo
 
 bool QELFileData::CheckAccess(platform::TWindow* parent, const char* userCode, const char* userName,
                               int* openMode) {
-  if ((attributes & kPrivate) != 0 && Big5Cut(userCode, kOwnerSize) != owner) {
+  // Nobody signed in (the preview without a user) owns nothing, not even a private document
+  // whose owner was never stamped.
+  const bool isOwner = *OrEmpty(userCode) != '\0' && Big5Cut(userCode, kOwnerSize) == owner;
+  if ((attributes & kPrivate) != 0 && !isOwner) {
     if (!IsReader(OrEmpty(userName))) {
       PostErrorText("這是私人文案卷，你沒有權利閱讀或編輯");
       return false;

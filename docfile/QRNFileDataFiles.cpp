@@ -135,8 +135,10 @@ bool QRNFileData::CheckAccess(platform::TWindow* parent, const char* userCode, c
                               int* openMode) {
   // The form keeps at most kOwnerSize - 1 bytes of its owner's code, fewer than the user
   // database allows: the user's code is compared as far as the form could keep it.
+  // Nobody signed in owns nothing, not even a private form whose owner was never stamped.
   const std::string code = Big5Cut(OrEmpty(userCode), kOwnerSize - 1);
-  if ((attributes & kPrivate) != 0 && StrCompare(code.c_str(), owner.c_str()) != 0) {
+  const bool isOwner = !code.empty() && StrCompare(code.c_str(), owner.c_str()) == 0;
+  if ((attributes & kPrivate) != 0 && !isOwner) {
     if (readers.IndexOf(OrEmpty(userName)) < 0) {
       PostErrorText("這是私人表格檔，你沒有權利閱讀或編輯");
       return false;

@@ -32,11 +32,14 @@ TEST_F(PreviewDocumentViewTest, AProtectedDocumentIsRefusedWithoutAUser) {
   struct Case {
     const char* what;
     bool privateDocument;
+    bool stampedOwner;
     const char* refusal;
   };
   const Case cases[] = {
-      {"private to its owner", true, "這是私人文案卷，你沒有權利閱讀或編輯"},
-      {"with a password nobody types", false, "密碼不正確，不允許閱讀或編輯"},
+      {"private to its owner", true, true, "這是私人文案卷，你沒有權利閱讀或編輯"},
+      // The converter writes documents without an owner: no user is not that nobody.
+      {"private, no owner stamped", true, false, "這是私人文案卷，你沒有權利閱讀或編輯"},
+      {"with a password nobody types", false, true, "密碼不正確，不允許閱讀或編輯"},
   };
   const std::string open = ReadWholeFile(document);
   for (const Case& c : cases) {
@@ -44,7 +47,7 @@ TEST_F(PreviewDocumentViewTest, AProtectedDocumentIsRefusedWithoutAUser) {
     ASSERT_TRUE(WriteWholeFile(document, open));
     QELFileData protectedDocument;
     ASSERT_TRUE(protectedDocument.Load(document.c_str(), false));
-    protectedDocument.StampModifier("unit", "clerk", "A001");
+    if (c.stampedOwner) protectedDocument.StampModifier("unit", "clerk", "A001");
     if (c.privateDocument) {
       protectedDocument.SetAttributes(QELFileData::kPrivate);
     } else {
