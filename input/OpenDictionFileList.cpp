@@ -17,7 +17,9 @@ namespace {
 [[maybe_unused]] const bool kOpenDictionFileListResetRegistered =
     platform::RegisterStateReset("open dictionary files", &ResetOpenDictionFiles);
 
-DictionFile* FindOpenFile(const char* path) {
+}  // namespace
+
+DictionFile* FindOpenDictionFile(const char* path) {
   LinkList& list = OpenDictionFileList();
   for (ListNode* node = list.GetHead(); node != nullptr; node = node->next) {
     auto* file = static_cast<DictionFile*>(node->object);
@@ -25,8 +27,6 @@ DictionFile* FindOpenFile(const char* path) {
   }
   return nullptr;
 }
-
-}  // namespace
 
 LinkList& OpenDictionFileList() {
   static LinkList list(false);
@@ -43,7 +43,7 @@ DictionFile* OpenDictionFile(const char* directories, const char* title) {
     PostError(ERR_OPEN_FILE, name);
     return nullptr;
   }
-  if (DictionFile* open = FindOpenFile(path)) {
+  if (DictionFile* open = FindOpenDictionFile(path)) {
     open->SetRefCount(open->GetRefCount() + 1);
     return open;
   }

@@ -23,6 +23,9 @@ DictionFile* OpenDictionFile(const char* directories, const char* title);
 /// another program saved meanwhile (DictionFile::Save). A null file gives true.
 [[nodiscard]] bool ReleaseDictionFile(DictionFile* file, bool saveNow);
 
+/// The entry of the list with that path, or null.
+DictionFile* FindOpenDictionFile(const char* path);
+
 /// Saves every open file to its own path; failures are not reported.
 void SaveAllDictionFiles();
 /// Reads every open file again from its own path, dropping unsaved changes; failures are not

@@ -9,6 +9,7 @@
 #include "base/PathName.h"
 #include "base/SelectionFileOps.h"
 #include "base/StringUtil.h"
+#include "base/TitledFiles.h"
 #include "docfile/QELFileData.h"
 #include "shell/QELManagerCore.h"
 
@@ -150,26 +151,21 @@ bool QELManagerCore::CopyOneUnderNewTitle(const std::string& entry, const AskTit
   if (!LocateEntry(entry, source) || !CheckPassword(source.c_str(), entry)) return false;
   std::string title = EntryText(entry);
   if (!ask || !ask(EntryText(entry), title)) return false;
-  const std::string directory = DirectoryOf(source);
   char name[PathSize];
   char found[PathSize];
-  const bool taken = useInternalName ? FindDocumentByTitle(directory.c_str(), pattern.c_str(),
-                                                           title.c_str(), name, found)
-                                     : FindFile(directories.c_str(), title.c_str());
-  FileNameForTitle(directory.c_str(), pattern.c_str(), title.c_str(), name, found);
-  FilenameAppendix(name, extension.c_str());
-  const std::string copy = Joined(directory, name);
-  // The name made for the title may be that of a file already there: it is never replaced.
-  if (taken || copy.empty() || FileExists(copy.c_str())) {
+  const bool taken = useInternalName
+                         ? FindDocumentByTitle(DirectoryOf(source).c_str(), pattern.c_str(),
+                                               title.c_str(), name, found)
+                         : FindFile(directories.c_str(), title.c_str());
+  // The free function; the member of that name copies a whole selection.
+  const TitledCopy copied =
+      taken ? TitledCopy::kNameTaken
+            : ::CopyUnderNewTitle(source.c_str(), pattern.c_str(), title.c_str());
+  if (copied == TitledCopy::kCopied) return true;
+  if (copied == TitledCopy::kNameTaken)
     Warn(Formatted("文件<%s>已存在\n請先刪除後再複製", title));
-    return false;
-  }
-  ClearError();
-  if (CopyFileTo(source.c_str(), copy.c_str()) && PutDocumentTitle(copy.c_str(), title.c_str()))
-    return true;
-  static_cast<void>(RemoveFile(copy.c_str(), true));
-  ClearError();
-  Warn(Formatted("無法複製%s：\n%s", GetKindName(), title));
+  else
+    Warn(Formatted("無法複製%s：\n%s", GetKindName(), title));
   return false;
 }
 
@@ -195,28 +191,20 @@ void QELManagerCore::RenameOne(const std::string& entry, const AskNames& ask) {
   if (!CheckPassword(path.c_str(), entry) || IsReadOnly(path.c_str())) return;
   std::string fileName = PathFileName(path);
   if (!ask || !ask(title, fileName)) return;
-  char name[PathSize];
-  StrCopyBounded(fileName.c_str(), name, PathSize);
-  FilenameAppendix(name, extension.c_str());
-  const std::string directory = DirectoryOf(path);
-  const std::string renamed = IsPlainFileName(name) ? Joined(directory, name) : "";
-  ClearError();
-  if (renamed.empty() || !RenameFile(path.c_str(), renamed.c_str())) {
-    ClearError();
-    Warn(Formatted("無法更改%s外部檔名", GetKindName()));
-    return;
-  }
-  char other[PathSize];
-  char otherDirectory[PathSize];
-  if (FindDocumentByTitle(directory.c_str(), pattern.c_str(), title.c_str(), other,
-                          otherDirectory) &&
-      !IsSamePath(Joined(otherDirectory, other).c_str(), renamed.c_str())) {
-    Warn(Formatted("%s〔%s〕已存在，\n不允許更改成該內部檔名", GetKindName(), title));
-    return;
-  }
-  if (!PutDocumentTitle(renamed.c_str(), title.c_str())) {
-    ClearError();
-    Warn(Formatted("無法更改%s內部檔名", GetKindName()));
+  std::string renamed;
+  switch (
+      RenameTitledFile(path.c_str(), fileName.c_str(), pattern.c_str(), title.c_str(), renamed)) {
+    case TitledRename::kRenamed:
+      break;
+    case TitledRename::kNameFailed:
+      Warn(Formatted("無法更改%s外部檔名", GetKindName()));
+      break;
+    case TitledRename::kTitleTaken:
+      Warn(Formatted("%s〔%s〕已存在，\n不允許更改成該內部檔名", GetKindName(), title));
+      break;
+    case TitledRename::kTitleFailed:
+      Warn(Formatted("無法更改%s內部檔名", GetKindName()));
+      break;
   }
 }
 

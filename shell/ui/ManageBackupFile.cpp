@@ -11,9 +11,9 @@
 #include "base/ui/DirectorySelector.h"
 #include "base/ui/EditBox.h"
 #include "base/ui/ListBox.h"
+#include "base/ui/NoteFocus.h"
 #include "base/ui/Prompts.h"
 #include "platform/ui/WindowMessages.h"
-#include "shell/ui/NoteFocus.h"
 
 ManageBackupFile::ManageBackupFile(platform::TWindow* parent, const char* documentDirectories,
                                    const char* formDirectories)

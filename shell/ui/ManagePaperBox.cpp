@@ -15,8 +15,8 @@
 #include "base/ui/DirectorySelector.h"
 #include "base/ui/EditBox.h"
 #include "base/ui/ListBox.h"
+#include "base/ui/NoteFocus.h"
 #include "platform/ui/WindowMessages.h"
-#include "shell/ui/NoteFocus.h"
 
 namespace {
 

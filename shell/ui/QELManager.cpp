@@ -10,10 +10,10 @@
 #include "base/ui/ComboBox.h"
 #include "base/ui/EditBox.h"
 #include "base/ui/ListBox.h"
+#include "base/ui/NoteFocus.h"
 #include "docfile/QELFileData.h"
 #include "platform/ui/TCheckBox.h"
 #include "platform/ui/WindowMessages.h"
-#include "shell/ui/NoteFocus.h"
 
 namespace {
 

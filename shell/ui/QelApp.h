@@ -188,6 +188,7 @@ class QelApp : public EditorHost {
  public:
   enum : unsigned {
     kCmDocumentManager = 1137,
+    kCmDictionaryManager = 1140,
     kCmInterpellationManager = 1141,
     kCmTemplateManager = 1143
   };
@@ -199,6 +200,9 @@ class QelApp : public EditorHost {
   void CmFileManager(const std::string& directories, const char* extension);
   /// The reply documents' upload manager over the user's documents.
   void CmInterpellationManager();
+  /// The dictionary files of the user's dictionary directory; the default dictionary is read
+  /// again afterwards, as the manager may have changed its file.
+  void CmDictionaryManager();
   // --- end of File managers ---
 
  private:

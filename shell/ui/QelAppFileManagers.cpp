@@ -5,11 +5,13 @@
 
 #include "dispatch/AddressBookRecipients.h"
 #include "input/OpenDictionFileList.h"
+#include "input/ui/DictionManager.h"
 #include "platform/ui/TDecoratedMDIFrame.h"
 #include "shell/RunContext.h"
 #include "shell/ui/QEL2Manager.h"
 #include "shell/ui/QELManager.h"
 #include "shell/ui/QelApp.h"
+#include "shell/ui/StartLoaders.h"
 
 namespace {
 
@@ -35,6 +37,7 @@ void QelApp::FindFileManagerCommands() {
   table.AddCommand(kCmTemplateManager,
                    [this] { CmFileManager(CurrentRun().UserTableDirectory, "nod"); });
   table.AddCommand(kCmInterpellationManager, [this] { CmInterpellationManager(); });
+  table.AddCommand(kCmDictionaryManager, [this] { CmDictionaryManager(); });
 }
 
 void QelApp::CmFileManager(const std::string& directories, const char* extension) {
@@ -51,4 +54,11 @@ void QelApp::CmInterpellationManager() {
   RunQEL2Manager(frame_, CurrentRun().UserDocumentDirectory.c_str(), info.BackupDirectory.c_str(),
                  info.TypingRoomDirectory.c_str(), info.SystemPath.c_str(), info.UserDate.c_str(),
                  info.UserName.c_str());
+}
+
+void QelApp::CmDictionaryManager() {
+  const StaticInfo& info = CurrentRun().info;
+  RunDictionManager(frame_, info.DictionaryDirectory.c_str(),
+                    info.DictionaryBackupDirectory.c_str());
+  LoadDefaultDictionary();
 }

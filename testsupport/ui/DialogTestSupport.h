@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <deque>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -35,6 +38,33 @@ inline void Click(platform::TWindow& dialog, int id) {
   ASSERT_NE(button, nullptr) << id;
   button->Click();
 }
+
+/// What each run of a dialog does, kept per resource id in the order the runs come (nested
+/// dialogs included); a dialog without a step left fails the test.
+class DialogScript {
+ public:
+  using Step = std::function<void(platform::TDialog&)>;
+
+  /// What the next run of dialog `id` does.
+  void On(int id, Step step) { steps_[id].push_back(std::move(step)); }
+  /// Runs each dialog from now on by its next step.
+  void Install() {
+    platform::TDialog::SetExecuteHook([this](platform::TDialog& dialog) {
+      std::deque<Step>& steps = steps_[dialog.GetResourceId()];
+      ASSERT_FALSE(steps.empty()) << "unexpected dialog " << dialog.GetResourceId();
+      const Step step = steps.front();
+      steps.pop_front();
+      step(dialog);
+    });
+  }
+  /// Every step was taken.
+  void ExpectDone() const {
+    for (const auto& [id, steps] : steps_) EXPECT_TRUE(steps.empty()) << "dialog " << id;
+  }
+
+ private:
+  std::map<int, std::deque<Step>> steps_;
+};
 
 /// A notification of the control `id` as the platform sends it for the user's action.
 inline void Notify(platform::TWindow& dialog, int id, unsigned code) {

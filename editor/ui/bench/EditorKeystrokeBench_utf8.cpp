@@ -4,7 +4,9 @@
 // text laid out again and the invalidated area painted; the median and the 95th percentile
 // stand against 16 ms, one frame of the screen (the benchmark's median and p95 rows).
 // The same keystroke with the symbol palette open on its footnote page, footnote input on
-// (the palette sees every key first), stands against the keystroke with the palette closed.
+// (the palette sees every key first), stands against the keystroke with the palette closed;
+// and with dictionary input on, the phrase picker beside the view showing the field's
+// dictionary of 500 phrases, against dictionary input off.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -26,7 +28,10 @@
 #include "editor/EditViewRequest.h"
 #include "editor/ui/QelEditView.h"
 #include "editor/ui/bench/ViewBenchDirectories.h"
+#include "input/DictionField.h"
+#include "input/DictionFile.h"
 #include "input/SymbolPalettePage.h"
+#include "input/ui/DictionInputWindow.h"
 #include "input/ui/SymbolPaletteWindow.h"
 #include "platform/Big5.h"
 #include "platform/Clock.h"
@@ -45,6 +50,10 @@ constexpr int kPages = 50;
 constexpr int kPage = 25;
 constexpr double kFrameMilliseconds = 16.0;
 constexpr int kPickCommand = 2310;  // the application's: hands a palette pick to the view
+constexpr int kPhrases = 500;
+constexpr int kPhrasePickCommand = 2300;  // the application's phrase pick
+constexpr int kSwitchDictionaryCommand = 1560;
+constexpr int kToggleDictionInput = 2020;  // the view's 詞庫輸入 on and off
 
 [[noreturn]] void Fail(const char* what) {
   std::fprintf(stderr, "editor_keystroke_bench: %s %s\n", what, GetErrorText());
@@ -58,6 +67,28 @@ struct Workload : ViewBenchDirectories {
     if (!Make(ZV_SOURCE_DIR "/data/samples/letter.qrn"))
       Fail("the directories, the catalogue or the paper");
     MakeDocument();
+    MakeDictionary();
+  }
+
+  /// The description's dictionary: kPhrases phrases in a file of the temporary directory.
+  void MakeDictionary() {
+    DictionFile file;
+    file.SetTitle(B5("常用詞").c_str());
+    DictionField* field = file.FindOrAddField(B5("說明詞").c_str());
+    if (field == nullptr) Fail("the dictionary");
+    for (int i = 0; i < kPhrases; ++i) {
+      const std::string phrase = B5("請各校指派聯絡人") + std::to_string(i);
+      if (field->AppendWord(phrase.c_str()) == nullptr) Fail("a phrase");
+    }
+    if (!file.Write((temp / "dictionary.dic").c_str())) Fail("the dictionary file");
+  }
+
+  /// The view's request with the dictionary file beside it.
+  EditViewRequest DictionaryRequest() const {
+    EditViewRequest request = Request();
+    request.dictionaryDirectory = temp.path();
+    request.dictionaryName = B5("常用詞");
+    return request;
   }
 
   /// The description long enough for kPages pages; the other fields short.
@@ -102,7 +133,7 @@ QelEditView& TypingView() {
     frame->Attr.W = 1000;
     frame->Attr.H = 800;
     if (!frame->Create()) Fail("the frame");
-    auto* made = new QelEditView(frame, work.Request());
+    auto* made = new QelEditView(frame, work.DictionaryRequest());
     made->Attr.W = 980;
     made->Attr.H = 780;
     if (!made->Create()) Fail("the view");
@@ -201,6 +232,53 @@ void TypeBesideThePalette(benchmark::State& state, bool ours) {
     state.SkipWithError("a character was not typed");
 }
 
+// Dictionary input on with the description's dictionary in the picker, or off (the picker
+// closed). The view's command switches it; the dictionary is the field's from the first
+// time on.
+void SetDictionInputOn(QelEditView& view, bool on) {
+  static const bool named = [&view] {
+    LinkTextStream* field = view.GetDocument().GetMainField(B5("說明").c_str());
+    if (field == nullptr) Fail("the description");
+    field->SetAltName(B5("說明詞").c_str());
+    SetDictionInputWindowOwner(view.GetParent(), kPhrasePickCommand, kSwitchDictionaryCommand);
+    return true;
+  }();
+  static_cast<void>(named);
+  if (IsDictionInputWindowOpen() != on) view.SendMessage(platform::WM_COMMAND, kToggleDictionInput);
+  if (IsDictionInputWindowOpen() != on) view.SendMessage(platform::WM_COMMAND, kToggleDictionInput);
+  if (IsDictionInputWindowOpen() != on) Fail("dictionary input switched");
+  if (on && GetDictionInputWindow()->GetLineCount() != kPhrases) Fail("the picker's phrases");
+  platform::PumpMessages();
+}
+
+// As beside the palette: per repetition one timed key with dictionary input off (the peer),
+// then one with it on (ours), each after an untimed first key.
+void TypeBesideThePicker(benchmark::State& state, bool ours) {
+  QelEditView& view = TypingView();
+  const std::int32_t caret = view.GetCaretIndex();
+  double peerTotal = 0;
+  for (auto _ : state) {
+    double seconds[2] = {};
+    for (const bool on : {false, true}) {
+      SetDictionInputOn(view, on);
+      TypeKey(view);
+      const double start = platform::SteadySeconds();
+      TypeKey(view);
+      seconds[on ? 1 : 0] = platform::SteadySeconds() - start;
+    }
+    state.SetIterationTime(seconds[ours ? 1 : 0]);
+    peerTotal += seconds[0];
+  }
+  SetDictionInputOn(view, false);
+  if (ours) {
+    state.counters["target"] = 1.2;
+    state.counters["peer in turns"] =
+        benchmark::Counter(peerTotal, benchmark::Counter::kAvgIterations);
+  }
+  if (view.GetCaretIndex() != caret + 4 * static_cast<std::int32_t>(state.iterations()))
+    state.SkipWithError("a character was not typed");
+}
+
 // The budget the keystroke is judged against: one frame.
 void FrameBudget(benchmark::State& state) {
   for (auto _ : state) state.SetIterationTime(kFrameMilliseconds / 1000.0);
@@ -228,6 +306,24 @@ BENCHMARK_CAPTURE(TypeBesideThePalette, ours, true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TypeBesideThePalette, peer, false)
     ->Name("one character typed on page 25 of 50, palette open on footnote input vs closed|peer")
+    ->Iterations(1)
+    ->Repetitions(300)
+    ->ReportAggregatesOnly(true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TypeBesideThePicker, ours, true)
+    ->Name(
+        "one character typed on page 25 of 50, phrase picker open on 500 phrases vs dictionary "
+        "input off|ours")
+    ->Iterations(1)
+    ->Repetitions(300)
+    ->ReportAggregatesOnly(true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TypeBesideThePicker, peer, false)
+    ->Name(
+        "one character typed on page 25 of 50, phrase picker open on 500 phrases vs dictionary "
+        "input off|peer")
     ->Iterations(1)
     ->Repetitions(300)
     ->ReportAggregatesOnly(true)

@@ -14,6 +14,7 @@
 #include "base/ui/PickFromList.h"
 #include "editor/CommandEnablers.h"
 #include "editor/EnableSnapshot.h"
+#include "input/ui/DictionManager.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/TCommandEnabler.h"
 #include "platform/ui/TDecoratedMDIFrame.h"
@@ -150,11 +151,13 @@ TEST_F(FrameCommandsTest, SignedInWithoutAWindowTheFileMenusCommandsRun) {
       {1137, QELManager::IDD_MANAGER, nullptr},
       {1143, QELManager::IDD_MANAGER, nullptr},
       {1139, ManageBackupFile::IDD_BACKUPS, nullptr},
+      // The signed-in user's default dictionary has no file here.
+      {1140, DictionManager::IDD_DICTION_MANAGER, "無法載入內定詞庫檔"},
       {1142, DirectorySelector::IDD_DIRECTORY_SELECTOR, nullptr},
       {1149, 0, "找不到公文樣版更新程式(qrnupd.exe)"},
   };
   // Their windows come with later work: they stay disabled until then.
-  const unsigned notYetBuilt[] = {1138, 1140};
+  const unsigned notYetBuilt[] = {1138};
   std::vector<int> opened;
   const auto record = [&opened](platform::TDialog& dialog) {
     opened.push_back(dialog.GetResourceId());

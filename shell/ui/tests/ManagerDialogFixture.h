@@ -89,22 +89,16 @@ class ManagerDialogTest : public ManagerFixture {
       boxes.emplace_back(text);
       return boxAnswer;
     });
-    TDialog::SetExecuteHook([this](TDialog& dialog) {
-      std::deque<std::function<void(TDialog&)>>& steps = script[dialog.GetResourceId()];
-      ASSERT_FALSE(steps.empty()) << "unexpected dialog " << dialog.GetResourceId();
-      const std::function<void(TDialog&)> step = steps.front();
-      steps.pop_front();
-      step(dialog);
-    });
+    script.Install();
   }
   void TearDown() override {
     SetPasswordPromptHook(previousPrompt);
     EditorHost::Install(previousHost);
-    for (const auto& [id, steps] : script) EXPECT_TRUE(steps.empty()) << "dialog " << id;
+    script.ExpectDone();
   }
 
   /// What the next run of dialog `id` does.
-  void On(int id, std::function<void(TDialog&)> step) { script[id].push_back(std::move(step)); }
+  void On(int id, std::function<void(TDialog&)> step) { script.On(id, std::move(step)); }
 
   /// Runs the manager over the document directory with the script given.
   void RunManager(const char* extension = "qel") {
@@ -112,7 +106,7 @@ class ManagerDialogTest : public ManagerFixture {
                   systemPath.c_str(), "A001", "", extension);
   }
 
-  std::map<int, std::deque<std::function<void(TDialog&)>>> script;
+  dialogtest::DialogScript script;
   /// The typing room and the system directory the manager is given.
   std::string typingRoom;
   std::string systemPath;

@@ -3,12 +3,16 @@
 #include <memory>
 #include <string>
 
+#include "input/DictionFile.h"
+#include "input/ui/DictionManager.h"
+#include "platform/FileSystem.h"
 #include "platform/ui/TDecoratedMDIFrame.h"
 #include "resources/IconResources.h"
 #include "resources/MenuResources.h"
 #include "shell/RecipientDirectory.h"
 #include "shell/RunContext.h"
 #include "shell/ui/QelApp.h"
+#include "shell/ui/StartLoaders.h"
 #include "shell/ui/tests/ManagerDialogFixture.h"
 
 namespace managerui {
@@ -61,6 +65,34 @@ TEST_F(AppManagersTest, CommandsOpenTheManagersOverTheUsersDirectories) {
     EXPECT_TRUE(app->GetMainWindow()->RouteCommand(c.command)) << c.command;
     EXPECT_EQ(GetRecipientDirectory(), nullptr);
   }
+}
+
+// 詞庫檔管理 runs the manager over the user's dictionary directories, then reads the default
+// dictionary, which the manager may have changed, again.
+TEST_F(AppManagersTest, TheDictionaryManagerRunsOverTheUsersDictionariesThenTheDefaultIsRead) {
+  const std::string dictionaries = dir / "dics";
+  ASSERT_TRUE(platform::MakeDirectory(dictionaries));
+  DictionFile file;
+  file.SetTitle("常用詞");
+  ASSERT_TRUE(file.Write((dictionaries + "/c.dic").c_str()));
+  RunContext& run = CurrentRun();
+  run.info.DictionaryDirectory = dictionaries;
+  run.info.DictionaryName = "常用詞";
+  run.info.DictionaryBackupDirectory = dir / "backup";
+  dialogtest::RegisterDialog(DictionManager::IDD_DICTION_MANAGER);
+  app = std::make_unique<QelApp>();
+  ASSERT_TRUE(app->InitMainWindow(0));
+  ReleaseDefaultDictionary();
+  On(DictionManager::IDD_DICTION_MANAGER, [&](TDialog& dialog) {
+    EXPECT_EQ(Items(dialog, DictionManager::IDC_FILES), Texts{"常用詞"});
+    EXPECT_EQ(dialog.GetDlgItemText(DictionManager::IDC_BACKUP_DIRECTORY), dir / "backup");
+    EXPECT_EQ(DefaultDictionary(), nullptr);
+    Click(dialog, DictionManager::IDC_CLOSE);
+  });
+  EXPECT_TRUE(app->GetMainWindow()->RouteCommand(QelApp::kCmDictionaryManager));
+  ASSERT_NE(DefaultDictionary(), nullptr);
+  EXPECT_STREQ(DefaultDictionary()->GetTitle(), "常用詞");
+  ReleaseDefaultDictionary();
 }
 
 }  // namespace

@@ -6,9 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "base/StringList.h"
 #include "base/ui/DirectorySelector.h"
+#include "base/ui/TextWindow.h"
+#include "docfile/LinkTextStream.h"
+#include "docfile/QELFileData.h"
 #include "editor/ui/EditorHost.h"
 #include "editor/ui/QelEditView.h"
+#include "input/ui/DictionInputWindow.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/MessageLoop.h"
@@ -16,6 +21,7 @@
 #include "platform/ui/TDecoratedMDIFrame.h"
 #include "platform/ui/TMenu.h"
 #include "platform/ui/TStatusBar.h"
+#include "platform/ui/WindowMessages.h"
 #include "shell/RunBatchRequest.h"
 #include "shell/RunContext.h"
 #include "shell/ui/QelMDIChild.h"
@@ -200,7 +206,8 @@ TEST_F(QelAppTest, EnablersFollowTheRightsAndTheMenuControlMask) {
       {0, 1101, false, true},  {2, 1101, false, false}, {2, 1110, false, true},
       {2, 1110, true, false},  {3, 1151, false, true},  {0, 1137, true, false},
       {2, 1162, false, false}, {0, 1149, false, true},  {3, 1161, false, true},
-      {1, 1167, false, true},  {0, 1167, false, false}, {2, 1142, false, false},
+      {0, 1140, false, true},  {2, 1140, false, false}, {1, 1167, false, true},
+      {0, 1167, false, false}, {2, 1142, false, false},
   };
   StartApp(0);
   for (const Case& c : cases) {
@@ -318,6 +325,36 @@ TEST_F(QelAppTest, HelpNeedsTheSystemDirectoryAndAHelpFile) {
   EXPECT_TRUE(frame.RouteMenuCommand(2201));
   EXPECT_EQ((std::vector<std::string>{"找不到系統目錄", "找不到指定的說明檔"}), boxes);
   EXPECT_FALSE(app->WasHelpUsed());
+}
+
+// The picker's click reaches the frame as 2300; the frame hands the picked phrase to the
+// active view, which types it at its caret. Without a pick nothing reaches the view.
+TEST_F(QelAppTest, APhrasePickedInThePickerIsTypedInTheActiveView) {
+  StartApp(0);
+  app->OpenDocumentWindow(0, sample.c_str(), "sample", 0, sample.c_str());
+  QelEditView* view = ActiveView();
+  ASSERT_NE(view, nullptr);
+  LinkTextStream* subject = view->GetDocument().FindField("主旨");
+  ASSERT_NE(subject, nullptr);
+  subject->DeleteRange(0, subject->GetCount() - 1);
+  view->SetCaretStream(subject, QelEditView::kFieldStream);
+  view->StartTextEditing();
+  view->SetCaretIndex(0);
+  const auto subjectText = [view] {
+    char text[2048] = {};
+    view->GetDocument().GetFixedText("主旨", text, sizeof text);
+    return std::string(text);
+  };
+  EXPECT_TRUE(app->GetMainWindow()->RouteCommand(2300));  // the picker's pick command
+  EXPECT_EQ(subjectText(), "") << "no pick yet";
+  StringList phrases;
+  ASSERT_TRUE(phrases.Add("敬請查照"));
+  ShowDictionInputList(&phrases);
+  DictionInputWindow* picker = GetDictionInputWindow();
+  ASSERT_NE(picker, nullptr);
+  picker->MouseInput(platform::WM_LBUTTONDOWN, 1, TextWindow::LineHeight() / 2, 0);  // line 1
+  EXPECT_EQ(subjectText(), "敬請查照");
+  CloseDictionInputWindow();
 }
 
 }  // namespace

@@ -11,10 +11,9 @@
 #include <vector>
 
 #include "base/Settings.h"
-#include "editor/ui/tests/EditViewFixture.h"
+#include "editor/ui/tests/xvfb/IBusViewTest.h"
 #include "input/ui/SymbolPaletteWindow.h"
 #include "platform/ui/tests/DesktopToolSupport.h"
-#include "platform/ui/tests/IBusSession.h"
 
 namespace editor_test {
 namespace {
@@ -22,22 +21,12 @@ namespace {
 using platform::test::PumpUntil;
 
 constexpr int kPickCommand = 2310;
-// Generous: a loaded machine answers each key through IBus slowly.
-constexpr int kWaitMs = 15000;
 
-class SymbolPaletteXvfbTest : public EditViewTest {
+class SymbolPaletteXvfbTest : public IBusViewTest {
  protected:
-  // IBus first: the application joins the input method it finds when it starts.
   void SetUp() override {
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0') GTEST_SKIP() << "no X display: run under xvfb-run";
-    if (const std::string missing = platform::test::IBusSession::Missing(); !missing.empty())
-      GTEST_SKIP() << missing;
-    if (const std::string why = session.Start(home.path()); !why.empty()) GTEST_SKIP() << why;
-    EditViewTest::SetUp();
-    started = true;
-    const std::string platform = platform::test::WindowPlatformName();
-    if (platform != "xcb") GTEST_SKIP() << "the windows are not on X but on " << platform;
+    IBusViewTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     // The application hands the pick to the active view.
     frame->Responses.AddCommand(kPickCommand, [this] {
       if (const char* pick = GetSpecialCodeWindowPick()) {
@@ -47,16 +36,8 @@ class SymbolPaletteXvfbTest : public EditViewTest {
     SetSpecialCodeWindowOwner(frame.get(), kPickCommand);
   }
   void TearDown() override {
-    if (!started) return;
-    SetSpecialCodeWindowOwner(nullptr, -1);
-    EditViewTest::TearDown();
-  }
-
-  /// Types the keys (xdotool's names) into the window that has the input focus.
-  static void Keys(const std::vector<std::string>& keys) {
-    std::vector<std::string> args = {"key", "--delay", "150"};
-    args.insert(args.end(), keys.begin(), keys.end());
-    ASSERT_TRUE(platform::test::RunDesktopTool("xdotool", args).has_value());
+    if (started) SetSpecialCodeWindowOwner(nullptr, -1);
+    IBusViewTest::TearDown();
   }
 
   /// Waits for the candidates of the number typed, shown on the palette's first line as
@@ -74,10 +55,6 @@ class SymbolPaletteXvfbTest : public EditViewTest {
       candidates.push_back(shown.substr(at, 2));
     return candidates;
   }
-
-  platform::test::TempDir home;
-  platform::test::IBusSession session;
-  bool started = false;
 };
 
 TEST_F(SymbolPaletteXvfbTest, FootnoteNumbersTypedIntoTheViewComeBackAsTheChosenSymbols) {

@@ -1,5 +1,5 @@
 // Focus notes on a control's message table.
-#include "shell/ui/NoteFocus.h"
+#include "base/ui/NoteFocus.h"
 
 #include <utility>
 
