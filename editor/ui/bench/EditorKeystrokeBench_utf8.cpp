@@ -202,18 +202,18 @@ void TypeKey(QelEditView& view) {
   view.UpdateWindow();
 }
 
-// One repetition times a key with the palette closed (the peer), then one with it open
-// (ours): both sides meet the same load and the same document. After each opening or
-// closing a first key goes untimed, since a clerk types many keys beside the palette, and
-// the one right after its first paint meets caches that the paint has filled with its own.
-void TypeBesideThePalette(benchmark::State& state, bool ours) {
+// One repetition times a key with the window beside the view closed (the peer), then one
+// with it open (ours): both sides meet the same load and the same document. After each
+// opening or closing a first key goes untimed, since a clerk types many keys beside the
+// window, and the one right after its first paint meets caches that the paint has filled.
+void TypeBeside(benchmark::State& state, bool ours, void (*setOpen)(QelEditView&, bool)) {
   QelEditView& view = TypingView();
   const std::int32_t caret = view.GetCaretIndex();
   double peerTotal = 0;
   for (auto _ : state) {
     double seconds[2] = {};
     for (const bool open : {false, true}) {
-      SetPaletteOpen(view, open);
+      setOpen(view, open);
       TypeKey(view);
       const double start = platform::SteadySeconds();
       TypeKey(view);
@@ -222,7 +222,7 @@ void TypeBesideThePalette(benchmark::State& state, bool ours) {
     state.SetIterationTime(seconds[ours ? 1 : 0]);
     peerTotal += seconds[0];
   }
-  SetPaletteOpen(view, false);
+  setOpen(view, false);
   if (ours) {
     state.counters["target"] = 1.2;
     state.counters["peer in turns"] =
@@ -230,6 +230,10 @@ void TypeBesideThePalette(benchmark::State& state, bool ours) {
   }
   if (view.GetCaretIndex() != caret + 4 * static_cast<std::int32_t>(state.iterations()))
     state.SkipWithError("a character was not typed");
+}
+
+void TypeBesideThePalette(benchmark::State& state, bool ours) {
+  TypeBeside(state, ours, &SetPaletteOpen);
 }
 
 // Dictionary input on with the description's dictionary in the picker, or off (the picker
@@ -251,32 +255,9 @@ void SetDictionInputOn(QelEditView& view, bool on) {
   platform::PumpMessages();
 }
 
-// As beside the palette: per repetition one timed key with dictionary input off (the peer),
-// then one with it on (ours), each after an untimed first key.
+// As beside the palette: dictionary input off is the peer, on is ours.
 void TypeBesideThePicker(benchmark::State& state, bool ours) {
-  QelEditView& view = TypingView();
-  const std::int32_t caret = view.GetCaretIndex();
-  double peerTotal = 0;
-  for (auto _ : state) {
-    double seconds[2] = {};
-    for (const bool on : {false, true}) {
-      SetDictionInputOn(view, on);
-      TypeKey(view);
-      const double start = platform::SteadySeconds();
-      TypeKey(view);
-      seconds[on ? 1 : 0] = platform::SteadySeconds() - start;
-    }
-    state.SetIterationTime(seconds[ours ? 1 : 0]);
-    peerTotal += seconds[0];
-  }
-  SetDictionInputOn(view, false);
-  if (ours) {
-    state.counters["target"] = 1.2;
-    state.counters["peer in turns"] =
-        benchmark::Counter(peerTotal, benchmark::Counter::kAvgIterations);
-  }
-  if (view.GetCaretIndex() != caret + 4 * static_cast<std::int32_t>(state.iterations()))
-    state.SkipWithError("a character was not typed");
+  TypeBeside(state, ours, &SetDictionInputOn);
 }
 
 // The budget the keystroke is judged against: one frame.
