@@ -4,7 +4,7 @@
 #include "base/ui/CenterWindow.h"
 #include "base/ui/EditBox.h"
 #include "input/FootnoteKeypad.h"
-#include "input/ui/TSpecialButton.h"
+#include "input/ui/FootnoteGlyphButton.h"
 #include "render/FontTables.h"
 
 namespace {

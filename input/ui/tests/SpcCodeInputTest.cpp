@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "input/FootnoteKeypad.h"
-#include "input/ui/TSpecialButton.h"
+#include "input/ui/FootnoteGlyphButton.h"
 #include "platform/draw/tests/GoldenPicture.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowSnapshot.h"

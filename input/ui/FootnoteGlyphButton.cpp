@@ -1,5 +1,5 @@
 // The keypad's glyph button: a raised grey face with the glyph in its middle, sunk while held.
-#include "input/ui/TSpecialButton.h"
+#include "input/ui/FootnoteGlyphButton.h"
 
 #include "input/InputAidSettings.h"
 #include "render/FontAttr.h"
