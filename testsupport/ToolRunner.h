@@ -141,6 +141,22 @@ inline ToolRun RunToolCapturing(std::vector<std::string> args, const ToolOptions
   return run;
 }
 
+/// Runs the Python script on `input`, written to the file `inputPath` first, with `options`
+/// before that file on its command line; what it printed, or a line saying why it failed.
+inline std::string RunPythonOracle(const std::string& script, const std::string& inputPath,
+                                   const std::string& input,
+                                   const std::vector<std::string>& options = {}) {
+  if (std::FILE* file = std::fopen(inputPath.c_str(), "wb")) {
+    std::fwrite(input.data(), 1, input.size(), file);
+    std::fclose(file);
+  }
+  std::vector<std::string> command = {"/usr/bin/env", "python3", script};
+  command.insert(command.end(), options.begin(), options.end());
+  command.push_back(inputPath);
+  const ToolRun run = RunToolCapturing(command);
+  return run.status == 0 ? run.out : "python3 failed: " + run.err;
+}
+
 /// The whole file, empty when it cannot be read.
 inline std::string ReadWholeFile(const std::string& path) {
   std::string bytes;

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,10 +73,8 @@ inline void MakeSampleTemplate(const std::string& directory) {
 /// it printed, or a line saying why it failed.
 inline std::string RunOracle(const char* script, const std::string& inputPath,
                              const std::string& input) {
-  std::ofstream(inputPath) << input;
-  const platform::test::ToolRun run = platform::test::RunToolCapturing(
-      {"/usr/bin/env", "python3", std::string(ZV_TEST_DATA) + "/" + script, inputPath});
-  return run.status == 0 ? run.out : "python3 failed: " + run.err;
+  return platform::test::RunPythonOracle(std::string(ZV_TEST_DATA) + "/" + script, inputPath,
+                                         input);
 }
 
 class ManagerFixture : public ::testing::Test {

@@ -4,14 +4,13 @@
 
 #include <cstdio>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "platform/Big5.h"
 #include "shell/QELManagerCore.h"
 #include "shell/tests/ManagerDocuments.h"
 #include "testsupport/Big5Print.h"
+#include "testsupport/DirqelTitles.h"
 #include "testsupport/ToolRunner.h"
 
 namespace {
@@ -32,25 +31,6 @@ const std::vector<DocSpec>& TreeDocuments() {
   return specs;
 }
 
-// The titles of the documents dirqel lists (the names it would rename them to, without the
-// extension), run once in the directory.
-std::set<std::string> DirqelTitles(const std::string& directory) {
-  platform::test::ToolOptions options;
-  options.directory = directory;
-  const platform::test::ToolRun run =
-      platform::test::RunToolCapturing({std::string(ZV_BIN_DIR) + "/dirqel"}, options);
-  EXPECT_EQ(run.status, 0) << run.err;
-  std::set<std::string> titles;
-  std::istringstream lines(platform::Utf8ToBig5(run.out));
-  for (std::string line; std::getline(lines, line);) {
-    const std::size_t to = line.find("] to [");
-    const std::size_t end = line.rfind(".qel]");
-    if (to != std::string::npos && end != std::string::npos && end > to + 6)
-      titles.insert(line.substr(to + 6, end - to - 6));
-  }
-  return titles;
-}
-
 class ManagerCheckTest : public ManagerFixture {};
 
 TEST_F(ManagerCheckTest, ListsTheTitlesDirqelFinds) {
@@ -61,7 +41,7 @@ TEST_F(ManagerCheckTest, ListsTheTitlesDirqelFinds) {
     for (const std::string& entry : manager.FillList())
       listed.insert(QELManagerCore::EntryText(entry));
   }
-  const std::set<std::string> found = DirqelTitles(Docs());
+  const std::set<std::string> found = platform::test::DirqelTitles(ZV_BIN_DIR "/dirqel", Docs());
   EXPECT_EQ(std::vector<Big5>(listed.begin(), listed.end()),
             std::vector<Big5>(found.begin(), found.end()));
   EXPECT_EQ(found.size(), 5u);

@@ -1,11 +1,14 @@
 // The dictionary file manager driven by control id: the open and create questions, a damaged
 // file refused with its error, the rename that never replaces a file and its title clash,
-// the copy under a new title that never replaces a file, and the button states.
+// the copy under a new title that never replaces a file, the button states, and its deletes,
+// undeletes, renames, copies and moves against a model of the generations and the titles
+// that dirqel reads.
 #include "input/ui/DictionManager.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,8 @@
 #include "base/FileUtil.h"
 #include "base/Settings.h"
 #include "base/ui/DirectorySelector.h"
+#include "base/ui/FileListDialog.h"
+#include "base/ui/FileUndeleter.h"
 #include "base/ui/ReFileName.h"
 #include "base/ui/StringInput.h"
 #include "input/DictionField.h"
@@ -25,8 +30,10 @@
 #include "platform/tests/FileTestSupport.h"
 #include "platform/ui/TListBox.h"
 #include "platform/ui/WindowSnapshot.h"
+#include "testsupport/DirqelTitles.h"
 #include "testsupport/Screenshots.h"
 #include "testsupport/TempDir.h"
+#include "testsupport/ToolRunner.h"
 #include "testsupport/ui/DialogTestSupport.h"
 
 namespace {
@@ -42,7 +49,7 @@ class DictionManagerTest : public dialogtest::DialogTest {
     DialogTest::SetUp();
     RegisterDialogs({Manager::IDD_DICTION_MANAGER, DictionFileEditor::IDD_DICTION_FILE_EDITOR,
                      ReFileName::IDD_RENAME, StringInput::IDD_STRING_INPUT,
-                     DirectorySelector::IDD_DIRECTORY_SELECTOR});
+                     DirectorySelector::IDD_DIRECTORY_SELECTOR, FileUndeleter::IDD_UNDELETE});
     setenv("ZAVON_WINDIR", dir.path().c_str(), 1);
     platform::ResetFileSystemCaches();
     ResetSettingsCache();
@@ -85,18 +92,39 @@ class DictionManagerTest : public dialogtest::DialogTest {
     RunDictionManager(nullptr, Dics().c_str(), backup.c_str());
   }
 
-  static platform::TListBox& List(TDialog& dialog) {
-    return *dynamic_cast<platform::TListBox*>(dialog.GetDlgItem(Manager::IDC_FILES));
+  static platform::TListBox& List(TDialog& dialog, int id = Manager::IDC_FILES) {
+    return *dynamic_cast<platform::TListBox*>(dialog.GetDlgItem(id));
   }
   static Texts Items(TDialog& dialog) {
     Texts items;
     for (int i = 0; i < List(dialog).GetCount(); ++i) items.push_back(List(dialog).GetString(i));
     return items;
   }
-  static void Select(TDialog& dialog, const char* title) {
-    const int index = List(dialog).FindExactString(title);
+  static void Select(TDialog& dialog, const char* title, int id = Manager::IDC_FILES) {
+    const int index = List(dialog, id).FindExactString(title);
     ASSERT_GE(index, 0) << title;
-    List(dialog).SetSel(index, true);
+    List(dialog, id).SetSel(index, true);
+  }
+  /// The names in the directory, sorted, separated by blanks.
+  static std::string Listing(const std::string& directory) {
+    std::vector<platform::FileInfo> entries;
+    EXPECT_TRUE(platform::ListDirectory(directory, "*", entries));
+    std::string listing;
+    for (const platform::FileInfo& entry : entries)
+      listing += (listing.empty() ? "" : " ") + entry.name;
+    return listing;
+  }
+  /// The titles dirqel reads from the directory's files of the pattern. It reads documents:
+  /// each file is copied under a document's name into a directory of its own.
+  static std::set<std::string> DirqelTitlesOf(const std::string& directory, const char* pattern) {
+    const platform::test::TempDir documents;
+    std::vector<platform::FileInfo> entries;
+    EXPECT_TRUE(platform::ListDirectory(directory, pattern, entries));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const std::string copy = documents / ("f" + std::to_string(i) + ".qel");
+      EXPECT_TRUE(CopyFileTo((directory + "/" + entries[i].name).c_str(), copy.c_str()));
+    }
+    return platform::test::DirqelTitles(ZV_BIN_DIR "/dirqel", documents.path());
   }
   static bool Enabled(TDialog& dialog, int id) { return dialog.GetDlgItem(id)->IsWindowEnabled(); }
 
@@ -225,6 +253,75 @@ TEST_F(DictionManagerTest, BackupAndUndeleteButtonsFollowTheDirectoriesAndTheKee
     Run(c.backup);
   }
   EXPECT_TRUE(boxes.empty());
+}
+
+// Two deletes keeping two generations, as the model of the generations has them for ".dic"
+// files; the older of the two deleted together brought back; a rename, a copy under a new title
+// in the directory, a copy and a move to the backup directory: the titles the manager lists are
+// those dirqel reads from the files' headers, in each directory.
+TEST_F(DictionManagerTest, GenerationsAndTitlesAgreeWithTheModelAndDirqel) {
+  if (!platform::test::OnPath("python3")) GTEST_SKIP() << "python3 is not installed";
+  Make("c.dic", "丙");
+  Make("d.dic", "丁");
+  ASSERT_TRUE(SetSettingInt("DICTION", "UndeleteFileNo", 2));
+  const std::string backup = dir / "backup";
+  const auto toDirectory = [this](const std::string& target) {
+    On(DirectorySelector::IDD_DIRECTORY_SELECTOR, [target](TDialog& d) {
+      if (!target.empty()) d.SetDlgItemText(DirectorySelector::IDC_DIRECTORY, target.c_str());
+      Click(d, platform::IDOK);
+    });
+  };
+  std::string listings;
+  Texts listed;
+  On(Manager::IDD_DICTION_MANAGER, [&](TDialog& dialog) {
+    for (const Texts& titles : {Texts{"甲"}, Texts{"乙", "丙"}}) {
+      for (const std::string& title : titles) Select(dialog, title.c_str());
+      Click(dialog, Manager::IDC_DELETE);
+      listings += Listing(Dics()) + "\n";
+    }
+    On(FileUndeleter::IDD_UNDELETE, [](TDialog& undeleter) {
+      Select(undeleter, "乙", FileListDialog::IDC_FILES);
+      Click(undeleter, FileListDialog::IDC_APPLY);
+      Click(undeleter, FileListDialog::IDC_CLOSE);
+    });
+    Click(dialog, Manager::IDC_UNDELETE);
+    On(ReFileName::IDD_RENAME, [](TDialog& names) {
+      names.SetDlgItemText(ReFileName::IDC_TITLE, "戊");
+      names.SetDlgItemText(ReFileName::IDC_FILE_NAME, "e");
+      Click(names, platform::IDOK);
+    });
+    Select(dialog, "丁");
+    Click(dialog, Manager::IDC_RENAME);
+    toDirectory("");
+    On(StringInput::IDD_STRING_INPUT, [](TDialog& input) {
+      input.SetDlgItemText(StringInput::IDC_TEXT, "己");
+      Click(input, platform::IDOK);
+    });
+    Select(dialog, "乙");
+    Click(dialog, Manager::IDC_COPY);
+    for (const auto& [title, button] :
+         {std::pair{"戊", Manager::IDC_COPY}, {"己", Manager::IDC_MOVE}}) {
+      toDirectory(backup);
+      Click(dialog, Manager::IDC_UNSELECT_ALL);  // a copy elsewhere keeps the selection
+      Select(dialog, title);
+      Click(dialog, button);
+    }
+    listed = Items(dialog);
+    Click(dialog, Manager::IDC_CLOSE);
+  });
+  Run(backup);
+  const std::string steps = "keep 2\nmake a\nmake b\nmake c\nmake d\ndelete a\ndelete b c\n";
+  EXPECT_EQ(listings, platform::test::RunPythonOracle(
+                          std::string(ZV_SOURCE_DIR) + "/shell/tests/data/generations.py",
+                          dir / "steps.txt", steps, {"--extension", "dic"}));
+  EXPECT_EQ(Listing(Dics()), "b.dic c.d@0 e.dic");
+  EXPECT_EQ(listed, (Texts{"乙", "戊"}));
+  EXPECT_EQ(DirqelTitlesOf(Dics(), "*.dic"), (std::set<std::string>{"乙", "戊"}));
+  EXPECT_EQ(DirqelTitlesOf(Dics(), "*.d@?"), std::set<std::string>{"丙"});
+  EXPECT_EQ(DirqelTitlesOf(backup, "*.dic"), (std::set<std::string>{"戊", "己"}));
+  EXPECT_EQ(boxes, (Texts{"確定要刪除表列中所選定的檔案？", "確定要刪除表列中所選定的檔案？",
+                          "選定的檔案已拷貝完畢", "確定要搬移表列中所選定的檔案？",
+                          "撰定的檔案已搬移完畢"}));
 }
 
 // For a person to look at.
