@@ -1,7 +1,7 @@
 // The dictionary file editor driven by control id: a file made for a title no file has,
 // opening or creating a dictionary, deleting and renaming (never onto an existing name),
-// sorting the selected ones, the text export ("txt" appended) read back by the text import,
-// and the group import with its failure.
+// sorting the selected ones, the text export ("txt" appended) read back by the text import
+// and by glibc's iconv as code page 950, and the group import with its failure.
 #include "input/ui/DictionFileEditor.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +30,7 @@
 #include "platform/ui/WindowSnapshot.h"
 #include "testsupport/Screenshots.h"
 #include "testsupport/TempDir.h"
+#include "testsupport/ToolRunner.h"
 #include "testsupport/base/StreamTestSupport.h"
 #include "testsupport/ui/DialogTestSupport.h"
 
@@ -218,6 +219,25 @@ TEST_F(DictionFileEditorTest, TheTextExportGetsTxtAndTheImportReadsItBack) {
   EXPECT_EQ(kinds, (std::vector<platform::FileDialog::Kind>{platform::FileDialog::Kind::Save,
                                                             platform::FileDialog::Kind::Save,
                                                             platform::FileDialog::Kind::Open}));
+  EXPECT_TRUE(boxes.empty());
+}
+
+// Each dictionary's marker line and its phrases, one a line, as another program reads them.
+// "許" and "功蓋" have second bytes of 0x5C, the backslash's code, which a reader of the
+// text must not take for one.
+TEST_F(DictionFileEditorTest, TheTextExportReadsAsCodePage950) {
+  if (!platform::test::OnPath("iconv")) GTEST_SKIP() << "iconv is not installed";
+  ASSERT_NE(file.FindOrAddField("許")->AppendWord("功蓋"), nullptr);
+  ChooseFile("phrases");
+  Run([](TDialog& dialog) { Click(dialog, FileEditor::IDC_EXPORT_TEXT); });
+  const std::string utf8 = dir / "phrases.utf8";
+  ASSERT_EQ(
+      platform::test::RunToolTo({"iconv", "-f", "CP950", "-t", "UTF-8", dir / "phrases.txt"}, utf8),
+      0);
+  const char* const expected = reinterpret_cast<const char*>(
+      u8"＠乙\r\n長長長\r\n短\r\n中中\r\n＠甲\r\n長長長\r\n短\r\n中中\r\n"
+      u8"＠丙\r\n長長長\r\n短\r\n中中\r\n＠許\r\n功蓋\r\n");
+  EXPECT_EQ(ReadWholeFile(utf8), expected);
   EXPECT_TRUE(boxes.empty());
 }
 
