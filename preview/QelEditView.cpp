@@ -58,7 +58,12 @@ bool QelEditView::FinishLoading() {
     EditorHost::Current().CloseView(*this);
     return false;
   }
-  if (viewMode_ == kModeClose) EditorHost::Current().CloseView(*this);
+  if (viewMode_ == kModeClose) {
+    // The posted close comes before the screen's first repaint: the first page is drawn
+    // here, once, so that a load-and-close request also proves the page draws.
+    UpdateWindow();
+    EditorHost::Current().CloseView(*this);
+  }
   return true;
 }
 

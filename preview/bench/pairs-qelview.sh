@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # A row of scripts/bench for the preview program: a letter of about 200 pages (the sample
 # letter with many numbered items, fixed seed), made a document by qeltrans and an .odt by
-# LibreOffice beforehand; qelview loads the document with its papers and closes (a request
-# with EXECUTE=5, offscreen), beside LibreOffice headless converting the .odt to a PNG of its
-# first page. Both sides are whole processes, start-up included. pdftoppm's time for the
-# first page of the same letter as PDF goes to standard error, for information only.
+# LibreOffice beforehand; qelview loads the document with its papers, draws its first page
+# once and closes (a request with EXECUTE=5, offscreen), beside LibreOffice headless converting
+# the .odt to a PNG of its first page. Both sides are whole processes, start-up included.
+# pdftoppm's time for the first page of the same letter as PDF goes to standard error, for
+# information only.
 # LibreOffice is installed when missing.
 #
 #   pairs-qelview.sh [FILTER]   only the rows whose title matches FILTER (a regular expression)
 set -euo pipefail
-title="qelview: 200-page letter, document loaded with its papers and closed, vs soffice --convert-to png"
+title="qelview: 200-page letter, document loaded with its papers, page 1 drawn and closed, vs soffice --convert-to png"
 [[ "$title" =~ ${1:-.} ]] || exit 0
 
 here=$(cd "$(dirname "$0")" && pwd)

@@ -1,6 +1,7 @@
 // The preview's document view on what it may show: a private or password-protected document
-// is refused when nobody is signed in, the attachments are listed only when there are, and
-// the letter's first page at the whole page against its golden picture.
+// is refused when nobody is signed in, the attachments are listed only when there are, a
+// load-and-close view draws the first page once before it goes, and the letter's first page
+// at the whole page against its golden picture.
 #include <memory>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "docfile/AdditionalDocList.h"
 #include "docfile/QELFileData.h"
 #include "platform/draw/tests/GoldenPicture.h"
+#include "platform/ui/BackingStore.h"
 #include "platform/ui/TCommandEnabler.h"
 #include "platform/ui/TListBox.h"
 #include "platform/ui/WindowSnapshot.h"
@@ -15,12 +17,17 @@
 #include "preview/QelApp.h"
 #include "preview/QelEditView.h"
 #include "preview/QelMDIChild.h"
+#include "preview/ViewRequest.h"
 #include "preview/tests/PreviewFixture.h"
+#include "shell/RunContext.h"
 
 namespace previewtest {
 namespace {
 
 using PreviewDocumentViewTest = PreviewFixture;
+
+// Rounds of events a posted close may take.
+constexpr int kCloseRounds = 50;
 
 bool AttachmentsOffered(qelview::QelEditView& view) {
   platform::TCommandEnabler enabler(1141);
@@ -101,6 +108,38 @@ TEST_F(PreviewDocumentViewTest, AttachmentsAreListedOnlyWhenThereAreAny) {
   EXPECT_EQ(std::vector<int>{qelview::DocDisplay::IDD_DOC_DISPLAY}, dialogs);
   // Two attachments of one file differ only in their descriptions.
   EXPECT_EQ((std::vector<std::string>{"plan.txt [附件一]", "plan.txt [附件二]"}), lines);
+}
+
+// EXECUTE=5 (view mode 6) loads, draws the first page once and closes: its close is posted
+// before the screen asks for a repaint, so without the view's own drawing nothing would be
+// drawn at all. The paints are counted until the window is gone.
+TEST_F(PreviewDocumentViewTest, ALoadAndCloseViewDrawsTheFirstPageOnce) {
+  const int result = Run({}, [&] {
+    qelview::QelApp* app = qelview::QelApp::Current();
+    ASSERT_NE(app, nullptr);
+    CurrentRun().UserRights = qelview::ViewModeOfExecute(5);
+    ASSERT_TRUE(app->OpenDocumentFile(0, document.c_str(), "", paperHeader.c_str()));
+    qelview::QelEditView* view = ActiveView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(::QelEditView::kModeClose, view->GetViewMode());
+    EXPECT_EQ(1, view->GetCurrentPage());
+    int paints = view->GetPaintCount();
+    const platform::BackingStore* store = view->GetBackingStore();
+    ASSERT_NE(store, nullptr);
+    int dark = 0;
+    for (int y = 0; y < store->Caps().height; ++y)
+      for (int x = 0; x < store->Caps().width; ++x) dark += store->GetPixel(x, y) == 0 ? 1 : 0;
+    EXPECT_GT(dark, 0) << "the page's text is drawn";
+    // Each round's events may close the window: its count is taken before them.
+    for (int round = 0; round < kCloseRounds && app->GetActiveChild() != nullptr; ++round) {
+      paints = view->GetPaintCount();
+      platform::PumpMessages();
+    }
+    EXPECT_EQ(nullptr, app->GetActiveChild()) << "the window closed";
+    EXPECT_EQ(1, paints);
+    platform::QuitMessageLoop(7);
+  });
+  EXPECT_EQ(7, result);
 }
 
 TEST_F(PreviewDocumentViewTest, GoldenPictureOfTheLettersFirstPageAtTheWholePage) {
