@@ -110,17 +110,20 @@ void QelApp::CmAbout() {
 }
 
 void QelApp::BuildToolBar() {
-  auto* harbor = new platform::THarbor(*frame_);
+  harbor_ = std::make_unique<platform::THarbor>(*frame_);
   auto* bar = new platform::TDockableControlBar(frame_, kTitle);
   bar->Attr.Id = kViewerBarId;
   bar->SetGadgetFontSize(kViewerBarFontPoints);
+  // The harbour makes the bar's window; gadgets put in before that would be dropped.
+  if (!harbor_->Insert(*bar, platform::DockLocation::Top, {0, 0})) {
+    delete bar;
+    return;
+  }
   for (int command : {1110, 1131}) bar->InsertButtonGadget(command);
   bar->InsertSeparatorGadget(kViewerBarSeparator);
   for (int command : {1580, 1581, 1582}) bar->InsertButtonGadget(command);
   bar->InsertSeparatorGadget(kViewerBarSeparator);
   for (int command : {2090, 2086}) bar->InsertButtonGadget(command);
-  if (!harbor->Insert(*bar, platform::DockLocation::Top, {0, 0})) delete bar;
-  harbor_.reset(harbor);
 }
 
 void QelApp::SetFrameMenu(int kind) {

@@ -1,12 +1,13 @@
 // The preview program from its start to its end: requests that end at once, a request that
 // loads the document and closes (exit 0, nothing written), a document shown read-only with
 // its pages drawn, papers that do not load with and without somebody to answer, a document
-// opened twice, the recent files, the command line's empty frame, the print queue's idle
-// turns and help.
+// opened twice, the recent files, the command line's empty frame and its tool bar, the print
+// queue's idle turns and help.
 #include <string>
 
 #include "platform/Big5.h"
 #include "platform/ui/TDecoratedMDIFrame.h"
+#include "platform/ui/TDockableControlBar.h"
 #include "platform/ui/TMDIChild.h"
 #include "platform/ui/TStatusBar.h"
 #include "preview/QelApp.h"
@@ -153,6 +154,21 @@ TEST_F(PreviewStartTest, ASecondWindowOfTheSameTextFileIsRefused) {
   EXPECT_EQ(7, result);
   EXPECT_EQ(std::vector<std::string>{"目前已有同類形之交換檔在編輯中，\n請先關閉該編輯視窗"},
             boxes);
+}
+
+TEST_F(PreviewStartTest, TheToolBarHoldsTheViewersButtons) {
+  const int result = Run({}, [&] {
+    qelview::QelApp* app = qelview::QelApp::Current();
+    ASSERT_NE(app, nullptr);
+    const platform::TDockableControlBar* bar = nullptr;
+    for (platform::TWindow* child : app->GetMainWindow()->GetChildren())
+      if (auto* found = dynamic_cast<platform::TDockableControlBar*>(child)) bar = found;
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ((std::vector<int>{1110, 1131, 0, 1580, 1581, 1582, 0, 2090, 2086}),
+              bar->GetGadgetCommands());
+    platform::QuitMessageLoop(7);
+  });
+  EXPECT_EQ(7, result);
 }
 
 TEST_F(PreviewStartTest, IdleTurnsShowThePrintQueueWhileNoWindowIsActive) {
