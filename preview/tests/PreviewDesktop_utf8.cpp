@@ -1,10 +1,12 @@
-// The preview on a real X server (label preview_xvfb): keys and the mouse that xdotool sends
-// through the server reach the document view: Page Down at the whole page goes to the
-// letter's second page, and a box dragged with the view's tool enlarges what it framed without
-// leaving the page. Elsewhere the test skips itself.
+// The preview on a real X server (label preview_xvfb): the frame as the server shows it, read
+// back by ImageMagick's import, against golden pictures within a tolerance; keys and the mouse
+// that xdotool sends through the server reach the document view: Page Down at the whole page
+// goes to the letter's second page, and a box dragged with the view's tool enlarges what it
+// framed without leaving the page. Elsewhere the test skips itself.
 
 #include <string>
 
+#include "platform/draw/tests/GoldenPicture.h"
 #include "platform/ui/tests/DesktopToolSupport.h"
 #include "preview/QelApp.h"
 #include "preview/QelEditView.h"
@@ -26,6 +28,35 @@ int VisibleWidth(const qelview::QelEditView& view) {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   view.GetVisibleArea(x0, y0, x1, y1);
   return x1 - x0;
+}
+
+// The share of the frame's pixels that may differ from its golden picture: the desktop draws
+// the bars around the view, where a button under the pointer lights up.
+constexpr double kFrameTolerance = 0.002;
+
+// The frame with its menu, tool bar and status bar, the letter's first page at the whole page
+// and at actual size. ZV_UPDATE_GOLDEN writes the pictures afresh under xvfb-run.
+TEST_F(PreviewDesktop, TheFrameAsTheXServerShowsIt) {
+  if (platform::test::WindowPlatformName() != "xcb")
+    GTEST_SKIP() << "the windows are not on X but on " << platform::test::WindowPlatformName();
+  if (!platform::test::HasDesktopTool("import")) GTEST_SKIP() << "ImageMagick's import is missing";
+  const int result = Run({document}, [&] {
+    qelview::QelEditView* view = ActiveView();
+    ASSERT_NE(view, nullptr);
+    const std::string frame = std::to_string(platform::test::XWindowOf(*view));
+    for (const auto& [zoom, name] :
+         {std::pair{1, "letter_frame_whole.png"}, {0, "letter_frame_actual.png"}}) {
+      view->SetZoomMode(zoom);
+      PumpUntil([] { return false; }, 500);
+      platform::test::ExpectGoldenPngWithin(
+          [&](const std::string& path) {
+            return RunDesktopTool("import", {"-window", frame, path}).has_value();
+          },
+          std::string(ZV_SOURCE_DIR) + "/preview/tests/data", name, kFrameTolerance);
+    }
+    platform::QuitMessageLoop(7);
+  });
+  EXPECT_EQ(7, result);
 }
 
 TEST_F(PreviewDesktop, PageDownAndTheZoomBoxArriveThroughTheXServer) {

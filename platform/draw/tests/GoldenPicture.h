@@ -15,9 +15,13 @@
 namespace platform::test {
 
 /// Compares the picture that `save` writes to a PNG file with the golden picture `name` of
-/// `directory`, pixel by pixel; with ZV_UPDATE_GOLDEN set, `save` writes the golden picture.
+/// `directory`, pixel by pixel, allowing up to `tolerance` of the pixels (a share: 0.01 is
+/// one in a hundred) to differ; with ZV_UPDATE_GOLDEN set, `save` writes the golden picture.
+/// A tolerance is for what the desktop draws around our drawing (a frame's bars, a blinking
+/// caret), which may differ a little from run to run.
 template <class Save>
-void ExpectGoldenPng(Save save, const std::string& directory, const std::string& name) {
+void ExpectGoldenPngWithin(Save save, const std::string& directory, const std::string& name,
+                           double tolerance) {
   const std::string golden = directory + "/" + name;
   if (std::getenv("ZV_UPDATE_GOLDEN") != nullptr) {
     ASSERT_TRUE(save(golden));
@@ -40,7 +44,15 @@ void ExpectGoldenPng(Save save, const std::string& directory, const std::string&
       if (differ++ == 0) firstX = x, firstY = y;
     }
   }
-  EXPECT_EQ(differ, 0) << name << ": first difference at " << firstX << "," << firstY;
+  const double allowed = tolerance * want.width * want.height;
+  EXPECT_LE(differ, static_cast<int>(allowed))
+      << name << ": first difference at " << firstX << "," << firstY;
+}
+
+/// ExpectGoldenPngWithin with no pixel allowed to differ.
+template <class Save>
+void ExpectGoldenPng(Save save, const std::string& directory, const std::string& name) {
+  ExpectGoldenPngWithin(save, directory, name, 0.0);
 }
 
 /// Compares the device's pixels with the golden picture `name` of `directory`.
