@@ -24,6 +24,15 @@ constexpr int kDesktopWaitMs = 15000;
 
 using PreviewDesktop = PreviewFixture;
 
+// Why a test cannot run here: the windows are not on X, or the desktop tool is missing;
+// empty when it can.
+std::string MissingDesktop(const std::string& tool) {
+  if (platform::test::WindowPlatformName() != "xcb")
+    return "the windows are not on X but on " + platform::test::WindowPlatformName();
+  if (!platform::test::HasDesktopTool(tool)) return tool + " is missing";
+  return {};
+}
+
 int VisibleWidth(const qelview::QelEditView& view) {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   view.GetVisibleArea(x0, y0, x1, y1);
@@ -37,9 +46,8 @@ constexpr double kFrameTolerance = 0.002;
 // The frame with its menu, tool bar and status bar, the letter's first page at the whole page
 // and at actual size. ZV_UPDATE_GOLDEN writes the pictures afresh under xvfb-run.
 TEST_F(PreviewDesktop, TheFrameAsTheXServerShowsIt) {
-  if (platform::test::WindowPlatformName() != "xcb")
-    GTEST_SKIP() << "the windows are not on X but on " << platform::test::WindowPlatformName();
-  if (!platform::test::HasDesktopTool("import")) GTEST_SKIP() << "ImageMagick's import is missing";
+  if (const std::string missing = MissingDesktop("import"); !missing.empty())
+    GTEST_SKIP() << missing;
   const int result = Run({document}, [&] {
     qelview::QelEditView* view = ActiveView();
     ASSERT_NE(view, nullptr);
@@ -60,9 +68,8 @@ TEST_F(PreviewDesktop, TheFrameAsTheXServerShowsIt) {
 }
 
 TEST_F(PreviewDesktop, PageDownAndTheZoomBoxArriveThroughTheXServer) {
-  if (platform::test::WindowPlatformName() != "xcb")
-    GTEST_SKIP() << "the windows are not on X but on " << platform::test::WindowPlatformName();
-  if (!platform::test::HasDesktopTool("xdotool")) GTEST_SKIP() << "xdotool is missing";
+  if (const std::string missing = MissingDesktop("xdotool"); !missing.empty())
+    GTEST_SKIP() << missing;
   const int result = Run({document}, [&] {
     qelview::QelEditView* view = ActiveView();
     ASSERT_NE(view, nullptr);

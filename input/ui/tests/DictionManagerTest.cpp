@@ -88,6 +88,14 @@ class DictionManagerTest : public dialogtest::DialogTest {
 
   /// What the next run of dialog `id` does.
   void On(int id, std::function<void(TDialog&)> step) { script.On(id, std::move(step)); }
+  /// The next rename dialog takes the title and the file name and is confirmed.
+  void RenameTo(const char* title, const char* name) {
+    On(ReFileName::IDD_RENAME, [title, name](TDialog& names) {
+      names.SetDlgItemText(ReFileName::IDC_TITLE, title);
+      names.SetDlgItemText(ReFileName::IDC_FILE_NAME, name);
+      Click(names, platform::IDOK);
+    });
+  }
   void Run(const std::string& backup) {
     RunDictionManager(nullptr, Dics().c_str(), backup.c_str());
   }
@@ -179,11 +187,7 @@ TEST_F(DictionManagerTest, RenameNeverReplacesAFileAndRefusesATitleClash) {
     });
     Select(dialog, "甲");
     Click(dialog, Manager::IDC_RENAME);
-    On(ReFileName::IDD_RENAME, [](TDialog& names) {
-      names.SetDlgItemText(ReFileName::IDC_TITLE, "乙");
-      names.SetDlgItemText(ReFileName::IDC_FILE_NAME, "c");
-      Click(names, platform::IDOK);
-    });
+    RenameTo("乙", "c");
     Select(dialog, "甲");
     Click(dialog, Manager::IDC_RENAME);
     EXPECT_EQ(Items(dialog), (Texts{"乙", "甲"}));
@@ -285,11 +289,7 @@ TEST_F(DictionManagerTest, GenerationsAndTitlesAgreeWithTheModelAndDirqel) {
       Click(undeleter, FileListDialog::IDC_CLOSE);
     });
     Click(dialog, Manager::IDC_UNDELETE);
-    On(ReFileName::IDD_RENAME, [](TDialog& names) {
-      names.SetDlgItemText(ReFileName::IDC_TITLE, "戊");
-      names.SetDlgItemText(ReFileName::IDC_FILE_NAME, "e");
-      Click(names, platform::IDOK);
-    });
+    RenameTo("戊", "e");
     Select(dialog, "丁");
     Click(dialog, Manager::IDC_RENAME);
     toDirectory("");
