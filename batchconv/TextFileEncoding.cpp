@@ -28,18 +28,20 @@ bool IsUtf8TextFile(const char* path) {
     if (!errorBefore) ClearError();
     return false;
   }
-  std::string sample(kSampleBytes, '\0');
+  // The sample grows with what is read: a parameter file of a few lines is a few bytes, not
+  // a MiB written out first.
+  std::string sample;
+  char piece[kPieceBytes];
   std::int32_t filled = 0;
   while (filled < kSampleBytes) {
-    const std::int32_t got =
-        file.Read(sample.data() + filled, std::min(kPieceBytes, kSampleBytes - filled));
+    const std::int32_t got = file.Read(piece, std::min(kPieceBytes, kSampleBytes - filled));
     if (got <= 0) break;
+    sample.append(piece, static_cast<std::size_t>(got));
     filled += got;
   }
   char more = 0;
   const bool whole = filled < kSampleBytes || file.Read(&more, 1) <= 0;
   static_cast<void>(file.Close());
   if (!errorBefore) ClearError();
-  sample.resize(static_cast<std::size_t>(filled));
   return platform::IsUtf8NotBig5(sample, !whole);
 }

@@ -3,6 +3,7 @@
 // non-throwing allocations do, and a test that makes allocations fail on demand installs its
 // check here as well. The marks: under the address sanitizer, storage a pool holds without
 // having handed it out is reported when used. Both are inline: a pool asks for each word.
+// The blocks: the large pieces of memory a pool carves its storage from.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +13,15 @@
 #endif
 
 namespace platform {
+
+/// The size and alignment of a pool's block: one large page (platform/LargePages.h).
+constexpr std::size_t kPoolBlockSize = std::size_t{2} << 20;
+
+/// A block of kPoolBlockSize bytes from the C heap (std::free gives it back), aligned on its
+/// size, that the system is asked to back with one large page: filling it then costs one
+/// page fault, where small pages cost one every 4 KiB (a quarter of the time a long
+/// document took to load). Null when no memory can be had; the block does not pass the gate.
+[[nodiscard]] void* NewPoolBlock();
 
 /// True when the allocation may go ahead.
 using AllocationCheck = bool (*)();

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "platform/LargePages.h"
+
 namespace platform {
 namespace {
 
@@ -245,11 +247,13 @@ Big5PieceConverted Big5ToUtf8Piece(std::string_view big5, bool last, char* out) 
 
 std::string Big5ToUtf8(std::string_view big5) {
   // Converted in blocks through a buffer that stays in the cache, each appended to a result
-  // sized for the usual text (two bytes of Big5 give three of UTF-8) ahead of time.
+  // sized for the usual text (two bytes of Big5 give three of UTF-8) ahead of time. A result
+  // of megabytes is fresh memory from the system, in large pages where it has them.
   constexpr std::size_t kBlock = 4096;
   char buffer[kBlock * kMaxUtf8PerBig5Byte];
   std::string out;
   out.reserve(big5.size() + big5.size() / 2 + 4);
+  AdviseLargePages(out.data(), out.capacity());
   while (!big5.empty()) {
     const std::string_view piece = big5.substr(0, kBlock);
     const Big5PieceConverted done = Big5ToUtf8Piece(piece, piece.size() == big5.size(), buffer);

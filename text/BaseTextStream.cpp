@@ -125,12 +125,18 @@ bool BaseTextStream::PlaceWord(std::int32_t index, BaseWord* word) {
   if (index < count) {
     node = LocateChunk(offset);
   } else {
-    if (chunks.IsEmpty()) {
+    // A word after the end of a full chunk starts the next one, rather than splitting it in
+    // two halves: a text read or typed from start to end fills its chunks, half as many.
+    // Without memory for it the full chunk takes the word, as a split that fails leaves it.
+    if (chunks.IsEmpty() ||
+        ChunkOf(static_cast<DoubleListNode*>(chunks.GetTail()))->GetCount() >= kChunkLimit) {
       ObjectArray* chunk = NewChunk();
       if (chunk == nullptr || !chunks.Append(chunk)) {
         delete chunk;
-        PostError(ERR_NO_MEMORY);
-        return false;
+        if (chunks.IsEmpty()) {
+          PostError(ERR_NO_MEMORY);
+          return false;
+        }
       }
     }
     node = static_cast<DoubleListNode*>(chunks.GetTail());

@@ -27,7 +27,7 @@ class BaseTextStream : public Object {
   static constexpr std::int32_t kChunkLimit = 1000;
   /// The storage each chunk reserves once, so that it never grows.
   static constexpr std::int32_t kChunkCapacity = 1002;
-  /// A full chunk gives its first half to a new chunk before it.
+  /// A chunk over the limit keeps this many words and gives the rest to a new chunk after it.
   static constexpr std::int32_t kSplitSize = 500;
   /// The punctuation pairs: entry i of one form corresponds to entry i of the other.
   static constexpr int kPunctuationCount = 22;

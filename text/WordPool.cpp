@@ -1,7 +1,6 @@
 // The slot pool of the text words: the free list lives in the header; here the blocks.
 #include "text/WordPool.h"
 
-#include <cstdlib>
 
 namespace {
 
@@ -16,6 +15,7 @@ constexpr std::size_t kBlockSize = kHeadSize + WordPool::kSlotSize * WordPool::k
 static_assert(WordPool::kSlotSize % alignof(std::max_align_t) == 0,
               "every slot is aligned for any word");
 static_assert(sizeof(BlockHead) <= kHeadSize);
+static_assert(kBlockSize == platform::kPoolBlockSize);
 
 constinit BlockHead* blocks = nullptr;
 // The blocks still to be carved again after a start over, in the order of `blocks`.
@@ -39,7 +39,7 @@ void* WordPool::TakeFreshSlot() noexcept {
     } else {
       // The block itself comes straight from the C heap: only the slots pass the gate, one
       // each, as the words' own allocations did.
-      auto* block = static_cast<unsigned char*>(std::aligned_alloc(kSlotSize, kBlockSize));
+      auto* block = static_cast<unsigned char*>(platform::NewPoolBlock());
       if (block == nullptr) return nullptr;
       auto* head = reinterpret_cast<BlockHead*>(block);
       head->next = blocks;

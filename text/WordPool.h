@@ -17,8 +17,8 @@ class WordPool {
   /// The slot: one cache line, which the common word classes fit (each checks it with a
   /// static_assert); a larger word takes heap storage.
   static constexpr std::size_t kSlotSize = 64;
-  /// Slots carved from each block.
-  static constexpr std::size_t kSlotsPerBlock = 4096;
+  /// Slots carved from each block: the platform's pool block, less the head's slot.
+  static constexpr std::size_t kSlotsPerBlock = platform::kPoolBlockSize / kSlotSize - 1;
 
   /// A slot for an object of at most kSlotSize bytes, heap storage for a larger one; null when
   /// no memory can be had. A slot passes the platform's allocation gate first, as a

@@ -1,5 +1,6 @@
 // Big5 to Unicode conversion speed, ours beside glibc iconv's CP950, on 10 MB of text, into
-// UTF-8 and into UTF-32.
+// UTF-8 and into UTF-32, and on 50 MB into UTF-8: an output larger than the C library keeps
+// in its heap between calls, so that each call takes fresh memory from the system.
 #include <benchmark/benchmark.h>
 #include <iconv.h>
 
@@ -15,14 +16,20 @@
 namespace {
 
 constexpr std::size_t kTextBytes = 10 * 1024 * 1024;
+constexpr std::size_t kLargeTextBytes = 50 * 1024 * 1024;
 
-const std::string& Text() {
+// The text of kTextBytes or kLargeTextBytes, each made at its first use.
+const std::string& Text(std::size_t bytes = kTextBytes) {
+  if (bytes == kLargeTextBytes) {
+    static const std::string large = platform::bench::MakeBig5Text(kLargeTextBytes);
+    return large;
+  }
   static const std::string text = platform::bench::MakeBig5Text(kTextBytes);
   return text;
 }
 
-void Big5ToUtf8(benchmark::State& state) {
-  const std::string& text = Text();
+void Big5ToUtf8(benchmark::State& state, std::size_t bytes) {
+  const std::string& text = Text(bytes);
   for (auto _ : state) benchmark::DoNotOptimize(platform::Big5ToUtf8(text));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
   state.counters["target"] = 1.0;  // no slower than glibc's converter
@@ -48,11 +55,12 @@ constexpr const char* kUtf32Native =
 
 // glibc's converter on the same terms as ours: one descriptor, but a fresh output buffer for
 // every pass, as each of our calls returns a new string (first touches of fresh memory are a
-// large part of the cost on some machines). `perTwoBytes` is the most output bytes two input
-// bytes make.
+// large part of the cost on some machines; ours asks for large pages for an output of
+// megabytes, the buffer here is the C library's memory as a program calling iconv has it).
+// `perTwoBytes` is the most output bytes two input bytes make.
 void IconvCp950To(benchmark::State& state, const char* toCode, std::size_t perTwoBytes,
-                  std::string (*ours)(const std::string&)) {
-  const std::string& text = Text();
+                  std::string (*ours)(const std::string&), std::size_t bytes = kTextBytes) {
+  const std::string& text = Text(bytes);
   const iconv_t cd = iconv_open(toCode, "CP950");
   if (cd == reinterpret_cast<iconv_t>(-1)) {
     state.SkipWithError("iconv has no CP950");
@@ -86,11 +94,17 @@ void IconvCp950To(benchmark::State& state, const char* toCode, std::size_t perTw
 }
 
 // "<title>|ours" and "<title>|peer" make one row of scripts/bench's table.
-BENCHMARK(Big5ToUtf8)
+BENCHMARK_CAPTURE(Big5ToUtf8, ten, kTextBytes)
     ->Name("Big5 to UTF-8, 10 MB text in memory|ours")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(IconvCp950To, utf8, "UTF-8", 3, &OursUtf8)
     ->Name("Big5 to UTF-8, 10 MB text in memory|peer")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Big5ToUtf8, fifty, kLargeTextBytes)
+    ->Name("Big5 to UTF-8, 50 MB text in memory|ours")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(IconvCp950To, utf8_large, "UTF-8", 3, &OursUtf8, kLargeTextBytes)
+    ->Name("Big5 to UTF-8, 50 MB text in memory|peer")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(Big5ToUtf32)
     ->Name("Big5 to UTF-32, 10 MB text in memory|ours")

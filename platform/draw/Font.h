@@ -45,6 +45,8 @@ class Font {
   int AverageWidth() const;
 
   const FontEngine& Engine() const { return *engine_; }
+  /// The engine, for drawing that is done after the font may be gone.
+  const std::shared_ptr<const FontEngine>& SharedEngine() const { return engine_; }
 
  private:
   std::shared_ptr<const FontEngine> engine_;  ///< shared through FontCache

@@ -3,6 +3,7 @@
 #include "platform/draw/FontPainter_p.h"
 
 #include <QGlyphRun>
+#include <QList>
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
@@ -60,28 +61,71 @@ bool GlyphFitsCell(const FontEngine& font, char32_t ch) {
   return cell.adjusted(-slack, -slack, slack, slack).contains(ink);
 }
 
+// Runs `paint` with the painter set up for the font's glyph space at `at`, restored after.
+template <typename Paint>
+void InGlyphSpace(QPainter& painter, GlyphMode mode, Point at, const FontEngine& font,
+                  const QColor& colour, Paint paint) {
+  painter.save();
+  Prepare(painter, mode, colour);
+  painter.setTransform(GlyphToDevice(at, font));
+  paint();
+  painter.restore();
+}
+
+const QRawFont& FaceOf(const CharGlyph& glyph, GlyphMode mode) {
+  return mode == GlyphMode::Smooth ? glyph.smoothFace : glyph.face;
+}
+
+// The run, and again a little across where bold is made up.
+void DrawRun(QPainter& painter, const FontEngine& font, const QGlyphRun& run) {
+  painter.drawGlyphRun(QPointF(0, 0), run);
+  if (!font.SyntheticBold()) return;
+  const double boldShift = std::max(1.0, font.HorizontalEm() * kBoldShiftPerEm);
+  painter.drawGlyphRun(QPointF(boldShift / font.Stretch(), 0), run);
+}
+
 }  // namespace
 
 void PaintText(QPainter& painter, GlyphMode mode, Point at, const FontEngine& font,
                const QColor& colour, std::u32string_view text) {
   if (!painter.isActive() || text.empty()) return;
-  painter.save();
-  Prepare(painter, mode, colour);
-  painter.setTransform(GlyphToDevice(at, font));
-  const double boldShift =
-      font.SyntheticBold() ? std::max(1.0, font.HorizontalEm() * kBoldShiftPerEm) : 0;
-  double pen = 0;  // device units along the text
-  for (const char32_t ch : text) {
-    const CharGlyph& glyph = font.Glyph(ch);
-    QGlyphRun run;
-    run.setRawFont(mode == GlyphMode::Smooth ? glyph.smoothFace : glyph.face);
-    run.setGlyphIndexes({glyph.index});
-    run.setPositions({QPointF(pen / font.Stretch(), 0)});
-    painter.drawGlyphRun(QPointF(0, 0), run);
-    if (boldShift > 0) painter.drawGlyphRun(QPointF(boldShift / font.Stretch(), 0), run);
-    pen += std::lround(glyph.advance);
-  }
-  painter.restore();
+  InGlyphSpace(painter, mode, at, font, colour, [&] {
+    double pen = 0;  // device units along the text
+    for (const char32_t ch : text) {
+      const CharGlyph& glyph = font.Glyph(ch);
+      QGlyphRun run;
+      run.setRawFont(FaceOf(glyph, mode));
+      run.setGlyphIndexes({glyph.index});
+      run.setPositions({QPointF(pen / font.Stretch(), 0)});
+      DrawRun(painter, font, run);
+      pen += std::lround(glyph.advance);
+    }
+  });
+}
+
+void PaintPlacedText(QPainter& painter, GlyphMode mode, Point at, const FontEngine& font,
+                     const QColor& colour, std::u32string_view text,
+                     std::span<const double> offsets) {
+  if (!painter.isActive() || text.empty() || offsets.size() != text.size()) return;
+  InGlyphSpace(painter, mode, at, font, colour, [&] {
+    // Runs of the characters that one face draws, in the order of the text.
+    for (std::size_t first = 0; first < text.size();) {
+      const QRawFont& face = FaceOf(font.Glyph(text[first]), mode);
+      QList<quint32> indexes;
+      QList<QPointF> positions;
+      std::size_t next = first;
+      for (; next < text.size() && FaceOf(font.Glyph(text[next]), mode) == face; ++next) {
+        indexes.append(font.Glyph(text[next]).index);
+        positions.append(QPointF(offsets[next] / font.Stretch(), 0));
+      }
+      QGlyphRun run;
+      run.setRawFont(face);
+      run.setGlyphIndexes(indexes);
+      run.setPositions(positions);
+      DrawRun(painter, font, run);
+      first = next;
+    }
+  });
 }
 
 void PaintSymbol(QPainter& painter, GlyphMode mode, Point at, const FontEngine& font,

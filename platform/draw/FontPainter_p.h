@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QPainter>
 
+#include <span>
 #include <string_view>
 
 #include "platform/draw/DrawTypes.h"
@@ -24,6 +25,13 @@ enum class GlyphMode { Exact, Smooth, Vector };
 /// lacks shows the face's missing-glyph box, as on Windows.
 void PaintText(QPainter& painter, GlyphMode mode, Point at, const FontEngine& font,
                const QColor& colour, std::u32string_view text);
+
+/// The characters of `text`, each with the top-left corner of its cell `offsets[i]` device
+/// units along the text from `at`, as PaintText draws each alone there, in one glyph run a
+/// face (what a vector device writes as one text object).
+void PaintPlacedText(QPainter& painter, GlyphMode mode, Point at, const FontEngine& font,
+                     const QColor& colour, std::u32string_view text,
+                     std::span<const double> offsets);
 
 /// The symbol in the cell of a full-width character of the font (one em across): the
 /// Unicode character that shows it when an installed face has that character, else the

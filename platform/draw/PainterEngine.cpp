@@ -121,13 +121,21 @@ bool PainterEngine::Begin(QPaintDevice* device) {
 }
 
 void PainterEngine::End() {
+  PaintGlyphLine();
   drawing_ = false;
   if (painter_.isActive()) painter_.end();
 }
 
-void PainterEngine::SetDrawing(bool on) { drawing_ = on; }
+void PainterEngine::SetDrawing(bool on) {
+  PaintGlyphLine();
+  drawing_ = on;
+}
 
 bool PainterEngine::Ready() const { return drawing_ && painter_.isActive(); }
+
+void PainterEngine::PaintGlyphLine() {
+  if (!glyphLine_.Empty()) glyphLine_.Paint(painter_);
+}
 
 // A device of a pixel ratio above 1 (a window's store on a high-density screen) draws in
 // units of that many of its pixels.
@@ -139,6 +147,7 @@ QSize PainterEngine::Extent() const {
 
 void PainterEngine::ReapplyClip() {
   if (!painter_.isActive()) return;
+  PaintGlyphLine();
   if (clip_) {
     painter_.setClipRect(ToQRect(*clip_));
   } else {
@@ -236,6 +245,7 @@ QPen PainterEngine::StrokePen(const QColor& ink) const {
 
 void PainterEngine::Line(Point from, Point to) {
   if (!Ready() || pen_.style == PenStyle::Null) return;
+  PaintGlyphLine();
   const std::optional<QColor> ink = Ink(pen_.colour, Mix::Rop);
   if (!ink) return;
   UseMix(Mix::Rop);
@@ -322,6 +332,7 @@ void PainterEngine::FillShape(const QPainterPath& path, const Fill& fill) {
 
 void PainterEngine::Rectangle(const Rect& rect) {
   if (!Ready() || rop_ == Rop2::Nop) return;
+  PaintGlyphLine();
   const Rect box = Normalised(rect);
   UseMix(Mix::Rop);
   const Fill inside = MakeFill(brush_, Mix::Rop);
@@ -364,12 +375,14 @@ void PainterEngine::FrameRect(const Rect& outer, const Rect& inner, const QColor
 
 void PainterEngine::FillRect(const Rect& rect, const Brush& brush) {
   if (!Ready()) return;
+  PaintGlyphLine();
   UseMix(Mix::Copy);
   FillBox(Bounded(rect), MakeFill(brush, Mix::Copy));
 }
 
 void PainterEngine::Ellipse(const Rect& box) {
   if (!Ready() || rop_ == Rop2::Nop) return;
+  PaintGlyphLine();
   const Rect b = Normalised(box);
   if (IsEmpty(b)) return;
   UseMix(Mix::Rop);
@@ -456,6 +469,7 @@ void PainterEngine::VectorEllipse(const Rect& box) {
 
 void PainterEngine::PolyPolygon(std::span<const Point> points, std::span<const int> counts) {
   if (!Ready() || rop_ == Rop2::Nop) return;
+  PaintGlyphLine();
   std::vector<std::span<const Point>> polygons;
   std::size_t at = 0;
   for (const int count : counts) {
@@ -502,10 +516,17 @@ void PainterEngine::TextOut(Point at, std::string_view big5Text) {
   UnicodeTextOut(at, Big5ToUtf32(big5Text));
 }
 
+// On a vector surface characters that continue a line wait to be painted with it.
 void PainterEngine::UnicodeTextOut(Point at, std::u32string_view text) {
   if (!Ready()) return;
   const Font& font = font_ != nullptr ? *font_ : Font::StockFixed();
-  PaintText(painter_, Glyphs(), at, font.Engine(), ToQColor(textColour_), text);
+  const QColor colour = ToQColor(textColour_);
+  if (surface_ == PaintSurface::Vector) {
+    if (glyphLine_.Add(at, font.SharedEngine(), colour, text)) return;
+    PaintGlyphLine();
+    if (glyphLine_.Add(at, font.SharedEngine(), colour, text)) return;
+  }
+  PaintText(painter_, Glyphs(), at, font.Engine(), colour, text);
 }
 
 Size PainterEngine::GetTextExtent(std::string_view big5Text) const {
@@ -514,6 +535,7 @@ Size PainterEngine::GetTextExtent(std::string_view big5Text) const {
 
 void PainterEngine::NumberedSymbolOut(Point at, const NumberedSymbol& symbol) {
   if (!Ready()) return;
+  PaintGlyphLine();
   const Font& font = font_ != nullptr ? *font_ : Font::StockFixed();
   PaintSymbol(painter_, Glyphs(), at, font.Engine(), ToQColor(textColour_), symbol);
 }
@@ -529,6 +551,7 @@ void PainterEngine::DrawBitmap(Point at, const Bitmap& bitmap) {
 
 void PainterEngine::StretchBitmap(const Rect& dest, const Bitmap& bitmap) {
   if (!Ready() || IsEmpty(dest)) return;
+  PaintGlyphLine();
   const BitmapReader reader(bitmap);
   if (!reader.Valid()) return;
   UseMix(Mix::Copy);

@@ -18,6 +18,7 @@
 
 #include "platform/draw/DrawTypes.h"
 #include "platform/draw/FontPainter_p.h"
+#include "platform/draw/GlyphLine_p.h"
 #include "platform/draw/PainterDevice.h"
 
 class QPaintDevice;
@@ -78,6 +79,9 @@ class PainterEngine {
   };
 
   bool Ready() const;
+  /// Paints the text gathered on a vector surface: before anything else is drawn over it,
+  /// the clip changes or the page ends.
+  void PaintGlyphLine();
   QSize Extent() const;
   GlyphMode Glyphs() const;
   void UseMix(Mix mix);
@@ -112,6 +116,7 @@ class PainterEngine {
   const Font* font_ = nullptr;
   Colour textColour_ = 0;
   bool smoothText_ = false;
+  GlyphLine glyphLine_;
 };
 
 }  // namespace platform

@@ -101,6 +101,18 @@ Picture BlackWhitePage(const Picture& grey) {
   return page;
 }
 
+// The black-and-white page as scanned at 600 dots per inch: each pixel of the grey page two
+// by two. Reading it takes long enough (some 30 ms) that what the disk adds, once a file,
+// shows beside the noise of a loaded machine; the 300-dpi page took 5 to 10 ms.
+Picture BlackWhiteScan() {
+  const Picture grey = GreyPage();
+  Picture doubled{2 * grey.width, 2 * grey.rows, 1,
+                  std::vector<unsigned char>(std::size_t(4) * grey.pixels.size())};
+  for (int y = 0; y < doubled.rows; ++y)
+    for (int x = 0; x < doubled.width; ++x) doubled.Row(y)[x] = grey.Row(y / 2)[x / 2];
+  return BlackWhitePage(doubled);
+}
+
 void PutShort(std::string& out, int value) {
   out += static_cast<char>(value & 0xFF);
   out += static_cast<char>(value >> 8 & 0xFF);
@@ -277,9 +289,9 @@ std::string MakeBytes(BenchFormat format) {
         return MakeImage(picture, IMAGE_24BIT, image) && WriteBmpFile(image, stream, 300);
       });
     case BenchFormat::kZvi:
-      return ZviBytes(BlackWhitePage(page));
+      return ZviBytes(BlackWhiteScan());
     case BenchFormat::kBlk:
-      return BlkBytes(BlackWhitePage(page));
+      return BlkBytes(BlackWhiteScan());
     case BenchFormat::kRecord:
       return Written([](BaseFileIO& stream) {
         BaseImage image;
@@ -298,9 +310,7 @@ bool ReadsBack(BenchFormat format, const std::string& bytes) {
     return false;
   const bool colour = format == BenchFormat::kPcx || format == BenchFormat::kBmp;
   const bool blackWhite = format == BenchFormat::kZvi || format == BenchFormat::kBlk;
-  const Picture expected = colour       ? ColourPicture()
-                           : blackWhite ? BlackWhitePage(GreyPage())
-                                        : GreyPage();
+  const Picture expected = colour ? ColourPicture() : blackWhite ? BlackWhiteScan() : GreyPage();
   const auto rowBytes = static_cast<std::size_t>(image.GetRowBytes());
   int width = 0;
   int rows = 0;

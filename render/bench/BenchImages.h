@@ -11,7 +11,7 @@ enum class BenchFormat {
   kGif,     ///< a scanned page, 2480 x 3508, 8 bits (256 greys)
   kPcx,     ///< a colour picture, 4000 x 3000, three planes of 8 bits
   kBmp,     ///< the same picture as a 24-bit bitmap
-  kZvi,     ///< a black-and-white page, 2480 x 3508, rows coded in byte runs
+  kZvi,     ///< the scanned page in black and white at 600 dpi, 4960 x 7016, rows in byte runs
   kBlk,     ///< the same page as raw rows
   kRecord,  ///< the scanned page as an image record
 };

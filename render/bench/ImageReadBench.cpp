@@ -77,8 +77,8 @@ void DiskVsMemory(benchmark::State& state, BenchFormat format, bench::Side side)
 DISK_VS_MEMORY("GIF 2480x3508 8-bit", kGif);
 DISK_VS_MEMORY("PCX 4000x3000 3 planes", kPcx);
 DISK_VS_MEMORY("BMP 4000x3000 24-bit", kBmp);
-DISK_VS_MEMORY("ZVI 2480x3508 byte runs", kZvi);
-DISK_VS_MEMORY("BLK 2480x3508", kBlk);
+DISK_VS_MEMORY("ZVI 4960x7016 byte runs", kZvi);
+DISK_VS_MEMORY("BLK 4960x7016", kBlk);
 DISK_VS_MEMORY("image record 2480x3508 8-bit", kRecord);
 
 // The ours sides of QtPeer_utf8.cpp's rows: no slower than Qt on the same files.

@@ -1,13 +1,16 @@
 // Pages of Big5 text drawn at 300 dpi through the drawing interface: a new GDI for every page
-// beside one that lives through all pages, and a font change on every line. Their Qt peers
-// are in TextPeer_utf8.cpp.
+// beside one that lives through all pages, one font and a font change on every line, and the
+// pages into the PDF device. Their Qt peers are in TextPeer_utf8.cpp.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "base/bench/InTurns.h"
+#include "platform/FileSystem.h"
+#include "platform/draw/PdfDevice.h"
 #include "platform/draw/RasterDevice.h"
 #include "render/GDI.h"
 #include "render/bench/TextPageDrawing.h"
@@ -57,21 +60,6 @@ void OneGDIPage(std::size_t page) {
   DrawPage(LongLivedGDI(page), textbench::TextPages()[page], Fonts::One);
 }
 
-void OneGDI() {
-  const std::unique_ptr<GDI> gdi = PageGDI();
-  for (const TextPage& page : textbench::TextPages()) DrawPage(*gdi, page, Fonts::One);
-}
-
-// The pages are drawn once before timing, as the peers are: the figures are those of a
-// program that has drawn before, not of its first page.
-void Run(benchmark::State& state, void (*draw)(), double target) {
-  Faces();
-  draw();
-  for (auto _ : state) draw();
-  Finish(state);
-  if (target > 0) state.counters["target"] = target;
-}
-
 // A side of a row whose two sides take turns page by page, both drawn once before timing.
 void RunInTurns(benchmark::State& state, bench::Side side, void (*ours)(std::size_t),
                 void (*peer)(std::size_t), double target) {
@@ -95,11 +83,47 @@ void RunInTurns(benchmark::State& state, bench::Side side, void (*ours)(std::siz
 }
 
 void QtPageChangingFonts(std::size_t page) { textbench::DrawPageWithQPainter(page, true); }
+void QtPageOneFont(std::size_t page) { textbench::DrawPageWithQPainter(page, false); }
+
+// A side of the PDF row: the whole document of each side in turns, both written once before
+// timing, as a program that has printed before.
+void PdfInTurns(benchmark::State& state, bench::Side side) {
+  Faces();
+  const std::string dir = platform::TempDirectory();
+  const std::string ours = dir + "/text-bench-ours.pdf";
+  const std::string peer = dir + "/text-bench-qt.pdf";
+  const auto oursPdf = [&ours](std::size_t) { return textbench::WritePagesThroughGDIToPdf(ours); };
+  const auto peerPdf = [&peer](std::size_t) { return textbench::WritePagesWithQPdfWriter(peer); };
+  if (!oursPdf(0) || !peerPdf(0)) {
+    state.SkipWithError("a document was not written");
+    return;
+  }
+  bench::TimeInTurns(state, side, 1, oursPdf, peerPdf, "a document was not written");
+  state.SetItemsProcessed(state.iterations() * textbench::DrawnCharacters());
+  if (side == bench::Side::kOurs) state.counters["target"] = 1.1;
+  static_cast<void>(platform::DeleteFile(ours));
+  static_cast<void>(platform::DeleteFile(peer));
+}
 
 }  // namespace
 
 void textbench::DrawPageThroughGDIChangingFonts(std::size_t page) {
   DrawPage(LongLivedGDI(page), textbench::TextPages()[page], Fonts::ChangeEveryLine);
+}
+
+void textbench::DrawPageThroughGDIOneFont(std::size_t page) { OneGDIPage(page); }
+
+bool textbench::WritePagesThroughGDIToPdf(const std::string& path) {
+  platform::PdfDevice pdf(300);
+  if (!pdf.StartDocument(path, "text pages")) return false;
+  for (const TextPage& page : textbench::TextPages()) {
+    if (!pdf.StartPage({textbench::kPixelWidth, textbench::kPixelHeight})) return false;
+    GDI gdi(&pdf, 0, 0, textbench::kDotsPerUnit, textbench::kDotsPerUnit, 0, 0,
+            textbench::kPageWidth, textbench::kPageHeight);
+    DrawPage(gdi, page, Fonts::One);
+    if (!pdf.EndPage()) return false;
+  }
+  return pdf.EndDocument();
 }
 
 namespace {
@@ -119,9 +143,19 @@ BENCHMARK_CAPTURE(RunInTurns, font_per_line, bench::Side::kOurs,
     ->Name("text 300 dpi: font change every line vs QPainter setFont per line|ours")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-// For information (no target): one font, where QPainter lays out a whole line at a time.
-BENCHMARK_CAPTURE(Run, one_font, OneGDI, 0)
+BENCHMARK_CAPTURE(PdfInTurns, ours, bench::Side::kOurs)
+    ->Name("text 300 dpi into PDF, one font: GDI vs QPdfWriter drawText per line|ours")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PdfInTurns, peer, bench::Side::kPeer)
+    ->Name("text 300 dpi into PDF, one font: GDI vs QPdfWriter drawText per line|peer")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+// One font, where QPainter lays out a whole line at a time and the drawing interface draws
+// a character at a time.
+BENCHMARK_CAPTURE(RunInTurns, one_font, bench::Side::kOurs, OneGDIPage, QtPageOneFont, 1.1)
     ->Name("text 300 dpi, one font: GDI vs QPainter|ours")
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

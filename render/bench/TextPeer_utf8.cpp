@@ -10,6 +10,7 @@
 
 #include "base/bench/InTurns.h"
 #include "platform/draw/bench/QPainterText.h"
+#include "platform/draw/bench/QPdfWriterText.h"
 #include "render/bench/TextPages.h"
 #include "render/bench/TextSides.h"
 
@@ -24,18 +25,22 @@ platform::bench::QPainterText& Page() {
   return *page;
 }
 
-// The benchmark fonts in the faces the drawing interface draws them with: Liberation Sans
-// for Arial's ASCII, AR PL UMing TW or AR PL UKai TW for the Ming and Kai faces' Chinese
-// characters. Made once, as a program keeps the fonts it uses.
+// The faces the drawing interface draws a benchmark font with: Liberation Sans for Arial's
+// ASCII, AR PL UMing TW or AR PL UKai TW for the Ming and Kai faces' Chinese characters.
+std::vector<std::string> Families(const TextFont& font) {
+  return {"Liberation Sans", font.kai ? "AR PL UKai TW" : "AR PL UMing TW"};
+}
+
+int PixelSize(const TextFont& font) {
+  return static_cast<int>(std::lround(font.height * textbench::kDotsPerUnit));
+}
+
+// The benchmark fonts, made once, as a program keeps the fonts it uses.
 const std::vector<int>& Fonts() {
   static const std::vector<int> fonts = [] {
-    const std::vector<std::string> ming = {"Liberation Sans", "AR PL UMing TW"};
-    const std::vector<std::string> kai = {"Liberation Sans", "AR PL UKai TW"};
     std::vector<int> made;
-    for (const TextFont& font : textbench::TextFonts()) {
-      const int pixels = static_cast<int>(std::lround(font.height * textbench::kDotsPerUnit));
-      made.push_back(Page().AddFont(font.kai ? kai : ming, pixels, font.bold));
-    }
+    for (const TextFont& font : textbench::TextFonts())
+      made.push_back(Page().AddFont(Families(font), PixelSize(font), font.bold));
     return made;
   }();
   return fonts;
@@ -53,50 +58,59 @@ void textbench::DrawPageWithQPainter(std::size_t index, bool fontPerLine) {
   }
 }
 
-namespace {
-
-void DrawPages(bool fontPerLine) {
-  for (std::size_t i = 0; i < textbench::TextPages().size(); ++i)
-    textbench::DrawPageWithQPainter(i, fontPerLine);
+bool textbench::WritePagesWithQPdfWriter(const std::string& path) {
+  const TextFont& font = textbench::TextFonts()[0];
+  static const QFont qfont =
+      platform::bench::QPainterText::MakeFont(Families(font), PixelSize(font), font.bold);
+  platform::bench::QPdfWriterText pdf(path, 300, textbench::kPixelWidth, textbench::kPixelHeight);
+  const int left = static_cast<int>(std::lround(textbench::kMargin * textbench::kDotsPerUnit));
+  for (const TextPage& page : textbench::TextPages()) {
+    if (!pdf.StartPage()) return false;
+    pdf.SetFont(qfont);
+    for (std::size_t i = 0; i < page.size(); ++i) {
+      const int y = textbench::kMargin + static_cast<int>(i) * textbench::kLinePitch;
+      pdf.DrawText(left, static_cast<int>(std::lround(y * textbench::kDotsPerUnit)), page[i].big5);
+    }
+  }
+  return pdf.Finish();
 }
+
+namespace {
 
 void Finish(benchmark::State& state) {
   if (Page().InkPixels() == 0) state.SkipWithError("nothing was drawn");
   state.SetItemsProcessed(state.iterations() * textbench::DrawnCharacters());
 }
 
-// Drawn once before timing, as ours are: Qt's glyph caches are warm from then on.
-void Run(benchmark::State& state, bool fontPerLine) {
-  DrawPages(fontPerLine);
-  for (auto _ : state) DrawPages(fontPerLine);
-  Finish(state);
-}
-
-// Page by page in turns with our side of the row, both drawn once before timing.
-void RunInTurns(benchmark::State& state) {
+// Page by page in turns with our side of the row, both drawn once before timing: Qt's glyph
+// caches are warm from then on.
+void RunInTurns(benchmark::State& state, bool fontPerLine) {
   const std::size_t pages = textbench::TextPages().size();
+  void (*const gdiPage)(std::size_t) = fontPerLine ? textbench::DrawPageThroughGDIChangingFonts
+                                                   : textbench::DrawPageThroughGDIOneFont;
   for (std::size_t i = 0; i < pages; ++i) {
-    textbench::DrawPageWithQPainter(i, true);
-    textbench::DrawPageThroughGDIChangingFonts(i);
+    textbench::DrawPageWithQPainter(i, fontPerLine);
+    gdiPage(i);
   }
-  const auto qt = [](std::size_t i) {
-    textbench::DrawPageWithQPainter(i, true);
+  const auto qt = [fontPerLine](std::size_t i) {
+    textbench::DrawPageWithQPainter(i, fontPerLine);
     return true;
   };
-  const auto ours = [](std::size_t i) {
-    textbench::DrawPageThroughGDIChangingFonts(i);
+  const auto ours = [gdiPage](std::size_t i) {
+    gdiPage(i);
     return true;
   };
   bench::TimeInTurns(state, bench::Side::kPeer, pages, ours, qt, "");
   Finish(state);
 }
 
-BENCHMARK(RunInTurns)
+BENCHMARK_CAPTURE(RunInTurns, font_per_line, true)
     ->Name("text 300 dpi: font change every line vs QPainter setFont per line|peer")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Run, one_font, false)
+BENCHMARK_CAPTURE(RunInTurns, one_font, false)
     ->Name("text 300 dpi, one font: GDI vs QPainter|peer")
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

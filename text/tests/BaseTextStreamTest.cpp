@@ -9,6 +9,7 @@
 
 #include "base/Error.h"
 #include "render/ImageData.h"
+#include "testsupport/NothrowFailure.h"
 #include "text/BaseTextStream.h"
 #include "text/BaseWord.h"
 #include "text/Big5Code.h"
@@ -33,9 +34,12 @@ TEST(BaseTextStreamTest, ChunksSplitAtTheLimitAndMergeWhenThePairFits) {
   BaseTextStream stream;
   Append(stream, 1000, 1);
   EXPECT_EQ(stream.GetChunkSizes(), (std::vector<std::int32_t>{1000}));
-  Append(stream, 1, 1001);
+  // A word inserted into a full chunk splits it.
+  ASSERT_TRUE(stream.InsertWord(999, NewPlainWord(1001), nullptr));
   EXPECT_EQ(stream.GetChunkSizes(), (std::vector<std::int32_t>{500, 501}));
-  EXPECT_EQ(Codes(stream), Range(1, 1001));
+  std::vector<int> codes = Range(1, 999);
+  codes.insert(codes.end(), {1001, 1000});
+  EXPECT_EQ(Codes(stream), codes);
 
   // 510 + 499 words would not fit one chunk: they stay apart.
   for (int i = 0; i < 10; ++i) ASSERT_TRUE(stream.InsertWord(0, NewPlainWord(5000 + i), nullptr));
@@ -48,17 +52,29 @@ TEST(BaseTextStreamTest, ChunksSplitAtTheLimitAndMergeWhenThePairFits) {
   EXPECT_EQ(stream.GetChunkSizes(), (std::vector<std::int32_t>{499, 499}));
   EXPECT_TRUE(stream.DeleteWord(600));
   EXPECT_EQ(stream.GetChunkSizes(), (std::vector<std::int32_t>{997}));
-  std::vector<int> codes = Range(1, 1001);
   std::erase_if(codes,
                 [](int code) { return code == 1 || code == 591 || code == 592 || code == 604; });
   EXPECT_EQ(Codes(stream), codes);
 
-  // A chunk emptied is deleted.
-  BaseTextStream small;
-  Append(small, 1001, 1);
-  EXPECT_EQ(small.DeleteRange(0, 499), 500);
-  EXPECT_EQ(small.GetChunkSizes(), (std::vector<std::int32_t>{501}));
-  EXPECT_EQ(Codes(small), Range(501, 501));
+  // Words after the end of a full chunk start the next one: a text written from start to end
+  // fills its chunks. A chunk emptied is deleted.
+  BaseTextStream appended;
+  Append(appended, 2001, 1);
+  EXPECT_EQ(appended.GetChunkSizes(), (std::vector<std::int32_t>{1000, 1000, 1}));
+  EXPECT_EQ(Codes(appended), Range(1, 2001));
+  EXPECT_EQ(appended.DeleteRange(0, 999), 1000);
+  EXPECT_EQ(appended.GetChunkSizes(), (std::vector<std::int32_t>{1000, 1}));
+  EXPECT_EQ(Codes(appended), Range(1001, 1001));
+
+  // Without memory for a new chunk the full one takes the word, and keeps it.
+  BaseTextStream full;
+  Append(full, 1000, 1);
+  {
+    const NothrowFailure noMemory;
+    EXPECT_TRUE(full.InsertWordAtEnd(NewPlainWord(1001), nullptr));
+  }
+  EXPECT_EQ(full.GetChunkSizes(), (std::vector<std::int32_t>{1001}));
+  EXPECT_EQ(Codes(full), Range(1, 1001));
 }
 
 // Random inserts and removals over a text of about 2 500 words, each checked against a

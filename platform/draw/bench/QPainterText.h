@@ -38,6 +38,12 @@ class QPainterText {
   /// character draws it. Glyphs are drawn unsmoothed and unhinted, as the drawing interface
   /// draws them on images.
   int AddFont(const std::vector<std::string>& families, int pixelSize, bool bold) {
+    fonts_.push_back(MakeFont(families, pixelSize, bold));
+    return static_cast<int>(fonts_.size()) - 1;
+  }
+
+  /// The font AddFont makes, for a painter of another device.
+  static QFont MakeFont(const std::vector<std::string>& families, int pixelSize, bool bold) {
     QStringList names;
     for (const std::string& family : families) names << QString::fromStdString(family);
     QFont font;
@@ -46,8 +52,7 @@ class QPainterText {
     font.setBold(bold);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::NoAntialias);
-    fonts_.push_back(font);
-    return static_cast<int>(fonts_.size()) - 1;
+    return font;
   }
 
   void SetFont(int font) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Big5.h"
+#include "platform/draw/Font.h"
 #include "platform/draw/PdfDevice.h"
 #include "platform/draw/RasterDevice.h"
 #include "platform/draw/tests/DrawTestSupport.h"
@@ -137,6 +139,53 @@ TEST(PdfDevice, SceneMatchesTheRasterDevice) {
   // two shapes closes no neighbour shows the other colour.
   EXPECT_LE(wrong, 8) << "exact " << exact << ", misplaced " << misplaced << firstWrong;
   EXPECT_LT(misplaced, 200 * 200 / 100) << "exact " << exact << ", wrong " << wrong;
+}
+
+// Dark pixels of the image in [left, right) x [top, bottom).
+int DarkIn(const Image& image, int left, int top, int right, int bottom) {
+  int dark = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) dark += (image.At(x, y) & 0x808080) == 0;
+  return dark;
+}
+
+// Characters drawn a call each are written as one line, later: what is drawn after them still
+// covers them, a clip set after them cuts only what is drawn under it, and the last of a page
+// is on that page.
+TEST(PdfDevice, CharactersDrawnOneByOneKeepTheirPlaceAmongOtherDrawing) {
+  SKIP_WITHOUT_PDFTOPPM();
+  test::TempDir dir;
+  FontSpec spec;
+  spec.face = Utf8ToBig5("\u7D30\u660E\u9AD4");
+  spec.charSet = kChineseBig5CharSet;
+  spec.height = 40;
+  spec.width = 20;
+  const Font font(spec);
+  const std::string zhong = "\xA4\xA4";  // a common ideograph, 40 x 40
+  PdfDevice pdf(72);
+  ASSERT_TRUE(pdf.StartDocument(dir / "line.pdf", "line"));
+  for (int page = 0; page < 2; ++page) {
+    ASSERT_TRUE(pdf.StartPage({240, 100}));
+    pdf.ClearClip();  // the last page's stays
+    pdf.SelectFont(&font);
+    for (const int x : {10, 50, 90, 130}) pdf.TextOut({x, 10}, zhong);
+    pdf.FillRect({50, 0, 90, 60}, SolidBrush(Rgb(255, 0, 0)));  // over the second
+    pdf.SetClipRect({0, 0, 240, 30});
+    pdf.TextOut({180, 10}, zhong);
+    ASSERT_TRUE(pdf.EndPage());
+  }
+  ASSERT_TRUE(pdf.EndDocument());
+  const std::vector<Image> pages = Rasterise(dir, dir / "line.pdf", 72);
+  ASSERT_EQ(pages.size(), 2u);
+  for (const Image& image : pages) {
+    EXPECT_GT(DarkIn(image, 10, 10, 50, 50), 30);
+    EXPECT_EQ(DarkIn(image, 50, 0, 90, 60), 0);
+    EXPECT_EQ(image.At(70, 30), Rgb(255, 0, 0));
+    EXPECT_GT(DarkIn(image, 90, 30, 130, 50), 5);  // the clip came after it
+    EXPECT_GT(DarkIn(image, 130, 10, 170, 50), 30);
+    EXPECT_GT(DarkIn(image, 180, 10, 220, 30), 5);
+    EXPECT_EQ(DarkIn(image, 180, 30, 220, 50), 0);
+  }
 }
 
 TEST(PdfDevice, PagesHaveTheirOwnSizes) {

@@ -1,0 +1,18 @@
+// Large pages through transparent huge pages: madvise on the aligned part of the range.
+#include "platform/LargePages.h"
+
+#include <sys/mman.h>
+
+#include <cstdint>
+
+namespace platform {
+
+void AdviseLargePages(void* data, std::size_t size) {
+  const auto start = reinterpret_cast<std::uintptr_t>(data);
+  const std::uintptr_t first = (start + kLargePageSize - 1) & ~(kLargePageSize - 1);
+  const std::uintptr_t end = (start + size) & ~(kLargePageSize - 1);
+  if (data == nullptr || end <= first) return;
+  static_cast<void>(::madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE));
+}
+
+}  // namespace platform

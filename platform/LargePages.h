@@ -1,0 +1,19 @@
+// Large memory pages: a 4 KiB page costs a fault the first time it is touched, and on some
+// systems (virtual machines above all) a fault costs tens of microseconds, more than the work
+// done on the page. Memory of megabytes that is filled at once (a pool's block, a long
+// conversion's output) asks to be backed by 2 MiB pages, one fault each.
+#pragma once
+
+#include <cstddef>
+
+namespace platform {
+
+/// The size and alignment of a large page.
+constexpr std::size_t kLargePageSize = std::size_t{2} << 20;
+
+/// Asks the system to back the whole large pages inside [data, data + size) with large
+/// pages; the rest keeps small ones. Only advice: nothing changes where the system keeps to
+/// small pages, and a range that holds no whole large page costs no call.
+void AdviseLargePages(void* data, std::size_t size);
+
+}  // namespace platform
