@@ -21,6 +21,18 @@ class TableFrame;
 
 class ContentEditView : public PrintWindow {
  public:
+  // Open modes.
+  static constexpr int kModeNormal = 0;
+  static constexpr int kModeViewOnly = 2;    ///< the opener's read-only choice, or a print run
+  static constexpr int kModeReadOnly = 3;    ///< read-only file; printing still allowed
+  static constexpr int kModePrintClose = 4;  ///< print, then close (4 and 5)
+  static constexpr int kModePrintClose2 = 5;
+  static constexpr int kModeClose = 6;  ///< close after the set-up
+  // Timers.
+  static constexpr int kViewTimer = 1112;  ///< the poll of the page's objects
+  static constexpr int kBackupTimer = 2010;
+  // Status panes.
+  static constexpr int kInsertPane = 4;
   // Editing modes (command ids).
   static constexpr int kTextEditing = 1501;
   // Caret stream kinds.
@@ -46,6 +58,7 @@ class ContentEditView : public PrintWindow {
   BaseTextStream* caretStream = nullptr;
   int caretKind = 0;
   std::int32_t caretIndex = 0;
+  TableFrame* currentFrame = nullptr;  ///< the cell of a cell text at the caret
   InsertionAttributes insertion;
   RepeatRecord repeatRecord;
 
@@ -67,6 +80,9 @@ class ContentEditView : public PrintWindow {
   std::string ModeStatusText(int mode);
   /// The text mode's status text; false when the cache says nothing changed.
   bool TextModeStatus(std::string& text);
+  /// The status text of `mode`: the caret's format in text editing, else the mode's menu
+  /// text; false when text editing goes on with a format the status already shows.
+  bool ModeStatus(int mode, std::string& text);
   /// The name the text mode's status shows after the sizes; false shows none.
   virtual bool CaretStatusName(std::string& /*name*/) const { return false; }
 

@@ -60,23 +60,13 @@ class ZVFile;
 
 class QelEditView : public ContentEditView {
  public:
-  // Open modes.
-  static constexpr int kModeNormal = 0;
-  static constexpr int kModeViewOnly = 2;    ///< the opener's read-only choice, or a print run
-  static constexpr int kModeReadOnly = 3;    ///< read-only file or an exchange-failure list
-  static constexpr int kModePrintClose = 4;  ///< print, then close (4 and 5)
-  static constexpr int kModePrintClose2 = 5;
-  static constexpr int kModeClose = 6;       ///< close after the set-up
+  // Open modes beyond the shared ones.
   static constexpr int kModeSignImages = 8;  ///< outside caller's hand-over with signatures
   static constexpr int kModeHandOver = 9;    ///< outside caller's hand-over, closes at once
   // Editing modes (command ids).
   static constexpr int kMoveObject = 1820;
-  // Timers.
-  static constexpr int kViewTimer = 1112;
-  static constexpr int kBackupTimer = 2010;
   // Status panes.
   static constexpr int kPagePane = 1;
-  static constexpr int kInsertPane = 4;
 
   // ======================================================================================
   // Construction and request data (QelEditViewConstruction.cpp)
@@ -525,7 +515,6 @@ class QelEditView : public ContentEditView {
   /// display code set.
   void OpenSymbolPalette();
 
-  TableFrame* currentFrame = nullptr;
   BaseTextStream* pendingStream = nullptr;
   int pendingKind = 0;
   TableFrame* pendingFrame = nullptr;

@@ -25,6 +25,7 @@
 #include "render/GDI.h"
 #include "text/FrameText.h"
 #include "text/FrameTextWord.h"
+#include "text/WordMarks.h"
 
 namespace {
 
@@ -42,11 +43,6 @@ class ScreenDrawing {
   platform::TClientDC dc;
   GDI gdi;
 };
-
-bool IsGeneratedWord(BaseWord* word) {
-  const auto* frameWord = dynamic_cast<const FrameTextWord*>(word);
-  return frameWord != nullptr && frameWord->HasMark(FrameTextWord::kGenerated);
-}
 
 /// The flags the caret rules read, word by word.
 std::vector<CaretWord> CaretWordsOf(BaseTextStream& stream) {

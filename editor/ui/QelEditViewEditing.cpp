@@ -30,15 +30,11 @@
 #include "text/FrameNameData.h"
 #include "text/FrameText.h"
 #include "text/FrameTextWord.h"
+#include "text/WordMarks.h"
 
 namespace {
 
 constexpr int kVariableMark = 0xA249;  ///< "＠" of "[＠name＠]"
-
-bool IsGeneratedWord(BaseWord* word) {
-  const auto* frameWord = dynamic_cast<const FrameTextWord*>(word);
-  return frameWord != nullptr && frameWord->HasMark(FrameTextWord::kGenerated);
-}
 
 /// The marker word (code 260) naming `name`; -1 without one.
 std::int32_t FindNameWord(BaseTextStream& stream, const std::string& name) {

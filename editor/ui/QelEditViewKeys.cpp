@@ -24,6 +24,7 @@
 #include "text/FrameText.h"
 #include "text/FrameTextWord.h"
 #include "text/ItemNumber.h"
+#include "text/WordMarks.h"
 
 namespace {
 
@@ -42,16 +43,6 @@ constexpr KeyCode Shift(KeyCode key) { return static_cast<KeyCode>(kShiftKey | k
 constexpr KeyCode Ctrl(KeyCode key) { return static_cast<KeyCode>(kCtrlKey | key); }
 constexpr KeyCode Alt(KeyCode key) { return static_cast<KeyCode>(kAltKey | key); }
 
-bool IsGenerated(BaseWord* word) {
-  const auto* frameWord = dynamic_cast<const FrameTextWord*>(word);
-  return frameWord != nullptr && frameWord->HasMark(FrameTextWord::kGenerated);
-}
-
-bool IsInBlock(BaseWord* word) {
-  const auto* frameWord = dynamic_cast<const FrameTextWord*>(word);
-  return frameWord != nullptr && frameWord->HasMark(FrameTextWord::kInBlock);
-}
-
 bool IsBreakCode(int code) {
   return code == BaseWord::kLineEnd || code == BaseWord::kFrameBreak ||
          code == BaseWord::kPageBreak;
@@ -59,7 +50,8 @@ bool IsBreakCode(int code) {
 
 /// A line end, frame break or page break outside a multi-line block.
 bool IsParagraphEndWord(BaseWord* word) {
-  return word != nullptr && IsBreakCode(word->GetCode()) && !IsInBlock(word);
+  return word != nullptr && IsBreakCode(word->GetCode()) &&
+         !WordHasMark(word, FrameTextWord::kInBlock);
 }
 
 std::string FieldNameOfWord(BaseWord* word) {
@@ -356,7 +348,8 @@ QelEditView::KeyResult QelEditView::TypeCharacter(int character, KeyCode keyCode
     character = BaseTextStream::PunctuationForDirection(insertion.frameDirection, character);
   std::int32_t paragraphStart = -1;
   if (settings.autoFootnote && IsBreakCode(character) && caretKind != kLineStream &&
-      (caretIndex >= caretStream->GetCount() || !IsInBlock(caretStream->GetWord(caretIndex))))
+      (caretIndex >= caretStream->GetCount() ||
+       !WordHasMark(caretStream->GetWord(caretIndex), FrameTextWord::kInBlock)))
     paragraphStart = static_cast<FrameText*>(caretStream)->ParagraphStart(caretIndex);
   if (electronicExchange && IsInvalidCode(static_cast<std::uint32_t>(character)) &&
       !AcceptRefusedCharacter(character))
@@ -401,7 +394,7 @@ bool QelEditView::TypedCharacterInserts(int character) {
   if (word == nullptr) return true;
   const int code = word->GetCode();
   if (IsBreakCode(code) || code == BaseWord::kBlockEnd) return true;
-  return caretKind != kLineStream && IsGenerated(word);
+  return caretKind != kLineStream && IsGeneratedWord(word);
 }
 
 bool QelEditView::InsertTypedWord(int character) {
@@ -553,7 +546,7 @@ bool QelEditView::JumpEmbeddedField(KeyCode keyCode) {
       if (caretStream->GetWord(i)->GetCode() == BaseWord::kFrameName && ++seen == 2) target = i;
   }
   if (target < 0) return false;
-  while (target > 0 && !IsGenerated(caretStream->GetWord(target - 1))) --target;
+  while (target > 0 && !IsGeneratedWord(caretStream->GetWord(target - 1))) --target;
   caretIndex = target;
   ShowCaret(true);
   return true;
@@ -573,10 +566,10 @@ std::string QelEditView::GetCaretFieldName() const {
   if (document.IsBackgroundEdit()) {
     // Back to the header line above the caret, then over its generated words.
     std::int32_t i = std::min(caretIndex, count) - 1;
-    while (i >= 0 && !IsGenerated(field->GetWord(i))) --i;
+    while (i >= 0 && !IsGeneratedWord(field->GetWord(i))) --i;
     if (i < 0) return {};  // no header above the caret
     const std::int32_t end = i--;
-    while (i >= 0 && IsGenerated(field->GetWord(i)) &&
+    while (i >= 0 && IsGeneratedWord(field->GetWord(i)) &&
            field->GetWord(i)->GetCode() != BaseWord::kLineEnd)
       --i;
     std::string header;

@@ -29,6 +29,7 @@
 #include "text/BaseWord.h"
 #include "text/FrameText.h"
 #include "text/FrameTextWord.h"
+#include "text/WordMarks.h"
 
 namespace {
 
@@ -39,18 +40,13 @@ constexpr int kFreeLayout = 5;
 constexpr unsigned kShiftHeld = 0x0004;
 constexpr unsigned kControlHeld = 0x0008;
 
-bool IsGenerated(BaseWord* word) {
-  const auto* frameWord = dynamic_cast<const FrameTextWord*>(word);
-  return frameWord != nullptr && frameWord->HasMark(FrameTextWord::kGenerated);
-}
-
 /// first..last narrowed to the run around `at` that holds no generated words.
 void NarrowToTypedRun(BaseTextStream& stream, std::int32_t at, std::int32_t& first,
                       std::int32_t& last) {
   std::int32_t lo = std::clamp(at, first, last + 1);
-  while (lo > first && !IsGenerated(stream.GetWord(lo - 1))) --lo;
+  while (lo > first && !IsGeneratedWord(stream.GetWord(lo - 1))) --lo;
   std::int32_t hi = std::clamp(at, first - 1, last);
-  while (hi < last && !IsGenerated(stream.GetWord(hi + 1))) ++hi;
+  while (hi < last && !IsGeneratedWord(stream.GetWord(hi + 1))) ++hi;
   first = lo;
   last = hi;
 }
