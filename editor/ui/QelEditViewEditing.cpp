@@ -167,35 +167,6 @@ void QelEditView::GotoField(const char* name) {
   }
 }
 
-bool QelEditView::StartCellText(TableFrame* cell, bool toEnd) {
-  if (cell == nullptr) return false;
-  FrameText* text = cell->GetText();
-  if (text == nullptr && !NewFrameText(cell, text)) return false;
-  if (caretStream != text) {
-    TableFrame* previous = caretKind == kCellStream ? currentFrame : nullptr;
-    currentFrame = cell;
-    SetCaretStream(text, kCellStream);
-    if (previous != nullptr && previous != cell && previous->IsEmpty())
-      if (DocData* content = document.GetPageGraphics(currentPage))
-        content->GetTables().RemoveEmptyCells(cell);
-  }
-  if (toEnd) {
-    caretIndex = text->GetCount();
-    RefreshInsertFormat();
-    TakeWordFormat();
-    ShowCaret(true);
-  }
-  return true;
-}
-
-bool QelEditView::StartLineText(GroupGraph* figure) {
-  if (figure == nullptr) return false;
-  LineText* text = figure->GetLineText();
-  if (text == nullptr && !NewLineText(figure, text)) return false;
-  SetCaretStream(text, kLineStream);
-  return true;
-}
-
 // --- ending ------------------------------------------------------------------------------------
 
 std::int32_t QelEditView::CaretRunOffset() {

@@ -88,7 +88,6 @@ class QrnEditView : public ContentEditView {
   bool modified = false;
   bool changedSinceSave = false;  ///< a timed backup holds edits the file lacks
   bool printing = false;
-  bool insertMode = true;
   // Print requests.
   int copies = 1;
   int printFileNameOption = 0;  ///< 1 prints the file name
@@ -114,11 +113,10 @@ class QrnEditView : public ContentEditView {
   const std::string& GetDisplayName() const { return displayName; }
   void Activated() override;
   /// The editing mode and its status text.
-  void SetMode(int mode);
+  void SetMode(int mode) override;
 
  private:
   void EvActivate();
-  void ShowInsertMode();
 
   // ======================================================================================
   // Drawing (QrnEditViewDraw.cpp)
@@ -146,8 +144,6 @@ class QrnEditView : public ContentEditView {
   /// Where the timed backup goes: beside the file, or for an untitled form a name in the
   /// table directory that no file had, kept for the view's life.
   std::string TimedBackupFile();
-  /// The objects' change marks: the form is modified, their areas repainted.
-  void PollOleObjects();
 
  private:
   void StartTimers();
@@ -164,6 +160,28 @@ class QrnEditView : public ContentEditView {
   /// The request file's WORD_NO lines rewritten with the form's character count; false when
   /// nothing was written.
   bool WriteWordCount();
+
+  // ======================================================================================
+  // Cell and figure texts (QrnEditViewText.cpp)
+  // ======================================================================================
+ public:
+  /// The caret into the cell's text at the page point; false when no table is there.
+  bool ClickText(int x, int y);
+  /// A press in text editing puts the caret into the cell under it.
+  void MouseInput(unsigned message, int x, int y, unsigned keyState) override;
+  /// A key: the caret's text edited, the caret moved, or a character typed at the caret.
+  void KeyInput(int character, KeyCode keyCode) override;
+  static constexpr int kEndTextEditing = 1599;
+  void CmEditText();        ///< 1501
+  void CmEndTextEditing();  ///< 1599 and Esc
+  bool IsLocked() const override { return viewMode != kModeNormal; }
+
+ protected:
+  TypingRules GetTypingRules() const override;
+  bool SetAddWordUndo(bool on) override;
+  int GetFootnoteConvention() const override { return form.GetFootnoteType(); }
+  void MarkModified() override { modified = true; }
+  void EscapeKey() override { CmEndTextEditing(); }
 
   // ======================================================================================
   // Command enablers (QrnEditViewCommands.cpp)

@@ -25,7 +25,7 @@ void QrnEditView::StartTimers() {
 void QrnEditView::TimerExpired(int id) {
   ContentEditView::TimerExpired(id);
   if (id == kBackupTimer) (void)WriteTimedBackup();
-  if (id == kViewTimer) PollOleObjects();
+  if (id == kViewTimer) RefreshOleObjects();
   if (caretStream != nullptr) paletteWasOpen = IsSpecialCodeWindowOpen();
 }
 
@@ -56,11 +56,4 @@ std::string QrnEditView::TimedBackupFile() {
     untitledBackup =
         NewTimedBackupPath(EditorHost::Current().GetTableDirectory().c_str(), "zv@", displayName);
   return untitledBackup;
-}
-
-void QrnEditView::PollOleObjects() {
-  OleObjectList& objects = form.GetOleObjects();
-  if (objects.TakeChanged()) modified = true;
-  int left = 0, top = 0, right = 0, bottom = 0;
-  if (objects.TakeDirtyRect(left, top, right, bottom)) InvalidatePage(left, top, right, bottom);
 }

@@ -25,10 +25,8 @@ void QrnEditView::Activated() {
   if (!constructed || !started) return;
   SyncFontBoxes();
   SyncSizeBox();
-  PollOleObjects();
+  RefreshOleObjects();
 }
-
-void QrnEditView::ShowInsertMode() { ShowStatus(kInsertPane, insertMode ? "插入" : "覆蓋"); }
 
 void QrnEditView::SetMode(int mode) {
   std::string text;
