@@ -170,6 +170,10 @@ class ContentEditView : public PrintWindow {
  public:
   /// The key code of the characters of a typed text.
   static constexpr KeyCode kTypedCharacter = 32;
+  // Notifications of the tool windows.
+  static constexpr int kNotifyDictionary = 1560;  ///< the phrase picker chose a dictionary
+  static constexpr int kNotifyPhrase = 2300;      ///< the phrase picker types a phrase
+  static constexpr int kNotifySymbol = 2310;      ///< the symbol palette types a symbol
 
   /// A Big5/ASCII text typed at the caret as one insertion (insert mode) or character by
   /// character through the typing path (overwrite mode).
@@ -298,6 +302,27 @@ class ContentEditView : public PrintWindow {
   void OverwriteTypedWord(int character);
   /// After a line end typed in an outline field: the next item number at the caret.
   std::int32_t ContinueItemNumber(std::int32_t paragraphStart);
+
+  // ======================================================================================
+  // Zoom (ContentEditViewZoom.cpp)
+  // ======================================================================================
+ public:
+  static constexpr unsigned kActualSizeCommand = 2081;
+  static constexpr unsigned kZoomEightTimes = 2085;  ///< 2083..2085 twice, four, eight times
+  static constexpr unsigned kWholePageCommand = 2090;
+  void CmActualSize();
+  void CmZoomFactor(int commandId);
+  void CmWholePage();
+  /// The start zoom of ScaleViewRate: 0 actual size, 100 as it is, else that many percent.
+  void ApplyScaleViewRate();
+
+ protected:
+  /// The zoom commands into the response table.
+  void FindZoomCommands();
+  /// The part of the page the window shows, in page units.
+  ViewRect VisiblePart() const;
+  /// The view's ScaleViewRate setting.
+  virtual int GetScaleViewRate() const = 0;
 
   // ======================================================================================
   // The status bar's texts (ContentEditViewStatus.cpp)

@@ -450,8 +450,6 @@ class QelEditView : public ContentEditView {
   // Caret (QelEditViewCaret.cpp)
   // ======================================================================================
  public:
-  /// The start zoom of ScaleViewRate: 0 actual size, 100 as it is, else that many percent.
-  void ApplyScaleViewRate();
   /// The phrase picker follows the caret's field: its dictionary's group, shown or closed.
   void SyncDictionaryField() override;
   /// The dictionary name of the main field of that name; false for an empty name.
@@ -470,6 +468,7 @@ class QelEditView : public ContentEditView {
   bool IsSingleStreamEdit() const override;
   /// The symbol palette again when it was open, the start zoom.
   void PrepareTextEditing() override;
+  int GetScaleViewRate() const override { return settings.scaleViewRate; }
   /// The phrase picker and the symbol palette have no windows yet: the view only keeps
   /// whether it asked for the picker, and never reopens the palette.
   void ShowPhrasePicker();
@@ -498,15 +497,9 @@ class QelEditView : public ContentEditView {
   void CmPreviousPage();  ///< 1580
   void CmNextPage();      ///< 1581
   void CmGotoPage();      ///< 1582
-  void CmActualSize();    ///< 2081
-  /// 2083..2085.
-  void CmZoomFactor(int commandId);
-  void CmWholePage();  ///< 2090
   void EndPrintSession();
 
  private:
-  /// The part of the page the window shows, in page units.
-  ViewRect VisiblePart() const;
   int PageHeight() const;
   void ScrollToTop(int top);
   /// The last page navigation reaches; 0 while unknown.
@@ -668,10 +661,7 @@ class QelEditView : public ContentEditView {
   // ======================================================================================
  public:
   // Notifications of the tool windows.
-  static constexpr int kNotifyDictionary = 1560;  ///< the phrase picker chose a dictionary
-  static constexpr int kNotifyPhrase = 2300;      ///< the phrase picker types a phrase
-  static constexpr int kNotifyHistory = 2301;     ///< the field-history viewer restores
-  static constexpr int kNotifySymbol = 2310;      ///< the symbol palette types a symbol
+  static constexpr int kNotifyHistory = 2301;  ///< the field-history viewer restores
 
   /// A key: the caret's text edited, the caret moved, or a character typed at the caret.
   void KeyInput(int character, KeyCode keyCode) override;

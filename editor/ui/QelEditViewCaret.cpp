@@ -3,7 +3,6 @@
 // caret's field.
 #include "docfile/LinkTextStream.h"
 #include "docfile/ui/BakDataWindow.h"
-#include "editor/ScaleViewZoom.h"
 #include "editor/ui/QelEditView.h"
 #include "input/DictionField.h"
 #include "input/DictionFile.h"
@@ -44,17 +43,6 @@ void QelEditView::CaretShown() { RefreshPageNumber(); }
 bool QelEditView::IsSingleStreamEdit() const { return document.IsBackgroundEdit(); }
 
 // --- zoom and the start of editing ---------------------------------------------------------------
-
-void QelEditView::ApplyScaleViewRate() {
-  int x0 = 0, y0 = 0, x1 = 0, y1 = 0, width = 0, height = 0;
-  GetVisibleArea(x0, y0, x1, y1);
-  GetPageSize(width, height);
-  const ScaleViewZoom zoom = ScaleViewRectFor(settings.scaleViewRate, x0, y0, width, height);
-  if (zoom.kind == ScaleViewZoom::kActualSize)
-    SetZoomMode(PageViewport::kActualSize);
-  else if (zoom.kind == ScaleViewZoom::kToRect)
-    ZoomToRect(zoom.rect.left, zoom.rect.top, zoom.rect.right, zoom.rect.bottom);
-}
 
 void QelEditView::PrepareTextEditing() {
   if (paletteWasOpen) ReopenSymbolPalette();

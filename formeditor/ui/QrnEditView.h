@@ -172,7 +172,9 @@ class QrnEditView : public ContentEditView {
   /// A key: the caret's text edited, the caret moved, or a character typed at the caret.
   void KeyInput(int character, KeyCode keyCode) override;
   static constexpr int kEndTextEditing = 1599;
-  void CmEditText();        ///< 1501
+  void CmEditText();  ///< 1501
+  /// The phrase picker and the symbol palette type their picks at the caret.
+  void Notify(int code, const char* text) override;
   void CmEndTextEditing();  ///< 1599 and Esc
   bool IsLocked() const override { return viewMode != kModeNormal; }
 
@@ -182,6 +184,9 @@ class QrnEditView : public ContentEditView {
   int GetFootnoteConvention() const override { return form.GetFootnoteType(); }
   void MarkModified() override { modified = true; }
   void EscapeKey() override { CmEndTextEditing(); }
+  /// The start zoom of text editing.
+  void PrepareTextEditing() override { ApplyScaleViewRate(); }
+  int GetScaleViewRate() const override { return settings.scaleViewRate; }
 
   // ======================================================================================
   // Command enablers (QrnEditViewCommands.cpp)

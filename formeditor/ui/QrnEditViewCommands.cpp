@@ -21,12 +21,13 @@ void QrnEditView::FindCommandEnablers() {
   }
 }
 
+// A command the view has no handler for yet stays grey whatever its rule says.
 void QrnEditView::CeCommand(platform::TCommandEnabler& enabler) {
   const command_enablers::Decision decision =
       form_enablers::Decide(static_cast<int>(enabler.GetId()), MakeEnableSnapshot());
   if (decision.checked)
     enabler.SetCheck(*decision.checked ? platform::BF_CHECKED : platform::BF_UNCHECKED);
-  EnableCommand(enabler, decision.enabled);
+  EnableCommand(enabler, decision.enabled && Responses.FindCommand(enabler.GetId()) != nullptr);
 }
 
 EnableSnapshot QrnEditView::MakeEnableSnapshot() {

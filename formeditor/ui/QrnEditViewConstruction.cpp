@@ -142,5 +142,6 @@ void QrnEditView::Find() {
   Responses.AddCommand(1112, [this] { (void)Save(); });
   Responses.AddCommand(kTextEditing, [this] { CmEditText(); });
   Responses.AddCommand(kEndTextEditing, [this] { CmEndTextEditing(); });
+  FindZoomCommands();
   FindCommandEnablers();
 }

@@ -38,6 +38,11 @@ void QrnEditView::KeyInput(int character, KeyCode keyCode) {
   FinishKey(ActOnKey(character, keyCode));
 }
 
+void QrnEditView::Notify(int code, const char* text) {
+  if (code == kNotifyPhrase || code == kNotifySymbol) InsertTextAtCaret(text);
+  ContentEditView::Notify(code, text);
+}
+
 void QrnEditView::CmEditText() { SetMode(kTextEditing); }
 
 void QrnEditView::CmEndTextEditing() {

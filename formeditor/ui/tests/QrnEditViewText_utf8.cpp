@@ -8,8 +8,10 @@
 #include "base/FileUtil.h"
 #include "content/TableFrame.h"
 #include "content/TableList.h"
+#include "editor/PageViewport.h"
 #include "editor/ui/tests/AreaMouseEvent.h"
 #include "formeditor/ui/tests/FormViewFixture.h"
+#include "platform/ui/TCommandEnabler.h"
 #include "platform/ui/tests/KeyEventSupport.h"
 #include "text/FrameText.h"
 
@@ -45,6 +47,14 @@ class QrnEditViewTextTest : public FormViewTest {
     }
     return out;
   }
+  /// Whether the view's enabler leaves the command enabled.
+  bool Enabled(unsigned command) {
+    const auto enable = form->Responses.FindCommandEnable(command);
+    if (!enable) return false;
+    platform::TCommandEnabler enabler(command);
+    enable(enabler);
+    return enabler.GetEnabled();
+  }
   void Type(const char* ascii) {
     for (const char* p = ascii; *p != 0; ++p) {
       const char text[2] = {*p, 0};
@@ -73,6 +83,37 @@ TEST_F(QrnEditViewTextTest, KeysTypeIntoTheCellUnderThePress) {
   EXPECT_EQ(CellText(cell).find(B5("表")), std::string::npos);
   platform::test::PressKey(*form, platform::test::key::kEscape);
   EXPECT_EQ(form->GetCaretStream(), nullptr);
+}
+
+// The phrase picker's and the palette's picks go to the caret; the zoom commands act on the
+// form as on a document.
+TEST_F(QrnEditViewTextTest, PicksGoToTheCaretAndTheZoomCommandsZoom) {
+  TableFrame* cell = TypeIntoACell(FormRequest());
+  ASSERT_NE(cell, nullptr);
+  form->Notify(QrnEditView::kNotifyPhrase, B5("公文").c_str());
+  form->Notify(QrnEditView::kNotifySymbol, B5("＠").c_str());
+  EXPECT_NE(CellText(cell).find(B5("表公文＠")), std::string::npos) << CellText(cell);
+  form->SendMessage(platform::WM_COMMAND, QrnEditView::kWholePageCommand);
+  EXPECT_EQ(form->GetZoomMode(), PageViewport::kWholePage);
+  form->SendMessage(platform::WM_COMMAND, QrnEditView::kActualSizeCommand);
+  EXPECT_EQ(form->GetZoomMode(), PageViewport::kActualSize);
+}
+
+// Save follows the edit and the mode; a command of a later tool, without a handler yet,
+// stays grey whatever its rule says.
+TEST_F(QrnEditViewTextTest, TheEnablersFollowTheEditAndTheMode) {
+  OpenForm(FormRequest());
+  EXPECT_FALSE(Enabled(1112));
+  EXPECT_TRUE(Enabled(QrnEditView::kWholePageCommand));
+  ASSERT_NE(ClickFirstNamedCell(), nullptr);
+  Type("a");
+  EXPECT_TRUE(Enabled(1112));
+  EXPECT_FALSE(Enabled(1201));  // drawing a table frame: not built
+  FormViewRequest readOnly = FormRequest();
+  readOnly.viewMode = QrnEditView::kModeReadOnly;
+  OpenForm(readOnly);
+  ASSERT_NE(ClickFirstNamedCell(), nullptr);
+  EXPECT_FALSE(Enabled(1112));
 }
 
 // A read-only form takes the caret but no typing.
