@@ -37,3 +37,12 @@ bool ReplaceFileContents(const char* path, std::string_view content) {
            stream.Write(content.data(), static_cast<std::int32_t>(content.size()));
   });
 }
+
+bool ReadFileContents(const char* path, std::string& text) {
+  File file(path);
+  if (!file.Open("RS")) return false;
+  const std::int32_t size = file.GetSize();
+  text.assign(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
+  const bool read = size >= 0 && file.Read(text.data(), size) == size;
+  return file.Close() && read;
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "base/BaseFileIO.h"
@@ -25,3 +26,7 @@ using FileContentWriter = std::function<bool(BaseFileIO& stream)>;
 
 /// The same, with the whole new content at hand.
 [[nodiscard]] bool ReplaceFileContents(const char* path, std::string_view content);
+
+/// The whole file as it is on disk, the counterpart of the replacement; false when it cannot
+/// be opened or read completely (the error stays pending).
+[[nodiscard]] bool ReadFileContents(const char* path, std::string& text);

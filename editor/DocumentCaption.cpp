@@ -6,14 +6,20 @@
 namespace {
 
 NewDocumentCounter gProgramCounter;
-[[maybe_unused]] const bool kCounterResetRegistered = platform::RegisterStateReset(
-    "new-document numbers", [] { gProgramCounter = NewDocumentCounter(); });
+NewDocumentCounter gFormCounter;
+[[maybe_unused]] const bool kCounterResetRegistered =
+    platform::RegisterStateReset("new-document numbers", [] {
+      gProgramCounter = NewDocumentCounter();
+      gFormCounter = NewDocumentCounter();
+    });
 
 }  // namespace
 
 int NewDocumentCounter::Take() { return next++; }
 
 NewDocumentCounter& ProgramNewDocumentCounter() { return gProgramCounter; }
+
+NewDocumentCounter& ProgramNewFormCounter() { return gFormCounter; }
 
 std::string_view DocumentDirectory(std::string_view path) {
   const std::size_t slash = path.find_last_of("/\\");
@@ -39,5 +45,20 @@ DocumentCaption BuildDocumentCaption(const CaptionSource& source, NewDocumentCou
   result.caption = (source.isTemplate ? "[樣板]" : "[公文]") + shown;
   if (source.attachmentEnding)
     result.caption += source.hasAttachments ? "[內含附件]" : "[不含附件]";
+  return result;
+}
+
+DocumentCaption BuildFormCaption(std::string_view path, std::string_view name,
+                                 NewDocumentCounter& counter) {
+  DocumentCaption result;
+  if (path.empty()) {
+    result.title = "新表格:" + std::to_string(counter.Take());
+    result.caption = "[表格]" + result.title;
+    return result;
+  }
+  result.title = name.empty() ? PathFileName(path) : std::string(name);
+  const std::string_view directory = DocumentDirectory(path);
+  result.caption =
+      "[表格]" + (directory.empty() ? result.title : JoinedPath(directory, result.title));
   return result;
 }

@@ -21,6 +21,8 @@ class NewDocumentCounter {
 /// The program run's counter, from which every document window without a path takes its
 /// number. Tests start each from 0.
 NewDocumentCounter& ProgramNewDocumentCounter();
+/// The run's counter of form windows without a path: forms are numbered apart from documents.
+NewDocumentCounter& ProgramNewFormCounter();
 
 struct DocumentCaption {
   std::string caption;  ///< the whole window caption
@@ -43,3 +45,8 @@ std::string_view DocumentDirectory(std::string_view path);
 /// a number taken from `counter` when there is no path), then "[內含附件]" or "[不含附件]"
 /// unless the source asks for no attachment ending.
 DocumentCaption BuildDocumentCaption(const CaptionSource& source, NewDocumentCounter& counter);
+
+/// The form caption "[表格]" and the directory joined with the name (the path's file name when
+/// the name is empty); without a path the name is "新表格:<n>" with a number from `counter`.
+DocumentCaption BuildFormCaption(std::string_view path, std::string_view name,
+                                 NewDocumentCounter& counter);

@@ -1,6 +1,6 @@
 #include "editor/HandBackFiles.h"
 
-#include <array>
+#include <utility>
 
 namespace {
 
@@ -14,30 +14,37 @@ bool BeginsWithNoCase(std::string_view line, std::string_view key) {
   return true;
 }
 
-constexpr std::array<std::string_view, 4> kKeys{"MAINFILE", "PAPERFILE", "PAGE_NO", "WORD_NO"};
-
-bool IsHandBackKey(std::string_view line) {
-  for (std::string_view key : kKeys)
-    if (BeginsWithNoCase(line, key)) return true;
-  return false;
+/// The lines with every line of the keys dropped and the key lines written anew after each
+/// line that begins with "[DOCUMENT]".
+std::vector<std::string> RewriteKeys(
+    const std::vector<std::string>& lines,
+    const std::vector<std::pair<std::string_view, std::string>>& keys) {
+  std::vector<std::string> out;
+  out.reserve(lines.size() + keys.size());
+  for (const std::string& line : lines) {
+    bool dropped = false;
+    for (const auto& [key, value] : keys) dropped = dropped || BeginsWithNoCase(line, key);
+    if (dropped) continue;
+    out.push_back(line);
+    if (!BeginsWithNoCase(line, "[DOCUMENT]")) continue;
+    for (const auto& [key, value] : keys) out.push_back(std::string(key) + "=" + value);
+  }
+  return out;
 }
 
 }  // namespace
 
 std::vector<std::string> RewriteParameterLines(const std::vector<std::string>& lines,
                                                const HandBackValues& values) {
-  std::vector<std::string> out;
-  out.reserve(lines.size() + 4);
-  for (const std::string& line : lines) {
-    if (IsHandBackKey(line)) continue;
-    out.push_back(line);
-    if (!BeginsWithNoCase(line, "[DOCUMENT]")) continue;
-    out.push_back("MAINFILE=" + values.mainFile);
-    out.push_back("PAPERFILE=" + values.paperFile);
-    out.push_back("PAGE_NO=" + std::to_string(values.pageCount));
-    out.push_back("WORD_NO=" + std::to_string(values.wordCount));
-  }
-  return out;
+  return RewriteKeys(lines, {{"MAINFILE", values.mainFile},
+                             {"PAPERFILE", values.paperFile},
+                             {"PAGE_NO", std::to_string(values.pageCount)},
+                             {"WORD_NO", std::to_string(values.wordCount)}});
+}
+
+std::vector<std::string> RewriteWordCountLines(const std::vector<std::string>& lines,
+                                               std::int32_t wordCount) {
+  return RewriteKeys(lines, {{"WORD_NO", std::to_string(wordCount)}});
 }
 
 std::string JoinCrLfLines(const std::vector<std::string>& lines) {

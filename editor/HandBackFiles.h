@@ -21,6 +21,11 @@ struct HandBackValues {
 std::vector<std::string> RewriteParameterLines(const std::vector<std::string>& lines,
                                                const HandBackValues& values);
 
+/// The form view's hand-back: only WORD_NO, dropped and written anew after each line that
+/// begins with "[DOCUMENT]".
+std::vector<std::string> RewriteWordCountLines(const std::vector<std::string>& lines,
+                                               std::int32_t wordCount);
+
 /// Each line followed by CR LF.
 std::string JoinCrLfLines(const std::vector<std::string>& lines);
 

@@ -25,11 +25,21 @@ EncryptSelector::EncryptSelector(platform::TWindow* parent, int& privateFlag, ch
   new EditBox(this, IDC_CONFIRM, kPasswordSize);
 }
 
+EncryptSelector::EncryptSelector(platform::TWindow* parent, int& privateFlag, bool hasPassword,
+                                 MaskedPasswordChange& change, char* password, bool& accepted)
+    : EncryptSelector(parent, privateFlag, password, accepted) {
+  digestOnly_ = true;
+  hasPassword_ = hasPassword;
+  change_ = &change;
+  change = MaskedPasswordChange::Keep;
+}
+
 void EncryptSelector::SetupWindow() {
   TDialog::SetupWindow();
   CheckDlgButton(IDC_PRIVATE, (privateFlag_ & 1) != 0 ? 1 : 0);
-  SetDlgItemText(IDC_PASSWORD, password_);
-  SetDlgItemText(IDC_CONFIRM, password_);
+  const char* shown = !digestOnly_ ? password_ : hasPassword_ ? kPasswordMask : "";
+  SetDlgItemText(IDC_PASSWORD, shown);
+  SetDlgItemText(IDC_CONFIRM, shown);
   CenterWindow(this);
 }
 
@@ -39,7 +49,12 @@ void EncryptSelector::CmOk() {
   const bool same = first == second;
   if (same) {
     privateFlag_ = IsDlgButtonChecked(IDC_PRIVATE) != 0 ? 1 : 0;
-    StrCopyBounded(first.c_str(), password_, kPasswordSize);
+    const MaskedPasswordChange change =
+        digestOnly_ ? DecideMaskedPasswordChange(hasPassword_, first.c_str())
+                    : MaskedPasswordChange::Set;
+    if (change_ != nullptr) *change_ = change;
+    if (change == MaskedPasswordChange::Set)
+      StrCopyBounded(first.c_str(), password_, kPasswordSize);
     accepted_ = true;
   }
   Wipe(first);
@@ -58,6 +73,16 @@ bool RunEncryptSelector(platform::TWindow* parent, int& privateFlag, char* passw
   if (password == nullptr) return false;
   bool accepted = false;
   EncryptSelector dialog(parent, privateFlag, password, accepted);
+  static_cast<void>(dialog.Execute());
+  return accepted;
+}
+
+bool RunEncryptSelector(platform::TWindow* parent, int& privateFlag, bool hasPassword,
+                        MaskedPasswordChange& change, char* newPassword) {
+  if (newPassword == nullptr) return false;
+  newPassword[0] = '\0';
+  bool accepted = false;
+  EncryptSelector dialog(parent, privateFlag, hasPassword, change, newPassword, accepted);
   static_cast<void>(dialog.Execute());
   return accepted;
 }

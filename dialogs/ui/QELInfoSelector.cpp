@@ -50,14 +50,8 @@ void QELInfoSelector::CmOk() {
   GetDlgItemText(IDC_CONFIRM, second, sizeof second);
   const bool same = std::strcmp(first, second) == 0;
   if (same) {
-    if (hasPassword && std::strcmp(first, kMask) == 0) {
-      change = PasswordChange::Keep;
-    } else if (first[0] == '\0') {
-      change = hasPassword ? PasswordChange::Remove : PasswordChange::Keep;
-    } else {
-      change = PasswordChange::Set;
-      std::memcpy(password, first, sizeof password);
-    }
+    change = DecideMaskedPasswordChange(hasPassword, first);
+    if (change == PasswordChange::Set) std::memcpy(password, first, sizeof password);
   }
   WipeSecret(first, sizeof first);
   WipeSecret(second, sizeof second);

@@ -5,12 +5,13 @@
 
 #include <cstdint>
 
+#include "base/MaskedPassword.h"
 #include "platform/ui/TDialog.h"
 
 class ComboBox;
 
 /// What the dialog asks of the document's password.
-enum class PasswordChange { Keep, Remove, Set };
+using PasswordChange = MaskedPasswordChange;
 
 class QELInfoSelector : public platform::TDialog {
  public:
@@ -25,7 +26,7 @@ class QELInfoSelector : public platform::TDialog {
   /// The room of a password with its terminating zero.
   static constexpr int kPasswordSize = 20;
   /// What the boxes show while a password is set and untouched.
-  static constexpr const char* kMask = "********";
+  static constexpr const char* kMask = kPasswordMask;
   /// The attribute bit of a private document.
   static constexpr std::int32_t kPrivate = 1;
 

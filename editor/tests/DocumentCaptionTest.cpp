@@ -53,4 +53,17 @@ TEST(DocumentCaption, DocumentsWithoutAPathAreNumberedAndTheNumberWraps) {
   EXPECT_EQ(Big5(BuildDocumentCaption(unsaved, counter).title), Big5("新文卷:0"));
 }
 
+// Forms: "[表格]", no attachment ending, and numbers of their own from 0, wrapping after 255.
+TEST(DocumentCaption, FormsAreNamedLikeDocumentsAndNumberedApart) {
+  NewDocumentCounter counter;
+  const DocumentCaption named = BuildFormCaption("/srv/Forms/x.qrn", "公函", counter);
+  EXPECT_EQ(Big5(named.caption), Big5("[表格]/srv/Forms/公函"));
+  EXPECT_EQ(Big5(named.title), Big5("公函"));
+  EXPECT_EQ(Big5(BuildFormCaption("/srv/x.qrn", "", counter).title), Big5("x.qrn"));
+  EXPECT_EQ(Big5(BuildFormCaption("", "公函", counter).caption), Big5("[表格]新表格:0"));
+  for (int n = 1; n < 255; ++n) static_cast<void>(counter.Take());
+  EXPECT_EQ(Big5(BuildFormCaption("", "", counter).title), Big5("新表格:255"));
+  EXPECT_EQ(Big5(BuildFormCaption("", "", counter).title), Big5("新表格:0"));
+}
+
 }  // namespace

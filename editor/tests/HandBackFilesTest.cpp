@@ -47,6 +47,13 @@ TEST(HandBackFilesTest, ParameterLinesGetTheFourKeysAfterEachDocumentSection) {
   }
 }
 
+// The form view hands back only the word count: the document view's other keys stay.
+TEST(HandBackFilesTest, TheWordCountAloneReplacesOnlyWordNo) {
+  const Lines in{"WORD_NO=5", "[DOCUMENT]", "MAINFILE=a", "word_no=1", "[DOCUMENT]"};
+  const Lines out{"[DOCUMENT]", "WORD_NO=12", "MAINFILE=a", "[DOCUMENT]", "WORD_NO=12"};
+  EXPECT_EQ(RewriteWordCountLines(in, 12), out);
+}
+
 TEST(HandBackFilesTest, LinesSplitWholeAndJoinWithCrLf) {
   const std::string longLine(300, 'y');
   EXPECT_EQ(SplitTextLines("a\r\nb\n\r\n" + longLine), (Lines{"a", "b", "", longLine}));

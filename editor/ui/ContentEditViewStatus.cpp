@@ -47,6 +47,14 @@ std::string ContentEditView::ModeStatusText(int mode) {
   return status;
 }
 
+bool ContentEditView::ModeStatus(int mode, std::string& text) {
+  if (mode == kTextEditing && caretStream != nullptr)
+    return TextModeStatus(text) || currentMode != kTextEditing;
+  statusCache.valid = false;
+  text = ModeStatusText(mode);
+  return true;
+}
+
 bool ContentEditView::TextModeStatus(std::string& text) {
   TextStatusCache now;
   now.valid = true;

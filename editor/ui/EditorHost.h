@@ -56,6 +56,8 @@ class EditorHost {
   /// Save As chose `directory` for a document (type 0) or a template (type 10): the MDI
   /// client proposes it next time.
   virtual void RememberSaveDirectory(int /*type*/, const char* /*directory*/) {}
+  /// The directory forms and templates are chosen from; empty without an application.
+  virtual std::string GetTableDirectory() const { return {}; }
 
   // --- the tool bar ---
   /// The text of the tool bar's box `box` (2360 Chinese font, 2361 ASCII font, 2362 size);

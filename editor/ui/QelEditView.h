@@ -60,23 +60,13 @@ class ZVFile;
 
 class QelEditView : public ContentEditView {
  public:
-  // Open modes.
-  static constexpr int kModeNormal = 0;
-  static constexpr int kModeViewOnly = 2;    ///< the opener's read-only choice, or a print run
-  static constexpr int kModeReadOnly = 3;    ///< read-only file or an exchange-failure list
-  static constexpr int kModePrintClose = 4;  ///< print, then close (4 and 5)
-  static constexpr int kModePrintClose2 = 5;
-  static constexpr int kModeClose = 6;       ///< close after the set-up
+  // Open modes beyond the shared ones.
   static constexpr int kModeSignImages = 8;  ///< outside caller's hand-over with signatures
   static constexpr int kModeHandOver = 9;    ///< outside caller's hand-over, closes at once
   // Editing modes (command ids).
   static constexpr int kMoveObject = 1820;
-  // Timers.
-  static constexpr int kViewTimer = 1112;
-  static constexpr int kBackupTimer = 2010;
   // Status panes.
   static constexpr int kPagePane = 1;
-  static constexpr int kInsertPane = 4;
 
   // ======================================================================================
   // Construction and request data (QelEditViewConstruction.cpp)
@@ -445,7 +435,6 @@ class QelEditView : public ContentEditView {
 
  private:
   /// "插入" or "覆蓋" into the insert pane.
-  void ShowInsertMode();
   /// Papers of a document without a template that changed on disk are reloaded and the
   /// document laid out again; false when the view gave up its papers and closes.
   bool TakePaperChanges();
@@ -461,61 +450,25 @@ class QelEditView : public ContentEditView {
   // Caret (QelEditViewCaret.cpp)
   // ======================================================================================
  public:
-  /// The caret moves to another text: a field left is laid out completely, a cell's outline
-  /// drawn off and the new cell's on, the mode entered again. Nothing for the same text.
-  void SetCaretStream(BaseTextStream* stream, int kind);
-  /// The caret goes to the start of the pending selection, in its text and frame.
-  void TakePendingSelection();
-  /// The highlights of the pending selection (which is forgotten) and of the caret's
-  /// selection (which stays) are drawn off, before a command changes the text.
-  void HideSelections();
-  /// The caret off generated words, its page shown, the cursor box on its place; with
-  /// `scroll` the view scrolls to a caret out of sight. The page number follows.
-  void ShowCaret(bool scroll);
-  /// Keeps the caret off the words background edit and template hosts generate, in the
-  /// direction it moved from `previousIndex` (-1: none); moveKind 0 none, 1 line end, 2 line
-  /// start.
-  void SkipGeneratedText(std::int32_t previousIndex, int moveKind);
-  /// The text's frame values and default character format become the insertion attributes.
-  void TakeStreamFormat(BaseTextStream* stream);
-  /// The format of the word at the caret becomes the insertion attributes; text editing.
-  void TakeWordFormat();
-  /// A cell's margins, the caret text's format, the phrase picker.
-  void RefreshInsertFormat();
-  /// A new frame text with the insertion attributes, given a cell its text laid out there;
-  /// false with error 1 when out of memory.
-  bool NewFrameText(TableFrame* frame, FrameText*& stream);
-  /// A new text along the figure, replacing its text; false with error 1 when out of memory.
-  bool NewLineText(GroupGraph* figure, LineText*& text);
-  /// The start zoom of ScaleViewRate: 0 actual size, 100 as it is, else that many percent.
-  void ApplyScaleViewRate();
-  void StartTextEditing();
   /// The phrase picker follows the caret's field: its dictionary's group, shown or closed.
-  void SyncDictionaryField();
+  void SyncDictionaryField() override;
   /// The dictionary name of the main field of that name; false for an empty name.
   bool GetFieldDictionaryName(const std::string& fieldName, std::string& out);
-  BaseTextStream* GetCaretStream() const { return caretStream; }
-  int GetCaretKind() const { return caretKind; }
-  std::int32_t GetCaretIndex() const { return caretIndex; }
-  void SetCaretIndex(std::int32_t index) { caretIndex = index; }
   /// Whether the view asked for the phrase picker at its last follow-up.
   bool IsPhrasePickerShown() const { return phrasePickerShown; }
 
  private:
-  /// The inverted outline of a cell's text, on or off.
-  void InvertCellOutline(BaseTextStream* cellText);
-  /// The visible range of a text: a field's words on the current page, a cell's fitting
-  /// words, all of a figure's.
-  void VisibleRange(BaseTextStream* stream, int kind, TableFrame* frame, std::int32_t& first,
-                    std::int32_t& last);
-  /// A cell caret beyond the last fitting character is put on it.
-  void KeepCaretInCell();
-  /// The cursor box on the caret's rectangle; with `scroll` the view follows it.
-  void PlaceCursorBox(bool scroll);
-  /// The values only text along a figure has, into the insertion attributes.
-  void TakeLineTextValues(const LineText& text);
-  /// The fixed English footnote font when it is on, else -1.
-  int FixedEnglishFont() const;
+  // The caret in fields.
+  void LeaveFieldText() override;
+  void FieldPageRange(BaseTextStream* field, std::int32_t& first, std::int32_t& last) override;
+  CaretStreamShape CaretShape() const override;
+  void PlaceFieldCaret() override;
+  /// The page number follows the caret.
+  void CaretShown() override;
+  bool IsSingleStreamEdit() const override;
+  /// The symbol palette again when it was open, the start zoom.
+  void PrepareTextEditing() override;
+  int GetScaleViewRate() const override { return settings.scaleViewRate; }
   /// The phrase picker and the symbol palette have no windows yet: the view only keeps
   /// whether it asked for the picker, and never reopens the palette.
   void ShowPhrasePicker();
@@ -525,12 +478,6 @@ class QelEditView : public ContentEditView {
   /// display code set.
   void OpenSymbolPalette();
 
-  TableFrame* currentFrame = nullptr;
-  BaseTextStream* pendingStream = nullptr;
-  int pendingKind = 0;
-  TableFrame* pendingFrame = nullptr;
-  bool pendingTaken = false;  ///< a command moved the caret to the pending selection
-  bool insertMode = true;
   std::string lastFieldName;             ///< the caret's field as last seen
   BakFramedata* historyField = nullptr;  ///< the history entry of the caret's field
   bool phrasePickerShown = false;
@@ -550,15 +497,9 @@ class QelEditView : public ContentEditView {
   void CmPreviousPage();  ///< 1580
   void CmNextPage();      ///< 1581
   void CmGotoPage();      ///< 1582
-  void CmActualSize();    ///< 2081
-  /// 2083..2085.
-  void CmZoomFactor(int commandId);
-  void CmWholePage();  ///< 2090
   void EndPrintSession();
 
  private:
-  /// The part of the page the window shows, in page units.
-  ViewRect VisiblePart() const;
   int PageHeight() const;
   void ScrollToTop(int top);
   /// The last page navigation reaches; 0 while unknown.
@@ -585,7 +526,7 @@ class QelEditView : public ContentEditView {
   /// Every mouse message of the page area, dispatched by the mode; x, y page-area pixels.
   void MouseInput(unsigned message, int x, int y, unsigned keyState) override;
   /// Enters a mode (a command id) and shows it in the status bar.
-  void SetMode(int mode);
+  void SetMode(int mode) override;
   int GetMode() const { return currentMode; }
   /// The press and release steps; each reports text moved and content changed.
   void LButtonDown(int x, int y, unsigned keyFlags, bool& textMoved, bool& contentChanged);
@@ -694,7 +635,6 @@ class QelEditView : public ContentEditView {
  private:
   /// The text along the figure nearest the point, within 1 mm; false when none is there.
   bool ClickFigureText(int x, int y, bool& found);
-  bool ClickCellText(int x, int y, bool& found);
   /// The caret index at the point in the caret's text and the display after it.
   bool PlaceCaretAt(BaseTextStream* before, int x, int y, int act, bool& insideBlock);
   bool ClickPaperFrame(int x, int y, int act, bool& insideBlock, bool& done);
@@ -721,20 +661,11 @@ class QelEditView : public ContentEditView {
   // ======================================================================================
  public:
   // Notifications of the tool windows.
-  static constexpr int kNotifyDictionary = 1560;  ///< the phrase picker chose a dictionary
-  static constexpr int kNotifyPhrase = 2300;      ///< the phrase picker types a phrase
-  static constexpr int kNotifyHistory = 2301;     ///< the field-history viewer restores
-  static constexpr int kNotifySymbol = 2310;      ///< the symbol palette types a symbol
+  static constexpr int kNotifyHistory = 2301;  ///< the field-history viewer restores
 
   /// A key: the caret's text edited, the caret moved, or a character typed at the caret.
   void KeyInput(int character, KeyCode keyCode) override;
-  /// A Big5/ASCII text typed at the caret as one insertion (insert mode) or character by
-  /// character through the typing path (overwrite mode).
-  void InsertTextAtCaret(const char* text);
   void Notify(int code, const char* text) override;
-  /// Insert (on) or overwrite mode, shown in the insert pane.
-  void SetInsertMode(bool on);
-  bool IsInsertMode() const { return insertMode; }
   /// In a field with embedded fields: the caret to the previous or next embedded field's
   /// text; false when there is none that way.
   bool JumpEmbeddedField(KeyCode keyCode);
@@ -743,64 +674,32 @@ class QelEditView : public ContentEditView {
   std::string GetCaretFieldName() const;
   /// The text mode's status shows the caret's field name.
   bool CaretStatusName(std::string& name) const override;
-  /// The common tail of a text edit: relayout and repaint, the caret shown, the page's
-  /// objects polled, a block without a selection dropped.
-  void AfterTextChange();
-  /// The document becomes modified when an object of the page changed; what changed is
-  /// repainted.
-  void RefreshOleObjects();
-  /// Whether the open mode keeps the text from being changed.
-  bool IsLocked() const { return openMode != kModeNormal; }
+  bool IsLocked() const override { return openMode != kModeNormal; }
   /// Whether the exchange-refused characters are still asked about.
   bool IsExchangeAsked() const { return electronicExchange; }
   /// The question follows the document's exchange category again (electronic: asked).
   void RecheckExchangeAsk();
 
-  // Outline item numbers kept in order while typing.
-  /// Whether from..to of the stream touches an item number at a paragraph start.
-  bool RenumberFrom(int kind, BaseTextStream* stream, std::int32_t from, std::int32_t to);
-  /// RenumberFrom on the caret's text, only in an outline field.
-  bool RenumberCheck(std::int32_t from, std::int32_t to);
-  void RenumberStream(int kind, BaseTextStream* stream, bool affected);
-  void RenumberAfterEdit(bool affected);
-  void RenumberAfterInsert(std::int32_t at, std::int32_t count);
-
  private:
-  /// What a key of the caret's text did.
-  enum class KeyResult { kNone, kMoved, kChanged, kPaged };
   KeyResult KeyWithoutCaret(KeyCode keyCode);
-  KeyResult ActOnKey(int character, KeyCode keyCode);
-  KeyResult DeleteAtCaret();
-  KeyResult MoveCaretByKey(KeyCode keyCode);
-  KeyResult MoveToLineEdge(bool end);
-  KeyResult ChangeIndent(bool back);
-  KeyResult JumpToNeighbour(KeyCode keyCode);
-  KeyResult JumpToNeighbourCell(KeyCode arrow);
-  KeyResult DeleteCaretLine();
-  /// The typing path of one character (or of the text its key stands for).
-  KeyResult TypeCharacter(int character, KeyCode keyCode);
   /// Yes/No/Cancel over an exchange-refused character; true only for Yes, which makes the
   /// document a paper-exchange one.
   bool AcceptRefusedCharacter(int character);
-  /// Whether the character goes in before the word at the caret rather than over it.
-  bool TypedCharacterInserts(int character);
-  bool InsertTypedWord(int character);
-  void OverwriteTypedWord(int character);
-  /// After a line end typed in an outline field: the next item number at the caret.
-  std::int32_t ContinueItemNumber(std::int32_t paragraphStart);
-  /// The caret moved (or not) from `before`: the picker and the format follow.
-  void FollowCaret(std::int32_t before, int moveKind);
-  void HideSelectionsUnlessPersistent();
-  /// Relayout of the caret's text as far as the caret's page, and the changed area
-  /// repainted.
-  void RelayoutCaretText();
-  /// The marked block (the caret text's selection) deleted, the caret at its place.
-  void DeleteBlock();
-  void DropBlockWithoutSelection();
   void RestoreHistoryEntry(const char* text);
-  bool IsOutlineField() const;
-  /// The caret's text laid out far enough to know its lines at the caret.
-  void LayOutCaretText();
+  // What the shared typing path asks of the document view.
+  bool IsOutlineField() const override;
+  TypingRules GetTypingRules() const override;
+  bool SetAddWordUndo(bool on) override;
+  int GetFootnoteConvention() const override;
+  void MarkModified() override { modified = true; }
+  /// Esc ends text editing, and a multi-address print session.
+  void EscapeKey() override;
+  bool AcceptTypedCharacter(int character) override;
+  void PageKey(bool down) override;
+  void MarkBlockKey() override { CmMarkBlock(); }
+  KeyResult JumpToNeighbourField(KeyCode keyCode) override;
+  bool CaretInSubFields() const override;
+  void LayOutFieldText() override;
 
   bool cursorChanged = false;  ///< a mode left another pointer shape to restore on a key
 
@@ -823,9 +722,6 @@ class QelEditView : public ContentEditView {
   void CmEndTextEditing();  ///< 1599 and Esc
   void CmChangeField();     ///< 1530
   void GotoField(const char* name);
-  /// The cell's text (made when missing) becomes the caret's; false when it cannot be had.
-  bool StartCellText(TableFrame* cell, bool toEnd);
-  bool StartLineText(GroupGraph* figure);
   void CmRenameVariableField();  ///< 1522
   static constexpr int kAddToDictionary = 1720;
   static constexpr int kToggleDictionInput = 2020;
@@ -892,7 +788,7 @@ class QelEditView : public ContentEditView {
   /// as each command family needs them.
   void RecordUndo(unsigned command, int kind = 0, int flag = 0, Object* element = nullptr);
   /// The undo step of the text at the caret, before it changes.
-  void RecordTextUndo();
+  void RecordTextUndo() override;
   static constexpr int kUndo = 1901;
   static constexpr int kRedo = 1902;
   void CmUndo();  ///< 1901
@@ -907,7 +803,7 @@ class QelEditView : public ContentEditView {
   void FindUndoCommands();
   /// Before a typed character (0: a typed text) changes the caret's text: one step per
   /// character with AddWordUndo, else one step before the first character of a run.
-  void RecordTypingUndo(int character);
+  void RecordTypingUndo(int character) override;
   /// The common start of undo and redo: false, doing nothing, when the view is locked, in
   /// background edit, or has no step to take (`available`).
   bool StartUndoStep(bool available, std::string& fieldName);
@@ -1041,9 +937,6 @@ class QelEditView : public ContentEditView {
   void CmCut();    ///< 1740
   void CmCopy();   ///< 1741
   void CmPaste();  ///< 1742
-  /// The words around `index` the caret may edit and mark: in a field those between the
-  /// generated words around it, in a cell or a figure's text all of them. first..last.
-  void GetEditableRange(std::int32_t index, std::int32_t& first, std::int32_t& last);
   /// The block's stream (null without a block), the caret's when the block lies there.
   BaseTextStream* GetBlockStream() const { return pendingStream; }
   /// Pasted page content waiting to be placed with the mouse; null when none waits.
@@ -1054,8 +947,6 @@ class QelEditView : public ContentEditView {
   void FindBlockCommands();
   /// The block commands' common start: a caret text in an unlocked view.
   bool CanChangeBlockText() const;
-  /// Which words of the stream the program generated: headings and embedded-field markers.
-  static std::vector<bool> GeneratedFlags(BaseTextStream& stream);
   /// Takes an empty cell out of its table and repaints where it was.
   void RemoveCell(TableFrame* cell);
   /// After a block copy or move put words at the caret: numbers, tail, the new block.

@@ -72,31 +72,6 @@ void QelEditView::FindBlockCommands() {
 
 // --- the editable run and marking ---------------------------------------------------------------
 
-std::vector<bool> QelEditView::GeneratedFlags(BaseTextStream& stream) {
-  std::vector<bool> generated(static_cast<std::size_t>(stream.GetCount()));
-  for (std::int32_t i = 0; i < stream.GetCount(); ++i) {
-    BaseWord* word = stream.GetWord(i);
-    const auto* frameWord = dynamic_cast<const FrameTextWord*>(word);
-    generated[static_cast<std::size_t>(i)] =
-        word->GetCode() == BaseWord::kFrameName ||
-        (frameWord != nullptr && frameWord->HasMark(FrameTextWord::kGenerated));
-  }
-  return generated;
-}
-
-void QelEditView::GetEditableRange(std::int32_t index, std::int32_t& first, std::int32_t& last) {
-  first = 0;
-  last = -1;
-  if (caretStream == nullptr) return;
-  if (caretKind != kFieldStream) {
-    last = caretStream->GetCount() - 1;
-    return;
-  }
-  const WordRange run = EditableRun(GeneratedFlags(*caretStream), index);
-  first = run.first;
-  last = run.last;
-}
-
 void QelEditView::MarkRange(std::int32_t from, std::int32_t to) {
   if (caretStream == nullptr) return;
   platform::TClientDC dc(*this);

@@ -392,11 +392,7 @@ void QelEditView::Find() {
   Responses.AddCommand(1580, [this] { CmPreviousPage(); });
   Responses.AddCommand(1581, [this] { CmNextPage(); });
   Responses.AddCommand(1582, [this] { CmGotoPage(); });
-  Responses.AddCommand(2081, [this] { CmActualSize(); });
-  for (unsigned id = 2083; id <= 2085; ++id) {
-    Responses.AddCommand(id, [this, id] { CmZoomFactor(static_cast<int>(id)); });
-  }
-  Responses.AddCommand(2090, [this] { CmWholePage(); });
+  FindZoomCommands();
   FindEditingCommands();
   FindDictionaryCommands();
   Responses.AddMessage(kActivateMessage, [this](const platform::TMessage&) { EvActivate(); });

@@ -30,15 +30,11 @@
 #include "text/FrameNameData.h"
 #include "text/FrameText.h"
 #include "text/FrameTextWord.h"
+#include "text/WordMarks.h"
 
 namespace {
 
 constexpr int kVariableMark = 0xA249;  ///< "＠" of "[＠name＠]"
-
-bool IsGeneratedWord(BaseWord* word) {
-  const auto* frameWord = dynamic_cast<const FrameTextWord*>(word);
-  return frameWord != nullptr && frameWord->HasMark(FrameTextWord::kGenerated);
-}
 
 /// The marker word (code 260) naming `name`; -1 without one.
 std::int32_t FindNameWord(BaseTextStream& stream, const std::string& name) {
@@ -169,35 +165,6 @@ void QelEditView::GotoField(const char* name) {
   } else {
     StartTextEditing();
   }
-}
-
-bool QelEditView::StartCellText(TableFrame* cell, bool toEnd) {
-  if (cell == nullptr) return false;
-  FrameText* text = cell->GetText();
-  if (text == nullptr && !NewFrameText(cell, text)) return false;
-  if (caretStream != text) {
-    TableFrame* previous = caretKind == kCellStream ? currentFrame : nullptr;
-    currentFrame = cell;
-    SetCaretStream(text, kCellStream);
-    if (previous != nullptr && previous != cell && previous->IsEmpty())
-      if (DocData* content = document.GetPageGraphics(currentPage))
-        content->GetTables().RemoveEmptyCells(cell);
-  }
-  if (toEnd) {
-    caretIndex = text->GetCount();
-    RefreshInsertFormat();
-    TakeWordFormat();
-    ShowCaret(true);
-  }
-  return true;
-}
-
-bool QelEditView::StartLineText(GroupGraph* figure) {
-  if (figure == nullptr) return false;
-  LineText* text = figure->GetLineText();
-  if (text == nullptr && !NewLineText(figure, text)) return false;
-  SetCaretStream(text, kLineStream);
-  return true;
 }
 
 // --- ending ------------------------------------------------------------------------------------

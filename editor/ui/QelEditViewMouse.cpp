@@ -752,12 +752,7 @@ void QelEditView::SetMode(int mode) {
   if (printPreview && mode == kTextEditing) mode = kPrintPreviewMove;
   if (mode != currentMode) EndMultiSelect();
   std::string text;
-  if (mode == kTextEditing && caretStream != nullptr) {
-    if (!TextModeStatus(text) && currentMode == kTextEditing) return;
-  } else {
-    statusCache.valid = false;
-    text = ModeStatusText(mode);
-  }
+  if (!ModeStatus(mode, text)) return;
   if (printPreview) {
     if (mode == kPrintPreviewMove) text = "調整紙張資料偏移量";
     text += " (請按Esc鍵取消列印預視)";

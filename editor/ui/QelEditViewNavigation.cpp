@@ -1,4 +1,4 @@
-// Turning pages by key and by command, going to a sheet, and the zoom commands.
+// Turning pages by key and by command, and going to a sheet.
 #include <cstdint>
 
 #include "dialogs/ui/DisplayPageSelector.h"
@@ -6,19 +6,6 @@
 #include "editor/PageKeyScroll.h"
 #include "editor/PageSheets.h"
 #include "editor/ui/QelEditView.h"
-
-namespace {
-
-constexpr int kZoomTwice = 2083;
-constexpr int kZoomFourTimes = 2084;
-
-}  // namespace
-
-ViewRect QelEditView::VisiblePart() const {
-  ViewRect visible;
-  GetVisibleArea(visible.left, visible.top, visible.right, visible.bottom);
-  return visible;
-}
 
 int QelEditView::PageHeight() const {
   int width, height;
@@ -114,20 +101,3 @@ void QelEditView::CmGotoPage() {
   GotoPage(page, true);
   FollowCaretToPage();
 }
-
-void QelEditView::CmActualSize() {
-  SetZoomMode(PageViewport::kActualSize);
-  ShowCaret(true);
-}
-
-void QelEditView::CmZoomFactor(int commandId) {
-  const int factor = commandId == kZoomTwice ? 2 : commandId == kZoomFourTimes ? 4 : 8;
-  const ViewRect visible = VisiblePart();
-  int width, height;
-  GetPageSize(width, height);
-  ZoomToRect(visible.left, visible.top, visible.left + width / factor,
-             visible.top + height / factor);
-  ShowCaret(true);
-}
-
-void QelEditView::CmWholePage() { SetZoomMode(PageViewport::kWholePage); }

@@ -29,6 +29,7 @@
 #include "text/BaseWord.h"
 #include "text/FrameText.h"
 #include "text/FrameTextWord.h"
+#include "text/WordMarks.h"
 
 namespace {
 
@@ -39,35 +40,15 @@ constexpr int kFreeLayout = 5;
 constexpr unsigned kShiftHeld = 0x0004;
 constexpr unsigned kControlHeld = 0x0008;
 
-bool IsGenerated(BaseWord* word) {
-  const auto* frameWord = dynamic_cast<const FrameTextWord*>(word);
-  return frameWord != nullptr && frameWord->HasMark(FrameTextWord::kGenerated);
-}
-
 /// first..last narrowed to the run around `at` that holds no generated words.
 void NarrowToTypedRun(BaseTextStream& stream, std::int32_t at, std::int32_t& first,
                       std::int32_t& last) {
   std::int32_t lo = std::clamp(at, first, last + 1);
-  while (lo > first && !IsGenerated(stream.GetWord(lo - 1))) --lo;
+  while (lo > first && !IsGeneratedWord(stream.GetWord(lo - 1))) --lo;
   std::int32_t hi = std::clamp(at, first - 1, last);
-  while (hi < last && !IsGenerated(stream.GetWord(hi + 1))) ++hi;
+  while (hi < last && !IsGeneratedWord(stream.GetWord(hi + 1))) ++hi;
   first = lo;
   last = hi;
-}
-
-/// The cell of the tables at the point; where a table has none there, one made on the four
-/// rulings around it when `make`. `found` tells whether a table was there at all.
-TableFrame* CellAt(TableList& tables, int x, int y, bool make, bool& found) {
-  Table* table = nullptr;
-  TableFrame* cell = nullptr;
-  TableVLine* left = nullptr;
-  TableHLine* top = nullptr;
-  TableVLine* right = nullptr;
-  TableHLine* bottom = nullptr;
-  int size = 0;
-  found = tables.FindCellAt(x, y, table, cell, left, top, right, bottom, size);
-  if (found && cell == nullptr && make) cell = table->AddCell(left, top, right, bottom);
-  return found ? cell : nullptr;
 }
 
 }  // namespace
@@ -123,26 +104,8 @@ bool QelEditView::ClickFigureText(int x, int y, bool& found) {
   return true;
 }
 
-bool QelEditView::ClickCellText(int x, int y, bool& found) {
-  found = false;
-  DocData* page = document.GetPageGraphics(currentPage);
-  if (page == nullptr) return false;
-  TableFrame* cell = CellAt(page->GetTables(), x, y, true, found);
-  if (cell == nullptr) return false;
-  FrameText* text = cell->GetText();
-  if (text == nullptr && !NewFrameText(cell, text)) return false;
-  currentFrame = cell;
-  SetCaretStream(text, kCellStream);
-  return true;
-}
-
 bool QelEditView::PlaceCaretAt(BaseTextStream* before, int x, int y, int act, bool& insideBlock) {
-  std::int32_t first = 0, last = 0;
-  VisibleRange(caretStream, caretKind, currentFrame, first, last);
-  last = std::min(last, caretStream->GetCount() - 1);
-  caretIndex = caretStream->GetCount() == 0
-                   ? 0
-                   : caretStream->HitTest(x, y, first, last, document.GetFontData(), nullptr);
+  PlaceCaretAtPoint(x, y);
   if (act == 0) return false;
   if (before == nullptr) {
     StartTextEditing();

@@ -11,16 +11,10 @@
 #include "docfile/LinkTextStream.h"
 #include "docfile/QRNPaper.h"
 #include "editor/HandBackFiles.h"
+#include "editor/TimedBackupName.h"
 #include "editor/ui/QelEditView.h"
 #include "input/ui/SymbolPaletteWindow.h"
 #include "platform/MessageBox.h"
-
-namespace {
-
-/// Tries for a backup name that no file has before the view gives up on one.
-constexpr int kBackupNameTries = 100;
-
-}  // namespace
 
 void QelEditView::FindTimerCommands() {
   Responses.AddCommand(kExternalEdit, [this] { CmExternalEdit(); });
@@ -59,24 +53,9 @@ bool QelEditView::WriteTimedBackup() {
 
 std::string QelEditView::TimedBackupFile() {
   if (!documentPath.empty()) return PathWithExtension(documentPath, "qe@");
-  if (!newDocumentBackup.empty()) return newDocumentBackup;
-  char documents[PathSize] = {};
-  FirstDirectory(request.documentDirectories.c_str(), documents);
-  char name[PathSize] = {};
-  char directory[PathSize] = {};
-  FileNameForTitle(documents, "*.qe@", titleText.c_str(), name, directory);
-  std::string path = JoinedPath(directory, PathWithExtension(name, "qe@"));
-  // The title's file may be the backup a crashed earlier run left with the same title: the
-  // view takes a name no file has, and keeps it, so it never writes over another's backup.
-  for (int i = 0; i < kBackupNameTries && (path.empty() || FileExists(path.c_str())); ++i) {
-    char unique[UniqueNameSize] = {};
-    if (MakeUniqueName(unique)) ReleaseUniqueName(unique);
-    path = JoinedPath(documents, std::string(unique) + ".qe@");
-  }
-  ClearError();
-  if (path.empty() || FileExists(path.c_str())) return {};
-  newDocumentBackup = path;
-  return path;
+  if (newDocumentBackup.empty())
+    newDocumentBackup = NewTimedBackupPath(request.documentDirectories.c_str(), "qe@", titleText);
+  return newDocumentBackup;
 }
 
 // --- the outside editor ----------------------------------------------------------------

@@ -58,8 +58,6 @@ void QelEditView::Activated() {
   RefreshOleObjects();
 }
 
-void QelEditView::ShowInsertMode() { ShowStatus(kInsertPane, insertMode ? "插入" : "覆蓋"); }
-
 bool QelEditView::TakePaperChanges() {
   if (document.HasTemplate() || !document.GetPapers().AnyPaperChanged()) return true;
   EndTextEditing();

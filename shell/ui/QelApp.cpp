@@ -204,6 +204,10 @@ void QelApp::RememberSaveDirectory(int type, const char* directory) {
   if (type == kTemplateType) client_->SetTableDirectory(directory);
 }
 
+std::string QelApp::GetTableDirectory() const {
+  return client_ != nullptr ? client_->GetTableDirectory() : std::string();
+}
+
 void QelApp::CloseView(platform::TWindow& view) {
   if (QelMDIChild* child = ChildOfView(view)) {
     child->CloseLater();

@@ -83,6 +83,8 @@ class QelApp : public EditorHost {
   /// A document's (type 0) or template's (type 10) directory chosen by Save As is the one
   /// the file dialogs start in next.
   void RememberSaveDirectory(int type, const char* directory) override;
+  /// The MDI client's table directory.
+  std::string GetTableDirectory() const override;
 
   // --- help (QelAppHelp.cpp) ---
   /// Shows a help file, a help file of the old kind as the page of its name beside it.
@@ -148,6 +150,9 @@ class QelApp : public EditorHost {
  private:
   void OpenDocument(int type, const char* path, const char* title, int outFormat,
                     const char* outFile, const std::string& parameterFile);
+  /// The form window; the view's word count goes to the parameter file when there is one.
+  void OpenTable(int type, const char* path, const char* title, int outFormat, const char* outFile,
+                 const std::string& parameterFile);
   /// The child with the caption: brought to the top, or "目前已有同類形之交換檔在編輯中" when
   /// not `bringToTop`; false when none is open.
   bool BringExistingWindow(const std::string& caption, bool bringToTop);

@@ -11,10 +11,11 @@
 #include "editor/DocumentCaption.h"
 #include "editor/EditViewRequest.h"
 #include "editor/ui/QelEditView.h"
+#include "formeditor/FormViewRequest.h"
+#include "formeditor/ui/QrnEditView.h"
 #include "platform/ui/WindowMessages.h"
 #include "shell/MakeFailureListNames.h"
 #include "shell/RunContext.h"
-#include "shell/ui/FormStandInView.h"
 #include "shell/ui/QelMDIChild.h"
 #include "shell/ui/QelMDIClient.h"
 
@@ -119,6 +120,15 @@ void PassRequest(QelEditView& view, int mode, const std::string& parameterFile) 
   view.SetExternalReference(IsOdmaActive(), nullptr, false);
 }
 
+/// The caption of the form window that opens the output file under the title; empty without
+/// an output file, whose window has a number of its own.
+std::string FormCaption(const char* title, const char* outFile) {
+  if (outFile == nullptr || *outFile == '\0') return {};
+  NewDocumentCounter unused;
+  return BuildFormCaption(EditViewRequest::Text(outFile), EditViewRequest::Text(title), unused)
+      .caption;
+}
+
 }  // namespace
 
 bool QelApp::BringExistingWindow(const std::string& caption, bool bringToTop) {
@@ -153,8 +163,8 @@ void QelApp::OpenRequestWindow() {
     OpenDocument(info.InFormat, info.InFile.c_str(), info.Title.c_str(), info.OutFormat,
                  info.OutFile.c_str(), info.ParameterFile);
   } else {
-    OpenTableWindow(info.InFormat, info.InFile.c_str(), info.Title.c_str(), info.OutFormat,
-                    info.OutFile.c_str());
+    OpenTable(info.InFormat, info.InFile.c_str(), info.Title.c_str(), info.OutFormat,
+              info.OutFile.c_str(), info.ParameterFile);
   }
 }
 
@@ -210,16 +220,47 @@ void QelApp::OpenDocument(int type, const char* path, const char* title, int out
   PassRequest(*view, mode, parameterFile);
 }
 
-void QelApp::OpenTableWindow(int type, const char* path, const char* title, int /*outFormat*/,
+void QelApp::OpenTableWindow(int type, const char* path, const char* title, int outFormat,
                              const char* outFile) {
+  OpenTable(type, path, title, outFormat, outFile, std::string());
+}
+
+void QelApp::OpenTable(int type, const char* path, const char* title, int /*outFormat*/,
+                       const char* outFile, const std::string& parameterFile) {
   if (client_ == nullptr) return;
   const std::string given = EditViewRequest::Text(title);
   // A form whose title begins with '0' opens again, whatever is open.
-  if (path != nullptr && *path != '\0' && !given.starts_with('0') &&
-      BringExistingWindow(FormCaption(title, outFile), true)) {
+  const std::string caption = FormCaption(title, outFile);
+  if (path != nullptr && *path != '\0' && !given.starts_with('0') && !caption.empty() &&
+      BringExistingWindow(caption, true)) {
     return;
   }
-  (void)type;
-  auto* view = new FormStandInView(client_, path, title, outFile);
-  (void)ShowInChild(*view, kFormIcon);
+  const RunContext& run = CurrentRun();
+  const StaticInfo& info = run.info;
+  FormViewRequest request;
+  request.systemDirectory = info.SystemPath;
+  request.userIndex = info.UserIndex;
+  request.sourcePath = EditViewRequest::Text(path);
+  request.title = given.substr(0, kNameBytes);
+  request.fileType = type;
+  request.filePath = EditViewRequest::Text(outFile);
+  request.dictionaryDirectory = info.DictionaryDirectory;
+  request.dictionaryName = info.DictionaryName;
+  request.viewMode = run.UserRights;
+  request.backupDirectory = info.BackupDirectory;
+  request.creatorText = info.UserUnit;
+  request.userName = info.UserName;
+  request.userCode = info.UserDate;
+  request.requestFilePath = parameterFile;
+  auto* view = new QrnEditView(client_, request);
+  if (!ShowInChild(*view, kFormIcon)) return;
+  const int mode = view->GetViewMode();
+  if (run.OutsideCaller &&
+      (mode == QrnEditView::kModePrintClose || mode == QrnEditView::kModePrintClose2)) {
+    view->SetPrintCopies(info.CopyNo);
+    view->SetPrintRequest(info.PrintOutputType, info.PrintFileType, info.PrintFileName.c_str(),
+                          info.ImageDpi);
+  }
+  view->Startup();
+  view->SetOdmaDocument(IsOdmaActive(), nullptr);
 }

@@ -68,6 +68,43 @@ TEST_F(FileDialogsTest, EncryptSelectorStaysOpenUntilThePasswordsAgree) {
   EXPECT_EQ(flag, 0);
 }
 
+// A file that keeps only its password's digest: the boxes show the mask, never the password;
+// the untouched mask keeps it, both boxes emptied remove it, equal new texts set it.
+TEST_F(FileDialogsTest, EncryptSelectorWithAStoredDigestKeepsRemovesOrSets) {
+  const struct Case {
+    const char* name;
+    bool hasPassword;
+    const char* typed;
+    MaskedPasswordChange change;
+    const char* password;
+  } cases[] = {
+      {"untouched", true, nullptr, MaskedPasswordChange::Keep, ""},
+      {"emptied", true, "", MaskedPasswordChange::Remove, ""},
+      {"new text", true, "fresh", MaskedPasswordChange::Set, "fresh"},
+      {"none, left empty", false, nullptr, MaskedPasswordChange::Keep, ""},
+      {"none, given one", false, "first", MaskedPasswordChange::Set, "first"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Drive([&c](TDialog& dialog) {
+      const std::string shown = c.hasPassword ? "********" : "";
+      EXPECT_EQ(dialog.GetDlgItemText(EncryptSelector::IDC_PASSWORD), shown);
+      EXPECT_EQ(dialog.GetDlgItemText(EncryptSelector::IDC_CONFIRM), shown);
+      if (c.typed != nullptr) {
+        dialog.SetDlgItemText(EncryptSelector::IDC_PASSWORD, c.typed);
+        dialog.SetDlgItemText(EncryptSelector::IDC_CONFIRM, c.typed);
+      }
+      Click(dialog, platform::IDOK);
+    });
+    char password[EncryptSelector::kPasswordSize] = "stale";
+    int flag = 0;
+    MaskedPasswordChange change = MaskedPasswordChange::Set;
+    ASSERT_TRUE(RunEncryptSelector(nullptr, flag, c.hasPassword, change, password));
+    EXPECT_EQ(change, c.change);
+    EXPECT_STREQ(password, c.password);
+  }
+}
+
 TEST_F(FileDialogsTest, ReFileNameHandsBothNamesBackOnlyOnOk) {
   std::string title = "會議通知";
   std::string name = "notice.qel";

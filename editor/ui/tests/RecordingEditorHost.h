@@ -39,6 +39,7 @@ class RecordingEditorHost : public EditorHost {
     captions.emplace_back(caption);
   }
   void CloseView(platform::TWindow& /*view*/) override { ++closes; }
+  std::string GetTableDirectory() const override { return tableDirectory; }
   bool GetToolBoxText(int box, std::string& text) const override {
     const auto found = toolBoxes.find(box);
     if (found == toolBoxes.end()) return false;
@@ -72,7 +73,8 @@ class RecordingEditorHost : public EditorHost {
   std::vector<int> frameMenus;             ///< kind * 100000 + menu id
   std::vector<std::string> captions;
   int closes = 0;
-  int userInputs = 0;  ///< keys typed and mouse messages with a button held
+  std::string tableDirectory;  ///< what GetTableDirectory answers
+  int userInputs = 0;          ///< keys typed and mouse messages with a button held
   std::vector<std::pair<int, std::string>> toolBoxWrites;  ///< box id, text written
   std::vector<Opened> opened;
 };

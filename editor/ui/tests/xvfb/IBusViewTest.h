@@ -1,6 +1,6 @@
-// A document view on a real X server with IBus and its Cangjie 5 table as the application's
-// input method, and keys typed by xdotool. Without a display on X, IBus, its Cangjie table or
-// xdotool a test skips itself and says why.
+// A document view (or a form view) on a real X server with IBus and its Cangjie 5 table as the
+// application's input method, and keys typed by xdotool. Without a display on X, IBus, its Cangjie
+// table or xdotool a test skips itself and says why.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,7 +15,9 @@
 
 namespace editor_test {
 
-class IBusViewTest : public EditViewTest {
+/// On any view fixture built on EditViewTest (the form view's too).
+template <class ViewTest>
+class IBusViewTestOf : public ViewTest {
  protected:
   // Generous: a loaded machine answers each key through IBus slowly.
   static constexpr int kWaitMs = 15000;
@@ -27,13 +29,13 @@ class IBusViewTest : public EditViewTest {
     if (const std::string missing = platform::test::IBusSession::Missing(); !missing.empty())
       GTEST_SKIP() << missing;
     if (const std::string why = session.Start(home.path()); !why.empty()) GTEST_SKIP() << why;
-    EditViewTest::SetUp();
+    ViewTest::SetUp();
     started = true;
     const std::string platform = platform::test::WindowPlatformName();
     if (platform != "xcb") GTEST_SKIP() << "the windows are not on X but on " << platform;
   }
   void TearDown() override {
-    if (started) EditViewTest::TearDown();
+    if (started) ViewTest::TearDown();
   }
 
   /// Types the keys (xdotool's names) into the window that has the input focus.
@@ -47,5 +49,7 @@ class IBusViewTest : public EditViewTest {
   platform::test::IBusSession session;
   bool started = false;
 };
+
+using IBusViewTest = IBusViewTestOf<EditViewTest>;
 
 }  // namespace editor_test

@@ -1,0 +1,36 @@
+// The form window's caption and name, the editing mode's status text, and what activation
+// brings up to date.
+#include <string>
+
+#include "editor/DocumentCaption.h"
+#include "editor/ui/EditorHost.h"
+#include "formeditor/ui/QrnEditView.h"
+
+void QrnEditView::SetFileName(const char* title) {
+  const std::string given = title != nullptr ? title : "";
+  form.SetName(given.c_str());
+  const DocumentCaption made = BuildFormCaption(filePath, given, ProgramNewFormCounter());
+  displayName = made.title;
+  SetWindowText(made.caption.c_str());
+  EditorHost::Current().SetChildCaption(*this, made.caption.c_str());
+}
+
+void QrnEditView::EvActivate() { Activated(); }
+
+void QrnEditView::Activated() {
+  ContentEditView::Activated();
+  EditorHost::Current().SetFrameMenu(kFormMenuKind, kFormMenu);
+  ShowInsertMode();
+  SetMode(currentMode);
+  if (!constructed || !started) return;
+  SyncFontBoxes();
+  SyncSizeBox();
+  RefreshOleObjects();
+}
+
+void QrnEditView::SetMode(int mode) {
+  std::string text;
+  if (!ModeStatus(mode, text)) return;
+  ShowStatus(kModePane, text.c_str());
+  currentMode = mode;
+}

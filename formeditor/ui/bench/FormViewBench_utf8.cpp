@@ -1,0 +1,282 @@
+// The form view against its time budgets, on a form of one table of 2,400 cells (60 rows of
+// 40), each cell holding two characters:
+// - the view built on the form's file up to its first paint, against the form loaded and laid
+//   out once (target 1.5), and against 0.3 s (target 1.0);
+// - one character typed into a cell, key message to repaint, against the same keystroke in
+//   the document view into the same table on its page (target 1.2), and against 16 ms, one
+//   frame of the screen (target 1.0).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "base/Error.h"
+#include "content/DocData.h"
+#include "content/Table.h"
+#include "content/TableFrame.h"
+#include "content/TableList.h"
+#include "docfile/QRNFileData.h"
+#include "editor/ui/QelEditView.h"
+#include "editor/ui/bench/ViewBenchDirectories.h"
+#include "formeditor/FormViewRequest.h"
+#include "formeditor/ui/QrnEditView.h"
+#include "platform/Clock.h"
+#include "platform/ui/MessageLoop.h"
+#include "platform/ui/WindowMessages.h"
+#include "text/BaseWord.h"
+#include "text/FrameText.h"
+
+namespace {
+
+constexpr int kRows = 60;
+constexpr int kColumns = 40;
+constexpr double kBuildBudgetSeconds = 0.3;
+constexpr double kFrameMilliseconds = 16.0;
+
+[[noreturn]] void Fail(const char* what) {
+  std::fprintf(stderr, "formeditor_ui_bench: %s %s\n", what, GetErrorText());
+  std::abort();
+}
+
+/// The table of kRows by kColumns cells, each with two characters, on the page's content.
+void AddFilledTable(DocData& content) {
+  Table* table = Table::Create(100, 100, 2000, 2800, 1, 0, 0);
+  if (table == nullptr || !content.GetTables().Append(table)) Fail("the table");
+  TableVLine* left = nullptr;
+  TableHLine* top = nullptr;
+  TableVLine* right = nullptr;
+  TableHLine* bottom = nullptr;
+  table->GetBorderLines(left, top, right, bottom);
+  if (!table->SplitRect(left, top, right, bottom, kRows, kColumns, 1, 0, 0, nullptr))
+    Fail("the rows and columns");
+  if (!table->RebuildCells()) Fail("the cells");
+  const std::string words = platform::Utf8ToBig5("甲乙");
+  LinkList& cells = table->GetCells();
+  int count = 0;
+  for (Object* o = cells.First(); o != nullptr; o = cells.Next(o), ++count) {
+    auto* cell = static_cast<TableFrame*>(o);
+    auto* text = new FrameText;
+    cell->SetText(text);
+    if (!text->InsertText(words.c_str(), 0, false, 0, 0, 0, BaseWord::kNoShadeColor))
+      Fail("a cell's text");
+  }
+  if (count != kRows * kColumns) {
+    std::fprintf(stderr, "formeditor_ui_bench: %d cells\n", count);
+    Fail("the number of cells");
+  }
+}
+
+struct Workload : ViewBenchDirectories {
+  std::string form = temp / "grid.qrn";
+
+  Workload() {
+    if (!Make(ZV_SOURCE_DIR "/data/samples/letter.qrn") || !MakeLongLetter(1))
+      Fail("the directories, the catalogue, the paper or the document");
+    QRNFileData made;
+    made.SetName("grid");
+    made.SetPaperSize(9, 2100, 2970, 0);
+    AddFilledTable(made);
+    if (!made.Save(form.c_str(), false)) Fail("the form");
+  }
+
+  FormViewRequest Form() const {
+    FormViewRequest request;
+    request.systemDirectory = system;
+    request.userIndex = 1;
+    request.sourcePath = form;
+    request.title = "grid";
+    request.filePath = form;
+    return request;
+  }
+};
+
+Workload& Work() {
+  static Workload work;
+  return work;
+}
+
+platform::TWindow& Frame() {
+  static platform::TWindow* frame = [] {
+    auto* made = new platform::TWindow(nullptr, "frame");
+    made->Attr.Style = platform::WS_POPUP | platform::WS_CAPTION | platform::WS_VISIBLE;
+    made->Attr.W = 1000;
+    made->Attr.H = 800;
+    if (!made->Create()) Fail("the frame");
+    return made;
+  }();
+  return *frame;
+}
+
+// --- building the view ---------------------------------------------------------------------
+
+void BuildTheView(benchmark::State& state, double target) {
+  const FormViewRequest request = Work().Form();
+  for (auto _ : state) {
+    auto frame = std::make_unique<platform::TWindow>(nullptr, "frame");
+    frame->Attr.Style = platform::WS_POPUP | platform::WS_CAPTION | platform::WS_VISIBLE;
+    frame->Attr.W = 1000;
+    frame->Attr.H = 800;
+    if (!frame->Create()) Fail("the frame");
+    auto* view = new QrnEditView(frame.get(), request);
+    view->Attr.W = 980;
+    view->Attr.H = 780;
+    if (!view->Create()) Fail("the view");
+    view->Startup();
+    view->UpdateWindow();
+    if (!view->IsConstructed() || view->GetPaintCount() == 0) state.SkipWithError("not shown");
+    state.PauseTiming();
+    frame.reset();
+    platform::PumpMessages();
+    state.ResumeTiming();
+  }
+  state.counters["target"] = target;
+}
+
+void LoadAndLayOutOnce(benchmark::State& state) {
+  for (auto _ : state) {
+    QRNFileData form;
+    if (!form.Load(Work().form.c_str())) Fail("the form's load");
+    form.AfterLoad(form.GetFontTable());
+  }
+}
+
+void BuildBudget(benchmark::State& state) {
+  for (auto _ : state) state.SetIterationTime(kBuildBudgetSeconds);
+}
+
+// --- one keystroke -------------------------------------------------------------------------
+
+/// The first cell's text at its end, editing.
+template <class View>
+void CaretInFirstCell(View& view, DocData& content) {
+  Table* table = content.GetTables().FirstTable();
+  if (table == nullptr) Fail("the table on the page");
+  auto* cell = static_cast<TableFrame*>(table->GetCells().First());
+  if (cell == nullptr || !view.StartCellText(cell, true)) Fail("the caret in a cell");
+  view.StartTextEditing();
+  view.UpdateWindow();
+  platform::PumpMessages();
+}
+
+QrnEditView& TypingForm() {
+  static QrnEditView* view = [] {
+    auto* made = new QrnEditView(&Frame(), Work().Form());
+    made->Attr.W = 980;
+    made->Attr.H = 780;
+    if (!made->Create()) Fail("the form view");
+    made->Startup();
+    CaretInFirstCell(*made, made->GetForm());
+    return made;
+  }();
+  return *view;
+}
+
+QelEditView& TypingDocument() {
+  static QelEditView* view = [] {
+    auto* made = new QelEditView(&Frame(), Work().Request());
+    made->Attr.W = 980;
+    made->Attr.H = 780;
+    if (!made->Create()) Fail("the document view");
+    made->SetupNewDocument();
+    DocData* page = made->GetDocument().GetOrAddPageGraphics(1);
+    if (page == nullptr) Fail("the document's page");
+    AddFilledTable(*page);
+    CaretInFirstCell(*made, *page);
+    return made;
+  }();
+  return *view;
+}
+
+template <class View>
+double TimedKey(View& view) {
+  const double start = platform::SteadySeconds();
+  view.SendMessage(platform::WM_CHAR, 'a', 1);
+  view.UpdateWindow();
+  return platform::SteadySeconds() - start;
+}
+
+// One repetition times a key in the document view (the peer), then one in the form view
+// (ours), so both meet the same load.
+void TypeInACell(benchmark::State& state, bool ours) {
+  QrnEditView& form = TypingForm();
+  QelEditView& document = TypingDocument();
+  const std::int32_t caret = form.GetCaretIndex();
+  const std::int32_t peerCaret = document.GetCaretIndex();
+  double peerTotal = 0;
+  for (auto _ : state) {
+    const double peer = TimedKey(document);
+    const double mine = TimedKey(form);
+    state.SetIterationTime(ours ? mine : peer);
+    peerTotal += peer;
+  }
+  if (ours) {
+    state.counters["target"] = 1.2;
+    state.counters["peer in turns"] =
+        benchmark::Counter(peerTotal, benchmark::Counter::kAvgIterations);
+    if (form.GetCaretIndex() == caret) state.SkipWithError("the character was not typed");
+  } else if (document.GetCaretIndex() == peerCaret) {
+    state.SkipWithError("the document view typed nothing");
+  }
+}
+
+void TypeAlone(benchmark::State& state) {
+  QrnEditView& form = TypingForm();
+  for (auto _ : state) state.SetIterationTime(TimedKey(form));
+  state.counters["target"] = 1.0;
+}
+
+void FrameBudget(benchmark::State& state) {
+  for (auto _ : state) state.SetIterationTime(kFrameMilliseconds / 1000.0);
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(BuildTheView, over_load, 1.5)
+    ->Name("form of 2400 filled cells built to its first paint vs loaded and laid out once|ours")
+    ->Iterations(1)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadAndLayOutOnce)
+    ->Name("form of 2400 filled cells built to its first paint vs loaded and laid out once|peer")
+    ->Iterations(1)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BuildTheView, budget, 1.0)
+    ->Name("form of 2400 filled cells built to its first paint vs 0.3 s|ours")
+    ->Iterations(1)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildBudget)
+    ->Name("form of 2400 filled cells built to its first paint vs 0.3 s|peer")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TypeInACell, ours, true)
+    ->Name("one character typed in a cell, form view vs document view with that table|ours")
+    ->Iterations(1)
+    ->Repetitions(200)
+    ->ReportAggregatesOnly(true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TypeInACell, peer, false)
+    ->Name("one character typed in a cell, form view vs document view with that table|peer")
+    ->Iterations(1)
+    ->Repetitions(200)
+    ->ReportAggregatesOnly(true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(TypeAlone)
+    ->Name("one character typed in a cell of the form, key message to repaint vs 16 ms|ours")
+    ->Iterations(1)
+    ->Repetitions(200)
+    ->ReportAggregatesOnly(true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(FrameBudget)
+    ->Name("one character typed in a cell of the form, key message to repaint vs 16 ms|peer")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
