@@ -19,32 +19,18 @@ source "$here/../../../scripts/setup.sh"
 ZV_PACKAGES=(libreoffice-writer-nogui poppler-utils xvfb xauth)
 zv_install_packages >&2
 
-samples="$ZV_ROOT/data/samples"
 work="$ZV_BENCH_WORK/zvqel32"
 items=2660  # about 200 pages on the sample paper
-
-# As an outside system calls the programs: parameter files in Big5, the paper through a
-# paper header naming the paper's directory by full path.
-big5() {
-  local file=$1
-  shift
-  printf '%s\r\n' "$@" | iconv -f UTF-8 -t CP950 >"$file"
-}
+source "$here/../../../batchconv/bench/long-letter.sh"
 
 rm -rf "$work"
-mkdir -p "$work/out" "$work/pdf" "$work/win" "$work/sys/dic"
+mkdir -p "$work/pdf" "$work/win" "$work/sys/dic"
 # The program's settings and the desktop it registers its file types with are the run's own.
 export ZAVON_WINDIR="$work/win" XDG_DATA_HOME="$work/desktop"
-"$ZV_BENCH_BIN/sign_in_system" "$work/sys" "$(iconv -f UTF-8 -t CP950 <<<'秘書室' | tr -d '\n')" \
-  A01 "$(iconv -f UTF-8 -t CP950 <<<'王小明' | tr -d '\n')" clerk-pw
+"$ZV_BENCH_BIN/sign_in_system" "$work/sys" "$(printf '秘書室' | iconv -f UTF-8 -t CP950)" A01 \
+  "$(printf '王小明' | iconv -f UTF-8 -t CP950)" clerk-pw
 cp "$ZV_BENCH_BIN/dic/公文基本詞庫.dic" "$work/sys/dic/"
-python3 "$here/../../../batchconv/bench/make_long_letter.py" "$samples/letter.txt" "$items" \
-  "$work/letter.txt" "$work/letter-utf8.txt"
-cp "$samples/schedule.txt" "$work/"
-big5 "$work/paper.ppf" "用紙目錄：$samples" "檔名型態：英文" "首頁用紙：letter.qrn"
-big5 "$work/to-document.txt" "IN_FORMAT=1" "IN_FILE=letter.txt" "OUT_FORMAT=0" \
-  "OUT_FILE=out/letter.qel" "USE_PAPER=$work/paper.ppf"
-(cd "$work" && QT_QPA_PLATFORM=offscreen "$ZV_BENCH_BIN/qeltrans" /F to-document.txt)
+make_long_letter "$work" "$items"
 big5 "$work/open.txt" "USER_UNIT=秘書室" "USER_NAME=王小明" "USER_ID=A01" "PASSWORD=clerk-pw" \
   "IN_FILE=$work/out/letter.qel" "OUT_FILE=$work/out/letter.qel" "IN_FORMAT=0" "OUT_FORMAT=0" \
   "EXECUTE=5" "USE_PAPER=$work/paper.ppf"
