@@ -386,13 +386,20 @@ bool RegisterDesktopFileType(std::string_view extension, std::string_view progra
   entry += "Name=" + KeyFileString(name) + "\n";
   entry += "Exec=" + KeyFileString(exec) + "\n";
   entry += "MimeType=" + type + ";\nNoDisplay=true\n";
-  const std::string home = DataHome();
-  bool ok = WriteText(PackagePath(extension), package);
-  ok = WriteText(home + "/applications/" + DesktopEntryName(extension), entry) && ok;
-  ok = SetKeyFileValue(ConfigHome() + "/mimeapps.list", "Default Applications", type,
-                       DesktopEntryName(extension) + ";") &&
+  // The programs register their types at every start: what already stands is left alone,
+  // and the MIME database, a program run of a good part of a second on a busy machine, is
+  // rebuilt only when it does not know the type as the package says.
+  const std::string entryPath = DataHome() + "/applications/" + DesktopEntryName(extension);
+  const std::string list = ConfigHome() + "/mimeapps.list";
+  const std::string defaultEntry = DesktopEntryName(extension) + ";";
+  const bool packageStands = ReadText(PackagePath(extension)) == package;
+  bool ok = packageStands || WriteText(PackagePath(extension), package);
+  ok = (ReadText(entryPath) == entry || WriteText(entryPath, entry)) && ok;
+  std::string listed;
+  ok = ((KeyFileValue(list, "Default Applications", type, listed) && listed == defaultEntry) ||
+        SetKeyFileValue(list, "Default Applications", type, defaultEntry)) &&
        ok;
-  UpdateMimeDatabase();
+  if (!packageStands || MimeTypeOf(extension) != type) UpdateMimeDatabase();
   return ok;
 }
 

@@ -145,17 +145,28 @@ PasswordCheck CheckPasswordVerifier(const PasswordVerifier& verifier, const char
   return PasswordCheck::Match;
 }
 
+bool ReadPasswordToCheck(File& stream, std::int32_t index, const char* typed,
+                         PasswordVerifier& verifier, PasswordCheck& outcome) {
+  PasswordField field{};
+  unsigned char old[kOldFieldsSize] = {};
+  outcome = PasswordCheck::Unverifiable;
+  if (!ReadStored(stream, index, field, old)) return false;
+  if (field[0] == 0) {
+    // A password in the old field was written by another program, in a form we cannot check.
+    if (AllZero(old, sizeof old))
+      outcome = typed && *typed ? PasswordCheck::Mismatch : PasswordCheck::Match;
+    return false;
+  }
+  if (field[0] != kFormatArgon2id) return false;
+  verifier = VerifierOf(field);
+  return true;
+}
+
 PasswordCheck CheckUserPassword(File& stream, std::int32_t index, const char* typed,
                                 platform::SecureBuffer& secret) {
   secret.Release();
-  PasswordField field{};
-  unsigned char old[kOldFieldsSize] = {};
-  if (!ReadStored(stream, index, field, old)) return PasswordCheck::Unverifiable;
-  if (field[0] == 0) {
-    // A password in the old field was written by another program, in a form we cannot check.
-    if (!AllZero(old, sizeof old)) return PasswordCheck::Unverifiable;
-    return typed && *typed ? PasswordCheck::Mismatch : PasswordCheck::Match;
-  }
-  if (field[0] != kFormatArgon2id) return PasswordCheck::Unverifiable;
-  return CheckPasswordVerifier(VerifierOf(field), typed, secret);
+  PasswordVerifier verifier;
+  PasswordCheck outcome = PasswordCheck::Unverifiable;
+  if (!ReadPasswordToCheck(stream, index, typed, verifier, outcome)) return outcome;
+  return CheckPasswordVerifier(verifier, typed, secret);
 }

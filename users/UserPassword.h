@@ -43,6 +43,12 @@ struct PasswordVerifier {
 [[nodiscard]] bool ReadPasswordVerifier(File& stream, std::int32_t index,
                                         PasswordVerifier& verifier);
 
+/// Reads what CheckUserPassword checks the typed text against. True with `verifier` filled when
+/// the record holds a hash of ours, which CheckPasswordVerifier then decides; false with the
+/// check's `outcome` when the record decides alone (no password, another program's, unreadable).
+bool ReadPasswordToCheck(File& stream, std::int32_t index, const char* typed,
+                         PasswordVerifier& verifier, PasswordCheck& outcome);
+
 /// Checks the typed text against a verifier as CheckUserPassword does against a record:
 /// Unverifiable when its costs are refused or the hash cannot be made.
 PasswordCheck CheckPasswordVerifier(const PasswordVerifier& verifier, const char* typed,

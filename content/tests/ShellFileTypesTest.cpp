@@ -1,9 +1,11 @@
 // Shell file types: the registry keys and win.ini entry that registering writes, the commands
 // found for an extension, the desktop's file type (checked with the freedesktop.org tools
-// when installed), and commands expanded into argument vectors.
+// when installed), a registration at every start that rebuilds the desktop's MIME database
+// only when it lacks the type, and commands expanded into argument vectors.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -168,6 +170,29 @@ TEST_F(ShellFileTypesTest, TheDesktopToolsAcceptOurFileType) {
   const platform::test::ToolRun gone = platform::test::RunToolCapturing(
       {"/usr/bin/xdg-mime", "query", "default", "application/x-zavon-qel"});
   EXPECT_EQ(gone.out, "");
+}
+
+// The programs register their types at every start; the MIME database's rebuild (a program
+// run) comes only when the database lacks the type.
+TEST_F(ShellFileTypesTest, RegisteringAgainRebuildsTheDesktopsTypesOnlyWhenTheyLackOurs) {
+  if (!platform::test::OnPath("update-mime-database")) GTEST_SKIP() << "shared-mime-info missing";
+  const std::string globs = data / "home/mime/globs2";
+  const auto read = [&globs] {
+    std::stringstream text;
+    text << std::ifstream(globs).rdbuf();
+    return text.str();
+  };
+  const char kMark[] = "# left as it was\n";
+  RegisterFile("qel", kProgram, "Zavon公文文案卷", nullptr, "/ed %s");
+  ASSERT_NE(std::string::npos, read().find("*.qel"));
+  std::ofstream(globs, std::ios::app) << kMark;
+  RegisterFile("qel", kProgram, "Zavon公文文案卷", nullptr, "/ed %s");
+  EXPECT_NE(std::string::npos, read().find(kMark)) << "the database was rebuilt";
+  // A database without the type.
+  std::ofstream(globs) << kMark;
+  RegisterFile("qel", kProgram, "Zavon公文文案卷", nullptr, "/ed %s");
+  EXPECT_EQ(std::string::npos, read().find(kMark)) << "the database was not rebuilt";
+  EXPECT_NE(std::string::npos, read().find("*.qel"));
 }
 
 }  // namespace

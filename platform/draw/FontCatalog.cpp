@@ -46,14 +46,17 @@ std::string NameOf(const QString& family) {
   return big5;
 }
 
+// A family the lists may hold: no vertical variant, private family or bitmap font.
+bool ListableFamily(const QString& family) {
+  return !family.startsWith(QLatin1Char('@')) && !QFontDatabase::isPrivateFamily(family) &&
+         QFontDatabase::isSmoothlyScalable(family);
+}
+
 std::vector<FontFaceInfo> Enumerate() {
   EnsureGuiApplication();
   std::vector<FontFaceInfo> fonts;
   for (const QString& family : QFontDatabase::families()) {
-    if (family.startsWith(QLatin1Char('@')) || QFontDatabase::isPrivateFamily(family) ||
-        !QFontDatabase::isSmoothlyScalable(family)) {
-      continue;
-    }
+    if (!ListableFamily(family)) continue;
     const QRawFont face = FontEngine::RegularFace(family);
     const std::string name = NameOf(family);
     if (!face.isValid() || name.empty()) continue;
@@ -73,9 +76,18 @@ const std::vector<FontFaceInfo>& InstalledFonts() {
   return fonts;
 }
 
+// From the font database's own facts, which it reads from fontconfig's cache: unlike the
+// lists, it opens no font file, so a start that shows no text pays for none.
 bool HasChineseFace() {
-  for (const FontFaceInfo& face : InstalledFonts()) {
-    if (face.charSet == kChineseBig5CharSet) return true;
+  EnsureGuiApplication();
+  const auto chinese = [](const QString& family) {
+    return QFontDatabase::writingSystems(family).contains(QFontDatabase::TraditionalChinese);
+  };
+  for (const QString& family : QFontDatabase::families()) {
+    if (ListableFamily(family) && chinese(family) && !NameOf(family).empty()) return true;
+  }
+  for (const FontAlias& alias : FontAliases()) {
+    if (chinese(QString::fromStdString(alias.family))) return true;
   }
   return false;
 }

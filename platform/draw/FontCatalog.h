@@ -14,7 +14,7 @@ namespace platform {
 /// Read once per process; fonts installed later are not seen.
 const std::vector<FontFaceInfo>& InstalledFonts();
 /// Whether an installed face carries the Chinese (Big5) character set: the programs need one
-/// to show a document at all.
+/// to show a document at all. Quick: the font files are not read (InstalledFonts reads them).
 bool HasChineseFace();
 
 /// The primary screen (a virtual one of 1024 x 768 at 96 dots per inch without a display)

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/draw/PainterEngine_p.h"
@@ -89,6 +90,97 @@ void BackingStore::ResetState() {
   SetTextColor(0);
   SetSmoothText(false);
   SelectFont(nullptr);
+}
+
+Rect BackingStore::TakeDrawnArea() {
+  const Rect area{std::max(drawn_.left, 0), std::max(drawn_.top, 0),
+                  std::min(drawn_.right, impl_->width), std::min(drawn_.bottom, impl_->height)};
+  drawn_ = {};
+  return area.right > area.left && area.bottom > area.top ? area : Rect{};
+}
+
+void BackingStore::Drew(const Rect& rect) {
+  // A wide pen reaches half its width past the shape; the rest covers rounding at the edges.
+  const Rect wider{std::min(rect.left, rect.right) - penReach_,
+                   std::min(rect.top, rect.bottom) - penReach_,
+                   std::max(rect.left, rect.right) + penReach_ + 1,
+                   std::max(rect.top, rect.bottom) + penReach_ + 1};
+  if (drawn_.right <= drawn_.left || drawn_.bottom <= drawn_.top) {
+    drawn_ = wider;
+    return;
+  }
+  drawn_ = {std::min(drawn_.left, wider.left), std::min(drawn_.top, wider.top),
+            std::max(drawn_.right, wider.right), std::max(drawn_.bottom, wider.bottom)};
+}
+
+void BackingStore::DrewAnywhere() {
+  Drew(clipped_ ? clip_ : Rect{0, 0, impl_->width, impl_->height});
+}
+
+void BackingStore::SetPen(const Pen& pen) {
+  PainterDevice::SetPen(pen);
+  penReach_ = std::max(pen.width, 1) / 2 + 2;
+}
+
+void BackingStore::SetClipRect(const Rect& rect) {
+  PainterDevice::SetClipRect(rect);
+  clip_ = rect;
+  clipped_ = true;
+}
+
+void BackingStore::ClearClip() {
+  PainterDevice::ClearClip();
+  clipped_ = false;
+}
+
+void BackingStore::Line(Point from, Point to) {
+  PainterDevice::Line(from, to);
+  Drew({from.x, from.y, to.x, to.y});
+}
+
+void BackingStore::Rectangle(const Rect& rect) {
+  PainterDevice::Rectangle(rect);
+  Drew(rect);
+}
+
+void BackingStore::FillRect(const Rect& rect, const Brush& brush) {
+  PainterDevice::FillRect(rect, brush);
+  Drew(rect);
+}
+
+void BackingStore::Ellipse(const Rect& box) {
+  PainterDevice::Ellipse(box);
+  Drew(box);
+}
+
+void BackingStore::PolyPolygon(std::span<const Point> points, std::span<const int> counts) {
+  PainterDevice::PolyPolygon(points, counts);
+  for (const Point& point : points) Drew({point.x, point.y, point.x, point.y});
+}
+
+void BackingStore::TextOut(Point at, std::string_view big5Text) {
+  PainterDevice::TextOut(at, big5Text);
+  DrewAnywhere();
+}
+
+void BackingStore::NumberedSymbolOut(Point at, const NumberedSymbol& symbol) {
+  PainterDevice::NumberedSymbolOut(at, symbol);
+  DrewAnywhere();
+}
+
+void BackingStore::UnicodeTextOut(Point at, std::u32string_view text) {
+  PainterDevice::UnicodeTextOut(at, text);
+  DrewAnywhere();
+}
+
+void BackingStore::DrawBitmap(Point at, const Bitmap& bitmap) {
+  PainterDevice::DrawBitmap(at, bitmap);
+  Drew({at.x, at.y, at.x + bitmap.width, at.y + bitmap.height});
+}
+
+void BackingStore::StretchBitmap(const Rect& dest, const Bitmap& bitmap) {
+  PainterDevice::StretchBitmap(dest, bitmap);
+  Drew(dest);
 }
 
 }  // namespace platform

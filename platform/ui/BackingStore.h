@@ -36,12 +36,41 @@ class BackingStore final : public PainterDevice {
   /// one-pixel pen, a white brush, black text in the stock font, in exact pixels.
   void ResetState();
 
+  /// The area drawn since the last call, in window pixels, then forgotten: what a drawing
+  /// outside painting must show. A little wider than the shapes drawn; text counts as its
+  /// clip, or the whole store without one. Empty when nothing was drawn.
+  Rect TakeDrawnArea();
+
+  // The drawing calls, each widening the area drawn.
+  void SetPen(const Pen& pen) override;
+  void SetClipRect(const Rect& rect) override;
+  void ClearClip() override;
+  void Line(Point from, Point to) override;
+  void Rectangle(const Rect& rect) override;
+  void FillRect(const Rect& rect, const Brush& brush) override;
+  void Ellipse(const Rect& box) override;
+  void PolyPolygon(std::span<const Point> points, std::span<const int> counts) override;
+  void TextOut(Point at, std::string_view big5Text) override;
+  void NumberedSymbolOut(Point at, const NumberedSymbol& symbol) override;
+  void UnicodeTextOut(Point at, std::u32string_view text) override;
+  void DrawBitmap(Point at, const Bitmap& bitmap) override;
+  void StretchBitmap(const Rect& dest, const Bitmap& bitmap) override;
+
   /// The Qt image; defined inside platform/ui only (BackingStoreImpl_p.h).
   struct Impl;
 
  private:
   friend Impl& ImplOf(const BackingStore& store);
+  /// Widens the area drawn by `rect` and the pen's reach around it.
+  void Drew(const Rect& rect);
+  /// Widens it by the clip, or the whole store (text, whose extent the store does not know).
+  void DrewAnywhere();
+
   std::unique_ptr<Impl> impl_;
+  Rect drawn_{};
+  Rect clip_{};
+  bool clipped_ = false;
+  int penReach_ = 2;
 };
 
 }  // namespace platform

@@ -20,13 +20,19 @@ TClientDC::TClientDC(TWindow& window) : window_(window) {
   BackingStore* store = ImplOf(window).store.get();
   device_ = store != nullptr ? store : &NoStore();
   static_cast<BackingStore*>(device_)->ResetState();
+  static_cast<void>(static_cast<BackingStore*>(device_)->TakeDrawnArea());
 }
 
 TClientDC::~TClientDC() {
   TWindow::Impl& impl = ImplOf(window_);
   if (impl.store == nullptr) return;
+  const Rect drawn = impl.store->TakeDrawnArea();
   impl.store->ResetState();
-  if (impl.canvas && impl.canvas->isVisible()) impl.canvas->repaint();
+  // Only what was drawn, with the next paint: the areas that change in one event show in one.
+  if (impl.canvas && impl.canvas->isVisible() && drawn.right > drawn.left) {
+    impl.canvas->update(
+        QRect(drawn.left, drawn.top, drawn.right - drawn.left, drawn.bottom - drawn.top));
+  }
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 // Drawing on a window at once, outside painting (cursor boxes, drag trackers): the drawing
-// goes into the backing store and the screen shows it when the drawing ends.
+// goes into the backing store, and the screen shows the area drawn with the window's next
+// paint, which shows all that changed in one event at once.
 #pragma once
 
 #include "platform/draw/DrawDevice.h"
@@ -13,7 +14,7 @@ class TClientDC {
   /// Drawing on `window`'s client area, with a fresh drawing state. A window without a
   /// backing store (a platform control, or not created) gives a device that draws nothing.
   explicit TClientDC(TWindow& window);
-  /// Shows what was drawn on the screen at once.
+  /// Has the area drawn shown on the screen.
   ~TClientDC();
   TClientDC(const TClientDC&) = delete;
   TClientDC& operator=(const TClientDC&) = delete;

@@ -350,8 +350,10 @@ void TWindow::InvalidateRect(const Rect& rect, bool erase) {
 
 void TWindow::UpdateWindow() {
   if (!IsWindow() || !impl_->canvas) return;
-  impl_->Validate();
-  if (impl_->canvas->isVisible()) impl_->canvas->repaint();
+  // The screen shows at once what was invalid, with every other area waiting to be shown;
+  // nothing else is painted again.
+  const QRect painted = impl_->Validate();
+  if (!painted.isEmpty() && impl_->canvas->isVisible()) impl_->canvas->repaint(painted);
 }
 
 const BackingStore* TWindow::GetBackingStore() const { return impl_->store.get(); }

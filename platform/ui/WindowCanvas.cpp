@@ -6,7 +6,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRectF>
+#include <QRegion>
 #include <QResizeEvent>
+#include <QSizeF>
 
 #include "platform/ui/BackingStoreImpl_p.h"
 #include "platform/ui/WindowImpl_p.h"
@@ -43,15 +45,22 @@ void WindowCanvas::paintEvent(QPaintEvent* event) {
     painter.fillRect(event->rect(), Qt::white);
     return;
   }
-  owner_->Validate();
+  static_cast<void>(owner_->Validate());
   const QImage& image = ImplOf(*owner_->store).image;
-  const QRect area = event->rect();
-  painter.fillRect(area, Qt::white);
-  // The store holds the screen's pixels: its part under the area goes over one to one.
+  // The store holds the screen's pixels: its part under each rectangle to be painted goes
+  // over one to one. Only what it does not cover (a canvas grown ahead of its store) is
+  // filled.
   const double ratio = image.devicePixelRatio();
-  painter.drawImage(
-      QRectF(area), image,
-      QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
+  const QRect covered(QPoint(0, 0), (QSizeF(image.size()) / ratio).toSize());
+  for (const QRect& area : event->region()) {
+    const QRect drawn = area.intersected(covered);
+    if (!drawn.isEmpty()) {
+      painter.drawImage(QRectF(drawn), image,
+                        QRectF(drawn.x() * ratio, drawn.y() * ratio, drawn.width() * ratio,
+                               drawn.height() * ratio));
+    }
+    for (const QRect& bare : QRegion(area).subtracted(covered)) painter.fillRect(bare, Qt::white);
+  }
 }
 
 void WindowCanvas::resizeEvent(QResizeEvent* event) {

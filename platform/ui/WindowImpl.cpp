@@ -150,13 +150,13 @@ bool TWindow::Impl::NotifyParent(unsigned code, std::intptr_t lParam, TResult* r
   return ImplOf(*parent).ChildNotify(self.GetId(), code, lParam, result);
 }
 
-void TWindow::Impl::Validate() {
-  if (!canvas || store == nullptr) return;
+QRect TWindow::Impl::Validate() {
+  if (!canvas || store == nullptr) return {};
   if (store->Caps().width != canvas->width() || store->Caps().height != canvas->height() ||
       store->PixelRatio() != canvas->devicePixelRatioF()) {
     ResizeStore(canvas->width(), canvas->height());
   }
-  if (invalid.isEmpty()) return;
+  if (invalid.isEmpty()) return {};
   const QRect area = invalid.boundingRect();
   const bool erase = eraseInvalid;
   invalid = QRegion();
@@ -167,6 +167,7 @@ void TWindow::Impl::Validate() {
   if (erase) store->Fill(rect, background);
   self.Paint(*store, erase, rect);
   store->ResetState();
+  return area;
 }
 
 void TWindow::Impl::ResizeStore(int width, int height) {

@@ -87,8 +87,8 @@ struct TWindow::Impl {
   /// Tells the parent about this control.
   bool NotifyParent(unsigned code, std::intptr_t lParam = 0, TResult* result = nullptr);
 
-  /// Drawn windows: paints what is invalid into the backing store.
-  void Validate();
+  /// Drawn windows: paints what is invalid into the backing store; the area painted.
+  QRect Validate();
   /// Drawn windows: the store takes the canvas's size, all of it to be painted.
   void ResizeStore(int width, int height);
   /// Drawn windows: the canvas got a new size (WM_SIZE).

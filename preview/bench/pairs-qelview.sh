@@ -19,27 +19,13 @@ source "$here/../../scripts/setup.sh"
 ZV_PACKAGES=(libreoffice-writer-nogui libreoffice-draw-nogui poppler-utils)
 zv_install_packages >&2
 
-samples="$ZV_ROOT/data/samples"
 work="$ZV_BENCH_WORK/qelview"
 items=2660  # about 200 pages on the sample paper
-
-# As an outside system calls the programs: parameter files in Big5, the paper through a
-# paper header naming the paper's directory by full path.
-big5() {
-  local file=$1
-  shift
-  printf '%s\r\n' "$@" | iconv -f UTF-8 -t CP950 >"$file"
-}
+source "$here/../../batchconv/bench/long-letter.sh"
 
 rm -rf "$work"
-mkdir -p "$work/out" "$work/png"
-python3 "$here/../../batchconv/bench/make_long_letter.py" "$samples/letter.txt" "$items" \
-  "$work/letter.txt" "$work/letter-utf8.txt"
-cp "$samples/schedule.txt" "$work/"
-big5 "$work/paper.ppf" "用紙目錄：$samples" "檔名型態：英文" "首頁用紙：letter.qrn"
-big5 "$work/to-document.txt" "IN_FORMAT=1" "IN_FILE=letter.txt" "OUT_FORMAT=0" \
-  "OUT_FILE=out/letter.qel" "USE_PAPER=$work/paper.ppf"
-(cd "$work" && "$ZV_BENCH_BIN/qeltrans" /F to-document.txt)
+mkdir -p "$work/png"
+make_long_letter "$work" "$items"
 big5 "$work/view.txt" "IN_FILE=$work/out/letter.qel" "EXECUTE=5" "USE_PAPER=$work/paper.ppf"
 
 # A profile of its own, so that the peer never reads or writes the user's settings.

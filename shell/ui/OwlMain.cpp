@@ -34,8 +34,8 @@
 #include "shell/ui/ServerInstall.h"
 #include "shell/ui/StartLoaders.h"
 #include "users/Login.h"
-#include "users/LoginByName.h"
 #include "users/LoginResult.h"
+#include "users/PendingLoginByName.h"
 #include "users/SealUsageLog.h"
 #include "users/ui/LoginWindows.h"
 
@@ -136,6 +136,38 @@ void OpenFileSwitch(const Start& start, const StartSwitches& switches) {
   run.OutsideCaller = true;
 }
 
+// The signed-in user's run of an outside caller's window request: the password's hash, which
+// takes a good part of a second on purpose, is made on a thread of its own while the frame is
+// built, hidden, and the installed fonts are listed; the frame shows once the sign-in has
+// succeeded. A failed sign-in shows its message and nothing else. False when it failed.
+bool SignInForRequest(Start& start, BatchRequest& request, std::int32_t& rights) {
+  RunContext& run = CurrentRun();
+  const StaticInfo& info = run.info;
+  PendingLoginByName pending(info.SystemPath.c_str(), info.UserId.c_str(), info.UserUnit.c_str(),
+                             info.UserName.c_str(), request.Password());
+  request.WipePassword();
+  // What the preparation posts is dropped, as the start drops it once the user is in: a
+  // failed sign-in shows what the sign-in posted and nothing more.
+  const std::string posted = HasError() ? GetErrorText() : "";
+  start.app = std::make_unique<QelApp>();
+  if (!start.app->InitMainWindow(start.showState, false)) start.app.reset();
+  // The font tables fill at their first use, which the document's opening would be.
+  static_cast<void>(GetFontCount());
+  ClearError();
+  if (!posted.empty()) SetErrorText(posted.c_str());
+  LoginResult user;
+  if (!pending.Finish(user)) {
+    start.app.reset();
+    ShowError();
+    return false;
+  }
+  StoreSignIn(user);
+  LoadSignatureSettings();
+  rights = user.rights;
+  if (start.app != nullptr) start.app->TakeUserDirectories();
+  return true;
+}
+
 // "/F": a conversion ends the run here; a window request signs its user in and is checked
 // against what the sign-in gives. Returns the exit code when the run ends.
 bool BatchSwitch(Start& start, const StartSwitches& switches, int& exitCode) {
@@ -148,22 +180,13 @@ bool BatchSwitch(Start& start, const StartSwitches& switches, int& exitCode) {
     exitCode = result.ExitCode();
     return false;
   }
+  // The caller's run from here: its frame's menus list no recent files.
+  run.OutsideCaller = true;
   std::int32_t rights = kNotSignedIn;
-  if (request.WantsSignIn()) {
-    LoginResult user;
-    const StaticInfo& info = run.info;
-    const bool signedIn =
-        LoginByName(info.SystemPath.c_str(), info.UserId.c_str(), info.UserUnit.c_str(),
-                    info.UserName.c_str(), request.Password(), user);
-    request.WipePassword();
-    if (!signedIn) {
-      ShowError();
-      exitCode = 1;
-      return false;
-    }
-    StoreSignIn(user);
-    LoadSignatureSettings();
-    rights = user.rights;
+  const bool signsIn = request.WantsSignIn();
+  if (signsIn && !SignInForRequest(start, request, rights)) {
+    exitCode = 1;
+    return false;
   }
   request.WipePassword();
   if (const char* refused = CheckRequestRights(result.mode, run.AutoSaveRequest, rights)) {
@@ -173,8 +196,15 @@ bool BatchSwitch(Start& start, const StartSwitches& switches, int& exitCode) {
   }
   run.UserRights = result.mode;
   if (result.mode == 0) LoadHyphenationTable(run.info.SystemPath.c_str());
-  run.OutsideCaller = true;
-  if (!MakeApplication(start)) {
+  if (signsIn && start.app == nullptr) {
+    WarningBox(ErrorMessage(ERR_NO_MEMORY));
+    exitCode = -1;
+    return false;
+  }
+  if (signsIn) {
+    QelApp::RegisterShellFileTypes();
+    start.app->ShowMainWindow(start.showState);
+  } else if (!MakeApplication(start)) {
     exitCode = -1;
     return false;
   }

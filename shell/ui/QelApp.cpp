@@ -54,7 +54,7 @@ QelApp::~QelApp() {
 
 QelApp* QelApp::Current() { return current; }
 
-bool QelApp::InitMainWindow(int showState) {
+bool QelApp::InitMainWindow(int showState, bool show) {
   RunContext& run = CurrentRun();
   client_ = new QelMDIClient(*this);
   client_->SetDocumentDirectory(run.UserDocumentDirectory.c_str());
@@ -71,17 +71,25 @@ bool QelApp::InitMainWindow(int showState) {
   if (showState != 0 && showState != kShowMinimisedInactive) {
     frame->Attr.Style |= platform::WS_MAXIMIZE;
   }
+  if (!show) frame->Attr.Style &= ~platform::WS_VISIBLE;
   if (!frame->Create()) return false;
   SetFrameMenu(0);
-  if (showState == kShowMinimisedInactive) {
-    frame->Show(platform::SW_MINIMIZE);
-  } else if (showState != 0) {
-    frame->Show(platform::SW_SHOWMAXIMIZED);
-  }
+  if (show) ShowMainWindow(showState);
   BakDataWindow::Register(frame, kCmFieldHistoryRestore, kCmFieldHistorySecond);
   SetSpecialCodeWindowOwner(frame, kCmSymbolPick);
   SetDictionInputWindowOwner(frame, kCmPhrasePick, kCmSwitchDictionary);
   return true;
+}
+
+void QelApp::ShowMainWindow(int showState) {
+  if (frame_ == nullptr) return;
+  if (showState == kShowMinimisedInactive) {
+    frame_->Show(platform::SW_MINIMIZE);
+  } else if (showState != 0) {
+    frame_->Show(platform::SW_SHOWMAXIMIZED);
+  } else if ((frame_->Attr.Style & platform::WS_VISIBLE) == 0) {
+    frame_->Show(platform::SW_SHOW);
+  }
 }
 
 platform::TStatusBar* QelApp::GetStatusBar() const {

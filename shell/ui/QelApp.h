@@ -40,8 +40,11 @@ class QelApp : public EditorHost {
   static QelApp* Current();
 
   /// Builds the MDI client, the frame with menu 20100 and its status bar, and shows the
-  /// frame (maximised unless `showState` is 0 or 7). False when a window cannot be made.
-  [[nodiscard]] bool InitMainWindow(int showState);
+  /// frame as ShowMainWindow does; `show` false keeps it hidden until ShowMainWindow. False
+  /// when a window cannot be made.
+  [[nodiscard]] bool InitMainWindow(int showState, bool show = true);
+  /// Shows the frame: maximised unless `showState` is 0 (as it is) or 7 (minimised).
+  void ShowMainWindow(int showState);
   platform::TDecoratedMDIFrame* GetMainWindow() const { return frame_; }
   QelMDIClient* GetClient() const { return client_; }
   platform::TStatusBar* GetStatusBar() const;
@@ -126,10 +129,11 @@ class QelApp : public EditorHost {
   /// Copies the user database into a directory asked with `question`: 1 copied, 0 cancelled,
   /// -1 failed (shown).
   int BackupUserDatabase(const char* question);
-  /// The client's remembered directories become the user's.
-  void TakeUserDirectories();
 
  public:
+  /// The client's remembered directories become the signed-in user's.
+  void TakeUserDirectories();
+
   // --- MDI (QelAppMdi.cpp) ---
   /// The active document window; null when none.
   QelMDIChild* GetActiveChild() const;

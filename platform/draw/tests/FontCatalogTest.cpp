@@ -66,6 +66,16 @@ TEST(FontCatalog, ChineseFacesAreHalfAnEmWide) {
   EXPECT_EQ(Find("Arial")->cellHeight, 286);
 }
 
+// The start's quick question, answered without the lists, agrees with them.
+TEST(FontCatalog, AChineseFaceIsFoundWithoutTheLists) {
+  EXPECT_TRUE(HasChineseFace());
+  bool listed = false;
+  for (const FontFaceInfo& info : InstalledFonts()) {
+    listed = listed || info.charSet == kChineseBig5CharSet;
+  }
+  EXPECT_TRUE(listed);
+}
+
 TEST(FontCatalog, DesktopHasASizeAndAFixedFont) {
   const DesktopMetrics desktop = GetDesktopMetrics();
   EXPECT_GT(desktop.width, 0);

@@ -50,6 +50,22 @@ class RecordingWindow : public TWindow {
   std::vector<TMessage> messages;
 };
 
+/// Counts the top-level widgets (frames, dialogs, boxes) that show while it lives, whoever
+/// shows them.
+class ShownWindowFilter : public QObject {
+ public:
+  ShownWindowFilter() { qApp->installEventFilter(this); }
+  ~ShownWindowFilter() override { qApp->removeEventFilter(this); }
+
+  bool eventFilter(QObject* object, QEvent* event) override {
+    const auto* widget = qobject_cast<QWidget*>(object);
+    if (event->type() == QEvent::Show && widget != nullptr && widget->isWindow()) ++count;
+    return false;
+  }
+
+  int count = 0;
+};
+
 /// Makes the application before each test, offscreen.
 class UiTest : public ::testing::Test {
  protected:

@@ -1,9 +1,14 @@
 // Painting through the backing store: what Paint draws is what the store (and the screen)
-// holds; invalid rectangles, erasing, immediate XOR drawing, the window's scroll bars, and a
-// store at a screen's pixel ratio above 1. (CTest runs this file once more on a screen of
+// holds; invalid rectangles, erasing, immediate XOR drawing, the screen painted once an
+// event and only where something changed, the window's scroll bars, and a store at a screen's
+// pixel ratio above 1. (CTest runs this file once more on a screen of
 // ratio 2.)
+#include <QEvent>
 #include <QImage>
+#include <QObject>
+#include <QPaintEvent>
 #include <QPixmap>
+#include <QRegion>
 #include <QScrollBar>
 #include <QString>
 #include <QWidget>
@@ -108,6 +113,50 @@ TEST_F(WindowPaintTest, ImmediateXorDrawingShowsAtOnceAndUndoesItself) {
   window_.Invalidate();
   window_.UpdateWindow();
   EXPECT_EQ(Pixel(10, 10), kBlue);
+}
+
+// The areas of the screen each paint of a widget covers.
+class ScreenPaints : public QObject {
+ public:
+  explicit ScreenPaints(QWidget* widget) { widget->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) areas.push_back(static_cast<QPaintEvent*>(event)->region());
+    return false;
+  }
+  std::vector<QRegion> areas;
+};
+
+TEST_F(WindowPaintTest, TheScreenPaintsOnceAnEventAndOnlyWhatChanged) {
+  PumpMessages();
+  ScreenPaints screen(test::ClientWidget(window_));
+  const auto drawBox = [&] {
+    TClientDC dc(window_);
+    dc.Device().SetRop2(Rop2::XorPen);
+    dc.Device().SetPen(Pen{PenStyle::Null, 0, 0});
+    dc.Device().SetBrush(Solid(kWhite));
+    dc.Device().Rectangle(Rect{50, 20, 61, 31});
+  };
+  // Drawing outside painting shows with the next paint, around what it drew alone.
+  drawBox();
+  EXPECT_TRUE(screen.areas.empty());
+  PumpMessages();
+  ASSERT_EQ(screen.areas.size(), 1u);
+  EXPECT_TRUE(screen.areas[0].contains(QRect(50, 20, 10, 10)));
+  EXPECT_FALSE(screen.areas[0].contains(QPoint(10, 10)));
+  EXPECT_FALSE(screen.areas[0].contains(QPoint(100, 60)));
+  // A key's work: a box drawn, a rectangle invalid, the window updated; one paint shows
+  // both, at once, and nothing paints again afterwards.
+  screen.areas.clear();
+  drawBox();
+  window_.InvalidateRect(Rect{0, 0, 5, 5}, false);
+  window_.UpdateWindow();
+  ASSERT_EQ(screen.areas.size(), 1u);
+  EXPECT_TRUE(screen.areas[0].contains(QRect(50, 20, 10, 10)));
+  EXPECT_TRUE(screen.areas[0].contains(QRect(0, 0, 5, 5)));
+  EXPECT_FALSE(screen.areas[0].contains(QPoint(100, 60)));
+  PumpMessages();
+  EXPECT_EQ(screen.areas.size(), 1u);
+  EXPECT_EQ(Pixel(50, 20), kRed);  // the box drawn twice is gone
 }
 
 TEST_F(WindowPaintTest, ResizingTellsTheWindowAndRepaintsAll) {

@@ -1,6 +1,6 @@
 // The start through OwlMain: the switches that end at once, the rights a file opened from
-// the command line gets from its sign-in, a batch request refused for its rights, and the
-// closing steps that run when an outside caller's last window has gone.
+// the command line gets from its sign-in, a batch request refused for its rights or its
+// failed sign-in, and the closing steps that run when an outside caller's last window has gone.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +13,7 @@
 #include "shell/ui/QelMDIChild.h"
 #include "shell/ui/QelMDIClient.h"
 #include "shell/ui/tests/AppFixture.h"
+#include "shell/ui/tests/WindowEvents.h"
 #include "testsupport/ui/DialogTestSupport.h"
 #include "users/OnlinePresence.h"
 
@@ -116,6 +117,40 @@ TEST_F(OwlMainTest, ABatchRequestNeedingMoreThanItsSignInIsRefused) {
     EXPECT_EQ(1, Run({"/F", parameters}));
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ("使用者權限不足", boxes.back());
+    EXPECT_EQ(nullptr, QelApp::Current());
+  }
+}
+
+// The password is checked while the frame is made: a failed sign-in shows its message and
+// nothing else, the frame included, and opens nothing; the clerk's own opens the letter.
+TEST_F(OwlMainTest, ABatchRequestOpensItsDocumentOnlyOnceItsSignInSucceeded) {
+  // The users' default dictionary, which the start loads once signed in.
+  ASSERT_TRUE(MakeDirectory((system + "/dic").c_str()));
+  ASSERT_TRUE(
+      CopyFileTo(ZV_BIN_DIR "/dic/公文基本詞庫.dic", (system + "/dic/公文基本詞庫.dic").c_str()));
+  const std::string parameters = dir / "request.txt";
+  const std::string open = "EXECUTE=5\r\nIN_FORMAT=0\r\nIN_FILE=" + sample +
+                           "\r\nOUT_FORMAT=0\r\nOUT_FILE=" + sample + "\r\n";
+  const std::string clerkName = "USER_ID=A01\r\nUSER_UNIT=秘書室\r\nUSER_NAME=王小明\r\n";
+  const struct Case {
+    std::string user;
+    std::vector<std::string> boxes;
+  } cases[] = {
+      {clerkName + "PASSWORD=wrong\r\n", {"使用者密碼錯誤"}},
+      {clerkName, {"使用者密碼錯誤"}},
+      {"USER_ID=A02\r\nUSER_UNIT=秘書室\r\nUSER_NAME=王小明\r\nPASSWORD=pw\r\n",
+       {"找不到指定的使用者"}},
+      {clerkName + "PASSWORD=pw\r\n", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.user);
+    ASSERT_TRUE(WriteWholeFile(parameters, open + c.user));
+    boxes.clear();
+    const ShownWindowCount shown;
+    // The caller's run ends with 1 whether it was refused or its window closed.
+    EXPECT_EQ(1, Run({"/F", parameters}));
+    EXPECT_EQ(c.boxes, boxes);
+    EXPECT_EQ(c.boxes.empty(), shown.Count() > 0) << shown.Count() << " windows shown";
     EXPECT_EQ(nullptr, QelApp::Current());
   }
 }

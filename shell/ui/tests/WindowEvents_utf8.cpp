@@ -9,4 +9,10 @@ void SendActivation(const platform::TWindow& window, bool active) {
                                   active ? QEvent::WindowActivate : QEvent::WindowDeactivate);
 }
 
+class ShownWindowCount::Filter : public platform::test::ShownWindowFilter {};
+
+ShownWindowCount::ShownWindowCount() : filter_(std::make_unique<Filter>()) {}
+ShownWindowCount::~ShownWindowCount() = default;
+int ShownWindowCount::Count() const { return filter_->count; }
+
 }  // namespace apptest

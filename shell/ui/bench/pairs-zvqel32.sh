@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Rows of scripts/bench for the document program as a whole process: an outside caller's
+# request ("/F", EXECUTE=5) that signs a clerk in (a password hashed at the shipped costs),
+# opens a letter of about 200 pages (the sample letter with many numbered items, fixed seed,
+# made a document by qeltrans beforehand) and closes, under a virtual X server of 1600 x 1000.
+# One row stands against half a second; the other beside LibreOffice headless writing the
+# same letter's first page as PDF. Both sides are whole processes, start-up included.
+# LibreOffice is installed when missing.
+#
+#   pairs-zvqel32.sh [FILTER]   only the rows whose title matches FILTER (a regular expression)
+set -euo pipefail
+what="zvqel32 /F: clerk signed in, 200-page letter opened and closed"
+budget_title="$what, vs 0.5 s"
+peer_title="$what, vs soffice --convert-to pdf of its first page"
+[[ "$budget_title" =~ ${1:-.} || "$peer_title" =~ ${1:-.} ]] || exit 0
+
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../../scripts/setup.sh"
+ZV_PACKAGES=(libreoffice-writer-nogui poppler-utils xvfb xauth)
+zv_install_packages >&2
+
+work="$ZV_BENCH_WORK/zvqel32"
+items=2660  # about 200 pages on the sample paper
+source "$here/../../../batchconv/bench/long-letter.sh"
+
+rm -rf "$work"
+mkdir -p "$work/pdf" "$work/win" "$work/sys/dic"
+# The program's settings and the desktop it registers its file types with are the run's own.
+export ZAVON_WINDIR="$work/win" XDG_DATA_HOME="$work/desktop"
+"$ZV_BENCH_BIN/sign_in_system" "$work/sys" "$(printf '秘書室' | iconv -f UTF-8 -t CP950)" A01 \
+  "$(printf '王小明' | iconv -f UTF-8 -t CP950)" clerk-pw
+cp "$ZV_BENCH_BIN/dic/公文基本詞庫.dic" "$work/sys/dic/"
+make_long_letter "$work" "$items"
+big5 "$work/open.txt" "USER_UNIT=秘書室" "USER_NAME=王小明" "USER_ID=A01" "PASSWORD=clerk-pw" \
+  "IN_FILE=$work/out/letter.qel" "OUT_FILE=$work/out/letter.qel" "IN_FORMAT=0" "OUT_FORMAT=0" \
+  "EXECUTE=5" "USE_PAPER=$work/paper.ppf"
+
+# A profile of its own, so that the peer never reads or writes the user's settings.
+soffice_run() {
+  soffice -env:UserInstallation="file://$work/profile" --headless "$@" >/dev/null
+}
+soffice_run --infilter="Text (encoded):UTF8,CRLF,,," --convert-to odt --outdir "$work" \
+  "$work/letter-utf8.txt"
+first_page='pdf:writer_pdf_Export:{"PageRange":{"type":"string","value":"1"}}'
+
+# The caller's run ends with 1 once its window has closed, as a refusal does; a refusal or a
+# failed sign-in would wait for its box to be answered, which the time limit ends.
+# Both sides under one virtual X server, so that its start is in neither.
+export QT_QPA_PLATFORM=xcb
+row=$(xvfb-run -a -s "-screen 0 1600x1000x24" python3 "$ZV_BENCH_PAIR" -n 5 "$peer_title" 0.5 -- \
+  sh -c 'timeout 60 "$0" /F "$1"; [ $? = 1 ]' "$ZV_BENCH_BIN/zvqel32" "$work/open.txt" \
+  --vs soffice -env:UserInstallation="file://$work/profile" --headless \
+  --convert-to "$first_page" --outdir "$work/pdf" "$work/letter-utf8.odt")
+pages=$(pdfinfo "$work/pdf/letter-utf8.pdf" | awk '/^Pages:/ {print $2}')
+[ "$pages" = 1 ] || { echo "pairs-zvqel32.sh: soffice wrote $pages pages, not 1" >&2; exit 1; }
+ours=$(cut -f2 <<<"$row")
+[[ "$budget_title" =~ ${1:-.} ]] && printf '%s\t%s\t0.5\t1.0\n' "$budget_title" "$ours"
+[[ "$peer_title" =~ ${1:-.} ]] && printf '%s\n' "$row"
+exit 0
