@@ -5,36 +5,21 @@
 #include <algorithm>
 #include <string_view>
 
-#include "base/Big5View.h"
 #include "base/Error.h"
 #include "base/FileUtil.h"
 #include "base/PathName.h"
 #include "base/ReplaceFileContents.h"
 #include "base/StringExtras.h"
-#include "batchconv/ExchangeSummary.h"
-#include "batchconv/RecipientList.h"
+#include "dispatch/ExchangeRoster.h"
+#include "dispatch/RecipientList.h"
+#include "dispatch/TransferInfoFile.h"
 #include "docfile/AdditionalDoc.h"
 #include "docfile/AdditionalDocList.h"
 #include "docfile/QELFileData.h"
 #include "exchange/ExportXML.h"
 #include "exchange/XmlExportState.h"
-#include "exchange/XmlText.h"
 
 namespace {
-
-// A code longer than this is an organisation code followed by a unit code.
-constexpr std::size_t kOrganisationCodeWidth = 10;
-
-std::string RosterLine(const std::string& name, const std::string& code) {
-  const std::string escapedName = EscapeXmlText(name);
-  if (code.size() <= kOrganisationCodeWidth) {
-    return "   <全銜>" + escapedName + "</全銜><機關代碼>" + EscapeXmlText(code) + "</機關代碼>";
-  }
-  const std::size_t split = Big5View(code).CutLength(kOrganisationCodeWidth);
-  return "   <單位名>" + escapedName + "</單位名><機關代碼>" +
-         EscapeXmlText(code.substr(0, split)) + "</機關代碼><單位代碼>" +
-         EscapeXmlText(code.substr(split)) + "</單位代碼>";
-}
 
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -83,7 +68,10 @@ bool WriteGroup(QELFileData& document, const RecipientList& recipients, bool att
   std::vector<std::string> codes;
   recipients.GetGroup(attachments, names, codes);
   if (names.empty()) return true;
-  return WriteRosterXml(rosterPath.c_str(), names, codes) &&
+  std::vector<RosterEntry> entries;
+  for (std::size_t i = 0; i < names.size(); ++i)
+    entries.push_back(RosterEntryOfCode(names[i], i < codes.size() ? codes[i] : std::string()));
+  return WriteRosterXml(rosterPath.c_str(), entries, "Roster.dtd") &&
          ExportXML(document, xmlPath.c_str(), attachments, false, PathFileName(rosterPath).c_str());
 }
 
@@ -92,9 +80,13 @@ bool WriteGroup(QELFileData& document, const RecipientList& recipients, bool att
 bool WriteSummary(QELFileData& document, const RecipientList& recipients,
                   const PackageNames& names) {
   XmlExportState copies;
+  TransferInfoRequest request;
+  request.principalLines = PackageRecipientLines(recipients, false);
+  request.secondaryLines = PackageRecipientLines(recipients, true);
+  request.outputDirectory = names.directory;
+  request.xmlTitle = PathFileName(names.Path("-a.di"));
   std::string text;
-  if (!ComposeExchangeSummary(document, recipients, names.directory,
-                              PathFileName(names.Path("-a.di")).c_str(), copies, text)) {
+  if (!ComposeTransferInfo(document, request, copies, text)) {
     copies.RemoveCopies();
     return false;
   }
@@ -123,17 +115,4 @@ bool BuildExchangePackage(QELFileData& document, const char* outputFile,
          WriteGroup(document, recipients, true, names.Path("-au.di"), names.Path("-a.di")) &&
          WriteGroup(document, recipients, false, names.Path("-bu.di"), names.Path("-b.di")) &&
          WriteSummary(document, recipients, names);
-}
-
-bool WriteRosterXml(const char* path, const std::vector<std::string>& names,
-                    const std::vector<std::string>& codes) {
-  std::string text = "<?xml version=\"1.0\" encoding=\"BIG5\"?>\r\n";
-  text += XmlDatedComment(PathFileName(path)) + "\r\n";
-  text += "<!DOCTYPE 交換表單  SYSTEM \"Roster.dtd\">\r\n";
-  text += "<交換表單>\r\n";
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    text += RosterLine(names[i], i < codes.size() ? codes[i] : std::string()) + "\r\n";
-  }
-  text += "</交換表單>\r\n";
-  return ReplaceFileContents(path, text);
 }

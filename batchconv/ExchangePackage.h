@@ -13,8 +13,3 @@ class QELFileData;
 /// missing or unreadable or any file of the package could not be written whole.
 [[nodiscard]] bool BuildExchangePackage(QELFileData& document, const char* outputFile,
                                         const char* recipientListFile);
-
-/// Writes the roster (交換表單) of `names` with their organisation `codes` to `path`; the file
-/// is replaced only when written whole. False, with the reason pending, otherwise.
-[[nodiscard]] bool WriteRosterXml(const char* path, const std::vector<std::string>& names,
-                                  const std::vector<std::string>& codes);

@@ -121,7 +121,7 @@ TEST(CommandEnablers, CommandsWhoseWorkIsMissingAreNeverEnabled) {
   State cell = Rich();
   cell.caretKind = State::kCellText;
   for (const State& s : {State{}, Rich(), locked, handOver, cell}) {
-    for (int id : {1115, 1133, 1145, 1185, 1556, 1588, 2016}) {
+    for (int id : {1115, 1145, 1185, 1556, 1588, 2016}) {
       EXPECT_TRUE(HasEnabler(id)) << id;
       EXPECT_FALSE(Enabled(id, s)) << id;
     }

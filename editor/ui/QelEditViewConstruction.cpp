@@ -412,5 +412,6 @@ void QelEditView::Find() {
   FindPersonnelCommands();
   FindFileCommands();
   FindPrintCommands();
+  FindDispatchCommands();
   FindCommandEnablers();
 }
