@@ -1,4 +1,4 @@
-#include "batchconv/ExchangePackage.h"
+#include "dispatch/ExchangePackage.h"
 
 #include <gtest/gtest.h>
 

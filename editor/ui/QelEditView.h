@@ -1471,8 +1471,9 @@ class QelEditView : public ContentEditView {
   void WriteBulletinPackage();
   /// After the start: unit records, their transfer methods, the package, the paper.
   void RunDispatch();
-  /// One record per recipient line, filled from the address book where it knows the name.
-  void BuildDispatchUnits();
+  /// One record per recipient line, filled from the address book where it knows the name,
+  /// into dispatchUnits; with `progress` the names are shown as they are looked up.
+  void BuildDispatchUnits(bool progress = true);
   /// The package of `plan` into the send directory; false (said) leaves no file of it.
   bool WriteDispatchPackage(const struct DispatchPlan& plan);
   /// The package's directory and base name; false, said, when the issue number could name
@@ -1485,6 +1486,54 @@ class QelEditView : public ContentEditView {
 
   /// The run's records, which live as long as RunDispatch.
   CostomObjList* dispatchUnits = nullptr;
+
+  // ======================================================================================
+  // Exchange: the package on close, the roster command and the hand-over
+  // (QelEditViewExchange.cpp)
+  // ======================================================================================
+ public:
+  /// Closing an exchange file (save-back type 12) that came with a transfer-information
+  /// file: the package beside the document; without that file a plain save. False, said,
+  /// when nothing whole was written.
+  bool WriteExchangePackage();
+  static constexpr int kSaveRecipientsXml = 1115;
+  /// 1115: the roster of the exchange units among the recipients (dialogs 274 and 275), printed
+  /// when asked, and one XML file per unit when asked.
+  void CmSaveRecipientsXml();
+  static constexpr int kExchangeAttributes = 1185;
+  static constexpr int kGroupManagement = 2016;
+  void CmExchangeAttributes();  ///< 1185
+  void CmGroupManagement();     ///< 2016
+  /// Characters the exchange refuses, on page 1's fields: listed in a question whose Yes
+  /// switches the document to paper. Always true.
+  bool CheckExchangeCharacters();
+  /// Fields with a line (not the first) that starts with a blank, listed in a question;
+  /// true when the clerk declined to go on.
+  bool CheckLineStartBlanks();
+  /// No document requires exchange fields here: false, and the check always passes.
+  bool IsExchangeRequired() const { return false; }
+  bool CheckExchangeFields() const { return !IsExchangeRequired(); }
+  /// The exchange dialog (272) over the document's settings and issuing agency; true, both
+  /// stored, on OK.
+  bool RunExchangeSettingsDialog();
+  /// Open modes 8 and 9 on close: one folder per recipient of the stored distribution in
+  /// the send directory, each with the document, its XML and EDI files, the attachments and
+  /// the mail file; then the request files go and, with `startSender`, the transmission
+  /// program is found. False, said, when it ended early (the unfinished folder removed).
+  bool PackForTransmission(bool startSender);
+
+ private:
+  /// The roster's print: its entries on the paper "交換表單".
+  void PrintRoster(const std::vector<std::string>& lines);
+  /// One XML file per unit, named after `basePath` and the unit's number.
+  void WriteUnitXmlFiles(CostomObjList& units, const std::string& basePath);
+  /// One recipient's folder; false ends the hand-over.
+  bool PackRecipient(const struct HandOverEntry& entry, const std::string& sendDirectory,
+                     const std::string& name, PercentageWindow* progress);
+  /// The exchange commands into the response table.
+  void FindExchangeCommands();
+  /// The names of page 1's fields and of the embedded fields.
+  std::vector<std::string> PageOneFields();
 
   // ======================================================================================
   // Recipients and the per-recipient merge (QelEditViewRecipients.cpp, QelEditViewMerge.cpp)

@@ -413,5 +413,6 @@ void QelEditView::Find() {
   FindFileCommands();
   FindPrintCommands();
   FindDispatchCommands();
+  FindExchangeCommands();
   FindCommandEnablers();
 }

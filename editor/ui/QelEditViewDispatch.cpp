@@ -218,9 +218,9 @@ void QelEditView::RunDispatch() {
   EndPrintSession();
 }
 
-void QelEditView::BuildDispatchUnits() {
+void QelEditView::BuildDispatchUnits(bool progress) {
   runState.cancelled = false;
-  printProgress = OpenPercentageWindow("搜尋通訊錄", this, "", &runState.cancelled);
+  if (progress) printProgress = OpenPercentageWindow("搜尋通訊錄", this, "", &runState.cancelled);
   const int total =
       std::max(1, static_cast<int>(runState.principal.GetCount() + runState.secondary.GetCount()));
   for (StringList* list : {&runState.principal, &runState.secondary}) {

@@ -5,28 +5,38 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "base/Error.h"
 #include "base/FileUtil.h"
 #include "base/OutsidePrograms.h"
+#include "base/RefusedCodes.h"
 #include "base/ui/PercentageWindow.h"
 #include "dialogs/ui/MultiSourceAddDoc.h"
 #include "dialogs/ui/MultiSourceOrigin.h"
 #include "dialogs/ui/QELPrintOptionSelector.h"
+#include "dialogs/ui/XMLMultiOptionSelector.h"
+#include "dialogs/ui/XMLTransTableSelector.h"
 #include "dispatch/CostomObj.h"
 #include "dispatch/CostomObjList.h"
 #include "dispatch/ui/CS_QELMultiOptionSelector.h"
 #include "dispatch/ui/SendQELTypeSelector.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "editor/ui/tests/EditViewFixture.h"
+#include "editor/ui/tests/FakeOffice.h"
 #include "exchange/tests/XmlWriterSupport.h"
+#include "platform/FileSystem.h"
 #include "platform/print/FakeCatalogue.h"
 #include "platform/print/PrinterCatalogue.h"
 #include "render/PrintJobManager.h"
 #include "render/PrinterTable.h"
 #include "render/tests/PrintFixture.h"
+#include "shell/DocFileType.h"
+#include "shell/RunContext.h"
+#include "testsupport/CupsQueue.h"
 #include "testsupport/ToolRunner.h"
 #include "testsupport/ui/DialogTestSupport.h"
 
@@ -48,13 +58,7 @@ class DispatchViewTest : public EditViewTest {
           int(PercentageWindow::IDD_PERCENTAGE_WINDOW)}) {
       dialogtest::RegisterDialog(id);
     }
-    auto fake = std::make_unique<platform::FakeCatalogue>();
-    printers = fake.get();
-    printers->AddQueue("office", print_test::OfficeCaps(4));
-    printers->SetDefault("office");
-    platform::SetPrinterCatalogue(std::move(fake));
-    ResetPrinterTable();
-    ResetPrintQueue();
+    printers = InstallFakeOffice();
     // The XML writer's field map and document type definitions, the letter's attachment.
     const std::string shipped = std::string(ZV_SOURCE_DIR) + "/data";
     for (const char* name :
@@ -168,6 +172,53 @@ TEST_F(DispatchViewTest, EachRecipientPrintsItsCopies) {
   }
 }
 
+// Through a real printing system: each job's copy count as the queue's filter recorded it,
+// and each recipient's name on its pages as pdftotext reads them.
+TEST_F(DispatchViewTest, ARealQueueGetsEachRecipientsCopies) {
+  using platform::test::CupsQueue;
+  if (const std::string missing = CupsQueue::Missing(); !missing.empty()) GTEST_SKIP() << missing;
+  if (!platform::test::OnPath("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+  if (!UseRealFaces()) GTEST_SKIP() << "the Ming and Kai faces are missing";
+  for (const bool autoDispatch : {true, false}) {
+    SCOPED_TRACE(autoDispatch);
+    platform::test::TempDir cupsDirectory;
+    CupsQueue cups(cupsDirectory);
+    ASSERT_TRUE(cups.Started());
+    platform::SetPrinterCatalogue(nullptr);  // the printing system's own catalogue
+    ResetPrinterTable();
+    Set("ZVQEL", "AutoDispatch", autoDispatch ? "1" : "0");
+    Set("ZVQEL", "AutoPack", "1");
+    OpenLetter(false);
+    view->GetDocument().GetMultiSources().DeleteAt(1);
+    PrintRunState& run = view->GetPrintRun();
+    run.distributionKind = 1;
+    run.copies = 3;
+    AcceptRecipients(QELPrintOptionSelector::IDD_PRINT_OPTIONS, false);
+    view->PrintAndDispatch(0);
+    const std::size_t jobs = autoDispatch ? 6 : 2;
+    ASSERT_TRUE(cups.AwaitJobs(jobs)) << cups.Log();
+    std::istringstream records(cups.Records());
+    Texts copies;
+    for (std::string title, count, options; std::getline(records, title) &&
+                                            std::getline(records, count) &&
+                                            std::getline(records, options);)
+      copies.push_back(count);
+    EXPECT_EQ(copies, Texts(jobs, autoDispatch ? "1" : "3"));
+    const std::vector<std::string> pdfs = cups.JobPdfs();
+    ASSERT_EQ(pdfs.size(), jobs);
+    for (std::size_t i = 0; i < jobs; ++i) {
+      const std::string text = temp / ("job" + std::to_string(i) + ".txt");
+      ASSERT_EQ(platform::test::RunTool({"pdftotext", pdfs[i], text}), 0);
+      std::string printed = ReadWholeFile(text);
+      std::erase(printed, ' ');
+      const char* name = i < jobs / 2 ? "甲機關" : "乙機關";
+      EXPECT_NE(printed.find(name), std::string::npos) << i << ": " << printed;
+    }
+    delete view;
+    view = nullptr;
+  }
+}
+
 // 甲 by exchange, 乙 by e-mail, 丙 on paper: the package holds the document, 甲's roster and
 // XML file, 乙's own XML file and the list; only 丙 prints.
 TEST_F(DispatchViewTest, ADispatchWritesThePackageAndPrintsThePaperUnit) {
@@ -268,6 +319,159 @@ TEST_F(DispatchViewTest, TheBulletinBoardWithoutRecipients) {
             std::string::npos)
       << list;
   EXPECT_TRUE(XmlChecks::Valid(send + "/1150001234.di", systemDirectory));
+}
+
+// An exchange file closed with AUTO_SAVE and a transfer-information file: the package beside
+// the document, its rosters valid, the attachment placed under a free name where another file
+// of its name already lies.
+TEST_F(DispatchViewTest, AnExchangeFileClosesIntoItsPackage) {
+  const std::string out = temp / "out";
+  ASSERT_TRUE(MakeDirectory(out.c_str()));
+  ASSERT_TRUE(WriteWholeFile(out + "/schedule.txt", "another file"));
+  const std::string transfer = temp / "transfer.txt";
+  ASSERT_TRUE(WriteWholeFile(transfer, B5("行文單位正本\r\n3760000000 甲機關 含附件\r\n"
+                                          "3760000000123456 乙單位\r\n行文單位副本\r\n"
+                                          "376 丙機關\r\n")));
+  EditViewRequest request = SampleLetterRequest();
+  request.documentPath = out + "/letter.di";
+  request.saveBackType = DOC_FILE_XML;
+  OpenView(request);
+  view->SetDirectories(transfer.c_str(), "");
+  CurrentRun().AutoSaveRequest = true;
+  const bool closed = view->CanClose();
+  CurrentRun().AutoSaveRequest = false;
+  EXPECT_TRUE(closed);
+  for (const char* file : {"letter-a.sw", "letter-a.di", "letter-b.sw", "letter-b.di"})
+    EXPECT_TRUE(XmlChecks::Valid(out + "/" + file, systemDirectory)) << file;
+  EXPECT_NE(ReadWholeFile(out + "/letter-b.sw")
+                .find(B5("<單位名>乙單位</單位名><機關代碼>3760000000</"
+                         "機關代碼><單位代碼>123456</單位代碼>")),
+            std::string::npos);
+  const std::string list = platform::Big5ToUtf8(ReadWholeFile(out + "/letter.lst"));
+  EXPECT_NE(list.find("1\r\nschedule_1.txt\r\n"), std::string::npos) << list;
+  EXPECT_NE(
+      list.find("正本：\r\n交換：甲機關-附\r\n交換：乙單位-無\r\n副本：\r\n交換：丙機關-無\r\n"),
+      std::string::npos)
+      << list;
+  EXPECT_EQ(ReadWholeFile(out + "/schedule.txt"), "another file");
+  EXPECT_EQ(ReadWholeFile(out + "/schedule_1.txt"), ReadWholeFile(temp / "schedule.txt"));
+}
+
+// Sixty refused characters list fifty-one; Yes switches the document to paper exchange.
+TEST_F(DispatchViewTest, RefusedCharactersMaySwitchToPaper) {
+  const std::string codes = temp / "codes";
+  ASSERT_TRUE(MakeDirectory(codes.c_str()));
+  ASSERT_TRUE(WriteWholeFile(codes + "/INVALID.DAT", B5("甲")));
+  LoadInvalidCodes(codes.c_str());
+  OpenLetter(true);
+  std::string sixty;
+  for (int i = 0; i < 60; ++i) sixty += B5("甲");
+  ASSERT_TRUE(view->GetDocument().SetFieldText(B5("主旨").c_str(), sixty.c_str()));
+  ExpectMessageBox("[" + sixty.substr(0, 102) + B5("]無法電子交換"), platform::IDNO);
+  EXPECT_TRUE(view->CheckExchangeCharacters());
+  EXPECT_TRUE(view->IsExchangeAsked()) << "No keeps the exchange";
+  ExpectMessageBox(B5("無法電子交換"), platform::IDYES);
+  ExpectMessageBox(B5("己改為不可電子交換"), platform::IDOK);
+  EXPECT_TRUE(view->CheckExchangeCharacters());
+  EXPECT_FALSE(view->IsExchangeAsked());
+  EXPECT_EQ(view->GetDocument().GetExchangeSettings().category, 1);
+  LoadInvalidCodes(temp.path().c_str());  // no list: nothing refused
+}
+
+// A blank at the start of a field's first line passes; one after a line break is asked about,
+// and No stops the XML save.
+TEST_F(DispatchViewTest, LineStartBlanksAfterTheFirstLine) {
+  OpenLetter(true);
+  QELFileData& document = view->GetDocument();
+  ASSERT_TRUE(document.SetFieldText(B5("主旨").c_str(), B5("　首行空白").c_str()));
+  EXPECT_FALSE(view->CheckLineStartBlanks());
+  ASSERT_TRUE(document.SetFieldText(B5("說明").c_str(), B5("說明：\r\n　一、第二行").c_str()));
+  for (const int answer : {platform::IDNO, platform::IDYES}) {
+    ExpectMessageBox(B5("說明\n以上欄位行首部份有全形或半形空白"), answer);
+    EXPECT_EQ(view->CheckLineStartBlanks(), answer == platform::IDNO);
+  }
+}
+
+// The hand-over of an outside caller's document: a folder per recipient named in the input,
+// a recipient missing from it skipped; every XML file well-formed, every mail file Big5; only the
+// view's request files deleted.
+TEST_F(DispatchViewTest, AHandOverWritesAFolderPerRecipient) {
+  const std::string handOver = temp / "handover";
+  ASSERT_TRUE(MakeDirectory(handOver.c_str()));
+  ASSERT_TRUE(WriteWholeFile(temp / "windows/zvodmail.ini",
+                             "[SETUP]\nAddressBookProgram=" + (temp / "none.exe") +
+                                 "\n[SEND]\nSendDirectory=" + handOver + "\n"));
+  LoadMailSettings();
+  const std::string parameters = temp / "request.par";
+  ASSERT_TRUE(WriteWholeFile(parameters, "[DOCUMENT]\r\n"));
+  std::string input;
+  for (int i = 1; i <= 9; ++i) input += "x\r\n";
+  input += B5("3\r\n甲機關\r\n正本\r\n甲一\r\n甲二\r\n乙機關\r\n副本\r\n乙一\r\n乙二\r\n");
+  ASSERT_TRUE(WriteWholeFile(temp / "request.~~~", input));
+  ASSERT_TRUE(WriteWholeFile(temp / "other.~~~", "not the view's"));
+  EditViewRequest request = SampleLetterRequest();
+  request.openMode = QelEditView::kModeSignImages;
+  request.parameterFilePath = parameters;
+  request.documentPath = temp / "letter.qel";
+  OpenView(request);
+  // The hand-over names each recipient in the field 受文機關, which the letter calls 受文者.
+  LinkTextStream* receiver = view->GetDocument().FindField(B5("受文者").c_str());
+  ASSERT_NE(receiver, nullptr);
+  receiver->SetName(B5("受文機關").c_str());
+  StringList recipients;
+  for (const char* line : {"    0 甲機關", "    1 丁機關", "    1 乙機關"})
+    ASSERT_TRUE(recipients.Add(B5(line).c_str()));
+  ASSERT_TRUE(view->GetDocument().SetDistribution(false, nullptr, &recipients, nullptr));
+  EXPECT_TRUE(view->PackForTransmission(false));
+  std::vector<platform::FileInfo> folders;
+  ASSERT_TRUE(platform::ListDirectory(handOver, "*", folders));
+  ASSERT_EQ(folders.size(), 2u);
+  Texts mails;
+  for (const platform::FileInfo& folder : folders) {
+    const std::string dir = handOver + "/" + folder.name;
+    EXPECT_EQ(folder.name.size(), 8u);
+    for (const char* file : {"letter.qel", "letter.xml", "letter.edi", "schedule.txt"})
+      EXPECT_TRUE(FileExists((dir + "/" + file).c_str())) << file;
+    // Renamed for the hand-over, the receiver field has no element of the DTD: well-formed.
+    EXPECT_TRUE(XmlChecks::WellFormed(dir + "/letter.xml"));
+    EXPECT_EQ(platform::test::RunTool({"iconv", "-f", "CP950", "-t", "UTF-8", "-o", "/dev/null",
+                                       dir + "/zvodmail.~~~"}),
+              0);
+    mails.push_back(platform::Big5ToUtf8(ReadWholeFile(dir + "/zvodmail.~~~")));
+  }
+  std::sort(mails.begin(), mails.end());
+  EXPECT_EQ(mails,
+            (Texts{"乙一\r\n乙二\r\n乙機關\r\n副本\r\n", "甲一\r\n甲二\r\n甲機關\r\n正本\r\n"}));
+  EXPECT_FALSE(FileExists(parameters.c_str()));
+  EXPECT_FALSE(FileExists((temp / "request.~~~").c_str()));
+  EXPECT_TRUE(FileExists((temp / "other.~~~").c_str()));
+  EXPECT_EQ(platform::Big5ToUtf8(FieldText("受文機關")).find("機關"), std::string::npos)
+      << "the document given back";
+}
+
+// 1115: a roster of the recipients that are exchanged (none without the address book), one
+// XML file per recipient; a recipient list without names writes nothing.
+TEST_F(DispatchViewTest, TheRosterCommandWritesTheRosterAndAFilePerUnit) {
+  for (int id : {int(XMLTransTableSelector::IDD_XML_TRANS_TABLE),
+                 int(XMLMultiOptionSelector::IDD_XML_MULTI_OPTION)})
+    dialogtest::RegisterDialog(id);
+  OpenLetter(false);
+  ExpectDialog(XMLTransTableSelector::IDD_XML_TRANS_TABLE, [this](platform::TDialog& d) {
+    d.CheckDlgButton(XMLTransTableSelector::IDC_PRINT, 0);
+    d.CheckDlgButton(XMLTransTableSelector::IDC_XML, 1);
+    d.SetDlgItemText(XMLTransTableSelector::IDC_FORM_DIRECTORY, send.c_str());
+    d.SetDlgItemText(XMLTransTableSelector::IDC_FORM_NAME, "roster.txt");
+    d.SetDlgItemText(XMLTransTableSelector::IDC_XML_DIRECTORY, send.c_str());
+    d.SetDlgItemText(XMLTransTableSelector::IDC_XML_NAME, "unit.di");
+    dialogtest::Click(d, platform::IDOK);
+  });
+  Ok(XMLMultiOptionSelector::IDD_XML_MULTI_OPTION);
+  Ok(MultiSourceOrigin::IDD_MULTI_SOURCE_ORIGIN);
+  view->CmSaveRecipientsXml();
+  EXPECT_EQ(SendFiles(),
+            (Texts{"roster.di", "schedule.txt", "unit_0.di", "unit_1.di", "unit_2.di"}));
+  EXPECT_TRUE(XmlChecks::Valid(send + "/roster.di", systemDirectory));
+  EXPECT_TRUE(XmlChecks::Valid(send + "/unit_2.di", systemDirectory));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The exchange package: two rosters and two XML exchange files by attachment group, then the
 // summary list, which the send program takes as the sign of a complete package.
-#include "batchconv/ExchangePackage.h"
+#include "dispatch/ExchangePackage.h"
 
 #include <algorithm>
 #include <string_view>
@@ -29,7 +29,7 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
 
 // The names of the package's own files, derived from the output file.
 struct PackageNames {
-  explicit PackageNames(const char* outputFile) {
+  PackageNames(const char* outputFile, const ExchangePackageForm& form) : form(form) {
     char name[PathSize];
     DepartPathFilename(outputFile, directory, name);
     char stem[PathSize];
@@ -38,10 +38,14 @@ struct PackageNames {
     base = path.substr(0, path.size() - std::string_view(name).size()) + stem;
   }
   std::string Path(const char* suffix) const { return base + suffix; }
+  std::string Roster(bool attachments) const {
+    return Path(attachments ? form.rosterWith : form.rosterWithout);
+  }
   std::vector<std::string> Own() const {
-    return {Path("-au.di"), Path("-a.di"), Path("-bu.di"), Path("-b.di"), Path(".lst")};
+    return {Roster(true), Path("-a.di"), Roster(false), Path("-b.di"), Path(".lst")};
   }
 
+  const ExchangePackageForm& form;
   char directory[PathSize];
   std::string base;
 };
@@ -63,7 +67,9 @@ bool CheckAttachmentNames(QELFileData& document, const PackageNames& names) {
 
 // The roster and the exchange file of one group; nothing for an empty group.
 bool WriteGroup(QELFileData& document, const RecipientList& recipients, bool attachments,
-                const std::string& rosterPath, const std::string& xmlPath) {
+                const PackageNames& files) {
+  const std::string rosterPath = files.Roster(attachments);
+  const std::string xmlPath = files.Path(attachments ? "-a.di" : "-b.di");
   std::vector<std::string> names;
   std::vector<std::string> codes;
   recipients.GetGroup(attachments, names, codes);
@@ -71,7 +77,7 @@ bool WriteGroup(QELFileData& document, const RecipientList& recipients, bool att
   std::vector<RosterEntry> entries;
   for (std::size_t i = 0; i < names.size(); ++i)
     entries.push_back(RosterEntryOfCode(names[i], i < codes.size() ? codes[i] : std::string()));
-  return WriteRosterXml(rosterPath.c_str(), entries, "Roster.dtd") &&
+  return WriteRosterXml(rosterPath.c_str(), entries, files.form.rosterDtd) &&
          ExportXML(document, xmlPath.c_str(), attachments, false, PathFileName(rosterPath).c_str());
 }
 
@@ -107,12 +113,12 @@ bool RemoveOldSummary(const PackageNames& names) {
 }  // namespace
 
 bool BuildExchangePackage(QELFileData& document, const char* outputFile,
-                          const char* recipientListFile) {
-  const PackageNames names(outputFile);
+                          const char* recipientListFile, const ExchangePackageForm& form) {
+  const PackageNames names(outputFile, form);
   if (!RemoveOldSummary(names)) return false;
   RecipientList recipients;
   return recipients.Read(recipientListFile) && CheckAttachmentNames(document, names) &&
-         WriteGroup(document, recipients, true, names.Path("-au.di"), names.Path("-a.di")) &&
-         WriteGroup(document, recipients, false, names.Path("-bu.di"), names.Path("-b.di")) &&
+         WriteGroup(document, recipients, true, names) &&
+         WriteGroup(document, recipients, false, names) &&
          WriteSummary(document, recipients, names);
 }
