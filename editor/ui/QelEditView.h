@@ -1521,8 +1521,14 @@ class QelEditView : public ContentEditView {
   /// the mail file; then the request files go and, with `startSender`, the transmission
   /// program is found. False, said, when it ended early (the unfinished folder removed).
   bool PackForTransmission(bool startSender);
+  /// The outside send programs, bound to no command: chkdata.exe of the program directory
+  /// started with the sender (senddata.exe, or senddat2.exe after saving a document without
+  /// a path), the document's path, the unit code and the user code, each one argument.
+  void RunSendData();
+  void RunSendData2();
 
  private:
+  bool StartSendData(const char* sender, const char* missing, const char* notStarted);
   /// The roster's print: its entries on the paper "交換表單".
   void PrintRoster(const std::vector<std::string>& lines);
   /// One XML file per unit, named after `basePath` and the unit's number.

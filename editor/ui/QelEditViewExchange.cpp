@@ -357,3 +357,39 @@ void QelEditView::WriteUnitXmlFiles(CostomObjList& units, const std::string& bas
   if (progress != nullptr && !runState.cancelled) progress->CloseWindow(platform::IDCANCEL);
   delete progress;
 }
+
+// --- the outside send programs -------------------------------------------------------------
+
+void QelEditView::RunSendData() {
+  static_cast<void>(StartSendData("senddata.exe",
+                                  "找不到發文資料傳送系統(SENDDATA.EXE&&CHKDATA.EXE)",
+                                  "發文資料傳送系統無法啟動"));
+}
+
+void QelEditView::RunSendData2() {
+  if (documentPath.empty()) static_cast<void>(PerformSave());
+  static_cast<void>(StartSendData("senddat2.exe",
+                                  "未安裝創稿條碼單要號系統(SENDDAT2.EXE&&CHKDATA.EXE)",
+                                  "創稿條碼單要號系統無法啟動"));
+}
+
+bool QelEditView::StartSendData(const char* sender, const char* missing, const char* notStarted) {
+  const std::string checker = JoinedPath(request.systemDirectory, "chkdata.exe");
+  const std::string sending = JoinedPath(request.systemDirectory, sender);
+  const char* refusal = documentPath.empty()           ? "請先將文案卷存檔"
+                        : request.userUnit.empty()     ? "單位代碼有誤"
+                        : request.userCode.empty()     ? "使用者代碼有誤"
+                        : !FileExists(checker.c_str()) ? missing
+                        : !FileExists(sending.c_str()) ? missing
+                                                       : nullptr;
+  if (refusal != nullptr) {
+    WarningBox(refusal);
+    return false;
+  }
+  if (RunProgram(checker.c_str(), {sending, documentPath, request.userUnit, request.userCode})) {
+    return true;
+  }
+  ClearError();
+  WarningBox(notStarted);
+  return false;
+}

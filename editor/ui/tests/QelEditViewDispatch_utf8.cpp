@@ -37,6 +37,7 @@
 #include "shell/DocFileType.h"
 #include "shell/RunContext.h"
 #include "testsupport/CupsQueue.h"
+#include "testsupport/PosixSupport.h"
 #include "testsupport/ToolRunner.h"
 #include "testsupport/ui/DialogTestSupport.h"
 
@@ -472,6 +473,28 @@ TEST_F(DispatchViewTest, TheRosterCommandWritesTheRosterAndAFilePerUnit) {
             (Texts{"roster.di", "schedule.txt", "unit_0.di", "unit_1.di", "unit_2.di"}));
   EXPECT_TRUE(XmlChecks::Valid(send + "/roster.di", systemDirectory));
   EXPECT_TRUE(XmlChecks::Valid(send + "/unit_2.di", systemDirectory));
+}
+
+// The send program's checker gets the sender, the document, the unit code and the user code,
+// each one argument whatever blanks they hold.
+TEST_F(DispatchViewTest, TheCheckerGetsItsArgumentsOneByOne) {
+  const std::string arguments = temp / "arguments.txt";
+  ASSERT_TRUE(WriteWholeFile(systemDirectory + "/chkdata.exe",
+                             "#!/bin/sh\nprintf '%s|' \"$@\" > '" + arguments + ".part'\nmv '" +
+                                 arguments + ".part' '" + arguments + "'\n"));
+  ASSERT_EQ(platform::test::RunTool({"chmod", "755", systemDirectory + "/chkdata.exe"}), 0);
+  EditViewRequest request = SampleLetterRequest();
+  request.documentPath = temp / "my letter.qel";
+  request.userUnit = "unit one";
+  OpenView(request);
+  ExpectMessageBox(B5("找不到發文資料傳送系統"), platform::IDOK);
+  view->RunSendData();
+  ASSERT_TRUE(WriteWholeFile(systemDirectory + "/senddata.exe", ""));
+  view->RunSendData();
+  for (int i = 0; i < 100 && !FileExists(arguments.c_str()); ++i)
+    platform::test::SleepMicroseconds(50000);
+  EXPECT_EQ(ReadWholeFile(arguments),
+            systemDirectory + "/senddata.exe|" + (temp / "my letter.qel") + "|unit one|A001|");
 }
 
 }  // namespace
