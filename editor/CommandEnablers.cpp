@@ -246,7 +246,7 @@ const Row kRows[] = {
 // commands, the attachment manager, the symbol palette and
 // the special-use code keypad). Their rows above stay as the menu will want them; until the
 // handler comes, an item that would do nothing is disabled rather than silent.
-constexpr int kAwaitingWork[] = {1115, 1133, 1145, 1185, 1556, 1588, 2016};
+constexpr int kAwaitingWork[] = {1145, 1556, 1588};
 
 bool AwaitsWork(int command) {
   return std::find(std::begin(kAwaitingWork), std::end(kAwaitingWork), command) !=

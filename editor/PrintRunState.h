@@ -38,6 +38,8 @@ struct PrintRunState {
   bool printCopies = false;
   int extraCopies = 1;
   bool printList = false;
+  /// A dispatch prints no paper copy (不列印紙本).
+  bool noPaper = false;
   std::string listPaperName;
   bool seal = false;
   int sealFirst = -1;

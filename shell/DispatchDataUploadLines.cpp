@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "base/DateTime.h"
 #include "base/PathName.h"
 #include "docfile/AdditionalDoc.h"
 #include "docfile/LinkTextStream.h"
@@ -12,14 +11,13 @@
 #include "shell/DispatchDataUpload.h"
 #include "shell/FieldItems.h"
 #include "shell/SplitBracketSuffix.h"
+#include "shell/TransferLines.h"
 
 namespace {
 
 constexpr std::size_t kLineBytes = 79;
 constexpr std::size_t kSubjectBytes = 1023;
 constexpr std::size_t kItemBytes = 255;
-/// The Gregorian year, two-digit month and day: "%d/%c%c/%c%c".
-constexpr int kSlashDate = 12;
 
 constexpr std::array<const char*, 11> kRecipientFields = {
     "受文機關", "正本", "行文單位正本", "主持人", "聯絡人", "出席單位",
@@ -42,25 +40,6 @@ const std::array<Section, 4>& Sections() {
       {"存卷：", {"存卷"}, false, false},
   }};
   return sections;
-}
-
-LinkTextStream* Field(QELFileData& document, const char* name) {
-  LinkTextStream* field = document.FindField(name);
-  if (field != nullptr) document.PullEmbeddedStream(field);
-  return field;
-}
-
-/// The first line of the first of the fields that exists; whether one did.
-bool FirstLineOf(QELFileData& document, std::initializer_list<const char*> names,
-                 std::size_t maxBytes, std::string& out) {
-  for (const char* name : names) {
-    if (LinkTextStream* field = Field(document, name)) {
-      out = FieldFirstRun(field, maxBytes);
-      return true;
-    }
-  }
-  out.clear();
-  return false;
 }
 
 /// The names an item stands for: a group's names, else the item itself.
@@ -110,51 +89,12 @@ const char* MethodPrefix(const RecipientRecord* record, int category) {
   }
 }
 
-std::string DateLine(QELFileData& document, bool& readable) {
-  std::string text;
-  char out[64];
-  readable = true;
-  if (!FirstLineOf(document, {"發文日期", "日期"}, kLineBytes, text)) {
-    FormatToday(kSlashDate, out);
-    return out;
-  }
-  int year, month, day;
-  ParseDateText(text.c_str(), year, month, day);
-  readable = year >= 0 && month >= 1 && day >= 1;
-  if (!readable) return {};
-  FormatDate(kSlashDate, year, month, day, out);
-  return out;
-}
-
 std::string SubjectLine(QELFileData& document) {
   std::string subject;
-  FirstLineOf(document, {"開會事由", "主旨", "本文"}, kSubjectBytes, subject);
+  TransferFirstLine(document, {"開會事由", "主旨", "本文"}, kSubjectBytes, subject);
   const std::string lead = "主旨：";
   if (subject.rfind(lead, 0) == 0) subject.erase(0, lead.size());
   return subject;
-}
-
-void ExchangeLines(const QELFileData::ExchangeSettings& exchange, std::vector<std::string>& lines) {
-  switch (exchange.category) {
-    case 1:
-      lines.insert(lines.end(), {"電子交換屬性：紙本", "", ""});
-      return;
-    case 2:
-      lines.insert(lines.end(), {"電子交換屬性：傳真", "", ""});
-      return;
-    case 3:
-      break;
-    default:
-      return;
-  }
-  lines.push_back("電子交換屬性：電子交換");
-  std::string classLine = std::to_string(exchange.exchangeClass + 1);
-  if (exchange.exchangeClass == 2) classLine += "," + exchange.deadline;
-  lines.push_back(classLine);
-  std::string options;
-  for (int bit = 0; bit < 5; ++bit)
-    if (exchange.services & (1 << bit)) options += static_cast<char>('1' + bit);
-  lines.push_back(options);
 }
 
 }  // namespace
@@ -164,7 +104,7 @@ std::vector<RecipientRecord> DispatchDataUpload::CollectRecipients(QELFileData& 
   std::vector<RecipientRecord> records;
   RecipientDirectory* directory = GetRecipientDirectory();
   for (std::size_t index = skipReceiver ? 1 : 0; index < kRecipientFields.size(); ++index) {
-    LinkTextStream* field = Field(document, kRecipientFields[index]);
+    LinkTextStream* field = TransferField(document, kRecipientFields[index]);
     for (const std::string& item : RecipientFieldItems(field, kItemBytes)) {
       for (const std::string& name : ExpandItem(item)) {
         RecipientRecord record;
@@ -189,14 +129,14 @@ bool DispatchDataUpload::TransferLines(QELFileData& document,
                                        const std::vector<RecipientRecord>& records,
                                        std::vector<std::string>& lines) {
   std::string text;
-  FirstLineOf(document, {"公文文別", "文別"}, kLineBytes, text);
+  TransferFirstLine(document, {"公文文別", "文別"}, kLineBytes, text);
   lines.push_back(text);
-  FirstLineOf(document, {"發文密等", "密等"}, kLineBytes, text);
+  TransferFirstLine(document, {"發文密等", "密等"}, kLineBytes, text);
   lines.push_back(text);
-  FirstLineOf(document, {"發文速別", "速別"}, kLineBytes, text);
+  TransferFirstLine(document, {"發文速別", "速別"}, kLineBytes, text);
   lines.push_back(text);
   bool readable = true;
-  const std::string date = DateLine(document, readable);
+  const std::string date = TransferDateLine(document, {"發文日期", "日期"}, readable);
   if (!readable) return false;
   lines.push_back(date);
   char word[QELFileData::kIssueWordSize];
@@ -214,8 +154,10 @@ bool DispatchDataUpload::TransferLines(QELFileData& document,
                                                        {"決行層次：", "發文決行層次"},
                                                        {"落款：", "落款"}};
   for (const auto& [lead, name] : notes)
-    lines.push_back(lead + FieldJoinedLines(Field(document, name), kLineBytes));
-  ExchangeLines(document.GetExchangeSettings(), lines);
+    lines.push_back(lead + FieldJoinedLines(TransferField(document, name), kLineBytes));
+  TransferExchangeForm form;
+  form.padPaperAndFax = true;
+  TransferExchangeLines(document.GetExchangeSettings(), form, lines);
   WriteRecipientLines(document, lines, records, !attachments.empty(),
                       document.GetExchangeSettings().category);
   return true;
@@ -230,7 +172,7 @@ void DispatchDataUpload::WriteRecipientLines(QELFileData& document, std::vector<
     bool written = false;
     bool hasField = false;
     for (const char* name : section.fields) {
-      LinkTextStream* field = Field(document, name);
+      LinkTextStream* field = TransferField(document, name);
       hasField = hasField || field != nullptr;
       for (const std::string& item : RecipientFieldItems(field, kItemBytes)) {
         if (item.rfind("正本：", 0) == 0 || item.rfind("副本：", 0) == 0) continue;

@@ -1,4 +1,4 @@
-#include "batchconv/ExchangePackage.h"
+#include "dispatch/ExchangePackage.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include "base/Error.h"
 #include "base/FileUtil.h"
 #include "batchconv/tests/PackageTestSupport.h"
+#include "dispatch/ExchangeRoster.h"
 #include "docfile/AdditionalDoc.h"
 #include "docfile/AdditionalDocList.h"
 #include "docfile/DocCatalogue.h"
@@ -226,6 +227,15 @@ TEST_F(ExchangePackageTest, FailuresLeaveNoSummary) {
     }
     EXPECT_FALSE(FileExists((out / "pkg.lst").c_str())) << c.name;
   }
+}
+
+// The converter's rosters: each recipient by its code, under the converter's DTD name.
+bool WriteRosterXml(const char* path, const std::vector<std::string>& names,
+                    const std::vector<std::string>& codes) {
+  std::vector<RosterEntry> entries;
+  for (std::size_t i = 0; i < names.size(); ++i)
+    entries.push_back(RosterEntryOfCode(names[i], codes[i]));
+  return WriteRosterXml(path, entries, "Roster.dtd");
 }
 
 TEST(WriteRosterXmlTest, CodesAndEscapedTexts) {

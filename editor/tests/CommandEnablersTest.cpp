@@ -60,10 +60,9 @@ TEST(CommandEnablers, AHandOverLeavesOnlyPagingZoomMovingAndTheExchangeAttribute
   State s = Rich();
   s.outsideCaller = true;
   s.openMode = 8;
-  // 1545 and 1546 are enabled in any locked view, but not under a hand-over; 1820 is, with
-  // or without content on the page. The exchange attributes (1185) would be too, once their
-  // dialog is there.
-  const std::vector<int> expected = {1580, 1581, 1820, 2081, 2083, 2084, 2085, 2086, 2090};
+  // 1545 and 1546 are enabled in any locked view, but not under a hand-over; 1820 and the
+  // exchange attributes (1185) are, with or without content on the page.
+  const std::vector<int> expected = {1185, 1580, 1581, 1820, 2081, 2083, 2084, 2085, 2086, 2090};
   EXPECT_EQ(EnabledCommands(s), expected);
   s.pageTables = s.pageFigures = s.pageObjects = false;
   EXPECT_EQ(EnabledCommands(s), expected);
@@ -85,7 +84,7 @@ TEST(CommandEnablers, AHandOverLeavesOnlyPagingZoomMovingAndTheExchangeAttribute
 TEST(CommandEnablers, ALockedViewStillSwitchesStyleFootnotesAndDisplayAndCopies) {
   State s;  // on page 1 of a document of unknown length, nothing on the page
   s.openMode = 3;
-  std::vector<int> expected = {1545, 1546, 1581, 1582, 1744};
+  std::vector<int> expected = {1185, 1545, 1546, 1581, 1582, 1744};
   for (int id = 2031; id <= 2042; ++id) expected.push_back(id);
   for (int id = 2051; id <= 2059; ++id) expected.push_back(id);
   for (int id : {2081, 2083, 2084, 2085, 2086, 2090}) expected.push_back(id);
@@ -121,7 +120,7 @@ TEST(CommandEnablers, CommandsWhoseWorkIsMissingAreNeverEnabled) {
   State cell = Rich();
   cell.caretKind = State::kCellText;
   for (const State& s : {State{}, Rich(), locked, handOver, cell}) {
-    for (int id : {1115, 1133, 1145, 1185, 1556, 1588, 2016}) {
+    for (int id : {1145, 1556, 1588}) {
       EXPECT_TRUE(HasEnabler(id)) << id;
       EXPECT_FALSE(Enabled(id, s)) << id;
     }

@@ -176,10 +176,6 @@ class QelEditView : public ContentEditView {
   int outsideOptions = 0;
   int signImageCount = 0;
   std::vector<std::string> signImageLines;
-  bool backPrint = false;
-  bool printCopy = false;
-  bool printMultiName = false;
-  bool noVariableText = false;
 
   // Open mode and life flags.
   int openMode = kModeNormal;
@@ -1264,9 +1260,11 @@ class QelEditView : public ContentEditView {
   // Printing from the view (QelEditViewPrint.cpp)
   // ======================================================================================
  public:
-  /// Mode 0 prints the document once as the options say (asked in dialog 228 unless an
-  /// outside caller's request gave them), or, while a preview is shown, prints the shown
-  /// page. Mode 1, electronic dispatch, comes with the dispatch runs.
+  /// Mode 0 prints the document once per recipient and copy as the options say (asked in
+  /// dialog 228 unless an outside caller's request gave them), then the recipient list and
+  /// the copies by holder, or, while a preview is shown, prints the shown page. Mode 1
+  /// dispatches electronically (dialog 276): the package into the send directory, paper for
+  /// the units that receive paper.
   void PrintAndDispatch(int mode = 0);
   /// The outside caller's output: type (0 printer, 1 and 2 page images, 3 document files,
   /// 4 none), the file type or image format, the file path and the image resolution.
@@ -1281,8 +1279,25 @@ class QelEditView : public ContentEditView {
   void FindPrintCommands();
   /// The options, from the dialog or the request, adjusted and stored; false ends the
   /// print before it starts.
-  bool ChoosePrintOptions();
-  bool RunPrintOptionDialog(int sheetCount, bool sealImage);
+  bool ChoosePrintOptions(int mode);
+  bool RunPrintOptionDialog(int sheetCount, bool sealImage, int mode);
+  /// The target field and the recipient lists (dialogs 277 and 260), then the string
+  /// variables' values (dialog 236); false ends the print before it starts.
+  bool ChooseRecipients();
+  bool ChooseTargetField();
+  bool ChooseStringVariables();
+  /// Mode 0 after the start: each recipient printed (or written), then the recipient list
+  /// and the prints by named holder.
+  void PrintEachRecipient();
+  void PrintForHolders(int recipient);
+  /// The copy of recipient `recipient` to its output: its document file, or its pages and
+  /// attachments; false stops the run.
+  bool OutputRecipient(int recipient);
+  /// Every attachment to the printing system; a failure is said.
+  void PrintAttachments();
+  /// The run's recipient text file ("＠郵寄內容" and its lines); a file that cannot be
+  /// made is said.
+  void WriteMailContentFile();
   /// The directory, name and format of page images and their resolution; false on Cancel.
   bool ChooseImageOutput();
   /// The document or exchange file written per recipient; false on Cancel.
@@ -1325,6 +1340,97 @@ class QelEditView : public ContentEditView {
   int secondFileMarkStyle = 0;
   /// The fields the run changed for printing, each with its saved copy.
   std::vector<LinkTextStream*> savedForPrint;
+
+  // ======================================================================================
+  // Electronic dispatch (QelEditViewDispatch.cpp)
+  // ======================================================================================
+ public:
+  static constexpr int kElectronicDispatch = 1133;
+
+  void CmElectronicDispatch();  ///< 1133
+  /// The unit records of the dispatch run in progress (dialog 265 corrects them); null
+  /// outside one.
+  CostomObjList* GetDispatchUnits() { return dispatchUnits; }
+
+ private:
+  /// The dispatch commands into the response table.
+  void FindDispatchCommands();
+  /// Before the options: refuses a document not exchanged, and finishes a posting on the
+  /// bulletin board; false when the run goes no further.
+  bool PrepareDispatch();
+  /// The bulletin board's document, XML file and list; without recipients or paper.
+  void WriteBulletinPackage();
+  /// After the start: unit records, their transfer methods, the package, the paper.
+  void RunDispatch();
+  /// One record per recipient line, filled from the address book where it knows the name,
+  /// into dispatchUnits; with `progress` the names are shown as they are looked up.
+  void BuildDispatchUnits(bool progress = true);
+  /// The package of `plan` into the send directory; false (said) leaves no file of it.
+  bool WriteDispatchPackage(const struct DispatchPlan& plan);
+  /// The package's directory and base name; false, said, when the issue number could name
+  /// a file elsewhere or the directory does not exist.
+  bool DispatchPackagePlace(std::string& directory, std::string& base);
+  /// The document saved as a package's own document file (distribution kind 0).
+  bool SavePackageDocument(const std::string& path);
+  /// The paper copies of the units that receive paper, then the list.
+  void PrintDispatchPaper();
+
+  /// The run's records, which live as long as RunDispatch.
+  CostomObjList* dispatchUnits = nullptr;
+
+  // ======================================================================================
+  // Exchange: the package on close, the roster command and the hand-over
+  // (QelEditViewExchange.cpp)
+  // ======================================================================================
+ public:
+  /// Closing an exchange file (save-back type 12) that came with a transfer-information
+  /// file: the package beside the document; without that file a plain save. False, said,
+  /// when nothing whole was written.
+  bool WriteExchangePackage();
+  static constexpr int kSaveRecipientsXml = 1115;
+  /// 1115: the roster of the exchange units among the recipients (dialogs 274 and 275), printed
+  /// when asked, and one XML file per unit when asked.
+  void CmSaveRecipientsXml();
+  static constexpr int kExchangeAttributes = 1185;
+  static constexpr int kGroupManagement = 2016;
+  void CmExchangeAttributes();  ///< 1185
+  void CmGroupManagement();     ///< 2016
+  /// Characters the exchange refuses, on page 1's fields: listed in a question whose Yes
+  /// switches the document to paper. Always true.
+  bool CheckExchangeCharacters();
+  /// Fields with a line (not the first) that starts with a blank, listed in a question;
+  /// true when the clerk declined to go on.
+  bool CheckLineStartBlanks();
+  /// No document requires exchange fields here: false, and the check always passes.
+  bool IsExchangeRequired() const { return false; }
+  bool CheckExchangeFields() const { return !IsExchangeRequired(); }
+  /// The exchange dialog (272) over the document's settings and issuing agency; true, both
+  /// stored, on OK.
+  bool RunExchangeSettingsDialog();
+  /// Open modes 8 and 9 on close: one folder per recipient of the stored distribution in
+  /// the send directory, each with the document, its XML and EDI files, the attachments and
+  /// the mail file; then the request files go and, with `startSender`, the transmission
+  /// program is found. False, said, when it ended early (the unfinished folder removed).
+  bool PackForTransmission(bool startSender);
+  /// The outside send programs, bound to no command: chkdata.exe of the program directory
+  /// started with the sender (senddata.exe, or senddat2.exe after saving a document without
+  /// a path), the document's path, the unit code and the user code, each one argument.
+  void RunSendData();
+  void RunSendData2();
+
+ private:
+  bool StartSendData(const char* sender, const char* missing, const char* notStarted);
+  /// The roster's print: its entries on the paper "交換表單".
+  void PrintRoster(const std::vector<std::string>& lines);
+  /// One XML file per unit, named after `basePath` and the unit's number.
+  void WriteUnitXmlFiles(CostomObjList& units, const std::string& basePath);
+  /// One recipient's folder; false ends the hand-over.
+  bool PackRecipient(const struct HandOverEntry& entry, const std::string& sendDirectory,
+                     const std::string& name, PercentageWindow* progress);
+  /// The exchange commands into the response table.
+  void FindExchangeCommands();
+  /// The names of page 1's fields and of the embedded fields.
+  std::vector<std::string> PageOneFields();
 
   // ======================================================================================
   // Recipients and the per-recipient merge (QelEditViewRecipients.cpp, QelEditViewMerge.cpp)

@@ -12,6 +12,7 @@
 #include "editor/HandBackFiles.h"
 #include "editor/ui/QelEditView.h"
 #include "platform/MessageBox.h"
+#include "shell/DocFileType.h"
 #include "shell/RunContext.h"
 
 namespace {
@@ -49,6 +50,7 @@ bool QelEditView::CanClose() {
 
 bool QelEditView::CloseWithAutoSave() {
   openMode = kModeNormal;
+  if (!transferInfoPath.empty() && saveBackType == DOC_FILE_XML) return WriteExchangePackage();
   // A failed save has shown its error: the caller must not read a hand-back that names a
   // file nobody wrote, so the parameter file stays as it was and so does the window.
   if (!PerformSave()) return false;
@@ -60,6 +62,7 @@ bool QelEditView::CloseForOutsideCaller() {
   switch (openMode) {
     case kModeSignImages:
     case kModeHandOver:
+      static_cast<void>(PackForTransmission(openMode == kModeHandOver));
       return true;
     case kModePrintClose2:
       openMode = kModeNormal;

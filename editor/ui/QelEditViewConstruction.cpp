@@ -408,5 +408,7 @@ void QelEditView::Find() {
   FindPersonnelCommands();
   FindFileCommands();
   FindPrintCommands();
+  FindDispatchCommands();
+  FindExchangeCommands();
   FindCommandEnablers();
 }

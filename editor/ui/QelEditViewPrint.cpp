@@ -10,6 +10,7 @@
 #include "base/Error.h"
 #include "base/FileUtil.h"
 #include "base/PathName.h"
+#include "base/ReplaceFileContents.h"
 #include "base/Settings.h"
 #include "base/StringUtil.h"
 #include "base/ui/ImageDPISelector.h"
@@ -18,6 +19,11 @@
 #include "base/ui/Prompts.h"
 #include "base/ui/PumpMessages.h"
 #include "dialogs/ui/QELPrintOptionSelector.h"
+#include "dialogs/ui/VariableStringSourceSelector.h"
+#include "dispatch/CostomObjList.h"
+#include "dispatch/ui/CS_QELMultiOptionSelector.h"
+#include "docfile/AdditionalDoc.h"
+#include "docfile/AdditionalDocList.h"
 #include "docfile/LinkTextStream.h"
 #include "docfile/QRNPaper.h"
 #include "editor/PageSheets.h"
@@ -69,7 +75,7 @@ void QelEditView::SetPrintOutput(int outputType, int fileType, const char* fileN
 
 // An outside caller's print-and-close run takes its options from the request; everyone else
 // chooses them in the dialog.
-bool QelEditView::ChoosePrintOptions() {
+bool QelEditView::ChoosePrintOptions(int mode) {
   const int sheetCount = std::max(1, document.CountSheets(std::max(1, GetPageCountShown())));
   const QELFileData::PrintSettings before = printSettings;
   const int kindBefore = runState.distributionKind;
@@ -81,14 +87,15 @@ bool QelEditView::ChoosePrintOptions() {
   // The seal starts as the document has it, so that a run without the dialog keeps it.
   runState.seal = straddleSeal && sealImage;
   document.GetSealImagePos(runState.sealFirst, runState.sealLast);
-  runState.runMode = 0;
+  runState.runMode = mode;
   runState.autoDispatch = ReadFlag(kSection, "AutoDispatch", true);
   runState.autoPack = ReadFlag(kSection, "AutoPack", true);
-  const bool unattended = openMode == kModePrintClose || openMode == kModePrintClose2;
+  const bool unattended =
+      mode == 0 && (openMode == kModePrintClose || openMode == kModePrintClose2);
   if (unattended) {
     AdjustPrintOptions();
   } else {
-    if (!RunPrintOptionDialog(sheetCount, sealImage)) return false;
+    if (!RunPrintOptionDialog(sheetCount, sealImage, mode)) return false;
     if (printSettings.pageNumberStyle != before.pageNumberStyle ||
         printSettings.firstPageNumber != before.firstPageNumber ||
         printSettings.fileNameMarkStyle != before.fileNameMarkStyle ||
@@ -113,7 +120,7 @@ bool QelEditView::ChoosePrintOptions() {
   return true;
 }
 
-bool QelEditView::RunPrintOptionDialog(int sheetCount, bool sealImage) {
+bool QelEditView::RunPrintOptionDialog(int sheetCount, bool sealImage, int mode) {
   QELPrintOptionSelector::Values v;
   v.first = runState.fromSheet;
   v.last = runState.toSheet < 1 ? sheetCount : runState.toSheet;
@@ -143,8 +150,9 @@ bool QelEditView::RunPrintOptionDialog(int sheetCount, bool sealImage) {
   v.noSignatureBlock = ReadFlag(kSection, "Print_SignName_Flag", false);
   v.recipientsFile = runState.recipientTextOutput;
   v.recipientsPath = runState.recipientTextPath;
+  v.noPaper = runState.noPaper;
   if (!RunQELPrintOptionSelector(this, sheetCount, currentSheet, v,
-                                 request.paperDirectories.c_str(), sealImage, false)) {
+                                 request.paperDirectories.c_str(), sealImage, mode == 1)) {
     return false;
   }
   runState.fromSheet = v.first;
@@ -175,10 +183,13 @@ bool QelEditView::RunPrintOptionDialog(int sheetCount, bool sealImage) {
   runState.noSignature = v.noSignatureBlock;
   runState.recipientTextOutput = v.recipientsFile;
   runState.recipientTextPath = v.recipientsPath;
+  runState.noPaper = v.noPaper;
   WriteFlag("Back_Print", runState.backToFront);
-  WriteFlag("PrintCopy", runState.printCopies);
-  WriteFlag("PrintMultiName", runState.printList);
-  static_cast<void>(SetSetting(kSection, "MultiPaperName", runState.listPaperName.c_str()));
+  if (mode == 0) {
+    WriteFlag("PrintCopy", runState.printCopies);
+    WriteFlag("PrintMultiName", runState.printList);
+    static_cast<void>(SetSetting(kSection, "MultiPaperName", runState.listPaperName.c_str()));
+  }
   WriteFlag("Print_SignName_Flag", runState.noSignature);
   static_cast<void>(SetSettingLong(kSection, "Origin_Type", printSettings.copyClassStamp));
   WriteFlag("BackgroundPrint", runState.background);
@@ -256,16 +267,21 @@ void QelEditView::PrintAndDispatch(int mode) {
     if (mode == 0) PrintShownPage();
     return;
   }
-  if (puller != nullptr || mode != 0 || runState.active) return;
+  if (puller != nullptr || runState.active) return;
   document.PullEmbeddedFields();
   // Nothing waiting for the mouse outlives the start of a run.
   DeletePendingObjects();
   runState.recipientTextOutput = false;
-  if (!ChoosePrintOptions()) return;
-  // One principal copy: no recipients to merge and no list to print.
-  runState.printList = false;
+  runState.mailLines.DeleteAll();
+  if (mode == 1 && !PrepareDispatch()) return;
+  if (!ChoosePrintOptions(mode)) return;
+  if (!ChooseRecipients()) return;
   if (!HideBodyComments()) return;
   StartPrintRun(mode);
+  if (mode == 1) {
+    RunDispatch();
+    return;
+  }
   if (runState.previewShown) {
     if (MergeNextRecipient()) {
       GotoPage(PageOfSheet(runState.fromSheet, std::max(1, GetPageCountShown()),
@@ -277,18 +293,130 @@ void QelEditView::PrintAndDispatch(int mode) {
     }
     return;
   }
-  printProgress = OpenPercentageWindow(kProgressCaption, this, "", &runState.cancelled);
-  printLoopRunning = true;
-  for (int recipient = 1; !runState.finished && MergeNextRecipient(); ++recipient) {
-    if (runState.outputType == PrintRunState::kDocumentFiles) {
-      if (!WriteRecipientDocument(recipient)) break;
-    } else {
-      PrintRecipientPages(recipient);
-    }
-  }
-  printLoopRunning = false;
+  PrintEachRecipient();
   EndPrintSession();
   SetMode(kTextEditing);
+}
+
+// --- the recipients of a run ---------------------------------------------------------------
+
+bool QelEditView::ChooseRecipients() {
+  if (runState.distributionKind == 0 && !runState.printList) {
+    runState.targetField = nullptr;
+  } else if (!ChooseTargetField()) {
+    return false;
+  } else if (!BuildRecipientLists(true)) {
+    for (StringList* list : {&runState.principal, &runState.secondary,
+                             &runState.namesWithAttachments, &runState.namesWithoutAttachments})
+      list->DeleteAll();
+    return false;
+  }
+  return ChooseStringVariables();
+}
+
+// The target field, the recipient sources and the private units, chosen in dialog 277 on
+// copies and stored back into the document.
+bool QelEditView::ChooseTargetField() {
+  ClearError();
+  char target[CS_QELMultiOptionSelector::kTargetSize] = {};
+  StrCopyBounded(document.GetReceiverField(), target, sizeof target);
+  StringList sources;
+  StringList units;
+  sources.AddAll(document.GetMultiSources());
+  units.AddAll(document.GetMultiTargetFields());
+  if (HasError()) return !ShowError() && false;
+  if (!RunCS_QELMultiOptionSelector(this, target, document.GetStreams(), dictionFile, sources,
+                                    units)) {
+    return false;
+  }
+  StringList& documentSources = document.GetMultiSources();
+  StringList& documentUnits = document.GetMultiTargetFields();
+  bool changed = std::string(target) != document.GetReceiverField() ||
+                 sources.GetCount() != documentSources.GetCount() ||
+                 units.GetCount() != documentUnits.GetCount();
+  for (std::int32_t i = 0; !changed && i < sources.GetCount(); ++i)
+    changed = std::string(sources.GetAt(i)) != documentSources.GetAt(i);
+  if (changed) modified = true;
+  document.SetReceiverField(target);
+  documentSources.SwapContents(sources);
+  documentUnits.SwapContents(units);
+  if (HasError()) return !ShowError() && false;
+  runState.targetField = document.FindField(target);
+  if (runState.targetField == nullptr) {
+    WarningBox("分文目的欄位不存在");
+    return false;
+  }
+  return true;
+}
+
+// A principal copy leaves its variables as text when the settings say so; a document of
+// another kind has none.
+bool QelEditView::ChooseStringVariables() {
+  runState.variableCount = 0;
+  const bool asText = runState.distributionKind == 0 && settings.noVariableText;
+  if (!asText && document.GetKind() == 0) runState.variableCount = CountStringVariables();
+  if (runState.variableCount == 0) return true;
+  if (RunVariableStringSourceSelector(this, document.GetStreams(), dictionFile,
+                                      runState.variableSources) &&
+      LoadStringVariableValues()) {
+    return true;
+  }
+  runState.variableValues.DeleteAll();
+  runState.principal.DeleteAll();
+  runState.secondary.DeleteAll();
+  return false;
+}
+
+// --- printing each recipient -------------------------------------------------------------------
+
+void QelEditView::PrintEachRecipient() {
+  printProgress = OpenPercentageWindow(kProgressCaption, this, "", &runState.cancelled);
+  printLoopRunning = true;
+  int recipient = 1;
+  for (; !runState.finished && MergeNextRecipient(); ++recipient)
+    if (!OutputRecipient(recipient)) break;
+  if (runState.printList && !runState.finished) {
+    CostomObjList none;
+    PrintRecipientList(none);
+  }
+  PrintForHolders(recipient);
+  printLoopRunning = false;
+}
+
+bool QelEditView::OutputRecipient(int recipient) {
+  if (runState.outputType == PrintRunState::kDocumentFiles)
+    return WriteRecipientDocument(recipient);
+  PrintRecipientPages(recipient);
+  if (runState.withAttachments && !runState.finished) PrintAttachments();
+  return !runState.finished;
+}
+
+void QelEditView::PrintAttachments() {
+  ClearError();
+  AdditionalDocList& attachments = document.GetAttachments();
+  for (std::int32_t i = 0; i < attachments.GetCount(); ++i) {
+    AdditionalDoc* attachment = attachments.GetAt(i);
+    if (attachment != nullptr && !attachment->Print(this)) ShowError();
+  }
+}
+
+// Stamp kinds 6 and 7 print once more for each holder of a copy (抄件) and of the file
+// (存卷), the holder named on page 1.
+void QelEditView::PrintForHolders(int recipient) {
+  const int stamp = printSettings.copyClassStamp;
+  if ((stamp != 6 && stamp != 7) || runState.distributionKind == 0 || runState.finished ||
+      runState.outputType == PrintRunState::kDocumentFiles) {
+    return;
+  }
+  if (!LoadCopyAndFileRecipients()) {
+    runState.copyHolders.DeleteAll();
+    runState.fileHolders.DeleteAll();
+    runState.finished = true;
+    return;
+  }
+  RestoreMergedDocument();
+  for (++recipient; !runState.finished && NextCopyListRecipient(); ++recipient)
+    PrintRecipientPages(recipient);
 }
 
 void QelEditView::StartPrintRun(int mode) {
@@ -513,6 +641,7 @@ void QelEditView::EndPrintSession() {
   printProgress = nullptr;
   runState.noSignature = false;
   openMode = runState.returnMode;
+  WriteMailContentFile();
   runState.ResetRun();
   multiAddressPrinting = false;
   printRunning = false;
@@ -527,6 +656,19 @@ void QelEditView::EndPrintSession() {
   SetMode(kTextEditing);
   document.Layout();
   GotoPage(runState.savedCurrentPage, true);
+}
+
+// The merged recipients' names and addresses for a mail merge elsewhere, each line marked as
+// a line of tagged text.
+void QelEditView::WriteMailContentFile() {
+  if (!runState.recipientTextOutput || runState.mailLines.IsEmpty() ||
+      runState.recipientTextPath.empty()) {
+    return;
+  }
+  std::string text = "＠郵寄內容\r\n";
+  for (std::int32_t i = 0; const char* line = runState.mailLines.GetAt(i); ++i)
+    text += std::string(line) + "~JF\r\n";
+  if (!ReplaceFileContents(runState.recipientTextPath.c_str(), text)) ShowError();
 }
 
 // A "%" that begins the body or a line starts a comment, which ends with the next "%"; the

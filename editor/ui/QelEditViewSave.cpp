@@ -61,7 +61,10 @@ void QelEditView::FindSaveCommands() {
 
 // --- Save ------------------------------------------------------------------------------
 
-void QelEditView::CmFileSave() { (void)PerformSave(); }
+void QelEditView::CmFileSave() {
+  CheckExchangeCharacters();
+  (void)PerformSave();
+}
 
 bool QelEditView::PerformSave() {
   if (document.IsBackgroundEdit()) LeaveBackgroundEdit();
@@ -69,6 +72,8 @@ bool QelEditView::PerformSave() {
   CommitPendingGraph();
   if (documentPath.empty()) return SaveAs(false);
   if (RefusesExchange()) return false;
+  if (saveBackType == DOC_FILE_QEL && !CheckExchangeFields()) return false;
+  if (saveBackType == DOC_FILE_XML && CheckLineStartBlanks()) return false;
   const bool isTemplate = saveBackType == DOC_FILE_TEMPLATE;
   const std::string target =
       IsDocumentOrTemplate(saveBackType) ? documentPath : PathWithExtension(documentPath, "qel");
@@ -172,13 +177,17 @@ bool QelEditView::AskDocumentKind() {
 
 // --- Save As ---------------------------------------------------------------------------
 
-void QelEditView::CmFileSaveAs() { (void)SaveAs(false); }
+void QelEditView::CmFileSaveAs() {
+  CheckExchangeCharacters();
+  (void)SaveAs(false);
+}
 
 void QelEditView::CmFileSaveXml() { (void)SaveAs(true); }
 
 bool QelEditView::SaveAs(bool xml) {
   EndTextEditing();
   InvalidatePage(0, 0, kWholeView, kWholeView);
+  if (!xml && saveBackType == DOC_FILE_QEL && !CheckExchangeFields()) return false;
   // No document-management system is registered here, so Save As always names a file.
   std::string directory, fileName, internalName;
   ProposeSaveName(xml, directory, fileName, internalName);
@@ -195,6 +204,7 @@ bool QelEditView::SaveAs(bool xml) {
                            request.userCode.c_str());
   }
   if (RefusesExchange()) return false;
+  if (type == DOC_FILE_XML && CheckLineStartBlanks()) return false;
   const bool written = WriteAs(directory.c_str(), fileName.c_str(), internalName.c_str(), type);
   if (written) AdoptSavedFile(type, JoinedPath(directory, fileName), internalName, xml);
   document.RebindPapers();

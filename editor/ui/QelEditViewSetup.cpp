@@ -326,23 +326,29 @@ void QelEditView::FinishByOpenMode() {
 }
 
 void QelEditView::TakeExchangeSettings() {
-  if (AsksExchangeSettings()) {
-    QELFileData::ExchangeSettings settings = document.GetExchangeSettings();
-    std::vector<char> text(kAgencyFieldBytes + 1, '\0');
-    (void)document.GetFieldText(kAgencyField, text.data(), static_cast<std::int32_t>(text.size()),
-                                false, false);
-    std::string agency = text.data();
-    // Only this dialog's own failure (the agency codes) is shown, once, after it.
-    ClearError();
-    if (RunElectricTransManager(this, settings, request.systemDirectory.c_str(), agency)) {
-      (void)document.SetFieldText(kAgencyField, agency.c_str());
-      (void)document.PushEmbeddedFields();
-      RefreshLayout();
-      document.SetExchangeSettings(settings);
-    }
-    (void)ShowError();
-  }
+  if (AsksExchangeSettings()) static_cast<void>(RunExchangeSettingsDialog());
   electronicExchange = document.GetExchangeSettings().category == 3;
+}
+
+bool QelEditView::RunExchangeSettingsDialog() {
+  QELFileData::ExchangeSettings settings = document.GetExchangeSettings();
+  std::vector<char> text(kAgencyFieldBytes + 1, '\0');
+  (void)document.GetFieldText(kAgencyField, text.data(), static_cast<std::int32_t>(text.size()),
+                              false, false);
+  std::string agency = text.data();
+  // Only this dialog's own failure (the agency codes) is shown, once, after it.
+  ClearError();
+  const bool accepted =
+      RunElectricTransManager(this, settings, request.systemDirectory.c_str(), agency);
+  if (accepted) {
+    if (document.FindField(kAgencyField) != nullptr)
+      (void)document.SetFieldText(kAgencyField, agency.c_str());
+    (void)document.PushEmbeddedFields();
+    RefreshLayout();
+    document.SetExchangeSettings(settings);
+  }
+  (void)ShowError();
+  return accepted;
 }
 
 bool QelEditView::AsksExchangeSettings() {

@@ -106,8 +106,8 @@ class QelEditViewCommandsTest : public EditViewTest {
 TEST_F(QelEditViewCommandsTest, AHandOverLeavesOnlyPagingZoomMovingAndTheAboutBox) {
   CurrentRun().OutsideCaller = true;
   OpenWithOpenMode(QelEditView::kModeSignImages);
-  // The exchange attributes (1185) join them once their dialog is there.
-  const std::set<int> allowed = {1580, 1581, 1820, 2081, 2083, 2084, 2085, 2086, 2090};
+  // The exchange attributes (1185) as well.
+  const std::set<int> allowed = {1185, 1580, 1581, 1820, 2081, 2083, 2084, 2085, 2086, 2090};
   for (int id : EnabledCommands()) EXPECT_TRUE(allowed.count(id)) << id << " enabled";
   for (int id : {1820, 2081, 2083, 2086, 2090}) EXPECT_TRUE(Enabled(id)) << id;
   // The about box has no enabler: it is enabled wherever a window takes it.

@@ -21,6 +21,7 @@
 #include "docfile/QELFileData.h"
 #include "docfile/QRNPaper.h"
 #include "editor/ui/tests/EditViewFixture.h"
+#include "editor/ui/tests/FakeOffice.h"
 #include "platform/draw/tests/QtImageReader.h"
 #include "platform/print/FakeCatalogue.h"
 #include "platform/print/PrinterCatalogue.h"
@@ -58,13 +59,7 @@ class QelEditViewPrintTest : public EditViewTest {
     EditViewTest::SetUp();
     dialogtest::RegisterDialog(QELPrintOptionSelector::IDD_PRINT_OPTIONS);
     dialogtest::RegisterDialog(PercentageWindow::IDD_PERCENTAGE_WINDOW);
-    auto fake = std::make_unique<platform::FakeCatalogue>();
-    printers = fake.get();
-    printers->AddQueue("office", print_test::OfficeCaps(4));
-    printers->SetDefault("office");
-    platform::SetPrinterCatalogue(std::move(fake));
-    ResetPrinterTable();
-    ResetPrintQueue();
+    printers = InstallFakeOffice();
     LoadImageFormats(nullptr);
   }
 

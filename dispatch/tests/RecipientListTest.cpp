@@ -1,4 +1,4 @@
-#include "batchconv/RecipientList.h"
+#include "dispatch/RecipientList.h"
 
 #include <gtest/gtest.h>
 

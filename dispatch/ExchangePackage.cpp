@@ -1,40 +1,25 @@
 // The exchange package: two rosters and two XML exchange files by attachment group, then the
 // summary list, which the send program takes as the sign of a complete package.
-#include "batchconv/ExchangePackage.h"
+#include "dispatch/ExchangePackage.h"
 
 #include <algorithm>
 #include <string_view>
 
-#include "base/Big5View.h"
 #include "base/Error.h"
 #include "base/FileUtil.h"
 #include "base/PathName.h"
 #include "base/ReplaceFileContents.h"
 #include "base/StringExtras.h"
-#include "batchconv/ExchangeSummary.h"
-#include "batchconv/RecipientList.h"
+#include "dispatch/ExchangeRoster.h"
+#include "dispatch/RecipientList.h"
+#include "dispatch/TransferInfoFile.h"
 #include "docfile/AdditionalDoc.h"
 #include "docfile/AdditionalDocList.h"
 #include "docfile/QELFileData.h"
 #include "exchange/ExportXML.h"
 #include "exchange/XmlExportState.h"
-#include "exchange/XmlText.h"
 
 namespace {
-
-// A code longer than this is an organisation code followed by a unit code.
-constexpr std::size_t kOrganisationCodeWidth = 10;
-
-std::string RosterLine(const std::string& name, const std::string& code) {
-  const std::string escapedName = EscapeXmlText(name);
-  if (code.size() <= kOrganisationCodeWidth) {
-    return "   <全銜>" + escapedName + "</全銜><機關代碼>" + EscapeXmlText(code) + "</機關代碼>";
-  }
-  const std::size_t split = Big5View(code).CutLength(kOrganisationCodeWidth);
-  return "   <單位名>" + escapedName + "</單位名><機關代碼>" +
-         EscapeXmlText(code.substr(0, split)) + "</機關代碼><單位代碼>" +
-         EscapeXmlText(code.substr(split)) + "</單位代碼>";
-}
 
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -44,7 +29,7 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
 
 // The names of the package's own files, derived from the output file.
 struct PackageNames {
-  explicit PackageNames(const char* outputFile) {
+  PackageNames(const char* outputFile, const ExchangePackageForm& form) : form(form) {
     char name[PathSize];
     DepartPathFilename(outputFile, directory, name);
     char stem[PathSize];
@@ -53,10 +38,14 @@ struct PackageNames {
     base = path.substr(0, path.size() - std::string_view(name).size()) + stem;
   }
   std::string Path(const char* suffix) const { return base + suffix; }
+  std::string Roster(bool attachments) const {
+    return Path(attachments ? form.rosterWith : form.rosterWithout);
+  }
   std::vector<std::string> Own() const {
-    return {Path("-au.di"), Path("-a.di"), Path("-bu.di"), Path("-b.di"), Path(".lst")};
+    return {Roster(true), Path("-a.di"), Roster(false), Path("-b.di"), Path(".lst")};
   }
 
+  const ExchangePackageForm& form;
   char directory[PathSize];
   std::string base;
 };
@@ -78,12 +67,17 @@ bool CheckAttachmentNames(QELFileData& document, const PackageNames& names) {
 
 // The roster and the exchange file of one group; nothing for an empty group.
 bool WriteGroup(QELFileData& document, const RecipientList& recipients, bool attachments,
-                const std::string& rosterPath, const std::string& xmlPath) {
+                const PackageNames& files) {
+  const std::string rosterPath = files.Roster(attachments);
+  const std::string xmlPath = files.Path(attachments ? "-a.di" : "-b.di");
   std::vector<std::string> names;
   std::vector<std::string> codes;
   recipients.GetGroup(attachments, names, codes);
   if (names.empty()) return true;
-  return WriteRosterXml(rosterPath.c_str(), names, codes) &&
+  std::vector<RosterEntry> entries;
+  for (std::size_t i = 0; i < names.size(); ++i)
+    entries.push_back(RosterEntryOfCode(names[i], i < codes.size() ? codes[i] : std::string()));
+  return WriteRosterXml(rosterPath.c_str(), entries, files.form.rosterDtd) &&
          ExportXML(document, xmlPath.c_str(), attachments, false, PathFileName(rosterPath).c_str());
 }
 
@@ -92,9 +86,13 @@ bool WriteGroup(QELFileData& document, const RecipientList& recipients, bool att
 bool WriteSummary(QELFileData& document, const RecipientList& recipients,
                   const PackageNames& names) {
   XmlExportState copies;
+  TransferInfoRequest request;
+  request.principalLines = PackageRecipientLines(recipients, false);
+  request.secondaryLines = PackageRecipientLines(recipients, true);
+  request.outputDirectory = names.directory;
+  request.xmlTitle = PathFileName(names.Path("-a.di"));
   std::string text;
-  if (!ComposeExchangeSummary(document, recipients, names.directory,
-                              PathFileName(names.Path("-a.di")).c_str(), copies, text)) {
+  if (!ComposeTransferInfo(document, request, copies, text)) {
     copies.RemoveCopies();
     return false;
   }
@@ -115,25 +113,12 @@ bool RemoveOldSummary(const PackageNames& names) {
 }  // namespace
 
 bool BuildExchangePackage(QELFileData& document, const char* outputFile,
-                          const char* recipientListFile) {
-  const PackageNames names(outputFile);
+                          const char* recipientListFile, const ExchangePackageForm& form) {
+  const PackageNames names(outputFile, form);
   if (!RemoveOldSummary(names)) return false;
   RecipientList recipients;
   return recipients.Read(recipientListFile) && CheckAttachmentNames(document, names) &&
-         WriteGroup(document, recipients, true, names.Path("-au.di"), names.Path("-a.di")) &&
-         WriteGroup(document, recipients, false, names.Path("-bu.di"), names.Path("-b.di")) &&
+         WriteGroup(document, recipients, true, names) &&
+         WriteGroup(document, recipients, false, names) &&
          WriteSummary(document, recipients, names);
-}
-
-bool WriteRosterXml(const char* path, const std::vector<std::string>& names,
-                    const std::vector<std::string>& codes) {
-  std::string text = "<?xml version=\"1.0\" encoding=\"BIG5\"?>\r\n";
-  text += XmlDatedComment(PathFileName(path)) + "\r\n";
-  text += "<!DOCTYPE 交換表單  SYSTEM \"Roster.dtd\">\r\n";
-  text += "<交換表單>\r\n";
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    text += RosterLine(names[i], i < codes.size() ? codes[i] : std::string()) + "\r\n";
-  }
-  text += "</交換表單>\r\n";
-  return ReplaceFileContents(path, text);
 }

@@ -1,0 +1,501 @@
+// Printing per recipient (1131) and electronic dispatch (1133) from the document view, all
+// dialogs answered: the copies each recipient gets, the package in the send directory with
+// its rosters and lists checked by tools nobody here wrote, the paper of the units that
+// receive paper, and the refusals that leave no file behind.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/Error.h"
+#include "base/FileUtil.h"
+#include "base/OutsidePrograms.h"
+#include "base/RefusedCodes.h"
+#include "base/ui/PercentageWindow.h"
+#include "dialogs/ui/MultiSourceAddDoc.h"
+#include "dialogs/ui/MultiSourceOrigin.h"
+#include "dialogs/ui/QELPrintOptionSelector.h"
+#include "dialogs/ui/XMLMultiOptionSelector.h"
+#include "dialogs/ui/XMLTransTableSelector.h"
+#include "dispatch/CostomObj.h"
+#include "dispatch/CostomObjList.h"
+#include "dispatch/ui/CS_QELMultiOptionSelector.h"
+#include "dispatch/ui/SendQELTypeSelector.h"
+#include "docfile/LinkTextStream.h"
+#include "docfile/QELFileData.h"
+#include "editor/ui/tests/EditViewFixture.h"
+#include "editor/ui/tests/FakeOffice.h"
+#include "exchange/tests/XmlWriterSupport.h"
+#include "platform/FileSystem.h"
+#include "platform/print/FakeCatalogue.h"
+#include "platform/print/PrinterCatalogue.h"
+#include "render/PrintJobManager.h"
+#include "render/PrinterTable.h"
+#include "render/tests/PrintFixture.h"
+#include "shell/DocFileType.h"
+#include "shell/RunContext.h"
+#include "testsupport/CupsQueue.h"
+#include "testsupport/PosixSupport.h"
+#include "testsupport/ToolRunner.h"
+#include "testsupport/ui/DialogTestSupport.h"
+
+namespace editor_test {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class DispatchViewTest : public EditViewTest {
+ protected:
+  void SetUp() override {
+    EditViewTest::SetUp();
+    for (const int id :
+         {int(QELPrintOptionSelector::IDD_PRINT_OPTIONS),
+          int(QELPrintOptionSelector::IDD_EXCHANGE_PRINT_OPTIONS),
+          int(CS_QELMultiOptionSelector::IDD_CS_QEL_MULTI_OPTION),
+          int(MultiSourceOrigin::IDD_MULTI_SOURCE_ORIGIN),
+          int(MultiSourceAddDoc::IDD_MULTI_SOURCE_ADD_DOC), int(SendQELTypeSelector::IDD_SEND_TYPE),
+          int(PercentageWindow::IDD_PERCENTAGE_WINDOW)}) {
+      dialogtest::RegisterDialog(id);
+    }
+    printers = InstallFakeOffice();
+    // The XML writer's field map and document type definitions, the letter's attachment.
+    const std::string shipped = std::string(ZV_SOURCE_DIR) + "/data";
+    for (const char* name :
+         {"dtddi.nam", "91_1.dtd", "91_2.dtd", "91_3.dtd", "91_4.dtd", "91_5.dtd", "91_6.dtd",
+          "91_7.dtd", "91_8.dtd", "91_9.dtd", "91_A.dtd", "91_B.dtd", "91_Roster.dtd"}) {
+      ASSERT_TRUE(
+          CopyFileTo((shipped + "/" + name).c_str(), (systemDirectory + "/" + name).c_str()))
+          << name;
+    }
+    ASSERT_TRUE(CopyFileTo(SamplePath("schedule.txt").c_str(), (temp / "schedule.txt").c_str()));
+    // The send directory named by dax.ini; no address-book program to ask.
+    ASSERT_TRUE(MakeDirectory(send.c_str()));
+    ASSERT_TRUE(WriteWholeFile(temp / "windows/zvodmail.ini",
+                               "[SETUP]\nAddressBookProgram=" + (temp / "none.exe") + "\n"));
+    ASSERT_TRUE(WriteWholeFile(temp / "windows/dax.ini", "[dax]\nFilePath=" + send + "\n"));
+    LoadMailSettings();
+    // Dialog 276 offers the list, the copies and no paper at all unless told otherwise.
+    for (const char* key : {"OP_MULTI_NAME", "OP_NO_PRINT", "OP_PRINT_COPY", "OP_SECURITY_BITMAP"})
+      Set("ZVQEL", key, "0");
+  }
+
+  void TearDown() override {
+    EditViewTest::TearDown();
+    ASSERT_TRUE(WriteWholeFile(temp / "windows/zvodmail.ini", ""));
+    LoadMailSettings();
+  }
+
+  /// The letter with 甲 and 乙 as principal and 丙 as secondary recipients, the sources
+  /// being the two recipient fields; exchanged electronically when `exchange`.
+  void OpenLetter(bool exchange) {
+    OpenView(SampleLetterRequest());
+    QELFileData& document = view->GetDocument();
+    ASSERT_TRUE(document.SetFieldText(B5("正本").c_str(), B5("甲機關、乙機關").c_str()));
+    ASSERT_TRUE(document.SetFieldText(B5("副本").c_str(), B5("丙機關").c_str()));
+    document.GetMultiSources().DeleteAll();
+    for (const char* source : {"文字欄：正本", "文字欄：副本"})
+      ASSERT_TRUE(document.GetMultiSources().Add(B5(source).c_str()));
+    if (!exchange) return;
+    QELFileData::ExchangeSettings settings = document.GetExchangeSettings();
+    settings.category = 3;
+    settings.services = 5;
+    document.SetExchangeSettings(settings);
+    view->RecheckExchangeAsk();
+  }
+
+  void Ok(int id) {
+    ExpectDialog(id, [](platform::TDialog& dialog) { dialogtest::Click(dialog, platform::IDOK); });
+  }
+  /// The options, target field and recipient dialogs of a run, each accepted.
+  void AcceptRecipients(int optionsDialog, bool attachments) {
+    Ok(optionsDialog);
+    Ok(CS_QELMultiOptionSelector::IDD_CS_QEL_MULTI_OPTION);
+    Ok(MultiSourceOrigin::IDD_MULTI_SOURCE_ORIGIN);
+    if (attachments) Ok(MultiSourceAddDoc::IDD_MULTI_SOURCE_ADD_DOC);
+  }
+  /// Dialog 265: each unit by name gets its transfer method, kind and codes; `ok` or Cancel.
+  void ChooseMethods(std::vector<std::pair<std::string, int>> methods, bool ok = true) {
+    ExpectDialog(SendQELTypeSelector::IDD_SEND_TYPE, [this, methods, ok](platform::TDialog& d) {
+      CostomObjList* units = view->GetDispatchUnits();
+      ASSERT_NE(units, nullptr);
+      for (const auto& [name, method] : methods) {
+        CostomObj* unit = units->FindByName(B5(name).c_str());
+        ASSERT_NE(unit, nullptr) << name;
+        unit->transferMethod = method;
+        unit->kind = CostomObj::kAgency;
+        SetField(unit->agencyCode, "3760000000");
+        SetField(unit->email, "unit@example.tw");
+      }
+      dialogtest::Click(d, ok ? platform::IDOK : platform::IDCANCEL);
+    });
+  }
+
+  Texts SendFiles() {
+    StringList files;
+    ListFiles(send.c_str(), "*", files);
+    Texts names;
+    for (std::int32_t i = 0; const char* name = files.GetAt(i); ++i) names.emplace_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  platform::FakeCatalogue* printers = nullptr;
+  std::string send = temp / "send";
+};
+
+// Two recipients and three copies: with AutoDispatch each copy is a job of its own, without
+// it each recipient is one job of three device copies.
+TEST_F(DispatchViewTest, EachRecipientPrintsItsCopies) {
+  for (const bool autoDispatch : {true, false}) {
+    SCOPED_TRACE(autoDispatch);
+    Set("ZVQEL", "AutoDispatch", autoDispatch ? "1" : "0");
+    OpenLetter(false);
+    view->GetDocument().GetMultiSources().DeleteAt(1);
+    PrintRunState& run = view->GetPrintRun();
+    run.distributionKind = 1;
+    run.copies = 3;
+    const std::size_t before = printers->Jobs().size();
+    AcceptRecipients(QELPrintOptionSelector::IDD_PRINT_OPTIONS, false);
+    view->PrintAndDispatch(0);
+    EXPECT_FALSE(run.active);
+    std::vector<std::string> copies;
+    for (std::size_t i = before; i < printers->Jobs().size(); ++i) {
+      for (const platform::PrintOption& option : printers->Jobs()[i].options)
+        if (option.name == "copies") copies.push_back(option.value);
+    }
+    EXPECT_EQ(copies, autoDispatch ? Texts(6, "1") : Texts(2, "3"));
+    EXPECT_EQ(platform::Big5ToUtf8(FieldText("受文者")), "示範縣立第一國民中學")
+        << "the document given back";
+    delete view;
+    view = nullptr;
+  }
+}
+
+// Through a real printing system: each job's copy count as the queue's filter recorded it,
+// and each recipient's name on its pages as pdftotext reads them.
+TEST_F(DispatchViewTest, ARealQueueGetsEachRecipientsCopies) {
+  using platform::test::CupsQueue;
+  if (const std::string missing = CupsQueue::Missing(); !missing.empty()) GTEST_SKIP() << missing;
+  if (!platform::test::OnPath("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+  if (!UseRealFaces()) GTEST_SKIP() << "the Ming and Kai faces are missing";
+  for (const bool autoDispatch : {true, false}) {
+    SCOPED_TRACE(autoDispatch);
+    platform::test::TempDir cupsDirectory;
+    CupsQueue cups(cupsDirectory);
+    ASSERT_TRUE(cups.Started());
+    platform::SetPrinterCatalogue(nullptr);  // the printing system's own catalogue
+    ResetPrinterTable();
+    Set("ZVQEL", "AutoDispatch", autoDispatch ? "1" : "0");
+    Set("ZVQEL", "AutoPack", "1");
+    OpenLetter(false);
+    view->GetDocument().GetMultiSources().DeleteAt(1);
+    PrintRunState& run = view->GetPrintRun();
+    run.distributionKind = 1;
+    run.copies = 3;
+    AcceptRecipients(QELPrintOptionSelector::IDD_PRINT_OPTIONS, false);
+    view->PrintAndDispatch(0);
+    const std::size_t jobs = autoDispatch ? 6 : 2;
+    ASSERT_TRUE(cups.AwaitJobs(jobs)) << cups.Log();
+    std::istringstream records(cups.Records());
+    Texts copies;
+    for (std::string title, count, options; std::getline(records, title) &&
+                                            std::getline(records, count) &&
+                                            std::getline(records, options);)
+      copies.push_back(count);
+    EXPECT_EQ(copies, Texts(jobs, autoDispatch ? "1" : "3"));
+    const std::vector<std::string> pdfs = cups.JobPdfs();
+    ASSERT_EQ(pdfs.size(), jobs);
+    for (std::size_t i = 0; i < jobs; ++i) {
+      const std::string text = temp / ("job" + std::to_string(i) + ".txt");
+      ASSERT_EQ(platform::test::RunTool({"pdftotext", pdfs[i], text}), 0);
+      std::string printed = ReadWholeFile(text);
+      std::erase(printed, ' ');
+      const char* name = i < jobs / 2 ? "甲機關" : "乙機關";
+      EXPECT_NE(printed.find(name), std::string::npos) << i << ": " << printed;
+    }
+    delete view;
+    view = nullptr;
+  }
+}
+
+// 甲 by exchange, 乙 by e-mail, 丙 on paper: the package holds the document, 甲's roster and
+// XML file, 乙's own XML file and the list; only 丙 prints.
+TEST_F(DispatchViewTest, ADispatchWritesThePackageAndPrintsThePaperUnit) {
+  OpenLetter(true);
+  view->GetPrintRun().distributionKind = 1;
+  AcceptRecipients(QELPrintOptionSelector::IDD_EXCHANGE_PRINT_OPTIONS, true);
+  ChooseMethods({{"甲機關", CostomObj::kExchange},
+                 {"乙機關", CostomObj::kEmail},
+                 {"丙機關", CostomObj::kPaper}});
+  const std::size_t before = printers->Jobs().size();
+  view->CmElectronicDispatch();
+  EXPECT_EQ(SendFiles(), (Texts{"1150001234-0.di", "1150001234-a.di", "1150001234-a.sw",
+                                "1150001234.lst", "1150001234.qel", "schedule.txt"}));
+  EXPECT_EQ(printers->Jobs().size(), before + 1) << "丙's paper alone";
+  const std::string list = ReadWholeFile(send + "/1150001234.lst");
+  EXPECT_EQ(platform::Big5ToUtf8(list),
+            "函\r\n普通\r\n普通件\r\n2026/03/05\r\n府教學\r\n1150001234\r\n"
+            "檢送本縣閱讀推廣活動日程表一份，請查照。\r\n1\r\nschedule.txt\r\n檔號：\r\n"
+            "決行層次：\r\n落款：\r\n電子交換屬性：電子交換\r\n1\r\n13\r\n"
+            "正本：\r\n交換：甲機關-附\r\n信箱：乙機關-附\r\n副本：\r\n紙本：丙機關-無\r\n");
+  EXPECT_EQ(platform::test::RunTool({"iconv", "-f", "CP950", "-t", "UTF-8", "-o", "/dev/null",
+                                     send + "/1150001234.lst"}),
+            0);
+  for (const char* xml : {"1150001234-a.sw", "1150001234-a.di", "1150001234-0.di"})
+    EXPECT_TRUE(XmlChecks::Valid(send + "/" + xml, systemDirectory)) << xml;
+  EXPECT_NE(ReadWholeFile(send + "/1150001234-a.sw").find(B5("<全銜>甲機關</全銜>")),
+            std::string::npos);
+  EXPECT_FALSE(view->GetPrintRun().active);
+}
+
+// Refusals: each says why and leaves the send directory empty.
+TEST_F(DispatchViewTest, ARefusedDispatchLeavesNoFile) {
+  struct Case {
+    const char* name;
+    const char* issue;  ///< 發文字號
+    const char* date;   ///< 發文日期
+    bool cancel265;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"an issue number that names a file elsewhere", "府教學字第../x號", nullptr, false,
+       "傳遞資訊檔["},
+      {"a date that does not read", nullptr, "中華民國115年", false, "發文日期格式不正確"},
+      {"265 cancelled", nullptr, nullptr, true, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenLetter(true);
+    QELFileData& document = view->GetDocument();
+    if (c.issue != nullptr) {
+      ASSERT_TRUE(document.SetFieldText(B5("發文字號").c_str(), B5(c.issue).c_str()));
+    }
+    if (c.date != nullptr) {
+      ASSERT_TRUE(document.SetFieldText(B5("發文日期").c_str(), B5(c.date).c_str()));
+    }
+    view->GetPrintRun().distributionKind = 1;
+    AcceptRecipients(QELPrintOptionSelector::IDD_EXCHANGE_PRINT_OPTIONS, true);
+    ChooseMethods({{"甲機關", CostomObj::kExchange}, {"乙機關", CostomObj::kEmail}}, !c.cancel265);
+    if (c.message != nullptr) ExpectMessageBox(B5(c.message), platform::IDOK);
+    const std::size_t before = printers->Jobs().size();
+    view->CmElectronicDispatch();
+    EXPECT_EQ(SendFiles(), Texts{});
+    EXPECT_EQ(printers->Jobs().size(), before);
+    bool useMain = false;
+    StringList principal, secondary;
+    static_cast<void>(document.GetDistribution(useMain, principal, secondary));
+    if (c.message != nullptr) {
+      EXPECT_EQ(principal.GetCount(), 0) << "the stored distribution emptied";
+    }
+    EXPECT_FALSE(view->GetPrintRun().active);
+    delete view;
+    view = nullptr;
+  }
+}
+
+TEST_F(DispatchViewTest, ADocumentNotExchangedIsNotDispatched) {
+  OpenLetter(false);
+  ExpectMessageBox(B5("本文為非電子交換處理文件"), platform::IDOK);
+  view->PrintAndDispatch(1);
+  EXPECT_EQ(SendFiles(), Texts{});
+}
+
+// A posting on the bulletin board: the document, its XML file and the list, nobody asked.
+TEST_F(DispatchViewTest, TheBulletinBoardWithoutRecipients) {
+  OpenLetter(true);
+  QELFileData& document = view->GetDocument();
+  QELFileData::ExchangeSettings settings = document.GetExchangeSettings();
+  settings.exchangeClass = 2;
+  settings.deadline = B5("一一五年四月一日");
+  settings.board = 2;
+  document.SetExchangeSettings(settings);
+  ExpectMessageBox(B5("本文為電子交換第3類處理方式完畢"), platform::IDOK);
+  view->CmElectronicDispatch();
+  EXPECT_EQ(SendFiles(),
+            (Texts{"1150001234.di", "1150001234.lst", "1150001234.qel", "schedule.txt"}));
+  const std::string list = platform::Big5ToUtf8(ReadWholeFile(send + "/1150001234.lst"));
+  EXPECT_NE(list.find("電子交換屬性：電子交換\r\n4,一一五年四月一日\r\n13\r\n正本：\r\n副本：\r\n"),
+            std::string::npos)
+      << list;
+  EXPECT_TRUE(XmlChecks::Valid(send + "/1150001234.di", systemDirectory));
+}
+
+// An exchange file closed with AUTO_SAVE and a transfer-information file: the package beside
+// the document, its rosters valid, the attachment placed under a free name where another file
+// of its name already lies.
+TEST_F(DispatchViewTest, AnExchangeFileClosesIntoItsPackage) {
+  const std::string out = temp / "out";
+  ASSERT_TRUE(MakeDirectory(out.c_str()));
+  ASSERT_TRUE(WriteWholeFile(out + "/schedule.txt", "another file"));
+  const std::string transfer = temp / "transfer.txt";
+  ASSERT_TRUE(WriteWholeFile(transfer, B5("行文單位正本\r\n3760000000 甲機關 含附件\r\n"
+                                          "3760000000123456 乙單位\r\n行文單位副本\r\n"
+                                          "376 丙機關\r\n")));
+  EditViewRequest request = SampleLetterRequest();
+  request.documentPath = out + "/letter.di";
+  request.saveBackType = DOC_FILE_XML;
+  OpenView(request);
+  view->SetDirectories(transfer.c_str(), "");
+  CurrentRun().AutoSaveRequest = true;
+  const bool closed = view->CanClose();
+  CurrentRun().AutoSaveRequest = false;
+  EXPECT_TRUE(closed);
+  for (const char* file : {"letter-a.sw", "letter-a.di", "letter-b.sw", "letter-b.di"})
+    EXPECT_TRUE(XmlChecks::Valid(out + "/" + file, systemDirectory)) << file;
+  EXPECT_NE(ReadWholeFile(out + "/letter-b.sw")
+                .find(B5("<單位名>乙單位</單位名><機關代碼>3760000000</"
+                         "機關代碼><單位代碼>123456</單位代碼>")),
+            std::string::npos);
+  const std::string list = platform::Big5ToUtf8(ReadWholeFile(out + "/letter.lst"));
+  EXPECT_NE(list.find("1\r\nschedule_1.txt\r\n"), std::string::npos) << list;
+  EXPECT_NE(
+      list.find("正本：\r\n交換：甲機關-附\r\n交換：乙單位-無\r\n副本：\r\n交換：丙機關-無\r\n"),
+      std::string::npos)
+      << list;
+  EXPECT_EQ(ReadWholeFile(out + "/schedule.txt"), "another file");
+  EXPECT_EQ(ReadWholeFile(out + "/schedule_1.txt"), ReadWholeFile(temp / "schedule.txt"));
+}
+
+// Sixty refused characters list fifty-one; Yes switches the document to paper exchange.
+TEST_F(DispatchViewTest, RefusedCharactersMaySwitchToPaper) {
+  const std::string codes = temp / "codes";
+  ASSERT_TRUE(MakeDirectory(codes.c_str()));
+  ASSERT_TRUE(WriteWholeFile(codes + "/INVALID.DAT", B5("甲")));
+  LoadInvalidCodes(codes.c_str());
+  OpenLetter(true);
+  std::string sixty;
+  for (int i = 0; i < 60; ++i) sixty += B5("甲");
+  ASSERT_TRUE(view->GetDocument().SetFieldText(B5("主旨").c_str(), sixty.c_str()));
+  ExpectMessageBox("[" + sixty.substr(0, 102) + B5("]無法電子交換"), platform::IDNO);
+  EXPECT_TRUE(view->CheckExchangeCharacters());
+  EXPECT_TRUE(view->IsExchangeAsked()) << "No keeps the exchange";
+  ExpectMessageBox(B5("無法電子交換"), platform::IDYES);
+  ExpectMessageBox(B5("己改為不可電子交換"), platform::IDOK);
+  EXPECT_TRUE(view->CheckExchangeCharacters());
+  EXPECT_FALSE(view->IsExchangeAsked());
+  EXPECT_EQ(view->GetDocument().GetExchangeSettings().category, 1);
+  LoadInvalidCodes(temp.path().c_str());  // no list: nothing refused
+}
+
+// A blank at the start of a field's first line passes; one after a line break is asked about,
+// and No stops the XML save.
+TEST_F(DispatchViewTest, LineStartBlanksAfterTheFirstLine) {
+  OpenLetter(true);
+  QELFileData& document = view->GetDocument();
+  ASSERT_TRUE(document.SetFieldText(B5("主旨").c_str(), B5("　首行空白").c_str()));
+  EXPECT_FALSE(view->CheckLineStartBlanks());
+  ASSERT_TRUE(document.SetFieldText(B5("說明").c_str(), B5("說明：\r\n　一、第二行").c_str()));
+  for (const int answer : {platform::IDNO, platform::IDYES}) {
+    ExpectMessageBox(B5("說明\n以上欄位行首部份有全形或半形空白"), answer);
+    EXPECT_EQ(view->CheckLineStartBlanks(), answer == platform::IDNO);
+  }
+}
+
+// The hand-over of an outside caller's document: a folder per recipient named in the input,
+// a recipient missing from it skipped; every XML file well-formed, every mail file Big5; only the
+// view's request files deleted.
+TEST_F(DispatchViewTest, AHandOverWritesAFolderPerRecipient) {
+  const std::string handOver = temp / "handover";
+  ASSERT_TRUE(MakeDirectory(handOver.c_str()));
+  ASSERT_TRUE(WriteWholeFile(temp / "windows/zvodmail.ini",
+                             "[SETUP]\nAddressBookProgram=" + (temp / "none.exe") +
+                                 "\n[SEND]\nSendDirectory=" + handOver + "\n"));
+  LoadMailSettings();
+  const std::string parameters = temp / "request.par";
+  ASSERT_TRUE(WriteWholeFile(parameters, "[DOCUMENT]\r\n"));
+  std::string input;
+  for (int i = 1; i <= 9; ++i) input += "x\r\n";
+  input += B5("3\r\n甲機關\r\n正本\r\n甲一\r\n甲二\r\n乙機關\r\n副本\r\n乙一\r\n乙二\r\n");
+  ASSERT_TRUE(WriteWholeFile(temp / "request.~~~", input));
+  ASSERT_TRUE(WriteWholeFile(temp / "other.~~~", "not the view's"));
+  EditViewRequest request = SampleLetterRequest();
+  request.openMode = QelEditView::kModeSignImages;
+  request.parameterFilePath = parameters;
+  request.documentPath = temp / "letter.qel";
+  OpenView(request);
+  // The hand-over names each recipient in the field 受文機關, which the letter calls 受文者.
+  LinkTextStream* receiver = view->GetDocument().FindField(B5("受文者").c_str());
+  ASSERT_NE(receiver, nullptr);
+  receiver->SetName(B5("受文機關").c_str());
+  StringList recipients;
+  for (const char* line : {"    0 甲機關", "    1 丁機關", "    1 乙機關"})
+    ASSERT_TRUE(recipients.Add(B5(line).c_str()));
+  ASSERT_TRUE(view->GetDocument().SetDistribution(false, nullptr, &recipients, nullptr));
+  EXPECT_TRUE(view->PackForTransmission(false));
+  std::vector<platform::FileInfo> folders;
+  ASSERT_TRUE(platform::ListDirectory(handOver, "*", folders));
+  ASSERT_EQ(folders.size(), 2u);
+  Texts mails;
+  for (const platform::FileInfo& folder : folders) {
+    const std::string dir = handOver + "/" + folder.name;
+    EXPECT_EQ(folder.name.size(), 8u);
+    for (const char* file : {"letter.qel", "letter.xml", "letter.edi", "schedule.txt"})
+      EXPECT_TRUE(FileExists((dir + "/" + file).c_str())) << file;
+    // Renamed for the hand-over, the receiver field has no element of the DTD: well-formed.
+    EXPECT_TRUE(XmlChecks::WellFormed(dir + "/letter.xml"));
+    EXPECT_EQ(platform::test::RunTool({"iconv", "-f", "CP950", "-t", "UTF-8", "-o", "/dev/null",
+                                       dir + "/zvodmail.~~~"}),
+              0);
+    mails.push_back(platform::Big5ToUtf8(ReadWholeFile(dir + "/zvodmail.~~~")));
+  }
+  std::sort(mails.begin(), mails.end());
+  EXPECT_EQ(mails,
+            (Texts{"乙一\r\n乙二\r\n乙機關\r\n副本\r\n", "甲一\r\n甲二\r\n甲機關\r\n正本\r\n"}));
+  EXPECT_FALSE(FileExists(parameters.c_str()));
+  EXPECT_FALSE(FileExists((temp / "request.~~~").c_str()));
+  EXPECT_TRUE(FileExists((temp / "other.~~~").c_str()));
+  EXPECT_EQ(platform::Big5ToUtf8(FieldText("受文機關")).find("機關"), std::string::npos)
+      << "the document given back";
+}
+
+// 1115: a roster of the recipients that are exchanged (none without the address book), one
+// XML file per recipient; a recipient list without names writes nothing.
+TEST_F(DispatchViewTest, TheRosterCommandWritesTheRosterAndAFilePerUnit) {
+  for (int id : {int(XMLTransTableSelector::IDD_XML_TRANS_TABLE),
+                 int(XMLMultiOptionSelector::IDD_XML_MULTI_OPTION)})
+    dialogtest::RegisterDialog(id);
+  OpenLetter(false);
+  ExpectDialog(XMLTransTableSelector::IDD_XML_TRANS_TABLE, [this](platform::TDialog& d) {
+    d.CheckDlgButton(XMLTransTableSelector::IDC_PRINT, 0);
+    d.CheckDlgButton(XMLTransTableSelector::IDC_XML, 1);
+    d.SetDlgItemText(XMLTransTableSelector::IDC_FORM_DIRECTORY, send.c_str());
+    d.SetDlgItemText(XMLTransTableSelector::IDC_FORM_NAME, "roster.txt");
+    d.SetDlgItemText(XMLTransTableSelector::IDC_XML_DIRECTORY, send.c_str());
+    d.SetDlgItemText(XMLTransTableSelector::IDC_XML_NAME, "unit.di");
+    dialogtest::Click(d, platform::IDOK);
+  });
+  Ok(XMLMultiOptionSelector::IDD_XML_MULTI_OPTION);
+  Ok(MultiSourceOrigin::IDD_MULTI_SOURCE_ORIGIN);
+  view->CmSaveRecipientsXml();
+  EXPECT_EQ(SendFiles(),
+            (Texts{"roster.di", "schedule.txt", "unit_0.di", "unit_1.di", "unit_2.di"}));
+  EXPECT_TRUE(XmlChecks::Valid(send + "/roster.di", systemDirectory));
+  EXPECT_TRUE(XmlChecks::Valid(send + "/unit_2.di", systemDirectory));
+}
+
+// The send program's checker gets the sender, the document, the unit code and the user code,
+// each one argument whatever blanks they hold.
+TEST_F(DispatchViewTest, TheCheckerGetsItsArgumentsOneByOne) {
+  const std::string arguments = temp / "arguments.txt";
+  ASSERT_TRUE(WriteWholeFile(systemDirectory + "/chkdata.exe",
+                             "#!/bin/sh\nprintf '%s|' \"$@\" > '" + arguments + ".part'\nmv '" +
+                                 arguments + ".part' '" + arguments + "'\n"));
+  ASSERT_EQ(platform::test::RunTool({"chmod", "755", systemDirectory + "/chkdata.exe"}), 0);
+  EditViewRequest request = SampleLetterRequest();
+  request.documentPath = temp / "my letter.qel";
+  request.userUnit = "unit one";
+  OpenView(request);
+  ExpectMessageBox(B5("找不到發文資料傳送系統"), platform::IDOK);
+  view->RunSendData();
+  ASSERT_TRUE(WriteWholeFile(systemDirectory + "/senddata.exe", ""));
+  view->RunSendData();
+  for (int i = 0; i < 100 && !FileExists(arguments.c_str()); ++i)
+    platform::test::SleepMicroseconds(50000);
+  EXPECT_EQ(ReadWholeFile(arguments),
+            systemDirectory + "/senddata.exe|" + (temp / "my letter.qel") + "|unit one|A001|");
+}
+
+}  // namespace
+}  // namespace editor_test
