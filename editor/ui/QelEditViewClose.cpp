@@ -4,7 +4,6 @@
 
 #include "base/DocTitle.h"
 #include "base/Error.h"
-#include "base/File.h"
 #include "base/PathName.h"
 #include "base/ReplaceFileContents.h"
 #include "base/StringUtil.h"
@@ -16,16 +15,6 @@
 #include "shell/RunContext.h"
 
 namespace {
-
-/// The whole file as it is on disk; false when it cannot be opened or read completely.
-bool ReadWholeFile(const char* path, std::string& text) {
-  File file(path);
-  if (!file.Open("RS")) return false;
-  const std::int32_t size = file.GetSize();
-  text.assign(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
-  const bool read = size >= 0 && file.Read(text.data(), size) == size;
-  return file.Close() && read;
-}
 
 /// Yes/No/Cancel over the title.
 int AskToSave(const char* format, const std::string& title) {
@@ -105,7 +94,7 @@ bool QelEditView::WriteBackParameterFile() {
   const std::string mainFile = PathWithExtension(documentPath, "qel");
   const std::string paperFile = PathWithExtension(documentPath, "ppf");
   std::string text;
-  if (!ReadWholeFile(parameterPath.c_str(), text)) {
+  if (!ReadFileContents(parameterPath.c_str(), text)) {
     ClearError();  // a file the caller did not leave readable is left as it is
     return false;
   }
