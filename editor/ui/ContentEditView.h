@@ -45,6 +45,8 @@ class ContentEditView : public PrintWindow {
   static constexpr int kFieldStream = 2400;
   static constexpr int kCellStream = 2401;
   static constexpr int kLineStream = 2402;
+  /// The message id of window activation, answered by each view's EvActivate.
+  static constexpr unsigned kActivateMessage = 0x0006;
 
   ContentEditView(platform::TWindow* parent, const char* title);
   ~ContentEditView() override;

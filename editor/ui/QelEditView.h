@@ -408,8 +408,6 @@ class QelEditView : public ContentEditView {
   // Title, status and activation (QelEditViewTitle.cpp)
   // ======================================================================================
  public:
-  /// The message id of window activation, answered by EvActivate.
-  static constexpr unsigned kActivateMessage = 0x0006;
   /// The timer that takes the outside editor's file back, a tenth of a second after
   /// activation found it changed.
   static constexpr int kOutsideEditTimer = 2350;

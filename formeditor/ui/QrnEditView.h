@@ -32,7 +32,6 @@ class QrnEditView : public ContentEditView {
   // The menu and the frame menu kind.
   static constexpr int kFormMenuKind = 2;
   static constexpr int kFormMenu = 20120;
-  static constexpr unsigned kActivateMessage = 0x0006;
 
   // ======================================================================================
   // Construction and set-up (QrnEditViewConstruction.cpp)

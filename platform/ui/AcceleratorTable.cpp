@@ -14,23 +14,14 @@ struct KeyName {
   unsigned virtualKey;
 };
 
-constexpr std::array<KeyName, 16> kNamedKeys{{
-    {"Tab", VK_TAB},
-    {"Enter", VK_RETURN},
-    {"Esc", VK_ESCAPE},
-    {"Space", VK_SPACE},
-    {"Backspace", VK_BACK},
-    {"Ins", VK_INSERT},
-    {"Del", VK_DELETE},
-    {"Home", VK_HOME},
-    {"End", VK_END},
-    {"PgUp", VK_PRIOR},
-    {"PgDn", VK_NEXT},
-    {"Left", VK_LEFT},
-    {"Up", VK_UP},
-    {"Right", VK_RIGHT},
-    {"Down", VK_DOWN},
-    {"Pause", VK_PAUSE},
+// The keys named by a word; the punctuation keys by the character of the key unshifted on a
+// US keyboard.
+constexpr std::array<KeyName, 20> kNamedKeys{{
+    {"Tab", VK_TAB},        {"Enter", VK_RETURN}, {"Esc", VK_ESCAPE}, {"Space", VK_SPACE},
+    {"Backspace", VK_BACK}, {"Ins", VK_INSERT},   {"Del", VK_DELETE}, {"Home", VK_HOME},
+    {"End", VK_END},        {"PgUp", VK_PRIOR},   {"PgDn", VK_NEXT},  {"Left", VK_LEFT},
+    {"Up", VK_UP},          {"Right", VK_RIGHT},  {"Down", VK_DOWN},  {"Pause", VK_PAUSE},
+    {"=", VK_OEM_PLUS},     {"-", VK_OEM_MINUS},  {"/", VK_OEM_2},    {"\\", VK_OEM_5},
 }};
 
 struct ModifierName {

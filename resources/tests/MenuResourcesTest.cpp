@@ -37,7 +37,7 @@ std::string ItemText(const TMenu& menu, unsigned id) {
 
 TEST(MenuResourcesTest, TheFrameMenusReadAndHoldWhatTheApplicationLooksFor) {
   ASSERT_TRUE(RegisterMenuResources());
-  for (const int id : {20100, 20110}) {
+  for (const int id : {20100, 20110, 20120}) {
     SCOPED_TRACE(id);
     const platform::MenuResource* resource = MenuResourceTable::Find(id);
     ASSERT_NE(resource, nullptr);
@@ -57,12 +57,55 @@ TEST(MenuResourcesTest, TheFrameMenusReadAndHoldWhatTheApplicationLooksFor) {
   EXPECT_EQ(ItemText(*editor, 1203), "直角←→圓角");
   EXPECT_EQ(ItemText(*editor, 2086), "拉框放大顯示\tAlt+V");
   EXPECT_EQ(ItemText(*editor, 1743), "");  // a command without an item
-  // The editor's keys leave the view's own punctuation keys alone.
-  for (const platform::Accelerator& key : MenuResourceTable::Find(20110)->keys) {
-    EXPECT_FALSE(key.modifiers == platform::kAccelControl &&
-                 (key.virtualKey == 'O' || key.virtualKey == 'Q' || key.virtualKey == '0'))
-        << key.virtualKey;
+  // The editors' keys leave the views' own punctuation keys alone.
+  for (const int id : {20110, 20120}) {
+    for (const platform::Accelerator& key : MenuResourceTable::Find(id)->keys) {
+      EXPECT_FALSE(key.modifiers == platform::kAccelControl &&
+                   (key.virtualKey == 'O' || key.virtualKey == 'Q' || key.virtualKey == '0'))
+          << id << ": " << key.virtualKey;
+    }
   }
+}
+
+TEST(MenuResourcesTest, TheFormMenuGivesTheFormItsOwnKeys) {
+  ASSERT_TRUE(RegisterMenuResources());
+  const std::unique_ptr<TMenu> form = MenuResourceTable::Find(20120)->MakeMenu();
+  const TMenu* edit = FindPopup(*form, "編輯");
+  ASSERT_NE(edit, nullptr);
+  ASSERT_NE(FindPopup(*edit, "編輯表格套字欄位資訊"), nullptr);
+  ASSERT_NE(FindPopup(*form, "重複"), nullptr);
+  const struct {
+    unsigned id;
+    const char* text;
+  } items[] = {
+      // Keys the document menu gives to other commands.
+      {1101, "開新檔案"},
+      {1223, "內框拉大縮小\tCtrl+N"},
+      {1221, "上下線間隔\tCtrl+H"},
+      {1543, "字形大小\tCtrl+P"},
+      {1131, "印出"},
+      {1902, "取消回復"},
+      {1350, "直線折線\tCtrl+Y"},
+      {1731, "搜尋並取代\tShift+F2"},
+      // Punctuation keys, function keys and the form's own items.
+      {1210, "表格等分\tCtrl+="},
+      {1218, "框內右斜線＼\tCtrl+\\"},
+      {1220, "橫直線對齊\tCtrl+-"},
+      {1217, "框內左斜線／\tCtrl+/"},
+      {1120, "表格組合\tShift+Ins"},
+      {1854, "區域放大縮小\tShift+F10"},
+      {1515, "編輯各欄欄名\tF8"},
+      {2013, "表格檔資訊設定"},
+      {2222, "關於本表格"},
+      {1599, "結束文字編輯"},  // Esc is the view's own key
+      // Commands without an item.
+      {1514, ""},
+      {1516, ""},
+      {1574, ""},
+      {1666, ""},
+      {1743, ""},
+  };
+  for (const auto& item : items) EXPECT_EQ(ItemText(*form, item.id), item.text) << item.id;
 }
 
 TEST(MenuResourcesTest, TheIconsReadUnderTheNumbersOfTheirFiles) {

@@ -122,6 +122,10 @@ TEST(AcceleratorTableTest, KeyNamesReadAndShowTheSame) {
       {"Ctrl+F24", VK_F24, kAccelControl, "Ctrl+F24"},
       {"Shift+Del", VK_DELETE, kAccelShift, "Shift+Del"},
       {"PgDn", VK_NEXT, 0, "PgDn"},
+      {"Ctrl+=", VK_OEM_PLUS, kAccelControl, "Ctrl+="},
+      {"Ctrl+-", VK_OEM_MINUS, kAccelControl, "Ctrl+-"},
+      {"Ctrl+/", VK_OEM_2, kAccelControl, "Ctrl+/"},
+      {"Ctrl+\\", VK_OEM_5, kAccelControl, "Ctrl+\\"},
   };
   for (const auto& key : keys) {
     SCOPED_TRACE(key.text);

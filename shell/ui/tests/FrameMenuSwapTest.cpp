@@ -1,13 +1,17 @@
 // A document opened by a command the user started from the frame gives the frame the
 // document menu while the command, and the menu bar it came from, still run: from the file
 // manager's loop, from a recent-file entry and from a tool-bar button. The old bar must
-// outlive them all (the sanitizer build sees any use of it after its end).
+// outlive them all (the sanitizer build sees any use of it after its end). A form window
+// gives the frame the form menu, whose items the form view greys.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "input/InputAidSettings.h"
+#include "platform/ui/MenuResourceTable.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/TDecoratedMDIFrame.h"
 #include "platform/ui/TDockableControlBar.h"
@@ -36,6 +40,17 @@ class FrameMenuSwapTest : public AppFixture {
   std::size_t Children() const { return app->GetClient()->GetMDIChildren().size(); }
   bool ShowsDocumentMenu() const {
     return app->GetMainWindow()->GetMenu()->GetMenuState(kSave) != 0xFFFFFFFFu;
+  }
+  static std::vector<std::string> BarTexts(const platform::TMenu& bar) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < bar.GetMenuItemCount(); ++i) texts.push_back(bar.GetMenuString(i));
+    return texts;
+  }
+  static std::vector<std::string> BarTextsOf(int menu) {
+    return BarTexts(*platform::MenuResourceTable::Find(menu)->MakeMenu());
+  }
+  std::vector<std::string> ShownBarTexts() const {
+    return BarTexts(*app->GetMainWindow()->GetMenu());
   }
 };
 
@@ -98,6 +113,45 @@ TEST_F(FrameMenuSwapTest, ADocumentOpenedUnderACommandOfTheOldMenuLeavesItUntilT
     EXPECT_FALSE(ShowsDocumentMenu());
   }
   EXPECT_TRUE(boxes.empty()) << boxes.front();
+}
+
+TEST_F(FrameMenuSwapTest, AFormWindowShowsTheFormMenuWhoseItemsTheFormViewGreys) {
+  StartApp(0);
+  const std::vector<std::string> documentBar = BarTextsOf(20110);
+  const std::vector<std::string> formBar = BarTextsOf(20120);
+  ASSERT_NE(documentBar, formBar);
+  app->OpenDocumentWindow(0, sample.c_str(), "sample", 0, sample.c_str());
+  EXPECT_EQ(documentBar, ShownBarTexts());
+  const std::string form = system + "/letter.qrn";
+  app->OpenTableWindow(100, form.c_str(), "公函", 100, form.c_str());
+  ASSERT_EQ(2u, Children());
+  EXPECT_EQ(formBar, ShownBarTexts());
+
+  // Clicked as the user clicks them: the view's rules decide, and a command the view has
+  // no handler for yet stays grey; the frame's own commands stay open.
+  platform::TDecoratedMDIFrame& frame = *app->GetMainWindow();
+  const struct {
+    unsigned command;
+    bool enabled;
+  } items[] = {
+      {2090, true},   // the whole page, always open
+      {1112, false},  // saving an unchanged form
+      {1201, false},  // the table tool, not built yet
+      {1599, false},  // ending text editing with no text edited
+      {24361, true},  // the frame's window arrangement
+  };
+  for (const auto& item : items) {
+    EXPECT_EQ(item.enabled, ClickMenuItem(frame, item.command)) << item.command;
+    platform::PumpMessages();
+  }
+  EXPECT_EQ(formBar, ShownBarTexts());
+
+  // The document brought back shows its menu; the form brought back, the form's.
+  app->OpenDocumentWindow(0, sample.c_str(), "sample", 0, sample.c_str());
+  EXPECT_EQ(documentBar, ShownBarTexts());
+  app->OpenTableWindow(100, form.c_str(), "公函", 100, form.c_str());
+  EXPECT_EQ(formBar, ShownBarTexts());
+  EXPECT_EQ(2u, Children());
 }
 
 }  // namespace
