@@ -1,7 +1,11 @@
-// The primitives on libsodium: argon2id for passwords, BLAKE2b, XChaCha20-Poly1305.
+// The primitives: argon2id for passwords on the reference library, whose memory we supply;
+// BLAKE2b and XChaCha20-Poly1305 on libsodium.
 #include "platform/Crypto.h"
 
+#include <argon2.h>
 #include <sodium.h>
+
+#include "platform/LargePages.h"
 
 namespace platform {
 namespace {
@@ -10,6 +14,16 @@ namespace {
 const bool kSodiumReady = sodium_init() >= 0;
 
 bool Ready() { return kSodiumReady || sodium_init() >= 0; }
+
+// The hash's tens of megabytes on large pages: on small ones, faulting them in cost more
+// than the hash itself (16,000 faults for 64 MiB, over half the sign-in's time).
+int AllocatePasswordMemory(std::uint8_t** memory, std::size_t size) {
+  *memory = static_cast<std::uint8_t*>(AllocateLargePages(size));
+  return *memory != nullptr ? ARGON2_OK : ARGON2_MEMORY_ALLOCATION_ERROR;
+}
+
+// The library wipes the memory before it hands it back.
+void FreePasswordMemory(std::uint8_t* memory, std::size_t /*size*/) { FreeLargePages(memory); }
 
 }  // namespace
 
@@ -25,14 +39,29 @@ bool DerivePasswordKey(std::string_view password, const PasswordSalt& salt, std:
                        std::uint32_t memoryKiB, SecureBuffer& key) {
   static_assert(kPasswordSaltBytes == crypto_pwhash_argon2id_SALTBYTES);
   key.Release();
-  if (!Ready() || !PasswordCostsAccepted(opsCost, memoryKiB)) return false;
+  if (!Ready() || !PasswordCostsAccepted(opsCost, memoryKiB) || password.size() > UINT32_MAX)
+    return false;
   SecureBuffer out(kPasswordKeyBytes);
   if (out.Empty()) return false;
-  // An empty view may carry no pointer; the hash wants one all the same.
+  // An empty view may carry no pointer; the hash wants one all the same. The library reads
+  // the password only: it writes to it just when asked to wipe it, which we do not ask.
   const char* text = password.empty() ? "" : password.data();
-  if (crypto_pwhash(out.Data(), out.Size(), text, password.size(), salt.data(), opsCost,
-                    static_cast<std::size_t>(memoryKiB) * 1024, crypto_pwhash_ALG_ARGON2ID13) != 0)
-    return false;
+  argon2_context context{};
+  context.out = out.Data();
+  context.outlen = static_cast<std::uint32_t>(out.Size());
+  context.pwd = reinterpret_cast<std::uint8_t*>(const_cast<char*>(text));
+  context.pwdlen = static_cast<std::uint32_t>(password.size());
+  context.salt = const_cast<unsigned char*>(salt.data());
+  context.saltlen = static_cast<std::uint32_t>(salt.size());
+  context.t_cost = opsCost;
+  context.m_cost = memoryKiB;
+  context.lanes = 1;
+  context.threads = 1;
+  context.version = ARGON2_VERSION_13;
+  context.allocate_cbk = &AllocatePasswordMemory;
+  context.free_cbk = &FreePasswordMemory;
+  context.flags = ARGON2_DEFAULT_FLAGS;
+  if (argon2_ctx(&context, Argon2_id) != ARGON2_OK) return false;
   key = std::move(out);
   return true;
 }

@@ -4,6 +4,7 @@
 #include <sys/mman.h>
 
 #include <cstdint>
+#include <cstdlib>
 
 namespace platform {
 
@@ -14,5 +15,15 @@ void AdviseLargePages(void* data, std::size_t size) {
   if (data == nullptr || end <= first) return;
   static_cast<void>(::madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE));
 }
+
+void* AllocateLargePages(std::size_t size) {
+  // aligned_alloc wants a multiple of the alignment.
+  const std::size_t rounded = (size + kLargePageSize - 1) & ~(kLargePageSize - 1);
+  void* data = rounded == 0 ? nullptr : std::aligned_alloc(kLargePageSize, rounded);
+  AdviseLargePages(data, rounded);
+  return data;
+}
+
+void FreeLargePages(void* data) { std::free(data); }
 
 }  // namespace platform

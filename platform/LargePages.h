@@ -16,4 +16,10 @@ constexpr std::size_t kLargePageSize = std::size_t{2} << 20;
 /// small pages, and a range that holds no whole large page costs no call.
 void AdviseLargePages(void* data, std::size_t size);
 
+/// Fresh memory of `size` bytes for one large job filled at once (the password hash's
+/// tens of megabytes), aligned on a large page and advised onto large pages; null when none
+/// can be had. FreeLargePages gives it back.
+[[nodiscard]] void* AllocateLargePages(std::size_t size);
+void FreeLargePages(void* data);
+
 }  // namespace platform

@@ -13,7 +13,7 @@ ZV_PACKAGES=(
   # platform layer; Qt's own texts (the buttons of its boxes) in Traditional Chinese
   qt6-base-dev qt6-image-formats-plugins qt6-translations-l10n libxml2-dev
   # password hashing, keyed hashes and sealing (platform crypto)
-  libsodium-dev
+  libsodium-dev libargon2-dev
   # printers: libcups, and the printing system the printer tests start on their own
   libcups2-dev
   cups-daemon
