@@ -183,6 +183,9 @@ QelEditView& TypingDocument() {
     DocData* page = made->GetDocument().GetOrAddPageGraphics(1);
     if (page == nullptr) Fail("the document's page");
     AddFilledTable(*page);
+    // Laid out as a loaded document's table is: unlaid cells draw nothing, which made the
+    // document's keystroke look cheaper than the same work in the form.
+    page->AfterLoad(made->GetDocument().GetFontData());
     CaretInFirstCell(*made, *page);
     return made;
   }();
