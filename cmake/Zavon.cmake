@@ -162,6 +162,70 @@ function(zv_tests label)
   endif()
 endfunction()
 
+# zv_xvfb_program(<name> LIBS <targets>...)
+# A GoogleTest program of the folder's tests/xvfb/*.cpp, for tests that need a real X server;
+# charsets and definitions as in zv_tests. Register its runs with zv_xvfb_test.
+function(zv_xvfb_program exe)
+  if(NOT ZV_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/xvfb/*.cpp)
+  add_executable(${exe} ${sources})
+  set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_compile_options(${exe} PRIVATE ${ZV_WARNINGS})
+  zv_source_charsets(${exe} FALSE ${sources})
+  target_include_directories(${exe} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${exe} PRIVATE ${ARG_LIBS} testsupport)
+  target_compile_definitions(${exe} PRIVATE
+    ZV_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
+    ZV_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    ZV_BIN_DIR="${ZV_BIN_DIR}")
+endfunction()
+
+# zv_xvfb_test(NAME <name> COMMAND <program> [<args>...] LABELS <labels>... TIMEOUT <seconds>
+#              [SCREEN <WxHxD>] [ENVIRONMENT <VAR=value>...] [NEEDS_XVFB])
+# One CTest entry under a virtual X server (`xvfb-run -a`) on the xcb platform; the test
+# scripts export the offscreen platform for every other window test. Every entry holds the
+# lock x_display: `xvfb-run -a` takes the first display number without a lock file, which two
+# entries starting at once both find, and then share one server and its clipboard. The
+# desktop's libraries keep a little memory to the end: the leak checker is told which.
+# Without xvfb-run the program runs as it is and skips itself for want of a display (a
+# skipped run counts as skipped); a NEEDS_XVFB entry is then left out.
+function(zv_xvfb_test)
+  if(NOT ZV_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "NEEDS_XVFB" "NAME;TIMEOUT;SCREEN" "COMMAND;LABELS;ENVIRONMENT" ${ARGN})
+  find_program(ZV_XVFB_RUN xvfb-run)
+  # CTest finds a program target's file only when it comes first, not behind xvfb-run.
+  set(command ${ARG_COMMAND})
+  list(GET command 0 program)
+  if(TARGET ${program})
+    list(REMOVE_AT command 0)
+    list(PREPEND command $<TARGET_FILE:${program}>)
+  endif()
+  set(leaks ${CMAKE_SOURCE_DIR}/platform/ui/tests/xvfb/leaks.supp)
+  set(environment ZAVON_TEST=1 LSAN_OPTIONS=suppressions=${leaks}:print_suppressions=0)
+  if(ZV_XVFB_RUN)
+    set(server)
+    if(ARG_SCREEN)
+      set(server -s "-screen 0 ${ARG_SCREEN}")
+    endif()
+    set(command ${ZV_XVFB_RUN} -a ${server} ${command})
+    list(APPEND environment QT_QPA_PLATFORM=xcb)
+  elseif(ARG_NEEDS_XVFB)
+    return()
+  endif()
+  list(APPEND environment ${ARG_ENVIRONMENT})
+  add_test(NAME ${ARG_NAME} COMMAND ${command})
+  set_tests_properties(${ARG_NAME} PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT ${ARG_TIMEOUT}
+    RESOURCE_LOCK x_display ENVIRONMENT "${environment}")
+  if(NOT ARG_NEEDS_XVFB)
+    set_tests_properties(${ARG_NAME} PROPERTIES SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+  endif()
+endfunction()
+
 # zv_benchmarks(<folder> [EXE <name>] [LIBS <targets>...] [PLATFORM])
 # One Google Benchmark executable, <folder>_bench (or EXE) in the build tree's bench/, from
 # every .cpp in <folder>/bench/; built when ZV_BENCHMARKS is on and never registered with
