@@ -6,11 +6,14 @@
 
 #include <string>
 
+#include "base/FileUtil.h"
 #include "base/PasswordDigest.h"
 #include "base/Settings.h"
 #include "base/ui/EncryptSelector.h"
 #include "base/ui/PaperSelector.h"
 #include "dialogs/ui/GeneralSetupDialog.h"
+#include "dialogs/ui/SetDefaultType.h"
+#include "dialogs/ui/StringListManager.h"
 #include "formeditor/ui/tests/FormViewFixture.h"
 #include "platform/ui/TTab.h"
 #include "testsupport/ui/DialogTestSupport.h"
@@ -165,6 +168,28 @@ TEST_F(QrnEditViewSettingsTest, TheWorkingPaperTurnsThePage) {
   int code = 0, paperWidth = 0, paperHeight = 0, orientation = 0;
   form->GetForm().GetPaperSize(code, paperWidth, paperHeight, orientation);
   EXPECT_NE(orientation, 0);
+  EXPECT_TRUE(form->IsModified());
+}
+
+// The user's default format goes into the user's data directory; keywords edited in their
+// list dialog are the form's and modify it.
+TEST_F(QrnEditViewSettingsTest, DefaultsAndKeywordsOfTheForm) {
+  dialogtest::RegisterDialog(SetDefaultType::IDD_DEFAULT_TYPE);
+  dialogtest::RegisterDialog(StringListManager::IDD_STRING_LIST_MANAGER);
+  OpenForm(FormRequest());
+  ExpectDialog(SetDefaultType::IDD_DEFAULT_TYPE,
+               [](platform::TDialog& dialog) { dialogtest::Click(dialog, platform::IDOK); });
+  ASSERT_TRUE(form->RouteCommand(2004));
+  EXPECT_TRUE(FileExists((systemDirectory + "/data/1/zavon.odv").c_str()));
+  EXPECT_FALSE(form->IsModified());
+  const int before = form->GetForm().GetKeywords().GetCount();
+  ExpectDialog(StringListManager::IDD_STRING_LIST_MANAGER, [this](platform::TDialog& dialog) {
+    dialog.SetDlgItemText(StringListManager::IDC_NEW_ENTRY, B5("人事").c_str());
+    dialogtest::Click(dialog, StringListManager::IDC_ADD);
+    dialogtest::Click(dialog, StringListManager::IDC_CLOSE);
+  });
+  ASSERT_TRUE(form->RouteCommand(2014));
+  EXPECT_EQ(form->GetForm().GetKeywords().GetCount(), before + 1);
   EXPECT_TRUE(form->IsModified());
 }
 
