@@ -11,8 +11,11 @@
 
 #include "base/FileUtil.h"
 #include "base/Settings.h"
+#include "base/ui/PickFromList.h"
 #include "formeditor/ui/tests/FormViewFixture.h"
 #include "input/DictionFile.h"
+#include "platform/ui/TListBox.h"
+#include "testsupport/ui/DialogTestSupport.h"
 #include "text/BaseWord.h"
 #include "text/DefaultFrameStyle.h"
 #include "text/DefaultFrameStyleList.h"
@@ -49,13 +52,14 @@ class QrnEditViewNamesTest : public FormViewTest {
     ASSERT_TRUE(styles.Append(style));
     ASSERT_TRUE(DefaultFrameStyleList::SaveForDocType(systemDirectory.c_str(), styles, 1));
   }
-  /// The sample form with a dictionary file of one dictionary, the picker switched on.
+  /// The sample form with a dictionary file of two dictionaries, the picker switched on.
   FormViewRequest WithDictionary() {
     const std::string directory = temp / "dictionaries";
     EXPECT_TRUE(MakeDirectory(directory.c_str()));
     DictionFile file;
     file.SetTitle(B5("常用詞").c_str());
-    EXPECT_NE(file.FindOrAddField(B5("問候語").c_str()), nullptr);
+    for (const char* group : {"問候語", "公文用語"})
+      EXPECT_NE(file.FindOrAddField(B5(group).c_str()), nullptr);
     EXPECT_TRUE(file.Write((directory + "/common.dic").c_str()));
     Set("ZVTABLE", "DictionEnable", "1");
     FormViewRequest request = FormRequest();
@@ -129,6 +133,22 @@ TEST_F(QrnEditViewNamesTest, APickedNameTakesItsFieldStyleAndThePickerListsTheSt
   form->SetCellTextKind(TableFrame::kPlain);
   EXPECT_TRUE(form->IsPhrasePickerShown());
   EXPECT_EQ(form->GetShownDictionary(), B5("問候語"));
+}
+
+// The picker's switch asks the view, which offers the dictionaries and shows the one chosen.
+TEST_F(QrnEditViewNamesTest, ThePickersSwitchChoosesTheDictionaryShown) {
+  dialogtest::RegisterDialog(IDD_PICK_LIST);
+  OpenForm(WithDictionary());
+  ASSERT_NE(ClickFirstNamedCell(), nullptr);
+  EXPECT_EQ(form->GetShownDictionary(), B5("問候語"));
+  ExpectDialog(IDD_PICK_LIST, [this](platform::TDialog& dialog) {
+    auto& list = *dynamic_cast<platform::TListBox*>(dialog.GetDlgItem(IDC_PICK_LIST));
+    list.SetSelIndex(list.FindExactString(B5("公文用語").c_str()));
+    dialogtest::Click(dialog, platform::IDOK);
+  });
+  form->Notify(QrnEditView::kNotifyDictionary, nullptr);
+  EXPECT_EQ(form->GetShownDictionary(), B5("公文用語"));
+  EXPECT_TRUE(form->IsPhrasePickerShown());
 }
 
 // A cell holds one overlay marker at most: the second is refused with the warning.
