@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "base/FileUtil.h"
 #include "base/Settings.h"
+#include "editor/SettingKeys.h"
 #include "input/InputAidSettings.h"
 #include "render/PrintJobManager.h"
 
@@ -12,21 +13,16 @@ constexpr char kOutsideQel[] = "ZVQEL";
 
 char OutsideFlag(bool on) { return on ? 1 : 0; }
 
-bool OutsideSetting(const char* section, const char* key, bool fallback) {
-  bool value = fallback;
-  return GetSettingBool(section, key, value) ? value : fallback;
-}
-
 }  // namespace
 
 GeneralOutsideValues GeneralOutsideValues::Read() {
   GeneralOutsideValues values;
   values.useLongFilename = OutsideFlag(UseLongFilename());
   values.openSaveFlag = OutsideFlag(GetOpenSaveFlag());  // in force, so that OK unchanged keeps it
-  values.useSystemDraw = OutsideFlag(OutsideSetting("DictionInput", "UseSystemDraw", true));
-  values.useLogicUnit = OutsideFlag(OutsideSetting("PRINT", "UseLogicUnit", true));
-  values.printSeal = OutsideFlag(OutsideSetting(kOutsideQel, "Print_Security_Bitmap", false));
-  values.twoPagePrint = OutsideFlag(OutsideSetting("PRINT", "Twopage_Print", false));
+  values.useSystemDraw = OutsideFlag(setting_keys::FlagOr("DictionInput", "UseSystemDraw", true));
+  values.useLogicUnit = OutsideFlag(setting_keys::FlagOr("PRINT", "UseLogicUnit", true));
+  values.printSeal = OutsideFlag(setting_keys::FlagOr(kOutsideQel, "Print_Security_Bitmap", false));
+  values.twoPagePrint = OutsideFlag(setting_keys::FlagOr("PRINT", "Twopage_Print", false));
   return values;
 }
 

@@ -11,6 +11,7 @@
 #include "dialogs/ui/AboutDocInfo.h"
 #include "dialogs/ui/QELSpcSetupDialog.h"
 #include "dispatch/ui/AddDocManager.h"
+#include "editor/SettingKeys.h"
 #include "editor/ui/QelEditView.h"
 #include "editor/ui/RunGeneralSetupOn.h"
 #include "exchange/InterpellationXML.h"
@@ -23,11 +24,6 @@ constexpr char kQel[] = "ZVQEL";
 constexpr int kPrivate = 1;  // the document's attribute bit of a private document
 
 char Flag(bool on) { return on ? 1 : 0; }
-
-bool SettingFlag(const char* section, const char* key, bool fallback) {
-  bool value = fallback;
-  return GetSettingBool(section, key, value) ? value : fallback;
-}
 
 }  // namespace
 
@@ -63,11 +59,11 @@ void QelEditView::WriteGeneralSettings(const GeneralOutsideValues& outside, char
 
 void QelEditView::CmSpecialSettings() {
   ViewSettings& s = settings;
-  char skipReceiver = Flag(SettingFlag(kQel, "SkipReceiver", false));
-  char notPrintBracket = Flag(SettingFlag(kQel, "NotPrintBracket", false));
-  char autoTrans = Flag(SettingFlag(kQel, "AutoTrans", false));
-  char transToMail = Flag(SettingFlag(kQel, "TransToMail", false));
-  char electricTrans = Flag(SettingFlag(kQel, "ElectricTrans", true));
+  char skipReceiver = Flag(setting_keys::FlagOr(kQel, "SkipReceiver", false));
+  char notPrintBracket = Flag(setting_keys::FlagOr(kQel, "NotPrintBracket", false));
+  char autoTrans = Flag(setting_keys::FlagOr(kQel, "AutoTrans", false));
+  char transToMail = Flag(setting_keys::FlagOr(kQel, "TransToMail", false));
+  char electricTrans = Flag(setting_keys::FlagOr(kQel, "ElectricTrans", true));
   char year = Flag(s.transQelNoYear), number = Flag(s.transQelNoNumber);
   char paperData = Flag(s.savePaperData), background = Flag(s.imageBackground);
   char thin = Flag(s.drawLineSize0), indicate = Flag(s.textIndicate);

@@ -14,6 +14,7 @@
 #include "dialogs/ui/GeneralSetupDialog.h"
 #include "dialogs/ui/SetDefaultType.h"
 #include "dialogs/ui/StringListManager.h"
+#include "editor/ui/tests/GeneralSetupTestSupport.h"
 #include "formeditor/ui/tests/FormViewFixture.h"
 #include "platform/ui/TTab.h"
 #include "testsupport/ui/DialogTestSupport.h"
@@ -28,13 +29,10 @@ constexpr int kTimedBackupBox = 525;
 class QrnEditViewSettingsTest : public FormViewTest {
  protected:
   static std::string Setting(const char* section, const char* key) {
-    char value[300] = {};
-    return GetSetting(section, key, value, sizeof value) ? value : "<absent>";
+    return editor_test::StoredSetting(section, key);
   }
   static void ShowTab(platform::TDialog& dialog, int tab) {
-    auto* tabs = dynamic_cast<platform::TTab*>(dialog.GetDlgItem(General::IDC_TABS));
-    tabs->SetSel(tab);
-    dialogtest::Notify(dialog, General::IDC_TABS, platform::TCN_SELCHANGE);
+    editor_test::ShowGeneralSetupTab(dialog, tab);
   }
   FormViewRequest InMode(int mode) const {
     FormViewRequest request = FormRequest();
