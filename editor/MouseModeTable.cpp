@@ -137,4 +137,12 @@ std::string FormatPosition(int x, int y) {
 
 int SizeInHundredthInch(int units) { return static_cast<int>(units * 0.39370078740157477 + 0.5); }
 
+std::string SizeStatusText(int size, int wordSize) {
+  const int shown = SizeInHundredthInch(size);
+  const int word = SizeInHundredthInch(wordSize);
+  std::string text = std::to_string(shown);
+  if (word != shown) text += "(" + std::to_string(word) + ")";
+  return text + "級";
+}
+
 }  // namespace mouse_mode

@@ -99,5 +99,8 @@ bool EndsCellEditing(int mode);
 std::string FormatPosition(int x, int y);
 /// A character size in page units as whole 1/100 inch, rounded half up.
 int SizeInHundredthInch(int units);
+/// The sizes of the text mode's status: the size new text takes and, when it differs, the
+/// caret word's in brackets, then "級" (41 and 30 give "16(12)級").
+std::string SizeStatusText(int size, int wordSize);
 
 }  // namespace mouse_mode

@@ -31,6 +31,11 @@ bool Store(const Key& key) {
 
 }  // namespace
 
+bool FlagOr(const char* section, const char* name, bool fallback) {
+  bool value = fallback;
+  return GetSettingBool(section, name, value) ? value : fallback;
+}
+
 void ReadAll(const std::vector<Key>& keys) {
   for (const Key& key : keys) Read(key);
 }

@@ -35,6 +35,9 @@ inline Key Text(const char* section, const char* name, std::string& value, int s
   return {section, name, nullptr, nullptr, nullptr, &value, size};
 }
 
+/// A flag's stored value; `fallback` when the key is absent.
+bool FlagOr(const char* section, const char* name, bool fallback);
+
 /// Every key's value from the settings; an absent key keeps its member's value.
 void ReadAll(const std::vector<Key>& keys);
 

@@ -84,4 +84,15 @@ TEST(MouseModeTable, SizesRoundHalfUpToHundredthsOfAnInch) {
   EXPECT_EQ(mouse_mode::SizeInHundredthInch(127), 50);  // 49.9999... rounds to 50
 }
 
+// The caret word's size shows in brackets only when it shows as another number.
+TEST(MouseModeTable, TheStatusShowsTheCaretWordsSizeInBracketsWhenItDiffers) {
+  const struct {
+    int size, wordSize;
+    const char* shown;
+  } cases[] = {{41, 30, "16(12)級"}, {41, 41, "16級"}, {40, 41, "16級"}, {0, 25, "0(10)級"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(mouse_mode::SizeStatusText(c.size, c.wordSize), c.shown)
+        << c.size << "/" << c.wordSize;
+}
+
 }  // namespace

@@ -17,11 +17,14 @@
 #include "editor/ui/PrintWindow.h"
 
 class BaseTextStream;
+class DefaultTextFormat;
+class DictionFile;
 class DocData;
 class FontData;
 class FrameText;
 class GroupGraph;
 class LineText;
+class StringList;
 class TableFrame;
 class TableList;
 
@@ -278,6 +281,9 @@ class ContentEditView : public PrintWindow {
   virtual void RecordTypingUndo(int /*character*/) {}
   /// False keeps the typed character out.
   virtual bool AcceptTypedCharacter(int /*character*/) { return true; }
+  /// A character the view puts in before a character or text typed at the caret, given the
+  /// first typed character; 0 for none.
+  virtual int LeadingMarkFor(int /*first*/) const { return 0; }
   /// Whether the caret stands in a text whose item numbers are kept in order.
   virtual bool IsOutlineField() const { return false; }
   virtual void PageKey(bool /*down*/) {}
@@ -372,6 +378,66 @@ class ContentEditView : public PrintWindow {
   /// The tool bar's font boxes and size box follow the caret's format.
   void SyncFontBoxes();
   void SyncSizeBox();
+
+  // ======================================================================================
+  // The phrase picker and the symbol palette (ContentEditViewPicker.cpp)
+  // ======================================================================================
+ public:
+  /// Whether the view asked for the phrase picker at its last follow-up.
+  bool IsPhrasePickerShown() const { return phrasePickerShown; }
+
+ protected:
+  /// The picker shows the file's dictionary of that name, in the insertion fonts and the
+  /// view's code conventions.
+  void ShowPhrasePicker(DictionFile* file, const char* name, int mode);
+  /// The picker lists fixed values instead; an empty list closes it.
+  void ShowPhraseList(StringList& values);
+  void ClosePhrasePicker();
+  /// The symbol palette with the insertion fonts and the view's code conventions.
+  void OpenSymbolPalette();
+  /// The palette again, unless it is open.
+  void ReopenSymbolPalette();
+  /// The display code set double-byte codes are drawn through.
+  virtual int GetDisplayConvention() const = 0;
+
+  bool phrasePickerShown = false;
+  bool paletteWasOpen = false;  ///< the symbol palette was open when editing last ended
+
+  // ======================================================================================
+  // Settings and information commands both views have (ContentEditViewSettings.cpp)
+  // ======================================================================================
+ public:
+  static constexpr int kFirstFootnoteCommand = 2031;  ///< 2031..2042: conventions 0..11
+  static constexpr int kLastFootnoteCommand = 2042;
+  static constexpr int kFirstDisplayCommand = 2051;  ///< 2051..2059: code sets 0..8
+  static constexpr int kLastDisplayCommand = 2059;
+  /// The footnote-code convention or the display code set of the command, stored as the
+  /// user's choice and in the document or form, given to the picker and the palette.
+  void CmFootnoteType(int commandId);
+  void CmDisplayType(int commandId);
+  void CmKeywords();  ///< 2014
+  /// 2015: the readers of a private document or form.
+  void CmReaders();
+
+ protected:
+  /// 2031..2042 and 2051..2059 into the response table.
+  void FindConventionCommands();
+  /// 2004: the dialog on a copy of `defaults`; on OK the copy is written as zavon.odv into
+  /// the user's data directory under the system directory, becomes the defaults and is
+  /// applied. A directory that cannot be made keeps the old defaults.
+  void EditDefaultFormat(const std::string& systemDirectory, int userIndex,
+                         DefaultTextFormat& defaults);
+  /// The defaults into the insertion attributes, and what else the view takes of them.
+  virtual void ApplyDefaultFormat() = 0;
+  /// Both code conventions into the document or form.
+  virtual void SetCodeConventions(int footnote, int display) = 0;
+  virtual StringList& GetKeywordList() = 0;
+  virtual StringList& GetReaderList() = 0;
+  /// Whether the document or form is private (it has readers).
+  virtual bool IsPrivateContent() const = 0;
+  /// The timed backup (re)started every `minutes` when `on`, else stopped; false, the
+  /// error cleared, when its timer could not start.
+  bool RestartBackupTimer(bool on, int minutes);
 
   // ======================================================================================
   // Mark texts (ContentEditViewDraw.cpp)

@@ -24,6 +24,14 @@ bool IsTypedBreak(int code) {
          code == BaseWord::kPageBreak;
 }
 
+/// The first character of a Big5 text, a lead byte joined with its trail byte; 0 for none.
+int FirstCharacterOf(const char* text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  if (lead >= 0x81 && lead <= 0xFE && text[1] != 0)
+    return lead * 256 + static_cast<unsigned char>(text[1]);
+  return lead;
+}
+
 /// A line end, frame break or page break outside a multi-line block.
 bool EndsParagraph(BaseWord* word) {
   return word != nullptr && IsTypedBreak(word->GetCode()) &&
@@ -288,6 +296,7 @@ ContentEditView::KeyResult ContentEditView::TypeCharacter(int character, KeyCode
     return KeyResult::kChanged;
   }
   const std::int32_t at = caretIndex;
+  if (const int mark = LeadingMarkFor(character)) (void)InsertTypedWord(mark);
   if (!InsertTypedWord(character)) return KeyResult::kNone;
   if (paragraphStart >= 0) caretIndex = ContinueItemNumber(paragraphStart);
   RenumberAfterInsert(at, caretIndex - at);
@@ -370,6 +379,7 @@ void ContentEditView::InsertTextAtCaret(const char* text) {
       insertion.size, insertion.scale, insertion.style, insertion.direction, insertion.colour);
   auto* frameText = caretKind == kLineStream ? nullptr : static_cast<FrameText*>(caretStream);
   if (frameText != nullptr) frameText->SetLineOffset(insertion.lineOffset);
+  if (const int mark = LeadingMarkFor(FirstCharacterOf(text))) (void)InsertTypedWord(mark);
   const std::int32_t before = caretStream->GetCount();
   const bool inserted =
       caretStream->InsertText(text, caretIndex, rules.autoAdjustBracket, insertion.frameDirection,

@@ -1,6 +1,5 @@
 // The status bar's texts: the mode's menu text, or in text editing the caret's format, kept
 // in a cache so an unchanged format is not shown again.
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -72,15 +71,8 @@ bool ContentEditView::TextModeStatus(std::string& text) {
                     now.englishFont == statusCache.englishFont && now.size == statusCache.size &&
                     now.wordSize == statusCache.wordSize && now.name == statusCache.name;
   statusCache = now;
-  char sizes[48];
-  const int size = mouse_mode::SizeInHundredthInch(now.size);
-  const int wordSize = mouse_mode::SizeInHundredthInch(now.wordSize);
-  if (wordSize != size)
-    std::snprintf(sizes, sizeof sizes, "%d(%d)", size, wordSize);
-  else
-    std::snprintf(sizes, sizeof sizes, "%d", size);
   text = std::string(GetChineseFontName(now.chineseFont)) + "," + GetFontName(now.englishFont) +
-         "," + sizes + "級";
+         "," + mouse_mode::SizeStatusText(now.size, now.wordSize);
   if (named) text += "," + now.name;
   return !same;
 }

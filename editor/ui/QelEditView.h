@@ -48,6 +48,7 @@ class Object;
 class OleObject;
 class PercentageWindow;
 class QRNPaper;
+struct GeneralOutsideValues;
 struct SignImageRequest;
 class Puller;
 class Table;
@@ -102,7 +103,7 @@ class QelEditView : public ContentEditView {
   void SetFieldText(const char* fieldName, const char* text);
   /// The view-default text format into the insertion attributes and three print settings,
   /// the seal and straddle-seal flags.
-  void ApplyDefaultFormat();
+  void ApplyDefaultFormat() override;
   /// Reloads the mail program's settings: whether the address book and the send program
   /// exist.
   void ReadMailProgramFlags();
@@ -448,8 +449,6 @@ class QelEditView : public ContentEditView {
   void SyncDictionaryField() override;
   /// The dictionary name of the main field of that name; false for an empty name.
   bool GetFieldDictionaryName(const std::string& fieldName, std::string& out);
-  /// Whether the view asked for the phrase picker at its last follow-up.
-  bool IsPhrasePickerShown() const { return phrasePickerShown; }
 
  private:
   // The caret in fields.
@@ -463,19 +462,9 @@ class QelEditView : public ContentEditView {
   /// The symbol palette again when it was open, the start zoom.
   void PrepareTextEditing() override;
   int GetScaleViewRate() const override { return settings.scaleViewRate; }
-  /// The phrase picker and the symbol palette have no windows yet: the view only keeps
-  /// whether it asked for the picker, and never reopens the palette.
-  void ShowPhrasePicker();
-  void ClosePhrasePicker();
-  void ReopenSymbolPalette();
-  /// Opens the symbol palette with the insertion fonts, the footnote convention and the
-  /// display code set.
-  void OpenSymbolPalette();
 
   std::string lastFieldName;             ///< the caret's field as last seen
   BakFramedata* historyField = nullptr;  ///< the history entry of the caret's field
-  bool phrasePickerShown = false;
-  bool paletteWasOpen = false;  ///< the symbol palette was open when editing last ended
   // Pending objects and the drag tracker, owned.
   ImageData* pendingImage = nullptr;
   ZVFile* pendingGraphFile = nullptr;
@@ -986,8 +975,6 @@ class QelEditView : public ContentEditView {
   void CmNumberInput();                ///< 1589
   void CmInsertDate();                 ///< 1586
   void CmInsertTime();                 ///< 1587
-  void CmFootnoteType(int commandId);  ///< 2031..2042
-  void CmDisplayType(int commandId);   ///< 2051..2059
   /// The punctuation of from..to takes the forms of the caret text's writing direction;
   /// the tail when something changed.
   void ConvertPunctuationRange(std::int32_t from, std::int32_t to);
@@ -1164,16 +1151,11 @@ class QelEditView : public ContentEditView {
   static constexpr int kClearAllPageContent = 1920;
   static constexpr int kClearPageContent = 1921;
 
-  /// 2004: the user's default text format, kept in the user's data directory.
-  void CmDefaultFormat();
   /// 2010: the general settings, written and applied.
   void CmGeneralSettings();
   /// 2011: the special settings, written and applied.
   void CmSpecialSettings();
   void CmDocumentInfoSettings();  ///< 2012
-  void CmKeywords();              ///< 2014
-  /// 2015: the readers of a private document.
-  void CmReaders();
   void CmAttachments();        ///< 1145
   void CmInterpellationXml();  ///< 1146
   void CmAboutDocument();      ///< 2221
@@ -1183,13 +1165,14 @@ class QelEditView : public ContentEditView {
   void CmClearPageContent();
 
  private:
-  /// The general settings kept outside the view, as the dialog shows them (0 or 1).
-  struct GeneralOutsideValues {
-    char useLongFilename, openSaveFlag, useSystemDraw, useLogicUnit, printSeal, twoPagePrint;
-  };
   /// The settings commands into the response table.
   void FindSettingsCommands();
-  static GeneralOutsideValues ReadGeneralOutsideValues();
+  // What the shared settings commands ask of the document view.
+  void SetCodeConventions(int footnote, int display) override;
+  StringList& GetKeywordList() override;
+  StringList& GetReaderList() override;
+  bool IsPrivateContent() const override;
+  int GetDisplayConvention() const override;
   /// The timed backup, rulers, grid, cross-hair, undo levels and two-page printing follow
   /// the settings.
   void ApplyGeneralSettings();

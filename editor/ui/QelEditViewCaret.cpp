@@ -96,31 +96,5 @@ void QelEditView::SyncDictionaryField() {
   if (openMode != kModeNormal || dictionFile == nullptr || settings.dictionEnable == 0)
     ClosePhrasePicker();
   else
-    ShowPhrasePicker();
-}
-
-void QelEditView::ShowPhrasePicker() {
-  phrasePickerShown = true;
-  ShowDictionInputField(dictionFile, settings.dictionField.c_str(), openMode);
-  const int fixedEnglish = FixedEnglishFont();
-  SetDictionInputWindowFonts(insertion.chineseFont,
-                             fixedEnglish >= 0 ? fixedEnglish : insertion.englishFont);
-  SetDictionInputWindowFootnoteType(document.GetFootnoteType());
-  SetDictionInputWindowDisplayType(document.GetDisplayType());
-}
-
-void QelEditView::ClosePhrasePicker() {
-  phrasePickerShown = false;
-  CloseDictionInputWindow();
-}
-
-void QelEditView::ReopenSymbolPalette() {
-  if (!IsSpecialCodeWindowOpen()) OpenSymbolPalette();
-}
-
-void QelEditView::OpenSymbolPalette() {
-  OpenSpecialCodeWindow();
-  SetSpecialCodeWindowFonts(insertion.chineseFont, insertion.englishFont);
-  SetSpecialCodeWindowFootnoteType(document.GetFootnoteType());
-  SetSpecialCodeWindowDisplayType(document.GetDisplayType());
+    ShowPhrasePicker(dictionFile, settings.dictionField.c_str(), openMode);
 }

@@ -1,35 +1,23 @@
 // Conversions of existing text (numbers, punctuation, footnote codes) inside the caret's text
-// or over the whole document, the special strings put in at the caret, and the footnote-code
-// convention and display code set of the view and its document.
+// or over the whole document, and the special strings put in at the caret.
 #include <algorithm>
 #include <cstdint>
 #include <string>
 
-#include "base/Settings.h"
 #include "content/LineText.h"
 #include "dialogs/ui/FootnoteTranslateSelector.h"
 #include "dialogs/ui/NumberInput.h"
 #include "dialogs/ui/SelectDateString.h"
 #include "dialogs/ui/TransNumber.h"
 #include "editor/ui/QelEditView.h"
-#include "input/ui/DictionInputWindow.h"
 #include "input/ui/SpcCodeInput.h"
 #include "input/ui/SymbolPaletteWindow.h"
 #include "text/FrameText.h"
 
 namespace {
 
-constexpr int kFirstFootnoteCommand = 2031;
-constexpr int kLastFootnoteCommand = 2042;
-constexpr int kFirstDisplayCommand = 2051;
-constexpr int kLastDisplayCommand = 2059;
 /// The size of the date and time pickers' texts.
 constexpr int kPickedTextSize = 160;
-
-void StoreSpecialCode(const char* key, int value) {
-  // A setting that cannot be stored leaves the view and the document with the new value.
-  (void)SetSetting("SpecialCode", key, std::to_string(value).c_str());
-}
 
 }  // namespace
 
@@ -44,10 +32,6 @@ void QelEditView::FindConvertCommands() {
   Responses.AddCommand(1587, [this] { CmInsertTime(); });
   Responses.AddCommand(1588, [this] { CmSpecialCode(); });
   Responses.AddCommand(1589, [this] { CmNumberInput(); });
-  for (int id = kFirstFootnoteCommand; id <= kLastFootnoteCommand; ++id)
-    Responses.AddCommand(static_cast<unsigned>(id), [this, id] { CmFootnoteType(id); });
-  for (int id = kFirstDisplayCommand; id <= kLastDisplayCommand; ++id)
-    Responses.AddCommand(static_cast<unsigned>(id), [this, id] { CmDisplayType(id); });
 }
 
 // --- conversions of existing text ------------------------------------------------------------
@@ -168,24 +152,4 @@ void QelEditView::CmInsertTime() {
 void QelEditView::InsertPickedText(const char* text) {
   if (caretStream == nullptr || text[0] == '\0') return;
   InsertTextAtCaret(text);
-}
-
-// --- footnote convention and display code set -------------------------------------------------
-
-void QelEditView::CmFootnoteType(int commandId) {
-  const int type = commandId - kFirstFootnoteCommand;
-  StoreSpecialCode("FootnoteType", type);
-  document.SetFootnoteType(type, document.GetDisplayType());
-  SetSpecialCodeWindowFootnoteType(type);
-  SetDictionInputWindowFootnoteType(type);
-  InvalidatePage(0, 0, kWholeView, kWholeView);
-}
-
-void QelEditView::CmDisplayType(int commandId) {
-  const int type = commandId - kFirstDisplayCommand;
-  StoreSpecialCode("DisplayType", type);
-  document.SetFootnoteType(document.GetFootnoteType(), type);
-  SetSpecialCodeWindowDisplayType(type);
-  SetDictionInputWindowDisplayType(type);
-  InvalidatePage(0, 0, kWholeView, kWholeView);
 }

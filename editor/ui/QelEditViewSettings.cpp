@@ -9,121 +9,40 @@
 #include "content/DocData.h"
 #include "content/DocDataList.h"
 #include "dialogs/ui/AboutDocInfo.h"
-#include "dialogs/ui/GeneralSetupDialog.h"
 #include "dialogs/ui/QELSpcSetupDialog.h"
-#include "dialogs/ui/SetDefaultType.h"
-#include "dialogs/ui/StringListManager.h"
 #include "dispatch/ui/AddDocManager.h"
+#include "editor/SettingKeys.h"
 #include "editor/ui/QelEditView.h"
+#include "editor/ui/RunGeneralSetupOn.h"
 #include "exchange/InterpellationXML.h"
 #include "input/InputAidSettings.h"
-#include "render/PrintJobManager.h"
 #include "text/UndoList.h"
 
 namespace {
 
 constexpr char kQel[] = "ZVQEL";
-constexpr int kMinute = 6000;  // hundredths of a second
-constexpr int kPrivate = 1;    // the document's attribute bit of a private document
+constexpr int kPrivate = 1;  // the document's attribute bit of a private document
 
 char Flag(bool on) { return on ? 1 : 0; }
 
-bool SettingFlag(const char* section, const char* key, bool fallback) {
-  bool value = fallback;
-  return GetSettingBool(section, key, value) ? value : fallback;
-}
-
 }  // namespace
 
-QelEditView::GeneralOutsideValues QelEditView::ReadGeneralOutsideValues() {
-  return {Flag(UseLongFilename()),
-          Flag(GetOpenSaveFlag()),  // the value in force, so that OK unchanged keeps it
-          Flag(SettingFlag("DictionInput", "UseSystemDraw", true)),
-          Flag(SettingFlag("PRINT", "UseLogicUnit", true)),
-          Flag(SettingFlag(kQel, "Print_Security_Bitmap", false)),
-          Flag(SettingFlag("PRINT", "Twopage_Print", false))};
-}
-
-void QelEditView::CmDefaultFormat() {
-  if (request.systemDirectory.empty()) return;
-  DefaultTextFormat chosen = defaultFormat;
-  if (!RunSetDefaultType(this, &chosen)) return;
-  const std::string directory =
-      JoinedPath(request.systemDirectory, "data/" + std::to_string(request.userIndex));
-  if (!MakeDirectory(directory.c_str())) {
-    ClearError();
-    WarningBox("無法建立個人資料目錄");
-    return;
-  }
-  defaultFormat = chosen;
-  if (!defaultFormat.Save(JoinedPath(directory, "zavon.odv").c_str())) ShowError();
-  ApplyDefaultFormat();
-  SyncSizeBox();
-  SyncFontBoxes();
-  SetMode(kTextEditing);
-}
-
 void QelEditView::CmGeneralSettings() {
-  ViewSettings& s = settings;
-  GeneralOutsideValues outside = ReadGeneralOutsideValues();
+  GeneralOutsideValues outside = GeneralOutsideValues::Read();
   const char oldLogicUnit = outside.useLogicUnit;
-  char ruler = Flag(IsRulerShown()), grid = Flag(IsGridShown()), cross = Flag(IsCrossHairShown());
-  char autoBackup = Flag(s.autoTimingBackup != 0), backup2 = Flag(s.saveBackup2 != 0);
-  char peii = Flag(s.peii), colorBlack = Flag(s.colorBlack), saveFontData = Flag(embedFonts);
-  char saveBackup = Flag(s.saveBackup != 0), saveSendQel = Flag(s.saveSendQel != 0);
-  std::int32_t zoom = s.scaleViewRate, interval = s.backupTiming, levels = s.undoLevel;
-  char bracket = Flag(s.autoAdjustBracket), addUndo = Flag(s.addWordUndo);
-  char delUndo = Flag(s.delWordUndo), wordBlack = Flag(s.wordColorBlack);
-  char namePath = Flag(s.printNamePath), keyword = Flag(s.requestKeyword);
-  char footnote = Flag(s.autoFootnote), extend = Flag(s.extendFootnote);
-  char shrink = Flag(s.autoShrink), externName = Flag(s.printExternName);
-  if (!RunGeneralSetupDialog(this, &ruler, &autoBackup, &backup2, &peii, &colorBlack, &saveFontData,
-                             &saveBackup, &saveSendQel, &zoom, &interval, &levels, &bracket,
-                             &addUndo, &delUndo, &wordBlack, &grid, &cross, &namePath, &keyword,
-                             &outside.useLongFilename, &outside.openSaveFlag,
-                             &outside.useSystemDraw, &footnote, &extend, &shrink, &externName,
-                             &outside.useLogicUnit, &outside.printSeal, &outside.twoPagePrint)) {
-    return;
-  }
+  char saveFontData = Flag(embedFonts), saveSendQel = Flag(settings.saveSendQel != 0);
+  if (!RunGeneralSetupOn(*this, settings, outside, saveFontData, saveSendQel)) return;
   // Fonts are never embedded by this choice: it is cleared whatever the dialog said.
   embedFonts = false;
-  s.scaleViewRate = static_cast<std::int16_t>(std::clamp(zoom, 0, 32767));
-  s.backupTiming = static_cast<std::int16_t>(std::clamp<std::int32_t>(
-      interval, ViewSettings::kMinBackupMinutes, ViewSettings::kMaxBackupMinutes));
-  s.undoLevel = static_cast<std::int16_t>(std::clamp(levels, 0, 32767));
-  s.autoTimingBackup = autoBackup;
-  s.saveBackup2 = backup2;
-  s.saveBackup = saveBackup;
-  s.saveSendQel = saveSendQel;
-  s.peii = peii != 0;
-  s.colorBlack = colorBlack != 0;
-  s.autoAdjustBracket = bracket != 0;
-  s.addWordUndo = addUndo != 0;
-  s.delWordUndo = delUndo != 0;
-  s.wordColorBlack = wordBlack != 0;
-  s.printNamePath = namePath != 0;
-  s.requestKeyword = keyword != 0;
-  s.autoFootnote = footnote != 0;
-  s.extendFootnote = extend != 0;
-  s.autoShrink = shrink != 0;
-  s.printExternName = externName != 0;
-  s.ruler = ruler;
-  s.cmLine = grid;
-  s.pullerLine = cross;
-  s.twopagePrint = outside.twoPagePrint != 0;
+  settings.saveSendQel = saveSendQel;
+  settings.twopagePrint = outside.twoPagePrint != 0;
   ApplyGeneralSettings();
   WriteGeneralSettings(outside, oldLogicUnit);
 }
 
 void QelEditView::ApplyGeneralSettings() {
-  if (settings.autoTimingBackup != 0) {
-    if (!SetTimer(settings.backupTiming * kMinute, kBackupTimer)) {
-      settings.autoTimingBackup = 0;
-      ClearError();
-    }
-  } else {
-    KillTimer(kBackupTimer);
-  }
+  if (!RestartBackupTimer(settings.autoTimingBackup != 0, settings.backupTiming))
+    settings.autoTimingBackup = 0;
   ShowRulers(settings.ruler != 0);
   ShowGrid(settings.cmLine != 0);
   ShowCrossHair(settings.pullerLine != 0);
@@ -134,28 +53,17 @@ void QelEditView::ApplyGeneralSettings() {
 void QelEditView::WriteGeneralSettings(const GeneralOutsideValues& outside, char oldLogicUnit) {
   bool written = settings.Write();
   written = SetSettingInt(kQel, "SaveFontData", 0) && written;
-  written = SetSettingBool(kQel, "Print_Security_Bitmap", outside.printSeal != 0) && written;
-  written = SetSettingBool("DictionInput", "UseSystemDraw", outside.useSystemDraw != 0) && written;
-  if (outside.useLogicUnit != oldLogicUnit) {
-    // Pages already queued were recorded in the old units and would print wrongly.
-    if (PrintQueue().Count() > 0) {
-      WarningBox("列印緩衝區中還有文件尚未印完，禁止修改列印模式");
-    } else {
-      written = SetSettingBool("PRINT", "UseLogicUnit", outside.useLogicUnit != 0) && written;
-    }
-  }
-  SetUseLongFilename(outside.useLongFilename != 0);
-  SetOpenSaveFlag(outside.openSaveFlag != 0);
+  written = outside.Write(oldLogicUnit) && written;
   if (!written) ShowError();
 }
 
 void QelEditView::CmSpecialSettings() {
   ViewSettings& s = settings;
-  char skipReceiver = Flag(SettingFlag(kQel, "SkipReceiver", false));
-  char notPrintBracket = Flag(SettingFlag(kQel, "NotPrintBracket", false));
-  char autoTrans = Flag(SettingFlag(kQel, "AutoTrans", false));
-  char transToMail = Flag(SettingFlag(kQel, "TransToMail", false));
-  char electricTrans = Flag(SettingFlag(kQel, "ElectricTrans", true));
+  char skipReceiver = Flag(setting_keys::FlagOr(kQel, "SkipReceiver", false));
+  char notPrintBracket = Flag(setting_keys::FlagOr(kQel, "NotPrintBracket", false));
+  char autoTrans = Flag(setting_keys::FlagOr(kQel, "AutoTrans", false));
+  char transToMail = Flag(setting_keys::FlagOr(kQel, "TransToMail", false));
+  char electricTrans = Flag(setting_keys::FlagOr(kQel, "ElectricTrans", true));
   char year = Flag(s.transQelNoYear), number = Flag(s.transQelNoNumber);
   char paperData = Flag(s.savePaperData), background = Flag(s.imageBackground);
   char thin = Flag(s.drawLineSize0), indicate = Flag(s.textIndicate);
@@ -206,16 +114,6 @@ void QelEditView::CmDocumentInfoSettings() {
   CmDocumentInfo();
 }
 
-void QelEditView::CmKeywords() {
-  if (IsLocked()) return;
-  if (RunStringListManager(this, document.GetKeywords(), "關鍵字", 0)) modified = true;
-}
-
-void QelEditView::CmReaders() {
-  if (IsLocked() || (document.GetAttributes() & kPrivate) == 0) return;
-  if (RunStringListManager(this, document.GetReaders(), "允讀人員姓名", 0)) modified = true;
-}
-
 void QelEditView::CmAttachments() {
   if (!RunAddDocManager(this, document.GetAttachments())) return;
   modified = true;
@@ -257,7 +155,9 @@ void QelEditView::CmClearPageContent() {
 }
 
 void QelEditView::FindSettingsCommands() {
-  Responses.AddCommand(2004, [this] { CmDefaultFormat(); });
+  Responses.AddCommand(2004, [this] {
+    EditDefaultFormat(request.systemDirectory, request.userIndex, defaultFormat);
+  });
   Responses.AddCommand(2010, [this] { CmGeneralSettings(); });
   Responses.AddCommand(2011, [this] { CmSpecialSettings(); });
   Responses.AddCommand(2012, [this] { CmDocumentInfoSettings(); });
@@ -266,6 +166,19 @@ void QelEditView::FindSettingsCommands() {
   Responses.AddCommand(1145, [this] { CmAttachments(); });
   Responses.AddCommand(1146, [this] { CmInterpellationXml(); });
   Responses.AddCommand(2221, [this] { CmAboutDocument(); });
+  FindConventionCommands();
   Responses.AddCommand(kClearAllPageContent, [this] { CmClearAllPageContent(); });
   Responses.AddCommand(kClearPageContent, [this] { CmClearPageContent(); });
 }
+
+void QelEditView::SetCodeConventions(int footnote, int display) {
+  document.SetFootnoteType(footnote, display);
+}
+
+StringList& QelEditView::GetKeywordList() { return document.GetKeywords(); }
+
+StringList& QelEditView::GetReaderList() { return document.GetReaders(); }
+
+bool QelEditView::IsPrivateContent() const { return (document.GetAttributes() & kPrivate) != 0; }
+
+int QelEditView::GetDisplayConvention() const { return document.GetDisplayType(); }

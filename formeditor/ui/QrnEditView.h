@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/StringList.h"
 #include "docfile/QRNFileData.h"
 #include "editor/EnableSnapshot.h"
 #include "editor/ui/ContentEditView.h"
@@ -27,6 +28,8 @@ class QrnEditView : public ContentEditView {
  public:
   // Editing modes (command ids).
   static constexpr int kDrawTable = 1201;
+  static constexpr int kShowNames = 1515;  ///< text editing with the cells' field names
+  static constexpr int kShowNotes = 1516;  ///< with their notes
   /// The object poll's interval, in hundredths of a second.
   static constexpr int kObjectPollInterval = 1000;
   // The menu and the frame menu kind.
@@ -100,7 +103,6 @@ class QrnEditView : public ContentEditView {
   // The phrase dictionary.
   DictionFile* dictionFile = nullptr;
   bool dictionChanged = false;
-  bool paletteWasOpen = false;
 
   // ======================================================================================
   // Caption, activation and modes (QrnEditViewTitle.cpp)
@@ -172,8 +174,6 @@ class QrnEditView : public ContentEditView {
   void KeyInput(int character, KeyCode keyCode) override;
   static constexpr int kEndTextEditing = 1599;
   void CmEditText();  ///< 1501
-  /// The phrase picker and the symbol palette type their picks at the caret.
-  void Notify(int code, const char* text) override;
   void CmEndTextEditing();  ///< 1599 and Esc
   bool IsLocked() const override { return viewMode != kModeNormal; }
 
@@ -183,9 +183,68 @@ class QrnEditView : public ContentEditView {
   int GetFootnoteConvention() const override { return form.GetFootnoteType(); }
   void MarkModified() override { modified = true; }
   void EscapeKey() override { CmEndTextEditing(); }
-  /// The start zoom of text editing.
-  void PrepareTextEditing() override { ApplyScaleViewRate(); }
+  /// The symbol palette again when it was open, the start zoom of text editing.
+  void PrepareTextEditing() override;
   int GetScaleViewRate() const override { return settings.scaleViewRate; }
+  /// Item numbers are kept in order in cell texts.
+  bool IsOutlineField() const override { return caretKind == kCellStream; }
+  /// "＠" before a name typed into an empty name.
+  int LeadingMarkFor(int first) const override;
+
+  // ======================================================================================
+  // Names shown in the cells, the phrase picker and the tool windows' notifications
+  // (QrnEditViewPicker.cpp)
+  // ======================================================================================
+ public:
+  /// What the cells show and edit: their text (kind 0), their field name (1) or their note
+  /// (2); every cell of the form is switched, and a caret's cell text becomes the cell's
+  /// new text with the caret at its end.
+  void SetCellTextKind(int kind);
+  int GetCellTextKind() const { return cellTextKind; }
+  /// The picks of the phrase picker and the symbol palette go to the caret; a field name
+  /// picked into an empty name first takes its field style; the picker's dictionary
+  /// switch chooses the dictionary shown.
+  void Notify(int code, const char* text) override;
+  /// The picker follows the caret: the user's field styles while names are shown, else the
+  /// shown dictionary; closed without a caret, a dictionary, dictionary input or editing.
+  void SyncDictionaryField() override;
+  const std::string& GetShownDictionary() const { return settings.dictionField; }
+
+ private:
+  /// Whether the caret's text is an empty name (names shown).
+  bool IsEmptyNameText() const;
+  /// The chosen dictionary becomes the one shown.
+  void ChooseShownDictionary();
+  /// The user's field style of that name, when there is one, into the caret's empty name.
+  void TakeFieldStyle(const char* name);
+  /// Cells back to their own text, empty cells removed, as editing ends.
+  void ShowCellTexts();
+
+  int cellTextKind = 0;
+  StringList fieldValues;  ///< the names of the user's field styles, sorted
+
+  // ======================================================================================
+  // Settings and information commands (QrnEditViewSettings.cpp)
+  // ======================================================================================
+ public:
+  void CmGeneralSetup();  ///< 2010
+  void CmTableInfo();     ///< 2013: the private flag and the password
+  /// 2070: the form's paper; modified only when the form has content.
+  void CmWorkingPaper();
+  void CmAbout();  ///< 2222
+
+ protected:
+  void ApplyDefaultFormat() override;
+  int GetDisplayConvention() const override { return form.GetDisplayType(); }
+  void SetCodeConventions(int footnote, int display) override;
+  StringList& GetKeywordList() override { return form.GetKeywords(); }
+  StringList& GetReaderList() override { return form.GetReaders(); }
+  bool IsPrivateContent() const override {
+    return (form.GetAttributes() & QRNFileData::kPrivate) != 0;
+  }
+
+ private:
+  void FindSettingsCommands();
 
   // ======================================================================================
   // Command enablers (QrnEditViewCommands.cpp)

@@ -8,7 +8,6 @@
 #include "editor/DocumentCaption.h"
 #include "editor/ui/EditorHost.h"
 #include "formeditor/ui/QrnEditView.h"
-#include "input/InputAidSettings.h"
 #include "input/OpenDictionFileList.h"
 #include "platform/FileSystem.h"
 
@@ -44,6 +43,7 @@ QrnEditView::QrnEditView(platform::TWindow* parent, const FormViewRequest& opene
     ClearError();  // without its dictionary the view still edits
   }
   form.SetName(request.title.c_str());
+  fieldValues.SetAddMode(StringList::ADD_SORTED);
   Find();
   currentMode = kDrawTable;
   if (!request.sourcePath.empty() && FileExists(request.sourcePath.c_str()) && !LoadForm()) return;
@@ -66,8 +66,7 @@ void QrnEditView::LoadDefaultFormat() {
   // A missing or unreadable file leaves the built-in defaults.
   if (!defaultFormat.Load(path.c_str())) defaultFormat.Reset();
   ClearError();
-  const int fixedEnglish = GetFootnoteFixFontEng() ? GetFootnoteFontEngIndex() : -1;
-  insertion.TakeDefaults(defaultFormat, fixedEnglish);
+  ApplyDefaultFormat();
 }
 
 void QrnEditView::ApplySettings() {
@@ -143,5 +142,6 @@ void QrnEditView::Find() {
   Responses.AddCommand(kTextEditing, [this] { CmEditText(); });
   Responses.AddCommand(kEndTextEditing, [this] { CmEndTextEditing(); });
   FindZoomCommands();
+  FindSettingsCommands();
   FindCommandEnablers();
 }

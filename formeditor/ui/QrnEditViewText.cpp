@@ -1,5 +1,7 @@
 // The caret in the form's cell texts: the press that puts it there, the keys (the key table
 // and the typing path are the page-content view's), and leaving text editing.
+#include "base/Error.h"
+#include "content/TableFrame.h"
 #include "editor/ui/EditorHost.h"
 #include "formeditor/ui/QrnEditView.h"
 #include "input/ui/SymbolPaletteWindow.h"
@@ -10,6 +12,13 @@ bool QrnEditView::ClickText(int x, int y) {
   BaseTextStream* before = caretStream;
   bool found = false;
   if (!ClickCellText(x, y, found)) return false;
+  // A cell made by the press shows what the others show.
+  if (cellTextKind != TableFrame::kPlain && currentFrame->GetKind() != cellTextKind) {
+    TableFrame* cell = currentFrame;
+    SetCaretStream(nullptr, 0);
+    cell->SetKind(cellTextKind, form.GetFontTable());
+    if (!StartCellText(cell, false)) return false;
+  }
   PlaceCaretAtPoint(x, y);
   if (before == nullptr) {
     StartTextEditing();
@@ -35,12 +44,19 @@ void QrnEditView::KeyInput(int character, KeyCode keyCode) {
     if (keyCode == kInsKey) SetInsertMode(!insertMode);
     return;
   }
+  // A cell holds one overlay marker at most.
+  std::int32_t marker = 0;
+  if (character == BaseWord::kOverlayMarker && caretKind == kCellStream && !IsLocked() &&
+      caretStream->FindOverlayMarker(marker)) {
+    WarningBox("文中已有套字符號，每個欄框最多只能有一個");
+    return;
+  }
   FinishKey(ActOnKey(character, keyCode));
 }
 
-void QrnEditView::Notify(int code, const char* text) {
-  if (code == kNotifyPhrase || code == kNotifySymbol) InsertTextAtCaret(text);
-  ContentEditView::Notify(code, text);
+void QrnEditView::PrepareTextEditing() {
+  if (paletteWasOpen) ReopenSymbolPalette();
+  ApplyScaleViewRate();
 }
 
 void QrnEditView::CmEditText() { SetMode(kTextEditing); }
@@ -49,8 +65,12 @@ void QrnEditView::CmEndTextEditing() {
   if (caretStream == nullptr) return;
   HideSelections();
   HideCursorBox();
+  paletteWasOpen = IsSpecialCodeWindowOpen();
+  CloseSpecialCodeWindow();
   SetCaretStream(nullptr, 0);
   currentFrame = nullptr;
+  ShowCellTexts();
+  fieldValues.DeleteAll();
   SyncDictionaryField();
   SetMode(kTextEditing);
 }

@@ -2,6 +2,7 @@
 // brings up to date.
 #include <string>
 
+#include "content/TableFrame.h"
 #include "editor/DocumentCaption.h"
 #include "editor/ui/EditorHost.h"
 #include "formeditor/ui/QrnEditView.h"
@@ -23,6 +24,8 @@ void QrnEditView::Activated() {
   ShowInsertMode();
   SetMode(currentMode);
   if (!constructed || !started) return;
+  SyncDictionaryField();
+  if (paletteWasOpen) ReopenSymbolPalette();
   SyncFontBoxes();
   SyncSizeBox();
   RefreshOleObjects();
@@ -31,6 +34,13 @@ void QrnEditView::Activated() {
 void QrnEditView::SetMode(int mode) {
   std::string text;
   if (!ModeStatus(mode, text)) return;
+  // Text editing names what the cells show before the caret's format.
+  if (mode == kTextEditing && caretStream != nullptr) {
+    int lead = kTextEditing;
+    if (caretKind == kCellStream && cellTextKind == TableFrame::kShowsName) lead = kShowNames;
+    if (caretKind == kCellStream && cellTextKind == TableFrame::kShowsNote) lead = kShowNotes;
+    text = ModeStatusText(lead) + "," + text;
+  }
   ShowStatus(kModePane, text.c_str());
   currentMode = mode;
 }

@@ -15,6 +15,7 @@
 #include "dispatch/ui/AddDocManager.h"
 #include "docfile/AdditionalDocList.h"
 #include "editor/ui/tests/EditViewFixture.h"
+#include "editor/ui/tests/GeneralSetupTestSupport.h"
 #include "input/InputAidSettings.h"
 #include "platform/ui/TTab.h"
 #include "render/PageSettings.h"
@@ -40,15 +41,9 @@ class QelEditViewSettingsTest : public EditViewTest {
   }
 
   static std::string Setting(const char* section, const char* key) {
-    char value[300] = {};
-    return GetSetting(section, key, value, sizeof value) ? value : "<absent>";
+    return StoredSetting(section, key);
   }
-
-  static void ShowTab(platform::TDialog& dialog, int tab) {
-    auto* tabs = dynamic_cast<platform::TTab*>(dialog.GetDlgItem(General::IDC_TABS));
-    tabs->SetSel(tab);
-    dialogtest::Notify(dialog, General::IDC_TABS, platform::TCN_SELCHANGE);
-  }
+  static void ShowTab(platform::TDialog& dialog, int tab) { ShowGeneralSetupTab(dialog, tab); }
 
   bool ThinLines() const { return (view->GetViewFlags() & PrintWindow::kThinLines) != 0; }
 

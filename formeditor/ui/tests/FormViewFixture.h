@@ -6,10 +6,16 @@
 #include <string>
 
 #include "base/ui/BaseWindow.h"
+#include "content/TableFrame.h"
+#include "content/TableList.h"
 #include "editor/DocumentCaption.h"
+#include "editor/ui/tests/AreaMouseEvent.h"
 #include "editor/ui/tests/EditViewFixture.h"
 #include "formeditor/FormViewRequest.h"
 #include "formeditor/ui/QrnEditView.h"
+#include "platform/ui/TCommandEnabler.h"
+#include "platform/ui/tests/KeyEventSupport.h"
+#include "text/FrameText.h"
 
 namespace formeditor_test {
 
@@ -58,6 +64,54 @@ class FormViewTest : public editor_test::EditViewTest {
     for (int i = 0; i < seconds * 2; ++i) {
       platform::AdvanceTestClock(BaseWindow::kWindowTimerMilliseconds);
       platform::PumpMessages();
+    }
+  }
+
+  /// A press in the middle of the cell, as the mouse gives it.
+  void ClickCell(TableFrame* cell) {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    cell->GetInnerRect(x1, y1, x2, y2);
+    const int x = form->ToDeviceX((x1 + x2) / 2), y = form->ToDeviceY((y1 + y2) / 2);
+    editor_test::SendAreaMouse(*form, QEvent::MouseButtonPress, x, y, Qt::LeftButton,
+                               Qt::LeftButton);
+    editor_test::SendAreaMouse(*form, QEvent::MouseButtonRelease, x, y, Qt::LeftButton,
+                               Qt::NoButton);
+  }
+  /// A press in the middle of the form's first named cell; that cell.
+  TableFrame* ClickFirstNamedCell() {
+    TableFrame* cell = nullptr;
+    (void)form->GetForm().GetTables().FirstNamedCell(cell);
+    EXPECT_NE(cell, nullptr);
+    if (cell != nullptr) ClickCell(cell);
+    return cell;
+  }
+  /// The words the cell shows, as Big5 text.
+  static std::string CellText(TableFrame* cell) {
+    FrameText* text = cell->GetText();
+    if (text == nullptr) return {};
+    std::string out;
+    for (std::int32_t i = 0; i < text->GetCount(); ++i) {
+      const int code = text->GetWord(i)->GetCode();
+      if (code > 0xFF) out += static_cast<char>(code >> 8);
+      out += static_cast<char>(code & 0xFF);
+    }
+    return out;
+  }
+  /// Whether the view's enabler leaves the command enabled; its check mark in `checked` (-1
+  /// for none).
+  bool Enabled(unsigned command, int* checked = nullptr) {
+    const auto enable = form->Responses.FindCommandEnable(command);
+    if (!enable) return false;
+    platform::TCommandEnabler enabler(command);
+    enable(enabler);
+    if (checked != nullptr) *checked = enabler.GetCheck().value_or(-1);
+    return enabler.GetEnabled();
+  }
+  /// Lower-case letters typed as keys.
+  void Type(const char* ascii) {
+    for (const char* p = ascii; *p != 0; ++p) {
+      const char text[2] = {*p, 0};
+      platform::test::PressKey(*form, 'A' + (*p - 'a'), platform::test::kNoModifier, text);
     }
   }
 

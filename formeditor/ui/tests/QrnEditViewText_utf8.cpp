@@ -20,47 +20,6 @@ namespace {
 
 class QrnEditViewTextTest : public FormViewTest {
  protected:
-  /// A press in the middle of the form's first named cell; that cell.
-  TableFrame* ClickFirstNamedCell() {
-    TableFrame* cell = nullptr;
-    (void)form->GetForm().GetTables().FirstNamedCell(cell);
-    EXPECT_NE(cell, nullptr);
-    if (cell == nullptr) return nullptr;
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    cell->GetInnerRect(x1, y1, x2, y2);
-    const int x = form->ToDeviceX((x1 + x2) / 2), y = form->ToDeviceY((y1 + y2) / 2);
-    editor_test::SendAreaMouse(*form, QEvent::MouseButtonPress, x, y, Qt::LeftButton,
-                               Qt::LeftButton);
-    editor_test::SendAreaMouse(*form, QEvent::MouseButtonRelease, x, y, Qt::LeftButton,
-                               Qt::NoButton);
-    return cell;
-  }
-  /// The cell's words as Big5 text.
-  static std::string CellText(TableFrame* cell) {
-    FrameText* text = cell->GetText();
-    if (text == nullptr) return {};
-    std::string out;
-    for (std::int32_t i = 0; i < text->GetCount(); ++i) {
-      const int code = text->GetWord(i)->GetCode();
-      if (code > 0xFF) out += static_cast<char>(code >> 8);
-      out += static_cast<char>(code & 0xFF);
-    }
-    return out;
-  }
-  /// Whether the view's enabler leaves the command enabled.
-  bool Enabled(unsigned command) {
-    const auto enable = form->Responses.FindCommandEnable(command);
-    if (!enable) return false;
-    platform::TCommandEnabler enabler(command);
-    enable(enabler);
-    return enabler.GetEnabled();
-  }
-  void Type(const char* ascii) {
-    for (const char* p = ascii; *p != 0; ++p) {
-      const char text[2] = {*p, 0};
-      platform::test::PressKey(*form, 'A' + (*p - 'a'), platform::test::kNoModifier, text);
-    }
-  }
   /// A cell of the form typed into: "ab", then 表 through the input method.
   TableFrame* TypeIntoACell(const FormViewRequest& request) {
     OpenForm(request);
