@@ -154,6 +154,21 @@ class DispatchViewTest : public EditViewTest {
     return names;
   }
 
+  /// Why a run through a private printing system, read back by pdftotext in the real faces,
+  /// cannot be made here; empty when it can (the faces are then in use).
+  static std::string RealQueueMissing() {
+    if (std::string missing = platform::test::CupsQueue::Missing(); !missing.empty())
+      return missing;
+    if (!platform::test::OnPath("pdftotext")) return "pdftotext is not installed";
+    if (!UseRealFaces()) return "the Ming and Kai faces are missing";
+    return "";
+  }
+  /// The printers from now on are the printing system's own (the test's private queue).
+  static void UseThePrintingSystem() {
+    platform::SetPrinterCatalogue(nullptr);
+    ResetPrinterTable();
+  }
+
   /// Dialog 276 asks for the list after the run, on a list paper of the paper directory; an
   /// exchanged document prints itself as the list, its units in "加印電子交換名單".
   void AskForTheList() {
@@ -215,16 +230,13 @@ TEST_F(DispatchViewTest, EachRecipientPrintsItsCopies) {
 // and each recipient's name on its pages as pdftotext reads them.
 TEST_F(DispatchViewTest, ARealQueueGetsEachRecipientsCopies) {
   using platform::test::CupsQueue;
-  if (const std::string missing = CupsQueue::Missing(); !missing.empty()) GTEST_SKIP() << missing;
-  if (!platform::test::OnPath("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
-  if (!UseRealFaces()) GTEST_SKIP() << "the Ming and Kai faces are missing";
+  if (const std::string missing = RealQueueMissing(); !missing.empty()) GTEST_SKIP() << missing;
   for (const bool autoDispatch : {true, false}) {
     SCOPED_TRACE(autoDispatch);
     platform::test::TempDir cupsDirectory;
     CupsQueue cups(cupsDirectory);
     ASSERT_TRUE(cups.Started());
-    platform::SetPrinterCatalogue(nullptr);  // the printing system's own catalogue
-    ResetPrinterTable();
+    UseThePrintingSystem();
     Set("ZVQEL", "AutoDispatch", autoDispatch ? "1" : "0");
     Set("ZVQEL", "AutoPack", "1");
     OpenLetter(false);
@@ -291,14 +303,11 @@ TEST_F(DispatchViewTest, ADispatchWritesThePackageAndPrintsThePaperUnit) {
 // Through a real printing system: the paper unit's copy, then the document as the list.
 TEST_F(DispatchViewTest, ARealQueueGetsThePaperUnitThenTheList) {
   using platform::test::CupsQueue;
-  if (const std::string missing = CupsQueue::Missing(); !missing.empty()) GTEST_SKIP() << missing;
-  if (!platform::test::OnPath("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
-  if (!UseRealFaces()) GTEST_SKIP() << "the Ming and Kai faces are missing";
+  if (const std::string missing = RealQueueMissing(); !missing.empty()) GTEST_SKIP() << missing;
   platform::test::TempDir cupsDirectory;
   CupsQueue cups(cupsDirectory);
   ASSERT_TRUE(cups.Started());
-  platform::SetPrinterCatalogue(nullptr);  // the printing system's own catalogue
-  ResetPrinterTable();
+  UseThePrintingSystem();
   AskForTheList();
   OpenLetter(true);
   ASSERT_NE(view->GetDocument().GetField(B5("加印電子交換名單").c_str()), nullptr);
