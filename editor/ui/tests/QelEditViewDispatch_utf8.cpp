@@ -154,21 +154,6 @@ class DispatchViewTest : public EditViewTest {
     return names;
   }
 
-  /// Why a run through a private printing system, read back by pdftotext in the real faces,
-  /// cannot be made here; empty when it can (the faces are then in use).
-  static std::string RealQueueMissing() {
-    if (std::string missing = platform::test::CupsQueue::Missing(); !missing.empty())
-      return missing;
-    if (!platform::test::OnPath("pdftotext")) return "pdftotext is not installed";
-    if (!UseRealFaces()) return "the Ming and Kai faces are missing";
-    return "";
-  }
-  /// The printers from now on are the printing system's own (the test's private queue).
-  static void UseThePrintingSystem() {
-    platform::SetPrinterCatalogue(nullptr);
-    ResetPrinterTable();
-  }
-
   /// Dialog 276 asks for the list after the run, on a list paper of the paper directory; an
   /// exchanged document prints itself as the list, its units in "加印電子交換名單".
   void AskForTheList() {
