@@ -96,9 +96,20 @@ void RegisterFile(const char* extension, const char* program, const char* descri
                   const char* openFormat, const char* printFormat) {
   const std::string ext = extension != nullptr ? extension : "";
   const std::string path = program != nullptr ? program : "";
-  const std::string type = ext + "file";
   static_cast<void>(WriteProfileString("Extensions", ext.c_str(), (path + " ^." + ext).c_str(),
                                        WinIniPath().c_str()));
+  RegisterFileClass(extension, program, description, openFormat, printFormat);
+  const std::string name = description != nullptr ? description : ext + "file";
+  const std::vector<std::string> openArgs =
+      openFormat != nullptr ? platform::SplitCommandLine(openFormat) : std::vector<std::string>{};
+  static_cast<void>(platform::RegisterDesktopFileType(ext, path, name, openArgs));
+}
+
+void RegisterFileClass(const char* extension, const char* program, const char* description,
+                       const char* openFormat, const char* printFormat) {
+  const std::string ext = extension != nullptr ? extension : "";
+  const std::string path = program != nullptr ? program : "";
+  const std::string type = ext + "file";
   static_cast<void>(RegistrySetValue(kClassesRoot, (type + "\\DefaultIcon").c_str(), nullptr,
                                      (path + ",1").c_str()));
   static_cast<void>(RegistrySetValue(kClassesRoot, (type + "\\shell\\open\\command").c_str(),
@@ -108,18 +119,19 @@ void RegisterFile(const char* extension, const char* program, const char* descri
   static_cast<void>(RegistrySetValue(kClassesRoot, ("." + ext).c_str(), nullptr, type.c_str()));
   const std::string name = description != nullptr ? description : type;
   static_cast<void>(RegistrySetValue(kClassesRoot, type.c_str(), nullptr, name.c_str()));
-  const std::vector<std::string> openArgs =
-      openFormat != nullptr ? platform::SplitCommandLine(openFormat) : std::vector<std::string>{};
-  static_cast<void>(platform::RegisterDesktopFileType(ext, path, name, openArgs));
 }
 
 void UnregisterFile(const char* extension) {
+  UnregisterFileClass(extension);
+  platform::UnregisterDesktopFileType(extension != nullptr ? extension : "");
+}
+
+void UnregisterFileClass(const char* extension) {
   const std::string ext = extension != nullptr ? extension : "";
   const std::string type = ext + "file";
   for (const std::string& key : {type + "\\DefaultIcon", type + "\\shell", type, "." + ext}) {
     static_cast<void>(RegistryDeleteKey(kClassesRoot, key.c_str()));
   }
-  platform::UnregisterDesktopFileType(ext);
 }
 
 bool GetRegisteredCommands(const char* dotExtension, char* open, char* print) {

@@ -7,15 +7,20 @@
 #include <string>
 #include <vector>
 
-/// Registers the extension (no dot) for the program: the keys ".<ext>", "<ext>file" (the
-/// description, else "<ext>file"), its DefaultIcon and its open and print commands (the
-/// program, a blank and the format with its "%s" standing for the quoted file, or the
-/// quoted file alone without a format), the [Extensions] entry of win.ini, and the desktop's
-/// file type. Failures are not reported.
+/// Registers the extension (no dot) for the program: the keys of RegisterFileClass, the
+/// [Extensions] entry of win.ini, and the desktop's file type. Failures are not reported.
 void RegisterFile(const char* extension, const char* program, const char* description,
                   const char* openFormat, const char* printFormat);
+/// The registry keys alone: ".<ext>", "<ext>file" (the description, else "<ext>file"), its
+/// DefaultIcon and its open and print commands (the program, a blank and the format with its
+/// "%s" standing for the quoted file, or the quoted file alone without a format). Nothing
+/// outside the system's own keys learns of the type.
+void RegisterFileClass(const char* extension, const char* program, const char* description,
+                       const char* openFormat, const char* printFormat);
 /// Removes the keys RegisterFile made and the desktop's file type; win.ini's entry stays.
 void UnregisterFile(const char* extension);
+/// Removes the keys RegisterFileClass made.
+void UnregisterFileClass(const char* extension);
 /// The open and print commands (256-byte buffers) of the extension (no dot): the registered
 /// ones, else win.ini's [Extensions] entry, else the desktop's default program. False when
 /// none names a program.

@@ -7,6 +7,8 @@
 
 #include "base/Error.h"
 #include "base/FileUtil.h"
+#include "base/OutsidePrograms.h"
+#include "dispatch/tests/PeerTestSupport.h"
 #include "platform/Clock.h"
 #include "testsupport/Big5Print.h"
 #include "testsupport/TempDir.h"
@@ -95,6 +97,31 @@ TEST(HandOverTest, NoSendProgramWindowAfterFiveSeconds) {
   EXPECT_EQ(Big5(GetErrorText()), Big5("找不到傳遞交換程式"));
   ClearError();
   platform::ResetTestClock();
+}
+
+// The outside peer as the transmission program: started once with "/A", its window found
+// then and on the next look without starting it again.
+class SendProgramPeerTest : public peertest::PeerTest {};
+
+TEST_F(SendProgramPeerTest, TheSendProgramIsStartedOnceAndFound) {
+  const platform::test::TempDir& home = peertest::PeerHome();
+  const std::string peer = std::string(ZV_SOURCE_DIR) + "/dispatch/tests/peers/outside_peer.py";
+  static_cast<void>(platform::test::MakeSymlink(peer, home / "zvqelsend.exe"));
+  ASSERT_TRUE(WriteWholeFile(home / "zvodmail.ini",
+                             "[SETUP]\nSendProgram=" + (home / "zvqelsend.exe") +
+                                 "\nAddressBookProgram=" + (home / "AddressBook.exe") + "\n"));
+  ASSERT_TRUE(WriteWholeFile(home / "dax.ini", "[dax]\nFilePath=" + home.path() + "\n"));
+  LoadMailSettings();
+  ASSERT_TRUE(HasSendProgram());
+  EXPECT_NE(FindSendProgramWindow(), 0u) << GetErrorText();
+  EXPECT_NE(FindSendProgramWindow(), 0u);
+  EXPECT_EQ(Starts("ZVQELSEND"), 1);
+  EXPECT_EQ(peertest::ReadWhole(home / "ZVQELSEND.starts"), "/A\n");
+  EXPECT_FALSE(HasError());
+  EXPECT_TRUE(platform::DeleteFile(home / "dax.ini"));
+  // The peer lives on until the program ends: later looks search a channel without it.
+  static const platform::test::TempDir elsewhere;
+  platform::test::SetEnv("XDG_RUNTIME_DIR", elsewhere.path());
 }
 
 }  // namespace

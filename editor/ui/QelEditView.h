@@ -1395,12 +1395,25 @@ class QelEditView : public ContentEditView {
   bool PackForTransmission(bool startSender);
   /// The outside send programs, bound to no command: chkdata.exe of the program directory
   /// started with the sender (senddata.exe, or senddat2.exe after saving a document without
-  /// a path), the document's path, the unit code and the user code, each one argument.
+  /// a path), the document's path, the unit code and the user code, each one argument; the
+  /// path is published as "qeldataname" before.
   void RunSendData();
   void RunSendData2();
+  /// RunSendData from an editing view; with `saveFirst` a modified document is saved before
+  /// (its characters checked), and a failed save sends nothing.
+  void SendDocumentData(bool saveFirst);
+  /// A modified document saved, then SendDocumentData without saving again.
+  void SaveAndSendDocumentData();
+  /// The indents the exchange expects in the recipient, signature and issue-number fields,
+  /// "中華民國" before the date, the brackets corrected; laid out and shown from page 1.
+  void NormalizeExchangeLayout();
 
  private:
-  bool StartSendData(const char* sender, const char* missing, const char* notStarted);
+  /// The checks before a send program starts, each refusal said; true when it may start.
+  bool CanSendData(const char* sender, const char* missing);
+  void StartSendData(const char* sender, const char* notStarted);
+  /// The save before a send program: the characters checked as 1112 does, then saved.
+  bool SaveBeforeSendData();
   /// The roster's print: its entries on the paper "交換表單".
   void PrintRoster(const std::vector<std::string>& lines);
   /// One XML file per unit, named after `basePath` and the unit's number.

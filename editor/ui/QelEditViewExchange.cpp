@@ -1,7 +1,10 @@
 // Exchange from the view: the package written beside an exchange file when it closes, the
 // roster command (1115) and the hand-over of an outside caller's document for transmission.
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Error.h"
@@ -20,6 +23,7 @@
 #include "dispatch/ExchangePackage.h"
 #include "dispatch/ExchangeRoster.h"
 #include "dispatch/HandOver.h"
+#include "dispatch/PublishedDocument.h"
 #include "docfile/AdditionalDoc.h"
 #include "docfile/AdditionalDocList.h"
 #include "docfile/LinkTextStream.h"
@@ -360,20 +364,53 @@ void QelEditView::WriteUnitXmlFiles(CostomObjList& units, const std::string& bas
 
 // --- the outside send programs -------------------------------------------------------------
 
+namespace {
+
+struct SendProgramTexts {
+  const char* sender;
+  const char* missing;
+  const char* notStarted;
+};
+constexpr SendProgramTexts kSendData{"senddata.exe",
+                                     "找不到發文資料傳送系統(SENDDATA.EXE&&CHKDATA.EXE)",
+                                     "發文資料傳送系統無法啟動"};
+constexpr SendProgramTexts kSendData2{"senddat2.exe",
+                                      "未安裝創稿條碼單要號系統(SENDDAT2.EXE&&CHKDATA.EXE)",
+                                      "創稿條碼單要號系統無法啟動"};
+
+}  // namespace
+
 void QelEditView::RunSendData() {
-  static_cast<void>(StartSendData("senddata.exe",
-                                  "找不到發文資料傳送系統(SENDDATA.EXE&&CHKDATA.EXE)",
-                                  "發文資料傳送系統無法啟動"));
+  if (CanSendData(kSendData.sender, kSendData.missing))
+    StartSendData(kSendData.sender, kSendData.notStarted);
 }
 
 void QelEditView::RunSendData2() {
   if (documentPath.empty()) static_cast<void>(PerformSave());
-  static_cast<void>(StartSendData("senddat2.exe",
-                                  "未安裝創稿條碼單要號系統(SENDDAT2.EXE&&CHKDATA.EXE)",
-                                  "創稿條碼單要號系統無法啟動"));
+  if (CanSendData(kSendData2.sender, kSendData2.missing))
+    StartSendData(kSendData2.sender, kSendData2.notStarted);
 }
 
-bool QelEditView::StartSendData(const char* sender, const char* missing, const char* notStarted) {
+void QelEditView::SendDocumentData(bool saveFirst) {
+  if (runState.previewShown || (openMode != kModeNormal && openMode != kModeReadOnly)) return;
+  if (!CanSendData(kSendData.sender, kSendData.missing)) return;
+  // The programs read the file: one that could not be saved is not sent as it was before.
+  if (saveFirst && modified && !SaveBeforeSendData()) return;
+  StartSendData(kSendData.sender, kSendData.notStarted);
+}
+
+void QelEditView::SaveAndSendDocumentData() {
+  if (runState.previewShown || (openMode != kModeNormal && openMode != kModeReadOnly)) return;
+  if (modified && !SaveBeforeSendData()) return;
+  SendDocumentData(false);
+}
+
+bool QelEditView::SaveBeforeSendData() {
+  CheckExchangeCharacters();
+  return PerformSave();
+}
+
+bool QelEditView::CanSendData(const char* sender, const char* missing) {
   const std::string checker = JoinedPath(request.systemDirectory, "chkdata.exe");
   const std::string sending = JoinedPath(request.systemDirectory, sender);
   const char* refusal = documentPath.empty()           ? "請先將文案卷存檔"
@@ -382,14 +419,72 @@ bool QelEditView::StartSendData(const char* sender, const char* missing, const c
                         : !FileExists(checker.c_str()) ? missing
                         : !FileExists(sending.c_str()) ? missing
                                                        : nullptr;
-  if (refusal != nullptr) {
-    WarningBox(refusal);
-    return false;
-  }
-  if (RunProgram(checker.c_str(), {sending, documentPath, request.userUnit, request.userCode})) {
-    return true;
-  }
+  if (refusal != nullptr) WarningBox(refusal);
+  return refusal == nullptr;
+}
+
+void QelEditView::StartSendData(const char* sender, const char* notStarted) {
+  const std::string checker = JoinedPath(request.systemDirectory, "chkdata.exe");
+  const std::string sending = JoinedPath(request.systemDirectory, sender);
+  PublishDocumentName(documentPath);
+  if (RunProgram(checker.c_str(), {sending, documentPath, request.userUnit, request.userCode}))
+    return;
   ClearError();
   WarningBox(notStarted);
-  return false;
+}
+
+// --- the layout an exchanged document is given ----------------------------------------------
+
+namespace {
+
+struct ExchangeIndents {
+  const char* field;
+  int first, start, end;
+};
+constexpr ExchangeIndents kExchangeIndents[] = {
+    {"主持人", 0, 4, 0},   {"聯絡人", 0, 4, 0},       {"出席單位", 0, 4, 0},
+    {"列席單位", 0, 4, 0}, {"副本", 0, 3, 0},         {"行文單位副本", 0, 3, 0},
+    {"正本", 0, 3, 0},     {"行文單位正本", 0, 3, 0}, {"署名", 25, 25, 0},
+    {"落款", 25, 25, 0},   {"發文字號", 5, 5, 0}};
+// Kinds whose issue number keeps its own indents.
+constexpr const char* kOwnIssueIndentKinds[] = {"簽稿會核單",   "檔案目次表",     "書本式分類目錄",
+                                                "公文時效統計", "公文時效統計表", "會銜公文會辦單"};
+constexpr const char kRepublicEra[] = "中華民國";
+
+void SetAllIndents(LinkTextStream& field, const ExchangeIndents& indents) {
+  field.SetFirstIndent(indents.first);
+  field.SetStartIndent(indents.start);
+  field.SetEndIndent(indents.end);
+  for (std::int32_t i = 0; i < field.GetCount(); i = field.ParagraphEnd(i) + 1)
+    field.SetParagraphIndents(i, indents.first, indents.start, indents.end);
+}
+
+}  // namespace
+
+void QelEditView::NormalizeExchangeLayout() {
+  char kind[64] = {};
+  static_cast<void>(document.GetFieldText("公文文別", kind, sizeof kind, false, false));
+  const bool ownIssueIndents = std::find_if(std::begin(kOwnIssueIndentKinds),
+                                            std::end(kOwnIssueIndentKinds), [&](const char* k) {
+                                              return std::string_view(kind) == k;
+                                            }) != std::end(kOwnIssueIndentKinds);
+  for (const ExchangeIndents& indents : kExchangeIndents) {
+    if (ownIssueIndents && std::string_view(indents.field) == "發文字號") continue;
+    LinkTextStream* field = document.FindField(indents.field);
+    if (field != nullptr && field->GetCount() > 0) SetAllIndents(*field, indents);
+  }
+  if (LinkTextStream* date = document.FindField("發文日期")) {
+    char text[sizeof kRepublicEra] = {};
+    static_cast<void>(document.GetFieldText("發文日期", text, sizeof text, false, false));
+    if (std::string_view(text) != kRepublicEra) {
+      static_cast<void>(date->InsertText(kRepublicEra, 0, false, date->GetDirection(), 0, 0,
+                                         BaseWord::kNoShadeColor));
+    }
+  }
+  CmCorrectBrackets();
+  static_cast<void>(document.PushEmbeddedFields());
+  document.RebindPapers();
+  document.Layout();
+  GotoPage(1, true);
+  Invalidate(false);
 }

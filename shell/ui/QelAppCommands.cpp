@@ -10,6 +10,7 @@
 #include "base/ui/Prompts.h"
 #include "dialogs/ui/SetStylesType.h"
 #include "dialogs/ui/StringListManager.h"
+#include "dispatch/PublishedDocument.h"
 #include "docfile/DocCatalogue.h"
 #include "docfile/ui/BakDataWindow.h"
 #include "editor/ui/EditPunctuationKeys.h"
@@ -132,6 +133,8 @@ void QelApp::FindEnablers() {
 }
 
 void QelApp::CmExit() {
+  // The document last handed to the send programs is no longer theirs to find.
+  WithdrawDocumentName();
   if (frame_ != nullptr) platform::PostMessage(*frame_, platform::WM_CLOSE);
 }
 

@@ -1,7 +1,9 @@
 // A letter of 100 pages dispatched electronically to twenty exchange units, every dialog
-// answered at once, against the converter's package for the same letter and recipients: the
-// view's road writes the document file besides, and exports nothing twice, so it stays within
-// a fifth more.
+// answered at once, against the converter's package for the same letter and recipients. The
+// view's road exports nothing twice: its XML file, roster and list cost what the converter's
+// do. Besides, it builds and shows its four dialogs (276, 277, 260, 265) and three progress
+// windows and writes the document file, which the converter does not; those make most of
+// its time.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -123,6 +125,9 @@ DispatchWork& Work() {
     made->view->GetPrintRun().distributionKind = 1;  // one print per recipient
     static_cast<void>(SetSetting("ZVQEL", "OP_MULTI_NAME", "0"));
     static_cast<void>(SetSetting("ZVQEL", "OP_NO_PRINT", "0"));
+    // No transcript copy on paper (on when the setting is missing): all twenty units receive
+    // the letter electronically, and nothing is printed.
+    static_cast<void>(SetSetting("ZVQEL", "OP_PRINT_COPY", "0"));
     return made;
   }();
   return *work;

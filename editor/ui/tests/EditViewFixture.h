@@ -30,12 +30,16 @@
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
+#include "platform/print/PrinterCatalogue.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/TDialog.h"
 #include "platform/ui/tests/UiTestSupport.h"
 #include "render/FontTables.h"
+#include "render/PrinterTable.h"
 #include "shell/DocFileType.h"
+#include "testsupport/CupsQueue.h"
 #include "testsupport/TempDir.h"
+#include "testsupport/ToolRunner.h"
 #include "testsupport/base/StreamTestSupport.h"
 #include "testsupport/render/FontTestSupport.h"
 
@@ -112,6 +116,20 @@ class EditViewTest : public platform::test::UiTest {
       return false;
     GetFontTables().dpiX = GetFontTables().dpiY = 96;
     return true;
+  }
+  /// Why a run through a private printing system, read back by pdftotext in the real faces,
+  /// cannot be made here; empty when it can (the faces are then in use).
+  static std::string RealQueueMissing() {
+    if (std::string missing = platform::test::CupsQueue::Missing(); !missing.empty())
+      return missing;
+    if (!platform::test::OnPath("pdftotext")) return "pdftotext is not installed";
+    if (!UseRealFaces()) return "the Ming and Kai faces are missing";
+    return "";
+  }
+  /// The printers from now on are the printing system's own (a test's private queue).
+  static void UseThePrintingSystem() {
+    platform::SetPrinterCatalogue(nullptr);
+    ResetPrinterTable();
   }
   static void Set(const char* section, const char* key, const std::string& value) {
     ASSERT_TRUE(SetSetting(section, key, value.c_str())) << key;

@@ -4,6 +4,7 @@
 // receive paper, and the refusals that leave no file behind.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "base/OutsidePrograms.h"
 #include "base/RefusedCodes.h"
 #include "base/ui/PercentageWindow.h"
+#include "content/RegistryFile.h"
 #include "dialogs/ui/MultiSourceAddDoc.h"
 #include "dialogs/ui/MultiSourceOrigin.h"
 #include "dialogs/ui/QELPrintOptionSelector.h"
@@ -21,16 +23,20 @@
 #include "dialogs/ui/XMLTransTableSelector.h"
 #include "dispatch/CostomObj.h"
 #include "dispatch/CostomObjList.h"
+#include "dispatch/PublishedDocument.h"
+#include "dispatch/tests/PeerTestSupport.h"
 #include "dispatch/ui/CS_QELMultiOptionSelector.h"
 #include "dispatch/ui/SendQELTypeSelector.h"
 #include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
+#include "editor/ui/tests/DrawnLetter.h"
 #include "editor/ui/tests/EditViewFixture.h"
 #include "editor/ui/tests/FakeOffice.h"
 #include "exchange/tests/XmlWriterSupport.h"
 #include "platform/FileSystem.h"
 #include "platform/print/FakeCatalogue.h"
 #include "platform/print/PrinterCatalogue.h"
+#include "platform/ui/tests/KeyEventSupport.h"
 #include "render/PrintJobManager.h"
 #include "render/PrinterTable.h"
 #include "render/tests/PrintFixture.h"
@@ -40,11 +46,18 @@
 #include "testsupport/PosixSupport.h"
 #include "testsupport/ToolRunner.h"
 #include "testsupport/ui/DialogTestSupport.h"
+#include "text/FrameTextWord.h"
 
 namespace editor_test {
 namespace {
 
 using Texts = std::vector<std::string>;
+
+// As pdftotext reads the paper unit's copy (丙 in the receiver field, above the date) and the
+// list printed after it (the document with its own receiver back), blanks and line ends
+// taken out.
+constexpr const char* kPaperUnitsCopy = "丙機關發文日期";
+constexpr const char* kTheListsReceiver = "示範縣立第一國民中學發文日期";
 
 class DispatchViewTest : public EditViewTest {
  protected:
@@ -141,25 +154,50 @@ class DispatchViewTest : public EditViewTest {
     return names;
   }
 
+  /// Dialog 276 asks for the list after the run, on a list paper of the paper directory; an
+  /// exchanged document prints itself as the list, its units in "加印電子交換名單".
+  void AskForTheList() {
+    ASSERT_TRUE(SaveListPaper(paperDirectory + "/list.qrn", B5("名單用紙").c_str()));
+    Set("ZVQEL", "OP_MULTI_NAME", "1");
+    Set("ZVQEL", "OP_NAMEPAPER", B5("名單用紙").c_str());
+  }
+
+  /// The open command under which the document for the send programs is published.
+  static std::string PublishedCommand() {
+    std::string value;
+    return RegistryQueryValue(kClassesRoot, "qeldatanamefile\\shell\\open\\command", nullptr, value)
+               ? value
+               : "<none>";
+  }
+
   platform::FakeCatalogue* printers = nullptr;
   std::string send = temp / "send";
 };
 
 // Two recipients and three copies: with AutoDispatch each copy is a job of its own, without
 // it each recipient is one job of three device copies.
+// In the background the pages wait in the print queue, and come out as the same jobs.
 TEST_F(DispatchViewTest, EachRecipientPrintsItsCopies) {
-  for (const bool autoDispatch : {true, false}) {
-    SCOPED_TRACE(autoDispatch);
+  const struct {
+    bool autoDispatch, background;
+  } cases[] = {{true, false}, {false, false}, {true, true}};
+  for (const auto [autoDispatch, background] : cases) {
+    SCOPED_TRACE(std::to_string(autoDispatch) + " background " + std::to_string(background));
     Set("ZVQEL", "AutoDispatch", autoDispatch ? "1" : "0");
     OpenLetter(false);
     view->GetDocument().GetMultiSources().DeleteAt(1);
     PrintRunState& run = view->GetPrintRun();
     run.distributionKind = 1;
     run.copies = 3;
+    run.background = background;
     const std::size_t before = printers->Jobs().size();
     AcceptRecipients(QELPrintOptionSelector::IDD_PRINT_OPTIONS, false);
     view->PrintAndDispatch(0);
     EXPECT_FALSE(run.active);
+    EXPECT_EQ(PrintQueue().Count() > 0, background);
+    EXPECT_EQ(printers->Jobs().size() > before, !background);
+    for (int percent = 0; PrintQueue().Step(percent) > 0;) {
+    }
     std::vector<std::string> copies;
     for (std::size_t i = before; i < printers->Jobs().size(); ++i) {
       for (const platform::PrintOption& option : printers->Jobs()[i].options)
@@ -177,16 +215,13 @@ TEST_F(DispatchViewTest, EachRecipientPrintsItsCopies) {
 // and each recipient's name on its pages as pdftotext reads them.
 TEST_F(DispatchViewTest, ARealQueueGetsEachRecipientsCopies) {
   using platform::test::CupsQueue;
-  if (const std::string missing = CupsQueue::Missing(); !missing.empty()) GTEST_SKIP() << missing;
-  if (!platform::test::OnPath("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
-  if (!UseRealFaces()) GTEST_SKIP() << "the Ming and Kai faces are missing";
+  if (const std::string missing = RealQueueMissing(); !missing.empty()) GTEST_SKIP() << missing;
   for (const bool autoDispatch : {true, false}) {
     SCOPED_TRACE(autoDispatch);
     platform::test::TempDir cupsDirectory;
     CupsQueue cups(cupsDirectory);
     ASSERT_TRUE(cups.Started());
-    platform::SetPrinterCatalogue(nullptr);  // the printing system's own catalogue
-    ResetPrinterTable();
+    UseThePrintingSystem();
     Set("ZVQEL", "AutoDispatch", autoDispatch ? "1" : "0");
     Set("ZVQEL", "AutoPack", "1");
     OpenLetter(false);
@@ -248,6 +283,37 @@ TEST_F(DispatchViewTest, ADispatchWritesThePackageAndPrintsThePaperUnit) {
   EXPECT_NE(ReadWholeFile(send + "/1150001234-a.sw").find(B5("<全銜>甲機關</全銜>")),
             std::string::npos);
   EXPECT_FALSE(view->GetPrintRun().active);
+}
+
+// Through a real printing system: the paper unit's copy, then the document as the list.
+TEST_F(DispatchViewTest, ARealQueueGetsThePaperUnitThenTheList) {
+  using platform::test::CupsQueue;
+  if (const std::string missing = RealQueueMissing(); !missing.empty()) GTEST_SKIP() << missing;
+  platform::test::TempDir cupsDirectory;
+  CupsQueue cups(cupsDirectory);
+  ASSERT_TRUE(cups.Started());
+  UseThePrintingSystem();
+  AskForTheList();
+  OpenLetter(true);
+  ASSERT_NE(view->GetDocument().GetField(B5("加印電子交換名單").c_str()), nullptr);
+  view->GetPrintRun().distributionKind = 1;
+  AcceptRecipients(QELPrintOptionSelector::IDD_EXCHANGE_PRINT_OPTIONS, true);
+  ChooseMethods({{"甲機關", CostomObj::kExchange},
+                 {"乙機關", CostomObj::kEmail},
+                 {"丙機關", CostomObj::kPaper}});
+  view->CmElectronicDispatch();
+  ASSERT_TRUE(cups.AwaitJobs(2)) << cups.Log();
+  const std::vector<std::string> pdfs = cups.JobPdfs();
+  ASSERT_EQ(pdfs.size(), 2u);
+  Texts printed;
+  for (std::size_t i = 0; i < pdfs.size(); ++i) {
+    const std::string text = temp / ("job" + std::to_string(i) + ".txt");
+    ASSERT_EQ(platform::test::RunTool({"pdftotext", pdfs[i], text}), 0);
+    printed.push_back(ReadWholeFile(text));
+    std::erase_if(printed.back(), [](char c) { return c == ' ' || c == '\n'; });
+  }
+  EXPECT_NE(printed[0].find(kPaperUnitsCopy), std::string::npos) << printed[0];
+  EXPECT_NE(printed[1].find(kTheListsReceiver), std::string::npos) << printed[1];
 }
 
 // Refusals: each says why and leaves the send directory empty.
@@ -495,6 +561,295 @@ TEST_F(DispatchViewTest, TheCheckerGetsItsArgumentsOneByOne) {
     platform::test::SleepMicroseconds(50000);
   EXPECT_EQ(ReadWholeFile(arguments),
             systemDirectory + "/senddata.exe|" + (temp / "my letter.qel") + "|unit one|A001|");
+  EXPECT_EQ(PublishedCommand(), "\"" + (temp / "my letter.qel") + "\" \"%1\"");
+  WithdrawDocumentName();
+}
+
+// The sends that save first: a modified document is written before its path is published and
+// the checker started; one that cannot be written is not sent as it stood before.
+TEST_F(DispatchViewTest, SendingSavesAModifiedDocumentFirst) {
+  ASSERT_TRUE(WriteWholeFile(systemDirectory + "/chkdata.exe", "#!/bin/sh\n"));
+  ASSERT_EQ(platform::test::RunTool({"chmod", "755", systemDirectory + "/chkdata.exe"}), 0);
+  ASSERT_TRUE(WriteWholeFile(systemDirectory + "/senddata.exe", ""));
+  const auto sendSaving = [](QelEditView& v) { v.SendDocumentData(true); };
+  const auto sendAsIs = [](QelEditView& v) { v.SendDocumentData(false); };
+  const auto saveAndSend = [](QelEditView& v) { v.SaveAndSendDocumentData(); };
+  const struct {
+    const char* name;
+    std::string path;
+    std::function<void(QelEditView&)> send;
+    bool saved, sent;
+  } cases[] = {
+      {"save first", temp / "a.qel", sendSaving, true, true},
+      {"as it stands", temp / "b.qel", sendAsIs, false, true},
+      {"save and send", temp / "c.qel", saveAndSend, true, true},
+      {"a save that fails", temp / "gone/d.qel", sendSaving, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditViewRequest request = SampleLetterRequest();
+    request.documentPath = c.path;
+    request.saveBackType = DOC_FILE_QEL;
+    OpenView(request);
+    view->CmEditText();
+    view->InsertTextAtCaret(B5("新").c_str());
+    view->CmEndTextEditing();
+    ASSERT_TRUE(view->IsModified());
+    if (!c.saved && !c.sent) ExpectMessageBox("", platform::IDOK);
+    c.send(*view);
+    EXPECT_EQ(FileExists(c.path.c_str()), c.saved);
+    EXPECT_EQ(view->IsModified(), !c.saved);
+    EXPECT_EQ(PublishedCommand(), c.sent ? "\"" + c.path + "\" \"%1\"" : "<none>");
+    WithdrawDocumentName();
+    delete view;
+    view = nullptr;
+  }
+}
+
+// The layout for the exchange: the table's indents in every paragraph of the fields that hold
+// text, "中華民國" before a date without it; the issue number of the kinds that keep their
+// own indents left alone.
+TEST_F(DispatchViewTest, TheExchangeLayoutSetsIndentsAndTheEra) {
+  for (const char* kind : {"函", "簽稿會核單"}) {
+    SCOPED_TRACE(kind);
+    OpenLetter(true);
+    QELFileData& document = view->GetDocument();
+    ASSERT_TRUE(document.SetFieldText(B5("公文文別").c_str(), B5(kind).c_str()));
+    ASSERT_TRUE(document.SetFieldText(B5("正本").c_str(), B5("甲機關\r\n乙機關").c_str()));
+    ASSERT_TRUE(document.SetFieldText(B5("發文日期").c_str(), B5("115年3月5日").c_str()));
+    view->NormalizeExchangeLayout();
+    const auto indents = [&](const char* field, std::int32_t at) {
+      LinkTextStream* text = document.FindField(B5(field).c_str());
+      if (text == nullptr || at >= text->GetCount()) return std::string("<none>");
+      const FrameTextWord* word = text->GetWord(at)->AsFrameTextWord();
+      return std::to_string(word->GetFirstIndent()) + "," + std::to_string(word->GetStartIndent()) +
+             "," + std::to_string(word->GetEndIndent());
+    };
+    EXPECT_EQ(indents("正本", 0), "0,3,0");
+    EXPECT_EQ(indents("正本", 5), "0,3,0") << "the second paragraph";
+    const bool ownIndents = std::string(kind) == "簽稿會核單";
+    EXPECT_EQ(indents("發文字號", 0) == "5,5,0", !ownIndents);
+    EXPECT_EQ(platform::Big5ToUtf8(FieldText("發文日期")), "中華民國115年3月5日");
+    EXPECT_EQ(view->GetCurrentPage(), 1);
+    view->NormalizeExchangeLayout();
+    EXPECT_EQ(platform::Big5ToUtf8(FieldText("發文日期")), "中華民國115年3月5日") << "once";
+    delete view;
+    view = nullptr;
+  }
+}
+
+// The preview shows the first recipient merged in; Esc ends the run with nothing printed and
+// the document given back.
+TEST_F(DispatchViewTest, ThePreviewShowsTheFirstRecipientAndEscEndsIt) {
+  OpenLetter(false);
+  const std::string before = FieldText("受文者");
+  PrintRunState& run = view->GetPrintRun();
+  run.distributionKind = 1;
+  run.preview = true;
+  AcceptRecipients(QELPrintOptionSelector::IDD_PRINT_OPTIONS, false);
+  view->PrintAndDispatch(0);
+  EXPECT_TRUE(run.previewShown);
+  EXPECT_EQ(platform::Big5ToUtf8(FieldText("受文者")), "甲機關");
+  platform::test::PressKey(*view, platform::test::key::kEscape);
+  Settle();
+  EXPECT_FALSE(run.active);
+  EXPECT_TRUE(printers->Jobs().empty());
+  EXPECT_EQ(FieldText("受文者"), before);
+  EXPECT_EQ(view->GetOpenMode(), QelEditView::kModeNormal);
+}
+
+// Units that all receive electronically print nothing: the receiver alone (kind 0) by
+// exchange, or two e-mail units and an exchanged one, each e-mail unit with its own file.
+TEST_F(DispatchViewTest, AllElectronicUnitsPrintNothing) {
+  const struct {
+    const char* name;
+    int kind;
+    std::vector<std::pair<std::string, int>> methods;
+    Texts files;
+  } cases[] = {
+      {"the receiver by exchange",
+       0,
+       {{"甲機關", CostomObj::kExchange}},
+       {"1150001234-b.di", "1150001234.lst", "1150001234.qel", "schedule.txt"}},
+      {"two e-mail units",
+       1,
+       {{"甲機關", CostomObj::kEmail},
+        {"乙機關", CostomObj::kEmail},
+        {"丙機關", CostomObj::kExchange}},
+       {"1150001234-0.di", "1150001234-1.di", "1150001234-b.di", "1150001234-b.sw",
+        "1150001234.lst", "1150001234.qel", "schedule.txt"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenLetter(true);
+    if (c.kind == 0) {
+      // The single receiver is named in the field 受文機關.
+      ASSERT_TRUE(view->GetDocument().SetFieldText(B5("受文機關").c_str(), B5("甲機關").c_str()));
+      Ok(QELPrintOptionSelector::IDD_EXCHANGE_PRINT_OPTIONS);
+    } else {
+      AcceptRecipients(QELPrintOptionSelector::IDD_EXCHANGE_PRINT_OPTIONS, true);
+    }
+    view->GetPrintRun().distributionKind = c.kind;
+    ChooseMethods(c.methods);
+    const std::size_t before = printers->Jobs().size();
+    view->CmElectronicDispatch();
+    EXPECT_EQ(SendFiles(), c.files);
+    EXPECT_EQ(printers->Jobs().size(), before);
+    for (const std::string& file : c.files) {
+      if (!file.ends_with(".di") && !file.ends_with(".sw")) continue;
+      EXPECT_TRUE(XmlChecks::Valid(send + "/" + file, systemDirectory)) << file;
+    }
+    EXPECT_FALSE(view->GetPrintRun().active);
+    delete view;
+    view = nullptr;
+    for (const std::string& file : SendFiles())
+      ASSERT_TRUE(platform::DeleteFile(send + "/" + file));
+  }
+}
+
+// The whole list of a dispatch of exchange class 1 and of a posting on the bulletin board
+// without its sub-option.
+TEST_F(DispatchViewTest, TheListOfEachExchangeClass) {
+  const std::string head =
+      "函\r\n普通\r\n普通件\r\n2026/03/05\r\n府教學\r\n1150001234\r\n"
+      "檢送本縣閱讀推廣活動日程表一份，請查照。\r\n1\r\nschedule.txt\r\n檔號：\r\n"
+      "決行層次：\r\n落款：\r\n電子交換屬性：電子交換\r\n";
+  const struct {
+    int exchangeClass;
+    const char* tail;
+  } cases[] = {
+      {1, "2\r\n13\r\n正本：\r\n交換：甲機關-附\r\n交換：乙機關-附\r\n副本：\r\n"},
+      {2, "3,一一五年四月一日\r\n13\r\n正本：\r\n副本：\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.exchangeClass);
+    OpenLetter(true);
+    QELFileData& document = view->GetDocument();
+    ASSERT_TRUE(document.SetFieldText(B5("副本").c_str(), ""));
+    document.GetMultiSources().DeleteAt(1);
+    QELFileData::ExchangeSettings settings = document.GetExchangeSettings();
+    settings.exchangeClass = c.exchangeClass;
+    settings.deadline = B5("一一五年四月一日");
+    settings.board = 0;
+    document.SetExchangeSettings(settings);
+    if (c.exchangeClass == 2) {
+      ExpectMessageBox(B5("本文為電子交換第3類處理方式完畢"), platform::IDOK);
+    } else {
+      view->GetPrintRun().distributionKind = 1;
+      AcceptRecipients(QELPrintOptionSelector::IDD_EXCHANGE_PRINT_OPTIONS, true);
+      ChooseMethods({{"甲機關", CostomObj::kExchange}, {"乙機關", CostomObj::kExchange}});
+    }
+    view->CmElectronicDispatch();
+    const std::string list = platform::Big5ToUtf8(ReadWholeFile(send + "/1150001234.lst"));
+    EXPECT_EQ(list, head + c.tail);
+    delete view;
+    view = nullptr;
+    for (const std::string& file : SendFiles())
+      ASSERT_TRUE(platform::DeleteFile(send + "/" + file));
+  }
+}
+
+// --- with the address book (the outside peer) --------------------------------------------
+
+class DispatchWithTheAddressBookTest : public DispatchViewTest {
+ protected:
+  void SetUp() override {
+    DispatchViewTest::SetUp();
+    CurrentRun().AddressBookLinked = true;
+    peertest::InstallPeers(temp / "windows");
+    // The peer starts and answers in real time: on the frozen clock the wait for it would be
+    // over before python is up.
+    platform::ResetTestClock();
+  }
+  void TearDown() override {
+    CurrentRun().AddressBookLinked = false;
+    DispatchViewTest::TearDown();
+  }
+
+  /// Whether the jobs printed from now on can be read back: pdftotext and the real faces.
+  bool Readable() { return platform::test::OnPath("pdftotext") && UseRealFaces(); }
+
+  /// Each of the fake queue's jobs from `first` on as pdftotext reads it, blanks and line ends
+  /// removed.
+  Texts JobTexts(std::size_t first) {
+    Texts texts;
+    for (std::size_t i = first; i < printers->Jobs().size(); ++i) {
+      const std::string pdf = temp / ("job" + std::to_string(i) + ".pdf");
+      EXPECT_TRUE(WriteWholeFile(pdf, printers->Jobs()[i].pdf));
+      EXPECT_EQ(platform::test::RunTool({"pdftotext", pdf, pdf + ".txt"}), 0);
+      std::string text = ReadWholeFile(pdf + ".txt");
+      std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+      texts.push_back(text);
+    }
+    return texts;
+  }
+};
+
+// The address book names the city government an exchanged agency and 張三 a person by
+// e-mail; the unit it does not know goes on paper. The paper copy prints, then the document
+// as the list.
+TEST_F(DispatchWithTheAddressBookTest, TheAddressBookChoosesEachUnitsTransfer) {
+  AskForTheList();
+  const bool readable = Readable();
+  OpenLetter(true);
+  ASSERT_TRUE(view->GetDocument().SetFieldText(B5("正本").c_str(), B5("臺北市政府、張三").c_str()));
+  ASSERT_NE(view->GetDocument().GetField(B5("加印電子交換名單").c_str()), nullptr);
+  view->GetPrintRun().distributionKind = 1;
+  AcceptRecipients(QELPrintOptionSelector::IDD_EXCHANGE_PRINT_OPTIONS, true);
+  Ok(SendQELTypeSelector::IDD_SEND_TYPE);
+  const std::size_t before = printers->Jobs().size();
+  view->CmElectronicDispatch();
+  EXPECT_EQ(SendFiles(), (Texts{"1150001234-0.di", "1150001234-a.di", "1150001234-a.sw",
+                                "1150001234.lst", "1150001234.qel", "schedule.txt"}));
+  const std::string roster = ReadWholeFile(send + "/1150001234-a.sw");
+  EXPECT_NE(roster.find(B5("<全銜>臺北市政府</全銜><機關代碼>379000000A</機關代碼>")),
+            std::string::npos)
+      << platform::Big5ToUtf8(roster);
+  EXPECT_TRUE(XmlChecks::Valid(send + "/1150001234-a.sw", systemDirectory));
+  const std::string list = platform::Big5ToUtf8(ReadWholeFile(send + "/1150001234.lst"));
+  EXPECT_NE(
+      list.find("正本：\r\n交換：臺北市政府-附\r\n信箱：張三-附\r\n副本：\r\n紙本：丙機關-無\r\n"),
+      std::string::npos)
+      << list;
+  ASSERT_EQ(printers->Jobs().size(), before + 2) << "丙's paper, then the list";
+  if (readable) {
+    const Texts texts = JobTexts(before);
+    EXPECT_NE(texts[0].find(kPaperUnitsCopy), std::string::npos) << texts[0];
+    EXPECT_NE(texts[1].find(kTheListsReceiver), std::string::npos) << texts[1];
+  }
+  EXPECT_EQ(platform::Big5ToUtf8(FieldText("受文者")), "示範縣立第一國民中學");
+}
+
+// 1115 prints the roster of the exchanged units on the paper "交換表單".
+TEST_F(DispatchWithTheAddressBookTest, TheRosterCommandPrintsTheExchangedUnits) {
+  for (int id : {int(XMLTransTableSelector::IDD_XML_TRANS_TABLE),
+                 int(XMLMultiOptionSelector::IDD_XML_MULTI_OPTION)})
+    dialogtest::RegisterDialog(id);
+  ASSERT_TRUE(SaveListPaper(paperDirectory + "/roster.qrn", B5("交換表單").c_str()));
+  const bool readable = Readable();
+  OpenLetter(false);
+  ASSERT_TRUE(view->GetDocument().SetFieldText(B5("正本").c_str(), B5("臺北市政府、張三").c_str()));
+  ExpectDialog(XMLTransTableSelector::IDD_XML_TRANS_TABLE, [this](platform::TDialog& d) {
+    d.CheckDlgButton(XMLTransTableSelector::IDC_PRINT, 1);
+    d.CheckDlgButton(XMLTransTableSelector::IDC_XML, 0);
+    d.SetDlgItemText(XMLTransTableSelector::IDC_FORM_DIRECTORY, send.c_str());
+    d.SetDlgItemText(XMLTransTableSelector::IDC_FORM_NAME, "roster.txt");
+    dialogtest::Click(d, platform::IDOK);
+  });
+  Ok(XMLMultiOptionSelector::IDD_XML_MULTI_OPTION);
+  Ok(MultiSourceOrigin::IDD_MULTI_SOURCE_ORIGIN);
+  const std::size_t before = printers->Jobs().size();
+  view->CmSaveRecipientsXml();
+  EXPECT_EQ(SendFiles(), Texts{"roster.di"});
+  EXPECT_TRUE(XmlChecks::Valid(send + "/roster.di", systemDirectory));
+  const std::string roster = ReadWholeFile(send + "/roster.di");
+  EXPECT_NE(roster.find(B5("臺北市政府")), std::string::npos);
+  EXPECT_EQ(roster.find(B5("張三")), std::string::npos) << "by e-mail: not on the roster";
+  ASSERT_EQ(printers->Jobs().size(), before + 1);
+  if (readable) {
+    const std::string text = JobTexts(before).at(0);
+    EXPECT_NE(text.find("臺北市政府〔"), std::string::npos) << text;
+  }
 }
 
 }  // namespace

@@ -589,8 +589,7 @@ TEST_F(QelEditViewPrintTest, ARealQueueGetsTheEvenSheetsOnceWithThreeCopies) {
   platform::test::TempDir cupsDirectory;
   CupsQueue cups(cupsDirectory);
   ASSERT_TRUE(cups.Started());
-  platform::SetPrinterCatalogue(nullptr);  // the printing system's own catalogue
-  ResetPrinterTable();
+  UseThePrintingSystem();
   OpenLetter(5);
   Set("ZVQEL", "AutoDispatch", "0");   // copies made by the device
   Set("PRINT", "Twopage_Print", "1");  // the pass in one document

@@ -230,14 +230,11 @@ TEST_F(RecipientListPrintTest, ALongListWritesOneImagePerPage) {
 
 TEST_F(RecipientListPrintTest, PdftotextReadsTheNamesUnderTheCopiedHeading) {
   using platform::test::CupsQueue;
-  if (const std::string missing = CupsQueue::Missing(); !missing.empty()) GTEST_SKIP() << missing;
-  if (!platform::test::OnPath("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
-  if (!UseRealFaces()) GTEST_SKIP() << "the Ming and Kai faces are missing";
+  if (const std::string missing = RealQueueMissing(); !missing.empty()) GTEST_SKIP() << missing;
   platform::test::TempDir cupsDirectory;
   CupsQueue cups(cupsDirectory);
   ASSERT_TRUE(cups.Started());
-  platform::SetPrinterCatalogue(nullptr);  // the printing system's own catalogue
-  ResetPrinterTable();
+  UseThePrintingSystem();
   PrintedRun(3, "名單用紙");
   view->PrintRecipientList(units);
   EXPECT_FALSE(view->GetPrintRun().finished);

@@ -1,10 +1,11 @@
 // The document program from start to end, in-process through OwlMain with no arguments: the
 // clerk signs in through the user picker and the password, opens the sample letter with File
 // Open, types Chinese text through the input method, saves, prints to the file printer, whose
-// file is chosen in the desktop's save dialog, closes the window and leaves the program; the
-// saved document and the printed file hold the text. Pictures after the sign-in (the whole
-// frame, within a tolerance, one per window platform) and after typing (the view's store,
-// exactly) are compared with goldens; ZV_UPDATE_GOLDEN=1 writes them afresh.
+// file is chosen in the desktop's save dialog, closes the window and leaves the program,
+// which withdraws the document published for the send programs; the saved document and the
+// printed file hold the text. Pictures after the sign-in (the whole frame, within a
+// tolerance, one per window platform) and after typing (the view's store, exactly) are
+// compared with goldens; ZV_UPDATE_GOLDEN=1 writes them afresh.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,7 +13,9 @@
 #include <vector>
 
 #include "base/ui/PickFromList.h"
+#include "content/RegistryFile.h"
 #include "dialogs/ui/QELPrintOptionSelector.h"
+#include "dispatch/PublishedDocument.h"
 #include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "editor/ui/QelEditView.h"
@@ -97,7 +100,11 @@ TEST_F(Zvqel32Slice, SignInEditSavePrint) {
       [&] { EXPECT_TRUE(frame()->RouteMenuCommand(kPrint)); },
       [&] { EXPECT_TRUE(frame()->RouteMenuCommand(kCloseWindow)); },
       waitForPrinting,
-      [&] { EXPECT_TRUE(frame()->RouteMenuCommand(kExit)); },
+      [&] {
+        // The document handed to the send programs during the day.
+        PublishDocumentName(sample);
+        EXPECT_TRUE(frame()->RouteMenuCommand(kExit));
+      },
   };
   EXPECT_EQ(0, OwlMain(1, std::vector<const char*>{ZV_BIN_DIR "/zvqel32"}.data()));
   EXPECT_TRUE(script.steps.empty());
@@ -110,6 +117,8 @@ TEST_F(Zvqel32Slice, SignInEditSavePrint) {
   // (The desktop's open dialog hands its directory back lower-cased; paths resolve without
   // case, so the entry still names the file.)
   EXPECT_TRUE(IsSameCaption("[公文]" + sample, kept)) << kept;
+  std::string published;
+  EXPECT_FALSE(RegistryQueryValue(kClassesRoot, ".qeldataname", nullptr, published)) << published;
   std::int32_t online = -1;
   ASSERT_TRUE(ReadOnlineUsers(system.c_str(), online, nullptr));
   EXPECT_EQ(0, online);
