@@ -141,7 +141,9 @@ std::string SizeStatusText(int size, int wordSize) {
   const int shown = SizeInHundredthInch(size);
   const int word = SizeInHundredthInch(wordSize);
   std::string text = std::to_string(shown);
-  if (word != shown) text += "(" + std::to_string(word) + ")";
+  // Appended piece by piece: a literal before a temporary string trips GCC 12's overlap
+  // warning at -O3.
+  if (word != shown) text.append("(").append(std::to_string(word)).append(")");
   return text + "級";
 }
 
