@@ -143,5 +143,6 @@ void QrnEditView::Find() {
   Responses.AddCommand(kTextEditing, [this] { CmEditText(); });
   Responses.AddCommand(kEndTextEditing, [this] { CmEndTextEditing(); });
   FindZoomCommands();
+  FindMouseCommands();
   FindCommandEnablers();
 }

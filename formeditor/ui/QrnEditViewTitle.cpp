@@ -29,6 +29,7 @@ void QrnEditView::Activated() {
 }
 
 void QrnEditView::SetMode(int mode) {
+  if (mode != currentMode) EndMultiSelect();
   std::string text;
   if (!ModeStatus(mode, text)) return;
   ShowStatus(kModePane, text.c_str());
