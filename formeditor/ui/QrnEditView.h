@@ -214,4 +214,13 @@ class QrnEditView : public ContentEditView {
   /// 1918 copies the first cell's layout to the others; the shared picks as they are.
   void CarryOutCellPick() override;
   const char* CellPickPrompt(int mode) const override;
+
+  // ======================================================================================
+  // The data check (QrnEditViewCheck.cpp)
+  // ======================================================================================
+ public:
+  static constexpr int kCheckData = 1922;
+  /// The named cells tested for what would go wrong when the form is filled in; the first
+  /// problem, or that there is none, shown in the warning box.
+  void CmCheckData();
 };

@@ -144,5 +144,6 @@ void QrnEditView::Find() {
   Responses.AddCommand(kEndTextEditing, [this] { CmEndTextEditing(); });
   FindZoomCommands();
   FindMouseCommands();
+  Responses.AddCommand(kCheckData, [this] { CmCheckData(); });
   FindCommandEnablers();
 }
