@@ -16,6 +16,9 @@ constexpr std::array kFormRows{
 
 constexpr int kFirstTableMode = 1201;
 constexpr int kLastTableMode = 1240;
+// Single and region repeat.
+constexpr int kFirstRepeatMode = 1903;
+constexpr int kLastRepeatMode = 1904;
 
 }  // namespace
 
@@ -28,6 +31,7 @@ Row Find(int mode) {
 bool IsFormMode(int mode) {
   for (const Row& row : kFormRows)
     if (row.mode == mode) return true;
+  if (mode >= kFirstRepeatMode && mode <= kLastRepeatMode) return true;
   return mode >= kFirstTableMode && mode <= kLastTableMode &&
          mouse_mode::Find(mode).hit != Hit::Inert;
 }

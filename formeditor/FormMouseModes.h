@@ -9,7 +9,8 @@ namespace form_mouse_mode {
 
 /// The form's own row of `mode`, else the shared one.
 mouse_mode::Row Find(int mode);
-/// Whether `mode` is one of the form view's modes: the table modes and its own picks.
+/// Whether `mode` is one of the form view's modes: the table modes, the repeats and its own
+/// picks.
 bool IsFormMode(int mode);
 
 }  // namespace form_mouse_mode

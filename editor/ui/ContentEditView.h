@@ -604,6 +604,8 @@ class ContentEditView : public PrintWindow {
   // Repeating the last modification and cell picks (ContentEditViewRepeat.cpp)
   // ======================================================================================
  public:
+  static constexpr int kSingleRepeat = 1903;
+  static constexpr int kRegionRepeat = 1904;
   /// The record applied to the current selection on the current page.
   void ApplyRepeat();
   /// The record applied to every element inside the box.

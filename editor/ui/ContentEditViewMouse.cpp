@@ -588,6 +588,9 @@ void ContentEditView::LButtonUp(int x, int y, unsigned /*keyFlags*/, bool& textM
     ReleaseText(x, y, true, textMoved);
   } else if (currentMode >= 1201 && currentMode <= 1240) {
     FinishTableDrag(px[0], py[0], px[count - 1], py[count - 1], contentChanged);
+  } else if (currentMode == kRegionRepeat) {
+    RepeatInRegion(px[0], py[0], px[count - 1], py[count - 1]);
+    contentChanged = true;
   } else if (FinishOtherDrag(count, px, py, contentChanged)) {
     return;  // the tracker stays or went there
   }

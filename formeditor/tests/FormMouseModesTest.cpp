@@ -20,6 +20,8 @@ TEST(FormMouseModesTest, TheFormsModesAndTheirRows) {
       {1220, true, Hit::Ruling, Start::RulingPick},
       {1224, true, Hit::RulingEnd, Start::TableHVLine},
       {1240, true, Hit::Diagonal, Start::LineTriangleFill},
+      {1903, true, Hit::Repeat, Start::Immediate},
+      {1904, true, Hit::Nothing, Start::Box},
       {1918, true, Hit::Cell, Start::CellPick},  // the form's own
       {1212, false, Hit::Inert, Start::None},    // a gap among the table modes
       {1302, false, Hit::Nothing, Start::Line},  // a drawing mode the form lacks yet

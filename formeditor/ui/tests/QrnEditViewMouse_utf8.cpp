@@ -195,6 +195,22 @@ TEST_F(QrnEditViewMouseTest, ALayoutCopyGivesThePickedCellsTheFirstCellsMargins)
   }
 }
 
+// A diagonal drawn in one cell repeats on a clicked cell, and over a region on the cells it
+// wholly covers only.
+TEST_F(QrnEditViewMouseTest, TheLastChangeRepeatsOnAClickedCellAndOverARegion) {
+  Table* grid = PutGrid(4, 1);
+  form->SetMode(1217);
+  Click(px + 100, py + 100);
+  ASSERT_EQ(grid->GetDLines().GetCount(), 1);
+  form->SetMode(QrnEditView::kSingleRepeat);
+  Click(px + 300, py + 100);
+  EXPECT_EQ(grid->GetDLines().GetCount(), 2);
+  form->SetMode(QrnEditView::kRegionRepeat);
+  DragFromTo(px + 390, py - 10, px + 700, py + 210);  // the fourth cell half covered
+  EXPECT_EQ(grid->GetDLines().GetCount(), 3);
+  EXPECT_TRUE(form->IsModified());
+}
+
 TEST_F(QrnEditViewMouseTest, BothButtonsCancelADragAndTheScreenIsAsItWas) {
   PutGrid(2, 2);
   struct Case {
