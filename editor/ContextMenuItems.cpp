@@ -41,8 +41,9 @@ void EditingItems(std::vector<Item>& items, bool canPaste) {
   Add(items, {kLine, {1599, "結束文字編輯"}});
 }
 
-void ObjectItems(std::vector<Item>& items, ObjectKind object) {
-  Add(items, {{1501, "編輯文字"}, kLine, {1820, "移動圖表"}, {1822, "刪除圖表"}});
+// The object's own operations, after the text entries each menu puts first.
+void ObjectOperations(std::vector<Item>& items, ObjectKind object) {
+  Add(items, {{1820, "移動圖表"}, {1822, "刪除圖表"}});
   if (object == ObjectKind::Table || object == ObjectKind::Figure)
     Add(items, {{1801, "移動線段"}, {1802, "刪除線段"}, {1811, "改變全部線屬性"}});
   if (object == ObjectKind::Table)
@@ -66,6 +67,11 @@ void ObjectItems(std::vector<Item>& items, ObjectKind object) {
   if (object == ObjectKind::OleObject) Add(items, {kLine, {1440, "圖像編輯"}});
 }
 
+void ObjectItems(std::vector<Item>& items, ObjectKind object) {
+  Add(items, {{1501, "編輯文字"}, kLine});
+  ObjectOperations(items, object);
+}
+
 void NothingItems(std::vector<Item>& items) {
   Add(items, {{1501, "編輯文字"},
               {1582, "跳指定頁"},
@@ -80,25 +86,64 @@ void NothingItems(std::vector<Item>& items) {
               {1131, "印出"}});
 }
 
-}  // namespace
+void FormEditingItems(std::vector<Item>& items, bool canPaste) {
+  Add(items, {{1501, "編輯文字"},
+              {1515, "編輯各欄欄名"},
+              kLine,
+              {1541, "字形全部屬性"},
+              {1601, "設定全部基本排法"},
+              {1680, "字行段落間隔"},
+              {1681, "段行首尾縮"},
+              {1682, "表格框內排字範圍"},
+              kLine,
+              {1730, "搜尋"},
+              {1731, "搜尋並取代"}});
+  if (canPaste) Add(items, {{1742, "貼上"}});
+  Add(items, {kLine, {1599, "結束文字編輯"}});
+}
 
-std::vector<Item> Items(Situation situation, ObjectKind object, bool canPaste) {
+void FormObjectItems(std::vector<Item>& items, ObjectKind object) {
+  if (object == ObjectKind::Table) Add(items, {{1501, "編輯文字"}, {1515, "編輯各欄欄名"}, kLine});
+  ObjectOperations(items, object);
+}
+
+void FormNothingItems(std::vector<Item>& items) { Add(items, {{1111, "關閉編輯視窗"}}); }
+
+/// What a view's menu puts in each situation besides the block menu both share.
+struct MenuParts {
+  void (*editing)(std::vector<Item>&, bool canPaste);
+  void (*overObject)(std::vector<Item>&, ObjectKind object);
+  void (*nothing)(std::vector<Item>&);
+};
+
+std::vector<Item> Build(Situation situation, ObjectKind object, bool canPaste,
+                        const MenuParts& parts) {
   std::vector<Item> items;
   switch (situation) {
     case Situation::MarkedBlock:
       BlockItems(items, canPaste);
       break;
     case Situation::Editing:
-      EditingItems(items, canPaste);
+      parts.editing(items, canPaste);
       break;
     case Situation::OverObject:
-      ObjectItems(items, object);
+      parts.overObject(items, object);
       break;
     case Situation::Nothing:
-      NothingItems(items);
+      parts.nothing(items);
       break;
   }
   return items;
+}
+
+}  // namespace
+
+std::vector<Item> Items(Situation situation, ObjectKind object, bool canPaste) {
+  return Build(situation, object, canPaste, {EditingItems, ObjectItems, NothingItems});
+}
+
+std::vector<Item> FormItems(Situation situation, ObjectKind object, bool canPaste) {
+  return Build(situation, object, canPaste, {FormEditingItems, FormObjectItems, FormNothingItems});
 }
 
 }  // namespace context_menu

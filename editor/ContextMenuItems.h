@@ -1,5 +1,6 @@
-// The items of the document view's right-button menu in each situation, as data: the view
-// fills a pop-up menu from them. An item of id 0 is a separator line.
+// The items of the right-button menus of the document view and the form view in each
+// situation, as data: the view fills a pop-up menu from them. An item of id 0 is a separator
+// line.
 #pragma once
 
 #include <vector>
@@ -23,5 +24,7 @@ struct Item {
 
 /// The items in order; `canPaste` when the clipboard holds text the view can paste.
 std::vector<Item> Items(Situation situation, ObjectKind object, bool canPaste);
+/// The form view's items: its text menu names fields, an empty spot only closes the window.
+std::vector<Item> FormItems(Situation situation, ObjectKind object, bool canPaste);
 
 }  // namespace context_menu

@@ -11,11 +11,19 @@
 #include <vector>
 
 #include "base/KeyCode.h"
+#include "editor/ContextMenuItems.h"
 #include "editor/GeneratedTextSkip.h"
 #include "editor/InsertionAttributes.h"
+#include "editor/MouseModeTable.h"
 #include "editor/RepeatRecord.h"
 #include "editor/ui/PrintWindow.h"
 
+namespace platform {
+class TMenu;
+}
+
+class BaseGraph;
+class BaseTableHVLine;
 class BaseTextStream;
 class DefaultTextFormat;
 class DictionFile;
@@ -23,10 +31,19 @@ class DocData;
 class FontData;
 class FrameText;
 class GroupGraph;
+class ImageData;
 class LineText;
+class Object;
+class OleObject;
+class Puller;
 class StringList;
+class Table;
+class TableDLine;
 class TableFrame;
+class TableHLine;
 class TableList;
+class TableVLine;
+class ZVFile;
 
 class ContentEditView : public PrintWindow {
  public:
@@ -446,4 +463,243 @@ class ContentEditView : public PrintWindow {
   /// A text laid out in a frame's inner rectangle and format, or with only a line
   /// alignment without a frame; null with error 1 posted when out of memory. The caller's.
   FrameText* DrawFieldFrame(TableFrame* frame, const char* text, int lineAlignment);
+
+  // ======================================================================================
+  // The mouse: presses, releases, picks and the context menu (ContentEditViewMouse.cpp)
+  // ======================================================================================
+ public:
+  /// The status pane of the pointer's position.
+  static constexpr int kPositionPane = 0;
+  static constexpr int kZoomBox = 2086;
+
+  /// Every mouse message of the page area, dispatched by the mode; x, y page-area pixels.
+  void MouseInput(unsigned message, int x, int y, unsigned keyState) override;
+  int GetMode() const { return currentMode; }
+  /// The press and release steps; each reports text moved and content changed.
+  void LButtonDown(int x, int y, unsigned keyFlags, bool& textMoved, bool& contentChanged);
+  void LButtonUp(int x, int y, unsigned keyFlags, bool& textMoved, bool& contentChanged);
+  /// Ends the drag in progress without effect.
+  void CancelMouseAction(int x, int y);
+  /// Ends a cell pick or ruling pick and clears its numbers.
+  void EndMultiSelect();
+  /// The right-button menu at a page-area point.
+  void ShowContextMenu(int x, int y);
+  Puller* GetActivePuller() const { return puller; }
+  bool IsLinePickActive() const { return linePickActive; }
+  bool IsCellPickActive() const { return cellPickActive; }
+
+ protected:
+  /// What the press of a mode found: the box the tracker works on.
+  struct PressHit {
+    int box[4] = {};
+    bool hasBox = false;
+  };
+  /// The commands of the modes the view knows (ModeRow) into the response table.
+  void FindMouseCommands();
+  /// The hit test of `mode` at the page point; false when what it needs is not there.
+  bool HitForPress(int mode, int px, int py, PressHit& hit);
+  void SetTracker(Puller* tracker, int x, int y);
+  void DeleteTracker();
+  void ClearPressSelection();
+  bool IsInPageArea(int x, int y);
+  /// The numbers a running pick has handed out so far, over the page.
+  void DrawPickNumbers(GDI& gdi);
+
+  // What the mouse asks of the view.
+  /// The row of a mode: what its press hits and starts; the modes the view does not know
+  /// are inert.
+  virtual mouse_mode::Row ModeRow(int mode) const { return mouse_mode::Find(mode); }
+  /// Whether the mode is a command of this view (its menu item selects it).
+  virtual bool IsViewMode(int mode) const = 0;
+  /// The press of the text mode at the page point.
+  virtual void PressText(int px, int py, unsigned keyFlags) = 0;
+  /// Text editing ends before a press that works on what the text lies in.
+  virtual void LeaveTextEditing() = 0;
+  /// Whether the view edits the background (template) of its document.
+  virtual bool IsBackgroundEdit() const { return false; }
+  /// Every empty cell of the page except the edited one goes.
+  virtual void DeleteEmptyCells();
+  /// A waiting element starts following the pointer; false when none waits.
+  virtual bool PickUpPendingElement(int /*x*/, int /*y*/) { return false; }
+  virtual void DeletePendingObjects() {}
+  /// A press while a tracker runs, before the tracker moves to it.
+  virtual void PressWithTracker(int /*x*/, int /*y*/) {}
+  /// The release of the text mode: a marking or a block drag ends.
+  virtual void ReleaseText(int /*x*/, int /*y*/, bool /*withTracker*/, bool& /*textMoved*/) {}
+  /// The release of a mode that is not a table mode; true when the tracker was kept or
+  /// deleted there.
+  virtual bool FinishOtherDrag(int /*count*/, const int* /*xs*/, const int* /*ys*/,
+                               bool& /*contentChanged*/) {
+    return false;
+  }
+  /// A double click in a mode other than 1223.
+  virtual void DoubleClickOther(bool& /*textMoved*/, bool& /*contentChanged*/) {}
+  /// A line conversion pressed on a piece already converted; true when that press acted.
+  virtual bool ConvertPieceBack(int /*mode*/, bool& /*contentChanged*/) { return false; }
+  /// The caret's text laid out again after the mouse moved some of it.
+  virtual void RelayoutAfterTextMove() {}
+  /// A text drag ends without effect.
+  virtual void CancelTextDrag() {}
+  virtual void UnmarkBlock() {}
+  /// The free polygon finished by the right button.
+  virtual void CommitPendingGraph() {}
+  /// Whether the right button opens the context menu now.
+  virtual bool ContextMenuAllowed() = 0;
+  /// The context menu's items in the situation.
+  virtual std::vector<context_menu::Item> ContextItems(context_menu::Situation situation,
+                                                       context_menu::ObjectKind object,
+                                                       bool canPaste) const {
+    return context_menu::Items(situation, object, canPaste);
+  }
+
+  Puller* puller = nullptr;  ///< the drag tracker, owned
+  Table* selTable = nullptr;
+  TableHLine* selHLine = nullptr;
+  TableVLine* selVLine = nullptr;
+  TableDLine* selDLine = nullptr;
+  TableFrame* selCell = nullptr;
+  BaseGraph* selPiece = nullptr;
+  GroupGraph* selGroup = nullptr;
+  int selHandle = 0;
+  ImageData* selImage = nullptr;
+  ZVFile* selGraphFile = nullptr;
+  OleObject* selOleObject = nullptr;
+  bool regionSelected = false;
+  int region[4] = {};
+  bool cellPickActive = false;
+  bool linePickActive = false;
+  int nextMarkNumber = 0;
+  BaseTableHVLine* pairFirst = nullptr;  ///< the rulings of 1221 and 1222, or 1224's
+  BaseTableHVLine* pairSecond = nullptr;
+  TableFrame* firstPickedCell = nullptr;
+  TableFrame* lastPickedCell = nullptr;
+  TableHLine* firstPickedHLine = nullptr;
+  TableVLine* firstPickedVLine = nullptr;
+  bool pendingPolygon = false;  ///< a free polygon is being drawn
+
+ private:
+  void MouseMove(int x, int y, unsigned keyFlags);
+  void RButtonDown(int x, int y, unsigned keyFlags);
+  void RButtonUp(int x, int y);
+  /// The common end of every mouse message.
+  void FinishMouseMessage(bool released, bool textMoved, bool contentChanged);
+  /// An OLE object of the page that reports a change marks the view modified.
+  void RepaintChangedOleObjects();
+  bool HitRulingOrFigureLine(DocData& page, const mouse_mode::Row& row, int px, int py);
+  bool HitFigure(DocData& page, const mouse_mode::Row& row, int px, int py);
+  /// A ruling's two ends in page units.
+  static void RulingExtent(BaseTableHVLine* ruling, bool horizontal, int& x1, int& y1, int& x2,
+                           int& y2);
+  /// The tracker or immediate step of `mode` for what was hit.
+  void StartForPress(int mode, const PressHit& hit, int x, int y, bool& contentChanged);
+  Puller* NewTracker(int mode, const PressHit& hit, int x, int y);
+  Puller* NewBoxTracker(int mode, const PressHit& hit, int x, int y);
+  void PickRuling();
+  void PickCell();
+  void CarryOutPick();
+  void FillContextMenu(platform::TMenu& menu, int x, int y);
+
+  // ======================================================================================
+  // Table modes (ContentEditViewTableModes.cpp)
+  // ======================================================================================
+ public:
+  /// The release of the table modes: (x0, y0) the press, (x1, y1) the release, page units.
+  void FinishTableDrag(int x0, int y0, int x1, int y1, bool& contentChanged);
+  /// The changes the table modes 1203, 1217 and 1218 make at the press, at the page point.
+  void TableModePress(int mode, int px, int py, bool& contentChanged);
+  /// The picked ruling moves by the offset (its kind's part of it) with every parallel
+  /// ruling beyond it.
+  void MoveLineWithFrame(int dx, int dy);
+  /// The ruling 1224 stretches: erased from the screen at the press, its other end fixed.
+  void StartStretch(BaseTableHVLine* ruling, BaseTableHVLine* anchor);
+  /// The double click of 1223: the picked ruling's position asked, the ruling moved there
+  /// with its inner frame; true when it moved.
+  bool MoveRulingByValue();
+  /// The numbered rulings of a ruling pick move to the first picked ruling's position.
+  void AlignPickedRulings();
+  /// The distance between two parallel rulings set, one of them moving (choice 1 the first),
+  /// with the inner frame when both lie in one table.
+  void ChangeLineDistance(BaseTableHVLine* first, BaseTableHVLine* second, int distance, int choice,
+                          bool innerFrame);
+  /// Opens the undo record of `command` before the page changes; kind, flag and element as
+  /// each command family needs them. Nothing in a view without undo.
+  virtual void RecordUndo(unsigned /*command*/, int /*kind*/ = 0, int /*flag*/ = 0,
+                          Object* /*element*/ = nullptr) {}
+
+ protected:
+  /// The format new tables and rulings take.
+  virtual const DefaultTextFormat& GetDefaultFormat() const = 0;
+  /// The page content, made for a page without one; null when it cannot be had.
+  virtual DocData* GetOrAddPageContent() { return GetPageContent(); }
+  /// Takes back the undo record just opened for a change that was not made.
+  virtual void CancelUndoRecord() {}
+  /// How long a divided box stays flashed, in milliseconds.
+  virtual std::uint32_t FlashPause() const = 0;
+  /// Opens the undo record of a table before its change.
+  void RecordTableUndo(unsigned command, Table* table);
+  /// The segment of a ruling between the crossing rulings on either side of the point, into
+  /// the selection and `region`; false for a border ruling or without both crossings.
+  bool HitRulingSegment(DocData& page, int px, int py);
+  /// The diagonal of 1217 (rising) or 1218 (falling) across the cell; false when not added.
+  bool AddCellDiagonal(TableFrame* cell, bool rising);
+
+ private:
+  /// The border rulings of new tables, new rulings and diagonals, from the default format.
+  void ActOnTableRelease(int x0, int y0, int x1, int y1, bool& contentChanged);
+  void BorderAttributes(int& width, int& style, int& colour) const;
+  void RulingAttributes(int& width, int& style, int& colour) const;
+  void NewTable(int x0, int y0, int x1, int y1, bool& changed);
+  /// The crossing of a horizontal and a vertical ruling nearest the point, over the tables.
+  bool NearestCrossing(int x, int y, TableHLine*& h, TableVLine*& v);
+  void DivideBox(int x0, int y0, int x1, int y1, bool& changed);
+  /// The box between the crossings drawn with the not-xor pattern, a pause, and again.
+  void FlashBox(int x1, int y1, int x2, int y2);
+  void AddSingleRuling(int x0, int y0, int x1, int y1, bool& changed);
+  void AddCrossingDiagonal(int x0, int y0, int x1, int y1, bool& changed);
+  void AskLineDistance(bool& changed);
+  void FinishStretch(int x1, int y1, bool& changed);
+  /// The ruling 1224 stretches drawn off the screen in white.
+  void EraseStretchedRuling();
+  void CutSegment(bool& changed);
+  void FillTriangle(int x1, int y1, bool& changed);
+
+  BaseTableHVLine* stretchAnchor = nullptr;  ///< the fixed end of the ruling 1224 stretches
+
+  // ======================================================================================
+  // Repeating the last modification and cell picks (ContentEditViewRepeat.cpp)
+  // ======================================================================================
+ public:
+  static constexpr int kSingleRepeat = 1903;
+  static constexpr int kRegionRepeat = 1904;
+  /// The record applied to the current selection on the current page.
+  void ApplyRepeat();
+  /// The record applied to every element inside the box.
+  void RepeatInRegion(int x1, int y1, int x2, int y2);
+  /// A text-format record applied to the whole text of the cell; false when the cell has
+  /// no text and none can be made.
+  bool ApplyTextFormatToCell(TableFrame* cell);
+  /// Single repeat: the record at the page point, hit as its own command hits.
+  void RepeatAt(int px, int py, bool& contentChanged);
+  /// The first press of a cell pick: the numbers cleared, the snapshot, the first cell.
+  void StartCellPick(TableFrame* cell);
+  /// The right-button end of a cell pick: the copy, the merge or the content copy.
+  virtual void CarryOutCellPick();
+  /// The repeat record's line change on the selected ruling or piece, after its snapshot;
+  /// false when nothing was selected. The view that has the line modes knows it.
+  virtual bool ApplyLineChange() { return false; }
+  /// The repeat record's object change on the selected object; false when nothing was
+  /// selected.
+  virtual bool ApplyObjectChange() { return false; }
+
+ protected:
+  /// The status prompt of a cell pick's mode.
+  virtual const char* CellPickPrompt(int mode) const;
+
+ private:
+  void RepeatOnTable();
+  void RepeatOnCell();
+  void RegionOnCells(DocData& page, int x1, int y1, int x2, int y2);
+  /// The frame-level layout values of a text-format record on a cell's text.
+  void ApplyLayoutFormat(FrameText& text, TableFrame* cell);
+  void ApplyCharacterFormat(BaseTextStream& text);
 };

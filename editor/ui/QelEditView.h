@@ -25,9 +25,6 @@
 namespace platform {
 class TMenu;
 }
-namespace mouse_mode {
-struct Row;
-}
 
 class BakFramedata;
 class BaseGraph;
@@ -469,7 +466,6 @@ class QelEditView : public ContentEditView {
   ImageData* pendingImage = nullptr;
   ZVFile* pendingGraphFile = nullptr;
   OleObject* pendingOle = nullptr;
-  Puller* puller = nullptr;
 
   // ======================================================================================
   // Navigation and zoom (QelEditViewNavigation.cpp)
@@ -498,97 +494,42 @@ class QelEditView : public ContentEditView {
   bool multiAddressPrinting = false;
 
   // ======================================================================================
-  // Mouse (QelEditViewMouse.cpp)
+  // Mouse (QelEditViewMouse.cpp; the dispatch is the page-content view's)
   // ======================================================================================
  public:
-  /// The status pane of the pointer's position.
-  static constexpr int kPositionPane = 0;
   static constexpr int kPrintPreviewMove = 1841;
-  static constexpr int kZoomBox = 2086;
 
-  /// Every mouse message of the page area, dispatched by the mode; x, y page-area pixels.
-  void MouseInput(unsigned message, int x, int y, unsigned keyState) override;
   /// Enters a mode (a command id) and shows it in the status bar.
   void SetMode(int mode) override;
-  int GetMode() const { return currentMode; }
-  /// The press and release steps; each reports text moved and content changed.
-  void LButtonDown(int x, int y, unsigned keyFlags, bool& textMoved, bool& contentChanged);
-  void LButtonUp(int x, int y, unsigned keyFlags, bool& textMoved, bool& contentChanged);
-  /// Ends the drag in progress without effect.
-  void CancelMouseAction(int x, int y);
-  /// Ends a cell pick or ruling pick and clears its numbers.
-  void EndMultiSelect();
-  /// The right-button menu at a page-area point.
-  void ShowContextMenu(int x, int y);
   /// The vertex and closing steps of the free polygon (QelEditViewShapeModes.cpp).
   void AddPolygonPoint(int x, int y);
-  void CommitPendingGraph();
+  void CommitPendingGraph() override;
   /// Print preview moves the page's data instead of editing it.
   void SetPrintPreview(bool on) { printPreview = on; }
   bool IsPrintPreview() const { return printPreview; }
-  Puller* GetActivePuller() const { return puller; }
-  bool IsLinePickActive() const { return linePickActive; }
-  bool IsCellPickActive() const { return cellPickActive; }
+
+ protected:
+  bool IsViewMode(int /*mode*/) const override { return true; }
+  void PressText(int px, int py, unsigned keyFlags) override;
+  void LeaveTextEditing() override { EndTextEditing(); }
+  bool IsBackgroundEdit() const override { return document.IsBackgroundEdit(); }
+  /// Empty cells go from every page's tables.
+  void DeleteEmptyCells() override;
+  /// A waiting image, graphic file, object or pasted content follows the pointer in its
+  /// placing mode.
+  bool PickUpPendingElement(int x, int y) override;
+  void PressWithTracker(int x, int y) override;
+  void ReleaseText(int x, int y, bool withTracker, bool& textMoved) override;
+  bool FinishOtherDrag(int count, const int* xs, const int* ys, bool& contentChanged) override;
+  void DoubleClickOther(bool& textMoved, bool& contentChanged) override;
+  void CancelTextDrag() override { textDragActive = false; }
+  bool ContextMenuAllowed() override;
+  const DefaultTextFormat& GetDefaultFormat() const override { return defaultFormat; }
+  DocData* GetOrAddPageContent() override;
+  std::uint32_t FlashPause() const override { return 50; }
 
  private:
-  /// The kinds of element a press may hit, as the page content's hit tests find them.
-  struct PressHit;
-  /// The mode commands into the response table.
-  void FindMouseCommands();
-  void MouseMove(int x, int y, unsigned keyFlags);
-  void RButtonDown(int x, int y, unsigned keyFlags);
-  void RButtonUp(int x, int y);
-  /// The common end of every mouse message.
-  void FinishMouseMessage(bool released, bool textMoved, bool contentChanged);
-  /// An OLE object of the page that reports a change marks the document modified.
-  void RepaintChangedOleObjects();
-  bool IsInPageArea(int x, int y);
-  void ClearPressSelection();
-  /// The hit test of `mode` at the page point; false when what it needs is not there.
-  bool HitForPress(int mode, int px, int py, PressHit& hit);
-  bool HitRulingOrFigureLine(DocData& page, const mouse_mode::Row& row, int px, int py);
-  bool HitFigure(DocData& page, const mouse_mode::Row& row, int px, int py);
-  /// A ruling's two ends in page units.
-  static void RulingExtent(BaseTableHVLine* ruling, bool horizontal, int& x1, int& y1, int& x2,
-                           int& y2);
-  /// The tracker or immediate step of `mode` for what was hit.
-  void StartForPress(int mode, const PressHit& hit, int x, int y, bool& contentChanged);
-  Puller* NewTracker(int mode, const PressHit& hit, int x, int y);
-  Puller* NewBoxTracker(int mode, const PressHit& hit, int x, int y);
-  void SetTracker(Puller* tracker, int x, int y);
-  void DeleteTracker();
-  /// The pending element follows the pointer in its placing mode.
-  bool PickUpPendingElement(int x, int y);
-  void PickRuling(const PressHit& hit);
-  void PickCell(const PressHit& hit);
-  void CarryOutPick();
-  void DeleteEmptyCells();
-  void FillContextMenu(platform::TMenu& menu, int x, int y);
-
   bool printPreview = false;
-  Table* selTable = nullptr;
-  TableHLine* selHLine = nullptr;
-  TableVLine* selVLine = nullptr;
-  TableDLine* selDLine = nullptr;
-  TableFrame* selCell = nullptr;
-  BaseGraph* selPiece = nullptr;
-  GroupGraph* selGroup = nullptr;
-  int selHandle = 0;
-  ImageData* selImage = nullptr;
-  ZVFile* selGraphFile = nullptr;
-  OleObject* selOleObject = nullptr;
-  bool regionSelected = false;
-  int region[4] = {};
-  bool cellPickActive = false;
-  bool linePickActive = false;
-  int nextMarkNumber = 0;
-  BaseTableHVLine* pairFirst = nullptr;  ///< the rulings of 1221 and 1222, or 1224's
-  BaseTableHVLine* pairSecond = nullptr;
-  TableFrame* firstPickedCell = nullptr;
-  TableFrame* lastPickedCell = nullptr;
-  TableHLine* firstPickedHLine = nullptr;
-  TableVLine* firstPickedVLine = nullptr;
-  bool pendingPolygon = false;  ///< a free polygon is being drawn
 
   // ======================================================================================
   // Text clicks (QelEditViewTextClick.cpp)
@@ -602,7 +543,7 @@ class QelEditView : public ContentEditView {
   /// After a free-layout press: the exact place of the marked words, asked; true when moved.
   bool PlaceMarkedText();
   /// Lays the current text out again after the mouse moved some of it.
-  void RelayoutAfterTextMove();
+  void RelayoutAfterTextMove() override;
   /// The empty marks of every field's frames on every paper.
   void MarkEmptyFieldFrames();
   /// The same for one field, repainting the frames that changed.
@@ -630,7 +571,7 @@ class QelEditView : public ContentEditView {
   void StartTextMarking(int x, int y);
   /// The marked block's stream, cell and kind, or none.
   bool CaretInsideBlock();
-  void UnmarkBlock();
+  void UnmarkBlock() override;
   /// Release in the text mode: the marking, the free-layout move or the block drop.
   void FinishTextDrag(int x, int y, bool withTracker, bool& textMoved);
   /// The papers whose frames carry empty marks, in their order.
@@ -769,7 +710,9 @@ class QelEditView : public ContentEditView {
  public:
   /// Opens the undo record of `command` before the document changes; kind, flag and element
   /// as each command family needs them.
-  void RecordUndo(unsigned command, int kind = 0, int flag = 0, Object* element = nullptr);
+  void RecordUndo(unsigned command, int kind = 0, int flag = 0, Object* element = nullptr) override;
+  /// Takes back the record just opened for a change that was not made.
+  void CancelUndoRecord() override;
   /// The undo step of the text at the caret, before it changes.
   void RecordTextUndo() override;
   static constexpr int kUndo = 1901;
@@ -1130,7 +1073,7 @@ class QelEditView : public ContentEditView {
   void FindInsertCommands();
   PendingResult InsertPendingOle();
   /// Drops the image, graphic file, object and page content waiting to be placed.
-  void DeletePendingObjects();
+  void DeletePendingObjects() override;
   /// A word of `code` holding the object (which it owns from here on) at the caret.
   PendingResult InsertPendingObject(int code, Object* object, int width, int height);
   /// The document's directory; empty without a path.
@@ -1519,57 +1462,6 @@ class QelEditView : public ContentEditView {
                   const std::function<void(const std::string&)>& each);
 
   // ======================================================================================
-  // Table modes (QelEditViewTableModes.cpp)
-  // ======================================================================================
- public:
-  /// The release of the table modes: (x0, y0) the press, (x1, y1) the release, page units.
-  void FinishTableDrag(int x0, int y0, int x1, int y1, bool& contentChanged);
-  /// The changes the table modes 1203, 1217 and 1218 make at the press, at the page point.
-  void TableModePress(int mode, int px, int py, bool& contentChanged);
-  /// The picked ruling moves by the offset (its kind's part of it) with every parallel
-  /// ruling beyond it.
-  void MoveLineWithFrame(int dx, int dy);
-  /// The ruling 1224 stretches: erased from the screen at the press, its other end fixed.
-  void StartStretch(BaseTableHVLine* ruling, BaseTableHVLine* anchor);
-  /// The double click of 1223: the picked ruling's position asked, the ruling moved there
-  /// with its inner frame; true when it moved.
-  bool MoveRulingByValue();
-  /// The numbered rulings of a ruling pick move to the first picked ruling's position.
-  void AlignPickedRulings();
-  /// The distance between two parallel rulings set, one of them moving (choice 1 the first),
-  /// with the inner frame when both lie in one table.
-  void ChangeLineDistance(BaseTableHVLine* first, BaseTableHVLine* second, int distance, int choice,
-                          bool innerFrame);
-
- private:
-  /// The border rulings of new tables, new rulings and diagonals, from the default format.
-  void ActOnTableRelease(int x0, int y0, int x1, int y1, bool& contentChanged);
-  void BorderAttributes(int& width, int& style, int& colour) const;
-  void RulingAttributes(int& width, int& style, int& colour) const;
-  void NewTable(int x0, int y0, int x1, int y1, bool& changed);
-  /// The crossing of a horizontal and a vertical ruling nearest the point, over the tables.
-  bool NearestCrossing(int x, int y, TableHLine*& h, TableVLine*& v);
-  void DivideBox(int x0, int y0, int x1, int y1, bool& changed);
-  /// The box between the crossings drawn with the not-xor pattern, a pause, and again.
-  void FlashBox(int x1, int y1, int x2, int y2);
-  void AddSingleRuling(int x0, int y0, int x1, int y1, bool& changed);
-  void AddCrossingDiagonal(int x0, int y0, int x1, int y1, bool& changed);
-  void AskLineDistance(bool& changed);
-  void FinishStretch(int x1, int y1, bool& changed);
-  /// The ruling 1224 stretches drawn off the screen in white.
-  void EraseStretchedRuling();
-  /// The segment of a ruling between the crossing rulings on either side of the point, into
-  /// the selection and `region`; false for a border ruling or without both crossings.
-  bool HitRulingSegment(DocData& page, int px, int py);
-  void CutSegment(bool& changed);
-  void FillTriangle(int x1, int y1, bool& changed);
-  /// The diagonal of 1217 (rising) or 1218 (falling) across the cell; false when not added.
-  bool AddCellDiagonal(TableFrame* cell, bool rising);
-  /// Opens the undo record of a table before its change.
-  void RecordTableUndo(unsigned command, Table* table);
-
-  BaseTableHVLine* stretchAnchor = nullptr;  ///< the fixed end of the ruling 1224 stretches
-  // ======================================================================================
   // Shape modes (QelEditViewShapeModes.cpp)
   // ======================================================================================
  public:
@@ -1582,7 +1474,7 @@ class QelEditView : public ContentEditView {
  private:
   /// The press of 1351 or 1352 on a piece already converted turns it back into a straight
   /// line at once; true when the press was such a conversion.
-  bool ConvertPieceBack(int mode, bool& contentChanged);
+  bool ConvertPieceBack(int mode, bool& contentChanged) override;
   /// A piece added as a figure of its own, under the undo record of `mode`.
   bool AddNewShape(int mode, BaseGraph* piece);
   /// A figure of several pieces made by the graphics, under the undo record of `mode`.
@@ -1615,10 +1507,10 @@ class QelEditView : public ContentEditView {
   bool CopySelectedObject(int dx, int dy);
   /// The repeat record's line change (1802, 1811 to 1814) on the selected ruling or piece,
   /// after its snapshot; false when nothing was selected.
-  bool ApplyLineChange();
+  bool ApplyLineChange() override;
   /// The repeat record's object change (1420, 1822, 1823, 1825, 1830, 1831) on the selected
   /// object, after its snapshot; false when nothing was selected.
-  bool ApplyObjectChange();
+  bool ApplyObjectChange() override;
 
  private:
   /// The dialog of a line mode, its answer into the repeat record; false on Cancel.
@@ -1639,32 +1531,6 @@ class QelEditView : public ContentEditView {
   void DeleteSelectedObject();
   /// The shrink question; true to go on.
   static bool ConfirmShrink(bool asks, const char* question);
-
-  // ======================================================================================
-  // Repeating the last modification and cell picks (QelEditViewRepeat.cpp)
-  // ======================================================================================
- public:
-  /// The record applied to the current selection on the current page.
-  void ApplyRepeat();
-  /// The record applied to every element inside the box.
-  void RepeatInRegion(int x1, int y1, int x2, int y2);
-  /// A text-format record applied to the whole text of the cell; false when the cell has
-  /// no text and none can be made.
-  bool ApplyTextFormatToCell(TableFrame* cell);
-  /// Single repeat: the record at the page point, hit as its own command hits.
-  void RepeatAt(int px, int py, bool& contentChanged);
-  /// The first press of a cell pick: the numbers cleared, the snapshot, the first cell.
-  void StartCellPick(TableFrame* cell);
-  /// The right-button end of a cell pick: the copy, the merge or the content copy.
-  void CarryOutCellPick();
-
- private:
-  void RepeatOnTable();
-  void RepeatOnCell();
-  void RegionOnCells(DocData& page, int x1, int y1, int x2, int y2);
-  /// The frame-level layout values of a text-format record on a cell's text.
-  void ApplyLayoutFormat(FrameText& text, TableFrame* cell);
-  void ApplyCharacterFormat(BaseTextStream& text);
 
   // ======================================================================================
   // Placing, page and region operations (QelEditViewRegion.cpp)

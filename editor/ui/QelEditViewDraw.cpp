@@ -184,10 +184,7 @@ void QelEditView::DrawAgencyFrames(GDI& gdi, QRNPaper& paper, int page, int dx, 
 
 // Over the page: the numbers a pick has handed out so far, the caret's cell and the tracker.
 void QelEditView::DrawEditingAids(GDI& gdi) {
-  // A cell pick has numbered cells, a ruling pick rulings, on the current page's tables.
-  DocData* page = document.GetPageGraphics(currentPage);
-  if (page != nullptr && cellPickActive) page->GetTables().DrawOrderNumbers(gdi);
-  if (page != nullptr && linePickActive) page->GetTables().DrawLineNumbers(gdi);
+  DrawPickNumbers(gdi);
   if (caretKind == kCellStream && currentFrame != nullptr) {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     currentFrame->GetRect(x1, y1, x2, y2);

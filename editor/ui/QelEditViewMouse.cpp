@@ -1,183 +1,32 @@
-// The mouse in the document view: every message goes through the mode, a press hit-tests the
-// page and starts the mode's drag tracker, a release ends it, the right button cancels, ends a
-// pick or opens the context menu; the mode shows in the status bar.
-#include <cstdio>
-#include <cstring>
+// The mouse in the document view: what only it has of the page-content view's dispatch -
+// print preview in the mode, placing waiting elements, text drags, the region, shape,
+// adjustment and page modes, and the signing hand-over's right button.
 #include <string>
 
-#include "base/Big5View.h"
-#include "base/Error.h"
-#include "base/ListNode.h"
-#include "content/ConnectGraph.h"
 #include "content/DocData.h"
-#include "content/GraphData.h"
-#include "content/GraphLine.h"
-#include "content/GroupGraph.h"
-#include "content/Table.h"
-#include "content/TableFrame.h"
-#include "content/TableHLine.h"
-#include "content/TableList.h"
-#include "content/TableVLine.h"
-#include "docfile/LinkTextStream.h"
-#include "editor/ContextMenuItems.h"
-#include "editor/MouseModeTable.h"
-#include "editor/RepeatCommand.h"
-#include "editor/ui/BezierCurvePuller.h"
-#include "editor/ui/BoxPuller.h"
-#include "editor/ui/ChangeGraphShapePuller.h"
-#include "editor/ui/CircleCurvePuller.h"
-#include "editor/ui/CirclePuller.h"
-#include "editor/ui/EditorHost.h"
-#include "editor/ui/EllipseCurvePuller.h"
-#include "editor/ui/EllipsePuller.h"
-#include "editor/ui/FixedBoxPuller.h"
-#include "editor/ui/FixedGraphLinePuller.h"
-#include "editor/ui/FixedGroupGraphPuller.h"
-#include "editor/ui/FixedLinePuller.h"
-#include "editor/ui/FixedTablePuller.h"
-#include "editor/ui/HVLinePuller.h"
-#include "editor/ui/LinePuller.h"
-#include "editor/ui/LineToCirclePuller.h"
-#include "editor/ui/LineToCurvePuller.h"
-#include "editor/ui/LineTriangleFillPuller.h"
 #include "editor/ui/MoveBoxPuller.h"
-#include "editor/ui/MoveGraphLinePuller.h"
-#include "editor/ui/MoveGroupGraphPuller.h"
-#include "editor/ui/MoveTableHLinePuller.h"
-#include "editor/ui/MoveTablePuller.h"
-#include "editor/ui/MoveTableVLinePuller.h"
-#include "editor/ui/P3CircleCurvePuller.h"
-#include "editor/ui/ParallelogramPuller.h"
-#include "editor/ui/PatternBoxPuller.h"
-#include "editor/ui/PieChartPuller.h"
 #include "editor/ui/QelEditView.h"
-#include "editor/ui/RhombusPuller.h"
-#include "editor/ui/RightanglePuller.h"
-#include "editor/ui/ScaleBoxPuller.h"
-#include "editor/ui/SnapLinePuller.h"
-#include "editor/ui/TableAngleSizePuller.h"
-#include "editor/ui/TableHVLinePuller.h"
-#include "editor/ui/TableTwoLineDistancePuller.h"
-#include "editor/ui/ZavonCurvePuller.h"
-#include "platform/ClipboardStore.h"
 #include "platform/MessageBox.h"
-#include "platform/draw/DesktopClipboard.h"
-#include "platform/ui/DragCursor.h"
-#include "platform/ui/PopupMenu.h"
-#include "platform/ui/TMenu.h"
-#include "platform/ui/WindowMessages.h"
-#include "render/FontTables.h"
 #include "render/ImageData.h"
 #include "render/ZVFile.h"
-#include "text/BaseTextStream.h"
-#include "text/BaseWord.h"
 #include "text/OleObject.h"
+#include "text/UndoList.h"
 
-using mouse_mode::Hit;
-using mouse_mode::Start;
-
-namespace {
-
-constexpr unsigned kLeftHeld = 0x0001;
-constexpr unsigned kRightHeld = 0x0002;
-constexpr int kNoDistance = 0x7FFF;
-constexpr int kMaxPoints = 10;
-
-}  // namespace
-
-/// What the press of a mode found: the elements and the box the tracker works on.
-struct QelEditView::PressHit {
-  int box[4] = {};
-  bool hasBox = false;
-};
-
-void QelEditView::FindMouseCommands() {
-  for (int i = 0; i < mouse_mode::Count(); ++i) {
-    const int mode = mouse_mode::At(i).mode;
-    // Text editing, cut, copy, paste and the placing modes are commands of their own that
-    // come back here through SetMode.
-    if (mode == kTextEditing || (mode >= 1740 && mode <= 1742) || mode == 1401 || mode == 1402 ||
-        mode == 1410)
-      continue;
-    Responses.AddCommand(static_cast<unsigned>(mode), [this, mode] { SetMode(mode); });
+void QelEditView::SetMode(int mode) {
+  if (printPreview && mode == kTextEditing) mode = kPrintPreviewMove;
+  if (mode != currentMode) EndMultiSelect();
+  std::string text;
+  if (!ModeStatus(mode, text)) return;
+  if (printPreview) {
+    if (mode == kPrintPreviewMove) text = "調整紙張資料偏移量";
+    text += " (請按Esc鍵取消列印預視)";
   }
+  ShowStatus(kModePane, text.c_str());
+  currentMode = mode;
 }
 
-// --- dispatch ----------------------------------------------------------------------------------
-
-void QelEditView::MouseInput(unsigned message, int x, int y, unsigned keyState) {
-  ContentEditView::MouseInput(message, x, y, keyState);
-  if ((keyState & (kLeftHeld | kRightHeld)) != 0) EditorHost::Current().NoteUserInput();
-  bool textMoved = false;
-  bool contentChanged = false;
-  bool released = false;
-  switch (message) {
-    case platform::WM_MOUSEMOVE:
-      MouseMove(x, y, keyState);
-      break;
-    case platform::WM_LBUTTONDOWN:
-      LButtonDown(x, y, keyState, textMoved, contentChanged);
-      break;
-    case platform::WM_LBUTTONUP:
-      LButtonUp(x, y, keyState, textMoved, contentChanged);
-      released = true;
-      break;
-    case platform::WM_LBUTTONDBLCLK:
-      if (currentMode == kTextEditing) textMoved = PlaceMarkedText();
-      if (currentMode == 1223)
-        contentChanged = MoveRulingByValue();
-      else
-        DoubleClickValues(contentChanged);
-      break;
-    case platform::WM_RBUTTONDOWN:
-      RButtonDown(x, y, keyState);
-      break;
-    case platform::WM_RBUTTONUP:
-      RButtonUp(x, y);
-      released = true;
-      break;
-    default:
-      return;
-  }
-  FinishMouseMessage(released, textMoved, contentChanged);
-}
-
-void QelEditView::FinishMouseMessage(bool released, bool textMoved, bool contentChanged) {
-  if (textMoved) {
-    RelayoutAfterTextMove();
-    if (caretStream != nullptr) ShowCaret(false);
-  }
-  if (contentChanged) {
-    modified = true;
-    InvalidatePage(0, 0, kWholeView, kWholeView);
-    if (caretStream != nullptr) ShowCaret(false);
-    if (!document.IsBackgroundEdit()) DeleteEmptyCells();
-  }
-  // A block whose words went no longer marks anything.
-  if (pendingStream != nullptr && !pendingStream->HasSelection()) UnmarkBlock();
-  if (!released && !contentChanged) return;
-  RepaintChangedOleObjects();
-  if (caretStream != nullptr && caretKind == kFieldStream && caretStream->GetCount() == 0)
-    ShowCaret(false);
-}
-
-void QelEditView::RepaintChangedOleObjects() {
-  DocData* page = document.GetPageGraphics(currentPage);
-  if (page == nullptr) return;
-  for (ListNode* node = page->GetOleObjects().GetHead(); node != nullptr; node = node->next) {
-    auto* object = static_cast<OleObject*>(node->object);
-    if (!object->TakeChanged()) continue;
-    modified = true;
-    int left = 0, top = 0, right = 0, bottom = 0;
-    object->GetRect(left, top, right, bottom);
-    InvalidatePage(left, top, right, bottom);
-  }
-}
-
-bool QelEditView::IsInPageArea(int x, int y) {
-  int ax = 0, ay = 0, width = 0, height = 0;
-  GetClientArea(ax, ay, width, height);
-  return x >= 0 && x < width && y >= 0 && y < height;
+void QelEditView::PressText(int px, int py, unsigned keyFlags) {
+  static_cast<void>(ClickText(px, py, 1, keyFlags));
 }
 
 void QelEditView::DeleteEmptyCells() {
@@ -185,24 +34,10 @@ void QelEditView::DeleteEmptyCells() {
   document.GetGraphicLayer().RemoveEmptyCells(editedCell);
 }
 
-// --- moves -------------------------------------------------------------------------------------
+DocData* QelEditView::GetOrAddPageContent() { return document.GetOrAddPageGraphics(currentPage); }
 
-void QelEditView::MouseMove(int x, int y, unsigned keyFlags) {
-  if (IsInPageArea(x, y)) {
-    const std::string position = mouse_mode::FormatPosition(ToLogicalX(x), ToLogicalY(y));
-    ShowStatus(kPositionPane, position.c_str());
-  }
-  if (puller != nullptr) {
-    puller->Move(x, y);
-    return;
-  }
-  if (PickUpPendingElement(x, y)) return;
-  if (!cellPickActive || (keyFlags & kLeftHeld) == 0) return;
-  PressHit hit;
-  if (IsInPageArea(x, y) && HitForPress(currentMode, ToLogicalX(x), ToLogicalY(y), hit))
-    PickCell(hit);
-  else
-    lastPickedCell = nullptr;
+void QelEditView::CancelUndoRecord() {
+  if (undoList != nullptr) undoList->Cancel();
 }
 
 bool QelEditView::PickUpPendingElement(int x, int y) {
@@ -228,587 +63,40 @@ bool QelEditView::PickUpPendingElement(int x, int y) {
   return true;
 }
 
-// --- the press ---------------------------------------------------------------------------------
-
-void QelEditView::LButtonDown(int x, int y, unsigned keyFlags, bool& textMoved,
-                              bool& contentChanged) {
-  textMoved = false;
-  contentChanged = false;
-  if ((keyFlags & (kLeftHeld | kRightHeld)) == (kLeftHeld | kRightHeld)) {
-    CancelMouseAction(x, y);
-    return;
-  }
-  if (puller != nullptr) {
-    if (regionSelected && IsRegionChoiceMode(currentMode)) TakeUpRegion(x, y);
-    puller->Move(x, y);
-    return;
-  }
-  ClearPressSelection();
-  const mouse_mode::Row row = mouse_mode::Find(currentMode);
-  if (mouse_mode::EndsCellEditing(currentMode) && caretKind == kCellStream) EndTextEditing();
-  if (currentMode == 1802 && caretKind == kLineStream) EndTextEditing();
-  if (currentMode == 1822 && caretStream != nullptr && caretKind != kFieldStream) EndTextEditing();
-  if (row.start == Start::TextClick) {
-    static_cast<void>(ClickText(ToLogicalX(x), ToLogicalY(y), 1, keyFlags));
-    return;
-  }
-  PressHit hit;
-  if (!HitForPress(currentMode, ToLogicalX(x), ToLogicalY(y), hit)) return;
-  StartForPress(currentMode, hit, x, y, contentChanged);
+void QelEditView::PressWithTracker(int x, int y) {
+  if (regionSelected && IsRegionChoiceMode(currentMode)) TakeUpRegion(x, y);
 }
 
-void QelEditView::ClearPressSelection() {
-  regionSelected = false;
-  selTable = nullptr;
-  selHLine = nullptr;
-  selVLine = nullptr;
-  selDLine = nullptr;
-  selCell = nullptr;
-  selPiece = nullptr;
-  selGroup = nullptr;
-  selImage = nullptr;
-  selGraphFile = nullptr;
-  selOleObject = nullptr;
+void QelEditView::ReleaseText(int x, int y, bool withTracker, bool& textMoved) {
+  if (withTracker || textDragActive) FinishTextDrag(x, y, withTracker, textMoved);
 }
 
-bool QelEditView::HitForPress(int mode, int px, int py, PressHit& hit) {
-  const mouse_mode::Row row = mouse_mode::Find(mode);
-  if (row.hit == Hit::Nothing) return !(mode == kZoomBox && document.IsBackgroundEdit());
-  DocData* page = document.GetPageGraphics(currentPage);
-  if (page == nullptr) return false;
-  TableList& tables = page->GetTables();
-  int distance = kNoDistance;
-  switch (row.hit) {
-    case Hit::Table:
-      selTable = tables.FindNearestTable(px, py, distance);
-      return selTable != nullptr;
-    case Hit::Crossing:
-      return tables.FindNearestCrossing(px, py, selHLine, selVLine, distance);
-    case Hit::HAndVRulings: {
-      int length = 0;
-      selHLine = tables.FindNearestHLine(px, py, distance, length);
-      selVLine = tables.FindNearestVLine(px, py, distance, length);
-      return selHLine != nullptr && selVLine != nullptr;
-    }
-    case Hit::Cell: {
-      TableVLine* right = nullptr;
-      TableHLine* bottom = nullptr;
-      int size = 0;
-      if (!tables.FindCellAt(px, py, selTable, selCell, selVLine, selHLine, right, bottom, size))
-        return false;
-      if (selCell == nullptr) selCell = selTable->AddCell(selVLine, selHLine, right, bottom);
-      if (selCell == nullptr) return false;
-      selCell->GetRect(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
-      hit.hasBox = true;
-      return true;
-    }
-    case Hit::Ruling:
-      return tables.FindNearestRuling(px, py, selHLine, selVLine, selDLine, distance);
-    case Hit::TableRuling:
-      // A figure line nearer than every ruling is refused, as is a diagonal.
-      return page->HitTestTableLine(px, py, selHLine, selVLine, selDLine, selPiece, nullptr) &&
-             selPiece == nullptr && selDLine == nullptr;
-    case Hit::Diagonal:
-      selDLine = tables.FindNearestDLine(px, py, distance);
-      return selDLine != nullptr;
-    case Hit::Object:
-    case Hit::ImageOrGraphic:
-    case Hit::OleObject:
-    case Hit::TableOrGraphic: {
-      if (!page->HitTest(px, py, selTable, selGroup, selOleObject, selImage, selGraphFile))
-        return false;
-      if (selTable != nullptr) selTable->GetRect(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
-      if (selGroup != nullptr) selGroup->GetBounds(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
-      if (selOleObject != nullptr)
-        selOleObject->GetRect(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
-      if (selImage != nullptr) selImage->GetRect(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
-      if (selGraphFile != nullptr)
-        selGraphFile->GetRect(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
-      hit.hasBox = true;
-      if (row.hit == Hit::ImageOrGraphic) return selImage != nullptr || selGraphFile != nullptr;
-      if (row.hit == Hit::OleObject) return selOleObject != nullptr;
-      if (row.hit == Hit::TableOrGraphic) return selTable != nullptr || selGraphFile != nullptr;
-      return true;
-    }
-    case Hit::PageBox:
-      page->GetBounds(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
-      hit.hasBox = true;
-      return true;
-    case Hit::CellOrFigure: {
-      TableVLine* left = nullptr;
-      TableHLine* top = nullptr;
-      TableVLine* right = nullptr;
-      TableHLine* bottom = nullptr;
-      if (!page->FindCellOrTextFigure(px, py, selTable, selCell, left, top, right, bottom,
-                                      selGroup))
-        return false;
-      // A fill goes into the cell on the four rulings, made for it where there is none.
-      if (selCell == nullptr && selGroup == nullptr && selTable != nullptr && left != nullptr)
-        selCell = selTable->AddCell(left, top, right, bottom);
-      if (selCell != nullptr) selCell->GetRect(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
-      hit.hasBox = selCell != nullptr;
-      return selCell != nullptr || selGroup != nullptr;
-    }
-    case Hit::TwoRulings:
-      return mode == 1221 ? tables.FindHLinesAround(px, py, pairFirst, pairSecond)
-                          : tables.FindVLinesAround(px, py, pairFirst, pairSecond);
-    case Hit::RulingEnd: {
-      BaseTableHVLine* anchor = nullptr;
-      if (!tables.FindNearestLineEnd(px, py, pairFirst, anchor, distance)) return false;
-      if (pairFirst->GetTable()->IsBorderLine(pairFirst)) return false;
-      StartStretch(pairFirst, anchor);
-      return true;
-    }
-    case Hit::RulingOrFigureLine:
-      return HitRulingOrFigureLine(*page, row, px, py);
-    case Hit::FigurePiece:
-    case Hit::FigureHandle:
-      return HitFigure(*page, row, px, py);
-    case Hit::RulingSegment:
-      return HitRulingSegment(*page, px, py);
-    case Hit::Repeat:
-      return repeatRecord.command != 0 &&
-             HitForPress(repeat_command::HitModeOf(repeatRecord.command), px, py, hit);
-    default:
-      return false;
+bool QelEditView::FinishOtherDrag(int count, const int* xs, const int* ys, bool& contentChanged) {
+  if (IsRegionChoiceMode(currentMode)) {
+    FinishRegionDrag(count, xs, ys, contentChanged);
+    return true;  // the region's tracker stays or went there
   }
+  FinishShapeDrag(count, xs, ys, contentChanged);
+  FinishAdjustDrag(count, xs, ys, contentChanged);
+  FinishPageDrag(count, xs, ys, contentChanged);
+  return false;
 }
 
-bool QelEditView::HitRulingOrFigureLine(DocData& page, const mouse_mode::Row& row, int px, int py) {
-  if (!page.HitTestTableLine(px, py, selHLine, selVLine, selDLine, selPiece, nullptr)) return false;
-  if (selPiece != nullptr) {
-    // The undo record of a piece's change copies its whole figure.
-    selGroup = selPiece->GetOwner() != nullptr ? selPiece->GetOwner()->GetGroup() : nullptr;
-    return true;
-  }
-  // Diagonals neither move nor take these changes here.
-  if (selDLine != nullptr) return false;
-  BaseTableHVLine* ruling = selHLine != nullptr ? static_cast<BaseTableHVLine*>(selHLine)
-                                                : static_cast<BaseTableHVLine*>(selVLine);
-  return !(row.refuseBorder && ruling->GetTable()->IsBorderLine(ruling));
+void QelEditView::DoubleClickOther(bool& textMoved, bool& contentChanged) {
+  if (currentMode == kTextEditing) textMoved = PlaceMarkedText();
+  DoubleClickValues(contentChanged);
 }
 
-bool QelEditView::HitFigure(DocData& page, const mouse_mode::Row& row, int px, int py) {
-  int distance = kNoDistance;
-  if (row.hit == Hit::FigureHandle)
-    selPiece = page.GetGraphData().FindNearestEnd(px, py, selHandle, distance);
-  else
-    selPiece = page.GetGraphData().FindNearestPiece(px, py, distance);
-  if (selPiece == nullptr) return false;
-  if (selPiece->GetOwner() != nullptr) selGroup = selPiece->GetOwner()->GetGroup();
-  // Folding and bending start from a straight line only; a curve's way back is immediate.
-  const bool needsLine = row.start == Start::SnapLine || row.start == Start::LineConversion;
-  if (row.start == Start::LineConversion &&
-      selPiece->GetType() ==
-          (row.mode == 1351 ? BaseGraph::kZavonCurve : BaseGraph::kP3CircleCurve))
-    return true;
-  return !needsLine || dynamic_cast<GraphLine*>(selPiece) != nullptr;
-}
-
-void QelEditView::RulingExtent(BaseTableHVLine* ruling, bool horizontal, int& x1, int& y1, int& x2,
-                               int& y2) {
-  BaseTableHVLine* lower = nullptr;
-  BaseTableHVLine* higher = nullptr;
-  ruling->GetEnds(lower, higher);
-  const int from = lower != nullptr ? lower->GetPosition() : 0;
-  const int to = higher != nullptr ? higher->GetPosition() : 0;
-  x1 = horizontal ? from : ruling->GetPosition();
-  x2 = horizontal ? to : ruling->GetPosition();
-  y1 = horizontal ? ruling->GetPosition() : from;
-  y2 = horizontal ? ruling->GetPosition() : to;
-}
-
-void QelEditView::StartForPress(int mode, const PressHit& hit, int x, int y, bool& contentChanged) {
-  const mouse_mode::Row row = mouse_mode::Find(mode);
-  if (row.needsReadyBox) {
-    if (!hit.hasBox || hit.box[2] < hit.box[0] || hit.box[3] < hit.box[1]) return;
-    std::memcpy(region, hit.box, sizeof region);
-  }
-  switch (row.start) {
-    case Start::None:
-      return;
-    case Start::Immediate:
-      if (mode == 1903)
-        RepeatAt(ToLogicalX(x), ToLogicalY(y), contentChanged);
-      else
-        TableModePress(mode, ToLogicalX(x), ToLogicalY(y), contentChanged);
-      return;
-    case Start::RulingPick:
-      PickRuling(hit);
-      return;
-    case Start::CellPick:
-      PickCell(hit);
-      contentChanged = false;
-      return;
-    case Start::LineConversion:
-      if (ConvertPieceBack(mode, contentChanged)) return;
-      break;
-    default:
-      break;
-  }
-  Puller* tracker = NewTracker(mode, hit, x, y);
-  if (tracker != nullptr) SetTracker(tracker, x, y);
-}
-
-Puller* QelEditView::NewTracker(int mode, const PressHit& hit, int x, int y) {
-  switch (mouse_mode::Find(mode).start) {
-    case Start::Box:
-      return new BoxPuller(this, x, y);
-    case Start::Line: {
-      if (selHLine == nullptr || selVLine == nullptr) return new LinePuller(this, x, y);
-      const int cx = ToDeviceX(selVLine->GetPosition());
-      const int cy = ToDeviceY(selHLine->GetPosition());
-      return new LinePuller(this, cx, cy);
-    }
-    case Start::HVLine:
-      return new HVLinePuller(this, x, y);
-    case Start::ZavonCurve:
-      return new ZavonCurvePuller(this, x, y);
-    case Start::BezierCurve:
-      return new BezierCurvePuller(this, x, y);
-    case Start::Circle:
-      return new CirclePuller(this, x, y);
-    case Start::Ellipse:
-      return new EllipsePuller(this, x, y);
-    case Start::PieChart:
-      return new PieChartPuller(this, x, y);
-    case Start::CircleCurve:
-      return new CircleCurvePuller(this, x, y);
-    case Start::EllipseCurve:
-      return new EllipseCurvePuller(this, x, y);
-    case Start::P3CircleCurve:
-      return new P3CircleCurvePuller(this, x, y);
-    case Start::Rightangle:
-      return new RightanglePuller(this, x, y);
-    case Start::Rhombus:
-      return new RhombusPuller(this, x, y);
-    case Start::Parallelogram:
-      return new ParallelogramPuller(this, x, y);
-    case Start::FixedTable:
-      return new FixedTablePuller(this, selTable, x, y);
-    case Start::TableAngleSize:
-      return new TableAngleSizePuller(this, selTable, x, y);
-    case Start::TableHVLine:
-      return new TableHVLinePuller(this, selVLine, selHLine, x, y);
-    case Start::PatternBox:
-      return new PatternBoxPuller(this, ToDeviceX(selVLine->GetPosition()),
-                                  ToDeviceY(selHLine->GetPosition()), x, y);
-    case Start::LineTriangleFill:
-      return new LineTriangleFillPuller(this, selDLine, x, y);
-    case Start::TwoLineDistance:
-      return new TableTwoLineDistancePuller(this, pairFirst, pairSecond);
-    case Start::FixedLine:
-    case Start::FixedRulingOrLine: {
-      if (selPiece != nullptr) return new FixedGraphLinePuller(this, selPiece);
-      int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-      if (selHLine == nullptr && selVLine == nullptr) return nullptr;
-      RulingExtent(selHLine != nullptr ? static_cast<BaseTableHVLine*>(selHLine) : selVLine,
-                   selHLine != nullptr, x1, y1, x2, y2);
-      return new FixedLinePuller(this, x1, y1, x2, y2);
-    }
-    case Start::SnapLine:
-    case Start::LineConversion: {
-      int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-      selPiece->GetStart(x1, y1);
-      selPiece->GetEnd(x2, y2);
-      // The folding and bending trackers take the line in pixels, the arc tracker in page units.
-      if (mode == 1352) return new LineToCirclePuller(this, x1, y1, x2, y2, x, y);
-      x1 = ToDeviceX(x1);
-      y1 = ToDeviceY(y1);
-      x2 = ToDeviceX(x2);
-      y2 = ToDeviceY(y2);
-      if (mode == 1350) return new SnapLinePuller(this, x1, y1, x2, y2, x, y);
-      return new LineToCurvePuller(this, x1, y1, x2, y2, x, y);
-    }
-    case Start::ChangeGraphShape:
-      return new ChangeGraphShapePuller(this, selPiece, selHandle, document.GetFontData(), x, y);
-    case Start::MoveRulingOrLine:
-      if (selPiece != nullptr)
-        return new MoveGraphLinePuller(this, selPiece, document.GetFontData(), x, y);
-      [[fallthrough]];
-    case Start::MoveRuling: {
-      int low = 0, high = 0;
-      if (selHLine != nullptr) {
-        selHLine->GetTable()->GetHLineLimits(selHLine, low, high);
-        return new MoveTableHLinePuller(this, selHLine, low, high, x, y);
-      }
-      if (selVLine == nullptr) return nullptr;
-      selVLine->GetTable()->GetVLineLimits(selVLine, low, high);
-      return new MoveTableVLinePuller(this, selVLine, low, high, x, y);
-    }
-    default:
-      return NewBoxTracker(mode, hit, x, y);
-  }
-}
-
-Puller* QelEditView::NewBoxTracker(int mode, const PressHit& hit, int x, int y) {
-  // Boxes go to the trackers in page units, the pressed point in pixels.
-  const int left = hit.box[0];
-  const int top = hit.box[1];
-  const int right = hit.box[2];
-  const int bottom = hit.box[3];
-  switch (mouse_mode::Find(mode).start) {
-    case Start::MoveObject:
-      if (selTable != nullptr) return new MoveTablePuller(this, selTable, x, y);
-      if (selGroup != nullptr) return new MoveGroupGraphPuller(this, selGroup, x, y);
-      return new MoveBoxPuller(this, left, top, right, bottom, x, y);
-    case Start::FixedObject:
-      if (selTable != nullptr) return new FixedTablePuller(this, selTable, x, y);
-      if (selGroup != nullptr) return new FixedGroupGraphPuller(this, selGroup);
-      return new FixedBoxPuller(this, left, top, right, bottom);
-    case Start::FixedCellOrFigure:
-      if (selCell == nullptr) return new FixedGroupGraphPuller(this, selGroup);
-      return new FixedBoxPuller(this, left, top, right, bottom);
-    case Start::FixedBox:
-      return new FixedBoxPuller(this, left, top, right, bottom);
-    case Start::ScaleBox:
-      return new ScaleBoxPuller(this, left, top, right, bottom, x, y);
-    case Start::MoveBox:
-      return new MoveBoxPuller(this, left, top, right, bottom, x, y);
-    default:
-      return nullptr;
-  }
-}
-
-void QelEditView::SetTracker(Puller* tracker, int x, int y) {
-  DeleteTracker();
-  puller = tracker;
-  SetActivePuller(puller);
-  puller->Move(x, y);
-}
-
-void QelEditView::DeleteTracker() {
-  SetActivePuller(nullptr);
-  delete puller;
-  puller = nullptr;
-}
-
-// --- the release -------------------------------------------------------------------------------
-
-void QelEditView::LButtonUp(int x, int y, unsigned /*keyFlags*/, bool& textMoved,
-                            bool& contentChanged) {
-  textMoved = false;
-  contentChanged = false;
-  if (puller == nullptr) {
-    if (currentMode == kTextEditing && textDragActive) FinishTextDrag(x, y, false, textMoved);
-    return;
-  }
-  if (!puller->AddPoint(x, y)) return;  // a shape of more points goes on
-  int count = 0;
-  const int* xs = nullptr;
-  const int* ys = nullptr;
-  puller->GetPoints(count, xs, ys);
-  if (count == 0) {
-    CancelMouseAction(x, y);
-    return;
-  }
-  if (count > kMaxPoints) count = kMaxPoints;
-  int px[kMaxPoints], py[kMaxPoints];
-  for (int i = 0; i < count; ++i) {
-    px[i] = ToLogicalX(xs[i]);
-    py[i] = ToLogicalY(ys[i]);
-  }
-  const int lastX = xs[count > 1 ? 1 : 0], lastY = ys[count > 1 ? 1 : 0];
-  if (currentMode == kTextEditing) {
-    FinishTextDrag(x, y, true, textMoved);
-  } else if (currentMode >= 1201 && currentMode <= 1240) {
-    FinishTableDrag(px[0], py[0], px[count - 1], py[count - 1], contentChanged);
-  } else if (IsRegionChoiceMode(currentMode)) {
-    FinishRegionDrag(count, px, py, contentChanged);
-    return;  // the region's tracker stays or went there
-  } else {
-    FinishShapeDrag(count, px, py, contentChanged);
-    FinishAdjustDrag(count, px, py, contentChanged);
-    FinishPageDrag(count, px, py, contentChanged);
-  }
-  DeleteTracker();
-  if (pendingPolygon) SetTracker(new LinePuller(this, lastX, lastY), x, y);
-}
-
-// --- cancel, picks -----------------------------------------------------------------------------
-
-void QelEditView::CancelMouseAction(int x, int y) {
-  textDragActive = false;
-  platform::SetDragCursor(*this, 0);
-  if (puller != nullptr) {
-    while (!puller->AddPoint(x, y)) {
-    }
-    DeleteTracker();
-    if (currentMode == 1224) {
-      InvalidatePage(0, 0, kWholeView, kWholeView);  // the stretched ruling shows again
-      return;
-    }
-    if (currentMode == 1401 || currentMode == 1402 || currentMode == 1410 || currentMode == 1742) {
-      DeletePendingObjects();
-      SetMode(kTextEditing);
-    } else if (currentMode == kZoomBox) {
-      SetMode(kTextEditing);
-    }
-    return;
-  }
-  if (linePickActive || cellPickActive) {
-    EndMultiSelect();
-    return;
-  }
-  if (caretStream != nullptr) {
-    SetMode(kTextEditing);
-    UnmarkBlock();
-  }
-}
-
-void QelEditView::EndMultiSelect() {
-  DocData* page = document.GetPageGraphics(currentPage);
-  if (cellPickActive) {
-    cellPickActive = false;
-    if (page != nullptr) page->GetTables().ClearOrderNumbers();
-  } else if (linePickActive) {
-    linePickActive = false;
-    if (page != nullptr) page->GetTables().ClearLineNumbers();
-  } else {
-    return;
-  }
-  firstPickedCell = nullptr;
-  lastPickedCell = nullptr;
-  firstPickedHLine = nullptr;
-  firstPickedVLine = nullptr;
-  InvalidatePage(0, 0, kWholeView, kWholeView);
-  SetMode(currentMode);
-  if (!document.IsBackgroundEdit()) DeleteEmptyCells();
-}
-
-void QelEditView::PickRuling(const PressHit& /*hit*/) {
-  DocData* page = document.GetPageGraphics(currentPage);
-  if (page == nullptr || (selHLine == nullptr && selVLine == nullptr)) return;
-  TableList& tables = page->GetTables();
-  BaseTableHVLine* ruling = selHLine != nullptr ? static_cast<BaseTableHVLine*>(selHLine)
-                                                : static_cast<BaseTableHVLine*>(selVLine);
-  if (!linePickActive) {
-    tables.ClearLineNumbers();
-    RecordUndo(1220);
-    linePickActive = true;
-    firstPickedHLine = selHLine;
-    firstPickedVLine = selHLine == nullptr ? selVLine : nullptr;
-    tables.SetLineNumber(ruling, 1);
-    nextMarkNumber = 2;
-    ShowStatus(kModePane, "請在視窗內按下滑鼠右鍵，開始進行表格線對齊");
-  } else {
-    // Only rulings across like the first one count, and the first one only once.
-    const bool sameKind = (firstPickedHLine != nullptr) == (selHLine != nullptr);
-    if (!sameKind || ruling == firstPickedHLine || ruling == firstPickedVLine) return;
-    nextMarkNumber = tables.SetLineNumber(ruling, nextMarkNumber);
-  }
-  InvalidatePage(0, 0, kWholeView, kWholeView);
-}
-
-void QelEditView::PickCell(const PressHit& /*hit*/) {
-  DocData* page = document.GetPageGraphics(currentPage);
-  if (page == nullptr || selCell == nullptr) return;
-  TableList& tables = page->GetTables();
-  if (!cellPickActive) {
-    StartCellPick(selCell);
-    return;
-  }
-  if (selCell == firstPickedCell || selCell == lastPickedCell) return;
-  lastPickedCell = selCell;
-  nextMarkNumber = tables.SetOrderNumber(selCell, nextMarkNumber);
-  InvalidatePage(0, 0, kWholeView, kWholeView);
-}
-
-void QelEditView::CarryOutPick() {
-  ClearError();
-  if (cellPickActive) CarryOutCellPick();
-  if (linePickActive) AlignPickedRulings();
-  static_cast<void>(ShowError());
-  EndMultiSelect();
-  SetMode(currentMode);
-}
-
-// --- the right button ----------------------------------------------------------------------------
-
-void QelEditView::RButtonDown(int x, int y, unsigned keyFlags) {
-  if ((keyFlags & (kLeftHeld | kRightHeld)) == (kLeftHeld | kRightHeld)) {
-    CancelMouseAction(x, y);
-    return;
-  }
-  if (!cellPickActive && !linePickActive && puller == nullptr) ShowContextMenu(x, y);
-}
-
-void QelEditView::RButtonUp(int x, int y) {
-  if (pendingPolygon) {
-    CommitPendingGraph();
-    return;
-  }
-  if (!IsInPageArea(x, y)) {
-    SetMode(currentMode);
-    EndMultiSelect();
-    return;
-  }
-  if (cellPickActive || linePickActive) CarryOutPick();
-}
-
-// --- the mode and its status text ----------------------------------------------------------------
-
-void QelEditView::SetMode(int mode) {
-  if (printPreview && mode == kTextEditing) mode = kPrintPreviewMove;
-  if (mode != currentMode) EndMultiSelect();
-  std::string text;
-  if (!ModeStatus(mode, text)) return;
-  if (printPreview) {
-    if (mode == kPrintPreviewMove) text = "調整紙張資料偏移量";
-    text += " (請按Esc鍵取消列印預視)";
-  }
-  ShowStatus(kModePane, text.c_str());
-  currentMode = mode;
-}
-
-// --- the context menu --------------------------------------------------------------------------
-
-void QelEditView::ShowContextMenu(int x, int y) {
+bool QelEditView::ContextMenuAllowed() {
   if (openMode == kModeSignImages) {
     if (platform::ShowMessageBox("是否取消用印？", "注意",
                                  platform::MB_OKCANCEL | platform::MB_ICONQUESTION) !=
         platform::IDOK)
-      return;
+      return false;
     openMode = kModeClose;
     request.noSaveRequest = true;
     CloseView();
-    return;
+    return false;
   }
-  if (openMode != kModeNormal) return;
-  platform::TMenu menu;
-  FillContextMenu(menu, x, y);
-  int ax = 0, ay = 0, width = 0, height = 0;
-  GetClientArea(ax, ay, width, height);
-  platform::TrackPopupMenu(menu, *this, {ax + x, ay + y});
-}
-
-void QelEditView::FillContextMenu(platform::TMenu& menu, int x, int y) {
-  using context_menu::ObjectKind;
-  using context_menu::Situation;
-  const bool canPaste = platform::DesktopClipboard::Has(platform::kClipboardText) ||
-                        platform::DesktopClipboard::Has(
-                            platform::RegisterClipboardFormat(BaseTextStream::kFrameTextFormat));
-  Situation situation = Situation::Nothing;
-  ObjectKind object = ObjectKind::Other;
-  if (currentMode == kTextEditing && caretStream != nullptr) {
-    situation = pendingStream != nullptr ? Situation::MarkedBlock : Situation::Editing;
-  } else if (DocData* page = document.GetPageGraphics(currentPage); page != nullptr) {
-    Table* table = nullptr;
-    GroupGraph* figure = nullptr;
-    OleObject* ole = nullptr;
-    ImageData* image = nullptr;
-    ZVFile* graphFile = nullptr;
-    if (page->HitTest(ToLogicalX(x), ToLogicalY(y), table, figure, ole, image, graphFile)) {
-      situation = Situation::OverObject;
-      if (table != nullptr) object = ObjectKind::Table;
-      if (figure != nullptr) object = ObjectKind::Figure;
-      if (ole != nullptr) object = ObjectKind::OleObject;
-    }
-  }
-  for (const context_menu::Item& item : context_menu::Items(situation, object, canPaste)) {
-    if (item.id == 0)
-      menu.AppendSeparator();
-    else
-      menu.AppendItem(item.id, item.text);
-  }
+  return openMode == kModeNormal;
 }

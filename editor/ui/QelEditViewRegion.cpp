@@ -94,10 +94,6 @@ void QelEditView::FinishPageDrag(int count, const int* xs, const int* ys, bool& 
     case 1845:
       contentChanged = ArrangeCopies();
       return;
-    case 1904:
-      RepeatInRegion(left, top, right, bottom);
-      contentChanged = true;
-      return;
     case 1853: {
       if (!ContentInBox(left, top, right, bottom, box)) return;
       std::int32_t width = box[2] - box[0], height = box[3] - box[1];

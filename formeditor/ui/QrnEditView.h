@@ -168,8 +168,6 @@ class QrnEditView : public ContentEditView {
  public:
   /// The caret into the cell's text at the page point; false when no table is there.
   bool ClickText(int x, int y);
-  /// A press in text editing puts the caret into the cell under it.
-  void MouseInput(unsigned message, int x, int y, unsigned keyState) override;
   /// A key: the caret's text edited, the caret moved, or a character typed at the caret.
   void KeyInput(int character, KeyCode keyCode) override;
   static constexpr int kEndTextEditing = 1599;
@@ -255,4 +253,33 @@ class QrnEditView : public ContentEditView {
  private:
   void FindCommandEnablers();
   void CeCommand(platform::TCommandEnabler& enabler);
+
+  // ======================================================================================
+  // The mouse, the table modes and the cell picks (QrnEditViewMouse.cpp)
+  // ======================================================================================
+ protected:
+  mouse_mode::Row ModeRow(int mode) const override;
+  bool IsViewMode(int mode) const override;
+  /// A press in text editing puts the caret into the cell under it, or ends editing.
+  void PressText(int px, int py, unsigned keyFlags) override;
+  void LeaveTextEditing() override { CmEndTextEditing(); }
+  bool ContextMenuAllowed() override { return viewMode == kModeNormal; }
+  std::vector<context_menu::Item> ContextItems(context_menu::Situation situation,
+                                               context_menu::ObjectKind object,
+                                               bool canPaste) const override;
+  const DefaultTextFormat& GetDefaultFormat() const override { return defaultFormat; }
+  /// A divided box stays flashed for half a second.
+  std::uint32_t FlashPause() const override { return 500; }
+  /// 1918 copies the first cell's layout to the others; the shared picks as they are.
+  void CarryOutCellPick() override;
+  const char* CellPickPrompt(int mode) const override;
+
+  // ======================================================================================
+  // The data check (QrnEditViewCheck.cpp)
+  // ======================================================================================
+ public:
+  static constexpr int kCheckData = 1922;
+  /// The named cells tested for what would go wrong when the form is filled in; the first
+  /// problem, or that there is none, shown in the warning box.
+  void CmCheckData();
 };

@@ -143,5 +143,7 @@ void QrnEditView::Find() {
   Responses.AddCommand(kEndTextEditing, [this] { CmEndTextEditing(); });
   FindZoomCommands();
   FindSettingsCommands();
+  FindMouseCommands();
+  Responses.AddCommand(kCheckData, [this] { CmCheckData(); });
   FindCommandEnablers();
 }

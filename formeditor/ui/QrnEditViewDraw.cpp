@@ -36,6 +36,7 @@ void QrnEditView::Draw(GDI& gdi) {
   if (!gdi.IsScreen() && printFileNameOption == 1) DrawFileName(gdi, dx, dy);
   if (gdi.IsScreen() && caretStream != nullptr && caretKind == kCellStream)
     static_cast<FrameText*>(caretStream)->DrawFrameOutline(gdi);
+  if (gdi.IsScreen()) DrawPickNumbers(gdi);
   gdi.SetFontData(previous);
 }
 

@@ -5,7 +5,6 @@
 #include "editor/ui/EditorHost.h"
 #include "formeditor/ui/QrnEditView.h"
 #include "input/ui/SymbolPaletteWindow.h"
-#include "platform/ui/WindowMessages.h"
 #include "text/BaseTextStream.h"
 
 bool QrnEditView::ClickText(int x, int y) {
@@ -27,13 +26,6 @@ bool QrnEditView::ClickText(int x, int y) {
     ShowCaret(false);
   }
   return true;
-}
-
-void QrnEditView::MouseInput(unsigned message, int x, int y, unsigned keyState) {
-  ContentEditView::MouseInput(message, x, y, keyState);
-  if (message != platform::WM_LBUTTONDOWN) return;
-  EditorHost::Current().NoteUserInput();
-  if (currentMode == kTextEditing && !ClickText(ToLogicalX(x), ToLogicalY(y))) CmEndTextEditing();
 }
 
 void QrnEditView::KeyInput(int character, KeyCode keyCode) {

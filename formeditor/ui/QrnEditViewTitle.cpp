@@ -32,6 +32,7 @@ void QrnEditView::Activated() {
 }
 
 void QrnEditView::SetMode(int mode) {
+  if (mode != currentMode) EndMultiSelect();
   std::string text;
   if (!ModeStatus(mode, text)) return;
   // Text editing names what the cells show before the caret's format.

@@ -5,67 +5,21 @@
 #include "content/DocData.h"
 #include "content/Table.h"
 #include "content/TableList.h"
-#include "editor/ui/tests/AreaMouseEvent.h"
 #include "editor/ui/tests/EditViewFixture.h"
+#include "editor/ui/tests/PageMouse.h"
 #include "platform/ui/tests/UiTestSupport.h"
 
 namespace editor_test {
 
-class MouseDriveTest : public EditViewTest {
+class MouseDriveTest : public EditViewTest, public PageMouse {
  protected:
-  /// A mouse event at a page point (0.1 mm) of the current page.
-  void Mouse(QEvent::Type type, int x, int y, Qt::MouseButton button, Qt::MouseButtons buttons) {
-    AtPixel(type, view->ToDeviceX(x), view->ToDeviceY(y), button, buttons);
-  }
-  void AtPixel(QEvent::Type type, int x, int y, Qt::MouseButton button, Qt::MouseButtons buttons) {
-    SendAreaMouse(*view, type, x, y, button, buttons);
-  }
-  void Press(int x, int y) {
-    Mouse(QEvent::MouseButtonPress, x, y, Qt::LeftButton, Qt::LeftButton);
-  }
-  void Release(int x, int y) {
-    Mouse(QEvent::MouseButtonRelease, x, y, Qt::LeftButton, Qt::NoButton);
-  }
-  void Move(int x, int y) { Mouse(QEvent::MouseMove, x, y, Qt::NoButton, Qt::LeftButton); }
-  /// The pointer passing over the page with no button held.
-  void Hover(int x, int y) { Mouse(QEvent::MouseMove, x, y, Qt::NoButton, Qt::NoButton); }
-  /// Press, a move half way and one to the end, release.
-  void DragFromTo(int x0, int y0, int x1, int y1) {
-    Press(x0, y0);
-    Move((x0 + x1) / 2, (y0 + y1) / 2);
-    Move(x1, y1);
-    Release(x1, y1);
-  }
-  void Click(int x, int y) {
-    Press(x, y);
-    Release(x, y);
-  }
-  void RightClick(int x, int y) {
-    Mouse(QEvent::MouseButtonPress, x, y, Qt::RightButton, Qt::RightButton);
-    Mouse(QEvent::MouseButtonRelease, x, y, Qt::RightButton, Qt::NoButton);
-  }
-  /// Both buttons held during a drag: the drag is cancelled.
-  void CancelWithBothButtons(int x, int y) {
-    Mouse(QEvent::MouseButtonPress, x, y, Qt::RightButton, Qt::LeftButton | Qt::RightButton);
-  }
+  PrintWindow& MouseTarget() override { return *view; }
 
-  /// The page point a third of the way into what the view shows.
-  void ShownPoint(int& x, int& y) const {
-    int x0, y0, x1, y1;
-    view->GetVisibleArea(x0, y0, x1, y1);
-    x = (x0 * 2 + x1) / 3;
-    y = (y0 * 2 + y1) / 3;
-  }
-  /// The page point the pixel nearest to it stands for.
-  int AtX(int x) const { return view->ToLogicalX(view->ToDeviceX(x)); }
-  int AtY(int y) const { return view->ToLogicalY(view->ToDeviceY(y)); }
   /// The sample letter opened, and (px, py) a shown point that a pixel stands for exactly,
   /// so that presses land where they are meant.
   void OpenAtShownPoint() {
     OpenView(SampleLetterRequest());
-    ShownPoint(px, py);
-    px = AtX(px);
-    py = AtY(py);
+    TakeShownPoint();
   }
 
   TableList& Tables() {
@@ -74,20 +28,8 @@ class MouseDriveTest : public EditViewTest {
   /// A table of `columns` by `rows` cells of 200 units from the page point, on the current
   /// page, its rulings 5 units wide.
   Table* PutGrid(int x, int y, int columns, int rows) {
-    Table* table = Table::Create(x, y, x + 200 * columns, y + 200 * rows, 5, Table::kSingle, 0);
-    TableVLine* l = nullptr;
-    TableHLine* t = nullptr;
-    TableVLine* r = nullptr;
-    TableHLine* b = nullptr;
-    table->GetBorderLines(l, t, r, b);
-    EXPECT_TRUE(table->SplitRect(l, t, r, b, rows, columns, 5, 0, 0, nullptr));
-    EXPECT_TRUE(table->RebuildCells());
-    EXPECT_TRUE(Tables().Append(table));
-    return table;
+    return PutGridInto(Tables(), x, y, columns, rows);
   }
-
-  int px = 0;
-  int py = 0;
 };
 
 }  // namespace editor_test

@@ -49,28 +49,13 @@ class QelEditViewTableModesTest : public MouseDriveTest {
     for (BaseTableHVLine* line : table->GridOrder(horizontal)) out.push_back(line->GetPosition());
     return out;
   }
-  /// The horizontal ruling at y whose extent holds x; null when none.
-  static TableHLine* HLineAt(Table* table, int x, int y) {
-    for (Object* o = table->GetHLines().First(); o != nullptr; o = table->GetHLines().Next(o)) {
-      auto* line = static_cast<TableHLine*>(o);
-      int low = 0, high = 0;
-      line->GetExtent(low, high);
-      if (line->GetPosition() == y && low <= x && x <= high) return line;
-    }
-    return nullptr;
-  }
 
   std::unique_ptr<platform::RasterDevice> Screen() {
     Settle();
     return Picture(*view);
   }
   static bool Same(const platform::RasterDevice& a, const platform::RasterDevice& b) {
-    const platform::DeviceCaps caps = a.Caps();
-    if (caps.width != b.Caps().width || caps.height != b.Caps().height) return false;
-    for (int y = 0; y < caps.height; ++y)
-      for (int x = 0; x < caps.width; ++x)
-        if (a.GetPixelRgb(x, y) != b.GetPixelRgb(x, y)) return false;
-    return true;
+    return SamePicture(a, b);
   }
 };
 

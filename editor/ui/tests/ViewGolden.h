@@ -62,6 +62,25 @@ inline std::unique_ptr<platform::RasterDevice> Picture(const platform::TWindow& 
   return device;
 }
 
+/// The view's own backing store, without its children (the rulers, whose marks follow the
+/// pointer).
+inline std::unique_ptr<platform::RasterDevice> StorePicture(const platform::TWindow& view) {
+  const platform::Rect client = view.GetClientRect();
+  auto device = std::make_unique<platform::RasterDevice>(client.right, client.bottom);
+  DrawStore(*device, view, {0, 0});
+  return device;
+}
+
+/// Whether two pictures are the same, pixel for pixel.
+inline bool SamePicture(const platform::RasterDevice& a, const platform::RasterDevice& b) {
+  const platform::DeviceCaps caps = a.Caps();
+  if (caps.width != b.Caps().width || caps.height != b.Caps().height) return false;
+  for (int y = 0; y < caps.height; ++y)
+    for (int x = 0; x < caps.width; ++x)
+      if (a.GetPixelRgb(x, y) != b.GetPixelRgb(x, y)) return false;
+  return true;
+}
+
 inline void ExpectGoldenView(const platform::TWindow& view, const std::string& name) {
   const std::unique_ptr<platform::RasterDevice> device = Picture(view);
   const std::string golden = std::string(ZV_TEST_DATA) + "/" + name;

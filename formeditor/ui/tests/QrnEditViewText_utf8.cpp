@@ -67,7 +67,8 @@ TEST_F(QrnEditViewTextTest, TheEnablersFollowTheEditAndTheMode) {
   ASSERT_NE(ClickFirstNamedCell(), nullptr);
   Type("a");
   EXPECT_TRUE(Enabled(1112));
-  EXPECT_FALSE(Enabled(1201));  // drawing a table frame: not built
+  EXPECT_TRUE(Enabled(1201));   // drawing a table frame
+  EXPECT_FALSE(Enabled(1302));  // drawing a line: not built
   FormViewRequest readOnly = FormRequest();
   readOnly.viewMode = QrnEditView::kModeReadOnly;
   OpenForm(readOnly);

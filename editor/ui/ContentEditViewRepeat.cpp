@@ -16,7 +16,7 @@
 #include "content/TableList.h"
 #include "content/TableVLine.h"
 #include "editor/RepeatCommand.h"
-#include "editor/ui/QelEditView.h"
+#include "editor/ui/ContentEditView.h"
 #include "render/ImageData.h"
 #include "render/ZVFile.h"
 #include "text/FrameText.h"
@@ -38,7 +38,7 @@ constexpr int kOleKind = 4;
 
 // --- the record on the selection -----------------------------------------------------------------
 
-void QelEditView::ApplyRepeat() {
+void ContentEditView::ApplyRepeat() {
   if (GetPageContent() == nullptr) return;
   switch (repeat_command::TargetOf(repeatRecord.command)) {
     case Target::Table:
@@ -65,7 +65,7 @@ void QelEditView::ApplyRepeat() {
   }
 }
 
-void QelEditView::RepeatOnTable() {
+void ContentEditView::RepeatOnTable() {
   const RepeatRecord& r = repeatRecord;
   const unsigned command = static_cast<unsigned>(r.command);
   FontData* fonts = GetContentFonts();
@@ -111,7 +111,7 @@ void QelEditView::RepeatOnTable() {
   }
 }
 
-void QelEditView::RepeatOnCell() {
+void ContentEditView::RepeatOnCell() {
   if (selCell == nullptr) return;
   RecordUndo(kTextEditing, kCellStream, 0, selCell);
   ClearError();
@@ -128,7 +128,7 @@ void QelEditView::RepeatOnCell() {
 
 // --- a single repeat -----------------------------------------------------------------------------
 
-void QelEditView::RepeatAt(int px, int py, bool& contentChanged) {
+void ContentEditView::RepeatAt(int px, int py, bool& contentChanged) {
   if (repeatRecord.command == 0) return;
   if (repeatRecord.command == 1240) {
     if (selDLine == nullptr) return;
@@ -142,7 +142,7 @@ void QelEditView::RepeatAt(int px, int py, bool& contentChanged) {
 
 // --- the record over a region --------------------------------------------------------------------
 
-void QelEditView::RepeatInRegion(int x1, int y1, int x2, int y2) {
+void ContentEditView::RepeatInRegion(int x1, int y1, int x2, int y2) {
   DocData* page = GetPageContent();
   if (page == nullptr) return;
   if (x1 > x2) std::swap(x1, x2);
@@ -165,14 +165,14 @@ void QelEditView::RepeatInRegion(int x1, int y1, int x2, int y2) {
       break;
     case 1221:
     case 1222:
-      if (cellEdited) EndTextEditing();
+      if (cellEdited) LeaveTextEditing();
       if (r.command == 1221)
         tables.DistributeHLines(x1, y1, x2, y2, r.value1, fonts);
       else
         tables.DistributeVLines(x1, y1, x2, y2, r.value1, fonts);
       break;
     case 1225:
-      if (cellEdited) EndTextEditing();
+      if (cellEdited) LeaveTextEditing();
       if (!(r.value1 == 1 ? tables.EraseVSegmentsInRect(x1, y1, x2, y2, fonts)
                           : tables.EraseHSegmentsInRect(x1, y1, x2, y2, fonts)))
         PostError(1);
@@ -187,7 +187,7 @@ void QelEditView::RepeatInRegion(int x1, int y1, int x2, int y2) {
       page->SetDPIInRect(x1, y1, x2, y2, r.value1);
       break;
     case 1802:
-      if (caretKind == kCellStream || caretKind == kLineStream) EndTextEditing();
+      if (caretKind == kCellStream || caretKind == kLineStream) LeaveTextEditing();
       page->DeleteLinesInRect(x1, y1, x2, y2, fonts);
       break;
     case 1811:
@@ -203,7 +203,7 @@ void QelEditView::RepeatInRegion(int x1, int y1, int x2, int y2) {
       page->SetLineColorInRect(x1, y1, x2, y2, r.colour);
       break;
     case 1822:
-      if (caretStream != nullptr && caretKind != kFieldStream) EndTextEditing();
+      if (caretStream != nullptr && caretKind != kFieldStream) LeaveTextEditing();
       page->DeleteInRect(x1, y1, x2, y2);
       break;
     case 1823:
@@ -224,11 +224,11 @@ void QelEditView::RepeatInRegion(int x1, int y1, int x2, int y2) {
   }
   puller = tracker;
   static_cast<void>(ShowError());
-  modified = true;
+  MarkModified();
   InvalidatePage(0, 0, kWholeView, kWholeView);
 }
 
-void QelEditView::RegionOnCells(DocData& page, int x1, int y1, int x2, int y2) {
+void ContentEditView::RegionOnCells(DocData& page, int x1, int y1, int x2, int y2) {
   TableFrame* edited = caretKind == kCellStream ? currentFrame : nullptr;
   const bool diagonal = repeatRecord.command == 1217 || repeatRecord.command == 1218;
   TableList& tables = page.GetTables();
@@ -255,7 +255,7 @@ void QelEditView::RegionOnCells(DocData& page, int x1, int y1, int x2, int y2) {
 
 // --- a text format on a cell ---------------------------------------------------------------------
 
-bool QelEditView::ApplyTextFormatToCell(TableFrame* cell) {
+bool ContentEditView::ApplyTextFormatToCell(TableFrame* cell) {
   FrameText* text = cell->GetText();
   if (text == nullptr && !NewFrameText(cell, text)) return false;
   if (text == nullptr) return false;
@@ -272,7 +272,7 @@ bool QelEditView::ApplyTextFormatToCell(TableFrame* cell) {
   return true;
 }
 
-void QelEditView::ApplyCharacterFormat(BaseTextStream& text) {
+void ContentEditView::ApplyCharacterFormat(BaseTextStream& text) {
   int chinese = 0, ascii = 0, size = 0, scale = 0, style = 0, direction = 0;
   std::uint32_t colour = 0, back = 0;
   text.GetDefaultFormat(chinese, ascii, size, scale, style, direction, colour, back);
@@ -325,7 +325,7 @@ void QelEditView::ApplyCharacterFormat(BaseTextStream& text) {
   }
 }
 
-void QelEditView::ApplyLayoutFormat(FrameText& text, TableFrame* cell) {
+void ContentEditView::ApplyLayoutFormat(FrameText& text, TableFrame* cell) {
   const repeat_command::FormatStep step = repeat_command::FormatOf(repeatRecord);
   const RepeatRecord& r = repeatRecord;
   const bool on = step.a != 0;
@@ -414,10 +414,10 @@ void QelEditView::ApplyLayoutFormat(FrameText& text, TableFrame* cell) {
 
 // --- cell picks ----------------------------------------------------------------------------------
 
-void QelEditView::StartCellPick(TableFrame* cell) {
+void ContentEditView::StartCellPick(TableFrame* cell) {
   DocData* page = GetPageContent();
   if (page == nullptr || cell == nullptr) return;
-  if ((currentMode == 1912 || currentMode == 1914) && caretKind == kCellStream) EndTextEditing();
+  if ((currentMode == 1912 || currentMode == 1914) && caretKind == kCellStream) LeaveTextEditing();
   TableList& tables = page->GetTables();
   tables.ClearOrderNumbers();
   RecordUndo(static_cast<unsigned>(currentMode));
@@ -425,14 +425,17 @@ void QelEditView::StartCellPick(TableFrame* cell) {
   firstPickedCell = cell;
   lastPickedCell = cell;
   nextMarkNumber = tables.SetOrderNumber(cell, 1);
-  const char* status = currentMode == 1912 ? "請在視窗內按下滑鼠右鍵，開始進行框內文字拷貝"
-                       : currentMode == 1914 ? "請在視窗內按下滑鼠右鍵，開始進行框內文字合併"
-                                             : "請在視窗內按下滑鼠右鍵，開始複製框內資料";
-  ShowStatus(kModePane, status);
+  ShowStatus(kModePane, CellPickPrompt(currentMode));
   InvalidatePage(0, 0, kWholeView, kWholeView);
 }
 
-void QelEditView::CarryOutCellPick() {
+const char* ContentEditView::CellPickPrompt(int mode) const {
+  return mode == 1912   ? "請在視窗內按下滑鼠右鍵，開始進行框內文字拷貝"
+         : mode == 1914 ? "請在視窗內按下滑鼠右鍵，開始進行框內文字合併"
+                        : "請在視窗內按下滑鼠右鍵，開始複製框內資料";
+}
+
+void ContentEditView::CarryOutCellPick() {
   DocData* page = GetPageContent();
   if (page == nullptr || firstPickedCell == nullptr) return;
   TableList& tables = page->GetTables();
@@ -447,6 +450,6 @@ void QelEditView::CarryOutCellPick() {
     firstPickedCell->GetRect(x1, y1, x2, y2);
     if (!page->CopyCellContents(x1, y1, x2, y2, fonts)) PostError(1);
   }
-  modified = true;
+  MarkModified();
   InvalidatePage(0, 0, kWholeView, kWholeView);
 }

@@ -1,6 +1,6 @@
-// The table modes: what the release of a table tracker (or the press of an immediate mode)
-// does to the tables of the current page. The changes that a single or region repeat makes
-// again are stored in the repeat record and made through ApplyRepeat.
+// The table modes of the page-content view: what the release of a table tracker (or the press of an
+// immediate mode) does to the tables of the current page. The changes that a single or region
+// repeat makes again are stored in the repeat record and made through ApplyRepeat.
 #include <algorithm>
 #include <cstdlib>
 
@@ -18,20 +18,19 @@
 #include "dialogs/ui/BorderTypeSelector.h"
 #include "dialogs/ui/FillPatternSelector.h"
 #include "dialogs/ui/TwoLineDistanceInput.h"
+#include "editor/ui/ContentEditView.h"
 #include "editor/ui/FixedLinePuller.h"
-#include "editor/ui/QelEditView.h"
 #include "editor/ui/TableAngleSizePuller.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/TClientDC.h"
 #include "render/GDI.h"
-#include "text/UndoList.h"
+#include "text/DefaultTextFormat.h"
 
 namespace {
 
 /// The flashed box of a division: drawn twice with the not-xor pen, so it leaves no trace.
 constexpr int kFlashPattern = 3;
-constexpr std::uint32_t kFlashPause = 50;
 constexpr int kNotXorPen = 10;
 /// The farthest a ruling moves with its inner frame.
 constexpr int kMaxRulingPosition = 10000;
@@ -42,31 +41,31 @@ BaseTableHVLine* AsRuling(TableHLine* h, TableVLine* v) {
 
 }  // namespace
 
-void QelEditView::BorderAttributes(int& width, int& style, int& colour) const {
-  width = defaultFormat.tableBorderWidth;
-  style = defaultFormat.tableBorderStyle;
-  colour = defaultFormat.tableBorderColor;
+void ContentEditView::BorderAttributes(int& width, int& style, int& colour) const {
+  width = GetDefaultFormat().tableBorderWidth;
+  style = GetDefaultFormat().tableBorderStyle;
+  colour = GetDefaultFormat().tableBorderColor;
 }
 
-void QelEditView::RulingAttributes(int& width, int& style, int& colour) const {
-  width = defaultFormat.tableLineWidth;
-  style = defaultFormat.tableLineStyle;
-  colour = defaultFormat.tableLineColor;
+void ContentEditView::RulingAttributes(int& width, int& style, int& colour) const {
+  width = GetDefaultFormat().tableLineWidth;
+  style = GetDefaultFormat().tableLineStyle;
+  colour = GetDefaultFormat().tableLineColor;
 }
 
-void QelEditView::RecordTableUndo(unsigned command, Table* table) {
+void ContentEditView::RecordTableUndo(unsigned command, Table* table) {
   RecordUndo(command, 0, 0, table);
 }
 
 // --- the release ---------------------------------------------------------------------------------
 
-void QelEditView::FinishTableDrag(int x0, int y0, int x1, int y1, bool& contentChanged) {
+void ContentEditView::FinishTableDrag(int x0, int y0, int x1, int y1, bool& contentChanged) {
   ClearError();
   ActOnTableRelease(x0, y0, x1, y1, contentChanged);
   static_cast<void>(ShowError());
 }
 
-void QelEditView::ActOnTableRelease(int x0, int y0, int x1, int y1, bool& contentChanged) {
+void ContentEditView::ActOnTableRelease(int x0, int y0, int x1, int y1, bool& contentChanged) {
   switch (currentMode) {
     case 1201:
       NewTable(x0, y0, x1, y1, contentChanged);
@@ -124,16 +123,16 @@ void QelEditView::ActOnTableRelease(int x0, int y0, int x1, int y1, bool& conten
   contentChanged = true;
 }
 
-void QelEditView::NewTable(int x0, int y0, int x1, int y1, bool& changed) {
+void ContentEditView::NewTable(int x0, int y0, int x1, int y1, bool& changed) {
   if (x0 == x1 && y0 == y1) return;
   RecordUndo(1201);
   int width = 0, style = 0, colour = 0;
   BorderAttributes(width, style, colour);
   Table* table = Table::Create(x0, y0, x1, y1, width, style, colour);
-  DocData* page = document.GetOrAddPageGraphics(currentPage);
+  DocData* page = GetOrAddPageContent();
   if (table == nullptr || page == nullptr || !page->GetTables().Append(table)) {
     delete table;
-    if (undoList != nullptr) undoList->Cancel();
+    CancelUndoRecord();
     return;
   }
   changed = true;
@@ -141,13 +140,13 @@ void QelEditView::NewTable(int x0, int y0, int x1, int y1, bool& changed) {
 
 // --- dividing a box ------------------------------------------------------------------------------
 
-bool QelEditView::NearestCrossing(int x, int y, TableHLine*& h, TableVLine*& v) {
+bool ContentEditView::NearestCrossing(int x, int y, TableHLine*& h, TableVLine*& v) {
   DocData* page = GetPageContent();
   int distance = Table::kNone;
   return page != nullptr && page->GetTables().FindNearestCrossing(x, y, h, v, distance);
 }
 
-void QelEditView::DivideBox(int x0, int y0, int x1, int y1, bool& changed) {
+void ContentEditView::DivideBox(int x0, int y0, int x1, int y1, bool& changed) {
   TableHLine* h = nullptr;
   TableVLine* v = nullptr;
   if (!NearestCrossing(x0, y0, h, v)) return;
@@ -177,7 +176,7 @@ void QelEditView::DivideBox(int x0, int y0, int x1, int y1, bool& changed) {
   changed = true;
 }
 
-void QelEditView::FlashBox(int x1, int y1, int x2, int y2) {
+void ContentEditView::FlashBox(int x1, int y1, int x2, int y2) {
   const auto draw = [&] {
     platform::TClientDC dc(*this);
     GDI gdi(nullptr, 0, 0, 1.0f, 1.0f, 0, 0, kWholeView, kWholeView);
@@ -189,14 +188,14 @@ void QelEditView::FlashBox(int x1, int y1, int x2, int y2) {
                       ToDeviceX(std::max(x1, x2)), ToDeviceY(std::max(y1, y2)));
   };
   draw();
-  platform::Sleep(kFlashPause);
+  platform::Sleep(FlashPause());
   draw();
 }
 
 // --- single rulings and diagonals
 // ------------------------------------------------------------------
 
-void QelEditView::AddSingleRuling(int x0, int y0, int x1, int y1, bool& changed) {
+void ContentEditView::AddSingleRuling(int x0, int y0, int x1, int y1, bool& changed) {
   if (selVLine == nullptr || selHLine == nullptr) return;
   const bool across = std::abs(x1 - x0) >= std::abs(y1 - y0);
   int distance = 0, length = 0;
@@ -223,7 +222,7 @@ void QelEditView::AddSingleRuling(int x0, int y0, int x1, int y1, bool& changed)
   changed = true;
 }
 
-void QelEditView::AddCrossingDiagonal(int x0, int y0, int x1, int y1, bool& changed) {
+void ContentEditView::AddCrossingDiagonal(int x0, int y0, int x1, int y1, bool& changed) {
   TableHLine* h1 = nullptr;
   TableVLine* v1 = nullptr;
   if (!NearestCrossing(x0, y0, h1, v1)) return;
@@ -243,7 +242,7 @@ void QelEditView::AddCrossingDiagonal(int x0, int y0, int x1, int y1, bool& chan
   changed = true;
 }
 
-bool QelEditView::AddCellDiagonal(TableFrame* cell, bool rising) {
+bool ContentEditView::AddCellDiagonal(TableFrame* cell, bool rising) {
   TableVLine* l = nullptr;
   TableHLine* t = nullptr;
   TableVLine* r = nullptr;
@@ -260,7 +259,7 @@ bool QelEditView::AddCellDiagonal(TableFrame* cell, bool rising) {
 
 // --- the immediate presses -----------------------------------------------------------------------
 
-void QelEditView::TableModePress(int mode, int px, int py, bool& contentChanged) {
+void ContentEditView::TableModePress(int mode, int px, int py, bool& contentChanged) {
   if (mode == 1203) {
     if (selTable == nullptr) return;
     RecordTableUndo(1203, selTable);
@@ -277,7 +276,7 @@ void QelEditView::TableModePress(int mode, int px, int py, bool& contentChanged)
 
 // --- distances and moves -------------------------------------------------------------------------
 
-void QelEditView::AskLineDistance(bool& changed) {
+void ContentEditView::AskLineDistance(bool& changed) {
   if (pairFirst == nullptr || pairSecond == nullptr) return;
   int distance = pairSecond->GetPosition() - pairFirst->GetPosition();
   int choice = 0;
@@ -292,8 +291,8 @@ void QelEditView::AskLineDistance(bool& changed) {
   changed = true;
 }
 
-void QelEditView::ChangeLineDistance(BaseTableHVLine* first, BaseTableHVLine* second, int distance,
-                                     int choice, bool innerFrame) {
+void ContentEditView::ChangeLineDistance(BaseTableHVLine* first, BaseTableHVLine* second,
+                                         int distance, int choice, bool innerFrame) {
   DocData* page = GetPageContent();
   if (page == nullptr || first == nullptr || second == nullptr) return;
   FontData* fonts = GetContentFonts();
@@ -312,7 +311,7 @@ void QelEditView::ChangeLineDistance(BaseTableHVLine* first, BaseTableHVLine* se
   table->RelayoutCells(fonts);
 }
 
-void QelEditView::MoveLineWithFrame(int dx, int dy) {
+void ContentEditView::MoveLineWithFrame(int dx, int dy) {
   BaseTableHVLine* ruling = AsRuling(selHLine, selVLine);
   if ((dx == 0 && dy == 0) || ruling == nullptr) return;
   RecordUndo(1223);
@@ -323,7 +322,7 @@ void QelEditView::MoveLineWithFrame(int dx, int dy) {
   table->RelayoutCells(fonts);
 }
 
-bool QelEditView::MoveRulingByValue() {
+bool ContentEditView::MoveRulingByValue() {
   BaseTableHVLine* ruling = AsRuling(selHLine, selVLine);
   if (ruling == nullptr) return false;
   int low = 0, high = 0;
@@ -339,7 +338,7 @@ bool QelEditView::MoveRulingByValue() {
 // --- stretching and cutting
 // ------------------------------------------------------------------------
 
-void QelEditView::StartStretch(BaseTableHVLine* ruling, BaseTableHVLine* anchor) {
+void ContentEditView::StartStretch(BaseTableHVLine* ruling, BaseTableHVLine* anchor) {
   pairFirst = ruling;
   stretchAnchor = anchor;
   // The tracker shows the ruling from its fixed end to the pointer.
@@ -348,7 +347,7 @@ void QelEditView::StartStretch(BaseTableHVLine* ruling, BaseTableHVLine* anchor)
   EraseStretchedRuling();
 }
 
-void QelEditView::EraseStretchedRuling() {
+void ContentEditView::EraseStretchedRuling() {
   if (pairFirst == nullptr) return;
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   pairFirst->GetSegment(x1, y1, x2, y2);
@@ -363,7 +362,7 @@ void QelEditView::EraseStretchedRuling() {
   gdi.Line(ToDeviceX(x1), ToDeviceY(y1), ToDeviceX(x2), ToDeviceY(y2));
 }
 
-void QelEditView::FinishStretch(int x1, int y1, bool& changed) {
+void ContentEditView::FinishStretch(int x1, int y1, bool& changed) {
   if (pairFirst == nullptr || stretchAnchor == nullptr) return;
   Table* table = pairFirst->GetTable();
   RecordTableUndo(1224, table);
@@ -380,7 +379,7 @@ void QelEditView::FinishStretch(int x1, int y1, bool& changed) {
   changed = true;
 }
 
-bool QelEditView::HitRulingSegment(DocData& page, int px, int py) {
+bool ContentEditView::HitRulingSegment(DocData& page, int px, int py) {
   TableDLine* diagonal = nullptr;
   int distance = Table::kNone;
   if (!page.GetTables().FindNearestRuling(px, py, selHLine, selVLine, diagonal, distance) ||
@@ -409,7 +408,7 @@ bool QelEditView::HitRulingSegment(DocData& page, int px, int py) {
   return true;
 }
 
-void QelEditView::CutSegment(bool& changed) {
+void ContentEditView::CutSegment(bool& changed) {
   if (AsRuling(selHLine, selVLine) == nullptr) return;
   if (platform::ShowMessageBox("確定要截除該部份線段？", "注意",
                                platform::MB_OKCANCEL | platform::MB_ICONQUESTION) != platform::IDOK)
@@ -423,7 +422,7 @@ void QelEditView::CutSegment(bool& changed) {
 
 // --- triangle fills ----------------------------------------------------------------------------
 
-void QelEditView::FillTriangle(int x1, int y1, bool& changed) {
+void ContentEditView::FillTriangle(int x1, int y1, bool& changed) {
   if (selDLine == nullptr) return;
   int pattern = 0, mode = 0;
   std::int32_t colour = 0;
@@ -442,10 +441,10 @@ void QelEditView::FillTriangle(int x1, int y1, bool& changed) {
 
 // --- ruling picks --------------------------------------------------------------------------------
 
-void QelEditView::AlignPickedRulings() {
+void ContentEditView::AlignPickedRulings() {
   DocData* page = GetPageContent();
   BaseTableHVLine* first = AsRuling(firstPickedHLine, firstPickedVLine);
   if (page == nullptr || first == nullptr) return;
   page->GetTables().SnapNumberedLines(first->GetPosition(), GetContentFonts());
-  modified = true;
+  MarkModified();
 }

@@ -1,0 +1,38 @@
+// Which modes the form view takes and what their presses hit: the shared table modes as the
+// document view has them, the form's own pick, and nothing of the modes a form lacks.
+#include "formeditor/FormMouseModes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using mouse_mode::Hit;
+using mouse_mode::Start;
+
+TEST(FormMouseModesTest, TheFormsModesAndTheirRows) {
+  struct Case {
+    int mode;
+    bool formMode;
+    Hit hit;
+    Start start;
+  } cases[] = {
+      {1201, true, Hit::Nothing, Start::Box},
+      {1220, true, Hit::Ruling, Start::RulingPick},
+      {1224, true, Hit::RulingEnd, Start::TableHVLine},
+      {1240, true, Hit::Diagonal, Start::LineTriangleFill},
+      {1903, true, Hit::Repeat, Start::Immediate},
+      {1904, true, Hit::Nothing, Start::Box},
+      {1918, true, Hit::Cell, Start::CellPick},  // the form's own
+      {1212, false, Hit::Inert, Start::None},    // a gap among the table modes
+      {1302, false, Hit::Nothing, Start::Line},  // a drawing mode the form lacks yet
+      {1501, false, Hit::Text, Start::TextClick},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(form_mouse_mode::IsFormMode(c.mode), c.formMode) << c.mode;
+    const mouse_mode::Row row = form_mouse_mode::Find(c.mode);
+    EXPECT_EQ(row.hit, c.hit) << c.mode;
+    EXPECT_EQ(row.start, c.start) << c.mode;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+// The mouse in the form view: the page-content view's dispatch and table modes over the
+// form's one page, with the form's own modes, its context menu and its cell picks.
+#include "base/Error.h"
+#include "content/TableFrame.h"
+#include "content/TableList.h"
+#include "formeditor/FormMouseModes.h"
+#include "formeditor/ui/QrnEditView.h"
+#include "text/FrameText.h"
+
+namespace {
+
+constexpr int kLayoutCopy = 1918;
+
+}  // namespace
+
+mouse_mode::Row QrnEditView::ModeRow(int mode) const { return form_mouse_mode::Find(mode); }
+
+bool QrnEditView::IsViewMode(int mode) const { return form_mouse_mode::IsFormMode(mode); }
+
+void QrnEditView::PressText(int px, int py, unsigned /*keyFlags*/) {
+  if (!ClickText(px, py)) CmEndTextEditing();
+}
+
+std::vector<context_menu::Item> QrnEditView::ContextItems(context_menu::Situation situation,
+                                                          context_menu::ObjectKind object,
+                                                          bool canPaste) const {
+  return context_menu::FormItems(situation, object, canPaste);
+}
+
+const char* QrnEditView::CellPickPrompt(int mode) const {
+  if (mode == kLayoutCopy) return "請在視窗內按下滑鼠右鍵，開始進行排字資訊拷貝";
+  return ContentEditView::CellPickPrompt(mode);
+}
+
+void QrnEditView::CarryOutCellPick() {
+  if (currentMode != kLayoutCopy) {
+    ContentEditView::CarryOutCellPick();
+    return;
+  }
+  if (firstPickedCell == nullptr) return;
+  firstPickedCell->SetOrderNumber(0);
+  form.GetTables().CopyFormatToNumberedCells(firstPickedCell, nullptr, form.GetFontTable());
+  // The edited cell may display another text now, or none.
+  if (caretKind == kCellStream && currentFrame != nullptr) {
+    FrameText* text = currentFrame->GetText();
+    if (text == nullptr) {
+      CmEndTextEditing();
+    } else {
+      if (text != caretStream) {
+        SetCaretStream(text, kCellStream);
+        caretIndex = 0;
+      }
+      ShowCaret(false);
+    }
+  }
+  MarkModified();
+  InvalidatePage(0, 0, kWholeView, kWholeView);
+}
