@@ -57,7 +57,8 @@ class QelApp : public EditorHost {
   /// formats are not read here and open nothing); a document already open comes to the top
   /// instead. False when no window shows the file.
   bool OpenDocumentFile(int format, const char* path, const char* title, const char* paper);
-  /// A form window; the form view comes later, so the window closes at once.
+  /// A form window (an empty form without a path), acting on the request's view mode;
+  /// false when no window shows the form as asked.
   bool OpenTableFile(int kind, const char* path, const char* title);
 
   // --- recent files (QelAppRecent.cpp) ---

@@ -8,10 +8,12 @@
 #include "base/PathName.h"
 #include "editor/DocumentCaption.h"
 #include "editor/EditViewRequest.h"
+#include "formeditor/FormViewRequest.h"
 #include "platform/ui/WindowMessages.h"
 #include "preview/QelEditView.h"
 #include "preview/QelMDIChild.h"
 #include "preview/QelMDIClient.h"
+#include "preview/QrnEditView.h"
 #include "shell/DocFileType.h"
 #include "shell/RunContext.h"
 
@@ -19,6 +21,7 @@ namespace qelview {
 namespace {
 
 constexpr int kViewerDocumentIcon = 20503;
+constexpr int kViewerFormIcon = 20502;
 constexpr std::size_t kViewerNameBytes = 79;
 constexpr int kTaggedTextFormat = 1;
 constexpr int kOtherTaggedTextFormat = 15;
@@ -117,10 +120,21 @@ bool QelApp::OpenDocumentFile(int format, const char* path, const char* title, c
   return shown;
 }
 
-bool QelApp::OpenTableFile(int /*kind*/, const char* /*path*/, const char* /*title*/) {
-  // The form view is not part of this program yet: no window, and a request for a form
-  // fails.
-  return false;
+bool QelApp::OpenTableFile(int /*kind*/, const char* path, const char* title) {
+  if (client_ == nullptr) return false;
+  const RunContext& run = CurrentRun();
+  FormViewRequest request;
+  request.systemDirectory = run.info.SystemPath;
+  request.sourcePath = EditViewRequest::Text(path);
+  // A title given as the file argument names the form by the file's own name.
+  request.title = PathFileName(EditViewRequest::Text(title)).substr(0, kViewerNameBytes);
+  request.filePath = request.sourcePath;
+  auto* view = new QrnEditView(client_, request, run.UserRights);
+  if (!ShowInChild(*view, kViewerFormIcon)) return false;
+  if (run.OutsideCaller) view->SetPrintCopies(run.info.CopyNo);
+  const bool shown = view->FinishLoading();
+  requestSucceeded_ = shown;
+  return shown;
 }
 
 }  // namespace qelview
