@@ -100,6 +100,10 @@ class QelApp : public EditorHost {
   void NoteUserInput() override;
   void SetChildCaption(platform::TWindow& view, const char* caption) override;
   void CloseView(platform::TWindow& view) override;
+  /// The merge files' types build the document from their data; every other type is read
+  /// as the document program reads it.
+  [[nodiscard]] bool ImportDocumentFile(QELFileData& document, int type, const char* path,
+                                        const EdiImportOptions& edi) override;
 
  private:
   void SetupResponseTable();

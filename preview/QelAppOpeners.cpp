@@ -10,6 +10,7 @@
 #include "editor/EditViewRequest.h"
 #include "formeditor/FormViewRequest.h"
 #include "platform/ui/WindowMessages.h"
+#include "preview/DataMerge.h"
 #include "preview/QelEditView.h"
 #include "preview/QelMDIChild.h"
 #include "preview/QelMDIClient.h"
@@ -25,12 +26,19 @@ constexpr int kViewerFormIcon = 20502;
 constexpr std::size_t kViewerNameBytes = 79;
 constexpr int kTaggedTextFormat = 1;
 constexpr int kOtherTaggedTextFormat = 15;
+// Input formats 14, 16 and 17 are data to merge, each its own file type here, past the
+// system's own types.
+constexpr int kFirstMergeFormat = 14;
+constexpr int kLastMergeFormat = 17;
+constexpr int kMergeFileType = 1000;
 
 // The file type the editor's view reads an input format as; -1 for one this program does
 // not read.
 int FileTypeOfFormat(int format) {
   if (format == 0) return DOC_FILE_QEL;
   if (format == kTaggedTextFormat || format == kOtherTaggedTextFormat) return DOC_FILE_TEXT;
+  if (format >= kFirstMergeFormat && format <= kLastMergeFormat && format != kFirstMergeFormat + 1)
+    return kMergeFileType + format - kFirstMergeFormat;
   return -1;
 }
 
@@ -118,6 +126,13 @@ bool QelApp::OpenDocumentFile(int format, const char* path, const char* title, c
   const bool shown = view->FinishLoading();
   requestSucceeded_ = shown;
   return shown;
+}
+
+bool QelApp::ImportDocumentFile(QELFileData& document, int type, const char* path,
+                                const EdiImportOptions& edi) {
+  if (type >= kMergeFileType)
+    return MergeDataFile(document, EditViewRequest::Text(path), type - kMergeFileType);
+  return EditorHost::ImportDocumentFile(document, type, path, edi);
 }
 
 bool QelApp::OpenTableFile(int /*kind*/, const char* path, const char* title) {
