@@ -9,6 +9,7 @@
 #include "preview/DataMerge.h"
 #include "preview/MergeFiles.h"
 #include "preview/tests/PreviewFixture.h"
+#include "testsupport/ToolRunner.h"
 #include "text/BaseWord.h"
 
 namespace previewtest {
@@ -188,6 +189,49 @@ TEST_F(PreviewDataMergeTest, AnAwardProposalFillsTheBody) {
         platform::QuitMessageLoop(7);
       });
   EXPECT_EQ(7, result);
+}
+
+// A proposal of two persons and a decision of one, merged, give the bodies written out by
+// hand in the golden files; both read alike through iconv.
+TEST_F(PreviewDataMergeTest, AwardFilesGiveTheGoldenBodies) {
+  if (!platform::test::OnPath("iconv")) GTEST_SKIP() << "iconv is missing";
+  const std::string data = std::string(ZV_SOURCE_DIR) + "/preview/tests/data/";
+  struct Case {
+    const char* format;
+    const char* file;
+    const char* golden;
+  };
+  for (const Case& c : {Case{"16", "award_proposal.txt", "award_proposal_body.txt"},
+                        Case{"17", "award_decision.txt", "award_decision_body.txt"}}) {
+    SCOPED_TRACE(c.file);
+    std::string body;
+    const int result =
+        Run({"/F", Request({"IN_FILE=" + data + c.file, std::string("IN_FORMAT=") + c.format,
+                            "USE_PAPER=" + paperHeader})},
+            [&] {
+              qelview::QelEditView* view = ActiveView();
+              ASSERT_NE(view, nullptr);
+              std::vector<char> text(4096);
+              view->GetDocument().GetFieldText("本文", text.data(),
+                                               static_cast<std::int32_t>(text.size()), true, false);
+              body = text.data();
+              platform::QuitMessageLoop(7);
+            });
+    EXPECT_EQ(7, result);
+    const std::string golden = data + c.golden;
+    EXPECT_EQ(ReadWholeFile(golden), body);
+    const std::string merged = dir / "body.txt";
+    ASSERT_TRUE(WriteWholeFile(merged, body));
+    const auto asUtf8 = [](const std::string& path) {
+      const platform::test::ToolRun run =
+          platform::test::RunToolCapturing({"/usr/bin/iconv", "-f", "CP950", "-t", "UTF-8", path});
+      EXPECT_EQ(0, run.status) << path;
+      return run.out;
+    };
+    const std::string expected = asUtf8(golden);
+    EXPECT_EQ(0u, expected.find(reinterpret_cast<const char*>(u8"主旨：")));
+    EXPECT_EQ(expected, asUtf8(merged));
+  }
 }
 
 }  // namespace

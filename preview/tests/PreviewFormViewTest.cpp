@@ -2,16 +2,24 @@
 // their preview, the copies on the printer, the question when the form reaches outside what
 // the printer prints, output type 2 as a colour image, Page Up near the top, and a print
 // request that ends the program.
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "base/Memory.h"
+#include "base/ui/ImageDPISelector.h"
 #include "dialogs/ui/QRNPrintOptionSelector.h"
 #include "editor/ui/tests/FakeOffice.h"
 #include "platform/print/FakeCatalogue.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/TComboBox.h"
 #include "preview/PrintableBounds.h"
 #include "preview/QrnEditView.h"
 #include "preview/tests/PreviewFixture.h"
+#include "render/PrintGDI.h"
+#include "render/tests/PrintFixture.h"
+#include "testsupport/ToolRunner.h"
 #include "testsupport/ui/DialogTestSupport.h"
 
 namespace previewtest {
@@ -62,6 +70,9 @@ class PreviewFormViewTest : public PreviewFixture {
     platform::TDialog::SetExecuteHook([=, this](platform::TDialog& dialog) {
       using Options = QRNPrintOptionSelector;
       dialogs.push_back(dialog.GetResourceId());
+      // The resolution as offered.
+      if (dialog.GetResourceId() == ImageDPISelector::IDD_IMAGE_DPI)
+        dialogtest::Click(dialog, platform::IDOK);
       if (dialog.GetResourceId() != Options::IDD_QRN_PRINT_OPTIONS) return;
       dialog.SetDlgItemText(Options::IDC_COPIES, copies);
       dynamic_cast<platform::TComboBox*>(dialog.GetDlgItem(Options::IDC_OUTPUT))
@@ -117,6 +128,15 @@ TEST_F(PreviewFormViewTest, PreviewPrintsOnceAndCopiesGoToThePrinter) {
     for (const platform::PrintOption& option : printers->Jobs()[1].options)
       if (option.name == "copies") copies = option.value;
     EXPECT_EQ("2", copies);
+    // The sheet the printing system got has the form's size.
+    const std::string pdf = dir / "form.pdf";
+    ASSERT_TRUE(WriteWholeFile(pdf, printers->Jobs()[1].pdf));
+    const print_test::PdfInfo info = print_test::ReadPdfInfo(dir, pdf);
+    ASSERT_EQ(1u, info.sizes.size());
+    int code = 0, width = 0, height = 0, orientation = 0;
+    view->GetForm().GetPaperSize(code, width, height, orientation);
+    EXPECT_NEAR(width * 72.0 / 254, info.sizes[0].first, 1.0);
+    EXPECT_NEAR(height * 72.0 / 254, info.sizes[0].second, 1.0);
 
     view->SetZoomMode(0);
     view->ScrollTo(0, 15);
@@ -148,6 +168,55 @@ TEST_F(PreviewFormViewTest, TheBoundsQuestionCancelledPrintsNothing) {
     EXPECT_FALSE(view->Print());
     EXPECT_EQ(std::vector<std::string>{"表格資料已超出列印範圍，\n是否仍要印出？"}, boxes);
     EXPECT_TRUE(printers->Jobs().empty());
+    platform::QuitMessageLoop(7);
+  });
+  EXPECT_EQ(7, result);
+}
+
+// The form as image files, read back by ImageMagick: the page's drawn box at the resolution
+// offered first (120 dpi), one bit deep for 影像檔(單色) and in colour for 影像檔(彩色); and
+// printed, the page pdfinfo reads has the form's size.
+TEST_F(PreviewFormViewTest, ImagesAndPrintReadBackByOtherTools) {
+  if (!platform::test::OnPath("identify") || !platform::test::OnPath("pdfinfo"))
+    GTEST_SKIP() << "identify (ImageMagick) or pdfinfo (poppler-utils) is missing";
+  constexpr int kBmpFormat = 1;  // BMP among the built-in image formats
+  ASSERT_TRUE(SetSetting("ZVOpenSave", "OpenSaveFlag", "1"));
+  ASSERT_TRUE(SetSetting("COMMON", "BitmapFileIndex", std::to_string(kBmpFormat).c_str()));
+  struct Case {
+    int outputType;
+    const char* file;
+    const char* depth;
+  };
+  const int result = Run({form}, [&] {
+    qelview::QrnEditView* view = ActiveForm();
+    ASSERT_NE(view, nullptr);
+    for (const Case& c : {Case{1, "mono.bmp", "1"}, Case{2, "colour.bmp", "8"}}) {
+      SCOPED_TRACE(c.file);
+      const std::string chosen = dir / c.file;
+      platform::FileDialog::SetExecuteHook([&](platform::FileDialog& dialog) {
+        dialog.GetData().FileName = chosen;
+        return platform::IDOK;
+      });
+      AnswerFormOptions("1", c.outputType, false);
+      EXPECT_TRUE(view->Print());
+      platform::FileDialog::SetExecuteHook({});
+      const std::string seen =
+          platform::test::RunToolCapturing({"/usr/bin/identify", "-format", "%w %h %z", chosen})
+              .out;
+      // The image holds the page's drawn box.
+      int x = 0, y = 0, w = 0, h = 0;
+      const std::unique_ptr<Memory> recorded(view->RecordPageToMemory());
+      PrintGDI reader;
+      ASSERT_TRUE(recorded != nullptr && reader.OpenPageFile(recorded.get()));
+      reader.GetPageBox(x, y, w, h);
+      ASSERT_TRUE(reader.ClosePageFile());
+      int seenWidth = 0, seenHeight = 0, seenDepth = 0;
+      ASSERT_EQ(3, std::sscanf(seen.c_str(), "%d %d %d", &seenWidth, &seenHeight, &seenDepth))
+          << seen;
+      EXPECT_NEAR(w * 120.0 / 254, seenWidth, 2.0);
+      EXPECT_NEAR(h * 120.0 / 254, seenHeight, 2.0);
+      EXPECT_EQ(c.depth, std::to_string(seenDepth));
+    }
     platform::QuitMessageLoop(7);
   });
   EXPECT_EQ(7, result);
