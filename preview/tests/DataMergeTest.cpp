@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "docfile/LinkTextStream.h"
+#include "editor/ui/tests/FakeOffice.h"
+#include "platform/print/FakeCatalogue.h"
 #include "preview/DataMerge.h"
 #include "preview/MergeFiles.h"
 #include "preview/tests/PreviewFixture.h"
+#include "preview/tests/ThreeFrameForm.h"
 #include "testsupport/ToolRunner.h"
 #include "text/BaseWord.h"
 
@@ -166,6 +169,45 @@ TEST_F(PreviewDataMergeTest, ListRecordsFillOneFrameEachAndFlowOnToLaterPages) {
   EXPECT_EQ(1,
             Run({"/F", Request({"IN_FILE=" + dir / "missing.txt", "IN_FORMAT=16", "EXECUTE=5"})}));
   EXPECT_FALSE(boxes.empty());
+}
+
+// Seven records on a paper whose fields have three frames each fill the frames of pages 1,
+// 2 and 3 in order, as the printed pages read back by pdftotext show.
+TEST_F(PreviewDataMergeTest, SevenRecordsOnThreeFramesFillThreePages) {
+  if (!platform::test::OnPath("pdftotext")) GTEST_SKIP() << "pdftotext is missing";
+  const std::string paper = dir / "three.qrn";
+  ASSERT_TRUE(SaveThreeFrameForm(paper));
+  std::string text = paper + "\r\n" + paper + "\r\n" + paper + "\r\n\"姓名\",\"地址\"\r\n";
+  for (int i = 1; i <= 7; ++i)
+    text += "\"NAME" + std::to_string(i) + "\",\"ROAD" + std::to_string(i) + "\"\r\n";
+  const std::string list = dir / "seven.txt";
+  ASSERT_TRUE(WriteWholeFile(list, text));
+  platform::FakeCatalogue* printers = editor_test::InstallFakeOffice();
+  EXPECT_EQ(0, Run({"/F", Request({"IN_FILE=" + list, "IN_FORMAT=14", "EXECUTE=4"})}));
+  ASSERT_EQ(1u, printers->Jobs().size());
+  const std::string pdf = dir / "seven.pdf";
+  ASSERT_TRUE(WriteWholeFile(pdf, printers->Jobs()[0].pdf));
+  const std::vector<std::vector<int>> pages = {{1, 2, 3}, {4, 5, 6}, {7}};
+  for (std::size_t page = 0; page < pages.size(); ++page) {
+    const std::string number = std::to_string(page + 1);
+    const std::string printed = platform::test::RunToolCapturing(
+                                    {"/usr/bin/pdftotext", "-f", number, "-l", number, pdf, "-"})
+                                    .out;
+    std::string found;
+    for (int i = 1; i <= 7; ++i) {
+      if (printed.find("NAME" + std::to_string(i)) != std::string::npos &&
+          printed.find("ROAD" + std::to_string(i)) != std::string::npos)
+        found += std::to_string(i);
+    }
+    std::string want;
+    for (int i : pages[page]) want += std::to_string(i);
+    EXPECT_EQ(want, found) << "page " << number << ": " << printed;
+  }
+  EXPECT_EQ(std::string::npos,
+            platform::test::RunToolCapturing({"/usr/bin/pdftotext", "-f", "4", "-l", "4", pdf, "-"})
+                .out.find("NAME"))
+      << "no fourth page";
+  platform::SetPrinterCatalogue(nullptr);
 }
 
 // A proposal merged into a document: its header lines in their fields, the wording in 本文,
