@@ -10,6 +10,7 @@
 #include "editor/ui/EnableCommand.h"
 #include "preview/DocDisplay.h"
 #include "preview/QELPrintOptionSelector.h"
+#include "preview/ViewModeEnding.h"
 #include "preview/ViewerPrintRun.h"
 #include "render/PrinterTable.h"
 
@@ -64,18 +65,7 @@ bool QelEditView::FinishLoading() {
     return false;
   }
   SetMode(kZoomBoxTool);
-  if (viewMode_ == kModePrintClose || viewMode_ == kModePrintClose2) {
-    const bool printed = PrintDocument();
-    EditorHost::Current().CloseView(*this);
-    return printed;
-  }
-  if (viewMode_ == kModeClose) {
-    // The posted close comes before the screen's first repaint: the first page is drawn
-    // here, once, so that a load-and-close request also proves the page draws.
-    UpdateWindow();
-    EditorHost::Current().CloseView(*this);
-  }
-  return true;
+  return ActOnViewMode(*this, viewMode_, [this] { return PrintDocument(); });
 }
 
 void QelEditView::CmShowAttachments() { ShowAttachmentList(this, GetDocument().GetAttachments()); }

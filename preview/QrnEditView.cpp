@@ -19,6 +19,7 @@
 #include "platform/ui/TCommandEnabler.h"
 #include "platform/ui/WindowMessages.h"
 #include "preview/PrintableBounds.h"
+#include "preview/ViewModeEnding.h"
 #include "render/GDI.h"
 #include "render/PageSettings.h"
 #include "render/PrinterTable.h"
@@ -46,10 +47,6 @@ FormViewRequest LockedFormRequest(FormViewRequest request) {
   return request;
 }
 
-bool IsPrintMode(int viewMode) {
-  return viewMode == ::QrnEditView::kModePrintClose || viewMode == ::QrnEditView::kModePrintClose2;
-}
-
 }  // namespace
 
 QrnEditView::QrnEditView(platform::TWindow* parent, FormViewRequest request, int viewMode)
@@ -67,16 +64,7 @@ QrnEditView::QrnEditView(platform::TWindow* parent, FormViewRequest request, int
 
 bool QrnEditView::FinishLoading() {
   if (!IsConstructed()) return false;
-  if (IsPrintMode(viewMode_)) {
-    const bool printed = Print();
-    EditorHost::Current().CloseView(*this);
-    return printed;
-  }
-  if (viewMode_ == kModeClose) {
-    UpdateWindow();
-    EditorHost::Current().CloseView(*this);
-  }
-  return true;
+  return ActOnViewMode(*this, viewMode_, [this] { return Print(); });
 }
 
 // --- drawing and keys ----------------------------------------------------------------------

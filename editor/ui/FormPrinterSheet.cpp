@@ -7,7 +7,7 @@
 namespace {
 
 struct FormPrinterChoice {
-  explicit FormPrinterChoice(QRNFileData& form) {
+  explicit FormPrinterChoice(const QRNFileData& form) {
     form.GetPrinterSettings(printer, chosenPaper, chosenOrientation, bin);
     form.GetPaperSize(sizeCode, width, height, orientation);
   }
@@ -17,18 +17,24 @@ struct FormPrinterChoice {
 
 }  // namespace
 
-void PrinterSheetOfForm(QRNFileData& form, int& width, int& height, int& orientation) {
+void PrinterSheetOfForm(const QRNFileData& form, int& width, int& height, int& orientation) {
   const FormPrinterChoice at(form);
   GetPrinterPaperSize(at.printer, at.sizeCode, at.width, at.height, at.orientation, at.chosenPaper,
                       at.chosenOrientation, width, height, orientation);
 }
 
-platform::Rect PrintableAreaOfForm(QRNFileData& form) {
+platform::Rect PrintableAreaOfForm(const QRNFileData& form) {
   const FormPrinterChoice at(form);
   int x = 0, y = 0, w = 0, h = 0;
   GetPrintableArea(at.printer, at.chosenPaper, at.chosenOrientation, at.bin, at.sizeCode, at.width,
                    at.height, at.orientation, x, y, w, h);
   return {x, y, x + w, y + h};
+}
+
+void PrintOffsetOfForm(const QRNFileData& form, int& dx, int& dy) {
+  const FormPrinterChoice at(form);
+  GetPrintOffset(at.printer, at.sizeCode, at.width, at.height, at.orientation, at.chosenPaper,
+                 at.chosenOrientation, dx, dy);
 }
 
 void DrawOutline(GDI& gdi, const platform::Rect& rect) {

@@ -1,5 +1,5 @@
-// The sheet a form's printer takes, as a preview shows it: the printer paper's size and the
-// part of it the printer prints on, from the form's own printer choice.
+// The sheet a form's printer takes, from the form's own printer choice: the printer paper's
+// size, the part of it the printer prints on, and where the printer's offset puts the page.
 #pragma once
 
 #include "platform/draw/DrawTypes.h"
@@ -8,10 +8,13 @@ class GDI;
 class QRNFileData;
 
 /// The printer paper's width, height (0.1 mm) and orientation for the form's printer choice.
-void PrinterSheetOfForm(QRNFileData& form, int& width, int& height, int& orientation);
+void PrinterSheetOfForm(const QRNFileData& form, int& width, int& height, int& orientation);
 
 /// The printable area of that sheet, in page units.
-platform::Rect PrintableAreaOfForm(QRNFileData& form);
+platform::Rect PrintableAreaOfForm(const QRNFileData& form);
+
+/// The printer's offset for the form's paper (0.1 mm): the origin a printed page is drawn at.
+void PrintOffsetOfForm(const QRNFileData& form, int& dx, int& dy);
 
 /// The rectangle's outline in thin lines.
 void DrawOutline(GDI& gdi, const platform::Rect& rect);

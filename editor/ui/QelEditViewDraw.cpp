@@ -60,16 +60,6 @@ std::string FieldText(QELFileData& document, const char* name, std::int32_t byte
   return text;
 }
 
-/// The paper's size and the printer, paper, orientation and bin chosen for it.
-struct PaperPrinter {
-  explicit PaperPrinter(QRNPaper& paper) {
-    paper.GetPrinterSettings(printer, chosenPaper, chosenOrientation, bin);
-    paper.GetPaperSize(sizeCode, width, height, orientation);
-  }
-  int printer = 0, chosenPaper = 0, chosenOrientation = 0, bin = 0;
-  int sizeCode = 0, width = 0, height = 0, orientation = 0;
-};
-
 void EachFrame(TextFrameList& frames, const std::function<void(TableFrame*)>& draw) {
   for (Object* o = frames.First(); o != nullptr; o = frames.Next(o))
     draw(static_cast<TableFrame*>(o));
@@ -157,9 +147,7 @@ QRNPaper* QelEditView::PaperToDraw(int page, bool forPrint) {
 }
 
 void QelEditView::PrintOffsetOf(QRNPaper& paper, int& dx, int& dy) {
-  const PaperPrinter at(paper);
-  GetPrintOffset(at.printer, at.sizeCode, at.width, at.height, at.orientation, at.chosenPaper,
-                 at.chosenOrientation, dx, dy);
+  PrintOffsetOfForm(paper, dx, dy);
 }
 
 platform::Rect QelEditView::PrintableAreaOf(QRNPaper& paper) { return PrintableAreaOfForm(paper); }
