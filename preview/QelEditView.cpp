@@ -104,6 +104,13 @@ bool QelEditView::RunPrintOptionDialog(int sheetCount, bool /*sealImage*/, int /
   return true;
 }
 
+void QelEditView::SetMode(int mode) {
+  if (mode == kTextEditing) mode = kZoomBoxTool;
+  ::QelEditView::SetMode(mode);
+  if (GetPrintRun().previewShown)
+    ShowStatus(kModePane, PreviewStatusText(ModeStatusText(mode)).c_str());
+}
+
 void QelEditView::CmPrinterSetup() {
   static_cast<void>(RunQELPrinterSetting(this, GetDocument().GetPapers()));
 }

@@ -39,6 +39,10 @@ class QelEditView : public ::QelEditView {
   /// cancelled, the document then as before.
   bool PrintDocument();
 
+  /// Nothing is edited here: text editing, where the print road returns to, is the zoom-box
+  /// tool; a shown preview adds how to leave it to the tool's status text.
+  void SetMode(int mode) override;
+
  protected:
   void DrawProgramMarks(GDI& gdi, QRNPaper& paper, int page, int dx, int dy) override;
   /// This program's dialog 228 on the range, the copies, the paper and the preview; mode 5

@@ -1,5 +1,6 @@
 #include "preview/QrnEditView.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "dialogs/ui/PaperPrinterSetting.h"
 #include "dialogs/ui/QRNPrintOptionSelector.h"
 #include "editor/DocumentCaption.h"
+#include "editor/MouseModeTable.h"
 #include "editor/PageKeyScroll.h"
 #include "editor/ui/EditorHost.h"
 #include "editor/ui/EnableCommand.h"
@@ -38,6 +40,9 @@ constexpr KeyCode kFormPageDownKey = 0x800 | 0x22;
 constexpr char kFormProgressCaption[] = "列印訊息";
 constexpr int kFormImageOutput = 1;
 constexpr int kFormColourImageOutput = 2;
+// The status bar's panes of the pointer's position and of the page.
+constexpr int kFormPositionPane = 0;
+constexpr int kFormPagePane = 1;
 
 FormViewRequest LockedFormRequest(FormViewRequest request) {
   // Nobody is signed in: the access check sees no user.
@@ -81,6 +86,11 @@ void QrnEditView::Draw(GDI& gdi) {
   DrawOutline(gdi, PrintableAreaOfForm(GetForm()));
 }
 
+void QrnEditView::SetMode(int mode) {
+  ::QrnEditView::SetMode(mode);
+  if (preview_) ShowStatus(kModePane, PreviewStatusText(ModeStatusText(mode)).c_str());
+}
+
 void QrnEditView::KeyInput(int /*character*/, KeyCode keyCode) {
   EditorHost::Current().NoteUserInput();
   if (keyCode == kFormEscKey) {
@@ -96,6 +106,59 @@ void QrnEditView::KeyInput(int /*character*/, KeyCode keyCode) {
     const ViewRect visible = VisiblePart();
     ScrollTo(visible.left, *top);
   }
+}
+
+void QrnEditView::MouseInput(unsigned message, int x, int y, unsigned keyState) {
+  ::QrnEditView::MouseInput(message, x, y, keyState);
+  constexpr unsigned kBothButtons = platform::MK_LBUTTON | platform::MK_RBUTTON;
+  const bool both = (keyState & kBothButtons) == kBothButtons;
+  switch (message) {
+    case platform::WM_MOUSEMOVE:
+      ShowStatus(kFormPositionPane,
+                 mouse_mode::FormatPosition(ToLogicalX(x), ToLogicalY(y)).c_str());
+      ShowStatus(kFormPagePane, "");
+      if (zoomBox_ != nullptr) zoomBox_->Move(x, y);
+      break;
+    case platform::WM_LBUTTONDOWN:
+      if (both) {
+        DropZoomBox();
+      } else if (GetCurrentMode() == kFormZoomBoxTool) {
+        zoomBox_ = std::make_unique<BoxPuller>(this, x, y);
+        pressX_ = x;
+        pressY_ = y;
+        SetActivePuller(zoomBox_.get());
+      }
+      break;
+    case platform::WM_LBUTTONUP:
+      if (zoomBox_ != nullptr) FinishZoomBox(x, y);
+      break;
+    case platform::WM_RBUTTONDOWN:
+      if (both) DropZoomBox();
+      break;
+    default:
+      break;
+  }
+}
+
+void QrnEditView::FinishZoomBox(int x, int y) {
+  DropZoomBox();
+  const int x0 = ToLogicalX(pressX_), y0 = ToLogicalY(pressY_);
+  const int x1 = ToLogicalX(x), y1 = ToLogicalY(y);
+  if (x0 != x1 || y0 != y1) {
+    ZoomToRect(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
+    return;
+  }
+  // A click: half the visible part, from the point.
+  const ViewRect visible = VisiblePart();
+  ZoomToRect(x0, y0, x0 + (visible.right - visible.left) / 2,
+             y0 + (visible.bottom - visible.top) / 2);
+}
+
+void QrnEditView::DropZoomBox() {
+  if (zoomBox_ == nullptr) return;
+  zoomBox_.reset();
+  SetActivePuller(nullptr);
+  Invalidate();
 }
 
 bool QrnEditView::CanClose() { return !printingNow_; }

@@ -3,8 +3,10 @@
 // preview's own print options, the page turned by its keys, and a close that asks nothing.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "editor/ui/BoxPuller.h"
 #include "formeditor/ui/QrnEditView.h"
 
 namespace platform {
@@ -31,8 +33,13 @@ class QrnEditView : public ::QrnEditView {
   bool Print();
 
   void Draw(GDI& gdi) override;
+  /// The tool's status text, with how to leave a shown preview.
+  void SetMode(int mode) override;
   /// Esc ends a preview; Page Up and Page Down scroll the page by seven eighths.
   void KeyInput(int character, KeyCode keyCode) override;
+  /// The pointer's position in the status bar; with the zoom-box tool a dragged box, or
+  /// half the visible part from a click, is zoomed to; both buttons drop the box.
+  void MouseInput(unsigned message, int x, int y, unsigned keyState) override;
   /// Refused while printing; nothing is ever saved.
   bool CanClose() override;
 
@@ -47,6 +54,8 @@ class QrnEditView : public ::QrnEditView {
   bool PrintCopies(int copies, bool background, const char* progressText);
   void StartPreview();
   void EndPreview();
+  void FinishZoomBox(int x, int y);
+  void DropZoomBox();
 
   int viewMode_;
   bool preview_ = false;
@@ -54,6 +63,9 @@ class QrnEditView : public ::QrnEditView {
   bool cancelled_ = false;
   bool background_ = true;
   int outputType_ = 0;
+  std::unique_ptr<BoxPuller> zoomBox_;
+  int pressX_ = 0;
+  int pressY_ = 0;
 };
 
 }  // namespace qelview

@@ -20,4 +20,8 @@ bool ActOnViewMode(platform::TWindow& view, int viewMode, const std::function<bo
   return true;
 }
 
+std::string PreviewStatusText(const std::string& toolText) {
+  return toolText + " (請按Esc鍵取消列印預視)";
+}
+
 }  // namespace qelview

@@ -1,8 +1,9 @@
-// What a request's view mode asks of a window once its file has loaded, alike for documents
-// and forms.
+// What a request's view mode asks of a window once its file has loaded, and the status text
+// of a shown preview, alike for documents and forms.
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace platform {
 class TWindow;
@@ -15,5 +16,8 @@ namespace qelview {
 /// shows that the page draws) and closes it; other modes leave it shown. False when the
 /// print did not go out.
 bool ActOnViewMode(platform::TWindow& view, int viewMode, const std::function<bool()>& print);
+
+/// A tool's status text while a preview is shown: how to leave the preview follows it.
+std::string PreviewStatusText(const std::string& toolText);
 
 }  // namespace qelview

@@ -151,6 +151,39 @@ TEST_F(PreviewFormViewTest, PreviewPrintsOnceAndCopiesGoToThePrinter) {
   EXPECT_EQ(7, result);
 }
 
+// The zoom-box tool: a dragged box is zoomed to, and so is half the visible part from a
+// click; both buttons held drop the box.
+TEST_F(PreviewFormViewTest, TheZoomBoxZoomsToABoxOrFromAClick) {
+  const int result = Run({form}, [&] {
+    qelview::QrnEditView* view = ActiveForm();
+    ASSERT_NE(view, nullptr);
+    const auto width = [view] {
+      int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+      view->GetVisibleArea(x0, y0, x1, y1);
+      return x1 - x0;
+    };
+    view->SetZoomMode(1);
+    const int whole = width();
+    view->MouseInput(platform::WM_LBUTTONDOWN, 40, 40, platform::MK_LBUTTON);
+    view->MouseInput(platform::WM_MOUSEMOVE, 120, 140, platform::MK_LBUTTON);
+    view->MouseInput(platform::WM_RBUTTONDOWN, 120, 140,
+                     platform::MK_LBUTTON | platform::MK_RBUTTON);
+    view->MouseInput(platform::WM_LBUTTONUP, 120, 140, 0);
+    EXPECT_EQ(whole, width()) << "both buttons dropped the box";
+
+    view->MouseInput(platform::WM_LBUTTONDOWN, 40, 40, platform::MK_LBUTTON);
+    view->MouseInput(platform::WM_MOUSEMOVE, 120, 140, platform::MK_LBUTTON);
+    view->MouseInput(platform::WM_LBUTTONUP, 120, 140, 0);
+    const int boxed = width();
+    EXPECT_LT(boxed, whole / 2);
+    view->MouseInput(platform::WM_LBUTTONDOWN, 60, 60, platform::MK_LBUTTON);
+    view->MouseInput(platform::WM_LBUTTONUP, 60, 60, 0);
+    EXPECT_NEAR(boxed / 2, width(), boxed / 10) << "a click halves the visible part";
+    platform::QuitMessageLoop(7);
+  });
+  EXPECT_EQ(7, result);
+}
+
 // A form reaching outside the printable area asks first; Cancel prints nothing.
 TEST_F(PreviewFormViewTest, TheBoundsQuestionCancelledPrintsNothing) {
   const int result = Run({form}, [&] {

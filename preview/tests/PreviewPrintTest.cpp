@@ -226,6 +226,7 @@ TEST_F(PreviewPrintTest, PreviewPrintsTheShownPageAndEndsByEscOrPageDown) {
       EXPECT_TRUE(view->PrintDocument());
       EXPECT_TRUE(run.previewShown);
       EXPECT_GT(RedPixels(*view), 0);
+      EXPECT_EQ(2086, view->GetMode()) << "the zoom-box tool stays";
       EXPECT_EQ(earlier, printers->Jobs().size());
       EXPECT_FALSE(view->CanClose());
       ASSERT_TRUE(view->RouteCommand(1131));
@@ -241,6 +242,7 @@ TEST_F(PreviewPrintTest, PreviewPrintsTheShownPageAndEndsByEscOrPageDown) {
       EXPECT_EQ(1, view->GetCurrentPage());
       EXPECT_TRUE(view->CanClose());
       EXPECT_EQ(0, RedPixels(*view));
+      EXPECT_EQ(2086, view->GetMode());
     }
     platform::QuitMessageLoop(7);
   });
