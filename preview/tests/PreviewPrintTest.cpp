@@ -11,8 +11,10 @@
 #include "editor/PrintPlan.h"
 #include "editor/PrintRunState.h"
 #include "editor/ui/tests/FakeOffice.h"
+#include "platform/draw/tests/GoldenPicture.h"
 #include "platform/print/FakeCatalogue.h"
 #include "platform/ui/BackingStore.h"
+#include "platform/ui/WindowSnapshot.h"
 #include "preview/QELPrintOptionSelector.h"
 #include "preview/ViewerPrintRun.h"
 #include "preview/tests/PreviewFixture.h"
@@ -244,6 +246,30 @@ TEST_F(PreviewPrintTest, PreviewPrintsTheShownPageAndEndsByEscOrPageDown) {
       EXPECT_EQ(0, RedPixels(*view));
       EXPECT_EQ(2086, view->GetMode());
     }
+    platform::QuitMessageLoop(7);
+  });
+  EXPECT_EQ(7, result);
+}
+
+// The preview of the letter's first page at the whole page: the printer's sheet with its
+// printable area framed, the page number, and the red copy label 正本 in the Kai face.
+TEST_F(PreviewPrintTest, GoldenPictureOfThePreviewWithItsCopyLabel) {
+  ASSERT_TRUE(SetSetting("ZVQEL", "WordColorBlack", "0"));
+  const int result = Run({document}, [&] {
+    qelview::QelEditView* view = ActiveView();
+    ASSERT_NE(view, nullptr);
+    view->SetPrintOptions(1, 1, -1, -1, -1, -1, -1, 1, 1, 0);
+    AnswerOptions("1", "3", "1", true);
+    ASSERT_TRUE(view->PrintDocument());
+    ASSERT_TRUE(view->GetPrintRun().previewShown);
+    view->SetZoomMode(1);
+    view->Invalidate();
+    view->UpdateWindow();
+    platform::test::ExpectGoldenPng(
+        [view](const std::string& path) {
+          return platform::SaveWindowSnapshot(*view, path.c_str());
+        },
+        std::string(ZV_SOURCE_DIR) + "/preview/tests/data", "letter_preview_whole.png");
     platform::QuitMessageLoop(7);
   });
   EXPECT_EQ(7, result);
