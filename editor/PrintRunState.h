@@ -59,6 +59,9 @@ struct PrintRunState {
   bool autoDispatch = true;
   /// One print document per pass, else one per page.
   bool autoPack = true;
+  /// The pages of each pass go together into one print document, never one a page: a new
+  /// document for each pass with autoPack, else one for the whole run.
+  bool pagesTogether = false;
 
   // --- the run ---
   int runMode = 0;

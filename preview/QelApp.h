@@ -57,7 +57,8 @@ class QelApp : public EditorHost {
   /// formats are not read here and open nothing); a document already open comes to the top
   /// instead. False when no window shows the file.
   bool OpenDocumentFile(int format, const char* path, const char* title, const char* paper);
-  /// A form window; the form view comes later, so the window closes at once.
+  /// A form window (an empty form without a path), acting on the request's view mode;
+  /// false when no window shows the form as asked.
   bool OpenTableFile(int kind, const char* path, const char* title);
 
   // --- recent files (QelAppRecent.cpp) ---
@@ -99,6 +100,10 @@ class QelApp : public EditorHost {
   void NoteUserInput() override;
   void SetChildCaption(platform::TWindow& view, const char* caption) override;
   void CloseView(platform::TWindow& view) override;
+  /// The merge files' types build the document from their data; every other type is read
+  /// as the document program reads it.
+  [[nodiscard]] bool ImportDocumentFile(QELFileData& document, int type, const char* path,
+                                        const EdiImportOptions& edi) override;
 
  private:
   void SetupResponseTable();

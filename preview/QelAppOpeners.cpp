@@ -8,10 +8,13 @@
 #include "base/PathName.h"
 #include "editor/DocumentCaption.h"
 #include "editor/EditViewRequest.h"
+#include "formeditor/FormViewRequest.h"
 #include "platform/ui/WindowMessages.h"
+#include "preview/DataMerge.h"
 #include "preview/QelEditView.h"
 #include "preview/QelMDIChild.h"
 #include "preview/QelMDIClient.h"
+#include "preview/QrnEditView.h"
 #include "shell/DocFileType.h"
 #include "shell/RunContext.h"
 
@@ -19,15 +22,23 @@ namespace qelview {
 namespace {
 
 constexpr int kViewerDocumentIcon = 20503;
+constexpr int kViewerFormIcon = 20502;
 constexpr std::size_t kViewerNameBytes = 79;
 constexpr int kTaggedTextFormat = 1;
 constexpr int kOtherTaggedTextFormat = 15;
+// Input formats 14, 16 and 17 are data to merge, each its own file type here, past the
+// system's own types.
+constexpr int kFirstMergeFormat = 14;
+constexpr int kLastMergeFormat = 17;
+constexpr int kMergeFileType = 1000;
 
 // The file type the editor's view reads an input format as; -1 for one this program does
 // not read.
 int FileTypeOfFormat(int format) {
   if (format == 0) return DOC_FILE_QEL;
   if (format == kTaggedTextFormat || format == kOtherTaggedTextFormat) return DOC_FILE_TEXT;
+  if (format >= kFirstMergeFormat && format <= kLastMergeFormat && format != kFirstMergeFormat + 1)
+    return kMergeFileType + format - kFirstMergeFormat;
   return -1;
 }
 
@@ -117,10 +128,28 @@ bool QelApp::OpenDocumentFile(int format, const char* path, const char* title, c
   return shown;
 }
 
-bool QelApp::OpenTableFile(int /*kind*/, const char* /*path*/, const char* /*title*/) {
-  // The form view is not part of this program yet: no window, and a request for a form
-  // fails.
-  return false;
+bool QelApp::ImportDocumentFile(QELFileData& document, int type, const char* path,
+                                const EdiImportOptions& edi) {
+  if (type >= kMergeFileType)
+    return MergeDataFile(document, EditViewRequest::Text(path), type - kMergeFileType);
+  return EditorHost::ImportDocumentFile(document, type, path, edi);
+}
+
+bool QelApp::OpenTableFile(int /*kind*/, const char* path, const char* title) {
+  if (client_ == nullptr) return false;
+  const RunContext& run = CurrentRun();
+  FormViewRequest request;
+  request.systemDirectory = run.info.SystemPath;
+  request.sourcePath = EditViewRequest::Text(path);
+  // A title given as the file argument names the form by the file's own name.
+  request.title = PathFileName(EditViewRequest::Text(title)).substr(0, kViewerNameBytes);
+  request.filePath = request.sourcePath;
+  auto* view = new QrnEditView(client_, request, run.UserRights);
+  if (!ShowInChild(*view, kViewerFormIcon)) return false;
+  if (run.OutsideCaller) view->SetPrintCopies(run.info.CopyNo);
+  const bool shown = view->FinishLoading();
+  requestSucceeded_ = shown;
+  return shown;
 }
 
 }  // namespace qelview

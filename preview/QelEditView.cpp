@@ -4,15 +4,22 @@
 
 #include "base/DateTime.h"
 #include "base/Error.h"
+#include "dialogs/ui/QELPrinterSetting.h"
 #include "docfile/AdditionalDocList.h"
 #include "editor/ui/EditorHost.h"
 #include "editor/ui/EnableCommand.h"
 #include "preview/DocDisplay.h"
+#include "preview/QELPrintOptionSelector.h"
+#include "preview/ViewModeEnding.h"
+#include "preview/ViewerPrintRun.h"
+#include "render/PrinterTable.h"
 
 namespace qelview {
 namespace {
 
 constexpr unsigned kShowAttachments = 1141;
+constexpr unsigned kPrinterSetup = 1130;
+constexpr unsigned kPrint = 1131;
 // The mouse's tool: a box dragged or a click zooms; nothing on the page is picked.
 constexpr int kZoomBoxTool = 2086;
 constexpr int kFirstDateType = 1;
@@ -40,6 +47,12 @@ QelEditView::QelEditView(platform::TWindow* parent, EditViewRequest request, int
   Responses.AddCommand(kShowAttachments, [this] { CmShowAttachments(); });
   Responses.AddCommandEnable(
       kShowAttachments, [this](platform::TCommandEnabler& enabler) { CeShowAttachments(enabler); });
+  Responses.AddCommand(kPrinterSetup, [this] { CmPrinterSetup(); });
+  Responses.AddCommand(kPrint, [this] { static_cast<void>(PrintDocument()); });
+  for (unsigned command : {kPrinterSetup, kPrint}) {
+    Responses.AddCommandEnable(command,
+                               [this](platform::TCommandEnabler& enabler) { CePrint(enabler); });
+  }
 }
 
 bool QelEditView::FinishLoading() {
@@ -52,19 +65,7 @@ bool QelEditView::FinishLoading() {
     return false;
   }
   SetMode(kZoomBoxTool);
-  if (viewMode_ == kModePrintClose || viewMode_ == kModePrintClose2) {
-    // Printing from a request comes with the print road of this program, not yet here.
-    WarningBox("本程式尚無法列印");
-    EditorHost::Current().CloseView(*this);
-    return false;
-  }
-  if (viewMode_ == kModeClose) {
-    // The posted close comes before the screen's first repaint: the first page is drawn
-    // here, once, so that a load-and-close request also proves the page draws.
-    UpdateWindow();
-    EditorHost::Current().CloseView(*this);
-  }
-  return true;
+  return ActOnViewMode(*this, viewMode_, [this] { return PrintDocument(); });
 }
 
 void QelEditView::CmShowAttachments() { ShowAttachmentList(this, GetDocument().GetAttachments()); }
@@ -74,6 +75,49 @@ void QelEditView::CeShowAttachments(platform::TCommandEnabler& enabler) {
 }
 
 bool QelEditView::CanClose() { return !GetPrintRun().active; }
+
+bool QelEditView::PrintDocument() {
+  optionsTaken_ = false;
+  PrintAndDispatch(0);
+  const PrintRunState& run = GetPrintRun();
+  if (run.previewShown) return true;
+  if (!optionsTaken_) return false;
+  // No recipient was merged: the document keeps no distribution of a run.
+  static_cast<void>(GetDocument().SetDistribution(false, nullptr, nullptr, nullptr));
+  return !run.failed && !run.cancelled;
+}
+
+bool QelEditView::RunPrintOptionDialog(int sheetCount, bool /*sealImage*/, int /*mode*/) {
+  PrintRunState& run = GetPrintRun();
+  std::int32_t from = run.fromSheet;
+  std::int32_t to = run.toSheet < 1 ? sheetCount : run.toSheet;
+  std::int32_t copies = run.copies;
+  bool drawPaper = GetDocument().GetPrintSettings().drawPaper;
+  bool preview = run.preview;
+  if (viewMode_ != kModePrintClose2 &&
+      !qelview::RunPrintOptionDialog(this, sheetCount, from, to, copies, drawPaper, preview)) {
+    return false;
+  }
+  SetPrintOptions(copies, from, to, -1, -1, -1, -1, -1, drawPaper ? 1 : 0, 0);
+  SetViewerPrintRun(run, preview);
+  optionsTaken_ = true;
+  return true;
+}
+
+void QelEditView::SetMode(int mode) {
+  if (mode == kTextEditing) mode = kZoomBoxTool;
+  ::QelEditView::SetMode(mode);
+  if (GetPrintRun().previewShown)
+    ShowStatus(kModePane, PreviewStatusText(ModeStatusText(mode)).c_str());
+}
+
+void QelEditView::CmPrinterSetup() {
+  static_cast<void>(RunQELPrinterSetting(this, GetDocument().GetPapers()));
+}
+
+void QelEditView::CePrint(platform::TCommandEnabler& enabler) {
+  EnableCommand(enabler, HasPrinter() && GetActivePuller() == nullptr);
+}
 
 std::string QelEditView::PrintDateText(int dateType) {
   if (dateType < kFirstDateType || dateType > kLastDateType) return {};

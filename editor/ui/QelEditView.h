@@ -371,6 +371,10 @@ class QelEditView : public ContentEditView {
   void DrawAgencyFrames(GDI& gdi, QRNPaper& paper, int page, int dx, int dy);
   void DrawEditingAids(GDI& gdi);
   void DrawPrintMarks(GDI& gdi, QRNPaper& paper, int page, int sheet, int dx, int dy);
+  /// A preview shown as the printer gets the page (PreviewsAsPrinted).
+  bool IsPreviewAsPrinted() const;
+  /// The printable area of the paper's printer as a frame.
+  void FramePrintableArea(GDI& gdi, QRNPaper& paper);
   void DrawPageNumber(GDI& gdi, QRNPaper& paper, int sheet, int dx, int dy);
   void DrawCopyClassStamp(GDI& gdi, QRNPaper& paper, int dx, int dy);
   void DrawFileMarks(GDI& gdi, QRNPaper& paper, int dx, int dy);
@@ -1204,10 +1208,19 @@ class QelEditView : public ContentEditView {
   /// The options, from the dialog or the request, adjusted and stored; false ends the
   /// print before it starts.
   bool ChoosePrintOptions(int mode);
-  bool RunPrintOptionDialog(int sheetCount, bool sealImage, int mode);
+
+ protected:
+  /// The run's options from dialog 228 (or the program's own); false on Cancel.
+  virtual bool RunPrintOptionDialog(int sheetCount, bool sealImage, int mode);
   /// The target field and the recipient lists (dialogs 277 and 260), then the string
   /// variables' values (dialog 236); false ends the print before it starts.
-  bool ChooseRecipients();
+  virtual bool ChooseRecipients();
+  /// Whether a preview draws the page as the printer gets it: the marks, the printer's
+  /// offsets and paper size, and the printable area framed; the document program's preview
+  /// shows the merged document as on screen.
+  virtual bool PreviewsAsPrinted() const { return false; }
+
+ private:
   bool ChooseTargetField();
   bool ChooseStringVariables();
   /// Mode 0 after the start: each recipient printed (or written), then the recipient list

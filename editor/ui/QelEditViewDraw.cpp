@@ -2,6 +2,7 @@
 // aids; into the page recorder and the printer with the marks that only printed copies carry
 // (page numbers, copy-class stamps, file-name marks, the straddle seal); or, while a print
 // run prints its distribution list, that list in the document's place.
+#include "editor/ui/FormPrinterSheet.h"
 #include "editor/ui/QelEditView.h"
 
 #include <functional>
@@ -59,16 +60,6 @@ std::string FieldText(QELFileData& document, const char* name, std::int32_t byte
   return text;
 }
 
-/// The paper's size and the printer, paper, orientation and bin chosen for it.
-struct PaperPrinter {
-  explicit PaperPrinter(QRNPaper& paper) {
-    paper.GetPrinterSettings(printer, chosenPaper, chosenOrientation, bin);
-    paper.GetPaperSize(sizeCode, width, height, orientation);
-  }
-  int printer = 0, chosenPaper = 0, chosenOrientation = 0, bin = 0;
-  int sizeCode = 0, width = 0, height = 0, orientation = 0;
-};
-
 void EachFrame(TextFrameList& frames, const std::function<void(TableFrame*)>& draw) {
   for (Object* o = frames.First(); o != nullptr; o = frames.Next(o))
     draw(static_cast<TableFrame*>(o));
@@ -92,8 +83,9 @@ void QelEditView::Draw(GDI& gdi) {
 // The drawing interface tells the screen from the recorder and the printer; the print pass
 // tells a page laid out for print from a printed one.
 void QelEditView::DrawDocumentPage(GDI& gdi) {
-  const bool screen = gdi.IsScreen() && !printPass.layingOut;
-  const bool printing = !gdi.IsScreen() && !printPass.layingOut;
+  const bool asPrinted = gdi.IsScreen() && !printPass.layingOut && IsPreviewAsPrinted();
+  const bool screen = gdi.IsScreen() && !printPass.layingOut && !asPrinted;
+  const bool printing = (!gdi.IsScreen() && !printPass.layingOut) || asPrinted;
   gdi.SetCodeConversion(document.GetFootnoteType(), document.GetDisplayType());
   if (printPass.layingOut) gdi.SetScreen(false);
   if (printing) {
@@ -117,7 +109,16 @@ void QelEditView::DrawDocumentPage(GDI& gdi) {
   DrawPageContent(gdi, paper, page, screen, !printing || printSettings.drawPaper, dx, dy);
   if (screen) DrawEditingAids(gdi);
   if (printing && paper != nullptr) DrawPrintMarks(gdi, *paper, page, sheet, dx, dy);
+  if (asPrinted && paper != nullptr) FramePrintableArea(gdi, *paper);
   if (printPass.layingOut) gdi.ResetClip();
+}
+
+bool QelEditView::IsPreviewAsPrinted() const {
+  return runState.previewShown && PreviewsAsPrinted();
+}
+
+void QelEditView::FramePrintableArea(GDI& gdi, QRNPaper& paper) {
+  DrawOutline(gdi, PrintableAreaOfForm(paper));
 }
 
 // Background-edit mode shows only its one field on its own paper.
@@ -146,18 +147,10 @@ QRNPaper* QelEditView::PaperToDraw(int page, bool forPrint) {
 }
 
 void QelEditView::PrintOffsetOf(QRNPaper& paper, int& dx, int& dy) {
-  const PaperPrinter at(paper);
-  GetPrintOffset(at.printer, at.sizeCode, at.width, at.height, at.orientation, at.chosenPaper,
-                 at.chosenOrientation, dx, dy);
+  PrintOffsetOfForm(paper, dx, dy);
 }
 
-platform::Rect QelEditView::PrintableAreaOf(QRNPaper& paper) {
-  const PaperPrinter at(paper);
-  int x = 0, y = 0, w = 0, h = 0;
-  GetPrintableArea(at.printer, at.chosenPaper, at.chosenOrientation, at.bin, at.sizeCode, at.width,
-                   at.height, at.orientation, x, y, w, h);
-  return {x, y, x + w, y + h};
-}
+platform::Rect QelEditView::PrintableAreaOf(QRNPaper& paper) { return PrintableAreaOfForm(paper); }
 
 // A document without a template shows its office in every frame of that name; the frame the
 // field itself fills on its first page is left to the field.

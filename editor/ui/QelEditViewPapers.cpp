@@ -16,6 +16,7 @@
 #include "docfile/QRNPaper.h"
 #include "editor/PageSheets.h"
 #include "editor/ui/EditorHost.h"
+#include "editor/ui/FormPrinterSheet.h"
 #include "editor/ui/QelEditView.h"
 #include "exchange/ExportEDI.h"
 #include "platform/MessageBox.h"
@@ -279,9 +280,15 @@ void QelEditView::GotoPage(int page, bool recount) {
   if (settings.tempSaveImage) document.ReleasePageImages(currentPage, true);
   currentSheet =
       SheetOfPage(currentPage, [this](int pages) { return document.CountSheets(pages); });
-  if (QRNPaper* paper = document.GetPaperOfPage(currentPage)) {
+  const bool asPrinted = IsPreviewAsPrinted();
+  if (QRNPaper* paper = PaperToDraw(currentPage, asPrinted)) {
     int code, width, height, orientation;
     paper->GetPaperSize(code, width, height, orientation);
+    if (asPrinted) {
+      // The sheet the printer takes, code -1.
+      PrinterSheetOfForm(*paper, width, height, orientation);
+      code = -1;
+    }
     SetPaper(code, width, height, orientation);
   }
   InvalidatePage(0, 0, kWholeView, kWholeView);

@@ -13,7 +13,6 @@
 #include "base/ReplaceFileContents.h"
 #include "base/Settings.h"
 #include "base/StringUtil.h"
-#include "base/ui/ImageDPISelector.h"
 #include "base/ui/PercentageWindow.h"
 #include "base/ui/PlatformFileDialogs.h"
 #include "base/ui/Prompts.h"
@@ -33,7 +32,7 @@
 #include "render/ImageFormats.h"
 #include "render/PrintJobManager.h"
 #include "render/PrinterTable.h"
-#include "render/ui/ChooseImageFile.h"
+#include "render/ui/ChoosePrintImageOutput.h"
 #include "shell/DocFileType.h"
 #include "shell/DocumentFileDispatch.h"
 #include "text/BaseWord.h"
@@ -42,7 +41,6 @@
 namespace {
 
 constexpr char kSection[] = "ZVQEL";
-constexpr char kCommon[] = "COMMON";
 constexpr char kProgressCaption[] = "列印訊息";
 
 bool ReadFlag(const char* section, const char* key, bool missing) {
@@ -200,24 +198,11 @@ bool QelEditView::RunPrintOptionDialog(int sheetCount, bool sealImage, int mode)
 }
 
 bool QelEditView::ChooseImageOutput() {
-  char directory[PathSize] = {};
-  char name[PathSize] = {};
-  if (!GetSetting(kCommon, "BitmapFilePath", directory, sizeof directory))
-    StrCopyBounded(StartDirectory().c_str(), directory, PathSize);
-  std::int32_t index = 0;
-  static_cast<void>(GetSettingLong(kCommon, "BitmapFileIndex", index));
-  int format = index;
-  if (!ChooseImageFile(this, directory, name, format, 1, true)) return false;
-  static_cast<void>(SetSetting(kCommon, "BitmapFilePath", directory));
-  static_cast<void>(SetSettingLong(kCommon, "BitmapFileIndex", format));
-  runState.outputPath = JoinedPath(directory, name);
-  runState.outputFormat = format;
-  std::int32_t dpi = 120;
-  static_cast<void>(GetSettingLong(kCommon, "BitmapDPI", dpi));
-  int chosen = dpi;
-  if (!ChooseImageDPI(this, chosen)) return false;
-  static_cast<void>(SetSettingLong(kCommon, "BitmapDPI", chosen));
-  runState.imageDpi = chosen;
+  PrintImageOutput chosen;
+  if (!ChoosePrintImageOutput(this, StartDirectory(), chosen)) return false;
+  runState.outputPath = chosen.path;
+  runState.outputFormat = chosen.format;
+  runState.imageDpi = chosen.dpi;
   return true;
 }
 
@@ -480,9 +465,13 @@ void QelEditView::PrintRecipientPages(int recipient) {
   // Pages for the file printer share one document as in two-page printing: its one file holds
   // the whole run and is asked for once.
   twoPage =
-      printer && (twoPage || (!plan.pages.empty() &&
-                              IsFilePrinter(PrintSettingsOfPage(plan.pages[0].page).printer)));
+      printer &&
+      (twoPage || runState.pagesTogether ||
+       (!plan.pages.empty() && IsFilePrinter(PrintSettingsOfPage(plan.pages[0].page).printer)));
   SetTwoPagePrint(twoPage);
+  // Passes packed together each make a document of their own.
+  const bool documentPerPass = printer && !runState.pausePerPage && runState.autoPack &&
+                               (!twoPage || runState.pagesTogether);
   const auto begin = [&] {
     if (BeginPrint(titleText.c_str(), plan.deviceCopies, &runState.cancelled, runState.background,
                    printProgress))
@@ -491,15 +480,15 @@ void QelEditView::PrintRecipientPages(int recipient) {
     runState.finished = runState.failed = true;
     return false;
   };
-  if (twoPage && !begin()) return;
+  if (twoPage && !documentPerPass && !begin()) return;
   int image = 1;
   bool printedOne = false;
   for (int pass = 1; pass <= plan.passes && !runState.finished; ++pass) {
-    if (!twoPage && printer && !runState.pausePerPage && runState.autoPack && !begin()) return;
+    if (documentPerPass && !begin()) return;
     for (const PlannedPage& at : plan.pages) {
       if (!PrintPlannedPage(at, pass, recipient, image, printedOne)) break;
     }
-    if (!runState.finished && !twoPage) EndPrintChecked();
+    if (!runState.finished && (!twoPage || documentPerPass)) EndPrintChecked();
   }
   if (twoPage) EndPrintChecked();
 }
@@ -516,7 +505,7 @@ bool QelEditView::PrintPlannedPage(const PlannedPage& at, int pass, int recipien
   char text[128];
   std::snprintf(text, sizeof text, "列印第%d頁，第%d份，請稍候．．．", at.sheet, pass);
   ShowProgressText(text);
-  if ((runState.pausePerPage || !runState.autoPack) && printer) {
+  if ((runState.pausePerPage || !runState.autoPack) && printer && !runState.pagesTogether) {
     if (!EndPrintChecked()) return false;
     if (!BeginPrint(titleText.c_str(), runState.autoDispatch ? 1 : runState.copies,
                     &runState.cancelled, runState.background, printProgress)) {

@@ -126,6 +126,7 @@ class QrnEditView : public ContentEditView {
   void Draw(GDI& gdi) override;
   /// 0 prints no file name, 1 prints it in the cell "文案卷檔名" or below the content.
   void SetPrintFileNameOption(int option) { printFileNameOption = option; }
+  int GetPrintFileNameOption() const { return printFileNameOption; }
 
  protected:
   DocData* GetPageContent() override { return &form; }

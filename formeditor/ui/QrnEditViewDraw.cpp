@@ -6,6 +6,7 @@
 
 #include "content/TableFrame.h"
 #include "content/TableList.h"
+#include "editor/ui/FormPrinterSheet.h"
 #include "formeditor/PrintedFileName.h"
 #include "formeditor/ui/QrnEditView.h"
 #include "render/GDI.h"
@@ -40,14 +41,7 @@ void QrnEditView::Draw(GDI& gdi) {
   gdi.SetFontData(previous);
 }
 
-void QrnEditView::PrintOffset(int& dx, int& dy) const {
-  int printer = 0, chosenPaper = 0, chosenOrientation = 0, bin = 0;
-  int sizeCode = 0, width = 0, height = 0, orientation = 0;
-  form.GetPrinterSettings(printer, chosenPaper, chosenOrientation, bin);
-  form.GetPaperSize(sizeCode, width, height, orientation);
-  GetPrintOffset(printer, sizeCode, width, height, orientation, chosenPaper, chosenOrientation, dx,
-                 dy);
-}
+void QrnEditView::PrintOffset(int& dx, int& dy) const { PrintOffsetOfForm(form, dx, dy); }
 
 void QrnEditView::DrawFileName(GDI& gdi, int dx, int dy) {
   const std::string text =

@@ -2,7 +2,9 @@
 // is refused when nobody is signed in, the attachments are listed only when there are, a
 // load-and-close view draws the first page once before it goes, and the letter's first page
 // at the whole page against its golden picture.
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "docfile/AdditionalDoc.h"
@@ -20,6 +22,9 @@
 #include "preview/ViewRequest.h"
 #include "preview/tests/PreviewFixture.h"
 #include "shell/RunContext.h"
+#include "testsupport/PosixSupport.h"
+#include "testsupport/ui/DialogTestSupport.h"
+#include "testsupport/ui/StandInViewer.h"
 
 namespace previewtest {
 namespace {
@@ -108,6 +113,59 @@ TEST_F(PreviewDocumentViewTest, AttachmentsAreListedOnlyWhenThereAreAny) {
   EXPECT_EQ(std::vector<int>{qelview::DocDisplay::IDD_DOC_DISPLAY}, dialogs);
   // Two attachments of one file differ only in their descriptions.
   EXPECT_EQ((std::vector<std::string>{"plan.txt [附件一]", "plan.txt [附件二]"}), lines);
+}
+
+// "顯示" hands the chosen attachment's file to the program the desktop has for its type: a
+// stand-in registered in the test's own desktop directories writes down what it was given.
+TEST_F(PreviewDocumentViewTest, TheChosenAttachmentOpensInItsProgram) {
+  platform::test::StandInViewer viewer(dir.path());
+  const auto saved = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+  };
+  const std::optional<std::string> dataHome = saved("XDG_DATA_HOME");
+  const std::optional<std::string> configHome = saved("XDG_CONFIG_HOME");
+  ASSERT_TRUE(platform::test::SetEnv("XDG_DATA_HOME", dir / "desktop"));
+  ASSERT_TRUE(platform::test::SetEnv("XDG_CONFIG_HOME", dir / "config"));
+  ASSERT_NO_FATAL_FAILURE(viewer.Register(dir / "desktop", dir / "config"));
+  std::string opened;
+  const int result = Run({}, [&] {
+    qelview::QelApp* app = qelview::QelApp::Current();
+    ASSERT_TRUE(app->OpenDocumentFile(0, document.c_str(), "", ""));
+    qelview::QelEditView* view = ActiveView();
+    ASSERT_NE(view, nullptr);
+    AdditionalDocList& attachments = view->GetDocument().GetAttachments();
+    while (attachments.GetCount() > 0) attachments.Delete(attachments.GetAt(0));
+    for (const char* name : {"plan.html", "budget.html"}) {
+      const std::string file = dir / name;
+      ASSERT_TRUE(WriteWholeFile(file, "<p>x</p>"));
+      auto attachment = std::make_unique<AdditionalDoc>(attachments.GetFolder());
+      ASSERT_TRUE(attachment->SetFile(file.c_str(), true, true));
+      ASSERT_TRUE(attachments.Append(attachment.release()));
+    }
+    bool external = true;
+    opened = attachments.GetAt(1)->GetFilePath(&external);
+    platform::TDialog::SetExecuteHook([&](platform::TDialog& dialog) {
+      auto* list =
+          dynamic_cast<platform::TListBox*>(dialog.ChildWithId(qelview::DocDisplay::IDC_LIST));
+      ASSERT_NE(list, nullptr);
+      list->SetSelIndex(1);
+      dialogtest::Click(dialog, qelview::DocDisplay::IDC_SHOW);
+      EXPECT_TRUE(dialog.IsWindow()) << "the list stays open";
+      dialogtest::Click(dialog, platform::IDOK);
+    });
+    ASSERT_TRUE(view->RouteCommand(1141));
+    platform::QuitMessageLoop(7);
+  });
+  EXPECT_EQ(7, result);
+  EXPECT_EQ(opened + "\n", viewer.Arguments(20000));
+  for (const auto& [name, value] :
+       {std::pair{"XDG_DATA_HOME", dataHome}, std::pair{"XDG_CONFIG_HOME", configHome}}) {
+    if (value)
+      EXPECT_TRUE(platform::test::SetEnv(name, *value));
+    else
+      EXPECT_TRUE(platform::test::UnsetEnv(name));
+  }
 }
 
 // EXECUTE=5 (view mode 6) loads, draws the first page once and closes: its close is posted

@@ -33,7 +33,7 @@ class CountingGdi : public GDI {
 
 using PreviewStartTest = PreviewFixture;
 
-TEST_F(PreviewStartTest, RequestsThatEndWithoutAWindow) {
+TEST_F(PreviewStartTest, RequestsThatEndAtOnce) {
   struct Case {
     std::vector<std::string> lines;
     int result;
@@ -42,8 +42,8 @@ TEST_F(PreviewStartTest, RequestsThatEndWithoutAWindow) {
       {{"EXECUTE=5"}, 1, {"未指明輸入檔名"}},
       // A format this program does not read opens nothing, and the request fails.
       {{"IN_FILE=" + std::string("x.txt"), "IN_FORMAT=3", "EXECUTE=5"}, 1, {}},
-      // A form request, until the form view comes.
-      {{"IN_FORMAT=110", "EXECUTE=5"}, 1, {}},
+      // A form request without a file: an empty form, loaded and closed.
+      {{"IN_FORMAT=110", "EXECUTE=5"}, 0, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lines[0]);

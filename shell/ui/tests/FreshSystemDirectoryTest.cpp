@@ -18,9 +18,9 @@
 #include "shell/ui/OwlMain.h"
 #include "shell/ui/tests/AppFixture.h"
 #include "shell/ui/tests/FrameCommands.h"
-#include "shell/ui/tests/StandInViewer.h"
 #include "testsupport/PosixSupport.h"
 #include "testsupport/ui/DialogTestSupport.h"
+#include "testsupport/ui/StandInViewer.h"
 #include "users/UserDatabase.h"
 #include "users/ui/SystemInfoModifier.h"
 
@@ -61,7 +61,7 @@ class FreshSystemDirectory : public AppFixture {
   }
 
   std::string fresh = dir / "fresh";
-  StandInViewer viewer{dir.path()};
+  platform::test::StandInViewer viewer{dir.path()};
   std::optional<std::string> savedConfig;
 };
 

@@ -10,9 +10,9 @@
 
 #include "base/FileUtil.h"
 #include "shell/ui/tests/SliceSupport.h"
-#include "shell/ui/tests/StandInViewer.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/ToolRunner.h"
+#include "testsupport/ui/StandInViewer.h"
 
 namespace apptest {
 namespace {
@@ -58,7 +58,7 @@ class Zvqel32ClerkDay : public ::testing::Test {
   std::string fresh = dir / "fresh";
   std::string pdf = dir / "printed.pdf";
   std::string copied = dir / "copied.txt";
-  StandInViewer viewer{dir.path()};
+  platform::test::StandInViewer viewer{dir.path()};
 };
 
 TEST_F(Zvqel32ClerkDay, SetsUpSignsInTypesPastesCopiesPrintsAndOpensHelp) {

@@ -1,5 +1,6 @@
 // The desktop's viewer of web pages replaced, in a test's own desktop directories, by a script
-// that writes its arguments down: what F1 hands the desktop is read back from that record.
+// that writes its arguments down: what a program hands the desktop (help, an attachment) is
+// read back from that record.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@
 #include "testsupport/PosixSupport.h"
 #include "testsupport/base/StreamTestSupport.h"
 
-namespace apptest {
+namespace platform::test {
 
 class StandInViewer {
  public:
@@ -22,11 +23,11 @@ class StandInViewer {
   /// text/html in `configHome`'s mimeapps.list, and the type of "*.html" (kept as a package
   /// too, should the program's own file types have the desktop's type list made again).
   void Register(const std::string& dataHome, const std::string& configHome) const {
-    ASSERT_TRUE(MakeDirectory((dataHome + "/applications").c_str()));
-    ASSERT_TRUE(MakeDirectory((dataHome + "/mime/packages").c_str()));
-    ASSERT_TRUE(MakeDirectory(configHome.c_str()));
+    ASSERT_TRUE(::MakeDirectory((dataHome + "/applications").c_str()));
+    ASSERT_TRUE(::MakeDirectory((dataHome + "/mime/packages").c_str()));
+    ASSERT_TRUE(::MakeDirectory(configHome.c_str()));
     ASSERT_TRUE(WriteWholeFile(script_, "#!/bin/sh\nprintf '%s\\n' \"$@\" >\"" + record_ + "\"\n"));
-    ASSERT_TRUE(platform::test::MakeExecutable(script_));
+    ASSERT_TRUE(MakeExecutable(script_));
     ASSERT_TRUE(WriteWholeFile(dataHome + "/applications/stand-in-viewer.desktop",
                                "[Desktop Entry]\nType=Application\nName=Stand-in\nExec=" + script_ +
                                    " %f\nMimeType=text/html;\n"));
@@ -44,7 +45,7 @@ class StandInViewer {
   /// not within `milliseconds` (the viewer is started and not waited for).
   std::string Arguments(int milliseconds) const {
     for (int waited = 0; waited < milliseconds; waited += 50) {
-      if (platform::test::NativeExists(record_)) {
+      if (NativeExists(record_)) {
         const std::string text = ReadWholeFile(record_);
         if (!text.empty() && text.back() == '\n') return text;
       }
@@ -58,4 +59,4 @@ class StandInViewer {
   std::string record_;
 };
 
-}  // namespace apptest
+}  // namespace platform::test
