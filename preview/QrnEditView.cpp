@@ -109,7 +109,10 @@ void QrnEditView::KeyInput(int /*character*/, KeyCode keyCode) {
 }
 
 void QrnEditView::MouseInput(unsigned message, int x, int y, unsigned keyState) {
-  ::QrnEditView::MouseInput(message, x, y, keyState);
+  // The zoom box is the preview's own tool: its presses never reach the editor's, which would
+  // put the caret into the cell clicked and leave the tool.
+  if (GetCurrentMode() != kFormZoomBoxTool && zoomBox_ == nullptr)
+    ::QrnEditView::MouseInput(message, x, y, keyState);
   constexpr unsigned kBothButtons = platform::MK_LBUTTON | platform::MK_RBUTTON;
   const bool both = (keyState & kBothButtons) == kBothButtons;
   switch (message) {

@@ -2,6 +2,9 @@
 // or that there is none, in the warning box.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <vector>
+
 #include "content/Table.h"
 #include "content/TableFrame.h"
 #include "content/TableHLine.h"
@@ -18,23 +21,29 @@ namespace {
 class QrnEditViewCheckTest : public FormViewTest, public editor_test::PageMouse {
  protected:
   PrintWindow& MouseTarget() override { return *form; }
-  /// The cell of the one-row grid's column named, with a text.
-  void NameCell(Table* table, int column, const char* utf8Name) {
-    auto* cell = static_cast<TableFrame*>(table->GetCells().At(column));
-    ASSERT_TRUE(cell->SetName(B5(utf8Name).c_str()));
-    ASSERT_TRUE(form->StartCellText(cell, false));
-    form->CmEndTextEditing();
+  /// The one-row grid's cells, named. Every cell has its name before any text editing ends:
+  /// ending it removes the cells that have neither name nor text.
+  void NameCells(Table* table, std::initializer_list<const char*> utf8Names) {
+    std::vector<TableFrame*> cells;
+    for (std::size_t i = 0; i < utf8Names.size(); ++i)
+      cells.push_back(static_cast<TableFrame*>(table->GetCells().At(static_cast<int>(i))));
+    std::size_t i = 0;
+    for (const char* name : utf8Names) ASSERT_TRUE(cells[i++]->SetName(B5(name).c_str()));
+    for (TableFrame* cell : cells) {
+      ASSERT_TRUE(form->StartCellText(cell, false));
+      form->CmEndTextEditing();
+    }
   }
 };
 
 TEST_F(QrnEditViewCheckTest, TheCommandShowsTheFirstProblemOrNone) {
   OpenForm(UntitledRequest());
   Table* table = PutGridInto(form->GetForm().GetTables(), 100, 100, 3, 1);
-  NameCell(table, 0, "金額");
+  NameCells(table, {"金額", "合計", "本文"});
   ExpectMessageBox(B5("資料檢驗完畢，未發現任何問題"), platform::IDOK);
   form->SendMessage(platform::WM_COMMAND, QrnEditView::kCheckData);
-  NameCell(table, 1, "123");
-  NameCell(table, 2, "本文");
+  auto* second = static_cast<TableFrame*>(table->GetCells().At(1));
+  ASSERT_TRUE(second->SetName(B5("123").c_str()));
   ExpectMessageBox(B5("欄名是空的"), platform::IDOK);
   form->SendMessage(platform::WM_COMMAND, QrnEditView::kCheckData);
   EXPECT_FALSE(form->IsModified()) << "the check changes nothing";
