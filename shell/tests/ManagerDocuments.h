@@ -34,21 +34,41 @@ struct DocSpec {
   platform::DateTime saved{};
 };
 
+/// The title, the private bit, the password and the keywords, which documents and forms hold
+/// alike.
+template <class Data>
+void SetManagedHeader(Data& file, const DocSpec& spec) {
+  file.SetName(spec.title.c_str());
+  file.SetAttributes(spec.isPrivate ? Data::kPrivate : 0);
+  ASSERT_TRUE(file.SetPassword(spec.password.c_str()));
+  for (const std::string& keyword : spec.keywords)
+    ASSERT_TRUE(file.GetKeywords().Add(keyword.c_str()));
+}
+
 /// Saves the document at the path under the clock of its creation date (or of `saved`).
 inline void MakeDocument(const std::string& path, const DocSpec& spec) {
   platform::SetTestClock(spec.created);
   QELFileData doc;
-  doc.SetName(spec.title.c_str());
+  SetManagedHeader(doc, spec);
   doc.StampModifier("人事室", "王小明", spec.owner.c_str());
-  doc.SetAttributes(spec.isPrivate ? QELFileData::kPrivate : 0);
-  ASSERT_TRUE(doc.SetPassword(spec.password.c_str()));
-  for (const std::string& keyword : spec.keywords)
-    ASSERT_TRUE(doc.GetKeywords().Add(keyword.c_str()));
   doc.SetKind(spec.kind);
   for (const auto& [name, text] : spec.fields)
     ASSERT_TRUE(doc.SetFieldText(name.c_str(), text.c_str()));
   if (spec.saved.year != 0) platform::SetTestClock(spec.saved);
   ASSERT_TRUE(doc.Save(path.c_str(), false, false, false, true)) << path;
+  if (spec.readOnly) {
+    ASSERT_TRUE(platform::SetReadOnly(path, true));
+  }
+}
+
+/// Saves the form (title, owner, private bit, password, keywords, creation date and
+/// read-only file of the spec) at the path.
+inline void MakeFormFile(const std::string& path, const DocSpec& spec) {
+  platform::SetTestClock(spec.created);
+  QRNFileData form;
+  SetManagedHeader(form, spec);
+  form.SetCreatorTexts("人事室", "王小明", spec.owner.c_str());
+  ASSERT_TRUE(form.Save(path.c_str(), false)) << path;
   if (spec.readOnly) {
     ASSERT_TRUE(platform::SetReadOnly(path, true));
   }

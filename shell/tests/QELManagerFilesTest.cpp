@@ -19,6 +19,7 @@
 #include "shell/QELManagerCore.h"
 #include "shell/tests/Big5Lists.h"
 #include "shell/tests/ManagerDocuments.h"
+#include "shell/tests/TypedPassword.h"
 #include "testsupport/Big5Print.h"
 #include "testsupport/PosixSupport.h"
 #include "testsupport/ToolRunner.h"
@@ -26,15 +27,6 @@
 namespace {
 
 using Texts = std::vector<std::string>;
-
-std::string gTyped;
-int gAsked = 0;
-
-bool TypePassword(platform::TWindow*, char* buffer, int size, const char*) {
-  ++gAsked;
-  StrCopyBounded(gTyped.c_str(), buffer, size);
-  return true;
-}
 
 std::string Title(const std::string& path) {
   char title[DocumentTitleSize];
@@ -44,19 +36,11 @@ std::string Title(const std::string& path) {
 
 class ManagerFilesTest : public ManagerFixture {
  protected:
-  void SetUp() override {
-    ManagerFixture::SetUp();
-    previousHook = SetPasswordPromptHook(&TypePassword);
-    gTyped.clear();
-    gAsked = 0;
-  }
-  void TearDown() override { SetPasswordPromptHook(previousHook); }
-
   QELManagerCore Manager(const char* extension = "qel") {
     return QELManagerCore(Docs().c_str(), (dir / "backup").c_str(), "", "A001", extension);
   }
 
-  PasswordPromptHook previousHook = nullptr;
+  TypedPassword typed;
   WarningCapture warnings;
 };
 

@@ -1,7 +1,5 @@
-// The document file manager's file operations on the selected entries, without the window:
+// A file manager's file operations on the selected entries, without the window:
 // what the dialog must ask comes through the callbacks it passes.
-#include <cstdio>
-
 #include "base/DocTitle.h"
 #include "base/Error.h"
 #include "base/FileUtil.h"
@@ -10,16 +8,10 @@
 #include "base/SelectionFileOps.h"
 #include "base/StringUtil.h"
 #include "base/TitledFiles.h"
-#include "docfile/QELFileData.h"
-#include "shell/QELManagerCore.h"
+#include "shell/FileManagerCore.h"
+#include "shell/ManagerMessage.h"
 
 namespace {
-
-std::string Formatted(const char* format, const std::string& a, const std::string& b = "") {
-  char text[1024];
-  std::snprintf(text, sizeof text, format, a.c_str(), b.c_str());
-  return text;
-}
 
 std::string DirectoryOf(const std::string& path) {
   char directory[PathSize];
@@ -36,12 +28,12 @@ std::string Joined(const std::string& directory, const std::string& name) {
 
 // --- entries and checks -------------------------------------------------------------------
 
-std::string QELManagerCore::EntryText(const std::string& entry) {
+std::string FileManagerCore::EntryText(const std::string& entry) {
   const std::string mark = kReadOnlyMark;
   return entry.starts_with(mark) ? entry.substr(mark.size()) : entry;
 }
 
-bool QELManagerCore::LocateEntry(const std::string& entry, std::string& path) {
+bool FileManagerCore::LocateEntry(const std::string& entry, std::string& path) {
   const std::string text = EntryText(entry);
   char name[PathSize];
   char directory[PathSize];
@@ -57,37 +49,37 @@ bool QELManagerCore::LocateEntry(const std::string& entry, std::string& path) {
   return !path.empty();
 }
 
-bool QELManagerCore::CheckSelection(const Selection& selected) const {
+bool FileManagerCore::CheckSelection(const Selection& selected) const {
   if (!selected.empty()) return true;
-  Warn(Formatted("請先選擇要處理的%s檔", GetKindName()));
+  Warn(ManagerMessage("請先選擇要處理的%s檔", GetKindName()));
   return false;
 }
 
-bool QELManagerCore::CheckPassword(const char* path, const std::string& entry, bool* isPrivate) {
+bool FileManagerCore::CheckPassword(const char* path, const std::string& entry, bool* isPrivate) {
   if (!scratch->ReadHeader(path)) {
     ClearError();
-    Warn(Formatted("無法載入%s：%s", GetKindName(), EntryText(entry)));
+    Warn(ManagerMessage("無法載入%s：%s", GetKindName(), EntryText(entry)));
     return false;
   }
-  if (isPrivate != nullptr) *isPrivate = (scratch->GetAttributes() & QELFileData::kPrivate) != 0;
+  if (isPrivate != nullptr) *isPrivate = (scratch->GetAttributes() & ManagedFile::kPrivate) != 0;
   if (!scratch->HasPassword()) return true;
-  const std::string note = Formatted("%s：%s", GetKindName(), EntryText(entry));
+  const std::string note = ManagerMessage("%s：%s", GetKindName(), EntryText(entry));
   // The typed text is compared with the stored digest and wiped by AskPassword.
-  if (AskPassword(parent, scratch->GetPasswordField(), QELFileData::kPasswordTyped, note.c_str()))
+  if (AskPassword(parent, scratch->GetPasswordField(), ManagedFile::kPasswordTyped, note.c_str()))
     return true;
   Warn("密碼不正確");
   return false;
 }
 
-void QELManagerCore::Warn(const std::string& text) const { WarningBox(text.c_str()); }
+void FileManagerCore::Warn(const std::string& text) const { WarningBox(text.c_str()); }
 
-void QELManagerCore::EntryTexts(const Selection& selected, StringList& texts) const {
+void FileManagerCore::EntryTexts(const Selection& selected, StringList& texts) const {
   for (const std::string& entry : selected) static_cast<void>(texts.Add(EntryText(entry).c_str()));
 }
 
 // --- delete, copy, move, back up --------------------------------------------------------------
 
-std::vector<std::size_t> QELManagerCore::Delete(const Selection& selected) {
+std::vector<std::size_t> FileManagerCore::Delete(const Selection& selected) {
   std::vector<std::size_t> failed;
   if (!CheckSelection(selected)) return failed;
   Selection passed;
@@ -110,7 +102,7 @@ std::vector<std::size_t> QELManagerCore::Delete(const Selection& selected) {
   return failed;
 }
 
-void QELManagerCore::CopyTo(const Selection& selected, const char* target, const AskTitle& ask) {
+void FileManagerCore::CopyTo(const Selection& selected, const char* target, const AskTitle& ask) {
   if (!CheckSelection(selected)) return;
   if (IsSameDirectory(directories.c_str(), target))
     CopyUnderNewTitle(selected, ask);
@@ -118,35 +110,35 @@ void QELManagerCore::CopyTo(const Selection& selected, const char* target, const
     Transfer(selected, target, &CopySelectedFiles, &CopySelectedFilesByName);
 }
 
-void QELManagerCore::MoveTo(const Selection& selected, const char* target) {
+void FileManagerCore::MoveTo(const Selection& selected, const char* target) {
   if (!CheckSelection(selected)) return;
   Transfer(selected, target, &MoveSelectedFiles, &MoveSelectedFilesByName);
 }
 
-void QELManagerCore::Transfer(const Selection& selected, const char* target,
-                              SelectionTransfer byTitle, SelectionTransfer byName) {
+void FileManagerCore::Transfer(const Selection& selected, const char* target,
+                               SelectionTransfer byTitle, SelectionTransfer byName) {
   StringList texts;
   EntryTexts(selected, texts);
   (useInternalName ? byTitle : byName)(texts, directories.c_str(), pattern.c_str(), target);
 }
 
-bool QELManagerCore::CheckBackupDirectories() const {
+bool FileManagerCore::CheckBackupDirectories() const {
   if (DirectoriesExist(backupDirectories.c_str())) return true;
   Warn(ErrorMessage(ERR_BAD_DIRECTORY, backupDirectories.c_str()));
   return false;
 }
 
-void QELManagerCore::BackUp(const Selection& selected) {
+void FileManagerCore::BackUp(const Selection& selected) {
   if (!CheckSelection(selected) || !CheckBackupDirectories()) return;
   Transfer(selected, backupDirectories.c_str(), &CopySelectedFiles, &CopySelectedFilesByName);
 }
 
-void QELManagerCore::CopyUnderNewTitle(const Selection& selected, const AskTitle& ask) {
+void FileManagerCore::CopyUnderNewTitle(const Selection& selected, const AskTitle& ask) {
   for (const std::string& entry : selected) static_cast<void>(CopyOneUnderNewTitle(entry, ask));
   scratch->Clear();
 }
 
-bool QELManagerCore::CopyOneUnderNewTitle(const std::string& entry, const AskTitle& ask) {
+bool FileManagerCore::CopyOneUnderNewTitle(const std::string& entry, const AskTitle& ask) {
   std::string source;
   if (!LocateEntry(entry, source) || !CheckPassword(source.c_str(), entry)) return false;
   std::string title = EntryText(entry);
@@ -163,21 +155,21 @@ bool QELManagerCore::CopyOneUnderNewTitle(const std::string& entry, const AskTit
             : ::CopyUnderNewTitle(source.c_str(), pattern.c_str(), title.c_str());
   if (copied == TitledCopy::kCopied) return true;
   if (copied == TitledCopy::kNameTaken)
-    Warn(Formatted("文件<%s>已存在\n請先刪除後再複製", title));
+    Warn(ManagerMessage("%s<%s>已存在\n請先刪除後再複製", copyWord, title));
   else
-    Warn(Formatted("無法複製%s：\n%s", GetKindName(), title));
+    Warn(ManagerMessage("無法複製%s：\n%s", GetKindName(), title));
   return false;
 }
 
 // --- rename -----------------------------------------------------------------------------------
 
-void QELManagerCore::Rename(const Selection& selected, const AskNames& ask) {
+void FileManagerCore::Rename(const Selection& selected, const AskNames& ask) {
   if (!CheckSelection(selected)) return;
   for (const std::string& entry : selected) RenameOne(entry, ask);
   scratch->Clear();
 }
 
-void QELManagerCore::RenameOne(const std::string& entry, const AskNames& ask) {
+void FileManagerCore::RenameOne(const std::string& entry, const AskNames& ask) {
   std::string path;
   if (!LocateEntry(entry, path)) return;
   std::string title = EntryText(entry);
@@ -197,53 +189,53 @@ void QELManagerCore::RenameOne(const std::string& entry, const AskNames& ask) {
     case TitledRename::kRenamed:
       break;
     case TitledRename::kNameFailed:
-      Warn(Formatted("無法更改%s外部檔名", GetKindName()));
+      Warn(ManagerMessage("無法更改%s外部檔名", GetKindName()));
       break;
     case TitledRename::kTitleTaken:
-      Warn(Formatted("%s〔%s〕已存在，\n不允許更改成該內部檔名", GetKindName(), title));
+      Warn(ManagerMessage("%s〔%s〕已存在，\n不允許更改成該內部檔名", GetKindName(), title));
       break;
     case TitledRename::kTitleFailed:
-      Warn(Formatted("無法更改%s內部檔名", GetKindName()));
+      Warn(ManagerMessage("無法更改%s內部檔名", GetKindName()));
       break;
   }
 }
 
 // --- password and private bit -----------------------------------------------------------------
 
-void QELManagerCore::SetProtection(const Selection& selected, bool privateFlag,
-                                   const char* password) {
+void FileManagerCore::SetProtection(const Selection& selected, bool privateFlag,
+                                    const char* password) {
   if (!CheckSelection(selected)) return;
   for (const std::string& entry : selected)
     static_cast<void>(ChangeProtection(entry, false, privateFlag, password));
   scratch->Clear();
 }
 
-void QELManagerCore::RemoveProtection(const Selection& selected) {
+void FileManagerCore::RemoveProtection(const Selection& selected) {
   if (!CheckSelection(selected)) return;
   for (const std::string& entry : selected)
     static_cast<void>(ChangeProtection(entry, true, false, nullptr));
   scratch->Clear();
 }
 
-bool QELManagerCore::ChangeProtection(const std::string& entry, bool remove, bool privateFlag,
-                                      const char* password) {
+bool FileManagerCore::ChangeProtection(const std::string& entry, bool remove, bool privateFlag,
+                                       const char* password) {
   std::string path;
   if (!LocateEntry(entry, path) || !CheckPassword(path.c_str(), entry)) return false;
   ClearError();
-  if (!scratch->Load(path.c_str(), false)) {
+  if (!scratch->ReadWhole(path.c_str())) {
     ClearError();
-    Warn(Formatted("%s〔%s〕無法載入", GetKindName(), EntryText(entry)));
+    Warn(ManagerMessage("%s〔%s〕無法載入", GetKindName(), EntryText(entry)));
     return false;
   }
   const int attributes = scratch->GetAttributes();
   if (remove) {
-    // A document with neither a password nor the private bit is left as it is.
-    if (!scratch->HasPassword() && (attributes & QELFileData::kPrivate) == 0) return true;
+    // A file with neither a password nor the private bit is left as it is.
+    if (!scratch->HasPassword() && (attributes & ManagedFile::kPrivate) == 0) return true;
     password = nullptr;
   }
   const bool changed = scratch->SetPassword(password);
-  scratch->SetAttributes(privateFlag ? attributes | QELFileData::kPrivate
-                                     : attributes & ~QELFileData::kPrivate);
+  scratch->SetAttributes(privateFlag ? attributes | ManagedFile::kPrivate
+                                     : attributes & ~ManagedFile::kPrivate);
   if (!changed || !SaveKeepingReadOnly(path.c_str())) {
     ShowError();
     return false;
@@ -251,21 +243,20 @@ bool QELManagerCore::ChangeProtection(const std::string& entry, bool remove, boo
   return true;
 }
 
-// The whole document is written through the file-replacing save: the old file stays until
+// The whole file is written through the file-replacing save: the old file stays until
 // the new one is complete. A read-only file is made writable for the save and read-only
 // again afterwards, whether the save succeeded or not.
-bool QELManagerCore::SaveKeepingReadOnly(const char* path) {
+bool FileManagerCore::SaveKeepingReadOnly(const char* path) {
   const bool readOnly = IsReadOnly(path);
   if (readOnly && !::SetWritable(path)) return false;
-  const bool embedTemplate = scratch->GetEmbeddedTemplate() != nullptr;
-  const bool saved = scratch->Save(path, embedTemplate, false, false, true);
+  const bool saved = scratch->Save(path);
   if (readOnly && !::SetReadOnly(path) && saved) return false;
   return saved;
 }
 
 // --- read-only and writable --------------------------------------------------------------------
 
-void QELManagerCore::SetReadOnly(const Selection& selected, bool readOnly) {
+void FileManagerCore::SetReadOnly(const Selection& selected, bool readOnly) {
   if (!CheckSelection(selected)) return;
   for (const std::string& entry : selected) {
     std::string path;
