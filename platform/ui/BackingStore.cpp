@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/LargePages.h"
 #include "platform/draw/PainterEngine_p.h"
 #include "platform/ui/BackingStoreImpl_p.h"
 
@@ -20,6 +21,22 @@ QColor ToQColor(Colour colour) {
 int ScreenDpi() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   return screen != nullptr ? static_cast<int>(std::lround(screen->logicalDotsPerInch())) : 96;
+}
+
+// A window's store is megabytes filled at once when the window is shown or resized: on large
+// pages it costs a few page faults instead of one every 4 KiB (tens of milliseconds for a
+// maximised window, on the path to a window's first picture).
+// A small window's store stays on small pages: a large page would make a 2 MiB resident
+// block of a few kilobytes.
+QImage NewStoreImage(int width, int height) {
+  const qsizetype bytesPerLine = qsizetype{width} * 4;
+  const auto bytes = static_cast<std::size_t>(bytesPerLine) * static_cast<std::size_t>(height);
+  if (bytes < kLargePageSize) return QImage(width, height, QImage::Format_RGB32);
+  void* pixels = AllocateLargePages(bytes);
+  if (pixels == nullptr) return {};
+  return QImage(
+      static_cast<uchar*>(pixels), width, height, bytesPerLine, QImage::Format_RGB32,
+      [](void* data) { FreeLargePages(data); }, pixels);
 }
 
 }  // namespace
@@ -60,8 +77,8 @@ void BackingStore::Resize(int width, int height, Colour background, double pixel
   impl_->width = 0;
   impl_->height = 0;
   if (width > 0 && height > 0) {
-    image = QImage(static_cast<int>(std::ceil(width * pixelRatio)),
-                   static_cast<int>(std::ceil(height * pixelRatio)), QImage::Format_RGB32);
+    image = NewStoreImage(static_cast<int>(std::ceil(width * pixelRatio)),
+                          static_cast<int>(std::ceil(height * pixelRatio)));
   }
   if (!image.isNull()) {
     image.setDevicePixelRatio(pixelRatio);
