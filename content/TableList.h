@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/LinkList.h"
+#include "content/CellHit.h"
 
 class BaseFileIO;
 class BaseTableHVLine;
@@ -113,6 +114,10 @@ class TableList : public LinkList {
   /// smallest, so that a table lying on another one is found first; size its smaller side.
   bool FindCellAt(int x, int y, Table*& table, TableFrame*& cell, TableVLine*& l, TableHLine*& t,
                   TableVLine*& r, TableHLine*& b, int& size);
+  bool FindCellAt(int x, int y, CellHit& hit) {
+    return FindCellAt(x, y, hit.table, hit.cell, hit.left, hit.top, hit.right, hit.bottom,
+                      hit.size);
+  }
   /// The first cell, by the smallest left + top, of those inside the rectangle, else of those
   /// overlapping it, else of all; the grid areas without a cell get one for the search and
   /// the empty cells but the one found are removed again. False when there is none.

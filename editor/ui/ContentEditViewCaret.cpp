@@ -148,16 +148,11 @@ bool ContentEditView::StartLineText(GroupGraph* figure) {
 }
 
 TableFrame* ContentEditView::CellAt(TableList& tables, int x, int y, bool make, bool& found) {
-  Table* table = nullptr;
-  TableFrame* cell = nullptr;
-  TableVLine* left = nullptr;
-  TableHLine* top = nullptr;
-  TableVLine* right = nullptr;
-  TableHLine* bottom = nullptr;
-  int size = 0;
-  found = tables.FindCellAt(x, y, table, cell, left, top, right, bottom, size);
-  if (found && cell == nullptr && make) cell = table->AddCell(left, top, right, bottom);
-  return found ? cell : nullptr;
+  CellHit hit;
+  found = tables.FindCellAt(x, y, hit);
+  if (found && hit.cell == nullptr && make)
+    hit.cell = hit.table->AddCell(hit.left, hit.top, hit.right, hit.bottom);
+  return found ? hit.cell : nullptr;
 }
 
 bool ContentEditView::ClickCellText(int x, int y, bool& found) {

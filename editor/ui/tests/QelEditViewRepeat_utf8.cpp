@@ -32,15 +32,10 @@ class QelEditViewRepeatTest : public MouseDriveTest {
   /// The cell of the table at the page point, made on its rulings when an empty one was
   /// taken away.
   TableFrame* CellAt(int x, int y) {
-    Table* table = nullptr;
-    TableFrame* cell = nullptr;
-    TableVLine* l = nullptr;
-    TableHLine* t = nullptr;
-    TableVLine* r = nullptr;
-    TableHLine* b = nullptr;
-    int size = 0;
-    EXPECT_TRUE(Tables().FindCellAt(x, y, table, cell, l, t, r, b, size));
-    return cell != nullptr ? cell : table->AddCell(l, t, r, b);
+    CellHit hit;
+    EXPECT_TRUE(Tables().FindCellAt(x, y, hit));
+    return hit.cell != nullptr ? hit.cell
+                               : hit.table->AddCell(hit.left, hit.top, hit.right, hit.bottom);
   }
   /// Types the text into the cell at the page point through the caret.
   void Type(int x, int y, const char* text) {

@@ -50,14 +50,8 @@ class QrnEditViewMouseTest : public FormViewTest, public editor_test::PageMouse 
   }
   /// The cell of the tables at the page point; null when none is there.
   TableFrame* CellAt(int x, int y) {
-    Table* table = nullptr;
-    TableFrame* cell = nullptr;
-    TableVLine* l = nullptr;
-    TableHLine* t = nullptr;
-    TableVLine* r = nullptr;
-    TableHLine* b = nullptr;
-    int size = 0;
-    return Tables().FindCellAt(x, y, table, cell, l, t, r, b, size) ? cell : nullptr;
+    CellHit hit;
+    return Tables().FindCellAt(x, y, hit) ? hit.cell : nullptr;
   }
   /// The view's backing store once what is invalid is painted; the rulers' marks follow the
   /// pointer and are left out.
