@@ -61,8 +61,8 @@ inline void MakeDocument(const std::string& path, const DocSpec& spec) {
   }
 }
 
-/// Saves the form (title, owner, private bit, password, keywords, creation date and
-/// read-only file of the spec) at the path.
+/// Saves the form at the path with the title, owner, private bit, password, keywords,
+/// creation date and read-only file the description gives.
 inline void MakeFormFile(const std::string& path, const DocSpec& spec) {
   platform::SetTestClock(spec.created);
   QRNFileData form;
