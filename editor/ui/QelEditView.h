@@ -1288,6 +1288,9 @@ class QelEditView : public ContentEditView {
   /// The unit records of the dispatch run in progress (dialog 265 corrects them); null
   /// outside one.
   CostomObjList* GetDispatchUnits() { return dispatchUnits; }
+  /// The package of `plan` into the send directory; false (said) leaves no file of it. The
+  /// dispatch benchmark times this step alone against the converter's package.
+  bool WriteDispatchPackage(const struct DispatchPlan& plan);
 
  private:
   /// The dispatch commands into the response table.
@@ -1302,8 +1305,6 @@ class QelEditView : public ContentEditView {
   /// One record per recipient line, filled from the address book where it knows the name,
   /// into dispatchUnits; with `progress` the names are shown as they are looked up.
   void BuildDispatchUnits(bool progress = true);
-  /// The package of `plan` into the send directory; false (said) leaves no file of it.
-  bool WriteDispatchPackage(const struct DispatchPlan& plan);
   /// The package's directory and base name; false, said, when the issue number could name
   /// a file elsewhere or the directory does not exist.
   bool DispatchPackagePlace(std::string& directory, std::string& base);
