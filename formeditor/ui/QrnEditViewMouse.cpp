@@ -39,7 +39,6 @@ void QrnEditView::CarryOutCellPick() {
   }
   if (firstPickedCell == nullptr) return;
   firstPickedCell->SetOrderNumber(0);
-  RecordUndo(kLayoutCopy);
   form.GetTables().CopyFormatToNumberedCells(firstPickedCell, nullptr, form.GetFontTable());
   // The edited cell may display another text now, or none.
   if (caretKind == kCellStream && currentFrame != nullptr) {
