@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "dialogs/ui/AveragePart.h"
 #include "docfile/QRNFileData.h"
 #include "editor/ui/tests/PageMouse.h"
+#include "editor/ui/tests/UndoStepModel.h"
 #include "formeditor/ui/tests/FormViewFixture.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
@@ -277,29 +277,7 @@ TEST_F(QrnEditViewUndoTest, ARecordWhoseElementIsGoneIsDroppedWithTheMessage) {
 
 // --- random sequences against a model of the steps -------------------------------------------
 
-/// What the undo stack should hold: the bytes before and after each step, newest last, and
-/// the bytes a redo brings back.
-struct StepModel {
-  struct Step {
-    std::string before;
-    std::string after;
-  };
-  std::vector<Step> steps;
-  std::optional<std::string> redo;
-  bool runOpen = false;
-  std::size_t levels = 0;
-
-  void Push(const std::string& before, const std::string& after) {
-    steps.push_back({before, after});
-    if (steps.size() > levels) steps.erase(steps.begin());
-    redo.reset();
-  }
-  void Forget() {
-    steps.clear();
-    redo.reset();
-    runOpen = false;
-  }
-};
+using editor_test::StepModel;
 
 class QrnEditViewUndoSequenceTest : public QrnEditViewUndoTest {
  protected:
@@ -443,10 +421,7 @@ class QrnEditViewUndoSequenceTest : public QrnEditViewUndoTest {
     } else if (action.kind == Kind::kCommand && form->GetCaretStream() != nullptr) {
       form->CmEndTextEditing();
     }
-    if (ContentBytes() != ready) {
-      form->GetUndoList().ClearAll();
-      model.Forget();
-    }
+    if (ContentBytes() != ready) Forget(model);
     const std::string before = ContentBytes();
     const UndoData* topBefore = Steps().PeekUndo();
     action.run(*this, random);
@@ -468,25 +443,21 @@ class QrnEditViewUndoSequenceTest : public QrnEditViewUndoTest {
           EXPECT_TRUE(SameBytes(after, before)) << "a change without an undo step";
         break;
       case Kind::kUndo:
-        if (model.steps.empty()) {
-          EXPECT_TRUE(SameBytes(after, before)) << "nothing to undo";
-        } else {
-          EXPECT_TRUE(SameBytes(after, model.steps.back().before));
-          ++undosChecked;
-          model.steps.pop_back();
-          model.redo = before;
-        }
+        if (model.Undone(before, after)) ++undosChecked;
         break;
       case Kind::kRedo:
-        if (!model.redo) {
-          EXPECT_TRUE(SameBytes(after, before)) << "nothing to redo";
-        } else {
-          EXPECT_TRUE(SameBytes(after, *model.redo));
-          ++redosChecked;
-          model.Forget();
-        }
+        if (model.Redone(before, after)) ++redosChecked;
         break;
     }
+    model.runOpen = false;
+  }
+
+  /// The caret made or dropped a cell's text, which no step records: no step before that can
+  /// give the bytes the model holds, so the model and the view's steps start afresh.
+  void Forget(StepModel& model) {
+    form->GetUndoList().ClearAll();
+    model.steps.clear();
+    model.redo.reset();
     model.runOpen = false;
   }
 
@@ -521,17 +492,9 @@ TEST_F(QrnEditViewUndoSequenceTest, RandomSequencesUndoToTheBytesBeforeAndRedoTo
     StepModel model;
     model.levels = static_cast<std::size_t>(levels);
     std::mt19937 random(20261216u + static_cast<unsigned>(levels));
-    std::string history;
-    for (int step = 0; step < 40; ++step) {
-      const Action& action = actions[random() % actions.size()];
-      SCOPED_TRACE(std::to_string(step) + ": " + action.name);
+    editor_test::RunRandomSteps(actions, random, 40, [&](const Action& action) {
       Check(action, random, model, wordSteps);
-      history += std::string(action.name) + ", ";
-      if (HasFailure()) {
-        ADD_FAILURE() << "after " << history;
-        break;
-      }
-    }
+    });
     CloseForm();
     if (HasFailure()) break;
   }
