@@ -16,6 +16,7 @@
 #include "editor/ui/ContentEditView.h"
 #include "formeditor/FormViewRequest.h"
 #include "formeditor/FormViewSettings.h"
+#include "formeditor/ui/FormUndoPages.h"
 #include "text/DefaultTextFormat.h"
 
 class DictionFile;
@@ -172,7 +173,7 @@ class QrnEditView : public ContentEditView {
   /// A key: the caret's text edited, the caret moved, or a character typed at the caret.
   void KeyInput(int character, KeyCode keyCode) override;
   static constexpr int kEndTextEditing = 1599;
-  void CmEditText();  ///< 1501
+  void CmEditText();        ///< 1501
   void CmEndTextEditing();  ///< 1599 and Esc
   bool IsLocked() const override { return viewMode != kModeNormal; }
 
@@ -283,4 +284,27 @@ class QrnEditView : public ContentEditView {
   /// The named cells tested for what would go wrong when the form is filled in; the first
   /// problem, or that there is none, shown in the warning box.
   void CmCheckData();
+
+  // ======================================================================================
+  // Undo and redo (ContentEditViewUndo.cpp), clearing the form (QrnEditViewUndo.cpp)
+  // ======================================================================================
+ public:
+  static constexpr int kClearAll = 1920;
+  /// 1920: after asking when the form holds unsaved changes, its content cleared as one undo
+  /// step; the form is left unmodified.
+  void CmClearAll();
+
+ protected:
+  UndoPageSource& GetUndoPages() override { return undoPages; }
+  int GetUndoPage() const override { return form.GetPage(); }
+  /// The marks go, and the cells show what the view shows (their names or notes).
+  void ClearContentSelections() override;
+
+ private:
+  /// Undo, redo and clearing into the response table.
+  void FindFormUndoCommands();
+  /// The undo levels of the settings.
+  void ApplyUndoLevels();
+
+  FormUndoPages undoPages{form};
 };
