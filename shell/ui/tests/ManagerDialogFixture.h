@@ -121,6 +121,7 @@ class ManagerDialogTest : public ManagerFixture {
     script.Install();
   }
   void TearDown() override {
+    if (mailHooked) SetMailSendHook(previousMail);
     platform::SetPopupMenuHook({});
     SetPasswordPromptHook(previousPrompt);
     EditorHost::Install(previousHost);
@@ -182,6 +183,24 @@ class ManagerDialogTest : public ManagerFixture {
     run();
   }
 
+  /// Mail goes to a stand-in sendmail that runs the shell command `command`, each message
+  /// to "to@example.org" under the subject "files".
+  void StandInMail(const std::string& command) {
+    EXPECT_TRUE(WriteWholeFile(dir / "sendmail", "#!/bin/sh\n" + command + "\n"));
+    EXPECT_TRUE(platform::test::MakeExecutable(dir / "sendmail"));
+    EXPECT_TRUE(SetSetting("Mail", "SendmailProgram", (dir / "sendmail").c_str()));
+    EXPECT_TRUE(SetSetting("Mail", "From", "clerk@example.org"));
+    const MailSendHook previous =
+        SetMailSendHook([](std::string& recipients, std::string& subject, std::string&,
+                           const std::vector<MapiFileDesc>&) {
+          recipients = "to@example.org";
+          subject = "files";
+          return true;
+        });
+    if (!mailHooked) previousMail = previous;
+    mailHooked = true;
+  }
+
   /// Mail from the manager that `run` opens as dialog `id`, over 129 files named by `format`
   /// from 0 on, listed by file name: all of them are refused, 128 go to a stand-in sendmail.
   /// What Python's mail parser reads of the message: the attachments' count, the first and
@@ -195,17 +214,7 @@ class ManagerDialogTest : public ManagerFixture {
       EXPECT_TRUE(CopyFileTo(Doc(first).c_str(), Doc(name).c_str()));
     }
     const std::string message = dir / "mail.eml";
-    EXPECT_TRUE(WriteWholeFile(dir / "sendmail", "#!/bin/sh\ncat > " + message + "\n"));
-    EXPECT_TRUE(platform::test::MakeExecutable(dir / "sendmail"));
-    EXPECT_TRUE(SetSetting("Mail", "SendmailProgram", (dir / "sendmail").c_str()));
-    EXPECT_TRUE(SetSetting("Mail", "From", "clerk@example.org"));
-    const MailSendHook previousMail =
-        SetMailSendHook([](std::string& recipients, std::string& subject, std::string&,
-                           const std::vector<MapiFileDesc>&) {
-          recipients = "to@example.org";
-          subject = "files";
-          return true;
-        });
+    StandInMail("cat > " + message);
     On(id, [this, message](TDialog& dialog) {
       const FileManagerControls& ids = dynamic_cast<FileManagerWindow&>(dialog).Controls();
       Click(dialog, ids.useInternalName);  // list by file name
@@ -219,7 +228,6 @@ class ManagerDialogTest : public ManagerFixture {
       Send(dialog, FileManagerWindow::kSendMapi);
     });
     run();
-    SetMailSendHook(previousMail);
     EXPECT_EQ(boxes, (Texts{"最多一次只能傳送128個檔案"}));
     return platform::test::RunToolCapturing(
                {"/usr/bin/python3", "-c",
@@ -245,6 +253,9 @@ class ManagerDialogTest : public ManagerFixture {
   unsigned method = 0;
   Texts menuTexts;
   bool closableWhileOpen = true;
+  /// The mail hook in place before StandInMail.
+  MailSendHook previousMail = nullptr;
+  bool mailHooked = false;
   PasswordPromptHook previousPrompt = nullptr;
   EditorHost* previousHost = nullptr;
 };

@@ -58,9 +58,12 @@ class FormManagerTest : public ManagerDialogTest {
 TEST_F(FormManagerTest, OpensWithTheFormFieldsAndOpensFormsInTheFormEditor) {
   ASSERT_TRUE(platform::MakeDirectory(dir / "more"));
   MakeForms({{.file = "a.qrn", .title = "甲"}, {.file = "b.qrn", .title = "乙", .readOnly = true}});
-  // The same title in the second directory is listed once, and opens the first directory's.
+  // The same title in the second directory is listed once; of two forms of one age the
+  // first directory's opens.
   MakeFormFile(dir / "more/c.qrn", {.title = "甲"});
   MakeFormFile(dir / "more/d.qrn", {.title = "丙"});
+  for (const std::string& path : {Doc("a.qrn"), dir / "more/c.qrn"})
+    ASSERT_TRUE(platform::SetModifiedTime(path, {2003, 5, 1, 9, 0, 0, 0, 0}));
   backup = Docs();  // no backups into the form directory itself
   CurrentRun().UserRights = 0;
   On(QRNManager::IDD_MANAGER, [](TDialog& dialog) {
@@ -274,6 +277,18 @@ TEST_F(FormManagerTest, MailOfAtMost128Forms) {
   MakeForms({{.file = "f000.qrn", .title = "同名"}});
   EXPECT_EQ(MailAtMost128(QRNManager::IDD_MANAGER, "f%03d.qrn", [this] { RunForms(); }),
             "128 f000.qrn f127.qrn to@example.org files\n");
+}
+
+// A mail program that fails: the mailer's error is shown rather than passed over.
+TEST_F(FormManagerTest, AFailedMailShowsTheMailersError) {
+  MakeForms({{.file = "a.qrn", .title = "甲"}});
+  StandInMail("cat > /dev/null; exit 75");
+  On(QRNManager::IDD_MANAGER, [this](TDialog& dialog) {
+    Pick(dialog, "甲");
+    Send(dialog, QRNManager::kSendMapi);
+  });
+  RunForms();
+  EXPECT_EQ(boxes, (Texts{"MAPI 呼叫程式無法正常使用"}));
 }
 
 // A picture of the manager over a few forms with a condition chosen, for the screenshots
