@@ -51,8 +51,6 @@ void QrnEditView::PrepareTextEditing() {
   ApplyScaleViewRate();
 }
 
-void QrnEditView::CmEditText() { SetMode(kTextEditing); }
-
 void QrnEditView::CmEndTextEditing() {
   if (caretStream == nullptr) return;
   HideSelections();
