@@ -228,7 +228,10 @@ void QrnEditView::CmSetOrders() {
 void QrnEditView::CmAutoFieldNames() {
   if (viewMode != kModeNormal || request.systemDirectory.empty()) return;
   char defaultName[kNameSize] = "本文";
-  (void)GetSetting(kSection, "AutoDefName", defaultName, sizeof defaultName);
+  char stored[kNameSize] = {};
+  // An absent key leaves the default name.
+  if (GetSetting(kSection, "AutoDefName", stored, sizeof stored))
+    std::memcpy(defaultName, stored, sizeof stored);
   std::int16_t direction = 3;
   (void)GetSettingInt(kSection, "AutoDefDir", direction);
   bool recognise = true;
