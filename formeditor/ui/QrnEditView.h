@@ -311,8 +311,12 @@ class QrnEditView : public ContentEditView {
   bool StartAtFirstCell();
   /// The edited cell's text taken again after its cell changed; editing ends without one.
   void RetakeEditedText();
-  /// Editing ends after the caret's cell lost its text: the cells show their texts again.
+  /// Editing ends without its caret text (also the tail of every end of editing): the cells
+  /// show their texts again.
   void EndEditingWithoutText();
+  /// After names, notes or orders were cleared: empty cells removed, the edited text taken
+  /// again, the text tool, the page repainted.
+  void AfterFieldsCleared();
   /// The right-button end of a name pick: the name asked, the picked cells named in order.
   void FinishNamePick();
   /// The double click of an order pick: the clicked cell moved to a typed order.

@@ -115,13 +115,7 @@ void QrnEditView::EndEditingWithoutText() {
   SetMode(kTextEditing);
 }
 
-void QrnEditView::CmClearAllFieldInfo() {
-  if (viewMode != kModeNormal) return;
-  RecordUndo(kClearAllFieldInfo);
-  TableList& tables = form.GetTables();
-  tables.ClearNames();
-  tables.ClearNotes();
-  tables.ClearFieldNumbers();
+void QrnEditView::AfterFieldsCleared() {
   DeleteEmptyCells();
   RetakeEditedText();
   MarkModified();
@@ -129,15 +123,21 @@ void QrnEditView::CmClearAllFieldInfo() {
   InvalidatePage(0, 0, kWholeView, kWholeView);
 }
 
+void QrnEditView::CmClearAllFieldInfo() {
+  if (viewMode != kModeNormal) return;
+  RecordUndo(kClearAllFieldInfo);
+  TableList& tables = form.GetTables();
+  tables.ClearNames();
+  tables.ClearNotes();
+  tables.ClearFieldNumbers();
+  AfterFieldsCleared();
+}
+
 void QrnEditView::CmClearAllOrders() {
   if (viewMode != kModeNormal) return;
   RecordUndo(kClearAllOrders);
   form.GetTables().ClearFieldNumbers();
-  DeleteEmptyCells();
-  RetakeEditedText();
-  MarkModified();
-  SetMode(kTextEditing);
-  InvalidatePage(0, 0, kWholeView, kWholeView);
+  AfterFieldsCleared();
 }
 
 void QrnEditView::CmClearFieldName() {

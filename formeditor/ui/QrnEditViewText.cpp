@@ -57,12 +57,7 @@ void QrnEditView::CmEndTextEditing() {
   HideCursorBox();
   paletteWasOpen = IsSpecialCodeWindowOpen();
   CloseSpecialCodeWindow();
-  SetCaretStream(nullptr, 0);
-  currentFrame = nullptr;
-  ShowCellTexts();
-  fieldValues.DeleteAll();
-  SyncDictionaryField();
-  SetMode(kTextEditing);
+  EndEditingWithoutText();
 }
 
 ContentEditView::TypingRules QrnEditView::GetTypingRules() const { return TypingRulesOf(settings); }

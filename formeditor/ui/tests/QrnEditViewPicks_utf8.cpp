@@ -39,16 +39,12 @@ class QrnEditViewPicksTest : public FormViewTest, public editor_test::PageMouse 
     OpenForm(request);
     TakeShownPoint();
   }
-  void TearDown() override {
-    platform::SetPopupMenuHook({});
-    FormViewTest::TearDown();
-  }
   PrintWindow& MouseTarget() override { return *form; }
   TableList& Tables() { return form->GetForm().GetTables(); }
-  Table* PutGrid(int columns, int rows, int dx = 0, int dy = 0) {
-    Table* table = PutGridInto(Tables(), px + dx, py + dy, columns, rows);
+  /// A grid of 200-unit cells at (px, py), shown.
+  void PutGrid(int columns, int rows) {
+    static_cast<void>(PutGridInto(Tables(), px, py, columns, rows));
     form->InvalidatePage(0, 0, PrintWindow::kWholeView, PrintWindow::kWholeView);
-    return table;
   }
   /// The cell of column c, row r of the grid at (px, py), made when missing.
   TableFrame* Cell(int c, int r, int dx = 0) {
@@ -256,12 +252,14 @@ TEST_F(QrnEditViewPicksTest, TheTextMenuOffersTheNamePickWhileNamesAreEdited) {
   form->CmEditText(QrnEditView::kTextEditing);
   RightClick(px + 100, py + 100);
   EXPECT_EQ(std::count(ids.begin(), ids.end(), 1518u), 0);
+  platform::SetPopupMenuHook({});
 }
 
 // The number labels of a running pick on a divided table with rounded corners.
 TEST_F(QrnEditViewPicksTest, NumberLabelsDuringAPick) {
   ASSERT_TRUE(UseRealFaces());
-  Table* table = PutGrid(3, 2);
+  PutGrid(3, 2);
+  Table* table = Tables().FirstTable();
   table->SetCornerFlags(1 | 4);  // top-left and bottom-right
   table->SetCornerRadius(60);
   form->InvalidatePage(0, 0, PrintWindow::kWholeView, PrintWindow::kWholeView);
