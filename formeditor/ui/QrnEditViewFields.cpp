@@ -251,25 +251,29 @@ void QrnEditView::CmAutoFieldNames() {
   (void)SetSettingBool(kSection, "Auto2Title", twoLevel != 0);
   EndMultiSelect();
   RecordUndo(kAutoFieldNames);
-  CmEditText(kShowNames);
-
   ClearError();
   TableList& tables = form.GetTables();
-  // The cells are named with their own texts in place; the names show again afterwards.
+  // The cells are named with their own texts in place, and switched to show their names
+  // once, afterwards: each switch lays out every cell.
   TableFrame* edited = caretKind == kCellStream ? currentFrame : nullptr;
-  if (edited != nullptr) SetCaretStream(nullptr, 0);
-  tables.SetCellKind(TableFrame::kPlain, GetContentFonts());
+  if (edited != nullptr) {
+    HideSelections();
+    SetCaretStream(nullptr, 0);
+  }
+  if (cellTextKind != TableFrame::kPlain) {
+    cellTextKind = TableFrame::kPlain;
+    tables.SetCellKind(TableFrame::kPlain, GetContentFonts());
+  }
   if (!tables.ApplyFieldTemplate(request.systemDirectory.c_str(), request.userIndex, defaultName,
                                  order, byLabel != 0, twoLevel != 0, generate != 0) &&
       !HasError())
     PostError(ERR_NO_MEMORY);
   static_cast<void>(ShowError());
   tables.RemoveEmptyCells(edited);
-  tables.SetCellKind(cellTextKind, GetContentFonts());
-  if (edited != nullptr) {
-    currentFrame = edited;
-    if (edited->GetText() == nullptr || !StartCellText(edited, true)) EndEditingWithoutText();
-  }
+  if (edited != nullptr && (edited->GetText() == nullptr || !StartCellText(edited, false)))
+    EndEditingWithoutText();
+  // Names shown, the caret at the end of the edited cell's, or editing started.
+  CmEditText(kShowNames);
   MarkModified();
   InvalidatePage(0, 0, kWholeView, kWholeView);
 }
