@@ -1,20 +1,28 @@
 // The form's field commands through the view's command table: names shown and back, editing
 // started at the top-left cell, orders cleared with names and formulas kept, a cell's format
 // kept as its name's field style, and automatic naming of a hand-made application form whose
-// names were written down from the naming rules first; damaged templates name nothing.
+// names were written down from the naming rules first; damaged templates name nothing; the
+// keys of the field commands.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/FileUtil.h"
 #include "content/Table.h"
 #include "content/TableFrame.h"
 #include "content/TableList.h"
+#include "dialogs/ui/FrameInfoSelector.h"
 #include "dialogs/ui/SetStylesManageData.h"
 #include "editor/ui/tests/PageMouse.h"
 #include "formeditor/ui/tests/FormViewFixture.h"
 #include "platform/MessageBox.h"
+#include "platform/ui/AcceleratorTable.h"
+#include "platform/ui/TFrameWindow.h"
+#include "platform/ui/tests/KeyEventSupport.h"
 #include "testsupport/ui/DialogTestSupport.h"
 #include "text/DefaultFrameStyleList.h"
 #include "text/FrameText.h"
@@ -29,6 +37,7 @@ class QrnEditViewFieldsTest : public FormViewTest, public editor_test::PageMouse
   void SetUp() override {
     FormViewTest::SetUp();
     dialogtest::RegisterDialog(SetStylesManageData::IDD_STYLES_MANAGE_DATA);
+    dialogtest::RegisterDialog(FrameInfoSelector::IDD_FRAME_INFO);
     FormViewRequest request;
     request.systemDirectory = systemDirectory;
     request.userIndex = 1;
@@ -91,6 +100,49 @@ TEST_F(QrnEditViewFieldsTest, NamesShownAndBackWithTheCaretAtTheEnd) {
   EXPECT_EQ(form->GetCaretStream(), Cell(0, 0)->GetText());
 }
 
+// The keys of the form's menu: F8 shows the names, Ctrl+T the texts again, F6 keeps a field
+// style; each reaches its command through the frame's accelerators.
+TEST_F(QrnEditViewFieldsTest, TheFieldKeysReachTheirCommands) {
+  FormViewRequest request;
+  request.systemDirectory = systemDirectory;
+  request.userIndex = 1;
+  auto* keyed = new QrnEditView(nullptr, request);
+  keyed->Attr.W = kWidth;
+  keyed->Attr.H = kHeight;
+  auto keyFrame = std::make_unique<platform::TFrameWindow>(nullptr, "Frame", keyed);
+  std::vector<platform::Accelerator> keys;
+  for (const auto& [text, command] : {std::pair{"F8", 1515}, {"Ctrl+T", 1501}, {"F6", 1521}}) {
+    platform::Accelerator key;
+    ASSERT_TRUE(platform::AcceleratorTable::ParseKey(text, key)) << text;
+    key.command = static_cast<unsigned>(command);
+    keys.push_back(key);
+  }
+  keyFrame->SetAccelerators(platform::AcceleratorTable(keys));
+  ASSERT_TRUE(keyFrame->Create());
+  keyed->Startup();
+  platform::PumpMessages();
+  TableList& tables = keyed->GetForm().GetTables();
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  keyed->GetVisibleArea(x0, y0, x1, y1);
+  PutGridInto(tables, x0 + 100, y0 + 100, 1, 1);
+  TableFrame* cell = static_cast<TableFrame*>(tables.FirstTable()->GetCells().First());
+  ASSERT_TRUE(cell->SetName(B5("金額3").c_str()));
+
+  platform::test::PressKey(*keyed, Qt::Key_F8);
+  ASSERT_EQ(keyed->GetCaretKind(), QrnEditView::kCellStream) << "editing began in the cell";
+  EXPECT_EQ(keyed->GetCellTextKind(), TableFrame::kShowsName);
+  EXPECT_EQ(keyed->GetCaretIndex(), cell->GetText()->GetCount()) << "at the name's end";
+  platform::test::PressKey(*keyed, Qt::Key_F6);
+  DefaultFrameStyleList styles;
+  ASSERT_TRUE(DefaultFrameStyleList::LoadForDocType(systemDirectory.c_str(), styles, 1));
+  EXPECT_NE(styles.Find(B5("金額").c_str()), nullptr) << "the name without its number";
+  EXPECT_EQ(styles.Find(B5("金額3").c_str()), nullptr);
+  platform::test::PressKey(*keyed, 'T', platform::test::kCtrl);
+  EXPECT_EQ(keyed->GetCellTextKind(), TableFrame::kPlain);
+  EXPECT_EQ(keyed->GetCaretKind(), QrnEditView::kCellStream);
+  keyFrame.reset();
+}
+
 // F8 without a text: editing starts in the cell nearest the top-left of what is shown.
 TEST_F(QrnEditViewFieldsTest, NamesWithoutATextStartAtTheTopLeftCell) {
   PutGridInto(Tables(), px + 600, py, 2, 2);
@@ -126,18 +178,39 @@ TEST_F(QrnEditViewFieldsTest, ClearingOrdersKeepsNamesAndFormulas) {
   EXPECT_EQ(Cell(0, 0)->GetFieldNumber(), 0);
 }
 
-// F6 in a cell named 金額3 keeps the cell's format as the field style 金額.
-TEST_F(QrnEditViewFieldsTest, AFieldStyleIsStoredUnderTheNameWithoutItsNumber) {
-  PutGridInto(Tables(), px, py, 1, 1);
-  ASSERT_TRUE(Cell(0, 0)->SetName(B5("金額3").c_str()));
-  Write(0, 0, "100");
-  ClickCell(Cell(0, 0));
-  EXPECT_TRUE(Enabled(1521));
-  Command(1521);
-  DefaultFrameStyleList styles;
-  ASSERT_TRUE(DefaultFrameStyleList::LoadForDocType(systemDirectory.c_str(), styles, 1));
-  EXPECT_NE(styles.Find(B5("金額").c_str()), nullptr);
-  EXPECT_EQ(styles.Find(B5("金額3").c_str()), nullptr);
+// Without a cell text, 1517 and 1513 wait for a click: the clicked cell's field information
+// is asked, or its name cleared; with a cell text 1517 asks at once.
+TEST_F(QrnEditViewFieldsTest, FieldInfoAndNameClearingActOnTheClickedCell) {
+  PutGridInto(Tables(), px, py, 2, 1);
+  ASSERT_TRUE(Cell(1, 0)->SetName(B5("電話").c_str()));
+  const std::string name = B5("姓名");
+  auto answer = [name](platform::TDialog& dialog) {
+    dialog.SetDlgItemText(FrameInfoSelector::IDC_NAME, name.c_str());
+    dialogtest::Click(dialog, platform::IDOK);
+  };
+  Command(QrnEditView::kFieldInfo);
+  EXPECT_EQ(form->GetCurrentMode(), QrnEditView::kFieldInfo);
+  ExpectDialog(FrameInfoSelector::IDD_FRAME_INFO, answer);
+  Click(px + 100, py + 100);
+  EXPECT_EQ(Cell(0, 0)->GetName(), name);
+  EXPECT_TRUE(form->IsModified());
+
+  Command(QrnEditView::kClearFieldName);
+  EXPECT_EQ(form->GetCurrentMode(), QrnEditView::kClearFieldName);
+  EXPECT_EQ(form->GetCellTextKind(), TableFrame::kShowsName);
+  Click(px + 300, py + 100);
+  EXPECT_EQ(Cell(1, 0)->GetName(), "");
+  EXPECT_EQ(Cell(0, 0)->GetName(), name);
+
+  // The caret in a cell: the dialog at once, and the shown name follows it.
+  form->CmEditText(QrnEditView::kShowNames);
+  ClickCell(Cell(1, 0));
+  ASSERT_EQ(form->GetCaretKind(), QrnEditView::kCellStream);
+  ExpectDialog(FrameInfoSelector::IDD_FRAME_INFO, answer);
+  Command(QrnEditView::kFieldInfo);
+  EXPECT_EQ(form->GetCurrentMode(), QrnEditView::kTextEditing);
+  EXPECT_EQ(CellText(Cell(1, 0)), B5("＠姓名"));
+  EXPECT_EQ(form->GetCaretStream(), Cell(1, 0)->GetText());
 }
 
 // An application form (申請書), names written down from the naming rules before the run:
