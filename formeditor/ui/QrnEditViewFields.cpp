@@ -192,7 +192,8 @@ void QrnEditView::EditFieldInfo(TableFrame* cell) {
 
 void QrnEditView::CmPutFieldStyle() {
   if (viewMode != kModeNormal || request.systemDirectory.empty()) return;
-  if (caretKind != kCellStream || currentFrame == nullptr) return;
+  if (caretKind != kCellStream || currentFrame == nullptr || currentFrame->GetName().empty())
+    return;
   ClearError();
   std::string base;
   int number = 0;

@@ -14,6 +14,7 @@
 #include "content/Table.h"
 #include "content/TableFrame.h"
 #include "content/TableList.h"
+#include "dialogs/ui/AveragePart.h"
 #include "dialogs/ui/FrameNameInput.h"
 #include "editor/ui/tests/PageMouse.h"
 #include "editor/ui/tests/ViewGolden.h"
@@ -32,6 +33,7 @@ class QrnEditViewPicksTest : public FormViewTest, public editor_test::PageMouse 
     FormViewTest::SetUp();
     dialogtest::RegisterDialog(FrameNameInput::IDD_FRAME_NAME);
     dialogtest::RegisterDialog(IntegerInput::IDD_INTEGER_INPUT);
+    dialogtest::RegisterDialog(AveragePart::IDD_AVERAGE_PART);
     // An untitled form of a user with a system directory, where the field styles lie.
     FormViewRequest request;
     request.systemDirectory = systemDirectory;
@@ -260,7 +262,7 @@ TEST_F(QrnEditViewPicksTest, NumberLabelsDuringAPick) {
   ASSERT_TRUE(UseRealFaces());
   PutGrid(3, 2);
   Table* table = Tables().FirstTable();
-  table->SetCornerFlags(1 | 4);  // top-left and bottom-right
+  table->SetCornerFlags(Table::kTopLeft | Table::kBottomRight);
   table->SetCornerRadius(60);
   form->InvalidatePage(0, 0, PrintWindow::kWholeView, PrintWindow::kWholeView);
   form->SetMode(1918);
@@ -270,6 +272,31 @@ TEST_F(QrnEditViewPicksTest, NumberLabelsDuringAPick) {
   ASSERT_TRUE(form->IsCellPickActive());
   static_cast<void>(Screen());
   editor_test::ExpectGoldenView(*form, "form_pick_numbers.png");
+}
+
+// A box divided into three rows of two by the division tool, two corners rounded by their tool, all
+// by presses.
+TEST_F(QrnEditViewPicksTest, ADividedTableWithRoundedCorners) {
+  ASSERT_TRUE(UseRealFaces());
+  form->SetMode(1201);
+  DragFromTo(px, py, px + 600, py + 400);
+  ExpectDialog(AveragePart::IDD_AVERAGE_PART, [](platform::TDialog& dialog) {
+    dialog.SetDlgItemText(AveragePart::IDC_ACROSS, "3");
+    dialog.SetDlgItemText(AveragePart::IDC_DOWN, "2");
+    dialogtest::Click(dialog, platform::IDOK);
+  });
+  form->SetMode(1210);
+  DragFromTo(px + 10, py + 10, px + 590, py + 390);
+  form->SetMode(1203);
+  Click(px + 20, py + 20);
+  Click(px + 580, py + 380);
+  Table* table = Tables().FirstTable();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->GetCornerFlags(), Table::kTopLeft | Table::kBottomRight);
+  EXPECT_EQ(table->GetHLines().GetCount(), 4) << "three rows";
+  EXPECT_EQ(table->GetVLines().GetCount(), 3) << "two columns";
+  static_cast<void>(Screen());
+  editor_test::ExpectGoldenView(*form, "form_divided_rounded.png");
 }
 
 }  // namespace
