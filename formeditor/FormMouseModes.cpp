@@ -10,8 +10,12 @@ using mouse_mode::Row;
 using mouse_mode::Start;
 
 // 1918 copies a cell's layout to the cells picked after it.
+// Field naming: 1513 and 1517 act on the clicked cell, 1518 and 1519 name and number the
+// cells in the order they are picked.
 constexpr std::array kFormRows{
-    Row{1918, Hit::Cell, Start::CellPick},
+    Row{1918, Hit::Cell, Start::CellPick}, Row{1513, Hit::Cell, Start::FixedBox},
+    Row{1517, Hit::Cell, Start::FixedBox}, Row{1518, Hit::Cell, Start::CellPick},
+    Row{1519, Hit::Cell, Start::CellPick},
 };
 
 constexpr int kFirstTableMode = 1201;

@@ -545,6 +545,11 @@ class ContentEditView : public PrintWindow {
   virtual void UnmarkBlock() {}
   /// The free polygon finished by the right button.
   virtual void CommitPendingGraph() {}
+  // Cell picks of the views' own modes.
+  /// A cell a pick is about to take gets what the mode needs; false refuses the press.
+  virtual bool PreparePickedCell(TableFrame* /*cell*/) { return true; }
+  /// Numbers a cell picked after the first (or takes its number away); the next number.
+  virtual int NumberPickedCell(TableList& tables, TableFrame* cell, int next);
   /// Whether the right button opens the context menu now.
   virtual bool ContextMenuAllowed() = 0;
   /// The context menu's items in the situation.

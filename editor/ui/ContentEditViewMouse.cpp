@@ -682,16 +682,22 @@ void ContentEditView::PickRuling() {
 
 void ContentEditView::PickCell() {
   DocData* page = GetPageContent();
-  if (page == nullptr || selCell == nullptr) return;
+  if (page == nullptr || selCell == nullptr || !PreparePickedCell(selCell)) return;
   TableList& tables = page->GetTables();
   if (!cellPickActive) {
     StartCellPick(selCell);
     return;
   }
-  if (selCell == firstPickedCell || selCell == lastPickedCell) return;
+  // The copies and the merge act from the first cell, which is never a target.
+  const bool skipsFirst = currentMode >= 1912 && currentMode <= 1918;
+  if (selCell == lastPickedCell || (skipsFirst && selCell == firstPickedCell)) return;
   lastPickedCell = selCell;
-  nextMarkNumber = tables.SetOrderNumber(selCell, nextMarkNumber);
+  nextMarkNumber = NumberPickedCell(tables, selCell, nextMarkNumber);
   InvalidatePage(0, 0, kWholeView, kWholeView);
+}
+
+int ContentEditView::NumberPickedCell(TableList& tables, TableFrame* cell, int next) {
+  return tables.SetOrderNumber(cell, next);
 }
 
 void ContentEditView::CarryOutPick() {

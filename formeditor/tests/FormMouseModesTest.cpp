@@ -23,6 +23,10 @@ TEST(FormMouseModesTest, TheFormsModesAndTheirRows) {
       {1903, true, Hit::Repeat, Start::Immediate},
       {1904, true, Hit::Nothing, Start::Box},
       {1918, true, Hit::Cell, Start::CellPick},  // the form's own
+      {1513, true, Hit::Cell, Start::FixedBox},  // a cell's name cleared
+      {1517, true, Hit::Cell, Start::FixedBox},  // a cell's field information
+      {1518, true, Hit::Cell, Start::CellPick},  // cells named in pick order
+      {1519, true, Hit::Cell, Start::CellPick},  // cells numbered in pick order
       {1212, false, Hit::Inert, Start::None},    // a gap among the table modes
       {1302, false, Hit::Nothing, Start::Line},  // a drawing mode the form lacks yet
       {1501, false, Hit::Text, Start::TextClick},

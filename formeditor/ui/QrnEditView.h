@@ -277,6 +277,56 @@ class QrnEditView : public ContentEditView {
   const char* CellPickPrompt(int mode) const override;
 
   // ======================================================================================
+  // Field naming: the field commands (QrnEditViewFields.cpp), the name and order picks and
+  // the clicks of the field tools (QrnEditViewPicks.cpp)
+  // ======================================================================================
+ public:
+  static constexpr int kClearFieldName = 1513;
+  static constexpr int kFieldInfo = 1517;
+  static constexpr int kSetNames = 1518;
+  static constexpr int kSetOrders = 1519;
+  /// 1501, 1515, 1516: the pick modes end and the cells show their texts, names or notes;
+  /// without a caret editing starts in the cell nearest the top-left of what is shown.
+  void CmEditText(int command);
+  void CmClearAllFieldInfo();  ///< 1511
+  void CmClearAllOrders();     ///< 1512
+  void CmClearFieldName();     ///< 1513: names shown, the next clicks clear a cell's name
+  void CmFieldInfo();          ///< 1517: the edited cell's, else the next clicked cell's
+  /// The name and formula dialog of one cell.
+  void EditFieldInfo(TableFrame* cell);
+  void CmPutFieldStyle();   ///< 1521: the edited cell's format as its name's field style
+  void CmSetNames();        ///< 1518
+  void CmSetOrders();       ///< 1519
+  void CmAutoFieldNames();  ///< 1520
+
+ protected:
+  bool PreparePickedCell(TableFrame* cell) override;
+  int NumberPickedCell(TableList& tables, TableFrame* cell, int next) override;
+  void DoubleClickOther(bool& textMoved, bool& contentChanged) override;
+  bool FinishOtherDrag(int count, const int* xs, const int* ys, bool& contentChanged) override;
+
+ private:
+  void FindFieldCommands();
+  /// Editing begins in the cell nearest the top-left of the shown part of the page, else in
+  /// the first figure's text; false when there is neither.
+  bool StartAtFirstCell();
+  /// The edited cell's text taken again after its cell changed; editing ends without one.
+  void RetakeEditedText();
+  /// Editing ends without its caret text (also the tail of every end of editing): the cells
+  /// show their texts again.
+  void EndEditingWithoutText();
+  /// After names, notes or orders were cleared: empty cells removed, the edited text taken
+  /// again, the text tool, the page repainted.
+  void AfterFieldsCleared();
+  /// The right-button end of a name pick: the name asked, the picked cells named in order.
+  void FinishNamePick();
+  /// The double click of an order pick: the clicked cell moved to a typed order.
+  bool InsertFieldNumber();
+  /// The context menu's items with the name pick while names are edited.
+  std::vector<context_menu::Item> WithNamePick(context_menu::Situation situation,
+                                               std::vector<context_menu::Item> items) const;
+
+  // ======================================================================================
   // The data check (QrnEditViewCheck.cpp)
   // ======================================================================================
  public:

@@ -147,5 +147,6 @@ void QrnEditView::Find() {
   FindMouseCommands();
   Responses.AddCommand(kCheckData, [this] { CmCheckData(); });
   FindFormUndoCommands();
+  FindFieldCommands();
   FindCommandEnablers();
 }

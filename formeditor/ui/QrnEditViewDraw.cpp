@@ -38,6 +38,8 @@ void QrnEditView::Draw(GDI& gdi) {
   if (gdi.IsScreen() && caretStream != nullptr && caretKind == kCellStream)
     static_cast<FrameText*>(caretStream)->DrawFrameOutline(gdi);
   if (gdi.IsScreen()) DrawPickNumbers(gdi);
+  if (gdi.IsScreen() && cellPickActive && currentMode == kSetOrders)
+    form.GetTables().DrawFieldNumbers(gdi);
   gdi.SetFontData(previous);
 }
 

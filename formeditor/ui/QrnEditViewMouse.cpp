@@ -24,15 +24,25 @@ void QrnEditView::PressText(int px, int py, unsigned /*keyFlags*/) {
 std::vector<context_menu::Item> QrnEditView::ContextItems(context_menu::Situation situation,
                                                           context_menu::ObjectKind object,
                                                           bool canPaste) const {
-  return context_menu::FormItems(situation, object, canPaste);
+  return WithNamePick(situation, context_menu::FormItems(situation, object, canPaste));
 }
 
 const char* QrnEditView::CellPickPrompt(int mode) const {
   if (mode == kLayoutCopy) return "請在視窗內按下滑鼠右鍵，開始進行排字資訊拷貝";
+  if (mode == kSetNames) return "請在視窗內按下滑鼠右鍵，開始輸入欄位名稱";
   return ContentEditView::CellPickPrompt(mode);
 }
 
 void QrnEditView::CarryOutCellPick() {
+  // The field picks: the names asked and given; the numbers are given already.
+  if (currentMode == kSetNames) {
+    FinishNamePick();
+    return;
+  }
+  if (currentMode == kSetOrders) {
+    SetMode(kTextEditing);
+    return;
+  }
   if (currentMode != kLayoutCopy) {
     ContentEditView::CarryOutCellPick();
     return;

@@ -52,20 +52,13 @@ void QrnEditView::PrepareTextEditing() {
   ApplyScaleViewRate();
 }
 
-void QrnEditView::CmEditText() { SetMode(kTextEditing); }
-
 void QrnEditView::CmEndTextEditing() {
   if (caretStream == nullptr) return;
   HideSelections();
   HideCursorBox();
   paletteWasOpen = IsSpecialCodeWindowOpen();
   CloseSpecialCodeWindow();
-  SetCaretStream(nullptr, 0);
-  currentFrame = nullptr;
-  ShowCellTexts();
-  fieldValues.DeleteAll();
-  SyncDictionaryField();
-  SetMode(kTextEditing);
+  EndEditingWithoutText();
 }
 
 ContentEditView::TypingRules QrnEditView::GetTypingRules() const { return TypingRulesOf(settings); }

@@ -1,0 +1,172 @@
+// Automatic field naming (command 1520) on a form of one table of 2,400 cells (60 rows of
+// 40), every other column a label reading two characters and the columns between empty, so
+// that 1,200 cells are named by their labels: the command, options dialog answered, to the
+// repaint, against the table list's field template alone on a copy of the form's tables
+// (target 1.3: the view adds the names shown, one undo copy and one repaint).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "base/Error.h"
+#include "content/Table.h"
+#include "content/TableFrame.h"
+#include "content/TableList.h"
+#include "dialogs/ui/SetStylesManageData.h"
+#include "docfile/QRNFileData.h"
+#include "editor/ui/bench/ViewBenchDirectories.h"
+#include "formeditor/FormViewRequest.h"
+#include "formeditor/ui/QrnEditView.h"
+#include "platform/ui/DialogResourceTable.h"
+#include "platform/ui/MessageLoop.h"
+#include "platform/ui/TDialog.h"
+#include "platform/ui/WindowMessages.h"
+#include "text/BaseWord.h"
+#include "text/FrameText.h"
+
+namespace {
+
+constexpr int kRows = 60;
+constexpr int kColumns = 40;
+constexpr int kAutoFieldNames = 1520;
+
+[[noreturn]] void Fail(const char* what) {
+  std::fprintf(stderr, "formeditor_ui_bench naming: %s %s\n", what, GetErrorText());
+  std::abort();
+}
+
+/// The grid, its even columns labelled.
+void AddLabelledTable(DocData& content) {
+  Table* table = Table::Create(100, 100, 2000, 2900, 1, 0, 0);  // cells above 4.5 mm a side
+  if (table == nullptr || !content.GetTables().Append(table)) Fail("the table");
+  TableVLine* left = nullptr;
+  TableHLine* top = nullptr;
+  TableVLine* right = nullptr;
+  TableHLine* bottom = nullptr;
+  table->GetBorderLines(left, top, right, bottom);
+  if (!table->SplitRect(left, top, right, bottom, kRows, kColumns, 1, 0, 0, nullptr))
+    Fail("the rows and columns");
+  if (!table->RebuildCells()) Fail("the cells");
+  const std::string words = platform::Utf8ToBig5("金額");
+  LinkList& cells = table->GetCells();
+  for (Object* o = cells.First(); o != nullptr; o = cells.Next(o)) {
+    auto* cell = static_cast<TableFrame*>(o);
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    cell->GetRect(x1, y1, x2, y2);
+    // The column by the cell's middle: the rulings lie on whole units.
+    if (((x1 + x2) / 2 - 100) * kColumns / 1900 % 2 != 0) continue;
+    auto* text = new FrameText;
+    cell->SetText(text);
+    if (!text->InsertText(words.c_str(), 0, false, 0, 0, 0, BaseWord::kNoShadeColor))
+      Fail("a label");
+  }
+}
+
+struct NamingWork : ViewBenchDirectories {
+  std::string form = temp / "labels.qrn";
+
+  NamingWork() {
+    if (!Make(ZV_SOURCE_DIR "/data/samples/letter.qrn")) Fail("the directories");
+    QRNFileData made;
+    made.SetName("labels");
+    made.SetPaperSize(9, 2100, 2970, 0);
+    AddLabelledTable(made);
+    if (!made.Save(form.c_str(), false)) Fail("the form");
+    std::ifstream file(ZV_SOURCE_DIR "/resources/dialogs/258.dlg");
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string error;
+    if (!platform::DialogResourceTable::Register(text.str(), error)) Fail(error.c_str());
+  }
+
+  FormViewRequest Form() const {
+    FormViewRequest request;
+    request.systemDirectory = system;
+    request.userIndex = 1;
+    request.sourcePath = form;
+    request.title = "labels";
+    request.filePath = form;
+    return request;
+  }
+};
+
+NamingWork& Work() {
+  static NamingWork work;
+  return work;
+}
+
+QrnEditView& NamingForm() {
+  static QrnEditView* view = [] {
+    auto* frame = new platform::TWindow(nullptr, "frame");
+    frame->Attr.Style = platform::WS_POPUP | platform::WS_CAPTION | platform::WS_VISIBLE;
+    frame->Attr.W = 1000;
+    frame->Attr.H = 800;
+    if (!frame->Create()) Fail("the frame");
+    auto* made = new QrnEditView(frame, Work().Form());
+    made->Attr.W = 980;
+    made->Attr.H = 780;
+    if (!made->Create()) Fail("the form view");
+    made->Startup();
+    made->UpdateWindow();
+    platform::PumpMessages();
+    return made;
+  }();
+  return *view;
+}
+
+void NameByCommand(benchmark::State& state) {
+  QrnEditView& view = NamingForm();
+  const auto handler = view.Responses.FindCommand(kAutoFieldNames);
+  if (!handler) Fail("the command");
+  const auto previous =
+      platform::TDialog::SetExecuteHook([](platform::TDialog& dialog) { dialog.CmOk(); });
+  TableList& tables = view.GetForm().GetTables();
+  for (auto _ : state) {
+    state.PauseTiming();
+    view.CmEndTextEditing();
+    tables.ClearNames();
+    view.UpdateWindow();
+    state.ResumeTiming();
+    handler();
+    view.UpdateWindow();
+  }
+  platform::TDialog::SetExecuteHook(previous);
+  TableFrame* cell = nullptr;
+  if (tables.FirstNamedCell(cell) == nullptr) state.SkipWithError("nothing was named");
+  state.counters["target"] = 1.3;
+}
+
+void TemplateAlone(benchmark::State& state) {
+  QRNFileData copy;
+  if (!copy.Load(Work().form.c_str())) Fail("the form's load");
+  copy.AfterLoad(copy.GetFontTable());
+  TableList& tables = copy.GetTables();
+  const std::string base = platform::Utf8ToBig5("本文");
+  for (auto _ : state) {
+    state.PauseTiming();
+    tables.ClearNames();
+    state.ResumeTiming();
+    if (!tables.ApplyFieldTemplate(Work().system.c_str(), 1, base.c_str(), 3, true, true, false))
+      state.SkipWithError("the template failed");
+  }
+  TableFrame* cell = nullptr;
+  if (tables.FirstNamedCell(cell) == nullptr) state.SkipWithError("nothing was named");
+}
+
+}  // namespace
+
+BENCHMARK(NameByCommand)
+    ->Name("1,200 cells named by command 1520 to the repaint vs the field template alone|ours")
+    ->Iterations(1)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(TemplateAlone)
+    ->Name("1,200 cells named by command 1520 to the repaint vs the field template alone|peer")
+    ->Iterations(1)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
