@@ -401,6 +401,7 @@ void QelEditView::Find() {
   FindFormatCommands();
   FindBlockCommands();
   FindConvertCommands();
+  FindDocumentConvertCommands();
   FindSaveCommands();
   FindTimerCommands();
   FindInsertCommands();
