@@ -4,12 +4,15 @@
 // modes, and a picture of every shape family on the form.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "base/ListNode.h"
+#include "base/ui/InputPositionDialog.h"
 #include "base/ui/IntegerInput.h"
 #include "content/BaseGraph.h"
 #include "content/ConnectGraph.h"
@@ -35,7 +38,8 @@ class QrnEditViewShapesTest : public FormViewTest, public editor_test::PageMouse
   void SetUp() override {
     FormViewTest::SetUp();
     for (const int id :
-         {int{IntegerInput::IDD_INTEGER_INPUT}, int{ArrangeParamInput::IDD_ARRANGE_PARAM}})
+         {int{IntegerInput::IDD_INTEGER_INPUT}, int{ArrangeParamInput::IDD_ARRANGE_PARAM},
+          int{InputPositionDialog::IDD_POSITION_ONE_LINE}})
       dialogtest::RegisterDialog(id);
     OpenForm(UntitledRequest());
     TakeShownPoint();
@@ -56,6 +60,12 @@ class QrnEditViewShapesTest : public FormViewTest, public editor_test::PageMouse
     }
   }
   void Command(unsigned id) { form->SendMessage(platform::WM_COMMAND, id); }
+  /// Page units as the position dialog takes them, in centimetres.
+  static std::string Centimetres(int units) {
+    const int whole = std::abs(units);
+    return (units < 0 ? "-" : "") + std::to_string(whole / 100) + "." +
+           std::to_string(whole % 100 / 10) + std::to_string(whole % 10);
+  }
 
   GraphData& Graphics() { return form->GetForm().GetGraphData(); }
   TableList& Tables() { return form->GetForm().GetTables(); }
@@ -153,19 +163,20 @@ TEST_F(QrnEditViewShapesTest, EachShapeFamilyStandsWhereTheMathematicsPutsIt) {
     EXPECT_NEAR(std::hypot(nx - vx, ny - vy), radius, 2.0) << "a hexagon's side is its radius";
   }
 
-  // The right triangle's corner is a right angle.
+  // The right triangle's corner is a right angle: its longest side squared is the sum of the
+  // other two squared.
   form->SetMode(1333);
   Points({{0, 0}, {300, 200}, {300, 0}});
   vertices = LastVertices();
   ASSERT_EQ(vertices.size(), 3u);
-  bool rightAngle = false;
-  for (int i = 0; i < 3; ++i) {
-    const auto& [ax, ay] = vertices[i];
-    const auto& [bx, by] = vertices[(i + 1) % 3];
-    const auto& [kx, ky] = vertices[(i + 2) % 3];
-    rightAngle |= (ax - kx) * (bx - kx) + (ay - ky) * (by - ky) == 0;
+  std::vector<long> squares;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const long sx = vertices[(i + 1) % 3].first - vertices[i].first;
+    const long sy = vertices[(i + 1) % 3].second - vertices[i].second;
+    squares.push_back(sx * sx + sy * sy);
   }
-  EXPECT_TRUE(rightAngle);
+  std::sort(squares.begin(), squares.end());
+  EXPECT_EQ(squares[0] + squares[1], squares[2]);
 
   // The rhombus's vertices are the box's side midpoints.
   form->SetMode(1334);
@@ -309,6 +320,36 @@ TEST_F(QrnEditViewShapesTest, ArrangedCopiesStandAtWholeStepsOfSizeAndGap) {
       for (int j = 0; j < 2; ++j) want.emplace(l + i * (r - l + 50), t + j * (b - t + 20));
     EXPECT_EQ(Corners(Tables()), want) << mode;
   }
+}
+
+// A double click asks the exact place: 1820 moves the table to the typed corner, 1841 the
+// whole form's content; without print preview the offsets stay.
+TEST_F(QrnEditViewShapesTest, ADoubleClickMovesToTheTypedCorner) {
+  Table* table = PutTable(0, 0);
+  int l = 0, t = 0, r = 0, b = 0;
+  table->GetRect(l, t, r, b);
+  const struct {
+    int mode;
+    int dx, dy;
+  } cases[] = {{1820, 200, 100}, {1841, -50, 30}};
+  for (const auto& c : cases) {
+    ExpectDialog(InputPositionDialog::IDD_POSITION_ONE_LINE, [&](platform::TDialog& d) {
+      d.SetDlgItemText(InputPositionDialog::IDC_X, Centimetres(l + c.dx).c_str());
+      d.SetDlgItemText(InputPositionDialog::IDC_Y, Centimetres(t + c.dy).c_str());
+      d.CmOk();
+    });
+    form->SetMode(c.mode);
+    const int x = (l + r) / 2, y = (t + b) / 2;
+    Click(x, y);
+    Mouse(QEvent::MouseButtonDblClick, x, y, Qt::LeftButton, Qt::LeftButton);
+    Release(x, y);
+    int nl = 0, nt = 0;
+    table->GetRect(nl, nt, r, b);
+    EXPECT_EQ(Point(nl, nt), Point(l + c.dx, t + c.dy)) << c.mode;
+    l = nl;
+    t = nt;
+  }
+  EXPECT_TRUE(form->IsModified());
 }
 
 // The menu selects each drawing and adjustment mode; the inert ones are selected but their
