@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "base/FileUtil.h"
 #include "base/ui/IntegerInput.h"
+#include "base/ui/PickFromList.h"
 #include "content/Table.h"
 #include "content/TableFrame.h"
 #include "dialogs/ui/SelectTypeSet.h"
@@ -16,6 +18,9 @@
 #include "editor/ui/tests/PageMouse.h"
 #include "editor/ui/tests/ViewGolden.h"
 #include "formeditor/ui/tests/FormViewFixture.h"
+#include "input/DictionFile.h"
+#include "input/ui/DictionFieldEditor.h"
+#include "platform/ui/TListBox.h"
 #include "testsupport/ui/DialogTestSupport.h"
 #include "text/BaseWord.h"
 #include "text/FrameText.h"
@@ -204,6 +209,37 @@ TEST_F(QrnEditViewFormatTest, BlockAttributesWithNothingMarkedDoNothing) {
   Command(1550);  // the script fails on a dialog it does not expect
   EXPECT_EQ(form->IsModified(), modifiedBefore);
   EXPECT_FALSE(Enabled(1550));
+}
+
+// 1560 chooses the dictionary the picker shows from the form's dictionary file; 1561 edits
+// the phrases of the one shown.
+TEST_F(QrnEditViewFormatTest, TheDictionaryCommandsChooseAndEditTheShownDictionary) {
+  const std::string directory = temp / "dictionaries";
+  ASSERT_TRUE(MakeDirectory(directory.c_str()));
+  DictionFile dictionaries;
+  dictionaries.SetTitle("words");
+  for (const char* name : {"first", "second"})
+    ASSERT_NE(dictionaries.FindOrAddField(name), nullptr);
+  ASSERT_TRUE(dictionaries.Write((directory + "/words.dic").c_str()));
+  FormViewRequest request = UntitledRequest();
+  request.dictionaryDirectory = directory;
+  request.dictionaryName = "words";
+  OpenForm(request);
+  EditCell(PutCells(1, "甲")[0]);
+  dialogtest::RegisterDialog(IDD_PICK_LIST);
+  dialogtest::RegisterDialog(DictionFieldEditor::IDD_DICTION_FIELD_EDITOR);
+  ExpectDialog(IDD_PICK_LIST, [](platform::TDialog& dialog) {
+    auto& list = *dynamic_cast<platform::TListBox*>(dialog.GetDlgItem(IDC_PICK_LIST));
+    list.SetSelIndex(list.FindExactString("second"));
+    dialogtest::Click(dialog, platform::IDOK);
+  });
+  Command(QrnEditView::kSwitchDictionary);
+  EXPECT_EQ(form->GetShownDictionary(), "second");
+  ExpectDialog(DictionFieldEditor::IDD_DICTION_FIELD_EDITOR, [](platform::TDialog& dialog) {
+    dialogtest::Click(dialog, DictionFieldEditor::IDC_CLOSE);
+  });
+  Command(QrnEditView::kEditDictionary);
+  EXPECT_EQ(form->GetShownDictionary(), "second");
 }
 
 // One cell per writing direction, as the form shows them.
