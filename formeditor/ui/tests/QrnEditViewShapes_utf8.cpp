@@ -139,6 +139,7 @@ TEST_F(QrnEditViewShapesTest, EachShapeFamilyStandsWhereTheMathematicsPutsIt) {
     EXPECT_NEAR(std::hypot(p.first - cx, p.second - cy), r, 1.0) << "through the diameter's ends";
 
   // A drag at exactly 45 degrees: across equals down, and the line lies across.
+  ASSERT_EQ(AtX(px + 200) - px, AtY(py + 200) - py) << "the drag must be square";
   form->SetMode(1303);
   Drag(0, 0, 200, 200);
   pieces = LastPieces();
