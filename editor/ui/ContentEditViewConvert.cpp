@@ -35,8 +35,8 @@ void ContentEditView::FindConvertCommands() {
 
 // --- conversions of existing text ------------------------------------------------------------
 
-template <typename InText, typename InDocument>
-void ContentEditView::RunConversion(unsigned command, InText inText, InDocument inDocument) {
+template <typename InText, typename InContent>
+void ContentEditView::RunConversion(unsigned command, InText inText, InContent inContent) {
   if (caretStream != nullptr) {
     TakePendingSelection();
     std::int32_t first = 0, last = caretStream->GetCount() - 1;
@@ -46,7 +46,7 @@ void ContentEditView::RunConversion(unsigned command, InText inText, InDocument 
     return;
   }
   RecordUndo(command);
-  if (!inDocument()) return;
+  if (!inContent()) return;
   WholeContentConverted();
   MarkModified();
   InvalidatePage(0, 0, kWholeView, kWholeView);
