@@ -373,7 +373,7 @@ TEST_F(QrnEditViewShapesTest, TheMenuSelectsTheModesAndTheInertOnesDoNothing) {
 }
 
 // Tool 1120: a file that is no form is refused at the first move and nothing changes; a form
-// follows the pointer and is read in where the click leaves it.
+// follows the pointer, both buttons give it up, and a click reads it in where it leaves it.
 TEST_F(QrnEditViewShapesTest, AnotherFormIsCombinedWhereTheClickLeavesIt) {
   const std::string note = temp / "note.qrn";
   ASSERT_TRUE(WriteWholeFile(note, "not a form"));
@@ -387,6 +387,15 @@ TEST_F(QrnEditViewShapesTest, AnotherFormIsCombinedWhereTheClickLeavesIt) {
 
   int box[4] = {};
   ASSERT_TRUE(QRNFileData::Probe(formPath.c_str(), box[0], box[1], box[2], box[3]));
+  // Both buttons give the placing up.
+  form->StartCombining(formPath);
+  Hover(px, py);
+  ASSERT_NE(form->GetActivePuller(), nullptr);
+  CancelWithBothButtons(px + 200, py + 100);
+  EXPECT_EQ(form->GetActivePuller(), nullptr);
+  EXPECT_EQ(form->GetMode(), QrnEditView::kTextEditing);
+  EXPECT_FALSE(form->GetForm().HasContent());
+
   form->StartCombining(formPath);
   Hover(px, py);
   ASSERT_NE(form->GetActivePuller(), nullptr);
