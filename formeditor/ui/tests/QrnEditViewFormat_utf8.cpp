@@ -15,9 +15,8 @@
 #include "dialogs/ui/SelectTypeSet.h"
 #include "dialogs/ui/TransNumber.h"
 #include "editor/FormatCommandRules.h"
-#include "editor/ui/tests/PageMouse.h"
 #include "editor/ui/tests/ViewGolden.h"
-#include "formeditor/ui/tests/FormViewFixture.h"
+#include "formeditor/ui/tests/FormPageTest.h"
 #include "input/DictionFile.h"
 #include "input/ui/DictionFieldEditor.h"
 #include "platform/ui/TListBox.h"
@@ -32,22 +31,16 @@ constexpr int kBoldBit = 0x800;
 constexpr int kAngleBits = 0x1FF;
 constexpr int kHalfToFullDigits = 9;
 
-class QrnEditViewFormatTest : public FormViewTest, public editor_test::PageMouse {
+class QrnEditViewFormatTest : public FormPageTest {
  protected:
-  void SetUp() override {
-    FormViewTest::SetUp();
-    for (const int id :
-         {int{IntegerInput::IDD_INTEGER_INPUT}, int{SelectTypeSet::IDD_SELECT_TYPE_SET},
-          int{TransNumber::IDD_TRANS_NUMBER}})
-      dialogtest::RegisterDialog(id);
-    OpenForm(UntitledRequest());
-    TakeShownPoint();
+  std::vector<int> Dialogs() const override {
+    return {IntegerInput::IDD_INTEGER_INPUT, SelectTypeSet::IDD_SELECT_TYPE_SET,
+            TransNumber::IDD_TRANS_NUMBER};
   }
   void TearDown() override {
     if (form != nullptr) form->SetCaretStream(nullptr, 0);
     FormViewTest::TearDown();
   }
-  PrintWindow& MouseTarget() override { return *form; }
 
   /// `count` cells on the form, three to a row, each holding `utf8Text`.
   std::vector<TableFrame*> PutCells(int count, const char* utf8Text) {
@@ -78,7 +71,6 @@ class QrnEditViewFormatTest : public FormViewTest, public editor_test::PageMouse
     if (last >= first) text->Select(first, last, nullptr, 0, BaseTextStream::kAllVisible);
     return text;
   }
-  void Command(unsigned id) { ASSERT_TRUE(form->RouteCommand(id)) << id; }
   void TypeInteger(const char* value) {
     ExpectDialog(IntegerInput::IDD_INTEGER_INPUT, [value](platform::TDialog& d) {
       d.SetDlgItemText(IntegerInput::IDC_VALUE, value);

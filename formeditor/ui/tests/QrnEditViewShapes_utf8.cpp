@@ -23,9 +23,8 @@
 #include "dialogs/ui/ArrangeParamInput.h"
 #include "docfile/QRNFileData.h"
 #include "editor/ui/FixedBoxPuller.h"
-#include "editor/ui/tests/PageMouse.h"
 #include "editor/ui/tests/ViewGolden.h"
-#include "formeditor/ui/tests/FormViewFixture.h"
+#include "formeditor/ui/tests/FormPageTest.h"
 #include "testsupport/ui/DialogTestSupport.h"
 
 namespace formeditor_test {
@@ -33,18 +32,12 @@ namespace {
 
 using Point = std::pair<int, int>;
 
-class QrnEditViewShapesTest : public FormViewTest, public editor_test::PageMouse {
+class QrnEditViewShapesTest : public FormPageTest {
  protected:
-  void SetUp() override {
-    FormViewTest::SetUp();
-    for (const int id :
-         {int{IntegerInput::IDD_INTEGER_INPUT}, int{ArrangeParamInput::IDD_ARRANGE_PARAM},
-          int{InputPositionDialog::IDD_POSITION_ONE_LINE}})
-      dialogtest::RegisterDialog(id);
-    OpenForm(UntitledRequest());
-    TakeShownPoint();
+  std::vector<int> Dialogs() const override {
+    return {IntegerInput::IDD_INTEGER_INPUT, ArrangeParamInput::IDD_ARRANGE_PARAM,
+            InputPositionDialog::IDD_POSITION_ONE_LINE};
   }
-  PrintWindow& MouseTarget() override { return *form; }
 
   /// The page point a press at (px + dx, py + dy) lands on.
   Point At(int dx, int dy) { return {AtX(px + dx), AtY(py + dy)}; }
@@ -59,7 +52,6 @@ class QrnEditViewShapesTest : public FormViewTest, public editor_test::PageMouse
       Click(px + points[i].first, py + points[i].second);
     }
   }
-  void Command(unsigned id) { form->SendMessage(platform::WM_COMMAND, id); }
   /// Page units as the position dialog takes them, in centimetres.
   static std::string Centimetres(int units) {
     const int whole = std::abs(units);
@@ -387,22 +379,19 @@ TEST_F(QrnEditViewShapesTest, AnotherFormIsCombinedWhereTheClickLeavesIt) {
 
   int box[4] = {};
   ASSERT_TRUE(QRNFileData::Probe(formPath.c_str(), box[0], box[1], box[2], box[3]));
-  // Both buttons give the placing up.
-  form->StartCombining(formPath);
-  Hover(px, py);
-  ASSERT_NE(form->GetActivePuller(), nullptr);
-  CancelWithBothButtons(px + 200, py + 100);
-  EXPECT_EQ(form->GetActivePuller(), nullptr);
-  EXPECT_EQ(form->GetMode(), QrnEditView::kTextEditing);
-  EXPECT_FALSE(form->GetForm().HasContent());
-
-  form->StartCombining(formPath);
-  Hover(px, py);
-  ASSERT_NE(form->GetActivePuller(), nullptr);
-  Click(px + 200, py + 100);
-  EXPECT_EQ(form->GetActivePuller(), nullptr);
-  EXPECT_EQ(form->GetMode(), QrnEditView::kTextEditing);
-  EXPECT_GT(Tables().GetCount(), 0);
+  // Both buttons give the placing up; a click reads the form in.
+  for (const bool cancelled : {true, false}) {
+    form->StartCombining(formPath);
+    Hover(px, py);
+    ASSERT_NE(form->GetActivePuller(), nullptr);
+    if (cancelled)
+      CancelWithBothButtons(px + 200, py + 100);
+    else
+      Click(px + 200, py + 100);
+    EXPECT_EQ(form->GetActivePuller(), nullptr);
+    EXPECT_EQ(form->GetMode(), QrnEditView::kTextEditing);
+    EXPECT_EQ(form->GetForm().HasContent(), !cancelled);
+  }
   int l = 0, t = 0, r = 0, b = 0;
   form->GetForm().GetBounds(l, t, r, b);
   EXPECT_EQ(Point(l - box[0], t - box[1]), Point(AtX(px + 200) - AtX(px), AtY(py + 100) - AtY(py)));
