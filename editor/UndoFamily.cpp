@@ -13,6 +13,7 @@ struct Range {
 
 constexpr Range kRanges[] = {
     {1114, 1114, Family::kFieldList, -1},
+    {1120, 1120, Family::kPageContent, -1},
     {1531, 1531, Family::kFieldList, -1},
     {1201, 1201, Family::kElementAdded, kTables},
     {1202, 1204, Family::kElementChanged, -1},
@@ -34,7 +35,10 @@ constexpr Range kRanges[] = {
     {1410, 1410, Family::kElementAdded, kOleObjects},
     {1420, 1421, Family::kElementChanged, -1},
     {1501, 1501, Family::kText, -1},
+    {1511, 1512, Family::kPageTables, -1},
+    {1518, 1520, Family::kPageTables, -1},
     {1571, 1573, Family::kConversion, -1},
+    {1574, 1574, Family::kPageTables, -1},
     {1712, 1712, Family::kWholeDocument, -1},
     {1740, 1740, Family::kWholeDocument, -1},
     {1742, 1742, Family::kWholeDocument, -1},
@@ -55,6 +59,7 @@ constexpr Range kRanges[] = {
     {1912, 1912, Family::kPageTables, -1},
     {1914, 1914, Family::kPageTables, -1},
     {1916, 1916, Family::kPageContent, -1},
+    {1918, 1918, Family::kPageTables, -1},
     {1920, 1920, Family::kWholeDocument, -1},
     {1921, 1921, Family::kPageContent, -1},
 };

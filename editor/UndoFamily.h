@@ -1,6 +1,6 @@
-// The families of undo records: which commands record what before they change the document.
-// The view writes a record and reads it back by the family of its command, so both sides go
-// by this one table.
+// The families of undo records: which commands record what before they change the document
+// or the form. The views write a record and read it back by the family of its command, so
+// both sides go by this one table.
 #pragma once
 
 namespace undo_family {
@@ -15,7 +15,8 @@ enum class Family {
   kPageTables,      ///< a copy of the page's table list
   kText,            ///< the kind of text, then the field or the cell
   kConversion,      ///< a flag (1 without a text), then as kWholeDocument or kText
-  kWholeDocument,   ///< the field streams and the page content of every page
+  kWholeDocument,   ///< everything the view's whole snapshot keeps: the document's field
+                    ///< streams and every page's content, or the form's content
   kPageContent,     ///< a copy of the page's content
   kPageMove,        ///< source page and its content, target page and its content
 };

@@ -13,6 +13,7 @@
 
 #include "platform/Big5.h"
 #include "platform/FileSystem.h"
+#include "platform/FileSystem_p.h"
 #include "platform/Process.h"
 
 namespace platform {
@@ -68,14 +69,6 @@ std::string Lower(std::string_view text) {
   return out;
 }
 
-bool MakeDirectories(const std::string& path) {
-  for (std::size_t at = 1; at <= path.size(); ++at) {
-    if (at < path.size() && path[at] != '/') continue;
-    if (mkdir(path.substr(0, at).c_str(), 0700) != 0 && errno != EEXIST) return false;
-  }
-  return true;
-}
-
 std::string ReadText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;
@@ -86,7 +79,8 @@ std::string ReadText(const std::string& path) {
 // Writes a new file beside the target and renames it over the target.
 bool WriteText(const std::string& path, const std::string& text) {
   const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos || !MakeDirectories(path.substr(0, slash))) return false;
+  if (slash == std::string::npos || !detail::MakeNativeDirectories(path.substr(0, slash)))
+    return false;
   std::string temp = path + ".XXXXXX";
   const int fd = mkstemp(temp.data());
   if (fd < 0) return false;

@@ -160,6 +160,14 @@ bool RenameNoReplaceAt(int fromDir, const std::string& from, int toDir, const st
   return ::renameat(fromDir, from.c_str(), toDir, to.c_str()) == 0;
 }
 
+bool MakeNativeDirectories(const std::string& path) {
+  for (std::size_t at = 1; at <= path.size(); ++at) {
+    if (at < path.size() && path[at] != '/') continue;
+    if (::mkdir(path.substr(0, at).c_str(), 0700) != 0 && errno != EEXIST) return false;
+  }
+  return true;
+}
+
 }  // namespace detail
 
 std::string NativePath(std::string_view big5Path) {

@@ -13,4 +13,8 @@ namespace platform::detail {
 [[nodiscard]] bool RenameNoReplaceAt(int fromDir, const std::string& from, int toDir,
                                      const std::string& to);
 
+/// Makes the native directory and those above it that are missing, each of mode 0700 (the
+/// user's own data directories). False when one could not be made.
+[[nodiscard]] bool MakeNativeDirectories(const std::string& path);
+
 }  // namespace platform::detail

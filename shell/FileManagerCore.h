@@ -79,6 +79,8 @@ class FileManagerCore {
   void SetUndeleteCount(int count);
   /// The parent of the password prompts.
   void SetParent(platform::TWindow* window) { parent = window; }
+  /// The scratch file every read, check and save goes through; empty between operations.
+  ManagedFile& GetManagedFile() { return *scratch; }
 
   // --- button states ------------------------------------------------------------------------
   /// 備份 and 取回: the file and backup lists name different first directories.

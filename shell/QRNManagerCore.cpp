@@ -14,6 +14,9 @@ constexpr ManagedKind kQRNManagerKind{"qrn", "表格", "ZVTABLE", "表格"};
 
 }  // namespace
 
+const char* const QRNManagerCore::kFields[kFieldCount] = {"無", "建立日期", "更新日期", "內部檔名",
+                                                          "關鍵字"};
+
 QRNManagerCore::QRNManagerCore(const char* directories, const char* backupDirectories,
                                const char* userCode)
     : FileManagerCore(directories, backupDirectories, userCode, kQRNManagerKind,

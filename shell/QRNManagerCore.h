@@ -15,6 +15,10 @@ class QRNManagerCore : public FileManagerCore {
   /// place; false skips the form.
   using AskShift = std::function<bool(const std::string& entry, int& dx, int& dy)>;
 
+  /// The fields a form's conditions offer: its header holds all a condition tests.
+  static constexpr int kFieldCount = 5;
+  static const char* const kFields[kFieldCount];
+
   /// The generations kept are [ZVTABLE] UndeleteFileNo.
   QRNManagerCore(const char* directories, const char* backupDirectories, const char* userCode);
 

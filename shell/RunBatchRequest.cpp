@@ -90,8 +90,8 @@ BatchResult Convert(const StaticInfo& info) {
 
 }  // namespace
 
-BatchResult RunBatchRequest(BatchRequest& request, const char* parameterFile, int argc,
-                            const char* const* argv) {
+void ReadBatchRequest(BatchRequest& request, const char* parameterFile, int argc,
+                      const char* const* argv) {
   StaticInfo& info = request.Context().info;
   info.SystemPath = ReadSystemPath(platform::CurrentDirectory().c_str());
   const char* systemPath = info.SystemPath.c_str();
@@ -99,8 +99,11 @@ BatchResult RunBatchRequest(BatchRequest& request, const char* parameterFile, in
   // A catalogue that cannot be read leaves the built-in one, which serves the request.
   static_cast<void>(DocCatalogue::Load(systemPath, info.UserIndex));
   ClearError();
-
   request.Read(parameterFile, argc, argv);
+}
+
+BatchResult FinishBatchRequest(BatchRequest& request) {
+  const char* systemPath = request.Context().info.SystemPath.c_str();
   const bool converting = request.Execute() == BatchRequest::kConvert;
   std::optional<MessagesToStandardError> quiet;
   if (converting) quiet.emplace();
@@ -108,8 +111,14 @@ BatchResult RunBatchRequest(BatchRequest& request, const char* parameterFile, in
     WarningBox(refusal);
     return {BatchOutcome::kRefused, 0};
   }
-  if (converting) return Convert(info);
+  if (converting) return Convert(request.Context().info);
   const int mode = BatchRequest::WindowMode(request.Execute());
   if (mode == 0) LoadHyphenationTable(systemPath);
   return {BatchOutcome::kWindow, mode};
+}
+
+BatchResult RunBatchRequest(BatchRequest& request, const char* parameterFile, int argc,
+                            const char* const* argv) {
+  ReadBatchRequest(request, parameterFile, argc, argv);
+  return FinishBatchRequest(request);
 }

@@ -28,3 +28,13 @@ struct BatchResult {
 /// sign-in until it is wiped.
 BatchResult RunBatchRequest(BatchRequest& request, const char* parameterFile, int argc,
                             const char* const* argv);
+
+/// RunBatchRequest's first half: the system path, the image-format list and the catalogue,
+/// then the request's items into the run. Touches no window: the start-up reads a request
+/// before the window system is up, to begin its sign-in early.
+void ReadBatchRequest(BatchRequest& request, const char* parameterFile, int argc,
+                      const char* const* argv);
+
+/// RunBatchRequest's second half, on a request ReadBatchRequest read: the checks, then the
+/// conversion or the window mode.
+BatchResult FinishBatchRequest(BatchRequest& request);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,8 @@ class TableFrame;
 class TableHLine;
 class TableList;
 class TableVLine;
+class UndoList;
+class UndoPageSource;
 class ZVFile;
 
 class ContentEditView : public PrintWindow {
@@ -296,10 +299,9 @@ class ContentEditView : public PrintWindow {
   virtual void MarkModified() = 0;
   /// Esc in the caret's text.
   virtual void EscapeKey() = 0;
-  /// The undo step of the text at the caret, before it changes.
-  virtual void RecordTextUndo() {}
-  /// Before a typed character (0: a typed text) changes the caret's text.
-  virtual void RecordTypingUndo(int /*character*/) {}
+  /// Before a typed character (0: a typed text) changes the caret's text: one step per
+  /// character with AddWordUndo, else one step before the first character of a run.
+  virtual void RecordTypingUndo(int character);
   /// False keeps the typed character out.
   virtual bool AcceptTypedCharacter(int /*character*/) { return true; }
   /// A character the view puts in before a character or text typed at the caret, given the
@@ -623,9 +625,8 @@ class ContentEditView : public PrintWindow {
   void ChangeLineDistance(BaseTableHVLine* first, BaseTableHVLine* second, int distance, int choice,
                           bool innerFrame);
   /// Opens the undo record of `command` before the page changes; kind, flag and element as
-  /// each command family needs them. Nothing in a view without undo.
-  virtual void RecordUndo(unsigned /*command*/, int /*kind*/ = 0, int /*flag*/ = 0,
-                          Object* /*element*/ = nullptr) {}
+  /// each command family needs them (ContentEditViewUndo.cpp).
+  virtual void RecordUndo(unsigned command, int kind = 0, int flag = 0, Object* element = nullptr);
 
  protected:
   /// The format new tables and rulings take.
@@ -633,7 +634,7 @@ class ContentEditView : public PrintWindow {
   /// The page content, made for a page without one; null when it cannot be had.
   virtual DocData* GetOrAddPageContent() { return GetPageContent(); }
   /// Takes back the undo record just opened for a change that was not made.
-  virtual void CancelUndoRecord() {}
+  virtual void CancelUndoRecord();
   /// How long a divided box stays flashed, in milliseconds.
   virtual std::uint32_t FlashPause() const = 0;
   /// Opens the undo record of a table before its change.
@@ -717,9 +718,6 @@ class ContentEditView : public PrintWindow {
   void AddPolygonPoint(int x, int y);
 
  protected:
-  /// The undo record on top, so that a record opened for an element that could not be added
-  /// is taken back only while it is still on top; null in a view without undo.
-  virtual Object* TopUndoRecord() const { return nullptr; }
   /// The undo record a new element opens; null when none was opened.
   Object* OpenAddRecord(int command, int kind = 0);
   /// Takes back a record of OpenAddRecord whose element could not be added, so that no
@@ -946,4 +944,77 @@ class ContentEditView : public PrintWindow {
   std::int32_t PunctuationToDirection(std::int32_t from, std::int32_t to);
   /// A text from a picker into the caret's text.
   void InsertPickedText(const char* text);
+  // Undo and redo (ContentEditViewUndo.cpp)
+  // ======================================================================================
+ public:
+  static constexpr int kUndo = 1901;
+  static constexpr int kRedo = 1902;
+  void CmUndo();  ///< 1901
+  void CmRedo();  ///< 1902
+  /// After an undo or redo: the caret back in the field of that name (at `index` when
+  /// `restoreIndex`), or in the cell on the same rulings as before; else editing ends.
+  void RestoreCaretAfterUndo(const std::string& fieldName, bool restoreIndex, std::int32_t index);
+  UndoList& GetUndoList() { return *undoList; }
+  /// The undo step of the text at the caret, before it changes.
+  virtual void RecordTextUndo();
+
+ protected:
+  /// The undo and redo commands into the response table.
+  void FindUndoCommands();
+  /// What the records are taken from and put back into.
+  virtual UndoPageSource& GetUndoPages() = 0;
+  /// The number of the page the records are taken on.
+  virtual int GetUndoPage() const { return 0; }
+  /// The images of pages out of sight may go to disk once a step is recorded or taken back.
+  virtual void ReleaseHiddenPageImages() {}
+  /// The name of the field at the caret; empty outside a field.
+  virtual std::string CaretFieldName() const { return {}; }
+  /// The caret into the field of that name; false when there is none.
+  virtual bool PlaceCaretInField(const std::string& /*name*/) { return false; }
+  /// The marks of every text of the content go, before the caret finds its text again.
+  virtual void ClearContentSelections() = 0;
+  /// The view's own follow-up of an undo or redo, before the repaint.
+  virtual void AfterUndoStep() {}
+
+  std::unique_ptr<UndoList> undoList;  ///< the steps and the redo snapshot
+
+ private:
+  /// The common start of undo and redo: false, doing nothing, when the view is locked, in
+  /// background edit, or has no step to take (`available`).
+  bool StartUndoStep(bool available, std::string& fieldName);
+  /// Where the caret was when an undo or redo began, so that it can find its text again
+  /// once the text it stood in was replaced.
+  void NoteCaretBeforeUndo(std::string& fieldName);
+  /// The caret lets go of its text without touching it (it may be gone); pending selections
+  /// and picks go too.
+  void DropCaretForUndo();
+  /// The common end of undo and redo.
+  void FinishUndo(const std::string& fieldName, bool restoreIndex, std::int32_t index);
+  /// The caret into the cell of the recorded table on the recorded rulings; false when that
+  /// table or cell is gone.
+  bool PlaceCaretInRecordedCell();
+
+ protected:
+  /// A run of typed characters shares one undo step; the run goes on while each character
+  /// comes with the very next key and where the one before it left the caret and the text.
+  /// Each view counts the keys it takes.
+  struct TypingRun {
+    bool open = false;
+    BaseTextStream* stream = nullptr;
+    std::int32_t caret = 0;
+    std::int32_t count = 0;
+    std::uint32_t keys = 0;           ///< keys the view took so far
+    std::uint32_t lastKey = 0;        ///< the key of the run's last character
+    std::uint32_t recordedAtKey = 0;  ///< the key during which the last step was recorded
+  } typingRun;
+
+ private:
+  struct CaretBeforeUndo {
+    int kind = 0;  ///< 0 without a caret
+    Table* table = nullptr;
+    TableVLine* left = nullptr;
+    TableHLine* top = nullptr;
+    TableVLine* right = nullptr;
+    TableHLine* bottom = nullptr;
+  } caretBeforeUndo;
 };

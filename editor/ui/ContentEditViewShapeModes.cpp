@@ -24,6 +24,7 @@
 #include "editor/ui/HVLinePuller.h"
 #include "editor/ui/RightanglePuller.h"
 #include "text/DefaultTextFormat.h"
+#include "text/UndoList.h"
 
 namespace {
 
@@ -261,13 +262,14 @@ void ContentEditView::EndPolygon() {
 
 // --- undo records of new elements ----------------------------------------------------------------
 
+// The record on top is compared, so that a record is taken back only while it is still on top.
 Object* ContentEditView::OpenAddRecord(int command, int kind) {
-  Object* before = TopUndoRecord();
+  Object* before = undoList != nullptr ? undoList->First() : nullptr;
   RecordUndo(static_cast<unsigned>(command), kind);
-  Object* after = TopUndoRecord();
+  Object* after = undoList != nullptr ? undoList->First() : nullptr;
   return after != before ? after : nullptr;
 }
 
 void ContentEditView::CancelAddRecord(Object* record) {
-  if (record != nullptr && TopUndoRecord() == record) CancelUndoRecord();
+  if (record != nullptr && undoList != nullptr && undoList->First() == record) CancelUndoRecord();
 }

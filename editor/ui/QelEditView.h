@@ -20,6 +20,7 @@
 #include "editor/RepeatRecord.h"
 #include "editor/ViewSettings.h"
 #include "editor/ui/ContentEditView.h"
+#include "editor/ui/DocumentUndoPages.h"
 #include "text/DefaultTextFormat.h"
 
 namespace platform {
@@ -186,7 +187,6 @@ class QelEditView : public ContentEditView {
   bool embedFonts = false;
 
   // Owned helpers.
-  UndoList* undoList = nullptr;
   DictionFile* dictionFile = nullptr;
   bool dictionSaveNow = false;
   /// Where the dictionary file was looked for, and its title (1121 chooses another).
@@ -700,63 +700,22 @@ class QelEditView : public ContentEditView {
   bool IsTrackerActive() const;
 
   // ======================================================================================
-  // Undo and redo (QelEditViewUndo.cpp)
+  // Undo and redo (ContentEditViewUndo.cpp): the document's pages, fields and page images
+  // (QelEditViewUndo.cpp)
   // ======================================================================================
- public:
-  /// Opens the undo record of `command` before the document changes; kind, flag and element
-  /// as each command family needs them.
-  void RecordUndo(unsigned command, int kind = 0, int flag = 0, Object* element = nullptr) override;
-  /// Takes back the record just opened for a change that was not made.
-  void CancelUndoRecord() override;
-  Object* TopUndoRecord() const override;
-  /// The undo step of the text at the caret, before it changes.
-  void RecordTextUndo() override;
-  static constexpr int kUndo = 1901;
-  static constexpr int kRedo = 1902;
-  void CmUndo();  ///< 1901
-  void CmRedo();  ///< 1902
-  /// After an undo or redo: the caret back in the field of that name (at `index` when
-  /// `restoreIndex`), or in the cell on the same rulings as before; else editing ends.
-  void RestoreCaretAfterUndo(const std::string& fieldName, bool restoreIndex, std::int32_t index);
-  UndoList& GetUndoList() { return *undoList; }
+ protected:
+  UndoPageSource& GetUndoPages() override { return undoPages; }
+  int GetUndoPage() const override { return currentPage; }
+  /// Out-of-sight pages' images to disk when TempSaveImage is on.
+  void ReleaseHiddenPageImages() override;
+  std::string CaretFieldName() const override;
+  bool PlaceCaretInField(const std::string& name) override;
+  void ClearContentSelections() override;
+  /// Empty fields' frames marked again.
+  void AfterUndoStep() override;
 
  private:
-  /// The undo and redo commands into the response table.
-  void FindUndoCommands();
-  /// Before a typed character (0: a typed text) changes the caret's text: one step per
-  /// character with AddWordUndo, else one step before the first character of a run.
-  void RecordTypingUndo(int character) override;
-  /// The common start of undo and redo: false, doing nothing, when the view is locked, in
-  /// background edit, or has no step to take (`available`).
-  bool StartUndoStep(bool available, std::string& fieldName);
-  /// Where the caret was when an undo or redo began, so that it can find its text again
-  /// once the text it stood in was replaced.
-  void NoteCaretBeforeUndo(std::string& fieldName);
-  /// The caret lets go of its text without touching it (it may be gone); pending selections
-  /// and picks go too.
-  void DropCaretForUndo();
-  /// The common end of undo and redo.
-  void FinishUndo(const std::string& fieldName, bool restoreIndex, std::int32_t index);
-
-  /// A run of typed characters shares one undo step; the run goes on while each character
-  /// comes with the very next key and where the one before it left the caret and the text.
-  struct TypingRun {
-    bool open = false;
-    BaseTextStream* stream = nullptr;
-    std::int32_t caret = 0;
-    std::int32_t count = 0;
-    std::uint32_t keys = 0;           ///< keys the view took so far
-    std::uint32_t lastKey = 0;        ///< the key of the run's last character
-    std::uint32_t recordedAtKey = 0;  ///< the key during which the last step was recorded
-  } typingRun;
-  struct CaretBeforeUndo {
-    int kind = 0;  ///< 0 without a caret
-    Table* table = nullptr;
-    TableVLine* left = nullptr;
-    TableHLine* top = nullptr;
-    TableVLine* right = nullptr;
-    TableHLine* bottom = nullptr;
-  } caretBeforeUndo;
+  DocumentUndoPages undoPages{document};
 
   // ======================================================================================
   // Blocks, search and replace, clipboard (QelEditViewBlocks.cpp)
@@ -1180,6 +1139,9 @@ class QelEditView : public ContentEditView {
   /// The unit records of the dispatch run in progress (dialog 265 corrects them); null
   /// outside one.
   CostomObjList* GetDispatchUnits() { return dispatchUnits; }
+  /// The package of `plan` into the send directory; false (said) leaves no file of it. The
+  /// dispatch benchmark times this step alone against the converter's package.
+  bool WriteDispatchPackage(const struct DispatchPlan& plan);
 
  private:
   /// The dispatch commands into the response table.
@@ -1194,8 +1156,6 @@ class QelEditView : public ContentEditView {
   /// One record per recipient line, filled from the address book where it knows the name,
   /// into dispatchUnits; with `progress` the names are shown as they are looked up.
   void BuildDispatchUnits(bool progress = true);
-  /// The package of `plan` into the send directory; false (said) leaves no file of it.
-  bool WriteDispatchPackage(const struct DispatchPlan& plan);
   /// The package's directory and base name; false, said, when the issue number could name
   /// a file elsewhere or the directory does not exist.
   bool DispatchPackagePlace(std::string& directory, std::string& base);

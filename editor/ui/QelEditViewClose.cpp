@@ -11,6 +11,7 @@
 #include "editor/HandBackFiles.h"
 #include "editor/ui/QelEditView.h"
 #include "platform/MessageBox.h"
+#include "platform/RecentDocuments.h"
 #include "shell/DocFileType.h"
 #include "shell/RunContext.h"
 
@@ -81,6 +82,10 @@ bool QelEditView::CloseForUser() {
     // A save that failed has said why; the window stays so the edits are not lost.
     if (answer == platform::IDYES && !PerformSave()) return false;
   }
+  // The desktop offers the document among the user's recent files; an exchange or text file
+  // that a caller asked for is not the user's own.
+  if (!documentPath.empty() && saveBackType == DOC_FILE_QEL)
+    static_cast<void>(platform::AddRecentDocument(documentPath));
   (void)WriteBackParameterFile();
   return true;
 }

@@ -98,7 +98,6 @@ void QelEditView::ApplySettings() {
   ShowCrossHair(settings.pullerLine != 0);
   SetThinLines(settings.drawLineSize0);
   SetTwoPagePrint(settings.twopagePrint);
-  undoList = new UndoList(3);
   undoList->SetLevels(settings.undoLevel);
 }
 
@@ -282,6 +281,7 @@ void QelEditView::FillPersonnelBody() {
 }
 
 QelEditView::~QelEditView() {
+  undoList->ClearAll();  // the records' field copies know the document's papers
   (void)settings.WriteOnClose();
   delete puller;
   delete pendingImage;
@@ -289,7 +289,6 @@ QelEditView::~QelEditView() {
   delete pendingOle;
   if (dictionFile != nullptr) (void)ReleaseDictionFile(dictionFile, dictionSaveNow);
   if (outAtEditor && !outsideTempPath.empty()) (void)RemoveFile(outsideTempPath.c_str(), true);
-  delete undoList;
 }
 
 void QelEditView::SetPrintOptions(int copies, int fromSheet, int toSheet, int firstPageNumber,

@@ -36,14 +36,6 @@ void QelEditView::DeleteEmptyCells() {
 
 DocData* QelEditView::GetOrAddPageContent() { return document.GetOrAddPageGraphics(currentPage); }
 
-void QelEditView::CancelUndoRecord() {
-  if (undoList != nullptr) undoList->Cancel();
-}
-
-Object* QelEditView::TopUndoRecord() const {
-  return undoList != nullptr ? undoList->First() : nullptr;
-}
-
 bool QelEditView::PickUpPendingElement(int x, int y) {
   int box[4] = {};
   int mode = 0;

@@ -1,4 +1,4 @@
-// The undo records of the document view, family by family: each writer beside the restorer
+// The undo records of the views, family by family: each writer beside the restorer
 // that reads its values back in the same order.
 #include "editor/ui/UndoSnapshot.h"
 
@@ -6,7 +6,6 @@
 #include <new>
 
 #include "content/DocData.h"
-#include "content/DocDataList.h"
 #include "content/GraphData.h"
 #include "content/GroupGraph.h"
 #include "content/LineText.h"
@@ -17,8 +16,8 @@
 #include "content/TableList.h"
 #include "content/TableVLine.h"
 #include "docfile/LinkTextStream.h"
-#include "docfile/QELFileData.h"
 #include "docfile/QELTextStreamList.h"
+#include "editor/ui/UndoPageSource.h"
 #include "render/GraphFileList.h"
 #include "render/ImageData.h"
 #include "render/ImageList.h"
@@ -58,8 +57,7 @@ const UndoSnapshot::Row UndoSnapshot::kRows[] = {
     {Family::kPageMove, &UndoSnapshot::WritePageMove, &UndoSnapshot::RestorePageMove},
 };
 
-UndoSnapshot::UndoSnapshot(QELFileData& document)
-    : document(document), fonts(document.GetFontData()) {}
+UndoSnapshot::UndoSnapshot(UndoPageSource& pages) : pages(pages), fonts(pages.Fonts()) {}
 
 const UndoSnapshot::Row* UndoSnapshot::RowOf(Family family) {
   for (const Row& row : kRows)
@@ -152,22 +150,22 @@ bool UndoSnapshot::Unusable() {
 // --- the field list ---------------------------------------------------------------------------
 
 bool UndoSnapshot::WriteFieldList(const Source& /*source*/, UndoList& list) {
-  QELTextStreamList& fields = document.GetStreams();
+  QELTextStreamList* fields = pages.Fields();
+  if (fields == nullptr) return false;
   std::unique_ptr<QELTextStreamList> copy(new (std::nothrow)
-                                              QELTextStreamList(fields.GetPaperList()));
-  if (copy == nullptr || !copy->CopyFrom(fields)) return false;
+                                              QELTextStreamList(fields->GetPaperList()));
+  if (copy == nullptr || !copy->CopyFrom(*fields)) return false;
   return Add(list, copy.release());
 }
 
 bool UndoSnapshot::RestoreFieldList(UndoData& record, int /*page*/) {
   auto* recorded = static_cast<QELTextStreamList*>(record.NextObject());
-  if (recorded == nullptr) return Unusable();
-  QELTextStreamList& fields = document.GetStreams();
-  QELTextStreamList fresh(fields.GetPaperList());
+  QELTextStreamList* fields = pages.Fields();
+  if (recorded == nullptr || fields == nullptr) return Unusable();
+  QELTextStreamList fresh(fields->GetPaperList());
   if (!fresh.CopyFrom(*recorded)) return false;
-  fields.SwapContents(fresh);
-  fields.SetPaperList(&document.GetPapers());
-  document.RelayoutFields();
+  fields->SwapContents(fresh);
+  pages.FieldsPutBack();
   return true;
 }
 
@@ -176,7 +174,7 @@ bool UndoSnapshot::RestoreFieldList(UndoData& record, int /*page*/) {
 // The list's length before the add tells whether the add happened at all.
 bool UndoSnapshot::WriteElementAdded(const Source& source, UndoList& list) {
   const int kind = undo_family::AddedListKind(source.command, source.kind);
-  DocData* page = document.GetPageGraphics(source.page);
+  DocData* page = pages.Page(source.page);
   LinkList* elements = page != nullptr ? ListOf(*page, kind) : nullptr;
   list.AddInt(kind);
   list.AddInt(elements != nullptr ? elements->GetCount() : 0);
@@ -186,7 +184,7 @@ bool UndoSnapshot::WriteElementAdded(const Source& source, UndoList& list) {
 bool UndoSnapshot::RestoreElementAdded(UndoData& record, int page) {
   const int kind = record.NextInt();
   const int lengthBefore = record.NextInt();
-  DocData* content = document.GetPageGraphics(page);
+  DocData* content = pages.Page(page);
   LinkList* elements = content != nullptr ? ListOf(*content, kind) : nullptr;
   if (elements != nullptr && elements->GetCount() > lengthBefore)
     elements->Delete(elements->Last());
@@ -196,7 +194,7 @@ bool UndoSnapshot::RestoreElementAdded(UndoData& record, int page) {
 // --- a changed or deleted element ----------------------------------------------------------------
 
 bool UndoSnapshot::WriteElement(const Source& source, UndoList& list) {
-  DocData* page = document.GetPageGraphics(source.page);
+  DocData* page = pages.Page(source.page);
   LinkList* elements = page != nullptr ? ListOf(*page, source.kind) : nullptr;
   const int index = elements != nullptr ? elements->IndexOf(source.element) : -1;
   if (index < 0) return false;
@@ -209,7 +207,7 @@ bool UndoSnapshot::RestoreElementChanged(UndoData& record, int page) {
   const int kind = record.NextInt();
   const int index = record.NextInt();
   Object* recorded = record.NextObject();
-  DocData* content = document.GetPageGraphics(page);
+  DocData* content = pages.Page(page);
   LinkList* elements = content != nullptr ? ListOf(*content, kind) : nullptr;
   Object* current = elements != nullptr ? elements->At(index) : nullptr;
   if (current == nullptr || recorded == nullptr) return Unusable();  // not the page recorded
@@ -225,7 +223,7 @@ bool UndoSnapshot::RestoreElementDeleted(UndoData& record, int page) {
   const int index = record.NextInt();
   Object* recorded = record.NextObject();
   if (recorded == nullptr || kind < 0 || kind >= undo_family::kListKinds) return Unusable();
-  DocData* content = document.GetOrAddPageGraphics(page);
+  DocData* content = pages.PageOrAdd(page);
   LinkList* elements = content != nullptr ? ListOf(*content, kind) : nullptr;
   if (elements == nullptr) return false;
   std::unique_ptr<Object> fresh(CopyElement(kind, *recorded));
@@ -253,7 +251,7 @@ bool UndoSnapshot::RestorePieceOrElement(UndoData& record, int page) {
 bool UndoSnapshot::WritePageTables(const Source& source, UndoList& list) {
   auto copy = Nothrow<TableList>();
   if (copy == nullptr) return false;
-  DocData* page = document.GetPageGraphics(source.page);
+  DocData* page = pages.Page(source.page);
   if (page != nullptr && !copy->CopyFrom(page->GetTables(), fonts)) return false;
   return Add(list, copy.release());
 }
@@ -261,7 +259,7 @@ bool UndoSnapshot::WritePageTables(const Source& source, UndoList& list) {
 bool UndoSnapshot::RestorePageTables(UndoData& record, int page) {
   auto* recorded = static_cast<TableList*>(record.NextObject());
   if (recorded == nullptr) return Unusable();
-  DocData* content = document.GetOrAddPageGraphics(page);
+  DocData* content = pages.PageOrAdd(page);
   if (content == nullptr) return false;
   TableList fresh;
   if (!fresh.CopyFrom(*recorded, fonts)) return false;
@@ -288,10 +286,10 @@ bool UndoSnapshot::RestoreText(UndoData& record, int page) {
 
 bool UndoSnapshot::WriteField(const Source& source, UndoList& list) {
   auto* field = static_cast<LinkTextStream*>(static_cast<BaseTextStream*>(source.element));
-  if (field == nullptr) return false;
+  QELTextStreamList* fields = pages.Fields();
+  if (field == nullptr || fields == nullptr) return false;
   list.AddString(field->GetName());
-  QELTextStreamList& fields = document.GetStreams();
-  std::unique_ptr<LinkTextStream> copy(fields.NewStream(field->GetName(), fields.GetPaperList()));
+  std::unique_ptr<LinkTextStream> copy(fields->NewStream(field->GetName(), fields->GetPaperList()));
   if (copy == nullptr || !copy->CopyFrom(*field)) return false;
   return Add(list, copy.release());
 }
@@ -300,16 +298,16 @@ bool UndoSnapshot::WriteField(const Source& source, UndoList& list) {
 bool UndoSnapshot::RestoreField(UndoData& record) {
   const char* name = record.NextString();
   auto* recorded = static_cast<LinkTextStream*>(record.NextObject());
-  if (name == nullptr || recorded == nullptr) return Unusable();
-  QELTextStreamList& fields = document.GetStreams();
-  std::unique_ptr<LinkTextStream> fresh(fields.NewStream(name, fields.GetPaperList()));
+  QELTextStreamList* fields = pages.Fields();
+  if (name == nullptr || recorded == nullptr || fields == nullptr) return Unusable();
+  std::unique_ptr<LinkTextStream> fresh(fields->NewStream(name, fields->GetPaperList()));
   if (fresh == nullptr || !fresh->CopyFrom(*recorded)) return false;
-  LinkTextStream* current = fields.Find(name);
+  LinkTextStream* current = fields->Find(name);
   const bool placed =
-      current != nullptr ? fields.InsertAfter(current, fresh.get()) : fields.Append(fresh.get());
+      current != nullptr ? fields->InsertAfter(current, fresh.get()) : fields->Append(fresh.get());
   if (!placed) return false;
   LinkTextStream* field = fresh.release();
-  if (current != nullptr) fields.Delete(current);
+  if (current != nullptr) fields->Delete(current);
   field->LayoutAll(fonts);
   return true;
 }
@@ -317,7 +315,7 @@ bool UndoSnapshot::RestoreField(UndoData& record) {
 // The copy keeps no pointers into the table; the rulings are kept as their indexes.
 bool UndoSnapshot::WriteCell(const Source& source, UndoList& list) {
   auto* cell = static_cast<TableFrame*>(source.element);
-  DocData* page = document.GetPageGraphics(source.page);
+  DocData* page = pages.Page(source.page);
   Table* table = cell != nullptr ? cell->GetTable() : nullptr;
   const int tableIndex =
       page != nullptr && table != nullptr ? page->GetTables().IndexOf(table) : -1;
@@ -345,7 +343,7 @@ bool UndoSnapshot::RestoreCell(UndoData& record, int page) {
   const int topIndex = record.NextInt();
   const int rightIndex = record.NextInt();
   const int bottomIndex = record.NextInt();
-  DocData* content = document.GetPageGraphics(page);
+  DocData* content = pages.Page(page);
   auto* table =
       content != nullptr ? static_cast<Table*>(content->GetTables().At(tableIndex)) : nullptr;
   if (table == nullptr || recorded == nullptr) return Unusable();
@@ -389,28 +387,16 @@ bool UndoSnapshot::RestoreConversion(UndoData& record, int page) {
 // --- the whole document
 // ----------------------------------------------------------------------------
 
-QELFileData* UndoSnapshot::CopyWholeDocument() {
-  auto copy = Nothrow<QELFileData>();
-  if (copy == nullptr || !copy->CopyContent(document, fonts)) return nullptr;
-  return copy.release();
-}
+Object* UndoSnapshot::CopyWholeDocument() { return pages.CopyWhole(); }
 
-bool UndoSnapshot::PutWholeDocument(QELFileData& snapshot) {
-  auto fresh = Nothrow<QELFileData>();
-  if (fresh == nullptr || !fresh->CopyContent(snapshot, fonts)) return false;
-  document.GetMainFields().SwapContents(fresh->GetMainFields());
-  document.GetGraphicLayer().SwapContents(fresh->GetGraphicLayer());
-  document.GetMainFields().SetPaperList(&document.GetPapers());
-  document.RelayoutFields();
-  return true;
-}
+bool UndoSnapshot::PutWholeDocument(Object& snapshot) { return pages.PutWhole(snapshot); }
 
 bool UndoSnapshot::WriteWholeDocument(const Source& /*source*/, UndoList& list) {
   return Add(list, CopyWholeDocument());
 }
 
 bool UndoSnapshot::RestoreWholeDocument(UndoData& record, int /*page*/) {
-  auto* recorded = static_cast<QELFileData*>(record.NextObject());
+  Object* recorded = record.NextObject();
   if (recorded == nullptr) return Unusable();
   return PutWholeDocument(*recorded);
 }
@@ -421,45 +407,22 @@ bool UndoSnapshot::RestoreWholeDocument(UndoData& record, int /*page*/) {
 DocData* UndoSnapshot::CopyPage(int page) {
   std::unique_ptr<DocData> copy(new (std::nothrow) DocData(page));
   if (copy == nullptr) return nullptr;
-  DocData* content = document.GetPageGraphics(page);
+  DocData* content = pages.Page(page);
   if (content != nullptr && !copy->CopyFrom(*content, fonts)) return nullptr;
   copy->SetPage(page);
   return copy.release();
 }
 
-bool UndoSnapshot::PutPages(const int* pages, DocData* const* contents, int count) {
+bool UndoSnapshot::PutPages(const int* numbers, DocData* const* contents, int count) {
   constexpr int kMost = 2;
   std::unique_ptr<DocData> fresh[kMost];
-  DocData* replaced[kMost] = {};
-  DocDataList& layer = document.GetGraphicLayer();
   for (int i = 0; i < count; ++i) {
     if (contents[i] == nullptr) return Unusable();
-    fresh[i].reset(new (std::nothrow) DocData(pages[i]));
+    fresh[i].reset(new (std::nothrow) DocData(numbers[i]));
     if (fresh[i] == nullptr || !fresh[i]->CopyFrom(*contents[i], fonts)) return false;
-    fresh[i]->SetPage(pages[i]);
+    fresh[i]->SetPage(numbers[i]);
   }
-  // Each copy goes in beside the page it replaces, or where its number belongs; a failure
-  // takes back the copies placed so far.
-  for (int i = 0; i < count; ++i) {
-    replaced[i] = layer.Find(pages[i]);
-    DocData* after = replaced[i];
-    if (after == nullptr)
-      for (DocData* p = layer.FirstPage(); p != nullptr && p->GetPage() < pages[i];
-           p = layer.NextPage(p))
-        after = p;
-    const bool placed = after != nullptr ? layer.InsertAfter(after, fresh[i].get())
-                                         : layer.InsertFirst(fresh[i].get());
-    if (!placed) {
-      for (int j = 0; j < i; ++j) layer.Remove(fresh[j].get());
-      return false;
-    }
-  }
-  for (int i = 0; i < count; ++i) {
-    DocData* page = fresh[i].release();
-    if (replaced[i] != nullptr) layer.Delete(replaced[i]);
-    page->AfterLoad(fonts);
-  }
-  return true;
+  return pages.ReplacePages(numbers, fresh, count);
 }
 
 bool UndoSnapshot::WritePageContent(const Source& source, UndoList& list) {

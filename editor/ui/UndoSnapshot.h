@@ -1,5 +1,5 @@
-// The content of the document view's undo records: what each family of commands writes
-// before it changes the document, and how the record puts the document back. Writing and
+// The content of a view's undo records: what each family of commands writes before it
+// changes the page content, and how the record puts it back. Writing and
 // putting back of a family stand side by side in one table, so they read the values in the
 // order they were written.
 //
@@ -14,8 +14,8 @@ class DocData;
 class FontData;
 class LinkList;
 class Object;
-class QELFileData;
 class TableFrame;
+class UndoPageSource;
 class UndoData;
 class UndoList;
 
@@ -33,22 +33,23 @@ class UndoSnapshot {
     TableFrame* caretCell = nullptr;
   };
 
-  explicit UndoSnapshot(QELFileData& document);
+  /// Over the pages (and fields) of the view that records.
+  explicit UndoSnapshot(UndoPageSource& pages);
 
   /// The command's values into the record just opened on the list; false when a copy could
   /// not be made (the caller cancels the record).
   bool Write(const Source& source, UndoList& list);
   /// Puts back what the record (read from its first value) describes; false, with the
-  /// document unchanged, when that failed or the command has nothing to put back.
+  /// content unchanged, when that failed or the command has nothing to put back.
   bool Restore(UndoData& record);
   /// After a failed Restore: the record can never work (its command has no rule, or what
   /// it names is no longer there), as opposed to a lack of memory that may pass.
   bool IsUnusable() const { return unusable; }
-  /// The document's fields and page content become copies of the snapshot's; false, with the
-  /// document unchanged, when the copies cannot be made.
-  bool PutWholeDocument(QELFileData& snapshot);
-  /// A new copy of the document's fields and page content; null when out of memory.
-  QELFileData* CopyWholeDocument();
+  /// Everything a whole-content record keeps becomes a copy of the snapshot's; false, with
+  /// nothing changed, when the copies cannot be made.
+  bool PutWholeDocument(Object& snapshot);
+  /// A new copy of everything a whole-content record keeps; null when out of memory.
+  Object* CopyWholeDocument();
 
   /// The page content list of a kind (tables, figures, images, graph files, OLE objects).
   static LinkList* ListOf(DocData& page, int kind);
@@ -105,9 +106,9 @@ class UndoSnapshot {
   /// A copy of the page's content; an empty page of that number for a page without any.
   DocData* CopyPage(int page);
   /// The pages become copies of the recorded contents, all or none.
-  bool PutPages(const int* pages, DocData* const* contents, int count);
+  bool PutPages(const int* numbers, DocData* const* contents, int count);
 
-  QELFileData& document;
+  UndoPageSource& pages;
   FontData* fonts;
   bool unusable = false;
 };

@@ -16,6 +16,7 @@
 #include "editor/ui/ContentEditView.h"
 #include "formeditor/FormViewRequest.h"
 #include "formeditor/FormViewSettings.h"
+#include "formeditor/ui/FormUndoPages.h"
 #include "text/DefaultTextFormat.h"
 
 class DictionFile;
@@ -324,4 +325,25 @@ class QrnEditView : public ContentEditView {
   bool RepeatCellName() override { return ClearPressedFieldName(); }
 
   std::string combinePath;  ///< the form 1120 combines
+  // Undo and redo (ContentEditViewUndo.cpp), clearing the form (QrnEditViewUndo.cpp)
+  // ======================================================================================
+ public:
+  static constexpr int kClearAll = 1920;
+  /// 1920: after asking when the form holds unsaved changes, its content cleared as one undo
+  /// step; the form is left unmodified.
+  void CmClearAll();
+
+ protected:
+  UndoPageSource& GetUndoPages() override { return undoPages; }
+  int GetUndoPage() const override { return form.GetPage(); }
+  /// The marks go, and the cells show what the view shows (their names or notes).
+  void ClearContentSelections() override;
+
+ private:
+  /// Undo, redo and clearing into the response table.
+  void FindFormUndoCommands();
+  /// The undo levels of the settings.
+  void ApplyUndoLevels();
+
+  FormUndoPages undoPages{form};
 };

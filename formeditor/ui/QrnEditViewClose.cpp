@@ -9,6 +9,7 @@
 #include "editor/HandBackFiles.h"
 #include "formeditor/ui/QrnEditView.h"
 #include "platform/MessageBox.h"
+#include "platform/RecentDocuments.h"
 
 bool QrnEditView::Save() {
   if (viewMode != kModeNormal || filePath.empty()) return false;
@@ -40,6 +41,8 @@ bool QrnEditView::CanClose() {
     // A save that failed or had no file to go to keeps the window, so the edits stay.
     if (answer == platform::IDYES && !Save()) return false;
   }
+  // The desktop offers the form among the user's recent files.
+  if (!filePath.empty()) static_cast<void>(platform::AddRecentDocument(filePath));
   (void)WriteWordCount();
   return true;
 }

@@ -12,6 +12,7 @@
 #include "render/PrinterTable.h"
 #include "shell/RunContext.h"
 #include "text/BaseTextStream.h"
+#include "text/UndoList.h"
 #include "users/SignatureSettings.h"
 
 void QrnEditView::FindCommandEnablers() {
@@ -60,5 +61,8 @@ EnableSnapshot QrnEditView::MakeEnableSnapshot() {
   s.footnoteType = form.GetFootnoteType();
   s.displayType = form.GetDisplayType();
   s.insertion = insertion;
+  // Undo and redo.
+  s.canUndo = undoList->CanUndo();
+  s.canRedo = undoList->CanRedo();
   return s;
 }

@@ -74,6 +74,7 @@ void QrnEditView::ApplySettings() {
   ShowRulers(settings.ruler);
   ShowGrid(settings.cmLine);
   ShowCrossHair(settings.pullerLine);
+  ApplyUndoLevels();
 }
 
 bool QrnEditView::LoadForm() {
@@ -145,5 +146,6 @@ void QrnEditView::Find() {
   FindSettingsCommands();
   FindMouseCommands();
   Responses.AddCommand(kCheckData, [this] { CmCheckData(); });
+  FindFormUndoCommands();
   FindCommandEnablers();
 }

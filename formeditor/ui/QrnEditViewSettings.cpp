@@ -46,6 +46,7 @@ void QrnEditView::CmGeneralSetup() {
   ShowRulers(settings.ruler);
   ShowGrid(settings.cmLine);
   ShowCrossHair(settings.pullerLine);
+  ApplyUndoLevels();
   bool written = settings.Write();
   written = outside.Write(oldLogicUnit) && written;
   if (!written) ShowError();

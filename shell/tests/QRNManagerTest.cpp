@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "shell/tests/ManagerDocuments.h"
 #include "shell/tests/TypedPassword.h"
 #include "testsupport/Big5Print.h"
+#include "testsupport/DirqelTitles.h"
 #include "testsupport/ToolRunner.h"
 
 namespace {
@@ -143,6 +145,23 @@ TEST_F(QRNManagerTest, ShiftMovesTheContentInPlace) {
   EXPECT_EQ(platform::test::ReadWholeFile(Doc("zero.qrn")), zero);
   EXPECT_EQ(B(warnings.texts), B({"表格〔bad.qrn〕無法載入"}));
   EXPECT_EQ(Names("docs"), (Texts{"bad.qrn", "letter.qrn", "zero.qrn"}));
+}
+
+// dirqel reads the same titles from the forms' headers: the private form of another user is
+// the only one it finds that the manager does not list.
+TEST_F(QRNManagerTest, ListsTheTitlesDirqelFinds) {
+  MakeForms({{.file = "a.qrn", .title = "人事表"},
+             {.file = "b.qrn", .title = "會計表", .password = "pw", .readOnly = true},
+             {.file = "c.qrn", .title = "他人私表", .owner = "B002", .isPrivate = true},
+             {.file = "D.QRN", .title = "本人私表", .isPrivate = true}});
+  std::set<std::string> listed;
+  for (const std::string& entry : Manager().FillList())
+    listed.insert(QRNManagerCore::EntryText(entry));
+  std::set<std::string> found = platform::test::DirqelTitles(ZV_BIN_DIR "/dirqel", Docs(), "qrn");
+  EXPECT_EQ(found.erase("他人私表"), 1u);
+  EXPECT_EQ(std::vector<Big5>(listed.begin(), listed.end()),
+            std::vector<Big5>(found.begin(), found.end()));
+  EXPECT_EQ(listed.size(), 3u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "shell/ui/OwlMain.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/Error.h"
@@ -31,6 +32,7 @@
 #include "shell/ui/LogoWindow.h"
 #include "shell/ui/PrintFileChoice.h"
 #include "shell/ui/QelApp.h"
+#include "shell/ui/RequestAhead.h"
 #include "shell/ui/ServerInstall.h"
 #include "shell/ui/StartLoaders.h"
 #include "users/Login.h"
@@ -51,6 +53,7 @@ struct Start {
   std::string programDirectory;
   std::unique_ptr<QelApp> app;
   bool run = false;  ///< an interactive sign-in succeeded
+  RequestAhead* ahead = nullptr;  ///< what main read before the window system was up
 };
 
 platform::TWindow* Parent(const Start& start) {
@@ -143,8 +146,12 @@ void OpenFileSwitch(const Start& start, const StartSwitches& switches) {
 bool SignInForRequest(Start& start, BatchRequest& request, std::int32_t& rights) {
   RunContext& run = CurrentRun();
   const StaticInfo& info = run.info;
-  PendingLoginByName pending(info.SystemPath.c_str(), info.UserId.c_str(), info.UserUnit.c_str(),
-                             info.UserName.c_str(), request.Password());
+  std::optional<PendingLoginByName> own;
+  PendingLoginByName* pending = start.ahead != nullptr ? start.ahead->PendingSignIn() : nullptr;
+  if (pending == nullptr) {
+    pending = &own.emplace(info.SystemPath.c_str(), info.UserId.c_str(), info.UserUnit.c_str(),
+                           info.UserName.c_str(), request.Password());
+  }
   request.WipePassword();
   // What the preparation posts is dropped, as the start drops it once the user is in: a
   // failed sign-in shows what the sign-in posted and nothing more.
@@ -156,7 +163,7 @@ bool SignInForRequest(Start& start, BatchRequest& request, std::int32_t& rights)
   ClearError();
   if (!posted.empty()) SetErrorText(posted.c_str());
   LoginResult user;
-  if (!pending.Finish(user)) {
+  if (!pending->Finish(user)) {
     start.app.reset();
     ShowError();
     return false;
@@ -172,10 +179,18 @@ bool SignInForRequest(Start& start, BatchRequest& request, std::int32_t& rights)
 // against what the sign-in gives. Returns the exit code when the run ends.
 bool BatchSwitch(Start& start, const StartSwitches& switches, int& exitCode) {
   RunContext& run = CurrentRun();
-  BatchRequest request(run);
-  const BatchResult result =
-      RunBatchRequest(request, switches.path.c_str(), start.argc - switches.restFrom,
-                      start.argv + switches.restFrom);
+  std::optional<BatchRequest> own;
+  BatchRequest* read = start.ahead != nullptr ? start.ahead->Request() : nullptr;
+  BatchResult result;
+  if (read != nullptr) {
+    start.ahead->Resume();
+    result = FinishBatchRequest(*read);
+  } else {
+    read = &own.emplace(run);
+    result = RunBatchRequest(*read, switches.path.c_str(), start.argc - switches.restFrom,
+                             start.argv + switches.restFrom);
+  }
+  BatchRequest& request = *read;
   if (result.outcome != BatchOutcome::kWindow) {
     exitCode = result.ExitCode();
     return false;
@@ -314,15 +329,13 @@ bool ShowLogoAndInitSystem(int argc, const char* programDirectory) {
   return true;
 }
 
-int OwlMain(int argc, const char* const* argv, int showState) {
-  SetSettingsFileName("ZAVON.INI");
-  (void)ReplaceCurrentRun(std::make_unique<RunContext>());
-  ResetSignIn();
+int OwlMain(int argc, const char* const* argv, int showState, RequestAhead* ahead) {
+  if (ahead == nullptr) PrepareDocumentRun();
   if (!RegisterDialogResources() || !RegisterMenuResources() || !RegisterIconResources()) {
     WarningBox(ErrorMessage(ERR_NO_MEMORY));
     return -1;
   }
-  Start start{argc, argv, showState, {}, nullptr, false};
+  Start start{argc, argv, showState, {}, nullptr, false, ahead};
   char directory[PathSize] = {};
   char name[PathSize] = {};
   DepartPathFilename(argc > 0 ? argv[0] : "", directory, name);

@@ -3,8 +3,12 @@
 // the first window and the message loop.
 #pragma once
 
+class RequestAhead;
+
 /// Runs the program; the process's exit code. `showState` is how the frame first shows.
-int OwlMain(int argc, const char* const* argv, int showState = 1);
+/// `ahead`, when given, prepared the run and read a request before the window system was up
+/// (main does); without it the run is prepared here.
+int OwlMain(int argc, const char* const* argv, int showState = 1, RequestAhead* ahead = nullptr);
 
 /// The machine's checks (a Chinese TrueType face), the logo for a start without arguments,
 /// and the drawing, printer and mail set-up. False, shown, when the program cannot start.

@@ -28,12 +28,13 @@ std::vector<std::string> TargetTexts() {
 
 void QELManager::Convert() {
   const QELManagerCore::Selection selected = Selected();
-  if (core_->GetExtension() == "nod") {
-    ResetTemplates(*core_, selected, core_->GetUserCode().c_str(), userName_.c_str());
+  QELManagerCore& core = Core();
+  if (core.GetExtension() == "nod") {
+    ResetTemplates(core, selected, core.GetUserCode().c_str(), UserName().c_str());
     return;
   }
-  if (!core_->CheckSelection(selected)) return;
-  TransChoice choice = TransChoice::Read(*core_);
+  if (!core.CheckSelection(selected)) return;
+  TransChoice choice = TransChoice::Read(core);
   if (!RunSelectFileTransType(this, TargetTexts(), choice)) return;
   choice.Store();
   ConvertQuestions ask;
@@ -53,5 +54,5 @@ void QELManager::Convert() {
     name = buffer;
     return true;
   };
-  ConvertDocuments(*core_, selected, choice, ask);
+  ConvertDocuments(core, selected, choice, ask);
 }

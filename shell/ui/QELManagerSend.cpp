@@ -1,200 +1,42 @@
-// 傳送 of the document file manager: the method picked from a menu, then mail, the typing
-// room, or an upload, each over the selected entries that passed their password checks.
+// 傳送 of the document file manager: beside mail and the typing room, the upload to the
+// document-management system and the upload of dispatch data.
 #include <string>
 #include <vector>
 
-#include "base/DocTitle.h"
-#include "base/Error.h"
-#include "base/FileUtil.h"
-#include "base/PathName.h"
-#include "base/StringList.h"
-#include "base/StringUtil.h"
-#include "base/ui/DirectorySelector.h"
-#include "base/ui/ListBox.h"
-#include "base/ui/Prompts.h"
-#include "dispatch/EMailer.h"
-#include "docfile/QELFileData.h"
-#include "platform/ui/PopupMenu.h"
-#include "platform/ui/TMenu.h"
 #include "shell/FtpUpload.h"
-#include "shell/ManagerMessage.h"
-#include "shell/MapiDocumentTexts.h"
 #include "shell/UploadDispatchData.h"
 #include "shell/UploadToDocumentManager.h"
 #include "shell/ui/QELManager.h"
 #include "shell/ui/UploadLogDialog.h"
 
-namespace {
-
-constexpr const char* kMethodTexts[] = {"MAPI界面", "繕打室目錄", "文案管理系統上傳",
-                                        "公文管理發文資料上傳"};
-
-}  // namespace
-
-// The menu opens below the 傳送 button; while it is open the dialog cannot close.
-unsigned QELManager::PickSendMethod() {
-  platform::TMenu menu;
-  menu.AppendItem(kSendMenuTitle, "傳送方式");
-  menu.AppendSeparator();
-  unsigned id = kSendMapi;
-  for (const char* text : kMethodTexts) menu.AppendItem(id++, text);
-  platform::Point at{0, 0};
-  if (platform::TWindow* button = GetDlgItem(IDC_SEND)) {
-    const platform::Rect rect = button->GetWindowRect();
-    at = ScreenToClient({rect.left, rect.bottom});
-  }
-  closable_ = false;
-  const unsigned chosen = platform::TrackPopupMenu(menu, *this, at);
-  closable_ = true;
-  return chosen >= kSendMapi && chosen <= kSendDispatchData ? chosen : 0;
+std::vector<const char*> QELManager::SendMethodTexts() const {
+  std::vector<const char*> texts = FileManagerWindow::SendMethodTexts();
+  texts.insert(texts.end(), {"文案管理系統上傳", "公文管理發文資料上傳"});
+  return texts;
 }
 
-QELManagerCore::Selection QELManager::PassedSelection(bool& anyPrivate) {
-  anyPrivate = false;
-  QELManagerCore::Selection passed;
-  for (const int line : list_->GetSelIndexes()) {
-    const std::string entry = list_->GetString(line);
-    std::string path;
-    bool isPrivate = false;
-    if (!core_->LocateEntry(entry, path) ||
-        !core_->CheckPassword(path.c_str(), entry, &isPrivate)) {
-      list_->SetSel(line, false);
-      continue;
-    }
-    anyPrivate = anyPrivate || isPrivate;
-    passed.push_back(entry);
-  }
-  return passed;
-}
-
-void QELManager::Send() {
-  if (!core_->CheckSelection(Selected())) return;
-  const unsigned method = PickSendMethod();
-  if (method == 0) return;
-  bool anyPrivate = false;
-  const QELManagerCore::Selection passed = PassedSelection(anyPrivate);
-  if (passed.empty()) return;
+void QELManager::SendBy(unsigned method, const FileManagerCore::Selection& passed,
+                        bool anyPrivate) {
   switch (method) {
-    case kSendMapi:
-      SendByMail(passed);
-      break;
-    case kSendTypingRoom:
-      CopyFiles(passed, anyPrivate);
-      break;
     case kSendUpload:
       UploadToDocumentManager(passed);
       break;
-    default:
+    case kSendDispatchData:
       UploadDispatchData(passed);
+      break;
+    default:
+      FileManagerWindow::SendBy(method, passed, anyPrivate);
       break;
   }
 }
 
-// --- mail ---------------------------------------------------------------------------------------
-
-void QELManager::SendByMail(const QELManagerCore::Selection& selected) {
-  if (!IsMapiAvailable()) {
-    WarningBox("找不到符合MAPI界面的通訊程式");
-    return;
-  }
-  std::vector<std::string> paths;
-  std::vector<std::string> titles;
-  for (const std::string& entry : selected) {
-    std::string path;
-    if (!core_->LocateEntry(entry, path)) continue;
-    paths.push_back(path);
-    titles.push_back(QELManagerCore::EntryText(entry));
-  }
-  MapiDocumentTexts texts;
-  if (!texts.Build(paths, titles)) {
-    WarningBox("最多一次只能傳送128個檔案");
-    return;
-  }
-  EMailer mailer;
-  CheckMapiResult(mailer.SendDocuments(0, "\n", texts.paths.c_str(), texts.titles.c_str()));
-}
-
-// --- the typing room ----------------------------------------------------------------------------
-
-void QELManager::CopyFiles(const QELManagerCore::Selection& selected, bool privatePresent) {
-  char chosen[PathSize];
-  StrCopyBounded(typingRoom_.find('@') == std::string::npos ? typingRoom_.c_str() : "", chosen,
-                 PathSize);
-  if (!SelectDirectory(this, chosen, "選擇繕打室目錄")) return;
-  if (IsSameDirectory(chosen, core_->GetDirectories().c_str())) {
-    WarningBox(ManagerMessage("繕打室目錄不能為目前%s所在目錄", core_->GetKindName()).c_str());
-    return;
-  }
-  if (privatePresent && AskOkCancel(this, "傳送前是否先解除私人文案卷的保密措施？", true)) {
-    CopyWithoutPrivacy(selected, chosen);
-    return;
-  }
-  // Never the document directory (refused above), so these are plain copies.
-  core_->CopyTo(selected, chosen, {});
-}
-
-// Each copy is the loaded document saved anew without its private bit; its password stays.
-void QELManager::CopyWithoutPrivacy(const QELManagerCore::Selection& selected, const char* target) {
-  QELFileData& scratch = core_->GetScratch();
-  for (const std::string& entry : selected) {
-    const std::string text = QELManagerCore::EntryText(entry);
-    std::string source;
-    if (!core_->LocateEntry(entry, source) || !scratch.Load(source.c_str(), false)) {
-      ClearError();
-      WarningBox(ManagerMessage("%s〔%s〕無法載入", core_->GetKindName(), text).c_str());
-      continue;
-    }
-    scratch.SetAttributes(scratch.GetAttributes() & ~QELFileData::kPrivate);
-    std::string path;
-    if (!TypingRoomTarget(text, target, source, path)) continue;
-    ClearError();
-    const bool embedTemplate = scratch.GetEmbeddedTemplate() != nullptr;
-    if (!scratch.Save(path.c_str(), embedTemplate, false, false, true)) ShowError();
-    scratch.Clear();
-  }
-}
-
-// A document of the same title (or file name) in the typing room is replaced only when the
-// clerk agrees; otherwise the copy takes the source's file name in the first directory.
-bool QELManager::TypingRoomTarget(const std::string& entry, const char* chosen,
-                                  const std::string& source, std::string& target) {
-  const std::string name = PathFileName(source);
-  char found[PathSize] = "";
-  char directory[PathSize] = "";
-  if (core_->UsesInternalName()) {
-    static_cast<void>(
-        FindDocumentByTitle(chosen, core_->GetPattern().c_str(), entry.c_str(), found, directory));
-  } else {
-    StringList directories;
-    if (SplitDirectoryList(chosen, directories)) {
-      for (int i = 0; i < directories.GetCount() && found[0] == '\0'; ++i) {
-        if (FileExists(JoinedPath(directories.GetAt(i), name).c_str())) {
-          StrCopyBounded(name.c_str(), found, PathSize);
-          StrCopyBounded(directories.GetAt(i), directory, PathSize);
-        }
-      }
-    }
-  }
-  if (found[0] != '\0') {
-    if (!AskOkCancel(this, ErrorMessage(ERR_ASK_OVERWRITE, entry.c_str()), true)) return false;
-    target = JoinedPath(directory, found);
-    return true;
-  }
-  char first[PathSize];
-  FirstDirectory(chosen, first);
-  target = JoinedPath(first, name);
-  return true;
-}
-
-// --- uploads ------------------------------------------------------------------------------------
-
 // The upload shows its own failures.
 void QELManager::UploadToDocumentManager(const QELManagerCore::Selection& selected) {
-  static_cast<void>(::UploadToDocumentManager(*core_, selected));
+  static_cast<void>(::UploadToDocumentManager(Core(), selected));
 }
 
 // A failed run shows what the FTP client wrote, the password masked.
 void QELManager::UploadDispatchData(const QELManagerCore::Selection& selected) {
-  const FtpUpload::Result result = ::UploadDispatchData(*core_, selected);
+  const FtpUpload::Result result = ::UploadDispatchData(Core(), selected);
   if (result.started && !result.uploaded) ShowUploadLog(this, FtpUpload::kLogName, result.log);
 }

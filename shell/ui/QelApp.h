@@ -197,6 +197,7 @@ class QelApp : public EditorHost {
  public:
   enum : unsigned {
     kCmDocumentManager = 1137,
+    kCmFormManager = 1138,
     kCmDictionaryManager = 1140,
     kCmInterpellationManager = 1141,
     kCmTemplateManager = 1143
@@ -207,6 +208,8 @@ class QelApp : public EditorHost {
   void FindFileManagerCommands();
   /// The manager over the user's documents ("qel") or templates ("nod").
   void CmFileManager(const std::string& directories, const char* extension);
+  /// The form file manager over the user's form directory.
+  void CmFormManager();
   /// The reply documents' upload manager over the user's documents.
   void CmInterpellationManager();
   /// The dictionary files of the user's dictionary directory; the default dictionary is read

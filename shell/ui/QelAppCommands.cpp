@@ -115,10 +115,10 @@ void QelApp::FindEnablers() {
   platform::TResponseTable& table = frame_->Responses;
   // Commands whose windows come with later work have no handler yet, or one that only
   // cancels (the key definitions): their enablers keep them disabled until then.
-  for (unsigned id : {1138u, 2002u}) {
+  for (unsigned id : {2002u}) {
     table.AddCommandEnable(id, [](platform::TCommandEnabler& ce) { EnableCommand(ce, false); });
   }
-  for (unsigned id : {1137u, 1143u, 1139u, 1140u, 1160u, 1142u, 1149u, 1162u}) {
+  for (unsigned id : {1137u, 1138u, 1143u, 1139u, 1140u, 1160u, 1142u, 1149u, 1162u}) {
     table.AddCommandEnable(id, [](platform::TCommandEnabler& ce) {
       EnableCommand(ce, Rights({0, 1}));
     });

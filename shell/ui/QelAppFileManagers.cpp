@@ -10,6 +10,7 @@
 #include "shell/RunContext.h"
 #include "shell/ui/QEL2Manager.h"
 #include "shell/ui/QELManager.h"
+#include "shell/ui/QRNManager.h"
 #include "shell/ui/QelApp.h"
 #include "shell/ui/StartLoaders.h"
 
@@ -36,6 +37,7 @@ void QelApp::FindFileManagerCommands() {
                    [this] { CmFileManager(CurrentRun().UserDocumentDirectory, "qel"); });
   table.AddCommand(kCmTemplateManager,
                    [this] { CmFileManager(CurrentRun().UserTableDirectory, "nod"); });
+  table.AddCommand(kCmFormManager, [this] { CmFormManager(); });
   table.AddCommand(kCmInterpellationManager, [this] { CmInterpellationManager(); });
   table.AddCommand(kCmDictionaryManager, [this] { CmDictionaryManager(); });
 }
@@ -47,6 +49,12 @@ void QelApp::CmFileManager(const std::string& directories, const char* extension
                   info.TypingRoomDirectory.c_str(), info.SystemPath.c_str(), info.UserDate.c_str(),
                   info.UserName.c_str(), extension);
   });
+}
+
+void QelApp::CmFormManager() {
+  const StaticInfo& info = CurrentRun().info;
+  RunQRNManager(frame_, CurrentRun().UserTableDirectory.c_str(), info.BackupDirectory.c_str(),
+                info.TypingRoomDirectory.c_str(), info.UserDate.c_str());
 }
 
 void QelApp::CmInterpellationManager() {

@@ -11,6 +11,7 @@
 #include "editor/ui/tests/EditViewFixture.h"
 #include "shell/DocumentFileDispatch.h"
 #include "shell/RunContext.h"
+#include "testsupport/PosixSupport.h"
 #include "testsupport/ToolRunner.h"
 
 namespace editor_test {
@@ -132,6 +133,21 @@ TEST_F(QelEditViewCloseTest, NoKeepsTheTimedBackup) {
   ExpectMessageBox(B5("資料修改後尚未存檔，是否要存檔？"), platform::IDNO);
   EXPECT_TRUE(view->CanClose());
   EXPECT_TRUE(FileExists(backup.c_str()));
+}
+
+// The user's own document goes on the desktop's recent files when its window closes; a
+// document that a caller opened for an exchange file does not.
+TEST_F(QelEditViewCloseTest, TheUsersDocumentGoesOnTheDesktopsRecentFiles) {
+  ASSERT_TRUE(platform::test::SetEnv("XDG_DATA_HOME", temp / "share"));
+  const std::string list = temp / "share/recently-used.xbel";
+  OpenView(SampleLetterRequest());
+  EXPECT_TRUE(view->CanClose());
+  EXPECT_FALSE(FileExists(list.c_str())) << "a new document has no file yet";
+  OpenSavedLetter();
+  EXPECT_TRUE(view->CanClose());
+  const std::string text = ReadWholeFile(list);
+  EXPECT_NE(text.find("/saved/letter.qel\""), std::string::npos) << text;
+  EXPECT_NE(text.find("application/x-zavon-qel"), std::string::npos);
 }
 
 // The files a caller reads after the close: the paper list names the form file; the

@@ -31,6 +31,7 @@
 #include "dialogs/ui/SimpleFontTypeSelector.h"
 #include "dialogs/ui/TextAreaInput.h"
 #include "dialogs/ui/TransNumber.h"
+#include "editor/ui/tests/UndoStepModel.h"
 #include "editor/ui/tests/UndoViewFixture.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/TChooseColorDialog.h"
@@ -296,25 +297,6 @@ TEST_F(UndoFamiliesTest, AFailedRedoChangesNothingAndKeepsTheRedoStep) {
 // commands sent as menu commands, the page-content commands, and the mouse modes driven by
 // real presses, drags and releases on a ruled grid and a figure where the view shows. Every
 // dialog is answered by its resource from a script, every question with OK.
-
-/// What the undo stack should hold: the bytes before and after each step, newest last, and
-/// the bytes a redo brings back.
-struct StepModel {
-  struct Step {
-    std::string before;
-    std::string after;
-  };
-  std::vector<Step> steps;
-  std::optional<std::string> redo;
-  bool runOpen = false;
-  std::size_t levels = 0;
-
-  void Push(const std::string& before, const std::string& after) {
-    steps.push_back({before, after});
-    if (steps.size() > levels) steps.erase(steps.begin());
-    redo.reset();
-  }
-};
 
 class UndoSequenceTest : public UndoFamiliesTest {
  protected:
@@ -823,22 +805,10 @@ class UndoSequenceTest : public UndoFamiliesTest {
           Forget(model);
         break;
       case Kind::kUndo:
-        if (model.steps.empty()) {
-          EXPECT_TRUE(SameBytes(after, before)) << "nothing to undo";
-        } else {
-          EXPECT_TRUE(SameBytes(after, model.steps.back().before));
-          model.steps.pop_back();
-          model.redo = before;
-        }
+        model.Undone(before, after);
         break;
       case Kind::kRedo:
-        if (!model.redo) {
-          EXPECT_TRUE(SameBytes(after, before)) << "nothing to redo";
-        } else {
-          EXPECT_TRUE(SameBytes(after, *model.redo));
-          model.redo.reset();
-          model.steps.clear();
-        }
+        model.Redone(before, after);
         break;
     }
     model.runOpen = false;
@@ -905,19 +875,10 @@ TEST_F(UndoSequenceTest, RandomSequencesUndoToTheBytesBeforeAndRedoToTheBytesAft
                      {"AddWordUndo", wordSteps ? "1" : "0"},
                      {"DelWordUndo", "1"}});
     StepModel model;
-    std::string history;
     model.levels = static_cast<std::size_t>(levels);
     std::mt19937 random(20261215u + static_cast<unsigned>(levels));
-    for (int step = 0; step < 120; ++step) {
-      const Action& action = actions[random() % actions.size()];
-      SCOPED_TRACE(std::to_string(step) + ": " + action.name);
-      Check(action, random, model, wordSteps);
-      history += std::string(action.name) + ", ";
-      if (HasFailure()) {
-        ADD_FAILURE() << "after " << history;
-        break;
-      }
-    }
+    RunRandomSteps(actions, random, 120,
+                   [&](const Action& action) { Check(action, random, model, wordSteps); });
     CloseView();
     if (HasFailure()) break;
   }

@@ -4,7 +4,9 @@
 //   out once (target 1.5), and against 0.3 s (target 1.0);
 // - one character typed into a cell, key message to repaint, against the same keystroke in
 //   the document view into the same table on its page (target 1.2), and against 16 ms, one
-//   frame of the screen (target 1.0).
+//   frame of the screen (target 1.0);
+// - the undo of a ruling alignment (which keeps the whole table list), command to repaint,
+//   against the same undo in the document view with that table on its page (target 1.2).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -27,6 +29,7 @@
 #include "platform/ui/WindowMessages.h"
 #include "text/BaseWord.h"
 #include "text/FrameText.h"
+#include "text/UndoList.h"
 
 namespace {
 
@@ -160,13 +163,37 @@ void CaretInFirstCell(View& view, DocData& content) {
   platform::PumpMessages();
 }
 
+/// A form view of the filled table in the frame, started and shown.
+QrnEditView* NewFormView() {
+  auto* made = new QrnEditView(&Frame(), Work().Form());
+  made->Attr.W = 980;
+  made->Attr.H = 780;
+  if (!made->Create()) Fail("the form view");
+  made->Startup();
+  made->UpdateWindow();
+  return made;
+}
+
+/// A document view with the filled table on its current page, shown.
+QelEditView* NewDocumentView() {
+  auto* made = new QelEditView(&Frame(), Work().Request());
+  made->Attr.W = 980;
+  made->Attr.H = 780;
+  if (!made->Create()) Fail("the document view");
+  made->SetupNewDocument();
+  DocData* page = made->GetDocument().GetOrAddPageGraphics(made->GetCurrentPage());
+  if (page == nullptr) Fail("the document's page");
+  AddFilledTable(*page);
+  // Laid out as a loaded document's table is: unlaid cells draw nothing, which made the
+  // document's keystroke look cheaper than the same work in the form.
+  page->AfterLoad(made->GetDocument().GetFontData());
+  made->UpdateWindow();
+  return made;
+}
+
 QrnEditView& TypingForm() {
   static QrnEditView* view = [] {
-    auto* made = new QrnEditView(&Frame(), Work().Form());
-    made->Attr.W = 980;
-    made->Attr.H = 780;
-    if (!made->Create()) Fail("the form view");
-    made->Startup();
+    QrnEditView* made = NewFormView();
     CaretInFirstCell(*made, made->GetForm());
     return made;
   }();
@@ -175,18 +202,8 @@ QrnEditView& TypingForm() {
 
 QelEditView& TypingDocument() {
   static QelEditView* view = [] {
-    auto* made = new QelEditView(&Frame(), Work().Request());
-    made->Attr.W = 980;
-    made->Attr.H = 780;
-    if (!made->Create()) Fail("the document view");
-    made->SetupNewDocument();
-    DocData* page = made->GetDocument().GetOrAddPageGraphics(1);
-    if (page == nullptr) Fail("the document's page");
-    AddFilledTable(*page);
-    // Laid out as a loaded document's table is: unlaid cells draw nothing, which made the
-    // document's keystroke look cheaper than the same work in the form.
-    page->AfterLoad(made->GetDocument().GetFontData());
-    CaretInFirstCell(*made, *page);
+    QelEditView* made = NewDocumentView();
+    CaretInFirstCell(*made, *made->GetDocument().GetPageGraphics(made->GetCurrentPage()));
     return made;
   }();
   return *view;
@@ -200,17 +217,18 @@ double TimedKey(View& view) {
   return platform::SteadySeconds() - start;
 }
 
-// One repetition times a key in the document view (the peer), then one in the form view
-// (ours), so both meet the same load.
-void TypeInACell(benchmark::State& state, bool ours) {
-  QrnEditView& form = TypingForm();
-  QelEditView& document = TypingDocument();
-  const std::int32_t caret = form.GetCaretIndex();
-  const std::int32_t peerCaret = document.GetCaretIndex();
+// One repetition times the step in the document view (the peer), then in the form view
+// (ours), so both meet the same load. A step that did nothing gives a negative time.
+template <class OurStep, class PeerStep>
+void TimeInTurns(benchmark::State& state, bool ours, OurStep ourStep, PeerStep peerStep) {
   double peerTotal = 0;
   for (auto _ : state) {
-    const double peer = TimedKey(document);
-    const double mine = TimedKey(form);
+    const double peer = peerStep();
+    const double mine = ourStep();
+    if (peer < 0 || mine < 0) {
+      state.SkipWithError("a step did nothing");
+      return;
+    }
     state.SetIterationTime(ours ? mine : peer);
     peerTotal += peer;
   }
@@ -218,10 +236,20 @@ void TypeInACell(benchmark::State& state, bool ours) {
     state.counters["target"] = 1.2;
     state.counters["peer in turns"] =
         benchmark::Counter(peerTotal, benchmark::Counter::kAvgIterations);
-    if (form.GetCaretIndex() == caret) state.SkipWithError("the character was not typed");
-  } else if (document.GetCaretIndex() == peerCaret) {
-    state.SkipWithError("the document view typed nothing");
   }
+}
+
+void TypeInACell(benchmark::State& state, bool ours) {
+  QrnEditView& form = TypingForm();
+  QelEditView& document = TypingDocument();
+  const std::int32_t caret = form.GetCaretIndex();
+  const std::int32_t peerCaret = document.GetCaretIndex();
+  TimeInTurns(
+      state, ours, [&form] { return TimedKey(form); }, [&document] { return TimedKey(document); });
+  if (ours && form.GetCaretIndex() == caret)
+    state.SkipWithError("the character was not typed");
+  else if (!ours && document.GetCaretIndex() == peerCaret)
+    state.SkipWithError("the document view typed nothing");
 }
 
 void TypeAlone(benchmark::State& state) {
@@ -232,6 +260,42 @@ void TypeAlone(benchmark::State& state) {
 
 void FrameBudget(benchmark::State& state) {
   for (auto _ : state) state.SetIterationTime(kFrameMilliseconds / 1000.0);
+}
+
+// --- undo ------------------------------------------------------------------------------------
+
+constexpr unsigned kAlignRulings = 1220;
+
+/// Views of the filled table without a caret, for the undo rows.
+QrnEditView& UndoForm() {
+  static QrnEditView* view = NewFormView();
+  return *view;
+}
+
+QelEditView& UndoDocument() {
+  static QelEditView* view = NewDocumentView();
+  return *view;
+}
+
+/// The step recorded untimed, then its undo timed from the command to the repaint; a
+/// negative time when nothing was undone.
+template <class View>
+double TimedUndo(View& view) {
+  view.RecordUndo(kAlignRulings);
+  if (!view.GetUndoList().CanUndo()) return -1;
+  const double start = platform::SteadySeconds();
+  view.RouteCommand(ContentEditView::kUndo);
+  view.UpdateWindow();
+  const double took = platform::SteadySeconds() - start;
+  return view.GetUndoList().CanUndo() ? -1 : took;
+}
+
+void UndoAlignment(benchmark::State& state, bool ours) {
+  QrnEditView& form = UndoForm();
+  QelEditView& document = UndoDocument();
+  TimeInTurns(
+      state, ours, [&form] { return TimedUndo(form); },
+      [&document] { return TimedUndo(document); });
 }
 
 }  // namespace
@@ -281,5 +345,19 @@ BENCHMARK(TypeAlone)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(FrameBudget)
     ->Name("one character typed in a cell of the form, key message to repaint vs 16 ms|peer")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(UndoAlignment, ours, true)
+    ->Name("undo of a ruling alignment on 2400 filled cells, form view vs document view|ours")
+    ->Iterations(1)
+    ->Repetitions(50)
+    ->ReportAggregatesOnly(true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(UndoAlignment, peer, false)
+    ->Name("undo of a ruling alignment on 2400 filled cells, form view vs document view|peer")
+    ->Iterations(1)
+    ->Repetitions(50)
+    ->ReportAggregatesOnly(true)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -9,6 +9,7 @@
 
 #include "base/FileUtil.h"
 #include "formeditor/ui/tests/FormViewFixture.h"
+#include "testsupport/PosixSupport.h"
 
 namespace formeditor_test {
 namespace {
@@ -58,6 +59,18 @@ TEST_F(QrnEditViewCloseTest, AnUnchangedOrLockedFormClosesUnasked) {
     OpenForm(request);
     EXPECT_TRUE(form->CanClose());
   }
+}
+
+// A form with a file goes on the desktop's recent files when its window closes.
+TEST_F(QrnEditViewCloseTest, AFormWithAFileGoesOnTheDesktopsRecentFiles) {
+  ASSERT_TRUE(platform::test::SetEnv("XDG_DATA_HOME", temp / "share"));
+  OpenForm(FormRequest());
+  ASSERT_FALSE(form->GetFilePath().empty());
+  EXPECT_TRUE(form->CanClose());
+  const std::string text = ReadWholeFile(temp / "share/recently-used.xbel");
+  const std::string path = form->GetFilePath();
+  EXPECT_NE(text.find(path.substr(path.rfind('/')) + "\""), std::string::npos) << text;
+  EXPECT_NE(text.find("application/x-zavon-qrn"), std::string::npos);
 }
 
 // The untitled form's backup goes to the table directory under a name no file has, kept for

@@ -64,6 +64,42 @@ inline std::optional<std::string> RunDesktopTool(const std::string& program,
   return process.readAllStandardOutput().toStdString();
 }
 
+/// A program started beside the test (its standard error kept), running while the test
+/// drives the desktop, as a clerk would answer its windows.
+class DesktopProgram {
+ public:
+  DesktopProgram(const std::string& program, const std::vector<std::string>& args) {
+    QStringList arguments;
+    for (const std::string& arg : args) arguments << QString::fromStdString(arg);
+    process_.start(QString::fromStdString(program), arguments);
+    started_ = process_.waitForStarted(5000);
+  }
+  ~DesktopProgram() {
+    if (process_.state() == QProcess::NotRunning) return;
+    process_.kill();
+    process_.waitForFinished(2000);
+  }
+  DesktopProgram(const DesktopProgram&) = delete;
+  DesktopProgram& operator=(const DesktopProgram&) = delete;
+
+  bool Started() const { return started_; }
+  /// Waits at most `ms` for its end, the events running; its exit code, -1 when it did not
+  /// end by itself (it is killed then) or died by a signal.
+  int Finish(int ms) {
+    const auto ended = [&] {
+      return process_.state() == QProcess::NotRunning || process_.waitForFinished(5);
+    };
+    if (!started_ || !PumpUntil(ended, ms)) return -1;
+    return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+  }
+  /// What it wrote to its standard error so far.
+  std::string Errors() { return process_.readAllStandardError().toStdString(); }
+
+ private:
+  QProcess process_;
+  bool started_ = false;
+};
+
 /// Whether the program is found on the path.
 inline bool HasDesktopTool(const std::string& program) {
   return !QStandardPaths::findExecutable(QString::fromStdString(program)).isEmpty();

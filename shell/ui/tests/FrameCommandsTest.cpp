@@ -25,6 +25,7 @@
 #include "shell/ui/ManageBackupFile.h"
 #include "shell/ui/OwlMain.h"
 #include "shell/ui/QELManager.h"
+#include "shell/ui/QRNManager.h"
 #include "shell/ui/QelControlBars.h"
 #include "shell/ui/QelMDIClient.h"
 #include "shell/ui/TComboBoxAsGadget.h"
@@ -149,6 +150,7 @@ TEST_F(FrameCommandsTest, SignedInWithoutAWindowTheFileMenusCommandsRun) {
       {1101, IDD_PICK_LIST, nullptr},
       {1110, IDD_PICK_LIST, nullptr},
       {1137, QELManager::IDD_MANAGER, nullptr},
+      {1138, QRNManager::IDD_MANAGER, nullptr},
       {1143, QELManager::IDD_MANAGER, nullptr},
       {1139, ManageBackupFile::IDD_BACKUPS, nullptr},
       // The signed-in user's default dictionary has no file here.
@@ -156,8 +158,6 @@ TEST_F(FrameCommandsTest, SignedInWithoutAWindowTheFileMenusCommandsRun) {
       {1142, DirectorySelector::IDD_DIRECTORY_SELECTOR, nullptr},
       {1149, 0, "找不到公文樣版更新程式(qrnupd.exe)"},
   };
-  // Their windows come with later work: they stay disabled until then.
-  const unsigned notYetBuilt[] = {1138};
   std::vector<int> opened;
   const auto record = [&opened](platform::TDialog& dialog) {
     opened.push_back(dialog.GetResourceId());
@@ -195,7 +195,6 @@ TEST_F(FrameCommandsTest, SignedInWithoutAWindowTheFileMenusCommandsRun) {
                   c.box != nullptr ? std::vector<std::string>{c.box} : std::vector<std::string>{});
         steps.clear();
       }
-      for (unsigned id : notYetBuilt) EXPECT_FALSE(ClickMenuItem(Frame(), id)) << id;
       opened.clear();
       steps.push_back(record);
       PressCtrlLetter(focused != nullptr ? *focused : Frame(), 'N');

@@ -1,11 +1,13 @@
-// The fixture of the file manager's dialog tests: documents made in a document directory,
+// The fixture of the file managers' dialog tests: documents made in a document directory,
 // the dialogs' resources registered, each dialog run driven by a script kept per resource
 // id (nested dialogs included), message boxes answered and recorded, passwords typed per
-// prompt, and the windows the manager opens recorded.
+// prompt, the send menu answered, and the windows the manager opens recorded; and the runs
+// that every kind of manager goes through alike, driven by its resource's control ids.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <map>
@@ -13,15 +15,24 @@
 #include <string_view>
 #include <vector>
 
+#include "base/DocTitle.h"
 #include "base/Error.h"
 #include "base/PasswordPrompt.h"
+#include "base/Settings.h"
 #include "base/StringUtil.h"
+#include "base/ui/ReFileName.h"
+#include "dispatch/SimpleMapi.h"
 #include "editor/ui/EditorHost.h"
 #include "platform/MessageBox.h"
+#include "platform/ui/PopupMenu.h"
 #include "platform/ui/TListBox.h"
+#include "platform/ui/TMenu.h"
 #include "shell/RunContext.h"
 #include "shell/tests/ManagerDocuments.h"
 #include "shell/ui/QELManager.h"
+#include "testsupport/PosixSupport.h"
+#include "testsupport/ToolRunner.h"
+#include "testsupport/base/StreamTestSupport.h"
 #include "testsupport/ui/DialogTestSupport.h"
 
 namespace managerui {
@@ -54,6 +65,9 @@ class OpeningHost : public EditorHost {
                           const char*) override {
     opened.push_back({type, path, title, CurrentRun().UserRights});
   }
+  void OpenTableWindow(int type, const char* path, const char* title, int, const char*) override {
+    opened.push_back({type, path, title, CurrentRun().UserRights});
+  }
   std::vector<Opened> opened;
 };
 
@@ -75,6 +89,15 @@ inline void Select(TDialog& dialog, const std::string& text, int id = QELManager
   list.SetSel(index, true);
 }
 
+/// The title stored in the header of the file at `path`.
+inline std::string Title(const std::string& path) {
+  char title[DocumentTitleSize];
+  ReadDocumentTitle(path.c_str(), title);
+  return title;
+}
+
+inline bool Enabled(TDialog& dialog, int id) { return dialog.GetDlgItem(id)->IsWindowEnabled(); }
+
 class ManagerDialogTest : public ManagerFixture {
  protected:
   void SetUp() override {
@@ -89,9 +112,17 @@ class ManagerDialogTest : public ManagerFixture {
       boxes.emplace_back(text);
       return boxAnswer;
     });
+    platform::SetPopupMenuHook([this](const platform::TMenu& menu, platform::Point) {
+      menuTexts.clear();
+      for (int i = 0; i < menu.GetMenuItemCount(); ++i) menuTexts.push_back(menu.GetMenuString(i));
+      closableWhileOpen = manager != nullptr && manager->CanClose();
+      return method;
+    });
     script.Install();
   }
   void TearDown() override {
+    if (mailHooked) SetMailSendHook(previousMail);
+    platform::SetPopupMenuHook({});
     SetPasswordPromptHook(previousPrompt);
     EditorHost::Install(previousHost);
     script.ExpectDone();
@@ -106,6 +137,109 @@ class ManagerDialogTest : public ManagerFixture {
                   systemPath.c_str(), "A001", "", extension);
   }
 
+  /// Clicks 傳送 with the menu answering `chosen`.
+  void Send(TDialog& dialog, unsigned chosen) {
+    manager = dynamic_cast<FileManagerWindow*>(&dialog);
+    method = chosen;
+    Click(dialog, manager->Controls().send);
+  }
+
+  /// 唯讀 and 允寫 in the manager that `run` opens as dialog `id`, over 甲 and 乙, where 乙
+  /// comes first and its password prompt is cancelled: each stops there.
+  void ReadOnlyStopsAtTheFirstFailure(int id, const std::function<void()>& run) {
+    On(id, [](TDialog& dialog) {
+      const FileManagerControls& ids = dynamic_cast<FileManagerWindow&>(dialog).Controls();
+      Click(dialog, ids.selectAll);
+      Click(dialog, ids.readOnly);  // 甲 is not reached
+      EXPECT_EQ(Items(dialog, ids.list), (Texts{"乙", "甲"}));
+      Select(dialog, "甲", ids.list);
+      Click(dialog, ids.readOnly);
+      EXPECT_EQ(Items(dialog, ids.list), (Texts{"*唯讀*甲", "乙"}));
+      Click(dialog, ids.selectAll);
+      Click(dialog, ids.writable);  // 甲 first, then 乙 stops it
+      EXPECT_EQ(Items(dialog, ids.list), (Texts{"乙", "甲"}));
+    });
+    run();
+    EXPECT_EQ(boxes, (Texts{"密碼不正確", "密碼不正確"}));
+  }
+
+  /// 更名 of 甲 (in the file `fileName`) in the manager that `run` opens as dialog `id`: the
+  /// title 乙, which another file bears, and the file name "renamed".
+  void RenameOntoATakenTitle(int id, const std::string& fileName,
+                             const std::function<void()>& run) {
+    On(id, [this, fileName](TDialog& dialog) {
+      const FileManagerControls& ids = dynamic_cast<FileManagerWindow&>(dialog).Controls();
+      On(ReFileName::IDD_RENAME, [fileName](TDialog& names) {
+        EXPECT_EQ(names.GetDlgItemText(ReFileName::IDC_TITLE), "甲");
+        EXPECT_EQ(names.GetDlgItemText(ReFileName::IDC_FILE_NAME), fileName);
+        names.SetDlgItemText(ReFileName::IDC_TITLE, "乙");
+        names.SetDlgItemText(ReFileName::IDC_FILE_NAME, "renamed");
+        Click(names, platform::IDOK);
+      });
+      Select(dialog, "甲", ids.list);
+      Click(dialog, ids.rename);
+      EXPECT_EQ(Items(dialog, ids.list), (Texts{"乙", "甲"}));
+    });
+    run();
+  }
+
+  /// Mail goes to a stand-in sendmail that runs the shell command `command`, each message
+  /// to "to@example.org" under the subject "files".
+  void StandInMail(const std::string& command) {
+    EXPECT_TRUE(WriteWholeFile(dir / "sendmail", "#!/bin/sh\n" + command + "\n"));
+    EXPECT_TRUE(platform::test::MakeExecutable(dir / "sendmail"));
+    EXPECT_TRUE(SetSetting("Mail", "SendmailProgram", (dir / "sendmail").c_str()));
+    EXPECT_TRUE(SetSetting("Mail", "From", "clerk@example.org"));
+    const MailSendHook previous =
+        SetMailSendHook([](std::string& recipients, std::string& subject, std::string&,
+                           const std::vector<MapiFileDesc>&) {
+          recipients = "to@example.org";
+          subject = "files";
+          return true;
+        });
+    if (!mailHooked) previousMail = previous;
+    mailHooked = true;
+  }
+
+  /// Mail from the manager that `run` opens as dialog `id`, over 129 files named by `format`
+  /// from 0 on, listed by file name: all of them are refused, 128 go to a stand-in sendmail.
+  /// What Python's mail parser reads of the message: the attachments' count, the first and
+  /// last names, the recipient and the subject.
+  std::string MailAtMost128(int id, const char* format, const std::function<void()>& run) {
+    char first[16];
+    std::snprintf(first, sizeof first, format, 0);
+    for (int i = 1; i <= 128; ++i) {
+      char name[16];
+      std::snprintf(name, sizeof name, format, i);
+      EXPECT_TRUE(CopyFileTo(Doc(first).c_str(), Doc(name).c_str()));
+    }
+    const std::string message = dir / "mail.eml";
+    StandInMail("cat > " + message);
+    On(id, [this, message](TDialog& dialog) {
+      const FileManagerControls& ids = dynamic_cast<FileManagerWindow&>(dialog).Controls();
+      Click(dialog, ids.useInternalName);  // list by file name
+      auto& list = *dynamic_cast<platform::TListBox*>(dialog.GetDlgItem(ids.list));
+      ASSERT_EQ(list.GetCount(), 129);
+      Click(dialog, ids.selectAll);
+      Send(dialog, FileManagerWindow::kSendMapi);
+      EXPECT_EQ(boxes, (Texts{"最多一次只能傳送128個檔案"}));
+      EXPECT_FALSE(platform::test::NativeExists(message));
+      list.SetSel(128, false);
+      Send(dialog, FileManagerWindow::kSendMapi);
+    });
+    run();
+    EXPECT_EQ(boxes, (Texts{"最多一次只能傳送128個檔案"}));
+    return platform::test::RunToolCapturing(
+               {"/usr/bin/python3", "-c",
+                "import email, email.policy, sys\n"
+                "m = email.message_from_binary_file(open(sys.argv[1], 'rb'),\n"
+                "                                   policy=email.policy.default)\n"
+                "names = [p.get_filename() for p in m.walk() if p.get_filename()]\n"
+                "print(len(names), names[0], names[-1], m['To'], m['Subject'])\n",
+                message})
+        .out;
+  }
+
   dialogtest::DialogScript script;
   /// The typing room and the system directory the manager is given.
   std::string typingRoom;
@@ -113,6 +247,15 @@ class ManagerDialogTest : public ManagerFixture {
   std::vector<std::string> boxes;
   int boxAnswer = platform::IDOK;
   OpeningHost host;
+  /// The manager whose 傳送 was clicked last, the send menu's answer, the texts it showed,
+  /// and whether the manager could close while it was open.
+  FileManagerWindow* manager = nullptr;
+  unsigned method = 0;
+  Texts menuTexts;
+  bool closableWhileOpen = true;
+  /// The mail hook in place before StandInMail.
+  MailSendHook previousMail = nullptr;
+  bool mailHooked = false;
   PasswordPromptHook previousPrompt = nullptr;
   EditorHost* previousHost = nullptr;
 };

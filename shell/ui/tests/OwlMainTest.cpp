@@ -12,6 +12,7 @@
 #include "shell/ui/OwlMain.h"
 #include "shell/ui/QelMDIChild.h"
 #include "shell/ui/QelMDIClient.h"
+#include "shell/ui/RequestAhead.h"
 #include "shell/ui/tests/AppFixture.h"
 #include "shell/ui/tests/WindowEvents.h"
 #include "testsupport/ui/DialogTestSupport.h"
@@ -26,11 +27,16 @@ class OwlMainTest : public AppFixture {
     AppFixture::SetUp();
     strictDialogs = false;
   }
-  int Run(std::vector<std::string> arguments) {
+  /// `ahead`: as the program's main starts, the request read before OwlMain.
+  int Run(std::vector<std::string> arguments, bool ahead = false) {
     arguments.insert(arguments.begin(), std::string(ZV_BIN_DIR) + "/zvqel32");
     std::vector<const char*> argv;
     for (const std::string& argument : arguments) argv.push_back(argument.c_str());
-    return OwlMain(static_cast<int>(argv.size()), argv.data());
+    const int argc = static_cast<int>(argv.size());
+    if (!ahead) return OwlMain(argc, argv.data());
+    RequestAhead read(argc, argv.data());
+    EXPECT_TRUE(boxes.empty()) << "a box before the windows are up";
+    return OwlMain(argc, argv.data(), 1, &read);
   }
   std::int32_t OnlineUsers() {
     std::int32_t count = -1;
@@ -122,7 +128,10 @@ TEST_F(OwlMainTest, ABatchRequestNeedingMoreThanItsSignInIsRefused) {
 }
 
 // The password is checked while the frame is made: a failed sign-in shows its message and
-// nothing else, the frame included, and opens nothing; the clerk's own opens the letter.
+// nothing else, the frame included, and opens nothing; the clerk's own opens the letter. The
+// same whether the request was read before the window system was up (as the program starts)
+// or by OwlMain; a password given as an argument is refused with a box that waits until the
+// windows are up.
 TEST_F(OwlMainTest, ABatchRequestOpensItsDocumentOnlyOnceItsSignInSucceeded) {
   // The users' default dictionary, which the start loads once signed in.
   ASSERT_TRUE(MakeDirectory((system + "/dic").c_str()));
@@ -142,17 +151,28 @@ TEST_F(OwlMainTest, ABatchRequestOpensItsDocumentOnlyOnceItsSignInSucceeded) {
        {"找不到指定的使用者"}},
       {clerkName + "PASSWORD=pw\r\n", {}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.user);
-    ASSERT_TRUE(WriteWholeFile(parameters, open + c.user));
-    boxes.clear();
-    const ShownWindowCount shown;
-    // The caller's run ends with 1 whether it was refused or its window closed.
-    EXPECT_EQ(1, Run({"/F", parameters}));
-    EXPECT_EQ(c.boxes, boxes);
-    EXPECT_EQ(c.boxes.empty(), shown.Count() > 0) << shown.Count() << " windows shown";
-    EXPECT_EQ(nullptr, QelApp::Current());
+  for (const bool ahead : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.user + (ahead ? " (read ahead)" : ""));
+      ASSERT_TRUE(WriteWholeFile(parameters, open + c.user));
+      boxes.clear();
+      const ShownWindowCount shown;
+      // The caller's run ends with 1 whether it was refused or its window closed.
+      EXPECT_EQ(1, Run({"/F", parameters}, ahead));
+      EXPECT_EQ(c.boxes, boxes);
+      EXPECT_EQ(c.boxes.empty(), shown.Count() > 0) << shown.Count() << " windows shown";
+      EXPECT_EQ(nullptr, QelApp::Current());
+    }
   }
+  ASSERT_TRUE(WriteWholeFile(parameters, open + clerkName));
+  std::vector<std::vector<std::string>> said;
+  for (const bool ahead : {false, true}) {
+    boxes.clear();
+    EXPECT_EQ(1, Run({"/F", parameters, "PASSWORD=pw"}, ahead));
+    said.push_back(boxes);
+  }
+  ASSERT_EQ(said[0].size(), 2u) << "the argument refused, then the sign-in";
+  EXPECT_EQ(said[0], said[1]);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "base/DocTitle.h"
 #include "base/FileUtil.h"
 #include "base/ui/DirectorySelector.h"
 #include "base/ui/EncryptSelector.h"
@@ -22,14 +21,6 @@
 
 namespace managerui {
 namespace {
-
-std::string Title(const std::string& path) {
-  char title[DocumentTitleSize];
-  ReadDocumentTitle(path.c_str(), title);
-  return title;
-}
-
-bool Enabled(TDialog& dialog, int id) { return dialog.GetDlgItem(id)->IsWindowEnabled(); }
 
 TEST_F(ManagerDialogTest, OpensWithTheListTheFieldBoxesAndTheButtonStates) {
   Make({{.file = "a.qel", .title = "公文甲"},
@@ -143,18 +134,7 @@ TEST_F(ManagerDialogTest, KeepCountZeroDeletesForGoodAndLeavesUndeleteOff) {
 
 TEST_F(ManagerDialogTest, RenameToATakenTitleRenamesTheFileKeepsTheTitleAndSaysSo) {
   Make({{.file = "a.qel", .title = "甲"}, {.file = "b.qel", .title = "乙"}});
-  On(400, [this](TDialog& dialog) {
-    On(ReFileName::IDD_RENAME, [](TDialog& names) {
-      EXPECT_EQ(names.GetDlgItemText(ReFileName::IDC_TITLE), "甲");
-      EXPECT_EQ(names.GetDlgItemText(ReFileName::IDC_FILE_NAME), "a.qel");
-      names.SetDlgItemText(ReFileName::IDC_TITLE, "乙");
-      names.SetDlgItemText(ReFileName::IDC_FILE_NAME, "renamed");
-      Click(names, platform::IDOK);
-    });
-    Select(dialog, "甲");
-    Click(dialog, QELManager::IDC_RENAME);
-  });
-  RunManager();
+  RenameOntoATakenTitle(400, "a.qel", [this] { RunManager(); });
   EXPECT_EQ(boxes, (Texts{"文卷〔乙〕已存在，\n不允許更改成該內部檔名"}));
   EXPECT_EQ(Names("docs"), (Texts{"b.qel", "renamed.qel"}));
   EXPECT_EQ(Title(Doc("renamed.qel")), "甲");
@@ -251,21 +231,8 @@ TEST_F(ManagerDialogTest, DirectoriesTypedOrBrowsedAndTheBackupRoundTrip) {
 }
 
 TEST_F(ManagerDialogTest, ReadOnlyAndWritableStopAtTheFirstFailure) {
-  // 乙 comes first in the list; its password prompt is cancelled.
   Make({{.file = "a.qel", .title = "甲"}, {.file = "b.qel", .title = "乙", .password = "pb"}});
-  On(400, [](TDialog& dialog) {
-    Click(dialog, QELManager::IDC_SELECT_ALL);
-    Click(dialog, QELManager::IDC_READ_ONLY);  // 甲 is not reached
-    EXPECT_EQ(Items(dialog), (Texts{"乙", "甲"}));
-    Select(dialog, "甲");
-    Click(dialog, QELManager::IDC_READ_ONLY);
-    EXPECT_EQ(Items(dialog), (Texts{"*唯讀*甲", "乙"}));
-    Click(dialog, QELManager::IDC_SELECT_ALL);
-    Click(dialog, QELManager::IDC_WRITABLE);  // 甲 first, then 乙 stops it
-    EXPECT_EQ(Items(dialog), (Texts{"乙", "甲"}));
-  });
-  RunManager();
-  EXPECT_EQ(boxes, (Texts{"密碼不正確", "密碼不正確"}));
+  ReadOnlyStopsAtTheFirstFailure(400, [this] { RunManager(); });
 }
 
 TEST_F(ManagerDialogTest, PasswordAndPrivateBitSetThenRemoved) {

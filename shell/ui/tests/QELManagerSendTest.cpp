@@ -35,25 +35,12 @@ class ManagerSendTest : public ManagerDialogTest {
     previous = SetExportEdiHook(nullptr);
     InstallExchangeHooks();
     systemPath = ZV_BIN_DIR;
-    platform::SetPopupMenuHook([this](const platform::TMenu& menu, platform::Point) {
-      menuTexts.clear();
-      for (int i = 0; i < menu.GetMenuItemCount(); ++i) menuTexts.push_back(menu.GetMenuString(i));
-      closableWhileOpen = manager != nullptr && manager->CanClose();
-      return method;
-    });
   }
   void TearDown() override {
-    platform::SetPopupMenuHook({});
     SetExportEdiHook(previous);
     ManagerDialogTest::TearDown();
   }
 
-  /// Clicks 傳送 with the menu answering `chosen`.
-  void Send(TDialog& dialog, unsigned chosen) {
-    manager = dynamic_cast<QELManager*>(&dialog);
-    method = chosen;
-    Click(dialog, QELManager::IDC_SEND);
-  }
   void MakeLetter(const std::string& file, const std::string& title, const std::string& number,
                   int kind = 0) {
     MakeOne({.file = file,
@@ -87,10 +74,6 @@ class ManagerSendTest : public ManagerDialogTest {
   }
 
   ExportEdiHook previous = nullptr;
-  QELManager* manager = nullptr;
-  unsigned method = 0;
-  Texts menuTexts;
-  bool closableWhileOpen = true;
 };
 
 TEST_F(ManagerSendTest, MenuPasswordsAndTheTypingRoom) {
@@ -162,43 +145,8 @@ TEST_F(ManagerSendTest, TypingRoomWithoutRemovingThePrivateBit) {
 // The message goes to a stand-in sendmail; Python's mail parser reads its attachments.
 TEST_F(ManagerSendTest, MailOfAtMost128Files) {
   MakeOne({.file = "d000.qel", .title = "同名"});
-  for (int i = 1; i <= 128; ++i) {
-    char name[16];
-    std::snprintf(name, sizeof name, "d%03d.qel", i);
-    ASSERT_TRUE(CopyFileTo(Doc("d000.qel").c_str(), Doc(name).c_str()));
-  }
-  ASSERT_TRUE(WriteWholeFile(dir / "sendmail", "#!/bin/sh\ncat > " + (dir / "mail.eml") + "\n"));
-  ASSERT_TRUE(platform::test::MakeExecutable(dir / "sendmail"));
-  ASSERT_TRUE(SetSetting("Mail", "SendmailProgram", (dir / "sendmail").c_str()));
-  ASSERT_TRUE(SetSetting("Mail", "From", "clerk@example.org"));
-  const MailSendHook previousMail =
-      SetMailSendHook([](std::string& recipients, std::string& subject, std::string&,
-                         const std::vector<MapiFileDesc>&) {
-        recipients = "to@example.org";
-        subject = "documents";
-        return true;
-      });
-  On(400, [this](TDialog& dialog) {
-    Click(dialog, QELManager::IDC_USE_INTERNAL_NAME);  // list by file name
-    ASSERT_EQ(List(dialog).GetCount(), 129);
-    Click(dialog, QELManager::IDC_SELECT_ALL);
-    Send(dialog, QELManager::kSendMapi);
-    EXPECT_EQ(boxes, (Texts{"最多一次只能傳送128個檔案"}));
-    EXPECT_FALSE(platform::test::NativeExists(dir / "mail.eml"));
-    List(dialog).SetSel(128, false);
-    Send(dialog, QELManager::kSendMapi);
-  });
-  RunManager();
-  SetMailSendHook(previousMail);
-  EXPECT_EQ(boxes, (Texts{"最多一次只能傳送128個檔案"}));
-  const platform::test::ToolRun run = platform::test::RunToolCapturing(
-      {"/usr/bin/python3", "-c",
-       "import email, sys\n"
-       "m = email.message_from_binary_file(open(sys.argv[1], 'rb'))\n"
-       "names = [p.get_filename() for p in m.walk() if p.get_filename()]\n"
-       "print(len(names), names[0], names[-1], m['To'])\n",
-       dir / "mail.eml"});
-  EXPECT_EQ(run.out, "128 d000.qel d127.qel to@example.org\n") << run.err;
+  EXPECT_EQ(MailAtMost128(400, "d%03d.qel", [this] { RunManager(); }),
+            "128 d000.qel d127.qel to@example.org files\n");
 }
 
 // 文案管理系統上傳 from the menu, and the reply manager's 傳送 without one.

@@ -11,6 +11,7 @@
 #include "resources/MenuResources.h"
 #include "shell/RecipientDirectory.h"
 #include "shell/RunContext.h"
+#include "shell/ui/QRNManager.h"
 #include "shell/ui/QelApp.h"
 #include "shell/ui/StartLoaders.h"
 #include "shell/ui/tests/ManagerDialogFixture.h"
@@ -65,6 +66,25 @@ TEST_F(AppManagersTest, CommandsOpenTheManagersOverTheUsersDirectories) {
     EXPECT_TRUE(app->GetMainWindow()->RouteCommand(c.command)) << c.command;
     EXPECT_EQ(GetRecipientDirectory(), nullptr);
   }
+}
+
+// 用紙表格管理 runs the form file manager over the user's form directory with the backup
+// directory and the user's code, which hides another user's private form.
+TEST_F(AppManagersTest, TheFormManagerRunsOverTheUsersFormDirectory) {
+  ASSERT_TRUE(platform::MakeDirectory(dir / "tables"));
+  MakeFormFile(dir / "tables/a.qrn", {.title = "表甲"});
+  MakeFormFile(dir / "tables/b.qrn", {.title = "他人表", .owner = "B002", .isPrivate = true});
+  dialogtest::RegisterDialog(QRNManager::IDD_MANAGER);
+  app = std::make_unique<QelApp>();
+  ASSERT_TRUE(app->InitMainWindow(0));
+  On(QRNManager::IDD_MANAGER, [this](TDialog& dialog) {
+    EXPECT_EQ(dialog.GetWindowText(), "表格檔管理");
+    EXPECT_EQ(Items(dialog, QRNManager::IDC_LIST), Texts{"表甲"});
+    EXPECT_EQ(dialog.GetDlgItemText(QRNManager::IDC_DIRECTORIES), dir / "tables");
+    EXPECT_EQ(dialog.GetDlgItemText(QRNManager::IDC_BACKUP_DIRECTORIES), dir / "backup");
+    Click(dialog, QRNManager::IDC_CLOSE);
+  });
+  EXPECT_TRUE(app->GetMainWindow()->RouteCommand(QelApp::kCmFormManager));
 }
 
 // 詞庫檔管理 runs the manager over the user's dictionary directories, then reads the default

@@ -1,4 +1,4 @@
-// The document file manager's buttons: each reads the selection, asks what it must ask and
+// A file manager's buttons: each reads the selection, asks what it must ask and
 // hands the rest to the windowless manager, then refills the list where files changed.
 #include <algorithm>
 #include <cstdio>
@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/PathName.h"
+#include "base/StringList.h"
 #include "base/StringUtil.h"
 #include "base/ui/DirectorySelector.h"
 #include "base/ui/EncryptSelector.h"
@@ -15,10 +16,8 @@
 #include "base/ui/ListBox.h"
 #include "base/ui/ReFileName.h"
 #include "base/ui/StringInput.h"
-#include "docfile/QELFileData.h"
-#include "editor/ui/EditorHost.h"
 #include "shell/RunContext.h"
-#include "shell/ui/QELManager.h"
+#include "shell/ui/FileManagerWindow.h"
 
 namespace {
 
@@ -35,51 +34,47 @@ std::string Formatted(const char* format, const std::string& text) {
 
 // --- opening ----------------------------------------------------------------------------------
 
-void QELManager::OpenEntry(const std::string& entry) {
+void FileManagerWindow::OpenEntry(const std::string& entry) {
   std::string path;
-  if (!core_->LocateEntry(entry, path)) return;
-  const int type =
-      core_->GetExtension() == "nod" ? EditorHost::kTemplateType : EditorHost::kDocumentType;
-  EditorHost::Current().OpenDocumentWindow(type, path.c_str(),
-                                           QELManagerCore::EntryText(entry).c_str(), 0, "");
+  if (core_->LocateEntry(entry, path)) OpenFile(path, FileManagerCore::EntryText(entry));
 }
 
-void QELManager::OpenSelected(const QELManagerCore::Selection& entries) {
+void FileManagerWindow::OpenSelected(const FileManagerCore::Selection& entries) {
   for (const std::string& entry : entries) OpenEntry(entry);
 }
 
-void QELManager::Edit() {
-  const QELManagerCore::Selection selected = Selected();
+void FileManagerWindow::Edit() {
+  const FileManagerCore::Selection selected = Selected();
   if (core_->CheckSelection(selected)) OpenSelected(selected);
 }
 
-// The windows open in the mode that shows documents for printing; the mode is the run's
+// The windows open in the mode that prints their files and closes; the mode is the run's
 // again afterwards.
-void QELManager::Print() {
-  const QELManagerCore::Selection selected = Selected();
+void FileManagerWindow::Print() {
+  const FileManagerCore::Selection selected = Selected();
   if (!core_->CheckSelection(selected)) return;
   const std::int32_t rights = std::exchange(CurrentRun().UserRights, kPrintRights);
   OpenSelected(selected);
   CurrentRun().UserRights = rights;
 }
 
-void QELManager::OpenCaretEntry() {
+void FileManagerWindow::OpenCaretEntry() {
   const int caret = list_->GetCaretIndex();
   if (caret >= 0 && caret < list_->GetCount()) OpenEntry(list_->GetString(caret));
-  core_->GetScratch().Clear();
+  core_->GetManagedFile().Clear();
 }
 
 // --- names and directories ----------------------------------------------------------------------
 
-void QELManager::Rename() {
+void FileManagerWindow::Rename() {
   core_->Rename(Selected(), [this](std::string& title, std::string& fileName) {
     return RunReFileName(this, title, fileName);
   });
   FillList();
 }
 
-void QELManager::Browse() {
-  const int id = browseTarget_ == 0 ? IDC_DIRECTORIES : IDC_BACKUP_DIRECTORIES;
+void FileManagerWindow::Browse() {
+  const int id = browseTarget_ == 0 ? ids_.directories : ids_.backupDirectories;
   char directory[PathSize];
   AbsoluteDirectoryList(GetDlgItemText(id).c_str(), directory);
   const std::string caption =
@@ -88,28 +83,28 @@ void QELManager::Browse() {
   if (SelectDirectory(this, directory, caption.c_str())) SetDlgItemText(id, directory);
 }
 
-void QELManager::DirectoriesChanged() {
-  if (!ready_ || !core_->SetDirectories(GetDlgItemText(IDC_DIRECTORIES).c_str())) return;
+void FileManagerWindow::DirectoriesChanged() {
+  if (!ready_ || !core_->SetDirectories(GetDlgItemText(ids_.directories).c_str())) return;
   FillList();
   UpdateButtons();
 }
 
-void QELManager::BackupDirectoriesChanged() {
+void FileManagerWindow::BackupDirectoriesChanged() {
   if (!ready_) return;
-  core_->SetBackupDirectories(GetDlgItemText(IDC_BACKUP_DIRECTORIES).c_str());
+  core_->SetBackupDirectories(GetDlgItemText(ids_.backupDirectories).c_str());
   UpdateButtons();
 }
 
-void QELManager::ToggleInternalName() {
-  core_->SetUseInternalName(IsDlgButtonChecked(IDC_USE_INTERNAL_NAME) != 0);
+void FileManagerWindow::ToggleInternalName() {
+  core_->SetUseInternalName(IsDlgButtonChecked(ids_.useInternalName) != 0);
   FillList();
 }
 
 // --- backups and generations --------------------------------------------------------------------
 
-void QELManager::BackUp() { core_->BackUp(Selected()); }
+void FileManagerWindow::BackUp() { core_->BackUp(Selected()); }
 
-void QELManager::Restore() {
+void FileManagerWindow::Restore() {
   if (!core_->CheckBackupDirectories()) return;
   RunFileRestorer(this, core_->GetDirectories().c_str(), core_->GetBackupDirectories().c_str(),
                   core_->GetPattern().c_str(), core_->GetKindName());
@@ -117,9 +112,9 @@ void QELManager::Restore() {
 }
 
 // Entries that fail their password check are deselected; the others go into generations.
-void QELManager::Delete() {
+void FileManagerWindow::Delete() {
   const std::vector<int> lines = list_->GetSelIndexes();
-  const QELManagerCore::Selection selected = Selected();
+  const FileManagerCore::Selection selected = Selected();
   const std::vector<std::size_t> failed = core_->Delete(selected);
   for (const std::size_t index : failed) list_->SetSel(lines[index], false);
   if (selected.empty() || failed.size() == selected.size()) return;
@@ -127,17 +122,17 @@ void QELManager::Delete() {
   UpdateButtons();
 }
 
-void QELManager::Undelete() {
+void FileManagerWindow::Undelete() {
   RunFileUndeleter(this, core_->GetDirectories().c_str(), core_->GetPattern().c_str(),
                    core_->GetKindName());
   FillList();
   UpdateButtons();
 }
 
-void QELManager::SetUndeleteCount() {
+void FileManagerWindow::SetUndeleteCount() {
   std::int32_t count = core_->GetUndeleteCount();
-  if (!InputInteger(this, count, 0, QELManagerCore::kMaxUndelete, "可刪除救回的文件數目(0～10)：",
-                    "", "設定可刪除救回的文件數目"))
+  if (!InputInteger(this, count, 0, FileManagerCore::kMaxUndelete, texts_.undeleteLabel, "",
+                    texts_.undeleteCaption))
     return;
   core_->SetUndeleteCount(count);
   UpdateButtons();
@@ -145,36 +140,43 @@ void QELManager::SetUndeleteCount() {
 
 // --- copy and move ------------------------------------------------------------------------------
 
-bool QELManager::ChooseTarget(std::string& target) {
-  char directory[PathSize];
+std::string FileManagerWindow::CopyTargetStart() const {
   StringList directories;
   const bool split = SplitDirectoryList(core_->GetDirectories().c_str(), directories) &&
                      directories.GetCount() > 0;
-  StrCopyBounded(split ? directories.GetAt(0) : "", directory, PathSize);
+  return split ? directories.GetAt(0) : "";
+}
+
+bool FileManagerWindow::ChooseTarget(std::string start, std::string& target) {
+  char directory[PathSize];
+  StrCopyBounded(start.c_str(), directory, PathSize);
   if (!SelectDirectory(this, directory, nullptr)) return false;
   target = directory;
   return true;
 }
 
-void QELManager::Copy() {
-  const QELManagerCore::Selection selected = Selected();
+void FileManagerWindow::Copy() {
+  const FileManagerCore::Selection selected = Selected();
   std::string target;
-  if (!core_->CheckSelection(selected) || !ChooseTarget(target)) return;
+  if (!core_->CheckSelection(selected) || !ChooseTarget(CopyTargetStart(), target)) return;
   core_->CopyTo(selected, target.c_str(), [this](const std::string& entry, std::string& title) {
     char buffer[kTitleSize];
     StrCopyBounded(title.c_str(), buffer, kTitleSize);
-    const std::string note = Formatted("欲複製的文件：%s", entry);
-    if (!InputString(this, "新的文件名稱：", buffer, kTitleSize, note.c_str())) return false;
+    const std::string note = Formatted(texts_.copyNote, entry);
+    if (!InputString(this, texts_.copyLabel, buffer, kTitleSize, note.c_str())) return false;
     title = buffer;
     return true;
   });
   FillList();
 }
 
-void QELManager::Move() {
-  const QELManagerCore::Selection selected = Selected();
+// Moving starts in the first of the manager's directories.
+void FileManagerWindow::Move() {
+  const FileManagerCore::Selection selected = Selected();
   std::string target;
-  if (!core_->CheckSelection(selected) || !ChooseTarget(target)) return;
+  if (!core_->CheckSelection(selected) ||
+      !ChooseTarget(FileManagerWindow::CopyTargetStart(), target))
+    return;
   core_->MoveTo(selected, target.c_str());
   FillList();
 }
@@ -182,8 +184,8 @@ void QELManager::Move() {
 // --- password, private bit, read-only
 // -------------------------------------------------------------
 
-void QELManager::SetPassword() {
-  const QELManagerCore::Selection selected = Selected();
+void FileManagerWindow::SetPassword() {
+  const FileManagerCore::Selection selected = Selected();
   if (!core_->CheckSelection(selected)) return;
   int privateFlag = 0;
   char password[EncryptSelector::kPasswordSize] = "";
@@ -193,17 +195,17 @@ void QELManager::SetPassword() {
   FillList();
 }
 
-void QELManager::RemovePassword() {
+void FileManagerWindow::RemovePassword() {
   core_->RemoveProtection(Selected());
   FillList();
 }
 
-void QELManager::SetReadOnly() {
+void FileManagerWindow::SetReadOnly() {
   core_->SetReadOnly(Selected(), true);
   FillList();
 }
 
-void QELManager::SetWritable() {
+void FileManagerWindow::SetWritable() {
   core_->SetReadOnly(Selected(), false);
   FillList();
 }
