@@ -7,6 +7,7 @@
 #include "editor/ui/tests/PageMouse.h"
 #include "formeditor/ui/tests/FormViewFixture.h"
 #include "testsupport/ui/DialogTestSupport.h"
+#include "text/UndoList.h"
 
 namespace formeditor_test {
 

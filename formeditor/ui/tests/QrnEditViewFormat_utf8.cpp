@@ -180,7 +180,7 @@ TEST_F(QrnEditViewFormatTest, TheLayoutDialogWithoutATextKeepsTheSwitches) {
             PackLayoutFlags(before));
 }
 
-// Without a caret the conversion runs over every cell of the form.
+// Without a caret the conversion runs over every cell of the form, as one undo step.
 TEST_F(QrnEditViewFormatTest, ANumberConversionWithoutATextTakesTheWholeForm) {
   const std::vector<TableFrame*> cells = PutCells(2, "甲12");
   ASSERT_EQ(form->GetCaretStream(), nullptr);
@@ -191,6 +191,15 @@ TEST_F(QrnEditViewFormatTest, ANumberConversionWithoutATextTakesTheWholeForm) {
   Command(1571);
   for (TableFrame* cell : cells) EXPECT_EQ(CellText(cell), B5("甲１２"));
   EXPECT_TRUE(form->IsModified());
+  // One step takes the whole conversion back.
+  Command(ContentEditView::kUndo);
+  for (const std::pair<int, int>& at : {std::pair{100, 100}, std::pair{300, 100}}) {
+    CellHit hit;
+    ASSERT_TRUE(form->GetForm().GetTables().FindCellAt(px + at.first, py + at.second, hit));
+    ASSERT_NE(hit.cell, nullptr);
+    EXPECT_EQ(CellText(hit.cell), B5("甲12"));
+  }
+  EXPECT_FALSE(form->GetUndoList().CanUndo());
 }
 
 // Block attributes need marked words: without them no dialog opens and nothing changes.

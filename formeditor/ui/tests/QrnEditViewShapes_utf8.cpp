@@ -230,6 +230,7 @@ TEST_F(QrnEditViewShapesTest, AFreePolygonClosesOnTheRightButtonAndASingleSideGo
   EXPECT_EQ(form->GetPendingPolygon(), nullptr);
   EXPECT_EQ(FigureCount(), 0u);
   EXPECT_FALSE(form->IsModified());
+  EXPECT_FALSE(form->GetUndoList().CanUndo()) << "the side's record went with it";
 
   Drag(0, 0, 200, 0);
   Move(px + 200, py + 150);
@@ -259,9 +260,11 @@ TEST_F(QrnEditViewShapesTest, AShrinkToFortyPercentAsksAndCancelChangesNothing) 
     if (answer == platform::IDCANCEL) {
       EXPECT_EQ(r - l, r0 - l0);
       EXPECT_EQ(form->GetRepeatRecord().command, 0) << "no record of a change not made";
+      EXPECT_FALSE(form->GetUndoList().CanUndo());
       EXPECT_FALSE(form->IsModified());
     } else {
       EXPECT_NEAR(r - l, (r0 - l0) * 0.4, 1.0);
+      EXPECT_TRUE(form->GetUndoList().CanUndo());
       EXPECT_EQ(form->GetRepeatRecord().command, 1825);
       EXPECT_EQ(form->GetRepeatRecord().value1, 40);
     }
@@ -376,6 +379,7 @@ TEST_F(QrnEditViewShapesTest, AnotherFormIsCombinedWhereTheClickLeavesIt) {
   EXPECT_EQ(form->GetMode(), QrnEditView::kTextEditing);
   EXPECT_FALSE(form->GetForm().HasContent());
   EXPECT_FALSE(form->IsModified());
+  EXPECT_FALSE(form->GetUndoList().CanUndo());
 
   int box[4] = {};
   ASSERT_TRUE(QRNFileData::Probe(formPath.c_str(), box[0], box[1], box[2], box[3]));
