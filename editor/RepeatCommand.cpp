@@ -54,14 +54,18 @@ Target TargetOf(int command) {
     case 1830:
     case 1831:
       return Target::Object;
+    case 1513:
+      return Target::CellName;
     default:
       return Target::Cell;
   }
 }
 
 int HitModeOf(int command) {
-  // The text formats act on the cell under the point, as the cell picks find it.
-  return TargetOf(command) == Target::Cell ? 1217 : command;
+  // The text formats and the field name act on the cell under the point, as the cell picks
+  // find it.
+  const Target target = TargetOf(command);
+  return target == Target::Cell || target == Target::CellName ? 1217 : command;
 }
 
 FormatStep FormatOf(const RepeatRecord& r) {

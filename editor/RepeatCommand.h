@@ -16,6 +16,7 @@ enum class Target {
   Object,     ///< a table, figure, image, graphic file or OLE object
   Image,      ///< an image or a graphic file
   Cell,       ///< the text of a table cell
+  CellName,   ///< the field name of a form's cell
 };
 
 Target TargetOf(int command);

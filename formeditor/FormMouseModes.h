@@ -9,8 +9,8 @@ namespace form_mouse_mode {
 
 /// The form's own row of `mode`, else the shared one.
 mouse_mode::Row Find(int mode);
-/// Whether `mode` is one of the form view's modes: the table modes, the repeats and its own
-/// picks.
+/// Whether `mode` is one of the form view's modes: the table modes, the drawing, adjustment,
+/// page and region modes, the repeats and its own.
 bool IsFormMode(int mode);
 
 }  // namespace form_mouse_mode

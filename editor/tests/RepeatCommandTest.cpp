@@ -22,7 +22,7 @@ TEST(RepeatCommandTest, EachCommandChangesItsOwnKindOfElement) {
                         Case{1812, Target::Line, 1812}, Case{1831, Target::Object, 1831},
                         // the text formats act on the cell under the point
                         Case{1543, Target::Cell, 1217}, Case{1601, Target::Cell, 1217},
-                        Case{1682, Target::Cell, 1217}}) {
+                        Case{1682, Target::Cell, 1217}, Case{1513, Target::CellName, 1217}}) {
     EXPECT_EQ(repeat_command::TargetOf(c.command), c.target) << c.command;
     EXPECT_EQ(repeat_command::HitModeOf(c.command), c.hitMode) << c.command;
   }

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +28,7 @@ class TMenu;
 class BaseGraph;
 class BaseTableHVLine;
 class BaseTextStream;
+class ConnectGraph;
 class DefaultTextFormat;
 class DictionFile;
 class DocData;
@@ -37,6 +40,7 @@ class LineText;
 class Object;
 class OleObject;
 class Puller;
+class QRNFileData;
 class StringList;
 class Table;
 class TableDLine;
@@ -525,26 +529,23 @@ class ContentEditView : public PrintWindow {
   virtual bool PickUpPendingElement(int /*x*/, int /*y*/) { return false; }
   virtual void DeletePendingObjects() {}
   /// A press while a tracker runs, before the tracker moves to it.
-  virtual void PressWithTracker(int /*x*/, int /*y*/) {}
+  virtual void PressWithTracker(int x, int y);
   /// The release of the text mode: a marking or a block drag ends.
   virtual void ReleaseText(int /*x*/, int /*y*/, bool /*withTracker*/, bool& /*textMoved*/) {}
   /// The release of a mode that is not a table mode; true when the tracker was kept or
   /// deleted there.
-  virtual bool FinishOtherDrag(int /*count*/, const int* /*xs*/, const int* /*ys*/,
-                               bool& /*contentChanged*/) {
-    return false;
-  }
+  virtual bool FinishOtherDrag(int count, const int* xs, const int* ys, bool& contentChanged);
   /// A double click in a mode other than 1223.
-  virtual void DoubleClickOther(bool& /*textMoved*/, bool& /*contentChanged*/) {}
+  virtual void DoubleClickOther(bool& textMoved, bool& contentChanged);
   /// A line conversion pressed on a piece already converted; true when that press acted.
-  virtual bool ConvertPieceBack(int /*mode*/, bool& /*contentChanged*/) { return false; }
+  virtual bool ConvertPieceBack(int mode, bool& contentChanged);
   /// The caret's text laid out again after the mouse moved some of it.
   virtual void RelayoutAfterTextMove() {}
   /// A text drag ends without effect.
   virtual void CancelTextDrag() {}
   virtual void UnmarkBlock() {}
-  /// The free polygon finished by the right button.
-  virtual void CommitPendingGraph() {}
+  /// The free polygon finished by the right button (ContentEditViewShapeModes.cpp).
+  virtual void CommitPendingGraph();
   // Cell picks of the views' own modes.
   /// A cell a pick is about to take gets what the mode needs; false refuses the press.
   virtual bool PreparePickedCell(TableFrame* /*cell*/) { return true; }
@@ -690,12 +691,12 @@ class ContentEditView : public PrintWindow {
   void StartCellPick(TableFrame* cell);
   /// The right-button end of a cell pick: the copy, the merge or the content copy.
   virtual void CarryOutCellPick();
-  /// The repeat record's line change on the selected ruling or piece, after its snapshot;
-  /// false when nothing was selected. The view that has the line modes knows it.
-  virtual bool ApplyLineChange() { return false; }
-  /// The repeat record's object change on the selected object; false when nothing was
-  /// selected.
-  virtual bool ApplyObjectChange() { return false; }
+  /// The repeat record's line change (1802, 1811 to 1814) on the selected ruling or piece,
+  /// after its snapshot; false when nothing was selected (ContentEditViewAdjustModes.cpp).
+  virtual bool ApplyLineChange();
+  /// The repeat record's object change (1420, 1822, 1823, 1825, 1830, 1831) on the selected
+  /// object, after its snapshot; false when nothing was selected.
+  virtual bool ApplyObjectChange();
 
  protected:
   /// The status prompt of a cell pick's mode.
@@ -710,6 +711,244 @@ class ContentEditView : public PrintWindow {
   void ApplyCharacterFormat(BaseTextStream& text);
 
   // ======================================================================================
+  // Drawing and conversion modes (ContentEditViewShapeModes.cpp)
+  // ======================================================================================
+ public:
+  /// The release of a drawing or conversion mode: the figure made or changed from the
+  /// tracker's points (page units). Other modes are left alone.
+  void FinishShapeDrag(int count, const int* xs, const int* ys, bool& contentChanged);
+  /// The free polygon being drawn, or null.
+  ConnectGraph* GetPendingPolygon() const { return polygonChain; }
+  /// The vertex step of the free polygon.
+  void AddPolygonPoint(int x, int y);
+
+ protected:
+  /// The undo record a new element opens; null when none was opened.
+  Object* OpenAddRecord(int command, int kind = 0);
+  /// Takes back a record of OpenAddRecord whose element could not be added, so that no
+  /// later undo deletes an element made before it.
+  void CancelAddRecord(Object* record);
+
+ private:
+  /// A piece added as a figure of its own, under the undo record of `mode`.
+  bool AddNewShape(int mode, BaseGraph* piece);
+  /// A figure of several pieces made by the graphics, under the undo record of `mode`.
+  bool AddShapeFigure(int mode, int count, const int* xs, const int* ys);
+  bool AddRegularPolygon(int cx, int cy, int r);
+  /// The first drag of a free polygon: its figure and first side.
+  bool BeginPolygon(int x0, int y0, int x1, int y1);
+  /// The polygon abandoned or finished: the tracker gone, the page repainted, the mode again.
+  void EndPolygon();
+
+  ConnectGraph* polygonChain = nullptr;  ///< not owned: it lies in the page's graphics
+  Object* polygonRecord = nullptr;       ///< the polygon's undo record while it is on top
+
+  // ======================================================================================
+  // Adjustment modes (ContentEditViewAdjustModes.cpp)
+  // ======================================================================================
+ public:
+  static constexpr int kMoveObject = 1820;
+  /// The release of a line or object adjustment mode on the selected element.
+  void FinishAdjustDrag(int count, const int* xs, const int* ys, bool& contentChanged);
+  /// The selected ruling or figure piece moved; false when nothing moved.
+  bool MoveSelectedLine(int dx, int dy);
+  /// The selected object moved, or a copy of it added at the offset; false when nothing
+  /// changed.
+  bool MoveSelectedObject(int dx, int dy);
+  bool CopySelectedObject(int dx, int dy);
+
+ private:
+  /// The dialog of a line mode, its answer into the repeat record; false on Cancel.
+  bool AskLineChange(int mode);
+  bool AskObjectChange(int mode);
+  bool AskFill();
+  bool AskSize(int mode);
+  /// 1824: the object moved and scaled into the tracker's box.
+  bool ScaleObjectToBox(int left, int top, int right, int bottom);
+  /// The object's kind for the undo record (0 table to 4 OLE object) and the object; -1 and
+  /// null when none is selected.
+  int SelectedObjectKind() const;
+  Object* SelectedObject() const;
+  void SelectedObjectRect(int& left, int& top, int& right, int& bottom) const;
+  /// The selected object scaled about its corner, or given the new size.
+  void ScaleSelectedObject(float fx, float fy, int width, int height);
+  void ShiftSelectedObject(int dx, int dy);
+  void DeleteSelectedObject();
+  /// The shrink question; true to go on.
+  static bool ConfirmShrink(bool asks, const char* question);
+
+  // ======================================================================================
+  // Page and region modes (ContentEditViewRegion.cpp)
+  // ======================================================================================
+ public:
+  /// The page move; in print preview it moves the paper's print offsets instead.
+  static constexpr int kPrintPreviewMove = 1841;
+  /// The release of a placing, whole-page, region or zoom-box mode.
+  void FinishPageDrag(int count, const int* xs, const int* ys, bool& contentChanged);
+  /// The release of 1851, 1854 and 1855: the first chooses the region, the second acts on it.
+  /// The tracker is kept or deleted here.
+  void FinishRegionDrag(int count, const int* xs, const int* ys, bool& contentChanged);
+  /// Each false when nothing changed.
+  bool MovePageContent(int dx, int dy);
+  bool MovePrintOffset(int dx, int dy);
+  bool MoveRegion(int dx, int dy);
+  bool CopyRegion(int dx, int dy);
+  static bool IsRegionChoiceMode(int mode) { return mode == 1851 || mode == 1854 || mode == 1855; }
+  /// A double click in 1801, 1820, 1841, 1851, 1855 and 1910: the exact place asked and the
+  /// change made by the difference, as a drag makes it.
+  void DoubleClickValues(bool& contentChanged);
+
+ protected:
+  /// Placing 1401, 1402 and 1410 at the release point, and pasted page content moved by the
+  /// drag; false when nothing was placed. A view without waiting elements only ends the mode.
+  virtual bool PlacePendingElement(int x, int y);
+  virtual bool PlacePendingContent(int dx, int dy);
+  /// The paper whose print offsets 1841 moves while the view previews its print; null when
+  /// the view does not preview.
+  virtual QRNFileData* PrintPreviewSheet() { return nullptr; }
+  /// 1860: the content inside the box moved to another page; false in a one-page view.
+  virtual bool MoveRegionToPage(int /*left*/, int /*top*/, int /*right*/, int /*bottom*/) {
+    return false;
+  }
+  /// The bounding box of the content inside the box into `out`; false when none lies there.
+  bool ContentInBox(int left, int top, int right, int bottom, int out[4]);
+
+ private:
+  /// The box's content to the clipboard, cut in 1740.
+  bool CutOrCopyRegion(int left, int top, int right, int bottom);
+  /// 1843 and 1844: the whole page sized from `region` to the new box.
+  bool SizePage(int left, int top, int right, int bottom, bool move);
+  /// 1853 and the second drag of 1854: the content inside `box` sized to the new box.
+  bool SizeRegion(const int box[4], int left, int top, int right, int bottom, bool move);
+  /// 1845 and 1856: copies of the content inside `region` side by side.
+  bool ArrangeCopies();
+  /// A press during a chosen region of 1851, 1854, 1855: the region's tracker becomes the
+  /// one that moves or scales it.
+  void TakeUpRegion(int x, int y);
+
+  // ======================================================================================
+  // Character and layout formats (ContentEditViewFormat.cpp)
+  // ======================================================================================
+ public:
+  // Character format: the insertion attributes, and the marked words when a block is marked.
+  void CmFontAll();          ///< 1541
+  void CmFontFaces();        ///< 1542
+  void CmFontSize();         ///< 1543
+  void CmChineseFontBox();   ///< 2360
+  void CmAsciiFontBox();     ///< 2361
+  void CmSizeBox();          ///< 2362
+  void CmFontScale();        ///< 1544
+  void CmSlant();            ///< 1545
+  void CmBold();             ///< 1546
+  void CmRotation();         ///< 1547
+  void CmTextColour();       ///< 1548
+  void CmBlockAttributes();  ///< 1550
+
+  // Layout: the layout attributes, and the caret's text as its kind takes them. The choice
+  // commands receive their identifier.
+  void CmLayoutAll();                ///< 1601
+  void CmDirection(int command);     ///< 1611..1616
+  void CmPlacement(int command);     ///< 1621..1624
+  void CmLineAlign(int command);     ///< 1631..1636
+  void CmEnglishBreak(int command);  ///< 1641..1643
+  void CmSmallAlign(int command);    ///< 1646..1648
+  void CmLineOffset(int command);    ///< 1651..1653
+  void CmRotationMode(int command);  ///< 1656..1659
+  void CmGradualSize();              ///< 1660
+  void CmTurnEnglish();              ///< 1662
+  void CmShrinkToFit();              ///< 1663
+  void CmOneLine();                  ///< 1664
+  void CmAvoidEdgePunct();           ///< 1665
+  void CmWidowControl();             ///< 1666
+  void CmNotPrinted();               ///< 1667
+  void CmDigitAlign();               ///< 1668
+  void CmGradualScale();             ///< 1669
+  void CmMultiLineOn();              ///< 1671
+  void CmMultiLineOff();             ///< 1672
+  void CmMultiLineSpacing();         ///< 1673
+  void CmMultiLineLimit();           ///< 1674
+  void CmSpacing();                  ///< 1680
+  void CmIndents();                  ///< 1681
+  void CmCellMargins();              ///< 1682
+
+ protected:
+  /// The format and layout commands into the response table.
+  void FindFormatCommands();
+
+ private:
+  /// Whether a format command may run: not in a locked view; text editing is entered.
+  bool StartFormatCommand();
+  /// The repeat record becomes `command` with its values in value1.. onwards.
+  void StoreRepeat(int command, std::initializer_list<int> values);
+  /// The character format of the insertion attributes onto the caret's text for new words,
+  /// and `onBlock` onto the marked words; nothing without a caret text.
+  void ApplyCharacterFormat(const std::function<void(BaseTextStream&)>& onBlock, bool showCaret);
+  /// What a layout value does to each kind of caret text; an empty one leaves that kind.
+  struct LayoutTargets {
+    std::function<void(FrameText&)> field;
+    std::function<void(FrameText&)> cell;
+    std::function<void(LineText&)> line;
+  };
+  /// The layout value onto the caret's text by its kind, as one undo step, then the tail;
+  /// `pending` first moves the caret to a pending block.
+  void ApplyLayout(const LayoutTargets& targets, bool pending);
+  /// A choice command's value: its identifier's offset in its family.
+  void ApplyLayoutChoice(int command, int first, int InsertionAttributes::*value,
+                         const LayoutTargets& targets, bool pending);
+  /// A toggle of the insertion attributes, stored as the repeat record's value.
+  void ApplyLayoutToggle(int command, bool InsertionAttributes::*flag,
+                         const LayoutTargets& targets);
+  /// The line alignment onto a frame text: its default, and the block or the caret's line.
+  void SetFrameLineAlign(FrameText& text, int value);
+  /// The small-character alignment onto a frame text: its default and the marked words.
+  void SetFrameSmallAlign(FrameText& text, int value);
+  /// The seven values of the layout dialog onto the caret's text by its kind.
+  void ApplyLayoutAll();
+  /// A font box's face name looked up in its table; a name not in the table changes nothing
+  /// and the box shows the current face again.
+  void TakeFontBox(int box);
+  /// The caret's text as a frame text (a field or a cell), else null.
+  FrameText* CaretFrameText() const;
+
+  // ======================================================================================
+  // Conversions, symbols and special strings (ContentEditViewConvert.cpp)
+  // ======================================================================================
+ public:
+  void CmConvertNumbers();        ///< 1571
+  void CmCorrectBrackets();       ///< 1572
+  void CmConvertFootnoteCodes();  ///< 1573
+  void CmSymbolPalette();         ///< 1556
+  void CmSpecialCode();           ///< 1588
+  void CmNumberInput();           ///< 1589
+  void CmInsertDate();            ///< 1586
+  void CmInsertTime();            ///< 1587
+  /// The punctuation of from..to takes the forms of the caret text's writing direction;
+  /// the tail when something changed.
+  void ConvertPunctuationRange(std::int32_t from, std::int32_t to);
+
+ protected:
+  /// The conversion commands into the response table.
+  void FindConvertCommands();
+  /// Conversion 1571 (of kind `first`), 1572 or 1573 (from `first` to `second`) over the
+  /// whole content without a caret text; true when anything changed. The page's tables and
+  /// figures unless the view has more.
+  virtual bool ConvertWholeContent(unsigned command, int first, int second);
+  /// After a whole-content conversion changed something, before the repaint.
+  virtual void WholeContentConverted() {}
+  /// The repeat of 1513 on the selected cell: its field name cleared, in a view that names
+  /// cells; true when it had one.
+  virtual bool RepeatCellName() { return false; }
+
+ private:
+  /// Runs a conversion of the caret's text (block or whole text) or of the whole content;
+  /// `inText` gets first..last and returns the first changed index or -1, `inContent`
+  /// returns whether anything changed.
+  template <typename InText, typename InContent>
+  void RunConversion(unsigned command, InText inText, InContent inContent);
+  /// ConvertPunctuationRange without the tail: the first changed index or -1.
+  std::int32_t PunctuationToDirection(std::int32_t from, std::int32_t to);
+  /// A text from a picker into the caret's text.
+  void InsertPickedText(const char* text);
   // Undo and redo (ContentEditViewUndo.cpp)
   // ======================================================================================
  public:

@@ -614,8 +614,8 @@ void ContentEditView::CancelMouseAction(int x, int y) {
     if (currentMode == 1401 || currentMode == 1402 || currentMode == 1410 || currentMode == 1742) {
       DeletePendingObjects();
       SetMode(kTextEditing);
-    } else if (currentMode == kZoomBox) {
-      SetMode(kTextEditing);
+    } else if (currentMode == kZoomBox || ModeRow(currentMode).hit == Hit::Placing) {
+      SetMode(kTextEditing);  // a view's own placing (a form combined in) ends alike
     }
     return;
   }

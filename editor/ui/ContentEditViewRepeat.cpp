@@ -60,6 +60,9 @@ void ContentEditView::ApplyRepeat() {
     case Target::Cell:
       RepeatOnCell();
       break;
+    case Target::CellName:
+      static_cast<void>(RepeatCellName());
+      break;
     case Target::None:
       break;
   }

@@ -62,8 +62,6 @@ class QelEditView : public ContentEditView {
   // Open modes beyond the shared ones.
   static constexpr int kModeSignImages = 8;  ///< outside caller's hand-over with signatures
   static constexpr int kModeHandOver = 9;    ///< outside caller's hand-over, closes at once
-  // Editing modes (command ids).
-  static constexpr int kMoveObject = 1820;
   // Status panes.
   static constexpr int kPagePane = 1;
 
@@ -501,13 +499,8 @@ class QelEditView : public ContentEditView {
   // Mouse (QelEditViewMouse.cpp; the dispatch is the page-content view's)
   // ======================================================================================
  public:
-  static constexpr int kPrintPreviewMove = 1841;
-
   /// Enters a mode (a command id) and shows it in the status bar.
   void SetMode(int mode) override;
-  /// The vertex and closing steps of the free polygon (QelEditViewShapeModes.cpp).
-  void AddPolygonPoint(int x, int y);
-  void CommitPendingGraph() override;
   /// Print preview moves the page's data instead of editing it.
   void SetPrintPreview(bool on) { printPreview = on; }
   bool IsPrintPreview() const { return printPreview; }
@@ -522,9 +515,7 @@ class QelEditView : public ContentEditView {
   /// A waiting image, graphic file, object or pasted content follows the pointer in its
   /// placing mode.
   bool PickUpPendingElement(int x, int y) override;
-  void PressWithTracker(int x, int y) override;
   void ReleaseText(int x, int y, bool withTracker, bool& textMoved) override;
-  bool FinishOtherDrag(int count, const int* xs, const int* ys, bool& contentChanged) override;
   void DoubleClickOther(bool& textMoved, bool& contentChanged) override;
   void CancelTextDrag() override { textDragActive = false; }
   bool ContextMenuAllowed() override;
@@ -727,88 +718,6 @@ class QelEditView : public ContentEditView {
   DocumentUndoPages undoPages{document};
 
   // ======================================================================================
-  // Character and layout formats (QelEditViewFormat.cpp)
-  // ======================================================================================
- public:
-  // Character format: the insertion attributes, and the marked words when a block is marked.
-  void CmFontAll();          ///< 1541
-  void CmFontFaces();        ///< 1542
-  void CmFontSize();         ///< 1543
-  void CmChineseFontBox();   ///< 2360
-  void CmAsciiFontBox();     ///< 2361
-  void CmSizeBox();          ///< 2362
-  void CmFontScale();        ///< 1544
-  void CmSlant();            ///< 1545
-  void CmBold();             ///< 1546
-  void CmRotation();         ///< 1547
-  void CmTextColour();       ///< 1548
-  void CmBlockAttributes();  ///< 1550
-
-  // Layout: the layout attributes, and the caret's text as its kind takes them. The choice
-  // commands receive their identifier.
-  void CmLayoutAll();                ///< 1601
-  void CmDirection(int command);     ///< 1611..1616
-  void CmPlacement(int command);     ///< 1621..1624
-  void CmLineAlign(int command);     ///< 1631..1636
-  void CmEnglishBreak(int command);  ///< 1641..1643
-  void CmSmallAlign(int command);    ///< 1646..1648
-  void CmLineOffset(int command);    ///< 1651..1653
-  void CmRotationMode(int command);  ///< 1656..1659
-  void CmGradualSize();              ///< 1660
-  void CmTurnEnglish();              ///< 1662
-  void CmShrinkToFit();              ///< 1663
-  void CmOneLine();                  ///< 1664
-  void CmAvoidEdgePunct();           ///< 1665
-  void CmWidowControl();             ///< 1666
-  void CmNotPrinted();               ///< 1667
-  void CmDigitAlign();               ///< 1668
-  void CmGradualScale();             ///< 1669
-  void CmMultiLineOn();              ///< 1671
-  void CmMultiLineOff();             ///< 1672
-  void CmMultiLineSpacing();         ///< 1673
-  void CmMultiLineLimit();           ///< 1674
-  void CmSpacing();                  ///< 1680
-  void CmIndents();                  ///< 1681
-  void CmCellMargins();              ///< 1682
-
- private:
-  /// The format and layout commands into the response table.
-  void FindFormatCommands();
-  /// Whether a format command may run: not in a locked view; text editing is entered.
-  bool StartFormatCommand();
-  /// The repeat record becomes `command` with its values in value1.. onwards.
-  void StoreRepeat(int command, std::initializer_list<int> values);
-  /// The character format of the insertion attributes onto the caret's text for new words,
-  /// and `onBlock` onto the marked words; nothing without a caret text.
-  void ApplyCharacterFormat(const std::function<void(BaseTextStream&)>& onBlock, bool showCaret);
-  /// What a layout value does to each kind of caret text; an empty one leaves that kind.
-  struct LayoutTargets {
-    std::function<void(FrameText&)> field;
-    std::function<void(FrameText&)> cell;
-    std::function<void(LineText&)> line;
-  };
-  /// The layout value onto the caret's text by its kind, as one undo step, then the tail;
-  /// `pending` first moves the caret to a pending block.
-  void ApplyLayout(const LayoutTargets& targets, bool pending);
-  /// A choice command's value: its identifier's offset in its family.
-  void ApplyLayoutChoice(int command, int first, int InsertionAttributes::*value,
-                         const LayoutTargets& targets, bool pending);
-  /// A toggle of the insertion attributes, stored as the repeat record's value.
-  void ApplyLayoutToggle(int command, bool InsertionAttributes::*flag,
-                         const LayoutTargets& targets);
-  /// The line alignment onto a frame text: its default, and the block or the caret's line.
-  void SetFrameLineAlign(FrameText& text, int value);
-  /// The small-character alignment onto a frame text: its default and the marked words.
-  void SetFrameSmallAlign(FrameText& text, int value);
-  /// The seven values of the layout dialog onto the caret's text by its kind.
-  void ApplyLayoutAll();
-  /// A font box's face name looked up in its table; a name not in the table changes nothing
-  /// and the box shows the current face again.
-  void TakeFontBox(int box);
-  /// The caret's text as a frame text (a field or a cell), else null.
-  FrameText* CaretFrameText() const;
-
-  // ======================================================================================
   // Blocks, search and replace, clipboard (QelEditViewBlocks.cpp)
   // ======================================================================================
  public:
@@ -871,33 +780,15 @@ class QelEditView : public ContentEditView {
   std::int32_t continueAt = 0;
 
   // ======================================================================================
-  // Conversions, symbols and special strings (QelEditViewConvert.cpp)
+  // Conversions over the whole document (QelEditViewConvert.cpp)
   // ======================================================================================
- public:
-  void CmConvertNumbers();        ///< 1571
-  void CmCorrectBrackets();       ///< 1572
-  void CmConvertFootnoteCodes();  ///< 1573
-  void CmSymbolPalette();         ///< 1556
-  void CmSpecialCode();           ///< 1588
-  void CmNumberInput();           ///< 1589
-  void CmInsertDate();            ///< 1586
-  void CmInsertTime();            ///< 1587
-  /// The punctuation of from..to takes the forms of the caret text's writing direction;
-  /// the tail when something changed.
-  void ConvertPunctuationRange(std::int32_t from, std::int32_t to);
-
  private:
-  /// The conversion commands into the response table.
-  void FindConvertCommands();
-  /// Runs a conversion of the caret's text (block or whole text) or of the whole document;
-  /// `inText` gets first..last and returns the first changed index or -1, `inDocument`
-  /// returns whether anything changed.
-  template <typename InText, typename InDocument>
-  void RunConversion(unsigned command, InText inText, InDocument inDocument);
-  /// ConvertPunctuationRange without the tail: the first changed index or -1.
-  std::int32_t PunctuationToDirection(std::int32_t from, std::int32_t to);
-  /// A text from a picker into the caret's text.
-  void InsertPickedText(const char* text);
+  /// 1574 and 1575 into the response table.
+  void FindDocumentConvertCommands();
+  /// Every current field and, outside background edit, the document layer's texts.
+  bool ConvertWholeContent(unsigned command, int first, int second) override;
+  /// The document laid out again and its page count shown.
+  void WholeContentConverted() override;
 
   // ======================================================================================
   // Saving (QelEditViewSave.cpp)
@@ -1436,112 +1327,15 @@ class QelEditView : public ContentEditView {
                   const std::function<void(const std::string&)>& each);
 
   // ======================================================================================
-  // Shape modes (QelEditViewShapeModes.cpp)
+  // Placing and another page (QelEditViewRegion.cpp)
   // ======================================================================================
- public:
-  /// The release of a drawing or conversion mode: the figure made or changed from the
-  /// tracker's points (page units). Other modes are left alone.
-  void FinishShapeDrag(int count, const int* xs, const int* ys, bool& contentChanged);
-  /// The free polygon being drawn, or null.
-  ConnectGraph* GetPendingPolygon() const { return polygonChain; }
-
- private:
-  /// The press of 1351 or 1352 on a piece already converted turns it back into a straight
-  /// line at once; true when the press was such a conversion.
-  bool ConvertPieceBack(int mode, bool& contentChanged) override;
-  /// A piece added as a figure of its own, under the undo record of `mode`.
-  bool AddNewShape(int mode, BaseGraph* piece);
-  /// A figure of several pieces made by the graphics, under the undo record of `mode`.
-  bool AddShapeFigure(int mode, int count, const int* xs, const int* ys);
-  bool AddRegularPolygon(int cx, int cy, int r);
-  /// The first drag of a free polygon: its figure and first side.
-  bool BeginPolygon(int x0, int y0, int x1, int y1);
-  /// The polygon abandoned or finished: the tracker gone, the page repainted, the mode again.
-  void EndPolygon();
-  /// The undo record a new element opens; null when none was opened.
-  Object* OpenAddRecord(int command, int kind = 0);
-  /// Takes back a record of OpenAddRecord whose element could not be added, so that no
-  /// later undo deletes an element made before it.
-  void CancelAddRecord(Object* record);
-
-  ConnectGraph* polygonChain = nullptr;  ///< not owned: it lies in the page's graphics
-  Object* polygonRecord = nullptr;       ///< the polygon's undo record while it is on top
-
-  // ======================================================================================
-  // Adjustment modes (QelEditViewAdjustModes.cpp)
-  // ======================================================================================
- public:
-  /// The release of a line or object adjustment mode on the selected element.
-  void FinishAdjustDrag(int count, const int* xs, const int* ys, bool& contentChanged);
-  /// The selected ruling or figure piece moved; false when nothing moved.
-  bool MoveSelectedLine(int dx, int dy);
-  /// The selected object moved, or a copy of it added at the offset; false when nothing
-  /// changed.
-  bool MoveSelectedObject(int dx, int dy);
-  bool CopySelectedObject(int dx, int dy);
-  /// The repeat record's line change (1802, 1811 to 1814) on the selected ruling or piece,
-  /// after its snapshot; false when nothing was selected.
-  bool ApplyLineChange() override;
-  /// The repeat record's object change (1420, 1822, 1823, 1825, 1830, 1831) on the selected
-  /// object, after its snapshot; false when nothing was selected.
-  bool ApplyObjectChange() override;
-
- private:
-  /// The dialog of a line mode, its answer into the repeat record; false on Cancel.
-  bool AskLineChange(int mode);
-  bool AskObjectChange(int mode);
-  bool AskFill();
-  bool AskSize(int mode);
-  /// 1824: the object moved and scaled into the tracker's box.
-  bool ScaleObjectToBox(int left, int top, int right, int bottom);
-  /// The object's kind for the undo record (0 table to 4 OLE object) and the object; -1 and
-  /// null when none is selected.
-  int SelectedObjectKind() const;
-  Object* SelectedObject() const;
-  void SelectedObjectRect(int& left, int& top, int& right, int& bottom) const;
-  /// The selected object scaled about its corner, or given the new size.
-  void ScaleSelectedObject(float fx, float fy, int width, int height);
-  void ShiftSelectedObject(int dx, int dy);
-  void DeleteSelectedObject();
-  /// The shrink question; true to go on.
-  static bool ConfirmShrink(bool asks, const char* question);
-
-  // ======================================================================================
-  // Placing, page and region operations (QelEditViewRegion.cpp)
-  // ======================================================================================
- public:
-  /// The release of a placing, whole-page, region or zoom-box mode.
-  void FinishPageDrag(int count, const int* xs, const int* ys, bool& contentChanged);
-  /// The release of 1851, 1854 and 1855: the first chooses the region, the second acts on it.
-  /// The tracker is kept or deleted here.
-  void FinishRegionDrag(int count, const int* xs, const int* ys, bool& contentChanged);
-  /// Each false when nothing changed.
-  bool MovePageContent(int dx, int dy);
-  bool MovePrintOffset(int dx, int dy);
-  bool MoveRegion(int dx, int dy);
-  bool CopyRegion(int dx, int dy);
-  static bool IsRegionChoiceMode(int mode) { return mode == 1851 || mode == 1854 || mode == 1855; }
-  /// A double click in 1801, 1820, 1841, 1851, 1855 and 1910: the exact place asked and the
-  /// change made by the difference, as a drag makes it.
-  void DoubleClickValues(bool& contentChanged);
-
- private:
+ protected:
   /// Placing 1401, 1402 and 1410 at the release point.
+  bool PlacePendingElement(int x, int y) override;
   /// Pasted page content into the current page, moved by the drag; false when it failed.
-  bool PlacePendingContent(int dx, int dy);
-  bool PlacePendingElement(int x, int y);
-  /// The box's content to the clipboard, cut in 1740.
-  bool CutOrCopyRegion(int left, int top, int right, int bottom);
-  /// 1843 and 1844: the whole page sized from `region` to the new box.
-  bool SizePage(int left, int top, int right, int bottom, bool move);
-  /// 1853 and the second drag of 1854: the content inside `box` sized to the new box.
-  bool SizeRegion(const int box[4], int left, int top, int right, int bottom, bool move);
-  /// 1845 and 1856: copies of the content inside `region` side by side.
-  bool ArrangeCopies();
-  bool RegionToPage(int left, int top, int right, int bottom);
-  /// The bounding box of the content inside the box into `out`; false when none lies there.
-  bool ContentInBox(int left, int top, int right, int bottom, int out[4]);
-  /// A press during a chosen region of 1851, 1854, 1855: the region's tracker becomes the
-  /// one that moves or scales it.
-  void TakeUpRegion(int x, int y);
+  bool PlacePendingContent(int dx, int dy) override;
+  /// The current page's paper in print preview.
+  QRNFileData* PrintPreviewSheet() override;
+  /// The content inside the box moved to the page asked for.
+  bool MoveRegionToPage(int left, int top, int right, int bottom) override;
 };

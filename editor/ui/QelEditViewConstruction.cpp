@@ -400,6 +400,7 @@ void QelEditView::Find() {
   FindFormatCommands();
   FindBlockCommands();
   FindConvertCommands();
+  FindDocumentConvertCommands();
   FindSaveCommands();
   FindTimerCommands();
   FindInsertCommands();

@@ -1,6 +1,6 @@
 // The mouse in the document view: what only it has of the page-content view's dispatch -
-// print preview in the mode, placing waiting elements, text drags, the region, shape,
-// adjustment and page modes, and the signing hand-over's right button.
+// print preview in the mode, picking up waiting elements, text drags and the signing
+// hand-over's right button.
 #include <string>
 
 #include "content/DocData.h"
@@ -59,28 +59,13 @@ bool QelEditView::PickUpPendingElement(int x, int y) {
   return true;
 }
 
-void QelEditView::PressWithTracker(int x, int y) {
-  if (regionSelected && IsRegionChoiceMode(currentMode)) TakeUpRegion(x, y);
-}
-
 void QelEditView::ReleaseText(int x, int y, bool withTracker, bool& textMoved) {
   if (withTracker || textDragActive) FinishTextDrag(x, y, withTracker, textMoved);
 }
 
-bool QelEditView::FinishOtherDrag(int count, const int* xs, const int* ys, bool& contentChanged) {
-  if (IsRegionChoiceMode(currentMode)) {
-    FinishRegionDrag(count, xs, ys, contentChanged);
-    return true;  // the region's tracker stays or went there
-  }
-  FinishShapeDrag(count, xs, ys, contentChanged);
-  FinishAdjustDrag(count, xs, ys, contentChanged);
-  FinishPageDrag(count, xs, ys, contentChanged);
-  return false;
-}
-
 void QelEditView::DoubleClickOther(bool& textMoved, bool& contentChanged) {
   if (currentMode == kTextEditing) textMoved = PlaceMarkedText();
-  DoubleClickValues(contentChanged);
+  ContentEditView::DoubleClickOther(textMoved, contentChanged);
 }
 
 bool QelEditView::ContextMenuAllowed() {

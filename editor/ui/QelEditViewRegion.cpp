@@ -1,44 +1,20 @@
-// Placing new elements, and the modes that act on the whole page or on the content inside a
-// dragged box: clipboard, moving, sizing, arranged copies, another page and the zoom box.
-#include <algorithm>
+// What the document view alone has of the page and region modes: the waiting elements placed
+// on the current page, a region moved to another page, and the paper print preview offsets.
 #include <cstdint>
 
 #include "base/Error.h"
-#include "base/ui/InputPositionDialog.h"
 #include "base/ui/IntegerInput.h"
-#include "content/BaseGraph.h"
 #include "content/DocData.h"
 #include "content/OleObjectList.h"
-#include "content/Table.h"
-#include "content/TableHLine.h"
-#include "content/TableVLine.h"
-#include "dialogs/ui/ArrangeParamInput.h"
 #include "docfile/QRNPaper.h"
-#include "editor/ArrangePlan.h"
-#include "editor/SizingFactors.h"
-#include "editor/ui/FixedBoxPuller.h"
-#include "editor/ui/MoveBoxPuller.h"
 #include "editor/ui/QelEditView.h"
-#include "editor/ui/ScaleBoxPuller.h"
-#include "platform/MessageBox.h"
 #include "render/GraphFileList.h"
 #include "render/ImageData.h"
 #include "render/ImageList.h"
-#include "render/PrinterTable.h"
 #include "render/ZVFile.h"
 #include "text/OleObject.h"
 
 namespace {
-
-constexpr const char* kPageShrinkQuestion =
-    "整頁縮小的比例太大，會造成將來再放大時有誤差，\n是否仍要縮小？";
-constexpr const char* kRegionShrinkQuestion =
-    "區域縮小的比例太大，會造成將來再放大時有誤差，\n是否仍要縮小？";
-
-bool AskToGoOn(const char* question) {
-  return platform::ShowMessageBox(
-             question, "注意", platform::MB_OKCANCEL | platform::MB_ICONQUESTION) == platform::IDOK;
-}
 
 /// An element that could not be placed: its error shown and the element deleted.
 template <typename Element>
@@ -50,74 +26,6 @@ void DropUnplaced(Element*& element) {
 }
 
 }  // namespace
-
-void QelEditView::FinishPageDrag(int count, const int* xs, const int* ys, bool& contentChanged) {
-  const int mode = currentMode;
-  const int x0 = xs[0], y0 = ys[0];
-  const int x1 = count > 1 ? xs[1] : x0, y1 = count > 1 ? ys[1] : y0;
-  const int left = std::min(x0, x1), top = std::min(y0, y1);
-  const int right = std::max(x0, x1), bottom = std::max(y0, y1);
-  int box[4] = {};
-  switch (mode) {
-    case 1401:
-    case 1402:
-    case 1410:
-      contentChanged = PlacePendingElement(x1, y1);
-      return;
-    case 1742:
-      contentChanged = PlacePendingContent(x1 - x0, y1 - y0);
-      return;
-    case 1740:
-    case 1741:
-      contentChanged = CutOrCopyRegion(left, top, right, bottom);
-      return;
-    case kPrintPreviewMove:
-      if (printPreview)
-        static_cast<void>(MovePrintOffset(x1 - x0, y1 - y0));  // the document stays as it is
-      else
-        contentChanged = MovePageContent(x1 - x0, y1 - y0);
-      return;
-    case 1843: {
-      std::int32_t width = region[2] - region[0], height = region[3] - region[1];
-      if (!InputPosition(this, width, height, "整頁水平寬度：", "整頁垂直長度：",
-                         "請輸入整頁要縮放的尺寸：", "輸入整頁尺寸"))
-        return;
-      contentChanged = SizePage(region[0], region[1], region[0] + width, region[1] + height, false);
-      return;
-    }
-    case 1844:
-      if (auto* scaler = dynamic_cast<ScaleBoxPuller*>(puller)) {
-        scaler->GetBoxEdges(box[0], box[1], box[2], box[3]);
-        contentChanged = SizePage(box[0], box[1], box[2], box[3], true);
-      }
-      return;
-    case 1845:
-      contentChanged = ArrangeCopies();
-      return;
-    case 1853: {
-      if (!ContentInBox(left, top, right, bottom, box)) return;
-      std::int32_t width = box[2] - box[0], height = box[3] - box[1];
-      if (!InputPosition(this, width, height, "區域水平寬度：", "區域垂直長度：",
-                         "請輸入指定區域的資料尺寸：", "輸入區域資料尺寸"))
-        return;
-      contentChanged = SizeRegion(box, box[0], box[1], box[0] + width, box[1] + height, false);
-      return;
-    }
-    case 1856:
-      if (!ContentInBox(left, top, right, bottom, region)) return;
-      contentChanged = ArrangeCopies();
-      return;
-    case 1860:
-      contentChanged = RegionToPage(left, top, right, bottom);
-      return;
-    case kZoomBox:
-      ZoomToRect(left, top, right, bottom);
-      SetMode(kTextEditing);
-      return;
-    default:
-      return;
-  }
-}
 
 // --- placing -------------------------------------------------------------------------------------
 
@@ -177,169 +85,7 @@ bool QelEditView::PlacePendingContent(int dx, int dy) {
   return placed;
 }
 
-// --- the clipboard, the whole page
-// -------------------------------------------------------------------
-
-bool QelEditView::CutOrCopyRegion(int left, int top, int right, int bottom) {
-  DocData* page = GetPageContent();
-  if (page == nullptr) return false;
-  ClearError();
-  if (!page->CopySelectionToClipboard(left, top, right, bottom)) {
-    static_cast<void>(ShowError());
-    return false;
-  }
-  if (currentMode != 1740) return false;
-  EndTextEditing();
-  RecordUndo(1740);
-  page->DeleteInRect(left, top, right, bottom);
-  return true;
-}
-
-bool QelEditView::MovePageContent(int dx, int dy) {
-  DocData* page = GetPageContent();
-  if ((dx == 0 && dy == 0) || page == nullptr || !page->HasContent()) return false;
-  RecordUndo(kPrintPreviewMove);
-  page->MoveBy(dx, dy, GetContentFonts());
-  return true;
-}
-
-bool QelEditView::MovePrintOffset(int dx, int dy) {
-  QRNPaper* paper = PaperToDraw(currentPage, true);
-  if ((dx == 0 && dy == 0) || paper == nullptr) return false;
-  int printer = 0, chosenPaper = 0, chosenOrientation = 0, bin = 0;
-  int sizeCode = 0, width = 0, height = 0, orientation = 0;
-  paper->GetPrinterSettings(printer, chosenPaper, chosenOrientation, bin);
-  paper->GetPaperSize(sizeCode, width, height, orientation);
-  int x = 0, y = 0;
-  GetPrintOffset(printer, sizeCode, width, height, orientation, chosenPaper, chosenOrientation, x,
-                 y);
-  const bool stored = SetPrintOffset(printer, sizeCode, width, height, orientation, chosenPaper,
-                                     chosenOrientation, x + dx, y + dy);
-  if (!stored) static_cast<void>(ShowError());
-  InvalidatePage(0, 0, kWholeView, kWholeView);
-  return stored;
-}
-
-bool QelEditView::SizePage(int left, int top, int right, int bottom, bool move) {
-  DocData* page = GetPageContent();
-  if (page == nullptr) return false;
-  const SizingFactors f =
-      SizingFactorsFor(region[2] - region[0], region[3] - region[1], right - left, bottom - top);
-  if (f.asksShrink && !AskToGoOn(kPageShrinkQuestion)) return false;
-  RecordUndo(static_cast<unsigned>(currentMode));
-  FontData* fonts = GetContentFonts();
-  if (move) page->MoveBy(left - region[0], top - region[1], fonts);
-  page->Scale(f.fx, f.fy, fonts);
-  return true;
-}
-
-// --- regions
-// ---------------------------------------------------------------------------------------
-
-bool QelEditView::ContentInBox(int left, int top, int right, int bottom, int out[4]) {
-  DocData* page = GetPageContent();
-  if (page == nullptr) return false;
-  int box[4] = {left, top, right, bottom};
-  if (!page->GetBoundsInRect(box[0], box[1], box[2], box[3])) return false;
-  std::copy(box, box + 4, out);
-  return true;
-}
-
-void QelEditView::FinishRegionDrag(int count, const int* xs, const int* ys, bool& contentChanged) {
-  const int x1 = count > 1 ? xs[1] : xs[0], y1 = count > 1 ? ys[1] : ys[0];
-  if (!regionSelected) {
-    // The first drag chooses the region, shrunk to the content inside it.
-    if (!ContentInBox(std::min(xs[0], x1), std::min(ys[0], y1), std::max(xs[0], x1),
-                      std::max(ys[0], y1), region)) {
-      DeleteTracker();
-      return;
-    }
-    regionSelected = true;
-    SetTracker(new FixedBoxPuller(this, region[0], region[1], region[2], region[3]), ToDeviceX(x1),
-               ToDeviceY(y1));
-    return;
-  }
-  if (currentMode == 1851) {
-    contentChanged = MoveRegion(x1 - xs[0], y1 - ys[0]);
-  } else if (currentMode == 1855) {
-    contentChanged = CopyRegion(x1 - xs[0], y1 - ys[0]);
-  } else if (auto* scaler = dynamic_cast<ScaleBoxPuller*>(puller)) {
-    int box[4] = {};
-    scaler->GetBoxEdges(box[0], box[1], box[2], box[3]);
-    contentChanged = SizeRegion(region, box[0], box[1], box[2], box[3], true);
-  }
-  DeleteTracker();  // the region stays chosen for a double click until the next press
-}
-
-void QelEditView::TakeUpRegion(int x, int y) {
-  while (!puller->AddPoint(x, y)) {
-  }
-  DeleteTracker();
-  Puller* tracker = nullptr;
-  if (currentMode == 1854)
-    tracker = new ScaleBoxPuller(this, region[0], region[1], region[2], region[3], x, y);
-  else
-    tracker = new MoveBoxPuller(this, region[0], region[1], region[2], region[3], x, y);
-  SetTracker(tracker, x, y);
-}
-
-bool QelEditView::MoveRegion(int dx, int dy) {
-  DocData* page = GetPageContent();
-  if ((dx == 0 && dy == 0) || page == nullptr) return false;
-  RecordUndo(1851);
-  page->MoveInRect(region[0], region[1], region[2], region[3], dx, dy, GetContentFonts());
-  return true;
-}
-
-bool QelEditView::CopyRegion(int dx, int dy) {
-  DocData* page = GetPageContent();
-  if ((dx == 0 && dy == 0) || page == nullptr) return false;
-  RecordUndo(1855);
-  ClearError();
-  if (!page->CopyRegion(region[0], region[1], region[2], region[3], dx, dy, GetContentFonts(),
-                        nullptr, false))
-    static_cast<void>(ShowError());
-  return true;
-}
-
-bool QelEditView::SizeRegion(const int box[4], int left, int top, int right, int bottom,
-                             bool move) {
-  DocData* page = GetPageContent();
-  if (page == nullptr) return false;
-  const SizingFactors f =
-      SizingFactorsFor(box[2] - box[0], box[3] - box[1], right - left, bottom - top);
-  if (f.asksShrink && !AskToGoOn(kRegionShrinkQuestion)) return false;
-  RecordUndo(static_cast<unsigned>(currentMode));
-  page->ScaleInRect(box[0], box[1], box[2], box[3], f.fx, f.fy, move ? left - box[0] : 0,
-                    move ? top - box[1] : 0, GetContentFonts());
-  return true;
-}
-
-bool QelEditView::ArrangeCopies() {
-  DocData* page = GetPageContent();
-  if (page == nullptr) return false;
-  ArrangePlan plan;
-  if (!RunArrangeParamInput(this, &plan.across, &plan.down, &plan.gapAcross, &plan.gapDown) ||
-      plan.IsEmpty())
-    return false;
-  int pageWidth = 0, pageHeight = 0;
-  GetPageSize(pageWidth, pageHeight);
-  if (!plan.Fits(region[0], region[1], region[2], region[3], pageWidth, pageHeight) &&
-      !AskToGoOn("排列複製結果將會超出紙張，\n是否確定繼續執行"))
-    return false;
-  RecordUndo(static_cast<unsigned>(currentMode));
-  ClearError();
-  for (const auto& [dx, dy] : plan.Offsets(region[2] - region[0], region[3] - region[1])) {
-    if (!page->CopyRegion(region[0], region[1], region[2], region[3], dx, dy, GetContentFonts(),
-                          nullptr, false)) {
-      static_cast<void>(ShowError());
-      break;
-    }
-  }
-  return true;
-}
-
-bool QelEditView::RegionToPage(int left, int top, int right, int bottom) {
+bool QelEditView::MoveRegionToPage(int left, int top, int right, int bottom) {
   int box[4] = {};
   if (!ContentInBox(left, top, right, bottom, box)) return false;
   std::int32_t target = currentPage;
@@ -361,58 +107,6 @@ bool QelEditView::RegionToPage(int left, int top, int right, int bottom) {
   return true;
 }
 
-// --- exact values by a double click
-// ---------------------------------------------------------------
-
-void QelEditView::DoubleClickValues(bool& contentChanged) {
-  const int mode = currentMode;
-  int left = 0, top = 0, right = 0, bottom = 0;
-  if (mode == 1801 && selPiece == nullptr && (selHLine != nullptr || selVLine != nullptr)) {
-    BaseTableHVLine* ruling = selHLine != nullptr ? static_cast<BaseTableHVLine*>(selHLine)
-                                                  : static_cast<BaseTableHVLine*>(selVLine);
-    int low = 0, high = 0;
-    ruling->GetTable()->GetLineLimits(ruling, low, high);
-    std::int32_t position = ruling->GetPosition();
-    const char* label = selHLine != nullptr ? "距上邊界（Ｙ）：" : "距左邊界（Ｘ）：";
-    if (!InputCentimetres(this, position, low, high, label)) return;
-    const int delta = position - ruling->GetPosition();
-    contentChanged =
-        MoveSelectedLine(selHLine != nullptr ? 0 : delta, selHLine != nullptr ? delta : 0);
-    return;
-  }
-  if (mode == kPrintPreviewMove && printPreview) {
-    QRNPaper* paper = PaperToDraw(currentPage, true);
-    if (paper == nullptr) return;
-    PrintOffsetOf(*paper, left, top);
-    std::int32_t x = left, y = top;
-    if (!InputPosition(this, x, y, "資料向右偏移：", "資料向下偏移：", nullptr,
-                       "設定列印資料偏移量", true))
-      return;
-    static_cast<void>(MovePrintOffset(x - left, y - top));  // the document stays as it is
-    return;
-  }
-  // The others ask for the new top-left corner of what they move.
-  if (mode == 1801 && selPiece != nullptr) {
-    selPiece->GetBounds(left, top, right, bottom);
-  } else if ((mode == kMoveObject || mode == 1910) && SelectedObject() != nullptr) {
-    SelectedObjectRect(left, top, right, bottom);
-  } else if (mode == kPrintPreviewMove) {
-    DocData* page = GetPageContent();
-    if (page == nullptr || !page->HasContent()) return;
-    page->GetBounds(left, top, right, bottom);
-  } else if ((mode == 1851 || mode == 1855) && regionSelected) {
-    left = region[0];
-    top = region[1];
-  } else {
-    return;
-  }
-  std::int32_t x = left, y = top;
-  if (!InputPosition(this, x, y)) return;
-  const int dx = x - left, dy = y - top;
-  if (mode == 1801) contentChanged = MoveSelectedLine(dx, dy);
-  if (mode == kMoveObject) contentChanged = MoveSelectedObject(dx, dy);
-  if (mode == 1910) contentChanged = CopySelectedObject(dx, dy);
-  if (mode == kPrintPreviewMove) contentChanged = MovePageContent(dx, dy);
-  if (mode == 1851) contentChanged = MoveRegion(dx, dy);
-  if (mode == 1855) contentChanged = CopyRegion(dx, dy);
+QRNFileData* QelEditView::PrintPreviewSheet() {
+  return printPreview ? PaperToDraw(currentPage, true) : nullptr;
 }

@@ -1,5 +1,6 @@
 // Which modes the form view takes and what their presses hit: the shared table modes as the
-// document view has them, the form's own pick, and nothing of the modes a form lacks.
+// document view has them, the drawing, adjustment and region modes, the form's own pick, and
+// nothing of the modes a form lacks.
 #include "formeditor/FormMouseModes.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,14 @@ TEST(FormMouseModesTest, TheFormsModesAndTheirRows) {
       {1518, true, Hit::Cell, Start::CellPick},  // cells named in pick order
       {1519, true, Hit::Cell, Start::CellPick},  // cells numbered in pick order
       {1212, false, Hit::Inert, Start::None},    // a gap among the table modes
-      {1302, false, Hit::Nothing, Start::Line},  // a drawing mode the form lacks yet
+      {1302, true, Hit::Nothing, Start::Line},
+      {1361, true, Hit::Inert, Start::None},  // selectable, with no press
+      {1430, true, Hit::Inert, Start::None},
+      {1824, true, Hit::Object, Start::ScaleBox},
+      {1856, true, Hit::Nothing, Start::Box},
+      {1860, false, Hit::Nothing, Start::Box},  // a form has no other page
+      {1401, false, Hit::Placing, Start::None},
+      {1380, false, Hit::Inert, Start::None},
       {1501, false, Hit::Text, Start::TextClick},
   };
   for (const Case& c : cases) {

@@ -303,7 +303,6 @@ class QrnEditView : public ContentEditView {
   bool PreparePickedCell(TableFrame* cell) override;
   int NumberPickedCell(TableList& tables, TableFrame* cell, int next) override;
   void DoubleClickOther(bool& textMoved, bool& contentChanged) override;
-  bool FinishOtherDrag(int count, const int* xs, const int* ys, bool& contentChanged) override;
 
  private:
   void FindFieldCommands();
@@ -336,6 +335,44 @@ class QrnEditView : public ContentEditView {
   void CmCheckData();
 
   // ======================================================================================
+  // Format, conversion and dictionary commands (QrnEditViewFormat.cpp)
+  // ======================================================================================
+ public:
+  static constexpr int kSwitchDictionary = 1560;
+  static constexpr int kEditDictionary = 1561;
+  /// 1560: the dictionary the phrase picker shows, chosen from the dictionary file.
+  void CmSwitchDictionary();
+  /// 1561: the phrases of the shown dictionary edited.
+  void CmEditDictionary();
+
+ private:
+  /// The shared format, layout and conversion commands and the dictionary commands into the
+  /// response table; 1574 and 1575 stay unbound, so never enabled.
+  void FindFormatAndDrawingCommands();
+
+  // ======================================================================================
+  // The form's own drawing tools (QrnEditViewShapes.cpp)
+  // ======================================================================================
+ public:
+  static constexpr int kCombineForms = 1120;
+  /// Tool 1120 with the form file to combine: its bounds follow the pointer, and the
+  /// release reads it in there.
+  void StartCombining(const std::string& path);
+
+ protected:
+  /// Tool 1120's first mouse move starts the tracker of the other form's bounds.
+  bool PickUpPendingElement(int x, int y) override;
+  /// The releases of 1120, 1513 and 1517, else the shared ones.
+  bool FinishOtherDrag(int count, const int* xs, const int* ys, bool& contentChanged) override;
+
+ private:
+  /// The other form read in moved by the drag; false, its error shown, when it was not.
+  bool CombineForm(int dx, int dy);
+  /// 1513 on the pressed cell; true when it had a name.
+  bool ClearPressedFieldName();
+  bool RepeatCellName() override { return ClearPressedFieldName(); }
+
+  std::string combinePath;  ///< the form 1120 combines
   // Undo and redo (ContentEditViewUndo.cpp), clearing the form (QrnEditViewUndo.cpp)
   // ======================================================================================
  public:

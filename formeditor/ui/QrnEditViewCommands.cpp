@@ -16,6 +16,8 @@
 #include "users/SignatureSettings.h"
 
 void QrnEditView::FindCommandEnablers() {
+  // The format and drawing commands are bound here, with the enablers that grey them.
+  FindFormatAndDrawingCommands();
   for (const int command : form_enablers::Commands()) {
     Responses.AddCommandEnable(static_cast<unsigned>(command),
                                [this](platform::TCommandEnabler& enabler) { CeCommand(enabler); });

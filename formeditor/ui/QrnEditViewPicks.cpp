@@ -1,7 +1,7 @@
 // The form's field picks and field tools: cells picked for a name (1518) take the shown kind
 // and a text; cells picked for an order (1519) toggle their field numbers, a double click
-// moving one to a typed order; the right button names the picked cells. A click with 1513
-// clears a cell's name, with 1517 opens its field information.
+// moving one to a typed order; the right button names the picked cells. (The clicks of 1513
+// and 1517 end in QrnEditViewShapes.cpp's FinishOtherDrag.)
 #include <cstdint>
 
 #include "base/Error.h"
@@ -82,20 +82,6 @@ void QrnEditView::FinishNamePick() {
   RetakeEditedText();
   MarkModified();
   InvalidatePage(0, 0, kWholeView, kWholeView);
-}
-
-bool QrnEditView::FinishOtherDrag(int count, const int* xs, const int* ys, bool& contentChanged) {
-  if (currentMode == kFieldInfo) {
-    EditFieldInfo(selCell);
-    return false;
-  }
-  if (currentMode == kClearFieldName && selCell != nullptr) {
-    RecordUndo(kClearFieldName);
-    static_cast<void>(selCell->SetName(nullptr, GetContentFonts()));
-    contentChanged = true;
-    return false;
-  }
-  return ContentEditView::FinishOtherDrag(count, xs, ys, contentChanged);
 }
 
 std::vector<context_menu::Item> QrnEditView::WithNamePick(

@@ -68,7 +68,8 @@ TEST_F(QrnEditViewTextTest, TheEnablersFollowTheEditAndTheMode) {
   Type("a");
   EXPECT_TRUE(Enabled(1112));
   EXPECT_TRUE(Enabled(1201));   // drawing a table frame
-  EXPECT_FALSE(Enabled(1302));  // drawing a line: not built
+  EXPECT_TRUE(Enabled(1302));   // drawing a line
+  EXPECT_FALSE(Enabled(1401));  // reading an image in: not built
   FormViewRequest readOnly = FormRequest();
   readOnly.viewMode = QrnEditView::kModeReadOnly;
   OpenForm(readOnly);

@@ -25,7 +25,7 @@
 #include "dialogs/ui/LineTypeSelector.h"
 #include "editor/FillOffer.h"
 #include "editor/SizingFactors.h"
-#include "editor/ui/QelEditView.h"
+#include "editor/ui/ContentEditView.h"
 #include "editor/ui/ScaleBoxPuller.h"
 #include "platform/MessageBox.h"
 #include "render/ImageData.h"
@@ -60,7 +60,8 @@ int WholeFigureFlag(BaseGraph& piece, GroupGraph* figure) {
 
 }  // namespace
 
-void QelEditView::FinishAdjustDrag(int count, const int* xs, const int* ys, bool& contentChanged) {
+void ContentEditView::FinishAdjustDrag(int count, const int* xs, const int* ys,
+                                       bool& contentChanged) {
   const int mode = currentMode;
   const int dx = count >= 2 ? xs[1] - xs[0] : 0;
   const int dy = count >= 2 ? ys[1] - ys[0] : 0;
@@ -109,7 +110,7 @@ void QelEditView::FinishAdjustDrag(int count, const int* xs, const int* ys, bool
 // --- lines
 // -----------------------------------------------------------------------------------------
 
-bool QelEditView::MoveSelectedLine(int dx, int dy) {
+bool ContentEditView::MoveSelectedLine(int dx, int dy) {
   if (dx == 0 && dy == 0) return false;
   FontData* fonts = GetContentFonts();
   if (selPiece != nullptr && selPiece->GetOwner() != nullptr) {
@@ -129,7 +130,7 @@ bool QelEditView::MoveSelectedLine(int dx, int dy) {
   return true;
 }
 
-bool QelEditView::AskLineChange(int mode) {
+bool ContentEditView::AskLineChange(int mode) {
   BaseLineData* line = selPiece;
   if (line == nullptr) line = selHLine;
   if (line == nullptr) line = selVLine;
@@ -170,7 +171,7 @@ bool QelEditView::AskLineChange(int mode) {
   return true;
 }
 
-bool QelEditView::ApplyLineChange() {
+bool ContentEditView::ApplyLineChange() {
   const RepeatRecord& r = repeatRecord;
   const auto command = static_cast<unsigned>(r.command);
   FontData* fonts = GetContentFonts();
@@ -218,7 +219,7 @@ bool QelEditView::ApplyLineChange() {
 // --- objects
 // ---------------------------------------------------------------------------------------
 
-int QelEditView::SelectedObjectKind() const {
+int ContentEditView::SelectedObjectKind() const {
   if (selTable != nullptr) return kTableKind;
   if (selGroup != nullptr) return kFigureKind;
   if (selOleObject != nullptr) return kOleKind;
@@ -227,7 +228,7 @@ int QelEditView::SelectedObjectKind() const {
   return -1;
 }
 
-Object* QelEditView::SelectedObject() const {
+Object* ContentEditView::SelectedObject() const {
   if (selTable != nullptr) return selTable;
   if (selGroup != nullptr) return selGroup;
   if (selOleObject != nullptr) return selOleObject;
@@ -235,7 +236,7 @@ Object* QelEditView::SelectedObject() const {
   return selGraphFile;
 }
 
-void QelEditView::SelectedObjectRect(int& left, int& top, int& right, int& bottom) const {
+void ContentEditView::SelectedObjectRect(int& left, int& top, int& right, int& bottom) const {
   left = top = right = bottom = 0;
   if (selTable != nullptr)
     selTable->GetRect(left, top, right, bottom);
@@ -249,11 +250,11 @@ void QelEditView::SelectedObjectRect(int& left, int& top, int& right, int& botto
     selOleObject->GetRect(left, top, right, bottom);
 }
 
-bool QelEditView::ConfirmShrink(bool asks, const char* question) {
+bool ContentEditView::ConfirmShrink(bool asks, const char* question) {
   return !asks || AskOkCancel(question);
 }
 
-bool QelEditView::AskObjectChange(int mode) {
+bool ContentEditView::AskObjectChange(int mode) {
   if (SelectedObject() == nullptr) return false;
   RepeatRecord answer;
   answer.command = mode;
@@ -281,7 +282,7 @@ bool QelEditView::AskObjectChange(int mode) {
   return true;
 }
 
-bool QelEditView::AskSize(int mode) {
+bool ContentEditView::AskSize(int mode) {
   int left = 0, top = 0, right = 0, bottom = 0;
   SelectedObjectRect(left, top, right, bottom);
   RepeatRecord answer;
@@ -307,7 +308,7 @@ bool QelEditView::AskSize(int mode) {
   return true;
 }
 
-bool QelEditView::AskFill() {
+bool ContentEditView::AskFill() {
   FillOffer offer;
   if (selCell != nullptr) {
     int pattern = 0, mode = 0;
@@ -335,7 +336,7 @@ bool QelEditView::AskFill() {
   return true;
 }
 
-bool QelEditView::ApplyObjectChange() {
+bool ContentEditView::ApplyObjectChange() {
   const RepeatRecord& r = repeatRecord;
   const int kind = SelectedObjectKind();
   if (kind < 0) return false;
@@ -397,7 +398,7 @@ bool QelEditView::ApplyObjectChange() {
   }
 }
 
-void QelEditView::ScaleSelectedObject(float fx, float fy, int width, int height) {
+void ContentEditView::ScaleSelectedObject(float fx, float fy, int width, int height) {
   FontData* fonts = GetContentFonts();
   if (selTable != nullptr)
     selTable->Scale(fx, fy, fonts);
@@ -411,7 +412,7 @@ void QelEditView::ScaleSelectedObject(float fx, float fy, int width, int height)
     selOleObject->SetExtent(width, height);
 }
 
-void QelEditView::DeleteSelectedObject() {
+void ContentEditView::DeleteSelectedObject() {
   DocData* page = GetPageContent();
   if (page == nullptr) return;
   if (selTable != nullptr) {
@@ -432,7 +433,7 @@ void QelEditView::DeleteSelectedObject() {
   ClearPressSelection();
 }
 
-bool QelEditView::ScaleObjectToBox(int left, int top, int right, int bottom) {
+bool ContentEditView::ScaleObjectToBox(int left, int top, int right, int bottom) {
   const int newWidth = std::max(right - left, 1), newHeight = std::max(bottom - top, 1);
   const SizingFactors f =
       SizingFactorsFor(region[2] - region[0], region[3] - region[1], newWidth, newHeight);
@@ -446,7 +447,7 @@ bool QelEditView::ScaleObjectToBox(int left, int top, int right, int bottom) {
   return true;
 }
 
-bool QelEditView::MoveSelectedObject(int dx, int dy) {
+bool ContentEditView::MoveSelectedObject(int dx, int dy) {
   const int kind = SelectedObjectKind();
   if ((dx == 0 && dy == 0) || kind < 0) return false;
   RecordUndo(kMoveObject, kind, 0, SelectedObject());
@@ -454,7 +455,7 @@ bool QelEditView::MoveSelectedObject(int dx, int dy) {
   return true;
 }
 
-void QelEditView::ShiftSelectedObject(int dx, int dy) {
+void ContentEditView::ShiftSelectedObject(int dx, int dy) {
   FontData* fonts = GetContentFonts();
   if (selTable != nullptr)
     selTable->Move(dx, dy, fonts);
@@ -468,7 +469,7 @@ void QelEditView::ShiftSelectedObject(int dx, int dy) {
     selOleObject->Move(dx, dy);
 }
 
-bool QelEditView::CopySelectedObject(int dx, int dy) {
+bool ContentEditView::CopySelectedObject(int dx, int dy) {
   DocData* page = GetPageContent();
   const int kind = SelectedObjectKind();
   if ((dx == 0 && dy == 0) || page == nullptr || kind < 0) return false;

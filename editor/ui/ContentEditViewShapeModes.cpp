@@ -19,10 +19,11 @@
 #include "content/GraphZavonCurve.h"
 #include "content/GroupGraph.h"
 #include "editor/ui/CircleCurvePuller.h"
+#include "editor/ui/ContentEditView.h"
 #include "editor/ui/EllipseCurvePuller.h"
 #include "editor/ui/HVLinePuller.h"
-#include "editor/ui/QelEditView.h"
 #include "editor/ui/RightanglePuller.h"
+#include "text/DefaultTextFormat.h"
 #include "text/UndoList.h"
 
 namespace {
@@ -44,10 +45,11 @@ bool IsDrawingMode(int mode) {
 
 }  // namespace
 
-void QelEditView::FinishShapeDrag(int count, const int* xs, const int* ys, bool& contentChanged) {
+void ContentEditView::FinishShapeDrag(int count, const int* xs, const int* ys,
+                                      bool& contentChanged) {
   const int mode = currentMode;
   if (IsDrawingMode(mode)) {
-    if (document.IsBackgroundEdit() || count < 2) return;
+    if (IsBackgroundEdit() || count < 2) return;
     if (mode == kFreePolygon) {
       if (polygonChain != nullptr) {
         AddPolygonPoint(xs[1], ys[1]);
@@ -83,7 +85,7 @@ void QelEditView::FinishShapeDrag(int count, const int* xs, const int* ys, bool&
   if (contentChanged) chain.UpdateLength(fonts);
 }
 
-bool QelEditView::ConvertPieceBack(int mode, bool& contentChanged) {
+bool ContentEditView::ConvertPieceBack(int mode, bool& contentChanged) {
   if (selPiece == nullptr || selPiece->GetOwner() == nullptr) return false;
   const int converted = mode == 1351 ? BaseGraph::kZavonCurve : BaseGraph::kP3CircleCurve;
   if (selPiece->GetType() != converted) return false;
@@ -98,10 +100,11 @@ bool QelEditView::ConvertPieceBack(int mode, bool& contentChanged) {
 // --- new figures
 // -----------------------------------------------------------------------------------
 
-bool QelEditView::AddShapeFigure(int mode, int count, const int* xs, const int* ys) {
-  const int w = defaultFormat.graphLineWidth;
-  const int s = defaultFormat.graphLineStyle;
-  const std::int32_t c = defaultFormat.graphLineColor;
+bool ContentEditView::AddShapeFigure(int mode, int count, const int* xs, const int* ys) {
+  const DefaultTextFormat& format = GetDefaultFormat();
+  const int w = format.graphLineWidth;
+  const int s = format.graphLineStyle;
+  const std::int32_t c = format.graphLineColor;
   int cx = 0, cy = 0, r = 0;
   CircleOverDiameter(xs, ys, cx, cy, r);
   const int rx = std::abs(xs[1] - xs[0]);
@@ -151,7 +154,7 @@ bool QelEditView::AddShapeFigure(int mode, int count, const int* xs, const int* 
       break;
   }
   // The figures of several pieces that the graphics builds.
-  DocData* page = document.GetOrAddPageGraphics(currentPage);
+  DocData* page = GetOrAddPageContent();
   if (page == nullptr) return false;
   if ((mode == 1333 || mode == 1335) && !three) return false;
   GraphData& graphics = page->GetGraphData();
@@ -174,21 +177,22 @@ bool QelEditView::AddShapeFigure(int mode, int count, const int* xs, const int* 
   return added;
 }
 
-bool QelEditView::AddRegularPolygon(int cx, int cy, int r) {
+bool ContentEditView::AddRegularPolygon(int cx, int cy, int r) {
   std::int32_t sides = 3;
   if (!InputInteger(this, sides, 3, 10000, "畫正", "邊形", "選擇正多邊形邊數")) return false;
-  DocData* page = document.GetOrAddPageGraphics(currentPage);
+  DocData* page = GetOrAddPageContent();
   if (page == nullptr) return false;
   Object* record = OpenAddRecord(1332);
+  const DefaultTextFormat& format = GetDefaultFormat();
   const bool added = page->GetGraphData().AddRegularPolygon(
-      cx, cy, r, sides, defaultFormat.graphLineWidth, defaultFormat.graphLineStyle,
-      defaultFormat.graphLineColor, GetContentFonts());
+      cx, cy, r, sides, format.graphLineWidth, format.graphLineStyle, format.graphLineColor,
+      GetContentFonts());
   if (!added) CancelAddRecord(record);
   return added;
 }
 
-bool QelEditView::AddNewShape(int mode, BaseGraph* piece) {
-  DocData* page = piece != nullptr ? document.GetOrAddPageGraphics(currentPage) : nullptr;
+bool ContentEditView::AddNewShape(int mode, BaseGraph* piece) {
+  DocData* page = piece != nullptr ? GetOrAddPageContent() : nullptr;
   if (page == nullptr) {
     delete piece;
     return false;
@@ -203,8 +207,8 @@ bool QelEditView::AddNewShape(int mode, BaseGraph* piece) {
 // --- the free polygon
 // --------------------------------------------------------------------------------
 
-bool QelEditView::BeginPolygon(int x0, int y0, int x1, int y1) {
-  DocData* page = document.GetOrAddPageGraphics(currentPage);
+bool ContentEditView::BeginPolygon(int x0, int y0, int x1, int y1) {
+  DocData* page = GetOrAddPageContent();
   if (page == nullptr) return false;
   Object* record = OpenAddRecord(kFreePolygon);
   ClearError();
@@ -224,22 +228,23 @@ bool QelEditView::BeginPolygon(int x0, int y0, int x1, int y1) {
   return polygonChain != nullptr;
 }
 
-void QelEditView::AddPolygonPoint(int x, int y) {
+void ContentEditView::AddPolygonPoint(int x, int y) {
   DocData* page = GetPageContent();
   if (polygonChain == nullptr || page == nullptr) return;
-  if (!page->GetGraphData().AddLineTo(polygonChain, x, y, defaultFormat.graphLineWidth,
-                                      defaultFormat.graphLineStyle, defaultFormat.graphLineColor,
+  const DefaultTextFormat& format = GetDefaultFormat();
+  if (!page->GetGraphData().AddLineTo(polygonChain, x, y, format.graphLineWidth,
+                                      format.graphLineStyle, format.graphLineColor,
                                       GetContentFonts()))
     EndPolygon();
   InvalidatePage(0, 0, kWholeView, kWholeView);
 }
 
-void QelEditView::CommitPendingGraph() {
+void ContentEditView::CommitPendingGraph() {
   DocData* page = GetPageContent();
   if (polygonChain != nullptr && page != nullptr) {
     // A single side makes no polygon: the graphics removes it, and its record with it.
     if (page->GetGraphData().ClosePolygon(polygonChain, GetContentFonts()))
-      modified = true;
+      MarkModified();
     else
       CancelAddRecord(polygonRecord);
   }
@@ -247,7 +252,7 @@ void QelEditView::CommitPendingGraph() {
   InvalidatePage(0, 0, kWholeView, kWholeView);
 }
 
-void QelEditView::EndPolygon() {
+void ContentEditView::EndPolygon() {
   polygonChain = nullptr;
   polygonRecord = nullptr;
   pendingPolygon = false;
@@ -257,13 +262,14 @@ void QelEditView::EndPolygon() {
 
 // --- undo records of new elements ----------------------------------------------------------------
 
-Object* QelEditView::OpenAddRecord(int command, int kind) {
+// The record on top is compared, so that a record is taken back only while it is still on top.
+Object* ContentEditView::OpenAddRecord(int command, int kind) {
   Object* before = undoList != nullptr ? undoList->First() : nullptr;
   RecordUndo(static_cast<unsigned>(command), kind);
   Object* after = undoList != nullptr ? undoList->First() : nullptr;
   return after != before ? after : nullptr;
 }
 
-void QelEditView::CancelAddRecord(Object* record) {
-  if (record != nullptr && undoList != nullptr && undoList->First() == record) undoList->Cancel();
+void ContentEditView::CancelAddRecord(Object* record) {
+  if (record != nullptr && undoList != nullptr && undoList->First() == record) CancelUndoRecord();
 }

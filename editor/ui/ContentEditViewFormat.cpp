@@ -18,8 +18,8 @@
 #include "dialogs/ui/SimpleFontTypeSelector.h"
 #include "dialogs/ui/TextAreaInput.h"
 #include "editor/FormatCommandRules.h"
+#include "editor/ui/ContentEditView.h"
 #include "editor/ui/EditorHost.h"
-#include "editor/ui/QelEditView.h"
 #include "input/ui/DictionInputWindow.h"
 #include "input/ui/SymbolPaletteWindow.h"
 #include "render/FontTables.h"
@@ -43,7 +43,7 @@ void TurnText(Text& text, int direction, bool convert) {
 
 // --- the tool bar's boxes -----------------------------------------------------------------------
 
-void QelEditView::TakeFontBox(int box) {
+void ContentEditView::TakeFontBox(int box) {
   std::string face;
   if (!EditorHost::Current().GetToolBoxText(box, face)) return;
   const bool chinese = box == kChineseFontBox;
@@ -69,15 +69,15 @@ void QelEditView::TakeFontBox(int box) {
       false);
 }
 
-void QelEditView::CmChineseFontBox() {
+void ContentEditView::CmChineseFontBox() {
   if (StartFormatCommand()) TakeFontBox(kChineseFontBox);
 }
 
-void QelEditView::CmAsciiFontBox() {
+void ContentEditView::CmAsciiFontBox() {
   if (StartFormatCommand()) TakeFontBox(kAsciiFontBox);
 }
 
-void QelEditView::CmSizeBox() {
+void ContentEditView::CmSizeBox() {
   if (!StartFormatCommand()) return;
   std::string typed;
   if (!EditorHost::Current().GetToolBoxText(kSizeBox, typed)) return;
@@ -90,13 +90,13 @@ void QelEditView::CmSizeBox() {
 
 // --- character format ----------------------------------------------------------------------------
 
-bool QelEditView::StartFormatCommand() {
+bool ContentEditView::StartFormatCommand() {
   if (IsLocked()) return false;
   SetMode(kTextEditing);
   return true;
 }
 
-void QelEditView::StoreRepeat(int command, std::initializer_list<int> values) {
+void ContentEditView::StoreRepeat(int command, std::initializer_list<int> values) {
   repeatRecord = RepeatRecord{};
   repeatRecord.command = command;
   int* slots[] = {&repeatRecord.value1, &repeatRecord.value2, &repeatRecord.value3,
@@ -105,8 +105,8 @@ void QelEditView::StoreRepeat(int command, std::initializer_list<int> values) {
   for (int value : values) *slots[i++] = value;
 }
 
-void QelEditView::ApplyCharacterFormat(const std::function<void(BaseTextStream&)>& onBlock,
-                                       bool showCaret) {
+void ContentEditView::ApplyCharacterFormat(const std::function<void(BaseTextStream&)>& onBlock,
+                                           bool showCaret) {
   if (caretStream == nullptr) return;  // the value waits for the next text
   TakePendingSelection();
   RecordTextUndo();
@@ -114,14 +114,14 @@ void QelEditView::ApplyCharacterFormat(const std::function<void(BaseTextStream&)
   caretStream->SetDefaultFormat(insertion.chineseFont, fixed >= 0 ? fixed : insertion.englishFont,
                                 insertion.size, insertion.scale, insertion.style,
                                 insertion.direction, insertion.colour);
-  modified = true;
+  MarkModified();
   if (showCaret) ShowCaret(false);
   if (!caretStream->HasSelection()) return;
   onBlock(*caretStream);
   AfterTextChange();
 }
 
-void QelEditView::CmFontAll() {
+void ContentEditView::CmFontAll() {
   if (!StartFormatCommand()) return;
   InsertionAttributes& a = insertion;
   if (!RunFontTypeSelector(this, &a.chineseFont, &a.englishFont, &a.size, &a.scale, &a.style,
@@ -138,7 +138,7 @@ void QelEditView::CmFontAll() {
       true);
 }
 
-void QelEditView::CmFontFaces() {
+void ContentEditView::CmFontFaces() {
   if (!StartFormatCommand()) return;
   int chinese = insertion.chineseFont, english = insertion.englishFont;
   if (!RunSimpleFontTypeSelector(this, &chinese, &english)) return;
@@ -151,7 +151,7 @@ void QelEditView::CmFontFaces() {
       false);
 }
 
-void QelEditView::CmFontSize() {
+void ContentEditView::CmFontSize() {
   if (!StartFormatCommand()) return;
   int size = insertion.size;
   if (!RunFontSizeSelector(this, &size)) return;
@@ -161,7 +161,7 @@ void QelEditView::CmFontSize() {
   ApplyCharacterFormat([size](BaseTextStream& text) { text.SetSelectionSize(size); }, true);
 }
 
-void QelEditView::CmFontScale() {
+void ContentEditView::CmFontScale() {
   if (!StartFormatCommand()) return;
   int scale = insertion.scale;
   if (!RunFontPressRateSelector(this, &scale)) return;
@@ -172,7 +172,7 @@ void QelEditView::CmFontScale() {
 
 // Slant and bold toggle from the insertion attributes, so that mixed marked words all take
 // the one new state.
-void QelEditView::CmSlant() {
+void ContentEditView::CmSlant() {
   if (!StartFormatCommand()) return;
   const int angle = ToggledSlant(insertion.style);
   insertion.style = StyleWithSlant(insertion.style, angle);
@@ -180,7 +180,7 @@ void QelEditView::CmSlant() {
   ApplyCharacterFormat([angle](BaseTextStream& text) { text.SetSelectionSlant(angle); }, false);
 }
 
-void QelEditView::CmBold() {
+void ContentEditView::CmBold() {
   if (!StartFormatCommand()) return;
   insertion.direction ^= kBoldBit;
   const int bold = insertion.direction & kBoldBit;
@@ -189,7 +189,7 @@ void QelEditView::CmBold() {
       [bold](BaseTextStream& text) { text.SetSelectionDirectionBits(kBoldBit, bold); }, false);
 }
 
-void QelEditView::CmRotation() {
+void ContentEditView::CmRotation() {
   if (!StartFormatCommand()) return;
   std::int32_t answer = insertion.direction & kAngleBits;
   if (!InputInteger(this, answer, -30000, 30000, "字形順時針旋轉角度：", "度", "設定字形旋轉角度"))
@@ -201,7 +201,7 @@ void QelEditView::CmRotation() {
       [angle](BaseTextStream& text) { text.SetSelectionDirectionBits(kAngleBits, angle); }, false);
 }
 
-void QelEditView::CmTextColour() {
+void ContentEditView::CmTextColour() {
   if (!StartFormatCommand()) return;
   std::uint32_t colour = insertion.colour;
   if (!ChooseColour(this, colour, "選擇文字顏色")) return;
@@ -214,7 +214,7 @@ void QelEditView::CmTextColour() {
       [colour, back](BaseTextStream& text) { text.SetSelectionColors(colour, back); }, false);
 }
 
-void QelEditView::CmBlockAttributes() {
+void ContentEditView::CmBlockAttributes() {
   // A view that may not change its text keeps its words' attributes too.
   if (IsLocked() || caretStream == nullptr || !caretStream->HasSelection()) return;
   std::int32_t start = 0, end = 0;
@@ -232,12 +232,12 @@ void QelEditView::CmBlockAttributes() {
 
 // --- layout --------------------------------------------------------------------------------------
 
-FrameText* QelEditView::CaretFrameText() const {
+FrameText* ContentEditView::CaretFrameText() const {
   if (caretKind != kFieldStream && caretKind != kCellStream) return nullptr;
   return static_cast<FrameText*>(caretStream);
 }
 
-void QelEditView::ApplyLayout(const LayoutTargets& targets, bool pending) {
+void ContentEditView::ApplyLayout(const LayoutTargets& targets, bool pending) {
   if (caretStream == nullptr) return;  // only the attribute changes
   if (pending) TakePendingSelection();
   const bool applies = caretKind == kFieldStream  ? static_cast<bool>(targets.field)
@@ -254,16 +254,16 @@ void QelEditView::ApplyLayout(const LayoutTargets& targets, bool pending) {
   AfterTextChange();
 }
 
-void QelEditView::ApplyLayoutChoice(int command, int first, int InsertionAttributes::*value,
-                                    const LayoutTargets& targets, bool pending) {
+void ContentEditView::ApplyLayoutChoice(int command, int first, int InsertionAttributes::*value,
+                                        const LayoutTargets& targets, bool pending) {
   if (!StartFormatCommand()) return;
   insertion.*value = command - first;
   StoreRepeat(command, {});
   ApplyLayout(targets, pending);
 }
 
-void QelEditView::ApplyLayoutToggle(int command, bool InsertionAttributes::*flag,
-                                    const LayoutTargets& targets) {
+void ContentEditView::ApplyLayoutToggle(int command, bool InsertionAttributes::*flag,
+                                        const LayoutTargets& targets) {
   if (!StartFormatCommand()) return;
   const bool on = !(insertion.*flag);
   insertion.*flag = on;
@@ -271,7 +271,7 @@ void QelEditView::ApplyLayoutToggle(int command, bool InsertionAttributes::*flag
   ApplyLayout(targets, false);
 }
 
-void QelEditView::SetFrameLineAlign(FrameText& text, int value) {
+void ContentEditView::SetFrameLineAlign(FrameText& text, int value) {
   text.SetLineAlign(value);
   if (text.HasSelection())
     text.SetSelectionLineAlign(value);
@@ -279,13 +279,13 @@ void QelEditView::SetFrameLineAlign(FrameText& text, int value) {
     text.SetLineAlignAt(caretIndex, value);
 }
 
-void QelEditView::SetFrameSmallAlign(FrameText& text, int value) {
+void ContentEditView::SetFrameSmallAlign(FrameText& text, int value) {
   text.SetSmallAlign(value);
   text.SetSelectionSmallAlign(value);
 }
 
-void QelEditView::CmDirection(int command) {
-  const bool convert = settings.autoAdjustBracket;
+void ContentEditView::CmDirection(int command) {
+  const bool convert = GetTypingRules().autoAdjustBracket;
   auto frame = [this, convert](FrameText& text) {
     TurnText(text, insertion.frameDirection, convert);
   };
@@ -296,23 +296,23 @@ void QelEditView::CmDirection(int command) {
   ApplyLayoutChoice(command, 1611, &InsertionAttributes::frameDirection, {{}, frame, line}, false);
 }
 
-void QelEditView::CmPlacement(int command) {
+void ContentEditView::CmPlacement(int command) {
   auto cell = [this](FrameText& text) { text.SetPlacement(insertion.placement); };
   ApplyLayoutChoice(command, 1621, &InsertionAttributes::placement, {{}, cell, {}}, false);
 }
 
-void QelEditView::CmLineAlign(int command) {
+void ContentEditView::CmLineAlign(int command) {
   auto frame = [this](FrameText& text) { SetFrameLineAlign(text, insertion.lineAlignment); };
   auto line = [this](LineText& text) { text.SetLineAlign(insertion.lineAlignment); };
   ApplyLayoutChoice(command, 1631, &InsertionAttributes::lineAlignment, {frame, frame, line}, true);
 }
 
-void QelEditView::CmEnglishBreak(int command) {
+void ContentEditView::CmEnglishBreak(int command) {
   auto frame = [this](FrameText& text) { text.SetEnglishBreak(insertion.englishBreak); };
   ApplyLayoutChoice(command, 1641, &InsertionAttributes::englishBreak, {frame, frame, {}}, false);
 }
 
-void QelEditView::CmSmallAlign(int command) {
+void ContentEditView::CmSmallAlign(int command) {
   auto frame = [this](FrameText& text) { SetFrameSmallAlign(text, insertion.smallAlignment); };
   auto line = [this](LineText& text) {
     text.SetSmallAlign(insertion.smallAlignment);
@@ -322,7 +322,7 @@ void QelEditView::CmSmallAlign(int command) {
                     true);
 }
 
-void QelEditView::CmLineOffset(int command) {
+void ContentEditView::CmLineOffset(int command) {
   // The marked words take the offset; new words take it always.
   auto frame = [this](FrameText& text) {
     text.SetSelectionLineOffset(insertion.lineOffset);
@@ -333,63 +333,63 @@ void QelEditView::CmLineOffset(int command) {
   ApplyLayoutChoice(command, 1651, &InsertionAttributes::lineOffset, {frame, frame, {}}, marked);
 }
 
-void QelEditView::CmRotationMode(int command) {
+void ContentEditView::CmRotationMode(int command) {
   auto line = [this](LineText& text) { text.SetRotationMode(insertion.rotationMode); };
   ApplyLayoutChoice(command, 1656, &InsertionAttributes::rotationMode, {{}, {}, line}, false);
 }
 
-void QelEditView::CmGradualSize() {
+void ContentEditView::CmGradualSize() {
   auto line = [this](LineText& text) { text.SetGradualSize(insertion.gradualSize); };
   ApplyLayoutToggle(1660, &InsertionAttributes::gradualSize, {{}, {}, line});
 }
 
-void QelEditView::CmGradualScale() {
+void ContentEditView::CmGradualScale() {
   auto line = [this](LineText& text) { text.SetGradualScale(insertion.gradualScale); };
   ApplyLayoutToggle(1669, &InsertionAttributes::gradualScale, {{}, {}, line});
 }
 
-void QelEditView::CmTurnEnglish() {
+void ContentEditView::CmTurnEnglish() {
   auto frame = [this](FrameText& text) { text.SetTurnEnglish(insertion.turnEnglish); };
   auto line = [this](LineText& text) { text.SetTurnEnglish(insertion.turnEnglish); };
   ApplyLayoutToggle(1662, &InsertionAttributes::turnEnglish, {frame, frame, line});
 }
 
-void QelEditView::CmShrinkToFit() {
+void ContentEditView::CmShrinkToFit() {
   auto cell = [this](FrameText& text) { text.SetShrinkToFit(insertion.shrinkToFit); };
   ApplyLayoutToggle(1663, &InsertionAttributes::shrinkToFit, {{}, cell, {}});
 }
 
-void QelEditView::CmOneLine() {
+void ContentEditView::CmOneLine() {
   auto cell = [this](FrameText& text) { text.SetOneLine(insertion.oneLine); };
   ApplyLayoutToggle(1664, &InsertionAttributes::oneLine, {{}, cell, {}});
 }
 
-void QelEditView::CmAvoidEdgePunct() {
+void ContentEditView::CmAvoidEdgePunct() {
   auto frame = [this](FrameText& text) { text.SetAvoidEdgePunct(insertion.avoidEdgePunctuation); };
   ApplyLayoutToggle(1665, &InsertionAttributes::avoidEdgePunctuation, {frame, frame, {}});
 }
 
-void QelEditView::CmWidowControl() {
+void ContentEditView::CmWidowControl() {
   auto frame = [this](FrameText& text) { text.SetWidowControl(insertion.avoidWidows); };
   ApplyLayoutToggle(1666, &InsertionAttributes::avoidWidows, {frame, frame, {}});
 }
 
-void QelEditView::CmDigitAlign() {
+void ContentEditView::CmDigitAlign() {
   auto frame = [this](FrameText& text) { text.SetDigitAlign(insertion.alignDigits); };
   ApplyLayoutToggle(1668, &InsertionAttributes::alignDigits, {frame, frame, {}});
 }
 
-void QelEditView::CmNotPrinted() {
+void ContentEditView::CmNotPrinted() {
   // Only a cell's text can be kept off the paper.
   if (caretKind != kCellStream || caretStream == nullptr || !StartFormatCommand()) return;
   insertion.notPrinted = !insertion.notPrinted;
   StoreRepeat(1667, {insertion.notPrinted ? 1 : 0});
   RecordTextUndo();
   caretStream->SetNotPrinted(insertion.notPrinted);
-  modified = true;
+  MarkModified();
 }
 
-void QelEditView::CmLayoutAll() {
+void ContentEditView::CmLayoutAll() {
   if (!StartFormatCommand()) return;
   InsertionAttributes& a = insertion;
   int flags = PackLayoutFlags(a);
@@ -415,12 +415,12 @@ void QelEditView::CmLayoutAll() {
   AfterTextChange();
 }
 
-void QelEditView::ApplyLayoutAll() {
+void ContentEditView::ApplyLayoutAll() {
   const InsertionAttributes& a = insertion;
   if (caretKind == kLineStream) {
     auto& line = *static_cast<LineText*>(caretStream);
     if (line.GetDirection() != a.frameDirection)
-      TurnText(line, a.frameDirection, settings.autoAdjustBracket);
+      TurnText(line, a.frameDirection, GetTypingRules().autoAdjustBracket);
     line.SetLineAlign(a.lineAlignment);
     line.SetSmallAlign(a.smallAlignment);
     line.SetSelectionSmallAlign(a.smallAlignment);
@@ -434,7 +434,7 @@ void QelEditView::ApplyLayoutAll() {
   FrameText& frame = *CaretFrameText();
   if (caretKind == kCellStream) {
     if (frame.GetDirection() != a.frameDirection)
-      TurnText(frame, a.frameDirection, settings.autoAdjustBracket);
+      TurnText(frame, a.frameDirection, GetTypingRules().autoAdjustBracket);
     frame.SetPlacement(a.placement);
     frame.SetOneLine(a.oneLine);
     frame.SetShrinkToFit(a.shrinkToFit);
@@ -451,7 +451,7 @@ void QelEditView::ApplyLayoutAll() {
 
 // --- multi-line blocks, spacing, indents, margins ----------------------------------------------
 
-void QelEditView::CmMultiLineOn() {
+void ContentEditView::CmMultiLineOn() {
   FrameText* text = CaretFrameText();
   if (text == nullptr || !StartFormatCommand()) return;
   RecordTextUndo();
@@ -463,7 +463,7 @@ void QelEditView::CmMultiLineOn() {
   AfterTextChange();
 }
 
-void QelEditView::CmMultiLineOff() {
+void ContentEditView::CmMultiLineOff() {
   FrameText* text = CaretFrameText();
   if (text == nullptr || !StartFormatCommand()) return;
   RecordTextUndo();
@@ -473,7 +473,7 @@ void QelEditView::CmMultiLineOff() {
   AfterTextChange();
 }
 
-void QelEditView::CmMultiLineSpacing() {
+void ContentEditView::CmMultiLineSpacing() {
   if (!StartFormatCommand()) return;
   std::int32_t spacing = insertion.multiLineSpacing;
   if (!InputCentimetres(this, spacing, 0, 10000, "多行行間距：")) return;
@@ -483,7 +483,7 @@ void QelEditView::CmMultiLineSpacing() {
   ApplyLayout({frame, frame, {}}, false);
 }
 
-void QelEditView::CmMultiLineLimit() {
+void ContentEditView::CmMultiLineLimit() {
   if (!StartFormatCommand()) return;
   std::int32_t limit = insertion.multiLineLimit;
   if (!InputInteger(this, limit, 10, 100, "行尾多行時的壓縮長平極限：", "％")) return;
@@ -493,7 +493,7 @@ void QelEditView::CmMultiLineLimit() {
   ApplyLayout({frame, frame, {}}, false);
 }
 
-void QelEditView::CmSpacing() {
+void ContentEditView::CmSpacing() {
   if (!StartFormatCommand()) return;
   InsertionAttributes& a = insertion;
   if (!RunSegLineInput(this, &a.charSpacing, &a.lineSpacing, &a.paragraphSpacing)) return;
@@ -507,7 +507,7 @@ void QelEditView::CmSpacing() {
   ApplyLayout({frame, frame, line}, false);
 }
 
-void QelEditView::CmIndents() {
+void ContentEditView::CmIndents() {
   if (caretStream == nullptr || !StartFormatCommand()) return;
   int first = insertion.firstIndent, start = insertion.startIndent, end = insertion.endIndent;
   if (!RunLineShrinkWordInput(this, &first, &start, &end)) return;
@@ -532,7 +532,7 @@ void QelEditView::CmIndents() {
   ApplyLayout({frame, frame, line}, true);
 }
 
-void QelEditView::CmCellMargins() {
+void ContentEditView::CmCellMargins() {
   if (caretKind != kCellStream || currentFrame == nullptr || !StartFormatCommand()) return;
   InsertionAttributes& a = insertion;
   int left = a.cellMarginLeft, right = a.cellMarginRight, top = a.cellMarginTop,
@@ -553,49 +553,52 @@ void QelEditView::CmCellMargins() {
 
 // --- the response table --------------------------------------------------------------------------
 
-void QelEditView::FindFormatCommands() {
-  const std::pair<unsigned, void (QelEditView::*)()> plain[] = {
-      {1541, &QelEditView::CmFontAll},
-      {1542, &QelEditView::CmFontFaces},
-      {1543, &QelEditView::CmFontSize},
-      {1544, &QelEditView::CmFontScale},
-      {1545, &QelEditView::CmSlant},
-      {1546, &QelEditView::CmBold},
-      {1547, &QelEditView::CmRotation},
-      {1548, &QelEditView::CmTextColour},
-      {1550, &QelEditView::CmBlockAttributes},
-      {2360, &QelEditView::CmChineseFontBox},
-      {2361, &QelEditView::CmAsciiFontBox},
-      {2362, &QelEditView::CmSizeBox},
-      {1601, &QelEditView::CmLayoutAll},
-      {1660, &QelEditView::CmGradualSize},
-      {1662, &QelEditView::CmTurnEnglish},
-      {1663, &QelEditView::CmShrinkToFit},
-      {1664, &QelEditView::CmOneLine},
-      {1665, &QelEditView::CmAvoidEdgePunct},
-      {1666, &QelEditView::CmWidowControl},
-      {1667, &QelEditView::CmNotPrinted},
-      {1668, &QelEditView::CmDigitAlign},
-      {1669, &QelEditView::CmGradualScale},
-      {1671, &QelEditView::CmMultiLineOn},
-      {1672, &QelEditView::CmMultiLineOff},
-      {1673, &QelEditView::CmMultiLineSpacing},
-      {1674, &QelEditView::CmMultiLineLimit},
-      {1680, &QelEditView::CmSpacing},
-      {1681, &QelEditView::CmIndents},
-      {1682, &QelEditView::CmCellMargins},
+void ContentEditView::FindFormatCommands() {
+  const std::pair<unsigned, void (ContentEditView::*)()> plain[] = {
+      {1541, &ContentEditView::CmFontAll},
+      {1542, &ContentEditView::CmFontFaces},
+      {1543, &ContentEditView::CmFontSize},
+      {1544, &ContentEditView::CmFontScale},
+      {1545, &ContentEditView::CmSlant},
+      {1546, &ContentEditView::CmBold},
+      {1547, &ContentEditView::CmRotation},
+      {1548, &ContentEditView::CmTextColour},
+      {1550, &ContentEditView::CmBlockAttributes},
+      {2360, &ContentEditView::CmChineseFontBox},
+      {2361, &ContentEditView::CmAsciiFontBox},
+      {2362, &ContentEditView::CmSizeBox},
+      {1601, &ContentEditView::CmLayoutAll},
+      {1660, &ContentEditView::CmGradualSize},
+      {1662, &ContentEditView::CmTurnEnglish},
+      {1663, &ContentEditView::CmShrinkToFit},
+      {1664, &ContentEditView::CmOneLine},
+      {1665, &ContentEditView::CmAvoidEdgePunct},
+      {1666, &ContentEditView::CmWidowControl},
+      {1667, &ContentEditView::CmNotPrinted},
+      {1668, &ContentEditView::CmDigitAlign},
+      {1669, &ContentEditView::CmGradualScale},
+      {1671, &ContentEditView::CmMultiLineOn},
+      {1672, &ContentEditView::CmMultiLineOff},
+      {1673, &ContentEditView::CmMultiLineSpacing},
+      {1674, &ContentEditView::CmMultiLineLimit},
+      {1680, &ContentEditView::CmSpacing},
+      {1681, &ContentEditView::CmIndents},
+      {1682, &ContentEditView::CmCellMargins},
   };
   for (const auto& [id, handler] : plain)
     Responses.AddCommand(id, [this, h = handler] { (this->*h)(); });
   struct Family {
     unsigned first, last;
-    void (QelEditView::*handler)(int);
+    void (ContentEditView::*handler)(int);
   };
   const Family families[] = {
-      {1611, 1616, &QelEditView::CmDirection},    {1621, 1624, &QelEditView::CmPlacement},
-      {1631, 1636, &QelEditView::CmLineAlign},    {1641, 1643, &QelEditView::CmEnglishBreak},
-      {1646, 1648, &QelEditView::CmSmallAlign},   {1651, 1653, &QelEditView::CmLineOffset},
-      {1656, 1659, &QelEditView::CmRotationMode},
+      {1611, 1616, &ContentEditView::CmDirection},
+      {1621, 1624, &ContentEditView::CmPlacement},
+      {1631, 1636, &ContentEditView::CmLineAlign},
+      {1641, 1643, &ContentEditView::CmEnglishBreak},
+      {1646, 1648, &ContentEditView::CmSmallAlign},
+      {1651, 1653, &ContentEditView::CmLineOffset},
+      {1656, 1659, &ContentEditView::CmRotationMode},
   };
   for (const Family& f : families)
     for (unsigned id = f.first; id <= f.last; ++id)

@@ -1,0 +1,161 @@
+// Conversions of existing text (numbers, punctuation, footnote codes) inside the caret's text
+// or over the whole content, and the special strings put in at the caret.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "content/DocData.h"
+#include "content/LineText.h"
+#include "dialogs/ui/FootnoteTranslateSelector.h"
+#include "dialogs/ui/NumberInput.h"
+#include "dialogs/ui/SelectDateString.h"
+#include "dialogs/ui/TransNumber.h"
+#include "editor/ui/ContentEditView.h"
+#include "input/ui/SpcCodeInput.h"
+#include "input/ui/SymbolPaletteWindow.h"
+#include "text/FrameText.h"
+
+namespace {
+
+/// The size of the date and time pickers' texts.
+constexpr int kPickedTextSize = 160;
+
+}  // namespace
+
+void ContentEditView::FindConvertCommands() {
+  Responses.AddCommand(1571, [this] { CmConvertNumbers(); });
+  Responses.AddCommand(1572, [this] { CmCorrectBrackets(); });
+  Responses.AddCommand(1573, [this] { CmConvertFootnoteCodes(); });
+  Responses.AddCommand(1556, [this] { CmSymbolPalette(); });
+  Responses.AddCommand(1586, [this] { CmInsertDate(); });
+  Responses.AddCommand(1587, [this] { CmInsertTime(); });
+  Responses.AddCommand(1588, [this] { CmSpecialCode(); });
+  Responses.AddCommand(1589, [this] { CmNumberInput(); });
+}
+
+// --- conversions of existing text ------------------------------------------------------------
+
+template <typename InText, typename InContent>
+void ContentEditView::RunConversion(unsigned command, InText inText, InContent inContent) {
+  if (caretStream != nullptr) {
+    TakePendingSelection();
+    std::int32_t first = 0, last = caretStream->GetCount() - 1;
+    if (pendingStream == caretStream) caretStream->GetSelection(first, last);
+    RecordTextUndo();
+    if (inText(first, last) >= 0) AfterTextChange();
+    return;
+  }
+  RecordUndo(command);
+  if (!inContent()) return;
+  WholeContentConverted();
+  MarkModified();
+  InvalidatePage(0, 0, kWholeView, kWholeView);
+}
+
+void ContentEditView::CmConvertNumbers() {
+  if (IsLocked()) return;
+  SetMode(kTextEditing);
+  int kind = 0;  // the dialog starts on the first conversion each time
+  if (!RunTransNumber(this, &kind)) return;
+  RunConversion(
+      1571,
+      [this, kind](std::int32_t first, std::int32_t last) {
+        // Words the conversion makes take the format new text would take here.
+        const int fixed = FixedEnglishFont();
+        caretStream->SetDefaultFormat(
+            insertion.chineseFont, fixed >= 0 ? fixed : insertion.englishFont, insertion.size,
+            insertion.scale, insertion.style, insertion.direction, insertion.colour);
+        caretIndex = std::min(caretIndex, caretStream->GetCount());
+        return caretStream->ConvertRange(kind, first, last);
+      },
+      [this, kind] { return ConvertWholeContent(1571, kind, 0); });
+}
+
+void ContentEditView::CmCorrectBrackets() {
+  if (IsLocked()) return;
+  SetMode(kTextEditing);
+  RunConversion(
+      1572,
+      [this](std::int32_t first, std::int32_t last) { return PunctuationToDirection(first, last); },
+      [this] { return ConvertWholeContent(1572, 0, 0); });
+}
+
+void ContentEditView::CmConvertFootnoteCodes() {
+  if (IsLocked()) return;
+  SetMode(kTextEditing);
+  int from = GetFootnoteConvention();
+  int to = from;
+  if (!RunFootnoteTranslateSelector(this, &from, &to)) return;
+  RunConversion(
+      1573,
+      [this, from, to](std::int32_t first, std::int32_t last) {
+        return caretStream->ConvertSpecialCodes(from, to, first, last);
+      },
+      [this, from, to] { return ConvertWholeContent(1573, from, to); });
+}
+
+std::int32_t ContentEditView::PunctuationToDirection(std::int32_t from, std::int32_t to) {
+  if (caretStream == nullptr) return -1;
+  if (caretKind == kLineStream)
+    return static_cast<LineText*>(caretStream)->ConvertPunctuationForDirection(from, to);
+  return static_cast<FrameText*>(caretStream)->ConvertPunctuationForDirection(from, to);
+}
+
+void ContentEditView::ConvertPunctuationRange(std::int32_t from, std::int32_t to) {
+  if (PunctuationToDirection(from, to) >= 0) AfterTextChange();
+}
+
+bool ContentEditView::ConvertWholeContent(unsigned command, int first, int second) {
+  DocData* page = GetPageContent();
+  if (page == nullptr) return false;
+  if (command == 1571) return page->ConvertTexts(first);
+  if (command == 1572) return page->ConvertTextPunctuation();
+  return page->ConvertTextSpecialCodes(first, second);
+}
+
+// --- special strings at the caret ---------------------------------------------------------------
+
+void ContentEditView::CmSymbolPalette() {
+  SetMode(kTextEditing);
+  if (IsSpecialCodeWindowOpen()) {
+    paletteWasOpen = false;
+    CloseSpecialCodeWindow();
+    return;
+  }
+  paletteWasOpen = true;
+  OpenSymbolPalette();
+}
+
+void ContentEditView::CmSpecialCode() {
+  if (IsLocked() || caretStream == nullptr) return;
+  std::uint32_t code = 0;
+  if (!RunSpcCodeInput(this, insertion.chineseFont, GetFootnoteConvention(), GetDisplayConvention(),
+                       code)) {
+    return;
+  }
+  const char text[] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF), '\0'};
+  InsertPickedText(text);
+}
+
+void ContentEditView::CmNumberInput() {
+  if (IsLocked() || caretStream == nullptr) return;
+  char text[NumberInput::kResultSize] = {};
+  if (RunNumberInput(this, text)) InsertPickedText(text);
+}
+
+void ContentEditView::CmInsertDate() {
+  if (IsLocked() || caretStream == nullptr) return;
+  char text[kPickedTextSize] = {};
+  if (SelectDateString(this, text, kPickedTextSize)) InsertPickedText(text);
+}
+
+void ContentEditView::CmInsertTime() {
+  if (IsLocked() || caretStream == nullptr) return;
+  char text[kPickedTextSize] = {};
+  if (SelectTimeString(this, text, kPickedTextSize)) InsertPickedText(text);
+}
+
+void ContentEditView::InsertPickedText(const char* text) {
+  if (caretStream == nullptr || text[0] == '\0') return;
+  InsertTextAtCaret(text);
+}
