@@ -249,6 +249,9 @@ bool ContentEditView::AddCellDiagonal(TableFrame* cell, bool rising) {
   TableHLine* b = nullptr;
   cell->GetBoundLines(l, t, r, b);
   if (l == nullptr || t == nullptr || r == nullptr || b == nullptr) return false;
+  // A cell that rulings moved onto each other has no diagonal to take (a region repeat meets
+  // such cells); only a failed allocation is worth a message.
+  if (l == r || t == b) return false;
   int width = 0, style = 0, colour = 0;
   RulingAttributes(width, style, colour);
   const bool added = rising ? cell->GetTable()->AddDLine(l, b, r, t, width, style, colour)
