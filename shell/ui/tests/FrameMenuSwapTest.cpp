@@ -137,7 +137,8 @@ TEST_F(FrameMenuSwapTest, AFormWindowShowsTheFormMenuWhoseItemsTheFormViewGreys)
       {2090, true},   // the whole page, always open
       {1112, false},  // saving an unchanged form
       {1201, true},   // the table tool
-      {1302, false},  // the line tool, not built yet
+      {1302, true},   // the line tool
+      {1401, false},  // placing an image, not built yet
       {1599, false},  // ending text editing with no text edited
       {24361, true},  // the frame's window arrangement
   };
