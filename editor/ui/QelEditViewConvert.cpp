@@ -6,11 +6,9 @@
 
 #include "content/LineText.h"
 #include "dialogs/ui/FootnoteTranslateSelector.h"
-#include "dialogs/ui/NumberInput.h"
 #include "dialogs/ui/SelectDateString.h"
 #include "dialogs/ui/TransNumber.h"
 #include "editor/ui/QelEditView.h"
-#include "input/ui/SpcCodeInput.h"
 #include "input/ui/SymbolPaletteWindow.h"
 #include "text/FrameText.h"
 
@@ -30,8 +28,6 @@ void QelEditView::FindConvertCommands() {
   Responses.AddCommand(1556, [this] { CmSymbolPalette(); });
   Responses.AddCommand(1586, [this] { CmInsertDate(); });
   Responses.AddCommand(1587, [this] { CmInsertTime(); });
-  Responses.AddCommand(1588, [this] { CmSpecialCode(); });
-  Responses.AddCommand(1589, [this] { CmNumberInput(); });
 }
 
 // --- conversions of existing text ------------------------------------------------------------
@@ -118,23 +114,6 @@ void QelEditView::CmSymbolPalette() {
   }
   paletteWasOpen = true;
   OpenSymbolPalette();
-}
-
-void QelEditView::CmSpecialCode() {
-  if (IsLocked() || caretStream == nullptr) return;
-  std::uint32_t code = 0;
-  if (!RunSpcCodeInput(this, insertion.chineseFont, document.GetFootnoteType(),
-                       document.GetDisplayType(), code)) {
-    return;
-  }
-  const char text[] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF), '\0'};
-  InsertPickedText(text);
-}
-
-void QelEditView::CmNumberInput() {
-  if (IsLocked() || caretStream == nullptr) return;
-  char text[NumberInput::kResultSize] = {};
-  if (RunNumberInput(this, text)) InsertPickedText(text);
 }
 
 void QelEditView::CmInsertDate() {

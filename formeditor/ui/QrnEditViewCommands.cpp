@@ -58,5 +58,8 @@ EnableSnapshot QrnEditView::MakeEnableSnapshot() {
   s.footnoteType = form.GetFootnoteType();
   s.displayType = form.GetDisplayType();
   s.insertion = insertion;
+  // Blocks and search.
+  s.block = pendingStream != nullptr;
+  s.searchText = !searchText.empty();
   return s;
 }

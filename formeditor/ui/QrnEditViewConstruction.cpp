@@ -145,5 +145,6 @@ void QrnEditView::Find() {
   FindSettingsCommands();
   FindMouseCommands();
   Responses.AddCommand(kCheckData, [this] { CmCheckData(); });
+  FindBlockBindings();
   FindCommandEnablers();
 }
