@@ -115,6 +115,18 @@ class FormViewTest : public editor_test::EditViewTest {
     }
   }
 
+  // Cell texts for the block and clipboard tests.
+  /// The caret put into the cell by a press, the cell's words replaced by `big5Text` typed at
+  /// the caret.
+  void FillCell(TableFrame* cell, const std::string& big5Text) {
+    ClickCell(cell);
+    FrameText* text = cell->GetText();
+    ASSERT_NE(text, nullptr);
+    if (text->GetCount() > 0) text->DeleteRange(0, text->GetCount() - 1);
+    form->SetCaretIndex(0);
+    form->InsertTextAtCaret(big5Text.c_str());
+  }
+
   std::string formPath;
   QrnEditView* form = nullptr;  ///< owned by the frame
 };

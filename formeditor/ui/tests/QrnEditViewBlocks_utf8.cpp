@@ -67,20 +67,11 @@ class QrnEditViewBlocksTest : public FormViewTest {
     ASSERT_NE(tables.FirstNamedCell(first), nullptr);
     second = first;
     ASSERT_NE(tables.NextNamedCell(second), nullptr);
-    Fill(second, utf8Second);
-    Fill(first, utf8First);
+    FillCell(second, B5(utf8Second));
+    FillCell(first, B5(utf8First));
     ASSERT_EQ(form->GetCaretStream(), first->GetText());
     form->SetCaretIndex(caret);
     counting->records = 0;
-  }
-  /// The cell's words replaced by typing, the caret in it.
-  void Fill(TableFrame* cell, const char* utf8Text) {
-    ClickCell(cell);
-    FrameText* text = cell->GetText();
-    ASSERT_NE(text, nullptr);
-    if (text->GetCount() > 0) text->DeleteRange(0, text->GetCount() - 1);
-    form->SetCaretIndex(0);
-    form->InsertTextAtCaret(B5(utf8Text).c_str());
   }
   void Command(unsigned id) { ASSERT_TRUE(form->RouteCommand(id)) << id; }
   void Key(int key, unsigned modifiers) { platform::test::PressKey(*form, key, modifiers, ""); }

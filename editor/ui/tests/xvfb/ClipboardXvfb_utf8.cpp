@@ -11,7 +11,7 @@
 
 #include "docfile/LinkTextStream.h"
 #include "editor/ui/tests/EditViewFixture.h"
-#include "platform/draw/DesktopClipboard.h"
+#include "editor/ui/tests/xvfb/ClipboardXvfbTest.h"
 #include "platform/ui/tests/DesktopToolSupport.h"
 
 namespace editor_test {
@@ -20,35 +20,7 @@ namespace {
 using platform::test::PumpUntil;
 using platform::test::RunDesktopTool;
 
-/// The UTF-8 form of Big5 bytes as glibc's code page 950 gives it.
-std::optional<std::string> Iconv(const std::string& big5) {
-  return RunDesktopTool("iconv", {"-f", "CP950", "-t", "UTF-8"}, big5);
-}
-
-class ClipboardXvfbTest : public EditViewTest {
- protected:
-  void SetUp() override {
-    EditViewTest::SetUp();
-    setenv("XDG_RUNTIME_DIR", (temp / "run").c_str(), 1);
-    ASSERT_TRUE(MakeDirectory((temp / "run").c_str()));
-    platform::DesktopClipboard::InstallStoreBridge();
-  }
-  void TearDown() override {
-    platform::DesktopClipboard::RemoveStoreBridge();
-    EditViewTest::TearDown();
-  }
-
-  /// Empty when the display and the tools are there; else what is missing.
-  static std::string Missing() {
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0') return "no X display (run under xvfb-run)";
-    const std::string platform = platform::test::WindowPlatformName();
-    if (platform != "xcb") return "the windows are not on X but on " + platform;
-    for (const char* tool : {"xclip", "iconv"})
-      if (!platform::test::HasDesktopTool(tool)) return std::string(tool) + " is not installed";
-    return {};
-  }
-};
+using ClipboardXvfbTest = ClipboardXvfbTestOf<EditViewTest>;
 
 TEST_F(ClipboardXvfbTest, CopiedBlockReadsBackThroughXclipAsIconvGivesIt) {
   if (const std::string missing = Missing(); !missing.empty()) GTEST_SKIP() << missing;
