@@ -46,6 +46,27 @@ class ClipboardXvfbTestOf : public ViewTest {
       if (!platform::test::HasDesktopTool(tool)) return std::string(tool) + " is not installed";
     return {};
   }
+  /// xclip reads the clipboard as iconv gives the Big5 bytes.
+  static void ExpectXclipReads(const std::string& big5) {
+    const std::optional<std::string> expected = Iconv(big5);
+    ASSERT_TRUE(expected.has_value());
+    const std::optional<std::string> read =
+        platform::test::RunDesktopTool("xclip", {"-o", "-selection", "clipboard"});
+    ASSERT_TRUE(read.has_value()) << "xclip could not read the clipboard";
+    EXPECT_EQ(*read, *expected);
+  }
+  /// xclip puts the UTF-8 form of the Big5 bytes on the clipboard, and the view's program
+  /// sees it there.
+  static void XclipCopies(const std::string& big5) {
+    const std::optional<std::string> utf8 = Iconv(big5);
+    ASSERT_TRUE(utf8.has_value());
+    // xclip stays behind to serve the selection until another owner takes it or X ends.
+    ASSERT_TRUE(platform::test::RunDesktopTool("xclip", {"-i", "-selection", "clipboard"}, *utf8)
+                    .has_value());
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return platform::test::DesktopClipboardText() == *utf8; }, 5000))
+        << "the clipboard never showed xclip's text";
+  }
 };
 
 }  // namespace editor_test

@@ -27,12 +27,7 @@ TEST_F(ClipboardXvfbTest, CopiedBlockReadsBackThroughXclipAsIconvGivesIt) {
   EditSubject(B5("甲乙丙丁"), 0);
   view->MarkRange(1, 2);
   ASSERT_TRUE(view->RouteCommand(1741));
-  const std::optional<std::string> expected = Iconv(B5("乙丙"));
-  ASSERT_TRUE(expected.has_value());
-  const std::optional<std::string> read =
-      RunDesktopTool("xclip", {"-o", "-selection", "clipboard"});
-  ASSERT_TRUE(read.has_value()) << "xclip could not read the clipboard";
-  EXPECT_EQ(*read, *expected);
+  ExpectXclipReads(B5("乙丙"));
 }
 
 TEST_F(ClipboardXvfbTest, TextPutThereByXclipPastesAsTheSameBig5Characters) {
@@ -40,12 +35,7 @@ TEST_F(ClipboardXvfbTest, TextPutThereByXclipPastesAsTheSameBig5Characters) {
   LinkTextStream* field = EditSubject(B5("甲乙"), 1);
   ASSERT_NE(field, nullptr);
   const std::string big5 = B5("天地玄黃");
-  const std::optional<std::string> utf8 = Iconv(big5);
-  ASSERT_TRUE(utf8.has_value());
-  // xclip stays behind to serve the selection until another owner takes it or X ends.
-  ASSERT_TRUE(RunDesktopTool("xclip", {"-i", "-selection", "clipboard"}, *utf8).has_value());
-  ASSERT_TRUE(PumpUntil([&] { return platform::test::DesktopClipboardText() == *utf8; }, 5000))
-      << "the clipboard never showed xclip's text";
+  XclipCopies(big5);
   ASSERT_TRUE(view->RouteCommand(1742));
   EXPECT_EQ(FieldText("主旨"), B5("甲") + big5 + B5("乙"));
 }

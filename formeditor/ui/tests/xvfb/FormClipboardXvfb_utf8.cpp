@@ -4,21 +4,15 @@
 // xvfb-run; without a display on X, xclip or iconv the test skips itself and says why.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 #include "content/TableFrame.h"
 #include "content/TableList.h"
 #include "editor/ui/tests/xvfb/ClipboardXvfbTest.h"
 #include "formeditor/ui/tests/FormViewFixture.h"
-#include "platform/ui/tests/DesktopToolSupport.h"
 
 namespace formeditor_test {
 namespace {
-
-using editor_test::Iconv;
-using platform::test::PumpUntil;
-using platform::test::RunDesktopTool;
 
 class FormClipboardXvfbTest : public editor_test::ClipboardXvfbTestOf<FormViewTest> {
  protected:
@@ -40,12 +34,7 @@ TEST_F(FormClipboardXvfbTest, ACellsBlockReadsBackThroughXclipAsIconvGivesIt) {
   ASSERT_NE(EditCell(B5("甲乙丙丁"), 0), nullptr);
   form->MarkRange(1, 2);
   ASSERT_TRUE(form->RouteCommand(1741));  // Ctrl+C
-  const std::optional<std::string> expected = Iconv(B5("乙丙"));
-  ASSERT_TRUE(expected.has_value());
-  const std::optional<std::string> read =
-      RunDesktopTool("xclip", {"-o", "-selection", "clipboard"});
-  ASSERT_TRUE(read.has_value()) << "xclip could not read the clipboard";
-  EXPECT_EQ(*read, *expected);
+  ExpectXclipReads(B5("乙丙"));
 }
 
 TEST_F(FormClipboardXvfbTest, TextPutThereByXclipPastesIntoACellAsTheSameBig5) {
@@ -53,12 +42,7 @@ TEST_F(FormClipboardXvfbTest, TextPutThereByXclipPastesIntoACellAsTheSameBig5) {
   TableFrame* cell = EditCell(B5("甲乙"), 1);
   ASSERT_NE(cell, nullptr);
   const std::string big5 = B5("天地玄黃");
-  const std::optional<std::string> utf8 = Iconv(big5);
-  ASSERT_TRUE(utf8.has_value());
-  // xclip stays behind to serve the selection until another owner takes it or X ends.
-  ASSERT_TRUE(RunDesktopTool("xclip", {"-i", "-selection", "clipboard"}, *utf8).has_value());
-  ASSERT_TRUE(PumpUntil([&] { return platform::test::DesktopClipboardText() == *utf8; }, 5000))
-      << "the clipboard never showed xclip's text";
+  XclipCopies(big5);
   ASSERT_TRUE(form->RouteCommand(1742));  // Ctrl+V
   EXPECT_EQ(CellText(cell), B5("甲") + big5 + B5("乙"));
   EXPECT_EQ(form->GetCaretIndex(), 5);
