@@ -17,6 +17,7 @@
 #include "dialogs/ui/NumberInput.h"
 #include "editor/ui/tests/BlockTestSupport.h"
 #include "formeditor/ui/tests/FormViewFixture.h"
+#include "input/DictionField.h"
 #include "platform/ui/tests/KeyEventSupport.h"
 #include "testsupport/base/ClipboardTestSupport.h"
 #include "testsupport/ui/DialogTestSupport.h"
@@ -55,8 +56,9 @@ class QrnEditViewBlocksTest : public FormViewTest {
 
   /// The sample form in a counting view, its first two named cells holding `utf8First` and
   /// `utf8Second`, the caret in the first at `caret`.
-  void EditCells(const char* utf8First, const char* utf8Second, std::int32_t caret) {
-    counting = new CountingFormView(frame.get(), FormRequest());
+  void EditCells(const char* utf8First, const char* utf8Second, std::int32_t caret,
+                 const FormViewRequest& request) {
+    counting = new CountingFormView(frame.get(), request);
     form = counting;
     form->Attr.W = kWidth;
     form->Attr.H = kHeight;
@@ -72,6 +74,9 @@ class QrnEditViewBlocksTest : public FormViewTest {
     ASSERT_EQ(form->GetCaretStream(), first->GetText());
     form->SetCaretIndex(caret);
     counting->records = 0;
+  }
+  void EditCells(const char* utf8First, const char* utf8Second, std::int32_t caret) {
+    EditCells(utf8First, utf8Second, caret, FormRequest());
   }
   void Command(unsigned id) { ASSERT_TRUE(form->RouteCommand(id)) << id; }
   void Key(int key, unsigned modifiers) { platform::test::PressKey(*form, key, modifiers, ""); }
@@ -307,6 +312,28 @@ TEST_F(QrnEditViewBlocksTest, PageContentOnTheClipboardWaitsForItsPlaceAndDamage
   EXPECT_EQ(form->GetPendingContent(), nullptr);
   EXPECT_EQ(form->GetForm().GetTables().GetCount(), tables);
   EXPECT_EQ(CellText(first), B5("甲乙"));
+}
+
+// --- the phrase dictionary ----------------------------------------------------------------------
+
+TEST_F(QrnEditViewBlocksTest, AMarkedPhraseGoesIntoTheShownDictionaryOnce) {
+  EditCells("甲乙\n丙丁", "", 0, WithDictionary());
+  DictionFile* file = OpenDictionary();
+  ASSERT_NE(file, nullptr);
+  DictionField* shown = file->FindField(form->GetShownDictionary().c_str());
+  ASSERT_NE(shown, nullptr) << "the first dictionary is shown";
+  // The block's first line is the phrase.
+  form->MarkRange(1, 3);
+  Command(1720);
+  EXPECT_NE(shown->FindWord(B5("乙").c_str()), nullptr);
+  EXPECT_EQ(shown->FindWord(B5("乙\n丙").c_str()), nullptr);
+  ExpectMessageBox(B5("該詞組已在詞庫中"), platform::IDOK);
+  Command(1720);
+  // Without a block nothing goes in.
+  form->MarkRange(0, 0);
+  Command(1709);
+  Command(1720);
+  EXPECT_EQ(shown->FindWord(B5("甲").c_str()), nullptr);
 }
 
 // --- dictionary input and the keypad ------------------------------------------------------------
