@@ -517,7 +517,6 @@ class QelEditView : public ContentEditView {
   bool PickUpPendingElement(int x, int y) override;
   void ReleaseText(int x, int y, bool withTracker, bool& textMoved) override;
   void DoubleClickOther(bool& textMoved, bool& contentChanged) override;
-  void CancelTextDrag() override { textDragActive = false; }
   bool ContextMenuAllowed() override;
   const DefaultTextFormat& GetDefaultFormat() const override { return defaultFormat; }
   DocData* GetOrAddPageContent() override;
@@ -527,55 +526,23 @@ class QelEditView : public ContentEditView {
   bool printPreview = false;
 
   // ======================================================================================
-  // Text clicks (QelEditViewTextClick.cpp)
+  // Text clicks (QelEditViewTextClick.cpp; the click itself is the page-content view's)
   // ======================================================================================
  public:
-  /// Finds the text at a page point and puts the caret there; `act` 1 for a press with its
-  /// display work and marking, 0 only to move the caret. True when a position was found.
-  bool ClickText(int x, int y, int act, unsigned keyFlags = 0);
-  /// Moves the marked words of the current cell text by a page offset.
-  bool MoveMarkedText(int dx, int dy);
-  /// After a free-layout press: the exact place of the marked words, asked; true when moved.
-  bool PlaceMarkedText();
   /// Lays the current text out again after the mouse moved some of it.
   void RelayoutAfterTextMove() override;
   /// The empty marks of every field's frames on every paper.
   void MarkEmptyFieldFrames();
   /// The same for one field, repainting the frames that changed.
   void MarkEmptyFieldFramesOf(LinkTextStream* stream);
-  bool IsTextDragActive() const { return textDragActive; }
-  int GetTextDragKind() const { return textDragKind; }
-  /// The block commands behind a text drag (QelEditViewBlocks.cpp).
-  void CmDeleteBlock();
-  void CmMarkBlock();
-  void CmCopyBlockTo();
-  void CmMoveBlockTo();
 
  private:
-  /// The text along the figure nearest the point, within 1 mm; false when none is there.
-  bool ClickFigureText(int x, int y, bool& found);
-  /// The caret index at the point in the caret's text and the display after it.
-  bool PlaceCaretAt(BaseTextStream* before, int x, int y, int act, bool& insideBlock);
-  bool ClickPaperFrame(int x, int y, int act, bool& insideBlock, bool& done);
-  /// Free layout: the marked words follow the mouse inside the cell's frame.
-  void StartFreeLayoutMove(int x, int y);
-  void StartBlockDrag(unsigned keyFlags);
-  /// Marks the word at the caret when the block lies elsewhere, for a free-layout move; true
-  /// when that mark is a temporary one for the caller to take away.
-  bool MarkCaretWord();
-  void StartTextMarking(int x, int y);
-  /// The marked block's stream, cell and kind, or none.
-  bool CaretInsideBlock();
-  void UnmarkBlock() override;
-  /// Release in the text mode: the marking, the free-layout move or the block drop.
-  void FinishTextDrag(int x, int y, bool withTracker, bool& textMoved);
+  /// The field flowing through the paper's frame at the point.
+  bool ClickFieldFrame(int x, int y, int act, bool& insideBlock, bool& done) override;
   /// The papers whose frames carry empty marks, in their order.
   std::vector<QRNPaper*> MarkedPapers();
 
-  bool textDragActive = false;
-  int textDragKind = 0;  ///< 1 copy, 2 move, 0 a free-layout move
-  bool caretMoved = false;
-  bool keepBlock = false;
+  // ======================================================================================
   // Keys and typing (QelEditViewKeys.cpp)
   // ======================================================================================
  public:
@@ -615,7 +582,6 @@ class QelEditView : public ContentEditView {
   void EscapeKey() override;
   bool AcceptTypedCharacter(int character) override;
   void PageKey(bool down) override;
-  void MarkBlockKey() override { CmMarkBlock(); }
   KeyResult JumpToNeighbourField(KeyCode keyCode) override;
   bool CaretInSubFields() const override;
   void LayOutFieldText() override;
@@ -653,8 +619,6 @@ class QelEditView : public ContentEditView {
   void CmEditDictionary();
   /// 2021: phrases chosen from the dictionary files, inserted at the caret joined by "、".
   void CmPhraseInput();
-  /// The marked block's first line as a phrase of the current text's dictionary.
-  void CmAddToDictionary();
   void CmToggleDictionInput();  ///< 2020
   /// Whether the dictionary file must be written back.
   bool IsDictionaryChanged() const { return dictionSaveNow; }
@@ -669,6 +633,11 @@ class QelEditView : public ContentEditView {
   void FindEditingCommands();
   /// The phrase-dictionary commands 1560 and 1561.
   void FindDictionaryCommands();
+  // What adding the block to a dictionary asks of the document view.
+  DictionFile* GetDictionFile() const override { return dictionFile; }
+  /// The caret field's dictionary, else the view's current one.
+  bool BlockDictionaryName(std::string& name) override;
+  void NoteDictionaryChanged() override { dictionSaveNow = true; }
   /// The dictionary of the current text: in a field the caret field's, else the stream's own;
   /// in a cell or line text the view's current one.
   std::string CurrentDictionaryName();
@@ -718,66 +687,16 @@ class QelEditView : public ContentEditView {
   DocumentUndoPages undoPages{document};
 
   // ======================================================================================
-  // Blocks, search and replace, clipboard (QelEditViewBlocks.cpp)
+  // Blocks (QelEditViewBlocks.cpp; the commands are the page-content view's)
   // ======================================================================================
- public:
-  /// Marks the words from..to of the caret's text as the block, inverted where they show.
-  void MarkRange(std::int32_t from, std::int32_t to);
-  void CmMarkLine();   ///< 1702
-  void CmMarkAll();    ///< 1703
-  void CmUnmark();     ///< 1709
-  void CmCopyBlock();  ///< 1710
-  void CmMoveBlock();  ///< 1712
-  void CmFind();       ///< 1730
-  void CmReplace();    ///< 1731
-  void FindNext();     ///< 1732
-  /// The block onto the clipboard, privately and as plain text; false after showing the error.
-  bool CopyBlockToClipboard();
-  void CmCut();    ///< 1740
-  void CmCopy();   ///< 1741
-  void CmPaste();  ///< 1742
-  /// The block's stream (null without a block), the caret's when the block lies there.
-  BaseTextStream* GetBlockStream() const { return pendingStream; }
-  /// Pasted page content waiting to be placed with the mouse; null when none waits.
-  DocData* GetPendingContent() const { return pendingContent.content; }
-
  private:
-  /// The block, search and clipboard commands into the response table.
-  void FindBlockCommands();
-  /// The block commands' common start: a caret text in an unlocked view.
-  bool CanChangeBlockText() const;
-  /// Takes an empty cell out of its table and repaints where it was.
-  void RemoveCell(TableFrame* cell);
-  /// After a block copy or move put words at the caret: numbers, tail, the new block.
-  void FinishBlockInsert(std::int32_t at, std::int32_t last);
-  /// The dialog's answer in force, then the first search of the run.
-  void StartSearchRun(std::uint32_t flags, bool replace);
-  /// One hit of FindNext; false ends the run.
-  bool FindOneHit(bool& found, bool& replaced, bool& undoRecorded);
-  bool HitHoldsGeneratedWord(std::int32_t first, std::int32_t last);
-  /// Asks whether to replace the marked hit; false for Cancel, `yes` the answer.
-  bool AskReplaceHit(std::int32_t first, std::int32_t last, bool& yes);
-  void PasteText();
-
-  /// Owns pasted page content until it is placed or given up.
-  struct PendingContent {
-    PendingContent() = default;
-    PendingContent(const PendingContent&) = delete;
-    PendingContent& operator=(const PendingContent&) = delete;
-    ~PendingContent();
-    void Reset(DocData* next = nullptr);
-    DocData* content = nullptr;
-  } pendingContent;
-  bool blockRestart = true;                   ///< the next block mark starts at the caret
-  std::int32_t blockAnchor = 0;               ///< where the block's marking started
-  BaseTextStream* blockAnchorText = nullptr;  ///< the text the anchor is an index of
-  std::string searchText;
-  std::string replaceText;
-  std::uint32_t dialogSearchFlags = 0;  ///< the find dialog's options as last chosen
-  std::uint32_t searchFlags = 0;        ///< the options in force for the next search
-  bool replaceMode = false;
-  std::int32_t lastHit = -1;
-  std::int32_t continueAt = 0;
+  /// Field texts keep their item numbers in the outline fields.
+  bool KeepsItemNumbers(int kind, BaseTextStream* text) const override;
+  /// A field the block left is laid out whole.
+  void LayOutFieldSource(BaseTextStream* field) override;
+  /// Embedded fields follow a moved block.
+  void AfterBlockMove() override;
+  void CorrectPastedBrackets() override;
 
   // ======================================================================================
   // Conversions over the whole document (QelEditViewConvert.cpp)

@@ -323,39 +323,11 @@ void QelEditView::CmRenameVariableField() {
 
 // --- phrase dictionaries -----------------------------------------------------------------------
 
-void QelEditView::CmAddToDictionary() {
-  if (IsLocked() || caretStream == nullptr || dictionFile == nullptr ||
-      !caretStream->HasSelection())
-    return;
-  std::string dictionary = settings.dictionField;
-  if (caretKind == kFieldStream) {
-    const std::string field = GetCaretFieldName();
-    if (field.empty() || !GetFieldDictionaryName(field, dictionary)) return;
-  }
-  if (dictionary.empty()) return;
-  DictionField* group = dictionFile->FindOrAddField(dictionary.c_str());
-  if (group == nullptr) {
-    PostError(ERR_NO_MEMORY);
-    ShowError();
-    return;
-  }
-  std::int32_t start = 0, end = 0;
-  caretStream->GetSelection(start, end);
-  char phrase[257] = {};
-  caretStream->GetText(phrase, sizeof phrase, false, start, end, false);
-  if (char* lineEnd = std::strchr(phrase, '\n')) *lineEnd = 0;
-  if (phrase[0] == 0) return;
-  if (group->FindWord(phrase) != nullptr) {
-    WarningBox("該詞組已在詞庫中");
-    return;
-  }
-  if (group->AppendWord(phrase) == nullptr) {
-    PostError(ERR_NO_MEMORY);
-    ShowError();
-    return;
-  }
-  dictionSaveNow = true;
-  SyncDictionaryField();
+bool QelEditView::BlockDictionaryName(std::string& name) {
+  name = settings.dictionField;
+  if (caretKind != kFieldStream) return true;
+  const std::string field = GetCaretFieldName();
+  return !field.empty() && GetFieldDictionaryName(field, name);
 }
 
 void QelEditView::CmToggleDictionInput() {
@@ -447,6 +419,5 @@ void QelEditView::FindEditingCommands() {
   Responses.AddCommand(kEndTextEditing, [this] { CmEndTextEditing(); });
   Responses.AddCommand(kChangeField, [this] { CmChangeField(); });
   Responses.AddCommand(kRenameVariableField, [this] { CmRenameVariableField(); });
-  Responses.AddCommand(kAddToDictionary, [this] { CmAddToDictionary(); });
   Responses.AddCommand(kToggleDictionInput, [this] { CmToggleDictionInput(); });
 }

@@ -168,8 +168,6 @@ class QrnEditView : public ContentEditView {
   // Cell and figure texts (QrnEditViewText.cpp)
   // ======================================================================================
  public:
-  /// The caret into the cell's text at the page point; false when no table is there.
-  bool ClickText(int x, int y);
   /// A key: the caret's text edited, the caret moved, or a character typed at the caret.
   void KeyInput(int character, KeyCode keyCode) override;
   static constexpr int kEndTextEditing = 1599;
@@ -394,4 +392,29 @@ class QrnEditView : public ContentEditView {
   void ApplyUndoLevels();
 
   FormUndoPages undoPages{form};
+  // Blocks, search, the clipboard, the dictionary and the keypads (QrnEditViewBlocks.cpp;
+  // the commands are the page-content view's)
+  // ======================================================================================
+ public:
+  static constexpr int kDictionaryInput = 2020;
+  /// 2020: dictionary input on or off, the phrase picker following.
+  void CmDictionaryInput();
+
+ protected:
+  /// Cell texts keep their item numbers in order.
+  bool KeepsItemNumbers(int kind, BaseTextStream* /*text*/) const override {
+    return kind == kCellStream;
+  }
+  void CorrectPastedBrackets() override;
+  DictionFile* GetDictionFile() const override { return dictionFile; }
+  /// The dictionary shown.
+  bool BlockDictionaryName(std::string& name) override;
+  void NoteDictionaryChanged() override { dictionChanged = true; }
+  bool PrepareClickedCell() override;
+  /// With persistent blocks a click beside the block keeps it.
+  bool KeepsBlockOnClick() const override { return settings.peii; }
+
+ private:
+  /// The block, search, clipboard, dictionary and keypad commands into the response table.
+  void FindBlockBindings();
 };

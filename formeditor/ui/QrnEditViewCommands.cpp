@@ -64,5 +64,8 @@ EnableSnapshot QrnEditView::MakeEnableSnapshot() {
   // Undo and redo.
   s.canUndo = undoList->CanUndo();
   s.canRedo = undoList->CanRedo();
+  // Blocks and search.
+  s.block = pendingStream != nullptr;
+  s.searchText = !searchText.empty();
   return s;
 }

@@ -148,5 +148,6 @@ void QrnEditView::Find() {
   Responses.AddCommand(kCheckData, [this] { CmCheckData(); });
   FindFormUndoCommands();
   FindFieldCommands();
+  FindBlockBindings();
   FindCommandEnablers();
 }

@@ -17,8 +17,8 @@ mouse_mode::Row QrnEditView::ModeRow(int mode) const { return form_mouse_mode::F
 
 bool QrnEditView::IsViewMode(int mode) const { return form_mouse_mode::IsFormMode(mode); }
 
-void QrnEditView::PressText(int px, int py, unsigned /*keyFlags*/) {
-  if (!ClickText(px, py)) CmEndTextEditing();
+void QrnEditView::PressText(int px, int py, unsigned keyFlags) {
+  if (!ClickText(px, py, 1, keyFlags)) CmEndTextEditing();
 }
 
 std::vector<context_menu::Item> QrnEditView::ContextItems(context_menu::Situation situation,

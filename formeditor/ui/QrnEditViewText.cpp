@@ -1,32 +1,11 @@
-// The caret in the form's cell texts: the press that puts it there, the keys (the key table
-// and the typing path are the page-content view's), and leaving text editing.
+// The caret in the form's cell texts: the keys (the key table, the typing path and the press
+// that puts the caret there are the page-content view's), and leaving text editing.
 #include "base/Error.h"
 #include "content/TableFrame.h"
 #include "editor/ui/EditorHost.h"
 #include "formeditor/ui/QrnEditView.h"
 #include "input/ui/SymbolPaletteWindow.h"
 #include "text/BaseTextStream.h"
-
-bool QrnEditView::ClickText(int x, int y) {
-  BaseTextStream* before = caretStream;
-  bool found = false;
-  if (!ClickCellText(x, y, found)) return false;
-  // A cell made by the press shows what the others show.
-  if (cellTextKind != TableFrame::kPlain && currentFrame->GetKind() != cellTextKind) {
-    TableFrame* cell = currentFrame;
-    SetCaretStream(nullptr, 0);
-    cell->SetKind(cellTextKind, form.GetFontTable());
-    if (!StartCellText(cell, false)) return false;
-  }
-  PlaceCaretAtPoint(x, y);
-  if (before == nullptr) {
-    StartTextEditing();
-  } else {
-    TakeWordFormat();
-    ShowCaret(false);
-  }
-  return true;
-}
 
 void QrnEditView::KeyInput(int character, KeyCode keyCode) {
   ++typingRun.keys;  // a run of typing goes on only with the very next key

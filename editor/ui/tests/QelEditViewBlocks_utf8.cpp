@@ -19,6 +19,7 @@
 #include "content/TableFrame.h"
 #include "content/TableList.h"
 #include "docfile/LinkTextStream.h"
+#include "editor/ui/tests/BlockTestSupport.h"
 #include "editor/ui/tests/EditViewFixture.h"
 #include "platform/ui/TCommandEnabler.h"
 #include "platform/ui/tests/KeyEventSupport.h"
@@ -37,12 +38,7 @@ class QelEditViewBlocksTest : public EditViewTest {
  protected:
   void SetUp() override {
     EditViewTest::SetUp();
-    // The clipboard store of this test alone, never the user's.
-    setenv("XDG_RUNTIME_DIR", (temp / "run").c_str(), 1);
-    ASSERT_TRUE(MakeDirectory((temp / "run").c_str()));
-    for (const int id :
-         {int{S::IDD_SEARCH}, int{R::IDD_REPLACE}, int{PromptYesNoDialog::IDD_PROMPT_YES_NO}})
-      dialogtest::RegisterDialog(id);
+    ASSERT_TRUE(PrepareBlockTest(temp / "run"));
   }
 
   /// The sample letter with field `utf8Name` holding `utf8Text` and the caret in it.
@@ -105,43 +101,14 @@ class QelEditViewBlocksTest : public EditViewTest {
     return text;
   }
   /// The block as "first..last" of its stream, "none" without one.
-  std::string Block() const {
-    BaseTextStream* stream = view->GetBlockStream();
-    if (stream == nullptr || !stream->HasSelection()) return "none";
-    std::int32_t start = 0, end = 0;
-    stream->GetSelection(start, end);
-    return std::to_string(start) + ".." + std::to_string(end);
-  }
+  std::string Block() const { return BlockRange(view->GetBlockStream()); }
 
   /// Answers the find dialog with a text and the option bits.
   void ExpectFind(const char* utf8Text, SearchFlags flags) {
-    ExpectDialog(S::IDD_SEARCH, [text = B5(utf8Text), flags](platform::TDialog& dialog) {
-      dialog.SetDlgItemText(S::IDC_FIND, text.c_str());
-      SetOptions(dialog, flags);
-      dialogtest::Click(dialog, platform::IDOK);
-    });
+    ExpectDialog(S::IDD_SEARCH, FindAnswer(B5(utf8Text), flags));
   }
   void ExpectReplace(const char* utf8Text, const char* utf8Replacement, SearchFlags flags) {
-    ExpectDialog(R::IDD_REPLACE, [text = B5(utf8Text), replacement = B5(utf8Replacement),
-                                  flags](platform::TDialog& dialog) {
-      dialog.SetDlgItemText(S::IDC_FIND, text.c_str());
-      dialog.SetDlgItemText(R::IDC_REPLACEMENT, replacement.c_str());
-      SetOptions(dialog, flags);
-      if ((dialog.IsDlgButtonChecked(R::IDC_NO_ASK) == platform::BF_CHECKED) !=
-          ((flags & SEARCH_NO_ASK) != 0))
-        dialogtest::Click(dialog, R::IDC_NO_ASK);
-      dialogtest::Click(dialog, (flags & SEARCH_REPLACE_ALL) != 0 ? int{R::IDC_REPLACE_ALL}
-                                                                  : int{platform::IDOK});
-    });
-  }
-  static void SetOptions(platform::TDialog& dialog, SearchFlags flags) {
-    dialogtest::Click(dialog,
-                      (flags & SEARCH_FROM_START) != 0 ? S::IDC_FROM_START : S::IDC_FROM_CURSOR);
-    dialogtest::Click(dialog, (flags & SEARCH_BACKWARD) != 0 ? S::IDC_BACKWARD : S::IDC_FORWARD);
-    for (const auto& [bit, id] : {std::pair{SEARCH_IN_BLOCK, int{S::IDC_IN_BLOCK}},
-                                  std::pair{SEARCH_IGNORE_CASE, int{S::IDC_IGNORE_CASE}}})
-      if ((dialog.IsDlgButtonChecked(id) == platform::BF_CHECKED) != ((flags & bit) != 0))
-        dialogtest::Click(dialog, id);
+    ExpectDialog(R::IDD_REPLACE, ReplaceAnswer(B5(utf8Text), B5(utf8Replacement), flags));
   }
   /// Answers the question beside a hit: 'y' Yes, 'n' No, 'c' Cancel.
   void ExpectQuestion(char answer) {
@@ -491,11 +458,7 @@ TEST_F(QelEditViewBlocksTest, CopyCutAndPasteTextWithThePrivateFormatBesidePlain
 
 TEST_F(QelEditViewBlocksTest, PasteTakesPageContentFirstWhenBothAreOnTheClipboard) {
   LinkTextStream* field = EditField("主旨", "甲乙", 0);
-  DocData page;
-  ASSERT_TRUE(page.GetTables().Append(Table::Create(100, 100, 300, 300, 0, Table::kSingle, 0)));
-  int x1 = 0, y1 = 0, x2 = 5000, y2 = 5000;
-  ASSERT_TRUE(page.CopySelectionToClipboard(x1, y1, x2, y2));
-  const std::string content = ClipboardBytes(DocData::kClipboardFormat);
+  const std::string content = PutPageContentOnClipboard();
   ASSERT_NE(content, "<absent>");
   {
     Clipboard both;

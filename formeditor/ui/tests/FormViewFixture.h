@@ -13,6 +13,8 @@
 #include "editor/ui/tests/EditViewFixture.h"
 #include "formeditor/FormViewRequest.h"
 #include "formeditor/ui/QrnEditView.h"
+#include "input/DictionFile.h"
+#include "input/OpenDictionFileList.h"
 #include "platform/ui/TCommandEnabler.h"
 #include "platform/ui/tests/KeyEventSupport.h"
 #include "text/FrameText.h"
@@ -113,6 +115,39 @@ class FormViewTest : public editor_test::EditViewTest {
       const char text[2] = {*p, 0};
       platform::test::PressKey(*form, 'A' + (*p - 'a'), platform::test::kNoModifier, text);
     }
+  }
+
+  /// The sample form with a dictionary file of two dictionaries, the picker switched on.
+  FormViewRequest WithDictionary() {
+    const std::string directory = temp / "dictionaries";
+    EXPECT_TRUE(MakeDirectory(directory.c_str()));
+    DictionFile file;
+    file.SetTitle(B5("常用詞").c_str());
+    for (const char* group : {"問候語", "公文用語"})
+      EXPECT_NE(file.FindOrAddField(B5(group).c_str()), nullptr);
+    EXPECT_TRUE(file.Write((directory + "/common.dic").c_str()));
+    Set("ZVTABLE", "DictionEnable", "1");
+    FormViewRequest request = FormRequest();
+    request.dictionaryDirectory = directory;
+    request.dictionaryName = B5("常用詞");
+    return request;
+  }
+  /// The open dictionary file of WithDictionary; null when the view has not opened it.
+  DictionFile* OpenDictionary() {
+    const std::string directory = temp / "dictionaries";
+    return FindOpenDictionFile((directory + "/common.dic").c_str());
+  }
+
+  // Cell texts for the block and clipboard tests.
+  /// The caret put into the cell by a press, the cell's words replaced by `big5Text` typed at
+  /// the caret.
+  void FillCell(TableFrame* cell, const std::string& big5Text) {
+    ClickCell(cell);
+    FrameText* text = cell->GetText();
+    ASSERT_NE(text, nullptr);
+    if (text->GetCount() > 0) text->DeleteRange(0, text->GetCount() - 1);
+    form->SetCaretIndex(0);
+    form->InsertTextAtCaret(big5Text.c_str());
   }
 
   std::string formPath;

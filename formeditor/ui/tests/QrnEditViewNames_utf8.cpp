@@ -52,21 +52,6 @@ class QrnEditViewNamesTest : public FormViewTest {
     ASSERT_TRUE(styles.Append(style));
     ASSERT_TRUE(DefaultFrameStyleList::SaveForDocType(systemDirectory.c_str(), styles, 1));
   }
-  /// The sample form with a dictionary file of two dictionaries, the picker switched on.
-  FormViewRequest WithDictionary() {
-    const std::string directory = temp / "dictionaries";
-    EXPECT_TRUE(MakeDirectory(directory.c_str()));
-    DictionFile file;
-    file.SetTitle(B5("常用詞").c_str());
-    for (const char* group : {"問候語", "公文用語"})
-      EXPECT_NE(file.FindOrAddField(B5(group).c_str()), nullptr);
-    EXPECT_TRUE(file.Write((directory + "/common.dic").c_str()));
-    Set("ZVTABLE", "DictionEnable", "1");
-    FormViewRequest request = FormRequest();
-    request.dictionaryDirectory = directory;
-    request.dictionaryName = B5("常用詞");
-    return request;
-  }
   static std::vector<int> Codes(TableFrame* cell) {
     std::vector<int> codes;
     FrameText* text = cell->GetText();

@@ -11,7 +11,7 @@
 
 #include "docfile/LinkTextStream.h"
 #include "editor/ui/tests/EditViewFixture.h"
-#include "platform/draw/DesktopClipboard.h"
+#include "editor/ui/tests/xvfb/ClipboardXvfbTest.h"
 #include "platform/ui/tests/DesktopToolSupport.h"
 
 namespace editor_test {
@@ -20,47 +20,14 @@ namespace {
 using platform::test::PumpUntil;
 using platform::test::RunDesktopTool;
 
-/// The UTF-8 form of Big5 bytes as glibc's code page 950 gives it.
-std::optional<std::string> Iconv(const std::string& big5) {
-  return RunDesktopTool("iconv", {"-f", "CP950", "-t", "UTF-8"}, big5);
-}
-
-class ClipboardXvfbTest : public EditViewTest {
- protected:
-  void SetUp() override {
-    EditViewTest::SetUp();
-    setenv("XDG_RUNTIME_DIR", (temp / "run").c_str(), 1);
-    ASSERT_TRUE(MakeDirectory((temp / "run").c_str()));
-    platform::DesktopClipboard::InstallStoreBridge();
-  }
-  void TearDown() override {
-    platform::DesktopClipboard::RemoveStoreBridge();
-    EditViewTest::TearDown();
-  }
-
-  /// Empty when the display and the tools are there; else what is missing.
-  static std::string Missing() {
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0') return "no X display (run under xvfb-run)";
-    const std::string platform = platform::test::WindowPlatformName();
-    if (platform != "xcb") return "the windows are not on X but on " + platform;
-    for (const char* tool : {"xclip", "iconv"})
-      if (!platform::test::HasDesktopTool(tool)) return std::string(tool) + " is not installed";
-    return {};
-  }
-};
+using ClipboardXvfbTest = ClipboardXvfbTestOf<EditViewTest>;
 
 TEST_F(ClipboardXvfbTest, CopiedBlockReadsBackThroughXclipAsIconvGivesIt) {
   if (const std::string missing = Missing(); !missing.empty()) GTEST_SKIP() << missing;
   EditSubject(B5("甲乙丙丁"), 0);
   view->MarkRange(1, 2);
   ASSERT_TRUE(view->RouteCommand(1741));
-  const std::optional<std::string> expected = Iconv(B5("乙丙"));
-  ASSERT_TRUE(expected.has_value());
-  const std::optional<std::string> read =
-      RunDesktopTool("xclip", {"-o", "-selection", "clipboard"});
-  ASSERT_TRUE(read.has_value()) << "xclip could not read the clipboard";
-  EXPECT_EQ(*read, *expected);
+  ExpectXclipReads(B5("乙丙"));
 }
 
 TEST_F(ClipboardXvfbTest, TextPutThereByXclipPastesAsTheSameBig5Characters) {
@@ -68,12 +35,7 @@ TEST_F(ClipboardXvfbTest, TextPutThereByXclipPastesAsTheSameBig5Characters) {
   LinkTextStream* field = EditSubject(B5("甲乙"), 1);
   ASSERT_NE(field, nullptr);
   const std::string big5 = B5("天地玄黃");
-  const std::optional<std::string> utf8 = Iconv(big5);
-  ASSERT_TRUE(utf8.has_value());
-  // xclip stays behind to serve the selection until another owner takes it or X ends.
-  ASSERT_TRUE(RunDesktopTool("xclip", {"-i", "-selection", "clipboard"}, *utf8).has_value());
-  ASSERT_TRUE(PumpUntil([&] { return platform::test::DesktopClipboardText() == *utf8; }, 5000))
-      << "the clipboard never showed xclip's text";
+  XclipCopies(big5);
   ASSERT_TRUE(view->RouteCommand(1742));
   EXPECT_EQ(FieldText("主旨"), B5("甲") + big5 + B5("乙"));
 }

@@ -1,0 +1,473 @@
+// Blocks, search and replace, and the clipboard in text editing: marking a block inside the
+// editable run, copying, moving and deleting it, finding and replacing text, words or page
+// content to and from the clipboard.
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Clipboard.h"
+#include "base/Error.h"
+#include "base/SearchFlags.h"
+#include "base/ui/Prompts.h"
+#include "base/ui/ReplaceStringSelector.h"
+#include "base/ui/SearchStringSelector.h"
+#include "content/DocData.h"
+#include "content/LineText.h"
+#include "content/Table.h"
+#include "content/TableFrame.h"
+#include "editor/BlockMarking.h"
+#include "editor/GeneratedTextSkip.h"
+#include "editor/ui/ContentEditView.h"
+#include "input/DictionField.h"
+#include "input/DictionFile.h"
+#include "platform/ui/TClientDC.h"
+#include "platform/ui/WindowCursor.h"
+#include "render/GDI.h"
+#include "text/BaseWord.h"
+#include "text/FrameText.h"
+#include "text/FrameTextWord.h"
+
+namespace {
+
+/// The wait cursor over the program for as long as it lives.
+class WaitCursor {
+ public:
+  WaitCursor() { platform::SetApplicationCursor(platform::WindowCursor::Wait); }
+  ~WaitCursor() { platform::SetApplicationCursor(platform::WindowCursor::Arrow); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+}  // namespace
+
+ContentEditView::PendingContent::~PendingContent() { delete content; }
+
+void ContentEditView::PendingContent::Reset(DocData* next) {
+  delete content;
+  content = next;
+}
+
+void ContentEditView::FindBlockCommands() {
+  Responses.AddCommand(1701, [this] { CmMarkBlock(); });
+  Responses.AddCommand(1702, [this] { CmMarkLine(); });
+  Responses.AddCommand(1703, [this] { CmMarkAll(); });
+  Responses.AddCommand(1709, [this] { CmUnmark(); });
+  Responses.AddCommand(1710, [this] { CmCopyBlock(); });
+  Responses.AddCommand(1711, [this] { CmDeleteBlock(); });
+  Responses.AddCommand(1712, [this] { CmMoveBlock(); });
+  Responses.AddCommand(1730, [this] { CmFind(); });
+  Responses.AddCommand(1731, [this] { CmReplace(); });
+  Responses.AddCommand(1732, [this] { FindNext(); });
+  Responses.AddCommand(1740, [this] { CmCut(); });
+  Responses.AddCommand(1741, [this] { CmCopy(); });
+  Responses.AddCommand(1742, [this] { CmPaste(); });
+  Responses.AddCommand(1743, [] {});
+  Responses.AddCommand(1720, [this] { CmAddToDictionary(); });
+}
+
+void ContentEditView::MarkBlockKey() { CmMarkBlock(); }
+
+// --- the editable run and marking ---------------------------------------------------------------
+
+void ContentEditView::MarkRange(std::int32_t from, std::int32_t to) {
+  if (caretStream == nullptr) return;
+  platform::TClientDC dc(*this);
+  GDI gdi(nullptr, 0, 0, 1.0f, 1.0f, 0, 0, kWholeView, kWholeView);
+  SetupScreenGdi(gdi, &dc.Device());
+  if (pendingStream != nullptr && pendingStream != caretStream) HideSelections();
+  std::int32_t first = 0, last = 0;
+  VisibleRange(caretStream, caretKind, currentFrame, first, last);
+  caretStream->Select(from, to, &gdi, first, last);
+  blockRestart = true;
+  const bool marked = caretStream->HasSelection();
+  pendingStream = marked ? caretStream : nullptr;
+  pendingKind = marked ? caretKind : 0;
+  pendingFrame = marked ? currentFrame : nullptr;
+}
+
+void ContentEditView::CmMarkBlock() {
+  if (caretStream == nullptr || currentMode != kTextEditing) return;
+  // An anchor in another text says nothing of this one: the mark starts afresh.
+  if (blockAnchorText != caretStream) blockRestart = true;
+  blockAnchorText = caretStream;
+  WordRange caretRun, anchorRun;
+  GetEditableRange(caretIndex, caretRun.first, caretRun.last);
+  GetEditableRange(blockAnchor, anchorRun.first, anchorRun.last);
+  BlockMarkState state{blockRestart, blockAnchor};
+  const BlockMarkStep step =
+      NextBlockMark(state, caretIndex, caretRun, anchorRun, GetTypingRules().peii);
+  if (step.mark)
+    MarkRange(step.from, step.to);
+  else
+    HideSelections();
+  blockAnchor = state.anchor;
+  blockRestart = state.restart;
+}
+
+void ContentEditView::CmMarkLine() {
+  if (caretStream == nullptr) return;
+  SkipGeneratedText(CaretSkip::kNoPrevious, 0);
+  const std::int32_t count = caretStream->GetCount();
+  std::int32_t first = 0, last = count - 1;
+  if (caretKind != kLineStream && count > 0) {
+    LayOutCaretText();
+    auto* text = static_cast<FrameText*>(caretStream);
+    first = text->LineStart(std::min(caretIndex, count - 1));
+    last = text->LineEnd(first);
+  }
+  std::int32_t runFirst = 0, runLast = -1;
+  GetEditableRange(caretIndex, runFirst, runLast);
+  first = std::max(first, runFirst);
+  last = std::min(last, runLast);
+  if (last < first) {
+    HideSelections();
+    return;
+  }
+  caretIndex = first;
+  MarkRange(first, last);
+  ShowCaret(false);
+}
+
+void ContentEditView::CmMarkAll() {
+  if (caretStream == nullptr) return;
+  std::int32_t first = 0, last = -1;
+  GetEditableRange(caretIndex, first, last);
+  if (last < first)
+    HideSelections();
+  else
+    MarkRange(first, last);
+}
+
+void ContentEditView::CmUnmark() {
+  if (caretStream == nullptr) return;
+  HideSelections();
+  blockRestart = true;
+}
+
+// --- copying, moving and deleting the block
+// -------------------------------------------------------
+
+bool ContentEditView::CanChangeBlockText() const {
+  return !IsLocked() && caretStream != nullptr && pendingStream != nullptr;
+}
+
+void ContentEditView::CmCopyBlock() {
+  if (!CanChangeBlockText() || CaretInsideBlock()) return;
+  RecordTextUndo();
+  blockRestart = true;
+  // Words keep every attribute between texts of one kind; into the other kind only the
+  // attributes both kinds have go along.
+  const bool exact = (caretKind == kLineStream) == (pendingKind == kLineStream);
+  const std::int32_t at = caretIndex;
+  std::int32_t last = at;
+  if (!caretStream->InsertSelectionOf(at, pendingStream, exact, last)) {
+    ShowError();
+    return;
+  }
+  FinishBlockInsert(at, last);
+}
+
+void ContentEditView::FinishBlockInsert(std::int32_t at, std::int32_t last) {
+  RenumberAfterInsert(at, last - at + 1);
+  AfterTextChange();
+  if (!GetTypingRules().peii) MarkRange(at, last);
+}
+
+void ContentEditView::CmDeleteBlock() {
+  if (IsLocked()) return;
+  blockRestart = true;
+  if (pendingStream == nullptr) return;
+  // An empty cell the caret was in goes once the caret has left it for the block.
+  TableFrame* emptyCell = caretKind == kCellStream && currentFrame != nullptr &&
+                                  currentFrame != pendingFrame && currentFrame->IsEmpty()
+                              ? currentFrame
+                              : nullptr;
+  TakePendingSelection();
+  if (emptyCell != nullptr) RemoveCell(emptyCell);
+  RecordTextUndo();
+  std::int32_t start = 0, end = 0;
+  caretStream->GetSelection(start, end);
+  const bool affected = RenumberCheck(start, end);
+  caretStream->DeleteSelection();
+  caretIndex = std::clamp<std::int32_t>(start, 0, caretStream->GetCount());
+  pendingStream = nullptr;
+  pendingKind = 0;
+  pendingFrame = nullptr;
+  RenumberAfterEdit(affected);
+  AfterTextChange();
+}
+
+void ContentEditView::RemoveCell(TableFrame* cell) {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  cell->GetRect(x1, y1, x2, y2);
+  cell->GetTable()->RemoveCell(cell);
+  InvalidatePage(x1, y1, x2, y2);
+}
+
+void ContentEditView::CmMoveBlock() {
+  if (!CanChangeBlockText() || CaretInsideBlock()) return;
+  RecordUndo(1712);
+  BaseTextStream* source = pendingStream;
+  const int sourceKind = pendingKind;
+  TableFrame* sourceFrame = pendingFrame;
+  const bool elsewhere = source != caretStream;
+  bool touchesNumber = false;
+  if (elsewhere && KeepsItemNumbers(sourceKind, source)) {
+    std::int32_t start = 0, end = 0;
+    source->GetSelection(start, end);
+    touchesNumber = RenumberFrom(sourceKind, source, start, end);
+  }
+  const bool exact = (caretKind == kLineStream) == (sourceKind == kLineStream);
+  if (!caretStream->MoveSelectionFrom(caretIndex, source, exact)) {
+    ShowError();
+    return;
+  }
+  if (elsewhere) {
+    if (IsOutlineField() && touchesNumber) RenumberStream(sourceKind, source, true);
+    FontData* fonts = GetContentFonts();
+    if (sourceKind == kFieldStream)
+      LayOutFieldSource(source);
+    else if (sourceKind == kCellStream && sourceFrame != nullptr)
+      sourceFrame->Layout(fonts, false);
+    else if (sourceKind == kLineStream)
+      static_cast<LineText*>(source)->LayoutAlongPath(fonts);
+    InvalidatePage(0, 0, kWholeView, kWholeView);
+  }
+  std::int32_t start = 0, end = 0;
+  caretStream->GetSelection(start, end);
+  caretIndex = start;
+  pendingStream = caretStream;
+  pendingKind = caretKind;
+  pendingFrame = currentFrame;
+  RenumberAfterInsert(start, end - start + 1);
+  AfterTextChange();
+  AfterBlockMove();
+}
+
+void ContentEditView::CmCopyBlockTo() { CmCopyBlock(); }
+
+void ContentEditView::CmMoveBlockTo() { CmMoveBlock(); }
+
+// --- search and replace ------------------------------------------------------------------------
+
+void ContentEditView::CmFind() {
+  char text[kSearchTextSize] = {};
+  searchText.copy(text, kSearchTextSize - 1);
+  SearchFlags flags = dialogSearchFlags;
+  if (!SelectSearchString(this, text, flags)) return;
+  searchText = text;
+  StartSearchRun(flags, false);
+}
+
+void ContentEditView::StartSearchRun(std::uint32_t flags, bool replace) {
+  dialogSearchFlags = flags;
+  replaceMode = replace;
+  searchFlags = flags;
+  lastHit = -1;
+  if ((flags & SEARCH_IN_BLOCK) != 0) TakePendingSelection();
+  FindNext();
+}
+
+void ContentEditView::CmReplace() {
+  if (IsLocked()) return;
+  char text[kSearchTextSize] = {};
+  char replacement[kSearchTextSize] = {};
+  searchText.copy(text, kSearchTextSize - 1);
+  replaceText.copy(replacement, kSearchTextSize - 1);
+  SearchFlags flags = dialogSearchFlags;
+  if (!SelectReplaceString(this, text, replacement, flags)) return;
+  searchText = text;
+  replaceText = replacement;
+  StartSearchRun(flags, true);
+}
+
+void ContentEditView::FindNext() {
+  SetMode(kTextEditing);
+  if (searchText.empty() || caretStream == nullptr) return;
+  bool found = false, replaced = false, undoRecorded = false;
+  while (FindOneHit(found, replaced, undoRecorded) && replaceMode &&
+         (searchFlags & SEARCH_REPLACE_ALL) != 0) {
+  }
+  if (replaced) RenumberAfterEdit(GetTypingRules().autoFootnote && IsOutlineField());
+  TakeWordFormat();
+  if (replaced)
+    AfterTextChange();
+  else
+    ShowCaret(true);
+}
+
+bool ContentEditView::FindOneHit(bool& found, bool& replaced, bool& undoRecorded) {
+  const bool back = (searchFlags & SEARCH_BACKWARD) != 0;
+  std::int32_t first = caretIndex == lastHit ? continueAt : caretIndex;
+  std::int32_t last = 0;
+  SearchFlags flags = searchFlags;
+  for (;;) {
+    // A search would hold a place past either end to the last word and find it again.
+    const bool pastEnd = back ? first < 0 : first >= caretStream->GetCount();
+    if ((pastEnd && (flags & SEARCH_FROM_START) == 0) ||
+        !caretStream->FindWithFlags(searchText.c_str(), flags, first, last)) {
+      if (!found) WarningBox("找不到指定的字串");
+      return false;
+    }
+    if (!HitHoldsGeneratedWord(first, last)) break;
+    // Generated words are never offered: look again one word further on.
+    first += back ? -1 : 1;
+    flags &= ~static_cast<SearchFlags>(SEARCH_FROM_START);
+  }
+  found = true;
+  if (!replaceMode) {
+    MarkRange(first, last);
+    continueAt = back ? first - 1 : first + 1;
+  } else {
+    bool yes = true;
+    if ((searchFlags & SEARCH_NO_ASK) == 0) {
+      if (replaced) AfterTextChange();
+      caretIndex = first;
+      ShowCaret(true);
+      MarkRange(first, last);
+      if (!AskReplaceHit(first, last, yes)) return false;
+    }
+    if (yes) {
+      if (!undoRecorded) RecordTextUndo();
+      undoRecorded = true;
+      ClearError();
+      if (!caretStream->ReplaceText(first, last, replaceText.c_str()) || HasError()) {
+        ShowError();
+        return false;
+      }
+      HideSelections();
+      replaced = true;
+    }
+    continueAt = back ? first - 1 : last + 1;
+  }
+  caretIndex = first;
+  lastHit = first;
+  searchFlags &= ~static_cast<SearchFlags>(SEARCH_FROM_START | SEARCH_IN_BLOCK);
+  return true;
+}
+
+bool ContentEditView::HitHoldsGeneratedWord(std::int32_t first, std::int32_t last) {
+  if (caretKind != kFieldStream) return false;
+  const std::vector<bool> generated = GeneratedFlags(*caretStream);
+  for (std::int32_t i = std::max(first, 0); i <= last && i < caretStream->GetCount(); ++i)
+    if (generated[static_cast<std::size_t>(i)]) return true;
+  return false;
+}
+
+bool ContentEditView::AskReplaceHit(std::int32_t first, std::int32_t last, bool& yes) {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  caretStream->GetRangeBounds(first, last, x1, y1, x2, y2);
+  const platform::Point topLeft = ClientToScreen({ToDeviceX(x1), ToDeviceY(y1)});
+  const platform::Point bottomRight = ClientToScreen({ToDeviceX(x2), ToDeviceY(y2)});
+  return AskYesNoCancel(this, "是否將反白的字串取代成新的字串？", true, &yes, topLeft.x, topLeft.y,
+                        bottomRight.x, bottomRight.y);
+}
+
+// --- the clipboard ------------------------------------------------------------------------------
+
+bool ContentEditView::CopyBlockToClipboard() {
+  if (pendingStream == nullptr) return false;
+  // The block's own kind names its private format, so that its words are read back as the
+  // kind they are.
+  const char* format = pendingKind == kLineStream ? BaseTextStream::kLineTextFormat
+                                                  : BaseTextStream::kFrameTextFormat;
+  std::int32_t start = 0, end = 0;
+  pendingStream->GetSelection(start, end);
+  bool copied = false;
+  {
+    WaitCursor wait;
+    copied = pendingStream->CopyToClipboard(format, start, end);
+  }
+  if (!copied) ShowError();
+  return copied;
+}
+
+void ContentEditView::CmCopy() {
+  if (pendingStream != nullptr)
+    CopyBlockToClipboard();
+  else
+    SetMode(1741);
+}
+
+void ContentEditView::CmCut() {
+  if (pendingStream == nullptr) {
+    SetMode(1740);
+    return;
+  }
+  if (CopyBlockToClipboard()) CmDeleteBlock();
+}
+
+void ContentEditView::CmPaste() {
+  if (IsLocked()) return;
+  if (ClipboardHasFormat(DocData::kClipboardFormat)) {
+    pendingContent.Reset();
+    // An error left from before is not this paste's.
+    ClearError();
+    std::unique_ptr<DocData> content = DocData::PasteFromClipboard();
+    if (content == nullptr) {
+      ShowError();
+      return;
+    }
+    pendingContent.Reset(content.release());
+    return;
+  }
+  if (caretStream != nullptr) PasteText();
+}
+
+void ContentEditView::PasteText() {
+  SetMode(kTextEditing);
+  const char* format =
+      caretKind == kLineStream ? BaseTextStream::kLineTextFormat : BaseTextStream::kFrameTextFormat;
+  const std::int32_t at = caretIndex;
+  const std::int32_t before = caretStream->GetCount();
+  bool pasted = false;
+  {
+    WaitCursor wait;
+    RecordTextUndo();
+    pasted = caretStream->PasteFromClipboard(format, at);
+  }
+  if (pasted) {
+    const std::int32_t added = caretStream->GetCount() - before;
+    RenumberAfterInsert(at, added);
+    caretIndex = std::min(at + added, caretStream->GetCount());
+    if (GetTypingRules().autoAdjustBracket) CorrectPastedBrackets();
+    AfterTextChange();
+  }
+  if (HasError()) ShowError();
+}
+
+// --- the phrase dictionary
+// ------------------------------------------------------------------------
+
+void ContentEditView::CmAddToDictionary() {
+  DictionFile* file = GetDictionFile();
+  if (IsLocked() || caretStream == nullptr || file == nullptr || !caretStream->HasSelection())
+    return;
+  std::string dictionary;
+  if (!BlockDictionaryName(dictionary) || dictionary.empty()) return;
+  DictionField* group = file->FindOrAddField(dictionary.c_str());
+  if (group == nullptr) {
+    PostError(ERR_NO_MEMORY);
+    ShowError();
+    return;
+  }
+  std::int32_t start = 0, end = 0;
+  caretStream->GetSelection(start, end);
+  char phrase[257] = {};
+  caretStream->GetText(phrase, sizeof phrase, false, start, end, false);
+  if (char* lineEnd = std::strchr(phrase, '\n')) *lineEnd = 0;
+  if (phrase[0] == 0) return;
+  if (group->FindWord(phrase) != nullptr) {
+    WarningBox("該詞組已在詞庫中");
+    return;
+  }
+  if (group->AppendWord(phrase) == nullptr) {
+    PostError(ERR_NO_MEMORY);
+    ShowError();
+    return;
+  }
+  NoteDictionaryChanged();
+  SyncDictionaryField();
+}
