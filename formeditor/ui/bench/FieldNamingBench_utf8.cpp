@@ -18,8 +18,8 @@
 #include "dialogs/ui/SetStylesManageData.h"
 #include "docfile/QRNFileData.h"
 #include "editor/ui/bench/ViewBenchDirectories.h"
-#include "formeditor/FormViewRequest.h"
 #include "formeditor/ui/QrnEditView.h"
+#include "formeditor/ui/bench/FormBenchRequest.h"
 #include "platform/ui/DialogResourceTable.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/TDialog.h"
@@ -82,15 +82,7 @@ struct NamingWork : ViewBenchDirectories {
     if (!platform::DialogResourceTable::Register(text.str(), error)) Fail(error.c_str());
   }
 
-  FormViewRequest Form() const {
-    FormViewRequest request;
-    request.systemDirectory = system;
-    request.userIndex = 1;
-    request.sourcePath = form;
-    request.title = "labels";
-    request.filePath = form;
-    return request;
-  }
+  FormViewRequest Form() const { return FormBenchRequest(*this, form, "labels"); }
 };
 
 NamingWork& Work() {

@@ -22,8 +22,8 @@
 #include "docfile/QRNFileData.h"
 #include "editor/ui/QelEditView.h"
 #include "editor/ui/bench/ViewBenchDirectories.h"
-#include "formeditor/FormViewRequest.h"
 #include "formeditor/ui/QrnEditView.h"
+#include "formeditor/ui/bench/FormBenchRequest.h"
 #include "platform/Clock.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/WindowMessages.h"
@@ -84,15 +84,7 @@ struct Workload : ViewBenchDirectories {
     if (!made.Save(form.c_str(), false)) Fail("the form");
   }
 
-  FormViewRequest Form() const {
-    FormViewRequest request;
-    request.systemDirectory = system;
-    request.userIndex = 1;
-    request.sourcePath = form;
-    request.title = "grid";
-    request.filePath = form;
-    return request;
-  }
+  FormViewRequest Form() const { return FormBenchRequest(*this, form, "grid"); }
 };
 
 Workload& Work() {
