@@ -118,7 +118,9 @@ void NameByCommand(benchmark::State& state) {
   TableList& tables = view.GetForm().GetTables();
   for (auto _ : state) {
     state.PauseTiming();
+    // Each run starts as a clerk starts it: the cells showing their texts, no names given.
     view.CmEndTextEditing();
+    view.SetCellTextKind(TableFrame::kPlain);
     tables.ClearNames();
     view.UpdateWindow();
     state.ResumeTiming();
