@@ -25,6 +25,7 @@
 #include "dialogs/ui/LineTypeSelector.h"
 #include "editor/FillOffer.h"
 #include "editor/SizingFactors.h"
+#include "editor/UndoFamily.h"
 #include "editor/ui/ContentEditView.h"
 #include "editor/ui/ScaleBoxPuller.h"
 #include "platform/MessageBox.h"
@@ -37,14 +38,6 @@ namespace {
 constexpr int kDefaultBitmapDPI = 600;
 constexpr const char* kObjectShrinkQuestion =
     "圖表縮小的比例太大，會造成將來再放大時資料有誤差，\n是否仍要縮小？";
-
-enum ObjectKind : int {
-  kTableKind = 0,
-  kFigureKind = 1,
-  kImageKind = 2,
-  kGraphFileKind = 3,
-  kOleKind = 4
-};
 
 bool AskOkCancel(const char* question) {
   return platform::ShowMessageBox(
@@ -114,7 +107,7 @@ bool ContentEditView::MoveSelectedLine(int dx, int dy) {
   if (dx == 0 && dy == 0) return false;
   FontData* fonts = GetContentFonts();
   if (selPiece != nullptr && selPiece->GetOwner() != nullptr) {
-    RecordUndo(1801, kFigureKind, 0, selGroup);
+    RecordUndo(1801, undo_family::kFigures, 0, selGroup);
     return selPiece->GetOwner()->MovePiece(selPiece, dx, dy, fonts);
   }
   BaseTableHVLine* ruling = selHLine != nullptr ? static_cast<BaseTableHVLine*>(selHLine)
@@ -125,7 +118,7 @@ bool ContentEditView::MoveSelectedLine(int dx, int dy) {
   table->GetLineLimits(ruling, low, high);
   const int position =
       std::clamp(ruling->GetPosition() + (selHLine != nullptr ? dy : dx), low, high);
-  RecordUndo(1801, kTableKind, 0, table);
+  RecordUndo(1801, undo_family::kTables, 0, table);
   table->MoveLine(ruling, position, fonts);
   return true;
 }
@@ -181,7 +174,7 @@ bool ContentEditView::ApplyLineChange() {
     // A figure piece changes with its whole chain.
     ConnectGraph& chain = *selPiece->GetOwner();
     const int whole = r.command == 1802 ? WholeFigureFlag(*selPiece, selGroup) : 0;
-    RecordUndo(command, kFigureKind, whole, selGroup);
+    RecordUndo(command, undo_family::kFigures, whole, selGroup);
     if (r.command == 1802) {
       const bool removed = page->GetGraphData().RemovePiece(selPiece, fonts);
       selPiece = nullptr;
@@ -200,7 +193,7 @@ bool ContentEditView::ApplyLineChange() {
                         : selVLine != nullptr ? static_cast<BaseTableLine*>(selVLine)
                                               : static_cast<BaseTableLine*>(selDLine);
   if (line == nullptr) return false;
-  RecordUndo(command, kTableKind, 0, line->GetTable());
+  RecordUndo(command, undo_family::kTables, 0, line->GetTable());
   TableList& tables = page->GetTables();
   if (r.command == 1802) {
     tables.DeleteLines(selHLine, selVLine, selDLine, fonts);
@@ -220,11 +213,11 @@ bool ContentEditView::ApplyLineChange() {
 // ---------------------------------------------------------------------------------------
 
 int ContentEditView::SelectedObjectKind() const {
-  if (selTable != nullptr) return kTableKind;
-  if (selGroup != nullptr) return kFigureKind;
-  if (selOleObject != nullptr) return kOleKind;
-  if (selImage != nullptr) return kImageKind;
-  if (selGraphFile != nullptr) return kGraphFileKind;
+  if (selTable != nullptr) return undo_family::kTables;
+  if (selGroup != nullptr) return undo_family::kFigures;
+  if (selOleObject != nullptr) return undo_family::kOleObjects;
+  if (selImage != nullptr) return undo_family::kImages;
+  if (selGraphFile != nullptr) return undo_family::kGraphFiles;
   return -1;
 }
 
@@ -371,7 +364,7 @@ bool ContentEditView::ApplyObjectChange() {
     }
     case 1830:
       if (selTable != nullptr && selCell != nullptr) {
-        RecordUndo(command, kTableKind, 0, selTable);
+        RecordUndo(command, undo_family::kTables, 0, selTable);
         selCell->SetFill(r.value1, r.value2, r.colour);
         if (selCell->IsEmpty()) {
           selTable->RemoveCell(selCell);
@@ -380,17 +373,17 @@ bool ContentEditView::ApplyObjectChange() {
         return true;
       }
       if (selGroup == nullptr) return false;
-      RecordUndo(command, kFigureKind, 0, selGroup);
+      RecordUndo(command, undo_family::kFigures, 0, selGroup);
       selGroup->SetFill(r.value1, r.value2, r.colour, r.colour2);
       return true;
     case 1831:
       if (selTable != nullptr) {
-        RecordUndo(command, kTableKind, 0, selTable);
+        RecordUndo(command, undo_family::kTables, 0, selTable);
         selTable->SetOpaque(!selTable->IsOpaque());
         return true;
       }
       if (selGraphFile == nullptr) return false;
-      RecordUndo(command, kGraphFileKind, 0, selGraphFile);
+      RecordUndo(command, undo_family::kGraphFiles, 0, selGraphFile);
       selGraphFile->SetOpaque(!selGraphFile->IsOpaque());
       return true;
     default:

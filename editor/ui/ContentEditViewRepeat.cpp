@@ -16,6 +16,7 @@
 #include "content/TableList.h"
 #include "content/TableVLine.h"
 #include "editor/RepeatCommand.h"
+#include "editor/UndoFamily.h"
 #include "editor/ui/ContentEditView.h"
 #include "render/ImageData.h"
 #include "render/ZVFile.h"
@@ -24,17 +25,6 @@
 
 using repeat_command::Setting;
 using repeat_command::Target;
-
-namespace {
-
-// Element kinds of the undo record.
-constexpr int kTableKind = 0;
-constexpr int kFigureKind = 1;
-constexpr int kImageKind = 2;
-constexpr int kGraphFileKind = 3;
-constexpr int kOleKind = 4;
-
-}  // namespace
 
 // --- the record on the selection -----------------------------------------------------------------
 
