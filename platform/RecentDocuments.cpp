@@ -19,6 +19,7 @@
 #include "platform/FileReplace.h"
 #include "platform/FileSystem.h"
 #include "platform/FileSystem_p.h"
+#include "platform/FileTime_p.h"
 
 namespace platform {
 namespace {
@@ -58,22 +59,16 @@ bool ReadRecentList(const std::string& big5Path, std::string& bytes) {
 
 // The time now in UTC, as the list writes it ("2026-12-16T02:10:00.000000Z").
 std::string XbelTimeStamp() {
-  const DateTime now = Now();
-  std::tm local{};
-  local.tm_year = now.year - 1900;
-  local.tm_mon = now.month - 1;
-  local.tm_mday = now.day;
-  local.tm_hour = now.hour;
-  local.tm_min = now.minute;
-  local.tm_sec = now.second;
-  local.tm_isdst = -1;
-  const std::time_t seconds = std::mktime(&local);
+  struct timespec when {};
+  // The clock's local time as the machine's time (the test clock included); a date the
+  // machine cannot take stands for the epoch.
+  if (!detail::ToFileTime(Now(), when)) when = {};
   std::tm utc{};
-  gmtime_r(&seconds, &utc);
+  gmtime_r(&when.tv_sec, &utc);
   char text[96];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%06dZ", utc.tm_year + 1900,
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%06ldZ", utc.tm_year + 1900,
                 utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec,
-                now.hundredths * 10000);
+                when.tv_nsec / 1000);
   return text;
 }
 
