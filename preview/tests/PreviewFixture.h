@@ -14,6 +14,7 @@
 #include "base/Error.h"
 #include "base/FileUtil.h"
 #include "base/Settings.h"
+#include "docfile/QELFileData.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/MessageLoop.h"
@@ -29,6 +30,7 @@
 #include "shell/RunBatchRequest.h"
 #include "shell/RunContext.h"
 #include "testsupport/TempDir.h"
+#include "testsupport/ToolRunner.h"
 #include "testsupport/base/StreamTestSupport.h"
 
 namespace previewtest {
@@ -132,6 +134,28 @@ class PreviewFixture : public ::testing::Test {
     const std::string path = dir / "view.par";
     EXPECT_TRUE(WriteWholeFile(path, text));
     return path;
+  }
+
+  /// The letter saved with copy labels of kind 1, so that its printed copies can be told
+  /// apart by their first pages ("正本" on the first copy).
+  void StampCopyLabels() {
+    QELFileData letter;
+    ASSERT_TRUE(letter.Load(document.c_str(), false));
+    QELFileData::PrintSettings settings = letter.GetPrintSettings();
+    settings.copyClassStamp = 1;
+    letter.SetPrintSettings(settings);
+    ASSERT_TRUE(letter.Save(document.c_str(), false, false, false, true));
+  }
+
+  /// One page of a PDF as pdftotext reads it (UTF-8), its line ends dropped: upright marks
+  /// come out a character a line.
+  static std::string PdfPageText(const std::string& pdf, int page) {
+    std::string text = platform::test::RunToolCapturing({"/usr/bin/pdftotext", "-enc", "UTF-8",
+                                                         "-f", std::to_string(page), "-l",
+                                                         std::to_string(page), pdf, "-"})
+                           .out;
+    std::erase(text, '\n');
+    return text;
   }
 
   platform::test::TempDir dir;

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "docfile/QELFileData.h"
 #include "platform/ui/tests/DesktopToolSupport.h"
 #include "preview/tests/PreviewFixture.h"
 #include "testsupport/CupsQueue.h"
@@ -41,12 +40,7 @@ unsigned long AwaitWindow(const std::string& name) {
 TEST_F(PreviewDesktop, APreviewAndPrintRequestPrintsOnceItsDialogIsAnswered) {
   if (const std::string missing = MissingPrintDesktop(); !missing.empty()) GTEST_SKIP() << missing;
   // The copy label on the first page tells the printed letter.
-  QELFileData letter;
-  ASSERT_TRUE(letter.Load(document.c_str(), false));
-  QELFileData::PrintSettings settings = letter.GetPrintSettings();
-  settings.copyClassStamp = 1;
-  letter.SetPrintSettings(settings);
-  ASSERT_TRUE(letter.Save(document.c_str(), false, false, false, true));
+  StampCopyLabels();
   platform::test::TempDir cupsDirectory;
   platform::test::CupsQueue cups(cupsDirectory);
   ASSERT_TRUE(cups.Started());
@@ -63,10 +57,7 @@ TEST_F(PreviewDesktop, APreviewAndPrintRequestPrintsOnceItsDialogIsAnswered) {
   ASSERT_TRUE(cups.AwaitJobs(1)) << cups.Log();
   const std::vector<std::string> pdfs = cups.JobPdfs();
   ASSERT_EQ(1u, pdfs.size());
-  std::string text = platform::test::RunToolCapturing({"/usr/bin/pdftotext", "-enc", "UTF-8", "-f",
-                                                       "1", "-l", "1", pdfs.front(), "-"})
-                         .out;
-  std::erase(text, '\n');
+  const std::string text = PdfPageText(pdfs.front(), 1);
   EXPECT_NE(std::string::npos, text.find(reinterpret_cast<const char*>(u8"正本"))) << text;
 }
 

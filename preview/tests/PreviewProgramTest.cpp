@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "docfile/QELFileData.h"
 #include "preview/tests/PreviewFixture.h"
 #include "render/tests/PrintFixture.h"
 #include "testsupport/CupsQueue.h"
@@ -42,12 +41,7 @@ TEST_F(PreviewProgram, APrintRequestPutsEachCopyOnARealQueue) {
   if (const std::string missing = CupsQueue::Missing(); !missing.empty()) GTEST_SKIP() << missing;
   if (!platform::test::OnPath("pdfinfo") || !platform::test::OnPath("pdftotext"))
     GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are missing";
-  QELFileData letter;
-  ASSERT_TRUE(letter.Load(document.c_str(), false));
-  QELFileData::PrintSettings settings = letter.GetPrintSettings();
-  settings.copyClassStamp = 1;
-  letter.SetPrintSettings(settings);
-  ASSERT_TRUE(letter.Save(document.c_str(), false, false, false, true));
+  StampCopyLabels();
   struct Case {
     const char* autoPack;
     std::size_t jobs;
@@ -77,11 +71,7 @@ TEST_F(PreviewProgram, APrintRequestPutsEachCopyOnARealQueue) {
     int copies = 0;
     for (std::size_t job = 0; job < pdfs.size(); ++job) {
       for (int page = 1; page <= jobPages[job]; page += perCopy, ++copies) {
-        std::string text = platform::test::RunToolCapturing({"/usr/bin/pdftotext", "-enc", "UTF-8",
-                                                             "-f", std::to_string(page), "-l",
-                                                             std::to_string(page), pdfs[job], "-"})
-                               .out;
-        std::erase(text, '\n');  // upright marks come out a character a line
+        const std::string text = PdfPageText(pdfs[job], page);
         EXPECT_NE(std::string::npos, text.find(reinterpret_cast<const char*>(u8"正本")))
             << "job " << job << " page " << page << ": " << text;
       }
