@@ -19,7 +19,7 @@
 #include "docfile/QRNFileData.h"
 #include "editor/ui/bench/ViewBenchDirectories.h"
 #include "formeditor/ui/QrnEditView.h"
-#include "formeditor/ui/bench/FormBenchRequest.h"
+#include "formeditor/ui/bench/FormBench.h"
 #include "platform/ui/DialogResourceTable.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/TDialog.h"
@@ -40,16 +40,9 @@ constexpr int kAutoFieldNames = 1520;
 
 /// The grid, its even columns labelled.
 void AddLabelledTable(DocData& content) {
-  Table* table = Table::Create(100, 100, 2000, 2900, 1, 0, 0);  // cells above 4.5 mm a side
-  if (table == nullptr || !content.GetTables().Append(table)) Fail("the table");
-  TableVLine* left = nullptr;
-  TableHLine* top = nullptr;
-  TableVLine* right = nullptr;
-  TableHLine* bottom = nullptr;
-  table->GetBorderLines(left, top, right, bottom);
-  if (!table->SplitRect(left, top, right, bottom, kRows, kColumns, 1, 0, 0, nullptr))
-    Fail("the rows and columns");
-  if (!table->RebuildCells()) Fail("the cells");
+  // Cells above 4.5 mm a side.
+  Table* table = AddGridTable(content, kRows, kColumns, 2900);
+  if (table == nullptr) Fail("the table, its rows and columns");
   const std::string words = platform::Utf8ToBig5("金額");
   LinkList& cells = table->GetCells();
   for (Object* o = cells.First(); o != nullptr; o = cells.Next(o)) {
@@ -58,10 +51,7 @@ void AddLabelledTable(DocData& content) {
     cell->GetRect(x1, y1, x2, y2);
     // The column by the cell's middle: the rulings lie on whole units.
     if (((x1 + x2) / 2 - 100) * kColumns / 1900 % 2 != 0) continue;
-    auto* text = new FrameText;
-    cell->SetText(text);
-    if (!text->InsertText(words.c_str(), 0, false, 0, 0, 0, BaseWord::kNoShadeColor))
-      Fail("a label");
+    if (!PutCellText(*cell, words)) Fail("a label");
   }
 }
 

@@ -1,11 +1,45 @@
-// The form view's request in the benchmarks: a form file of the benchmark's own directories,
-// opened by user 1 of its system directory.
+// What the form view's benchmarks share: the grid table their forms hold, a text put into a
+// cell, and the view's request for a form file of the benchmark's own directories, opened
+// by user 1 of its system directory.
 #pragma once
 
 #include <string>
 
+#include "content/DocData.h"
+#include "content/Table.h"
+#include "content/TableFrame.h"
+#include "content/TableList.h"
 #include "editor/ui/bench/ViewBenchDirectories.h"
 #include "formeditor/FormViewRequest.h"
+#include "text/BaseWord.h"
+#include "text/FrameText.h"
+
+/// A table of rows by columns cells from (100, 100) to (2000, bottom) on the content; null
+/// when it could not be made whole.
+inline Table* AddGridTable(DocData& content, int rows, int columns, int bottom) {
+  Table* table = Table::Create(100, 100, 2000, bottom, 1, 0, 0);
+  if (table == nullptr) return nullptr;
+  if (!content.GetTables().Append(table)) {
+    delete table;
+    return nullptr;
+  }
+  TableVLine* left = nullptr;
+  TableHLine* top = nullptr;
+  TableVLine* right = nullptr;
+  TableHLine* lowest = nullptr;
+  table->GetBorderLines(left, top, right, lowest);
+  if (!table->SplitRect(left, top, right, lowest, rows, columns, 1, 0, 0, nullptr) ||
+      !table->RebuildCells())
+    return nullptr;
+  return table;
+}
+
+/// The cell gets a text of `words` (Big5); false when it could not be written.
+inline bool PutCellText(TableFrame& cell, const std::string& words) {
+  auto* text = new FrameText;
+  cell.SetText(text);
+  return text->InsertText(words.c_str(), 0, false, 0, 0, 0, BaseWord::kNoShadeColor);
+}
 
 inline FormViewRequest FormBenchRequest(const ViewBenchDirectories& dirs, const std::string& form,
                                         const char* title) {

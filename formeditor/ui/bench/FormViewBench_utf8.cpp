@@ -23,7 +23,7 @@
 #include "editor/ui/QelEditView.h"
 #include "editor/ui/bench/ViewBenchDirectories.h"
 #include "formeditor/ui/QrnEditView.h"
-#include "formeditor/ui/bench/FormBenchRequest.h"
+#include "formeditor/ui/bench/FormBench.h"
 #include "platform/Clock.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/WindowMessages.h"
@@ -45,25 +45,13 @@ constexpr double kFrameMilliseconds = 16.0;
 
 /// The table of kRows by kColumns cells, each with two characters, on the page's content.
 void AddFilledTable(DocData& content) {
-  Table* table = Table::Create(100, 100, 2000, 2800, 1, 0, 0);
-  if (table == nullptr || !content.GetTables().Append(table)) Fail("the table");
-  TableVLine* left = nullptr;
-  TableHLine* top = nullptr;
-  TableVLine* right = nullptr;
-  TableHLine* bottom = nullptr;
-  table->GetBorderLines(left, top, right, bottom);
-  if (!table->SplitRect(left, top, right, bottom, kRows, kColumns, 1, 0, 0, nullptr))
-    Fail("the rows and columns");
-  if (!table->RebuildCells()) Fail("the cells");
+  Table* table = AddGridTable(content, kRows, kColumns, 2800);
+  if (table == nullptr) Fail("the table, its rows and columns");
   const std::string words = platform::Utf8ToBig5("甲乙");
   LinkList& cells = table->GetCells();
   int count = 0;
   for (Object* o = cells.First(); o != nullptr; o = cells.Next(o), ++count) {
-    auto* cell = static_cast<TableFrame*>(o);
-    auto* text = new FrameText;
-    cell->SetText(text);
-    if (!text->InsertText(words.c_str(), 0, false, 0, 0, 0, BaseWord::kNoShadeColor))
-      Fail("a cell's text");
+    if (!PutCellText(*static_cast<TableFrame*>(o), words)) Fail("a cell's text");
   }
   if (count != kRows * kColumns) {
     std::fprintf(stderr, "formeditor_ui_bench: %d cells\n", count);
