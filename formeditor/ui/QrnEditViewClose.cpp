@@ -24,7 +24,8 @@ bool QrnEditView::CanClose() {
     const int answer = platform::ShowMessageBox(
         question, "注意", platform::MB_YESNOCANCEL | platform::MB_ICONQUESTION);
     if (answer == platform::IDCANCEL) return false;
-    // A save that failed or had no file to go to keeps the window, so the edits stay.
+    // A save that failed, or an untitled form's Save As cancelled, keeps the window, so the
+    // edits stay.
     if (answer == platform::IDYES && !Save()) return false;
   }
   // The desktop offers the form among the user's recent files.

@@ -86,6 +86,8 @@ void QrnEditView::EndNameEditing() {
 
 bool QrnEditView::SaveAs() {
   if (viewMode != kModeNormal) return false;
+  // No document-management system answers here (SetOdmaDocument keeps its flag off), so
+  // Save As always names a file.
   const bool untitled = filePath.empty();
   if (untitled) (void)TimedBackupFile();  // the name its timed backup has, or will have
   char directory[PathSize] = {};

@@ -250,6 +250,22 @@ TEST_F(QrnEditViewSaveTest, AnUntitledFormSavedLosesItsTimedBackup) {
   EXPECT_EQ(CountFiles(paperDirectory, "*.zv@"), 0);
 }
 
+// Closing an edited untitled form with Yes asks for its name; Cancel there keeps the window
+// and the edits, a name saves the form and lets the window close.
+TEST_F(QrnEditViewSaveTest, ClosingAnUntitledFormAsksForItsName) {
+  FormViewRequest request = FormRequest();
+  request.filePath.clear();
+  OpenAndEdit(request);
+  ExpectMessageBox(B5("資料修改後尚未存檔"), platform::IDYES);
+  ExpectDialog(FileDescriptionSelector::IDD_FILE_DESCRIPTION_SELECTOR, {});  // cancelled
+  EXPECT_FALSE(form->CanClose());
+  EXPECT_TRUE(form->IsModified());
+  ExpectMessageBox(B5("資料修改後尚未存檔"), platform::IDYES);
+  ExpectDialog(FileDescriptionSelector::IDD_FILE_DESCRIPTION_SELECTOR, SaveDialog("closed", 0));
+  EXPECT_TRUE(form->CanClose());
+  EXPECT_TRUE(SavedWithEdit(paperDirectory + "/closed.qrn"));
+}
+
 // A save that fails leaves the form file as it was, the view's path and its flags, with and
 // without the previous version: a read-only directory, a full disk, a file size limit. Each
 // runs in a child with its own mounts, so the parent's directory is never broken.
