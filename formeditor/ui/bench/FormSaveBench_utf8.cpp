@@ -10,7 +10,6 @@
 
 #include "base/Error.h"
 #include "base/FileUtil.h"
-#include "base/Settings.h"
 #include "docfile/QRNFileData.h"
 #include "editor/ui/bench/ViewBenchDirectories.h"
 #include "formeditor/ui/QrnEditView.h"
@@ -40,7 +39,6 @@ struct SaveWorkload : ViewBenchDirectories {
     made.SetPaperSize(9, 2100, 2970, 0);
     if (!AddFilledGridTable(made, kRows, kColumns, platform::Utf8ToBig5("甲乙"))) Fail("the table");
     if (!made.Save(form.c_str(), false)) Fail("the form");
-    if (!SetSetting("ZVTABLE", "SaveBackup", "1")) Fail("the setting");
   }
 };
 
@@ -53,7 +51,7 @@ QrnEditView& SavingView() {
   static QrnEditView* view = [] {
     QrnEditView* made = NewBenchFormView(FormBenchRequest(Work(), Work().form, "grid"));
     if (made == nullptr) Fail("the form view");
-    if (!made->GetSettings().saveBackup) Fail("SaveBackup");
+    if (!made->GetSettings().saveBackup) Fail("SaveBackup, on unless a setting turns it off");
     return made;
   }();
   return *view;
