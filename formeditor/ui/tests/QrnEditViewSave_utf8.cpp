@@ -1,7 +1,8 @@
-// Saving the form: Save with its one previous version, the backup copy and the timed backup;
-// Save As as a form, a graphic file (played back into a page image) and a field-indicator file
-// (read by crudini); the page as HTML (checked by tidy); and saves that fail or die half-way
-// (a read-only directory, a full disk, a file size limit, SIGKILL) leaving the old form.
+// Saving the form: Save with its one previous version, the backup copy and the timed backup, or
+// in the type its file came in; Save As as a form, a graphic file (played back into a page
+// image) and a field-indicator file (read by crudini); the page as HTML (checked by tidy and a
+// browser); and saves that fail or die half-way (a read-only directory, a full disk, a file size
+// limit, SIGKILL) leaving the old form.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include "formeditor/ui/tests/FormViewFixture.h"
 #include "render/ImageFormats.h"
 #include "render/ImageGDI.h"
+#include "shell/DocFileType.h"
 #include "testsupport/PosixSupport.h"
 #include "testsupport/ToolRunner.h"
 
@@ -150,6 +152,56 @@ TEST_F(QrnEditViewSaveTest, SaveAsWritesEachTypeAndOnlyAFormBecomesTheViews) {
   EXPECT_TRUE(SavedWithEdit(directory + "/copy.qrn"));
   EXPECT_EQ(ReadWholeFile(directory + "/copy.zv#"), "old copy");
   EXPECT_EQ(ReadWholeFile(formPath), oldForm) << "the form's own file is untouched";
+}
+
+// A form whose file is of another type is written back in that type through the dispatch,
+// with no previous version; a type the dispatch cannot write fails, said so, and leaves the
+// file and the flags.
+TEST_F(QrnEditViewSaveTest, AFormOfAnotherTypeIsWrittenBackInIt) {
+  struct Case {
+    int type;
+    bool saved;
+  };
+  const Case cases[] = {{DOC_FILE_FRAME_LIST, true}, {DOC_FILE_EDI, false}};
+  const std::string list = paperDirectory + "/letter.frm";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    ASSERT_TRUE(WriteWholeFile(list, "old list"));
+    FormViewRequest request = FormRequest();
+    request.fileType = c.type;
+    request.filePath = list;
+    OpenAndEdit(request);
+    if (!c.saved) ExpectMessageBox("", platform::IDOK);
+    EXPECT_EQ(form->Save(), c.saved);
+    EXPECT_EQ(form->IsModified(), !c.saved);
+    EXPECT_EQ(ReadWholeFile(list) != "old list", c.saved);
+    EXPECT_EQ(CountFiles(paperDirectory, "*.zv#"), 0);
+    EXPECT_EQ(ReadWholeFile(formPath), oldForm);
+    if (c.saved) {
+      EXPECT_NE(ReadWholeFile(list).find("FILENAME=letter.qrn"), std::string::npos);
+    }
+  }
+}
+
+// A Save As that cannot write the form shows the error and restores the form's name; the
+// view's file, caption and flags stay.
+TEST_F(QrnEditViewSaveTest, AFailedSaveAsRestoresTheFormsName) {
+  Set("ZVTABLE", "SaveBackup", "0");
+  const std::string locked = paperDirectory + "/locked.qrn";
+  ASSERT_TRUE(WriteWholeFile(locked, "locked"));
+  ASSERT_TRUE(SetReadOnly(locked.c_str()));
+  OpenAndEdit(FormRequest());
+  const std::string name = form->GetForm().GetName();
+  const std::string shown = form->GetDisplayName();
+  ExpectDialog(FileDescriptionSelector::IDD_FILE_DESCRIPTION_SELECTOR, SaveDialog("locked", 0));
+  ExpectMessageBox(B5("已存在，\n是否將之覆蓋？"), platform::IDOK);
+  ExpectMessageBox("", platform::IDOK);  // the writer's error
+  EXPECT_FALSE(form->SaveAs());
+  EXPECT_EQ(ReadWholeFile(locked), "locked");
+  EXPECT_EQ(form->GetForm().GetName(), name);
+  EXPECT_EQ(form->GetDisplayName(), shown);
+  EXPECT_EQ(form->GetFilePath(), formPath);
+  EXPECT_TRUE(form->IsModified());
 }
 
 // The field-indicator file read by crudini: the form's file name and its field names.
