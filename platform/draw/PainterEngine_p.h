@@ -83,6 +83,8 @@ class PainterEngine {
   /// the clip changes or the page ends.
   void PaintGlyphLine();
   QSize Extent() const;
+  /// The device's area within the clip.
+  Rect Shown() const;
   GlyphMode Glyphs() const;
   void UseMix(Mix mix);
   std::optional<QColor> Ink(Colour colour, Mix mix) const;
@@ -98,6 +100,7 @@ class PainterEngine {
   void VectorThinLine(Point from, Point to, const QColor& ink);
   void WideLine(Point from, Point to, const QColor& ink);
   void FillBox(const Rect& rect, const Fill& fill);
+  void RasterFillBox(const Rect& rect, const Fill& fill);
   void FillShape(const QPainterPath& path, const Fill& fill);
   void FrameRect(const Rect& outer, const Rect& inner, const QColor& ink);
   void RasterEllipse(const Rect& box);
