@@ -554,17 +554,25 @@ void PainterEngine::TextOut(Point at, std::string_view big5Text) {
   UnicodeTextOut(at, Big5ToUtf32(big5Text));
 }
 
-// On a vector surface characters that continue a line wait to be painted with it.
+// A vector surface writes a text object for each glyph run. Exact glyphs are the same
+// whether they are painted one call at a time or many at once: each is placed on its own
+// whole pixels, and a pixel is inked where any glyph covers its centre. Smooth glyphs are
+// not gathered: where two glyphs shade one pixel, its shade would depend on how they were
+// painted.
+bool PainterEngine::Gathers(GlyphMode mode) const {
+  return surface_ == PaintSurface::Vector || (gatherRasterText_ && mode == GlyphMode::Exact);
+}
+
+// Characters that continue a line wait to be painted with it where the surface gathers them.
 void PainterEngine::UnicodeTextOut(Point at, std::u32string_view text) {
   if (!Ready()) return;
   const Font& font = font_ != nullptr ? *font_ : Font::StockFixed();
   const QColor colour = ToQColor(textColour_);
-  if (surface_ == PaintSurface::Vector) {
-    if (glyphLine_.Add(at, font.SharedEngine(), colour, text)) return;
-    PaintGlyphLine();
-    if (glyphLine_.Add(at, font.SharedEngine(), colour, text)) return;
-  }
-  PaintText(painter_, Glyphs(), at, font.Engine(), colour, text);
+  const GlyphMode mode = Glyphs();
+  if (Gathers(mode) && glyphLine_.Add(at, font.SharedEngine(), colour, mode, text)) return;
+  PaintGlyphLine();
+  if (Gathers(mode) && glyphLine_.Add(at, font.SharedEngine(), colour, mode, text)) return;
+  PaintText(painter_, mode, at, font.Engine(), colour, text);
 }
 
 Size PainterEngine::GetTextExtent(std::string_view big5Text) const {
