@@ -10,14 +10,15 @@
 namespace platform {
 
 bool GlyphLine::Add(Point at, const std::shared_ptr<const FontEngine>& font, const QColor& colour,
-                    std::u32string_view text) {
+                    GlyphMode mode, std::u32string_view text) {
   // Escapement in tenths of a degree: a whole turn stands upright too.
   if (font->Spec().escapement % 3600 != 0) return false;
   if (Empty()) {
     font_ = font;
     colour_ = colour;
+    mode_ = mode;
     at_ = at;
-  } else if (font != font_ || colour != colour_ || at.y != at_.y) {
+  } else if (font != font_ || colour != colour_ || mode != mode_ || at.y != at_.y) {
     return false;
   }
   double pen = at.x - at_.x;
@@ -31,7 +32,7 @@ bool GlyphLine::Add(Point at, const std::shared_ptr<const FontEngine>& font, con
 
 void GlyphLine::Paint(QPainter& painter) {
   if (Empty()) return;
-  PaintPlacedText(painter, GlyphMode::Vector, at_, *font_, colour_, text_, offsets_);
+  PaintPlacedText(painter, mode_, at_, *font_, colour_, text_, offsets_);
   text_.clear();
   offsets_.clear();
   font_.reset();

@@ -10,6 +10,8 @@ PainterDevice::PainterDevice(PaintSurface surface)
 
 PainterDevice::~PainterDevice() = default;
 
+void PainterDevice::PaintPendingText() const { engine_->Flush(); }
+
 void PainterDevice::SetPen(const Pen& pen) { engine_->SetPen(pen); }
 void PainterDevice::SetBrush(const Brush& brush) { engine_->SetBrush(brush); }
 void PainterDevice::SetRop2(Rop2 rop) { engine_->SetRop2(rop); }

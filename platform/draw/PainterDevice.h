@@ -44,6 +44,8 @@ class PainterDevice : public DrawDevice {
  protected:
   explicit PainterDevice(PaintSurface surface);
   PainterEngine& Engine() { return *engine_; }
+  /// Paints the text the engine still gathers, before the device's pixels are read.
+  void PaintPendingText() const;
   const PainterEngine& Engine() const { return *engine_; }
 
  private:

@@ -86,6 +86,16 @@ Rect Normalised(const Rect& rect) {
 
 bool IsEmpty(const Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
 
+Rect Intersection(const Rect& a, const Rect& b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+          std::min(a.bottom, b.bottom)};
+}
+
+// Rows that Qt fills on the calling thread (it shares out fills of 96 device rows or more),
+// and the area above which sharing them out pays for the threads' wake-ups.
+constexpr int kBandRows = 64;
+constexpr std::int64_t kThreadedFillPixels = std::int64_t{1} << 21;
+
 /// Grows the run by the pixel at (major, minor) when the pixel continues it along the major
 /// axis; false when it starts a run of its own.
 bool Extend(QRect& run, bool xMajor, int major, int minor) {
@@ -143,6 +153,11 @@ QSize PainterEngine::Extent() const {
   const QPaintDevice* device = painter_.device();
   const double ratio = device->devicePixelRatio();
   return {int(std::ceil(device->width() / ratio)), int(std::ceil(device->height() / ratio))};
+}
+
+Rect PainterEngine::Shown() const {
+  const Rect device{0, 0, Extent().width(), Extent().height()};
+  return clip_ ? Intersection(device, *clip_) : device;
 }
 
 void PainterEngine::ReapplyClip() {
@@ -321,8 +336,31 @@ void PainterEngine::WideLine(Point from, Point to, const QColor& ink) {
 
 void PainterEngine::FillBox(const Rect& rect, const Fill& fill) {
   if (IsEmpty(rect)) return;
+  if (surface_ == PaintSurface::Raster) {
+    RasterFillBox(rect, fill);
+    return;
+  }
   if (fill.back.style() != Qt::NoBrush) painter_.fillRect(ToQRect(rect), fill.back);
   if (fill.fore.style() != Qt::NoBrush) painter_.fillRect(ToQRect(rect), fill.fore);
+}
+
+// Qt fills more than about a hundred rows (unless it copies one colour) in pieces on its
+// thread pool and waits for them. For a window-sized area the threads' wake-ups cost more
+// than the pixels: a keystroke's repaint spent most of its time waiting on them. Such an area
+// goes in bands that Qt fills on this thread, only its visible part (Qt clips the rest
+// away); the pixels are the same, as every pixel and tile is placed from the device's origin.
+void PainterEngine::RasterFillBox(const Rect& rect, const Fill& fill) {
+  const Rect part = Intersection(Shown(), rect);
+  if (IsEmpty(part)) return;
+  const std::int64_t pixels = std::int64_t{part.right - part.left} * (part.bottom - part.top);
+  const int rows = pixels > kThreadedFillPixels
+                       ? part.bottom - part.top
+                       : std::max(1, int(kBandRows / painter_.device()->devicePixelRatio()));
+  for (int top = part.top; top < part.bottom; top += rows) {
+    const QRect band = ToQRect({part.left, top, part.right, std::min(part.bottom, top + rows)});
+    if (fill.back.style() != Qt::NoBrush) painter_.fillRect(band, fill.back);
+    if (fill.fore.style() != Qt::NoBrush) painter_.fillRect(band, fill.fore);
+  }
 }
 
 void PainterEngine::FillShape(const QPainterPath& path, const Fill& fill) {
@@ -516,17 +554,25 @@ void PainterEngine::TextOut(Point at, std::string_view big5Text) {
   UnicodeTextOut(at, Big5ToUtf32(big5Text));
 }
 
-// On a vector surface characters that continue a line wait to be painted with it.
+// A vector surface writes a text object for each glyph run. Exact glyphs are the same
+// whether they are painted one call at a time or many at once: each is placed on its own
+// whole pixels, and a pixel is inked where any glyph covers its centre. Smooth glyphs are
+// not gathered: where two glyphs shade one pixel, its shade would depend on how they were
+// painted.
+bool PainterEngine::Gathers(GlyphMode mode) const {
+  return surface_ == PaintSurface::Vector || (gatherRasterText_ && mode == GlyphMode::Exact);
+}
+
+// Characters that continue a line wait to be painted with it where the surface gathers them.
 void PainterEngine::UnicodeTextOut(Point at, std::u32string_view text) {
   if (!Ready()) return;
   const Font& font = font_ != nullptr ? *font_ : Font::StockFixed();
   const QColor colour = ToQColor(textColour_);
-  if (surface_ == PaintSurface::Vector) {
-    if (glyphLine_.Add(at, font.SharedEngine(), colour, text)) return;
-    PaintGlyphLine();
-    if (glyphLine_.Add(at, font.SharedEngine(), colour, text)) return;
-  }
-  PaintText(painter_, Glyphs(), at, font.Engine(), colour, text);
+  const GlyphMode mode = Glyphs();
+  if (Gathers(mode) && glyphLine_.Add(at, font.SharedEngine(), colour, mode, text)) return;
+  PaintGlyphLine();
+  if (Gathers(mode) && glyphLine_.Add(at, font.SharedEngine(), colour, mode, text)) return;
+  PaintText(painter_, mode, at, font.Engine(), colour, text);
 }
 
 Size PainterEngine::GetTextExtent(std::string_view big5Text) const {
@@ -564,13 +610,7 @@ void PainterEngine::StretchBitmap(const Rect& dest, const Bitmap& bitmap) {
 
 // Only the pixels that can show are sampled: a huge stretch costs no more than the device.
 void PainterEngine::RasterBitmap(const Rect& dest, const BitmapReader& reader) {
-  Rect shown{0, 0, Extent().width(), Extent().height()};
-  if (clip_) {
-    shown = {std::max(shown.left, clip_->left), std::max(shown.top, clip_->top),
-             std::min(shown.right, clip_->right), std::min(shown.bottom, clip_->bottom)};
-  }
-  const Rect part{std::max(shown.left, dest.left), std::max(shown.top, dest.top),
-                  std::min(shown.right, dest.right), std::min(shown.bottom, dest.bottom)};
+  const Rect part = Intersection(Shown(), dest);
   if (IsEmpty(part)) return;
   const QImage pixels = reader.Stretched(dest, ToQRect(part));
   if (!pixels.isNull()) painter_.drawImage(QPoint(part.left, part.top), pixels);

@@ -41,6 +41,12 @@ class PainterEngine {
   void End();
   /// While off, primitives draw nothing (between the pages of a document).
   void SetDrawing(bool on);
+  /// Whether exact text on a raster surface waits, as on a vector one, to be painted with the
+  /// rest of its line. Only for a device that paints the text waiting (Flush) before anything
+  /// reads its pixels.
+  void GatherRasterText(bool on) { gatherRasterText_ = on; }
+  /// Paints the text gathered so far.
+  void Flush() { PaintGlyphLine(); }
   /// Sets the clip on the painter again (a new page starts without it).
   void ReapplyClip();
 
@@ -79,10 +85,14 @@ class PainterEngine {
   };
 
   bool Ready() const;
-  /// Paints the text gathered on a vector surface: before anything else is drawn over it,
-  /// the clip changes or the page ends.
+  /// Paints the text gathered: before anything else is drawn over it, the clip changes, the
+  /// page ends or the pixels are read.
   void PaintGlyphLine();
+  /// Whether text in `mode` is gathered into lines.
+  bool Gathers(GlyphMode mode) const;
   QSize Extent() const;
+  /// The device's area within the clip.
+  Rect Shown() const;
   GlyphMode Glyphs() const;
   void UseMix(Mix mix);
   std::optional<QColor> Ink(Colour colour, Mix mix) const;
@@ -98,6 +108,7 @@ class PainterEngine {
   void VectorThinLine(Point from, Point to, const QColor& ink);
   void WideLine(Point from, Point to, const QColor& ink);
   void FillBox(const Rect& rect, const Fill& fill);
+  void RasterFillBox(const Rect& rect, const Fill& fill);
   void FillShape(const QPainterPath& path, const Fill& fill);
   void FrameRect(const Rect& outer, const Rect& inner, const QColor& ink);
   void RasterEllipse(const Rect& box);
@@ -116,6 +127,7 @@ class PainterEngine {
   const Font* font_ = nullptr;
   Colour textColour_ = 0;
   bool smoothText_ = false;
+  bool gatherRasterText_ = false;
   GlyphLine glyphLine_;
 };
 

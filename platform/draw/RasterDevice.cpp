@@ -61,6 +61,8 @@ RasterDevice::RasterDevice(int width, int height, int dpi, Colour background, Ra
   if (impl_->image.isNull()) return;
   Clear(background);
   static_cast<void>(Engine().Begin(&impl_->image));  // refused, the device draws nothing
+  // Every read of the pixels below paints the text waiting first.
+  Engine().GatherRasterText(true);
 }
 
 RasterDevice::~RasterDevice() {
@@ -69,6 +71,7 @@ RasterDevice::~RasterDevice() {
 }
 
 void RasterDevice::Clear(Colour colour) {
+  PaintPendingText();
   if (!impl_->image.isNull())
     impl_->image.fill(qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
 }
@@ -94,6 +97,7 @@ int RasterDevice::BitsPerPixel() const {
 int RasterDevice::RowBytes() const { return (impl_->image.width() * BitsPerPixel() + 7) / 8; }
 
 bool RasterDevice::ReadRow(int y, std::uint8_t* out) const {
+  PaintPendingText();
   const QImage& image = impl_->image;
   if (image.isNull() || y < 0 || y >= image.height()) return false;
   const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
@@ -115,6 +119,7 @@ bool RasterDevice::ReadRow(int y, std::uint8_t* out) const {
 }
 
 std::uint32_t RasterDevice::GetPixelRgb(int x, int y) const {
+  PaintPendingText();
   if (!impl_->image.valid(x, y)) return 0;
   return impl_->image.pixel(x, y) & 0xFFFFFF;
 }
@@ -126,6 +131,7 @@ Colour RasterDevice::GetPixel(int x, int y) const {
 }
 
 bool RasterDevice::SavePng(std::string_view big5Path) const {
+  PaintPendingText();
   const std::string path = NativePath(big5Path);
   if (path.empty() || impl_->image.isNull()) return false;
   // Written beside the target and renamed over it, so a failed save keeps an older file.

@@ -237,6 +237,79 @@ TEST(FontRaster, UnicodeTextDrawsAsItsBig5Text) {
   EXPECT_EQ(device.Text(), "unicode 3 4 U+3041 U+30F6\n");
 }
 
+// The characters of a Big5 text, each alone.
+std::vector<std::string> Characters(const std::string& big5) {
+  std::vector<std::string> characters;
+  for (std::size_t i = 0; i < big5.size();) {
+    const std::size_t length = static_cast<unsigned char>(big5[i]) >= 0x81 ? 2 : 1;
+    characters.push_back(big5.substr(i, length));
+    i += length;
+  }
+  return characters;
+}
+
+// Text is drawn a character a call, as the drawing interface draws it. However the device
+// paints such calls, the pixels are those of each character painted before the next call
+// (a pixel read between the calls makes sure of that): for fonts that lean, widen or are
+// drawn from outlines (90 pixels), for characters that overlap, and when the colour or the
+// smoothing changes between two characters.
+TEST(FontRaster, CharactersDrawnOneCallEachShowAsEachDrawnAlone) {
+  FontSpec bold = Ming(30, 15);
+  bold.weight = 700;
+  bold.italic = true;
+  struct Case {
+    const char* name;
+    FontSpec spec;
+    int step;        ///< from one character's cell to the next; below the cell they overlap
+    bool alternate;  ///< every other character red and smooth
+  } const cases[] = {
+      {"plain", Ming(24, 12), 24, false},       {"narrowed", Ming(30, 9), 18, false},
+      {"made-up bold italic", bold, 30, false}, {"outlines", Ming(90, 45), 90, false},
+      {"overlapping", Ming(30, 15), 17, false}, {"colour and smoothing", Ming(30, 15), 17, true},
+  };
+  const std::vector<std::string> text =
+      Characters(Utf8ToBig5("\u4E2D\u6587\u7248A\u3001gy\u8655\u7406W"));
+  for (const Case& c : cases) {
+    const Font font(c.spec);
+    auto draw = [&](bool readBetween) {
+      auto device = std::make_unique<RasterDevice>(1000, 130);
+      device->SelectFont(&font);
+      for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool other = c.alternate && i % 2 == 1;
+        device->SetTextColor(other ? Rgb(255, 0, 0) : 0);
+        device->SetSmoothText(other);
+        device->TextOut({5 + static_cast<int>(i) * c.step, 10}, text[i]);
+        if (readBetween) static_cast<void>(device->GetPixel(0, 0));
+      }
+      return device;
+    };
+    const auto gathered = draw(false);
+    const auto alone = draw(true);
+    EXPECT_GT(InkOf(*gathered, 0).count, 200) << c.name;
+    EXPECT_EQ(Pixels(*gathered), Pixels(*alone)) << c.name;
+  }
+}
+
+// Text drawn just before the device is cleared or read is there to be read, and gone once
+// cleared.
+TEST(FontRaster, TextDrawnLastIsReadAndCleared) {
+  const Font font(Ming(30, 15));
+  RasterDevice device(100, 50);
+  device.SelectFont(&font);
+  device.TextOut({10, 10}, kZhong);
+  device.TextOut({40, 10}, kZhong);
+  std::vector<std::uint8_t> row(static_cast<std::size_t>(device.RowBytes()));
+  int dark = 0;
+  for (int y = 0; y < 50; ++y) {
+    ASSERT_TRUE(device.ReadRow(y, row.data()));
+    for (int x = 40; x < 70; ++x) dark += row[static_cast<std::size_t>(x) * 3] == 0 ? 1 : 0;
+  }
+  EXPECT_GT(dark, 20);
+  device.TextOut({70, 10}, kZhong);
+  device.Clear(kWhite);
+  EXPECT_EQ(InkOf(device, 0).count, 0);
+}
+
 TEST(FontRaster, RecordingDeviceLogsFontsAndSymbols) {
   const Font font(Ming(40, 20, 2700));
   RecordingDevice device;

@@ -212,6 +212,28 @@ TEST(RasterDevice, PatternBrushIsAlignedToTheDevice) {
   }
 }
 
+// A fill of hundreds of rows under a raster operation, reaching far past the device and cut
+// by a clip: each pixel is combined once, with the pattern still aligned to the device.
+TEST(RasterDevice, TallPatternFillUnderXorKeepsItsAlignmentAndClip) {
+  const Brush brush{
+      BrushStyle::Pattern, kRed, kBlue, {0x80, 0x41, 0x22, 0x14, 0x08, 0x00, 0xFF, 0x0F}};
+  const Colour dest = Rgb(0x0F, 0xF0, 0xA5);
+  RasterDevice device(150, 400, 96, dest);
+  device.SetClipRect({7, 3, 140, 390});
+  device.SetRop2(Rop2::XorPen);
+  device.SetPen({PenStyle::Null, 1, 0});
+  device.SetBrush(brush);
+  device.Rectangle({-50, -20, 1 << 29, 1 << 29});
+  for (int y = 0; y < 400; ++y) {
+    for (int x = 0; x < 150; ++x) {
+      const bool inside = x >= 7 && x < 140 && y >= 3 && y < 390;
+      const bool set = brush.pattern[y % 8] >> (7 - x % 8) & 1;
+      const Colour expected = !inside ? dest : (set ? kRed : kBlue) ^ dest;
+      ASSERT_EQ(device.GetPixel(x, y), expected) << x << "," << y;
+    }
+  }
+}
+
 struct RopCase {
   Rop2 rop;
   Colour expected;
