@@ -800,7 +800,8 @@ class ContentEditView : public PrintWindow {
 
  protected:
   /// Placing 1401, 1402 and 1410 at the release point, and pasted page content moved by the
-  /// drag; false when nothing was placed. A view without waiting elements only ends the mode.
+  /// drag, on the page the view edits; false when nothing was placed, or only an object
+  /// that repaints itself (ContentEditViewInsertPlace.cpp).
   virtual bool PlacePendingElement(int x, int y);
   virtual bool PlacePendingContent(int dx, int dy);
   /// The paper whose print offsets 1841 moves while the view previews its print; null when
