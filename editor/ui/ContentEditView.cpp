@@ -6,4 +6,4 @@
 ContentEditView::ContentEditView(platform::TWindow* parent, const char* title)
     : PrintWindow(parent, title), undoList(std::make_unique<UndoList>(3)) {}
 
-ContentEditView::~ContentEditView() = default;
+ContentEditView::~ContentEditView() { DeletePendingObjects(); }

@@ -527,8 +527,7 @@ class ContentEditView : public PrintWindow {
   /// Every empty cell of the page except the edited one goes.
   virtual void DeleteEmptyCells();
   /// A waiting element starts following the pointer; false when none waits.
-  virtual bool PickUpPendingElement(int /*x*/, int /*y*/) { return false; }
-  virtual void DeletePendingObjects() {}
+  virtual bool PickUpPendingElement(int x, int y);
   /// A press while a tracker runs, before the tracker moves to it.
   virtual void PressWithTracker(int x, int y);
   /// The release of the text mode: a marking or a block drag ends.
@@ -801,7 +800,8 @@ class ContentEditView : public PrintWindow {
 
  protected:
   /// Placing 1401, 1402 and 1410 at the release point, and pasted page content moved by the
-  /// drag; false when nothing was placed. A view without waiting elements only ends the mode.
+  /// drag, on the page the view edits; false when nothing was placed, or only an object
+  /// that repaints itself (ContentEditViewInsertPlace.cpp).
   virtual bool PlacePendingElement(int x, int y);
   virtual bool PlacePendingContent(int dx, int dy);
   /// The paper whose print offsets 1841 moves while the view previews its print; null when
@@ -1178,4 +1178,64 @@ class ContentEditView : public PrintWindow {
   /// Whether `path` may be written: it is new, the desktop's dialog asked already, or the
   /// user agreed to replace `shownName`.
   bool MayReplace(const char* path, const char* shownName);
+
+  // ======================================================================================
+  // Inserting images, graphic files, objects, seals and signatures, and placing what waits
+  // for the mouse (ContentEditViewInsert.cpp, ContentEditViewInsertPlace.cpp); the phrase
+  // dictionary file chosen (ContentEditViewDictionaryFile.cpp)
+  // ======================================================================================
+ public:
+  /// What became of a pending object.
+  enum class PendingResult {
+    kPending,   ///< no caret text (or nothing pending): it waits for the mouse
+    kInserted,  ///< now a word at the caret
+    kFailed,    ///< it could not be inserted and is deleted
+  };
+  /// The pending image or graphic file as one word at the caret, sized as it is shown; the
+  /// pending slot is empty afterwards unless it stays pending.
+  PendingResult InsertPendingImage();
+  PendingResult InsertPendingGraphFile();
+  void CmInsertImage();      ///< 1401
+  void CmInsertGraphFile();  ///< 1402
+  void CmSignature();        ///< 1403
+  void CmSeal();             ///< 1404
+  void CmInsertObject();     ///< 1410
+  /// Whether an image, graphic file, object or pasted content waits to be placed.
+  bool HasPendingElement() const;
+  /// Drops the image, graphic file, object and page content waiting to be placed.
+  void DeletePendingObjects();
+
+ protected:
+  /// 1401 to 1404 and 1410 into the response table.
+  void FindObjectInsertCommands();
+  /// Where the image and graphic file choosers start without a remembered directory: the
+  /// directory of the view's file, empty without one.
+  virtual std::string ContentDirectory() const = 0;
+  /// Whether the seal may go in; other inserts need an unlocked view.
+  virtual bool MaySeal() const { return !IsLocked(); }
+  /// After the seal or the signature went in or was left waiting for the mouse.
+  virtual void SealUsed() {}
+  virtual void SignatureUsed() {}
+  /// The dialog of dictionary files on `directory` and `title`; on OK the old file is
+  /// released (written back when `changed`), the chosen one opened in its place and the
+  /// picker follows. A file that cannot be read shows why, leaving no dictionary. False on
+  /// Cancel.
+  bool ChooseDictionaryFile(DictionFile*& file, bool& changed, std::string& directory,
+                            std::string& title);
+
+  // Owned, waiting for the mouse; pasted page content waits in pendingContent.
+  ImageData* pendingImage = nullptr;
+  ZVFile* pendingGraphFile = nullptr;
+  OleObject* pendingOle = nullptr;
+
+ private:
+  PendingResult InsertPendingOle();
+  /// A word of `code` holding the object (which it owns from here on) at the caret.
+  PendingResult InsertPendingObject(int code, Object* object, int width, int height);
+  /// The signature text drawn into a new page-record file in the temporary directory;
+  /// false with the error pending (and no file left).
+  bool RecordSignature(const struct SignatureSettings& signature, std::string& path);
+  /// The placing modes' element, for the tracker that carries it: 1410, 1401, 1402 or 1742
+  /// and its box; 0 when nothing waits.
+  int PendingElementBox(int box[4]) const;
 };

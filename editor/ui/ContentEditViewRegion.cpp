@@ -65,16 +65,6 @@ void ContentEditView::DoubleClickOther(bool& /*textMoved*/, bool& contentChanged
   DoubleClickValues(contentChanged);
 }
 
-bool ContentEditView::PlacePendingElement(int /*x*/, int /*y*/) {
-  SetMode(kTextEditing);
-  return false;
-}
-
-bool ContentEditView::PlacePendingContent(int /*dx*/, int /*dy*/) {
-  SetMode(kTextEditing);
-  return false;
-}
-
 void ContentEditView::FinishPageDrag(int count, const int* xs, const int* ys,
                                      bool& contentChanged) {
   const int mode = currentMode;

@@ -464,10 +464,6 @@ class QelEditView : public ContentEditView {
 
   std::string lastFieldName;             ///< the caret's field as last seen
   BakFramedata* historyField = nullptr;  ///< the history entry of the caret's field
-  // Pending objects and the drag tracker, owned.
-  ImageData* pendingImage = nullptr;
-  ZVFile* pendingGraphFile = nullptr;
-  OleObject* pendingOle = nullptr;
 
   // ======================================================================================
   // Navigation and zoom (QelEditViewNavigation.cpp)
@@ -512,9 +508,6 @@ class QelEditView : public ContentEditView {
   bool IsBackgroundEdit() const override { return document.IsBackgroundEdit(); }
   /// Empty cells go from every page's tables.
   void DeleteEmptyCells() override;
-  /// A waiting image, graphic file, object or pasted content follows the pointer in its
-  /// placing mode.
-  bool PickUpPendingElement(int x, int y) override;
   void ReleaseText(int x, int y, bool withTracker, bool& textMoved) override;
   void DoubleClickOther(bool& textMoved, bool& contentChanged) override;
   bool ContextMenuAllowed() override;
@@ -817,39 +810,25 @@ class QelEditView : public ContentEditView {
   std::string newDocumentBackup;  ///< the timed backup of a document without a path
 
   // ======================================================================================
-  // Inserting images, objects, seals and signatures (QelEditViewInsert.cpp)
+  // Inserting (the commands are the page-content view's) and the typing room
+  // (QelEditViewInsert.cpp)
   // ======================================================================================
  public:
-  /// What became of a pending object.
-  enum class PendingResult {
-    kPending,   ///< no caret text (or nothing pending): it waits for the mouse
-    kInserted,  ///< now a word at the caret
-    kFailed,    ///< it could not be inserted and is deleted
-  };
-  /// The pending image or graphic file as one word at the caret, sized as it is shown; the
-  /// pending slot is empty afterwards unless it stays pending.
-  PendingResult InsertPendingImage();
-  PendingResult InsertPendingGraphFile();
-  void CmInsertImage();       ///< 1401
-  void CmInsertGraphFile();   ///< 1402
-  void CmSignature();         ///< 1403
-  void CmSeal();              ///< 1404
-  void CmInsertObject();      ///< 1410
   void CmSendToTypingRoom();  ///< 1744
 
+ protected:
+  std::string ContentDirectory() const override { return DocumentDirectory(); }
+  /// The seal also goes in while an outside caller hands the document over for signing.
+  bool MaySeal() const override;
+  /// The seal's and the signature's use logged with the document's name and the user.
+  void SealUsed() override;
+  void SignatureUsed() override;
+
  private:
-  /// The insert commands into the response table.
+  /// The insert commands and the typing room into the response table.
   void FindInsertCommands();
-  PendingResult InsertPendingOle();
-  /// Drops the image, graphic file, object and page content waiting to be placed.
-  void DeletePendingObjects() override;
-  /// A word of `code` holding the object (which it owns from here on) at the caret.
-  PendingResult InsertPendingObject(int code, Object* object, int width, int height);
   /// The document's directory; empty without a path.
   std::string DocumentDirectory() const;
-  /// The signature text drawn into a new page-record file in the temporary directory;
-  /// false with the error pending (and no file left).
-  bool RecordSignature(const struct SignatureSettings& signature, std::string& path);
   bool SaveBeforeSending();
   /// "Yes" to overwriting the typing room's file of that name.
   bool ConfirmOverwrite();
@@ -1241,13 +1220,9 @@ class QelEditView : public ContentEditView {
                   const std::function<void(const std::string&)>& each);
 
   // ======================================================================================
-  // Placing and another page (QelEditViewRegion.cpp)
+  // Another page and the print preview's paper (QelEditViewRegion.cpp)
   // ======================================================================================
  protected:
-  /// Placing 1401, 1402 and 1410 at the release point.
-  bool PlacePendingElement(int x, int y) override;
-  /// Pasted page content into the current page, moved by the drag; false when it failed.
-  bool PlacePendingContent(int dx, int dy) override;
   /// The current page's paper in print preview.
   QRNFileData* PrintPreviewSheet() override;
   /// The content inside the box moved to the page asked for.

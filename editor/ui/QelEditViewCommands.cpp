@@ -34,8 +34,7 @@ void QelEditView::CeCommand(platform::TCommandEnabler& enabler) {
 }
 
 bool QelEditView::IsTrackerActive() const {
-  return puller != nullptr || pendingPolygon || pendingImage != nullptr ||
-         pendingGraphFile != nullptr || pendingOle != nullptr || pendingContent.content != nullptr;
+  return puller != nullptr || pendingPolygon || HasPendingElement();
 }
 
 EnableSnapshot QelEditView::MakeEnableSnapshot() {

@@ -284,9 +284,6 @@ QelEditView::~QelEditView() {
   undoList->ClearAll();  // the records' field copies know the document's papers
   (void)settings.WriteOnClose();
   delete puller;
-  delete pendingImage;
-  delete pendingGraphFile;
-  delete pendingOle;
   if (dictionFile != nullptr) (void)ReleaseDictionFile(dictionFile, dictionSaveNow);
   if (outAtEditor && !outsideTempPath.empty()) (void)RemoveFile(outsideTempPath.c_str(), true);
 }

@@ -20,9 +20,7 @@
 #include "editor/ui/QelEditView.h"
 #include "input/DictionField.h"
 #include "input/DictionFile.h"
-#include "input/OpenDictionFileList.h"
 #include "input/ui/DictionFieldEditor.h"
-#include "input/ui/DictionFileSelector.h"
 #include "input/ui/DictionStringInput.h"
 #include "input/ui/SymbolPaletteWindow.h"
 #include "text/DefaultFrameStyle.h"
@@ -393,18 +391,8 @@ void QelEditView::CmPhraseInput() {
 
 void QelEditView::CmChooseDictionary() {
   if (IsLocked()) return;
-  std::string directory = dictionDirectory;
-  std::string title = dictionTitle;
-  if (!RunDictionFileSelector(this, directory, title)) return;
-  ClearError();
-  static_cast<void>(ReleaseDictionFile(dictionFile, dictionSaveNow));
-  dictionSaveNow = false;
-  dictionDirectory = directory;
-  dictionTitle = title;
-  dictionFile = OpenDictionFile(directory.c_str(), title.c_str());
-  // A file that cannot be read shows why; the view goes on without a dictionary.
-  if (dictionFile == nullptr) ShowError();
-  SyncDictionaryField();
+  static_cast<void>(
+      ChooseDictionaryFile(dictionFile, dictionSaveNow, dictionDirectory, dictionTitle));
 }
 
 void QelEditView::FindDictionaryCommands() {

@@ -1,15 +1,10 @@
 // The mouse in the document view: what only it has of the page-content view's dispatch -
-// print preview in the mode, picking up waiting elements, text drags and the signing
-// hand-over's right button.
+// print preview in the mode, text drags and the signing hand-over's right button.
 #include <string>
 
 #include "content/DocData.h"
-#include "editor/ui/MoveBoxPuller.h"
 #include "editor/ui/QelEditView.h"
 #include "platform/MessageBox.h"
-#include "render/ImageData.h"
-#include "render/ZVFile.h"
-#include "text/OleObject.h"
 #include "text/UndoList.h"
 
 void QelEditView::SetMode(int mode) {
@@ -35,29 +30,6 @@ void QelEditView::DeleteEmptyCells() {
 }
 
 DocData* QelEditView::GetOrAddPageContent() { return document.GetOrAddPageGraphics(currentPage); }
-
-bool QelEditView::PickUpPendingElement(int x, int y) {
-  int box[4] = {};
-  int mode = 0;
-  if (pendingOle != nullptr) {
-    pendingOle->GetRect(box[0], box[1], box[2], box[3]);
-    mode = 1410;
-  } else if (pendingImage != nullptr) {
-    pendingImage->GetRect(box[0], box[1], box[2], box[3]);
-    mode = 1401;
-  } else if (pendingGraphFile != nullptr) {
-    pendingGraphFile->GetRect(box[0], box[1], box[2], box[3]);
-    mode = 1402;
-  } else if (pendingContent.content != nullptr) {
-    pendingContent.content->GetBounds(box[0], box[1], box[2], box[3]);
-    mode = 1742;
-  } else {
-    return false;
-  }
-  SetTracker(new MoveBoxPuller(this, box[0], box[1], box[2], box[3], x, y), x, y);
-  SetMode(mode);
-  return true;
-}
 
 void QelEditView::ReleaseText(int x, int y, bool withTracker, bool& textMoved) {
   if (withTracker || textDragActive) FinishTextDrag(x, y, withTracker, textMoved);

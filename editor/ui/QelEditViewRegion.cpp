@@ -1,89 +1,12 @@
-// What the document view alone has of the page and region modes: the waiting elements placed
-// on the current page, a region moved to another page, and the paper print preview offsets.
+// What the document view alone has of the page and region modes: a region moved to another
+// page, and the paper print preview offsets.
 #include <cstdint>
 
 #include "base/Error.h"
 #include "base/ui/IntegerInput.h"
 #include "content/DocData.h"
-#include "content/OleObjectList.h"
 #include "docfile/QRNPaper.h"
 #include "editor/ui/QelEditView.h"
-#include "render/GraphFileList.h"
-#include "render/ImageData.h"
-#include "render/ImageList.h"
-#include "render/ZVFile.h"
-#include "text/OleObject.h"
-
-namespace {
-
-/// An element that could not be placed: its error shown and the element deleted.
-template <typename Element>
-void DropUnplaced(Element*& element) {
-  if (!HasError()) SetErrorCode(ERR_NO_MEMORY);
-  static_cast<void>(ShowError());
-  delete element;
-  element = nullptr;
-}
-
-}  // namespace
-
-// --- placing -------------------------------------------------------------------------------------
-
-bool QelEditView::PlacePendingElement(int x, int y) {
-  const int mode = currentMode;
-  DocData* page = document.GetOrAddPageGraphics(currentPage);
-  bool placed = false;
-  if (page != nullptr) {
-    ClearError();
-    if (mode == 1401 && pendingImage != nullptr) {
-      Object* record = OpenAddRecord(mode);
-      pendingImage->SetPosition(x, y);
-      placed = page->GetPictureLayer().Append(pendingImage);
-      if (!placed) CancelAddRecord(record);
-    } else if (mode == 1402 && pendingGraphFile != nullptr) {
-      Object* record = OpenAddRecord(mode);
-      pendingGraphFile->SetPosition(x, y);
-      placed = page->GetGraphFiles().Append(pendingGraphFile);
-      if (!placed) CancelAddRecord(record);
-    } else if (mode == 1410 && pendingOle != nullptr) {
-      Object* record = OpenAddRecord(mode);
-      pendingOle->UpdateExtent();
-      pendingOle->SetPosition(x, y);
-      placed = page->GetOleObjects().Add(pendingOle);
-      if (placed) pendingOle->SetChanged();  // noticed by the objects' change check
-      if (!placed) CancelAddRecord(record);
-    }
-  }
-  if (placed) {
-    pendingImage = nullptr;
-    pendingGraphFile = nullptr;
-    pendingOle = nullptr;
-  } else {
-    if (mode == 1401) DropUnplaced(pendingImage);
-    if (mode == 1402) DropUnplaced(pendingGraphFile);
-    if (mode == 1410) DropUnplaced(pendingOle);
-  }
-  SetMode(kTextEditing);
-  return placed && mode != 1410;
-}
-
-bool QelEditView::PlacePendingContent(int dx, int dy) {
-  DocData* content = pendingContent.content;
-  DocData* page = document.GetOrAddPageGraphics(currentPage);
-  bool placed = false;
-  if (content != nullptr && page != nullptr) {
-    ClearError();
-    RecordUndo(1742);  // the whole document, as it was before the paste
-    placed = page->AppendCopyOf(*content, dx, dy, GetContentFonts());
-    if (!placed) {
-      if (!HasError()) SetErrorCode(ERR_NO_MEMORY);
-      static_cast<void>(ShowError());
-    }
-  }
-  pendingContent.Reset();
-  SetMode(kTextEditing);
-  return placed;
-}
 
 bool QelEditView::MoveRegionToPage(int left, int top, int right, int bottom) {
   int box[4] = {};

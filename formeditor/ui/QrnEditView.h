@@ -391,7 +391,8 @@ class QrnEditView : public ContentEditView {
   void StartCombining(const std::string& path);
 
  protected:
-  /// Tool 1120's first mouse move starts the tracker of the other form's bounds.
+  /// A waiting element first, else tool 1120's first mouse move starts the tracker of the
+  /// other form's bounds.
   bool PickUpPendingElement(int x, int y) override;
   /// The releases of 1120, 1513 and 1517, else the shared ones.
   bool FinishOtherDrag(int count, const int* xs, const int* ys, bool& contentChanged) override;
@@ -450,4 +451,26 @@ class QrnEditView : public ContentEditView {
  private:
   /// The block, search, clipboard, dictionary and keypad commands into the response table.
   void FindBlockBindings();
+
+  // ======================================================================================
+  // Inserts, combining another form, the dictionary file (QrnEditViewInsert.cpp; the inserts
+  // and placing are the page-content view's)
+  // ======================================================================================
+ public:
+  static constexpr int kChooseDictionaryFile = 1121;
+  /// 1120: a form file chosen and its access checked; then its content follows the mouse
+  /// and a click places it.
+  void CmCombineTables();
+  /// 1121: another phrase dictionary file.
+  void CmChooseDictionaryFile();
+
+ protected:
+  /// The directory of the form's file; empty for an untitled form.
+  std::string ContentDirectory() const override;
+
+ private:
+  /// The inserts, combining and the dictionary file into the response table.
+  void FindInsertBindings();
+  /// The form file to combine, chosen in the file dialog the settings name; false on Cancel.
+  bool ChooseCombinedForm(std::string& path);
 };

@@ -149,5 +149,6 @@ void QrnEditView::Find() {
   FindFormUndoCommands();
   FindFieldCommands();
   FindBlockBindings();
+  FindInsertBindings();
   FindCommandEnablers();
 }

@@ -10,9 +10,10 @@ void QrnEditView::StartCombining(const std::string& path) {
   SetMode(kCombineForms);
 }
 
-// The other form's bounds follow the pointer from its first move; a file that is no form
-// shows why and the tool ends.
+// What waits to be placed comes first. Then the other form's bounds follow the pointer from
+// its first move; a file that is no form shows why and the tool ends.
 bool QrnEditView::PickUpPendingElement(int x, int y) {
+  if (ContentEditView::PickUpPendingElement(x, y)) return true;
   if (currentMode != kCombineForms) return false;
   int box[4] = {};
   ClearError();

@@ -13,12 +13,12 @@
 #include "dialogs/ui/QELPrintOptionSelector.h"
 #include "docfile/QELFileData.h"
 #include "editor/ui/tests/EditViewFixture.h"
+#include "editor/ui/tests/InsertSupport.h"
 #include "editor/ui/tests/MouseDrive.h"
 #include "platform/ui/FileDialog.h"
 #include "render/ImageData.h"
 #include "render/ImageFormats.h"
 #include "render/ZVFile.h"
-#include "render/ZVGDI.h"
 #include "testsupport/ui/DialogTestSupport.h"
 #include "text/BaseTextStream.h"
 #include "text/BaseWord.h"
@@ -32,17 +32,6 @@ constexpr int kSeal = 1404;
 constexpr int kSignature = 1403;
 constexpr int kTypingRoom = 1744;
 constexpr int kPrivate = 1;
-
-/// A grey raster of 8 by 4 pixels, shown `width` by `height`.
-std::unique_ptr<ImageData> Seal(int width, int height) {
-  std::vector<unsigned char> pixels(8 * 4 * 3, 0x80);
-  std::vector<const unsigned char*> rows;
-  for (int y = 0; y < 4; ++y) rows.push_back(&pixels[static_cast<std::size_t>(y) * 8 * 3]);
-  auto image = std::make_unique<ImageData>();
-  if (!image->Create(IMAGE_24BIT, 8, 4, rows.data(), 0, nullptr)) return nullptr;
-  image->SetSize(width, height);
-  return image;
-}
 
 class QelEditViewInsertTest : public EditViewTest {
  protected:
@@ -76,7 +65,7 @@ TEST_F(QelEditViewInsertTest, SealsAreWordsOfTheirShownSizeAndLogged) {
   ASSERT_NE(view->GetCaretStream(), nullptr);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.width);
-    signature.seal = Seal(c.width, c.height);
+    signature.seal = SealImage(c.width, c.height);
     const std::int32_t caret = view->GetCaretIndex();
     const std::size_t logged = LogSize();
     ASSERT_TRUE(view->RouteCommand(kSeal));
@@ -144,13 +133,6 @@ class InsertPlacedTest : public MouseDriveTest {
     MouseDriveTest::TearDown();
   }
 
-  static void DesktopAnswers(const std::string& path, int row) {
-    platform::FileDialog::SetExecuteHook([path, row](platform::FileDialog& dialog) {
-      dialog.GetData().FileName = path;
-      dialog.GetData().FilterIndex = row;
-      return platform::IDOK;
-    });
-  }
   /// The resolution dialog answered with `dpi`.
   void AnswerResolution(const char* dpi) {
     ExpectDialog(ImageDPISelector::IDD_IMAGE_DPI, [dpi](platform::TDialog& dialog) {
@@ -159,14 +141,7 @@ class InsertPlacedTest : public MouseDriveTest {
     });
   }
   /// A page record of one filled box, 300 by 200, in the temporary directory.
-  std::string RecordPage() {
-    const std::string path = temp / "box.zv";
-    ZVGDI recorder;
-    EXPECT_TRUE(recorder.Create(path.c_str()));
-    recorder.FillBox(0, 0, 300, 200, 1, 0, 0, 0);
-    EXPECT_TRUE(recorder.Close());
-    return path;
-  }
+  std::string RecordPage() { return RecordBoxPage(temp / "box.zv"); }
   /// Picked up at the shown point, let go `dx`, `dy` further on.
   void PlaceBy(int dx, int dy) {
     Hover(px, py);
@@ -181,7 +156,7 @@ TEST_F(InsertPlacedTest, AnImageIsPlacedWhereTheDragLeavesIt) {
   const std::string picture = temp / "pic.bmp";
   ASSERT_TRUE(WriteWholeFile(
       picture, ReadWholeFile(std::string(ZV_SOURCE_DIR) + "/render/tests/data/bmp24.bmp")));
-  DesktopAnswers(picture, 1);  // BMP
+  DesktopFileAnswer(picture, 1);  // BMP
   AnswerResolution("127");
   const std::int32_t before = Page().GetPictureLayer().GetCount();
   ASSERT_TRUE(view->RouteCommand(1401));
@@ -203,7 +178,7 @@ TEST_F(InsertPlacedTest, AnImageIsPlacedWhereTheDragLeavesIt) {
 }
 
 TEST_F(InsertPlacedTest, AGraphicFileIsPlacedWhereTheDragLeavesIt) {
-  DesktopAnswers(RecordPage(), 0);
+  DesktopFileAnswer(RecordPage(), 0);
   const std::int32_t before = Page().GetGraphFiles().GetCount();
   ASSERT_TRUE(view->RouteCommand(1402));
   EXPECT_EQ(Page().GetGraphFiles().GetCount(), before);
@@ -226,7 +201,7 @@ TEST_F(InsertPlacedTest, AGraphicFileIsPlacedWhereTheDragLeavesIt) {
 // The start of a print run drops what waits for the mouse: afterwards a hover picks nothing
 // up and nothing is placed. A drawing in progress keeps the run from starting at all.
 TEST_F(InsertPlacedTest, APrintRunDropsWhatWaitsToBePlaced) {
-  DesktopAnswers(RecordPage(), 0);
+  DesktopFileAnswer(RecordPage(), 0);
   ASSERT_TRUE(view->RouteCommand(1402));
   {
     DocData source;

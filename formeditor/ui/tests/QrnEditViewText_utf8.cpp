@@ -69,7 +69,8 @@ TEST_F(QrnEditViewTextTest, TheEnablersFollowTheEditAndTheMode) {
   EXPECT_TRUE(Enabled(1112));
   EXPECT_TRUE(Enabled(1201));   // drawing a table frame
   EXPECT_TRUE(Enabled(1302));   // drawing a line
-  EXPECT_FALSE(Enabled(1401));  // reading an image in: not built
+  EXPECT_TRUE(Enabled(1401));   // reading an image in
+  EXPECT_FALSE(Enabled(1916));  // copying a cell's contents: not built
   FormViewRequest readOnly = FormRequest();
   readOnly.viewMode = QrnEditView::kModeReadOnly;
   OpenForm(readOnly);

@@ -138,7 +138,7 @@ TEST_F(FrameMenuSwapTest, AFormWindowShowsTheFormMenuWhoseItemsTheFormViewGreys)
       {1112, false},  // saving an unchanged form
       {1201, true},   // the table tool
       {1302, true},   // the line tool
-      {1401, false},  // placing an image, not built yet
+      {1916, false},  // copying a cell's contents, not built yet
       {1599, false},  // ending text editing with no text edited
       {24361, true},  // the frame's window arrangement
   };

@@ -1,0 +1,127 @@
+// What waits for the mouse: an image, graphic file or object read in without a caret text, and
+// pasted page content. The first move picks it up, the release places it on the page; a
+// cancel or a print run drops it.
+#include "base/Error.h"
+#include "content/DocData.h"
+#include "content/OleObjectList.h"
+#include "editor/ui/ContentEditView.h"
+#include "editor/ui/MoveBoxPuller.h"
+#include "render/GraphFileList.h"
+#include "render/ImageData.h"
+#include "render/ImageList.h"
+#include "render/ZVFile.h"
+#include "text/OleObject.h"
+
+namespace {
+
+/// An element that could not be placed: its error shown and the element deleted.
+template <typename Element>
+void DropUnplaced(Element*& element) {
+  if (!HasError()) SetErrorCode(ERR_NO_MEMORY);
+  static_cast<void>(ShowError());
+  delete element;
+  element = nullptr;
+}
+
+}  // namespace
+
+bool ContentEditView::HasPendingElement() const {
+  return pendingImage != nullptr || pendingGraphFile != nullptr || pendingOle != nullptr ||
+         pendingContent.content != nullptr;
+}
+
+void ContentEditView::DeletePendingObjects() {
+  delete pendingImage;
+  pendingImage = nullptr;
+  delete pendingGraphFile;
+  pendingGraphFile = nullptr;
+  delete pendingOle;
+  pendingOle = nullptr;
+  pendingContent.Reset();
+}
+
+// An object first, then an image, a graphic file, and pasted content last.
+int ContentEditView::PendingElementBox(int box[4]) const {
+  if (pendingOle != nullptr) {
+    pendingOle->GetRect(box[0], box[1], box[2], box[3]);
+    return 1410;
+  }
+  if (pendingImage != nullptr) {
+    pendingImage->GetRect(box[0], box[1], box[2], box[3]);
+    return 1401;
+  }
+  if (pendingGraphFile != nullptr) {
+    pendingGraphFile->GetRect(box[0], box[1], box[2], box[3]);
+    return 1402;
+  }
+  if (pendingContent.content != nullptr) {
+    pendingContent.content->GetBounds(box[0], box[1], box[2], box[3]);
+    return 1742;
+  }
+  return 0;
+}
+
+bool ContentEditView::PickUpPendingElement(int x, int y) {
+  int box[4] = {};
+  const int mode = PendingElementBox(box);
+  if (mode == 0) return false;
+  SetTracker(new MoveBoxPuller(this, box[0], box[1], box[2], box[3], x, y), x, y);
+  SetMode(mode);
+  return true;
+}
+
+bool ContentEditView::PlacePendingElement(int x, int y) {
+  const int mode = currentMode;
+  DocData* page = GetOrAddPageContent();
+  bool placed = false;
+  if (page != nullptr) {
+    ClearError();
+    if (mode == 1401 && pendingImage != nullptr) {
+      Object* record = OpenAddRecord(mode);
+      pendingImage->SetPosition(x, y);
+      placed = page->GetPictureLayer().Append(pendingImage);
+      if (!placed) CancelAddRecord(record);
+    } else if (mode == 1402 && pendingGraphFile != nullptr) {
+      Object* record = OpenAddRecord(mode);
+      pendingGraphFile->SetPosition(x, y);
+      placed = page->GetGraphFiles().Append(pendingGraphFile);
+      if (!placed) CancelAddRecord(record);
+    } else if (mode == 1410 && pendingOle != nullptr) {
+      Object* record = OpenAddRecord(mode);
+      pendingOle->UpdateExtent();
+      pendingOle->SetPosition(x, y);
+      placed = page->GetOleObjects().Add(pendingOle);
+      if (placed) pendingOle->SetChanged();  // noticed by the objects' change check
+      if (!placed) CancelAddRecord(record);
+    }
+  }
+  if (placed) {
+    pendingImage = nullptr;
+    pendingGraphFile = nullptr;
+    pendingOle = nullptr;
+  } else {
+    if (mode == 1401) DropUnplaced(pendingImage);
+    if (mode == 1402) DropUnplaced(pendingGraphFile);
+    if (mode == 1410) DropUnplaced(pendingOle);
+  }
+  SetMode(kTextEditing);
+  return placed && mode != 1410;
+}
+
+bool ContentEditView::PlacePendingContent(int dx, int dy) {
+  DocData* content = pendingContent.content;
+  DocData* page = GetOrAddPageContent();
+  bool placed = false;
+  if (content != nullptr && page != nullptr) {
+    ClearError();
+    RecordUndo(1742);  // the whole content, as it was before the paste
+    placed = page->AppendCopyOf(*content, dx, dy, GetContentFonts());
+    if (!placed) {
+      if (!HasError()) SetErrorCode(ERR_NO_MEMORY);
+      static_cast<void>(ShowError());
+    }
+  }
+  pendingContent.Reset();
+  SetMode(kTextEditing);
+  return placed;
+}
