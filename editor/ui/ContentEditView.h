@@ -779,6 +779,15 @@ class ContentEditView : public PrintWindow {
   static bool ConfirmShrink(bool asks, const char* question);
 
   // ======================================================================================
+  // Closing a print-and-close view (ContentEditViewClose.cpp)
+  // ======================================================================================
+ protected:
+  /// Asks the host to close the view once the message at hand is done with.
+  virtual void CloseView() = 0;
+  /// A print-and-close view stays until the print queue has put out its pages.
+  void CloseWhenPrinted();
+
+  // ======================================================================================
   // Page and region modes (ContentEditViewRegion.cpp)
   // ======================================================================================
  public:

@@ -32,6 +32,8 @@ void QrnEditView::Activated() {
 }
 
 void QrnEditView::SetMode(int mode) {
+  // In the print preview the text tool moves the print offsets.
+  if (printPreview && mode == kTextEditing) mode = kPrintPreviewMove;
   if (mode != currentMode) EndMultiSelect();
   std::string text;
   if (!ModeStatus(mode, text)) return;
@@ -41,6 +43,10 @@ void QrnEditView::SetMode(int mode) {
     if (caretKind == kCellStream && cellTextKind == TableFrame::kShowsName) lead = kShowNames;
     if (caretKind == kCellStream && cellTextKind == TableFrame::kShowsNote) lead = kShowNotes;
     text = ModeStatusText(lead) + "," + text;
+  }
+  if (printPreview) {
+    if (mode == kPrintPreviewMove) text = "調整紙張資料偏移量";
+    text += " (請按Esc鍵取消列印預視)";
   }
   ShowStatus(kModePane, text.c_str());
   currentMode = mode;
