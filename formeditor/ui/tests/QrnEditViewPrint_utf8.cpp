@@ -15,6 +15,7 @@
 #include "base/ui/PercentageWindow.h"
 #include "dialogs/ui/PaperPrinterSetting.h"
 #include "dialogs/ui/QRNPrintOptionSelector.h"
+#include "dialogs/ui/tests/QRNPrintOptionsAnswer.h"
 #include "editor/ui/FormPrinterSheet.h"
 #include "editor/ui/tests/FakeOffice.h"
 #include "formeditor/ui/tests/FormViewFixture.h"
@@ -76,16 +77,7 @@ class QrnEditViewPrintTest : public FormViewTest {
   /// Dialog 250 answered with the copies, the output type and the preview box, then OK.
   void AnswerOptions(const char* copies, int outputType, bool preview, bool background = false) {
     ExpectDialog(Options::IDD_QRN_PRINT_OPTIONS, [=](platform::TDialog& dialog) {
-      dialog.SetDlgItemText(Options::IDC_COPIES, copies);
-      dynamic_cast<platform::TComboBox*>(dialog.GetDlgItem(Options::IDC_OUTPUT))
-          ->SetSelIndex(outputType);
-      dialogtest::Notify(dialog, Options::IDC_OUTPUT, platform::CBN_SELCHANGE);
-      if ((dialog.IsDlgButtonChecked(Options::IDC_PREVIEW) == platform::BF_CHECKED) != preview)
-        dialogtest::Click(dialog, Options::IDC_PREVIEW);
-      if ((dialog.IsDlgButtonChecked(Options::IDC_BACKGROUND) == platform::BF_CHECKED) !=
-          background)
-        dialogtest::Click(dialog, Options::IDC_BACKGROUND);
-      dialogtest::Click(dialog, platform::IDOK);
+      dialogtest::AnswerQrnPrintOptions(dialog, copies, outputType, preview, background);
     });
   }
   /// The image file dialog answered with `path`, the resolution offered taken.
