@@ -162,12 +162,11 @@ TEST_F(QrnEditViewPrintTest, ImageOutputsHaveThePagesSizeAndDepth) {
     int outputType;
     const char* file;
     const char* depth;
-    const char* type;
   };
   OpenForm(FormRequest());
   int x = 0, y = 0, w = 0, h = 0;
   PageBox(x, y, w, h);
-  for (const Case& c : {Case{1, "mono.bmp", "1", "Bilevel"}, Case{2, "colour.bmp", "8", ""}}) {
+  for (const Case& c : {Case{1, "mono.bmp", "1"}, Case{2, "colour.bmp", "8"}}) {
     SCOPED_TRACE(c.file);
     const std::string chosen = temp / c.file;
     AnswerOptions("1", c.outputType, false);
