@@ -154,6 +154,30 @@ TEST_F(QrnEditViewPrintTest, ContentBeyondThePrintableAreaAsksFirst) {
   }
 }
 
+// A read-only form prints through its command and keeps its mode; a view-only one does not
+// print at all.
+TEST_F(QrnEditViewPrintTest, ReadOnlyFormsPrintViewOnlyOnesDoNot) {
+  struct Case {
+    int mode;
+    bool prints;
+  };
+  for (const Case c :
+       {Case{QrnEditView::kModeReadOnly, true}, Case{QrnEditView::kModeViewOnly, false}}) {
+    SCOPED_TRACE(c.mode);
+    const std::size_t earlier = printers->Jobs().size();
+    FormViewRequest request = FormRequest();
+    request.viewMode = c.mode;
+    OpenForm(request);
+    EXPECT_EQ(c.prints, Enabled(QrnEditView::kPrint));
+    if (c.prints) AnswerOptions("1", 0, false);
+    form->SendMessage(platform::WM_COMMAND, QrnEditView::kPrint);
+    EXPECT_EQ(earlier + (c.prints ? 1 : 0), printers->Jobs().size());
+    EXPECT_EQ(c.mode, form->GetViewMode());
+    delete form;
+    form = nullptr;
+  }
+}
+
 // The image outputs, read back by ImageMagick: the page's box at the resolution offered
 // (120 dpi), one bit deep for 影像檔(單色), in colour for 影像檔(彩色); nothing is printed.
 TEST_F(QrnEditViewPrintTest, ImageOutputsHaveThePagesSizeAndDepth) {
