@@ -44,10 +44,7 @@ void QrnEditView::SetMode(int mode) {
     if (caretKind == kCellStream && cellTextKind == TableFrame::kShowsNote) lead = kShowNotes;
     text = ModeStatusText(lead) + "," + text;
   }
-  if (printPreview) {
-    if (mode == kPrintPreviewMove) text = "調整紙張資料偏移量";
-    text += " (請按Esc鍵取消列印預視)";
-  }
+  if (printPreview) text = PrintPreviewStatus(mode, text);
   ShowStatus(kModePane, text.c_str());
   currentMode = mode;
 }

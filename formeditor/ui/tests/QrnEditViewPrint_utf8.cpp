@@ -238,6 +238,8 @@ TEST_F(QrnEditViewPrintTest, ThePreviewPrintsTheShownPageAndMovesOnlyTheOffsets)
   EXPECT_EQ(QrnEditView::kModeViewOnly, form->GetViewMode());
   EXPECT_EQ(std::make_pair(sheetWidth, sheetHeight), PageSize());
   EXPECT_EQ(ContentEditView::kPrintPreviewMove, form->GetCurrentMode());
+  EXPECT_EQ(B5("調整紙張資料偏移量 (請按Esc鍵取消列印預視)"),
+            host.statusTexts[ContentEditView::kModePane]);
   EXPECT_TRUE(Enabled(QrnEditView::kPrint));
   EXPECT_TRUE(printers->Jobs().empty());
 
