@@ -1,7 +1,10 @@
 // Building the grid: new rulings, diagonals and cells, splitting a box into rows and columns,
 // the cells of areas that have none, and copying a whole table.
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <new>
+#include <vector>
 
 #include "base/Error.h"
 #include "content/Table.h"
@@ -162,20 +165,24 @@ bool Table::SplitRect(TableVLine* v1, TableHLine* h1, TableVLine* v2, TableHLine
 bool Table::RebuildCells() {
   const std::vector<BaseTableHVLine*> hs = GridOrder(true);
   const std::vector<BaseTableHVLine*> vs = GridOrder(false);
-  std::vector<TableFrame*> before;
-  for (Object* o = cells.First(); o != nullptr; o = cells.Next(o))
-    before.push_back(static_cast<TableFrame*>(o));
-  const auto existed = [&before](BaseTableHVLine* l, BaseTableHVLine* t, BaseTableHVLine* r,
-                                 BaseTableHVLine* b) {
-    for (TableFrame* cell : before) {
-      TableVLine* cl = nullptr;
-      TableHLine* ct = nullptr;
-      TableVLine* cr = nullptr;
-      TableHLine* cb = nullptr;
-      cell->GetBoundLines(cl, ct, cr, cb);
-      if (cl == l && ct == t && cr == r && cb == b) return true;
-    }
-    return false;
+  // The bounding rulings of the cells there were, sorted: a form's table has thousands of
+  // cells, and a walk over all of them for each area made a rebuild quadratic.
+  using Bounds = std::array<const BaseTableHVLine*, 4>;
+  std::vector<Bounds> before;
+  for (Object* o = cells.First(); o != nullptr; o = cells.Next(o)) {
+    std::array<TableVLine*, 2> sides{};
+    std::array<TableHLine*, 2> ends{};
+    static_cast<TableFrame*>(o)->GetBoundLines(sides[0], ends[0], sides[1], ends[1]);
+    before.push_back({sides[0], ends[0], sides[1], ends[1]});
+  }
+  const auto order = [](const Bounds& a, const Bounds& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        std::less<const BaseTableHVLine*>());
+  };
+  std::sort(before.begin(), before.end(), order);
+  const auto existed = [&](BaseTableHVLine* l, BaseTableHVLine* t, BaseTableHVLine* r,
+                           BaseTableHVLine* b) {
+    return std::binary_search(before.begin(), before.end(), Bounds{l, t, r, b}, order);
   };
   // Leaves the horizontal ruling at y downward.
   const auto leavesDown = [](BaseTableHVLine* v, int y) {

@@ -163,6 +163,12 @@ inline bool MountSmallTmpfs(const std::string& dir, long bytes) {
          mount("tmpfs", dir.c_str(), "tmpfs", 0, options.c_str()) == 0;
 }
 
+/// In a child of RunInChild only, after MountSmallTmpfs on `dir`: that mount made read-only,
+/// so that no write there succeeds, not even root's. False where it could not be.
+inline bool RemountReadOnly(const std::string& dir) {
+  return mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
 /// In a child of RunInChild only: files may grow to `bytes`; a write beyond fails with EFBIG
 /// (SIGXFSZ ignored) as on a full disk.
 inline bool LimitFileSize(long bytes) {

@@ -18,6 +18,20 @@ std::int16_t ToShort(int value) {
   return static_cast<std::int16_t>(std::clamp(value, -0x8000, 0x7FFF));
 }
 
+// A chunk's storage starts small and doubles up to the full capacity: most texts (cells,
+// labels, captions) hold a few words, and a full chunk's storage for each of thousands of
+// them cost more than their words.
+constexpr std::int32_t kFirstChunkCapacity = 8;
+
+/// Grows the chunk's storage to hold `needed` words; false past the full capacity or without
+/// memory.
+bool MakeRoom(ObjectArray& chunk, std::int32_t needed) {
+  if (needed <= chunk.GetCapacity()) return true;
+  if (needed > BaseTextStream::kChunkCapacity) return false;
+  return chunk.Reserve(
+      std::min(std::max(needed, 2 * chunk.GetCapacity()), BaseTextStream::kChunkCapacity));
+}
+
 }  // namespace
 
 BaseTextStream::BaseTextStream()
@@ -32,7 +46,7 @@ ObjectArray* BaseTextStream::ChunkOf(DoubleListNode* node) {
 
 ObjectArray* BaseTextStream::NewChunk() {
   auto* chunk = new (std::nothrow) ObjectArray(true);
-  if (chunk != nullptr && !chunk->Reserve(kChunkCapacity)) {
+  if (chunk != nullptr && !chunk->Reserve(kFirstChunkCapacity)) {
     delete chunk;
     chunk = nullptr;
   }
@@ -143,7 +157,7 @@ bool BaseTextStream::PlaceWord(std::int32_t index, BaseWord* word) {
     offset = ChunkOf(node)->GetCount();
   }
   ObjectArray* chunk = ChunkOf(node);
-  if (!chunk->InsertAt(offset, word)) {
+  if (!MakeRoom(*chunk, chunk->GetCount() + 1) || !chunk->InsertAt(offset, word)) {
     if (chunk->GetCount() == 0) {
       chunks.Remove(chunk);
       delete chunk;
@@ -166,13 +180,15 @@ bool BaseTextStream::PlaceWord(std::int32_t index, BaseWord* word) {
 
 void BaseTextStream::SplitChunk(DoubleListNode* node) {
   ObjectArray* back = NewChunk();
-  if (back == nullptr) return;  // the chunk simply stays larger
-  if (!chunks.InsertAfter(node->object, back)) {
+  // Without memory the chunk simply stays larger.
+  if (back == nullptr) return;
+  if (!MakeRoom(*back, ChunkOf(node)->GetCount() - kSplitSize) ||
+      !chunks.InsertAfter(node->object, back)) {
     delete back;
     return;
   }
   // The first words stay where they are, so a cached start of this chunk stays right; the
-  // rest fits, since the storage of each chunk was reserved for more.
+  // rest fits in the room made for it.
   static_cast<void>(ChunkOf(node)->MoveTail(kSplitSize, *back));
 }
 
@@ -223,7 +239,8 @@ void BaseTextStream::TidyChunk(DoubleListNode* node) {
         cursor = {};
     }
   } else if (size < kSplitSize && previous != nullptr &&
-             size + ChunkOf(previous)->GetCount() <= kChunkLimit) {
+             size + ChunkOf(previous)->GetCount() <= kChunkLimit &&
+             MakeRoom(*ChunkOf(previous), size + ChunkOf(previous)->GetCount())) {
     ObjectArray* into = ChunkOf(previous);
     const std::int32_t before = into->GetCount();
     for (std::int32_t i = 0; i < size; ++i) static_cast<void>(into->Append(chunk->At(i)));

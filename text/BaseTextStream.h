@@ -25,7 +25,7 @@ class BaseTextStream : public Object {
  public:
   /// A chunk holds at most this many words once an insertion completes.
   static constexpr std::int32_t kChunkLimit = 1000;
-  /// The storage each chunk reserves once, so that it never grows.
+  /// The most words a chunk's storage grows to (it starts small and doubles).
   static constexpr std::int32_t kChunkCapacity = 1002;
   /// A chunk over the limit keeps this many words and gives the rest to a new chunk after it.
   static constexpr std::int32_t kSplitSize = 500;

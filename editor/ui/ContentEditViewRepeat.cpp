@@ -249,6 +249,14 @@ void ContentEditView::RegionOnCells(DocData& page, int x1, int y1, int x2, int y
 // --- a text format on a cell ---------------------------------------------------------------------
 
 bool ContentEditView::ApplyTextFormatToCell(TableFrame* cell) {
+  if (repeat_command::TargetOf(repeatRecord.command) == Target::CellName) {
+    // The field name goes; the text stays as it is.
+    static_cast<void>(cell->SetName("", GetContentFonts()));
+    // A cell showing its name while it is edited keeps its caret inside the emptied label.
+    if (caretKind == kCellStream && currentFrame == cell && cell->GetText() != nullptr)
+      caretIndex = std::min(caretIndex, cell->GetText()->GetCount());
+    return true;
+  }
   FrameText* text = cell->GetText();
   if (text == nullptr && !NewFrameText(cell, text)) return false;
   if (text == nullptr) return false;

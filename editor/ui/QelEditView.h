@@ -732,7 +732,7 @@ class QelEditView : public ContentEditView {
   bool WriteAs(const char* directory, const char* fileName, const char* internalName, int type);
   /// The document in the system's own format to `path`, the file replaced only after a
   /// sound write; the error stays pending on failure.
-  [[nodiscard]] bool SaveTo(const char* path);
+  [[nodiscard]] bool SaveTo(const char* path) override;
   /// For an outside caller, the document in its save-back type to "zvxdoc.bak" in the
   /// temporary directory.
   void WriteXmlBackup();
@@ -760,11 +760,6 @@ class QelEditView : public ContentEditView {
   bool RefusesExchange();
   /// Every table drops its empty cells but the one being edited.
   void DropEmptyCells();
-  /// Before `target` is replaced: its bytes copied to <base>.qe#. False, the error pending,
-  /// when the copy failed.
-  [[nodiscard]] bool KeepPreviousVersion(const std::string& target);
-  /// The backup copy into the first backup directory, when one is set.
-  void WriteBackupCopy(const char* fileName);
   /// The timed backup of `target`, and the one a document without a path took, deleted.
   void RemoveTimedBackups(const std::string& target);
 

@@ -83,11 +83,13 @@ bool QelEditView::PerformSave() {
   // Every check is behind us: only now is the old file copied aside, and it is replaced
   // only by a complete new one, so a refused or failed save leaves it where it was.
   if (!isTemplate) {
-    if (settings.saveBackup != 0 && FileExists(target.c_str()) && !KeepPreviousVersion(target)) {
+    if (settings.saveBackup != 0 && FileExists(target.c_str()) &&
+        !KeepPreviousVersion(target, "qe#")) {
       ShowError();
       return false;
     }
-    if (settings.saveBackup2 != 0) WriteBackupCopy(PathFileName(target).c_str());
+    if (settings.saveBackup2 != 0)
+      WriteBackupCopy(request.backupDirectories.c_str(), PathFileName(target).c_str());
   }
   bool saved = isTemplate || SaveTo(target.c_str());
   if (saved && saveBackType != DOC_FILE_QEL)
@@ -113,26 +115,6 @@ bool QelEditView::RefusesExchange() {
 void QelEditView::DropEmptyCells() {
   TableFrame* editedCell = caretKind == kCellStream ? currentFrame : nullptr;
   document.GetGraphicLayer().RemoveEmptyCells(editedCell);
-}
-
-bool QelEditView::KeepPreviousVersion(const std::string& target) {
-  // A copy, not a rename: the document keeps its name on disk while the new one is written.
-  // The old copy goes first, as it may have kept a read-only mode of its own.
-  const std::string previous = PathWithExtension(target, "qe#");
-  if (!RemoveFile(previous.c_str(), true) || !CopyFileTo(target.c_str(), previous.c_str())) {
-    if (!HasError()) PostError(ERR_CREATE_FILE, previous.c_str());
-    return false;
-  }
-  return true;
-}
-
-void QelEditView::WriteBackupCopy(const char* fileName) {
-  char directory[PathSize] = {};
-  FirstDirectory(request.backupDirectories.c_str(), directory);
-  char path[PathSize] = {};
-  if (directory[0] == '\0' || !JoinPath(directory, fileName, path)) return;
-  // The backup copy is a second chance, never a reason to keep the document unsaved.
-  if (!SaveTo(path)) ClearError();
 }
 
 void QelEditView::RemoveTimedBackups(const std::string& target) {
@@ -272,22 +254,16 @@ bool QelEditView::ChooseSaveFile(std::string& directory, std::string& fileName,
     DepartFilenameAppendix(fileName.c_str(), base, nullptr);
     std::snprintf(name, sizeof name, "%s", base[0] != '\0' ? base : fileName.c_str());
     std::snprintf(dir, sizeof dir, "%s", directory.c_str());
-    int chosen = row;
-    if (!SelectFileToSave(this, name, title, dir, SaveFormatFilter().c_str(), row, &chosen))
-      return false;
-    row = chosen;
   } else {
     char only[PathSize] = {};
     DepartPathFilename(fileName.c_str(), nullptr, only);
     std::snprintf(name, sizeof name, "%s", only);
     FirstDirectory(request.documentDirectories.c_str(), dir);
-    StringList types;
-    for (const SaveFormat& format : SaveFormats()) (void)types.Add(format.listText);
-    int chosen = row;
-    if (!SelectDocumentFile(this, name, title, dir, types, row, &chosen, internalAllowed))
-      return false;
-    row = chosen;
   }
+  StringList types;
+  for (const SaveFormat& format : SaveFormats()) (void)types.Add(format.listText);
+  if (!SelectSaveFile(name, title, dir, SaveFormatFilter().c_str(), types, row, internalAllowed))
+    return false;
   if (row < 0 || row >= static_cast<int>(SaveFormats().size())) row = 0;
   const SaveFormat& format = SaveFormats()[static_cast<std::size_t>(row)];
   type = format.type;
@@ -328,21 +304,16 @@ bool QelEditView::WriteAs(const char* directory, const char* fileName, const cha
     return false;
   }
   if (FileExists(path)) {
-    if (!GetOpenSaveFlag()) {
-      char question[512];
-      std::snprintf(question, sizeof question, "檔案：<%s>已存在，\n是否將之覆蓋？", internalName);
-      const int answer = platform::ShowMessageBox(
-          question, "注意", platform::MB_OKCANCEL | platform::MB_ICONQUESTION);
-      if (answer == platform::IDCANCEL) return false;
-    }
-    if (type == DOC_FILE_QEL && settings.saveBackup != 0 && !KeepPreviousVersion(path)) {
+    if (!MayReplace(path, internalName)) return false;
+    if (type == DOC_FILE_QEL && settings.saveBackup != 0 && !KeepPreviousVersion(path, "qe#")) {
       ShowError();
       return false;
     }
   }
   DropEmptyCells();
   document.SetName(internalName);
-  if (type == DOC_FILE_QEL && settings.saveBackup2 != 0) WriteBackupCopy(fileName);
+  if (type == DOC_FILE_QEL && settings.saveBackup2 != 0)
+    WriteBackupCopy(request.backupDirectories.c_str(), fileName);
   const bool written = type == DOC_FILE_QEL ? SaveTo(path)
                                             : ExportDocumentFile(document, type, path,
                                                                  request.exchangeConversion, path);

@@ -14,6 +14,7 @@
 #include "content/Table.h"
 #include "content/TableFrame.h"
 #include "exchange/ExportHTML.h"
+#include "exchange/tests/HtmlPageChecks.h"
 #include "render/ImageData.h"
 #include "render/ImageFormats.h"
 #include "testsupport/PosixSupport.h"
@@ -26,31 +27,8 @@
 
 namespace {
 
-// The tables, rows and cells of a page, as "table[tr[td(columns,rows)[...]]]": how a
-// reader of the markup nests them.
-std::string GridOf(const std::string& html) {
-  static const std::regex tag(R"re(<(/?)(table|tr|td)\b([^>]*)>)re", std::regex::icase);
-  static const std::regex span(R"re(colspan="?(\d+)"?[^>]*rowspan="?(\d+))re", std::regex::icase);
-  std::string grid;
-  for (auto it = std::sregex_iterator(html.begin(), html.end(), tag); it != std::sregex_iterator();
-       ++it) {
-    const std::smatch& m = *it;
-    if (m[1].length() > 0) {
-      grid += "]";
-      continue;
-    }
-    std::string name = m[2].str();
-    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    grid += name;
-    std::smatch spans;
-    const std::string attributes = m[3].str();
-    if (name == "td" && std::regex_search(attributes, spans, span)) {
-      grid += "(" + spans[1].str() + "," + spans[2].str() + ")";
-    }
-    grid += "[";
-  }
-  return grid;
-}
+using exchange_test::Browser;
+using exchange_test::GridOf;
 
 void AddText(Table& table, const char* chars) {
   LinkList& cells = table.GetCells();
@@ -124,14 +102,6 @@ class HTMLBrowserScreenshotTest : public FontTablesFixture {
   platform::test::TempDir programs;
   platform::test::TempDir pictures;
 };
-
-// The browser with a profile of its own in the test's directory, and the page loaded.
-std::vector<std::string> Browser(const std::string& profile) {
-  std::vector<std::string> args = {"/usr/bin/chromium", "--headless", "--disable-gpu",
-                                   "--user-data-dir=" + profile};
-  if (platform::test::RunningAsRoot()) args.push_back("--no-sandbox");
-  return args;
-}
 
 // A frame around the page that, once the page is loaded, lists every picture of it as
 // "source:complete:widthxheight", the size being the one the browser decoded.

@@ -211,16 +211,49 @@ class QrnEditView : public ContentEditView {
   PercentageWindow* printProgress = nullptr;
 
   // ======================================================================================
-  // Saving, closing and the word count (QrnEditViewClose.cpp)
+  // Closing and the word count (QrnEditViewClose.cpp)
   // ======================================================================================
  public:
-  /// 1112: the form into its file; an untitled form has none yet and saves nothing.
-  bool Save();
   /// False while printing, or when the user cancels or a save fails.
   bool CanClose() override;
   /// The request file's WORD_NO lines rewritten with the form's character count; false when
   /// nothing was written.
   bool WriteWordCount();
+
+  // ======================================================================================
+  // Saving: Save, Save As and the page as HTML (QrnEditViewSave.cpp)
+  // ======================================================================================
+ public:
+  static constexpr int kFileSave = 1112;
+  static constexpr int kFileSaveAs = 1113;
+  static constexpr int kSaveHtml = 1117;
+  /// 1112: the form into its file (an untitled form goes to Save As), its previous version
+  /// and backup copy kept as the settings ask. False, the error shown, when nothing was
+  /// saved; the file, the path and the flags then stay.
+  bool Save();
+  /// 1113: as a form (which becomes the view's file), a graphic file or a field-indicator
+  /// file (which change nothing of the view). False for Cancel or a failed write.
+  bool SaveAs();
+  /// 1117: the page as HTML, after the question about what HTML loses.
+  void CmSaveHtml();
+  /// The form to `path` without embedded fonts.
+  [[nodiscard]] bool SaveTo(const char* path) override;
+
+ private:
+  void FindSaveCommands();
+  /// Save's write: the previous version, the backup copy and the form file, or the form in
+  /// the type it was opened from.
+  bool WriteForm();
+  /// Editing of field names or formulas ends before a save.
+  void EndNameEditing();
+  /// The form's directory, or the table directory for an untitled form (PathSize bytes).
+  void StartDirectory(char* directory) const;
+  /// The chosen name given its type's extension; the keywords asked of an untitled form.
+  void NameSaveAsFile(int type, bool untitled, char* name, char* title);
+  /// Save As's write of the chosen type; the error shown and the name restored on failure.
+  bool WriteAs(int type, const std::string& path, const char* fileName, const char* title);
+  /// After a sound Save As as a form: the file becomes the view's, the flags are cleared.
+  void AdoptSavedForm(const std::string& path, const char* title, bool untitled);
 
   // ======================================================================================
   // Cell and figure texts (QrnEditViewText.cpp)

@@ -1,5 +1,5 @@
-// Saving the form into its file, closing the view with the question about unsaved edits, and
-// the word count handed back to an outside caller's request file.
+// Closing the view with the question about unsaved edits, and the word count handed back to an
+// outside caller's request file.
 #include <cstdio>
 #include <string>
 
@@ -10,20 +10,6 @@
 #include "formeditor/ui/QrnEditView.h"
 #include "platform/MessageBox.h"
 #include "platform/RecentDocuments.h"
-
-bool QrnEditView::Save() {
-  if (viewMode != kModeNormal || filePath.empty()) return false;
-  SetCursor(platform::WindowCursor::Wait);
-  const bool saved = form.Save(filePath.c_str(), false);
-  SetCursor(platform::WindowCursor::Arrow);
-  if (!saved) {
-    ShowError();
-    return false;
-  }
-  modified = false;
-  changedSinceSave = false;
-  return true;
-}
 
 bool QrnEditView::CanClose() {
   if (printing) return false;
@@ -38,7 +24,8 @@ bool QrnEditView::CanClose() {
     const int answer = platform::ShowMessageBox(
         question, "注意", platform::MB_YESNOCANCEL | platform::MB_ICONQUESTION);
     if (answer == platform::IDCANCEL) return false;
-    // A save that failed or had no file to go to keeps the window, so the edits stay.
+    // A save that failed, or an untitled form's Save As cancelled, keeps the window, so the
+    // edits stay.
     if (answer == platform::IDYES && !Save()) return false;
   }
   // The desktop offers the form among the user's recent files.

@@ -142,7 +142,7 @@ void QrnEditView::SetOdmaDocument(bool /*odma*/, const char* /*documentId*/) {
 
 void QrnEditView::Find() {
   Responses.AddMessage(kActivateMessage, [this](const platform::TMessage&) { EvActivate(); });
-  Responses.AddCommand(1112, [this] { (void)Save(); });
+  FindSaveCommands();
   Responses.AddCommand(kTextEditing, [this] { CmEditText(); });
   Responses.AddCommand(kEndTextEditing, [this] { CmEndTextEditing(); });
   FindZoomCommands();

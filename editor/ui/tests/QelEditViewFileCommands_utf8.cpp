@@ -17,6 +17,7 @@
 #include "dialogs/ui/QELPrinterSetting.h"
 #include "docfile/DocCatalogue.h"
 #include "editor/ui/tests/EditViewFixture.h"
+#include "editor/ui/tests/SaveTestSupport.h"
 #include "platform/print/FakeCatalogue.h"
 #include "platform/print/PrinterCatalogue.h"
 #include "platform/ui/FileDialog.h"
@@ -59,14 +60,7 @@ class QelEditViewFileCommandsTest : public EditViewTest {
   }
   /// The system's own file dialog answered with a name and a format row.
   static DialogAction OwnDialogAnswers(const std::string& name, int row) {
-    return [name, row](platform::TDialog& dialog) {
-      auto* types = dynamic_cast<platform::TComboBox*>(dialog.GetDlgItem(FileSelector::IDC_TYPES));
-      ASSERT_NE(types, nullptr);
-      types->SetSelIndex(row);
-      dialogtest::Notify(dialog, FileSelector::IDC_TYPES, platform::CBN_SELCHANGE);
-      dialog.SetDlgItemText(FileSelector::IDC_NAME, name.c_str());
-      dialogtest::Click(dialog, platform::IDOK);
-    };
+    return SaveDialog(name, row);
   }
 };
 

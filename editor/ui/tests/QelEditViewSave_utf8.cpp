@@ -13,6 +13,7 @@
 #include "dialogs/ui/QELInfo2Selector.h"
 #include "docfile/LinkTextStream.h"
 #include "editor/ui/tests/EditViewFixture.h"
+#include "editor/ui/tests/SaveTestSupport.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/TComboBox.h"
 #include "shell/DocumentFileDispatch.h"
@@ -83,17 +84,6 @@ class QelEditViewSaveTest : public EditViewTest {
     const std::string text = SavedField(path);
     if (text.rfind(B5(utf8), 0) == 0) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << path << ": " << platform::Big5ToUtf8(text);
-  }
-  /// The program's own file dialog answered with a name and a format row.
-  static DialogAction SaveDialog(const std::string& name, int row) {
-    return [name, row](platform::TDialog& dialog) {
-      auto* types = dynamic_cast<platform::TComboBox*>(dialog.GetDlgItem(FileSelector::IDC_TYPES));
-      ASSERT_NE(types, nullptr);
-      types->SetSelIndex(row);
-      dialogtest::Notify(dialog, FileSelector::IDC_TYPES, platform::CBN_SELCHANGE);
-      dialog.SetDlgItemText(FileSelector::IDC_NAME, name.c_str());
-      dialogtest::Click(dialog, platform::IDOK);
-    };
   }
 
   std::string savedDirectory = temp / "saved";
@@ -318,43 +308,19 @@ TEST_F(QelEditViewSaveTest, ASaveThatDiesHalfWayLeavesTheOldOrTheNewFile) {
   const std::string old = ReadWholeFile(savedLetter);
   Edit("新的文字");
   const std::string previous = savedDirectory + "/letter.qe#";
-  enum class Outcome { kOld, kNew, kEither };
-  struct Death {
-    const char* name;
-    int killAfterMicroseconds;  ///< -1: not killed
-    long sizeLimit;             ///< 0: none
-    Outcome outcome;
-  };
-  const Death deaths[] = {
-      {"size limit 100", -1, 100, Outcome::kOld},
-      {"size limit 2000", -1, 2000, Outcome::kOld},
-      {"killed at once", 0, 0, Outcome::kEither},
-      {"killed after 0.3 ms", 300, 0, Outcome::kEither},
-      {"killed after 1 ms", 1000, 0, Outcome::kEither},
-      {"killed after 3 ms", 3000, 0, Outcome::kEither},
-      {"left alone", -1, 0, Outcome::kNew},
-  };
   ASSERT_GT(old.size(), 2000u);  // every limit stops the document's write
-  for (const Death& death : deaths) {
+  for (const SaveDeath& death : SaveDeaths()) {
     SCOPED_TRACE(death.name);
     ASSERT_TRUE(WriteWholeFile(savedLetter, old));
     (void)RemoveFile(previous.c_str(), true);
-    const auto save = [&] {
-      if (death.sizeLimit != 0 && !platform::test::LimitFileSize(death.sizeLimit)) return 2;
-      platform::SetMessageBoxHook([](std::string_view, std::string_view, unsigned) { return 1; });
-      return view->PerformSave() ? 0 : 1;
-    };
-    const int status = death.killAfterMicroseconds < 0
-                           ? platform::test::RunInChild(save)
-                           : platform::test::RunInChildKilledAfter(
-                                 save, static_cast<unsigned>(death.killAfterMicroseconds));
+    const int status = RunDyingSave(death, [&] { return view->PerformSave(); });
     if (death.killAfterMicroseconds < 0) {
-      EXPECT_EQ(status, death.outcome == Outcome::kNew ? 0 : 1);
+      EXPECT_EQ(status, ExpectedDeathStatus(death));
     }
     const std::string now = ReadWholeFile(savedLetter);
     const bool isNew = now != old;
-    if (death.outcome != Outcome::kEither) {
-      EXPECT_EQ(isNew, death.outcome == Outcome::kNew);
+    if (death.outcome != SaveOutcome::kEither) {
+      EXPECT_EQ(isNew, death.outcome == SaveOutcome::kNew);
     }
     if (!isNew) continue;
     EXPECT_TRUE(SavedWithEdit(savedLetter, "新的文字"));

@@ -82,18 +82,8 @@ NamingWork& Work() {
 
 QrnEditView& NamingForm() {
   static QrnEditView* view = [] {
-    auto* frame = new platform::TWindow(nullptr, "frame");
-    frame->Attr.Style = platform::WS_POPUP | platform::WS_CAPTION | platform::WS_VISIBLE;
-    frame->Attr.W = 1000;
-    frame->Attr.H = 800;
-    if (!frame->Create()) Fail("the frame");
-    auto* made = new QrnEditView(frame, Work().Form());
-    made->Attr.W = 980;
-    made->Attr.H = 780;
-    if (!made->Create()) Fail("the form view");
-    made->Startup();
-    made->UpdateWindow();
-    platform::PumpMessages();
+    QrnEditView* made = NewBenchFormView(Work().Form());
+    if (made == nullptr) Fail("the form view");
     return made;
   }();
   return *view;

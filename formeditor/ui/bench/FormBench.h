@@ -11,6 +11,9 @@
 #include "content/TableList.h"
 #include "editor/ui/bench/ViewBenchDirectories.h"
 #include "formeditor/FormViewRequest.h"
+#include "formeditor/ui/QrnEditView.h"
+#include "platform/ui/MessageLoop.h"
+#include "platform/ui/WindowMessages.h"
 #include "text/BaseWord.h"
 #include "text/FrameText.h"
 
@@ -41,6 +44,19 @@ inline bool PutCellText(TableFrame& cell, const std::string& words) {
   return text->InsertText(words.c_str(), 0, false, 0, 0, 0, BaseWord::kNoShadeColor);
 }
 
+/// The table of rows by columns cells reaching down to 2800, each cell holding `words` (Big5),
+/// on the content; false when it could not be made whole.
+inline bool AddFilledGridTable(DocData& content, int rows, int columns, const std::string& words) {
+  Table* table = AddGridTable(content, rows, columns, 2800);
+  if (table == nullptr) return false;
+  LinkList& cells = table->GetCells();
+  int count = 0;
+  for (Object* o = cells.First(); o != nullptr; o = cells.Next(o), ++count) {
+    if (!PutCellText(*static_cast<TableFrame*>(o), words)) return false;
+  }
+  return count == rows * columns;
+}
+
 inline FormViewRequest FormBenchRequest(const ViewBenchDirectories& dirs, const std::string& form,
                                         const char* title) {
   FormViewRequest request;
@@ -50,4 +66,22 @@ inline FormViewRequest FormBenchRequest(const ViewBenchDirectories& dirs, const 
   request.title = title;
   request.filePath = form;
   return request;
+}
+
+/// A form view for `request` in a frame of its own, started and shown; null when a window
+/// could not be made. Both live for the benchmark program's life.
+inline QrnEditView* NewBenchFormView(const FormViewRequest& request) {
+  auto* frame = new platform::TWindow(nullptr, "frame");
+  frame->Attr.Style = platform::WS_POPUP | platform::WS_CAPTION | platform::WS_VISIBLE;
+  frame->Attr.W = 1000;
+  frame->Attr.H = 800;
+  if (!frame->Create()) return nullptr;
+  auto* made = new QrnEditView(frame, request);
+  made->Attr.W = 980;
+  made->Attr.H = 780;
+  if (!made->Create()) return nullptr;
+  made->Startup();
+  made->UpdateWindow();
+  platform::PumpMessages();
+  return made;
 }

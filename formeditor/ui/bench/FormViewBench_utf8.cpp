@@ -45,18 +45,8 @@ constexpr double kFrameMilliseconds = 16.0;
 
 /// The table of kRows by kColumns cells, each with two characters, on the page's content.
 void AddFilledTable(DocData& content) {
-  Table* table = AddGridTable(content, kRows, kColumns, 2800);
-  if (table == nullptr) Fail("the table, its rows and columns");
-  const std::string words = platform::Utf8ToBig5("甲乙");
-  LinkList& cells = table->GetCells();
-  int count = 0;
-  for (Object* o = cells.First(); o != nullptr; o = cells.Next(o), ++count) {
-    if (!PutCellText(*static_cast<TableFrame*>(o), words)) Fail("a cell's text");
-  }
-  if (count != kRows * kColumns) {
-    std::fprintf(stderr, "formeditor_ui_bench: %d cells\n", count);
-    Fail("the number of cells");
-  }
+  if (!AddFilledGridTable(content, kRows, kColumns, platform::Utf8ToBig5("甲乙")))
+    Fail("the table, its rows, columns and cell texts");
 }
 
 struct Workload : ViewBenchDirectories {

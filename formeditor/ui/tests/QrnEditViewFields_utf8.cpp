@@ -1,8 +1,9 @@
 // The form's field commands through the view's command table: names shown and back, editing
 // started at the top-left cell, orders cleared with names and formulas kept, a cell's format
 // kept as its name's field style, and automatic naming of a hand-made application form whose
-// names were written down from the naming rules first; damaged templates name nothing; the
-// keys of the field commands.
+// names were written down from the naming rules first; a form named so serving as the sample
+// letter's paper of the built converter; damaged templates name nothing; the keys of the
+// field commands.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,18 +12,24 @@
 #include <utility>
 #include <vector>
 
+#include "base/Error.h"
 #include "base/FileUtil.h"
 #include "content/Table.h"
 #include "content/TableFrame.h"
 #include "content/TableList.h"
 #include "dialogs/ui/FrameInfoSelector.h"
 #include "dialogs/ui/SetStylesManageData.h"
+#include "docfile/LinkTextStream.h"
+#include "docfile/QELFileData.h"
 #include "editor/ui/tests/PageMouse.h"
 #include "formeditor/ui/tests/FormViewFixture.h"
+#include "platform/Big5.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/AcceleratorTable.h"
 #include "platform/ui/TFrameWindow.h"
 #include "platform/ui/tests/KeyEventSupport.h"
+#include "testsupport/ToolRunner.h"
+#include "testsupport/base/StreamTestSupport.h"
 #include "testsupport/ui/DialogTestSupport.h"
 #include "text/DefaultFrameStyleList.h"
 #include "text/FrameText.h"
@@ -254,6 +261,84 @@ TEST_F(QrnEditViewFieldsTest, AutomaticNamingNeverRenamesANamedOrFilledCell) {
   EXPECT_EQ(Cell(1, 0)->GetName(), B5("自訂"));
   EXPECT_EQ(Cell(2, 0)->GetName(), "");
   EXPECT_EQ(CellText(Cell(2, 0)), B5("王"));
+}
+
+// A form in use: one table a row, a label reading a field name of the sample letter and an
+// empty cell beside it, named by 1520 and saved. Given to the built converter as the letter's
+// paper, it takes every field onto its page, and the letter comes back as it went.
+TEST_F(QrnEditViewFieldsTest, ANamedFormServesAsTheSampleLettersPaper) {
+  struct Row {
+    const char* field;
+    int height;
+  };
+  const Row rows[] = {
+      {"發文機關", 120}, {"公文文別", 120}, {"受文者", 120}, {"發文日期", 120}, {"發文字號", 120},
+      {"速別", 120},     {"發文密等", 120}, {"附件", 120},   {"主旨", 200},     {"說明", 600},
+      {"正本", 200},     {"副本", 200},     {"署名", 120},
+  };
+  std::vector<TableFrame*> fields;
+  int y = 200;
+  for (const Row& row : rows) {
+    Table* table = Table::Create(100, y, 2000, y + row.height, 5, Table::kSingle, 0);
+    TableVLine* l = nullptr;
+    TableHLine* t = nullptr;
+    TableVLine* r = nullptr;
+    TableHLine* b = nullptr;
+    table->GetBorderLines(l, t, r, b);
+    ASSERT_TRUE(table->SplitRect(l, t, r, b, 1, 2, 5, 0, 0, nullptr));
+    ASSERT_TRUE(table->RebuildCells());
+    ASSERT_TRUE(Tables().Append(table));
+    auto* label = static_cast<TableFrame*>(table->GetCells().First());
+    fields.push_back(static_cast<TableFrame*>(table->GetCells().Next(label)));
+    auto* text = new FrameText;
+    ASSERT_TRUE(text->InsertText(B5(row.field).c_str(), 0, false, text->GetDirection(), 0, 0, 0));
+    label->SetText(text);
+    y += row.height;
+  }
+  AcceptNamingOptions();
+  Command(1520);
+  form->CmEditText(QrnEditView::kTextEditing);
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    ASSERT_EQ(fields[i]->GetName(), B5(rows[i].field)) << rows[i].field;
+  ASSERT_TRUE(form->GetForm().Save((temp / "paper.qrn").c_str(), false));
+
+  const std::string header = temp / "paper.ppf";
+  ASSERT_TRUE(WriteWholeFile(header, B5("用紙目錄：") + temp.path() +
+                                         B5("\r\n檔名型態：英文\r\n首頁用紙：") + "paper.qrn\r\n"));
+  const std::string letter = ZV_SOURCE_DIR "/data/samples/letter.txt";
+  for (const char* out : {"0 letter.qel", "1 letter.txt"}) {
+    const std::string request = "IN_FILE=" + letter +
+                                "\nIN_FORMAT=1\nOUT_FILE=" + (temp / (out + 2)) +
+                                "\nOUT_FORMAT=" + out[0] + "\nUSE_PAPER=" + header + "\n";
+    ASSERT_TRUE(WriteWholeFile(temp / "request.par", request));
+    const platform::test::ToolRun run = platform::test::RunToolCapturing(
+        {std::string(ZV_BIN_DIR) + "/qeltrans", "/F", temp / "request.par"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("注意"), std::string::npos) << run.err;
+  }
+
+  // Every field laid out whole on the paper's page.
+  QELFileData doc;
+  doc.SetSystemPath(ZV_SOURCE_DIR "/data");
+  // The document names its paper; where papers lie is the reader's setting.
+  doc.SetPaperPath(temp.path().c_str());
+  ASSERT_TRUE(doc.Load((temp / "letter.qel").c_str(), false));
+  ASSERT_TRUE(doc.LoadPapers(nullptr, "", "")) << platform::Big5ToUtf8(GetErrorText());
+  doc.Layout();
+  for (const Row& row : rows) {
+    LinkTextStream* field = doc.FindField(B5(row.field).c_str());
+    ASSERT_NE(field, nullptr) << row.field;
+    std::int32_t first = 0, last = -1;
+    field->GetPageRange(1, first, last);
+    EXPECT_GT(field->GetCount(), 0) << row.field;
+    EXPECT_EQ(last - first + 1, field->GetCount()) << row.field;
+  }
+  // The fields written back are the letter's lines, after the paper header the export adds.
+  const std::string written = platform::test::ReadWholeFile(temp / "letter.txt");
+  const std::string sample = platform::test::ReadWholeFile(letter);
+  const std::size_t at = written.find(sample.substr(0, sample.find("\r\n")));
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_EQ(written.substr(at), sample);
 }
 
 // A damaged field-style file shows its error and names nothing; a damaged alias file shows

@@ -26,6 +26,7 @@
 #include "editor/ui/tests/ViewGolden.h"
 #include "formeditor/ui/tests/FormPageTest.h"
 #include "testsupport/ui/DialogTestSupport.h"
+#include "text/FrameText.h"
 
 namespace formeditor_test {
 namespace {
@@ -434,6 +435,39 @@ TEST_F(QrnEditViewShapesTest, ClearedNamesAndDeletedLinesRepeatOnTheNextOne) {
   EXPECT_EQ(grid->GetHLines().GetCount(), after);
   EXPECT_LT(grid->GetVLines().GetCount(), 3);
   EXPECT_TRUE(form->IsModified());
+}
+
+// A region repeat of 1513 clears the name of every cell wholly inside the box, texts kept,
+// and one undo gives them all back; a cell half covered keeps its name.
+TEST_F(QrnEditViewShapesTest, ARegionRepeatClearsTheNamesInsideInOneStep) {
+  PutTable(0, 0, 3, 2);
+  CellHit hit;
+  const auto cellAt = [this, &hit](int c, int r) {
+    EXPECT_TRUE(Tables().FindCellAt(px + 200 * c + 100, py + 200 * r + 100, hit));
+    if (hit.cell == nullptr)
+      hit.cell = hit.table->AddCell(hit.left, hit.top, hit.right, hit.bottom);
+    return hit.cell;
+  };
+  for (int c = 0; c < 3; ++c)
+    for (int r = 0; r < 2; ++r) ASSERT_TRUE(cellAt(c, r)->SetName("amount"));
+  auto* text = new FrameText;
+  ASSERT_TRUE(text->InsertText("x", 0, false, text->GetDirection(), 0, 0, 0));
+  cellAt(1, 1)->SetText(text);
+  const auto names = [&] {
+    std::string shown;
+    for (int r = 0; r < 2; ++r)
+      for (int c = 0; c < 3; ++c) shown += cellAt(c, r)->GetName().empty() ? '-' : 'n';
+    return shown;
+  };
+  form->SetMode(QrnEditView::kClearFieldName);
+  Click(px + 500, py + 300);
+  ASSERT_EQ(names(), "nnnnn-");
+  form->SetMode(QrnEditView::kRegionRepeat);
+  Drag(-10, -10, 500, 410);  // the third column half covered
+  EXPECT_EQ(names(), "--n---");
+  EXPECT_EQ(cellAt(1, 1)->GetText()->GetCount(), 1) << "the text stays";
+  ASSERT_TRUE(form->RouteCommand(QrnEditView::kUndo));
+  EXPECT_EQ(names(), "nnnnn-") << "the whole box in one step";
 }
 
 // One figure of each family, as the form shows them.
