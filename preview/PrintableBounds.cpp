@@ -1,10 +1,11 @@
 #include "preview/PrintableBounds.h"
 
+#include "editor/ui/FormPrinterSheet.h"
+
 namespace qelview {
 
 bool ReachesOutsidePrintableArea(const platform::Rect& content, const platform::Rect& area) {
-  return content.left < area.left || content.top < area.top || content.right > area.right ||
-         content.bottom > area.bottom;
+  return ::ReachesOutsidePrintableArea(content, area);
 }
 
 }  // namespace qelview

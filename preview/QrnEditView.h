@@ -25,12 +25,7 @@ class QrnEditView : public ::QrnEditView {
   /// having done what was asked (a form that did not load, a print that did not go out).
   bool FinishLoading();
   int GetViewMode() const { return viewMode_; }
-  bool IsPreviewShown() const { return preview_; }
-
-  /// 1131: while a preview is shown, its page once; otherwise the print options (dialog
-  /// 250), then a preview, the copies on the printer, or the page as an image file. True
-  /// when the output went out or a preview shows it.
-  bool Print();
+  bool IsPreviewShown() const { return IsPrintPreview(); }
 
   void Draw(GDI& gdi) override;
   /// The tool's status text, with how to leave a shown preview.
@@ -40,29 +35,27 @@ class QrnEditView : public ::QrnEditView {
   /// The pointer's position in the status bar; with the zoom-box tool a dragged box, or
   /// half the visible part from a click, is zoomed to; both buttons drop the box.
   void MouseInput(unsigned message, int x, int y, unsigned keyState) override;
-  /// Refused while printing; nothing is ever saved.
+  /// Refused while the output goes out; a shown preview does not hold the window; nothing is
+  /// ever saved.
   bool CanClose() override;
 
+ protected:
+  /// Printing and printer setup whenever no zoom box is dragged, whatever the view mode.
+  bool MayStartPrint() const override { return zoomBox_ == nullptr; }
+  /// The print options are asked except in mode 5.
+  bool AsksPrintOptions() const override { return viewMode_ != kModePrintClose2; }
+  /// A request's form prints in the foreground, so that the program never ends before it.
+  bool RunsInBackground(bool chosen) const override;
+  bool PreviewPageInBackground() const override { return false; }
+  /// The preview keeps the tool: the zoom box.
+  int PrintPreviewTool() const override { return GetCurrentMode(); }
+
  private:
-  /// 1130: the printer, paper and print offsets of the form's paper.
-  void CmPrinterSetup();
   void CePrint(platform::TCommandEnabler& enabler);
-  /// The question asked when the form's content reaches outside the printable area; true to
-  /// print.
-  bool ConfirmBounds();
-  /// The page once to the printer with the copies; the preview is off while it prints.
-  bool PrintCopies(int copies, bool background, const char* progressText);
-  void StartPreview();
-  void EndPreview();
   void FinishZoomBox(int x, int y);
   void DropZoomBox();
 
   int viewMode_;
-  bool preview_ = false;
-  bool printingNow_ = false;
-  bool cancelled_ = false;
-  bool background_ = true;
-  int outputType_ = 0;
   std::unique_ptr<BoxPuller> zoomBox_;
   int pressX_ = 0;
   int pressY_ = 0;

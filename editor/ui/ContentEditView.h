@@ -778,6 +778,18 @@ class ContentEditView : public PrintWindow {
   static bool ConfirmShrink(bool asks, const char* question);
 
   // ======================================================================================
+  // The print preview's status and closing a print-and-close view (ContentEditViewClose.cpp)
+  // ======================================================================================
+ protected:
+  /// Asks the host to close the view once the message at hand is done with.
+  virtual void CloseView() = 0;
+  /// A print-and-close view stays until the print queue has put out its pages.
+  void CloseWhenPrinted();
+  /// The mode's status text while the print preview shows: the page move names the print
+  /// offsets it moves, and every mode says how to leave the preview.
+  static std::string PrintPreviewStatus(int mode, const std::string& text);
+
+  // ======================================================================================
   // Page and region modes (ContentEditViewRegion.cpp)
   // ======================================================================================
  public:

@@ -37,6 +37,11 @@ void PrintOffsetOfForm(const QRNFileData& form, int& dx, int& dy) {
                  at.chosenOrientation, dx, dy);
 }
 
+bool ReachesOutsidePrintableArea(const platform::Rect& content, const platform::Rect& area) {
+  return content.left < area.left || content.top < area.top || content.right > area.right ||
+         content.bottom > area.bottom;
+}
+
 void DrawOutline(GDI& gdi, const platform::Rect& rect) {
   const int xs[] = {rect.left, rect.right, rect.right, rect.left, rect.left};
   const int ys[] = {rect.top, rect.top, rect.bottom, rect.bottom, rect.top};

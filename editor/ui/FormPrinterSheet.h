@@ -16,5 +16,9 @@ platform::Rect PrintableAreaOfForm(const QRNFileData& form);
 /// The printer's offset for the form's paper (0.1 mm): the origin a printed page is drawn at.
 void PrintOffsetOfForm(const QRNFileData& form, int& dx, int& dy);
 
+/// True when the content's bounds reach left of or above the printable area's origin, or
+/// right of or below its end (page units); content on the area's edge still fits.
+bool ReachesOutsidePrintableArea(const platform::Rect& content, const platform::Rect& area);
+
 /// The rectangle's outline in thin lines.
 void DrawOutline(GDI& gdi, const platform::Rect& rect);

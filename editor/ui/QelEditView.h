@@ -242,8 +242,7 @@ class QelEditView : public ContentEditView {
   bool AsksExchangeSettings();
   /// The outside caller's data file into its field as tagged text.
   void ReadDefaultField();
-  /// Asks the host to close the view once the message at hand is done with.
-  void CloseView();
+  void CloseView() override;
   // Signature images.
   /// The host field an embedded field flows in; null for a field of its own.
   LinkTextStream* HostOfField(const char* name);
@@ -1011,8 +1010,6 @@ class QelEditView : public ContentEditView {
   /// last page fit on it).
   PageSettings PrintSettingsOfPage(int page);
   void ShowProgressText(const char* text);
-  /// A print-and-close view stays until the print queue has put out its pages.
-  void CloseWhenPrinted();
 
   PrintRunState runState;
   PercentageWindow* printProgress = nullptr;

@@ -12,10 +12,7 @@ void QelEditView::SetMode(int mode) {
   if (mode != currentMode) EndMultiSelect();
   std::string text;
   if (!ModeStatus(mode, text)) return;
-  if (printPreview) {
-    if (mode == kPrintPreviewMove) text = "調整紙張資料偏移量";
-    text += " (請按Esc鍵取消列印預視)";
-  }
+  if (printPreview) text = PrintPreviewStatus(mode, text);
   ShowStatus(kModePane, text.c_str());
   currentMode = mode;
 }

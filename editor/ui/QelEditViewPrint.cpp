@@ -30,7 +30,6 @@
 #include "editor/ui/EditorHost.h"
 #include "editor/ui/QelEditView.h"
 #include "render/ImageFormats.h"
-#include "render/PrintJobManager.h"
 #include "render/PrinterTable.h"
 #include "render/ui/ChoosePrintImageOutput.h"
 #include "shell/DocFileType.h"
@@ -692,15 +691,4 @@ bool QelEditView::HideBodyComments() {
   static_cast<void>(document.PushEmbeddedFields());
   body->LayoutAll(document.GetFontData());
   return true;
-}
-
-// The queue works off a print-and-close run's pages before the view goes, so that the
-// program never ends with pages nobody will print.
-void QelEditView::CloseWhenPrinted() {
-  int percent = 0;
-  while (PrintQueue().Count() > 0) {
-    PrintQueue().Step(percent);
-    PumpMessages();
-  }
-  CloseView();
 }

@@ -20,6 +20,7 @@
 #include "text/DefaultTextFormat.h"
 
 class DictionFile;
+class PercentageWindow;
 
 namespace platform {
 class TCommandEnabler;
@@ -75,7 +76,6 @@ class QrnEditView : public ContentEditView {
   bool LoadForm();
   /// The view's commands and messages into the response table, before the page view's.
   void Find();
-  void CloseView();
 
   // --- what the view holds ---
   FormViewRequest request;  ///< the opener's values, directory lists made absolute
@@ -151,6 +151,64 @@ class QrnEditView : public ContentEditView {
  private:
   void StartTimers();
   std::string untitledBackup;
+
+  // ======================================================================================
+  // Printer setup, printing, the print preview and image output (QrnEditViewPrint.cpp)
+  // ======================================================================================
+ public:
+  static constexpr int kPrinterSetup = 1130;
+  static constexpr int kPrint = 1131;
+  /// 1130: the printer, tray and paper of the form's paper and the printer's offsets; the
+  /// form counts as changed only when its printer choice did.
+  void CmPrinterSetup();
+  /// 1131: in the print preview the shown page once; otherwise the print options (dialog
+  /// 250, not in mode 5), then a preview, the copies on the printer or the page as an image
+  /// file. True when the output went out or a preview shows it.
+  bool Print();
+  /// The end of a print run: the view mode back, the form's own paper after a preview; a
+  /// print-and-close request closes once its pages are printed.
+  void FinishPrintRun();
+  bool IsPrinting() const { return printing; }
+  bool IsPrintPreview() const { return printPreview; }
+
+ protected:
+  /// Called at the end of every print run.
+  virtual void AfterPrint() {}
+  /// Whether 1131 may start a run now (not while a tracker follows the mouse).
+  virtual bool MayStartPrint() const;
+  /// Whether the print options are asked (mode 5 prints without them).
+  virtual bool AsksPrintOptions() const { return viewMode != kModePrintClose2; }
+  /// The background choice for the run: an outside caller's run always spools here.
+  virtual bool RunsInBackground(bool chosen) const;
+  /// Whether the page printed from the preview is spooled.
+  virtual bool PreviewPageInBackground() const { return backgroundPrint; }
+  /// The tool the view shows while it previews and after: text editing, which moves the
+  /// print offsets in the preview.
+  virtual int PrintPreviewTool() const { return kTextEditing; }
+  QRNFileData* PrintPreviewSheet() override { return printPreview ? &form : nullptr; }
+  void CloseView() override;
+
+ private:
+  void FindPrintCommands();
+  /// The question asked when the content reaches outside the printable area; true to print.
+  bool ConfirmPrintBounds();
+  /// Dialog 250 and, for an image without preview, the image file and its resolution;
+  /// false when either was cancelled.
+  bool ChoosePrintOptions();
+  /// The page once to the printer with `count` copies, the preview off meanwhile.
+  bool PrintPageCopies(int count, bool background, const char* progressText);
+  /// The page into the chosen image file, in colour for output type 2.
+  bool WritePageImage();
+  void StartPrintPreview();
+  /// The progress window closed unless its cancel took it down already.
+  void CloseProgress();
+
+  bool printCancelled = false;
+  bool printPreviewOption = false;
+  bool printPreview = false;
+  bool backgroundPrint = true;
+  int savedViewMode = kModeNormal;
+  PercentageWindow* printProgress = nullptr;
 
   // ======================================================================================
   // Closing and the word count (QrnEditViewClose.cpp)

@@ -51,6 +51,8 @@ EnableSnapshot QrnEditView::MakeEnableSnapshot() {
   s.saveNeeded = modified || changedSinceSave;
   s.privateDocument = (form.GetAttributes() & QRNFileData::kPrivate) != 0;
   s.printerExists = HasPrinter();
+  s.printPreview = printPreview;
+  s.tracker = GetActivePuller() != nullptr;
   s.oleReady = IsOleReady();
   if (const SignatureSettings* user = EditorHost::Current().GetSignature()) {
     s.signatureText = user->text[0] != '\0';

@@ -118,10 +118,13 @@ void QrnEditView::Startup() {
   if (!constructed) return;
   started = true;
   StartTimers();
-  // Printing comes with the print commands; the print-and-close modes close at once until
-  // then, as mode 6 does.
-  if (viewMode == kModePrintClose || viewMode == kModePrintClose2 || viewMode == kModeClose)
-    CloseView();
+  if (viewMode == kModePrintClose || viewMode == kModePrintClose2) {
+    static_cast<void>(Print());
+    // A preview keeps the run open until it ends; a request's run closed the view already.
+    if (!printing && !closeRequested) CloseWhenPrinted();
+    return;
+  }
+  if (viewMode == kModeClose) CloseView();
 }
 
 void QrnEditView::SetPrintRequest(int type, int format, const char* path, int dpi) {
@@ -151,4 +154,6 @@ void QrnEditView::Find() {
   FindBlockBindings();
   FindInsertBindings();
   FindCommandEnablers();
+  // Printer setup and printing.
+  FindPrintCommands();
 }

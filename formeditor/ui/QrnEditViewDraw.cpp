@@ -27,6 +27,13 @@ constexpr int kFileNameSize = 25;
 void QrnEditView::Draw(GDI& gdi) {
   FontData* previous = gdi.SetFontData(GetContentFonts());
   gdi.SetCodeConversion(form.GetFootnoteType(), form.GetDisplayType());
+  // The preview draws as the printer will, only what the printer can print.
+  const bool previewOnScreen = printPreview && gdi.IsScreen();
+  if (previewOnScreen) {
+    gdi.SetScreen(false);
+    const platform::Rect area = PrintableAreaOfForm(form);
+    gdi.SetClip(area.left, area.top, area.right - 1, area.bottom - 1);
+  }
   int dx = 0, dy = 0;
   if (!gdi.IsScreen()) {
     gdi.SetMonoLines(settings.colorBlack);
@@ -40,6 +47,10 @@ void QrnEditView::Draw(GDI& gdi) {
   if (gdi.IsScreen()) DrawPickNumbers(gdi);
   if (gdi.IsScreen() && cellPickActive && currentMode == kSetOrders)
     form.GetTables().DrawFieldNumbers(gdi);
+  if (previewOnScreen) {
+    gdi.ResetClip();
+    gdi.SetScreen(true);
+  }
   gdi.SetFontData(previous);
 }
 

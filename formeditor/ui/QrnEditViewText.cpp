@@ -12,6 +12,11 @@ void QrnEditView::KeyInput(int character, KeyCode keyCode) {
   EditorHost::Current().NoteUserInput();
   // The symbol palette's footnote input sees every key first and may keep it.
   if (SpecialCodeWindowInputKey(character, keyCode)) return;
+  if (keyCode == kEscKey && printPreview) {
+    CmEndTextEditing();
+    FinishPrintRun();
+    return;
+  }
   if (caretStream == nullptr) {
     if (keyCode == kInsKey) SetInsertMode(!insertMode);
     return;

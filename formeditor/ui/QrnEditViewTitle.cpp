@@ -32,6 +32,8 @@ void QrnEditView::Activated() {
 }
 
 void QrnEditView::SetMode(int mode) {
+  // In the print preview the text tool moves the print offsets.
+  if (printPreview && mode == kTextEditing) mode = kPrintPreviewMove;
   if (mode != currentMode) EndMultiSelect();
   std::string text;
   if (!ModeStatus(mode, text)) return;
@@ -42,6 +44,7 @@ void QrnEditView::SetMode(int mode) {
     if (caretKind == kCellStream && cellTextKind == TableFrame::kShowsNote) lead = kShowNotes;
     text = ModeStatusText(lead) + "," + text;
   }
+  if (printPreview) text = PrintPreviewStatus(mode, text);
   ShowStatus(kModePane, text.c_str());
   currentMode = mode;
 }

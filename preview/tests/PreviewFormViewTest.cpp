@@ -10,6 +10,7 @@
 #include "base/Memory.h"
 #include "base/ui/ImageDPISelector.h"
 #include "dialogs/ui/QRNPrintOptionSelector.h"
+#include "dialogs/ui/tests/QRNPrintOptionsAnswer.h"
 #include "editor/ui/tests/FakeOffice.h"
 #include "platform/print/FakeCatalogue.h"
 #include "platform/ui/FileDialog.h"
@@ -74,13 +75,7 @@ class PreviewFormViewTest : public PreviewFixture {
       if (dialog.GetResourceId() == ImageDPISelector::IDD_IMAGE_DPI)
         dialogtest::Click(dialog, platform::IDOK);
       if (dialog.GetResourceId() != Options::IDD_QRN_PRINT_OPTIONS) return;
-      dialog.SetDlgItemText(Options::IDC_COPIES, copies);
-      dynamic_cast<platform::TComboBox*>(dialog.GetDlgItem(Options::IDC_OUTPUT))
-          ->SetSelIndex(outputType);
-      dialogtest::Notify(dialog, Options::IDC_OUTPUT, platform::CBN_SELCHANGE);
-      if ((dialog.IsDlgButtonChecked(Options::IDC_PREVIEW) == platform::BF_CHECKED) != preview)
-        dialogtest::Click(dialog, Options::IDC_PREVIEW);
-      dialogtest::Click(dialog, platform::IDOK);
+      dialogtest::AnswerQrnPrintOptions(dialog, copies, outputType, preview);
     });
   }
 
