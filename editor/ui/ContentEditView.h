@@ -492,6 +492,11 @@ class ContentEditView : public PrintWindow {
   /// The right-button menu at a page-area point.
   void ShowContextMenu(int x, int y);
   Puller* GetActivePuller() const { return puller; }
+  /// Whether something follows the mouse: a drag, a figure drawn point by point, or an
+  /// element waiting to be placed.
+  bool IsTrackerActive() const {
+    return puller != nullptr || pendingPolygon || HasPendingElement();
+  }
   bool IsLinePickActive() const { return linePickActive; }
   bool IsCellPickActive() const { return cellPickActive; }
 

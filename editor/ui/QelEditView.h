@@ -656,9 +656,6 @@ class QelEditView : public ContentEditView {
   /// Every command's enabler: the rule of its command over the view's state, the check mark
   /// of a choice or toggle, then the outside caller's mask.
   void CeCommand(platform::TCommandEnabler& enabler);
-  /// Whether something follows the mouse: a drag, a figure drawn point by point, or an
-  /// element waiting to be placed.
-  bool IsTrackerActive() const;
 
   // ======================================================================================
   // Undo and redo (ContentEditViewUndo.cpp): the document's pages, fields and page images

@@ -33,10 +33,6 @@ void QelEditView::CeCommand(platform::TCommandEnabler& enabler) {
   EnableCommand(enabler, decision.enabled);
 }
 
-bool QelEditView::IsTrackerActive() const {
-  return puller != nullptr || pendingPolygon || HasPendingElement();
-}
-
 EnableSnapshot QelEditView::MakeEnableSnapshot() {
   EnableSnapshot s;
   s.openMode = openMode;

@@ -52,7 +52,7 @@ EnableSnapshot QrnEditView::MakeEnableSnapshot() {
   s.privateDocument = (form.GetAttributes() & QRNFileData::kPrivate) != 0;
   s.printerExists = HasPrinter();
   s.printPreview = printPreview;
-  s.tracker = GetActivePuller() != nullptr;
+  s.tracker = IsTrackerActive();
   s.oleReady = IsOleReady();
   if (const SignatureSettings* user = EditorHost::Current().GetSignature()) {
     s.signatureText = user->text[0] != '\0';
