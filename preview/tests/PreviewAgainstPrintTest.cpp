@@ -156,14 +156,13 @@ class PreviewAgainstPrintTest : public PreviewFixture {
 };
 
 // The sheet is the printed page's size and place; every line of text stands where it is
-// printed. The preview is not compared pixel by pixel: the screen draws text of body size
-// (about 13 pixels) with the faces' hinting, a pixel lower than the printer and with the
-// Latin letters' spacing inside a line a little different. Hence the measures, per printed
-// line: its first and last inked columns within 1 pixel (each device rounds 0.1 mm
-// positions to its own dots: half a dot either way), its mean row from half a pixel above
-// the printed one to one and a half below (the hinting's pixel and the rounding), its ink within 15
-// % (antialiasing and hinted strokes give 2 to 5 % less on the screen). A page moved by 2 pixels
-// (half a millimetre) or scaled by half a percent fails.
+// printed. Not pixel by pixel: the screen draws body text (about 15 pixels high) a pixel
+// lower than the printer, and Latin letters spaced a little differently inside a line,
+// while the lines' ends agree. So, per printed line: its first and last inked columns
+// within 1 pixel (each device rounds 0.1 mm positions to its own dots, half a dot either
+// way); its mean row from half a pixel above the printed one to one and a half below (that
+// pixel and the rounding); its ink within 15 % (the screen's antialiasing gives 2 to 5 %
+// less). A page moved by 2 pixels (half a millimetre) or scaled by half a percent fails.
 TEST_F(PreviewAgainstPrintTest, ThePreviewedPageIsThePrintedPage) {
   if (const std::string missing = platform::test::CupsQueue::Missing(); !missing.empty())
     GTEST_SKIP() << missing;
