@@ -5,9 +5,6 @@
 #include <memory>
 
 #include "base/Error.h"
-#include "base/PathName.h"
-#include "base/ui/Prompts.h"
-#include "editor/ui/FrameMenuItems.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/PostedMessage.h"
 #include "platform/ui/TDockableControlBar.h"
@@ -18,8 +15,6 @@
 #include "preview/QelMDIChild.h"
 #include "preview/QelMDIClient.h"
 #include "preview/QelMainFrame.h"
-#include "render/PrintJobManager.h"
-#include "shell/HelpViewer.h"
 #include "shell/RunContext.h"
 
 namespace qelview {
@@ -34,25 +29,15 @@ constexpr int kViewerMenus[] = {20100, 20101, 20102};
 constexpr int kViewerBarId = 32041;
 constexpr int kViewerBarFontPoints = 10;
 constexpr int kViewerBarSeparator = 6;
-// The status field of the print queue.
-constexpr int kViewerQueueField = 3;
 // In the system directory; shown as the page of its name beside it (qelview.html).
 constexpr char kViewerHelpFile[] = "qelview.hlp";
 
 }  // namespace
 
-QelApp::QelApp() {
-  currentViewerApp = this;
-  recent_.Load();
-  previousHost_ = EditorHost::Install(this);
-}
+QelApp::QelApp() { currentViewerApp = this; }
 
 QelApp::~QelApp() {
-  EditorHost::Install(previousHost_);
-  if (frame_ != nullptr) {
-    frame_->Destroy();
-    delete frame_;
-  }
+  CloseFrame();
   if (currentViewerApp == this) currentViewerApp = nullptr;
 }
 
@@ -85,23 +70,13 @@ bool QelApp::InitMainWindow(int showState) {
 void QelApp::SetupResponseTable() {
   platform::TResponseTable& table = frame_->Responses;
   table.AddCommand(1170, [this] { platform::PostMessage(*frame_, platform::WM_CLOSE); });
-  for (int i = 0; i < RecentFileList::kEntries; ++i) {
-    table.AddCommand(static_cast<unsigned>(RecentFileList::kFirstCommand + i),
-                     [this, i] { CmOpenRecentFile(i); });
-  }
+  AddRecentFileCommands(table);
   // Help on help shows the same page: there is no viewer of its own to explain.
   for (unsigned help : {2201u, 2210u}) table.AddCommand(help, [this] { CmHelp(); });
   table.AddCommand(2220, [this] { CmAbout(); });
 }
 
-void QelApp::CmHelp() {
-  const std::string& system = CurrentRun().info.SystemPath;
-  if (system.empty()) {
-    WarningBox(ErrorMessage(ERR_NO_SYSTEM_DIR));
-    return;
-  }
-  helpUsed_ = OpenHelpFile(JoinedPath(system, kViewerHelpFile).c_str()) || helpUsed_;
-}
+void QelApp::CmHelp() { ShowSystemHelp(kViewerHelpFile); }
 
 void QelApp::CmAbout() {
   char text[120];
@@ -152,11 +127,6 @@ void QelApp::SetStatusText(int field, const char* text) {
   }
 }
 
-bool QelApp::GetMenuText(int commandId, std::string& text) const {
-  if (frame_ == nullptr || frame_->GetMenu() == nullptr) return false;
-  return FindMenuItemText(*frame_->GetMenu(), commandId, text);
-}
-
 void QelApp::NoteUserInput() {
   if (client_ != nullptr) client_->NoteUserInput();
 }
@@ -166,41 +136,15 @@ QelMDIChild* QelApp::GetActiveChild() const {
   return dynamic_cast<QelMDIChild*>(client_->GetActiveMDIChild());
 }
 
-QelMDIChild* QelApp::ChildOfView(const platform::TWindow& view) const {
-  return dynamic_cast<QelMDIChild*>(FindMDIChildOfView(client_, view));
-}
+platform::TMDIClient* QelApp::ChildClient() const { return client_; }
 
-void QelApp::SetChildCaption(platform::TWindow& view, const char* caption) {
-  if (QelMDIChild* child = ChildOfView(view)) child->SetCaption(caption);
-}
-
-void QelApp::CloseView(platform::TWindow& view) {
-  if (QelMDIChild* child = ChildOfView(view)) {
-    child->CloseLater();
-  } else {
-    closeAfterCreate_ = &view;
-  }
-}
+ViewMDIChild* QelApp::MakeChild(platform::TWindow& view) { return new QelMDIChild(*client_, view); }
 
 bool QelApp::CanClose() {
-  const long jobs = PrintQueue().Count();
-  if (jobs > 0) {
-    char text[200];
-    std::snprintf(text, sizeof text, "列印緩衝區中還有%ld頁文件尚未印完，\n是否確定要結束程式？",
-                  jobs);
-    if (!AskOkCancel(frame_, text, false)) return false;
-  }
-  PrintQueue().Clear();
+  if (!DropPrintQueue()) return false;
   helpUsed_ = false;
   (void)recent_.Save();
   return true;
-}
-
-bool QelApp::UpdatePrintQueueStatus() {
-  std::string text;
-  const bool more = queueStatus_.Step(text);
-  if (!text.empty()) SetStatusText(kViewerQueueField, text.c_str());
-  return more;
 }
 
 bool QelApp::IdleAction(bool windowsWantMore) {

@@ -7,13 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "editor/ui/EditorHost.h"
-#include "shell/PrintQueueStatus.h"
-#include "shell/RecentFileList.h"
+#include "editor/ui/MdiEditorHost.h"
 
 namespace platform {
 class TDecoratedMDIFrame;
 class THarbor;
+class TMDIClient;
 class TMenu;
 class TWindow;
 }  // namespace platform
@@ -23,7 +22,7 @@ namespace qelview {
 class QelMDIChild;
 class QelMDIClient;
 
-class QelApp : public EditorHost {
+class QelApp : public MdiEditorHost {
  public:
   /// The program's title: the frame's caption.
   static constexpr char kTitle[] = "Zavon公文文案卷檢視系統";
@@ -40,7 +39,6 @@ class QelApp : public EditorHost {
   /// Builds the client, the frame with menu 20100, its status bar and tool bar, and shows
   /// the frame (maximised unless `showState` is 0 or 7). False when a window cannot be made.
   [[nodiscard]] bool InitMainWindow(int showState);
-  platform::TDecoratedMDIFrame* GetMainWindow() const { return frame_; }
   QelMDIClient* GetClient() const { return client_; }
   /// The active window; null when none.
   QelMDIChild* GetActiveChild() const;
@@ -62,29 +60,17 @@ class QelApp : public EditorHost {
   bool OpenTableFile(int kind, const char* path, const char* title);
 
   // --- recent files (QelAppRecent.cpp) ---
-  /// The closing child's caption into the recent files (nothing in a request's run).
-  void RememberRecentFile(const char* caption);
   /// The recent files at the end of the "檔案" menu (nothing in a request's run).
-  void PreProcessMenu(platform::TMenu& menu);
-  RecentFileList& GetRecentFiles() { return recent_; }
-  /// Reopens recent file `index` (0 the newest).
-  void CmOpenRecentFile(int index);
+  void PreProcessMenu(platform::TMenu& menu) override;
 
   // --- the end of the run ---
   /// The frame's close question: the print queue, then help and the recent files.
   bool CanClose();
 
   // --- idle work: the background print queue ---
-  /// Steps the print queue once and shows its count and percentage in field 3 when they
-  /// changed; true while work remains.
-  bool UpdatePrintQueueStatus();
-  void EnableIdleWork(bool enable) { idleWork_ = enable; }
-  bool IsIdleWorkEnabled() const { return idleWork_; }
   /// The frame's idle turn: its windows', then, while idle work is on, the print queue's;
   /// true asks for another turn.
   bool IdleAction(bool windowsWantMore);
-  /// Whether help was shown since the start or the last close question.
-  bool WasHelpUsed() const { return helpUsed_; }
   /// A child went and none is active: a request's run ends, with 0 when the requested
   /// window did what was asked.
   void ChildWindowGone();
@@ -92,14 +78,10 @@ class QelApp : public EditorHost {
   void SetRequestSucceeded(bool succeeded) { requestSucceeded_ = succeeded; }
 
   // EditorHost: the view's road to the application.
-  bool HasApplication() const override { return true; }
   /// Fields 0, 1 and 3: the status bar's three text fields; 2: its message.
   void SetStatusText(int field, const char* text) override;
   void SetFrameMenu(int kind, int menuId) override;
-  bool GetMenuText(int commandId, std::string& text) const override;
   void NoteUserInput() override;
-  void SetChildCaption(platform::TWindow& view, const char* caption) override;
-  void CloseView(platform::TWindow& view) override;
   /// The merge files' types build the document from their data; every other type is read
   /// as the document program reads it.
   [[nodiscard]] bool ImportDocumentFile(QELFileData& document, int type, const char* path,
@@ -111,21 +93,15 @@ class QelApp : public EditorHost {
   /// 2201 and 2210: qelview's help page, by the program that opens pages.
   void CmHelp();
   void CmAbout();
-  QelMDIChild* ChildOfView(const platform::TWindow& view) const;
-  bool ShowInChild(platform::TWindow& view, int icon);
+  void OpenRecentDocument(const RecentFileTarget& target) override;
+  void OpenRecentForm(const RecentFileTarget& target) override;
+  platform::TMDIClient* ChildClient() const override;
+  ViewMDIChild* MakeChild(platform::TWindow& view) override;
 
-  EditorHost* previousHost_ = nullptr;
-  platform::TDecoratedMDIFrame* frame_ = nullptr;
   std::unique_ptr<platform::THarbor> harbor_;
   QelMDIClient* client_ = nullptr;
   bool toolBarBuilt_ = false;
-  bool helpUsed_ = false;
   bool requestSucceeded_ = false;
-  bool idleWork_ = true;
-  PrintQueueStatus queueStatus_;
-  /// A view that asked to close while its child was being made.
-  const platform::TWindow* closeAfterCreate_ = nullptr;
-  RecentFileList recent_;
 };
 
 }  // namespace qelview

@@ -83,15 +83,6 @@ void PassViewRequest(QelEditView& view) {
 
 }  // namespace
 
-bool QelApp::ShowInChild(platform::TWindow& view, int icon) {
-  auto* child = new QelMDIChild(*client_, view);
-  closeAfterCreate_ = nullptr;
-  if (!child->Open(icon)) return false;
-  if (closeAfterCreate_ == &view) child->CloseLater();
-  closeAfterCreate_ = nullptr;
-  return true;
-}
-
 bool QelApp::OpenRequestWindow() {
   const StaticInfo& info = CurrentRun().info;
   if (info.InFormat >= DOC_FILE_FORM) {

@@ -1,9 +1,7 @@
-// The recent files: noted as windows close, offered in the "檔案" menu, opened again.
+// The recent files offered in the "檔案" menu and opened again by this program's openers.
 #include "preview/QelApp.h"
 
-#include "base/Error.h"
 #include "editor/ui/FrameMenuItems.h"
-#include "platform/ui/TDecoratedMDIFrame.h"
 #include "platform/ui/TMenu.h"
 #include "shell/DocFileType.h"
 #include "shell/RecentFileTarget.h"
@@ -33,34 +31,15 @@ void QelApp::PreProcessMenu(platform::TMenu& menu) {
   ListRecentFiles(*file, recent_);
 }
 
-void QelApp::RememberRecentFile(const char* caption) {
-  if (CurrentRun().OutsideCaller || caption == nullptr) return;
-  if (!recent_.Remember(caption)) return;
-  if (frame_ != nullptr && frame_->GetMenu() != nullptr) {
-    PreProcessMenu(*frame_->GetMenu());
-    frame_->DrawMenuBar();
-  }
+void QelApp::OpenRecentDocument(const RecentFileTarget& target) {
+  const int format = target.type == DOC_FILE_QEL || target.type == DOC_FILE_TEXT
+                         ? target.type
+                         : kViewerExchangeFormat;
+  (void)OpenDocumentFile(format, target.path.c_str(), target.title.c_str(), "");
 }
 
-void QelApp::CmOpenRecentFile(int index) {
-  const RecentFileTarget target = FindRecentFile(recent_.Entry(index));
-  switch (target.kind) {
-    case RecentFileTarget::Kind::kDocument: {
-      const int format = target.type == DOC_FILE_QEL || target.type == DOC_FILE_TEXT
-                             ? target.type
-                             : kViewerExchangeFormat;
-      (void)OpenDocumentFile(format, target.path.c_str(), target.title.c_str(), "");
-      break;
-    }
-    case RecentFileTarget::Kind::kForm:
-      (void)OpenTableFile(DOC_FILE_FORM, target.path.c_str(), target.title.c_str());
-      break;
-    case RecentFileTarget::Kind::kNotFound:
-      WarningBox(target.message.c_str());
-      break;
-    case RecentFileTarget::Kind::kNothing:
-      break;
-  }
+void QelApp::OpenRecentForm(const RecentFileTarget& target) {
+  (void)OpenTableFile(DOC_FILE_FORM, target.path.c_str(), target.title.c_str());
 }
 
 }  // namespace qelview

@@ -1,19 +1,14 @@
 // The application's start-up, its frame and status bar, idle work and closing.
 #include "shell/ui/QelApp.h"
 
-#include <cstdio>
-
 #include "base/Settings.h"
-#include "base/ui/Prompts.h"
 #include "docfile/ui/BakDataWindow.h"
-#include "editor/ui/FrameMenuItems.h"
 #include "input/ui/DictionInputWindow.h"
 #include "input/ui/SymbolPaletteWindow.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/TMenu.h"
 #include "platform/ui/TStatusBar.h"
 #include "platform/ui/WindowMessages.h"
-#include "render/PrintJobManager.h"
 #include "shell/RunContext.h"
 #include "shell/ui/QelMDIChild.h"
 #include "shell/ui/QelMDIClient.h"
@@ -29,8 +24,6 @@ constexpr int kFrameIcon = 20501;
 constexpr int kShowMinimisedInactive = 7;
 // The four text fields of the status bar, in characters; they are fields 0, 1, 3 and 4.
 constexpr int kFieldWidths[] = {6, 4, 6, 4};
-// The field that shows the print queue.
-constexpr int kQueueField = 3;
 
 }  // namespace
 
@@ -39,16 +32,10 @@ QelApp::QelApp() {
   std::int16_t index = 0;
   if (!GetSettingInt("ZVQEL", "SymbolIndex", index)) index = 0;
   SelectSymbolSet(index, +1);
-  recent_.Load();
-  previousHost_ = EditorHost::Install(this);
 }
 
 QelApp::~QelApp() {
-  EditorHost::Install(previousHost_);
-  if (frame_ != nullptr) {
-    frame_->Destroy();
-    delete frame_;
-  }
+  CloseFrame();
   if (current == this) current = nullptr;
 }
 
@@ -130,13 +117,6 @@ void QelApp::SetStatusText(int field, const char* text) {
   }
 }
 
-bool QelApp::UpdatePrintQueueStatus() {
-  std::string text;
-  const bool more = queueStatus_.Step(text);
-  if (!text.empty()) SetStatusText(kQueueField, text.c_str());
-  return more;
-}
-
 bool QelApp::IdleAction(long idleCount) {
   auto* frame = static_cast<QelMainFrame*>(frame_);
   const bool more = frame != nullptr && frame->IdleWindows(idleCount);
@@ -154,14 +134,7 @@ bool QelApp::IdleAction(long idleCount) {
 bool QelApp::CanClose() {
   auto* frame = static_cast<QelMainFrame*>(frame_);
   if (frame != nullptr && !frame->CanCloseWindows()) return false;
-  const long jobs = PrintQueue().Count();
-  if (jobs > 0) {
-    char text[200];
-    std::snprintf(text, sizeof text, "列印緩衝區中還有%ld頁文件尚未印完，\n是否確定要結束程式？",
-                  jobs);
-    if (!AskOkCancel(frame_, text, false)) return false;
-  }
-  PrintQueue().Clear();
+  if (!DropPrintQueue()) return false;
   RunClosingSteps();
   return true;
 }
@@ -186,25 +159,15 @@ void QelApp::ForceExit() { CmExit(); }
 
 void QelApp::SelectSymbolSet(int index, int step) { symbols_.Select(index, step); }
 
-bool QelApp::GetMenuText(int commandId, std::string& text) const {
-  if (frame_ == nullptr || frame_->GetMenu() == nullptr) return false;
-  return FindMenuItemText(*frame_->GetMenu(), commandId, text);
-}
-
 void QelApp::NoteUserInput() {
   if (client_ != nullptr) client_->NoteUserInput();
 }
 
 const SignatureSettings* QelApp::GetSignature() const { return SignedInSignature(); }
 
-QelMDIChild* QelApp::ChildOfView(const platform::TWindow& view) const {
-  return dynamic_cast<QelMDIChild*>(FindMDIChildOfView(client_, view));
-}
+platform::TMDIClient* QelApp::ChildClient() const { return client_; }
 
-void QelApp::SetChildCaption(platform::TWindow& view, const char* caption) {
-  // While the child is being made its opener gives it the caption afterwards.
-  if (QelMDIChild* child = ChildOfView(view)) child->SetCaption(caption);
-}
+ViewMDIChild* QelApp::MakeChild(platform::TWindow& view) { return new QelMDIChild(*client_, view); }
 
 void QelApp::RememberSaveDirectory(int type, const char* directory) {
   if (client_ == nullptr) return;
@@ -214,12 +177,4 @@ void QelApp::RememberSaveDirectory(int type, const char* directory) {
 
 std::string QelApp::GetTableDirectory() const {
   return client_ != nullptr ? client_->GetTableDirectory() : std::string();
-}
-
-void QelApp::CloseView(platform::TWindow& view) {
-  if (QelMDIChild* child = ChildOfView(view)) {
-    child->CloseLater();
-  } else {
-    closeAfterCreate_ = &view;
-  }
 }

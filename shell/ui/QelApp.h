@@ -9,14 +9,13 @@
 #include <memory>
 #include <string>
 
-#include "editor/ui/EditorHost.h"
-#include "shell/PrintQueueStatus.h"
-#include "shell/RecentFileList.h"
+#include "editor/ui/MdiEditorHost.h"
 #include "shell/SymbolSet.h"
 
 namespace platform {
 class TCommandEnabler;
 class TDecoratedMDIFrame;
+class TMDIClient;
 class TMenu;
 class TStatusBar;
 class TWindow;
@@ -27,7 +26,7 @@ class QRNFileData;
 class QelMDIChild;
 class QelMDIClient;
 
-class QelApp : public EditorHost {
+class QelApp : public MdiEditorHost {
  public:
   // --- start-up and frame (QelApp.cpp) ---
   /// Reads the symbol set and the recent files from the settings; no window yet.
@@ -45,7 +44,6 @@ class QelApp : public EditorHost {
   [[nodiscard]] bool InitMainWindow(int showState, bool show = true);
   /// Shows the frame: maximised unless `showState` is 0 (as it is) or 7 (minimised).
   void ShowMainWindow(int showState);
-  platform::TDecoratedMDIFrame* GetMainWindow() const { return frame_; }
   QelMDIClient* GetClient() const { return client_; }
   platform::TStatusBar* GetStatusBar() const;
 
@@ -54,11 +52,6 @@ class QelApp : public EditorHost {
   int SetFrameMenu(int kind);
   /// Fields 0, 1, 3, 4: the four text fields of the status bar; 2: its message.
   void SetStatusText(int field, const char* text) override;
-  /// One step of the print queue; shows "jobs (percent%)" in field 3 when it changed. True
-  /// while jobs remain.
-  bool UpdatePrintQueueStatus();
-  void EnableIdleWork(bool enable) { idleWork_ = enable; }
-  bool IsIdleWorkEnabled() const { return idleWork_; }
   /// The frame activated again: the active child's view catches up with what changed
   /// meanwhile (papers on disk, text taken back from the outside editor).
   void ActivateActiveView();
@@ -73,16 +66,11 @@ class QelApp : public EditorHost {
   /// The symbol set `index` (wrapping), moving on by `step` past empty sets.
   void SelectSymbolSet(int index, int step);
   const SymbolSet& GetSymbolSet() const { return symbols_; }
-  RecentFileList& GetRecentFiles() { return recent_; }
 
   // EditorHost: the view's road to the application.
-  bool HasApplication() const override { return true; }
   void SetFrameMenu(int kind, int menuId) override;
-  bool GetMenuText(int commandId, std::string& text) const override;
   void NoteUserInput() override;
   const SignatureSettings* GetSignature() const override;
-  void SetChildCaption(platform::TWindow& view, const char* caption) override;
-  void CloseView(platform::TWindow& view) override;
   /// A document's (type 0) or template's (type 10) directory chosen by Save As is the one
   /// the file dialogs start in next.
   void RememberSaveDirectory(int type, const char* directory) override;
@@ -90,10 +78,7 @@ class QelApp : public EditorHost {
   std::string GetTableDirectory() const override;
 
   // --- help (QelAppHelp.cpp) ---
-  /// Shows a help file, a help file of the old kind as the page of its name beside it.
-  bool ShowHelpFile(const char* file);
   bool ShowWebPage(const char* address);
-  bool WasHelpUsed() const { return helpUsed_; }
 
   // --- commands (QelAppCommands.cpp) ---
   /// Fills the frame's response table: the application's commands and enablers, then the
@@ -114,7 +99,8 @@ class QelApp : public EditorHost {
   void CmHelpOnHelp();
   void CmInterpellationSample();
   void CmAbout();
-  void CmOpenRecentFile(int index);
+  void OpenRecentDocument(const RecentFileTarget& target) override;
+  void OpenRecentForm(const RecentFileTarget& target) override;
   void FindUserCommands();
   void FindEnablers();
   void CmChangeUser();
@@ -138,9 +124,7 @@ class QelApp : public EditorHost {
   /// The active document window; null when none.
   QelMDIChild* GetActiveChild() const;
   /// The menu the frame's loader hands over: the recent files and the extra manager item.
-  void PreProcessMenu(platform::TMenu& menu);
-  /// Notes the closing child's caption in the recent-file list.
-  void RememberRecentFile(const char* caption);
+  void PreProcessMenu(platform::TMenu& menu) override;
 
   // --- openers (QelAppOpeners.cpp) ---
   void OpenDocumentWindow(int type, const char* path, const char* title, int outFormat,
@@ -160,10 +144,8 @@ class QelApp : public EditorHost {
   /// The child with the caption: brought to the top, or "目前已有同類形之交換檔在編輯中" when
   /// not `bringToTop`; false when none is open.
   bool BringExistingWindow(const std::string& caption, bool bringToTop);
-  /// The view in a new child, maximised when the active one is or there is none.
-  bool ShowInChild(platform::TWindow& view, int icon);
-  /// The child that holds the view; null while it is being made.
-  QelMDIChild* ChildOfView(const platform::TWindow& view) const;
+  platform::TMDIClient* ChildClient() const override;
+  ViewMDIChild* MakeChild(platform::TWindow& view) override;
 
  public:
   // --- Control bars (QelAppControlBars.cpp) ---
@@ -225,18 +207,10 @@ class QelApp : public EditorHost {
   static constexpr int kCmSwitchDictionary = 1560;
   static constexpr int kCmSymbolPick = 2310;
 
-  EditorHost* previousHost_ = nullptr;
-  platform::TDecoratedMDIFrame* frame_ = nullptr;
   QelMDIClient* client_ = nullptr;
-  bool idleWork_ = true;
-  bool helpUsed_ = false;
   bool closed_ = false;  ///< the closing steps ran
-  /// A view that asked to close while its child was being made.
-  const platform::TWindow* closeAfterCreate_ = nullptr;
   /// The message window of the DOS form conversion while it runs.
   MessageWindow* conversionWindow_ = nullptr;
   bool barsBuilt_ = false;
-  PrintQueueStatus queueStatus_;
   SymbolSet symbols_;
-  RecentFileList recent_;
 };

@@ -63,9 +63,7 @@ void QelApp::SetupResponseTable() {
     if (msg.WParam == platform::WA_ACTIVE) ActivateActiveView();
   });
   table.AddCommand(kCmExit, [this] { CmExit(); });
-  for (int i = 0; i < RecentFileList::kEntries; ++i) {
-    table.AddCommand(RecentFileList::kFirstCommand + i, [this, i] { CmOpenRecentFile(i); });
-  }
+  AddRecentFileCommands(table);
   for (int n = 0; n < SymbolSet::kSymbols; ++n) {
     table.AddCommand(kFirstSymbol + n, [this, n] { CmSymbol(n); });
   }

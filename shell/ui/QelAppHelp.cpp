@@ -20,25 +20,11 @@ namespace {
 constexpr char kHelpFile[] = "Zvqel.hlp";
 constexpr char kSamplePage[] = "http://localhost/secretary/demo.htm";
 
-std::string HelpPath() { return JoinedPath(CurrentRun().info.SystemPath, kHelpFile); }
-
 }  // namespace
-
-bool QelApp::ShowHelpFile(const char* file) {
-  const bool shown = OpenHelpFile(file);
-  helpUsed_ = shown || helpUsed_;
-  return shown;
-}
 
 bool QelApp::ShowWebPage(const char* address) { return OpenWebPage(address); }
 
-void QelApp::CmHelpContents() {
-  if (CurrentRun().info.SystemPath.empty()) {
-    WarningBox(ErrorMessage(ERR_NO_SYSTEM_DIR));
-    return;
-  }
-  (void)ShowHelpFile(HelpPath().c_str());
-}
+void QelApp::CmHelpContents() { ShowSystemHelp(kHelpFile); }
 
 void QelApp::CmHelpOnHelp() { CmHelpContents(); }
 
@@ -57,23 +43,14 @@ void QelApp::CmAbout() {
                info.LtdName.c_str(), info.UserUnit.c_str(), info.UserName.c_str());
 }
 
-void QelApp::CmOpenRecentFile(int index) {
-  const RecentFileTarget target = FindRecentFile(recent_.Entry(index));
-  switch (target.kind) {
-    case RecentFileTarget::Kind::kDocument:
-      OpenDocumentWindow(target.type, target.path.c_str(), target.title.c_str(), target.type,
-                         target.path.c_str());
-      break;
-    case RecentFileTarget::Kind::kForm:
-      OpenTableWindow(target.type, target.path.c_str(), target.title.c_str(), target.type,
-                      target.path.c_str());
-      break;
-    case RecentFileTarget::Kind::kNotFound:
-      WarningBox(target.message.c_str());
-      break;
-    case RecentFileTarget::Kind::kNothing:
-      break;
-  }
+void QelApp::OpenRecentDocument(const RecentFileTarget& target) {
+  OpenDocumentWindow(target.type, target.path.c_str(), target.title.c_str(), target.type,
+                     target.path.c_str());
+}
+
+void QelApp::OpenRecentForm(const RecentFileTarget& target) {
+  OpenTableWindow(target.type, target.path.c_str(), target.title.c_str(), target.type,
+                  target.path.c_str());
 }
 
 void QelApp::RegisterShellFileTypes() {

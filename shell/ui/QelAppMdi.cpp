@@ -3,7 +3,6 @@
 #include "shell/ui/QelApp.h"
 
 #include "editor/ui/FrameMenuItems.h"
-#include "platform/ui/TDecoratedMDIFrame.h"
 #include "platform/ui/TMenu.h"
 #include "shell/RunContext.h"
 #include "shell/ui/QelMDIChild.h"
@@ -42,14 +41,5 @@ void QelApp::PreProcessMenu(platform::TMenu& menu) {
   if (platform::TMenu* managers = FindSubMenuByText(file, kFileManagerMenu)) {
     (void)managers->DeleteMenu(kInterpellationManager);
     managers->AppendItem(kInterpellationManager, "立委質詢文卷管理");
-  }
-}
-
-void QelApp::RememberRecentFile(const char* caption) {
-  if (CurrentRun().OutsideCaller || caption == nullptr) return;
-  if (!recent_.Remember(caption)) return;
-  if (frame_ != nullptr && frame_->GetMenu() != nullptr) {
-    PreProcessMenu(*frame_->GetMenu());
-    frame_->DrawMenuBar();
   }
 }

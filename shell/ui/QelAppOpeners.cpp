@@ -142,16 +142,6 @@ bool QelApp::BringExistingWindow(const std::string& caption, bool bringToTop) {
   return true;
 }
 
-bool QelApp::ShowInChild(platform::TWindow& view, int icon) {
-  auto* child = new QelMDIChild(*client_, view);
-  closeAfterCreate_ = nullptr;
-  if (!child->Open(icon)) return false;
-  // A view that gave up while its window was made closes once the child stands.
-  if (closeAfterCreate_ == &view) child->CloseLater();
-  closeAfterCreate_ = nullptr;
-  return true;
-}
-
 void QelApp::OpenDocumentWindow(int type, const char* path, const char* title, int outFormat,
                                 const char* outFile) {
   OpenDocument(type, path, title, outFormat, outFile, std::string());
