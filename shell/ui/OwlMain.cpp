@@ -52,8 +52,9 @@ struct Start {
   int showState;
   std::string programDirectory;
   std::unique_ptr<QelApp> app;
-  bool run = false;  ///< an interactive sign-in succeeded
+  bool run = false;               ///< an interactive sign-in succeeded
   RequestAhead* ahead = nullptr;  ///< what main read before the window system was up
+  bool showAfterOpen = false;     ///< the frame, still hidden, shows with its first window
 };
 
 platform::TWindow* Parent(const Start& start) {
@@ -218,7 +219,7 @@ bool BatchSwitch(Start& start, const StartSwitches& switches, int& exitCode) {
   }
   if (signsIn) {
     QelApp::RegisterShellFileTypes();
-    start.app->ShowMainWindow(start.showState);
+    start.showAfterOpen = true;
   } else if (!MakeApplication(start)) {
     exitCode = -1;
     return false;
@@ -274,8 +275,13 @@ bool ActOnSwitches(Start& start, const StartSwitches& switches, int& exitCode) {
   return false;
 }
 
+// A frame still hidden shows once its window is in it: the window's menu, bars and size are
+// then settled in one layout, and the view's store is made once at its final size instead of
+// again at every step.
 void OpenFirstWindow(const Start& start) {
-  if (start.app != nullptr) start.app->OpenRequestWindow();
+  if (start.app == nullptr) return;
+  start.app->OpenRequestWindow();
+  if (start.showAfterOpen) start.app->ShowMainWindow(start.showState);
 }
 
 int RunStart(Start& start) {
