@@ -26,6 +26,10 @@ using platform::test::Image;
 constexpr KeyCode kEscapeKey = 27;
 // The screen's own resolution: the preview is drawn as at any actual-size zoom.
 constexpr int kComparedDpi = 96;
+// The printed page is also rasterised this many times finer for where its lines stand: at the
+// compared resolution pdftoppm puts each glyph's baseline on the whole row at or above it,
+// which draws a line up to a pixel higher than it is printed.
+constexpr int kFineFactor = 4;
 // A frame large enough for the whole A4 sheet at that resolution (794 x 1123 pixels).
 constexpr int kFrameWidth = 1000;
 constexpr int kFrameHeight = 1400;
@@ -78,6 +82,20 @@ InkLine MeasureInk(const Image& image, int width, int top, int bottom, int dx, i
   }
   line.centreRow = line.ink > 0 ? rowSum / double(line.ink) : 0;
   return line;
+}
+
+// The mean row of the ink between rows top and bottom at the compared resolution, in rows of
+// that resolution, measured in `fine`, the same page drawn `factor` times finer.
+double FineCentreRow(const Image& fine, int factor, int top, int bottom) {
+  double ink = 0, rowSum = 0;
+  for (int y = top * factor; y < bottom * factor && y < fine.height; ++y) {
+    for (int x = 0; x < fine.width; ++x) {
+      const int darkness = Darkness(fine.At(x, y));
+      ink += darkness;
+      rowSum += darkness * ((y + 0.5) / factor - 0.5);
+    }
+  }
+  return ink > 0 ? rowSum / ink : 0;
 }
 
 // The printed page's lines of horizontal text: runs of rows with ink, each widened by three
@@ -156,13 +174,16 @@ class PreviewAgainstPrintTest : public PreviewFixture {
 };
 
 // The sheet is the printed page's size and place; every line of text stands where it is
-// printed. Not pixel by pixel: the screen draws body text (about 15 pixels high) a pixel
-// lower than the printer, and Latin letters spaced a little differently inside a line,
+// printed. Not pixel by pixel: Latin letters are spaced a little differently inside a line,
 // while the lines' ends agree. So, per printed line: its first and last inked columns
 // within 1 pixel (each device rounds 0.1 mm positions to its own dots, half a dot either
-// way); its mean row from half a pixel above the printed one to one and a half below (that
-// pixel and the rounding); its ink within 15 % (the screen's antialiasing gives 2 to 5 %
-// less). A page moved by 2 pixels (half a millimetre) or scaled by half a percent fails.
+// way); its ink within 15 % (the screen's antialiasing gives 2 to 5 % less); its mean row,
+// against the finer picture of the print, from half a pixel above to one and a quarter
+// below. Both devices put the baseline the font's exact ascent below the text's top; the
+// screen then draws it on the nearest row and places the top on a whole pixel, while the
+// finer picture draws it up to a quarter pixel high, so the screen's lines stand between
+// 0.15 above and 1.0 below (the lowest one's top is placed 0.7 pixel below the printer's).
+// A page moved by 1 pixel, or scaled by half a percent, fails.
 TEST_F(PreviewAgainstPrintTest, ThePreviewedPageIsThePrintedPage) {
   if (const std::string missing = platform::test::CupsQueue::Missing(); !missing.empty())
     GTEST_SKIP() << missing;
@@ -192,6 +213,11 @@ TEST_F(PreviewAgainstPrintTest, ThePreviewedPageIsThePrintedPage) {
   ASSERT_EQ(0, platform::test::RunTool(
                    {"pdftoppm", "-r", std::to_string(kComparedDpi), pdfs.front(), pages / "p"}));
   const Image page = platform::test::ReadPpm(pages / "p-1.ppm");
+  ASSERT_EQ(0,
+            platform::test::RunTool({"pdftoppm", "-r", std::to_string(kComparedDpi * kFineFactor),
+                                     "-f", "1", "-l", "1", pdfs.front(), pages / "f"}));
+  const Image fine = platform::test::ReadPpm(pages / "f-1.ppm");
+  ASSERT_LE(std::abs(page.height * kFineFactor - fine.height), kFineFactor) << "the same page";
 
   // The sheet in the picture: the printed page's size, its edges drawn black, the desk
   // beyond them.
@@ -212,8 +238,9 @@ TEST_F(PreviewAgainstPrintTest, ThePreviewedPageIsThePrintedPage) {
     const InkLine got = MeasureInk(picture, page.width, want.top, want.bottom, sheetLeft, sheetTop);
     EXPECT_LE(std::abs(got.left - want.left), 1);
     EXPECT_LE(std::abs(got.right - want.right), 1);
-    EXPECT_GE(got.centreRow - want.centreRow, -0.5);
-    EXPECT_LE(got.centreRow - want.centreRow, 1.5);
+    const double printedRow = FineCentreRow(fine, kFineFactor, want.top, want.bottom);
+    EXPECT_GE(got.centreRow - printedRow, -0.5);
+    EXPECT_LE(got.centreRow - printedRow, 1.25);
     EXPECT_NEAR(1.0, double(got.ink) / double(want.ink), 0.15);
   }
 }
