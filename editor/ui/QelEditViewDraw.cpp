@@ -87,7 +87,9 @@ void QelEditView::DrawDocumentPage(GDI& gdi) {
   const bool screen = gdi.IsScreen() && !printPass.layingOut && !asPrinted;
   const bool printing = (!gdi.IsScreen() && !printPass.layingOut) || asPrinted;
   gdi.SetCodeConversion(document.GetFootnoteType(), document.GetDisplayType());
-  if (printPass.layingOut) gdi.SetScreen(false);
+  // A preview shown as printed draws through the screen as the printer would: no guides for
+  // lines of no width, no field frames.
+  if (printPass.layingOut || asPrinted) gdi.SetScreen(false);
   if (printing) {
     gdi.SetMonoLines(settings.colorBlack);
     gdi.SetMonoText(settings.wordColorBlack);
@@ -109,6 +111,7 @@ void QelEditView::DrawDocumentPage(GDI& gdi) {
   DrawPageContent(gdi, paper, page, screen, !printing || printSettings.drawPaper, dx, dy);
   if (screen) DrawEditingAids(gdi);
   if (printing && paper != nullptr) DrawPrintMarks(gdi, *paper, page, sheet, dx, dy);
+  if (asPrinted) gdi.SetScreen(true);
   if (asPrinted && paper != nullptr) FramePrintableArea(gdi, *paper);
   if (printPass.layingOut) gdi.ResetClip();
 }
