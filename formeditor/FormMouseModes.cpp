@@ -22,14 +22,15 @@ constexpr int kFirstTableMode = 1201;
 constexpr int kLastTableMode = 1240;
 
 /// The drawing, adjustment, page and region modes the form shares with the document view,
-/// as first..last of the shared table; the inert ids among them stay selectable. Placing
+/// and the cell copies and merge, as first..last of the shared table; the inert ids among
+/// them stay selectable. Placing
 /// has commands of its own, and a form has no other page to move a region to.
 struct SharedRange {
   int first, last;
 };
 constexpr std::array kSharedRanges{
     SharedRange{1302, 1371}, SharedRange{1420, 1440}, SharedRange{1801, 1856},
-    SharedRange{1910, 1910}, SharedRange{2086, 2086},
+    SharedRange{1910, 1916}, SharedRange{2086, 2086},
 };
 
 bool InSharedTable(int mode) {

@@ -24,6 +24,9 @@ TEST(FormMouseModesTest, TheFormsModesAndTheirRows) {
       {1903, true, Hit::Repeat, Start::Immediate},
       {1904, true, Hit::Nothing, Start::Box},
       {1918, true, Hit::Cell, Start::CellPick},  // the form's own
+      {1912, true, Hit::Cell, Start::CellPick},  // a cell's text copied to the picked ones
+      {1914, true, Hit::Cell, Start::CellPick},  // the picked texts merged into one cell
+      {1916, true, Hit::Cell, Start::CellPick},  // a cell's text and objects copied
       {1513, true, Hit::Cell, Start::FixedBox},  // a cell's name cleared
       {1517, true, Hit::Cell, Start::FixedBox},  // a cell's field information
       {1518, true, Hit::Cell, Start::CellPick},  // cells named in pick order

@@ -148,6 +148,8 @@ void QrnEditView::Find() {
   FindZoomCommands();
   FindSettingsCommands();
   FindMouseCommands();
+  // The layout copy is the form's own tool, outside the shared mode table.
+  Responses.AddCommand(1918, [this] { SetMode(1918); });
   Responses.AddCommand(kCheckData, [this] { CmCheckData(); });
   FindFormUndoCommands();
   FindFieldCommands();

@@ -5,9 +5,11 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "content/BaseTableHVLine.h"
+#include "content/GraphData.h"
 #include "content/Table.h"
 #include "content/TableDLine.h"
 #include "content/TableFrame.h"
@@ -23,6 +25,7 @@
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/TMenu.h"
 #include "testsupport/ui/DialogTestSupport.h"
+#include "text/FrameText.h"
 
 namespace formeditor_test {
 namespace {
@@ -186,6 +189,71 @@ TEST_F(QrnEditViewMouseTest, ALayoutCopyGivesThePickedCellsTheFirstCellsMargins)
     cell->GetMargins(l, r, t, b);
     EXPECT_EQ(std::vector<int>({l, r, t, b}), std::vector<int>({30, 40, 50, 60})) << x;
     EXPECT_EQ(cell->GetOrderNumber(), 0) << x;
+  }
+}
+
+// The copies and the merge from a source cell to two cells picked after it, right to left:
+// 1912 copies the text with the margins, 1914 appends the picked texts lowest number first to
+// the source, 1916 copies as 1912 and also the line lying in the source. One undo restores.
+TEST_F(QrnEditViewMouseTest, TheCellCopiesAndTheMergeActOnThePickedCellsAndUndoAtOnce) {
+  PutGrid(3, 1);
+  const char* const words[] = {"甲", "乙", "丙"};
+  for (int c = 0; c < 3; ++c) {
+    auto* text = new FrameText;
+    ASSERT_TRUE(text->InsertText(B5(words[c]).c_str(), 0, false, text->GetDirection(), 0, 0, 0));
+    CellAt(px + 200 * c + 100, py + 100)->SetText(text);
+  }
+  const std::vector<int> sourceMargins{30, 40, 50, 60};
+  CellAt(px + 100, py + 100)->SetMargins(30, 40, 50, 60);
+  form->SetMode(1302);
+  DragFromTo(px + 40, py + 40, px + 160, py + 160);
+  GraphData& graphics = form->GetForm().GetGraphData();
+  ASSERT_EQ(graphics.GetList().GetCount(), 1);
+  auto margins = [](TableFrame* cell) {
+    int l = 0, r = 0, t = 0, b = 0;
+    cell->GetMargins(l, r, t, b);
+    return std::vector<int>{l, r, t, b};
+  };
+  auto texts = [&] {
+    std::vector<std::string> out;
+    for (const int x : {100, 300, 500}) out.push_back(CellText(CellAt(px + x, py + 100)));
+    return out;
+  };
+  const std::vector<std::string> before = texts();
+  const std::vector<int> plainMargins = margins(CellAt(px + 300, py + 100));
+  const struct {
+    int mode;
+    std::vector<std::string> after;
+    bool marginsCopied;
+    int figures;
+  } cases[] = {
+      {1912, {B5("甲"), B5("甲"), B5("甲")}, true, 1},
+      {1914, {B5("甲丙乙"), B5("乙"), B5("丙")}, false, 1},
+      {1916, {B5("甲"), B5("甲"), B5("甲")}, true, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    ASSERT_TRUE(form->RouteCommand(static_cast<unsigned>(c.mode)));
+    Click(px + 100, py + 100);
+    Press(px + 500, py + 100);
+    Move(px + 300, py + 100);
+    Release(px + 300, py + 100);
+    ASSERT_TRUE(form->IsCellPickActive());
+    RightClick(px + 300, py + 400);
+    EXPECT_FALSE(form->IsCellPickActive());
+    EXPECT_EQ(texts(), c.after);
+    for (const int x : {300, 500}) {
+      TableFrame* cell = CellAt(px + x, py + 100);
+      EXPECT_EQ(margins(cell), c.marginsCopied ? sourceMargins : plainMargins) << x;
+      EXPECT_EQ(cell->GetOrderNumber(), 0) << x;
+    }
+    EXPECT_EQ(graphics.GetList().GetCount(), c.figures);
+    EXPECT_TRUE(form->IsModified());
+
+    ASSERT_TRUE(form->RouteCommand(QrnEditView::kUndo));
+    EXPECT_EQ(texts(), before);
+    EXPECT_EQ(margins(CellAt(px + 300, py + 100)), plainMargins);
+    EXPECT_EQ(form->GetForm().GetGraphData().GetList().GetCount(), 1);
   }
 }
 

@@ -58,8 +58,8 @@ TEST_F(QrnEditViewTextTest, PicksGoToTheCaretAndTheZoomCommandsZoom) {
   EXPECT_EQ(form->GetZoomMode(), PageViewport::kActualSize);
 }
 
-// Save follows the edit and the mode; a command of a later tool, without a handler yet,
-// stays grey whatever its rule says.
+// Save follows the edit and the mode; the cell tools open with a table; a command whose
+// rule never holds stays grey.
 TEST_F(QrnEditViewTextTest, TheEnablersFollowTheEditAndTheMode) {
   OpenForm(FormRequest());
   EXPECT_FALSE(Enabled(1112));
@@ -70,7 +70,9 @@ TEST_F(QrnEditViewTextTest, TheEnablersFollowTheEditAndTheMode) {
   EXPECT_TRUE(Enabled(1201));   // drawing a table frame
   EXPECT_TRUE(Enabled(1302));   // drawing a line
   EXPECT_TRUE(Enabled(1401));   // reading an image in
-  EXPECT_FALSE(Enabled(1916));  // copying a cell's contents: not built
+  EXPECT_TRUE(Enabled(1916));   // copying a cell's contents
+  EXPECT_TRUE(Enabled(1918));   // copying a cell's layout
+  EXPECT_FALSE(Enabled(1574));  // never open in a form
   FormViewRequest readOnly = FormRequest();
   readOnly.viewMode = QrnEditView::kModeReadOnly;
   OpenForm(readOnly);

@@ -127,8 +127,8 @@ TEST_F(FrameMenuSwapTest, AFormWindowShowsTheFormMenuWhoseItemsTheFormViewGreys)
   ASSERT_EQ(2u, Children());
   EXPECT_EQ(formBar, ShownBarTexts());
 
-  // Clicked as the user clicks them: the view's rules decide, and a command the view has
-  // no handler for yet stays grey; the frame's own commands stay open.
+  // Clicked as the user clicks them: the view's rules decide, and a command whose rule
+  // never holds in a form stays grey; the frame's own commands stay open.
   platform::TDecoratedMDIFrame& frame = *app->GetMainWindow();
   const struct {
     unsigned command;
@@ -138,7 +138,8 @@ TEST_F(FrameMenuSwapTest, AFormWindowShowsTheFormMenuWhoseItemsTheFormViewGreys)
       {1112, false},  // saving an unchanged form
       {1201, true},   // the table tool
       {1302, true},   // the line tool
-      {1916, false},  // copying a cell's contents, not built yet
+      {1916, true},   // copying a cell's contents
+      {1574, false},  // never open in a form
       {1599, false},  // ending text editing with no text edited
       {24361, true},  // the frame's window arrangement
   };
