@@ -130,6 +130,9 @@ class Table : public Object {
   /// Cells for the grid's areas that have none; false when out of memory.
   bool RebuildCells();
   bool CopyFrom(Table& other, FontData* fonts);
+  /// CopyFrom without laying out the copied cells' texts: for a copy that is only kept, and
+  /// copied back (and so laid out) before it is shown.
+  bool CopyUnlaidFrom(Table& other);
   /// Top border, the inner rulings by position (list order among equals), bottom border.
   std::vector<BaseTableHVLine*> GridOrder(bool horizontal);
 

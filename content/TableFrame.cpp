@@ -323,10 +323,17 @@ void TableFrame::LayoutText(FrameText& text, std::int32_t& lastFit, FontData* fo
 }
 
 void TableFrame::Layout(FontData* fonts, bool reset) {
-  if (ownText != nullptr) {
-    LayoutText(*ownText, ownLastFit, fonts);
-    if (reset) ownText->ResetDirtyRect();
-  }
+  LayoutOwnText(fonts, reset);
+  LayoutLabel(fonts, reset);
+}
+
+void TableFrame::LayoutOwnText(FontData* fonts, bool reset) {
+  if (ownText == nullptr) return;
+  LayoutText(*ownText, ownLastFit, fonts);
+  if (reset) ownText->ResetDirtyRect();
+}
+
+void TableFrame::LayoutLabel(FontData* fonts, bool reset) {
   if (labelText == nullptr) return;
   // The label shrinks and may wrap, so that the whole name shows. The settings are changed
   // only where they differ: each change invalidates the layout and drops its hyphens.

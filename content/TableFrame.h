@@ -120,6 +120,8 @@ class TableFrame : public Object {
   /// After a change of the name (kind 1) or the note (kind 2).
   void ShowInLabel(int forKind, const std::string& text, FontData* fonts);
   void LayoutText(FrameText& text, std::int32_t& lastFit, FontData* fonts);
+  void LayoutOwnText(FontData* fonts, bool reset);
+  void LayoutLabel(FontData* fonts, bool reset);
 
   Table* table = nullptr;
   TableHLine* top = nullptr;

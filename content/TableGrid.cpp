@@ -231,6 +231,13 @@ bool Table::RebuildCells() {
 
 bool Table::CopyFrom(Table& other, FontData* fonts) {
   if (&other == this) return true;
+  if (!CopyUnlaidFrom(other)) return false;
+  RelayoutCells(fonts);
+  return true;
+}
+
+bool Table::CopyUnlaidFrom(Table& other) {
+  if (&other == this) return true;
   DeleteContents();
   borderStyle = other.borderStyle;
   cornerFlags = other.cornerFlags;
@@ -313,6 +320,5 @@ bool Table::CopyFrom(Table& other, FontData* fonts) {
     TableFrame* copy = AddCell(v(l), h(t), v(r), h(b));
     if (copy == nullptr || !copy->CopyFrom(*from)) return false;
   }
-  RelayoutCells(fonts);
   return true;
 }

@@ -74,6 +74,8 @@ class TableList : public LinkList {
   [[nodiscard]] bool AddCopy(Table& table, int dx, int dy, FontData* fonts);
   /// The other list's tables in place of this one's; on a failure the list is left empty.
   [[nodiscard]] bool CopyFrom(TableList& other, FontData* fonts);
+  /// CopyFrom with the cells' texts not laid out: a kept copy, laid out when copied back.
+  [[nodiscard]] bool CopyUnlaidFrom(TableList& other);
   /// Copies of the tables that lay inside the rectangle when the call began, moved by
   /// (dx, dy), into the target (this list without one); with skipExact a table whose
   /// rectangle is the given one is not copied. False at the first copy that fails.

@@ -65,14 +65,24 @@ bool TableList::AddCopy(Table& table, int dx, int dy, FontData* fonts) {
 
 bool TableList::CopyFrom(TableList& other, FontData* fonts) {
   if (&other == this) return true;
+  if (!CopyUnlaidFrom(other)) return false;
+  UpdateAll(fonts);
+  return true;
+}
+
+bool TableList::CopyUnlaidFrom(TableList& other) {
+  if (&other == this) return true;
   DeleteAll();
   namedCursor = nullptr;
   for (Table* t = other.FirstTable(); t != nullptr; t = other.NextTable(t)) {
-    if (!AddCopy(*t, 0, 0, fonts)) {
+    std::unique_ptr<Table> copy(Table::Create(0, 0, 0, 0, 0, 0, 0));
+    if (copy == nullptr || !copy->CopyUnlaidFrom(*t) || !Append(copy.get())) {
+      PostError(ERR_NO_MEMORY);
       DeleteAll();
       namedCursor = nullptr;
       return false;
     }
+    copy.release();
   }
   return true;
 }

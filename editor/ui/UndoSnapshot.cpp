@@ -252,7 +252,8 @@ bool UndoSnapshot::WritePageTables(const Source& source, UndoList& list) {
   auto copy = Nothrow<TableList>();
   if (copy == nullptr) return false;
   DocData* page = pages.Page(source.page);
-  if (page != nullptr && !copy->CopyFrom(page->GetTables(), fonts)) return false;
+  // Laid out when restored: the kept copy's layout would never be looked at.
+  if (page != nullptr && !copy->CopyUnlaidFrom(page->GetTables())) return false;
   return Add(list, copy.release());
 }
 
