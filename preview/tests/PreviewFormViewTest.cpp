@@ -11,11 +11,11 @@
 #include "base/ui/ImageDPISelector.h"
 #include "dialogs/ui/QRNPrintOptionSelector.h"
 #include "dialogs/ui/tests/QRNPrintOptionsAnswer.h"
+#include "editor/ui/FormPrinterSheet.h"
 #include "editor/ui/tests/FakeOffice.h"
 #include "platform/print/FakeCatalogue.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/TComboBox.h"
-#include "preview/PrintableBounds.h"
 #include "preview/QrnEditView.h"
 #include "preview/tests/PreviewFixture.h"
 #include "render/PrintGDI.h"
@@ -38,7 +38,7 @@ TEST(PreviewPrintableBounds, ContentOnTheAreasEdgeStillFits) {
       {{200, 300, 2001, 1600}, true},  {{200, 300, 1500, 2801}, true},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(c.outside, qelview::ReachesOutsidePrintableArea(c.content, area))
+    EXPECT_EQ(c.outside, ReachesOutsidePrintableArea(c.content, area))
         << c.content.left << "," << c.content.top << "," << c.content.right << ","
         << c.content.bottom;
   }
