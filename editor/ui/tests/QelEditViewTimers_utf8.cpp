@@ -126,16 +126,20 @@ TEST_F(QelEditViewTimersTest, TextEditedOutsideComesBackAtTheNextActivation) {
   const std::string edited = temp / "edited.txt";
   const std::string newSubject = B5("主旨：外部編輯器改過的主旨。");
   ASSERT_TRUE(WriteWholeFile(edited, B5("＠主旨\r\n") + newSubject + "\r\n"));
-  const std::string script = temp / "editor.sh";
   struct Case {
     const char* name;
     bool saves;
     const char* mark;  // each run its own: a late mark of the run before cannot stand for it
+    // Each run its own script too: sh reads a script as it goes, so the run before, still
+    // finishing, would read on into a script written over in place.
+    const char* script;
   };
-  for (const Case c : {Case{"an editor that saves nothing", false, "idle-editor.done"},
-                       Case{"an editor that saves", true, "saving-editor.done"}}) {
+  for (const Case c :
+       {Case{"an editor that saves nothing", false, "idle-editor.done", "idle-editor.sh"},
+        Case{"an editor that saves", true, "saving-editor.done", "saving-editor.sh"}}) {
     SCOPED_TRACE(c.name);
     const std::string mark = temp / c.mark;
+    const std::string script = temp / c.script;
     const std::string body =
         c.saves ? "cp '" + edited + "' \"$1\"\ntouch -d '2030-01-01' \"$1\"\n" : std::string();
     ASSERT_TRUE(WriteWholeFile(script, "#!/bin/sh\n" + body + "touch '" + mark + "'\n"));
