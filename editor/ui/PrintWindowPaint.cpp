@@ -36,7 +36,7 @@ void PrintWindow::SetupScreenGdi(GDI& gdi, platform::DrawDevice* dc) {
   gdi.SetMonoText((viewFlags & kMonoText) != 0);
 }
 
-void PrintWindow::Paint(platform::DrawDevice& dc, bool /*erase*/, const platform::Rect& rect) {
+void PrintWindow::Paint(platform::DrawDevice& dc, bool erase, const platform::Rect& rect) {
   ++paintCount;
   GDI gdi(nullptr, 0, 0, 1.0f, 1.0f, 0, 0, kWholeView, kWholeView);
   SetupScreenGdi(gdi, &dc);
@@ -55,8 +55,12 @@ void PrintWindow::Paint(platform::DrawDevice& dc, bool /*erase*/, const platform
   const int pw = gdi.ToDeviceX(pageWidth);
   const int ph = gdi.ToDeviceY(pageHeight);
   gdi.SetROP2(kCopyPen);
-  gdi.SetColor(kPaperColour);
-  gdi.FillRectangle(0, 0, pw, ph);
+  // A window is cleared to white, the paper's colour: where the rectangle was cleared, the
+  // paper is there already, and filling it again is one more pass over most of the window.
+  if (!erase) {
+    gdi.SetColor(kPaperColour);
+    gdi.FillRectangle(0, 0, pw, ph);
+  }
   gdi.SetColor(kDeskColour);
   if (pw < width + 2) gdi.FillRectangle(pw + 1, 0, width + 2, ph);
   if (ph < height + 2) gdi.FillRectangle(0, ph + 1, width + 2, height + 2);

@@ -37,6 +37,9 @@ constexpr int kRows = 60;
 constexpr int kColumns = 40;
 constexpr double kBuildBudgetSeconds = 0.3;
 constexpr double kFrameMilliseconds = 16.0;
+/// The build against the load takes turns this many times a side: a build is a few
+/// milliseconds, and ten of them left the medians to the machine's other work.
+constexpr int kBuildRepetitions = 30;
 
 [[noreturn]] void Fail(const char* what) {
   std::fprintf(stderr, "formeditor_ui_bench: %s %s\n", what, GetErrorText());
@@ -273,13 +276,13 @@ void UndoAlignment(benchmark::State& state, bool ours) {
 BENCHMARK_CAPTURE(BuildTheView, over_load, 1.5)
     ->Name("form of 2400 filled cells built to its first paint vs loaded and laid out once|ours")
     ->Iterations(1)
-    ->Repetitions(10)
+    ->Repetitions(kBuildRepetitions)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadAndLayOutOnce)
     ->Name("form of 2400 filled cells built to its first paint vs loaded and laid out once|peer")
     ->Iterations(1)
-    ->Repetitions(10)
+    ->Repetitions(kBuildRepetitions)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BuildTheView, budget, 1.0)
