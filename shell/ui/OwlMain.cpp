@@ -142,7 +142,8 @@ void OpenFileSwitch(const Start& start, const StartSwitches& switches) {
 
 // The signed-in user's run of an outside caller's window request: the password's hash, which
 // takes a good part of a second on purpose, is made on a thread of its own while the frame is
-// built, hidden, and the installed fonts are listed; the frame shows once the sign-in has
+// built, hidden, with the menu of the request's window, the desktop's file types are
+// registered and the installed fonts are listed; the frame shows once the sign-in has
 // succeeded. A failed sign-in shows its message and nothing else. False when it failed.
 bool SignInForRequest(Start& start, BatchRequest& request, std::int32_t& rights) {
   RunContext& run = CurrentRun();
@@ -158,8 +159,12 @@ bool SignInForRequest(Start& start, BatchRequest& request, std::int32_t& rights)
   // failed sign-in shows what the sign-in posted and nothing more.
   const std::string posted = HasError() ? GetErrorText() : "";
   start.app = std::make_unique<QelApp>();
-  if (!start.app->InitMainWindow(start.showState, false)) start.app.reset();
-  // The font tables fill at their first use, which the document's opening would be.
+  if (!start.app->InitMainWindow(start.showState, false, QelApp::RequestMenuKind()))
+    start.app.reset();
+  // Neither the desktop's file types nor the font tables depend on the user: they are made
+  // while the hash runs. The tables fill at their first use, which the document's opening
+  // would be.
+  QelApp::RegisterShellFileTypes();
   static_cast<void>(GetFontCount());
   ClearError();
   if (!posted.empty()) SetErrorText(posted.c_str());
@@ -218,7 +223,6 @@ bool BatchSwitch(Start& start, const StartSwitches& switches, int& exitCode) {
     return false;
   }
   if (signsIn) {
-    QelApp::RegisterShellFileTypes();
     start.showAfterOpen = true;
   } else if (!MakeApplication(start)) {
     exitCode = -1;

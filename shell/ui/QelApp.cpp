@@ -41,7 +41,7 @@ QelApp::~QelApp() {
 
 QelApp* QelApp::Current() { return current; }
 
-bool QelApp::InitMainWindow(int showState, bool show) {
+bool QelApp::InitMainWindow(int showState, bool show, int menuKind) {
   RunContext& run = CurrentRun();
   client_ = new QelMDIClient(*this);
   client_->SetDocumentDirectory(run.UserDocumentDirectory.c_str());
@@ -60,7 +60,8 @@ bool QelApp::InitMainWindow(int showState, bool show) {
   }
   if (!show) frame->Attr.Style &= ~platform::WS_VISIBLE;
   if (!frame->Create()) return false;
-  SetFrameMenu(0);
+  SetFrameMenu(menuKind);
+  if (menuKind_ < 0) SetFrameMenu(0);
   if (show) ShowMainWindow(showState);
   BakDataWindow::Register(frame, kCmFieldHistoryRestore, kCmFieldHistorySecond);
   SetSpecialCodeWindowOwner(frame, kCmSymbolPick);
@@ -91,8 +92,10 @@ void QelApp::ActivateActiveView() {
 int QelApp::SetFrameMenu(int kind) {
   static constexpr int kMenus[] = {20100, 20110, 20120};
   if (frame_ == nullptr || kind < 0 || kind > 2) return 0;
-  // A menu not registered (the form editor's, until it comes) changes nothing.
-  (void)frame_->AssignMenu(kMenus[kind]);
+  // The menu shown already stays: each window's activation asks for its kind again, and a
+  // new bar would be built and laid out for nothing. A menu not registered (the form
+  // editor's, until it comes) changes nothing.
+  if (kind != menuKind_ && frame_->AssignMenu(kMenus[kind])) menuKind_ = kind;
   if (!barsBuilt_) {
     barsBuilt_ = true;
     BuildControlBars(0);

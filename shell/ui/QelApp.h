@@ -38,17 +38,18 @@ class QelApp : public MdiEditorHost {
   /// The application of the run; null when none was made.
   static QelApp* Current();
 
-  /// Builds the MDI client, the frame with menu 20100 and its status bar, and shows the
-  /// frame as ShowMainWindow does; `show` false keeps it hidden until ShowMainWindow. False
-  /// when a window cannot be made.
-  [[nodiscard]] bool InitMainWindow(int showState, bool show = true);
+  /// Builds the MDI client, the frame with the menu of `menuKind` (as SetFrameMenu; menu
+  /// 20100 when that one is not registered) and its status bar, and shows the frame as
+  /// ShowMainWindow does; `show` false keeps it hidden until ShowMainWindow. False when a
+  /// window cannot be made.
+  [[nodiscard]] bool InitMainWindow(int showState, bool show = true, int menuKind = 0);
   /// Shows the frame: maximised unless `showState` is 0 (as it is) or 7 (minimised).
   void ShowMainWindow(int showState);
   QelMDIClient* GetClient() const { return client_; }
   platform::TStatusBar* GetStatusBar() const;
 
-  /// Menu 20100 (kind 0), 20110 (1) or 20120 (2) on the frame; the first call also builds
-  /// the control bars. Always 0.
+  /// Menu 20100 (kind 0), 20110 (1) or 20120 (2) on the frame, unless it shows that kind
+  /// already; the first call also builds the control bars. Always 0.
   int SetFrameMenu(int kind);
   /// Fields 0, 1, 3, 4: the four text fields of the status bar; 2: its message.
   void SetStatusText(int field, const char* text) override;
@@ -132,8 +133,12 @@ class QelApp : public MdiEditorHost {
   void OpenTableWindow(int type, const char* path, const char* title, int outFormat,
                        const char* outFile) override;
   /// The outside caller's window: the request's file, opened as its fields ask; a document's
-  /// view hands back to the request's parameter file, which no other window is given.
+  /// view hands back to the request's parameter file, which no other window is given. A
+  /// frame left without a window gets its own menu back.
   void OpenRequestWindow();
+  /// The kind of menu the request's window asks for: a frame built with it beforehand is
+  /// found in place by the window's activation.
+  static int RequestMenuKind();
 
  private:
   void OpenDocument(int type, const char* path, const char* title, int outFormat,
@@ -212,5 +217,6 @@ class QelApp : public MdiEditorHost {
   /// The message window of the DOS form conversion while it runs.
   MessageWindow* conversionWindow_ = nullptr;
   bool barsBuilt_ = false;
+  int menuKind_ = -1;  ///< the kind of the frame's menu; -1 before the first
   SymbolSet symbols_;
 };

@@ -156,6 +156,12 @@ void QelApp::OpenRequestWindow() {
     OpenTable(info.InFormat, info.InFile.c_str(), info.Title.c_str(), info.OutFormat,
               info.OutFile.c_str(), info.ParameterFile);
   }
+  if (client_ != nullptr && client_->GetActiveMDIChild() == nullptr) SetFrameMenu(0);
+}
+
+int QelApp::RequestMenuKind() {
+  return CurrentRun().info.InFormat >= 100 ? QrnEditView::kFormMenuKind
+                                           : QelEditView::kEditorMenuKind;
 }
 
 void QelApp::OpenDocument(int type, const char* path, const char* title, int outFormat,

@@ -19,11 +19,14 @@ void QelMDIChild::BecameActive() {
 }
 
 void QelMDIChild::BecameInactive() {
+  const bool caller = CurrentRun().OutsideCaller;
   if (QelApp* app = QelApp::Current()) {
     app->EnableIdleWork(true);
-    app->SetFrameMenu(0);
+    // An outside caller's run ends at the next idle turn: the frame's own menu would be
+    // built only to go with it.
+    if (!caller) app->SetFrameMenu(0);
     for (int field : {0, 1, 2}) app->SetStatusText(field, "");
   }
   BakDataWindow::Close();
-  if (CurrentRun().OutsideCaller) CurrentRun().CloseRequested = true;
+  if (caller) CurrentRun().CloseRequested = true;
 }

@@ -45,9 +45,10 @@ first_page='pdf:writer_pdf_Export:{"PageRange":{"type":"string","value":"1"}}'
 
 # The caller's run ends with 1 once its window has closed, as a refusal does; a refusal or a
 # failed sign-in would wait for its box to be answered, which the time limit ends.
-# Both sides under one virtual X server, so that its start is in neither.
+# Both sides under one virtual X server, so that its start is in neither. Nine pairs: the
+# median of a half-second process moves by tens of milliseconds with five.
 export QT_QPA_PLATFORM=xcb
-row=$(xvfb-run -a -s "-screen 0 1600x1000x24" python3 "$ZV_BENCH_PAIR" -n 5 "$peer_title" 0.5 -- \
+row=$(xvfb-run -a -s "-screen 0 1600x1000x24" python3 "$ZV_BENCH_PAIR" -n 9 "$peer_title" 0.5 -- \
   sh -c 'timeout 60 "$0" /F "$1"; [ $? = 1 ]' "$ZV_BENCH_BIN/zvqel32" "$work/open.txt" \
   --vs soffice -env:UserInstallation="file://$work/profile" --headless \
   --convert-to "$first_page" --outdir "$work/pdf" "$work/letter-utf8.odt")

@@ -157,5 +157,31 @@ TEST_F(FrameMenuSwapTest, AFormWindowShowsTheFormMenuWhoseItemsTheFormViewGreys)
   EXPECT_EQ(2u, Children());
 }
 
+// A window asking for the kind of menu the frame shows keeps the bar as it is: a second
+// document's activation and the first one brought back build no new menu; the form's window
+// and a document after it do.
+TEST_F(FrameMenuSwapTest, AWindowAskingForTheMenuShownKeepsIt) {
+  StartApp(0);
+  platform::TDecoratedMDIFrame& frame = *app->GetMainWindow();
+  const std::string second = documents + "/second.qel";
+  ASSERT_TRUE(CopyFileTo(sample.c_str(), second.c_str()));
+  app->OpenDocumentWindow(0, sample.c_str(), "sample", 0, sample.c_str());
+  ASSERT_TRUE(ShowsDocumentMenu());
+  const platform::TMenu* documentMenu = frame.GetMenu();
+  app->OpenDocumentWindow(0, second.c_str(), "second", 0, second.c_str());
+  ASSERT_EQ(2u, Children());
+  EXPECT_EQ(documentMenu, frame.GetMenu());
+  app->OpenDocumentWindow(0, sample.c_str(), "sample", 0, sample.c_str());
+  EXPECT_EQ(2u, Children()) << "brought to the top, not opened again";
+  EXPECT_EQ(documentMenu, frame.GetMenu());
+
+  const std::string form = system + "/letter.qrn";
+  app->OpenTableWindow(100, form.c_str(), "公函", 100, form.c_str());
+  EXPECT_EQ(BarTextsOf(20120), ShownBarTexts());
+  app->OpenDocumentWindow(0, second.c_str(), "second", 0, second.c_str());
+  EXPECT_EQ(BarTextsOf(20110), ShownBarTexts());
+  platform::PumpMessages();
+}
+
 }  // namespace
 }  // namespace apptest
