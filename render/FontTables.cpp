@@ -79,14 +79,16 @@ FootnoteFontTable DescribeAll() {
           [] { return Tables().defaultEnglish; }};
 }
 
+// The stock font is measured at its first ask (GetSystemFontHeight): a program that shows no
+// window, the converter, never opens it.
 void RecordDesktop(FontTables& tables) {
-  const platform::DesktopMetrics desktop = platform::GetDesktopMetrics();
-  tables.screenWidth = desktop.width;
-  tables.screenHeight = desktop.height;
-  tables.dpiX = desktop.dpiX;
-  tables.dpiY = desktop.dpiY;
-  tables.systemFontHeight = desktop.systemFontLineHeight;
-  tables.systemFontWidth = desktop.systemFontAverageWidth;
+  const platform::DesktopMetrics screen = platform::GetScreenMetrics();
+  tables.screenWidth = screen.width;
+  tables.screenHeight = screen.height;
+  tables.dpiX = screen.dpiX;
+  tables.dpiY = screen.dpiY;
+  tables.systemFontHeight = 0;
+  tables.systemFontWidth = 0;
 }
 
 void FillFontLists(FontTables& tables, const std::vector<platform::FontFaceInfo>& faces) {
@@ -192,4 +194,11 @@ void GetScreenDPI(int& x, int& y) {
   y = gTables.dpiY;
 }
 
-int GetSystemFontHeight() { return gTables.systemFontHeight; }
+int GetSystemFontHeight() {
+  if (gTables.systemFontHeight == 0) {
+    const platform::DesktopMetrics desktop = platform::GetDesktopMetrics();
+    gTables.systemFontHeight = desktop.systemFontLineHeight;
+    gTables.systemFontWidth = desktop.systemFontAverageWidth;
+  }
+  return gTables.systemFontHeight;
+}

@@ -72,5 +72,5 @@ int FindFontPart(const char* text, int fallback);
 /// The screen less 24 pixels of height.
 void GetScreenSize(int& width, int& height);
 void GetScreenDPI(int& x, int& y);
-/// The stock fixed font's line height.
+/// The stock fixed font's line height, measured at the first call.
 int GetSystemFontHeight();

@@ -92,7 +92,7 @@ bool HasChineseFace() {
   return false;
 }
 
-DesktopMetrics GetDesktopMetrics() {
+DesktopMetrics GetScreenMetrics() {
   EnsureGuiApplication();
   DesktopMetrics metrics{1024, 768, 96, 96, 0, 0};
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -101,6 +101,11 @@ DesktopMetrics GetDesktopMetrics() {
     metrics.dpiX = qRound(screen->logicalDotsPerInchX());
     metrics.dpiY = qRound(screen->logicalDotsPerInchY());
   }
+  return metrics;
+}
+
+DesktopMetrics GetDesktopMetrics() {
+  DesktopMetrics metrics = GetScreenMetrics();
   const Font& stock = Font::StockFixed();
   metrics.systemFontLineHeight = stock.CellHeight();
   metrics.systemFontAverageWidth = stock.AverageWidth();

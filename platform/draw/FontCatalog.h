@@ -20,5 +20,8 @@ bool HasChineseFace();
 /// The primary screen (a virtual one of 1024 x 768 at 96 dots per inch without a display)
 /// and the measures of the stock fixed font on it.
 DesktopMetrics GetDesktopMetrics();
+/// The primary screen alone, as GetDesktopMetrics; the stock font's measures stay 0. Quick:
+/// no font is opened.
+DesktopMetrics GetScreenMetrics();
 
 }  // namespace platform
