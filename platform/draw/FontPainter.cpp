@@ -108,15 +108,22 @@ void PaintPlacedText(QPainter& painter, GlyphMode mode, Point at, const FontEngi
                      std::span<const double> offsets) {
   if (!painter.isActive() || text.empty() || offsets.size() != text.size()) return;
   InGlyphSpace(painter, mode, at, font, colour, [&] {
-    // Runs of the characters that one face draws, in the order of the text.
+    // Runs of the characters that one face draws, in the order of the text; each character's
+    // glyph is looked up once, and the lists of every run are allocated once, for the whole text.
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+    indexes.reserve(qsizetype(text.size()));
+    positions.reserve(qsizetype(text.size()));
+    const CharGlyph* glyph = &font.Glyph(text[0]);
     for (std::size_t first = 0; first < text.size();) {
-      const QRawFont& face = FaceOf(font.Glyph(text[first]), mode);
-      QList<quint32> indexes;
-      QList<QPointF> positions;
+      const QRawFont& face = FaceOf(*glyph, mode);
+      indexes.resize(0);
+      positions.resize(0);
       std::size_t next = first;
-      for (; next < text.size() && FaceOf(font.Glyph(text[next]), mode) == face; ++next) {
-        indexes.append(font.Glyph(text[next]).index);
+      while (next < text.size() && FaceOf(*glyph, mode) == face) {
+        indexes.append(glyph->index);
         positions.append(QPointF(offsets[next] / font.Stretch(), 0));
+        if (++next < text.size()) glyph = &font.Glyph(text[next]);
       }
       QGlyphRun run;
       run.setRawFont(face);

@@ -85,6 +85,12 @@ void RunInTurns(benchmark::State& state, bench::Side side, void (*ours)(std::siz
 void QtPageChangingFonts(std::size_t page) { textbench::DrawPageWithQPainter(page, true); }
 void QtPageOneFont(std::size_t page) { textbench::DrawPageWithQPainter(page, false); }
 
+// Documents each side writes in one repetition of the PDF row, in turns with the other side.
+// Both sides spend most of a document in the same Qt code (the font embedded at its end), so
+// the row's ratio is near one and a single document's jitter under load (a tenth either way)
+// decided it; the sum of three is steadier.
+constexpr std::size_t kPdfDocumentsPerTurn = 3;
+
 // A side of the PDF row: the whole document of each side in turns, both written once before
 // timing, as a program that has printed before.
 void PdfInTurns(benchmark::State& state, bench::Side side) {
@@ -98,8 +104,9 @@ void PdfInTurns(benchmark::State& state, bench::Side side) {
     state.SkipWithError("a document was not written");
     return;
   }
-  bench::TimeInTurns(state, side, 1, oursPdf, peerPdf, "a document was not written");
-  state.SetItemsProcessed(state.iterations() * textbench::DrawnCharacters());
+  bench::TimeInTurns(state, side, kPdfDocumentsPerTurn, oursPdf, peerPdf,
+                     "a document was not written");
+  state.SetItemsProcessed(state.iterations() * kPdfDocumentsPerTurn * textbench::DrawnCharacters());
   if (side == bench::Side::kOurs) state.counters["target"] = 1.1;
   static_cast<void>(platform::DeleteFile(ours));
   static_cast<void>(platform::DeleteFile(peer));

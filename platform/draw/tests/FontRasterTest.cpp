@@ -174,9 +174,9 @@ TEST(FontRaster, NumberedSymbolsAreNeverMissingGlyphBoxes) {
   const std::vector<Colour> missing = Pixels(box);
 
   std::vector<std::vector<Colour>> seen;
-  for (const SymbolFrame frame : {SymbolFrame::Circled, SymbolFrame::NegativeCircled,
-                                  SymbolFrame::Squared, SymbolFrame::Parenthesised,
-                                  SymbolFrame::FullStop}) {
+  for (const SymbolFrame frame :
+       {SymbolFrame::Circled, SymbolFrame::NegativeCircled, SymbolFrame::Squared,
+        SymbolFrame::Parenthesised, SymbolFrame::FullStop}) {
     for (const SymbolNumerals numerals : {SymbolNumerals::Digits, SymbolNumerals::Chinese}) {
       for (const int n : {1, 12, 37, 99, 100}) {
         RasterDevice device(80, 80);
@@ -252,11 +252,15 @@ std::vector<std::string> Characters(const std::string& big5) {
 // paints such calls, the pixels are those of each character painted before the next call
 // (a pixel read between the calls makes sure of that): for fonts that lean, widen or are
 // drawn from outlines (90 pixels), for characters that overlap, and when the colour or the
-// smoothing changes between two characters.
+// smoothing changes between two characters, and for a Western font whose face lacks the
+// Chinese characters, so that its face and the one standing in take turns along the line.
 TEST(FontRaster, CharactersDrawnOneCallEachShowAsEachDrawnAlone) {
   FontSpec bold = Ming(30, 15);
   bold.weight = 700;
   bold.italic = true;
+  FontSpec western = Ming(30, 15);
+  western.face = "Arial";
+  western.charSet = kAnsiCharSet;
   struct Case {
     const char* name;
     FontSpec spec;
@@ -266,6 +270,7 @@ TEST(FontRaster, CharactersDrawnOneCallEachShowAsEachDrawnAlone) {
       {"plain", Ming(24, 12), 24, false},       {"narrowed", Ming(30, 9), 18, false},
       {"made-up bold italic", bold, 30, false}, {"outlines", Ming(90, 45), 90, false},
       {"overlapping", Ming(30, 15), 17, false}, {"colour and smoothing", Ming(30, 15), 17, true},
+      {"two faces", western, 30, false},
   };
   const std::vector<std::string> text =
       Characters(Utf8ToBig5("\u4E2D\u6587\u7248A\u3001gy\u8655\u7406W"));
