@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QPixmap>
 #include <map>
-#include <string_view>
 
 #include "platform/StateReset.h"
 #include "platform/ui/IconResources_p.h"
@@ -20,21 +19,12 @@ std::map<int, QImage>& Icons() {
 [[maybe_unused]] const bool kIconResourceTableResetRegistered =
     RegisterStateReset("icon resources", [] { Icons().clear(); });
 
-// The format the bytes say at their start, for the formats Qt reads itself; null for any
-// other. Without a format Qt loads every image plugin to ask it, at each program's start.
-const char* BuiltInFormatOf(std::string_view bytes) {
-  if (bytes.starts_with("/* XPM */")) return "XPM";
-  if (bytes.starts_with("BM")) return "BMP";
-  if (bytes.starts_with("\x89PNG")) return "PNG";
-  return nullptr;
-}
-
 }  // namespace
 
 bool IconResourceTable::Register(int id, std::string_view imageBytes, std::string& error) {
   QImage image;
   if (!image.loadFromData(reinterpret_cast<const uchar*>(imageBytes.data()),
-                          static_cast<int>(imageBytes.size()), BuiltInFormatOf(imageBytes))) {
+                          static_cast<int>(imageBytes.size()))) {
     error = "not a picture Qt reads";
     return false;
   }
