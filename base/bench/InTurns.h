@@ -1,5 +1,7 @@
 // The two sides of a benchmark row timed in turns, part by part (the pages of a document, or
-// the whole work as one part): part i of the peer, then part i of ours, each timed. Both
+// the whole work as one part): part i of the peer and part i of ours, each timed, which one
+// goes first alternating from turn to turn, so that neither side always meets the caches
+// and the clock the other left behind. Both
 // sides' times come from the same run, so a load that comes and goes meets both alike; when
 // each side ran repetitions of its own, each met a load of its own, and a row's verdict
 // moved with the machine's load.
@@ -25,21 +27,29 @@ template <typename Ours, typename Peer>
 void TimeInTurns(benchmark::State& state, Side side, std::size_t parts, Ours ours, Peer peer,
                  const char* failure) {
   double peerTotal = 0;
+  bool peerFirst = true;
   for (auto _ : state) {
     double oursTime = 0;
     double peerTime = 0;
-    for (std::size_t i = 0; i < parts; ++i) {
-      const double start = platform::SteadySeconds();
-      const bool peerDone = peer(i);
-      const double middle = platform::SteadySeconds();
-      const bool oursDone = peerDone && ours(i);
-      const double end = platform::SteadySeconds();
-      if (!oursDone) {
+    for (std::size_t i = 0; i < parts; ++i, peerFirst = !peerFirst) {
+      bool done = true;
+      const auto timed = [&done, i](auto& work, double& total) {
+        if (!done) return;
+        const double start = platform::SteadySeconds();
+        done = work(i);
+        total += platform::SteadySeconds() - start;
+      };
+      if (peerFirst) {
+        timed(peer, peerTime);
+        timed(ours, oursTime);
+      } else {
+        timed(ours, oursTime);
+        timed(peer, peerTime);
+      }
+      if (!done) {
         state.SkipWithError(failure);
         return;
       }
-      peerTime += middle - start;
-      oursTime += end - middle;
     }
     state.SetIterationTime(side == Side::kOurs ? oursTime : peerTime);
     peerTotal += peerTime;
