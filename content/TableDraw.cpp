@@ -319,6 +319,9 @@ void Table::Draw(GDI& gdi, int dx, int dy) {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     cell->GetRect(x1, y1, x2, y2);
     if (x1 == x2 || y1 == y2) continue;
+    // A cell draws within its rulings; on the screen one beyond the repainted window is left
+    // alone, so that a label it has not yet made stays unmade.
+    if (gdi.IsScreen() && gdi.OutsidePage(x1 + dx, y1 + dy, x2 + dx, y2 + dy)) continue;
     int pattern = 0, mode = 0;
     std::int32_t colour = 0;
     cell->GetFill(pattern, mode, colour);

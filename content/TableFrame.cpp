@@ -94,6 +94,7 @@ void TableFrame::SetBoundLines(TableVLine* l, TableHLine* t, TableVLine* r, Tabl
   top = t;
   right = r;
   bottom = b;
+  ownNeedsLayout = true;
 }
 
 void TableFrame::GetBoundLines(TableVLine*& l, TableHLine*& t, TableVLine*& r,
@@ -154,6 +155,7 @@ void TableFrame::SetMargins(int l, int r, int t, int b) {
   rightMargin = static_cast<std::int16_t>(r);
   topMargin = static_cast<std::int16_t>(t);
   bottomMargin = static_cast<std::int16_t>(b);
+  ownNeedsLayout = true;
 }
 
 void TableFrame::GetMargins(int& l, int& r, int& t, int& b) const {
@@ -183,7 +185,8 @@ bool TableFrame::SetNote(const char* text, FontData* fonts) {
 }
 
 void TableFrame::ShowInLabel(int forKind, const std::string& text, FontData* fonts) {
-  if (kind != forKind) return;
+  // A label still to be made is made from the new text.
+  if (kind != forKind || labelPending) return;
   if (!text.empty()) {
     if (FillLabel(text)) labelWordCount = labelText->GetCount();
   } else if (labelText != nullptr) {
@@ -235,44 +238,71 @@ const std::string& TableFrame::GetNote() {
 
 void TableFrame::SetKind(int newKind, FontData* fonts) {
   if (newKind == kind) return;
-  if (kind != kPlain && labelText != nullptr) {
-    if (ownText == nullptr) {
-      ownText.reset(new (std::nothrow) FrameText);
-      if (ownText != nullptr)
-        LayoutText(*ownText, ownLastFit, fonts);
-      else
-        PostError(ERR_NO_MEMORY);
-    }
-    if (ownText != nullptr) ownText->CopyFormat(labelText.get());
-    const std::string shown = ReadLabel();
-    const int from = kind;
-    kind = kPlain;
-    (from == kShowsName ? name : note) = shown;
-  }
+  TakeBackLabel(fonts);
   kind = static_cast<std::uint8_t>(newKind);
-  if (kind == kPlain) labelText.reset();
+  labelText.reset();
   const std::string& shown = kind == kShowsName ? name : note;
-  if (kind != kPlain && (!shown.empty() || ownText != nullptr)) {
-    if (FillLabel(shown))
-      labelWordCount = labelText->GetCount();
+  if (kind == kPlain || (shown.empty() && ownText == nullptr)) {
+    Layout(fonts, false);
+    return;
+  }
+  labelPending = true;
+  labelFonts = fonts;
+}
+
+void TableFrame::TakeBackLabel(FontData* fonts) {
+  const bool pending = labelPending;
+  labelPending = false;
+  if (kind == kPlain || (labelText == nullptr && !pending)) return;
+  if (ownText == nullptr) {
+    ownText.reset(new (std::nothrow) FrameText);
+    if (ownText != nullptr)
+      LayoutText(*ownText, ownLastFit, fonts);
     else
       PostError(ERR_NO_MEMORY);
   }
-  Layout(fonts, false);
+  // A label never made was never edited: the name and note stand as they are.
+  if (labelText == nullptr) return;
+  if (ownText != nullptr) ownText->CopyFormat(labelText.get());
+  ownNeedsLayout = true;
+  (kind == kShowsName ? name : note) = ReadLabel();
+}
+
+void TableFrame::MakePendingLabel() {
+  if (!labelPending) return;
+  labelPending = false;
+  if (!FillLabel(kind == kShowsName ? name : note)) {
+    labelText.reset();
+    PostError(ERR_NO_MEMORY);
+    return;
+  }
+  labelWordCount = labelText->GetCount();
+  // An empty label shows the own text: laid out while it was shown, it waits only when it
+  // was given, moved or reformatted since.
+  if (ownNeedsLayout) LayoutOwnText(labelFonts, false);
+  LayoutLabel(labelFonts, false);
 }
 
 void TableFrame::SetText(FrameText* text) {
   if (kind != kPlain) {
+    MakePendingLabel();
     if (labelText != nullptr) labelWordCount = labelText->GetCount();
     labelText.reset(text);
   } else {
     ownText.reset(text);
+    ownNeedsLayout = true;
   }
 }
 
-FrameText* TableFrame::GetText() const { return kind != kPlain ? labelText.get() : ownText.get(); }
+FrameText* TableFrame::GetText() { return kind != kPlain ? GetLabelText() : ownText.get(); }
 
-std::int32_t TableFrame::GetLastFitIndex() const {
+FrameText* TableFrame::GetLabelText() {
+  MakePendingLabel();
+  return labelText.get();
+}
+
+std::int32_t TableFrame::GetLastFitIndex() {
+  MakePendingLabel();
   return kind != kPlain ? labelLastFit : ownLastFit;
 }
 
@@ -294,6 +324,8 @@ bool CopyText(const FrameText* from, std::unique_ptr<FrameText>& to) {
 }  // namespace
 
 bool TableFrame::CopyFrom(TableFrame& other) {
+  other.MakePendingLabel();
+  labelPending = false;
   if (!SetName(other.GetName().c_str()) || !SetNote(other.GetNote().c_str())) return false;
   pattern = other.pattern;
   mode = other.mode;
@@ -302,6 +334,7 @@ bool TableFrame::CopyFrom(TableFrame& other) {
   fieldNumber = other.fieldNumber;
   kind = other.kind;
   labelWordCount = other.labelWordCount;
+  ownNeedsLayout = true;
   return CopyText(other.ownText.get(), ownText) && CopyText(other.labelText.get(), labelText);
 }
 
@@ -323,12 +356,14 @@ void TableFrame::LayoutText(FrameText& text, std::int32_t& lastFit, FontData* fo
 }
 
 void TableFrame::Layout(FontData* fonts, bool reset) {
+  if (labelPending) labelFonts = fonts;
   LayoutOwnText(fonts, reset);
   LayoutLabel(fonts, reset);
 }
 
 void TableFrame::LayoutOwnText(FontData* fonts, bool reset) {
   if (ownText == nullptr) return;
+  ownNeedsLayout = false;
   LayoutText(*ownText, ownLastFit, fonts);
   if (reset) ownText->ResetDirtyRect();
 }
@@ -483,5 +518,6 @@ bool TableFrame::Read(BaseFileIO& file, std::int32_t& sum, int version,
     PostError(ERR_NO_MEMORY);
     return false;
   }
+  ownNeedsLayout = true;
   return ownText->ReadWords(file, sum, context, 0) && ownText->ReadFormat(file, sum, context);
 }

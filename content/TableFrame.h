@@ -2,7 +2,9 @@
 // forms a field name and note. A named cell is a frame of the form into which the document
 // field of that name flows; a cell whose name less its trailing digits is a barcode word
 // prints its text as that barcode. In kinds 1 and 2 a second text, the label, shows "＠" and
-// the name or the note so that it can be edited in place.
+// the name or the note so that it can be edited in place. A switch of kind leaves the label to
+// be made and laid out when the cell is first drawn, edited or asked for its text: a form
+// switches every cell at once, and only those in view are drawn.
 #pragma once
 
 #include <cstdint>
@@ -82,11 +84,11 @@ class TableFrame : public Object {
   /// The cell takes the text: the label text in kinds 1 and 2, else its own; null deletes.
   void SetText(FrameText* text);
   /// The displayed text: the label text in kinds 1 and 2, the own text in kind 0.
-  FrameText* GetText() const;
+  FrameText* GetText();
   FrameText* GetOwnText() const { return ownText.get(); }
-  FrameText* GetLabelText() const { return labelText.get(); }
+  FrameText* GetLabelText();
   /// The last fitting index of the displayed text.
-  std::int32_t GetLastFitIndex() const;
+  std::int32_t GetLastFitIndex();
 
   /// Name, note, fill, margins, field number, kind and copies of both texts.
   bool CopyFrom(TableFrame& other);
@@ -117,6 +119,11 @@ class TableFrame : public Object {
   std::string ReadLabel() const;
   /// Empties the label text and fills it with "＠" and the text; false when it cannot be made.
   bool FillLabel(const std::string& text);
+  /// The label a switch of kind left for later, made from the name or note and laid out.
+  void MakePendingLabel();
+  /// Leaving kind 1 or 2: an edited label gives back the name or note and its format; the
+  /// cell keeps an own text, as it has whenever a label was shown.
+  void TakeBackLabel(FontData* fonts);
   /// After a change of the name (kind 1) or the note (kind 2).
   void ShowInLabel(int forKind, const std::string& text, FontData* fonts);
   void LayoutText(FrameText& text, std::int32_t& lastFit, FontData* fonts);
@@ -145,5 +152,10 @@ class TableFrame : public Object {
   std::int32_t labelLastFit = -1;
   std::uint8_t kind = kPlain;
   std::int32_t labelWordCount = 0;
+  /// The label of kind 1 or 2 is still to be made; it is laid out with labelFonts.
+  bool labelPending = false;
+  FontData* labelFonts = nullptr;
+  /// The own text was given, moved or reformatted since it was last laid out.
+  bool ownNeedsLayout = false;
   std::uint8_t contentShown = 1;
 };

@@ -72,6 +72,8 @@ class GDI : public BaseGDI, public CmDotTranslator {
   int GetLogicalPenWidth() const { return logicalPenWidth; }
   bool IsCurvePen() const { return curvePen != 0; }
   void SetPageWindow(int left, int top, int right, int bottom);
+  /// Whether the box lies wholly outside the page window.
+  bool OutsidePage(int left, int top, int right, int bottom) const;
   bool IsInPath() const { return pathMode; }
   void SetMonoLines(bool flag) { monoLines = flag; }
   void SetMonoText(bool flag) { monoText = flag; }
@@ -143,8 +145,6 @@ class GDI : public BaseGDI, public CmDotTranslator {
   int Y(int y) const { return ToDeviceY(y); }
   int W(int w) const { return ToDeviceWidth(w); }
   int H(int h) const { return ToDeviceHeight(h); }
-  /// Whether the box lies wholly outside the page window.
-  bool OutsidePage(int left, int top, int right, int bottom) const;
   /// Whether the code is a footnote symbol of the text's convention.
   bool IsFootnoteSymbol(int code) const;
 

@@ -194,6 +194,46 @@ TEST(TableFrameTest, CopyTakesTheCellButNotItsPlace) {
   EXPECT_EQ(to.cell->GetTable(), to.table.get());
 }
 
+// A label is made when it is first drawn or asked for: what happened to the name before that
+// shows in it, and a cell switched back without it keeps its name.
+TEST(TableFrameTest, LabelMadeLateShowsTheNameAsItIsThen) {
+  struct Case {
+    const char* what;
+    void (*before)(TableFrame&);
+    const char* label;  ///< the label text afterwards, "none" for none
+    std::size_t drawn;  ///< characters drawn
+    const char* name;
+  };
+  const Case cases[] = {
+      {"renamed", [](TableFrame& c) { ASSERT_TRUE(c.SetName("丙")); }, "\"＠丙\"", 2, "丙"},
+      {"name cleared", [](TableFrame& c) { ASSERT_TRUE(c.SetName("")); }, "\"\"", 0, ""},
+      {"switched back", [](TableFrame& c) { c.SetKind(TableFrame::kPlain, nullptr); }, "none", 0,
+       "甲欄"},
+      {"to the note", [](TableFrame& c) { c.SetKind(TableFrame::kShowsNote, nullptr); },
+       "\"＠附註\"", 3, "甲欄"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    OneCell one(300, 100);
+    ASSERT_TRUE(one.cell->SetName("甲欄"));
+    ASSERT_TRUE(one.cell->SetNote("附註"));
+    one.cell->SetKind(TableFrame::kShowsName, nullptr);
+    c.before(*one.cell);
+    CharLog drawn;
+    one.cell->Draw(drawn, 0, 0, false);
+    EXPECT_EQ(drawn.chars.size(), c.drawn);
+    EXPECT_EQ(Big5(LabelOf(*one.cell)), Big5(c.label));
+    EXPECT_EQ(Big5(one.cell->GetName()), Big5(c.name));
+  }
+  // A copy of a cell whose label is not yet made shows the same label.
+  OneCell from(300, 100);
+  ASSERT_TRUE(from.cell->SetName("乙"));
+  from.cell->SetKind(TableFrame::kShowsName, nullptr);
+  OneCell to(300, 100);
+  ASSERT_TRUE(to.cell->CopyFrom(*from.cell));
+  EXPECT_EQ(Big5(LabelOf(*to.cell)), Big5("\"＠乙\""));
+}
+
 // The label is laid out shrinking and wrapping, its own settings kept; when it gains its first
 // words or loses its last ones the whole inner rectangle is repainted.
 TEST(TableFrameTest, LabelLayoutKeepsItsSettingsAndRepaintsTheCell) {

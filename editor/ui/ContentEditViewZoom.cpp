@@ -1,4 +1,5 @@
 // The zoom commands and the start zoom of text editing.
+#include "editor/PageViewport.h"
 #include "editor/ScaleViewZoom.h"
 #include "editor/ui/ContentEditView.h"
 
@@ -6,6 +7,25 @@ namespace {
 
 constexpr int kZoomTwice = 2083;
 constexpr int kZoomFourTimes = 2084;
+
+/// What the scroll bars and rulers are laid out from.
+struct ZoomState {
+  int mode = 0;
+  float scaleX = 0.0f;
+  float scaleY = 0.0f;
+  ScrollRange horizontal;
+  ScrollRange vertical;
+  bool operator==(const ZoomState&) const = default;
+};
+
+ZoomState ZoomStateOf(const PageViewport& viewport) {
+  ZoomState state;
+  state.mode = viewport.GetZoomMode();
+  viewport.Translator().GetScale(state.scaleX, state.scaleY);
+  state.horizontal = viewport.Range(PageViewport::kHorizontal);
+  state.vertical = viewport.Range(PageViewport::kVertical);
+  return state;
+}
 
 }  // namespace
 
@@ -45,8 +65,12 @@ void ContentEditView::ApplyScaleViewRate() {
   GetVisibleArea(x0, y0, x1, y1);
   GetPageSize(width, height);
   const ScaleViewZoom zoom = ScaleViewRectFor(GetScaleViewRate(), x0, y0, width, height);
-  if (zoom.kind == ScaleViewZoom::kActualSize)
-    SetZoomMode(PageViewport::kActualSize);
-  else if (zoom.kind == ScaleViewZoom::kToRect)
+  if (zoom.kind == ScaleViewZoom::kActualSize) {
+    // Each start of text editing comes here: at the actual size already, with the same
+    // scroll ranges, the bars and rulers stay as they are laid out.
+    const ZoomState before = ZoomStateOf(GetViewport());
+    ApplyZoom(PageViewport::kActualSize);
+    if (!(ZoomStateOf(GetViewport()) == before)) UpdateView();
+  } else if (zoom.kind == ScaleViewZoom::kToRect)
     ZoomToRect(zoom.rect.left, zoom.rect.top, zoom.rect.right, zoom.rect.bottom);
 }
