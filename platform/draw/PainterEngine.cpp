@@ -113,6 +113,28 @@ bool Extend(QRect& run, bool xMajor, int major, int minor) {
 
 QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
 
+// Qt masks the pixels of a fill under a raster operation one at a time. A masking fill of one
+// colour over a plain image (the field frames' tint under the text a key repaints) masks
+// whole rows here instead, pixel for pixel the same; false for any other fill, left to Qt.
+bool MaskRows(QPainter& painter, const QRect& area, const QBrush& brush) {
+  if (brush.style() != Qt::SolidPattern || brush.color().alpha() != 255 ||
+      painter.compositionMode() != QPainter::RasterOp_SourceAndDestination ||
+      painter.transform().type() != QTransform::TxNone ||
+      painter.device()->devType() != QInternal::Image)
+    return false;
+  auto* image = static_cast<QImage*>(painter.device());
+  // A shared image would be copied on writing, away from the pixels the painter draws on.
+  if (image->format() != QImage::Format_RGB32 || image->devicePixelRatio() != 1 ||
+      !image->isDetached() || !image->rect().contains(area))
+    return false;
+  const QRgb mask = brush.color().rgb();
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    QRgb* pixel = reinterpret_cast<QRgb*>(image->scanLine(y)) + area.left();
+    for (QRgb* end = pixel + area.width(); pixel != end; ++pixel) *pixel &= mask;
+  }
+  return true;
+}
+
 QPointF Centre(Point p) { return QPointF(p.x + 0.5, p.y + 0.5); }
 
 }  // namespace
@@ -293,12 +315,17 @@ void PainterEngine::RasterThinLine(Point from, Point to, const QColor& ink) {
   const int minorStep = (xMajor ? dy : dx) < 0 ? -1 : 1;
   const std::int64_t majorStart = xMajor ? from.x : from.y;
   const std::int64_t minorStart = xMajor ? from.y : from.x;
-  const QSize device = Extent();
-  const std::int64_t extent = xMajor ? device.width() : device.height();
+  // Only the steps inside the clip: a repaint of a few lines meets every ruling of the page.
+  const Rect shown = Shown();
+  const Rect box{std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x) + 1,
+                 std::max(from.y, to.y) + 1};
+  if (IsEmpty(Intersection(shown, box))) return;
+  const std::int64_t low = xMajor ? shown.left : shown.top;
+  const std::int64_t high = xMajor ? shown.right : shown.bottom;
 
-  // Steps i with 0 <= majorStart + majorStep * i < extent.
-  std::int64_t first = majorStep > 0 ? -majorStart : majorStart - (extent - 1);
-  std::int64_t last = majorStep > 0 ? extent - 1 - majorStart : majorStart;
+  // Steps i with low <= majorStart + majorStep * i < high.
+  std::int64_t first = majorStep > 0 ? low - majorStart : majorStart - (high - 1);
+  std::int64_t last = majorStep > 0 ? high - 1 - majorStart : majorStart - low;
   first = std::max<std::int64_t>(first, 0);
   last = std::min<std::int64_t>(last, steps - 1);
 
@@ -352,6 +379,7 @@ void PainterEngine::FillBox(const Rect& rect, const Fill& fill) {
 void PainterEngine::RasterFillBox(const Rect& rect, const Fill& fill) {
   const Rect part = Intersection(Shown(), rect);
   if (IsEmpty(part)) return;
+  if (fill.back.style() == Qt::NoBrush && MaskRows(painter_, ToQRect(part), fill.fore)) return;
   const std::int64_t pixels = std::int64_t{part.right - part.left} * (part.bottom - part.top);
   const int rows = pixels > kThreadedFillPixels
                        ? part.bottom - part.top
