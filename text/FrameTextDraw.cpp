@@ -55,6 +55,12 @@ int BarcodeAlignment(int lineAlign) {
   return 0;
 }
 
+/// Whether a word draws anything behind it: a shading colour or a block-attribute line.
+bool Decorated(const BaseWord& word) {
+  return word.GetShadeColor() != BaseWord::kNoShadeColor ||
+         (word.GetBlockAttr() & ((1 << kBlockBits) - 1)) != 0;
+}
+
 }  // namespace
 
 void FrameText::Draw(GDI& gdi, int dx, int dy, std::int32_t first, std::int32_t last, bool invert) {
@@ -78,6 +84,10 @@ void FrameText::Draw(GDI& gdi, int dx, int dy, std::int32_t first, std::int32_t 
 void FrameText::DrawDecorations(GDI& gdi, int dx, int dy, std::int32_t first, std::int32_t last) {
   last = std::min(last, GetCount() - 1);
   first = std::max(first, 0);
+  // Most texts have nothing behind their words: one look at each word settles it.
+  bool any = false;
+  for (std::int32_t i = first; i <= last && !any; ++i) any = Decorated(*GetWord(i));
+  if (!any) return;
   ShadeRun shade;
   std::array<LineRun, kBlockBits> lines;
   const auto finishShade = [&] {

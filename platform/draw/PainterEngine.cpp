@@ -137,6 +137,35 @@ bool MaskRows(QPainter& painter, const QRect& area, const QBrush& brush) {
 
 QPointF Centre(Point p) { return QPointF(p.x + 0.5, p.y + 0.5); }
 
+// A solid one-pixel line across or down lights one run, from its first end up to but without
+// its last: the run's part inside `shown` is filled as one rectangle, without stepping through
+// its pixels (a page's rulings, and a tiny character's dot, are such lines). False for a line
+// that is not straight or not solid.
+bool FillStraightLine(QPainter& painter, const Rect& shown, Point from, Point to, PenStyle style,
+                      const QColor& ink) {
+  if ((from.x != to.x && from.y != to.y) || BrokenRuns(style).first > 0) return false;
+  const bool across = from.y == to.y;
+  const std::int64_t start = across ? from.x : from.y;
+  const std::int64_t end = across ? to.x : to.y;
+  // [low, high) along the line, without the last end.
+  const std::int64_t low =
+      std::max<std::int64_t>(end > start ? start : end + 1, across ? shown.left : shown.top);
+  const std::int64_t high =
+      std::min<std::int64_t>(end > start ? end : start + 1, across ? shown.right : shown.bottom);
+  const int at = across ? from.y : from.x;
+  const bool inside =
+      across ? at >= shown.top && at < shown.bottom : at >= shown.left && at < shown.right;
+  if (low >= high || !inside) return true;
+  const QRect run =
+      across ? QRect(int(low), at, int(high - low), 1) : QRect(at, int(low), 1, int(high - low));
+  // One brush of this thread serves every run: a new one for each of a page's thousands of
+  // dots cost as much as masking the dot.
+  thread_local QBrush brush(Qt::SolidPattern);
+  brush.setColor(ink);
+  if (!MaskRows(painter, run, brush)) painter.fillRect(run, ink);
+  return true;
+}
+
 }  // namespace
 
 PainterEngine::PainterEngine(PaintSurface surface) : surface_(surface) {}
@@ -306,6 +335,7 @@ void PainterEngine::ThinLine(Point from, Point to, const QColor& ink) {
 // the minor coordinate is rounded to the nearest pixel, halves toward the first end. Only
 // the steps that land on the device are made, so a huge line costs no more than the device.
 void PainterEngine::RasterThinLine(Point from, Point to, const QColor& ink) {
+  if (FillStraightLine(painter_, Shown(), from, to, pen_.style, ink)) return;
   const std::int64_t dx = std::int64_t{to.x} - from.x;
   const std::int64_t dy = std::int64_t{to.y} - from.y;
   const bool xMajor = std::llabs(dx) >= std::llabs(dy);

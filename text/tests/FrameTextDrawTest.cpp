@@ -183,6 +183,35 @@ TEST(FrameTextDrawTest, ShadingFillsRunsOfOneShadeAndNoneForWhite) {
             "fill 100,161-136,197 p3 m1 c255\n");
 }
 
+TEST(FrameTextDrawTest, ARangeDrawsTheDecorationsOfItsOwnWordsOnly) {
+  struct Case {
+    const char* name;
+    int shaded;    // the word shaded red, or -1
+    int struck;    // the word carrying the strike-through bit, or -1
+    int blockBit;  // the bit it carries
+    std::int32_t first, last;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"plain", -1, -1, 0, 0, 3, ""},
+      {"shaded last", 3, -1, 0, 0, 3, "fill 214,100-250,136 p0 m1 c255\n"},
+      {"shaded after", 3, -1, 0, 0, 2, ""},
+      {"shaded before", 0, -1, 0, 1, 3, ""},
+      {"struck last", -1, 3, 3, 1, 3, "line 214,117-249,117 w2\n"},
+      {"struck after", -1, 3, 3, 1, 2, ""},
+      {"a bit beyond the block lines", -1, 2, 8, 0, 3, ""},
+  };
+  for (const Case& c : cases) {
+    FrameText frame;
+    MakeFrame(frame, "一二三四");
+    if (c.shaded >= 0) frame.GetWord(c.shaded)->SetShade(0, 0x0000FF);
+    if (c.struck >= 0) frame.GetWord(c.struck)->SetBlockAttr(1 << c.blockBit);
+    CallLog gdi;
+    frame.DrawDecorations(gdi, 0, 0, c.first, c.last);
+    EXPECT_EQ(gdi.log, c.expected) << c.name;
+  }
+}
+
 TEST(FrameTextDrawTest, HyphensAreDrawnWithTheirOwnersOnly) {
   FrameText frame;
   frame.SetRect(0, 0, 1000, 1000);
