@@ -2,12 +2,14 @@
 // 40), every other column a label reading two characters and the columns between empty, so
 // that 1,200 cells are named by their labels: the command, options dialog answered, to the
 // repaint, against the table list's field template alone on a copy of the form's tables
-// (target 1.3: the view adds the names shown, one undo copy and one repaint).
+// (target 1.3: the view adds the names shown, one undo copy and one repaint), the two timed
+// in turns.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -20,6 +22,7 @@
 #include "editor/ui/bench/ViewBenchDirectories.h"
 #include "formeditor/ui/QrnEditView.h"
 #include "formeditor/ui/bench/FormBench.h"
+#include "platform/Clock.h"
 #include "platform/ui/DialogResourceTable.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/TDialog.h"
@@ -80,67 +83,65 @@ NamingWork& Work() {
   return work;
 }
 
-QrnEditView& NamingForm() {
-  static QrnEditView* view = [] {
-    QrnEditView* made = NewBenchFormView(Work().Form());
-    if (made == nullptr) Fail("the form view");
-    return made;
-  }();
-  return *view;
-}
+// Each run on both sides starts from the form's file, as a clerk starts it on a form just
+// opened: the cells showing their texts, no names given. A form named and cleared again and
+// again would hold its cells where earlier runs left them, which the peer's never does.
 
-void NameByCommand(benchmark::State& state) {
-  QrnEditView& view = NamingForm();
-  const auto handler = view.Responses.FindCommand(kAutoFieldNames);
+/// 1520 on the form opened in a view of its own, timed from the command to the repaint; a
+/// negative time when nothing was named.
+double TimedCommand() {
+  std::unique_ptr<platform::TWindow> frame = NewBenchFrame();
+  QrnEditView* view = frame != nullptr ? NewBenchFormView(*frame, Work().Form()) : nullptr;
+  if (view == nullptr) Fail("the form view");
+  const auto handler = view->Responses.FindCommand(kAutoFieldNames);
   if (!handler) Fail("the command");
-  const auto previous =
-      platform::TDialog::SetExecuteHook([](platform::TDialog& dialog) { dialog.CmOk(); });
-  TableList& tables = view.GetForm().GetTables();
-  for (auto _ : state) {
-    state.PauseTiming();
-    // Each run starts as a clerk starts it: the cells showing their texts, no names given.
-    view.CmEndTextEditing();
-    view.SetCellTextKind(TableFrame::kPlain);
-    tables.ClearNames();
-    view.UpdateWindow();
-    state.ResumeTiming();
-    handler();
-    view.UpdateWindow();
-  }
-  platform::TDialog::SetExecuteHook(previous);
+  const double start = platform::SteadySeconds();
+  handler();
+  view->UpdateWindow();
+  const double took = platform::SteadySeconds() - start;
   TableFrame* cell = nullptr;
-  if (tables.FirstNamedCell(cell) == nullptr) state.SkipWithError("nothing was named");
-  state.counters["target"] = 1.3;
+  const bool named = view->GetForm().GetTables().FirstNamedCell(cell) != nullptr;
+  frame.reset();
+  platform::PumpMessages();
+  return named ? took : -1;
 }
 
-void TemplateAlone(benchmark::State& state) {
+/// The field template alone on the tables of the form loaded and laid out; a negative time
+/// when nothing was named.
+double TimedTemplate() {
   QRNFileData copy;
   if (!copy.Load(Work().form.c_str())) Fail("the form's load");
   copy.AfterLoad(copy.GetFontTable());
   TableList& tables = copy.GetTables();
   const std::string base = platform::Utf8ToBig5("本文");
-  for (auto _ : state) {
-    state.PauseTiming();
-    tables.ClearNames();
-    state.ResumeTiming();
-    if (!tables.ApplyFieldTemplate(Work().system.c_str(), 1, base.c_str(), 3, true, true, false))
-      state.SkipWithError("the template failed");
-  }
+  const double start = platform::SteadySeconds();
+  const bool applied =
+      tables.ApplyFieldTemplate(Work().system.c_str(), 1, base.c_str(), 3, true, true, false);
+  const double took = platform::SteadySeconds() - start;
   TableFrame* cell = nullptr;
-  if (tables.FirstNamedCell(cell) == nullptr) state.SkipWithError("nothing was named");
+  return applied && tables.FirstNamedCell(cell) != nullptr ? took : -1;
+}
+
+void NameInTurns(benchmark::State& state, bool ours) {
+  const auto previous =
+      platform::TDialog::SetExecuteHook([](platform::TDialog& dialog) { dialog.CmOk(); });
+  TimeStepsInTurns(state, ours, 1.3, TimedCommand, TimedTemplate);
+  platform::TDialog::SetExecuteHook(previous);
 }
 
 }  // namespace
 
-BENCHMARK(NameByCommand)
+BENCHMARK_CAPTURE(NameInTurns, ours, true)
     ->Name("1,200 cells named by command 1520 to the repaint vs the field template alone|ours")
     ->Iterations(1)
-    ->Repetitions(10)
+    ->Repetitions(20)
     ->ReportAggregatesOnly(true)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(TemplateAlone)
+BENCHMARK_CAPTURE(NameInTurns, peer, false)
     ->Name("1,200 cells named by command 1520 to the repaint vs the field template alone|peer")
     ->Iterations(1)
-    ->Repetitions(10)
+    ->Repetitions(20)
     ->ReportAggregatesOnly(true)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

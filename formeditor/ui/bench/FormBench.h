@@ -1,8 +1,11 @@
 // What the form view's benchmarks share: the grid table their forms hold, a text put into a
-// cell, and the view's request for a form file of the benchmark's own directories, opened
-// by user 1 of its system directory.
+// cell, the view's request for a form file of the benchmark's own directories, opened by
+// user 1 of its system directory, the view in its frame, and the two sides timed in turns.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
+#include <memory>
 #include <string>
 
 #include "content/DocData.h"
@@ -68,15 +71,10 @@ inline FormViewRequest FormBenchRequest(const ViewBenchDirectories& dirs, const 
   return request;
 }
 
-/// A form view for `request` in a frame of its own, started and shown; null when a window
-/// could not be made. Both live for the benchmark program's life.
-inline QrnEditView* NewBenchFormView(const FormViewRequest& request) {
-  auto* frame = new platform::TWindow(nullptr, "frame");
-  frame->Attr.Style = platform::WS_POPUP | platform::WS_CAPTION | platform::WS_VISIBLE;
-  frame->Attr.W = 1000;
-  frame->Attr.H = 800;
-  if (!frame->Create()) return nullptr;
-  auto* made = new QrnEditView(frame, request);
+/// A form view for `request` in `frame`, started and shown; null when its window could not
+/// be made. The frame owns it.
+inline QrnEditView* NewBenchFormView(platform::TWindow& frame, const FormViewRequest& request) {
+  auto* made = new QrnEditView(&frame, request);
   made->Attr.W = 980;
   made->Attr.H = 780;
   if (!made->Create()) return nullptr;
@@ -84,4 +82,56 @@ inline QrnEditView* NewBenchFormView(const FormViewRequest& request) {
   made->UpdateWindow();
   platform::PumpMessages();
   return made;
+}
+
+/// A frame of 1000 x 800 for a form view; null when it could not be made.
+inline std::unique_ptr<platform::TWindow> NewBenchFrame() {
+  auto frame = std::make_unique<platform::TWindow>(nullptr, "frame");
+  frame->Attr.Style = platform::WS_POPUP | platform::WS_CAPTION | platform::WS_VISIBLE;
+  frame->Attr.W = 1000;
+  frame->Attr.H = 800;
+  if (!frame->Create()) return nullptr;
+  return frame;
+}
+
+/// A form view for `request` in a frame of its own, started and shown; null when a window
+/// could not be made. Both live for the benchmark program's life.
+inline QrnEditView* NewBenchFormView(const FormViewRequest& request) {
+  std::unique_ptr<platform::TWindow> frame = NewBenchFrame();
+  return frame != nullptr ? NewBenchFormView(*frame.release(), request) : nullptr;
+}
+
+/// One repetition times the step of the form view (ours) and the peer's step, each its own
+/// time, which goes first alternating from repetition to repetition, so both meet the same
+/// load and neither always finds what the other left behind. A step that did nothing gives a
+/// negative time. The ours benchmark reports the peer's time of its own runs as "peer in
+/// turns", which the bench report takes as the row's peer.
+template <class OurStep, class PeerStep>
+void TimeStepsInTurns(benchmark::State& state, bool ours, double target, OurStep ourStep,
+                      PeerStep peerStep) {
+  double peerTotal = 0;
+  bool peerFirst = true;
+  for (auto _ : state) {
+    double peer = 0;
+    double mine = 0;
+    if (peerFirst) {
+      peer = peerStep();
+      mine = ourStep();
+    } else {
+      mine = ourStep();
+      peer = peerStep();
+    }
+    peerFirst = !peerFirst;
+    if (peer < 0 || mine < 0) {
+      state.SkipWithError("a step did nothing");
+      return;
+    }
+    state.SetIterationTime(ours ? mine : peer);
+    peerTotal += peer;
+  }
+  if (ours) {
+    state.counters["target"] = target;
+    state.counters["peer in turns"] =
+        benchmark::Counter(peerTotal, benchmark::Counter::kAvgIterations);
+  }
 }

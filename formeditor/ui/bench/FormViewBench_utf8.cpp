@@ -190,35 +190,14 @@ double TimedKey(View& view) {
   return platform::SteadySeconds() - start;
 }
 
-// One repetition times the step in the document view (the peer), then in the form view
-// (ours), so both meet the same load. A step that did nothing gives a negative time.
-template <class OurStep, class PeerStep>
-void TimeInTurns(benchmark::State& state, bool ours, OurStep ourStep, PeerStep peerStep) {
-  double peerTotal = 0;
-  for (auto _ : state) {
-    const double peer = peerStep();
-    const double mine = ourStep();
-    if (peer < 0 || mine < 0) {
-      state.SkipWithError("a step did nothing");
-      return;
-    }
-    state.SetIterationTime(ours ? mine : peer);
-    peerTotal += peer;
-  }
-  if (ours) {
-    state.counters["target"] = 1.2;
-    state.counters["peer in turns"] =
-        benchmark::Counter(peerTotal, benchmark::Counter::kAvgIterations);
-  }
-}
-
 void TypeInACell(benchmark::State& state, bool ours) {
   QrnEditView& form = TypingForm();
   QelEditView& document = TypingDocument();
   const std::int32_t caret = form.GetCaretIndex();
   const std::int32_t peerCaret = document.GetCaretIndex();
-  TimeInTurns(
-      state, ours, [&form] { return TimedKey(form); }, [&document] { return TimedKey(document); });
+  TimeStepsInTurns(
+      state, ours, 1.2, [&form] { return TimedKey(form); },
+      [&document] { return TimedKey(document); });
   if (ours && form.GetCaretIndex() == caret)
     state.SkipWithError("the character was not typed");
   else if (!ours && document.GetCaretIndex() == peerCaret)
@@ -266,8 +245,8 @@ double TimedUndo(View& view) {
 void UndoAlignment(benchmark::State& state, bool ours) {
   QrnEditView& form = UndoForm();
   QelEditView& document = UndoDocument();
-  TimeInTurns(
-      state, ours, [&form] { return TimedUndo(form); },
+  TimeStepsInTurns(
+      state, ours, 1.2, [&form] { return TimedUndo(form); },
       [&document] { return TimedUndo(document); });
 }
 
