@@ -39,6 +39,30 @@ void LinkList::Remove(Object* object) {
   delete node;
 }
 
+void LinkList::DeleteIf(const std::function<bool(Object*)>& doomed) {
+  ListNode* before = nullptr;
+  std::int32_t index = 0;
+  for (ListNode* node = head; node != nullptr;) {
+    ListNode* next = node->next;
+    if (!doomed(node->object)) {
+      before = node;
+      ++index;
+      node = next;
+      continue;
+    }
+    if (before == nullptr)
+      head = next;
+    else
+      before->next = next;
+    if (node == tail) tail = before;
+    Object* object = node->object;
+    NoteRemoved(node, index);
+    delete node;
+    delete object;
+    node = next;
+  }
+}
+
 bool LinkList::InsertFirst(Object* object) {
   if (object == nullptr) return false;
   ListNode* node = NewNode(object);

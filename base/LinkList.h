@@ -1,6 +1,8 @@
 // The singly linked list of objects (compared by identity, held by pointer).
 #pragma once
 
+#include <functional>
+
 #include "base/BaseList.h"
 
 class LinkList : public BaseList {
@@ -10,6 +12,10 @@ class LinkList : public BaseList {
 
   /// Unlinks the object (nothing when absent or null); the object itself survives.
   void Remove(Object* object) override;
+  /// Unlinks and destroys every object `doomed` answers true for, in one pass (a Delete each
+  /// would walk from the head each time); the others keep their order. `doomed` must not
+  /// change the list; a derived class's Remove is not called.
+  void DeleteIf(const std::function<bool(Object*)>& doomed);
 
   /// The inserts return false for a null object, and post ERR_NO_MEMORY when no node can be
   /// had; the list is then unchanged.

@@ -186,14 +186,10 @@ void Table::RelayoutCells(FontData* fonts) {
 }
 
 void Table::RemoveEmptyCells(TableFrame* except) {
-  Object* o = cells.First();
-  while (o != nullptr) {
-    Object* next = cells.Next(o);
+  cells.DeleteIf([this, except](Object* o) {
     auto* cell = static_cast<TableFrame*>(o);
-    if (cell != except && cell->IsEmpty()) {
-      if (cell == namedCursor) namedCursor = nullptr;
-      cells.Delete(cell);
-    }
-    o = next;
-  }
+    if (cell == except || !cell->IsEmpty()) return false;
+    if (cell == namedCursor) namedCursor = nullptr;
+    return true;
+  });
 }

@@ -1,6 +1,7 @@
 // Tests of the linked lists: order, cursor bookkeeping, ownership and out-of-memory inserts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -133,6 +134,53 @@ TYPED_TEST(ListTest, RemovingTheCursorObjectMovesTheCursorOn) {
 
 // The doubly linked list unlinks in place; the singly linked one starts its search from the
 // head and leaves the cursor there.
+// Deleting by a predicate in one pass: first, inner, cursor and last objects go, the rest
+// keep their order, and the list stays whole for appends, indexes and the cursor.
+TEST(LinkListTest, DeleteIfKeepsTheRestInOrder) {
+  struct Case {
+    const char* name;
+    std::vector<bool> doomed;
+  };
+  for (const Case& c : {Case{"none", {false, false, false, false, false}},
+                        Case{"all", {true, true, true, true, true}},
+                        Case{"first and last", {true, false, false, false, true}},
+                        Case{"every other", {false, true, false, true, false}},
+                        Case{"all but the last", {true, true, true, true, false}}}) {
+    SCOPED_TRACE(c.name);
+    int deaths = 0;
+    Peer<LinkList> list{false};
+    std::vector<Object*> made;
+    std::vector<Object*> kept;
+    std::vector<std::unique_ptr<Item>> survivors;
+    for (bool doomed : c.doomed) {
+      auto* item = new Item(&deaths);
+      made.push_back(item);
+      ASSERT_TRUE(list.Append(item));
+      if (!doomed) {
+        kept.push_back(item);
+        survivors.emplace_back(item);
+      }
+    }
+    ASSERT_EQ(list.At(2), made[2]);  // the cursor on an inner object
+    list.DeleteIf([&](Object* o) {
+      const auto at = std::find(made.begin(), made.end(), o) - made.begin();
+      return c.doomed[static_cast<std::size_t>(at)];
+    });
+    EXPECT_EQ(list.Objects(), kept);
+    EXPECT_EQ(list.GetCount(), static_cast<std::int32_t>(kept.size()));
+    EXPECT_EQ(deaths, static_cast<int>(c.doomed.size() - kept.size()));
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+      EXPECT_EQ(list.IndexOf(kept[i]), static_cast<std::int32_t>(i));
+      EXPECT_EQ(list.At(static_cast<std::int32_t>(i)), kept[i]);
+    }
+    Item last;
+    ASSERT_TRUE(list.Append(&last));
+    EXPECT_EQ(list.Last(), &last);
+    EXPECT_EQ(list.GetCount(), static_cast<std::int32_t>(kept.size() + 1));
+    list.Clear();
+  }
+}
+
 TEST(DoubleLinkListTest, RemovingAnInnerCursorObjectKeepsItsIndex) {
   Peer<DoubleLinkList> list(true);
   Object* a = new Item;
