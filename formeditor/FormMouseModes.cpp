@@ -23,8 +23,8 @@ constexpr int kLastTableMode = 1240;
 
 /// The drawing, adjustment, page and region modes the form shares with the document view,
 /// and the cell copies and merge, as first..last of the shared table; the inert ids among
-/// them stay selectable. Placing
-/// has commands of its own, and a form has no other page to move a region to.
+/// them stay selectable. Placing has commands of its own, and a form has no other page to
+/// move a region to.
 struct SharedRange {
   int first, last;
 };

@@ -21,11 +21,13 @@ namespace bench {
 
 enum class Side { kOurs, kPeer };
 
-/// Runs the state's iterations, each taking the `parts` parts in turns. As soon as either
-/// side's work returns false the benchmark is skipped with `failure`.
+/// Runs the state's iterations, each taking the `parts` parts in turns, for steps that time
+/// themselves (so that what they set up stays out of the time): `ours(i)` and `peer(i)` give
+/// the seconds of part i, negative when the work failed. As soon as either side fails the
+/// benchmark is skipped with `failure`.
 template <typename Ours, typename Peer>
-void TimeInTurns(benchmark::State& state, Side side, std::size_t parts, Ours ours, Peer peer,
-                 const char* failure) {
+void TimeTimedStepsInTurns(benchmark::State& state, Side side, std::size_t parts, Ours ours,
+                           Peer peer, const char* failure) {
   double peerTotal = 0;
   bool peerFirst = true;
   for (auto _ : state) {
@@ -33,18 +35,18 @@ void TimeInTurns(benchmark::State& state, Side side, std::size_t parts, Ours our
     double peerTime = 0;
     for (std::size_t i = 0; i < parts; ++i, peerFirst = !peerFirst) {
       bool done = true;
-      const auto timed = [&done, i](auto& work, double& total) {
+      const auto take = [&done, i](auto& step, double& total) {
         if (!done) return;
-        const double start = platform::SteadySeconds();
-        done = work(i);
-        total += platform::SteadySeconds() - start;
+        const double seconds = step(i);
+        done = seconds >= 0;
+        total += seconds;
       };
       if (peerFirst) {
-        timed(peer, peerTime);
-        timed(ours, oursTime);
+        take(peer, peerTime);
+        take(ours, oursTime);
       } else {
-        timed(ours, oursTime);
-        timed(peer, peerTime);
+        take(ours, oursTime);
+        take(peer, peerTime);
       }
       if (!done) {
         state.SkipWithError(failure);
@@ -57,6 +59,22 @@ void TimeInTurns(benchmark::State& state, Side side, std::size_t parts, Ours our
   if (side == Side::kOurs)
     state.counters["peer in turns"] =
         benchmark::Counter(peerTotal, benchmark::Counter::kAvgIterations);
+}
+
+/// As TimeTimedStepsInTurns, each side's work timed whole: `ours(i)` and `peer(i)` return
+/// false when the work failed.
+template <typename Ours, typename Peer>
+void TimeInTurns(benchmark::State& state, Side side, std::size_t parts, Ours ours, Peer peer,
+                 const char* failure) {
+  const auto timed = [](auto& work) {
+    return [&work](std::size_t i) {
+      const double start = platform::SteadySeconds();
+      const bool done = work(i);
+      const double seconds = platform::SteadySeconds() - start;
+      return done ? seconds : -1.0;
+    };
+  };
+  TimeTimedStepsInTurns(state, side, parts, timed(ours), timed(peer), failure);
 }
 
 }  // namespace bench

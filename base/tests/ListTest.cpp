@@ -132,8 +132,6 @@ TYPED_TEST(ListTest, RemovingTheCursorObjectMovesTheCursorOn) {
   EXPECT_EQ(list.GetTail(), nullptr);
 }
 
-// The doubly linked list unlinks in place; the singly linked one starts its search from the
-// head and leaves the cursor there.
 // Deleting by a predicate in one pass: first, inner, cursor and last objects go, the rest
 // keep their order, and the list stays whole for appends, indexes and the cursor.
 TEST(LinkListTest, DeleteIfKeepsTheRestInOrder) {
@@ -181,6 +179,8 @@ TEST(LinkListTest, DeleteIfKeepsTheRestInOrder) {
   }
 }
 
+// The doubly linked list unlinks in place; the singly linked one starts its search from the
+// head and leaves the cursor there.
 TEST(DoubleLinkListTest, RemovingAnInnerCursorObjectKeepsItsIndex) {
   Peer<DoubleLinkList> list(true);
   Object* a = new Item;

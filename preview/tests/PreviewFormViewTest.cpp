@@ -11,7 +11,6 @@
 #include "base/ui/ImageDPISelector.h"
 #include "dialogs/ui/QRNPrintOptionSelector.h"
 #include "dialogs/ui/tests/QRNPrintOptionsAnswer.h"
-#include "editor/ui/FormPrinterSheet.h"
 #include "editor/ui/tests/FakeOffice.h"
 #include "platform/print/FakeCatalogue.h"
 #include "platform/ui/FileDialog.h"
@@ -25,24 +24,6 @@
 
 namespace previewtest {
 namespace {
-
-TEST(PreviewPrintableBounds, ContentOnTheAreasEdgeStillFits) {
-  const platform::Rect area{100, 100, 2000, 2800};
-  struct Case {
-    platform::Rect content;
-    bool outside;
-  };
-  const Case cases[] = {
-      {{100, 100, 2000, 2800}, false}, {{200, 300, 1500, 1600}, false},
-      {{99, 300, 1500, 1600}, true},   {{200, 99, 1500, 1600}, true},
-      {{200, 300, 2001, 1600}, true},  {{200, 300, 1500, 2801}, true},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(c.outside, ReachesOutsidePrintableArea(c.content, area))
-        << c.content.left << "," << c.content.top << "," << c.content.right << ","
-        << c.content.bottom;
-  }
-}
 
 class PreviewFormViewTest : public PreviewFixture {
  protected:

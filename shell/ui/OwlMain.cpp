@@ -141,9 +141,9 @@ void OpenFileSwitch(const Start& start, const StartSwitches& switches) {
 }
 
 // The signed-in user's run of an outside caller's window request: the password's hash, which
-// takes a good part of a second on purpose, is made on a thread of its own while the frame is
-// built, hidden, with the menu of the request's window, the desktop's file types are
-// registered and the installed fonts are listed; the frame shows once the sign-in has
+// takes a good part of a second on purpose, is made on a thread of its own. Meanwhile the
+// frame is built, hidden, with the menu of the request's window; the desktop's file types are
+// registered; and the installed fonts are listed. The frame shows once the sign-in has
 // succeeded. A failed sign-in shows its message and nothing else. False when it failed.
 bool SignInForRequest(Start& start, BatchRequest& request, std::int32_t& rights) {
   RunContext& run = CurrentRun();

@@ -3,11 +3,11 @@
 // user 1 of its system directory, the view in its frame, and the two sides timed in turns.
 #pragma once
 
-#include <benchmark/benchmark.h>
-
+#include <cstddef>
 #include <memory>
 #include <string>
 
+#include "base/bench/InTurns.h"
 #include "content/DocData.h"
 #include "content/Table.h"
 #include "content/TableFrame.h"
@@ -101,37 +101,15 @@ inline QrnEditView* NewBenchFormView(const FormViewRequest& request) {
   return frame != nullptr ? NewBenchFormView(*frame.release(), request) : nullptr;
 }
 
-/// One repetition times the step of the form view (ours) and the peer's step, each its own
-/// time, which goes first alternating from repetition to repetition, so both meet the same
-/// load and neither always finds what the other left behind. A step that did nothing gives a
-/// negative time. The ours benchmark reports the peer's time of its own runs as "peer in
-/// turns", which the bench report takes as the row's peer.
+/// The form view's step (ours) and the peer's, one of each a repetition in turns (see
+/// bench::TimeTimedStepsInTurns); each step gives its own seconds, negative when it did
+/// nothing. The ours benchmark reports `target`.
 template <class OurStep, class PeerStep>
 void TimeStepsInTurns(benchmark::State& state, bool ours, double target, OurStep ourStep,
                       PeerStep peerStep) {
-  double peerTotal = 0;
-  bool peerFirst = true;
-  for (auto _ : state) {
-    double peer = 0;
-    double mine = 0;
-    if (peerFirst) {
-      peer = peerStep();
-      mine = ourStep();
-    } else {
-      mine = ourStep();
-      peer = peerStep();
-    }
-    peerFirst = !peerFirst;
-    if (peer < 0 || mine < 0) {
-      state.SkipWithError("a step did nothing");
-      return;
-    }
-    state.SetIterationTime(ours ? mine : peer);
-    peerTotal += peer;
-  }
-  if (ours) {
-    state.counters["target"] = target;
-    state.counters["peer in turns"] =
-        benchmark::Counter(peerTotal, benchmark::Counter::kAvgIterations);
-  }
+  bench::TimeTimedStepsInTurns(
+      state, ours ? bench::Side::kOurs : bench::Side::kPeer, 1,
+      [&ourStep](std::size_t) { return ourStep(); },
+      [&peerStep](std::size_t) { return peerStep(); }, "a step did nothing");
+  if (ours) state.counters["target"] = target;
 }
