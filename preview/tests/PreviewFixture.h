@@ -66,6 +66,9 @@ class PreviewFixture : public ::testing::Test {
     ClearError();
     ASSERT_TRUE(platform::EnsureWindowApplication());
     setenv("ZAVON_WINDIR", (dir / "win").c_str(), 1);
+    // The start registers the program's file types with the desktop: a desktop of the test's.
+    setenv("XDG_DATA_HOME", (dir / "desktop").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
     ASSERT_TRUE(MakeDirectory((dir / "win").c_str()));
     ASSERT_TRUE(MakeDirectory(system.c_str()));
     platform::ResetFileSystemCaches();

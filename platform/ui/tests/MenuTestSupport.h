@@ -31,6 +31,23 @@ inline void OpenMenuBarPopup(const TFrameWindow& frame, int pos) {
   if (QMenu* popup = MenuBarPopup(frame, pos)) Q_EMIT popup->aboutToShow();
 }
 
+/// Opens every popup of the menu bar and every popup inside them, one after another as the
+/// user would: each one's enablers run as before it shows.
+inline void OpenEveryPopup(const TFrameWindow& frame) {
+  auto* main = qobject_cast<QMainWindow*>(OuterWidget(frame));
+  if (main == nullptr) return;
+  std::vector<QMenu*> popups;
+  for (QAction* action : main->menuBar()->actions())
+    if (action->menu() != nullptr) popups.push_back(action->menu());
+  while (!popups.empty()) {
+    QMenu* popup = popups.back();
+    popups.pop_back();
+    Q_EMIT popup->aboutToShow();
+    for (QAction* action : popup->actions())
+      if (action->menu() != nullptr) popups.push_back(action->menu());
+  }
+}
+
 /// Clicks the item at `item` of the popup at `pos`; false when there is no such item or it
 /// is disabled (a disabled item cannot be clicked).
 inline bool ChooseMenuItem(const TFrameWindow& frame, int pos, int item) {
