@@ -18,6 +18,8 @@ namespace {
 using PreviewFileTypes = PreviewFixture;
 
 TEST_F(PreviewFileTypes, TheStartRegistersDocumentsAndFormsForThisProgram) {
+  ASSERT_TRUE(platform::test::SetEnv("XDG_DATA_HOME", dir / "desktop"));
+  ASSERT_TRUE(platform::test::SetEnv("XDG_CONFIG_HOME", dir / "config"));
   const std::string program = std::string(ZV_BIN_DIR) + "/qelview";
   const std::string request =
       Request({"IN_FILE=" + document, "EXECUTE=5", "USE_PAPER=" + paperHeader});
