@@ -40,8 +40,6 @@ class QelApp : public MdiEditorHost {
   /// frame (maximised unless `showState` is 0 or 7) and registers the file types. False when
   /// a window cannot be made.
   [[nodiscard]] bool InitMainWindow(int showState);
-  /// Documents and forms open in this program from the desktop.
-  static void RegisterFileTypes();
   QelMDIClient* GetClient() const { return client_; }
   /// The active window; null when none.
   QelMDIChild* GetActiveChild() const;
@@ -91,6 +89,8 @@ class QelApp : public MdiEditorHost {
                                         const EdiImportOptions& edi) override;
 
  private:
+  /// Documents and forms open in this program from the desktop.
+  static void RegisterFileTypes();
   void SetupResponseTable();
   void BuildToolBar();
   /// 2201 and 2210: qelview's help page, by the program that opens pages.
