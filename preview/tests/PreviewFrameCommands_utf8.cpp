@@ -4,6 +4,7 @@
 // enablers ran as before the menu shows; the form window's footnote commands come from its
 // menu, and the zoom keys reach their commands from either window through the window layer.
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,27 +38,16 @@ class PreviewFrameCommands : public PreviewFixture {
   std::string form = system + "/letter.qrn";
 };
 
-std::vector<unsigned> Range(unsigned first, unsigned last) {
-  std::vector<unsigned> ids;
-  for (unsigned id = first; id <= last; ++id) ids.push_back(id);
+std::set<unsigned> Range(unsigned first, unsigned last) {
+  std::set<unsigned> ids;
+  for (unsigned id = first; id <= last; ++id) ids.insert(id);
   return ids;
 }
 
-std::vector<unsigned> Joined(std::initializer_list<std::vector<unsigned>> parts) {
-  std::vector<unsigned> ids;
-  for (const std::vector<unsigned>& part : parts) ids.insert(ids.end(), part.begin(), part.end());
+std::set<unsigned> Joined(std::initializer_list<std::set<unsigned>> parts) {
+  std::set<unsigned> ids;
+  for (const std::set<unsigned>& part : parts) ids.insert(part.begin(), part.end());
   return ids;
-}
-
-// The command items of a menu and its popups, in menu order.
-void CollectCommands(const platform::TMenu& menu, std::vector<unsigned>& ids) {
-  for (int pos = 0; pos < menu.GetMenuItemCount(); ++pos) {
-    if (const platform::TMenu* popup = menu.GetSubMenu(pos)) {
-      CollectCommands(*popup, ids);
-    } else if (menu.GetMenuItemID(pos) > 0) {
-      ids.push_back(static_cast<unsigned>(menu.GetMenuItemID(pos)));
-    }
-  }
 }
 
 // What a command's rule says in the state walked: enabled or greyed, and why.
@@ -70,13 +60,12 @@ struct Rule {
 // Walks the frame's menu as the clerk opens it, popup after popup: it holds the `expected`
 // commands, and each is enabled or greyed as its rule says; a command without a rule here
 // is always enabled.
-void WalkMenu(const platform::TFrameWindow& frame, const std::vector<unsigned>& expected,
+void WalkMenu(const platform::TFrameWindow& frame, const std::set<unsigned>& expected,
               const std::vector<Rule>& rules) {
-  platform::test::OpenEveryPopup(frame);
+  platform::test::RunMenuEnablers(frame);
   const platform::TMenu* menu = frame.GetMenu();
   ASSERT_NE(menu, nullptr);
-  std::vector<unsigned> shown;
-  CollectCommands(*menu, shown);
+  const std::set<unsigned> shown = platform::test::MenuItemCommands(*menu);
   EXPECT_EQ(expected, shown);
   for (unsigned id : shown) {
     const auto rule =
@@ -90,9 +79,9 @@ void WalkMenu(const platform::TFrameWindow& frame, const std::vector<unsigned>& 
   }
 }
 
-const std::vector<unsigned> kWindowMenu = Range(24361, 24365);
-const std::vector<unsigned> kFootnoteMenus = Joined({Range(2031, 2040), Range(2051, 2057)});
-const std::vector<unsigned> kZoomMenu = {2081, 2083, 2084, 2085, 2086, 2090};
+const std::set<unsigned> kWindowMenu = Range(24361, 24365);
+const std::set<unsigned> kFootnoteMenus = Joined({Range(2031, 2040), Range(2051, 2057)});
+const std::set<unsigned> kZoomMenu = {2081, 2083, 2084, 2085, 2086, 2090};
 
 TEST_F(PreviewFrameCommands, EveryMenuItemIsEnabledAsItsRuleSays) {
   const int result = Run({}, [&] {
@@ -114,7 +103,7 @@ TEST_F(PreviewFrameCommands, EveryMenuItemIsEnabledAsItsRuleSays) {
     ASSERT_TRUE(app->OpenDocumentFile(0, document.c_str(), "", ""));
     auto* letter = dynamic_cast<qelview::QelEditView*>(&app->GetActiveChild()->GetView());
     ASSERT_NE(letter, nullptr);
-    const std::vector<unsigned> documentMenu =
+    const std::set<unsigned> documentMenu =
         Joined({{1110, 1111, 1141, 1130, 1131, 1170, 1580, 1581, 1582},
                 kFootnoteMenus,
                 kZoomMenu,
@@ -162,7 +151,7 @@ TEST_F(PreviewFrameCommands, TheFormWindowsFootnoteCommandsComeFromItsMenu) {
     EXPECT_STREQ("2", stored);
     EXPECT_TRUE(GetSetting("SpecialCode", "DisplayType", stored, sizeof stored));
     EXPECT_STREQ("1", stored);
-    platform::test::OpenEveryPopup(frame);
+    platform::test::RunMenuEnablers(frame);
     for (unsigned id : kFootnoteMenus) {
       const bool checked = (frame.GetMenu()->GetMenuState(id) & platform::MF_CHECKED) != 0;
       EXPECT_EQ(id == 2033 || id == 2052, checked) << "command " << id;

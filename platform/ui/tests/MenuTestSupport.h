@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWindow>
+#include <set>
 #include <vector>
 
 #include "platform/ui/MenuImpl_p.h"
@@ -31,21 +32,31 @@ inline void OpenMenuBarPopup(const TFrameWindow& frame, int pos) {
   if (QMenu* popup = MenuBarPopup(frame, pos)) Q_EMIT popup->aboutToShow();
 }
 
-/// Opens every popup of the menu bar and every popup inside them, one after another as the
-/// user would: each one's enablers run as before it shows.
-inline void OpenEveryPopup(const TFrameWindow& frame) {
-  auto* main = qobject_cast<QMainWindow*>(OuterWidget(frame));
-  if (main == nullptr) return;
+/// Runs the enablers of every popup of the frame's menu bar, the nested ones too, as each
+/// runs before it shows; the frame's TMenu then tells which items are greyed.
+inline void RunMenuEnablers(const TFrameWindow& frame) {
   std::vector<QMenu*> popups;
-  for (QAction* action : main->menuBar()->actions())
-    if (action->menu() != nullptr) popups.push_back(action->menu());
+  for (int pos = 0; QMenu* popup = MenuBarPopup(frame, pos); ++pos) popups.push_back(popup);
   while (!popups.empty()) {
     QMenu* popup = popups.back();
     popups.pop_back();
     Q_EMIT popup->aboutToShow();
     for (QAction* action : popup->actions())
-      if (action->menu() != nullptr) popups.push_back(action->menu());
+      if (QMenu* inner = action->menu()) popups.push_back(inner);
   }
+}
+
+/// The commands of a menu's items, its popups' included.
+inline std::set<unsigned> MenuItemCommands(const TMenu& menu) {
+  std::set<unsigned> commands;
+  for (int pos = 0; pos < menu.GetMenuItemCount(); ++pos) {
+    if (const TMenu* popup = menu.GetSubMenu(pos)) {
+      commands.merge(MenuItemCommands(*popup));
+    } else if (menu.GetMenuItemID(pos) > 0) {
+      commands.insert(static_cast<unsigned>(menu.GetMenuItemID(pos)));
+    }
+  }
+  return commands;
 }
 
 /// Clicks the item at `item` of the popup at `pos`; false when there is no such item or it
