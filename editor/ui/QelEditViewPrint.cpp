@@ -423,12 +423,13 @@ void QelEditView::StartPrintRun(int mode) {
   printPass.secondFileMarkStyle = secondFileMarkStyle;
 }
 
-// The file printer's hook learns the document's own file and, in a print-and-close run, that
-// nobody is there to ask and which file the request names.
+// The file printer's hook learns the document's own file and, in a print-and-close run or a
+// run with nobody at the screen, that nobody is there to ask and which file the request names.
 platform::PrintFileContext QelEditView::PrintFileContextOfRun() const {
   platform::PrintFileContext context;
   context.big5DocumentPath = documentPath;
-  context.unattended = openMode == kModePrintClose || openMode == kModePrintClose2;
+  context.unattended =
+      request.unattended || openMode == kModePrintClose || openMode == kModePrintClose2;
   if (context.unattended) context.big5RequestedPath = runState.outputPath;
   return context;
 }
@@ -463,13 +464,13 @@ void QelEditView::PrintRecipientPages(int recipient) {
   twoPage = GetSettingBool("PRINT", "Twopage_Print", twoPage) && twoPage;
   // Pages for the file printer share one document as in two-page printing: its one file holds
   // the whole run and is asked for once.
-  twoPage =
-      printer &&
-      (twoPage || runState.pagesTogether ||
-       (!plan.pages.empty() && IsFilePrinter(PrintSettingsOfPage(plan.pages[0].page).printer)));
+  const bool toFile = printer && !plan.pages.empty() &&
+                      IsFilePrinter(PrintSettingsOfPage(plan.pages[0].page).printer);
+  twoPage = printer && (twoPage || runState.pagesTogether || toFile);
   SetTwoPagePrint(twoPage);
-  // Passes packed together each make a document of their own.
-  const bool documentPerPass = printer && !runState.pausePerPage && runState.autoPack &&
+  // Passes packed together each make a document of their own; the file printer's one file
+  // keeps every pass, since a document of each would replace the one before.
+  const bool documentPerPass = printer && !toFile && !runState.pausePerPage && runState.autoPack &&
                                (!twoPage || runState.pagesTogether);
   const auto begin = [&] {
     if (BeginPrint(titleText.c_str(), plan.deviceCopies, &runState.cancelled, runState.background,
