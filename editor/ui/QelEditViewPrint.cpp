@@ -51,6 +51,13 @@ void WriteFlag(const char* key, bool flag) {
   static_cast<void>(SetSettingBool(kSection, key, flag));
 }
 
+// What the progress box says while a page is printed.
+std::string PageProgressText(const PlannedPage& at, int pass) {
+  char text[128];
+  std::snprintf(text, sizeof text, "列印第%d頁，第%d份，請稍候．．．", at.sheet, pass);
+  return text;
+}
+
 std::string DirectoryOf(const std::string& path) {
   char directory[PathSize] = {};
   DepartPathFilename(path.c_str(), directory, nullptr);
@@ -480,6 +487,9 @@ void QelEditView::PrintRecipientPages(int recipient) {
     runState.finished = runState.failed = true;
     return false;
   };
+  // The box names the first page while the document is begun (the file printer may ask for
+  // its file then).
+  if (!plan.pages.empty()) ShowProgressText(PageProgressText(plan.pages[0], 1).c_str());
   if (twoPage && !documentPerPass && !begin()) return;
   int image = 1;
   bool printedOne = false;
@@ -496,15 +506,15 @@ void QelEditView::PrintRecipientPages(int recipient) {
 bool QelEditView::PrintPlannedPage(const PlannedPage& at, int pass, int recipient, int& image,
                                    bool& printedOne) {
   const bool printer = runState.outputType == PrintRunState::kPrinter;
+  // The page's text is shown before the messages are pumped, so the box shows it while the
+  // page is printed rather than the page before.
+  ShowProgressText(PageProgressText(at, pass).c_str());
   PumpMessages();
   if (runState.cancelled) {
     runState.finished = true;
     return false;
   }
   if (runState.pausePerPage && printedOne) WarningBox("請更換紙匣");
-  char text[128];
-  std::snprintf(text, sizeof text, "列印第%d頁，第%d份，請稍候．．．", at.sheet, pass);
-  ShowProgressText(text);
   if ((runState.pausePerPage || !runState.autoPack) && printer && !runState.pagesTogether) {
     if (!EndPrintChecked()) return false;
     if (!BeginPrint(titleText.c_str(), runState.autoDispatch ? 1 : runState.copies,
