@@ -3,6 +3,8 @@
 // puts each copy on a real printing system's queue, read back by pdfinfo and pdftotext. Run
 // offscreen with the other tests and once more under a virtual X server (label
 // preview_xvfb).
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <numeric>
 #include <string>
@@ -56,6 +58,10 @@ TEST_F(PreviewProgram, AFailedRequestWithNobodyThereSaysWhyOnStandardError) {
   // "IN_FILE=" and the path fill the line's 255 bytes; the request names a longer one.
   const std::string cut = dir / std::string(255 - 8 - (dir / "").size(), 'n');
   ASSERT_TRUE(CopyFileTo(document.c_str(), cut.c_str()));
+  // A document its user may not read (file modes hold even for root in its run).
+  const std::string closed = dir / "closed.qel";
+  ASSERT_TRUE(CopyFileTo(document.c_str(), closed.c_str()));
+  ASSERT_EQ(0, chmod(closed.c_str(), 0));
   struct Case {
     const char* what;
     std::vector<std::string> lines;
@@ -65,6 +71,9 @@ TEST_F(PreviewProgram, AFailedRequestWithNobodyThereSaysWhyOnStandardError) {
       {"a missing document",
        {"IN_FILE=" + dir / "missing.qel", "EXECUTE=5", "USE_PAPER=" + paperHeader},
        dir / "missing.qel"},
+      {"a document it may not read",
+       {"IN_FILE=" + closed, "EXECUTE=4", "USE_PAPER=" + paperHeader},
+       closed},
       {"a PDF in a missing folder",
        {"IN_FILE=" + document, "EXECUTE=4", "USE_PAPER=" + paperHeader,
         "PRINT_FILENAME=" + dir / "none/out.pdf"},
@@ -77,6 +86,7 @@ TEST_F(PreviewProgram, AFailedRequestWithNobodyThereSaysWhyOnStandardError) {
     SCOPED_TRACE(c.what);
     platform::test::ToolOptions options;
     options.timeoutSeconds = 150;
+    options.fileModesHold = true;
     const platform::test::ToolRun run = platform::test::RunToolCapturing(
         {std::string(ZV_BIN_DIR) + "/qelview", "/F", Request(c.lines)}, options);
     ASSERT_FALSE(run.timedOut) << "a box waited for an answer";
@@ -84,6 +94,7 @@ TEST_F(PreviewProgram, AFailedRequestWithNobodyThereSaysWhyOnStandardError) {
     EXPECT_NE(std::string::npos, run.err.find(c.says)) << run.err;
   }
   EXPECT_FALSE(FileExists((dir / "cut.pdf").c_str()));
+  EXPECT_FALSE(FileExists((dir / "closed.pdf").c_str()));
 }
 
 // EXECUTE=4 with two copies: with AutoPack each copy is a job of its own, without it both
