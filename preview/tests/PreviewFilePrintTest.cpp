@@ -3,8 +3,6 @@
 // pdftotext; a file that cannot be written is named with why, and the request fails. A
 // document that cannot be loaded is refused with its error: nothing is printed and the
 // request fails.
-#include <sys/stat.h>
-
 #include <string>
 #include <vector>
 

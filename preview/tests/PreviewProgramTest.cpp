@@ -3,8 +3,6 @@
 // puts each copy on a real printing system's queue, read back by pdfinfo and pdftotext. Run
 // offscreen with the other tests and once more under a virtual X server (label
 // preview_xvfb).
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <numeric>
 #include <string>
