@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Big5.h"
+#include "platform/ui/FileDialog.h"
 #include "preview/tests/PreviewFixture.h"
 
 namespace previewtest {
@@ -63,6 +64,22 @@ TEST_F(PreviewFilePrint, APrintRequestWritesTheFileItNamesOrTheDocumentsName) {
       ++copies;
     EXPECT_EQ(c.copies, copies) << text;
   }
+}
+
+// A form request asks nobody either: the file it names is written.
+TEST_F(PreviewFilePrint, AFormRequestWritesTheFileItNames) {
+  int asked = 0;
+  platform::FileDialog::SetExecuteHook([&asked](platform::FileDialog&) {
+    ++asked;
+    return int{platform::IDCANCEL};
+  });
+  const std::string pdf = dir / "form.pdf";
+  EXPECT_EQ(0, Run({"/F", Request({"IN_FILE=" + system + "/letter.qrn", "IN_FORMAT=100",
+                                   "EXECUTE=4", "PRINT_FILENAME=" + pdf})}))
+      << BoxesText();
+  platform::FileDialog::SetExecuteHook({});
+  EXPECT_EQ(0, asked);
+  EXPECT_TRUE(FileExists(pdf.c_str()));
 }
 
 TEST_F(PreviewFilePrint, AFileThatCannotBeWrittenIsNamedWithWhy) {
