@@ -22,6 +22,7 @@
 #include "dispatch/ui/AddDocManager.h"
 #include "editor/PunctuationKeys.h"
 #include "editor/ui/QelEditView.h"
+#include "editor/ui/tests/InsertSupport.h"
 #include "formeditor/ui/QrnEditView.h"
 #include "input/ui/DefineKeyEditor.h"
 #include "input/ui/SpcCodeInput.h"
@@ -30,7 +31,6 @@
 #include "platform/ui/TListBox.h"
 #include "platform/ui/TMenu.h"
 #include "render/ImageData.h"
-#include "render/ImageFormats.h"
 #include "shell/ui/QelMDIChild.h"
 #include "shell/ui/tests/AppFixture.h"
 #include "shell/ui/tests/UserActions.h"
@@ -103,11 +103,8 @@ class FrameMenuWalkTest : public AppFixture {
         page->GetTables().Append(Table::Create(1000, 1000, 3000, 2000, 0, Table::kSingle, 0)));
     ASSERT_TRUE(page->GetGraphData().AddShape(
         new GraphLine(1000, 2500, 3000, 2500, nullptr, 0, 0, 0), nullptr));
-    std::vector<unsigned char> pixels(8 * 4 * 3, 0x80);
-    std::vector<const unsigned char*> rows;
-    for (int y = 0; y < 4; ++y) rows.push_back(&pixels[static_cast<std::size_t>(y) * 8 * 3]);
-    auto picture = std::make_unique<ImageData>();
-    ASSERT_TRUE(picture->Create(IMAGE_24BIT, 8, 4, rows.data(), 0, nullptr));
+    std::unique_ptr<ImageData> picture = editor_test::SealImage(300, 150);
+    ASSERT_NE(nullptr, picture);
     picture->SetPosition(1000, 3000);
     ASSERT_TRUE(page->GetPictureLayer().Append(picture.get()));
     picture.release();
