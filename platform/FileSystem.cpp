@@ -22,6 +22,7 @@
 #include "platform/FileSystem_p.h"
 #include "platform/FileTime_p.h"
 #include "platform/NewFile.h"
+#include "platform/OutputDirectory_p.h"
 #include "platform/PathResolver_p.h"
 #include "platform/StateReset.h"
 #include "platform/SystemDirectories_p.h"
@@ -302,17 +303,25 @@ bool RemoveDirectory(std::string_view big5Path) {
 
 bool DeleteFile(std::string_view big5Path) {
   const std::string native = NativePath(big5Path);
+  std::string name;
+  // Removing is writing the directory: only one reached under the shared-folder rule.
+  const int dir =
+      native.empty() ? -1 : detail::OpenOutputDirectory(native, name, detail::LastLink::kKeep);
+  if (dir < 0) return false;
   struct stat st;
-  if (native.empty() || ::lstat(native.c_str(), &st) != 0) return false;
-  if (S_ISDIR(st.st_mode)) {
+  bool removed = ::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+  if (removed && S_ISDIR(st.st_mode)) {
     errno = EISDIR;
-    return false;
-  }
-  if (S_ISREG(st.st_mode) && IsReadOnlyMode(st.st_mode)) {
+    removed = false;
+  } else if (removed && S_ISREG(st.st_mode) && IsReadOnlyMode(st.st_mode)) {
     errno = EACCES;
-    return false;
+    removed = false;
   }
-  return ::unlink(native.c_str()) == 0;
+  removed = removed && ::unlinkat(dir, name.c_str(), 0) == 0;
+  const int error = errno;
+  ::close(dir);
+  errno = error;
+  return removed;
 }
 
 bool RenameNoReplace(std::string_view from, std::string_view to) {
@@ -346,7 +355,10 @@ bool RenameReplace(std::string_view from, std::string_view to) {
 
 bool CopyFile(std::string_view from, std::string_view to, bool failIfExists) {
   const std::string nativeTo = NativePath(to);
-  if (nativeTo.empty()) return false;
+  // The copy takes the target's own entry (a link there is replaced, not followed).
+  if (nativeTo.empty() || !detail::IsSafeOutputPath(nativeTo, detail::LastLink::kKeep)) {
+    return false;
+  }
   // The source is read as a non-shared reader would: nobody writes it meanwhile.
   const int source = OpenFile(from, kOpenRead);
   if (source < 0) return false;
