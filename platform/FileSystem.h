@@ -65,11 +65,13 @@ bool MatchWildcard(std::string_view pattern, std::string_view name);
 [[nodiscard]] bool ListDirectory(std::string_view big5Dir, std::string_view pattern,
                                  std::vector<FileInfo>& out);
 
+// The calls below that make, remove, rename or copy a file fail (EACCES) on a path through
+// a link that a write would not follow (FileIO.h's OpenFile); a link that the call itself
+// names is made, removed or renamed, never followed.
 [[nodiscard]] bool MakeDirectory(std::string_view big5Path);    ///< one level
 [[nodiscard]] bool RemoveDirectory(std::string_view big5Path);  ///< must be empty
 /// Deletes a file; fails on a read-only file, as on Windows (even for root), and on a
-/// directory. A link on the way that a write would not follow (FileIO.h's OpenFile) fails
-/// it too (EACCES); a link at the path itself is removed, not followed.
+/// directory.
 [[nodiscard]] bool DeleteFile(std::string_view big5Path);
 
 /// Renames; fails when the target exists (never replaces). When both paths name one file,
@@ -84,8 +86,7 @@ bool MatchWildcard(std::string_view pattern, std::string_view name);
 /// allows), which takes the target's name only once it is complete: a copy killed midway
 /// leaves nothing behind. With `failIfExists` an existing target is kept and the copy fails.
 /// The copy keeps the source's mode and times. Fails when the source is open for writing
-/// elsewhere, when the target is read-only or open elsewhere, and onto the source itself,
-/// and (EACCES) where an open that writes would refuse a link on the way to the target.
+/// elsewhere, when the target is read-only or open elsewhere, and onto the source itself.
 [[nodiscard]] bool CopyFile(std::string_view from, std::string_view to, bool failIfExists);
 
 /// Sets read-only (clears every write bit) or clears it (sets the owner's write bit). Never

@@ -292,12 +292,26 @@ TEST_F(ExportXMLTest, ReadOnlyTargetIsNotReplaced) {
   EXPECT_EQ(out.List(), std::vector<std::string>{"公文.di"});  // the copy went again
 }
 
+// The file's own name goes into its comment: never two hyphens in a row, and never a byte
+// that no parser takes.
 TEST_F(ExportXMLTest, CommentNeverHoldsTwoHyphens) {
-  const std::string path = out / "a--b---.di";
-  ASSERT_TRUE(ExportXML(doc, path.c_str(), false, false, nullptr));
-  const std::string text = ReadWholeFile(path);
-  EXPECT_NE(text.find("<!--   a- -b- - -.di   2026.03.05  -->"), std::string::npos) << text;
-  EXPECT_TRUE(XmlChecks::WellFormed(path));
+  const struct {
+    std::string file;
+    std::string comment;
+  } cases[] = {
+      {"a--b---.di", "<!--   a- -b- - -.di   2026.03.05  -->"},
+      {"a\x01"
+       "b\x7F"
+       "c\td.di",
+       "<!--   a_b_c_d.di   2026.03.05  -->"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = out / c.file;
+    ASSERT_TRUE(ExportXML(doc, path.c_str(), false, false, nullptr));
+    const std::string text = ReadWholeFile(path);
+    EXPECT_NE(text.find(c.comment), std::string::npos) << text;
+    EXPECT_TRUE(XmlChecks::WellFormed(path)) << c.comment;
+  }
 }
 
 TEST_F(ExportXMLTest, ExportLeavesTheDocumentAsItWas) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -59,7 +60,16 @@ const Write kWrites[] = {
      }},
     {"delete", [](const std::string& folder,
                   const std::string&) { return DeleteFile(folder + "/notes.txt"); }},
+    {"rename",
+     [](const std::string& folder, const std::string&) {
+       return RenameReplace(folder + "/notes.txt", folder + "/renamed.txt");
+     }},
+    {"new folder",
+     [](const std::string& folder, const std::string&) { return MakeDirectory(folder + "/made"); }},
 };
+
+// The names a write may have put into the home, besides the notes.
+const char* const kMade[] = {"made.txt", "copy.txt", "renamed.txt", "made"};
 
 TEST(OutputDirectoryTest, AFolderLinkInASharedFolderIsFollowedOnlyWhereTrusted) {
   test::TempDir dir;
@@ -95,8 +105,7 @@ TEST(OutputDirectoryTest, AFolderLinkInASharedFolderIsFollowedOnlyWhereTrusted) 
   for (const Link& link : links) {
     for (const Write& write : kWrites) {
       SCOPED_TRACE(std::string(link.what) + ", " + write.what);
-      for (const char* leftover : {"made.txt", "copy.txt"})
-        ::unlink((home + "/" + leftover).c_str());
+      for (const char* leftover : kMade) ::remove((home + "/" + leftover).c_str());
       test::WriteText(notes, "notes");
       ASSERT_TRUE(test::GiveTo(notes, kTestUser));
       const std::string folder = dir / link.folder;
@@ -116,8 +125,7 @@ TEST(OutputDirectoryTest, AFolderLinkInASharedFolderIsFollowedOnlyWhereTrusted) 
       EXPECT_EQ(result, link.followed ? 0 : 1);
       if (!link.followed) {
         EXPECT_EQ(test::ReadText(notes), "notes");
-        EXPECT_FALSE(test::NativeExists(home + "/made.txt"));
-        EXPECT_FALSE(test::NativeExists(home + "/copy.txt"));
+        for (const char* made : kMade) EXPECT_FALSE(test::NativeExists(home + "/" + made)) << made;
       }
       EXPECT_EQ(::unlink(pkgdir.c_str()), 0);
       if (link.hopOwner != kNoHop) {
