@@ -1,5 +1,6 @@
 // The exchange package: two rosters and two XML exchange files by attachment group, then the
-// summary list, which the send program takes as the sign of a complete package.
+// summary list, which the send program takes as the sign of a complete package. A run that
+// cannot finish removes what it wrote.
 #include "dispatch/ExchangePackage.h"
 
 #include <algorithm>
@@ -17,7 +18,8 @@
 #include "docfile/AdditionalDocList.h"
 #include "docfile/QELFileData.h"
 #include "exchange/ExportXML.h"
-#include "exchange/XmlExportState.h"
+#include "exchange/PackageFiles.h"
+#include "exchange/XmlAttachmentEntity.h"
 
 namespace {
 
@@ -67,7 +69,7 @@ bool CheckAttachmentNames(QELFileData& document, const PackageNames& names) {
 
 // The roster and the exchange file of one group; nothing for an empty group.
 bool WriteGroup(QELFileData& document, const RecipientList& recipients, bool attachments,
-                const PackageNames& files) {
+                const PackageNames& files, PackageFiles& run) {
   const std::string rosterPath = files.Roster(attachments);
   const std::string xmlPath = files.Path(attachments ? "-a.di" : "-b.di");
   std::vector<std::string> names;
@@ -77,27 +79,26 @@ bool WriteGroup(QELFileData& document, const RecipientList& recipients, bool att
   std::vector<RosterEntry> entries;
   for (std::size_t i = 0; i < names.size(); ++i)
     entries.push_back(RosterEntryOfCode(names[i], i < codes.size() ? codes[i] : std::string()));
-  return WriteRosterXml(rosterPath.c_str(), entries, files.form.rosterDtd) &&
-         ExportXML(document, xmlPath.c_str(), attachments, false, PathFileName(rosterPath).c_str());
+  if (!WriteRosterXml(rosterPath.c_str(), entries, files.form.rosterDtd)) return false;
+  run.Wrote(rosterPath);
+  if (!ExportXML(document, xmlPath.c_str(), attachments, false, PathFileName(rosterPath).c_str()))
+    return false;
+  run.Wrote(xmlPath);
+  return true;
 }
 
 // Composes the summary, then writes it whole. When it cannot be written the document's
-// distribution lists are emptied; the copies it made are removed on any failure.
-bool WriteSummary(QELFileData& document, const RecipientList& recipients,
-                  const PackageNames& names) {
-  XmlExportState copies;
+// distribution lists are emptied.
+bool WriteSummary(QELFileData& document, const RecipientList& recipients, const PackageNames& names,
+                  PackageFiles& run) {
   TransferInfoRequest request;
   request.principalLines = PackageRecipientLines(recipients, false);
   request.secondaryLines = PackageRecipientLines(recipients, true);
   request.outputDirectory = names.directory;
   request.xmlTitle = PathFileName(names.Path("-a.di"));
   std::string text;
-  if (!ComposeTransferInfo(document, request, copies, text)) {
-    copies.RemoveCopies();
-    return false;
-  }
+  if (!ComposeTransferInfo(document, request, run.copies, text)) return false;
   if (ReplaceFileContents(names.Path(".lst").c_str(), text)) return true;
-  copies.RemoveCopies();
   static_cast<void>(document.SetDistribution(false, nullptr, nullptr, nullptr));
   return false;
 }
@@ -117,8 +118,16 @@ bool BuildExchangePackage(QELFileData& document, const char* outputFile,
   const PackageNames names(outputFile, form);
   if (!RemoveOldSummary(names)) return false;
   RecipientList recipients;
-  return recipients.Read(recipientListFile) && CheckAttachmentNames(document, names) &&
-         WriteGroup(document, recipients, true, names) &&
-         WriteGroup(document, recipients, false, names) &&
-         WriteSummary(document, recipients, names);
+  if (!recipients.Read(recipientListFile) || !CheckAttachmentNames(document, names) ||
+      !CheckXmlAttachmentNames(document)) {
+    return false;
+  }
+  PackageFiles run;
+  if (WriteGroup(document, recipients, true, names, run) &&
+      WriteGroup(document, recipients, false, names, run) &&
+      WriteSummary(document, recipients, names, run)) {
+    return true;
+  }
+  run.RemoveAll();
+  return false;
 }

@@ -19,7 +19,8 @@ struct ExchangePackageForm {
 
 /// Builds the package for `recipientListFile` beside `outputFile` (its path without the
 /// extension is the base of every name). False, with the reason pending, when the list is
-/// missing or unreadable or any file of the package could not be written whole.
+/// missing or unreadable, an attachment's file name cannot be declared, or any file of the
+/// package could not be written whole; nothing the run wrote is left then.
 [[nodiscard]] bool BuildExchangePackage(QELFileData& document, const char* outputFile,
                                         const char* recipientListFile,
                                         const ExchangePackageForm& form = {});

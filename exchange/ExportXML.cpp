@@ -22,6 +22,7 @@
 #include "exchange/XmlExportState.h"
 #include "exchange/XmlFieldMap.h"
 #include "exchange/XmlFixedForms.h"
+#include "exchange/XmlName.h"
 #include "exchange/XmlText.h"
 
 namespace {
@@ -109,7 +110,7 @@ bool WriteEnvelopeAndRoot(QELFileData& document, const char* outputDirectory, co
     PostError(ERR_BAD_FORMAT, dtdFile.c_str());
     return false;
   }
-  if (rosterName != nullptr && std::strchr(rosterName, '"') != nullptr) {
+  if (rosterName != nullptr && !IsXmlSystemLiteral(rosterName)) {
     PostError(ERR_BAD_FILENAME, rosterName);
     return false;
   }
@@ -122,6 +123,8 @@ bool WriteEnvelopeAndRoot(QELFileData& document, const char* outputDirectory, co
       !PrepareXmlAttachments(document, outputDirectory, title, state, entities)) {
     return false;
   }
+  // A state active over several exports (a package) names the entities of this one only.
+  state.entityNames.clear();
   for (const XmlAttachmentEntity& entity : entities) state.entityNames.push_back(entity.name);
   if (!WriteDoctype(document, file, root, dtdFile, entities, attachmentSubset, rosterName)) {
     return false;

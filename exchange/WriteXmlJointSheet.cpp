@@ -33,8 +33,8 @@ constexpr OfficeFields kLeading = {"主辦機關",     "主辦決行",     "主�
 
 /// The number of line i, indented, when the document has the field; a number that cannot
 /// be read is left out (the element is optional).
-bool WriteNumber(QELFileData& document, BaseFileIO& file, const char* fieldName, int line,
-                 int type) {
+bool WriteOfficeNumber(QELFileData& document, BaseFileIO& file, const char* fieldName, int line,
+                       int type) {
   LinkTextStream* field = document.FindField(fieldName);
   if (field == nullptr) return true;
   if (!WriteXmlBytes(file, "  ")) return false;
@@ -63,10 +63,10 @@ bool WriteOffice(QELFileData& document, BaseFileIO& file, const char* tag, const
          WriteXmlDatePart(document, file, "  <收文日期><年月日>", "</年月日>", f.receivedOn,
                           line) &&
          WriteXmlTimePart(document, file, "<時分>", "</時分></收文日期>", f.receivedOn, line) &&
-         WriteNumber(document, file, f.receiptNumber, line, kXmlReceiptNumber) &&
+         WriteOfficeNumber(document, file, f.receiptNumber, line, kXmlReceiptNumber) &&
          WriteXmlDatePart(document, file, "  <發文日期><年月日>", "</年月日>", f.sentOn, line) &&
          WriteXmlTimePart(document, file, "<時分>", "</時分></發文日期>", f.sentOn, line) &&
-         WriteNumber(document, file, f.issueNumber, line, kXmlIssueNumber) &&
+         WriteOfficeNumber(document, file, f.issueNumber, line, kXmlIssueNumber) &&
          file.WriteLine(end.c_str());
 }
 

@@ -117,8 +117,23 @@ bool PlaceCopy(const char* source, const char* directory, const std::vector<std:
 
 }  // namespace
 
+bool CheckXmlAttachmentNames(QELFileData& document) {
+  for (AdditionalDoc* attachment : document.GetAttachments().SortedByType()) {
+    if (!attachment->HasFile()) continue;
+    const char* source = attachment->GetFilePath(nullptr);
+    char fileName[PathSize];
+    DepartPathFilename(source, nullptr, fileName);
+    // Numbered copies add only digits and "_" to the name checked.
+    if (IsXmlSystemLiteral(CopyName(fileName, 0))) continue;
+    PostError(ERR_BAD_FILENAME, source);
+    return false;
+  }
+  return true;
+}
+
 bool PrepareXmlAttachments(QELFileData& document, const char* outputDirectory, const char* title,
                            XmlExportState& state, std::vector<XmlAttachmentEntity>& entities) {
+  if (!CheckXmlAttachmentNames(document)) return false;
   std::vector<std::string> names = {XmlRosterEntity};
   // The XML file itself and its recipient list are no copy's name.
   std::vector<std::string> reserved = {OrEmpty(title)};

@@ -40,3 +40,16 @@ bool IsXmlName(std::string_view big5) {
   }
   return true;
 }
+
+bool IsXmlPrintable(const Big5Char& c) {
+  if (c.IsDoubleByte()) return true;
+  return !c.broken && c.code >= 0x20 && c.code < 0x7F;
+}
+
+bool IsXmlSystemLiteral(std::string_view big5) {
+  if (big5.empty()) return false;
+  for (const Big5Char c : Big5View(big5)) {
+    if (!IsXmlPrintable(c) || c.code == '"' || c.code == '#') return false;
+  }
+  return true;
+}

@@ -3,7 +3,9 @@
 #include <cstdio>
 
 #include "base/BaseFileIO.h"
+#include "base/Big5View.h"
 #include "base/DateTime.h"
+#include "exchange/XmlName.h"
 #include "text/BaseTextStream.h"
 #include "text/BaseWord.h"
 
@@ -95,10 +97,15 @@ std::string EscapeXmlAttribute(std::string_view text) { return Escape(text, true
 
 std::string XmlDatedComment(std::string_view title) {
   std::string line = "<!--   ";
-  for (char c : title) {
+  for (const Big5Char c : Big5View(title)) {
     // A hyphen is never the second byte of a Big5 character.
-    if (c == '-' && line.back() == '-') line += ' ';
-    line += c;
+    if (c.code == '-' && line.back() == '-') line += ' ';
+    // A byte no parser takes would spoil the whole file for a comment's sake.
+    if (!IsXmlPrintable(c)) {
+      line += '_';
+      continue;
+    }
+    line.append(title.substr(c.offset, c.length));
   }
   int year = 0;
   int month = 0;

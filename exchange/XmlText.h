@@ -33,7 +33,8 @@ std::string EscapeXmlText(std::string_view text);
 std::string EscapeXmlAttribute(std::string_view text);
 
 /// The dated comment line of the exchange files and rosters: "<!--   title   yyyy.mm.dd  -->"
-/// with today's date; every "--" of the title is broken by a blank, which a comment needs.
+/// with today's date; every "--" of the title is broken by a blank, which a comment needs,
+/// and a byte that no parser takes (IsXmlPrintable) becomes "_".
 std::string XmlDatedComment(std::string_view title);
 
 /// The first word at or after `from` that ends a paragraph (line end or page break); the

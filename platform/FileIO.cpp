@@ -18,6 +18,7 @@
 #include "platform/FileSystem.h"
 #include "platform/FileTime_p.h"
 #include "platform/OpenHandles_p.h"
+#include "platform/OutputDirectory_p.h"
 #include "platform/ShareLock_p.h"
 #include "platform/StateReset.h"
 
@@ -191,7 +192,20 @@ int OpenFile(std::string_view big5Path, unsigned flags) {
     errno = ENOENT;
     return -1;
   }
-  return OpenRegular(AT_FDCWD, path, flags, (flags & kOpenNoLink) != 0 ? O_NOFOLLOW : 0);
+  const bool noLink = (flags & kOpenNoLink) != 0;
+  if ((flags & (kOpenWrite | kOpenCreate)) == 0) {
+    return OpenRegular(AT_FDCWD, path, flags, noLink ? O_NOFOLLOW : 0);
+  }
+  // A write goes only where the links on the way lead under the shared-folder rule.
+  std::string name;
+  const int dirFd = detail::OpenOutputDirectory(
+      path, name, noLink ? detail::LastLink::kKeep : detail::LastLink::kFollow);
+  if (dirFd < 0) return -1;
+  const int fd = OpenRegular(dirFd, name, flags, O_NOFOLLOW);
+  const int error = errno;
+  ::close(dirFd);
+  errno = error;
+  return fd;
 }
 
 bool CloseFile(int handle) {

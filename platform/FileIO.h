@@ -24,7 +24,9 @@ enum OpenFlags : unsigned {
 /// Opening for writing also fails on a read-only file (no write bit), even for root. Only a
 /// regular file opens: a directory, FIFO, socket or device is refused, and the open never
 /// waits for one (a FIFO without a writer, say). Without kOpenRead, a writing handle cannot
-/// read; with neither kOpenRead nor a write flag, the open reads.
+/// read; with neither kOpenRead nor a write flag, the open reads. An open that writes follows
+/// a link (on the way, or at the file unless kOpenNoLink) in a sticky directory that others
+/// may write only when the link is ours or the directory owner's; another one fails (EACCES).
 [[nodiscard]] int OpenFile(std::string_view big5Path, unsigned flags);
 
 /// Closes a handle; false when it was not open. Only handles from OpenFile are accepted

@@ -19,10 +19,10 @@
 #include <string>
 #include <system_error>
 #include <thread>
-#include <vector>
 
 #include "platform/FileSystem.h"
 #include "platform/OpenHandles_p.h"
+#include "platform/OutputDirectory_p.h"
 #include "platform/RandomBytes.h"
 
 namespace platform {
@@ -33,7 +33,6 @@ constexpr std::size_t kRandomLength = 8;
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t kAlphabetSize = sizeof kAlphabet - 1;
 constexpr std::size_t kNameMax = 255;  // bytes of one file name
-constexpr int kMaxLinks = 40;          // as the kernel's limit on a path's links
 constexpr int kCreateAttempts = 100;
 // A replaced file from this size on gives its storage back on a thread of its own.
 constexpr off_t kLargeOldFile = 1 << 20;
@@ -56,75 +55,14 @@ class Descriptor {
   int fd_;
 };
 
-// Splits a native path into its directory and its last component; false (EISDIR) when the
-// last component names no file.
-bool SplitPath(const std::string& path, std::string& directory, std::string& name) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) {
-    directory = ".";
-    name = path;
-  } else {
-    directory = slash == 0 ? "/" : path.substr(0, slash);
-    name = path.substr(slash + 1);
-  }
-  if (name.empty() || name == "." || name == "..") {
-    errno = EISDIR;
-    return false;
-  }
-  return true;
-}
-
-// Whether a link found in the directory may be followed. Anybody may put a link into a
-// sticky directory that others may write, so there only a link of our own or of the
-// directory's owner is trusted, as the kernel's protected_symlinks rule has it for paths it
-// walks (the links met here are read, not walked, and that rule would not apply).
-bool MayFollow(int dirFd, const struct stat& link) {
-  struct stat dir;
-  if (::fstat(dirFd, &dir) != 0) return false;
-  constexpr mode_t kShared = S_ISVTX | S_IWOTH;
-  return (dir.st_mode & kShared) != kShared || link.st_uid == ::geteuid() ||
-         link.st_uid == dir.st_uid;
-}
-
-// The text of the link `name` in the directory, whose lstat is `link`.
-bool ReadLink(int dirFd, const std::string& name, const struct stat& link, std::string& out) {
-  std::vector<char> text(static_cast<std::size_t>(link.st_size > 0 ? link.st_size : 255) + 1);
-  const ssize_t length = ::readlinkat(dirFd, name.c_str(), text.data(), text.size());
-  if (length < 0 || static_cast<std::size_t>(length) >= text.size()) {
-    if (length >= 0) errno = ENAMETOOLONG;  // the link changed meanwhile: give up
-    return false;
-  }
-  out.assign(text.data(), static_cast<std::size_t>(length));
-  if (out.empty()) errno = ENOENT;  // no file system makes one, but a path needs a name
-  return !out.empty();
-}
-
 // Opens the directory of the file that `path` names once links in its last component are
 // followed (a link is kept, and the file it points to is the one replaced); `name` gets
 // that file's name in it. -1 with errno when there is no such directory, or when a link on
-// the way may not be followed (EACCES). Each link is checked and read in the directory
-// descriptor it was found through (a directory of links needs no read permission).
-int OpenTargetDirectory(std::string path, std::string& name) {
-  for (int hop = 0;; ++hop) {
-    std::string directory;
-    if (!SplitPath(path, directory, name)) return -1;
-    const Descriptor dir(::open(directory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (!dir.valid()) return -1;
-    struct stat st;
-    if (::fstatat(dir.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(st.st_mode))
-      return ::openat(dir.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (hop == kMaxLinks) {
-      errno = ELOOP;
-      return -1;
-    }
-    if (!MayFollow(dir.get(), st)) {
-      errno = EACCES;
-      return -1;
-    }
-    std::string link;
-    if (!ReadLink(dir.get(), name, st, link)) return -1;
-    path = link.front() == '/' ? link : directory + "/" + link;
-  }
+// the way may not be followed (EACCES).
+int OpenTargetDirectory(const std::string& path, std::string& name) {
+  const Descriptor dir(detail::OpenOutputDirectory(path, name, detail::LastLink::kFollow));
+  if (!dir.valid()) return -1;
+  return ::openat(dir.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
 // ".<name>.zvsave-": what the temporary files of one target begin with; a long name is cut

@@ -27,11 +27,12 @@ enum class ReplaceResult {
 /// On any failure the temporary file is removed and the old file is untouched.
 ///
 /// A target that is a symbolic link stays one: the file it points to is replaced, in that
-/// file's directory. In a sticky directory that others may write, a link is followed only
-/// when it belongs to us or to the directory's owner; another one is refused (kNotCreated,
-/// EACCES) and left as it is. Before it writes, the call removes the temporary files that killed
-/// earlier saves of the same target left behind (regular files of ours with that target's
-/// pattern that no running save holds). errno tells the cause of a failure.
+/// file's directory. In a sticky directory that others may write, a link, at the target or
+/// anywhere on the way to it, is followed only when it belongs to us or to the directory's
+/// owner; another one is refused (kNotCreated, EACCES) and left as it is. Before it writes, the
+/// call removes the temporary files that killed earlier saves of the same target left behind
+/// (regular files of ours with that target's pattern that no running save holds). errno tells the
+/// cause of a failure.
 [[nodiscard]] ReplaceResult ReplaceFile(std::string_view big5Path,
                                         const std::function<bool(int handle)>& write);
 

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 
 #include "platform/Big5.h"
 #include "platform/CopyTemporary_p.h"
@@ -22,6 +23,7 @@
 #include "platform/FileSystem_p.h"
 #include "platform/FileTime_p.h"
 #include "platform/NewFile.h"
+#include "platform/OutputDirectory_p.h"
 #include "platform/PathResolver_p.h"
 #include "platform/StateReset.h"
 #include "platform/SystemDirectories_p.h"
@@ -81,6 +83,34 @@ std::string WrittenName(std::string_view big5Path) {
 
 bool RenameNative(const std::string& from, const std::string& to) {
   return detail::RenameNoReplaceAt(AT_FDCWD, from, AT_FDCWD, to);
+}
+
+// Makes, removes or changes the entry that `native` names (a link there is not followed),
+// in its directory as a write reaches it.
+bool ChangeEntry(const std::string& native, const std::function<bool(int, const char*)>& change) {
+  std::string name;
+  const int dir =
+      native.empty() ? -1 : detail::OpenOutputDirectory(native, name, detail::LastLink::kKeep);
+  if (dir < 0) return false;
+  const bool changed = change(dir, name.c_str());
+  const int error = errno;
+  ::close(dir);
+  errno = error;
+  return changed;
+}
+
+// A directory's native path without the final "/" that would name no entry.
+std::string DirectoryPath(std::string_view big5Path) {
+  std::string native = NativePath(big5Path);
+  while (native.size() > 1 && native.back() == '/') native.pop_back();
+  return native;
+}
+
+// A rename writes both directories: each must be one a write may reach. The names themselves
+// are moved, never followed.
+bool AreSafeRenamePaths(const std::string& from, const std::string& to) {
+  return detail::IsSafeOutputPath(from, detail::LastLink::kKeep) &&
+         detail::IsSafeOutputPath(to, detail::LastLink::kKeep);
 }
 
 // A rename whose two paths resolve to one file changes only the case of its name: it goes
@@ -291,35 +321,38 @@ bool ListDirectory(std::string_view big5Dir, std::string_view pattern,
 }
 
 bool MakeDirectory(std::string_view big5Path) {
-  const std::string native = NativePath(big5Path);
-  return !native.empty() && ::mkdir(native.c_str(), 0777) == 0;
+  return ChangeEntry(DirectoryPath(big5Path),
+                     [](int dir, const char* name) { return ::mkdirat(dir, name, 0777) == 0; });
 }
 
 bool RemoveDirectory(std::string_view big5Path) {
-  const std::string native = NativePath(big5Path);
-  return !native.empty() && ::rmdir(native.c_str()) == 0;
+  return ChangeEntry(DirectoryPath(big5Path), [](int dir, const char* name) {
+    return ::unlinkat(dir, name, AT_REMOVEDIR) == 0;
+  });
 }
 
 bool DeleteFile(std::string_view big5Path) {
-  const std::string native = NativePath(big5Path);
-  struct stat st;
-  if (native.empty() || ::lstat(native.c_str(), &st) != 0) return false;
-  if (S_ISDIR(st.st_mode)) {
-    errno = EISDIR;
-    return false;
-  }
-  if (S_ISREG(st.st_mode) && IsReadOnlyMode(st.st_mode)) {
-    errno = EACCES;
-    return false;
-  }
-  return ::unlink(native.c_str()) == 0;
+  return ChangeEntry(NativePath(big5Path), [](int dir, const char* name) {
+    struct stat st;
+    if (::fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
+    if (S_ISDIR(st.st_mode)) {
+      errno = EISDIR;
+      return false;
+    }
+    if (S_ISREG(st.st_mode) && IsReadOnlyMode(st.st_mode)) {
+      errno = EACCES;
+      return false;
+    }
+    return ::unlinkat(dir, name, 0) == 0;
+  });
 }
 
 bool RenameNoReplace(std::string_view from, std::string_view to) {
   const std::string nativeFrom = NativePath(from);
   const std::string nativeTo = NativePath(to);
   struct stat st;
-  if (nativeFrom.empty() || nativeTo.empty() || ::lstat(nativeFrom.c_str(), &st) != 0) {
+  if (nativeFrom.empty() || nativeTo.empty() || !AreSafeRenamePaths(nativeFrom, nativeTo) ||
+      ::lstat(nativeFrom.c_str(), &st) != 0) {
     return false;
   }
   if (nativeFrom == nativeTo) return RenameCase(nativeFrom, to);
@@ -330,7 +363,8 @@ bool RenameReplace(std::string_view from, std::string_view to) {
   const std::string nativeFrom = NativePath(from);
   const std::string nativeTo = NativePath(to);
   struct stat st;
-  if (nativeFrom.empty() || nativeTo.empty() || ::lstat(nativeFrom.c_str(), &st) != 0) {
+  if (nativeFrom.empty() || nativeTo.empty() || !AreSafeRenamePaths(nativeFrom, nativeTo) ||
+      ::lstat(nativeFrom.c_str(), &st) != 0) {
     return false;
   }
   if (nativeFrom == nativeTo) return RenameCase(nativeFrom, to) || errno == EEXIST;
@@ -346,7 +380,10 @@ bool RenameReplace(std::string_view from, std::string_view to) {
 
 bool CopyFile(std::string_view from, std::string_view to, bool failIfExists) {
   const std::string nativeTo = NativePath(to);
-  if (nativeTo.empty()) return false;
+  // The copy takes the target's own entry (a link there is replaced, not followed).
+  if (nativeTo.empty() || !detail::IsSafeOutputPath(nativeTo, detail::LastLink::kKeep)) {
+    return false;
+  }
   // The source is read as a non-shared reader would: nobody writes it meanwhile.
   const int source = OpenFile(from, kOpenRead);
   if (source < 0) return false;

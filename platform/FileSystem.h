@@ -65,6 +65,9 @@ bool MatchWildcard(std::string_view pattern, std::string_view name);
 [[nodiscard]] bool ListDirectory(std::string_view big5Dir, std::string_view pattern,
                                  std::vector<FileInfo>& out);
 
+// The calls below that make, remove, rename or copy a file fail (EACCES) on a path through
+// a link that a write would not follow (FileIO.h's OpenFile); a link that the call itself
+// names is made, removed or renamed, never followed.
 [[nodiscard]] bool MakeDirectory(std::string_view big5Path);    ///< one level
 [[nodiscard]] bool RemoveDirectory(std::string_view big5Path);  ///< must be empty
 /// Deletes a file; fails on a read-only file, as on Windows (even for root), and on a

@@ -17,6 +17,7 @@
 #include "exchange/tests/XmlWriterSupport.h"
 #include "platform/Clock.h"
 #include "testsupport/Big5Print.h"
+#include "testsupport/PosixSupport.h"
 
 namespace {
 
@@ -225,8 +226,79 @@ TEST_F(ExchangePackageTest, FailuresLeaveNoSummary) {
     if (c.error != nullptr) {
       EXPECT_EQ(Big5(GetErrorText()), Big5(c.error)) << c.name;
     }
-    EXPECT_FALSE(FileExists((out / "pkg.lst").c_str())) << c.name;
+    // Nothing of the package stays, neither the earlier summary nor a roster of this run.
+    EXPECT_EQ(out.List(), std::vector<std::string>{}) << c.name;
   }
+}
+
+// An attachment whose file name the exchange file cannot hold as it stands (a control byte,
+// a "#" that would start a fragment) refuses the whole package before anything is written,
+// naming the attachment; a name it can hold goes through, and the file is valid.
+TEST_F(ExchangePackageTest, AttachmentNamesTheExchangeFileCannotHoldRefuseThePackage) {
+  struct Case {
+    const char* name;
+    const char* file;
+    bool written;
+  };
+  const Case cases[] = {
+      {"start of heading",
+       "a\x01"
+       "b.txt",
+       false},
+      {"delete",
+       "a\x7F"
+       "b.txt",
+       false},
+      {"unit separator",
+       "a\x1F"
+       "b.txt",
+       false},
+      {"tab", "a\tb.txt", false},
+      {"line end", "a\nb.txt", false},
+      {"fragment", "a#b.txt", false},
+      {"letters, digits, marks", "report-2_v1.0~.txt", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearError();
+    doc.GetAttachments().DeleteAll();
+    Attach("附件", sources.path(), c.file, "mine");
+    platform::test::TempDir target;
+    ASSERT_TRUE(WriteWholeFile(ListPath(), "A123456789 甲機關 含附件\r\n"));
+    EXPECT_EQ(BuildExchangePackage(doc, (target / "pkg.txt").c_str(), ListPath().c_str()),
+              c.written);
+    if (c.written) {
+      EXPECT_TRUE(XmlChecks::Valid(target / "pkg-a.di", ShippedDataDir()));
+      continue;
+    }
+    EXPECT_EQ(target.List(), std::vector<std::string>{});
+    EXPECT_NE(std::string(GetErrorText()).find(sources / c.file), std::string::npos)
+        << Big5(GetErrorText()).bytes;
+  }
+}
+
+// On a full disk (a small file system where this process may mount one, and a limit on the
+// size of files) the attachment's copy cannot be made: the run is refused, and nothing it
+// wrote stays, the roster written before the copy included.
+TEST_F(ExchangePackageTest, AFullDiskLeavesNothingOfThePackage) {
+  enum Outcome { kRemoved = 0, kWritten, kNoError, kLeftover, kNoLimit = 77 };
+  Attach("附件", sources.path(), "large.bin", std::string(256 * 1024, 'x'));
+  ASSERT_TRUE(WriteWholeFile(ListPath(), "A123456789 甲機關 含附件\r\n"));
+  const auto buildOnAFullDisk = [&](bool tmpfs) {
+    return platform::test::RunInChild([&]() -> int {
+      const bool limited = tmpfs ? platform::test::MountSmallTmpfs(out.path(), 64 * 1024)
+                                 : platform::test::LimitFileSize(64 * 1024);
+      if (!limited) return kNoLimit;
+      ClearError();
+      if (BuildExchangePackage(doc, (out / "pkg.txt").c_str(), ListPath().c_str())) return kWritten;
+      if (!HasError()) return kNoError;
+      return out.List().empty() ? kRemoved : kLeftover;
+    });
+  };
+  EXPECT_EQ(buildOnAFullDisk(false), kRemoved) << "file-size limit";
+  const int onTmpfs = buildOnAFullDisk(true);
+  if (onTmpfs == kNoLimit) GTEST_SKIP() << "no permission to mount a tmpfs here";
+  EXPECT_EQ(onTmpfs, kRemoved) << "full tmpfs";
 }
 
 // The converter's rosters: each recipient by its code, under the converter's DTD name.

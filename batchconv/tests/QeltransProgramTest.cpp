@@ -204,8 +204,9 @@ TEST_F(QeltransProgramTest, OutputsAndInputsAfterARun) {
 }
 
 // A clerk converts into a sticky output folder open to everybody, where another user has put
-// a link to a file of the clerk's in the place of the output or of the flag file. The run
-// fails, and the clerk's files, their modes and the link stay as they were.
+// a link to a file of the clerk's in the place of the output or of the flag file, or a link to
+// the clerk's folder on the way to the output. The run fails, and the clerk's files, their
+// modes and the link stay as they were.
 TEST_F(QeltransProgramTest, AnotherUsersLinkInASharedOutputFolder) {
   using platform::test::kOtherTestUser;
   using platform::test::kTestUser;
@@ -224,15 +225,20 @@ TEST_F(QeltransProgramTest, AnotherUsersLinkInASharedOutputFolder) {
   struct Case {
     const char* what;
     const char* link;    // in the shared folder
-    const char* target;  // in the clerk's home
+    const char* target;  // in the clerk's home ("." the home itself)
     const char* out;     // in the shared folder
     int outFormat;
+    bool package;  // with a recipient list
   };
   const Case cases[] = {
-      {"at the output, to a file not there yet", "out.txt", "new.txt", "out.txt", 1},
-      {"at the output, to a read-only file", "out.txt", "notes.txt", "out.txt", 1},
-      {"at the flag file of an exchange text", "trans.ini", "notes.txt", "tca.txt", 13},
+      {"at the output, to a file not there yet", "out.txt", "new.txt", "out.txt", 1, false},
+      {"at the output, to a read-only file", "out.txt", "notes.txt", "out.txt", 1, false},
+      {"at the flag file of an exchange text", "trans.ini", "notes.txt", "tca.txt", 13, false},
+      {"on the way to the output", "pkgdir", ".", "pkgdir/out.txt", 1, false},
+      {"on the way to an exchange package", "pkgdir", ".", "pkgdir/ok.di", 12, true},
   };
+  const std::string recipients = work / "recipients.txt";
+  ASSERT_TRUE(WriteWholeFile(recipients, "A123456789 甲機關 含附件\r\nB123456789 乙機關\r\n"));
   ASSERT_TRUE(platform::test::SetEnv("TMPDIR", temp));  // the test's environment comes back
   platform::test::ToolOptions asClerk;
   asClerk.user = static_cast<int>(kTestUser);
@@ -246,7 +252,10 @@ TEST_F(QeltransProgramTest, AnotherUsersLinkInASharedOutputFolder) {
     ASSERT_TRUE(platform::test::GiveTo(link, kOtherTestUser));
 
     platform::test::ToolRun run = platform::test::RunToolCapturing(
-        {kProgram, "/F", Parameters(Request(shared / c.out, c.outFormat))}, asClerk);
+        {kProgram, "/F",
+         Parameters(Request(shared / c.out, c.outFormat) +
+                    (c.package ? "TXT_XML_TAB=" + recipients + "\n" : std::string()))},
+        asClerk);
     run.err = platform::Utf8ToBig5(run.err);
     EXPECT_EQ(run.status, 1) << Big5(run.err).bytes;
     EXPECT_EQ(ReadWholeFile(notes), "notes");

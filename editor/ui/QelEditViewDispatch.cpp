@@ -23,7 +23,7 @@
 #include "docfile/LinkTextStream.h"
 #include "editor/ui/QelEditView.h"
 #include "exchange/ExportXML.h"
-#include "exchange/XmlExportState.h"
+#include "exchange/PackageFiles.h"
 #include "shell/FieldItems.h"
 #include "shell/IssueNumberName.h"
 #include "shell/SplitBracketSuffix.h"
@@ -60,23 +60,6 @@ void SayListNotMade(const std::string& path) {
   std::snprintf(text, sizeof text, "傳遞資訊檔[%s]無法產生", path.c_str());
   WarningBox(text);
 }
-
-// The files a package run wrote, removed again when the run cannot finish the package.
-class PackageFiles {
- public:
-  void Wrote(const std::string& path) { written.push_back(path); }
-  void RemoveAll() {
-    for (const std::string& path : written) static_cast<void>(RemoveFile(path.c_str(), true));
-    written.clear();
-    copies.RemoveCopies();
-  }
-  /// Active for the whole package: every export reuses the attachment copies of the one
-  /// before it, and the list names them.
-  XmlExportState copies;
-
- private:
-  std::vector<std::string> written;
-};
 
 }  // namespace
 

@@ -246,24 +246,31 @@ TEST_F(ExportXMLTest, FailuresLeaveTheOldFile) {
   struct Case {
     const char* name;
     const char* docType;
-    bool missingAttachment;
+    const char* attachment;  // a second one, named in the error; null: none
+    bool attachmentGone;     // its file is gone
     bool dtdWithoutRoot;
     const char* error;
   };
   const Case cases[] = {
-      {"kind 8", "公文欄位轉換格式", false, false, "本文別無法存成XML交換檔"},
-      {"kind 9", "檔案目錄傳輸格式表", false, false, "本文別無法存成XML交換檔"},
-      {"no XML form", "呈", false, false, "本文別無法存成XML交換檔"},
-      {"missing attachment", "函", true, false, nullptr},
-      {"DTD without the root", "函", false, true, nullptr},
+      {"kind 8", "公文欄位轉換格式", nullptr, false, false, "本文別無法存成XML交換檔"},
+      {"kind 9", "檔案目錄傳輸格式表", nullptr, false, false, "本文別無法存成XML交換檔"},
+      {"no XML form", "呈", nullptr, false, false, "本文別無法存成XML交換檔"},
+      {"missing attachment", "函", "gone.doc", true, false, nullptr},
+      {"control byte in an attachment's name", "函",
+       "b\x01"
+       "c.doc",
+       false, false, nullptr},
+      {"DTD without the root", "函", nullptr, false, true, nullptr},
   };
   for (const Case& c : cases) {
     doc.GetAttachments().DeleteAll();
     SetFields(doc, {{"公文文別", c.docType}});
-    if (c.missingAttachment) {
+    if (c.attachment != nullptr) {
       Attach("甲", "a.doc");
-      Attach("乙", "gone.doc");
-      ASSERT_TRUE(platform::DeleteFile(source / "gone.doc"));
+      Attach("乙", c.attachment);
+    }
+    if (c.attachmentGone) {
+      ASSERT_TRUE(platform::DeleteFile(source / c.attachment));
     }
     ASSERT_TRUE(WriteWholeFile(system / "91_2.dtd",
                                c.dtdWithoutRoot ? "<!ELEMENT 信 EMPTY>\n" : kLetterDtd));
@@ -276,8 +283,8 @@ TEST_F(ExportXMLTest, FailuresLeaveTheOldFile) {
     if (c.error != nullptr) {
       EXPECT_EQ(Big5(GetErrorText()), Big5(c.error)) << c.name;
     }
-    if (c.missingAttachment) {
-      EXPECT_NE(std::string(GetErrorText()).find(source / "gone.doc"), std::string::npos)
+    if (c.attachment != nullptr) {
+      EXPECT_NE(std::string(GetErrorText()).find(source / c.attachment), std::string::npos)
           << Big5(GetErrorText()).bytes;
     }
   }
@@ -292,12 +299,26 @@ TEST_F(ExportXMLTest, ReadOnlyTargetIsNotReplaced) {
   EXPECT_EQ(out.List(), std::vector<std::string>{"公文.di"});  // the copy went again
 }
 
+// The file's own name goes into its comment: never two hyphens in a row, and never a byte
+// that no parser takes.
 TEST_F(ExportXMLTest, CommentNeverHoldsTwoHyphens) {
-  const std::string path = out / "a--b---.di";
-  ASSERT_TRUE(ExportXML(doc, path.c_str(), false, false, nullptr));
-  const std::string text = ReadWholeFile(path);
-  EXPECT_NE(text.find("<!--   a- -b- - -.di   2026.03.05  -->"), std::string::npos) << text;
-  EXPECT_TRUE(XmlChecks::WellFormed(path));
+  const struct {
+    std::string file;
+    std::string comment;
+  } cases[] = {
+      {"a--b---.di", "<!--   a- -b- - -.di   2026.03.05  -->"},
+      {"a\x01"
+       "b\x7F"
+       "c\td.di",
+       "<!--   a_b_c_d.di   2026.03.05  -->"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = out / c.file;
+    ASSERT_TRUE(ExportXML(doc, path.c_str(), false, false, nullptr));
+    const std::string text = ReadWholeFile(path);
+    EXPECT_NE(text.find(c.comment), std::string::npos) << text;
+    EXPECT_TRUE(XmlChecks::WellFormed(path)) << c.comment;
+  }
 }
 
 TEST_F(ExportXMLTest, ExportLeavesTheDocumentAsItWas) {
