@@ -48,6 +48,9 @@ struct EditViewRequest {
   bool captionAttachmentEnding = true;
   /// Nobody is there to answer a dialog: papers that do not load close the view at once.
   bool unattended = false;
+  /// The source is a document to show, never one to make: a document file that cannot be
+  /// read fails the load with its error instead of starting a new document of that name.
+  bool sourceMustExist = false;
 
   /// The text of a value that may be null: null counts as empty.
   static std::string Text(const char* nullable);

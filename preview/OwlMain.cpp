@@ -1,14 +1,17 @@
 #include "preview/OwlMain.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/Error.h"
 #include "base/PathName.h"
 #include "base/Settings.h"
 #include "docfile/DocCatalogue.h"
+#include "editor/ui/PrintFileChoice.h"
 #include "exchange/InstallExchangeHooks.h"
 #include "platform/FileSystem.h"
+#include "platform/MessageBox.h"
 #include "platform/draw/FontCatalog.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/WindowApplication.h"
@@ -29,8 +32,19 @@ namespace {
 // The start's state between its steps.
 struct ViewerStart {
   int showState;
+  UnattendedMessages unattended;
   std::unique_ptr<QelApp> app;
+  /// The message-box hook a request with nobody at the screen replaced, put back at the end.
+  std::optional<platform::MessageBoxHook> replacedHook;
 };
+
+// A request that runs with nobody at the screen says what goes wrong where its caller reads.
+void RouteUnattendedMessages(ViewerStart& start) {
+  if (start.unattended == UnattendedMessages::kStandardError &&
+      IsUnattendedViewMode(CurrentRun().UserRights)) {
+    start.replacedHook = platform::SetMessageBoxHook({});
+  }
+}
 
 bool MakeViewerApplication(ViewerStart& start) {
   start.app = std::make_unique<QelApp>();
@@ -55,8 +69,12 @@ void TakeFileArgument(const CommandLine& line) {
 bool ActOnCommandLine(ViewerStart& start, int argc, const char* const* argv, int& exitCode) {
   const CommandLine line = ReadCommandLine(argc, argv);
   if (line.start == StartCase::kParameterFile) {
+    const std::string refusal =
+        ReadViewRequestItems(line.file.c_str(), argc - line.restFrom, argv + line.restFrom);
+    RouteUnattendedMessages(start);
     // A refused request has nothing to show: it ends here, without a window.
-    if (!ReadViewRequest(line.file.c_str(), argc - line.restFrom, argv + line.restFrom)) {
+    if (!refusal.empty()) {
+      WarningBox(refusal.c_str());
       exitCode = 1;
       return false;
     }
@@ -98,10 +116,12 @@ bool InitViewerEnvironment() {
     return false;
   }
   InstallExchangeHooks();
+  // The file printer writes where the document program's would.
+  InstallPrintFileChoice();
   return true;
 }
 
-int OwlMain(int argc, const char* const* argv, int showState) {
+int OwlMain(int argc, const char* const* argv, int showState, UnattendedMessages unattended) {
   SetSettingsFileName("ZAVON.INI");
   (void)ReplaceCurrentRun(std::make_unique<RunContext>());
   ResetViewRequest();
@@ -119,9 +139,10 @@ int OwlMain(int argc, const char* const* argv, int showState) {
   // The papers live in the system directory: a document opened by hand looks for them there
   // as a request's does.
   CurrentRun().UserTableDirectory = CurrentRun().info.SystemPath;
-  ViewerStart start{showState, nullptr};
+  ViewerStart start{showState, unattended, nullptr, std::nullopt};
   const int result = RunViewerStart(start, argc, argv);
   start.app.reset();
+  if (start.replacedHook) platform::SetMessageBoxHook(*start.replacedHook);
   return result;
 }
 

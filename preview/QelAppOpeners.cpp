@@ -8,6 +8,7 @@
 #include "base/PathName.h"
 #include "editor/DocumentCaption.h"
 #include "editor/EditViewRequest.h"
+#include "editor/PrintRunState.h"
 #include "formeditor/FormViewRequest.h"
 #include "platform/ui/WindowMessages.h"
 #include "preview/DataMerge.h"
@@ -81,6 +82,8 @@ void PassViewRequest(QelEditView& view) {
   const auto& settings = view.GetDocument().GetPrintSettings();
   view.SetPrintOptions(info.CopyNo, 1, -1, -1, info.PageType, -1, -1, -1,
                        settings.drawPaper ? 1 : 0, 0);
+  // The file printer's file of a run with nobody at the screen.
+  view.SetPrintOutput(PrintRunState::kPrinter, 0, info.PrintFileName.c_str(), 0);
 }
 
 }  // namespace

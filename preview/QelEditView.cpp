@@ -11,6 +11,7 @@
 #include "preview/DocDisplay.h"
 #include "preview/QELPrintOptionSelector.h"
 #include "preview/ViewModeEnding.h"
+#include "preview/ViewRequest.h"
 #include "preview/ViewerPrintRun.h"
 #include "render/PrinterTable.h"
 
@@ -27,16 +28,12 @@ constexpr int kLastDateType = 19;
 // The line alignment of a mark in its frame: ragged.
 constexpr int kDateAlignment = 2;
 
-// Modes 5 and 6 run without anybody at the screen.
-bool IsUnattended(int viewMode) {
-  return viewMode == ::QelEditView::kModePrintClose2 || viewMode == ::QelEditView::kModeClose;
-}
-
 EditViewRequest ViewOnly(EditViewRequest request, int viewMode) {
   request.openMode = ::QelEditView::kModeViewOnly;
-  request.unattended = IsUnattended(viewMode);
+  request.unattended = IsUnattendedViewMode(viewMode);
   request.captionAttachmentEnding = false;
   request.noSaveRequest = true;
+  request.sourceMustExist = true;
   return request;
 }
 
@@ -57,7 +54,7 @@ QelEditView::QelEditView(platform::TWindow* parent, EditViewRequest request, int
 
 bool QelEditView::FinishLoading() {
   if (!IsOpened()) return false;
-  const bool nobodyAnswers = IsUnattended(viewMode_);
+  const bool nobodyAnswers = IsUnattendedViewMode(viewMode_);
   if (!LoadPapers(nobodyAnswers, false)) {
     if (nobodyAnswers) {
       WarningBox((std::string("無法載入原公文基本用紙：") + GetDocumentPath()).c_str());

@@ -14,6 +14,7 @@
 #include "platform/ui/TCommandEnabler.h"
 #include "platform/ui/WindowMessages.h"
 #include "preview/ViewModeEnding.h"
+#include "preview/ViewRequest.h"
 #include "render/GDI.h"
 #include "render/PrinterTable.h"
 #include "shell/RunContext.h"
@@ -49,6 +50,10 @@ QrnEditView::QrnEditView(platform::TWindow* parent, FormViewRequest request, int
                                [this](platform::TCommandEnabler& enabler) { CePrint(enabler); });
   }
   if (IsConstructed()) SetMode(kFormZoomBoxTool);
+  // With nobody at the screen the file printer asks nobody: it writes the request's file, or
+  // the form's name with ".pdf".
+  if (IsUnattendedViewMode(viewMode))
+    SetPrintFileContext({GetFilePath(), CurrentRun().info.PrintFileName, true});
 }
 
 bool QrnEditView::FinishLoading() {

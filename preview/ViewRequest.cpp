@@ -5,7 +5,9 @@
 #include <cstring>
 
 #include "base/Error.h"
+#include "editor/ui/ContentEditView.h"
 #include "shell/LoadHyphenationTable.h"
+#include "shell/RequestItemFaults.h"
 #include "shell/RequestItems.h"
 #include "shell/RunContext.h"
 #include "shell/StaticInfo.h"
@@ -30,6 +32,7 @@ const ViewTextKey kViewTextKeys[] = {
     {"INI_DATA", &StaticInfo::IniData, StaticInfo::kPathWidth},
     {"START_BAR", &StaticInfo::StartBar, StaticInfo::kNameWidth},
     {"END_BAR", &StaticInfo::EndBar, StaticInfo::kNameWidth},
+    {"PRINT_FILENAME", &StaticInfo::PrintFileName, StaticInfo::kPathWidth},
 };
 
 struct ViewNumberKey {
@@ -143,22 +146,35 @@ void ResetViewRequest() {
   info.Preload = false;
 }
 
-bool ReadViewRequest(const char* parameterFile, int argc, const char* const* argv) {
+bool IsUnattendedViewMode(int viewMode) {
+  return viewMode == ContentEditView::kModePrintClose2 || viewMode == ContentEditView::kModeClose;
+}
+
+std::string ReadViewRequestItems(const char* parameterFile, int argc, const char* const* argv) {
   RunContext& run = CurrentRun();
   run.UserTableDirectory = run.info.SystemPath;
   std::int32_t execute = 0;
-  run.info.ParameterFile =
-      ReadRequestItems(parameterFile, argc, argv, kViewerRequestWidths,
-                       [&execute](const std::string& key, const std::string& value,
-                                  RequestItemSource) { ApplyViewItem(key, value, execute); });
-  if (run.info.InFormat != kEmptyFormFormat && run.info.InFile.empty()) {
-    WarningBox(kNoInputFileText);
-    return false;
-  }
+  RequestItemFaults faults(kViewerRequestWidths);
+  run.info.ParameterFile = ReadRequestItems(
+      parameterFile, argc, argv, kViewerRequestWidths,
+      [&execute, &faults](const std::string& key, const std::string& value, RequestItemSource) {
+        faults.Forget(key);
+        ApplyViewItem(key, value, execute);
+      },
+      [&faults](const std::string& key, RequestItemSource source) { faults.ItemCut(key, source); });
   run.UserRights = ViewModeOfExecute(execute);
+  if (!faults.Empty()) return faults.First();
+  if (run.info.InFormat != kEmptyFormFormat && run.info.InFile.empty()) return kNoInputFileText;
   if (run.UserRights == 0) LoadHyphenationTable(run.info.SystemPath.c_str());
   run.OutsideCaller = true;
-  return true;
+  return {};
+}
+
+bool ReadViewRequest(const char* parameterFile, int argc, const char* const* argv) {
+  const std::string refusal = ReadViewRequestItems(parameterFile, argc, argv);
+  if (refusal.empty()) return true;
+  WarningBox(refusal.c_str());
+  return false;
 }
 
 }  // namespace qelview

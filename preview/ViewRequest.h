@@ -41,10 +41,19 @@ std::int32_t ViewModeOfExecute(std::int32_t execute);
 /// date type -1, one copy, the SGML text flag on.
 void ResetViewRequest();
 
+/// Whether a view mode runs with nobody at the screen: 5 prints without the dialog and 6
+/// loads, and both close.
+bool IsUnattendedViewMode(int viewMode);
+
 /// Reads the request from the arguments, then the parameter file's lines (a line wins over
-/// an argument) into the run's record. The table directory becomes the system path. False,
-/// after showing "未指明輸入檔名", when no input file is named (a form request of format
-/// 110 needs none); true with the view mode set and the run marked as a request.
+/// an argument) into the run's record, the view mode included. The table directory becomes
+/// the system path. Returns why the request is refused, shown by nobody yet: an item cut to
+/// the longest argument or line (its value would name another file), or no input file named
+/// ("未指明輸入檔名"; a form request of format 110 needs none). Empty when accepted: the run
+/// is then marked as a request.
+std::string ReadViewRequestItems(const char* parameterFile, int argc, const char* const* argv);
+
+/// ReadViewRequestItems with its refusal shown; true when the request was accepted.
 bool ReadViewRequest(const char* parameterFile, int argc, const char* const* argv);
 
 }  // namespace qelview

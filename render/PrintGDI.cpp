@@ -58,6 +58,22 @@ int MapIndex(int index, const std::vector<int>& map, int fallback) {
 
 int PrinterIndex(int printer) { return printer < 0 ? GetDefaultPrinter() : printer; }
 
+/// What a person reads of why a file could not be written.
+const char* FailureText(platform::FileFailure failure) {
+  switch (failure) {
+    case platform::FileFailure::kNoFolder:
+      return "資料夾不存在";
+    case platform::FileFailure::kDenied:
+      return "沒有寫入的權限";
+    case platform::FileFailure::kNoSpace:
+      return "磁碟空間已滿";
+    case platform::FileFailure::kIsFolder:
+      return "該名稱是一個資料夾";
+    default:
+      return "";
+  }
+}
+
 }  // namespace
 
 PrintGDI::PrintGDI()
@@ -79,6 +95,14 @@ bool PrintGDI::Fail(int code) {
 bool PrintGDI::FailWithFile(int code, const std::string& file) {
   PostError(code, file.c_str());
   return false;
+}
+
+bool PrintGDI::FailWithFileTarget() {
+  const std::string reason = FailureText(printer->FileTargetFailure());
+  const int code = printer->FileTargetNotCreated() ? ERR_CREATE_FILE : ERR_WRITE;
+  const std::string file = printer->FileTarget() + (reason.empty() ? "" : "\n" + reason);
+  printer.reset();
+  return FailWithFile(code, file);
 }
 
 int PrintGDI::PrintErrorCode(int spoolerResult) {
@@ -149,10 +173,12 @@ bool PrintGDI::StartDoc(const char* documentName, const PageSettings& settings, 
   printer->SetLogicUnits(logicMode);
   if (!printer->StartDocument(*job, documentName != nullptr ? documentName : "", fileContext)) {
     cancelled = printer->Cancelled();
-    const std::string file = printer->FileTarget();
+    if (cancelled) {
+      printer.reset();
+      return false;
+    }
+    if (!printer->FileTarget().empty()) return FailWithFileTarget();
     printer.reset();
-    if (cancelled) return false;
-    if (!file.empty()) return FailWithFile(ERR_CREATE_FILE, file);
     return Fail(PrintErrorCode(kSpoolerError));
   }
   const platform::DeviceCaps caps = printer->Caps();
@@ -233,11 +259,12 @@ bool PrintGDI::EndDoc() {
     return false;
   }
   ReleaseDC();
-  const bool handed = printer->EndDocument();
-  const std::string file = printer->FileTarget();
+  if (printer->EndDocument()) {
+    printer.reset();
+    return true;
+  }
+  if (!printer->FileTarget().empty()) return FailWithFileTarget();
   printer.reset();
-  if (handed) return true;
-  if (!file.empty()) return FailWithFile(ERR_WRITE, file);
   return Fail(PrintErrorCode(kSpoolerError));
 }
 

@@ -119,6 +119,9 @@ class PrintGDI : public GDI {
  private:
   bool Fail(int code);
   bool FailWithFile(int code, const std::string& file);
+  /// The file printer's file could not be made or written: its path and why, then the device
+  /// goes.
+  bool FailWithFileTarget();
   void AbortDocument();
   void SetPageOrigin();
   bool PlayCurrentRecord();

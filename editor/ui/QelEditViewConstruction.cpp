@@ -149,12 +149,17 @@ bool QelEditView::PrepareDocument() {
 bool QelEditView::LoadDocument() {
   if (openFileType != DOC_FILE_QEL) {
     ImportSource();
-  } else if (!request.sourcePath.empty() && FileExists(request.sourcePath.c_str())) {
-    if (document.Load(request.sourcePath.c_str(), false) &&
+  } else if (!request.sourcePath.empty() &&
+             (request.sourceMustExist || FileExists(request.sourcePath.c_str()))) {
+    const bool loaded = document.Load(request.sourcePath.c_str(), false);
+    if (loaded &&
         document.CheckAccess(this, request.dateText.c_str(), request.userName.c_str(), &openMode)) {
       document.LayoutGraphics(document.GetFontData());
       SetTitle(document.GetName());
     }
+    // A document to show that did not load is never shown as an empty one.
+    if (!loaded && request.sourceMustExist && !HasError())
+      PostError(ERR_READ, request.sourcePath.c_str());
     newDocument = false;
   }
   if (HasError()) {

@@ -51,6 +51,13 @@ void WriteFlag(const char* key, bool flag) {
   static_cast<void>(SetSettingBool(kSection, key, flag));
 }
 
+// What the progress box says while a page is printed.
+std::string PageProgressText(const PlannedPage& at, int pass) {
+  char text[128];
+  std::snprintf(text, sizeof text, "列印第%d頁，第%d份，請稍候．．．", at.sheet, pass);
+  return text;
+}
+
 std::string DirectoryOf(const std::string& path) {
   char directory[PathSize] = {};
   DepartPathFilename(path.c_str(), directory, nullptr);
@@ -423,12 +430,13 @@ void QelEditView::StartPrintRun(int mode) {
   printPass.secondFileMarkStyle = secondFileMarkStyle;
 }
 
-// The file printer's hook learns the document's own file and, in a print-and-close run, that
-// nobody is there to ask and which file the request names.
+// The file printer's hook learns the document's own file and, in a print-and-close run or a
+// run with nobody at the screen, that nobody is there to ask and which file the request names.
 platform::PrintFileContext QelEditView::PrintFileContextOfRun() const {
   platform::PrintFileContext context;
   context.big5DocumentPath = documentPath;
-  context.unattended = openMode == kModePrintClose || openMode == kModePrintClose2;
+  context.unattended =
+      request.unattended || openMode == kModePrintClose || openMode == kModePrintClose2;
   if (context.unattended) context.big5RequestedPath = runState.outputPath;
   return context;
 }
@@ -463,13 +471,13 @@ void QelEditView::PrintRecipientPages(int recipient) {
   twoPage = GetSettingBool("PRINT", "Twopage_Print", twoPage) && twoPage;
   // Pages for the file printer share one document as in two-page printing: its one file holds
   // the whole run and is asked for once.
-  twoPage =
-      printer &&
-      (twoPage || runState.pagesTogether ||
-       (!plan.pages.empty() && IsFilePrinter(PrintSettingsOfPage(plan.pages[0].page).printer)));
+  const bool toFile = printer && !plan.pages.empty() &&
+                      IsFilePrinter(PrintSettingsOfPage(plan.pages[0].page).printer);
+  twoPage = printer && (twoPage || runState.pagesTogether || toFile);
   SetTwoPagePrint(twoPage);
-  // Passes packed together each make a document of their own.
-  const bool documentPerPass = printer && !runState.pausePerPage && runState.autoPack &&
+  // Passes packed together each make a document of their own; the file printer's one file
+  // keeps every pass, since a document of each would replace the one before.
+  const bool documentPerPass = printer && !toFile && !runState.pausePerPage && runState.autoPack &&
                                (!twoPage || runState.pagesTogether);
   const auto begin = [&] {
     if (BeginPrint(titleText.c_str(), plan.deviceCopies, &runState.cancelled, runState.background,
@@ -479,6 +487,9 @@ void QelEditView::PrintRecipientPages(int recipient) {
     runState.finished = runState.failed = true;
     return false;
   };
+  // The box names the first page while the document is begun (the file printer may ask for
+  // its file then).
+  if (!plan.pages.empty()) ShowProgressText(PageProgressText(plan.pages[0], 1).c_str());
   if (twoPage && !documentPerPass && !begin()) return;
   int image = 1;
   bool printedOne = false;
@@ -495,15 +506,15 @@ void QelEditView::PrintRecipientPages(int recipient) {
 bool QelEditView::PrintPlannedPage(const PlannedPage& at, int pass, int recipient, int& image,
                                    bool& printedOne) {
   const bool printer = runState.outputType == PrintRunState::kPrinter;
+  // The page's text is shown before the messages are pumped, so the box shows it while the
+  // page is printed rather than the page before.
+  ShowProgressText(PageProgressText(at, pass).c_str());
   PumpMessages();
   if (runState.cancelled) {
     runState.finished = true;
     return false;
   }
   if (runState.pausePerPage && printedOne) WarningBox("請更換紙匣");
-  char text[128];
-  std::snprintf(text, sizeof text, "列印第%d頁，第%d份，請稍候．．．", at.sheet, pass);
-  ShowProgressText(text);
   if ((runState.pausePerPage || !runState.autoPack) && printer && !runState.pagesTogether) {
     if (!EndPrintChecked()) return false;
     if (!BeginPrint(titleText.c_str(), runState.autoDispatch ? 1 : runState.copies,

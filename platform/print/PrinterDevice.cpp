@@ -48,10 +48,15 @@ Rect Margins(const PrinterCaps& caps, const PrintSettings& settings) {
 }
 
 // The finished document copied into the target through a temporary file beside it, renamed
-// over the target only when whole.
-bool ReplaceWithFile(const std::string& target, const std::string& source) {
+// over the target only when whole; `failure` says why it was not.
+ReplaceResult ReplaceWithFile(const std::string& target, const std::string& source,
+                              FileFailure& failure) {
+  failure = FileFailure::kNone;
   const int in = OpenFile(source, kOpenRead);
-  if (in < 0) return false;
+  if (in < 0) {
+    failure = LastFileFailure();
+    return ReplaceResult::kFailed;
+  }
   const ReplaceResult result = ReplaceFile(target, [in](int out) {
     char buffer[1 << 16];
     std::int64_t got = 0;
@@ -59,8 +64,9 @@ bool ReplaceWithFile(const std::string& target, const std::string& source) {
       if (WriteFile(out, buffer, got) != got) return false;
     return got == 0;
   });
+  if (result != ReplaceResult::kReplaced) failure = LastFileFailure();
   static_cast<void>(CloseFile(in));  // only read
-  return result == ReplaceResult::kReplaced;
+  return result;
 }
 
 Size PaperDots(const PrinterCaps& caps, const PrintSettings& settings) {
@@ -131,6 +137,8 @@ bool PrinterDevice::StartDocument(const PrintSettings& settings, std::string_vie
   Impl& d = *impl_;
   cancelled_ = false;
   fileTarget_.clear();
+  fileFailure_ = FileFailure::kNone;
+  fileNotCreated_ = false;
   d.caps = PrinterCaps{};
   d.toFile = settings.queue.empty();
   if (!d.toFile && !Printers().Capabilities(settings.queue, d.caps)) return false;
@@ -141,6 +149,7 @@ bool PrinterDevice::StartDocument(const PrintSettings& settings, std::string_vie
     if (cancelled_) return false;
   }
   if (!CreateUniqueFile(TempDirectory(), "prn", ".pdf", d.path)) {
+    fileFailure_ = LastFileFailure();
     d.path.clear();
     return false;
   }
@@ -195,7 +204,9 @@ bool PrinterDevice::EndDocument() {
   d.pdf.reset();
   bool handed = true;
   if (d.toFile) {
-    handed = ReplaceWithFile(d.target, d.path);
+    const ReplaceResult result = ReplaceWithFile(d.target, d.path, fileFailure_);
+    handed = result == ReplaceResult::kReplaced;
+    fileNotCreated_ = result == ReplaceResult::kNotCreated || result == ReplaceResult::kReadOnly;
   } else {
     std::vector<PrintOption> options{{"copies", std::to_string(std::max(1, d.job.copies))},
                                      {"collate", d.job.collate ? "true" : "false"}};

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/FileFailure.h"
 #include "platform/draw/DrawDevice.h"
 #include "platform/print/PrintFileContext.h"
 #include "platform/print/PrinterTypes.h"
@@ -59,6 +60,12 @@ class PrinterDevice final : public DrawDevice {
   bool Cancelled() const { return cancelled_; }
   /// The file printer's file of the document started last (Big5); "" for a queue.
   const std::string& FileTarget() const { return fileTarget_; }
+  /// Why the file printer's file could not be made or replaced by the last StartDocument or
+  /// EndDocument; kNone when it could.
+  FileFailure FileTargetFailure() const { return fileFailure_; }
+  /// Whether that file could not even be begun (a folder missing or closed to us), rather
+  /// than written.
+  bool FileTargetNotCreated() const { return fileNotCreated_; }
 
   /// Thousandths of an inch with y up (on) or device dots (off, as made).
   void SetLogicUnits(bool on) { logicUnits_ = on; }
@@ -97,6 +104,8 @@ class PrinterDevice final : public DrawDevice {
   bool logicUnits_ = false;
   bool cancelled_ = false;
   std::string fileTarget_;
+  FileFailure fileFailure_ = FileFailure::kNone;
+  bool fileNotCreated_ = false;
 };
 
 }  // namespace platform

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "base/Settings.h"
+#include "base/ui/PercentageWindow.h"
 #include "editor/PrintPlan.h"
 #include "editor/PrintRunState.h"
 #include "editor/ui/tests/FakeOffice.h"
 #include "platform/draw/tests/GoldenPicture.h"
 #include "platform/print/FakeCatalogue.h"
+#include "platform/print/PrinterDevice.h"
 #include "platform/ui/BackingStore.h"
 #include "platform/ui/WindowSnapshot.h"
 #include "preview/QELPrintOptionSelector.h"
@@ -186,6 +188,28 @@ TEST_F(PreviewPrintTest, TheDialogRefusesAWrongRangeOrNoCopies) {
       EXPECT_EQ(std::vector<std::string>{"輸入值不合法，請重新輸入"}, boxes);
     }
     EXPECT_TRUE(printers->Jobs().empty());
+    platform::QuitMessageLoop(7);
+  });
+  EXPECT_EQ(7, result);
+}
+
+// The progress box names the page being printed from the moment the document is begun, when
+// the file printer asks for its file, and never shows an empty text.
+TEST_F(PreviewPrintTest, TheProgressBoxNamesThePageBeingPrinted) {
+  ASSERT_TRUE(WriteWholeFile(dir / "win/zvnux.ini", "[ZVNUX]\r\nDefault=FILE: PDF\r\n"));
+  const int result = Run({"/F", Request({"IN_FILE=" + document})}, [&] {
+    qelview::QelEditView* view = ActiveView();
+    ASSERT_NE(view, nullptr);
+    std::string shown = "(not asked)";
+    platform::SetPrintFileHook([&](std::string_view, const platform::PrintFileContext&) {
+      const PercentageWindow* box = view->GetPrintProgress();
+      shown = box != nullptr ? box->GetText() : "(no box)";
+      return std::string(dir / "shown.pdf");
+    });
+    AnswerOptions("2", "3", "1");
+    EXPECT_TRUE(view->PrintDocument());
+    EXPECT_EQ("列印第2頁，第1份，請稍候．．．", shown);
+    EXPECT_TRUE(FileExists((dir / "shown.pdf").c_str()));
     platform::QuitMessageLoop(7);
   });
   EXPECT_EQ(7, result);

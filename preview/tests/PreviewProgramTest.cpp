@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Big5.h"
 #include "preview/tests/PreviewFixture.h"
 #include "render/tests/PrintFixture.h"
 #include "testsupport/CupsQueue.h"
@@ -31,6 +32,67 @@ TEST_F(PreviewProgram, ALoadAndCloseRequestEndsWithZero) {
   EXPECT_EQ(0, run.status) << run.err;
   EXPECT_EQ(before, ReadWholeFile(document));
   EXPECT_EQ(requestBefore, ReadWholeFile(request));
+}
+
+// Asked how it is called, the program prints its usage and ends, without a window.
+TEST_F(PreviewProgram, AskedHowItIsCalledItPrintsItsUsage) {
+  for (const char* asking : {"--help", "-h", "/?"}) {
+    SCOPED_TRACE(asking);
+    const platform::test::ToolRun run =
+        platform::test::RunToolCapturing({std::string(ZV_BIN_DIR) + "/qelview", asking});
+    EXPECT_EQ(0, run.status);
+    EXPECT_EQ("", run.err);
+    const std::string out = platform::Utf8ToBig5(run.out);
+    EXPECT_TRUE(out.starts_with("用法：qelview ")) << run.out;
+    EXPECT_TRUE(out.ends_with("\n")) << run.out;
+  }
+}
+
+// A request with nobody at the screen that fails ends with 1 and says why on standard error,
+// where its caller reads it: no box waits for an answer. A line longer than the reader takes
+// is refused, the document at its cut name left unprinted.
+TEST_F(PreviewProgram, AFailedRequestWithNobodyThereSaysWhyOnStandardError) {
+  ASSERT_TRUE(WriteWholeFile(dir / "win/zvnux.ini", "[ZVNUX]\r\nDefault=FILE: PDF\r\n"));
+  // "IN_FILE=" and the path fill the line's 255 bytes; the request names a longer one.
+  const std::string cut = dir / std::string(255 - 8 - (dir / "").size(), 'n');
+  ASSERT_TRUE(CopyFileTo(document.c_str(), cut.c_str()));
+  // A document its user may not read (file modes hold even for root in its run).
+  const std::string closed = dir / "closed.qel";
+  ASSERT_TRUE(CopyFileTo(document.c_str(), closed.c_str()));
+  ASSERT_EQ(0, chmod(closed.c_str(), 0));
+  struct Case {
+    const char* what;
+    std::vector<std::string> lines;
+    std::string says;  ///< UTF-8
+  };
+  const Case cases[] = {
+      {"a missing document",
+       {"IN_FILE=" + dir / "missing.qel", "EXECUTE=5", "USE_PAPER=" + paperHeader},
+       dir / "missing.qel"},
+      {"a document it may not read",
+       {"IN_FILE=" + closed, "EXECUTE=4", "USE_PAPER=" + paperHeader},
+       closed},
+      {"a PDF in a missing folder",
+       {"IN_FILE=" + document, "EXECUTE=4", "USE_PAPER=" + paperHeader,
+        "PRINT_FILENAME=" + dir / "none/out.pdf"},
+       dir / "none/out.pdf"},
+      {"an over-long line",
+       {"IN_FILE=" + cut + ".qel", "EXECUTE=4", "PRINT_FILENAME=" + dir / "cut.pdf"},
+       reinterpret_cast<const char*>(u8"IN_FILE 這一行超過 255 個字元")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::test::ToolOptions options;
+    options.timeoutSeconds = 150;
+    options.fileModesHold = true;
+    const platform::test::ToolRun run = platform::test::RunToolCapturing(
+        {std::string(ZV_BIN_DIR) + "/qelview", "/F", Request(c.lines)}, options);
+    ASSERT_FALSE(run.timedOut) << "a box waited for an answer";
+    EXPECT_EQ(1, run.status);
+    EXPECT_NE(std::string::npos, run.err.find(c.says)) << run.err;
+  }
+  EXPECT_FALSE(FileExists((dir / "cut.pdf").c_str()));
+  EXPECT_FALSE(FileExists((dir / "closed.pdf").c_str()));
 }
 
 // EXECUTE=4 with two copies: with AutoPack each copy is a job of its own, without it both

@@ -123,15 +123,49 @@ TEST_F(ViewRequestTest, DefaultsAndTheRequestsWithoutAFile) {
 }
 
 TEST_F(ViewRequestTest, OverLongValuesAreCutToTheirFields) {
-  const std::string longName(300, 'n');
+  // Each line within the 255 bytes a line may hold; the fields of 79 cut the values.
+  const std::string longName(240, 'n');
   ASSERT_TRUE(Read("IN_FILE=a.qel\r\nQEL_NAME=" + longName + "\r\nSTART_BAR=" + longName +
                        "\r\nDOC_NAME=" + longName + "\r\n",
                    {}));
   const StaticInfo& info = CurrentRun().info;
-  // A file line is read to 255 bytes, the key's share included; the field cuts further.
-  EXPECT_LE(info.QelName.size(), 255u);
+  EXPECT_EQ(240u, info.QelName.size());
   EXPECT_EQ(79u, info.StartBar.size());
   EXPECT_EQ(79u, info.DocName.size());
+}
+
+// A line or an argument longer than the reader takes would be read cut, and a cut file name
+// names another file: the request is refused with the reader's message, as the document
+// program and the converter refuse it. An item met again replaces the cut one.
+TEST_F(ViewRequestTest, OverLongLinesAndArgumentsRefuseTheRequest) {
+  const std::string path = "/docs/" + std::string(250, 'n') + ".qel";
+  struct Case {
+    const char* what;
+    std::string lines;
+    std::vector<std::string> arguments;
+    const char* refusal;  ///< null: accepted
+  } cases[] = {
+      {"a line",
+       "IN_FILE=" + path + "\r\nEXECUTE=4\r\n",
+       {},
+       "參數檔中 IN_FILE 這一行超過 255 個字元（中文字每字算兩個）"},
+      {"an argument",
+       "",
+       {"IN_FILE=" + path},
+       "命令列參數 IN_FILE 超過 79 個字元（中文字每字算兩個）：請改寫在參數檔中"},
+      {"an argument a line replaces", "IN_FILE=/docs/a.qel\r\n", {"IN_FILE=" + path}, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    boxes.clear();
+    (void)ReplaceCurrentRun(nullptr);
+    qelview::ResetViewRequest();
+    EXPECT_EQ(c.refusal == nullptr, Read(c.lines, c.arguments));
+    EXPECT_EQ(
+        c.refusal == nullptr ? std::vector<std::string>{} : std::vector<std::string>{c.refusal},
+        boxes);
+    EXPECT_EQ(c.refusal == nullptr, CurrentRun().OutsideCaller);
+  }
 }
 
 TEST(ViewPrintDate, OnlyTypesOneToNineteenPrintADate) {

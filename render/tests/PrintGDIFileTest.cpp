@@ -172,7 +172,8 @@ TEST_F(PrintGDIFileTest, AFileNotChosenIsNoErrorAndOneNotWrittenIsNamed) {
   ASSERT_TRUE(printer.PlayAll());
   ASSERT_TRUE(printer.EndPage());
   EXPECT_FALSE(printer.EndDoc());
-  EXPECT_STREQ(GetErrorText(), ErrorMessage(ERR_WRITE, answer.c_str()));
+  // The file could not be made: the path and why.
+  EXPECT_STREQ(GetErrorText(), ErrorMessage(ERR_CREATE_FILE, (answer + "\n資料夾不存在").c_str()));
   ClearError();
   platform::SetPrintFileHook({});
 }

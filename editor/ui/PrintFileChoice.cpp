@@ -1,5 +1,5 @@
 // The file printer's file: asked through the desktop's save dialog, or taken from the request.
-#include "shell/ui/PrintFileChoice.h"
+#include "editor/ui/PrintFileChoice.h"
 
 #include <cstdio>
 #include <string>
@@ -7,12 +7,12 @@
 #include "base/FileUtil.h"
 #include "base/PathName.h"
 #include "editor/HandBackFiles.h"
+#include "editor/ui/MdiEditorHost.h"
 #include "platform/MessageBox.h"
 #include "platform/print/PrinterDevice.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/TDecoratedMDIFrame.h"
 #include "shell/RunContext.h"
-#include "shell/ui/QelApp.h"
 
 namespace {
 
@@ -43,8 +43,9 @@ platform::FileDialog::TData OfferedFile(std::string_view title,
 
 std::string AskForFile(std::string_view title, const platform::PrintFileContext& context) {
   platform::FileDialog::TData data = OfferedFile(title, context);
-  QelApp* app = QelApp::Current();
-  platform::FileDialog dialog(app != nullptr ? app->GetMainWindow() : nullptr,
+  // The program's frame owns the dialog, whichever program prints.
+  const auto* host = dynamic_cast<const MdiEditorHost*>(&EditorHost::Current());
+  platform::FileDialog dialog(host != nullptr ? host->GetMainWindow() : nullptr,
                               platform::FileDialog::Kind::Save, data, kCaption);
   if (dialog.Execute() != platform::IDOK || data.FileName.empty()) return {};
   // A name typed without an extension gets the filter's.

@@ -1,6 +1,7 @@
 // Where the file printer writes: the file the clerk chooses in the desktop's save dialog, or,
 // in a run with nobody at the screen, the file the request names or the document's own name
-// with ".pdf". zvqel32 installs it as the file printer's hook at its start.
+// with ".pdf". The programs that print documents install it as the file printer's hook at
+// their start.
 #pragma once
 
 #include <string>

@@ -2,7 +2,7 @@
 // ".pdf" in its folder (a new document its title in the user's document directory) and asks
 // before an existing file is replaced; a run with nobody there takes the request's file, else
 // the document's name with ".pdf", and asks nothing.
-#include "shell/ui/PrintFileChoice.h"
+#include "editor/ui/PrintFileChoice.h"
 
 #include <gtest/gtest.h>
 
