@@ -77,7 +77,11 @@ xdotool key End
 xdotool type --delay 40 "$more"
 answer "$frame" ctrl+s
 sleep 3
-[ -z "$(xdotool search --onlyvisible --name '^另存新檔$' 2>/dev/null)" ] || fail "Save asks for a new file"
+# A file dialog would be a window beside the frame, under the document's title.
+others=$(for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+  xdotool getwindowname "$w"
+done | grep -v "$frame")
+[ -z "$others" ] || fail "Save asks for a new file: $others"
 changed() { [ "$(stat -c %Y.%s "$document")" != "$before" ]; }
 wait_for "$document not saved again" changed
 no_box "after saving again"
