@@ -67,7 +67,10 @@ TEST_F(Zvqel32SecondDay, ReopensOnItsPaperUnderItsNameThenQelviewPrintsItAndRefu
   const platform::test::ToolRun printed = PrintWithViewer(document, pdf);
   ASSERT_FALSE(printed.timedOut) << printed.err;
   EXPECT_EQ(0, printed.status) << printed.err;
-  EXPECT_NE(std::string::npos, PrintedText(pdf).find("seconddayagain")) << PrintedText(pdf);
+  const std::string text = PrintedText(pdf);
+  EXPECT_NE(std::string::npos, text.find("seconddayagain")) << text;
+  // The paper's own printed label beside the receiver's cell.
+  EXPECT_NE(std::string::npos, text.find("受文者")) << text;
 
   // A document that is not there is refused: a failure status and nothing printed.
   const std::string none = dir / "none.pdf";
