@@ -78,8 +78,10 @@ set(ZV_TEST_FILES_PER_SHARD 6)
 set(ZV_TEST_UNITY_BATCH 8)
 set(ZV_TEST_SHARDS_MAX 6)
 # What every test runs with: the desktop's per-user data (the recently-used list, file types)
-# goes into the build tree, never into the home of whoever runs the tests.
-set(ZV_TEST_ENVIRONMENT ZAVON_TEST=1 XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data-home)
+# and settings (the default programs of file types) go into the build tree, never into the
+# home of whoever runs the tests.
+set(ZV_TEST_ENVIRONMENT ZAVON_TEST=1 XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data-home
+    XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config-home)
 function(zv_test_shards exe label files)
   math(EXPR shards "(${files} + ${ZV_TEST_FILES_PER_SHARD} - 1) / ${ZV_TEST_FILES_PER_SHARD}")
   if(shards GREATER ZV_TEST_SHARDS_MAX)

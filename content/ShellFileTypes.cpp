@@ -105,6 +105,13 @@ void RegisterFile(const char* extension, const char* program, const char* descri
   static_cast<void>(platform::RegisterDesktopFileType(ext, path, name, openArgs));
 }
 
+void RegisterProgramFileTypes(const char* programName,
+                              std::initializer_list<ProgramFileType> types) {
+  const std::string program = JoinedPath(platform::ProgramDirectory(), programName);
+  for (const ProgramFileType& type : types)
+    RegisterFile(type.extension, program.c_str(), type.description, type.openFormat, nullptr);
+}
+
 void RegisterFileClass(const char* extension, const char* program, const char* description,
                        const char* openFormat, const char* printFormat) {
   const std::string ext = extension != nullptr ? extension : "";

@@ -4,6 +4,7 @@
 // through a shell.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,17 @@
 /// [Extensions] entry of win.ini, and the desktop's file type. Failures are not reported.
 void RegisterFile(const char* extension, const char* program, const char* description,
                   const char* openFormat, const char* printFormat);
+/// One type a program registers for itself: the extension (no dot), its description and its
+/// open command's format (null for the file alone); no print command.
+struct ProgramFileType {
+  const char* extension;
+  const char* description;
+  const char* openFormat;
+};
+/// RegisterFile for each type, the program being the one of that name beside the running
+/// program: each of the suite's programs registers the types it opens at its start.
+void RegisterProgramFileTypes(const char* programName,
+                              std::initializer_list<ProgramFileType> types);
 /// The registry keys alone: ".<ext>", "<ext>file" (the description, else "<ext>file"), its
 /// DefaultIcon and its open and print commands (the program, a blank and the format with its
 /// "%s" standing for the quoted file, or the quoted file alone without a format). Nothing

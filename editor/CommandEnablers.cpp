@@ -2,9 +2,6 @@
 // whole set can be read against the menu and tried as a table.
 #include "editor/CommandEnablers.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "editor/CommandRanges.h"
 #include "render/FontAttr.h"
 
@@ -242,17 +239,6 @@ const Row kRows[] = {
     {2360, 2362, Text},
 };
 
-// Commands whose work is not in the program yet (the roster, exchange and dispatch
-// commands, the attachment manager, the symbol palette and
-// the special-use code keypad). Their rows above stay as the menu will want them; until the
-// handler comes, an item that would do nothing is disabled rather than silent.
-constexpr int kAwaitingWork[] = {1145, 1556, 1588};
-
-bool AwaitsWork(int command) {
-  return std::find(std::begin(kAwaitingWork), std::end(kAwaitingWork), command) !=
-         std::end(kAwaitingWork);
-}
-
 const Row* FindRow(int command) { return command_ranges::Find(kRows, command); }
 
 // --- check marks -------------------------------------------------------------------------------
@@ -323,8 +309,7 @@ Decision Decide(int command, const EnableSnapshot& state) {
   if (row == nullptr) return {};
   Decision decision;
   decision.checked = CheckMark(command, state);
-  decision.enabled =
-      !AwaitsWork(command) && !(row->handOverTest && state.IsHandOver()) && row->rule(state);
+  decision.enabled = !(row->handOverTest && state.IsHandOver()) && row->rule(state);
   return decision;
 }
 

@@ -24,8 +24,7 @@ const std::vector<int>& Commands();
 bool HasEnabler(int command);
 
 /// The command's rule over the state. Under an outside caller's hand-over every command is
-/// disabled except the few that stay usable there. A command without an enabler is disabled,
-/// and so is one whose handler the program does not have yet.
+/// disabled except the few that stay usable there. A command without an enabler is disabled.
 Decision Decide(int command, const EnableSnapshot& state);
 
 /// The check mark of a choice or toggle item (the layout choices, bold and slant, the phrase

@@ -39,7 +39,8 @@ bool Print(const State& s) {
 }
 bool InsertObject(const State& s) { return Editable(s) && s.oleReady; }
 bool Signature(const State& s) { return Editable(s) && s.signatureText; }
-bool Seal(const State& s) { return Signature(s) && s.sealImage; }
+/// A seal is a picture of its own: it needs no signature text.
+bool Seal(const State& s) { return Editable(s) && s.sealImage; }
 bool Readers(const State& s) { return Editable(s) && s.privateDocument; }
 
 bool CutCopy(const State& s) { return (s.HasPageContent() || s.block) && Editable(s); }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "base/Error.h"
+#include "content/ShellFileTypes.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/PostedMessage.h"
 #include "platform/ui/TDockableControlBar.h"
@@ -64,7 +65,14 @@ bool QelApp::InitMainWindow(int showState) {
   } else if (showState != 0) {
     frame->Show(platform::SW_SHOWMAXIMIZED);
   }
+  RegisterFileTypes();
   return true;
+}
+
+void QelApp::RegisterFileTypes() {
+  // Shown here, never edited or printed from the desktop: the types have open commands only.
+  RegisterProgramFileTypes("qelview",
+                           {{"qel", "Zavon公文文案卷", nullptr}, {"qrn", "Zavon表格檔", nullptr}});
 }
 
 void QelApp::SetupResponseTable() {

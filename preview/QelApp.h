@@ -36,8 +36,9 @@ class QelApp : public MdiEditorHost {
   /// The application of the run; null when none was made.
   static QelApp* Current();
 
-  /// Builds the client, the frame with menu 20100, its status bar and tool bar, and shows
-  /// the frame (maximised unless `showState` is 0 or 7). False when a window cannot be made.
+  /// Builds the client, the frame with menu 20100, its status bar and tool bar, shows the
+  /// frame (maximised unless `showState` is 0 or 7) and registers the file types. False when
+  /// a window cannot be made.
   [[nodiscard]] bool InitMainWindow(int showState);
   QelMDIClient* GetClient() const { return client_; }
   /// The active window; null when none.
@@ -88,6 +89,8 @@ class QelApp : public MdiEditorHost {
                                         const EdiImportOptions& edi) override;
 
  private:
+  /// Documents and forms open in this program from the desktop.
+  static void RegisterFileTypes();
   void SetupResponseTable();
   void BuildToolBar();
   /// 2201 and 2210: qelview's help page, by the program that opens pages.

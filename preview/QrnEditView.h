@@ -47,10 +47,15 @@ class QrnEditView : public ::QrnEditView {
   /// A request's form prints in the foreground, so that the program never ends before it.
   bool RunsInBackground(bool chosen) const override;
   bool PreviewPageInBackground() const override { return false; }
+  /// Output type 1 alone writes an image; type 2 (the colour image in the form program)
+  /// writes nothing here.
+  bool WritesImageOutput(int type) const override { return type == kMonochromeImageOutput; }
   /// The preview keeps the tool: the zoom box.
   int PrintPreviewTool() const override { return GetCurrentMode(); }
 
  private:
+  static constexpr int kMonochromeImageOutput = 1;
+
   void CePrint(platform::TCommandEnabler& enabler);
   void FinishZoomBox(int x, int y);
   void DropZoomBox();

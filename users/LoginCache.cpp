@@ -17,6 +17,7 @@
 #include "platform/FileSystem.h"
 #include "platform/OwnerOnlyFile.h"
 #include "platform/SecureBuffer.h"
+#include "users/SignInCheck.h"
 #include "users/SignedInSecret.h"
 
 namespace {
@@ -150,12 +151,14 @@ bool ReadCacheFile(std::vector<unsigned char>& bytes) {
   return got == kLoginCacheSize;
 }
 
-/// Asks until the typed password opens the verifier; the secret on success.
-bool AskCachedPassword(const LoginPrompts& prompts, const PasswordVerifier& verifier,
-                       platform::SecureBuffer& secret) {
+/// Asks, naming the cached user, until the typed password opens the verifier; the secret on
+/// success.
+bool AskCachedPassword(const LoginPrompts& prompts, const LoginResult& cached,
+                       const PasswordVerifier& verifier, platform::SecureBuffer& secret) {
   char typed[kPasswordSize] = {};
+  const std::string note = SignInNote(cached.unit, cached.name);
   for (;;) {
-    if (!prompts.inputPassword || !prompts.inputPassword(nullptr, typed, sizeof typed)) {
+    if (!prompts.inputPassword || !prompts.inputPassword(note.c_str(), typed, sizeof typed)) {
       platform::WipeBytes(typed, sizeof typed);
       return false;
     }
@@ -222,7 +225,7 @@ bool ReadLoginCache(const LoginPrompts& prompts, LoginResult& result, PasswordVe
       !ParseLoginCache(bytes.data(), bytes.size(), TodayDayNumber(), cached, verifier))
     return false;
   platform::SecureBuffer secret;
-  if (!AskCachedPassword(prompts, verifier, secret) ||
+  if (!AskCachedPassword(prompts, cached, verifier, secret) ||
       !LoginCacheSealedWith(bytes.data(), bytes.size(), secret))
     return false;
   KeepSignedInUserSecret(std::move(secret));

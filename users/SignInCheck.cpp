@@ -47,16 +47,22 @@ SignInAnswer SetAdministratorPassword(File& stream, std::int32_t index,
 
 }  // namespace
 
+std::string SignInNote(const std::string& unit, const std::string& name) {
+  return "使用者：" + unit + "　" + name;
+}
+
 SignInAnswer CheckSignIn(File& stream, std::int32_t index, const LoginPrompts& prompts) {
   UserMain user;
+  const bool read = ReadUserMain(stream, index, user);
   if (!HasUserPassword(stream, index)) {
-    if (ReadUserMain(stream, index, user) && user.rights == UserRightsAdministrator)
+    if (read && user.rights == UserRightsAdministrator)
       return SetAdministratorPassword(stream, index, prompts);
     DropSignedInUserSecret();
     return SignInAnswer::Accepted;
   }
   TypedText typed;
-  if (!Ask(prompts, nullptr, typed.text)) return SignInAnswer::Cancelled;
+  const std::string note = read ? SignInNote(user.unit, user.name) : std::string();
+  if (!Ask(prompts, read ? note.c_str() : nullptr, typed.text)) return SignInAnswer::Cancelled;
   return Checked(stream, index, typed.text);
 }
 

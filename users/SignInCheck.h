@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "users/LoginPrompts.h"
 
@@ -18,8 +19,12 @@ enum class SignInAnswer : std::uint8_t {
 /// Maximum password length, its zero included.
 constexpr int kPasswordBufferSize = 20;
 
-/// Asks the record's password once and checks it. An administrator (rights 1) without a
-/// password is asked for a new one first (AskNewAdministratorPassword), which is stored.
+/// The note of a password box that asks for the user of `unit` and `name`, so that the
+/// person at the screen sees whose password is wanted.
+std::string SignInNote(const std::string& unit, const std::string& name);
+
+/// Asks the record's password once, naming the user, and checks it. An administrator (rights 1)
+/// without a password is asked for a new one first (AskNewAdministratorPassword), which is stored.
 /// On acceptance the secret of a checked password is kept for the run, and a user without a
 /// password leaves none.
 SignInAnswer CheckSignIn(File& stream, std::int32_t index, const LoginPrompts& prompts);

@@ -57,6 +57,8 @@ inline constexpr char kBasicDictionaryFolder[] = "dic";
 
 /// Rights of the administrator, record 0.
 constexpr std::int16_t UserRightsAdministrator = 1;
+/// The least rights: query only.
+constexpr std::int16_t UserRightsQueryOnly = 2;
 
 /// Records the directory, made absolute, as this version's and as the last system directory
 /// in the settings.

@@ -108,22 +108,35 @@ TEST(CommandEnablers, SomeCommandsAreNeverEnabled) {
   }
 }
 
-// Commands whose work the program does not have yet stay off whatever the view holds, so
-// that no enabled item does nothing: the roster, dispatch and exchange commands, the
-// attachment manager, the symbol palette and the code keypad.
-TEST(CommandEnablers, CommandsWhoseWorkIsMissingAreNeverEnabled) {
-  State locked = Rich();
-  locked.openMode = 3;
-  State handOver = Rich();
-  handOver.outsideCaller = true;
-  handOver.openMode = 8;
-  State cell = Rich();
-  cell.caretKind = State::kCellText;
-  for (const State& s : {State{}, Rich(), locked, handOver, cell}) {
-    for (int id : {1145, 1556, 1588}) {
-      EXPECT_TRUE(HasEnabler(id)) << id;
-      EXPECT_FALSE(Enabled(id, s)) << id;
-    }
+// The attachment manager asks only for an unlocked view; the symbol palette and the
+// footnote keypad put text in at the caret, so they ask for a text as well.
+TEST(CommandEnablers, AttachmentsSymbolsAndTheFootnoteKeypadFollowTheirRules) {
+  struct Case {
+    const char* name;
+    std::function<void(State&)> change;
+    bool attachments, symbols;  // 1145; 1556 and 1588
+  };
+  const Case cases[] = {
+      {"editing a field", [](State&) {}, true, true},
+      {"editing a cell", [](State& s) { s.caretKind = State::kCellText; }, true, true},
+      {"editing a figure's text", [](State& s) { s.caretKind = State::kLineText; }, true, true},
+      {"no text", [](State& s) { s.caretKind = State::kNoText; }, true, false},
+      {"read-only", [](State& s) { s.openMode = 3; }, false, false},
+      {"a print run", [](State& s) { s.openMode = 2; }, false, false},
+      {"handed over",
+       [](State& s) {
+         s.outsideCaller = true;
+         s.openMode = 8;
+       },
+       false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    State s = Rich();
+    c.change(s);
+    EXPECT_EQ(Enabled(1145, s), c.attachments);
+    EXPECT_EQ(Enabled(1556, s), c.symbols);
+    EXPECT_EQ(Enabled(1588, s), c.symbols);
   }
 }
 

@@ -706,6 +706,8 @@ class ContentEditView : public PrintWindow {
  protected:
   /// The status prompt of a cell pick's mode.
   virtual const char* CellPickPrompt(int mode) const;
+  /// The question asked before an object is shrunk to less than half its size.
+  virtual const char* ObjectShrinkQuestion() const;
 
  private:
   void RepeatOnTable();

@@ -36,9 +36,6 @@
 namespace {
 
 constexpr int kDefaultBitmapDPI = 600;
-constexpr const char* kObjectShrinkQuestion =
-    "圖表縮小的比例太大，會造成將來再放大時資料有誤差，\n是否仍要縮小？";
-
 bool AskOkCancel(const char* question) {
   return platform::ShowMessageBox(
              question, "注意", platform::MB_OKCANCEL | platform::MB_ICONQUESTION) == platform::IDOK;
@@ -243,6 +240,10 @@ void ContentEditView::SelectedObjectRect(int& left, int& top, int& right, int& b
     selOleObject->GetRect(left, top, right, bottom);
 }
 
+const char* ContentEditView::ObjectShrinkQuestion() const {
+  return "圖表縮小的比例太大，會造成將來再放大時有誤差，\n是否仍要縮小？";
+}
+
 bool ContentEditView::ConfirmShrink(bool asks, const char* question) {
   return !asks || AskOkCancel(question);
 }
@@ -296,7 +297,7 @@ bool ContentEditView::AskSize(int mode) {
     answer.value1 = std::max(percent, 1);
     factors = SizingFactorsFor(answer.value1);
   }
-  if (!ConfirmShrink(factors.asksShrink, kObjectShrinkQuestion)) return false;
+  if (!ConfirmShrink(factors.asksShrink, ObjectShrinkQuestion())) return false;
   repeatRecord = answer;
   return true;
 }
@@ -431,7 +432,7 @@ bool ContentEditView::ScaleObjectToBox(int left, int top, int right, int bottom)
   const SizingFactors f =
       SizingFactorsFor(region[2] - region[0], region[3] - region[1], newWidth, newHeight);
   const int kind = SelectedObjectKind();
-  if (kind < 0 || !ConfirmShrink(f.asksShrink, kObjectShrinkQuestion)) return false;
+  if (kind < 0 || !ConfirmShrink(f.asksShrink, ObjectShrinkQuestion())) return false;
   RecordUndo(1824, kind, 0, SelectedObject());
   // The box was the object's rectangle at the press, so moving by the corner's shift puts
   // every kind of object at the new corner.

@@ -158,8 +158,10 @@ void ContentEditView::CmRedo() {
   UndoSnapshot snapshot(GetUndoPages());
   if (redo == nullptr || !snapshot.PutWholeDocument(*redo)) {
     undoList->SetRedo(redo.release());  // kept for another try
-    PostError(ERR_NO_MEMORY);
-    ShowError();
+    ClearError();
+    WarningBox(
+        "記憶體不夠，目前資料已流失。\n你可以先釋放其他程式所佔用之記憶體後，\n"
+        "再使用取消回復功能取回原來的資料。");
     return;
   }
   FinishUndo(fieldName, false, 0);

@@ -1221,4 +1221,6 @@ class QelEditView : public ContentEditView {
   QRNFileData* PrintPreviewSheet() override;
   /// The content inside the box moved to the page asked for.
   bool MoveRegionToPage(int left, int top, int right, int bottom) override;
+  /// The document view's own wording of the question.
+  const char* ObjectShrinkQuestion() const override;
 };

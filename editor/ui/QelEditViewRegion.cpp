@@ -1,5 +1,6 @@
 // What the document view alone has of the page and region modes: a region moved to another
-// page, and the paper print preview offsets.
+// page, the paper print preview offsets, and the wording of the question before an object
+// shrinks.
 #include <cstdint>
 
 #include "base/Error.h"
@@ -32,4 +33,8 @@ bool QelEditView::MoveRegionToPage(int left, int top, int right, int bottom) {
 
 QRNFileData* QelEditView::PrintPreviewSheet() {
   return printPreview ? PaperToDraw(currentPage, true) : nullptr;
+}
+
+const char* QelEditView::ObjectShrinkQuestion() const {
+  return "圖表縮小的比例太大，會造成將來再放大時資料有誤差，\n是否仍要縮小？";
 }

@@ -102,6 +102,33 @@ TEST(FormCommandEnablersTest, EachRuleAsksItsOwnFact) {
   }
 }
 
+// The seal is the user's picture and the signature is drawn from the user's text: a user
+// with only one of them can put in that one.
+TEST(FormCommandEnablersTest, TheSealNeedsOnlyThePictureAndTheSignatureOnlyTheText) {
+  struct Case {
+    const char* name;
+    bool text, seal;
+    int mode;
+    bool signatureOn, sealOn;  // 1403, 1404
+  };
+  const Case cases[] = {
+      {"both", true, true, 0, true, true},
+      {"a seal without a signature text", false, true, 0, false, true},
+      {"a signature text without a seal", true, false, 0, true, false},
+      {"neither", false, false, 0, false, false},
+      {"both, read-only", true, true, 3, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EnableSnapshot s = Everything();
+    s.signatureText = c.text;
+    s.sealImage = c.seal;
+    s.openMode = c.mode;
+    EXPECT_EQ(On(1403, s), c.signatureOn);
+    EXPECT_EQ(On(1404, s), c.sealOn);
+  }
+}
+
 TEST(FormCommandEnablersTest, PasteTakesPageContentAnywhereAndTextsInTheirOwnFormat) {
   struct Case {
     int caretKind;

@@ -182,6 +182,9 @@ class QrnEditView : public ContentEditView {
   virtual bool RunsInBackground(bool chosen) const;
   /// Whether the page printed from the preview is spooled.
   virtual bool PreviewPageInBackground() const { return backgroundPrint; }
+  /// Whether output type `type` writes the page as an image file: here every one but the
+  /// printer.
+  virtual bool WritesImageOutput(int type) const;
   /// The tool the view shows while it previews and after: text editing, which moves the
   /// print offsets in the preview.
   virtual int PrintPreviewTool() const { return kTextEditing; }

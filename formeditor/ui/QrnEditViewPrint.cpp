@@ -38,6 +38,8 @@ bool QrnEditView::MayStartPrint() const {
   return printMode && GetActivePuller() == nullptr;
 }
 
+bool QrnEditView::WritesImageOutput(int type) const { return type != kPrinterOutput; }
+
 bool QrnEditView::RunsInBackground(bool chosen) const {
   // A request's pages are spooled; the view stays until they are printed.
   return chosen || CurrentRun().OutsideCaller;
@@ -96,8 +98,10 @@ bool QrnEditView::Print() {
   }
   bool done = false;
   if (ConfirmPrintBounds()) {
-    done = outputType == kPrinterOutput ? PrintPageCopies(copies, backgroundPrint, "列印中")
-                                        : WritePageImage();
+    if (outputType == kPrinterOutput)
+      done = PrintPageCopies(copies, backgroundPrint, "列印中");
+    else if (WritesImageOutput(outputType))
+      done = WritePageImage();
   }
   FinishPrintRun();
   return done;
@@ -111,7 +115,7 @@ bool QrnEditView::ChoosePrintOptions() {
                                    nullptr)) {
       return false;
     }
-    if (!preview && type != kPrinterOutput) {
+    if (!preview && WritesImageOutput(type)) {
       PrintImageOutput image;
       if (!ChoosePrintImageOutput(this, std::string(DocumentDirectory(filePath)), image))
         return false;

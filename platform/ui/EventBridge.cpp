@@ -104,8 +104,12 @@ bool EventBridge::Deliver(QObject* target, QEvent* event, const std::vector<TMes
 }
 
 bool EventBridge::PreProcess(const TMessage& keyDown) {
+  // A key typed in a dialog or a floating window acts there: the walk ends at the window's
+  // own top-level window, so the keys of the frame behind (its accelerators) never see it.
   for (TWindow* window = &window_; window != nullptr; window = window->GetParent()) {
     if (window->PreProcessMsg(keyDown)) return true;
+    const QWidget* widget = ImplOf(*window).widget;
+    if (widget != nullptr && widget->isWindow()) break;
   }
   return false;
 }

@@ -8,6 +8,7 @@
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "platform/StateReset.h"
+#include "platform/ui/FileDialogColumns_p.h"
 #include "platform/ui/QtText_p.h"
 #include "platform/ui/WindowApplication.h"
 #include "platform/ui/WindowImpl_p.h"
@@ -56,6 +57,7 @@ int FileDialog::Execute() {
   QFileDialog dialog(OwnerWidget(parent_));
   if (!title_.empty()) dialog.setWindowTitle(ToQString(title_));
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setProxyModel(new FileDialogColumns(&dialog));
   if (kind_ == Kind::Save) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

@@ -10,7 +10,9 @@
 namespace platform {
 namespace {
 
-QListWidget* List(const TWindow::Impl& impl) { return qobject_cast<QListWidget*>(impl.client); }
+QListWidget* DragListWidget(const TWindow::Impl& impl) {
+  return qobject_cast<QListWidget*>(impl.client);
+}
 
 QPoint ToViewport(const QListWidget* list, Point point) {
   return list->viewport()->mapFrom(list, QPoint(point.x, point.y));
@@ -31,7 +33,7 @@ class TDragList::Filter : public QObject {
       return QObject::eventFilter(watched, event);
     }
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    QListWidget* list = List(ImplOf(owner_));
+    QListWidget* list = DragListWidget(ImplOf(owner_));
     if (list == nullptr) return false;
     const QPoint at = list->viewport()->mapTo(list, mouse->position().toPoint());
     const Point point{at.x(), at.y()};
@@ -57,14 +59,14 @@ TDragList::TDragList(TWindow* parent, int resourceId) : TListBox(parent, resourc
 TDragList::~TDragList() = default;
 
 int TDragList::ItemFromPoint(Point point) const {
-  const QListWidget* list = List(ImplOf(*this));
+  const QListWidget* list = DragListWidget(ImplOf(*this));
   if (list == nullptr || !ContainsPoint(point)) return -1;
   const QListWidgetItem* item = list->itemAt(ToViewport(list, point));
   return item != nullptr ? list->row(item) : -1;
 }
 
 Rect TDragList::GetItemRect(int index) const {
-  const QListWidget* list = List(ImplOf(*this));
+  const QListWidget* list = DragListWidget(ImplOf(*this));
   if (list == nullptr || index < 0 || index >= list->count()) return {};
   const QRect area = list->visualItemRect(list->item(index));
   const QPoint topLeft = list->viewport()->mapTo(list, area.topLeft());
@@ -72,7 +74,7 @@ Rect TDragList::GetItemRect(int index) const {
 }
 
 bool TDragList::ContainsPoint(Point point) const {
-  const QListWidget* list = List(ImplOf(*this));
+  const QListWidget* list = DragListWidget(ImplOf(*this));
   return list != nullptr && list->viewport()->rect().contains(ToViewport(list, point));
 }
 
@@ -100,7 +102,7 @@ void TDragList::Dropped(int, Point) {}
 
 void TDragList::ConnectWidget() {
   TListBox::ConnectWidget();
-  QListWidget* list = List(ImplOf(*this));
+  QListWidget* list = DragListWidget(ImplOf(*this));
   if (list == nullptr) return;
   if (!filter_) filter_ = std::make_unique<Filter>(*this);
   list->viewport()->installEventFilter(filter_.get());

@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QScreen>
 #include <QTranslator>
 
 #include "platform/MessageBox.h"
+#include "platform/StateReset.h"
 #include "platform/draw/GuiApplication_p.h"
 #include "platform/ui/WindowMessageBox.h"
 
@@ -26,6 +28,16 @@ void LoadQtTranslation() {
     QCoreApplication::installTranslator(translator);
   }
 }
+
+// Qt's views and numbers in the forms of Taiwan, whatever the desktop's locale: the
+// programs speak Traditional Chinese only.
+void UseTaiwanLocale() {
+  QLocale::setDefault(
+      QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan));
+}
+
+[[maybe_unused]] const bool kLocaleResetRegistered =
+    RegisterStateReset("default locale", [] { QLocale::setDefault(QLocale::system()); });
 
 void MakeWidgetApplication(int& argc, char** argv) {
   // Lives until the process ends, like the Gui application it stands for.
@@ -48,6 +60,7 @@ bool EnsureWindowApplication() {
 bool StartWindowApplication() {
   if (!EnsureWindowApplication()) return false;
   LoadQtTranslation();
+  UseTaiwanLocale();
   SetMessageBoxHook(&ShowWindowMessageBox);
   return true;
 }

@@ -11,7 +11,8 @@ namespace platform {
 [[nodiscard]] bool EnsureWindowApplication();
 
 /// The start of a program with windows: the application with Qt's own texts in Traditional
-/// Chinese, and message boxes shown as real boxes from now on (through the message-box hook).
+/// Chinese and its locale Taiwan's (so Qt's views write numbers and dates in its forms), and
+/// message boxes shown as real boxes from now on (through the message-box hook).
 [[nodiscard]] bool StartWindowApplication();
 
 /// Whether a desktop shows the windows (false on the offscreen platform).

@@ -66,6 +66,11 @@ class PreviewFixture : public ::testing::Test {
     ClearError();
     ASSERT_TRUE(platform::EnsureWindowApplication());
     setenv("ZAVON_WINDIR", (dir / "win").c_str(), 1);
+    // The start registers the program's file types with the desktop: the tests' desktop in
+    // the build tree, where the types stand after the first start, so that the later ones
+    // find nothing to write.
+    setenv("XDG_DATA_HOME", ZV_BIN_DIR "/../test-data-home", 1);
+    setenv("XDG_CONFIG_HOME", ZV_BIN_DIR "/../test-config-home", 1);
     ASSERT_TRUE(MakeDirectory((dir / "win").c_str()));
     ASSERT_TRUE(MakeDirectory(system.c_str()));
     platform::ResetFileSystemCaches();

@@ -1,7 +1,7 @@
 // qelview's form view: an empty form without a file, the print options of dialog 250 with
 // their preview, the copies on the printer, the question when the form reaches outside what
-// the printer prints, output type 2 as a colour image, Page Up near the top, and a print
-// request that ends the program.
+// the printer prints, the image file and output type 2 that makes nothing, Page Up near the
+// top, and a print request that ends the program.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -17,8 +17,8 @@
 #include "platform/ui/TComboBox.h"
 #include "preview/QrnEditView.h"
 #include "preview/tests/PreviewFixture.h"
-#include "render/PrintGDI.h"
 #include "render/tests/PrintFixture.h"
+#include "testsupport/PosixSupport.h"
 #include "testsupport/ToolRunner.h"
 #include "testsupport/ui/DialogTestSupport.h"
 
@@ -182,52 +182,50 @@ TEST_F(PreviewFormViewTest, TheBoundsQuestionCancelledPrintsNothing) {
   EXPECT_EQ(7, result);
 }
 
-// The form as image files, read back by ImageMagick: the page's drawn box at the resolution
-// offered first (120 dpi), one bit deep for 影像檔(單色) and in colour for 影像檔(彩色); and
-// printed, the page pdfinfo reads has the form's size.
-TEST_F(PreviewFormViewTest, ImagesAndPrintReadBackByOtherTools) {
-  if (!platform::test::OnPath("identify") || !platform::test::OnPath("pdfinfo"))
-    GTEST_SKIP() << "identify (ImageMagick) or pdfinfo (poppler-utils) is missing";
+// The form as an image file, read back by ImageMagick: the page's drawn box at the resolution
+// offered first (120 dpi), one bit deep for 影像檔(單色). Output type 2 makes nothing: no
+// image file is asked for or written, and nothing goes to the printer.
+TEST_F(PreviewFormViewTest, TheImageReadsBackAndOutputTypeTwoMakesNothing) {
+  if (!platform::test::OnPath("identify")) GTEST_SKIP() << "identify (ImageMagick) is missing";
   constexpr int kBmpFormat = 1;  // BMP among the built-in image formats
   ASSERT_TRUE(SetSetting("ZVOpenSave", "OpenSaveFlag", "1"));
   ASSERT_TRUE(SetSetting("COMMON", "BitmapFileIndex", std::to_string(kBmpFormat).c_str()));
-  struct Case {
-    int outputType;
-    const char* file;
-    const char* depth;
-  };
+  const std::string chosen = dir / "form.bmp";
+  int fileDialogs = 0;
+  platform::FileDialog::SetExecuteHook([&](platform::FileDialog& dialog) {
+    ++fileDialogs;
+    dialog.GetData().FileName = chosen;
+    return platform::IDOK;
+  });
   const int result = Run({form}, [&] {
     qelview::QrnEditView* view = ActiveForm();
     ASSERT_NE(view, nullptr);
-    for (const Case& c : {Case{1, "mono.bmp", "1"}, Case{2, "colour.bmp", "8"}}) {
-      SCOPED_TRACE(c.file);
-      const std::string chosen = dir / c.file;
-      platform::FileDialog::SetExecuteHook([&](platform::FileDialog& dialog) {
-        dialog.GetData().FileName = chosen;
-        return platform::IDOK;
-      });
-      AnswerFormOptions("1", c.outputType, false);
-      EXPECT_TRUE(view->Print());
-      platform::FileDialog::SetExecuteHook({});
-      const std::string seen =
-          platform::test::RunToolCapturing({"/usr/bin/identify", "-format", "%w %h %z", chosen})
-              .out;
-      // The image holds the page's drawn box.
-      int x = 0, y = 0, w = 0, h = 0;
-      const std::unique_ptr<Memory> recorded(view->RecordPageToMemory());
-      PrintGDI reader;
-      ASSERT_TRUE(recorded != nullptr && reader.OpenPageFile(recorded.get()));
-      reader.GetPageBox(x, y, w, h);
-      ASSERT_TRUE(reader.ClosePageFile());
-      int seenWidth = 0, seenHeight = 0, seenDepth = 0;
-      ASSERT_EQ(3, std::sscanf(seen.c_str(), "%d %d %d", &seenWidth, &seenHeight, &seenDepth))
-          << seen;
-      EXPECT_NEAR(w * 120.0 / 254, seenWidth, 2.0);
-      EXPECT_NEAR(h * 120.0 / 254, seenHeight, 2.0);
-      EXPECT_EQ(c.depth, std::to_string(seenDepth));
-    }
+    AnswerFormOptions("1", 2, false);
+    EXPECT_FALSE(view->Print());
+    EXPECT_EQ(std::vector<int>{QRNPrintOptionSelector::IDD_QRN_PRINT_OPTIONS}, dialogs);
+    EXPECT_EQ(0, fileDialogs);
+    EXPECT_FALSE(platform::test::NativeExists(chosen));
+    EXPECT_TRUE(printers->Jobs().empty());
+    EXPECT_TRUE(view->CanClose()) << "the run is over";
+
+    AnswerFormOptions("1", 1, false);
+    EXPECT_TRUE(view->Print());
+    EXPECT_EQ(1, fileDialogs);
+    const std::string seen =
+        platform::test::RunToolCapturing({"/usr/bin/identify", "-format", "%w %h %z", chosen}).out;
+    // The image holds the page's drawn box.
+    const std::unique_ptr<Memory> recorded(view->RecordPageToMemory());
+    const print_test::PageBox box = print_test::RecordedPageBox(recorded.get());
+    ASSERT_GT(box.width, 0);
+    int seenWidth = 0, seenHeight = 0, seenDepth = 0;
+    ASSERT_EQ(3, std::sscanf(seen.c_str(), "%d %d %d", &seenWidth, &seenHeight, &seenDepth))
+        << seen;
+    EXPECT_NEAR(box.width * 120.0 / 254, seenWidth, 2.0);
+    EXPECT_NEAR(box.height * 120.0 / 254, seenHeight, 2.0);
+    EXPECT_EQ(1, seenDepth);
     platform::QuitMessageLoop(7);
   });
+  platform::FileDialog::SetExecuteHook({});
   EXPECT_EQ(7, result);
 }
 

@@ -17,6 +17,7 @@
 #include "platform/print/FakeCatalogue.h"
 #include "platform/print/PrinterDevice.h"
 #include "render/PageSettings.h"
+#include "render/PrintGDI.h"
 #include "render/PrinterTable.h"
 #include "render/ZVGDI.h"
 #include "testsupport/TempDir.h"
@@ -103,6 +104,19 @@ std::unique_ptr<Memory> RecordPage(Draw draw) {
   draw(static_cast<GDI&>(recorder));
   if (!recorder.Close()) return nullptr;
   return page;
+}
+
+/// The page box of a recorded page (x, y, width, height); all 0 when it cannot be read.
+struct PageBox {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+inline PageBox RecordedPageBox(Memory* recorded) {
+  PageBox box;
+  PrintGDI reader;
+  if (recorded == nullptr || !reader.OpenPageFile(recorded)) return box;
+  reader.GetPageBox(box.x, box.y, box.width, box.height);
+  if (!reader.ClosePageFile()) return PageBox{};
+  return box;
 }
 
 /// What pdfinfo says of a PDF: the page count and each page's size in points.

@@ -111,11 +111,6 @@ void QelApp::FindUserCommands() {
 
 void QelApp::FindEnablers() {
   platform::TResponseTable& table = frame_->Responses;
-  // Commands whose windows come with later work have no handler yet, or one that only
-  // cancels (the key definitions): their enablers keep them disabled until then.
-  for (unsigned id : {2002u}) {
-    table.AddCommandEnable(id, [](platform::TCommandEnabler& ce) { EnableCommand(ce, false); });
-  }
   for (unsigned id : {1137u, 1138u, 1143u, 1139u, 1140u, 1160u, 1142u, 1149u, 1162u}) {
     table.AddCommandEnable(id, [](platform::TCommandEnabler& ce) {
       EnableCommand(ce, Rights({0, 1}));
@@ -125,7 +120,7 @@ void QelApp::FindEnablers() {
     table.AddCommandEnable(id,
                            [](platform::TCommandEnabler& ce) { EnableCommand(ce, Rights({1})); });
   }
-  for (unsigned id : {2211u, 1161u, 1151u, 1152u, 2001u, 2003u}) {
+  for (unsigned id : {2211u, 1161u, 1151u, 1152u, 2001u, 2002u, 2003u}) {
     table.AddCommandEnable(id, [](platform::TCommandEnabler& ce) { EnableCommand(ce, true); });
   }
 }

@@ -5,11 +5,9 @@
 
 #include "base/Error.h"
 #include "base/FileUtil.h"
-#include "base/PathName.h"
 #include "base/ProgramVersion.h"
 #include "content/ShellFileTypes.h"
 #include "dialogs/ui/AboutInfo.h"
-#include "platform/FileSystem.h"
 #include "platform/ui/TDecoratedMDIFrame.h"
 #include "shell/HelpViewer.h"
 #include "shell/RecentFileTarget.h"
@@ -54,10 +52,9 @@ void QelApp::OpenRecentForm(const RecentFileTarget& target) {
 }
 
 void QelApp::RegisterShellFileTypes() {
-  const std::string program = JoinedPath(platform::ProgramDirectory(), "zvqel32");
-  RegisterFile("qel", program.c_str(), "Zavon公文文案卷", "/ed %s", nullptr);
-  RegisterFile("nod", program.c_str(), "Zavon新公文樣版", nullptr, nullptr);
-  RegisterFile("qrn", program.c_str(), "Zavon表格檔", "/ed %s", nullptr);
+  RegisterProgramFileTypes("zvqel32", {{"qel", "Zavon公文文案卷", "/ed %s"},
+                                       {"nod", "Zavon新公文樣版", nullptr},
+                                       {"qrn", "Zavon表格檔", "/ed %s"}});
 }
 
 void QelApp::UnregisterShellFileTypes() {

@@ -131,8 +131,10 @@ void QELUserManager::ModeToggled() {
 }
 
 void QELUserManager::Add() {
-  UserDataFields fields{units_->GetWindowText(), codes_->GetWindowText(), names_->GetWindowText(),
-                        SelectedRights(*rights_)};
+  // A new person takes over nothing of the one shown but the unit (the people of one unit are
+  // entered in turn), and not even that from the administrator; the rights start at the least.
+  const std::string unit = shown_ > 0 ? units_->GetWindowText() : std::string();
+  UserDataFields fields{unit, "", "", UserRightsQueryOnly};
   PasswordChange change;
   if (!RunUserDataInput(this, GetUserCount(stream_), fields, false, change)) return;
   if (FindUserByUnitAndName(stream_, fields.unit.c_str(), fields.name.c_str(), USER_CURRENT) >= 0) {

@@ -1,5 +1,5 @@
 // The user picker and its runner. Nothing of the password is read into the dialog: the
-// typed text is checked against the record when the user confirms.
+// typed text is checked against the record after the user confirmed the choice.
 #include "users/ui/QELUserSelector.h"
 
 #include <string>
@@ -7,7 +7,6 @@
 #include "base/Error.h"
 #include "base/ui/CenterWindow.h"
 #include "base/ui/ComboBox.h"
-#include "users/SignInCheck.h"
 #include "users/UserDatabase.h"
 #include "users/ui/UserBoxes.h"
 
@@ -84,14 +83,16 @@ void QELUserSelector::NameChosen() {
   if (index >= 0) ShowUser(index, false);
 }
 
-void QELUserSelector::CmOk() {
-  if (CheckSignIn(stream_, shown_, prompts_) == SignInAnswer::Accepted) TDialog::CmOk();
-}
+SignInAnswer QELUserSelector::CheckPassword() { return CheckSignIn(stream_, shown_, prompts_); }
 
 bool RunQELUserSelector(platform::TWindow* parent, const char* systemPath, std::int32_t& index,
                         const LoginPrompts& prompts) {
-  QELUserSelector dialog(parent, systemPath, index, prompts);
-  if (!dialog.OpenDatabase() || dialog.Execute() != platform::IDOK) return false;
-  index = dialog.GetIndex();
-  return true;
+  // The password box never opens over the picker: typing meant for one must not land in the
+  // other.
+  for (;;) {
+    QELUserSelector dialog(parent, systemPath, index, prompts);
+    if (!dialog.OpenDatabase() || dialog.Execute() != platform::IDOK) return false;
+    index = dialog.GetIndex();
+    if (dialog.CheckPassword() == SignInAnswer::Accepted) return true;
+  }
 }

@@ -1,5 +1,5 @@
-// The user picker of the sign-in (dialog 210): a user chosen by code, unit or name, and the
-// chosen user's password checked on confirm.
+// The user picker of the sign-in (dialog 210): a user chosen by code, unit or name; once the
+// picker has closed, the chosen user's password is asked.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include "base/File.h"
 #include "platform/ui/TDialog.h"
 #include "users/LoginPrompts.h"
+#include "users/SignInCheck.h"
 
 class ComboBox;
 
@@ -32,9 +33,9 @@ class QELUserSelector : public platform::TDialog {
   std::int32_t GetIndex() const { return shown_; }
 
   void SetupWindow() override;
-  /// Checks the shown user's password; the dialog stays open when it does not match or
-  /// the prompt is cancelled.
-  void CmOk() override;
+  /// Asks the confirmed user's password and checks it, on the database the dialog holds
+  /// (also after its window has closed).
+  SignInAnswer CheckPassword();
 
  private:
   void ShowUser(std::int32_t index, bool fromCodes);
@@ -53,6 +54,7 @@ class QELUserSelector : public platform::TDialog {
   ComboBox* names_;
 };
 
-/// Runs the picker; true with the confirmed user in `index`.
+/// Runs the picker, then asks the chosen user's password, one box at a time; a cancelled or
+/// wrong password brings the picker back on that user. True with the user in `index`.
 [[nodiscard]] bool RunQELUserSelector(platform::TWindow* parent, const char* systemPath,
                                       std::int32_t& index, const LoginPrompts& prompts);

@@ -1,5 +1,6 @@
 // The start of a program with windows: message boxes, the wait cursor, the pump of long
-// drawings and the desktop clipboard reach the window layer once the hooks are installed.
+// drawings and the desktop clipboard reach the window layer once the hooks are installed, and
+// Qt's own views speak Taiwan's Chinese.
 #include <cstdlib>
 #include <string>
 
@@ -56,6 +57,11 @@ TEST_F(WindowHooksTest, MessageBoxesAreRealAndLongDrawingsPump) {
   gdi.SetAbortFlag(&abort);
   EXPECT_FALSE(gdi.CheckAbort());
   EXPECT_TRUE(pumped);  // the queued work ran while the drawing polled its flag
+}
+
+TEST_F(WindowHooksTest, QtsViewsAndNumbersFollowTaiwansLocale) {
+  EXPECT_EQ(QLocale().name().toStdString(), "zh_TW");
+  EXPECT_EQ(QLocale().amText().toStdString(), "上午");
 }
 
 TEST_F(WindowHooksTest, ThePasswordPromptIsThePasswordDialog) {

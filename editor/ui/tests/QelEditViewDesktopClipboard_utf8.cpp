@@ -9,7 +9,7 @@
 #include <string>
 
 #include "docfile/LinkTextStream.h"
-#include "editor/ui/tests/EditViewFixture.h"
+#include "editor/ui/tests/DesktopClipboardViewTest.h"
 #include "platform/draw/DesktopClipboard.h"
 #include "platform/draw/tests/DesktopClipboardSupport.h"
 #include "platform/ui/TCommandEnabler.h"
@@ -23,17 +23,8 @@ using platform::test::CopyTextElsewhere;
 constexpr unsigned kCopy = 1741;
 constexpr unsigned kPaste = 1742;
 
-class QelEditViewDesktopClipboardTest : public EditViewTest {
+class QelEditViewDesktopClipboardTest : public DesktopClipboardViewTest {
  protected:
-  void SetUp() override {
-    EditViewTest::SetUp();
-    // The clipboard store of this test alone, and the desktop's beside it as in the program.
-    setenv("XDG_RUNTIME_DIR", (temp / "run").c_str(), 1);
-    ASSERT_TRUE(MakeDirectory((temp / "run").c_str()));
-    platform::DesktopClipboard::UseDesktop(true);
-    platform::DesktopClipboard::InstallStoreBridge();
-  }
-
   bool PasteOffered() {
     platform::TCommandEnabler enabler(kPaste);
     view->RouteCommandEnable(enabler);

@@ -401,7 +401,7 @@ TEST_F(DrawingModesTest, ScalingAsksFirstBelowHalfSize) {
     table->GetRect(l0, t0, r0, b0);
     ExpectDialog(IntegerInput::IDD_INTEGER_INPUT,
                  [&c](platform::TDialog& d) { TypeInteger(d, c.percent); });
-    if (c.asks) ExpectMessageBox(B5("圖表縮小的比例太大"), c.answer);
+    if (c.asks) ExpectMessageBox(B5("圖表縮小的比例太大，會造成將來再放大時資料有誤差"), c.answer);
     view->SetMode(1825);
     DragTo(1, 1, 1, 1);
     int l, t, r, b;

@@ -282,7 +282,9 @@ TEST_F(UndoFamiliesTest, AFailedRedoChangesNothingAndKeepsTheRedoStep) {
   ASSERT_TRUE(Undo());
   {
     NothrowFailure failing;
-    ExpectMessageBox(B5("記憶體不夠"), platform::IDOK);
+    ExpectMessageBox(B5("記憶體不夠，目前資料已流失。\n你可以先釋放其他程式所佔用之記憶體後，\n"
+                        "再使用取消回復功能取回原來的資料。"),
+                     platform::IDOK);
     Redo();
   }
   EXPECT_TRUE(SameBytes(Bytes(), before));

@@ -253,7 +253,7 @@ TEST_F(QrnEditViewShapesTest, AShrinkToFortyPercentAsksAndCancelChangesNothing) 
   for (const int answer : {platform::IDCANCEL, platform::IDOK}) {
     ExpectDialog(IntegerInput::IDD_INTEGER_INPUT,
                  [](platform::TDialog& d) { TypeInteger(d, "40"); });
-    ExpectMessageBox(B5("圖表縮小的比例太大"), answer);
+    ExpectMessageBox(B5("圖表縮小的比例太大，會造成將來再放大時有誤差"), answer);
     form->SetMode(1825);
     Click(px + 2, py + 100);
     int l = 0, t = 0, r = 0, b = 0;

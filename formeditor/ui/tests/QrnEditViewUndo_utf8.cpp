@@ -255,6 +255,9 @@ TEST_F(QrnEditViewUndoTest, AFailedUndoOrRedoChangesNothingAndKeepsItsStep) {
   }
   ASSERT_GE(shown.size(), 2u);
   for (const std::string& text : shown) EXPECT_NE(text.find(B5("記憶體不夠")), std::string::npos);
+  // The failed redo says what became of the data and how to get it back.
+  EXPECT_NE(shown.back().find(B5("目前資料已流失。\n你可以先釋放其他程式所佔用之記憶體後")),
+            std::string::npos);
   EXPECT_TRUE(SameBytes(Bytes(), moved));
   EXPECT_EQ(Tables().First(), grid);
   ASSERT_TRUE(Steps().CanRedo()) << "the redo step stays";

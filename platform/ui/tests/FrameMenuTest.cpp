@@ -1,14 +1,21 @@
 // A frame's menu bar replaced by a command chosen from it (and the bar's code still running
-// around the command, inside a nested loop), and commands reaching the frame's client from
-// wherever the focus is in the frame.
+// around the command, inside a nested loop), commands reaching the frame's client from
+// wherever the focus is in the frame, and the frame's keys left to the dialogs and floating
+// windows they are typed in.
+#include <QClipboard>
 #include <QEventLoop>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "platform/ui/DialogResourceTable.h"
 #include "platform/ui/TCommandEnabler.h"
+#include "platform/ui/TDialog.h"
+#include "platform/ui/TEdit.h"
+#include "platform/ui/TFloatingFrame.h"
 #include "platform/ui/TFrameWindow.h"
 #include "platform/ui/TMenu.h"
 #include "platform/ui/tests/MenuTestSupport.h"
@@ -16,6 +23,8 @@
 
 namespace platform {
 namespace {
+
+using test::ClientWidget;
 
 constexpr unsigned kSwap = 200, kOther = 201, kClientOnly = 202;
 constexpr int kFocusRounds = 50, kFocusWaitMs = 10;
@@ -150,6 +159,43 @@ TEST_F(FrameMenuTest, TheClientHearsCommandsWhereverTheFocusIsInTheFrame) {
     EXPECT_TRUE(frame_->RouteMenuCommand(kClientOnly));
     EXPECT_EQ(clientCommands_, before + 1);
   }
+}
+
+// Ctrl+V stands for a command of the client: typed in the client it runs the command; typed
+// in a dialog or a floating window, the frame behind never sees it and the key acts where it
+// was typed (an edit pastes).
+TEST_F(FrameMenuTest, TheFramesKeysStayOutOfTheDialogsAndFloatingWindowsTheyAreTypedIn) {
+  frame_->SetAccelerators(AcceleratorTable({{'V', kAccelControl, kClientOnly}}));
+  std::string error;
+  ASSERT_TRUE(DialogResourceTable::Register(
+      "dialog 901 \"Keys\"\nrow\nedit 101 width 80\nbuttons\nbutton 2 \"Cancel\"\n", error))
+      << error;
+  TDialog dialog(client_, 901);
+  auto* edit = new TEdit(&dialog, 101, 20);
+  ASSERT_TRUE(dialog.Create());
+  auto* palette = new TWindow(nullptr, "Palette");
+  palette->Attr.W = palette->Attr.H = 40;
+  TFloatingFrame floating(client_, "Floating", palette, 0, 0);
+  ASSERT_TRUE(floating.Create());
+  QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+
+  const struct {
+    const char* name;
+    TWindow* window;
+    int commands;  ///< the client's commands the key ran
+  } cases[] = {
+      {"the frame's client", client_, 1},
+      {"an edit of a dialog", edit, 0},
+      {"a floating window", palette, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int before = clientCommands_;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::sendEvent(ClientWidget(*c.window), &press);
+    EXPECT_EQ(clientCommands_ - before, c.commands);
+  }
+  EXPECT_EQ(qobject_cast<QLineEdit*>(ClientWidget(*edit))->text(), QStringLiteral("pasted"));
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ constexpr int kUp = Qt::Key_Up;
 constexpr int kDown = Qt::Key_Down;
 constexpr int kHome = Qt::Key_Home;
 constexpr int kEnd = Qt::Key_End;
+constexpr int kF10 = Qt::Key_F10;
 }  // namespace key
 
 /// Modifier bits of PressKey.

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWindow>
+#include <set>
 #include <vector>
 
 #include "platform/ui/MenuImpl_p.h"
@@ -29,6 +30,33 @@ inline QMenu* MenuBarPopup(const TFrameWindow& frame, int pos) {
 /// Opens the popup at `pos` of the menu bar: its items' enablers run, as before it shows.
 inline void OpenMenuBarPopup(const TFrameWindow& frame, int pos) {
   if (QMenu* popup = MenuBarPopup(frame, pos)) Q_EMIT popup->aboutToShow();
+}
+
+/// Runs the enablers of every popup of the frame's menu bar, the nested ones too, as each
+/// runs before it shows; the frame's TMenu then tells which items are greyed.
+inline void RunMenuEnablers(const TFrameWindow& frame) {
+  std::vector<QMenu*> popups;
+  for (int pos = 0; QMenu* popup = MenuBarPopup(frame, pos); ++pos) popups.push_back(popup);
+  while (!popups.empty()) {
+    QMenu* popup = popups.back();
+    popups.pop_back();
+    Q_EMIT popup->aboutToShow();
+    for (QAction* action : popup->actions())
+      if (QMenu* inner = action->menu()) popups.push_back(inner);
+  }
+}
+
+/// The commands of a menu's items, its popups' included.
+inline std::set<unsigned> MenuItemCommands(const TMenu& menu) {
+  std::set<unsigned> commands;
+  for (int pos = 0; pos < menu.GetMenuItemCount(); ++pos) {
+    if (const TMenu* popup = menu.GetSubMenu(pos)) {
+      commands.merge(MenuItemCommands(*popup));
+    } else if (menu.GetMenuItemID(pos) > 0) {
+      commands.insert(static_cast<unsigned>(menu.GetMenuItemID(pos)));
+    }
+  }
+  return commands;
 }
 
 /// Clicks the item at `item` of the popup at `pos`; false when there is no such item or it

@@ -42,8 +42,7 @@ class FrameCommandsTest : public AppFixture {
 
   /// The commands of the frame's menu and of its tool bars' buttons.
   std::set<unsigned> ShownCommands() const {
-    std::set<unsigned> commands;
-    AddMenuCommands(*Frame().GetMenu(), commands);
+    std::set<unsigned> commands = MenuItemCommands(*Frame().GetMenu());
     for (int bar = 0; bar < kControlBars; ++bar) {
       if (const platform::TDockableControlBar* made = app->GetControlBars()->Bar(bar)) {
         for (int id : made->GetGadgetCommands())
@@ -51,15 +50,6 @@ class FrameCommandsTest : public AppFixture {
       }
     }
     return commands;
-  }
-  static void AddMenuCommands(const platform::TMenu& menu, std::set<unsigned>& commands) {
-    for (int pos = 0; pos < menu.GetMenuItemCount(); ++pos) {
-      if (const platform::TMenu* popup = menu.GetSubMenu(pos)) {
-        AddMenuCommands(*popup, commands);
-      } else if (menu.GetMenuItemID(pos) > 0) {
-        commands.insert(static_cast<unsigned>(menu.GetMenuItemID(pos)));
-      }
-    }
   }
 
   bool EnabledOnRoute(unsigned command) const {

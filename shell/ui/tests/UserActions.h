@@ -4,10 +4,12 @@
 #pragma once
 
 #include <memory>
+#include <set>
 
 namespace platform {
 class TDockableControlBar;
 class TFrameWindow;
+class TMenu;
 class TWindow;
 }  // namespace platform
 
@@ -17,6 +19,13 @@ namespace apptest {
 /// (their enablers run) and the mouse clicks it. False when the menu has no such item or it
 /// is disabled.
 bool ClickMenuItem(const platform::TFrameWindow& frame, unsigned command);
+
+/// The commands of a menu's items, its popups' included.
+std::set<unsigned> MenuItemCommands(const platform::TMenu& menu);
+
+/// Runs the enablers of every popup of the frame's menu bar, the nested ones too, as each
+/// runs before it shows; the frame's TMenu then tells which items are greyed.
+void RunMenuEnablers(const platform::TFrameWindow& frame);
 
 /// Clicks the button of `command` on the tool bar `bar`; false when the bar has none.
 bool ClickBarButton(const platform::TDockableControlBar& bar, int command);

@@ -114,6 +114,36 @@ TEST_F(QELUserManagerTest, AddDeleteRestoreAndPurgeWithTheirRefusals) {
   EXPECT_NE(std::string::npos, run.out.find(platform::Big5ToUtf8("\n4 0 0 0 "))) << run.out;
 }
 
+// A new person starts blank with the least rights: only the unit of an ordinary user shown
+// is offered again, and nothing of the administrator.
+TEST_F(QELUserManagerTest, AddStartsFromTheLeastRightsAndNothingOfTheAdministrator) {
+  const struct {
+    const char* shownCode;
+    const char* offered;  ///< record|code|unit|name|rights|password of the input dialog
+  } cases[] = {
+      {"SYSTEM MANAGER", "3||||僅能查詢|"},
+      {"A01", "3||秘書室||僅能查詢|"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shownCode);
+    steps.push_back([&c](TDialog& dialog) {
+      Choose(dialog, Manager::IDC_CODES, c.shownCode);
+      dialogtest::Click(dialog, Manager::IDC_ADD);
+      dialogtest::Click(dialog, platform::IDCANCEL);
+    });
+    steps.push_back([&c](TDialog& dialog) {
+      EXPECT_EQ(c.offered, dialog.GetDlgItemText(Input::IDC_RECORD) + "|" +
+                               dialog.GetDlgItemText(Input::IDC_CODE) + "|" +
+                               dialog.GetDlgItemText(Input::IDC_UNIT) + "|" +
+                               dialog.GetDlgItemText(Input::IDC_NAME) + "|" +
+                               dialog.GetDlgItemText(Input::IDC_RIGHTS) + "|" +
+                               dialog.GetDlgItemText(Input::IDC_PASSWORD));
+      dialogtest::Click(dialog, platform::IDCANCEL);
+    });
+    RunQELUserManager(nullptr, system.c_str());
+  }
+}
+
 TEST_F(QELUserManagerTest, ChangeKeepsRemovesOrSetsThePasswordByWhatWasTyped) {
   steps.push_back([](TDialog& dialog) {
     Choose(dialog, Manager::IDC_CODES, "A01");

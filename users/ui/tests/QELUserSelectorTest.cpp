@@ -1,6 +1,6 @@
 // The user picker: the preselection (record 0 for a deleted one), choosing by code, unit and
-// name, the password checked on confirm with the dialog kept open on a mismatch, and the
-// whole interactive sign-in through the real password dialog.
+// name, the password asked after the picker closed and the picker back on a mismatch, and the
+// whole interactive sign-in through the real password dialog, one box at a time.
 #include "users/ui/QELUserSelector.h"
 
 #include <gtest/gtest.h>
@@ -49,30 +49,41 @@ class QELUserSelectorTest : public UserDialogFixture {
 };
 
 TEST_F(QELUserSelectorTest, ChoosesByCodeUnitAndNameAndChecksThePassword) {
-  platform::TDialog::SetExecuteHook([this](TDialog& dialog) {
-    // The preselected record 3 is deleted: record 0 shows.
-    EXPECT_EQ("0|SYSTEM MANAGER|系統管理員|系統管理員", Shown(dialog));
-    dialog.SetDlgItemText(Selector::IDC_CODES, "B01");
-    dialogtest::Notify(dialog, Selector::IDC_CODES, platform::CBN_EDITCHANGE);
-    EXPECT_EQ("2|B01|人事室|陳美", Shown(dialog));
-    Choose(dialog, Selector::IDC_UNITS, "秘書室");
-    EXPECT_EQ("1|A01|秘書室|王小明", Shown(dialog));
-    Choose(dialog, Selector::IDC_CODES, "B01");
-    EXPECT_EQ("2|B01|人事室|陳美", Shown(dialog));
-    Choose(dialog, Selector::IDC_UNITS, "秘書室");
-    Choose(dialog, Selector::IDC_NAMES, "王小明");
-    // Cancelled prompt and wrong password: the dialog stays.
-    dialogtest::Click(dialog, platform::IDOK);
-    passwords = {"pX"};
-    dialogtest::Click(dialog, platform::IDOK);
-    EXPECT_EQ(std::vector<std::string>{"密碼不正確"}, boxes);
-    EXPECT_TRUE(dialog.IsModal());
-    passwords = {"PW"};
+  // The picker closes on each choice; a cancelled and a wrong password bring it back on the
+  // chosen user.
+  int runs = 0;
+  platform::TDialog::SetExecuteHook([this, &runs](TDialog& dialog) {
+    switch (++runs) {
+      case 1:
+        // The preselected record 3 is deleted: record 0 shows.
+        EXPECT_EQ("0|SYSTEM MANAGER|系統管理員|系統管理員", Shown(dialog));
+        dialog.SetDlgItemText(Selector::IDC_CODES, "B01");
+        dialogtest::Notify(dialog, Selector::IDC_CODES, platform::CBN_EDITCHANGE);
+        EXPECT_EQ("2|B01|人事室|陳美", Shown(dialog));
+        Choose(dialog, Selector::IDC_UNITS, "秘書室");
+        EXPECT_EQ("1|A01|秘書室|王小明", Shown(dialog));
+        Choose(dialog, Selector::IDC_CODES, "B01");
+        EXPECT_EQ("2|B01|人事室|陳美", Shown(dialog));
+        Choose(dialog, Selector::IDC_UNITS, "秘書室");
+        Choose(dialog, Selector::IDC_NAMES, "王小明");
+        break;  // the password prompt is cancelled
+      case 2:
+        EXPECT_EQ("1|A01|秘書室|王小明", Shown(dialog));
+        EXPECT_TRUE(boxes.empty());
+        passwords = {"pX"};
+        break;
+      default:
+        EXPECT_EQ("1|A01|秘書室|王小明", Shown(dialog));
+        EXPECT_EQ(std::vector<std::string>{"密碼不正確"}, boxes);
+        passwords = {"PW"};
+    }
     dialogtest::Click(dialog, platform::IDOK);
     EXPECT_FALSE(dialog.IsModal());
   });
   std::int32_t index = 3;
   ASSERT_TRUE(RunQELUserSelector(nullptr, system.c_str(), index, prompts));
+  EXPECT_EQ(3, runs);
+  EXPECT_EQ(std::vector<std::string>(3, "使用者：秘書室　王小明"), notes);
   EXPECT_EQ(1, index);
   EXPECT_EQ(32u, GetSignedInUserSecret().Size());
 
@@ -87,13 +98,19 @@ TEST_F(QELUserSelectorTest, ChoosesByCodeUnitAndNameAndChecksThePassword) {
 TEST_F(QELUserSelectorTest, InteractiveSignInThroughTheDialogs) {
   ASSERT_TRUE(SetSetting("ZVQEL", "LastSystemPath", system.c_str()));
   ASSERT_TRUE(SetSetting("ZVQEL", "UserIndex", "1"));
+  // Each box alone on the screen: the password box opens after the picker has closed, and
+  // names the user it asks for.
   std::vector<int> shown;
-  platform::TDialog::SetExecuteHook([&shown](TDialog& dialog) {
+  int open = 0;
+  platform::TDialog::SetExecuteHook([&shown, &open](TDialog& dialog) {
     shown.push_back(dialog.GetResourceId());
+    EXPECT_EQ(1, ++open);
     if (dialog.GetResourceId() == StringInput::IDD_PASSWORD_INPUT) {
+      EXPECT_EQ("使用者：秘書室　王小明", dialog.GetDlgItemText(StringInput::IDC_NOTE));
       dialog.SetDlgItemText(StringInput::IDC_TEXT, "pw");
     }
     dialogtest::Click(dialog, platform::IDOK);
+    --open;
   });
   LoginResult result;
   ASSERT_TRUE(LoginInteractive(MakeLoginPrompts(nullptr), result));
