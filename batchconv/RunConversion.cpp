@@ -2,6 +2,7 @@
 #include "batchconv/RunConversion.h"
 
 #include <string>
+#include <vector>
 
 #include "base/Error.h"
 #include "base/FileUtil.h"
@@ -13,12 +14,15 @@
 #include "dispatch/ExchangePackage.h"
 #include "docfile/DocCatalogue.h"
 #include "docfile/QELFileData.h"
+#include "docfile/QELPaperList.h"
 #include "docfile/QRNFileData.h"
+#include "docfile/QRNPaper.h"
 #include "render/ImageFormats.h"
 #include "shell/DocFileType.h"
 #include "shell/DocumentFileDispatch.h"
 #include "shell/QrnFileDispatch.h"
 #include "shell/RunContext.h"
+#include "shell/SystemPaperDirectories.h"
 
 namespace {
 
@@ -81,25 +85,25 @@ class TransFlag {
   bool attempted = false;
 };
 
-// The system directory the document program records in the settings, in the order it looks
-// for it at start.
-std::string DocumentProgramSystemPath() {
-  char path[PathSize];
-  const std::string versionKey = std::string("SystemPath ") + ProgramVersion;
-  for (const char* key : {versionKey.c_str(), "LastSystemPath", "SystemPath"})
-    if (GetSetting("ZVQEL", key, path, PathSize) && *path != '\0') return path;
-  return {};
+// The first paper of the list that names a file nowhere found; null when each has one.
+const QRNPaper* MissingPaper(QELPaperList& papers) {
+  std::vector<const QRNPaper*> used = {papers.GetFirstPaper()};
+  if (papers.HasContinuation()) used.push_back(papers.GetDefaultPaper());
+  if (papers.HasLastPaper()) used.push_back(papers.GetLastPaper());
+  for (QRNPaper* page = papers.FirstPagePaper(); page != nullptr; page = papers.NextPagePaper())
+    used.push_back(page);
+  for (const QRNPaper* paper : used)
+    if (paper != nullptr && *paper->GetName() != '\0' && *paper->GetPath() == '\0') return paper;
+  return nullptr;
 }
 
-// Where a document's papers are looked for when nothing names their directory: a document
-// file stores paper names, not their folder. Without a user's paper directory the document
-// program takes its system directory; the converter's own system directory comes next.
-std::string SystemPaperDirectories(const char* systemPath) {
-  std::string list = DocumentProgramSystemPath();
-  if (*systemPath == '\0' || IsSameDirectory(list.c_str(), systemPath)) return list;
-  if (!list.empty()) list += ';';
-  list += systemPath;
-  return list;
+// A missing paper in one line of the run's log: its name, the folders searched, and the
+// request item that names papers elsewhere.
+std::string MissingPaperLine(const QRNPaper& paper) {
+  const char* searched = paper.GetSearchedDirectories();
+  return std::string("找不到表格檔：") + paper.GetName() + "（用紙目錄：" +
+         (*searched != '\0' ? searched : "未設定") +
+         "）；請將用紙放入用紙目錄，或以 USE_PAPER 指定載有用紙目錄與首頁用紙的標記文字檔";
 }
 
 // Writers that take only the fields bound to the papers' cells: without the papers they
@@ -119,6 +123,9 @@ bool BindFieldsToPapers(QELFileData& doc) {
   if (!doc.GetPaperNames(first, continuation, last) && first.empty()) {
     ClearError();
     PostErrorText(kNoPaperText);
+  } else if (const QRNPaper* missing = MissingPaper(doc.GetMainPapers())) {
+    ClearError();
+    PostErrorText(MissingPaperLine(*missing).c_str());
   }
   return false;
 }

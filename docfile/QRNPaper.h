@@ -55,6 +55,9 @@ class QRNPaper : public QRNFileData {
   /// One frame list per field name of the named cells, each in the order of the cell numbers.
   [[nodiscard]] bool BuildFrameLists(bool requireFields);
   const char* GetPath() const { return path.c_str(); }
+  /// Where the file was looked for when the paper was last located: the directory list
+  /// searched by name, or the one directory a file name was taken in.
+  const char* GetSearchedDirectories() const { return searchedDirectories.c_str(); }
   int GetPageNumber() const { return paperPage; }
   int GetSheetCount() const { return sheetCount; }
   bool IsLocked() const { return embedded; }
@@ -120,6 +123,7 @@ class QRNPaper : public QRNFileData {
   // --- loading from form files (QRNPaperLoad.cpp) ---
   std::int16_t paperPage = 0;
   std::string path;
+  std::string searchedDirectories;
   bool loaded = false;
   bool embedded = false;
   bool accessPassed = false;

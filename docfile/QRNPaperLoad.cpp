@@ -43,6 +43,7 @@ QRNPaper::~QRNPaper() { Unload(); }
 bool QRNPaper::SetFileByName(const char* directories, const char* name) {
   if (embedded && std::string(OrEmpty(name)) == GetName()) return false;
   SetName(name);
+  searchedDirectories = OrEmpty(directories);
   std::string found;
   char file[PathSize] = {}, directory[PathSize] = {}, joined[PathSize] = {};
   if (*GetName() != '\0' &&
@@ -62,7 +63,10 @@ bool QRNPaper::Load(platform::TWindow* parent, const char* userCode, const char*
                     bool requireFields) {
   if (loaded) return true;
   if (path.empty()) {
-    PostErrorText((std::string("找不到表格檔：\n") + GetName()).c_str());
+    // The folder searched tells the clerk where the paper's file belongs.
+    PostErrorText(
+        (std::string("找不到表格檔：\n") + GetName() + "\n用紙目錄：" + searchedDirectories)
+            .c_str());
     return false;
   }
   if (!GetFileDateTime(path.c_str(), fileDate, fileTime)) fileDate = fileTime = 0;

@@ -30,6 +30,7 @@ bool QRNPaper::SetFile(const char* directories, const char* fileName) {
   SetName(fileName);
   char directory[PathSize] = {}, joined[PathSize] = {};
   FirstDirectory(OrEmpty(directories), directory);
+  searchedDirectories = directory;
   // A cut path would name another file; an empty name names none.
   std::string found;
   if (*GetName() != '\0' && JoinPath(directory, GetName(), joined)) found = joined;

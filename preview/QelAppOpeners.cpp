@@ -18,6 +18,7 @@
 #include "preview/QrnEditView.h"
 #include "shell/DocFileType.h"
 #include "shell/RunContext.h"
+#include "shell/SystemPaperDirectories.h"
 
 namespace qelview {
 namespace {
@@ -48,7 +49,8 @@ EditViewRequest MakeViewRequest(int type, const std::string& path, const std::st
   const RunContext& run = CurrentRun();
   EditViewRequest request;
   request.systemDirectory = run.info.SystemPath;
-  request.paperDirectories = run.UserTableDirectory;
+  // A document names its papers, not their folder: looked for where zvqel32 finds them too.
+  request.paperDirectories = SystemPaperDirectories(run.UserTableDirectory.c_str());
   request.openFileType = type;
   request.sourcePath = path;
   request.internalName = name;

@@ -29,6 +29,9 @@ constexpr const char* kSystemFiles[] = {
     "Zvqel.html",    // the help page
     "qelview.html",  // the preview program's help page
 };
+/// The sample papers, by path in the program directory: the sample letter's paper, titled
+/// 示範函用紙. (The title-only sample.qrn beside it is no paper a document can be made on.)
+constexpr const char* kSamplePapers[] = {"samples/letter.qrn"};
 constexpr char kRecordName[] = "shipped.lst";
 constexpr int kDigestHexSize = 64;
 
@@ -94,6 +97,22 @@ void ShippedFileInstall::InstallBasicDictionary(const char* dictionaryDirectory)
     return;
   }
   Install(source, JoinedPath(directory, name));
+}
+
+void ShippedFileInstall::InstallSamplePapers(const char* paperDirectories) {
+  if (paperDirectories == nullptr || *paperDirectories == '\0') return;
+  char first[PathSize] = {};
+  FirstDirectory(paperDirectories, first);
+  const std::string directory = AbsoluteDirectory(first);
+  for (const char* paper : kSamplePapers) {
+    const std::string target = JoinedPath(directory, PathFileName(paper));
+    if (!MakeDirectory(directory.c_str())) {
+      ClearError();
+      failed_.push_back(target);
+      continue;
+    }
+    Install(JoinedPath(programDirectory_, paper), target);
+  }
 }
 
 bool ShippedFileInstall::Finish() {

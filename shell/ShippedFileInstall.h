@@ -1,6 +1,7 @@
 // The installation of the files the programs ship into a system directory: the exchange
 // DTDs and field maps, the hyphenation table, the organisation list, the upload defaults, the
-// help page, and the basic phrase dictionary into the dictionary directory. A file is copied
+// help page, the basic phrase dictionary into the dictionary directory and the sample papers
+// into the paper directory. A file is copied
 // where the system directory has none, brought up to date where it still holds the copy an
 // earlier installation made, and left alone where the agency has changed it. What was
 // installed is recorded in the system directory's list "shipped.lst" (the SHA-256 of each
@@ -21,6 +22,9 @@ class ShippedFileInstall {
   void InstallSystemFiles();
   /// The basic dictionary into `dictionaryDirectory`, which is made when missing.
   void InstallBasicDictionary(const char* dictionaryDirectory);
+  /// The sample papers into the first directory of `paperDirectories` (made when missing),
+  /// so that a new installation's first document has a paper to be made on.
+  void InstallSamplePapers(const char* paperDirectories);
   /// Writes the record; false (and the record named among the failures) when it could not.
   bool Finish();
 

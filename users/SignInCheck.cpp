@@ -69,9 +69,11 @@ SignInAnswer CheckSignIn(File& stream, std::int32_t index, const LoginPrompts& p
 bool AskNewAdministratorPassword(const LoginPrompts& prompts,
                                  char (&password)[kPasswordBufferSize]) {
   static constexpr char kNote[] = "請設定系統管理員密碼：";
+  // The second prompt says it is the check, or a clerk takes it for a refusal of the first.
+  static constexpr char kAgainNote[] = "請再輸入一次系統管理員密碼，以確認：";
   TypedText again;
   for (;;) {
-    if (!Ask(prompts, kNote, password) || !Ask(prompts, kNote, again.text)) {
+    if (!Ask(prompts, kNote, password) || !Ask(prompts, kAgainNote, again.text)) {
       platform::WipeBytes(password, sizeof password);
       return false;
     }

@@ -16,6 +16,7 @@
 #include "testsupport/TempDir.h"
 #include "testsupport/ToolRunner.h"
 #include "testsupport/base/StreamTestSupport.h"
+#include "users/UserDatabase.h"
 
 namespace {
 
@@ -280,20 +281,31 @@ TEST_F(QeltransProgramTest, PapersAreFoundWhereTheDocumentProgramLooksOrNamed) {
     return Run({"/F", Parameters("IN_FILE=" + in + "\nIN_FORMAT=" + (in == document ? "0" : "1") +
                                  "\nOUT_FILE=" + out + "\nOUT_FORMAT=1\n")});
   };
+  // A system directory as "zvqel32 /I" sets one up: the papers in the paper folder its user
+  // database names.
+  const std::string system = work / "system";
+  ASSERT_TRUE(MakeDirectory((system + "/data").c_str()));
+  ASSERT_TRUE(CreateUserDatabase(system.c_str(), nullptr, nullptr, {}, "pw"));
+  ASSERT_TRUE(MakeDirectory((system + "/qrn").c_str()));
+  ASSERT_TRUE(CopyFileTo((work / "paper.qrn").c_str(), (system + "/qrn/paper.qrn").c_str()));
   struct Case {
     const char* name;
     std::string in;
     std::string ini;  // the settings file
     int status;
-    std::string says;  // on standard error
+    std::string says;  // on standard error, one line
   };
   const Case cases[] = {
       {"document, system directory in the settings", document,
        "[ZVQEL]\r\nLastSystemPath=" + work.path() + "\r\n", 0, ""},
+      {"document, paper in the system directory's paper folder", document,
+       "[ZVQEL]\r\nSystemPath 7.501=" + system + "\r\n", 0, ""},
       // The header the run before wrote names the paper by its title.
       {"its tagged text read back", work / "out-0.txt",
        "[ZVQEL]\r\nSystemPath 7.501=" + work.path() + "\r\n", 0, ""},
-      {"document, paper nowhere", document, "", 1, "找不到表格檔：\npaper.qrn"},
+      // The folders searched, and the item that names papers elsewhere.
+      {"document, paper nowhere", document, "", 1,
+       "找不到表格檔：paper.qrn（用紙目錄：" ZV_BIN_DIR "）；請將用紙放入用紙目錄，或以 USE_PAPER"},
       {"text without papers", letter, "", 1, "文卷未指定公文用紙"},
   };
   int n = 0;
@@ -308,7 +320,9 @@ TEST_F(QeltransProgramTest, PapersAreFoundWhereTheDocumentProgramLooksOrNamed) {
           << Big5(ReadWholeFile(out)).bytes;
       EXPECT_NE(ReadWholeFile(out).find("首頁用紙：用紙\r\n"), std::string::npos);
     } else {
-      EXPECT_NE(run.err.find(c.says), std::string::npos) << Big5(run.err).bytes;
+      const std::size_t said = run.err.find(c.says);
+      ASSERT_NE(said, std::string::npos) << Big5(run.err).bytes;
+      EXPECT_NE(run.err.find('\n', said), std::string::npos) << "the line is ended";
       EXPECT_FALSE(platform::test::NativeExists(out));
     }
   }

@@ -310,7 +310,7 @@ TEST_F(PaperFilesTest, FormListLoadsAndWalksItsPagePapers) {
   // Page papers need no fields; the one without a file stops the loading there.
   ClearError();
   EXPECT_FALSE(papers.LoadPagePapers(nullptr, "A123", "王小明"));
-  EXPECT_EQ(Big5(GetErrorText()), Big5("找不到表格檔：\n丁表"));
+  EXPECT_EQ(Big5(GetErrorText()), Big5("找不到表格檔：\n丁表\n用紙目錄：" + dir.path()));
   EXPECT_TRUE(papers.FindPagePaper(2)->IsLoaded());
   EXPECT_FALSE(papers.FindPagePaper(4)->IsLoaded());
   papers.SetPagePaper(3, nullptr);
@@ -346,7 +346,7 @@ TEST_F(PaperFilesTest, DocumentPapersLoadTogether) {
   ASSERT_TRUE(papers.AssignByName("甲表", "乙表", "丁表"));
   ClearError();
   EXPECT_FALSE(papers.LoadAll(nullptr, "A123", "王小明"));
-  EXPECT_EQ(Big5(GetErrorText()), Big5("找不到表格檔：\n丁表"));
+  EXPECT_EQ(Big5(GetErrorText()), Big5("找不到表格檔：\n丁表\n用紙目錄：" + dir.path()));
   EXPECT_TRUE(papers.GetFirstPaper()->IsLoaded()) << "papers loaded before the failure stay";
   EXPECT_TRUE(papers.GetDefaultPaper()->IsLoaded());
 

@@ -128,7 +128,7 @@ TEST_F(DocumentPagesTest, LoadingAndRebindingPapers) {
 
   papers.SetLastPaper(new QRNPaper(0, directories.c_str(), "丙表"));
   EXPECT_FALSE(doc.ReloadPapers(nullptr, "A123", "王小明"));
-  EXPECT_EQ(Big5(GetErrorText()), Big5("找不到表格檔：\n丙表"));
+  EXPECT_EQ(Big5(GetErrorText()), Big5("找不到表格檔：\n丙表\n用紙目錄：" + dir.path()));
   ClearError();
   doc.RebindPapers();
   EXPECT_FALSE(HasError()) << "a missing paper does not keep the document from opening";
@@ -193,7 +193,7 @@ TEST_F(DocumentPagesTest, PapersOfSinglePages) {
   EXPECT_EQ(papers.GetPageCount(), 5);
   ASSERT_TRUE(doc.LoadPapers(nullptr, "A123", "王小明"));
   EXPECT_FALSE(doc.LoadPagePapers(nullptr, "A123", "王小明"));
-  EXPECT_EQ(Big5(GetErrorText()), Big5("找不到表格檔：\n丙表"));
+  EXPECT_EQ(Big5(GetErrorText()), Big5("找不到表格檔：\n丙表\n用紙目錄：" + dir.path()));
   ClearError();
   ASSERT_NE(doc.GetMainFields().Find("正本"), nullptr);
   EXPECT_TRUE(doc.GetMainFields().Find("正本")->IsBound());

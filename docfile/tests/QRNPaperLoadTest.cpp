@@ -64,7 +64,7 @@ TEST_F(PaperLoadTest, FoundByTitleAndLoadedIntoFrameLists) {
   EXPECT_STREQ(paper.GetPath(), "");
   ClearError();
   EXPECT_FALSE(paper.Load(nullptr, "A123", "王小明", false));
-  EXPECT_EQ(Big5(GetErrorText()), Big5("找不到表格檔：\n丙表"));
+  EXPECT_EQ(Big5(GetErrorText()), Big5("找不到表格檔：\n丙表\n用紙目錄：" + dir.path()));
 }
 
 TEST_F(PaperLoadTest, AccessIsCheckedOncePerLocatedFile) {

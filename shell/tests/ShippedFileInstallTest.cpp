@@ -21,12 +21,16 @@ const std::vector<std::string> kShipped = {
     "porgan.db", "porgan.idx",  "zvftp.ini", "Zvqel.html",   "qelview.html",
 };
 const std::string kDictionary = "dic/公文基本詞庫.dic";
+// The sample paper: beside the programs in samples/, installed into the paper directory.
+const std::string kShippedPaper = "samples/letter.qrn";
+const std::string kPaper = "qrn/letter.qrn";
 
 class ShippedFileInstallTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ClearError();
     ASSERT_TRUE(MakeDirectory((program + "/dic").c_str()));
+    ASSERT_TRUE(MakeDirectory((program + "/samples").c_str()));
     ASSERT_TRUE(MakeDirectory(system.c_str()));
     Ship("1");
   }
@@ -37,12 +41,15 @@ class ShippedFileInstallTest : public ::testing::Test {
     for (const std::string& name : kShipped)
       ASSERT_TRUE(WriteWholeFile(program + "/" + name, name + " v" + version));
     ASSERT_TRUE(WriteWholeFile(program + "/" + kDictionary, "dictionary v" + version));
+    ASSERT_TRUE(WriteWholeFile(program + "/" + kShippedPaper, "paper v" + version));
   }
   /// One installation, as the system directory's set-up runs it.
   ShippedFileInstall Install() {
     ShippedFileInstall install(program.c_str(), system.c_str());
     install.InstallSystemFiles();
     install.InstallBasicDictionary((system + "/dic").c_str());
+    // The paper directory, made by the installation, is the first of a list.
+    install.InstallSamplePapers((system + "/qrn;" + program).c_str());
     EXPECT_TRUE(install.Finish());
     return install;
   }
@@ -60,6 +67,7 @@ TEST_F(ShippedFileInstallTest, AFirstInstallationCopiesEveryShippedFile) {
     EXPECT_EQ(name + " v1", ReadWholeFile(system + "/" + name)) << name;
   }
   EXPECT_EQ("dictionary v1", ReadWholeFile(system + "/" + kDictionary));
+  EXPECT_EQ("paper v1", ReadWholeFile(system + "/" + kPaper));
   EXPECT_FALSE(HasError());
 }
 
@@ -77,6 +85,7 @@ TEST_F(ShippedFileInstallTest, ALaterInstallationKeepsWhatTheAgencyChanged) {
       {"Zvqel.html", nullptr, true, "Zvqel.html v2"},
       {"porgan.db", "rebuilt", false, "rebuilt"},
       {kDictionary, "phrases added", false, "phrases added"},
+      {kPaper, nullptr, false, "paper v2"},
       {"zvftp.ini", nullptr, false, "the agency's server"},
   };
   for (const Case& c : cases) {

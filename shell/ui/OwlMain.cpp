@@ -265,9 +265,12 @@ bool ActOnSwitches(Start& start, const StartSwitches& switches, int& exitCode) {
     case StartAction::kInstallSystem: {
       const std::string path =
           switches.path.empty() ? start.programDirectory : platform::AbsolutePath(switches.path);
-      InstallSystem(Parent(start), path.c_str(), start.argc - switches.restFrom,
-                    start.argv + switches.restFrom);
-      exitCode = -1;
+      // The caller (a setup script, say) can tell a complete installation from one that
+      // was cancelled or left files unwritten.
+      exitCode = InstallSystem(Parent(start), path.c_str(), start.argc - switches.restFrom,
+                               start.argv + switches.restFrom)
+                     ? 0
+                     : 1;
       return false;
     }
     case StartAction::kEndQuietly:

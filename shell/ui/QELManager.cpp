@@ -68,7 +68,9 @@ void QELManager::ShowTemplateTexts() {
 void QELManager::OpenFile(const std::string& path, const std::string& title) {
   const int type =
       Core().GetExtension() == "nod" ? EditorHost::kTemplateType : EditorHost::kDocumentType;
-  EditorHost::Current().OpenDocumentWindow(type, path.c_str(), title.c_str(), 0, "");
+  // The file itself is where the window saves: without it the document would come up
+  // untitled and Save would ask for a new file, leaving this one behind.
+  EditorHost::Current().OpenDocumentWindow(type, path.c_str(), title.c_str(), type, path.c_str());
 }
 
 void RunQELManager(platform::TWindow* parent, const char* directories,

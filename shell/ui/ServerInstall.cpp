@@ -10,6 +10,7 @@
 #include "base/Settings.h"
 #include "base/ui/Prompts.h"
 #include "platform/FileSystem.h"
+#include "platform/MessageBox.h"
 #include "platform/Process.h"
 #include "shell/RunContext.h"
 #include "shell/ServerUpkeep.h"
@@ -90,14 +91,14 @@ void InstallWorkstation(platform::TWindow* parent, const char* serverPath, int a
   WarningBox("網路版工作站端安裝完畢!!");
 }
 
-void InstallSystem(platform::TWindow* parent, const char* path, int argc, const char* const* argv) {
+bool InstallSystem(platform::TWindow* parent, const char* path, int argc, const char* const* argv) {
   std::string papers;
   std::string dictionaries;
   (void)ReadInstallDirectories(argc, argv, 0, papers, dictionaries);
   ClearError();
   if (!MakeDirectory(path)) {
     ShowError();
-    return;
+    return false;
   }
   // The organisation list is in place before the system information looks agencies up in it.
   ShippedFileInstall shipped(InstalledProgramDirectory().c_str(), path);
@@ -112,13 +113,24 @@ void InstallSystem(platform::TWindow* parent, const char* path, int argc, const 
   UserSystemInfo info;
   const bool prepared = ReadSystemInfo(path, info);
   ClearError();
-  if (prepared) shipped.InstallBasicDictionary(info.dictionaryDirectory.c_str());
+  if (prepared) {
+    shipped.InstallBasicDictionary(info.dictionaryDirectory.c_str());
+    shipped.InstallSamplePapers(info.paperDirectory.c_str());
+  }
   (void)shipped.Finish();
   // Without a user database (its creation cancelled, or refused with its messages) the
   // system directory is not set up: no version file, no word of success.
-  if (!prepared) return;
+  if (!prepared) return false;
   std::vector<std::string> failed = shipped.Failed();
   if (!WriteServerVersionFile(path)) failed.push_back(JoinedPath(path, kServerVersionFile));
   ClearError();
-  WarningBox(InstallationReport(failed, shipped.Kept()).c_str());
+  const std::string report = InstallationReport(failed, shipped.Kept());
+  if (!failed.empty()) {
+    WarningBox(report.c_str());
+    return false;
+  }
+  // Done is news, not a warning.
+  (void)platform::ShowMessageBox(
+      report, "注意", platform::MB_OK | platform::MB_ICONINFORMATION | platform::MB_TASKMODAL);
+  return true;
 }

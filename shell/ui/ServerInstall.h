@@ -15,6 +15,7 @@ void ApplyInstallUserDirectories(platform::TWindow* parent, int argc, const char
 /// workstation is installed. The run then ends.
 void InstallWorkstation(platform::TWindow* parent, const char* serverPath, int argc,
                         const char* const* argv);
-/// Prepares the system directory (its database made when missing), applies the user
-/// directories, writes the version file and says it is done. The run then ends.
-void InstallSystem(platform::TWindow* parent, const char* path, int argc, const char* const* argv);
+/// Prepares the system directory (its database made when missing), installs the shipped
+/// files and sample papers, applies the user directories, writes the version file and says
+/// it is done. The run then ends: true when the installation is complete.
+bool InstallSystem(platform::TWindow* parent, const char* path, int argc, const char* const* argv);

@@ -155,7 +155,13 @@ TEST_F(LoginTest, AnAdministratorWithoutPasswordSetsOneFirst) {
   EXPECT_EQ((std::vector<std::string>{"請將兩密碼輸入成一致，以避免密碼設定錯誤",
                                       "輸入值不合法，請重新輸入"}),
             boxes);
-  EXPECT_EQ(std::vector<std::string>(6, "請設定系統管理員密碼："), notes);
+  // Each pair: the password, then the same typed again to confirm it.
+  std::vector<std::string> pairs;
+  for (int i = 0; i < 3; ++i) {
+    pairs.push_back("請設定系統管理員密碼：");
+    pairs.push_back("請再輸入一次系統管理員密碼，以確認：");
+  }
+  EXPECT_EQ(pairs, notes);
   EXPECT_EQ(32u, GetSignedInUserSecret().Size());
   platform::SecureBuffer secret;
   EXPECT_EQ(PasswordCheck::Match, CheckUserPassword(stream, 0, "GOOD1", secret));

@@ -179,6 +179,43 @@ TEST_F(QelEditViewPapersTest, LoadedDocumentWithoutItsPapersSaysSoAndOffersTheDi
   EXPECT_FALSE(newForm);
 }
 
+// A saved document reopened where its paper is gone: the paper chosen again from another
+// folder leaves the document its file and its title, and Save writes that file.
+TEST_F(QelEditViewPapersTest, APaperChosenOnReopeningKeepsTheDocumentsFileAndTitle) {
+  const EditViewRequest reopen = SavedLetter();
+  const std::string elsewhere = temp / "elsewhere";
+  ASSERT_TRUE(MakeDirectory(elsewhere.c_str()));
+  ASSERT_TRUE(
+      CopyFileTo((paperDirectory + "/letter.qrn").c_str(), (elsewhere + "/letter.qrn").c_str()));
+  ASSERT_TRUE(RemoveFile((paperDirectory + "/letter.qrn").c_str(), true));
+  const std::string before = ReadWholeFile(savedLetter);
+
+  // The loader names the paper and the folder it searched.
+  ExpectMessageBox(B5("找不到表格檔：\nletter.qrn\n用紙目錄：") + paperDirectory, platform::IDOK);
+  ExpectMessageBox(B5("無法載入原公文基本用紙，請另選公文用紙"), platform::IDOK);
+  ExpectDialog(QELPaperSelector::IDD_QEL_PAPER, [&](platform::TDialog& dialog) {
+    dialog.SetDlgItemText(QELPaperSelector::IDC_DIRECTORIES, elsewhere.c_str());
+    dialog.SetDlgItemText(QELPaperSelector::IDC_FIRST, B5("示範函用紙").c_str());
+    dialogtest::Click(dialog, platform::IDOK);
+  });
+  OpenView(reopen);
+  ASSERT_EQ(host.closes, 0);
+  EXPECT_EQ(view->GetDocumentPath(), savedLetter);
+  ASSERT_FALSE(host.captions.empty());
+  EXPECT_NE(host.captions.back().find(savedLetter), std::string::npos) << host.captions.back();
+
+  ASSERT_TRUE(view->GetDocument().ReplaceText(B5("主旨").c_str(), B5("改過的主旨").c_str()));
+  ASSERT_TRUE(view->PerformSave());  // no dialog: the file has its name
+  EXPECT_EQ(view->GetDocumentPath(), savedLetter);
+  EXPECT_NE(ReadWholeFile(savedLetter), before);
+  QELFileData saved;
+  ASSERT_TRUE(saved.Load(savedLetter.c_str(), false));
+  char subject[256] = {};
+  saved.GetFieldText(B5("主旨").c_str(), subject, sizeof subject, false, false);
+  EXPECT_EQ(std::string(subject), B5("改過的主旨"));
+  EXPECT_EQ(FilesMatching(savedDirectory, "*.qel"), std::vector<std::string>{"letter.qel"});
+}
+
 // Giving the papers up asks about unsaved edits first: Cancel keeps the view, Yes saves the
 // document where it is (a failed save keeps the view too), No closes without saving.
 TEST_F(QelEditViewPapersTest, GivingUpThePapersAsksToSaveTheEdits) {

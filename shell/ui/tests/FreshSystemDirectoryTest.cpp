@@ -14,11 +14,13 @@
 #include "base/ui/StringInput.h"
 #include "input/DictionFile.h"
 #include "platform/FileSystem.h"
+#include "platform/MessageBox.h"
 #include "platform/ui/TDecoratedMDIFrame.h"
 #include "shell/ui/OwlMain.h"
 #include "shell/ui/tests/AppFixture.h"
 #include "shell/ui/tests/FrameCommands.h"
 #include "testsupport/PosixSupport.h"
+#include "testsupport/base/StreamTestSupport.h"
 #include "testsupport/ui/DialogTestSupport.h"
 #include "testsupport/ui/StandInViewer.h"
 #include "users/UserDatabase.h"
@@ -67,10 +69,15 @@ class FreshSystemDirectory : public AppFixture {
 
 TEST_F(FreshSystemDirectory, SetUpBySwitchThenSignedInWithDictionaryAndHelp) {
   ASSERT_TRUE(MakeDirectory(fresh.c_str()));
-  // The administrator's new password twice, then the system information as offered.
+  // The administrator's new password, then typed again to confirm it, then the system
+  // information as offered.
+  std::vector<std::string> notes;
   for (int i = 0; i < 2; ++i) {
-    steps.push_back([](platform::TDialog& dialog) {
+    steps.push_back([&notes](platform::TDialog& dialog) {
       EXPECT_EQ(StringInput::IDD_PASSWORD_INPUT, dialog.GetResourceId());
+      char note[256] = {};
+      dialog.GetDlgItemText(StringInput::IDC_NOTE, note, sizeof note);
+      notes.emplace_back(note);
       dialog.SetDlgItemText(StringInput::IDC_TEXT, kPassword);
       dialogtest::Click(dialog, platform::IDOK);
     });
@@ -80,12 +87,29 @@ TEST_F(FreshSystemDirectory, SetUpBySwitchThenSignedInWithDictionaryAndHelp) {
     dialog.SetDlgItemText(SystemInfoModifier::IDC_NAME, "測試機關");
     dialogtest::Click(dialog, platform::IDOK);
   });
+  std::vector<unsigned> styles;
+  const platform::MessageBoxHook recording = platform::SetMessageBoxHook(
+      [this, &styles](std::string_view text, std::string_view, unsigned style) {
+        boxes.emplace_back(text);
+        styles.push_back(style);
+        return int{platform::IDOK};
+      });
   const std::string program = RelativeProgramPath();
   std::vector<const char*> install = {program.c_str(), "/I", fresh.c_str()};
-  EXPECT_EQ(-1, OwlMain(static_cast<int>(install.size()), install.data()));
+  // A complete installation ends the run with 0.
+  EXPECT_EQ(0, OwlMain(static_cast<int>(install.size()), install.data()));
+  platform::SetMessageBoxHook(recording);
   ASSERT_TRUE(steps.empty());
+  EXPECT_EQ(
+      (std::vector<std::string>{"請設定系統管理員密碼：", "請再輸入一次系統管理員密碼，以確認："}),
+      notes);
   ASSERT_FALSE(boxes.empty());
   EXPECT_EQ("安裝完畢", boxes.back());
+  EXPECT_EQ(platform::MB_ICONINFORMATION, styles.back() & 0xF0u);
+  // The sample paper in the new paper directory, for the first document.
+  ASSERT_TRUE(FileExists((fresh + "/qrn/letter.qrn").c_str()));
+  EXPECT_EQ(ReadWholeFile(std::string(ZV_BIN_DIR) + "/samples/letter.qrn"),
+            ReadWholeFile(fresh + "/qrn/letter.qrn"));
   char local[PathSize] = {};
   ASSERT_TRUE(GetSetting("ZVQEL", "LOCAL_PATH", local, PathSize));
   EXPECT_EQ('/', local[0]) << local;

@@ -60,13 +60,16 @@ class OpeningHost : public EditorHost {
     std::string path;
     std::string title;
     int rights;
+    int outFormat;
+    std::string outFile;  ///< where the window saves
   };
-  void OpenDocumentWindow(int type, const char* path, const char* title, int,
-                          const char*) override {
-    opened.push_back({type, path, title, CurrentRun().UserRights});
+  void OpenDocumentWindow(int type, const char* path, const char* title, int outFormat,
+                          const char* outFile) override {
+    opened.push_back({type, path, title, CurrentRun().UserRights, outFormat, outFile});
   }
-  void OpenTableWindow(int type, const char* path, const char* title, int, const char*) override {
-    opened.push_back({type, path, title, CurrentRun().UserRights});
+  void OpenTableWindow(int type, const char* path, const char* title, int outFormat,
+                       const char* outFile) override {
+    opened.push_back({type, path, title, CurrentRun().UserRights, outFormat, outFile});
   }
   std::vector<Opened> opened;
 };

@@ -329,6 +329,9 @@ TEST_F(ManagerDialogTest, EditPrintAndDoubleClickOpenTheDocumentWindow) {
   ASSERT_EQ(host.opened.size(), 4u);
   EXPECT_EQ(host.opened[0].title, "乙");
   EXPECT_EQ(host.opened[0].path, Doc("b.qel"));
+  // The window saves into the file it opened, not as a new document.
+  EXPECT_EQ(host.opened[0].outFormat, 0);
+  EXPECT_EQ(host.opened[0].outFile, Doc("b.qel"));
   EXPECT_EQ(host.opened[1].title, "甲");
   EXPECT_EQ(host.opened[1].rights, 0);
   EXPECT_EQ(host.opened[2].rights, QELManager::kPrintRights);

@@ -8,54 +8,33 @@
 
 #include <string>
 
-#include "base/FileUtil.h"
-#include "shell/ui/tests/SliceSupport.h"
-#include "testsupport/TempDir.h"
-#include "testsupport/ToolRunner.h"
+#include "shell/ui/tests/XServerDay.h"
 #include "testsupport/ui/StandInViewer.h"
 
 namespace apptest {
 namespace {
 
-// Each wait of the script: a cold start under the sanitizers on a loaded machine.
-constexpr int kStepLimitSeconds = 150;
-// The whole day; the CTest entry's limit is above it.
-constexpr int kDayLimitSeconds = 600;
 // How long the viewer, started and not waited for, may take to write down its argument.
 constexpr int kViewerWaitMilliseconds = 20000;
 // The Cangjie code "oiar" gives 倉; xclip's text follows it in the subject.
 constexpr char kPasted[] = "天地";
 constexpr char kSubject[] = "倉天地";
 
-class Zvqel32ClerkDay : public ::testing::Test {
+class Zvqel32ClerkDay : public XServerDay {
  protected:
   void SetUp() override {
-    if (WindowPlatform() != "xcb") GTEST_SKIP() << "runs under a virtual X server only";
-    for (const char* tool : {"xdotool", "xclip", "ibus-daemon", "dbus-run-session", "pdftotext"}) {
-      if (!platform::test::OnPath(tool)) GTEST_SKIP() << tool << " is not installed";
-    }
-    ASSERT_TRUE(MakeDirectory(fresh.c_str()));
-    ASSERT_TRUE(MakeDirectory((dir / "run").c_str()));
+    SetUpDay({"xdotool", "xclip", "ibus-daemon", "dbus-run-session", "pdftotext"});
+    if (IsSkipped() || HasFatalFailure()) return;
     ASSERT_NO_FATAL_FAILURE(viewer.Register(dir / "desktop", dir / "config"));
   }
 
-  /// The script in an environment of its own: a machine with no settings yet, the test's
-  /// desktop directories (the viewer, IBus's address) and a private runtime directory.
+  /// The script with the test's desktop directories (the viewer, IBus's address).
   platform::test::ToolRun RunDay() {
-    platform::test::ToolOptions options;
-    options.directory = dir.path();
-    options.timeoutSeconds = kDayLimitSeconds;
-    return platform::test::RunToolCapturing(
-        {"/usr/bin/env", "ZAVON_WINDIR=" + (dir / "machine"), "XDG_DATA_HOME=" + (dir / "desktop"),
-         "XDG_CONFIG_HOME=" + (dir / "config"), "XDG_CACHE_HOME=" + (dir / "cache"),
-         "XDG_RUNTIME_DIR=" + (dir / "run"), "GSETTINGS_BACKEND=memory", "NO_AT_BRIDGE=1",
-         "/bin/sh", ZV_TEST_DATA "/clerk-day.sh", ZV_BIN_DIR "/zvqel32", fresh,
-         ZV_SOURCE_DIR "/data/samples", pdf, copied, kPasted, std::to_string(kStepLimitSeconds)},
-        options);
+    return RunInMachine({"/bin/sh", ZV_TEST_DATA "/clerk-day.sh", ZV_BIN_DIR "/zvqel32", fresh,
+                         ZV_SOURCE_DIR "/data/samples", pdf, copied, kPasted,
+                         std::to_string(kStepLimitSeconds)});
   }
 
-  platform::test::TempDir dir;
-  std::string fresh = dir / "fresh";
   std::string pdf = dir / "printed.pdf";
   std::string copied = dir / "copied.txt";
   platform::test::StandInViewer viewer{dir.path()};

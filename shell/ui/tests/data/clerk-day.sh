@@ -15,58 +15,7 @@ program=$1 system=$2 papers=$3 pdf=$4 copied=$5 pasted=$6 limit=$7
 password=first-day
 frame='^Zavon'
 
-fail() {
-  echo "clerk-day: $*" >&2
-  exit 1
-}
-
-# The window named $1 (an extended regular expression) once it shows. A search is asked
-# again until the limit: one gives up when a window closes under it.
-window() {
-  started=$(date +%s)
-  while [ $(($(date +%s) - started)) -lt "$limit" ]; do
-    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-    [ -n "$found" ] && echo "$found" && return
-    sleep 0.2
-  done
-}
-
-# Waits for the window $1, gives it the keyboard, then presses the keys that follow.
-answer() {
-  name=$1
-  shift
-  id=$(window "$name")
-  [ -n "$id" ] || fail "no window \"$name\" within $limit s"
-  xdotool windowfocus --sync "$id" || fail "\"$name\" does not take the keyboard"
-  for key in "$@"; do
-    xdotool key --delay 60 "$key"
-  done
-}
-
-# Types $2 into the window $1 and confirms it.
-type_into() {
-  answer "$1"
-  xdotool type --delay 40 "$2"
-  xdotool key Return
-}
-
-# Puts $1 into the field that has the keyboard as a paste: a path typed key by key on a
-# loaded machine can lose or gain characters (a file dialog's completer among them), a
-# paste arrives whole.
-paste() {
-  printf '%s' "$1" | xclip -i -selection clipboard
-  xdotool key ctrl+v
-}
-
-# Waits until the window last answered ($id) has closed; another of its name may follow.
-closed() {
-  waited=0
-  while xdotool search --onlyvisible --name "$name" 2>/dev/null | grep -qx "$id"; do
-    [ "$waited" -lt "$limit" ] || fail "\"$name\" stays open"
-    sleep 1
-    waited=$((waited + 1))
-  done
-}
+. "$(dirname "$0")/x-steps.sh"
 
 # The input method: IBus on a session bus of its own, Latin keys until Chinese is typed.
 dbus-run-session -- ibus-daemon --panel=disable --emoji-extension=disable --config=disable &
@@ -83,26 +32,8 @@ export QT_IM_MODULE=ibus
 # quicker than any clerk types come back out of order ("samples" arrives as "samlpes").
 export IBUS_ENABLE_SYNC_MODE=1
 
-# /I: the administrator's password twice, the agency's data as offered, the folders it
-# offers to make, and its last word.
-"$program" /I "$system" &
-install=$!
-type_into '^密碼輸入$' "$password"
-closed
-type_into '^密碼輸入$' "$password"
-answer '^系統資訊設定$' Return
-while kill -0 "$install" 2>/dev/null; do
-  id=$(xdotool search --onlyvisible --name '^注意$' 2>/dev/null | head -n 1)
-  [ -n "$id" ] && xdotool windowfocus --sync "$id" key Return
-  sleep 1
-done
-wait "$install"
-
-# The sign-in; the frame is the only window after it (a warning box would stand beside it).
-"$program" &
-run=$!
-type_into '^密碼輸入$' "$password"
-closed
+install_system "$program" "$system" "$password"
+sign_in "$program" "$password"
 answer "$frame" ctrl+n
 answer '^文件種類$' Return
 # The paper directory typed in; its second paper is the sample letter's.
@@ -136,12 +67,7 @@ answer '^列印選項$' Return
 answer '^列印到檔案$' ctrl+a
 paste "$pdf"
 xdotool key Return
-waited=0
-until [ -s "$pdf" ]; do
-  [ "$waited" -lt "$limit" ] || fail "nothing printed to $pdf"
-  sleep 1
-  waited=$((waited + 1))
-done
+wait_for "nothing printed to $pdf" test -s "$pdf"
 
 # Help, then leave without saving.
 answer "$frame" F1
