@@ -461,16 +461,20 @@ void QelEditView::PrintRecipientPages(int recipient) {
   const PrintPlan plan = MakePrintPlan(SheetsOfPages(), runState, copies, runState.autoDispatch);
   bool twoPage = false;
   twoPage = GetSettingBool("PRINT", "Twopage_Print", twoPage) && twoPage;
+  const bool filePrinter =
+      printer &&
+      (!plan.pages.empty() && IsFilePrinter(PrintSettingsOfPage(plan.pages[0].page).printer));
   // Pages for the file printer share one document as in two-page printing: its one file holds
   // the whole run and is asked for once.
-  twoPage =
-      printer &&
-      (twoPage || runState.pagesTogether ||
-       (!plan.pages.empty() && IsFilePrinter(PrintSettingsOfPage(plan.pages[0].page).printer)));
+  twoPage = printer && (twoPage || runState.pagesTogether || filePrinter);
   SetTwoPagePrint(twoPage);
   // Passes packed together each make a document of their own.
   const bool documentPerPass = printer && !runState.pausePerPage && runState.autoPack &&
                                (!twoPage || runState.pagesTogether);
+  // The file printer's one document takes every recipient's copies in turn: the first
+  // recipient begins it and the end of the run ends it, so that no copy's file replaces the
+  // one before.
+  const bool wholeRun = filePrinter && twoPage && !documentPerPass;
   const auto begin = [&] {
     if (BeginPrint(titleText.c_str(), plan.deviceCopies, &runState.cancelled, runState.background,
                    printProgress))
@@ -479,7 +483,7 @@ void QelEditView::PrintRecipientPages(int recipient) {
     runState.finished = runState.failed = true;
     return false;
   };
-  if (twoPage && !documentPerPass && !begin()) return;
+  if (twoPage && !documentPerPass && !(wholeRun && IsPrintBegun()) && !begin()) return;
   int image = 1;
   bool printedOne = false;
   for (int pass = 1; pass <= plan.passes && !runState.finished; ++pass) {
@@ -489,7 +493,7 @@ void QelEditView::PrintRecipientPages(int recipient) {
     }
     if (!runState.finished && (!twoPage || documentPerPass)) EndPrintChecked();
   }
-  if (twoPage) EndPrintChecked();
+  if (twoPage && !wholeRun) EndPrintChecked();
 }
 
 bool QelEditView::PrintPlannedPage(const PlannedPage& at, int pass, int recipient, int& image,

@@ -84,7 +84,7 @@ bool QelEditView::BuildRecipientLists(bool forDispatch) {
   ExpandRecipientGroups(runState.secondary, 1);
   if (!RunMultiSourceOrigin(this, runState.principal, runState.secondary)) return false;
   if (runState.principal.IsEmpty() && runState.secondary.IsEmpty()) return false;
-  if (forDispatch && electronicExchange) return SplitByAttachments();
+  if (forDispatch && (electronicExchange || KeepsCallerFileList())) return SplitByAttachments();
   return true;
 }
 
@@ -249,6 +249,7 @@ bool QelEditView::LoadHolders(const char* fieldName, StringList& holders) {
 
 void QelEditView::PrintRecipientList(CostomObjList& units) {
   runState.noSignature = false;
+  if (KeepsCallerFileList()) return;  // the caller gets the files, not a printed list
   if (electronicExchange) {
     PrintExchangeList(units);
     return;
