@@ -1015,6 +1015,9 @@ class QelEditView : public ContentEditView {
   PercentageWindow* printProgress = nullptr;
   /// The run's page loop is working: an activation or Esc in between cannot end the run.
   bool printLoopRunning = false;
+  /// The file printer's one document of the run is open: the recipients' copies and the
+  /// list all go into it.
+  bool fileRunDocument = false;
   int secondFileMarkStyle = 0;
   /// The fields the run changed for printing, each with its saved copy.
   std::vector<LinkTextStream*> savedForPrint;

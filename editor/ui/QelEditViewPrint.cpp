@@ -417,6 +417,7 @@ void QelEditView::StartPrintRun(int mode) {
   runState.savedCurrentPage = currentPage;
   runState.previewShown = mode == 0 && runState.preview;
   multiAddressPrinting = runState.previewShown;
+  fileRunDocument = false;
   runState.runMode = mode;
   printPass = PrintPass{};
   printPass.totalSheets = document.CountSheets(std::max(1, GetPageCountShown()));
@@ -484,6 +485,7 @@ void QelEditView::PrintRecipientPages(int recipient) {
     return false;
   };
   if (twoPage && !documentPerPass && !(wholeRun && IsPrintBegun()) && !begin()) return;
+  fileRunDocument = wholeRun;
   int image = 1;
   bool printedOne = false;
   for (int pass = 1; pass <= plan.passes && !runState.finished; ++pass) {
@@ -642,6 +644,7 @@ void QelEditView::EndPrintSession() {
       runState.outputType == PrintRunState::kNoPages) {
     EndPrintChecked();
   }
+  fileRunDocument = false;
   printPass = PrintPass{};
   document.ReleasePageImages(currentPage, false);
   MarkEmptyFieldFrames();

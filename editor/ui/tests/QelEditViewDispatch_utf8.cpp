@@ -30,6 +30,7 @@
 #include "dispatch/ui/SendQELTypeSelector.h"
 #include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
+#include "docfile/QRNFileData.h"
 #include "docfile/QRNPaper.h"
 #include "editor/ui/tests/DrawnLetter.h"
 #include "editor/ui/tests/EditViewFixture.h"
@@ -323,11 +324,20 @@ TEST_F(DispatchViewTest, ARealQueueGetsEachRecipientsCopies) {
 }
 
 // To the file printer, the recipients' copies go into one file, asked for once, each copy in
-// turn: no copy's file takes the place of the one before. So also through the print queue.
+// turn, and the list of recipients after them: no copy's file takes the place of the one
+// before, nor the list's. So also through the print queue.
 TEST_F(DispatchViewTest, ToTheFilePrinterEachRecipientsCopiesGoIntoOneFile) {
   if (!platform::test::OnPath("pdfinfo")) GTEST_SKIP() << "pdfinfo (poppler-utils) is missing";
   const bool readable = platform::test::OnPath("pdftotext") && UseRealFaces();
   const std::string path = temp / "recipients.pdf";
+  // The list is asked for, and its paper prints to the file printer too.
+  AskForTheList();
+  ASSERT_TRUE(IsFilePrinter(print_test::kFile));  // the table read, so that the form names it
+  const std::string listPaper = paperDirectory + "/list.qrn";
+  QRNFileData form;
+  ASSERT_TRUE(form.Load(listPaper.c_str()));
+  form.SetPrinterSettings(print_test::kFile, -1, -1, -1);
+  ASSERT_TRUE(form.Save(listPaper.c_str(), false));
   for (const bool background : {false, true}) {
     SCOPED_TRACE(background);
     Set("ZVQEL", "AutoDispatch", "1");
@@ -344,14 +354,21 @@ TEST_F(DispatchViewTest, ToTheFilePrinterEachRecipientsCopiesGoIntoOneFile) {
     run.distributionKind = 1;
     run.copies = 2;
     run.background = background;
-    AcceptRecipients(QELPrintOptionSelector::IDD_PRINT_OPTIONS, false);
+    ExpectDialog(QELPrintOptionSelector::IDD_PRINT_OPTIONS, [](platform::TDialog& dialog) {
+      dialogtest::Click(dialog, QELPrintOptionSelector::IDC_DISTRIBUTION);  // "加印分文名單"
+      dialogtest::Click(dialog, platform::IDOK);
+    });
+    Ok(CS_QELMultiOptionSelector::IDD_CS_QEL_MULTI_OPTION);
+    Ok(MultiSourceOrigin::IDD_MULTI_SOURCE_ORIGIN);
     view->PrintAndDispatch(0);
     for (int percent = 0; PrintQueue().Step(percent) > 0;) {
     }
     platform::SetPrintFileHook({});
     EXPECT_EQ(asked, 1);
     EXPECT_FALSE(run.failed);
-    EXPECT_EQ(print_test::ReadPdfInfo(temp, path).pages, 6) << "three recipients, two copies";
+    EXPECT_EQ(printers->Jobs().size(), 0u) << "nothing to the queue";
+    EXPECT_EQ(print_test::ReadPdfInfo(temp, path).pages, 7)
+        << "three recipients, two copies, the list";
     if (readable) {
       Texts receivers;
       for (int page = 1; page <= 6; ++page) {
