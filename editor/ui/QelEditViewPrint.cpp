@@ -510,7 +510,10 @@ bool QelEditView::PrintPlannedPage(const PlannedPage& at, int pass, int recipien
   char text[128];
   std::snprintf(text, sizeof text, "列印第%d頁，第%d份，請稍候．．．", at.sheet, pass);
   ShowProgressText(text);
-  if ((runState.pausePerPage || !runState.autoPack) && printer && !runState.pagesTogether) {
+  // A document a page, but never for the file printer, whose next document would ask for a
+  // file again and could replace this one.
+  if ((runState.pausePerPage || !runState.autoPack) && printer && !runState.pagesTogether &&
+      !fileRunDocument) {
     if (!EndPrintChecked()) return false;
     if (!BeginPrint(titleText.c_str(), runState.autoDispatch ? 1 : runState.copies,
                     &runState.cancelled, runState.background, printProgress)) {

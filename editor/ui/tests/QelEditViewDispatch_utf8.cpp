@@ -338,9 +338,14 @@ TEST_F(DispatchViewTest, ToTheFilePrinterEachRecipientsCopiesGoIntoOneFile) {
   ASSERT_TRUE(form.Load(listPaper.c_str()));
   form.SetPrinterSettings(print_test::kFile, -1, -1, -1);
   ASSERT_TRUE(form.Save(listPaper.c_str(), false));
-  for (const bool background : {false, true}) {
-    SCOPED_TRACE(background);
+  const struct {
+    bool background;
+    bool documentPerPage;  ///< AutoPack off: a print document a page on a printer
+  } cases[] = {{false, false}, {true, false}, {false, true}};
+  for (const auto [background, documentPerPage] : cases) {
+    SCOPED_TRACE(std::to_string(background) + " per page " + std::to_string(documentPerPage));
     Set("ZVQEL", "AutoDispatch", "1");
+    Set("ZVQEL", "AutoPack", documentPerPage ? "0" : "1");
     OpenLetter(false);
     view->GetDocument().GetPaperOfPage(1)->SetPrinterSettings(print_test::kFile, -1, -1, -1);
     ASSERT_TRUE(IsFilePrinter(print_test::kFile));
