@@ -1,11 +1,9 @@
 // An outside caller's request that names FILE_LIST: its window's view keeps the file list, so
 // that its electronic dispatch writes into the temporary directory and names the files there;
 // a window the clerk opens beside it keeps none.
-#include <memory>
 #include <string>
 
 #include "editor/ui/QelEditView.h"
-#include "platform/ui/MessageLoop.h"
 #include "shell/ui/QelMDIChild.h"
 #include "shell/ui/tests/AppFixture.h"
 
@@ -29,15 +27,7 @@ TEST_F(CallerFileListTest, OnlyTheRequestsWindowKeepsTheCallersFileList) {
   const std::string list = dir / "files.txt";
   ASSERT_TRUE(WriteWholeFile(request, "IN_FILE=" + sample + "\r\nOUT_FILE=" + sample +
                                           "\r\nEXECUTE=2\r\nFILE_LIST=" + list + "\r\n"));
-  app.reset();
-  ReplaceCurrentRun(std::make_unique<RunContext>());
-  BatchRequest batch(CurrentRun());
-  const BatchResult result = RunBatchRequest(batch, request.c_str(), 0, nullptr);
-  ASSERT_EQ(BatchOutcome::kWindow, result.outcome);
-  StartApp(result.mode);
-  CurrentRun().OutsideCaller = true;
-  app->OpenRequestWindow();
-  platform::PumpMessages();
+  OpenRequest(request);
   QelEditView* view = ActiveView();
   ASSERT_NE(nullptr, view);
   EXPECT_TRUE(view->KeepsCallerFileList());
