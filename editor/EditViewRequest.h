@@ -38,6 +38,9 @@ struct EditViewRequest {
   int openMode = 0;
   std::string documentTypeName;  ///< written into "公文文別" after an import
   std::string parameterFilePath;
+  /// Where the view names the files its electronic dispatch made for the outside caller;
+  /// empty: the dispatch goes to the send queue and nobody is told.
+  std::string callerFileList;
   std::string extraTextFile;  ///< tagged text imported into the fields after the load
   bool exchangeConversion = false;
   bool mergeWithExisting = false;  ///< an import starts from the .qel of the same base name

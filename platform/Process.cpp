@@ -3,6 +3,7 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
 #include <sys/mman.h>
@@ -292,6 +293,19 @@ bool IsProcessRunning(long pid) {
   if (result == 0) return true;
   if (result == static_cast<pid_t>(pid)) reaped.status[pid] = status;
   return false;  // ended now, or not a child of ours
+}
+
+void StopProcess(long pid) {
+  if (pid <= 0) return;
+  // A program that leads its own group takes the programs it started with it.
+  const pid_t group = ::getpgid(static_cast<pid_t>(pid));
+  const pid_t target = group == static_cast<pid_t>(pid) ? -group : static_cast<pid_t>(pid);
+  if (IsProcessRunning(pid)) {
+    ::kill(target, SIGTERM);
+    for (int wait = 0; wait < 100 && IsProcessRunning(pid); ++wait) ::usleep(10000);
+    if (IsProcessRunning(pid)) ::kill(target, SIGKILL);
+  }
+  static_cast<void>(WaitProcess(pid));
 }
 
 int RunProcess(const std::vector<std::string>& big5Args) {

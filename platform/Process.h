@@ -54,6 +54,11 @@ std::vector<std::string> SplitCommandLine(std::string_view big5CommandLine);
 /// and its exit code kept for WaitProcess.
 bool IsProcessRunning(long pid);
 
+/// Ends a started program that still runs, and with it every program it started in its
+/// session (StartProcessWithLog gives it one): asked to stop, then killed when it has not
+/// within a second. The program is reaped; its exit code is gone.
+void StopProcess(long pid);
+
 /// Starts and waits; the exit code, or -1 when it could not be started.
 [[nodiscard]] int RunProcess(const std::vector<std::string>& big5Args);
 

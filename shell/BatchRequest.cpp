@@ -64,6 +64,7 @@ const KeyEntry kKeys[] = {
     Text("DEF_FRAME", &StaticInfo::DefFrame, kName),
     Text("DEF_FRAMEDATA", &StaticInfo::DefFrameData, kName),
     Text("TXT_XML_TAB", &StaticInfo::TxtXmlTab, kViewPath),
+    Text("FILE_LIST", &StaticInfo::FileList, kPath),
     Text("TOP_PAPER_STRING", &StaticInfo::TopPaperString, kViewPath),
     Number("SIGN_IMAGE_NO", &StaticInfo::SignImageNo),
     Text("DOC_NAME", &StaticInfo::DocName, kName),

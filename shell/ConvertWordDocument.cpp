@@ -7,18 +7,59 @@
 #include "base/Error.h"
 #include "base/FileUtil.h"
 #include "base/StringExtras.h"
+#include "platform/Clock.h"
 #include "platform/FileStamp.h"
 #include "platform/Process.h"
+#include "platform/StateReset.h"
 #include "shell/IsSameFile.h"
+#include "shell/WordConversionWindow.h"
 
 namespace {
+
+// How often the window gets its turn while the converter runs.
+constexpr std::uint32_t kPumpInterval = 20;
+
+WordConversionWindow* installedWindow = nullptr;
+
+void ForgetWindow() { installedWindow = nullptr; }
+
+[[maybe_unused]] const bool kWindowResetRegistered =
+    platform::RegisterStateReset("word conversion window", &ForgetWindow);
 
 bool Fail(int code, const std::string& converter) {
   PostError(code, converter.c_str());
   return false;
 }
 
+// The converter's run with the window shown: its exit code, or -1 when it could not be
+// started or was cancelled (`cancelled` then set). The converter leads a session of its
+// own, so that a Cancel ends whatever it started as well.
+int RunConverter(const std::vector<std::string>& args, bool& cancelled) {
+  WordConversionWindow* window = installedWindow;
+  cancelled = false;
+  if (window != nullptr) window->Open(&cancelled);
+  const long pid = platform::StartProcessWithLog(args, {}, "/dev/null");
+  while (pid > 0 && !cancelled && platform::IsProcessRunning(pid)) {
+    if (window != nullptr) window->Pump();
+    if (!cancelled) platform::Sleep(kPumpInterval);
+  }
+  int code = -1;
+  if (cancelled) {
+    platform::StopProcess(pid);
+  } else if (pid > 0) {
+    code = platform::WaitProcess(pid);
+  }
+  if (window != nullptr) window->Close(cancelled);
+  return code;
+}
+
 }  // namespace
+
+WordConversionWindow* SetWordConversionWindow(WordConversionWindow* window) {
+  WordConversionWindow* previous = installedWindow;
+  installedWindow = window;
+  return previous;
+}
 
 bool ConvertWordDocument(const char* programDirectory, const char* docPath, const char* txtPath) {
   const std::string converter = JoinWithSlash(OrEmpty(programDirectory), kWordConverterName);
@@ -26,8 +67,16 @@ bool ConvertWordDocument(const char* programDirectory, const char* docPath, cons
   if (!platform::ProgramExists(converter)) return Fail(ERR_FILE_NOT_FOUND, converter);
   if (!RemoveFile(txtPath, false)) return Fail(ERR_EXECUTE, converter);
   const std::vector<std::string> args{converter, OrEmpty(docPath), OrEmpty(txtPath)};
+  bool cancelled = false;
+  const int code = RunConverter(args, cancelled);
+  if (cancelled) {
+    // What the converter wrote before it was stopped is no text of the document.
+    static_cast<void>(RemoveFile(txtPath, false));
+    PostErrorText(kWordConversionCancelled);
+    return false;
+  }
   platform::FileStamp written;
-  if (platform::RunProcess(args) != 0 || !platform::GetFileStamp(OrEmpty(txtPath), written))
+  if (code != 0 || !platform::GetFileStamp(OrEmpty(txtPath), written))
     return Fail(ERR_EXECUTE, converter);
   return true;
 }

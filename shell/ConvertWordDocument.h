@@ -5,9 +5,15 @@
 /// The converter's file name in the program directory.
 inline constexpr char kWordConverterName[] = "doctoqel";
 
-/// Runs the converter on `docPath`, writing `txtPath`, and waits for it. False, with an error
-/// posted, when the two paths name one file (ERR_EXECUTE), the converter is missing
+/// Told when the clerk cancelled the conversion.
+inline constexpr char kWordConversionCancelled[] = "Word 檔轉換已取消";
+
+/// Runs the converter on `docPath`, writing `txtPath`, and waits for it, the installed
+/// conversion window (WordConversionWindow.h) shown meanwhile. False, with an error posted,
+/// when the two paths name one file (ERR_EXECUTE), the converter is missing
 /// (ERR_FILE_NOT_FOUND) or cannot be started, fails or writes no text (ERR_EXECUTE); the
-/// argument of each is the converter's path. An earlier text file is removed first, so that
-/// it never passes for the converter's output.
+/// argument of each is the converter's path. A Cancel in the window ends the converter and
+/// everything it started, removes what it wrote of the text and posts
+/// kWordConversionCancelled. An earlier text file is removed first, so that it never passes
+/// for the converter's output.
 bool ConvertWordDocument(const char* programDirectory, const char* docPath, const char* txtPath);

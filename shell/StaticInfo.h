@@ -72,6 +72,8 @@ class StaticInfo {
   std::int32_t SignImageNo = 0;
   StringList SignImages;  ///< "KEY=value" lines of the SIGN_IMAGE keys, in the order read
   std::string TxtXmlTab;
+  /// FILE_LIST: the file that names the files an electronic dispatch made for the caller.
+  std::string FileList;
   std::string TopPaperString;
   std::int32_t StartPage = 1;
   std::int32_t EndPage = -1;

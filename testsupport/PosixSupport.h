@@ -33,6 +33,14 @@ inline bool SetMode(const std::string& path, unsigned mode) {
 /// For a test of files that the system looks for in the current directory.
 inline bool ChangeDirectory(const std::string& path) { return chdir(path.c_str()) == 0; }
 inline bool MakeFifo(const std::string& path) { return mkfifo(path.c_str(), 0600) == 0; }
+/// Whether some process has the pipe open, or is opening it, for reading: only then does a
+/// writer that will not wait get it open.
+inline bool FifoHasReader(const std::string& path) {
+  const int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK);
+  if (fd < 0) return false;
+  close(fd);
+  return true;
+}
 inline bool MakeHardLink(const std::string& target, const std::string& link) {
   return ::link(target.c_str(), link.c_str()) == 0;
 }

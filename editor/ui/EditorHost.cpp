@@ -4,6 +4,7 @@
 #include "exchange/ExportEDI.h"
 #include "platform/StateReset.h"
 #include "shell/DocumentFileDispatch.h"
+#include "shell/RunContext.h"
 
 namespace {
 
@@ -31,5 +32,7 @@ EditorHost* EditorHost::Install(EditorHost* host) {
 
 bool EditorHost::ImportDocumentFile(QELFileData& document, int type, const char* path,
                                     const EdiImportOptions& edi) {
-  return ::ImportDocumentFile(document, nullptr, type, path, false, false, edi);
+  // The outside converters live in the system directory, as for a batch request.
+  return ::ImportDocumentFile(document, CurrentRun().info.SystemPath.c_str(), type, path, false,
+                              false, edi);
 }

@@ -136,6 +136,8 @@ class PrintWindow : public BaseWindow, public CmDotTranslator {
   /// Ends the print run's open document; false with the back-end's error pending when the
   /// document could not be handed to the printer.
   bool EndPrint();
+  /// Whether a print run was begun and not yet ended.
+  bool IsPrintBegun() const { return printGdi != nullptr; }
   /// What the file printer's hook is told of the documents the print runs start from now
   /// on, queued pages included.
   void SetPrintFileContext(const platform::PrintFileContext& context) {

@@ -447,6 +447,9 @@ class QelEditView : public ContentEditView {
   void SyncDictionaryField() override;
   /// The dictionary name of the main field of that name; false for an empty name.
   bool GetFieldDictionaryName(const std::string& fieldName, std::string& out);
+  /// The caret's field laid out whole, so that what reads the document next sees every
+  /// page of it as typed; nothing without a caret in a field.
+  void UpdateCaretField();
 
  private:
   // The caret in fields.
@@ -1012,6 +1015,9 @@ class QelEditView : public ContentEditView {
   PercentageWindow* printProgress = nullptr;
   /// The run's page loop is working: an activation or Esc in between cannot end the run.
   bool printLoopRunning = false;
+  /// The file printer's one document of the run is open: the recipients' copies and the
+  /// list all go into it.
+  bool fileRunDocument = false;
   int secondFileMarkStyle = 0;
   /// The fields the run changed for printing, each with its saved copy.
   std::vector<LinkTextStream*> savedForPrint;
@@ -1029,6 +1035,12 @@ class QelEditView : public ContentEditView {
   /// The package of `plan` into the send directory; false (said) leaves no file of it. The
   /// dispatch benchmark times this step alone against the converter's package.
   bool WriteDispatchPackage(const struct DispatchPlan& plan);
+  /// Whether the outside caller asked for the names of the dispatch's files: its packages
+  /// then go into the temporary directory, never the send queue, and no recipient list
+  /// prints.
+  bool KeepsCallerFileList() const { return !request.callerFileList.empty(); }
+  /// The files the dispatches of this view made for the caller, in the order written.
+  const std::vector<std::string>& GetCallerFiles() const { return callerFiles; }
 
  private:
   /// The dispatch commands into the response table.
@@ -1051,8 +1063,13 @@ class QelEditView : public ContentEditView {
   /// The paper copies of the units that receive paper, then the list.
   void PrintDispatchPaper();
 
+  /// A whole package's files, `names` in `directory`, added to the caller's list, which is
+  /// then written out whole; nothing without the caller's list.
+  void TellCaller(const std::string& directory, const std::vector<std::string>& names);
+
   /// The run's records, which live as long as RunDispatch.
   CostomObjList* dispatchUnits = nullptr;
+  std::vector<std::string> callerFiles;
 
   // ======================================================================================
   // Exchange: the package on close, the roster command and the hand-over

@@ -16,6 +16,10 @@ void QelEditView::LeaveFieldText() {
   static_cast<LinkTextStream*>(caretStream)->LayoutAll(document.GetFontData());
 }
 
+void QelEditView::UpdateCaretField() {
+  if (caretStream != nullptr && caretKind == kFieldStream) LeaveFieldText();
+}
+
 void QelEditView::FieldPageRange(BaseTextStream* field, std::int32_t& first, std::int32_t& last) {
   static_cast<LinkTextStream*>(field)->GetPageRange(currentPage, first, last);
 }

@@ -55,6 +55,18 @@ std::string DispatchBaseName(QELFileData& document) {
   return base;
 }
 
+// The files of a dispatch package in the order they are written, the list last.
+std::vector<std::string> PackageFileNames(const DispatchPlan& plan, const std::string& base) {
+  std::vector<std::string> names{base + ".qel"};
+  for (const PlannedExport& e : plan.exports) {
+    if (!e.rosterName.empty()) names.push_back(base + e.rosterName);
+    names.push_back(base + e.xmlName);
+  }
+  for (const PlannedMailFile& mail : plan.mailFiles) names.push_back(base + mail.xmlName);
+  names.push_back(base + ".lst");
+  return names;
+}
+
 void SayListNotMade(const std::string& path) {
   char text[PathSize + 64];
   std::snprintf(text, sizeof text, "傳遞資訊檔[%s]無法產生", path.c_str());
@@ -69,6 +81,7 @@ void QelEditView::FindDispatchCommands() {
 
 void QelEditView::CmElectronicDispatch() {
   if (runState.previewShown || (openMode != kModeNormal && openMode != kModeReadOnly)) return;
+  UpdateCaretField();
   if (document.GetXmlKind() > 9) {
     WarningBox("本文別無法轉換為研考會XML資料檔");
     return;
@@ -124,13 +137,15 @@ void QelEditView::WriteBulletinPackage() {
     static_cast<void>(document.SetDistribution(false, nullptr, nullptr, nullptr));
     return;
   }
+  TellCaller(directory, {base + ".di", base + ".lst"});
   WarningBox("本文為電子交換第3類處理方式完畢");
 }
 
 bool QelEditView::DispatchPackagePlace(std::string& directory, std::string& base) {
   char dax[PathSize] = {};
   GetDaxFilePath(dax);
-  directory = dax;
+  // The caller takes the files itself: the send queue never sees them.
+  directory = KeepsCallerFileList() ? TempDirectoryInUse() : std::string(dax);
   base = DispatchBaseName(document);
   if (IsPlainIssueNumber(base) && !directory.empty() && IsDirectory(directory.c_str())) return true;
   SayListNotMade(JoinedPath(directory, base + ".lst"));
@@ -289,11 +304,24 @@ bool QelEditView::WriteDispatchPackage(const DispatchPlan& plan) {
   std::string text;
   written = written && ComposeTransferInfo(document, request, files.copies, text) &&
             ReplaceFileContents(path(".lst").c_str(), text);
-  if (written) return true;
+  if (written) {
+    TellCaller(directory, PackageFileNames(plan, base));
+    return true;
+  }
   files.RemoveAll();
   if (!ShowError()) SayListNotMade(path(".lst"));
   static_cast<void>(document.SetDistribution(false, nullptr, nullptr, nullptr));
   return false;
+}
+
+// The caller's list names each file with its directory: the temporary directory is this
+// program's own, which the caller has no other way to learn.
+void QelEditView::TellCaller(const std::string& directory, const std::vector<std::string>& names) {
+  if (!KeepsCallerFileList()) return;
+  for (const std::string& name : names) callerFiles.push_back(JoinedPath(directory, name));
+  std::string text;
+  for (const std::string& file : callerFiles) text += file + "\r\n";
+  if (!ReplaceFileContents(request.callerFileList.c_str(), text)) ShowError();
 }
 
 // The units left on the principal and secondary lists print one copy each, the stored

@@ -140,6 +140,8 @@ bool QelEditView::CheckLineStartBlanks() {
 
 void QelEditView::CmExchangeAttributes() {
   if (runState.previewShown || (openMode != kModeNormal && openMode != kModeReadOnly)) return;
+  // The dialog shows the issuing agency as typed so far.
+  UpdateCaretField();
   if (!RunExchangeSettingsDialog()) return;
   document.RelayoutFields();
   RecheckExchangeAsk();

@@ -424,6 +424,7 @@ void QelEditView::StartPrintRun(int mode) {
   runState.savedCurrentPage = currentPage;
   runState.previewShown = mode == 0 && runState.preview;
   multiAddressPrinting = runState.previewShown;
+  fileRunDocument = false;
   runState.runMode = mode;
   printPass = PrintPass{};
   printPass.totalSheets = document.CountSheets(std::max(1, GetPageCountShown()));
@@ -490,7 +491,11 @@ void QelEditView::PrintRecipientPages(int recipient) {
   // The box names the first page while the document is begun (the file printer may ask for
   // its file then).
   if (!plan.pages.empty()) ShowProgressText(PageProgressText(plan.pages[0], 1).c_str());
-  if (twoPage && !documentPerPass && !begin()) return;
+  // The file printer's one document takes every recipient's copies in turn: the first
+  // recipient begins it and the end of the run ends it, so that no copy's file replaces the
+  // one before.
+  if (twoPage && !documentPerPass && !(toFile && IsPrintBegun()) && !begin()) return;
+  fileRunDocument = toFile;
   int image = 1;
   bool printedOne = false;
   for (int pass = 1; pass <= plan.passes && !runState.finished; ++pass) {
@@ -500,7 +505,7 @@ void QelEditView::PrintRecipientPages(int recipient) {
     }
     if (!runState.finished && (!twoPage || documentPerPass)) EndPrintChecked();
   }
-  if (twoPage) EndPrintChecked();
+  if (twoPage && !toFile) EndPrintChecked();
 }
 
 bool QelEditView::PrintPlannedPage(const PlannedPage& at, int pass, int recipient, int& image,
@@ -515,7 +520,10 @@ bool QelEditView::PrintPlannedPage(const PlannedPage& at, int pass, int recipien
     return false;
   }
   if (runState.pausePerPage && printedOne) WarningBox("請更換紙匣");
-  if ((runState.pausePerPage || !runState.autoPack) && printer && !runState.pagesTogether) {
+  // A document a page, but never for the file printer, whose next document would ask for a
+  // file again and could replace this one.
+  if ((runState.pausePerPage || !runState.autoPack) && printer && !runState.pagesTogether &&
+      !fileRunDocument) {
     if (!EndPrintChecked()) return false;
     if (!BeginPrint(titleText.c_str(), runState.autoDispatch ? 1 : runState.copies,
                     &runState.cancelled, runState.background, printProgress)) {
@@ -649,6 +657,7 @@ void QelEditView::EndPrintSession() {
       runState.outputType == PrintRunState::kNoPages) {
     EndPrintChecked();
   }
+  fileRunDocument = false;
   printPass = PrintPass{};
   document.ReleasePageImages(currentPage, false);
   MarkEmptyFieldFrames();

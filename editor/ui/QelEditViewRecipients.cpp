@@ -84,7 +84,7 @@ bool QelEditView::BuildRecipientLists(bool forDispatch) {
   ExpandRecipientGroups(runState.secondary, 1);
   if (!RunMultiSourceOrigin(this, runState.principal, runState.secondary)) return false;
   if (runState.principal.IsEmpty() && runState.secondary.IsEmpty()) return false;
-  if (forDispatch && electronicExchange) return SplitByAttachments();
+  if (forDispatch && (electronicExchange || KeepsCallerFileList())) return SplitByAttachments();
   return true;
 }
 
@@ -249,6 +249,7 @@ bool QelEditView::LoadHolders(const char* fieldName, StringList& holders) {
 
 void QelEditView::PrintRecipientList(CostomObjList& units) {
   runState.noSignature = false;
+  if (KeepsCallerFileList()) return;  // the caller gets the files, not a printed list
   if (electronicExchange) {
     PrintExchangeList(units);
     return;
@@ -397,7 +398,10 @@ void QelEditView::PrintListPages(QELFileData& list, int pages, bool exchange) {
   runState.listDocument = &list;
   const bool printer = runState.outputType == PrintRunState::kPrinter ||
                        runState.outputType == PrintRunState::kNoPages;
-  if (printer) {
+  // The file printer's file of the run takes the list after the copies: a file of its own
+  // would be asked for under the same name and could replace theirs.
+  const bool intoRunFile = printer && fileRunDocument && IsPrintBegun();
+  if (printer && !intoRunFile) {
     EndPrint();
     if (!BeginPrint(titleText.c_str(), runState.copies, &runState.cancelled, runState.background,
                     printProgress)) {
@@ -430,7 +434,7 @@ void QelEditView::PrintListPages(QELFileData& list, int pages, bool exchange) {
       runState.finished = true;
     }
   }
-  if (printer) static_cast<void>(EndPrint());
+  if (printer && !intoRunFile) static_cast<void>(EndPrint());
   printPass.page = 0;
   runState.listDocument = nullptr;
   GotoPage(currentPage, true);

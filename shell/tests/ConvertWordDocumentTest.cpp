@@ -9,6 +9,7 @@
 #include "platform/FileSystem.h"
 #include "shell/ConvertWordDocument.h"
 #include "shell/MakeFailureListNames.h"
+#include "shell/WordConversionWindow.h"
 #include "shell/tests/WordConverterStandIn.h"
 #include "testsupport/Big5Print.h"
 #include "testsupport/PosixSupport.h"
@@ -100,6 +101,64 @@ TEST_F(ConvertWordDocumentTest, TheTextMustNotBeTheDocumentItself) {
   ASSERT_TRUE(WriteWholeFile(longer, "word"));
   ClearError();
   EXPECT_TRUE(Convert(longer, documents / "a.txt")) << Big5(GetErrorText()).bytes;
+}
+
+// A window that records what the conversion did with it; its clerk cancels once the
+// converter has begun to write the text.
+class RecordedWindow : public WordConversionWindow {
+ public:
+  explicit RecordedWindow(std::string watched) : watched(std::move(watched)) {}
+  void Open(bool* flag) override {
+    cancel = flag;
+    ++opened;
+  }
+  void Pump() override {
+    ++pumped;
+    if (cancels && ReadWholeFile(watched) != "<missing>") *cancel = true;
+  }
+  void Close(bool cancelled) override { closed.push_back(cancelled); }
+
+  std::string watched;
+  bool cancels = false;
+  bool* cancel = nullptr;
+  int opened = 0;
+  int pumped = 0;
+  std::vector<bool> closed;
+};
+
+// The window is shown while the converter runs and closed when it ends; a Cancel ends the
+// converter while it has written half its text and waits for more, and the half is gone.
+TEST_F(ConvertWordDocumentTest, TheWindowShowsTheRunAndItsCancelEndsTheConverter) {
+  for (const bool cancels : {false, true}) {
+    SCOPED_TRACE(cancels);
+    SetUp();
+    // The stand-in writes its text, then waits to read its exit code from a pipe that nobody
+    // writes: it runs until it is ended.
+    const std::string pipe = programDir / "exit.txt";
+    static_cast<void>(platform::DeleteFile(pipe));
+    if (cancels) {
+      ASSERT_TRUE(platform::test::MakeFifo(pipe));
+    }
+    RecordedWindow window(txtPath);
+    window.cancels = cancels;
+    WordConversionWindow* previous = SetWordConversionWindow(&window);
+    const bool converted = Convert(docPath, txtPath);
+    SetWordConversionWindow(previous);
+    EXPECT_EQ(converted, !cancels);
+    EXPECT_EQ(window.opened, 1);
+    EXPECT_EQ(window.closed, std::vector<bool>{cancels});
+    if (!cancels) {
+      EXPECT_EQ(Big5(ReadWholeFile(txtPath)), Big5(kTagged));
+      EXPECT_FALSE(HasError());
+      continue;
+    }
+    EXPECT_GT(window.pumped, 0);
+    EXPECT_EQ(ReadWholeFile(txtPath), "<missing>");
+    EXPECT_EQ(Big5(GetErrorText()), Big5(kWordConversionCancelled));
+    // Nobody reads the pipe any more: the converter and the reader it started are gone.
+    EXPECT_FALSE(platform::test::FifoHasReader(pipe));
+    static_cast<void>(platform::DeleteFile(pipe));
+  }
 }
 
 TEST(MakeFailureListNames, TheDocumentAndTheListBesideTheGivenFile) {

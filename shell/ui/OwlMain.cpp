@@ -35,6 +35,7 @@
 #include "shell/ui/RequestAhead.h"
 #include "shell/ui/ServerInstall.h"
 #include "shell/ui/StartLoaders.h"
+#include "shell/ui/WordConversionProgress.h"
 #include "users/Login.h"
 #include "users/LoginResult.h"
 #include "users/PendingLoginByName.h"
@@ -338,6 +339,7 @@ bool ShowLogoAndInitSystem(int argc, const char* programDirectory) {
   }
   InstallExchangeHooks();
   InstallPrintFileChoice();
+  InstallWordConversionProgress();
   LoadMailSettings();
   return true;
 }

@@ -78,6 +78,8 @@ EditViewRequest MakeRequest(int type, const std::string& path, const std::string
   request.openMode = mode;
   request.documentTypeName = info.DocName;
   request.parameterFilePath = parameterFile;
+  // Like the parameter file, only the request's own window answers to the caller.
+  if (!parameterFile.empty()) request.callerFileList = info.FileList;
   request.extraTextFile = initialData;
   request.exchangeConversion = info.SgmlText;
   request.mergeWithExisting = info.Preload;

@@ -26,20 +26,27 @@
 #include "dispatch/PublishedDocument.h"
 #include "dispatch/tests/PeerTestSupport.h"
 #include "dispatch/ui/CS_QELMultiOptionSelector.h"
+#include "dispatch/ui/ElectricTransManager.h"
 #include "dispatch/ui/SendQELTypeSelector.h"
 #include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
+#include "docfile/QRNFileData.h"
+#include "docfile/QRNPaper.h"
 #include "editor/ui/tests/DrawnLetter.h"
 #include "editor/ui/tests/EditViewFixture.h"
 #include "editor/ui/tests/FakeOffice.h"
+#include "exchange/LtdIDDatabase.h"
 #include "exchange/tests/XmlWriterSupport.h"
 #include "platform/FileSystem.h"
 #include "platform/print/FakeCatalogue.h"
 #include "platform/print/PrinterCatalogue.h"
+#include "platform/print/PrinterDevice.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/tests/KeyEventSupport.h"
 #include "render/PrintJobManager.h"
 #include "render/PrinterTable.h"
 #include "render/tests/PrintFixture.h"
+#include "shell/BatchRequest.h"
 #include "shell/DocFileType.h"
 #include "shell/RunContext.h"
 #include "testsupport/CupsQueue.h"
@@ -102,8 +109,9 @@ class DispatchViewTest : public EditViewTest {
 
   /// The letter with 甲 and 乙 as principal and 丙 as secondary recipients, the sources
   /// being the two recipient fields; exchanged electronically when `exchange`.
-  void OpenLetter(bool exchange) {
-    OpenView(SampleLetterRequest());
+  void OpenLetter(bool exchange) { OpenLetter(exchange, SampleLetterRequest()); }
+  void OpenLetter(bool exchange, const EditViewRequest& request) {
+    OpenView(request);
     QELFileData& document = view->GetDocument();
     ASSERT_TRUE(document.SetFieldText(B5("正本").c_str(), B5("甲機關、乙機關").c_str()));
     ASSERT_TRUE(document.SetFieldText(B5("副本").c_str(), B5("丙機關").c_str()));
@@ -145,9 +153,9 @@ class DispatchViewTest : public EditViewTest {
     });
   }
 
-  Texts SendFiles() {
+  Texts SendFiles(const std::string& directory = "") {
     StringList files;
-    ListFiles(send.c_str(), "*", files);
+    ListFiles((directory.empty() ? send : directory).c_str(), "*", files);
     Texts names;
     for (std::int32_t i = 0; const char* name = files.GetAt(i); ++i) names.emplace_back(name);
     std::sort(names.begin(), names.end());
@@ -168,6 +176,46 @@ class DispatchViewTest : public EditViewTest {
     return RegistryQueryValue(kClassesRoot, "qeldatanamefile\\shell\\open\\command", nullptr, value)
                ? value
                : "<none>";
+  }
+
+  /// The line of `printed` (pdftotext's text of a page laid out) that holds `label`, from the
+  /// label on, blanks taken out.
+  static std::string LabelledLine(const std::string& printed, const std::string& label) {
+    const std::size_t at = printed.find(label);
+    if (at == std::string::npos) return "<none>";
+    std::string line = printed.substr(at, printed.find('\n', at) - at);
+    std::erase(line, ' ');
+    return line;
+  }
+  /// The copy-class stamp, which stands upright: its two characters alone on two lines.
+  static std::string StampOf(const std::string& printed) {
+    Texts lines;
+    std::istringstream in(printed);
+    for (std::string line; std::getline(in, line);) {
+      std::erase(line, ' ');
+      lines.push_back(line);
+    }
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+      if (lines[i + 1] == "本" && (lines[i] == "正" || lines[i] == "副")) return lines[i] + "本";
+    return "<none>";
+  }
+
+  /// The caret in 說明, which runs onto a second page, its layout behind its text from the
+  /// start, as an edit leaves the field until the view catches up.
+  void CaretInALongExplanation() {
+    QELFileData& document = view->GetDocument();
+    std::string text;
+    while (view->GetPageCountShown() < 2) {
+      text += B5("內容很長的說明，用來排到第二頁。");
+      ASSERT_TRUE(document.SetFieldText(B5("說明").c_str(), text.c_str()));
+      document.RelayoutFields();
+      view->GotoPage(1, true);
+    }
+    view->GotoField(B5("說明").c_str());
+    ASSERT_EQ(view->GetCaretFieldName(), B5("說明"));
+    LinkTextStream* field = document.FindField(B5("說明").c_str());
+    field->InvalidateFrom(0);
+    ASSERT_FALSE(field->IsLaidOut());
   }
 
   platform::FakeCatalogue* printers = nullptr;
@@ -212,12 +260,28 @@ TEST_F(DispatchViewTest, EachRecipientPrintsItsCopies) {
 }
 
 // Through a real printing system: each job's copy count as the queue's filter recorded it,
-// and each recipient's name on its pages as pdftotext reads them.
+// and on each job's pages, as pdftotext reads them, the job's own recipient after "受文者："
+// with the stamp of its list; with kind 2 the recipient also stands alone in the field of
+// its list.
 TEST_F(DispatchViewTest, ARealQueueGetsEachRecipientsCopies) {
   using platform::test::CupsQueue;
   if (const std::string missing = RealQueueMissing(); !missing.empty()) GTEST_SKIP() << missing;
-  for (const bool autoDispatch : {true, false}) {
-    SCOPED_TRACE(autoDispatch);
+  const struct {
+    bool autoDispatch;
+    int kind;
+  } cases[] = {{true, 1}, {false, 1}, {false, 2}};
+  // Each recipient, its stamp, and the two lists' fields as kind 2 prints them; kind 1
+  // prints the fields as the document holds them.
+  const struct {
+    const char* name;
+    const char* stamp;
+    const char* principal;
+    const char* secondary;
+  } recipients[] = {{"甲機關", "正本", "正本：甲機關", "副本：丙機關"},
+                    {"乙機關", "正本", "正本：乙機關", "副本：丙機關"},
+                    {"丙機關", "副本", "正本：甲機關、乙機關", "副本：丙機關"}};
+  for (const auto [autoDispatch, kind] : cases) {
+    SCOPED_TRACE(std::to_string(autoDispatch) + " kind " + std::to_string(kind));
     platform::test::TempDir cupsDirectory;
     CupsQueue cups(cupsDirectory);
     ASSERT_TRUE(cups.Started());
@@ -225,13 +289,13 @@ TEST_F(DispatchViewTest, ARealQueueGetsEachRecipientsCopies) {
     Set("ZVQEL", "AutoDispatch", autoDispatch ? "1" : "0");
     Set("ZVQEL", "AutoPack", "1");
     OpenLetter(false);
-    view->GetDocument().GetMultiSources().DeleteAt(1);
+    view->SetPrintOptions(2, 1, -1, -1, -1, -1, -1, 1, 1, 0);
     PrintRunState& run = view->GetPrintRun();
-    run.distributionKind = 1;
-    run.copies = 3;
+    run.distributionKind = kind;
     AcceptRecipients(QELPrintOptionSelector::IDD_PRINT_OPTIONS, false);
     view->PrintAndDispatch(0);
-    const std::size_t jobs = autoDispatch ? 6 : 2;
+    const std::size_t perRecipient = autoDispatch ? 2 : 1;
+    const std::size_t jobs = perRecipient * std::size(recipients);
     ASSERT_TRUE(cups.AwaitJobs(jobs)) << cups.Log();
     std::istringstream records(cups.Records());
     Texts copies;
@@ -239,16 +303,88 @@ TEST_F(DispatchViewTest, ARealQueueGetsEachRecipientsCopies) {
                                             std::getline(records, count) &&
                                             std::getline(records, options);)
       copies.push_back(count);
-    EXPECT_EQ(copies, Texts(jobs, autoDispatch ? "1" : "3"));
+    EXPECT_EQ(copies, Texts(jobs, autoDispatch ? "1" : "2"));
     const std::vector<std::string> pdfs = cups.JobPdfs();
     ASSERT_EQ(pdfs.size(), jobs);
     for (std::size_t i = 0; i < jobs; ++i) {
+      const auto& recipient = recipients[i / perRecipient];
       const std::string text = temp / ("job" + std::to_string(i) + ".txt");
-      ASSERT_EQ(platform::test::RunTool({"pdftotext", pdfs[i], text}), 0);
-      std::string printed = ReadWholeFile(text);
-      std::erase(printed, ' ');
-      const char* name = i < jobs / 2 ? "甲機關" : "乙機關";
-      EXPECT_NE(printed.find(name), std::string::npos) << i << ": " << printed;
+      ASSERT_EQ(platform::test::RunTool({"pdftotext", "-layout", pdfs[i], text}), 0);
+      const std::string printed = ReadWholeFile(text);
+      EXPECT_EQ(LabelledLine(printed, "受文者："), std::string("受文者：") + recipient.name) << i;
+      EXPECT_EQ(StampOf(printed), recipient.stamp) << i;
+      EXPECT_EQ(LabelledLine(printed, "正本："),
+                kind == 2 ? recipient.principal : "正本：甲機關、乙機關")
+          << i;
+      EXPECT_EQ(LabelledLine(printed, "副本："), recipient.secondary) << i;
+    }
+    delete view;
+    view = nullptr;
+  }
+}
+
+// To the file printer, the recipients' copies go into one file, asked for once, each copy in
+// turn, and the list of recipients after them: no copy's file takes the place of the one
+// before, nor the list's. So also through the print queue.
+TEST_F(DispatchViewTest, ToTheFilePrinterEachRecipientsCopiesGoIntoOneFile) {
+  if (!platform::test::OnPath("pdfinfo")) GTEST_SKIP() << "pdfinfo (poppler-utils) is missing";
+  const bool readable = platform::test::OnPath("pdftotext") && UseRealFaces();
+  const std::string path = temp / "recipients.pdf";
+  // The list is asked for, and its paper prints to the file printer too.
+  AskForTheList();
+  ASSERT_TRUE(IsFilePrinter(print_test::kFile));  // the table read, so that the form names it
+  const std::string listPaper = paperDirectory + "/list.qrn";
+  QRNFileData form;
+  ASSERT_TRUE(form.Load(listPaper.c_str()));
+  form.SetPrinterSettings(print_test::kFile, -1, -1, -1);
+  ASSERT_TRUE(form.Save(listPaper.c_str(), false));
+  const struct {
+    bool background;
+    bool documentPerPage;  ///< AutoPack off: a print document a page on a printer
+  } cases[] = {{false, false}, {true, false}, {false, true}};
+  for (const auto [background, documentPerPage] : cases) {
+    SCOPED_TRACE(std::to_string(background) + " per page " + std::to_string(documentPerPage));
+    Set("ZVQEL", "AutoDispatch", "1");
+    Set("ZVQEL", "AutoPack", documentPerPage ? "0" : "1");
+    OpenLetter(false);
+    view->GetDocument().GetPaperOfPage(1)->SetPrinterSettings(print_test::kFile, -1, -1, -1);
+    ASSERT_TRUE(IsFilePrinter(print_test::kFile));
+    int asked = 0;
+    platform::SetPrintFileHook([&](std::string_view, const platform::PrintFileContext&) {
+      ++asked;
+      return path;
+    });
+    static_cast<void>(RemoveFile(path.c_str(), true));
+    PrintRunState& run = view->GetPrintRun();
+    run.distributionKind = 1;
+    run.copies = 2;
+    run.background = background;
+    ExpectDialog(QELPrintOptionSelector::IDD_PRINT_OPTIONS, [](platform::TDialog& dialog) {
+      dialogtest::Click(dialog, QELPrintOptionSelector::IDC_DISTRIBUTION);  // "加印分文名單"
+      dialogtest::Click(dialog, platform::IDOK);
+    });
+    Ok(CS_QELMultiOptionSelector::IDD_CS_QEL_MULTI_OPTION);
+    Ok(MultiSourceOrigin::IDD_MULTI_SOURCE_ORIGIN);
+    view->PrintAndDispatch(0);
+    for (int percent = 0; PrintQueue().Step(percent) > 0;) {
+    }
+    platform::SetPrintFileHook({});
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(run.failed);
+    EXPECT_EQ(printers->Jobs().size(), 0u) << "nothing to the queue";
+    EXPECT_EQ(print_test::ReadPdfInfo(temp, path).pages, 7)
+        << "three recipients, two copies, the list";
+    if (readable) {
+      Texts receivers;
+      for (int page = 1; page <= 6; ++page) {
+        const std::string text = temp / "page.txt";
+        ASSERT_EQ(platform::test::RunTool({"pdftotext", "-layout", "-f", std::to_string(page), "-l",
+                                           std::to_string(page), path, text}),
+                  0);
+        receivers.push_back(LabelledLine(ReadWholeFile(text), "受文者："));
+      }
+      EXPECT_EQ(receivers, (Texts{"受文者：甲機關", "受文者：甲機關", "受文者：乙機關",
+                                  "受文者：乙機關", "受文者：丙機關", "受文者：丙機關"}));
     }
     delete view;
     view = nullptr;
@@ -314,6 +450,70 @@ TEST_F(DispatchViewTest, ARealQueueGetsThePaperUnitThenTheList) {
   }
   EXPECT_NE(printed[0].find(kPaperUnitsCopy), std::string::npos) << printed[0];
   EXPECT_NE(printed[1].find(kTheListsReceiver), std::string::npos) << printed[1];
+}
+
+// An outside caller's request that asks for the file list: each dispatch writes its package
+// into the temporary directory, never the send queue, names its files in the caller's list
+// in the order written, and prints no recipient list; the paper unit still prints.
+TEST_F(DispatchViewTest, AnOutsideCallersRequestGetsItsFileList) {
+  AskForTheList();
+  const std::string requestFile = temp / "call.par";
+  const std::string fileList = temp / "files.txt";
+  ASSERT_TRUE(WriteWholeFile(requestFile, "IN_FILE=" + SamplePath("letter.txt") +
+                                              "\r\nOUT_FILE=" + (temp / "out.qel") +
+                                              "\r\nEXECUTE=2\r\nFILE_LIST=" + fileList + "\r\n"));
+  RunContext run;
+  BatchRequest reader(run);
+  reader.Read(requestFile.c_str(), 0, nullptr);
+  ASSERT_EQ(reader.Check(), nullptr);
+  EditViewRequest request = SampleLetterRequest();
+  request.openMode = BatchRequest::WindowMode(reader.Execute());
+  request.parameterFilePath = run.info.ParameterFile;
+  request.callerFileList = run.info.FileList;
+  const struct {
+    const char* name;
+    int exchangeClass;
+    Texts files;
+  } cases[] = {
+      {"dispatch",
+       0,
+       {"1150001234.qel", "1150001234-a.sw", "1150001234-a.di", "1150001234-0.di",
+        "1150001234.lst"}},
+      {"bulletin board", 2, {"1150001234.di", "1150001234.lst"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    static_cast<void>(RemoveFile(fileList.c_str(), true));
+    OpenLetter(true, request);
+    ASSERT_TRUE(view->KeepsCallerFileList());
+    QELFileData::ExchangeSettings settings = view->GetDocument().GetExchangeSettings();
+    settings.exchangeClass = c.exchangeClass;
+    view->GetDocument().SetExchangeSettings(settings);
+    const std::size_t before = printers->Jobs().size();
+    if (c.exchangeClass == 2) {
+      ExpectMessageBox(B5("本文為電子交換第3類處理方式完畢"), platform::IDOK);
+    } else {
+      view->GetPrintRun().distributionKind = 1;
+      AcceptRecipients(QELPrintOptionSelector::IDD_EXCHANGE_PRINT_OPTIONS, true);
+      ChooseMethods({{"甲機關", CostomObj::kExchange},
+                     {"乙機關", CostomObj::kEmail},
+                     {"丙機關", CostomObj::kPaper}});
+    }
+    view->SendMessage(platform::WM_COMMAND, QelEditView::kElectronicDispatch);
+    EXPECT_EQ(SendFiles(), Texts{}) << "nothing in the send queue";
+    std::string listed;
+    for (const std::string& file : c.files) {
+      EXPECT_TRUE(FileExists((tempDirectory + "/" + file).c_str())) << file;
+      listed += tempDirectory + "/" + file + "\r\n";
+    }
+    EXPECT_EQ(ReadWholeFile(fileList), listed);
+    EXPECT_EQ(printers->Jobs().size(), before + (c.exchangeClass == 2 ? 0 : 1))
+        << "丙's paper, and no list";
+    delete view;
+    view = nullptr;
+    for (const std::string& file : c.files)
+      static_cast<void>(RemoveFile((tempDirectory + "/" + file).c_str(), true));
+  }
 }
 
 // Refusals: each says why and leaves the send directory empty.
@@ -456,6 +656,156 @@ TEST_F(DispatchViewTest, LineStartBlanksAfterTheFirstLine) {
   for (const int answer : {platform::IDNO, platform::IDYES}) {
     ExpectMessageBox(B5("說明\n以上欄位行首部份有全形或半形空白"), answer);
     EXPECT_EQ(view->CheckLineStartBlanks(), answer == platform::IDNO);
+  }
+}
+
+// 1185: the caret's field is laid out before the dialog; OK writes the issuing agency, the
+// exchange attribute and its flag, and an electronic one checks the characters; Cancel and a
+// shown preview change nothing.
+TEST_F(DispatchViewTest, TheExchangeAttributesCommand) {
+  dialogtest::RegisterDialog(ElectricTransManager::IDD_ELECTRIC_TRANS);
+  LtdIDDatabase agencyCodes(systemDirectory.c_str());
+  ASSERT_TRUE(
+      agencyCodes.Build((std::string(ZV_SOURCE_DIR) + "/data/porgan.doc").c_str(), {}, nullptr));
+  const std::string codes = temp / "codes";
+  ASSERT_TRUE(MakeDirectory(codes.c_str()));
+  ASSERT_TRUE(WriteWholeFile(codes + "/INVALID.DAT", B5("丁")));
+  LoadInvalidCodes(codes.c_str());
+  const struct {
+    const char* name;
+    int button;  ///< the transfer chosen; 0: Cancel
+    bool locked;
+    int category;
+    const char* agency;
+    bool checked;  ///< the refused 丁 asked about
+  } cases[] = {
+      {"to exchange", ElectricTransManager::IDC_ELECTRONIC, false, 3, "總統府", true},
+      {"to paper", ElectricTransManager::IDC_PAPER, false, 1, "總統府", false},
+      {"cancelled", 0, false, 3, "示範縣政府", false},
+      {"in the preview", ElectricTransManager::IDC_PAPER, true, 3, "示範縣政府", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenLetter(true);
+    QELFileData& document = view->GetDocument();
+    CaretInALongExplanation();
+    view->GetPrintRun().previewShown = c.locked;
+    if (!c.locked) {
+      const int button = c.button;
+      ExpectDialog(ElectricTransManager::IDD_ELECTRIC_TRANS, [button](platform::TDialog& dialog) {
+        EXPECT_EQ(dialog.GetDlgItemText(ElectricTransManager::IDC_AGENCY), B5("示範縣政府"));
+        if (button == 0) {
+          dialogtest::Click(dialog, platform::IDCANCEL);
+          return;
+        }
+        dialogtest::Click(dialog, button);
+        dialog.SetDlgItemText(ElectricTransManager::IDC_AGENCY, B5("總統府").c_str());
+        dialogtest::Click(dialog, platform::IDOK);
+      });
+    }
+    if (c.checked) ExpectMessageBox(B5("[丁]無法電子交換"), platform::IDNO);
+    ASSERT_TRUE(document.SetFieldText(B5("主旨").c_str(), B5("丁").c_str()));
+    view->SendMessage(platform::WM_COMMAND, QelEditView::kExchangeAttributes);
+    EXPECT_EQ(document.GetExchangeSettings().category, c.category);
+    EXPECT_EQ(view->IsExchangeAsked(), c.category == 3);
+    EXPECT_EQ(platform::Big5ToUtf8(FieldText("發文機關")), c.agency);
+    EXPECT_EQ(document.FindField(B5("說明").c_str())->IsLaidOut(), !c.locked);
+    view->GetPrintRun().previewShown = false;
+    delete view;
+    view = nullptr;
+  }
+  LoadInvalidCodes(temp.path().c_str());
+}
+
+// 1133 lays the caret's field out before its first refusal, a kind without an XML form.
+TEST_F(DispatchViewTest, ElectronicDispatchLaysTheCaretsFieldOutFirst) {
+  OpenLetter(true);
+  QELFileData& document = view->GetDocument();
+  CaretInALongExplanation();
+  ASSERT_TRUE(document.SetFieldText(B5("公文文別").c_str(), B5("機關檔案分類表傳輸格式").c_str()));
+  ASSERT_GT(document.GetXmlKind(), 9);
+  ExpectMessageBox(B5("本文別無法轉換為研考會XML資料檔"), platform::IDOK);
+  view->SendMessage(platform::WM_COMMAND, QelEditView::kElectronicDispatch);
+  EXPECT_TRUE(document.FindField(B5("說明").c_str())->IsLaidOut());
+  EXPECT_EQ(SendFiles(), Texts{});
+}
+
+// 2016 starts the address-book program's group management when there is one, else nothing.
+TEST_F(DispatchViewTest, GroupManagementStartsTheAddressBook) {
+  const std::string book = temp / "book.sh";
+  const std::string arguments = temp / "book-arguments.txt";
+  ASSERT_TRUE(WriteWholeFile(book, "#!/bin/sh\nprintf '%s|' \"$@\" > '" + arguments +
+                                       ".part'\nmv '" + arguments + ".part' '" + arguments +
+                                       "'\n"));
+  ASSERT_EQ(platform::test::RunTool({"chmod", "755", book}), 0);
+  for (const bool present : {false, true}) {
+    SCOPED_TRACE(present);
+    ASSERT_TRUE(WriteWholeFile(
+        temp / "windows/zvodmail.ini",
+        "[SETUP]\nAddressBookProgram=" + (present ? book : temp / "none.exe") + "\n"));
+    LoadMailSettings();
+    OpenLetter(false);
+    view->CmGroupManagement();
+    for (int i = 0; i < 100 && present && !FileExists(arguments.c_str()); ++i)
+      platform::test::SleepMicroseconds(50000);
+    EXPECT_EQ(ReadWholeFile(arguments), present ? "/A|" : "<missing>");
+    delete view;
+    view = nullptr;
+  }
+}
+
+// The second send program: a document without a path is saved first; each refusal is said
+// and starts nothing.
+TEST_F(DispatchViewTest, TheSecondSendProgram) {
+  Set("ZVOpenSave", "OpenSaveFlag", "1");
+  const std::string arguments = temp / "arguments.txt";
+  const std::string checker = systemDirectory + "/chkdata.exe";
+  const std::string sender = systemDirectory + "/senddat2.exe";
+  const struct {
+    const char* name;
+    bool saved;        ///< a path, or one chosen in Save As
+    bool programs;     ///< both programs there
+    bool executable;   ///< the checker can be started
+    const char* said;  ///< the refusal; null: the checker runs
+  } cases[] = {
+      {"saved first", true, true, true, nullptr},
+      {"save cancelled", false, true, true, "請先將文案卷存檔"},
+      {"no programs", true, false, true, "未安裝創稿條碼單要號系統(SENDDAT2.EXE&&CHKDATA.EXE)"},
+      {"not startable", true, true, false, "創稿條碼單要號系統無法啟動"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    static_cast<void>(RemoveFile(checker.c_str(), true));
+    static_cast<void>(RemoveFile(sender.c_str(), true));
+    static_cast<void>(RemoveFile(arguments.c_str(), true));
+    if (c.programs) {
+      ASSERT_TRUE(WriteWholeFile(checker, "#!/bin/sh\nprintf '%s|' \"$@\" > '" + arguments +
+                                              ".part'\nmv '" + arguments + ".part' '" + arguments +
+                                              "'\n"));
+      ASSERT_TRUE(WriteWholeFile(sender, ""));
+      ASSERT_EQ(platform::test::RunTool({"chmod", c.executable ? "755" : "644", checker}), 0);
+    }
+    OpenLetter(false);
+    const std::string path = temp / (std::string(c.name) + ".qel");
+    platform::FileDialog::SetExecuteHook([&](platform::FileDialog& dialog) {
+      dialog.GetData().FileName = path;
+      dialog.GetData().FilterIndex = 0;  // the system's own document format
+      return c.saved ? platform::IDOK : platform::IDCANCEL;
+    });
+    if (c.said != nullptr) ExpectMessageBox(B5(c.said), platform::IDOK);
+    view->RunSendData2();
+    platform::FileDialog::SetExecuteHook({});
+    EXPECT_EQ(FileExists(path.c_str()), c.saved);
+    for (int i = 0; i < 100 && c.said == nullptr && !FileExists(arguments.c_str()); ++i)
+      platform::test::SleepMicroseconds(50000);
+    EXPECT_EQ(ReadWholeFile(arguments), c.said == nullptr
+                                            ? sender + "|" + view->GetDocumentPath() + "|" +
+                                                  view->GetRequest().userUnit + "|" +
+                                                  view->GetRequest().userCode + "|"
+                                            : "<missing>");
+    WithdrawDocumentName();
+    delete view;
+    view = nullptr;
   }
 }
 

@@ -143,6 +143,21 @@ class AppFixture : public logintest::LoginFixture {
     ClearError();
   }
 
+  /// The outside caller's request in `requestFile` run as the start-up runs a window
+  /// request, in a run of its own: the application started in the request's mode and the
+  /// request's window opened, its first events settled.
+  void OpenRequest(const std::string& requestFile) {
+    app.reset();
+    ReplaceCurrentRun(std::make_unique<RunContext>());
+    BatchRequest batch(CurrentRun());
+    const BatchResult result = RunBatchRequest(batch, requestFile.c_str(), 0, nullptr);
+    ASSERT_EQ(BatchOutcome::kWindow, result.outcome);
+    StartApp(result.mode);
+    CurrentRun().OutsideCaller = true;
+    app->OpenRequestWindow();
+    platform::PumpMessages();
+  }
+
   /// The sign-in's dialogs answered as the clerk answers them: the user the picker shows,
   /// then `password` when one is given (a user without one is asked none).
   void SignInSteps(const char* password) {

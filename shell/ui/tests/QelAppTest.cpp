@@ -159,16 +159,7 @@ TEST_F(QelAppTest, EveryCallModeHandsBackAsItsCloseAsks) {
                        "/page.bmp\r\n" + (close == kAutoSave ? "AUTO_SAVE=1\r\n" : "") +
                        (close == kNoSave ? "NO_SAVE=1\r\n" : "") + "[DOCUMENT]\r\n"));
       static_cast<void>(RemoveFile(paperList.c_str(), true));
-      app.reset();
-      ReplaceCurrentRun(std::make_unique<RunContext>());
-      BatchRequest batch(CurrentRun());
-      const BatchResult result = RunBatchRequest(batch, request.c_str(), 0, nullptr);
-      ASSERT_EQ(BatchOutcome::kWindow, result.outcome);
-      // What the start-up does with a window request.
-      StartApp(result.mode);
-      CurrentRun().OutsideCaller = true;
-      app->OpenRequestWindow();
-      platform::PumpMessages();
+      OpenRequest(request);
       ASSERT_EQ(c.closesItself ? 0u : 1u, Children());
       if (!c.closesItself) {
         if (close == kEdited) {
