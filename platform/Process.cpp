@@ -3,6 +3,7 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
@@ -12,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <string>
@@ -143,6 +145,7 @@ struct Redirections {
   std::string_view output;
   std::string_view error;
   int inputFile = -1;
+  int outputFile = -1;  // both output streams, in place of `output` and `error`
 };
 
 long Spawn(const std::vector<std::string>& big5Args, const Redirections& files,
@@ -162,22 +165,86 @@ long StartProcessWithLog(const std::vector<std::string>& big5Args, std::string_v
   return Spawn(big5Args, {input, big5LogPath, big5LogPath}, {}, true);
 }
 
-long StartProcessReadingText(const std::vector<std::string>& big5Args, std::string_view inputText,
-                             std::string_view big5LogPath) {
-  const int text = ::memfd_create("input", MFD_CLOEXEC);
-  if (text < 0) return -1;
+namespace {
+
+// An anonymous memory file holding the text, read from its start; -1 when it cannot be made.
+int MemoryFileWith(std::string_view text) {
+  const int fd = ::memfd_create("input", MFD_CLOEXEC);
+  if (fd < 0) return -1;
   std::size_t written = 0;
-  while (written < inputText.size()) {
-    const ssize_t wrote = ::write(text, inputText.data() + written, inputText.size() - written);
+  while (written < text.size()) {
+    const ssize_t wrote = ::write(fd, text.data() + written, text.size() - written);
     if (wrote < 0 && errno == EINTR) continue;
     if (wrote <= 0) break;
     written += static_cast<std::size_t>(wrote);
   }
-  long pid = -1;
-  if (written == inputText.size() && ::lseek(text, 0, SEEK_SET) == 0)
-    pid = Spawn(big5Args, {{}, big5LogPath, big5LogPath, text}, {}, true);
+  if (written == text.size() && ::lseek(fd, 0, SEEK_SET) == 0) return fd;
+  ::close(fd);
+  return -1;
+}
+
+// Appends one read of the pipe to `out`, kept up to `limit` bytes in all (the rest is
+// dropped); false at the pipe's end (every writer has closed it) or on an error.
+bool ReadInto(int fd, std::string& out, std::size_t limit) {
+  char buffer[4096];
+  ssize_t got;
+  do {
+    got = ::read(fd, buffer, sizeof buffer);
+  } while (got < 0 && errno == EINTR);
+  if (got <= 0) return false;
+  const std::size_t room = out.size() < limit ? limit - out.size() : 0;
+  out.append(buffer, std::min(room, static_cast<std::size_t>(got)));
+  return true;
+}
+
+// Reads the program's output until the pipe ends, or until the program has ended and what it
+// wrote has been read: a program it left behind may hold the pipe open for ever.
+void CollectOutput(long pid, int fd, std::string& out, std::size_t limit) {
+  pollfd wait{fd, POLLIN, 0};
+  while (IsProcessRunning(pid)) {
+    const int ready = ::poll(&wait, 1, 100);
+    if (ready < 0 && errno != EINTR) return;
+    if (ready > 0 && !ReadInto(fd, out, limit)) return;
+  }
+  // All it wrote is in the pipe by now: it could not end while a write of it waited. What
+  // others write meanwhile is taken only as far as a bounded number of reads goes.
+  if (::fcntl(fd, F_SETFL, O_NONBLOCK) != 0) return;
+  for (int reads = 0; reads < 256 && ReadInto(fd, out, limit); ++reads) {
+  }
+}
+
+}  // namespace
+
+long StartProcessReadingText(const std::vector<std::string>& big5Args, std::string_view inputText,
+                             std::string_view big5LogPath) {
+  const int text = MemoryFileWith(inputText);
+  if (text < 0) return -1;
+  const long pid = Spawn(big5Args, {{}, big5LogPath, big5LogPath, text}, {}, true);
   ::close(text);
   return pid;
+}
+
+CapturedRun RunProcessCapturingOutput(const std::vector<std::string>& big5Args,
+                                      std::string_view inputText, std::size_t outputLimit) {
+  CapturedRun run;
+  int output[2];
+  const int text = MemoryFileWith(inputText);
+  if (text < 0) return run;
+  if (::pipe2(output, O_CLOEXEC) != 0) {
+    ::close(text);
+    return run;
+  }
+  Redirections files{{}, {}, {}, text, output[1]};
+  const long pid = Spawn(big5Args, files, {}, true);
+  ::close(text);
+  ::close(output[1]);  // the child's copies alone keep the pipe open
+  if (pid > 0) {
+    CollectOutput(pid, output[0], run.output, outputLimit);
+    run.started = true;
+    run.exitCode = WaitProcess(pid);
+  }
+  ::close(output[0]);
+  return run;
 }
 
 namespace {
@@ -223,6 +290,12 @@ long Spawn(const std::vector<std::string>& big5Args, const Redirections& files,
                       {files.output, 1, O_WRONLY | O_APPEND | O_NOFOLLOW},
                       {files.error, 2, O_WRONLY | O_APPEND | O_NOFOLLOW}};
   if (files.inputFile >= 0 && posix_spawn_file_actions_adddup2(&actions, files.inputFile, 0) != 0) {
+    posix_spawn_file_actions_destroy(&actions);
+    return -1;
+  }
+  if (files.outputFile >= 0 &&
+      (posix_spawn_file_actions_adddup2(&actions, files.outputFile, 1) != 0 ||
+       posix_spawn_file_actions_adddup2(&actions, files.outputFile, 2) != 0)) {
     posix_spawn_file_actions_destroy(&actions);
     return -1;
   }

@@ -1,6 +1,7 @@
 // Starting other programs: always an argument vector, never a shell.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,21 @@ std::vector<std::string> SplitCommandLine(std::string_view big5CommandLine);
 [[nodiscard]] long StartProcessReadingText(const std::vector<std::string>& big5Args,
                                            std::string_view inputText,
                                            std::string_view big5LogPath);
+
+/// What a program run by RunProcessCapturingOutput gave.
+struct CapturedRun {
+  bool started = false;  ///< the program ran
+  int exitCode = -1;     ///< as WaitProcess gives it
+  std::string output;    ///< its standard output and error as written, at most the limit
+};
+
+/// Runs a program as StartProcessReadingText starts it, its standard output and error kept in
+/// memory and never in a file (what it prints may hold its input's secrets), and waits for
+/// it. Output past `outputLimit` bytes is read and dropped. Once the program has ended, what
+/// a program it left running still writes is not waited for.
+[[nodiscard]] CapturedRun RunProcessCapturingOutput(const std::vector<std::string>& big5Args,
+                                                    std::string_view inputText,
+                                                    std::size_t outputLimit);
 
 /// Waits for a started program; its exit code, or -1 when it did not exit normally (a
 /// signal) or is not a program we started and have not yet waited for.

@@ -2,14 +2,12 @@
 #include "shell/FtpUpload.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/Big5View.h"
-#include "base/Error.h"
-#include "base/File.h"
 #include "base/FileUtil.h"
 #include "base/PathName.h"
 #include "base/ProfileFile.h"
-#include "base/ReplaceFileContents.h"
 #include "base/Settings.h"
 #include "platform/FileSystem.h"
 #include "platform/NewFile.h"
@@ -21,6 +19,8 @@ namespace {
 constexpr char kSection[] = "FTP_EXE";
 constexpr int kValueSize = 256;
 constexpr char kHidden[] = "********";
+// The most of the client's output kept: a few screens for each file it puts.
+constexpr std::size_t kLogLimit = 1 << 20;
 
 std::string Setting(const char* key, const char* defaultsPath, const char* fallback) {
   char value[kValueSize];
@@ -31,30 +31,27 @@ std::string Setting(const char* key, const char* defaultsPath, const char* fallb
   return fallback;
 }
 
-/// The file's bytes; empty when it cannot be read.
-std::string ReadLog(const std::string& path) {
-  File file(path.c_str());
-  if (!file.Open("R")) {
-    ClearError();
-    return {};
-  }
-  std::string text(static_cast<std::size_t>(std::max(file.GetSize(), 0)), '\0');
-  const std::int32_t got = file.Read(text.data(), static_cast<std::int32_t>(text.size()));
-  static_cast<void>(file.Close());
-  text.resize(static_cast<std::size_t>(std::max(got, 0)));
-  return text;
-}
-
-/// Every occurrence of the secret replaced; true when there was one.
-bool Hide(std::string& text, const std::string& secret) {
-  if (secret.empty()) return false;
-  bool hidden = false;
+/// Every occurrence of the secret replaced.
+void Hide(std::string& text, const std::string& secret) {
+  if (secret.empty()) return;
   for (std::size_t at = text.find(secret); at != std::string::npos;
        at = text.find(secret, at + sizeof kHidden - 1)) {
     text.replace(at, secret.size(), kHidden);
-    hidden = true;
   }
-  return hidden;
+}
+
+/// Runs the client on the script and waits. Given as the client's input, the script is in no
+/// file at all; only a client that names it in its words gets it as a file, owner-only, in
+/// the run's own folder. The client may echo the script: its output stays in memory, where
+/// the caller masks the password, so that no file holds it even when this process is killed
+/// meanwhile.
+platform::CapturedRun RunClient(const std::vector<std::string>& words, const std::string& script,
+                                bool scriptToInput, const std::string& scriptPath) {
+  if (scriptToInput) return platform::RunProcessCapturingOutput(words, script, kLogLimit);
+  if (platform::CreateNewFile(scriptPath) != 1 ||
+      !platform::WriteOwnerOnlyFile(scriptPath, script.data(), script.size()))
+    return {};
+  return platform::RunProcessCapturingOutput(words, "", kLogLimit);
 }
 
 std::string Joined(const std::vector<std::string>& words) {
@@ -133,26 +130,16 @@ FtpUpload::Result FtpUpload::Run(const FtpSettings& settings, const std::string&
   const std::vector<std::string> words = CommandWords(settings.command, scriptPath, scriptToInput);
   result.commandLine = Joined(words);
   // A log of its own: what an earlier run left would count as this run's transfers.
-  if (words.empty() || !RemoveFile(logPath.c_str(), true) ||
-      platform::CreateNewFile(logPath) != 1) {
-    return result;
-  }
-  // Given as the client's input, the script is in no file at all; only a client that names
-  // it in its words gets it as a file, owner-only, in the run's own folder.
-  long pid = -1;
-  if (scriptToInput) {
-    pid = platform::StartProcessReadingText(words, script, logPath);
-  } else if (platform::CreateNewFile(scriptPath) == 1 &&
-             platform::WriteOwnerOnlyFile(scriptPath, script.data(), script.size())) {
-    pid = platform::StartProcessWithLog(words, {}, logPath);
-  }
-  result.started = pid > 0;
-  if (result.started) result.exitCode = platform::WaitProcess(pid);
+  if (words.empty() || !RemoveFile(logPath.c_str(), true)) return result;
+  platform::CapturedRun run = RunClient(words, script, scriptToInput, scriptPath);
   static_cast<void>(RemoveFile(scriptPath.c_str(), true));
-  result.log = ReadLog(logPath);
-  // Whatever the client echoes, the log that stays keeps no password.
-  if (Hide(result.log, settings.password))
-    static_cast<void>(ReplaceFileContents(logPath.c_str(), result.log));
+  result.started = run.started;
+  result.exitCode = run.exitCode;
+  result.log = std::move(run.output);
+  if (result.started) {
+    Hide(result.log, settings.password);
+    static_cast<void>(platform::WriteOwnerOnlyFile(logPath, result.log.data(), result.log.size()));
+  }
   const std::size_t puts = static_cast<std::size_t>(
       std::count_if(commands.begin(), commands.end(),
                     [](const std::string& line) { return line.rfind("put ", 0) == 0; }));

@@ -4,10 +4,11 @@
 // The script holds the password: a client that reads it as its input gets it from an
 // anonymous memory file, never a file on disk; one whose words name it gets a file only the
 // owner may read, in the run's own folder, deleted after the run (and with the folder when
-// the run dies first: see platform/RunFolder.h). The log is cleared of the password before
-// anyone reads it. The client's own exit status is not enough (the usual clients end with 0 after
-// a refused login), so the run counts as an upload only when the log shows a completed
-// transfer (reply 226) for every "put".
+// the run dies first: see platform/RunFolder.h). The client's output is kept in memory while
+// it runs and written as the log, owner-only, once the password is masked in it: no log ever
+// holds the password, even when the run is killed. The client's own exit status is not
+// enough (the usual clients end with 0 after a refused login), so the run counts as an
+// upload only when the log shows a completed transfer (reply 226) for every "put".
 #pragma once
 
 #include <string>
@@ -58,8 +59,9 @@ class FtpUpload {
   /// Whether the log shows a completed transfer for each of `puts` files.
   static bool LogShowsUpload(const std::string& log, std::size_t puts);
 
-  /// Runs the client with its log kLogName in `directory` and waits: the script as its
-  /// input, or, when its words name it, written as `scriptName` there and deleted afterwards.
+  /// Runs the client and waits, then writes its log kLogName in `directory`: the script as
+  /// its input, or, when its words name it, written as `scriptName` there and deleted
+  /// afterwards.
   static Result Run(const FtpSettings& settings, const std::string& directory,
                     const std::string& scriptName, const std::vector<std::string>& commands);
 };

@@ -8,6 +8,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -272,6 +273,35 @@ TEST_F(ProcessTest, AProgramReadsTextGivenAsItsInputFromNoNamedFile) {
   EXPECT_EQ(ReadFile(dir_ + "/log"),
             "before\n/memfd:input (deleted)\nuser\nPw-7%secret\n" + std::to_string(1 << 20) + "\n");
   EXPECT_EQ(StartProcessReadingText({dir_ + "/missing"}, text, dir_ + "/log"), -1);
+}
+
+// A captured program's two output streams arrive in memory in the order written, cut at the
+// limit while the program still runs to its end; a program it leaves behind holding the
+// output open is not waited for.
+TEST_F(ProcessTest, AProgramsOutputIsKeptInMemory) {
+  struct Case {
+    const char* script;
+    std::size_t limit;
+    int exitCode;
+    std::string output;
+  } cases[] = {
+      {"cat; echo to-error >&2; echo out; exit 4", 100, 4, "Pw-7%secret\nto-error\nout\n"},
+      {"head -c 1000000 /dev/zero | tr '\\0' x; echo done >&2", 5, 0, "xxxxx"},
+      {"echo first; sleep 20 &", 100, 0, "first\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    const auto start = std::chrono::steady_clock::now();
+    const CapturedRun run =
+        RunProcessCapturingOutput({"/bin/sh", "-c", c.script}, "Pw-7%secret\n", c.limit);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_TRUE(run.started);
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    EXPECT_EQ(run.output, c.output);
+  }
+  const CapturedRun missing = RunProcessCapturingOutput({dir_ + "/missing"}, "", 100);
+  EXPECT_FALSE(missing.started);
+  EXPECT_EQ(missing.output, "");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // script and the log, against a stand-in client and against a local FTP server.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "docfile/QELFileData.h"
 #include "docfile/tests/WarningCapture.h"
 #include "platform/FileSystem.h"
+#include "platform/OwnerOnlyFile.h"
 #include "platform/Process.h"
 #include "platform/RunFolder.h"
 #include "shell/DispatchDataUpload.h"
@@ -120,6 +122,7 @@ TEST_F(FtpRunTest, ScriptOwnerOnlyWhileItRunsThenGone) {
     // The log keeps what the client said, without the password.
     EXPECT_EQ(result.log, "Password: ********\n226 Transfer complete.\n");
     EXPECT_EQ(platform::test::ReadWholeFile(run + "/ftp_temp.txt"), result.log);
+    EXPECT_EQ(platform::FilePermissions(run + "/ftp_temp.txt"), 0600);
   }
   settings.command = dir / "missing-client";
   EXPECT_FALSE(FtpUpload::Run(settings, run, "123.bat", commands).started);
@@ -241,22 +244,25 @@ TEST_F(FtpServerTest, ManagerSelectionUploadedFromARunDirectoryOfItsOwn) {
   for (const std::string& name : runs) EXPECT_EQ(Names("tmp/" + name), (Words{"ftp_temp.txt"}));
 }
 
-// The program killed while its client runs: the script named in the client's words is in the
-// run's folder meanwhile, the script given as input in no file; the next start's sweep takes
-// the folder, log and all, while the client itself may still be running.
+// The program killed while its client runs, the client having echoed its script: the script
+// named in the client's words is in the run's folder meanwhile (owner-only), the script given
+// as input in no file, and no log holds the password; the next start's sweep takes the
+// folder, while the client itself may still be running.
 TEST_F(FtpRunTest, AnUploadKilledWhileItsClientRunsLeavesNothingAfterTheSweep) {
-  // A client that waits while its "started" file stays, 30 seconds at most.
+  // A client that echoes its script, then waits while its "started" file stays, 30 seconds
+  // at most.
   const std::string started = dir / "started";
   const std::string client = dir / "slow-client";
-  ASSERT_TRUE(
-      WriteWholeFile(client, "#!/bin/sh\n: > " + started + "\nn=0; while [ -e " + started +
-                                 " ] && [ $n -lt 600 ]; do sleep 0.05; n=$((n+1)); done\n"));
+  ASSERT_TRUE(WriteWholeFile(
+      client,
+      "#!/bin/sh\nfor w; do case $w in -s:*) cat \"${w#-s:}\";; -v) cat;; esac; done\n: > " +
+          started + "\nn=0; while [ -e " + started +
+          " ] && [ $n -lt 600 ]; do sleep 0.05; n=$((n+1)); done\n"));
   ASSERT_TRUE(platform::test::MakeExecutable(client));
   struct Case {
     std::string command;
-    Words whileItRuns;  // the run folder's files while the client runs
-  } cases[] = {{client + " -s:%1", {"123.bat", "ftp_temp.txt"}},
-               {client + " -v", {"ftp_temp.txt"}}};
+    Words whileItRuns;  // the run folder's files while the client runs: name, mode, secret
+  } cases[] = {{client + " -s:%1", {"123.bat 600 password"}}, {client + " -v", {}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
     static_cast<void>(RemoveFile(started.c_str(), true));  // an earlier case's client ends
@@ -271,7 +277,15 @@ TEST_F(FtpRunTest, AnUploadKilledWhileItsClientRunsLeavesNothingAfterTheSweep) {
         [&] {
           if (!platform::PathExists(started)) return false;
           const Words folders = Names("tmp", "*.run");
-          if (folders.size() == 1) seen = Names("tmp/" + folders.front());
+          if (folders.size() != 1) return true;
+          for (const std::string& name : Names("tmp/" + folders.front())) {
+            const std::string path = dir / ("tmp/" + folders.front() + "/" + name);
+            const bool secret =
+                platform::test::ReadWholeFile(path).find(kPassword) != std::string::npos;
+            char mode[8];
+            std::snprintf(mode, sizeof mode, "%o", platform::FilePermissions(path));
+            seen.push_back(name + " " + mode + (secret ? " password" : ""));
+          }
           return true;
         },
         30);
