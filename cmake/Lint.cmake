@@ -8,11 +8,13 @@ find_program(ZV_BASH bash REQUIRED)
 
 add_test(NAME lint_self_test COMMAND ${ZV_BASH} ${CMAKE_SOURCE_DIR}/scripts/tests/lint-test)
 set_tests_properties(lint_self_test PROPERTIES LABELS lint)
+zv_test_environment(lint_self_test)
 find_package(Python3 COMPONENTS Interpreter)
 if(Python3_Interpreter_FOUND)
   add_test(NAME bench_report_test
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/tests/bench-report-test)
   set_tests_properties(bench_report_test PROPERTIES LABELS lint)
+  zv_test_environment(bench_report_test)
 endif()
 
 # The windowless programs of the table that the build makes so far.
@@ -32,6 +34,7 @@ if(TARGET platform_ui_tests)
     COMMAND ${ZV_BASH} ${CMAKE_SOURCE_DIR}/scripts/tests/windowless-links
             $<TARGET_FILE:platform_ui_tests> ${windowless_programs})
   set_tests_properties(windowless_programs_link_no_widgets PROPERTIES LABELS lint)
+  zv_test_environment(windowless_programs_link_no_widgets)
 endif()
 
 # The libraries of the document stack link on their own: every object of each, taken whole,

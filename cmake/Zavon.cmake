@@ -77,11 +77,28 @@ endfunction()
 set(ZV_TEST_FILES_PER_SHARD 6)
 set(ZV_TEST_UNITY_BATCH 8)
 set(ZV_TEST_SHARDS_MAX 6)
-# What every test runs with: the desktop's per-user data (the recently-used list, file types)
-# and settings (the default programs of file types) go into the build tree, never into the
-# home of whoever runs the tests.
-set(ZV_TEST_ENVIRONMENT ZAVON_TEST=1 XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data-home
-    XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config-home)
+# What every test runs with: a home of the tests' own in the build tree with the XDG folders in
+# it, and no ZAVON_WINDIR, so that no test reads or writes the settings (ZAVON_WINDIR, else
+# $XDG_CONFIG_HOME/zavon; the default programs of file types), the desktop's per-user data
+# (the recently-used list, file types) or the caches of whoever runs the tests. Every
+# add_test takes both through zv_test_environment; the test main puts the same home in place
+# for a test program started by hand (testsupport/TestMain.cpp); scripts/tests/test-home
+# checks both.
+set(ZV_TEST_HOME ${CMAKE_BINARY_DIR}/test-home)
+set(ZV_TEST_ENVIRONMENT ZAVON_TEST=1 HOME=${ZV_TEST_HOME}
+    XDG_CONFIG_HOME=${ZV_TEST_HOME}/.config XDG_DATA_HOME=${ZV_TEST_HOME}/.local/share
+    XDG_STATE_HOME=${ZV_TEST_HOME}/.local/state XDG_CACHE_HOME=${ZV_TEST_HOME}/.cache)
+set(ZV_TEST_UNSET ZAVON_WINDIR=unset:)
+file(MAKE_DIRECTORY ${ZV_TEST_HOME})
+
+# zv_test_environment(<test> [<VAR=value>...])
+# The test's environment: ZV_TEST_ENVIRONMENT, then the variables given; ZAVON_WINDIR unset.
+function(zv_test_environment test)
+  set(environment ${ZV_TEST_ENVIRONMENT} ${ARGN})
+  set_tests_properties(${test} PROPERTIES ENVIRONMENT "${environment}"
+                                          ENVIRONMENT_MODIFICATION "${ZV_TEST_UNSET}")
+endfunction()
+
 function(zv_test_shards exe label files)
   math(EXPR shards "(${files} + ${ZV_TEST_FILES_PER_SHARD} - 1) / ${ZV_TEST_FILES_PER_SHARD}")
   if(shards GREATER ZV_TEST_SHARDS_MAX)
@@ -92,8 +109,9 @@ function(zv_test_shards exe label files)
     math(EXPR number "${index} + 1")
     set(test "${exe}:${number}/${shards}")
     add_test(NAME ${test} COMMAND ${exe} --gtest_shuffle)
-    set_tests_properties(${test} PROPERTIES LABELS ${label} ENVIRONMENT
-      "QT_QPA_PLATFORM=offscreen;${ZV_TEST_ENVIRONMENT};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+    set_tests_properties(${test} PROPERTIES LABELS ${label})
+    zv_test_environment(${test} QT_QPA_PLATFORM=offscreen GTEST_TOTAL_SHARDS=${shards}
+                        GTEST_SHARD_INDEX=${index})
   endforeach()
 endfunction()
 
@@ -211,7 +229,7 @@ function(zv_xvfb_test)
     list(PREPEND command $<TARGET_FILE:${program}>)
   endif()
   set(leaks ${CMAKE_SOURCE_DIR}/platform/ui/tests/xvfb/leaks.supp)
-  set(environment ${ZV_TEST_ENVIRONMENT} LSAN_OPTIONS=suppressions=${leaks}:print_suppressions=0)
+  set(environment LSAN_OPTIONS=suppressions=${leaks}:print_suppressions=0)
   if(ZV_XVFB_RUN)
     set(server)
     if(ARG_SCREEN)
@@ -225,7 +243,8 @@ function(zv_xvfb_test)
   list(APPEND environment ${ARG_ENVIRONMENT})
   add_test(NAME ${ARG_NAME} COMMAND ${command})
   set_tests_properties(${ARG_NAME} PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT ${ARG_TIMEOUT}
-    RESOURCE_LOCK x_display ENVIRONMENT "${environment}")
+    RESOURCE_LOCK x_display)
+  zv_test_environment(${ARG_NAME} ${environment})
   if(NOT ARG_NEEDS_XVFB)
     set_tests_properties(${ARG_NAME} PROPERTIES SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
   endif()

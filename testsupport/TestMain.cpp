@@ -1,10 +1,14 @@
 // The main of every test program: GoogleTest, with the program state reset before each test.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <string>
+#include <system_error>
+#include <utility>
 
 #include "testsupport/StateResetListener.h"
 
@@ -14,6 +18,24 @@
 extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 
 namespace {
+
+// The tests' own home in the build tree, as CTest gives it (cmake/Zavon.cmake), for a test
+// program started by hand as well: no test reads or writes the settings, desktop data or
+// caches of whoever runs it, whatever home and settings folder their environment names.
+void UseTheTestsOwnHome() {
+  const std::string home = ZV_TEST_HOME;
+  std::error_code ignored;
+  std::filesystem::create_directories(home, ignored);
+  const std::pair<const char*, std::string> variables[] = {
+      {"HOME", home},
+      {"XDG_CONFIG_HOME", home + "/.config"},
+      {"XDG_DATA_HOME", home + "/.local/share"},
+      {"XDG_STATE_HOME", home + "/.local/state"},
+      {"XDG_CACHE_HOME", home + "/.cache"},
+  };
+  for (const auto& [name, value] : variables) setenv(name, value.c_str(), 1);
+  unsetenv("ZAVON_WINDIR");
+}
 
 // A shuffled run's seed, fixed before the run (GoogleTest would take one from the clock, and
 // report the next iteration's afterwards), so that a failure can name it. 0 when unshuffled.
@@ -43,6 +65,7 @@ void PrintRerun(const char* program, int seed) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  UseTheTestsOwnHome();
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new testsupport::StateResetListener);
   const int seed = FixSeed();

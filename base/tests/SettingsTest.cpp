@@ -501,4 +501,13 @@ TEST_F(SettingsTest, WhatEitherWriterAcceptsReadsBackThroughBoth) {
   }
 }
 
+// Whatever home and settings folder the environment of whoever runs the tests names, a test
+// reads none of their settings (scripts/tests/test-home plants a file that sets this key).
+TEST(SettingsOfTheRunner, AreNeverRead) {
+  platform::ResetFileSystemCaches();
+  ResetSettingsCache();
+  char value[8] = "";
+  EXPECT_FALSE(GetSetting("ZVOpenSave", "OpenSaveFlag", value, sizeof value)) << value;
+}
+
 }  // namespace
