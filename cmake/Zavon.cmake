@@ -8,6 +8,18 @@ endif()
 # The system's own code: sources are UTF-8, string literals become Big5 (code page 950).
 set(ZV_SYSTEM_CHARSET -finput-charset=UTF-8 -fexec-charset=CP950)
 
+# Test programs build strings from long literals and repeated characters freely ("x" +
+# std::string(300, 'y')) and grow vectors of bytes; GCC 12's optimiser misjudges the copies
+# inside the inlined members of std::string and std::vector on them (-Warray-bounds,
+# -Wstringop-overflow, -Wstringop-overread, -Wrestrict), which stopped every Release build of
+# the tests. Those checks stay on for the system's own code; the tests run under
+# AddressSanitizer, which finds a real overrun of theirs.
+set(ZV_TEST_WARNINGS ${ZV_WARNINGS})
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND ZV_TEST_WARNINGS -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread
+       -Wno-restrict)
+endif()
+
 # zv_unity_library(<target>)
 # A library's sources compile a few at a time as one file: most of each file's compile is the
 # standard and platform headers it shares with its neighbours, and the inline functions and
@@ -139,7 +151,7 @@ function(zv_tests label)
   endif()
   add_executable(${exe} ${sources})
   set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  target_compile_options(${exe} PRIVATE ${ZV_WARNINGS})
+  target_compile_options(${exe} PRIVATE ${ZV_TEST_WARNINGS})
   zv_source_charsets(${exe} "${ARG_PLATFORM}" ${sources})
   # GoogleTest's header weighs more than most test files: parsed once for the program.
   target_precompile_headers(${exe} PRIVATE <gtest/gtest.h>)
@@ -196,7 +208,7 @@ function(zv_xvfb_program exe)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/xvfb/*.cpp)
   add_executable(${exe} ${sources})
   set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  target_compile_options(${exe} PRIVATE ${ZV_WARNINGS})
+  target_compile_options(${exe} PRIVATE ${ZV_TEST_WARNINGS})
   zv_source_charsets(${exe} FALSE ${sources})
   target_include_directories(${exe} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${exe} PRIVATE ${ARG_LIBS} testsupport)
