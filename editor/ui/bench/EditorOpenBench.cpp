@@ -143,10 +143,10 @@ double TimedOpen(const EditViewRequest& request, int& shown) {
 // The same document loaded, its papers bound and every field laid out once: what opening
 // costs at the least. A view that laid an unchanged field out again would stand well above it.
 double TimedLoadAndLayOutOnce(const Workload& work) {
+  const double start = platform::SteadySeconds();
   QELFileData document;
   document.SetSystemPath(work.system.c_str());
   document.SetPaperPath(work.papers.c_str());
-  const double start = platform::SteadySeconds();
   if (!document.Load(work.document.c_str(), false) || !document.LoadPapers(nullptr, "", "")) {
     Fail("the document");
   }

@@ -99,11 +99,14 @@ double TimedBuild(const FormViewRequest& request) {
 }
 
 /// The form loaded and laid out once, in seconds: what building the view costs at the least.
+/// The form's removal is in the time, as it has been since the row was set against the view.
 double TimedLoadAndLayOutOnce() {
-  QRNFileData form;
   const double start = platform::SteadySeconds();
-  if (!form.Load(Work().form.c_str())) Fail("the form's load");
-  form.AfterLoad(form.GetFontTable());
+  {
+    QRNFileData form;
+    if (!form.Load(Work().form.c_str())) Fail("the form's load");
+    form.AfterLoad(form.GetFontTable());
+  }
   return platform::SteadySeconds() - start;
 }
 
