@@ -3,7 +3,8 @@
 // the document view does after a keystroke in the middle of page 25 (the word inserted, the
 // pages up to 25 laid out). Each row stands against its time budget. Last, the whole layout of
 // one field of a single paragraph of 64 KB, 512 KB and 2 MB: its time per character must not
-// grow with the field, and the largest has a budget of its own.
+// grow with the field (the long paragraph and the short ones take turns), and the largest has
+// a budget of its own.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <random>
 #include <string>
 
+#include "base/bench/InTurns.h"
 #include "content/Table.h"
 #include "content/TableFrame.h"
 #include "docfile/LinkTextStream.h"
@@ -113,23 +115,38 @@ void FieldTyping(benchmark::State& state) {
   state.counters["target"] = 1.0;
 }
 
-// `times` whole layouts of the field of one paragraph of so many kilobytes.
-void ParagraphLayout(benchmark::State& state, int kilobytes, int times, double target) {
+// `times` whole layouts of the field of one paragraph of so many kilobytes; false when it was
+// not laid out to its end.
+bool LayOutParagraph(int kilobytes, int times) {
   LinkTextStream& field = ParagraphField(kilobytes);
-  for (auto _ : state)
-    for (int round = 0; round < times; ++round) field.Relayout(nullptr);
-  state.counters["pages"] = field.GetLastPage();
-  if (!field.IsLaidOut()) state.SkipWithError("the field was not laid out to its end");
-  if (target > 0) state.counters["target"] = target;
+  for (int round = 0; round < times; ++round) field.Relayout(nullptr);
+  return field.IsLaidOut();
 }
 
 constexpr double kLinear = 1.5;  // growth rows: within 50% of linear
 
-void Paragraph2M(benchmark::State& s) { ParagraphLayout(s, 2048, 1, kLinear); }
-void Paragraph512K(benchmark::State& s) { ParagraphLayout(s, 512, 1, kLinear); }
-void Paragraph64KTimes32(benchmark::State& s) { ParagraphLayout(s, 64, 32, 0); }
-void Paragraph64KTimes8(benchmark::State& s) { ParagraphLayout(s, 64, 8, 0); }
-void Paragraph2MAgainstBudget(benchmark::State& s) { ParagraphLayout(s, 2048, 1, 1.0); }
+// A growth row: the long paragraph laid out once and the short one as many times as it is
+// shorter take turns, so that both meet the same load of the machine.
+void ParagraphGrowth(benchmark::State& state, int kilobytes, bench::Side side) {
+  constexpr int kShort = 64;
+  const int times = kilobytes / kShort;
+  bench::TimeInTurns(
+      state, side, 1, [kilobytes](std::size_t) { return LayOutParagraph(kilobytes, 1); },
+      [times](std::size_t) { return LayOutParagraph(kShort, times); },
+      "the field was not laid out to its end");
+  if (side == bench::Side::kOurs) {
+    state.counters["pages"] = ParagraphField(kilobytes).GetLastPage();
+    state.counters["target"] = kLinear;
+  }
+}
+
+void Paragraph2MAgainstBudget(benchmark::State& state) {
+  LinkTextStream& field = ParagraphField(2048);
+  for (auto _ : state) field.Relayout(nullptr);
+  state.counters["pages"] = field.GetLastPage();
+  if (!field.IsLaidOut()) state.SkipWithError("the field was not laid out to its end");
+  state.counters["target"] = 1.0;
+}
 
 void ParagraphBudget(benchmark::State& state) {
   for (auto _ : state) state.SetIterationTime(2.0);
@@ -151,17 +168,21 @@ BENCHMARK(RefillBudget)
     ->Name("field keystroke on page 25 then layout to page 25 vs 1 ms|peer")
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(Paragraph2M)
+BENCHMARK_CAPTURE(ParagraphGrowth, 2m_ours, 2048, bench::Side::kOurs)
     ->Name("field of one paragraph laid out, 2 MB vs 32 x 64 KB|ours")
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(Paragraph64KTimes32)
+BENCHMARK_CAPTURE(ParagraphGrowth, 2m_peer, 2048, bench::Side::kPeer)
     ->Name("field of one paragraph laid out, 2 MB vs 32 x 64 KB|peer")
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(Paragraph512K)
+BENCHMARK_CAPTURE(ParagraphGrowth, 512k_ours, 512, bench::Side::kOurs)
     ->Name("field of one paragraph laid out, 512 KB vs 8 x 64 KB|ours")
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(Paragraph64KTimes8)
+BENCHMARK_CAPTURE(ParagraphGrowth, 512k_peer, 512, bench::Side::kPeer)
     ->Name("field of one paragraph laid out, 512 KB vs 8 x 64 KB|peer")
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(Paragraph2MAgainstBudget)
     ->Name("field of one paragraph laid out, 2 MB vs 2 s|ours")

@@ -1,7 +1,7 @@
 // A letter of 100 pages dispatched electronically to twenty exchange units. Two rows:
 // - The view's package step (the package's document file, XML files, rosters and list)
 //   against the converter's package for the same letter and recipients, with the document
-//   file the package holds: the view's road exports nothing twice.
+//   file the package holds, the two taking turns: the view's road exports nothing twice.
 // - The whole road from the command, every dialog answered at once, against a budget the
 //   clerk does not notice. Besides the package it builds and shows its four dialogs (276,
 //   277, 260, 265) and three progress windows, which make most of its time.
@@ -17,6 +17,7 @@
 #include "base/FileUtil.h"
 #include "base/OutsidePrograms.h"
 #include "base/Settings.h"
+#include "base/bench/InTurns.h"
 #include "base/ui/PercentageWindow.h"
 #include "dispatch/CostomObj.h"
 #include "dispatch/CostomObjList.h"
@@ -177,24 +178,21 @@ DispatchPlan PlanForTwentyUnits() {
   return PlanDispatch(units, lists, "");
 }
 
-void PackageFromTheView(benchmark::State& state) {
+// The view's package and the converter's take turns: a few milliseconds each, timed one after
+// the other, they meet the same load of the machine.
+void PackageInTurns(benchmark::State& state, bench::Side side) {
   DispatchWork& work = Work();
   if (work.plan.exports.empty()) work.plan = PlanForTwentyUnits();
-  for (auto _ : state) {
-    if (!work.view->WriteDispatchPackage(work.plan)) Fail("the view's package");
-  }
-  state.counters["target"] = kTarget;
-}
-
-void ConverterPackage(benchmark::State& state) {
-  DispatchWork& work = Work();
   QELFileData& document = work.view->GetDocument();
   const std::string out = work.converted + "/1150.di";
   const std::string kept = work.converted + "/1150.qel";
-  for (auto _ : state) {
-    if (!BuildExchangePackage(document, out.c_str(), work.recipients.c_str())) Fail("the package");
-    if (!document.Save(kept.c_str(), true, false, true, true)) Fail("the document file");
-  }
+  const auto view = [&work](std::size_t) { return work.view->WriteDispatchPackage(work.plan); };
+  const auto converter = [&](std::size_t) {
+    return BuildExchangePackage(document, out.c_str(), work.recipients.c_str()) &&
+           document.Save(kept.c_str(), true, false, true, true);
+  };
+  bench::TimeInTurns(state, side, 1, view, converter, "a package was not written");
+  if (side == bench::Side::kOurs) state.counters["target"] = kTarget;
 }
 
 void DispatchFromTheView(benchmark::State& state) {
@@ -212,11 +210,13 @@ void RoadBudget(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(PackageFromTheView)
+BENCHMARK_CAPTURE(PackageInTurns, ours, bench::Side::kOurs)
     ->Name("a 100-page letter's package for 20 exchange units: the view vs the converter|ours")
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(ConverterPackage)
+BENCHMARK_CAPTURE(PackageInTurns, peer, bench::Side::kPeer)
     ->Name("a 100-page letter's package for 20 exchange units: the view vs the converter|peer")
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(DispatchFromTheView)
     ->Name("a 100-page letter dispatched to 20 exchange units, dialogs answered, vs 0.1 s|ours")

@@ -1,18 +1,19 @@
 // A document view opened on a document of 200 pages: fields over every page of the sample
 // letter's paper, a table and an image on every tenth page. One round builds the view from
 // its request, makes its window, runs the new-document set-up and paints the first page, as
-// the window opener does; it stands against a budget of half a second.
+// the window opener does. It stands against a budget of half a second, and, in turns with it,
+// beside the same document loaded and laid out once.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 
 #include "base/Error.h"
 #include "base/FileUtil.h"
 #include "base/Settings.h"
+#include "base/bench/InTurns.h"
 #include "content/DocData.h"
 #include "content/Table.h"
 #include "content/TableList.h"
@@ -20,7 +21,9 @@
 #include "docfile/QELFileData.h"
 #include "editor/EditViewRequest.h"
 #include "editor/ui/QelEditView.h"
+#include "editor/ui/bench/TimedFirstPaint.h"
 #include "editor/ui/bench/ViewBenchDirectories.h"
+#include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/MessageLoop.h"
@@ -122,55 +125,69 @@ Workload& Work() {
   return work;
 }
 
-void OpenLongDocument(benchmark::State& state, double target) {
-  Workload& work = Work();
-  const EditViewRequest request = work.Request();
-  int shown = 0;
-  for (auto _ : state) {
-    auto frame = std::make_unique<platform::TWindow>(nullptr, "frame");
-    frame->Attr.Style = platform::WS_POPUP | platform::WS_CAPTION | platform::WS_VISIBLE;
-    frame->Attr.W = 800;
-    frame->Attr.H = 600;
-    if (!frame->Create()) Fail("the frame");
-    auto* view = new QelEditView(frame.get(), request);
+/// One open of the view from its request to its first paint, in seconds; the removal of its
+/// window stays out of the time. Negative when the view was not shown.
+double TimedOpen(const EditViewRequest& request, int& shown) {
+  return bench::TimedFirstPaint(800, 600, [&](platform::TWindow& frame) {
+    auto* view = new QelEditView(&frame, request);
     view->Attr.W = 780;
     view->Attr.H = 580;
     if (!view->Create()) Fail("the view");
     view->SetupNewDocument();
     view->UpdateWindow();
-    if (!view->IsSetupDone() || view->GetPaintCount() == 0) state.SkipWithError("not shown");
     shown = view->GetPageCountShown();
-    state.PauseTiming();
-    frame.reset();
-    platform::PumpMessages();
-    state.ResumeTiming();
+    return view->IsSetupDone() && view->GetPaintCount() > 0;
+  });
+}
+
+// The same document loaded, its papers bound and every field laid out once: what opening
+// costs at the least. A view that laid an unchanged field out again would stand well above it.
+double TimedLoadAndLayOutOnce(const Workload& work) {
+  const double start = platform::SteadySeconds();
+  QELFileData document;
+  document.SetSystemPath(work.system.c_str());
+  document.SetPaperPath(work.papers.c_str());
+  if (!document.Load(work.document.c_str(), false) || !document.LoadPapers(nullptr, "", "")) {
+    Fail("the document");
   }
+  document.RelayoutFields();
+  benchmark::DoNotOptimize(document.CountPages());
+  const double seconds = platform::SteadySeconds() - start;
+  document.Clear();
+  return seconds;
+}
+
+void CountPagesShown(benchmark::State& state, int shown, double target) {
   state.counters["pages"] = shown;
   state.counters["target"] = target;
   if (shown < kPages) state.SkipWithError("the document has too few pages");
 }
 
-// The same document loaded, its papers bound and every field laid out once: what opening
-// costs at the least. A view that laid an unchanged field out again would stand well above it.
-void LoadAndLayOutOnce(benchmark::State& state) {
+// The view's open and the load with one layout take turns: a few milliseconds each, timed
+// one after the other, they meet the same load of the machine.
+void OpenVsLayoutOnce(benchmark::State& state, bench::Side side) {
   Workload& work = Work();
-  for (auto _ : state) {
-    QELFileData document;
-    document.SetSystemPath(work.system.c_str());
-    document.SetPaperPath(work.papers.c_str());
-    if (!document.Load(work.document.c_str(), false) || !document.LoadPapers(nullptr, "", "")) {
-      Fail("the document");
-    }
-    document.RelayoutFields();
-    benchmark::DoNotOptimize(document.CountPages());
-    state.PauseTiming();
-    document.Clear();
-    state.ResumeTiming();
-  }
+  const EditViewRequest request = work.Request();
+  int shown = 0;
+  bench::TimeTimedStepsInTurns(
+      state, side, 1, [&](std::size_t) { return TimedOpen(request, shown); },
+      [&](std::size_t) { return TimedLoadAndLayOutOnce(work); }, "the view was not shown");
+  if (side == bench::Side::kOurs) CountPagesShown(state, shown, kOverLayoutOnce);
 }
 
-void OpenAgainstBudget(benchmark::State& state) { OpenLongDocument(state, 1.0); }
-void OpenAgainstLayoutOnce(benchmark::State& state) { OpenLongDocument(state, kOverLayoutOnce); }
+void OpenAgainstBudget(benchmark::State& state) {
+  const EditViewRequest request = Work().Request();
+  int shown = 0;
+  for (auto _ : state) {
+    const double seconds = TimedOpen(request, shown);
+    if (seconds < 0) {
+      state.SkipWithError("the view was not shown");
+      return;
+    }
+    state.SetIterationTime(seconds);
+  }
+  CountPagesShown(state, shown, 1.0);
+}
 
 void OpenBudget(benchmark::State& state) {
   for (auto _ : state) state.SetIterationTime(kBudgetSeconds);
@@ -180,12 +197,15 @@ void OpenBudget(benchmark::State& state) {
 
 BENCHMARK(OpenAgainstBudget)
     ->Name("document view of 200 pages built up to its first paint vs 0.5 s|ours")
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenAgainstLayoutOnce)
+BENCHMARK_CAPTURE(OpenVsLayoutOnce, ours, bench::Side::kOurs)
     ->Name("document view of 200 pages opened vs its document loaded and laid out once|ours")
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(LoadAndLayOutOnce)
+BENCHMARK_CAPTURE(OpenVsLayoutOnce, peer, bench::Side::kPeer)
     ->Name("document view of 200 pages opened vs its document loaded and laid out once|peer")
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenBudget)
     ->Name("document view of 200 pages built up to its first paint vs 0.5 s|peer")

@@ -122,6 +122,9 @@ double TimedTemplate() {
   return applied && tables.FirstNamedCell(cell) != nullptr ? took : -1;
 }
 
+/// Turns a side: the medians of twenty moved by a fifth from run to run on a loaded machine.
+constexpr int kTurns = 60;
+
 void NameInTurns(benchmark::State& state, bool ours) {
   const auto previous =
       platform::TDialog::SetExecuteHook([](platform::TDialog& dialog) { dialog.CmOk(); });
@@ -134,14 +137,14 @@ void NameInTurns(benchmark::State& state, bool ours) {
 BENCHMARK_CAPTURE(NameInTurns, ours, true)
     ->Name("1,200 cells named by command 1520 to the repaint vs the field template alone|ours")
     ->Iterations(1)
-    ->Repetitions(20)
+    ->Repetitions(kTurns)
     ->ReportAggregatesOnly(true)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(NameInTurns, peer, false)
     ->Name("1,200 cells named by command 1520 to the repaint vs the field template alone|peer")
     ->Iterations(1)
-    ->Repetitions(20)
+    ->Repetitions(kTurns)
     ->ReportAggregatesOnly(true)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -1,7 +1,7 @@
 // Saving a form of one table of 2,400 cells (60 rows of 40), each cell holding two characters:
 // command 1112 with SaveBackup set (the old form copied to its previous version, then the
 // form written and put in place) against the form written to a new file alone (target 2.5:
-// one copy of the file more).
+// one copy of the file more), the two taking turns.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -14,6 +14,7 @@
 #include "editor/ui/bench/ViewBenchDirectories.h"
 #include "formeditor/ui/QrnEditView.h"
 #include "formeditor/ui/bench/FormBench.h"
+#include "platform/Clock.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/WindowMessages.h"
 
@@ -57,36 +58,45 @@ QrnEditView& SavingView() {
   return *view;
 }
 
-void SaveWithThePreviousVersion(benchmark::State& state) {
-  QrnEditView& view = SavingView();
-  for (auto _ : state) {
-    view.SendMessage(platform::WM_COMMAND, QrnEditView::kFileSave);
-    if (view.IsModified()) Fail("the save");
-  }
-  if (!FileExists((Work().temp / "grid.zv#").c_str())) Fail("the previous version");
-  state.counters["target"] = 2.5;
+/// Command 1112 on the view, in seconds; negative when the form stayed modified.
+double TimedViewSave(QrnEditView& view) {
+  const double start = platform::SteadySeconds();
+  view.SendMessage(platform::WM_COMMAND, QrnEditView::kFileSave);
+  const double seconds = platform::SteadySeconds() - start;
+  return view.IsModified() ? -1.0 : seconds;
 }
 
-void SaveToANewFile(benchmark::State& state) {
+/// The loaded form written to a file that is not there, in seconds (the removal of the last
+/// one untimed); negative when it was not written.
+double TimedNewFile(QRNFileData& loaded) {
+  (void)RemoveFile(Work().copy.c_str(), true);
+  const double start = platform::SteadySeconds();
+  const bool saved = loaded.Save(Work().copy.c_str(), false);
+  const double seconds = platform::SteadySeconds() - start;
+  return saved ? seconds : -1.0;
+}
+
+// A save is a few milliseconds, most of them the disk's: the two take turns, so that both
+// meet the same load of the machine and of its disk.
+void SaveInTurns(benchmark::State& state, bool ours) {
+  QrnEditView& view = SavingView();
   QRNFileData loaded;
   if (!loaded.Load(Work().form.c_str())) Fail("the form read");
-  for (auto _ : state) {
-    state.PauseTiming();
-    (void)RemoveFile(Work().copy.c_str(), true);
-    state.ResumeTiming();
-    if (!loaded.Save(Work().copy.c_str(), false)) Fail("the new file");
-  }
+  TimeStepsInTurns(
+      state, ours, 2.5, [&view] { return TimedViewSave(view); },
+      [&loaded] { return TimedNewFile(loaded); });
+  if (!FileExists((Work().temp / "grid.zv#").c_str())) Fail("the previous version");
 }
 
 }  // namespace
 
-BENCHMARK(SaveWithThePreviousVersion)
+BENCHMARK_CAPTURE(SaveInTurns, ours, true)
     ->Name(
         "form of 2400 filled cells saved with its previous version vs written to a new file|ours")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(SaveToANewFile)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveInTurns, peer, false)
     ->Name(
         "form of 2400 filled cells saved with its previous version vs written to a new file|peer")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);

@@ -1,7 +1,7 @@
 // The form view against its time budgets, on a form of one table of 2,400 cells (60 rows of
 // 40), each cell holding two characters:
 // - the view built on the form's file up to its first paint, against the form loaded and laid
-//   out once (target 1.5), and against 0.3 s (target 1.0);
+//   out once in turns with it (target 1.5), and against 0.3 s (target 1.0);
 // - one character typed into a cell, key message to repaint, against the same keystroke in
 //   the document view into the same table on its page (target 1.2), and against 16 ms, one
 //   frame of the screen (target 1.0);
@@ -11,7 +11,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 
 #include "base/Error.h"
@@ -21,6 +20,7 @@
 #include "content/TableList.h"
 #include "docfile/QRNFileData.h"
 #include "editor/ui/QelEditView.h"
+#include "editor/ui/bench/TimedFirstPaint.h"
 #include "editor/ui/bench/ViewBenchDirectories.h"
 #include "formeditor/ui/QrnEditView.h"
 #include "formeditor/ui/bench/FormBench.h"
@@ -37,9 +37,6 @@ constexpr int kRows = 60;
 constexpr int kColumns = 40;
 constexpr double kBuildBudgetSeconds = 0.3;
 constexpr double kFrameMilliseconds = 16.0;
-/// The build against the load takes turns this many times a side: a build is a few
-/// milliseconds, and ten of them left the medians to the machine's other work.
-constexpr int kBuildRepetitions = 30;
 
 [[noreturn]] void Fail(const char* what) {
   std::fprintf(stderr, "formeditor_ui_bench: %s %s\n", what, GetErrorText());
@@ -87,35 +84,51 @@ platform::TWindow& Frame() {
 
 // --- building the view ---------------------------------------------------------------------
 
-void BuildTheView(benchmark::State& state, double target) {
-  const FormViewRequest request = Work().Form();
-  for (auto _ : state) {
-    auto frame = std::make_unique<platform::TWindow>(nullptr, "frame");
-    frame->Attr.Style = platform::WS_POPUP | platform::WS_CAPTION | platform::WS_VISIBLE;
-    frame->Attr.W = 1000;
-    frame->Attr.H = 800;
-    if (!frame->Create()) Fail("the frame");
-    auto* view = new QrnEditView(frame.get(), request);
+/// The view built on the form's file up to its first paint, in seconds; the removal of its
+/// frame stays out of the time. Negative when the view was not shown.
+double TimedBuild(const FormViewRequest& request) {
+  return bench::TimedFirstPaint(1000, 800, [&request](platform::TWindow& frame) {
+    auto* view = new QrnEditView(&frame, request);
     view->Attr.W = 980;
     view->Attr.H = 780;
     if (!view->Create()) Fail("the view");
     view->Startup();
     view->UpdateWindow();
-    if (!view->IsConstructed() || view->GetPaintCount() == 0) state.SkipWithError("not shown");
-    state.PauseTiming();
-    frame.reset();
-    platform::PumpMessages();
-    state.ResumeTiming();
-  }
-  state.counters["target"] = target;
+    return view->IsConstructed() && view->GetPaintCount() > 0;
+  });
 }
 
-void LoadAndLayOutOnce(benchmark::State& state) {
-  for (auto _ : state) {
+/// The form loaded and laid out once, in seconds: what building the view costs at the least.
+/// The form's removal is in the time, as it has been since the row was set against the view.
+double TimedLoadAndLayOutOnce() {
+  const double start = platform::SteadySeconds();
+  {
     QRNFileData form;
     if (!form.Load(Work().form.c_str())) Fail("the form's load");
     form.AfterLoad(form.GetFontTable());
   }
+  return platform::SteadySeconds() - start;
+}
+
+// A build is a few milliseconds: the view and the load take turns, so that both meet the
+// same load of the machine.
+void BuildInTurns(benchmark::State& state, bool ours) {
+  const FormViewRequest request = Work().Form();
+  TimeStepsInTurns(
+      state, ours, 1.5, [&request] { return TimedBuild(request); }, TimedLoadAndLayOutOnce);
+}
+
+void BuildTheView(benchmark::State& state) {
+  const FormViewRequest request = Work().Form();
+  for (auto _ : state) {
+    const double seconds = TimedBuild(request);
+    if (seconds < 0) {
+      state.SkipWithError("not shown");
+      return;
+    }
+    state.SetIterationTime(seconds);
+  }
+  state.counters["target"] = 1.0;
 }
 
 void BuildBudget(benchmark::State& state) {
@@ -252,23 +265,20 @@ void UndoAlignment(benchmark::State& state, bool ours) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BuildTheView, over_load, 1.5)
+BENCHMARK_CAPTURE(BuildInTurns, ours, true)
     ->Name("form of 2400 filled cells built to its first paint vs loaded and laid out once|ours")
-    ->Iterations(1)
-    ->Repetitions(kBuildRepetitions)
-    ->ReportAggregatesOnly(true)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(LoadAndLayOutOnce)
+BENCHMARK_CAPTURE(BuildInTurns, peer, false)
     ->Name("form of 2400 filled cells built to its first paint vs loaded and laid out once|peer")
-    ->Iterations(1)
-    ->Repetitions(kBuildRepetitions)
-    ->ReportAggregatesOnly(true)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BuildTheView, budget, 1.0)
+BENCHMARK(BuildTheView)
     ->Name("form of 2400 filled cells built to its first paint vs 0.3 s|ours")
     ->Iterations(1)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildBudget)
     ->Name("form of 2400 filled cells built to its first paint vs 0.3 s|peer")

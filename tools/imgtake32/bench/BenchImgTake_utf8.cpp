@@ -1,6 +1,6 @@
 // The converter beside ImageMagick's convert on A4 pages at 300 dpi, each a whole process
-// started per conversion: a colour JPEG to BMP, a one-bit BMP to Group 4 TIFF, a colour BMP
-// to JPEG of quality 75. Rows of scripts/bench; by hand in a Release build:
+// started per conversion, the two taking turns: a colour JPEG to BMP, a one-bit BMP to Group 4
+// TIFF, a colour BMP to JPEG of quality 75. Rows of scripts/bench; by hand in a Release build:
 //   build-release/bench/tools_imgtake32_bench --benchmark_repetitions=5
 //   (add --benchmark_report_aggregates_only=true for the medians alone)
 #include <benchmark/benchmark.h>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/bench/InTurns.h"
 #include "testsupport/PosixSupport.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/ToolRunner.h"
@@ -35,56 +36,57 @@ const std::string& Pages() {
   return dir.path();
 }
 
-void Convert(benchmark::State& state, const std::vector<std::string>& args) {
-  for (auto _ : state) {
-    if (RunTool(args) != 0) state.SkipWithError("the conversion failed");
-  }
+// The converter and convert take turns, so that both meet the same load of the machine.
+void Convert(benchmark::State& state, bench::Side side, const std::vector<std::string>& ours,
+             const std::vector<std::string>& peer) {
+  const auto run = [](const std::vector<std::string>& args) {
+    return [&args](std::size_t) { return RunTool(args) == 0; };
+  };
+  bench::TimeInTurns(state, side, 1, run(ours), run(peer), "the conversion failed");
 }
 
-void ImgTakeJpegToBmp(benchmark::State& state) {
-  Convert(state, {kProgram, Pages() + "/colour.jpg", Pages() + "/out-i.bmp"});
+void JpegToBmp(benchmark::State& state, bench::Side side) {
+  Convert(state, side, {kProgram, Pages() + "/colour.jpg", Pages() + "/out-i.bmp"},
+          {"convert", Pages() + "/colour.jpg", "BMP3:" + Pages() + "/out-c.bmp"});
 }
-void ConvertJpegToBmp(benchmark::State& state) {
-  Convert(state, {"convert", Pages() + "/colour.jpg", "BMP3:" + Pages() + "/out-c.bmp"});
+void MonoBmpToG4(benchmark::State& state, bench::Side side) {
+  Convert(state, side, {kProgram, "/C3", Pages() + "/mono.bmp", Pages() + "/out-i.tif"},
+          {"convert", Pages() + "/mono.bmp", "-compress", "Group4", Pages() + "/out-c.tif"});
 }
-void ImgTakeMonoBmpToG4(benchmark::State& state) {
-  Convert(state, {kProgram, "/C3", Pages() + "/mono.bmp", Pages() + "/out-i.tif"});
-}
-void ConvertMonoBmpToG4(benchmark::State& state) {
-  Convert(state, {"convert", Pages() + "/mono.bmp", "-compress", "Group4", Pages() + "/out-c.tif"});
-}
-void ImgTakeBmpToJpeg75(benchmark::State& state) {
-  Convert(state, {kProgram, "/Q75", Pages() + "/colour.bmp", Pages() + "/out-i.jpg"});
-}
-void ConvertBmpToJpeg75(benchmark::State& state) {
-  Convert(state, {"convert", Pages() + "/colour.bmp", "-quality", "75", Pages() + "/out-c.jpg"});
+void BmpToJpeg75(benchmark::State& state, bench::Side side) {
+  Convert(state, side, {kProgram, "/Q75", Pages() + "/colour.bmp", Pages() + "/out-i.jpg"},
+          {"convert", Pages() + "/colour.bmp", "-quality", "75", Pages() + "/out-c.jpg"});
 }
 
 // "<title>|ours" and "<title>|peer" make one row of scripts/bench's table (for information:
 // no target).
-BENCHMARK(ImgTakeJpegToBmp)
+BENCHMARK_CAPTURE(JpegToBmp, ours, bench::Side::kOurs)
     ->Name("imgtake32 A4 300 dpi: colour JPEG to BMP vs ImageMagick convert|ours")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(ConvertJpegToBmp)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(JpegToBmp, peer, bench::Side::kPeer)
     ->Name("imgtake32 A4 300 dpi: colour JPEG to BMP vs ImageMagick convert|peer")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(ImgTakeMonoBmpToG4)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+// convert takes seconds over a Group 4 page: one turn a repetition is enough, where the
+// converter's own time alone would ask for a dozen.
+BENCHMARK_CAPTURE(MonoBmpToG4, ours, bench::Side::kOurs)
     ->Name("imgtake32 A4 300 dpi: one-bit BMP to Group 4 TIFF vs ImageMagick convert|ours")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(ConvertMonoBmpToG4)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MonoBmpToG4, peer, bench::Side::kPeer)
     ->Name("imgtake32 A4 300 dpi: one-bit BMP to Group 4 TIFF vs ImageMagick convert|peer")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(ImgTakeBmpToJpeg75)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BmpToJpeg75, ours, bench::Side::kOurs)
     ->Name("imgtake32 A4 300 dpi: colour BMP to JPEG 75 vs ImageMagick convert|ours")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(ConvertBmpToJpeg75)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BmpToJpeg75, peer, bench::Side::kPeer)
     ->Name("imgtake32 A4 300 dpi: colour BMP to JPEG 75 vs ImageMagick convert|peer")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
