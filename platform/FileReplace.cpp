@@ -20,6 +20,7 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/Descriptor_p.h"
 #include "platform/FileSystem.h"
 #include "platform/OpenHandles_p.h"
 #include "platform/OutputDirectory_p.h"
@@ -27,6 +28,8 @@
 
 namespace platform {
 namespace {
+
+using detail::Descriptor;
 
 constexpr char kMarker[] = ".zvsave-";
 constexpr std::size_t kRandomLength = 8;
@@ -36,24 +39,6 @@ constexpr std::size_t kNameMax = 255;  // bytes of one file name
 constexpr int kCreateAttempts = 100;
 // A replaced file from this size on gives its storage back on a thread of its own.
 constexpr off_t kLargeOldFile = 1 << 20;
-
-// A descriptor that is closed when it goes out of scope.
-class Descriptor {
- public:
-  explicit Descriptor(int fd = -1) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-  bool valid() const { return fd_ >= 0; }
-  /// Gives the descriptor up without closing it (someone else closed it already).
-  void release() { fd_ = -1; }
-
- private:
-  int fd_;
-};
 
 // Opens the directory of the file that `path` names once links in its last component are
 // followed (a link is kept, and the file it points to is the one replaced); `name` gets

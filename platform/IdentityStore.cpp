@@ -12,10 +12,13 @@
 #include <vector>
 
 #include "platform/Big5.h"
+#include "platform/Descriptor_p.h"
 #include "platform/StateReset.h"
 
 namespace platform {
 namespace {
+
+using detail::Descriptor;
 
 constexpr char kSystemStore[] = "/etc/zavon/identity";
 constexpr std::size_t kMostBytes = 64 * 1024;
@@ -36,20 +39,6 @@ bool Trusted(const struct stat& info) {
   return owner && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int Get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 /// The file's bytes when it and its directory pass the checks.
 bool ReadTrustedFile(std::string& bytes) {
   const std::size_t slash = gStorePath.rfind('/');
@@ -58,16 +47,16 @@ bool ReadTrustedFile(std::string& bytes) {
   const std::string name = gStorePath.substr(slash + 1);
   const Descriptor dirFd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   struct stat info {};
-  if (dirFd.Get() < 0 || ::fstat(dirFd.Get(), &info) != 0 || !Trusted(info)) return false;
+  if (dirFd.get() < 0 || ::fstat(dirFd.get(), &info) != 0 || !Trusted(info)) return false;
   const Descriptor fd(
-      ::openat(dirFd.Get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-  if (fd.Get() < 0 || ::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode) || !Trusted(info) ||
+      ::openat(dirFd.get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || !Trusted(info) ||
       static_cast<std::size_t>(info.st_size) > kMostBytes)
     return false;
   bytes.resize(static_cast<std::size_t>(info.st_size));
   std::size_t got = 0;
   while (got < bytes.size()) {
-    const ssize_t n = ::read(fd.Get(), bytes.data() + got, bytes.size() - got);
+    const ssize_t n = ::read(fd.get(), bytes.data() + got, bytes.size() - got);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     got += static_cast<std::size_t>(n);

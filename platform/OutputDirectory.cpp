@@ -10,34 +10,13 @@
 #include <deque>
 #include <vector>
 
+#include "platform/Descriptor_p.h"
+
 namespace platform::detail {
 namespace {
 
 constexpr int kMaxLinks = 40;  // as the kernel's limit on a path's links
 constexpr int kDirectoryFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
-
-// A directory descriptor that is closed when replaced or dropped.
-class WalkPoint {
- public:
-  WalkPoint() = default;
-  ~WalkPoint() { Reset(-1); }
-  WalkPoint(const WalkPoint&) = delete;
-  WalkPoint& operator=(const WalkPoint&) = delete;
-
-  int Get() const { return fd_; }
-  void Reset(int fd) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = fd;
-  }
-  int Release() {
-    const int fd = fd_;
-    fd_ = -1;
-    return fd;
-  }
-
- private:
-  int fd_ = -1;
-};
 
 // Splits a path into its directory and its last component; false (EISDIR) when the last
 // component names no file.
@@ -52,7 +31,7 @@ bool SplitPath(const std::string& path, std::string& directory, std::string& nam
 
 // Puts the components of `path` in front of those still to walk; an absolute path restarts
 // the walk at the root.
-bool Prepend(const std::string& path, std::deque<std::string>& pending, WalkPoint& at) {
+bool Prepend(const std::string& path, std::deque<std::string>& pending, Descriptor& at) {
   std::vector<std::string> parts;
   for (std::size_t start = 0; start < path.size();) {
     std::size_t end = path.find('/', start);
@@ -62,8 +41,19 @@ bool Prepend(const std::string& path, std::deque<std::string>& pending, WalkPoin
   }
   pending.insert(pending.begin(), parts.begin(), parts.end());
   if (path.empty() || path.front() != '/') return true;
-  at.Reset(::open("/", kDirectoryFlags));
-  return at.Get() >= 0;
+  at.reset(::open("/", kDirectoryFlags));
+  return at.get() >= 0;
+}
+
+// Whether a link found in the directory open as `dirFd` may be followed. Anybody may put a
+// link into a sticky directory that others may write, so there only a link of our own or of
+// the directory's owner is trusted, as the kernel's protected_symlinks rule has it.
+bool MayFollowLink(int dirFd, const struct stat& link) {
+  struct stat dir;
+  if (::fstat(dirFd, &dir) != 0) return false;
+  constexpr mode_t kShared = S_ISVTX | S_IWOTH;
+  return (dir.st_mode & kShared) != kShared || link.st_uid == ::geteuid() ||
+         link.st_uid == dir.st_uid;
 }
 
 // The text of the link `name` in the directory, when that link may be followed.
@@ -94,20 +84,20 @@ bool ReadTrustedLink(int dirFd, const std::string& name, int& hops, std::string&
 }
 
 // Walks the pending components as directories from `at`.
-bool WalkDirectories(std::deque<std::string>& pending, WalkPoint& at, int& hops) {
+bool WalkDirectories(std::deque<std::string>& pending, Descriptor& at, int& hops) {
   while (!pending.empty()) {
     const std::string part = std::move(pending.front());
     pending.pop_front();
     if (part == ".") continue;
-    const int next = ::openat(at.Get(), part.c_str(), kDirectoryFlags | O_NOFOLLOW);
+    const int next = ::openat(at.get(), part.c_str(), kDirectoryFlags | O_NOFOLLOW);
     if (next >= 0) {
-      at.Reset(next);
+      at.reset(next);
       continue;
     }
     // A link opened without following is no directory (ENOTDIR, or ELOOP without O_PATH).
     if (errno != ENOTDIR && errno != ELOOP) return false;
     std::string target;
-    if (!ReadTrustedLink(at.Get(), part, hops, target) || !Prepend(target, pending, at)) {
+    if (!ReadTrustedLink(at.get(), part, hops, target) || !Prepend(target, pending, at)) {
       return false;
     }
   }
@@ -116,30 +106,22 @@ bool WalkDirectories(std::deque<std::string>& pending, WalkPoint& at, int& hops)
 
 }  // namespace
 
-bool MayFollowLink(int dirFd, const struct stat& link) {
-  struct stat dir;
-  if (::fstat(dirFd, &dir) != 0) return false;
-  constexpr mode_t kShared = S_ISVTX | S_IWOTH;
-  return (dir.st_mode & kShared) != kShared || link.st_uid == ::geteuid() ||
-         link.st_uid == dir.st_uid;
-}
-
 int OpenOutputDirectory(const std::string& nativePath, std::string& name, LastLink last) {
   std::string directory;
   if (!SplitPath(nativePath, directory, name)) return -1;
-  WalkPoint at;
-  at.Reset(::open(".", kDirectoryFlags));
+  Descriptor at;
+  at.reset(::open(".", kDirectoryFlags));
   std::deque<std::string> pending;
   int hops = 0;
-  if (at.Get() < 0 || !Prepend(directory, pending, at)) return -1;
+  if (at.get() < 0 || !Prepend(directory, pending, at)) return -1;
   for (;;) {
     if (!WalkDirectories(pending, at, hops)) return -1;
     struct stat st;
     const bool isLink =
-        ::fstatat(at.Get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode);
-    if (last == LastLink::kKeep || !isLink) return at.Release();
+        ::fstatat(at.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode);
+    if (last == LastLink::kKeep || !isLink) return at.release();
     std::string target;
-    if (!ReadTrustedLink(at.Get(), name, hops, target) || !SplitPath(target, directory, name) ||
+    if (!ReadTrustedLink(at.get(), name, hops, target) || !SplitPath(target, directory, name) ||
         !Prepend(directory, pending, at)) {
       return -1;
     }

@@ -9,11 +9,6 @@
 
 namespace platform::detail {
 
-/// Whether a link found in the directory open as `dirFd` may be followed. Anybody may put a
-/// link into a sticky directory that others may write, so there only a link of our own or of
-/// the directory's owner is trusted, as the kernel's protected_symlinks rule has it.
-[[nodiscard]] bool MayFollowLink(int dirFd, const struct stat& link);
-
 /// What becomes of a link in the last component of the path.
 enum class LastLink {
   kKeep,    ///< the name stays the link's own (it is opened without following, or removed)
@@ -21,10 +16,11 @@ enum class LastLink {
 };
 
 /// Opens (O_PATH) the directory that holds the file `nativePath` names; `name` gets the
-/// file's name in it. Every link on the way is followed by reading it, under MayFollowLink's
-/// rule; with kFollow so are links in the last component, and `name` is then no link (when
-/// it exists). -1 with errno: EACCES for a link that may not be followed, ELOOP after 40
-/// links, EISDIR when the path names no file ("", ".", "..", a final "/"), else the walk's.
+/// file's name in it. Every link on the way is followed by reading it, under the rule of
+/// the kernel's protected_symlinks (a link in a sticky, world-writable folder only of our own
+/// or of the folder's owner); with kFollow so are links in the last component, and `name` is then
+/// no link (when it exists). -1 with errno: EACCES for a link that may not be followed, ELOOP after
+/// 40 links, EISDIR when the path names no file ("", ".", "..", a final "/"), else the walk's.
 [[nodiscard]] int OpenOutputDirectory(const std::string& nativePath, std::string& name,
                                       LastLink last);
 
