@@ -11,6 +11,8 @@
 class PackageFiles {
  public:
   void Wrote(const std::string& path) { written.push_back(path); }
+  /// The files written, in the order they were written.
+  const std::vector<std::string>& Written() const { return written; }
   /// Removes every file written and every copy made, and forgets them.
   void RemoveAll();
 

@@ -1039,8 +1039,6 @@ class QelEditView : public ContentEditView {
   /// then go into the temporary directory, never the send queue, and no recipient list
   /// prints.
   bool KeepsCallerFileList() const { return !request.callerFileList.empty(); }
-  /// The files the dispatches of this view made for the caller, in the order written.
-  const std::vector<std::string>& GetCallerFiles() const { return callerFiles; }
 
  private:
   /// The dispatch commands into the response table.
@@ -1063,9 +1061,9 @@ class QelEditView : public ContentEditView {
   /// The paper copies of the units that receive paper, then the list.
   void PrintDispatchPaper();
 
-  /// A whole package's files, `names` in `directory`, added to the caller's list, which is
-  /// then written out whole; nothing without the caller's list.
-  void TellCaller(const std::string& directory, const std::vector<std::string>& names);
+  /// A whole package's files (their paths) added to the caller's list, which is then written
+  /// out whole; nothing without the caller's list.
+  void TellCaller(const std::vector<std::string>& paths);
 
   /// The run's records, which live as long as RunDispatch.
   CostomObjList* dispatchUnits = nullptr;

@@ -55,18 +55,6 @@ std::string DispatchBaseName(QELFileData& document) {
   return base;
 }
 
-// The files of a dispatch package in the order they are written, the list last.
-std::vector<std::string> PackageFileNames(const DispatchPlan& plan, const std::string& base) {
-  std::vector<std::string> names{base + ".qel"};
-  for (const PlannedExport& e : plan.exports) {
-    if (!e.rosterName.empty()) names.push_back(base + e.rosterName);
-    names.push_back(base + e.xmlName);
-  }
-  for (const PlannedMailFile& mail : plan.mailFiles) names.push_back(base + mail.xmlName);
-  names.push_back(base + ".lst");
-  return names;
-}
-
 void SayListNotMade(const std::string& path) {
   char text[PathSize + 64];
   std::snprintf(text, sizeof text, "傳遞資訊檔[%s]無法產生", path.c_str());
@@ -137,7 +125,7 @@ void QelEditView::WriteBulletinPackage() {
     static_cast<void>(document.SetDistribution(false, nullptr, nullptr, nullptr));
     return;
   }
-  TellCaller(directory, {base + ".di", base + ".lst"});
+  TellCaller({xml, list});
   WarningBox("本文為電子交換第3類處理方式完畢");
 }
 
@@ -305,7 +293,8 @@ bool QelEditView::WriteDispatchPackage(const DispatchPlan& plan) {
   written = written && ComposeTransferInfo(document, request, files.copies, text) &&
             ReplaceFileContents(path(".lst").c_str(), text);
   if (written) {
-    TellCaller(directory, PackageFileNames(plan, base));
+    files.Wrote(path(".lst"));
+    TellCaller(files.Written());
     return true;
   }
   files.RemoveAll();
@@ -316,9 +305,9 @@ bool QelEditView::WriteDispatchPackage(const DispatchPlan& plan) {
 
 // The caller's list names each file with its directory: the temporary directory is this
 // program's own, which the caller has no other way to learn.
-void QelEditView::TellCaller(const std::string& directory, const std::vector<std::string>& names) {
+void QelEditView::TellCaller(const std::vector<std::string>& paths) {
   if (!KeepsCallerFileList()) return;
-  for (const std::string& name : names) callerFiles.push_back(JoinedPath(directory, name));
+  callerFiles.insert(callerFiles.end(), paths.begin(), paths.end());
   std::string text;
   for (const std::string& file : callerFiles) text += file + "\r\n";
   if (!ReplaceFileContents(request.callerFileList.c_str(), text)) ShowError();
