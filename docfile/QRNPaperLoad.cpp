@@ -64,9 +64,9 @@ bool QRNPaper::Load(platform::TWindow* parent, const char* userCode, const char*
   if (loaded) return true;
   if (path.empty()) {
     // The folder searched tells the clerk where the paper's file belongs.
-    PostErrorText(
-        (std::string("找不到表格檔：\n") + GetName() + "\n用紙目錄：" + searchedDirectories)
-            .c_str());
+    std::string text = std::string("找不到表格檔：\n") + GetName();
+    if (!searchedDirectories.empty()) text += "\n用紙目錄：" + searchedDirectories;
+    PostErrorText(text.c_str());
     return false;
   }
   if (!GetFileDateTime(path.c_str(), fileDate, fileTime)) fileDate = fileTime = 0;
