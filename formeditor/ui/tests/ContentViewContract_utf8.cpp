@@ -1,0 +1,314 @@
+// What the page-content base promises either view that stands on it, run over the document view
+// and the form view alike: the caret keys inside a cell text, marking a block, typing taken back
+// and done again, one step of each command group taken back, and the mode switches. Everything
+// goes through the window layer or the views' public commands.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <type_traits>
+
+#include "content/CellHit.h"
+#include "content/TableFrame.h"
+#include "content/TableList.h"
+#include "editor/ui/ContentEditView.h"
+#include "editor/ui/tests/BlockTestSupport.h"
+#include "editor/ui/tests/PageMouse.h"
+#include "editor/ui/tests/UndoViewFixture.h"
+#include "formeditor/ui/tests/FormViewFixture.h"
+#include "platform/Clock.h"
+#include "platform/ui/MessageLoop.h"
+#include "platform/ui/tests/KeyEventSupport.h"
+#include "testsupport/base/StreamTestSupport.h"
+
+namespace content_view_contract {
+
+namespace key = platform::test::key;
+
+// --- the two views ------------------------------------------------------------------------------
+// Each opens its view with a table of two cells side by side at (px, py), 200 units a cell, and
+// gives the content as its own file writer writes it.
+
+/// The document view: the sample letter, the table on its current page.
+class DocumentView : public editor_test::UndoViewTest {
+ protected:
+  void OpenWithTable() {
+    Open();
+    TakeShownPoint();
+    PutGrid(px, py, 2, 1);
+    Settle();
+  }
+  /// A press of a ruling mode that takes the caret out of its cell leaves the mode as it is.
+  static constexpr bool kModeOutlivesLeavingTheCell = true;
+  ContentEditView& View() { return *view; }
+  TableList& PageTables() { return Tables(); }
+  std::string Content() { return Bytes(); }
+};
+
+/// The form view: a new form, the table its only content.
+class FormView : public formeditor_test::FormViewTest, public editor_test::PageMouse {
+ protected:
+  void OpenWithTable() {
+    Set("ZVTABLE", "AutoFootnote", "0");
+    OpenForm(UntitledRequest());
+    TakeShownPoint();
+    PutGridInto(form->GetForm().GetTables(), px, py, 2, 1);
+    platform::PumpMessages();
+  }
+  PrintWindow& MouseTarget() override { return *form; }
+  /// Here the press that takes the caret out of its cell ends text editing, which sets the
+  /// text mode: the press then works in the text mode and the ruling mode is gone.
+  static constexpr bool kModeOutlivesLeavingTheCell = false;
+  ContentEditView& View() { return *form; }
+  TableList& PageTables() { return form->GetForm().GetTables(); }
+  /// The form file's bytes; the clock back to one time first, since the file keeps the time
+  /// of its save and scrambles by the time of day.
+  std::string Content() {
+    platform::SetTestClock(platform::DateTime{2026, 3, 5, 9, 30, 0, 0, 0});
+    const std::string path = temp / "contract.qrn";
+    EXPECT_TRUE(form->GetForm().Save(path.c_str(), false));
+    return ReadWholeFile(path);
+  }
+};
+
+// --- the contract -------------------------------------------------------------------------------
+
+template <class ViewUnderTest>
+class ContentViewContract : public ViewUnderTest {
+ protected:
+  static constexpr int kCellTextMode = ContentEditView::kTextEditing;
+  static constexpr unsigned kEndTextEditing = 1599;
+
+  void SetUp() override {
+    ViewUnderTest::SetUp();
+    if (::testing::Test::HasFatalFailure()) return;
+    this->OpenWithTable();
+  }
+
+  ContentEditView& V() { return this->View(); }
+  /// The page point in the middle of cell `column` of the table.
+  int CellX(int column) const { return this->px + 100 + 200 * column; }
+  int CellY() const { return this->py + 100; }
+  /// A press in the middle of the cell in text editing: the caret into its text.
+  void CaretInCell(int column) {
+    V().SetMode(kCellTextMode);
+    this->Click(CellX(column), CellY());
+  }
+  /// The caret in the first cell, `ascii` typed there.
+  void CellHolding(const char* ascii) {
+    CaretInCell(0);
+    ASSERT_NE(V().GetCaretStream(), nullptr) << "the press put no caret in the cell";
+    ASSERT_EQ(V().GetCaretKind(), ContentEditView::kCellStream);
+    this->Type(ascii);
+    ASSERT_EQ(V().GetCaretStream()->GetCount(),
+              static_cast<std::int32_t>(std::string(ascii).size()));
+  }
+  void PressKey(int code, unsigned modifiers = platform::test::kNoModifier) {
+    platform::test::PressKey(V(), code, modifiers, "");
+  }
+  void Command(unsigned id) { ASSERT_TRUE(V().RouteCommand(id)) << id; }
+  std::string Block() { return editor_test::BlockRange(V().GetBlockStream()); }
+  /// Text editing ended by its command (1599, as Esc): no text keeps the caret.
+  void LeaveTheCell() {
+    Command(kEndTextEditing);
+    ASSERT_EQ(V().GetCaretStream(), nullptr);
+  }
+};
+
+struct ViewNames {
+  template <class T>
+  static std::string GetName(int) {
+    return std::is_same_v<T, DocumentView> ? "Document" : "Form";
+  }
+};
+
+using Views = ::testing::Types<DocumentView, FormView>;
+TYPED_TEST_SUITE(ContentViewContract, Views, ViewNames);
+
+// Arrows, Home and End move the caret inside the cell's text and never out of it; Shift with an
+// arrow is the key that goes to the neighbouring cell.
+TYPED_TEST(ContentViewContract, CaretKeysMoveInsideTheCellText) {
+  this->CellHolding("abc");
+  BaseTextStream* text = this->V().GetCaretStream();
+  struct Case {
+    const char* name;
+    int key;
+    unsigned modifiers;
+    std::int32_t from;
+    std::int32_t to;
+  };
+  const unsigned plain = platform::test::kNoModifier, ctrl = platform::test::kCtrl;
+  const Case cases[] = {
+      {"Left", key::kLeft, plain, 2, 1},
+      {"Right", key::kRight, plain, 1, 2},
+      {"Left at the start", key::kLeft, plain, 0, 0},
+      {"Right at the end", key::kRight, plain, 3, 3},
+      {"Home", key::kHome, plain, 2, 0},
+      {"End", key::kEnd, plain, 1, 3},
+      {"Up on the only line", key::kUp, plain, 2, 2},
+      {"Down on the only line", key::kDown, plain, 1, 1},
+      {"Ctrl+Home", key::kHome, ctrl, 2, 0},
+      {"Ctrl+End", key::kEnd, ctrl, 1, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    this->V().SetCaretIndex(c.from);
+    this->PressKey(c.key, c.modifiers);
+    EXPECT_EQ(this->V().GetCaretStream(), text);
+    EXPECT_EQ(this->V().GetCaretKind(), ContentEditView::kCellStream);
+    EXPECT_EQ(this->V().GetCaretIndex(), c.to);
+    EXPECT_EQ(text->GetCount(), 3) << "a move changes no word";
+  }
+  this->PressKey(key::kRight, platform::test::kShift);
+  CellHit second;
+  ASSERT_TRUE(this->PageTables().FindCellAt(this->CellX(1), this->CellY(), second));
+  EXPECT_EQ(this->V().GetCaretKind(), ContentEditView::kCellStream);
+  EXPECT_NE(this->V().GetCaretStream(), text) << "Shift+Right goes to the next cell";
+  EXPECT_EQ(this->V().GetCaretStream(), second.cell->GetText());
+}
+
+// A block marked by Alt+C or by the marking commands lies in the caret's text; 1709 takes it
+// away and leaves the words as they were.
+TYPED_TEST(ContentViewContract, ABlockIsMarkedInTheCaretTextAndUnmarked) {
+  this->CellHolding("abcd");
+  struct Case {
+    const char* name;
+    std::function<void()> mark;
+    const char* block;
+  };
+  const Case cases[] = {
+      {"Alt+C at the caret", [this] { this->PressKey('C', platform::test::kAlt); }, "1..1"},
+      {"mark all", [this] { this->Command(1703); }, "0..3"},
+      {"words marked", [this] { this->V().MarkRange(1, 2); }, "1..2"},
+  };
+  const std::string before = this->Content();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    this->V().SetCaretIndex(1);
+    c.mark();
+    EXPECT_EQ(this->V().GetBlockStream(), this->V().GetCaretStream());
+    EXPECT_EQ(this->Block(), c.block);
+    this->Command(1709);
+    EXPECT_EQ(this->Block(), "none");
+  }
+  EXPECT_TRUE(SameBytes(this->Content(), before)) << "marking changes no word";
+}
+
+// Typed words are one step: undo takes them out, the caret back in the cell's empty text, and
+// redo puts them back.
+TYPED_TEST(ContentViewContract, TypingIsTakenBackAndDoneAgain) {
+  this->CaretInCell(0);
+  const std::string empty = this->Content();
+  this->Type("xyz");
+  const std::string typed = this->Content();
+  ASSERT_TRUE(typed != empty) << "the typing changed nothing";
+  this->Command(ContentEditView::kUndo);
+  EXPECT_TRUE(SameBytes(this->Content(), empty));
+  ASSERT_NE(this->V().GetCaretStream(), nullptr);
+  EXPECT_EQ(this->V().GetCaretKind(), ContentEditView::kCellStream);
+  EXPECT_EQ(this->V().GetCaretStream()->GetCount(), 0);
+  this->Command(ContentEditView::kRedo);
+  EXPECT_TRUE(SameBytes(this->Content(), typed));
+}
+
+// One command of each group the base owns takes one undo step: undo puts the content back as
+// it was, redo as the command left it. The format and layout commands work on the caret's cell
+// text; the modes start with text editing ended. Both cells hold words: an empty cell may go
+// with a press, outside any step. The cases run one after another on the same table; the added
+// ruling, which splits the first cell, comes last.
+TYPED_TEST(ContentViewContract, EachCommandGroupIsTakenBackAndDoneAgain) {
+  struct Case {
+    const char* name;
+    bool inCell;
+    std::function<void()> act;
+  };
+  const int x = this->px, y = this->py;
+  const Case cases[] = {
+      {"format: bold on the marked words", true,
+       [this] {
+         this->Command(1703);
+         this->Command(1546);
+       }},
+      {"layout: a line alignment", true, [this] { this->Command(1633); }},
+      {"drawing mode: a line", false,
+       [this, x, y] {
+         this->V().SetMode(1302);
+         this->DragFromTo(x - 250, y - 200, x - 50, y - 50);
+       }},
+      {"adjustment: the middle ruling moved", false,
+       [this, x, y] {
+         this->V().SetMode(1801);
+         this->DragFromTo(x + 200, y + 100, x + 250, y + 100);
+       }},
+      {"table mode: a ruling added across the first cell", false,
+       [this, x, y] {
+         this->V().SetMode(1211);
+         this->DragFromTo(x + 40, y + 100, x + 180, y + 100);
+       }},
+  };
+  this->CaretInCell(1);
+  this->Type("cd");
+  this->CellHolding("ab");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.inCell) {
+      this->CaretInCell(0);
+      ASSERT_EQ(this->V().GetCaretKind(), ContentEditView::kCellStream);
+    } else {
+      this->LeaveTheCell();
+    }
+    const std::string before = this->Content();
+    c.act();
+    const std::string after = this->Content();
+    EXPECT_TRUE(after != before) << "the command changed nothing";
+    this->Command(ContentEditView::kUndo);
+    EXPECT_TRUE(SameBytes(this->Content(), before));
+    this->Command(ContentEditView::kRedo);
+    EXPECT_TRUE(SameBytes(this->Content(), after));
+  }
+}
+
+// SetMode switches the mode the mouse works in and GetMode follows, the caret staying where it
+// is. A press on the table in a mode that works on its rulings takes the caret out of the cell;
+// a drawing mode's drag beside the table leaves it there. Text editing again, a press in the
+// cell puts the caret back, and the text-editing command finds a text of its own.
+TYPED_TEST(ContentViewContract, ModeSwitchesAndTheCaret) {
+  this->CellHolding("ab");
+  BaseTextStream* text = this->V().GetCaretStream();
+  const int x = this->px, y = this->py;
+  struct Case {
+    const char* name;
+    int mode;
+    std::function<void()> press;
+    bool leavesCell;
+  };
+  const Case cases[] = {
+      {"table mode: rulings picked", 1220, [this] { this->Click(this->CellX(0), this->CellY()); },
+       true},
+      {"adjustment: a ruling moved", 1801, [this] { this->Click(this->CellX(0), this->CellY()); },
+       true},
+      {"drawing mode: a line", 1302,
+       [this, x, y] { this->DragFromTo(x - 250, y - 200, x - 50, y - 50); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    this->V().SetMode(c.mode);
+    EXPECT_EQ(this->V().GetMode(), c.mode);
+    EXPECT_EQ(this->V().GetCaretStream(), text) << "the switch alone keeps the caret";
+    c.press();
+    EXPECT_EQ(this->V().GetCaretStream() == text, !c.leavesCell);
+    EXPECT_EQ(this->V().GetMode(), c.leavesCell && !TypeParam::kModeOutlivesLeavingTheCell
+                                       ? ContentEditView::kTextEditing
+                                       : c.mode);
+    this->CaretInCell(0);
+    EXPECT_EQ(this->V().GetMode(), ContentEditView::kTextEditing);
+    EXPECT_EQ(this->V().GetCaretStream(), text);
+  }
+  this->LeaveTheCell();
+  this->Command(ContentEditView::kTextEditing);
+  EXPECT_EQ(this->V().GetMode(), ContentEditView::kTextEditing);
+  EXPECT_NE(this->V().GetCaretStream(), nullptr);
+}
+
+}  // namespace content_view_contract
