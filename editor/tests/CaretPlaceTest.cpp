@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace caret_place_test {
 
 struct KindCase {
   const char* what;
@@ -39,4 +39,4 @@ TEST(CaretPlace, StartsInNoText) {
   EXPECT_FALSE(place.InFieldText() || place.InCellText() || place.InLineText());
 }
 
-}  // namespace
+}  // namespace caret_place_test

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace {
+namespace pending_block_test {
 
 // Stand-ins for a text and a cell: the block only keeps and compares their addresses.
 char textBytes[2];
@@ -63,4 +63,4 @@ TEST(PendingBlock, MarkTakesTheCaretsTextAndForgetDropsItButNotTaken) {
   }
 }
 
-}  // namespace
+}  // namespace pending_block_test

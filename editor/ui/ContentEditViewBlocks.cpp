@@ -81,10 +81,10 @@ void ContentEditView::MarkRange(std::int32_t from, std::int32_t to) {
   VisibleRange(caretPlace.text, caretPlace.kind, caretPlace.cell, first, last);
   caretPlace.text->Select(from, to, &gdi, first, last);
   blockRestart = true;
-  const bool marked = caretPlace.text->HasSelection();
-  pendingBlock.text = marked ? caretPlace.text : nullptr;
-  pendingBlock.kind = marked ? caretPlace.kind : 0;
-  pendingBlock.cell = marked ? caretPlace.cell : nullptr;
+  if (caretPlace.text->HasSelection())
+    pendingBlock.MarkAt(caretPlace);
+  else
+    pendingBlock.Forget();
 }
 
 void ContentEditView::CmMarkBlock() {
@@ -159,7 +159,7 @@ void ContentEditView::CmCopyBlock() {
   blockRestart = true;
   // Words keep every attribute between texts of one kind; into the other kind only the
   // attributes both kinds have go along.
-  const bool exact = (caretPlace.InLineText()) == (pendingBlock.kind == kLineStream);
+  const bool exact = caretPlace.InLineText() == (pendingBlock.kind == kLineStream);
   const std::int32_t at = caretPlace.index;
   std::int32_t last = at;
   if (!caretPlace.text->InsertSelectionOf(at, pendingBlock.text, exact, last)) {
@@ -217,7 +217,7 @@ void ContentEditView::CmMoveBlock() {
     source->GetSelection(start, end);
     touchesNumber = RenumberFrom(sourceKind, source, start, end);
   }
-  const bool exact = (caretPlace.InLineText()) == (sourceKind == kLineStream);
+  const bool exact = caretPlace.InLineText() == (sourceKind == kLineStream);
   if (!caretPlace.text->MoveSelectionFrom(caretPlace.index, source, exact)) {
     ShowError();
     return;
