@@ -14,10 +14,12 @@
 #include <vector>
 
 #include "base/KeyCode.h"
+#include "editor/CaretPlace.h"
 #include "editor/ContextMenuItems.h"
 #include "editor/GeneratedTextSkip.h"
 #include "editor/InsertionAttributes.h"
 #include "editor/MouseModeTable.h"
+#include "editor/PendingBlock.h"
 #include "editor/RepeatRecord.h"
 #include "editor/ui/PrintWindow.h"
 
@@ -69,9 +71,9 @@ class ContentEditView : public PrintWindow {
   // Editing modes (command ids).
   static constexpr int kTextEditing = 1501;
   // Caret stream kinds.
-  static constexpr int kFieldStream = 2400;
-  static constexpr int kCellStream = 2401;
-  static constexpr int kLineStream = 2402;
+  static constexpr int kFieldStream = CaretPlace::kFieldStream;
+  static constexpr int kCellStream = CaretPlace::kCellStream;
+  static constexpr int kLineStream = CaretPlace::kLineStream;
   /// The message id of window activation, answered by each view's EvActivate.
   static constexpr unsigned kActivateMessage = 0x0006;
 
@@ -90,18 +92,13 @@ class ContentEditView : public PrintWindow {
 
   // --- the edited element and the format new text takes ---
   int currentMode = kTextEditing;
-  BaseTextStream* caretStream = nullptr;
-  int caretKind = 0;
-  std::int32_t caretIndex = 0;
-  TableFrame* currentFrame = nullptr;  ///< the cell of a cell text at the caret
   InsertionAttributes insertion;
   RepeatRecord repeatRecord;
-  bool insertMode = true;  ///< insert, else overwrite typing
-  // The marked block, when it is not the caret's text.
-  BaseTextStream* pendingStream = nullptr;
-  int pendingKind = 0;
-  TableFrame* pendingFrame = nullptr;
-  bool pendingTaken = false;  ///< a command moved the caret to the pending selection
+
+ private:
+  CaretPlace caretPlace;      ///< where the caret stands (ContentEditViewCaret.cpp)
+  PendingBlock pendingBlock;  ///< the text holding the marked block
+  bool insertMode = true;     ///< insert, else overwrite typing
 
   // ======================================================================================
   // The caret (ContentEditViewCaret.cpp)
@@ -145,12 +142,15 @@ class ContentEditView : public PrintWindow {
   void StartTextEditing();
   /// The phrase picker follows the caret's text.
   virtual void SyncDictionaryField() {}
-  BaseTextStream* GetCaretStream() const { return caretStream; }
-  int GetCaretKind() const { return caretKind; }
-  std::int32_t GetCaretIndex() const { return caretIndex; }
-  void SetCaretIndex(std::int32_t index) { caretIndex = index; }
+  BaseTextStream* GetCaretStream() const { return caretPlace.text; }
+  int GetCaretKind() const { return caretPlace.kind; }
+  std::int32_t GetCaretIndex() const { return caretPlace.index; }
+  void SetCaretIndex(std::int32_t index) { caretPlace.index = index; }
 
  protected:
+  /// Where the caret stands; the derived views move it within its text through here.
+  CaretPlace& Caret() { return caretPlace; }
+  const CaretPlace& Caret() const { return caretPlace; }
   /// The inverted outline of a cell's text, on or off.
   void InvertCellOutline(BaseTextStream* cellText);
   /// The visible range of a text: a field's words on the current page, a cell's fitting
@@ -1116,7 +1116,7 @@ class ContentEditView : public PrintWindow {
   void CmCopy();   ///< 1741
   void CmPaste();  ///< 1742
   /// The block's stream (null without a block), the caret's when the block lies there.
-  BaseTextStream* GetBlockStream() const { return pendingStream; }
+  BaseTextStream* GetBlockStream() const { return pendingBlock.text; }
   /// Pasted page content waiting to be placed with the mouse; null when none waits.
   DocData* GetPendingContent() const { return pendingContent.content; }
 

@@ -72,32 +72,32 @@ void ContentEditView::MarkBlockKey() { CmMarkBlock(); }
 // --- the editable run and marking ---------------------------------------------------------------
 
 void ContentEditView::MarkRange(std::int32_t from, std::int32_t to) {
-  if (caretStream == nullptr) return;
+  if (caretPlace.text == nullptr) return;
   platform::TClientDC dc(*this);
   GDI gdi(nullptr, 0, 0, 1.0f, 1.0f, 0, 0, kWholeView, kWholeView);
   SetupScreenGdi(gdi, &dc.Device());
-  if (pendingStream != nullptr && pendingStream != caretStream) HideSelections();
+  if (pendingBlock.text != nullptr && pendingBlock.text != caretPlace.text) HideSelections();
   std::int32_t first = 0, last = 0;
-  VisibleRange(caretStream, caretKind, currentFrame, first, last);
-  caretStream->Select(from, to, &gdi, first, last);
+  VisibleRange(caretPlace.text, caretPlace.kind, caretPlace.cell, first, last);
+  caretPlace.text->Select(from, to, &gdi, first, last);
   blockRestart = true;
-  const bool marked = caretStream->HasSelection();
-  pendingStream = marked ? caretStream : nullptr;
-  pendingKind = marked ? caretKind : 0;
-  pendingFrame = marked ? currentFrame : nullptr;
+  if (caretPlace.text->HasSelection())
+    pendingBlock.MarkAt(caretPlace);
+  else
+    pendingBlock.Forget();
 }
 
 void ContentEditView::CmMarkBlock() {
-  if (caretStream == nullptr || currentMode != kTextEditing) return;
+  if (caretPlace.text == nullptr || currentMode != kTextEditing) return;
   // An anchor in another text says nothing of this one: the mark starts afresh.
-  if (blockAnchorText != caretStream) blockRestart = true;
-  blockAnchorText = caretStream;
+  if (blockAnchorText != caretPlace.text) blockRestart = true;
+  blockAnchorText = caretPlace.text;
   WordRange caretRun, anchorRun;
-  GetEditableRange(caretIndex, caretRun.first, caretRun.last);
+  GetEditableRange(caretPlace.index, caretRun.first, caretRun.last);
   GetEditableRange(blockAnchor, anchorRun.first, anchorRun.last);
   BlockMarkState state{blockRestart, blockAnchor};
   const BlockMarkStep step =
-      NextBlockMark(state, caretIndex, caretRun, anchorRun, GetTypingRules().peii);
+      NextBlockMark(state, caretPlace.index, caretRun, anchorRun, GetTypingRules().peii);
   if (step.mark)
     MarkRange(step.from, step.to);
   else
@@ -107,33 +107,33 @@ void ContentEditView::CmMarkBlock() {
 }
 
 void ContentEditView::CmMarkLine() {
-  if (caretStream == nullptr) return;
+  if (caretPlace.text == nullptr) return;
   SkipGeneratedText(CaretSkip::kNoPrevious, 0);
-  const std::int32_t count = caretStream->GetCount();
+  const std::int32_t count = caretPlace.text->GetCount();
   std::int32_t first = 0, last = count - 1;
-  if (caretKind != kLineStream && count > 0) {
+  if (!caretPlace.InLineText() && count > 0) {
     LayOutCaretText();
-    auto* text = static_cast<FrameText*>(caretStream);
-    first = text->LineStart(std::min(caretIndex, count - 1));
+    auto* text = static_cast<FrameText*>(caretPlace.text);
+    first = text->LineStart(std::min(caretPlace.index, count - 1));
     last = text->LineEnd(first);
   }
   std::int32_t runFirst = 0, runLast = -1;
-  GetEditableRange(caretIndex, runFirst, runLast);
+  GetEditableRange(caretPlace.index, runFirst, runLast);
   first = std::max(first, runFirst);
   last = std::min(last, runLast);
   if (last < first) {
     HideSelections();
     return;
   }
-  caretIndex = first;
+  caretPlace.index = first;
   MarkRange(first, last);
   ShowCaret(false);
 }
 
 void ContentEditView::CmMarkAll() {
-  if (caretStream == nullptr) return;
+  if (caretPlace.text == nullptr) return;
   std::int32_t first = 0, last = -1;
-  GetEditableRange(caretIndex, first, last);
+  GetEditableRange(caretPlace.index, first, last);
   if (last < first)
     HideSelections();
   else
@@ -141,7 +141,7 @@ void ContentEditView::CmMarkAll() {
 }
 
 void ContentEditView::CmUnmark() {
-  if (caretStream == nullptr) return;
+  if (caretPlace.text == nullptr) return;
   HideSelections();
   blockRestart = true;
 }
@@ -150,7 +150,7 @@ void ContentEditView::CmUnmark() {
 // -------------------------------------------------------
 
 bool ContentEditView::CanChangeBlockText() const {
-  return !IsLocked() && caretStream != nullptr && pendingStream != nullptr;
+  return !IsLocked() && caretPlace.text != nullptr && pendingBlock.text != nullptr;
 }
 
 void ContentEditView::CmCopyBlock() {
@@ -159,10 +159,10 @@ void ContentEditView::CmCopyBlock() {
   blockRestart = true;
   // Words keep every attribute between texts of one kind; into the other kind only the
   // attributes both kinds have go along.
-  const bool exact = (caretKind == kLineStream) == (pendingKind == kLineStream);
-  const std::int32_t at = caretIndex;
+  const bool exact = caretPlace.InLineText() == (pendingBlock.kind == kLineStream);
+  const std::int32_t at = caretPlace.index;
   std::int32_t last = at;
-  if (!caretStream->InsertSelectionOf(at, pendingStream, exact, last)) {
+  if (!caretPlace.text->InsertSelectionOf(at, pendingBlock.text, exact, last)) {
     ShowError();
     return;
   }
@@ -178,23 +178,21 @@ void ContentEditView::FinishBlockInsert(std::int32_t at, std::int32_t last) {
 void ContentEditView::CmDeleteBlock() {
   if (IsLocked()) return;
   blockRestart = true;
-  if (pendingStream == nullptr) return;
+  if (pendingBlock.text == nullptr) return;
   // An empty cell the caret was in goes once the caret has left it for the block.
-  TableFrame* emptyCell = caretKind == kCellStream && currentFrame != nullptr &&
-                                  currentFrame != pendingFrame && currentFrame->IsEmpty()
-                              ? currentFrame
+  TableFrame* emptyCell = caretPlace.InCellText() && caretPlace.cell != nullptr &&
+                                  caretPlace.cell != pendingBlock.cell && caretPlace.cell->IsEmpty()
+                              ? caretPlace.cell
                               : nullptr;
   TakePendingSelection();
   if (emptyCell != nullptr) RemoveCell(emptyCell);
   RecordTextUndo();
   std::int32_t start = 0, end = 0;
-  caretStream->GetSelection(start, end);
+  caretPlace.text->GetSelection(start, end);
   const bool affected = RenumberCheck(start, end);
-  caretStream->DeleteSelection();
-  caretIndex = std::clamp<std::int32_t>(start, 0, caretStream->GetCount());
-  pendingStream = nullptr;
-  pendingKind = 0;
-  pendingFrame = nullptr;
+  caretPlace.text->DeleteSelection();
+  caretPlace.index = std::clamp<std::int32_t>(start, 0, caretPlace.text->GetCount());
+  pendingBlock.Forget();
   RenumberAfterEdit(affected);
   AfterTextChange();
 }
@@ -209,18 +207,18 @@ void ContentEditView::RemoveCell(TableFrame* cell) {
 void ContentEditView::CmMoveBlock() {
   if (!CanChangeBlockText() || CaretInsideBlock()) return;
   RecordUndo(1712);
-  BaseTextStream* source = pendingStream;
-  const int sourceKind = pendingKind;
-  TableFrame* sourceFrame = pendingFrame;
-  const bool elsewhere = source != caretStream;
+  BaseTextStream* source = pendingBlock.text;
+  const int sourceKind = pendingBlock.kind;
+  TableFrame* sourceFrame = pendingBlock.cell;
+  const bool elsewhere = source != caretPlace.text;
   bool touchesNumber = false;
   if (elsewhere && KeepsItemNumbers(sourceKind, source)) {
     std::int32_t start = 0, end = 0;
     source->GetSelection(start, end);
     touchesNumber = RenumberFrom(sourceKind, source, start, end);
   }
-  const bool exact = (caretKind == kLineStream) == (sourceKind == kLineStream);
-  if (!caretStream->MoveSelectionFrom(caretIndex, source, exact)) {
+  const bool exact = caretPlace.InLineText() == (sourceKind == kLineStream);
+  if (!caretPlace.text->MoveSelectionFrom(caretPlace.index, source, exact)) {
     ShowError();
     return;
   }
@@ -236,11 +234,9 @@ void ContentEditView::CmMoveBlock() {
     InvalidatePage(0, 0, kWholeView, kWholeView);
   }
   std::int32_t start = 0, end = 0;
-  caretStream->GetSelection(start, end);
-  caretIndex = start;
-  pendingStream = caretStream;
-  pendingKind = caretKind;
-  pendingFrame = currentFrame;
+  caretPlace.text->GetSelection(start, end);
+  caretPlace.index = start;
+  pendingBlock.MarkAt(caretPlace);
   RenumberAfterInsert(start, end - start + 1);
   AfterTextChange();
   AfterBlockMove();
@@ -285,7 +281,7 @@ void ContentEditView::CmReplace() {
 
 void ContentEditView::FindNext() {
   SetMode(kTextEditing);
-  if (searchText.empty() || caretStream == nullptr) return;
+  if (searchText.empty() || caretPlace.text == nullptr) return;
   bool found = false, replaced = false, undoRecorded = false;
   while (FindOneHit(found, replaced, undoRecorded) && replaceMode &&
          (searchFlags & SEARCH_REPLACE_ALL) != 0) {
@@ -300,14 +296,14 @@ void ContentEditView::FindNext() {
 
 bool ContentEditView::FindOneHit(bool& found, bool& replaced, bool& undoRecorded) {
   const bool back = (searchFlags & SEARCH_BACKWARD) != 0;
-  std::int32_t first = caretIndex == lastHit ? continueAt : caretIndex;
+  std::int32_t first = caretPlace.index == lastHit ? continueAt : caretPlace.index;
   std::int32_t last = 0;
   SearchFlags flags = searchFlags;
   for (;;) {
     // A search would hold a place past either end to the last word and find it again.
-    const bool pastEnd = back ? first < 0 : first >= caretStream->GetCount();
+    const bool pastEnd = back ? first < 0 : first >= caretPlace.text->GetCount();
     if ((pastEnd && (flags & SEARCH_FROM_START) == 0) ||
-        !caretStream->FindWithFlags(searchText.c_str(), flags, first, last)) {
+        !caretPlace.text->FindWithFlags(searchText.c_str(), flags, first, last)) {
       if (!found) WarningBox("找不到指定的字串");
       return false;
     }
@@ -324,7 +320,7 @@ bool ContentEditView::FindOneHit(bool& found, bool& replaced, bool& undoRecorded
     bool yes = true;
     if ((searchFlags & SEARCH_NO_ASK) == 0) {
       if (replaced) AfterTextChange();
-      caretIndex = first;
+      caretPlace.index = first;
       ShowCaret(true);
       MarkRange(first, last);
       if (!AskReplaceHit(first, last, yes)) return false;
@@ -333,7 +329,7 @@ bool ContentEditView::FindOneHit(bool& found, bool& replaced, bool& undoRecorded
       if (!undoRecorded) RecordTextUndo();
       undoRecorded = true;
       ClearError();
-      if (!caretStream->ReplaceText(first, last, replaceText.c_str()) || HasError()) {
+      if (!caretPlace.text->ReplaceText(first, last, replaceText.c_str()) || HasError()) {
         ShowError();
         return false;
       }
@@ -342,23 +338,23 @@ bool ContentEditView::FindOneHit(bool& found, bool& replaced, bool& undoRecorded
     }
     continueAt = back ? first - 1 : last + 1;
   }
-  caretIndex = first;
+  caretPlace.index = first;
   lastHit = first;
   searchFlags &= ~static_cast<SearchFlags>(SEARCH_FROM_START | SEARCH_IN_BLOCK);
   return true;
 }
 
 bool ContentEditView::HitHoldsGeneratedWord(std::int32_t first, std::int32_t last) {
-  if (caretKind != kFieldStream) return false;
-  const std::vector<bool> generated = GeneratedFlags(*caretStream);
-  for (std::int32_t i = std::max(first, 0); i <= last && i < caretStream->GetCount(); ++i)
+  if (!caretPlace.InFieldText()) return false;
+  const std::vector<bool> generated = GeneratedFlags(*caretPlace.text);
+  for (std::int32_t i = std::max(first, 0); i <= last && i < caretPlace.text->GetCount(); ++i)
     if (generated[static_cast<std::size_t>(i)]) return true;
   return false;
 }
 
 bool ContentEditView::AskReplaceHit(std::int32_t first, std::int32_t last, bool& yes) {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  caretStream->GetRangeBounds(first, last, x1, y1, x2, y2);
+  caretPlace.text->GetRangeBounds(first, last, x1, y1, x2, y2);
   const platform::Point topLeft = ClientToScreen({ToDeviceX(x1), ToDeviceY(y1)});
   const platform::Point bottomRight = ClientToScreen({ToDeviceX(x2), ToDeviceY(y2)});
   return AskYesNoCancel(this, "是否將反白的字串取代成新的字串？", true, &yes, topLeft.x, topLeft.y,
@@ -368,31 +364,31 @@ bool ContentEditView::AskReplaceHit(std::int32_t first, std::int32_t last, bool&
 // --- the clipboard ------------------------------------------------------------------------------
 
 bool ContentEditView::CopyBlockToClipboard() {
-  if (pendingStream == nullptr) return false;
+  if (pendingBlock.text == nullptr) return false;
   // The block's own kind names its private format, so that its words are read back as the
   // kind they are.
-  const char* format = pendingKind == kLineStream ? BaseTextStream::kLineTextFormat
-                                                  : BaseTextStream::kFrameTextFormat;
+  const char* format = pendingBlock.kind == kLineStream ? BaseTextStream::kLineTextFormat
+                                                        : BaseTextStream::kFrameTextFormat;
   std::int32_t start = 0, end = 0;
-  pendingStream->GetSelection(start, end);
+  pendingBlock.text->GetSelection(start, end);
   bool copied = false;
   {
     WaitCursor wait;
-    copied = pendingStream->CopyToClipboard(format, start, end);
+    copied = pendingBlock.text->CopyToClipboard(format, start, end);
   }
   if (!copied) ShowError();
   return copied;
 }
 
 void ContentEditView::CmCopy() {
-  if (pendingStream != nullptr)
+  if (pendingBlock.text != nullptr)
     CopyBlockToClipboard();
   else
     SetMode(1741);
 }
 
 void ContentEditView::CmCut() {
-  if (pendingStream == nullptr) {
+  if (pendingBlock.text == nullptr) {
     SetMode(1740);
     return;
   }
@@ -413,25 +409,25 @@ void ContentEditView::CmPaste() {
     pendingContent.Reset(content.release());
     return;
   }
-  if (caretStream != nullptr) PasteText();
+  if (caretPlace.text != nullptr) PasteText();
 }
 
 void ContentEditView::PasteText() {
   SetMode(kTextEditing);
   const char* format =
-      caretKind == kLineStream ? BaseTextStream::kLineTextFormat : BaseTextStream::kFrameTextFormat;
-  const std::int32_t at = caretIndex;
-  const std::int32_t before = caretStream->GetCount();
+      caretPlace.InLineText() ? BaseTextStream::kLineTextFormat : BaseTextStream::kFrameTextFormat;
+  const std::int32_t at = caretPlace.index;
+  const std::int32_t before = caretPlace.text->GetCount();
   bool pasted = false;
   {
     WaitCursor wait;
     RecordTextUndo();
-    pasted = caretStream->PasteFromClipboard(format, at);
+    pasted = caretPlace.text->PasteFromClipboard(format, at);
   }
   if (pasted) {
-    const std::int32_t added = caretStream->GetCount() - before;
+    const std::int32_t added = caretPlace.text->GetCount() - before;
     RenumberAfterInsert(at, added);
-    caretIndex = std::min(at + added, caretStream->GetCount());
+    caretPlace.index = std::min(at + added, caretPlace.text->GetCount());
     if (GetTypingRules().autoAdjustBracket) CorrectPastedBrackets();
     AfterTextChange();
   }
@@ -443,7 +439,8 @@ void ContentEditView::PasteText() {
 
 void ContentEditView::CmAddToDictionary() {
   DictionFile* file = GetDictionFile();
-  if (IsLocked() || caretStream == nullptr || file == nullptr || !caretStream->HasSelection())
+  if (IsLocked() || caretPlace.text == nullptr || file == nullptr ||
+      !caretPlace.text->HasSelection())
     return;
   std::string dictionary;
   if (!BlockDictionaryName(dictionary) || dictionary.empty()) return;
@@ -454,9 +451,9 @@ void ContentEditView::CmAddToDictionary() {
     return;
   }
   std::int32_t start = 0, end = 0;
-  caretStream->GetSelection(start, end);
+  caretPlace.text->GetSelection(start, end);
   char phrase[257] = {};
-  caretStream->GetText(phrase, sizeof phrase, false, start, end, false);
+  caretPlace.text->GetText(phrase, sizeof phrase, false, start, end, false);
   if (char* lineEnd = std::strchr(phrase, '\n')) *lineEnd = 0;
   if (phrase[0] == 0) return;
   if (group->FindWord(phrase) != nullptr) {

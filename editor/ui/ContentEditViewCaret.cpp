@@ -62,46 +62,47 @@ std::vector<CaretWord> CaretWordsOf(BaseTextStream& stream) {
 // --- the caret's text ------------------------------------------------------------------------
 
 void ContentEditView::SetCaretStream(BaseTextStream* stream, int kind) {
-  if (stream == caretStream) return;
-  if (caretStream != nullptr && caretKind == kFieldStream)
+  if (stream == caretPlace.text) return;
+  if (caretPlace.text != nullptr && caretPlace.InFieldText())
     LeaveFieldText();
-  else if (caretStream != nullptr && caretKind == kCellStream)
-    InvertCellOutline(caretStream);
-  caretStream = stream;
-  caretKind = kind;
-  if (caretStream != nullptr && caretKind == kCellStream) InvertCellOutline(caretStream);
+  else if (caretPlace.text != nullptr && caretPlace.InCellText())
+    InvertCellOutline(caretPlace.text);
+  caretPlace.text = stream;
+  caretPlace.kind = kind;
+  if (caretPlace.text != nullptr && caretPlace.InCellText()) InvertCellOutline(caretPlace.text);
   SetMode(currentMode);
 }
 
 void ContentEditView::TakePendingSelection() {
-  pendingTaken = true;
-  if (pendingStream == nullptr) return;
-  if (pendingStream != caretStream && caretStream != nullptr && caretKind == kFieldStream)
+  pendingBlock.taken = true;
+  if (pendingBlock.text == nullptr) return;
+  if (pendingBlock.text != caretPlace.text && caretPlace.text != nullptr &&
+      caretPlace.InFieldText())
     LeaveFieldText();
   std::int32_t start = 0, end = 0;
-  pendingStream->GetSelection(start, end);
-  caretIndex = start;
-  currentFrame = pendingFrame;
-  SetCaretStream(pendingStream, pendingKind);
+  pendingBlock.text->GetSelection(start, end);
+  caretPlace.index = start;
+  caretPlace.cell = pendingBlock.cell;
+  SetCaretStream(pendingBlock.text, pendingBlock.kind);
 }
 
 void ContentEditView::HideSelections() {
   CaretScreenDrawing screen(*this);
   std::int32_t first = 0, last = 0;
-  BaseTextStream* forgotten = pendingStream;
-  if (pendingStream != nullptr) {
-    VisibleRange(pendingStream, pendingKind, pendingFrame, first, last);
-    pendingStream->ClearSelection(screen.Get(), first, last);
-    pendingStream = nullptr;
-    pendingKind = 0;
-    pendingFrame = nullptr;
+  BaseTextStream* forgotten = pendingBlock.text;
+  if (pendingBlock.text != nullptr) {
+    VisibleRange(pendingBlock.text, pendingBlock.kind, pendingBlock.cell, first, last);
+    pendingBlock.text->ClearSelection(screen.Get(), first, last);
+    pendingBlock.Forget();
   }
   // The caret's text keeps its selection for the command; only its highlight goes.
-  if (caretStream == nullptr || caretStream == forgotten || !caretStream->HasSelection()) return;
+  if (caretPlace.text == nullptr || caretPlace.text == forgotten ||
+      !caretPlace.text->HasSelection())
+    return;
   std::int32_t start = 0, end = 0;
-  caretStream->GetSelection(start, end);
-  VisibleRange(caretStream, caretKind, currentFrame, first, last);
-  caretStream->InvertRange(screen.Get(), start, end, first, last, caretKind != kLineStream);
+  caretPlace.text->GetSelection(start, end);
+  VisibleRange(caretPlace.text, caretPlace.kind, caretPlace.cell, first, last);
+  caretPlace.text->InvertRange(screen.Get(), start, end, first, last, !caretPlace.InLineText());
 }
 
 void ContentEditView::VisibleRange(BaseTextStream* stream, int kind, TableFrame* frame,
@@ -123,15 +124,15 @@ bool ContentEditView::StartCellText(TableFrame* cell, bool toEnd) {
   if (cell == nullptr) return false;
   FrameText* text = cell->GetText();
   if (text == nullptr && !NewFrameText(cell, text)) return false;
-  if (caretStream != text) {
-    TableFrame* previous = caretKind == kCellStream ? currentFrame : nullptr;
-    currentFrame = cell;
+  if (caretPlace.text != text) {
+    TableFrame* previous = caretPlace.InCellText() ? caretPlace.cell : nullptr;
+    caretPlace.cell = cell;
     SetCaretStream(text, kCellStream);
     if (previous != nullptr && previous != cell && previous->IsEmpty())
       if (DocData* content = GetPageContent()) content->GetTables().RemoveEmptyCells(cell);
   }
   if (toEnd) {
-    caretIndex = text->GetCount();
+    caretPlace.index = text->GetCount();
     RefreshInsertFormat();
     TakeWordFormat();
     ShowCaret(true);
@@ -163,18 +164,18 @@ bool ContentEditView::ClickCellText(int x, int y, bool& found) {
   if (cell == nullptr) return false;
   FrameText* text = cell->GetText();
   if (text == nullptr && !NewFrameText(cell, text)) return false;
-  currentFrame = cell;
+  caretPlace.cell = cell;
   SetCaretStream(text, kCellStream);
   return true;
 }
 
 void ContentEditView::PlaceCaretAtPoint(int x, int y) {
   std::int32_t first = 0, last = 0;
-  VisibleRange(caretStream, caretKind, currentFrame, first, last);
-  last = std::min(last, caretStream->GetCount() - 1);
-  caretIndex = caretStream->GetCount() == 0
-                   ? 0
-                   : caretStream->HitTest(x, y, first, last, GetContentFonts(), nullptr);
+  VisibleRange(caretPlace.text, caretPlace.kind, caretPlace.cell, first, last);
+  last = std::min(last, caretPlace.text->GetCount() - 1);
+  caretPlace.index = caretPlace.text->GetCount() == 0
+                         ? 0
+                         : caretPlace.text->HitTest(x, y, first, last, GetContentFonts(), nullptr);
 }
 
 void ContentEditView::StartTextEditing() {
@@ -201,12 +202,12 @@ void ContentEditView::GetEditableRange(std::int32_t index, std::int32_t& first,
                                        std::int32_t& last) {
   first = 0;
   last = -1;
-  if (caretStream == nullptr) return;
-  if (caretKind != kFieldStream) {
-    last = caretStream->GetCount() - 1;
+  if (caretPlace.text == nullptr) return;
+  if (!caretPlace.InFieldText()) {
+    last = caretPlace.text->GetCount() - 1;
     return;
   }
-  const WordRange run = EditableRun(GeneratedFlags(*caretStream), index);
+  const WordRange run = EditableRun(GeneratedFlags(*caretPlace.text), index);
   first = run.first;
   last = run.last;
 }
@@ -214,56 +215,58 @@ void ContentEditView::GetEditableRange(std::int32_t index, std::int32_t& first,
 // --- showing the caret -------------------------------------------------------------------------
 
 void ContentEditView::SkipGeneratedText(std::int32_t previousIndex, int moveKind) {
-  if (caretStream == nullptr) return;
+  if (caretPlace.text == nullptr) return;
   CaretSkip skip;
-  skip.caret = caretIndex;
+  skip.caret = caretPlace.index;
   skip.previous = previousIndex;
   skip.moveKind = static_cast<CaretMoveKind>(moveKind);
   skip.shape = CaretShape();
   // A typed word is always a place for the caret: the words' flags are gathered only when
   // the caret landed elsewhere.
-  const std::int32_t count = caretStream->GetCount();
-  if (previousIndex != caretIndex && caretIndex >= 0 && caretIndex < count &&
-      !IsGeneratedWord(caretStream->GetWord(caretIndex)))
+  const std::int32_t count = caretPlace.text->GetCount();
+  if (previousIndex != caretPlace.index && caretPlace.index >= 0 && caretPlace.index < count &&
+      !IsGeneratedWord(caretPlace.text->GetWord(caretPlace.index)))
     return;
   if (skip.shape == CaretStreamShape::kPlain) {
-    if (previousIndex != caretIndex) caretIndex = std::clamp<std::int32_t>(caretIndex, 0, count);
+    if (previousIndex != caretPlace.index)
+      caretPlace.index = std::clamp<std::int32_t>(caretPlace.index, 0, count);
     return;
   }
-  caretIndex = ::SkipGeneratedText(CaretWordsOf(*caretStream), skip);
+  caretPlace.index = ::SkipGeneratedText(CaretWordsOf(*caretPlace.text), skip);
 }
 
 void ContentEditView::ShowCaret(bool scroll) {
-  if (caretStream == nullptr) return;
+  if (caretPlace.text == nullptr) return;
   SkipGeneratedText(CaretSkip::kNoPrevious, 0);
-  if (caretKind == kFieldStream)
+  if (caretPlace.InFieldText())
     PlaceFieldCaret();
-  else if (caretKind == kCellStream)
+  else if (caretPlace.InCellText())
     KeepCaretInCell();
   PlaceCursorBox(scroll);
   CaretShown();
 }
 
 void ContentEditView::KeepCaretInCell() {
-  if (currentFrame == nullptr) return;
-  const std::int32_t lastFit = currentFrame->GetLastFitIndex();
-  const bool allFit = lastFit >= caretStream->GetCount() - 1;
-  if (allFit || caretIndex <= lastFit) return;
-  caretIndex = std::max<std::int32_t>(lastFit, 0);
+  if (caretPlace.cell == nullptr) return;
+  const std::int32_t lastFit = caretPlace.cell->GetLastFitIndex();
+  const bool allFit = lastFit >= caretPlace.text->GetCount() - 1;
+  if (allFit || caretPlace.index <= lastFit) return;
+  caretPlace.index = std::max<std::int32_t>(lastFit, 0);
 }
 
 void ContentEditView::PlaceCursorBox(bool scroll) {
   CaretBox box;
-  if (caretKind == kLineStream)
-    static_cast<LineText*>(caretStream)
-        ->GetCaretPosition(caretIndex, insertion.size, box.x, box.y, box.width, box.height);
+  if (caretPlace.InLineText())
+    static_cast<LineText*>(caretPlace.text)
+        ->GetCaretPosition(caretPlace.index, insertion.size, box.x, box.y, box.width, box.height);
   else
-    static_cast<FrameText*>(caretStream)
-        ->GetCaretPosition(caretIndex, insertion.size, box.x, box.y, box.width, box.height,
+    static_cast<FrameText*>(caretPlace.text)
+        ->GetCaretPosition(caretPlace.index, insertion.size, box.x, box.y, box.width, box.height,
                            GetContentFonts());
   MoveCursorBox(box.x, box.y);
   SizeCursorBox(box.width, box.height);
-  SetCursorBoxShape(WordHasMark(caretStream->GetWord(caretIndex), FrameTextWord::kInBlock) ? 1 : 0);
+  SetCursorBoxShape(
+      WordHasMark(caretPlace.text->GetWord(caretPlace.index), FrameTextWord::kInBlock) ? 1 : 0);
   if (!scroll) return;
   ViewRect visible;
   GetVisibleArea(visible.left, visible.top, visible.right, visible.bottom);
@@ -304,15 +307,15 @@ void ContentEditView::TakeLineTextValues(const LineText& text) {
 }
 
 void ContentEditView::TakeWordFormat() {
-  if (caretStream == nullptr) return;
-  caretIndex = std::max<std::int32_t>(caretIndex, 0);
-  BaseWord* word = caretStream->GetWord(caretIndex);
+  if (caretPlace.text == nullptr) return;
+  caretPlace.index = std::max<std::int32_t>(caretPlace.index, 0);
+  BaseWord* word = caretPlace.text->GetWord(caretPlace.index);
   if (word == nullptr) return;  // at the end: the format stays
-  if (caretKind == kLineStream) {
+  if (caretPlace.InLineText()) {
     if (const auto* lineWord = dynamic_cast<const LineTextWord*>(word))
       insertion.smallAlignment = lineWord->GetSmallAlign();
   } else if (const auto* frameWord = dynamic_cast<const FrameTextWord*>(word)) {
-    TakeWordParagraphFormat(insertion, *frameWord, *static_cast<FrameText*>(caretStream));
+    TakeWordParagraphFormat(insertion, *frameWord, *static_cast<FrameText*>(caretPlace.text));
   }
   TakeWordCharacterFormat(insertion, *word, FixedEnglishFont());
   SyncFontBoxes();
@@ -321,10 +324,10 @@ void ContentEditView::TakeWordFormat() {
 }
 
 void ContentEditView::RefreshInsertFormat() {
-  if (caretKind == kCellStream && currentFrame != nullptr)
-    currentFrame->GetMargins(insertion.cellMarginLeft, insertion.cellMarginRight,
-                             insertion.cellMarginTop, insertion.cellMarginBottom);
-  TakeStreamFormat(caretStream);
+  if (caretPlace.InCellText() && caretPlace.cell != nullptr)
+    caretPlace.cell->GetMargins(insertion.cellMarginLeft, insertion.cellMarginRight,
+                                insertion.cellMarginTop, insertion.cellMarginBottom);
+  TakeStreamFormat(caretPlace.text);
   SyncDictionaryField();
 }
 

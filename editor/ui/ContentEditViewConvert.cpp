@@ -37,10 +37,10 @@ void ContentEditView::FindConvertCommands() {
 
 template <typename InText, typename InContent>
 void ContentEditView::RunConversion(unsigned command, InText inText, InContent inContent) {
-  if (caretStream != nullptr) {
+  if (caretPlace.text != nullptr) {
     TakePendingSelection();
-    std::int32_t first = 0, last = caretStream->GetCount() - 1;
-    if (pendingStream == caretStream) caretStream->GetSelection(first, last);
+    std::int32_t first = 0, last = caretPlace.text->GetCount() - 1;
+    if (pendingBlock.text == caretPlace.text) caretPlace.text->GetSelection(first, last);
     RecordTextUndo();
     if (inText(first, last) >= 0) AfterTextChange();
     return;
@@ -62,11 +62,11 @@ void ContentEditView::CmConvertNumbers() {
       [this, kind](std::int32_t first, std::int32_t last) {
         // Words the conversion makes take the format new text would take here.
         const int fixed = FixedEnglishFont();
-        caretStream->SetDefaultFormat(
+        caretPlace.text->SetDefaultFormat(
             insertion.chineseFont, fixed >= 0 ? fixed : insertion.englishFont, insertion.size,
             insertion.scale, insertion.style, insertion.direction, insertion.colour);
-        caretIndex = std::min(caretIndex, caretStream->GetCount());
-        return caretStream->ConvertRange(kind, first, last);
+        caretPlace.index = std::min(caretPlace.index, caretPlace.text->GetCount());
+        return caretPlace.text->ConvertRange(kind, first, last);
       },
       [this, kind] { return ConvertWholeContent(1571, kind, 0); });
 }
@@ -89,16 +89,16 @@ void ContentEditView::CmConvertFootnoteCodes() {
   RunConversion(
       1573,
       [this, from, to](std::int32_t first, std::int32_t last) {
-        return caretStream->ConvertSpecialCodes(from, to, first, last);
+        return caretPlace.text->ConvertSpecialCodes(from, to, first, last);
       },
       [this, from, to] { return ConvertWholeContent(1573, from, to); });
 }
 
 std::int32_t ContentEditView::PunctuationToDirection(std::int32_t from, std::int32_t to) {
-  if (caretStream == nullptr) return -1;
-  if (caretKind == kLineStream)
-    return static_cast<LineText*>(caretStream)->ConvertPunctuationForDirection(from, to);
-  return static_cast<FrameText*>(caretStream)->ConvertPunctuationForDirection(from, to);
+  if (caretPlace.text == nullptr) return -1;
+  if (caretPlace.InLineText())
+    return static_cast<LineText*>(caretPlace.text)->ConvertPunctuationForDirection(from, to);
+  return static_cast<FrameText*>(caretPlace.text)->ConvertPunctuationForDirection(from, to);
 }
 
 void ContentEditView::ConvertPunctuationRange(std::int32_t from, std::int32_t to) {
@@ -127,7 +127,7 @@ void ContentEditView::CmSymbolPalette() {
 }
 
 void ContentEditView::CmSpecialCode() {
-  if (IsLocked() || caretStream == nullptr) return;
+  if (IsLocked() || caretPlace.text == nullptr) return;
   std::uint32_t code = 0;
   if (!RunSpcCodeInput(this, insertion.chineseFont, GetFootnoteConvention(), GetDisplayConvention(),
                        code)) {
@@ -138,24 +138,24 @@ void ContentEditView::CmSpecialCode() {
 }
 
 void ContentEditView::CmNumberInput() {
-  if (IsLocked() || caretStream == nullptr) return;
+  if (IsLocked() || caretPlace.text == nullptr) return;
   char text[NumberInput::kResultSize] = {};
   if (RunNumberInput(this, text)) InsertPickedText(text);
 }
 
 void ContentEditView::CmInsertDate() {
-  if (IsLocked() || caretStream == nullptr) return;
+  if (IsLocked() || caretPlace.text == nullptr) return;
   char text[kPickedTextSize] = {};
   if (SelectDateString(this, text, kPickedTextSize)) InsertPickedText(text);
 }
 
 void ContentEditView::CmInsertTime() {
-  if (IsLocked() || caretStream == nullptr) return;
+  if (IsLocked() || caretPlace.text == nullptr) return;
   char text[kPickedTextSize] = {};
   if (SelectTimeString(this, text, kPickedTextSize)) InsertPickedText(text);
 }
 
 void ContentEditView::InsertPickedText(const char* text) {
-  if (caretStream == nullptr || text[0] == '\0') return;
+  if (caretPlace.text == nullptr || text[0] == '\0') return;
   InsertTextAtCaret(text);
 }

@@ -107,17 +107,17 @@ void ContentEditView::StoreRepeat(int command, std::initializer_list<int> values
 
 void ContentEditView::ApplyCharacterFormat(const std::function<void(BaseTextStream&)>& onBlock,
                                            bool showCaret) {
-  if (caretStream == nullptr) return;  // the value waits for the next text
+  if (caretPlace.text == nullptr) return;  // the value waits for the next text
   TakePendingSelection();
   RecordTextUndo();
   const int fixed = FixedEnglishFont();
-  caretStream->SetDefaultFormat(insertion.chineseFont, fixed >= 0 ? fixed : insertion.englishFont,
-                                insertion.size, insertion.scale, insertion.style,
-                                insertion.direction, insertion.colour);
+  caretPlace.text->SetDefaultFormat(
+      insertion.chineseFont, fixed >= 0 ? fixed : insertion.englishFont, insertion.size,
+      insertion.scale, insertion.style, insertion.direction, insertion.colour);
   MarkModified();
   if (showCaret) ShowCaret(false);
-  if (!caretStream->HasSelection()) return;
-  onBlock(*caretStream);
+  if (!caretPlace.text->HasSelection()) return;
+  onBlock(*caretPlace.text);
   AfterTextChange();
 }
 
@@ -216,16 +216,17 @@ void ContentEditView::CmTextColour() {
 
 void ContentEditView::CmBlockAttributes() {
   // A view that may not change its text keeps its words' attributes too.
-  if (IsLocked() || caretStream == nullptr || !caretStream->HasSelection()) return;
+  if (IsLocked() || caretPlace.text == nullptr || !caretPlace.text->HasSelection()) return;
   std::int32_t start = 0, end = 0;
-  caretStream->GetSelection(start, end);
-  const BaseWord* first = caretStream->GetWord(start);
+  caretPlace.text->GetSelection(start, end);
+  const BaseWord* first = caretPlace.text->GetWord(start);
   if (first == nullptr) return;
   int attributes = first->GetBlockAttr();
   int shade = first->GetShade();
   int shadeColour = static_cast<int>(first->GetShadeColor());
   if (!RunBlockAttrbSelector(this, &attributes, &shade, &shadeColour)) return;
-  caretStream->SetSelectionBlockAttr(attributes, shade, static_cast<std::uint32_t>(shadeColour));
+  caretPlace.text->SetSelectionBlockAttr(attributes, shade,
+                                         static_cast<std::uint32_t>(shadeColour));
   // The words' boxes are the changed rectangle; the layout itself stays.
   RelayoutCaretText();
 }
@@ -233,24 +234,24 @@ void ContentEditView::CmBlockAttributes() {
 // --- layout --------------------------------------------------------------------------------------
 
 FrameText* ContentEditView::CaretFrameText() const {
-  if (caretKind != kFieldStream && caretKind != kCellStream) return nullptr;
-  return static_cast<FrameText*>(caretStream);
+  if (!caretPlace.InFieldText() && !caretPlace.InCellText()) return nullptr;
+  return static_cast<FrameText*>(caretPlace.text);
 }
 
 void ContentEditView::ApplyLayout(const LayoutTargets& targets, bool pending) {
-  if (caretStream == nullptr) return;  // only the attribute changes
+  if (caretPlace.text == nullptr) return;  // only the attribute changes
   if (pending) TakePendingSelection();
-  const bool applies = caretKind == kFieldStream  ? static_cast<bool>(targets.field)
-                       : caretKind == kCellStream ? static_cast<bool>(targets.cell)
-                                                  : static_cast<bool>(targets.line);
+  const bool applies = caretPlace.InFieldText()  ? static_cast<bool>(targets.field)
+                       : caretPlace.InCellText() ? static_cast<bool>(targets.cell)
+                                                 : static_cast<bool>(targets.line);
   if (!applies) return;  // this kind of text keeps the value elsewhere
   RecordTextUndo();
-  if (caretKind == kFieldStream)
+  if (caretPlace.InFieldText())
     targets.field(*CaretFrameText());
-  else if (caretKind == kCellStream)
+  else if (caretPlace.InCellText())
     targets.cell(*CaretFrameText());
   else
-    targets.line(*static_cast<LineText*>(caretStream));
+    targets.line(*static_cast<LineText*>(caretPlace.text));
   AfterTextChange();
 }
 
@@ -276,7 +277,7 @@ void ContentEditView::SetFrameLineAlign(FrameText& text, int value) {
   if (text.HasSelection())
     text.SetSelectionLineAlign(value);
   else
-    text.SetLineAlignAt(caretIndex, value);
+    text.SetLineAlignAt(caretPlace.index, value);
 }
 
 void ContentEditView::SetFrameSmallAlign(FrameText& text, int value) {
@@ -328,8 +329,8 @@ void ContentEditView::CmLineOffset(int command) {
     text.SetSelectionLineOffset(insertion.lineOffset);
     text.SetLineOffset(insertion.lineOffset);
   };
-  const bool marked =
-      pendingStream != nullptr || (caretStream != nullptr && caretStream->HasSelection());
+  const bool marked = pendingBlock.text != nullptr ||
+                      (caretPlace.text != nullptr && caretPlace.text->HasSelection());
   ApplyLayoutChoice(command, 1651, &InsertionAttributes::lineOffset, {frame, frame, {}}, marked);
 }
 
@@ -381,11 +382,11 @@ void ContentEditView::CmDigitAlign() {
 
 void ContentEditView::CmNotPrinted() {
   // Only a cell's text can be kept off the paper.
-  if (caretKind != kCellStream || caretStream == nullptr || !StartFormatCommand()) return;
+  if (!caretPlace.InCellText() || caretPlace.text == nullptr || !StartFormatCommand()) return;
   insertion.notPrinted = !insertion.notPrinted;
   StoreRepeat(1667, {insertion.notPrinted ? 1 : 0});
   RecordTextUndo();
-  caretStream->SetNotPrinted(insertion.notPrinted);
+  caretPlace.text->SetNotPrinted(insertion.notPrinted);
   MarkModified();
 }
 
@@ -396,7 +397,7 @@ void ContentEditView::CmLayoutAll() {
   int values[6] = {a.frameDirection, a.placement,      a.lineAlignment,
                    a.englishBreak,   a.smallAlignment, a.rotationMode};
   if (!RunSelectTypeSet(this, &values[0], &values[1], &values[2], &values[3], &values[4],
-                        &values[5], &flags, LayoutItemMask(caretKind)))
+                        &values[5], &flags, LayoutItemMask(caretPlace.kind)))
     return;
   a.frameDirection = values[0];
   a.placement = values[1];
@@ -408,7 +409,7 @@ void ContentEditView::CmLayoutAll() {
   StoreRepeat(1601, {values[0], values[1], values[2], values[3], values[4], values[5]});
   repeatRecord.flags = static_cast<std::uint8_t>(flags & 0xFF);
   repeatRecord.flags2 = static_cast<std::uint8_t>(flags >> 8 & 1);
-  if (caretStream == nullptr) return;
+  if (caretPlace.text == nullptr) return;
   TakePendingSelection();
   RecordTextUndo();
   ApplyLayoutAll();
@@ -417,8 +418,8 @@ void ContentEditView::CmLayoutAll() {
 
 void ContentEditView::ApplyLayoutAll() {
   const InsertionAttributes& a = insertion;
-  if (caretKind == kLineStream) {
-    auto& line = *static_cast<LineText*>(caretStream);
+  if (caretPlace.InLineText()) {
+    auto& line = *static_cast<LineText*>(caretPlace.text);
     if (line.GetDirection() != a.frameDirection)
       TurnText(line, a.frameDirection, GetTypingRules().autoAdjustBracket);
     line.SetLineAlign(a.lineAlignment);
@@ -432,7 +433,7 @@ void ContentEditView::ApplyLayoutAll() {
     return;
   }
   FrameText& frame = *CaretFrameText();
-  if (caretKind == kCellStream) {
+  if (caretPlace.InCellText()) {
     if (frame.GetDirection() != a.frameDirection)
       TurnText(frame, a.frameDirection, GetTypingRules().autoAdjustBracket);
     frame.SetPlacement(a.placement);
@@ -455,10 +456,10 @@ void ContentEditView::CmMultiLineOn() {
   FrameText* text = CaretFrameText();
   if (text == nullptr || !StartFormatCommand()) return;
   RecordTextUndo();
-  std::int32_t from = caretIndex, to = caretIndex;
+  std::int32_t from = caretPlace.index, to = caretPlace.index;
   if (text->HasSelection()) text->GetSelection(from, to);
   const bool renumber = RenumberCheck(from, to);
-  caretIndex = text->MakeBlock(caretIndex);
+  caretPlace.index = text->MakeBlock(caretPlace.index);
   RenumberAfterEdit(renumber);
   AfterTextChange();
 }
@@ -468,7 +469,7 @@ void ContentEditView::CmMultiLineOff() {
   if (text == nullptr || !StartFormatCommand()) return;
   RecordTextUndo();
   const bool renumber = text->HasSelection();
-  caretIndex = text->SkipBlock(caretIndex);
+  caretPlace.index = text->SkipBlock(caretPlace.index);
   RenumberAfterEdit(renumber);
   AfterTextChange();
 }
@@ -508,7 +509,7 @@ void ContentEditView::CmSpacing() {
 }
 
 void ContentEditView::CmIndents() {
-  if (caretStream == nullptr || !StartFormatCommand()) return;
+  if (caretPlace.text == nullptr || !StartFormatCommand()) return;
   int first = insertion.firstIndent, start = insertion.startIndent, end = insertion.endIndent;
   if (!RunLineShrinkWordInput(this, &first, &start, &end)) return;
   insertion.firstIndent = first;
@@ -522,7 +523,7 @@ void ContentEditView::CmIndents() {
     if (text.HasSelection())
       text.SetSelectionIndents(first, start, end);
     else
-      text.SetParagraphIndents(caretIndex, first, start, end);
+      text.SetParagraphIndents(caretPlace.index, first, start, end);
   };
   // A figure's text has no paragraphs: its ends keep gaps instead.
   auto line = [start, end](LineText& text) {
@@ -533,7 +534,7 @@ void ContentEditView::CmIndents() {
 }
 
 void ContentEditView::CmCellMargins() {
-  if (caretKind != kCellStream || currentFrame == nullptr || !StartFormatCommand()) return;
+  if (!caretPlace.InCellText() || caretPlace.cell == nullptr || !StartFormatCommand()) return;
   InsertionAttributes& a = insertion;
   int left = a.cellMarginLeft, right = a.cellMarginRight, top = a.cellMarginTop,
       bottom = a.cellMarginBottom;
@@ -545,10 +546,10 @@ void ContentEditView::CmCellMargins() {
   StoreRepeat(1682, {left, right, top, bottom});
   RecordTextUndo();
   // The outline is drawn inverted: drawing it again at the old place takes it off.
-  InvertCellOutline(caretStream);
-  currentFrame->SetMargins(left, right, top, bottom);
+  InvertCellOutline(caretPlace.text);
+  caretPlace.cell->SetMargins(left, right, top, bottom);
   AfterTextChange();
-  InvertCellOutline(caretStream);
+  InvertCellOutline(caretPlace.text);
 }
 
 // --- the response table --------------------------------------------------------------------------

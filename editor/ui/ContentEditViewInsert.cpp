@@ -60,26 +60,26 @@ void ShowOutOfMemory() {
 
 ContentEditView::PendingResult ContentEditView::InsertPendingObject(int code, Object* object,
                                                                     int width, int height) {
-  BaseWord* word = caretStream->NewWord(code, insertion.colour, insertion.chineseFont,
-                                        insertion.size, insertion.scale, insertion.style,
-                                        insertion.direction, InsertionAttributes::kNoBackColour,
-                                        object, 0, 0, BaseWord::kNoShadeColor);
+  BaseWord* word = caretPlace.text->NewWord(code, insertion.colour, insertion.chineseFont,
+                                            insertion.size, insertion.scale, insertion.style,
+                                            insertion.direction, InsertionAttributes::kNoBackColour,
+                                            object, 0, 0, BaseWord::kNoShadeColor);
   if (word == nullptr) return PendingResult::kFailed;  // the object went with it
   word->SetSizeWH(width, height);
-  if (!caretStream->InsertWord(caretIndex, word, GetContentFonts())) {
+  if (!caretPlace.text->InsertWord(caretPlace.index, word, GetContentFonts())) {
     delete word;  // and its object
     return PendingResult::kFailed;
   }
-  RenumberAfterInsert(caretIndex, 1);
+  RenumberAfterInsert(caretPlace.index, 1);
   RelayoutAfterTextMove();
-  ++caretIndex;
+  ++caretPlace.index;
   ShowCaret(true);
   SetMode(kTextEditing);
   return PendingResult::kInserted;
 }
 
 ContentEditView::PendingResult ContentEditView::InsertPendingImage() {
-  if (caretStream == nullptr || pendingImage == nullptr) return PendingResult::kPending;
+  if (caretPlace.text == nullptr || pendingImage == nullptr) return PendingResult::kPending;
   int width = 0, height = 0;
   pendingImage->GetSize(width, height);
   ImageData* image = std::exchange(pendingImage, nullptr);
@@ -87,7 +87,7 @@ ContentEditView::PendingResult ContentEditView::InsertPendingImage() {
 }
 
 ContentEditView::PendingResult ContentEditView::InsertPendingGraphFile() {
-  if (caretStream == nullptr || pendingGraphFile == nullptr) return PendingResult::kPending;
+  if (caretPlace.text == nullptr || pendingGraphFile == nullptr) return PendingResult::kPending;
   int width = 0, height = 0;
   pendingGraphFile->GetSize(width, height);
   ZVFile* file = std::exchange(pendingGraphFile, nullptr);
@@ -95,7 +95,7 @@ ContentEditView::PendingResult ContentEditView::InsertPendingGraphFile() {
 }
 
 ContentEditView::PendingResult ContentEditView::InsertPendingOle() {
-  if (caretStream == nullptr || pendingOle == nullptr) return PendingResult::kPending;
+  if (caretPlace.text == nullptr || pendingOle == nullptr) return PendingResult::kPending;
   int width = 0, height = 0;
   pendingOle->GetExtent(width, height);
   OleObject* object = std::exchange(pendingOle, nullptr);

@@ -58,8 +58,8 @@ int ContentEditView::CharacterOfKey(KeyCode keyCode, int character) {
 ContentEditView::KeyResult ContentEditView::ActOnKey(int character, KeyCode keyCode) {
   switch (keyCode) {
     case kBackspaceKey:
-      if (IsLocked() || caretIndex < 1) return KeyResult::kNone;
-      --caretIndex;
+      if (IsLocked() || caretPlace.index < 1) return KeyResult::kNone;
+      --caretPlace.index;
       return DeleteAtCaret();
     case kDelKey:
       return IsLocked() ? KeyResult::kNone : DeleteAtCaret();
@@ -109,7 +109,7 @@ ContentEditView::KeyResult ContentEditView::ActOnKey(int character, KeyCode keyC
 }
 
 void ContentEditView::FinishKey(KeyResult result) {
-  if (result == KeyResult::kPaged || caretStream == nullptr) return;
+  if (result == KeyResult::kPaged || caretPlace.text == nullptr) return;
   if (result == KeyResult::kChanged) {
     RelayoutCaretText();
     SetMode(kTextEditing);
@@ -125,74 +125,76 @@ void ContentEditView::HideSelectionsUnlessPersistent() {
 
 ContentEditView::KeyResult ContentEditView::DeleteAtCaret() {
   const TypingRules rules = GetTypingRules();
-  if (!rules.peii && caretStream->HasSelection()) {
+  if (!rules.peii && caretPlace.text->HasSelection()) {
     DeleteBlock();
     return KeyResult::kChanged;
   }
-  if (caretIndex >= caretStream->GetCount()) return KeyResult::kNone;
+  if (caretPlace.index >= caretPlace.text->GetCount()) return KeyResult::kNone;
   if (rules.delWordUndo) RecordTextUndo();
-  const bool affected = RenumberCheck(caretIndex, caretIndex);
-  if (!caretStream->DeleteWord(caretIndex)) return KeyResult::kNone;
+  const bool affected = RenumberCheck(caretPlace.index, caretPlace.index);
+  if (!caretPlace.text->DeleteWord(caretPlace.index)) return KeyResult::kNone;
   RenumberAfterEdit(affected);
-  SkipGeneratedText(caretIndex + 1, 0);
+  SkipGeneratedText(caretPlace.index + 1, 0);
   if (CaretInSubFields()) SyncDictionaryField();
   return KeyResult::kChanged;
 }
 
 void ContentEditView::LayOutCaretText() {
-  if (caretKind == kFieldStream)
+  if (caretPlace.InFieldText())
     LayOutFieldText();
-  else if (caretKind == kCellStream && currentFrame != nullptr)
-    currentFrame->Layout(GetContentFonts(), false);
+  else if (caretPlace.InCellText() && caretPlace.cell != nullptr)
+    caretPlace.cell->Layout(GetContentFonts(), false);
 }
 
 void ContentEditView::FollowCaret(std::int32_t before, int moveKind) {
   SkipGeneratedText(before, moveKind);
   if (CaretInSubFields()) SyncDictionaryField();
-  if (caretIndex != before) TakeWordFormat();
+  if (caretPlace.index != before) TakeWordFormat();
 }
 
 ContentEditView::KeyResult ContentEditView::MoveCaretByKey(KeyCode keyCode) {
   HideSelectionsUnlessPersistent();
-  const std::int32_t before = caretIndex;
+  const std::int32_t before = caretPlace.index;
   int hint = 0;
-  if (caretKind == kLineStream) {
-    caretIndex = static_cast<LineText*>(caretStream)->MoveCursor(keyCode, caretIndex);
+  if (caretPlace.InLineText()) {
+    caretPlace.index =
+        static_cast<LineText*>(caretPlace.text)->MoveCursor(keyCode, caretPlace.index);
   } else {
     LayOutCaretText();
-    caretIndex = static_cast<FrameText*>(caretStream)
-                     ->MoveCursor(keyCode, caretIndex, GetContentFonts(), hint);
+    caretPlace.index = static_cast<FrameText*>(caretPlace.text)
+                           ->MoveCursor(keyCode, caretPlace.index, GetContentFonts(), hint);
   }
   const bool back = keyCode == kLeftKey || keyCode == kUpKey || keyCode == Ctrl(kHomeKey) ||
                     keyCode == Ctrl(kLeftKey);
-  FollowCaret(back && caretIndex == before ? CaretSkip::kNoPrevious : before, 0);
+  FollowCaret(back && caretPlace.index == before ? CaretSkip::kNoPrevious : before, 0);
   return KeyResult::kMoved;
 }
 
 ContentEditView::KeyResult ContentEditView::MoveToLineEdge(bool end) {
   HideSelectionsUnlessPersistent();
   SkipGeneratedText(CaretSkip::kNoPrevious, 0);
-  const std::int32_t before = caretIndex;
-  const std::int32_t count = caretStream->GetCount();
+  const std::int32_t before = caretPlace.index;
+  const std::int32_t count = caretPlace.text->GetCount();
   if (count == 0) return KeyResult::kMoved;
-  if (caretKind == kLineStream) {
-    caretIndex = end ? count : 0;
+  if (caretPlace.InLineText()) {
+    caretPlace.index = end ? count : 0;
   } else {
     LayOutCaretText();
-    auto* text = static_cast<FrameText*>(caretStream);
-    const std::int32_t at = std::min(caretIndex, count - 1);
+    auto* text = static_cast<FrameText*>(caretPlace.text);
+    const std::int32_t at = std::min(caretPlace.index, count - 1);
     if (!end) {
-      caretIndex = text->LineStart(at);
+      caretPlace.index = text->LineStart(at);
     } else {
       const std::int32_t last = text->LineEnd(at);
       // The line's own end stays after the caret; the text's last line ends after its word.
-      caretIndex =
-          IsTypedBreak(caretStream->GetWord(last)->GetCode()) || last < count - 1 ? last : count;
+      caretPlace.index = IsTypedBreak(caretPlace.text->GetWord(last)->GetCode()) || last < count - 1
+                             ? last
+                             : count;
     }
     // Never past the generated words around the caret's run.
     std::int32_t runFirst = 0, runLast = -1;
     GetEditableRange(before, runFirst, runLast);
-    caretIndex = std::clamp(caretIndex, runFirst, std::max(runFirst, runLast + 1));
+    caretPlace.index = std::clamp(caretPlace.index, runFirst, std::max(runFirst, runLast + 1));
   }
   FollowCaret(before, end ? 1 : 2);
   return KeyResult::kMoved;
@@ -200,18 +202,19 @@ ContentEditView::KeyResult ContentEditView::MoveToLineEdge(bool end) {
 
 ContentEditView::KeyResult ContentEditView::ChangeIndent(bool back) {
   const int step = back ? -1 : 1;
-  if (caretKind == kLineStream) {
-    auto* line = static_cast<LineText*>(caretStream);
+  if (caretPlace.InLineText()) {
+    auto* line = static_cast<LineText*>(caretPlace.text);
     line->SetLeadCount(std::max(0, line->GetLeadCount() + step));
     return KeyResult::kChanged;
   }
-  auto* text = static_cast<FrameText*>(caretStream);
-  const std::int32_t count = caretStream->GetCount();
+  auto* text = static_cast<FrameText*>(caretPlace.text);
+  const std::int32_t count = caretPlace.text->GetCount();
   std::int32_t lineFirst = -1;
   if (count > 0) {
     LayOutCaretText();
-    lineFirst = text->LineStart(std::min(caretIndex, count - 1));
-    if (const auto* word = dynamic_cast<const FrameTextWord*>(caretStream->GetWord(lineFirst))) {
+    lineFirst = text->LineStart(std::min(caretPlace.index, count - 1));
+    if (const auto* word =
+            dynamic_cast<const FrameTextWord*>(caretPlace.text->GetWord(lineFirst))) {
       insertion.firstIndent = word->GetFirstIndent();
       insertion.startIndent = word->GetStartIndent();
       insertion.endIndent = word->GetEndIndent();
@@ -224,35 +227,35 @@ ContentEditView::KeyResult ContentEditView::ChangeIndent(bool back) {
   text->SetFirstIndent(insertion.firstIndent);
   text->SetStartIndent(insertion.startIndent);
   if (lineFirst >= 0)
-    text->SetParagraphIndents(caretIndex, insertion.firstIndent, insertion.startIndent,
+    text->SetParagraphIndents(caretPlace.index, insertion.firstIndent, insertion.startIndent,
                               insertion.endIndent);
   return KeyResult::kChanged;
 }
 
 ContentEditView::KeyResult ContentEditView::DeleteCaretLine() {
   HideSelectionsUnlessPersistent();
-  const std::int32_t count = caretStream->GetCount();
+  const std::int32_t count = caretPlace.text->GetCount();
   if (count == 0) return KeyResult::kNone;
   RecordTextUndo();
   std::int32_t first = 0, last = count - 1;
-  if (caretKind != kLineStream) {
+  if (!caretPlace.InLineText()) {
     LayOutCaretText();
-    auto* text = static_cast<FrameText*>(caretStream);
-    first = text->LineStart(std::min(caretIndex, count - 1));
+    auto* text = static_cast<FrameText*>(caretPlace.text);
+    first = text->LineStart(std::min(caretPlace.index, count - 1));
     last = text->LineEnd(first);
   }
   const bool affected = RenumberCheck(first, last);
-  caretStream->DeleteRange(first, last);
-  caretIndex = first;
+  caretPlace.text->DeleteRange(first, last);
+  caretPlace.index = first;
   RenumberAfterEdit(affected);
   return KeyResult::kChanged;
 }
 
 ContentEditView::KeyResult ContentEditView::JumpToNeighbour(KeyCode keyCode) {
   HideSelectionsUnlessPersistent();
-  if (caretKind == kCellStream)
+  if (caretPlace.InCellText())
     return JumpToNeighbourCell(static_cast<KeyCode>(keyCode & ~kShiftKey));
-  if (caretKind == kFieldStream) return JumpToNeighbourField(keyCode);
+  if (caretPlace.InFieldText()) return JumpToNeighbourField(keyCode);
   return KeyResult::kNone;
 }
 
@@ -260,11 +263,11 @@ ContentEditView::KeyResult ContentEditView::JumpToNeighbour(KeyCode keyCode) {
 // all but the cell the caret went to.
 ContentEditView::KeyResult ContentEditView::JumpToNeighbourCell(KeyCode arrow) {
   DocData* content = GetPageContent();
-  if (content == nullptr || currentFrame == nullptr) return KeyResult::kNone;
+  if (content == nullptr || caretPlace.cell == nullptr) return KeyResult::kNone;
   TableList& tables = content->GetTables();
-  TableFrame* next = tables.FindAdjacentCell(currentFrame, arrow, false);
+  TableFrame* next = tables.FindAdjacentCell(caretPlace.cell, arrow, false);
   if (next != nullptr) StartCellText(next, true);
-  tables.RemoveEmptyCells(currentFrame);
+  tables.RemoveEmptyCells(caretPlace.cell);
   return KeyResult::kMoved;
 }
 
@@ -281,71 +284,72 @@ ContentEditView::KeyResult ContentEditView::TypeCharacter(int character, KeyCode
       character != BaseWord::kFrameBreak && character != BaseWord::kPageBreak)
     return KeyResult::kNone;
   const TypingRules rules = GetTypingRules();
-  if (!rules.peii && caretStream->HasSelection()) DeleteBlock();
+  if (!rules.peii && caretPlace.text->HasSelection()) DeleteBlock();
   if (rules.autoAdjustBracket)
     character = BaseTextStream::PunctuationForDirection(insertion.frameDirection, character);
   std::int32_t paragraphStart = -1;
-  if (rules.autoFootnote && IsTypedBreak(character) && caretKind != kLineStream &&
-      (caretIndex >= caretStream->GetCount() ||
-       !WordHasMark(caretStream->GetWord(caretIndex), FrameTextWord::kInBlock)))
-    paragraphStart = static_cast<FrameText*>(caretStream)->ParagraphStart(caretIndex);
+  if (rules.autoFootnote && IsTypedBreak(character) && !caretPlace.InLineText() &&
+      (caretPlace.index >= caretPlace.text->GetCount() ||
+       !WordHasMark(caretPlace.text->GetWord(caretPlace.index), FrameTextWord::kInBlock)))
+    paragraphStart = static_cast<FrameText*>(caretPlace.text)->ParagraphStart(caretPlace.index);
   if (!AcceptTypedCharacter(character)) return KeyResult::kNone;
   RecordTypingUndo(character);
   if (!TypedCharacterInserts(character)) {
     OverwriteTypedWord(character);
     return KeyResult::kChanged;
   }
-  const std::int32_t at = caretIndex;
+  const std::int32_t at = caretPlace.index;
   if (const int mark = LeadingMarkFor(character)) (void)InsertTypedWord(mark);
   if (!InsertTypedWord(character)) return KeyResult::kNone;
-  if (paragraphStart >= 0) caretIndex = ContinueItemNumber(paragraphStart);
-  RenumberAfterInsert(at, caretIndex - at);
+  if (paragraphStart >= 0) caretPlace.index = ContinueItemNumber(paragraphStart);
+  RenumberAfterInsert(at, caretPlace.index - at);
   return KeyResult::kChanged;
 }
 
 bool ContentEditView::TypedCharacterInserts(int character) {
   if (insertMode || IsTypedBreak(character)) return true;
-  BaseWord* word = caretStream->GetWord(caretIndex);
+  BaseWord* word = caretPlace.text->GetWord(caretPlace.index);
   if (word == nullptr) return true;
   const int code = word->GetCode();
   if (IsTypedBreak(code) || code == BaseWord::kBlockEnd) return true;
-  return caretKind != kLineStream && IsGeneratedWord(word);
+  return !caretPlace.InLineText() && IsGeneratedWord(word);
 }
 
 bool ContentEditView::InsertTypedWord(int character) {
   const int font = character > 255 ? insertion.chineseFont : insertion.englishFont;
-  BaseWord* word = caretStream->NewWord(
+  BaseWord* word = caretPlace.text->NewWord(
       character, insertion.colour, font, insertion.size, insertion.scale, insertion.style,
       insertion.direction, insertion.backColour, nullptr, 0, 0, BaseWord::kNoShadeColor);
   if (word == nullptr) return false;
-  if (!caretStream->InsertWord(caretIndex, word, GetContentFonts())) {
+  if (!caretPlace.text->InsertWord(caretPlace.index, word, GetContentFonts())) {
     delete word;
     return false;
   }
-  ++caretIndex;
+  ++caretPlace.index;
   return true;
 }
 
 // An overwritten character moves the caret past it, so that a typed run replaces as many
 // characters as it has.
 void ContentEditView::OverwriteTypedWord(int character) {
-  const bool affected = RenumberCheck(caretIndex, caretIndex);
-  BaseWord* word = caretStream->GetWord(caretIndex);
-  caretStream->InvalidateFrom(caretIndex);
+  const bool affected = RenumberCheck(caretPlace.index, caretPlace.index);
+  BaseWord* word = caretPlace.text->GetWord(caretPlace.index);
+  caretPlace.text->InvalidateFrom(caretPlace.index);
   word->SetCode(character);
   word->SetFont(character > 255 ? insertion.chineseFont : insertion.englishFont);
-  ++caretIndex;
+  ++caretPlace.index;
   RenumberAfterEdit(affected);
 }
 
 std::int32_t ContentEditView::ContinueItemNumber(std::int32_t paragraphStart) {
-  if (!IsOutlineField()) return caretIndex;
+  if (!IsOutlineField()) return caretPlace.index;
   ItemNumber item;
   const int convention = GetFootnoteConvention();
-  if (!caretStream->ParseItemNumber(paragraphStart, convention, GetTypingRules().extendFootnote,
-                                    item))
-    return caretIndex;
-  return caretStream->RenumberItem(caretIndex, paragraphStart, convention, item, GetContentFonts());
+  if (!caretPlace.text->ParseItemNumber(paragraphStart, convention, GetTypingRules().extendFootnote,
+                                        item))
+    return caretPlace.index;
+  return caretPlace.text->RenumberItem(caretPlace.index, paragraphStart, convention, item,
+                                       GetContentFonts());
 }
 
 // --- whole texts
@@ -354,9 +358,9 @@ std::int32_t ContentEditView::ContinueItemNumber(std::int32_t paragraphStart) {
 void ContentEditView::InsertTextAtCaret(const char* text) {
   SetFocus();
   EditorHost::Current().NoteUserInput();
-  if (text == nullptr || IsLocked() || caretStream == nullptr) return;
+  if (text == nullptr || IsLocked() || caretPlace.text == nullptr) return;
   const TypingRules rules = GetTypingRules();
-  const bool blockFirst = !rules.peii && caretStream->HasSelection();
+  const bool blockFirst = !rules.peii && caretPlace.text->HasSelection();
   if (blockFirst) DeleteBlock();
   if (!blockFirst && !insertMode) {
     // Overwrite mode: each character takes the typing path and its rules.
@@ -374,21 +378,21 @@ void ContentEditView::InsertTextAtCaret(const char* text) {
   }
   if (!blockFirst) RecordTypingUndo(0);
   const int fixedEnglish = FixedEnglishFont();
-  caretStream->SetDefaultFormat(
+  caretPlace.text->SetDefaultFormat(
       insertion.chineseFont, fixedEnglish >= 0 ? fixedEnglish : insertion.englishFont,
       insertion.size, insertion.scale, insertion.style, insertion.direction, insertion.colour);
-  auto* frameText = caretKind == kLineStream ? nullptr : static_cast<FrameText*>(caretStream);
+  auto* frameText = caretPlace.InLineText() ? nullptr : static_cast<FrameText*>(caretPlace.text);
   if (frameText != nullptr) frameText->SetLineOffset(insertion.lineOffset);
   if (const int mark = LeadingMarkFor(FirstCharacterOf(text))) (void)InsertTypedWord(mark);
-  const std::int32_t before = caretStream->GetCount();
+  const std::int32_t before = caretPlace.text->GetCount();
   const bool inserted =
-      caretStream->InsertText(text, caretIndex, rules.autoAdjustBracket, insertion.frameDirection,
-                              0, 0, BaseWord::kNoShadeColor);
+      caretPlace.text->InsertText(text, caretPlace.index, rules.autoAdjustBracket,
+                                  insertion.frameDirection, 0, 0, BaseWord::kNoShadeColor);
   if (frameText != nullptr) frameText->SetLineOffset(0);
   if (!inserted) return;
-  const std::int32_t added = caretStream->GetCount() - before;
-  const std::int32_t at = caretIndex;
-  caretIndex += added;
+  const std::int32_t added = caretPlace.text->GetCount() - before;
+  const std::int32_t at = caretPlace.index;
+  caretPlace.index += added;
   RenumberAfterInsert(at, added);
   AfterTextChange();
 }
@@ -403,11 +407,11 @@ void ContentEditView::ShowInsertMode() { ShowStatus(kInsertPane, insertMode ? "æ
 // --- after a change ------------------------------------------------------------------------------
 
 void ContentEditView::RelayoutCaretText() {
-  if (caretStream == nullptr) return;
+  if (caretPlace.text == nullptr) return;
   LayOutCaretText();
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  caretStream->TakeDirtyRect(x1, y1, x2, y2);
-  if (caretKind == kLineStream || x2 <= x1 || y2 <= y1)
+  caretPlace.text->TakeDirtyRect(x1, y1, x2, y2);
+  if (caretPlace.InLineText() || x2 <= x1 || y2 <= y1)
     Invalidate(false);
   else
     InvalidatePage(x1, y1, x2, y2);
@@ -417,20 +421,18 @@ void ContentEditView::RelayoutCaretText() {
 void ContentEditView::DeleteBlock() {
   RecordTextUndo();
   std::int32_t start = 0, end = 0;
-  caretStream->GetSelection(start, end);
-  caretStream->DeleteSelection();
-  caretIndex = std::clamp<std::int32_t>(start, 0, caretStream->GetCount());
+  caretPlace.text->GetSelection(start, end);
+  caretPlace.text->DeleteSelection();
+  caretPlace.index = std::clamp<std::int32_t>(start, 0, caretPlace.text->GetCount());
 }
 
 void ContentEditView::DropBlockWithoutSelection() {
-  if (pendingStream == nullptr || pendingStream->HasSelection()) return;
-  pendingStream = nullptr;
-  pendingKind = 0;
-  pendingFrame = nullptr;
+  if (pendingBlock.text == nullptr || pendingBlock.text->HasSelection()) return;
+  pendingBlock.Forget();
 }
 
 void ContentEditView::AfterTextChange() {
-  if (caretStream == nullptr) return;
+  if (caretPlace.text == nullptr) return;
   RelayoutCaretText();
   ShowCaret(true);
   RefreshOleObjects();
@@ -467,35 +469,36 @@ bool ContentEditView::RenumberFrom(int kind, BaseTextStream* stream, std::int32_
 
 bool ContentEditView::RenumberCheck(std::int32_t from, std::int32_t to) {
   if (!GetTypingRules().autoFootnote || !IsOutlineField()) return false;
-  return RenumberFrom(caretKind, caretStream, from, to);
+  return RenumberFrom(caretPlace.kind, caretPlace.text, from, to);
 }
 
 void ContentEditView::RenumberStream(int kind, BaseTextStream* stream, bool affected) {
   if (!affected || stream == nullptr || kind == kLineStream) return;
   const TypingRules rules = GetTypingRules();
-  const std::int32_t caret =
-      stream->RenumberItems(stream == caretStream ? caretIndex : 0, GetFootnoteConvention(),
-                            rules.extendFootnote, rules.autoShrink, GetContentFonts());
-  if (stream == caretStream) caretIndex = caret;
+  const std::int32_t caret = stream->RenumberItems(stream == caretPlace.text ? caretPlace.index : 0,
+                                                   GetFootnoteConvention(), rules.extendFootnote,
+                                                   rules.autoShrink, GetContentFonts());
+  if (stream == caretPlace.text) caretPlace.index = caret;
 }
 
 void ContentEditView::RenumberAfterEdit(bool affected) {
-  RenumberStream(caretKind, caretStream, affected);
+  RenumberStream(caretPlace.kind, caretPlace.text, affected);
 }
 
 void ContentEditView::RenumberAfterInsert(std::int32_t at, std::int32_t count) {
-  if (!GetTypingRules().autoFootnote || count <= 0 || caretStream == nullptr || !IsOutlineField())
+  if (!GetTypingRules().autoFootnote || count <= 0 || caretPlace.text == nullptr ||
+      !IsOutlineField())
     return;
-  if (at < 0 || at >= caretStream->GetCount()) return;
+  if (at < 0 || at >= caretPlace.text->GetCount()) return;
   const int convention = GetFootnoteConvention();
   const bool dotted = GetTypingRules().extendFootnote;
   ItemNumber item;
   bool affected = false;
-  if (at == 0 || EndsParagraph(caretStream->GetWord(at - 1)))
-    affected = caretStream->ParseItemNumber(at, convention, dotted, item) ||
-               caretStream->ParseItemNumber(at + count, convention, dotted, item);
+  if (at == 0 || EndsParagraph(caretPlace.text->GetWord(at - 1)))
+    affected = caretPlace.text->ParseItemNumber(at, convention, dotted, item) ||
+               caretPlace.text->ParseItemNumber(at + count, convention, dotted, item);
   for (std::int32_t i = at; i < at + count && !affected; ++i)
-    affected = EndsParagraph(caretStream->GetWord(i)) &&
-               caretStream->ParseItemNumber(i + 1, convention, dotted, item);
+    affected = EndsParagraph(caretPlace.text->GetWord(i)) &&
+               caretPlace.text->ParseItemNumber(i + 1, convention, dotted, item);
   RenumberAfterEdit(affected);
 }

@@ -139,19 +139,19 @@ void ContentEditView::MouseInput(unsigned message, int x, int y, unsigned keySta
 void ContentEditView::FinishMouseMessage(bool released, bool textMoved, bool contentChanged) {
   if (textMoved) {
     RelayoutAfterTextMove();
-    if (caretStream != nullptr) ShowCaret(false);
+    if (caretPlace.text != nullptr) ShowCaret(false);
   }
   if (contentChanged) {
     MarkModified();
     InvalidatePage(0, 0, kWholeView, kWholeView);
-    if (caretStream != nullptr) ShowCaret(false);
+    if (caretPlace.text != nullptr) ShowCaret(false);
     if (!IsBackgroundEdit()) DeleteEmptyCells();
   }
   // A block whose words went no longer marks anything.
-  if (pendingStream != nullptr && !pendingStream->HasSelection()) UnmarkBlock();
+  if (pendingBlock.text != nullptr && !pendingBlock.text->HasSelection()) UnmarkBlock();
   if (!released && !contentChanged) return;
   RepaintChangedOleObjects();
-  if (caretStream != nullptr && caretKind == kFieldStream && caretStream->GetCount() == 0)
+  if (caretPlace.text != nullptr && caretPlace.InFieldText() && caretPlace.text->GetCount() == 0)
     ShowCaret(false);
 }
 
@@ -177,7 +177,7 @@ bool ContentEditView::IsInPageArea(int x, int y) {
 void ContentEditView::DeleteEmptyCells() {
   DocData* page = GetPageContent();
   if (page != nullptr)
-    page->GetTables().RemoveEmptyCells(caretKind == kCellStream ? currentFrame : nullptr);
+    page->GetTables().RemoveEmptyCells(caretPlace.InCellText() ? caretPlace.cell : nullptr);
 }
 
 // --- moves -------------------------------------------------------------------------------------
@@ -217,9 +217,9 @@ void ContentEditView::LButtonDown(int x, int y, unsigned keyFlags, bool& textMov
   }
   ClearPressSelection();
   const mouse_mode::Row row = ModeRow(currentMode);
-  if (mouse_mode::EndsCellEditing(currentMode) && caretKind == kCellStream) LeaveTextEditing();
-  if (currentMode == 1802 && caretKind == kLineStream) LeaveTextEditing();
-  if (currentMode == 1822 && caretStream != nullptr && caretKind != kFieldStream)
+  if (mouse_mode::EndsCellEditing(currentMode) && caretPlace.InCellText()) LeaveTextEditing();
+  if (currentMode == 1802 && caretPlace.InLineText()) LeaveTextEditing();
+  if (currentMode == 1822 && caretPlace.text != nullptr && !caretPlace.InFieldText())
     LeaveTextEditing();
   if (row.start == Start::TextClick) {
     PressText(ToLogicalX(x), ToLogicalY(y), keyFlags);
@@ -623,7 +623,7 @@ void ContentEditView::CancelMouseAction(int x, int y) {
     EndMultiSelect();
     return;
   }
-  if (caretStream != nullptr) {
+  if (caretPlace.text != nullptr) {
     SetMode(kTextEditing);
     UnmarkBlock();
   }
@@ -751,8 +751,8 @@ void ContentEditView::FillContextMenu(platform::TMenu& menu, int x, int y) {
                             platform::RegisterClipboardFormat(BaseTextStream::kFrameTextFormat));
   Situation situation = Situation::Nothing;
   ObjectKind object = ObjectKind::Other;
-  if (currentMode == kTextEditing && caretStream != nullptr) {
-    situation = pendingStream != nullptr ? Situation::MarkedBlock : Situation::Editing;
+  if (currentMode == kTextEditing && caretPlace.text != nullptr) {
+    situation = pendingBlock.text != nullptr ? Situation::MarkedBlock : Situation::Editing;
   } else if (DocData* page = GetPageContent(); page != nullptr) {
     Table* table = nullptr;
     GroupGraph* figure = nullptr;

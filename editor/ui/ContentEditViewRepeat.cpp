@@ -110,11 +110,11 @@ void ContentEditView::RepeatOnCell() {
   ClearError();
   static_cast<void>(ApplyTextFormatToCell(selCell));
   static_cast<void>(ShowError());
-  const bool edited = caretKind == kCellStream && currentFrame == selCell;
+  const bool edited = caretPlace.InCellText() && caretPlace.cell == selCell;
   if (selCell->IsEmpty() && !edited) {
     selCell->GetTable()->RemoveCell(selCell);
     selCell = nullptr;
-  } else if (caretStream != nullptr) {
+  } else if (caretPlace.text != nullptr) {
     ShowCaret(false);
   }
 }
@@ -148,7 +148,7 @@ void ContentEditView::RepeatInRegion(int x1, int y1, int x2, int y2) {
   const RepeatRecord& r = repeatRecord;
   TableList& tables = page->GetTables();
   FontData* fonts = GetContentFonts();
-  const bool cellEdited = caretKind == kCellStream;
+  const bool cellEdited = caretPlace.InCellText();
   switch (r.command) {
     case 1202:
       tables.SetBorderStyleInRect(x1, y1, x2, y2, r.value1);
@@ -180,7 +180,7 @@ void ContentEditView::RepeatInRegion(int x1, int y1, int x2, int y2) {
       page->SetDPIInRect(x1, y1, x2, y2, r.value1);
       break;
     case 1802:
-      if (caretKind == kCellStream || caretKind == kLineStream) LeaveTextEditing();
+      if (caretPlace.InCellText() || caretPlace.InLineText()) LeaveTextEditing();
       page->DeleteLinesInRect(x1, y1, x2, y2, fonts);
       break;
     case 1811:
@@ -196,7 +196,7 @@ void ContentEditView::RepeatInRegion(int x1, int y1, int x2, int y2) {
       page->SetLineColorInRect(x1, y1, x2, y2, r.colour);
       break;
     case 1822:
-      if (caretStream != nullptr && caretKind != kFieldStream) LeaveTextEditing();
+      if (caretPlace.text != nullptr && !caretPlace.InFieldText()) LeaveTextEditing();
       page->DeleteInRect(x1, y1, x2, y2);
       break;
     case 1823:
@@ -222,7 +222,7 @@ void ContentEditView::RepeatInRegion(int x1, int y1, int x2, int y2) {
 }
 
 void ContentEditView::RegionOnCells(DocData& page, int x1, int y1, int x2, int y2) {
-  TableFrame* edited = caretKind == kCellStream ? currentFrame : nullptr;
+  TableFrame* edited = caretPlace.InCellText() ? caretPlace.cell : nullptr;
   const bool diagonal = repeatRecord.command == 1217 || repeatRecord.command == 1218;
   TableList& tables = page.GetTables();
   for (Table* table = tables.FirstTable(); table != nullptr; table = tables.NextTable(table)) {
@@ -243,7 +243,7 @@ void ContentEditView::RegionOnCells(DocData& page, int x1, int y1, int x2, int y
     }
     table->RemoveEmptyCells(edited);
   }
-  if (caretStream != nullptr) ShowCaret(false);
+  if (caretPlace.text != nullptr) ShowCaret(false);
 }
 
 // --- a text format on a cell ---------------------------------------------------------------------
@@ -253,8 +253,8 @@ bool ContentEditView::ApplyTextFormatToCell(TableFrame* cell) {
     // The field name goes; the text stays as it is.
     static_cast<void>(cell->SetName("", GetContentFonts()));
     // A cell showing its name while it is edited keeps its caret inside the emptied label.
-    if (caretKind == kCellStream && currentFrame == cell && cell->GetText() != nullptr)
-      caretIndex = std::min(caretIndex, cell->GetText()->GetCount());
+    if (caretPlace.InCellText() && caretPlace.cell == cell && cell->GetText() != nullptr)
+      caretPlace.index = std::min(caretPlace.index, cell->GetText()->GetCount());
     return true;
   }
   FrameText* text = cell->GetText();
@@ -418,7 +418,7 @@ void ContentEditView::ApplyLayoutFormat(FrameText& text, TableFrame* cell) {
 void ContentEditView::StartCellPick(TableFrame* cell) {
   DocData* page = GetPageContent();
   if (page == nullptr || cell == nullptr) return;
-  if ((currentMode == 1912 || currentMode == 1914) && caretKind == kCellStream) LeaveTextEditing();
+  if ((currentMode == 1912 || currentMode == 1914) && caretPlace.InCellText()) LeaveTextEditing();
   TableList& tables = page->GetTables();
   tables.ClearOrderNumbers();
   RecordUndo(static_cast<unsigned>(currentMode));

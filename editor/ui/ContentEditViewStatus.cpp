@@ -47,7 +47,7 @@ std::string ContentEditView::ModeStatusText(int mode) {
 }
 
 bool ContentEditView::ModeStatus(int mode, std::string& text) {
-  if (mode == kTextEditing && caretStream != nullptr)
+  if (mode == kTextEditing && caretPlace.text != nullptr)
     return TextModeStatus(text) || currentMode != kTextEditing;
   statusCache.valid = false;
   text = ModeStatusText(mode);
@@ -61,8 +61,8 @@ bool ContentEditView::TextModeStatus(std::string& text) {
   now.englishFont = insertion.englishFont;
   now.size = insertion.size;
   now.wordSize = insertion.size;
-  if (caretIndex >= 0 && caretIndex < caretStream->GetCount())
-    now.wordSize = caretStream->GetWord(caretIndex)->GetSize();
+  if (caretPlace.index >= 0 && caretPlace.index < caretPlace.text->GetCount())
+    now.wordSize = caretPlace.text->GetWord(caretPlace.index)->GetSize();
   // The caret's name, where the view shows one (the document view's field).
   std::string name;
   const bool named = CaretStatusName(name);

@@ -46,7 +46,7 @@ void NarrowToTypedRun(BaseTextStream& stream, std::int32_t at, std::int32_t& fir
 
 bool ContentEditView::ClickText(int x, int y, int act, unsigned keyFlags) {
   textDragActive = false;
-  BaseTextStream* before = caretStream;
+  BaseTextStream* before = caretPlace.text;
   bool found = false;
   bool insideBlock = false;
   bool switched = ClickFigureText(x, y, found);
@@ -57,8 +57,8 @@ bool ContentEditView::ClickText(int x, int y, int act, unsigned keyFlags) {
   if (found && !switched) return false;
   if (found) {
     if (!PlaceCaretAt(before, x, y, act, insideBlock)) return true;
-    if ((keyFlags & kShiftHeld) != 0 && caretKind == kCellStream &&
-        static_cast<FrameText*>(caretStream)->GetDirection() == kFreeLayout) {
+    if ((keyFlags & kShiftHeld) != 0 && caretPlace.InCellText() &&
+        static_cast<FrameText*>(caretPlace.text)->GetDirection() == kFreeLayout) {
       StartFreeLayoutMove(x, y);
       return true;
     }
@@ -91,7 +91,7 @@ bool ContentEditView::ClickFigureText(int x, int y, bool& found) {
   found = true;
   LineText* text = figure->GetLineText();
   if (text == nullptr && !NewLineText(figure, text)) return false;
-  currentFrame = nullptr;
+  caretPlace.cell = nullptr;
   SetCaretStream(text, kLineStream);
   return true;
 }
@@ -106,21 +106,21 @@ bool ContentEditView::PlaceCaretAt(BaseTextStream* before, int x, int y, int act
     TakeWordFormat();
     ShowCaret(false);
   }
-  if (caretStream != before) caretMoved = true;
+  if (caretPlace.text != before) caretMoved = true;
   insideBlock = CaretInsideBlock();
   if (!insideBlock && !KeepsBlockOnClick()) UnmarkBlock();
   return true;
 }
 
 bool ContentEditView::CaretInsideBlock() {
-  if (pendingStream == nullptr || pendingStream != caretStream) return false;
+  if (pendingBlock.text == nullptr || pendingBlock.text != caretPlace.text) return false;
   std::int32_t start = 0, end = 0;
-  pendingStream->GetSelection(start, end);
-  return caretIndex >= start && caretIndex <= end;
+  pendingBlock.text->GetSelection(start, end);
+  return caretPlace.index >= start && caretPlace.index <= end;
 }
 
 void ContentEditView::UnmarkBlock() {
-  if (pendingStream == nullptr) return;
+  if (pendingBlock.text == nullptr) return;
   HideSelections();  // forgets the block and draws its highlight off
 }
 
@@ -137,10 +137,11 @@ void ContentEditView::StartFreeLayoutMove(int x, int y) {
   textDragActive = true;
   textDragKind = 0;
   const bool temporary = MarkCaretWord();
-  caretStream->GetSelectionBounds(region[0], region[1], region[2], region[3], GetContentFonts());
-  if (temporary) caretStream->ClearSelection(nullptr, 0, BaseTextStream::kAllVisible);
+  caretPlace.text->GetSelectionBounds(region[0], region[1], region[2], region[3],
+                                      GetContentFonts());
+  if (temporary) caretPlace.text->ClearSelection(nullptr, 0, BaseTextStream::kAllVisible);
   int bounds[4] = {};
-  static_cast<FrameText*>(caretStream)->GetRect(bounds[0], bounds[1], bounds[2], bounds[3]);
+  static_cast<FrameText*>(caretPlace.text)->GetRect(bounds[0], bounds[1], bounds[2], bounds[3]);
   auto* tracker =
       new BoundMoveBoxPuller(this, region[0], region[1], region[2], region[3], bounds[0], bounds[1],
                              bounds[2], bounds[3], ToDeviceX(x), ToDeviceY(y));
@@ -148,16 +149,17 @@ void ContentEditView::StartFreeLayoutMove(int x, int y) {
 }
 
 void ContentEditView::StartTextMarking(int x, int y) {
-  if (caretStream->GetCount() == 0) return;
+  if (caretPlace.text->GetCount() == 0) return;
   std::int32_t first = 0, last = 0;
-  VisibleRange(caretStream, caretKind, currentFrame, first, last);
-  last = std::min(last, caretStream->GetCount() - 1);
-  if (caretKind == kFieldStream) NarrowToTypedRun(*caretStream, caretIndex, first, last);
+  VisibleRange(caretPlace.text, caretPlace.kind, caretPlace.cell, first, last);
+  last = std::min(last, caretPlace.text->GetCount() - 1);
+  if (caretPlace.InFieldText()) NarrowToTypedRun(*caretPlace.text, caretPlace.index, first, last);
   if (last < first) return;
   std::int32_t oldStart = 0, oldEnd = -1;
-  if (pendingStream != nullptr) pendingStream->GetSelection(oldStart, oldEnd);
-  auto* tracker = new TextMarkPuller(this, caretStream, pendingStream, ToDeviceX(x), ToDeviceY(y),
-                                     first, last, oldStart, oldEnd, GetContentFonts());
+  if (pendingBlock.text != nullptr) pendingBlock.text->GetSelection(oldStart, oldEnd);
+  auto* tracker =
+      new TextMarkPuller(this, caretPlace.text, pendingBlock.text, ToDeviceX(x), ToDeviceY(y),
+                         first, last, oldStart, oldEnd, GetContentFonts());
   SetTracker(tracker, ToDeviceX(x), ToDeviceY(y));
 }
 
@@ -169,7 +171,7 @@ void ContentEditView::ReleaseText(int x, int y, bool withTracker, bool& textMove
 
 void ContentEditView::FinishTextDrag(int x, int y, bool withTracker, bool& textMoved) {
   if (withTracker) {
-    if (textDragActive && caretKind == kCellStream) {
+    if (textDragActive && caretPlace.InCellText()) {
       int dx = 0, dy = 0;
       static_cast<BoundMoveBoxPuller*>(puller)->GetDragOffset(dx, dy);
       // The move stays active: a double click that follows asks for the exact place.
@@ -177,10 +179,8 @@ void ContentEditView::FinishTextDrag(int x, int y, bool withTracker, bool& textM
       return;
     }
     auto* marker = dynamic_cast<TextMarkPuller*>(puller);
-    if (marker != nullptr && marker->IsMarking() && caretStream->HasSelection()) {
-      pendingStream = caretStream;
-      pendingKind = caretKind;
-      pendingFrame = currentFrame;
+    if (marker != nullptr && marker->IsMarking() && caretPlace.text->HasSelection()) {
+      pendingBlock.MarkAt(caretPlace);
       caretMoved = true;
     }
     return;
@@ -188,7 +188,7 @@ void ContentEditView::FinishTextDrag(int x, int y, bool withTracker, bool& textM
   if (textDragKind == 0) return;  // the end of a free-layout move's double click
   textDragActive = false;
   platform::SetDragCursor(*this, 0);
-  if (pendingStream == nullptr) return;
+  if (pendingBlock.text == nullptr) return;
   if (!ClickText(ToLogicalX(x), ToLogicalY(y), 0)) return;
   if (CaretInsideBlock()) {
     if (!KeepsBlockOnClick()) UnmarkBlock();
@@ -201,23 +201,24 @@ void ContentEditView::FinishTextDrag(int x, int y, bool withTracker, bool& textM
 }
 
 bool ContentEditView::MarkCaretWord() {
-  if (pendingStream == caretStream || caretStream->GetCount() == 0) return false;
-  const std::int32_t at = std::min(caretIndex, caretStream->GetCount() - 1);
-  caretStream->Select(at, at, nullptr, 0, BaseTextStream::kAllVisible);
+  if (pendingBlock.text == caretPlace.text || caretPlace.text->GetCount() == 0) return false;
+  const std::int32_t at = std::min(caretPlace.index, caretPlace.text->GetCount() - 1);
+  caretPlace.text->Select(at, at, nullptr, 0, BaseTextStream::kAllVisible);
   return true;
 }
 
 bool ContentEditView::PlaceMarkedText() {
-  if (!textDragActive || textDragKind != 0 || caretKind != kCellStream || currentFrame == nullptr)
+  if (!textDragActive || textDragKind != 0 || !caretPlace.InCellText() ||
+      caretPlace.cell == nullptr)
     return false;
   const bool temporary = MarkCaretWord();
   int box[4] = {};
-  caretStream->GetSelectionBounds(box[0], box[1], box[2], box[3], GetContentFonts());
-  if (temporary) caretStream->ClearSelection(nullptr, 0, BaseTextStream::kAllVisible);
+  caretPlace.text->GetSelectionBounds(box[0], box[1], box[2], box[3], GetContentFonts());
+  if (temporary) caretPlace.text->ClearSelection(nullptr, 0, BaseTextStream::kAllVisible);
   std::int32_t left = box[0], top = box[1];
   if (!InputPosition(this, left, top)) return false;
   int frame[4] = {};
-  static_cast<FrameText*>(caretStream)->GetRect(frame[0], frame[1], frame[2], frame[3]);
+  static_cast<FrameText*>(caretPlace.text)->GetRect(frame[0], frame[1], frame[2], frame[3]);
   // The words stay inside the text's frame.
   left = std::clamp(left, frame[0], std::max(frame[0], frame[2] - (box[2] - box[0])));
   top = std::clamp(top, frame[1], std::max(frame[1], frame[3] - (box[3] - box[1])));
@@ -228,18 +229,18 @@ bool ContentEditView::MoveMarkedText(int dx, int dy) {
   if (dx == 0 && dy == 0) return false;
   RecordTextUndo();
   const bool temporary = MarkCaretWord();
-  caretStream->MoveSelection(dx, dy);
-  if (temporary) caretStream->ClearSelection(nullptr, 0, BaseTextStream::kAllVisible);
+  caretPlace.text->MoveSelection(dx, dy);
+  if (temporary) caretPlace.text->ClearSelection(nullptr, 0, BaseTextStream::kAllVisible);
   return true;
 }
 
 void ContentEditView::RelayoutAfterTextMove() {
-  if (caretStream == nullptr) return;
+  if (caretPlace.text == nullptr) return;
   FontData* fonts = GetContentFonts();
-  if (caretKind == kCellStream && currentFrame != nullptr)
-    currentFrame->Layout(fonts, false);
-  else if (caretKind == kLineStream)
-    static_cast<void>(static_cast<LineText*>(caretStream)->LayoutAlongPath(fonts));
+  if (caretPlace.InCellText() && caretPlace.cell != nullptr)
+    caretPlace.cell->Layout(fonts, false);
+  else if (caretPlace.InLineText())
+    static_cast<void>(static_cast<LineText*>(caretPlace.text)->LayoutAlongPath(fonts));
   InvalidatePage(0, 0, kWholeView, kWholeView);
   MarkModified();
   platform::SetDragCursor(*this, 0);

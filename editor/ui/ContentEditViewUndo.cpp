@@ -67,9 +67,9 @@ void ContentEditView::RecordUndo(unsigned command, int kind, int flag, Object* e
   source.flag = flag;
   source.element = element;
   source.page = GetUndoPage();
-  source.caretStream = caretStream;
-  source.caretKind = caretKind;
-  source.caretCell = caretKind == kCellStream ? currentFrame : nullptr;
+  source.caretStream = caretPlace.text;
+  source.caretKind = caretPlace.kind;
+  source.caretCell = caretPlace.InCellText() ? caretPlace.cell : nullptr;
   if (!undoList->Begin(command, static_cast<std::uint32_t>(source.page))) return;
   UndoSnapshot snapshot(GetUndoPages());
   if (!snapshot.Write(source, *undoList)) {
@@ -77,8 +77,8 @@ void ContentEditView::RecordUndo(unsigned command, int kind, int flag, Object* e
     ClearError();  // the command goes on without undo
     return;
   }
-  undoList->AddInt(caretStream != nullptr ? 1 : 0);
-  undoList->AddInt(caretIndex);
+  undoList->AddInt(caretPlace.text != nullptr ? 1 : 0);
+  undoList->AddInt(caretPlace.index);
   typingRun.recordedAtKey = typingRun.keys;
   ReleaseHiddenPageImages();
 }
@@ -86,22 +86,22 @@ void ContentEditView::RecordUndo(unsigned command, int kind, int flag, Object* e
 void ContentEditView::CancelUndoRecord() { undoList->Cancel(); }
 
 void ContentEditView::RecordTextUndo() {
-  if (caretStream == nullptr) return;
-  if (caretKind == kCellStream)
-    RecordUndo(kTextEditing, kCellStream, 0, currentFrame);
+  if (caretPlace.text == nullptr) return;
+  if (caretPlace.InCellText())
+    RecordUndo(kTextEditing, kCellStream, 0, caretPlace.cell);
   else
-    RecordUndo(kTextEditing, caretKind, 0, caretStream);
+    RecordUndo(kTextEditing, caretPlace.kind, 0, caretPlace.text);
 }
 
 void ContentEditView::RecordTypingUndo(int character) {
-  if (caretStream == nullptr) return;
+  if (caretPlace.text == nullptr) return;
   if (GetTypingRules().addWordUndo) {
     RecordTextUndo();
     return;
   }
-  const std::int32_t count = caretStream->GetCount();
-  const bool goesOn = typingRun.open && typingRun.stream == caretStream &&
-                      typingRun.caret == caretIndex && typingRun.count == count &&
+  const std::int32_t count = caretPlace.text->GetCount();
+  const bool goesOn = typingRun.open && typingRun.stream == caretPlace.text &&
+                      typingRun.caret == caretPlace.index && typingRun.count == count &&
                       typingRun.keys == typingRun.lastKey + 1;
   // A character typed over the marked block shares the step its key recorded for the block.
   const bool keyRecorded = character != 0 && typingRun.recordedAtKey == typingRun.keys;
@@ -117,8 +117,8 @@ void ContentEditView::RecordTypingUndo(int character) {
   }
   typingRun.open = true;
   typingRun.lastKey = typingRun.keys;
-  typingRun.stream = caretStream;
-  typingRun.caret = caretIndex + 1;
+  typingRun.stream = caretPlace.text;
+  typingRun.caret = caretPlace.index + 1;
   typingRun.count = count + (TypedCharacterInserts(character) ? 1 : 0);
 }
 
@@ -177,24 +177,22 @@ bool ContentEditView::StartUndoStep(bool available, std::string& fieldName) {
 
 void ContentEditView::NoteCaretBeforeUndo(std::string& fieldName) {
   caretBeforeUndo = CaretBeforeUndo{};
-  if (caretStream == nullptr) return;
+  if (caretPlace.text == nullptr) return;
   HideSelections();
-  caretBeforeUndo.kind = caretKind;
-  if (caretKind == kFieldStream) {
+  caretBeforeUndo.kind = caretPlace.kind;
+  if (caretPlace.InFieldText()) {
     fieldName = CaretFieldName();
-  } else if (caretKind == kCellStream && currentFrame != nullptr) {
-    caretBeforeUndo.table = currentFrame->GetTable();
-    currentFrame->GetBoundLines(caretBeforeUndo.left, caretBeforeUndo.top, caretBeforeUndo.right,
-                                caretBeforeUndo.bottom);
+  } else if (caretPlace.InCellText() && caretPlace.cell != nullptr) {
+    caretBeforeUndo.table = caretPlace.cell->GetTable();
+    caretPlace.cell->GetBoundLines(caretBeforeUndo.left, caretBeforeUndo.top, caretBeforeUndo.right,
+                                   caretBeforeUndo.bottom);
   }
 }
 
 void ContentEditView::DropCaretForUndo() {
-  caretStream = nullptr;
-  currentFrame = nullptr;
-  pendingStream = nullptr;
-  pendingKind = 0;
-  pendingFrame = nullptr;
+  caretPlace.text = nullptr;
+  caretPlace.cell = nullptr;
+  pendingBlock.Forget();
   ClearPressSelection();
 }
 
@@ -214,7 +212,7 @@ void ContentEditView::RestoreCaretAfterUndo(const std::string& fieldName, bool r
   const CaretBeforeUndo before = caretBeforeUndo;
   if (before.kind == 0) return;
   ClearContentSelections();
-  const std::int32_t kept = caretIndex;
+  const std::int32_t kept = caretPlace.index;
   bool placed = false;
   if (before.kind == kFieldStream && !fieldName.empty())
     placed = PlaceCaretInField(fieldName);
@@ -224,12 +222,12 @@ void ContentEditView::RestoreCaretAfterUndo(const std::string& fieldName, bool r
     LeaveTextEditing();
     return;
   }
-  caretIndex = std::clamp(restoreIndex ? index : kept, 0, caretStream->GetCount());
+  caretPlace.index = std::clamp(restoreIndex ? index : kept, 0, caretPlace.text->GetCount());
   RefreshInsertFormat();
   ShowCaret(true);
   // The insertion attributes follow the caret's word; the text keeps the defaults it was
   // restored with, so that the content is the one recorded.
-  auto* frame = caretKind == kLineStream ? nullptr : dynamic_cast<FrameText*>(caretStream);
+  auto* frame = caretPlace.InLineText() ? nullptr : dynamic_cast<FrameText*>(caretPlace.text);
   const ParagraphDefaults restored =
       frame != nullptr ? ParagraphDefaults::Of(*frame) : ParagraphDefaults{};
   TakeWordFormat();

@@ -21,5 +21,5 @@ void QelEditView::LayOutFieldSource(BaseTextStream* field) {
 void QelEditView::AfterBlockMove() { document.PullEmbeddedFields(); }
 
 void QelEditView::CorrectPastedBrackets() {
-  ConvertPunctuationRange(0, caretStream->GetCount() - 1);
+  ConvertPunctuationRange(0, Caret().text->GetCount() - 1);
 }

@@ -13,11 +13,11 @@
 // --- the caret in fields ---------------------------------------------------------------------
 
 void QelEditView::LeaveFieldText() {
-  static_cast<LinkTextStream*>(caretStream)->LayoutAll(document.GetFontData());
+  static_cast<LinkTextStream*>(Caret().text)->LayoutAll(document.GetFontData());
 }
 
 void QelEditView::UpdateCaretField() {
-  if (caretStream != nullptr && caretKind == kFieldStream) LeaveFieldText();
+  if (Caret().text != nullptr && Caret().InFieldText()) LeaveFieldText();
 }
 
 void QelEditView::FieldPageRange(BaseTextStream* field, std::int32_t& first, std::int32_t& last) {
@@ -25,17 +25,18 @@ void QelEditView::FieldPageRange(BaseTextStream* field, std::int32_t& first, std
 }
 
 CaretStreamShape QelEditView::CaretShape() const {
-  if (caretKind != kFieldStream) return CaretStreamShape::kPlain;
+  if (!Caret().InFieldText()) return CaretStreamShape::kPlain;
   if (document.IsBackgroundEdit()) return CaretStreamShape::kBackgroundEdit;
-  if (static_cast<LinkTextStream*>(caretStream)->IsImported()) return CaretStreamShape::kHost;
+  if (static_cast<LinkTextStream*>(Caret().text)->IsImported()) return CaretStreamShape::kHost;
   return CaretStreamShape::kPlain;
 }
 
 void QelEditView::PlaceFieldCaret() {
-  auto* field = static_cast<LinkTextStream*>(caretStream);
+  auto* field = static_cast<LinkTextStream*>(Caret().text);
   int page = currentPage;
   TableFrame* cell = nullptr;
-  if (field->FindCaretFrame(caretIndex, page, cell, document.GetFontData())) GotoPage(page, false);
+  if (field->FindCaretFrame(Caret().index, page, cell, document.GetFontData()))
+    GotoPage(page, false);
   // A found cell is the one the caret opens after a break: binding it gave the field the
   // cell's rectangle and format, and no word of the field stands in it yet.
   if (cell != nullptr) TakeStreamFormat(field);
@@ -66,12 +67,12 @@ bool QelEditView::GetFieldDictionaryName(const std::string& fieldName, std::stri
 }
 
 void QelEditView::SyncDictionaryField() {
-  if (caretStream == nullptr) {
+  if (Caret().text == nullptr) {
     ClosePhrasePicker();
     BakDataWindow::ShowField("");
     return;
   }
-  if (caretKind == kFieldStream) {
+  if (Caret().InFieldText()) {
     const std::string name = GetCaretFieldName();
     if (name.empty()) {
       historyField = nullptr;
@@ -80,15 +81,15 @@ void QelEditView::SyncDictionaryField() {
     std::string dictionary;
     if (!GetFieldDictionaryName(name, dictionary) || dictionary.empty()) return;
     if (document.IsBackgroundEdit()) {
-      if (name != lastFieldName && IsGeneratedWord(caretStream->GetWord(caretIndex))) {
-        caretStream->CopyFormat(document.GetMainField(name.c_str()));
-        TakeStreamFormat(caretStream);
+      if (name != lastFieldName && IsGeneratedWord(Caret().text->GetWord(Caret().index))) {
+        Caret().text->CopyFormat(document.GetMainField(name.c_str()));
+        TakeStreamFormat(Caret().text);
         ShowCaret(false);
       } else {
         TakeWordFormat();
       }
     }
-    if (document.IsBackgroundEdit() || static_cast<LinkTextStream*>(caretStream)->IsImported()) {
+    if (document.IsBackgroundEdit() || static_cast<LinkTextStream*>(Caret().text)->IsImported()) {
       lastFieldName = name;
       SetMode(currentMode);
     }

@@ -40,8 +40,8 @@ EnableSnapshot QelEditView::MakeEnableSnapshot() {
   s.backgroundEdit = document.IsBackgroundEdit();
   s.multiAddressPrinting = multiAddressPrinting;
 
-  s.caretKind = caretStream != nullptr ? caretKind : EnableSnapshot::kNoText;
-  s.block = pendingStream != nullptr;
+  s.caretKind = Caret().text != nullptr ? Caret().kind : EnableSnapshot::kNoText;
+  s.block = GetBlockStream() != nullptr;
 
   if (const DocData* page = document.GetPageGraphics(currentPage)) {
     s.pageTables = page->HasTables();

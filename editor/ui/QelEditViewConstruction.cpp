@@ -129,8 +129,7 @@ void QelEditView::TakeRequest() {
   }
   openMode = request.openMode == 1 ? kModeNormal : request.openMode;
   savedOpenMode = openMode;
-  insertMode = true;
-  ShowStatus(kInsertPane, "插入");
+  SetInsertMode(true);
   currentMode = kTextEditing;
   currentPage = 1;
   currentSheet = 1;

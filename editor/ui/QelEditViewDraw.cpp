@@ -181,9 +181,9 @@ void QelEditView::DrawAgencyFrames(GDI& gdi, QRNPaper& paper, int page, int dx, 
 // Over the page: the numbers a pick has handed out so far, the caret's cell and the tracker.
 void QelEditView::DrawEditingAids(GDI& gdi) {
   DrawPickNumbers(gdi);
-  if (caretKind == kCellStream && currentFrame != nullptr) {
+  if (Caret().InCellText() && Caret().cell != nullptr) {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    currentFrame->GetRect(x1, y1, x2, y2);
+    Caret().cell->GetRect(x1, y1, x2, y2);
     gdi.DrawLine(x1, y1, x2, y1, 0, BaseGDI::kDottedPen, 0, nullptr, nullptr);
     gdi.DrawLine(x2, y1, x2, y2, 0, BaseGDI::kDottedPen, 0, nullptr, nullptr);
     gdi.DrawLine(x2, y2, x1, y2, 0, BaseGDI::kDottedPen, 0, nullptr, nullptr);

@@ -59,12 +59,12 @@ std::int32_t RunStart(BaseTextStream& stream, std::int32_t index) {
 
 void QelEditView::CmEditText() {
   SetMode(kTextEditing);
-  if (caretStream != nullptr) return;
+  if (Caret().text != nullptr) return;
   if (backgroundWhenEnded && document.IsBackgroundEdit()) {
     CmExternalEdit();  // the single stream's text goes back into its fields
     return;
   }
-  caretKind = kFieldStream;
+  Caret().kind = kFieldStream;
   if (rememberedField.empty()) {
     StartEditingFirstField();
     return;
@@ -84,7 +84,7 @@ void QelEditView::CmEditText() {
     return;
   }
   SetCaretStream(remembered, kFieldStream);
-  caretIndex = std::clamp<std::int32_t>(rememberedOffset, 0, remembered->GetCount());
+  Caret().index = std::clamp<std::int32_t>(rememberedOffset, 0, remembered->GetCount());
   StartTextEditing();
   TakeWordFormat();
 }
@@ -95,22 +95,22 @@ void QelEditView::ResumeInEmbedded(LinkTextStream* host, const std::string& name
   found = marker >= 0;
   if (!found) return;
   SetCaretStream(host, kFieldStream);
-  caretIndex = std::min(RunStart(*host, marker) + offset, host->GetCount());
+  Caret().index = std::min(RunStart(*host, marker) + offset, host->GetCount());
   StartTextEditing();
   TakeWordFormat();
 }
 
 void QelEditView::StartEditingFirstField() {
   SetMode(kTextEditing);
-  if (caretStream != nullptr) return;
-  caretKind = kFieldStream;
+  if (Caret().text != nullptr) return;
+  Caret().kind = kFieldStream;
   const char* first = document.GetFirstFieldOfPage(currentPage);
   LinkTextStream* field = first != nullptr ? document.FindField(first) : nullptr;
   if (field == nullptr) return;
   std::int32_t from = 0, to = 0;
   field->GetPageRange(currentPage, from, to);
   SetCaretStream(field, kFieldStream);
-  caretIndex = std::clamp<std::int32_t>(from, 0, field->GetCount());
+  Caret().index = std::clamp<std::int32_t>(from, 0, field->GetCount());
   StartTextEditing();
   TakeWordFormat();
 }
@@ -119,7 +119,7 @@ void QelEditView::StartEditingFirstField() {
 // into a field before it is passed over because its first word is not generated.
 void QelEditView::StartEditingAt(const char* name, std::int32_t offset) {
   SetMode(kTextEditing);
-  caretKind = kFieldStream;
+  Caret().kind = kFieldStream;
   const char* first = document.GetFirstFieldOfPage(currentPage);
   LinkTextStream* field = first != nullptr ? document.FindField(first) : nullptr;
   if (field == nullptr) {
@@ -135,7 +135,7 @@ void QelEditView::StartEditingAt(const char* name, std::int32_t offset) {
     at = hitFirst + 1;
   }
   SetCaretStream(field, kFieldStream);
-  caretIndex = chosen < 0 ? 0 : std::min(chosen + 2 + offset, field->GetCount());
+  Caret().index = chosen < 0 ? 0 : std::min(chosen + 2 + offset, field->GetCount());
   StartTextEditing();
   TakeWordFormat();
 }
@@ -148,14 +148,14 @@ void QelEditView::GotoField(const char* name) {
   const bool embedded = field->HasSourceName();
   if (embedded && host == nullptr) return;
   LinkTextStream* target = embedded ? host : field;
-  const bool wasEditing = caretStream != nullptr;
+  const bool wasEditing = Caret().text != nullptr;
   SetCaretStream(target, kFieldStream);
   std::int32_t from = 0, to = 0;
   target->GetPageRange(currentPage, from, to);
-  caretIndex = std::clamp<std::int32_t>(from, 0, target->GetCount());
+  Caret().index = std::clamp<std::int32_t>(from, 0, target->GetCount());
   if (embedded) {
     const std::int32_t marker = FindNameWord(*target, name);
-    if (marker >= 0) caretIndex = marker;
+    if (marker >= 0) Caret().index = marker;
   }
   if (wasEditing) {
     RefreshInsertFormat();
@@ -168,44 +168,44 @@ void QelEditView::GotoField(const char* name) {
 // --- ending ------------------------------------------------------------------------------------
 
 std::int32_t QelEditView::CaretRunOffset() {
-  return caretIndex - RunStart(*caretStream, caretIndex);
+  return Caret().index - RunStart(*Caret().text, Caret().index);
 }
 
 void QelEditView::EndTextEditing(bool zoomBack) {
-  if (caretStream == nullptr) {
+  if (Caret().text == nullptr) {
     backgroundWhenEnded = false;
     rememberedField.clear();
     rememberedOffset = 0;
     return;
   }
-  if (caretKind == kFieldStream) {
+  if (Caret().InFieldText()) {
     rememberedField = GetCaretFieldName();
     rememberedOffset = CaretRunOffset();
   }
   backgroundWhenEnded = document.IsBackgroundEdit();
   HideSelections();
-  if (caretKind == kFieldStream)
-    static_cast<LinkTextStream*>(caretStream)->LayoutAll(document.GetFontData());
+  if (Caret().InFieldText())
+    static_cast<LinkTextStream*>(Caret().text)->LayoutAll(document.GetFontData());
   RefreshPageNumber();
-  TableFrame* keptCell = caretKind == kCellStream ? currentFrame : nullptr;
+  TableFrame* keptCell = Caret().InCellText() ? Caret().cell : nullptr;
   SetCaretStream(nullptr, kFieldStream);
-  caretIndex = 0;
+  Caret().index = 0;
   HideCursorBox();
   paletteWasOpen = IsSpecialCodeWindowOpen();
   CloseSpecialCodeWindow();
-  caretKind = kFieldStream;
+  Caret().kind = kFieldStream;
   if (zoomBack && settings.scaleViewRate != 100) SetZoomMode(PageViewport::kWholePage);
   if (DocData* content = document.GetPageGraphics(currentPage))
     content->GetTables().RemoveEmptyCells(keptCell);
   document.ClearSelections();
-  currentFrame = nullptr;
+  Caret().cell = nullptr;
   if (currentMode == kTextEditing) SetMode(currentMode);
   SyncDictionaryField();
   Invalidate(false);
 }
 
 void QelEditView::CmEndTextEditing() {
-  if (caretStream == nullptr) return;
+  if (Caret().text == nullptr) return;
   if (document.IsBackgroundEdit()) {
     CmExternalEdit();  // the single stream's text goes back into its fields
     return;
@@ -220,8 +220,8 @@ void QelEditView::CmChangeField() {
   StringList names;
   if (!document.CollectPageFields(currentPage, names)) return;
   char current[81] = {};
-  const std::string here = caretStream != nullptr && caretKind == kFieldStream
-                               ? static_cast<LinkTextStream*>(caretStream)->GetName()
+  const std::string here = Caret().text != nullptr && Caret().InFieldText()
+                               ? static_cast<LinkTextStream*>(Caret().text)->GetName()
                                : std::string();
   const char* first = document.GetFirstFieldOfPage(currentPage);
   if (here.empty() && first == nullptr) return;
@@ -239,16 +239,16 @@ void QelEditView::CmChangeField() {
 
 bool QelEditView::FindVariableMarker(std::int32_t& first, std::int32_t& last, std::string& name) {
   name.clear();
-  const std::int32_t count = caretStream->GetCount();
+  const std::int32_t count = Caret().text->GetCount();
   if (count < 2) return false;
-  auto code = [this](std::int32_t i) { return caretStream->GetWord(i)->GetCode(); };
-  std::int32_t open = std::min(caretIndex, count - 1);
+  auto code = [this](std::int32_t i) { return Caret().text->GetWord(i)->GetCode(); };
+  std::int32_t open = std::min(Caret().index, count - 1);
   while (open >= 0 && !(code(open) == '[' && open + 1 < count && code(open + 1) == kVariableMark))
     --open;
   if (open < 0) return false;
   std::int32_t close = open + 2;
   while (close + 1 < count && !(code(close) == kVariableMark && code(close + 1) == ']')) ++close;
-  if (close + 1 >= count || close + 1 < caretIndex) return false;
+  if (close + 1 >= count || close + 1 < Caret().index) return false;
   std::string text;
   for (std::int32_t i = open + 2; i < close; ++i) {
     const int c = code(i);
@@ -263,7 +263,7 @@ bool QelEditView::FindVariableMarker(std::int32_t& first, std::int32_t& last, st
 
 void QelEditView::ApplyMarkerFormat(const std::string& style, bool hadMarker,
                                     std::int32_t markerFirst) {
-  auto* field = static_cast<FrameText*>(caretStream);
+  auto* field = static_cast<FrameText*>(Caret().text);
   DefaultFrameStyleList styles;
   if (DefaultFrameStyleList::LoadForDocType(request.systemDirectory.c_str(), styles,
                                             request.userIndex)) {
@@ -281,20 +281,20 @@ void QelEditView::ApplyMarkerFormat(const std::string& style, bool hadMarker,
     }
   }
   if (hadMarker) {
-    if (BaseWord* word = caretStream->GetWord(markerFirst)) {
-      caretStream->SetDefaultFormat(word->GetFont(), word->GetFont(), word->GetSize(),
-                                    word->GetScale(), word->GetStyle(), word->GetDirection(),
-                                    word->GetColor());
+    if (BaseWord* word = Caret().text->GetWord(markerFirst)) {
+      Caret().text->SetDefaultFormat(word->GetFont(), word->GetFont(), word->GetSize(),
+                                     word->GetScale(), word->GetStyle(), word->GetDirection(),
+                                     word->GetColor());
     }
     return;
   }
-  caretStream->SetDefaultFormat(insertion.chineseFont, insertion.englishFont, insertion.size,
-                                insertion.scale, insertion.style, insertion.direction,
-                                insertion.colour);
+  Caret().text->SetDefaultFormat(insertion.chineseFont, insertion.englishFont, insertion.size,
+                                 insertion.scale, insertion.style, insertion.direction,
+                                 insertion.colour);
 }
 
 void QelEditView::CmRenameVariableField() {
-  if (caretStream == nullptr || caretKind != kFieldStream) return;
+  if (Caret().text == nullptr || !Caret().InFieldText()) return;
   std::int32_t first = 0, last = 0;
   std::string name;
   const bool hadMarker = FindVariableMarker(first, last, name);
@@ -305,16 +305,16 @@ void QelEditView::CmRenameVariableField() {
     return;
   ApplyMarkerFormat(style, hadMarker, first);
   if (hadMarker) {
-    caretStream->DeleteRange(first, last);
-    caretIndex = first;
+    Caret().text->DeleteRange(first, last);
+    Caret().index = first;
   }
   if (newName[0] != 0) {
     std::string marker("[＠");
     marker.append(newName).append("＠]");
-    const std::int32_t before = caretStream->GetCount();
-    if (caretStream->InsertText(marker.c_str(), caretIndex, false, insertion.frameDirection, 0, 0,
-                                BaseWord::kNoShadeColor))
-      caretIndex += caretStream->GetCount() - before;
+    const std::int32_t before = Caret().text->GetCount();
+    if (Caret().text->InsertText(marker.c_str(), Caret().index, false, insertion.frameDirection, 0,
+                                 0, BaseWord::kNoShadeColor))
+      Caret().index += Caret().text->GetCount() - before;
   }
   AfterTextChange();
 }
@@ -323,7 +323,7 @@ void QelEditView::CmRenameVariableField() {
 
 bool QelEditView::BlockDictionaryName(std::string& name) {
   name = settings.dictionField;
-  if (caretKind != kFieldStream) return true;
+  if (!Caret().InFieldText()) return true;
   const std::string field = GetCaretFieldName();
   return !field.empty() && GetFieldDictionaryName(field, name);
 }
@@ -334,21 +334,21 @@ void QelEditView::CmToggleDictionInput() {
 }
 
 std::string QelEditView::CurrentDictionaryName() {
-  if (caretStream == nullptr || caretKind != kFieldStream) return settings.dictionField;
+  if (Caret().text == nullptr || !Caret().InFieldText()) return settings.dictionField;
   std::string dictionary;
   if (GetFieldDictionaryName(GetCaretFieldName(), dictionary) && !dictionary.empty()) {
     return dictionary;
   }
-  return static_cast<LinkTextStream*>(caretStream)->GetAltName();
+  return static_cast<LinkTextStream*>(Caret().text)->GetAltName();
 }
 
 void QelEditView::CmChooseFieldDictionary() {
-  if (IsLocked() || caretStream == nullptr || dictionFile == nullptr) return;
+  if (IsLocked() || Caret().text == nullptr || dictionFile == nullptr) return;
   std::string name = CurrentDictionaryName();
   if (!SelectDictionField(this, *dictionFile, name)) return;
-  if (caretKind == kFieldStream) {
+  if (Caret().InFieldText()) {
     LinkTextStream* field = document.GetMainField(GetCaretFieldName().c_str());
-    if (field == nullptr) field = static_cast<LinkTextStream*>(caretStream);
+    if (field == nullptr) field = static_cast<LinkTextStream*>(Caret().text);
     field->SetAltName(name.c_str());
     modified = true;
   } else {
@@ -358,7 +358,7 @@ void QelEditView::CmChooseFieldDictionary() {
 }
 
 void QelEditView::CmEditDictionary() {
-  if (IsLocked() || caretStream == nullptr || dictionFile == nullptr ||
+  if (IsLocked() || Caret().text == nullptr || dictionFile == nullptr ||
       settings.dictionField.empty()) {
     return;
   }
@@ -375,7 +375,7 @@ void QelEditView::CmEditDictionary() {
 }
 
 void QelEditView::CmPhraseInput() {
-  if (IsLocked() || caretStream == nullptr || dictionFile == nullptr) return;
+  if (IsLocked() || Caret().text == nullptr || dictionFile == nullptr) return;
   StringList chosen;
   if (!RunDictionStringInput(this, dictionDirectory.c_str(), dictionTitle.c_str(),
                              settings.dictionField.c_str(), chosen)) {

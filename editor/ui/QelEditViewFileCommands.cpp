@@ -133,7 +133,7 @@ void QelEditView::SaveHtml(bool currentPageOnly) {
           platform::IDOK) {
     return;
   }
-  if (caretStream != nullptr) CmEndTextEditing();
+  if (Caret().text != nullptr) CmEndTextEditing();
   DeleteEmptyCells();
   ClearError();
   const bool written =

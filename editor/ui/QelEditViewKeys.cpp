@@ -41,7 +41,7 @@ void QelEditView::KeyInput(int character, KeyCode keyCode) {
   EditorHost::Current().NoteUserInput();
   // The symbol palette's footnote input sees every key first and may keep it.
   if (SpecialCodeWindowInputKey(character, keyCode)) return;
-  if (caretStream == nullptr) {
+  if (Caret().text == nullptr) {
     KeyWithoutCaret(keyCode);
     return;
   }
@@ -51,7 +51,7 @@ void QelEditView::KeyInput(int character, KeyCode keyCode) {
 QelEditView::KeyResult QelEditView::KeyWithoutCaret(KeyCode keyCode) {
   if (keyCode == kPageUpKey) PageUp(true);
   if (keyCode == kPageDownKey) PageDown(true);
-  if (keyCode == kInsKey) SetInsertMode(!insertMode);
+  if (keyCode == kInsKey) SetInsertMode(!IsInsertMode());
   if (keyCode == kEscKey && multiAddressPrinting) EndPrintSession();
   return KeyResult::kNone;
 }
@@ -70,7 +70,7 @@ void QelEditView::PageKey(bool down) {
 
 QelEditView::KeyResult QelEditView::JumpToNeighbourField(KeyCode keyCode) {
   const KeyCode arrow = static_cast<KeyCode>(keyCode & ~kShiftKey);
-  auto* field = static_cast<LinkTextStream*>(caretStream);
+  auto* field = static_cast<LinkTextStream*>(Caret().text);
   if (field->IsImported() && JumpEmbeddedField(keyCode)) return KeyResult::kMoved;
   const std::string here = field->GetName();
   QRNPaper* paper = document.GetPaperOfPage(currentPage);
@@ -80,7 +80,7 @@ QelEditView::KeyResult QelEditView::JumpToNeighbourField(KeyCode keyCode) {
     next =
         back ? paper->PreviousNumberedField(here.c_str()) : paper->NextNumberedField(here.c_str());
   else
-    next = document.AdjacentField(here.c_str(), currentPage, caretIndex, arrow);
+    next = document.AdjacentField(here.c_str(), currentPage, Caret().index, arrow);
   if (next != nullptr && *next != 0 && here != next) GotoField(next);
   return KeyResult::kMoved;
 }
@@ -98,12 +98,12 @@ bool QelEditView::SetAddWordUndo(bool on) {
 int QelEditView::GetFootnoteConvention() const { return document.GetFootnoteType(); }
 
 bool QelEditView::CaretInSubFields() const {
-  return caretKind == kFieldStream &&
-         (document.IsBackgroundEdit() || static_cast<LinkTextStream*>(caretStream)->IsImported());
+  return Caret().InFieldText() &&
+         (document.IsBackgroundEdit() || static_cast<LinkTextStream*>(Caret().text)->IsImported());
 }
 
 void QelEditView::LayOutFieldText() {
-  static_cast<LinkTextStream*>(caretStream)->LayoutToPage(currentPage, document.GetFontData());
+  static_cast<LinkTextStream*>(Caret().text)->LayoutToPage(currentPage, document.GetFontData());
 }
 
 bool QelEditView::AcceptTypedCharacter(int character) {
@@ -159,22 +159,22 @@ void QelEditView::Notify(int code, const char* text) {
 void QelEditView::RestoreHistoryEntry(const char* text) {
   SetFocus();
   EditorHost::Current().NoteUserInput();
-  if (IsLocked() || caretStream == nullptr) return;
+  if (IsLocked() || Caret().text == nullptr) return;
   std::int32_t position = 0, kind = 0, count = 0;
   if (!BakDataWindow::GetRestoreInfo(position, kind, count)) return;
-  const std::int32_t words = caretStream->GetCount();
+  const std::int32_t words = Caret().text->GetCount();
   position = std::clamp<std::int32_t>(position, 0, words);
   count = std::clamp<std::int32_t>(count, 0, words - position);
-  caretIndex = position;
+  Caret().index = position;
   if (kind == 1 && text != nullptr) {
-    if (caretStream->InsertText(text, position, false, insertion.frameDirection, 0, 0,
-                                BaseWord::kNoShadeColor))
+    if (Caret().text->InsertText(text, position, false, insertion.frameDirection, 0, 0,
+                                 BaseWord::kNoShadeColor))
       modified = true;
   } else if (kind == 0 && count > 0) {
-    caretStream->DeleteRange(position, position + count - 1);
+    Caret().text->DeleteRange(position, position + count - 1);
     modified = true;
   }
-  caretIndex = position;
+  Caret().index = position;
   AfterTextChange();
   if (BakDataWindow::IsOpen()) BakDataWindow::Refresh();
 }
@@ -183,43 +183,43 @@ void QelEditView::RestoreHistoryEntry(const char* text) {
 // ----------------------------------------------------
 
 bool QelEditView::JumpEmbeddedField(KeyCode keyCode) {
-  if (caretStream == nullptr) return false;
-  const int direction = static_cast<FrameText*>(caretStream)->GetDirection();
+  if (Caret().text == nullptr) return false;
+  const int direction = static_cast<FrameText*>(Caret().text)->GetDirection();
   const bool horizontal = direction < 2 || direction > 4;
   const bool backward = keyCode == Shift(kUpKey) ||
                         (keyCode == Shift(kLeftKey) && (horizontal || direction >= 3)) ||
                         (keyCode == Shift(kRightKey) && direction == 2);
-  const std::int32_t count = caretStream->GetCount();
+  const std::int32_t count = Caret().text->GetCount();
   std::int32_t target = -1;
   if (backward) {
-    for (std::int32_t i = caretIndex - 1; i >= 0 && target < 0; --i)
-      if (caretStream->GetWord(i)->GetCode() == BaseWord::kFrameName) target = i;
+    for (std::int32_t i = Caret().index - 1; i >= 0 && target < 0; --i)
+      if (Caret().text->GetWord(i)->GetCode() == BaseWord::kFrameName) target = i;
   } else {
     int seen = 0;
-    for (std::int32_t i = caretIndex; i < count && target < 0; ++i)
-      if (caretStream->GetWord(i)->GetCode() == BaseWord::kFrameName && ++seen == 2) target = i;
+    for (std::int32_t i = Caret().index; i < count && target < 0; ++i)
+      if (Caret().text->GetWord(i)->GetCode() == BaseWord::kFrameName && ++seen == 2) target = i;
   }
   if (target < 0) return false;
-  while (target > 0 && !IsGeneratedWord(caretStream->GetWord(target - 1))) --target;
-  caretIndex = target;
+  while (target > 0 && !IsGeneratedWord(Caret().text->GetWord(target - 1))) --target;
+  Caret().index = target;
   ShowCaret(true);
   return true;
 }
 
 bool QelEditView::CaretStatusName(std::string& name) const {
-  if (caretKind != kFieldStream) return false;
+  if (!Caret().InFieldText()) return false;
   // The part at the caret in background edit and in hosts.
   name = GetCaretFieldName();
   return true;
 }
 
 std::string QelEditView::GetCaretFieldName() const {
-  if (caretStream == nullptr || caretKind != kFieldStream) return std::string();
-  auto* field = static_cast<LinkTextStream*>(caretStream);
+  if (Caret().text == nullptr || !Caret().InFieldText()) return std::string();
+  auto* field = static_cast<LinkTextStream*>(Caret().text);
   const std::int32_t count = field->GetCount();
   if (document.IsBackgroundEdit()) {
     // Back to the header line above the caret, then over its generated words.
-    std::int32_t i = std::min(caretIndex, count) - 1;
+    std::int32_t i = std::min(Caret().index, count) - 1;
     while (i >= 0 && !IsGeneratedWord(field->GetWord(i))) --i;
     if (i < 0) return {};  // no header above the caret
     const std::int32_t end = i--;
@@ -238,7 +238,7 @@ std::string QelEditView::GetCaretFieldName() const {
     return Big5Cut(header.substr(open + 1, close - open - 1).c_str(), 80);
   }
   if (field->IsImported()) {
-    for (std::int32_t i = std::max<std::int32_t>(caretIndex, 0); i < count; ++i)
+    for (std::int32_t i = std::max<std::int32_t>(Caret().index, 0); i < count; ++i)
       if (field->GetWord(i)->GetCode() == BaseWord::kFrameName)
         return FieldNameOfWord(field->GetWord(i));
     return {};

@@ -22,7 +22,7 @@ void QelEditView::PressText(int px, int py, unsigned keyFlags) {
 }
 
 void QelEditView::DeleteEmptyCells() {
-  TableFrame* editedCell = caretKind == kCellStream ? currentFrame : nullptr;
+  TableFrame* editedCell = Caret().InCellText() ? Caret().cell : nullptr;
   document.GetGraphicLayer().RemoveEmptyCells(editedCell);
 }
 

@@ -26,7 +26,7 @@ void QelEditView::LeavePage() {
 
 LinkTextStream* QelEditView::CaretField() const {
   // A field caret stream is always one of the document's fields.
-  return caretKind == kFieldStream ? static_cast<LinkTextStream*>(caretStream) : nullptr;
+  return Caret().InFieldText() ? static_cast<LinkTextStream*>(Caret().text) : nullptr;
 }
 
 void QelEditView::FollowCaretToPage() {

@@ -113,7 +113,7 @@ bool QelEditView::RefusesExchange() {
 }
 
 void QelEditView::DropEmptyCells() {
-  TableFrame* editedCell = caretKind == kCellStream ? currentFrame : nullptr;
+  TableFrame* editedCell = Caret().InCellText() ? Caret().cell : nullptr;
   document.GetGraphicLayer().RemoveEmptyCells(editedCell);
 }
 

@@ -34,11 +34,11 @@ bool QelEditView::ClickFieldFrame(int x, int y, int act, bool& insideBlock, bool
   if (node == nullptr) return false;
   std::int32_t first = 0, last = -1;
   field->GetFrameRange(currentPage, position + 1, first, last);
-  caretIndex = first;
+  Caret().index = first;
   if (last >= first)
-    caretIndex = field->HitTest(x, y, first, last, document.GetFontData(), nullptr);
-  BaseTextStream* before = caretStream;
-  currentFrame = nullptr;
+    Caret().index = field->HitTest(x, y, first, last, document.GetFontData(), nullptr);
+  BaseTextStream* before = Caret().text;
+  Caret().cell = nullptr;
   SetCaretStream(field, kFieldStream);
   if (before == nullptr) {
     StartTextEditing();
@@ -50,7 +50,7 @@ bool QelEditView::ClickFieldFrame(int x, int y, int act, bool& insideBlock, bool
   if (act == 0) return true;
   TakeWordFormat();
   ShowCaret(false);
-  if (pendingStream == field) {
+  if (GetBlockStream() == field) {
     insideBlock = CaretInsideBlock();
     if (!insideBlock && !KeepsBlockOnClick()) UnmarkBlock();
   } else if (!KeepsBlockOnClick()) {
@@ -63,12 +63,12 @@ bool QelEditView::ClickFieldFrame(int x, int y, int act, bool& insideBlock, bool
 // --- the release -------------------------------------------------------------------------------
 
 void QelEditView::RelayoutAfterTextMove() {
-  const bool field = caretStream != nullptr && caretKind == kFieldStream;
+  const bool field = Caret().text != nullptr && Caret().InFieldText();
   if (field) LayOutFieldText();
   ContentEditView::RelayoutAfterTextMove();
   if (!field) return;
-  if (caretStream->GetCount() == 0) ShowCaret(false);
-  MarkEmptyFieldFramesOf(static_cast<LinkTextStream*>(caretStream));
+  if (Caret().text->GetCount() == 0) ShowCaret(false);
+  MarkEmptyFieldFramesOf(static_cast<LinkTextStream*>(Caret().text));
 }
 
 // --- empty marks -------------------------------------------------------------------------------

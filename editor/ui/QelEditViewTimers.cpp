@@ -22,7 +22,7 @@ void QelEditView::FindTimerCommands() {
 
 void QelEditView::TimerExpired(int id) {
   ContentEditView::TimerExpired(id);
-  if (caretStream != nullptr) paletteWasOpen = IsSpecialCodeWindowOpen();
+  if (Caret().text != nullptr) paletteWasOpen = IsSpecialCodeWindowOpen();
   switch (id) {
     case kViewTimer:
       RefreshOleObjects();
@@ -94,10 +94,10 @@ bool QelEditView::HandOutText() {
   }
   std::string fieldName;
   bool written = false;
-  if (caretStream == nullptr || caretKind != kFieldStream) {
+  if (Caret().text == nullptr || !Caret().InFieldText()) {
     written = document.ExportText(outsideTempPath.c_str(), true, true, true);
   } else {
-    auto* field = static_cast<LinkTextStream*>(caretStream);
+    auto* field = static_cast<LinkTextStream*>(Caret().text);
     if (field->IsImported()) {
       fieldName = GetCaretFieldName();
       LinkTextStream* embedded =
@@ -164,7 +164,7 @@ void QelEditView::LeaveBackgroundEdit() {
 void QelEditView::EnterBackgroundEdit() {
   std::string name;
   std::int32_t offset = 0;
-  const bool hadCaret = caretStream != nullptr;
+  const bool hadCaret = Caret().text != nullptr;
   if (hadCaret && !CaretPlaceForBackground(name, offset)) return;
   EndTextEditing();
   if (!document.ToggleBackgroundEdit(true)) {
@@ -189,8 +189,8 @@ void QelEditView::EnterBackgroundEdit() {
 bool QelEditView::CaretPlaceForBackground(std::string& name, std::int32_t& offset) {
   name.clear();
   offset = 0;
-  if (caretKind != kFieldStream) return true;  // a cell or figure text starts at the top
-  auto* field = static_cast<LinkTextStream*>(caretStream);
+  if (!Caret().InFieldText()) return true;  // a cell or figure text starts at the top
+  auto* field = static_cast<LinkTextStream*>(Caret().text);
   if (field->IsImported()) {
     // The sub-field at the caret and the caret's place in its run.
     name = GetCaretFieldName();
@@ -199,7 +199,7 @@ bool QelEditView::CaretPlaceForBackground(std::string& name, std::int32_t& offse
     return true;
   }
   name = field->GetName();
-  offset = caretIndex;
+  offset = Caret().index;
   return true;
 }
 

@@ -8,8 +8,8 @@ void QelEditView::ReleaseHiddenPageImages() {
 }
 
 std::string QelEditView::CaretFieldName() const {
-  if (caretKind != kFieldStream || caretStream == nullptr) return {};
-  return static_cast<LinkTextStream*>(caretStream)->GetName();
+  if (!Caret().InFieldText() || Caret().text == nullptr) return {};
+  return static_cast<LinkTextStream*>(Caret().text)->GetName();
 }
 
 bool QelEditView::PlaceCaretInField(const std::string& name) {

@@ -279,7 +279,7 @@ class QrnEditView : public ContentEditView {
   void PrepareTextEditing() override;
   int GetScaleViewRate() const override { return settings.scaleViewRate; }
   /// Item numbers are kept in order in cell texts.
-  bool IsOutlineField() const override { return caretKind == kCellStream; }
+  bool IsOutlineField() const override { return Caret().InCellText(); }
   /// "＠" before a name typed into an empty name.
   int LeadingMarkFor(int first) const override;
 

@@ -23,18 +23,19 @@ bool QrnEditView::BlockDictionaryName(std::string& name) {
 }
 
 void QrnEditView::CorrectPastedBrackets() {
-  const std::int32_t last = caretStream->GetCount() - 1;
-  if (caretKind == kLineStream)
-    static_cast<void>(static_cast<LineText*>(caretStream)->ConvertPunctuationForDirection(0, last));
+  const std::int32_t last = Caret().text->GetCount() - 1;
+  if (Caret().InLineText())
+    static_cast<void>(
+        static_cast<LineText*>(Caret().text)->ConvertPunctuationForDirection(0, last));
   else
     static_cast<void>(
-        static_cast<FrameText*>(caretStream)->ConvertPunctuationForDirection(0, last));
+        static_cast<FrameText*>(Caret().text)->ConvertPunctuationForDirection(0, last));
 }
 
 // A cell made or reached by the press shows what the others show.
 bool QrnEditView::PrepareClickedCell() {
-  if (cellTextKind == TableFrame::kPlain || currentFrame->GetKind() == cellTextKind) return true;
-  TableFrame* cell = currentFrame;
+  if (cellTextKind == TableFrame::kPlain || Caret().cell->GetKind() == cellTextKind) return true;
+  TableFrame* cell = Caret().cell;
   SetCaretStream(nullptr, 0);
   cell->SetKind(cellTextKind, form.GetFontTable());
   return StartCellText(cell, false);

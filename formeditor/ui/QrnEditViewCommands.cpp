@@ -37,9 +37,9 @@ EnableSnapshot QrnEditView::MakeEnableSnapshot() {
   EnableSnapshot s;
   s.openMode = viewMode;
   s.outsideCaller = CurrentRun().OutsideCaller;
-  s.caretKind = caretStream != nullptr ? caretKind : EnableSnapshot::kNoText;
+  s.caretKind = Caret().text != nullptr ? Caret().kind : EnableSnapshot::kNoText;
   s.cellFieldName =
-      caretKind == kCellStream && currentFrame != nullptr && !currentFrame->GetName().empty();
+      Caret().InCellText() && Caret().cell != nullptr && !Caret().cell->GetName().empty();
   s.pageTables = form.HasTables();
   s.pageFigures = form.HasGraphics();
   s.pageObjects = form.HasObjects();
@@ -67,7 +67,7 @@ EnableSnapshot QrnEditView::MakeEnableSnapshot() {
   s.canUndo = undoList->CanUndo();
   s.canRedo = undoList->CanRedo();
   // Blocks and search.
-  s.block = pendingStream != nullptr;
+  s.block = GetBlockStream() != nullptr;
   s.searchText = !searchText.empty();
   return s;
 }

@@ -35,8 +35,7 @@ QrnEditView::QrnEditView(platform::TWindow* parent, const FormViewRequest& opene
                                            request.backupDirectory.c_str()))
     settings.saveBackup2 = false;
   viewMode = request.viewMode == 1 ? kModeNormal : request.viewMode;
-  insertMode = true;
-  ShowStatus(kInsertPane, "插入");
+  SetInsertMode(true);
   if (!request.dictionaryName.empty()) {
     dictionFile =
         OpenDictionFile(request.dictionaryDirectory.c_str(), request.dictionaryName.c_str());

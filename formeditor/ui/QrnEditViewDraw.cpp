@@ -42,8 +42,8 @@ void QrnEditView::Draw(GDI& gdi) {
   }
   form.DrawPaper(gdi, dx, dy);
   if (!gdi.IsScreen() && printFileNameOption == 1) DrawFileName(gdi, dx, dy);
-  if (gdi.IsScreen() && caretStream != nullptr && caretKind == kCellStream)
-    static_cast<FrameText*>(caretStream)->DrawFrameOutline(gdi);
+  if (gdi.IsScreen() && Caret().text != nullptr && Caret().InCellText())
+    static_cast<FrameText*>(Caret().text)->DrawFrameOutline(gdi);
   if (gdi.IsScreen()) DrawPickNumbers(gdi);
   if (gdi.IsScreen() && cellPickActive && currentMode == kSetOrders)
     form.GetTables().DrawFieldNumbers(gdi);

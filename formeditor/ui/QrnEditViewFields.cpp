@@ -59,7 +59,7 @@ void QrnEditView::CmEditText(int command) {
   SetMode(kTextEditing);
   // SetCellTextKind takes a caret's cell text again, the caret at its end.
   SetCellTextKind(KindOf(command));
-  if (caretStream != nullptr) {
+  if (Caret().text != nullptr) {
     SetMode(kTextEditing);
     return;
   }
@@ -75,7 +75,7 @@ bool QrnEditView::StartAtFirstCell() {
   if (form.GetTables().FindFirstCellInRect(x0, y0, x1, y1, cell, table)) {
     if (cell->GetKind() != cellTextKind) cell->SetKind(cellTextKind, GetContentFonts());
     if (StartCellText(cell, false)) {
-      caretIndex = caretStream->GetCount();
+      Caret().index = Caret().text->GetCount();
       return true;
     }
     ShowCellTexts();
@@ -83,24 +83,24 @@ bool QrnEditView::StartAtFirstCell() {
   }
   auto* figure = static_cast<GroupGraph*>(form.GetGraphData().GetList().First());
   if (figure == nullptr || !StartLineText(figure)) return false;
-  caretIndex = caretStream->GetCount();
+  Caret().index = Caret().text->GetCount();
   return true;
 }
 
 void QrnEditView::RetakeEditedText() {
-  if (caretKind != kCellStream || currentFrame == nullptr) return;
-  TableFrame* cell = currentFrame;
+  if (!Caret().InCellText() || Caret().cell == nullptr) return;
+  TableFrame* cell = Caret().cell;
   FrameText* text = cell->GetText();
   if (text == nullptr) {
     CmEndTextEditing();
     return;
   }
-  if (text != caretStream) {
+  if (text != Caret().text) {
     SetCaretStream(nullptr, 0);
     (void)StartCellText(cell, true);
     return;
   }
-  if (caretIndex > text->GetCount()) caretIndex = text->GetCount();
+  if (Caret().index > text->GetCount()) Caret().index = text->GetCount();
   text->InvalidateFrom(0);
   text->Layout(GetContentFonts(), 0);
   ShowCaret(false);
@@ -108,7 +108,7 @@ void QrnEditView::RetakeEditedText() {
 
 void QrnEditView::EndEditingWithoutText() {
   SetCaretStream(nullptr, 0);
-  currentFrame = nullptr;
+  Caret().cell = nullptr;
   ShowCellTexts();
   fieldValues.DeleteAll();
   SyncDictionaryField();
@@ -150,8 +150,8 @@ void QrnEditView::CmClearFieldName() {
 // without a text.
 void QrnEditView::CmFieldInfo() {
   if (viewMode != kModeNormal) return;
-  if (caretKind == kCellStream && currentFrame != nullptr) {
-    EditFieldInfo(currentFrame);
+  if (Caret().InCellText() && Caret().cell != nullptr) {
+    EditFieldInfo(Caret().cell);
     return;
   }
   SetMode(kFieldInfo);
@@ -171,8 +171,8 @@ void QrnEditView::EditFieldInfo(TableFrame* cell) {
     FrameText* text = nullptr;
     if (cell->GetText() == nullptr && !NewFrameText(cell, text)) ClearError();
   }
-  const bool edited = caretKind == kCellStream && currentFrame == cell;
-  if (caretStream != nullptr && cellTextKind != TableFrame::kPlain) {
+  const bool edited = Caret().InCellText() && Caret().cell == cell;
+  if (Caret().text != nullptr && cellTextKind != TableFrame::kPlain) {
     // The shown text follows the new name or note.
     if (edited) SetCaretStream(nullptr, 0);
     cell->SetKind(TableFrame::kPlain, GetContentFonts());
@@ -192,14 +192,13 @@ void QrnEditView::EditFieldInfo(TableFrame* cell) {
 
 void QrnEditView::CmPutFieldStyle() {
   if (viewMode != kModeNormal || request.systemDirectory.empty()) return;
-  if (caretKind != kCellStream || currentFrame == nullptr || currentFrame->GetName().empty())
-    return;
+  if (!Caret().InCellText() || Caret().cell == nullptr || Caret().cell->GetName().empty()) return;
   ClearError();
   std::string base;
   int number = 0;
-  SplitNameNumber(currentFrame->GetName(), base, number);
+  SplitNameNumber(Caret().cell->GetName(), base, number);
   if (!DefaultFrameStyleList::StoreFrameStyle(request.systemDirectory.c_str(), base.c_str(),
-                                              currentFrame->GetText(), request.userIndex) &&
+                                              Caret().cell->GetText(), request.userIndex) &&
       !HasError())
     PostError(ERR_NO_MEMORY);
   static_cast<void>(ShowError());
@@ -256,7 +255,7 @@ void QrnEditView::CmAutoFieldNames() {
   TableList& tables = form.GetTables();
   // The cells are named with their own texts in place, and switched to show their names
   // once, afterwards: each switch lays out every cell.
-  TableFrame* edited = caretKind == kCellStream ? currentFrame : nullptr;
+  TableFrame* edited = Caret().InCellText() ? Caret().cell : nullptr;
   if (edited != nullptr) {
     HideSelections();
     SetCaretStream(nullptr, 0);

@@ -15,7 +15,7 @@ void QrnEditView::FindFormatAndDrawingCommands() {
 void QrnEditView::CmSwitchDictionary() { ChooseShownDictionary(); }
 
 void QrnEditView::CmEditDictionary() {
-  if (IsLocked() || caretStream == nullptr || dictionFile == nullptr ||
+  if (IsLocked() || Caret().text == nullptr || dictionFile == nullptr ||
       settings.dictionField.empty())
     return;
   DictionField* field = dictionFile->FindOrAddField(settings.dictionField.c_str());

@@ -51,14 +51,14 @@ void QrnEditView::CarryOutCellPick() {
   firstPickedCell->SetOrderNumber(0);
   form.GetTables().CopyFormatToNumberedCells(firstPickedCell, nullptr, form.GetFontTable());
   // The edited cell may display another text now, or none.
-  if (caretKind == kCellStream && currentFrame != nullptr) {
-    FrameText* text = currentFrame->GetText();
+  if (Caret().InCellText() && Caret().cell != nullptr) {
+    FrameText* text = Caret().cell->GetText();
     if (text == nullptr) {
       CmEndTextEditing();
     } else {
-      if (text != caretStream) {
+      if (text != Caret().text) {
         SetCaretStream(text, kCellStream);
-        caretIndex = 0;
+        Caret().index = 0;
       }
       ShowCaret(false);
     }

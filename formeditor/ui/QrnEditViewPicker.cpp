@@ -23,7 +23,7 @@ void QrnEditView::SetCellTextKind(int kind) {
   if (kind == cellTextKind) return;
   // The caret leaves the cell's old text first: going back to the cell's own text deletes the
   // text the name was shown in.
-  TableFrame* cell = caretKind == kCellStream ? currentFrame : nullptr;
+  TableFrame* cell = Caret().InCellText() ? Caret().cell : nullptr;
   if (cell != nullptr) {
     HideSelections();
     SetCaretStream(nullptr, 0);
@@ -45,8 +45,8 @@ void QrnEditView::ShowCellTexts() {
 }
 
 bool QrnEditView::IsEmptyNameText() const {
-  return cellTextKind == TableFrame::kShowsName && caretKind == kCellStream &&
-         caretStream != nullptr && caretStream->GetCount() == 0;
+  return cellTextKind == TableFrame::kShowsName && Caret().InCellText() &&
+         Caret().text != nullptr && Caret().text->GetCount() == 0;
 }
 
 int QrnEditView::LeadingMarkFor(int first) const {
@@ -74,7 +74,7 @@ void QrnEditView::Notify(int code, const char* text) {
 // The picker hands its dictionary switch to the view, which asks for the dictionary; the
 // one the picker then shows is the one the view shows from now on.
 void QrnEditView::ChooseShownDictionary() {
-  if (dictionFile != nullptr && caretStream != nullptr && !IsLocked()) {
+  if (dictionFile != nullptr && Caret().text != nullptr && !IsLocked()) {
     std::string name = settings.dictionField;
     if (SelectDictionField(this, *dictionFile, name)) {
       settings.dictionField = name;
@@ -94,7 +94,7 @@ void QrnEditView::TakeFieldStyle(const char* name) {
   }
   DefaultFrameStyle* style = styles.Find(name);
   if (style == nullptr) return;
-  caretStream->CopyFormat(style);
+  Caret().text->CopyFormat(style);
   RefreshInsertFormat();
   SyncFontBoxes();
   SyncSizeBox();
@@ -102,7 +102,7 @@ void QrnEditView::TakeFieldStyle(const char* name) {
 }
 
 void QrnEditView::SyncDictionaryField() {
-  if (viewMode != kModeNormal || caretStream == nullptr || dictionFile == nullptr ||
+  if (viewMode != kModeNormal || Caret().text == nullptr || dictionFile == nullptr ||
       !settings.dictionEnable) {
     ClosePhrasePicker();
     return;

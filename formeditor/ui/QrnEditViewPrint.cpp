@@ -82,9 +82,9 @@ bool QrnEditView::Print() {
   // Nothing waiting for the mouse outlives the start of a run.
   DeletePendingObjects();
   pendingContent.Reset();
-  if (caretStream != nullptr) UnmarkBlock();
+  if (Caret().text != nullptr) UnmarkBlock();
   if (!ChoosePrintOptions()) return false;
-  if (caretStream != nullptr && !(caretKind == kCellStream && cellTextKind == kNameEditing))
+  if (Caret().text != nullptr && !(Caret().InCellText() && cellTextKind == kNameEditing))
     CmEndTextEditing();
   backgroundPrint = RunsInBackground(backgroundPrint);
   printPreview = printPreviewOption;

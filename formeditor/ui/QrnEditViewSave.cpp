@@ -79,7 +79,7 @@ bool QrnEditView::WriteForm() {
 }
 
 void QrnEditView::EndNameEditing() {
-  if (caretStream != nullptr && cellTextKind != 0) CmEndTextEditing();
+  if (Caret().text != nullptr && cellTextKind != 0) CmEndTextEditing();
 }
 
 // --- Save As ---------------------------------------------------------------------------

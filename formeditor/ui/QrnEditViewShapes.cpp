@@ -61,6 +61,6 @@ bool QrnEditView::ClearPressedFieldName() {
   const bool named = !selCell->GetName().empty();
   static_cast<void>(selCell->SetName(""));
   // A cell showing its name while it is edited shows the empty name at once.
-  if (cellTextKind == 1 && caretKind == kCellStream && currentFrame == selCell) SetCellTextKind(1);
+  if (cellTextKind == 1 && Caret().InCellText() && Caret().cell == selCell) SetCellTextKind(1);
   return named;
 }

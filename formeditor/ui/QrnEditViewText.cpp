@@ -17,14 +17,14 @@ void QrnEditView::KeyInput(int character, KeyCode keyCode) {
     FinishPrintRun();
     return;
   }
-  if (caretStream == nullptr) {
-    if (keyCode == kInsKey) SetInsertMode(!insertMode);
+  if (Caret().text == nullptr) {
+    if (keyCode == kInsKey) SetInsertMode(!IsInsertMode());
     return;
   }
   // A cell holds one overlay marker at most.
   std::int32_t marker = 0;
-  if (character == BaseWord::kOverlayMarker && caretKind == kCellStream && !IsLocked() &&
-      caretStream->FindOverlayMarker(marker)) {
+  if (character == BaseWord::kOverlayMarker && Caret().InCellText() && !IsLocked() &&
+      Caret().text->FindOverlayMarker(marker)) {
     WarningBox("文中已有套字符號，每個欄框最多只能有一個");
     return;
   }
@@ -37,7 +37,7 @@ void QrnEditView::PrepareTextEditing() {
 }
 
 void QrnEditView::CmEndTextEditing() {
-  if (caretStream == nullptr) return;
+  if (Caret().text == nullptr) return;
   HideSelections();
   HideCursorBox();
   paletteWasOpen = IsSpecialCodeWindowOpen();

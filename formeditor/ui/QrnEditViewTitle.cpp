@@ -38,10 +38,10 @@ void QrnEditView::SetMode(int mode) {
   std::string text;
   if (!ModeStatus(mode, text)) return;
   // Text editing names what the cells show before the caret's format.
-  if (mode == kTextEditing && caretStream != nullptr) {
+  if (mode == kTextEditing && Caret().text != nullptr) {
     int lead = kTextEditing;
-    if (caretKind == kCellStream && cellTextKind == TableFrame::kShowsName) lead = kShowNames;
-    if (caretKind == kCellStream && cellTextKind == TableFrame::kShowsNote) lead = kShowNotes;
+    if (Caret().InCellText() && cellTextKind == TableFrame::kShowsName) lead = kShowNames;
+    if (Caret().InCellText() && cellTextKind == TableFrame::kShowsNote) lead = kShowNotes;
     text = ModeStatusText(lead) + "," + text;
   }
   if (printPreview) text = PrintPreviewStatus(mode, text);
