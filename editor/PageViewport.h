@@ -4,15 +4,7 @@
 #pragma once
 
 #include "base/CmDotTranslator.h"
-
-/// A rectangle with both corners inside (page units or page-area pixels, as said).
-struct ViewRect {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-  friend bool operator==(const ViewRect&, const ViewRect&) = default;
-};
+#include "base/ViewRect.h"
 
 /// One scroll bar's range and position, in page units.
 struct ScrollRange {

@@ -21,17 +21,17 @@ bool WriteConvertedForm(const OldTableForm& form, const char* newPath, const cha
   return file.Close() && written;
 }
 
-void ComputeFormBounds(const OldTableForm& form, int& x1, int& y1, int& x2, int& y2) {
-  x1 = y1 = 10000;
-  x2 = y2 = 0;
+ViewRect ComputeFormBounds(const OldTableForm& form) {
+  ViewRect bounds{10000, 10000, 0, 0};
   for (int r = 0; r < static_cast<int>(form.GetRulings().size()); ++r) {
     int a = 0, b = 0, c = 0, d = 0;
     if (!form.GetRulingGeometry(r, a, b, c, d)) continue;
-    x1 = std::min(x1, a);
-    y1 = std::min(y1, b);
-    x2 = std::max(x2, c);
-    y2 = std::max(y2, d);
+    bounds.left = std::min(bounds.left, a);
+    bounds.top = std::min(bounds.top, b);
+    bounds.right = std::max(bounds.right, c);
+    bounds.bottom = std::max(bounds.bottom, d);
   }
+  return bounds;
 }
 
 int MapOldLineStyle(int oldType) {

@@ -2,6 +2,8 @@
 // into a form file of version 776 that the form loader reads.
 #pragma once
 
+#include "base/ViewRect.h"
+
 class OldTableForm;
 
 /// Converts the old file at `oldPath` into a form file at `newPath`: reads it, rebuilds its
@@ -16,7 +18,7 @@ class OldTableForm;
 
 /// Least x and y of the first points and greatest x and y of the second points of every
 /// ruling; 10000, 10000, 0, 0 for a page without rulings.
-void ComputeFormBounds(const OldTableForm& form, int& x1, int& y1, int& x2, int& y2);
+ViewRect ComputeFormBounds(const OldTableForm& form);
 
 /// The style byte of an old line type (0-31): dash kinds moved up by 3, the dotted types
 /// 15 and 16 to 2 and 3, 17-19 the arrow heads.

@@ -52,8 +52,7 @@ bool ConvertedFormWriter::Write() {
 bool ConvertedFormWriter::WriteHeader() {
   char title[kTextSize] = {};
   std::memcpy(title, form.GetTitle().data(), std::min<std::size_t>(form.GetTitle().size(), 79));
-  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  ComputeFormBounds(form, x1, y1, x2, y2);
+  const auto [x1, y1, x2, y2] = ComputeFormBounds(form);
   bool ok = stream.Write("ZAVON", 6) && stream.WriteLong(kFormatWord) &&
             stream.WriteShort(kFormVersion) && stream.Write(title, kTextSize) &&
             stream.WriteLong(kHeaderSize);

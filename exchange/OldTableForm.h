@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ViewRect.h"
 #include "exchange/OldGraphicRecord.h"
 #include "exchange/OldPictureRecord.h"
 #include "exchange/OldRulingRecord.h"
@@ -79,7 +80,7 @@ class OldTableForm {
   /// (x1, y1) to (x2, y2) of a ruling by its kind; false for a ruling of no kind.
   bool GetRulingGeometry(int r, int& x1, int& y1, int& x2, int& y2) const;
   /// The item's left, top, right and bottom ruling values.
-  void GetItemBounds(int item, int& left, int& top, int& right, int& bottom) const;
+  ViewRect GetItemBounds(int item) const;
 
  private:
   bool ReadHead(BaseFileIO& stream, int counts[4]);

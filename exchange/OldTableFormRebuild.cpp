@@ -119,16 +119,14 @@ std::vector<OldTableForm::BodyFrame> OldTableForm::FindBodyFrames() const {
     body = static_cast<int>(i);
   }
   if (body < 0) return {};
-  int left = 0, top = 0, right = 0, bottom = 0;
-  GetItemBounds(body, left, top, right, bottom);
+  const auto [left, top, right, bottom] = GetItemBounds(body);
   const bool columns = GetTextFormat(body).direction != 0;
   std::vector<BodyFrame> frames;
   frames.push_back(columns ? BodyFrame{body, left, right} : BodyFrame{body, top, bottom});
   const int span = columns ? right - left : bottom - top;
   for (std::size_t j = 0; j < items.size(); ++j) {
     if (static_cast<int>(j) == body) continue;
-    int l = 0, t = 0, r = 0, b = 0;
-    GetItemBounds(static_cast<int>(j), l, t, r, b);
+    const auto [l, t, r, b] = GetItemBounds(static_cast<int>(j));
     const bool inLine =
         columns ? t == top && b == bottom && l < left && std::abs(r - l - span) < kFrameTolerance
                 : l == left && r == right && t > top && std::abs(b - t - span) < kFrameTolerance;
@@ -150,12 +148,9 @@ int OldTableForm::GetBodyFrameNumber(int item) const {
   return 0;
 }
 
-void OldTableForm::GetItemBounds(int item, int& left, int& top, int& right, int& bottom) const {
+ViewRect OldTableForm::GetItemBounds(int item) const {
   const auto& l = items[static_cast<std::size_t>(item)].links;
-  left = Value(l[0]);
-  top = Value(l[1]);
-  right = Value(l[2]);
-  bottom = Value(l[3]);
+  return {Value(l[0]), Value(l[1]), Value(l[2]), Value(l[3])};
 }
 
 bool OldTableForm::GetRulingGeometry(int r, int& x1, int& y1, int& x2, int& y2) const {

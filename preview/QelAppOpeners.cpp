@@ -80,8 +80,8 @@ void PassViewRequest(QelEditView& view) {
   view.SetFieldText("內定文案卷檔名二", info.DocSno.c_str());
   if (info.DateType != 0) view.SetDateType(info.DateType);
   const auto& settings = view.GetDocument().GetPrintSettings();
-  view.SetPrintOptions(info.CopyNo, 1, -1, -1, info.PageType, -1, -1, -1,
-                       settings.drawPaper ? 1 : 0, 0);
+  view.SetPrintOptions(
+      {.copies = info.CopyNo, .pageNumberStyle = info.PageType, .drawPaper = settings.drawPaper});
   // The file printer's file of a run with nobody at the screen.
   view.SetPrintOutput(PrintRunState::kPrinter, 0, info.PrintFileName.c_str(), 0);
 }

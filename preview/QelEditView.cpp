@@ -95,7 +95,7 @@ bool QelEditView::RunPrintOptionDialog(int sheetCount, bool /*sealImage*/, int /
       !qelview::RunPrintOptionDialog(this, sheetCount, from, to, copies, drawPaper, preview)) {
     return false;
   }
-  SetPrintOptions(copies, from, to, -1, -1, -1, -1, -1, drawPaper ? 1 : 0, 0);
+  SetPrintOptions({.copies = copies, .fromSheet = from, .toSheet = to, .drawPaper = drawPaper});
   SetViewerPrintRun(run, preview);
   optionsTaken_ = true;
   return true;

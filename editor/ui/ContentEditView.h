@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/KeyCode.h"
+#include "base/ViewRect.h"
 #include "editor/CaretPlace.h"
 #include "editor/ContextMenuItems.h"
 #include "editor/GeneratedTextSkip.h"
@@ -776,7 +777,7 @@ class ContentEditView : public PrintWindow {
   /// null when none is selected.
   int SelectedObjectKind() const;
   Object* SelectedObject() const;
-  void SelectedObjectRect(int& left, int& top, int& right, int& bottom) const;
+  ViewRect SelectedObjectRect() const;
   /// The selected object scaled about its corner, or given the new size.
   void ScaleSelectedObject(float fx, float fy, int width, int height);
   void ShiftSelectedObject(int dx, int dy);

@@ -226,18 +226,19 @@ Object* ContentEditView::SelectedObject() const {
   return selGraphFile;
 }
 
-void ContentEditView::SelectedObjectRect(int& left, int& top, int& right, int& bottom) const {
-  left = top = right = bottom = 0;
+ViewRect ContentEditView::SelectedObjectRect() const {
+  ViewRect box;
   if (selTable != nullptr)
-    selTable->GetRect(left, top, right, bottom);
+    selTable->GetRect(box.left, box.top, box.right, box.bottom);
   else if (selGroup != nullptr)
-    selGroup->GetBounds(left, top, right, bottom);
+    selGroup->GetBounds(box.left, box.top, box.right, box.bottom);
   else if (selImage != nullptr)
-    selImage->GetRect(left, top, right, bottom);
+    selImage->GetRect(box.left, box.top, box.right, box.bottom);
   else if (selGraphFile != nullptr)
-    selGraphFile->GetRect(left, top, right, bottom);
+    selGraphFile->GetRect(box.left, box.top, box.right, box.bottom);
   else if (selOleObject != nullptr)
-    selOleObject->GetRect(left, top, right, bottom);
+    selOleObject->GetRect(box.left, box.top, box.right, box.bottom);
+  return box;
 }
 
 const char* ContentEditView::ObjectShrinkQuestion() const {
@@ -277,8 +278,7 @@ bool ContentEditView::AskObjectChange(int mode) {
 }
 
 bool ContentEditView::AskSize(int mode) {
-  int left = 0, top = 0, right = 0, bottom = 0;
-  SelectedObjectRect(left, top, right, bottom);
+  const auto [left, top, right, bottom] = SelectedObjectRect();
   RepeatRecord answer;
   answer.command = mode;
   SizingFactors factors;
@@ -335,8 +335,7 @@ bool ContentEditView::ApplyObjectChange() {
   const int kind = SelectedObjectKind();
   if (kind < 0) return false;
   const auto command = static_cast<unsigned>(r.command);
-  int left = 0, top = 0, right = 0, bottom = 0;
-  SelectedObjectRect(left, top, right, bottom);
+  const auto [left, top, right, bottom] = SelectedObjectRect();
   const int w0 = std::max(right - left, 1), h0 = std::max(bottom - top, 1);
   switch (r.command) {
     case 1420:

@@ -329,7 +329,9 @@ void ContentEditView::DoubleClickValues(bool& contentChanged) {
   if (mode == 1801 && selPiece != nullptr) {
     selPiece->GetBounds(left, top, right, bottom);
   } else if ((mode == kMoveObject || mode == 1910) && SelectedObject() != nullptr) {
-    SelectedObjectRect(left, top, right, bottom);
+    const ViewRect box = SelectedObjectRect();
+    left = box.left;
+    top = box.top;
   } else if (mode == kPrintPreviewMove) {
     DocData* page = GetPageContent();
     if (page == nullptr || !page->HasContent()) return;

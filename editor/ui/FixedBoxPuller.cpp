@@ -10,10 +10,3 @@ void FixedBoxPuller::DrawShape(GDI& gdi, int /*n*/, const int* /*xs*/, const int
   gdi.FrameRect(ToDeviceX(box.left), ToDeviceY(box.top), ToDeviceX(box.right),
                 ToDeviceY(box.bottom));
 }
-
-void FixedBoxPuller::GetBox(int& left, int& top, int& right, int& bottom) const {
-  left = box.left;
-  top = box.top;
-  right = box.right;
-  bottom = box.bottom;
-}

@@ -9,7 +9,7 @@ class FixedBoxPuller : public Puller {
   /// The box in page units; the first point is (0, 0).
   FixedBoxPuller(PrintWindow* view, int left, int top, int right, int bottom);
   void DrawShape(GDI& gdi, int n, const int* xs, const int* ys) override;
-  void GetBox(int& left, int& top, int& right, int& bottom) const;
+  const ViewRect& GetBox() const { return box; }
 
  private:
   ViewRect box;

@@ -15,6 +15,7 @@
 #include "docfile/QELFileData.h"
 #include "editor/EditViewRequest.h"
 #include "editor/InsertionAttributes.h"
+#include "editor/PrintOptions.h"
 #include "editor/PrintPass.h"
 #include "editor/PrintRunState.h"
 #include "editor/RepeatRecord.h"
@@ -75,11 +76,11 @@ class QelEditView : public ContentEditView {
   /// Writes the settings the view keeps up to date back, releases what it holds.
   ~QelEditView() override;
 
-  /// The outside caller's print request: copies, the sheet range, the first page number,
-  /// the page-number style, the two file-name mark styles, the copy-class stamp, whether the
-  /// paper prints and whether the run prints in the background. -1 keeps the current first
-  /// page number and style values. The view's print settings are then stored into the
-  /// document.
+  /// The outside caller's or the print-option dialog's print request; its kKeep values
+  /// keep the current first page number and styles. The view's print settings are then
+  /// stored into the document.
+  void SetPrintOptions(const PrintOptions& options);
+  /// The same request as ten values in PrintOptions' order (0 or 1 for the last two).
   void SetPrintOptions(int copies, int fromSheet, int toSheet, int firstPageNumber,
                        int pageNumberStyle, int fileNameMarkStyle, int secondFileMarkStyle,
                        int copyClassStamp, int drawPaper, int background);

@@ -292,20 +292,25 @@ QelEditView::~QelEditView() {
   if (outAtEditor && !outsideTempPath.empty()) (void)RemoveFile(outsideTempPath.c_str(), true);
 }
 
+void QelEditView::SetPrintOptions(const PrintOptions& options) {
+  constexpr int kKeep = PrintOptions::kKeep;
+  options.ApplyTo(runState);
+  if (options.firstPageNumber != kKeep) printSettings.firstPageNumber = options.firstPageNumber;
+  if (options.pageNumberStyle != kKeep) printSettings.pageNumberStyle = options.pageNumberStyle;
+  if (options.fileNameMarkStyle != kKeep)
+    printSettings.fileNameMarkStyle = options.fileNameMarkStyle;
+  if (options.secondFileMarkStyle != kKeep) secondFileMarkStyle = options.secondFileMarkStyle;
+  if (options.copyClassStamp != kKeep) printSettings.copyClassStamp = options.copyClassStamp;
+  printSettings.drawPaper = options.drawPaper;
+  document.SetPrintSettings(printSettings);
+}
+
 void QelEditView::SetPrintOptions(int copies, int fromSheet, int toSheet, int firstPageNumber,
                                   int pageNumberStyle, int fileNameMarkStyle, int secondFileMark,
                                   int copyClassStamp, int drawPaper, int background) {
-  runState.copies = copies < 1 ? 1 : copies;
-  runState.fromSheet = fromSheet;
-  runState.toSheet = toSheet;
-  if (firstPageNumber != -1) printSettings.firstPageNumber = firstPageNumber;
-  if (pageNumberStyle != -1) printSettings.pageNumberStyle = pageNumberStyle;
-  if (fileNameMarkStyle != -1) printSettings.fileNameMarkStyle = fileNameMarkStyle;
-  if (secondFileMark != -1) secondFileMarkStyle = secondFileMark;
-  if (copyClassStamp != -1) printSettings.copyClassStamp = copyClassStamp;
-  printSettings.drawPaper = drawPaper != 0;
-  runState.backgroundRequested = background != 0;
-  document.SetPrintSettings(printSettings);
+  SetPrintOptions(PrintOptions{copies, fromSheet, toSheet, firstPageNumber, pageNumberStyle,
+                               fileNameMarkStyle, secondFileMark, copyClassStamp, drawPaper != 0,
+                               background != 0});
 }
 
 void QelEditView::SetOutsideCaller(int mode, bool flag, const char* parameter, int options,

@@ -99,9 +99,16 @@ void PassRequest(QelEditView& view, int mode, const std::string& parameterFile) 
   }
   const bool printRun = mode == 8 || mode == 5 || mode == 9 || mode == 4;
   if (run.OutsideCaller && printRun && !parameterFile.empty()) {
-    view.SetPrintOptions(info.CopyNo, info.StartPage, info.EndPage, info.PageIndex, info.PageType,
-                         info.PrintDocName, info.PrintDocSno, info.PrintProcess,
-                         info.PrintTable ? 1 : 0, 1);
+    view.SetPrintOptions({.copies = info.CopyNo,
+                          .fromSheet = info.StartPage,
+                          .toSheet = info.EndPage,
+                          .firstPageNumber = info.PageIndex,
+                          .pageNumberStyle = info.PageType,
+                          .fileNameMarkStyle = info.PrintDocName,
+                          .secondFileMarkStyle = info.PrintDocSno,
+                          .copyClassStamp = info.PrintProcess,
+                          .drawPaper = info.PrintTable,
+                          .background = true});
     view.SetPrintOutput(info.PrintOutputType, info.PrintFileType, info.PrintFileName.c_str(),
                         info.ImageDpi);
     view.SetOutsideCaller(mode, true, parameterFile.c_str(), info.ImageDpi, info.SignImageNo,
