@@ -1000,6 +1000,8 @@ class ContentEditView : public PrintWindow {
   virtual void ClearContentSelections() = 0;
   /// The view's own follow-up of an undo or redo, before the repaint.
   virtual void AfterUndoStep() {}
+  /// A key the view takes; a run of typing goes on only with the very next key.
+  void CountTypedKey();
 
   std::unique_ptr<UndoList> undoList;  ///< the steps and the redo snapshot
 

@@ -93,6 +93,8 @@ void ContentEditView::RecordTextUndo() {
     RecordUndo(kTextEditing, caretPlace.kind, 0, caretPlace.text);
 }
 
+void ContentEditView::CountTypedKey() { ++typingRun.keys; }
+
 void ContentEditView::RecordTypingUndo(int character) {
   if (caretPlace.text == nullptr) return;
   if (GetTypingRules().addWordUndo) {
