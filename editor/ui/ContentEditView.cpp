@@ -1,9 +1,9 @@
 // The page-content view's life.
 #include "editor/ui/ContentEditView.h"
 
-#include "text/UndoList.h"
+#include "editor/ui/UndoController.h"
 
 ContentEditView::ContentEditView(platform::TWindow* parent, const char* title)
-    : PrintWindow(parent, title), undoList(std::make_unique<UndoList>(3)) {}
+    : PrintWindow(parent, title), undo(std::make_unique<UndoController>(*this)) {}
 
 ContentEditView::~ContentEditView() { DeletePendingObjects(); }

@@ -51,6 +51,7 @@ class TableFrame;
 class TableHLine;
 class TableList;
 class TableVLine;
+class UndoController;
 class UndoList;
 class UndoPageSource;
 class ZVFile;
@@ -980,7 +981,7 @@ class ContentEditView : public PrintWindow {
   /// After an undo or redo: the caret back in the field of that name (at `index` when
   /// `restoreIndex`), or in the cell on the same rulings as before; else editing ends.
   void RestoreCaretAfterUndo(const std::string& fieldName, bool restoreIndex, std::int32_t index);
-  UndoList& GetUndoList() { return *undoList; }
+  UndoList& GetUndoList();
   /// The undo step of the text at the caret, before it changes.
   virtual void RecordTextUndo();
 
@@ -1001,48 +1002,12 @@ class ContentEditView : public PrintWindow {
   virtual void ClearContentSelections() = 0;
   /// The view's own follow-up of an undo or redo, before the repaint.
   virtual void AfterUndoStep() {}
-
-  std::unique_ptr<UndoList> undoList;  ///< the steps and the redo snapshot
-
- private:
-  /// The common start of undo and redo: false, doing nothing, when the view is locked, in
-  /// background edit, or has no step to take (`available`).
-  bool StartUndoStep(bool available, std::string& fieldName);
-  /// Where the caret was when an undo or redo began, so that it can find its text again
-  /// once the text it stood in was replaced.
-  void NoteCaretBeforeUndo(std::string& fieldName);
-  /// The caret lets go of its text without touching it (it may be gone); pending selections
-  /// and picks go too.
-  void DropCaretForUndo();
-  /// The common end of undo and redo.
-  void FinishUndo(const std::string& fieldName, bool restoreIndex, std::int32_t index);
-  /// The caret into the cell of the recorded table on the recorded rulings; false when that
-  /// table or cell is gone.
-  bool PlaceCaretInRecordedCell();
-
- protected:
-  /// A run of typed characters shares one undo step; the run goes on while each character
-  /// comes with the very next key and where the one before it left the caret and the text.
-  /// Each view counts the keys it takes.
-  struct TypingRun {
-    bool open = false;
-    BaseTextStream* stream = nullptr;
-    std::int32_t caret = 0;
-    std::int32_t count = 0;
-    std::uint32_t keys = 0;           ///< keys the view took so far
-    std::uint32_t lastKey = 0;        ///< the key of the run's last character
-    std::uint32_t recordedAtKey = 0;  ///< the key during which the last step was recorded
-  } typingRun;
+  /// A key the view takes; a run of typing goes on only with the very next key.
+  void CountTypedKey();
 
  private:
-  struct CaretBeforeUndo {
-    int kind = 0;  ///< 0 without a caret
-    Table* table = nullptr;
-    TableVLine* left = nullptr;
-    TableHLine* top = nullptr;
-    TableVLine* right = nullptr;
-    TableHLine* bottom = nullptr;
-  } caretBeforeUndo;
+  friend class UndoController;  // records and takes back steps over the caret and the pages
+  std::unique_ptr<UndoController> undo;
   // Text clicks (ContentEditViewTextClick.cpp)
   // ======================================================================================
  public:

@@ -264,12 +264,12 @@ void ContentEditView::EndPolygon() {
 
 // The record on top is compared, so that a record is taken back only while it is still on top.
 Object* ContentEditView::OpenAddRecord(int command, int kind) {
-  Object* before = undoList != nullptr ? undoList->First() : nullptr;
+  Object* before = GetUndoList().First();
   RecordUndo(static_cast<unsigned>(command), kind);
-  Object* after = undoList != nullptr ? undoList->First() : nullptr;
+  Object* after = GetUndoList().First();
   return after != before ? after : nullptr;
 }
 
 void ContentEditView::CancelAddRecord(Object* record) {
-  if (record != nullptr && undoList != nullptr && undoList->First() == record) CancelUndoRecord();
+  if (record != nullptr && GetUndoList().First() == record) CancelUndoRecord();
 }

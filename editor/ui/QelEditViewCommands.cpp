@@ -59,8 +59,8 @@ EnableSnapshot QelEditView::MakeEnableSnapshot() {
   s.clipboardFrameText = ClipboardHasFormat(BaseTextStream::kFrameTextFormat);
   s.clipboardLineText = ClipboardHasFormat(BaseTextStream::kLineTextFormat);
 
-  s.canUndo = undoList != nullptr && undoList->CanUndo();
-  s.canRedo = undoList != nullptr && undoList->CanRedo();
+  s.canUndo = GetUndoList().CanUndo();
+  s.canRedo = GetUndoList().CanRedo();
 
   s.saveNeeded = modified || changesInBackup;
   s.fromTemplate = document.HasTemplate();

@@ -98,7 +98,7 @@ void QelEditView::ApplySettings() {
   ShowCrossHair(settings.pullerLine != 0);
   SetThinLines(settings.drawLineSize0);
   SetTwoPagePrint(settings.twopagePrint);
-  undoList->SetLevels(settings.undoLevel);
+  GetUndoList().SetLevels(settings.undoLevel);
 }
 
 void QelEditView::TakeRequest() {
@@ -285,7 +285,7 @@ void QelEditView::FillPersonnelBody() {
 }
 
 QelEditView::~QelEditView() {
-  undoList->ClearAll();  // the records' field copies know the document's papers
+  GetUndoList().ClearAll();  // the records' field copies know the document's papers
   (void)settings.WriteOnClose();
   delete puller;
   if (dictionFile != nullptr) (void)ReleaseDictionFile(dictionFile, dictionSaveNow);

@@ -33,7 +33,7 @@ std::string FieldNameOfWord(BaseWord* word) {
 
 void QelEditView::KeyInput(int character, KeyCode keyCode) {
   if (puller != nullptr) return;  // a drag in progress takes no keys
-  ++typingRun.keys;
+  CountTypedKey();
   if (cursorChanged) {
     SetCursor(platform::WindowCursor::Arrow);
     cursorChanged = false;

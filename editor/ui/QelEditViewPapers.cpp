@@ -202,7 +202,7 @@ QelEditView::PaperChoice QelEditView::CurrentPaperChoice(bool isNew) {
 }
 
 void QelEditView::ApplyPaperChoice(const PaperChoice& choice, int type, int nature) {
-  undoList->ClearAll();
+  GetUndoList().ClearAll();
   (void)SetSettingBool("ZVQEL", "NewForm", choice.templateFlag);
   document.GetMainPapers().SetMode(choice.pageMode == QELPaperList::kOddEven
                                        ? QELPaperList::kOddEven

@@ -46,7 +46,7 @@ void QelEditView::ApplyGeneralSettings() {
   ShowRulers(settings.ruler != 0);
   ShowGrid(settings.cmLine != 0);
   ShowCrossHair(settings.pullerLine != 0);
-  if (undoList != nullptr) undoList->SetLevels(settings.undoLevel);
+  GetUndoList().SetLevels(settings.undoLevel);
   SetTwoPagePrint(settings.twopagePrint);
 }
 

@@ -64,8 +64,8 @@ EnableSnapshot QrnEditView::MakeEnableSnapshot() {
   s.displayType = form.GetDisplayType();
   s.insertion = insertion;
   // Undo and redo.
-  s.canUndo = undoList->CanUndo();
-  s.canRedo = undoList->CanRedo();
+  s.canUndo = GetUndoList().CanUndo();
+  s.canRedo = GetUndoList().CanRedo();
   // Blocks and search.
   s.block = GetBlockStream() != nullptr;
   s.searchText = !searchText.empty();

@@ -8,7 +8,7 @@
 #include "text/BaseTextStream.h"
 
 void QrnEditView::KeyInput(int character, KeyCode keyCode) {
-  ++typingRun.keys;  // a run of typing goes on only with the very next key
+  CountTypedKey();  // a run of typing goes on only with the very next key
   EditorHost::Current().NoteUserInput();
   // The symbol palette's footnote input sees every key first and may keep it.
   if (SpecialCodeWindowInputKey(character, keyCode)) return;

@@ -11,7 +11,7 @@ void QrnEditView::FindFormUndoCommands() {
   Responses.AddCommand(kClearAll, [this] { CmClearAll(); });
 }
 
-void QrnEditView::ApplyUndoLevels() { undoList->SetLevels(settings.undoLevel); }
+void QrnEditView::ApplyUndoLevels() { GetUndoList().SetLevels(settings.undoLevel); }
 
 void QrnEditView::ClearContentSelections() {
   form.ClearTextSelections();
