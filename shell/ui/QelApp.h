@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "editor/CommandIds.h"
 #include "editor/ui/MdiEditorHost.h"
 #include "shell/SymbolSet.h"
 
@@ -206,11 +207,11 @@ class QelApp : public MdiEditorHost {
 
  private:
   // The floating windows' commands.
-  static constexpr int kCmPhrasePick = 2300;
-  static constexpr int kCmFieldHistoryRestore = 2301;
-  static constexpr int kCmFieldHistorySecond = 2302;
-  static constexpr int kCmSwitchDictionary = 1560;
-  static constexpr int kCmSymbolPick = 2310;
+  static constexpr int kCmPhrasePick = cmd::kPhrasePick;
+  static constexpr int kCmFieldHistoryRestore = cmd::kFieldHistoryRestore;
+  static constexpr int kCmFieldHistorySecond = cmd::kFieldHistorySecond;
+  static constexpr int kCmSwitchDictionary = cmd::kSwitchDictionary;
+  static constexpr int kCmSymbolPick = cmd::kSymbolPick;
 
   QelMDIClient* client_ = nullptr;
   bool closed_ = false;  ///< the closing steps ran
