@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "editor/CommandIds.h"
+
 namespace mouse_mode {
 namespace {
 
@@ -108,17 +110,17 @@ Row At(int index) { return kRows.at(static_cast<std::size_t>(index)); }
 
 bool EndsCellEditing(int mode) {
   switch (mode) {
-    case 1210:
-    case 1211:
-    case 1220:
-    case 1221:
-    case 1222:
-    case 1223:
-    case 1224:
-    case 1225:
-    case 1801:
-    case 1912:
-    case 1914:
+    case cmd::kDivideTable:
+    case cmd::kTableHVLine:
+    case cmd::kAlignRulings:
+    case cmd::kSpaceRulingsUpDown:
+    case cmd::kSpaceRulingsLeftRight:
+    case cmd::kResizeInnerFrame:
+    case cmd::kStretchRuling:
+    case cmd::kCutRuling:
+    case cmd::kMoveLine:
+    case cmd::kCopyCellText:
+    case cmd::kMergeCellText:
       return true;
     default:
       return false;

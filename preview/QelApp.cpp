@@ -6,6 +6,7 @@
 
 #include "base/Error.h"
 #include "content/ShellFileTypes.h"
+#include "editor/CommandIds.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/PostedMessage.h"
 #include "platform/ui/TDockableControlBar.h"
@@ -77,11 +78,11 @@ void QelApp::RegisterFileTypes() {
 
 void QelApp::SetupResponseTable() {
   platform::TResponseTable& table = frame_->Responses;
-  table.AddCommand(1170, [this] { platform::PostMessage(*frame_, platform::WM_CLOSE); });
+  table.AddCommand(cmd::kExit, [this] { platform::PostMessage(*frame_, platform::WM_CLOSE); });
   AddRecentFileCommands(table);
   // Help on help shows the same page: there is no viewer of its own to explain.
   for (unsigned help : {2201u, 2210u}) table.AddCommand(help, [this] { CmHelp(); });
-  table.AddCommand(2220, [this] { CmAbout(); });
+  table.AddCommand(cmd::kAbout, [this] { CmAbout(); });
 }
 
 void QelApp::CmHelp() { ShowSystemHelp(kViewerHelpFile); }

@@ -816,7 +816,9 @@ class ContentEditView : public PrintWindow {
   bool MovePrintOffset(int dx, int dy);
   bool MoveRegion(int dx, int dy);
   bool CopyRegion(int dx, int dy);
-  static bool IsRegionChoiceMode(int mode) { return mode == 1851 || mode == 1854 || mode == 1855; }
+  static bool IsRegionChoiceMode(int mode) {
+    return mode == cmd::kMoveRegion || mode == cmd::kScaleRegion || mode == cmd::kCopyRegion;
+  }
   /// A double click in 1801, 1820, 1841, 1851, 1855 and 1910: the exact place asked and the
   /// change made by the difference, as a drag makes it.
   void DoubleClickValues(bool& contentChanged);

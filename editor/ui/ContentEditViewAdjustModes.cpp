@@ -23,6 +23,7 @@
 #include "dialogs/ui/FillPatternSelector.h"
 #include "dialogs/ui/LinePantter.h"
 #include "dialogs/ui/LineTypeSelector.h"
+#include "editor/CommandIds.h"
 #include "editor/FillOffer.h"
 #include "editor/SizingFactors.h"
 #include "editor/UndoFamily.h"
@@ -56,32 +57,32 @@ void ContentEditView::FinishAdjustDrag(int count, const int* xs, const int* ys,
   const int dx = count >= 2 ? xs[1] - xs[0] : 0;
   const int dy = count >= 2 ? ys[1] - ys[0] : 0;
   switch (mode) {
-    case 1801:
+    case cmd::kMoveLine:
       contentChanged = MoveSelectedLine(dx, dy);
       return;
-    case 1802:
-    case 1811:
-    case 1812:
-    case 1813:
-    case 1814:
+    case cmd::kDeleteLine:
+    case cmd::kLineAttributes:
+    case cmd::kLineWidth:
+    case cmd::kLineStyle:
+    case cmd::kLineColour:
       if (AskLineChange(mode)) contentChanged = ApplyLineChange();
       return;
-    case 1420:
-    case 1822:
-    case 1823:
-    case 1825:
-    case 1830:
-    case 1831:
+    case cmd::kRestoreImageSize:
+    case cmd::kDeleteObject:
+    case cmd::kObjectSize:
+    case cmd::kObjectPercent:
+    case cmd::kFill:
+    case cmd::kToggleOpaque:
       if (AskObjectChange(mode)) contentChanged = ApplyObjectChange();
       return;
-    case 1440:
+    case cmd::kEditObject:
       // The object reports its own change when its server saves it.
       if (selOleObject != nullptr) static_cast<void>(selOleObject->Edit());
       return;
-    case 1820:
+    case cmd::kMoveObject:
       contentChanged = MoveSelectedObject(dx, dy);
       return;
-    case 1824: {
+    case cmd::kScaleObject: {
       auto* scaler = dynamic_cast<ScaleBoxPuller*>(puller);
       if (scaler == nullptr) return;
       int left = 0, top = 0, right = 0, bottom = 0;
@@ -89,7 +90,7 @@ void ContentEditView::FinishAdjustDrag(int count, const int* xs, const int* ys,
       contentChanged = ScaleObjectToBox(left, top, right, bottom);
       return;
     }
-    case 1910:
+    case cmd::kCopyObject:
       contentChanged = CopySelectedObject(dx, dy);
       return;
     default:
@@ -104,7 +105,7 @@ bool ContentEditView::MoveSelectedLine(int dx, int dy) {
   if (dx == 0 && dy == 0) return false;
   FontData* fonts = GetContentFonts();
   if (selPiece != nullptr && selPiece->GetOwner() != nullptr) {
-    RecordUndo(1801, undo_family::kFigures, 0, selGroup);
+    RecordUndo(cmd::kMoveLine, undo_family::kFigures, 0, selGroup);
     return selPiece->GetOwner()->MovePiece(selPiece, dx, dy, fonts);
   }
   BaseTableHVLine* ruling = selHLine != nullptr ? static_cast<BaseTableHVLine*>(selHLine)
@@ -115,7 +116,7 @@ bool ContentEditView::MoveSelectedLine(int dx, int dy) {
   table->GetLineLimits(ruling, low, high);
   const int position =
       std::clamp(ruling->GetPosition() + (selHLine != nullptr ? dy : dx), low, high);
-  RecordUndo(1801, undo_family::kTables, 0, table);
+  RecordUndo(cmd::kMoveLine, undo_family::kTables, 0, table);
   table->MoveLine(ruling, position, fonts);
   return true;
 }
@@ -131,22 +132,22 @@ bool ContentEditView::AskLineChange(int mode) {
   int style = line->GetStyle();
   int colour = line->GetColor();
   switch (mode) {
-    case 1802:
+    case cmd::kDeleteLine:
       if (!AskOkCancel("是否刪除該線段？")) return false;
       break;
-    case 1811:
+    case cmd::kLineAttributes:
       if (!RunLineTypeSelector(this, &style, &width, &colour)) return false;
       answer.value1 = width;
       answer.value2 = style;
       answer.colour = colour;
       break;
-    case 1812: {
+    case cmd::kLineWidth: {
       std::int32_t value = width;
       if (!InputCentimetres(this, value, 0, 10000, "線粗：", "公分", "設定線粗")) return false;
       answer.value1 = value;
       break;
     }
-    case 1813:
+    case cmd::kLineStyle:
       if (!RunLinePantter(this, &style)) return false;
       answer.value1 = style;
       break;
@@ -170,18 +171,18 @@ bool ContentEditView::ApplyLineChange() {
   if (selPiece != nullptr && selPiece->GetOwner() != nullptr) {
     // A figure piece changes with its whole chain.
     ConnectGraph& chain = *selPiece->GetOwner();
-    const int whole = r.command == 1802 ? WholeFigureFlag(*selPiece, selGroup) : 0;
+    const int whole = r.command == cmd::kDeleteLine ? WholeFigureFlag(*selPiece, selGroup) : 0;
     RecordUndo(command, undo_family::kFigures, whole, selGroup);
-    if (r.command == 1802) {
+    if (r.command == cmd::kDeleteLine) {
       const bool removed = page->GetGraphData().RemovePiece(selPiece, fonts);
       selPiece = nullptr;
       selGroup = nullptr;
       return removed;
     }
-    if (r.command == 1811) chain.SetLineAttributes(r.value1, r.value2, r.colour);
-    if (r.command == 1812) chain.SetLineWidth(r.value1);
-    if (r.command == 1813) chain.SetLineStyle(r.value1);
-    if (r.command == 1814) chain.SetLineColor(r.colour);
+    if (r.command == cmd::kLineAttributes) chain.SetLineAttributes(r.value1, r.value2, r.colour);
+    if (r.command == cmd::kLineWidth) chain.SetLineWidth(r.value1);
+    if (r.command == cmd::kLineStyle) chain.SetLineStyle(r.value1);
+    if (r.command == cmd::kLineColour) chain.SetLineColor(r.colour);
     chain.UpdateLength(fonts);
     return true;
   }
@@ -192,17 +193,18 @@ bool ContentEditView::ApplyLineChange() {
   if (line == nullptr) return false;
   RecordUndo(command, undo_family::kTables, 0, line->GetTable());
   TableList& tables = page->GetTables();
-  if (r.command == 1802) {
+  if (r.command == cmd::kDeleteLine) {
     tables.DeleteLines(selHLine, selVLine, selDLine, fonts);
     selHLine = nullptr;
     selVLine = nullptr;
     selDLine = nullptr;
     return true;
   }
-  if (r.command == 1811) tables.SetLineAttributes(line, r.value1, r.value2, r.colour);
-  if (r.command == 1812) tables.SetLineWidth(line, r.value1);
-  if (r.command == 1813) tables.SetLineStyle(line, r.value1);
-  if (r.command == 1814) tables.SetLineColor(line, r.colour);
+  if (r.command == cmd::kLineAttributes)
+    tables.SetLineAttributes(line, r.value1, r.value2, r.colour);
+  if (r.command == cmd::kLineWidth) tables.SetLineWidth(line, r.value1);
+  if (r.command == cmd::kLineStyle) tables.SetLineStyle(line, r.value1);
+  if (r.command == cmd::kLineColour) tables.SetLineColor(line, r.colour);
   return true;
 }
 
@@ -253,7 +255,7 @@ bool ContentEditView::AskObjectChange(int mode) {
   RepeatRecord answer;
   answer.command = mode;
   switch (mode) {
-    case 1420: {
+    case cmd::kRestoreImageSize: {
       std::int32_t dpi = kDefaultBitmapDPI;
       if (!GetSettingLong("COMMON", "BitmapDPI", dpi) || dpi <= 0) dpi = kDefaultBitmapDPI;
       int chosen = dpi;
@@ -261,13 +263,13 @@ bool ContentEditView::AskObjectChange(int mode) {
       answer.value1 = chosen;
       break;
     }
-    case 1822:
+    case cmd::kDeleteObject:
       if (!AskOkCancel("是否刪除該圖表？")) return false;
       break;
-    case 1823:
-    case 1825:
+    case cmd::kObjectSize:
+    case cmd::kObjectPercent:
       return AskSize(mode);
-    case 1830:
+    case cmd::kFill:
       return AskFill();
     default:
       break;
@@ -282,7 +284,7 @@ bool ContentEditView::AskSize(int mode) {
   RepeatRecord answer;
   answer.command = mode;
   SizingFactors factors;
-  if (mode == 1823) {
+  if (mode == cmd::kObjectSize) {
     std::int32_t width = right - left, height = bottom - top;
     if (!InputPosition(this, width, height, "圖表水平寬度：", "圖表垂直長度：",
                        "請輸入圖表要縮放的尺寸：", "輸入圖表尺寸"))
@@ -321,7 +323,7 @@ bool ContentEditView::AskFill() {
   if (!RunFillPatternSelector(this, &offer.pattern, &offer.mode, &colour, offer.inverseAllowed))
     return false;
   RepeatRecord answer;
-  answer.command = 1830;
+  answer.command = cmd::kFill;
   answer.value1 = offer.pattern;
   answer.value2 = offer.mode;
   answer.colour = colour;
@@ -339,31 +341,31 @@ bool ContentEditView::ApplyObjectChange() {
   SelectedObjectRect(left, top, right, bottom);
   const int w0 = std::max(right - left, 1), h0 = std::max(bottom - top, 1);
   switch (r.command) {
-    case 1420:
+    case cmd::kRestoreImageSize:
       RecordUndo(command, kind, 0, SelectedObject());
       if (selImage != nullptr)
         selImage->SetSizeFromDPI(r.value1);
       else if (selGraphFile != nullptr)
         selGraphFile->ResetSize();
       return selImage != nullptr || selGraphFile != nullptr;
-    case 1822:
+    case cmd::kDeleteObject:
       RecordUndo(command, kind, 0, SelectedObject());
       DeleteSelectedObject();
       return true;
-    case 1823: {
+    case cmd::kObjectSize: {
       const SizingFactors f = SizingFactorsFor(right - left, bottom - top, r.value1, r.value2);
       RecordUndo(command, kind, 0, SelectedObject());
       ScaleSelectedObject(f.fx, f.fy, r.value1, r.value2);
       return true;
     }
-    case 1825: {
+    case cmd::kObjectPercent: {
       const SizingFactors f = SizingFactorsFor(r.value1);
       RecordUndo(command, kind, 0, SelectedObject());
       ScaleSelectedObject(f.fx, f.fy, static_cast<int>(static_cast<float>(w0) * f.fx),
                           static_cast<int>(static_cast<float>(h0) * f.fy));
       return true;
     }
-    case 1830:
+    case cmd::kFill:
       if (selTable != nullptr && selCell != nullptr) {
         RecordUndo(command, undo_family::kTables, 0, selTable);
         selCell->SetFill(r.value1, r.value2, r.colour);
@@ -377,7 +379,7 @@ bool ContentEditView::ApplyObjectChange() {
       RecordUndo(command, undo_family::kFigures, 0, selGroup);
       selGroup->SetFill(r.value1, r.value2, r.colour, r.colour2);
       return true;
-    case 1831:
+    case cmd::kToggleOpaque:
       if (selTable != nullptr) {
         RecordUndo(command, undo_family::kTables, 0, selTable);
         selTable->SetOpaque(!selTable->IsOpaque());
@@ -433,7 +435,7 @@ bool ContentEditView::ScaleObjectToBox(int left, int top, int right, int bottom)
       SizingFactorsFor(region[2] - region[0], region[3] - region[1], newWidth, newHeight);
   const int kind = SelectedObjectKind();
   if (kind < 0 || !ConfirmShrink(f.asksShrink, ObjectShrinkQuestion())) return false;
-  RecordUndo(1824, kind, 0, SelectedObject());
+  RecordUndo(cmd::kScaleObject, kind, 0, SelectedObject());
   // The box was the object's rectangle at the press, so moving by the corner's shift puts
   // every kind of object at the new corner.
   ShiftSelectedObject(left - region[0], top - region[1]);
@@ -467,7 +469,7 @@ bool ContentEditView::CopySelectedObject(int dx, int dy) {
   DocData* page = GetPageContent();
   const int kind = SelectedObjectKind();
   if ((dx == 0 && dy == 0) || page == nullptr || kind < 0) return false;
-  Object* record = OpenAddRecord(1910, kind);
+  Object* record = OpenAddRecord(cmd::kCopyObject, kind);
   if (page->AddObjects(selTable, selGroup, selOleObject, selImage, selGraphFile, dx, dy,
                        GetContentFonts()))
     return true;
