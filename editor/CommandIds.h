@@ -8,6 +8,8 @@
 namespace cmd {
 
 // --- file
+inline constexpr int kFileOpen = 1110;   ///< the viewer's open
+inline constexpr int kFileClose = 1111;  ///< the viewer's close
 inline constexpr int kFileSave = 1112;
 inline constexpr int kFileSaveAs = 1113;
 inline constexpr int kReadExchangeFile = 1114;
@@ -24,6 +26,7 @@ inline constexpr int kChangePapersPlain = 1129;  ///< "更換用紙(文字屬性
 inline constexpr int kPrinterSetup = 1130;
 inline constexpr int kPrint = 1131;
 inline constexpr int kElectronicDispatch = 1133;
+inline constexpr int kShowAttachments = 1141;    ///< the viewer's list of attachments
 inline constexpr int kAttachments = 1145;        ///< "附件管理"
 inline constexpr int kInterpellationXml = 1146;  ///< "上傳行政院XML檔轉換"
 inline constexpr int kExit = 1170;
@@ -80,12 +83,17 @@ inline constexpr int kEditObject = 1440;        ///< "物件編輯"
 
 // --- text
 inline constexpr int kTextEditing = 1501;
+inline constexpr int kClearAllFieldInfo = 1511;
+inline constexpr int kClearAllOrders = 1512;
 inline constexpr int kClearFieldName = 1513;
+inline constexpr int kFieldSpare = 1514;  ///< no menu item, does nothing
 inline constexpr int kShowNames = 1515;  ///< text editing with the cells' field names
 inline constexpr int kShowNotes = 1516;  ///< with their notes
 inline constexpr int kFieldInfo = 1517;
 inline constexpr int kSetNames = 1518;
 inline constexpr int kSetOrders = 1519;
+inline constexpr int kAutoFieldNames = 1520;       ///< "自動建立欄名"
+inline constexpr int kPutFieldStyle = 1521;        ///< "置入欄位樣板"
 inline constexpr int kRenameVariableField = 1522;  ///< "修改動態欄名"
 inline constexpr int kChangeField = 1530;          ///< "換欄"
 inline constexpr int kExternalEdit = 1531;         ///< "文字編輯器編輯"
@@ -231,6 +239,8 @@ inline constexpr int kZoomFourTimes = 2084;
 inline constexpr int kZoomEightTimes = 2085;
 inline constexpr int kZoomBox = 2086;  ///< "拉框放大顯示"
 inline constexpr int kWholePage = 2090;
+inline constexpr int kHelpContents = 2201;
+inline constexpr int kHelpOnHelp = 2210;
 inline constexpr int kAbout = 2220;
 inline constexpr int kAboutDocument = 2221;
 inline constexpr int kAboutForm = 2222;

@@ -81,7 +81,8 @@ void QelApp::SetupResponseTable() {
   table.AddCommand(cmd::kExit, [this] { platform::PostMessage(*frame_, platform::WM_CLOSE); });
   AddRecentFileCommands(table);
   // Help on help shows the same page: there is no viewer of its own to explain.
-  for (unsigned help : {2201u, 2210u}) table.AddCommand(help, [this] { CmHelp(); });
+  for (int help : {cmd::kHelpContents, cmd::kHelpOnHelp})
+    table.AddCommand(help, [this] { CmHelp(); });
   table.AddCommand(cmd::kAbout, [this] { CmAbout(); });
 }
 
@@ -103,11 +104,12 @@ void QelApp::BuildToolBar() {
     delete bar;
     return;
   }
-  for (int command : {1110, 1131}) bar->InsertButtonGadget(command);
+  for (int command : {cmd::kFileOpen, cmd::kPrint}) bar->InsertButtonGadget(command);
   bar->InsertSeparatorGadget(kViewerBarSeparator);
-  for (int command : {1580, 1581, 1582}) bar->InsertButtonGadget(command);
+  for (int command : {cmd::kPreviousPage, cmd::kNextPage, cmd::kGoToPage})
+    bar->InsertButtonGadget(command);
   bar->InsertSeparatorGadget(kViewerBarSeparator);
-  for (int command : {2090, 2086}) bar->InsertButtonGadget(command);
+  for (int command : {cmd::kWholePage, cmd::kZoomBox}) bar->InsertButtonGadget(command);
 }
 
 void QelApp::SetFrameMenu(int kind) {

@@ -25,6 +25,7 @@
 #include "dialogs/ui/LineTypeSelector.h"
 #include "editor/CommandIds.h"
 #include "editor/FillOffer.h"
+#include "editor/MouseModeTable.h"
 #include "editor/SizingFactors.h"
 #include "editor/UndoFamily.h"
 #include "editor/ui/ContentEditView.h"
@@ -56,33 +57,25 @@ void ContentEditView::FinishAdjustDrag(int count, const int* xs, const int* ys,
   const int mode = currentMode;
   const int dx = count >= 2 ? xs[1] - xs[0] : 0;
   const int dy = count >= 2 ? ys[1] - ys[0] : 0;
-  switch (mode) {
-    case cmd::kMoveLine:
+  // The mode's row says what the drag's end does; the row's dialog is asked in the Ask steps.
+  switch (mouse_mode::Find(mode).finish) {
+    case mouse_mode::Finish::MoveLine:
       contentChanged = MoveSelectedLine(dx, dy);
       return;
-    case cmd::kDeleteLine:
-    case cmd::kLineAttributes:
-    case cmd::kLineWidth:
-    case cmd::kLineStyle:
-    case cmd::kLineColour:
+    case mouse_mode::Finish::ChangeLine:
       if (AskLineChange(mode)) contentChanged = ApplyLineChange();
       return;
-    case cmd::kRestoreImageSize:
-    case cmd::kDeleteObject:
-    case cmd::kObjectSize:
-    case cmd::kObjectPercent:
-    case cmd::kFill:
-    case cmd::kToggleOpaque:
+    case mouse_mode::Finish::ChangeObject:
       if (AskObjectChange(mode)) contentChanged = ApplyObjectChange();
       return;
-    case cmd::kEditObject:
+    case mouse_mode::Finish::EditOleObject:
       // The object reports its own change when its server saves it.
       if (selOleObject != nullptr) static_cast<void>(selOleObject->Edit());
       return;
-    case cmd::kMoveObject:
+    case mouse_mode::Finish::MoveObject:
       contentChanged = MoveSelectedObject(dx, dy);
       return;
-    case cmd::kScaleObject: {
+    case mouse_mode::Finish::ScaleObject: {
       auto* scaler = dynamic_cast<ScaleBoxPuller*>(puller);
       if (scaler == nullptr) return;
       int left = 0, top = 0, right = 0, bottom = 0;
@@ -90,10 +83,10 @@ void ContentEditView::FinishAdjustDrag(int count, const int* xs, const int* ys,
       contentChanged = ScaleObjectToBox(left, top, right, bottom);
       return;
     }
-    case cmd::kCopyObject:
+    case mouse_mode::Finish::CopyObject:
       contentChanged = CopySelectedObject(dx, dy);
       return;
-    default:
+    case mouse_mode::Finish::None:
       return;
   }
 }
@@ -131,27 +124,27 @@ bool ContentEditView::AskLineChange(int mode) {
   int width = line->GetWidth();
   int style = line->GetStyle();
   int colour = line->GetColor();
-  switch (mode) {
-    case cmd::kDeleteLine:
+  switch (mouse_mode::Find(mode).ask) {
+    case mouse_mode::Ask::ConfirmLineDelete:
       if (!AskOkCancel("是否刪除該線段？")) return false;
       break;
-    case cmd::kLineAttributes:
+    case mouse_mode::Ask::LineType:
       if (!RunLineTypeSelector(this, &style, &width, &colour)) return false;
       answer.value1 = width;
       answer.value2 = style;
       answer.colour = colour;
       break;
-    case cmd::kLineWidth: {
+    case mouse_mode::Ask::LineWidth: {
       std::int32_t value = width;
       if (!InputCentimetres(this, value, 0, 10000, "線粗：", "公分", "設定線粗")) return false;
       answer.value1 = value;
       break;
     }
-    case cmd::kLineStyle:
+    case mouse_mode::Ask::LineStyle:
       if (!RunLinePantter(this, &style)) return false;
       answer.value1 = style;
       break;
-    default: {
+    default: {  // the colour
       auto chosen = static_cast<std::uint32_t>(colour);
       if (!ChooseColour(this, chosen, "設定線色")) return false;
       answer.colour = static_cast<int>(chosen);
@@ -254,8 +247,8 @@ bool ContentEditView::AskObjectChange(int mode) {
   if (SelectedObject() == nullptr) return false;
   RepeatRecord answer;
   answer.command = mode;
-  switch (mode) {
-    case cmd::kRestoreImageSize: {
+  switch (mouse_mode::Find(mode).ask) {
+    case mouse_mode::Ask::ImageDpi: {
       std::int32_t dpi = kDefaultBitmapDPI;
       if (!GetSettingLong("COMMON", "BitmapDPI", dpi) || dpi <= 0) dpi = kDefaultBitmapDPI;
       int chosen = dpi;
@@ -263,13 +256,13 @@ bool ContentEditView::AskObjectChange(int mode) {
       answer.value1 = chosen;
       break;
     }
-    case cmd::kDeleteObject:
+    case mouse_mode::Ask::ConfirmObjectDelete:
       if (!AskOkCancel("是否刪除該圖表？")) return false;
       break;
-    case cmd::kObjectSize:
-    case cmd::kObjectPercent:
+    case mouse_mode::Ask::ObjectSize:
+    case mouse_mode::Ask::ObjectPercent:
       return AskSize(mode);
-    case cmd::kFill:
+    case mouse_mode::Ask::Fill:
       return AskFill();
     default:
       break;
@@ -284,7 +277,7 @@ bool ContentEditView::AskSize(int mode) {
   RepeatRecord answer;
   answer.command = mode;
   SizingFactors factors;
-  if (mode == cmd::kObjectSize) {
+  if (mouse_mode::Find(mode).ask == mouse_mode::Ask::ObjectSize) {
     std::int32_t width = right - left, height = bottom - top;
     if (!InputPosition(this, width, height, "圖表水平寬度：", "圖表垂直長度：",
                        "請輸入圖表要縮放的尺寸：", "輸入圖表尺寸"))

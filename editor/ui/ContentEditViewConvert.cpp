@@ -59,7 +59,7 @@ void ContentEditView::CmConvertNumbers() {
   int kind = 0;  // the dialog starts on the first conversion each time
   if (!RunTransNumber(this, &kind)) return;
   RunConversion(
-      1571,
+      cmd::kConvertNumbers,
       [this, kind](std::int32_t first, std::int32_t last) {
         // Words the conversion makes take the format new text would take here.
         const int fixed = FixedEnglishFont();
@@ -76,7 +76,7 @@ void ContentEditView::CmCorrectBrackets() {
   if (IsLocked()) return;
   SetMode(kTextEditing);
   RunConversion(
-      1572,
+      cmd::kCorrectBrackets,
       [this](std::int32_t first, std::int32_t last) { return PunctuationToDirection(first, last); },
       [this] { return ConvertWholeContent(cmd::kCorrectBrackets, 0, 0); });
 }
@@ -88,7 +88,7 @@ void ContentEditView::CmConvertFootnoteCodes() {
   int to = from;
   if (!RunFootnoteTranslateSelector(this, &from, &to)) return;
   RunConversion(
-      1573,
+      cmd::kConvertFootnoteCodes,
       [this, from, to](std::int32_t first, std::int32_t last) {
         return caretStream->ConvertSpecialCodes(from, to, first, last);
       },

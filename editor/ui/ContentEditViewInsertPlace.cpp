@@ -45,19 +45,19 @@ void ContentEditView::DeletePendingObjects() {
 int ContentEditView::PendingElementBox(int box[4]) const {
   if (pendingOle != nullptr) {
     pendingOle->GetRect(box[0], box[1], box[2], box[3]);
-    return 1410;
+    return cmd::kInsertObject;
   }
   if (pendingImage != nullptr) {
     pendingImage->GetRect(box[0], box[1], box[2], box[3]);
-    return 1401;
+    return cmd::kReadImage;
   }
   if (pendingGraphFile != nullptr) {
     pendingGraphFile->GetRect(box[0], box[1], box[2], box[3]);
-    return 1402;
+    return cmd::kReadGraphicFile;
   }
   if (pendingContent.content != nullptr) {
     pendingContent.content->GetBounds(box[0], box[1], box[2], box[3]);
-    return 1742;
+    return cmd::kPaste;
   }
   return 0;
 }

@@ -29,8 +29,6 @@
 
 namespace {
 
-constexpr int kFreePolygon = 1331;
-
 /// The circle over the diameter p0-p1: the centre halved toward zero, the radius truncated.
 void CircleOverDiameter(const int* xs, const int* ys, int& cx, int& cy, int& r) {
   cx = (xs[0] + xs[1]) / 2;
@@ -53,7 +51,7 @@ void ContentEditView::FinishShapeDrag(int count, const int* xs, const int* ys,
   const int mode = currentMode;
   if (IsDrawingMode(mode)) {
     if (IsBackgroundEdit() || count < 2) return;
-    if (mode == kFreePolygon) {
+    if (mode == cmd::kDrawPolygon) {
       if (polygonChain != nullptr) {
         AddPolygonPoint(xs[1], ys[1]);
       } else {
@@ -216,7 +214,7 @@ bool ContentEditView::AddNewShape(int mode, BaseGraph* piece) {
 bool ContentEditView::BeginPolygon(int x0, int y0, int x1, int y1) {
   DocData* page = GetOrAddPageContent();
   if (page == nullptr) return false;
-  Object* record = OpenAddRecord(kFreePolygon);
+  Object* record = OpenAddRecord(cmd::kDrawPolygon);
   ClearError();
   ConnectGraph* chain = page->GetGraphData().NewChain(GetContentFonts());
   if (chain == nullptr) {

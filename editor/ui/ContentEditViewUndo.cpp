@@ -16,6 +16,7 @@
 #include "content/Table.h"
 #include "content/TableFrame.h"
 #include "content/TableList.h"
+#include "editor/CommandIds.h"
 #include "editor/ui/ContentEditView.h"
 #include "editor/ui/UndoSnapshot.h"
 #include "text/FrameText.h"
@@ -23,9 +24,6 @@
 #include "text/UndoList.h"
 
 namespace {
-
-/// The figure command whose record keeps a figure with the text along it.
-constexpr unsigned kFigureChange = 1360;
 
 /// A frame text's defaults for the paragraph of new words, which the caret's word sets as
 /// the caret moves and which the file keeps.
@@ -55,9 +53,9 @@ void ContentEditView::RecordUndo(unsigned command, int kind, int flag, Object* e
   typingRun.open = false;  // every recorded command ends a run of typing
   if (IsBackgroundEdit() || undoList->GetLevels() < 1) return;
   if (command == kTextEditing && kind == kLineStream) {
-    // The text along a figure is kept with its figure.
+    // The text along a figure is kept with its figure, in the record of a figure change.
     auto* text = static_cast<LineText*>(static_cast<BaseTextStream*>(element));
-    command = kFigureChange;
+    command = cmd::kChangeFigureShape;
     kind = 1;
     element = text != nullptr ? text->GetGraph() : nullptr;
   }

@@ -543,8 +543,8 @@ class QelEditView : public ContentEditView {
   // ======================================================================================
  public:
   // Notifications of the tool windows.
-  static constexpr int kNotifyHistory =
-      cmd::kFieldHistoryRestore;  ///< the field-history viewer restores
+  /// The field-history viewer restores.
+  static constexpr int kNotifyHistory = cmd::kFieldHistoryRestore;
 
   /// A key: the caret's text edited, the caret moved, or a character typed at the caret.
   void KeyInput(int character, KeyCode keyCode) override;
