@@ -112,7 +112,7 @@ void FormObjectItems(std::vector<Item>& items, ObjectKind object) {
   ObjectOperations(items, object);
 }
 
-void FormNothingItems(std::vector<Item>& items) { Add(items, {{1111, "關閉編輯視窗"}}); }
+void FormNothingItems(std::vector<Item>& items) { Add(items, {{cmd::kFileClose, "關閉編輯視窗"}}); }
 
 /// What a view's menu puts in each situation besides the block menu both share.
 struct MenuParts {
