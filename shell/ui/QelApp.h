@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "editor/CommandIds.h"
 #include "editor/ui/MdiEditorHost.h"
 #include "shell/SymbolSet.h"
 
@@ -206,13 +205,6 @@ class QelApp : public MdiEditorHost {
   // --- end of File managers ---
 
  private:
-  // The floating windows' commands.
-  static constexpr int kCmPhrasePick = cmd::kPhrasePick;
-  static constexpr int kCmFieldHistoryRestore = cmd::kFieldHistoryRestore;
-  static constexpr int kCmFieldHistorySecond = cmd::kFieldHistorySecond;
-  static constexpr int kCmSwitchDictionary = cmd::kSwitchDictionary;
-  static constexpr int kCmSymbolPick = cmd::kSymbolPick;
-
   QelMDIClient* client_ = nullptr;
   bool closed_ = false;  ///< the closing steps ran
   /// The message window of the DOS form conversion while it runs.
