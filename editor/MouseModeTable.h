@@ -87,6 +87,17 @@ enum class Finish {
   MoveObject,     ///< moves the object by the drag
   ScaleObject,    ///< fits the object to the dragged box
   CopyObject,     ///< copies the object, moved by the drag
+  PlacePending,   ///< puts the pending image, graphic file or object down
+  PlaceContent,   ///< puts the pasted content down
+  CutOrCopyBox,   ///< cuts or copies what the box holds
+  MovePage,       ///< moves the page's content (or the print offset in the preview)
+  SizePage,       ///< asks the page content's new size
+  ScalePage,      ///< fits the page's content to the dragged box
+  ArrangeCopies,  ///< copies the page's content in rows and columns
+  SizeRegion,     ///< asks the new size of the content in the box
+  ArrangeRegion,  ///< copies the content in the box in rows and columns
+  RegionToPage,   ///< moves the content in the box to another page
+  ZoomToBox,      ///< zooms to the dragged box
 };
 
 /// What an adjustment mode asks before its change.

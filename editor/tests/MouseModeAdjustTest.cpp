@@ -1,5 +1,5 @@
-// The adjustment columns of the mode table: what the end of a drag does and which dialog a
-// mode asks first.
+// The columns of the mode table that the end of a drag reads: what it does and which dialog
+// the mode asks first.
 #include <gtest/gtest.h>
 
 #include "editor/CommandIds.h"
@@ -33,9 +33,23 @@ TEST(MouseModeAdjust, FinishAndAskByMode) {
       {cmd::kMoveObject, Finish::MoveObject, Ask::None},
       {cmd::kScaleObject, Finish::ScaleObject, Ask::None},
       {cmd::kCopyObject, Finish::CopyObject, Ask::None},
-      // Modes whose drag ends elsewhere, and a mode the table does not know.
-      {cmd::kMovePage, Finish::None, Ask::None},
+      // The page, the region, placing and the zoom box.
+      {cmd::kReadImage, Finish::PlacePending, Ask::None},
+      {cmd::kInsertObject, Finish::PlacePending, Ask::None},
+      {cmd::kPaste, Finish::PlaceContent, Ask::None},
+      {cmd::kCut, Finish::CutOrCopyBox, Ask::None},
+      {cmd::kCopy, Finish::CutOrCopyBox, Ask::None},
+      {cmd::kMovePage, Finish::MovePage, Ask::None},
+      {cmd::kPageSize, Finish::SizePage, Ask::None},
+      {cmd::kScalePage, Finish::ScalePage, Ask::None},
+      {cmd::kArrangeCopyPage, Finish::ArrangeCopies, Ask::None},
+      {cmd::kRegionSize, Finish::SizeRegion, Ask::None},
+      {cmd::kArrangeCopyRegion, Finish::ArrangeRegion, Ask::None},
+      {cmd::kRegionToPage, Finish::RegionToPage, Ask::None},
+      {cmd::kZoomBox, Finish::ZoomToBox, Ask::None},
+      // Modes whose drag ends in a tracker of their own, and a mode the table does not know.
       {cmd::kMoveRegion, Finish::None, Ask::None},
+      {cmd::kScaleRegion, Finish::None, Ask::None},
       {cmd::kDrawTable, Finish::None, Ask::None},
       {cmd::kTextEditing, Finish::None, Ask::None},
       {9999, Finish::None, Ask::None},

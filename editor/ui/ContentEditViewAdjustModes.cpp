@@ -86,7 +86,7 @@ void ContentEditView::FinishAdjustDrag(int count, const int* xs, const int* ys,
     case mouse_mode::Finish::CopyObject:
       contentChanged = CopySelectedObject(dx, dy);
       return;
-    case mouse_mode::Finish::None:
+    default:  // not an adjustment
       return;
   }
 }

@@ -16,6 +16,7 @@
 #include "docfile/QRNFileData.h"
 #include "editor/ArrangePlan.h"
 #include "editor/CommandIds.h"
+#include "editor/MouseModeTable.h"
 #include "editor/SizingFactors.h"
 #include "editor/ui/ContentEditView.h"
 #include "editor/ui/FixedBoxPuller.h"
@@ -74,26 +75,24 @@ void ContentEditView::FinishPageDrag(int count, const int* xs, const int* ys,
   const int left = std::min(x0, x1), top = std::min(y0, y1);
   const int right = std::max(x0, x1), bottom = std::max(y0, y1);
   int box[4] = {};
-  switch (mode) {
-    case cmd::kReadImage:
-    case cmd::kReadGraphicFile:
-    case cmd::kInsertObject:
+  using mouse_mode::Finish;
+  switch (mouse_mode::Find(mode).finish) {
+    case Finish::PlacePending:
       contentChanged = PlacePendingElement(x1, y1);
       return;
-    case cmd::kPaste:
+    case Finish::PlaceContent:
       contentChanged = PlacePendingContent(x1 - x0, y1 - y0);
       return;
-    case cmd::kCut:
-    case cmd::kCopy:
+    case Finish::CutOrCopyBox:
       contentChanged = CutOrCopyRegion(left, top, right, bottom);
       return;
-    case kPrintPreviewMove:
+    case Finish::MovePage:
       if (PrintPreviewSheet() != nullptr)
         static_cast<void>(MovePrintOffset(x1 - x0, y1 - y0));  // the content stays as it is
       else
         contentChanged = MovePageContent(x1 - x0, y1 - y0);
       return;
-    case cmd::kPageSize: {
+    case Finish::SizePage: {
       std::int32_t width = region[2] - region[0], height = region[3] - region[1];
       if (!InputPosition(this, width, height, "整頁水平寬度：", "整頁垂直長度：",
                          "請輸入整頁要縮放的尺寸：", "輸入整頁尺寸"))
@@ -101,16 +100,16 @@ void ContentEditView::FinishPageDrag(int count, const int* xs, const int* ys,
       contentChanged = SizePage(region[0], region[1], region[0] + width, region[1] + height, false);
       return;
     }
-    case cmd::kScalePage:
+    case Finish::ScalePage:
       if (auto* scaler = dynamic_cast<ScaleBoxPuller*>(puller)) {
         scaler->GetBoxEdges(box[0], box[1], box[2], box[3]);
         contentChanged = SizePage(box[0], box[1], box[2], box[3], true);
       }
       return;
-    case cmd::kArrangeCopyPage:
+    case Finish::ArrangeCopies:
       contentChanged = ArrangeCopies();
       return;
-    case cmd::kRegionSize: {
+    case Finish::SizeRegion: {
       if (!ContentInBox(left, top, right, bottom, box)) return;
       std::int32_t width = box[2] - box[0], height = box[3] - box[1];
       if (!InputPosition(this, width, height, "區域水平寬度：", "區域垂直長度：",
@@ -119,14 +118,14 @@ void ContentEditView::FinishPageDrag(int count, const int* xs, const int* ys,
       contentChanged = SizeRegion(box, box[0], box[1], box[0] + width, box[1] + height, false);
       return;
     }
-    case cmd::kArrangeCopyRegion:
+    case Finish::ArrangeRegion:
       if (!ContentInBox(left, top, right, bottom, region)) return;
       contentChanged = ArrangeCopies();
       return;
-    case cmd::kRegionToPage:
+    case Finish::RegionToPage:
       contentChanged = MoveRegionToPage(left, top, right, bottom);
       return;
-    case kZoomBox:
+    case Finish::ZoomToBox:
       ZoomToRect(left, top, right, bottom);
       SetMode(kTextEditing);
       return;
