@@ -2,6 +2,7 @@
 // whole set can be read against the menu and tried as a table.
 #include "editor/CommandEnablers.h"
 
+#include "editor/CommandIds.h"
 #include "editor/CommandRanges.h"
 #include "render/FontAttr.h"
 
@@ -253,13 +254,13 @@ struct ChoiceRange {
   int InsertionAttributes::*value;
 };
 const ChoiceRange kChoices[] = {
-    {1611, 1616, &InsertionAttributes::frameDirection},
-    {1621, 1624, &InsertionAttributes::placement},
-    {1631, 1636, &InsertionAttributes::lineAlignment},
-    {1641, 1643, &InsertionAttributes::englishBreak},
-    {1646, 1648, &InsertionAttributes::smallAlignment},
-    {1651, 1653, &InsertionAttributes::lineOffset},
-    {1656, 1659, &InsertionAttributes::rotationMode},
+    {cmd::kFirstDirection, cmd::kLastDirection, &InsertionAttributes::frameDirection},
+    {cmd::kFirstPlacement, cmd::kLastPlacement, &InsertionAttributes::placement},
+    {cmd::kFirstLineAlignment, cmd::kLastLineAlignment, &InsertionAttributes::lineAlignment},
+    {cmd::kFirstEnglishBreak, cmd::kLastEnglishBreak, &InsertionAttributes::englishBreak},
+    {cmd::kFirstSmallAlignment, cmd::kLastSmallAlignment, &InsertionAttributes::smallAlignment},
+    {cmd::kFirstLineOffset, cmd::kLastLineOffset, &InsertionAttributes::lineOffset},
+    {cmd::kFirstLineTextRotation, cmd::kLastLineTextRotation, &InsertionAttributes::rotationMode},
 };
 
 /// The layout toggles: checked while their flag is set.
@@ -268,11 +269,15 @@ struct Toggle {
   bool InsertionAttributes::*value;
 };
 const Toggle kToggles[] = {
-    {1660, &InsertionAttributes::gradualSize},          {1662, &InsertionAttributes::turnEnglish},
-    {1663, &InsertionAttributes::shrinkToFit},          {1664, &InsertionAttributes::oneLine},
-    {1665, &InsertionAttributes::avoidEdgePunctuation}, {1666, &InsertionAttributes::avoidWidows},
-    {1667, &InsertionAttributes::notPrinted},           {1668, &InsertionAttributes::alignDigits},
-    {1669, &InsertionAttributes::gradualScale},
+    {cmd::kGradedSizes, &InsertionAttributes::gradualSize},
+    {cmd::kTurnVerticalAscii, &InsertionAttributes::turnEnglish},
+    {cmd::kShrinkToFit, &InsertionAttributes::shrinkToFit},
+    {cmd::kOneLinePerFrame, &InsertionAttributes::oneLine},
+    {cmd::kAvoidEdgePunctuation, &InsertionAttributes::avoidEdgePunctuation},
+    {cmd::kWidowControl, &InsertionAttributes::avoidWidows},
+    {cmd::kTextNotPrinted, &InsertionAttributes::notPrinted},
+    {cmd::kAlignDigits, &InsertionAttributes::alignDigits},
+    {cmd::kGradedScales, &InsertionAttributes::gradualScale},
 };
 
 std::optional<bool> LayoutCheck(int command, const InsertionAttributes& a) {
@@ -296,11 +301,14 @@ bool HasEnabler(int command) { return FindRow(command) != nullptr; }
 
 std::optional<bool> CheckMark(int command, const EnableSnapshot& s) {
   const InsertionAttributes& a = s.insertion;
-  if (command == 1545) return (a.style >> FontAttr::kSlantShift & FontAttr::kSlantMask) != 0;
-  if (command == 1546) return (a.direction & FontAttr::kBold) != 0;
-  if (command == 2020) return s.phrasePickerEnabled;
-  if (command >= 2031 && command <= 2042) return Choice(command, 2031, s.footnoteType);
-  if (command >= 2051 && command <= 2059) return Choice(command, 2051, s.displayType);
+  if (command == cmd::kFontSlant)
+    return (a.style >> FontAttr::kSlantShift & FontAttr::kSlantMask) != 0;
+  if (command == cmd::kFontBold) return (a.direction & FontAttr::kBold) != 0;
+  if (command == cmd::kToggleDictionaryInput) return s.phrasePickerEnabled;
+  if (command >= cmd::kFirstFootnote && command <= cmd::kLastFootnote)
+    return Choice(command, cmd::kFirstFootnote, s.footnoteType);
+  if (command >= cmd::kFirstDisplay && command <= cmd::kLastDisplay)
+    return Choice(command, cmd::kFirstDisplay, s.displayType);
   return LayoutCheck(command, a);
 }
 

@@ -4,11 +4,16 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "editor/CommandIds.h"
+
 namespace mouse_mode {
 namespace {
 
 constexpr bool kBorder = true;  // refuses border rulings
 constexpr bool kReady = true;   // needs a ready box
+constexpr bool kNo = false;
+using F = Finish;
+using A = Ask;
 
 constexpr std::array kRows{
     Row{1201, Hit::Nothing, Start::Box},
@@ -50,47 +55,52 @@ constexpr std::array kRows{
     Row{1361, Hit::Inert, Start::None},
     Row{1370, Hit::Inert, Start::None},
     Row{1371, Hit::Inert, Start::None},
-    Row{1401, Hit::Placing, Start::None},
-    Row{1402, Hit::Placing, Start::None},
-    Row{1410, Hit::Placing, Start::None},
-    Row{1420, Hit::ImageOrGraphic, Start::FixedBox},
+    Row{1401, Hit::Placing, Start::None, kNo, kNo, F::PlacePending},
+    Row{1402, Hit::Placing, Start::None, kNo, kNo, F::PlacePending},
+    Row{1410, Hit::Placing, Start::None, kNo, kNo, F::PlacePending},
+    Row{1420, Hit::ImageOrGraphic, Start::FixedBox, kNo, kNo, F::ChangeObject, A::ImageDpi},
     Row{1421, Hit::Inert, Start::None},
     Row{1430, Hit::Inert, Start::None},
-    Row{1440, Hit::OleObject, Start::FixedBox},
+    Row{1440, Hit::OleObject, Start::FixedBox, kNo, kNo, F::EditOleObject},
     Row{1501, Hit::Text, Start::TextClick},
-    Row{1740, Hit::Nothing, Start::Box},
-    Row{1741, Hit::Nothing, Start::Box},
-    Row{1742, Hit::Placing, Start::None},
-    Row{1801, Hit::RulingOrFigureLine, Start::MoveRulingOrLine},
-    Row{1802, Hit::RulingOrFigureLine, Start::FixedRulingOrLine, kBorder},
-    Row{1811, Hit::RulingOrFigureLine, Start::FixedRulingOrLine, kBorder},
-    Row{1812, Hit::RulingOrFigureLine, Start::FixedRulingOrLine, kBorder},
-    Row{1813, Hit::RulingOrFigureLine, Start::FixedRulingOrLine, kBorder},
-    Row{1814, Hit::RulingOrFigureLine, Start::FixedRulingOrLine, kBorder},
-    Row{1820, Hit::Object, Start::MoveObject},
-    Row{1822, Hit::Object, Start::FixedObject},
-    Row{1823, Hit::Object, Start::FixedObject, false, kReady},
-    Row{1824, Hit::Object, Start::ScaleBox, false, kReady},
-    Row{1825, Hit::Object, Start::FixedObject, false, kReady},
-    Row{1830, Hit::CellOrFigure, Start::FixedCellOrFigure},
-    Row{1831, Hit::TableOrGraphic, Start::FixedObject},
-    Row{1841, Hit::PageBox, Start::MoveBox, false, kReady},
-    Row{1843, Hit::PageBox, Start::FixedBox, false, kReady},
-    Row{1844, Hit::PageBox, Start::ScaleBox, false, kReady},
-    Row{1845, Hit::PageBox, Start::FixedBox, false, kReady},
+    Row{1740, Hit::Nothing, Start::Box, kNo, kNo, F::CutOrCopyBox},
+    Row{1741, Hit::Nothing, Start::Box, kNo, kNo, F::CutOrCopyBox},
+    Row{1742, Hit::Placing, Start::None, kNo, kNo, F::PlaceContent},
+    Row{1801, Hit::RulingOrFigureLine, Start::MoveRulingOrLine, kNo, kNo, F::MoveLine},
+    Row{1802, Hit::RulingOrFigureLine, Start::FixedRulingOrLine, kBorder, kNo, F::ChangeLine,
+        A::ConfirmLineDelete},
+    Row{1811, Hit::RulingOrFigureLine, Start::FixedRulingOrLine, kBorder, kNo, F::ChangeLine,
+        A::LineType},
+    Row{1812, Hit::RulingOrFigureLine, Start::FixedRulingOrLine, kBorder, kNo, F::ChangeLine,
+        A::LineWidth},
+    Row{1813, Hit::RulingOrFigureLine, Start::FixedRulingOrLine, kBorder, kNo, F::ChangeLine,
+        A::LineStyle},
+    Row{1814, Hit::RulingOrFigureLine, Start::FixedRulingOrLine, kBorder, kNo, F::ChangeLine,
+        A::LineColour},
+    Row{1820, Hit::Object, Start::MoveObject, kNo, kNo, F::MoveObject},
+    Row{1822, Hit::Object, Start::FixedObject, kNo, kNo, F::ChangeObject, A::ConfirmObjectDelete},
+    Row{1823, Hit::Object, Start::FixedObject, kNo, kReady, F::ChangeObject, A::ObjectSize},
+    Row{1824, Hit::Object, Start::ScaleBox, kNo, kReady, F::ScaleObject},
+    Row{1825, Hit::Object, Start::FixedObject, kNo, kReady, F::ChangeObject, A::ObjectPercent},
+    Row{1830, Hit::CellOrFigure, Start::FixedCellOrFigure, kNo, kNo, F::ChangeObject, A::Fill},
+    Row{1831, Hit::TableOrGraphic, Start::FixedObject, kNo, kNo, F::ChangeObject},
+    Row{1841, Hit::PageBox, Start::MoveBox, kNo, kReady, F::MovePage},
+    Row{1843, Hit::PageBox, Start::FixedBox, kNo, kReady, F::SizePage},
+    Row{1844, Hit::PageBox, Start::ScaleBox, kNo, kReady, F::ScalePage},
+    Row{1845, Hit::PageBox, Start::FixedBox, kNo, kReady, F::ArrangeCopies},
     Row{1851, Hit::Nothing, Start::Box},
-    Row{1853, Hit::Nothing, Start::Box},
+    Row{1853, Hit::Nothing, Start::Box, kNo, kNo, F::SizeRegion},
     Row{1854, Hit::Nothing, Start::Box},
     Row{1855, Hit::Nothing, Start::Box},
-    Row{1856, Hit::Nothing, Start::Box},
-    Row{1860, Hit::Nothing, Start::Box},
+    Row{1856, Hit::Nothing, Start::Box, kNo, kNo, F::ArrangeRegion},
+    Row{1860, Hit::Nothing, Start::Box, kNo, kNo, F::RegionToPage},
     Row{1903, Hit::Repeat, Start::Immediate},
     Row{1904, Hit::Nothing, Start::Box},
-    Row{1910, Hit::Object, Start::MoveObject},
+    Row{1910, Hit::Object, Start::MoveObject, kNo, kNo, F::CopyObject},
     Row{1912, Hit::Cell, Start::CellPick},
     Row{1914, Hit::Cell, Start::CellPick},
     Row{1916, Hit::Cell, Start::CellPick},
-    Row{2086, Hit::Nothing, Start::Box},
+    Row{2086, Hit::Nothing, Start::Box, kNo, kNo, F::ZoomToBox},
 };
 
 }  // namespace
@@ -108,17 +118,17 @@ Row At(int index) { return kRows.at(static_cast<std::size_t>(index)); }
 
 bool EndsCellEditing(int mode) {
   switch (mode) {
-    case 1210:
-    case 1211:
-    case 1220:
-    case 1221:
-    case 1222:
-    case 1223:
-    case 1224:
-    case 1225:
-    case 1801:
-    case 1912:
-    case 1914:
+    case cmd::kDivideTable:
+    case cmd::kTableHVLine:
+    case cmd::kAlignRulings:
+    case cmd::kSpaceRulingsUpDown:
+    case cmd::kSpaceRulingsLeftRight:
+    case cmd::kResizeInnerFrame:
+    case cmd::kStretchRuling:
+    case cmd::kCutRuling:
+    case cmd::kMoveLine:
+    case cmd::kCopyCellText:
+    case cmd::kMergeCellText:
       return true;
     default:
       return false;

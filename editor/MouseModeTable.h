@@ -77,12 +77,52 @@ enum class Start {
   FixedCellOrFigure,
 };
 
+/// What the end of an adjustment drag does with the element the press picked.
+enum class Finish {
+  None,
+  MoveLine,       ///< moves the ruling or figure piece by the drag
+  ChangeLine,     ///< asks, then changes the ruling or figure piece
+  ChangeObject,   ///< asks, then changes the object
+  EditOleObject,  ///< hands the OLE object to its server
+  MoveObject,     ///< moves the object by the drag
+  ScaleObject,    ///< fits the object to the dragged box
+  CopyObject,     ///< copies the object, moved by the drag
+  PlacePending,   ///< puts the pending image, graphic file or object down
+  PlaceContent,   ///< puts the pasted content down
+  CutOrCopyBox,   ///< cuts or copies what the box holds
+  MovePage,       ///< moves the page's content (or the print offset in the preview)
+  SizePage,       ///< asks the page content's new size
+  ScalePage,      ///< fits the page's content to the dragged box
+  ArrangeCopies,  ///< copies the page's content in rows and columns
+  SizeRegion,     ///< asks the new size of the content in the box
+  ArrangeRegion,  ///< copies the content in the box in rows and columns
+  RegionToPage,   ///< moves the content in the box to another page
+  ZoomToBox,      ///< zooms to the dragged box
+};
+
+/// What an adjustment mode asks before its change.
+enum class Ask {
+  None,                 ///< nothing: the change is made as it is
+  ConfirmLineDelete,    ///< "是否刪除該線段？"
+  LineType,             ///< the line type selector (width, style, colour)
+  LineWidth,            ///< the width in centimetres
+  LineStyle,            ///< the line pattern
+  LineColour,           ///< the colour chooser
+  ImageDpi,             ///< the resolution of an image
+  ConfirmObjectDelete,  ///< "是否刪除該圖表？"
+  ObjectSize,           ///< the new width and height
+  ObjectPercent,        ///< a percentage of the present size
+  Fill,                 ///< the fill pattern selector
+};
+
 struct Row {
   int mode = 0;
   Hit hit = Hit::Inert;
   Start start = Start::None;
   bool refuseBorder = false;   ///< a border ruling of the table is refused
   bool needsReadyBox = false;  ///< the hit's box must not be inverted
+  Finish finish = Finish::None;
+  Ask ask = Ask::None;
 };
 
 /// The row of `mode`; a row of an inert mode for modes the view does not know.

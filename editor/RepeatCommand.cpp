@@ -1,5 +1,7 @@
 #include "editor/RepeatCommand.h"
 
+#include "editor/CommandIds.h"
+
 namespace repeat_command {
 
 namespace {
@@ -29,32 +31,32 @@ Target TargetOf(int command) {
   switch (command) {
     case 0:
       return Target::None;
-    case 1202:
-    case 1204:
-    case 1217:
-    case 1218:
-    case 1225:
-    case 1230:
-    case 1240:
+    case cmd::kTableFrameStyle:
+    case cmd::kTableCornerRadius:
+    case cmd::kCellLeftDiagonal:
+    case cmd::kCellRightDiagonal:
+    case cmd::kCutRuling:
+    case cmd::kToggleRulingShown:
+    case cmd::kDiagonalTriangleFill:
       return Target::Table;
-    case 1221:
-    case 1222:
+    case cmd::kSpaceRulingsUpDown:
+    case cmd::kSpaceRulingsLeftRight:
       return Target::AllTables;
-    case 1420:
+    case cmd::kRestoreImageSize:
       return Target::Image;
-    case 1802:
-    case 1811:
-    case 1812:
-    case 1813:
-    case 1814:
+    case cmd::kDeleteLine:
+    case cmd::kLineAttributes:
+    case cmd::kLineWidth:
+    case cmd::kLineStyle:
+    case cmd::kLineColour:
       return Target::Line;
-    case 1822:
-    case 1823:
-    case 1825:
-    case 1830:
-    case 1831:
+    case cmd::kDeleteObject:
+    case cmd::kObjectSize:
+    case cmd::kObjectPercent:
+    case cmd::kFill:
+    case cmd::kToggleOpaque:
       return Target::Object;
-    case 1513:
+    case cmd::kClearFieldName:
       return Target::CellName;
     default:
       return Target::Cell;
@@ -71,49 +73,49 @@ int HitModeOf(int command) {
 FormatStep FormatOf(const RepeatRecord& r) {
   const int command = r.command;
   switch (command) {
-    case 1541:
+    case cmd::kFontAll:
       return {Setting::AllCharacter, r.value1, r.value2, r.value3, r.value4};
-    case 1542:
+    case cmd::kFontFaces:
       if (r.value1 == 0) return {Setting::BothFonts, r.value2, r.value3};
       if (r.value1 == 1) return {Setting::ChineseFont, r.value2};
       if (r.value1 == 2) return {Setting::AsciiFont, r.value2};
       return {};
-    case 1543:
+    case cmd::kFontSize:
       return {Setting::Size, r.value1};
-    case 1544:
+    case cmd::kFontScale:
       return {Setting::Scale, r.value1};
-    case 1545:
+    case cmd::kFontSlant:
       return {Setting::Slant, r.value1};
-    case 1546:
-    case 1547:
+    case cmd::kFontBold:
+    case cmd::kFontRotation:
       return {Setting::DirectionBits, r.value1, r.value2};
-    case 1548:
+    case cmd::kFontColour:
       return {Setting::Colours, r.colour, r.colour2};
-    case 1601:
+    case cmd::kLayoutAll:
       return {Setting::Layout};
-    case 1662:
+    case cmd::kTurnVerticalAscii:
       return {Setting::TurnEnglish, r.value1};
-    case 1663:
+    case cmd::kShrinkToFit:
       return {Setting::ShrinkToFit, r.value1};
-    case 1664:
+    case cmd::kOneLinePerFrame:
       return {Setting::OneLine, r.value1};
-    case 1665:
+    case cmd::kAvoidEdgePunctuation:
       return {Setting::AvoidEdgePunct, r.value1};
-    case 1666:
+    case cmd::kWidowControl:
       return {Setting::WidowControl, r.value1};
-    case 1667:
+    case cmd::kTextNotPrinted:
       return {Setting::NotPrinted, r.value1};
-    case 1668:
+    case cmd::kAlignDigits:
       return {Setting::DigitAlign, r.value1};
-    case 1673:
+    case cmd::kMultiLineSpacing:
       return {Setting::MultiLineSpacing, r.value1};
-    case 1674:
+    case cmd::kMultiLineScaleLimit:
       return {Setting::MultiLineLimit, r.value1};
-    case 1680:
+    case cmd::kSpacing:
       return {Setting::Spacings, r.value1, r.value2, r.value3};
-    case 1681:
+    case cmd::kIndents:
       return {Setting::Indents, r.value1, r.value2, r.value3};
-    case 1682:
+    case cmd::kCellTextMargins:
       return {Setting::Margins, r.value1, r.value2, r.value3, r.value4};
     default:
       return Numbered(command);

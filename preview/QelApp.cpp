@@ -6,6 +6,7 @@
 
 #include "base/Error.h"
 #include "content/ShellFileTypes.h"
+#include "editor/CommandIds.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/PostedMessage.h"
 #include "platform/ui/TDockableControlBar.h"
@@ -77,11 +78,12 @@ void QelApp::RegisterFileTypes() {
 
 void QelApp::SetupResponseTable() {
   platform::TResponseTable& table = frame_->Responses;
-  table.AddCommand(1170, [this] { platform::PostMessage(*frame_, platform::WM_CLOSE); });
+  table.AddCommand(cmd::kExit, [this] { platform::PostMessage(*frame_, platform::WM_CLOSE); });
   AddRecentFileCommands(table);
   // Help on help shows the same page: there is no viewer of its own to explain.
-  for (unsigned help : {2201u, 2210u}) table.AddCommand(help, [this] { CmHelp(); });
-  table.AddCommand(2220, [this] { CmAbout(); });
+  for (int help : {cmd::kHelpContents, cmd::kHelpOnHelp})
+    table.AddCommand(help, [this] { CmHelp(); });
+  table.AddCommand(cmd::kAbout, [this] { CmAbout(); });
 }
 
 void QelApp::CmHelp() { ShowSystemHelp(kViewerHelpFile); }
@@ -102,11 +104,12 @@ void QelApp::BuildToolBar() {
     delete bar;
     return;
   }
-  for (int command : {1110, 1131}) bar->InsertButtonGadget(command);
+  for (int command : {cmd::kFileOpen, cmd::kPrint}) bar->InsertButtonGadget(command);
   bar->InsertSeparatorGadget(kViewerBarSeparator);
-  for (int command : {1580, 1581, 1582}) bar->InsertButtonGadget(command);
+  for (int command : {cmd::kPreviousPage, cmd::kNextPage, cmd::kGoToPage})
+    bar->InsertButtonGadget(command);
   bar->InsertSeparatorGadget(kViewerBarSeparator);
-  for (int command : {2090, 2086}) bar->InsertButtonGadget(command);
+  for (int command : {cmd::kWholePage, cmd::kZoomBox}) bar->InsertButtonGadget(command);
 }
 
 void QelApp::SetFrameMenu(int kind) {

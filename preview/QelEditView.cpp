@@ -6,6 +6,7 @@
 #include "base/Error.h"
 #include "dialogs/ui/QELPrinterSetting.h"
 #include "docfile/AdditionalDocList.h"
+#include "editor/CommandIds.h"
 #include "editor/ui/EditorHost.h"
 #include "editor/ui/EnableCommand.h"
 #include "preview/DocDisplay.h"
@@ -18,11 +19,6 @@
 namespace qelview {
 namespace {
 
-constexpr unsigned kShowAttachments = 1141;
-constexpr unsigned kPrinterSetup = 1130;
-constexpr unsigned kPrint = 1131;
-// The mouse's tool: a box dragged or a click zooms; nothing on the page is picked.
-constexpr int kZoomBoxTool = 2086;
 constexpr int kFirstDateType = 1;
 constexpr int kLastDateType = 19;
 // The line alignment of a mark in its frame: ragged.
@@ -41,12 +37,13 @@ EditViewRequest ViewOnly(EditViewRequest request, int viewMode) {
 
 QelEditView::QelEditView(platform::TWindow* parent, EditViewRequest request, int viewMode)
     : ::QelEditView(parent, ViewOnly(std::move(request), viewMode)), viewMode_(viewMode) {
-  Responses.AddCommand(kShowAttachments, [this] { CmShowAttachments(); });
-  Responses.AddCommandEnable(
-      kShowAttachments, [this](platform::TCommandEnabler& enabler) { CeShowAttachments(enabler); });
-  Responses.AddCommand(kPrinterSetup, [this] { CmPrinterSetup(); });
-  Responses.AddCommand(kPrint, [this] { static_cast<void>(PrintDocument()); });
-  for (unsigned command : {kPrinterSetup, kPrint}) {
+  Responses.AddCommand(cmd::kShowAttachments, [this] { CmShowAttachments(); });
+  Responses.AddCommandEnable(cmd::kShowAttachments, [this](platform::TCommandEnabler& enabler) {
+    CeShowAttachments(enabler);
+  });
+  Responses.AddCommand(cmd::kPrinterSetup, [this] { CmPrinterSetup(); });
+  Responses.AddCommand(cmd::kPrint, [this] { static_cast<void>(PrintDocument()); });
+  for (unsigned command : {cmd::kPrinterSetup, cmd::kPrint}) {
     Responses.AddCommandEnable(command,
                                [this](platform::TCommandEnabler& enabler) { CePrint(enabler); });
   }
@@ -61,7 +58,7 @@ bool QelEditView::FinishLoading() {
     }
     return false;
   }
-  SetMode(kZoomBoxTool);
+  SetMode(cmd::kZoomBox);
   return ActOnViewMode(*this, viewMode_, [this] { return PrintDocument(); });
 }
 
@@ -102,7 +99,8 @@ bool QelEditView::RunPrintOptionDialog(int sheetCount, bool /*sealImage*/, int /
 }
 
 void QelEditView::SetMode(int mode) {
-  if (mode == kTextEditing) mode = kZoomBoxTool;
+  // The mouse's tool: a box dragged or a click zooms; nothing on the page is picked.
+  if (mode == kTextEditing) mode = cmd::kZoomBox;
   ::QelEditView::SetMode(mode);
   if (GetPrintRun().previewShown)
     ShowStatus(kModePane, PreviewStatusText(ModeStatusText(mode)).c_str());

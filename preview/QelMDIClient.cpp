@@ -6,6 +6,7 @@
 #include "base/Settings.h"
 #include "base/StringList.h"
 #include "base/ui/FileDescriptionSelector.h"
+#include "editor/CommandIds.h"
 #include "editor/ui/EnableCommand.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/TCommandEnabler.h"
@@ -16,8 +17,6 @@
 namespace qelview {
 namespace {
 
-constexpr unsigned kViewerFileOpen = 1110;
-constexpr unsigned kViewerFileClose = 1111;
 constexpr std::size_t kViewerDirectoryBytes = 255;
 // The file dialog's types: documents, forms, templates.
 constexpr const char* kViewerOpenTypes[] = {"公文文案卷 (*.qel)", "表格 (*.qrn;*.odt)",
@@ -31,11 +30,11 @@ QelMDIClient::QelMDIClient(QelApp& app) : app_(app) {
   Responses.AddMessage(platform::WM_TIMER, [this](const platform::TMessage& msg) {
     if (msg.WParam == kTimerId) timer_.Tick(*this);
   });
-  Responses.AddCommand(kViewerFileOpen, [this] { CmFileOpen(); });
-  Responses.AddCommand(kViewerFileClose, [this] {
+  Responses.AddCommand(cmd::kFileOpen, [this] { CmFileOpen(); });
+  Responses.AddCommand(cmd::kFileClose, [this] {
     if (platform::TMDIChild* child = GetActiveMDIChild()) child->CloseWindow();
   });
-  for (unsigned id : {kViewerFileOpen, kViewerFileClose}) {
+  for (unsigned id : {cmd::kFileOpen, cmd::kFileClose}) {
     Responses.AddCommandEnable(id, [](platform::TCommandEnabler& ce) { EnableCommand(ce, true); });
   }
 }

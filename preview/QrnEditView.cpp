@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "editor/CommandIds.h"
 #include "editor/MouseModeTable.h"
 #include "editor/PageKeyScroll.h"
 #include "editor/ui/EditorHost.h"
@@ -22,9 +23,6 @@
 namespace qelview {
 namespace {
 
-constexpr unsigned kFormPrinterSetup = 1130;
-constexpr unsigned kFormPrint = 1131;
-constexpr int kFormZoomBoxTool = 2086;
 constexpr KeyCode kFormEscKey = 27;
 constexpr KeyCode kFormPageUpKey = 0x800 | 0x21;
 constexpr KeyCode kFormPageDownKey = 0x800 | 0x22;
@@ -45,11 +43,11 @@ FormViewRequest LockedFormRequest(FormViewRequest request) {
 QrnEditView::QrnEditView(platform::TWindow* parent, FormViewRequest request, int viewMode)
     : ::QrnEditView(parent, LockedFormRequest(std::move(request))), viewMode_(viewMode) {
   // The form editor's printer setup and print; the preview's own enabler.
-  for (unsigned command : {kFormPrinterSetup, kFormPrint}) {
+  for (unsigned command : {cmd::kPrinterSetup, cmd::kPrint}) {
     Responses.AddCommandEnable(command,
                                [this](platform::TCommandEnabler& enabler) { CePrint(enabler); });
   }
-  if (IsConstructed()) SetMode(kFormZoomBoxTool);
+  if (IsConstructed()) SetMode(cmd::kZoomBox);
   // With nobody at the screen the file printer asks nobody: it writes the request's file, or
   // the form's name with ".pdf".
   if (IsUnattendedViewMode(viewMode))
@@ -100,7 +98,7 @@ void QrnEditView::KeyInput(int /*character*/, KeyCode keyCode) {
 void QrnEditView::MouseInput(unsigned message, int x, int y, unsigned keyState) {
   // The zoom box is the preview's own tool: its presses never reach the editor's, which would
   // put the caret into the cell clicked and leave the tool.
-  if (GetCurrentMode() != kFormZoomBoxTool && zoomBox_ == nullptr)
+  if (GetCurrentMode() != cmd::kZoomBox && zoomBox_ == nullptr)
     ::QrnEditView::MouseInput(message, x, y, keyState);
   constexpr unsigned kBothButtons = platform::MK_LBUTTON | platform::MK_RBUTTON;
   const bool both = (keyState & kBothButtons) == kBothButtons;
@@ -114,7 +112,7 @@ void QrnEditView::MouseInput(unsigned message, int x, int y, unsigned keyState) 
     case platform::WM_LBUTTONDOWN:
       if (both) {
         DropZoomBox();
-      } else if (GetCurrentMode() == kFormZoomBoxTool) {
+      } else if (GetCurrentMode() == cmd::kZoomBox) {
         zoomBox_ = std::make_unique<BoxPuller>(this, x, y);
         pressX_ = x;
         pressY_ = y;

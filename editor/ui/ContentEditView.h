@@ -16,6 +16,7 @@
 #include "base/KeyCode.h"
 #include "base/ViewRect.h"
 #include "editor/CaretPlace.h"
+#include "editor/CommandIds.h"
 #include "editor/ContextMenuItems.h"
 #include "editor/GeneratedTextSkip.h"
 #include "editor/InsertionAttributes.h"
@@ -71,7 +72,7 @@ class ContentEditView : public PrintWindow {
   // Status panes.
   static constexpr int kInsertPane = 4;
   // Editing modes (command ids).
-  static constexpr int kTextEditing = 1501;
+  static constexpr int kTextEditing = cmd::kTextEditing;
   // Caret stream kinds.
   static constexpr int kFieldStream = CaretPlace::kFieldStream;
   static constexpr int kCellStream = CaretPlace::kCellStream;
@@ -202,9 +203,10 @@ class ContentEditView : public PrintWindow {
   /// The key code of the characters of a typed text.
   static constexpr KeyCode kTypedCharacter = 32;
   // Notifications of the tool windows.
-  static constexpr int kNotifyDictionary = 1560;  ///< the phrase picker chose a dictionary
-  static constexpr int kNotifyPhrase = 2300;      ///< the phrase picker types a phrase
-  static constexpr int kNotifySymbol = 2310;      ///< the symbol palette types a symbol
+  /// The phrase picker chose a dictionary.
+  static constexpr int kNotifyDictionary = cmd::kSwitchDictionary;
+  static constexpr int kNotifyPhrase = cmd::kPhrasePick;  ///< the phrase picker types a phrase
+  static constexpr int kNotifySymbol = cmd::kSymbolPick;  ///< the symbol palette types a symbol
 
   /// A Big5/ASCII text typed at the caret as one insertion (insert mode) or character by
   /// character through the typing path (overwrite mode).
@@ -341,9 +343,10 @@ class ContentEditView : public PrintWindow {
   // Zoom (ContentEditViewZoom.cpp)
   // ======================================================================================
  public:
-  static constexpr unsigned kActualSizeCommand = 2081;
-  static constexpr unsigned kZoomEightTimes = 2085;  ///< 2083..2085 twice, four, eight times
-  static constexpr unsigned kWholePageCommand = 2090;
+  static constexpr unsigned kActualSizeCommand = cmd::kActualSize;
+  /// The last of the zooms twice, four and eight times.
+  static constexpr unsigned kZoomEightTimes = cmd::kZoomEightTimes;
+  static constexpr unsigned kWholePageCommand = cmd::kWholePage;
   void CmActualSize();
   void CmZoomFactor(int commandId);
   void CmWholePage();
@@ -397,9 +400,9 @@ class ContentEditView : public PrintWindow {
   // ======================================================================================
  public:
   // The tool bar's boxes, which report a change as their command.
-  static constexpr int kChineseFontBox = 2360;
-  static constexpr int kAsciiFontBox = 2361;
-  static constexpr int kSizeBox = 2362;
+  static constexpr int kChineseFontBox = cmd::kChineseFontBox;
+  static constexpr int kAsciiFontBox = cmd::kAsciiFontBox;
+  static constexpr int kSizeBox = cmd::kSizeBox;
 
   /// The tool bar's font boxes and size box follow the caret's format.
   void SyncFontBoxes();
@@ -433,10 +436,11 @@ class ContentEditView : public PrintWindow {
   // Settings and information commands both views have (ContentEditViewSettings.cpp)
   // ======================================================================================
  public:
-  static constexpr int kFirstFootnoteCommand = 2031;  ///< 2031..2042: conventions 0..11
-  static constexpr int kLastFootnoteCommand = 2042;
-  static constexpr int kFirstDisplayCommand = 2051;  ///< 2051..2059: code sets 0..8
-  static constexpr int kLastDisplayCommand = 2059;
+  static constexpr int kFirstFootnoteCommand =
+      cmd::kFirstFootnote;  ///< 2031..2042: conventions 0..11
+  static constexpr int kLastFootnoteCommand = cmd::kLastFootnote;
+  static constexpr int kFirstDisplayCommand = cmd::kFirstDisplay;  ///< 2051..2059: code sets 0..8
+  static constexpr int kLastDisplayCommand = cmd::kLastDisplay;
   /// The footnote-code convention or the display code set of the command, stored as the
   /// user's choice and in the document or form, given to the picker and the palette.
   void CmFootnoteType(int commandId);
@@ -479,7 +483,7 @@ class ContentEditView : public PrintWindow {
  public:
   /// The status pane of the pointer's position.
   static constexpr int kPositionPane = 0;
-  static constexpr int kZoomBox = 2086;
+  static constexpr int kZoomBox = cmd::kZoomBox;
 
   /// Every mouse message of the page area, dispatched by the mode; x, y page-area pixels.
   void MouseInput(unsigned message, int x, int y, unsigned keyState) override;
@@ -683,8 +687,8 @@ class ContentEditView : public PrintWindow {
   // Repeating the last modification and cell picks (ContentEditViewRepeat.cpp)
   // ======================================================================================
  public:
-  static constexpr int kSingleRepeat = 1903;
-  static constexpr int kRegionRepeat = 1904;
+  static constexpr int kSingleRepeat = cmd::kSingleRepeat;
+  static constexpr int kRegionRepeat = cmd::kRegionRepeat;
   /// The record applied to the current selection on the current page.
   void ApplyRepeat();
   /// The record applied to every element inside the box.
@@ -756,7 +760,7 @@ class ContentEditView : public PrintWindow {
   // Adjustment modes (ContentEditViewAdjustModes.cpp)
   // ======================================================================================
  public:
-  static constexpr int kMoveObject = 1820;
+  static constexpr int kMoveObject = cmd::kMoveObject;
   /// The release of a line or object adjustment mode on the selected element.
   void FinishAdjustDrag(int count, const int* xs, const int* ys, bool& contentChanged);
   /// The selected ruling or figure piece moved; false when nothing moved.
@@ -803,7 +807,7 @@ class ContentEditView : public PrintWindow {
   // ======================================================================================
  public:
   /// The page move; in print preview it moves the paper's print offsets instead.
-  static constexpr int kPrintPreviewMove = 1841;
+  static constexpr int kPrintPreviewMove = cmd::kMovePage;
   /// The release of a placing, whole-page, region or zoom-box mode.
   void FinishPageDrag(int count, const int* xs, const int* ys, bool& contentChanged);
   /// The release of 1851, 1854 and 1855: the first chooses the region, the second acts on it.
@@ -814,7 +818,9 @@ class ContentEditView : public PrintWindow {
   bool MovePrintOffset(int dx, int dy);
   bool MoveRegion(int dx, int dy);
   bool CopyRegion(int dx, int dy);
-  static bool IsRegionChoiceMode(int mode) { return mode == 1851 || mode == 1854 || mode == 1855; }
+  static bool IsRegionChoiceMode(int mode) {
+    return mode == cmd::kMoveRegion || mode == cmd::kScaleRegion || mode == cmd::kCopyRegion;
+  }
   /// A double click in 1801, 1820, 1841, 1851, 1855 and 1910: the exact place asked and the
   /// change made by the difference, as a drag makes it.
   void DoubleClickValues(bool& contentChanged);
@@ -974,8 +980,8 @@ class ContentEditView : public PrintWindow {
   // Undo and redo (ContentEditViewUndo.cpp)
   // ======================================================================================
  public:
-  static constexpr int kUndo = 1901;
-  static constexpr int kRedo = 1902;
+  static constexpr int kUndo = cmd::kUndo;
+  static constexpr int kRedo = cmd::kRedo;
   void CmUndo();  ///< 1901
   void CmRedo();  ///< 1902
   /// After an undo or redo: the caret back in the field of that name (at `index` when

@@ -23,7 +23,9 @@
 #include "dialogs/ui/FillPatternSelector.h"
 #include "dialogs/ui/LinePantter.h"
 #include "dialogs/ui/LineTypeSelector.h"
+#include "editor/CommandIds.h"
 #include "editor/FillOffer.h"
+#include "editor/MouseModeTable.h"
 #include "editor/SizingFactors.h"
 #include "editor/UndoFamily.h"
 #include "editor/ui/ContentEditView.h"
@@ -55,33 +57,25 @@ void ContentEditView::FinishAdjustDrag(int count, const int* xs, const int* ys,
   const int mode = currentMode;
   const int dx = count >= 2 ? xs[1] - xs[0] : 0;
   const int dy = count >= 2 ? ys[1] - ys[0] : 0;
-  switch (mode) {
-    case 1801:
+  // The mode's row says what the drag's end does; the row's dialog is asked in the Ask steps.
+  switch (mouse_mode::Find(mode).finish) {
+    case mouse_mode::Finish::MoveLine:
       contentChanged = MoveSelectedLine(dx, dy);
       return;
-    case 1802:
-    case 1811:
-    case 1812:
-    case 1813:
-    case 1814:
+    case mouse_mode::Finish::ChangeLine:
       if (AskLineChange(mode)) contentChanged = ApplyLineChange();
       return;
-    case 1420:
-    case 1822:
-    case 1823:
-    case 1825:
-    case 1830:
-    case 1831:
+    case mouse_mode::Finish::ChangeObject:
       if (AskObjectChange(mode)) contentChanged = ApplyObjectChange();
       return;
-    case 1440:
+    case mouse_mode::Finish::EditOleObject:
       // The object reports its own change when its server saves it.
       if (selOleObject != nullptr) static_cast<void>(selOleObject->Edit());
       return;
-    case 1820:
+    case mouse_mode::Finish::MoveObject:
       contentChanged = MoveSelectedObject(dx, dy);
       return;
-    case 1824: {
+    case mouse_mode::Finish::ScaleObject: {
       auto* scaler = dynamic_cast<ScaleBoxPuller*>(puller);
       if (scaler == nullptr) return;
       int left = 0, top = 0, right = 0, bottom = 0;
@@ -89,10 +83,10 @@ void ContentEditView::FinishAdjustDrag(int count, const int* xs, const int* ys,
       contentChanged = ScaleObjectToBox(left, top, right, bottom);
       return;
     }
-    case 1910:
+    case mouse_mode::Finish::CopyObject:
       contentChanged = CopySelectedObject(dx, dy);
       return;
-    default:
+    default:  // not an adjustment
       return;
   }
 }
@@ -104,7 +98,7 @@ bool ContentEditView::MoveSelectedLine(int dx, int dy) {
   if (dx == 0 && dy == 0) return false;
   FontData* fonts = GetContentFonts();
   if (selPiece != nullptr && selPiece->GetOwner() != nullptr) {
-    RecordUndo(1801, undo_family::kFigures, 0, selGroup);
+    RecordUndo(cmd::kMoveLine, undo_family::kFigures, 0, selGroup);
     return selPiece->GetOwner()->MovePiece(selPiece, dx, dy, fonts);
   }
   BaseTableHVLine* ruling = selHLine != nullptr ? static_cast<BaseTableHVLine*>(selHLine)
@@ -115,7 +109,7 @@ bool ContentEditView::MoveSelectedLine(int dx, int dy) {
   table->GetLineLimits(ruling, low, high);
   const int position =
       std::clamp(ruling->GetPosition() + (selHLine != nullptr ? dy : dx), low, high);
-  RecordUndo(1801, undo_family::kTables, 0, table);
+  RecordUndo(cmd::kMoveLine, undo_family::kTables, 0, table);
   table->MoveLine(ruling, position, fonts);
   return true;
 }
@@ -130,27 +124,27 @@ bool ContentEditView::AskLineChange(int mode) {
   int width = line->GetWidth();
   int style = line->GetStyle();
   int colour = line->GetColor();
-  switch (mode) {
-    case 1802:
+  switch (mouse_mode::Find(mode).ask) {
+    case mouse_mode::Ask::ConfirmLineDelete:
       if (!AskOkCancel("是否刪除該線段？")) return false;
       break;
-    case 1811:
+    case mouse_mode::Ask::LineType:
       if (!RunLineTypeSelector(this, &style, &width, &colour)) return false;
       answer.value1 = width;
       answer.value2 = style;
       answer.colour = colour;
       break;
-    case 1812: {
+    case mouse_mode::Ask::LineWidth: {
       std::int32_t value = width;
       if (!InputCentimetres(this, value, 0, 10000, "線粗：", "公分", "設定線粗")) return false;
       answer.value1 = value;
       break;
     }
-    case 1813:
+    case mouse_mode::Ask::LineStyle:
       if (!RunLinePantter(this, &style)) return false;
       answer.value1 = style;
       break;
-    default: {
+    default: {  // the colour
       auto chosen = static_cast<std::uint32_t>(colour);
       if (!ChooseColour(this, chosen, "設定線色")) return false;
       answer.colour = static_cast<int>(chosen);
@@ -170,18 +164,18 @@ bool ContentEditView::ApplyLineChange() {
   if (selPiece != nullptr && selPiece->GetOwner() != nullptr) {
     // A figure piece changes with its whole chain.
     ConnectGraph& chain = *selPiece->GetOwner();
-    const int whole = r.command == 1802 ? WholeFigureFlag(*selPiece, selGroup) : 0;
+    const int whole = r.command == cmd::kDeleteLine ? WholeFigureFlag(*selPiece, selGroup) : 0;
     RecordUndo(command, undo_family::kFigures, whole, selGroup);
-    if (r.command == 1802) {
+    if (r.command == cmd::kDeleteLine) {
       const bool removed = page->GetGraphData().RemovePiece(selPiece, fonts);
       selPiece = nullptr;
       selGroup = nullptr;
       return removed;
     }
-    if (r.command == 1811) chain.SetLineAttributes(r.value1, r.value2, r.colour);
-    if (r.command == 1812) chain.SetLineWidth(r.value1);
-    if (r.command == 1813) chain.SetLineStyle(r.value1);
-    if (r.command == 1814) chain.SetLineColor(r.colour);
+    if (r.command == cmd::kLineAttributes) chain.SetLineAttributes(r.value1, r.value2, r.colour);
+    if (r.command == cmd::kLineWidth) chain.SetLineWidth(r.value1);
+    if (r.command == cmd::kLineStyle) chain.SetLineStyle(r.value1);
+    if (r.command == cmd::kLineColour) chain.SetLineColor(r.colour);
     chain.UpdateLength(fonts);
     return true;
   }
@@ -192,17 +186,18 @@ bool ContentEditView::ApplyLineChange() {
   if (line == nullptr) return false;
   RecordUndo(command, undo_family::kTables, 0, line->GetTable());
   TableList& tables = page->GetTables();
-  if (r.command == 1802) {
+  if (r.command == cmd::kDeleteLine) {
     tables.DeleteLines(selHLine, selVLine, selDLine, fonts);
     selHLine = nullptr;
     selVLine = nullptr;
     selDLine = nullptr;
     return true;
   }
-  if (r.command == 1811) tables.SetLineAttributes(line, r.value1, r.value2, r.colour);
-  if (r.command == 1812) tables.SetLineWidth(line, r.value1);
-  if (r.command == 1813) tables.SetLineStyle(line, r.value1);
-  if (r.command == 1814) tables.SetLineColor(line, r.colour);
+  if (r.command == cmd::kLineAttributes)
+    tables.SetLineAttributes(line, r.value1, r.value2, r.colour);
+  if (r.command == cmd::kLineWidth) tables.SetLineWidth(line, r.value1);
+  if (r.command == cmd::kLineStyle) tables.SetLineStyle(line, r.value1);
+  if (r.command == cmd::kLineColour) tables.SetLineColor(line, r.colour);
   return true;
 }
 
@@ -253,8 +248,8 @@ bool ContentEditView::AskObjectChange(int mode) {
   if (SelectedObject() == nullptr) return false;
   RepeatRecord answer;
   answer.command = mode;
-  switch (mode) {
-    case 1420: {
+  switch (mouse_mode::Find(mode).ask) {
+    case mouse_mode::Ask::ImageDpi: {
       std::int32_t dpi = kDefaultBitmapDPI;
       if (!GetSettingLong("COMMON", "BitmapDPI", dpi) || dpi <= 0) dpi = kDefaultBitmapDPI;
       int chosen = dpi;
@@ -262,13 +257,13 @@ bool ContentEditView::AskObjectChange(int mode) {
       answer.value1 = chosen;
       break;
     }
-    case 1822:
+    case mouse_mode::Ask::ConfirmObjectDelete:
       if (!AskOkCancel("是否刪除該圖表？")) return false;
       break;
-    case 1823:
-    case 1825:
+    case mouse_mode::Ask::ObjectSize:
+    case mouse_mode::Ask::ObjectPercent:
       return AskSize(mode);
-    case 1830:
+    case mouse_mode::Ask::Fill:
       return AskFill();
     default:
       break;
@@ -282,7 +277,7 @@ bool ContentEditView::AskSize(int mode) {
   RepeatRecord answer;
   answer.command = mode;
   SizingFactors factors;
-  if (mode == 1823) {
+  if (mouse_mode::Find(mode).ask == mouse_mode::Ask::ObjectSize) {
     std::int32_t width = right - left, height = bottom - top;
     if (!InputPosition(this, width, height, "圖表水平寬度：", "圖表垂直長度：",
                        "請輸入圖表要縮放的尺寸：", "輸入圖表尺寸"))
@@ -321,7 +316,7 @@ bool ContentEditView::AskFill() {
   if (!RunFillPatternSelector(this, &offer.pattern, &offer.mode, &colour, offer.inverseAllowed))
     return false;
   RepeatRecord answer;
-  answer.command = 1830;
+  answer.command = cmd::kFill;
   answer.value1 = offer.pattern;
   answer.value2 = offer.mode;
   answer.colour = colour;
@@ -338,31 +333,31 @@ bool ContentEditView::ApplyObjectChange() {
   const auto [left, top, right, bottom] = SelectedObjectRect();
   const int w0 = std::max(right - left, 1), h0 = std::max(bottom - top, 1);
   switch (r.command) {
-    case 1420:
+    case cmd::kRestoreImageSize:
       RecordUndo(command, kind, 0, SelectedObject());
       if (selImage != nullptr)
         selImage->SetSizeFromDPI(r.value1);
       else if (selGraphFile != nullptr)
         selGraphFile->ResetSize();
       return selImage != nullptr || selGraphFile != nullptr;
-    case 1822:
+    case cmd::kDeleteObject:
       RecordUndo(command, kind, 0, SelectedObject());
       DeleteSelectedObject();
       return true;
-    case 1823: {
+    case cmd::kObjectSize: {
       const SizingFactors f = SizingFactorsFor(right - left, bottom - top, r.value1, r.value2);
       RecordUndo(command, kind, 0, SelectedObject());
       ScaleSelectedObject(f.fx, f.fy, r.value1, r.value2);
       return true;
     }
-    case 1825: {
+    case cmd::kObjectPercent: {
       const SizingFactors f = SizingFactorsFor(r.value1);
       RecordUndo(command, kind, 0, SelectedObject());
       ScaleSelectedObject(f.fx, f.fy, static_cast<int>(static_cast<float>(w0) * f.fx),
                           static_cast<int>(static_cast<float>(h0) * f.fy));
       return true;
     }
-    case 1830:
+    case cmd::kFill:
       if (selTable != nullptr && selCell != nullptr) {
         RecordUndo(command, undo_family::kTables, 0, selTable);
         selCell->SetFill(r.value1, r.value2, r.colour);
@@ -376,7 +371,7 @@ bool ContentEditView::ApplyObjectChange() {
       RecordUndo(command, undo_family::kFigures, 0, selGroup);
       selGroup->SetFill(r.value1, r.value2, r.colour, r.colour2);
       return true;
-    case 1831:
+    case cmd::kToggleOpaque:
       if (selTable != nullptr) {
         RecordUndo(command, undo_family::kTables, 0, selTable);
         selTable->SetOpaque(!selTable->IsOpaque());
@@ -432,7 +427,7 @@ bool ContentEditView::ScaleObjectToBox(int left, int top, int right, int bottom)
       SizingFactorsFor(region[2] - region[0], region[3] - region[1], newWidth, newHeight);
   const int kind = SelectedObjectKind();
   if (kind < 0 || !ConfirmShrink(f.asksShrink, ObjectShrinkQuestion())) return false;
-  RecordUndo(1824, kind, 0, SelectedObject());
+  RecordUndo(cmd::kScaleObject, kind, 0, SelectedObject());
   // The box was the object's rectangle at the press, so moving by the corner's shift puts
   // every kind of object at the new corner.
   ShiftSelectedObject(left - region[0], top - region[1]);
@@ -466,7 +461,7 @@ bool ContentEditView::CopySelectedObject(int dx, int dy) {
   DocData* page = GetPageContent();
   const int kind = SelectedObjectKind();
   if ((dx == 0 && dy == 0) || page == nullptr || kind < 0) return false;
-  Object* record = OpenAddRecord(1910, kind);
+  Object* record = OpenAddRecord(cmd::kCopyObject, kind);
   if (page->AddObjects(selTable, selGroup, selOleObject, selImage, selGraphFile, dx, dy,
                        GetContentFonts()))
     return true;

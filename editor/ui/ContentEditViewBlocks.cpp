@@ -18,6 +18,7 @@
 #include "content/Table.h"
 #include "content/TableFrame.h"
 #include "editor/BlockMarking.h"
+#include "editor/CommandIds.h"
 #include "editor/GeneratedTextSkip.h"
 #include "editor/ui/ContentEditView.h"
 #include "input/DictionField.h"
@@ -50,21 +51,21 @@ void ContentEditView::PendingContent::Reset(DocData* next) {
 }
 
 void ContentEditView::FindBlockCommands() {
-  Responses.AddCommand(1701, [this] { CmMarkBlock(); });
-  Responses.AddCommand(1702, [this] { CmMarkLine(); });
-  Responses.AddCommand(1703, [this] { CmMarkAll(); });
-  Responses.AddCommand(1709, [this] { CmUnmark(); });
-  Responses.AddCommand(1710, [this] { CmCopyBlock(); });
-  Responses.AddCommand(1711, [this] { CmDeleteBlock(); });
-  Responses.AddCommand(1712, [this] { CmMoveBlock(); });
-  Responses.AddCommand(1730, [this] { CmFind(); });
-  Responses.AddCommand(1731, [this] { CmReplace(); });
-  Responses.AddCommand(1732, [this] { FindNext(); });
-  Responses.AddCommand(1740, [this] { CmCut(); });
-  Responses.AddCommand(1741, [this] { CmCopy(); });
-  Responses.AddCommand(1742, [this] { CmPaste(); });
-  Responses.AddCommand(1743, [] {});
-  Responses.AddCommand(1720, [this] { CmAddToDictionary(); });
+  Responses.AddCommand(cmd::kMarkBlock, [this] { CmMarkBlock(); });
+  Responses.AddCommand(cmd::kMarkLine, [this] { CmMarkLine(); });
+  Responses.AddCommand(cmd::kMarkAll, [this] { CmMarkAll(); });
+  Responses.AddCommand(cmd::kCancelBlock, [this] { CmUnmark(); });
+  Responses.AddCommand(cmd::kCopyBlock, [this] { CmCopyBlock(); });
+  Responses.AddCommand(cmd::kDeleteBlock, [this] { CmDeleteBlock(); });
+  Responses.AddCommand(cmd::kMoveBlock, [this] { CmMoveBlock(); });
+  Responses.AddCommand(cmd::kSearch, [this] { CmFind(); });
+  Responses.AddCommand(cmd::kReplace, [this] { CmReplace(); });
+  Responses.AddCommand(cmd::kSearchNext, [this] { FindNext(); });
+  Responses.AddCommand(cmd::kCut, [this] { CmCut(); });
+  Responses.AddCommand(cmd::kCopy, [this] { CmCopy(); });
+  Responses.AddCommand(cmd::kPaste, [this] { CmPaste(); });
+  Responses.AddCommand(cmd::kClipboardSpare, [] {});
+  Responses.AddCommand(cmd::kAddToDictionary, [this] { CmAddToDictionary(); });
 }
 
 void ContentEditView::MarkBlockKey() { CmMarkBlock(); }
@@ -206,7 +207,7 @@ void ContentEditView::RemoveCell(TableFrame* cell) {
 
 void ContentEditView::CmMoveBlock() {
   if (!CanChangeBlockText() || CaretInsideBlock()) return;
-  RecordUndo(1712);
+  RecordUndo(cmd::kMoveBlock);
   BaseTextStream* source = pendingBlock.text;
   const int sourceKind = pendingBlock.kind;
   TableFrame* sourceFrame = pendingBlock.cell;
@@ -384,12 +385,12 @@ void ContentEditView::CmCopy() {
   if (pendingBlock.text != nullptr)
     CopyBlockToClipboard();
   else
-    SetMode(1741);
+    SetMode(cmd::kCopy);
 }
 
 void ContentEditView::CmCut() {
   if (pendingBlock.text == nullptr) {
-    SetMode(1740);
+    SetMode(cmd::kCut);
     return;
   }
   if (CopyBlockToClipboard()) CmDeleteBlock();

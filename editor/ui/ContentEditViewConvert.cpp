@@ -10,6 +10,7 @@
 #include "dialogs/ui/NumberInput.h"
 #include "dialogs/ui/SelectDateString.h"
 #include "dialogs/ui/TransNumber.h"
+#include "editor/CommandIds.h"
 #include "editor/ui/ContentEditView.h"
 #include "input/ui/SpcCodeInput.h"
 #include "input/ui/SymbolPaletteWindow.h"
@@ -23,14 +24,14 @@ constexpr int kPickedTextSize = 160;
 }  // namespace
 
 void ContentEditView::FindConvertCommands() {
-  Responses.AddCommand(1571, [this] { CmConvertNumbers(); });
-  Responses.AddCommand(1572, [this] { CmCorrectBrackets(); });
-  Responses.AddCommand(1573, [this] { CmConvertFootnoteCodes(); });
-  Responses.AddCommand(1556, [this] { CmSymbolPalette(); });
-  Responses.AddCommand(1586, [this] { CmInsertDate(); });
-  Responses.AddCommand(1587, [this] { CmInsertTime(); });
-  Responses.AddCommand(1588, [this] { CmSpecialCode(); });
-  Responses.AddCommand(1589, [this] { CmNumberInput(); });
+  Responses.AddCommand(cmd::kConvertNumbers, [this] { CmConvertNumbers(); });
+  Responses.AddCommand(cmd::kCorrectBrackets, [this] { CmCorrectBrackets(); });
+  Responses.AddCommand(cmd::kConvertFootnoteCodes, [this] { CmConvertFootnoteCodes(); });
+  Responses.AddCommand(cmd::kSymbolPalette, [this] { CmSymbolPalette(); });
+  Responses.AddCommand(cmd::kInsertDate, [this] { CmInsertDate(); });
+  Responses.AddCommand(cmd::kInsertTime, [this] { CmInsertTime(); });
+  Responses.AddCommand(cmd::kSpecialCode, [this] { CmSpecialCode(); });
+  Responses.AddCommand(cmd::kNumberInput, [this] { CmNumberInput(); });
 }
 
 // --- conversions of existing text ------------------------------------------------------------
@@ -58,7 +59,7 @@ void ContentEditView::CmConvertNumbers() {
   int kind = 0;  // the dialog starts on the first conversion each time
   if (!RunTransNumber(this, &kind)) return;
   RunConversion(
-      1571,
+      cmd::kConvertNumbers,
       [this, kind](std::int32_t first, std::int32_t last) {
         // Words the conversion makes take the format new text would take here.
         const int fixed = FixedEnglishFont();
@@ -68,16 +69,16 @@ void ContentEditView::CmConvertNumbers() {
         caretPlace.index = std::min(caretPlace.index, caretPlace.text->GetCount());
         return caretPlace.text->ConvertRange(kind, first, last);
       },
-      [this, kind] { return ConvertWholeContent(1571, kind, 0); });
+      [this, kind] { return ConvertWholeContent(cmd::kConvertNumbers, kind, 0); });
 }
 
 void ContentEditView::CmCorrectBrackets() {
   if (IsLocked()) return;
   SetMode(kTextEditing);
   RunConversion(
-      1572,
+      cmd::kCorrectBrackets,
       [this](std::int32_t first, std::int32_t last) { return PunctuationToDirection(first, last); },
-      [this] { return ConvertWholeContent(1572, 0, 0); });
+      [this] { return ConvertWholeContent(cmd::kCorrectBrackets, 0, 0); });
 }
 
 void ContentEditView::CmConvertFootnoteCodes() {
@@ -87,11 +88,11 @@ void ContentEditView::CmConvertFootnoteCodes() {
   int to = from;
   if (!RunFootnoteTranslateSelector(this, &from, &to)) return;
   RunConversion(
-      1573,
+      cmd::kConvertFootnoteCodes,
       [this, from, to](std::int32_t first, std::int32_t last) {
         return caretPlace.text->ConvertSpecialCodes(from, to, first, last);
       },
-      [this, from, to] { return ConvertWholeContent(1573, from, to); });
+      [this, from, to] { return ConvertWholeContent(cmd::kConvertFootnoteCodes, from, to); });
 }
 
 std::int32_t ContentEditView::PunctuationToDirection(std::int32_t from, std::int32_t to) {
@@ -108,8 +109,8 @@ void ContentEditView::ConvertPunctuationRange(std::int32_t from, std::int32_t to
 bool ContentEditView::ConvertWholeContent(unsigned command, int first, int second) {
   DocData* page = GetPageContent();
   if (page == nullptr) return false;
-  if (command == 1571) return page->ConvertTexts(first);
-  if (command == 1572) return page->ConvertTextPunctuation();
+  if (command == cmd::kConvertNumbers) return page->ConvertTexts(first);
+  if (command == cmd::kCorrectBrackets) return page->ConvertTextPunctuation();
   return page->ConvertTextSpecialCodes(first, second);
 }
 

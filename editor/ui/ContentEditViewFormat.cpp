@@ -17,6 +17,7 @@
 #include "dialogs/ui/SelectTypeSet.h"
 #include "dialogs/ui/SimpleFontTypeSelector.h"
 #include "dialogs/ui/TextAreaInput.h"
+#include "editor/CommandIds.h"
 #include "editor/FormatCommandRules.h"
 #include "editor/ui/ContentEditView.h"
 #include "editor/ui/EditorHost.h"
@@ -57,7 +58,7 @@ void ContentEditView::TakeFontBox(int box) {
     return;
   }
   (chinese ? insertion.chineseFont : insertion.englishFont) = index;
-  StoreRepeat(1542, {chinese ? 1 : 2, index});
+  StoreRepeat(cmd::kFontFaces, {chinese ? 1 : 2, index});
   SyncFontBoxes();
   ApplyCharacterFormat(
       [chinese, index](BaseTextStream& text) {
@@ -84,7 +85,7 @@ void ContentEditView::CmSizeBox() {
   // The focus stays in the box: every typed change applies at once.
   const int size = SizeOfBoxNumber(SizeBoxNumber(typed.c_str()));
   insertion.size = size;
-  StoreRepeat(1543, {size});
+  StoreRepeat(cmd::kFontSize, {size});
   ApplyCharacterFormat([size](BaseTextStream& text) { text.SetSelectionSize(size); }, true);
 }
 
@@ -127,7 +128,7 @@ void ContentEditView::CmFontAll() {
   if (!RunFontTypeSelector(this, &a.chineseFont, &a.englishFont, &a.size, &a.scale, &a.style,
                            &a.direction))
     return;
-  StoreRepeat(1541, {a.chineseFont, a.englishFont, a.size, a.scale, a.style, a.direction});
+  StoreRepeat(cmd::kFontAll, {a.chineseFont, a.englishFont, a.size, a.scale, a.style, a.direction});
   SyncFontBoxes();
   SyncSizeBox();
   ApplyCharacterFormat(
@@ -144,7 +145,7 @@ void ContentEditView::CmFontFaces() {
   if (!RunSimpleFontTypeSelector(this, &chinese, &english)) return;
   insertion.chineseFont = chinese;
   insertion.englishFont = english;
-  StoreRepeat(1542, {0, chinese, english});
+  StoreRepeat(cmd::kFontFaces, {0, chinese, english});
   SyncFontBoxes();
   ApplyCharacterFormat(
       [chinese, english](BaseTextStream& text) { text.SetSelectionFonts(chinese, english); },
@@ -156,7 +157,7 @@ void ContentEditView::CmFontSize() {
   int size = insertion.size;
   if (!RunFontSizeSelector(this, &size)) return;
   insertion.size = size;
-  StoreRepeat(1543, {size});
+  StoreRepeat(cmd::kFontSize, {size});
   SyncSizeBox();
   ApplyCharacterFormat([size](BaseTextStream& text) { text.SetSelectionSize(size); }, true);
 }
@@ -166,7 +167,7 @@ void ContentEditView::CmFontScale() {
   int scale = insertion.scale;
   if (!RunFontPressRateSelector(this, &scale)) return;
   insertion.scale = scale;
-  StoreRepeat(1544, {scale});
+  StoreRepeat(cmd::kFontScale, {scale});
   ApplyCharacterFormat([scale](BaseTextStream& text) { text.SetSelectionScale(scale); }, false);
 }
 
@@ -176,7 +177,7 @@ void ContentEditView::CmSlant() {
   if (!StartFormatCommand()) return;
   const int angle = ToggledSlant(insertion.style);
   insertion.style = StyleWithSlant(insertion.style, angle);
-  StoreRepeat(1545, {angle});
+  StoreRepeat(cmd::kFontSlant, {angle});
   ApplyCharacterFormat([angle](BaseTextStream& text) { text.SetSelectionSlant(angle); }, false);
 }
 
@@ -184,7 +185,7 @@ void ContentEditView::CmBold() {
   if (!StartFormatCommand()) return;
   insertion.direction ^= kBoldBit;
   const int bold = insertion.direction & kBoldBit;
-  StoreRepeat(1546, {kBoldBit, bold});
+  StoreRepeat(cmd::kFontBold, {kBoldBit, bold});
   ApplyCharacterFormat(
       [bold](BaseTextStream& text) { text.SetSelectionDirectionBits(kBoldBit, bold); }, false);
 }
@@ -196,7 +197,7 @@ void ContentEditView::CmRotation() {
     return;
   const int angle = NormalizedRotation(answer);
   insertion.direction = (insertion.direction & ~kAngleBits) | angle;
-  StoreRepeat(1547, {kAngleBits, angle});
+  StoreRepeat(cmd::kFontRotation, {kAngleBits, angle});
   ApplyCharacterFormat(
       [angle](BaseTextStream& text) { text.SetSelectionDirectionBits(kAngleBits, angle); }, false);
 }
@@ -206,7 +207,7 @@ void ContentEditView::CmTextColour() {
   std::uint32_t colour = insertion.colour;
   if (!ChooseColour(this, colour, "選擇文字顏色")) return;
   insertion.colour = colour;
-  StoreRepeat(1548, {});
+  StoreRepeat(cmd::kFontColour, {});
   repeatRecord.colour = static_cast<int>(colour);
   repeatRecord.colour2 = static_cast<int>(insertion.backColour);
   const std::uint32_t back = insertion.backColour;
@@ -294,23 +295,27 @@ void ContentEditView::CmDirection(int command) {
     TurnText(text, insertion.frameDirection, convert);
   };
   // A field takes its direction from its paper's frame.
-  ApplyLayoutChoice(command, 1611, &InsertionAttributes::frameDirection, {{}, frame, line}, false);
+  ApplyLayoutChoice(command, cmd::kFirstDirection, &InsertionAttributes::frameDirection,
+                    {{}, frame, line}, false);
 }
 
 void ContentEditView::CmPlacement(int command) {
   auto cell = [this](FrameText& text) { text.SetPlacement(insertion.placement); };
-  ApplyLayoutChoice(command, 1621, &InsertionAttributes::placement, {{}, cell, {}}, false);
+  ApplyLayoutChoice(command, cmd::kFirstPlacement, &InsertionAttributes::placement, {{}, cell, {}},
+                    false);
 }
 
 void ContentEditView::CmLineAlign(int command) {
   auto frame = [this](FrameText& text) { SetFrameLineAlign(text, insertion.lineAlignment); };
   auto line = [this](LineText& text) { text.SetLineAlign(insertion.lineAlignment); };
-  ApplyLayoutChoice(command, 1631, &InsertionAttributes::lineAlignment, {frame, frame, line}, true);
+  ApplyLayoutChoice(command, cmd::kFirstLineAlignment, &InsertionAttributes::lineAlignment,
+                    {frame, frame, line}, true);
 }
 
 void ContentEditView::CmEnglishBreak(int command) {
   auto frame = [this](FrameText& text) { text.SetEnglishBreak(insertion.englishBreak); };
-  ApplyLayoutChoice(command, 1641, &InsertionAttributes::englishBreak, {frame, frame, {}}, false);
+  ApplyLayoutChoice(command, cmd::kFirstEnglishBreak, &InsertionAttributes::englishBreak,
+                    {frame, frame, {}}, false);
 }
 
 void ContentEditView::CmSmallAlign(int command) {
@@ -319,8 +324,8 @@ void ContentEditView::CmSmallAlign(int command) {
     text.SetSmallAlign(insertion.smallAlignment);
     text.SetSelectionSmallAlign(insertion.smallAlignment);
   };
-  ApplyLayoutChoice(command, 1646, &InsertionAttributes::smallAlignment, {frame, frame, line},
-                    true);
+  ApplyLayoutChoice(command, cmd::kFirstSmallAlignment, &InsertionAttributes::smallAlignment,
+                    {frame, frame, line}, true);
 }
 
 void ContentEditView::CmLineOffset(int command) {
@@ -331,60 +336,64 @@ void ContentEditView::CmLineOffset(int command) {
   };
   const bool marked = pendingBlock.text != nullptr ||
                       (caretPlace.text != nullptr && caretPlace.text->HasSelection());
-  ApplyLayoutChoice(command, 1651, &InsertionAttributes::lineOffset, {frame, frame, {}}, marked);
+  ApplyLayoutChoice(command, cmd::kFirstLineOffset, &InsertionAttributes::lineOffset,
+                    {frame, frame, {}}, marked);
 }
 
 void ContentEditView::CmRotationMode(int command) {
   auto line = [this](LineText& text) { text.SetRotationMode(insertion.rotationMode); };
-  ApplyLayoutChoice(command, 1656, &InsertionAttributes::rotationMode, {{}, {}, line}, false);
+  ApplyLayoutChoice(command, cmd::kFirstLineTextRotation, &InsertionAttributes::rotationMode,
+                    {{}, {}, line}, false);
 }
 
 void ContentEditView::CmGradualSize() {
   auto line = [this](LineText& text) { text.SetGradualSize(insertion.gradualSize); };
-  ApplyLayoutToggle(1660, &InsertionAttributes::gradualSize, {{}, {}, line});
+  ApplyLayoutToggle(cmd::kGradedSizes, &InsertionAttributes::gradualSize, {{}, {}, line});
 }
 
 void ContentEditView::CmGradualScale() {
   auto line = [this](LineText& text) { text.SetGradualScale(insertion.gradualScale); };
-  ApplyLayoutToggle(1669, &InsertionAttributes::gradualScale, {{}, {}, line});
+  ApplyLayoutToggle(cmd::kGradedScales, &InsertionAttributes::gradualScale, {{}, {}, line});
 }
 
 void ContentEditView::CmTurnEnglish() {
   auto frame = [this](FrameText& text) { text.SetTurnEnglish(insertion.turnEnglish); };
   auto line = [this](LineText& text) { text.SetTurnEnglish(insertion.turnEnglish); };
-  ApplyLayoutToggle(1662, &InsertionAttributes::turnEnglish, {frame, frame, line});
+  ApplyLayoutToggle(cmd::kTurnVerticalAscii, &InsertionAttributes::turnEnglish,
+                    {frame, frame, line});
 }
 
 void ContentEditView::CmShrinkToFit() {
   auto cell = [this](FrameText& text) { text.SetShrinkToFit(insertion.shrinkToFit); };
-  ApplyLayoutToggle(1663, &InsertionAttributes::shrinkToFit, {{}, cell, {}});
+  ApplyLayoutToggle(cmd::kShrinkToFit, &InsertionAttributes::shrinkToFit, {{}, cell, {}});
 }
 
 void ContentEditView::CmOneLine() {
   auto cell = [this](FrameText& text) { text.SetOneLine(insertion.oneLine); };
-  ApplyLayoutToggle(1664, &InsertionAttributes::oneLine, {{}, cell, {}});
+  ApplyLayoutToggle(cmd::kOneLinePerFrame, &InsertionAttributes::oneLine, {{}, cell, {}});
 }
 
 void ContentEditView::CmAvoidEdgePunct() {
   auto frame = [this](FrameText& text) { text.SetAvoidEdgePunct(insertion.avoidEdgePunctuation); };
-  ApplyLayoutToggle(1665, &InsertionAttributes::avoidEdgePunctuation, {frame, frame, {}});
+  ApplyLayoutToggle(cmd::kAvoidEdgePunctuation, &InsertionAttributes::avoidEdgePunctuation,
+                    {frame, frame, {}});
 }
 
 void ContentEditView::CmWidowControl() {
   auto frame = [this](FrameText& text) { text.SetWidowControl(insertion.avoidWidows); };
-  ApplyLayoutToggle(1666, &InsertionAttributes::avoidWidows, {frame, frame, {}});
+  ApplyLayoutToggle(cmd::kWidowControl, &InsertionAttributes::avoidWidows, {frame, frame, {}});
 }
 
 void ContentEditView::CmDigitAlign() {
   auto frame = [this](FrameText& text) { text.SetDigitAlign(insertion.alignDigits); };
-  ApplyLayoutToggle(1668, &InsertionAttributes::alignDigits, {frame, frame, {}});
+  ApplyLayoutToggle(cmd::kAlignDigits, &InsertionAttributes::alignDigits, {frame, frame, {}});
 }
 
 void ContentEditView::CmNotPrinted() {
   // Only a cell's text can be kept off the paper.
   if (!caretPlace.InCellText() || caretPlace.text == nullptr || !StartFormatCommand()) return;
   insertion.notPrinted = !insertion.notPrinted;
-  StoreRepeat(1667, {insertion.notPrinted ? 1 : 0});
+  StoreRepeat(cmd::kTextNotPrinted, {insertion.notPrinted ? 1 : 0});
   RecordTextUndo();
   caretPlace.text->SetNotPrinted(insertion.notPrinted);
   MarkModified();
@@ -406,7 +415,7 @@ void ContentEditView::CmLayoutAll() {
   a.smallAlignment = values[4];
   a.rotationMode = values[5];
   UnpackLayoutFlags(flags, a);
-  StoreRepeat(1601, {values[0], values[1], values[2], values[3], values[4], values[5]});
+  StoreRepeat(cmd::kLayoutAll, {values[0], values[1], values[2], values[3], values[4], values[5]});
   repeatRecord.flags = static_cast<std::uint8_t>(flags & 0xFF);
   repeatRecord.flags2 = static_cast<std::uint8_t>(flags >> 8 & 1);
   if (caretPlace.text == nullptr) return;
@@ -479,7 +488,7 @@ void ContentEditView::CmMultiLineSpacing() {
   std::int32_t spacing = insertion.multiLineSpacing;
   if (!InputCentimetres(this, spacing, 0, 10000, "多行行間距：")) return;
   insertion.multiLineSpacing = std::max(spacing, 0);
-  StoreRepeat(1673, {insertion.multiLineSpacing});
+  StoreRepeat(cmd::kMultiLineSpacing, {insertion.multiLineSpacing});
   auto frame = [this](FrameText& text) { text.SetMultiLineSpacing(insertion.multiLineSpacing); };
   ApplyLayout({frame, frame, {}}, false);
 }
@@ -489,7 +498,7 @@ void ContentEditView::CmMultiLineLimit() {
   std::int32_t limit = insertion.multiLineLimit;
   if (!InputInteger(this, limit, 10, 100, "行尾多行時的壓縮長平極限：", "％")) return;
   insertion.multiLineLimit = MultiLineLimitOf(limit);
-  StoreRepeat(1674, {insertion.multiLineLimit});
+  StoreRepeat(cmd::kMultiLineScaleLimit, {insertion.multiLineLimit});
   auto frame = [this](FrameText& text) { text.SetMultiLineLimit(insertion.multiLineLimit); };
   ApplyLayout({frame, frame, {}}, false);
 }
@@ -498,7 +507,7 @@ void ContentEditView::CmSpacing() {
   if (!StartFormatCommand()) return;
   InsertionAttributes& a = insertion;
   if (!RunSegLineInput(this, &a.charSpacing, &a.lineSpacing, &a.paragraphSpacing)) return;
-  StoreRepeat(1680, {a.charSpacing, a.lineSpacing, a.paragraphSpacing});
+  StoreRepeat(cmd::kSpacing, {a.charSpacing, a.lineSpacing, a.paragraphSpacing});
   auto frame = [&a](FrameText& text) {
     text.SetCharSpacing(a.charSpacing);
     text.SetLineSpacing(a.lineSpacing);
@@ -515,7 +524,7 @@ void ContentEditView::CmIndents() {
   insertion.firstIndent = first;
   insertion.startIndent = start;
   insertion.endIndent = end;
-  StoreRepeat(1681, {first, start, end});
+  StoreRepeat(cmd::kIndents, {first, start, end});
   auto frame = [this, first, start, end](FrameText& text) {
     text.SetFirstIndent(first);
     text.SetStartIndent(start);
@@ -543,7 +552,7 @@ void ContentEditView::CmCellMargins() {
   a.cellMarginRight = right;
   a.cellMarginTop = top;
   a.cellMarginBottom = bottom;
-  StoreRepeat(1682, {left, right, top, bottom});
+  StoreRepeat(cmd::kCellTextMargins, {left, right, top, bottom});
   RecordTextUndo();
   // The outline is drawn inverted: drawing it again at the old place takes it off.
   InvertCellOutline(caretPlace.text);
@@ -556,35 +565,35 @@ void ContentEditView::CmCellMargins() {
 
 void ContentEditView::FindFormatCommands() {
   const std::pair<unsigned, void (ContentEditView::*)()> plain[] = {
-      {1541, &ContentEditView::CmFontAll},
-      {1542, &ContentEditView::CmFontFaces},
-      {1543, &ContentEditView::CmFontSize},
-      {1544, &ContentEditView::CmFontScale},
-      {1545, &ContentEditView::CmSlant},
-      {1546, &ContentEditView::CmBold},
-      {1547, &ContentEditView::CmRotation},
-      {1548, &ContentEditView::CmTextColour},
-      {1550, &ContentEditView::CmBlockAttributes},
-      {2360, &ContentEditView::CmChineseFontBox},
-      {2361, &ContentEditView::CmAsciiFontBox},
-      {2362, &ContentEditView::CmSizeBox},
-      {1601, &ContentEditView::CmLayoutAll},
-      {1660, &ContentEditView::CmGradualSize},
-      {1662, &ContentEditView::CmTurnEnglish},
-      {1663, &ContentEditView::CmShrinkToFit},
-      {1664, &ContentEditView::CmOneLine},
-      {1665, &ContentEditView::CmAvoidEdgePunct},
-      {1666, &ContentEditView::CmWidowControl},
-      {1667, &ContentEditView::CmNotPrinted},
-      {1668, &ContentEditView::CmDigitAlign},
-      {1669, &ContentEditView::CmGradualScale},
-      {1671, &ContentEditView::CmMultiLineOn},
-      {1672, &ContentEditView::CmMultiLineOff},
-      {1673, &ContentEditView::CmMultiLineSpacing},
-      {1674, &ContentEditView::CmMultiLineLimit},
-      {1680, &ContentEditView::CmSpacing},
-      {1681, &ContentEditView::CmIndents},
-      {1682, &ContentEditView::CmCellMargins},
+      {cmd::kFontAll, &ContentEditView::CmFontAll},
+      {cmd::kFontFaces, &ContentEditView::CmFontFaces},
+      {cmd::kFontSize, &ContentEditView::CmFontSize},
+      {cmd::kFontScale, &ContentEditView::CmFontScale},
+      {cmd::kFontSlant, &ContentEditView::CmSlant},
+      {cmd::kFontBold, &ContentEditView::CmBold},
+      {cmd::kFontRotation, &ContentEditView::CmRotation},
+      {cmd::kFontColour, &ContentEditView::CmTextColour},
+      {cmd::kBlockAttributes, &ContentEditView::CmBlockAttributes},
+      {cmd::kChineseFontBox, &ContentEditView::CmChineseFontBox},
+      {cmd::kAsciiFontBox, &ContentEditView::CmAsciiFontBox},
+      {cmd::kSizeBox, &ContentEditView::CmSizeBox},
+      {cmd::kLayoutAll, &ContentEditView::CmLayoutAll},
+      {cmd::kGradedSizes, &ContentEditView::CmGradualSize},
+      {cmd::kTurnVerticalAscii, &ContentEditView::CmTurnEnglish},
+      {cmd::kShrinkToFit, &ContentEditView::CmShrinkToFit},
+      {cmd::kOneLinePerFrame, &ContentEditView::CmOneLine},
+      {cmd::kAvoidEdgePunctuation, &ContentEditView::CmAvoidEdgePunct},
+      {cmd::kWidowControl, &ContentEditView::CmWidowControl},
+      {cmd::kTextNotPrinted, &ContentEditView::CmNotPrinted},
+      {cmd::kAlignDigits, &ContentEditView::CmDigitAlign},
+      {cmd::kGradedScales, &ContentEditView::CmGradualScale},
+      {cmd::kMultiLineOn, &ContentEditView::CmMultiLineOn},
+      {cmd::kMultiLineOff, &ContentEditView::CmMultiLineOff},
+      {cmd::kMultiLineSpacing, &ContentEditView::CmMultiLineSpacing},
+      {cmd::kMultiLineScaleLimit, &ContentEditView::CmMultiLineLimit},
+      {cmd::kSpacing, &ContentEditView::CmSpacing},
+      {cmd::kIndents, &ContentEditView::CmIndents},
+      {cmd::kCellTextMargins, &ContentEditView::CmCellMargins},
   };
   for (const auto& [id, handler] : plain)
     Responses.AddCommand(id, [this, h = handler] { (this->*h)(); });
@@ -593,13 +602,13 @@ void ContentEditView::FindFormatCommands() {
     void (ContentEditView::*handler)(int);
   };
   const Family families[] = {
-      {1611, 1616, &ContentEditView::CmDirection},
-      {1621, 1624, &ContentEditView::CmPlacement},
-      {1631, 1636, &ContentEditView::CmLineAlign},
-      {1641, 1643, &ContentEditView::CmEnglishBreak},
-      {1646, 1648, &ContentEditView::CmSmallAlign},
-      {1651, 1653, &ContentEditView::CmLineOffset},
-      {1656, 1659, &ContentEditView::CmRotationMode},
+      {cmd::kFirstDirection, cmd::kLastDirection, &ContentEditView::CmDirection},
+      {cmd::kFirstPlacement, cmd::kLastPlacement, &ContentEditView::CmPlacement},
+      {cmd::kFirstLineAlignment, cmd::kLastLineAlignment, &ContentEditView::CmLineAlign},
+      {cmd::kFirstEnglishBreak, cmd::kLastEnglishBreak, &ContentEditView::CmEnglishBreak},
+      {cmd::kFirstSmallAlignment, cmd::kLastSmallAlignment, &ContentEditView::CmSmallAlign},
+      {cmd::kFirstLineOffset, cmd::kLastLineOffset, &ContentEditView::CmLineOffset},
+      {cmd::kFirstLineTextRotation, cmd::kLastLineTextRotation, &ContentEditView::CmRotationMode},
   };
   for (const Family& f : families)
     for (unsigned id = f.first; id <= f.last; ++id)

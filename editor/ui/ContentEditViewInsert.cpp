@@ -11,6 +11,7 @@
 #include "base/PathName.h"
 #include "base/Settings.h"
 #include "content/OleLibrary.h"
+#include "editor/CommandIds.h"
 #include "editor/ui/ContentEditView.h"
 #include "editor/ui/EditorHost.h"
 #include "render/ImageData.h"
@@ -214,9 +215,9 @@ bool ContentEditView::RecordSignature(const SignatureSettings& signature, std::s
 }
 
 void ContentEditView::FindObjectInsertCommands() {
-  Responses.AddCommand(1401, [this] { CmInsertImage(); });
-  Responses.AddCommand(1402, [this] { CmInsertGraphFile(); });
-  Responses.AddCommand(1403, [this] { CmSignature(); });
-  Responses.AddCommand(1404, [this] { CmSeal(); });
-  Responses.AddCommand(1410, [this] { CmInsertObject(); });
+  Responses.AddCommand(cmd::kReadImage, [this] { CmInsertImage(); });
+  Responses.AddCommand(cmd::kReadGraphicFile, [this] { CmInsertGraphFile(); });
+  Responses.AddCommand(cmd::kElectronicSignature, [this] { CmSignature(); });
+  Responses.AddCommand(cmd::kElectronicSeal, [this] { CmSeal(); });
+  Responses.AddCommand(cmd::kInsertObject, [this] { CmInsertObject(); });
 }

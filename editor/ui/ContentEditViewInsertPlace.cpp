@@ -4,6 +4,7 @@
 #include "base/Error.h"
 #include "content/DocData.h"
 #include "content/OleObjectList.h"
+#include "editor/CommandIds.h"
 #include "editor/ui/ContentEditView.h"
 #include "editor/ui/MoveBoxPuller.h"
 #include "render/GraphFileList.h"
@@ -44,19 +45,19 @@ void ContentEditView::DeletePendingObjects() {
 int ContentEditView::PendingElementBox(int box[4]) const {
   if (pendingOle != nullptr) {
     pendingOle->GetRect(box[0], box[1], box[2], box[3]);
-    return 1410;
+    return cmd::kInsertObject;
   }
   if (pendingImage != nullptr) {
     pendingImage->GetRect(box[0], box[1], box[2], box[3]);
-    return 1401;
+    return cmd::kReadImage;
   }
   if (pendingGraphFile != nullptr) {
     pendingGraphFile->GetRect(box[0], box[1], box[2], box[3]);
-    return 1402;
+    return cmd::kReadGraphicFile;
   }
   if (pendingContent.content != nullptr) {
     pendingContent.content->GetBounds(box[0], box[1], box[2], box[3]);
-    return 1742;
+    return cmd::kPaste;
   }
   return 0;
 }
@@ -76,17 +77,17 @@ bool ContentEditView::PlacePendingElement(int x, int y) {
   bool placed = false;
   if (page != nullptr) {
     ClearError();
-    if (mode == 1401 && pendingImage != nullptr) {
+    if (mode == cmd::kReadImage && pendingImage != nullptr) {
       Object* record = OpenAddRecord(mode);
       pendingImage->SetPosition(x, y);
       placed = page->GetPictureLayer().Append(pendingImage);
       if (!placed) CancelAddRecord(record);
-    } else if (mode == 1402 && pendingGraphFile != nullptr) {
+    } else if (mode == cmd::kReadGraphicFile && pendingGraphFile != nullptr) {
       Object* record = OpenAddRecord(mode);
       pendingGraphFile->SetPosition(x, y);
       placed = page->GetGraphFiles().Append(pendingGraphFile);
       if (!placed) CancelAddRecord(record);
-    } else if (mode == 1410 && pendingOle != nullptr) {
+    } else if (mode == cmd::kInsertObject && pendingOle != nullptr) {
       Object* record = OpenAddRecord(mode);
       pendingOle->UpdateExtent();
       pendingOle->SetPosition(x, y);
@@ -100,12 +101,12 @@ bool ContentEditView::PlacePendingElement(int x, int y) {
     pendingGraphFile = nullptr;
     pendingOle = nullptr;
   } else {
-    if (mode == 1401) DropUnplaced(pendingImage);
-    if (mode == 1402) DropUnplaced(pendingGraphFile);
-    if (mode == 1410) DropUnplaced(pendingOle);
+    if (mode == cmd::kReadImage) DropUnplaced(pendingImage);
+    if (mode == cmd::kReadGraphicFile) DropUnplaced(pendingGraphFile);
+    if (mode == cmd::kInsertObject) DropUnplaced(pendingOle);
   }
   SetMode(kTextEditing);
-  return placed && mode != 1410;
+  return placed && mode != cmd::kInsertObject;
 }
 
 bool ContentEditView::PlacePendingContent(int dx, int dy) {
@@ -114,7 +115,7 @@ bool ContentEditView::PlacePendingContent(int dx, int dy) {
   bool placed = false;
   if (content != nullptr && page != nullptr) {
     ClearError();
-    RecordUndo(1742);  // the whole content, as it was before the paste
+    RecordUndo(cmd::kPaste);  // the whole content, as it was before the paste
     placed = page->AppendCopyOf(*content, dx, dy, GetContentFonts());
     if (!placed) {
       if (!HasError()) SetErrorCode(ERR_NO_MEMORY);

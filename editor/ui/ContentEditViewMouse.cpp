@@ -20,6 +20,7 @@
 #include "content/TableList.h"
 #include "content/TableVLine.h"
 #include "docfile/LinkTextStream.h"
+#include "editor/CommandIds.h"
 #include "editor/ContextMenuItems.h"
 #include "editor/MouseModeTable.h"
 #include "editor/RepeatCommand.h"
@@ -91,8 +92,9 @@ void ContentEditView::FindMouseCommands() {
     const int mode = mouse_mode::At(i).mode;
     // Text editing, cut, copy, paste and the placing modes are commands of their own that
     // come back here through SetMode.
-    if (mode == kTextEditing || (mode >= 1740 && mode <= 1742) || mode == 1401 || mode == 1402 ||
-        mode == 1410 || !IsViewMode(mode))
+    if (mode == kTextEditing || (mode >= cmd::kCut && mode <= cmd::kPaste) ||
+        mode == cmd::kReadImage || mode == cmd::kReadGraphicFile || mode == cmd::kInsertObject ||
+        !IsViewMode(mode))
       continue;
     Responses.AddCommand(static_cast<unsigned>(mode), [this, mode] { SetMode(mode); });
   }
@@ -118,7 +120,7 @@ void ContentEditView::MouseInput(unsigned message, int x, int y, unsigned keySta
       released = true;
       break;
     case platform::WM_LBUTTONDBLCLK:
-      if (currentMode == 1223)
+      if (currentMode == cmd::kResizeInnerFrame)
         contentChanged = MoveRulingByValue();
       else
         DoubleClickOther(textMoved, contentChanged);
@@ -218,8 +220,8 @@ void ContentEditView::LButtonDown(int x, int y, unsigned keyFlags, bool& textMov
   ClearPressSelection();
   const mouse_mode::Row row = ModeRow(currentMode);
   if (mouse_mode::EndsCellEditing(currentMode) && caretPlace.InCellText()) LeaveTextEditing();
-  if (currentMode == 1802 && caretPlace.InLineText()) LeaveTextEditing();
-  if (currentMode == 1822 && caretPlace.text != nullptr && !caretPlace.InFieldText())
+  if (currentMode == cmd::kDeleteLine && caretPlace.InLineText()) LeaveTextEditing();
+  if (currentMode == cmd::kDeleteObject && caretPlace.text != nullptr && !caretPlace.InFieldText())
     LeaveTextEditing();
   if (row.start == Start::TextClick) {
     PressText(ToLogicalX(x), ToLogicalY(y), keyFlags);
@@ -323,8 +325,9 @@ bool ContentEditView::HitForPress(int mode, int px, int py, PressHit& hit) {
       return selCell != nullptr || selGroup != nullptr;
     }
     case Hit::TwoRulings:
-      return mode == 1221 ? tables.FindHLinesAround(px, py, pairFirst, pairSecond)
-                          : tables.FindVLinesAround(px, py, pairFirst, pairSecond);
+      return mode == cmd::kSpaceRulingsUpDown
+                 ? tables.FindHLinesAround(px, py, pairFirst, pairSecond)
+                 : tables.FindVLinesAround(px, py, pairFirst, pairSecond);
     case Hit::RulingEnd: {
       BaseTableHVLine* anchor = nullptr;
       if (!tables.FindNearestLineEnd(px, py, pairFirst, anchor, distance)) return false;
@@ -374,7 +377,7 @@ bool ContentEditView::HitFigure(DocData& page, const mouse_mode::Row& row, int p
   const bool needsLine = row.start == Start::SnapLine || row.start == Start::LineConversion;
   if (row.start == Start::LineConversion &&
       selPiece->GetType() ==
-          (row.mode == 1351 ? BaseGraph::kZavonCurve : BaseGraph::kP3CircleCurve))
+          (row.mode == cmd::kLineToZavonCurve ? BaseGraph::kZavonCurve : BaseGraph::kP3CircleCurve))
     return true;
   return !needsLine || dynamic_cast<GraphLine*>(selPiece) != nullptr;
 }
@@ -403,7 +406,7 @@ void ContentEditView::StartForPress(int mode, const PressHit& hit, int x, int y,
     case Start::None:
       return;
     case Start::Immediate:
-      if (mode == 1903)
+      if (mode == cmd::kSingleRepeat)
         RepeatAt(ToLogicalX(x), ToLogicalY(y), contentChanged);
       else
         TableModePress(mode, ToLogicalX(x), ToLogicalY(y), contentChanged);
@@ -487,12 +490,13 @@ Puller* ContentEditView::NewTracker(int mode, const PressHit& hit, int x, int y)
       selPiece->GetStart(x1, y1);
       selPiece->GetEnd(x2, y2);
       // The folding and bending trackers take the line in pixels, the arc tracker in page units.
-      if (mode == 1352) return new LineToCirclePuller(this, x1, y1, x2, y2, x, y);
+      if (mode == cmd::kLineToThreePointArc)
+        return new LineToCirclePuller(this, x1, y1, x2, y2, x, y);
       x1 = ToDeviceX(x1);
       y1 = ToDeviceY(y1);
       x2 = ToDeviceX(x2);
       y2 = ToDeviceY(y2);
-      if (mode == 1350) return new SnapLinePuller(this, x1, y1, x2, y2, x, y);
+      if (mode == cmd::kSnapLine) return new SnapLinePuller(this, x1, y1, x2, y2, x, y);
       return new LineToCurvePuller(this, x1, y1, x2, y2, x, y);
     }
     case Start::ChangeGraphShape:
@@ -586,7 +590,7 @@ void ContentEditView::LButtonUp(int x, int y, unsigned /*keyFlags*/, bool& textM
   const int lastX = xs[count > 1 ? 1 : 0], lastY = ys[count > 1 ? 1 : 0];
   if (currentMode == kTextEditing) {
     ReleaseText(x, y, true, textMoved);
-  } else if (currentMode >= 1201 && currentMode <= 1240) {
+  } else if (currentMode >= cmd::kDrawTable && currentMode <= cmd::kDiagonalTriangleFill) {
     FinishTableDrag(px[0], py[0], px[count - 1], py[count - 1], contentChanged);
   } else if (currentMode == kRegionRepeat) {
     RepeatInRegion(px[0], py[0], px[count - 1], py[count - 1]);
@@ -607,11 +611,12 @@ void ContentEditView::CancelMouseAction(int x, int y) {
     while (!puller->AddPoint(x, y)) {
     }
     DeleteTracker();
-    if (currentMode == 1224) {
+    if (currentMode == cmd::kStretchRuling) {
       InvalidatePage(0, 0, kWholeView, kWholeView);  // the stretched ruling shows again
       return;
     }
-    if (currentMode == 1401 || currentMode == 1402 || currentMode == 1410 || currentMode == 1742) {
+    if (currentMode == cmd::kReadImage || currentMode == cmd::kReadGraphicFile ||
+        currentMode == cmd::kInsertObject || currentMode == cmd::kPaste) {
       DeletePendingObjects();
       SetMode(kTextEditing);
     } else if (currentMode == kZoomBox || ModeRow(currentMode).hit == Hit::Placing) {
@@ -664,7 +669,7 @@ void ContentEditView::PickRuling() {
                                                 : static_cast<BaseTableHVLine*>(selVLine);
   if (!linePickActive) {
     tables.ClearLineNumbers();
-    RecordUndo(1220);
+    RecordUndo(cmd::kAlignRulings);
     linePickActive = true;
     firstPickedHLine = selHLine;
     firstPickedVLine = selHLine == nullptr ? selVLine : nullptr;
@@ -689,7 +694,7 @@ void ContentEditView::PickCell() {
     return;
   }
   // The copies and the merge act from the first cell, which is never a target.
-  const bool skipsFirst = currentMode >= 1912 && currentMode <= 1918;
+  const bool skipsFirst = currentMode >= cmd::kCopyCellText && currentMode <= cmd::kCopyCellLayout;
   if (selCell == lastPickedCell || (skipsFirst && selCell == firstPickedCell)) return;
   lastPickedCell = selCell;
   nextMarkNumber = NumberPickedCell(tables, selCell, nextMarkNumber);

@@ -15,6 +15,8 @@
 #include "dialogs/ui/ArrangeParamInput.h"
 #include "docfile/QRNFileData.h"
 #include "editor/ArrangePlan.h"
+#include "editor/CommandIds.h"
+#include "editor/MouseModeTable.h"
 #include "editor/SizingFactors.h"
 #include "editor/ui/ContentEditView.h"
 #include "editor/ui/FixedBoxPuller.h"
@@ -73,26 +75,24 @@ void ContentEditView::FinishPageDrag(int count, const int* xs, const int* ys,
   const int left = std::min(x0, x1), top = std::min(y0, y1);
   const int right = std::max(x0, x1), bottom = std::max(y0, y1);
   int box[4] = {};
-  switch (mode) {
-    case 1401:
-    case 1402:
-    case 1410:
+  using mouse_mode::Finish;
+  switch (mouse_mode::Find(mode).finish) {
+    case Finish::PlacePending:
       contentChanged = PlacePendingElement(x1, y1);
       return;
-    case 1742:
+    case Finish::PlaceContent:
       contentChanged = PlacePendingContent(x1 - x0, y1 - y0);
       return;
-    case 1740:
-    case 1741:
+    case Finish::CutOrCopyBox:
       contentChanged = CutOrCopyRegion(left, top, right, bottom);
       return;
-    case kPrintPreviewMove:
+    case Finish::MovePage:
       if (PrintPreviewSheet() != nullptr)
         static_cast<void>(MovePrintOffset(x1 - x0, y1 - y0));  // the content stays as it is
       else
         contentChanged = MovePageContent(x1 - x0, y1 - y0);
       return;
-    case 1843: {
+    case Finish::SizePage: {
       std::int32_t width = region[2] - region[0], height = region[3] - region[1];
       if (!InputPosition(this, width, height, "整頁水平寬度：", "整頁垂直長度：",
                          "請輸入整頁要縮放的尺寸：", "輸入整頁尺寸"))
@@ -100,16 +100,16 @@ void ContentEditView::FinishPageDrag(int count, const int* xs, const int* ys,
       contentChanged = SizePage(region[0], region[1], region[0] + width, region[1] + height, false);
       return;
     }
-    case 1844:
+    case Finish::ScalePage:
       if (auto* scaler = dynamic_cast<ScaleBoxPuller*>(puller)) {
         scaler->GetBoxEdges(box[0], box[1], box[2], box[3]);
         contentChanged = SizePage(box[0], box[1], box[2], box[3], true);
       }
       return;
-    case 1845:
+    case Finish::ArrangeCopies:
       contentChanged = ArrangeCopies();
       return;
-    case 1853: {
+    case Finish::SizeRegion: {
       if (!ContentInBox(left, top, right, bottom, box)) return;
       std::int32_t width = box[2] - box[0], height = box[3] - box[1];
       if (!InputPosition(this, width, height, "區域水平寬度：", "區域垂直長度：",
@@ -118,14 +118,14 @@ void ContentEditView::FinishPageDrag(int count, const int* xs, const int* ys,
       contentChanged = SizeRegion(box, box[0], box[1], box[0] + width, box[1] + height, false);
       return;
     }
-    case 1856:
+    case Finish::ArrangeRegion:
       if (!ContentInBox(left, top, right, bottom, region)) return;
       contentChanged = ArrangeCopies();
       return;
-    case 1860:
+    case Finish::RegionToPage:
       contentChanged = MoveRegionToPage(left, top, right, bottom);
       return;
-    case kZoomBox:
+    case Finish::ZoomToBox:
       ZoomToRect(left, top, right, bottom);
       SetMode(kTextEditing);
       return;
@@ -145,9 +145,9 @@ bool ContentEditView::CutOrCopyRegion(int left, int top, int right, int bottom) 
     static_cast<void>(ShowError());
     return false;
   }
-  if (currentMode != 1740) return false;
+  if (currentMode != cmd::kCut) return false;
   LeaveTextEditing();
-  RecordUndo(1740);
+  RecordUndo(cmd::kCut);
   page->DeleteInRect(left, top, right, bottom);
   return true;
 }
@@ -217,9 +217,9 @@ void ContentEditView::FinishRegionDrag(int count, const int* xs, const int* ys,
                ToDeviceY(y1));
     return;
   }
-  if (currentMode == 1851) {
+  if (currentMode == cmd::kMoveRegion) {
     contentChanged = MoveRegion(x1 - xs[0], y1 - ys[0]);
-  } else if (currentMode == 1855) {
+  } else if (currentMode == cmd::kCopyRegion) {
     contentChanged = CopyRegion(x1 - xs[0], y1 - ys[0]);
   } else if (auto* scaler = dynamic_cast<ScaleBoxPuller*>(puller)) {
     int box[4] = {};
@@ -234,7 +234,7 @@ void ContentEditView::TakeUpRegion(int x, int y) {
   }
   DeleteTracker();
   Puller* tracker = nullptr;
-  if (currentMode == 1854)
+  if (currentMode == cmd::kScaleRegion)
     tracker = new ScaleBoxPuller(this, region[0], region[1], region[2], region[3], x, y);
   else
     tracker = new MoveBoxPuller(this, region[0], region[1], region[2], region[3], x, y);
@@ -244,7 +244,7 @@ void ContentEditView::TakeUpRegion(int x, int y) {
 bool ContentEditView::MoveRegion(int dx, int dy) {
   DocData* page = GetPageContent();
   if ((dx == 0 && dy == 0) || page == nullptr) return false;
-  RecordUndo(1851);
+  RecordUndo(cmd::kMoveRegion);
   page->MoveInRect(region[0], region[1], region[2], region[3], dx, dy, GetContentFonts());
   return true;
 }
@@ -252,7 +252,7 @@ bool ContentEditView::MoveRegion(int dx, int dy) {
 bool ContentEditView::CopyRegion(int dx, int dy) {
   DocData* page = GetPageContent();
   if ((dx == 0 && dy == 0) || page == nullptr) return false;
-  RecordUndo(1855);
+  RecordUndo(cmd::kCopyRegion);
   ClearError();
   if (!page->CopyRegion(region[0], region[1], region[2], region[3], dx, dy, GetContentFonts(),
                         nullptr, false))
@@ -303,7 +303,8 @@ bool ContentEditView::ArrangeCopies() {
 void ContentEditView::DoubleClickValues(bool& contentChanged) {
   const int mode = currentMode;
   int left = 0, top = 0, right = 0, bottom = 0;
-  if (mode == 1801 && selPiece == nullptr && (selHLine != nullptr || selVLine != nullptr)) {
+  if (mode == cmd::kMoveLine && selPiece == nullptr &&
+      (selHLine != nullptr || selVLine != nullptr)) {
     BaseTableHVLine* ruling = selHLine != nullptr ? static_cast<BaseTableHVLine*>(selHLine)
                                                   : static_cast<BaseTableHVLine*>(selVLine);
     int low = 0, high = 0;
@@ -326,9 +327,9 @@ void ContentEditView::DoubleClickValues(bool& contentChanged) {
     return;
   }
   // The others ask for the new top-left corner of what they move.
-  if (mode == 1801 && selPiece != nullptr) {
+  if (mode == cmd::kMoveLine && selPiece != nullptr) {
     selPiece->GetBounds(left, top, right, bottom);
-  } else if ((mode == kMoveObject || mode == 1910) && SelectedObject() != nullptr) {
+  } else if ((mode == kMoveObject || mode == cmd::kCopyObject) && SelectedObject() != nullptr) {
     const ViewRect box = SelectedObjectRect();
     left = box.left;
     top = box.top;
@@ -336,7 +337,7 @@ void ContentEditView::DoubleClickValues(bool& contentChanged) {
     DocData* page = GetPageContent();
     if (page == nullptr || !page->HasContent()) return;
     page->GetBounds(left, top, right, bottom);
-  } else if ((mode == 1851 || mode == 1855) && regionSelected) {
+  } else if ((mode == cmd::kMoveRegion || mode == cmd::kCopyRegion) && regionSelected) {
     left = region[0];
     top = region[1];
   } else {
@@ -345,10 +346,10 @@ void ContentEditView::DoubleClickValues(bool& contentChanged) {
   std::int32_t x = left, y = top;
   if (!InputPosition(this, x, y)) return;
   const int dx = x - left, dy = y - top;
-  if (mode == 1801) contentChanged = MoveSelectedLine(dx, dy);
+  if (mode == cmd::kMoveLine) contentChanged = MoveSelectedLine(dx, dy);
   if (mode == kMoveObject) contentChanged = MoveSelectedObject(dx, dy);
-  if (mode == 1910) contentChanged = CopySelectedObject(dx, dy);
+  if (mode == cmd::kCopyObject) contentChanged = CopySelectedObject(dx, dy);
   if (mode == kPrintPreviewMove) contentChanged = MovePageContent(dx, dy);
-  if (mode == 1851) contentChanged = MoveRegion(dx, dy);
-  if (mode == 1855) contentChanged = CopyRegion(dx, dy);
+  if (mode == cmd::kMoveRegion) contentChanged = MoveRegion(dx, dy);
+  if (mode == cmd::kCopyRegion) contentChanged = CopyRegion(dx, dy);
 }

@@ -15,6 +15,7 @@
 #include "content/TableHLine.h"
 #include "content/TableList.h"
 #include "content/TableVLine.h"
+#include "editor/CommandIds.h"
 #include "editor/RepeatCommand.h"
 #include "editor/UndoFamily.h"
 #include "editor/ui/ContentEditView.h"
@@ -63,22 +64,22 @@ void ContentEditView::RepeatOnTable() {
   const unsigned command = static_cast<unsigned>(r.command);
   FontData* fonts = GetContentFonts();
   switch (r.command) {
-    case 1202:
-    case 1204:
+    case cmd::kTableFrameStyle:
+    case cmd::kTableCornerRadius:
       if (selTable == nullptr) return;
       RecordTableUndo(command, selTable);
-      if (r.command == 1202)
+      if (r.command == cmd::kTableFrameStyle)
         selTable->SetBorderStyle(r.value1);
       else
         selTable->SetCornerRadius(r.value1);
       return;
-    case 1217:
-    case 1218:
+    case cmd::kCellLeftDiagonal:
+    case cmd::kCellRightDiagonal:
       if (selCell == nullptr) return;
       RecordTableUndo(command, selCell->GetTable());
-      static_cast<void>(AddCellDiagonal(selCell, r.command == 1217));
+      static_cast<void>(AddCellDiagonal(selCell, r.command == cmd::kCellLeftDiagonal));
       return;
-    case 1225:
+    case cmd::kCutRuling:
       if (selHLine != nullptr) {
         RecordTableUndo(command, selHLine->GetTable());
         static_cast<void>(
@@ -89,7 +90,7 @@ void ContentEditView::RepeatOnTable() {
             selVLine->GetTable()->EraseVSegmentAt(selVLine, (region[1] + region[3]) / 2, fonts));
       }
       return;
-    case 1230: {
+    case cmd::kToggleRulingShown: {
       BaseTableLine* line = selHLine != nullptr   ? static_cast<BaseTableLine*>(selHLine)
                             : selVLine != nullptr ? static_cast<BaseTableLine*>(selVLine)
                                                   : static_cast<BaseTableLine*>(selDLine);
@@ -123,9 +124,9 @@ void ContentEditView::RepeatOnCell() {
 
 void ContentEditView::RepeatAt(int px, int py, bool& contentChanged) {
   if (repeatRecord.command == 0) return;
-  if (repeatRecord.command == 1240) {
+  if (repeatRecord.command == cmd::kDiagonalTriangleFill) {
     if (selDLine == nullptr) return;
-    RecordTableUndo(1240, selDLine->GetTable());
+    RecordTableUndo(cmd::kDiagonalTriangleFill, selDLine->GetTable());
     selDLine->SetFillAt(px, py, repeatRecord.value1, repeatRecord.value2, repeatRecord.colour);
   } else {
     ApplyRepeat();
@@ -143,72 +144,72 @@ void ContentEditView::RepeatInRegion(int x1, int y1, int x2, int y2) {
   // The tracker is put aside so that the changes draw without its feedback.
   Puller* tracker = puller;
   puller = nullptr;
-  RecordUndo(1904);
+  RecordUndo(cmd::kRegionRepeat);
   ClearError();
   const RepeatRecord& r = repeatRecord;
   TableList& tables = page->GetTables();
   FontData* fonts = GetContentFonts();
   const bool cellEdited = caretPlace.InCellText();
   switch (r.command) {
-    case 1202:
+    case cmd::kTableFrameStyle:
       tables.SetBorderStyleInRect(x1, y1, x2, y2, r.value1);
       break;
-    case 1204:
+    case cmd::kTableCornerRadius:
       tables.SetCornerRadiusInRect(x1, y1, x2, y2, r.value1);
       break;
-    case 1221:
-    case 1222:
+    case cmd::kSpaceRulingsUpDown:
+    case cmd::kSpaceRulingsLeftRight:
       if (cellEdited) LeaveTextEditing();
-      if (r.command == 1221)
+      if (r.command == cmd::kSpaceRulingsUpDown)
         tables.DistributeHLines(x1, y1, x2, y2, r.value1, fonts);
       else
         tables.DistributeVLines(x1, y1, x2, y2, r.value1, fonts);
       break;
-    case 1225:
+    case cmd::kCutRuling:
       if (cellEdited) LeaveTextEditing();
       if (!(r.value1 == 1 ? tables.EraseVSegmentsInRect(x1, y1, x2, y2, fonts)
                           : tables.EraseHSegmentsInRect(x1, y1, x2, y2, fonts)))
         PostError(1);
       break;
-    case 1230:
+    case cmd::kToggleRulingShown:
       tables.ToggleHiddenInRect(x1, y1, x2, y2);
       break;
-    case 1240:
+    case cmd::kDiagonalTriangleFill:
       tables.SetDLineFillsInRect(x1, y1, x2, y2, r.value1, r.value2, r.colour);
       break;
-    case 1420:
+    case cmd::kRestoreImageSize:
       page->SetDPIInRect(x1, y1, x2, y2, r.value1);
       break;
-    case 1802:
+    case cmd::kDeleteLine:
       if (caretPlace.InCellText() || caretPlace.InLineText()) LeaveTextEditing();
       page->DeleteLinesInRect(x1, y1, x2, y2, fonts);
       break;
-    case 1811:
+    case cmd::kLineAttributes:
       page->SetLineAttributesInRect(x1, y1, x2, y2, r.value1, r.value2, r.colour);
       break;
-    case 1812:
+    case cmd::kLineWidth:
       page->SetLineWidthInRect(x1, y1, x2, y2, r.value1);
       break;
-    case 1813:
+    case cmd::kLineStyle:
       page->SetLineStyleInRect(x1, y1, x2, y2, r.value1);
       break;
-    case 1814:
+    case cmd::kLineColour:
       page->SetLineColorInRect(x1, y1, x2, y2, r.colour);
       break;
-    case 1822:
+    case cmd::kDeleteObject:
       if (caretPlace.text != nullptr && !caretPlace.InFieldText()) LeaveTextEditing();
       page->DeleteInRect(x1, y1, x2, y2);
       break;
-    case 1823:
+    case cmd::kObjectSize:
       page->SetSizeInRect(x1, y1, x2, y2, r.value1, r.value2, fonts);
       break;
-    case 1825:
+    case cmd::kObjectPercent:
       page->ResizeInRect(x1, y1, x2, y2, r.value1 * 0.01, fonts);
       break;
-    case 1830:
+    case cmd::kFill:
       page->SetFillInRect(x1, y1, x2, y2, r.value1, r.value2, r.colour, r.colour2);
       break;
-    case 1831:
+    case cmd::kToggleOpaque:
       page->ToggleOpaqueInRect(x1, y1, x2, y2);
       break;
     default:
@@ -223,7 +224,8 @@ void ContentEditView::RepeatInRegion(int x1, int y1, int x2, int y2) {
 
 void ContentEditView::RegionOnCells(DocData& page, int x1, int y1, int x2, int y2) {
   TableFrame* edited = caretPlace.InCellText() ? caretPlace.cell : nullptr;
-  const bool diagonal = repeatRecord.command == 1217 || repeatRecord.command == 1218;
+  const bool diagonal = repeatRecord.command == cmd::kCellLeftDiagonal ||
+                        repeatRecord.command == cmd::kCellRightDiagonal;
   TableList& tables = page.GetTables();
   for (Table* table = tables.FirstTable(); table != nullptr; table = tables.NextTable(table)) {
     if (table->IsOutsideRect(x1, y1, x2, y2)) continue;
@@ -237,7 +239,7 @@ void ContentEditView::RegionOnCells(DocData& page, int x1, int y1, int x2, int y
       auto* cell = static_cast<TableFrame*>(o);
       if (!cell->LiesInRect(x1, y1, x2, y2)) continue;
       if (diagonal)
-        static_cast<void>(AddCellDiagonal(cell, repeatRecord.command == 1217));
+        static_cast<void>(AddCellDiagonal(cell, repeatRecord.command == cmd::kCellLeftDiagonal));
       else
         static_cast<void>(ApplyTextFormatToCell(cell));
     }
@@ -418,7 +420,9 @@ void ContentEditView::ApplyLayoutFormat(FrameText& text, TableFrame* cell) {
 void ContentEditView::StartCellPick(TableFrame* cell) {
   DocData* page = GetPageContent();
   if (page == nullptr || cell == nullptr) return;
-  if ((currentMode == 1912 || currentMode == 1914) && caretPlace.InCellText()) LeaveTextEditing();
+  if ((currentMode == cmd::kCopyCellText || currentMode == cmd::kMergeCellText) &&
+      caretPlace.InCellText())
+    LeaveTextEditing();
   TableList& tables = page->GetTables();
   tables.ClearOrderNumbers();
   RecordUndo(static_cast<unsigned>(currentMode));
@@ -431,9 +435,9 @@ void ContentEditView::StartCellPick(TableFrame* cell) {
 }
 
 const char* ContentEditView::CellPickPrompt(int mode) const {
-  return mode == 1912   ? "請在視窗內按下滑鼠右鍵，開始進行框內文字拷貝"
-         : mode == 1914 ? "請在視窗內按下滑鼠右鍵，開始進行框內文字合併"
-                        : "請在視窗內按下滑鼠右鍵，開始複製框內資料";
+  return mode == cmd::kCopyCellText ? "請在視窗內按下滑鼠右鍵，開始進行框內文字拷貝"
+         : mode == cmd::kMergeCellText ? "請在視窗內按下滑鼠右鍵，開始進行框內文字合併"
+                                       : "請在視窗內按下滑鼠右鍵，開始複製框內資料";
 }
 
 void ContentEditView::CarryOutCellPick() {
@@ -442,11 +446,11 @@ void ContentEditView::CarryOutCellPick() {
   TableList& tables = page->GetTables();
   FontData* fonts = GetContentFonts();
   firstPickedCell->SetOrderNumber(0);
-  if (currentMode == 1914)
+  if (currentMode == cmd::kMergeCellText)
     tables.JoinNumberedCellTexts(firstPickedCell, fonts);
   else
     tables.CopyTextToNumberedCells(firstPickedCell, fonts);
-  if (currentMode == 1916) {
+  if (currentMode == cmd::kCopyCellContent) {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     firstPickedCell->GetRect(x1, y1, x2, y2);
     if (!page->CopyCellContents(x1, y1, x2, y2, fonts)) PostError(1);

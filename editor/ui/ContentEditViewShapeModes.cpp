@@ -18,6 +18,7 @@
 #include "content/GraphP3CircleCurve.h"
 #include "content/GraphZavonCurve.h"
 #include "content/GroupGraph.h"
+#include "editor/CommandIds.h"
 #include "editor/ui/CircleCurvePuller.h"
 #include "editor/ui/ContentEditView.h"
 #include "editor/ui/EllipseCurvePuller.h"
@@ -28,8 +29,6 @@
 
 namespace {
 
-constexpr int kFreePolygon = 1331;
-
 /// The circle over the diameter p0-p1: the centre halved toward zero, the radius truncated.
 void CircleOverDiameter(const int* xs, const int* ys, int& cx, int& cy, int& r) {
   cx = (xs[0] + xs[1]) / 2;
@@ -39,8 +38,10 @@ void CircleOverDiameter(const int* xs, const int* ys, int& cx, int& cy, int& r) 
 }
 
 bool IsDrawingMode(int mode) {
-  return (mode >= 1302 && mode <= 1305) || (mode >= 1311 && mode <= 1313) ||
-         (mode >= 1321 && mode <= 1323) || (mode >= 1331 && mode <= 1335);
+  return (mode >= cmd::kDrawLine && mode <= cmd::kDrawBezierCurve) ||
+         (mode >= cmd::kDrawCircle && mode <= cmd::kDrawPieChart) ||
+         (mode >= cmd::kDrawCircleArc && mode <= cmd::kDrawThreePointArc) ||
+         (mode >= cmd::kDrawPolygon && mode <= cmd::kDrawParallelogram);
 }
 
 }  // namespace
@@ -50,7 +51,7 @@ void ContentEditView::FinishShapeDrag(int count, const int* xs, const int* ys,
   const int mode = currentMode;
   if (IsDrawingMode(mode)) {
     if (IsBackgroundEdit() || count < 2) return;
-    if (mode == kFreePolygon) {
+    if (mode == cmd::kDrawPolygon) {
       if (polygonChain != nullptr) {
         AddPolygonPoint(xs[1], ys[1]);
       } else {
@@ -61,19 +62,21 @@ void ContentEditView::FinishShapeDrag(int count, const int* xs, const int* ys,
     contentChanged = AddShapeFigure(mode, count, xs, ys);
     return;
   }
-  if ((mode < 1350 || mode > 1352) && mode != 1360) return;
+  if ((mode < cmd::kSnapLine || mode > cmd::kLineToThreePointArc) &&
+      mode != cmd::kChangeFigureShape)
+    return;
   if (selPiece == nullptr || selPiece->GetOwner() == nullptr) return;
   ConnectGraph& chain = *selPiece->GetOwner();
   RecordUndo(static_cast<unsigned>(mode), 1, 0, selGroup);
   FontData* fonts = GetContentFonts();
   switch (mode) {
-    case 1350:
+    case cmd::kSnapLine:
       contentChanged = chain.SplitLine(selPiece, xs[1], ys[1], fonts);
       break;
-    case 1351:
+    case cmd::kLineToZavonCurve:
       contentChanged = chain.ToZavonCurve(selPiece, xs[1], ys[1]);
       break;
-    case 1352:
+    case cmd::kLineToThreePointArc:
       contentChanged = chain.ToP3Circle(selPiece, xs[1], ys[1]);
       break;
     default:
@@ -87,7 +90,8 @@ void ContentEditView::FinishShapeDrag(int count, const int* xs, const int* ys,
 
 bool ContentEditView::ConvertPieceBack(int mode, bool& contentChanged) {
   if (selPiece == nullptr || selPiece->GetOwner() == nullptr) return false;
-  const int converted = mode == 1351 ? BaseGraph::kZavonCurve : BaseGraph::kP3CircleCurve;
+  const int converted =
+      mode == cmd::kLineToZavonCurve ? BaseGraph::kZavonCurve : BaseGraph::kP3CircleCurve;
   if (selPiece->GetType() != converted) return false;
   ConnectGraph& chain = *selPiece->GetOwner();
   RecordUndo(static_cast<unsigned>(mode), 1, 0, selGroup);
@@ -114,41 +118,41 @@ bool ContentEditView::AddShapeFigure(int mode, int count, const int* xs, const i
   if (auto* arc = dynamic_cast<EllipseCurvePuller*>(puller)) arc->GetAngles(start, end);
   const bool three = count >= 3;
   switch (mode) {
-    case 1302:
+    case cmd::kDrawLine:
       return AddNewShape(
           mode, new (std::nothrow) GraphLine(xs[0], ys[0], xs[1], ys[1], nullptr, w, s, c));
-    case 1303: {
+    case cmd::kDrawHVLine: {
       auto* hv = dynamic_cast<HVLinePuller*>(puller);
       const bool across = hv != nullptr && hv->IsHorizontal();
       return AddNewShape(mode,
                          new (std::nothrow) GraphLine(xs[0], ys[0], across ? xs[1] : xs[0],
                                                       across ? ys[0] : ys[1], nullptr, w, s, c));
     }
-    case 1304:
+    case cmd::kDrawZavonCurve:
       if (!three) return false;
       return AddNewShape(mode, new (std::nothrow) GraphZavonCurve(xs[0], ys[0], xs[1], ys[1], xs[2],
                                                                   ys[2], nullptr, w, s, c));
-    case 1305:
+    case cmd::kDrawBezierCurve:
       if (count < 4) return false;
       return AddNewShape(
           mode, new (std::nothrow) GraphBezierCurve(xs[0], ys[0], xs[1], ys[1], xs[2], ys[2], xs[3],
                                                     ys[3], nullptr, w, s, c));
-    case 1311:
+    case cmd::kDrawCircle:
       return AddNewShape(mode, new (std::nothrow) GraphCircle(cx, cy, r, nullptr, w, s, c));
-    case 1312:
+    case cmd::kDrawEllipse:
       return AddNewShape(
           mode, new (std::nothrow) GraphEllipse(xs[0], ys[0], rx, ry, 0, nullptr, w, s, c));
-    case 1321:
+    case cmd::kDrawCircleArc:
       return AddNewShape(
           mode, new (std::nothrow) GraphCircleCurve(cx, cy, r, start, end, nullptr, w, s, c));
-    case 1322:
+    case cmd::kDrawEllipseArc:
       return AddNewShape(mode, new (std::nothrow) GraphEllipseCurve(xs[0], ys[0], rx, ry, start,
                                                                     end, 0, nullptr, w, s, c));
-    case 1323:
+    case cmd::kDrawThreePointArc:
       if (!three) return false;
       return AddNewShape(mode, new (std::nothrow) GraphP3CircleCurve(
                                    xs[0], ys[0], xs[1], ys[1], xs[2], ys[2], nullptr, w, s, c));
-    case 1332:
+    case cmd::kDrawRegularPolygon:
       return AddRegularPolygon(cx, cy, r);
     default:
       break;
@@ -156,21 +160,21 @@ bool ContentEditView::AddShapeFigure(int mode, int count, const int* xs, const i
   // The figures of several pieces that the graphics builds.
   DocData* page = GetOrAddPageContent();
   if (page == nullptr) return false;
-  if ((mode == 1333 || mode == 1335) && !three) return false;
+  if ((mode == cmd::kDrawRightTriangle || mode == cmd::kDrawParallelogram) && !three) return false;
   GraphData& graphics = page->GetGraphData();
   FontData* fonts = GetContentFonts();
   Object* record = OpenAddRecord(mode);
   bool added = false;
-  if (mode == 1313) {
+  if (mode == cmd::kDrawPieChart) {
     added = graphics.AddSector(cx, cy, r, start, end, w, s, c, fonts);
-  } else if (mode == 1333) {
+  } else if (mode == cmd::kDrawRightTriangle) {
     int kx = 0, ky = 0;
     RightanglePuller::GetCorner(xs[0], ys[0], xs[1], ys[1], xs[2], ys[2], kx, ky);
     added = graphics.AddTriangle(xs[0], ys[0], xs[1], ys[1], kx, ky, w, s, c, fonts);
-  } else if (mode == 1334) {
+  } else if (mode == cmd::kDrawRhombus) {
     added = graphics.AddDiamond(std::min(xs[0], xs[1]), std::min(ys[0], ys[1]),
                                 std::max(xs[0], xs[1]), std::max(ys[0], ys[1]), w, s, c, fonts);
-  } else if (mode == 1335) {
+  } else if (mode == cmd::kDrawParallelogram) {
     added = graphics.AddParallelogram(xs[0], ys[0], xs[1], ys[1], xs[2], ys[2], w, s, c, fonts);
   }
   if (!added) CancelAddRecord(record);
@@ -182,7 +186,7 @@ bool ContentEditView::AddRegularPolygon(int cx, int cy, int r) {
   if (!InputInteger(this, sides, 3, 10000, "畫正", "邊形", "選擇正多邊形邊數")) return false;
   DocData* page = GetOrAddPageContent();
   if (page == nullptr) return false;
-  Object* record = OpenAddRecord(1332);
+  Object* record = OpenAddRecord(cmd::kDrawRegularPolygon);
   const DefaultTextFormat& format = GetDefaultFormat();
   const bool added = page->GetGraphData().AddRegularPolygon(
       cx, cy, r, sides, format.graphLineWidth, format.graphLineStyle, format.graphLineColor,
@@ -210,7 +214,7 @@ bool ContentEditView::AddNewShape(int mode, BaseGraph* piece) {
 bool ContentEditView::BeginPolygon(int x0, int y0, int x1, int y1) {
   DocData* page = GetOrAddPageContent();
   if (page == nullptr) return false;
-  Object* record = OpenAddRecord(kFreePolygon);
+  Object* record = OpenAddRecord(cmd::kDrawPolygon);
   ClearError();
   ConnectGraph* chain = page->GetGraphData().NewChain(GetContentFonts());
   if (chain == nullptr) {

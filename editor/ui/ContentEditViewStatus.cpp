@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/Big5View.h"
+#include "editor/CommandIds.h"
 #include "editor/MouseModeTable.h"
 #include "editor/ui/ContentEditView.h"
 #include "editor/ui/EditorHost.h"
@@ -36,7 +37,7 @@ std::string ContentEditView::ModeStatusText(int mode) {
   char text[81] = {};
   GetMenuText(mode, text, sizeof text);
   std::string status = text;
-  if (mode == 1903 || mode == 1904) {
+  if (mode == cmd::kSingleRepeat || mode == cmd::kRegionRepeat) {
     status += "：";
     if (repeatRecord.command != 0) {
       GetMenuText(repeatRecord.command, text, sizeof text);

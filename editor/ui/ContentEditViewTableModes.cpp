@@ -18,6 +18,7 @@
 #include "dialogs/ui/BorderTypeSelector.h"
 #include "dialogs/ui/FillPatternSelector.h"
 #include "dialogs/ui/TwoLineDistanceInput.h"
+#include "editor/CommandIds.h"
 #include "editor/ui/ContentEditView.h"
 #include "editor/ui/FixedLinePuller.h"
 #include "editor/ui/TableAngleSizePuller.h"
@@ -67,53 +68,53 @@ void ContentEditView::FinishTableDrag(int x0, int y0, int x1, int y1, bool& cont
 
 void ContentEditView::ActOnTableRelease(int x0, int y0, int x1, int y1, bool& contentChanged) {
   switch (currentMode) {
-    case 1201:
+    case cmd::kDrawTable:
       NewTable(x0, y0, x1, y1, contentChanged);
       return;
-    case 1202: {
+    case cmd::kTableFrameStyle: {
       int style = selTable->GetBorderStyle();
       if (!RunBorderTypeSelector(this, &style)) return;
       repeatRecord = RepeatRecord{};
-      repeatRecord.command = 1202;
+      repeatRecord.command = cmd::kTableFrameStyle;
       repeatRecord.value1 = style;
       break;
     }
-    case 1204:
+    case cmd::kTableCornerRadius:
       if (auto* sizer = dynamic_cast<TableAngleSizePuller*>(puller); sizer != nullptr) {
         repeatRecord = RepeatRecord{};
-        repeatRecord.command = 1204;
+        repeatRecord.command = cmd::kTableCornerRadius;
         repeatRecord.value1 = sizer->GetRadius();
         break;
       }
       return;
-    case 1210:
+    case cmd::kDivideTable:
       DivideBox(x0, y0, x1, y1, contentChanged);
       return;
-    case 1211:
+    case cmd::kTableHVLine:
       AddSingleRuling(x0, y0, x1, y1, contentChanged);
       return;
-    case 1216:
+    case cmd::kCrossingLine:
       AddCrossingDiagonal(x0, y0, x1, y1, contentChanged);
       return;
-    case 1221:
-    case 1222:
+    case cmd::kSpaceRulingsUpDown:
+    case cmd::kSpaceRulingsLeftRight:
       AskLineDistance(contentChanged);
       return;
-    case 1223:
+    case cmd::kResizeInnerFrame:
       MoveLineWithFrame(x1 - x0, y1 - y0);
       contentChanged = x1 != x0 || y1 != y0;
       return;
-    case 1224:
+    case cmd::kStretchRuling:
       FinishStretch(x1, y1, contentChanged);
       return;
-    case 1225:
+    case cmd::kCutRuling:
       CutSegment(contentChanged);
       return;
-    case 1230:
+    case cmd::kToggleRulingShown:
       repeatRecord = RepeatRecord{};
-      repeatRecord.command = 1230;
+      repeatRecord.command = cmd::kToggleRulingShown;
       break;
-    case 1240:
+    case cmd::kDiagonalTriangleFill:
       FillTriangle(x1, y1, contentChanged);
       return;
     default:
@@ -125,7 +126,7 @@ void ContentEditView::ActOnTableRelease(int x0, int y0, int x1, int y1, bool& co
 
 void ContentEditView::NewTable(int x0, int y0, int x1, int y1, bool& changed) {
   if (x0 == x1 && y0 == y1) return;
-  RecordUndo(1201);
+  RecordUndo(cmd::kDrawTable);
   int width = 0, style = 0, colour = 0;
   BorderAttributes(width, style, colour);
   Table* table = Table::Create(x0, y0, x1, y1, width, style, colour);
@@ -167,7 +168,7 @@ void ContentEditView::DivideBox(int x0, int y0, int x1, int y1, bool& changed) {
   FlashBox(left, top, right, bottom);
   int rows = 1, columns = 1;
   if (!RunAveragePart(this, &rows, &columns)) return;
-  RecordTableUndo(1210, table);
+  RecordTableUndo(cmd::kDivideTable, table);
   int width = 0, style = 0, colour = 0;
   RulingAttributes(width, style, colour);
   if (!table->SplitRect(v1, h1, v2, h2, rows, columns, width, style, colour, GetContentFonts()))
@@ -206,13 +207,13 @@ void ContentEditView::AddSingleRuling(int x0, int y0, int x1, int y1, bool& chan
     Table* table = selVLine->GetTable();
     TableVLine* to = table->FindNearestVLine(x1, y0, distance, length);
     if (to == nullptr || to == selVLine) return;
-    RecordTableUndo(1211, table);
+    RecordTableUndo(cmd::kTableHVLine, table);
     added = table->AddHLine(y0, selVLine, to, width, style, colour, GetContentFonts());
   } else {
     Table* table = selHLine->GetTable();
     TableHLine* to = table->FindNearestHLine(x0, y1, distance, length);
     if (to == nullptr || to == selHLine) return;
-    RecordTableUndo(1211, table);
+    RecordTableUndo(cmd::kTableHVLine, table);
     added = table->AddVLine(x0, selHLine, to, width, style, colour, GetContentFonts());
   }
   if (!added) {
@@ -232,7 +233,7 @@ void ContentEditView::AddCrossingDiagonal(int x0, int y0, int x1, int y1, bool& 
   TableVLine* v2 = nullptr;
   if (!table->FindNearestCrossing(x1, y1, Table::kNone, Table::kNone, h2, v2, distance)) return;
   if (h1 == h2 || v1 == v2) return;
-  RecordTableUndo(1216, table);
+  RecordTableUndo(cmd::kCrossingLine, table);
   int width = 0, style = 0, colour = 0;
   RulingAttributes(width, style, colour);
   if (!table->AddDLine(v1, h1, v2, h2, width, style, colour)) {
@@ -263,14 +264,15 @@ bool ContentEditView::AddCellDiagonal(TableFrame* cell, bool rising) {
 // --- the immediate presses -----------------------------------------------------------------------
 
 void ContentEditView::TableModePress(int mode, int px, int py, bool& contentChanged) {
-  if (mode == 1203) {
+  if (mode == cmd::kTableCorners) {
     if (selTable == nullptr) return;
-    RecordTableUndo(1203, selTable);
+    RecordTableUndo(cmd::kTableCorners, selTable);
     selTable->SetCornerFlags(selTable->GetCornerFlags() ^ selTable->NearestCorner(px, py));
     contentChanged = true;
     return;
   }
-  if ((mode != 1217 && mode != 1218) || selCell == nullptr) return;
+  if ((mode != cmd::kCellLeftDiagonal && mode != cmd::kCellRightDiagonal) || selCell == nullptr)
+    return;
   repeatRecord = RepeatRecord{};
   repeatRecord.command = mode;
   ApplyRepeat();
@@ -284,7 +286,9 @@ void ContentEditView::AskLineDistance(bool& changed) {
   int distance = pairSecond->GetPosition() - pairFirst->GetPosition();
   int choice = 0;
   char innerFrame = 0;
-  if (!RunTwoLineDistanceInput(this, &distance, &choice, &innerFrame, currentMode == 1221)) return;
+  if (!RunTwoLineDistanceInput(this, &distance, &choice, &innerFrame,
+                               currentMode == cmd::kSpaceRulingsUpDown))
+    return;
   repeatRecord = RepeatRecord{};
   repeatRecord.command = currentMode;
   repeatRecord.value1 = distance;
@@ -317,7 +321,7 @@ void ContentEditView::ChangeLineDistance(BaseTableHVLine* first, BaseTableHVLine
 void ContentEditView::MoveLineWithFrame(int dx, int dy) {
   BaseTableHVLine* ruling = AsRuling(selHLine, selVLine);
   if ((dx == 0 && dy == 0) || ruling == nullptr) return;
-  RecordUndo(1223);
+  RecordUndo(cmd::kResizeInnerFrame);
   FontData* fonts = GetContentFonts();
   Table* table = ruling->GetTable();
   table->StretchAt(ruling, ruling->GetPosition() + (ruling->IsHorizontal() ? dy : dx), fonts);
@@ -368,7 +372,7 @@ void ContentEditView::EraseStretchedRuling() {
 void ContentEditView::FinishStretch(int x1, int y1, bool& changed) {
   if (pairFirst == nullptr || stretchAnchor == nullptr) return;
   Table* table = pairFirst->GetTable();
-  RecordTableUndo(1224, table);
+  RecordTableUndo(cmd::kStretchRuling, table);
   FontData* fonts = GetContentFonts();
   if (pairFirst->IsHorizontal())
     table->ReattachHLineEnd(static_cast<TableHLine*>(pairFirst),
@@ -417,7 +421,7 @@ void ContentEditView::CutSegment(bool& changed) {
                                platform::MB_OKCANCEL | platform::MB_ICONQUESTION) != platform::IDOK)
     return;
   repeatRecord = RepeatRecord{};
-  repeatRecord.command = 1225;
+  repeatRecord.command = cmd::kCutRuling;
   repeatRecord.value1 = selVLine != nullptr ? 1 : 0;
   ApplyRepeat();
   changed = true;
@@ -432,10 +436,10 @@ void ContentEditView::FillTriangle(int x1, int y1, bool& changed) {
   selDLine->GetFillAt(x1, y1, pattern, mode, colour);
   int chosenColour = colour;
   if (!RunFillPatternSelector(this, &pattern, &mode, &chosenColour, false)) return;
-  RecordTableUndo(1240, selDLine->GetTable());
+  RecordTableUndo(cmd::kDiagonalTriangleFill, selDLine->GetTable());
   selDLine->SetFillAt(x1, y1, pattern, mode, chosenColour);
   repeatRecord = RepeatRecord{};
-  repeatRecord.command = 1240;
+  repeatRecord.command = cmd::kDiagonalTriangleFill;
   repeatRecord.value1 = pattern;
   repeatRecord.value2 = mode;
   repeatRecord.colour = chosenColour;

@@ -1,12 +1,10 @@
 // The zoom commands and the start zoom of text editing.
+#include "editor/CommandIds.h"
 #include "editor/PageViewport.h"
 #include "editor/ScaleViewZoom.h"
 #include "editor/ui/ContentEditView.h"
 
 namespace {
-
-constexpr int kZoomTwice = 2083;
-constexpr int kZoomFourTimes = 2084;
 
 /// What the scroll bars and rulers are laid out from.
 struct ZoomState {
@@ -31,7 +29,7 @@ ZoomState ZoomStateOf(const PageViewport& viewport) {
 
 void ContentEditView::FindZoomCommands() {
   Responses.AddCommand(kActualSizeCommand, [this] { CmActualSize(); });
-  for (unsigned id = kZoomTwice; id <= kZoomEightTimes; ++id) {
+  for (unsigned id = cmd::kZoomTwice; id <= kZoomEightTimes; ++id) {
     Responses.AddCommand(id, [this, id] { CmZoomFactor(static_cast<int>(id)); });
   }
   Responses.AddCommand(kWholePageCommand, [this] { CmWholePage(); });
@@ -49,7 +47,7 @@ void ContentEditView::CmActualSize() {
 }
 
 void ContentEditView::CmZoomFactor(int commandId) {
-  const int factor = commandId == kZoomTwice ? 2 : commandId == kZoomFourTimes ? 4 : 8;
+  const int factor = commandId == cmd::kZoomTwice ? 2 : commandId == cmd::kZoomFourTimes ? 4 : 8;
   const ViewRect visible = VisiblePart();
   int width, height;
   GetPageSize(width, height);

@@ -13,6 +13,7 @@
 
 #include "base/KeyCode.h"
 #include "docfile/QELFileData.h"
+#include "editor/CommandIds.h"
 #include "editor/EditViewRequest.h"
 #include "editor/InsertionAttributes.h"
 #include "editor/PrintOptions.h"
@@ -286,7 +287,7 @@ class QelEditView : public ContentEditView {
   bool IsDrawingEnabled() const { return drawingEnabled; }
 
  private:
-  static constexpr int kChangePapers = 1126;
+  static constexpr int kChangePapers = cmd::kChangePapers;
   /// What the paper dialog works on, in the buffers its runner fills.
   struct PaperChoice {
     char directories[QELFileData::kDocumentPathSize] = {};
@@ -543,7 +544,8 @@ class QelEditView : public ContentEditView {
   // ======================================================================================
  public:
   // Notifications of the tool windows.
-  static constexpr int kNotifyHistory = 2301;  ///< the field-history viewer restores
+  /// The field-history viewer restores.
+  static constexpr int kNotifyHistory = cmd::kFieldHistoryRestore;
 
   /// A key: the caret's text edited, the caret moved, or a character typed at the caret.
   void KeyInput(int character, KeyCode keyCode) override;
@@ -588,9 +590,9 @@ class QelEditView : public ContentEditView {
   // Starting and ending editing (QelEditViewEditing.cpp)
   // ======================================================================================
  public:
-  static constexpr int kEndTextEditing = 1599;
-  static constexpr int kChangeField = 1530;
-  static constexpr int kRenameVariableField = 1522;
+  static constexpr int kEndTextEditing = cmd::kEndTextEditing;
+  static constexpr int kChangeField = cmd::kChangeField;
+  static constexpr int kRenameVariableField = cmd::kRenameVariableField;
 
   void CmEditText();  ///< 1501
   void StartEditingFirstField();
@@ -604,11 +606,11 @@ class QelEditView : public ContentEditView {
   void CmChangeField();     ///< 1530
   void GotoField(const char* name);
   void CmRenameVariableField();  ///< 1522
-  static constexpr int kAddToDictionary = 1720;
-  static constexpr int kToggleDictionInput = 2020;
-  static constexpr int kChooseFieldDictionary = 1560;
-  static constexpr int kEditDictionary = 1561;
-  static constexpr int kPhraseInput = 2021;
+  static constexpr int kAddToDictionary = cmd::kAddToDictionary;
+  static constexpr int kToggleDictionInput = cmd::kToggleDictionaryInput;
+  static constexpr int kChooseFieldDictionary = cmd::kSwitchDictionary;
+  static constexpr int kEditDictionary = cmd::kEditDictionary;
+  static constexpr int kPhraseInput = cmd::kPhraseInput;
   /// 1560: another dictionary of the open file for the current text.
   void CmChooseFieldDictionary();
   /// 1561: the current text's dictionary (made when missing) in the phrase editor.
@@ -706,9 +708,9 @@ class QelEditView : public ContentEditView {
   // Saving (QelEditViewSave.cpp)
   // ======================================================================================
  public:
-  static constexpr int kFileSave = 1112;
-  static constexpr int kFileSaveAs = 1113;
-  static constexpr int kFileSaveXml = 1118;
+  static constexpr int kFileSave = cmd::kFileSave;
+  static constexpr int kFileSaveAs = cmd::kFileSaveAs;
+  static constexpr int kFileSaveXml = cmd::kFileSaveXml;
 
   void CmFileSave();  ///< 1112
   /// Saves under the present name (and writes an imported document's format back); a
@@ -778,7 +780,7 @@ class QelEditView : public ContentEditView {
   // Timers, timed backup and the outside editor (QelEditViewTimers.cpp)
   // ======================================================================================
  public:
-  static constexpr int kExternalEdit = 1531;
+  static constexpr int kExternalEdit = cmd::kExternalEdit;
 
   void TimerExpired(int id) override;
   /// 1531: the text to the outside editor, or background edit on and off without one.
@@ -839,8 +841,8 @@ class QelEditView : public ContentEditView {
   // Settings, document information and page content (QelEditViewSettings.cpp)
   // ======================================================================================
  public:
-  static constexpr int kClearAllPageContent = 1920;
-  static constexpr int kClearPageContent = 1921;
+  static constexpr int kClearAllPageContent = cmd::kClearAllPageContent;
+  static constexpr int kClearPageContent = cmd::kClearPageContent;
 
   /// 2010: the general settings, written and applied.
   void CmGeneralSettings();
@@ -874,10 +876,10 @@ class QelEditView : public ContentEditView {
   // Personnel orders (QelEditViewPersonnel.cpp)
   // ======================================================================================
  public:
-  static constexpr int kCommendationOrder = 1832;
-  static constexpr int kCommendationProposal = 1833;
-  static constexpr int kAppointmentOrder = 1834;
-  static constexpr int kAppointmentProposal = 1835;
+  static constexpr int kCommendationOrder = cmd::kCommendationOrder;
+  static constexpr int kCommendationProposal = cmd::kCommendationProposal;
+  static constexpr int kAppointmentOrder = cmd::kAppointmentOrder;
+  static constexpr int kAppointmentProposal = cmd::kAppointmentProposal;
 
   /// The body field "本文" written anew from the document's commendation records, as an
   /// order or as a proposal letter; nothing without records.
@@ -898,12 +900,12 @@ class QelEditView : public ContentEditView {
   // Import, HTML, dictionary, printer and document information (QelEditViewFileCommands.cpp)
   // ======================================================================================
  public:
-  static constexpr int kReadExchangeFile = 1114;
-  static constexpr int kSavePageHtml = 1116;
-  static constexpr int kSaveHtml = 1117;
-  static constexpr int kChooseDictionary = 1121;
-  static constexpr int kPrinterSetup = 1130;
-  static constexpr int kPrint = 1131;
+  static constexpr int kReadExchangeFile = cmd::kReadExchangeFile;
+  static constexpr int kSavePageHtml = cmd::kSavePageHtml;
+  static constexpr int kSaveHtml = cmd::kSaveHtml;
+  static constexpr int kChooseDictionary = cmd::kChooseDictionaryFile;
+  static constexpr int kPrinterSetup = cmd::kPrinterSetup;
+  static constexpr int kPrint = cmd::kPrint;
 
   /// 1114: a text or exchange file read into the open document, in one undo step.
   void CmReadExchangeFile();
@@ -1027,7 +1029,7 @@ class QelEditView : public ContentEditView {
   // Electronic dispatch (QelEditViewDispatch.cpp)
   // ======================================================================================
  public:
-  static constexpr int kElectronicDispatch = 1133;
+  static constexpr int kElectronicDispatch = cmd::kElectronicDispatch;
 
   void CmElectronicDispatch();  ///< 1133
   /// The unit records of the dispatch run in progress (dialog 265 corrects them); null
@@ -1079,12 +1081,12 @@ class QelEditView : public ContentEditView {
   /// file: the package beside the document; without that file a plain save. False, said,
   /// when nothing whole was written.
   bool WriteExchangePackage();
-  static constexpr int kSaveRecipientsXml = 1115;
+  static constexpr int kSaveRecipientsXml = cmd::kSaveRecipientsXml;
   /// 1115: the roster of the exchange units among the recipients (dialogs 274 and 275), printed
   /// when asked, and one XML file per unit when asked.
   void CmSaveRecipientsXml();
-  static constexpr int kExchangeAttributes = 1185;
-  static constexpr int kGroupManagement = 2016;
+  static constexpr int kExchangeAttributes = cmd::kExchangeAttributes;
+  static constexpr int kGroupManagement = cmd::kGroupManagement;
   void CmExchangeAttributes();  ///< 1185
   void CmGroupManagement();     ///< 2016
   /// Characters the exchange refuses, on page 1's fields: listed in a question whose Yes

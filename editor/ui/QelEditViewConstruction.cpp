@@ -12,6 +12,7 @@
 #include "docfile/BakDateList.h"
 #include "docfile/DocCatalogue.h"
 #include "docfile/QRNPaper.h"
+#include "editor/CommandIds.h"
 #include "editor/ui/EditorHost.h"
 #include "editor/ui/Puller.h"
 #include "editor/ui/QelEditView.h"
@@ -390,13 +391,13 @@ void QelEditView::SetupWindow() {
 }
 
 void QelEditView::Find() {
-  Responses.AddCommand(1126, [this] { CmChangePapers(1126); });
-  Responses.AddCommand(1127, [this] { CmInsertPages(); });
-  Responses.AddCommand(1128, [this] { CmEditPaper(); });
-  Responses.AddCommand(1129, [this] { CmChangePapersPlain(); });
-  Responses.AddCommand(1580, [this] { CmPreviousPage(); });
-  Responses.AddCommand(1581, [this] { CmNextPage(); });
-  Responses.AddCommand(1582, [this] { CmGotoPage(); });
+  Responses.AddCommand(cmd::kChangePapers, [this] { CmChangePapers(cmd::kChangePapers); });
+  Responses.AddCommand(cmd::kInsertPages, [this] { CmInsertPages(); });
+  Responses.AddCommand(cmd::kEditPaper, [this] { CmEditPaper(); });
+  Responses.AddCommand(cmd::kChangePapersPlain, [this] { CmChangePapersPlain(); });
+  Responses.AddCommand(cmd::kPreviousPage, [this] { CmPreviousPage(); });
+  Responses.AddCommand(cmd::kNextPage, [this] { CmNextPage(); });
+  Responses.AddCommand(cmd::kGoToPage, [this] { CmGotoPage(); });
   FindZoomCommands();
   FindEditingCommands();
   FindDictionaryCommands();

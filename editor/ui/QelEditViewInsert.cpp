@@ -7,6 +7,7 @@
 #include "base/FileUtil.h"
 #include "base/PathName.h"
 #include "base/ui/DirectorySelector.h"
+#include "editor/CommandIds.h"
 #include "editor/ui/QelEditView.h"
 #include "platform/MessageBox.h"
 #include "users/SealUsageLog.h"
@@ -90,5 +91,5 @@ void QelEditView::SendUnprotectedCopy(const std::string& target) {
 
 void QelEditView::FindInsertCommands() {
   FindObjectInsertCommands();
-  Responses.AddCommand(1744, [this] { CmSendToTypingRoom(); });
+  Responses.AddCommand(cmd::kSendToTypingRoom, [this] { CmSendToTypingRoom(); });
 }

@@ -7,6 +7,7 @@
 #include "base/ui/IntegerInput.h"
 #include "content/DocData.h"
 #include "docfile/QRNPaper.h"
+#include "editor/CommandIds.h"
 #include "editor/ui/QelEditView.h"
 
 bool QelEditView::MoveRegionToPage(int left, int top, int right, int bottom) {
@@ -19,7 +20,7 @@ bool QelEditView::MoveRegionToPage(int left, int top, int right, int bottom) {
   DocData* targetPage = document.GetOrAddPageGraphics(target);
   DocData* page = GetPageContent();
   if (targetPage == nullptr || page == nullptr) return false;
-  RecordUndo(1860, target);
+  RecordUndo(cmd::kRegionToPage, target);
   ClearError();
   if (page->CopyRegion(box[0], box[1], box[2], box[3], 0, 0, GetContentFonts(), targetPage,
                        false)) {

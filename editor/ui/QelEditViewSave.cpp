@@ -15,6 +15,7 @@
 #include "content/DocDataList.h"
 #include "dialogs/ui/QELInfo2Selector.h"
 #include "docfile/LinkTextStream.h"
+#include "editor/CommandIds.h"
 #include "editor/HandBackFiles.h"
 #include "editor/SaveFormats.h"
 #include "editor/ui/EditorHost.h"
@@ -28,8 +29,6 @@ namespace {
 
 constexpr char kMultiLineRefused[] = "文中含有多行編排內容，不可轉為電子交換";
 constexpr std::size_t kInternalNameSize = 80;
-/// The keywords command a new document runs before its first save, when the settings ask.
-constexpr unsigned kKeywordsCommand = 2014;
 
 bool IsDocumentOrTemplate(int type) { return type == DOC_FILE_QEL || type == DOC_FILE_TEMPLATE; }
 
@@ -176,7 +175,8 @@ bool QelEditView::SaveAs(bool xml) {
   int type = xml ? DOC_FILE_XML : saveBackType;
   if (!ChooseSaveFile(directory, fileName, internalName, type, true)) return false;
   if (type == DOC_FILE_QEL) {
-    if (newDocument && settings.requestKeyword) SendMessage(platform::WM_COMMAND, kKeywordsCommand);
+    // A new document asks for its keywords before its first save, when the settings say so.
+    if (newDocument && settings.requestKeyword) SendMessage(platform::WM_COMMAND, cmd::kKeywords);
     ClearError();
     if (!document.CheckExportFields()) ShowError();
   }

@@ -11,6 +11,7 @@
 #include "dialogs/ui/AboutDocInfo.h"
 #include "dialogs/ui/QELSpcSetupDialog.h"
 #include "dispatch/ui/AddDocManager.h"
+#include "editor/CommandIds.h"
 #include "editor/SettingKeys.h"
 #include "editor/ui/QelEditView.h"
 #include "editor/ui/RunGeneralSetupOn.h"
@@ -155,17 +156,17 @@ void QelEditView::CmClearPageContent() {
 }
 
 void QelEditView::FindSettingsCommands() {
-  Responses.AddCommand(2004, [this] {
+  Responses.AddCommand(cmd::kDefaultFormat, [this] {
     EditDefaultFormat(request.systemDirectory, request.userIndex, defaultFormat);
   });
-  Responses.AddCommand(2010, [this] { CmGeneralSettings(); });
-  Responses.AddCommand(2011, [this] { CmSpecialSettings(); });
-  Responses.AddCommand(2012, [this] { CmDocumentInfoSettings(); });
-  Responses.AddCommand(2014, [this] { CmKeywords(); });
-  Responses.AddCommand(2015, [this] { CmReaders(); });
-  Responses.AddCommand(1145, [this] { CmAttachments(); });
-  Responses.AddCommand(1146, [this] { CmInterpellationXml(); });
-  Responses.AddCommand(2221, [this] { CmAboutDocument(); });
+  Responses.AddCommand(cmd::kGeneralSettings, [this] { CmGeneralSettings(); });
+  Responses.AddCommand(cmd::kSpecialSettings, [this] { CmSpecialSettings(); });
+  Responses.AddCommand(cmd::kDocumentInfo, [this] { CmDocumentInfoSettings(); });
+  Responses.AddCommand(cmd::kKeywords, [this] { CmKeywords(); });
+  Responses.AddCommand(cmd::kReaders, [this] { CmReaders(); });
+  Responses.AddCommand(cmd::kAttachments, [this] { CmAttachments(); });
+  Responses.AddCommand(cmd::kInterpellationXml, [this] { CmInterpellationXml(); });
+  Responses.AddCommand(cmd::kAboutDocument, [this] { CmAboutDocument(); });
   FindConventionCommands();
   Responses.AddCommand(kClearAllPageContent, [this] { CmClearAllPageContent(); });
   Responses.AddCommand(kClearPageContent, [this] { CmClearPageContent(); });

@@ -12,6 +12,7 @@
 
 #include "base/StringList.h"
 #include "docfile/QRNFileData.h"
+#include "editor/CommandIds.h"
 #include "editor/EnableSnapshot.h"
 #include "editor/ui/ContentEditView.h"
 #include "formeditor/FormViewRequest.h"
@@ -29,9 +30,9 @@ class TCommandEnabler;
 class QrnEditView : public ContentEditView {
  public:
   // Editing modes (command ids).
-  static constexpr int kDrawTable = 1201;
-  static constexpr int kShowNames = 1515;  ///< text editing with the cells' field names
-  static constexpr int kShowNotes = 1516;  ///< with their notes
+  static constexpr int kDrawTable = cmd::kDrawTable;
+  static constexpr int kShowNames = cmd::kShowNames;  ///< text editing with the cells' field names
+  static constexpr int kShowNotes = cmd::kShowNotes;  ///< with their notes
   /// The object poll's interval, in hundredths of a second.
   static constexpr int kObjectPollInterval = 1000;
   // The menu and the frame menu kind.
@@ -156,8 +157,8 @@ class QrnEditView : public ContentEditView {
   // Printer setup, printing, the print preview and image output (QrnEditViewPrint.cpp)
   // ======================================================================================
  public:
-  static constexpr int kPrinterSetup = 1130;
-  static constexpr int kPrint = 1131;
+  static constexpr int kPrinterSetup = cmd::kPrinterSetup;
+  static constexpr int kPrint = cmd::kPrint;
   /// 1130: the printer, tray and paper of the form's paper and the printer's offsets; the
   /// form counts as changed only when its printer choice did.
   void CmPrinterSetup();
@@ -227,9 +228,9 @@ class QrnEditView : public ContentEditView {
   // Saving: Save, Save As and the page as HTML (QrnEditViewSave.cpp)
   // ======================================================================================
  public:
-  static constexpr int kFileSave = 1112;
-  static constexpr int kFileSaveAs = 1113;
-  static constexpr int kSaveHtml = 1117;
+  static constexpr int kFileSave = cmd::kFileSave;
+  static constexpr int kFileSaveAs = cmd::kFileSaveAs;
+  static constexpr int kSaveHtml = cmd::kSaveHtml;
   /// 1112: the form into its file (an untitled form goes to Save As), its previous version
   /// and backup copy kept as the settings ask. False, the error shown, when nothing was
   /// saved; the file, the path and the flags then stay.
@@ -264,7 +265,7 @@ class QrnEditView : public ContentEditView {
  public:
   /// A key: the caret's text edited, the caret moved, or a character typed at the caret.
   void KeyInput(int character, KeyCode keyCode) override;
-  static constexpr int kEndTextEditing = 1599;
+  static constexpr int kEndTextEditing = cmd::kEndTextEditing;
   void CmEditText();        ///< 1501
   void CmEndTextEditing();  ///< 1599 and Esc
   bool IsLocked() const override { return viewMode != kModeNormal; }
@@ -373,10 +374,10 @@ class QrnEditView : public ContentEditView {
   // the clicks of the field tools (QrnEditViewPicks.cpp)
   // ======================================================================================
  public:
-  static constexpr int kClearFieldName = 1513;
-  static constexpr int kFieldInfo = 1517;
-  static constexpr int kSetNames = 1518;
-  static constexpr int kSetOrders = 1519;
+  static constexpr int kClearFieldName = cmd::kClearFieldName;
+  static constexpr int kFieldInfo = cmd::kFieldInfo;
+  static constexpr int kSetNames = cmd::kSetNames;
+  static constexpr int kSetOrders = cmd::kSetOrders;
   /// 1501, 1515, 1516: the pick modes end and the cells show their texts, names or notes;
   /// without a caret editing starts in the cell nearest the top-left of what is shown.
   void CmEditText(int command);
@@ -421,7 +422,7 @@ class QrnEditView : public ContentEditView {
   // The data check (QrnEditViewCheck.cpp)
   // ======================================================================================
  public:
-  static constexpr int kCheckData = 1922;
+  static constexpr int kCheckData = cmd::kCheckData;
   /// The named cells tested for what would go wrong when the form is filled in; the first
   /// problem, or that there is none, shown in the warning box.
   void CmCheckData();
@@ -430,8 +431,8 @@ class QrnEditView : public ContentEditView {
   // Format, conversion and dictionary commands (QrnEditViewFormat.cpp)
   // ======================================================================================
  public:
-  static constexpr int kSwitchDictionary = 1560;
-  static constexpr int kEditDictionary = 1561;
+  static constexpr int kSwitchDictionary = cmd::kSwitchDictionary;
+  static constexpr int kEditDictionary = cmd::kEditDictionary;
   /// 1560: the dictionary the phrase picker shows, chosen from the dictionary file.
   void CmSwitchDictionary();
   /// 1561: the phrases of the shown dictionary edited.
@@ -446,7 +447,7 @@ class QrnEditView : public ContentEditView {
   // The form's own drawing tools (QrnEditViewShapes.cpp)
   // ======================================================================================
  public:
-  static constexpr int kCombineForms = 1120;
+  static constexpr int kCombineForms = cmd::kCombineForms;
   /// Tool 1120 with the form file to combine: its bounds follow the pointer, and the
   /// release reads it in there.
   void StartCombining(const std::string& path);
@@ -469,7 +470,7 @@ class QrnEditView : public ContentEditView {
   // Undo and redo (ContentEditViewUndo.cpp), clearing the form (QrnEditViewUndo.cpp)
   // ======================================================================================
  public:
-  static constexpr int kClearAll = 1920;
+  static constexpr int kClearAll = cmd::kClearAllPageContent;
   /// 1920: after asking when the form holds unsaved changes, its content cleared as one undo
   /// step; the form is left unmodified.
   void CmClearAll();
@@ -491,7 +492,7 @@ class QrnEditView : public ContentEditView {
   // the commands are the page-content view's)
   // ======================================================================================
  public:
-  static constexpr int kDictionaryInput = 2020;
+  static constexpr int kDictionaryInput = cmd::kToggleDictionaryInput;
   /// 2020: dictionary input on or off, the phrase picker following.
   void CmDictionaryInput();
 
@@ -518,7 +519,7 @@ class QrnEditView : public ContentEditView {
   // and placing are the page-content view's)
   // ======================================================================================
  public:
-  static constexpr int kChooseDictionaryFile = 1121;
+  static constexpr int kChooseDictionaryFile = cmd::kChooseDictionaryFile;
   /// 1120: a form file chosen and its access checked; then its content follows the mouse
   /// and a click places it.
   void CmCombineTables();

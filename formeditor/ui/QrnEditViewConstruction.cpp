@@ -5,6 +5,7 @@
 #include "base/Error.h"
 #include "base/FileUtil.h"
 #include "base/PathName.h"
+#include "editor/CommandIds.h"
 #include "editor/DocumentCaption.h"
 #include "editor/ui/EditorHost.h"
 #include "formeditor/ui/QrnEditView.h"
@@ -148,7 +149,7 @@ void QrnEditView::Find() {
   FindSettingsCommands();
   FindMouseCommands();
   // The layout copy is the form's own tool, outside the shared mode table.
-  Responses.AddCommand(1918, [this] { SetMode(1918); });
+  Responses.AddCommand(cmd::kCopyCellLayout, [this] { SetMode(cmd::kCopyCellLayout); });
   Responses.AddCommand(kCheckData, [this] { CmCheckData(); });
   FindFormUndoCommands();
   FindFieldCommands();

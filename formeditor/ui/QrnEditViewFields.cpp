@@ -15,17 +15,13 @@
 #include "content/TableList.h"
 #include "dialogs/ui/FrameInfoSelector.h"
 #include "dialogs/ui/SetStylesManageData.h"
+#include "editor/CommandIds.h"
 #include "formeditor/ui/QrnEditView.h"
 #include "text/DefaultFrameStyleList.h"
 #include "text/FrameText.h"
 
 namespace {
 
-constexpr int kClearAllFieldInfo = 1511;
-constexpr int kClearAllOrders = 1512;
-constexpr int kNoHandler = 1514;
-constexpr int kAutoFieldNames = 1520;
-constexpr int kPutFieldStyle = 1521;
 constexpr char kSection[] = "ZVTABLE";
 constexpr int kNameSize = 80;
 
@@ -41,15 +37,15 @@ int KindOf(int command) {
 void QrnEditView::FindFieldCommands() {
   Responses.AddCommand(kShowNames, [this] { CmEditText(kShowNames); });
   Responses.AddCommand(kShowNotes, [this] { CmEditText(kShowNotes); });
-  Responses.AddCommand(kClearAllFieldInfo, [this] { CmClearAllFieldInfo(); });
-  Responses.AddCommand(kClearAllOrders, [this] { CmClearAllOrders(); });
+  Responses.AddCommand(cmd::kClearAllFieldInfo, [this] { CmClearAllFieldInfo(); });
+  Responses.AddCommand(cmd::kClearAllOrders, [this] { CmClearAllOrders(); });
   Responses.AddCommand(kClearFieldName, [this] { CmClearFieldName(); });
-  Responses.AddCommand(kNoHandler, [] {});
+  Responses.AddCommand(cmd::kFieldSpare, [] {});
   Responses.AddCommand(kFieldInfo, [this] { CmFieldInfo(); });
-  Responses.AddCommand(kPutFieldStyle, [this] { CmPutFieldStyle(); });
+  Responses.AddCommand(cmd::kPutFieldStyle, [this] { CmPutFieldStyle(); });
   Responses.AddCommand(kSetNames, [this] { CmSetNames(); });
   Responses.AddCommand(kSetOrders, [this] { CmSetOrders(); });
-  Responses.AddCommand(kAutoFieldNames, [this] { CmAutoFieldNames(); });
+  Responses.AddCommand(cmd::kAutoFieldNames, [this] { CmAutoFieldNames(); });
 }
 
 void QrnEditView::CmEditText() { CmEditText(kTextEditing); }
@@ -125,7 +121,7 @@ void QrnEditView::AfterFieldsCleared() {
 
 void QrnEditView::CmClearAllFieldInfo() {
   if (viewMode != kModeNormal) return;
-  RecordUndo(kClearAllFieldInfo);
+  RecordUndo(cmd::kClearAllFieldInfo);
   TableList& tables = form.GetTables();
   tables.ClearNames();
   tables.ClearNotes();
@@ -135,7 +131,7 @@ void QrnEditView::CmClearAllFieldInfo() {
 
 void QrnEditView::CmClearAllOrders() {
   if (viewMode != kModeNormal) return;
-  RecordUndo(kClearAllOrders);
+  RecordUndo(cmd::kClearAllOrders);
   form.GetTables().ClearFieldNumbers();
   AfterFieldsCleared();
 }
@@ -250,7 +246,7 @@ void QrnEditView::CmAutoFieldNames() {
   (void)SetSettingBool(kSection, "AutoDefIdentify", byLabel != 0);
   (void)SetSettingBool(kSection, "Auto2Title", twoLevel != 0);
   EndMultiSelect();
-  RecordUndo(kAutoFieldNames);
+  RecordUndo(cmd::kAutoFieldNames);
   ClearError();
   TableList& tables = form.GetTables();
   // The cells are named with their own texts in place, and switched to show their names

@@ -3,15 +3,10 @@
 #include "base/Error.h"
 #include "content/TableFrame.h"
 #include "content/TableList.h"
+#include "editor/CommandIds.h"
 #include "formeditor/FormMouseModes.h"
 #include "formeditor/ui/QrnEditView.h"
 #include "text/FrameText.h"
-
-namespace {
-
-constexpr int kLayoutCopy = 1918;
-
-}  // namespace
 
 mouse_mode::Row QrnEditView::ModeRow(int mode) const { return form_mouse_mode::Find(mode); }
 
@@ -28,7 +23,7 @@ std::vector<context_menu::Item> QrnEditView::ContextItems(context_menu::Situatio
 }
 
 const char* QrnEditView::CellPickPrompt(int mode) const {
-  if (mode == kLayoutCopy) return "請在視窗內按下滑鼠右鍵，開始進行排字資訊拷貝";
+  if (mode == cmd::kCopyCellLayout) return "請在視窗內按下滑鼠右鍵，開始進行排字資訊拷貝";
   if (mode == kSetNames) return "請在視窗內按下滑鼠右鍵，開始輸入欄位名稱";
   return ContentEditView::CellPickPrompt(mode);
 }
@@ -43,7 +38,7 @@ void QrnEditView::CarryOutCellPick() {
     SetMode(kTextEditing);
     return;
   }
-  if (currentMode != kLayoutCopy) {
+  if (currentMode != cmd::kCopyCellLayout) {
     ContentEditView::CarryOutCellPick();
     return;
   }

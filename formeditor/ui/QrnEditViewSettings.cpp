@@ -8,19 +8,20 @@
 #include "base/ui/EncryptSelector.h"
 #include "base/ui/PaperSelector.h"
 #include "dialogs/ui/AboutDocInfo.h"
+#include "editor/CommandIds.h"
 #include "editor/ui/RunGeneralSetupOn.h"
 #include "formeditor/ui/QrnEditView.h"
 
 void QrnEditView::FindSettingsCommands() {
-  Responses.AddCommand(2004, [this] {
+  Responses.AddCommand(cmd::kDefaultFormat, [this] {
     EditDefaultFormat(request.systemDirectory, request.userIndex, defaultFormat);
   });
-  Responses.AddCommand(2010, [this] { CmGeneralSetup(); });
-  Responses.AddCommand(2013, [this] { CmTableInfo(); });
-  Responses.AddCommand(2014, [this] { CmKeywords(); });
-  Responses.AddCommand(2015, [this] { CmReaders(); });
-  Responses.AddCommand(2070, [this] { CmWorkingPaper(); });
-  Responses.AddCommand(2222, [this] { CmAbout(); });
+  Responses.AddCommand(cmd::kGeneralSettings, [this] { CmGeneralSetup(); });
+  Responses.AddCommand(cmd::kFormInfo, [this] { CmTableInfo(); });
+  Responses.AddCommand(cmd::kKeywords, [this] { CmKeywords(); });
+  Responses.AddCommand(cmd::kReaders, [this] { CmReaders(); });
+  Responses.AddCommand(cmd::kWorkPaper, [this] { CmWorkingPaper(); });
+  Responses.AddCommand(cmd::kAboutForm, [this] { CmAbout(); });
   FindConventionCommands();
 }
 

@@ -3,6 +3,7 @@
 
 #include "base/Settings.h"
 #include "docfile/ui/BakDataWindow.h"
+#include "editor/CommandIds.h"
 #include "input/ui/DictionInputWindow.h"
 #include "input/ui/SymbolPaletteWindow.h"
 #include "platform/ui/MessageLoop.h"
@@ -63,9 +64,9 @@ bool QelApp::InitMainWindow(int showState, bool show, int menuKind) {
   SetFrameMenu(menuKind);
   if (menuKind_ < 0) SetFrameMenu(0);
   if (show) ShowMainWindow(showState);
-  BakDataWindow::Register(frame, kCmFieldHistoryRestore, kCmFieldHistorySecond);
-  SetSpecialCodeWindowOwner(frame, kCmSymbolPick);
-  SetDictionInputWindowOwner(frame, kCmPhrasePick, kCmSwitchDictionary);
+  BakDataWindow::Register(frame, cmd::kFieldHistoryRestore, cmd::kFieldHistorySecond);
+  SetSpecialCodeWindowOwner(frame, cmd::kSymbolPick);
+  SetDictionInputWindowOwner(frame, cmd::kPhrasePick, cmd::kSwitchDictionary);
   return true;
 }
 

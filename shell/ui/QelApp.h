@@ -205,13 +205,6 @@ class QelApp : public MdiEditorHost {
   // --- end of File managers ---
 
  private:
-  // The floating windows' commands.
-  static constexpr int kCmPhrasePick = 2300;
-  static constexpr int kCmFieldHistoryRestore = 2301;
-  static constexpr int kCmFieldHistorySecond = 2302;
-  static constexpr int kCmSwitchDictionary = 1560;
-  static constexpr int kCmSymbolPick = 2310;
-
   QelMDIClient* client_ = nullptr;
   bool closed_ = false;  ///< the closing steps ran
   /// The message window of the DOS form conversion while it runs.

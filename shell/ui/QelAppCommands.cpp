@@ -1,4 +1,5 @@
 // The application's commands and enablers in the frame's response table.
+#include "editor/CommandIds.h"
 #include "shell/ui/QelApp.h"
 
 #include "base/Error.h"
@@ -68,7 +69,7 @@ void QelApp::SetupResponseTable() {
     table.AddCommand(kFirstSymbol + n, [this, n] { CmSymbol(n); });
   }
   for (unsigned command :
-       {kCmPhrasePick, kCmFieldHistoryRestore, kCmSwitchDictionary, kCmSymbolPick}) {
+       {cmd::kPhrasePick, cmd::kFieldHistoryRestore, cmd::kSwitchDictionary, cmd::kSymbolPick}) {
     table.AddCommand(command, [this, command] { CmFloatingPick(command); });
   }
   table.AddCommand(2201, [this] { CmHelpContents(); });
@@ -134,23 +135,23 @@ void QelApp::CmExit() {
 void QelApp::CmSymbol(int n) {
   QelMDIChild* child = GetActiveChild();
   const std::string symbol = symbols_.Symbol(n);
-  if (child != nullptr && !symbol.empty()) child->NotifyView(kCmSymbolPick, symbol.c_str());
+  if (child != nullptr && !symbol.empty()) child->NotifyView(cmd::kSymbolPick, symbol.c_str());
 }
 
 void QelApp::CmFloatingPick(unsigned command) {
   QelMDIChild* child = GetActiveChild();
   if (child == nullptr) return;
   switch (command) {
-    case kCmFieldHistoryRestore:
+    case cmd::kFieldHistoryRestore:
       if (const char* text = BakDataWindow::TakeRestoreText()) child->NotifyView(command, text);
       break;
-    case kCmSwitchDictionary:
+    case cmd::kSwitchDictionary:
       child->NotifyView(command, nullptr);
       break;
-    case kCmSymbolPick:
+    case cmd::kSymbolPick:
       if (const char* text = GetSpecialCodeWindowPick()) child->NotifyView(command, text);
       break;
-    case kCmPhrasePick:
+    case cmd::kPhrasePick:
       if (const char* text = GetDictionInputPick()) child->NotifyView(command, text);
       break;
     default:
