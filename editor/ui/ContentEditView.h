@@ -18,7 +18,9 @@
 #include "editor/GeneratedTextSkip.h"
 #include "editor/InsertionAttributes.h"
 #include "editor/MouseModeTable.h"
+#include "editor/MouseToolState.h"
 #include "editor/RepeatRecord.h"
+#include "editor/ViewSelection.h"
 #include "editor/ui/PrintWindow.h"
 
 namespace platform {
@@ -590,6 +592,11 @@ class ContentEditView : public PrintWindow {
   TableVLine* firstPickedVLine = nullptr;
   bool pendingPolygon = false;  ///< a free polygon is being drawn
 
+  /// What the last press selected, which the steps of its mode work on.
+  ViewSelection& Selection() { return selection; }
+  /// The mode, the picks and the drags of the mouse tools.
+  MouseToolState& MouseTools() { return tools; }
+
  private:
   void MouseMove(int x, int y, unsigned keyFlags);
   void RButtonDown(int x, int y, unsigned keyFlags);
@@ -611,6 +618,9 @@ class ContentEditView : public PrintWindow {
   void PickCell();
   void CarryOutPick();
   void FillContextMenu(platform::TMenu& menu, int x, int y);
+
+  ViewSelection selection;
+  MouseToolState tools{kTextEditing};
 
   // ======================================================================================
   // Table modes (ContentEditViewTableModes.cpp)
