@@ -483,7 +483,7 @@ class ContentEditView : public PrintWindow {
 
   /// Every mouse message of the page area, dispatched by the mode; x, y page-area pixels.
   void MouseInput(unsigned message, int x, int y, unsigned keyState) override;
-  int GetMode() const { return currentMode; }
+  int GetMode() const { return tools.mode; }
   /// The press and release steps; each reports text moved and content changed.
   void LButtonDown(int x, int y, unsigned keyFlags, bool& textMoved, bool& contentChanged);
   void LButtonUp(int x, int y, unsigned keyFlags, bool& textMoved, bool& contentChanged);
@@ -497,10 +497,10 @@ class ContentEditView : public PrintWindow {
   /// Whether something follows the mouse: a drag, a figure drawn point by point, or an
   /// element waiting to be placed.
   bool IsTrackerActive() const {
-    return puller != nullptr || pendingPolygon || HasPendingElement();
+    return puller != nullptr || tools.pendingPolygon || HasPendingElement();
   }
-  bool IsLinePickActive() const { return linePickActive; }
-  bool IsCellPickActive() const { return cellPickActive; }
+  bool IsLinePickActive() const { return tools.linePickActive; }
+  bool IsCellPickActive() const { return tools.cellPickActive; }
 
  protected:
   /// What the press of a mode found: the box the tracker works on.
@@ -549,7 +549,7 @@ class ContentEditView : public PrintWindow {
   /// The caret's text laid out again after the mouse moved some of it.
   virtual void RelayoutAfterTextMove();
   /// A text drag ends without effect.
-  virtual void CancelTextDrag() { textDragActive = false; }
+  virtual void CancelTextDrag() { tools.textDragActive = false; }
   virtual void UnmarkBlock();
   /// The free polygon finished by the right button (ContentEditViewShapeModes.cpp).
   virtual void CommitPendingGraph();
@@ -1062,8 +1062,8 @@ class ContentEditView : public PrintWindow {
   bool MoveMarkedText(int dx, int dy);
   /// After a free-layout press: the exact place of the marked words, asked; true when moved.
   bool PlaceMarkedText();
-  bool IsTextDragActive() const { return textDragActive; }
-  int GetTextDragKind() const { return textDragKind; }
+  bool IsTextDragActive() const { return tools.textDragActive; }
+  int GetTextDragKind() const { return tools.textDragKind; }
 
  protected:
   /// The text along the figure nearest the point, within 1 mm; false when none is there.

@@ -52,7 +52,7 @@ int WholeFigureFlag(BaseGraph& piece, GroupGraph* figure) {
 
 void ContentEditView::FinishAdjustDrag(int count, const int* xs, const int* ys,
                                        bool& contentChanged) {
-  const int mode = currentMode;
+  const int mode = tools.mode;
   const int dx = count >= 2 ? xs[1] - xs[0] : 0;
   const int dy = count >= 2 ? ys[1] - ys[0] : 0;
   switch (mode) {
@@ -76,7 +76,7 @@ void ContentEditView::FinishAdjustDrag(int count, const int* xs, const int* ys,
       return;
     case 1440:
       // The object reports its own change when its server saves it.
-      if (selOleObject != nullptr) static_cast<void>(selOleObject->Edit());
+      if (selection.oleObject != nullptr) static_cast<void>(selection.oleObject->Edit());
       return;
     case 1820:
       contentChanged = MoveSelectedObject(dx, dy);
@@ -103,27 +103,28 @@ void ContentEditView::FinishAdjustDrag(int count, const int* xs, const int* ys,
 bool ContentEditView::MoveSelectedLine(int dx, int dy) {
   if (dx == 0 && dy == 0) return false;
   FontData* fonts = GetContentFonts();
-  if (selPiece != nullptr && selPiece->GetOwner() != nullptr) {
-    RecordUndo(1801, undo_family::kFigures, 0, selGroup);
-    return selPiece->GetOwner()->MovePiece(selPiece, dx, dy, fonts);
+  if (selection.piece != nullptr && selection.piece->GetOwner() != nullptr) {
+    RecordUndo(1801, undo_family::kFigures, 0, selection.group);
+    return selection.piece->GetOwner()->MovePiece(selection.piece, dx, dy, fonts);
   }
-  BaseTableHVLine* ruling = selHLine != nullptr ? static_cast<BaseTableHVLine*>(selHLine)
-                                                : static_cast<BaseTableHVLine*>(selVLine);
+  BaseTableHVLine* ruling = selection.hLine != nullptr
+                                ? static_cast<BaseTableHVLine*>(selection.hLine)
+                                : static_cast<BaseTableHVLine*>(selection.vLine);
   if (ruling == nullptr) return false;
   Table* table = ruling->GetTable();
   int low = 0, high = 0;
   table->GetLineLimits(ruling, low, high);
   const int position =
-      std::clamp(ruling->GetPosition() + (selHLine != nullptr ? dy : dx), low, high);
+      std::clamp(ruling->GetPosition() + (selection.hLine != nullptr ? dy : dx), low, high);
   RecordUndo(1801, undo_family::kTables, 0, table);
   table->MoveLine(ruling, position, fonts);
   return true;
 }
 
 bool ContentEditView::AskLineChange(int mode) {
-  BaseLineData* line = selPiece;
-  if (line == nullptr) line = selHLine;
-  if (line == nullptr) line = selVLine;
+  BaseLineData* line = selection.piece;
+  if (line == nullptr) line = selection.hLine;
+  if (line == nullptr) line = selection.vLine;
   if (line == nullptr) return false;
   RepeatRecord answer;
   answer.command = mode;
@@ -167,15 +168,15 @@ bool ContentEditView::ApplyLineChange() {
   FontData* fonts = GetContentFonts();
   DocData* page = GetPageContent();
   if (page == nullptr) return false;
-  if (selPiece != nullptr && selPiece->GetOwner() != nullptr) {
+  if (selection.piece != nullptr && selection.piece->GetOwner() != nullptr) {
     // A figure piece changes with its whole chain.
-    ConnectGraph& chain = *selPiece->GetOwner();
-    const int whole = r.command == 1802 ? WholeFigureFlag(*selPiece, selGroup) : 0;
-    RecordUndo(command, undo_family::kFigures, whole, selGroup);
+    ConnectGraph& chain = *selection.piece->GetOwner();
+    const int whole = r.command == 1802 ? WholeFigureFlag(*selection.piece, selection.group) : 0;
+    RecordUndo(command, undo_family::kFigures, whole, selection.group);
     if (r.command == 1802) {
-      const bool removed = page->GetGraphData().RemovePiece(selPiece, fonts);
-      selPiece = nullptr;
-      selGroup = nullptr;
+      const bool removed = page->GetGraphData().RemovePiece(selection.piece, fonts);
+      selection.piece = nullptr;
+      selection.group = nullptr;
       return removed;
     }
     if (r.command == 1811) chain.SetLineAttributes(r.value1, r.value2, r.colour);
@@ -186,17 +187,17 @@ bool ContentEditView::ApplyLineChange() {
     return true;
   }
   // A ruling (straight or diagonal) changes only itself.
-  BaseTableLine* line = selHLine != nullptr   ? static_cast<BaseTableLine*>(selHLine)
-                        : selVLine != nullptr ? static_cast<BaseTableLine*>(selVLine)
-                                              : static_cast<BaseTableLine*>(selDLine);
+  BaseTableLine* line = selection.hLine != nullptr   ? static_cast<BaseTableLine*>(selection.hLine)
+                        : selection.vLine != nullptr ? static_cast<BaseTableLine*>(selection.vLine)
+                                                     : static_cast<BaseTableLine*>(selection.dLine);
   if (line == nullptr) return false;
   RecordUndo(command, undo_family::kTables, 0, line->GetTable());
   TableList& tables = page->GetTables();
   if (r.command == 1802) {
-    tables.DeleteLines(selHLine, selVLine, selDLine, fonts);
-    selHLine = nullptr;
-    selVLine = nullptr;
-    selDLine = nullptr;
+    tables.DeleteLines(selection.hLine, selection.vLine, selection.dLine, fonts);
+    selection.hLine = nullptr;
+    selection.vLine = nullptr;
+    selection.dLine = nullptr;
     return true;
   }
   if (r.command == 1811) tables.SetLineAttributes(line, r.value1, r.value2, r.colour);
@@ -210,34 +211,34 @@ bool ContentEditView::ApplyLineChange() {
 // ---------------------------------------------------------------------------------------
 
 int ContentEditView::SelectedObjectKind() const {
-  if (selTable != nullptr) return undo_family::kTables;
-  if (selGroup != nullptr) return undo_family::kFigures;
-  if (selOleObject != nullptr) return undo_family::kOleObjects;
-  if (selImage != nullptr) return undo_family::kImages;
-  if (selGraphFile != nullptr) return undo_family::kGraphFiles;
+  if (selection.table != nullptr) return undo_family::kTables;
+  if (selection.group != nullptr) return undo_family::kFigures;
+  if (selection.oleObject != nullptr) return undo_family::kOleObjects;
+  if (selection.image != nullptr) return undo_family::kImages;
+  if (selection.graphFile != nullptr) return undo_family::kGraphFiles;
   return -1;
 }
 
 Object* ContentEditView::SelectedObject() const {
-  if (selTable != nullptr) return selTable;
-  if (selGroup != nullptr) return selGroup;
-  if (selOleObject != nullptr) return selOleObject;
-  if (selImage != nullptr) return selImage;
-  return selGraphFile;
+  if (selection.table != nullptr) return selection.table;
+  if (selection.group != nullptr) return selection.group;
+  if (selection.oleObject != nullptr) return selection.oleObject;
+  if (selection.image != nullptr) return selection.image;
+  return selection.graphFile;
 }
 
 void ContentEditView::SelectedObjectRect(int& left, int& top, int& right, int& bottom) const {
   left = top = right = bottom = 0;
-  if (selTable != nullptr)
-    selTable->GetRect(left, top, right, bottom);
-  else if (selGroup != nullptr)
-    selGroup->GetBounds(left, top, right, bottom);
-  else if (selImage != nullptr)
-    selImage->GetRect(left, top, right, bottom);
-  else if (selGraphFile != nullptr)
-    selGraphFile->GetRect(left, top, right, bottom);
-  else if (selOleObject != nullptr)
-    selOleObject->GetRect(left, top, right, bottom);
+  if (selection.table != nullptr)
+    selection.table->GetRect(left, top, right, bottom);
+  else if (selection.group != nullptr)
+    selection.group->GetBounds(left, top, right, bottom);
+  else if (selection.image != nullptr)
+    selection.image->GetRect(left, top, right, bottom);
+  else if (selection.graphFile != nullptr)
+    selection.graphFile->GetRect(left, top, right, bottom);
+  else if (selection.oleObject != nullptr)
+    selection.oleObject->GetRect(left, top, right, bottom);
 }
 
 const char* ContentEditView::ObjectShrinkQuestion() const {
@@ -257,7 +258,7 @@ bool ContentEditView::AskObjectChange(int mode) {
       std::int32_t dpi = kDefaultBitmapDPI;
       if (!GetSettingLong("COMMON", "BitmapDPI", dpi) || dpi <= 0) dpi = kDefaultBitmapDPI;
       int chosen = dpi;
-      if (selImage != nullptr && !ChooseImageDPI(this, chosen)) return false;
+      if (selection.image != nullptr && !ChooseImageDPI(this, chosen)) return false;
       answer.value1 = chosen;
       break;
     }
@@ -304,15 +305,15 @@ bool ContentEditView::AskSize(int mode) {
 
 bool ContentEditView::AskFill() {
   FillOffer offer;
-  if (selCell != nullptr) {
+  if (selection.cell != nullptr) {
     int pattern = 0, mode = 0;
     std::int32_t colour = 0;
-    selCell->GetFill(pattern, mode, colour);
+    selection.cell->GetFill(pattern, mode, colour);
     offer = FillOffer::ForCell(pattern, mode, colour, 0);
-  } else if (selGroup != nullptr) {
+  } else if (selection.group != nullptr) {
     int pattern = 0, mode = 0, reserved = 0;
     std::int32_t colour = 0;
-    selGroup->GetFill(pattern, mode, colour, reserved);
+    selection.group->GetFill(pattern, mode, colour, reserved);
     offer = FillOffer::ForFigure(pattern, mode, colour, reserved);
   } else {
     return false;
@@ -341,11 +342,11 @@ bool ContentEditView::ApplyObjectChange() {
   switch (r.command) {
     case 1420:
       RecordUndo(command, kind, 0, SelectedObject());
-      if (selImage != nullptr)
-        selImage->SetSizeFromDPI(r.value1);
-      else if (selGraphFile != nullptr)
-        selGraphFile->ResetSize();
-      return selImage != nullptr || selGraphFile != nullptr;
+      if (selection.image != nullptr)
+        selection.image->SetSizeFromDPI(r.value1);
+      else if (selection.graphFile != nullptr)
+        selection.graphFile->ResetSize();
+      return selection.image != nullptr || selection.graphFile != nullptr;
     case 1822:
       RecordUndo(command, kind, 0, SelectedObject());
       DeleteSelectedObject();
@@ -364,28 +365,28 @@ bool ContentEditView::ApplyObjectChange() {
       return true;
     }
     case 1830:
-      if (selTable != nullptr && selCell != nullptr) {
-        RecordUndo(command, undo_family::kTables, 0, selTable);
-        selCell->SetFill(r.value1, r.value2, r.colour);
-        if (selCell->IsEmpty()) {
-          selTable->RemoveCell(selCell);
-          selCell = nullptr;
+      if (selection.table != nullptr && selection.cell != nullptr) {
+        RecordUndo(command, undo_family::kTables, 0, selection.table);
+        selection.cell->SetFill(r.value1, r.value2, r.colour);
+        if (selection.cell->IsEmpty()) {
+          selection.table->RemoveCell(selection.cell);
+          selection.cell = nullptr;
         }
         return true;
       }
-      if (selGroup == nullptr) return false;
-      RecordUndo(command, undo_family::kFigures, 0, selGroup);
-      selGroup->SetFill(r.value1, r.value2, r.colour, r.colour2);
+      if (selection.group == nullptr) return false;
+      RecordUndo(command, undo_family::kFigures, 0, selection.group);
+      selection.group->SetFill(r.value1, r.value2, r.colour, r.colour2);
       return true;
     case 1831:
-      if (selTable != nullptr) {
-        RecordUndo(command, undo_family::kTables, 0, selTable);
-        selTable->SetOpaque(!selTable->IsOpaque());
+      if (selection.table != nullptr) {
+        RecordUndo(command, undo_family::kTables, 0, selection.table);
+        selection.table->SetOpaque(!selection.table->IsOpaque());
         return true;
       }
-      if (selGraphFile == nullptr) return false;
-      RecordUndo(command, undo_family::kGraphFiles, 0, selGraphFile);
-      selGraphFile->SetOpaque(!selGraphFile->IsOpaque());
+      if (selection.graphFile == nullptr) return false;
+      RecordUndo(command, undo_family::kGraphFiles, 0, selection.graphFile);
+      selection.graphFile->SetOpaque(!selection.graphFile->IsOpaque());
       return true;
     default:
       return false;
@@ -394,49 +395,49 @@ bool ContentEditView::ApplyObjectChange() {
 
 void ContentEditView::ScaleSelectedObject(float fx, float fy, int width, int height) {
   FontData* fonts = GetContentFonts();
-  if (selTable != nullptr)
-    selTable->Scale(fx, fy, fonts);
-  else if (selGroup != nullptr)
-    selGroup->Scale(fx, fy, fonts);
-  else if (selImage != nullptr)
-    selImage->SetSize(width, height);
-  else if (selGraphFile != nullptr)
-    selGraphFile->SetSize(width, height);
-  else if (selOleObject != nullptr)
-    selOleObject->SetExtent(width, height);
+  if (selection.table != nullptr)
+    selection.table->Scale(fx, fy, fonts);
+  else if (selection.group != nullptr)
+    selection.group->Scale(fx, fy, fonts);
+  else if (selection.image != nullptr)
+    selection.image->SetSize(width, height);
+  else if (selection.graphFile != nullptr)
+    selection.graphFile->SetSize(width, height);
+  else if (selection.oleObject != nullptr)
+    selection.oleObject->SetExtent(width, height);
 }
 
 void ContentEditView::DeleteSelectedObject() {
   DocData* page = GetPageContent();
   if (page == nullptr) return;
-  if (selTable != nullptr) {
-    page->GetTables().Remove(selTable);
-    delete selTable;
-  } else if (selGroup != nullptr) {
-    page->GetGraphData().DeleteGroup(selGroup);
-  } else if (selImage != nullptr) {
-    page->GetPictureLayer().Remove(selImage);
-    delete selImage;
-  } else if (selGraphFile != nullptr) {
-    page->GetGraphFiles().Remove(selGraphFile);
-    delete selGraphFile;
-  } else if (selOleObject != nullptr) {
-    page->GetOleObjects().Remove(selOleObject);
-    delete selOleObject;
+  if (selection.table != nullptr) {
+    page->GetTables().Remove(selection.table);
+    delete selection.table;
+  } else if (selection.group != nullptr) {
+    page->GetGraphData().DeleteGroup(selection.group);
+  } else if (selection.image != nullptr) {
+    page->GetPictureLayer().Remove(selection.image);
+    delete selection.image;
+  } else if (selection.graphFile != nullptr) {
+    page->GetGraphFiles().Remove(selection.graphFile);
+    delete selection.graphFile;
+  } else if (selection.oleObject != nullptr) {
+    page->GetOleObjects().Remove(selection.oleObject);
+    delete selection.oleObject;
   }
   ClearPressSelection();
 }
 
 bool ContentEditView::ScaleObjectToBox(int left, int top, int right, int bottom) {
   const int newWidth = std::max(right - left, 1), newHeight = std::max(bottom - top, 1);
-  const SizingFactors f =
-      SizingFactorsFor(region[2] - region[0], region[3] - region[1], newWidth, newHeight);
+  const SizingFactors f = SizingFactorsFor(tools.region[2] - tools.region[0],
+                                           tools.region[3] - tools.region[1], newWidth, newHeight);
   const int kind = SelectedObjectKind();
   if (kind < 0 || !ConfirmShrink(f.asksShrink, ObjectShrinkQuestion())) return false;
   RecordUndo(1824, kind, 0, SelectedObject());
   // The box was the object's rectangle at the press, so moving by the corner's shift puts
   // every kind of object at the new corner.
-  ShiftSelectedObject(left - region[0], top - region[1]);
+  ShiftSelectedObject(left - tools.region[0], top - tools.region[1]);
   ScaleSelectedObject(f.fx, f.fy, newWidth, newHeight);
   return true;
 }
@@ -451,16 +452,16 @@ bool ContentEditView::MoveSelectedObject(int dx, int dy) {
 
 void ContentEditView::ShiftSelectedObject(int dx, int dy) {
   FontData* fonts = GetContentFonts();
-  if (selTable != nullptr)
-    selTable->Move(dx, dy, fonts);
-  else if (selGroup != nullptr)
-    selGroup->Move(dx, dy, fonts);
-  else if (selImage != nullptr)
-    selImage->Move(dx, dy);
-  else if (selGraphFile != nullptr)
-    selGraphFile->Move(dx, dy);
-  else if (selOleObject != nullptr)
-    selOleObject->Move(dx, dy);
+  if (selection.table != nullptr)
+    selection.table->Move(dx, dy, fonts);
+  else if (selection.group != nullptr)
+    selection.group->Move(dx, dy, fonts);
+  else if (selection.image != nullptr)
+    selection.image->Move(dx, dy);
+  else if (selection.graphFile != nullptr)
+    selection.graphFile->Move(dx, dy);
+  else if (selection.oleObject != nullptr)
+    selection.oleObject->Move(dx, dy);
 }
 
 bool ContentEditView::CopySelectedObject(int dx, int dy) {
@@ -468,8 +469,8 @@ bool ContentEditView::CopySelectedObject(int dx, int dy) {
   const int kind = SelectedObjectKind();
   if ((dx == 0 && dy == 0) || page == nullptr || kind < 0) return false;
   Object* record = OpenAddRecord(1910, kind);
-  if (page->AddObjects(selTable, selGroup, selOleObject, selImage, selGraphFile, dx, dy,
-                       GetContentFonts()))
+  if (page->AddObjects(selection.table, selection.group, selection.oleObject, selection.image,
+                       selection.graphFile, dx, dy, GetContentFonts()))
     return true;
   CancelAddRecord(record);
   return false;

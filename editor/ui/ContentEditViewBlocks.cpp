@@ -88,7 +88,7 @@ void ContentEditView::MarkRange(std::int32_t from, std::int32_t to) {
 }
 
 void ContentEditView::CmMarkBlock() {
-  if (caretStream == nullptr || currentMode != kTextEditing) return;
+  if (caretStream == nullptr || tools.mode != kTextEditing) return;
   // An anchor in another text says nothing of this one: the mark starts afresh.
   if (blockAnchorText != caretStream) blockRestart = true;
   blockAnchorText = caretStream;

@@ -70,7 +70,7 @@ void ContentEditView::SetCaretStream(BaseTextStream* stream, int kind) {
   caretStream = stream;
   caretKind = kind;
   if (caretStream != nullptr && caretKind == kCellStream) InvertCellOutline(caretStream);
-  SetMode(currentMode);
+  SetMode(tools.mode);
 }
 
 void ContentEditView::TakePendingSelection() {

@@ -118,7 +118,7 @@ void ContentEditView::MouseInput(unsigned message, int x, int y, unsigned keySta
       released = true;
       break;
     case platform::WM_LBUTTONDBLCLK:
-      if (currentMode == 1223)
+      if (tools.mode == 1223)
         contentChanged = MoveRulingByValue();
       else
         DoubleClickOther(textMoved, contentChanged);
@@ -192,12 +192,12 @@ void ContentEditView::MouseMove(int x, int y, unsigned keyFlags) {
     return;
   }
   if (PickUpPendingElement(x, y)) return;
-  if (!cellPickActive || (keyFlags & kLeftHeld) == 0) return;
+  if (!tools.cellPickActive || (keyFlags & kLeftHeld) == 0) return;
   PressHit hit;
-  if (IsInPageArea(x, y) && HitForPress(currentMode, ToLogicalX(x), ToLogicalY(y), hit))
+  if (IsInPageArea(x, y) && HitForPress(tools.mode, ToLogicalX(x), ToLogicalY(y), hit))
     PickCell();
   else
-    lastPickedCell = nullptr;
+    tools.lastPickedCell = nullptr;
 }
 
 // --- the press ---------------------------------------------------------------------------------
@@ -216,32 +216,31 @@ void ContentEditView::LButtonDown(int x, int y, unsigned keyFlags, bool& textMov
     return;
   }
   ClearPressSelection();
-  const mouse_mode::Row row = ModeRow(currentMode);
-  if (mouse_mode::EndsCellEditing(currentMode) && caretKind == kCellStream) LeaveTextEditing();
-  if (currentMode == 1802 && caretKind == kLineStream) LeaveTextEditing();
-  if (currentMode == 1822 && caretStream != nullptr && caretKind != kFieldStream)
-    LeaveTextEditing();
+  const mouse_mode::Row row = ModeRow(tools.mode);
+  if (mouse_mode::EndsCellEditing(tools.mode) && caretKind == kCellStream) LeaveTextEditing();
+  if (tools.mode == 1802 && caretKind == kLineStream) LeaveTextEditing();
+  if (tools.mode == 1822 && caretStream != nullptr && caretKind != kFieldStream) LeaveTextEditing();
   if (row.start == Start::TextClick) {
     PressText(ToLogicalX(x), ToLogicalY(y), keyFlags);
     return;
   }
   PressHit hit;
-  if (!HitForPress(currentMode, ToLogicalX(x), ToLogicalY(y), hit)) return;
-  StartForPress(currentMode, hit, x, y, contentChanged);
+  if (!HitForPress(tools.mode, ToLogicalX(x), ToLogicalY(y), hit)) return;
+  StartForPress(tools.mode, hit, x, y, contentChanged);
 }
 
 void ContentEditView::ClearPressSelection() {
-  regionSelected = false;
-  selTable = nullptr;
-  selHLine = nullptr;
-  selVLine = nullptr;
-  selDLine = nullptr;
-  selCell = nullptr;
-  selPiece = nullptr;
-  selGroup = nullptr;
-  selImage = nullptr;
-  selGraphFile = nullptr;
-  selOleObject = nullptr;
+  tools.regionSelected = false;
+  selection.table = nullptr;
+  selection.hLine = nullptr;
+  selection.vLine = nullptr;
+  selection.dLine = nullptr;
+  selection.cell = nullptr;
+  selection.piece = nullptr;
+  selection.group = nullptr;
+  selection.image = nullptr;
+  selection.graphFile = nullptr;
+  selection.oleObject = nullptr;
 }
 
 bool ContentEditView::HitForPress(int mode, int px, int py, PressHit& hit) {
@@ -253,54 +252,64 @@ bool ContentEditView::HitForPress(int mode, int px, int py, PressHit& hit) {
   int distance = kNoDistance;
   switch (row.hit) {
     case Hit::Table:
-      selTable = tables.FindNearestTable(px, py, distance);
-      return selTable != nullptr;
+      selection.table = tables.FindNearestTable(px, py, distance);
+      return selection.table != nullptr;
     case Hit::Crossing:
-      return tables.FindNearestCrossing(px, py, selHLine, selVLine, distance);
+      return tables.FindNearestCrossing(px, py, selection.hLine, selection.vLine, distance);
     case Hit::HAndVRulings: {
       int length = 0;
-      selHLine = tables.FindNearestHLine(px, py, distance, length);
-      selVLine = tables.FindNearestVLine(px, py, distance, length);
-      return selHLine != nullptr && selVLine != nullptr;
+      selection.hLine = tables.FindNearestHLine(px, py, distance, length);
+      selection.vLine = tables.FindNearestVLine(px, py, distance, length);
+      return selection.hLine != nullptr && selection.vLine != nullptr;
     }
     case Hit::Cell: {
       TableVLine* right = nullptr;
       TableHLine* bottom = nullptr;
       int size = 0;
-      if (!tables.FindCellAt(px, py, selTable, selCell, selVLine, selHLine, right, bottom, size))
+      if (!tables.FindCellAt(px, py, selection.table, selection.cell, selection.vLine,
+                             selection.hLine, right, bottom, size))
         return false;
-      if (selCell == nullptr) selCell = selTable->AddCell(selVLine, selHLine, right, bottom);
-      if (selCell == nullptr) return false;
-      selCell->GetRect(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
+      if (selection.cell == nullptr)
+        selection.cell = selection.table->AddCell(selection.vLine, selection.hLine, right, bottom);
+      if (selection.cell == nullptr) return false;
+      selection.cell->GetRect(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
       hit.hasBox = true;
       return true;
     }
     case Hit::Ruling:
-      return tables.FindNearestRuling(px, py, selHLine, selVLine, selDLine, distance);
+      return tables.FindNearestRuling(px, py, selection.hLine, selection.vLine, selection.dLine,
+                                      distance);
     case Hit::TableRuling:
       // A figure line nearer than every ruling is refused, as is a diagonal.
-      return page->HitTestTableLine(px, py, selHLine, selVLine, selDLine, selPiece, nullptr) &&
-             selPiece == nullptr && selDLine == nullptr;
+      return page->HitTestTableLine(px, py, selection.hLine, selection.vLine, selection.dLine,
+                                    selection.piece, nullptr) &&
+             selection.piece == nullptr && selection.dLine == nullptr;
     case Hit::Diagonal:
-      selDLine = tables.FindNearestDLine(px, py, distance);
-      return selDLine != nullptr;
+      selection.dLine = tables.FindNearestDLine(px, py, distance);
+      return selection.dLine != nullptr;
     case Hit::Object:
     case Hit::ImageOrGraphic:
     case Hit::OleObject:
     case Hit::TableOrGraphic: {
-      if (!page->HitTest(px, py, selTable, selGroup, selOleObject, selImage, selGraphFile))
+      if (!page->HitTest(px, py, selection.table, selection.group, selection.oleObject,
+                         selection.image, selection.graphFile))
         return false;
-      if (selTable != nullptr) selTable->GetRect(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
-      if (selGroup != nullptr) selGroup->GetBounds(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
-      if (selOleObject != nullptr)
-        selOleObject->GetRect(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
-      if (selImage != nullptr) selImage->GetRect(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
-      if (selGraphFile != nullptr)
-        selGraphFile->GetRect(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
+      if (selection.table != nullptr)
+        selection.table->GetRect(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
+      if (selection.group != nullptr)
+        selection.group->GetBounds(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
+      if (selection.oleObject != nullptr)
+        selection.oleObject->GetRect(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
+      if (selection.image != nullptr)
+        selection.image->GetRect(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
+      if (selection.graphFile != nullptr)
+        selection.graphFile->GetRect(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
       hit.hasBox = true;
-      if (row.hit == Hit::ImageOrGraphic) return selImage != nullptr || selGraphFile != nullptr;
-      if (row.hit == Hit::OleObject) return selOleObject != nullptr;
-      if (row.hit == Hit::TableOrGraphic) return selTable != nullptr || selGraphFile != nullptr;
+      if (row.hit == Hit::ImageOrGraphic)
+        return selection.image != nullptr || selection.graphFile != nullptr;
+      if (row.hit == Hit::OleObject) return selection.oleObject != nullptr;
+      if (row.hit == Hit::TableOrGraphic)
+        return selection.table != nullptr || selection.graphFile != nullptr;
       return true;
     }
     case Hit::PageBox:
@@ -312,24 +321,26 @@ bool ContentEditView::HitForPress(int mode, int px, int py, PressHit& hit) {
       TableHLine* top = nullptr;
       TableVLine* right = nullptr;
       TableHLine* bottom = nullptr;
-      if (!page->FindCellOrTextFigure(px, py, selTable, selCell, left, top, right, bottom,
-                                      selGroup))
+      if (!page->FindCellOrTextFigure(px, py, selection.table, selection.cell, left, top, right,
+                                      bottom, selection.group))
         return false;
       // A fill goes into the cell on the four rulings, made for it where there is none.
-      if (selCell == nullptr && selGroup == nullptr && selTable != nullptr && left != nullptr)
-        selCell = selTable->AddCell(left, top, right, bottom);
-      if (selCell != nullptr) selCell->GetRect(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
-      hit.hasBox = selCell != nullptr;
-      return selCell != nullptr || selGroup != nullptr;
+      if (selection.cell == nullptr && selection.group == nullptr && selection.table != nullptr &&
+          left != nullptr)
+        selection.cell = selection.table->AddCell(left, top, right, bottom);
+      if (selection.cell != nullptr)
+        selection.cell->GetRect(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
+      hit.hasBox = selection.cell != nullptr;
+      return selection.cell != nullptr || selection.group != nullptr;
     }
     case Hit::TwoRulings:
-      return mode == 1221 ? tables.FindHLinesAround(px, py, pairFirst, pairSecond)
-                          : tables.FindVLinesAround(px, py, pairFirst, pairSecond);
+      return mode == 1221 ? tables.FindHLinesAround(px, py, tools.pairFirst, tools.pairSecond)
+                          : tables.FindVLinesAround(px, py, tools.pairFirst, tools.pairSecond);
     case Hit::RulingEnd: {
       BaseTableHVLine* anchor = nullptr;
-      if (!tables.FindNearestLineEnd(px, py, pairFirst, anchor, distance)) return false;
-      if (pairFirst->GetTable()->IsBorderLine(pairFirst)) return false;
-      StartStretch(pairFirst, anchor);
+      if (!tables.FindNearestLineEnd(px, py, tools.pairFirst, anchor, distance)) return false;
+      if (tools.pairFirst->GetTable()->IsBorderLine(tools.pairFirst)) return false;
+      StartStretch(tools.pairFirst, anchor);
       return true;
     }
     case Hit::RulingOrFigureLine:
@@ -349,34 +360,39 @@ bool ContentEditView::HitForPress(int mode, int px, int py, PressHit& hit) {
 
 bool ContentEditView::HitRulingOrFigureLine(DocData& page, const mouse_mode::Row& row, int px,
                                             int py) {
-  if (!page.HitTestTableLine(px, py, selHLine, selVLine, selDLine, selPiece, nullptr)) return false;
-  if (selPiece != nullptr) {
+  if (!page.HitTestTableLine(px, py, selection.hLine, selection.vLine, selection.dLine,
+                             selection.piece, nullptr))
+    return false;
+  if (selection.piece != nullptr) {
     // The undo record of a piece's change copies its whole figure.
-    selGroup = selPiece->GetOwner() != nullptr ? selPiece->GetOwner()->GetGroup() : nullptr;
+    selection.group =
+        selection.piece->GetOwner() != nullptr ? selection.piece->GetOwner()->GetGroup() : nullptr;
     return true;
   }
   // Diagonals neither move nor take these changes here.
-  if (selDLine != nullptr) return false;
-  BaseTableHVLine* ruling = selHLine != nullptr ? static_cast<BaseTableHVLine*>(selHLine)
-                                                : static_cast<BaseTableHVLine*>(selVLine);
+  if (selection.dLine != nullptr) return false;
+  BaseTableHVLine* ruling = selection.hLine != nullptr
+                                ? static_cast<BaseTableHVLine*>(selection.hLine)
+                                : static_cast<BaseTableHVLine*>(selection.vLine);
   return !(row.refuseBorder && ruling->GetTable()->IsBorderLine(ruling));
 }
 
 bool ContentEditView::HitFigure(DocData& page, const mouse_mode::Row& row, int px, int py) {
   int distance = kNoDistance;
   if (row.hit == Hit::FigureHandle)
-    selPiece = page.GetGraphData().FindNearestEnd(px, py, selHandle, distance);
+    selection.piece = page.GetGraphData().FindNearestEnd(px, py, selection.handle, distance);
   else
-    selPiece = page.GetGraphData().FindNearestPiece(px, py, distance);
-  if (selPiece == nullptr) return false;
-  if (selPiece->GetOwner() != nullptr) selGroup = selPiece->GetOwner()->GetGroup();
+    selection.piece = page.GetGraphData().FindNearestPiece(px, py, distance);
+  if (selection.piece == nullptr) return false;
+  if (selection.piece->GetOwner() != nullptr)
+    selection.group = selection.piece->GetOwner()->GetGroup();
   // Folding and bending start from a straight line only; a curve's way back is immediate.
   const bool needsLine = row.start == Start::SnapLine || row.start == Start::LineConversion;
   if (row.start == Start::LineConversion &&
-      selPiece->GetType() ==
+      selection.piece->GetType() ==
           (row.mode == 1351 ? BaseGraph::kZavonCurve : BaseGraph::kP3CircleCurve))
     return true;
-  return !needsLine || dynamic_cast<GraphLine*>(selPiece) != nullptr;
+  return !needsLine || dynamic_cast<GraphLine*>(selection.piece) != nullptr;
 }
 
 void ContentEditView::RulingExtent(BaseTableHVLine* ruling, bool horizontal, int& x1, int& y1,
@@ -397,7 +413,7 @@ void ContentEditView::StartForPress(int mode, const PressHit& hit, int x, int y,
   const mouse_mode::Row row = ModeRow(mode);
   if (row.needsReadyBox) {
     if (!hit.hasBox || hit.box[2] < hit.box[0] || hit.box[3] < hit.box[1]) return;
-    std::memcpy(region, hit.box, sizeof region);
+    std::memcpy(tools.region, hit.box, sizeof tools.region);
   }
   switch (row.start) {
     case Start::None:
@@ -430,9 +446,10 @@ Puller* ContentEditView::NewTracker(int mode, const PressHit& hit, int x, int y)
     case Start::Box:
       return new BoxPuller(this, x, y);
     case Start::Line: {
-      if (selHLine == nullptr || selVLine == nullptr) return new LinePuller(this, x, y);
-      const int cx = ToDeviceX(selVLine->GetPosition());
-      const int cy = ToDeviceY(selHLine->GetPosition());
+      if (selection.hLine == nullptr || selection.vLine == nullptr)
+        return new LinePuller(this, x, y);
+      const int cx = ToDeviceX(selection.vLine->GetPosition());
+      const int cy = ToDeviceY(selection.hLine->GetPosition());
       return new LinePuller(this, cx, cy);
     }
     case Start::HVLine:
@@ -460,32 +477,33 @@ Puller* ContentEditView::NewTracker(int mode, const PressHit& hit, int x, int y)
     case Start::Parallelogram:
       return new ParallelogramPuller(this, x, y);
     case Start::FixedTable:
-      return new FixedTablePuller(this, selTable, x, y);
+      return new FixedTablePuller(this, selection.table, x, y);
     case Start::TableAngleSize:
-      return new TableAngleSizePuller(this, selTable, x, y);
+      return new TableAngleSizePuller(this, selection.table, x, y);
     case Start::TableHVLine:
-      return new TableHVLinePuller(this, selVLine, selHLine, x, y);
+      return new TableHVLinePuller(this, selection.vLine, selection.hLine, x, y);
     case Start::PatternBox:
-      return new PatternBoxPuller(this, ToDeviceX(selVLine->GetPosition()),
-                                  ToDeviceY(selHLine->GetPosition()), x, y);
+      return new PatternBoxPuller(this, ToDeviceX(selection.vLine->GetPosition()),
+                                  ToDeviceY(selection.hLine->GetPosition()), x, y);
     case Start::LineTriangleFill:
-      return new LineTriangleFillPuller(this, selDLine, x, y);
+      return new LineTriangleFillPuller(this, selection.dLine, x, y);
     case Start::TwoLineDistance:
-      return new TableTwoLineDistancePuller(this, pairFirst, pairSecond);
+      return new TableTwoLineDistancePuller(this, tools.pairFirst, tools.pairSecond);
     case Start::FixedLine:
     case Start::FixedRulingOrLine: {
-      if (selPiece != nullptr) return new FixedGraphLinePuller(this, selPiece);
+      if (selection.piece != nullptr) return new FixedGraphLinePuller(this, selection.piece);
       int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-      if (selHLine == nullptr && selVLine == nullptr) return nullptr;
-      RulingExtent(selHLine != nullptr ? static_cast<BaseTableHVLine*>(selHLine) : selVLine,
-                   selHLine != nullptr, x1, y1, x2, y2);
+      if (selection.hLine == nullptr && selection.vLine == nullptr) return nullptr;
+      RulingExtent(selection.hLine != nullptr ? static_cast<BaseTableHVLine*>(selection.hLine)
+                                              : selection.vLine,
+                   selection.hLine != nullptr, x1, y1, x2, y2);
       return new FixedLinePuller(this, x1, y1, x2, y2);
     }
     case Start::SnapLine:
     case Start::LineConversion: {
       int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-      selPiece->GetStart(x1, y1);
-      selPiece->GetEnd(x2, y2);
+      selection.piece->GetStart(x1, y1);
+      selection.piece->GetEnd(x2, y2);
       // The folding and bending trackers take the line in pixels, the arc tracker in page units.
       if (mode == 1352) return new LineToCirclePuller(this, x1, y1, x2, y2, x, y);
       x1 = ToDeviceX(x1);
@@ -496,20 +514,21 @@ Puller* ContentEditView::NewTracker(int mode, const PressHit& hit, int x, int y)
       return new LineToCurvePuller(this, x1, y1, x2, y2, x, y);
     }
     case Start::ChangeGraphShape:
-      return new ChangeGraphShapePuller(this, selPiece, selHandle, GetContentFonts(), x, y);
+      return new ChangeGraphShapePuller(this, selection.piece, selection.handle, GetContentFonts(),
+                                        x, y);
     case Start::MoveRulingOrLine:
-      if (selPiece != nullptr)
-        return new MoveGraphLinePuller(this, selPiece, GetContentFonts(), x, y);
+      if (selection.piece != nullptr)
+        return new MoveGraphLinePuller(this, selection.piece, GetContentFonts(), x, y);
       [[fallthrough]];
     case Start::MoveRuling: {
       int low = 0, high = 0;
-      if (selHLine != nullptr) {
-        selHLine->GetTable()->GetHLineLimits(selHLine, low, high);
-        return new MoveTableHLinePuller(this, selHLine, low, high, x, y);
+      if (selection.hLine != nullptr) {
+        selection.hLine->GetTable()->GetHLineLimits(selection.hLine, low, high);
+        return new MoveTableHLinePuller(this, selection.hLine, low, high, x, y);
       }
-      if (selVLine == nullptr) return nullptr;
-      selVLine->GetTable()->GetVLineLimits(selVLine, low, high);
-      return new MoveTableVLinePuller(this, selVLine, low, high, x, y);
+      if (selection.vLine == nullptr) return nullptr;
+      selection.vLine->GetTable()->GetVLineLimits(selection.vLine, low, high);
+      return new MoveTableVLinePuller(this, selection.vLine, low, high, x, y);
     }
     default:
       return NewBoxTracker(mode, hit, x, y);
@@ -524,15 +543,15 @@ Puller* ContentEditView::NewBoxTracker(int mode, const PressHit& hit, int x, int
   const int bottom = hit.box[3];
   switch (ModeRow(mode).start) {
     case Start::MoveObject:
-      if (selTable != nullptr) return new MoveTablePuller(this, selTable, x, y);
-      if (selGroup != nullptr) return new MoveGroupGraphPuller(this, selGroup, x, y);
+      if (selection.table != nullptr) return new MoveTablePuller(this, selection.table, x, y);
+      if (selection.group != nullptr) return new MoveGroupGraphPuller(this, selection.group, x, y);
       return new MoveBoxPuller(this, left, top, right, bottom, x, y);
     case Start::FixedObject:
-      if (selTable != nullptr) return new FixedTablePuller(this, selTable, x, y);
-      if (selGroup != nullptr) return new FixedGroupGraphPuller(this, selGroup);
+      if (selection.table != nullptr) return new FixedTablePuller(this, selection.table, x, y);
+      if (selection.group != nullptr) return new FixedGroupGraphPuller(this, selection.group);
       return new FixedBoxPuller(this, left, top, right, bottom);
     case Start::FixedCellOrFigure:
-      if (selCell == nullptr) return new FixedGroupGraphPuller(this, selGroup);
+      if (selection.cell == nullptr) return new FixedGroupGraphPuller(this, selection.group);
       return new FixedBoxPuller(this, left, top, right, bottom);
     case Start::FixedBox:
       return new FixedBoxPuller(this, left, top, right, bottom);
@@ -565,7 +584,7 @@ void ContentEditView::LButtonUp(int x, int y, unsigned /*keyFlags*/, bool& textM
   textMoved = false;
   contentChanged = false;
   if (puller == nullptr) {
-    if (currentMode == kTextEditing) ReleaseText(x, y, false, textMoved);
+    if (tools.mode == kTextEditing) ReleaseText(x, y, false, textMoved);
     return;
   }
   if (!puller->AddPoint(x, y)) return;  // a shape of more points goes on
@@ -584,18 +603,18 @@ void ContentEditView::LButtonUp(int x, int y, unsigned /*keyFlags*/, bool& textM
     py[i] = ToLogicalY(ys[i]);
   }
   const int lastX = xs[count > 1 ? 1 : 0], lastY = ys[count > 1 ? 1 : 0];
-  if (currentMode == kTextEditing) {
+  if (tools.mode == kTextEditing) {
     ReleaseText(x, y, true, textMoved);
-  } else if (currentMode >= 1201 && currentMode <= 1240) {
+  } else if (tools.mode >= 1201 && tools.mode <= 1240) {
     FinishTableDrag(px[0], py[0], px[count - 1], py[count - 1], contentChanged);
-  } else if (currentMode == kRegionRepeat) {
+  } else if (tools.mode == kRegionRepeat) {
     RepeatInRegion(px[0], py[0], px[count - 1], py[count - 1]);
     contentChanged = true;
   } else if (FinishOtherDrag(count, px, py, contentChanged)) {
     return;  // the tracker stays or went there
   }
   DeleteTracker();
-  if (pendingPolygon) SetTracker(new LinePuller(this, lastX, lastY), x, y);
+  if (tools.pendingPolygon) SetTracker(new LinePuller(this, lastX, lastY), x, y);
 }
 
 // --- cancel, picks -----------------------------------------------------------------------------
@@ -607,19 +626,19 @@ void ContentEditView::CancelMouseAction(int x, int y) {
     while (!puller->AddPoint(x, y)) {
     }
     DeleteTracker();
-    if (currentMode == 1224) {
+    if (tools.mode == 1224) {
       InvalidatePage(0, 0, kWholeView, kWholeView);  // the stretched ruling shows again
       return;
     }
-    if (currentMode == 1401 || currentMode == 1402 || currentMode == 1410 || currentMode == 1742) {
+    if (tools.mode == 1401 || tools.mode == 1402 || tools.mode == 1410 || tools.mode == 1742) {
       DeletePendingObjects();
       SetMode(kTextEditing);
-    } else if (currentMode == kZoomBox || ModeRow(currentMode).hit == Hit::Placing) {
+    } else if (tools.mode == kZoomBox || ModeRow(tools.mode).hit == Hit::Placing) {
       SetMode(kTextEditing);  // a view's own placing (a form combined in) ends alike
     }
     return;
   }
-  if (linePickActive || cellPickActive) {
+  if (tools.linePickActive || tools.cellPickActive) {
     EndMultiSelect();
     return;
   }
@@ -631,68 +650,71 @@ void ContentEditView::CancelMouseAction(int x, int y) {
 
 void ContentEditView::EndMultiSelect() {
   DocData* page = GetPageContent();
-  if (cellPickActive) {
-    cellPickActive = false;
+  if (tools.cellPickActive) {
+    tools.cellPickActive = false;
     if (page != nullptr) page->GetTables().ClearOrderNumbers();
-  } else if (linePickActive) {
-    linePickActive = false;
+  } else if (tools.linePickActive) {
+    tools.linePickActive = false;
     if (page != nullptr) page->GetTables().ClearLineNumbers();
   } else {
     return;
   }
-  firstPickedCell = nullptr;
-  lastPickedCell = nullptr;
-  firstPickedHLine = nullptr;
-  firstPickedVLine = nullptr;
+  tools.firstPickedCell = nullptr;
+  tools.lastPickedCell = nullptr;
+  tools.firstPickedHLine = nullptr;
+  tools.firstPickedVLine = nullptr;
   InvalidatePage(0, 0, kWholeView, kWholeView);
-  SetMode(currentMode);
+  SetMode(tools.mode);
   if (!IsBackgroundEdit()) DeleteEmptyCells();
 }
 
 void ContentEditView::DrawPickNumbers(GDI& gdi) {
   // A cell pick has numbered cells, a ruling pick rulings, on the page's tables.
   DocData* page = GetPageContent();
-  if (page != nullptr && cellPickActive) page->GetTables().DrawOrderNumbers(gdi);
-  if (page != nullptr && linePickActive) page->GetTables().DrawLineNumbers(gdi);
+  if (page != nullptr && tools.cellPickActive) page->GetTables().DrawOrderNumbers(gdi);
+  if (page != nullptr && tools.linePickActive) page->GetTables().DrawLineNumbers(gdi);
 }
 
 void ContentEditView::PickRuling() {
   DocData* page = GetPageContent();
-  if (page == nullptr || (selHLine == nullptr && selVLine == nullptr)) return;
+  if (page == nullptr || (selection.hLine == nullptr && selection.vLine == nullptr)) return;
   TableList& tables = page->GetTables();
-  BaseTableHVLine* ruling = selHLine != nullptr ? static_cast<BaseTableHVLine*>(selHLine)
-                                                : static_cast<BaseTableHVLine*>(selVLine);
-  if (!linePickActive) {
+  BaseTableHVLine* ruling = selection.hLine != nullptr
+                                ? static_cast<BaseTableHVLine*>(selection.hLine)
+                                : static_cast<BaseTableHVLine*>(selection.vLine);
+  if (!tools.linePickActive) {
     tables.ClearLineNumbers();
     RecordUndo(1220);
-    linePickActive = true;
-    firstPickedHLine = selHLine;
-    firstPickedVLine = selHLine == nullptr ? selVLine : nullptr;
+    tools.linePickActive = true;
+    tools.firstPickedHLine = selection.hLine;
+    tools.firstPickedVLine = selection.hLine == nullptr ? selection.vLine : nullptr;
     tables.SetLineNumber(ruling, 1);
-    nextMarkNumber = 2;
+    tools.nextMarkNumber = 2;
     ShowStatus(kModePane, "請在視窗內按下滑鼠右鍵，開始進行表格線對齊");
   } else {
     // Only rulings across like the first one count, and the first one only once.
-    const bool sameKind = (firstPickedHLine != nullptr) == (selHLine != nullptr);
-    if (!sameKind || ruling == firstPickedHLine || ruling == firstPickedVLine) return;
-    nextMarkNumber = tables.SetLineNumber(ruling, nextMarkNumber);
+    const bool sameKind = (tools.firstPickedHLine != nullptr) == (selection.hLine != nullptr);
+    if (!sameKind || ruling == tools.firstPickedHLine || ruling == tools.firstPickedVLine) return;
+    tools.nextMarkNumber = tables.SetLineNumber(ruling, tools.nextMarkNumber);
   }
   InvalidatePage(0, 0, kWholeView, kWholeView);
 }
 
 void ContentEditView::PickCell() {
   DocData* page = GetPageContent();
-  if (page == nullptr || selCell == nullptr || !PreparePickedCell(selCell)) return;
+  if (page == nullptr || selection.cell == nullptr || !PreparePickedCell(selection.cell)) return;
   TableList& tables = page->GetTables();
-  if (!cellPickActive) {
-    StartCellPick(selCell);
+  if (!tools.cellPickActive) {
+    StartCellPick(selection.cell);
     return;
   }
   // The copies and the merge act from the first cell, which is never a target.
-  const bool skipsFirst = currentMode >= 1912 && currentMode <= 1918;
-  if (selCell == lastPickedCell || (skipsFirst && selCell == firstPickedCell)) return;
-  lastPickedCell = selCell;
-  nextMarkNumber = NumberPickedCell(tables, selCell, nextMarkNumber);
+  const bool skipsFirst = tools.mode >= 1912 && tools.mode <= 1918;
+  if (selection.cell == tools.lastPickedCell ||
+      (skipsFirst && selection.cell == tools.firstPickedCell))
+    return;
+  tools.lastPickedCell = selection.cell;
+  tools.nextMarkNumber = NumberPickedCell(tables, selection.cell, tools.nextMarkNumber);
   InvalidatePage(0, 0, kWholeView, kWholeView);
 }
 
@@ -702,11 +724,11 @@ int ContentEditView::NumberPickedCell(TableList& tables, TableFrame* cell, int n
 
 void ContentEditView::CarryOutPick() {
   ClearError();
-  if (cellPickActive) CarryOutCellPick();
-  if (linePickActive) AlignPickedRulings();
+  if (tools.cellPickActive) CarryOutCellPick();
+  if (tools.linePickActive) AlignPickedRulings();
   static_cast<void>(ShowError());
   EndMultiSelect();
-  SetMode(currentMode);
+  SetMode(tools.mode);
 }
 
 // --- the right button ----------------------------------------------------------------------------
@@ -716,20 +738,20 @@ void ContentEditView::RButtonDown(int x, int y, unsigned keyFlags) {
     CancelMouseAction(x, y);
     return;
   }
-  if (!cellPickActive && !linePickActive && puller == nullptr) ShowContextMenu(x, y);
+  if (!tools.cellPickActive && !tools.linePickActive && puller == nullptr) ShowContextMenu(x, y);
 }
 
 void ContentEditView::RButtonUp(int x, int y) {
-  if (pendingPolygon) {
+  if (tools.pendingPolygon) {
     CommitPendingGraph();
     return;
   }
   if (!IsInPageArea(x, y)) {
-    SetMode(currentMode);
+    SetMode(tools.mode);
     EndMultiSelect();
     return;
   }
-  if (cellPickActive || linePickActive) CarryOutPick();
+  if (tools.cellPickActive || tools.linePickActive) CarryOutPick();
 }
 
 // --- the context menu --------------------------------------------------------------------------
@@ -751,7 +773,7 @@ void ContentEditView::FillContextMenu(platform::TMenu& menu, int x, int y) {
                             platform::RegisterClipboardFormat(BaseTextStream::kFrameTextFormat));
   Situation situation = Situation::Nothing;
   ObjectKind object = ObjectKind::Other;
-  if (currentMode == kTextEditing && caretStream != nullptr) {
+  if (tools.mode == kTextEditing && caretStream != nullptr) {
     situation = pendingStream != nullptr ? Situation::MarkedBlock : Situation::Editing;
   } else if (DocData* page = GetPageContent(); page != nullptr) {
     Table* table = nullptr;

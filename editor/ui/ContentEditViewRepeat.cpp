@@ -36,8 +36,8 @@ void ContentEditView::ApplyRepeat() {
       break;
     case Target::AllTables:
       RecordUndo(static_cast<unsigned>(repeatRecord.command));
-      ChangeLineDistance(pairFirst, pairSecond, repeatRecord.value1, repeatRecord.value2,
-                         repeatRecord.value3 != 0);
+      ChangeLineDistance(tools.pairFirst, tools.pairSecond, repeatRecord.value1,
+                         repeatRecord.value2, repeatRecord.value3 != 0);
       break;
     // Lines, objects and images change as their adjustment modes change them.
     case Target::Line:
@@ -65,37 +65,39 @@ void ContentEditView::RepeatOnTable() {
   switch (r.command) {
     case 1202:
     case 1204:
-      if (selTable == nullptr) return;
-      RecordTableUndo(command, selTable);
+      if (selection.table == nullptr) return;
+      RecordTableUndo(command, selection.table);
       if (r.command == 1202)
-        selTable->SetBorderStyle(r.value1);
+        selection.table->SetBorderStyle(r.value1);
       else
-        selTable->SetCornerRadius(r.value1);
+        selection.table->SetCornerRadius(r.value1);
       return;
     case 1217:
     case 1218:
-      if (selCell == nullptr) return;
-      RecordTableUndo(command, selCell->GetTable());
-      static_cast<void>(AddCellDiagonal(selCell, r.command == 1217));
+      if (selection.cell == nullptr) return;
+      RecordTableUndo(command, selection.cell->GetTable());
+      static_cast<void>(AddCellDiagonal(selection.cell, r.command == 1217));
       return;
     case 1225:
-      if (selHLine != nullptr) {
-        RecordTableUndo(command, selHLine->GetTable());
-        static_cast<void>(
-            selHLine->GetTable()->EraseHSegmentAt(selHLine, (region[0] + region[2]) / 2, fonts));
-      } else if (selVLine != nullptr) {
-        RecordTableUndo(command, selVLine->GetTable());
-        static_cast<void>(
-            selVLine->GetTable()->EraseVSegmentAt(selVLine, (region[1] + region[3]) / 2, fonts));
+      if (selection.hLine != nullptr) {
+        RecordTableUndo(command, selection.hLine->GetTable());
+        static_cast<void>(selection.hLine->GetTable()->EraseHSegmentAt(
+            selection.hLine, (tools.region[0] + tools.region[2]) / 2, fonts));
+      } else if (selection.vLine != nullptr) {
+        RecordTableUndo(command, selection.vLine->GetTable());
+        static_cast<void>(selection.vLine->GetTable()->EraseVSegmentAt(
+            selection.vLine, (tools.region[1] + tools.region[3]) / 2, fonts));
       }
       return;
     case 1230: {
-      BaseTableLine* line = selHLine != nullptr   ? static_cast<BaseTableLine*>(selHLine)
-                            : selVLine != nullptr ? static_cast<BaseTableLine*>(selVLine)
-                                                  : static_cast<BaseTableLine*>(selDLine);
+      BaseTableLine* line =
+          selection.hLine != nullptr   ? static_cast<BaseTableLine*>(selection.hLine)
+          : selection.vLine != nullptr ? static_cast<BaseTableLine*>(selection.vLine)
+                                       : static_cast<BaseTableLine*>(selection.dLine);
       if (line == nullptr) return;
       RecordTableUndo(command, line->GetTable());
-      GetPageContent()->GetTables().ToggleHiddenLines(selHLine, selVLine, selDLine);
+      GetPageContent()->GetTables().ToggleHiddenLines(selection.hLine, selection.vLine,
+                                                      selection.dLine);
       return;
     }
     default:
@@ -105,15 +107,15 @@ void ContentEditView::RepeatOnTable() {
 }
 
 void ContentEditView::RepeatOnCell() {
-  if (selCell == nullptr) return;
-  RecordUndo(kTextEditing, kCellStream, 0, selCell);
+  if (selection.cell == nullptr) return;
+  RecordUndo(kTextEditing, kCellStream, 0, selection.cell);
   ClearError();
-  static_cast<void>(ApplyTextFormatToCell(selCell));
+  static_cast<void>(ApplyTextFormatToCell(selection.cell));
   static_cast<void>(ShowError());
-  const bool edited = caretKind == kCellStream && currentFrame == selCell;
-  if (selCell->IsEmpty() && !edited) {
-    selCell->GetTable()->RemoveCell(selCell);
-    selCell = nullptr;
+  const bool edited = caretKind == kCellStream && currentFrame == selection.cell;
+  if (selection.cell->IsEmpty() && !edited) {
+    selection.cell->GetTable()->RemoveCell(selection.cell);
+    selection.cell = nullptr;
   } else if (caretStream != nullptr) {
     ShowCaret(false);
   }
@@ -124,9 +126,10 @@ void ContentEditView::RepeatOnCell() {
 void ContentEditView::RepeatAt(int px, int py, bool& contentChanged) {
   if (repeatRecord.command == 0) return;
   if (repeatRecord.command == 1240) {
-    if (selDLine == nullptr) return;
-    RecordTableUndo(1240, selDLine->GetTable());
-    selDLine->SetFillAt(px, py, repeatRecord.value1, repeatRecord.value2, repeatRecord.colour);
+    if (selection.dLine == nullptr) return;
+    RecordTableUndo(1240, selection.dLine->GetTable());
+    selection.dLine->SetFillAt(px, py, repeatRecord.value1, repeatRecord.value2,
+                               repeatRecord.colour);
   } else {
     ApplyRepeat();
   }
@@ -418,15 +421,15 @@ void ContentEditView::ApplyLayoutFormat(FrameText& text, TableFrame* cell) {
 void ContentEditView::StartCellPick(TableFrame* cell) {
   DocData* page = GetPageContent();
   if (page == nullptr || cell == nullptr) return;
-  if ((currentMode == 1912 || currentMode == 1914) && caretKind == kCellStream) LeaveTextEditing();
+  if ((tools.mode == 1912 || tools.mode == 1914) && caretKind == kCellStream) LeaveTextEditing();
   TableList& tables = page->GetTables();
   tables.ClearOrderNumbers();
-  RecordUndo(static_cast<unsigned>(currentMode));
-  cellPickActive = true;
-  firstPickedCell = cell;
-  lastPickedCell = cell;
-  nextMarkNumber = tables.SetOrderNumber(cell, 1);
-  ShowStatus(kModePane, CellPickPrompt(currentMode));
+  RecordUndo(static_cast<unsigned>(tools.mode));
+  tools.cellPickActive = true;
+  tools.firstPickedCell = cell;
+  tools.lastPickedCell = cell;
+  tools.nextMarkNumber = tables.SetOrderNumber(cell, 1);
+  ShowStatus(kModePane, CellPickPrompt(tools.mode));
   InvalidatePage(0, 0, kWholeView, kWholeView);
 }
 
@@ -438,17 +441,17 @@ const char* ContentEditView::CellPickPrompt(int mode) const {
 
 void ContentEditView::CarryOutCellPick() {
   DocData* page = GetPageContent();
-  if (page == nullptr || firstPickedCell == nullptr) return;
+  if (page == nullptr || tools.firstPickedCell == nullptr) return;
   TableList& tables = page->GetTables();
   FontData* fonts = GetContentFonts();
-  firstPickedCell->SetOrderNumber(0);
-  if (currentMode == 1914)
-    tables.JoinNumberedCellTexts(firstPickedCell, fonts);
+  tools.firstPickedCell->SetOrderNumber(0);
+  if (tools.mode == 1914)
+    tables.JoinNumberedCellTexts(tools.firstPickedCell, fonts);
   else
-    tables.CopyTextToNumberedCells(firstPickedCell, fonts);
-  if (currentMode == 1916) {
+    tables.CopyTextToNumberedCells(tools.firstPickedCell, fonts);
+  if (tools.mode == 1916) {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    firstPickedCell->GetRect(x1, y1, x2, y2);
+    tools.firstPickedCell->GetRect(x1, y1, x2, y2);
     if (!page->CopyCellContents(x1, y1, x2, y2, fonts)) PostError(1);
   }
   MarkModified();

@@ -66,12 +66,12 @@ void ContentEditView::FinishTableDrag(int x0, int y0, int x1, int y1, bool& cont
 }
 
 void ContentEditView::ActOnTableRelease(int x0, int y0, int x1, int y1, bool& contentChanged) {
-  switch (currentMode) {
+  switch (tools.mode) {
     case 1201:
       NewTable(x0, y0, x1, y1, contentChanged);
       return;
     case 1202: {
-      int style = selTable->GetBorderStyle();
+      int style = selection.table->GetBorderStyle();
       if (!RunBorderTypeSelector(this, &style)) return;
       repeatRecord = RepeatRecord{};
       repeatRecord.command = 1202;
@@ -196,24 +196,24 @@ void ContentEditView::FlashBox(int x1, int y1, int x2, int y2) {
 // ------------------------------------------------------------------
 
 void ContentEditView::AddSingleRuling(int x0, int y0, int x1, int y1, bool& changed) {
-  if (selVLine == nullptr || selHLine == nullptr) return;
+  if (selection.vLine == nullptr || selection.hLine == nullptr) return;
   const bool across = std::abs(x1 - x0) >= std::abs(y1 - y0);
   int distance = 0, length = 0;
   int width = 0, style = 0, colour = 0;
   RulingAttributes(width, style, colour);
   bool added = false;
   if (across) {
-    Table* table = selVLine->GetTable();
+    Table* table = selection.vLine->GetTable();
     TableVLine* to = table->FindNearestVLine(x1, y0, distance, length);
-    if (to == nullptr || to == selVLine) return;
+    if (to == nullptr || to == selection.vLine) return;
     RecordTableUndo(1211, table);
-    added = table->AddHLine(y0, selVLine, to, width, style, colour, GetContentFonts());
+    added = table->AddHLine(y0, selection.vLine, to, width, style, colour, GetContentFonts());
   } else {
-    Table* table = selHLine->GetTable();
+    Table* table = selection.hLine->GetTable();
     TableHLine* to = table->FindNearestHLine(x0, y1, distance, length);
-    if (to == nullptr || to == selHLine) return;
+    if (to == nullptr || to == selection.hLine) return;
     RecordTableUndo(1211, table);
-    added = table->AddVLine(x0, selHLine, to, width, style, colour, GetContentFonts());
+    added = table->AddVLine(x0, selection.hLine, to, width, style, colour, GetContentFonts());
   }
   if (!added) {
     PostError(1);
@@ -264,13 +264,14 @@ bool ContentEditView::AddCellDiagonal(TableFrame* cell, bool rising) {
 
 void ContentEditView::TableModePress(int mode, int px, int py, bool& contentChanged) {
   if (mode == 1203) {
-    if (selTable == nullptr) return;
-    RecordTableUndo(1203, selTable);
-    selTable->SetCornerFlags(selTable->GetCornerFlags() ^ selTable->NearestCorner(px, py));
+    if (selection.table == nullptr) return;
+    RecordTableUndo(1203, selection.table);
+    selection.table->SetCornerFlags(selection.table->GetCornerFlags() ^
+                                    selection.table->NearestCorner(px, py));
     contentChanged = true;
     return;
   }
-  if ((mode != 1217 && mode != 1218) || selCell == nullptr) return;
+  if ((mode != 1217 && mode != 1218) || selection.cell == nullptr) return;
   repeatRecord = RepeatRecord{};
   repeatRecord.command = mode;
   ApplyRepeat();
@@ -280,13 +281,13 @@ void ContentEditView::TableModePress(int mode, int px, int py, bool& contentChan
 // --- distances and moves -------------------------------------------------------------------------
 
 void ContentEditView::AskLineDistance(bool& changed) {
-  if (pairFirst == nullptr || pairSecond == nullptr) return;
-  int distance = pairSecond->GetPosition() - pairFirst->GetPosition();
+  if (tools.pairFirst == nullptr || tools.pairSecond == nullptr) return;
+  int distance = tools.pairSecond->GetPosition() - tools.pairFirst->GetPosition();
   int choice = 0;
   char innerFrame = 0;
-  if (!RunTwoLineDistanceInput(this, &distance, &choice, &innerFrame, currentMode == 1221)) return;
+  if (!RunTwoLineDistanceInput(this, &distance, &choice, &innerFrame, tools.mode == 1221)) return;
   repeatRecord = RepeatRecord{};
-  repeatRecord.command = currentMode;
+  repeatRecord.command = tools.mode;
   repeatRecord.value1 = distance;
   repeatRecord.value2 = choice;
   repeatRecord.value3 = innerFrame != 0 ? 1 : 0;
@@ -315,7 +316,7 @@ void ContentEditView::ChangeLineDistance(BaseTableHVLine* first, BaseTableHVLine
 }
 
 void ContentEditView::MoveLineWithFrame(int dx, int dy) {
-  BaseTableHVLine* ruling = AsRuling(selHLine, selVLine);
+  BaseTableHVLine* ruling = AsRuling(selection.hLine, selection.vLine);
   if ((dx == 0 && dy == 0) || ruling == nullptr) return;
   RecordUndo(1223);
   FontData* fonts = GetContentFonts();
@@ -326,7 +327,7 @@ void ContentEditView::MoveLineWithFrame(int dx, int dy) {
 }
 
 bool ContentEditView::MoveRulingByValue() {
-  BaseTableHVLine* ruling = AsRuling(selHLine, selVLine);
+  BaseTableHVLine* ruling = AsRuling(selection.hLine, selection.vLine);
   if (ruling == nullptr) return false;
   int low = 0, high = 0;
   ruling->GetTable()->GetLineLimits(ruling, low, high);
@@ -342,18 +343,18 @@ bool ContentEditView::MoveRulingByValue() {
 // ------------------------------------------------------------------------
 
 void ContentEditView::StartStretch(BaseTableHVLine* ruling, BaseTableHVLine* anchor) {
-  pairFirst = ruling;
-  stretchAnchor = anchor;
+  tools.pairFirst = ruling;
+  tools.stretchAnchor = anchor;
   // The tracker shows the ruling from its fixed end to the pointer.
-  selVLine = ruling->IsHorizontal() ? static_cast<TableVLine*>(anchor) : nullptr;
-  selHLine = ruling->IsHorizontal() ? nullptr : static_cast<TableHLine*>(anchor);
+  selection.vLine = ruling->IsHorizontal() ? static_cast<TableVLine*>(anchor) : nullptr;
+  selection.hLine = ruling->IsHorizontal() ? nullptr : static_cast<TableHLine*>(anchor);
   EraseStretchedRuling();
 }
 
 void ContentEditView::EraseStretchedRuling() {
-  if (pairFirst == nullptr) return;
+  if (tools.pairFirst == nullptr) return;
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  pairFirst->GetSegment(x1, y1, x2, y2);
+  tools.pairFirst->GetSegment(x1, y1, x2, y2);
   platform::TClientDC dc(*this);
   GDI gdi(nullptr, 0, 0, 1.0f, 1.0f, 0, 0, kWholeView, kWholeView);
   SetupScreenGdi(gdi, &dc.Device());
@@ -361,64 +362,65 @@ void ContentEditView::EraseStretchedRuling() {
   // repaints the page, which draws it again in its own attributes.
   gdi.SetColor(BaseGDI::kWhite);
   gdi.SetPenStyle(BaseGDI::kSolidPen);
-  gdi.SetPenWidth(ToDeviceWidth(pairFirst->GetWidth()) + 1);
+  gdi.SetPenWidth(ToDeviceWidth(tools.pairFirst->GetWidth()) + 1);
   gdi.Line(ToDeviceX(x1), ToDeviceY(y1), ToDeviceX(x2), ToDeviceY(y2));
 }
 
 void ContentEditView::FinishStretch(int x1, int y1, bool& changed) {
-  if (pairFirst == nullptr || stretchAnchor == nullptr) return;
-  Table* table = pairFirst->GetTable();
+  if (tools.pairFirst == nullptr || tools.stretchAnchor == nullptr) return;
+  Table* table = tools.pairFirst->GetTable();
   RecordTableUndo(1224, table);
   FontData* fonts = GetContentFonts();
-  if (pairFirst->IsHorizontal())
-    table->ReattachHLineEnd(static_cast<TableHLine*>(pairFirst),
-                            static_cast<TableVLine*>(stretchAnchor), x1, fonts);
+  if (tools.pairFirst->IsHorizontal())
+    table->ReattachHLineEnd(static_cast<TableHLine*>(tools.pairFirst),
+                            static_cast<TableVLine*>(tools.stretchAnchor), x1, fonts);
   else
-    table->ReattachVLineEnd(static_cast<TableVLine*>(pairFirst),
-                            static_cast<TableHLine*>(stretchAnchor), y1, fonts);
+    table->ReattachVLineEnd(static_cast<TableVLine*>(tools.pairFirst),
+                            static_cast<TableHLine*>(tools.stretchAnchor), y1, fonts);
   table->RelayoutCells(fonts);
-  pairFirst = nullptr;
-  stretchAnchor = nullptr;
+  tools.pairFirst = nullptr;
+  tools.stretchAnchor = nullptr;
   changed = true;
 }
 
 bool ContentEditView::HitRulingSegment(DocData& page, int px, int py) {
   TableDLine* diagonal = nullptr;
   int distance = Table::kNone;
-  if (!page.GetTables().FindNearestRuling(px, py, selHLine, selVLine, diagonal, distance) ||
+  if (!page.GetTables().FindNearestRuling(px, py, selection.hLine, selection.vLine, diagonal,
+                                          distance) ||
       diagonal != nullptr)
     return false;
-  BaseTableHVLine* ruling = AsRuling(selHLine, selVLine);
+  BaseTableHVLine* ruling = AsRuling(selection.hLine, selection.vLine);
   Table* table = ruling->GetTable();
   if (table->IsBorderLine(ruling)) return false;
   const int at = ruling->GetPosition();
-  if (selHLine != nullptr) {
+  if (selection.hLine != nullptr) {
     TableVLine* before = nullptr;
     TableVLine* after = nullptr;
-    if (!table->FindLinesAcross(selHLine, px, before, after)) return false;
-    region[0] = before->GetPosition();
-    region[2] = after->GetPosition();
-    region[1] = region[3] = at;
+    if (!table->FindLinesAcross(selection.hLine, px, before, after)) return false;
+    tools.region[0] = before->GetPosition();
+    tools.region[2] = after->GetPosition();
+    tools.region[1] = tools.region[3] = at;
   } else {
     TableHLine* before = nullptr;
     TableHLine* after = nullptr;
-    if (!table->FindLinesAcross(selVLine, py, before, after)) return false;
-    region[1] = before->GetPosition();
-    region[3] = after->GetPosition();
-    region[0] = region[2] = at;
+    if (!table->FindLinesAcross(selection.vLine, py, before, after)) return false;
+    tools.region[1] = before->GetPosition();
+    tools.region[3] = after->GetPosition();
+    tools.region[0] = tools.region[2] = at;
   }
-  selTable = table;
+  selection.table = table;
   return true;
 }
 
 void ContentEditView::CutSegment(bool& changed) {
-  if (AsRuling(selHLine, selVLine) == nullptr) return;
+  if (AsRuling(selection.hLine, selection.vLine) == nullptr) return;
   if (platform::ShowMessageBox("確定要截除該部份線段？", "注意",
                                platform::MB_OKCANCEL | platform::MB_ICONQUESTION) != platform::IDOK)
     return;
   repeatRecord = RepeatRecord{};
   repeatRecord.command = 1225;
-  repeatRecord.value1 = selVLine != nullptr ? 1 : 0;
+  repeatRecord.value1 = selection.vLine != nullptr ? 1 : 0;
   ApplyRepeat();
   changed = true;
 }
@@ -426,14 +428,14 @@ void ContentEditView::CutSegment(bool& changed) {
 // --- triangle fills ----------------------------------------------------------------------------
 
 void ContentEditView::FillTriangle(int x1, int y1, bool& changed) {
-  if (selDLine == nullptr) return;
+  if (selection.dLine == nullptr) return;
   int pattern = 0, mode = 0;
   std::int32_t colour = 0;
-  selDLine->GetFillAt(x1, y1, pattern, mode, colour);
+  selection.dLine->GetFillAt(x1, y1, pattern, mode, colour);
   int chosenColour = colour;
   if (!RunFillPatternSelector(this, &pattern, &mode, &chosenColour, false)) return;
-  RecordTableUndo(1240, selDLine->GetTable());
-  selDLine->SetFillAt(x1, y1, pattern, mode, chosenColour);
+  RecordTableUndo(1240, selection.dLine->GetTable());
+  selection.dLine->SetFillAt(x1, y1, pattern, mode, chosenColour);
   repeatRecord = RepeatRecord{};
   repeatRecord.command = 1240;
   repeatRecord.value1 = pattern;
@@ -446,7 +448,7 @@ void ContentEditView::FillTriangle(int x1, int y1, bool& changed) {
 
 void ContentEditView::AlignPickedRulings() {
   DocData* page = GetPageContent();
-  BaseTableHVLine* first = AsRuling(firstPickedHLine, firstPickedVLine);
+  BaseTableHVLine* first = AsRuling(tools.firstPickedHLine, tools.firstPickedVLine);
   if (page == nullptr || first == nullptr) return;
   page->GetTables().SnapNumberedLines(first->GetPosition(), GetContentFonts());
   MarkModified();

@@ -131,7 +131,7 @@ void QelEditView::TakeRequest() {
   savedOpenMode = openMode;
   insertMode = true;
   ShowStatus(kInsertPane, "插入");
-  currentMode = kTextEditing;
+  MouseTools().mode = kTextEditing;
   currentPage = 1;
   currentSheet = 1;
 }
@@ -288,7 +288,7 @@ void QelEditView::FillPersonnelBody() {
 QelEditView::~QelEditView() {
   undoList->ClearAll();  // the records' field copies know the document's papers
   (void)settings.WriteOnClose();
-  delete puller;
+  DeleteTracker();
   if (dictionFile != nullptr) (void)ReleaseDictionFile(dictionFile, dictionSaveNow);
   if (outAtEditor && !outsideTempPath.empty()) (void)RemoveFile(outsideTempPath.c_str(), true);
 }
