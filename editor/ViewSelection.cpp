@@ -7,8 +7,8 @@
 #include "content/TableHLine.h"
 #include "content/TableVLine.h"
 #include "editor/UndoFamily.h"
-#include "render/ZVFile.h"
 #include "render/ImageData.h"
+#include "render/ZVFile.h"
 #include "text/OleObject.h"
 
 BaseTableHVLine* ViewSelection::Ruling() const {

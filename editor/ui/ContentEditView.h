@@ -91,7 +91,6 @@ class ContentEditView : public PrintWindow {
   virtual FontData* GetContentFonts() const = 0;
 
   // --- the edited element and the format new text takes ---
-  int currentMode = kTextEditing;
   BaseTextStream* caretStream = nullptr;
   int caretKind = 0;
   std::int32_t caretIndex = 0;
@@ -503,15 +502,8 @@ class ContentEditView : public PrintWindow {
   bool IsCellPickActive() const { return tools.cellPickActive; }
 
  protected:
-  /// What the press of a mode found: the box the tracker works on.
-  struct PressHit {
-    int box[4] = {};
-    bool hasBox = false;
-  };
   /// The commands of the modes the view knows (ModeRow) into the response table.
   void FindMouseCommands();
-  /// The hit test of `mode` at the page point; false when what it needs is not there.
-  bool HitForPress(int mode, int px, int py, PressHit& hit);
   void SetTracker(Puller* tracker, int x, int y);
   void DeleteTracker();
   void ClearPressSelection();
@@ -567,31 +559,6 @@ class ContentEditView : public PrintWindow {
     return context_menu::Items(situation, object, canPaste);
   }
 
-  Puller* puller = nullptr;  ///< the drag tracker, owned
-  Table* selTable = nullptr;
-  TableHLine* selHLine = nullptr;
-  TableVLine* selVLine = nullptr;
-  TableDLine* selDLine = nullptr;
-  TableFrame* selCell = nullptr;
-  BaseGraph* selPiece = nullptr;
-  GroupGraph* selGroup = nullptr;
-  int selHandle = 0;
-  ImageData* selImage = nullptr;
-  ZVFile* selGraphFile = nullptr;
-  OleObject* selOleObject = nullptr;
-  bool regionSelected = false;
-  int region[4] = {};
-  bool cellPickActive = false;
-  bool linePickActive = false;
-  int nextMarkNumber = 0;
-  BaseTableHVLine* pairFirst = nullptr;  ///< the rulings of 1221 and 1222, or 1224's
-  BaseTableHVLine* pairSecond = nullptr;
-  TableFrame* firstPickedCell = nullptr;
-  TableFrame* lastPickedCell = nullptr;
-  TableHLine* firstPickedHLine = nullptr;
-  TableVLine* firstPickedVLine = nullptr;
-  bool pendingPolygon = false;  ///< a free polygon is being drawn
-
   /// What the last press selected, which the steps of its mode work on.
   ViewSelection& Selection() { return selection; }
   /// The mode, the picks and the drags of the mouse tools.
@@ -605,8 +572,42 @@ class ContentEditView : public PrintWindow {
   void FinishMouseMessage(bool released, bool textMoved, bool contentChanged);
   /// An OLE object of the page that reports a change marks the view modified.
   void RepaintChangedOleObjects();
-  bool HitRulingOrFigureLine(DocData& page, const mouse_mode::Row& row, int px, int py);
-  bool HitFigure(DocData& page, const mouse_mode::Row& row, int px, int py);
+
+  /// What the hit test of a mode found. Its selection and ruling pair start as the view's,
+  /// so that what the test leaves alone stays as it was once the press stores them.
+  struct PressHit {
+    bool found = false;  ///< what the mode needs is there
+    ViewSelection selection;
+    BaseTableHVLine* pairFirst = nullptr;
+    BaseTableHVLine* pairSecond = nullptr;
+    int box[4] = {};  ///< the box the tracker works on, page units
+    bool hasBox = false;
+    /// A table has no cell on the four rulings around the point: the press makes one there
+    /// and the box is the new cell's.
+    bool makesCell = false;
+    TableVLine* cellLeft = nullptr;
+    TableHLine* cellTop = nullptr;
+    TableVLine* cellRight = nullptr;
+    TableHLine* cellBottom = nullptr;
+    /// 1224: the fixed end of the ruling the press starts to stretch (pairFirst).
+    BaseTableHVLine* stretchAnchor = nullptr;
+    /// 1225: the segment of the ruling between its crossings, which becomes `tools.region`.
+    bool hasSegment = false;
+    int segment[4] = {};
+  };
+  /// The hit test of `mode` at the page point of `page` (null without a page content); it
+  /// changes nothing.
+  PressHit FindHit(int mode, DocData* page, int px, int py) const;
+  /// The press step's share of a hit: the selection and ruling pair stored, a missing cell
+  /// made, a stretch started. Whether the press goes on.
+  bool TakeHit(PressHit& hit);
+  /// The object tests: the nearest object of any kind, its box, and whether it is of the
+  /// kind the row acts on.
+  void FindObject(DocData& page, const mouse_mode::Row& row, int px, int py, PressHit& hit) const;
+  bool HitRulingOrFigureLine(DocData& page, const mouse_mode::Row& row, int px, int py,
+                             ViewSelection& found) const;
+  bool HitFigure(DocData& page, const mouse_mode::Row& row, int px, int py,
+                 ViewSelection& found) const;
   /// A ruling's two ends in page units.
   static void RulingExtent(BaseTableHVLine* ruling, bool horizontal, int& x1, int& y1, int& x2,
                            int& y2);
@@ -619,6 +620,7 @@ class ContentEditView : public PrintWindow {
   void CarryOutPick();
   void FillContextMenu(platform::TMenu& menu, int x, int y);
 
+  Puller* puller = nullptr;  ///< the drag tracker, owned
   ViewSelection selection;
   MouseToolState tools{kTextEditing};
 
@@ -659,9 +661,6 @@ class ContentEditView : public PrintWindow {
   virtual std::uint32_t FlashPause() const = 0;
   /// Opens the undo record of a table before its change.
   void RecordTableUndo(unsigned command, Table* table);
-  /// The segment of a ruling between the crossing rulings on either side of the point, into
-  /// the selection and `region`; false for a border ruling or without both crossings.
-  bool HitRulingSegment(DocData& page, int px, int py);
   /// The diagonal of 1217 (rising) or 1218 (falling) across the cell; false when not added.
   bool AddCellDiagonal(TableFrame* cell, bool rising);
 
@@ -684,8 +683,9 @@ class ContentEditView : public PrintWindow {
   void EraseStretchedRuling();
   void CutSegment(bool& changed);
   void FillTriangle(int x1, int y1, bool& changed);
-
-  BaseTableHVLine* stretchAnchor = nullptr;  ///< the fixed end of the ruling 1224 stretches
+  /// The segment of a ruling between the crossing rulings on either side of the point, into
+  /// the hit's selection and segment; false for a border ruling or without both crossings.
+  bool HitRulingSegment(DocData& page, int px, int py, PressHit& hit) const;
 
   // ======================================================================================
   // Repeating the last modification and cell picks (ContentEditViewRepeat.cpp)
@@ -1094,10 +1094,6 @@ class ContentEditView : public PrintWindow {
   virtual bool PrepareClickedCell() { return true; }
   /// Whether a click beside the block keeps it marked.
   virtual bool KeepsBlockOnClick() const { return false; }
-
-  bool textDragActive = false;
-  int textDragKind = 0;  ///< 1 copy, 2 move, 0 a free-layout move
-  bool caretMoved = false;
 
   // ======================================================================================
   // Blocks, search and replace, clipboard, keypads (ContentEditViewBlocks.cpp)

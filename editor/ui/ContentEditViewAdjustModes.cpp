@@ -107,9 +107,7 @@ bool ContentEditView::MoveSelectedLine(int dx, int dy) {
     RecordUndo(1801, undo_family::kFigures, 0, selection.group);
     return selection.piece->GetOwner()->MovePiece(selection.piece, dx, dy, fonts);
   }
-  BaseTableHVLine* ruling = selection.hLine != nullptr
-                                ? static_cast<BaseTableHVLine*>(selection.hLine)
-                                : static_cast<BaseTableHVLine*>(selection.vLine);
+  BaseTableHVLine* ruling = selection.Ruling();
   if (ruling == nullptr) return false;
   Table* table = ruling->GetTable();
   int low = 0, high = 0;
@@ -187,9 +185,7 @@ bool ContentEditView::ApplyLineChange() {
     return true;
   }
   // A ruling (straight or diagonal) changes only itself.
-  BaseTableLine* line = selection.hLine != nullptr   ? static_cast<BaseTableLine*>(selection.hLine)
-                        : selection.vLine != nullptr ? static_cast<BaseTableLine*>(selection.vLine)
-                                                     : static_cast<BaseTableLine*>(selection.dLine);
+  BaseTableLine* line = selection.TableLine();
   if (line == nullptr) return false;
   RecordUndo(command, undo_family::kTables, 0, line->GetTable());
   TableList& tables = page->GetTables();
@@ -210,22 +206,9 @@ bool ContentEditView::ApplyLineChange() {
 // --- objects
 // ---------------------------------------------------------------------------------------
 
-int ContentEditView::SelectedObjectKind() const {
-  if (selection.table != nullptr) return undo_family::kTables;
-  if (selection.group != nullptr) return undo_family::kFigures;
-  if (selection.oleObject != nullptr) return undo_family::kOleObjects;
-  if (selection.image != nullptr) return undo_family::kImages;
-  if (selection.graphFile != nullptr) return undo_family::kGraphFiles;
-  return -1;
-}
+int ContentEditView::SelectedObjectKind() const { return selection.ObjectKind(); }
 
-Object* ContentEditView::SelectedObject() const {
-  if (selection.table != nullptr) return selection.table;
-  if (selection.group != nullptr) return selection.group;
-  if (selection.oleObject != nullptr) return selection.oleObject;
-  if (selection.image != nullptr) return selection.image;
-  return selection.graphFile;
-}
+Object* ContentEditView::SelectedObject() const { return selection.AnyObject(); }
 
 void ContentEditView::SelectedObjectRect(int& left, int& top, int& right, int& bottom) const {
   left = top = right = bottom = 0;

@@ -193,8 +193,12 @@ void ContentEditView::MouseMove(int x, int y, unsigned keyFlags) {
   }
   if (PickUpPendingElement(x, y)) return;
   if (!tools.cellPickActive || (keyFlags & kLeftHeld) == 0) return;
-  PressHit hit;
-  if (IsInPageArea(x, y) && HitForPress(tools.mode, ToLogicalX(x), ToLogicalY(y), hit))
+  if (!IsInPageArea(x, y)) {
+    tools.lastPickedCell = nullptr;
+    return;
+  }
+  PressHit hit = FindHit(tools.mode, GetPageContent(), ToLogicalX(x), ToLogicalY(y));
+  if (TakeHit(hit))
     PickCell();
   else
     tools.lastPickedCell = nullptr;
@@ -224,175 +228,209 @@ void ContentEditView::LButtonDown(int x, int y, unsigned keyFlags, bool& textMov
     PressText(ToLogicalX(x), ToLogicalY(y), keyFlags);
     return;
   }
-  PressHit hit;
-  if (!HitForPress(tools.mode, ToLogicalX(x), ToLogicalY(y), hit)) return;
+  PressHit hit = FindHit(tools.mode, GetPageContent(), ToLogicalX(x), ToLogicalY(y));
+  if (!TakeHit(hit)) return;
   StartForPress(tools.mode, hit, x, y, contentChanged);
 }
 
 void ContentEditView::ClearPressSelection() {
   tools.regionSelected = false;
-  selection.table = nullptr;
-  selection.hLine = nullptr;
-  selection.vLine = nullptr;
-  selection.dLine = nullptr;
-  selection.cell = nullptr;
-  selection.piece = nullptr;
-  selection.group = nullptr;
-  selection.image = nullptr;
-  selection.graphFile = nullptr;
-  selection.oleObject = nullptr;
+  selection.Clear();
 }
 
-bool ContentEditView::HitForPress(int mode, int px, int py, PressHit& hit) {
+ContentEditView::PressHit ContentEditView::FindHit(int mode, DocData* page, int px, int py) const {
+  PressHit hit;
+  hit.selection = selection;
+  hit.pairFirst = tools.pairFirst;
+  hit.pairSecond = tools.pairSecond;
   const mouse_mode::Row row = ModeRow(mode);
-  if (row.hit == Hit::Nothing) return !(mode == kZoomBox && IsBackgroundEdit());
-  DocData* page = GetPageContent();
-  if (page == nullptr) return false;
+  if (row.hit == Hit::Nothing) {
+    hit.found = !(mode == kZoomBox && IsBackgroundEdit());
+    return hit;
+  }
+  if (page == nullptr) return hit;
+  ViewSelection& found = hit.selection;
   TableList& tables = page->GetTables();
   int distance = kNoDistance;
   switch (row.hit) {
     case Hit::Table:
-      selection.table = tables.FindNearestTable(px, py, distance);
-      return selection.table != nullptr;
+      found.table = tables.FindNearestTable(px, py, distance);
+      hit.found = found.table != nullptr;
+      break;
     case Hit::Crossing:
-      return tables.FindNearestCrossing(px, py, selection.hLine, selection.vLine, distance);
+      hit.found = tables.FindNearestCrossing(px, py, found.hLine, found.vLine, distance);
+      break;
     case Hit::HAndVRulings: {
       int length = 0;
-      selection.hLine = tables.FindNearestHLine(px, py, distance, length);
-      selection.vLine = tables.FindNearestVLine(px, py, distance, length);
-      return selection.hLine != nullptr && selection.vLine != nullptr;
+      found.hLine = tables.FindNearestHLine(px, py, distance, length);
+      found.vLine = tables.FindNearestVLine(px, py, distance, length);
+      hit.found = found.hLine != nullptr && found.vLine != nullptr;
+      break;
     }
     case Hit::Cell: {
-      TableVLine* right = nullptr;
-      TableHLine* bottom = nullptr;
       int size = 0;
-      if (!tables.FindCellAt(px, py, selection.table, selection.cell, selection.vLine,
-                             selection.hLine, right, bottom, size))
-        return false;
-      if (selection.cell == nullptr)
-        selection.cell = selection.table->AddCell(selection.vLine, selection.hLine, right, bottom);
-      if (selection.cell == nullptr) return false;
-      selection.cell->GetRect(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
+      if (!tables.FindCellAt(px, py, found.table, found.cell, found.vLine, found.hLine,
+                             hit.cellRight, hit.cellBottom, size))
+        break;
+      hit.found = true;
+      if (found.cell == nullptr) {
+        hit.makesCell = true;
+        hit.cellLeft = found.vLine;
+        hit.cellTop = found.hLine;
+        break;
+      }
+      found.cell->GetRect(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
       hit.hasBox = true;
-      return true;
+      break;
     }
     case Hit::Ruling:
-      return tables.FindNearestRuling(px, py, selection.hLine, selection.vLine, selection.dLine,
-                                      distance);
+      hit.found = tables.FindNearestRuling(px, py, found.hLine, found.vLine, found.dLine, distance);
+      break;
     case Hit::TableRuling:
       // A figure line nearer than every ruling is refused, as is a diagonal.
-      return page->HitTestTableLine(px, py, selection.hLine, selection.vLine, selection.dLine,
-                                    selection.piece, nullptr) &&
-             selection.piece == nullptr && selection.dLine == nullptr;
+      hit.found = page->HitTestTableLine(px, py, found.hLine, found.vLine, found.dLine, found.piece,
+                                         nullptr) &&
+                  found.piece == nullptr && found.dLine == nullptr;
+      break;
     case Hit::Diagonal:
-      selection.dLine = tables.FindNearestDLine(px, py, distance);
-      return selection.dLine != nullptr;
+      found.dLine = tables.FindNearestDLine(px, py, distance);
+      hit.found = found.dLine != nullptr;
+      break;
     case Hit::Object:
     case Hit::ImageOrGraphic:
     case Hit::OleObject:
-    case Hit::TableOrGraphic: {
-      if (!page->HitTest(px, py, selection.table, selection.group, selection.oleObject,
-                         selection.image, selection.graphFile))
-        return false;
-      if (selection.table != nullptr)
-        selection.table->GetRect(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
-      if (selection.group != nullptr)
-        selection.group->GetBounds(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
-      if (selection.oleObject != nullptr)
-        selection.oleObject->GetRect(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
-      if (selection.image != nullptr)
-        selection.image->GetRect(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
-      if (selection.graphFile != nullptr)
-        selection.graphFile->GetRect(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
-      hit.hasBox = true;
-      if (row.hit == Hit::ImageOrGraphic)
-        return selection.image != nullptr || selection.graphFile != nullptr;
-      if (row.hit == Hit::OleObject) return selection.oleObject != nullptr;
-      if (row.hit == Hit::TableOrGraphic)
-        return selection.table != nullptr || selection.graphFile != nullptr;
-      return true;
-    }
+    case Hit::TableOrGraphic:
+      FindObject(*page, row, px, py, hit);
+      break;
     case Hit::PageBox:
       page->GetBounds(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
       hit.hasBox = true;
-      return true;
+      hit.found = true;
+      break;
     case Hit::CellOrFigure: {
       TableVLine* left = nullptr;
       TableHLine* top = nullptr;
-      TableVLine* right = nullptr;
-      TableHLine* bottom = nullptr;
-      if (!page->FindCellOrTextFigure(px, py, selection.table, selection.cell, left, top, right,
-                                      bottom, selection.group))
-        return false;
+      if (!page->FindCellOrTextFigure(px, py, found.table, found.cell, left, top, hit.cellRight,
+                                      hit.cellBottom, found.group))
+        break;
       // A fill goes into the cell on the four rulings, made for it where there is none.
-      if (selection.cell == nullptr && selection.group == nullptr && selection.table != nullptr &&
-          left != nullptr)
-        selection.cell = selection.table->AddCell(left, top, right, bottom);
-      if (selection.cell != nullptr)
-        selection.cell->GetRect(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
-      hit.hasBox = selection.cell != nullptr;
-      return selection.cell != nullptr || selection.group != nullptr;
+      if (found.cell == nullptr && found.group == nullptr && found.table != nullptr &&
+          left != nullptr) {
+        hit.makesCell = true;
+        hit.cellLeft = left;
+        hit.cellTop = top;
+        hit.found = true;
+        break;
+      }
+      if (found.cell != nullptr)
+        found.cell->GetRect(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
+      hit.hasBox = found.cell != nullptr;
+      hit.found = found.cell != nullptr || found.group != nullptr;
+      break;
     }
     case Hit::TwoRulings:
-      return mode == 1221 ? tables.FindHLinesAround(px, py, tools.pairFirst, tools.pairSecond)
-                          : tables.FindVLinesAround(px, py, tools.pairFirst, tools.pairSecond);
+      hit.found = mode == 1221 ? tables.FindHLinesAround(px, py, hit.pairFirst, hit.pairSecond)
+                               : tables.FindVLinesAround(px, py, hit.pairFirst, hit.pairSecond);
+      break;
     case Hit::RulingEnd: {
       BaseTableHVLine* anchor = nullptr;
-      if (!tables.FindNearestLineEnd(px, py, tools.pairFirst, anchor, distance)) return false;
-      if (tools.pairFirst->GetTable()->IsBorderLine(tools.pairFirst)) return false;
-      StartStretch(tools.pairFirst, anchor);
-      return true;
+      if (!tables.FindNearestLineEnd(px, py, hit.pairFirst, anchor, distance)) break;
+      if (hit.pairFirst->GetTable()->IsBorderLine(hit.pairFirst)) break;
+      hit.stretchAnchor = anchor;
+      hit.found = true;
+      break;
     }
     case Hit::RulingOrFigureLine:
-      return HitRulingOrFigureLine(*page, row, px, py);
+      hit.found = HitRulingOrFigureLine(*page, row, px, py, found);
+      break;
     case Hit::FigurePiece:
     case Hit::FigureHandle:
-      return HitFigure(*page, row, px, py);
+      hit.found = HitFigure(*page, row, px, py, found);
+      break;
     case Hit::RulingSegment:
-      return HitRulingSegment(*page, px, py);
+      hit.found = HitRulingSegment(*page, px, py, hit);
+      break;
     case Hit::Repeat:
-      return repeatRecord.command != 0 &&
-             HitForPress(repeat_command::HitModeOf(repeatRecord.command), px, py, hit);
+      if (repeatRecord.command != 0)
+        return FindHit(repeat_command::HitModeOf(repeatRecord.command), page, px, py);
+      break;
     default:
-      return false;
+      break;
   }
+  return hit;
+}
+
+void ContentEditView::FindObject(DocData& page, const mouse_mode::Row& row, int px, int py,
+                                 PressHit& hit) const {
+  ViewSelection& found = hit.selection;
+  if (!page.HitTest(px, py, found.table, found.group, found.oleObject, found.image,
+                    found.graphFile))
+    return;
+  int* box = hit.box;
+  if (found.table != nullptr) found.table->GetRect(box[0], box[1], box[2], box[3]);
+  if (found.group != nullptr) found.group->GetBounds(box[0], box[1], box[2], box[3]);
+  if (found.oleObject != nullptr) found.oleObject->GetRect(box[0], box[1], box[2], box[3]);
+  if (found.image != nullptr) found.image->GetRect(box[0], box[1], box[2], box[3]);
+  if (found.graphFile != nullptr) found.graphFile->GetRect(box[0], box[1], box[2], box[3]);
+  hit.hasBox = true;
+  if (row.hit == Hit::ImageOrGraphic)
+    hit.found = found.image != nullptr || found.graphFile != nullptr;
+  else if (row.hit == Hit::OleObject)
+    hit.found = found.oleObject != nullptr;
+  else if (row.hit == Hit::TableOrGraphic)
+    hit.found = found.table != nullptr || found.graphFile != nullptr;
+  else
+    hit.found = true;
+}
+
+bool ContentEditView::TakeHit(PressHit& hit) {
+  selection = hit.selection;
+  tools.pairFirst = hit.pairFirst;
+  tools.pairSecond = hit.pairSecond;
+  if (hit.makesCell) {
+    selection.cell =
+        selection.table->AddCell(hit.cellLeft, hit.cellTop, hit.cellRight, hit.cellBottom);
+    hit.found = selection.cell != nullptr;
+    hit.hasBox = hit.found;
+    if (hit.found) selection.cell->GetRect(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
+  }
+  if (hit.hasSegment) std::memcpy(tools.region, hit.segment, sizeof tools.region);
+  if (hit.found && hit.stretchAnchor != nullptr) StartStretch(hit.pairFirst, hit.stretchAnchor);
+  return hit.found;
 }
 
 bool ContentEditView::HitRulingOrFigureLine(DocData& page, const mouse_mode::Row& row, int px,
-                                            int py) {
-  if (!page.HitTestTableLine(px, py, selection.hLine, selection.vLine, selection.dLine,
-                             selection.piece, nullptr))
+                                            int py, ViewSelection& found) const {
+  if (!page.HitTestTableLine(px, py, found.hLine, found.vLine, found.dLine, found.piece, nullptr))
     return false;
-  if (selection.piece != nullptr) {
+  if (found.piece != nullptr) {
     // The undo record of a piece's change copies its whole figure.
-    selection.group =
-        selection.piece->GetOwner() != nullptr ? selection.piece->GetOwner()->GetGroup() : nullptr;
+    found.group =
+        found.piece->GetOwner() != nullptr ? found.piece->GetOwner()->GetGroup() : nullptr;
     return true;
   }
   // Diagonals neither move nor take these changes here.
-  if (selection.dLine != nullptr) return false;
-  BaseTableHVLine* ruling = selection.hLine != nullptr
-                                ? static_cast<BaseTableHVLine*>(selection.hLine)
-                                : static_cast<BaseTableHVLine*>(selection.vLine);
+  if (found.dLine != nullptr) return false;
+  BaseTableHVLine* ruling = found.Ruling();
   return !(row.refuseBorder && ruling->GetTable()->IsBorderLine(ruling));
 }
 
-bool ContentEditView::HitFigure(DocData& page, const mouse_mode::Row& row, int px, int py) {
+bool ContentEditView::HitFigure(DocData& page, const mouse_mode::Row& row, int px, int py,
+                                ViewSelection& found) const {
   int distance = kNoDistance;
   if (row.hit == Hit::FigureHandle)
-    selection.piece = page.GetGraphData().FindNearestEnd(px, py, selection.handle, distance);
+    found.piece = page.GetGraphData().FindNearestEnd(px, py, found.handle, distance);
   else
-    selection.piece = page.GetGraphData().FindNearestPiece(px, py, distance);
-  if (selection.piece == nullptr) return false;
-  if (selection.piece->GetOwner() != nullptr)
-    selection.group = selection.piece->GetOwner()->GetGroup();
+    found.piece = page.GetGraphData().FindNearestPiece(px, py, distance);
+  if (found.piece == nullptr) return false;
+  if (found.piece->GetOwner() != nullptr) found.group = found.piece->GetOwner()->GetGroup();
   // Folding and bending start from a straight line only; a curve's way back is immediate.
   const bool needsLine = row.start == Start::SnapLine || row.start == Start::LineConversion;
   if (row.start == Start::LineConversion &&
-      selection.piece->GetType() ==
+      found.piece->GetType() ==
           (row.mode == 1351 ? BaseGraph::kZavonCurve : BaseGraph::kP3CircleCurve))
     return true;
-  return !needsLine || dynamic_cast<GraphLine*>(selection.piece) != nullptr;
+  return !needsLine || dynamic_cast<GraphLine*>(found.piece) != nullptr;
 }
 
 void ContentEditView::RulingExtent(BaseTableHVLine* ruling, bool horizontal, int& x1, int& y1,
@@ -494,9 +532,7 @@ Puller* ContentEditView::NewTracker(int mode, const PressHit& hit, int x, int y)
       if (selection.piece != nullptr) return new FixedGraphLinePuller(this, selection.piece);
       int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
       if (selection.hLine == nullptr && selection.vLine == nullptr) return nullptr;
-      RulingExtent(selection.hLine != nullptr ? static_cast<BaseTableHVLine*>(selection.hLine)
-                                              : selection.vLine,
-                   selection.hLine != nullptr, x1, y1, x2, y2);
+      RulingExtent(selection.Ruling(), selection.hLine != nullptr, x1, y1, x2, y2);
       return new FixedLinePuller(this, x1, y1, x2, y2);
     }
     case Start::SnapLine:
@@ -638,7 +674,7 @@ void ContentEditView::CancelMouseAction(int x, int y) {
     }
     return;
   }
-  if (tools.linePickActive || tools.cellPickActive) {
+  if (tools.IsPicking()) {
     EndMultiSelect();
     return;
   }
@@ -650,19 +686,12 @@ void ContentEditView::CancelMouseAction(int x, int y) {
 
 void ContentEditView::EndMultiSelect() {
   DocData* page = GetPageContent();
-  if (tools.cellPickActive) {
-    tools.cellPickActive = false;
-    if (page != nullptr) page->GetTables().ClearOrderNumbers();
-  } else if (tools.linePickActive) {
-    tools.linePickActive = false;
-    if (page != nullptr) page->GetTables().ClearLineNumbers();
-  } else {
-    return;
-  }
-  tools.firstPickedCell = nullptr;
-  tools.lastPickedCell = nullptr;
-  tools.firstPickedHLine = nullptr;
-  tools.firstPickedVLine = nullptr;
+  const MouseToolState::Pick ended = tools.EndPick();
+  if (ended == MouseToolState::Pick::kNone) return;
+  if (page != nullptr && ended == MouseToolState::Pick::kCells)
+    page->GetTables().ClearOrderNumbers();
+  if (page != nullptr && ended == MouseToolState::Pick::kRulings)
+    page->GetTables().ClearLineNumbers();
   InvalidatePage(0, 0, kWholeView, kWholeView);
   SetMode(tools.mode);
   if (!IsBackgroundEdit()) DeleteEmptyCells();
@@ -679,17 +708,12 @@ void ContentEditView::PickRuling() {
   DocData* page = GetPageContent();
   if (page == nullptr || (selection.hLine == nullptr && selection.vLine == nullptr)) return;
   TableList& tables = page->GetTables();
-  BaseTableHVLine* ruling = selection.hLine != nullptr
-                                ? static_cast<BaseTableHVLine*>(selection.hLine)
-                                : static_cast<BaseTableHVLine*>(selection.vLine);
+  BaseTableHVLine* ruling = selection.Ruling();
   if (!tools.linePickActive) {
     tables.ClearLineNumbers();
     RecordUndo(1220);
-    tools.linePickActive = true;
-    tools.firstPickedHLine = selection.hLine;
-    tools.firstPickedVLine = selection.hLine == nullptr ? selection.vLine : nullptr;
+    tools.StartRulingPick(selection.hLine, selection.vLine, 2);
     tables.SetLineNumber(ruling, 1);
-    tools.nextMarkNumber = 2;
     ShowStatus(kModePane, "請在視窗內按下滑鼠右鍵，開始進行表格線對齊");
   } else {
     // Only rulings across like the first one count, and the first one only once.
@@ -738,7 +762,7 @@ void ContentEditView::RButtonDown(int x, int y, unsigned keyFlags) {
     CancelMouseAction(x, y);
     return;
   }
-  if (!tools.cellPickActive && !tools.linePickActive && puller == nullptr) ShowContextMenu(x, y);
+  if (!tools.IsPicking() && puller == nullptr) ShowContextMenu(x, y);
 }
 
 void ContentEditView::RButtonUp(int x, int y) {
@@ -751,7 +775,7 @@ void ContentEditView::RButtonUp(int x, int y) {
     EndMultiSelect();
     return;
   }
-  if (tools.cellPickActive || tools.linePickActive) CarryOutPick();
+  if (tools.IsPicking()) CarryOutPick();
 }
 
 // --- the context menu --------------------------------------------------------------------------

@@ -314,9 +314,7 @@ void ContentEditView::DoubleClickValues(bool& contentChanged) {
   int left = 0, top = 0, right = 0, bottom = 0;
   if (mode == 1801 && selection.piece == nullptr &&
       (selection.hLine != nullptr || selection.vLine != nullptr)) {
-    BaseTableHVLine* ruling = selection.hLine != nullptr
-                                  ? static_cast<BaseTableHVLine*>(selection.hLine)
-                                  : static_cast<BaseTableHVLine*>(selection.vLine);
+    BaseTableHVLine* ruling = selection.Ruling();
     int low = 0, high = 0;
     ruling->GetTable()->GetLineLimits(ruling, low, high);
     std::int32_t position = ruling->GetPosition();

@@ -90,10 +90,7 @@ void ContentEditView::RepeatOnTable() {
       }
       return;
     case 1230: {
-      BaseTableLine* line =
-          selection.hLine != nullptr   ? static_cast<BaseTableLine*>(selection.hLine)
-          : selection.vLine != nullptr ? static_cast<BaseTableLine*>(selection.vLine)
-                                       : static_cast<BaseTableLine*>(selection.dLine);
+      BaseTableLine* line = selection.TableLine();
       if (line == nullptr) return;
       RecordTableUndo(command, line->GetTable());
       GetPageContent()->GetTables().ToggleHiddenLines(selection.hLine, selection.vLine,
@@ -425,10 +422,7 @@ void ContentEditView::StartCellPick(TableFrame* cell) {
   TableList& tables = page->GetTables();
   tables.ClearOrderNumbers();
   RecordUndo(static_cast<unsigned>(tools.mode));
-  tools.cellPickActive = true;
-  tools.firstPickedCell = cell;
-  tools.lastPickedCell = cell;
-  tools.nextMarkNumber = tables.SetOrderNumber(cell, 1);
+  tools.StartCellPick(cell, tables.SetOrderNumber(cell, 1));
   ShowStatus(kModePane, CellPickPrompt(tools.mode));
   InvalidatePage(0, 0, kWholeView, kWholeView);
 }

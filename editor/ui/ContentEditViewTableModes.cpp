@@ -316,7 +316,7 @@ void ContentEditView::ChangeLineDistance(BaseTableHVLine* first, BaseTableHVLine
 }
 
 void ContentEditView::MoveLineWithFrame(int dx, int dy) {
-  BaseTableHVLine* ruling = AsRuling(selection.hLine, selection.vLine);
+  BaseTableHVLine* ruling = selection.Ruling();
   if ((dx == 0 && dy == 0) || ruling == nullptr) return;
   RecordUndo(1223);
   FontData* fonts = GetContentFonts();
@@ -327,7 +327,7 @@ void ContentEditView::MoveLineWithFrame(int dx, int dy) {
 }
 
 bool ContentEditView::MoveRulingByValue() {
-  BaseTableHVLine* ruling = AsRuling(selection.hLine, selection.vLine);
+  BaseTableHVLine* ruling = selection.Ruling();
   if (ruling == nullptr) return false;
   int low = 0, high = 0;
   ruling->GetTable()->GetLineLimits(ruling, low, high);
@@ -343,8 +343,7 @@ bool ContentEditView::MoveRulingByValue() {
 // ------------------------------------------------------------------------
 
 void ContentEditView::StartStretch(BaseTableHVLine* ruling, BaseTableHVLine* anchor) {
-  tools.pairFirst = ruling;
-  tools.stretchAnchor = anchor;
+  tools.StartStretch(ruling, anchor);
   // The tracker shows the ruling from its fixed end to the pointer.
   selection.vLine = ruling->IsHorizontal() ? static_cast<TableVLine*>(anchor) : nullptr;
   selection.hLine = ruling->IsHorizontal() ? nullptr : static_cast<TableHLine*>(anchor);
@@ -378,43 +377,44 @@ void ContentEditView::FinishStretch(int x1, int y1, bool& changed) {
     table->ReattachVLineEnd(static_cast<TableVLine*>(tools.pairFirst),
                             static_cast<TableHLine*>(tools.stretchAnchor), y1, fonts);
   table->RelayoutCells(fonts);
-  tools.pairFirst = nullptr;
-  tools.stretchAnchor = nullptr;
+  tools.EndStretch();
   changed = true;
 }
 
-bool ContentEditView::HitRulingSegment(DocData& page, int px, int py) {
+bool ContentEditView::HitRulingSegment(DocData& page, int px, int py, PressHit& hit) const {
+  ViewSelection& found = hit.selection;
   TableDLine* diagonal = nullptr;
   int distance = Table::kNone;
-  if (!page.GetTables().FindNearestRuling(px, py, selection.hLine, selection.vLine, diagonal,
-                                          distance) ||
+  if (!page.GetTables().FindNearestRuling(px, py, found.hLine, found.vLine, diagonal, distance) ||
       diagonal != nullptr)
     return false;
-  BaseTableHVLine* ruling = AsRuling(selection.hLine, selection.vLine);
+  BaseTableHVLine* ruling = found.Ruling();
   Table* table = ruling->GetTable();
   if (table->IsBorderLine(ruling)) return false;
   const int at = ruling->GetPosition();
-  if (selection.hLine != nullptr) {
+  int* segment = hit.segment;
+  if (found.hLine != nullptr) {
     TableVLine* before = nullptr;
     TableVLine* after = nullptr;
-    if (!table->FindLinesAcross(selection.hLine, px, before, after)) return false;
-    tools.region[0] = before->GetPosition();
-    tools.region[2] = after->GetPosition();
-    tools.region[1] = tools.region[3] = at;
+    if (!table->FindLinesAcross(found.hLine, px, before, after)) return false;
+    segment[0] = before->GetPosition();
+    segment[2] = after->GetPosition();
+    segment[1] = segment[3] = at;
   } else {
     TableHLine* before = nullptr;
     TableHLine* after = nullptr;
-    if (!table->FindLinesAcross(selection.vLine, py, before, after)) return false;
-    tools.region[1] = before->GetPosition();
-    tools.region[3] = after->GetPosition();
-    tools.region[0] = tools.region[2] = at;
+    if (!table->FindLinesAcross(found.vLine, py, before, after)) return false;
+    segment[1] = before->GetPosition();
+    segment[3] = after->GetPosition();
+    segment[0] = segment[2] = at;
   }
-  selection.table = table;
+  hit.hasSegment = true;
+  found.table = table;
   return true;
 }
 
 void ContentEditView::CutSegment(bool& changed) {
-  if (AsRuling(selection.hLine, selection.vLine) == nullptr) return;
+  if (selection.Ruling() == nullptr) return;
   if (platform::ShowMessageBox("確定要截除該部份線段？", "注意",
                                platform::MB_OKCANCEL | platform::MB_ICONQUESTION) != platform::IDOK)
     return;
