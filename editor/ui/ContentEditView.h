@@ -21,8 +21,10 @@
 #include "editor/GeneratedTextSkip.h"
 #include "editor/InsertionAttributes.h"
 #include "editor/MouseModeTable.h"
+#include "editor/MouseToolState.h"
 #include "editor/PendingBlock.h"
 #include "editor/RepeatRecord.h"
+#include "editor/ViewSelection.h"
 #include "editor/ui/PrintWindow.h"
 
 namespace platform {
@@ -94,7 +96,6 @@ class ContentEditView : public PrintWindow {
   virtual FontData* GetContentFonts() const = 0;
 
   // --- the edited element and the format new text takes ---
-  int currentMode = kTextEditing;
   InsertionAttributes insertion;
   RepeatRecord repeatRecord;
 
@@ -487,7 +488,7 @@ class ContentEditView : public PrintWindow {
 
   /// Every mouse message of the page area, dispatched by the mode; x, y page-area pixels.
   void MouseInput(unsigned message, int x, int y, unsigned keyState) override;
-  int GetMode() const { return currentMode; }
+  int GetMode() const { return tools.mode; }
   /// The press and release steps; each reports text moved and content changed.
   void LButtonDown(int x, int y, unsigned keyFlags, bool& textMoved, bool& contentChanged);
   void LButtonUp(int x, int y, unsigned keyFlags, bool& textMoved, bool& contentChanged);
@@ -501,21 +502,14 @@ class ContentEditView : public PrintWindow {
   /// Whether something follows the mouse: a drag, a figure drawn point by point, or an
   /// element waiting to be placed.
   bool IsTrackerActive() const {
-    return puller != nullptr || pendingPolygon || HasPendingElement();
+    return puller != nullptr || tools.pendingPolygon || HasPendingElement();
   }
-  bool IsLinePickActive() const { return linePickActive; }
-  bool IsCellPickActive() const { return cellPickActive; }
+  bool IsLinePickActive() const { return tools.linePickActive; }
+  bool IsCellPickActive() const { return tools.cellPickActive; }
 
  protected:
-  /// What the press of a mode found: the box the tracker works on.
-  struct PressHit {
-    int box[4] = {};
-    bool hasBox = false;
-  };
   /// The commands of the modes the view knows (ModeRow) into the response table.
   void FindMouseCommands();
-  /// The hit test of `mode` at the page point; false when what it needs is not there.
-  bool HitForPress(int mode, int px, int py, PressHit& hit);
   void SetTracker(Puller* tracker, int x, int y);
   void DeleteTracker();
   void ClearPressSelection();
@@ -553,7 +547,7 @@ class ContentEditView : public PrintWindow {
   /// The caret's text laid out again after the mouse moved some of it.
   virtual void RelayoutAfterTextMove();
   /// A text drag ends without effect.
-  virtual void CancelTextDrag() { textDragActive = false; }
+  virtual void CancelTextDrag() { tools.textDragActive = false; }
   virtual void UnmarkBlock();
   /// The free polygon finished by the right button (ContentEditViewShapeModes.cpp).
   virtual void CommitPendingGraph();
@@ -571,30 +565,10 @@ class ContentEditView : public PrintWindow {
     return context_menu::Items(situation, object, canPaste);
   }
 
-  Puller* puller = nullptr;  ///< the drag tracker, owned
-  Table* selTable = nullptr;
-  TableHLine* selHLine = nullptr;
-  TableVLine* selVLine = nullptr;
-  TableDLine* selDLine = nullptr;
-  TableFrame* selCell = nullptr;
-  BaseGraph* selPiece = nullptr;
-  GroupGraph* selGroup = nullptr;
-  int selHandle = 0;
-  ImageData* selImage = nullptr;
-  ZVFile* selGraphFile = nullptr;
-  OleObject* selOleObject = nullptr;
-  bool regionSelected = false;
-  int region[4] = {};
-  bool cellPickActive = false;
-  bool linePickActive = false;
-  int nextMarkNumber = 0;
-  BaseTableHVLine* pairFirst = nullptr;  ///< the rulings of 1221 and 1222, or 1224's
-  BaseTableHVLine* pairSecond = nullptr;
-  TableFrame* firstPickedCell = nullptr;
-  TableFrame* lastPickedCell = nullptr;
-  TableHLine* firstPickedHLine = nullptr;
-  TableVLine* firstPickedVLine = nullptr;
-  bool pendingPolygon = false;  ///< a free polygon is being drawn
+  /// What the last press selected, which the steps of its mode work on.
+  ViewSelection& Selection() { return selection; }
+  /// The mode, the picks and the drags of the mouse tools.
+  MouseToolState& MouseTools() { return tools; }
 
  private:
   void MouseMove(int x, int y, unsigned keyFlags);
@@ -604,8 +578,42 @@ class ContentEditView : public PrintWindow {
   void FinishMouseMessage(bool released, bool textMoved, bool contentChanged);
   /// An OLE object of the page that reports a change marks the view modified.
   void RepaintChangedOleObjects();
-  bool HitRulingOrFigureLine(DocData& page, const mouse_mode::Row& row, int px, int py);
-  bool HitFigure(DocData& page, const mouse_mode::Row& row, int px, int py);
+
+  /// What the hit test of a mode found. Its selection and ruling pair start as the view's,
+  /// so that what the test leaves alone stays as it was once the press stores them.
+  struct PressHit {
+    bool found = false;  ///< what the mode needs is there
+    ViewSelection selection;
+    BaseTableHVLine* pairFirst = nullptr;
+    BaseTableHVLine* pairSecond = nullptr;
+    int box[4] = {};  ///< the box the tracker works on, page units
+    bool hasBox = false;
+    /// A table has no cell on the four rulings around the point: the press makes one there
+    /// and the box is the new cell's.
+    bool makesCell = false;
+    TableVLine* cellLeft = nullptr;
+    TableHLine* cellTop = nullptr;
+    TableVLine* cellRight = nullptr;
+    TableHLine* cellBottom = nullptr;
+    /// 1224: the fixed end of the ruling the press starts to stretch (pairFirst).
+    BaseTableHVLine* stretchAnchor = nullptr;
+    /// 1225: the segment of the ruling between its crossings, which becomes `tools.region`.
+    bool hasSegment = false;
+    int segment[4] = {};
+  };
+  /// The hit test of `mode` at the page point of `page` (null without a page content); it
+  /// changes nothing.
+  PressHit FindHit(int mode, DocData* page, int px, int py) const;
+  /// The press step's share of a hit: the selection and ruling pair stored, a missing cell
+  /// made, a stretch started. Whether the press goes on.
+  bool TakeHit(PressHit& hit);
+  /// The object tests: the nearest object of any kind, its box, and whether it is of the
+  /// kind the row acts on.
+  void FindObject(DocData& page, const mouse_mode::Row& row, int px, int py, PressHit& hit) const;
+  bool HitRulingOrFigureLine(DocData& page, const mouse_mode::Row& row, int px, int py,
+                             ViewSelection& found) const;
+  bool HitFigure(DocData& page, const mouse_mode::Row& row, int px, int py,
+                 ViewSelection& found) const;
   /// A ruling's two ends in page units.
   static void RulingExtent(BaseTableHVLine* ruling, bool horizontal, int& x1, int& y1, int& x2,
                            int& y2);
@@ -617,6 +625,10 @@ class ContentEditView : public PrintWindow {
   void PickCell();
   void CarryOutPick();
   void FillContextMenu(platform::TMenu& menu, int x, int y);
+
+  Puller* puller = nullptr;  ///< the drag tracker, owned
+  ViewSelection selection;
+  MouseToolState tools{kTextEditing};
 
   // ======================================================================================
   // Table modes (ContentEditViewTableModes.cpp)
@@ -655,9 +667,6 @@ class ContentEditView : public PrintWindow {
   virtual std::uint32_t FlashPause() const = 0;
   /// Opens the undo record of a table before its change.
   void RecordTableUndo(unsigned command, Table* table);
-  /// The segment of a ruling between the crossing rulings on either side of the point, into
-  /// the selection and `region`; false for a border ruling or without both crossings.
-  bool HitRulingSegment(DocData& page, int px, int py);
   /// The diagonal of 1217 (rising) or 1218 (falling) across the cell; false when not added.
   bool AddCellDiagonal(TableFrame* cell, bool rising);
 
@@ -680,8 +689,9 @@ class ContentEditView : public PrintWindow {
   void EraseStretchedRuling();
   void CutSegment(bool& changed);
   void FillTriangle(int x1, int y1, bool& changed);
-
-  BaseTableHVLine* stretchAnchor = nullptr;  ///< the fixed end of the ruling 1224 stretches
+  /// The segment of a ruling between the crossing rulings on either side of the point, into
+  /// the hit's selection and segment; false for a border ruling or without both crossings.
+  bool HitRulingSegment(DocData& page, int px, int py, PressHit& hit) const;
 
   // ======================================================================================
   // Repeating the last modification and cell picks (ContentEditViewRepeat.cpp)
@@ -1024,8 +1034,8 @@ class ContentEditView : public PrintWindow {
   bool MoveMarkedText(int dx, int dy);
   /// After a free-layout press: the exact place of the marked words, asked; true when moved.
   bool PlaceMarkedText();
-  bool IsTextDragActive() const { return textDragActive; }
-  int GetTextDragKind() const { return textDragKind; }
+  bool IsTextDragActive() const { return tools.textDragActive; }
+  int GetTextDragKind() const { return tools.textDragKind; }
 
  protected:
   /// The text along the figure nearest the point, within 1 mm; false when none is there.
@@ -1056,10 +1066,6 @@ class ContentEditView : public PrintWindow {
   virtual bool PrepareClickedCell() { return true; }
   /// Whether a click beside the block keeps it marked.
   virtual bool KeepsBlockOnClick() const { return false; }
-
-  bool textDragActive = false;
-  int textDragKind = 0;  ///< 1 copy, 2 move, 0 a free-layout move
-  bool caretMoved = false;
 
   // ======================================================================================
   // Blocks, search and replace, clipboard, keypads (ContentEditViewBlocks.cpp)

@@ -54,7 +54,7 @@ int WholeFigureFlag(BaseGraph& piece, GroupGraph* figure) {
 
 void ContentEditView::FinishAdjustDrag(int count, const int* xs, const int* ys,
                                        bool& contentChanged) {
-  const int mode = currentMode;
+  const int mode = tools.mode;
   const int dx = count >= 2 ? xs[1] - xs[0] : 0;
   const int dy = count >= 2 ? ys[1] - ys[0] : 0;
   // The mode's row says what the drag's end does; the row's dialog is asked in the Ask steps.
@@ -70,7 +70,7 @@ void ContentEditView::FinishAdjustDrag(int count, const int* xs, const int* ys,
       return;
     case mouse_mode::Finish::EditOleObject:
       // The object reports its own change when its server saves it.
-      if (selOleObject != nullptr) static_cast<void>(selOleObject->Edit());
+      if (selection.oleObject != nullptr) static_cast<void>(selection.oleObject->Edit());
       return;
     case mouse_mode::Finish::MoveObject:
       contentChanged = MoveSelectedObject(dx, dy);
@@ -97,27 +97,26 @@ void ContentEditView::FinishAdjustDrag(int count, const int* xs, const int* ys,
 bool ContentEditView::MoveSelectedLine(int dx, int dy) {
   if (dx == 0 && dy == 0) return false;
   FontData* fonts = GetContentFonts();
-  if (selPiece != nullptr && selPiece->GetOwner() != nullptr) {
-    RecordUndo(cmd::kMoveLine, undo_family::kFigures, 0, selGroup);
-    return selPiece->GetOwner()->MovePiece(selPiece, dx, dy, fonts);
+  if (selection.piece != nullptr && selection.piece->GetOwner() != nullptr) {
+    RecordUndo(cmd::kMoveLine, undo_family::kFigures, 0, selection.group);
+    return selection.piece->GetOwner()->MovePiece(selection.piece, dx, dy, fonts);
   }
-  BaseTableHVLine* ruling = selHLine != nullptr ? static_cast<BaseTableHVLine*>(selHLine)
-                                                : static_cast<BaseTableHVLine*>(selVLine);
+  BaseTableHVLine* ruling = selection.Ruling();
   if (ruling == nullptr) return false;
   Table* table = ruling->GetTable();
   int low = 0, high = 0;
   table->GetLineLimits(ruling, low, high);
   const int position =
-      std::clamp(ruling->GetPosition() + (selHLine != nullptr ? dy : dx), low, high);
+      std::clamp(ruling->GetPosition() + (selection.hLine != nullptr ? dy : dx), low, high);
   RecordUndo(cmd::kMoveLine, undo_family::kTables, 0, table);
   table->MoveLine(ruling, position, fonts);
   return true;
 }
 
 bool ContentEditView::AskLineChange(int mode) {
-  BaseLineData* line = selPiece;
-  if (line == nullptr) line = selHLine;
-  if (line == nullptr) line = selVLine;
+  BaseLineData* line = selection.piece;
+  if (line == nullptr) line = selection.hLine;
+  if (line == nullptr) line = selection.vLine;
   if (line == nullptr) return false;
   RepeatRecord answer;
   answer.command = mode;
@@ -161,15 +160,16 @@ bool ContentEditView::ApplyLineChange() {
   FontData* fonts = GetContentFonts();
   DocData* page = GetPageContent();
   if (page == nullptr) return false;
-  if (selPiece != nullptr && selPiece->GetOwner() != nullptr) {
+  if (selection.piece != nullptr && selection.piece->GetOwner() != nullptr) {
     // A figure piece changes with its whole chain.
-    ConnectGraph& chain = *selPiece->GetOwner();
-    const int whole = r.command == cmd::kDeleteLine ? WholeFigureFlag(*selPiece, selGroup) : 0;
-    RecordUndo(command, undo_family::kFigures, whole, selGroup);
+    ConnectGraph& chain = *selection.piece->GetOwner();
+    const int whole =
+        r.command == cmd::kDeleteLine ? WholeFigureFlag(*selection.piece, selection.group) : 0;
+    RecordUndo(command, undo_family::kFigures, whole, selection.group);
     if (r.command == cmd::kDeleteLine) {
-      const bool removed = page->GetGraphData().RemovePiece(selPiece, fonts);
-      selPiece = nullptr;
-      selGroup = nullptr;
+      const bool removed = page->GetGraphData().RemovePiece(selection.piece, fonts);
+      selection.piece = nullptr;
+      selection.group = nullptr;
       return removed;
     }
     if (r.command == cmd::kLineAttributes) chain.SetLineAttributes(r.value1, r.value2, r.colour);
@@ -180,17 +180,15 @@ bool ContentEditView::ApplyLineChange() {
     return true;
   }
   // A ruling (straight or diagonal) changes only itself.
-  BaseTableLine* line = selHLine != nullptr   ? static_cast<BaseTableLine*>(selHLine)
-                        : selVLine != nullptr ? static_cast<BaseTableLine*>(selVLine)
-                                              : static_cast<BaseTableLine*>(selDLine);
+  BaseTableLine* line = selection.TableLine();
   if (line == nullptr) return false;
   RecordUndo(command, undo_family::kTables, 0, line->GetTable());
   TableList& tables = page->GetTables();
   if (r.command == cmd::kDeleteLine) {
-    tables.DeleteLines(selHLine, selVLine, selDLine, fonts);
-    selHLine = nullptr;
-    selVLine = nullptr;
-    selDLine = nullptr;
+    tables.DeleteLines(selection.hLine, selection.vLine, selection.dLine, fonts);
+    selection.hLine = nullptr;
+    selection.vLine = nullptr;
+    selection.dLine = nullptr;
     return true;
   }
   if (r.command == cmd::kLineAttributes)
@@ -204,35 +202,22 @@ bool ContentEditView::ApplyLineChange() {
 // --- objects
 // ---------------------------------------------------------------------------------------
 
-int ContentEditView::SelectedObjectKind() const {
-  if (selTable != nullptr) return undo_family::kTables;
-  if (selGroup != nullptr) return undo_family::kFigures;
-  if (selOleObject != nullptr) return undo_family::kOleObjects;
-  if (selImage != nullptr) return undo_family::kImages;
-  if (selGraphFile != nullptr) return undo_family::kGraphFiles;
-  return -1;
-}
+int ContentEditView::SelectedObjectKind() const { return selection.ObjectKind(); }
 
-Object* ContentEditView::SelectedObject() const {
-  if (selTable != nullptr) return selTable;
-  if (selGroup != nullptr) return selGroup;
-  if (selOleObject != nullptr) return selOleObject;
-  if (selImage != nullptr) return selImage;
-  return selGraphFile;
-}
+Object* ContentEditView::SelectedObject() const { return selection.AnyObject(); }
 
 ViewRect ContentEditView::SelectedObjectRect() const {
   ViewRect box;
-  if (selTable != nullptr)
-    selTable->GetRect(box.left, box.top, box.right, box.bottom);
-  else if (selGroup != nullptr)
-    selGroup->GetBounds(box.left, box.top, box.right, box.bottom);
-  else if (selImage != nullptr)
-    selImage->GetRect(box.left, box.top, box.right, box.bottom);
-  else if (selGraphFile != nullptr)
-    selGraphFile->GetRect(box.left, box.top, box.right, box.bottom);
-  else if (selOleObject != nullptr)
-    selOleObject->GetRect(box.left, box.top, box.right, box.bottom);
+  if (selection.table != nullptr)
+    selection.table->GetRect(box.left, box.top, box.right, box.bottom);
+  else if (selection.group != nullptr)
+    selection.group->GetBounds(box.left, box.top, box.right, box.bottom);
+  else if (selection.image != nullptr)
+    selection.image->GetRect(box.left, box.top, box.right, box.bottom);
+  else if (selection.graphFile != nullptr)
+    selection.graphFile->GetRect(box.left, box.top, box.right, box.bottom);
+  else if (selection.oleObject != nullptr)
+    selection.oleObject->GetRect(box.left, box.top, box.right, box.bottom);
   return box;
 }
 
@@ -253,7 +238,7 @@ bool ContentEditView::AskObjectChange(int mode) {
       std::int32_t dpi = kDefaultBitmapDPI;
       if (!GetSettingLong("COMMON", "BitmapDPI", dpi) || dpi <= 0) dpi = kDefaultBitmapDPI;
       int chosen = dpi;
-      if (selImage != nullptr && !ChooseImageDPI(this, chosen)) return false;
+      if (selection.image != nullptr && !ChooseImageDPI(this, chosen)) return false;
       answer.value1 = chosen;
       break;
     }
@@ -299,15 +284,15 @@ bool ContentEditView::AskSize(int mode) {
 
 bool ContentEditView::AskFill() {
   FillOffer offer;
-  if (selCell != nullptr) {
+  if (selection.cell != nullptr) {
     int pattern = 0, mode = 0;
     std::int32_t colour = 0;
-    selCell->GetFill(pattern, mode, colour);
+    selection.cell->GetFill(pattern, mode, colour);
     offer = FillOffer::ForCell(pattern, mode, colour, 0);
-  } else if (selGroup != nullptr) {
+  } else if (selection.group != nullptr) {
     int pattern = 0, mode = 0, reserved = 0;
     std::int32_t colour = 0;
-    selGroup->GetFill(pattern, mode, colour, reserved);
+    selection.group->GetFill(pattern, mode, colour, reserved);
     offer = FillOffer::ForFigure(pattern, mode, colour, reserved);
   } else {
     return false;
@@ -335,11 +320,11 @@ bool ContentEditView::ApplyObjectChange() {
   switch (r.command) {
     case cmd::kRestoreImageSize:
       RecordUndo(command, kind, 0, SelectedObject());
-      if (selImage != nullptr)
-        selImage->SetSizeFromDPI(r.value1);
-      else if (selGraphFile != nullptr)
-        selGraphFile->ResetSize();
-      return selImage != nullptr || selGraphFile != nullptr;
+      if (selection.image != nullptr)
+        selection.image->SetSizeFromDPI(r.value1);
+      else if (selection.graphFile != nullptr)
+        selection.graphFile->ResetSize();
+      return selection.image != nullptr || selection.graphFile != nullptr;
     case cmd::kDeleteObject:
       RecordUndo(command, kind, 0, SelectedObject());
       DeleteSelectedObject();
@@ -358,28 +343,28 @@ bool ContentEditView::ApplyObjectChange() {
       return true;
     }
     case cmd::kFill:
-      if (selTable != nullptr && selCell != nullptr) {
-        RecordUndo(command, undo_family::kTables, 0, selTable);
-        selCell->SetFill(r.value1, r.value2, r.colour);
-        if (selCell->IsEmpty()) {
-          selTable->RemoveCell(selCell);
-          selCell = nullptr;
+      if (selection.table != nullptr && selection.cell != nullptr) {
+        RecordUndo(command, undo_family::kTables, 0, selection.table);
+        selection.cell->SetFill(r.value1, r.value2, r.colour);
+        if (selection.cell->IsEmpty()) {
+          selection.table->RemoveCell(selection.cell);
+          selection.cell = nullptr;
         }
         return true;
       }
-      if (selGroup == nullptr) return false;
-      RecordUndo(command, undo_family::kFigures, 0, selGroup);
-      selGroup->SetFill(r.value1, r.value2, r.colour, r.colour2);
+      if (selection.group == nullptr) return false;
+      RecordUndo(command, undo_family::kFigures, 0, selection.group);
+      selection.group->SetFill(r.value1, r.value2, r.colour, r.colour2);
       return true;
     case cmd::kToggleOpaque:
-      if (selTable != nullptr) {
-        RecordUndo(command, undo_family::kTables, 0, selTable);
-        selTable->SetOpaque(!selTable->IsOpaque());
+      if (selection.table != nullptr) {
+        RecordUndo(command, undo_family::kTables, 0, selection.table);
+        selection.table->SetOpaque(!selection.table->IsOpaque());
         return true;
       }
-      if (selGraphFile == nullptr) return false;
-      RecordUndo(command, undo_family::kGraphFiles, 0, selGraphFile);
-      selGraphFile->SetOpaque(!selGraphFile->IsOpaque());
+      if (selection.graphFile == nullptr) return false;
+      RecordUndo(command, undo_family::kGraphFiles, 0, selection.graphFile);
+      selection.graphFile->SetOpaque(!selection.graphFile->IsOpaque());
       return true;
     default:
       return false;
@@ -388,49 +373,49 @@ bool ContentEditView::ApplyObjectChange() {
 
 void ContentEditView::ScaleSelectedObject(float fx, float fy, int width, int height) {
   FontData* fonts = GetContentFonts();
-  if (selTable != nullptr)
-    selTable->Scale(fx, fy, fonts);
-  else if (selGroup != nullptr)
-    selGroup->Scale(fx, fy, fonts);
-  else if (selImage != nullptr)
-    selImage->SetSize(width, height);
-  else if (selGraphFile != nullptr)
-    selGraphFile->SetSize(width, height);
-  else if (selOleObject != nullptr)
-    selOleObject->SetExtent(width, height);
+  if (selection.table != nullptr)
+    selection.table->Scale(fx, fy, fonts);
+  else if (selection.group != nullptr)
+    selection.group->Scale(fx, fy, fonts);
+  else if (selection.image != nullptr)
+    selection.image->SetSize(width, height);
+  else if (selection.graphFile != nullptr)
+    selection.graphFile->SetSize(width, height);
+  else if (selection.oleObject != nullptr)
+    selection.oleObject->SetExtent(width, height);
 }
 
 void ContentEditView::DeleteSelectedObject() {
   DocData* page = GetPageContent();
   if (page == nullptr) return;
-  if (selTable != nullptr) {
-    page->GetTables().Remove(selTable);
-    delete selTable;
-  } else if (selGroup != nullptr) {
-    page->GetGraphData().DeleteGroup(selGroup);
-  } else if (selImage != nullptr) {
-    page->GetPictureLayer().Remove(selImage);
-    delete selImage;
-  } else if (selGraphFile != nullptr) {
-    page->GetGraphFiles().Remove(selGraphFile);
-    delete selGraphFile;
-  } else if (selOleObject != nullptr) {
-    page->GetOleObjects().Remove(selOleObject);
-    delete selOleObject;
+  if (selection.table != nullptr) {
+    page->GetTables().Remove(selection.table);
+    delete selection.table;
+  } else if (selection.group != nullptr) {
+    page->GetGraphData().DeleteGroup(selection.group);
+  } else if (selection.image != nullptr) {
+    page->GetPictureLayer().Remove(selection.image);
+    delete selection.image;
+  } else if (selection.graphFile != nullptr) {
+    page->GetGraphFiles().Remove(selection.graphFile);
+    delete selection.graphFile;
+  } else if (selection.oleObject != nullptr) {
+    page->GetOleObjects().Remove(selection.oleObject);
+    delete selection.oleObject;
   }
   ClearPressSelection();
 }
 
 bool ContentEditView::ScaleObjectToBox(int left, int top, int right, int bottom) {
   const int newWidth = std::max(right - left, 1), newHeight = std::max(bottom - top, 1);
-  const SizingFactors f =
-      SizingFactorsFor(region[2] - region[0], region[3] - region[1], newWidth, newHeight);
+  const SizingFactors f = SizingFactorsFor(tools.region[2] - tools.region[0],
+                                           tools.region[3] - tools.region[1], newWidth, newHeight);
   const int kind = SelectedObjectKind();
   if (kind < 0 || !ConfirmShrink(f.asksShrink, ObjectShrinkQuestion())) return false;
   RecordUndo(cmd::kScaleObject, kind, 0, SelectedObject());
   // The box was the object's rectangle at the press, so moving by the corner's shift puts
   // every kind of object at the new corner.
-  ShiftSelectedObject(left - region[0], top - region[1]);
+  ShiftSelectedObject(left - tools.region[0], top - tools.region[1]);
   ScaleSelectedObject(f.fx, f.fy, newWidth, newHeight);
   return true;
 }
@@ -445,16 +430,16 @@ bool ContentEditView::MoveSelectedObject(int dx, int dy) {
 
 void ContentEditView::ShiftSelectedObject(int dx, int dy) {
   FontData* fonts = GetContentFonts();
-  if (selTable != nullptr)
-    selTable->Move(dx, dy, fonts);
-  else if (selGroup != nullptr)
-    selGroup->Move(dx, dy, fonts);
-  else if (selImage != nullptr)
-    selImage->Move(dx, dy);
-  else if (selGraphFile != nullptr)
-    selGraphFile->Move(dx, dy);
-  else if (selOleObject != nullptr)
-    selOleObject->Move(dx, dy);
+  if (selection.table != nullptr)
+    selection.table->Move(dx, dy, fonts);
+  else if (selection.group != nullptr)
+    selection.group->Move(dx, dy, fonts);
+  else if (selection.image != nullptr)
+    selection.image->Move(dx, dy);
+  else if (selection.graphFile != nullptr)
+    selection.graphFile->Move(dx, dy);
+  else if (selection.oleObject != nullptr)
+    selection.oleObject->Move(dx, dy);
 }
 
 bool ContentEditView::CopySelectedObject(int dx, int dy) {
@@ -462,8 +447,8 @@ bool ContentEditView::CopySelectedObject(int dx, int dy) {
   const int kind = SelectedObjectKind();
   if ((dx == 0 && dy == 0) || page == nullptr || kind < 0) return false;
   Object* record = OpenAddRecord(cmd::kCopyObject, kind);
-  if (page->AddObjects(selTable, selGroup, selOleObject, selImage, selGraphFile, dx, dy,
-                       GetContentFonts()))
+  if (page->AddObjects(selection.table, selection.group, selection.oleObject, selection.image,
+                       selection.graphFile, dx, dy, GetContentFonts()))
     return true;
   CancelAddRecord(record);
   return false;

@@ -89,7 +89,7 @@ void ContentEditView::MarkRange(std::int32_t from, std::int32_t to) {
 }
 
 void ContentEditView::CmMarkBlock() {
-  if (caretPlace.text == nullptr || currentMode != kTextEditing) return;
+  if (caretPlace.text == nullptr || tools.mode != kTextEditing) return;
   // An anchor in another text says nothing of this one: the mark starts afresh.
   if (blockAnchorText != caretPlace.text) blockRestart = true;
   blockAnchorText = caretPlace.text;

@@ -70,7 +70,7 @@ void ContentEditView::SetCaretStream(BaseTextStream* stream, int kind) {
   caretPlace.text = stream;
   caretPlace.kind = kind;
   if (caretPlace.text != nullptr && caretPlace.InCellText()) InvertCellOutline(caretPlace.text);
-  SetMode(currentMode);
+  SetMode(tools.mode);
 }
 
 void ContentEditView::TakePendingSelection() {

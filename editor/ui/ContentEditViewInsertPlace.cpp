@@ -72,7 +72,7 @@ bool ContentEditView::PickUpPendingElement(int x, int y) {
 }
 
 bool ContentEditView::PlacePendingElement(int x, int y) {
-  const int mode = currentMode;
+  const int mode = tools.mode;
   DocData* page = GetOrAddPageContent();
   bool placed = false;
   if (page != nullptr) {

@@ -120,7 +120,7 @@ void ContentEditView::MouseInput(unsigned message, int x, int y, unsigned keySta
       released = true;
       break;
     case platform::WM_LBUTTONDBLCLK:
-      if (currentMode == cmd::kResizeInnerFrame)
+      if (tools.mode == cmd::kResizeInnerFrame)
         contentChanged = MoveRulingByValue();
       else
         DoubleClickOther(textMoved, contentChanged);
@@ -194,12 +194,16 @@ void ContentEditView::MouseMove(int x, int y, unsigned keyFlags) {
     return;
   }
   if (PickUpPendingElement(x, y)) return;
-  if (!cellPickActive || (keyFlags & kLeftHeld) == 0) return;
-  PressHit hit;
-  if (IsInPageArea(x, y) && HitForPress(currentMode, ToLogicalX(x), ToLogicalY(y), hit))
+  if (!tools.cellPickActive || (keyFlags & kLeftHeld) == 0) return;
+  if (!IsInPageArea(x, y)) {
+    tools.lastPickedCell = nullptr;
+    return;
+  }
+  PressHit hit = FindHit(tools.mode, GetPageContent(), ToLogicalX(x), ToLogicalY(y));
+  if (TakeHit(hit))
     PickCell();
   else
-    lastPickedCell = nullptr;
+    tools.lastPickedCell = nullptr;
 }
 
 // --- the press ---------------------------------------------------------------------------------
@@ -218,168 +222,219 @@ void ContentEditView::LButtonDown(int x, int y, unsigned keyFlags, bool& textMov
     return;
   }
   ClearPressSelection();
-  const mouse_mode::Row row = ModeRow(currentMode);
-  if (mouse_mode::EndsCellEditing(currentMode) && caretPlace.InCellText()) LeaveTextEditing();
-  if (currentMode == cmd::kDeleteLine && caretPlace.InLineText()) LeaveTextEditing();
-  if (currentMode == cmd::kDeleteObject && caretPlace.text != nullptr && !caretPlace.InFieldText())
+  const mouse_mode::Row row = ModeRow(tools.mode);
+  if (mouse_mode::EndsCellEditing(tools.mode) && caretPlace.InCellText()) LeaveTextEditing();
+  if (tools.mode == cmd::kDeleteLine && caretPlace.InLineText()) LeaveTextEditing();
+  if (tools.mode == cmd::kDeleteObject && caretPlace.text != nullptr && !caretPlace.InFieldText())
     LeaveTextEditing();
   if (row.start == Start::TextClick) {
     PressText(ToLogicalX(x), ToLogicalY(y), keyFlags);
     return;
   }
-  PressHit hit;
-  if (!HitForPress(currentMode, ToLogicalX(x), ToLogicalY(y), hit)) return;
-  StartForPress(currentMode, hit, x, y, contentChanged);
+  PressHit hit = FindHit(tools.mode, GetPageContent(), ToLogicalX(x), ToLogicalY(y));
+  if (!TakeHit(hit)) return;
+  StartForPress(tools.mode, hit, x, y, contentChanged);
 }
 
 void ContentEditView::ClearPressSelection() {
-  regionSelected = false;
-  selTable = nullptr;
-  selHLine = nullptr;
-  selVLine = nullptr;
-  selDLine = nullptr;
-  selCell = nullptr;
-  selPiece = nullptr;
-  selGroup = nullptr;
-  selImage = nullptr;
-  selGraphFile = nullptr;
-  selOleObject = nullptr;
+  tools.regionSelected = false;
+  selection.Clear();
 }
 
-bool ContentEditView::HitForPress(int mode, int px, int py, PressHit& hit) {
+ContentEditView::PressHit ContentEditView::FindHit(int mode, DocData* page, int px, int py) const {
+  PressHit hit;
+  hit.selection = selection;
+  hit.pairFirst = tools.pairFirst;
+  hit.pairSecond = tools.pairSecond;
   const mouse_mode::Row row = ModeRow(mode);
-  if (row.hit == Hit::Nothing) return !(mode == kZoomBox && IsBackgroundEdit());
-  DocData* page = GetPageContent();
-  if (page == nullptr) return false;
+  if (row.hit == Hit::Nothing) {
+    hit.found = !(mode == kZoomBox && IsBackgroundEdit());
+    return hit;
+  }
+  if (page == nullptr) return hit;
+  ViewSelection& found = hit.selection;
   TableList& tables = page->GetTables();
   int distance = kNoDistance;
   switch (row.hit) {
     case Hit::Table:
-      selTable = tables.FindNearestTable(px, py, distance);
-      return selTable != nullptr;
+      found.table = tables.FindNearestTable(px, py, distance);
+      hit.found = found.table != nullptr;
+      break;
     case Hit::Crossing:
-      return tables.FindNearestCrossing(px, py, selHLine, selVLine, distance);
+      hit.found = tables.FindNearestCrossing(px, py, found.hLine, found.vLine, distance);
+      break;
     case Hit::HAndVRulings: {
       int length = 0;
-      selHLine = tables.FindNearestHLine(px, py, distance, length);
-      selVLine = tables.FindNearestVLine(px, py, distance, length);
-      return selHLine != nullptr && selVLine != nullptr;
+      found.hLine = tables.FindNearestHLine(px, py, distance, length);
+      found.vLine = tables.FindNearestVLine(px, py, distance, length);
+      hit.found = found.hLine != nullptr && found.vLine != nullptr;
+      break;
     }
     case Hit::Cell: {
-      TableVLine* right = nullptr;
-      TableHLine* bottom = nullptr;
       int size = 0;
-      if (!tables.FindCellAt(px, py, selTable, selCell, selVLine, selHLine, right, bottom, size))
-        return false;
-      if (selCell == nullptr) selCell = selTable->AddCell(selVLine, selHLine, right, bottom);
-      if (selCell == nullptr) return false;
-      selCell->GetRect(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
+      if (!tables.FindCellAt(px, py, found.table, found.cell, found.vLine, found.hLine,
+                             hit.cellRight, hit.cellBottom, size))
+        break;
+      hit.found = true;
+      if (found.cell == nullptr) {
+        hit.makesCell = true;
+        hit.cellLeft = found.vLine;
+        hit.cellTop = found.hLine;
+        break;
+      }
+      found.cell->GetRect(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
       hit.hasBox = true;
-      return true;
+      break;
     }
     case Hit::Ruling:
-      return tables.FindNearestRuling(px, py, selHLine, selVLine, selDLine, distance);
+      hit.found = tables.FindNearestRuling(px, py, found.hLine, found.vLine, found.dLine, distance);
+      break;
     case Hit::TableRuling:
       // A figure line nearer than every ruling is refused, as is a diagonal.
-      return page->HitTestTableLine(px, py, selHLine, selVLine, selDLine, selPiece, nullptr) &&
-             selPiece == nullptr && selDLine == nullptr;
+      hit.found = page->HitTestTableLine(px, py, found.hLine, found.vLine, found.dLine, found.piece,
+                                         nullptr) &&
+                  found.piece == nullptr && found.dLine == nullptr;
+      break;
     case Hit::Diagonal:
-      selDLine = tables.FindNearestDLine(px, py, distance);
-      return selDLine != nullptr;
+      found.dLine = tables.FindNearestDLine(px, py, distance);
+      hit.found = found.dLine != nullptr;
+      break;
     case Hit::Object:
     case Hit::ImageOrGraphic:
     case Hit::OleObject:
-    case Hit::TableOrGraphic: {
-      if (!page->HitTest(px, py, selTable, selGroup, selOleObject, selImage, selGraphFile))
-        return false;
-      if (selTable != nullptr) selTable->GetRect(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
-      if (selGroup != nullptr) selGroup->GetBounds(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
-      if (selOleObject != nullptr)
-        selOleObject->GetRect(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
-      if (selImage != nullptr) selImage->GetRect(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
-      if (selGraphFile != nullptr)
-        selGraphFile->GetRect(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
-      hit.hasBox = true;
-      if (row.hit == Hit::ImageOrGraphic) return selImage != nullptr || selGraphFile != nullptr;
-      if (row.hit == Hit::OleObject) return selOleObject != nullptr;
-      if (row.hit == Hit::TableOrGraphic) return selTable != nullptr || selGraphFile != nullptr;
-      return true;
-    }
+    case Hit::TableOrGraphic:
+      FindObject(*page, row, px, py, hit);
+      break;
     case Hit::PageBox:
       page->GetBounds(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
       hit.hasBox = true;
-      return true;
+      hit.found = true;
+      break;
     case Hit::CellOrFigure: {
       TableVLine* left = nullptr;
       TableHLine* top = nullptr;
-      TableVLine* right = nullptr;
-      TableHLine* bottom = nullptr;
-      if (!page->FindCellOrTextFigure(px, py, selTable, selCell, left, top, right, bottom,
-                                      selGroup))
-        return false;
+      if (!page->FindCellOrTextFigure(px, py, found.table, found.cell, left, top, hit.cellRight,
+                                      hit.cellBottom, found.group))
+        break;
       // A fill goes into the cell on the four rulings, made for it where there is none.
-      if (selCell == nullptr && selGroup == nullptr && selTable != nullptr && left != nullptr)
-        selCell = selTable->AddCell(left, top, right, bottom);
-      if (selCell != nullptr) selCell->GetRect(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
-      hit.hasBox = selCell != nullptr;
-      return selCell != nullptr || selGroup != nullptr;
+      if (found.cell == nullptr && found.group == nullptr && found.table != nullptr &&
+          left != nullptr) {
+        hit.makesCell = true;
+        hit.cellLeft = left;
+        hit.cellTop = top;
+        hit.found = true;
+        break;
+      }
+      if (found.cell != nullptr)
+        found.cell->GetRect(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
+      hit.hasBox = found.cell != nullptr;
+      hit.found = found.cell != nullptr || found.group != nullptr;
+      break;
     }
     case Hit::TwoRulings:
-      return mode == cmd::kSpaceRulingsUpDown
-                 ? tables.FindHLinesAround(px, py, pairFirst, pairSecond)
-                 : tables.FindVLinesAround(px, py, pairFirst, pairSecond);
+      hit.found = mode == cmd::kSpaceRulingsUpDown
+                      ? tables.FindHLinesAround(px, py, hit.pairFirst, hit.pairSecond)
+                      : tables.FindVLinesAround(px, py, hit.pairFirst, hit.pairSecond);
+      break;
     case Hit::RulingEnd: {
       BaseTableHVLine* anchor = nullptr;
-      if (!tables.FindNearestLineEnd(px, py, pairFirst, anchor, distance)) return false;
-      if (pairFirst->GetTable()->IsBorderLine(pairFirst)) return false;
-      StartStretch(pairFirst, anchor);
-      return true;
+      if (!tables.FindNearestLineEnd(px, py, hit.pairFirst, anchor, distance)) break;
+      if (hit.pairFirst->GetTable()->IsBorderLine(hit.pairFirst)) break;
+      hit.stretchAnchor = anchor;
+      hit.found = true;
+      break;
     }
     case Hit::RulingOrFigureLine:
-      return HitRulingOrFigureLine(*page, row, px, py);
+      hit.found = HitRulingOrFigureLine(*page, row, px, py, found);
+      break;
     case Hit::FigurePiece:
     case Hit::FigureHandle:
-      return HitFigure(*page, row, px, py);
+      hit.found = HitFigure(*page, row, px, py, found);
+      break;
     case Hit::RulingSegment:
-      return HitRulingSegment(*page, px, py);
+      hit.found = HitRulingSegment(*page, px, py, hit);
+      break;
     case Hit::Repeat:
-      return repeatRecord.command != 0 &&
-             HitForPress(repeat_command::HitModeOf(repeatRecord.command), px, py, hit);
+      if (repeatRecord.command != 0)
+        return FindHit(repeat_command::HitModeOf(repeatRecord.command), page, px, py);
+      break;
     default:
-      return false;
+      break;
   }
+  return hit;
+}
+
+void ContentEditView::FindObject(DocData& page, const mouse_mode::Row& row, int px, int py,
+                                 PressHit& hit) const {
+  ViewSelection& found = hit.selection;
+  if (!page.HitTest(px, py, found.table, found.group, found.oleObject, found.image,
+                    found.graphFile))
+    return;
+  int* box = hit.box;
+  if (found.table != nullptr) found.table->GetRect(box[0], box[1], box[2], box[3]);
+  if (found.group != nullptr) found.group->GetBounds(box[0], box[1], box[2], box[3]);
+  if (found.oleObject != nullptr) found.oleObject->GetRect(box[0], box[1], box[2], box[3]);
+  if (found.image != nullptr) found.image->GetRect(box[0], box[1], box[2], box[3]);
+  if (found.graphFile != nullptr) found.graphFile->GetRect(box[0], box[1], box[2], box[3]);
+  hit.hasBox = true;
+  if (row.hit == Hit::ImageOrGraphic)
+    hit.found = found.image != nullptr || found.graphFile != nullptr;
+  else if (row.hit == Hit::OleObject)
+    hit.found = found.oleObject != nullptr;
+  else if (row.hit == Hit::TableOrGraphic)
+    hit.found = found.table != nullptr || found.graphFile != nullptr;
+  else
+    hit.found = true;
+}
+
+bool ContentEditView::TakeHit(PressHit& hit) {
+  selection = hit.selection;
+  tools.pairFirst = hit.pairFirst;
+  tools.pairSecond = hit.pairSecond;
+  if (hit.makesCell) {
+    selection.cell =
+        selection.table->AddCell(hit.cellLeft, hit.cellTop, hit.cellRight, hit.cellBottom);
+    hit.found = selection.cell != nullptr;
+    hit.hasBox = hit.found;
+    if (hit.found) selection.cell->GetRect(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
+  }
+  if (hit.hasSegment) std::memcpy(tools.region, hit.segment, sizeof tools.region);
+  if (hit.found && hit.stretchAnchor != nullptr) StartStretch(hit.pairFirst, hit.stretchAnchor);
+  return hit.found;
 }
 
 bool ContentEditView::HitRulingOrFigureLine(DocData& page, const mouse_mode::Row& row, int px,
-                                            int py) {
-  if (!page.HitTestTableLine(px, py, selHLine, selVLine, selDLine, selPiece, nullptr)) return false;
-  if (selPiece != nullptr) {
+                                            int py, ViewSelection& found) const {
+  if (!page.HitTestTableLine(px, py, found.hLine, found.vLine, found.dLine, found.piece, nullptr))
+    return false;
+  if (found.piece != nullptr) {
     // The undo record of a piece's change copies its whole figure.
-    selGroup = selPiece->GetOwner() != nullptr ? selPiece->GetOwner()->GetGroup() : nullptr;
+    found.group =
+        found.piece->GetOwner() != nullptr ? found.piece->GetOwner()->GetGroup() : nullptr;
     return true;
   }
   // Diagonals neither move nor take these changes here.
-  if (selDLine != nullptr) return false;
-  BaseTableHVLine* ruling = selHLine != nullptr ? static_cast<BaseTableHVLine*>(selHLine)
-                                                : static_cast<BaseTableHVLine*>(selVLine);
+  if (found.dLine != nullptr) return false;
+  BaseTableHVLine* ruling = found.Ruling();
   return !(row.refuseBorder && ruling->GetTable()->IsBorderLine(ruling));
 }
 
-bool ContentEditView::HitFigure(DocData& page, const mouse_mode::Row& row, int px, int py) {
+bool ContentEditView::HitFigure(DocData& page, const mouse_mode::Row& row, int px, int py,
+                                ViewSelection& found) const {
   int distance = kNoDistance;
   if (row.hit == Hit::FigureHandle)
-    selPiece = page.GetGraphData().FindNearestEnd(px, py, selHandle, distance);
+    found.piece = page.GetGraphData().FindNearestEnd(px, py, found.handle, distance);
   else
-    selPiece = page.GetGraphData().FindNearestPiece(px, py, distance);
-  if (selPiece == nullptr) return false;
-  if (selPiece->GetOwner() != nullptr) selGroup = selPiece->GetOwner()->GetGroup();
+    found.piece = page.GetGraphData().FindNearestPiece(px, py, distance);
+  if (found.piece == nullptr) return false;
+  if (found.piece->GetOwner() != nullptr) found.group = found.piece->GetOwner()->GetGroup();
   // Folding and bending start from a straight line only; a curve's way back is immediate.
   const bool needsLine = row.start == Start::SnapLine || row.start == Start::LineConversion;
   if (row.start == Start::LineConversion &&
-      selPiece->GetType() ==
+      found.piece->GetType() ==
           (row.mode == cmd::kLineToZavonCurve ? BaseGraph::kZavonCurve : BaseGraph::kP3CircleCurve))
     return true;
-  return !needsLine || dynamic_cast<GraphLine*>(selPiece) != nullptr;
+  return !needsLine || dynamic_cast<GraphLine*>(found.piece) != nullptr;
 }
 
 void ContentEditView::RulingExtent(BaseTableHVLine* ruling, bool horizontal, int& x1, int& y1,
@@ -400,7 +455,7 @@ void ContentEditView::StartForPress(int mode, const PressHit& hit, int x, int y,
   const mouse_mode::Row row = ModeRow(mode);
   if (row.needsReadyBox) {
     if (!hit.hasBox || hit.box[2] < hit.box[0] || hit.box[3] < hit.box[1]) return;
-    std::memcpy(region, hit.box, sizeof region);
+    std::memcpy(tools.region, hit.box, sizeof tools.region);
   }
   switch (row.start) {
     case Start::None:
@@ -433,9 +488,10 @@ Puller* ContentEditView::NewTracker(int mode, const PressHit& hit, int x, int y)
     case Start::Box:
       return new BoxPuller(this, x, y);
     case Start::Line: {
-      if (selHLine == nullptr || selVLine == nullptr) return new LinePuller(this, x, y);
-      const int cx = ToDeviceX(selVLine->GetPosition());
-      const int cy = ToDeviceY(selHLine->GetPosition());
+      if (selection.hLine == nullptr || selection.vLine == nullptr)
+        return new LinePuller(this, x, y);
+      const int cx = ToDeviceX(selection.vLine->GetPosition());
+      const int cy = ToDeviceY(selection.hLine->GetPosition());
       return new LinePuller(this, cx, cy);
     }
     case Start::HVLine:
@@ -463,32 +519,31 @@ Puller* ContentEditView::NewTracker(int mode, const PressHit& hit, int x, int y)
     case Start::Parallelogram:
       return new ParallelogramPuller(this, x, y);
     case Start::FixedTable:
-      return new FixedTablePuller(this, selTable, x, y);
+      return new FixedTablePuller(this, selection.table, x, y);
     case Start::TableAngleSize:
-      return new TableAngleSizePuller(this, selTable, x, y);
+      return new TableAngleSizePuller(this, selection.table, x, y);
     case Start::TableHVLine:
-      return new TableHVLinePuller(this, selVLine, selHLine, x, y);
+      return new TableHVLinePuller(this, selection.vLine, selection.hLine, x, y);
     case Start::PatternBox:
-      return new PatternBoxPuller(this, ToDeviceX(selVLine->GetPosition()),
-                                  ToDeviceY(selHLine->GetPosition()), x, y);
+      return new PatternBoxPuller(this, ToDeviceX(selection.vLine->GetPosition()),
+                                  ToDeviceY(selection.hLine->GetPosition()), x, y);
     case Start::LineTriangleFill:
-      return new LineTriangleFillPuller(this, selDLine, x, y);
+      return new LineTriangleFillPuller(this, selection.dLine, x, y);
     case Start::TwoLineDistance:
-      return new TableTwoLineDistancePuller(this, pairFirst, pairSecond);
+      return new TableTwoLineDistancePuller(this, tools.pairFirst, tools.pairSecond);
     case Start::FixedLine:
     case Start::FixedRulingOrLine: {
-      if (selPiece != nullptr) return new FixedGraphLinePuller(this, selPiece);
+      if (selection.piece != nullptr) return new FixedGraphLinePuller(this, selection.piece);
       int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-      if (selHLine == nullptr && selVLine == nullptr) return nullptr;
-      RulingExtent(selHLine != nullptr ? static_cast<BaseTableHVLine*>(selHLine) : selVLine,
-                   selHLine != nullptr, x1, y1, x2, y2);
+      if (selection.hLine == nullptr && selection.vLine == nullptr) return nullptr;
+      RulingExtent(selection.Ruling(), selection.hLine != nullptr, x1, y1, x2, y2);
       return new FixedLinePuller(this, x1, y1, x2, y2);
     }
     case Start::SnapLine:
     case Start::LineConversion: {
       int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-      selPiece->GetStart(x1, y1);
-      selPiece->GetEnd(x2, y2);
+      selection.piece->GetStart(x1, y1);
+      selection.piece->GetEnd(x2, y2);
       // The folding and bending trackers take the line in pixels, the arc tracker in page units.
       if (mode == cmd::kLineToThreePointArc)
         return new LineToCirclePuller(this, x1, y1, x2, y2, x, y);
@@ -500,20 +555,21 @@ Puller* ContentEditView::NewTracker(int mode, const PressHit& hit, int x, int y)
       return new LineToCurvePuller(this, x1, y1, x2, y2, x, y);
     }
     case Start::ChangeGraphShape:
-      return new ChangeGraphShapePuller(this, selPiece, selHandle, GetContentFonts(), x, y);
+      return new ChangeGraphShapePuller(this, selection.piece, selection.handle, GetContentFonts(),
+                                        x, y);
     case Start::MoveRulingOrLine:
-      if (selPiece != nullptr)
-        return new MoveGraphLinePuller(this, selPiece, GetContentFonts(), x, y);
+      if (selection.piece != nullptr)
+        return new MoveGraphLinePuller(this, selection.piece, GetContentFonts(), x, y);
       [[fallthrough]];
     case Start::MoveRuling: {
       int low = 0, high = 0;
-      if (selHLine != nullptr) {
-        selHLine->GetTable()->GetHLineLimits(selHLine, low, high);
-        return new MoveTableHLinePuller(this, selHLine, low, high, x, y);
+      if (selection.hLine != nullptr) {
+        selection.hLine->GetTable()->GetHLineLimits(selection.hLine, low, high);
+        return new MoveTableHLinePuller(this, selection.hLine, low, high, x, y);
       }
-      if (selVLine == nullptr) return nullptr;
-      selVLine->GetTable()->GetVLineLimits(selVLine, low, high);
-      return new MoveTableVLinePuller(this, selVLine, low, high, x, y);
+      if (selection.vLine == nullptr) return nullptr;
+      selection.vLine->GetTable()->GetVLineLimits(selection.vLine, low, high);
+      return new MoveTableVLinePuller(this, selection.vLine, low, high, x, y);
     }
     default:
       return NewBoxTracker(mode, hit, x, y);
@@ -528,15 +584,15 @@ Puller* ContentEditView::NewBoxTracker(int mode, const PressHit& hit, int x, int
   const int bottom = hit.box[3];
   switch (ModeRow(mode).start) {
     case Start::MoveObject:
-      if (selTable != nullptr) return new MoveTablePuller(this, selTable, x, y);
-      if (selGroup != nullptr) return new MoveGroupGraphPuller(this, selGroup, x, y);
+      if (selection.table != nullptr) return new MoveTablePuller(this, selection.table, x, y);
+      if (selection.group != nullptr) return new MoveGroupGraphPuller(this, selection.group, x, y);
       return new MoveBoxPuller(this, left, top, right, bottom, x, y);
     case Start::FixedObject:
-      if (selTable != nullptr) return new FixedTablePuller(this, selTable, x, y);
-      if (selGroup != nullptr) return new FixedGroupGraphPuller(this, selGroup);
+      if (selection.table != nullptr) return new FixedTablePuller(this, selection.table, x, y);
+      if (selection.group != nullptr) return new FixedGroupGraphPuller(this, selection.group);
       return new FixedBoxPuller(this, left, top, right, bottom);
     case Start::FixedCellOrFigure:
-      if (selCell == nullptr) return new FixedGroupGraphPuller(this, selGroup);
+      if (selection.cell == nullptr) return new FixedGroupGraphPuller(this, selection.group);
       return new FixedBoxPuller(this, left, top, right, bottom);
     case Start::FixedBox:
       return new FixedBoxPuller(this, left, top, right, bottom);
@@ -569,7 +625,7 @@ void ContentEditView::LButtonUp(int x, int y, unsigned /*keyFlags*/, bool& textM
   textMoved = false;
   contentChanged = false;
   if (puller == nullptr) {
-    if (currentMode == kTextEditing) ReleaseText(x, y, false, textMoved);
+    if (tools.mode == kTextEditing) ReleaseText(x, y, false, textMoved);
     return;
   }
   if (!puller->AddPoint(x, y)) return;  // a shape of more points goes on
@@ -588,18 +644,18 @@ void ContentEditView::LButtonUp(int x, int y, unsigned /*keyFlags*/, bool& textM
     py[i] = ToLogicalY(ys[i]);
   }
   const int lastX = xs[count > 1 ? 1 : 0], lastY = ys[count > 1 ? 1 : 0];
-  if (currentMode == kTextEditing) {
+  if (tools.mode == kTextEditing) {
     ReleaseText(x, y, true, textMoved);
-  } else if (currentMode >= cmd::kDrawTable && currentMode <= cmd::kDiagonalTriangleFill) {
+  } else if (tools.mode >= cmd::kDrawTable && tools.mode <= cmd::kDiagonalTriangleFill) {
     FinishTableDrag(px[0], py[0], px[count - 1], py[count - 1], contentChanged);
-  } else if (currentMode == kRegionRepeat) {
+  } else if (tools.mode == kRegionRepeat) {
     RepeatInRegion(px[0], py[0], px[count - 1], py[count - 1]);
     contentChanged = true;
   } else if (FinishOtherDrag(count, px, py, contentChanged)) {
     return;  // the tracker stays or went there
   }
   DeleteTracker();
-  if (pendingPolygon) SetTracker(new LinePuller(this, lastX, lastY), x, y);
+  if (tools.pendingPolygon) SetTracker(new LinePuller(this, lastX, lastY), x, y);
 }
 
 // --- cancel, picks -----------------------------------------------------------------------------
@@ -611,20 +667,20 @@ void ContentEditView::CancelMouseAction(int x, int y) {
     while (!puller->AddPoint(x, y)) {
     }
     DeleteTracker();
-    if (currentMode == cmd::kStretchRuling) {
+    if (tools.mode == cmd::kStretchRuling) {
       InvalidatePage(0, 0, kWholeView, kWholeView);  // the stretched ruling shows again
       return;
     }
-    if (currentMode == cmd::kReadImage || currentMode == cmd::kReadGraphicFile ||
-        currentMode == cmd::kInsertObject || currentMode == cmd::kPaste) {
+    if (tools.mode == cmd::kReadImage || tools.mode == cmd::kReadGraphicFile ||
+        tools.mode == cmd::kInsertObject || tools.mode == cmd::kPaste) {
       DeletePendingObjects();
       SetMode(kTextEditing);
-    } else if (currentMode == kZoomBox || ModeRow(currentMode).hit == Hit::Placing) {
+    } else if (tools.mode == kZoomBox || ModeRow(tools.mode).hit == Hit::Placing) {
       SetMode(kTextEditing);  // a view's own placing (a form combined in) ends alike
     }
     return;
   }
-  if (linePickActive || cellPickActive) {
+  if (tools.IsPicking()) {
     EndMultiSelect();
     return;
   }
@@ -636,68 +692,59 @@ void ContentEditView::CancelMouseAction(int x, int y) {
 
 void ContentEditView::EndMultiSelect() {
   DocData* page = GetPageContent();
-  if (cellPickActive) {
-    cellPickActive = false;
-    if (page != nullptr) page->GetTables().ClearOrderNumbers();
-  } else if (linePickActive) {
-    linePickActive = false;
-    if (page != nullptr) page->GetTables().ClearLineNumbers();
-  } else {
-    return;
-  }
-  firstPickedCell = nullptr;
-  lastPickedCell = nullptr;
-  firstPickedHLine = nullptr;
-  firstPickedVLine = nullptr;
+  const MouseToolState::Pick ended = tools.EndPick();
+  if (ended == MouseToolState::Pick::kNone) return;
+  if (page != nullptr && ended == MouseToolState::Pick::kCells)
+    page->GetTables().ClearOrderNumbers();
+  if (page != nullptr && ended == MouseToolState::Pick::kRulings)
+    page->GetTables().ClearLineNumbers();
   InvalidatePage(0, 0, kWholeView, kWholeView);
-  SetMode(currentMode);
+  SetMode(tools.mode);
   if (!IsBackgroundEdit()) DeleteEmptyCells();
 }
 
 void ContentEditView::DrawPickNumbers(GDI& gdi) {
   // A cell pick has numbered cells, a ruling pick rulings, on the page's tables.
   DocData* page = GetPageContent();
-  if (page != nullptr && cellPickActive) page->GetTables().DrawOrderNumbers(gdi);
-  if (page != nullptr && linePickActive) page->GetTables().DrawLineNumbers(gdi);
+  if (page != nullptr && tools.cellPickActive) page->GetTables().DrawOrderNumbers(gdi);
+  if (page != nullptr && tools.linePickActive) page->GetTables().DrawLineNumbers(gdi);
 }
 
 void ContentEditView::PickRuling() {
   DocData* page = GetPageContent();
-  if (page == nullptr || (selHLine == nullptr && selVLine == nullptr)) return;
+  if (page == nullptr || (selection.hLine == nullptr && selection.vLine == nullptr)) return;
   TableList& tables = page->GetTables();
-  BaseTableHVLine* ruling = selHLine != nullptr ? static_cast<BaseTableHVLine*>(selHLine)
-                                                : static_cast<BaseTableHVLine*>(selVLine);
-  if (!linePickActive) {
+  BaseTableHVLine* ruling = selection.Ruling();
+  if (!tools.linePickActive) {
     tables.ClearLineNumbers();
     RecordUndo(cmd::kAlignRulings);
-    linePickActive = true;
-    firstPickedHLine = selHLine;
-    firstPickedVLine = selHLine == nullptr ? selVLine : nullptr;
+    tools.StartRulingPick(selection.hLine, selection.vLine, 2);
     tables.SetLineNumber(ruling, 1);
-    nextMarkNumber = 2;
     ShowStatus(kModePane, "請在視窗內按下滑鼠右鍵，開始進行表格線對齊");
   } else {
     // Only rulings across like the first one count, and the first one only once.
-    const bool sameKind = (firstPickedHLine != nullptr) == (selHLine != nullptr);
-    if (!sameKind || ruling == firstPickedHLine || ruling == firstPickedVLine) return;
-    nextMarkNumber = tables.SetLineNumber(ruling, nextMarkNumber);
+    const bool sameKind = (tools.firstPickedHLine != nullptr) == (selection.hLine != nullptr);
+    if (!sameKind || ruling == tools.firstPickedHLine || ruling == tools.firstPickedVLine) return;
+    tools.nextMarkNumber = tables.SetLineNumber(ruling, tools.nextMarkNumber);
   }
   InvalidatePage(0, 0, kWholeView, kWholeView);
 }
 
 void ContentEditView::PickCell() {
   DocData* page = GetPageContent();
-  if (page == nullptr || selCell == nullptr || !PreparePickedCell(selCell)) return;
+  if (page == nullptr || selection.cell == nullptr || !PreparePickedCell(selection.cell)) return;
   TableList& tables = page->GetTables();
-  if (!cellPickActive) {
-    StartCellPick(selCell);
+  if (!tools.cellPickActive) {
+    StartCellPick(selection.cell);
     return;
   }
   // The copies and the merge act from the first cell, which is never a target.
-  const bool skipsFirst = currentMode >= cmd::kCopyCellText && currentMode <= cmd::kCopyCellLayout;
-  if (selCell == lastPickedCell || (skipsFirst && selCell == firstPickedCell)) return;
-  lastPickedCell = selCell;
-  nextMarkNumber = NumberPickedCell(tables, selCell, nextMarkNumber);
+  const bool skipsFirst = tools.mode >= cmd::kCopyCellText && tools.mode <= cmd::kCopyCellLayout;
+  if (selection.cell == tools.lastPickedCell ||
+      (skipsFirst && selection.cell == tools.firstPickedCell))
+    return;
+  tools.lastPickedCell = selection.cell;
+  tools.nextMarkNumber = NumberPickedCell(tables, selection.cell, tools.nextMarkNumber);
   InvalidatePage(0, 0, kWholeView, kWholeView);
 }
 
@@ -707,11 +754,11 @@ int ContentEditView::NumberPickedCell(TableList& tables, TableFrame* cell, int n
 
 void ContentEditView::CarryOutPick() {
   ClearError();
-  if (cellPickActive) CarryOutCellPick();
-  if (linePickActive) AlignPickedRulings();
+  if (tools.cellPickActive) CarryOutCellPick();
+  if (tools.linePickActive) AlignPickedRulings();
   static_cast<void>(ShowError());
   EndMultiSelect();
-  SetMode(currentMode);
+  SetMode(tools.mode);
 }
 
 // --- the right button ----------------------------------------------------------------------------
@@ -721,20 +768,20 @@ void ContentEditView::RButtonDown(int x, int y, unsigned keyFlags) {
     CancelMouseAction(x, y);
     return;
   }
-  if (!cellPickActive && !linePickActive && puller == nullptr) ShowContextMenu(x, y);
+  if (!tools.IsPicking() && puller == nullptr) ShowContextMenu(x, y);
 }
 
 void ContentEditView::RButtonUp(int x, int y) {
-  if (pendingPolygon) {
+  if (tools.pendingPolygon) {
     CommitPendingGraph();
     return;
   }
   if (!IsInPageArea(x, y)) {
-    SetMode(currentMode);
+    SetMode(tools.mode);
     EndMultiSelect();
     return;
   }
-  if (cellPickActive || linePickActive) CarryOutPick();
+  if (tools.IsPicking()) CarryOutPick();
 }
 
 // --- the context menu --------------------------------------------------------------------------
@@ -756,7 +803,7 @@ void ContentEditView::FillContextMenu(platform::TMenu& menu, int x, int y) {
                             platform::RegisterClipboardFormat(BaseTextStream::kFrameTextFormat));
   Situation situation = Situation::Nothing;
   ObjectKind object = ObjectKind::Other;
-  if (currentMode == kTextEditing && caretPlace.text != nullptr) {
+  if (tools.mode == kTextEditing && caretPlace.text != nullptr) {
     situation = pendingBlock.text != nullptr ? Situation::MarkedBlock : Situation::Editing;
   } else if (DocData* page = GetPageContent(); page != nullptr) {
     Table* table = nullptr;

@@ -48,12 +48,12 @@ bool AskToGoOn(const char* question) {
 // --- the releases of the modes beyond the tables ---------------------------------------------
 
 void ContentEditView::PressWithTracker(int x, int y) {
-  if (regionSelected && IsRegionChoiceMode(currentMode)) TakeUpRegion(x, y);
+  if (tools.regionSelected && IsRegionChoiceMode(tools.mode)) TakeUpRegion(x, y);
 }
 
 bool ContentEditView::FinishOtherDrag(int count, const int* xs, const int* ys,
                                       bool& contentChanged) {
-  if (IsRegionChoiceMode(currentMode)) {
+  if (IsRegionChoiceMode(tools.mode)) {
     FinishRegionDrag(count, xs, ys, contentChanged);
     return true;  // the region's tracker stays or went there
   }
@@ -69,7 +69,7 @@ void ContentEditView::DoubleClickOther(bool& /*textMoved*/, bool& contentChanged
 
 void ContentEditView::FinishPageDrag(int count, const int* xs, const int* ys,
                                      bool& contentChanged) {
-  const int mode = currentMode;
+  const int mode = tools.mode;
   const int x0 = xs[0], y0 = ys[0];
   const int x1 = count > 1 ? xs[1] : x0, y1 = count > 1 ? ys[1] : y0;
   const int left = std::min(x0, x1), top = std::min(y0, y1);
@@ -93,11 +93,13 @@ void ContentEditView::FinishPageDrag(int count, const int* xs, const int* ys,
         contentChanged = MovePageContent(x1 - x0, y1 - y0);
       return;
     case Finish::SizePage: {
-      std::int32_t width = region[2] - region[0], height = region[3] - region[1];
+      std::int32_t width = tools.region[2] - tools.region[0],
+                   height = tools.region[3] - tools.region[1];
       if (!InputPosition(this, width, height, "整頁水平寬度：", "整頁垂直長度：",
                          "請輸入整頁要縮放的尺寸：", "輸入整頁尺寸"))
         return;
-      contentChanged = SizePage(region[0], region[1], region[0] + width, region[1] + height, false);
+      contentChanged = SizePage(tools.region[0], tools.region[1], tools.region[0] + width,
+                                tools.region[1] + height, false);
       return;
     }
     case Finish::ScalePage:
@@ -119,7 +121,7 @@ void ContentEditView::FinishPageDrag(int count, const int* xs, const int* ys,
       return;
     }
     case Finish::ArrangeRegion:
-      if (!ContentInBox(left, top, right, bottom, region)) return;
+      if (!ContentInBox(left, top, right, bottom, tools.region)) return;
       contentChanged = ArrangeCopies();
       return;
     case Finish::RegionToPage:
@@ -145,7 +147,7 @@ bool ContentEditView::CutOrCopyRegion(int left, int top, int right, int bottom) 
     static_cast<void>(ShowError());
     return false;
   }
-  if (currentMode != cmd::kCut) return false;
+  if (tools.mode != cmd::kCut) return false;
   LeaveTextEditing();
   RecordUndo(cmd::kCut);
   page->DeleteInRect(left, top, right, bottom);
@@ -181,11 +183,12 @@ bool ContentEditView::SizePage(int left, int top, int right, int bottom, bool mo
   DocData* page = GetPageContent();
   if (page == nullptr) return false;
   const SizingFactors f =
-      SizingFactorsFor(region[2] - region[0], region[3] - region[1], right - left, bottom - top);
+      SizingFactorsFor(tools.region[2] - tools.region[0], tools.region[3] - tools.region[1],
+                       right - left, bottom - top);
   if (f.asksShrink && !AskToGoOn(kPageShrinkQuestion)) return false;
-  RecordUndo(static_cast<unsigned>(currentMode));
+  RecordUndo(static_cast<unsigned>(tools.mode));
   FontData* fonts = GetContentFonts();
-  if (move) page->MoveBy(left - region[0], top - region[1], fonts);
+  if (move) page->MoveBy(left - tools.region[0], top - tools.region[1], fonts);
   page->Scale(f.fx, f.fy, fonts);
   return true;
 }
@@ -205,26 +208,27 @@ bool ContentEditView::ContentInBox(int left, int top, int right, int bottom, int
 void ContentEditView::FinishRegionDrag(int count, const int* xs, const int* ys,
                                        bool& contentChanged) {
   const int x1 = count > 1 ? xs[1] : xs[0], y1 = count > 1 ? ys[1] : ys[0];
-  if (!regionSelected) {
+  if (!tools.regionSelected) {
     // The first drag chooses the region, shrunk to the content inside it.
     if (!ContentInBox(std::min(xs[0], x1), std::min(ys[0], y1), std::max(xs[0], x1),
-                      std::max(ys[0], y1), region)) {
+                      std::max(ys[0], y1), tools.region)) {
       DeleteTracker();
       return;
     }
-    regionSelected = true;
-    SetTracker(new FixedBoxPuller(this, region[0], region[1], region[2], region[3]), ToDeviceX(x1),
-               ToDeviceY(y1));
+    tools.regionSelected = true;
+    SetTracker(new FixedBoxPuller(this, tools.region[0], tools.region[1], tools.region[2],
+                                  tools.region[3]),
+               ToDeviceX(x1), ToDeviceY(y1));
     return;
   }
-  if (currentMode == cmd::kMoveRegion) {
+  if (tools.mode == cmd::kMoveRegion) {
     contentChanged = MoveRegion(x1 - xs[0], y1 - ys[0]);
-  } else if (currentMode == cmd::kCopyRegion) {
+  } else if (tools.mode == cmd::kCopyRegion) {
     contentChanged = CopyRegion(x1 - xs[0], y1 - ys[0]);
   } else if (auto* scaler = dynamic_cast<ScaleBoxPuller*>(puller)) {
     int box[4] = {};
     scaler->GetBoxEdges(box[0], box[1], box[2], box[3]);
-    contentChanged = SizeRegion(region, box[0], box[1], box[2], box[3], true);
+    contentChanged = SizeRegion(tools.region, box[0], box[1], box[2], box[3], true);
   }
   DeleteTracker();  // the region stays chosen for a double click until the next press
 }
@@ -234,10 +238,12 @@ void ContentEditView::TakeUpRegion(int x, int y) {
   }
   DeleteTracker();
   Puller* tracker = nullptr;
-  if (currentMode == cmd::kScaleRegion)
-    tracker = new ScaleBoxPuller(this, region[0], region[1], region[2], region[3], x, y);
+  if (tools.mode == cmd::kScaleRegion)
+    tracker = new ScaleBoxPuller(this, tools.region[0], tools.region[1], tools.region[2],
+                                 tools.region[3], x, y);
   else
-    tracker = new MoveBoxPuller(this, region[0], region[1], region[2], region[3], x, y);
+    tracker = new MoveBoxPuller(this, tools.region[0], tools.region[1], tools.region[2],
+                                tools.region[3], x, y);
   SetTracker(tracker, x, y);
 }
 
@@ -245,7 +251,8 @@ bool ContentEditView::MoveRegion(int dx, int dy) {
   DocData* page = GetPageContent();
   if ((dx == 0 && dy == 0) || page == nullptr) return false;
   RecordUndo(cmd::kMoveRegion);
-  page->MoveInRect(region[0], region[1], region[2], region[3], dx, dy, GetContentFonts());
+  page->MoveInRect(tools.region[0], tools.region[1], tools.region[2], tools.region[3], dx, dy,
+                   GetContentFonts());
   return true;
 }
 
@@ -254,8 +261,8 @@ bool ContentEditView::CopyRegion(int dx, int dy) {
   if ((dx == 0 && dy == 0) || page == nullptr) return false;
   RecordUndo(cmd::kCopyRegion);
   ClearError();
-  if (!page->CopyRegion(region[0], region[1], region[2], region[3], dx, dy, GetContentFonts(),
-                        nullptr, false))
+  if (!page->CopyRegion(tools.region[0], tools.region[1], tools.region[2], tools.region[3], dx, dy,
+                        GetContentFonts(), nullptr, false))
     static_cast<void>(ShowError());
   return true;
 }
@@ -267,7 +274,7 @@ bool ContentEditView::SizeRegion(const int box[4], int left, int top, int right,
   const SizingFactors f =
       SizingFactorsFor(box[2] - box[0], box[3] - box[1], right - left, bottom - top);
   if (f.asksShrink && !AskToGoOn(kRegionShrinkQuestion)) return false;
-  RecordUndo(static_cast<unsigned>(currentMode));
+  RecordUndo(static_cast<unsigned>(tools.mode));
   page->ScaleInRect(box[0], box[1], box[2], box[3], f.fx, f.fy, move ? left - box[0] : 0,
                     move ? top - box[1] : 0, GetContentFonts());
   return true;
@@ -282,14 +289,16 @@ bool ContentEditView::ArrangeCopies() {
     return false;
   int pageWidth = 0, pageHeight = 0;
   GetPageSize(pageWidth, pageHeight);
-  if (!plan.Fits(region[0], region[1], region[2], region[3], pageWidth, pageHeight) &&
+  if (!plan.Fits(tools.region[0], tools.region[1], tools.region[2], tools.region[3], pageWidth,
+                 pageHeight) &&
       !AskToGoOn("排列複製結果將會超出紙張，\n是否確定繼續執行"))
     return false;
-  RecordUndo(static_cast<unsigned>(currentMode));
+  RecordUndo(static_cast<unsigned>(tools.mode));
   ClearError();
-  for (const auto& [dx, dy] : plan.Offsets(region[2] - region[0], region[3] - region[1])) {
-    if (!page->CopyRegion(region[0], region[1], region[2], region[3], dx, dy, GetContentFonts(),
-                          nullptr, false)) {
+  for (const auto& [dx, dy] :
+       plan.Offsets(tools.region[2] - tools.region[0], tools.region[3] - tools.region[1])) {
+    if (!page->CopyRegion(tools.region[0], tools.region[1], tools.region[2], tools.region[3], dx,
+                          dy, GetContentFonts(), nullptr, false)) {
       static_cast<void>(ShowError());
       break;
     }
@@ -301,20 +310,21 @@ bool ContentEditView::ArrangeCopies() {
 // ---------------------------------------------------------------
 
 void ContentEditView::DoubleClickValues(bool& contentChanged) {
-  const int mode = currentMode;
+  const int mode = tools.mode;
   int left = 0, top = 0, right = 0, bottom = 0;
-  if (mode == cmd::kMoveLine && selPiece == nullptr &&
-      (selHLine != nullptr || selVLine != nullptr)) {
-    BaseTableHVLine* ruling = selHLine != nullptr ? static_cast<BaseTableHVLine*>(selHLine)
-                                                  : static_cast<BaseTableHVLine*>(selVLine);
+  if (mode == cmd::kMoveLine && selection.piece == nullptr &&
+      (selection.hLine != nullptr || selection.vLine != nullptr)) {
+    BaseTableHVLine* ruling = selection.hLine != nullptr
+                                  ? static_cast<BaseTableHVLine*>(selection.hLine)
+                                  : static_cast<BaseTableHVLine*>(selection.vLine);
     int low = 0, high = 0;
     ruling->GetTable()->GetLineLimits(ruling, low, high);
     std::int32_t position = ruling->GetPosition();
-    const char* label = selHLine != nullptr ? "距上邊界（Ｙ）：" : "距左邊界（Ｘ）：";
+    const char* label = selection.hLine != nullptr ? "距上邊界（Ｙ）：" : "距左邊界（Ｘ）：";
     if (!InputCentimetres(this, position, low, high, label)) return;
     const int delta = position - ruling->GetPosition();
-    contentChanged =
-        MoveSelectedLine(selHLine != nullptr ? 0 : delta, selHLine != nullptr ? delta : 0);
+    contentChanged = MoveSelectedLine(selection.hLine != nullptr ? 0 : delta,
+                                      selection.hLine != nullptr ? delta : 0);
     return;
   }
   if (mode == kPrintPreviewMove && PrintPreviewSheet() != nullptr) {
@@ -327,8 +337,8 @@ void ContentEditView::DoubleClickValues(bool& contentChanged) {
     return;
   }
   // The others ask for the new top-left corner of what they move.
-  if (mode == cmd::kMoveLine && selPiece != nullptr) {
-    selPiece->GetBounds(left, top, right, bottom);
+  if (mode == cmd::kMoveLine && selection.piece != nullptr) {
+    selection.piece->GetBounds(left, top, right, bottom);
   } else if ((mode == kMoveObject || mode == cmd::kCopyObject) && SelectedObject() != nullptr) {
     const ViewRect box = SelectedObjectRect();
     left = box.left;
@@ -337,9 +347,9 @@ void ContentEditView::DoubleClickValues(bool& contentChanged) {
     DocData* page = GetPageContent();
     if (page == nullptr || !page->HasContent()) return;
     page->GetBounds(left, top, right, bottom);
-  } else if ((mode == cmd::kMoveRegion || mode == cmd::kCopyRegion) && regionSelected) {
-    left = region[0];
-    top = region[1];
+  } else if ((mode == cmd::kMoveRegion || mode == cmd::kCopyRegion) && tools.regionSelected) {
+    left = tools.region[0];
+    top = tools.region[1];
   } else {
     return;
   }

@@ -37,8 +37,8 @@ void ContentEditView::ApplyRepeat() {
       break;
     case Target::AllTables:
       RecordUndo(static_cast<unsigned>(repeatRecord.command));
-      ChangeLineDistance(pairFirst, pairSecond, repeatRecord.value1, repeatRecord.value2,
-                         repeatRecord.value3 != 0);
+      ChangeLineDistance(tools.pairFirst, tools.pairSecond, repeatRecord.value1,
+                         repeatRecord.value2, repeatRecord.value3 != 0);
       break;
     // Lines, objects and images change as their adjustment modes change them.
     case Target::Line:
@@ -66,37 +66,39 @@ void ContentEditView::RepeatOnTable() {
   switch (r.command) {
     case cmd::kTableFrameStyle:
     case cmd::kTableCornerRadius:
-      if (selTable == nullptr) return;
-      RecordTableUndo(command, selTable);
+      if (selection.table == nullptr) return;
+      RecordTableUndo(command, selection.table);
       if (r.command == cmd::kTableFrameStyle)
-        selTable->SetBorderStyle(r.value1);
+        selection.table->SetBorderStyle(r.value1);
       else
-        selTable->SetCornerRadius(r.value1);
+        selection.table->SetCornerRadius(r.value1);
       return;
     case cmd::kCellLeftDiagonal:
     case cmd::kCellRightDiagonal:
-      if (selCell == nullptr) return;
-      RecordTableUndo(command, selCell->GetTable());
-      static_cast<void>(AddCellDiagonal(selCell, r.command == cmd::kCellLeftDiagonal));
+      if (selection.cell == nullptr) return;
+      RecordTableUndo(command, selection.cell->GetTable());
+      static_cast<void>(AddCellDiagonal(selection.cell, r.command == cmd::kCellLeftDiagonal));
       return;
     case cmd::kCutRuling:
-      if (selHLine != nullptr) {
-        RecordTableUndo(command, selHLine->GetTable());
-        static_cast<void>(
-            selHLine->GetTable()->EraseHSegmentAt(selHLine, (region[0] + region[2]) / 2, fonts));
-      } else if (selVLine != nullptr) {
-        RecordTableUndo(command, selVLine->GetTable());
-        static_cast<void>(
-            selVLine->GetTable()->EraseVSegmentAt(selVLine, (region[1] + region[3]) / 2, fonts));
+      if (selection.hLine != nullptr) {
+        RecordTableUndo(command, selection.hLine->GetTable());
+        static_cast<void>(selection.hLine->GetTable()->EraseHSegmentAt(
+            selection.hLine, (tools.region[0] + tools.region[2]) / 2, fonts));
+      } else if (selection.vLine != nullptr) {
+        RecordTableUndo(command, selection.vLine->GetTable());
+        static_cast<void>(selection.vLine->GetTable()->EraseVSegmentAt(
+            selection.vLine, (tools.region[1] + tools.region[3]) / 2, fonts));
       }
       return;
     case cmd::kToggleRulingShown: {
-      BaseTableLine* line = selHLine != nullptr   ? static_cast<BaseTableLine*>(selHLine)
-                            : selVLine != nullptr ? static_cast<BaseTableLine*>(selVLine)
-                                                  : static_cast<BaseTableLine*>(selDLine);
+      BaseTableLine* line =
+          selection.hLine != nullptr   ? static_cast<BaseTableLine*>(selection.hLine)
+          : selection.vLine != nullptr ? static_cast<BaseTableLine*>(selection.vLine)
+                                       : static_cast<BaseTableLine*>(selection.dLine);
       if (line == nullptr) return;
       RecordTableUndo(command, line->GetTable());
-      GetPageContent()->GetTables().ToggleHiddenLines(selHLine, selVLine, selDLine);
+      GetPageContent()->GetTables().ToggleHiddenLines(selection.hLine, selection.vLine,
+                                                      selection.dLine);
       return;
     }
     default:
@@ -106,15 +108,15 @@ void ContentEditView::RepeatOnTable() {
 }
 
 void ContentEditView::RepeatOnCell() {
-  if (selCell == nullptr) return;
-  RecordUndo(kTextEditing, kCellStream, 0, selCell);
+  if (selection.cell == nullptr) return;
+  RecordUndo(kTextEditing, kCellStream, 0, selection.cell);
   ClearError();
-  static_cast<void>(ApplyTextFormatToCell(selCell));
+  static_cast<void>(ApplyTextFormatToCell(selection.cell));
   static_cast<void>(ShowError());
-  const bool edited = caretPlace.InCellText() && caretPlace.cell == selCell;
-  if (selCell->IsEmpty() && !edited) {
-    selCell->GetTable()->RemoveCell(selCell);
-    selCell = nullptr;
+  const bool edited = caretPlace.InCellText() && caretPlace.cell == selection.cell;
+  if (selection.cell->IsEmpty() && !edited) {
+    selection.cell->GetTable()->RemoveCell(selection.cell);
+    selection.cell = nullptr;
   } else if (caretPlace.text != nullptr) {
     ShowCaret(false);
   }
@@ -125,9 +127,10 @@ void ContentEditView::RepeatOnCell() {
 void ContentEditView::RepeatAt(int px, int py, bool& contentChanged) {
   if (repeatRecord.command == 0) return;
   if (repeatRecord.command == cmd::kDiagonalTriangleFill) {
-    if (selDLine == nullptr) return;
-    RecordTableUndo(cmd::kDiagonalTriangleFill, selDLine->GetTable());
-    selDLine->SetFillAt(px, py, repeatRecord.value1, repeatRecord.value2, repeatRecord.colour);
+    if (selection.dLine == nullptr) return;
+    RecordTableUndo(cmd::kDiagonalTriangleFill, selection.dLine->GetTable());
+    selection.dLine->SetFillAt(px, py, repeatRecord.value1, repeatRecord.value2,
+                               repeatRecord.colour);
   } else {
     ApplyRepeat();
   }
@@ -420,17 +423,14 @@ void ContentEditView::ApplyLayoutFormat(FrameText& text, TableFrame* cell) {
 void ContentEditView::StartCellPick(TableFrame* cell) {
   DocData* page = GetPageContent();
   if (page == nullptr || cell == nullptr) return;
-  if ((currentMode == cmd::kCopyCellText || currentMode == cmd::kMergeCellText) &&
+  if ((tools.mode == cmd::kCopyCellText || tools.mode == cmd::kMergeCellText) &&
       caretPlace.InCellText())
     LeaveTextEditing();
   TableList& tables = page->GetTables();
   tables.ClearOrderNumbers();
-  RecordUndo(static_cast<unsigned>(currentMode));
-  cellPickActive = true;
-  firstPickedCell = cell;
-  lastPickedCell = cell;
-  nextMarkNumber = tables.SetOrderNumber(cell, 1);
-  ShowStatus(kModePane, CellPickPrompt(currentMode));
+  RecordUndo(static_cast<unsigned>(tools.mode));
+  tools.StartCellPick(cell, tables.SetOrderNumber(cell, 1));
+  ShowStatus(kModePane, CellPickPrompt(tools.mode));
   InvalidatePage(0, 0, kWholeView, kWholeView);
 }
 
@@ -442,17 +442,17 @@ const char* ContentEditView::CellPickPrompt(int mode) const {
 
 void ContentEditView::CarryOutCellPick() {
   DocData* page = GetPageContent();
-  if (page == nullptr || firstPickedCell == nullptr) return;
+  if (page == nullptr || tools.firstPickedCell == nullptr) return;
   TableList& tables = page->GetTables();
   FontData* fonts = GetContentFonts();
-  firstPickedCell->SetOrderNumber(0);
-  if (currentMode == cmd::kMergeCellText)
-    tables.JoinNumberedCellTexts(firstPickedCell, fonts);
+  tools.firstPickedCell->SetOrderNumber(0);
+  if (tools.mode == cmd::kMergeCellText)
+    tables.JoinNumberedCellTexts(tools.firstPickedCell, fonts);
   else
-    tables.CopyTextToNumberedCells(firstPickedCell, fonts);
-  if (currentMode == cmd::kCopyCellContent) {
+    tables.CopyTextToNumberedCells(tools.firstPickedCell, fonts);
+  if (tools.mode == cmd::kCopyCellContent) {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    firstPickedCell->GetRect(x1, y1, x2, y2);
+    tools.firstPickedCell->GetRect(x1, y1, x2, y2);
     if (!page->CopyCellContents(x1, y1, x2, y2, fonts)) PostError(1);
   }
   MarkModified();

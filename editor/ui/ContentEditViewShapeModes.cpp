@@ -48,7 +48,7 @@ bool IsDrawingMode(int mode) {
 
 void ContentEditView::FinishShapeDrag(int count, const int* xs, const int* ys,
                                       bool& contentChanged) {
-  const int mode = currentMode;
+  const int mode = tools.mode;
   if (IsDrawingMode(mode)) {
     if (IsBackgroundEdit() || count < 2) return;
     if (mode == cmd::kDrawPolygon) {
@@ -65,38 +65,38 @@ void ContentEditView::FinishShapeDrag(int count, const int* xs, const int* ys,
   if ((mode < cmd::kSnapLine || mode > cmd::kLineToThreePointArc) &&
       mode != cmd::kChangeFigureShape)
     return;
-  if (selPiece == nullptr || selPiece->GetOwner() == nullptr) return;
-  ConnectGraph& chain = *selPiece->GetOwner();
-  RecordUndo(static_cast<unsigned>(mode), 1, 0, selGroup);
+  if (selection.piece == nullptr || selection.piece->GetOwner() == nullptr) return;
+  ConnectGraph& chain = *selection.piece->GetOwner();
+  RecordUndo(static_cast<unsigned>(mode), 1, 0, selection.group);
   FontData* fonts = GetContentFonts();
   switch (mode) {
     case cmd::kSnapLine:
-      contentChanged = chain.SplitLine(selPiece, xs[1], ys[1], fonts);
+      contentChanged = chain.SplitLine(selection.piece, xs[1], ys[1], fonts);
       break;
     case cmd::kLineToZavonCurve:
-      contentChanged = chain.ToZavonCurve(selPiece, xs[1], ys[1]);
+      contentChanged = chain.ToZavonCurve(selection.piece, xs[1], ys[1]);
       break;
     case cmd::kLineToThreePointArc:
-      contentChanged = chain.ToP3Circle(selPiece, xs[1], ys[1]);
+      contentChanged = chain.ToP3Circle(selection.piece, xs[1], ys[1]);
       break;
     default:
-      contentChanged =
-          chain.ReshapePiece(selPiece, selHandle, xs[1], ys[1], fonts, ConnectGraph::kNoHeldAngle);
+      contentChanged = chain.ReshapePiece(selection.piece, selection.handle, xs[1], ys[1], fonts,
+                                          ConnectGraph::kNoHeldAngle);
       break;
   }
-  selPiece = nullptr;  // a conversion replaced it
+  selection.piece = nullptr;  // a conversion replaced it
   if (contentChanged) chain.UpdateLength(fonts);
 }
 
 bool ContentEditView::ConvertPieceBack(int mode, bool& contentChanged) {
-  if (selPiece == nullptr || selPiece->GetOwner() == nullptr) return false;
+  if (selection.piece == nullptr || selection.piece->GetOwner() == nullptr) return false;
   const int converted =
       mode == cmd::kLineToZavonCurve ? BaseGraph::kZavonCurve : BaseGraph::kP3CircleCurve;
-  if (selPiece->GetType() != converted) return false;
-  ConnectGraph& chain = *selPiece->GetOwner();
-  RecordUndo(static_cast<unsigned>(mode), 1, 0, selGroup);
-  contentChanged = chain.ToLine(selPiece);
-  selPiece = nullptr;  // replaced by the line
+  if (selection.piece->GetType() != converted) return false;
+  ConnectGraph& chain = *selection.piece->GetOwner();
+  RecordUndo(static_cast<unsigned>(mode), 1, 0, selection.group);
+  contentChanged = chain.ToLine(selection.piece);
+  selection.piece = nullptr;  // replaced by the line
   if (contentChanged) chain.UpdateLength(GetContentFonts());
   return true;
 }
@@ -224,7 +224,7 @@ bool ContentEditView::BeginPolygon(int x0, int y0, int x1, int y1) {
   }
   polygonChain = chain;
   polygonRecord = record;
-  pendingPolygon = true;
+  tools.pendingPolygon = true;
   AddPolygonPoint(x0, y0);
   if (polygonChain != nullptr) AddPolygonPoint(x1, y1);
   if (polygonChain != nullptr)
@@ -259,9 +259,9 @@ void ContentEditView::CommitPendingGraph() {
 void ContentEditView::EndPolygon() {
   polygonChain = nullptr;
   polygonRecord = nullptr;
-  pendingPolygon = false;
+  tools.pendingPolygon = false;
   DeleteTracker();
-  SetMode(currentMode);
+  SetMode(tools.mode);
 }
 
 // --- undo records of new elements ----------------------------------------------------------------

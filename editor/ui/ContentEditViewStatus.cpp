@@ -49,7 +49,7 @@ std::string ContentEditView::ModeStatusText(int mode) {
 
 bool ContentEditView::ModeStatus(int mode, std::string& text) {
   if (mode == kTextEditing && caretPlace.text != nullptr)
-    return TextModeStatus(text) || currentMode != kTextEditing;
+    return TextModeStatus(text) || tools.mode != kTextEditing;
   statusCache.valid = false;
   text = ModeStatusText(mode);
   return true;

@@ -67,12 +67,12 @@ void ContentEditView::FinishTableDrag(int x0, int y0, int x1, int y1, bool& cont
 }
 
 void ContentEditView::ActOnTableRelease(int x0, int y0, int x1, int y1, bool& contentChanged) {
-  switch (currentMode) {
+  switch (tools.mode) {
     case cmd::kDrawTable:
       NewTable(x0, y0, x1, y1, contentChanged);
       return;
     case cmd::kTableFrameStyle: {
-      int style = selTable->GetBorderStyle();
+      int style = selection.table->GetBorderStyle();
       if (!RunBorderTypeSelector(this, &style)) return;
       repeatRecord = RepeatRecord{};
       repeatRecord.command = cmd::kTableFrameStyle;
@@ -197,24 +197,24 @@ void ContentEditView::FlashBox(int x1, int y1, int x2, int y2) {
 // ------------------------------------------------------------------
 
 void ContentEditView::AddSingleRuling(int x0, int y0, int x1, int y1, bool& changed) {
-  if (selVLine == nullptr || selHLine == nullptr) return;
+  if (selection.vLine == nullptr || selection.hLine == nullptr) return;
   const bool across = std::abs(x1 - x0) >= std::abs(y1 - y0);
   int distance = 0, length = 0;
   int width = 0, style = 0, colour = 0;
   RulingAttributes(width, style, colour);
   bool added = false;
   if (across) {
-    Table* table = selVLine->GetTable();
+    Table* table = selection.vLine->GetTable();
     TableVLine* to = table->FindNearestVLine(x1, y0, distance, length);
-    if (to == nullptr || to == selVLine) return;
+    if (to == nullptr || to == selection.vLine) return;
     RecordTableUndo(cmd::kTableHVLine, table);
-    added = table->AddHLine(y0, selVLine, to, width, style, colour, GetContentFonts());
+    added = table->AddHLine(y0, selection.vLine, to, width, style, colour, GetContentFonts());
   } else {
-    Table* table = selHLine->GetTable();
+    Table* table = selection.hLine->GetTable();
     TableHLine* to = table->FindNearestHLine(x0, y1, distance, length);
-    if (to == nullptr || to == selHLine) return;
+    if (to == nullptr || to == selection.hLine) return;
     RecordTableUndo(cmd::kTableHVLine, table);
-    added = table->AddVLine(x0, selHLine, to, width, style, colour, GetContentFonts());
+    added = table->AddVLine(x0, selection.hLine, to, width, style, colour, GetContentFonts());
   }
   if (!added) {
     PostError(1);
@@ -265,13 +265,15 @@ bool ContentEditView::AddCellDiagonal(TableFrame* cell, bool rising) {
 
 void ContentEditView::TableModePress(int mode, int px, int py, bool& contentChanged) {
   if (mode == cmd::kTableCorners) {
-    if (selTable == nullptr) return;
-    RecordTableUndo(cmd::kTableCorners, selTable);
-    selTable->SetCornerFlags(selTable->GetCornerFlags() ^ selTable->NearestCorner(px, py));
+    if (selection.table == nullptr) return;
+    RecordTableUndo(cmd::kTableCorners, selection.table);
+    selection.table->SetCornerFlags(selection.table->GetCornerFlags() ^
+                                    selection.table->NearestCorner(px, py));
     contentChanged = true;
     return;
   }
-  if ((mode != cmd::kCellLeftDiagonal && mode != cmd::kCellRightDiagonal) || selCell == nullptr)
+  if ((mode != cmd::kCellLeftDiagonal && mode != cmd::kCellRightDiagonal) ||
+      selection.cell == nullptr)
     return;
   repeatRecord = RepeatRecord{};
   repeatRecord.command = mode;
@@ -282,15 +284,15 @@ void ContentEditView::TableModePress(int mode, int px, int py, bool& contentChan
 // --- distances and moves -------------------------------------------------------------------------
 
 void ContentEditView::AskLineDistance(bool& changed) {
-  if (pairFirst == nullptr || pairSecond == nullptr) return;
-  int distance = pairSecond->GetPosition() - pairFirst->GetPosition();
+  if (tools.pairFirst == nullptr || tools.pairSecond == nullptr) return;
+  int distance = tools.pairSecond->GetPosition() - tools.pairFirst->GetPosition();
   int choice = 0;
   char innerFrame = 0;
   if (!RunTwoLineDistanceInput(this, &distance, &choice, &innerFrame,
-                               currentMode == cmd::kSpaceRulingsUpDown))
+                               tools.mode == cmd::kSpaceRulingsUpDown))
     return;
   repeatRecord = RepeatRecord{};
-  repeatRecord.command = currentMode;
+  repeatRecord.command = tools.mode;
   repeatRecord.value1 = distance;
   repeatRecord.value2 = choice;
   repeatRecord.value3 = innerFrame != 0 ? 1 : 0;
@@ -319,7 +321,7 @@ void ContentEditView::ChangeLineDistance(BaseTableHVLine* first, BaseTableHVLine
 }
 
 void ContentEditView::MoveLineWithFrame(int dx, int dy) {
-  BaseTableHVLine* ruling = AsRuling(selHLine, selVLine);
+  BaseTableHVLine* ruling = selection.Ruling();
   if ((dx == 0 && dy == 0) || ruling == nullptr) return;
   RecordUndo(cmd::kResizeInnerFrame);
   FontData* fonts = GetContentFonts();
@@ -330,7 +332,7 @@ void ContentEditView::MoveLineWithFrame(int dx, int dy) {
 }
 
 bool ContentEditView::MoveRulingByValue() {
-  BaseTableHVLine* ruling = AsRuling(selHLine, selVLine);
+  BaseTableHVLine* ruling = selection.Ruling();
   if (ruling == nullptr) return false;
   int low = 0, high = 0;
   ruling->GetTable()->GetLineLimits(ruling, low, high);
@@ -346,18 +348,17 @@ bool ContentEditView::MoveRulingByValue() {
 // ------------------------------------------------------------------------
 
 void ContentEditView::StartStretch(BaseTableHVLine* ruling, BaseTableHVLine* anchor) {
-  pairFirst = ruling;
-  stretchAnchor = anchor;
+  tools.StartStretch(ruling, anchor);
   // The tracker shows the ruling from its fixed end to the pointer.
-  selVLine = ruling->IsHorizontal() ? static_cast<TableVLine*>(anchor) : nullptr;
-  selHLine = ruling->IsHorizontal() ? nullptr : static_cast<TableHLine*>(anchor);
+  selection.vLine = ruling->IsHorizontal() ? static_cast<TableVLine*>(anchor) : nullptr;
+  selection.hLine = ruling->IsHorizontal() ? nullptr : static_cast<TableHLine*>(anchor);
   EraseStretchedRuling();
 }
 
 void ContentEditView::EraseStretchedRuling() {
-  if (pairFirst == nullptr) return;
+  if (tools.pairFirst == nullptr) return;
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  pairFirst->GetSegment(x1, y1, x2, y2);
+  tools.pairFirst->GetSegment(x1, y1, x2, y2);
   platform::TClientDC dc(*this);
   GDI gdi(nullptr, 0, 0, 1.0f, 1.0f, 0, 0, kWholeView, kWholeView);
   SetupScreenGdi(gdi, &dc.Device());
@@ -365,64 +366,66 @@ void ContentEditView::EraseStretchedRuling() {
   // repaints the page, which draws it again in its own attributes.
   gdi.SetColor(BaseGDI::kWhite);
   gdi.SetPenStyle(BaseGDI::kSolidPen);
-  gdi.SetPenWidth(ToDeviceWidth(pairFirst->GetWidth()) + 1);
+  gdi.SetPenWidth(ToDeviceWidth(tools.pairFirst->GetWidth()) + 1);
   gdi.Line(ToDeviceX(x1), ToDeviceY(y1), ToDeviceX(x2), ToDeviceY(y2));
 }
 
 void ContentEditView::FinishStretch(int x1, int y1, bool& changed) {
-  if (pairFirst == nullptr || stretchAnchor == nullptr) return;
-  Table* table = pairFirst->GetTable();
+  if (tools.pairFirst == nullptr || tools.stretchAnchor == nullptr) return;
+  Table* table = tools.pairFirst->GetTable();
   RecordTableUndo(cmd::kStretchRuling, table);
   FontData* fonts = GetContentFonts();
-  if (pairFirst->IsHorizontal())
-    table->ReattachHLineEnd(static_cast<TableHLine*>(pairFirst),
-                            static_cast<TableVLine*>(stretchAnchor), x1, fonts);
+  if (tools.pairFirst->IsHorizontal())
+    table->ReattachHLineEnd(static_cast<TableHLine*>(tools.pairFirst),
+                            static_cast<TableVLine*>(tools.stretchAnchor), x1, fonts);
   else
-    table->ReattachVLineEnd(static_cast<TableVLine*>(pairFirst),
-                            static_cast<TableHLine*>(stretchAnchor), y1, fonts);
+    table->ReattachVLineEnd(static_cast<TableVLine*>(tools.pairFirst),
+                            static_cast<TableHLine*>(tools.stretchAnchor), y1, fonts);
   table->RelayoutCells(fonts);
-  pairFirst = nullptr;
-  stretchAnchor = nullptr;
+  tools.EndStretch();
   changed = true;
 }
 
-bool ContentEditView::HitRulingSegment(DocData& page, int px, int py) {
+bool ContentEditView::HitRulingSegment(DocData& page, int px, int py, PressHit& hit) const {
+  ViewSelection& found = hit.selection;
   TableDLine* diagonal = nullptr;
   int distance = Table::kNone;
-  if (!page.GetTables().FindNearestRuling(px, py, selHLine, selVLine, diagonal, distance) ||
+  if (!page.GetTables().FindNearestRuling(px, py, found.hLine, found.vLine, diagonal, distance) ||
       diagonal != nullptr)
     return false;
-  BaseTableHVLine* ruling = AsRuling(selHLine, selVLine);
+  BaseTableHVLine* ruling = found.Ruling();
   Table* table = ruling->GetTable();
   if (table->IsBorderLine(ruling)) return false;
   const int at = ruling->GetPosition();
-  if (selHLine != nullptr) {
+  int* segment = hit.segment;
+  if (found.hLine != nullptr) {
     TableVLine* before = nullptr;
     TableVLine* after = nullptr;
-    if (!table->FindLinesAcross(selHLine, px, before, after)) return false;
-    region[0] = before->GetPosition();
-    region[2] = after->GetPosition();
-    region[1] = region[3] = at;
+    if (!table->FindLinesAcross(found.hLine, px, before, after)) return false;
+    segment[0] = before->GetPosition();
+    segment[2] = after->GetPosition();
+    segment[1] = segment[3] = at;
   } else {
     TableHLine* before = nullptr;
     TableHLine* after = nullptr;
-    if (!table->FindLinesAcross(selVLine, py, before, after)) return false;
-    region[1] = before->GetPosition();
-    region[3] = after->GetPosition();
-    region[0] = region[2] = at;
+    if (!table->FindLinesAcross(found.vLine, py, before, after)) return false;
+    segment[1] = before->GetPosition();
+    segment[3] = after->GetPosition();
+    segment[0] = segment[2] = at;
   }
-  selTable = table;
+  hit.hasSegment = true;
+  found.table = table;
   return true;
 }
 
 void ContentEditView::CutSegment(bool& changed) {
-  if (AsRuling(selHLine, selVLine) == nullptr) return;
+  if (selection.Ruling() == nullptr) return;
   if (platform::ShowMessageBox("確定要截除該部份線段？", "注意",
                                platform::MB_OKCANCEL | platform::MB_ICONQUESTION) != platform::IDOK)
     return;
   repeatRecord = RepeatRecord{};
   repeatRecord.command = cmd::kCutRuling;
-  repeatRecord.value1 = selVLine != nullptr ? 1 : 0;
+  repeatRecord.value1 = selection.vLine != nullptr ? 1 : 0;
   ApplyRepeat();
   changed = true;
 }
@@ -430,14 +433,14 @@ void ContentEditView::CutSegment(bool& changed) {
 // --- triangle fills ----------------------------------------------------------------------------
 
 void ContentEditView::FillTriangle(int x1, int y1, bool& changed) {
-  if (selDLine == nullptr) return;
+  if (selection.dLine == nullptr) return;
   int pattern = 0, mode = 0;
   std::int32_t colour = 0;
-  selDLine->GetFillAt(x1, y1, pattern, mode, colour);
+  selection.dLine->GetFillAt(x1, y1, pattern, mode, colour);
   int chosenColour = colour;
   if (!RunFillPatternSelector(this, &pattern, &mode, &chosenColour, false)) return;
-  RecordTableUndo(cmd::kDiagonalTriangleFill, selDLine->GetTable());
-  selDLine->SetFillAt(x1, y1, pattern, mode, chosenColour);
+  RecordTableUndo(cmd::kDiagonalTriangleFill, selection.dLine->GetTable());
+  selection.dLine->SetFillAt(x1, y1, pattern, mode, chosenColour);
   repeatRecord = RepeatRecord{};
   repeatRecord.command = cmd::kDiagonalTriangleFill;
   repeatRecord.value1 = pattern;
@@ -450,7 +453,7 @@ void ContentEditView::FillTriangle(int x1, int y1, bool& changed) {
 
 void ContentEditView::AlignPickedRulings() {
   DocData* page = GetPageContent();
-  BaseTableHVLine* first = AsRuling(firstPickedHLine, firstPickedVLine);
+  BaseTableHVLine* first = AsRuling(tools.firstPickedHLine, tools.firstPickedVLine);
   if (page == nullptr || first == nullptr) return;
   page->GetTables().SnapNumberedLines(first->GetPosition(), GetContentFonts());
   MarkModified();

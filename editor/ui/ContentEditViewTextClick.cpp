@@ -45,7 +45,7 @@ void NarrowToTypedRun(BaseTextStream& stream, std::int32_t at, std::int32_t& fir
 // --- the click ---------------------------------------------------------------------------------
 
 bool ContentEditView::ClickText(int x, int y, int act, unsigned keyFlags) {
-  textDragActive = false;
+  tools.textDragActive = false;
   BaseTextStream* before = caretPlace.text;
   bool found = false;
   bool insideBlock = false;
@@ -106,7 +106,7 @@ bool ContentEditView::PlaceCaretAt(BaseTextStream* before, int x, int y, int act
     TakeWordFormat();
     ShowCaret(false);
   }
-  if (caretPlace.text != before) caretMoved = true;
+  if (caretPlace.text != before) tools.caretMoved = true;
   insideBlock = CaretInsideBlock();
   if (!insideBlock && !KeepsBlockOnClick()) UnmarkBlock();
   return true;
@@ -127,24 +127,24 @@ void ContentEditView::UnmarkBlock() {
 // --- what a press starts -------------------------------------------------------------------------
 
 void ContentEditView::StartBlockDrag(unsigned keyFlags) {
-  textDragActive = true;
-  textDragKind = (keyFlags & kControlHeld) != 0 ? 1 : 2;
+  tools.textDragActive = true;
+  tools.textDragKind = (keyFlags & kControlHeld) != 0 ? 1 : 2;
   platform::SetDragCursor(
-      *this, textDragKind == 1 ? platform::kCopyDragCursor : platform::kMoveDragCursor);
+      *this, tools.textDragKind == 1 ? platform::kCopyDragCursor : platform::kMoveDragCursor);
 }
 
 void ContentEditView::StartFreeLayoutMove(int x, int y) {
-  textDragActive = true;
-  textDragKind = 0;
+  tools.textDragActive = true;
+  tools.textDragKind = 0;
   const bool temporary = MarkCaretWord();
-  caretPlace.text->GetSelectionBounds(region[0], region[1], region[2], region[3],
-                                      GetContentFonts());
+  caretPlace.text->GetSelectionBounds(tools.region[0], tools.region[1], tools.region[2],
+                                      tools.region[3], GetContentFonts());
   if (temporary) caretPlace.text->ClearSelection(nullptr, 0, BaseTextStream::kAllVisible);
   int bounds[4] = {};
   static_cast<FrameText*>(caretPlace.text)->GetRect(bounds[0], bounds[1], bounds[2], bounds[3]);
-  auto* tracker =
-      new BoundMoveBoxPuller(this, region[0], region[1], region[2], region[3], bounds[0], bounds[1],
-                             bounds[2], bounds[3], ToDeviceX(x), ToDeviceY(y));
+  auto* tracker = new BoundMoveBoxPuller(this, tools.region[0], tools.region[1], tools.region[2],
+                                         tools.region[3], bounds[0], bounds[1], bounds[2],
+                                         bounds[3], ToDeviceX(x), ToDeviceY(y));
   SetTracker(tracker, ToDeviceX(x), ToDeviceY(y));
 }
 
@@ -166,12 +166,12 @@ void ContentEditView::StartTextMarking(int x, int y) {
 // --- the release -------------------------------------------------------------------------------
 
 void ContentEditView::ReleaseText(int x, int y, bool withTracker, bool& textMoved) {
-  if (withTracker || textDragActive) FinishTextDrag(x, y, withTracker, textMoved);
+  if (withTracker || tools.textDragActive) FinishTextDrag(x, y, withTracker, textMoved);
 }
 
 void ContentEditView::FinishTextDrag(int x, int y, bool withTracker, bool& textMoved) {
   if (withTracker) {
-    if (textDragActive && caretPlace.InCellText()) {
+    if (tools.textDragActive && caretPlace.InCellText()) {
       int dx = 0, dy = 0;
       static_cast<BoundMoveBoxPuller*>(puller)->GetDragOffset(dx, dy);
       // The move stays active: a double click that follows asks for the exact place.
@@ -181,12 +181,12 @@ void ContentEditView::FinishTextDrag(int x, int y, bool withTracker, bool& textM
     auto* marker = dynamic_cast<TextMarkPuller*>(puller);
     if (marker != nullptr && marker->IsMarking() && caretPlace.text->HasSelection()) {
       pendingBlock.MarkAt(caretPlace);
-      caretMoved = true;
+      tools.caretMoved = true;
     }
     return;
   }
-  if (textDragKind == 0) return;  // the end of a free-layout move's double click
-  textDragActive = false;
+  if (tools.textDragKind == 0) return;  // the end of a free-layout move's double click
+  tools.textDragActive = false;
   platform::SetDragCursor(*this, 0);
   if (pendingBlock.text == nullptr) return;
   if (!ClickText(ToLogicalX(x), ToLogicalY(y), 0)) return;
@@ -194,7 +194,7 @@ void ContentEditView::FinishTextDrag(int x, int y, bool withTracker, bool& textM
     if (!KeepsBlockOnClick()) UnmarkBlock();
     return;
   }
-  if (textDragKind == 1)
+  if (tools.textDragKind == 1)
     CmCopyBlockTo();
   else
     CmMoveBlockTo();
@@ -208,7 +208,7 @@ bool ContentEditView::MarkCaretWord() {
 }
 
 bool ContentEditView::PlaceMarkedText() {
-  if (!textDragActive || textDragKind != 0 || !caretPlace.InCellText() ||
+  if (!tools.textDragActive || tools.textDragKind != 0 || !caretPlace.InCellText() ||
       caretPlace.cell == nullptr)
     return false;
   const bool temporary = MarkCaretWord();

@@ -91,7 +91,7 @@ void QelEditView::SyncDictionaryField() {
     }
     if (document.IsBackgroundEdit() || static_cast<LinkTextStream*>(Caret().text)->IsImported()) {
       lastFieldName = name;
-      SetMode(currentMode);
+      SetMode(GetMode());
     }
     settings.dictionField = dictionary;
   } else if (settings.dictionField.empty() && dictionFile != nullptr &&

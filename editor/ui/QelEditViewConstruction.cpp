@@ -131,7 +131,7 @@ void QelEditView::TakeRequest() {
   openMode = request.openMode == 1 ? kModeNormal : request.openMode;
   savedOpenMode = openMode;
   SetInsertMode(true);
-  currentMode = kTextEditing;
+  MouseTools().mode = kTextEditing;
   currentPage = 1;
   currentSheet = 1;
 }
@@ -288,7 +288,7 @@ void QelEditView::FillPersonnelBody() {
 QelEditView::~QelEditView() {
   GetUndoList().ClearAll();  // the records' field copies know the document's papers
   (void)settings.WriteOnClose();
-  delete puller;
+  DeleteTracker();
   if (dictionFile != nullptr) (void)ReleaseDictionFile(dictionFile, dictionSaveNow);
   if (outAtEditor && !outsideTempPath.empty()) (void)RemoveFile(outsideTempPath.c_str(), true);
 }

@@ -189,7 +189,7 @@ void QelEditView::DrawEditingAids(GDI& gdi) {
     gdi.DrawLine(x2, y2, x1, y2, 0, BaseGDI::kDottedPen, 0, nullptr, nullptr);
     gdi.DrawLine(x1, y2, x1, y1, 0, BaseGDI::kDottedPen, 0, nullptr, nullptr);
   }
-  if (puller != nullptr) puller->Draw(gdi, false);
+  if (GetActivePuller() != nullptr) GetActivePuller()->Draw(gdi, false);
 }
 
 // --- the distribution list -------------------------------------------------------------------

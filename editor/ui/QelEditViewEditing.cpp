@@ -199,7 +199,7 @@ void QelEditView::EndTextEditing(bool zoomBack) {
     content->GetTables().RemoveEmptyCells(keptCell);
   document.ClearSelections();
   Caret().cell = nullptr;
-  if (currentMode == kTextEditing) SetMode(currentMode);
+  if (GetMode() == kTextEditing) SetMode(GetMode());
   SyncDictionaryField();
   Invalidate(false);
 }

@@ -32,7 +32,7 @@ std::string FieldNameOfWord(BaseWord* word) {
 // --- keys --------------------------------------------------------------------------------------
 
 void QelEditView::KeyInput(int character, KeyCode keyCode) {
-  if (puller != nullptr) return;  // a drag in progress takes no keys
+  if (GetActivePuller() != nullptr) return;  // a drag in progress takes no keys
   CountTypedKey();
   if (cursorChanged) {
     SetCursor(platform::WindowCursor::Arrow);

@@ -9,12 +9,12 @@
 
 void QelEditView::SetMode(int mode) {
   if (printPreview && mode == kTextEditing) mode = kPrintPreviewMove;
-  if (mode != currentMode) EndMultiSelect();
+  if (mode != GetMode()) EndMultiSelect();
   std::string text;
   if (!ModeStatus(mode, text)) return;
   if (printPreview) text = PrintPreviewStatus(mode, text);
   ShowStatus(kModePane, text.c_str());
-  currentMode = mode;
+  MouseTools().mode = mode;
 }
 
 void QelEditView::PressText(int px, int py, unsigned keyFlags) {
@@ -29,11 +29,11 @@ void QelEditView::DeleteEmptyCells() {
 DocData* QelEditView::GetOrAddPageContent() { return document.GetOrAddPageGraphics(currentPage); }
 
 void QelEditView::ReleaseText(int x, int y, bool withTracker, bool& textMoved) {
-  if (withTracker || textDragActive) FinishTextDrag(x, y, withTracker, textMoved);
+  if (withTracker || MouseTools().textDragActive) FinishTextDrag(x, y, withTracker, textMoved);
 }
 
 void QelEditView::DoubleClickOther(bool& textMoved, bool& contentChanged) {
-  if (currentMode == kTextEditing) textMoved = PlaceMarkedText();
+  if (GetMode() == kTextEditing) textMoved = PlaceMarkedText();
   ContentEditView::DoubleClickOther(textMoved, contentChanged);
 }
 

@@ -258,7 +258,7 @@ void QelEditView::PrintAndDispatch(int mode) {
     if (mode == 0) PrintShownPage();
     return;
   }
-  if (puller != nullptr || runState.active) return;
+  if (GetActivePuller() != nullptr || runState.active) return;
   document.PullEmbeddedFields();
   // Nothing waiting for the mouse outlives the start of a run.
   DeletePendingObjects();

@@ -45,7 +45,7 @@ bool QelEditView::ClickFieldFrame(int x, int y, int act, bool& insideBlock, bool
   } else if (before != field) {
     if (act == 0) return true;
     ShowCaret(false);
-    caretMoved = true;
+    MouseTools().caretMoved = true;
   }
   if (act == 0) return true;
   TakeWordFormat();

@@ -41,7 +41,7 @@ void QelEditView::Activated() {
   ContentEditView::Activated();
   EditorHost::Current().SetFrameMenu(kEditorMenuKind, kEditorMenu);
   ShowInsertMode();
-  SetMode(currentMode);
+  SetMode(GetMode());
   if (!opened || !setupDone) return;
   if (!printRunning) {
     if (!TakePaperChanges()) return;

@@ -66,7 +66,7 @@ class QrnEditView : public ContentEditView {
   bool IsStarted() const { return started; }
   bool IsModified() const { return modified; }
   bool IsChangedSinceSave() const { return changedSinceSave; }
-  int GetCurrentMode() const { return currentMode; }
+  int GetCurrentMode() const { return GetMode(); }
   int GetCopies() const { return copies; }
   const std::string& GetFilePath() const { return filePath; }
 

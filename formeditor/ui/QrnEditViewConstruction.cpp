@@ -45,7 +45,7 @@ QrnEditView::QrnEditView(platform::TWindow* parent, const FormViewRequest& opene
   form.SetName(request.title.c_str());
   fieldValues.SetAddMode(StringList::ADD_SORTED);
   Find();
-  currentMode = kDrawTable;
+  MouseTools().mode = kDrawTable;
   if (!request.sourcePath.empty() && FileExists(request.sourcePath.c_str()) && !LoadForm()) return;
   // A form opened under a title is named by it, so that opening it again by that title finds
   // this window rather than a second editor on the same file.
@@ -53,7 +53,7 @@ QrnEditView::QrnEditView(platform::TWindow* parent, const FormViewRequest& opene
   form.SetCreatorTexts(request.creatorText.c_str(), request.userName.c_str(),
                        request.userCode.c_str());
   constructed = true;
-  SetMode(currentMode);
+  SetMode(GetMode());
 }
 
 void QrnEditView::LoadDefaultFormat() {
@@ -79,7 +79,7 @@ void QrnEditView::ApplySettings() {
 
 bool QrnEditView::LoadForm() {
   if (viewMode == kModeNormal && IsReadOnly(request.sourcePath.c_str())) viewMode = kModeReadOnly;
-  currentMode = kTextEditing;
+  MouseTools().mode = kTextEditing;
   ClearError();
   SetCursor(platform::WindowCursor::Wait);
   if (form.Load(request.sourcePath.c_str()))

@@ -45,7 +45,7 @@ void QrnEditView::Draw(GDI& gdi) {
   if (gdi.IsScreen() && Caret().text != nullptr && Caret().InCellText())
     static_cast<FrameText*>(Caret().text)->DrawFrameOutline(gdi);
   if (gdi.IsScreen()) DrawPickNumbers(gdi);
-  if (gdi.IsScreen() && cellPickActive && currentMode == kSetOrders)
+  if (gdi.IsScreen() && MouseTools().cellPickActive && GetMode() == kSetOrders)
     form.GetTables().DrawFieldNumbers(gdi);
   if (previewOnScreen) {
     gdi.ResetClip();

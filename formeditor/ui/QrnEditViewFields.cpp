@@ -213,10 +213,7 @@ void QrnEditView::CmSetOrders() {
   TableList& tables = form.GetTables();
   tables.ClearOrderNumbers();
   RecordUndo(kSetOrders);
-  cellPickActive = true;
-  firstPickedCell = nullptr;
-  lastPickedCell = nullptr;
-  nextMarkNumber = tables.GetMaxFieldNumber() + 1;
+  MouseTools().StartCellPick(nullptr, tables.GetMaxFieldNumber() + 1);
   ShowStatus(kModePane, "請在視窗內按下滑鼠右鍵，結束欄位順序設定");
   InvalidatePage(0, 0, kWholeView, kWholeView);
 }

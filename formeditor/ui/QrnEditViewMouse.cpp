@@ -30,21 +30,22 @@ const char* QrnEditView::CellPickPrompt(int mode) const {
 
 void QrnEditView::CarryOutCellPick() {
   // The field picks: the names asked and given; the numbers are given already.
-  if (currentMode == kSetNames) {
+  if (GetMode() == kSetNames) {
     FinishNamePick();
     return;
   }
-  if (currentMode == kSetOrders) {
+  if (GetMode() == kSetOrders) {
     SetMode(kTextEditing);
     return;
   }
-  if (currentMode != cmd::kCopyCellLayout) {
+  if (GetMode() != cmd::kCopyCellLayout) {
     ContentEditView::CarryOutCellPick();
     return;
   }
-  if (firstPickedCell == nullptr) return;
-  firstPickedCell->SetOrderNumber(0);
-  form.GetTables().CopyFormatToNumberedCells(firstPickedCell, nullptr, form.GetFontTable());
+  if (MouseTools().firstPickedCell == nullptr) return;
+  MouseTools().firstPickedCell->SetOrderNumber(0);
+  form.GetTables().CopyFormatToNumberedCells(MouseTools().firstPickedCell, nullptr,
+                                             form.GetFontTable());
   // The edited cell may display another text now, or none.
   if (Caret().InCellText() && Caret().cell != nullptr) {
     FrameText* text = Caret().cell->GetText();

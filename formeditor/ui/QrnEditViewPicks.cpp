@@ -15,7 +15,7 @@
 #include "text/FrameText.h"
 
 bool QrnEditView::PreparePickedCell(TableFrame* cell) {
-  if (currentMode == kSetNames) {
+  if (GetMode() == kSetNames) {
     // The styles of the names lie in the system directory.
     if (request.systemDirectory.empty()) return false;
     FrameText* text = nullptr;
@@ -30,13 +30,13 @@ bool QrnEditView::PreparePickedCell(TableFrame* cell) {
 }
 
 int QrnEditView::NumberPickedCell(TableList& tables, TableFrame* cell, int next) {
-  if (currentMode != kSetOrders) return ContentEditView::NumberPickedCell(tables, cell, next);
+  if (GetMode() != kSetOrders) return ContentEditView::NumberPickedCell(tables, cell, next);
   MarkModified();
   return tables.SetFieldNumber(cell, next);
 }
 
 void QrnEditView::DoubleClickOther(bool& textMoved, bool& contentChanged) {
-  if (currentMode == kSetOrders && cellPickActive) {
+  if (GetMode() == kSetOrders && MouseTools().cellPickActive) {
     contentChanged = InsertFieldNumber();
     return;
   }
@@ -46,7 +46,7 @@ void QrnEditView::DoubleClickOther(bool& textMoved, bool& contentChanged) {
 // The press before the double click toggled the cell's number already: the cell is taken out
 // of the order and put in again where the user says.
 bool QrnEditView::InsertFieldNumber() {
-  TableFrame* cell = lastPickedCell;
+  TableFrame* cell = MouseTools().lastPickedCell;
   if (cell == nullptr) return false;
   TableList& tables = form.GetTables();
   const int had = cell->GetFieldNumber();
@@ -54,16 +54,16 @@ bool QrnEditView::InsertFieldNumber() {
   std::int32_t value = had > 0 ? had : tables.GetMaxFieldNumber() + 1;
   const std::int32_t highest = tables.GetMaxFieldNumber() + 1;
   if (!InputInteger(this, value, 1, highest, "插入順序值：", "")) {
-    if (had > 0) nextMarkNumber = tables.SetFieldNumber(cell, had);
+    if (had > 0) MouseTools().nextMarkNumber = tables.SetFieldNumber(cell, had);
     InvalidatePage(0, 0, kWholeView, kWholeView);
     return false;
   }
-  nextMarkNumber = tables.SetFieldNumber(cell, value);
+  MouseTools().nextMarkNumber = tables.SetFieldNumber(cell, value);
   return true;
 }
 
 void QrnEditView::FinishNamePick() {
-  if (request.systemDirectory.empty() || firstPickedCell == nullptr) return;
+  if (request.systemDirectory.empty() || MouseTools().firstPickedCell == nullptr) return;
   char name[FrameNameInput::kNameSize] = {};
   char styleName[FrameNameInput::kNameSize] = {};
   if (!RunFrameNameInput(this, request.systemDirectory.c_str(), name, styleName,
@@ -78,7 +78,7 @@ void QrnEditView::FinishNamePick() {
   if (DefaultFrameStyleList::LoadForDocType(request.systemDirectory.c_str(), styles,
                                             request.userIndex))
     style = styleName[0] != '\0' ? styles.Find(styleName) : nullptr;
-  tables.CopyFormatToNumberedCells(firstPickedCell, style, GetContentFonts());
+  tables.CopyFormatToNumberedCells(MouseTools().firstPickedCell, style, GetContentFonts());
   RetakeEditedText();
   MarkModified();
   InvalidatePage(0, 0, kWholeView, kWholeView);

@@ -14,7 +14,7 @@ void QrnEditView::StartCombining(const std::string& path) {
 // its first move; a file that is no form shows why and the tool ends.
 bool QrnEditView::PickUpPendingElement(int x, int y) {
   if (ContentEditView::PickUpPendingElement(x, y)) return true;
-  if (currentMode != kCombineForms) return false;
+  if (GetMode() != kCombineForms) return false;
   int box[4] = {};
   ClearError();
   if (!QRNFileData::Probe(combinePath.c_str(), box[0], box[1], box[2], box[3])) {
@@ -27,17 +27,17 @@ bool QrnEditView::PickUpPendingElement(int x, int y) {
 }
 
 bool QrnEditView::FinishOtherDrag(int count, const int* xs, const int* ys, bool& contentChanged) {
-  if (currentMode == kCombineForms) {
+  if (GetMode() == kCombineForms) {
     contentChanged = count > 1 && CombineForm(xs[1] - xs[0], ys[1] - ys[0]);
     SetMode(kTextEditing);
     return false;
   }
-  if (currentMode == kClearFieldName) {
+  if (GetMode() == kClearFieldName) {
     contentChanged = ClearPressedFieldName();
     return false;
   }
-  if (currentMode == kFieldInfo) {
-    EditFieldInfo(selCell);
+  if (GetMode() == kFieldInfo) {
+    EditFieldInfo(Selection().cell);
     return false;
   }
   return ContentEditView::FinishOtherDrag(count, xs, ys, contentChanged);
@@ -54,13 +54,14 @@ bool QrnEditView::CombineForm(int dx, int dy) {
 }
 
 bool QrnEditView::ClearPressedFieldName() {
-  if (selCell == nullptr) return false;
+  if (Selection().cell == nullptr) return false;
   repeatRecord = RepeatRecord{};
   repeatRecord.command = kClearFieldName;
-  RecordUndo(kClearFieldName, kCellStream, 0, selCell);
-  const bool named = !selCell->GetName().empty();
-  static_cast<void>(selCell->SetName(""));
+  RecordUndo(kClearFieldName, kCellStream, 0, Selection().cell);
+  const bool named = !Selection().cell->GetName().empty();
+  static_cast<void>(Selection().cell->SetName(""));
   // A cell showing its name while it is edited shows the empty name at once.
-  if (cellTextKind == 1 && Caret().InCellText() && Caret().cell == selCell) SetCellTextKind(1);
+  if (cellTextKind == 1 && Caret().InCellText() && Caret().cell == Selection().cell)
+    SetCellTextKind(1);
   return named;
 }

@@ -22,7 +22,7 @@ void QrnEditView::Activated() {
   ContentEditView::Activated();
   EditorHost::Current().SetFrameMenu(kFormMenuKind, kFormMenu);
   ShowInsertMode();
-  SetMode(currentMode);
+  SetMode(GetMode());
   if (!constructed || !started) return;
   SyncDictionaryField();
   if (paletteWasOpen) ReopenSymbolPalette();
@@ -34,7 +34,7 @@ void QrnEditView::Activated() {
 void QrnEditView::SetMode(int mode) {
   // In the print preview the text tool moves the print offsets.
   if (printPreview && mode == kTextEditing) mode = kPrintPreviewMove;
-  if (mode != currentMode) EndMultiSelect();
+  if (mode != GetMode()) EndMultiSelect();
   std::string text;
   if (!ModeStatus(mode, text)) return;
   // Text editing names what the cells show before the caret's format.
@@ -46,5 +46,5 @@ void QrnEditView::SetMode(int mode) {
   }
   if (printPreview) text = PrintPreviewStatus(mode, text);
   ShowStatus(kModePane, text.c_str());
-  currentMode = mode;
+  MouseTools().mode = mode;
 }
