@@ -1,6 +1,7 @@
 #include "exchange/XmlTextRange.h"
 
 #include <string_view>
+#include <vector>
 
 #include "docfile/QELFileData.h"
 #include "exchange/XmlText.h"
@@ -171,10 +172,14 @@ bool XmlPathContains(const std::string& text, const char* pattern) {
 std::int32_t XmlSectionEnd(QELFileData& document, BaseTextStream* field, std::int32_t start,
                            std::initializer_list<const char*> labels) {
   const std::int32_t last = field->GetCount() - 1;
+  // A heading starts with its label: one walk tells which labels the text holds at all, so
+  // that each label it lacks costs no walk of its own through a long field.
+  const std::vector<bool> held = field->FindEach(labels, true, start, last);
+  std::size_t k = 0;
   for (const char* label : labels) {
     std::int32_t from = start;
     std::int32_t to = last;
-    if (FindHeading(document, field, label, from, to)) return from - 1;
+    if (held[k++] && FindHeading(document, field, label, from, to)) return from - 1;
   }
   return last;
 }

@@ -147,7 +147,9 @@ bool InitGraphicsFrom(const std::vector<platform::FontFaceInfo>& faces) {
 }
 
 bool InitGraphics() {
-  if (platform::GetDesktopMetrics().width <= 0) {
+  // The screen alone: the desktop's measures would open the stock font, and with it the
+  // font configuration, which a run that draws no text never needs.
+  if (platform::GetScreenMetrics().width <= 0) {
     PostError(ERR_NO_MEMORY);
     return false;
   }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "base/DoubleLinkList.h"
@@ -250,6 +251,10 @@ class BaseTextStream : public Object {
   /// start..start-1.
   bool Find(const char* text, std::int32_t& first, std::int32_t& last, bool backward,
             bool matchCase, std::int32_t start, std::int32_t limit);
+  /// For each text, whether a forward Find from start toward limit finds it: one walk
+  /// through the words for all of them, where a Find for each walks a long text each time.
+  std::vector<bool> FindEach(std::initializer_list<const char*> texts, bool matchCase,
+                             std::int32_t start, std::int32_t limit);
   /// The editors' search over the whole text or the selection (SEARCH_IN_BLOCK), from
   /// position or from the range's far boundary (SEARCH_FROM_START: its end when backward);
   /// the match goes to position..matchEnd. An empty text finds nothing.

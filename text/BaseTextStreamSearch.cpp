@@ -1,5 +1,6 @@
 // Find and replace in a text stream: a Big5/ASCII text matched against the word codes.
 #include <algorithm>
+#include <bitset>
 #include <vector>
 
 #include "base/Big5View.h"
@@ -88,6 +89,63 @@ std::int32_t BaseTextStream::NextWithCode(int code, bool matchCase, std::int32_t
     }
   }
   return -1;
+}
+
+std::vector<bool> BaseTextStream::FindEach(std::initializer_list<const char*> texts, bool matchCase,
+                                           std::int32_t start, std::int32_t limit) {
+  std::vector<bool> found(texts.size(), false);
+  if (GetCount() == 0) return found;
+  std::vector<std::vector<int>> patterns;
+  std::size_t open = 0;  // patterns still unmatched
+  // The codes that end a pattern: any other word ends no match, and costs one look-up.
+  std::bitset<0x10000> endings;
+  std::size_t ring = 1;
+  for (const char* text : texts) {
+    std::vector<int> codes = text != nullptr ? SearchCodes(text) : std::vector<int>{};
+    for (int& code : codes) code = Folded(code, matchCase);
+    // An empty text is found at once, as Find finds it.
+    if (text != nullptr && codes.empty()) found[patterns.size()] = true;
+    if (!codes.empty()) {
+      ++open;
+      endings.set(static_cast<std::size_t>(codes.back()) & 0xFFFF);
+    }
+    while (ring < codes.size()) ring *= 2;
+    patterns.push_back(std::move(codes));
+  }
+  limit = std::clamp(limit, 0, GetCount() - 1);
+  start = std::clamp(start, 0, GetCount() - 1);
+  // The codes of the last words walked (a power of two of them, at least the longest
+  // pattern): a match ends at the word just walked, between start and limit as Find's do.
+  std::vector<int> recent(ring, 0);
+  const std::size_t mask = ring - 1;
+  std::int32_t walked = 0;
+  std::int32_t offset = start;
+  for (DoubleListNode* node = LocateChunk(offset); node != nullptr && open > 0;
+       node = node->NextNode(), offset = 0) {
+    const ObjectArray* chunk = ChunkOf(node);
+    for (; offset < chunk->GetCount() && open > 0; ++offset) {
+      if (start + walked > limit) return found;
+      const int code =
+          Folded(static_cast<const BaseWord*>(chunk->At(offset))->GetCode(), matchCase);
+      recent[static_cast<std::size_t>(walked) & mask] = code;
+      ++walked;
+      if (!endings.test(static_cast<std::size_t>(code) & 0xFFFF)) continue;
+      for (std::size_t k = 0; k < patterns.size(); ++k) {
+        const std::vector<int>& codes = patterns[k];
+        const auto n = static_cast<std::int32_t>(codes.size());
+        if (found[k] || n == 0 || walked < n || codes.back() != code) continue;
+        std::int32_t t = 1;
+        while (t < n && recent[static_cast<std::size_t>(walked - 1 - t) & mask] ==
+                            codes[static_cast<std::size_t>(n - 1 - t)])
+          ++t;
+        if (t == n) {
+          found[k] = true;
+          --open;
+        }
+      }
+    }
+  }
+  return found;
 }
 
 bool BaseTextStream::FindWithFlags(const char* text, SearchFlags flags, std::int32_t& position,

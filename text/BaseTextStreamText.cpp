@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "base/BaseFileIO.h"
 #include "base/Big5View.h"
@@ -170,6 +171,16 @@ bool BaseTextStream::WriteFirstLine(BaseFileIO& file, bool runOn, std::int32_t f
 }
 
 int BaseTextStream::ConvertPunctuation(bool toHorizontal, int code) {
+  // Every form of either direction lies in one narrow band of codes: the characters outside
+  // it, nearly all of a text, go through without a search (an export asks for each one).
+  static const auto [lowest, highest] = [] {
+    const auto [low, high] =
+        std::minmax_element(kVerticalPunctuation.begin(), kVerticalPunctuation.end());
+    const auto [lowH, highH] =
+        std::minmax_element(kHorizontalPunctuation.begin(), kHorizontalPunctuation.end());
+    return std::pair<int, int>{std::min(*low, *lowH), std::max(*high, *highH)};
+  }();
+  if (code < lowest || code > highest) return code;
   const auto& from = toHorizontal ? kVerticalPunctuation : kHorizontalPunctuation;
   const auto& to = toHorizontal ? kHorizontalPunctuation : kVerticalPunctuation;
   const auto found = std::find(from.begin(), from.end(), code);

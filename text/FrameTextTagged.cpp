@@ -25,7 +25,7 @@ bool InStops(const std::uint16_t* stops, int code) {
   return false;
 }
 int OffsetOf(const BaseWord& word) {
-  const auto* frameWord = dynamic_cast<const FrameTextWord*>(&word);
+  const FrameTextWord* frameWord = word.AsFrameTextWord();
   return frameWord != nullptr ? frameWord->GetLineOffset() : 0;
 }
 
@@ -34,7 +34,14 @@ class ByteSource {
  public:
   explicit ByteSource(BaseFileIO& stream) : stream(stream) {}
   bool AtEnd() { return stream.Tell() >= stream.GetSize(); }
-  bool Get(unsigned char& byte) { return !AtEnd() && stream.Read(&byte, 1) == 1; }
+  bool Get(unsigned char& byte) {
+    // Most bytes lie in the stream's block already: taken there, a letter costs no calls.
+    if (const unsigned char* held = stream.TakeInPlace(1)) {
+      byte = *held;
+      return true;
+    }
+    return !AtEnd() && stream.Read(&byte, 1) == 1;
+  }
   void Back(int n) { static_cast<void>(stream.Seek(-n, 1)); }
   enum Result { kChar, kEnd, kBroken };
   /// A Big5 code (lead << 8 | trail) or a single byte.
@@ -401,7 +408,7 @@ class FrameText::TaggedReader {
       ok = false;
       return;
     }
-    if (auto* frameWord = dynamic_cast<FrameTextWord*>(word)) {
+    if (FrameTextWord* frameWord = word->AsFrameTextWord()) {
       frameWord->SetIndents(first, start, text.GetEndIndent());
       if (opensParagraph) {
         frameWord->SetMark(FrameTextWord::kLineStart, true);

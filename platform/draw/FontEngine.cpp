@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <tuple>
 #include <utility>
 
 #include "platform/draw/FontAlias.h"
@@ -92,21 +93,36 @@ QRawFont MakeFace(const QString& family, const QString& style, QFont::StyleStrat
   return raw;
 }
 
-FaceTwins FaceOfStyle(const QString& family, const QString& style) {
+const QRawFont& FaceOfStyle(const QString& family, const QString& style,
+                            QFont::StyleStrategy smoothing) {
   // Lives until the process ends: raw fonts hold Qt font engines, which must not be freed
-  // among the static destructors, after parts of Qt are gone.
-  static auto* cache = new std::map<std::pair<QString, QString>, FaceTwins>;
-  const auto key = std::make_pair(family, style);
-  const auto found = cache->find(key);
-  if (found != cache->end()) return found->second;
+  // among the static destructors, after parts of Qt are gone. Each smoothing is made at its
+  // first ask: listing the installed fonts wants the exact faces only, and each face made
+  // costs a fontconfig match.
+  static auto* cache = new std::map<std::tuple<QString, QString, int>, QRawFont>;
+  const auto key = std::make_tuple(family, style, int(smoothing));
+  auto found = cache->find(key);
+  if (found == cache->end()) found = cache->emplace(key, MakeFace(family, style, smoothing)).first;
+  return found->second;
+}
+
+FaceTwins FaceOfStyle(const QString& family, const QString& style) {
   // Unsmoothed glyphs give exact pixels. Smoothed ones are drawn from the outlines (Qt
   // renders greyscale glyphs from outlines, never from embedded bitmaps), in grey only,
   // so that they do not depend on the screen's subpixel order.
-  FaceTwins twins{MakeFace(family, style, QFont::NoAntialias),
-                  MakeFace(family, style, QFont::NoSubpixelAntialias)};
+  FaceTwins twins{FaceOfStyle(family, style, QFont::NoAntialias),
+                  FaceOfStyle(family, style, QFont::NoSubpixelAntialias)};
   if (!twins.smooth.isValid()) twins.smooth = twins.exact;
-  cache->emplace(key, twins);
   return twins;
+}
+
+// The style a family's regular face is made from; empty when the family has none.
+QString RegularStyle(const QString& family) {
+  EnsureGuiApplication();
+  const QString style = FindStyle(family, false, false);
+  if (!style.isEmpty()) return style;
+  const QStringList styles = QFontDatabase::styles(family);
+  return styles.isEmpty() ? QString() : styles.first();
 }
 
 double FirstAdvance(const QRawFont& raw, quint32 glyph) {
@@ -130,17 +146,16 @@ extern "C" const char* __lsan_default_options() { return "print_suppressions=0";
 #endif
 
 FaceTwins FontEngine::RegularTwins(const QString& family) {
-  EnsureGuiApplication();
-  QString style = FindStyle(family, false, false);
-  if (style.isEmpty()) {
-    const QStringList styles = QFontDatabase::styles(family);
-    if (styles.isEmpty()) return {};
-    style = styles.first();
-  }
+  const QString style = RegularStyle(family);
+  if (style.isEmpty()) return {};
   return FaceOfStyle(family, style);
 }
 
-QRawFont FontEngine::RegularFace(const QString& family) { return RegularTwins(family).exact; }
+QRawFont FontEngine::RegularFace(const QString& family) {
+  const QString style = RegularStyle(family);
+  if (style.isEmpty()) return {};
+  return FaceOfStyle(family, style, QFont::NoAntialias);
+}
 
 bool FontEngine::IsInstalled(const QString& family) { return RegularFace(family).isValid(); }
 

@@ -72,6 +72,35 @@ TEST(BaseTextStreamSearchTest, FindCases) {
   }
 }
 
+// One walk for several texts tells, for each, what a forward Find tells: a match lies between
+// start and limit, overlapping matches and partial matches at a chunk's end included.
+TEST(BaseTextStreamSearchTest, FindEachAgreesWithFind) {
+  BaseTextStream stream;
+  std::string text;
+  for (int i = 0; i < 700; ++i) text += i % 7 == 0 ? "中文" : "ab";
+  text += "aab中x";
+  Fill(stream, text);
+  const int end = stream.GetCount() - 1;
+  struct Case {
+    bool matchCase;
+    int start, limit;
+  };
+  const Case cases[] = {{true, 0, 99999},         {false, 0, 99999}, {true, end - 4, end},
+                        {true, end - 3, end - 1}, {true, -5, 3},     {false, 2, 1},
+                        {true, 400, 900}};
+  for (const Case& c : cases) {
+    const std::vector<bool> each = stream.FindEach({"aab", "中x", "AB", "文a", "", "x中", "b中x"},
+                                                   c.matchCase, c.start, c.limit);
+    const char* const texts[] = {"aab", "中x", "AB", "文a", "", "x中", "b中x"};
+    for (std::size_t k = 0; k < each.size(); ++k) {
+      EXPECT_EQ(each[k], Found(stream, texts[k], false, c.matchCase, c.start, c.limit).has_value())
+          << texts[k] << " start " << c.start << " limit " << c.limit << " case " << c.matchCase;
+    }
+  }
+  BaseTextStream empty;
+  EXPECT_EQ(empty.FindEach({"a", ""}, true, 0, 0), (std::vector<bool>{false, false}));
+}
+
 // A lead byte right before the terminating zero starts no character: the search stops at the
 // zero instead of reading the zero and what follows it as one more character.
 TEST(BaseTextStreamSearchTest, ALeadByteBeforeTheEndIsDropped) {
