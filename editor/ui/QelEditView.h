@@ -14,6 +14,7 @@
 #include "base/KeyCode.h"
 #include "docfile/QELFileData.h"
 #include "editor/CommandIds.h"
+#include "editor/DocumentUndoPages.h"
 #include "editor/EditViewRequest.h"
 #include "editor/InsertionAttributes.h"
 #include "editor/PrintOptions.h"
@@ -22,7 +23,6 @@
 #include "editor/RepeatRecord.h"
 #include "editor/ViewSettings.h"
 #include "editor/ui/ContentEditView.h"
-#include "editor/ui/DocumentUndoPages.h"
 #include "text/DefaultTextFormat.h"
 
 namespace platform {

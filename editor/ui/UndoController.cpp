@@ -11,8 +11,8 @@
 #include "content/Table.h"
 #include "content/TableFrame.h"
 #include "content/TableList.h"
+#include "editor/UndoSnapshot.h"
 #include "editor/ui/ContentEditView.h"
-#include "editor/ui/UndoSnapshot.h"
 #include "text/FrameText.h"
 #include "text/UndoData.h"
 

@@ -15,9 +15,9 @@
 #include "editor/CommandIds.h"
 #include "editor/EnableSnapshot.h"
 #include "editor/ui/ContentEditView.h"
+#include "formeditor/FormUndoPages.h"
 #include "formeditor/FormViewRequest.h"
 #include "formeditor/FormViewSettings.h"
-#include "formeditor/ui/FormUndoPages.h"
 #include "text/DefaultTextFormat.h"
 
 class DictionFile;

@@ -1,5 +1,5 @@
 // The document's side of the undo records: its graphic layer of pages and its field sets.
-#include "editor/ui/DocumentUndoPages.h"
+#include "editor/DocumentUndoPages.h"
 
 #include <new>
 

@@ -1,6 +1,6 @@
 // The undo records of the views, family by family: each writer beside the restorer
 // that reads its values back in the same order.
-#include "editor/ui/UndoSnapshot.h"
+#include "editor/UndoSnapshot.h"
 
 #include <memory>
 #include <new>
@@ -17,7 +17,7 @@
 #include "content/TableVLine.h"
 #include "docfile/LinkTextStream.h"
 #include "docfile/QELTextStreamList.h"
-#include "editor/ui/UndoPageSource.h"
+#include "editor/UndoPageSource.h"
 #include "render/GraphFileList.h"
 #include "render/ImageData.h"
 #include "render/ImageList.h"

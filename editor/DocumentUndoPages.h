@@ -1,7 +1,7 @@
 // The document's pages and fields as the undo records see them.
 #pragma once
 
-#include "editor/ui/UndoPageSource.h"
+#include "editor/UndoPageSource.h"
 
 class QELFileData;
 

@@ -1,6 +1,6 @@
 // The form's side of the undo records: its content is replaced by swapping lists with a
 // complete copy, so that a copy that fails half way leaves the form as it was.
-#include "formeditor/ui/FormUndoPages.h"
+#include "formeditor/FormUndoPages.h"
 
 #include <new>
 

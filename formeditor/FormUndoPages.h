@@ -2,7 +2,7 @@
 // snapshot is a copy of its content.
 #pragma once
 
-#include "editor/ui/UndoPageSource.h"
+#include "editor/UndoPageSource.h"
 
 class QRNFileData;
 
