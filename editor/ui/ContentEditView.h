@@ -95,6 +95,9 @@ class ContentEditView : public PrintWindow {
   /// The font table the view's texts lay out with.
   virtual FontData* GetContentFonts() const = 0;
 
+  /// The format new text takes, for the views that set it or lay text out in it.
+  InsertionAttributes& Insertion() { return insertion; }
+
   // --- the edited element and the format new text takes ---
   InsertionAttributes insertion;
   RepeatRecord repeatRecord;
@@ -395,6 +398,8 @@ class ContentEditView : public PrintWindow {
     int wordSize = 0;
     std::string name;
   } statusCache;
+  /// The text mode's status is shown again at the next follow-up, changed or not.
+  void ForgetTextStatus() { statusCache.valid = false; }
 
   // ======================================================================================
   // The tool bar's boxes (ContentEditViewToolBar.cpp)
@@ -429,6 +434,10 @@ class ContentEditView : public PrintWindow {
   void ReopenSymbolPalette();
   /// The display code set double-byte codes are drawn through.
   virtual int GetDisplayConvention() const = 0;
+
+  /// Whether the symbol palette was open when editing last ended; the views note it then.
+  bool PaletteWasOpen() const { return paletteWasOpen; }
+  void SetPaletteWasOpen(bool open) { paletteWasOpen = open; }
 
   bool phrasePickerShown = false;
   bool paletteWasOpen = false;  ///< the symbol palette was open when editing last ended
