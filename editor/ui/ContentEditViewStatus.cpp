@@ -50,7 +50,7 @@ std::string ContentEditView::ModeStatusText(int mode) {
 bool ContentEditView::ModeStatus(int mode, std::string& text) {
   if (mode == kTextEditing && caretPlace.text != nullptr)
     return TextModeStatus(text) || tools.mode != kTextEditing;
-  statusCache.valid = false;
+  ForgetTextStatus();
   text = ModeStatusText(mode);
   return true;
 }
