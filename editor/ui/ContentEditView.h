@@ -35,6 +35,8 @@ class BaseGraph;
 class BaseTableHVLine;
 class BaseTextStream;
 class ConnectGraph;
+class ContentPicker;
+class ContentStatus;
 class DefaultTextFormat;
 class DictionFile;
 class DocData;
@@ -49,7 +51,6 @@ class Puller;
 class QRNFileData;
 class StringList;
 class Table;
-class TableDLine;
 class TableFrame;
 class TableHLine;
 class TableList;
@@ -95,54 +96,37 @@ class ContentEditView : public PrintWindow {
   /// The font table the view's texts lay out with.
   virtual FontData* GetContentFonts() const = 0;
 
+  /// The format new text takes, for the views that set it or lay text out in it.
+  InsertionAttributes& Insertion() { return insertion; }
+
+ private:
   // --- the edited element and the format new text takes ---
   InsertionAttributes insertion;
   RepeatRecord repeatRecord;
-
- private:
   CaretPlace caretPlace;      ///< where the caret stands (ContentEditViewCaret.cpp)
   PendingBlock pendingBlock;  ///< the text holding the marked block
   bool insertMode = true;     ///< insert, else overwrite typing
 
   // ======================================================================================
-  // The caret (ContentEditViewCaret.cpp)
+  // The caret (ContentEditViewCaret.cpp, ContentCaretSteps.cpp)
   // ======================================================================================
  public:
   /// The editing mode and its status text; each view knows its own modes.
   virtual void SetMode(int mode) = 0;
-  /// The caret moves to another text: a field left is laid out completely, a cell's outline
-  /// drawn off and the new cell's on, the mode entered again. Nothing for the same text.
+  // The caret's steps (ContentCaretSteps tells what each does).
   void SetCaretStream(BaseTextStream* stream, int kind);
-  /// The caret goes to the start of the pending selection, in its text and frame.
   void TakePendingSelection();
-  /// The highlights of the pending selection (which is forgotten) and of the caret's
-  /// selection (which stays) are drawn off, before a command changes the text.
   void HideSelections();
-  /// The caret off generated words, its page shown, the cursor box on its place; with
-  /// `scroll` the view scrolls to a caret out of sight.
   void ShowCaret(bool scroll);
-  /// Keeps the caret off the words background edit and template hosts generate, in the
-  /// direction it moved from `previousIndex` (-1: none); moveKind 0 none, 1 line end, 2 line
-  /// start.
   void SkipGeneratedText(std::int32_t previousIndex, int moveKind);
-  /// The text's frame values and default character format become the insertion attributes.
   void TakeStreamFormat(BaseTextStream* stream);
-  /// The format of the word at the caret becomes the insertion attributes; text editing.
   void TakeWordFormat();
-  /// A cell's margins, the caret text's format, the phrase picker.
   void RefreshInsertFormat();
-  /// A new frame text with the insertion attributes, given a cell its text laid out there;
-  /// false with error 1 when out of memory.
   bool NewFrameText(TableFrame* frame, FrameText*& stream);
-  /// A new text along the figure, replacing its text; false with error 1 when out of memory.
   bool NewLineText(GroupGraph* figure, LineText*& text);
-  /// The cell's text (made when missing) becomes the caret's; false when it cannot be had.
   bool StartCellText(TableFrame* cell, bool toEnd);
   bool StartLineText(GroupGraph* figure);
-  /// The words around `index` the caret may edit and mark: in a field those between the
-  /// generated words around it, in a cell or a figure's text all of them. first..last.
   void GetEditableRange(std::int32_t index, std::int32_t& first, std::int32_t& last);
-  /// Editing begins at the caret: its format taken, the caret shown, the text mode.
   void StartTextEditing();
   /// The phrase picker follows the caret's text.
   virtual void SyncDictionaryField() {}
@@ -155,30 +139,11 @@ class ContentEditView : public PrintWindow {
   /// Where the caret stands; the derived views move it within its text through here.
   CaretPlace& Caret() { return caretPlace; }
   const CaretPlace& Caret() const { return caretPlace; }
-  /// The inverted outline of a cell's text, on or off.
-  void InvertCellOutline(BaseTextStream* cellText);
-  /// The visible range of a text: a field's words on the current page, a cell's fitting
-  /// words, all of a figure's.
-  void VisibleRange(BaseTextStream* stream, int kind, TableFrame* frame, std::int32_t& first,
-                    std::int32_t& last);
-  /// A cell caret beyond the last fitting character is put on it.
-  void KeepCaretInCell();
-  /// The cursor box on the caret's rectangle; with `scroll` the view follows it.
-  void PlaceCursorBox(bool scroll);
-  /// The values only text along a figure has, into the insertion attributes.
-  void TakeLineTextValues(const LineText& text);
   /// The fixed English footnote font when it is on, else -1.
   int FixedEnglishFont() const;
-  /// Which words of the stream the program generated: headings and embedded-field markers.
-  static std::vector<bool> GeneratedFlags(BaseTextStream& stream);
   /// The cell of the tables at the point; where a table has none there, one made on the four
   /// rulings around it when `make`. `found` tells whether a table was there at all.
   static TableFrame* CellAt(TableList& tables, int x, int y, bool make, bool& found);
-  /// The text of the page's cell at the point (made when missing) becomes the caret's;
-  /// `found` tells whether a table was there.
-  bool ClickCellText(int x, int y, bool& found);
-  /// The caret on the word of its text at the page point.
-  void PlaceCaretAtPoint(int x, int y);
   /// What the view does before editing begins.
   virtual void PrepareTextEditing() {}
 
@@ -196,6 +161,16 @@ class ContentEditView : public PrintWindow {
   virtual void CaretShown() {}
   /// Whether one stream fills the view (the caret scrolls by whole lines).
   virtual bool IsSingleStreamEdit() const { return false; }
+
+ private:
+  friend class ContentCaretSteps;
+  // Steps other groups take too (ContentCaretSteps tells what each does).
+  void InvertCellOutline(BaseTextStream* cellText);
+  void VisibleRange(BaseTextStream* stream, int kind, TableFrame* frame, std::int32_t& first,
+                    std::int32_t& last);
+  static std::vector<bool> GeneratedFlags(BaseTextStream& stream);
+  bool ClickCellText(int x, int y, bool& found);
+  void PlaceCaretAtPoint(int x, int y);
 
   // ======================================================================================
   // Keys and typing (ContentEditViewKeys.cpp)
@@ -363,7 +338,7 @@ class ContentEditView : public PrintWindow {
   virtual int GetScaleViewRate() const = 0;
 
   // ======================================================================================
-  // The status bar's texts (ContentEditViewStatus.cpp)
+  // The status bar's texts (ContentEditViewStatus.cpp, ContentStatus.cpp)
   // ======================================================================================
  public:
   /// The status pane of the mode.
@@ -376,25 +351,17 @@ class ContentEditView : public PrintWindow {
   void GetMenuText(int commandId, char* out, int size);
 
  protected:
-  /// The menu text of `mode`; the repeat modes add the command they repeat.
+  // The mode's status texts (ContentStatus tells what each does).
   std::string ModeStatusText(int mode);
-  /// The text mode's status text; false when the cache says nothing changed.
-  bool TextModeStatus(std::string& text);
-  /// The status text of `mode`: the caret's format in text editing, else the mode's menu
-  /// text; false when text editing goes on with a format the status already shows.
   bool ModeStatus(int mode, std::string& text);
+  void ForgetTextStatus();
   /// The name the text mode's status shows after the sizes; false shows none.
   virtual bool CaretStatusName(std::string& /*name*/) const { return false; }
 
-  /// The text mode's status as last shown: fonts, sizes and the caret's name.
-  struct TextStatusCache {
-    bool valid = false;
-    int chineseFont = 0;
-    int englishFont = 0;
-    int size = 0;
-    int wordSize = 0;
-    std::string name;
-  } statusCache;
+ private:
+  friend class ContentStatus;
+  std::unique_ptr<ContentStatus> statusGroup;
+  ContentStatus& Status();
 
   // ======================================================================================
   // The tool bar's boxes (ContentEditViewToolBar.cpp)
@@ -410,54 +377,44 @@ class ContentEditView : public PrintWindow {
   void SyncSizeBox();
 
   // ======================================================================================
-  // The phrase picker and the symbol palette (ContentEditViewPicker.cpp)
+  // The phrase picker and the symbol palette (ContentEditViewPicker.cpp, ContentPicker.cpp)
   // ======================================================================================
  public:
-  /// Whether the view asked for the phrase picker at its last follow-up.
-  bool IsPhrasePickerShown() const { return phrasePickerShown; }
+  bool IsPhrasePickerShown() const;
 
  protected:
-  /// The picker shows the file's dictionary of that name, in the insertion fonts and the
-  /// view's code conventions.
+  // The picker and the palette in the insertion fonts and the view's code conventions, and
+  // whether the palette was open when editing last ended (ContentPicker tells more).
   void ShowPhrasePicker(DictionFile* file, const char* name, int mode);
-  /// The picker lists fixed values instead; an empty list closes it.
   void ShowPhraseList(StringList& values);
   void ClosePhrasePicker();
-  /// The symbol palette with the insertion fonts and the view's code conventions.
-  void OpenSymbolPalette();
-  /// The palette again, unless it is open.
   void ReopenSymbolPalette();
+  bool PaletteWasOpen() const;
+  void SetPaletteWasOpen(bool open);
   /// The display code set double-byte codes are drawn through.
   virtual int GetDisplayConvention() const = 0;
 
-  bool phrasePickerShown = false;
-  bool paletteWasOpen = false;  ///< the symbol palette was open when editing last ended
+ private:
+  friend class ContentPicker;
+  std::unique_ptr<ContentPicker> pickerGroup;
+  ContentPicker& Picker();
+  void OpenSymbolPalette();
 
   // ======================================================================================
-  // Settings and information commands both views have (ContentEditViewSettings.cpp)
+  // Settings and information commands both views have (ContentEditViewSettings.cpp,
+  // ContentSettings.cpp)
   // ======================================================================================
  public:
-  static constexpr int kFirstFootnoteCommand =
-      cmd::kFirstFootnote;  ///< 2031..2042: conventions 0..11
-  static constexpr int kLastFootnoteCommand = cmd::kLastFootnote;
-  static constexpr int kFirstDisplayCommand = cmd::kFirstDisplay;  ///< 2051..2059: code sets 0..8
-  static constexpr int kLastDisplayCommand = cmd::kLastDisplay;
-  /// The footnote-code convention or the display code set of the command, stored as the
-  /// user's choice and in the document or form, given to the picker and the palette.
-  void CmFootnoteType(int commandId);
-  void CmDisplayType(int commandId);
-  void CmKeywords();  ///< 2014
-  /// 2015: the readers of a private document or form.
+  void CmKeywords();
   void CmReaders();
 
  protected:
-  /// 2031..2042 and 2051..2059 into the response table.
+  /// The code conventions' commands into the response table.
   void FindConventionCommands();
-  /// 2004: the dialog on a copy of `defaults`; on OK the copy is written as zavon.odv into
-  /// the user's data directory under the system directory, becomes the defaults and is
-  /// applied. A directory that cannot be made keeps the old defaults.
+  // The commands' steps (ContentSettings tells what each does).
   void EditDefaultFormat(const std::string& systemDirectory, int userIndex,
                          DefaultTextFormat& defaults);
+  bool RestartBackupTimer(bool on, int minutes);
   /// The defaults into the insertion attributes, and what else the view takes of them.
   virtual void ApplyDefaultFormat() = 0;
   /// Both code conventions into the document or form.
@@ -466,9 +423,9 @@ class ContentEditView : public PrintWindow {
   virtual StringList& GetReaderList() = 0;
   /// Whether the document or form is private (it has readers).
   virtual bool IsPrivateContent() const = 0;
-  /// The timed backup (re)started every `minutes` when `on`, else stopped; false, the
-  /// error cleared, when its timer could not start.
-  bool RestartBackupTimer(bool on, int minutes);
+
+ private:
+  friend class ContentSettings;
 
   // ======================================================================================
   // Mark texts (ContentEditViewDraw.cpp)

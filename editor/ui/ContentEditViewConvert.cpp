@@ -119,11 +119,11 @@ bool ContentEditView::ConvertWholeContent(unsigned command, int first, int secon
 void ContentEditView::CmSymbolPalette() {
   SetMode(kTextEditing);
   if (IsSpecialCodeWindowOpen()) {
-    paletteWasOpen = false;
+    SetPaletteWasOpen(false);
     CloseSpecialCodeWindow();
     return;
   }
-  paletteWasOpen = true;
+  SetPaletteWasOpen(true);
   OpenSymbolPalette();
 }
 

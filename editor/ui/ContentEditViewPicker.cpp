@@ -1,40 +1,31 @@
-// The phrase picker and the symbol palette as both views show them: in the format new text
-// takes and the code conventions of the view's document or form.
-#include "base/StringList.h"
+// The phrase picker and the symbol palette: the view's steps forward to ContentPicker, which
+// keeps what the picker and the palette last were.
 #include "editor/ui/ContentEditView.h"
-#include "input/ui/DictionInputWindow.h"
-#include "input/ui/SymbolPaletteWindow.h"
+#include "editor/ui/ContentPicker.h"
+
+ContentPicker& ContentEditView::Picker() {
+  if (!pickerGroup) pickerGroup = std::make_unique<ContentPicker>(*this);
+  return *pickerGroup;
+}
+
+bool ContentEditView::IsPhrasePickerShown() const {
+  return pickerGroup != nullptr && pickerGroup->IsPhrasePickerShown();
+}
 
 void ContentEditView::ShowPhrasePicker(DictionFile* file, const char* name, int mode) {
-  phrasePickerShown = true;
-  ShowDictionInputField(file, name, mode);
-  const int fixedEnglish = FixedEnglishFont();
-  SetDictionInputWindowFonts(insertion.chineseFont,
-                             fixedEnglish >= 0 ? fixedEnglish : insertion.englishFont);
-  SetDictionInputWindowFootnoteType(GetFootnoteConvention());
-  SetDictionInputWindowDisplayType(GetDisplayConvention());
+  Picker().ShowPhrasePicker(file, name, mode);
 }
 
-void ContentEditView::ShowPhraseList(StringList& values) {
-  phrasePickerShown = values.GetCount() > 0;
-  ShowDictionInputList(&values);
-  SetDictionInputWindowFonts(insertion.chineseFont, insertion.englishFont);
-  SetDictionInputWindowFootnoteType(GetFootnoteConvention());
-  SetDictionInputWindowDisplayType(GetDisplayConvention());
+void ContentEditView::ShowPhraseList(StringList& values) { Picker().ShowPhraseList(values); }
+
+void ContentEditView::ClosePhrasePicker() { Picker().ClosePhrasePicker(); }
+
+void ContentEditView::OpenSymbolPalette() { Picker().OpenSymbolPalette(); }
+
+void ContentEditView::ReopenSymbolPalette() { Picker().ReopenSymbolPalette(); }
+
+bool ContentEditView::PaletteWasOpen() const {
+  return pickerGroup != nullptr && pickerGroup->PaletteWasOpen();
 }
 
-void ContentEditView::ClosePhrasePicker() {
-  phrasePickerShown = false;
-  CloseDictionInputWindow();
-}
-
-void ContentEditView::ReopenSymbolPalette() {
-  if (!IsSpecialCodeWindowOpen()) OpenSymbolPalette();
-}
-
-void ContentEditView::OpenSymbolPalette() {
-  OpenSpecialCodeWindow();
-  SetSpecialCodeWindowFonts(insertion.chineseFont, insertion.englishFont);
-  SetSpecialCodeWindowFootnoteType(GetFootnoteConvention());
-  SetSpecialCodeWindowDisplayType(GetDisplayConvention());
-}
+void ContentEditView::SetPaletteWasOpen(bool open) { Picker().SetPaletteWasOpen(open); }

@@ -50,7 +50,7 @@ bool QelEditView::IsSingleStreamEdit() const { return document.IsBackgroundEdit(
 // --- zoom and the start of editing ---------------------------------------------------------------
 
 void QelEditView::PrepareTextEditing() {
-  if (paletteWasOpen) ReopenSymbolPalette();
+  if (PaletteWasOpen()) ReopenSymbolPalette();
   ApplyScaleViewRate();
 }
 

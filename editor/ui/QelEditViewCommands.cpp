@@ -86,6 +86,6 @@ EnableSnapshot QelEditView::MakeEnableSnapshot() {
   s.appointments = !document.GetMachineryDataList().IsEmpty();
   s.appointmentOrder = document.HasMachineryData();
 
-  s.insertion = insertion;
+  s.insertion = Insertion();
   return s;
 }

@@ -358,7 +358,7 @@ void QelEditView::SetFieldText(const char* fieldName, const char* text) {
 
 void QelEditView::ApplyDefaultFormat() {
   const int fixedEnglish = GetFootnoteFixFontEng() ? GetFootnoteFontEngIndex() : -1;
-  insertion.TakeDefaults(defaultFormat, fixedEnglish);
+  Insertion().TakeDefaults(defaultFormat, fixedEnglish);
   printSettings.pageNumberStyle = defaultFormat.pageNumberStyle;
   printSettings.fileNameMarkStyle = defaultFormat.fileNameMark;
   printSettings.copyClassStamp = defaultFormat.copyMark;

@@ -191,7 +191,7 @@ void QelEditView::EndTextEditing(bool zoomBack) {
   SetCaretStream(nullptr, kFieldStream);
   Caret().index = 0;
   HideCursorBox();
-  paletteWasOpen = IsSpecialCodeWindowOpen();
+  SetPaletteWasOpen(IsSpecialCodeWindowOpen());
   CloseSpecialCodeWindow();
   Caret().kind = kFieldStream;
   if (zoomBack && settings.scaleViewRate != 100) SetZoomMode(PageViewport::kWholePage);
@@ -288,9 +288,9 @@ void QelEditView::ApplyMarkerFormat(const std::string& style, bool hadMarker,
     }
     return;
   }
-  Caret().text->SetDefaultFormat(insertion.chineseFont, insertion.englishFont, insertion.size,
-                                 insertion.scale, insertion.style, insertion.direction,
-                                 insertion.colour);
+  Caret().text->SetDefaultFormat(Insertion().chineseFont, Insertion().englishFont, Insertion().size,
+                                 Insertion().scale, Insertion().style, Insertion().direction,
+                                 Insertion().colour);
 }
 
 void QelEditView::CmRenameVariableField() {
@@ -312,8 +312,8 @@ void QelEditView::CmRenameVariableField() {
     std::string marker("[＠");
     marker.append(newName).append("＠]");
     const std::int32_t before = Caret().text->GetCount();
-    if (Caret().text->InsertText(marker.c_str(), Caret().index, false, insertion.frameDirection, 0,
-                                 0, BaseWord::kNoShadeColor))
+    if (Caret().text->InsertText(marker.c_str(), Caret().index, false, Insertion().frameDirection,
+                                 0, 0, BaseWord::kNoShadeColor))
       Caret().index += Caret().text->GetCount() - before;
   }
   AfterTextChange();

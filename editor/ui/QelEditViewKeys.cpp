@@ -167,7 +167,7 @@ void QelEditView::RestoreHistoryEntry(const char* text) {
   count = std::clamp<std::int32_t>(count, 0, words - position);
   Caret().index = position;
   if (kind == 1 && text != nullptr) {
-    if (Caret().text->InsertText(text, position, false, insertion.frameDirection, 0, 0,
+    if (Caret().text->InsertText(text, position, false, Insertion().frameDirection, 0, 0,
                                  BaseWord::kNoShadeColor))
       modified = true;
   } else if (kind == 0 && count > 0) {

@@ -22,7 +22,7 @@ void QelEditView::FindTimerCommands() {
 
 void QelEditView::TimerExpired(int id) {
   ContentEditView::TimerExpired(id);
-  if (Caret().text != nullptr) paletteWasOpen = IsSpecialCodeWindowOpen();
+  if (Caret().text != nullptr) SetPaletteWasOpen(IsSpecialCodeWindowOpen());
   switch (id) {
     case kViewTimer:
       RefreshOleObjects();

@@ -52,7 +52,7 @@ void QelEditView::Activated() {
     EndPrintSession();
   }
   SyncDictionaryField();
-  if (paletteWasOpen) ReopenSymbolPalette();
+  if (PaletteWasOpen()) ReopenSymbolPalette();
   SyncFontBoxes();
   SyncSizeBox();
   RefreshOleObjects();

@@ -62,7 +62,7 @@ EnableSnapshot QrnEditView::MakeEnableSnapshot() {
   s.phrasePickerEnabled = settings.dictionEnable;
   s.footnoteType = form.GetFootnoteType();
   s.displayType = form.GetDisplayType();
-  s.insertion = insertion;
+  s.insertion = Insertion();
   // Undo and redo.
   s.canUndo = GetUndoList().CanUndo();
   s.canRedo = GetUndoList().CanRedo();

@@ -29,7 +29,7 @@ void QrnEditView::SetCellTextKind(int kind) {
     SetCaretStream(nullptr, 0);
   }
   cellTextKind = kind;
-  statusCache.valid = false;
+  ForgetTextStatus();
   form.GetTables().SetCellKind(kind, form.GetFontTable());
   if (cell != nullptr) (void)StartCellText(cell, true);
   Invalidate(false);

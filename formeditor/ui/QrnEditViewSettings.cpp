@@ -26,7 +26,7 @@ void QrnEditView::FindSettingsCommands() {
 }
 
 void QrnEditView::ApplyDefaultFormat() {
-  insertion.TakeDefaults(defaultFormat, FixedEnglishFont());
+  Insertion().TakeDefaults(defaultFormat, FixedEnglishFont());
 }
 
 void QrnEditView::SetCodeConventions(int footnote, int display) {

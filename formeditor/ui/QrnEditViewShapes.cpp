@@ -55,8 +55,8 @@ bool QrnEditView::CombineForm(int dx, int dy) {
 
 bool QrnEditView::ClearPressedFieldName() {
   if (Selection().cell == nullptr) return false;
-  repeatRecord = RepeatRecord{};
-  repeatRecord.command = kClearFieldName;
+  GetRepeatRecord() = RepeatRecord{};
+  GetRepeatRecord().command = kClearFieldName;
   RecordUndo(kClearFieldName, kCellStream, 0, Selection().cell);
   const bool named = !Selection().cell->GetName().empty();
   static_cast<void>(Selection().cell->SetName(""));

@@ -32,7 +32,7 @@ void QrnEditView::KeyInput(int character, KeyCode keyCode) {
 }
 
 void QrnEditView::PrepareTextEditing() {
-  if (paletteWasOpen) ReopenSymbolPalette();
+  if (PaletteWasOpen()) ReopenSymbolPalette();
   ApplyScaleViewRate();
 }
 
@@ -40,7 +40,7 @@ void QrnEditView::CmEndTextEditing() {
   if (Caret().text == nullptr) return;
   HideSelections();
   HideCursorBox();
-  paletteWasOpen = IsSpecialCodeWindowOpen();
+  SetPaletteWasOpen(IsSpecialCodeWindowOpen());
   CloseSpecialCodeWindow();
   EndEditingWithoutText();
 }

@@ -26,7 +26,7 @@ void QrnEditView::TimerExpired(int id) {
   ContentEditView::TimerExpired(id);
   if (id == kBackupTimer) (void)WriteTimedBackup();
   if (id == kViewTimer) RefreshOleObjects();
-  if (Caret().text != nullptr) paletteWasOpen = IsSpecialCodeWindowOpen();
+  if (Caret().text != nullptr) SetPaletteWasOpen(IsSpecialCodeWindowOpen());
 }
 
 bool QrnEditView::WriteTimedBackup() {

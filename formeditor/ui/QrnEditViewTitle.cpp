@@ -25,7 +25,7 @@ void QrnEditView::Activated() {
   SetMode(GetMode());
   if (!constructed || !started) return;
   SyncDictionaryField();
-  if (paletteWasOpen) ReopenSymbolPalette();
+  if (PaletteWasOpen()) ReopenSymbolPalette();
   SyncFontBoxes();
   SyncSizeBox();
   RefreshOleObjects();
