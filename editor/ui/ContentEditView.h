@@ -1101,6 +1101,8 @@ class ContentEditView : public PrintWindow {
  protected:
   /// The block, search, clipboard, dictionary and keypad commands into the response table.
   void FindBlockCommands();
+  bool HasSearchText() const { return !searchText.empty(); }  ///< a text to search for was given
+  void DropPendingContent() { pendingContent.Reset(); }       ///< pasted page content given up
   /// The block commands' common start: a caret text in an unlocked view.
   bool CanChangeBlockText() const;
   /// Takes an empty cell out of its table and repaints where it was.
