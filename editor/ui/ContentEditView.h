@@ -1155,8 +1155,8 @@ class ContentEditView : public PrintWindow {
   std::int32_t continueAt = 0;
 
   // ======================================================================================
-  // What every save keeps and asks: the previous version, the backup copy, the save dialog
-  // and the overwrite question (ContentEditViewSave.cpp)
+  // What every save keeps: the backup copy (ContentEditViewSave.cpp; the previous version and
+  // the overwrite question in editor/SaveGuards, the save dialog in SaveFileChoice)
   // ======================================================================================
  public:
   /// The document or form in the view's own format to `path`, the file replaced only after
@@ -1164,19 +1164,8 @@ class ContentEditView : public PrintWindow {
   [[nodiscard]] virtual bool SaveTo(const char* path) = 0;
 
  protected:
-  /// Before `target` is replaced: its bytes copied to <base>.<extension> beside it. False,
-  /// the error pending, when the copy failed.
-  [[nodiscard]] bool KeepPreviousVersion(const std::string& target, const char* extension);
-  /// The copy written as `fileName` into the first of the backup directories, when one is
-  /// set; a failure is cleared, never a reason to leave the file unsaved.
+  /// The copy as `fileName` into the first backup directory, if one is set; failures cleared.
   void WriteBackupCopy(const char* backupDirectories, const char* fileName);
-  /// The save dialog of the setting's kind: the desktop's over `filter`, else the system's
-  /// own over `types`. Name, title and directory in and out, the chosen row in `row`.
-  bool SelectSaveFile(char* name, char* title, char* directory, const char* filter,
-                      StringList& types, int& row, bool internalAllowed);
-  /// Whether `path` may be written: it is new, the desktop's dialog asked already, or the
-  /// user agreed to replace `shownName`.
-  bool MayReplace(const char* path, const char* shownName);
 
   // ======================================================================================
   // Inserting images, graphic files, objects, seals and signatures, and placing what waits
