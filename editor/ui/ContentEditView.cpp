@@ -1,6 +1,9 @@
 // The page-content view's life.
 #include "editor/ui/ContentEditView.h"
 
+#include "editor/ui/ContentBlockCommands.h"
+#include "editor/ui/ContentSearch.h"
+#include "editor/ui/ContentTextClicks.h"
 #include "editor/ui/UndoController.h"
 
 ContentEditView::ContentEditView(platform::TWindow* parent, const char* title)
