@@ -1,8 +1,11 @@
 // The page-content view's life.
 #include "editor/ui/ContentEditView.h"
 
+#include "editor/ui/ContentBlockCommands.h"
 #include "editor/ui/ContentPicker.h"
+#include "editor/ui/ContentSearch.h"
 #include "editor/ui/ContentStatus.h"
+#include "editor/ui/ContentTextClicks.h"
 #include "editor/ui/UndoController.h"
 
 ContentEditView::ContentEditView(platform::TWindow* parent, const char* title)

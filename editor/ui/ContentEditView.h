@@ -981,157 +981,70 @@ class ContentEditView : public PrintWindow {
  private:
   friend class UndoController;  // records and takes back steps over the caret and the pages
   std::unique_ptr<UndoController> undo;
-  // Text clicks (ContentEditViewTextClick.cpp)
+  // ======================================================================================
+  // Text clicks, blocks, search and replace, clipboard, keypads, saves (ContentEditViewTextClick,
+  // ContentEditViewBlocks, ContentEditViewSave.cpp; their steps in the friends declared below)
   // ======================================================================================
  public:
   /// Finds the text at a page point and puts the caret there; `act` 1 for a press with its
   /// display work and marking, 0 only to move the caret. True when a position was found.
   bool ClickText(int x, int y, int act, unsigned keyFlags = 0);
-  /// Moves the marked words of the current cell text by a page offset.
-  bool MoveMarkedText(int dx, int dy);
+  bool MoveMarkedText(int dx, int dy);  ///< the current cell text's marked words by an offset
   /// After a free-layout press: the exact place of the marked words, asked; true when moved.
   bool PlaceMarkedText();
   bool IsTextDragActive() const { return tools.textDragActive; }
   int GetTextDragKind() const { return tools.textDragKind; }
-
- protected:
-  /// The text along the figure nearest the point, within 1 mm; false when none is there.
-  bool ClickFigureText(int x, int y, bool& found);
-  /// The caret index at the point in the caret's text and the display after it.
-  bool PlaceCaretAt(BaseTextStream* before, int x, int y, int act, bool& insideBlock);
-  /// Free layout: the marked words follow the mouse inside the cell's frame.
-  void StartFreeLayoutMove(int x, int y);
-  void StartBlockDrag(unsigned keyFlags);
-  /// Marks the word at the caret when the block lies elsewhere, for a free-layout move; true
-  /// when that mark is a temporary one for the caller to take away.
-  bool MarkCaretWord();
-  void StartTextMarking(int x, int y);
-  /// Whether the caret stands inside the marked block of its own text.
-  bool CaretInsideBlock();
-  /// Release in the text mode: the marking, the free-layout move or the block drop.
-  void FinishTextDrag(int x, int y, bool withTracker, bool& textMoved);
-
-  // What a text click asks of the view.
-  /// A text of the view's own kind at the point when neither a figure's nor a cell's is
-  /// there; false when none is. `done` ends the click there.
-  virtual bool ClickFieldFrame(int /*x*/, int /*y*/, int /*act*/, bool& /*insideBlock*/,
-                               bool& /*done*/) {
-    return false;
-  }
-  /// The cell a click reached, whose text is the caret's now; false when its text cannot be
-  /// had as the view shows it.
-  virtual bool PrepareClickedCell() { return true; }
-  /// Whether a click beside the block keeps it marked.
-  virtual bool KeepsBlockOnClick() const { return false; }
-
-  // ======================================================================================
-  // Blocks, search and replace, clipboard, keypads (ContentEditViewBlocks.cpp)
-  // ======================================================================================
- public:
   /// Marks the words from..to of the caret's text as the block, inverted where they show.
   void MarkRange(std::int32_t from, std::int32_t to);
-  void CmMarkBlock();    ///< 1701
-  void CmMarkLine();     ///< 1702
-  void CmMarkAll();      ///< 1703
-  void CmUnmark();       ///< 1709
   void CmCopyBlock();    ///< 1710
   void CmDeleteBlock();  ///< 1711
   void CmMoveBlock();    ///< 1712
-  /// The block commands behind a text drag.
-  void CmCopyBlockTo();
-  void CmMoveBlockTo();
-  /// 1720: the marked block's first line as a phrase of the current text's dictionary.
-  void CmAddToDictionary();
-  void CmFind();     ///< 1730
-  void CmReplace();  ///< 1731
-  void FindNext();   ///< 1732
-  /// The block onto the clipboard, privately and as plain text; false after showing the error.
-  bool CopyBlockToClipboard();
-  void CmCut();    ///< 1740
-  void CmCopy();   ///< 1741
-  void CmPaste();  ///< 1742
+  void CmPaste();        ///< 1742
   /// The block's stream (null without a block), the caret's when the block lies there.
   BaseTextStream* GetBlockStream() const { return pendingBlock.text; }
-  /// Pasted page content waiting to be placed with the mouse; null when none waits.
-  DocData* GetPendingContent() const { return pendingContent.content; }
-
- protected:
-  /// The block, search, clipboard, dictionary and keypad commands into the response table.
-  void FindBlockCommands();
-  /// The block commands' common start: a caret text in an unlocked view.
-  bool CanChangeBlockText() const;
-  /// Takes an empty cell out of its table and repaints where it was.
-  void RemoveCell(TableFrame* cell);
-  /// After a block copy or move put words at the caret: numbers, tail, the new block.
-  void FinishBlockInsert(std::int32_t at, std::int32_t last);
-  /// The dialog's answer in force, then the first search of the run.
-  void StartSearchRun(std::uint32_t flags, bool replace);
-  /// One hit of FindNext; false ends the run.
-  bool FindOneHit(bool& found, bool& replaced, bool& undoRecorded);
-  bool HitHoldsGeneratedWord(std::int32_t first, std::int32_t last);
-  /// Asks whether to replace the marked hit; false for Cancel, `yes` the answer.
-  bool AskReplaceHit(std::int32_t first, std::int32_t last, bool& yes);
-  void PasteText();
-
-  // What the block commands ask of the view.
-  /// Whether the text of that kind keeps its item numbers in order when a block leaves it.
-  virtual bool KeepsItemNumbers(int /*kind*/, BaseTextStream* /*text*/) const { return false; }
-  /// A field text a moved block left, laid out again.
-  virtual void LayOutFieldSource(BaseTextStream* /*field*/) {}
-  /// After a block moved between texts.
-  virtual void AfterBlockMove() {}
-  /// The brackets of the caret's whole text after a paste, in its writing direction.
-  virtual void CorrectPastedBrackets() {}
-  /// The open phrase dictionary file; null when none.
-  virtual DictionFile* GetDictionFile() const { return nullptr; }
-  /// The dictionary a marked phrase goes to; false when there is none for the caret's text.
-  virtual bool BlockDictionaryName(std::string& /*name*/) { return false; }
-  /// The dictionary file changed and must be written back.
-  virtual void NoteDictionaryChanged() {}
-
-  /// Owns pasted page content until it is placed or given up.
-  struct PendingContent {
-    PendingContent() = default;
-    PendingContent(const PendingContent&) = delete;
-    PendingContent& operator=(const PendingContent&) = delete;
-    ~PendingContent();
-    void Reset(DocData* next = nullptr);
-    DocData* content = nullptr;
-  } pendingContent;
-  bool blockRestart = true;                   ///< the next block mark starts at the caret
-  std::int32_t blockAnchor = 0;               ///< where the block's marking started
-  BaseTextStream* blockAnchorText = nullptr;  ///< the text the anchor is an index of
-  std::string searchText;
-  std::string replaceText;
-  std::uint32_t dialogSearchFlags = 0;  ///< the find dialog's options as last chosen
-  std::uint32_t searchFlags = 0;        ///< the options in force for the next search
-  bool replaceMode = false;
-  std::int32_t lastHit = -1;
-  std::int32_t continueAt = 0;
-
-  // ======================================================================================
-  // What every save keeps and asks: the previous version, the backup copy, the save dialog
-  // and the overwrite question (ContentEditViewSave.cpp)
-  // ======================================================================================
- public:
+  DocData* GetPendingContent() const;  ///< pasted page content waiting for the mouse, or null
   /// The document or form in the view's own format to `path`, the file replaced only after
   /// a sound write; the error stays pending on failure.
   [[nodiscard]] virtual bool SaveTo(const char* path) = 0;
 
  protected:
-  /// Before `target` is replaced: its bytes copied to <base>.<extension> beside it. False,
-  /// the error pending, when the copy failed.
-  [[nodiscard]] bool KeepPreviousVersion(const std::string& target, const char* extension);
-  /// The copy written as `fileName` into the first of the backup directories, when one is
-  /// set; a failure is cleared, never a reason to leave the file unsaved.
+  bool CaretInsideBlock();  ///< whether the caret stands inside its own text's marked block
+  /// Release in the text mode: the marking, the free-layout move or the block drop.
+  void FinishTextDrag(int x, int y, bool withTracker, bool& textMoved);
+  /// The block, search, clipboard, dictionary and keypad commands into the response table.
+  void FindBlockCommands();
+  bool HasSearchText() const;  ///< whether a text to search for was given
+  void DropPendingContent();   ///< pasted page content given up
+  /// The copy as `fileName` into the first backup directory, if one is set; failures cleared.
   void WriteBackupCopy(const char* backupDirectories, const char* fileName);
-  /// The save dialog of the setting's kind: the desktop's over `filter`, else the system's
-  /// own over `types`. Name, title and directory in and out, the chosen row in `row`.
-  bool SelectSaveFile(char* name, char* title, char* directory, const char* filter,
-                      StringList& types, int& row, bool internalAllowed);
-  /// Whether `path` may be written: it is new, the desktop's dialog asked already, or the
-  /// user agreed to replace `shownName`.
-  bool MayReplace(const char* path, const char* shownName);
+  // What a text click and the block commands ask of the view.
+  /// A text of the view's own kind at the point when neither a figure's nor a cell's is
+  /// there; false when none is. `done` ends the click there.
+  virtual bool ClickFieldFrame(int x, int y, int act, bool& insideBlock, bool& done);
+  /// The cell a click reached, whose text is now the caret's; false when it cannot be had.
+  virtual bool PrepareClickedCell() { return true; }
+  virtual bool KeepsBlockOnClick() const { return false; }  ///< a click beside keeps the block
+  /// Whether the text of that kind keeps its item numbers in order when a block leaves it.
+  virtual bool KeepsItemNumbers(int /*kind*/, BaseTextStream* /*text*/) const { return false; }
+  virtual void LayOutFieldSource(BaseTextStream* /*field*/) {}  ///< after a block left a field
+  virtual void AfterBlockMove() {}  ///< after a block moved between texts
+  /// The brackets of the caret's whole text after a paste, in its writing direction.
+  virtual void CorrectPastedBrackets() {}
+  virtual DictionFile* GetDictionFile() const { return nullptr; }  ///< the open phrase file
+  /// The dictionary a marked phrase goes to; false when there is none for the caret's text.
+  virtual bool BlockDictionaryName(std::string& /*name*/) { return false; }
+  virtual void NoteDictionaryChanged() {}  ///< the dictionary file must be written back
+
+ private:
+  friend class ContentTextClicks;
+  friend class ContentBlockCommands;
+  friend class ContentSearch;
+  std::unique_ptr<class ContentTextClicks> textClicks;
+  std::unique_ptr<class ContentBlockCommands> blockCommands;
+  std::unique_ptr<class ContentSearch> search;
+  ContentTextClicks& TextClicks();
+  ContentBlockCommands& BlockCommands();
+  ContentSearch& Search();
 
   // ======================================================================================
   // Inserting images, graphic files, objects, seals and signatures, and placing what waits

@@ -28,7 +28,7 @@ void DropUnplaced(Element*& element) {
 
 bool ContentEditView::HasPendingElement() const {
   return pendingImage != nullptr || pendingGraphFile != nullptr || pendingOle != nullptr ||
-         pendingContent.content != nullptr;
+         GetPendingContent() != nullptr;
 }
 
 void ContentEditView::DeletePendingObjects() {
@@ -38,7 +38,7 @@ void ContentEditView::DeletePendingObjects() {
   pendingGraphFile = nullptr;
   delete pendingOle;
   pendingOle = nullptr;
-  pendingContent.Reset();
+  DropPendingContent();
 }
 
 // An object first, then an image, a graphic file, and pasted content last.
@@ -55,8 +55,8 @@ int ContentEditView::PendingElementBox(int box[4]) const {
     pendingGraphFile->GetRect(box[0], box[1], box[2], box[3]);
     return cmd::kReadGraphicFile;
   }
-  if (pendingContent.content != nullptr) {
-    pendingContent.content->GetBounds(box[0], box[1], box[2], box[3]);
+  if (GetPendingContent() != nullptr) {
+    GetPendingContent()->GetBounds(box[0], box[1], box[2], box[3]);
     return cmd::kPaste;
   }
   return 0;
@@ -110,7 +110,7 @@ bool ContentEditView::PlacePendingElement(int x, int y) {
 }
 
 bool ContentEditView::PlacePendingContent(int dx, int dy) {
-  DocData* content = pendingContent.content;
+  DocData* content = GetPendingContent();
   DocData* page = GetOrAddPageContent();
   bool placed = false;
   if (content != nullptr && page != nullptr) {
@@ -122,7 +122,7 @@ bool ContentEditView::PlacePendingContent(int dx, int dy) {
       static_cast<void>(ShowError());
     }
   }
-  pendingContent.Reset();
+  DropPendingContent();
   SetMode(kTextEditing);
   return placed;
 }

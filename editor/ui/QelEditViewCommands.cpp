@@ -50,7 +50,7 @@ EnableSnapshot QelEditView::MakeEnableSnapshot() {
   }
   s.documentContent = !document.GetGraphicLayer().IsEmpty();
   s.tracker = IsTrackerActive();
-  s.searchText = !searchText.empty();
+  s.searchText = HasSearchText();
   s.currentPage = currentPage;
   s.pageLimit = NavigationLimit();
 

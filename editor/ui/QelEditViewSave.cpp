@@ -18,8 +18,10 @@
 #include "editor/CommandIds.h"
 #include "editor/HandBackFiles.h"
 #include "editor/SaveFormats.h"
+#include "editor/SaveGuards.h"
 #include "editor/ui/EditorHost.h"
 #include "editor/ui/QelEditView.h"
+#include "editor/ui/SaveFileChoice.h"
 #include "input/InputAidSettings.h"
 #include "platform/MessageBox.h"
 #include "shell/DocFileType.h"
@@ -262,7 +264,8 @@ bool QelEditView::ChooseSaveFile(std::string& directory, std::string& fileName,
   }
   StringList types;
   for (const SaveFormat& format : SaveFormats()) (void)types.Add(format.listText);
-  if (!SelectSaveFile(name, title, dir, SaveFormatFilter().c_str(), types, row, internalAllowed))
+  if (!SelectSaveFile(this, name, title, dir, SaveFormatFilter().c_str(), types, row,
+                      internalAllowed))
     return false;
   if (row < 0 || row >= static_cast<int>(SaveFormats().size())) row = 0;
   const SaveFormat& format = SaveFormats()[static_cast<std::size_t>(row)];

@@ -68,6 +68,6 @@ EnableSnapshot QrnEditView::MakeEnableSnapshot() {
   s.canRedo = GetUndoList().CanRedo();
   // Blocks and search.
   s.block = GetBlockStream() != nullptr;
-  s.searchText = !searchText.empty();
+  s.searchText = HasSearchText();
   return s;
 }

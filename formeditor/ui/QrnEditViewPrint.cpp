@@ -81,7 +81,7 @@ bool QrnEditView::Print() {
   if (!MayStartPrint()) return false;
   // Nothing waiting for the mouse outlives the start of a run.
   DeletePendingObjects();
-  pendingContent.Reset();
+  DropPendingContent();
   if (Caret().text != nullptr) UnmarkBlock();
   if (!ChoosePrintOptions()) return false;
   if (Caret().text != nullptr && !(Caret().InCellText() && cellTextKind == kNameEditing))

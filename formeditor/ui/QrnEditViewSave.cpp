@@ -9,7 +9,9 @@
 #include "base/PathName.h"
 #include "base/StringList.h"
 #include "editor/HandBackFiles.h"
+#include "editor/SaveGuards.h"
 #include "editor/ui/EditorHost.h"
+#include "editor/ui/SaveFileChoice.h"
 #include "exchange/ExportHTML.h"
 #include "formeditor/ui/QrnEditView.h"
 #include "platform/MessageBox.h"
@@ -103,7 +105,7 @@ bool QrnEditView::SaveAs() {
     }
   }
   int type = kFormFile;
-  if (!SelectSaveFile(name, title, directory, kSaveAsFilter, types, type, true)) return false;
+  if (!SelectSaveFile(this, name, title, directory, kSaveAsFilter, types, type, true)) return false;
   if (type < kFormFile || type > kFieldListFile) type = kFormFile;
   NameSaveAsFile(type, untitled, name, title);
   const std::string path = JoinedPath(directory, name);
@@ -190,7 +192,7 @@ void QrnEditView::CmSaveHtml() {
   char name[PathSize] = {};
   char title[DocumentTitleSize] = {};
   int row = 0;
-  if (!SelectSaveFile(name, title, directory, kHtmlFilter, types, row, false)) return;
+  if (!SelectSaveFile(this, name, title, directory, kHtmlFilter, types, row, false)) return;
   FilenameAppendix(name, "htm");
   const std::string path = JoinedPath(directory, name);
   if (path.empty() || !MayReplace(path.c_str(), name)) return;

@@ -1,0 +1,34 @@
+#include "editor/SaveGuards.h"
+
+#include "base/Error.h"
+#include "base/FileUtil.h"
+#include "base/PathName.h"
+#include "editor/HandBackFiles.h"
+#include "input/InputAidSettings.h"
+#include "platform/MessageBox.h"
+
+bool KeepPreviousVersion(const std::string& target, const char* extension) {
+  // A copy, not a rename: the file keeps its name on disk while the new one is written.
+  // The old copy goes first, as it may have kept a read-only mode of its own.
+  const std::string previous = PathWithExtension(target, extension);
+  if (!RemoveFile(previous.c_str(), true) || !CopyFileTo(target.c_str(), previous.c_str())) {
+    if (!HasError()) PostError(ERR_CREATE_FILE, previous.c_str());
+    return false;
+  }
+  return true;
+}
+
+std::string BackupCopyPath(const char* backupDirectories, const char* fileName) {
+  char directory[PathSize] = {};
+  FirstDirectory(backupDirectories, directory);
+  char path[PathSize] = {};
+  if (directory[0] == '\0' || !JoinPath(directory, fileName, path)) return {};
+  return path;
+}
+
+bool MayReplace(const char* path, const char* shownName) {
+  if (!FileExists(path) || GetOpenSaveFlag()) return true;
+  return platform::ShowMessageBox(ErrorMessage(ERR_ASK_OVERWRITE, shownName), "注意",
+                                  platform::MB_OKCANCEL | platform::MB_ICONQUESTION) ==
+         platform::IDOK;
+}
