@@ -1,6 +1,8 @@
 // The page-content view's life.
 #include "editor/ui/ContentEditView.h"
 
+#include "editor/ui/ContentRepeat.h"
+#include "editor/ui/ContentTableModes.h"
 #include "editor/ui/UndoController.h"
 
 ContentEditView::ContentEditView(platform::TWindow* parent, const char* title)
