@@ -641,13 +641,6 @@ class ContentEditView : public PrintWindow {
   virtual void RecordUndo(unsigned command, int kind = 0, int flag = 0, Object* element = nullptr);
   /// The record applied to every element inside the box.
   void RepeatInRegion(int x1, int y1, int x2, int y2);
-  void FinishTableDrag(int x0, int y0, int x1, int y1, bool& contentChanged);
-  void TableModePress(int mode, int px, int py, bool& contentChanged);
-  void StartStretch(BaseTableHVLine* ruling, BaseTableHVLine* anchor);
-  bool MoveRulingByValue();
-  void AlignPickedRulings();
-  void RepeatAt(int px, int py, bool& contentChanged);
-  void StartCellPick(TableFrame* cell);
   /// The right-button end of a cell pick: the copy, the merge or the content copy.
   virtual void CarryOutCellPick();
   /// The repeat record's line change (1802, 1811 to 1814) on the selected ruling or piece,

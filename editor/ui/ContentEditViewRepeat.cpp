@@ -15,11 +15,6 @@ void ContentEditView::RepeatInRegion(int x1, int y1, int x2, int y2) {
 
 void ContentEditView::CarryOutCellPick() { Repeat().CarryOutCellPick(); }
 
-void ContentEditView::RepeatAt(int px, int py, bool& contentChanged) {
-  Repeat().RepeatAt(px, py, contentChanged);
-}
-void ContentEditView::StartCellPick(TableFrame* cell) { Repeat().StartCellPick(cell); }
-
 const char* ContentEditView::CellPickPrompt(int mode) const {
   return mode == cmd::kCopyCellText ? "請在視窗內按下滑鼠右鍵，開始進行框內文字拷貝"
          : mode == cmd::kMergeCellText ? "請在視窗內按下滑鼠右鍵，開始進行框內文字合併"

@@ -14,18 +14,6 @@ ContentTableModes& ContentEditView::TableModes() {
   return *tableModes;
 }
 
-void ContentEditView::FinishTableDrag(int x0, int y0, int x1, int y1, bool& contentChanged) {
-  TableModes().FinishTableDrag(x0, y0, x1, y1, contentChanged);
-}
-void ContentEditView::TableModePress(int mode, int px, int py, bool& contentChanged) {
-  TableModes().TableModePress(mode, px, py, contentChanged);
-}
-void ContentEditView::StartStretch(BaseTableHVLine* ruling, BaseTableHVLine* anchor) {
-  TableModes().StartStretch(ruling, anchor);
-}
-bool ContentEditView::MoveRulingByValue() { return TableModes().MoveRulingByValue(); }
-void ContentEditView::AlignPickedRulings() { TableModes().AlignPickedRulings(); }
-
 bool ContentEditView::HitRulingSegment(DocData& page, int px, int py, PressHit& hit) const {
   ViewSelection& found = hit.selection;
   TableDLine* diagonal = nullptr;
