@@ -3,8 +3,10 @@
 
 #include "editor/ui/ContentBlockCommands.h"
 #include "editor/ui/ContentPicker.h"
+#include "editor/ui/ContentRepeat.h"
 #include "editor/ui/ContentSearch.h"
 #include "editor/ui/ContentStatus.h"
+#include "editor/ui/ContentTableModes.h"
 #include "editor/ui/ContentTextClicks.h"
 #include "editor/ui/UndoController.h"
 

@@ -588,85 +588,16 @@ class ContentEditView : public PrintWindow {
   MouseToolState tools{kTextEditing};
 
   // ======================================================================================
-  // Table modes (ContentEditViewTableModes.cpp)
-  // ======================================================================================
- public:
-  /// The release of the table modes: (x0, y0) the press, (x1, y1) the release, page units.
-  void FinishTableDrag(int x0, int y0, int x1, int y1, bool& contentChanged);
-  /// The changes the table modes 1203, 1217 and 1218 make at the press, at the page point.
-  void TableModePress(int mode, int px, int py, bool& contentChanged);
-  /// The picked ruling moves by the offset (its kind's part of it) with every parallel
-  /// ruling beyond it.
-  void MoveLineWithFrame(int dx, int dy);
-  /// The ruling 1224 stretches: erased from the screen at the press, its other end fixed.
-  void StartStretch(BaseTableHVLine* ruling, BaseTableHVLine* anchor);
-  /// The double click of 1223: the picked ruling's position asked, the ruling moved there
-  /// with its inner frame; true when it moved.
-  bool MoveRulingByValue();
-  /// The numbered rulings of a ruling pick move to the first picked ruling's position.
-  void AlignPickedRulings();
-  /// The distance between two parallel rulings set, one of them moving (choice 1 the first),
-  /// with the inner frame when both lie in one table.
-  void ChangeLineDistance(BaseTableHVLine* first, BaseTableHVLine* second, int distance, int choice,
-                          bool innerFrame);
-  /// Opens the undo record of `command` before the page changes; kind, flag and element as
-  /// each command family needs them (ContentEditViewUndo.cpp).
-  virtual void RecordUndo(unsigned command, int kind = 0, int flag = 0, Object* element = nullptr);
-
- protected:
-  /// The format new tables and rulings take.
-  virtual const DefaultTextFormat& GetDefaultFormat() const = 0;
-  /// The page content, made for a page without one; null when it cannot be had.
-  virtual DocData* GetOrAddPageContent() { return GetPageContent(); }
-  /// Takes back the undo record just opened for a change that was not made.
-  virtual void CancelUndoRecord();
-  /// How long a divided box stays flashed, in milliseconds.
-  virtual std::uint32_t FlashPause() const = 0;
-  /// Opens the undo record of a table before its change.
-  void RecordTableUndo(unsigned command, Table* table);
-  /// The diagonal of 1217 (rising) or 1218 (falling) across the cell; false when not added.
-  bool AddCellDiagonal(TableFrame* cell, bool rising);
-
- private:
-  /// The border rulings of new tables, new rulings and diagonals, from the default format.
-  void ActOnTableRelease(int x0, int y0, int x1, int y1, bool& contentChanged);
-  void BorderAttributes(int& width, int& style, int& colour) const;
-  void RulingAttributes(int& width, int& style, int& colour) const;
-  void NewTable(int x0, int y0, int x1, int y1, bool& changed);
-  /// The crossing of a horizontal and a vertical ruling nearest the point, over the tables.
-  bool NearestCrossing(int x, int y, TableHLine*& h, TableVLine*& v);
-  void DivideBox(int x0, int y0, int x1, int y1, bool& changed);
-  /// The box between the crossings drawn with the not-xor pattern, a pause, and again.
-  void FlashBox(int x1, int y1, int x2, int y2);
-  void AddSingleRuling(int x0, int y0, int x1, int y1, bool& changed);
-  void AddCrossingDiagonal(int x0, int y0, int x1, int y1, bool& changed);
-  void AskLineDistance(bool& changed);
-  void FinishStretch(int x1, int y1, bool& changed);
-  /// The ruling 1224 stretches drawn off the screen in white.
-  void EraseStretchedRuling();
-  void CutSegment(bool& changed);
-  void FillTriangle(int x1, int y1, bool& changed);
-  /// The segment of a ruling between the crossing rulings on either side of the point, into
-  /// the hit's selection and segment; false for a border ruling or without both crossings.
-  bool HitRulingSegment(DocData& page, int px, int py, PressHit& hit) const;
-
-  // ======================================================================================
-  // Repeating the last modification and cell picks (ContentEditViewRepeat.cpp)
+  // Table modes, the repeat and cell picks (ContentEditViewTableModes/Repeat.cpp)
   // ======================================================================================
  public:
   static constexpr int kSingleRepeat = cmd::kSingleRepeat;
   static constexpr int kRegionRepeat = cmd::kRegionRepeat;
-  /// The record applied to the current selection on the current page.
-  void ApplyRepeat();
+  /// Opens the undo record of `command` before the page changes; kind, flag and element as
+  /// each command family needs them (ContentEditViewUndo.cpp).
+  virtual void RecordUndo(unsigned command, int kind = 0, int flag = 0, Object* element = nullptr);
   /// The record applied to every element inside the box.
   void RepeatInRegion(int x1, int y1, int x2, int y2);
-  /// A text-format record applied to the whole text of the cell; false when the cell has
-  /// no text and none can be made.
-  bool ApplyTextFormatToCell(TableFrame* cell);
-  /// Single repeat: the record at the page point, hit as its own command hits.
-  void RepeatAt(int px, int py, bool& contentChanged);
-  /// The first press of a cell pick: the numbers cleared, the snapshot, the first cell.
-  void StartCellPick(TableFrame* cell);
   /// The right-button end of a cell pick: the copy, the merge or the content copy.
   virtual void CarryOutCellPick();
   /// The repeat record's line change (1802, 1811 to 1814) on the selected ruling or piece,
@@ -677,18 +608,29 @@ class ContentEditView : public PrintWindow {
   virtual bool ApplyObjectChange();
 
  protected:
+  /// The format new tables and rulings take.
+  virtual const DefaultTextFormat& GetDefaultFormat() const = 0;
+  /// The page content, made for a page without one; null when it cannot be had.
+  virtual DocData* GetOrAddPageContent() { return GetPageContent(); }
+  /// Takes back the undo record just opened for a change that was not made.
+  virtual void CancelUndoRecord();
+  /// How long a divided box stays flashed, in milliseconds.
+  virtual std::uint32_t FlashPause() const = 0;
   /// The status prompt of a cell pick's mode.
   virtual const char* CellPickPrompt(int mode) const;
   /// The question asked before an object is shrunk to less than half its size.
   virtual const char* ObjectShrinkQuestion() const;
 
  private:
-  void RepeatOnTable();
-  void RepeatOnCell();
-  void RegionOnCells(DocData& page, int x1, int y1, int x2, int y2);
-  /// The frame-level layout values of a text-format record on a cell's text.
-  void ApplyLayoutFormat(FrameText& text, TableFrame* cell);
-  void ApplyCharacterFormat(BaseTextStream& text);
+  friend class ContentTableModes;
+  friend class ContentRepeat;
+  class ContentTableModes& TableModes();  ///< the table modes' steps, made on first use
+  class ContentRepeat& Repeat();          ///< the repeat's and cell picks' steps, likewise
+  /// The segment of a ruling between the crossing rulings on either side of the point, into
+  /// the hit's selection and segment; false for a border ruling or without both crossings.
+  bool HitRulingSegment(DocData& page, int px, int py, PressHit& hit) const;
+  std::unique_ptr<ContentTableModes> tableModes;
+  std::unique_ptr<ContentRepeat> repeat;
 
   // ======================================================================================
   // Drawing and conversion modes (ContentEditViewShapeModes.cpp)

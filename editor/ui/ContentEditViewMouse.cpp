@@ -30,6 +30,8 @@
 #include "editor/ui/CircleCurvePuller.h"
 #include "editor/ui/CirclePuller.h"
 #include "editor/ui/ContentEditView.h"
+#include "editor/ui/ContentRepeat.h"
+#include "editor/ui/ContentTableModes.h"
 #include "editor/ui/EditorHost.h"
 #include "editor/ui/EllipseCurvePuller.h"
 #include "editor/ui/EllipsePuller.h"
@@ -121,7 +123,7 @@ void ContentEditView::MouseInput(unsigned message, int x, int y, unsigned keySta
       break;
     case platform::WM_LBUTTONDBLCLK:
       if (tools.mode == cmd::kResizeInnerFrame)
-        contentChanged = MoveRulingByValue();
+        contentChanged = TableModes().MoveRulingByValue();
       else
         DoubleClickOther(textMoved, contentChanged);
       break;
@@ -399,7 +401,8 @@ bool ContentEditView::TakeHit(PressHit& hit) {
     if (hit.found) selection.cell->GetRect(hit.box[0], hit.box[1], hit.box[2], hit.box[3]);
   }
   if (hit.hasSegment) std::memcpy(tools.region, hit.segment, sizeof tools.region);
-  if (hit.found && hit.stretchAnchor != nullptr) StartStretch(hit.pairFirst, hit.stretchAnchor);
+  if (hit.found && hit.stretchAnchor != nullptr)
+    TableModes().StartStretch(hit.pairFirst, hit.stretchAnchor);
   return hit.found;
 }
 
@@ -462,9 +465,9 @@ void ContentEditView::StartForPress(int mode, const PressHit& hit, int x, int y,
       return;
     case Start::Immediate:
       if (mode == cmd::kSingleRepeat)
-        RepeatAt(ToLogicalX(x), ToLogicalY(y), contentChanged);
+        Repeat().RepeatAt(ToLogicalX(x), ToLogicalY(y), contentChanged);
       else
-        TableModePress(mode, ToLogicalX(x), ToLogicalY(y), contentChanged);
+        TableModes().TableModePress(mode, ToLogicalX(x), ToLogicalY(y), contentChanged);
       return;
     case Start::RulingPick:
       PickRuling();
@@ -647,7 +650,7 @@ void ContentEditView::LButtonUp(int x, int y, unsigned /*keyFlags*/, bool& textM
   if (tools.mode == kTextEditing) {
     ReleaseText(x, y, true, textMoved);
   } else if (tools.mode >= cmd::kDrawTable && tools.mode <= cmd::kDiagonalTriangleFill) {
-    FinishTableDrag(px[0], py[0], px[count - 1], py[count - 1], contentChanged);
+    TableModes().FinishTableDrag(px[0], py[0], px[count - 1], py[count - 1], contentChanged);
   } else if (tools.mode == kRegionRepeat) {
     RepeatInRegion(px[0], py[0], px[count - 1], py[count - 1]);
     contentChanged = true;
@@ -735,7 +738,7 @@ void ContentEditView::PickCell() {
   if (page == nullptr || selection.cell == nullptr || !PreparePickedCell(selection.cell)) return;
   TableList& tables = page->GetTables();
   if (!tools.cellPickActive) {
-    StartCellPick(selection.cell);
+    Repeat().StartCellPick(selection.cell);
     return;
   }
   // The copies and the merge act from the first cell, which is never a target.
@@ -755,7 +758,7 @@ int ContentEditView::NumberPickedCell(TableList& tables, TableFrame* cell, int n
 void ContentEditView::CarryOutPick() {
   ClearError();
   if (tools.cellPickActive) CarryOutCellPick();
-  if (tools.linePickActive) AlignPickedRulings();
+  if (tools.linePickActive) TableModes().AlignPickedRulings();
   static_cast<void>(ShowError());
   EndMultiSelect();
   SetMode(tools.mode);
