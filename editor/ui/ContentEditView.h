@@ -345,8 +345,6 @@ class ContentEditView : public PrintWindow {
   // ======================================================================================
  public:
   static constexpr unsigned kActualSizeCommand = cmd::kActualSize;
-  /// The last of the zooms twice, four and eight times.
-  static constexpr unsigned kZoomEightTimes = cmd::kZoomEightTimes;
   static constexpr unsigned kWholePageCommand = cmd::kWholePage;
   void CmActualSize();
   void CmZoomFactor(int commandId);
@@ -992,11 +990,6 @@ class ContentEditView : public PrintWindow {
  public:
   static constexpr int kUndo = cmd::kUndo;
   static constexpr int kRedo = cmd::kRedo;
-  void CmUndo();  ///< 1901
-  void CmRedo();  ///< 1902
-  /// After an undo or redo: the caret back in the field of that name (at `index` when
-  /// `restoreIndex`), or in the cell on the same rulings as before; else editing ends.
-  void RestoreCaretAfterUndo(const std::string& fieldName, bool restoreIndex, std::int32_t index);
   UndoList& GetUndoList();
   /// The undo step of the text at the caret, before it changes.
   virtual void RecordTextUndo();
