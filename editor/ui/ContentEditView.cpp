@@ -1,6 +1,7 @@
 // The page-content view's life.
 #include "editor/ui/ContentEditView.h"
 
+#include "editor/ui/ContentMouse.h"
 #include "editor/ui/UndoController.h"
 
 ContentEditView::ContentEditView(platform::TWindow* parent, const char* title)
