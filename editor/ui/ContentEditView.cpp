@@ -2,6 +2,7 @@
 #include "editor/ui/ContentEditView.h"
 
 #include "editor/ui/ContentBlockCommands.h"
+#include "editor/ui/ContentMouse.h"
 #include "editor/ui/ContentPicker.h"
 #include "editor/ui/ContentRepeat.h"
 #include "editor/ui/ContentSearch.h"

@@ -23,6 +23,7 @@
 #include "editor/MouseModeTable.h"
 #include "editor/MouseToolState.h"
 #include "editor/PendingBlock.h"
+#include "editor/PressHit.h"
 #include "editor/RepeatRecord.h"
 #include "editor/ViewSelection.h"
 #include "editor/ui/PrintWindow.h"
@@ -320,8 +321,6 @@ class ContentEditView : public PrintWindow {
   // ======================================================================================
  public:
   static constexpr unsigned kActualSizeCommand = cmd::kActualSize;
-  /// The last of the zooms twice, four and eight times.
-  static constexpr unsigned kZoomEightTimes = cmd::kZoomEightTimes;
   static constexpr unsigned kWholePageCommand = cmd::kWholePage;
   void CmActualSize();
   void CmZoomFactor(int commandId);
@@ -442,25 +441,17 @@ class ContentEditView : public PrintWindow {
   /// The status pane of the pointer's position.
   static constexpr int kPositionPane = 0;
   static constexpr int kZoomBox = cmd::kZoomBox;
-
   /// Every mouse message of the page area, dispatched by the mode; x, y page-area pixels.
   void MouseInput(unsigned message, int x, int y, unsigned keyState) override;
   int GetMode() const { return tools.mode; }
-  /// The press and release steps; each reports text moved and content changed.
-  void LButtonDown(int x, int y, unsigned keyFlags, bool& textMoved, bool& contentChanged);
-  void LButtonUp(int x, int y, unsigned keyFlags, bool& textMoved, bool& contentChanged);
   /// Ends the drag in progress without effect.
   void CancelMouseAction(int x, int y);
   /// Ends a cell pick or ruling pick and clears its numbers.
   void EndMultiSelect();
-  /// The right-button menu at a page-area point.
-  void ShowContextMenu(int x, int y);
   Puller* GetActivePuller() const { return puller; }
   /// Whether something follows the mouse: a drag, a figure drawn point by point, or an
   /// element waiting to be placed.
-  bool IsTrackerActive() const {
-    return puller != nullptr || tools.pendingPolygon || HasPendingElement();
-  }
+  bool IsTrackerActive() const;
   bool IsLinePickActive() const { return tools.linePickActive; }
   bool IsCellPickActive() const { return tools.cellPickActive; }
 
@@ -469,10 +460,12 @@ class ContentEditView : public PrintWindow {
   void FindMouseCommands();
   void SetTracker(Puller* tracker, int x, int y);
   void DeleteTracker();
-  void ClearPressSelection();
-  bool IsInPageArea(int x, int y);
   /// The numbers a running pick has handed out so far, over the page.
   void DrawPickNumbers(GDI& gdi);
+  /// What the last press selected, which the steps of its mode work on.
+  ViewSelection& Selection() { return selection; }
+  /// The mode, the picks and the drags of the mouse tools.
+  MouseToolState& MouseTools() { return tools; }
 
   // What the mouse asks of the view.
   /// The row of a mode: what its press hits and starts; the modes the view does not know
@@ -503,8 +496,6 @@ class ContentEditView : public PrintWindow {
   virtual bool ConvertPieceBack(int mode, bool& contentChanged);
   /// The caret's text laid out again after the mouse moved some of it.
   virtual void RelayoutAfterTextMove();
-  /// A text drag ends without effect.
-  virtual void CancelTextDrag() { tools.textDragActive = false; }
   virtual void UnmarkBlock();
   /// The free polygon finished by the right button (ContentEditViewShapeModes.cpp).
   virtual void CommitPendingGraph();
@@ -518,71 +509,18 @@ class ContentEditView : public PrintWindow {
   /// The context menu's items in the situation.
   virtual std::vector<context_menu::Item> ContextItems(context_menu::Situation situation,
                                                        context_menu::ObjectKind object,
-                                                       bool canPaste) const {
-    return context_menu::Items(situation, object, canPaste);
-  }
-
-  /// What the last press selected, which the steps of its mode work on.
-  ViewSelection& Selection() { return selection; }
-  /// The mode, the picks and the drags of the mouse tools.
-  MouseToolState& MouseTools() { return tools; }
+                                                       bool canPaste) const;
 
  private:
-  void MouseMove(int x, int y, unsigned keyFlags);
-  void RButtonDown(int x, int y, unsigned keyFlags);
-  void RButtonUp(int x, int y);
-  /// The common end of every mouse message.
-  void FinishMouseMessage(bool released, bool textMoved, bool contentChanged);
-  /// An OLE object of the page that reports a change marks the view modified.
-  void RepaintChangedOleObjects();
+  friend class ContentMouse;  // the presses, releases and picks over the view's pieces
+  friend class ContentPressHits;
+  friend class ContentMouseTrackers;
+  friend class ContentContextMenu;
+  using PressHit = ::PressHit;
+  void ClearPressSelection();
+  class ContentMouse& Mouse();
 
-  /// What the hit test of a mode found. Its selection and ruling pair start as the view's,
-  /// so that what the test leaves alone stays as it was once the press stores them.
-  struct PressHit {
-    bool found = false;  ///< what the mode needs is there
-    ViewSelection selection;
-    BaseTableHVLine* pairFirst = nullptr;
-    BaseTableHVLine* pairSecond = nullptr;
-    int box[4] = {};  ///< the box the tracker works on, page units
-    bool hasBox = false;
-    /// A table has no cell on the four rulings around the point: the press makes one there
-    /// and the box is the new cell's.
-    bool makesCell = false;
-    TableVLine* cellLeft = nullptr;
-    TableHLine* cellTop = nullptr;
-    TableVLine* cellRight = nullptr;
-    TableHLine* cellBottom = nullptr;
-    /// 1224: the fixed end of the ruling the press starts to stretch (pairFirst).
-    BaseTableHVLine* stretchAnchor = nullptr;
-    /// 1225: the segment of the ruling between its crossings, which becomes `tools.region`.
-    bool hasSegment = false;
-    int segment[4] = {};
-  };
-  /// The hit test of `mode` at the page point of `page` (null without a page content); it
-  /// changes nothing.
-  PressHit FindHit(int mode, DocData* page, int px, int py) const;
-  /// The press step's share of a hit: the selection and ruling pair stored, a missing cell
-  /// made, a stretch started. Whether the press goes on.
-  bool TakeHit(PressHit& hit);
-  /// The object tests: the nearest object of any kind, its box, and whether it is of the
-  /// kind the row acts on.
-  void FindObject(DocData& page, const mouse_mode::Row& row, int px, int py, PressHit& hit) const;
-  bool HitRulingOrFigureLine(DocData& page, const mouse_mode::Row& row, int px, int py,
-                             ViewSelection& found) const;
-  bool HitFigure(DocData& page, const mouse_mode::Row& row, int px, int py,
-                 ViewSelection& found) const;
-  /// A ruling's two ends in page units.
-  static void RulingExtent(BaseTableHVLine* ruling, bool horizontal, int& x1, int& y1, int& x2,
-                           int& y2);
-  /// The tracker or immediate step of `mode` for what was hit.
-  void StartForPress(int mode, const PressHit& hit, int x, int y, bool& contentChanged);
-  Puller* NewTracker(int mode, const PressHit& hit, int x, int y);
-  Puller* NewBoxTracker(int mode, const PressHit& hit, int x, int y);
-  void PickRuling();
-  void PickCell();
-  void CarryOutPick();
-  void FillContextMenu(platform::TMenu& menu, int x, int y);
-
+  std::unique_ptr<ContentMouse> mouse;
   Puller* puller = nullptr;  ///< the drag tracker, owned
   ViewSelection selection;
   MouseToolState tools{kTextEditing};
@@ -891,11 +829,6 @@ class ContentEditView : public PrintWindow {
  public:
   static constexpr int kUndo = cmd::kUndo;
   static constexpr int kRedo = cmd::kRedo;
-  void CmUndo();  ///< 1901
-  void CmRedo();  ///< 1902
-  /// After an undo or redo: the caret back in the field of that name (at `index` when
-  /// `restoreIndex`), or in the cell on the same rulings as before; else editing ends.
-  void RestoreCaretAfterUndo(const std::string& fieldName, bool restoreIndex, std::int32_t index);
   UndoList& GetUndoList();
   /// The undo step of the text at the caret, before it changes.
   virtual void RecordTextUndo();

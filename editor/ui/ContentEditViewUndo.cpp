@@ -23,18 +23,9 @@ void ContentEditView::CountTypedKey() { undo->GetTypingRun().CountKey(); }
 
 void ContentEditView::RecordTypingUndo(int character) { undo->RecordTyping(character); }
 
-void ContentEditView::CmUndo() { undo->Undo(); }
-
-void ContentEditView::CmRedo() { undo->Redo(); }
-
-void ContentEditView::RestoreCaretAfterUndo(const std::string& fieldName, bool restoreIndex,
-                                            std::int32_t index) {
-  undo->RestoreCaret(fieldName, restoreIndex, index);
-}
-
 UndoList& ContentEditView::GetUndoList() { return undo->GetList(); }
 
 void ContentEditView::FindUndoCommands() {
-  Responses.AddCommand(kUndo, [this] { CmUndo(); });
-  Responses.AddCommand(kRedo, [this] { CmRedo(); });
+  Responses.AddCommand(kUndo, [this] { undo->Undo(); });
+  Responses.AddCommand(kRedo, [this] { undo->Redo(); });
 }

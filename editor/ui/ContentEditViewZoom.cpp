@@ -29,7 +29,7 @@ ZoomState ZoomStateOf(const PageViewport& viewport) {
 
 void ContentEditView::FindZoomCommands() {
   Responses.AddCommand(kActualSizeCommand, [this] { CmActualSize(); });
-  for (unsigned id = cmd::kZoomTwice; id <= kZoomEightTimes; ++id) {
+  for (unsigned id = cmd::kZoomTwice; id <= cmd::kZoomEightTimes; ++id) {
     Responses.AddCommand(id, [this, id] { CmZoomFactor(static_cast<int>(id)); });
   }
   Responses.AddCommand(kWholePageCommand, [this] { CmWholePage(); });

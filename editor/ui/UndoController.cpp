@@ -181,7 +181,7 @@ void UndoController::DropCaret() {
 void UndoController::Finish(const std::string& fieldName, bool restoreIndex, std::int32_t index) {
   DropCaret();
   view.EndMultiSelect();
-  view.RestoreCaretAfterUndo(fieldName, restoreIndex, index);
+  RestoreCaret(fieldName, restoreIndex, index);
   view.MarkModified();
   view.ReleaseHiddenPageImages();
   view.AfterUndoStep();
