@@ -1,6 +1,9 @@
 // The page-content view's life.
 #include "editor/ui/ContentEditView.h"
 
+#include "editor/ui/ContentAdjustModes.h"
+#include "editor/ui/ContentRegionModes.h"
+#include "editor/ui/ContentShapeModes.h"
 #include "editor/ui/UndoController.h"
 
 ContentEditView::ContentEditView(platform::TWindow* parent, const char* title)
