@@ -1,11 +1,14 @@
 // The page-content view's life.
 #include "editor/ui/ContentEditView.h"
 
+#include "editor/ui/ContentAdjustModes.h"
 #include "editor/ui/ContentBlockCommands.h"
 #include "editor/ui/ContentMouse.h"
 #include "editor/ui/ContentPicker.h"
+#include "editor/ui/ContentRegionModes.h"
 #include "editor/ui/ContentRepeat.h"
 #include "editor/ui/ContentSearch.h"
+#include "editor/ui/ContentShapeModes.h"
 #include "editor/ui/ContentStatus.h"
 #include "editor/ui/ContentTableModes.h"
 #include "editor/ui/ContentTextClicks.h"

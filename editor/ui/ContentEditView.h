@@ -571,71 +571,23 @@ class ContentEditView : public PrintWindow {
   std::unique_ptr<ContentRepeat> repeat;
 
   // ======================================================================================
-  // Drawing and conversion modes (ContentEditViewShapeModes.cpp)
-  // ======================================================================================
- public:
-  /// The release of a drawing or conversion mode: the figure made or changed from the
-  /// tracker's points (page units). Other modes are left alone.
-  void FinishShapeDrag(int count, const int* xs, const int* ys, bool& contentChanged);
-  /// The free polygon being drawn, or null.
-  ConnectGraph* GetPendingPolygon() const { return polygonChain; }
-  /// The vertex step of the free polygon.
-  void AddPolygonPoint(int x, int y);
-
- protected:
-  /// The undo record a new element opens; null when none was opened.
-  Object* OpenAddRecord(int command, int kind = 0);
-  /// Takes back a record of OpenAddRecord whose element could not be added, so that no
-  /// later undo deletes an element made before it.
-  void CancelAddRecord(Object* record);
-
- private:
-  /// A piece added as a figure of its own, under the undo record of `mode`.
-  bool AddNewShape(int mode, BaseGraph* piece);
-  /// A figure of several pieces made by the graphics, under the undo record of `mode`.
-  bool AddShapeFigure(int mode, int count, const int* xs, const int* ys);
-  bool AddRegularPolygon(int cx, int cy, int r);
-  /// The first drag of a free polygon: its figure and first side.
-  bool BeginPolygon(int x0, int y0, int x1, int y1);
-  /// The polygon abandoned or finished: the tracker gone, the page repainted, the mode again.
-  void EndPolygon();
-
-  ConnectGraph* polygonChain = nullptr;  ///< not owned: it lies in the page's graphics
-  Object* polygonRecord = nullptr;       ///< the polygon's undo record while it is on top
-
-  // ======================================================================================
-  // Adjustment modes (ContentEditViewAdjustModes.cpp)
+  // Drawing, conversion and adjustment modes (ContentEditViewShapeModes.cpp,
+  // ContentEditViewAdjustModes.cpp)
   // ======================================================================================
  public:
   static constexpr int kMoveObject = cmd::kMoveObject;
-  /// The release of a line or object adjustment mode on the selected element.
-  void FinishAdjustDrag(int count, const int* xs, const int* ys, bool& contentChanged);
-  /// The selected ruling or figure piece moved; false when nothing moved.
-  bool MoveSelectedLine(int dx, int dy);
-  /// The selected object moved, or a copy of it added at the offset; false when nothing
-  /// changed.
-  bool MoveSelectedObject(int dx, int dy);
-  bool CopySelectedObject(int dx, int dy);
+  ConnectGraph* GetPendingPolygon() const;  ///< the free polygon being drawn, or null
 
  private:
-  /// The dialog of a line mode, its answer into the repeat record; false on Cancel.
-  bool AskLineChange(int mode);
-  bool AskObjectChange(int mode);
-  bool AskFill();
-  bool AskSize(int mode);
-  /// 1824: the object moved and scaled into the tracker's box.
-  bool ScaleObjectToBox(int left, int top, int right, int bottom);
-  /// The object's kind for the undo record (0 table to 4 OLE object) and the object; -1 and
-  /// null when none is selected.
-  int SelectedObjectKind() const;
-  Object* SelectedObject() const;
-  ViewRect SelectedObjectRect() const;
-  /// The selected object scaled about its corner, or given the new size.
-  void ScaleSelectedObject(float fx, float fy, int width, int height);
-  void ShiftSelectedObject(int dx, int dy);
-  void DeleteSelectedObject();
-  /// The shrink question; true to go on.
-  static bool ConfirmShrink(bool asks, const char* question);
+  friend class ContentShapeModes;
+  friend class ContentAdjustModes;
+  class ContentShapeModes& ShapeModes();  // "class": the feature classes are named here first
+  class ContentAdjustModes& AdjustModes();
+  /// The undo record a new element opens (null when none was opened), and its take-back.
+  Object* OpenAddRecord(int command, int kind = 0);
+  void CancelAddRecord(Object* record);
+  std::unique_ptr<ContentShapeModes> shapeModes;
+  std::unique_ptr<ContentAdjustModes> adjustModes;
 
   // ======================================================================================
   // The print preview's status and closing a print-and-close view (ContentEditViewClose.cpp)
@@ -655,51 +607,23 @@ class ContentEditView : public PrintWindow {
  public:
   /// The page move; in print preview it moves the paper's print offsets instead.
   static constexpr int kPrintPreviewMove = cmd::kMovePage;
-  /// The release of a placing, whole-page, region or zoom-box mode.
-  void FinishPageDrag(int count, const int* xs, const int* ys, bool& contentChanged);
-  /// The release of 1851, 1854 and 1855: the first chooses the region, the second acts on it.
-  /// The tracker is kept or deleted here.
-  void FinishRegionDrag(int count, const int* xs, const int* ys, bool& contentChanged);
-  /// Each false when nothing changed.
-  bool MovePageContent(int dx, int dy);
-  bool MovePrintOffset(int dx, int dy);
-  bool MoveRegion(int dx, int dy);
-  bool CopyRegion(int dx, int dy);
-  static bool IsRegionChoiceMode(int mode) {
-    return mode == cmd::kMoveRegion || mode == cmd::kScaleRegion || mode == cmd::kCopyRegion;
-  }
-  /// A double click in 1801, 1820, 1841, 1851, 1855 and 1910: the exact place asked and the
-  /// change made by the difference, as a drag makes it.
-  void DoubleClickValues(bool& contentChanged);
 
  protected:
-  /// Placing 1401, 1402 and 1410 at the release point, and pasted page content moved by the
-  /// drag, on the page the view edits; false when nothing was placed, or only an object
-  /// that repaints itself (ContentEditViewInsertPlace.cpp).
-  virtual bool PlacePendingElement(int x, int y);
-  virtual bool PlacePendingContent(int dx, int dy);
-  /// The paper whose print offsets 1841 moves while the view previews its print; null when
-  /// the view does not preview.
+  /// The paper whose print offsets 1841 moves in print preview; null when not previewing.
   virtual QRNFileData* PrintPreviewSheet() { return nullptr; }
   /// 1860: the content inside the box moved to another page; false in a one-page view.
-  virtual bool MoveRegionToPage(int /*left*/, int /*top*/, int /*right*/, int /*bottom*/) {
-    return false;
-  }
+  virtual bool MoveRegionToPage(int left, int top, int right, int bottom);
   /// The bounding box of the content inside the box into `out`; false when none lies there.
   bool ContentInBox(int left, int top, int right, int bottom, int out[4]);
 
  private:
-  /// The box's content to the clipboard, cut in 1740.
-  bool CutOrCopyRegion(int left, int top, int right, int bottom);
-  /// 1843 and 1844: the whole page sized from `region` to the new box.
-  bool SizePage(int left, int top, int right, int bottom, bool move);
-  /// 1853 and the second drag of 1854: the content inside `box` sized to the new box.
-  bool SizeRegion(const int box[4], int left, int top, int right, int bottom, bool move);
-  /// 1845 and 1856: copies of the content inside `region` side by side.
-  bool ArrangeCopies();
-  /// A press during a chosen region of 1851, 1854, 1855: the region's tracker becomes the
-  /// one that moves or scales it.
-  void TakeUpRegion(int x, int y);
+  friend class ContentRegionModes;
+  class ContentRegionModes& RegionModes();
+  /// Placing 1401, 1402, 1410 and pasted content at the release (ContentEditViewInsertPlace.cpp);
+  /// false when nothing was placed, or only an object that repaints itself.
+  bool PlacePendingElement(int x, int y);
+  bool PlacePendingContent(int dx, int dy);
+  std::unique_ptr<ContentRegionModes> regionModes;
 
   // ======================================================================================
   // Character and layout formats (ContentEditViewFormat.cpp)

@@ -1,365 +1,42 @@
-// The modes that act on the whole page or on the content inside a dragged box: clipboard,
-// moving, sizing, arranged copies and the zoom box; placing and another page are the views' own.
-#include <algorithm>
-#include <cstdint>
+// The view's side of its page and region modes (ContentRegionModes.cpp): the releases of the
+// modes beyond the tables handed to the drawing, adjustment and region modes.
+#include <memory>
 
-#include "base/Error.h"
-#include "base/ui/InputPositionDialog.h"
-#include "base/ui/IntegerInput.h"
-#include "content/BaseGraph.h"
-#include "content/DocData.h"
-#include "content/OleObjectList.h"
-#include "content/Table.h"
-#include "content/TableHLine.h"
-#include "content/TableVLine.h"
-#include "dialogs/ui/ArrangeParamInput.h"
-#include "docfile/QRNFileData.h"
-#include "editor/ArrangePlan.h"
-#include "editor/CommandIds.h"
-#include "editor/MouseModeTable.h"
-#include "editor/SizingFactors.h"
+#include "editor/ui/ContentAdjustModes.h"
 #include "editor/ui/ContentEditView.h"
-#include "editor/ui/FixedBoxPuller.h"
-#include "editor/ui/FormPrinterSheet.h"
-#include "editor/ui/MoveBoxPuller.h"
-#include "editor/ui/ScaleBoxPuller.h"
-#include "platform/MessageBox.h"
-#include "render/GraphFileList.h"
-#include "render/ImageData.h"
-#include "render/ImageList.h"
-#include "render/PrinterTable.h"
-#include "render/ZVFile.h"
-#include "text/OleObject.h"
+#include "editor/ui/ContentRegionModes.h"
+#include "editor/ui/ContentShapeModes.h"
 
-namespace {
-
-constexpr const char* kPageShrinkQuestion =
-    "整頁縮小的比例太大，會造成將來再放大時有誤差，\n是否仍要縮小？";
-constexpr const char* kRegionShrinkQuestion =
-    "區域縮小的比例太大，會造成將來再放大時有誤差，\n是否仍要縮小？";
-
-bool AskToGoOn(const char* question) {
-  return platform::ShowMessageBox(
-             question, "注意", platform::MB_OKCANCEL | platform::MB_ICONQUESTION) == platform::IDOK;
+ContentRegionModes& ContentEditView::RegionModes() {
+  if (!regionModes) regionModes = std::make_unique<ContentRegionModes>(*this);
+  return *regionModes;
 }
 
-}  // namespace
-
-// --- the releases of the modes beyond the tables ---------------------------------------------
-
 void ContentEditView::PressWithTracker(int x, int y) {
-  if (tools.regionSelected && IsRegionChoiceMode(tools.mode)) TakeUpRegion(x, y);
+  if (tools.regionSelected && ContentRegionModes::IsRegionChoiceMode(tools.mode))
+    RegionModes().TakeUpRegion(x, y);
 }
 
 bool ContentEditView::FinishOtherDrag(int count, const int* xs, const int* ys,
                                       bool& contentChanged) {
-  if (IsRegionChoiceMode(tools.mode)) {
-    FinishRegionDrag(count, xs, ys, contentChanged);
+  if (ContentRegionModes::IsRegionChoiceMode(tools.mode)) {
+    RegionModes().FinishRegionDrag(count, xs, ys, contentChanged);
     return true;  // the region's tracker stays or went there
   }
-  FinishShapeDrag(count, xs, ys, contentChanged);
-  FinishAdjustDrag(count, xs, ys, contentChanged);
-  FinishPageDrag(count, xs, ys, contentChanged);
+  ShapeModes().FinishShapeDrag(count, xs, ys, contentChanged);
+  AdjustModes().FinishAdjustDrag(count, xs, ys, contentChanged);
+  RegionModes().FinishPageDrag(count, xs, ys, contentChanged);
   return false;
 }
 
 void ContentEditView::DoubleClickOther(bool& /*textMoved*/, bool& contentChanged) {
-  DoubleClickValues(contentChanged);
+  RegionModes().DoubleClickValues(contentChanged);
 }
-
-void ContentEditView::FinishPageDrag(int count, const int* xs, const int* ys,
-                                     bool& contentChanged) {
-  const int mode = tools.mode;
-  const int x0 = xs[0], y0 = ys[0];
-  const int x1 = count > 1 ? xs[1] : x0, y1 = count > 1 ? ys[1] : y0;
-  const int left = std::min(x0, x1), top = std::min(y0, y1);
-  const int right = std::max(x0, x1), bottom = std::max(y0, y1);
-  int box[4] = {};
-  using mouse_mode::Finish;
-  switch (mouse_mode::Find(mode).finish) {
-    case Finish::PlacePending:
-      contentChanged = PlacePendingElement(x1, y1);
-      return;
-    case Finish::PlaceContent:
-      contentChanged = PlacePendingContent(x1 - x0, y1 - y0);
-      return;
-    case Finish::CutOrCopyBox:
-      contentChanged = CutOrCopyRegion(left, top, right, bottom);
-      return;
-    case Finish::MovePage:
-      if (PrintPreviewSheet() != nullptr)
-        static_cast<void>(MovePrintOffset(x1 - x0, y1 - y0));  // the content stays as it is
-      else
-        contentChanged = MovePageContent(x1 - x0, y1 - y0);
-      return;
-    case Finish::SizePage: {
-      std::int32_t width = tools.region[2] - tools.region[0],
-                   height = tools.region[3] - tools.region[1];
-      if (!InputPosition(this, width, height, "整頁水平寬度：", "整頁垂直長度：",
-                         "請輸入整頁要縮放的尺寸：", "輸入整頁尺寸"))
-        return;
-      contentChanged = SizePage(tools.region[0], tools.region[1], tools.region[0] + width,
-                                tools.region[1] + height, false);
-      return;
-    }
-    case Finish::ScalePage:
-      if (auto* scaler = dynamic_cast<ScaleBoxPuller*>(puller)) {
-        scaler->GetBoxEdges(box[0], box[1], box[2], box[3]);
-        contentChanged = SizePage(box[0], box[1], box[2], box[3], true);
-      }
-      return;
-    case Finish::ArrangeCopies:
-      contentChanged = ArrangeCopies();
-      return;
-    case Finish::SizeRegion: {
-      if (!ContentInBox(left, top, right, bottom, box)) return;
-      std::int32_t width = box[2] - box[0], height = box[3] - box[1];
-      if (!InputPosition(this, width, height, "區域水平寬度：", "區域垂直長度：",
-                         "請輸入指定區域的資料尺寸：", "輸入區域資料尺寸"))
-        return;
-      contentChanged = SizeRegion(box, box[0], box[1], box[0] + width, box[1] + height, false);
-      return;
-    }
-    case Finish::ArrangeRegion:
-      if (!ContentInBox(left, top, right, bottom, tools.region)) return;
-      contentChanged = ArrangeCopies();
-      return;
-    case Finish::RegionToPage:
-      contentChanged = MoveRegionToPage(left, top, right, bottom);
-      return;
-    case Finish::ZoomToBox:
-      ZoomToRect(left, top, right, bottom);
-      SetMode(kTextEditing);
-      return;
-    default:
-      return;
-  }
-}
-
-// --- the clipboard, the whole page
-// -------------------------------------------------------------------
-
-bool ContentEditView::CutOrCopyRegion(int left, int top, int right, int bottom) {
-  DocData* page = GetPageContent();
-  if (page == nullptr) return false;
-  ClearError();
-  if (!page->CopySelectionToClipboard(left, top, right, bottom)) {
-    static_cast<void>(ShowError());
-    return false;
-  }
-  if (tools.mode != cmd::kCut) return false;
-  LeaveTextEditing();
-  RecordUndo(cmd::kCut);
-  page->DeleteInRect(left, top, right, bottom);
-  return true;
-}
-
-bool ContentEditView::MovePageContent(int dx, int dy) {
-  DocData* page = GetPageContent();
-  if ((dx == 0 && dy == 0) || page == nullptr || !page->HasContent()) return false;
-  RecordUndo(kPrintPreviewMove);
-  page->MoveBy(dx, dy, GetContentFonts());
-  return true;
-}
-
-bool ContentEditView::MovePrintOffset(int dx, int dy) {
-  QRNFileData* paper = PrintPreviewSheet();
-  if ((dx == 0 && dy == 0) || paper == nullptr) return false;
-  int printer = 0, chosenPaper = 0, chosenOrientation = 0, bin = 0;
-  int sizeCode = 0, width = 0, height = 0, orientation = 0;
-  paper->GetPrinterSettings(printer, chosenPaper, chosenOrientation, bin);
-  paper->GetPaperSize(sizeCode, width, height, orientation);
-  int x = 0, y = 0;
-  GetPrintOffset(printer, sizeCode, width, height, orientation, chosenPaper, chosenOrientation, x,
-                 y);
-  const bool stored = SetPrintOffset(printer, sizeCode, width, height, orientation, chosenPaper,
-                                     chosenOrientation, x + dx, y + dy);
-  if (!stored) static_cast<void>(ShowError());
-  InvalidatePage(0, 0, kWholeView, kWholeView);
-  return stored;
-}
-
-bool ContentEditView::SizePage(int left, int top, int right, int bottom, bool move) {
-  DocData* page = GetPageContent();
-  if (page == nullptr) return false;
-  const SizingFactors f =
-      SizingFactorsFor(tools.region[2] - tools.region[0], tools.region[3] - tools.region[1],
-                       right - left, bottom - top);
-  if (f.asksShrink && !AskToGoOn(kPageShrinkQuestion)) return false;
-  RecordUndo(static_cast<unsigned>(tools.mode));
-  FontData* fonts = GetContentFonts();
-  if (move) page->MoveBy(left - tools.region[0], top - tools.region[1], fonts);
-  page->Scale(f.fx, f.fy, fonts);
-  return true;
-}
-
-// --- regions
-// ---------------------------------------------------------------------------------------
 
 bool ContentEditView::ContentInBox(int left, int top, int right, int bottom, int out[4]) {
-  DocData* page = GetPageContent();
-  if (page == nullptr) return false;
-  int box[4] = {left, top, right, bottom};
-  if (!page->GetBoundsInRect(box[0], box[1], box[2], box[3])) return false;
-  std::copy(box, box + 4, out);
-  return true;
+  return RegionModes().ContentInBox(left, top, right, bottom, out);
 }
 
-void ContentEditView::FinishRegionDrag(int count, const int* xs, const int* ys,
-                                       bool& contentChanged) {
-  const int x1 = count > 1 ? xs[1] : xs[0], y1 = count > 1 ? ys[1] : ys[0];
-  if (!tools.regionSelected) {
-    // The first drag chooses the region, shrunk to the content inside it.
-    if (!ContentInBox(std::min(xs[0], x1), std::min(ys[0], y1), std::max(xs[0], x1),
-                      std::max(ys[0], y1), tools.region)) {
-      DeleteTracker();
-      return;
-    }
-    tools.regionSelected = true;
-    SetTracker(new FixedBoxPuller(this, tools.region[0], tools.region[1], tools.region[2],
-                                  tools.region[3]),
-               ToDeviceX(x1), ToDeviceY(y1));
-    return;
-  }
-  if (tools.mode == cmd::kMoveRegion) {
-    contentChanged = MoveRegion(x1 - xs[0], y1 - ys[0]);
-  } else if (tools.mode == cmd::kCopyRegion) {
-    contentChanged = CopyRegion(x1 - xs[0], y1 - ys[0]);
-  } else if (auto* scaler = dynamic_cast<ScaleBoxPuller*>(puller)) {
-    int box[4] = {};
-    scaler->GetBoxEdges(box[0], box[1], box[2], box[3]);
-    contentChanged = SizeRegion(tools.region, box[0], box[1], box[2], box[3], true);
-  }
-  DeleteTracker();  // the region stays chosen for a double click until the next press
-}
-
-void ContentEditView::TakeUpRegion(int x, int y) {
-  while (!puller->AddPoint(x, y)) {
-  }
-  DeleteTracker();
-  Puller* tracker = nullptr;
-  if (tools.mode == cmd::kScaleRegion)
-    tracker = new ScaleBoxPuller(this, tools.region[0], tools.region[1], tools.region[2],
-                                 tools.region[3], x, y);
-  else
-    tracker = new MoveBoxPuller(this, tools.region[0], tools.region[1], tools.region[2],
-                                tools.region[3], x, y);
-  SetTracker(tracker, x, y);
-}
-
-bool ContentEditView::MoveRegion(int dx, int dy) {
-  DocData* page = GetPageContent();
-  if ((dx == 0 && dy == 0) || page == nullptr) return false;
-  RecordUndo(cmd::kMoveRegion);
-  page->MoveInRect(tools.region[0], tools.region[1], tools.region[2], tools.region[3], dx, dy,
-                   GetContentFonts());
-  return true;
-}
-
-bool ContentEditView::CopyRegion(int dx, int dy) {
-  DocData* page = GetPageContent();
-  if ((dx == 0 && dy == 0) || page == nullptr) return false;
-  RecordUndo(cmd::kCopyRegion);
-  ClearError();
-  if (!page->CopyRegion(tools.region[0], tools.region[1], tools.region[2], tools.region[3], dx, dy,
-                        GetContentFonts(), nullptr, false))
-    static_cast<void>(ShowError());
-  return true;
-}
-
-bool ContentEditView::SizeRegion(const int box[4], int left, int top, int right, int bottom,
-                                 bool move) {
-  DocData* page = GetPageContent();
-  if (page == nullptr) return false;
-  const SizingFactors f =
-      SizingFactorsFor(box[2] - box[0], box[3] - box[1], right - left, bottom - top);
-  if (f.asksShrink && !AskToGoOn(kRegionShrinkQuestion)) return false;
-  RecordUndo(static_cast<unsigned>(tools.mode));
-  page->ScaleInRect(box[0], box[1], box[2], box[3], f.fx, f.fy, move ? left - box[0] : 0,
-                    move ? top - box[1] : 0, GetContentFonts());
-  return true;
-}
-
-bool ContentEditView::ArrangeCopies() {
-  DocData* page = GetPageContent();
-  if (page == nullptr) return false;
-  ArrangePlan plan;
-  if (!RunArrangeParamInput(this, &plan.across, &plan.down, &plan.gapAcross, &plan.gapDown) ||
-      plan.IsEmpty())
-    return false;
-  int pageWidth = 0, pageHeight = 0;
-  GetPageSize(pageWidth, pageHeight);
-  if (!plan.Fits(tools.region[0], tools.region[1], tools.region[2], tools.region[3], pageWidth,
-                 pageHeight) &&
-      !AskToGoOn("排列複製結果將會超出紙張，\n是否確定繼續執行"))
-    return false;
-  RecordUndo(static_cast<unsigned>(tools.mode));
-  ClearError();
-  for (const auto& [dx, dy] :
-       plan.Offsets(tools.region[2] - tools.region[0], tools.region[3] - tools.region[1])) {
-    if (!page->CopyRegion(tools.region[0], tools.region[1], tools.region[2], tools.region[3], dx,
-                          dy, GetContentFonts(), nullptr, false)) {
-      static_cast<void>(ShowError());
-      break;
-    }
-  }
-  return true;
-}
-
-// --- exact values by a double click
-// ---------------------------------------------------------------
-
-void ContentEditView::DoubleClickValues(bool& contentChanged) {
-  const int mode = tools.mode;
-  int left = 0, top = 0, right = 0, bottom = 0;
-  if (mode == cmd::kMoveLine && selection.piece == nullptr &&
-      (selection.hLine != nullptr || selection.vLine != nullptr)) {
-    BaseTableHVLine* ruling = selection.hLine != nullptr
-                                  ? static_cast<BaseTableHVLine*>(selection.hLine)
-                                  : static_cast<BaseTableHVLine*>(selection.vLine);
-    int low = 0, high = 0;
-    ruling->GetTable()->GetLineLimits(ruling, low, high);
-    std::int32_t position = ruling->GetPosition();
-    const char* label = selection.hLine != nullptr ? "距上邊界（Ｙ）：" : "距左邊界（Ｘ）：";
-    if (!InputCentimetres(this, position, low, high, label)) return;
-    const int delta = position - ruling->GetPosition();
-    contentChanged = MoveSelectedLine(selection.hLine != nullptr ? 0 : delta,
-                                      selection.hLine != nullptr ? delta : 0);
-    return;
-  }
-  if (mode == kPrintPreviewMove && PrintPreviewSheet() != nullptr) {
-    PrintOffsetOfForm(*PrintPreviewSheet(), left, top);
-    std::int32_t x = left, y = top;
-    if (!InputPosition(this, x, y, "資料向右偏移：", "資料向下偏移：", nullptr,
-                       "設定列印資料偏移量", true))
-      return;
-    static_cast<void>(MovePrintOffset(x - left, y - top));  // the content stays as it is
-    return;
-  }
-  // The others ask for the new top-left corner of what they move.
-  if (mode == cmd::kMoveLine && selection.piece != nullptr) {
-    selection.piece->GetBounds(left, top, right, bottom);
-  } else if ((mode == kMoveObject || mode == cmd::kCopyObject) && SelectedObject() != nullptr) {
-    const ViewRect box = SelectedObjectRect();
-    left = box.left;
-    top = box.top;
-  } else if (mode == kPrintPreviewMove) {
-    DocData* page = GetPageContent();
-    if (page == nullptr || !page->HasContent()) return;
-    page->GetBounds(left, top, right, bottom);
-  } else if ((mode == cmd::kMoveRegion || mode == cmd::kCopyRegion) && tools.regionSelected) {
-    left = tools.region[0];
-    top = tools.region[1];
-  } else {
-    return;
-  }
-  std::int32_t x = left, y = top;
-  if (!InputPosition(this, x, y)) return;
-  const int dx = x - left, dy = y - top;
-  if (mode == cmd::kMoveLine) contentChanged = MoveSelectedLine(dx, dy);
-  if (mode == kMoveObject) contentChanged = MoveSelectedObject(dx, dy);
-  if (mode == cmd::kCopyObject) contentChanged = CopySelectedObject(dx, dy);
-  if (mode == kPrintPreviewMove) contentChanged = MovePageContent(dx, dy);
-  if (mode == cmd::kMoveRegion) contentChanged = MoveRegion(dx, dy);
-  if (mode == cmd::kCopyRegion) contentChanged = CopyRegion(dx, dy);
+bool ContentEditView::MoveRegionToPage(int /*left*/, int /*top*/, int /*right*/, int /*bottom*/) {
+  return false;
 }

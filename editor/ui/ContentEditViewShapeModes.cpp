@@ -1,268 +1,25 @@
-// The drawing and conversion modes: figures made from a tracker's points, pieces folded, bent
-// or reshaped, and the free polygon drawn vertex by vertex until the right button closes it.
-#include <cmath>
-#include <cstdlib>
+// The view's side of its drawing and conversion modes (ContentShapeModes.cpp), and the undo
+// records of new elements that those modes, the adjustment modes and placing share.
+#include <memory>
 
-#include "base/Error.h"
-#include "base/ui/IntegerInput.h"
-#include "content/BaseGraph.h"
-#include "content/ConnectGraph.h"
-#include "content/DocData.h"
-#include "content/GraphBezierCurve.h"
-#include "content/GraphCircle.h"
-#include "content/GraphCircleCurve.h"
-#include "content/GraphData.h"
-#include "content/GraphEllipse.h"
-#include "content/GraphEllipseCurve.h"
-#include "content/GraphLine.h"
-#include "content/GraphP3CircleCurve.h"
-#include "content/GraphZavonCurve.h"
-#include "content/GroupGraph.h"
-#include "editor/CommandIds.h"
-#include "editor/ui/CircleCurvePuller.h"
 #include "editor/ui/ContentEditView.h"
-#include "editor/ui/EllipseCurvePuller.h"
-#include "editor/ui/HVLinePuller.h"
-#include "editor/ui/RightanglePuller.h"
-#include "text/DefaultTextFormat.h"
+#include "editor/ui/ContentShapeModes.h"
 #include "text/UndoList.h"
 
-namespace {
-
-/// The circle over the diameter p0-p1: the centre halved toward zero, the radius truncated.
-void CircleOverDiameter(const int* xs, const int* ys, int& cx, int& cy, int& r) {
-  cx = (xs[0] + xs[1]) / 2;
-  cy = (ys[0] + ys[1]) / 2;
-  r = static_cast<int>(
-      std::hypot(static_cast<double>(xs[0] - cx), static_cast<double>(ys[0] - cy)));
+ContentShapeModes& ContentEditView::ShapeModes() {
+  if (!shapeModes) shapeModes = std::make_unique<ContentShapeModes>(*this);
+  return *shapeModes;
 }
 
-bool IsDrawingMode(int mode) {
-  return (mode >= cmd::kDrawLine && mode <= cmd::kDrawBezierCurve) ||
-         (mode >= cmd::kDrawCircle && mode <= cmd::kDrawPieChart) ||
-         (mode >= cmd::kDrawCircleArc && mode <= cmd::kDrawThreePointArc) ||
-         (mode >= cmd::kDrawPolygon && mode <= cmd::kDrawParallelogram);
-}
-
-}  // namespace
-
-void ContentEditView::FinishShapeDrag(int count, const int* xs, const int* ys,
-                                      bool& contentChanged) {
-  const int mode = tools.mode;
-  if (IsDrawingMode(mode)) {
-    if (IsBackgroundEdit() || count < 2) return;
-    if (mode == cmd::kDrawPolygon) {
-      if (polygonChain != nullptr) {
-        AddPolygonPoint(xs[1], ys[1]);
-      } else {
-        static_cast<void>(BeginPolygon(xs[0], ys[0], xs[1], ys[1]));
-      }
-      return;
-    }
-    contentChanged = AddShapeFigure(mode, count, xs, ys);
-    return;
-  }
-  if ((mode < cmd::kSnapLine || mode > cmd::kLineToThreePointArc) &&
-      mode != cmd::kChangeFigureShape)
-    return;
-  if (selection.piece == nullptr || selection.piece->GetOwner() == nullptr) return;
-  ConnectGraph& chain = *selection.piece->GetOwner();
-  RecordUndo(static_cast<unsigned>(mode), 1, 0, selection.group);
-  FontData* fonts = GetContentFonts();
-  switch (mode) {
-    case cmd::kSnapLine:
-      contentChanged = chain.SplitLine(selection.piece, xs[1], ys[1], fonts);
-      break;
-    case cmd::kLineToZavonCurve:
-      contentChanged = chain.ToZavonCurve(selection.piece, xs[1], ys[1]);
-      break;
-    case cmd::kLineToThreePointArc:
-      contentChanged = chain.ToP3Circle(selection.piece, xs[1], ys[1]);
-      break;
-    default:
-      contentChanged = chain.ReshapePiece(selection.piece, selection.handle, xs[1], ys[1], fonts,
-                                          ConnectGraph::kNoHeldAngle);
-      break;
-  }
-  selection.piece = nullptr;  // a conversion replaced it
-  if (contentChanged) chain.UpdateLength(fonts);
+ConnectGraph* ContentEditView::GetPendingPolygon() const {
+  return shapeModes ? shapeModes->GetPendingPolygon() : nullptr;
 }
 
 bool ContentEditView::ConvertPieceBack(int mode, bool& contentChanged) {
-  if (selection.piece == nullptr || selection.piece->GetOwner() == nullptr) return false;
-  const int converted =
-      mode == cmd::kLineToZavonCurve ? BaseGraph::kZavonCurve : BaseGraph::kP3CircleCurve;
-  if (selection.piece->GetType() != converted) return false;
-  ConnectGraph& chain = *selection.piece->GetOwner();
-  RecordUndo(static_cast<unsigned>(mode), 1, 0, selection.group);
-  contentChanged = chain.ToLine(selection.piece);
-  selection.piece = nullptr;  // replaced by the line
-  if (contentChanged) chain.UpdateLength(GetContentFonts());
-  return true;
+  return ShapeModes().ConvertPieceBack(mode, contentChanged);
 }
 
-// --- new figures
-// -----------------------------------------------------------------------------------
-
-bool ContentEditView::AddShapeFigure(int mode, int count, const int* xs, const int* ys) {
-  const DefaultTextFormat& format = GetDefaultFormat();
-  const int w = format.graphLineWidth;
-  const int s = format.graphLineStyle;
-  const std::int32_t c = format.graphLineColor;
-  int cx = 0, cy = 0, r = 0;
-  CircleOverDiameter(xs, ys, cx, cy, r);
-  const int rx = std::abs(xs[1] - xs[0]);
-  const int ry = std::abs(ys[1] - ys[0]);
-  int start = 0, end = 0;
-  if (auto* arc = dynamic_cast<CircleCurvePuller*>(puller)) arc->GetAngles(start, end);
-  if (auto* arc = dynamic_cast<EllipseCurvePuller*>(puller)) arc->GetAngles(start, end);
-  const bool three = count >= 3;
-  switch (mode) {
-    case cmd::kDrawLine:
-      return AddNewShape(
-          mode, new (std::nothrow) GraphLine(xs[0], ys[0], xs[1], ys[1], nullptr, w, s, c));
-    case cmd::kDrawHVLine: {
-      auto* hv = dynamic_cast<HVLinePuller*>(puller);
-      const bool across = hv != nullptr && hv->IsHorizontal();
-      return AddNewShape(mode,
-                         new (std::nothrow) GraphLine(xs[0], ys[0], across ? xs[1] : xs[0],
-                                                      across ? ys[0] : ys[1], nullptr, w, s, c));
-    }
-    case cmd::kDrawZavonCurve:
-      if (!three) return false;
-      return AddNewShape(mode, new (std::nothrow) GraphZavonCurve(xs[0], ys[0], xs[1], ys[1], xs[2],
-                                                                  ys[2], nullptr, w, s, c));
-    case cmd::kDrawBezierCurve:
-      if (count < 4) return false;
-      return AddNewShape(
-          mode, new (std::nothrow) GraphBezierCurve(xs[0], ys[0], xs[1], ys[1], xs[2], ys[2], xs[3],
-                                                    ys[3], nullptr, w, s, c));
-    case cmd::kDrawCircle:
-      return AddNewShape(mode, new (std::nothrow) GraphCircle(cx, cy, r, nullptr, w, s, c));
-    case cmd::kDrawEllipse:
-      return AddNewShape(
-          mode, new (std::nothrow) GraphEllipse(xs[0], ys[0], rx, ry, 0, nullptr, w, s, c));
-    case cmd::kDrawCircleArc:
-      return AddNewShape(
-          mode, new (std::nothrow) GraphCircleCurve(cx, cy, r, start, end, nullptr, w, s, c));
-    case cmd::kDrawEllipseArc:
-      return AddNewShape(mode, new (std::nothrow) GraphEllipseCurve(xs[0], ys[0], rx, ry, start,
-                                                                    end, 0, nullptr, w, s, c));
-    case cmd::kDrawThreePointArc:
-      if (!three) return false;
-      return AddNewShape(mode, new (std::nothrow) GraphP3CircleCurve(
-                                   xs[0], ys[0], xs[1], ys[1], xs[2], ys[2], nullptr, w, s, c));
-    case cmd::kDrawRegularPolygon:
-      return AddRegularPolygon(cx, cy, r);
-    default:
-      break;
-  }
-  // The figures of several pieces that the graphics builds.
-  DocData* page = GetOrAddPageContent();
-  if (page == nullptr) return false;
-  if ((mode == cmd::kDrawRightTriangle || mode == cmd::kDrawParallelogram) && !three) return false;
-  GraphData& graphics = page->GetGraphData();
-  FontData* fonts = GetContentFonts();
-  Object* record = OpenAddRecord(mode);
-  bool added = false;
-  if (mode == cmd::kDrawPieChart) {
-    added = graphics.AddSector(cx, cy, r, start, end, w, s, c, fonts);
-  } else if (mode == cmd::kDrawRightTriangle) {
-    int kx = 0, ky = 0;
-    RightanglePuller::GetCorner(xs[0], ys[0], xs[1], ys[1], xs[2], ys[2], kx, ky);
-    added = graphics.AddTriangle(xs[0], ys[0], xs[1], ys[1], kx, ky, w, s, c, fonts);
-  } else if (mode == cmd::kDrawRhombus) {
-    added = graphics.AddDiamond(std::min(xs[0], xs[1]), std::min(ys[0], ys[1]),
-                                std::max(xs[0], xs[1]), std::max(ys[0], ys[1]), w, s, c, fonts);
-  } else if (mode == cmd::kDrawParallelogram) {
-    added = graphics.AddParallelogram(xs[0], ys[0], xs[1], ys[1], xs[2], ys[2], w, s, c, fonts);
-  }
-  if (!added) CancelAddRecord(record);
-  return added;
-}
-
-bool ContentEditView::AddRegularPolygon(int cx, int cy, int r) {
-  std::int32_t sides = 3;
-  if (!InputInteger(this, sides, 3, 10000, "畫正", "邊形", "選擇正多邊形邊數")) return false;
-  DocData* page = GetOrAddPageContent();
-  if (page == nullptr) return false;
-  Object* record = OpenAddRecord(cmd::kDrawRegularPolygon);
-  const DefaultTextFormat& format = GetDefaultFormat();
-  const bool added = page->GetGraphData().AddRegularPolygon(
-      cx, cy, r, sides, format.graphLineWidth, format.graphLineStyle, format.graphLineColor,
-      GetContentFonts());
-  if (!added) CancelAddRecord(record);
-  return added;
-}
-
-bool ContentEditView::AddNewShape(int mode, BaseGraph* piece) {
-  DocData* page = piece != nullptr ? GetOrAddPageContent() : nullptr;
-  if (page == nullptr) {
-    delete piece;
-    return false;
-  }
-  Object* record = OpenAddRecord(mode);
-  if (page->GetGraphData().AddShape(piece, GetContentFonts())) return true;
-  delete piece;
-  CancelAddRecord(record);
-  return false;
-}
-
-// --- the free polygon
-// --------------------------------------------------------------------------------
-
-bool ContentEditView::BeginPolygon(int x0, int y0, int x1, int y1) {
-  DocData* page = GetOrAddPageContent();
-  if (page == nullptr) return false;
-  Object* record = OpenAddRecord(cmd::kDrawPolygon);
-  ClearError();
-  ConnectGraph* chain = page->GetGraphData().NewChain(GetContentFonts());
-  if (chain == nullptr) {
-    CancelAddRecord(record);
-    static_cast<void>(ShowError());
-    return false;
-  }
-  polygonChain = chain;
-  polygonRecord = record;
-  tools.pendingPolygon = true;
-  AddPolygonPoint(x0, y0);
-  if (polygonChain != nullptr) AddPolygonPoint(x1, y1);
-  if (polygonChain != nullptr)
-    ShowStatus(kModePane, "請在視窗內按下滑鼠右鍵，結束並封閉任意多邊形");
-  return polygonChain != nullptr;
-}
-
-void ContentEditView::AddPolygonPoint(int x, int y) {
-  DocData* page = GetPageContent();
-  if (polygonChain == nullptr || page == nullptr) return;
-  const DefaultTextFormat& format = GetDefaultFormat();
-  if (!page->GetGraphData().AddLineTo(polygonChain, x, y, format.graphLineWidth,
-                                      format.graphLineStyle, format.graphLineColor,
-                                      GetContentFonts()))
-    EndPolygon();
-  InvalidatePage(0, 0, kWholeView, kWholeView);
-}
-
-void ContentEditView::CommitPendingGraph() {
-  DocData* page = GetPageContent();
-  if (polygonChain != nullptr && page != nullptr) {
-    // A single side makes no polygon: the graphics removes it, and its record with it.
-    if (page->GetGraphData().ClosePolygon(polygonChain, GetContentFonts()))
-      MarkModified();
-    else
-      CancelAddRecord(polygonRecord);
-  }
-  EndPolygon();
-  InvalidatePage(0, 0, kWholeView, kWholeView);
-}
-
-void ContentEditView::EndPolygon() {
-  polygonChain = nullptr;
-  polygonRecord = nullptr;
-  tools.pendingPolygon = false;
-  DeleteTracker();
-  SetMode(tools.mode);
-}
+void ContentEditView::CommitPendingGraph() { ShapeModes().CommitPendingGraph(); }
 
 // --- undo records of new elements ----------------------------------------------------------------
 
@@ -274,6 +31,8 @@ Object* ContentEditView::OpenAddRecord(int command, int kind) {
   return after != before ? after : nullptr;
 }
 
+// Taking back only the record OpenAddRecord opened keeps a later undo from deleting an
+// element made before it.
 void ContentEditView::CancelAddRecord(Object* record) {
   if (record != nullptr && GetUndoList().First() == record) CancelUndoRecord();
 }
