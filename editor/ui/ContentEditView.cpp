@@ -3,6 +3,8 @@
 
 #include "editor/ui/ContentAdjustModes.h"
 #include "editor/ui/ContentBlockCommands.h"
+#include "editor/ui/ContentConversions.h"
+#include "editor/ui/ContentFormatCommands.h"
 #include "editor/ui/ContentMouse.h"
 #include "editor/ui/ContentPicker.h"
 #include "editor/ui/ContentRegionModes.h"

@@ -368,9 +368,7 @@ class ContentEditView : public PrintWindow {
  public:
   // The tool bar's boxes, which report a change as their command.
   static constexpr int kChineseFontBox = cmd::kChineseFontBox;
-  static constexpr int kAsciiFontBox = cmd::kAsciiFontBox;
   static constexpr int kSizeBox = cmd::kSizeBox;
-
   /// The tool bar's font boxes and size box follow the caret's format.
   void SyncFontBoxes();
   void SyncSizeBox();
@@ -628,126 +626,34 @@ class ContentEditView : public PrintWindow {
   // ======================================================================================
   // Character and layout formats (ContentEditViewFormat.cpp)
   // ======================================================================================
- public:
-  // Character format: the insertion attributes, and the marked words when a block is marked.
-  void CmFontAll();          ///< 1541
-  void CmFontFaces();        ///< 1542
-  void CmFontSize();         ///< 1543
-  void CmChineseFontBox();   ///< 2360
-  void CmAsciiFontBox();     ///< 2361
-  void CmSizeBox();          ///< 2362
-  void CmFontScale();        ///< 1544
-  void CmSlant();            ///< 1545
-  void CmBold();             ///< 1546
-  void CmRotation();         ///< 1547
-  void CmTextColour();       ///< 1548
-  void CmBlockAttributes();  ///< 1550
-
-  // Layout: the layout attributes, and the caret's text as its kind takes them. The choice
-  // commands receive their identifier.
-  void CmLayoutAll();                ///< 1601
-  void CmDirection(int command);     ///< 1611..1616
-  void CmPlacement(int command);     ///< 1621..1624
-  void CmLineAlign(int command);     ///< 1631..1636
-  void CmEnglishBreak(int command);  ///< 1641..1643
-  void CmSmallAlign(int command);    ///< 1646..1648
-  void CmLineOffset(int command);    ///< 1651..1653
-  void CmRotationMode(int command);  ///< 1656..1659
-  void CmGradualSize();              ///< 1660
-  void CmTurnEnglish();              ///< 1662
-  void CmShrinkToFit();              ///< 1663
-  void CmOneLine();                  ///< 1664
-  void CmAvoidEdgePunct();           ///< 1665
-  void CmWidowControl();             ///< 1666
-  void CmNotPrinted();               ///< 1667
-  void CmDigitAlign();               ///< 1668
-  void CmGradualScale();             ///< 1669
-  void CmMultiLineOn();              ///< 1671
-  void CmMultiLineOff();             ///< 1672
-  void CmMultiLineSpacing();         ///< 1673
-  void CmMultiLineLimit();           ///< 1674
-  void CmSpacing();                  ///< 1680
-  void CmIndents();                  ///< 1681
-  void CmCellMargins();              ///< 1682
-
  protected:
-  /// The format and layout commands into the response table.
-  void FindFormatCommands();
-
+  void FindFormatCommands();  ///< the format and layout commands into the response table
  private:
-  /// Whether a format command may run: not in a locked view; text editing is entered.
-  bool StartFormatCommand();
-  /// The repeat record becomes `command` with its values in value1.. onwards.
-  void StoreRepeat(int command, std::initializer_list<int> values);
-  /// The character format of the insertion attributes onto the caret's text for new words,
-  /// and `onBlock` onto the marked words; nothing without a caret text.
-  void ApplyCharacterFormat(const std::function<void(BaseTextStream&)>& onBlock, bool showCaret);
-  /// What a layout value does to each kind of caret text; an empty one leaves that kind.
-  struct LayoutTargets {
-    std::function<void(FrameText&)> field;
-    std::function<void(FrameText&)> cell;
-    std::function<void(LineText&)> line;
-  };
-  /// The layout value onto the caret's text by its kind, as one undo step, then the tail;
-  /// `pending` first moves the caret to a pending block.
-  void ApplyLayout(const LayoutTargets& targets, bool pending);
-  /// A choice command's value: its identifier's offset in its family.
-  void ApplyLayoutChoice(int command, int first, int InsertionAttributes::*value,
-                         const LayoutTargets& targets, bool pending);
-  /// A toggle of the insertion attributes, stored as the repeat record's value.
-  void ApplyLayoutToggle(int command, bool InsertionAttributes::*flag,
-                         const LayoutTargets& targets);
-  /// The line alignment onto a frame text: its default, and the block or the caret's line.
-  void SetFrameLineAlign(FrameText& text, int value);
-  /// The small-character alignment onto a frame text: its default and the marked words.
-  void SetFrameSmallAlign(FrameText& text, int value);
-  /// The seven values of the layout dialog onto the caret's text by its kind.
-  void ApplyLayoutAll();
-  /// A font box's face name looked up in its table; a name not in the table changes nothing
-  /// and the box shows the current face again.
-  void TakeFontBox(int box);
-  /// The caret's text as a frame text (a field or a cell), else null.
-  FrameText* CaretFrameText() const;
+  friend class ContentFormatCommands;  // the commands' bodies, made on first use
+  std::unique_ptr<class ContentFormatCommands> formatCommands;
+  ContentFormatCommands& FormatCommands();
 
   // ======================================================================================
   // Conversions, symbols and special strings (ContentEditViewConvert.cpp)
   // ======================================================================================
  public:
-  void CmConvertNumbers();        ///< 1571
-  void CmCorrectBrackets();       ///< 1572
-  void CmConvertFootnoteCodes();  ///< 1573
-  void CmSymbolPalette();         ///< 1556
-  void CmSpecialCode();           ///< 1588
-  void CmNumberInput();           ///< 1589
-  void CmInsertDate();            ///< 1586
-  void CmInsertTime();            ///< 1587
+  void CmCorrectBrackets();  ///< 1572
   /// The punctuation of from..to takes the forms of the caret text's writing direction;
   /// the tail when something changed.
   void ConvertPunctuationRange(std::int32_t from, std::int32_t to);
-
  protected:
-  /// The conversion commands into the response table.
-  void FindConvertCommands();
-  /// Conversion 1571 (of kind `first`), 1572 or 1573 (from `first` to `second`) over the
-  /// whole content without a caret text; true when anything changed. The page's tables and
-  /// figures unless the view has more.
+  void FindConvertCommands();  ///< the conversion commands into the response table
+  /// Conversion 1571 (kind `first`), 1572 or 1573 (`first` to `second`) over the whole content
+  /// without a caret text; true when anything changed. The page's tables and figures unless more.
   virtual bool ConvertWholeContent(unsigned command, int first, int second);
-  /// After a whole-content conversion changed something, before the repaint.
-  virtual void WholeContentConverted() {}
+  virtual void WholeContentConverted() {}  ///< after a whole-content change, before the repaint
   /// The repeat of 1513 on the selected cell: its field name cleared, in a view that names
   /// cells; true when it had one.
   virtual bool RepeatCellName() { return false; }
-
  private:
-  /// Runs a conversion of the caret's text (block or whole text) or of the whole content;
-  /// `inText` gets first..last and returns the first changed index or -1, `inContent`
-  /// returns whether anything changed.
-  template <typename InText, typename InContent>
-  void RunConversion(unsigned command, InText inText, InContent inContent);
-  /// ConvertPunctuationRange without the tail: the first changed index or -1.
-  std::int32_t PunctuationToDirection(std::int32_t from, std::int32_t to);
-  /// A text from a picker into the caret's text.
-  void InsertPickedText(const char* text);
+  friend class ContentConversions;  // the commands' bodies, made on first use
+  std::unique_ptr<class ContentConversions> conversions;
+  ContentConversions& Conversions();
   // Undo and redo (ContentEditViewUndo.cpp)
   // ======================================================================================
  public:

@@ -15,7 +15,7 @@ void ContentEditView::SyncFontBoxes() {
   EditorHost& host = EditorHost::Current();
   const std::pair<int, const char*> boxes[] = {
       {kChineseFontBox, GetChineseFontName(insertion.chineseFont)},
-      {kAsciiFontBox, GetFontName(insertion.englishFont)},
+      {cmd::kAsciiFontBox, GetFontName(insertion.englishFont)},
   };
   bool shown = false;
   for (const auto& [box, face] : boxes) {
