@@ -26,42 +26,6 @@ void DropUnplaced(Element*& element) {
 
 }  // namespace
 
-bool ContentEditView::HasPendingElement() const {
-  return pendingImage != nullptr || pendingGraphFile != nullptr || pendingOle != nullptr ||
-         pendingContent.content != nullptr;
-}
-
-void ContentEditView::DeletePendingObjects() {
-  delete pendingImage;
-  pendingImage = nullptr;
-  delete pendingGraphFile;
-  pendingGraphFile = nullptr;
-  delete pendingOle;
-  pendingOle = nullptr;
-  pendingContent.Reset();
-}
-
-// An object first, then an image, a graphic file, and pasted content last.
-int ContentEditView::PendingElementBox(int box[4]) const {
-  if (pendingOle != nullptr) {
-    pendingOle->GetRect(box[0], box[1], box[2], box[3]);
-    return cmd::kInsertObject;
-  }
-  if (pendingImage != nullptr) {
-    pendingImage->GetRect(box[0], box[1], box[2], box[3]);
-    return cmd::kReadImage;
-  }
-  if (pendingGraphFile != nullptr) {
-    pendingGraphFile->GetRect(box[0], box[1], box[2], box[3]);
-    return cmd::kReadGraphicFile;
-  }
-  if (pendingContent.content != nullptr) {
-    pendingContent.content->GetBounds(box[0], box[1], box[2], box[3]);
-    return cmd::kPaste;
-  }
-  return 0;
-}
-
 bool ContentEditView::PickUpPendingElement(int x, int y) {
   int box[4] = {};
   const int mode = PendingElementBox(box);
