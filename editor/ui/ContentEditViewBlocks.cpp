@@ -21,6 +21,7 @@
 #include "editor/CommandIds.h"
 #include "editor/GeneratedTextSkip.h"
 #include "editor/ui/ContentEditView.h"
+#include "editor/ui/ContentTyping.h"
 #include "input/DictionField.h"
 #include "input/DictionFile.h"
 #include "platform/ui/TClientDC.h"
@@ -113,7 +114,7 @@ void ContentEditView::CmMarkLine() {
   const std::int32_t count = caretPlace.text->GetCount();
   std::int32_t first = 0, last = count - 1;
   if (!caretPlace.InLineText() && count > 0) {
-    LayOutCaretText();
+    Typing().LayOutCaretText();
     auto* text = static_cast<FrameText*>(caretPlace.text);
     first = text->LineStart(std::min(caretPlace.index, count - 1));
     last = text->LineEnd(first);
@@ -171,7 +172,7 @@ void ContentEditView::CmCopyBlock() {
 }
 
 void ContentEditView::FinishBlockInsert(std::int32_t at, std::int32_t last) {
-  RenumberAfterInsert(at, last - at + 1);
+  Typing().RenumberAfterInsert(at, last - at + 1);
   AfterTextChange();
   if (!GetTypingRules().peii) MarkRange(at, last);
 }
@@ -190,11 +191,11 @@ void ContentEditView::CmDeleteBlock() {
   RecordTextUndo();
   std::int32_t start = 0, end = 0;
   caretPlace.text->GetSelection(start, end);
-  const bool affected = RenumberCheck(start, end);
+  const bool affected = Typing().RenumberCheck(start, end);
   caretPlace.text->DeleteSelection();
   caretPlace.index = std::clamp<std::int32_t>(start, 0, caretPlace.text->GetCount());
   pendingBlock.Forget();
-  RenumberAfterEdit(affected);
+  Typing().RenumberAfterEdit(affected);
   AfterTextChange();
 }
 
@@ -216,7 +217,7 @@ void ContentEditView::CmMoveBlock() {
   if (elsewhere && KeepsItemNumbers(sourceKind, source)) {
     std::int32_t start = 0, end = 0;
     source->GetSelection(start, end);
-    touchesNumber = RenumberFrom(sourceKind, source, start, end);
+    touchesNumber = Typing().RenumberFrom(sourceKind, source, start, end);
   }
   const bool exact = caretPlace.InLineText() == (sourceKind == kLineStream);
   if (!caretPlace.text->MoveSelectionFrom(caretPlace.index, source, exact)) {
@@ -224,7 +225,7 @@ void ContentEditView::CmMoveBlock() {
     return;
   }
   if (elsewhere) {
-    if (IsOutlineField() && touchesNumber) RenumberStream(sourceKind, source, true);
+    if (IsOutlineField() && touchesNumber) Typing().RenumberStream(sourceKind, source, true);
     FontData* fonts = GetContentFonts();
     if (sourceKind == kFieldStream)
       LayOutFieldSource(source);
@@ -238,7 +239,7 @@ void ContentEditView::CmMoveBlock() {
   caretPlace.text->GetSelection(start, end);
   caretPlace.index = start;
   pendingBlock.MarkAt(caretPlace);
-  RenumberAfterInsert(start, end - start + 1);
+  Typing().RenumberAfterInsert(start, end - start + 1);
   AfterTextChange();
   AfterBlockMove();
 }
@@ -287,7 +288,7 @@ void ContentEditView::FindNext() {
   while (FindOneHit(found, replaced, undoRecorded) && replaceMode &&
          (searchFlags & SEARCH_REPLACE_ALL) != 0) {
   }
-  if (replaced) RenumberAfterEdit(GetTypingRules().autoFootnote && IsOutlineField());
+  if (replaced) Typing().RenumberAfterEdit(GetTypingRules().autoFootnote && IsOutlineField());
   TakeWordFormat();
   if (replaced)
     AfterTextChange();
@@ -427,7 +428,7 @@ void ContentEditView::PasteText() {
   }
   if (pasted) {
     const std::int32_t added = caretPlace.text->GetCount() - before;
-    RenumberAfterInsert(at, added);
+    Typing().RenumberAfterInsert(at, added);
     caretPlace.index = std::min(at + added, caretPlace.text->GetCount());
     if (GetTypingRules().autoAdjustBracket) CorrectPastedBrackets();
     AfterTextChange();

@@ -20,6 +20,7 @@
 #include "editor/CommandIds.h"
 #include "editor/FormatCommandRules.h"
 #include "editor/ui/ContentEditView.h"
+#include "editor/ui/ContentTyping.h"
 #include "editor/ui/EditorHost.h"
 #include "input/ui/DictionInputWindow.h"
 #include "input/ui/SymbolPaletteWindow.h"
@@ -229,7 +230,7 @@ void ContentEditView::CmBlockAttributes() {
   caretPlace.text->SetSelectionBlockAttr(attributes, shade,
                                          static_cast<std::uint32_t>(shadeColour));
   // The words' boxes are the changed rectangle; the layout itself stays.
-  RelayoutCaretText();
+  Typing().RelayoutCaretText();
 }
 
 // --- layout --------------------------------------------------------------------------------------
@@ -467,9 +468,9 @@ void ContentEditView::CmMultiLineOn() {
   RecordTextUndo();
   std::int32_t from = caretPlace.index, to = caretPlace.index;
   if (text->HasSelection()) text->GetSelection(from, to);
-  const bool renumber = RenumberCheck(from, to);
+  const bool renumber = Typing().RenumberCheck(from, to);
   caretPlace.index = text->MakeBlock(caretPlace.index);
-  RenumberAfterEdit(renumber);
+  Typing().RenumberAfterEdit(renumber);
   AfterTextChange();
 }
 
@@ -479,7 +480,7 @@ void ContentEditView::CmMultiLineOff() {
   RecordTextUndo();
   const bool renumber = text->HasSelection();
   caretPlace.index = text->SkipBlock(caretPlace.index);
-  RenumberAfterEdit(renumber);
+  Typing().RenumberAfterEdit(renumber);
   AfterTextChange();
 }
 
