@@ -13,6 +13,7 @@
 #include "base/FileUtil.h"
 #include "base/PathName.h"
 #include "base/Settings.h"
+#include "content/DocData.h"
 #include "content/OleLibrary.h"
 #include "editor/CommandIds.h"
 #include "editor/ui/ContentEditView.h"
