@@ -20,6 +20,16 @@ constexpr KeyCode kUpKey = kVirtualKey | 0x26;
 constexpr KeyCode kRightKey = kVirtualKey | 0x27;
 constexpr KeyCode kDownKey = kVirtualKey | 0x28;
 
+/// The editing keys of a text's key table.
+constexpr KeyCode kBackspaceKey = 8;
+constexpr KeyCode kTabKey = 9;
+constexpr KeyCode kEnterKey = 13;
+constexpr KeyCode kEscKey = 27;
+constexpr KeyCode kPageUpKey = kVirtualKey | 0x21;
+constexpr KeyCode kPageDownKey = kVirtualKey | 0x22;
+constexpr KeyCode kInsKey = kVirtualKey | 0x2D;
+constexpr KeyCode kDelKey = kVirtualKey | 0x2E;
+
 /// The key code of a key (a character or kVirtualKey plus a virtual-key code) pressed with the
 /// given modifiers; scanCode is the key's set-1 scan code. Letters come out upper case, Ctrl's
 /// control characters as the printable key; two or more modifiers, the Alt key itself and Alt

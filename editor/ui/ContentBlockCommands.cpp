@@ -15,6 +15,7 @@
 #include "editor/CommandIds.h"
 #include "editor/GeneratedTextSkip.h"
 #include "editor/ui/ContentEditView.h"
+#include "editor/ui/ContentTyping.h"
 #include "input/DictionField.h"
 #include "input/DictionFile.h"
 #include "platform/ui/TClientDC.h"
@@ -91,7 +92,7 @@ void ContentBlockCommands::MarkLine() {
   const std::int32_t count = caret.text->GetCount();
   std::int32_t first = 0, last = count - 1;
   if (!caret.InLineText() && count > 0) {
-    view.LayOutCaretText();
+    view.Typing().LayOutCaretText();
     auto* text = static_cast<FrameText*>(caret.text);
     first = text->LineStart(std::min(caret.index, count - 1));
     last = text->LineEnd(first);
@@ -150,7 +151,7 @@ void ContentBlockCommands::CopyBlock() {
 }
 
 void ContentBlockCommands::FinishBlockInsert(std::int32_t at, std::int32_t last) {
-  view.RenumberAfterInsert(at, last - at + 1);
+  view.Typing().RenumberAfterInsert(at, last - at + 1);
   view.AfterTextChange();
   if (!view.GetTypingRules().peii) MarkRange(at, last);
 }
@@ -171,11 +172,11 @@ void ContentBlockCommands::DeleteBlock() {
   view.RecordTextUndo();
   std::int32_t start = 0, end = 0;
   caret.text->GetSelection(start, end);
-  const bool affected = view.RenumberCheck(start, end);
+  const bool affected = view.Typing().RenumberCheck(start, end);
   caret.text->DeleteSelection();
   caret.index = std::clamp<std::int32_t>(start, 0, caret.text->GetCount());
   block.Forget();
-  view.RenumberAfterEdit(affected);
+  view.Typing().RenumberAfterEdit(affected);
   view.AfterTextChange();
 }
 
@@ -198,7 +199,7 @@ void ContentBlockCommands::MoveBlock() {
   if (elsewhere && view.KeepsItemNumbers(sourceKind, source)) {
     std::int32_t start = 0, end = 0;
     source->GetSelection(start, end);
-    touchesNumber = view.RenumberFrom(sourceKind, source, start, end);
+    touchesNumber = view.Typing().RenumberFrom(sourceKind, source, start, end);
   }
   const bool exact = caret.InLineText() == (sourceKind == ContentEditView::kLineStream);
   if (!caret.text->MoveSelectionFrom(caret.index, source, exact)) {
@@ -206,7 +207,8 @@ void ContentBlockCommands::MoveBlock() {
     return;
   }
   if (elsewhere) {
-    if (view.IsOutlineField() && touchesNumber) view.RenumberStream(sourceKind, source, true);
+    if (view.IsOutlineField() && touchesNumber)
+      view.Typing().RenumberStream(sourceKind, source, true);
     FontData* fonts = view.GetContentFonts();
     if (sourceKind == ContentEditView::kFieldStream)
       view.LayOutFieldSource(source);
@@ -220,7 +222,7 @@ void ContentBlockCommands::MoveBlock() {
   caret.text->GetSelection(start, end);
   caret.index = start;
   view.pendingBlock.MarkAt(caret);
-  view.RenumberAfterInsert(start, end - start + 1);
+  view.Typing().RenumberAfterInsert(start, end - start + 1);
   view.AfterTextChange();
   view.AfterBlockMove();
 }
@@ -293,7 +295,7 @@ void ContentBlockCommands::PasteText() {
   }
   if (pasted) {
     const std::int32_t added = caret.text->GetCount() - before;
-    view.RenumberAfterInsert(at, added);
+    view.Typing().RenumberAfterInsert(at, added);
     caret.index = std::min(at + added, caret.text->GetCount());
     if (view.GetTypingRules().autoAdjustBracket) view.CorrectPastedBrackets();
     view.AfterTextChange();

@@ -6,6 +6,7 @@
 #include "editor/ui/ContentConversions.h"
 #include "editor/ui/ContentFormatCommands.h"
 #include "editor/ui/ContentMouse.h"
+#include "editor/ui/ContentObjectInserts.h"
 #include "editor/ui/ContentPicker.h"
 #include "editor/ui/ContentRegionModes.h"
 #include "editor/ui/ContentRepeat.h"
@@ -14,6 +15,7 @@
 #include "editor/ui/ContentStatus.h"
 #include "editor/ui/ContentTableModes.h"
 #include "editor/ui/ContentTextClicks.h"
+#include "editor/ui/ContentTyping.h"
 #include "editor/ui/UndoController.h"
 
 ContentEditView::ContentEditView(platform::TWindow* parent, const char* title)

@@ -25,6 +25,7 @@
 #include "editor/PendingBlock.h"
 #include "editor/PressHit.h"
 #include "editor/RepeatRecord.h"
+#include "editor/TypingRules.h"
 #include "editor/ViewSelection.h"
 #include "editor/ui/PrintWindow.h"
 
@@ -174,147 +175,60 @@ class ContentEditView : public PrintWindow {
   void PlaceCaretAtPoint(int x, int y);
 
   // ======================================================================================
-  // Keys and typing (ContentEditViewKeys.cpp)
+  // Keys and typing (ContentTyping.cpp)
   // ======================================================================================
  public:
-  /// The key code of the characters of a typed text.
-  static constexpr KeyCode kTypedCharacter = 32;
-  // Notifications of the tool windows.
-  /// The phrase picker chose a dictionary.
+  static constexpr KeyCode kTypedCharacter = 32;  ///< the key code of a typed text's characters
+  // Notifications of the tool windows: a dictionary chosen, a phrase typed, a symbol typed.
   static constexpr int kNotifyDictionary = cmd::kSwitchDictionary;
-  static constexpr int kNotifyPhrase = cmd::kPhrasePick;  ///< the phrase picker types a phrase
-  static constexpr int kNotifySymbol = cmd::kSymbolPick;  ///< the symbol palette types a symbol
-
+  static constexpr int kNotifyPhrase = cmd::kPhrasePick;
+  static constexpr int kNotifySymbol = cmd::kSymbolPick;
   /// A Big5/ASCII text typed at the caret as one insertion (insert mode) or character by
   /// character through the typing path (overwrite mode).
   void InsertTextAtCaret(const char* text);
-  /// Insert (on) or overwrite mode, shown in the insert pane.
-  void SetInsertMode(bool on);
+  void SetInsertMode(bool on);  ///< insert (on) or overwrite mode, shown in the insert pane
   bool IsInsertMode() const { return insertMode; }
   void ShowInsertMode();
-  /// Whether the open mode keeps the text from being changed.
-  virtual bool IsLocked() const = 0;
-  /// The common tail of a text edit: relayout and repaint, the caret shown, the page's
-  /// objects polled, a block without a selection dropped.
-  void AfterTextChange();
-  /// The view becomes modified when an object of the page changed; what changed is
-  /// repainted.
-  void RefreshOleObjects();
-
-  // Outline item numbers kept in order while typing.
-  /// Whether from..to of the stream touches an item number at a paragraph start.
-  bool RenumberFrom(int kind, BaseTextStream* stream, std::int32_t from, std::int32_t to);
-  /// RenumberFrom on the caret's text, only in an outline field.
-  bool RenumberCheck(std::int32_t from, std::int32_t to);
-  void RenumberStream(int kind, BaseTextStream* stream, bool affected);
-  void RenumberAfterEdit(bool affected);
-  void RenumberAfterInsert(std::int32_t at, std::int32_t count);
-
-  /// The settings the typing path reads.
-  struct TypingRules {
-    bool peii = false;              ///< a marked block survives typing and deleting
-    bool addWordUndo = false;       ///< one undo step per typed character
-    bool delWordUndo = false;       ///< one undo step per deleted character
-    bool autoAdjustBracket = true;  ///< brackets follow the text's direction
-    bool autoFootnote = true;       ///< item numbers kept in order
-    bool extendFootnote = false;    ///< item numbers include ordinary digits
-    bool autoShrink = false;        ///< item numbers indent
-  };
-  /// The rules out of a view's settings, which name them alike.
-  template <class Settings>
-  static TypingRules TypingRulesOf(const Settings& settings) {
-    TypingRules rules;
-    rules.peii = settings.peii;
-    rules.addWordUndo = settings.addWordUndo;
-    rules.delWordUndo = settings.delWordUndo;
-    rules.autoAdjustBracket = settings.autoAdjustBracket;
-    rules.autoFootnote = settings.autoFootnote;
-    rules.extendFootnote = settings.extendFootnote;
-    rules.autoShrink = settings.autoShrink;
-    return rules;
-  }
+  virtual bool IsLocked() const = 0;  ///< whether the open mode keeps the text from being changed
+  void AfterTextChange();  ///< the common tail of a text edit (relayout, repaint, the caret shown)
+  void RefreshOleObjects();  ///< the view becomes modified when an object of the page changed
 
  protected:
-  // Keys of the key table.
-  static constexpr KeyCode kBackspaceKey = 8;
-  static constexpr KeyCode kTabKey = 9;
-  static constexpr KeyCode kEnterKey = 13;
-  static constexpr KeyCode kEscKey = 27;
-  static constexpr KeyCode kPageUpKey = kVirtualKey | 0x21;
-  static constexpr KeyCode kPageDownKey = kVirtualKey | 0x22;
-  static constexpr KeyCode kInsKey = kVirtualKey | 0x2D;
-  static constexpr KeyCode kDelKey = kVirtualKey | 0x2E;
   static constexpr KeyCode Shift(KeyCode key) { return static_cast<KeyCode>(kShiftKey | key); }
-  static constexpr KeyCode Ctrl(KeyCode key) { return static_cast<KeyCode>(kCtrlKey | key); }
-  static constexpr KeyCode Alt(KeyCode key) { return static_cast<KeyCode>(kAltKey | key); }
-
-  /// What a key of the caret's text did.
-  enum class KeyResult { kNone, kMoved, kChanged, kPaged };
-  /// The key table of the caret's text.
+  enum class KeyResult { kNone, kMoved, kChanged, kPaged };  ///< what a key of the caret's text did
+  /// The key table of the caret's text, and the common tail of a key.
   KeyResult ActOnKey(int character, KeyCode keyCode);
-  /// The common tail of a key: relayout of a changed text, the caret shown.
   void FinishKey(KeyResult result);
-  /// The character a line-ending key types.
-  static int CharacterOfKey(KeyCode keyCode, int character);
-  void HideSelectionsUnlessPersistent();
-  /// Relayout of the caret's text as far as the caret's page, and the changed area
-  /// repainted.
-  void RelayoutCaretText();
-  /// The marked block (the caret text's selection) deleted, the caret at its place.
-  void DeleteBlock();
-  void DropBlockWithoutSelection();
-  /// The caret's text laid out far enough to know its lines at the caret.
-  void LayOutCaretText();
-  /// The caret moved (or not) from `before`: the picker and the format follow.
-  void FollowCaret(std::int32_t before, int moveKind);
-  /// Whether the character goes in before the word at the caret rather than over it.
-  bool TypedCharacterInserts(int character);
+  void FollowCaret(std::int32_t before, int moveKind);  ///< the caret moved: picker, format follow
 
   // What the typing path asks of the view.
   virtual TypingRules GetTypingRules() const = 0;
-  /// Switches the undo step per typed character; the former value.
-  virtual bool SetAddWordUndo(bool on) = 0;
-  /// The footnote-code convention item numbers follow.
-  virtual int GetFootnoteConvention() const = 0;
-  /// The view's content changed.
-  virtual void MarkModified() = 0;
-  /// Esc in the caret's text.
-  virtual void EscapeKey() = 0;
+  virtual bool SetAddWordUndo(bool on) = 0;       ///< undo per typed character; the former value
+  virtual int GetFootnoteConvention() const = 0;  ///< the footnote code item numbers follow
+  virtual void MarkModified() = 0;                ///< the view's content changed
+  virtual void EscapeKey() = 0;                   ///< Esc in the caret's text
   /// Before a typed character (0: a typed text) changes the caret's text: one step per
   /// character with AddWordUndo, else one step before the first character of a run.
   virtual void RecordTypingUndo(int character);
-  /// False keeps the typed character out.
-  virtual bool AcceptTypedCharacter(int /*character*/) { return true; }
+  virtual bool AcceptTypedCharacter(int /*character*/) { return true; }  ///< false keeps it out
   /// A character the view puts in before a character or text typed at the caret, given the
   /// first typed character; 0 for none.
   virtual int LeadingMarkFor(int /*first*/) const { return 0; }
   /// Whether the caret stands in a text whose item numbers are kept in order.
   virtual bool IsOutlineField() const { return false; }
   virtual void PageKey(bool /*down*/) {}
-  /// Alt+C: 1701.
-  virtual void MarkBlockKey();
+  virtual void MarkBlockKey();  ///< Alt+C: 1701
   /// Shift with an arrow in a field.
   virtual KeyResult JumpToNeighbourField(KeyCode /*keyCode*/) { return KeyResult::kNone; }
   /// Whether the caret's field is one of several in a stream (background edit, hosts), so
   /// the picker follows each move.
   virtual bool CaretInSubFields() const { return false; }
-  /// The field at the caret laid out as far as its page.
-  virtual void LayOutFieldText() {}
+  virtual void LayOutFieldText() {}  ///< the field at the caret laid out as far as its page
 
  private:
-  KeyResult DeleteAtCaret();
-  KeyResult MoveCaretByKey(KeyCode keyCode);
-  KeyResult MoveToLineEdge(bool end);
-  KeyResult ChangeIndent(bool back);
-  KeyResult JumpToNeighbour(KeyCode keyCode);
-  KeyResult JumpToNeighbourCell(KeyCode arrow);
-  KeyResult DeleteCaretLine();
-  /// The typing path of one character (or of the text its key stands for).
-  KeyResult TypeCharacter(int character, KeyCode keyCode);
-  bool InsertTypedWord(int character);
-  void OverwriteTypedWord(int character);
-  /// After a line end typed in an outline field: the next item number at the caret.
-  std::int32_t ContinueItemNumber(std::int32_t paragraphStart);
+  friend class ContentTyping;  // the key table and the typing path over the caret's text
+  std::unique_ptr<class ContentTyping> typing;
+  class ContentTyping& Typing();
 
   // ======================================================================================
   // Zoom (ContentEditViewZoom.cpp)
@@ -752,34 +666,18 @@ class ContentEditView : public PrintWindow {
   ContentSearch& Search();
 
   // ======================================================================================
-  // Inserting images, graphic files, objects, seals and signatures, and placing what waits
-  // for the mouse (ContentEditViewInsert.cpp, ContentEditViewInsertPlace.cpp); the phrase
-  // dictionary file chosen (ContentEditViewDictionaryFile.cpp)
+  // Inserting images, graphic files, objects, seals and signatures (ContentObjectInserts.cpp),
+  // placing what waits for the mouse (ContentEditViewInsertPlace.cpp); the phrase dictionary
+  // file chosen (ContentEditViewDictionaryFile.cpp)
   // ======================================================================================
  public:
-  /// What became of a pending object.
-  enum class PendingResult {
-    kPending,   ///< no caret text (or nothing pending): it waits for the mouse
-    kInserted,  ///< now a word at the caret
-    kFailed,    ///< it could not be inserted and is deleted
-  };
-  /// The pending image or graphic file as one word at the caret, sized as it is shown; the
-  /// pending slot is empty afterwards unless it stays pending.
-  PendingResult InsertPendingImage();
-  PendingResult InsertPendingGraphFile();
-  void CmInsertImage();      ///< 1401
-  void CmInsertGraphFile();  ///< 1402
-  void CmSignature();        ///< 1403
-  void CmSeal();             ///< 1404
-  void CmInsertObject();     ///< 1410
   /// Whether an image, graphic file, object or pasted content waits to be placed.
   bool HasPendingElement() const;
   /// Drops the image, graphic file, object and page content waiting to be placed.
   void DeletePendingObjects();
 
  protected:
-  /// 1401 to 1404 and 1410 into the response table.
-  void FindObjectInsertCommands();
+  void FindObjectInsertCommands();  ///< 1401 to 1404 and 1410 into the response table
   /// Where the image and graphic file choosers start without a remembered directory: the
   /// directory of the view's file, empty without one.
   virtual std::string ContentDirectory() const = 0;
@@ -788,26 +686,15 @@ class ContentEditView : public PrintWindow {
   /// After the seal or the signature went in or was left waiting for the mouse.
   virtual void SealUsed() {}
   virtual void SignatureUsed() {}
-  /// The dialog of dictionary files on `directory` and `title`; on OK the old file is
-  /// released (written back when `changed`), the chosen one opened in its place and the
-  /// picker follows. A file that cannot be read shows why, leaving no dictionary. False on
-  /// Cancel.
+  void DropPendingImage();  ///< the image waiting for the mouse, dropped
+  /// The dialog of dictionary files on `directory` and `title`; on OK the chosen file in place
+  /// of `file` (ContentEditViewDictionaryFile.cpp tells how). False on Cancel.
   bool ChooseDictionaryFile(DictionFile*& file, bool& changed, std::string& directory,
                             std::string& title);
 
-  // Owned, waiting for the mouse; pasted page content waits in pendingContent.
-  ImageData* pendingImage = nullptr;
-  ZVFile* pendingGraphFile = nullptr;
-  OleObject* pendingOle = nullptr;
-
  private:
-  PendingResult InsertPendingOle();
-  /// A word of `code` holding the object (which it owns from here on) at the caret.
-  PendingResult InsertPendingObject(int code, Object* object, int width, int height);
-  /// The signature text drawn into a new page-record file in the temporary directory;
-  /// false with the error pending (and no file left).
-  bool RecordSignature(const struct SignatureSettings& signature, std::string& path);
-  /// The placing modes' element, for the tracker that carries it: 1410, 1401, 1402 or 1742
-  /// and its box; 0 when nothing waits.
-  int PendingElementBox(int box[4]) const;
+  friend class ContentObjectInserts;  // what is inserted, and what waits for the mouse
+  // Made on first use, by the const questions of what waits as well.
+  mutable std::unique_ptr<class ContentObjectInserts> objectInserts;
+  class ContentObjectInserts& ObjectInserts() const;
 };

@@ -7,6 +7,8 @@
 #include "input/OpenDictionFileList.h"
 #include "input/ui/DictionFileSelector.h"
 
+// On OK the old file is released (written back when `changed`), the chosen one opened in its
+// place and the picker follows. A file that cannot be read shows why, leaving no dictionary.
 bool ContentEditView::ChooseDictionaryFile(DictionFile*& file, bool& changed,
                                            std::string& directory, std::string& title) {
   std::string chosenDirectory = directory;

@@ -6,6 +6,7 @@
 #include "content/OleObjectList.h"
 #include "editor/CommandIds.h"
 #include "editor/ui/ContentEditView.h"
+#include "editor/ui/ContentObjectInserts.h"
 #include "editor/ui/MoveBoxPuller.h"
 #include "render/GraphFileList.h"
 #include "render/ImageData.h"
@@ -26,45 +27,9 @@ void DropUnplaced(Element*& element) {
 
 }  // namespace
 
-bool ContentEditView::HasPendingElement() const {
-  return pendingImage != nullptr || pendingGraphFile != nullptr || pendingOle != nullptr ||
-         GetPendingContent() != nullptr;
-}
-
-void ContentEditView::DeletePendingObjects() {
-  delete pendingImage;
-  pendingImage = nullptr;
-  delete pendingGraphFile;
-  pendingGraphFile = nullptr;
-  delete pendingOle;
-  pendingOle = nullptr;
-  DropPendingContent();
-}
-
-// An object first, then an image, a graphic file, and pasted content last.
-int ContentEditView::PendingElementBox(int box[4]) const {
-  if (pendingOle != nullptr) {
-    pendingOle->GetRect(box[0], box[1], box[2], box[3]);
-    return cmd::kInsertObject;
-  }
-  if (pendingImage != nullptr) {
-    pendingImage->GetRect(box[0], box[1], box[2], box[3]);
-    return cmd::kReadImage;
-  }
-  if (pendingGraphFile != nullptr) {
-    pendingGraphFile->GetRect(box[0], box[1], box[2], box[3]);
-    return cmd::kReadGraphicFile;
-  }
-  if (GetPendingContent() != nullptr) {
-    GetPendingContent()->GetBounds(box[0], box[1], box[2], box[3]);
-    return cmd::kPaste;
-  }
-  return 0;
-}
-
 bool ContentEditView::PickUpPendingElement(int x, int y) {
   int box[4] = {};
-  const int mode = PendingElementBox(box);
+  const int mode = ObjectInserts().PendingElementBox(box);
   if (mode == 0) return false;
   SetTracker(new MoveBoxPuller(this, box[0], box[1], box[2], box[3], x, y), x, y);
   SetMode(mode);
@@ -77,33 +42,33 @@ bool ContentEditView::PlacePendingElement(int x, int y) {
   bool placed = false;
   if (page != nullptr) {
     ClearError();
-    if (mode == cmd::kReadImage && pendingImage != nullptr) {
+    if (mode == cmd::kReadImage && ObjectInserts().pendingImage != nullptr) {
       Object* record = OpenAddRecord(mode);
-      pendingImage->SetPosition(x, y);
-      placed = page->GetPictureLayer().Append(pendingImage);
+      ObjectInserts().pendingImage->SetPosition(x, y);
+      placed = page->GetPictureLayer().Append(ObjectInserts().pendingImage);
       if (!placed) CancelAddRecord(record);
-    } else if (mode == cmd::kReadGraphicFile && pendingGraphFile != nullptr) {
+    } else if (mode == cmd::kReadGraphicFile && ObjectInserts().pendingGraphFile != nullptr) {
       Object* record = OpenAddRecord(mode);
-      pendingGraphFile->SetPosition(x, y);
-      placed = page->GetGraphFiles().Append(pendingGraphFile);
+      ObjectInserts().pendingGraphFile->SetPosition(x, y);
+      placed = page->GetGraphFiles().Append(ObjectInserts().pendingGraphFile);
       if (!placed) CancelAddRecord(record);
-    } else if (mode == cmd::kInsertObject && pendingOle != nullptr) {
+    } else if (mode == cmd::kInsertObject && ObjectInserts().pendingOle != nullptr) {
       Object* record = OpenAddRecord(mode);
-      pendingOle->UpdateExtent();
-      pendingOle->SetPosition(x, y);
-      placed = page->GetOleObjects().Add(pendingOle);
-      if (placed) pendingOle->SetChanged();  // noticed by the objects' change check
+      ObjectInserts().pendingOle->UpdateExtent();
+      ObjectInserts().pendingOle->SetPosition(x, y);
+      placed = page->GetOleObjects().Add(ObjectInserts().pendingOle);
+      if (placed) ObjectInserts().pendingOle->SetChanged();  // noticed by the objects' change check
       if (!placed) CancelAddRecord(record);
     }
   }
   if (placed) {
-    pendingImage = nullptr;
-    pendingGraphFile = nullptr;
-    pendingOle = nullptr;
+    ObjectInserts().pendingImage = nullptr;
+    ObjectInserts().pendingGraphFile = nullptr;
+    ObjectInserts().pendingOle = nullptr;
   } else {
-    if (mode == cmd::kReadImage) DropUnplaced(pendingImage);
-    if (mode == cmd::kReadGraphicFile) DropUnplaced(pendingGraphFile);
-    if (mode == cmd::kInsertObject) DropUnplaced(pendingOle);
+    if (mode == cmd::kReadImage) DropUnplaced(ObjectInserts().pendingImage);
+    if (mode == cmd::kReadGraphicFile) DropUnplaced(ObjectInserts().pendingGraphFile);
+    if (mode == cmd::kInsertObject) DropUnplaced(ObjectInserts().pendingOle);
   }
   SetMode(kTextEditing);
   return placed && mode != cmd::kInsertObject;

@@ -19,6 +19,7 @@
 #include "editor/CommandIds.h"
 #include "editor/FormatCommandRules.h"
 #include "editor/ui/ContentEditView.h"
+#include "editor/ui/ContentTyping.h"
 #include "editor/ui/EditorHost.h"
 #include "input/ui/DictionInputWindow.h"
 #include "input/ui/SymbolPaletteWindow.h"
@@ -230,7 +231,7 @@ void ContentFormatCommands::CmBlockAttributes() {
   view.caretPlace.text->SetSelectionBlockAttr(attributes, shade,
                                               static_cast<std::uint32_t>(shadeColour));
   // The words' boxes are the changed rectangle; the layout itself stays.
-  view.RelayoutCaretText();
+  view.Typing().RelayoutCaretText();
 }
 
 // --- layout --------------------------------------------------------------------------------------
@@ -472,9 +473,9 @@ void ContentFormatCommands::CmMultiLineOn() {
   view.RecordTextUndo();
   std::int32_t from = view.caretPlace.index, to = view.caretPlace.index;
   if (text->HasSelection()) text->GetSelection(from, to);
-  const bool renumber = view.RenumberCheck(from, to);
+  const bool renumber = view.Typing().RenumberCheck(from, to);
   view.caretPlace.index = text->MakeBlock(view.caretPlace.index);
-  view.RenumberAfterEdit(renumber);
+  view.Typing().RenumberAfterEdit(renumber);
   view.AfterTextChange();
 }
 
@@ -484,7 +485,7 @@ void ContentFormatCommands::CmMultiLineOff() {
   view.RecordTextUndo();
   const bool renumber = text->HasSelection();
   view.caretPlace.index = text->SkipBlock(view.caretPlace.index);
-  view.RenumberAfterEdit(renumber);
+  view.Typing().RenumberAfterEdit(renumber);
   view.AfterTextChange();
 }
 

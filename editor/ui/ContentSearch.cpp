@@ -9,6 +9,7 @@
 #include "base/ui/ReplaceStringSelector.h"
 #include "base/ui/SearchStringSelector.h"
 #include "editor/ui/ContentEditView.h"
+#include "editor/ui/ContentTyping.h"
 #include "text/BaseTextStream.h"
 
 void ContentSearch::Find() {
@@ -49,7 +50,8 @@ void ContentSearch::FindNext() {
   while (FindOneHit(found, replaced, undoRecorded) && replaceMode &&
          (searchFlags & SEARCH_REPLACE_ALL) != 0) {
   }
-  if (replaced) view.RenumberAfterEdit(view.GetTypingRules().autoFootnote && view.IsOutlineField());
+  if (replaced)
+    view.Typing().RenumberAfterEdit(view.GetTypingRules().autoFootnote && view.IsOutlineField());
   view.TakeWordFormat();
   if (replaced)
     view.AfterTextChange();

@@ -87,7 +87,7 @@ QelEditView::KeyResult QelEditView::JumpToNeighbourField(KeyCode keyCode) {
 
 // --- what the typing path asks of the document view ----------------------------------------------
 
-ContentEditView::TypingRules QelEditView::GetTypingRules() const { return TypingRulesOf(settings); }
+TypingRules QelEditView::GetTypingRules() const { return TypingRulesOf(settings); }
 
 bool QelEditView::SetAddWordUndo(bool on) {
   const bool was = settings.addWordUndo;

@@ -478,8 +478,7 @@ void QelEditView::PlaceSignImages() {
     if (format < 0) break;  // the later images stay unplaced as well
     PlaceSignImage(sign, format);
   }
-  delete pendingImage;
-  pendingImage = nullptr;
+  DropPendingImage();
   SetMode(kMoveObject);
 }
 

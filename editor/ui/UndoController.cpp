@@ -13,6 +13,7 @@
 #include "content/TableList.h"
 #include "editor/UndoSnapshot.h"
 #include "editor/ui/ContentEditView.h"
+#include "editor/ui/ContentTyping.h"
 #include "text/FrameText.h"
 #include "text/UndoData.h"
 
@@ -97,7 +98,7 @@ void UndoController::RecordTyping(int character) {
     typingRun.End();  // where a whole text leaves the caret is not known here
     return;
   }
-  typingRun.Continue(stream, caret.index, count, view.TypedCharacterInserts(character));
+  typingRun.Continue(stream, caret.index, count, view.Typing().TypedCharacterInserts(character));
 }
 
 // --- undo and redo ------------------------------------------------------------------------------

@@ -45,7 +45,7 @@ void QrnEditView::CmEndTextEditing() {
   EndEditingWithoutText();
 }
 
-ContentEditView::TypingRules QrnEditView::GetTypingRules() const { return TypingRulesOf(settings); }
+TypingRules QrnEditView::GetTypingRules() const { return TypingRulesOf(settings); }
 
 bool QrnEditView::SetAddWordUndo(bool on) {
   const bool was = settings.addWordUndo;

@@ -1,5 +1,8 @@
 // Inserting images, graphic files, objects, seals and signatures: into the caret's text as one
-// word when a text is edited, else left waiting for the mouse to place them on the page.
+// word when a text is edited, else left waiting for the mouse to place them on the page; and the
+// view's side of it.
+#include "editor/ui/ContentObjectInserts.h"
+
 #include <cstdio>
 #include <memory>
 #include <new>
@@ -10,9 +13,11 @@
 #include "base/FileUtil.h"
 #include "base/PathName.h"
 #include "base/Settings.h"
+#include "content/DocData.h"
 #include "content/OleLibrary.h"
 #include "editor/CommandIds.h"
 #include "editor/ui/ContentEditView.h"
+#include "editor/ui/ContentTyping.h"
 #include "editor/ui/EditorHost.h"
 #include "render/ImageData.h"
 #include "render/ZVFile.h"
@@ -57,46 +62,56 @@ void ShowOutOfMemory() {
 
 }  // namespace
 
+// The view drops what waits before it goes; whatever is left is freed with it.
+ContentObjectInserts::~ContentObjectInserts() {
+  delete pendingImage;
+  delete pendingGraphFile;
+  delete pendingOle;
+}
+
 // --- the pending objects into the text ---------------------------------------------------------
 
-ContentEditView::PendingResult ContentEditView::InsertPendingObject(int code, Object* object,
-                                                                    int width, int height) {
-  BaseWord* word = caretPlace.text->NewWord(code, insertion.colour, insertion.chineseFont,
-                                            insertion.size, insertion.scale, insertion.style,
-                                            insertion.direction, InsertionAttributes::kNoBackColour,
-                                            object, 0, 0, BaseWord::kNoShadeColor);
+ContentObjectInserts::PendingResult ContentObjectInserts::InsertPendingObject(int code,
+                                                                              Object* object,
+                                                                              int width,
+                                                                              int height) {
+  BaseWord* word = view.caretPlace.text->NewWord(
+      code, view.insertion.colour, view.insertion.chineseFont, view.insertion.size,
+      view.insertion.scale, view.insertion.style, view.insertion.direction,
+      InsertionAttributes::kNoBackColour, object, 0, 0, BaseWord::kNoShadeColor);
   if (word == nullptr) return PendingResult::kFailed;  // the object went with it
   word->SetSizeWH(width, height);
-  if (!caretPlace.text->InsertWord(caretPlace.index, word, GetContentFonts())) {
+  if (!view.caretPlace.text->InsertWord(view.caretPlace.index, word, view.GetContentFonts())) {
     delete word;  // and its object
     return PendingResult::kFailed;
   }
-  RenumberAfterInsert(caretPlace.index, 1);
-  RelayoutAfterTextMove();
-  ++caretPlace.index;
-  ShowCaret(true);
-  SetMode(kTextEditing);
+  view.Typing().RenumberAfterInsert(view.caretPlace.index, 1);
+  view.RelayoutAfterTextMove();
+  ++view.caretPlace.index;
+  view.ShowCaret(true);
+  view.SetMode(ContentEditView::kTextEditing);
   return PendingResult::kInserted;
 }
 
-ContentEditView::PendingResult ContentEditView::InsertPendingImage() {
-  if (caretPlace.text == nullptr || pendingImage == nullptr) return PendingResult::kPending;
+ContentObjectInserts::PendingResult ContentObjectInserts::InsertPendingImage() {
+  if (view.caretPlace.text == nullptr || pendingImage == nullptr) return PendingResult::kPending;
   int width = 0, height = 0;
   pendingImage->GetSize(width, height);
   ImageData* image = std::exchange(pendingImage, nullptr);
   return InsertPendingObject(BaseWord::kImage, image, width, height);
 }
 
-ContentEditView::PendingResult ContentEditView::InsertPendingGraphFile() {
-  if (caretPlace.text == nullptr || pendingGraphFile == nullptr) return PendingResult::kPending;
+ContentObjectInserts::PendingResult ContentObjectInserts::InsertPendingGraphFile() {
+  if (view.caretPlace.text == nullptr || pendingGraphFile == nullptr)
+    return PendingResult::kPending;
   int width = 0, height = 0;
   pendingGraphFile->GetSize(width, height);
   ZVFile* file = std::exchange(pendingGraphFile, nullptr);
   return InsertPendingObject(BaseWord::kGraphFile, file, width, height);
 }
 
-ContentEditView::PendingResult ContentEditView::InsertPendingOle() {
-  if (caretPlace.text == nullptr || pendingOle == nullptr) return PendingResult::kPending;
+ContentObjectInserts::PendingResult ContentObjectInserts::InsertPendingOle() {
+  if (view.caretPlace.text == nullptr || pendingOle == nullptr) return PendingResult::kPending;
   int width = 0, height = 0;
   pendingOle->GetExtent(width, height);
   OleObject* object = std::exchange(pendingOle, nullptr);
@@ -105,13 +120,13 @@ ContentEditView::PendingResult ContentEditView::InsertPendingOle() {
 
 // --- the commands ------------------------------------------------------------------------------
 
-void ContentEditView::CmInsertImage() {
-  if (IsLocked()) return;
+void ContentObjectInserts::CmInsertImage() {
+  if (view.IsLocked()) return;
   char directory[PathSize] = {};
   std::snprintf(directory, sizeof directory, "%s",
-                DirectorySetting("BitmapFilePath", ContentDirectory()).c_str());
+                DirectorySetting("BitmapFilePath", view.ContentDirectory()).c_str());
   int format = IndexSetting("BitmapFileIndex");
-  std::unique_ptr<ImageData> image = CreateImageFromFile(this, directory, format);
+  std::unique_ptr<ImageData> image = CreateImageFromFile(&view, directory, format);
   if (image == nullptr) return;
   StoreChoice("BitmapFilePath", "BitmapFileIndex", directory, format);
   delete pendingImage;
@@ -119,13 +134,13 @@ void ContentEditView::CmInsertImage() {
   (void)InsertPendingImage();
 }
 
-void ContentEditView::CmInsertGraphFile() {
-  if (IsLocked()) return;
+void ContentObjectInserts::CmInsertGraphFile() {
+  if (view.IsLocked()) return;
   char directory[PathSize] = {};
   std::snprintf(directory, sizeof directory, "%s",
-                DirectorySetting("GraphFilePath", ContentDirectory()).c_str());
+                DirectorySetting("GraphFilePath", view.ContentDirectory()).c_str());
   int type = IndexSetting("GraphFileIndex");
-  std::unique_ptr<ZVFile> file = SelectGraphFile(this, directory, type);
+  std::unique_ptr<ZVFile> file = SelectGraphFile(&view, directory, type);
   if (file == nullptr) return;
   StoreChoice("GraphFilePath", "GraphFileIndex", directory, type);
   delete pendingGraphFile;
@@ -133,17 +148,17 @@ void ContentEditView::CmInsertGraphFile() {
   (void)InsertPendingGraphFile();
 }
 
-void ContentEditView::CmInsertObject() {
-  if (IsLocked() || !IsOleReady()) return;
-  OleObject* object = InsertOleObject(this);
+void ContentObjectInserts::CmInsertObject() {
+  if (view.IsLocked() || !IsOleReady()) return;
+  OleObject* object = InsertOleObject(&view);
   if (object == nullptr) return;
   delete pendingOle;
   pendingOle = object;
   (void)InsertPendingOle();
 }
 
-void ContentEditView::CmSeal() {
-  if (!MaySeal()) return;
+void ContentObjectInserts::CmSeal() {
+  if (!view.MaySeal()) return;
   const SignatureSettings* signature = EditorHost::Current().GetSignature();
   if (signature == nullptr || signature->seal == nullptr) return;
   delete pendingImage;
@@ -156,11 +171,11 @@ void ContentEditView::CmSeal() {
   pendingImage = copy.release();
   // A seal whose insertion failed was not used; one left pending is placed by the mouse.
   if (InsertPendingImage() == PendingResult::kFailed) return;
-  SealUsed();
+  view.SealUsed();
 }
 
-void ContentEditView::CmSignature() {
-  if (IsLocked()) return;
+void ContentObjectInserts::CmSignature() {
+  if (view.IsLocked()) return;
   const SignatureSettings* signature = EditorHost::Current().GetSignature();
   if (signature == nullptr || signature->text[0] == '\0') return;
   std::string path;
@@ -179,20 +194,21 @@ void ContentEditView::CmSignature() {
   }
   pendingGraphFile = file.release();
   if (InsertPendingGraphFile() == PendingResult::kFailed) return;
-  SignatureUsed();
+  view.SignatureUsed();
 }
 
-bool ContentEditView::RecordSignature(const SignatureSettings& signature, std::string& path) {
+bool ContentObjectInserts::RecordSignature(const SignatureSettings& signature, std::string& path) {
   FrameText text;
   text.SetRect(0, 0, 5000, 5000);
-  text.SetDirection(insertion.frameDirection == 5 ? 0 : insertion.frameDirection);
+  text.SetDirection(view.insertion.frameDirection == 5 ? 0 : view.insertion.frameDirection);
   text.SetPlacement(0);
   text.SetLineAlign(2);
   text.SetFirstIndent(0);
   text.SetStartIndent(0);
   text.SetEndIndent(0);
-  text.SetDefaultFormat(signature.chineseFont, signature.englishFont, insertion.size,
-                        insertion.scale, insertion.style, insertion.direction, insertion.colour);
+  text.SetDefaultFormat(signature.chineseFont, signature.englishFont, view.insertion.size,
+                        view.insertion.scale, view.insertion.style, view.insertion.direction,
+                        view.insertion.colour);
   if (!text.InsertText(signature.text, 0, false, text.GetDirection(), 0, 0,
                        BaseWord::kNoShadeColor)) {
     return false;
@@ -206,7 +222,7 @@ bool ContentEditView::RecordSignature(const SignatureSettings& signature, std::s
   ZVGDI recorder;
   bool recorded = recorder.Create(path.c_str());
   if (recorded) {
-    text.Layout(GetContentFonts(), 0);
+    text.Layout(view.GetContentFonts(), 0);
     text.Draw(recorder, 0, 0, 0, text.GetCount() - 1, false);
     recorded = recorder.Close();
   }
@@ -214,10 +230,65 @@ bool ContentEditView::RecordSignature(const SignatureSettings& signature, std::s
   return recorded;
 }
 
+// --- what waits for the mouse --------------------------------------------------------------------
+
+// An object first, then an image, a graphic file, and pasted content last.
+int ContentObjectInserts::PendingElementBox(int box[4]) const {
+  if (pendingOle != nullptr) {
+    pendingOle->GetRect(box[0], box[1], box[2], box[3]);
+    return cmd::kInsertObject;
+  }
+  if (pendingImage != nullptr) {
+    pendingImage->GetRect(box[0], box[1], box[2], box[3]);
+    return cmd::kReadImage;
+  }
+  if (pendingGraphFile != nullptr) {
+    pendingGraphFile->GetRect(box[0], box[1], box[2], box[3]);
+    return cmd::kReadGraphicFile;
+  }
+  if (view.GetPendingContent() != nullptr) {
+    view.GetPendingContent()->GetBounds(box[0], box[1], box[2], box[3]);
+    return cmd::kPaste;
+  }
+  return 0;
+}
+
+// --- the view's side -----------------------------------------------------------------------------
+
+// Made on first use, also by a const question of what waits: the piece works on the view.
+ContentObjectInserts& ContentEditView::ObjectInserts() const {
+  if (objectInserts == nullptr)
+    objectInserts = std::make_unique<ContentObjectInserts>(const_cast<ContentEditView&>(*this));
+  return *objectInserts;
+}
+
+bool ContentEditView::HasPendingElement() const {
+  const ContentObjectInserts& inserts = ObjectInserts();
+  return inserts.pendingImage != nullptr || inserts.pendingGraphFile != nullptr ||
+         inserts.pendingOle != nullptr || GetPendingContent() != nullptr;
+}
+
+void ContentEditView::DeletePendingObjects() {
+  ContentObjectInserts& inserts = ObjectInserts();
+  delete inserts.pendingImage;
+  inserts.pendingImage = nullptr;
+  delete inserts.pendingGraphFile;
+  inserts.pendingGraphFile = nullptr;
+  delete inserts.pendingOle;
+  inserts.pendingOle = nullptr;
+  DropPendingContent();
+}
+
+void ContentEditView::DropPendingImage() {
+  ContentObjectInserts& inserts = ObjectInserts();
+  delete inserts.pendingImage;
+  inserts.pendingImage = nullptr;
+}
+
 void ContentEditView::FindObjectInsertCommands() {
-  Responses.AddCommand(cmd::kReadImage, [this] { CmInsertImage(); });
-  Responses.AddCommand(cmd::kReadGraphicFile, [this] { CmInsertGraphFile(); });
-  Responses.AddCommand(cmd::kElectronicSignature, [this] { CmSignature(); });
-  Responses.AddCommand(cmd::kElectronicSeal, [this] { CmSeal(); });
-  Responses.AddCommand(cmd::kInsertObject, [this] { CmInsertObject(); });
+  Responses.AddCommand(cmd::kReadImage, [this] { ObjectInserts().CmInsertImage(); });
+  Responses.AddCommand(cmd::kReadGraphicFile, [this] { ObjectInserts().CmInsertGraphFile(); });
+  Responses.AddCommand(cmd::kElectronicSignature, [this] { ObjectInserts().CmSignature(); });
+  Responses.AddCommand(cmd::kElectronicSeal, [this] { ObjectInserts().CmSeal(); });
+  Responses.AddCommand(cmd::kInsertObject, [this] { ObjectInserts().CmInsertObject(); });
 }
