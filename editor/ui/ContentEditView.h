@@ -7,8 +7,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +15,7 @@
 #include "base/ViewRect.h"
 #include "editor/CaretPlace.h"
 #include "editor/CommandIds.h"
+#include "editor/ContentViewNames.h"
 #include "editor/ContextMenuItems.h"
 #include "editor/GeneratedTextSkip.h"
 #include "editor/InsertionAttributes.h"
@@ -29,12 +28,6 @@
 #include "editor/ViewSelection.h"
 #include "editor/ui/PrintWindow.h"
 
-namespace platform {
-class TMenu;
-}
-
-class BaseGraph;
-class BaseTableHVLine;
 class BaseTextStream;
 class ConnectGraph;
 class ContentPicker;
@@ -45,46 +38,20 @@ class DocData;
 class FontData;
 class FrameText;
 class GroupGraph;
-class ImageData;
 class LineText;
 class Object;
-class OleObject;
 class Puller;
 class QRNFileData;
 class StringList;
 class Table;
 class TableFrame;
-class TableHLine;
 class TableList;
-class TableVLine;
 class UndoController;
 class UndoList;
 class UndoPageSource;
-class ZVFile;
 
-class ContentEditView : public PrintWindow {
+class ContentEditView : public PrintWindow, public ContentViewNames {
  public:
-  // Open modes.
-  static constexpr int kModeNormal = 0;
-  static constexpr int kModeViewOnly = 2;    ///< the opener's read-only choice, or a print run
-  static constexpr int kModeReadOnly = 3;    ///< read-only file; printing still allowed
-  static constexpr int kModePrintClose = 4;  ///< print, then close (4 and 5)
-  static constexpr int kModePrintClose2 = 5;
-  static constexpr int kModeClose = 6;  ///< close after the set-up
-  // Timers.
-  static constexpr int kViewTimer = 1112;  ///< the poll of the page's objects
-  static constexpr int kBackupTimer = 2010;
-  // Status panes.
-  static constexpr int kInsertPane = 4;
-  // Editing modes (command ids).
-  static constexpr int kTextEditing = cmd::kTextEditing;
-  // Caret stream kinds.
-  static constexpr int kFieldStream = CaretPlace::kFieldStream;
-  static constexpr int kCellStream = CaretPlace::kCellStream;
-  static constexpr int kLineStream = CaretPlace::kLineStream;
-  /// The message id of window activation, answered by each view's EvActivate.
-  static constexpr unsigned kActivateMessage = 0x0006;
-
   ContentEditView(platform::TWindow* parent, const char* title);
   ~ContentEditView() override;
 
@@ -178,11 +145,6 @@ class ContentEditView : public PrintWindow {
   // Keys and typing (ContentTyping.cpp)
   // ======================================================================================
  public:
-  static constexpr KeyCode kTypedCharacter = 32;  ///< the key code of a typed text's characters
-  // Notifications of the tool windows: a dictionary chosen, a phrase typed, a symbol typed.
-  static constexpr int kNotifyDictionary = cmd::kSwitchDictionary;
-  static constexpr int kNotifyPhrase = cmd::kPhrasePick;
-  static constexpr int kNotifySymbol = cmd::kSymbolPick;
   /// A Big5/ASCII text typed at the caret as one insertion (insert mode) or character by
   /// character through the typing path (overwrite mode).
   void InsertTextAtCaret(const char* text);
@@ -234,8 +196,6 @@ class ContentEditView : public PrintWindow {
   // Zoom (ContentEditViewZoom.cpp)
   // ======================================================================================
  public:
-  static constexpr unsigned kActualSizeCommand = cmd::kActualSize;
-  static constexpr unsigned kWholePageCommand = cmd::kWholePage;
   void CmActualSize();
   void CmZoomFactor(int commandId);
   void CmWholePage();
@@ -251,17 +211,18 @@ class ContentEditView : public PrintWindow {
   virtual int GetScaleViewRate() const = 0;
 
   // ======================================================================================
-  // The status bar's texts (ContentEditViewStatus.cpp, ContentStatus.cpp)
+  // The status bar's texts and the tool bar's boxes (ContentEditViewStatus.cpp,
+  // ContentStatus.cpp, ContentEditViewToolBar.cpp)
   // ======================================================================================
  public:
-  /// The status pane of the mode.
-  static constexpr int kModePane = 2;
-
   /// A text into a pane of the main frame's status bar.
   void ShowStatus(int pane, const char* text);
   /// The text of a command's menu item, cut at the tab and to `size`; empty without an
   /// application.
   void GetMenuText(int commandId, char* out, int size);
+  /// The tool bar's font boxes and size box follow the caret's format.
+  void SyncFontBoxes();
+  void SyncSizeBox();
 
  protected:
   // The mode's status texts (ContentStatus tells what each does).
@@ -275,17 +236,6 @@ class ContentEditView : public PrintWindow {
   friend class ContentStatus;
   std::unique_ptr<ContentStatus> statusGroup;
   ContentStatus& Status();
-
-  // ======================================================================================
-  // The tool bar's boxes (ContentEditViewToolBar.cpp)
-  // ======================================================================================
- public:
-  // The tool bar's boxes, which report a change as their command.
-  static constexpr int kChineseFontBox = cmd::kChineseFontBox;
-  static constexpr int kSizeBox = cmd::kSizeBox;
-  /// The tool bar's font boxes and size box follow the caret's format.
-  void SyncFontBoxes();
-  void SyncSizeBox();
 
   // ======================================================================================
   // The phrase picker and the symbol palette (ContentEditViewPicker.cpp, ContentPicker.cpp)
@@ -313,7 +263,7 @@ class ContentEditView : public PrintWindow {
 
   // ======================================================================================
   // Settings and information commands both views have (ContentEditViewSettings.cpp,
-  // ContentSettings.cpp)
+  // ContentSettings.cpp); mark texts (ContentEditViewDraw.cpp)
   // ======================================================================================
  public:
   void CmKeywords();
@@ -338,9 +288,6 @@ class ContentEditView : public PrintWindow {
  private:
   friend class ContentSettings;
 
-  // ======================================================================================
-  // Mark texts (ContentEditViewDraw.cpp)
-  // ======================================================================================
  public:
   /// A text laid out in a frame's inner rectangle and format, or with only a line
   /// alignment without a frame; null with error 1 posted when out of memory. The caller's.
@@ -350,9 +297,6 @@ class ContentEditView : public PrintWindow {
   // The mouse: presses, releases, picks and the context menu (ContentEditViewMouse.cpp)
   // ======================================================================================
  public:
-  /// The status pane of the pointer's position.
-  static constexpr int kPositionPane = 0;
-  static constexpr int kZoomBox = cmd::kZoomBox;
   /// Every mouse message of the page area, dispatched by the mode; x, y page-area pixels.
   void MouseInput(unsigned message, int x, int y, unsigned keyState) override;
   int GetMode() const { return tools.mode; }
@@ -404,8 +348,6 @@ class ContentEditView : public PrintWindow {
   virtual bool FinishOtherDrag(int count, const int* xs, const int* ys, bool& contentChanged);
   /// A double click in a mode other than 1223.
   virtual void DoubleClickOther(bool& textMoved, bool& contentChanged);
-  /// A line conversion pressed on a piece already converted; true when that press acted.
-  virtual bool ConvertPieceBack(int mode, bool& contentChanged);
   /// The caret's text laid out again after the mouse moved some of it.
   virtual void RelayoutAfterTextMove();
   virtual void UnmarkBlock();
@@ -441,8 +383,6 @@ class ContentEditView : public PrintWindow {
   // Table modes, the repeat and cell picks (ContentEditViewTableModes/Repeat.cpp)
   // ======================================================================================
  public:
-  static constexpr int kSingleRepeat = cmd::kSingleRepeat;
-  static constexpr int kRegionRepeat = cmd::kRegionRepeat;
   /// Opens the undo record of `command` before the page changes; kind, flag and element as
   /// each command family needs them (ContentEditViewUndo.cpp).
   virtual void RecordUndo(unsigned command, int kind = 0, int flag = 0, Object* element = nullptr);
@@ -450,12 +390,6 @@ class ContentEditView : public PrintWindow {
   void RepeatInRegion(int x1, int y1, int x2, int y2);
   /// The right-button end of a cell pick: the copy, the merge or the content copy.
   virtual void CarryOutCellPick();
-  /// The repeat record's line change (1802, 1811 to 1814) on the selected ruling or piece,
-  /// after its snapshot; false when nothing was selected (ContentEditViewAdjustModes.cpp).
-  virtual bool ApplyLineChange();
-  /// The repeat record's object change (1420, 1822, 1823, 1825, 1830, 1831) on the selected
-  /// object, after its snapshot; false when nothing was selected.
-  virtual bool ApplyObjectChange();
 
  protected:
   /// The format new tables and rulings take.
@@ -487,7 +421,6 @@ class ContentEditView : public PrintWindow {
   // ContentEditViewAdjustModes.cpp)
   // ======================================================================================
  public:
-  static constexpr int kMoveObject = cmd::kMoveObject;
   ConnectGraph* GetPendingPolygon() const;  ///< the free polygon being drawn, or null
 
  private:
@@ -502,7 +435,8 @@ class ContentEditView : public PrintWindow {
   std::unique_ptr<ContentAdjustModes> adjustModes;
 
   // ======================================================================================
-  // The print preview's status and closing a print-and-close view (ContentEditViewClose.cpp)
+  // Page and region modes (ContentEditViewRegion.cpp); the print preview's status and closing
+  // a print-and-close view (ContentEditViewClose.cpp)
   // ======================================================================================
  protected:
   /// Asks the host to close the view once the message at hand is done with.
@@ -512,15 +446,6 @@ class ContentEditView : public PrintWindow {
   /// The mode's status text while the print preview shows: the page move names the print
   /// offsets it moves, and every mode says how to leave the preview.
   static std::string PrintPreviewStatus(int mode, const std::string& text);
-
-  // ======================================================================================
-  // Page and region modes (ContentEditViewRegion.cpp)
-  // ======================================================================================
- public:
-  /// The page move; in print preview it moves the paper's print offsets instead.
-  static constexpr int kPrintPreviewMove = cmd::kMovePage;
-
- protected:
   /// The paper whose print offsets 1841 moves in print preview; null when not previewing.
   virtual QRNFileData* PrintPreviewSheet() { return nullptr; }
   /// 1860: the content inside the box moved to another page; false in a one-page view.
@@ -568,11 +493,11 @@ class ContentEditView : public PrintWindow {
   friend class ContentConversions;  // the commands' bodies, made on first use
   std::unique_ptr<class ContentConversions> conversions;
   ContentConversions& Conversions();
+
+  // ======================================================================================
   // Undo and redo (ContentEditViewUndo.cpp)
   // ======================================================================================
  public:
-  static constexpr int kUndo = cmd::kUndo;
-  static constexpr int kRedo = cmd::kRedo;
   UndoList& GetUndoList();
   /// The undo step of the text at the caret, before it changes.
   virtual void RecordTextUndo();
@@ -600,6 +525,7 @@ class ContentEditView : public PrintWindow {
  private:
   friend class UndoController;  // records and takes back steps over the caret and the pages
   std::unique_ptr<UndoController> undo;
+
   // ======================================================================================
   // Text clicks, blocks, search and replace, clipboard, keypads, saves (ContentEditViewTextClick,
   // ContentEditViewBlocks, ContentEditViewSave.cpp; their steps in the friends declared below)

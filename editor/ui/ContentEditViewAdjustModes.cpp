@@ -1,5 +1,5 @@
-// The view's side of its adjustment modes (ContentAdjustModes.cpp): the repeat's line and object
-// changes and the shrink question a view may word as its own.
+// The view's side of its adjustment modes (ContentAdjustModes.cpp): the shrink question a view
+// may word as its own.
 #include <memory>
 
 #include "editor/ui/ContentAdjustModes.h"
@@ -9,10 +9,6 @@ ContentAdjustModes& ContentEditView::AdjustModes() {
   if (!adjustModes) adjustModes = std::make_unique<ContentAdjustModes>(*this);
   return *adjustModes;
 }
-
-bool ContentEditView::ApplyLineChange() { return AdjustModes().ApplyLineChange(); }
-
-bool ContentEditView::ApplyObjectChange() { return AdjustModes().ApplyObjectChange(); }
 
 const char* ContentEditView::ObjectShrinkQuestion() const {
   return "圖表縮小的比例太大，會造成將來再放大時有誤差，\n是否仍要縮小？";

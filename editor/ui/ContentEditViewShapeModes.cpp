@@ -15,10 +15,6 @@ ConnectGraph* ContentEditView::GetPendingPolygon() const {
   return shapeModes ? shapeModes->GetPendingPolygon() : nullptr;
 }
 
-bool ContentEditView::ConvertPieceBack(int mode, bool& contentChanged) {
-  return ShapeModes().ConvertPieceBack(mode, contentChanged);
-}
-
 void ContentEditView::CommitPendingGraph() { ShapeModes().CommitPendingGraph(); }
 
 // --- undo records of new elements ----------------------------------------------------------------

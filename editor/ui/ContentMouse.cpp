@@ -18,6 +18,7 @@
 #include "editor/PressHit.h"
 #include "editor/ui/ContentEditView.h"
 #include "editor/ui/ContentRepeat.h"
+#include "editor/ui/ContentShapeModes.h"
 #include "editor/ui/ContentTableModes.h"
 #include "editor/ui/EditorHost.h"
 #include "editor/ui/LinePuller.h"
@@ -212,7 +213,7 @@ void ContentMouse::StartForPress(int mode, const PressHit& hit, int x, int y,
       contentChanged = false;
       return;
     case Start::LineConversion:
-      if (view.ConvertPieceBack(mode, contentChanged)) return;
+      if (view.ShapeModes().ConvertPieceBack(mode, contentChanged)) return;
       break;
     default:
       break;

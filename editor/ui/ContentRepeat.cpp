@@ -19,6 +19,7 @@
 #include "editor/CommandIds.h"
 #include "editor/RepeatCommand.h"
 #include "editor/UndoFamily.h"
+#include "editor/ui/ContentAdjustModes.h"
 #include "editor/ui/ContentEditView.h"
 #include "editor/ui/ContentTableModes.h"
 #include "render/ImageData.h"
@@ -46,11 +47,11 @@ void ContentRepeat::ApplyRepeat() {
       break;
     // Lines, objects and images change as their adjustment modes change them.
     case Target::Line:
-      static_cast<void>(view.ApplyLineChange());
+      static_cast<void>(view.AdjustModes().ApplyLineChange());
       break;
     case Target::Object:
     case Target::Image:
-      static_cast<void>(view.ApplyObjectChange());
+      static_cast<void>(view.AdjustModes().ApplyObjectChange());
       break;
     case Target::Cell:
       RepeatOnCell();
