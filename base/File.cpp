@@ -234,10 +234,13 @@ bool File::SeekHandle(std::int32_t offset) {
 }
 
 // Up to n bytes of the file at offset; -1 when the file refuses the position. With a
-// read-ahead window, from the window, filled anew at offset when it does not hold them.
+// read-ahead window, a short read comes from the window, filled anew at offset when it does
+// not hold them.
 std::int64_t File::ReadAt(std::int32_t offset, unsigned char* out, std::int32_t n) {
   FlushBehind();
-  if (!ahead) {
+  // A read as long as the window goes straight into the caller's buffer: through the window
+  // every byte would be copied twice, a window at a time. The window keeps what it holds.
+  if (!ahead || n >= kAheadSize) {
     if (!SeekHandle(offset)) return -1;
     const std::int64_t got = platform::ReadFile(handle, out, n);
     handlePosition = got >= 0 ? offset + got : -1;
