@@ -134,6 +134,16 @@ bool BaseTextStream::InsertWord(std::int32_t index, BaseWord* word, FontData*) {
 
 bool BaseTextStream::PlaceWord(std::int32_t index, BaseWord* word) {
   hotChunk = nullptr;
+  // A word after the last one with room in the last chunk, as a text read or typed from
+  // start to end places each: no cursor moves, no chunk to find, split or start.
+  if (index >= count && !hasSelection && !chunks.IsEmpty()) {
+    ObjectArray* tail = ChunkOf(static_cast<DoubleListNode*>(chunks.GetTail()));
+    if (tail->GetCount() < kChunkLimit && tail->Append(word)) {
+      if (word->GetCode() == BaseWord::kImage) ++imageCount;
+      ++count;
+      return true;
+    }
+  }
   DoubleListNode* node = nullptr;
   std::int32_t offset = index;
   if (index < count) {
