@@ -213,18 +213,20 @@ void File::LoadBlock(std::int32_t offset) {
   Flush();
   blockOffset = offset;
   windowValid = 0;
-  std::memset(block, 0, sizeof block);
-  if (flags & kFailed) return;
+  // Only what the read leaves unfilled is cleared: most blocks are read whole.
+  std::int32_t filled = 0;
   // Nothing to read at or after the end of a file whose length only our writes move (a
   // file being written block by block).
-  if (length >= 0 && offset >= length) return;
-  const std::int64_t got = ReadAt(offset, block, kBlockSize);
-  if (got < 0) {
-    Fail(ERR_READ);
-    return;
+  if (!(flags & kFailed) && !(length >= 0 && offset >= length)) {
+    const std::int64_t got = ReadAt(offset, block, kBlockSize);
+    if (got < 0) {
+      Fail(ERR_READ);
+    } else {
+      filled = windowValid = static_cast<std::int32_t>(got);
+      if (got < kBlockSize && StoredLength() > offset + got) Fail(ERR_READ);
+    }
   }
-  windowValid = static_cast<std::int32_t>(got);
-  if (got < kBlockSize && StoredLength() > offset + got) Fail(ERR_READ);
+  std::memset(block + filled, 0, static_cast<std::size_t>(kBlockSize - filled));
 }
 
 bool File::SeekHandle(std::int32_t offset) {

@@ -19,8 +19,12 @@ class ObjectArray : public Object {
   /// Sets the capacity; false above kMaxCapacity, below the count, or when no storage can be
   /// had (nothing is posted then).
   [[nodiscard]] bool Reserve(std::int32_t capacity);
-  /// False when the capacity is reached.
-  [[nodiscard]] bool Append(Object* item);
+  /// False when the capacity is reached. Inline: a text appends each word it reads.
+  [[nodiscard]] bool Append(Object* item) {
+    if (count >= capacity) return false;
+    items[count++] = item;
+    return true;
+  }
   /// A negative index inserts at 0, one at or past the count appends; false when full.
   [[nodiscard]] bool InsertAt(std::int32_t index, Object* item);
   /// Takes the item out (not destroyed); null outside the range.
