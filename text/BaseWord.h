@@ -144,6 +144,13 @@ class BaseWord : public Object {
     outY = y;
   }
   bool IsChanged() const { return (flags & kChanged) != 0; }
+  /// The place and bounds of the drawn record (see GetDirtyRect).
+  void GetDrawnBox(int& outX, int& outY, int& width, int& height) const {
+    outX = prevX;
+    outY = prevY;
+    width = prevWidth;
+    height = prevHeight;
+  }
 
   // Geometry.
   /// currentSize square, the width (bit 7 clear) or height narrowed by the scale percentage.

@@ -41,6 +41,7 @@ void FrameText::InvalidateFrom(std::int32_t index) {
   BaseTextStream::InvalidateFrom(index);
   DropAdditionalFrom(index);
   ForgetParagraphsFrom(index);
+  placesBefore.clear();
 }
 
 // --- selection and replacement ---------------------------------------------------------------

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "base/LinkList.h"
 #include "text/BaseTextStream.h"
@@ -192,6 +193,14 @@ class FrameText : public BaseTextStream {
   std::int8_t endIndent = 0;
   BaseTextStream additional;
   LinkList pending{false};
+  /// A word's place and current size before the running layout first touched it.
+  struct PlaceBefore {
+    std::int16_t x;
+    std::int16_t y;
+    std::int16_t size;
+  };
+  /// By index from layoutStart.
+  std::vector<PlaceBefore> placesBefore;
 
   // --- paragraphs, laid-out lines and multi-line blocks (FrameTextParagraphs.cpp,
   // FrameTextBlocks.cpp) ---------------------------------------------------------------------
@@ -285,6 +294,8 @@ class FrameText : public BaseTextStream {
   /// The 45 codes that may not begin a line and the 29 that may not end one.
   static bool IsNoLineStartChar(int code);
   static bool IsNoLineEndChar(int code);
+  /// Whether a word draws anything behind it: a shading colour or a block-attribute line.
+  static bool Decorated(const BaseWord& word);
   /// The word's extent across and along the line; returns its kern (side offset).
   int GetWordAdvance(const BaseWord& word, int& cross, int& along, FontData* fonts) const;
   /// The size less the shrink amount while a shrunk layout runs; never below 0.
@@ -330,6 +341,31 @@ class FrameText : public BaseTextStream {
   FrameAdditionalWord* PendingIn(std::int32_t first, std::int32_t last);
   /// The words of first..last and the pending hyphens join the dirty rectangle.
   void AddLaidOutDirt(std::int32_t first, std::int32_t last, FontData* fonts);
+  // --- what a layout run changed on the screen (FrameTextDirt.cpp) ---
+  /// Before a layout run from the index: a run that continues the flow where the last one
+  /// stopped keeps what the last one saw of the words past its end; any other starts afresh.
+  void KeepPlacesBefore(std::int32_t from);
+  /// Keeps the place the word at the index had before this layout run first touched it.
+  void NotePlaceBefore(std::int32_t index, const BaseWord& word);
+  /// The words of first..last that moved or changed since they were last reported join the
+  /// dirty rectangle, with their old and new boxes; the drawn records are brought up to date.
+  void AddChangedDirt(std::int32_t first, std::int32_t last, FontData* fonts);
+  /// Whether the text may draw across the gaps around the word: shading, block lines or a
+  /// multi-line block.
+  static bool DrawsBetweenWords(const BaseWord& word);
+  /// An inclusive box; empty while x1 > x2.
+  struct DirtBox {
+    int x1 = 0x7FFF;
+    int y1 = 0x7FFF;
+    int x2 = -0x7FFF;
+    int y2 = -0x7FFF;
+    /// Joins the box of the size at (left, top); an empty size adds nothing.
+    void Add(int left, int top, int width, int height);
+  };
+  /// The dirt of one word that moved or changed: its drawn box, its place before this run and
+  /// its new boxes.
+  void AddMovedWordDirt(const BaseWord& word, std::int32_t index, const DirtBox& drawn,
+                        FontData* fonts);
   /// The shift across the line of a word on a line of `height`: its small alignment and line
   /// offset.
   int CrossShift(const FrameTextWord& word, int height, FontData* fonts) const;

@@ -55,13 +55,12 @@ int BarcodeAlignment(int lineAlign) {
   return 0;
 }
 
-/// Whether a word draws anything behind it: a shading colour or a block-attribute line.
-bool Decorated(const BaseWord& word) {
+}  // namespace
+
+bool FrameText::Decorated(const BaseWord& word) {
   return word.GetShadeColor() != BaseWord::kNoShadeColor ||
          (word.GetBlockAttr() & ((1 << kBlockBits) - 1)) != 0;
 }
-
-}  // namespace
 
 void FrameText::Draw(GDI& gdi, int dx, int dy, std::int32_t first, std::int32_t last, bool invert) {
   if (!gdi.IsScreen() && IsNotPrinted()) return;

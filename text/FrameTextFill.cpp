@@ -346,6 +346,7 @@ void FrameText::LineFiller::StartSegment() {
 }
 
 void FrameText::LineFiller::SizeWord(FrameTextWord& word, std::int32_t r) {
+  f.NotePlaceBefore(r, word);
   const int code = word.GetCode();
   const BaseWord* previous = r > 0 ? f.GetWord(r - 1) : nullptr;
   if (code < 32 && previous != nullptr &&

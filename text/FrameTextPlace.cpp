@@ -50,6 +50,7 @@ struct Spread {
 std::int32_t FrameText::Layout(FontData* fonts, std::int32_t from) {
   from = std::max(from, 0);
   if (from >= GetCount()) return GetCount();
+  KeepPlacesBefore(from);
   layoutStart = layoutEnd = from;
   frameFlags = static_cast<std::uint8_t>(frameFlags & ~kShrunk);
   DropAdditionalFrom(from);
@@ -125,7 +126,7 @@ bool FrameText::PlaceLines(FontData* fonts) {
     spread.shift = -spread.per;
   }
   if (p == kPlaceTop && (direction == kLeftToRight || direction == kVerticalLeftToRight)) {
-    AddLaidOutDirt(layoutStart, layoutEnd - 1, fonts);
+    AddChangedDirt(layoutStart, layoutEnd - 1, fonts);
     return true;
   }
   auto* hyphen = static_cast<FrameAdditionalWord*>(pending.First());
@@ -168,7 +169,7 @@ bool FrameText::PlaceLines(FontData* fonts) {
       hyphen = static_cast<FrameAdditionalWord*>(pending.Next(hyphen));
     }
   }
-  AddLaidOutDirt(layoutStart, layoutEnd - 1, fonts);
+  AddChangedDirt(layoutStart, layoutEnd - 1, fonts);
   return true;
 }
 

@@ -16,6 +16,7 @@
 #include "editor/CommandIds.h"
 #include "editor/DocumentUndoPages.h"
 #include "editor/EditViewRequest.h"
+#include "editor/FieldPageWords.h"
 #include "editor/InsertionAttributes.h"
 #include "editor/PrintOptions.h"
 #include "editor/PrintPass.h"
@@ -329,6 +330,8 @@ class QelEditView : public ContentEditView {
  private:
   int currentPage = 1;
   int currentSheet = 1;
+  /// The caret field's words on the current page after its last layout for typing.
+  FieldPageWords fieldPageWords;
   int pagesShown = 0;
   int pageCountLastShown = 0;
   bool drawingEnabled = true;

@@ -103,7 +103,9 @@ bool QelEditView::CaretInSubFields() const {
 }
 
 void QelEditView::LayOutFieldText() {
-  static_cast<LinkTextStream*>(Caret().text)->LayoutToPage(currentPage, document.GetFontData());
+  auto* field = static_cast<LinkTextStream*>(Caret().text);
+  field->LayoutToPage(currentPage, document.GetFontData());
+  fieldPageWords.Check(*field, currentPage);
 }
 
 bool QelEditView::AcceptTypedCharacter(int character) {
