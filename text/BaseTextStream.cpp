@@ -165,7 +165,14 @@ bool BaseTextStream::PlaceWord(std::int32_t index, BaseWord* word) {
     DropCache();
     return false;
   }
-  if (chunk->GetCount() > kChunkLimit) SplitChunk(node);
+  if (chunk->GetCount() > kChunkLimit) {
+    SplitChunk(node);
+  } else {
+    // The chunk took the word whole, its first word's index unchanged: the next look-up, most
+    // often the word just before, finds it here.
+    hotChunk = chunk;
+    hotStart = index - offset;
+  }
   if (word->GetCode() == BaseWord::kImage) ++imageCount;
   ++count;
   for (ChunkCursor& cursor : cursors)

@@ -380,7 +380,7 @@ class BaseTextStream : public Object {
   std::array<ChunkCursor, 2> cursors;
   int olderCursor = 1;
   // The chunk of the last look-up and the index of its first word; forgotten (null) at every
-  // insertion and removal, which may move or change chunks.
+  // removal and split, which may move or change chunks, kept on the chunk an insertion fills.
   ObjectArray* hotChunk = nullptr;
   std::int32_t hotStart = 0;
   std::int16_t dirtyX1 = 1;

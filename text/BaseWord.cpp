@@ -271,15 +271,11 @@ void BaseWord::ApplyDirection(int value) {
     direction = stored;
     MarkChanged();
   }
-  rotation = static_cast<std::int16_t>((direction & kAngleMask) % 360);
+  const int angle = direction & kAngleMask;
+  rotation = static_cast<std::int16_t>(angle < 360 ? angle : angle % 360);
 }
 
 void BaseWord::SetDirection(int value) { ApplyDirection(value); }
-
-void BaseWord::SetRotation(int degrees) {
-  if (object != nullptr) return;
-  rotation = static_cast<std::int16_t>((degrees % 360 + 360) % 360);
-}
 
 void BaseWord::SetBlockAttr(int value) {
   if (static_cast<std::uint8_t>(value) == blockAttr) return;
@@ -295,16 +291,6 @@ void BaseWord::SetShade(int pattern, std::uint32_t shadeColorValue) {
 }
 
 // --- geometry ------------------------------------------------------------------------
-
-void BaseWord::GetCellSize(int& width, int& height) const {
-  width = currentSize;
-  height = currentSize;
-  const int percent = currentScale & 0x7F;
-  if (currentScale & 0x80)
-    height = height * percent / 100;
-  else
-    width = width * percent / 100;
-}
 
 int BaseWord::GetExtent(int& width, int& height, FontData* fonts, bool uniformDigits) const {
   if (code < 32) {

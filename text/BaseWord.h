@@ -127,7 +127,12 @@ class BaseWord : public Object {
   int GetDirection() const { return direction; }
   int GetDirectionAngle() const { return direction & kAngleMask; }
   /// Degrees mod 360; ignored for a word with an object; no changed mark.
-  void SetRotation(int degrees);
+  void SetRotation(int degrees) {
+    if (object != nullptr) return;
+    // A turn already within one circle, the usual case, needs no reduction.
+    rotation = static_cast<std::int16_t>(
+        degrees >= 0 && degrees < 360 ? degrees : (degrees % 360 + 360) % 360);
+  }
   int GetRotation() const { return rotation; }
   void SetBlockAttr(int value);
   int GetBlockAttr() const { return blockAttr; }
@@ -147,7 +152,17 @@ class BaseWord : public Object {
 
   // Geometry.
   /// currentSize square, the width (bit 7 clear) or height narrowed by the scale percentage.
-  void GetCellSize(int& width, int& height) const;
+  void GetCellSize(int& width, int& height) const {
+    width = currentSize;
+    height = currentSize;
+    // Most words keep their full cell: no scaling to work out.
+    if (currentScale == 100) return;
+    const int percent = currentScale & 0x7F;
+    if (currentScale & 0x80)
+      height = height * percent / 100;
+    else
+      width = width * percent / 100;
+  }
   /// The advance box (a single-byte character's width from the fonts, null for the program's
   /// tables), sides swapped at 90 and 270 degrees; returns the side offset.
   int GetExtent(int& width, int& height, FontData* fonts, bool uniformDigits) const;

@@ -31,6 +31,13 @@ bool InTable(const std::uint16_t* table, int code) {
   return false;
 }
 
+/// Whether a rotation (0 to 359 degrees) lies nearer 90 or 270 than 0 or 180: the word's
+/// sides swap. Upright words, nearly all, take the first test only.
+bool IsTurned(int rotation) {
+  if (rotation == 0) return false;
+  return (rotation + 45) / 90 % 2 == 1;
+}
+
 FrameTextWord* AsFrameWord(BaseWord* word) {
   return word != nullptr ? word->AsFrameTextWord() : nullptr;
 }
@@ -48,7 +55,7 @@ int FrameText::GetWordAdvance(const BaseWord& word, int& cross, int& along, Font
   int w = 0;
   int h = 0;
   word.GetCellSize(w, h);
-  const bool turned = (word.GetRotation() + 45) / 90 % 2 == 1;
+  const bool turned = IsTurned(word.GetRotation());
   const bool horizontal = IsHorizontal();
   if (code < 32) {
     if (turned) std::swap(w, h);
