@@ -26,8 +26,6 @@ bool ObjectArray::Reserve(std::int32_t newCapacity) {
   return true;
 }
 
-bool ObjectArray::Append(Object* item) { return InsertAt(count, item); }
-
 bool ObjectArray::InsertAt(std::int32_t index, Object* item) {
   if (count >= capacity) return false;
   if (index < 0) index = 0;

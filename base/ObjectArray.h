@@ -20,7 +20,12 @@ class ObjectArray : public Object {
   /// had (nothing is posted then).
   [[nodiscard]] bool Reserve(std::int32_t capacity);
   /// False when the capacity is reached.
-  [[nodiscard]] bool Append(Object* item);
+  [[nodiscard]] bool Append(Object* item) {
+    // Inline: texts append a million words one at a time.
+    if (count >= capacity) return false;
+    items[count++] = item;
+    return true;
+  }
   /// A negative index inserts at 0, one at or past the count appends; false when full.
   [[nodiscard]] bool InsertAt(std::int32_t index, Object* item);
   /// Takes the item out (not destroyed); null outside the range.

@@ -157,7 +157,9 @@ bool BaseTextStream::PlaceWord(std::int32_t index, BaseWord* word) {
     offset = ChunkOf(node)->GetCount();
   }
   ObjectArray* chunk = ChunkOf(node);
-  if (!MakeRoom(*chunk, chunk->GetCount() + 1) || !chunk->InsertAt(offset, word)) {
+  const bool atEnd = offset >= chunk->GetCount();
+  if (!MakeRoom(*chunk, chunk->GetCount() + 1) ||
+      !(atEnd ? chunk->Append(word) : chunk->InsertAt(offset, word))) {
     if (chunk->GetCount() == 0) {
       chunks.Remove(chunk);
       delete chunk;

@@ -191,28 +191,6 @@ void BaseWord::ReleaseBitmap(bool writeFirst) {
 
 // --- format --------------------------------------------------------------------------
 
-void BaseWord::SetColor(std::uint32_t value) {
-  value &= 0xFFFFFF;
-  if (value == color) return;
-  color = value;
-  MarkChanged();
-}
-
-void BaseWord::SetBackColor(std::uint32_t value) {
-  if (value != 0) MarkChanged();
-}
-
-void BaseWord::SetFont(int value) {
-  if (value == font) return;
-  font = static_cast<std::int16_t>(value);
-  MarkChanged();
-}
-
-void BaseWord::SetSize(int value) {
-  size = static_cast<std::int16_t>(value);
-  currentSize = size;
-}
-
 void BaseWord::SetSizeWH(int width, int height) {
   const int larger = std::max(width, height);
   const int smaller = std::min(width, height);
@@ -224,11 +202,6 @@ void BaseWord::SetSizeWH(int width, int height) {
   // The percentage rounded to the nearest integer, halves up.
   const int percent = (smaller * 200 + larger) / (2 * larger);
   SetScale(height < width && percent != 100 ? percent | 0x80 : percent);
-}
-
-void BaseWord::SetScale(int value) {
-  scale = static_cast<std::uint8_t>(value);
-  currentScale = scale;
 }
 
 void BaseWord::ApplyScale(int percent) {
@@ -255,12 +228,6 @@ void BaseWord::ApplyScale(int percent) {
     currentSize = static_cast<std::int16_t>(w);
     currentScale = static_cast<std::uint8_t>(h * 100 / w | 0x80);
   }
-}
-
-void BaseWord::SetStyle(int value) {
-  if (static_cast<std::uint16_t>(value) == style) return;
-  style = static_cast<std::uint16_t>(value);
-  MarkChanged();
 }
 
 void BaseWord::ApplyDirection(int value) {

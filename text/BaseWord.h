@@ -94,18 +94,32 @@ class BaseWord : public Object {
   bool IsObjectCode() const { return code >= kImage && code <= kFrameName; }
 
   // Format. Setters mark the word changed when the value differs, unless said otherwise.
-  void SetColor(std::uint32_t value);
+  void SetColor(std::uint32_t value) {
+    value &= 0xFFFFFF;
+    if (value == color) return;
+    color = value;
+    MarkChanged();
+  }
   std::uint32_t GetColor() const { return color; }
   /// No storage: a value other than 0 only marks the word changed.
-  void SetBackColor(std::uint32_t value);
+  void SetBackColor(std::uint32_t value) {
+    if (value != 0) MarkChanged();
+  }
   std::uint32_t GetBackColor() const { return 0; }
-  void SetFont(int value);
+  void SetFont(int value) {
+    if (value == font) return;
+    font = static_cast<std::int16_t>(value);
+    MarkChanged();
+  }
   int GetFont() const { return font; }
   /// No storage: the slot is always -1.
   void SetFontSlot(int) {}
   int GetFontSlot() const { return -1; }
   /// Nominal and current size; no changed mark.
-  void SetSize(int value);
+  void SetSize(int value) {
+    size = static_cast<std::int16_t>(value);
+    currentSize = size;
+  }
   int GetSize() const { return size; }
   void SetCurrentSize(int value) { currentSize = static_cast<std::int16_t>(value); }
   int GetCurrentSize() const { return currentSize; }
@@ -113,13 +127,20 @@ class BaseWord : public Object {
   /// bit 7 set when the height is the smaller.
   void SetSizeWH(int width, int height);
   /// Nominal and current scale byte; no changed mark.
-  void SetScale(int value);
+  void SetScale(int value) {
+    scale = static_cast<std::uint8_t>(value);
+    currentScale = scale;
+  }
   int GetScale() const { return scale; }
   void SetCurrentScale(int value) { currentScale = static_cast<std::uint8_t>(value); }
   int GetCurrentScale() const { return currentScale; }
   /// Composes a further scaling (below 100 %) into the current size and scale.
   void ApplyScale(int percent);
-  void SetStyle(int value);
+  void SetStyle(int value) {
+    if (static_cast<std::uint16_t>(value) == style) return;
+    style = static_cast<std::uint16_t>(value);
+    MarkChanged();
+  }
   int GetStyle() const { return style; }
   /// Words with an object keep only the effect flags: their angle bits are cleared, so that
   /// they stay upright. The rotation follows the angle.

@@ -50,7 +50,8 @@ bool FrameText::IsNoLineEndChar(int code) { return InTable(kNoLineEnd, code); }
 
 // --- measures --------------------------------------------------------------------------------
 
-int FrameText::GetWordAdvance(const BaseWord& word, int& cross, int& along, FontData* fonts) const {
+int FrameText::GetTurnedOrSingleAdvance(const BaseWord& word, int& cross, int& along,
+                                        FontData* fonts) const {
   const int code = word.GetCode();
   int w = 0;
   int h = 0;
