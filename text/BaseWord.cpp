@@ -244,19 +244,6 @@ void BaseWord::ApplyDirection(int value) {
 
 void BaseWord::SetDirection(int value) { ApplyDirection(value); }
 
-void BaseWord::SetBlockAttr(int value) {
-  if (static_cast<std::uint8_t>(value) == blockAttr) return;
-  blockAttr = static_cast<std::uint8_t>(value);
-  MarkChanged();
-}
-
-void BaseWord::SetShade(int pattern, std::uint32_t shadeColorValue) {
-  if (static_cast<std::uint8_t>(pattern) == shade && shadeColorValue == shadeColor) return;
-  shade = static_cast<std::uint8_t>(pattern);
-  shadeColor = shadeColorValue;
-  MarkChanged();
-}
-
 // --- geometry ------------------------------------------------------------------------
 
 int BaseWord::GetExtent(int& width, int& height, FontData* fonts, bool uniformDigits) const {

@@ -155,9 +155,18 @@ class BaseWord : public Object {
         degrees >= 0 && degrees < 360 ? degrees : (degrees % 360 + 360) % 360);
   }
   int GetRotation() const { return rotation; }
-  void SetBlockAttr(int value);
+  void SetBlockAttr(int value) {
+    if (static_cast<std::uint8_t>(value) == blockAttr) return;
+    blockAttr = static_cast<std::uint8_t>(value);
+    MarkChanged();
+  }
   int GetBlockAttr() const { return blockAttr; }
-  void SetShade(int pattern, std::uint32_t shadeColorValue);
+  void SetShade(int pattern, std::uint32_t shadeColorValue) {
+    if (static_cast<std::uint8_t>(pattern) == shade && shadeColorValue == shadeColor) return;
+    shade = static_cast<std::uint8_t>(pattern);
+    shadeColor = shadeColorValue;
+    MarkChanged();
+  }
   int GetShade() const { return shade; }
   std::uint32_t GetShadeColor() const { return shadeColor; }
   /// No changed mark.

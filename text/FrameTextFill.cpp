@@ -355,7 +355,9 @@ void FrameText::LineFiller::StartSegment() {
 
 void FrameText::LineFiller::SizeWord(FrameTextWord& word, std::int32_t r) {
   const int code = word.GetCode();
-  const BaseWord* previous = r > 0 ? f.GetWord(r - 1) : nullptr;
+  // Only control codes and frame names look at the word before.
+  const bool looksBack = code < 32 || code == BaseWord::kFrameName;
+  const BaseWord* previous = looksBack && r > 0 ? f.GetWord(r - 1) : nullptr;
   if (code < 32 && previous != nullptr &&
       !(IsLineEndCode(code) && IsLineEndCode(previous->GetCode()))) {
     word.SetSize(previous->GetSize());
