@@ -322,8 +322,6 @@ BaseWord* BaseTextStream::NewWord(int code, std::uint32_t color, int font, int s
   return word;
 }
 
-void BaseTextStream::InvalidateFrom(std::int32_t) {}
-
 void BaseTextStream::DrawDecorations(GDI&, int, int, std::int32_t, std::int32_t) {}
 
 // --- default format ------------------------------------------------------------------

@@ -86,7 +86,7 @@ class BaseTextStream : public Object {
   /// A word of this stream's class for ReadWords to fill: every field it has is read.
   [[nodiscard]] virtual BaseWord* NewWordToRead();
   /// Called before every change with the first index whose layout becomes stale.
-  virtual void InvalidateFrom(std::int32_t index);
+  virtual void InvalidateFrom(std::int32_t /*index*/) {}
   /// Frames draw block attributes and shading behind the words.
   virtual void DrawDecorations(GDI& gdi, int dx, int dy, std::int32_t first, std::int32_t last);
 

@@ -353,7 +353,8 @@ void FrameText::LineFiller::StartSegment() {
   segStackPos = stackPos;
 }
 
-void FrameText::LineFiller::SizeWord(FrameTextWord& word, std::int32_t r) {
+// Inline, as PrepareWord: the fill sizes every word it walks.
+inline void FrameText::LineFiller::SizeWord(FrameTextWord& word, std::int32_t r) {
   const int code = word.GetCode();
   // Only control codes and frame names look at the word before.
   const bool looksBack = code < 32 || code == BaseWord::kFrameName;
@@ -375,7 +376,7 @@ void FrameText::LineFiller::SizeWord(FrameTextWord& word, std::int32_t r) {
   word.SetRotation(rotation);
 }
 
-void FrameText::LineFiller::PrepareWord(FrameTextWord& word, std::int32_t r) {
+inline void FrameText::LineFiller::PrepareWord(FrameTextWord& word, std::int32_t r) {
   word.SetMarks(word.GetMarks() & (FrameTextWord::kBlockStart | FrameTextWord::kGenerated));
   if (inBlock) word.SetMark(FrameTextWord::kInBlock, true);
   SizeWord(word, r);
