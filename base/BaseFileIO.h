@@ -38,11 +38,17 @@ class BaseFileIO : public Object, public LFSR {
   /// The next n bytes where the block holds them, the position moved past them; null (and
   /// nothing moved) where they must be read with Read.
   [[nodiscard]] const unsigned char* TakeInPlace(std::int32_t n) {
+    const unsigned char* at = PeekInPlace(n);
+    if (at != nullptr) windowAt += n;
+    return at;
+  }
+  /// The next n bytes where the block holds them, the position left where it is (a reader
+  /// that looks at a form byte before it knows the size of its record); null where they must
+  /// be read with Read.
+  [[nodiscard]] const unsigned char* PeekInPlace(std::int32_t n) const {
     if (n <= 0 || scrambled || n > windowValid - windowAt || n >= windowEnd - windowAt)
       return nullptr;
-    const unsigned char* at = window + windowAt;
-    windowAt += n;
-    return at;
+    return window + windowAt;
   }
   /// Room in the block for a record of up to `capacity` bytes at the end of the data written
   /// so far, to be filled and then kept with KeepInPlace before anything else reads or writes

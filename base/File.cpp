@@ -213,18 +213,20 @@ void File::LoadBlock(std::int32_t offset) {
   Flush();
   blockOffset = offset;
   windowValid = 0;
-  std::memset(block, 0, sizeof block);
-  if (flags & kFailed) return;
+  // Only what the read leaves unfilled is cleared: most blocks are read whole.
+  std::int32_t filled = 0;
   // Nothing to read at or after the end of a file whose length only our writes move (a
   // file being written block by block).
-  if (length >= 0 && offset >= length) return;
-  const std::int64_t got = ReadAt(offset, block, kBlockSize);
-  if (got < 0) {
-    Fail(ERR_READ);
-    return;
+  if (!(flags & kFailed) && !(length >= 0 && offset >= length)) {
+    const std::int64_t got = ReadAt(offset, block, kBlockSize);
+    if (got < 0) {
+      Fail(ERR_READ);
+    } else {
+      filled = windowValid = static_cast<std::int32_t>(got);
+      if (got < kBlockSize && StoredLength() > offset + got) Fail(ERR_READ);
+    }
   }
-  windowValid = static_cast<std::int32_t>(got);
-  if (got < kBlockSize && StoredLength() > offset + got) Fail(ERR_READ);
+  std::memset(block + filled, 0, static_cast<std::size_t>(kBlockSize - filled));
 }
 
 bool File::SeekHandle(std::int32_t offset) {
@@ -234,10 +236,13 @@ bool File::SeekHandle(std::int32_t offset) {
 }
 
 // Up to n bytes of the file at offset; -1 when the file refuses the position. With a
-// read-ahead window, from the window, filled anew at offset when it does not hold them.
+// read-ahead window, a short read comes from the window, filled anew at offset when it does
+// not hold them.
 std::int64_t File::ReadAt(std::int32_t offset, unsigned char* out, std::int32_t n) {
   FlushBehind();
-  if (!ahead) {
+  // A read as long as the window goes straight into the caller's buffer: through the window
+  // every byte would be copied twice, a window at a time. The window keeps what it holds.
+  if (!ahead || n >= kAheadSize) {
     if (!SeekHandle(offset)) return -1;
     const std::int64_t got = platform::ReadFile(handle, out, n);
     handlePosition = got >= 0 ? offset + got : -1;

@@ -19,9 +19,8 @@ class ObjectArray : public Object {
   /// Sets the capacity; false above kMaxCapacity, below the count, or when no storage can be
   /// had (nothing is posted then).
   [[nodiscard]] bool Reserve(std::int32_t capacity);
-  /// False when the capacity is reached.
+  /// False when the capacity is reached. Inline: a text appends each word it reads.
   [[nodiscard]] bool Append(Object* item) {
-    // Inline: texts append a million words one at a time.
     if (count >= capacity) return false;
     items[count++] = item;
     return true;

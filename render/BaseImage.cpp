@@ -419,11 +419,20 @@ bool BaseImage::Read(BaseFileIO& stream) {
       !NeedBytes(stream, std::int64_t{RowBytesFor(newType, newWidth)} * newRowCount) ||
       !Create(newType, newWidth, newRowCount, nullptr, count, given))
     return false;
-  for (int y = 0; y < rowCount; ++y) {
-    if (stream.Read(rows[y], rowBytes) != rowBytes) {
-      Free();
-      return false;
-    }
+  if (!ReadRowBlock(stream)) {
+    Free();
+    return false;
+  }
+  return true;
+}
+
+bool BaseImage::ReadRowBlock(BaseFileIO& stream) {
+  // The rows lie one after another: a few large reads instead of one a row, each a whole
+  // number of rows of at most about 16 MB.
+  const int rowsPerRead = std::max(1, (16 << 20) / rowBytes);
+  for (int y = 0; y < rowCount; y += rowsPerRead) {
+    const std::int32_t n = std::min(rowsPerRead, rowCount - y) * rowBytes;
+    if (stream.Read(rows[y], n) != n) return false;
   }
   return true;
 }

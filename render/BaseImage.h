@@ -89,6 +89,7 @@ class BaseImage : public Object {
   void ScaleRuns(const unsigned char* source, unsigned char* target, int newWidth, int x0,
                  int x1) const;
   int RotationBackground();
+  bool ReadRowBlock(BaseFileIO& stream);
   void Adopt(ImageRows&& newRows, int newType, int newWidth, int newRowCount);
 
   ImageRows rows;

@@ -1,17 +1,21 @@
 // Allocation and release of the row buffers of a raster.
 #include "render/ImageRows.h"
 
+#include <cstddef>
 #include <new>
 #include <utility>
 
 #include "base/Error.h"
 
 ImageRows::ImageRows(ImageRows&& other) noexcept
-    : rows(std::exchange(other.rows, nullptr)), count(std::exchange(other.count, 0)) {}
+    : block(std::exchange(other.block, nullptr)),
+      rows(std::exchange(other.rows, nullptr)),
+      count(std::exchange(other.count, 0)) {}
 
 ImageRows& ImageRows::operator=(ImageRows&& other) noexcept {
   if (this != &other) {
     Free();
+    block = std::exchange(other.block, nullptr);
     rows = std::exchange(other.rows, nullptr);
     count = std::exchange(other.count, 0);
   }
@@ -21,25 +25,24 @@ ImageRows& ImageRows::operator=(ImageRows&& other) noexcept {
 bool ImageRows::Allocate(int newCount, int bytes) {
   Free();
   if (newCount <= 0 || bytes <= 0) return false;
-  rows = new (std::nothrow) unsigned char*[static_cast<unsigned>(newCount)]();
+  const std::size_t rowBytes = static_cast<std::size_t>(bytes);
+  block = new (std::nothrow) unsigned char[rowBytes * static_cast<std::size_t>(newCount)]();
+  rows = block == nullptr ? nullptr
+                          : new (std::nothrow) unsigned char*[static_cast<unsigned>(newCount)];
   if (rows == nullptr) {
+    Free();
     PostError(ERR_NO_MEMORY);
     return false;
   }
-  for (count = 0; count < newCount; ++count) {
-    rows[count] = new (std::nothrow) unsigned char[static_cast<unsigned>(bytes)]();
-    if (rows[count] == nullptr) {
-      Free();
-      PostError(ERR_NO_MEMORY);
-      return false;
-    }
-  }
+  for (count = 0; count < newCount; ++count)
+    rows[count] = block + rowBytes * static_cast<std::size_t>(count);
   return true;
 }
 
 void ImageRows::Free() {
-  for (int i = 0; i < count; ++i) delete[] rows[i];
   delete[] rows;
+  delete[] block;
+  block = nullptr;
   rows = nullptr;
   count = 0;
 }

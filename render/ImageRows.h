@@ -1,5 +1,6 @@
-// The row buffers of a raster: one separate allocation per row, so that rows can be copied
-// and exchanged one at a time.
+// The row buffers of a raster: one block holding the rows one after another, with a pointer
+// to each row. Callers reach rows through the pointers; a reader may fill the whole block at
+// once (Block()), which costs one stream read instead of one a row.
 #pragma once
 
 class ImageRows {
@@ -17,10 +18,13 @@ class ImageRows {
   void Free();
 
   unsigned char* const* Data() const { return rows; }
+  /// The rows as one run of Count() x the row length bytes; null when no rows are held.
+  unsigned char* Block() const { return block; }
   unsigned char* operator[](int index) const { return rows[index]; }
   int Count() const { return count; }
 
  private:
+  unsigned char* block = nullptr;
   unsigned char** rows = nullptr;
   int count = 0;
 };

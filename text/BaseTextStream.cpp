@@ -44,9 +44,9 @@ ObjectArray* BaseTextStream::ChunkOf(DoubleListNode* node) {
   return static_cast<ObjectArray*>(node->object);
 }
 
-ObjectArray* BaseTextStream::NewChunk() {
+ObjectArray* BaseTextStream::NewChunk(std::int32_t capacity) {
   auto* chunk = new (std::nothrow) ObjectArray(true);
-  if (chunk != nullptr && !chunk->Reserve(kFirstChunkCapacity)) {
+  if (chunk != nullptr && !chunk->Reserve(capacity)) {
     delete chunk;
     chunk = nullptr;
   }
@@ -134,6 +134,20 @@ bool BaseTextStream::InsertWord(std::int32_t index, BaseWord* word, FontData*) {
 
 bool BaseTextStream::PlaceWord(std::int32_t index, BaseWord* word) {
   hotChunk = nullptr;
+  // A word after the last one with room in the last chunk, as a text read or typed from
+  // start to end places each: no cursor moves, no chunk to find, split or start.
+  if (index >= count && !hasSelection && !chunks.IsEmpty()) {
+    ObjectArray* tail = ChunkOf(static_cast<DoubleListNode*>(chunks.GetTail()));
+    if (tail->GetCount() < kChunkLimit && tail->Append(word)) {
+      if (word->GetCode() == BaseWord::kImage) ++imageCount;
+      ++count;
+      // The last chunk holds the last words: the word before, which an insertion looks at
+      // next, is found here.
+      hotChunk = tail;
+      hotStart = count - tail->GetCount();
+      return true;
+    }
+  }
   DoubleListNode* node = nullptr;
   std::int32_t offset = index;
   if (index < count) {
@@ -144,7 +158,9 @@ bool BaseTextStream::PlaceWord(std::int32_t index, BaseWord* word) {
     // Without memory for it the full chunk takes the word, as a split that fails leaves it.
     if (chunks.IsEmpty() ||
         ChunkOf(static_cast<DoubleListNode*>(chunks.GetTail()))->GetCount() >= kChunkLimit) {
-      ObjectArray* chunk = NewChunk();
+      // A text that filled a chunk is a long one: its next chunk takes the full storage at
+      // once rather than growing to it in eight steps.
+      ObjectArray* chunk = NewChunk(chunks.IsEmpty() ? kFirstChunkCapacity : kChunkCapacity);
       if (chunk == nullptr || !chunks.Append(chunk)) {
         delete chunk;
         if (chunks.IsEmpty()) {
@@ -188,7 +204,7 @@ bool BaseTextStream::PlaceWord(std::int32_t index, BaseWord* word) {
 }
 
 void BaseTextStream::SplitChunk(DoubleListNode* node) {
-  ObjectArray* back = NewChunk();
+  ObjectArray* back = NewChunk(kFirstChunkCapacity);
   // Without memory the chunk simply stays larger.
   if (back == nullptr) return;
   if (!MakeRoom(*back, ChunkOf(node)->GetCount() - kSplitSize) ||

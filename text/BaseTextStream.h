@@ -360,7 +360,8 @@ class BaseTextStream : public Object {
   /// matchCase) is `code`; -1 without one.
   std::int32_t NextWithCode(int code, bool matchCase, std::int32_t from, std::int32_t limit);
   static ObjectArray* ChunkOf(DoubleListNode* node);
-  [[nodiscard]] ObjectArray* NewChunk();
+  /// An empty owning chunk with storage for `capacity` words; null without memory.
+  [[nodiscard]] ObjectArray* NewChunk(std::int32_t capacity);
   /// Moves the first half of a chunk that grew past the limit into a new chunk before it.
   void SplitChunk(DoubleListNode* node);
   /// Deletes a chunk that became empty, or merges a small one into its predecessor.

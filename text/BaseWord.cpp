@@ -406,8 +406,7 @@ bool BaseWord::Write(BaseFileIO& stream, std::int32_t& checksum) const {
 bool BaseWord::WriteRecord(BaseFileIO& stream, std::int32_t& checksum, RecordBytes& record) const {
   LFSR reg = KeyRegister(checksum);
   const std::uint16_t key = reg.Next();
-  const bool shortForm = color == 0 && scale == 100 && style == 0 && direction == 0 &&
-                         blockAttr == 0 && shade == 0 && shadeColor == kNoShadeColor;
+  const bool shortForm = HasShortRecord();
   const std::uint32_t c0 = color & 0xFF;
   const std::uint32_t c1 = color >> 8 & 0xFF;
   const std::uint32_t c2 = color >> 16 & 0xFF;
@@ -441,6 +440,20 @@ bool BaseWord::WriteRecord(BaseFileIO& stream, std::int32_t& checksum, RecordByt
   AddToChecksum(checksum, sum);
   AddToChecksum(checksum, blockAttr + shadeColor + shade);
   return record.WriteTo(stream) && (!HoldsStoredObject() || WriteObject(stream));
+}
+
+bool BaseWord::WriteShortRecordAt(unsigned char* room, std::int32_t whole, BaseFileIO& stream,
+                                  std::int32_t& checksum) const {
+  const std::uint16_t key = KeyRegister(checksum).Next();
+  room[0] = 0;
+  RecordBytes::PutShortAt(room + 1, code ^ key);
+  RecordBytes::PutShortAt(room + 3, static_cast<std::uint16_t>(font));
+  RecordBytes::PutShortAt(room + 5, static_cast<std::uint16_t>(size));
+  AddToChecksum(checksum, static_cast<std::uint16_t>(code + static_cast<std::uint16_t>(font) +
+                                                     static_cast<std::uint16_t>(size) + 100));
+  AddToChecksum(checksum, kNoShadeColor);
+  stream.KeepInPlace(whole);
+  return !HoldsStoredObject() || WriteObject(stream);
 }
 
 bool BaseWord::WriteObject(BaseFileIO& stream) const {
@@ -588,9 +601,36 @@ bool BaseWord::ReadRecord(BaseFileIO& stream, std::int32_t& checksum,
     PostError(ERR_BAD_DATA, kTypeName);
     return false;
   }
-  if (!ReadFields(stream, checksum, context, form) ||
-      (HoldsStoredObject() && !ReadObject(stream, context)))
-    return false;
+  return ReadFields(stream, checksum, context, form) && FinishRead(stream, context);
+}
+
+bool BaseWord::ReadCurrentShortRecord(const unsigned char* rest, BaseFileIO& stream,
+                                      std::int32_t& checksum, const TextReadContext& context) {
+  static_assert(TextReadContext::kTextVersion >= 262, "the current form sums the shade");
+  object.reset();
+  const std::uint16_t key = KeyRegister(checksum).Next();
+  RecordBytes::Fields fields(rest);
+  const auto readCode = static_cast<std::uint16_t>(fields.UShort() ^ key);
+  const std::int16_t readFont = fields.Short();
+  const std::int16_t readSize = fields.Short();
+  code = readCode;
+  color = 0;
+  font = readFont;
+  size = currentSize = readSize;
+  scale = currentScale = 100;
+  style = direction = 0;
+  rotation = 0;
+  blockAttr = shade = 0;
+  shadeColor = kNoShadeColor;
+  AddToChecksum(checksum,
+                static_cast<std::uint16_t>(readCode + static_cast<std::uint16_t>(readFont) +
+                                           static_cast<std::uint16_t>(readSize) + 100));
+  AddToChecksum(checksum, kNoShadeColor);
+  return FinishRead(stream, context);
+}
+
+bool BaseWord::FinishRead(BaseFileIO& stream, const TextReadContext& context) {
+  if (HoldsStoredObject() && !ReadObject(stream, context)) return false;
   // Old texts stored frame breaks as line feeds; a field-name box is not kept in files.
   if (context.textVersion < 258 && code == 10) code = kFrameBreak;
   if (code == kFrameName) code = ' ';

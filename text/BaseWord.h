@@ -215,10 +215,25 @@ class BaseWord : public Object {
   /// pass it as form; -1 reads it here.
   [[nodiscard]] bool ReadRecord(BaseFileIO& stream, std::int32_t& checksum,
                                 const TextReadContext& context, int form);
+  /// ReadRecord for a short record (form byte 0) of the current text version whose bytes
+  /// after the form byte are at hand in `rest` (the stream stands after them): the same
+  /// fields, checksum and result, without going through the record reader for any version.
+  [[nodiscard]] bool ReadCurrentShortRecord(const unsigned char* rest, BaseFileIO& stream,
+                                            std::int32_t& checksum, const TextReadContext& context);
   /// Write, where a derived writer has put its own fields in front of the base record in
   /// `record`: the whole goes to the stream with one write, then the embedded element.
   [[nodiscard]] bool WriteRecord(BaseFileIO& stream, std::int32_t& checksum,
                                  RecordBytes& record) const;
+  /// Whether the word's record takes the short form: the format every plain word has.
+  bool HasShortRecord() const {
+    return color == 0 && scale == 100 && style == 0 && direction == 0 && blockAttr == 0 &&
+           shade == 0 && shadeColor == kNoShadeColor;
+  }
+  /// WriteRecord for a word with a short record, in room the stream's block gave
+  /// (RoomInPlace) after what the caller put in front: the record at `room`, then the whole
+  /// `whole` bytes kept (KeepInPlace), then the embedded element.
+  [[nodiscard]] bool WriteShortRecordAt(unsigned char* room, std::int32_t whole, BaseFileIO& stream,
+                                        std::int32_t& checksum) const;
 
  private:
   static constexpr std::uint8_t kChanged = 0x01;
@@ -232,6 +247,9 @@ class BaseWord : public Object {
   bool HoldsStoredObject() const { return code >= kImage && code <= kOle; }
   [[nodiscard]] bool WriteObject(BaseFileIO& stream) const;
   [[nodiscard]] bool ReadObject(BaseFileIO& stream, const TextReadContext& context);
+  /// What every record read ends with once the fields are in: the element that follows an
+  /// object word's record, the codes and fonts as this program keeps them, not laid out.
+  [[nodiscard]] bool FinishRead(BaseFileIO& stream, const TextReadContext& context);
   [[nodiscard]] bool ReadFields(BaseFileIO& stream, std::int32_t& checksum,
                                 const TextReadContext& context, int form);
   void DrawOutline(GDI& gdi, int left, int top, int width, int height, std::uint32_t colour);

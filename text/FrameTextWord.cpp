@@ -42,10 +42,22 @@ void FrameTextWord::CopyFrameFields(const FrameTextWord& source) {
 }
 
 bool FrameTextWord::Write(BaseFileIO& stream, std::int32_t& checksum) const {
+  // The common word, a short record, is written right into the stream's block.
+  constexpr int kShortWhole = kRecordHead + kShortRecord;
+  if (HasShortRecord()) {
+    if (unsigned char* room = stream.RoomInPlace(kShortWhole)) {
+      PutHead(room, checksum);
+      return WriteShortRecordAt(room + kRecordHead, kShortWhole, stream, checksum);
+    }
+  }
+  RecordBytes record(stream);
+  PutHead(record.Extend(kRecordHead), checksum);
+  return WriteRecord(stream, checksum, record);
+}
+
+void FrameTextWord::PutHead(unsigned char* p, std::int32_t& checksum) const {
   int x = 0, y = 0;
   GetPosition(x, y);
-  RecordBytes record(stream);
-  unsigned char* p = record.Extend(kRecordHead);
   p[0] = marks;
   p[1] = static_cast<unsigned char>(GetLineAlign());
   p[2] = static_cast<unsigned char>(GetSmallAlign());
@@ -58,11 +70,51 @@ bool FrameTextWord::Write(BaseFileIO& stream, std::int32_t& checksum) const {
   AddToChecksum(checksum,
                 FieldSum(marks, lineOffset, GetLineAlign(), firstIndent, startIndent, endIndent,
                          static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)));
-  return WriteRecord(stream, checksum, record);
 }
+
+// The frame fields in front of the base record, as stored.
+struct FrameTextWord::Head {
+  std::uint8_t marks;
+  std::uint8_t lineAlign;
+  std::uint8_t smallAlign;
+  std::int16_t first;
+  std::int16_t start;
+  std::int16_t end;
+  std::uint8_t offset;
+  std::int16_t x;
+  std::int16_t y;
+
+  /// Takes the fields apart and adds them to the checksum.
+  Head(RecordBytes::Fields& fields, bool hasPosition, std::int32_t& checksum)
+      : marks(fields.Byte()),
+        lineAlign(fields.Byte()),
+        smallAlign(fields.Byte()),
+        first(fields.Short()),
+        start(fields.Short()),
+        end(fields.Short()),
+        offset(fields.Byte()),
+        x(hasPosition ? fields.Short() : 0),
+        y(hasPosition ? fields.Short() : 0) {
+    AddToChecksum(checksum, FieldSum(marks, offset, lineAlign, first, start, end, x, y));
+  }
+};
 
 bool FrameTextWord::Read(BaseFileIO& stream, std::int32_t& checksum,
                          const TextReadContext& context) {
+  // The common word of a current text, a short record whole in the stream's block, is taken
+  // apart right there.
+  constexpr int kShortWhole = kRecordHead + kShortRecord;
+  if (context.textVersion == TextReadContext::kTextVersion) {
+    const unsigned char* bytes = stream.PeekInPlace(kShortWhole);
+    if (bytes != nullptr && bytes[kRecordHead] == 0) {
+      static_cast<void>(stream.TakeInPlace(kShortWhole));
+      RecordBytes::Fields fields(bytes);
+      const Head head(fields, true, checksum);
+      if (!ReadCurrentShortRecord(bytes + kRecordHead + 1, stream, checksum, context)) return false;
+      Keep(head);
+      return true;
+    }
+  }
   const bool hasPosition = context.textVersion >= 263;
   // The form byte of the base record comes with the frame fields where it exists.
   const bool hasForm = context.textVersion > TextReadContext::kOldestTextVersion;
@@ -72,25 +124,20 @@ bool FrameTextWord::Read(BaseFileIO& stream, std::int32_t& checksum,
     return false;
   }
   RecordBytes::Fields fields = record.TakeApart();
-  const std::uint8_t readMarks = fields.Byte();
-  const std::uint8_t lineAlign = fields.Byte();
-  const std::uint8_t smallAlign = fields.Byte();
-  const std::int16_t first = fields.Short();
-  const std::int16_t start = fields.Short();
-  const std::int16_t end = fields.Short();
-  const std::uint8_t offset = fields.Byte();
-  const std::int16_t x = hasPosition ? fields.Short() : 0;
-  const std::int16_t y = hasPosition ? fields.Short() : 0;
+  const Head head(fields, hasPosition, checksum);
   const int form = hasForm ? fields.Byte() : -1;
-  AddToChecksum(checksum, FieldSum(readMarks, offset, lineAlign, first, start, end, x, y));
   if (!ReadRecord(stream, checksum, context, form)) return false;
-  marks = readMarks;
-  lineOffset = offset;
+  Keep(head);
+  return true;
+}
+
+void FrameTextWord::Keep(const Head& head) {
+  marks = head.marks;
+  lineOffset = head.offset;
   // The layout and the cursor index tables by these: a value out of range takes the default.
   align = static_cast<std::uint8_t>(
-      (lineAlign <= kLastLineAlign ? lineAlign : kRagged) |
-      (smallAlign <= kLastSmallAlign ? smallAlign : kDefaultSmallAlign) << 4);
-  SetIndents(first, start, end);
-  SetPosition(x, y);
-  return true;
+      (head.lineAlign <= kLastLineAlign ? head.lineAlign : kRagged) |
+      (head.smallAlign <= kLastSmallAlign ? head.smallAlign : kDefaultSmallAlign) << 4);
+  SetIndents(head.first, head.start, head.end);
+  SetPosition(head.x, head.y);
 }

@@ -82,6 +82,11 @@ class FrameTextWord : public BaseWord {
  private:
   /// Takes the frame fields of a frame word.
   void CopyFrameFields(const FrameTextWord& source);
+  /// Puts the frame fields in front of the base record and adds them to the checksum.
+  void PutHead(unsigned char* p, std::int32_t& checksum) const;
+  struct Head;
+  /// Takes the frame fields read.
+  void Keep(const Head& head);
 
   std::uint8_t marks = 0;
   std::uint8_t lineOffset = 0;

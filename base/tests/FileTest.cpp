@@ -292,6 +292,7 @@ TEST_F(FileTest, LongReadsStopAtTheEndOfTheData) {
       {4096, 700, 512},         // one block's worth across an edge
       {150000, 0, 150000},      // more than a reader reads ahead at once
       {150000, 65530, 12},      // a small read across the edge of what was read ahead
+      {150000, 1000, 65536},    // a window's length from inside what was read ahead
       {150000, 65024, 200000},  // from that edge beyond the end
   };
   for (const auto& c : cases) {

@@ -577,6 +577,28 @@ TEST_F(BaseImageTest, RecordRoundTripsEveryType) {
   EXPECT_EQ(back.GetRows(), nullptr);
 }
 
+// Rows are read many at a time: a record longer than one read (24-bit, 3000 x 2000 is 18 MB)
+// comes back row for row, and one cut short in its last row is refused.
+TEST_F(BaseImageTest, ARecordLongerThanOneReadRoundTrips) {
+  BaseImage image;
+  MakeRgb(image, 3000, 2000, [](int x, int y) { return Rgb{x % 251, y % 241, (x + y) % 239}; });
+  Memory stream;
+  ASSERT_TRUE(stream.Open("c"));
+  ASSERT_TRUE(image.Write(stream));
+  const std::string bytes = MemoryBytes(stream);
+  BaseImage back;
+  ASSERT_EQ(stream.Seek(0, 0), 0);
+  ASSERT_TRUE(back.Read(stream));
+  EXPECT_TRUE(SamePixels(back, PictureOf(image)));
+
+  Memory cut;
+  ASSERT_TRUE(cut.Open("c"));
+  ASSERT_TRUE(cut.Write(bytes.data(), static_cast<std::int32_t>(bytes.size() - 1)));
+  ASSERT_EQ(cut.Seek(0, 0), 0);
+  EXPECT_FALSE(back.Read(cut));
+  EXPECT_EQ(back.GetRows(), nullptr);
+}
+
 TEST_F(BaseImageTest, BadRecordsAreRefused) {
   // type, width, rows, palette count, palette, rows: a valid 1-bit record of 9 x 2.
   const std::string valid = Le16(0) + Le16(9) + Le16(2) + Le16(2) +

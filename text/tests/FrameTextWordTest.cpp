@@ -1,13 +1,18 @@
 // Frame words: defaults and copies, the frame word and additional word records byte for
-// byte in each text version, and stored alignments outside their ranges.
+// byte in each text version, stored alignments outside their ranges, and records taken
+// apart and assembled in a file's block as through the stream's calls.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/Error.h"
+#include "base/File.h"
 #include "base/Memory.h"
 #include "testsupport/Big5Print.h"
+#include "testsupport/TempDir.h"
+#include "testsupport/base/StreamTestSupport.h"
 #include "text/Big5Code.h"
 #include "text/FrameAdditionalWord.h"
 #include "text/FrameTextWord.h"
@@ -172,6 +177,98 @@ TEST(FrameTextWordTest, AdditionalWordRecordByteForByteAndBack) {
   EXPECT_EQ(read.GetOwnerIndex(), 0x12345);
   EXPECT_EQ(read.GetCode(), '-');
   EXPECT_EQ(read.GetMarks(), 9);
+}
+
+std::unique_ptr<FrameTextWord> NewPlainWord(int code) {
+  return std::make_unique<FrameTextWord>(code, 0, 3, 41, 100, 0, 0, 0, nullptr,
+                                         FrameTextWord::kRaised, 2);
+}
+
+/// Every stored attribute of a word read, with the checksum after it.
+std::string Stored(const FrameTextWord& word, std::int32_t checksum) {
+  int x = 0, y = 0;
+  word.GetPosition(x, y);
+  const int values[] = {word.GetCode(),
+                        word.GetFont(),
+                        word.GetSize(),
+                        word.GetCurrentSize(),
+                        word.GetScale(),
+                        word.GetCurrentScale(),
+                        word.GetStyle(),
+                        word.GetDirection(),
+                        word.GetRotation(),
+                        word.GetBlockAttr(),
+                        word.GetShade(),
+                        word.GetMarks(),
+                        word.GetLineOffset(),
+                        word.GetLineAlign(),
+                        word.GetSmallAlign(),
+                        word.GetFirstIndent(),
+                        word.GetStartIndent(),
+                        word.GetEndIndent(),
+                        x,
+                        y,
+                        checksum};
+  std::string text = std::to_string(word.GetColor()) + " " + std::to_string(word.GetShadeColor());
+  for (const int value : values) text += " " + std::to_string(value);
+  return text;
+}
+
+// A file's block takes the common records apart and assembles them in place; a memory stream
+// goes through Read and Write. Words of each form, in a run long enough that records straddle
+// the block's edges at many offsets, give the same bytes, words and checksums either way.
+TEST(FrameTextWordTest, RecordsInAFileBlockAsThroughTheStreamCalls) {
+  std::vector<std::unique_ptr<FrameTextWord>> words;
+  for (int i = 0; i < 400; ++i) {
+    switch (i % 5) {
+      case 0:
+        words.push_back(NewPlainWord(kZhong + i));
+        break;
+      case 1:
+        words.push_back(MarkedWord());
+        break;
+      case 2:  // long form: colour, scale, style, direction and shading
+        words.push_back(
+            std::make_unique<FrameTextWord>(kZhong, 0x123456, 2, 30, 80, 3, 90, 0, nullptr, 0, 1));
+        words.back()->SetShade(2, 0x00FF00);
+        break;
+      case 3:
+        words.push_back(NewPlainWord('a' + i % 26));
+        break;
+      default:  // a field-name box, stored as a space
+        words.push_back(NewPlainWord(BaseWord::kFrameName));
+    }
+  }
+  platform::test::TempDir dir;
+  const std::string path = dir / "words.bin";
+  Memory memory;
+  ASSERT_TRUE(memory.Open("c"));
+  File file(path.c_str());
+  ASSERT_TRUE(file.Open("c"));
+  std::int32_t memorySum = 7, fileSum = 7;
+  for (const auto& word : words) {
+    ASSERT_TRUE(word->Write(memory, memorySum));
+    ASSERT_TRUE(word->Write(file, fileSum));
+  }
+  ASSERT_TRUE(file.Close());
+  const std::string bytes = MemoryBytes(memory);
+  ASSERT_EQ(ReadWholeFile(path), bytes);
+  EXPECT_EQ(fileSum, memorySum);
+
+  Memory fromMemory;
+  LoadMemory(fromMemory, bytes);
+  File fromFile(path.c_str());
+  ASSERT_TRUE(fromFile.Open("r"));
+  const TextReadContext context;
+  memorySum = fileSum = 7;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    FrameTextWord throughCalls, inBlock;
+    ASSERT_TRUE(throughCalls.Read(fromMemory, memorySum, context)) << i;
+    ASSERT_TRUE(inBlock.Read(fromFile, fileSum, context)) << i;
+    EXPECT_EQ(Stored(inBlock, fileSum), Stored(throughCalls, memorySum)) << i;
+  }
+  EXPECT_EQ(fromFile.Tell(), static_cast<std::int32_t>(bytes.size()));
+  EXPECT_TRUE(fromFile.Close());
 }
 
 }  // namespace frame_text_word_test
