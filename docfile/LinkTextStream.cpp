@@ -198,7 +198,8 @@ std::int32_t LinkTextStream::HitTest(int x, int y, std::int32_t first, std::int3
 bool LinkTextStream::InsertWord(std::int32_t index, BaseWord* word, FontData* fonts) {
   const std::int32_t at = std::clamp(index, 0, GetCount());
   if (!FrameText::InsertWord(at, word, fonts)) return false;
-  pageMap.ShiftRanges(at, +1);
+  // A text read before its first layout has no pages to shift.
+  if (!pageMap.IsEmpty()) pageMap.ShiftRanges(at, +1);
   return true;
 }
 

@@ -18,30 +18,53 @@ bool StandsBeforeHeading(int code) {
   return code == BaseWord::kFullWidthSpace || code == ' ' || EndsParagraph(code);
 }
 
-void AppendEscaped(std::string& out, char c, bool attribute) {
+/// The entity that stands for the byte, null for a byte written as it is.
+const char* EscapeOf(char c, bool attribute) {
   switch (c) {
     case '&':
-      out += "&amp;";
-      return;
+      return "&amp;";
     case '<':
-      out += "&lt;";
-      return;
+      return "&lt;";
     case '>':
-      if (!attribute) {
-        out += "&gt;";
-        return;
-      }
-      break;
+      return attribute ? nullptr : "&gt;";
     case '"':
-      if (attribute) {
-        out += "&quot;";
-        return;
-      }
-      break;
+      return attribute ? "&quot;" : nullptr;
     default:
-      break;
+      return nullptr;
   }
-  out += c;
+}
+
+void AppendEscaped(std::string& out, char c, bool attribute) {
+  if (const char* entity = EscapeOf(c, attribute))
+    out += entity;
+  else
+    out += c;
+}
+
+/// The most bytes one code of a text takes in element text: the longest entity.
+constexpr std::size_t kMostCodeBytes = 5;
+
+/// Writes the code's bytes in element text at `at` (room for kMostCodeBytes); returns their
+/// end. Object words and the codes up to the first double-byte character are no characters;
+/// written as two bytes they would put control bytes into the file. Single bytes above ASCII
+/// start no Big5 character on their own.
+char* PutXmlCode(char* at, int code) {
+  if (code >= 256 && code < BaseWord::kFirstDoubleByte) return at;
+  if (code >= 128 && code < 256) return at;
+  code = BaseTextStream::ConvertPunctuation(false, code);
+  if (code < 32) return at;
+  if (code >= 256) {
+    *at++ = static_cast<char>((code >> 8) & 0xFF);
+    *at++ = static_cast<char>(code & 0xFF);
+    return at;
+  }
+  const char* entity = EscapeOf(static_cast<char>(code), false);
+  if (entity == nullptr) {
+    *at++ = static_cast<char>(code);
+    return at;
+  }
+  while (*entity != '\0') *at++ = *entity++;
+  return at;
 }
 
 std::string Escape(std::string_view text, bool attribute) {
@@ -55,19 +78,8 @@ std::string Escape(std::string_view text, bool attribute) {
 }  // namespace
 
 void AppendXmlCode(std::string& out, int code) {
-  // Object words and the codes up to the first double-byte character are no characters;
-  // written as two bytes they would put control bytes into the file. Single bytes above
-  // ASCII start no Big5 character on their own.
-  if (code >= 256 && code < BaseWord::kFirstDoubleByte) return;
-  if (code >= 128 && code < 256) return;
-  code = BaseTextStream::ConvertPunctuation(false, code);
-  if (code < 32) return;
-  if (code < 256) {
-    AppendEscaped(out, static_cast<char>(code), false);
-    return;
-  }
-  out += static_cast<char>((code >> 8) & 0xFF);
-  out += static_cast<char>(code & 0xFF);
+  char bytes[kMostCodeBytes];
+  out.append(bytes, static_cast<std::size_t>(PutXmlCode(bytes, code) - bytes));
 }
 
 void AppendXmlText(QELFileData& /*document*/, std::string& out, BaseTextStream* field,
@@ -75,9 +87,17 @@ void AppendXmlText(QELFileData& /*document*/, std::string& out, BaseTextStream* 
   if (field == nullptr || to < 0) return;
   if (from < 0) from = 0;
   if (to >= field->GetCount()) to = field->GetCount() - 1;
+  if (from > to) return;
+  // Room for the longest form of every word, written in place and cut to what was written:
+  // a long letter's paragraphs would otherwise grow the string a byte at a time.
+  const std::size_t start = out.size();
+  out.resize(start + kMostCodeBytes * static_cast<std::size_t>(to - from + 1));
+  char* const begin = out.data();
+  char* at = begin + start;
   for (std::int32_t i = from; i <= to; ++i) {
-    if (BaseWord* word = field->GetWord(i)) AppendXmlCode(out, word->GetCode());
+    if (BaseWord* word = field->GetWord(i)) at = PutXmlCode(at, word->GetCode());
   }
+  out.resize(static_cast<std::size_t>(at - begin));
 }
 
 bool WriteXmlText(QELFileData& document, BaseFileIO& file, BaseTextStream* field, std::int32_t from,

@@ -141,6 +141,10 @@ bool BaseTextStream::PlaceWord(std::int32_t index, BaseWord* word) {
     if (tail->GetCount() < kChunkLimit && tail->Append(word)) {
       if (word->GetCode() == BaseWord::kImage) ++imageCount;
       ++count;
+      // The last chunk holds the last words: the word before, which an insertion looks at
+      // next, is found here.
+      hotChunk = tail;
+      hotStart = count - tail->GetCount();
       return true;
     }
   }
@@ -169,7 +173,9 @@ bool BaseTextStream::PlaceWord(std::int32_t index, BaseWord* word) {
     offset = ChunkOf(node)->GetCount();
   }
   ObjectArray* chunk = ChunkOf(node);
-  if (!MakeRoom(*chunk, chunk->GetCount() + 1) || !chunk->InsertAt(offset, word)) {
+  const bool atEnd = offset >= chunk->GetCount();
+  if (!MakeRoom(*chunk, chunk->GetCount() + 1) ||
+      !(atEnd ? chunk->Append(word) : chunk->InsertAt(offset, word))) {
     if (chunk->GetCount() == 0) {
       chunks.Remove(chunk);
       delete chunk;
@@ -177,7 +183,14 @@ bool BaseTextStream::PlaceWord(std::int32_t index, BaseWord* word) {
     DropCache();
     return false;
   }
-  if (chunk->GetCount() > kChunkLimit) SplitChunk(node);
+  if (chunk->GetCount() > kChunkLimit) {
+    SplitChunk(node);
+  } else {
+    // The chunk took the word whole, its first word's index unchanged: the next look-up, most
+    // often the word just before, finds it here.
+    hotChunk = chunk;
+    hotStart = index - offset;
+  }
   if (word->GetCode() == BaseWord::kImage) ++imageCount;
   ++count;
   for (ChunkCursor& cursor : cursors)
@@ -324,8 +337,6 @@ BaseWord* BaseTextStream::NewWord(int code, std::uint32_t color, int font, int s
   word->SetShade(shade, shadeColor);
   return word;
 }
-
-void BaseTextStream::InvalidateFrom(std::int32_t) {}
 
 void BaseTextStream::DrawDecorations(GDI&, int, int, std::int32_t, std::int32_t) {}
 

@@ -86,7 +86,7 @@ class BaseTextStream : public Object {
   /// A word of this stream's class for ReadWords to fill: every field it has is read.
   [[nodiscard]] virtual BaseWord* NewWordToRead();
   /// Called before every change with the first index whose layout becomes stale.
-  virtual void InvalidateFrom(std::int32_t index);
+  virtual void InvalidateFrom(std::int32_t /*index*/) {}
   /// Frames draw block attributes and shading behind the words.
   virtual void DrawDecorations(GDI& gdi, int dx, int dy, std::int32_t first, std::int32_t last);
 
@@ -381,7 +381,7 @@ class BaseTextStream : public Object {
   std::array<ChunkCursor, 2> cursors;
   int olderCursor = 1;
   // The chunk of the last look-up and the index of its first word; forgotten (null) at every
-  // insertion and removal, which may move or change chunks.
+  // removal and split, which may move or change chunks, kept on the chunk an insertion fills.
   ObjectArray* hotChunk = nullptr;
   std::int32_t hotStart = 0;
   std::int16_t dirtyX1 = 1;

@@ -191,28 +191,6 @@ void BaseWord::ReleaseBitmap(bool writeFirst) {
 
 // --- format --------------------------------------------------------------------------
 
-void BaseWord::SetColor(std::uint32_t value) {
-  value &= 0xFFFFFF;
-  if (value == color) return;
-  color = value;
-  MarkChanged();
-}
-
-void BaseWord::SetBackColor(std::uint32_t value) {
-  if (value != 0) MarkChanged();
-}
-
-void BaseWord::SetFont(int value) {
-  if (value == font) return;
-  font = static_cast<std::int16_t>(value);
-  MarkChanged();
-}
-
-void BaseWord::SetSize(int value) {
-  size = static_cast<std::int16_t>(value);
-  currentSize = size;
-}
-
 void BaseWord::SetSizeWH(int width, int height) {
   const int larger = std::max(width, height);
   const int smaller = std::min(width, height);
@@ -224,11 +202,6 @@ void BaseWord::SetSizeWH(int width, int height) {
   // The percentage rounded to the nearest integer, halves up.
   const int percent = (smaller * 200 + larger) / (2 * larger);
   SetScale(height < width && percent != 100 ? percent | 0x80 : percent);
-}
-
-void BaseWord::SetScale(int value) {
-  scale = static_cast<std::uint8_t>(value);
-  currentScale = scale;
 }
 
 void BaseWord::ApplyScale(int percent) {
@@ -257,12 +230,6 @@ void BaseWord::ApplyScale(int percent) {
   }
 }
 
-void BaseWord::SetStyle(int value) {
-  if (static_cast<std::uint16_t>(value) == style) return;
-  style = static_cast<std::uint16_t>(value);
-  MarkChanged();
-}
-
 void BaseWord::ApplyDirection(int value) {
   // An object is never turned: only the effect flags stay.
   if (object != nullptr) value &= ~kAngleMask;
@@ -271,40 +238,13 @@ void BaseWord::ApplyDirection(int value) {
     direction = stored;
     MarkChanged();
   }
-  rotation = static_cast<std::int16_t>((direction & kAngleMask) % 360);
+  const int angle = direction & kAngleMask;
+  rotation = static_cast<std::int16_t>(angle < 360 ? angle : angle % 360);
 }
 
 void BaseWord::SetDirection(int value) { ApplyDirection(value); }
 
-void BaseWord::SetRotation(int degrees) {
-  if (object != nullptr) return;
-  rotation = static_cast<std::int16_t>((degrees % 360 + 360) % 360);
-}
-
-void BaseWord::SetBlockAttr(int value) {
-  if (static_cast<std::uint8_t>(value) == blockAttr) return;
-  blockAttr = static_cast<std::uint8_t>(value);
-  MarkChanged();
-}
-
-void BaseWord::SetShade(int pattern, std::uint32_t shadeColorValue) {
-  if (static_cast<std::uint8_t>(pattern) == shade && shadeColorValue == shadeColor) return;
-  shade = static_cast<std::uint8_t>(pattern);
-  shadeColor = shadeColorValue;
-  MarkChanged();
-}
-
 // --- geometry ------------------------------------------------------------------------
-
-void BaseWord::GetCellSize(int& width, int& height) const {
-  width = currentSize;
-  height = currentSize;
-  const int percent = currentScale & 0x7F;
-  if (currentScale & 0x80)
-    height = height * percent / 100;
-  else
-    width = width * percent / 100;
-}
 
 int BaseWord::GetExtent(int& width, int& height, FontData* fonts, bool uniformDigits) const {
   if (code < 32) {

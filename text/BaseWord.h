@@ -94,18 +94,32 @@ class BaseWord : public Object {
   bool IsObjectCode() const { return code >= kImage && code <= kFrameName; }
 
   // Format. Setters mark the word changed when the value differs, unless said otherwise.
-  void SetColor(std::uint32_t value);
+  void SetColor(std::uint32_t value) {
+    value &= 0xFFFFFF;
+    if (value == color) return;
+    color = value;
+    MarkChanged();
+  }
   std::uint32_t GetColor() const { return color; }
   /// No storage: a value other than 0 only marks the word changed.
-  void SetBackColor(std::uint32_t value);
+  void SetBackColor(std::uint32_t value) {
+    if (value != 0) MarkChanged();
+  }
   std::uint32_t GetBackColor() const { return 0; }
-  void SetFont(int value);
+  void SetFont(int value) {
+    if (value == font) return;
+    font = static_cast<std::int16_t>(value);
+    MarkChanged();
+  }
   int GetFont() const { return font; }
   /// No storage: the slot is always -1.
   void SetFontSlot(int) {}
   int GetFontSlot() const { return -1; }
   /// Nominal and current size; no changed mark.
-  void SetSize(int value);
+  void SetSize(int value) {
+    size = static_cast<std::int16_t>(value);
+    currentSize = size;
+  }
   int GetSize() const { return size; }
   void SetCurrentSize(int value) { currentSize = static_cast<std::int16_t>(value); }
   int GetCurrentSize() const { return currentSize; }
@@ -113,13 +127,20 @@ class BaseWord : public Object {
   /// bit 7 set when the height is the smaller.
   void SetSizeWH(int width, int height);
   /// Nominal and current scale byte; no changed mark.
-  void SetScale(int value);
+  void SetScale(int value) {
+    scale = static_cast<std::uint8_t>(value);
+    currentScale = scale;
+  }
   int GetScale() const { return scale; }
   void SetCurrentScale(int value) { currentScale = static_cast<std::uint8_t>(value); }
   int GetCurrentScale() const { return currentScale; }
   /// Composes a further scaling (below 100 %) into the current size and scale.
   void ApplyScale(int percent);
-  void SetStyle(int value);
+  void SetStyle(int value) {
+    if (static_cast<std::uint16_t>(value) == style) return;
+    style = static_cast<std::uint16_t>(value);
+    MarkChanged();
+  }
   int GetStyle() const { return style; }
   /// Words with an object keep only the effect flags: their angle bits are cleared, so that
   /// they stay upright. The rotation follows the angle.
@@ -127,11 +148,25 @@ class BaseWord : public Object {
   int GetDirection() const { return direction; }
   int GetDirectionAngle() const { return direction & kAngleMask; }
   /// Degrees mod 360; ignored for a word with an object; no changed mark.
-  void SetRotation(int degrees);
+  void SetRotation(int degrees) {
+    if (object != nullptr) return;
+    // A turn already within one circle, the usual case, needs no reduction.
+    rotation = static_cast<std::int16_t>(
+        degrees >= 0 && degrees < 360 ? degrees : (degrees % 360 + 360) % 360);
+  }
   int GetRotation() const { return rotation; }
-  void SetBlockAttr(int value);
+  void SetBlockAttr(int value) {
+    if (static_cast<std::uint8_t>(value) == blockAttr) return;
+    blockAttr = static_cast<std::uint8_t>(value);
+    MarkChanged();
+  }
   int GetBlockAttr() const { return blockAttr; }
-  void SetShade(int pattern, std::uint32_t shadeColorValue);
+  void SetShade(int pattern, std::uint32_t shadeColorValue) {
+    if (static_cast<std::uint8_t>(pattern) == shade && shadeColorValue == shadeColor) return;
+    shade = static_cast<std::uint8_t>(pattern);
+    shadeColor = shadeColorValue;
+    MarkChanged();
+  }
   int GetShade() const { return shade; }
   std::uint32_t GetShadeColor() const { return shadeColor; }
   /// No changed mark.
@@ -154,7 +189,17 @@ class BaseWord : public Object {
 
   // Geometry.
   /// currentSize square, the width (bit 7 clear) or height narrowed by the scale percentage.
-  void GetCellSize(int& width, int& height) const;
+  void GetCellSize(int& width, int& height) const {
+    width = currentSize;
+    height = currentSize;
+    // Most words keep their full cell: no scaling to work out.
+    if (currentScale == 100) return;
+    const int percent = currentScale & 0x7F;
+    if (currentScale & 0x80)
+      height = height * percent / 100;
+    else
+      width = width * percent / 100;
+  }
   /// The advance box (a single-byte character's width from the fonts, null for the program's
   /// tables), sides swapped at 90 and 270 degrees; returns the side offset.
   int GetExtent(int& width, int& height, FontData* fonts, bool uniformDigits) const;

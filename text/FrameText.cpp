@@ -39,7 +39,8 @@ BaseWord* FrameText::NewWordToRead() { return new (std::nothrow) FrameTextWord()
 
 void FrameText::InvalidateFrom(std::int32_t index) {
   BaseTextStream::InvalidateFrom(index);
-  DropAdditionalFrom(index);
+  // Texts read or typed word by word hold no hyphens yet: no call for each word.
+  if (additional.GetCount() > 0) DropAdditionalFrom(index);
   ForgetParagraphsFrom(index);
   placesBefore.clear();
 }

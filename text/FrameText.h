@@ -297,7 +297,17 @@ class FrameText : public BaseTextStream {
   /// Whether a word draws anything behind it: a shading colour or a block-attribute line.
   static bool Decorated(const BaseWord& word);
   /// The word's extent across and along the line; returns its kern (side offset).
-  int GetWordAdvance(const BaseWord& word, int& cross, int& along, FontData* fonts) const;
+  int GetWordAdvance(const BaseWord& word, int& cross, int& along, FontData* fonts) const {
+    // An upright double-byte character, most words, is its cell: no font to ask, no kern.
+    if (word.GetCode() < 256 || word.GetRotation() != 0)
+      return GetTurnedOrSingleAdvance(word, cross, along, fonts);
+    int w = 0;
+    int h = 0;
+    word.GetCellSize(w, h);
+    along = IsHorizontal() ? w : h;
+    cross = IsHorizontal() ? h : w;
+    return 0;
+  }
   /// The size less the shrink amount while a shrunk layout runs; never below 0.
   int ShrunkSize(int size) const;
   /// The (shrunk) character size of the paragraph starting at the index.
@@ -337,6 +347,8 @@ class FrameText : public BaseTextStream {
   void MoveWord(BaseWord& word, int along, int cross) const;
   int AlongOf(const BaseWord& word) const;
   int CrossOf(const BaseWord& word) const;
+  /// GetWordAdvance of a single-byte code, a control code or a turned word.
+  int GetTurnedOrSingleAdvance(const BaseWord& word, int& cross, int& along, FontData* fonts) const;
   /// The pending hyphen owned by a word of first..last, else null.
   FrameAdditionalWord* PendingIn(std::int32_t first, std::int32_t last);
   /// The words of first..last and the pending hyphens join the dirty rectangle.

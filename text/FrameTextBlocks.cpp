@@ -233,7 +233,8 @@ bool FrameText::InsertWord(std::int32_t index, BaseWord* word, FontData* fonts) 
   if (!BaseTextStream::InsertWord(index, word, fonts)) return false;
   auto* inserted = word->AsFrameTextWord();
   if (inserted == nullptr) return true;
-  FrameTextWord* next = FrameWordAt(index + 1);
+  // Appended at the end, the word has none after it: no look-up to find that out.
+  FrameTextWord* next = index + 1 < GetCount() ? FrameWordAt(index + 1) : nullptr;
   const FrameTextWord* previous = FrameWordAt(index - 1);
   // Block membership comes from where the word lands, never from the word itself.
   ClearMarks(inserted, kBlockMarks);

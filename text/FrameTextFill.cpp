@@ -31,6 +31,13 @@ bool InTable(const std::uint16_t* table, int code) {
   return false;
 }
 
+/// Whether a rotation (0 to 359 degrees) lies nearer 90 or 270 than 0 or 180: the word's
+/// sides swap. Upright words, nearly all, take the first test only.
+bool IsTurned(int rotation) {
+  if (rotation == 0) return false;
+  return (rotation + 45) / 90 % 2 == 1;
+}
+
 FrameTextWord* AsFrameWord(BaseWord* word) {
   return word != nullptr ? word->AsFrameTextWord() : nullptr;
 }
@@ -43,12 +50,13 @@ bool FrameText::IsNoLineEndChar(int code) { return InTable(kNoLineEnd, code); }
 
 // --- measures --------------------------------------------------------------------------------
 
-int FrameText::GetWordAdvance(const BaseWord& word, int& cross, int& along, FontData* fonts) const {
+int FrameText::GetTurnedOrSingleAdvance(const BaseWord& word, int& cross, int& along,
+                                        FontData* fonts) const {
   const int code = word.GetCode();
   int w = 0;
   int h = 0;
   word.GetCellSize(w, h);
-  const bool turned = (word.GetRotation() + 45) / 90 % 2 == 1;
+  const bool turned = IsTurned(word.GetRotation());
   const bool horizontal = IsHorizontal();
   if (code < 32) {
     if (turned) std::swap(w, h);
@@ -345,10 +353,13 @@ void FrameText::LineFiller::StartSegment() {
   segStackPos = stackPos;
 }
 
-void FrameText::LineFiller::SizeWord(FrameTextWord& word, std::int32_t r) {
+// Inline, as PrepareWord: the fill sizes every word it walks.
+inline void FrameText::LineFiller::SizeWord(FrameTextWord& word, std::int32_t r) {
   f.NotePlaceBefore(r, word);
   const int code = word.GetCode();
-  const BaseWord* previous = r > 0 ? f.GetWord(r - 1) : nullptr;
+  // Only control codes and frame names look at the word before.
+  const bool looksBack = code < 32 || code == BaseWord::kFrameName;
+  const BaseWord* previous = looksBack && r > 0 ? f.GetWord(r - 1) : nullptr;
   if (code < 32 && previous != nullptr &&
       !(IsLineEndCode(code) && IsLineEndCode(previous->GetCode()))) {
     word.SetSize(previous->GetSize());
@@ -366,7 +377,7 @@ void FrameText::LineFiller::SizeWord(FrameTextWord& word, std::int32_t r) {
   word.SetRotation(rotation);
 }
 
-void FrameText::LineFiller::PrepareWord(FrameTextWord& word, std::int32_t r) {
+inline void FrameText::LineFiller::PrepareWord(FrameTextWord& word, std::int32_t r) {
   word.SetMarks(word.GetMarks() & (FrameTextWord::kBlockStart | FrameTextWord::kGenerated));
   if (inBlock) word.SetMark(FrameTextWord::kInBlock, true);
   SizeWord(word, r);

@@ -195,7 +195,8 @@ void FrameText::AddLaidOutDirt(std::int32_t first, std::int32_t last, FontData* 
 
 // --- one line ------------------------------------------------------------------------------
 
-int FrameText::CrossShift(const FrameTextWord& word, int height, FontData* fonts) const {
+// Inline: every word of every line asks for its shift.
+inline int FrameText::CrossShift(const FrameTextWord& word, int height, FontData* fonts) const {
   const int small = word.GetSmallAlign();
   const int offset = word.GetLineOffset();
   if (small == 0 && offset == FrameTextWord::kNoOffset) return 0;

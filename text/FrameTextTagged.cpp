@@ -208,7 +208,11 @@ bool FrameText::ParseMarkup(const char* letters) {
 class FrameText::TaggedReader {
  public:
   TaggedReader(FrameText& text, BaseFileIO& stream, const std::uint16_t* stops)
-      : text(text), in(stream), stops(stops), at(text.GetCount()), fillFrom(at) {}
+      : text(text), in(stream), stops(stops), at(text.GetCount()), fillFrom(at) {
+    // Nothing the reader meets changes the text's default format: read once, not per word.
+    text.GetDefaultFormat(format.chineseFont, format.englishFont, format.size, format.scale,
+                          format.style, format.direction, format.color, format.backColor);
+  }
 
   bool Tagged() {
     for (;;) {
@@ -391,13 +395,10 @@ class FrameText::TaggedReader {
   }
 
   void Insert(int code, int first, int start, bool opensParagraph) {
-    int chineseFont = 0, englishFont = 0, size = 0, scale = 0, style = 0, direction = 0;
-    std::uint32_t color = 0, backColor = 0;
-    text.GetDefaultFormat(chineseFont, englishFont, size, scale, style, direction, color,
-                          backColor);
+    const DefaultFormat& f = format;
     BaseWord* word =
-        text.NewWord(code, color, code > 255 ? chineseFont : englishFont, size, scale, style,
-                     direction, backColor, nullptr, 0, 0, BaseWord::kNoShadeColor);
+        text.NewWord(code, f.color, code > 255 ? f.chineseFont : f.englishFont, f.size, f.scale,
+                     f.style, f.direction, f.backColor, nullptr, 0, 0, BaseWord::kNoShadeColor);
     if (word == nullptr) {
       PostError(ERR_NO_MEMORY);
       ok = false;
@@ -418,9 +419,15 @@ class FrameText::TaggedReader {
     ++at;
   }
 
+  struct DefaultFormat {
+    int chineseFont = 0, englishFont = 0, size = 0, scale = 0, style = 0, direction = 0;
+    std::uint32_t color = 0, backColor = 0;
+  };
+
   FrameText& text;
   ByteSource in;
   const std::uint16_t* stops;
+  DefaultFormat format;
   std::int32_t at;
   std::int32_t fillFrom;
   bool ok = true;

@@ -41,24 +41,6 @@ void FrameTextWord::CopyFrameFields(const FrameTextWord& source) {
   endIndent = source.endIndent;
 }
 
-void FrameTextWord::SetMark(std::uint8_t mark, bool on) {
-  marks = static_cast<std::uint8_t>(on ? marks | mark : marks & ~mark);
-}
-
-void FrameTextWord::SetLineAlign(int value) {
-  align = static_cast<std::uint8_t>((align & 0xF0) | (value & 0x0F));
-}
-
-void FrameTextWord::SetSmallAlign(int value) {
-  align = static_cast<std::uint8_t>((align & 0x0F) | (value & 0x0F) << 4);
-}
-
-void FrameTextWord::SetIndents(int first, int start, int end) {
-  firstIndent = static_cast<std::int8_t>(first);
-  startIndent = static_cast<std::int8_t>(start);
-  endIndent = static_cast<std::int8_t>(end);
-}
-
 bool FrameTextWord::Write(BaseFileIO& stream, std::int32_t& checksum) const {
   // The common word, a short record, is written right into the stream's block.
   constexpr int kShortWhole = kRecordHead + kShortRecord;

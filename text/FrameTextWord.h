@@ -57,17 +57,27 @@ class FrameTextWord : public BaseWord {
   int GetMarks() const { return marks; }
   void SetMarks(int value) { marks = static_cast<std::uint8_t>(value); }
   bool HasMark(std::uint8_t mark) const { return (marks & mark) != 0; }
-  void SetMark(std::uint8_t mark, bool on);
+  void SetMark(std::uint8_t mark, bool on) {
+    marks = static_cast<std::uint8_t>(on ? marks | mark : marks & ~mark);
+  }
   int GetLineOffset() const { return lineOffset; }
   void SetLineOffset(int value) { lineOffset = static_cast<std::uint8_t>(value); }
   int GetLineAlign() const { return align & 0x0F; }
-  void SetLineAlign(int value);
+  void SetLineAlign(int value) {
+    align = static_cast<std::uint8_t>((align & 0xF0) | (value & 0x0F));
+  }
   int GetSmallAlign() const { return align >> 4; }
-  void SetSmallAlign(int value);
+  void SetSmallAlign(int value) {
+    align = static_cast<std::uint8_t>((align & 0x0F) | (value & 0x0F) << 4);
+  }
   int GetFirstIndent() const { return firstIndent; }
   int GetStartIndent() const { return startIndent; }
   int GetEndIndent() const { return endIndent; }
-  void SetIndents(int first, int start, int end);
+  void SetIndents(int first, int start, int end) {
+    firstIndent = static_cast<std::int8_t>(first);
+    startIndent = static_cast<std::int8_t>(start);
+    endIndent = static_cast<std::int8_t>(end);
+  }
 
  private:
   /// Takes the frame fields of a frame word.
