@@ -207,7 +207,9 @@ QSize PainterEngine::Extent() const {
 }
 
 Rect PainterEngine::Shown() const {
-  const Rect device{0, 0, Extent().width(), Extent().height()};
+  // Once: each size asks the device three times, a good part of a tiny character's dot.
+  const QSize extent = Extent();
+  const Rect device{0, 0, extent.width(), extent.height()};
   return clip_ ? Intersection(device, *clip_) : device;
 }
 

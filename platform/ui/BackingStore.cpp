@@ -6,10 +6,13 @@
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "platform/LargePages.h"
 #include "platform/draw/PainterEngine_p.h"
 #include "platform/ui/BackingStoreImpl_p.h"
+#include "platform/ui/StorePixelPool_p.h"
 
 namespace platform {
 namespace {
@@ -25,18 +28,24 @@ int ScreenDpi() {
 
 // A window's store is megabytes filled at once when the window is shown or resized: on large
 // pages it costs a few page faults instead of one every 4 KiB (tens of milliseconds for a
-// maximised window, on the path to a window's first picture).
+// maximised window, on the path to a window's first picture), and on the pool's kept pages
+// none.
 // A small window's store stays on small pages: a large page would make a 2 MiB resident
 // block of a few kilobytes.
 QImage NewStoreImage(int width, int height) {
   const qsizetype bytesPerLine = qsizetype{width} * 4;
   const auto bytes = static_cast<std::size_t>(bytesPerLine) * static_cast<std::size_t>(height);
   if (bytes < kLargePageSize) return QImage(width, height, QImage::Format_RGB32);
-  void* pixels = AllocateLargePages(bytes);
-  if (pixels == nullptr) return {};
+  const StorePixelPool::Block block = StorePixelPool::Instance().Take(bytes);
+  if (block.data == nullptr) return {};
   return QImage(
-      static_cast<uchar*>(pixels), width, height, bytesPerLine, QImage::Format_RGB32,
-      [](void* data) { FreeLargePages(data); }, pixels);
+      static_cast<uchar*>(block.data), width, height, bytesPerLine, QImage::Format_RGB32,
+      [](void* taken) {
+        const std::unique_ptr<StorePixelPool::Block> given(
+            static_cast<StorePixelPool::Block*>(taken));
+        StorePixelPool::Instance().Give(*given);
+      },
+      new StorePixelPool::Block(block));
 }
 
 }  // namespace
@@ -70,8 +79,33 @@ Colour BackingStore::GetPixel(int x, int y) const {
 }
 
 void BackingStore::Resize(int width, int height, Colour background, double pixelRatio) {
+  if (!Reshape(width, height, pixelRatio)) return;
+  const QImage previous = std::exchange(impl_->previous, QImage());
+  if (!impl_->image.isNull()) {
+    impl_->image.fill(ToQColor(background));
+    if (!previous.isNull()) {
+      QPainter copier(&impl_->image);
+      copier.drawImage(0, 0, previous);
+    }
+  }
+  BeginPainting();
+}
+
+void BackingStore::ResizeForRepaint(int width, int height, Colour background, double pixelRatio) {
+  if (!Reshape(width, height, pixelRatio)) return;
+  impl_->previous = QImage();
+  // At a ratio that splits window pixels, a fill in window pixels may leave the last screen
+  // pixels of a row or column out: those are filled here.
+  const double ratio = PixelRatio();
+  const QSize whole(static_cast<int>(width * ratio), static_cast<int>(height * ratio));
+  if (!impl_->image.isNull() && whole != impl_->image.size())
+    impl_->image.fill(ToQColor(background));
+  BeginPainting();
+}
+
+bool BackingStore::Reshape(int width, int height, double pixelRatio) {
   if (pixelRatio <= 0) pixelRatio = 1;
-  if (width == impl_->width && height == impl_->height && pixelRatio == PixelRatio()) return;
+  if (width == impl_->width && height == impl_->height && pixelRatio == PixelRatio()) return false;
   Engine().End();
   QImage image;
   impl_->width = 0;
@@ -82,15 +116,14 @@ void BackingStore::Resize(int width, int height, Colour background, double pixel
   }
   if (!image.isNull()) {
     image.setDevicePixelRatio(pixelRatio);
-    image.fill(ToQColor(background));
     impl_->width = width;
     impl_->height = height;
-    if (!impl_->image.isNull()) {
-      QPainter copier(&image);
-      copier.drawImage(0, 0, impl_->image);
-    }
   }
-  impl_->image = std::move(image);
+  impl_->previous = std::exchange(impl_->image, std::move(image));
+  return true;
+}
+
+void BackingStore::BeginPainting() {
   // Refused, the store draws nothing, as one of no pixels.
   if (!impl_->image.isNull()) static_cast<void>(Engine().Begin(&impl_->image));
 }

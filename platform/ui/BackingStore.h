@@ -30,6 +30,9 @@ class BackingStore final : public PainterDevice {
   /// Gives the store a new size in window pixels, held at `pixelRatio` screen pixels to
   /// each: the pixels inside both sizes stay, new ones take `background`.
   void Resize(int width, int height, Colour background, double pixelRatio = 1);
+  /// As Resize, for a window that erases and paints the whole store before it is shown:
+  /// no pixel is kept or filled, which on a window of megabytes costs more than its paint.
+  void ResizeForRepaint(int width, int height, Colour background, double pixelRatio = 1);
   /// Fills a rectangle with a colour, whatever the drawing state (erasing before paint).
   void Fill(const Rect& rect, Colour colour);
   /// Returns the drawing state to a fresh device context's: copy-pen, no clip, a black
@@ -65,6 +68,11 @@ class BackingStore final : public PainterDevice {
   void Drew(const Rect& rect);
   /// Widens it by the clip, or the whole store (text, whose extent the store does not know).
   void DrewAnywhere();
+  /// Gives the store a new image of the size, its pixels as they come, the painter ended;
+  /// the image it had waits in Impl::previous. False when the size and the ratio stay.
+  bool Reshape(int width, int height, double pixelRatio);
+  /// The painter on the image, when there is one.
+  void BeginPainting();
 
   std::unique_ptr<Impl> impl_;
   Rect drawn_{};

@@ -9,6 +9,7 @@ namespace platform {
 
 struct BackingStore::Impl {
   QImage image;   ///< carries the pixel ratio: its painters draw in window pixels
+  QImage previous;  ///< while a resize takes the pixels that stay
   int width = 0;  ///< window pixels
   int height = 0;
   int dpi = 96;

@@ -174,7 +174,8 @@ void TWindow::Impl::ResizeStore(int width, int height) {
   if (store == nullptr) return;
   // At the screen's pixel ratio, so that a window on a high-density screen is drawn at its
   // resolution rather than at one pixel a window pixel and enlarged.
-  store->Resize(width, height, background, canvas ? canvas->devicePixelRatioF() : 1.0);
+  // All of it is erased and painted before the screen shows any of it.
+  store->ResizeForRepaint(width, height, background, canvas ? canvas->devicePixelRatioF() : 1.0);
   invalid = QRegion(0, 0, width, height);
   eraseInvalid = true;
 }
