@@ -386,6 +386,7 @@ void BaseTextStream::TakeDirtyRect(int& x1, int& y1, int& x2, int& y2) {
   x2 = dirtyX2;
   y2 = dirtyY2;
   ResetDirtyRect();
+  repaintsTaken = true;
 }
 
 void BaseTextStream::AddDirtyRect(int x1, int y1, int x2, int y2) {

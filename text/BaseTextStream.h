@@ -104,7 +104,8 @@ class BaseTextStream : public Object {
   virtual void CopyFormat(const BaseTextStream* other);
 
   // --- rectangle to repaint ----------------------------------------------------------------
-  /// Returns it and empties it.
+  /// Returns it and empties it. From the first take on, the stream's layouts work out which
+  /// words moved (see RepaintsAreTaken).
   void TakeDirtyRect(int& x1, int& y1, int& x2, int& y2);
   /// An empty rectangle is ignored; the dirty rectangle grows to hold the given one.
   void AddDirtyRect(int x1, int y1, int x2, int y2);
@@ -388,4 +389,11 @@ class BaseTextStream : public Object {
   std::int16_t dirtyY1 = 1;
   std::int16_t dirtyX2 = 0;
   std::int16_t dirtyY2 = 0;
+  bool repaintsTaken = false;
+
+ protected:
+  /// Whether someone repaints from this stream's dirty rectangle (it has been taken): only
+  /// then is it worth keeping each word's drawn record and repainting just the words that
+  /// moved. A text laid out for a file, a print or a first picture only needs the whole run.
+  bool RepaintsAreTaken() const { return repaintsTaken; }
 };

@@ -30,7 +30,7 @@ void FrameText::KeepPlacesBefore(std::int32_t from) {
 
 void FrameText::NotePlaceBefore(std::int32_t index, const BaseWord& word) {
   const std::int32_t k = index - layoutStart;
-  if (k < 0) return;
+  if (k < 0 || !RepaintsAreTaken()) return;
   // A word first reached out of order leaves the words before it unknown: always repainted.
   while (static_cast<std::int32_t>(placesBefore.size()) < k)
     placesBefore.push_back({BaseWord::kNotLaidOut, BaseWord::kNotLaidOut, 0});
@@ -48,6 +48,13 @@ bool FrameText::DrawsBetweenWords(const BaseWord& word) {
 }
 
 void FrameText::AddChangedDirt(std::int32_t first, std::int32_t last, FontData* fonts) {
+  // Comparing every word costs more than the layout of a long text read from a file; until
+  // someone repaints from the rectangle, the run is repainted whole and no record is kept
+  // (a word without one is repainted wherever it was).
+  if (!RepaintsAreTaken()) {
+    AddLaidOutDirt(first, last, fonts);
+    return;
+  }
   bool whole = hasSelection;
   for (std::int32_t i = first; i <= last; ++i) {
     BaseWord& word = *GetWord(i);

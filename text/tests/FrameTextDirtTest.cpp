@@ -61,6 +61,15 @@ Box TakeDirt(FrameText& frame) {
 
 class FrameTextDirtTest : public FontTablesFixture {
  protected:
+  /// As a view shows a text: laid out and its rectangle taken, after which a layout keeps
+  /// each word's drawn record.
+  static void Show(FrameText& frame) {
+    static_cast<void>(frame.Layout(nullptr, 0));
+    static_cast<void>(TakeDirt(frame));
+    static_cast<void>(frame.Layout(nullptr, 0));
+    static_cast<void>(TakeDirt(frame));
+  }
+
   void SetUp() override {
     FontTablesFixture::SetUp();
     UseHalfCellWidths();
@@ -116,8 +125,7 @@ TEST_F(FrameTextDirtTest, RepaintHoldsEveryWordThatMovedOrChanged) {
     SCOPED_TRACE(c.what);
     FrameText frame;
     Make(frame, c.direction);
-    static_cast<void>(frame.Layout(nullptr, 0));
-    static_cast<void>(TakeDirt(frame));
+    Show(frame);
     const auto before = Snapshot(frame);
     c.edit(frame);
     // The field's layout starts over from the frame's first word after every key.
@@ -149,7 +157,10 @@ TEST_F(FrameTextDirtTest, UnchangedLayoutRepaintsNothingButAFormatChangeRepaints
   FrameText frame;
   Make(frame, FrameText::kLeftToRight);
   static_cast<void>(frame.Layout(nullptr, 0));
-  static_cast<void>(TakeDirt(frame));
+  static_cast<void>(frame.Layout(nullptr, 0));
+  const Shown lastWord = ShownOf(*frame.GetWord(frame.GetCount() - 1));
+  EXPECT_TRUE(lastWord.box.Inside(TakeDirt(frame))) << "nobody took it yet: the whole run";
+  Show(frame);
   static_cast<void>(frame.Layout(nullptr, 0));
   EXPECT_TRUE(TakeDirt(frame).Empty()) << "nothing moved";
 
