@@ -3,8 +3,6 @@
 
 #include <cstdlib>
 
-#include "platform/LargePages.h"
-
 namespace platform {
 
 namespace detail {
@@ -13,12 +11,11 @@ AllocationCheck installedAllocationCheck = nullptr;
 
 void SetAllocationCheck(AllocationCheck check) { detail::installedAllocationCheck = check; }
 
-static_assert(kPoolBlockSize == kLargePageSize);
-
 void* NewPoolBlock() {
-  void* block = std::aligned_alloc(kPoolBlockSize, kPoolBlockSize);
-  if (block != nullptr) AdviseLargePages(block, kPoolBlockSize);
-  return block;
+  // On small pages: a large page is asked of the system's free blocks of that size, which
+  // right after another program has let go of its memory are the slowest to come back (a
+  // 1,000-page conversion took a quarter longer then); small pages cost the same otherwise.
+  return std::aligned_alloc(kPoolBlockSize, kPoolBlockSize);
 }
 
 }  // namespace platform

@@ -14,13 +14,11 @@
 
 namespace platform {
 
-/// The size and alignment of a pool's block: one large page (platform/LargePages.h).
+/// The size and alignment of a pool's block.
 constexpr std::size_t kPoolBlockSize = std::size_t{2} << 20;
 
 /// A block of kPoolBlockSize bytes from the C heap (std::free gives it back), aligned on its
-/// size, that the system is asked to back with one large page: filling it then costs one
-/// page fault, where small pages cost one every 4 KiB (a quarter of the time a long
-/// document took to load). Null when no memory can be had; the block does not pass the gate.
+/// size. Null when no memory can be had; the block does not pass the gate.
 [[nodiscard]] void* NewPoolBlock();
 
 /// True when the allocation may go ahead.
