@@ -36,7 +36,7 @@ int CharacterGap(int count, int size, int spacing) {
 }  // namespace
 
 int LineText::GetWordAdvance(const BaseWord& word, int& cross, int& along, FontData* fonts) const {
-  const bool turned = (word.GetRotation() + 45) / 90 % 2 == 1;
+  const bool turned = word.IsTurned();
   if (word.GetCode() < 32) {
     int w = 0;
     int h = 0;

@@ -257,7 +257,7 @@ int BaseWord::GetExtent(int& width, int& height, FontData* fonts, bool uniformDi
     offset = fonts != nullptr ? fonts->CharWidth(code, font, width, uniformDigits)
                               : GetHalfCharWidth(code, font, width, uniformDigits);
   }
-  if ((rotation + 45) / 90 % 2 == 1) {
+  if (IsTurned()) {
     std::swap(width, height);
     return 0;
   }

@@ -155,6 +155,9 @@ class BaseWord : public Object {
         degrees >= 0 && degrees < 360 ? degrees : (degrees % 360 + 360) % 360);
   }
   int GetRotation() const { return rotation; }
+  /// Whether the rotation lies nearer 90 or 270 degrees than 0 or 180: the word's sides swap.
+  /// Upright words, nearly all, take the first test only.
+  bool IsTurned() const { return rotation != 0 && (rotation + 45) / 90 % 2 == 1; }
   void SetBlockAttr(int value) {
     if (static_cast<std::uint8_t>(value) == blockAttr) return;
     blockAttr = static_cast<std::uint8_t>(value);

@@ -31,13 +31,6 @@ bool InTable(const std::uint16_t* table, int code) {
   return false;
 }
 
-/// Whether a rotation (0 to 359 degrees) lies nearer 90 or 270 than 0 or 180: the word's
-/// sides swap. Upright words, nearly all, take the first test only.
-bool IsTurned(int rotation) {
-  if (rotation == 0) return false;
-  return (rotation + 45) / 90 % 2 == 1;
-}
-
 FrameTextWord* AsFrameWord(BaseWord* word) {
   return word != nullptr ? word->AsFrameTextWord() : nullptr;
 }
@@ -56,7 +49,7 @@ int FrameText::GetTurnedOrSingleAdvance(const BaseWord& word, int& cross, int& a
   int w = 0;
   int h = 0;
   word.GetCellSize(w, h);
-  const bool turned = IsTurned(word.GetRotation());
+  const bool turned = word.IsTurned();
   const bool horizontal = IsHorizontal();
   if (code < 32) {
     if (turned) std::swap(w, h);
@@ -422,7 +415,7 @@ FrameText::LineFiller::Walk FrameText::LineFiller::WalkSegment() {
     int position = pen - kern;
     const bool compressed = inBlock && compression < 100;
     if (compressed) {
-      const bool turned = (word->GetRotation() + 45) / 90 % 2 == 1;
+      const bool turned = word->IsTurned();
       word->ApplyScale(turned == horizontal ? compression + 128 : compression);
       position = blockStart + (position - blockStart) * compression / 100;
     }

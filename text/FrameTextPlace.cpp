@@ -175,7 +175,7 @@ bool FrameText::PlaceLines(FontData* fonts) {
 
 void FrameText::AddLaidOutDirt(std::int32_t first, std::int32_t last, FontData* fonts) {
   // One rectangle for the run: the advance boxes, widened as AddWordDirtyRect widens them.
-  int bx1 = 0x7FFF, by1 = 0x7FFF, bx2 = -0x7FFF, by2 = -0x7FFF;
+  DirtBox box;
   for (std::int32_t i = first; i <= last; ++i) {
     const BaseWord* word = GetWord(i);
     int cross = 0, along = 0, x = 0, y = 0;
@@ -185,12 +185,9 @@ void FrameText::AddLaidOutDirt(std::int32_t first, std::int32_t last, FontData* 
     const int h = IsHorizontal() ? cross : along;
     if (w <= 0 || h <= 0) continue;
     const int margin = std::max(6, word->GetCurrentSize() / 6);
-    bx1 = std::min(bx1, x - margin);
-    by1 = std::min(by1, y - margin);
-    bx2 = std::max(bx2, x + w - 1 + margin);
-    by2 = std::max(by2, y + h - 1 + margin);
+    box.Add(x - margin, y - margin, w + 2 * margin, h + 2 * margin);
   }
-  AddDirtyRect(bx1, by1, bx2, by2);
+  AddDirtyRect(box.x1, box.y1, box.x2, box.y2);
 }
 
 // --- one line ------------------------------------------------------------------------------
@@ -502,7 +499,7 @@ std::int32_t FrameText::AlignBlockAcross(std::int32_t first, std::int32_t last, 
     BaseWord* w = GetWord(k);
     const int cross = CrossOf(*w);
     MoveWord(*w, 0, top + (cross - top) * pct / 100 - cross);
-    const bool turned = (w->GetRotation() + 45) / 90 % 2 == 1;
+    const bool turned = w->IsTurned();
     // The side across the line: the width of upright vertical and turned horizontal glyphs.
     w->ApplyScale(turned == horizontal ? pct : pct + 128);
   }
