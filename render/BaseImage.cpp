@@ -415,10 +415,17 @@ bool BaseImage::Read(BaseFileIO& stream) {
   if (!ReadBytes(stream, given, count * 3)) return false;
   // What an empty image writes reads back as an empty image.
   if (newWidth == 0 && newRowCount == 0) return true;
+  // The rows are not cleared first: the read fills them whole, or the image is freed. A file
+  // is read by the kernel straight into them, and on a virtual machine rows cleared just
+  // before took every page's fault a second time there: a 2480 x 3508 page read 40 % slower
+  // from a file than from memory.
+  ImageRows fresh;
   if (!CheckRaster(newType, newWidth, newRowCount) ||
       !NeedBytes(stream, std::int64_t{RowBytesFor(newType, newWidth)} * newRowCount) ||
-      !Create(newType, newWidth, newRowCount, nullptr, count, given))
+      !fresh.AllocateToFill(newRowCount, RowBytesFor(newType, newWidth)))
     return false;
+  Adopt(std::move(fresh), newType, newWidth, newRowCount);
+  SetPalette(newType, count, given);
   if (!ReadRowBlock(stream)) {
     Free();
     return false;

@@ -22,11 +22,17 @@ ImageRows& ImageRows::operator=(ImageRows&& other) noexcept {
   return *this;
 }
 
-bool ImageRows::Allocate(int newCount, int bytes) {
+bool ImageRows::Allocate(int newCount, int bytes) { return Reserve(newCount, bytes, true); }
+
+bool ImageRows::AllocateToFill(int newCount, int bytes) { return Reserve(newCount, bytes, false); }
+
+bool ImageRows::Reserve(int newCount, int bytes, bool cleared) {
   Free();
   if (newCount <= 0 || bytes <= 0) return false;
   const std::size_t rowBytes = static_cast<std::size_t>(bytes);
-  block = new (std::nothrow) unsigned char[rowBytes * static_cast<std::size_t>(newCount)]();
+  const std::size_t total = rowBytes * static_cast<std::size_t>(newCount);
+  block =
+      cleared ? new (std::nothrow) unsigned char[total]() : new (std::nothrow) unsigned char[total];
   rows = block == nullptr ? nullptr
                           : new (std::nothrow) unsigned char*[static_cast<unsigned>(newCount)];
   if (rows == nullptr) {

@@ -15,6 +15,9 @@ class ImageRows {
   /// `count` rows of `bytes` zero bytes each, replacing the rows held. On a failed
   /// allocation posts ERR_NO_MEMORY, keeps nothing and returns false.
   bool Allocate(int count, int bytes);
+  /// As Allocate, the bytes left as they come, for a caller that fills every row before any
+  /// is read (a reader): clearing them would touch every page of a fresh raster once more.
+  bool AllocateToFill(int count, int bytes);
   void Free();
 
   unsigned char* const* Data() const { return rows; }
@@ -24,6 +27,8 @@ class ImageRows {
   int Count() const { return count; }
 
  private:
+  bool Reserve(int newCount, int bytes, bool cleared);
+
   unsigned char* block = nullptr;
   unsigned char** rows = nullptr;
   int count = 0;
