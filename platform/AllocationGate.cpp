@@ -12,9 +12,9 @@ AllocationCheck installedAllocationCheck = nullptr;
 void SetAllocationCheck(AllocationCheck check) { detail::installedAllocationCheck = check; }
 
 void* NewPoolBlock() {
-  // On small pages: a large page is asked of the system's free blocks of that size, which
-  // right after another program has let go of its memory are the slowest to come back (a
-  // 1,000-page conversion took a quarter longer then); small pages cost the same otherwise.
+  // On small pages: a large page is asked of the system's free blocks of that size, the
+  // slowest to come back right after another program has let go of its memory; the caller
+  // asks for one where its block is sure to be filled (platform/LargePages.h).
   return std::aligned_alloc(kPoolBlockSize, kPoolBlockSize);
 }
 

@@ -1,6 +1,7 @@
 // The slot pool of the text words: the free list lives in the header; here the blocks.
 #include "text/WordPool.h"
 
+#include "platform/LargePages.h"
 
 namespace {
 
@@ -41,6 +42,12 @@ void* WordPool::TakeFreshSlot() noexcept {
       // each, as the words' own allocations did.
       auto* block = static_cast<unsigned char*>(platform::NewPoolBlock());
       if (block == nullptr) return nullptr;
+      // A text that filled a block is a long one, which fills the next as well: that block
+      // asks for a large page. On a virtual machine each small page costs the system a
+      // fault of tens of microseconds on its first touch, even when made ready beforehand:
+      // a 1,000-page letter's words took half of its conversion's time in them. The first
+      // block keeps small pages, for the many small texts that use a few of them.
+      if (blocks != nullptr) platform::AdviseLargePages(block, platform::kPoolBlockSize);
       auto* head = reinterpret_cast<BlockHead*>(block);
       head->next = blocks;
       blocks = head;

@@ -68,9 +68,10 @@ written() {
 pair() {
   letter "$work" "$2"
   # A profile of its own, so that the peer never reads or writes the user's settings; the
-  # warm-up run of bench-pair creates it.
+  # warm-up run of bench-pair creates it. Five turns: on a loaded machine the peer alone took
+  # from 8 to 15 s for the 1,000-page letter, and a median of three followed it.
   local row
-  row=$(QT_QPA_PLATFORM=offscreen python3 "$ZV_BENCH_PAIR" -n 3 "$(title "$1")" "$3" -- \
+  row=$(QT_QPA_PLATFORM=offscreen python3 "$ZV_BENCH_PAIR" -n 5 "$(title "$1")" "$3" -- \
     sh "$work/ours.sh" \
     --vs soffice -env:UserInstallation="file://$work/profile" --headless \
     --infilter="Text (encoded):UTF8,CRLF,,," --convert-to odt --outdir "$work/odt" \
