@@ -128,7 +128,8 @@ bool File::Open(const char* mode) {
   const OpenMode letters = ParseMode(mode);
   fullPath = platform::AbsolutePath(name);
   handle = platform::OpenFile(name, PlatformAccess(letters));
-  handlePosition = -1;
+  // A file just opened stands at its start: the first read needs no seek.
+  handlePosition = handle >= 0 ? 0 : -1;
   behindSize = 0;
   if (handle < 0) {
     // The full path: a relative name says nothing of where it was looked for.
@@ -253,7 +254,10 @@ std::int64_t File::ReadAt(std::int32_t offset, unsigned char* out, std::int32_t 
       (std::int64_t{offset} + n > std::int64_t{aheadOffset} + aheadValid && !toEnd)) {
     aheadFilled = false;
     if (!SeekHandle(offset)) return -1;
-    const std::int64_t got = platform::ReadFile(handle, ahead.get(), kAheadSize);
+    // The window stops at the known end: a read asked for more meets the end a second time.
+    const std::int64_t want =
+        length >= 0 ? std::clamp<std::int64_t>(length - offset, 0, kAheadSize) : kAheadSize;
+    const std::int64_t got = platform::ReadFile(handle, ahead.get(), want);
     handlePosition = got >= 0 ? offset + got : -1;
     aheadValid = static_cast<std::int32_t>(std::max<std::int64_t>(got, 0));
     aheadOffset = offset;

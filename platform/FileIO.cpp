@@ -101,8 +101,9 @@ int OpenForWriting(int dirFd, const std::string& name, int base, bool create, bo
 int SettleRegular(int fd, struct stat& st) {
   if (::fstat(fd, &st) != 0) return errno;
   if (!S_ISREG(st.st_mode)) return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-  const int status = ::fcntl(fd, F_GETFL);
-  if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) return errno;
+  // Of the status flags F_SETFL changes, the open set only O_NONBLOCK: clearing them all
+  // clears it without asking for them first.
+  if (::fcntl(fd, F_SETFL, 0) != 0) return errno;
   return 0;
 }
 
