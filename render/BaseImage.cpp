@@ -93,8 +93,12 @@ bool BaseImage::Create(int newType, int newWidth, int newRowCount,
     type = static_cast<std::uint8_t>(newType);
     width = static_cast<std::int16_t>(newWidth);
   } else {
+    // Given rows are copied over the new ones whole: clearing them first is a second pass.
     ImageRows fresh;
-    if (!fresh.Allocate(newRowCount, static_cast<int>(bytes))) {
+    const bool made = rowData != nullptr
+                          ? fresh.AllocateToFill(newRowCount, static_cast<int>(bytes))
+                          : fresh.Allocate(newRowCount, static_cast<int>(bytes));
+    if (!made) {
       Free();
       return false;
     }

@@ -2,10 +2,12 @@
 #include "render/ImageRows.h"
 
 #include <cstddef>
+#include <cstring>
 #include <new>
 #include <utility>
 
 #include "base/Error.h"
+#include "platform/LargePages.h"
 
 ImageRows::ImageRows(ImageRows&& other) noexcept
     : block(std::exchange(other.block, nullptr)),
@@ -31,8 +33,15 @@ bool ImageRows::Reserve(int newCount, int bytes, bool cleared) {
   if (newCount <= 0 || bytes <= 0) return false;
   const std::size_t rowBytes = static_cast<std::size_t>(bytes);
   const std::size_t total = rowBytes * static_cast<std::size_t>(newCount);
-  block =
-      cleared ? new (std::nothrow) unsigned char[total]() : new (std::nothrow) unsigned char[total];
+  // A raster of megabytes (a page read back, an image scaled to a 300-dpi device) asks for
+  // large pages before its first touch: on a virtual machine each 4 KiB page's first touch
+  // costs a fault of tens of microseconds, more than clearing or filling the page, and a
+  // page's 26 MB took 6,000 of them.
+  block = new (std::nothrow) unsigned char[total];
+  if (block != nullptr) {
+    platform::AdviseLargePages(block, total);
+    if (cleared) std::memset(block, 0, total);
+  }
   rows = block == nullptr ? nullptr
                           : new (std::nothrow) unsigned char*[static_cast<unsigned>(newCount)];
   if (rows == nullptr) {

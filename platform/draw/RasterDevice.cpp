@@ -6,9 +6,11 @@
 #include <QString>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 
 #include "platform/FileSystem.h"
+#include "platform/LargePages.h"
 #include "platform/draw/GuiApplication_p.h"
 #include "platform/draw/PainterEngine_p.h"
 
@@ -59,6 +61,10 @@ RasterDevice::RasterDevice(int width, int height, int dpi, Colour background, Ra
   if (width <= 0 || height <= 0) return;
   impl_->image = QImage(width, height, QImage::Format_RGB32);
   if (impl_->image.isNull()) return;
+  // A page's raster is tens of megabytes, first touched by the fill below: on large pages
+  // that is a few faults instead of one every 4 KiB, which on a virtual machine cost more
+  // than the fill.
+  AdviseLargePages(impl_->image.bits(), static_cast<std::size_t>(impl_->image.sizeInBytes()));
   Clear(background);
   static_cast<void>(Engine().Begin(&impl_->image));  // refused, the device draws nothing
   // Every read of the pixels below paints the text waiting first.
