@@ -419,6 +419,12 @@ bool BaseImage::Read(BaseFileIO& stream) {
   if (!ReadBytes(stream, given, count * 3)) return false;
   // What an empty image writes reads back as an empty image.
   if (newWidth == 0 && newRowCount == 0) return true;
+  return ReadRaster(newType, newWidth, newRowCount, count, given, stream);
+}
+
+bool BaseImage::ReadRaster(int newType, int newWidth, int newRowCount, int count,
+                           const unsigned char* palette, BaseFileIO& stream) {
+  Free();
   // The rows are not cleared first: the read fills them whole, or the image is freed. A file
   // is read by the kernel straight into them, and on a virtual machine rows cleared just
   // before took every page's fault a second time there: a 2480 x 3508 page read 40 % slower
@@ -429,12 +435,8 @@ bool BaseImage::Read(BaseFileIO& stream) {
       !fresh.AllocateToFill(newRowCount, RowBytesFor(newType, newWidth)))
     return false;
   Adopt(std::move(fresh), newType, newWidth, newRowCount);
-  SetPalette(newType, count, given);
-  if (!ReadRowBlock(stream)) {
-    Free();
-    return false;
-  }
-  return true;
+  SetPalette(newType, count, palette);
+  return ReadRowBlock(stream);
 }
 
 bool BaseImage::ReadRowBlock(BaseFileIO& stream) {
@@ -443,7 +445,11 @@ bool BaseImage::ReadRowBlock(BaseFileIO& stream) {
   const int rowsPerRead = std::max(1, (16 << 20) / rowBytes);
   for (int y = 0; y < rowCount; y += rowsPerRead) {
     const std::int32_t n = std::min(rowsPerRead, rowCount - y) * rowBytes;
-    if (stream.Read(rows[y], n) != n) return false;
+    if (stream.Read(rows[y], n) != n) {
+      // Rows left unread may hold what the memory held before: none of them is kept.
+      Free();
+      return false;
+    }
   }
   return true;
 }

@@ -79,6 +79,12 @@ class BaseImage : public Object {
   /// Whether a raster of the type and size may be made; posts the reason when not.
   static bool CheckRaster(int type, int width, int rowCount);
 
+  /// Becomes an image of the type, size and palette (`count` RGB triples) whose rows follow
+  /// in the stream one after another without padding, read in a few large reads. False, the
+  /// image empty and the reason posted, when the size is refused or the stream ends first.
+  bool ReadRaster(int newType, int newWidth, int newRowCount, int count,
+                  const unsigned char* palette, BaseFileIO& stream);
+
  private:
   void SetPalette(int newType, int count, const unsigned char* source);
   void CountPaletteFromPixels();
