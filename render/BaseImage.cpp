@@ -429,10 +429,11 @@ bool BaseImage::ReadRaster(int newType, int newWidth, int newRowCount, int count
   // is read by the kernel straight into them, and on a virtual machine rows cleared just
   // before took every page's fault a second time there: a 2480 x 3508 page read 40 % slower
   // from a file than from memory.
+  if (!CheckRaster(newType, newWidth, newRowCount)) return false;
+  const int newRowBytes = RowBytesFor(newType, newWidth);
   ImageRows fresh;
-  if (!CheckRaster(newType, newWidth, newRowCount) ||
-      !NeedBytes(stream, std::int64_t{RowBytesFor(newType, newWidth)} * newRowCount) ||
-      !fresh.AllocateToFill(newRowCount, RowBytesFor(newType, newWidth)))
+  if (!NeedBytes(stream, std::int64_t{newRowBytes} * newRowCount) ||
+      !fresh.AllocateToFill(newRowCount, newRowBytes))
     return false;
   Adopt(std::move(fresh), newType, newWidth, newRowCount);
   SetPalette(newType, count, palette);

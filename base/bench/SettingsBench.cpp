@@ -24,7 +24,7 @@
 #include "base/bench/SettingsWork.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
-#include "platform/HeapPages.h"
+#include "platform/HeapThresholds.h"
 
 namespace {
 
@@ -124,17 +124,16 @@ using bench::Side;
 // run: in about half the runs the 20,000-key cache, freed at every load, passed them and the
 // 10,000-key one did not, so only ours gave its pages back and took every one afresh at the
 // next load, and the row read 1.8 where it reads 0.95. With the thresholds fixed above both,
-// the rows measure the work itself.
-void KeepHeapPages() {
-  static const bool kept = platform::KeepFreedHeapPages();
-  static_cast<void>(kept);
-}
+// the rows measure the work itself. (Fixing the trim threshold alone left the mapping one at
+// its start, and the flush's large strings were mapped afresh each time.)
+constexpr int kMappedFrom = 32 << 20;  // the largest mapping threshold glibc takes
+constexpr int kTrimmedFrom = 256 << 20;
 
 // A growth row's side: ours works once on the file of `keys` keys, the peer twice on the file
 // of half as many; the two take turns.
 template <bool (*work)(const std::string&, int)>
 void Growth(benchmark::State& state, int keys, Side side, double target) {
-  KeepHeapPages();
+  static_cast<void>(platform::FixHeapThresholds(kMappedFrom, kTrimmedFrom));
   const std::string whole = SettingsFile(keys);
   const std::string half = SettingsFile(keys / 2);
   const auto once = [&](std::size_t) { return DoRounds<work>(whole, keys, 1); };

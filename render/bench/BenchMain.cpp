@@ -7,12 +7,12 @@
 //   render_bench --text-rasters       draws the text pages as 300-dpi grey rasters
 // This main replaces Google Benchmark's own (its library's main is then not linked in).
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <cstdio>
 #include <string>
 
 #include "base/File.h"
+#include "platform/HeapThresholds.h"
 #include "render/BaseImage.h"
 #include "render/bench/BenchImages.h"
 #include "render/bench/TextRasters.h"
@@ -43,8 +43,7 @@ int main(int argc, char** argv) {
   // The C library moves its thresholds after the sizes freed so far, so that a benchmark
   // would find the heap as the one before it left it (a reader after Qt's would keep its
   // pages): fixed ones give every benchmark the allocator of a fresh process.
-  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-  mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+  static_cast<void>(platform::FixHeapThresholds(128 * 1024, 128 * 1024));
   const std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "--make-inputs" && argc == 3) return MakeInputs(argv[2]);
   if (mode == "--read" && argc == 4) return ReadOne(argv[2], argv[3]);
