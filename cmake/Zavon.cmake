@@ -220,20 +220,22 @@ endfunction()
 
 # zv_xvfb_test(NAME <name> COMMAND <program> [<args>...] LABELS <labels>... TIMEOUT <seconds>
 #              [SCREEN <WxHxD>] [ENVIRONMENT <VAR=value>...] [NEEDS_XVFB])
-# One CTest entry under a virtual X server (`xvfb-run -a`) on the xcb platform; the test
-# scripts export the offscreen platform for every other window test. Every entry holds the
-# lock x_display: `xvfb-run -a` takes the first display number without a lock file, which two
-# entries starting at once both find, and then share one server and its clipboard. The
-# desktop's libraries keep a little memory to the end: the leak checker is told which.
-# Without xvfb-run the program runs as it is and skips itself for want of a display (a
-# skipped run counts as skipped); a NEEDS_XVFB entry is then left out.
+# One CTest entry under a virtual X server of its own (cmake/xvfb-test, on which the server
+# takes a free display number itself) on the xcb platform; the test scripts export the
+# offscreen platform for every other window test. Every entry holds the lock x_display: the
+# entries share one home, and with it the per-user clipboard store and the settings, so two
+# of them at once would read each other's clipboard. The desktop's libraries keep a little
+# memory to the end: the leak checker is told which.
+# Without Xvfb the program runs as it is and skips itself for want of a display (a skipped
+# run counts as skipped); a NEEDS_XVFB entry is then left out.
 function(zv_xvfb_test)
   if(NOT ZV_TESTS)
     return()
   endif()
   cmake_parse_arguments(ARG "NEEDS_XVFB" "NAME;TIMEOUT;SCREEN" "COMMAND;LABELS;ENVIRONMENT" ${ARGN})
-  find_program(ZV_XVFB_RUN xvfb-run)
-  # CTest finds a program target's file only when it comes first, not behind xvfb-run.
+  find_program(ZV_XVFB Xvfb)
+  find_program(ZV_XAUTH xauth)
+  # CTest finds a program target's file only when it comes first, not behind the wrapper.
   set(command ${ARG_COMMAND})
   list(GET command 0 program)
   if(TARGET ${program})
@@ -242,12 +244,12 @@ function(zv_xvfb_test)
   endif()
   set(leaks ${CMAKE_SOURCE_DIR}/platform/ui/tests/xvfb/leaks.supp)
   set(environment LSAN_OPTIONS=suppressions=${leaks}:print_suppressions=0)
-  if(ZV_XVFB_RUN)
+  if(ZV_XVFB AND ZV_XAUTH)
     set(server)
     if(ARG_SCREEN)
       set(server -s "-screen 0 ${ARG_SCREEN}")
     endif()
-    set(command ${ZV_XVFB_RUN} -a ${server} ${command})
+    set(command ${CMAKE_SOURCE_DIR}/cmake/xvfb-test ${server} ${command})
     list(APPEND environment QT_QPA_PLATFORM=xcb)
   elseif(ARG_NEEDS_XVFB)
     return()

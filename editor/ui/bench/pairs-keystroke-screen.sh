@@ -20,7 +20,7 @@ work="$ZV_BENCH_WORK/keystroke-screen"
 mkdir -p "$work"
 # The program's settings are the run's own.
 export ZAVON_WINDIR="$work"
-figures=$(xvfb-run -a -s "-screen 0 1600x1000x24" env QT_QPA_PLATFORM=xcb \
+figures=$("$ZV_ROOT/cmake/xvfb-test" -s "-screen 0 1600x1000x24" env QT_QPA_PLATFORM=xcb \
   "$(dirname "$ZV_BENCH_BIN")/bench/editor_keystroke_screen" 300)
 median=$(awk '$1 == "median" {print $2}' <<<"$figures")
 p95=$(awk '$1 == "p95" {print $2}' <<<"$figures")

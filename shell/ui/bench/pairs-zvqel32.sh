@@ -52,7 +52,7 @@ first_page='pdf:writer_pdf_Export:{"PageRange":{"type":"string","value":"1"}}'
 export QT_QPA_PLATFORM=xcb
 ours=(sh -c 'timeout 60 "$0" /F "$1"; [ $? = 1 ]' "$ZV_BENCH_BIN/zvqel32" "$work/open.txt")
 pair() {
-  xvfb-run -a -s "-screen 0 1600x1000x24" python3 "$ZV_BENCH_PAIR" -n 9 "$@"
+  "$ZV_ROOT/cmake/xvfb-test" -s "-screen 0 1600x1000x24" python3 "$ZV_BENCH_PAIR" -n 9 "$@"
 }
 # The hash is a good part of the clerk's wait and grows with the machine's load as the whole
 # run does, so the row stands against it measured in turns rather than against a fixed time.
