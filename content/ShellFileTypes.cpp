@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "base/Big5View.h"
 #include "base/PathName.h"
 #include "base/ProfileFile.h"
 #include "content/RegistryFile.h"
@@ -48,42 +49,17 @@ std::string WithPlaceholder(std::string command) {
   return command;
 }
 
-// Words joined into one command line that SplitCommandLine gives back word for word.
-std::string JoinCommandWords(const std::vector<std::string>& words) {
-  std::string line;
-  for (const std::string& word : words) {
-    if (!line.empty()) line += ' ';
-    if (!word.empty() && word.find_first_of(" \t\"") == std::string::npos) {
-      line += word;
-      continue;
-    }
-    line += '"';
-    std::size_t backslashes = 0;
-    for (char c : word) {
-      if (c == '\\') {
-        ++backslashes;
-      } else {
-        // Backslashes before a quote are doubled, and the quote escaped.
-        if (c == '"') line.append(backslashes + 1, '\\');
-        backslashes = 0;
-      }
-      line += c;
-    }
-    line.append(backslashes, '\\');
-    line += '"';
-  }
-  return line;
-}
-
-// The win.ini entry "program ^.ext" with "^" up to the next blank replaced by "%s".
+// The win.ini entry "program ^.ext" with "^" up to the next blank replaced by "%s". A
+// second byte of a Chinese character in the program's path may read as '^': it is no caret.
 bool ProfileCommand(const char* extension, std::string& command) {
   char entry[kCommandSize] = "";
   ReadProfileString("Extensions", extension, "", entry, kCommandSize, WinIniPath().c_str());
   if (entry[0] == '\0') return false;
   command = entry;
-  const std::size_t caret = command.find('^');
+  const Big5View text(command);
+  const std::size_t caret = text.FindFirstOf("^");
   if (caret != std::string::npos) {
-    const std::size_t blank = command.find(' ', caret);
+    const std::size_t blank = text.FindFirstOf(" ", caret);
     command.replace(caret, (blank == std::string::npos ? command.size() : blank) - caret,
                     kPlaceholder);
   }
@@ -96,9 +72,11 @@ void RegisterFile(const char* extension, const char* program, const char* descri
                   const char* openFormat, const char* printFormat) {
   const std::string ext = extension != nullptr ? extension : "";
   const std::string path = program != nullptr ? program : "";
-  static_cast<void>(WriteProfileString("Extensions", ext.c_str(), (path + " ^." + ext).c_str(),
+  // The program is one word of every command that names it, wherever the suite lies.
+  const std::string word = JoinCommandWords({path});
+  static_cast<void>(WriteProfileString("Extensions", ext.c_str(), (word + " ^." + ext).c_str(),
                                        WinIniPath().c_str()));
-  RegisterFileClass(extension, program, description, openFormat, printFormat);
+  RegisterFileClass(extension, word.c_str(), description, openFormat, printFormat);
   const std::string name = description != nullptr ? description : ext + "file";
   const std::vector<std::string> openArgs =
       openFormat != nullptr ? platform::SplitCommandLine(openFormat) : std::vector<std::string>{};
@@ -200,4 +178,34 @@ std::vector<std::string> ExpandShellCommand(const char* command, const char* pat
   }
   if (!placed) words.push_back(file);
   return words;
+}
+
+std::string JoinCommandWords(const std::vector<std::string>& words) {
+  std::string line;
+  for (const std::string& word : words) {
+    if (!line.empty()) line += ' ';
+    if (!word.empty() && word.find_first_of(" \t\"") == std::string::npos) {
+      line += word;
+      continue;
+    }
+    line += '"';
+    std::size_t backslashes = 0;
+    const Big5View text(word);
+    for (const Big5Char c : text) {
+      // A double-byte character goes whole: its second byte may be 0x5C, which
+      // SplitCommandLine never takes for a backslash.
+      const char single = c.IsDoubleByte() ? '\0' : word[c.offset];
+      if (single == '\\') {
+        ++backslashes;
+      } else {
+        // Backslashes before a quote are doubled, and the quote escaped.
+        if (single == '"') line.append(backslashes + 1, '\\');
+        backslashes = 0;
+      }
+      line.append(word, c.offset, c.length);
+    }
+    line.append(backslashes, '\\');
+    line += '"';
+  }
+  return line;
 }

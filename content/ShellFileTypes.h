@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-/// Registers the extension (no dot) for the program: the keys of RegisterFileClass, the
-/// [Extensions] entry of win.ini, and the desktop's file type. Failures are not reported.
+/// Registers the extension (no dot) for the program (its path): the keys of RegisterFileClass,
+/// the [Extensions] entry of win.ini, and the desktop's file type. The path stands in the
+/// commands as one word, quoted when it holds a blank. Failures are not reported.
 void RegisterFile(const char* extension, const char* program, const char* description,
                   const char* openFormat, const char* printFormat);
 /// One type a program registers for itself: the extension (no dot), its description and the
@@ -27,8 +28,9 @@ void RegisterProgramFileTypes(const char* programName,
                               std::initializer_list<ProgramFileType> types);
 /// The registry keys alone: ".<ext>", "<ext>file" (the description, else "<ext>file"), its
 /// DefaultIcon and its open and print commands (the program, a blank and the format with its
-/// "%s" standing for the quoted file, or the quoted file alone without a format). Nothing
-/// outside the system's own keys learns of the type.
+/// "%s" standing for the quoted file, or the quoted file alone without a format). The program
+/// goes in as given: a path with blanks comes quoted (JoinCommandWords), as RegisterFile
+/// quotes it. Nothing outside the system's own keys learns of the type.
 void RegisterFileClass(const char* extension, const char* program, const char* description,
                        const char* openFormat, const char* printFormat);
 /// Removes the keys RegisterFile made and the desktop's file type; win.ini's entry stays.
@@ -46,6 +48,9 @@ bool GetRegisteredCommands(const char* dotExtension, char* open, char* print);
 /// the buffer is too small.
 bool ReadRegistryValue(const char* root, const char* subkey, const char* valueName, char* buffer,
                        int& size);
+/// Words joined into one command line that SplitCommandLine gives back word for word: a word
+/// with a blank, a tab or a quote, or an empty one, is quoted.
+std::string JoinCommandWords(const std::vector<std::string>& words);
 /// The argument vector of a command for a file: the command's words (quotes grouping), each
 /// "%s" in them replaced by the path as it stands, the path appended as the last word when
 /// no word holds "%s".

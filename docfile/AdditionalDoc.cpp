@@ -106,11 +106,6 @@ std::string ProgramOf(const std::string& command) {
   return words.empty() ? std::string() : words.front();
 }
 
-// A program path as the first word of a command, grouped by quotes when it holds a blank.
-std::string QuotedWord(const std::string& word) {
-  return word.find_first_of(" \t") == std::string::npos ? word : "\"" + word + "\"";
-}
-
 bool AskOkCancel(const std::string& text) {
   return platform::ShowMessageBox(text, "注意",
                                   platform::MB_OKCANCEL | platform::MB_ICONQUESTION |
@@ -238,7 +233,7 @@ bool AdditionalDoc::ChooseEditProgram(platform::TWindow* parent, std::string& co
     picked = true;
   }
   if (!picked) return true;
-  command = QuotedWord(program) + " %s";
+  command = JoinCommandWords({program}) + " %s";
   // The question around the extension, put together piece by piece.
   const std::size_t at = kAskRegister.find("%s");
   std::string question(kAskRegister.substr(0, at));

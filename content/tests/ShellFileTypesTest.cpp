@@ -110,6 +110,52 @@ TEST_F(ShellFileTypesTest, RegisteredCommandsGetThePlaceholder) {
   }
 }
 
+// Wherever the suite is installed, its program stays one word of the open and print commands
+// found for its type, from the registry and from win.ini alike: a clerk's attachment reaches
+// that program alone. Values that earlier versions stored, unquoted, still read as they did.
+TEST_F(ShellFileTypesTest, AProgramInAFolderWithBlanksStaysOneWordOfItsCommands) {
+  using Words = std::vector<std::string>;
+  const std::string attachment = "/home/clerk/公文 資料/開會 通知.qel";
+  struct Case {
+    const char* what;
+    std::string program;
+    bool storedBefore;  // the keys and win.ini entry as earlier versions wrote them
+  } cases[] = {
+      {"plain path", kProgram, false},
+      {"path with blanks", "/opt/Zavon Suite/bin/zvqel32", false},
+      {"Chinese path with blanks", "/opt/公文 套件/bin/zvqel32", false},
+      // Second bytes that read as '^' (英) and '\\' (蓋), the last right before the end.
+      {"second bytes of '^' and '\\'", "/opt/英文 公文/bin/許功蓋", false},
+      {"stored unquoted, without blanks", "/opt/公文套件/bin/zvqel32", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.storedBefore) {
+      ASSERT_TRUE(RegistrySetValue(kClassesRoot, ".qel", nullptr, "qelfile"));
+      ASSERT_TRUE(RegistrySetValue(kClassesRoot, "qelfile\\shell\\open\\command", nullptr,
+                                   (c.program + " \"%1\"").c_str()));
+      ASSERT_TRUE(RegistrySetValue(kClassesRoot, "qelfile\\shell\\print\\command", nullptr,
+                                   (c.program + " /ed \"%1\"").c_str()));
+      ASSERT_TRUE(WriteProfileString("Extensions", "qel", (c.program + " ^.qel").c_str(),
+                                     (windows / "win.ini").c_str()));
+    } else {
+      RegisterFile("qel", c.program.c_str(), "Zavon公文文案卷", nullptr, "/ed %s");
+    }
+    const auto [open, print] = Commands("qel");
+    EXPECT_EQ(ExpandShellCommand(open.c_str(), attachment.c_str()), (Words{c.program, attachment}))
+        << open;
+    EXPECT_EQ(ExpandShellCommand(print.c_str(), attachment.c_str()),
+              (Words{c.program, "/ed", attachment}))
+        << print;
+    // Without the registry's keys, win.ini's entry names the program.
+    UnregisterFileClass("qel");
+    const std::string fromWinIni = Commands("qel").first;
+    EXPECT_EQ(ExpandShellCommand(fromWinIni.c_str(), attachment.c_str()),
+              (Words{c.program, attachment}))
+        << fromWinIni;
+  }
+}
+
 TEST_F(ShellFileTypesTest, CommandsExpandIntoArgumentVectors) {
   using Words = std::vector<std::string>;
   const char* hostile = "C:\\文件\\a \"b\" %s; rm -rf ~.qel";

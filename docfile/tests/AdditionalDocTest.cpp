@@ -394,7 +394,7 @@ class AttachmentProgramTest : public AdditionalDocTest {
   std::string Script(const std::string& name, const std::string& body) {
     const std::string path = bin / name;
     EXPECT_TRUE(WriteWholeFile(path, "#!/bin/sh\n" + body));
-    EXPECT_TRUE(platform::test::MakeExecutable(path));
+    EXPECT_TRUE(platform::test::MakeExecutable(platform::NativePath(path)));
     return path;
   }
 
@@ -402,17 +402,37 @@ class AttachmentProgramTest : public AdditionalDocTest {
   std::unique_ptr<AdditionalDoc> doc;
 };
 
+// The program registered for the extension, in a folder with blanks, gets the attachment's
+// path as one word of its own after the words of its format, and no box is shown.
 TEST_F(AttachmentProgramTest, EditRunsTheRegisteredCommandWithThePathAsOneWord) {
   const std::string fifo = bin / "answer";
   ASSERT_TRUE(platform::test::MakeFifo(fifo));
-  const std::string editor = Script(
-      "My Tools/Edit Text", "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + fifo + "'\n");
-  RegisterFile("txt", ("\"" + editor + "\" -Mode").c_str(), nullptr, "%s", nullptr);
-  ASSERT_TRUE(doc->Edit(nullptr)) << platform::Big5ToUtf8(GetErrorText());
-  std::ifstream answer(platform::NativePath(fifo), std::ios::binary);  // opens once it writes
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(answer), {}),
-            "-Mode\n" + std::string(doc->GetFilePath(nullptr)) + "\n");
-  EXPECT_TRUE(boxes.empty());
+  ASSERT_TRUE(platform::MakeDirectory(bin / "公文 套件"));
+  ASSERT_TRUE(platform::MakeDirectory(bin / "公文 套件/bin"));
+  struct Case {
+    const char* program;  // a stand-in that writes its arguments to the pipe, one a line
+    const char* extension;
+    const char* openFormat;
+    const char* attachment;
+    const char* before;  // the lines before the attachment's path
+  } cases[] = {
+      {"My Tools/Edit Text", "txt", "-Mode %s", "Report Draft.TXT", "-Mode\n"},
+      // zvqel32's registration of its documents, the suite in a Chinese folder with a blank.
+      {"公文 套件/bin/zvqel32", "qel", nullptr, "開會 通知.qel", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(platform::Big5ToUtf8(c.program));
+    const std::string editor =
+        Script(c.program, "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + fifo + "'\n");
+    RegisterFile(c.extension, editor.c_str(), nullptr, c.openFormat, "/ed %s");
+    doc.reset(new AdditionalDoc(temp.path().c_str()));
+    ASSERT_TRUE(doc->SetFile(Source(c.attachment, "text").c_str(), true, true));
+    ASSERT_TRUE(doc->Edit(nullptr)) << platform::Big5ToUtf8(GetErrorText());
+    std::ifstream answer(platform::NativePath(fifo), std::ios::binary);  // opens once it writes
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(answer), {}),
+              c.before + platform::Big5ToUtf8(doc->GetFilePath(nullptr)) + "\n");
+    EXPECT_TRUE(boxes.empty()) << platform::Big5ToUtf8(boxes.front());
+  }
 }
 
 TEST_F(AttachmentProgramTest, AMissingProgramIsPickedThroughTheHookOrCancelled) {
@@ -436,7 +456,6 @@ TEST_F(AttachmentProgramTest, AMissingProgramIsPickedThroughTheHookOrCancelled) 
       });
   boxes.clear();
   ASSERT_TRUE(doc->ChooseEditProgram(nullptr, command));
-  SetSelectProgramHook(previous);
   EXPECT_EQ(Big5(command), Big5("\"" + picked + "\" %s"));
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(Big5(boxes[1]), Big5("是否所有.txt的檔案，都要用這個程式來編輯？"));
@@ -444,6 +463,22 @@ TEST_F(AttachmentProgramTest, AMissingProgramIsPickedThroughTheHookOrCancelled) 
   char print[256] = "";
   ASSERT_TRUE(GetShellCommands("txt", open, print));
   EXPECT_NE(std::string(open).find("gone"), std::string::npos);
+
+  // Answered with OK, the pick is registered, and found there the next time without a box
+  // though its folder has a blank.
+  platform::SetMessageBoxHook([this](std::string_view text, std::string_view, unsigned) {
+    boxes.emplace_back(text);
+    return int{platform::IDOK};
+  });
+  boxes.clear();
+  ASSERT_TRUE(doc->ChooseEditProgram(nullptr, command));
+  ASSERT_EQ(boxes.size(), 2u);
+  SetSelectProgramHook(previous);
+  boxes.clear();
+  ASSERT_TRUE(doc->ChooseEditProgram(nullptr, command));
+  EXPECT_TRUE(boxes.empty()) << platform::Big5ToUtf8(boxes.front());
+  EXPECT_EQ(ExpandShellCommand(command.c_str(), "a.txt"),
+            (std::vector<std::string>{picked, "a.txt"}));
 }
 
 TEST_F(AttachmentProgramTest, PrintAnswersWhetherTheJobWasAccepted) {

@@ -14,6 +14,7 @@
 #include "content/ShellFileTypes.h"
 #include "docfile/AdditionalDoc.h"
 #include "docfile/AdditionalDocList.h"
+#include "platform/Big5.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
@@ -190,6 +191,8 @@ TEST_F(AddDocManagerTest, TakesAFileInAndDeletesToAnEmptyList) {
   EXPECT_EQ(list.GetCount(), 0);
 }
 
+// 編輯附件 with the suite in a Chinese folder with a blank: the program registered for the
+// attachment's type starts on it, with no box asking for another.
 TEST_F(AddDocManagerTest, EditOpensTheFileInItsRegisteredProgram) {
   platform::test::TempDir windows;
   ASSERT_TRUE(platform::test::SetEnv("ZAVON_WINDIR", windows.path()));
@@ -198,21 +201,25 @@ TEST_F(AddDocManagerTest, EditOpensTheFileInItsRegisteredProgram) {
   ASSERT_TRUE(platform::test::SetEnv("XDG_DATA_DIRS", windows / "none"));
   ASSERT_TRUE(platform::test::SetEnv("XDG_CONFIG_DIRS", windows / "none"));
   const std::string record = windows / "opened";
-  const std::string program = windows / "stand-in";
+  ASSERT_TRUE(platform::MakeDirectory(windows / "公文 套件"));
+  ASSERT_TRUE(platform::MakeDirectory(windows / "公文 套件/bin"));
+  const std::string program = windows / "公文 套件/bin/zvqel32";
   ASSERT_TRUE(WriteWholeFile(program, "#!/bin/sh\nprintf '%s' \"$1\" > '" + record +
                                           ".part'\n"
                                           "mv '" +
                                           record + ".part' '" + record + "'\n"));
-  ASSERT_TRUE(platform::test::MakeExecutable(program));
-  RegisterFile("txt", ("\"" + program + "\"").c_str(), nullptr, "%s", nullptr);
-  Attach("a.txt", "附件一");
+  ASSERT_TRUE(platform::test::MakeExecutable(platform::NativePath(program)));
+  RegisterFile("qel", program.c_str(), "Zavon公文文案卷", nullptr, "/ed %s");
+  Attach("開會 通知.qel", "附件一");
   Drive([](TDialog& dialog) {
     dialogtest::Click(dialog, Dialog::IDC_EDIT);
     dialog.CmCancel();
   });
   EXPECT_TRUE(RunAddDocManager(nullptr, list)) << GetErrorText();
+  EXPECT_TRUE(boxes.empty()) << platform::Big5ToUtf8(boxes.front());
   for (int wait = 0; wait < 500 && !platform::PathExists(record); ++wait) platform::Sleep(10);
-  EXPECT_EQ(platform::test::ReadWholeFile(record), list.GetAt(0)->GetFilePath(nullptr));
+  EXPECT_EQ(platform::test::ReadWholeFile(record),
+            platform::Big5ToUtf8(list.GetAt(0)->GetFilePath(nullptr)));
 }
 
 TEST_F(AddDocManagerTest, ScreenshotOfTheDialog) {
