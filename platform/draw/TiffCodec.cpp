@@ -123,6 +123,22 @@ QImage RowsToWrite(const Bitmap& bitmap, bool& bilevel) {
   return mono;
 }
 
+// The rows of the one strip. A bilevel row's bits after its last pixel are cleared: the
+// picture's rows may carry anything there, and the encoder reads whole bytes.
+std::vector<std::uint8_t> StripOf(const QImage& rows, bool bilevel) {
+  const int width = rows.width();
+  const std::size_t rowBytes = bilevel ? (width + 7) / 8 : width * std::size_t{3};
+  const auto lastByte =
+      static_cast<std::uint8_t>(bilevel && width % 8 != 0 ? 0xFF << (8 - width % 8) : 0xFF);
+  std::vector<std::uint8_t> strip(rowBytes * rows.height());
+  for (int y = 0; y < rows.height(); ++y) {
+    std::uint8_t* row = strip.data() + rowBytes * y;
+    std::memcpy(row, rows.constScanLine(y), rowBytes);
+    row[rowBytes - 1] &= lastByte;
+  }
+  return strip;
+}
+
 bool WriteRows(TIFF* tiff, const QImage& rows, TiffCompression compression, int dpi, bool bilevel) {
   TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, static_cast<std::uint32_t>(rows.width()));
   TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, static_cast<std::uint32_t>(rows.height()));
@@ -137,10 +153,7 @@ bool WriteRows(TIFF* tiff, const QImage& rows, TiffCompression compression, int 
     TIFFSetField(tiff, TIFFTAG_YRESOLUTION, static_cast<float>(dpi));
     TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
   }
-  const std::size_t rowBytes = bilevel ? (rows.width() + 7) / 8 : rows.width() * std::size_t{3};
-  std::vector<std::uint8_t> strip(rowBytes * rows.height());
-  for (int y = 0; y < rows.height(); ++y)
-    std::memcpy(strip.data() + rowBytes * y, rows.constScanLine(y), rowBytes);
+  std::vector<std::uint8_t> strip = StripOf(rows, bilevel);
   return TIFFWriteEncodedStrip(tiff, 0, strip.data(), static_cast<tmsize_t>(strip.size())) >= 0 &&
          TIFFWriteDirectory(tiff) == 1;
 }

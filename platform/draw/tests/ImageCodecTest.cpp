@@ -1,5 +1,6 @@
 // The JPEG, PNG and TIFF encoders and decoders: pictures written and read back, each TIFF
-// compression on a one-bit picture of either colour order, and headers that claim too much.
+// compression on a one-bit picture of either colour order, the rows' padding bits as the
+// encoder gets them, and headers that claim too much.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -66,6 +67,31 @@ TEST(TiffCodecTest, EveryCompressionKeepsAOneBitPictureOfEitherColourOrder) {
       EXPECT_EQ(decoded.bitsPerPixel, 1);
       EXPECT_EQ(decoded.dpi, 300);
       EXPECT_EQ(Dump(decoded), picture.Dump()) << static_cast<int>(compression);
+    }
+  }
+}
+
+TEST(TiffCodecTest, PaddingBitsAfterTheLastPixelReachTheEncoderClear) {
+  // Rows whose bits after the last pixel are set, as a decoder may leave them, and rows whose
+  // clear padding the inversion to black-is-one would set. Uncompressed, the strip is the
+  // rows the encoder got, and the decoder copies it as it is.
+  const Colour white = Rgb(255, 255, 255);
+  for (const Colour zero : {white, Colour{0}}) {
+    for (const std::uint8_t padding : {0x00, 0xFF}) {
+      MonoPicture picture(zero, zero == 0 ? white : 0);
+      for (int y = 0; y < kHeight; ++y)
+        picture.bits[y * MonoPicture::rowBytes + MonoPicture::rowBytes - 1] |=
+            padding >> kWidth % 8;
+      std::string bytes;
+      ASSERT_TRUE(EncodeTiff(picture.View(), TiffCompression::kNone, {}, bytes));
+      RasterImage decoded;
+      ASSERT_EQ(DecodeTiff(bytes, decoded), DecodeFault::kNone);
+      EXPECT_EQ(Dump(decoded), picture.Dump());
+      for (int y = 0; y < kHeight; ++y) {
+        const int last = decoded.Row(y)[MonoPicture::rowBytes - 1];
+        EXPECT_EQ(last & 0xFF >> kWidth % 8, 0)
+            << "zero " << zero << " padding " << +padding << " row " << y;
+      }
     }
   }
 }
