@@ -19,6 +19,8 @@ enum class DecodeFault {
   kHeader,       ///< the header is not one of the format's
   kCompression,  ///< a compression the decoder does not take
   kData,         ///< the pixel data is cut short or damaged
+  kGroup3Data,   ///< the same, of a CCITT one-dimensional (Modified Huffman or Group 3) coding
+  kGroup4Data,   ///< the same, of the CCITT Group 4 coding
   kSize,         ///< no size, or more than kMaxDecodedPixels
   kMemory,       ///< the pixels could not be allocated
 };

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstring>
 #include <memory>
 
@@ -15,11 +16,13 @@
 namespace platform {
 namespace {
 
-// The bytes a libtiff handle reads or writes, and its position.
+// The bytes a libtiff handle reads or writes, its position, and how often libtiff complained
+// about it.
 struct MemoryTiff {
   std::string_view input;
   std::string* output = nullptr;
   std::uint64_t position = 0;
+  int complaints = 0;
 
   std::uint64_t Size() const { return output != nullptr ? output->size() : input.size(); }
 };
@@ -65,16 +68,33 @@ struct TiffCloser {
 };
 using TiffHandle = std::unique_ptr<TIFF, TiffCloser>;
 
+struct OptionsFreer {
+  void operator()(TIFFOpenOptions* options) const { TIFFOpenOptionsFree(options); }
+};
+
+// An error or a warning about a handle, counted on its file. The fax decoders report a bad
+// code or a row of the wrong length and go on, filling the row: the count is how the reader
+// learns of it.
+int Complain(TIFF*, void* file, const char*, const char*, va_list) {
+  ++static_cast<MemoryTiff*>(file)->complaints;
+  return 1;  // handled: not passed on to the handlers of the whole library
+}
+
 TiffHandle Open(MemoryTiff& file, const char* mode) {
-  // libtiff would print its complaints on standard error; the caller reports failures.
+  // libtiff would print what it says of no handle on standard error; the caller reports
+  // failures.
   static const bool quiet = [] {
     TIFFSetErrorHandler(nullptr);
     TIFFSetWarningHandler(nullptr);
     return true;
   }();
   static_cast<void>(quiet);
-  return TiffHandle(TIFFClientOpen("memory", mode, &file, ReadProc, WriteProc, SeekProc, CloseProc,
-                                   SizeProc, MapProc, UnmapProc));
+  const std::unique_ptr<TIFFOpenOptions, OptionsFreer> options(TIFFOpenOptionsAlloc());
+  if (!options) return nullptr;
+  TIFFOpenOptionsSetErrorHandlerExtR(options.get(), Complain, &file);
+  TIFFOpenOptionsSetWarningHandlerExtR(options.get(), Complain, &file);
+  return TiffHandle(TIFFClientOpenExt("memory", mode, &file, ReadProc, WriteProc, SeekProc,
+                                      CloseProc, SizeProc, MapProc, UnmapProc, options.get()));
 }
 
 bool IsCcitt(TiffCompression compression) {
@@ -200,6 +220,21 @@ DecodeFault ReadColour(TIFF* tiff, RasterImage& out) {
   return DecodeFault::kNone;
 }
 
+// What damaged pixel data is called: the fax codings' own faults, so that the reply names the
+// decoder that found them.
+DecodeFault DataFault(std::uint16_t compression) {
+  switch (compression) {
+    case COMPRESSION_CCITTRLE:
+    case COMPRESSION_CCITTRLEW:
+    case COMPRESSION_CCITTFAX3:
+      return DecodeFault::kGroup3Data;
+    case COMPRESSION_CCITTFAX4:
+      return DecodeFault::kGroup4Data;
+    default:
+      return DecodeFault::kData;
+  }
+}
+
 }  // namespace
 
 bool IsTiff(std::string_view bytes) {
@@ -250,11 +285,17 @@ DecodeFault DecodeTiff(std::string_view bytes, RasterImage& out) {
   const bool bilevel = bits == 1 && samples == 1 && TIFFIsTiled(tiff.get()) == 0 &&
                        (!hasPhotometric || photometric == PHOTOMETRIC_MINISWHITE ||
                         photometric == PHOTOMETRIC_MINISBLACK);
+  // What libtiff said of the directory (a tag it does not know, say) leaves the pixels whole;
+  // anything it says while it decodes them is damage, though it may go on and fill the rows.
+  file.complaints = 0;
+  DecodeFault fault = DecodeFault::kNone;
   try {
-    return bilevel ? ReadBilevel(tiff.get(), photometric, out) : ReadColour(tiff.get(), out);
+    fault = bilevel ? ReadBilevel(tiff.get(), photometric, out) : ReadColour(tiff.get(), out);
   } catch (const std::bad_alloc&) {
     return DecodeFault::kMemory;
   }
+  if (fault == DecodeFault::kNone && file.complaints > 0) fault = DecodeFault::kData;
+  return fault == DecodeFault::kData ? DataFault(compression) : fault;
 }
 
 }  // namespace platform

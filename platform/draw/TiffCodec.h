@@ -26,7 +26,9 @@ enum class TiffCompression {
                               std::string& bytes);
 
 /// The first picture of a TIFF file: bilevel pictures as 1 bit, every other as 24 bits.
-/// The size is checked before the pixels are read.
+/// The size is checked before the pixels are read. Pixel data that libtiff complains of is
+/// refused even where it would fill the rows: kGroup3Data or kGroup4Data for the fax codings,
+/// kData for the others.
 [[nodiscard]] DecodeFault DecodeTiff(std::string_view bytes, RasterImage& out);
 
 /// Whether the bytes start as a TIFF file does.

@@ -73,6 +73,10 @@ ImageError FromFault(platform::DecodeFault fault) {
       return ImageError::kUnsupportedFileCompression;
     case platform::DecodeFault::kData:
       return ImageError::kReadData;
+    case platform::DecodeFault::kGroup3Data:
+      return ImageError::kG3Decode;
+    case platform::DecodeFault::kGroup4Data:
+      return ImageError::kG4Decode;
     case platform::DecodeFault::kSize:
       return ImageError::kBadSize;
     case platform::DecodeFault::kMemory:
