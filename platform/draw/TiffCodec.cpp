@@ -159,7 +159,8 @@ std::vector<std::uint8_t> StripOf(const QImage& rows, bool bilevel) {
   return strip;
 }
 
-bool WriteRows(TIFF* tiff, const QImage& rows, TiffCompression compression, int dpi, bool bilevel) {
+bool WriteRows(TIFF* tiff, const QImage& rows, TiffCompression compression, Resolution resolution,
+               bool bilevel) {
   TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, static_cast<std::uint32_t>(rows.width()));
   TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, static_cast<std::uint32_t>(rows.height()));
   TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, bilevel ? 1 : 8);
@@ -168,9 +169,9 @@ bool WriteRows(TIFF* tiff, const QImage& rows, TiffCompression compression, int 
   TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, bilevel ? PHOTOMETRIC_MINISWHITE : PHOTOMETRIC_RGB);
   TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, static_cast<std::uint32_t>(rows.height()));
   SetCompression(tiff, compression);
-  if (dpi > 0) {
-    TIFFSetField(tiff, TIFFTAG_XRESOLUTION, static_cast<float>(dpi));
-    TIFFSetField(tiff, TIFFTAG_YRESOLUTION, static_cast<float>(dpi));
+  if (resolution.Given()) {
+    TIFFSetField(tiff, TIFFTAG_XRESOLUTION, static_cast<float>(resolution.x));
+    TIFFSetField(tiff, TIFFTAG_YRESOLUTION, static_cast<float>(resolution.y));
     TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
   }
   std::vector<std::uint8_t> strip = StripOf(rows, bilevel);
@@ -220,6 +221,16 @@ DecodeFault ReadColour(TIFF* tiff, RasterImage& out) {
   return DecodeFault::kNone;
 }
 
+// The resolution in dots per inch.
+Resolution ResolutionOf(TIFF* tiff) {
+  const auto dotsPerInch = [tiff](ttag_t tag) {
+    float value = 0;
+    const bool given = TIFFGetField(tiff, tag, &value) == 1 && value > 0 && value < 100000;
+    return given ? static_cast<int>(std::lround(value)) : 0;
+  };
+  return Resolution::OfFile(dotsPerInch(TIFFTAG_XRESOLUTION), dotsPerInch(TIFFTAG_YRESOLUTION));
+}
+
 // What damaged pixel data is called: the fax codings' own faults, so that the reply names the
 // decoder that found them.
 DecodeFault DataFault(std::uint16_t compression) {
@@ -242,7 +253,8 @@ bool IsTiff(std::string_view bytes) {
                                bytes.substr(0, 4) == std::string_view("MM\0*", 4));
 }
 
-bool EncodeTiff(const Bitmap& bitmap, TiffCompression compression, int dpi, std::string& bytes) {
+bool EncodeTiff(const Bitmap& bitmap, TiffCompression compression, Resolution resolution,
+                std::string& bytes) {
   bytes.clear();
   bool bilevel = false;
   const QImage rows = RowsToWrite(bitmap, bilevel);
@@ -250,7 +262,7 @@ bool EncodeTiff(const Bitmap& bitmap, TiffCompression compression, int dpi, std:
   MemoryTiff file;
   file.output = &bytes;
   TiffHandle tiff = Open(file, "w");
-  const bool written = tiff && WriteRows(tiff.get(), rows, compression, dpi, bilevel);
+  const bool written = tiff && WriteRows(tiff.get(), rows, compression, resolution, bilevel);
   tiff.reset();  // closing writes what is left
   if (!written) bytes.clear();
   return written;
@@ -278,10 +290,7 @@ DecodeFault DecodeTiff(std::string_view bytes, RasterImage& out) {
   if (TIFFIsCODECConfigured(compression) == 0) return DecodeFault::kCompression;
   out.width = static_cast<int>(width);
   out.height = static_cast<int>(height);
-  float resolution = 0;
-  if (TIFFGetField(tiff.get(), TIFFTAG_XRESOLUTION, &resolution) == 1 && resolution > 0 &&
-      resolution < 100000)
-    out.dpi = static_cast<int>(std::lround(resolution));
+  out.resolution = ResolutionOf(tiff.get());
   const bool bilevel = bits == 1 && samples == 1 && TIFFIsTiled(tiff.get()) == 0 &&
                        (!hasPhotometric || photometric == PHOTOMETRIC_MINISWHITE ||
                         photometric == PHOTOMETRIC_MINISBLACK);

@@ -6,12 +6,22 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "platform/draw/RasterImage.h"
 #include "render/BaseImage.h"
 #include "tools/imgtake32/ImageError.h"
+
+namespace platform {
+
+inline void PrintTo(const Resolution& resolution, std::ostream* out) {
+  *out << resolution.x << " x " << resolution.y << " dpi";
+}
+
+}  // namespace platform
 
 namespace imgtake32::test {
 
