@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bytes.append(reinterpret_cast<const char*>(data), size);
   BaseImage image;
   ImageError error = ImageError::kUnknown;
-  int dpi = 0;
-  ReadIocaFile(bytes, image, dpi, error);
+  platform::Resolution resolution;
+  ReadIocaFile(bytes, image, resolution, error);
   return 0;
 }

@@ -294,6 +294,10 @@ bool ReadBmpFile(BaseImage& image, BaseFileIO& stream) {
 }
 
 bool WriteBmpFile(BaseImage& image, BaseFileIO& stream, int dpi) {
+  return WriteBmpFile(image, stream, dpi, dpi);
+}
+
+bool WriteBmpFile(BaseImage& image, BaseFileIO& stream, int dpiX, int dpiY) {
   if (image.GetRows() == nullptr) {
     PostErrorText(kZeroSize);
     return false;
@@ -306,8 +310,10 @@ bool WriteBmpFile(BaseImage& image, BaseFileIO& stream, int dpi) {
   int rows = 0;
   image.GetSize(width, rows);
   const int stride = (image.GetRowBytes() + 3) / 4 * 4;
-  const auto perMetre = static_cast<std::int32_t>(
-      std::clamp(dpi * 39.37007874015748 + 0.5, double{INT32_MIN}, double{INT32_MAX}));
+  const auto perMetre = [](int dpi) {
+    return static_cast<std::int32_t>(
+        std::clamp(dpi * 39.37007874015748 + 0.5, double{INT32_MIN}, double{INT32_MAX}));
+  };
 
   const std::int32_t start = stream.Tell();
   unsigned char fileHeader[kFileHeaderSize] = {};
@@ -315,8 +321,8 @@ bool WriteBmpFile(BaseImage& image, BaseFileIO& stream, int dpi) {
                  stream.WriteLong(width) && stream.WriteLong(rows) && stream.WriteShort(1) &&
                  stream.WriteShort(static_cast<std::int16_t>(kBits[image.GetType()])) &&
                  stream.WriteLong(0) && stream.WriteLong(stride * rows) &&
-                 stream.WriteLong(perMetre) && stream.WriteLong(perMetre) && stream.WriteLong(0) &&
-                 stream.WriteLong(0) && WritePalette(image, stream);
+                 stream.WriteLong(perMetre(dpiX)) && stream.WriteLong(perMetre(dpiY)) &&
+                 stream.WriteLong(0) && stream.WriteLong(0) && WritePalette(image, stream);
   const std::int32_t pixelOffset = stream.Tell() - start;
   written = written && WriteRows(image, stream, stride);
   const std::int32_t end = stream.Tell();

@@ -11,3 +11,5 @@ bool ReadBmpFile(BaseImage& image, BaseFileIO& stream);
 /// Writes the image with its resolution in dots per inch. A planar 4-bit image is converted
 /// to the packed type first and stays so.
 bool WriteBmpFile(BaseImage& image, BaseFileIO& stream, int dpi);
+/// The same with a resolution of its own across (`dpiX`) and down (`dpiY`).
+bool WriteBmpFile(BaseImage& image, BaseFileIO& stream, int dpiX, int dpiY);

@@ -69,7 +69,8 @@ void Shape(const QImage& image, RasterImage& out) {
     out.palette.push_back(Rgb(static_cast<std::uint8_t>(qRed(colour)),
                               static_cast<std::uint8_t>(qGreen(colour)),
                               static_cast<std::uint8_t>(qBlue(colour))));
-  out.dpi = static_cast<int>(std::lround(image.dotsPerMeterX() * kMetresPerInch));
+  out.resolution = {static_cast<int>(std::lround(image.dotsPerMeterX() * kMetresPerInch)),
+                    static_cast<int>(std::lround(image.dotsPerMeterY() * kMetresPerInch))};
 }
 
 void CopyRow(const QImage& image, int y, std::size_t rowBytes, std::uint8_t* row) {
@@ -103,16 +104,15 @@ QByteArray ReaderFormat(std::string_view bytes) {
 
 bool IsQtImage(std::string_view bytes) { return !ReaderFormat(bytes).isEmpty(); }
 
-bool EncodeQtImage(const Bitmap& bitmap, QtImageFormat format, int quality, int dpi,
+bool EncodeQtImage(const Bitmap& bitmap, QtImageFormat format, int quality, Resolution resolution,
                    std::string& bytes) {
   bytes.clear();
   const BitmapReader reader(bitmap);
   QImage image = reader.Whole();
   if (image.isNull()) return false;
-  if (dpi > 0) {
-    const int perMetre = static_cast<int>(std::lround(dpi / kMetresPerInch));
-    image.setDotsPerMeterX(perMetre);
-    image.setDotsPerMeterY(perMetre);
+  if (resolution.Given()) {
+    image.setDotsPerMeterX(static_cast<int>(std::lround(resolution.x / kMetresPerInch)));
+    image.setDotsPerMeterY(static_cast<int>(std::lround(resolution.y / kMetresPerInch)));
   }
   QByteArray encoded;
   QBuffer buffer(&encoded);

@@ -13,11 +13,11 @@ namespace platform {
 
 enum class QtImageFormat { kJpeg, kPng };
 
-/// The bitmap as a file of the format; `quality` (1-100) counts for JPEG only, `dpi` <= 0
-/// writes no resolution. False, `bytes` emptied, when the bitmap is not valid or the writer
+/// The bitmap as a file of the format; `quality` (1-100) counts for JPEG only, a resolution
+/// not given writes none. False, `bytes` emptied, when the bitmap is not valid or the writer
 /// fails.
-[[nodiscard]] bool EncodeQtImage(const Bitmap& bitmap, QtImageFormat format, int quality, int dpi,
-                                 std::string& bytes);
+[[nodiscard]] bool EncodeQtImage(const Bitmap& bitmap, QtImageFormat format, int quality,
+                                 Resolution resolution, std::string& bytes);
 
 /// A JPEG, PNG or BMP file (told apart by its signature; BMP for the header forms that the
 /// system's own reader does not take) as a 1-bit, 8-bit or 24-bit picture;

@@ -1,5 +1,6 @@
 // A picture read from an image file by one of the platform's decoders, as plain bytes: the
-// system turns it into its own raster without knowing which library read it.
+// system turns it into its own raster without knowing which library read it. Its resolution
+// is what the encoders write back.
 #pragma once
 
 #include <cstdint>
@@ -19,8 +20,23 @@ enum class DecodeFault {
   kHeader,       ///< the header is not one of the format's
   kCompression,  ///< a compression the decoder does not take
   kData,         ///< the pixel data is cut short or damaged
+  kGroup3Data,   ///< the same, of a CCITT one-dimensional (Modified Huffman or Group 3) coding
+  kGroup4Data,   ///< the same, of the CCITT Group 4 coding
   kSize,         ///< no size, or more than kMaxDecodedPixels
   kMemory,       ///< the pixels could not be allocated
+};
+
+/// Dots per inch across and down, each kept as the file gives it (a fax page is often 204 x
+/// 98); both 0 when the file gives none.
+struct Resolution {
+  int x = 0;
+  int y = 0;
+
+  /// What a file gives, where one direction may be missing (0): its pixels are then square.
+  static constexpr Resolution OfFile(int x, int y) { return {x > 0 ? x : y, y > 0 ? y : x}; }
+
+  bool Given() const { return x > 0 && y > 0; }
+  friend bool operator==(const Resolution&, const Resolution&) = default;
 };
 
 /// Rows top first, each `rowBytes` long. 1, 4 and 8 bits index `palette` (the leftmost
@@ -32,7 +48,7 @@ struct RasterImage {
   int rowBytes = 0;
   std::vector<std::uint8_t> bits;
   std::vector<Colour> palette;
-  int dpi = 0;  ///< 0 when the file gives none
+  Resolution resolution;
 
   const std::uint8_t* Row(int y) const {
     return bits.data() + static_cast<std::size_t>(y) * rowBytes;

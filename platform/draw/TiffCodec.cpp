@@ -7,6 +7,7 @@
 #include <QImage>
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstring>
 #include <memory>
 
@@ -15,11 +16,13 @@
 namespace platform {
 namespace {
 
-// The bytes a libtiff handle reads or writes, and its position.
+// The bytes a libtiff handle reads or writes, its position, and how often libtiff complained
+// about it.
 struct MemoryTiff {
   std::string_view input;
   std::string* output = nullptr;
   std::uint64_t position = 0;
+  int complaints = 0;
 
   std::uint64_t Size() const { return output != nullptr ? output->size() : input.size(); }
 };
@@ -65,16 +68,33 @@ struct TiffCloser {
 };
 using TiffHandle = std::unique_ptr<TIFF, TiffCloser>;
 
+struct OptionsFreer {
+  void operator()(TIFFOpenOptions* options) const { TIFFOpenOptionsFree(options); }
+};
+
+// An error or a warning about a handle, counted on its file. The fax decoders report a bad
+// code or a row of the wrong length and go on, filling the row: the count is how the reader
+// learns of it.
+int Complain(TIFF*, void* file, const char*, const char*, va_list) {
+  ++static_cast<MemoryTiff*>(file)->complaints;
+  return 1;  // handled: not passed on to the handlers of the whole library
+}
+
 TiffHandle Open(MemoryTiff& file, const char* mode) {
-  // libtiff would print its complaints on standard error; the caller reports failures.
+  // libtiff would print what it says of no handle on standard error; the caller reports
+  // failures.
   static const bool quiet = [] {
     TIFFSetErrorHandler(nullptr);
     TIFFSetWarningHandler(nullptr);
     return true;
   }();
   static_cast<void>(quiet);
-  return TiffHandle(TIFFClientOpen("memory", mode, &file, ReadProc, WriteProc, SeekProc, CloseProc,
-                                   SizeProc, MapProc, UnmapProc));
+  const std::unique_ptr<TIFFOpenOptions, OptionsFreer> options(TIFFOpenOptionsAlloc());
+  if (!options) return nullptr;
+  TIFFOpenOptionsSetErrorHandlerExtR(options.get(), Complain, &file);
+  TIFFOpenOptionsSetWarningHandlerExtR(options.get(), Complain, &file);
+  return TiffHandle(TIFFClientOpenExt("memory", mode, &file, ReadProc, WriteProc, SeekProc,
+                                      CloseProc, SizeProc, MapProc, UnmapProc, options.get()));
 }
 
 bool IsCcitt(TiffCompression compression) {
@@ -123,7 +143,24 @@ QImage RowsToWrite(const Bitmap& bitmap, bool& bilevel) {
   return mono;
 }
 
-bool WriteRows(TIFF* tiff, const QImage& rows, TiffCompression compression, int dpi, bool bilevel) {
+// The rows of the one strip. A bilevel row's bits after its last pixel are cleared: the
+// picture's rows may carry anything there, and the encoder reads whole bytes.
+std::vector<std::uint8_t> StripOf(const QImage& rows, bool bilevel) {
+  const int width = rows.width();
+  const std::size_t rowBytes = bilevel ? (width + 7) / 8 : width * std::size_t{3};
+  const auto lastByte =
+      static_cast<std::uint8_t>(bilevel && width % 8 != 0 ? 0xFF << (8 - width % 8) : 0xFF);
+  std::vector<std::uint8_t> strip(rowBytes * rows.height());
+  for (int y = 0; y < rows.height(); ++y) {
+    std::uint8_t* row = strip.data() + rowBytes * y;
+    std::memcpy(row, rows.constScanLine(y), rowBytes);
+    row[rowBytes - 1] &= lastByte;
+  }
+  return strip;
+}
+
+bool WriteRows(TIFF* tiff, const QImage& rows, TiffCompression compression, Resolution resolution,
+               bool bilevel) {
   TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, static_cast<std::uint32_t>(rows.width()));
   TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, static_cast<std::uint32_t>(rows.height()));
   TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, bilevel ? 1 : 8);
@@ -132,15 +169,12 @@ bool WriteRows(TIFF* tiff, const QImage& rows, TiffCompression compression, int 
   TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, bilevel ? PHOTOMETRIC_MINISWHITE : PHOTOMETRIC_RGB);
   TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, static_cast<std::uint32_t>(rows.height()));
   SetCompression(tiff, compression);
-  if (dpi > 0) {
-    TIFFSetField(tiff, TIFFTAG_XRESOLUTION, static_cast<float>(dpi));
-    TIFFSetField(tiff, TIFFTAG_YRESOLUTION, static_cast<float>(dpi));
+  if (resolution.Given()) {
+    TIFFSetField(tiff, TIFFTAG_XRESOLUTION, static_cast<float>(resolution.x));
+    TIFFSetField(tiff, TIFFTAG_YRESOLUTION, static_cast<float>(resolution.y));
     TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
   }
-  const std::size_t rowBytes = bilevel ? (rows.width() + 7) / 8 : rows.width() * std::size_t{3};
-  std::vector<std::uint8_t> strip(rowBytes * rows.height());
-  for (int y = 0; y < rows.height(); ++y)
-    std::memcpy(strip.data() + rowBytes * y, rows.constScanLine(y), rowBytes);
+  std::vector<std::uint8_t> strip = StripOf(rows, bilevel);
   return TIFFWriteEncodedStrip(tiff, 0, strip.data(), static_cast<tmsize_t>(strip.size())) >= 0 &&
          TIFFWriteDirectory(tiff) == 1;
 }
@@ -187,6 +221,31 @@ DecodeFault ReadColour(TIFF* tiff, RasterImage& out) {
   return DecodeFault::kNone;
 }
 
+// The resolution in dots per inch.
+Resolution ResolutionOf(TIFF* tiff) {
+  const auto dotsPerInch = [tiff](ttag_t tag) {
+    float value = 0;
+    const bool given = TIFFGetField(tiff, tag, &value) == 1 && value > 0 && value < 100000;
+    return given ? static_cast<int>(std::lround(value)) : 0;
+  };
+  return Resolution::OfFile(dotsPerInch(TIFFTAG_XRESOLUTION), dotsPerInch(TIFFTAG_YRESOLUTION));
+}
+
+// What damaged pixel data is called: the fax codings' own faults, so that the reply names the
+// decoder that found them.
+DecodeFault DataFault(std::uint16_t compression) {
+  switch (compression) {
+    case COMPRESSION_CCITTRLE:
+    case COMPRESSION_CCITTRLEW:
+    case COMPRESSION_CCITTFAX3:
+      return DecodeFault::kGroup3Data;
+    case COMPRESSION_CCITTFAX4:
+      return DecodeFault::kGroup4Data;
+    default:
+      return DecodeFault::kData;
+  }
+}
+
 }  // namespace
 
 bool IsTiff(std::string_view bytes) {
@@ -194,7 +253,8 @@ bool IsTiff(std::string_view bytes) {
                                bytes.substr(0, 4) == std::string_view("MM\0*", 4));
 }
 
-bool EncodeTiff(const Bitmap& bitmap, TiffCompression compression, int dpi, std::string& bytes) {
+bool EncodeTiff(const Bitmap& bitmap, TiffCompression compression, Resolution resolution,
+                std::string& bytes) {
   bytes.clear();
   bool bilevel = false;
   const QImage rows = RowsToWrite(bitmap, bilevel);
@@ -202,7 +262,7 @@ bool EncodeTiff(const Bitmap& bitmap, TiffCompression compression, int dpi, std:
   MemoryTiff file;
   file.output = &bytes;
   TiffHandle tiff = Open(file, "w");
-  const bool written = tiff && WriteRows(tiff.get(), rows, compression, dpi, bilevel);
+  const bool written = tiff && WriteRows(tiff.get(), rows, compression, resolution, bilevel);
   tiff.reset();  // closing writes what is left
   if (!written) bytes.clear();
   return written;
@@ -230,18 +290,21 @@ DecodeFault DecodeTiff(std::string_view bytes, RasterImage& out) {
   if (TIFFIsCODECConfigured(compression) == 0) return DecodeFault::kCompression;
   out.width = static_cast<int>(width);
   out.height = static_cast<int>(height);
-  float resolution = 0;
-  if (TIFFGetField(tiff.get(), TIFFTAG_XRESOLUTION, &resolution) == 1 && resolution > 0 &&
-      resolution < 100000)
-    out.dpi = static_cast<int>(std::lround(resolution));
+  out.resolution = ResolutionOf(tiff.get());
   const bool bilevel = bits == 1 && samples == 1 && TIFFIsTiled(tiff.get()) == 0 &&
                        (!hasPhotometric || photometric == PHOTOMETRIC_MINISWHITE ||
                         photometric == PHOTOMETRIC_MINISBLACK);
+  // What libtiff said of the directory (a tag it does not know, say) leaves the pixels whole;
+  // anything it says while it decodes them is damage, though it may go on and fill the rows.
+  file.complaints = 0;
+  DecodeFault fault = DecodeFault::kNone;
   try {
-    return bilevel ? ReadBilevel(tiff.get(), photometric, out) : ReadColour(tiff.get(), out);
+    fault = bilevel ? ReadBilevel(tiff.get(), photometric, out) : ReadColour(tiff.get(), out);
   } catch (const std::bad_alloc&) {
     return DecodeFault::kMemory;
   }
+  if (fault == DecodeFault::kNone && file.complaints > 0) fault = DecodeFault::kData;
+  return fault == DecodeFault::kData ? DataFault(compression) : fault;
 }
 
 }  // namespace platform

@@ -20,13 +20,16 @@ enum class TiffCompression {
 };
 
 /// The bitmap as a TIFF file of one strip: a 1-bit bitmap stays bilevel (its darker colour
-/// black), others are written as red, green, blue. False, `bytes` emptied, for an invalid
-/// bitmap, a CCITT compression of a bitmap of more than 1 bit, or when libtiff fails.
-[[nodiscard]] bool EncodeTiff(const Bitmap& bitmap, TiffCompression compression, int dpi,
-                              std::string& bytes);
+/// black), others are written as red, green, blue; the resolution when it is given. False,
+/// `bytes` emptied, for an invalid bitmap, a CCITT compression of a bitmap of more than 1
+/// bit, or when libtiff fails.
+[[nodiscard]] bool EncodeTiff(const Bitmap& bitmap, TiffCompression compression,
+                              Resolution resolution, std::string& bytes);
 
 /// The first picture of a TIFF file: bilevel pictures as 1 bit, every other as 24 bits.
-/// The size is checked before the pixels are read.
+/// The size is checked before the pixels are read. Pixel data that libtiff complains of is
+/// refused even where it would fill the rows: kGroup3Data or kGroup4Data for the fax codings,
+/// kData for the others.
 [[nodiscard]] DecodeFault DecodeTiff(std::string_view bytes, RasterImage& out);
 
 /// Whether the bytes start as a TIFF file does.

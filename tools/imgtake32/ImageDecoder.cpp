@@ -73,6 +73,10 @@ ImageError FromFault(platform::DecodeFault fault) {
       return ImageError::kUnsupportedFileCompression;
     case platform::DecodeFault::kData:
       return ImageError::kReadData;
+    case platform::DecodeFault::kGroup3Data:
+      return ImageError::kG3Decode;
+    case platform::DecodeFault::kGroup4Data:
+      return ImageError::kG4Decode;
     case platform::DecodeFault::kSize:
       return ImageError::kBadSize;
     case platform::DecodeFault::kMemory:
@@ -81,12 +85,13 @@ ImageError FromFault(platform::DecodeFault fault) {
   return ImageError::kUnknown;
 }
 
-bool ReadThroughPlatform(std::string_view bytes, BaseImage& image, int& dpi, ImageError& error) {
+bool ReadThroughPlatform(std::string_view bytes, BaseImage& image, platform::Resolution& resolution,
+                         ImageError& error) {
   platform::RasterImage raster;
   if (!platform::IsTiff(bytes)) {
     BaseImageSink sink(image);
     const platform::DecodeFault fault = platform::DecodeQtImage(bytes, raster, &sink);
-    dpi = raster.dpi;
+    resolution = raster.resolution;
     if (fault == platform::DecodeFault::kNone) return true;
     error = sink.error != ImageError::kUnknown ? sink.error : FromFault(fault);
     return false;
@@ -96,7 +101,7 @@ bool ReadThroughPlatform(std::string_view bytes, BaseImage& image, int& dpi, Ima
     error = FromFault(fault);
     return false;
   }
-  dpi = raster.dpi;
+  resolution = raster.resolution;
   return ImageFromRaster(raster, image, error);
 }
 
@@ -119,8 +124,8 @@ bool ReadRest(File& file, std::string& bytes, ImageError& error) {
 }  // namespace
 
 bool DecodeImageFile(const std::string& path, const std::string& extension, BaseImage& image,
-                     int& dpi, ImageError& error) {
-  dpi = 0;
+                     platform::Resolution& resolution, ImageError& error) {
+  resolution = {};
   File file(path.c_str());
   ClearError();
   if (!file.Open("r")) {
@@ -138,7 +143,8 @@ bool DecodeImageFile(const std::string& path, const std::string& extension, Base
     if (!read) error = ImageError::kReadData;
   } else {
     std::string bytes;
-    read = read && ReadRest(file, bytes, error) && DecodeImage(bytes, extension, image, dpi, error);
+    read = read && ReadRest(file, bytes, error) &&
+           DecodeImage(bytes, extension, image, resolution, error);
   }
   static_cast<void>(file.Close());
   ClearError();
@@ -155,17 +161,17 @@ bool ImageFromRaster(const platform::RasterImage& raster, BaseImage& image, Imag
   return ImageFromShape(raster, rows.data(), image, error);
 }
 
-bool DecodeImage(std::string_view bytes, const std::string& extension, BaseImage& image, int& dpi,
-                 ImageError& error) {
-  dpi = 0;
+bool DecodeImage(std::string_view bytes, const std::string& extension, BaseImage& image,
+                 platform::Resolution& resolution, ImageError& error) {
+  resolution = {};
   const StreamReader reader = RenderReaderFor(bytes, extension);
   if (reader != nullptr && !IsNewerBmp(bytes))
     return ReadThroughRender(reader, bytes, image, error);
   // An IOCA segment is told by its first fields; a file named so is read as one even when
   // they are damaged, so that the reply says what is wrong with it.
-  if (extension == "ica" || IsIocaFile(bytes)) return ReadIocaFile(bytes, image, dpi, error);
+  if (extension == "ica" || IsIocaFile(bytes)) return ReadIocaFile(bytes, image, resolution, error);
   if (platform::IsTiff(bytes) || platform::IsQtImage(bytes))
-    return ReadThroughPlatform(bytes, image, dpi, error);
+    return ReadThroughPlatform(bytes, image, resolution, error);
   if (IsPsdFile(bytes)) return ReadPsdFile(bytes, image, error);
   if (IsPictFile(bytes)) return ReadPictFile(bytes, image, error);
   error = bytes.empty() ? ImageError::kNoImageInFile : ImageError::kBadFormat;

@@ -15,15 +15,20 @@
 namespace {
 
 // The resolution written where the picture has none and the format needs one.
-constexpr int kDefaultDpi = 96;
+constexpr platform::Resolution kDefaultResolution{96, 96};
 // The formats that only an extension chooses, numbered where no save code names a file format.
 constexpr std::uint32_t kBmpFile = 0xFFFE;
 constexpr std::uint32_t kPngFile = 0xFFFF;
 
-bool EncodeBmp(BaseImage& image, int dpi, std::string& bytes, ImageError& error) {
+platform::Resolution GivenOrDefault(platform::Resolution resolution) {
+  return resolution.Given() ? resolution : kDefaultResolution;
+}
+
+bool EncodeBmp(BaseImage& image, platform::Resolution resolution, std::string& bytes,
+               ImageError& error) {
   Memory stream;
   ClearError();
-  bool written = stream.Open("c") && WriteBmp(image, stream, dpi);
+  bool written = stream.Open("c") && WriteBmp(image, stream, resolution);
   const std::int32_t size = stream.GetSize();
   written = written && size > 0 && stream.Seek(0, 0) == 0;
   if (written) {
@@ -59,11 +64,12 @@ bool EncodeThroughPlatform(BaseImage& image, std::uint32_t file, std::uint32_t c
   const platform::Bitmap* bitmap = view.Get();
   bool written = bitmap != nullptr;
   if (written && file == SAVE_TIFF) {
-    written = platform::EncodeTiff(*bitmap, TiffCompressionOf(compression), settings.dpi, bytes);
+    written =
+        platform::EncodeTiff(*bitmap, TiffCompressionOf(compression), settings.resolution, bytes);
   } else if (written) {
     const auto kind =
         file == SAVE_JPEG ? platform::QtImageFormat::kJpeg : platform::QtImageFormat::kPng;
-    written = platform::EncodeQtImage(*bitmap, kind, settings.quality, settings.dpi, bytes);
+    written = platform::EncodeQtImage(*bitmap, kind, settings.quality, settings.resolution, bytes);
   }
   if (!written) error = bitmap == nullptr ? ImageError::kNoMemory : ImageError::kCannotSaveAs;
   return written;
@@ -82,8 +88,9 @@ bool WritesBmp(const SaveFormat& format, const std::string& extension) {
   return format.File() == SAVE_BY_EXTENSION && FormatOfExtension(extension) == kBmpFile;
 }
 
-bool WriteBmp(BaseImage& image, BaseFileIO& stream, int dpi) {
-  return WriteBmpFile(image, stream, dpi > 0 ? dpi : kDefaultDpi);
+bool WriteBmp(BaseImage& image, BaseFileIO& stream, platform::Resolution resolution) {
+  const platform::Resolution written = GivenOrDefault(resolution);
+  return WriteBmpFile(image, stream, written.x, written.y);
 }
 
 bool EncodeImage(BaseImage& image, const SaveFormat& format, const EncodeSettings& settings,
@@ -92,7 +99,7 @@ bool EncodeImage(BaseImage& image, const SaveFormat& format, const EncodeSetting
   if (file == SAVE_BY_EXTENSION) file = FormatOfExtension(settings.extension);
   switch (file) {
     case kBmpFile:
-      return EncodeBmp(image, settings.dpi, bytes, error);
+      return EncodeBmp(image, settings.resolution, bytes, error);
     case kPngFile:
     case SAVE_JPEG:
     case SAVE_TIFF:
@@ -105,7 +112,7 @@ bool EncodeImage(BaseImage& image, const SaveFormat& format, const EncodeSetting
       return WriteIocaFile(image,
                            format.Compression() == COMPRESS_GROUP4 ? StripCoding::kGroup4
                                                                    : StripCoding::kModifiedHuffman,
-                           settings.dpi > 0 ? settings.dpi : kDefaultDpi, bytes, error);
+                           GivenOrDefault(settings.resolution), bytes, error);
     default:
       break;
   }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/draw/RasterImage.h"
 #include "render/BaseImage.h"
 #include "tools/imgtake32/ImageError.h"
 #include "tools/imgtake32/SaveFormat.h"
@@ -10,13 +11,14 @@
 struct EncodeSettings {
   std::string extension;  ///< the target's, lower case: the format of SAVE_BY_EXTENSION
   int quality = 75;       ///< JPEG
-  int dpi = 0;            ///< 0 writes no resolution where the format allows it
+  /// The picture's; none writes no resolution where the format allows it.
+  platform::Resolution resolution;
 };
 
 /// Whether the format is BMP (written through WriteBmp rather than EncodeImage).
 bool WritesBmp(const SaveFormat& format, const std::string& extension);
-/// The picture as a BMP file into the stream (96 dpi when `dpi` is 0).
-bool WriteBmp(BaseImage& image, BaseFileIO& stream, int dpi);
+/// The picture as a BMP file into the stream (96 dpi when no resolution is given).
+bool WriteBmp(BaseImage& image, BaseFileIO& stream, platform::Resolution resolution);
 
 /// The file's bytes; false with the reason in `error` (kUnsupportedOutput for a format not
 /// written here, kCannotSaveAs for a picture the format cannot hold).

@@ -27,7 +27,7 @@ bool ImageKit::PasteAvailable(bool& available) {
 
 bool ImageKit::Paste(BaseImage& image) {
   ImageError error = ImageError::kUnknown;
-  resolution = 0;
+  resolution = {};
   return PasteClipboardImage(image, error) || Fail(error);
 }
 
@@ -57,11 +57,12 @@ bool ImageKit::SaveFile(BaseImage& image, const std::string& path, const SaveFor
   if (!bmp && !EncodeImage(image, format, settings, bytes, error)) return Fail(error);
   ClearError();
   // A BMP file is written straight into the new file: no copy of a large picture in memory.
-  const bool saved = bmp ? ReplaceFileContents(path.c_str(),
-                                               [&image, &settings](BaseFileIO& stream) {
-                                                 return WriteBmp(image, stream, settings.dpi);
-                                               })
-                         : ReplaceFileContents(path.c_str(), bytes);
+  const bool saved =
+      bmp ? ReplaceFileContents(path.c_str(),
+                                [&image, &settings](BaseFileIO& stream) {
+                                  return WriteBmp(image, stream, settings.resolution);
+                                })
+          : ReplaceFileContents(path.c_str(), bytes);
   // The one save routine posts what went wrong: nothing could be made beside the target, or
   // writing it failed.
   const bool created =

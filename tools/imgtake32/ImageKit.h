@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/draw/RasterImage.h"
 #include "render/BaseImage.h"
 #include "tools/imgtake32/ImageError.h"
 #include "tools/imgtake32/SaveFormat.h"
@@ -42,5 +43,5 @@ class ImageKit {
 
   std::vector<ImageError> errors;
   int jpegQuality = 75;
-  int resolution = 0;
+  platform::Resolution resolution;
 };

@@ -44,6 +44,7 @@ struct ImageContent {
   bool hasSize = false;
   std::uint8_t unitBase = kTenInches;
   int xResolution = 0;
+  int yResolution = 0;
   int width = 0;
   int height = 0;
   std::uint8_t compression = kNoCompression;
@@ -71,7 +72,7 @@ bool ReadParameter(std::uint8_t code, BigEndianReader& in, ImageContent& content
       content.hasSize = true;
       content.unitBase = field.U8();
       content.xResolution = field.U16();
-      field.Skip(2);  // the vertical resolution: pixels are taken as square
+      content.yResolution = field.U16();
       content.width = field.U16();
       content.height = field.U16();
       return true;
@@ -119,12 +120,15 @@ bool ReadFields(BigEndianReader& in, ImageContent& content, ImageError& error) {
   return read;
 }
 
-// The dots per inch of the size parameter; 0 for logical units.
-int DotsPerInch(const ImageContent& content) {
+// The dots per inch of the size parameter, each way; none for logical units.
+platform::Resolution ResolutionOf(const ImageContent& content) {
+  if (content.unitBase == kLogicalUnits) return {};
   const double perInch = content.unitBase == kTenCentimetres ? 2.54 / 10 : 1.0 / 10;
-  return content.unitBase == kLogicalUnits
-             ? 0
-             : static_cast<int>(std::lround(content.xResolution * perInch));
+  const auto dotsPerInch = [perInch](int points) {
+    return static_cast<int>(std::lround(points * perInch));
+  };
+  return platform::Resolution::OfFile(dotsPerInch(content.xResolution),
+                                      dotsPerInch(content.yResolution));
 }
 
 // How the data is coded, as a strip of a TIFF file; false with the reason for data that is
@@ -205,22 +209,27 @@ void PutField(std::string& out, std::uint8_t code, std::string_view bytes) {
   out.append(bytes);
 }
 
-std::string SizeParameter(int width, int height, int dpi) {
-  const int resolution = std::clamp(dpi, 1, kLargestSide / 10) * 10;
+// Points per ten inches of a resolution in dots per inch.
+std::uint32_t PointsOf(int dotsPerInch) {
+  return static_cast<std::uint32_t>(std::clamp(dotsPerInch, 1, kLargestSide / 10) * 10);
+}
+
+std::string SizeParameter(int width, int height, platform::Resolution resolution) {
   std::string bytes(1, static_cast<char>(kTenInches));
-  PutU16(bytes, static_cast<std::uint32_t>(resolution));
-  PutU16(bytes, static_cast<std::uint32_t>(resolution));
+  PutU16(bytes, PointsOf(resolution.x));
+  PutU16(bytes, PointsOf(resolution.y));
   PutU16(bytes, static_cast<std::uint32_t>(width));
   PutU16(bytes, static_cast<std::uint32_t>(height));
   return bytes;
 }
 
 // The fields of the segment around the coded rows.
-std::string Segment(int width, int height, int dpi, StripCoding coding, std::string_view data) {
+std::string Segment(int width, int height, platform::Resolution resolution, StripCoding coding,
+                    std::string_view data) {
   std::string out;
   PutField(out, kBeginSegment, "");
   PutField(out, kBeginImageContent, std::string(1, static_cast<char>(kIocaObject)));
-  PutField(out, kImageSize, SizeParameter(width, height, dpi));
+  PutField(out, kImageSize, SizeParameter(width, height, resolution));
   const std::uint8_t compression =
       coding == StripCoding::kGroup4 ? kMmrCompression : kMhCompression;
   PutField(out, kImageEncoding,
@@ -246,20 +255,21 @@ bool IsIocaFile(std::string_view bytes) {
   return bytes.substr(std::min(content, bytes.size()), 3) == "\x91\x01\xFF";
 }
 
-bool ReadIocaFile(std::string_view bytes, BaseImage& image, int& dpi, ImageError& error) {
+bool ReadIocaFile(std::string_view bytes, BaseImage& image, platform::Resolution& resolution,
+                  ImageError& error) {
   BigEndianReader in(bytes);
   ImageContent content;
   StripShape shape;
-  dpi = 0;
+  resolution = {};
   if (!ReadFields(in, content, error) || !ShapeOf(content, shape, error) ||
       !DecodeContent(content, shape, image, error))
     return false;
-  dpi = DotsPerInch(content);
+  resolution = ResolutionOf(content);
   return true;
 }
 
-bool WriteIocaFile(BaseImage& image, StripCoding coding, int dpi, std::string& bytes,
-                   ImageError& error) {
+bool WriteIocaFile(BaseImage& image, StripCoding coding, platform::Resolution resolution,
+                   std::string& bytes, ImageError& error) {
   int width = 0;
   int height = 0;
   image.GetSize(width, height);
@@ -274,8 +284,8 @@ bool WriteIocaFile(BaseImage& image, StripCoding coding, int dpi, std::string& b
   std::string tiff;
   std::string data;
   error = ImageError::kWriteData;
-  if (!platform::EncodeTiff(*view.Get(), compression, 0, tiff) || !TiffStripBytes(tiff, data))
+  if (!platform::EncodeTiff(*view.Get(), compression, {}, tiff) || !TiffStripBytes(tiff, data))
     return false;
-  bytes = Segment(width, height, dpi, coding, data);
+  bytes = Segment(width, height, resolution, coding, data);
   return true;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/draw/RasterImage.h"
 #include "render/BaseImage.h"
 #include "tools/imgtake32/ImageError.h"
 #include "tools/imgtake32/TiffStrip.h"
@@ -14,11 +15,12 @@
 /// Whether the bytes start as an image segment does.
 bool IsIocaFile(std::string_view bytes);
 
-/// The picture of the segment and its resolution (0 when it gives none); false with the
-/// reason in `error`, without reading past the segment's fields.
-bool ReadIocaFile(std::string_view bytes, BaseImage& image, int& dpi, ImageError& error);
+/// The picture of the segment and its resolution of each direction (none when it gives a
+/// ratio only); false with the reason in `error`, without reading past the segment's fields.
+bool ReadIocaFile(std::string_view bytes, BaseImage& image, platform::Resolution& resolution,
+                  ImageError& error);
 
-/// A 1-bit picture as a segment of `coding` (kModifiedHuffman or kGroup4) at `dpi` dots per
-/// inch; kCannotSaveAs for a picture of more bits or more than 32,767 pixels a side.
-bool WriteIocaFile(BaseImage& image, StripCoding coding, int dpi, std::string& bytes,
-                   ImageError& error);
+/// A 1-bit picture as a segment of `coding` (kModifiedHuffman or kGroup4) at `resolution`,
+/// which is given; kCannotSaveAs for a picture of more bits or more than 32,767 pixels a side.
+bool WriteIocaFile(BaseImage& image, StripCoding coding, platform::Resolution resolution,
+                   std::string& bytes, ImageError& error);

@@ -1,5 +1,6 @@
-// The JPEG, PNG and TIFF encoders and decoders: pictures written and read back, each TIFF
-// compression on a one-bit picture of either colour order, and headers that claim too much.
+// The JPEG, PNG and TIFF encoders and decoders: pictures written and read back with their
+// resolution of each direction, each TIFF compression on a one-bit picture of either colour
+// order, the rows' padding bits as the encoder gets them, and headers that claim too much.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -60,12 +61,37 @@ TEST(TiffCodecTest, EveryCompressionKeepsAOneBitPictureOfEitherColourOrder) {
   for (const MonoPicture& picture : {MonoPicture(white, 0), MonoPicture(0, white)}) {
     for (TiffCompression compression : compressions) {
       std::string bytes;
-      ASSERT_TRUE(EncodeTiff(picture.View(), compression, 300, bytes));
+      ASSERT_TRUE(EncodeTiff(picture.View(), compression, {204, 98}, bytes));
       RasterImage decoded;
       ASSERT_EQ(DecodeTiff(bytes, decoded), DecodeFault::kNone);
       EXPECT_EQ(decoded.bitsPerPixel, 1);
-      EXPECT_EQ(decoded.dpi, 300);
+      EXPECT_EQ(decoded.resolution, (Resolution{204, 98}));
       EXPECT_EQ(Dump(decoded), picture.Dump()) << static_cast<int>(compression);
+    }
+  }
+}
+
+TEST(TiffCodecTest, PaddingBitsAfterTheLastPixelReachTheEncoderClear) {
+  // Rows whose bits after the last pixel are set, as a decoder may leave them, and rows whose
+  // clear padding the inversion to black-is-one would set. Uncompressed, the strip is the
+  // rows the encoder got, and the decoder copies it as it is.
+  const Colour white = Rgb(255, 255, 255);
+  for (const Colour zero : {white, Colour{0}}) {
+    for (const std::uint8_t padding : {0x00, 0xFF}) {
+      MonoPicture picture(zero, zero == 0 ? white : 0);
+      for (int y = 0; y < kHeight; ++y)
+        picture.bits[y * MonoPicture::rowBytes + MonoPicture::rowBytes - 1] |=
+            padding >> kWidth % 8;
+      std::string bytes;
+      ASSERT_TRUE(EncodeTiff(picture.View(), TiffCompression::kNone, {}, bytes));
+      RasterImage decoded;
+      ASSERT_EQ(DecodeTiff(bytes, decoded), DecodeFault::kNone);
+      EXPECT_EQ(Dump(decoded), picture.Dump());
+      for (int y = 0; y < kHeight; ++y) {
+        const int last = decoded.Row(y)[MonoPicture::rowBytes - 1];
+        EXPECT_EQ(last & 0xFF >> kWidth % 8, 0)
+            << "zero " << zero << " padding " << +padding << " row " << y;
+      }
     }
   }
 }
@@ -74,12 +100,13 @@ TEST(TiffCodecTest, ColourPicturesAndRefusals) {
   const std::uint8_t pixels[] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 10, 20, 30};  // blue, green, red
   const Bitmap colour{4, 1, 24, 12, pixels, nullptr, 0, nullptr};
   std::string bytes;
-  ASSERT_TRUE(EncodeTiff(colour, TiffCompression::kNone, 0, bytes));
+  ASSERT_TRUE(EncodeTiff(colour, TiffCompression::kNone, {}, bytes));
   RasterImage decoded;
   ASSERT_EQ(DecodeTiff(bytes, decoded), DecodeFault::kNone);
+  EXPECT_EQ(decoded.resolution, Resolution{});
   EXPECT_EQ(std::vector<std::uint8_t>(decoded.bits.begin(), decoded.bits.end()),
             (std::vector<std::uint8_t>{0, 0, 255, 0, 255, 0, 255, 0, 0, 30, 20, 10}));
-  EXPECT_FALSE(EncodeTiff(colour, TiffCompression::kGroup4, 0, bytes));
+  EXPECT_FALSE(EncodeTiff(colour, TiffCompression::kGroup4, {}, bytes));
   EXPECT_TRUE(bytes.empty());
 
   // A directory of one picture claiming 30000 x 30000 pixels: refused before its pixels.
@@ -100,19 +127,20 @@ TEST(TiffCodecTest, ColourPicturesAndRefusals) {
 TEST(QtImageCodecTest, PngKeepsPixelsAndJpegItsSize) {
   const MonoPicture picture(Rgb(255, 255, 255), 0);
   std::string png;
-  ASSERT_TRUE(EncodeQtImage(picture.View(), QtImageFormat::kPng, 0, 200, png));
+  ASSERT_TRUE(EncodeQtImage(picture.View(), QtImageFormat::kPng, 0, {200, 100}, png));
   RasterImage decoded;
   ASSERT_EQ(DecodeQtImage(png, decoded), DecodeFault::kNone);
   EXPECT_EQ(decoded.bitsPerPixel, 1);
-  EXPECT_EQ(decoded.dpi, 200);
+  EXPECT_EQ(decoded.resolution, (Resolution{200, 100}));
   EXPECT_EQ(Dump(decoded), picture.Dump());
 
   std::string low;
   std::string high;
-  ASSERT_TRUE(EncodeQtImage(picture.View(), QtImageFormat::kJpeg, 5, 0, low));
-  ASSERT_TRUE(EncodeQtImage(picture.View(), QtImageFormat::kJpeg, 95, 0, high));
+  ASSERT_TRUE(EncodeQtImage(picture.View(), QtImageFormat::kJpeg, 5, {}, low));
+  ASSERT_TRUE(EncodeQtImage(picture.View(), QtImageFormat::kJpeg, 95, {300, 150}, high));
   EXPECT_LT(low.size(), high.size());
   ASSERT_EQ(DecodeQtImage(high, decoded), DecodeFault::kNone);
+  EXPECT_EQ(decoded.resolution, (Resolution{300, 150}));
   EXPECT_EQ(decoded.width, kWidth);
   EXPECT_EQ(decoded.height, kHeight);
   EXPECT_EQ(decoded.bitsPerPixel, 8);  // a grey JPEG

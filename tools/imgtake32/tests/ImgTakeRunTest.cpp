@@ -15,6 +15,7 @@
 #include "tools/imgtake32/ClipboardImage.h"
 #include "tools/imgtake32/RunImgTake.h"
 #include "tools/imgtake32/tests/ConverterReply.h"
+#include "tools/imgtake32/tests/PictureBytes.h"
 
 namespace {
 
@@ -199,6 +200,50 @@ TEST_F(ImgTakeRunTest, IocaRoundTripKeepsEveryPixelOfBothCodings) {
     EXPECT_EQ(Identify("%z", temp / "C0.bmp"), "1") << source;
     EXPECT_EQ(Differences(temp / source, temp / "C0.bmp"), 0) << source;
     EXPECT_EQ(ReadWholeFile(temp / "C1.bmp"), ReadWholeFile(temp / "C0.bmp")) << source;
+  }
+}
+
+TEST_F(ImgTakeRunTest, EachDirectionKeepsItsResolution) {
+  // A fax page at the standard 204 x 98 dpi made by ImageMagick, and a segment of 2000 x 1000
+  // points per ten inches.
+  Magick({temp / "mono.bmp", "-density", "204x98", "-units", "PixelsPerInch", "-compress", "Group4",
+          temp / "fax.tif"});
+  std::string tall = imgtake32::test::SmallSegment();
+  tall.replace(10, 2, imgtake32::test::Bytes({0x03, 0xE8}));  // 1000 points down
+  WriteFile(temp / "tall.ica", tall);
+  struct Case {
+    const char* options;
+    const char* source;
+    const char* target;
+    const char* resolution;  // across and down: dots per inch, or IOCA's points per ten inches
+  };
+  const Case cases[] = {
+      {"/C0", "fax.tif", "a.ica", "2040 980"},   {"/C1", "fax.tif", "a.ica", "2040 980"},
+      {"/C3", "fax.tif", "a.tif", "204 98"},     {"/C0", "fax.tif", "a.bmp", "204 98"},
+      {"/C0", "fax.tif", "a.png", "204 98"},     {"/C0", "tall.ica", "b.tif", "200 100"},
+      {"/C0", "tall.ica", "b.bmp", "200 100"},   {"/C0", "tall.ica", "b.jpg", "200 100"},
+      {"/C1", "tall.ica", "b.ica", "2000 1000"},
+  };
+  for (const Case& c : cases) {
+    const std::string target = temp / c.target;
+    ASSERT_EQ(Run({c.options, temp / c.source, target}), 0)
+        << c.target << " " << Big5(Reply()).bytes;
+    std::string resolution;
+    if (std::string_view(c.target).ends_with(".ica")) {
+      // The size parameter's points across and down, after its unit base.
+      const std::string ica = ReadWholeFile(target);
+      ASSERT_GT(ica.size(), 12U);
+      const auto points = [&ica](std::size_t at) {
+        return std::to_string(static_cast<unsigned char>(ica[at]) << 8 |
+                              static_cast<unsigned char>(ica[at + 1]));
+      };
+      resolution = points(8) + " " + points(10);
+    } else {
+      resolution = RunToolCapturing({"/usr/bin/identify", "-units", "PixelsPerInch", "-format",
+                                     "%[fx:round(resolution.x)] %[fx:round(resolution.y)]", target})
+                       .out;
+    }
+    EXPECT_EQ(resolution, c.resolution) << c.source << " to " << c.target;
   }
 }
 

@@ -3,7 +3,6 @@
 // both codings read back pixel for pixel.
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
@@ -21,44 +20,9 @@ namespace ioca_file_test {
 
 using imgtake32::test::BrokenCopy;
 using imgtake32::test::Bytes;
+using imgtake32::test::NoisePicture;
 using imgtake32::test::Pixels;
-
-// A segment of 3 x 2 pixels at 200 dpi, its rows uncompressed: a set bit is black.
-std::string SmallSegment() {
-  return Bytes({0x70, 0x00,                    // begin segment
-                0x91, 0x01, 0xFF,              // begin image content
-                0x94, 0x09, 0x00,              // image size: ten inches
-                0x07, 0xD0, 0x07, 0xD0,        // 2000 points each way
-                0x00, 0x03, 0x00, 0x02,        // 3 x 2
-                0x95, 0x02, 0x03, 0x01,        // encoding: uncompressed, rows inline
-                0x96, 0x01, 0x01,              // one bit a point
-                0xFE, 0x92, 0x00, 0x01, 0xA0,  // data: row 0, black, white, black
-                0xFE, 0x92, 0x00, 0x01, 0x40,  // data: row 1, white, black, white
-                0x93, 0x00,                    // end image content
-                0x71, 0x00});                  // end segment
-}
-
-// A 1-bit picture, white 0 and black 1, of random pixels in runs of random length.
-void NoisePicture(BaseImage& image, int width, int height, unsigned seed) {
-  std::mt19937 random(seed);
-  const int rowBytes = (width + 7) / 8;
-  std::vector<unsigned char> pixels(static_cast<std::size_t>(rowBytes) * height);
-  std::vector<const unsigned char*> rows;
-  int run = 0;
-  int bit = 0;
-  for (int y = 0; y < height; ++y) {
-    rows.push_back(pixels.data() + static_cast<std::size_t>(y) * rowBytes);
-    for (int x = 0; x < width; ++x, --run) {
-      if (run <= 0) {
-        run = static_cast<int>(random() % 40);
-        bit ^= 1;
-      }
-      if (bit != 0) pixels[static_cast<std::size_t>(y) * rowBytes + x / 8] |= 0x80 >> (x % 8);
-    }
-  }
-  const unsigned char palette[] = {255, 255, 255, 0, 0, 0};
-  ASSERT_TRUE(image.Create(IMAGE_1BIT, width, height, rows.data(), 2, palette));
-}
+using imgtake32::test::SmallSegment;
 
 // The data of a segment's image data fields, each checked to hold at most 65,535 bytes.
 std::string DataOf(const std::string& segment, int& fields) {
@@ -78,11 +42,11 @@ std::string DataOf(const std::string& segment, int& fields) {
 TEST(IocaReaderTest, ReadsASmallSegmentAndRefusesBrokenCopies) {
   BaseImage image;
   ImageError error = ImageError::kUnknown;
-  int dpi = 0;
+  platform::Resolution resolution;
   ASSERT_TRUE(IsIocaFile(SmallSegment()));
-  ASSERT_TRUE(ReadIocaFile(SmallSegment(), image, dpi, error));
+  ASSERT_TRUE(ReadIocaFile(SmallSegment(), image, resolution, error));
   EXPECT_EQ(Pixels(image), "#.#\n.#.\n");
-  EXPECT_EQ(dpi, 200);
+  EXPECT_EQ(resolution, (platform::Resolution{200, 200}));
 
   const BrokenCopy cases[] = {
       {"NotASegment", 0, Bytes({0x71}), ImageError::kBadHeader},
@@ -100,40 +64,47 @@ TEST(IocaReaderTest, ReadsASmallSegmentAndRefusesBrokenCopies) {
       {"EndSegmentMissing", 35, Bytes({0x70}), ImageError::kBadHeader},
   };
   for (const BrokenCopy& c : cases) {
-    EXPECT_FALSE(ReadIocaFile(c.Of(SmallSegment()), image, dpi, error)) << c.name;
+    EXPECT_FALSE(ReadIocaFile(c.Of(SmallSegment()), image, resolution, error)) << c.name;
     EXPECT_EQ(error, c.error) << c.name;
   }
   // Group 4 data of no code that libtiff knows.
   std::string group4 = SmallSegment();
   group4[18] = '\x82';
   group4[27] = group4[32] = '\0';
-  EXPECT_FALSE(ReadIocaFile(group4, image, dpi, error));
+  EXPECT_FALSE(ReadIocaFile(group4, image, resolution, error));
   EXPECT_EQ(error, ImageError::kG4Decode);
   group4[18] = '\x80';
-  EXPECT_FALSE(ReadIocaFile(group4, image, dpi, error));
+  EXPECT_FALSE(ReadIocaFile(group4, image, resolution, error));
   EXPECT_EQ(error, ImageError::kG3Decode);
   // Cut anywhere, the segment lacks its end and is refused.
   for (std::size_t size = 0; size < SmallSegment().size(); ++size) {
-    EXPECT_FALSE(ReadIocaFile(SmallSegment().substr(0, size), image, dpi, error)) << size;
+    EXPECT_FALSE(ReadIocaFile(SmallSegment().substr(0, size), image, resolution, error)) << size;
     EXPECT_EQ(error, ImageError::kReadData) << size;
   }
 }
 
-TEST(IocaReaderTest, ResolutionOfEachUnitBase) {
+TEST(IocaReaderTest, ResolutionOfEachDirectionAndUnitBase) {
   struct Case {
     int unitBase;
-    int points;
-    int dpi;
+    int across;  // points of the unit
+    int down;
+    platform::Resolution resolution;
   };
-  const Case cases[] = {{0x00, 3000, 300}, {0x01, 1181, 300}, {0x01, 787, 200}, {0x02, 1, 0}};
+  const Case cases[] = {
+      {0x00, 3000, 3000, {300, 300}}, {0x00, 2000, 1000, {200, 100}},
+      {0x00, 2040, 980, {204, 98}},   {0x00, 2000, 0, {200, 200}},  // none down: square
+      {0x01, 1181, 787, {300, 200}},  {0x01, 787, 1181, {200, 300}},
+      {0x02, 1, 2, {0, 0}},  // a ratio only
+  };
   for (const Case& c : cases) {
     std::string segment = SmallSegment();
-    segment.replace(7, 3, Bytes({c.unitBase, c.points >> 8, c.points & 0xFF}));
+    segment.replace(
+        7, 5, Bytes({c.unitBase, c.across >> 8, c.across & 0xFF, c.down >> 8, c.down & 0xFF}));
     BaseImage image;
     ImageError error = ImageError::kUnknown;
-    int dpi = -1;
-    ASSERT_TRUE(ReadIocaFile(segment, image, dpi, error)) << c.unitBase;
-    EXPECT_EQ(dpi, c.dpi) << c.unitBase << " " << c.points;
+    platform::Resolution resolution{-1, -1};
+    ASSERT_TRUE(ReadIocaFile(segment, image, resolution, error)) << c.unitBase;
+    EXPECT_EQ(resolution, c.resolution) << c.unitBase << " " << c.across << " " << c.down;
   }
 }
 
@@ -144,11 +115,17 @@ TEST(IocaWriterTest, FieldsOfTheSegmentForEachCoding) {
        {std::pair{StripCoding::kModifiedHuffman, 0x80}, std::pair{StripCoding::kGroup4, 0x82}}) {
     std::string bytes;
     ImageError error = ImageError::kUnknown;
-    ASSERT_TRUE(WriteIocaFile(image, coding, 300, bytes, error));
-    EXPECT_EQ(bytes.substr(0, 26),
-              Bytes({0x70,        0x00, 0x91, 0x01, 0xFF, 0x94, 0x09, 0x00, 0x0B,
-                     0xB8,        0x0B, 0xB8, 0x00, 0x09, 0x00, 0x04, 0x95, 0x02,
-                     compression, 0x01, 0x96, 0x01, 0x01, 0xFE, 0x92, 0x00}));
+    ASSERT_TRUE(WriteIocaFile(image, coding, {204, 98}, bytes, error));
+    std::string fields = Bytes({0x70, 0x00,              // begin segment
+                                0x91, 0x01, 0xFF,        // begin image content
+                                0x94, 0x09, 0x00,        // image size: ten inches
+                                0x07, 0xF8, 0x03, 0xD4,  // 2040 points across, 980 down
+                                0x00, 0x09, 0x00, 0x04,  // 9 x 4
+                                0x95, 0x02, 0x00, 0x01,  // encoding: the coding, rows inline
+                                0x96, 0x01, 0x01,        // one bit a point
+                                0xFE, 0x92, 0x00});      // data
+    fields[18] = static_cast<char>(compression);
+    EXPECT_EQ(bytes.substr(0, 26), fields);
     EXPECT_EQ(bytes.substr(bytes.size() - 4), Bytes({0x93, 0x00, 0x71, 0x00}));
     EXPECT_TRUE(IsIocaFile(bytes));
   }
@@ -169,15 +146,15 @@ TEST(IocaWriterTest, BothCodingsReadBackPixelForPixel) {
                                (coding == StripCoding::kGroup4 ? " G4" : " MH");
       std::string bytes;
       ImageError error = ImageError::kUnknown;
-      ASSERT_TRUE(WriteIocaFile(image, coding, 200, bytes, error)) << name;
+      ASSERT_TRUE(WriteIocaFile(image, coding, {200, 100}, bytes, error)) << name;
       int fields = 0;
       const std::string data = DataOf(bytes, fields);
       EXPECT_EQ(fields, static_cast<int>(data.size() + 65534) / 65535) << name;
       EXPECT_EQ(bytes.size(), 23 + 4 * fields + data.size() + 4) << name;
       BaseImage back;
-      int dpi = 0;
-      ASSERT_TRUE(ReadIocaFile(bytes, back, dpi, error)) << name;
-      EXPECT_EQ(dpi, 200) << name;
+      platform::Resolution resolution;
+      ASSERT_TRUE(ReadIocaFile(bytes, back, resolution, error)) << name;
+      EXPECT_EQ(resolution, (platform::Resolution{200, 100})) << name;
       EXPECT_EQ(Pixels(back), Pixels(image)) << name;
     }
   }
@@ -191,7 +168,7 @@ TEST(IocaWriterTest, RefusesAPictureOfMoreThanOneBit) {
   ASSERT_TRUE(grey.Create(IMAGE_8BIT, 3, 1, rows, 3, palette));
   std::string bytes;
   ImageError error = ImageError::kUnknown;
-  EXPECT_FALSE(WriteIocaFile(grey, StripCoding::kGroup4, 200, bytes, error));
+  EXPECT_FALSE(WriteIocaFile(grey, StripCoding::kGroup4, {200, 200}, bytes, error));
   EXPECT_EQ(error, ImageError::kCannotSaveAs);
 }
 
@@ -202,7 +179,7 @@ TEST(IocaReaderTest, ReadsModifiedHuffmanRowsAfterEndOfLineCodes) {
   const ImageBitmap view(image);
   std::string tiff;
   std::string data;
-  ASSERT_TRUE(platform::EncodeTiff(*view.Get(), platform::TiffCompression::kGroup3, 0, tiff));
+  ASSERT_TRUE(platform::EncodeTiff(*view.Get(), platform::TiffCompression::kGroup3, {}, tiff));
   ASSERT_TRUE(TiffStripBytes(tiff, data));
   ASSERT_EQ(data[0], '\0');
   std::string segment = SmallSegment().substr(0, 23);
@@ -212,8 +189,8 @@ TEST(IocaReaderTest, ReadsModifiedHuffmanRowsAfterEndOfLineCodes) {
   segment += data + Bytes({0x93, 0x00, 0x71, 0x00});
   BaseImage back;
   ImageError error = ImageError::kUnknown;
-  int dpi = 0;
-  ASSERT_TRUE(ReadIocaFile(segment, back, dpi, error));
+  platform::Resolution resolution;
+  ASSERT_TRUE(ReadIocaFile(segment, back, resolution, error));
   EXPECT_EQ(Pixels(back), Pixels(image));
 }
 
@@ -230,7 +207,7 @@ TEST(IocaWriterTest, LibtiffsOwnToolDecodesTheData) {
                                        std::pair{StripCoding::kGroup4, "CCITT Group 4"}}) {
     std::string bytes;
     ImageError error = ImageError::kUnknown;
-    ASSERT_TRUE(WriteIocaFile(image, coding, 200, bytes, error)) << scheme;
+    ASSERT_TRUE(WriteIocaFile(image, coding, {200, 200}, bytes, error)) << scheme;
     int fields = 0;
     imgtake32::test::WriteFile(temp / "coded.tif",
                                TiffAroundStrip({1653, 300, coding, false}, DataOf(bytes, fields)));
@@ -241,8 +218,8 @@ TEST(IocaWriterTest, LibtiffsOwnToolDecodesTheData) {
         RunToolCapturing({"/usr/bin/tiffcp", "-c", "none", temp / "coded.tif", temp / "plain.tif"});
     ASSERT_EQ(copy.status, 0) << copy.err;
     BaseImage decoded;
-    int dpi = 0;
-    ASSERT_TRUE(DecodeImageFile(temp / "plain.tif", "tif", decoded, dpi, error)) << scheme;
+    platform::Resolution resolution;
+    ASSERT_TRUE(DecodeImageFile(temp / "plain.tif", "tif", decoded, resolution, error)) << scheme;
     EXPECT_EQ(Pixels(decoded), Pixels(image)) << scheme;
   }
 }

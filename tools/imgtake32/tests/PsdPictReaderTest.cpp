@@ -208,8 +208,8 @@ TEST(HostilePictureTest, IsRefusedWithItsReason) {
     ASSERT_FALSE(bytes.empty()) << c.file;
     BaseImage image;
     ImageError error = ImageError::kUnknown;
-    int dpi = 0;
-    EXPECT_FALSE(DecodeImage(bytes, "", image, dpi, error)) << c.file;
+    platform::Resolution resolution;
+    EXPECT_FALSE(DecodeImage(bytes, "", image, resolution, error)) << c.file;
     EXPECT_EQ(error, c.error) << c.file;
   }
 }
