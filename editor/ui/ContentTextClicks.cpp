@@ -47,6 +47,7 @@ bool ContentTextClicks::Click(int x, int y, int act, unsigned keyFlags) {
   CaretPlace& caret = view.Caret();
   view.MouseTools().textDragActive = false;
   BaseTextStream* before = caret.text;
+  const int pressedX = view.ToDeviceX(x), pressedY = view.ToDeviceY(y);
   bool found = false;
   bool insideBlock = false;
   bool switched = ClickFigureText(x, y, found);
@@ -55,8 +56,14 @@ bool ContentTextClicks::Click(int x, int y, int act, unsigned keyFlags) {
     if (switched) switched = view.PrepareClickedCell();
   }
   if (found && !switched) return false;
+  // Text editing that starts here may zoom or scroll: the point pressed is then no longer
+  // under the pointer, and a drag from the pointer would mark or move other words. Such a
+  // press only puts the caret where it was pressed.
+  const auto pageMoved = [&] {
+    return view.ToDeviceX(x) != pressedX || view.ToDeviceY(y) != pressedY;
+  };
   if (found) {
-    if (!PlaceCaretAt(before, x, y, act, insideBlock)) return true;
+    if (!PlaceCaretAt(before, x, y, act, insideBlock) || pageMoved()) return true;
     if ((keyFlags & kShiftHeld) != 0 && caret.InCellText() &&
         static_cast<FrameText*>(caret.text)->GetDirection() == kFreeLayout) {
       StartFreeLayoutMove(x, y);
@@ -69,7 +76,7 @@ bool ContentTextClicks::Click(int x, int y, int act, unsigned keyFlags) {
       view.InvalidatePage(0, 0, ContentEditView::kWholeView, ContentEditView::kWholeView);
       return false;
     }
-    if (done || act == 0) return true;
+    if (done || act == 0 || pageMoved()) return true;
   }
   if (insideBlock) {
     StartBlockDrag(keyFlags);

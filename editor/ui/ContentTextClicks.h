@@ -16,7 +16,8 @@ class ContentTextClicks {
   ContentTextClicks& operator=(const ContentTextClicks&) = delete;
 
   /// Finds the text at a page point and puts the caret there; `act` 1 for a press with its
-  /// display work and marking, 0 only to move the caret. True when a position was found.
+  /// display work and marking, 0 only to move the caret. True when a position was found. A
+  /// press whose start of editing zoomed or scrolled the page starts no drag.
   bool Click(int x, int y, int act, unsigned keyFlags);
   /// Whether the caret stands inside the marked block of its own text.
   bool CaretInsideBlock();

@@ -346,6 +346,8 @@ bool QelEditView::RunExchangeSettingsDialog() {
     (void)document.PushEmbeddedFields();
     RefreshLayout();
     document.SetExchangeSettings(settings);
+    // The view may have shown the page under the dialog: the agency it drew there is gone.
+    InvalidatePage(0, 0, kWholeView, kWholeView);
   }
   (void)ShowError();
   return accepted;

@@ -227,7 +227,9 @@ TEST_F(InsertPlacedTest, APrintRunDropsWhatWaitsToBePlaced) {
   EXPECT_EQ(Page().GetTables().GetCount(), tables);
 
   // A free polygon being drawn holds the run off instead: its next side is the active
-  // tracker, and the polygon stays to be finished.
+  // tracker, and the polygon stays to be finished. The press above started text editing at
+  // the typing scale: the drawing goes where the view shows now.
+  TakeShownPoint();
   view->SetMode(1331);
   DragFromTo(px, py, px + 80, py);
   ASSERT_NE(view->GetPendingPolygon(), nullptr);

@@ -3,6 +3,7 @@
 // pointer's position, text clicks, marking and the block drag.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "docfile/QRNPaper.h"
 #include "docfile/TextFrameList.h"
 #include "editor/MouseModeTable.h"
+#include "editor/PageViewport.h"
 #include "editor/ui/BoundMoveBoxPuller.h"
 #include "editor/ui/BoxPuller.h"
 #include "editor/ui/ChangeGraphShapePuller.h"
@@ -81,6 +83,12 @@ class QelEditViewMouseTest : public EditViewTest {
     Mouse(QEvent::MouseButtonRelease, px, py, Qt::LeftButton, Qt::NoButton);
   }
   void Drag(int px, int py) { Mouse(QEvent::MouseMove, px, py, Qt::NoButton, Qt::LeftButton); }
+  /// A press and a release on the pixel that shows the page point at the press.
+  void ClickAt(int px, int py) {
+    const int x = view->ToDeviceX(px), y = view->ToDeviceY(py);
+    AtPixel(QEvent::MouseButtonPress, x, y, Qt::LeftButton, Qt::LeftButton);
+    AtPixel(QEvent::MouseButtonRelease, x, y, Qt::LeftButton, Qt::NoButton);
+  }
   void RightClick(int px, int py) {
     Mouse(QEvent::MouseButtonPress, px, py, Qt::RightButton, Qt::RightButton);
     Mouse(QEvent::MouseButtonRelease, px, py, Qt::RightButton, Qt::NoButton);
@@ -382,6 +390,32 @@ TEST_F(QelEditViewMouseTest, AClickFindsAFigureWithin1mmBeforeACellAndAPaperFram
   EXPECT_EQ(view->GetCaretStream(), nullptr);
 }
 
+// The first click of a letter shown whole starts editing, which zooms to the typing scale under
+// the pointer: the press and the release of one pixel put the caret on the word pressed, and
+// mark nothing.
+TEST_F(QelEditViewMouseTest, TheFirstClickPutsTheCaretWhereItWasPressedWhateverTheZoomDoes) {
+  OpenView(SampleLetterRequest());
+  ASSERT_EQ(view->GetCaretStream(), nullptr);
+  ASSERT_EQ(view->GetZoomMode(), PageViewport::kWholePage);
+  LinkTextStream* field = view->GetDocument().FindField(B5("說明").c_str());
+  ASSERT_NE(field, nullptr);
+  const std::string lean = B5("依");  // 一、依本府一一五年度教育施政計畫辦理。
+  const int code = (static_cast<unsigned char>(lean[0]) << 8) | static_cast<unsigned char>(lean[1]);
+  std::int32_t pressed = 0;
+  while (pressed < field->GetCount() && field->GetWord(pressed)->GetCode() != code) ++pressed;
+  ASSERT_LT(pressed, field->GetCount());
+  int wx, wy, width, height;
+  field->GetWord(pressed)->GetPosition(wx, wy);
+  field->GetWord(pressed)->GetCellSize(width, height);
+  ClickAt(wx + width / 3, wy + height / 2);
+  ASSERT_NE(view->GetZoomMode(), PageViewport::kWholePage) << "the click kept the zoom";
+  EXPECT_EQ(view->GetCaretStream(), field);
+  EXPECT_EQ(view->GetCaretIndex(), pressed);
+  EXPECT_FALSE(field->HasSelection());
+  EXPECT_EQ(view->GetBlockStream(), nullptr);
+  EXPECT_EQ(view->GetActivePuller(), nullptr);
+}
+
 TEST_F(QelEditViewMouseTest, DraggingMarksAndThePressInTheBlockDragsItWithOrWithoutCtrl) {
   // Real faces, so the picture shows the marked words themselves.
   ASSERT_TRUE(UseRealFaces());
@@ -390,6 +424,7 @@ TEST_F(QelEditViewMouseTest, DraggingMarksAndThePressInTheBlockDragsItWithOrWith
   ASSERT_GT(field->GetCount(), 6);
   int x0, y0, x4, y4;
   WordPoint(*field, 0, x0, y0);
+  ClickAt(x0, y0);  // editing starts, at the typing scale
   WordPoint(*field, 4, x4, y4);
   Press(x0, y0);
   ASSERT_NE(dynamic_cast<TextMarkPuller*>(view->GetActivePuller()), nullptr);
@@ -530,6 +565,7 @@ TEST_F(QelEditViewMouseTest, ShiftDragMovesFreeLayoutWordsOnlyInsideTheirCell) {
   text->GetWord(0)->GetPosition(wx, wy);
 
   view->SetMode(QelEditView::kTextEditing);
+  ClickAt(wx + 5, wy + 5);  // editing starts, at the typing scale
   Press(wx + 5, wy + 5, Qt::ShiftModifier);
   ASSERT_EQ(view->GetCaretKind(), QelEditView::kCellStream);
   EXPECT_TRUE(view->IsTextDragActive());

@@ -3,6 +3,7 @@
 // outside caller's default field and an XML exchange file's document type.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "base/DateTime.h"
@@ -18,6 +19,7 @@
 #include "docfile/QRNFileData.h"
 #include "editor/XmlDocumentKind.h"
 #include "editor/ui/tests/EditViewFixture.h"
+#include "editor/ui/tests/ViewGolden.h"
 #include "exchange/LtdIDDatabase.h"
 #include "render/tests/PrintFixture.h"
 #include "shell/DocumentFileDispatch.h"
@@ -289,6 +291,54 @@ TEST_F(QelEditViewSetupTest, NewDocumentTakesItsExchangeSettingsAndAgency) {
   EXPECT_EQ(settings.exchangeClass, 1);
   EXPECT_EQ(settings.services, 29);
   EXPECT_TRUE(view->IsExchangeAsked());
+}
+
+// The view shows the letter while the exchange settings are asked, as it paints under any
+// dialog; what their OK changes is drawn at once, whichever road asked them: the picture
+// painted from what was left invalid, with no other event, is the one a full repaint draws,
+// and shows the new issuing agency.
+TEST_F(QelEditViewSetupTest, TheExchangeSettingsOkIsDrawnAtOnce) {
+  dialogtest::RegisterDialog(ElectricTransManager::IDD_ELECTRIC_TRANS);
+  LtdIDDatabase codes(systemDirectory.c_str());
+  ASSERT_TRUE(codes.Build((kDataDirectory + "/porgan.doc").c_str(), {}, nullptr));
+  ASSERT_TRUE(UseRealFaces());
+  std::unique_ptr<platform::RasterDevice> underTheDialog;
+  const auto typeTheAgency = [this, &underTheDialog](platform::TDialog& dialog) {
+    Settle();
+    underTheDialog = StorePicture(*view);
+    dialog.SetDlgItemText(ElectricTransManager::IDC_AGENCY, B5("總統府").c_str());
+    dialogtest::Click(dialog, platform::IDOK);
+  };
+  const struct {
+    const char* road;
+    bool command;  ///< 1185, the set-up's question cancelled
+  } cases[] = {{"the new document's set-up", false}, {"the command", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.road);
+    if (c.command) {
+      ExpectDialog(ElectricTransManager::IDD_ELECTRIC_TRANS, [](platform::TDialog& dialog) {
+        dialogtest::Click(dialog, platform::IDCANCEL);
+      });
+      OpenView(NewDocumentRequest(0));
+      ExpectDialog(ElectricTransManager::IDD_ELECTRIC_TRANS, typeTheAgency);
+      view->SendMessage(platform::WM_COMMAND, QelEditView::kExchangeAttributes);
+    } else {
+      OpenView(NewDocumentRequest(0), false);
+      ExpectDialog(ElectricTransManager::IDD_ELECTRIC_TRANS, typeTheAgency);
+      view->SetupNewDocument();
+    }
+    ASSERT_EQ(FieldText("發文機關"), B5("總統府"));
+    ASSERT_NE(underTheDialog, nullptr);
+    Settle();
+    const std::unique_ptr<platform::RasterDevice> shown = StorePicture(*view);
+    view->Invalidate();
+    Settle();
+    EXPECT_TRUE(SamePicture(*shown, *StorePicture(*view))) << "the old agency still shows";
+    EXPECT_FALSE(SamePicture(*underTheDialog, *shown)) << "the agency is not on the page";
+    delete view;
+    view = nullptr;
+    underTheDialog.reset();
+  }
 }
 
 TEST_F(QelEditViewSetupTest, CancelledOrSkippedExchangeSettingsKeepTheDocument) {

@@ -15,6 +15,7 @@
 #include "content/TableFrame.h"
 #include "content/TableList.h"
 #include "editor/CommandIds.h"
+#include "editor/PageViewport.h"
 #include "editor/ui/ContentEditView.h"
 #include "editor/ui/tests/BlockTestSupport.h"
 #include "editor/ui/tests/PageMouse.h"
@@ -29,6 +30,8 @@
 #include "platform/ui/tests/KeyEventSupport.h"
 #include "testsupport/LeakCheck.h"
 #include "testsupport/base/StreamTestSupport.h"
+#include "text/BaseTextStream.h"
+#include "text/BaseWord.h"
 
 namespace content_view_contract {
 
@@ -407,6 +410,28 @@ TYPED_TEST(ContentViewContract, TextEditingEndsWhollyWhenARedoLeavesTheCaretNowh
   this->CaretInCell(0);
   ASSERT_NE(this->V().GetCaretStream(), nullptr);
   EXPECT_TRUE(IsSpecialCodeWindowOpen()) << "the palette comes back with the next text";
+}
+
+// The press that starts text editing on a page shown whole zooms to the typing scale under the
+// pointer; the release on the same pixel leaves the caret on the word pressed, nothing marked.
+TYPED_TEST(ContentViewContract, TheFirstPressPutsTheCaretWhereItWasPressedWhateverTheZoomDoes) {
+  this->CellHolding("abcd");
+  BaseTextStream* text = this->V().GetCaretStream();
+  this->LeaveTheCell();
+  this->V().SetZoomMode(PageViewport::kWholePage);
+  int wx, wy, width, height;
+  text->GetWord(3)->GetPosition(wx, wy);
+  text->GetWord(3)->GetCellSize(width, height);
+  // The left edge of the last word: the caret goes before it.
+  const int x = this->V().ToDeviceX(wx + 1), y = this->V().ToDeviceY(wy + height / 2);
+  this->AtPixel(QEvent::MouseButtonPress, x, y, Qt::LeftButton, Qt::LeftButton);
+  ASSERT_NE(this->V().GetZoomMode(), PageViewport::kWholePage) << "the press kept the zoom";
+  this->AtPixel(QEvent::MouseButtonRelease, x, y, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(this->V().GetCaretStream(), text);
+  EXPECT_EQ(this->V().GetCaretIndex(), 3);
+  EXPECT_FALSE(text->HasSelection());
+  EXPECT_EQ(this->V().GetBlockStream(), nullptr);
+  EXPECT_EQ(this->V().GetActivePuller(), nullptr);
 }
 
 // Closing the view while a drag runs (a ZAVON curve with its first point given) takes the
