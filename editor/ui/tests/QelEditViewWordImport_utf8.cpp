@@ -1,7 +1,7 @@
 // A word-processor document opened in the document view (開啟舊檔, Microsoft Word 95/97)
 // through the converter stand-in: a converted text that names no paper and no document type
-// goes straight to the paper dialog, keeps its type empty on the paper chosen, and saves
-// as an ordinary letter.
+// goes straight to the paper dialog, keeps its type empty on the paper chosen, and a clerk's
+// own open saves as an ordinary letter.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -89,6 +89,24 @@ TEST_F(QelEditViewWordImportTest, ALetterNamingNoPaperIsAnOrdinaryLetterOnThePap
     ASSERT_TRUE(RemoveFile(saved.c_str(), true));
     CloseView();
   }
+}
+
+// An outside caller's request imports its Word document as the reply it sends for upload
+// (kind 1); only the clerk's own open makes an ordinary letter.
+TEST_F(QelEditViewWordImportTest, AnOutsideRequestsWordDocumentStaysAReply) {
+  const std::string parameterFile = temp / B5("請求 一.txt");
+  ASSERT_TRUE(WriteWholeFile(parameterFile, "EXECUTE=0\r\n"));
+  EditViewRequest request = WordRequest();
+  request.parameterFilePath = parameterFile;
+  ExpectDialog(QELPaperSelector::IDD_QEL_PAPER, [](platform::TDialog& dialog) {
+    dialog.SetDlgItemText(QELPaperSelector::IDC_FIRST, B5("示範函用紙").c_str());
+    dialogtest::Click(dialog, platform::IDOK);
+  });
+  OpenView(request);
+  ASSERT_TRUE(view->IsOpened());
+  EXPECT_EQ(FieldText("主旨"), B5("主旨：請查照。"));
+  EXPECT_EQ(view->GetDocument().GetKind(), 1);
+  CloseView();
 }
 
 }  // namespace
