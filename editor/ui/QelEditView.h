@@ -303,8 +303,11 @@ class QelEditView : public ContentEditView {
   };
   /// The user code the papers' access check compares: the user's date text.
   const char* PaperUserCode() const;
-  /// After a failed load: the notice, then the dialog (the inserted papers' or the basic
-  /// ones') until papers load or the user gives up. False when the view closes.
+  /// Whether the document names a first paper or a template ("未定義" names none).
+  bool NamesFirstPaper();
+  /// After a failed load: the loader's error and the notice (neither when the notice is
+  /// null), then the dialog (the inserted papers' or the basic ones') until papers load or
+  /// the user gives up. False when the view closes.
   bool RecoverPapers(bool quiet, const char* notice, bool insertedPapers);
   /// Closes the view, first saving or backing up edits. False when the user cancelled the
   /// save question and the view stays.
@@ -315,7 +318,8 @@ class QelEditView : public ContentEditView {
   bool SaveTimedBackup();
   void ResumeDrawing();
   PaperChoice CurrentPaperChoice(bool isNew);
-  /// The dialog's type and nature are written when they differ from the choice's.
+  /// The dialog's type is written when it differs from the choice's; its nature when either
+  /// differs, or for a document read from a file.
   void ApplyPaperChoice(const PaperChoice& choice, int type, int nature);
   /// 1129: the field texts written out and read back in the default format, everything
   /// else of the document kept. False when it stopped before changing anything.

@@ -182,9 +182,16 @@ void QelEditView::ImportSource() {
   edi.digitsToChinese = settings.transQelNoNumber;
   edi.footnoteConvention = document.GetFootnoteType();
   newDocument = false;
+  const int kindBefore = document.GetKind();
   if (!EditorHost::Current().ImportDocumentFile(document, openFileType, request.sourcePath.c_str(),
                                                 edi)) {
     return;
+  }
+  // The import makes a Word document a reply (kind 1) for the outside callers that send
+  // their replies in Word and upload them afterwards. A clerk's own Word document, opened
+  // from the File menu, is an ordinary letter, which no reply checks hold up at each save.
+  if (openFileType == DOC_FILE_WORD && request.parameterFilePath.empty()) {
+    document.SetKind(kindBefore);
   }
   if (!request.documentTypeName.empty()) {
     (void)document.SetFieldText(kDocTypeField, request.documentTypeName.c_str());

@@ -44,7 +44,10 @@ bool QelEditView::LoadPapers(bool quiet, bool rebind) {
   ClearError();
   bool replaced = false;
   if (!document.LoadPapers(this, PaperUserCode(), request.userName.c_str())) {
-    if (!RecoverPapers(quiet, "無法載入原公文基本用紙，請另選公文用紙", false)) return false;
+    // A document that names no paper (a text read without a paper header) misses none: the
+    // clerk chooses its papers with nothing reported, as for a new document.
+    const char* notice = NamesFirstPaper() ? "無法載入原公文基本用紙，請另選公文用紙" : nullptr;
+    if (!RecoverPapers(quiet, notice, false)) return false;
     replaced = true;
   }
   if (!document.LoadPagePapers(this, PaperUserCode(), request.userName.c_str())) {
@@ -63,8 +66,14 @@ bool QelEditView::LoadPapers(bool quiet, bool rebind) {
 
 const char* QelEditView::PaperUserCode() const { return request.dateText.c_str(); }
 
+bool QelEditView::NamesFirstPaper() {
+  std::string first, continuation, last;
+  (void)document.GetPaperNames(first, continuation, last);
+  return !first.empty() && first != kNoPaper;
+}
+
 bool QelEditView::RecoverPapers(bool quiet, const char* notice, bool insertedPapers) {
-  if (!quiet) {
+  if (!quiet && notice != nullptr) {
     ShowError();
     WarningBox(notice);
   }
@@ -209,8 +218,14 @@ void QelEditView::ApplyPaperChoice(const PaperChoice& choice, int type, int natu
                                        : QELPaperList::kFirstContinuationLast);
   document.SetPaperPath(choice.directories);
   request.paperDirectories = document.GetPaperPath();
-  if (!request.sourcePath.empty() || type != choice.type || nature != choice.nature) {
-    if (!document.SetDocType(type) || !document.SetNature(nature)) PostError(ERR_NO_MEMORY);
+  // A type field that names no catalogue type comes to the dialog as the catalogue's last
+  // type, which nobody chose: only a type the dialog changed is written, so that an imported
+  // letter without one keeps its field as it came.
+  const bool typeChanged = type != choice.type;
+  if (typeChanged && !document.SetDocType(type)) PostError(ERR_NO_MEMORY);
+  if ((!request.sourcePath.empty() || typeChanged || nature != choice.nature) &&
+      !document.SetNature(nature)) {
+    PostError(ERR_NO_MEMORY);
   }
   document.SetAttributes(choice.attributes);
   if (choice.changePassword &&

@@ -1,0 +1,113 @@
+// A word-processor document opened in the document view (開啟舊檔, Microsoft Word 95/97)
+// through the converter stand-in: a converted text that names no paper and no document type
+// goes straight to the paper dialog, keeps its type empty on the paper chosen, and a clerk's
+// own open saves as an ordinary letter.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "base/FileUtil.h"
+#include "base/ui/FileDescriptionSelector.h"
+#include "dialogs/ui/QELPaperSelector.h"
+#include "editor/ui/tests/EditViewFixture.h"
+#include "editor/ui/tests/SaveTestSupport.h"
+#include "shell/RunContext.h"
+#include "shell/tests/WordConverterStandIn.h"
+#include "testsupport/ui/DialogTestSupport.h"
+
+namespace editor_test {
+namespace {
+
+class QelEditViewWordImportTest : public EditViewTest {
+ protected:
+  void SetUp() override {
+    EditViewTest::SetUp();
+    dialogtest::RegisterDialog(QELPaperSelector::IDD_QEL_PAPER);
+    dialogtest::RegisterDialog(FileDescriptionSelector::IDD_FILE_DESCRIPTION_SELECTOR);
+    // The converter lies in the system directory the run records, as the program finds it.
+    auto run = std::make_unique<RunContext>();
+    run->info.SystemPath = systemDirectory;
+    previousRun = ReplaceCurrentRun(std::move(run));
+    InstallWordConverter(systemDirectory, B5("＠主旨\r\n主旨：請查照。\r\n"
+                                             "＠說明\r\n說明：一、依據。\r\n"));
+    ASSERT_TRUE(WriteWholeFile(wordPath, "word document"));
+  }
+  void TearDown() override {
+    EditViewTest::TearDown();
+    ReplaceCurrentRun(std::move(previousRun));
+  }
+
+  /// What the File menu's opener hands the view for the .doc: no paper list of a caller,
+  /// and Save writing the file's own type.
+  EditViewRequest WordRequest() const {
+    EditViewRequest request = SampleLetterRequest();
+    request.openFileType = request.saveBackType = DOC_FILE_WORD;
+    request.sourcePath = request.documentPath = wordPath;
+    request.internalName = B5("來文 一.doc");
+    request.paperListPath.clear();
+    return request;
+  }
+
+  std::string wordPath = temp / B5("來文 一.doc");
+  std::unique_ptr<RunContext> previousRun;
+};
+
+TEST_F(QelEditViewWordImportTest, ALetterNamingNoPaperIsAnOrdinaryLetterOnThePaperChosen) {
+  struct Case {
+    const char* name;
+    bool letterPaper;  ///< the catalogue gives 示範函用紙 as the letter's (函) first paper
+    const char* type;  ///< "公文文別" afterwards
+  };
+  // The type stays as the text left it, empty, as qeltrans leaves it; a paper the catalogue
+  // gives a type chooses that type, which is written.
+  const Case cases[] = {{"a paper of no type", false, ""}, {"the letter's paper", true, "函"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(DocCatalogue::GetFirstPapers().SetAt(
+        DocCatalogue::FindType(B5("函").c_str()),
+        c.letterPaper ? B5("示範函用紙").c_str() : DocCatalogue::kUndefined));
+    // Nothing is reported missing: the text names no paper, so the clerk chooses one.
+    ExpectDialog(QELPaperSelector::IDD_QEL_PAPER, [](platform::TDialog& dialog) {
+      dialog.SetDlgItemText(QELPaperSelector::IDC_FIRST, B5("示範函用紙").c_str());
+      dialogtest::Click(dialog, platform::IDOK);
+    });
+    OpenView(WordRequest());
+    ASSERT_TRUE(view->IsOpened());
+    EXPECT_EQ(host.closes, 0);
+    EXPECT_EQ(FieldText("主旨"), B5("主旨：請查照。"));
+    EXPECT_EQ(platform::Big5ToUtf8(FieldText("公文文別")), c.type);
+    // The letter fits its one page.
+    EXPECT_EQ(view->GetDocument().CountPages(), 1);
+    EXPECT_EQ(host.statusTexts[QelEditView::kPagePane], "1/1");
+    // An ordinary document: Save As checks no reply fields, and says nothing of the date.
+    EXPECT_EQ(view->GetDocument().GetKind(), 0);
+    ExpectDialog(FileDescriptionSelector::IDD_FILE_DESCRIPTION_SELECTOR, SaveDialog("letter", 0));
+    view->SendMessage(platform::WM_COMMAND, QelEditView::kFileSaveAs);
+    const std::string saved = documentDirectory() + "/letter.qel";
+    EXPECT_TRUE(FileExists(saved.c_str()));
+    ASSERT_TRUE(RemoveFile(saved.c_str(), true));
+    CloseView();
+  }
+}
+
+// An outside caller's request imports its Word document as the reply it sends for upload
+// (kind 1); only the clerk's own open makes an ordinary letter.
+TEST_F(QelEditViewWordImportTest, AnOutsideRequestsWordDocumentStaysAReply) {
+  const std::string parameterFile = temp / B5("請求 一.txt");
+  ASSERT_TRUE(WriteWholeFile(parameterFile, "EXECUTE=0\r\n"));
+  EditViewRequest request = WordRequest();
+  request.parameterFilePath = parameterFile;
+  ExpectDialog(QELPaperSelector::IDD_QEL_PAPER, [](platform::TDialog& dialog) {
+    dialog.SetDlgItemText(QELPaperSelector::IDC_FIRST, B5("示範函用紙").c_str());
+    dialogtest::Click(dialog, platform::IDOK);
+  });
+  OpenView(request);
+  ASSERT_TRUE(view->IsOpened());
+  EXPECT_EQ(FieldText("主旨"), B5("主旨：請查照。"));
+  EXPECT_EQ(view->GetDocument().GetKind(), 1);
+  CloseView();
+}
+
+}  // namespace
+}  // namespace editor_test
