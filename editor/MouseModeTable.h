@@ -131,7 +131,9 @@ Row Find(int mode);
 int Count();
 Row At(int index);
 
-/// Modes whose press tests table rulings, so a caret in a cell's text is taken out first.
+/// Modes whose press takes a caret out of a cell's text first: the table tools that draw or
+/// rework rulings (a new table's frame too), the ruling mover and the cell text copy and
+/// merge. The tools that restyle a table, a corner or a cell's diagonal leave it there.
 bool EndsCellEditing(int mode);
 
 /// A page position for the status bar: "x,y" in centimetres with two decimals, "-" before
