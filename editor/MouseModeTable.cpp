@@ -118,7 +118,6 @@ Row At(int index) { return kRows.at(static_cast<std::size_t>(index)); }
 
 bool EndsCellEditing(int mode) {
   switch (mode) {
-    case cmd::kDrawTable:
     case cmd::kDivideTable:
     case cmd::kTableHVLine:
     case cmd::kCrossingLine:

@@ -131,9 +131,10 @@ Row Find(int mode);
 int Count();
 Row At(int index);
 
-/// Modes whose press takes a caret out of a cell's text first: the table tools that draw or
-/// rework rulings (a new table's frame too), the ruling mover and the cell text copy and
-/// merge. The tools that restyle a table, a corner or a cell's diagonal leave it there.
+/// Modes whose press takes a caret out of a cell's text first: those that hit a table's
+/// rulings (the table tools that rework them, the ruling mover, the cell text copy and
+/// merge). The tools that hit nothing (a new table's frame, the drawing tools) or only
+/// restyle a table, a corner or a cell's diagonal leave it there.
 bool EndsCellEditing(int mode);
 
 /// A page position for the status bar: "x,y" in centimetres with two decimals, "-" before

@@ -70,10 +70,11 @@ TEST(MouseModeTable, EveryModeOnceAndOnlyTheBoxModesNeedAReadyBox) {
   EXPECT_EQ(modes.size(), 80u);
 }
 
-// One rule over every mode the table knows: the table tools that draw or rework rulings, the
-// ruling mover and the cell text copy and merge take the caret out of a cell's text first.
-TEST(MouseModeTable, TheModesThatReworkRulingsOrCellTextsEndCellEditing) {
-  const std::set<int> ending = {1201, 1210, 1211, 1216, 1220, 1221, 1222,
+// One rule over every mode the table knows: the modes whose press hits a table's rulings (the
+// table tools that rework them, the ruling mover and the cell text copy and merge) take the
+// caret out of a cell's text first.
+TEST(MouseModeTable, TheModesThatHitRulingsEndCellEditing) {
+  const std::set<int> ending = {1210, 1211, 1216, 1220, 1221, 1222,
                                 1223, 1224, 1225, 1801, 1912, 1914};
   for (int i = 0; i < mouse_mode::Count(); ++i) {
     const int mode = mouse_mode::At(i).mode;

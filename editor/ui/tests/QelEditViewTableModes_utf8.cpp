@@ -471,16 +471,16 @@ struct Case {
 
 }  // namespace table_modes_caret
 
-// One rule for every table tool: those that draw or rework a table's rulings (a new table's
-// frame among them) take the caret out of a cell's text at their press, so the cursor box
-// stops and a key types nowhere; the tools that only restyle a table, a corner or a cell's
-// diagonal leave the editing as it was.
-TEST_F(QelEditViewTableModesTest, TheTableToolsThatReworkRulingsEndTheCellsTextEditing) {
+// One rule for every table tool: those whose press hits a table's rulings take the caret out
+// of a cell's text, so the cursor box stops and a key types nowhere; a new table's frame,
+// which hits nothing, and the tools that only restyle a table, a corner or a cell's diagonal
+// leave the editing as it was.
+TEST_F(QelEditViewTableModesTest, TheTableToolsThatHitRulingsEndTheCellsTextEditing) {
   using table_modes_caret::Asks;
   using table_modes_caret::Caret;
   using table_modes_caret::Case;
   const Case cases[] = {
-      {1201, 50, 450, 250, 600, Asks::kNothing, 0, Caret::kEnds},
+      {1201, 50, 450, 250, 600, Asks::kNothing, 0, Caret::kStays},
       {1202, 300, 300, 310, 310, Asks::kDialog, BorderTypeSelector::IDD_BORDER_TYPE, Caret::kStays},
       {1203, 390, 20, 390, 20, Asks::kNothing, 0, Caret::kStays},
       {1204, 5, 5, 40, 40, Asks::kNothing, 0, Caret::kStays},

@@ -122,17 +122,17 @@ TEST_F(QrnEditViewMouseTest, TheTableToolsChangeTheFormOnlyWhereTheyMayAct) {
   }
 }
 
-// The form holds a divided box flashed for half a second before it asks for the parts.
-// The document view's rule holds here: a new table's frame and the crossing diagonal take
-// the caret out of a cell's text at their press, a cell's own diagonal leaves it there.
-TEST_F(QrnEditViewMouseTest, TheToolsThatReworkRulingsEndACellsTextEditing) {
+// The document view's rule holds here: the crossing diagonal, which hits rulings, takes the
+// caret out of a cell's text at its press; a new table's frame and a cell's own diagonal
+// leave it there.
+TEST_F(QrnEditViewMouseTest, TheToolsThatHitRulingsEndACellsTextEditing) {
   struct Case {
     int mode;
     int x0, y0, x1, y1;
     bool stays;
   };
   const Case cases[] = {
-      {1201, 50, 450, 250, 600, false},
+      {1201, 50, 450, 250, 600, true},
       {1216, 210, 210, 390, 390, false},
       {1217, 300, 300, 300, 300, true},
   };
@@ -151,6 +151,7 @@ TEST_F(QrnEditViewMouseTest, TheToolsThatReworkRulingsEndACellsTextEditing) {
   }
 }
 
+// The form holds a divided box flashed for half a second before it asks for the parts.
 TEST_F(QrnEditViewMouseTest, ADividedBoxIsFlashedForHalfASecond) {
   Table* table = PutGrid(1, 1);
   ExpectDialog(AveragePart::IDD_AVERAGE_PART, [](platform::TDialog& dialog) {
