@@ -120,6 +120,7 @@ bool EndsCellEditing(int mode) {
   switch (mode) {
     case cmd::kDivideTable:
     case cmd::kTableHVLine:
+    case cmd::kCrossingLine:
     case cmd::kAlignRulings:
     case cmd::kSpaceRulingsUpDown:
     case cmd::kSpaceRulingsLeftRight:

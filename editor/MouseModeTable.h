@@ -131,7 +131,10 @@ Row Find(int mode);
 int Count();
 Row At(int index);
 
-/// Modes whose press tests table rulings, so a caret in a cell's text is taken out first.
+/// Modes whose press takes a caret out of a cell's text first: those that hit a table's
+/// rulings (the table tools that rework them, the ruling mover, the cell text copy and
+/// merge). The tools that hit nothing (a new table's frame, the drawing tools) or only
+/// restyle a table, a corner or a cell's diagonal leave it there.
 bool EndsCellEditing(int mode);
 
 /// A page position for the status bar: "x,y" in centimetres with two decimals, "-" before

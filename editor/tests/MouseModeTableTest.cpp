@@ -70,6 +70,18 @@ TEST(MouseModeTable, EveryModeOnceAndOnlyTheBoxModesNeedAReadyBox) {
   EXPECT_EQ(modes.size(), 80u);
 }
 
+// One rule over every mode the table knows: the modes whose press hits a table's rulings (the
+// table tools that rework them, the ruling mover and the cell text copy and merge) take the
+// caret out of a cell's text first.
+TEST(MouseModeTable, TheModesThatHitRulingsEndCellEditing) {
+  const std::set<int> ending = {1210, 1211, 1216, 1220, 1221, 1222,
+                                1223, 1224, 1225, 1801, 1912, 1914};
+  for (int i = 0; i < mouse_mode::Count(); ++i) {
+    const int mode = mouse_mode::At(i).mode;
+    EXPECT_EQ(mouse_mode::EndsCellEditing(mode), ending.count(mode) == 1) << mode;
+  }
+}
+
 TEST(MouseModeTable, PositionsShowTwoDecimalsAndTheSign) {
   EXPECT_EQ(mouse_mode::FormatPosition(5, 120), "0.05,1.20");
   EXPECT_EQ(mouse_mode::FormatPosition(5, -120), "0.05,-1.20");

@@ -306,6 +306,9 @@ class ContentEditView : public PrintWindow, public ContentViewNames {
   void CancelMouseAction(int x, int y);
   /// Ends a cell pick or ruling pick and clears its numbers.
   void EndMultiSelect();
+  /// Ends what the mode keeps open between its clicks (a free polygon, a shape still wanting
+  /// points, a chosen region, a pick), as another mode is chosen.
+  void LeaveMode();
   Puller* GetActivePuller() const { return puller; }
   /// Whether something follows the mouse: a drag, a figure drawn point by point, or an
   /// element waiting to be placed.

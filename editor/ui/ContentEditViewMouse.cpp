@@ -39,6 +39,8 @@ void ContentEditView::CancelMouseAction(int x, int y) { Mouse().CancelAction(x, 
 
 void ContentEditView::EndMultiSelect() { Mouse().EndMultiSelect(); }
 
+void ContentEditView::LeaveMode() { Mouse().LeaveMode(); }
+
 bool ContentEditView::IsTrackerActive() const {
   return puller != nullptr || tools.pendingPolygon || HasPendingElement();
 }

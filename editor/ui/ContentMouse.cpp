@@ -310,6 +310,18 @@ void ContentMouse::EndMultiSelect() {
   if (!view.IsBackgroundEdit()) view.DeleteEmptyCells();
 }
 
+void ContentMouse::LeaveMode() {
+  if (view.tools.pendingPolygon) {
+    view.CommitPendingGraph();  // as the right button ends it
+  } else if (view.puller != nullptr &&
+             (view.puller->WantsMorePoints() || view.tools.regionSelected)) {
+    // Left to the next mode, its points would be finished by that mode's release.
+    view.DeleteTracker();
+    view.tools.regionSelected = false;
+  }
+  EndMultiSelect();
+}
+
 void ContentMouse::PickRuling() {
   DocData* page = view.GetPageContent();
   if (page == nullptr || (view.selection.hLine == nullptr && view.selection.vLine == nullptr))

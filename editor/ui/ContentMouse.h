@@ -22,6 +22,10 @@ class ContentMouse {
   void CancelAction(int x, int y);
   /// Ends a cell pick or ruling pick and clears its numbers.
   void EndMultiSelect();
+  /// What the mode keeps open between its clicks, ended as another mode is chosen: a free
+  /// polygon is closed as the right button closes it (gone with a single side), a shape still
+  /// wanting points and a chosen region's box are dropped, a pick ends without effect.
+  void LeaveMode();
 
  private:
   void MouseMove(int x, int y, unsigned keyFlags);

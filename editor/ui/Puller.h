@@ -24,6 +24,8 @@ class Puller : public Object {
   virtual void Move(int x, int y);
   /// Fixes a point; true when the drag is over: finished, or cancelled outside the page area.
   virtual bool AddPoint(int x, int y);
+  /// Whether a shape of several points has fixed some and waits for the next click.
+  bool WantsMorePoints() const { return HasPoints() && count >= 2 && count < capacity; }
   /// The shape of `n` points (the fixed ones and the current one), in the caller's raster
   /// operation and pen.
   virtual void DrawShape(GDI& gdi, int n, const int* xs, const int* ys);

@@ -9,7 +9,7 @@
 
 void QelEditView::SetMode(int mode) {
   if (printPreview && mode == kTextEditing) mode = kPrintPreviewMove;
-  if (mode != GetMode()) EndMultiSelect();
+  if (mode != GetMode()) LeaveMode();
   std::string text;
   if (!ModeStatus(mode, text)) return;
   if (printPreview) text = PrintPreviewStatus(mode, text);

@@ -34,7 +34,7 @@ void QrnEditView::Activated() {
 void QrnEditView::SetMode(int mode) {
   // In the print preview the text tool moves the print offsets.
   if (printPreview && mode == kTextEditing) mode = kPrintPreviewMove;
-  if (mode != GetMode()) EndMultiSelect();
+  if (mode != GetMode()) LeaveMode();
   std::string text;
   if (!ModeStatus(mode, text)) return;
   // Text editing names what the cells show before the caret's format.

@@ -387,11 +387,15 @@ TEST_F(PullerTest, TrackersCollectTheirPointsClickByClick) {
     view->maker = c.maker;
     view->finishedPoints = -1;
     Press(40, 40);
+    ASSERT_NE(view->tracker, nullptr);
+    EXPECT_FALSE(view->tracker->WantsMorePoints()) << "the first drag is no wait";
     for (int click = 1; click <= c.clicks; ++click) {
       MoveMouse(40 + 30 * click, 40 + 20 * click, true);
       Release(40 + 30 * click, 40 + 20 * click);
       EXPECT_EQ(view->tracker == nullptr, click == c.clicks);
-      if (click < c.clicks) Press(40 + 30 * click, 40 + 20 * click);
+      if (click == c.clicks) break;
+      EXPECT_TRUE(view->tracker->WantsMorePoints()) << "between clicks";
+      Press(40 + 30 * click, 40 + 20 * click);
     }
     EXPECT_EQ(view->finishedPoints, c.clicks + 1);
     EXPECT_EQ(Pixels(*view), page) << "nothing is left once the last point is fixed";
@@ -468,6 +472,7 @@ TEST_F(PullerTest, ATrackerWithoutRoomForItsPointsCancelsAtOnce) {
   starved->Move(80, 80);
   EXPECT_EQ(Pixels(*view), page);
   EXPECT_TRUE(starved->AddPoint(80, 80));
+  EXPECT_FALSE(starved->WantsMorePoints());
   int count = -1;
   const int* xs = nullptr;
   const int* ys = nullptr;

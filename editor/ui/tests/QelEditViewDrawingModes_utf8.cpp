@@ -4,6 +4,7 @@
 // move, a region to another page, the zoom box's floor, and a figure that cannot be added.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -30,11 +31,13 @@
 #include "dialogs/ui/ArrangeParamInput.h"
 #include "dialogs/ui/FillPatternSelector.h"
 #include "docfile/QRNPaper.h"
+#include "editor/MouseModeTable.h"
 #include "editor/ui/FixedBoxPuller.h"
 #include "editor/ui/tests/AreaMouseEvent.h"
 #include "editor/ui/tests/EditViewFixture.h"
 #include "editor/ui/tests/ViewGolden.h"
 #include "platform/ui/BackingStore.h"
+#include "platform/ui/WindowMessages.h"
 #include "render/PrinterTable.h"
 #include "testsupport/NothrowFailure.h"
 #include "testsupport/ui/DialogTestSupport.h"
@@ -331,6 +334,157 @@ TEST_F(DrawingModesTest, AFreePolygonOfOneSideGoesAndOneOfTwoCloses) {
       {PageX(0), PageY(0)}, {PageX(80), PageY(0)}, {PageX(80), PageY(60)}};
   EXPECT_EQ(vertices, want);
   EXPECT_TRUE(view->IsModified());
+}
+
+// Choosing any other tool, or 編輯文字, ends a free polygon as the right button does: closed
+// with two sides or more, gone with one; the tracker of its next side goes with it.
+TEST_F(DrawingModesTest, ChoosingAnotherModeEndsAFreePolygonAsTheRightButtonDoes) {
+  struct Case {
+    int command;
+    int sides;
+  };
+  // Every tool with two sides; text editing and a few tools with one.
+  std::vector<Case> cases = {{ContentEditView::kTextEditing, 2},
+                             {ContentEditView::kTextEditing, 1},
+                             {1311, 1},
+                             {1201, 1},
+                             {1851, 1}};
+  for (int i = 0; i < mouse_mode::Count(); ++i) {
+    const mouse_mode::Row row = mouse_mode::At(i);
+    // Placing and text editing are commands of their own; the polygon's own tool goes on.
+    if (row.hit != mouse_mode::Hit::Placing && row.hit != mouse_mode::Hit::Text && row.mode != 1331)
+      cases.push_back({row.mode, 2});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.command) + ", sides " + std::to_string(c.sides));
+    view->SendMessage(platform::WM_COMMAND, 1331);
+    const std::size_t before = Figures().size();
+    DragTo(0, 0, 80, 0);
+    if (c.sides == 2) {
+      Move(80, 60);
+      Press(80, 60);
+      Release(80, 60);
+    }
+    ASSERT_NE(view->GetPendingPolygon(), nullptr);
+    // Taken before text editing zooms in.
+    const std::vector<std::pair<int, int>> want = {
+        {PageX(0), PageY(0)}, {PageX(80), PageY(0)}, {PageX(80), PageY(60)}};
+    view->SendMessage(platform::WM_COMMAND, static_cast<unsigned>(c.command));
+    EXPECT_EQ(view->GetMode(), c.command);
+    EXPECT_EQ(view->GetPendingPolygon(), nullptr);
+    EXPECT_EQ(view->GetActivePuller(), nullptr);
+    if (c.sides == 1) {
+      EXPECT_EQ(Figures().size(), before) << "a single side makes no polygon";
+      continue;
+    }
+    ASSERT_EQ(Figures().size(), before + 1);
+    ConnectGraph* chain = FirstChain(Figures().back());
+    EXPECT_TRUE(chain->IsClosed());
+    EXPECT_EQ(Vertices(Pieces(chain)), want);
+  }
+}
+
+// After the switch the next tool's drag starts where it is pressed, not at the polygon's last
+// vertex: a circle over its own diameter, a line, a table's frame.
+TEST_F(DrawingModesTest, TheToolChosenDuringAFreePolygonDrawsFromItsOwnPress) {
+  view->SendMessage(platform::WM_COMMAND, 1331);
+  DragTo(0, 0, 80, 0);
+  Move(80, 60);
+  Press(80, 60);
+  Release(80, 60);
+  view->SendMessage(platform::WM_COMMAND, 1311);
+  Hover(150, 0);
+  DragTo(150, 0, 210, 80);
+  ASSERT_EQ(Figures().size(), 2u);
+  EXPECT_TRUE(FirstChain(Figures()[0])->IsClosed());
+  auto pieces = LastFigurePieces();
+  ASSERT_EQ(pieces.size(), 1u);
+  ASSERT_EQ(pieces[0]->GetType(), BaseGraph::kCircle);
+  int cx, cy, r, unused;
+  pieces[0]->GetPoint(0, cx, cy);
+  pieces[0]->GetPoint(1, r, unused);
+  for (const auto& [x, y] : {std::make_pair(PageX(150), PageY(0)), {PageX(210), PageY(80)}})
+    EXPECT_NEAR(std::hypot(x - cx, y - cy), r, 1.0) << "the circle over the drag's diameter";
+
+  // One side, then a line: the side is gone, the line is the drag.
+  view->SendMessage(platform::WM_COMMAND, 1331);
+  DragTo(0, 100, 80, 100);
+  view->SendMessage(platform::WM_COMMAND, 1302);
+  DragTo(150, 100, 210, 140);
+  ASSERT_EQ(Figures().size(), 3u);
+  pieces = LastFigurePieces();
+  ASSERT_EQ(pieces.size(), 1u);
+  int x0, y0, x1, y1;
+  pieces[0]->GetStart(x0, y0);
+  pieces[0]->GetEnd(x1, y1);
+  EXPECT_EQ(std::make_pair(x0, y0), std::make_pair(PageX(150), PageY(100)));
+  EXPECT_EQ(std::make_pair(x1, y1), std::make_pair(PageX(210), PageY(140)));
+
+  // Two sides, then a table's frame.
+  view->SendMessage(platform::WM_COMMAND, 1331);
+  DragTo(0, 160, 80, 160);
+  Move(80, 200);
+  Press(80, 200);
+  Release(80, 200);
+  view->SendMessage(platform::WM_COMMAND, 1201);
+  DragTo(150, 160, 210, 200);
+  EXPECT_EQ(Figures().size(), 4u);
+  Table* table = Page()->GetTables().FirstTable();
+  ASSERT_NE(table, nullptr);
+  int l, t, rr, b;
+  table->GetRect(l, t, rr, b);
+  EXPECT_EQ(std::vector<int>({l, t, rr, b}),
+            std::vector<int>({PageX(150), PageY(160), PageX(210), PageY(200)}));
+}
+
+// A shape of several points still waiting for its next click, and a chosen region waiting
+// for its second drag, are dropped when another tool is chosen: nothing is made of them, and
+// the new tool's drag is its own.
+TEST_F(DrawingModesTest, ChoosingAnotherModeDropsAShapeStillWaitingForPoints) {
+  GroupGraph* region = PutChain({{300, 0}, {340, 40}});  // content for the region
+  int bounds[4];
+  region->GetBounds(bounds[0], bounds[1], bounds[2], bounds[3]);
+  struct Case {
+    int mode;
+    int clicks;  ///< further clicks after the first drag
+  };
+  const Case cases[] = {
+      {1304, 0}, {1305, 0}, {1305, 1}, {1313, 0}, {1313, 1}, {1321, 1}, {1322, 0},
+      {1323, 0}, {1333, 0}, {1335, 0}, {1851, 0}, {1854, 0}, {1855, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    view->SendMessage(platform::WM_COMMAND, static_cast<unsigned>(c.mode));
+    const std::size_t before = Figures().size();
+    if (c.mode >= 1851) {
+      DragTo(290, -10, 350, 50);
+    } else {
+      DragTo(0, 0, 80, 0);
+      for (int i = 0; i < c.clicks; ++i) {
+        Move(40, 30);
+        Press(40, 30);
+        Release(40, 30);
+      }
+    }
+    ASSERT_NE(view->GetActivePuller(), nullptr) << "it waits for another click";
+    view->SendMessage(platform::WM_COMMAND, 1302);
+    EXPECT_EQ(view->GetActivePuller(), nullptr);
+    EXPECT_EQ(Figures().size(), before);
+    DragTo(100, 100, 160, 140);
+    ASSERT_EQ(Figures().size(), before + 1);
+    const auto pieces = LastFigurePieces();
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_EQ(pieces[0]->GetType(), BaseGraph::kLine);
+    int x0, y0, x1, y1;
+    pieces[0]->GetStart(x0, y0);
+    pieces[0]->GetEnd(x1, y1);
+    EXPECT_EQ(std::make_pair(x0, y0), std::make_pair(PageX(100), PageY(100)));
+    EXPECT_EQ(std::make_pair(x1, y1), std::make_pair(PageX(160), PageY(140)));
+    EXPECT_EQ(view->GetActivePuller(), nullptr);
+  }
+  int after[4];  // the region's content stayed where it was
+  region->GetBounds(after[0], after[1], after[2], after[3]);
+  EXPECT_TRUE(std::equal(bounds, bounds + 4, after));
 }
 
 TEST_F(DrawingModesTest, AConversionBackHappensAtThePress) {

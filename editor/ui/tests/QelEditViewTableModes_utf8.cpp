@@ -12,6 +12,7 @@
 
 #include "base/ui/IntegerInput.h"
 #include "content/BaseTableHVLine.h"
+#include "content/CellHit.h"
 #include "content/TableDLine.h"
 #include "content/TableFrame.h"
 #include "content/TableHLine.h"
@@ -24,7 +25,11 @@
 #include "editor/ui/tests/ViewGolden.h"
 #include "platform/Clock.h"
 #include "platform/draw/RasterDevice.h"
+#include "platform/ui/WindowMessages.h"
+#include "platform/ui/tests/KeyEventSupport.h"
 #include "testsupport/ui/DialogTestSupport.h"
+#include "text/BaseWord.h"
+#include "text/FrameText.h"
 
 namespace editor_test {
 namespace {
@@ -48,6 +53,27 @@ class QelEditViewTableModesTest : public MouseDriveTest {
     std::vector<int> out;
     for (BaseTableHVLine* line : table->GridOrder(horizontal)) out.push_back(line->GetPosition());
     return out;
+  }
+
+  /// A 2 x 2 grid at (px, py) and, 500 units to its right, a cell crossed by a diagonal.
+  void PutGridAndDiagonal() {
+    PutGrid(px, py, 2, 2);
+    Table* diagonals = PutGrid(px + 500, py, 1, 1);
+    TableVLine* l = nullptr;
+    TableHLine* t = nullptr;
+    TableVLine* r = nullptr;
+    TableHLine* b = nullptr;
+    diagonals->GetBorderLines(l, t, r, b);
+    ASSERT_TRUE(diagonals->AddDLine(l, t, r, b, 5, 0, 0));
+  }
+  /// The page at its actual size, (px, py) a point 300 units above and left of a third into
+  /// what it shows.
+  void ShowActualSize() {
+    view->CmActualSize();
+    Settle();
+    ShownPoint(px, py);
+    px = AtX(px - 300);
+    py = AtY(py - 300);
   }
 
   std::unique_ptr<platform::RasterDevice> Screen() {
@@ -371,11 +397,7 @@ TEST_F(QelEditViewTableModesTest, ARuledTableWithRoundedCornersAndFilledTriangle
 // shows as it did before.
 TEST_F(QelEditViewTableModesTest, PicksShowTheirNumbersUntilTheyEnd) {
   ASSERT_TRUE(UseRealFaces());  // the numbers' glyphs
-  view->CmActualSize();
-  Settle();
-  ShownPoint(px, py);
-  px = AtX(px - 300);
-  py = AtY(py - 300);
+  ShowActualSize();
   PutGrid(px, py, 3, 3);
   view->InvalidatePage(0, 0, PrintWindow::kWholeView, PrintWindow::kWholeView);
   struct Case {
@@ -400,14 +422,7 @@ TEST_F(QelEditViewTableModesTest, PicksShowTheirNumbersUntilTheyEnd) {
 }
 
 TEST_F(QelEditViewTableModesTest, ACancelledDragLeavesTheScreenAsItWas) {
-  PutGrid(px, py, 2, 2);
-  Table* diagonals = PutGrid(px + 500, py, 1, 1);
-  TableVLine* l = nullptr;
-  TableHLine* t = nullptr;
-  TableVLine* r = nullptr;
-  TableHLine* b = nullptr;
-  diagonals->GetBorderLines(l, t, r, b);
-  ASSERT_TRUE(diagonals->AddDLine(l, t, r, b, 5, 0, 0));
+  PutGridAndDiagonal();
   struct Case {
     int mode;
     int x0, y0, x1, y1;
@@ -437,6 +452,90 @@ TEST_F(QelEditViewTableModesTest, ACancelledDragLeavesTheScreenAsItWas) {
     }
   }
   EXPECT_FALSE(view->IsModified());
+}
+
+namespace table_modes_caret {
+
+/// What a table tool's press does to a caret in a cell's text.
+enum class Caret { kEnds, kStays };
+/// What the tool's gesture asks, answered Cancel.
+enum class Asks { kNothing, kDialog, kCutQuestion };
+
+struct Case {
+  int mode;
+  int x0, y0, x1, y1;  ///< the gesture, from (px, py); a click when both ends are alike
+  Asks asks;
+  int dialog;
+  Caret caret;
+};
+
+}  // namespace table_modes_caret
+
+// One rule for every table tool: those whose press hits a table's rulings take the caret out
+// of a cell's text, so the cursor box stops and a key types nowhere; a new table's frame,
+// which hits nothing, and the tools that only restyle a table, a corner or a cell's diagonal
+// leave the editing as it was.
+TEST_F(QelEditViewTableModesTest, TheTableToolsThatHitRulingsEndTheCellsTextEditing) {
+  using table_modes_caret::Asks;
+  using table_modes_caret::Caret;
+  using table_modes_caret::Case;
+  const Case cases[] = {
+      {1201, 50, 450, 250, 600, Asks::kNothing, 0, Caret::kStays},
+      {1202, 300, 300, 310, 310, Asks::kDialog, BorderTypeSelector::IDD_BORDER_TYPE, Caret::kStays},
+      {1203, 390, 20, 390, 20, Asks::kNothing, 0, Caret::kStays},
+      {1204, 5, 5, 40, 40, Asks::kNothing, 0, Caret::kStays},
+      {1210, 210, 210, 390, 390, Asks::kDialog, AveragePart::IDD_AVERAGE_PART, Caret::kEnds},
+      {1211, 240, 300, 380, 300, Asks::kNothing, 0, Caret::kEnds},
+      {1216, 210, 210, 390, 390, Asks::kNothing, 0, Caret::kEnds},
+      {1217, 300, 300, 300, 300, Asks::kNothing, 0, Caret::kStays},
+      {1218, 300, 300, 300, 300, Asks::kNothing, 0, Caret::kStays},
+      {1220, 300, 396, 300, 396, Asks::kNothing, 0, Caret::kEnds},
+      {1221, 300, 300, 320, 350, Asks::kDialog, TwoLineDistanceInput::IDD_VERTICAL_DISTANCE,
+       Caret::kEnds},
+      {1222, 300, 300, 350, 320, Asks::kDialog, TwoLineDistanceInput::IDD_HORIZONTAL_DISTANCE,
+       Caret::kEnds},
+      {1223, 300, 195, 300, 260, Asks::kNothing, 0, Caret::kEnds},
+      {1224, 10, 200, 190, 200, Asks::kNothing, 0, Caret::kEnds},
+      {1225, 300, 195, 320, 195, Asks::kCutQuestion, 0, Caret::kEnds},
+      {1230, 300, 195, 320, 195, Asks::kNothing, 0, Caret::kStays},
+      {1240, 560, 100, 520, 180, Asks::kDialog, FillPatternSelector::IDD_FILL_PATTERN,
+       Caret::kStays},
+  };
+  ShowActualSize();  // which editing text keeps, so that the presses land where meant
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    // A fresh 2 x 2 grid and a cell with a diagonal beside it; the caret in the first cell.
+    view->EndTextEditing();
+    Tables().DeleteAll();
+    PutGridAndDiagonal();
+    view->SendMessage(platform::WM_COMMAND, QelEditView::kTextEditing);
+    Click(px + 100, py + 100);
+    ASSERT_EQ(view->GetCaretKind(), QelEditView::kCellStream);
+    ASSERT_NE(view->GetViewFlags() & PrintWindow::kCursorBoxOn, 0u);
+
+    view->SendMessage(platform::WM_COMMAND, static_cast<unsigned>(c.mode));
+    if (c.asks == Asks::kDialog) ExpectDialog(c.dialog, {});
+    if (c.asks == Asks::kCutQuestion)
+      ExpectMessageBox(B5("確定要截除該部份線段？"), platform::IDCANCEL);
+    DragFromTo(px + c.x0, py + c.y0, px + c.x1, py + c.y1);
+    Settle();
+
+    const bool stays = c.caret == Caret::kStays;
+    EXPECT_EQ(view->GetCaretStream() != nullptr, stays);
+    // The cursor box blinks, or is away with the focus while a dialog asks.
+    const unsigned box = PrintWindow::kCursorBoxOn | PrintWindow::kCursorBoxAway;
+    EXPECT_EQ((view->GetViewFlags() & box) != 0, stays);
+    platform::test::PressKey(*view, 'A', platform::test::kNoModifier, "A");
+    CellHit hit;
+    bool typed = false;
+    if (Tables().FindCellAt(px + 100, py + 100, hit) && hit.cell != nullptr &&
+        hit.cell->GetText() != nullptr) {
+      FrameText* text = hit.cell->GetText();
+      for (std::int32_t i = 0; i < text->GetCount(); ++i)
+        typed |= text->GetWord(i)->GetCode() == 'A';
+    }
+    EXPECT_EQ(typed, stays) << "the key goes into the cell only while it is edited";
+  }
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "platform/draw/RasterDevice.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/TMenu.h"
+#include "platform/ui/WindowMessages.h"
 #include "testsupport/ui/DialogTestSupport.h"
 #include "text/FrameText.h"
 
@@ -118,6 +119,35 @@ TEST_F(QrnEditViewMouseTest, TheTableToolsChangeTheFormOnlyWhereTheyMayAct) {
     // unmodified.
     changedSoFar = changedSoFar || c.changes;
     EXPECT_EQ(form->IsModified(), changedSoFar) << c.what;
+  }
+}
+
+// The document view's rule holds here: the crossing diagonal, which hits rulings, takes the
+// caret out of a cell's text at its press; a new table's frame and a cell's own diagonal
+// leave it there.
+TEST_F(QrnEditViewMouseTest, TheToolsThatHitRulingsEndACellsTextEditing) {
+  struct Case {
+    int mode;
+    int x0, y0, x1, y1;
+    bool stays;
+  };
+  const Case cases[] = {
+      {1201, 50, 450, 250, 600, true},
+      {1216, 210, 210, 390, 390, false},
+      {1217, 300, 300, 300, 300, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    form->CmEndTextEditing();
+    Tables().DeleteAll();
+    PutGrid(2, 2);
+    form->SendMessage(platform::WM_COMMAND, QrnEditView::kTextEditing);
+    Click(px + 100, py + 100);
+    ASSERT_EQ(form->GetCaretKind(), QrnEditView::kCellStream);
+    form->SendMessage(platform::WM_COMMAND, static_cast<unsigned>(c.mode));
+    DragFromTo(px + c.x0, py + c.y0, px + c.x1, py + c.y1);
+    EXPECT_EQ(form->GetCaretStream() != nullptr, c.stays);
+    EXPECT_EQ((form->GetViewFlags() & PrintWindow::kCursorBoxOn) != 0, c.stays);
   }
 }
 

@@ -22,9 +22,12 @@
 #include "content/TableList.h"
 #include "dialogs/ui/ArrangeParamInput.h"
 #include "docfile/QRNFileData.h"
+#include "editor/MouseModeTable.h"
 #include "editor/ui/FixedBoxPuller.h"
 #include "editor/ui/tests/ViewGolden.h"
+#include "formeditor/FormMouseModes.h"
 #include "formeditor/ui/tests/FormPageTest.h"
+#include "platform/ui/WindowMessages.h"
 #include "testsupport/ui/DialogTestSupport.h"
 #include "text/FrameText.h"
 
@@ -243,6 +246,59 @@ TEST_F(QrnEditViewShapesTest, AFreePolygonClosesOnTheRightButtonAndASingleSideGo
   EXPECT_TRUE(LastChain()->IsClosed());
   EXPECT_EQ(LastVertices(), (std::vector<Point>{At(0, 0), At(200, 0), At(200, 150)}));
   EXPECT_TRUE(form->IsModified());
+}
+
+// Another tool chosen, or 編輯文字, ends a free polygon as the right button does (closed with
+// two sides, gone with one), and drops a shape still waiting for its further points; the
+// next tool's drag is its own.
+TEST_F(QrnEditViewShapesTest, ChoosingAnotherToolEndsAFreePolygonAndDropsAWaitingShape) {
+  struct Case {
+    int command;
+    int sides;
+  };
+  std::vector<Case> cases = {{1311, 1}, {1201, 1}};
+  for (int i = 0; i < mouse_mode::Count(); ++i) {
+    const mouse_mode::Row row = mouse_mode::At(i);
+    if (form_mouse_mode::IsFormMode(row.mode) && row.hit != mouse_mode::Hit::Placing &&
+        row.mode != 1331)
+      cases.push_back({row.mode, 2});
+  }
+  cases.push_back({QrnEditView::kTextEditing, 1});  // last: text editing may zoom
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.command) + ", sides " + std::to_string(c.sides));
+    form->SendMessage(platform::WM_COMMAND, 1331);
+    const std::size_t before = FigureCount();
+    Drag(0, 0, 200, 0);
+    if (c.sides == 2) {
+      Move(px + 200, py + 150);
+      Click(px + 200, py + 150);
+    }
+    ASSERT_NE(form->GetPendingPolygon(), nullptr);
+    const std::vector<Point> want = {At(0, 0), At(200, 0), At(200, 150)};
+    form->SendMessage(platform::WM_COMMAND, static_cast<unsigned>(c.command));
+    EXPECT_EQ(form->GetMode(), c.command);
+    EXPECT_EQ(form->GetPendingPolygon(), nullptr);
+    EXPECT_EQ(form->GetActivePuller(), nullptr);
+    ASSERT_EQ(FigureCount(), before + (c.sides == 2 ? 1 : 0));
+    if (c.sides == 2) {
+      EXPECT_TRUE(LastChain()->IsClosed());
+      EXPECT_EQ(LastVertices(), want);
+    }
+  }
+
+  // A curve of four points after its first drag, then a line: nothing is made of the curve.
+  form->SendMessage(platform::WM_COMMAND, 1305);
+  const std::size_t before = FigureCount();
+  Drag(0, 300, 200, 300);
+  ASSERT_NE(form->GetActivePuller(), nullptr);
+  form->SendMessage(platform::WM_COMMAND, 1302);
+  EXPECT_EQ(form->GetActivePuller(), nullptr);
+  Drag(300, 300, 400, 350);
+  ASSERT_EQ(FigureCount(), before + 1);
+  const std::vector<BaseGraph*> pieces = LastPieces();
+  ASSERT_EQ(pieces.size(), 1u);
+  EXPECT_EQ(pieces[0]->GetType(), BaseGraph::kLine);
+  EXPECT_EQ(LastVertices(), std::vector<Point>{At(300, 300)});
 }
 
 // A scale to 40 % asks first; Cancel leaves the table and the repeat record as they were.
