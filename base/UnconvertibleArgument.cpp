@@ -15,6 +15,10 @@ std::string UnconvertibleNameRefusal(std::string_view shown) {
   return kRefusal + std::string(shown);
 }
 
+void ShowUnconvertibleNameRefusal(std::string_view shown) {
+  WarningBox(UnconvertibleNameRefusal(shown).c_str());
+}
+
 std::string UnconvertibleArgumentRefusal(const platform::Big5CommandLine& line) {
   if (line.Unconvertible().empty()) return {};
   return UnconvertibleNameRefusal(line.Unconvertible());

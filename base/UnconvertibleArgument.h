@@ -12,6 +12,8 @@ class Big5CommandLine;
 /// The message that refuses a name without a Big5 form, `shown` in Big5 with '?' for each
 /// character that has no Big5 code.
 std::string UnconvertibleNameRefusal(std::string_view shown);
+/// That message in the warning box, for a name chosen or typed in a dialog.
+void ShowUnconvertibleNameRefusal(std::string_view shown);
 
 /// When a word of the command line, the program's own path included, has no Big5 form: the
 /// message that names it (the word with '?' for each character that has no Big5 code). Empty

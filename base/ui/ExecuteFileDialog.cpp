@@ -1,9 +1,6 @@
 // The file dialog's runs, and the refusal of a name that has no Big5 form.
 #include "base/ui/ExecuteFileDialog.h"
 
-#include <string>
-
-#include "base/Error.h"
 #include "base/UnconvertibleArgument.h"
 #include "platform/ui/FileDialog.h"
 
@@ -11,6 +8,6 @@ int ExecuteFileDialog(platform::FileDialog& dialog) {
   for (;;) {
     const int answer = dialog.Execute();
     if (answer != platform::FileDialog::kNoBig5Form) return answer;
-    WarningBox(UnconvertibleNameRefusal(dialog.GetUnconvertible()).c_str());
+    ShowUnconvertibleNameRefusal(dialog.GetUnconvertible());
   }
 }
