@@ -63,8 +63,8 @@ std::string ReadRequestItems(const char* parameterFile, int argc, const char* co
   return path;
 }
 
-std::optional<std::int32_t> ReadRequestExecute(const platform::Big5CommandLine& line,
-                                               int restFrom, RequestWidths widths) {
+std::optional<std::int32_t> ReadRequestExecute(const platform::Big5CommandLine& line, int restFrom,
+                                               RequestWidths widths) {
   constexpr int kParameterFileWord = 2;
   if (!line.Converted(kParameterFileWord)) return std::nullopt;
   std::int32_t execute = 0;

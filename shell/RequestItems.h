@@ -53,8 +53,8 @@ std::string ReadRequestItems(const char* parameterFile, int argc, const char* co
 /// The EXECUTE value of a "/F" command line's request as the program would read it (0 when no
 /// item names it): its parameter file is word 2, its items follow from word `restFrom`. None
 /// when the parameter file's own name has no Big5 form: that request cannot be read.
-std::optional<std::int32_t> ReadRequestExecute(const platform::Big5CommandLine& line,
-                                               int restFrom, RequestWidths widths);
+std::optional<std::int32_t> ReadRequestExecute(const platform::Big5CommandLine& line, int restFrom,
+                                               RequestWidths widths);
 
 // --- request numbers (RequestItems.cpp) ---
 /// A numeric value: the usual decimal conversion (blanks, a sign, digits up to the first other

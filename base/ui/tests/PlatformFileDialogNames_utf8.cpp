@@ -3,7 +3,6 @@
 // write is refused by name in the warning box, gives nothing back, and the dialog comes
 // back where the clerk was with the name still typed.
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -26,7 +25,7 @@ class PlatformFileDialogNames : public SelectorTest {
   /// A folder of the test's, its name in UTF-8, made on the disk as the desktop names it.
   std::string Folder(const std::string& name) const {
     const std::string path = dir.path() + "/" + name;
-    std::filesystem::create_directories(path);
+    EXPECT_TRUE(QDir().mkpath(QString::fromStdString(path))) << path;
     return path;
   }
 
@@ -58,30 +57,32 @@ TEST_F(PlatformFileDialogNames, ANameBig5CannotWriteIsRefusedByNameAndTheDialogC
     const char* what;
     bool save;
     const char* folder;  ///< where the dialog opens, below the test's folder (UTF-8)
-    const char* typed;   ///< UTF-8, a folder of the dialog's folder and a name, or a name
+    const char* into;    ///< a folder of that one the name is typed into, or ""
+    const char* name;    ///< UTF-8
     const char* shown;   ///< the refused path below the test's folder, '?' for what Big5
                          ///< lacks; null when the name is taken
   } cases[] = {
-      {"plain ASCII", true, "docs", "letter 2.qel", nullptr},
-      {"Chinese with blanks", true, "公文 資料", "開會 通知 0320.qel", nullptr},
-      {"a letter Big5 lacks", true, "公文 資料", "café 2.qel", "公文 資料/caf? 2.qel"},
-      {"into a folder with such a letter", true, "公文 資料", "résumé 夾/a.qel",
+      {"plain ASCII", true, "docs", "", "letter 2.qel", nullptr},
+      {"Chinese with blanks", true, "公文 資料", "", "開會 通知 0320.qel", nullptr},
+      {"a letter Big5 lacks", true, "公文 資料", "", "café 2.qel", "公文 資料/caf? 2.qel"},
+      {"into a folder with such a letter", true, "公文 資料", "résumé 夾", "a.qel",
        "公文 資料/r?sum? 夾/a.qel"},
-      {"an existing file opened", false, "公文 資料", "café é.qel", "公文 資料/caf? ?.qel"},
+      {"an existing file opened", false, "公文 資料", "", "café é.qel", "公文 資料/caf? ?.qel"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     boxes.clear();
     const std::string folder = Folder(c.folder);
-    const std::filesystem::path typed = std::filesystem::path(folder) / c.typed;
-    std::filesystem::create_directories(typed.parent_path());
-    if (!c.save) std::ofstream(typed) << "x";
+    const std::string into =
+        *c.into != '\0' ? Folder(c.folder + std::string("/") + c.into) : folder;
+    const std::string typed = *c.into != '\0' ? c.into + std::string("/") + c.name : c.name;
+    if (!c.save) std::ofstream(into + "/" + c.name) << "x";
     // The clerk types the name, then, when it is refused, cancels the dialog that comes back.
-    FileDialogAnswers answers({c.typed, ""});
+    FileDialogAnswers answers({typed, ""});
     const bool chosen = Run(c.save, folder);
     if (c.shown == nullptr) {
       EXPECT_TRUE(chosen);
-      EXPECT_EQ(Utf8(name), c.typed);
+      EXPECT_EQ(Utf8(name), c.name);
       EXPECT_EQ(Utf8(directory), Lowered(folder));
       EXPECT_TRUE(boxes.empty());
       EXPECT_EQ(answers.shown.size(), 1u);
@@ -95,8 +96,8 @@ TEST_F(PlatformFileDialogNames, ANameBig5CannotWriteIsRefusedByNameAndTheDialogC
     EXPECT_EQ(Utf8(boxes[0]), kRefusal + dir.path() + "/" + c.shown);
     // The dialog came back in the folder of the refused choice, its name as typed.
     ASSERT_EQ(answers.shown.size(), 2u);
-    EXPECT_EQ(answers.shown[1].folder, typed.parent_path().string());
-    EXPECT_EQ(answers.shown[1].typed, typed.filename().string());
+    EXPECT_EQ(answers.shown[1].folder, into);
+    EXPECT_EQ(answers.shown[1].typed, c.name);
   }
 }
 
@@ -108,7 +109,7 @@ TEST_F(PlatformFileDialogNames, ANameChosenAgainAfterARefusalIsTaken) {
   EXPECT_EQ(Utf8(name), "存 檔 2.qel");
   EXPECT_EQ(Utf8(title), "存 檔 2");
   // The runner names the file; nothing is written under either name.
-  EXPECT_TRUE(std::filesystem::is_empty(folder));
+  EXPECT_TRUE(QDir(QString::fromStdString(folder)).isEmpty());
 }
 
 }  // namespace

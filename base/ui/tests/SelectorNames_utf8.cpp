@@ -2,7 +2,6 @@
 // OK refuses it by name in the warning box and keeps the dialog open for another, where the
 // '?' of its Big5 form would have been a pattern, another folder or a made-up file name.
 #include <cstdio>
-#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -48,7 +47,7 @@ class SelectorNames : public SelectorTest {
 };
 
 TEST_F(SelectorNames, ATypedNameBig5CannotWriteIsRefusedAndTheDialogStays) {
-  std::filesystem::create_directory(dir.path() + "/résumé 夾");
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(dir.path() + "/résumé 夾")));
   const struct Case {
     const char* what;
     std::function<bool()> run;  ///< the runner; true when it gave a choice back

@@ -112,8 +112,7 @@ TEST_F(CommandLineNames, ARequestRefusesANameWithoutABig5FormOnStandardError) {
   const std::string cafe = platform::Big5ToUtf8(inItem.substr(0, inItem.rfind('/') + 1)) +
                            "caf\xC3\xA9" + platform::Big5ToUtf8(" 通知.qel");
   const std::string unreadable = platform::Big5ToUtf8(folder) + "/\xC3\xA9.txt";
-  const std::string refusal =
-      "檔名或參數含有 Big5 字集以外的字元（以 ? 標示），無法使用：\n";
+  const std::string refusal = "檔名或參數含有 Big5 字集以外的字元（以 ? 標示），無法使用：\n";
   const struct Case {
     const char* what;
     std::vector<std::string> command;  ///< UTF-8

@@ -8,11 +8,13 @@
 // the menu and the subject.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "platform/Big5.h"
+#include "platform/FileSystem.h"
 #include "shell/ui/tests/XServerDay.h"
 
 namespace apptest {
@@ -22,12 +24,13 @@ class Zvqel32DialogNames : public XServerDay {
  protected:
   void SetUp() override { SetUpDay({"xdotool", "xclip"}); }
 
-  /// The documents in the test's folder, the user's document folder.
+  /// The documents in the test's folder, the user's document folder, named in UTF-8 ('?' for
+  /// what Big5 lacks).
   std::set<std::string> Documents() const {
+    std::vector<platform::FileInfo> files;
+    EXPECT_TRUE(platform::ListDirectory(dir.path(), "*.qel", files));
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-      if (entry.path().extension() == ".qel") names.insert(entry.path().filename().string());
-    }
+    for (const platform::FileInfo& file : files) names.insert(platform::Big5ToUtf8(file.name));
     return names;
   }
 };
@@ -35,16 +38,16 @@ class Zvqel32DialogNames : public XServerDay {
 TEST_F(Zvqel32DialogNames, ANameWithoutABig5FormIsRefusedInTheOpenAndSaveDialogs) {
   const std::string opened = "café é.qel";
   std::ofstream(dir / opened) << "not read";
-  const platform::test::ToolRun day = RunInMachine(
-      {"/bin/sh", ZV_TEST_DATA "/dialog-names.sh", ZV_BIN_DIR "/zvqel32", fresh, opened,
-       "café 2.qel", "存 檔 2.qel", std::to_string(kStepLimitSeconds)});
+  const platform::test::ToolRun day =
+      RunInMachine({"/bin/sh", ZV_TEST_DATA "/dialog-names.sh", ZV_BIN_DIR "/zvqel32", fresh,
+                    opened, "café 2.qel", "存 檔 2.qel", std::to_string(kStepLimitSeconds)});
   ASSERT_FALSE(day.timedOut) << day.err;
   // No refusal box, or a dialog that does not come back, stop the script with its reason.
   ASSERT_EQ(0, day.status) << day.err;
 
   // The letter was saved under the second name alone: nothing under the '?' form of the
   // first, nor under a name made up for it.
-  EXPECT_EQ(Documents(), (std::set<std::string>{opened, "存 檔 2.qel"}));
+  EXPECT_EQ(Documents(), (std::set<std::string>{"caf? ?.qel", "存 檔 2.qel"}));
 }
 
 }  // namespace
