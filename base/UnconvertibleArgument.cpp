@@ -1,4 +1,4 @@
-// The refusal of a command-line word that has no Big5 form.
+// The refusal of a name that has no Big5 form.
 #include "base/UnconvertibleArgument.h"
 
 #include "base/Error.h"
@@ -11,9 +11,17 @@ constexpr char kRefusal[] = "檔名或參數含有 Big5 字集以外的字元（
 
 }  // namespace
 
+std::string UnconvertibleNameRefusal(std::string_view shown) {
+  return kRefusal + std::string(shown);
+}
+
+void ShowUnconvertibleNameRefusal(std::string_view shown) {
+  WarningBox(UnconvertibleNameRefusal(shown).c_str());
+}
+
 std::string UnconvertibleArgumentRefusal(const platform::Big5CommandLine& line) {
   if (line.Unconvertible().empty()) return {};
-  return kRefusal + line.Unconvertible();
+  return UnconvertibleNameRefusal(line.Unconvertible());
 }
 
 bool RefuseUnconvertibleArgument(const platform::Big5CommandLine& line) {

@@ -1,12 +1,19 @@
-// How a program refuses a command line that names something with no Big5 form: its word
-// converted with '?' would name another file, or none, so nothing is started on it.
+// How a program refuses a name that has no Big5 form, from its command line or from a file
+// dialog: converted with '?' it would name another file, or none, so nothing is done with it.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace platform {
 class Big5CommandLine;
 }
+
+/// The message that refuses a name without a Big5 form, `shown` in Big5 with '?' for each
+/// character that has no Big5 code.
+std::string UnconvertibleNameRefusal(std::string_view shown);
+/// That message in the warning box, for a name chosen or typed in a dialog.
+void ShowUnconvertibleNameRefusal(std::string_view shown);
 
 /// When a word of the command line, the program's own path included, has no Big5 form: the
 /// message that names it (the word with '?' for each character that has no Big5 code). Empty

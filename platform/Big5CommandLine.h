@@ -25,9 +25,12 @@ class Big5CommandLine {
   /// are no UTF-8), shown in Big5 with '?' for what has no code; empty when there is none.
   /// Its Big5 word in Words() is then no name of the file it was meant to name.
   const std::string& Unconvertible() const { return unconvertible; }
+  /// Whether word `index` (0 the program's path) converted whole; false past the last word.
+  bool Converted(int index) const;
 
  private:
   std::vector<std::string> words;
+  std::vector<bool> whole;
   std::vector<const char*> pointers;
   std::string unconvertible;
 };

@@ -1,4 +1,6 @@
 // qelview: the preview program.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,8 @@
 #include "platform/FileSystem.h"
 #include "platform/RunFolder.h"
 #include "preview/OwlMain.h"
+#include "preview/ViewRequest.h"
+#include "shell/RequestItems.h"
 
 namespace {
 
@@ -32,6 +36,16 @@ constexpr char kUsage[] =
     "檔名與值最長 255 個字元，命令列的每一項最長 79 個字元（中文字每字算兩個）；\n"
     "超過的請求不予執行。結束碼：0 完成，1 請求失敗（EXECUTE=4、5 的原因寫在標準錯誤）。\n";
 
+// A request that runs with nobody at the screen (view modes 5 and 6) says where its caller
+// reads why it is refused; so does one whose parameter file cannot be read for its mode.
+bool RefusesOnStandardError(const platform::Big5CommandLine& line) {
+  const qelview::CommandLine start = qelview::ReadCommandLine(line.Count(), line.Words());
+  if (start.start != qelview::StartCase::kParameterFile) return false;
+  const std::optional<std::int32_t> execute =
+      ReadRequestExecute(line, start.restFrom, kViewerRequestWidths);
+  return !execute || qelview::IsUnattendedViewMode(qelview::ViewModeOfExecute(*execute));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -45,11 +59,16 @@ int main(int argc, char** argv) {
   }
   // What runs of ours that died left in the temporary directory goes first.
   platform::RunFolder::SweepStale(platform::TempDirectory());
+  // A word without a Big5 form is refused before anything runs on it, where the run says
+  // its other failures.
+  if (!line.Unconvertible().empty() && RefusesOnStandardError(line)) {
+    static_cast<void>(PrintUnconvertibleArgumentRefusal(line));
+    return 1;
+  }
   // Message boxes as real boxes, and the hooks that join the windowless libraries to the
   // windows; a request with nobody at the screen writes its messages to standard error.
   // Tests run OwlMain with their own.
   if (!InstallWindowHooks()) return -1;
-  // A word without a Big5 form is refused before anything runs on it.
   if (RefuseUnconvertibleArgument(line)) return 1;
   return qelview::OwlMain(line.Count(), line.Words(), 1,
                           qelview::UnattendedMessages::kStandardError);

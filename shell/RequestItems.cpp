@@ -9,6 +9,7 @@
 #include "base/PathName.h"
 #include "base/StringExtras.h"
 #include "base/StringUtil.h"
+#include "platform/Big5CommandLine.h"
 #include "shell/TextLineFile.h"
 
 namespace {
@@ -60,6 +61,20 @@ std::string ReadRequestItems(const char* parameterFile, int argc, const char* co
   }
   file.Close();
   return path;
+}
+
+std::optional<std::int32_t> ReadRequestExecute(const platform::Big5CommandLine& line, int restFrom,
+                                               RequestWidths widths) {
+  constexpr int kParameterFileWord = 2;
+  if (!line.Converted(kParameterFileWord)) return std::nullopt;
+  std::int32_t execute = 0;
+  const int rest = restFrom < line.Count() ? restFrom : line.Count();
+  static_cast<void>(ReadRequestItems(
+      line.Words()[kParameterFileWord], line.Count() - rest, line.Words() + rest, widths,
+      [&execute](const std::string& key, const std::string& value, RequestItemSource) {
+        if (key == "EXECUTE") execute = RequestNumber(value);
+      }));
+  return execute;
 }
 
 std::int32_t RequestNumber(const std::string& value) {

@@ -5,8 +5,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+
+namespace platform {
+class Big5CommandLine;
+}
 
 /// The longest argument and the longest line, in bytes; longer ones are cut on a character
 /// boundary.
@@ -44,6 +49,12 @@ void SplitRequestItem(std::string_view item, std::string& key, std::string& valu
 std::string ReadRequestItems(const char* parameterFile, int argc, const char* const* argv,
                              RequestWidths widths, const RequestItemHandler& handler,
                              const RequestCutHandler& cut = {});
+
+/// The EXECUTE value of a "/F" command line's request as the program would read it (0 when no
+/// item names it): its parameter file is word 2, its items follow from word `restFrom`. None
+/// when the parameter file's own name has no Big5 form: that request cannot be read.
+std::optional<std::int32_t> ReadRequestExecute(const platform::Big5CommandLine& line, int restFrom,
+                                               RequestWidths widths);
 
 // --- request numbers (RequestItems.cpp) ---
 /// A numeric value: the usual decimal conversion (blanks, a sign, digits up to the first other

@@ -6,6 +6,7 @@
 #include "base/DocTitle.h"
 #include "base/PathName.h"
 #include "base/StringUtil.h"
+#include "base/ui/ExecuteFileDialog.h"
 #include "platform/FileIO.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/FileDialog.h"
@@ -31,7 +32,7 @@ bool RunDialog(platform::FileDialog::Kind kind, platform::TWindow* parent, char*
   data.FilterIndex = filterIndex;
   data.OverwritePrompt = true;
   platform::FileDialog dialog(parent, kind, data, title);
-  if (dialog.Execute() != platform::IDOK) return false;
+  if (ExecuteFileDialog(dialog) != platform::IDOK) return false;
   // A path cut to fit would name another file.
   if (data.FileName.size() >= static_cast<std::size_t>(PathSize)) return false;
   char path[PathSize];

@@ -6,6 +6,7 @@
 
 #include "base/FileUtil.h"
 #include "base/PathName.h"
+#include "base/ui/ExecuteFileDialog.h"
 #include "editor/HandBackFiles.h"
 #include "editor/ui/MdiEditorHost.h"
 #include "platform/MessageBox.h"
@@ -47,7 +48,7 @@ std::string AskForFile(std::string_view title, const platform::PrintFileContext&
   const auto* host = dynamic_cast<const MdiEditorHost*>(&EditorHost::Current());
   platform::FileDialog dialog(host != nullptr ? host->GetMainWindow() : nullptr,
                               platform::FileDialog::Kind::Save, data, kCaption);
-  if (dialog.Execute() != platform::IDOK || data.FileName.empty()) return {};
+  if (ExecuteFileDialog(dialog) != platform::IDOK || data.FileName.empty()) return {};
   // A name typed without an extension gets the filter's.
   if (PathFileName(data.FileName).find('.') == std::string::npos) data.FileName += ".pdf";
   return data.FileName;

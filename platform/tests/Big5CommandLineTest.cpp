@@ -56,6 +56,15 @@ TEST(Big5CommandLineTest, TellsTheFirstWordWithoutABig5Form) {
   }
 }
 
+TEST(Big5CommandLineTest, TellsEachWordWhetherItConvertedWhole) {
+  const char* argv[] = {"zvqel32", "/F", "\xC3\xA0.par", "IN_FILE=\xC3\xA9", "EXECUTE=7"};
+  const Big5CommandLine line(5, argv);
+  const bool expected[] = {true, true, false, false, true};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(line.Converted(i), expected[i]) << i;
+  EXPECT_FALSE(line.Converted(5));
+  EXPECT_FALSE(line.Converted(-1));
+}
+
 TEST(Big5CommandLineTest, AnEmptyOrShortVectorHoldsWhatItHas) {
   const char* argv[] = {"qelview", nullptr, "unseen"};
   EXPECT_EQ(Big5CommandLine(3, argv).Count(), 1);

@@ -2,9 +2,11 @@
 #include "platform/ui/FileDialog.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStringList>
 #include <utility>
 
+#include "platform/Big5.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "platform/StateReset.h"
@@ -52,6 +54,9 @@ FileDialog::ExecuteHook FileDialog::SetExecuteHook(ExecuteHook hook) {
 }
 
 int FileDialog::Execute() {
+  // A refused choice brings the next run back to it, and to no later one.
+  const std::string comeBack = std::exchange(refusedNativePath_, {});
+  unconvertible_.clear();
   if (Hook()) return Hook()(*this);
   if (!EnsureWindowApplication()) return -1;
   QFileDialog dialog(OwnerWidget(parent_));
@@ -73,15 +78,35 @@ int FileDialog::Execute() {
       dialog.selectNameFilter(filters[data_.FilterIndex]);
     }
   }
-  if (!data_.Directory.empty()) dialog.setDirectory(NativeQPath(data_.Directory));
-  if (!data_.FileName.empty()) dialog.selectFile(ToQString(data_.FileName));
+  if (!comeBack.empty()) {
+    // The folder and the name as the clerk chose them, which Big5 cannot write.
+    const QFileInfo refused(QString::fromStdString(comeBack));
+    dialog.setDirectory(refused.absolutePath());
+    dialog.selectFile(refused.fileName());
+  } else {
+    if (!data_.Directory.empty()) dialog.setDirectory(NativeQPath(data_.Directory));
+    if (!data_.FileName.empty()) dialog.selectFile(ToQString(data_.FileName));
+  }
   if (dialog.exec() != QDialog::Accepted) return IDCANCEL;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return IDCANCEL;
-  data_.FileName = Big5Path(chosen.first().toStdString());
   const qsizetype index = filters.indexOf(dialog.selectedNameFilter());
   if (index >= 0) data_.FilterIndex = static_cast<int>(index);
-  return IDOK;
+  return TakeChoice(chosen.first().toStdString());
+}
+
+int FileDialog::TakeChoice(std::string_view nativePath) {
+  std::string big5;
+  if (Utf8ToBig5Exactly(nativePath, big5)) {
+    data_.FileName = std::move(big5);
+    unconvertible_.clear();
+    refusedNativePath_.clear();
+    return IDOK;
+  }
+  // With '?' in its place the path would name another file, or none.
+  unconvertible_ = Big5Path(nativePath);
+  refusedNativePath_ = std::string(nativePath);
+  return kNoBig5Form;
 }
 
 }  // namespace platform

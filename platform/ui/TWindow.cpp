@@ -297,6 +297,12 @@ int TWindow::GetWindowText(char* buffer, int size) const {
 
 int TWindow::GetWindowTextLength() const { return static_cast<int>(GetWindowText().size()); }
 
+bool TWindow::WindowTextConverts() const {
+  // A caption is set from Big5 alone.
+  if (!IsWindow() || impl_->widget->isWindow() || impl_->canvas) return true;
+  return WidgetTextConverts(impl_->client);
+}
+
 void TWindow::SetFocus() {
   if (!IsWindow()) return;
   QWidget* target = impl_->client;

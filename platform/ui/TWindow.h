@@ -111,6 +111,9 @@ class TWindow {
   /// Copies at most size - 1 bytes, cut on a character boundary, and a zero; the length.
   int GetWindowText(char* buffer, int size) const;
   int GetWindowTextLength() const;
+  /// Whether the text has a Big5 form: false when what was typed or pasted into a control
+  /// holds a character Big5 lacks, which GetWindowText gives as '?'.
+  bool WindowTextConverts() const;
 
   // Focus, mouse capture, cursor.
   void SetFocus();

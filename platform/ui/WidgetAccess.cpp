@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QVariant>
 
+#include "platform/Big5.h"
 #include "platform/ui/QtText_p.h"
 #include "platform/ui/WindowMessages.h"
 
@@ -29,6 +30,22 @@ QString LabelText(const QString& text, bool hasBuddy) {
     shown += text[i];
   }
   return shown;
+}
+
+// The text as the desktop holds it, before its conversion to Big5.
+QString WidgetQText(const QWidget* widget) {
+  if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+    const QVariant raw = label->property(kRawText);
+    return raw.isValid() ? raw.toString() : label->text();
+  }
+  if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) return edit->text();
+  if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
+  if (const auto* group = qobject_cast<const QGroupBox*>(widget)) return group->title();
+  if (const auto* combo = qobject_cast<const QComboBox*>(widget)) return combo->currentText();
+  if (widget != nullptr && (widget->isWindow() || qobject_cast<const QMdiSubWindow*>(widget))) {
+    return widget->windowTitle();
+  }
+  return {};
 }
 
 }  // namespace
@@ -55,24 +72,11 @@ void SetWidgetText(QWidget* widget, std::string_view big5) {
   }
 }
 
-std::string WidgetText(const QWidget* widget) {
-  if (const auto* label = qobject_cast<const QLabel*>(widget)) {
-    const QVariant raw = label->property(kRawText);
-    return FromQString(raw.isValid() ? raw.toString() : label->text());
-  }
-  if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) return FromQString(edit->text());
-  if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
-    return FromQString(button->text());
-  }
-  if (const auto* group = qobject_cast<const QGroupBox*>(widget))
-    return FromQString(group->title());
-  if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
-    return FromQString(combo->currentText());
-  }
-  if (widget != nullptr && (widget->isWindow() || qobject_cast<const QMdiSubWindow*>(widget))) {
-    return FromQString(widget->windowTitle());
-  }
-  return {};
+std::string WidgetText(const QWidget* widget) { return FromQString(WidgetQText(widget)); }
+
+bool WidgetTextConverts(const QWidget* widget) {
+  std::string big5;
+  return Utf8ToBig5Exactly(WidgetQText(widget).toStdString(), big5);
 }
 
 void SetWidgetCheck(QWidget* widget, int state) {

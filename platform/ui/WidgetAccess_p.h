@@ -13,6 +13,9 @@ namespace platform {
 void SetWidgetText(QWidget* widget, std::string_view big5);
 /// The text as it was set (a static keeps its '&'); for a list box, "".
 std::string WidgetText(const QWidget* widget);
+/// Whether that text has a Big5 form: false when the desktop gave the widget a character
+/// Big5 lacks, which WidgetText gives as '?'.
+bool WidgetTextConverts(const QWidget* widget);
 
 /// BF_UNCHECKED, BF_CHECKED or BF_INDETERMINATE; a radio button may be unchecked too.
 void SetWidgetCheck(QWidget* widget, int state);

@@ -1,11 +1,14 @@
 // The request items of the command line and the parameter file.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "base/Error.h"
+#include "platform/Big5.h"
+#include "platform/Big5CommandLine.h"
 #include "shell/RequestItems.h"
 #include "testsupport/Big5Print.h"
 #include "testsupport/TempDir.h"
@@ -118,6 +121,34 @@ TEST_F(RequestItemsTest, AParameterFileThatCannotBeReadLeavesTheArgumentsAndNoEr
   EXPECT_EQ(items, (std::vector<Item>{{"IN_FILE", "a", kArg}}));
   EXPECT_EQ(path, "");
   EXPECT_FALSE(HasError());
+}
+
+// What a "/F" command line asks, read before anything runs: a word without a Big5 form is
+// refused where the request says its failures.
+TEST_F(RequestItemsTest, TheExecuteValueOfACommandLinesRequest) {
+  const std::string request = dir / "請求 檔.par";
+  ASSERT_TRUE(WriteWholeFile(request, "IN_FILE=a.qel\r\nEXECUTE=5\r\n"));
+  const std::string requestUtf8 = platform::Big5ToUtf8(request);
+  const std::string missing = platform::Big5ToUtf8(dir / "none.par");
+  const std::string cafe = "IN_FILE=caf\xC3\xA9 2.qel";
+  const std::string cafeRequest = platform::Big5ToUtf8(dir.path()) + "/caf\xC3\xA9.par";
+  const struct Case {
+    const char* what;
+    std::vector<std::string> words;  ///< UTF-8, from the program's path on
+    std::optional<std::int32_t> execute;
+  } cases[] = {
+      {"the file's line wins", {"qelview", "/F", requestUtf8, "EXECUTE=7", cafe}, 5},
+      {"the arguments alone", {"zvqel32", "/F", missing, "/EXECUTE=7", cafe}, 7},
+      {"no item names it", {"zvqel32", "/F", missing, cafe}, 0},
+      {"a request file Big5 cannot name", {"qelview", "/F", cafeRequest, "EXECUTE=5"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<const char*> argv;
+    for (const std::string& word : c.words) argv.push_back(word.c_str());
+    const platform::Big5CommandLine line(static_cast<int>(argv.size()), argv.data());
+    EXPECT_EQ(ReadRequestExecute(line, 3, kViewerRequestWidths), c.execute);
+  }
 }
 
 TEST_F(RequestItemsTest, LongItemsAreCutOnCharacterBoundariesByEachProgramsWidths) {

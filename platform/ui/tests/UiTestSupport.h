@@ -8,12 +8,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QFileDialog>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -65,6 +68,46 @@ class ShownWindowFilter : public QObject {
   }
 
   int count = 0;
+};
+
+/// Answers the desktop's file dialogs that show while it lives, in turn, as a clerk does: a
+/// name (UTF-8) typed into the name field and confirmed, or an empty name for Cancel. Notes
+/// where each dialog opened and what its name field held then. A dialog beyond the answers is
+/// cancelled.
+class FileDialogAnswers {
+ public:
+  struct Shown {
+    std::string folder;  ///< UTF-8, absolute
+    std::string typed;   ///< the name field's first text, UTF-8
+  };
+
+  explicit FileDialogAnswers(std::vector<std::string> names) : names_(std::move(names)) {
+    QObject::connect(&poll_, &QTimer::timeout, [this] { AnswerShowing(); });
+    poll_.start(10);
+  }
+
+  std::vector<Shown> shown;
+
+ private:
+  void AnswerShowing() {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || dialog == answered_.data() || !dialog->isVisible()) return;
+    answered_ = dialog;
+    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    shown.push_back({dialog->directory().absolutePath().toStdString(),
+                     field != nullptr ? field->text().toStdString() : std::string()});
+    const std::size_t turn = shown.size() - 1;
+    if (turn >= names_.size() || names_[turn].empty() || field == nullptr) {
+      dialog->reject();
+      return;
+    }
+    field->setText(QString::fromStdString(names_[turn]));
+    static_cast<QDialog*>(dialog)->accept();  // the dialog's own, as its Save or Open button
+  }
+
+  std::vector<std::string> names_;
+  QTimer poll_;
+  QPointer<QFileDialog> answered_;
 };
 
 /// Makes the application before each test, offscreen.

@@ -5,7 +5,8 @@
 // (QT_QPA_PLATFORM=xcb) only, through the X server alone (tests/data/open-by-name.sh):
 // "/E 0", qelview's file argument and the command of each program's desktop entry open the
 // document named, with no box nor paper asked for, and a name that has no Big5 form is
-// refused in a box, the file of its '?' form left unopened.
+// refused in a box, the file of its '?' form left unopened; a request with nobody at the
+// screen refuses it on standard error instead.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,12 +24,15 @@
 #include "testsupport/Big5Print.h"
 #include "testsupport/PosixSupport.h"
 #include "testsupport/ToolRunner.h"
+#include "testsupport/base/StreamTestSupport.h"
 
 namespace apptest {
 namespace {
 
 // A cold start under the sanitizers on a loaded machine.
 constexpr int kRunLimitSeconds = 150;
+// A refusal comes before the program starts its windows.
+constexpr int kRefusalLimitSeconds = 60;
 
 class CommandLineNames : public AppFixture {
  protected:
@@ -92,6 +96,50 @@ TEST_F(CommandLineNames, RequestItemsNameTheirFiles) {
   const platform::test::ToolRun load = Run(Utf8({qelview, "/F", "none.par", inItem, "EXECUTE=5"}));
   ASSERT_FALSE(load.timedOut);
   EXPECT_EQ(0, load.status) << platform::Big5ToUtf8(load.err);
+}
+
+// An outside caller's request that names a file Big5 cannot write is refused where the
+// caller reads, with nobody to answer a box: on standard error, with 1, and nothing converted
+// or opened, not even the file of the name's '?' form.
+TEST_F(CommandLineNames, ARequestRefusesANameWithoutABig5FormOnStandardError) {
+  // The request file, in the folder of a Chinese name with a blank, asks what runs unattended.
+  const std::string viewRequest = folder + "/檢視 請求.txt";
+  const std::string convertRequest = folder + "/轉換 請求.txt";
+  ASSERT_TRUE(WriteWholeFile(viewRequest, "EXECUTE=5\r\n"));
+  ASSERT_TRUE(WriteWholeFile(convertRequest, "EXECUTE=7\r\nOUT_FILE=" + converted + "\r\n"));
+  ASSERT_TRUE(CopyFileTo(sample.c_str(), (folder + "/caf? 通知.qel").c_str()));
+  // "IN_FILE=公文 資料/café 通知.qel", and a request file of a name with é, in UTF-8.
+  const std::string cafe = platform::Big5ToUtf8(inItem.substr(0, inItem.rfind('/') + 1)) +
+                           "caf\xC3\xA9" + platform::Big5ToUtf8(" 通知.qel");
+  const std::string unreadable = platform::Big5ToUtf8(folder) + "/\xC3\xA9.txt";
+  const std::string refusal = "檔名或參數含有 Big5 字集以外的字元（以 ? 標示），無法使用：\n";
+  const struct Case {
+    const char* what;
+    std::vector<std::string> command;  ///< UTF-8
+    std::string named;                 ///< Big5, '?' for what Big5 lacks
+  } cases[] = {
+      {"qelview, EXECUTE=5 in the request file",
+       {qelview, "/F", platform::Big5ToUtf8(viewRequest), cafe},
+       "IN_FILE=公文 資料/caf? 通知.qel"},
+      {"zvqel32, EXECUTE=7 in the request file",
+       {zvqel32, "/F", platform::Big5ToUtf8(convertRequest), cafe},
+       "IN_FILE=公文 資料/caf? 通知.qel"},
+      {"qelview, a request file that cannot be read for its mode",
+       {qelview, "/F", unreadable, "IN_FILE=a.qel"},
+       folder + "/?.txt"},
+      {"zvqel32, a request file that cannot be read for its mode",
+       {zvqel32, "/F", unreadable, "IN_FILE=a.qel", "OUT_FILE=b.qel"},
+       folder + "/?.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // A box would wait for someone until the run is ended.
+    const platform::test::ToolRun run = Run(c.command, kRefusalLimitSeconds);
+    ASSERT_FALSE(run.timedOut) << "a box waits";
+    EXPECT_EQ(1, run.status);
+    EXPECT_NE(std::string::npos, run.err.find(refusal + c.named)) << platform::Big5ToUtf8(run.err);
+  }
+  EXPECT_FALSE(platform::test::NativeExists(platform::Big5ToUtf8(dir / converted)));
 }
 
 TEST_F(CommandLineNames, TheProgramsFindTheirOwnFolderOfSuchAName) {
@@ -224,6 +272,14 @@ TEST_F(CommandLineNamesOnX, ANameWithoutABig5FormIsRefused) {
   {
     SCOPED_TRACE("zvqel32 /E 0");
     Expect("refused", {zvqel32, "/E", "0", cafe});
+  }
+  // A request that opens a window for someone at the screen says it in a box, as its other
+  // refusals.
+  const std::string request = folder + "/顯示 請求.txt";
+  ASSERT_TRUE(WriteWholeFile(request, "EXECUTE=0\r\nOUT_FILE=b.qel\r\n"));
+  for (const std::string& program : {qelview, zvqel32}) {
+    SCOPED_TRACE(program + " /F, EXECUTE=0");
+    Expect("refused", {program, "/F", platform::Big5ToUtf8(request), "IN_FILE=" + cafe});
   }
 }
 
