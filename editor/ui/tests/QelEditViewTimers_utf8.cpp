@@ -140,9 +140,13 @@ TEST_F(QelEditViewTimersTest, TextEditedOutsideComesBackAtTheNextActivation) {
     SCOPED_TRACE(c.name);
     const std::string mark = temp / c.mark;
     const std::string script = temp / c.script;
+    // What the editor was handed, kept before it saves over it: the test may look only after
+    // the editor ran, which on a quick machine is before the view's command returns.
+    const std::string handedCopy = mark + ".handed";
     const std::string body =
         c.saves ? "cp '" + edited + "' \"$1\"\ntouch -d '2030-01-01' \"$1\"\n" : std::string();
-    ASSERT_TRUE(WriteWholeFile(script, "#!/bin/sh\n" + body + "touch '" + mark + "'\n"));
+    ASSERT_TRUE(WriteWholeFile(script, "#!/bin/sh\ncp \"$1\" '" + handedCopy + "'\n" + body +
+                                           "touch '" + mark + "'\n"));
     ASSERT_TRUE(platform::test::MakeExecutable(script));
     Set("ZVQEL", "TextEditor", script);
     OpenView(SampleLetterRequest());
@@ -150,10 +154,10 @@ TEST_F(QelEditViewTimersTest, TextEditedOutsideComesBackAtTheNextActivation) {
     view->SendMessage(platform::WM_COMMAND, QelEditView::kExternalEdit);
     ASSERT_TRUE(view->IsOutAtEditor());
     const std::string handedOut = view->GetOutsideTempPath();
-    EXPECT_NE(ReadWholeFile(handedOut).find(subject), std::string::npos);
     for (int i = 0; i < 500 && !FileExists(mark.c_str()); ++i)
       platform::test::SleepMicroseconds(10000);
     ASSERT_TRUE(FileExists(mark.c_str())) << "the editor did not run";
+    EXPECT_NE(ReadWholeFile(handedCopy).find(subject), std::string::npos);
 
     view->SendMessage(QelEditView::kActivateMessage, 1);
     platform::AdvanceTestClock(BaseWindow::kWindowTimerMilliseconds);
