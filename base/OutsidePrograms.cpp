@@ -68,7 +68,9 @@ bool StartAddressBook(const std::vector<std::string>& arguments) {
   char directory[PathSize];
   char name[PathSize];
   DepartPathFilename(gMail.addressBookProgram, directory, name);
-  if (Start(gMail.addressBookProgram, arguments, directory) > 0) return true;
+  const long pid = Start(gMail.addressBookProgram, arguments, directory);
+  platform::ReleaseProcess(pid);  // it runs beside us: reaped when it ends
+  if (pid > 0) return true;
   PostError(ERR_EXECUTE, gMail.addressBookProgram);
   return false;
 }
@@ -125,7 +127,9 @@ bool StartSendProgram() {
 }
 
 bool RunProgram(const char* program, const std::vector<std::string>& arguments) {
-  if (Start(program, arguments) > 0) return true;
+  const long pid = Start(program, arguments);
+  platform::ReleaseProcess(pid);  // not waited for, but reaped when it ends
+  if (pid > 0) return true;
   const char* name = OrEmpty(program);
   PostError(IsExistingFile(name) ? ERR_EXECUTE : ERR_FILE_NOT_FOUND, name);
   return false;

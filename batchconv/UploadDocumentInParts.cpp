@@ -152,6 +152,9 @@ bool UploadDocumentInParts(const char* documentPath, long* process) {
     RemoveRunDirectory(directory);
     return false;
   }
-  if (process != nullptr) *process = started;
+  if (process != nullptr)
+    *process = started;
+  else
+    platform::ReleaseProcess(started);
   return true;
 }

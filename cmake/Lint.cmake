@@ -48,3 +48,11 @@ foreach(library text content docfile exchange)
       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/link_alone)
   endif()
 endforeach()
+
+# The README's recipe, run as pasted, with the temporary folder in a Chinese path with blanks.
+if(TARGET qeltrans)
+  add_test(NAME readme_recipe
+    COMMAND ${ZV_BASH} ${CMAKE_SOURCE_DIR}/scripts/tests/readme-recipe $<TARGET_FILE_DIR:qeltrans>)
+  set_tests_properties(readme_recipe PROPERTIES LABELS batchconv)
+  zv_test_environment(readme_recipe)
+endif()

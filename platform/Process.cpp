@@ -18,6 +18,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/Big5.h"
@@ -374,6 +375,24 @@ int WaitProcess(long pid) {
   return ExitCode(status);
 }
 
+void ReleaseProcess(long pid) {
+  if (pid <= 0) return;
+  {
+    Reaped& reaped = ReapedProcesses();
+    std::lock_guard<std::mutex> lock(reaped.mutex);
+    reaped.keepers.erase(pid);
+    // Already reaped by IsProcessRunning: only its kept status is left to forget.
+    if (reaped.status.erase(pid) != 0) return;
+  }
+  // A thread of its own waits for the program, however long it runs: the id names no other
+  // process until that wait, and no handler for every child takes statuses others wait for.
+  std::thread([pid] {
+    int status = 0;
+    while (waitpid(static_cast<pid_t>(pid), &status, 0) == -1 && errno == EINTR) {
+    }
+  }).detach();
+}
+
 bool IsProcessRunning(long pid) {
   if (pid <= 0) return false;
   Reaped& reaped = ReapedProcesses();
@@ -478,6 +497,7 @@ bool ProgramExists(std::string_view big5Program) {
 
 bool OpenWithDesktop(std::string_view big5Path) {
   const long pid = StartProcess({"xdg-open", std::string(big5Path)});
+  ReleaseProcess(pid);
   return pid > 0;
 }
 

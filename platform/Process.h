@@ -69,6 +69,11 @@ struct CapturedRun {
 /// signal) or is not a program we started and have not yet waited for.
 [[nodiscard]] int WaitProcess(long pid);
 
+/// Lets go of a started program that nobody will wait for: it is reaped as soon as it ends,
+/// so that it never stays behind as a defunct child of ours. After this the id is no longer
+/// ours to wait for, ask about or stop.
+void ReleaseProcess(long pid);
+
 /// True while a started program runs. Never blocks; once the program has ended it is reaped
 /// and its exit code kept for WaitProcess.
 bool IsProcessRunning(long pid);
@@ -86,8 +91,8 @@ void StopProcess(long pid);
 /// True when the program can be started: a path naming an executable file, or a bare name
 /// found as an executable file in a directory of PATH.
 bool ProgramExists(std::string_view big5Program);
-/// The "open" verb: the desktop's program for the file (xdg-open), not waited for. False
-/// when it could not be started.
+/// The "open" verb: the desktop's program for the file (xdg-open), not waited for (but reaped
+/// when it ends). False when it could not be started.
 bool OpenWithDesktop(std::string_view big5Path);
 /// The "print" verb: the file handed to the print system (lp) and waited for. True only
 /// when the job was accepted (lp ended with 0).

@@ -84,5 +84,7 @@ bool RunImageConverter(const char* source, const char* target) {
     platform::Sleep(kPollInterval);
   }
   SetCursorShape(CURSOR_ARROW);
+  // The converter may still be ending after its answer, or not have answered at all.
+  platform::ReleaseProcess(pid);
   return converted;
 }

@@ -4,6 +4,7 @@
 // header themselves.
 #pragma once
 
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <grp.h>
@@ -17,7 +18,10 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -142,6 +146,32 @@ inline bool RunInChildKilledWhen(const std::function<int()>& body,
 inline bool ProcessGone(long pid) {
   return kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
+/// The children of this process that have ended and wait to be reaped (defunct), by id; only
+/// those whose program is named `name` (its first 15 bytes, as the system keeps it) when given.
+inline std::vector<long> DefunctChildren(const std::string& name = {}) {
+  std::vector<long> defunct;
+  DIR* proc = opendir("/proc");
+  if (proc == nullptr) return defunct;
+  while (const dirent* entry = readdir(proc)) {
+    char* end = nullptr;
+    const long pid = std::strtol(entry->d_name, &end, 10);
+    if (pid <= 0 || *end != '\0') continue;
+    std::ifstream file(std::string("/proc/") + entry->d_name + "/stat");
+    const std::string stat{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    // "pid (name) state ppid ...": the name may hold anything, so read after its last ')'.
+    const std::size_t open = stat.find('(');
+    const std::size_t close = stat.rfind(')');
+    if (open == std::string::npos || close == std::string::npos || close + 4 > stat.size())
+      continue;
+    const bool named = name.empty() || stat.compare(open + 1, close - open - 1, name, 0, 15) == 0;
+    const char state = stat[close + 2];
+    if (named && state == 'Z' && std::strtol(stat.c_str() + close + 4, nullptr, 10) == getpid())
+      defunct.push_back(pid);
+  }
+  closedir(proc);
+  return defunct;
+}
+
 inline bool SendSignal(long pid, int signal) { return kill(static_cast<pid_t>(pid), signal) == 0; }
 /// Kills a process a test left behind (after a failed check), so that none outlives the test.
 inline void KillLeftover(long pid) { kill(static_cast<pid_t>(pid), SIGKILL); }

@@ -51,6 +51,20 @@ TEST_F(HelpViewerTest, TheViewerThatThePlainDesktopsCacheNamesShowsThePage) {
   EXPECT_EQ(std::vector<std::string>{}, boxes);
 }
 
+TEST_F(HelpViewerTest, AViewerThatEndedIsNoDefunctChildOfOurs) {
+  ASSERT_NO_FATAL_FAILURE(viewer.Register(dir / "share", dir / "config"));
+  for (int shown = 0; shown < 3; ++shown) ASSERT_TRUE(OpenHelpFile(page.c_str()));
+  ASSERT_NE("<nothing>", viewer.Arguments(20000));
+  // The stand-in ends once it has written its arguments; a viewer is reaped as it ends,
+  // not when the program that showed the help does.
+  std::vector<long> defunct = platform::test::DefunctChildren("viewer.sh");
+  for (int waited = 0; !defunct.empty() && waited < 200; ++waited) {
+    platform::test::SleepMicroseconds(50000);
+    defunct = platform::test::DefunctChildren("viewer.sh");
+  }
+  EXPECT_EQ(std::vector<long>{}, defunct);
+}
+
 TEST_F(HelpViewerTest, WithoutAViewerTheUserIsAskedForOne) {
   // The desktop knows web pages, but no program to show them.
   ASSERT_TRUE(MakeDirectory((dir / "share/mime").c_str()));

@@ -64,7 +64,9 @@ bool OfferServerUpdate() {
     return false;
   }
   // The installer runs in the server directory; ours stays where it is.
-  return platform::StartProcess({installer, "zavon.ini", "ZVQEL"}, server) > 0;
+  const long pid = platform::StartProcess({installer, "zavon.ini", "ZVQEL"}, server);
+  platform::ReleaseProcess(pid);
+  return pid > 0;
 }
 
 void ApplyInstallUserDirectories(platform::TWindow* parent, int argc, const char* const* argv) {
