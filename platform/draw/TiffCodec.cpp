@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 #include "platform/draw/BitmapReader_p.h"
@@ -72,12 +73,22 @@ struct OptionsFreer {
   void operator()(TIFFOpenOptions* options) const { TIFFOpenOptionsFree(options); }
 };
 
-// An error or a warning about a handle, counted on its file. The fax decoders report a bad
-// code or a row of the wrong length and go on, filling the row: the count is how the reader
-// learns of it.
+// Warnings on which libtiff goes on with the picture read whole: a colour map of 8-bit
+// values, which it scales up as a 16-bit map. Given as libtiff words them.
+constexpr std::string_view kMadeGood[] = {"Assuming 8-bit colormap"};
+
+// An error about a handle, counted on its file. The fax decoders report a bad code or a row
+// of the wrong length and go on, filling the row: the count is how the reader learns of it.
 int Complain(TIFF*, void* file, const char*, const char*, va_list) {
   ++static_cast<MemoryTiff*>(file)->complaints;
   return 1;  // handled: not passed on to the handlers of the whole library
+}
+
+// A warning, counted as an error is unless libtiff made good what it warns of.
+int Warn(TIFF* tiff, void* file, const char* module, const char* format, va_list arguments) {
+  const std::string_view text = format != nullptr ? format : "";
+  if (std::find(std::begin(kMadeGood), std::end(kMadeGood), text) != std::end(kMadeGood)) return 1;
+  return Complain(tiff, file, module, format, arguments);
 }
 
 TiffHandle Open(MemoryTiff& file, const char* mode) {
@@ -92,7 +103,7 @@ TiffHandle Open(MemoryTiff& file, const char* mode) {
   const std::unique_ptr<TIFFOpenOptions, OptionsFreer> options(TIFFOpenOptionsAlloc());
   if (!options) return nullptr;
   TIFFOpenOptionsSetErrorHandlerExtR(options.get(), Complain, &file);
-  TIFFOpenOptionsSetWarningHandlerExtR(options.get(), Complain, &file);
+  TIFFOpenOptionsSetWarningHandlerExtR(options.get(), Warn, &file);
   return TiffHandle(TIFFClientOpenExt("memory", mode, &file, ReadProc, WriteProc, SeekProc,
                                       CloseProc, SizeProc, MapProc, UnmapProc, options.get()));
 }
@@ -295,7 +306,8 @@ DecodeFault DecodeTiff(std::string_view bytes, RasterImage& out) {
                        (!hasPhotometric || photometric == PHOTOMETRIC_MINISWHITE ||
                         photometric == PHOTOMETRIC_MINISBLACK);
   // What libtiff said of the directory (a tag it does not know, say) leaves the pixels whole;
-  // anything it says while it decodes them is damage, though it may go on and fill the rows.
+  // anything it says while it decodes them is damage, though it may go on and fill the rows,
+  // but for the warnings of what it made good.
   file.complaints = 0;
   DecodeFault fault = DecodeFault::kNone;
   try {
