@@ -6,7 +6,7 @@
 
 #include <QImage>
 #include <algorithm>
-#include <cmath>
+#include <charconv>
 #include <cstdarg>
 #include <cstring>
 #include <iterator>
@@ -232,12 +232,27 @@ DecodeFault ReadColour(TIFF* tiff, RasterImage& out) {
   return DecodeFault::kNone;
 }
 
-// The resolution in dots per inch.
+// The decimal that libtiff's single-precision value was written from: 203.2, not the
+// 203.19999695 that the float holds.
+double DecimalOf(float value) {
+  char text[32];
+  const char* end = std::to_chars(std::begin(text), std::end(text), value).ptr;
+  double decimal = value;
+  std::from_chars(std::begin(text), end, decimal);
+  return decimal;
+}
+
+// The resolution in dots per inch, from counts per inch or per centimetre. Counts marked as
+// of no unit give only the pixels' shape; they are taken as dots per inch, as the counts of
+// a file that names no unit are.
 Resolution ResolutionOf(TIFF* tiff) {
-  const auto dotsPerInch = [tiff](ttag_t tag) {
+  std::uint16_t unit = RESUNIT_INCH;
+  TIFFGetFieldDefaulted(tiff, TIFFTAG_RESOLUTIONUNIT, &unit);
+  const auto dotsPerInch = [tiff, unit](ttag_t tag) {
     float value = 0;
-    const bool given = TIFFGetField(tiff, tag, &value) == 1 && value > 0 && value < 100000;
-    return given ? static_cast<int>(std::lround(value)) : 0;
+    if (TIFFGetField(tiff, tag, &value) != 1 || !(value > 0 && value < 100000)) return 0.0;
+    const double count = DecimalOf(value);
+    return unit == RESUNIT_CENTIMETER ? Resolution::FromCentimetres(count) : count;
   };
   return Resolution::OfFile(dotsPerInch(TIFFTAG_XRESOLUTION), dotsPerInch(TIFFTAG_YRESOLUTION));
 }
