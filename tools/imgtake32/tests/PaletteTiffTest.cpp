@@ -6,14 +6,13 @@
 #include <cstdio>
 #include <string>
 
-#include "base/File.h"
 #include "render/BaseImage.h"
-#include "render/BmpFile.h"
 #include "testsupport/Big5Print.h"
 #include "testsupport/PosixSupport.h"
 #include "testsupport/TempDir.h"
 #include "tools/imgtake32/RunImgTake.h"
 #include "tools/imgtake32/tests/ConverterReply.h"
+#include "tools/imgtake32/tests/PictureBytes.h"
 
 namespace palette_tiff_test {
 
@@ -71,10 +70,8 @@ std::string PaletteTiff(int scale) {
 // A 24-bit BMP file's pixels as red, green, blue in hex, a line a row; the reason when the
 // file is not one.
 std::string ColourRows(const std::string& path) {
-  File file(path.c_str());
   BaseImage image;
-  if (!file.Open("r") || !ReadBmpFile(image, file)) return "<unreadable>";
-  static_cast<void>(file.Close());
+  if (!imgtake32::test::ReadBmp(path, image)) return "<unreadable>";
   if (image.GetType() != IMAGE_24BIT) return "<not 24 bits>";
   int width = 0;
   int height = 0;
