@@ -297,7 +297,7 @@ bool WriteBmpFile(BaseImage& image, BaseFileIO& stream, int dpi) {
   return WriteBmpFile(image, stream, dpi, dpi);
 }
 
-bool WriteBmpFile(BaseImage& image, BaseFileIO& stream, int dpiX, int dpiY) {
+bool WriteBmpFile(BaseImage& image, BaseFileIO& stream, double dpiX, double dpiY) {
   if (image.GetRows() == nullptr) {
     PostErrorText(kZeroSize);
     return false;
@@ -310,7 +310,7 @@ bool WriteBmpFile(BaseImage& image, BaseFileIO& stream, int dpiX, int dpiY) {
   int rows = 0;
   image.GetSize(width, rows);
   const int stride = (image.GetRowBytes() + 3) / 4 * 4;
-  const auto perMetre = [](int dpi) {
+  const auto perMetre = [](double dpi) {
     return static_cast<std::int32_t>(
         std::clamp(dpi * 39.37007874015748 + 0.5, double{INT32_MIN}, double{INT32_MAX}));
   };

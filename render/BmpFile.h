@@ -11,5 +11,6 @@ bool ReadBmpFile(BaseImage& image, BaseFileIO& stream);
 /// Writes the image with its resolution in dots per inch. A planar 4-bit image is converted
 /// to the packed type first and stays so.
 bool WriteBmpFile(BaseImage& image, BaseFileIO& stream, int dpi);
-/// The same with a resolution of its own across (`dpiX`) and down (`dpiY`).
-bool WriteBmpFile(BaseImage& image, BaseFileIO& stream, int dpiX, int dpiY);
+/// The same with a resolution of its own across (`dpiX`) and down (`dpiY`), which may hold a
+/// part of a dot (80 dots per centimetre are 203.2 dpi).
+bool WriteBmpFile(BaseImage& image, BaseFileIO& stream, double dpiX, double dpiY);

@@ -4,9 +4,9 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImageWriter>
-#include <cmath>
 
 #include "platform/draw/BitmapReader_p.h"
+#include "platform/draw/Resolution.h"
 
 namespace platform {
 
@@ -16,7 +16,7 @@ bool EncodeJpeg(const Bitmap& bitmap, int dpi, std::string& bytes) {
   QImage image = reader.Whole();
   if (image.isNull()) return false;
   if (dpi > 0) {
-    const int perMetre = static_cast<int>(std::lround(dpi / 0.0254));
+    const int perMetre = Resolution::MetreCount(dpi);
     image.setDotsPerMeterX(perMetre);
     image.setDotsPerMeterY(perMetre);
   }

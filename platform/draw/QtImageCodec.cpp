@@ -7,15 +7,12 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
-#include <cmath>
 #include <cstring>
 
 #include "platform/draw/BitmapReader_p.h"
 
 namespace platform {
 namespace {
-
-constexpr double kMetresPerInch = 0.0254;
 
 QByteArray FormatName(QtImageFormat format) {
   return format == QtImageFormat::kJpeg ? QByteArrayLiteral("jpeg") : QByteArrayLiteral("png");
@@ -69,8 +66,8 @@ void Shape(const QImage& image, RasterImage& out) {
     out.palette.push_back(Rgb(static_cast<std::uint8_t>(qRed(colour)),
                               static_cast<std::uint8_t>(qGreen(colour)),
                               static_cast<std::uint8_t>(qBlue(colour))));
-  out.resolution = {static_cast<int>(std::lround(image.dotsPerMeterX() * kMetresPerInch)),
-                    static_cast<int>(std::lround(image.dotsPerMeterY() * kMetresPerInch))};
+  out.resolution = {Resolution::FromMetreCount(image.dotsPerMeterX()),
+                    Resolution::FromMetreCount(image.dotsPerMeterY())};
 }
 
 void CopyRow(const QImage& image, int y, std::size_t rowBytes, std::uint8_t* row) {
@@ -92,6 +89,25 @@ bool CopyRows(const QImage& image, RasterImage& out, RasterSink* sink) {
   return true;
 }
 
+// The big-endian 16-bit value at `at`; the caller checks that the bytes hold it.
+int U16At(std::string_view bytes, std::size_t at) {
+  return static_cast<unsigned char>(bytes[at]) << 8 | static_cast<unsigned char>(bytes[at + 1]);
+}
+
+// The resolution of a JPEG file's JFIF header, in dots per inch or per centimetre, into
+// `resolution`; left as it is for a file without one or of no unit. Qt gives only whole
+// counts per metre, cutting off the part of one that 150 dpi is.
+void ReadJfifResolution(std::string_view bytes, Resolution& resolution) {
+  if (bytes.size() < 18 || !StartsWith(bytes, "\xFF\xD8\xFF\xE0") ||
+      bytes.substr(6, 5) != std::string_view("JFIF\0", 5))
+    return;
+  const double x = U16At(bytes, 14);
+  const double y = U16At(bytes, 16);
+  if (bytes[13] == 1) resolution = Resolution::OfFile(x, y);
+  if (bytes[13] == 2)
+    resolution = Resolution::OfFile(Resolution::FromCentimetres(x), Resolution::FromCentimetres(y));
+}
+
 // The reader's format name of the bytes; empty for none that is read here.
 QByteArray ReaderFormat(std::string_view bytes) {
   if (StartsWith(bytes, "\xFF\xD8\xFF")) return QByteArrayLiteral("jpeg");
@@ -111,8 +127,10 @@ bool EncodeQtImage(const Bitmap& bitmap, QtImageFormat format, int quality, Reso
   QImage image = reader.Whole();
   if (image.isNull()) return false;
   if (resolution.Given()) {
-    image.setDotsPerMeterX(static_cast<int>(std::lround(resolution.x / kMetresPerInch)));
-    image.setDotsPerMeterY(static_cast<int>(std::lround(resolution.y / kMetresPerInch)));
+    // A count per metre is what PNG holds; Qt's JPEG writer gives JFIF's dots per centimetre
+    // where both counts are whole hundreds, else the nearest dots per inch.
+    image.setDotsPerMeterX(Resolution::MetreCount(resolution.x));
+    image.setDotsPerMeterY(Resolution::MetreCount(resolution.y));
   }
   QByteArray encoded;
   QBuffer buffer(&encoded);
@@ -142,7 +160,9 @@ DecodeFault DecodeQtImage(std::string_view bytes, RasterImage& out, RasterSink* 
   if (!reader.read(&image)) return DecodeFault::kData;
   const QImage normal = Normalised(image);
   if (normal.isNull()) return DecodeFault::kMemory;
-  return CopyRows(normal, out, sink) ? DecodeFault::kNone : DecodeFault::kMemory;
+  const bool copied = CopyRows(normal, out, sink);
+  ReadJfifResolution(bytes, out.resolution);
+  return copied ? DecodeFault::kNone : DecodeFault::kMemory;
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/draw/DrawTypes.h"
+#include "platform/draw/Resolution.h"
 
 namespace platform {
 
@@ -24,19 +25,6 @@ enum class DecodeFault {
   kGroup4Data,   ///< the same, of the CCITT Group 4 coding
   kSize,         ///< no size, or more than kMaxDecodedPixels
   kMemory,       ///< the pixels could not be allocated
-};
-
-/// Dots per inch across and down, each kept as the file gives it (a fax page is often 204 x
-/// 98); both 0 when the file gives none.
-struct Resolution {
-  int x = 0;
-  int y = 0;
-
-  /// What a file gives, where one direction may be missing (0): its pixels are then square.
-  static constexpr Resolution OfFile(int x, int y) { return {x > 0 ? x : y, y > 0 ? y : x}; }
-
-  bool Given() const { return x > 0 && y > 0; }
-  friend bool operator==(const Resolution&, const Resolution&) = default;
 };
 
 /// Rows top first, each `rowBytes` long. 1, 4 and 8 bits index `palette` (the leftmost

@@ -6,9 +6,10 @@
 
 #include <QImage>
 #include <algorithm>
-#include <cmath>
+#include <charconv>
 #include <cstdarg>
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 #include "platform/draw/BitmapReader_p.h"
@@ -72,12 +73,22 @@ struct OptionsFreer {
   void operator()(TIFFOpenOptions* options) const { TIFFOpenOptionsFree(options); }
 };
 
-// An error or a warning about a handle, counted on its file. The fax decoders report a bad
-// code or a row of the wrong length and go on, filling the row: the count is how the reader
-// learns of it.
+// Warnings on which libtiff goes on with the picture read whole: a colour map of 8-bit
+// values, which it scales up as a 16-bit map. Given as libtiff words them.
+constexpr std::string_view kMadeGood[] = {"Assuming 8-bit colormap"};
+
+// An error about a handle, counted on its file. The fax decoders report a bad code or a row
+// of the wrong length and go on, filling the row: the count is how the reader learns of it.
 int Complain(TIFF*, void* file, const char*, const char*, va_list) {
   ++static_cast<MemoryTiff*>(file)->complaints;
   return 1;  // handled: not passed on to the handlers of the whole library
+}
+
+// A warning, counted as an error is unless libtiff made good what it warns of.
+int Warn(TIFF* tiff, void* file, const char* module, const char* format, va_list arguments) {
+  const std::string_view text = format != nullptr ? format : "";
+  if (std::find(std::begin(kMadeGood), std::end(kMadeGood), text) != std::end(kMadeGood)) return 1;
+  return Complain(tiff, file, module, format, arguments);
 }
 
 TiffHandle Open(MemoryTiff& file, const char* mode) {
@@ -92,7 +103,7 @@ TiffHandle Open(MemoryTiff& file, const char* mode) {
   const std::unique_ptr<TIFFOpenOptions, OptionsFreer> options(TIFFOpenOptionsAlloc());
   if (!options) return nullptr;
   TIFFOpenOptionsSetErrorHandlerExtR(options.get(), Complain, &file);
-  TIFFOpenOptionsSetWarningHandlerExtR(options.get(), Complain, &file);
+  TIFFOpenOptionsSetWarningHandlerExtR(options.get(), Warn, &file);
   return TiffHandle(TIFFClientOpenExt("memory", mode, &file, ReadProc, WriteProc, SeekProc,
                                       CloseProc, SizeProc, MapProc, UnmapProc, options.get()));
 }
@@ -221,12 +232,27 @@ DecodeFault ReadColour(TIFF* tiff, RasterImage& out) {
   return DecodeFault::kNone;
 }
 
-// The resolution in dots per inch.
+// The decimal that libtiff's single-precision value was written from: 203.2, not the
+// 203.19999695 that the float holds.
+double DecimalOf(float value) {
+  char text[32];
+  const char* end = std::to_chars(std::begin(text), std::end(text), value).ptr;
+  double decimal = value;
+  std::from_chars(std::begin(text), end, decimal);
+  return decimal;
+}
+
+// The resolution in dots per inch, from counts per inch or per centimetre. Counts marked as
+// of no unit give only the pixels' shape; they are taken as dots per inch, as the counts of
+// a file that names no unit are.
 Resolution ResolutionOf(TIFF* tiff) {
-  const auto dotsPerInch = [tiff](ttag_t tag) {
+  std::uint16_t unit = RESUNIT_INCH;
+  TIFFGetFieldDefaulted(tiff, TIFFTAG_RESOLUTIONUNIT, &unit);
+  const auto dotsPerInch = [tiff, unit](ttag_t tag) {
     float value = 0;
-    const bool given = TIFFGetField(tiff, tag, &value) == 1 && value > 0 && value < 100000;
-    return given ? static_cast<int>(std::lround(value)) : 0;
+    if (TIFFGetField(tiff, tag, &value) != 1 || !(value > 0 && value < 100000)) return 0.0;
+    const double count = DecimalOf(value);
+    return unit == RESUNIT_CENTIMETER ? Resolution::FromCentimetres(count) : count;
   };
   return Resolution::OfFile(dotsPerInch(TIFFTAG_XRESOLUTION), dotsPerInch(TIFFTAG_YRESOLUTION));
 }
@@ -295,7 +321,8 @@ DecodeFault DecodeTiff(std::string_view bytes, RasterImage& out) {
                        (!hasPhotometric || photometric == PHOTOMETRIC_MINISWHITE ||
                         photometric == PHOTOMETRIC_MINISBLACK);
   // What libtiff said of the directory (a tag it does not know, say) leaves the pixels whole;
-  // anything it says while it decodes them is damage, though it may go on and fill the rows.
+  // anything it says while it decodes them is damage, though it may go on and fill the rows,
+  // but for the warnings of what it made good.
   file.complaints = 0;
   DecodeFault fault = DecodeFault::kNone;
   try {

@@ -26,10 +26,11 @@ enum class TiffCompression {
 [[nodiscard]] bool EncodeTiff(const Bitmap& bitmap, TiffCompression compression,
                               Resolution resolution, std::string& bytes);
 
-/// The first picture of a TIFF file: bilevel pictures as 1 bit, every other as 24 bits.
-/// The size is checked before the pixels are read. Pixel data that libtiff complains of is
-/// refused even where it would fill the rows: kGroup3Data or kGroup4Data for the fax codings,
-/// kData for the others.
+/// The first picture of a TIFF file: bilevel pictures as 1 bit, every other as 24 bits; the
+/// resolution in dots per inch, from counts per inch or per centimetre. The size is checked
+/// before the pixels are read. Pixel data that libtiff complains of is refused even where it
+/// would fill the rows: kGroup3Data or kGroup4Data for the fax codings, kData for the others.
+/// A warning of what libtiff made good (a colour map of 8-bit values) is no complaint.
 [[nodiscard]] DecodeFault DecodeTiff(std::string_view bytes, RasterImage& out);
 
 /// Whether the bytes start as a TIFF file does.

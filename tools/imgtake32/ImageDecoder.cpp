@@ -29,13 +29,29 @@ bool StartsWith(std::string_view bytes, std::string_view signature) {
   return bytes.substr(0, signature.size()) == signature;
 }
 
+// The little-endian 32-bit value at `at`; the caller checks that the bytes hold it.
+std::uint32_t U32At(std::string_view bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 4; i-- > 0;) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
+
 // A BMP file whose information header is of a later form (108 or 124 bytes) than the 12 and
 // 40 bytes that render's reader takes: the platform reads it.
 bool IsNewerBmp(std::string_view bytes) {
   if (!StartsWith(bytes, "BM") || bytes.size() < 18) return false;
-  const auto headerSize =
-      static_cast<unsigned char>(bytes[14]) | static_cast<unsigned char>(bytes[15]) << 8;
-  return (headerSize == 108 || headerSize == 124) && bytes[16] == 0 && bytes[17] == 0;
+  const std::uint32_t headerSize = U32At(bytes, 14);
+  return headerSize == 108 || headerSize == 124;
+}
+
+// The resolution of a BMP file from its information header's counts per metre; none for
+// another file, and for the old header of 12 bytes, which holds none.
+platform::Resolution BmpResolution(std::string_view bytes) {
+  if (!StartsWith(bytes, "BM") || bytes.size() < 46 || U32At(bytes, 14) < 40) return {};
+  const auto dotsPerInch = [bytes](std::size_t at) {
+    return platform::Resolution::FromMetreCount(static_cast<std::int32_t>(U32At(bytes, at)));
+  };
+  return platform::Resolution::OfFile(dotsPerInch(38), dotsPerInch(42));
 }
 
 // The reader of the formats the document programs read; null for the others.
@@ -141,6 +157,7 @@ bool DecodeImageFile(const std::string& path, const std::string& extension, Base
   if (read && reader != nullptr && !IsNewerBmp(head)) {
     read = file.Seek(0, 0) == 0 && reader(image, file);
     if (!read) error = ImageError::kReadData;
+    resolution = BmpResolution(head);
   } else {
     std::string bytes;
     read = read && ReadRest(file, bytes, error) &&
@@ -165,8 +182,10 @@ bool DecodeImage(std::string_view bytes, const std::string& extension, BaseImage
                  platform::Resolution& resolution, ImageError& error) {
   resolution = {};
   const StreamReader reader = RenderReaderFor(bytes, extension);
-  if (reader != nullptr && !IsNewerBmp(bytes))
+  if (reader != nullptr && !IsNewerBmp(bytes)) {
+    resolution = BmpResolution(bytes);
     return ReadThroughRender(reader, bytes, image, error);
+  }
   // An IOCA segment is told by its first fields; a file named so is read as one even when
   // they are damaged, so that the reply says what is wrong with it.
   if (extension == "ica" || IsIocaFile(bytes)) return ReadIocaFile(bytes, image, resolution, error);

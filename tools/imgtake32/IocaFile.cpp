@@ -120,12 +120,13 @@ bool ReadFields(BigEndianReader& in, ImageContent& content, ImageError& error) {
   return read;
 }
 
-// The dots per inch of the size parameter, each way; none for logical units.
+// The dots per inch of the size parameter, each way, to the tenth that ten inches hold;
+// none for logical units.
 platform::Resolution ResolutionOf(const ImageContent& content) {
   if (content.unitBase == kLogicalUnits) return {};
-  const double perInch = content.unitBase == kTenCentimetres ? 2.54 / 10 : 1.0 / 10;
-  const auto dotsPerInch = [perInch](int points) {
-    return static_cast<int>(std::lround(points * perInch));
+  const bool centimetres = content.unitBase == kTenCentimetres;
+  const auto dotsPerInch = [centimetres](int points) {
+    return centimetres ? platform::Resolution::FromCentimetres(points, 10) : points / 10.0;
   };
   return platform::Resolution::OfFile(dotsPerInch(content.xResolution),
                                       dotsPerInch(content.yResolution));
@@ -209,9 +210,10 @@ void PutField(std::string& out, std::uint8_t code, std::string_view bytes) {
   out.append(bytes);
 }
 
-// Points per ten inches of a resolution in dots per inch.
-std::uint32_t PointsOf(int dotsPerInch) {
-  return static_cast<std::uint32_t>(std::clamp(dotsPerInch, 1, kLargestSide / 10) * 10);
+// Points per ten inches of a resolution in dots per inch: its tenths.
+std::uint32_t PointsOf(double dotsPerInch) {
+  return static_cast<std::uint32_t>(
+      std::clamp(std::lround(dotsPerInch * 10), 1L, long{kLargestSide}));
 }
 
 std::string SizeParameter(int width, int height, platform::Resolution resolution) {

@@ -21,6 +21,7 @@ bool ReadIocaFile(std::string_view bytes, BaseImage& image, platform::Resolution
                   ImageError& error);
 
 /// A 1-bit picture as a segment of `coding` (kModifiedHuffman or kGroup4) at `resolution`,
-/// which is given; kCannotSaveAs for a picture of more bits or more than 32,767 pixels a side.
+/// which is given, in points per ten inches (its tenths of a dot per inch); kCannotSaveAs for a
+/// picture of more bits or more than 32,767 pixels a side.
 bool WriteIocaFile(BaseImage& image, StripCoding coding, platform::Resolution resolution,
                    std::string& bytes, ImageError& error);

@@ -9,9 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "base/File.h"
 #include "platform/draw/TiffCodec.h"
-#include "render/BmpFile.h"
 #include "render/ImageBitmap.h"
 #include "testsupport/Big5Print.h"
 #include "testsupport/PosixSupport.h"
@@ -79,11 +77,8 @@ std::string FlippedBit(std::string data, unsigned seed) {
 
 // The pixels of a BMP file, read as the document programs read it.
 std::string BmpPixels(const std::string& path) {
-  File file(path.c_str());
   BaseImage image;
-  if (!file.Open("r") || !ReadBmpFile(image, file)) return "<unreadable>";
-  static_cast<void>(file.Close());
-  return Pixels(image);
+  return imgtake32::test::ReadBmp(path, image) ? Pixels(image) : "<unreadable>";
 }
 
 class FaxDecodeTest : public ::testing::Test {

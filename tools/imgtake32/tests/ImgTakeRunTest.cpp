@@ -61,10 +61,24 @@ class ImgTakeRunTest : public ::testing::Test {
     const auto run = RunToolCapturing({"/usr/bin/compare", "-metric", "AE", a, b, "null:"});
     return run.status == 0 ? std::stoi(run.err) : -1;
   }
-  std::string Identify(const std::string& format, const std::string& path) {
-    return RunToolCapturing({"/usr/bin/identify", "-format", format, path}).out;
+  // What ImageMagick says of a file, its resolution in `units` where they are given.
+  std::string Identify(const std::string& format, const std::string& path,
+                       const char* units = nullptr) {
+    std::vector<std::string> args{"/usr/bin/identify", "-format", format, path};
+    if (units != nullptr) args.insert(args.begin() + 1, {"-units", units});
+    return RunToolCapturing(args).out;
   }
   int Run(const std::vector<std::string>& words) { return RunImgTake(words); }
+  // An IOCA file's points across and down, after its size parameter's unit base.
+  std::string IocaPoints(const std::string& path) {
+    const std::string ica = ReadWholeFile(path);
+    if (ica.size() <= 12) return "<short>";
+    const auto points = [&ica](std::size_t at) {
+      return std::to_string(static_cast<unsigned char>(ica[at]) << 8 |
+                            static_cast<unsigned char>(ica[at + 1]));
+    };
+    return points(8) + " " + points(10);
+  }
 
   platform::test::TempDir runtime;
   platform::test::TempDir temp;
@@ -230,19 +244,63 @@ TEST_F(ImgTakeRunTest, EachDirectionKeepsItsResolution) {
         << c.target << " " << Big5(Reply()).bytes;
     std::string resolution;
     if (std::string_view(c.target).ends_with(".ica")) {
-      // The size parameter's points across and down, after its unit base.
-      const std::string ica = ReadWholeFile(target);
-      ASSERT_GT(ica.size(), 12U);
-      const auto points = [&ica](std::size_t at) {
-        return std::to_string(static_cast<unsigned char>(ica[at]) << 8 |
-                              static_cast<unsigned char>(ica[at + 1]));
-      };
-      resolution = points(8) + " " + points(10);
+      resolution = IocaPoints(target);
     } else {
       resolution = RunToolCapturing({"/usr/bin/identify", "-units", "PixelsPerInch", "-format",
                                      "%[fx:round(resolution.x)] %[fx:round(resolution.y)]", target})
                        .out;
     }
+    EXPECT_EQ(resolution, c.resolution) << c.source << " to " << c.target;
+  }
+}
+
+TEST_F(ImgTakeRunTest, ResolutionsInCentimetresAndTenthsKeepEachFormatsPrecision) {
+  // A TIFF file of 80 x 77 dots a centimetre (203.2 x 195.58 dpi), a segment of 2045 x 1955
+  // points per ten inches, and a fax page of whole dots per inch.
+  Magick({temp / "mono.bmp", "-units", "PixelsPerCentimeter", "-density", "80x77", "-compress",
+          "Group4", temp / "cm.tif"});
+  ASSERT_NE(RunToolCapturing({"/usr/bin/tiffinfo", temp / "cm.tif"}).out.find("80, 77 pixels/cm"),
+            std::string::npos);
+  std::string tenths = imgtake32::test::SmallSegment();
+  tenths.replace(8, 4, imgtake32::test::Bytes({0x07, 0xFD, 0x07, 0xA3}));
+  WriteFile(temp / "tenths.ica", tenths);
+  Magick({temp / "mono.bmp", "-density", "204x98", "-units", "PixelsPerInch", temp / "fax.tif"});
+  struct Case {
+    const char* source;  // a file of an earlier row, or of the above
+    const char* target;
+    const char* units;       // in which ImageMagick reads the target; IOCA's points when none
+    const char* resolution;  // across and down
+  };
+  const Case cases[] = {
+      // Written at each format's precision: IOCA's tenths of a dot per inch, JPEG's dots a
+      // centimetre, the counts per metre of PNG and BMP, TIFF's inches.
+      {"cm.tif", "a.ica", nullptr, "2032 1956"},
+      {"cm.tif", "a.tif", "PixelsPerCentimeter", "80 77"},
+      {"cm.tif", "a.png", "PixelsPerCentimeter", "80 77"},
+      {"cm.tif", "a.jpg", "PixelsPerCentimeter", "80 77"},
+      {"cm.tif", "a.bmp", "PixelsPerCentimeter", "80 77"},
+      // Read back from each.
+      {"a.tif", "b.ica", nullptr, "2032 1956"},
+      {"a.png", "c.ica", nullptr, "2032 1956"},
+      {"a.jpg", "d.tif", "PixelsPerCentimeter", "80 77"},  // grey: no IOCA
+      {"a.bmp", "e.ica", nullptr, "2032 1956"},
+      {"a.ica", "f.tif", "PixelsPerInch", "203.2 195.6"},
+      // Tenths through a count per metre, whole dots per inch through PNG and JPEG.
+      {"tenths.ica", "g.tif", "PixelsPerInch", "204.5 195.5"},
+      {"tenths.ica", "g.png", nullptr, nullptr},
+      {"g.png", "h.ica", nullptr, "2045 1955"},
+      {"fax.tif", "w.png", nullptr, nullptr},
+      {"w.png", "w.tif", "PixelsPerInch", "204 98"},
+      {"fax.tif", "w.jpg", nullptr, nullptr},
+      {"w.jpg", "v.tif", "PixelsPerInch", "204 98"},
+  };
+  for (const Case& c : cases) {
+    const std::string target = temp / c.target;
+    ASSERT_EQ(Run({temp / c.source, target}), 0) << c.target << " " << Big5(Reply()).bytes;
+    if (c.resolution == nullptr) continue;
+    const std::string resolution =
+        c.units == nullptr ? IocaPoints(target)
+                           : Identify("%[fx:resolution.x] %[fx:resolution.y]", target, c.units);
     EXPECT_EQ(resolution, c.resolution) << c.source << " to " << c.target;
   }
 }

@@ -1,5 +1,6 @@
 // What the picture readers' tests write and compare: files spelt out byte by byte, copies
-// that break one thing, pictures of random runs, and a picture's pixels drawn as text.
+// that break one thing, pictures of random runs, a BMP file read back, and a picture's pixels
+// drawn as text.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "base/File.h"
 #include "platform/draw/RasterImage.h"
 #include "render/BaseImage.h"
+#include "render/BmpFile.h"
 #include "tools/imgtake32/ImageError.h"
 
 namespace platform {
@@ -78,6 +81,14 @@ struct BrokenCopy {
 
   std::string Of(std::string file) const { return file.replace(at, bytes.size(), bytes); }
 };
+
+/// The picture of a BMP file, read as the document programs read it; false when it is none.
+inline bool ReadBmp(const std::string& path, BaseImage& image) {
+  File file(path.c_str());
+  if (!file.Open("r") || !ReadBmpFile(image, file)) return false;
+  static_cast<void>(file.Close());
+  return true;
+}
 
 /// A 1-bit or 8-bit picture's rows, '#' for a pixel whose colour has no red and '.' for
 /// the others, each row ended by a line feed.

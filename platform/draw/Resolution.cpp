@@ -1,0 +1,23 @@
+// Counts per metre: one step of them is 0.0254 dpi, finer than a tenth, so each tenth of a
+// dot per inch has a count of its own.
+#include "platform/draw/Resolution.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace platform {
+
+double Resolution::FromMetreCount(int dotsPerMetre) {
+  if (dotsPerMetre <= 0) return 0;
+  const double tenth = std::round(dotsPerMetre * 0.254) / 10;
+  if (MetreCount(tenth) == dotsPerMetre) return tenth;
+  return dotsPerMetre * 254 / 10000.0;
+}
+
+int Resolution::MetreCount(double dotsPerInch) {
+  if (!(dotsPerInch > 0)) return 0;
+  return static_cast<int>(std::lround(std::min(dotsPerInch / 0.0254, double{INT_MAX})));
+}
+
+}  // namespace platform
