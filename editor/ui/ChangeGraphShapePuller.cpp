@@ -14,10 +14,7 @@ ChangeGraphShapePuller::ChangeGraphShapePuller(PrintWindow* view, BaseGraph* res
 // The feedback still shown belongs to the changed figure: it is erased before the change is
 // set back.
 ChangeGraphShapePuller::~ChangeGraphShapePuller() {
-  if (IsShown()) {
-    SetShown(false);
-    Redraw();
-  }
+  Hide();
   Restore();
 }
 

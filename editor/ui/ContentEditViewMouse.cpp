@@ -64,6 +64,9 @@ void ContentEditView::SetTracker(Puller* tracker, int x, int y) {
 }
 
 void ContentEditView::DeleteTracker() {
+  // A tracker dropped while it shows (a shape between its clicks, a chosen region's box)
+  // leaves no outline behind; a finished or cancelled one shows nothing by now.
+  if (puller != nullptr) puller->Hide();
   SetActivePuller(nullptr);
   delete puller;
   puller = nullptr;

@@ -11,10 +11,7 @@ MoveGraphLinePuller::MoveGraphLinePuller(PrintWindow* view, BaseGraph* moved, Fo
 
 // The feedback still shown belongs to the moved figure: it is erased before the move is undone.
 MoveGraphLinePuller::~MoveGraphLinePuller() {
-  if (IsShown()) {
-    SetShown(false);
-    Redraw();
-  }
+  Hide();
   Undo();
 }
 

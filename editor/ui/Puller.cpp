@@ -37,12 +37,12 @@ Puller::Puller(PrintWindow* owner, int x, int y, int points)
   ys[0] = ys[1] = y;
 }
 
-Puller::~Puller() {
-  if (shown) {
-    shown = false;
-    Redraw();
-  }
-  count = 0;
+Puller::~Puller() = default;
+
+void Puller::Hide() {
+  if (!shown) return;
+  shown = false;
+  Redraw();
 }
 
 void Puller::GetPoints(int& n, const int*& pointsX, const int*& pointsY) {
@@ -57,10 +57,7 @@ bool Puller::IsInside(int x, int y) const {
 
 void Puller::Move(int x, int y) {
   if (count >= capacity || !HasPoints()) return;
-  if (shown) {
-    shown = false;
-    Redraw();
-  }
+  Hide();
   xs[count] = x;
   ys[count] = y;
   if (IsInside(x, y)) {

@@ -15,7 +15,8 @@ class Puller : public Object {
   /// Starts at the pressed point with room for `capacity` points (at least 2). Without room
   /// error 1 is posted and the tracker has no points: every drag with it is cancelled.
   Puller(PrintWindow* view, int x, int y, int capacity);
-  /// Erases feedback that is still shown.
+  /// Erases nothing: by the time this runs the derived shape is gone, so the owner hides a
+  /// tracker that may still show before deleting it.
   ~Puller() override;
 
   /// The fixed points so far (0 after a cancel).
@@ -34,6 +35,9 @@ class Puller : public Object {
   void Draw(GDI& gdi, bool force);
   /// Draw with force on a fresh drawing context of the view, while points are collected.
   void Redraw();
+  /// Erases the feedback shown, at once; a tracker dropped between its clicks is hidden so
+  /// before it is deleted.
+  void Hide();
   PrintWindow* GetView() const { return view; }
   bool IsShown() const { return shown; }
 

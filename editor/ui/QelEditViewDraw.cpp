@@ -23,7 +23,6 @@
 #include "editor/PrintMarks.h"
 #include "editor/StraddleSeal.h"
 #include "editor/ui/EditorHost.h"
-#include "editor/ui/Puller.h"
 #include "render/FontTables.h"
 #include "render/GDI.h"
 #include "render/ImageData.h"
@@ -178,7 +177,8 @@ void QelEditView::DrawAgencyFrames(GDI& gdi, QRNPaper& paper, int page, int dx, 
   });
 }
 
-// Over the page: the numbers a pick has handed out so far, the caret's cell and the tracker.
+// Over the page: the numbers a pick has handed out so far and the caret's cell. The tracker is
+// the painting's to draw over all this: an inverted outline drawn twice is none.
 void QelEditView::DrawEditingAids(GDI& gdi) {
   DrawPickNumbers(gdi);
   if (Caret().InCellText() && Caret().cell != nullptr) {
@@ -189,7 +189,6 @@ void QelEditView::DrawEditingAids(GDI& gdi) {
     gdi.DrawLine(x2, y2, x1, y2, 0, BaseGDI::kDottedPen, 0, nullptr, nullptr);
     gdi.DrawLine(x1, y2, x1, y1, 0, BaseGDI::kDottedPen, 0, nullptr, nullptr);
   }
-  if (GetActivePuller() != nullptr) GetActivePuller()->Draw(gdi, false);
 }
 
 // --- the distribution list -------------------------------------------------------------------

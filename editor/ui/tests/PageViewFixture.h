@@ -12,6 +12,7 @@
 #include "editor/ui/PrintWindow.h"
 #include "editor/ui/Puller.h"
 #include "editor/ui/tests/AreaMouseEvent.h"
+#include "editor/ui/tests/ViewGolden.h"
 #include "platform/Clock.h"
 #include "platform/ui/BackingStore.h"
 #include "platform/ui/MessageLoop.h"
@@ -96,13 +97,7 @@ class PageViewTest : public platform::test::UiTest {
 
   /// Every pixel of a window's backing store.
   static std::vector<platform::Colour> Pixels(const platform::TWindow& window) {
-    std::vector<platform::Colour> pixels;
-    const platform::BackingStore* store = window.GetBackingStore();
-    const platform::DeviceCaps caps = store->Caps();
-    for (int y = 0; y < caps.height; ++y) {
-      for (int x = 0; x < caps.width; ++x) pixels.push_back(store->GetPixel(x, y));
-    }
-    return pixels;
+    return StorePixels(window);
   }
 
   /// A pixel of the page area.

@@ -14,9 +14,9 @@
 #include "content/TableFrame.h"
 #include "docfile/LinkTextStream.h"
 #include "editor/ui/tests/EditViewFixture.h"
+#include "editor/ui/tests/ViewGolden.h"
 #include "input/DictionFile.h"
 #include "platform/Big5.h"
-#include "platform/ui/BackingStore.h"
 #include "platform/ui/TClientDC.h"
 #include "render/GDI.h"
 #include "text/FrameText.h"
@@ -184,14 +184,6 @@ TEST_F(QelEditViewCaretTest, StartOfEditingTakesTheFieldsFormatAndShowsTheBox) {
   EXPECT_EQ(view->GetMode(), QelEditView::kTextEditing);
 }
 
-std::vector<platform::Colour> Pixels(const QelEditView& view) {
-  const platform::BackingStore& store = *view.GetBackingStore();
-  std::vector<platform::Colour> shown;
-  for (int y = 0; y < store.Caps().height; ++y)
-    for (int x = 0; x < store.Caps().width; ++x) shown.push_back(store.GetPixel(x, y));
-  return shown;
-}
-
 TEST_F(QelEditViewCaretTest, NewCellTextTakesTheAttributesAndItsOutlineComesAndGoes) {
   OpenView(SampleLetterRequest());
   std::unique_ptr<Table> table(Table::Create(300, 300, 900, 600, 0, Table::kSingle, 0));
@@ -218,11 +210,11 @@ TEST_F(QelEditViewCaretTest, NewCellTextTakesTheAttributesAndItsOutlineComesAndG
   EXPECT_EQ(x1, 300 + left) << "the cell laid its text out inside its margins";
 
   Settle();
-  const std::vector<platform::Colour> page = Pixels(*view);
+  const std::vector<platform::Colour> page = StorePixels(*view);
   view->SetCaretStream(text, QelEditView::kCellStream);
-  EXPECT_NE(Pixels(*view), page) << "the caret's cell shows its outline";
+  EXPECT_NE(StorePixels(*view), page) << "the caret's cell shows its outline";
   view->SetCaretStream(nullptr, 0);
-  EXPECT_EQ(Pixels(*view), page) << "and takes it away again";
+  EXPECT_EQ(StorePixels(*view), page) << "and takes it away again";
 }
 
 TEST_F(QelEditViewCaretTest, HidingSelectionsTakesTheHighlightAndKeepsTheSelection) {
@@ -231,16 +223,16 @@ TEST_F(QelEditViewCaretTest, HidingSelectionsTakesTheHighlightAndKeepsTheSelecti
   ASSERT_NE(field, nullptr);
   view->SetCaretStream(field, QelEditView::kFieldStream);
   Settle();
-  const std::vector<platform::Colour> plain = Pixels(*view);
+  const std::vector<platform::Colour> plain = StorePixels(*view);
   {
     platform::TClientDC dc(*view);
     GDI gdi(nullptr, 0, 0, 1.0f, 1.0f, 0, 0, PrintWindow::kWholeView, PrintWindow::kWholeView);
     view->SetupScreenGdi(gdi, &dc.Device());
     field->Select(0, 3, &gdi, 0, BaseTextStream::kAllVisible);
   }
-  ASSERT_NE(Pixels(*view), plain) << "the selection is highlighted";
+  ASSERT_NE(StorePixels(*view), plain) << "the selection is highlighted";
   view->HideSelections();
-  EXPECT_EQ(Pixels(*view), plain);
+  EXPECT_EQ(StorePixels(*view), plain);
   EXPECT_TRUE(field->HasSelection()) << "the command still works on it";
 }
 

@@ -36,6 +36,7 @@
 #include "editor/ui/tests/AreaMouseEvent.h"
 #include "editor/ui/tests/EditViewFixture.h"
 #include "editor/ui/tests/ViewGolden.h"
+#include "editor/ui/tests/WaitingShapes.h"
 #include "platform/ui/BackingStore.h"
 #include "platform/ui/WindowMessages.h"
 #include "render/PrinterTable.h"
@@ -485,6 +486,24 @@ TEST_F(DrawingModesTest, ChoosingAnotherModeDropsAShapeStillWaitingForPoints) {
   int after[4];  // the region's content stayed where it was
   region->GetBounds(after[0], after[1], after[2], after[3]);
   EXPECT_TRUE(std::equal(bounds, bounds + 4, after));
+}
+
+// What a dropped shape or region drew is erased as it is dropped; a repaint while it waits
+// draws its outline once, where it was.
+TEST_F(DrawingModesTest, ADroppedShapeLeavesNoOutline) {
+  PutChain({{300, 0}, {340, 40}});  // content for the region
+  ExpectDroppedShapesLeaveNoOutline(*view, [this](const WaitingShape& shape) {
+    if (IsRegionTool(shape.mode)) {
+      DragTo(290, -10, 350, 50);
+      return;
+    }
+    DragTo(0, 0, 80, 0);
+    for (int i = 0; i < shape.clicks; ++i) {
+      Move(40, 30);
+      Press(40, 30);
+      Release(40, 30);
+    }
+  });
 }
 
 TEST_F(DrawingModesTest, AConversionBackHappensAtThePress) {

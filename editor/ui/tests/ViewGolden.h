@@ -49,6 +49,19 @@ inline void DrawStore(platform::RasterDevice& device, const platform::TWindow& w
   device.DrawBitmap(at, bitmap);
 }
 
+/// Every pixel of a window's own backing store, row by row: cheaper than a picture where
+/// only sameness counts.
+inline std::vector<platform::Colour> StorePixels(const platform::TWindow& window) {
+  std::vector<platform::Colour> pixels;
+  const platform::BackingStore* store = window.GetBackingStore();
+  if (store == nullptr) return pixels;
+  const platform::DeviceCaps caps = store->Caps();
+  pixels.reserve(static_cast<std::size_t>(caps.width) * caps.height);
+  for (int y = 0; y < caps.height; ++y)
+    for (int x = 0; x < caps.width; ++x) pixels.push_back(store->GetPixel(x, y));
+  return pixels;
+}
+
 /// The view's client area as the screen shows it: its store and its children's over it.
 inline std::unique_ptr<platform::RasterDevice> Picture(const platform::TWindow& view) {
   const platform::Rect client = view.GetClientRect();

@@ -25,6 +25,7 @@
 #include "editor/MouseModeTable.h"
 #include "editor/ui/FixedBoxPuller.h"
 #include "editor/ui/tests/ViewGolden.h"
+#include "editor/ui/tests/WaitingShapes.h"
 #include "formeditor/FormMouseModes.h"
 #include "formeditor/ui/tests/FormPageTest.h"
 #include "platform/ui/WindowMessages.h"
@@ -299,6 +300,25 @@ TEST_F(QrnEditViewShapesTest, ChoosingAnotherToolEndsAFreePolygonAndDropsAWaitin
   ASSERT_EQ(pieces.size(), 1u);
   EXPECT_EQ(pieces[0]->GetType(), BaseGraph::kLine);
   EXPECT_EQ(LastVertices(), std::vector<Point>{At(300, 300)});
+}
+
+// What a dropped shape or region drew is erased as it is dropped; a repaint while it waits
+// draws its outline once, where it was.
+TEST_F(QrnEditViewShapesTest, ADroppedShapeLeavesNoOutline) {
+  using editor_test::WaitingShape;
+  PutTable(0, 0);  // content for the region
+  const auto wait = [this](const WaitingShape& shape) {
+    if (editor_test::IsRegionTool(shape.mode)) {
+      Drag(-20, -20, 220, 220);
+      return;
+    }
+    Drag(0, 300, 200, 300);
+    for (int i = 0; i < shape.clicks; ++i) {
+      Move(px + 100, py + 450);
+      Click(px + 100, py + 450);
+    }
+  };
+  editor_test::ExpectDroppedShapesLeaveNoOutline(*form, wait);
 }
 
 // A scale to 40 % asks first; Cancel leaves the table and the repeat record as they were.
