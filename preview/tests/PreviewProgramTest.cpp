@@ -74,8 +74,8 @@ TEST_F(PreviewProgram, AFailedRequestWithNobodyThereSaysWhyOnStandardError) {
   ASSERT_TRUE(paper.SetPassword("secret"));
   ASSERT_TRUE(paper.Save((locked + "/letter.qrn").c_str(), false));
   const std::string lockedHeader = dir / "locked.txt";
-  ASSERT_TRUE(WriteWholeFile(lockedHeader, "用紙目錄：" + locked +
-                                               "\r\n檔名型態：英文\r\n首頁用紙：letter.qrn\r\n"));
+  ASSERT_TRUE(WriteWholeFile(
+      lockedHeader, "用紙目錄：" + locked + "\r\n檔名型態：英文\r\n首頁用紙：letter.qrn\r\n"));
   struct Case {
     const char* what;
     std::vector<std::string> lines;

@@ -5,7 +5,6 @@
 // conversion is said on standard error, none waits in a box; one of a Word document whose
 // converter hangs, ended from outside, ends the converter first.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <string>
 #include <utility>
@@ -17,6 +16,7 @@
 #include "shell/tests/WordConverterStandIn.h"
 #include "shell/ui/tests/AppFixture.h"
 #include "testsupport/Big5Print.h"
+#include "testsupport/PosixSupport.h"
 #include "testsupport/ToolRunner.h"
 
 namespace apptest {
@@ -97,8 +97,8 @@ TEST_F(Zvqel32Request, AConversionSaysEveryNoticeAndFailureOnStandardError) {
   ASSERT_TRUE(paper.SetPassword("pw"));
   ASSERT_TRUE(paper.Save((locked + "/letter.qrn").c_str(), false));
   const std::string lockedHeader = dir / "locked.txt";
-  ASSERT_TRUE(WriteWholeFile(lockedHeader, "用紙目錄：" + locked +
-                                               "\r\n檔名型態：英文\r\n首頁用紙：letter.qrn\r\n"));
+  ASSERT_TRUE(WriteWholeFile(
+      lockedHeader, "用紙目錄：" + locked + "\r\n檔名型態：英文\r\n首頁用紙：letter.qrn\r\n"));
   const std::string text = documents + "/來文 一.txt";
   const std::string convert = "EXECUTE=7\r\nIN_FORMAT=0\r\nOUT_FORMAT=1\r\n";
   // What the system directory says of the server: closed for an update, or holding a newer
@@ -160,7 +160,7 @@ TEST_F(Zvqel32Request, AConversionSaysEveryNoticeAndFailureOnStandardError) {
     SCOPED_TRACE(c.what);
     for (const auto& [name, bytes] : c.server) {
       ASSERT_TRUE(WriteWholeFile(system + "/" + name, bytes));
-      ASSERT_EQ(0, chmod((system + "/" + name).c_str(), 0755));
+      ASSERT_TRUE(platform::test::MakeExecutable(system + "/" + name));
     }
     const platform::test::ToolRun run = Run(c.lines, c.items);
     ASSERT_FALSE(run.timedOut) << "a box waited for an answer";
