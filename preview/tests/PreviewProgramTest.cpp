@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "docfile/QRNFileData.h"
+#include "docfile/tests/LockedPaper.h"
 #include "platform/Big5.h"
 #include "preview/tests/PreviewFixture.h"
 #include "render/tests/PrintFixture.h"
@@ -67,15 +67,9 @@ TEST_F(PreviewProgram, AFailedRequestWithNobodyThereSaysWhyOnStandardError) {
   ASSERT_TRUE(protectedDocument.Load(document.c_str(), false));
   ASSERT_TRUE(protectedDocument.SetPassword("secret"));
   ASSERT_TRUE(protectedDocument.Save(secret.c_str(), false, false, false, true));
-  const std::string locked = dir / "locked";
-  ASSERT_TRUE(MakeDirectory(locked.c_str()));
-  QRNFileData paper;
-  ASSERT_TRUE(paper.Load((system + "/letter.qrn").c_str()));
-  ASSERT_TRUE(paper.SetPassword("secret"));
-  ASSERT_TRUE(paper.Save((locked + "/letter.qrn").c_str(), false));
   const std::string lockedHeader = dir / "locked.txt";
-  ASSERT_TRUE(WriteWholeFile(
-      lockedHeader, "用紙目錄：" + locked + "\r\n檔名型態：英文\r\n首頁用紙：letter.qrn\r\n"));
+  ASSERT_NO_FATAL_FAILURE(
+      SaveLockedPaper(system + "/letter.qrn", dir / "locked", "secret", lockedHeader));
   struct Case {
     const char* what;
     std::vector<std::string> lines;

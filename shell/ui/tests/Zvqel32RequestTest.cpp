@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "docfile/QRNFileData.h"
+#include "docfile/tests/LockedPaper.h"
 #include "platform/Big5.h"
 #include "platform/FileSystem.h"
 #include "shell/tests/WordConverterStandIn.h"
@@ -90,15 +90,9 @@ TEST_F(Zvqel32Request, AConversionSaysEveryNoticeAndFailureOnStandardError) {
   const std::string damaged = documents + "/壞 檔.qel";
   ASSERT_TRUE(WriteWholeFile(damaged, "not a document"));
   // The letter's paper in a folder of its own, under a password.
-  const std::string locked = dir / "locked";
-  ASSERT_TRUE(MakeDirectory(locked.c_str()));
-  QRNFileData paper;
-  ASSERT_TRUE(paper.Load((system + "/letter.qrn").c_str()));
-  ASSERT_TRUE(paper.SetPassword("pw"));
-  ASSERT_TRUE(paper.Save((locked + "/letter.qrn").c_str(), false));
   const std::string lockedHeader = dir / "locked.txt";
-  ASSERT_TRUE(WriteWholeFile(
-      lockedHeader, "用紙目錄：" + locked + "\r\n檔名型態：英文\r\n首頁用紙：letter.qrn\r\n"));
+  ASSERT_NO_FATAL_FAILURE(
+      SaveLockedPaper(system + "/letter.qrn", dir / "locked", "pw", lockedHeader));
   const std::string text = documents + "/來文 一.txt";
   const std::string convert = "EXECUTE=7\r\nIN_FORMAT=0\r\nOUT_FORMAT=1\r\n";
   // What the system directory says of the server: closed for an update, or holding a newer
