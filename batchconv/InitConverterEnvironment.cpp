@@ -3,7 +3,6 @@
 
 #include "base/Error.h"
 #include "base/OutsidePrograms.h"
-#include "batchconv/ConverterMessageBox.h"
 #include "content/OleLibrary.h"
 #include "docfile/QELFileData.h"
 #include "exchange/InstallExchangeHooks.h"
@@ -28,7 +27,9 @@ void SetConverterRunOptions() {
 }  // namespace
 
 bool InitConverterEnvironment() {
-  platform::SetMessageBoxHook(&ConverterMessageBox);
+  // Nobody sits at a converter run: a box is a line on standard error and a question is
+  // refused at once.
+  platform::SetMessageBoxHook(&platform::AnswerUnattended);
   InstallExchangeHooks();
   SetConverterRunOptions();
   ClearError();

@@ -26,11 +26,22 @@ int DefaultAnswer(unsigned style) {
   }
 }
 
-int PrintToStandardError(std::string_view text, std::string_view caption, unsigned style) {
+int RefusingAnswer(unsigned style) {
+  switch (style & 0xF) {
+    case MB_OKCANCEL:
+    case MB_YESNOCANCEL:
+      return IDCANCEL;
+    case MB_YESNO:
+      return IDNO;
+    default:
+      return IDOK;
+  }
+}
+
+void PrintToStandardError(std::string_view text, std::string_view caption) {
   const std::string line = Big5ToUtf8(caption) + ": " + Big5ToUtf8(text) + "\n";
   std::fputs(line.c_str(), stderr);
   std::fflush(stderr);
-  return DefaultAnswer(style);
 }
 
 MessageBoxHook& CurrentHook() {
@@ -50,7 +61,13 @@ MessageBoxHook SetMessageBoxHook(MessageBoxHook hook) {
 int ShowMessageBox(std::string_view big5Text, std::string_view big5Caption, unsigned style) {
   const MessageBoxHook& hook = CurrentHook();
   if (hook) return hook(big5Text, big5Caption, style);
-  return PrintToStandardError(big5Text, big5Caption, style);
+  PrintToStandardError(big5Text, big5Caption);
+  return DefaultAnswer(style);
+}
+
+int AnswerUnattended(std::string_view big5Text, std::string_view big5Caption, unsigned style) {
+  PrintToStandardError(big5Text, big5Caption);
+  return RefusingAnswer(style);
 }
 
 }  // namespace platform

@@ -34,4 +34,10 @@ MessageBoxHook SetMessageBoxHook(MessageBoxHook hook);
 /// text to standard error as UTF-8 and answers with the default button.
 int ShowMessageBox(std::string_view big5Text, std::string_view big5Caption, unsigned style);
 
+/// The hook of a run with nobody at the screen: writes the caption and text to standard
+/// error as the default does, and answers at once with the refusing button (Cancel where the
+/// box offers it, else No, else OK), so that a question ends and nothing is overwritten or
+/// given up for want of an answer.
+int AnswerUnattended(std::string_view big5Text, std::string_view big5Caption, unsigned style);
+
 }  // namespace platform

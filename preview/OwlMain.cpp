@@ -1,7 +1,6 @@
 #include "preview/OwlMain.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "base/Error.h"
@@ -11,7 +10,6 @@
 #include "editor/ui/PrintFileChoice.h"
 #include "exchange/InstallExchangeHooks.h"
 #include "platform/FileSystem.h"
-#include "platform/MessageBox.h"
 #include "platform/draw/FontCatalog.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/WindowApplication.h"
@@ -32,19 +30,8 @@ namespace {
 // The start's state between its steps.
 struct ViewerStart {
   int showState;
-  UnattendedMessages unattended;
   std::unique_ptr<QelApp> app;
-  /// The message-box hook a request with nobody at the screen replaced, put back at the end.
-  std::optional<platform::MessageBoxHook> replacedHook;
 };
-
-// A request that runs with nobody at the screen says what goes wrong where its caller reads.
-void RouteUnattendedMessages(ViewerStart& start) {
-  if (start.unattended == UnattendedMessages::kStandardError &&
-      IsUnattendedViewMode(CurrentRun().UserRights)) {
-    start.replacedHook = platform::SetMessageBoxHook({});
-  }
-}
 
 bool MakeViewerApplication(ViewerStart& start) {
   start.app = std::make_unique<QelApp>();
@@ -71,7 +58,6 @@ bool ActOnCommandLine(ViewerStart& start, int argc, const char* const* argv, int
   if (line.start == StartCase::kParameterFile) {
     const std::string refusal =
         ReadViewRequestItems(line.file.c_str(), argc - line.restFrom, argv + line.restFrom);
-    RouteUnattendedMessages(start);
     // A refused request has nothing to show: it ends here, without a window.
     if (!refusal.empty()) {
       WarningBox(refusal.c_str());
@@ -121,7 +107,7 @@ bool InitViewerEnvironment() {
   return true;
 }
 
-int OwlMain(int argc, const char* const* argv, int showState, UnattendedMessages unattended) {
+int OwlMain(int argc, const char* const* argv, int showState) {
   SetSettingsFileName("ZAVON.INI");
   (void)ReplaceCurrentRun(std::make_unique<RunContext>());
   ResetViewRequest();
@@ -139,10 +125,9 @@ int OwlMain(int argc, const char* const* argv, int showState, UnattendedMessages
   // The papers live in the system directory: a document opened by hand looks for them there
   // as a request's does.
   CurrentRun().UserTableDirectory = CurrentRun().info.SystemPath;
-  ViewerStart start{showState, unattended, nullptr, std::nullopt};
+  ViewerStart start{showState, nullptr};
   const int result = RunViewerStart(start, argc, argv);
   start.app.reset();
-  if (start.replacedHook) platform::SetMessageBoxHook(*start.replacedHook);
   return result;
 }
 

@@ -4,17 +4,12 @@
 
 namespace qelview {
 
-/// Where the messages of a request with nobody at the screen (view modes 5 and 6) go.
-enum class UnattendedMessages {
-  kAsInstalled,    ///< through the message-box hook in place (tests note them there)
-  kStandardError,  ///< to standard error, for the caller to read: no box waits for an answer
-};
-
 /// Runs the program; the process's exit code: 0 after a run that did what was asked, 1 when
 /// a request failed or an error was pending after the start's loads, -1 when the program
-/// cannot start. `showState` is how the frame first shows.
-int OwlMain(int argc, const char* const* argv, int showState = 1,
-            UnattendedMessages unattended = UnattendedMessages::kAsInstalled);
+/// cannot start. `showState` is how the frame first shows. Messages go through the hooks in
+/// place: the program's main makes a request with nobody at the screen write them to
+/// standard error.
+int OwlMain(int argc, const char* const* argv, int showState = 1);
 
 /// The machine's checks (a Chinese TrueType face) and the drawing, printer and exchange
 /// set-up; false, shown, when the program cannot run.

@@ -14,6 +14,7 @@
 #include "preview/OwlMain.h"
 #include "preview/ViewRequest.h"
 #include "shell/RequestItems.h"
+#include "shell/UnattendedRun.h"
 
 namespace {
 
@@ -36,9 +37,10 @@ constexpr char kUsage[] =
     "檔名與值最長 255 個字元，命令列的每一項最長 79 個字元（中文字每字算兩個）；\n"
     "超過的請求不予執行。結束碼：0 完成，1 請求失敗（EXECUTE=4、5 的原因寫在標準錯誤）。\n";
 
-// A request that runs with nobody at the screen (view modes 5 and 6) says where its caller
-// reads why it is refused; so does one whose parameter file cannot be read for its mode.
-bool RefusesOnStandardError(const platform::Big5CommandLine& line) {
+// A request that runs with nobody at the screen (view modes 5 and 6) says every notice and
+// failure where its caller reads them, its refusal included; so does one whose parameter file
+// cannot be read for its mode.
+bool RunsUnattended(const platform::Big5CommandLine& line) {
   const qelview::CommandLine start = qelview::ReadCommandLine(line.Count(), line.Words());
   if (start.start != qelview::StartCase::kParameterFile) return false;
   const std::optional<std::int32_t> execute =
@@ -57,19 +59,23 @@ int main(int argc, char** argv) {
     platform::PrintOut(kUsage);
     return 0;
   }
+  // With nobody at the screen the toolkit's own notes stay out of what the caller reads.
+  const bool unattended = RunsUnattended(line);
+  if (unattended) platform::DropToolkitNotes();
   // What runs of ours that died left in the temporary directory goes first.
   platform::RunFolder::SweepStale(platform::TempDirectory());
   // A word without a Big5 form is refused before anything runs on it, where the run says
   // its other failures.
-  if (!line.Unconvertible().empty() && RefusesOnStandardError(line)) {
+  if (!line.Unconvertible().empty() && unattended) {
     static_cast<void>(PrintUnconvertibleArgumentRefusal(line));
     return 1;
   }
   // Message boxes as real boxes, and the hooks that join the windowless libraries to the
-  // windows; a request with nobody at the screen writes its messages to standard error.
-  // Tests run OwlMain with their own.
+  // windows; a request with nobody at the screen says all on standard error instead, from
+  // its start to its end. Tests run OwlMain with their own hooks.
   if (!InstallWindowHooks()) return -1;
+  std::optional<UnattendedRun> nobodyThere;
+  if (unattended) nobodyThere.emplace();
   if (RefuseUnconvertibleArgument(line)) return 1;
-  return qelview::OwlMain(line.Count(), line.Words(), 1,
-                          qelview::UnattendedMessages::kStandardError);
+  return qelview::OwlMain(line.Count(), line.Words(), 1);
 }

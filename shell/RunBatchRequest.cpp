@@ -9,7 +9,6 @@
 #include "docfile/QELFileData.h"
 #include "docfile/QRNFileData.h"
 #include "platform/FileSystem.h"
-#include "platform/MessageBox.h"
 #include "render/ImageFormats.h"
 #include "shell/BatchRequest.h"
 #include "shell/DocumentFileDispatch.h"
@@ -18,21 +17,9 @@
 #include "shell/QrnFileDispatch.h"
 #include "shell/ReadSystemPath.h"
 #include "shell/RunContext.h"
+#include "shell/UnattendedRun.h"
 
 namespace {
-
-// While it lives, every message box writes to standard error: a conversion runs for an
-// outside program, with nobody to answer a box even where a display is present.
-class MessagesToStandardError {
- public:
-  MessagesToStandardError() : previous(platform::SetMessageBoxHook({})) {}
-  ~MessagesToStandardError() { platform::SetMessageBoxHook(previous); }
-  MessagesToStandardError(const MessagesToStandardError&) = delete;
-  MessagesToStandardError& operator=(const MessagesToStandardError&) = delete;
-
- private:
-  platform::MessageBoxHook previous;
-};
 
 // True when the output was written; a failure's error has been shown.
 bool ConvertForm(const StaticInfo& info) {
@@ -105,7 +92,9 @@ void ReadBatchRequest(BatchRequest& request, const char* parameterFile, int argc
 BatchResult FinishBatchRequest(BatchRequest& request) {
   const char* systemPath = request.Context().info.SystemPath.c_str();
   const bool converting = request.Execute() == BatchRequest::kConvert;
-  std::optional<MessagesToStandardError> quiet;
+  // A conversion runs for an outside program, with nobody to answer a box even where a
+  // display is present.
+  std::optional<UnattendedRun> quiet;
   if (converting) quiet.emplace();
   if (const char* refusal = request.Check()) {
     WarningBox(refusal);

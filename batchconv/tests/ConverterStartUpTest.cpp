@@ -5,7 +5,6 @@
 #include <string>
 
 #include "base/Error.h"
-#include "batchconv/ConverterMessageBox.h"
 #include "batchconv/InitConverterEnvironment.h"
 #include "dispatch/AddressBookClient.h"
 #include "docfile/QELFileData.h"
@@ -20,25 +19,6 @@ namespace {
 
 using namespace platform;
 
-TEST(ConverterMessageBoxTest, EveryBoxIsALineOnStandardErrorAndEveryQuestionIsRefused) {
-  struct Case {
-    unsigned style;
-    int answer;
-  };
-  const Case cases[] = {
-      {MB_OK | MB_ICONWARNING, IDOK},     {MB_OKCANCEL, IDCANCEL},
-      {MB_YESNO | MB_ICONQUESTION, IDNO}, {MB_YESNOCANCEL | MB_DEFBUTTON3, IDCANCEL},
-      {MB_YESNO | MB_DEFBUTTON2, IDNO},
-  };
-  for (const Case& c : cases) {
-    ::testing::internal::CaptureStderr();
-    const int answer = ConverterMessageBox("檔案已存在，是否將之覆蓋？", "注意", c.style);
-    const std::string line = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(answer, c.answer) << c.style;
-    EXPECT_EQ(Utf8ToBig5(line), "注意: 檔案已存在，是否將之覆蓋？\n") << c.style;
-  }
-}
-
 TEST(InitConverterEnvironmentTest, SetsTheConvertersVariantsOfTheSharedCode) {
   ASSERT_TRUE(InitConverterEnvironment());
   EXPECT_EQ(Big5(QELFileData().GetReceiverField()), Big5("受文機關"));
@@ -49,6 +29,10 @@ TEST(InitConverterEnvironmentTest, SetsTheConvertersVariantsOfTheSharedCode) {
   ::testing::internal::CaptureStderr();
   WarningBox("呼叫參數不正確");
   EXPECT_EQ(Utf8ToBig5(::testing::internal::GetCapturedStderr()), "注意: 呼叫參數不正確\n");
+  // Nobody answers its questions: they are refused.
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(ShowMessageBox("檔案已存在，是否將之覆蓋？", "注意", MB_YESNO), IDNO);
+  static_cast<void>(::testing::internal::GetCapturedStderr());
 }
 
 }  // namespace

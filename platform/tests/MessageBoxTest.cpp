@@ -1,5 +1,6 @@
 // Tests of the message-box road: a hook sees the text, caption and style and gives the
-// answer; the default hook writes to standard error and answers with the default button.
+// answer; the default hook writes to standard error and answers with the default button, the
+// unattended one writes there too and refuses.
 #include "platform/MessageBox.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +88,29 @@ TEST_F(MessageBoxTest, TheDefaultWritesCaptionAndTextAsUtf8) {
   const std::string written = ::testing::internal::GetCapturedStderr();
   // <xu> caption: <zhong><wen> text
   EXPECT_EQ(written, "\xE8\xA8\xB1 caption: \xE4\xB8\xAD\xE6\x96\x87 text\n");
+}
+
+// With nobody at the screen every box is a line on standard error and every question is
+// refused, whichever button is the default.
+TEST_F(MessageBoxTest, UnattendedEveryBoxIsALineOnStandardErrorAndEveryQuestionIsRefused) {
+  struct Case {
+    unsigned style;
+    int answer;
+  };
+  const Case cases[] = {
+      {MB_OK | MB_ICONWARNING, IDOK},     {MB_OKCANCEL, IDCANCEL},
+      {MB_YESNO | MB_ICONQUESTION, IDNO}, {MB_YESNOCANCEL | MB_DEFBUTTON3, IDCANCEL},
+      {MB_YESNO | MB_DEFBUTTON2, IDNO},
+  };
+  SetMessageBoxHook(&AnswerUnattended);
+  for (const Case& c : cases) {
+    ::testing::internal::CaptureStderr();
+    const int answer = ShowMessageBox("\xA4\xA4\xA4\xE5 text?", "\xB3\x5C caption", c.style);
+    const std::string line = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(answer, c.answer) << c.style;
+    // <xu> caption: <zhong><wen> text?
+    EXPECT_EQ(line, "\xE8\xA8\xB1 caption: \xE4\xB8\xAD\xE6\x96\x87 text?\n") << c.style;
+  }
 }
 
 // The default answers with the button that MB_DEFBUTTON* marks as the default.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "docfile/tests/LockedPaper.h"
 #include "platform/Big5.h"
 #include "preview/tests/PreviewFixture.h"
 #include "render/tests/PrintFixture.h"
@@ -49,8 +50,8 @@ TEST_F(PreviewProgram, AskedHowItIsCalledItPrintsItsUsage) {
 }
 
 // A request with nobody at the screen that fails ends with 1 and says why on standard error,
-// where its caller reads it: no box waits for an answer. A line longer than the reader takes
-// is refused, the document at its cut name left unprinted.
+// where its caller reads it: no box waits for an answer, nor a password prompt. A line longer
+// than the reader takes is refused, the document at its cut name left unprinted.
 TEST_F(PreviewProgram, AFailedRequestWithNobodyThereSaysWhyOnStandardError) {
   ASSERT_TRUE(WriteWholeFile(dir / "win/zvnux.ini", "[ZVNUX]\r\nDefault=FILE: PDF\r\n"));
   // "IN_FILE=" and the path fill the line's 255 bytes; the request names a longer one.
@@ -60,6 +61,15 @@ TEST_F(PreviewProgram, AFailedRequestWithNobodyThereSaysWhyOnStandardError) {
   const std::string closed = dir / "closed.qel";
   ASSERT_TRUE(CopyFileTo(document.c_str(), closed.c_str()));
   ASSERT_EQ(0, chmod(closed.c_str(), 0));
+  // A document under a password, and the letter's paper under one in a folder of its own.
+  const std::string secret = dir / "密 件.qel";
+  QELFileData protectedDocument;
+  ASSERT_TRUE(protectedDocument.Load(document.c_str(), false));
+  ASSERT_TRUE(protectedDocument.SetPassword("secret"));
+  ASSERT_TRUE(protectedDocument.Save(secret.c_str(), false, false, false, true));
+  const std::string lockedHeader = dir / "locked.txt";
+  ASSERT_NO_FATAL_FAILURE(
+      SaveLockedPaper(system + "/letter.qrn", dir / "locked", "secret", lockedHeader));
   struct Case {
     const char* what;
     std::vector<std::string> lines;
@@ -76,6 +86,13 @@ TEST_F(PreviewProgram, AFailedRequestWithNobodyThereSaysWhyOnStandardError) {
        {"IN_FILE=" + document, "EXECUTE=4", "USE_PAPER=" + paperHeader,
         "PRINT_FILENAME=" + dir / "none/out.pdf"},
        dir / "none/out.pdf"},
+      {"a document under a password",
+       {"IN_FILE=" + secret, "EXECUTE=5", "USE_PAPER=" + paperHeader},
+       reinterpret_cast<const char*>(u8"密碼不正確，不允許閱讀或編輯")},
+      {"a paper under a password",
+       {"IN_FILE=" + document, "EXECUTE=4", "USE_PAPER=" + lockedHeader,
+        "PRINT_FILENAME=" + dir / "locked.pdf"},
+       reinterpret_cast<const char*>(u8"無法載入原公文基本用紙")},
       {"an over-long line",
        {"IN_FILE=" + cut + ".qel", "EXECUTE=4", "PRINT_FILENAME=" + dir / "cut.pdf"},
        reinterpret_cast<const char*>(u8"IN_FILE 這一行超過 255 個字元")},
@@ -93,6 +110,7 @@ TEST_F(PreviewProgram, AFailedRequestWithNobodyThereSaysWhyOnStandardError) {
   }
   EXPECT_FALSE(FileExists((dir / "cut.pdf").c_str()));
   EXPECT_FALSE(FileExists((dir / "closed.pdf").c_str()));
+  EXPECT_FALSE(FileExists((dir / "locked.pdf").c_str()));
 }
 
 // EXECUTE=4 with two copies: with AutoPack each copy is a job of its own, without it both

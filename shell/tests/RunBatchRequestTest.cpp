@@ -15,6 +15,7 @@
 #include "shell/BatchRequest.h"
 #include "shell/RunBatchRequest.h"
 #include "shell/RunContext.h"
+#include "shell/WordConversionWindow.h"
 #include "shell/tests/WordConverterStandIn.h"
 #include "testsupport/Big5Print.h"
 #include "testsupport/PosixSupport.h"
@@ -155,7 +156,17 @@ TEST_F(RunBatchRequestTest, AFailedConversionEndsWithOneAndItsMessageGoesToStand
   }
 }
 
+// Counts its showings: a conversion runs with nobody at the screen, and shows it none.
+struct CountedWordWindow : WordConversionWindow {
+  void Open(bool*) override { ++opened; }
+  void Pump() override {}
+  void Close(bool) override {}
+  int opened = 0;
+};
+
 TEST_F(RunBatchRequestTest, DocumentConversionsWriteTheirOutputAndReportIt) {
+  CountedWordWindow window;
+  WordConversionWindow* previousWindow = SetWordConversionWindow(&window);
   // The papers come from the request's paper-list file.
   SaveFieldForm(work / "paper.qrn", "用紙", {"公文文別", "主旨", "說明"});
   ASSERT_TRUE(
@@ -220,6 +231,8 @@ TEST_F(RunBatchRequestTest, DocumentConversionsWriteTheirOutputAndReportIt) {
           << c.name;
     }
   }
+  SetWordConversionWindow(previousWindow);
+  EXPECT_EQ(window.opened, 0) << "the Word conversion's window showed";
 }
 
 TEST_F(RunBatchRequestTest, AConversionOntoItsInputIsRefusedBeforeAnythingIsWritten) {

@@ -283,6 +283,13 @@ bool ActOnSwitches(Start& start, const StartSwitches& switches, int& exitCode) {
   return false;
 }
 
+// A conversion read ahead runs for an outside program, which learns from the exit code
+// whether its output was written.
+bool ConvertsAhead(const Start& start) {
+  BatchRequest* request = start.ahead != nullptr ? start.ahead->Request() : nullptr;
+  return request != nullptr && request->Execute() == BatchRequest::kConvert;
+}
+
 // A frame still hidden shows once its window is in it: the window's menu, bars and size are
 // then settled in one layout, and the view's store is made once at its final size instead of
 // again at every step.
@@ -295,7 +302,7 @@ void OpenFirstWindow(const Start& start) {
 int RunStart(Start& start) {
   const StartSwitches switches = ParseStartSwitches(start.argc, start.argv);
   if (switches.checksServer) {
-    if (IsServerLocked()) return 0;
+    if (IsServerLocked()) return ConvertsAhead(start) ? 1 : 0;
     if (IsServerVersionNewer() && OfferServerUpdate()) return 0;
   }
   bool flag = false;

@@ -1,18 +1,22 @@
 // The built program as an outside program starts it with a conversion request ("/F",
 // EXECUTE=7): one whose output path is longer than the program keeps is refused with the
 // converter's message, and nothing is written, neither at the path asked nor at the path cut
-// to what the program keeps (another file of the same folder); one of a Word document whose
+// to what the program keeps (another file of the same folder); every notice and failure of a
+// conversion is said on standard error, none waits in a box; one of a Word document whose
 // converter hangs, ended from outside, ends the converter first.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "docfile/tests/LockedPaper.h"
 #include "platform/Big5.h"
 #include "platform/FileSystem.h"
 #include "shell/tests/WordConverterStandIn.h"
 #include "shell/ui/tests/AppFixture.h"
 #include "testsupport/Big5Print.h"
+#include "testsupport/PosixSupport.h"
 #include "testsupport/ToolRunner.h"
 
 namespace apptest {
@@ -74,6 +78,93 @@ TEST_F(Zvqel32Request, AnOutputPathLongerThanKeptIsRefusedAndNothingIsWritten) {
     std::vector<platform::FileInfo> written;
     ASSERT_TRUE(platform::ListDirectory(folder, "*", written));
     EXPECT_TRUE(written.empty()) << written.front().name;
+  }
+}
+
+// Nobody is at the screen of a conversion: what it meets is a line on standard error, never a
+// box that waits (a run that waits is ended at the time limit). A notice lets the conversion
+// go on and write its output; a failure ends it with 1, nothing written.
+TEST_F(Zvqel32Request, AConversionSaysEveryNoticeAndFailureOnStandardError) {
+  const std::string letter = documents + "/來文 一.qel";
+  ASSERT_TRUE(CopyFileTo(sample.c_str(), letter.c_str()));
+  const std::string damaged = documents + "/壞 檔.qel";
+  ASSERT_TRUE(WriteWholeFile(damaged, "not a document"));
+  // The letter's paper in a folder of its own, under a password.
+  const std::string lockedHeader = dir / "locked.txt";
+  ASSERT_NO_FATAL_FAILURE(
+      SaveLockedPaper(system + "/letter.qrn", dir / "locked", "pw", lockedHeader));
+  const std::string text = documents + "/來文 一.txt";
+  const std::string convert = "EXECUTE=7\r\nIN_FORMAT=0\r\nOUT_FORMAT=1\r\n";
+  // What the system directory says of the server: closed for an update, or holding a newer
+  // program and its installer, which the start offers to install (once started, it would
+  // end the start there).
+  using ServerFiles = std::vector<std::pair<std::string, std::string>>;
+  const ServerFiles closed = {{"zvclose.@@@", ""}};
+  const ServerFiles newer = {{"zvqelver.cfg", std::string("ZAVON ZVQEL", 12) + "9.999"},
+                             {"setup32.exe", "#!/bin/sh\n"}};
+  const struct Case {
+    const char* what;
+    std::string lines;
+    std::vector<std::string> items;
+    ServerFiles server;
+    int status;
+    std::string says;
+  } cases[] = {
+      {"a password on the command line, for a user named",
+       convert + "IN_FILE=" + letter + "\r\nOUT_FILE=" + text +
+           "\r\nUSER_UNIT=秘書室\r\nUSER_NAME=王小明\r\nUSER_ID=A01\r\n",
+       {"PASSWORD=x"},
+       {},
+       0,
+       "命令列參數 PASSWORD 已略過：密碼只能寫在參數檔中"},
+      {"a paper under a password",
+       convert + "IN_FILE=" + letter + "\r\nOUT_FILE=" + text + "\r\nUSE_PAPER=" + lockedHeader +
+           "\r\n",
+       {},
+       {},
+       0,
+       "需要密碼"},
+      {"a damaged document",
+       convert + "IN_FILE=" + damaged + "\r\nOUT_FILE=" + text + "\r\n",
+       {},
+       {},
+       1,
+       "資料格式不正確"},
+      {"a missing output folder",
+       convert + "IN_FILE=" + letter + "\r\nOUT_FILE=" + documents + "/無 此/來文 一.txt\r\n",
+       {},
+       {},
+       1,
+       documents + "/無 此/來文 一.txt"},
+      {"the server closed for an update",
+       convert + "IN_FILE=" + letter + "\r\nOUT_FILE=" + text + "\r\n",
+       {},
+       closed,
+       1,
+       "系統管理員正於伺服端進行Zavon公文製作系統主程式更新"},
+      // Nobody answers the offer: it is declined and the conversion goes on.
+      {"a newer program on the server",
+       convert + "IN_FILE=" + letter + "\r\nOUT_FILE=" + text + "\r\n",
+       {},
+       newer,
+       0,
+       "是否進行更新安裝？"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& [name, bytes] : c.server) {
+      ASSERT_TRUE(WriteWholeFile(system + "/" + name, bytes));
+      ASSERT_TRUE(platform::test::MakeExecutable(system + "/" + name));
+    }
+    const platform::test::ToolRun run = Run(c.lines, c.items);
+    ASSERT_FALSE(run.timedOut) << "a box waited for an answer";
+    EXPECT_EQ(run.status, c.status) << Big5(run.err).bytes;
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << Big5(run.err).bytes;
+    // The conversion that went on wrote the letter's text.
+    EXPECT_EQ(c.status == 0, FileExists(text.c_str()));
+    static_cast<void>(RemoveFile(text.c_str(), true));
+    for (const auto& file : c.server)
+      static_cast<void>(RemoveFile((system + "/" + file.first).c_str(), true));
   }
 }
 
