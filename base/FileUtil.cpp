@@ -102,6 +102,12 @@ bool DriveExists(char letter) {
 
 bool MakeDirectory(const char* path) {
   const char* text = OrEmpty(path);
+  // A '?' or '*' is a pattern to the directory tests: such a directory, once made, would
+  // never be found again, so none of its levels is made.
+  if (HasWildcard(text)) {
+    PostError(ERR_MAKE_DIR, text);
+    return false;
+  }
   const bool network = IsPathSeparator(text[0]) && IsPathSeparator(text[1]);
   if (!network) {
     // Each level from the top; the levels that exist already simply fail.

@@ -26,7 +26,8 @@ bool IsDirectory(const char* path);
 bool DriveExists(char letter);
 
 /// Creates the directory and every missing level above it; ERR_MAKE_DIR with the path when
-/// the directory does not exist afterwards.
+/// the directory does not exist afterwards, or at once, making nothing, for a path with a
+/// wildcard.
 [[nodiscard]] bool MakeDirectory(const char* path);
 
 /// Empties the list and adds the names of the subdirectories of the list's first directory

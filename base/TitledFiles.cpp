@@ -43,14 +43,16 @@ TitledCopy CopyUnderNewTitle(const char* source, const char* pattern, const char
 }
 
 TitledRename RenameTitledFile(const char* path, const char* fileName, const char* pattern,
-                              const char* title, std::string& renamed) {
+                              const char* title, std::string& renamed, std::string* reason) {
   char name[PathSize];
   StrCopyBounded(fileName, name, PathSize);
   FilenameAppendix(name, TitledFilesExtension(pattern));
   const std::string directory = TitledFilesDirectoryOf(path);
   const std::string target = IsPlainFileName(name) ? JoinedPath(directory, name) : "";
   ClearError();
+  if (target.empty()) PostError(ERR_BAD_FILENAME);
   if (target.empty() || !RenameFile(path, target.c_str())) {
+    if (reason != nullptr) *reason = GetErrorText();
     ClearError();
     return TitledRename::kNameFailed;
   }

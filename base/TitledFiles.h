@@ -20,7 +20,10 @@ enum class TitledRename { kRenamed, kNameFailed, kTitleTaken, kTitleFailed };
 /// in the same directory, then gives it `title` unless another file of the pattern in that
 /// directory bears the title (kTitleTaken: the file keeps its new name and its old title).
 /// A name that is not a plain file name or a rename that fails (RenameFile never replaces a
-/// file) leaves the file as it was (kNameFailed). `renamed` receives the new path once the
-/// rename succeeded. Errors are cleared.
+/// file) leaves the file as it was (kNameFailed); `reason`, when given, then receives why, as
+/// the error slot held it ("不合法的檔名..." for a name that is no plain file name), or
+/// nothing when nothing said. `renamed` receives the new path once the rename succeeded.
+/// Errors are cleared.
 TitledRename RenameTitledFile(const char* path, const char* fileName, const char* pattern,
-                              const char* title, std::string& renamed);
+                              const char* title, std::string& renamed,
+                              std::string* reason = nullptr);

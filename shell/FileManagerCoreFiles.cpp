@@ -184,12 +184,15 @@ void FileManagerCore::RenameOne(const std::string& entry, const AskNames& ask) {
   std::string fileName = PathFileName(path);
   if (!ask || !ask(title, fileName)) return;
   std::string renamed;
-  switch (
-      RenameTitledFile(path.c_str(), fileName.c_str(), pattern.c_str(), title.c_str(), renamed)) {
+  std::string reason;
+  switch (RenameTitledFile(path.c_str(), fileName.c_str(), pattern.c_str(), title.c_str(), renamed,
+                           &reason)) {
     case TitledRename::kRenamed:
       break;
     case TitledRename::kNameFailed:
-      Warn(ManagerMessage("無法更改%s外部檔名", GetKindName()));
+      // The name asked for, and why where the file utilities said so.
+      Warn(ManagerMessage("無法更改%s外部檔名：\n%s", GetKindName(), fileName) +
+           (reason.empty() ? "" : "\n" + reason));
       break;
     case TitledRename::kTitleTaken:
       Warn(ManagerMessage("%s〔%s〕已存在，\n不允許更改成該內部檔名", GetKindName(), title));

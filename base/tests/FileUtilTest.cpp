@@ -253,6 +253,13 @@ TEST_F(FileUtilTest, MakeDirectoryMakesEveryLevelAndNamesAFailure) {
   const std::string blocked = Path("file") + "/sub";
   EXPECT_FALSE(MakeDirectory(blocked.c_str()));
   EXPECT_EQ(Big5(GetErrorText()), Big5(ErrorMessage(ERR_MAKE_DIR, blocked.c_str())));
+
+  // A directory named with a wildcard would not be found as one: none of it is made.
+  ClearError();
+  const std::string pattern = Path("new") + "/用紙 caf?";
+  EXPECT_FALSE(MakeDirectory(pattern.c_str()));
+  EXPECT_EQ(Big5(GetErrorText()), Big5(ErrorMessage(ERR_MAKE_DIR, pattern.c_str())));
+  EXPECT_FALSE(platform::PathExists(Path("new")));
 }
 
 TEST_F(FileUtilTest, ListingsOfFilesAndSubdirectories) {

@@ -5,7 +5,6 @@
 #include "base/ui/CenterWindow.h"
 #include "base/ui/DirectorySelector.h"
 #include "base/ui/EditBox.h"
-#include "base/ui/UnconvertibleEntry.h"
 
 DirectoryInputEditor::DirectoryInputEditor(platform::TWindow* parent, const char* directory,
                                            const char* prompt)
@@ -29,7 +28,6 @@ void DirectoryInputEditor::Browse() {
 }
 
 void DirectoryInputEditor::CmOk() {
-  if (RefuseUnconvertibleEntry(*this, IDC_DIRECTORY)) return;
   GetDlgItemText(IDC_DIRECTORY, directory_, PathSize);
   TDialog::CmOk();
 }

@@ -9,7 +9,6 @@
 #include "base/ui/DirectoryTree.h"
 #include "base/ui/EditBox.h"
 #include "base/ui/ListBox.h"
-#include "base/ui/UnconvertibleEntry.h"
 
 DirectorySelector::DirectorySelector(platform::TWindow* parent, const char* directory,
                                      const char* caption)
@@ -81,7 +80,6 @@ void DirectorySelector::DirectoryEdited() {
 }
 
 void DirectorySelector::CmOk() {
-  if (RefuseUnconvertibleEntry(*this, IDC_DIRECTORY)) return;
   char text[PathSize];
   GetDlgItemText(IDC_DIRECTORY, text, PathSize);
   char typed[PathSize];

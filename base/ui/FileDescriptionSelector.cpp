@@ -10,7 +10,6 @@
 #include "base/StringUtil.h"
 #include "base/ui/EditBox.h"
 #include "base/ui/ListBox.h"
-#include "base/ui/UnconvertibleEntry.h"
 #include "platform/ui/TCheckBox.h"
 
 namespace {
@@ -124,13 +123,6 @@ void FileDescriptionSelector::NameEdited() {
 void FileDescriptionSelector::ChangeExtension(char* nameText, const char* extension) {
   if (useInternal_ && std::strchr(nameText, '.') == nullptr) return;
   FileSelector::ChangeExtension(nameText, extension);
-}
-
-void FileDescriptionSelector::CmOk() {
-  // The other edit gives the title, or the file name of a title: neither may stand for
-  // another name.
-  if (RefuseUnconvertibleEntry(*this, IDC_OTHER_NAME)) return;
-  FileSelector::CmOk();
 }
 
 bool FileDescriptionSelector::ResolveDirectory(char* directory, char* name) {

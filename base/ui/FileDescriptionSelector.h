@@ -26,8 +26,6 @@ class FileDescriptionSelector : public FileSelector {
                           bool internalAllowed);
 
   void SetupWindow() override;
-  /// The other name is refused first when Big5 cannot write it, as the name is.
-  void CmOk() override;
 
   bool UsesInternalNames() const { return useInternal_; }
   /// The title once the dialog ended with OK (DocumentTitleSize).

@@ -15,7 +15,6 @@
 #include "base/ui/DirectoryTree.h"
 #include "base/ui/EditBox.h"
 #include "base/ui/ListBox.h"
-#include "base/ui/UnconvertibleEntry.h"
 
 namespace {
 
@@ -242,7 +241,6 @@ bool FileSelector::AcceptNameText(char* directory, char* name) {
 }
 
 void FileSelector::CmOk() {
-  if (RefuseUnconvertibleEntry(*this, IDC_NAME)) return;
   char directory[PathSize];
   char name[PathSize];
   if (!AcceptNameText(directory, name)) return;

@@ -7,6 +7,7 @@
 #include "base/StringList.h"
 #include "base/ui/FileSelector.h"
 #include "base/ui/StringInput.h"
+#include "base/ui/UnconvertibleEntry.h"
 #include "platform/draw/DesktopClipboard.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/WindowApplication.h"
@@ -45,6 +46,7 @@ bool InstallWindowHooks() {
   SetPasswordPromptHook(&InputPassword);
   GDI::SetPumpHook(&PumpWhileDrawing);
   SetSelectProgramHook(&PickProgramFile);
+  InstallUnconvertibleEntryRefusal();
   platform::DesktopClipboard::InstallStoreBridge();
   return true;
 }

@@ -27,7 +27,7 @@ FontSizeSelector::FontSizeSelector(platform::TWindow* parent, int size)
     TakePreset();
     CmOk();
   });
-  Responses.AddCommand(IDC_OK, [this] { CmOk(); });
+  AddOkCommand(IDC_OK, [this] { CmOk(); });
   AttachUpDown(*this, IDC_GRADE_SPIN, [this](int delta) { StepGrade(delta); });
   AttachUpDown(*this, IDC_CENTIMETRES_SPIN, [this](int delta) { StepCentimetres(delta); });
 }

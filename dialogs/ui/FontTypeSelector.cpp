@@ -67,7 +67,7 @@ FontTypeSelector::FontTypeSelector(platform::TWindow* parent, const Format& form
         SetBold(this->format.rotation, IsDlgButtonChecked(IDC_BOLD) == platform::BF_CHECKED);
     UpdateSample();
   });
-  Responses.AddCommand(IDC_OK, [this] { TDialog::CmOk(); });
+  AddOkCommand(IDC_OK, [this] { TDialog::CmOk(); });
   AttachUpDown(*this, IDC_ROTATION_SPIN, [this](int delta) { StepRotation(delta); });
 }
 

@@ -55,7 +55,7 @@ PaperPrinterSetting::PaperPrinterSetting(platform::TWindow* parent, const PaperS
   AttachHundredthsSpin(*this, IDC_RIGHT_SPIN, IDC_RIGHT, kLeastOffset, kMostOffset);
   AttachHundredthsSpin(*this, IDC_DOWN_SPIN, IDC_DOWN, kLeastOffset, kMostOffset);
   Responses.AddCommand(IDC_PROPERTIES, [this] { EditProperties(); });
-  Responses.AddCommand(IDC_OK, [this] { CmOk(); });
+  AddOkCommand(IDC_OK, [this] { CmOk(); });
   Responses.AddCommand(IDC_CANCEL, [this] { CmCancel(); });
 }
 

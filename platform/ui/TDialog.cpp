@@ -9,6 +9,7 @@
 #include "platform/ui/DialogBuilder_p.h"
 #include "platform/ui/DialogResourceTable.h"
 #include "platform/ui/DialogWidget_p.h"
+#include "platform/ui/EntryText_p.h"
 #include "platform/ui/QtText_p.h"
 #include "platform/ui/TButton.h"
 #include "platform/ui/TCheckBox.h"
@@ -30,8 +31,15 @@ TDialog::ExecuteHook& DialogExecuteHook() {
   return hook;
 }
 
+TDialog::EntryRefusalHook& DialogEntryRefusalHook() {
+  static TDialog::EntryRefusalHook hook;
+  return hook;
+}
+
 [[maybe_unused]] const bool kTDialogResetRegistered =
     RegisterStateReset("dialog execute hook", [] { DialogExecuteHook() = nullptr; });
+[[maybe_unused]] const bool kTDialogRefusalResetRegistered =
+    RegisterStateReset("dialog entry refusal hook", [] { DialogEntryRefusalHook() = nullptr; });
 
 // The window object of a resource control that the dialog's class did not make.
 TWindow* MakeControl(TDialog* dialog, int id, ControlKind kind) {
@@ -70,7 +78,7 @@ DialogWidget* WidgetOf(const TDialog& dialog) {
 
 TDialog::TDialog(TWindow* parent, int resourceId) : TWindow(parent), resourceId_(resourceId) {
   Attr.Style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE;
-  Responses.AddCommand(IDOK, [this] { CmOk(); });
+  AddOkCommand(IDOK, [this] { CmOk(); });
   Responses.AddCommand(IDCANCEL, [this] { CmCancel(); });
 }
 
@@ -78,6 +86,25 @@ TDialog::~TDialog() = default;
 
 TDialog::ExecuteHook TDialog::SetExecuteHook(ExecuteHook hook) {
   return std::exchange(DialogExecuteHook(), std::move(hook));
+}
+
+TDialog::EntryRefusalHook TDialog::SetEntryRefusalHook(EntryRefusalHook hook) {
+  return std::exchange(DialogEntryRefusalHook(), std::move(hook));
+}
+
+void TDialog::AddOkCommand(unsigned id, TResponseTable::CommandHandler handler) {
+  Responses.AddCommand(id, [this, handler = std::move(handler)] {
+    if (EntriesConvert()) handler();
+  });
+}
+
+bool TDialog::EntriesConvert() {
+  TWindow* entry = FirstUnconvertibleEntry(*this);
+  if (entry == nullptr) return true;
+  // Told first: the message box takes the focus while it shows and gives it back after.
+  if (DialogEntryRefusalHook()) DialogEntryRefusalHook()(*entry, ShownEntryText(*entry));
+  if (IsWindow()) entry->SetFocus();
+  return false;
 }
 
 int TDialog::Execute() {

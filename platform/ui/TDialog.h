@@ -2,9 +2,14 @@
 // with Execute, or made modeless with Create. OK and Cancel (the buttons with ids IDOK and
 // IDCANCEL, Enter, Escape, the close box) arrive as the commands IDOK and IDCANCEL, which
 // run CmOk and CmCancel unless the dialog's table answers them itself.
+//
+// The texts of the edit boxes reach the program in Big5, where a character Big5 lacks would
+// be a '?': the OK command, and any other command a dialog takes its texts with, runs only
+// when every edit box the user can reach holds a text with a Big5 form.
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "platform/MessageBox.h"
 #include "platform/ui/TWindow.h"
@@ -39,11 +44,29 @@ class TDialog : public TWindow {
   /// The Cancel command: the dialog ends with IDCANCEL.
   virtual void CmCancel();
 
+  /// How the program tells the user why OK was refused: called with the first edit box or
+  /// editable combo box (in tab order) whose text holds a character that has no Big5 form,
+  /// and that text to name, in Big5 with '?' for each such character (a password box shows
+  /// its other characters as '*'). The box then takes the focus; the dialog stays open.
+  /// An empty hook removes it; returns the previous.
+  using EntryRefusalHook = std::function<void(const TWindow& entry, const std::string& shown)>;
+  static EntryRefusalHook SetEntryRefusalHook(EntryRefusalHook hook);
+
  protected:
   [[nodiscard]] bool PerformCreate() override;
 
+  /// Answers `id` as a command that takes the texts typed into the dialog, as IDOK does (a
+  /// save or confirm button of its own): `handler` runs only when every edit box and editable
+  /// combo box that the user can reach, enabled and shown, holds a text with a Big5 form.
+  /// Otherwise the first box that does not is refused through the entry refusal hook and
+  /// takes the focus, and the handler does not run: nothing of the texts is used, the dialog
+  /// stays open.
+  void AddOkCommand(unsigned id, TResponseTable::CommandHandler handler);
+
  private:
   void MakeMissingControls();
+  /// False, after the refusal, when an entry has no Big5 form.
+  bool EntriesConvert();
 
   int resourceId_;
   bool running_ = false;

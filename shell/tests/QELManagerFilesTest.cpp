@@ -166,8 +166,15 @@ TEST_F(ManagerFilesTest, RenameChangesNameAndTitleUnlessTheTitleIsTaken) {
        {"b.qel", "c.qel", "ro.qel"},
        "c.qel",
        "新甲",
-       "無法更改文卷外部檔名"},
-      {"新甲", "丁", "b.qel", {"b.qel", "c.qel", "ro.qel"}, "b.qel", "乙", "無法更改文卷外部檔名"},
+       "無法更改文卷外部檔名：\n../x.qel\n不合法的檔名\n檔名中不可包含下列字元\n\\/:*?\"<>"},
+      // A name another file has: the name is said; nothing said why.
+      {"新甲",
+       "丁",
+       "b.qel",
+       {"b.qel", "c.qel", "ro.qel"},
+       "b.qel",
+       "乙",
+       "無法更改文卷外部檔名：\nb.qel"},
       // A read-only document is left alone, unasked.
       {"*唯讀*唯讀", "戊", "e.qel", {"b.qel", "c.qel", "ro.qel"}, "ro.qel", "唯讀", ""},
   };

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "platform/ui/DialogResourceTable.h"
+#include "platform/ui/MessageLoop.h"
 #include "platform/ui/TButton.h"
 #include "platform/ui/TDialog.h"
 #include "platform/ui/TWindow.h"
@@ -65,6 +66,14 @@ class DialogScript {
  private:
   std::map<int, std::deque<Step>> steps_;
 };
+
+/// The id of the control that has the keyboard focus once the events waiting have run (the
+/// window's activation among them); -1 when none of ours has it.
+inline int FocusId() {
+  platform::PumpMessages();
+  const platform::TWindow* focus = platform::TWindow::GetFocus();
+  return focus != nullptr ? focus->GetId() : -1;
+}
 
 /// A notification of the control `id` as the platform sends it for the user's action.
 inline void Notify(platform::TWindow& dialog, int id, unsigned code) {

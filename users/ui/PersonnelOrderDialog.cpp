@@ -74,12 +74,13 @@ PersonnelOrderDialog::PersonnelOrderDialog(platform::TWindow* parent, int resour
       fieldOrder(std::move(fieldOrder)) {
   AddEdit(IDC_NAME, 12);
   AddEdit(IDC_ID, 11);
-  Responses.AddCommand(IDC_CONFIRM, [this] { CmOk(); });
+  // Each of these keeps the shown record's texts.
+  AddOkCommand(IDC_CONFIRM, [this] { CmOk(); });
+  AddOkCommand(IDC_ADD, [this] { CmAdd(); });
+  AddOkCommand(IDC_PREVIOUS, [this] { CmPrevious(); });
+  AddOkCommand(IDC_NEXT, [this] { CmNext(); });
   Responses.AddCommand(IDC_DISCARD, [this] { CmCancel(); });
-  Responses.AddCommand(IDC_ADD, [this] { CmAdd(); });
   Responses.AddCommand(IDC_DELETE, [this] { CmDelete(); });
-  Responses.AddCommand(IDC_PREVIOUS, [this] { CmPrevious(); });
-  Responses.AddCommand(IDC_NEXT, [this] { CmNext(); });
   // Enter steps through the fields; Esc (and the close box) must not drop the entries.
   Responses.AddCommand(platform::IDOK, [this] { FocusNextField(); });
   Responses.AddCommand(platform::IDCANCEL, [] {});

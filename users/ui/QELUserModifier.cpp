@@ -88,7 +88,9 @@ QELUserModifier::QELUserModifier(platform::TWindow* parent, const char* systemPa
   Responses.AddNotify(IDC_DICTIONARY, platform::EN_CHANGE,
                       [this](const TMessage&) { DictionaryEdited(); });
   Responses.AddCommand(IDC_BROWSE, [this] { Browse(); });
-  Responses.AddCommand(IDC_SAVE, [this] { Save(); });
+  // Enter only steps to the next box; the save button takes the texts, as OK does elsewhere.
+  Responses.AddCommand(platform::IDOK, [this] { CmOk(); });
+  AddOkCommand(IDC_SAVE, [this] { Save(); });
 }
 
 QELUserModifier::~QELUserModifier() { static_cast<void>(stream_.Close()); }

@@ -12,6 +12,7 @@
 #include "base/Error.h"
 #include "base/File.h"
 #include "base/FileUtil.h"
+#include "base/ui/UnconvertibleEntry.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/TComboBox.h"
 #include "platform/ui/TDialog.h"
@@ -64,6 +65,7 @@ class SelectorTest : public dialogtest::DialogTest {
     DialogTest::SetUp();
     RegisterDialogs({100, 107, 108, 116});
     ClearError();
+    InstallUnconvertibleEntryRefusal();
     platform::SetMessageBoxHook([this](std::string_view text, std::string_view, unsigned) {
       boxes.emplace_back(text);
       return platform::IDOK;

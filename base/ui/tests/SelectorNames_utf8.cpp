@@ -13,7 +13,7 @@
 #include "base/ui/FileSelector.h"
 #include "base/ui/tests/SelectorFixture.h"
 #include "platform/Big5.h"
-#include "platform/ui/tests/UiTestSupport.h"
+#include "platform/ui/tests/KeyEventSupport.h"
 
 namespace selectortest {
 namespace {
@@ -32,12 +32,7 @@ class SelectorNames : public SelectorTest {
 
   /// What the clerk types into the edit, as an input method commits it (UTF-8).
   static void Type(TDialog& dialog, int id, const std::string& utf8) {
-    auto* line = qobject_cast<QLineEdit*>(platform::test::ClientWidget(*dialog.GetDlgItem(id)));
-    ASSERT_NE(line, nullptr) << id;
-    line->clear();
-    QInputMethodEvent commit;
-    commit.setCommitString(QString::fromStdString(utf8));
-    QCoreApplication::sendEvent(line, &commit);
+    platform::test::TypeInto(*dialog.GetDlgItem(id), utf8);
   }
 
   StringList types;

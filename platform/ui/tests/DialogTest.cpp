@@ -22,6 +22,7 @@
 #include "platform/ui/TRadioButton.h"
 #include "platform/ui/TStatic.h"
 #include "platform/ui/TUpDown.h"
+#include "platform/ui/tests/KeyEventSupport.h"
 #include "platform/ui/tests/UiTestSupport.h"
 
 namespace platform {
@@ -361,6 +362,120 @@ TEST_F(DialogTest, AModelessDialogClosesItsWindowAndTheObjectStays) {
   EXPECT_FALSE(dialog.GetDlgItem(kName)->IsWindow());
   ASSERT_TRUE(dialog.Create());  // made again from its resource
   EXPECT_EQ(dialog.GetDlgItemText(kName), "Ann");
+}
+
+// The boxes a clerk types into, for the check of their texts at OK.
+constexpr char kEntriesResource[] =
+    "dialog 901 \"Entries\"\n"
+    "row\n"
+    "edit 101 width 80\n"
+    "combo 102 editable width 80\n"
+    "edit 103 password width 80\n"
+    "row\n"
+    "edit 104 width 80\n"
+    "edit 105 width 80\n"
+    "buttons\n"
+    "button 1 \"OK\" default\n"
+    "button 3 \"Save\"\n"
+    "button 4 \"Browse\"\n"
+    "button 2 \"Cancel\"\n";
+constexpr int kTitle = 101, kKind = 102, kSecret = 103, kOff = 104, kHidden = 105;
+constexpr int kSave = 3, kBrowse = 4;
+
+// A dialog with a save button of its own beside OK, and a button that takes no text.
+class EntriesDialog : public TDialog {
+ public:
+  EntriesDialog() : TDialog(nullptr, 901) {
+    AddOkCommand(kSave, [this] { taken.push_back("save"); });
+    Responses.AddCommand(kBrowse, [this] { taken.push_back("browse"); });
+  }
+  void SetupWindow() override {
+    TDialog::SetupWindow();
+    GetDlgItem(kOff)->EnableWindow(false);
+    GetDlgItem(kHidden)->Show(SW_HIDE);
+  }
+  void CmOk() override {
+    taken.push_back("ok");
+    TDialog::CmOk();
+  }
+  std::vector<std::string> taken;
+};
+
+TEST_F(DialogTest, OkRefusesATextWithoutABig5FormAndStaysOnItsBox) {
+  std::string error;
+  ASSERT_TRUE(DialogResourceTable::Register(kEntriesResource, error)) << error;
+  struct Refusal {
+    int id;
+    std::string shown;
+  };
+  std::vector<Refusal> refusals;
+  TDialog::SetEntryRefusalHook([&](const TWindow& entry, const std::string& shown) {
+    refusals.push_back({entry.GetId(), shown});
+  });
+  const std::string cafe = "caf\xC3\xA9 1";  // U+00E9 has no Big5 code
+  const std::string chinese = "\xE5\x85\xAC\xE6\x96\x87 \xE7\x94\xB2 1";
+  const auto click = [](int id) -> std::function<void(TDialog&)> {
+    return [id](TDialog& d) { static_cast<TButton*>(d.GetDlgItem(id))->Click(); };
+  };
+  const auto ok = click(IDOK);
+  const auto enter = [](TDialog& d) { test::PressKey(*d.GetDlgItem(kTitle), test::key::kReturn); };
+  const std::vector<std::string> none;
+  const struct Case {
+    const char* what;
+    std::vector<std::pair<int, std::string>> typed;
+    std::function<void(TDialog&)> end;
+    int refused;  ///< the box named and focused; 0: none
+    std::string shown;
+    std::vector<std::string> taken;
+  } cases[] = {
+      {"an edit box, OK clicked", {{kTitle, cafe}}, ok, kTitle, "caf? 1", none},
+      {"an edit box, Enter", {{kTitle, cafe}}, enter, kTitle, "caf? 1", none},
+      {"an editable combo box", {{kKind, cafe}}, ok, kKind, "caf? 1", none},
+      // Named with no more of it than its dots show.
+      {"a password box", {{kSecret, cafe}}, ok, kSecret, "***?**", none},
+      {"the first in tab order", {{kSecret, cafe}, {kKind, cafe}}, ok, kKind, "caf? 1", none},
+      {"a save button of the dialog's", {{kTitle, cafe}}, click(kSave), kTitle, "caf? 1", none},
+      {"a button that takes no text", {{kTitle, cafe}}, click(kBrowse), 0, "", {"browse"}},
+      {"boxes the clerk cannot reach", {{kOff, cafe}, {kHidden, cafe}}, ok, 0, "", {"ok"}},
+      {"Chinese with blanks", {{kTitle, chinese}}, ok, 0, "", {"ok"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    refusals.clear();
+    EntriesDialog dialog;
+    bool stayed = false;
+    TWindow* focus = nullptr;
+    TDialog::SetExecuteHook([&](TDialog& d) {
+      for (const auto& [id, text] : c.typed) test::TypeInto(*d.GetDlgItem(id), text);
+      d.GetDlgItem(IDCANCEL)->SetFocus();
+      c.end(d);
+      stayed = d.IsModal();
+      QCoreApplication::processEvents();  // the activation the focus waits for
+      focus = TWindow::GetFocus();
+    });
+    const int code = dialog.Execute();
+    EXPECT_EQ(dialog.taken, c.taken);
+    if (c.refused == 0) {
+      EXPECT_TRUE(refusals.empty());
+      continue;
+    }
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(code, IDCANCEL);
+    ASSERT_EQ(refusals.size(), 1u);
+    EXPECT_EQ(refusals[0].id, c.refused);
+    EXPECT_EQ(refusals[0].shown, c.shown);
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->GetId(), c.refused);
+  }
+  // Without a hook to say it the text is still refused.
+  TDialog::SetEntryRefusalHook({});
+  EntriesDialog dialog;
+  TDialog::SetExecuteHook([&](TDialog& d) {
+    test::TypeInto(*d.GetDlgItem(kTitle), cafe);
+    ok(d);
+  });
+  EXPECT_EQ(dialog.Execute(), IDCANCEL);
+  EXPECT_TRUE(dialog.taken.empty());
 }
 
 TEST_F(DialogTest, ADialogWithoutItsResourceOrWithAWrongControlClassIsNotMade) {

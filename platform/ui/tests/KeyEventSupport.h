@@ -3,10 +3,13 @@
 // (Qt's key numbers); printable keys are also their upper-case ASCII codes.
 #pragma once
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QString>
+#include <string>
 
 #include "platform/ui/tests/UiTestSupport.h"
 
@@ -48,6 +51,19 @@ inline void CommitText(const TWindow& window, const char* utf8) {
   QInputMethodEvent commit;
   commit.setCommitString(QString::fromUtf8(utf8));
   QCoreApplication::sendEvent(ClientWidget(window), &commit);
+}
+
+/// Replaces the whole text of an edit box or an editable combo box with `utf8`, committed by
+/// an input method as a clerk types it.
+inline void TypeInto(const TWindow& box, const std::string& utf8) {
+  QWidget* client = ClientWidget(box);
+  if (auto* combo = qobject_cast<QComboBox*>(client)) client = combo->lineEdit();
+  auto* line = qobject_cast<QLineEdit*>(client);
+  ASSERT_NE(line, nullptr) << box.GetId();
+  line->selectAll();
+  QInputMethodEvent commit;
+  commit.setCommitString(QString::fromStdString(utf8));
+  QCoreApplication::sendEvent(line, &commit);
 }
 
 }  // namespace platform::test

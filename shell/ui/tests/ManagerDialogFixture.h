@@ -21,6 +21,7 @@
 #include "base/Settings.h"
 #include "base/StringUtil.h"
 #include "base/ui/ReFileName.h"
+#include "base/ui/UnconvertibleEntry.h"
 #include "dispatch/SimpleMapi.h"
 #include "editor/ui/EditorHost.h"
 #include "platform/MessageBox.h"
@@ -108,6 +109,7 @@ class ManagerDialogTest : public ManagerFixture {
     ASSERT_TRUE(platform::EnsureWindowApplication());
     for (const int id : {400, 105, 108, 109, 223, 225, 232, 248}) dialogtest::RegisterDialog(id);
     ClearError();
+    InstallUnconvertibleEntryRefusal();
     gPasswords.clear();
     previousPrompt = SetPasswordPromptHook(&TypePassword);
     previousHost = EditorHost::Install(&host);

@@ -14,10 +14,12 @@
 #include "base/ui/ReFileName.h"
 #include "base/ui/StringInput.h"
 #include "docfile/QELFileData.h"
+#include "platform/Big5.h"
 #include "platform/ui/TComboBox.h"
 #include "platform/ui/WindowMessages.h"
 #include "shell/ui/QEL2Manager.h"
 #include "shell/ui/tests/ManagerDialogFixture.h"
+#include "shell/ui/tests/UserActions.h"
 
 namespace managerui {
 namespace {
@@ -138,6 +140,59 @@ TEST_F(ManagerDialogTest, RenameToATakenTitleRenamesTheFileKeepsTheTitleAndSaysS
   EXPECT_EQ(boxes, (Texts{"文卷〔乙〕已存在，\n不允許更改成該內部檔名"}));
   EXPECT_EQ(Names("docs"), (Texts{"b.qel", "renamed.qel"}));
   EXPECT_EQ(Title(Doc("renamed.qel")), "甲");
+}
+
+TEST_F(ManagerDialogTest, RenameRefusesANameBig5CannotWriteAndWritesNothing) {
+  const auto utf8 = [](const char* big5) { return platform::Big5ToUtf8(big5); };
+  const std::string cafe = "caf\xC3\xA9";  // U+00E9 has no Big5 code
+  const std::string refusal = "檔名或參數含有 Big5 字集以外的字元（以 ? 標示），無法使用：\n";
+  constexpr int kTitleBox = ReFileName::IDC_TITLE, kNameBox = ReFileName::IDC_FILE_NAME;
+  const struct Case {
+    const char* what;
+    std::string title, fileName;  ///< typed (UTF-8); empty: left as shown
+    int refusedBox;               ///< 0: taken
+    std::string refusal;
+    Texts files;
+  } cases[] = {
+      {"the internal name", cafe + utf8(" 題"), "", kTitleBox, refusal + "caf? 題", {"a.qel"}},
+      {"the file name", "", cafe + ".qel", kNameBox, refusal + "caf?.qel", {"a.qel"}},
+      {"Chinese with blanks", utf8("公文 新 題"), utf8("公文 一"), 0, "", {"公文 一.qel"}},
+  };
+  MakeOne({.file = "a.qel", .title = "甲"});
+  const std::string bytes = ReadWholeFile(Doc("a.qel"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    boxes.clear();
+    bool stayed = false;
+    int focused = 0;
+    On(400, [&](TDialog& dialog) {
+      On(ReFileName::IDD_RENAME, [&](TDialog& names) {
+        if (!c.title.empty()) apptest::TypeIntoBox(*names.GetDlgItem(kTitleBox), c.title);
+        if (!c.fileName.empty()) apptest::TypeIntoBox(*names.GetDlgItem(kNameBox), c.fileName);
+        names.GetDlgItem(platform::IDCANCEL)->SetFocus();
+        Click(names, platform::IDOK);
+        stayed = names.IsModal();
+        focused = dialogtest::FocusId();
+        if (stayed) Click(names, platform::IDCANCEL);
+      });
+      Select(dialog, "甲");
+      Click(dialog, QELManager::IDC_RENAME);
+      Click(dialog, QELManager::IDC_CLOSE);
+    });
+    RunManager();
+    EXPECT_EQ(Names("docs"), c.files);
+    if (c.refusedBox == 0) {
+      EXPECT_FALSE(stayed);
+      EXPECT_TRUE(boxes.empty());
+      EXPECT_EQ(Title(Doc("公文 一.qel")), "公文 新 題");
+      continue;
+    }
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(focused, c.refusedBox);
+    EXPECT_EQ(boxes, (Texts{c.refusal}));
+    EXPECT_EQ(Title(Doc("a.qel")), "甲");
+    EXPECT_TRUE(ReadWholeFile(Doc("a.qel")) == bytes) << "the document was written";
+  }
 }
 
 TEST_F(ManagerDialogTest, CopyUnderANewTitleAndIntoAnotherDirectory) {

@@ -1,10 +1,12 @@
 // The user's hands on the application's frame for its tests, kept in a source of their own
 // since Qt's headers do not compile in the tests' Big5 sources: a menu item chosen with the
-// mouse, a tool-bar button clicked, a key pressed; and the menu bar watched meanwhile.
+// mouse, a tool-bar button clicked, a key pressed, a box typed into; and the menu bar watched
+// meanwhile.
 #pragma once
 
 #include <memory>
 #include <set>
+#include <string>
 
 namespace platform {
 class TDockableControlBar;
@@ -33,6 +35,9 @@ bool ClickBarButton(const platform::TDockableControlBar& bar, int command);
 /// Ctrl and an upper-case letter pressed in `window`, as the desktop delivers a key to the
 /// window with the focus.
 void PressCtrlLetter(const platform::TWindow& window, char letter);
+
+/// The whole text of a dialog's edit box replaced by `utf8`, as an input method commits it.
+void TypeIntoBox(const platform::TWindow& box, const std::string& utf8);
 
 /// Runs the deferred deletions that the loop running now serves when it turns next (those
 /// asked for since it last turned), as they are served before the next input arrives.

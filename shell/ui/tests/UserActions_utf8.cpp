@@ -26,6 +26,10 @@ void PressCtrlLetter(const platform::TWindow& window, char letter) {
   platform::test::PressKey(window, letter, platform::test::kCtrl);
 }
 
+void TypeIntoBox(const platform::TWindow& box, const std::string& utf8) {
+  platform::test::TypeInto(box, utf8);
+}
+
 void ServeDeferredDeletions() { platform::test::ServeDeferredDeletions(); }
 
 struct MenuBarWatch::Bar {

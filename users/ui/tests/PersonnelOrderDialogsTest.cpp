@@ -26,11 +26,7 @@ using Machinery = MachineryDataManager;
 
 constexpr char kValidId[] = "A123456789";
 
-int FocusId() {
-  platform::PumpMessages();
-  platform::TWindow* focus = platform::TWindow::GetFocus();
-  return focus ? focus->GetId() : -1;
-}
+using dialogtest::FocusId;
 
 void Focus(TDialog& dialog, int id) {
   dialog.GetDlgItem(id)->SetFocus();

@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/Big5.h"
 #include "platform/SecureBuffer.h"
 #include "users/LoginResult.h"
 #include "users/SignatureSettings.h"
 #include "users/SignedInSecret.h"
 #include "users/UserSealSetup.h"
 #include "users/ui/PasswordBoxes.h"
+#include "users/ui/tests/TypedText.h"
 #include "users/ui/tests/UserDialogFixture.h"
 
 namespace logintest {
@@ -83,6 +85,47 @@ TEST_F(QELUserModifierTest, CancelReturnsTheStoredDetailsAndSavingChecksThePassw
   // The missing directories were offered for creation (and made: the boxes answer OK).
   EXPECT_TRUE(IsDirectory(work.c_str()));
   EXPECT_TRUE(IsDirectory((system + "/qrn").c_str()));
+}
+
+TEST_F(QELUserModifierTest, AWorkDirectoryBig5CannotWriteIsRefusedAndNothingIsStored) {
+  const std::string refusal = "檔名或參數含有 Big5 字集以外的字元（以 ? 標示），無法使用：\n";
+  const struct Case {
+    const char* what;
+    std::string typed;    ///< UTF-8
+    std::string refusal;  ///< empty: taken
+  } cases[] = {
+      {"a letter Big5 lacks", dir / (platform::Big5ToUtf8("用紙 caf") + "\xC3\xA9"),
+       refusal + (dir / "用紙 caf?")},
+      {"Chinese with blanks", dir / platform::Big5ToUtf8("用紙 甲 乙"), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    boxes.clear();
+    bool stayed = false;
+    int focused = 0;
+    steps.push_back([&](TDialog& dialog) {
+      TypeIntoBox(*dialog.GetDlgItem(Modifier::IDC_WORK), c.typed);
+      dialog.GetDlgItem(platform::IDCANCEL)->SetFocus();
+      dialogtest::Click(dialog, Modifier::IDC_SAVE);
+      stayed = dialog.IsModal();
+      focused = dialogtest::FocusId();
+      if (stayed) dialogtest::Click(dialog, platform::IDCANCEL);
+    });
+    UserDetails details;
+    RunQELUserModifier(nullptr, system.c_str(), 1, nullptr, nullptr, false, details);
+    const std::string big5 = platform::Utf8ToBig5(c.typed);
+    if (c.refusal.empty()) {
+      EXPECT_FALSE(stayed);
+      EXPECT_EQ(big5, details.workDirectory);
+      EXPECT_TRUE(IsDirectory(big5.c_str()));
+      continue;
+    }
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(Modifier::IDC_WORK, focused);
+    EXPECT_EQ(std::vector<std::string>{c.refusal}, boxes);  // no folder offered
+    EXPECT_EQ("", details.workDirectory);
+    EXPECT_FALSE(platform::test::NativeExists(c.typed));
+  }
 }
 
 TEST_F(QELUserModifierTest, ANewPasswordSealsTheSealFileAgain) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/ui/ComboBox.h"
+#include "base/ui/UnconvertibleEntry.h"
 #include "platform/ui/TDialog.h"
 #include "platform/ui/WindowSnapshot.h"
 #include "testsupport/Screenshots.h"
@@ -20,6 +21,7 @@ class UserDialogFixture : public LoginFixture {
   void SetUp() override {
     LoginFixture::SetUp();
     ASSERT_TRUE(platform::EnsureWindowApplication());
+    InstallUnconvertibleEntryRefusal();
     platform::TDialog::SetExecuteHook([this](platform::TDialog& dialog) {
       ASSERT_FALSE(steps.empty()) << "dialog " << dialog.GetResourceId() << " not expected";
       const auto step = steps.front();
