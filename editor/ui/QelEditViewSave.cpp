@@ -1,6 +1,6 @@
-// Saving the document from the view: Save under the present name, Save As in any format the
-// system writes, the XML Save As, and the copies a save keeps (the previous version, the
-// backup copy, the outside caller's backup).
+// Saving the document from the view: Save under the present name (beside a file it cannot
+// write whole, never over it), Save As in any format the system writes, the XML Save As, and
+// the copies a save keeps (the previous version, the backup copy, the outside caller's backup).
 #include <cstdio>
 #include <cstring>
 
