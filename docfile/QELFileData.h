@@ -487,6 +487,9 @@ class QELFileData : public Object {
   /// that folder) is left out and makes the result false, error 33 naming the path tried;
   /// the rest is read all the same.
   [[nodiscard]] bool ImportText(const char* path, bool ignorePaperHeader);
+  /// Whether ImportText reads the file as tagged text, the only form of it ExportText
+  /// writes: neither an exchange-failure list nor Notes text. False when it cannot be read.
+  static bool IsTaggedTextFile(const char* path);
   /// The paper header lines from "檔名型態：中文" on.
   [[nodiscard]] bool WritePaperHeader(BaseFileIO& stream);
   /// "用紙目錄：" and the paper directory list, then the paper header.

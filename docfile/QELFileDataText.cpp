@@ -265,6 +265,21 @@ bool QELFileData::ImportText(const char* path, bool ignorePaperHeader) {
   return read && closed && pushed && allAttached;
 }
 
+bool QELFileData::IsTaggedTextFile(const char* path) {
+  if (HasExtension(path, kFailureListExtension)) return false;
+  const bool pending = HasError();
+  File file(path);
+  if (!file.Open("r")) {
+    if (!pending) ClearError();  // a question, not a read: nothing to report
+    return false;
+  }
+  char line[kLineSize];
+  std::int32_t start = 0;
+  const bool tagged = NextNonEmptyLine(file, line, start) && BeginsWithMark(line);
+  static_cast<void>(file.Close());
+  return tagged;
+}
+
 bool QELFileData::WritePaperHeader(BaseFileIO& stream) {
   if (!stream.WriteLine("檔名型態：中文")) return false;
   if (hasTemplate) return stream.WriteLine(("公文用紙：" + templateName).c_str());

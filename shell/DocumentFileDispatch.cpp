@@ -170,3 +170,20 @@ bool ExportDocumentFile(QELFileData& doc, int type, const char* path, bool sgmlT
   }
   return Checked(written, ERR_WRITE, path);
 }
+
+bool WritesBackWhole(int type, const char* path) {
+  switch (type) {
+    case DOC_FILE_QEL:
+    case DOC_FILE_TEMPLATE:
+    case DOC_FILE_EDI:
+    case DOC_FILE_OFM:
+    case DOC_FILE_SGML:
+    case DOC_FILE_TAGGED_SGML:
+    case DOC_FILE_XML:
+      return true;
+    case DOC_FILE_TEXT:
+      return QELFileData::IsTaggedTextFile(OrEmpty(path));
+    default:
+      return false;
+  }
+}

@@ -29,3 +29,11 @@ inline constexpr char kMultiLineXmlText[] = "文中含有多行編排內容，�
 /// typesetting. False, always with an error posted, when nothing or not all was written.
 [[nodiscard]] bool ExportDocumentFile(QELFileData& doc, int type, const char* path, bool sgmlText,
                                       const char* name);
+
+/// Whether writing the document as `type` over `path`, a file the import read as `type`,
+/// writes that file's own format whole, so that Save may write over it: the document file,
+/// the template, the tagged text and the exchange files. Not the plain text (written back
+/// as its key fields alone), the field text (read as tagged text, written as Notes text),
+/// the word-processor document (written as exchange text), nor the types without a writer;
+/// nor a type-1 file that the import reads as Notes text or as an exchange-failure list.
+[[nodiscard]] bool WritesBackWhole(int type, const char* path);

@@ -155,6 +155,9 @@ class QelEditView : public ContentEditView {
   std::string titleText;
   int openFileType = 0;
   int saveBackType = 0;
+  /// Whether Save may write over the file at the document path in the save-back type: the
+  /// view did not read it, or read it in that type, whose writer writes that format whole.
+  bool documentPathWritable = true;
   std::string parameterPath;
   std::string paperListPath;
   bool odmaInUse = false;
@@ -769,6 +772,24 @@ class QelEditView : public ContentEditView {
   void DropEmptyCells();
   /// The timed backup of `target`, and the one a document without a path took, deleted.
   void RemoveTimedBackups(const std::string& target);
+  /// Whether the document path names a file the view read and Save may not write over; taken
+  /// once, before the import.
+  bool DocumentPathReadOnly() const;
+  /// The document file Save writes: the document path itself for a document or template
+  /// that may be written there, else the same path with the extension "qel".
+  std::string SaveTarget() const;
+  /// Whether Save writes the document back to the document path in the save-back type.
+  bool ExportsBack() const;
+  /// Whether the document came from a file of another format that Save leaves alone, so that
+  /// the document file it writes is not yet the view's own (the clerk's open, not a
+  /// caller's request, whose hand-back names that file as it is).
+  bool SavesBesideOpenedFile() const;
+  /// The first Save of such a document: its document file, or Save As when a file of that
+  /// name is there already; the file written becomes the view's.
+  bool SaveBesideOpenedFile();
+  /// The writing part of Save: previous version, backup copy, the document file `target`,
+  /// the format written back when `exportBack`; flags cleared on success.
+  bool WriteSave(const std::string& target, bool exportBack);
 
   // ======================================================================================
   // Closing and the hand-back to outside callers (QelEditViewClose.cpp)

@@ -114,6 +114,7 @@ void QelEditView::TakeRequest() {
     char full[kPathSize];
     documentPath = FullPathName(request.documentPath.c_str(), full) ? full : request.documentPath;
   }
+  documentPathWritable = !DocumentPathReadOnly();
   request.documentDirectories = AbsoluteList(request.documentDirectories);
   request.backupDirectories = AbsoluteList(request.backupDirectories);
   request.paperDirectories = AbsoluteList(request.paperDirectories);

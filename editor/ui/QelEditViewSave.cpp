@@ -1,6 +1,6 @@
-// Saving the document from the view: Save under the present name, Save As in any format the
-// system writes, the XML Save As, and the copies a save keeps (the previous version, the
-// backup copy, the outside caller's backup).
+// Saving the document from the view: Save under the present name (beside a file it cannot
+// write whole, never over it), Save As in any format the system writes, the XML Save As, and
+// the copies a save keeps (the previous version, the backup copy, the outside caller's backup).
 #include <cstdio>
 #include <cstring>
 
@@ -40,6 +40,15 @@ bool IsTextType(int type) {
 
 bool HasExtension(const std::string& name) { return std::strchr(name.c_str(), '.') != nullptr; }
 
+/// The internal name a file name gives: without its extension, when longer than one
+/// character.
+std::string InternalNameOf(const std::string& name) {
+  if (name.size() <= 1) return name;
+  char base[PathSize] = {};
+  DepartFilenameAppendix(name.c_str(), base, nullptr);
+  return base[0] != '\0' ? std::string(base) : name;
+}
+
 /// The text cut to `size` bytes on a character boundary and at its first line end.
 std::string FirstLine(const char* text, std::size_t size) {
   std::string line;
@@ -72,18 +81,39 @@ bool QelEditView::PerformSave() {
   if (openMode != kModeNormal) return false;
   CommitPendingGraph();
   if (documentPath.empty()) return SaveAs(false);
+  if (SavesBesideOpenedFile()) return SaveBesideOpenedFile();
+  return WriteSave(SaveTarget(), ExportsBack());
+}
+
+bool QelEditView::SaveBesideOpenedFile() {
+  const std::string target = SaveTarget();
+  // A document file of that name is not this view's: the clerk chooses in Save As, which
+  // asks before it replaces one.
+  if (FileExists(target.c_str())) return SaveAs(false);
+  // The file is listed by the title its window gets, as after Save As.
+  const std::string kept = document.GetName();
+  const std::string name = InternalNameOf(titleText);
+  document.SetName(name.c_str());
+  if (!WriteSave(target, false)) {
+    document.SetName(kept.c_str());
+    return false;
+  }
+  AdoptSavedFile(DOC_FILE_QEL, target, name, false);
+  return true;
+}
+
+bool QelEditView::WriteSave(const std::string& target, bool exportBack) {
   if (RefusesExchange()) return false;
   if (saveBackType == DOC_FILE_QEL && !CheckExchangeFields()) return false;
   if (saveBackType == DOC_FILE_XML && CheckLineStartBlanks()) return false;
-  const bool isTemplate = saveBackType == DOC_FILE_TEMPLATE;
-  const std::string target =
-      IsDocumentOrTemplate(saveBackType) ? documentPath : PathWithExtension(documentPath, "qel");
+  // A template is written by the template writer alone, over its own file.
+  const bool templateOnly = exportBack && saveBackType == DOC_FILE_TEMPLATE;
   DropEmptyCells();
   ClearError();
   if (!document.CheckExportFields()) ShowError();  // said, but no reason to stop
   // Every check is behind us: only now is the old file copied aside, and it is replaced
   // only by a complete new one, so a refused or failed save leaves it where it was.
-  if (!isTemplate) {
+  if (!templateOnly) {
     if (settings.saveBackup != 0 && FileExists(target.c_str()) &&
         !KeepPreviousVersion(target, "qe#")) {
       ShowError();
@@ -92,8 +122,8 @@ bool QelEditView::PerformSave() {
     if (settings.saveBackup2 != 0)
       WriteBackupCopy(request.backupDirectories.c_str(), PathFileName(target).c_str());
   }
-  bool saved = isTemplate || SaveTo(target.c_str());
-  if (saved && saveBackType != DOC_FILE_QEL)
+  bool saved = templateOnly || SaveTo(target.c_str());
+  if (saved && exportBack)
     saved = ExportDocumentFile(document, saveBackType, documentPath.c_str(),
                                request.exchangeConversion, documentPath.c_str());
   if (!saved) {
@@ -105,6 +135,30 @@ bool QelEditView::PerformSave() {
   WriteXmlBackup();
   RemoveTimedBackups(target);
   return true;
+}
+
+bool QelEditView::DocumentPathReadOnly() const {
+  if (documentPath.empty()) return false;
+  const char* path = documentPath.c_str();
+  // What the view imports after opening is read, never written.
+  if (!request.extraTextFile.empty() && IsSamePath(path, request.extraTextFile.c_str()))
+    return true;
+  if (!IsSamePath(path, request.sourcePath.c_str())) return false;
+  return openFileType != saveBackType || !WritesBackWhole(saveBackType, request.sourcePath.c_str());
+}
+
+std::string QelEditView::SaveTarget() const {
+  return IsDocumentOrTemplate(saveBackType) && documentPathWritable
+             ? documentPath
+             : PathWithExtension(documentPath, "qel");
+}
+
+bool QelEditView::ExportsBack() const {
+  return saveBackType != DOC_FILE_QEL && documentPathWritable;
+}
+
+bool QelEditView::SavesBesideOpenedFile() const {
+  return parameterPath.empty() && !IsDocumentOrTemplate(openFileType) && !ExportsBack();
 }
 
 bool QelEditView::RefusesExchange() {
@@ -174,7 +228,8 @@ bool QelEditView::SaveAs(bool xml) {
   // No document-management system is registered here, so Save As always names a file.
   std::string directory, fileName, internalName;
   ProposeSaveName(xml, directory, fileName, internalName);
-  int type = xml ? DOC_FILE_XML : saveBackType;
+  // A file that Save leaves alone is not offered to be written over either.
+  int type = xml ? DOC_FILE_XML : SavesBesideOpenedFile() ? DOC_FILE_QEL : saveBackType;
   if (!ChooseSaveFile(directory, fileName, internalName, type, true)) return false;
   if (type == DOC_FILE_QEL) {
     // A new document asks for its keywords before its first save, when the settings say so.
@@ -220,6 +275,8 @@ void QelEditView::ProposeSaveName(bool xml, std::string& directory, std::string&
     internalName = titleText;
     if (!GetOpenSaveFlag() && !xml) fileName = titleText;
   }
+  // The document file that Save writes beside a file it leaves alone.
+  if (!xml && SavesBesideOpenedFile()) fileName = PathFileName(SaveTarget());
   if (xml) {
     char base[PathSize] = {};
     DepartFilenameAppendix(name, base, nullptr);
@@ -241,11 +298,7 @@ std::string QelEditView::DefaultInternalName() {
 bool QelEditView::ChooseSaveFile(std::string& directory, std::string& fileName,
                                  std::string& internalName, int& type, bool internalAllowed) {
   if (openMode != kModeNormal) return false;
-  if (internalName.size() > 1) {
-    char base[PathSize] = {};
-    DepartFilenameAppendix(internalName.c_str(), base, nullptr);
-    if (base[0] != '\0') internalName = base;
-  }
+  internalName = InternalNameOf(internalName);
   int row = SaveFormatRow(type);
   char name[PathSize] = {};
   char title[DocumentTitleSize] = {};
@@ -328,6 +381,7 @@ void QelEditView::AdoptSavedFile(int type, const std::string& path, const std::s
                                  bool keepOpenType) {
   if (!IsTextType(type) && !(IsDocumentOrTemplate(type) && !HasOutsideCaller())) return;
   if (!keepOpenType) openFileType = type;
+  documentPathWritable = true;  // a file this view wrote
   // The next Save writes what this one wrote: the format left behind would be written over
   // the new file.
   saveBackType = type;

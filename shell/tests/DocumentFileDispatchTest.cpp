@@ -2,6 +2,7 @@
 // word-processor road through a stand-in converter, and the checks of the XML exchange form.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -179,8 +180,9 @@ TEST_F(DocumentFileDispatchTest, TypesReadBackWhatTheyWrote) {
   Read(doc);
   // A letter keeps its subject in the body, where the fixed-record file takes it from.
   ASSERT_TRUE(doc.SetFieldText("本文", "請查照。"));
-  for (int type : {DOC_FILE_QEL, DOC_FILE_TEXT, DOC_FILE_EDI, DOC_FILE_OFM, DOC_FILE_SGML,
-                   DOC_FILE_TAGGED_SGML, DOC_FILE_TEMPLATE}) {
+  const std::set<int> types = {DOC_FILE_QEL,  DOC_FILE_TEXT,        DOC_FILE_EDI,     DOC_FILE_OFM,
+                               DOC_FILE_SGML, DOC_FILE_TAGGED_SGML, DOC_FILE_TEMPLATE};
+  for (int type : types) {
     ClearError();
     const std::string file = work / ("file" + std::to_string(type));
     ASSERT_TRUE(ExportDocumentFile(doc, type, file.c_str(), false, nullptr))
@@ -198,6 +200,38 @@ TEST_F(DocumentFileDispatchTest, TypesReadBackWhatTheyWrote) {
       EXPECT_EQ(Big5(Field(again, "本文")), Big5("請查照。")) << type;
     }
     EXPECT_FALSE(again.IsForceTemplateFields()) << type;
+  }
+  // Save writes over a file of its own type in these types alone, and in the XML form, which
+  // reads back in its own test below.
+  for (int type = -8; type <= DOC_FILE_FRAME_LIST; ++type) {
+    const std::string file = work / ("file" + std::to_string(type));
+    EXPECT_EQ(WritesBackWhole(type, file.c_str()), types.contains(type) || type == DOC_FILE_XML)
+        << type;
+  }
+}
+
+// Type 1 writes tagged text alone: a file its import reads as Notes text, or as an
+// exchange-failure list (by the extension, whatever it holds), is not written back as it.
+TEST_F(DocumentFileDispatchTest, OnlyATaggedTextIsWrittenBackAsTaggedText) {
+  const struct {
+    const char* file;
+    const char* text;  ///< null: no such file
+    bool whole;
+  } cases[] = {
+      {"tagged.txt", "\r\n＠主旨\r\n請查照。\r\n", true},
+      {"half-width.txt", "@主旨\r\n請查照。\r\n", true},
+      {"notes.txt", "SUBJECT:  請查照。\r\n", false},
+      {"list.ODM", "＠主旨\r\n請查照。\r\n", false},
+      {"missing.txt", nullptr, false},
+  };
+  for (const auto& c : cases) {
+    const std::string path = work / c.file;
+    if (c.text != nullptr) {
+      ASSERT_TRUE(WriteWholeFile(path, c.text));
+    }
+    ClearError();
+    EXPECT_EQ(WritesBackWhole(DOC_FILE_TEXT, path.c_str()), c.whole) << c.file;
+    EXPECT_FALSE(HasError()) << c.file;
   }
 }
 

@@ -10,8 +10,10 @@
 #include "base/FileUtil.h"
 #include "base/ui/FileDescriptionSelector.h"
 #include "dialogs/ui/QELPaperSelector.h"
+#include "docfile/QELFileData.h"
 #include "editor/ui/tests/EditViewFixture.h"
 #include "editor/ui/tests/SaveTestSupport.h"
+#include "platform/ui/TComboBox.h"
 #include "shell/RunContext.h"
 #include "shell/tests/WordConverterStandIn.h"
 #include "testsupport/ui/DialogTestSupport.h"
@@ -49,7 +51,24 @@ class QelEditViewWordImportTest : public EditViewTest {
     return request;
   }
 
+  /// The paper dialog the converted text opens on, answered with the sample paper.
+  void ExpectPaperChosen() {
+    ExpectDialog(QELPaperSelector::IDD_QEL_PAPER, [](platform::TDialog& dialog) {
+      dialog.SetDlgItemText(QELPaperSelector::IDC_FIRST, B5("示範函用紙").c_str());
+      dialogtest::Click(dialog, platform::IDOK);
+    });
+  }
+  /// The subject of the document file at `path`, and its internal name after a "|".
+  static std::string SavedLetter(const std::string& path) {
+    QELFileData saved;
+    if (!saved.Load(path.c_str(), false)) return "<unreadable>";
+    char subject[256] = {};
+    saved.GetFixedText(B5("主旨").c_str(), subject, sizeof subject);
+    return platform::Big5ToUtf8(std::string(subject) + "|" + saved.GetName());
+  }
+
   std::string wordPath = temp / B5("來文 一.doc");
+  std::string letterPath = temp / B5("來文 一.qel");
   std::unique_ptr<RunContext> previousRun;
 };
 
@@ -107,6 +126,62 @@ TEST_F(QelEditViewWordImportTest, AnOutsideRequestsWordDocumentStaysAReply) {
   EXPECT_EQ(FieldText("主旨"), B5("主旨：請查照。"));
   EXPECT_EQ(view->GetDocument().GetKind(), 1);
   CloseView();
+}
+
+// Save writes the letter as the document file beside the Word document, whose bytes it
+// leaves as they were (no exchange text over them); from then on that file is the window's:
+// its title, and the next Save, which writes it again, the first one kept as the previous
+// version, and still nothing over the Word document.
+TEST_F(QelEditViewWordImportTest, SaveWritesTheDocumentFileBesideAndLeavesTheWordDocument) {
+  ExpectPaperChosen();
+  OpenView(WordRequest());
+  ASSERT_TRUE(view->IsOpened());
+  const std::string word = ReadWholeFile(wordPath);
+  for (int save = 1; save <= 2; ++save) {
+    SCOPED_TRACE(save);
+    view->SendMessage(platform::WM_COMMAND, QelEditView::kFileSave);
+    EXPECT_EQ(ReadWholeFile(wordPath), word);
+    EXPECT_EQ(SavedLetter(letterPath), "主旨：請查照。|來文 一");
+    EXPECT_FALSE(view->IsModified());
+    EXPECT_EQ(view->GetDocumentPath(), letterPath);
+    EXPECT_EQ(platform::Big5ToUtf8(view->GetTitleText()), "來文 一");
+  }
+  EXPECT_EQ(SavedLetter(temp / B5("來文 一.qe#")), "主旨：請查照。|來文 一");
+}
+
+// A document file of that name is there already and is not this window's: Save goes to Save
+// As, which proposes that file, and replaces it only when the clerk says so; the Word
+// document stays as it was either way.
+TEST_F(QelEditViewWordImportTest, AnExistingDocumentFileOfThatNameIsReplacedOnlyWhenTheClerkSays) {
+  ASSERT_TRUE(WriteWholeFile(letterPath, "an older letter"));
+  ExpectPaperChosen();
+  OpenView(WordRequest());
+  ASSERT_TRUE(view->IsOpened());
+  const std::string word = ReadWholeFile(wordPath);
+  for (const int answer : {platform::IDCANCEL, platform::IDOK}) {
+    SCOPED_TRACE(answer);
+    ExpectDialog(
+        FileDescriptionSelector::IDD_FILE_DESCRIPTION_SELECTOR, [](platform::TDialog& dialog) {
+          const std::string offered =
+              dialog.GetDlgItemText(FileDescriptionSelector::IDC_OTHER_NAME);
+          EXPECT_EQ(platform::Big5ToUtf8(offered), "來文 一.qel");
+          auto* types =
+              dynamic_cast<platform::TComboBox*>(dialog.GetDlgItem(FileSelector::IDC_TYPES));
+          ASSERT_NE(types, nullptr);
+          EXPECT_EQ(types->GetSelIndex(), 0);  // the document file
+          dialogtest::Click(dialog, platform::IDOK);
+        });
+    ExpectMessageBox(B5("已存在，\n是否將之覆蓋？"), answer);
+    view->SendMessage(platform::WM_COMMAND, QelEditView::kFileSave);
+    EXPECT_EQ(ReadWholeFile(wordPath), word);
+    if (answer == platform::IDCANCEL) {
+      EXPECT_EQ(ReadWholeFile(letterPath), "an older letter");
+    }
+  }
+  EXPECT_EQ(SavedLetter(letterPath), "主旨：請查照。|來文 一");
+  EXPECT_TRUE(ReadWholeFile(temp / B5("來文 一.qe#")) == "an older letter")
+      << "the older letter is not the previous version";
+  EXPECT_EQ(view->GetDocumentPath(), letterPath);
 }
 
 }  // namespace
