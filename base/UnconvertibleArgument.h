@@ -15,6 +15,10 @@ std::string UnconvertibleNameRefusal(std::string_view shown);
 /// That message in the warning box, for a name chosen or typed in a dialog.
 void ShowUnconvertibleNameRefusal(std::string_view shown);
 
+/// The line under a list that leaves out `count` files whose names have no Big5 form, which
+/// could not be opened by any name the system gives them; empty when there are none.
+std::string UnconvertibleLeftOutNote(int count);
+
 /// When a word of the command line, the program's own path included, has no Big5 form: the
 /// message that names it (the word with '?' for each character that has no Big5 code). Empty
 /// when every word converts. Programs without windows give it their own way.
