@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/Error.h"
+#include "base/StringList.h"
 #include "platform/Big5CommandLine.h"
 #include "platform/Environment.h"
 
@@ -19,6 +20,19 @@ std::string UnconvertibleNameRefusal(std::string_view shown) {
 
 void ShowUnconvertibleNameRefusal(std::string_view shown) {
   WarningBox(UnconvertibleNameRefusal(shown).c_str());
+}
+
+bool RefuseUnconvertiblePick(const StringList& unconvertible, const char* picked) {
+  if (picked == nullptr || unconvertible.IndexOf(picked) < 0) return false;
+  ShowUnconvertibleNameRefusal(picked);
+  return true;
+}
+
+bool RefuseUnconvertiblePick(const StringList& unconvertible, StringList& picked) {
+  for (std::int32_t i = 0; i < picked.GetCount(); ++i) {
+    if (RefuseUnconvertiblePick(unconvertible, picked.GetAt(i))) return true;
+  }
+  return false;
 }
 
 std::string UnconvertibleLeftOutNote(int count) {
