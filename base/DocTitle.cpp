@@ -228,20 +228,28 @@ bool FindDocumentByTitle(const char* directories, const char* patterns, const ch
 }
 
 void ListDocumentTitles(const char* directories, const char* patterns, StringList& list,
-                        bool markReadOnly) {
+                        bool markReadOnly, StringList* unconvertible) {
   list.DeleteAll();
+  if (unconvertible != nullptr) unconvertible->DeleteAll();
   ForEachFile(directories, patterns, [&](const char* dir, const platform::FileInfo& entry) {
     char line[PathSize + 8];
     char title[PathSize];
-    TitleOrName(dir, entry.name, title);
+    if (entry.exactName) {
+      TitleOrName(dir, entry.name, title);
+    } else {
+      ListedFileName(entry.name, title);  // no path reaches the file to read its title
+    }
     char path[PathSize];
-    if (markReadOnly && JoinPath(dir, entry.name.c_str(), path) && IsReadOnly(path)) {
+    if (markReadOnly && entry.exactName && JoinPath(dir, entry.name.c_str(), path) &&
+        IsReadOnly(path)) {
       StrCopyBounded((std::string(kReadOnlyMark) + title).c_str(), line, sizeof line);
     } else {
       StrCopyBounded(title, line, sizeof line);
     }
     // A text that does not fit in memory posts ERR_NO_MEMORY; the list holds the others.
     if (list.IndexOf(line) < 0) static_cast<void>(list.Add(line));
+    if (!entry.exactName && unconvertible != nullptr && unconvertible->IndexOf(line) < 0)
+      static_cast<void>(unconvertible->Add(line));
   });
 }
 

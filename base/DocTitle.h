@@ -31,9 +31,11 @@ bool FindDocumentByTitle(const char* directories, const char* patterns, const ch
                          char* name, char* directory);
 
 /// Empties the list and adds each title (or file name) once; with `markReadOnly` a file that
-/// cannot be written is listed as "*唯讀*" and its title.
+/// cannot be written is listed as "*唯讀*" and its title. A file whose name has no Big5 form
+/// cannot be read by it: it is listed by that name, with '?' for what Big5 lacks, and
+/// `unconvertible`, when given, is emptied and receives such lines.
 void ListDocumentTitles(const char* directories, const char* patterns, StringList& list,
-                        bool markReadOnly);
+                        bool markReadOnly, StringList* unconvertible = nullptr);
 
 /// The file name and directory (PathSize each) for a title: the file that bears it, else
 /// the title itself in the first directory when it can be a file name, else a unique name

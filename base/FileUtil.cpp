@@ -38,6 +38,12 @@ bool AddOnce(StringList& list, const char* text) {
   return list.IndexOf(text) >= 0 || list.Add(text);
 }
 
+// A listed name that has no Big5 form, for the caller that wants them told apart. Out of
+// memory the error is posted, as for the list itself.
+void NoteUnconvertible(StringList* unconvertible, const char* name) {
+  if (unconvertible != nullptr) static_cast<void>(AddOnce(*unconvertible, name));
+}
+
 std::string ReservedPath(const std::string& directory, const char* name) {
   return JoinWithSlash(directory, name) + ".tmp";
 }
@@ -125,8 +131,9 @@ bool MakeDirectory(const char* path) {
   return false;
 }
 
-void ListSubdirectories(const char* directory, StringList& list) {
+void ListSubdirectories(const char* directory, StringList& list, StringList* unconvertible) {
   list.DeleteAll();
+  if (unconvertible != nullptr) unconvertible->DeleteAll();
   char first[PathSize];
   FirstDirectory(directory, first);
   std::vector<platform::FileInfo> entries;
@@ -136,11 +143,14 @@ void ListSubdirectories(const char* directory, StringList& list) {
     char name[PathSize];
     ListedFileName(entry.name, name);
     if (!list.Add(name)) return;
+    if (!entry.exactName) NoteUnconvertible(unconvertible, name);
   }
 }
 
-void ListFiles(const char* directories, const char* patterns, StringList& list) {
+void ListFiles(const char* directories, const char* patterns, StringList& list,
+               StringList* unconvertible) {
   list.DeleteAll();
+  if (unconvertible != nullptr) unconvertible->DeleteAll();
   StringList dirs;
   StringList masks;
   if (!SplitDirectoryList(directories, dirs) || !SplitDirectoryList(patterns, masks)) return;
@@ -157,6 +167,7 @@ void ListFiles(const char* directories, const char* patterns, StringList& list) 
         char name[PathSize];
         ListedFileName(entry.name, name);
         if (!AddOnce(list, name)) return;
+        if (!entry.exactName) NoteUnconvertible(unconvertible, name);
       }
     }
   }

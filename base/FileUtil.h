@@ -31,13 +31,17 @@ bool DriveExists(char letter);
 [[nodiscard]] bool MakeDirectory(const char* path);
 
 /// Empties the list and adds the names of the subdirectories of the list's first directory
-/// (names beginning with '.' left out; an 8.3 name lower-cased).
-void ListSubdirectories(const char* directory, StringList& list);
+/// (names beginning with '.' left out; an 8.3 name lower-cased). `unconvertible`, when
+/// given, is emptied and receives those of the names that have no Big5 form: they are
+/// listed with '?' for what Big5 lacks, and a path made of them names no directory.
+void ListSubdirectories(const char* directory, StringList& list,
+                        StringList* unconvertible = nullptr);
 
 /// Empties the list and adds, once each, the names of the files (not directories, not
 /// hidden) that match any pattern of the ';'-separated list (empty: "*.*") in any
-/// directory of the list; an 8.3 name lower-cased.
-void ListFiles(const char* directories, const char* patterns, StringList& list);
+/// directory of the list; an 8.3 name lower-cased. `unconvertible` as ListSubdirectories.
+void ListFiles(const char* directories, const char* patterns, StringList& list,
+               StringList* unconvertible = nullptr);
 
 /// A file name as the listings show it, cut to a path's size: an 8.3 name lower-cased, as DOS
 /// names were shown.

@@ -186,7 +186,7 @@ bool DirectoryHandle::List(std::vector<DirectoryEntry>& out) const {
     DirectoryEntry entry;
     if (!detail::DescribeEntry(fd_, found->d_name, found->d_type, entry)) continue;  // gone
     entry.nativeName = name;
-    entry.name = Big5Path(name);
+    entry.name = detail::Big5Name(name, entry.exactName);
     entry.hidden = name.front() == '.';
     out.push_back(std::move(entry));
   }

@@ -15,6 +15,8 @@ struct DirectoryEntry {
   std::string name;        ///< Big5, for showing and matching (a character without a Big5
                            ///< code becomes '?'); may hold '\', which is no separator here
   std::string nativeName;  ///< the name on disk, byte for byte: what the handle's calls use
+  bool exactName = true;   ///< `name` is the name on disk; false when it holds a '?' for a
+                           ///< character without a Big5 code
   bool directory = false;  ///< a directory, or a symbolic link to one
   bool regular = false;    ///< a regular file, or a symbolic link to one
   bool link = false;       ///< the entry itself is a symbolic link

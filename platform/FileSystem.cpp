@@ -198,6 +198,12 @@ bool MakeNativeDirectories(const std::string& path) {
   return true;
 }
 
+std::string Big5Name(std::string_view nativeName, bool& exact) {
+  std::string name;
+  exact = Utf8ToBig5Exactly(nativeName, name);
+  return exact ? name : Utf8ToBig5(nativeName);
+}
+
 }  // namespace detail
 
 std::string NativePath(std::string_view big5Path) {
@@ -281,7 +287,9 @@ bool GetFileInfo(std::string_view big5Path, FileInfo& out) {
   if (native.empty() || ::lstat(native.c_str(), &st) != 0) return false;
   const bool link = S_ISLNK(st.st_mode);
   if (link && ::stat(native.c_str(), &st) != 0) return false;
-  Fill(out, Big5Path(NameOf(native)), st);
+  bool exact = true;
+  Fill(out, detail::Big5Name(NameOf(native), exact), st);
+  out.exactName = exact;
   out.link = link;
   return true;
 }
@@ -301,7 +309,8 @@ bool ListDirectory(std::string_view big5Dir, std::string_view pattern,
     // A '\\' in a name would be a separator in every path made from it: a path cannot name
     // that file, and might name another one elsewhere.
     if (name.find('\\') != std::string_view::npos) continue;
-    std::string big5Name = Big5Path(name);
+    bool exact = true;
+    std::string big5Name = detail::Big5Name(name, exact);
     if (!MatchWildcard(pattern, big5Name)) continue;
     struct stat st;
     // A link is described by what it points to; a dangling one by the link itself.
@@ -311,6 +320,7 @@ bool ListDirectory(std::string_view big5Dir, std::string_view pattern,
     }
     FileInfo info;
     Fill(info, std::move(big5Name), st);
+    info.exactName = exact;
     info.link = IsLinkEntry(dirFd, *entry);
     out.push_back(std::move(info));
   }

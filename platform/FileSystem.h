@@ -38,6 +38,8 @@ std::string RealPath(std::string_view big5Path);
 
 struct FileInfo {
   std::string name;        ///< Big5 name without the directory
+  bool exactName = true;   ///< false when a character of the name has no Big5 code: `name`
+                           ///< holds '?' for it, and a path made of it names no such file
   bool directory = false;
   bool readOnly = false;   ///< no write bit for anyone
   bool hidden = false;     ///< name starts with '.'
@@ -59,9 +61,9 @@ bool MatchWildcard(std::string_view pattern, std::string_view name);
 
 /// The entries of a directory matching `pattern` (no "." and ".."; an empty pattern is "*"),
 /// sorted by name in byte order; `out` is replaced. Names are Big5 (a character without a
-/// Big5 code becomes '?'). A name holding '\' is left out: joined to its directory it would
-/// be a path to somewhere else (DirectoryHandle reaches such a file by its name). False when
-/// the directory cannot be read.
+/// Big5 code becomes '?', and the entry's exactName is false). A name holding '\' is left out:
+/// joined to its directory it would be a path to somewhere else (DirectoryHandle reaches such a
+/// file by its name). False when the directory cannot be read.
 [[nodiscard]] bool ListDirectory(std::string_view big5Dir, std::string_view pattern,
                                  std::vector<FileInfo>& out);
 

@@ -3,8 +3,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace platform::detail {
+
+/// The Big5 form of a native name, with '?' for a character that has no Big5 code;
+/// `exact` tells whether there was none.
+std::string Big5Name(std::string_view nativeName, bool& exact);
 
 /// Renames `from` in the directory open as `fromDir` to `to` in `toDir` (AT_FDCWD: paths),
 /// never replacing: renameat2 with RENAME_NOREPLACE, or where the file system lacks it, link

@@ -102,6 +102,9 @@ class FileManagerCore {
   bool MatchCondition(int index);
   /// Set by the last fill when a condition needed the fields.
   bool IsFullLoad() const { return fullLoad; }
+  /// The files the last fill left out because their names have no Big5 form: no path of
+  /// the system's reaches them.
+  int GetUnconvertibleCount() const { return unconvertibleCount; }
   /// The keywords of the files listed so far, sorted; it only grows.
   StringList& GetKeywords() { return keywords; }
 
@@ -186,6 +189,7 @@ class FileManagerCore {
   bool useInternalName = true;
   int undeleteCount = 1;
   bool fullLoad = false;
+  int unconvertibleCount = 0;
   StringList keywords;
   ManagerCondition conditions[kConditionCount];
   std::unique_ptr<ManagedFile> scratch;

@@ -21,6 +21,7 @@ void FileManagerCore::SetCondition(int index, const char* field, const char* val
 
 std::vector<std::string> FileManagerCore::FillList() {
   fullLoad = false;
+  unconvertibleCount = 0;
   for (const ManagerCondition& condition : conditions)
     fullLoad = fullLoad || condition.NeedsFields();
   StringList dirs;
@@ -33,6 +34,10 @@ std::vector<std::string> FileManagerCore::FillList() {
     if (dir[0] == '\0' || !platform::ListDirectory(dir, pattern, files)) continue;
     for (const platform::FileInfo& file : files) {
       if (file.directory || file.hidden) continue;
+      if (!file.exactName) {
+        ++unconvertibleCount;
+        continue;
+      }
       std::string entry = CollectedEntry(dir, file.name);
       if (!entry.empty()) collected.insert(std::move(entry));
     }

@@ -39,7 +39,7 @@ void DirectorySelector::ShowDirectory() {
   settingText_ = true;
   SetDlgItemText(IDC_DIRECTORY, currentDirectory_);
   settingText_ = false;
-  FillDirectoryTree(tree_, currentDirectory_);
+  FillDirectoryTree(tree_, currentDirectory_, &unconvertibleFolders_);
   char drive[3];
   DriveOfPath(currentDirectory_, drive);
   const int index = drives_->FindExactString(drive);
@@ -47,10 +47,8 @@ void DirectorySelector::ShowDirectory() {
 }
 
 void DirectorySelector::TreeDoubleClicked() {
-  const int index = tree_->GetSelIndex();
-  if (index < 0) return;
   char path[PathSize];
-  TreeLineToPath(tree_->GetString(index).c_str(), currentDirectory_, path);
+  if (!ChosenTreeDirectory(*tree_, unconvertibleFolders_, currentDirectory_, path)) return;
   StrCopyBounded(path, currentDirectory_, PathSize);
   ShowDirectory();
 }
@@ -72,7 +70,7 @@ void DirectorySelector::DirectoryEdited() {
   ResolveTypedDirectories(typingBase_, text, typed);
   if (!DirectoriesExist(typed)) return;
   AbsoluteDirectoryList(typed, currentDirectory_);
-  FillDirectoryTree(tree_, currentDirectory_);
+  FillDirectoryTree(tree_, currentDirectory_, &unconvertibleFolders_);
   char drive[3];
   DriveOfPath(currentDirectory_, drive);
   const int index = drives_->FindExactString(drive);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/PathName.h"
+#include "base/StringList.h"
 #include "platform/ui/TDialog.h"
 
 class ComboBox;
@@ -39,6 +40,8 @@ class DirectorySelector : public platform::TDialog {
   /// The directory that relative typing is taken below: the one shown before the user began
   /// to type, which the typing itself does not move.
   char typingBase_[PathSize] = "";
+  /// The tree's folders whose names have no Big5 form, refused when chosen.
+  StringList unconvertibleFolders_;
   bool settingText_ = false;
   EditBox* edit_;
   ListBox* tree_;

@@ -13,6 +13,7 @@
 #include "base/StringExtras.h"
 #include "base/StringList.h"
 #include "base/StringUtil.h"
+#include "base/UnconvertibleArgument.h"
 #include "platform/ui/TComboBox.h"
 #include "platform/ui/TListBox.h"
 
@@ -130,10 +131,11 @@ void FillDriveList(platform::TComboBox* combo, const char* path) {
   if (index >= 0) combo->SetSelIndex(index);
 }
 
-void DirectoryTreeLines(const char* directory, StringList& lines) {
+void DirectoryTreeLines(const char* directory, StringList& lines, StringList* unconvertible) {
   // Out of memory the tree ends at the line refused (Add posts the error), so that no line
   // shows at another line's place.
   lines.DeleteAll();
+  if (unconvertible != nullptr) unconvertible->DeleteAll();
   const DirectoryParts parts = SplitDirectory(directory);
   if (!lines.Add(RootText(parts).c_str())) return;
   std::string indent;
@@ -143,21 +145,27 @@ void DirectoryTreeLines(const char* directory, StringList& lines) {
   }
   indent += ' ';
   StringList subdirectories;
+  StringList inexact;  // the names without a Big5 form
   char first[PathSize];
   FirstDirectory(directory, first);
-  ListSubdirectories(first, subdirectories);
+  ListSubdirectories(first, subdirectories, &inexact);
   StringList sorted;
   sorted.SetAddMode(StringList::ADD_SORTED);
   for (int i = 0; i < subdirectories.GetCount(); ++i)
     if (!sorted.Add(subdirectories.GetAt(i))) return;
-  for (int i = 0; i < sorted.GetCount(); ++i)
-    if (!lines.Add((indent + sorted.GetAt(i)).c_str())) return;
+  for (int i = 0; i < sorted.GetCount(); ++i) {
+    const std::string line = indent + sorted.GetAt(i);
+    if (!lines.Add(line.c_str())) return;
+    if (unconvertible != nullptr && inexact.IndexOf(sorted.GetAt(i)) >= 0 &&
+        !unconvertible->Add(line.c_str()))
+      return;
+  }
 }
 
-void FillDirectoryTree(platform::TListBox* list, const char* directory) {
+void FillDirectoryTree(platform::TListBox* list, const char* directory, StringList* unconvertible) {
   if (list == nullptr) return;
   StringList lines;
-  DirectoryTreeLines(directory, lines);
+  DirectoryTreeLines(directory, lines, unconvertible);
   list->ClearList();
   for (int i = 0; i < lines.GetCount(); ++i) list->AddString(lines.GetAt(i));
 }
@@ -179,6 +187,17 @@ void TreeLineToPath(const char* line, const char* directory, char* out) {
   char absolute[PathSize];
   AbsoluteDirectoryList(cut, absolute);
   StrCopyBounded(absolute, out, PathSize);
+}
+
+bool ChosenTreeDirectory(const platform::TListBox& list, const StringList& unconvertible,
+                         const char* directory, char* out) {
+  const int index = list.GetSelIndex();
+  if (index < 0) return false;
+  const std::string line = list.GetString(index);
+  TreeLineToPath(line.c_str(), directory, out);
+  if (unconvertible.IndexOf(line.c_str()) < 0) return true;
+  ShowUnconvertibleNameRefusal(out);
+  return false;
 }
 
 void AbbreviateDirectory(const char* directory, char* out) {

@@ -28,15 +28,28 @@ void DriveOfPath(const char* path, char* out);
 void FillDriveList(platform::TComboBox* combo, const char* path);
 
 /// The tree lines of the first directory of a list, as FillDirectoryTree shows them.
-void DirectoryTreeLines(const char* directory, StringList& lines);
+/// `unconvertible`, when given, receives the lines of the subdirectories whose names have
+/// no Big5 form (shown with '?' for what Big5 lacks).
+void DirectoryTreeLines(const char* directory, StringList& lines,
+                        StringList* unconvertible = nullptr);
 
-/// Empties the list box and fills it with the tree lines of the directory.
-void FillDirectoryTree(platform::TListBox* list, const char* directory);
+/// Empties the list box and fills it with the tree lines of the directory; `unconvertible`
+/// as DirectoryTreeLines.
+void FillDirectoryTree(platform::TListBox* list, const char* directory,
+                       StringList* unconvertible = nullptr);
 
 /// The absolute directory that a tree line of `directory` stands for (PathSize). The root
 /// line gives the root; a line indented by n blanks, the level n of the directory, or its
 /// subdirectory when it is one blank deeper than the last level.
 void TreeLineToPath(const char* line, const char* directory, char* out);
+
+/// The directory that the line selected in a tree of `directory` stands for (PathSize), as
+/// TreeLineToPath gives it. False when no line is selected; false too, with the refusal of
+/// a name without a Big5 form naming that directory, for one of the `unconvertible` lines,
+/// since the '?' in its path would name no directory.
+[[nodiscard]] bool ChosenTreeDirectory(const platform::TListBox& list,
+                                       const StringList& unconvertible, const char* directory,
+                                       char* out);
 
 /// The directory for static text: the first directory of a list made absolute and, when it
 /// has three or more levels below its root, shown as the root, "..." and its last two

@@ -75,7 +75,7 @@ void FileDescriptionSelector::FillFileList(ListBox* list, const char* directory,
     return;
   }
   StringList titles;
-  ListDocumentTitles(directory, pattern, titles, false);
+  ListDocumentTitles(directory, pattern, titles, false, &unconvertibleFiles_);
   StringList sorted;
   sorted.SetAddMode(StringList::ADD_SORTED);
   for (int i = 0; i < titles.GetCount(); ++i)

@@ -6,6 +6,7 @@
 #include "base/Error.h"
 #include "base/PathName.h"
 #include "base/StringList.h"
+#include "base/UnconvertibleArgument.h"
 #include "base/ui/ListBox.h"
 #include "base/ui/ListSelectionFileOps.h"
 
@@ -21,7 +22,7 @@ void FileListDialog::CmOk() { CloseWindow(platform::IDOK); }
 
 bool FileListDialog::CollectSelection(StringList& selected) {
   CollectSelectedItems(list_, selected);
-  if (selected.GetCount() > 0) return true;
+  if (selected.GetCount() > 0) return !RefuseUnconvertiblePick(unconvertible_, selected);
   char text[256];
   std::snprintf(text, sizeof text, "請先選擇要處理的%s檔", kindName_.c_str());
   WarningBox(text);

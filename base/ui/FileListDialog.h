@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "base/StringList.h"
 #include "platform/ui/TDialog.h"
 
 class ListBox;
-class StringList;
 
 class FileListDialog : public platform::TDialog {
  public:
@@ -29,8 +29,12 @@ class FileListDialog : public platform::TDialog {
   void CmOk() override;
 
  protected:
-  /// The selected texts in list order; false, with "請先選擇要處理的%s檔" shown, when none.
+  /// The selected texts in list order; false, with "請先選擇要處理的%s檔" shown, when none,
+  /// and with the refusal shown when one is Unconvertible.
   bool CollectSelection(StringList& selected);
+  /// The texts of the list that stand for files whose names have no Big5 form, which the
+  /// fill gives (ListDocumentTitles).
+  StringList& Unconvertible() { return unconvertible_; }
   /// A directory list with each directory made absolute.
   static std::string AbsoluteList(const char* list);
   ListBox& List() { return *list_; }
@@ -38,5 +42,6 @@ class FileListDialog : public platform::TDialog {
 
  private:
   std::string kindName_;
+  StringList unconvertible_;
   ListBox* list_;
 };

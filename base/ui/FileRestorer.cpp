@@ -35,7 +35,7 @@ void FileRestorer::SetupWindow() {
 void FileRestorer::Fill() {
   StringList titles;
   titles.SetAddMode(StringList::ADD_SORTED);
-  ListDocumentTitles(backupDirectories_.c_str(), pattern_.c_str(), titles, false);
+  ListDocumentTitles(backupDirectories_.c_str(), pattern_.c_str(), titles, false, &Unconvertible());
   List().Fill(titles, nullptr);
 }
 

@@ -10,6 +10,7 @@
 #include "base/StringExtras.h"
 #include "base/StringList.h"
 #include "base/StringUtil.h"
+#include "base/UnconvertibleArgument.h"
 #include "base/ui/CenterWindow.h"
 #include "base/ui/ComboBox.h"
 #include "base/ui/DirectoryTree.h"
@@ -85,7 +86,7 @@ void FileSelector::SetupWindow() {
 
 void FileSelector::FillFileList(ListBox* list, const char* directory, const char* pattern) {
   StringList found;
-  ListFiles(directory, pattern, found);
+  ListFiles(directory, pattern, found, &unconvertibleFiles_);
   StringList sorted;
   sorted.SetAddMode(StringList::ADD_SORTED);
   for (int i = 0; i < found.GetCount(); ++i)
@@ -130,7 +131,7 @@ void FileSelector::Refresh() {
   char shown[PathSize];
   AbbreviateDirectory(currentDirectory_, shown);
   SetDlgItemText(IDC_DIRECTORY_TEXT, shown);
-  FillDirectoryTree(treeList_, currentDirectory_);
+  FillDirectoryTree(treeList_, currentDirectory_, &unconvertibleFolders_);
   char drive[3];
   DriveOfPath(currentDirectory_, drive);
   const int index = driveBox_->FindExactString(drive);
@@ -139,6 +140,7 @@ void FileSelector::Refresh() {
 
 void FileSelector::SetNameText(const char* text) {
   rememberedName_ = text;
+  pickedUnconvertible_.clear();
   const bool saved = settingName_;
   settingName_ = true;
   SetDlgItemText(IDC_NAME, text);
@@ -152,6 +154,7 @@ void FileSelector::WarnBadName(const char* name) {
 
 void FileSelector::NameChanged() {
   if (settingName_) return;
+  pickedUnconvertible_.clear();
   const std::string text = GetDlgItemText(IDC_NAME);
   if (text.size() <= kLongestSearchText) fileList_->SelectText(text.c_str());
   NameEdited();
@@ -160,9 +163,11 @@ void FileSelector::NameChanged() {
 void FileSelector::FileChosen() {
   const int index = fileList_->GetSelIndex();
   if (index < 0) return;
+  const std::string text = fileList_->GetString(index);
   settingName_ = true;
-  SetFileName(fileList_->GetString(index).c_str());
+  SetFileName(text.c_str());
   settingName_ = false;
+  if (unconvertibleFiles_.IndexOf(text.c_str()) >= 0) pickedUnconvertible_ = text;
 }
 
 void FileSelector::FileDoubleClicked() {
@@ -171,10 +176,8 @@ void FileSelector::FileDoubleClicked() {
 }
 
 void FileSelector::TreeDoubleClicked() {
-  const int index = treeList_->GetSelIndex();
-  if (index < 0) return;
   char path[PathSize];
-  TreeLineToPath(treeList_->GetString(index).c_str(), currentDirectory_, path);
+  if (!ChosenTreeDirectory(*treeList_, unconvertibleFolders_, currentDirectory_, path)) return;
   StrCopyBounded(path, currentDirectory_, PathSize);
   Refresh();
 }
@@ -240,7 +243,15 @@ bool FileSelector::AcceptNameText(char* directory, char* name) {
   return true;
 }
 
+bool FileSelector::RefusePickedName() const {
+  if (pickedUnconvertible_.empty() || GetDlgItemText(IDC_NAME) != pickedUnconvertible_)
+    return false;
+  ShowUnconvertibleNameRefusal(pickedUnconvertible_);
+  return true;
+}
+
 void FileSelector::CmOk() {
+  if (RefusePickedName()) return;
   char directory[PathSize];
   char name[PathSize];
   if (!AcceptNameText(directory, name)) return;

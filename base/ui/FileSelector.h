@@ -5,12 +5,12 @@
 #include <string>
 
 #include "base/PathName.h"
+#include "base/StringList.h"
 #include "platform/ui/TDialog.h"
 
 class ComboBox;
 class EditBox;
 class ListBox;
-class StringList;
 
 class FileSelector : public platform::TDialog {
  public:
@@ -71,6 +71,12 @@ class FileSelector : public platform::TDialog {
   char pattern_[PathSize] = "";
   char currentDirectory_[PathSize] = "";
   std::string rememberedName_;
+  /// The listed files and the tree's folders whose names have no Big5 form: shown with '?'
+  /// for what Big5 lacks, refused when picked. FillFileList fills the first.
+  StringList unconvertibleFiles_;
+  StringList unconvertibleFolders_;
+  /// Such a file picked from the list, while the name edit shows it.
+  std::string pickedUnconvertible_;
   bool settingName_ = false;
   bool refreshAtSetup_;
 
@@ -90,6 +96,9 @@ class FileSelector : public platform::TDialog {
   /// The text of the name edit made into a directory part and a name; false when the
   /// dialog is to stay open.
   [[nodiscard]] bool AcceptNameText(char* directory, char* name);
+  /// When the name edit still shows a file picked from the list whose name has no Big5
+  /// form: the refusal naming it, and true.
+  [[nodiscard]] bool RefusePickedName() const;
 };
 
 /// Runs the file selector; true on OK with the name, the directory and, when `chosenType`

@@ -27,11 +27,11 @@ FileUndeleter::FileUndeleter(platform::TWindow* parent, const char* directories,
   Responses.AddCommand(IDC_DELETE, [this] { Purge(); });
 }
 
-void FileUndeleter::ListGenerations(StringList& titles) const {
+void FileUndeleter::ListGenerations(StringList& titles, StringList* unconvertible) const {
   titles.SetAddMode(StringList::ADD_SORTED);
   // A pattern without generations ("*" alone) must not list every file.
   if (generations_.empty()) return;
-  ListDocumentTitles(directories_.c_str(), generations_.c_str(), titles, false);
+  ListDocumentTitles(directories_.c_str(), generations_.c_str(), titles, false, unconvertible);
 }
 
 void FileUndeleter::SetupWindow() {
@@ -45,7 +45,7 @@ void FileUndeleter::SetupWindow() {
 
 void FileUndeleter::Fill() {
   StringList titles;
-  ListGenerations(titles);
+  ListGenerations(titles, &Unconvertible());
   List().Fill(titles, nullptr);
   if (titles.GetCount() == 0 && IsModal()) CloseWindow(platform::IDOK);
 }

@@ -14,8 +14,9 @@ class FileUndeleter : public FileListDialog {
   FileUndeleter(platform::TWindow* parent, const char* directories, const char* pattern,
                 const char* kindName);
 
-  /// The titles of the generations in the directories, sorted.
-  void ListGenerations(StringList& titles) const;
+  /// The titles of the generations in the directories, sorted; `unconvertible` as
+  /// ListDocumentTitles gives it.
+  void ListGenerations(StringList& titles, StringList* unconvertible = nullptr) const;
 
   void SetupWindow() override;
 

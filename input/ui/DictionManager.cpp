@@ -15,6 +15,7 @@
 #include "base/StringList.h"
 #include "base/StringUtil.h"
 #include "base/TitledFiles.h"
+#include "base/UnconvertibleArgument.h"
 #include "base/ui/CenterWindow.h"
 #include "base/ui/DirectorySelector.h"
 #include "base/ui/EditBox.h"
@@ -104,7 +105,7 @@ void DictionManager::CmOk() { Open(false); }
 void DictionManager::Refill() {
   StringList titles;
   titles.SetAddMode(StringList::ADD_SORTED);
-  ListDocumentTitles(directory_.c_str(), kDictionManagerPattern, titles, false);
+  ListDocumentTitles(directory_.c_str(), kDictionManagerPattern, titles, false, &unconvertible_);
   list_->ClearList();
   for (std::int32_t i = 0; i < titles.GetCount(); ++i) list_->AddString(titles.GetAt(i));
 }
@@ -151,6 +152,7 @@ void DictionManager::Open(bool create) {
     WarningBox("請先選擇要處理的詞庫檔，或另行輸入新的詞庫檔名");
     return;
   }
+  if (RefuseUnconvertiblePick(unconvertible_, title.c_str())) return;
   char name[PathSize];
   char directory[PathSize];
   const bool exists = FindDocumentByTitle(directory_.c_str(), kDictionManagerPattern, title.c_str(),
@@ -168,7 +170,7 @@ void DictionManager::Open(bool create) {
 
 bool DictionManager::SelectedOrWarn(StringList& selected) {
   CollectSelectedItems(list_, selected);
-  if (selected.GetCount() > 0) return true;
+  if (selected.GetCount() > 0) return !RefuseUnconvertiblePick(unconvertible_, selected);
   WarningBox("請先選擇要處理的詞庫檔");
   return false;
 }

@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "base/StringList.h"
 #include "platform/ui/TDialog.h"
 
 class ListBox;
-class StringList;
 
 class DictionManager : public platform::TDialog {
  public:
@@ -52,7 +52,8 @@ class DictionManager : public platform::TDialog {
   void TakeCaretLine();
   /// 編輯 (create false) and 新增 (create true).
   void Open(bool create);
-  /// The selected titles, in list order; a warning and false when none is selected.
+  /// The selected titles, in list order; a warning and false when none is selected, the
+  /// refusal and false when one stands for a file whose name has no Big5 form.
   [[nodiscard]] bool SelectedOrWarn(StringList& selected);
   void Rename();
   void RenameOne(const char* title);
@@ -70,6 +71,8 @@ class DictionManager : public platform::TDialog {
   void Close();
 
   ListBox* list_;
+  /// The list's texts that stand for files whose names have no Big5 form.
+  StringList unconvertible_;
   std::string directory_;
   std::string backupDirectory_;
   int undeleteCount_ = 1;

@@ -69,18 +69,19 @@ TEST_F(DirectoryHandleTest, ListsEveryEntryWithItsKindAndExactName) {
     std::string nativeName;
     std::string name;
     bool directory, regular, link, hidden;
+    bool exact;  ///< the Big5 name is the name on disk
   };
   const std::vector<Case> expected = {
-      {".hidden", ".hidden", false, true, false, true},
-      {"\xF0\x9F\x98\x80", "?", false, true, false, false},
-      {"a\\b", "a\\b", false, true, false, false},
-      {"dangling", "dangling", false, false, true, false},
-      {"fifo", "fifo", false, false, false, false},
-      {"file", "file", false, true, false, false},
-      {"sub", "sub", true, false, false, false},
-      {"to-dir", "to-dir", true, false, true, false},
-      {"to-file", "to-file", false, true, true, false},
-      {"\xE4\xB8\xAD", "\xA4\xA4", false, true, false, false},
+      {".hidden", ".hidden", false, true, false, true, true},
+      {"\xF0\x9F\x98\x80", "?", false, true, false, false, false},
+      {"a\\b", "a\\b", false, true, false, false, true},
+      {"dangling", "dangling", false, false, true, false, true},
+      {"fifo", "fifo", false, false, false, false, true},
+      {"file", "file", false, true, false, false, true},
+      {"sub", "sub", true, false, false, false, true},
+      {"to-dir", "to-dir", true, false, true, false, true},
+      {"to-file", "to-file", false, true, true, false, true},
+      {"\xE4\xB8\xAD", "\xA4\xA4", false, true, false, false, true},
   };
   const std::vector<DirectoryEntry> entries = Entries();
   ASSERT_EQ(entries.size(), expected.size());
@@ -93,6 +94,7 @@ TEST_F(DirectoryHandleTest, ListsEveryEntryWithItsKindAndExactName) {
     EXPECT_EQ(e.regular, c.regular) << c.nativeName;
     EXPECT_EQ(e.link, c.link) << c.nativeName;
     EXPECT_EQ(e.hidden, c.hidden) << c.nativeName;
+    EXPECT_EQ(e.exactName, c.exact) << c.nativeName;
   }
   // A file system whose listing gives no types: the stat tells the same kinds.
   const int dirFd = ::open(Path("d").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

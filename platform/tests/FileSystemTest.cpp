@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -355,6 +356,38 @@ TEST_F(FileSystemTest, ListingsLeaveOutNamesThatNoPathCanName) {
   std::vector<FileInfo> list;
   ASSERT_TRUE(ListDirectory(Path("d"), "*", list));
   EXPECT_EQ(Names(list), (std::vector<std::string>{"a"}));
+}
+
+// "caf\xC3\xA9" lists as "caf?", as a file really named "caf?" does: only the flag tells the
+// name that no path can reach from the one that is exact.
+TEST_F(FileSystemTest, ListingsTellANameWithoutABig5FormFromAnExactOne) {
+  ASSERT_EQ(::mkdir(Path("d").c_str(), 0700), 0);
+  const struct {
+    std::string native;
+    std::string big5;
+    bool exact;
+  } cases[] = {
+      {"caf\xC3\xA9 1", "caf? 1", false},  // e with acute: no Big5 code
+      {"caf? 2", "caf? 2", true},          // a real '?'
+      {std::string("a ") + kZhongUtf8, std::string("a ") + kZhongBig5, true},
+      {"bad\xFF 3", "bad? 3", false},  // no UTF-8 at all
+  };
+  for (const auto& c : cases) WriteText(Path("d/" + c.native), "");
+  std::vector<FileInfo> list;
+  ASSERT_TRUE(ListDirectory(Path("d"), "*", list));
+  ASSERT_EQ(list.size(), std::size(cases));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.big5);
+    const auto listed = std::find_if(list.begin(), list.end(),
+                                     [&](const FileInfo& info) { return info.name == c.big5; });
+    ASSERT_NE(listed, list.end());
+    EXPECT_EQ(listed->exactName, c.exact);
+    if (c.exact) {
+      FileInfo one;
+      ASSERT_TRUE(GetFileInfo(Path("d/" + c.big5), one));
+      EXPECT_TRUE(one.exactName);
+    }
+  }
 }
 
 // --- Directories and deleting -------------------------------------------------------------

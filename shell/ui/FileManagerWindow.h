@@ -47,6 +47,8 @@ struct FileManagerControls {
   int close;
   int selectAll;
   int unselectAll;
+  /// The line under the list that says how many files it leaves out, and why.
+  int leftOut;
 };
 
 /// The texts of one kind's prompts.

@@ -7,6 +7,7 @@
 #include "base/PathName.h"
 #include "base/StringList.h"
 #include "base/StringUtil.h"
+#include "base/UnconvertibleArgument.h"
 #include "base/ui/CenterWindow.h"
 #include "base/ui/DirectorySelector.h"
 #include "base/ui/EditBox.h"
@@ -62,7 +63,8 @@ void ManageBackupFile::FillLists() {
   for (const bool forms : {false, true}) {
     StringList titles;
     const BackupSide side = Side(forms);
-    ListDocumentTitles(side.directories.c_str(), BackupPattern(kind_, forms), titles, false);
+    ListDocumentTitles(side.directories.c_str(), BackupPattern(kind_, forms), titles, false,
+                       forms ? &unconvertibleForms_ : &unconvertibleDocuments_);
     ListBox& list = forms ? *forms_ : *documents_;
     list.ClearList();
     list.AddAll(titles);
@@ -100,13 +102,26 @@ BackupPrompts ManageBackupFile::Prompts() {
   return prompts;
 }
 
+bool ManageBackupFile::RefuseUnconvertibleSelection() {
+  for (const bool forms : {false, true}) {
+    const ListBox& list = forms ? *forms_ : *documents_;
+    const StringList& unconvertible = forms ? unconvertibleForms_ : unconvertibleDocuments_;
+    for (const int index : list.GetSelIndexes()) {
+      if (RefuseUnconvertiblePick(unconvertible, list.GetString(index).c_str())) return true;
+    }
+  }
+  return false;
+}
+
 void ManageBackupFile::Restore() {
+  if (RefuseUnconvertibleSelection()) return;
   const BackupSide sides[] = {Side(false), Side(true)};
   static_cast<void>(RestoreBackups(kind_, sides, Prompts()));
   FillLists();
 }
 
 void ManageBackupFile::Delete() {
+  if (RefuseUnconvertibleSelection()) return;
   const BackupSide sides[] = {Side(false), Side(true)};
   static_cast<void>(DeleteBackups(kind_, sides, Prompts()));
   FillLists();

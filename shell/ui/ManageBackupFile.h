@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/StringList.h"
 #include "platform/ui/TDialog.h"
 #include "shell/BackupCopies.h"
 
@@ -37,6 +38,9 @@ class ManageBackupFile : public platform::TDialog {
   void Browse();
   BackupSide Side(bool forms) const;
   BackupPrompts Prompts();
+  /// When a selected entry stands for a backup whose file name has no Big5 form: the
+  /// refusal naming it, and true.
+  bool RefuseUnconvertibleSelection();
   void Restore();
   void Delete();
 
@@ -47,6 +51,9 @@ class ManageBackupFile : public platform::TDialog {
   bool ready_ = false;
   ListBox* documents_;
   ListBox* forms_;
+  /// The entries of each list that stand for files whose names have no Big5 form.
+  StringList unconvertibleDocuments_;
+  StringList unconvertibleForms_;
 };
 
 /// Runs the manager over the document and form directories.

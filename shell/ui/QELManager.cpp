@@ -35,7 +35,8 @@ constexpr FileManagerControls kDocumentControls{
     .settings = QELManager::IDC_SETTINGS,
     .close = QELManager::IDC_CLOSE,
     .selectAll = QELManager::IDC_SELECT_ALL,
-    .unselectAll = QELManager::IDC_UNSELECT_ALL};
+    .unselectAll = QELManager::IDC_UNSELECT_ALL,
+    .leftOut = QELManager::IDC_LEFT_OUT};
 
 const FileManagerTexts kDocumentTexts{.fields = ManagerCondition::kFields,
                                       .undeleteLabel = "可刪除救回的文件數目(0～10)：",

@@ -41,7 +41,8 @@ class QELManager : public FileManagerWindow {
     IDC_PRINT = 534,
     IDC_DIRECTORIES_LABEL = 535,
     IDC_LIST_LABEL = 536,
-    IDC_USE_INTERNAL_NAME = 537
+    IDC_USE_INTERNAL_NAME = 537,
+    IDC_LEFT_OUT = 538
   };
 
   QELManager(platform::TWindow* parent, std::unique_ptr<QELManagerCore> core);

@@ -37,7 +37,8 @@ constexpr FileManagerControls kFormControls{.directories = QRNManager::IDC_DIREC
                                             .settings = QRNManager::IDC_SETTINGS,
                                             .close = QRNManager::IDC_CLOSE,
                                             .selectAll = QRNManager::IDC_SELECT_ALL,
-                                            .unselectAll = QRNManager::IDC_UNSELECT_ALL};
+                                            .unselectAll = QRNManager::IDC_UNSELECT_ALL,
+                                            .leftOut = QRNManager::IDC_LEFT_OUT};
 
 const FileManagerTexts kFormTexts{.fields = QRNManagerCore::kFields,
                                   .undeleteLabel = "可刪除救回的表格檔數目(0～10)：",

@@ -39,7 +39,8 @@ class QRNManager : public FileManagerWindow {
     IDC_REMOVE_PASSWORD = 529,
     IDC_SET_PASSWORD = 530,
     IDC_BACKUP_DIRECTORIES = 531,
-    IDC_PRINT = 532
+    IDC_PRINT = 532,
+    IDC_LEFT_OUT = 533
   };
 
   QRNManager(platform::TWindow* parent, std::unique_ptr<QRNManagerCore> core);

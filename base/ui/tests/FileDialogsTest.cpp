@@ -1,6 +1,7 @@
 // The password, name, undelete and restore dialogs driven by control id over real files:
 // answers in and out, generations brought back or purged, backups restored and deleted.
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "base/ui/FileUndeleter.h"
 #include "base/ui/ReFileName.h"
 #include "base/ui/tests/FileDialogsFixture.h"
+#include "testsupport/PosixSupport.h"
 
 namespace prompttest {
 namespace {
@@ -204,6 +206,67 @@ TEST_F(FileDialogsTest, RestorerAsksBeforeReplacingAndDeletesBackupsForGood) {
   EXPECT_TRUE(bytes.ends_with("local"));
   EXPECT_FALSE(FileExists((backup / "b.qel").c_str()));
   EXPECT_FALSE(FileExists((backup / "b.q@0").c_str()));
+}
+
+// No path of the system's reaches a file whose name Big5 cannot write: listed by that name
+// with '?', it is refused by name when picked, and stays where it is.
+TEST_F(FileDialogsTest, AFileBig5CannotNameIsRefusedWhenPickedAndTheOthersGoOn) {
+  const std::string refusal = "檔名或參數含有 Big5 字集以外的字元（以 ? 標示），無法使用：\n";
+  const struct Case {
+    const char* what;
+    std::string directory;
+    const char* native;  ///< the refused file's name on disk
+    const char* listed;
+    const char* other;   ///< another file of the directory, titled 乙
+    const char* result;  ///< what it gives in the document directory
+    std::function<void()> run;
+    std::vector<std::string> then;  ///< the boxes after the other file's turn
+  } cases[] = {
+      {"取回",
+       backup.path(),
+       "caf\xC3\xA9 \xC3\xA9.qel",
+       "caf? ?.qel",
+       "b.qel",
+       "b.qel",
+       [this] {
+         RunFileRestorer(nullptr, docs.path().c_str(), backup.path().c_str(), "*.qel", "文卷");
+       },
+       {"選定的檔案已拷貝完畢"}},
+      {"救回",
+       docs.path(),
+       "caf\xC3\xA9 \xC3\xA9.q@0",
+       "caf? ?.q@0",
+       "c.q@0",
+       "c.qel",
+       [this] { RunFileUndeleter(nullptr, docs.path().c_str(), "*.qel", "文卷"); },
+       {}},
+  };
+  boxAnswer = platform::IDCANCEL;  // a retry of what fails is not asked for
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    boxes.clear();
+    Write(c.directory, c.native, "咖啡");
+    Write(c.directory, c.other, "乙");
+    Drive([&c](TDialog& dialog) {
+      EXPECT_EQ(Items(dialog), (std::vector<std::string>{c.listed, "乙"}));
+      Select(dialog, c.listed);
+      Click(dialog, FileListDialog::IDC_APPLY);
+      Click(dialog, FileListDialog::IDC_DELETE);
+      EXPECT_EQ(Items(dialog).size(), 2u);
+      Click(dialog, FileListDialog::IDC_UNSELECT_ALL);
+      Select(dialog, "乙");
+      Click(dialog, FileListDialog::IDC_APPLY);
+      Click(dialog, FileListDialog::IDC_CLOSE);
+    });
+    c.run();
+    std::vector<std::string> texts;
+    for (const ShownBox& box : boxes) texts.push_back(box.text);
+    std::vector<std::string> expected(2, refusal + c.listed);
+    expected.insert(expected.end(), c.then.begin(), c.then.end());
+    EXPECT_EQ(texts, expected);
+    EXPECT_TRUE(platform::test::NativeExists(c.directory + "/" + c.native));
+    EXPECT_TRUE(FileExists(Path(c.result).c_str()));
+  }
 }
 
 }  // namespace

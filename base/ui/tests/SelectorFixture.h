@@ -80,12 +80,17 @@ class SelectorTest : public dialogtest::DialogTest {
     ASSERT_TRUE(file.Close());
   }
 
-  /// A document file bearing a title in its header.
-  void WriteDocument(const std::string& name, const std::string& title) const {
+  /// The bytes of a document file bearing a (Big5) title in its header.
+  static std::string DocumentBytes(const std::string& title) {
     std::string header("ZAVON\0", 6);
     header += std::string(6, '\x01');
     header += title + std::string(80 - title.size(), '\0');
-    Write(name, header + "body");
+    return header + "body";
+  }
+
+  /// A document file bearing a title in its header.
+  void WriteDocument(const std::string& name, const std::string& title) const {
+    Write(name, DocumentBytes(title));
   }
 
   void MakeDir(const std::string& name) const { ASSERT_TRUE(MakeDirectory((dir / name).c_str())); }

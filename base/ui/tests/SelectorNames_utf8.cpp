@@ -1,6 +1,7 @@
 // The system's own file and directory dialogs given a name typed with a letter Big5 lacks:
 // OK refuses it by name in the warning box and keeps the dialog open for another, where the
-// '?' of its Big5 form would have been a pattern, another folder or a made-up file name.
+// '?' of its Big5 form would have been a pattern, another folder or a made-up file name. A
+// file or folder of such a name that the dialogs list is refused the same way when picked.
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -13,7 +14,9 @@
 #include "base/ui/FileSelector.h"
 #include "base/ui/tests/SelectorFixture.h"
 #include "platform/Big5.h"
+#include "platform/tests/FileTestSupport.h"
 #include "platform/ui/tests/KeyEventSupport.h"
+#include "platform/ui/tests/UiTestSupport.h"
 
 namespace selectortest {
 namespace {
@@ -33,6 +36,18 @@ class SelectorNames : public SelectorTest {
   /// What the clerk types into the edit, as an input method commits it (UTF-8).
   static void Type(TDialog& dialog, int id, const std::string& utf8) {
     platform::test::TypeInto(*dialog.GetDlgItem(id), utf8);
+  }
+
+  /// Clicks the list's item with the (Big5) text, or the tree line that ends with it.
+  static void ClickItem(TDialog& dialog, int id, const std::string& big5, bool twice) {
+    const std::vector<std::string> items = Items(List(dialog, id));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (items[i].ends_with(big5)) {
+        platform::test::ClickListItem(*dialog.GetDlgItem(id), static_cast<int>(i), twice);
+        return;
+      }
+    }
+    ADD_FAILURE() << "no item " << platform::Big5ToUtf8(big5);
   }
 
   StringList types;
@@ -81,6 +96,89 @@ TEST_F(SelectorNames, ATypedNameBig5CannotWriteIsRefusedAndTheDialogStays) {
     }
   }
   EXPECT_EQ(directory, dir.path());
+}
+
+TEST_F(SelectorNames, AListedFileBig5CannotNameIsRefusedWhenPickedAndTheDialogStays) {
+  platform::test::WriteText(dir / "café é.qel", DocumentBytes(platform::Utf8ToBig5("咖啡 公文")));
+  platform::test::WriteText(dir / "開會 通知.qel",
+                            DocumentBytes(platform::Utf8ToBig5("開會 通知")));
+  const std::string listed = "caf? ?.qel";
+  const struct Case {
+    const char* what;
+    std::function<bool()> run;
+    std::string other;  ///< UTF-8: the other document's entry, which opens
+  } cases[] = {
+      {"by file name", [&] { return SelectFile(nullptr, name, directory, types, 0, nullptr); },
+       "開會 通知.qel"},
+      {"by title, the file listed by its name",
+       [&] { return SelectDocumentFile(nullptr, name, title, directory, types, 0, nullptr, true); },
+       "開會 通知"},
+      {"by file name beside the titles",
+       [&] {
+         return SelectDocumentFile(nullptr, name, title, directory, types, 0, nullptr, false);
+       },
+       "開會 通知.qel"},
+  };
+  for (const Case& c : cases) {
+    for (const bool twice : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (twice ? ", double click" : ", click and OK"));
+      boxes.clear();
+      name[0] = '\0';
+      Drive([&](TDialog& dialog) {
+        const std::vector<std::string> items = Items(List(dialog, FileSelector::IDC_FILES));
+        EXPECT_EQ(items, (std::vector<std::string>{listed, platform::Utf8ToBig5(c.other)}));
+        ClickItem(dialog, FileSelector::IDC_FILES, listed, twice);
+        if (!twice) Click(dialog, platform::IDOK);
+        EXPECT_TRUE(dialog.IsModal());
+        EXPECT_EQ(dialog.GetDlgItemText(FileSelector::IDC_NAME), listed);  // no pattern
+        EXPECT_STREQ(dynamic_cast<FileSelector&>(dialog).GetPattern(), "*.qel");
+        EXPECT_EQ(Items(List(dialog, FileSelector::IDC_FILES)), items);
+        ClickItem(dialog, FileSelector::IDC_FILES, platform::Utf8ToBig5(c.other), true);
+      });
+      EXPECT_TRUE(c.run());
+      EXPECT_EQ(platform::Big5ToUtf8(name), "開會 通知.qel");
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_EQ(platform::Big5ToUtf8(boxes.front()), kRefusal + listed);
+    }
+  }
+}
+
+TEST_F(SelectorNames, AFolderBig5CannotNameIsRefusedWhenEnteredFromTheTree) {
+  for (const char* folder : {"用紙 café", "用紙 甲"})
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(dir / folder)));
+  const std::string refused = platform::Utf8ToBig5("用紙 caf?");
+  const std::string entered = platform::Utf8ToBig5("用紙 甲");
+  const struct Case {
+    const char* what;
+    std::function<bool()> run;
+    int tree;
+    std::function<std::string(TDialog&)> shown;  ///< the directory the dialog shows
+    bool okTakesIt;                              ///< OK gives the directory shown back
+  } cases[] = {
+      {"the file selector", [&] { return SelectFile(nullptr, name, directory, types, 0, nullptr); },
+       FileSelector::IDC_TREE,
+       [](TDialog& d) { return dynamic_cast<FileSelector&>(d).GetCurrentDirectory(); }, false},
+      {"the directory selector", [&] { return SelectDirectory(nullptr, directory, nullptr); },
+       DirectorySelector::IDC_TREE,
+       [](TDialog& d) { return dynamic_cast<DirectorySelector&>(d).GetCurrentDirectory(); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    boxes.clear();
+    std::snprintf(directory, sizeof directory, "%s", dir.path().c_str());
+    Drive([&](TDialog& dialog) {
+      ClickItem(dialog, c.tree, refused, true);
+      EXPECT_TRUE(dialog.IsModal());
+      EXPECT_EQ(c.shown(dialog), dir.path());
+      ClickItem(dialog, c.tree, entered, true);
+      EXPECT_EQ(c.shown(dialog), dir / entered);
+      Click(dialog, c.okTakesIt ? platform::IDOK : platform::IDCANCEL);
+    });
+    EXPECT_EQ(c.run(), c.okTakesIt);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(platform::Big5ToUtf8(boxes.front()), kRefusal + dir.path() + "/用紙 caf?");
+  }
+  EXPECT_EQ(directory, dir / entered);
 }
 
 TEST_F(SelectorNames, ATypedChineseNameWithBlanksIsTaken) {

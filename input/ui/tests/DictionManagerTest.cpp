@@ -174,6 +174,33 @@ TEST_F(DictionManagerTest, OpenAndCreateAskBeforeTheEditorAndADamagedFileIsRefus
   EXPECT_EQ(platform::test::ReadText(Path("b.dic")), cut) << "nothing written";
 }
 
+// No path of the system's reaches a dictionary whose file name Big5 cannot write: listed by
+// that name with '?', it is refused by name when picked, whatever is done with it.
+TEST_F(DictionManagerTest, ADictionaryBig5CannotNameIsRefusedWhenPicked) {
+  Make("x.dic", "咖啡");
+  platform::test::WriteText(Dics() + "/caf\xC3\xA9 \xC3\xA9.dic",
+                            platform::test::ReadText(Path("x.dic")));
+  ASSERT_TRUE(platform::DeleteFile(Path("x.dic")));
+  const Texts listed{"caf? ?.dic", "乙", "甲"};
+  On(Manager::IDD_DICTION_MANAGER, [&listed](TDialog& dialog) {
+    EXPECT_EQ(Items(dialog), listed);
+    Select(dialog, "caf? ?.dic");
+    List(dialog).SetCaretIndex(0);
+    dialogtest::Notify(dialog, Manager::IDC_FILES, platform::LBN_SELCHANGE);
+    dialogtest::Notify(dialog, Manager::IDC_FILES, platform::LBN_DBLCLK);  // 編輯
+    for (const int id : {Manager::IDC_RENAME, Manager::IDC_DELETE, Manager::IDC_COPY,
+                         Manager::IDC_MOVE, Manager::IDC_BACKUP})
+      Click(dialog, id);
+    EXPECT_EQ(Items(dialog), listed);
+    Click(dialog, Manager::IDC_CLOSE);
+  });
+  Run(dir / "backup");
+  EXPECT_EQ(boxes,
+            Texts(6, "檔名或參數含有 Big5 字集以外的字元（以 ? 標示），無法使用：\ncaf? ?.dic"));
+  EXPECT_EQ(Listing(Dics()), "a.dic b.dic caf? ?.dic");
+  EXPECT_EQ(Listing(dir / "backup"), "");
+}
+
 // RenameFile never replaces a file; a title another file bears is not taken.
 TEST_F(DictionManagerTest, RenameNeverReplacesAFileAndRefusesATitleClash) {
   DictionFile* open = OpenDictionFile(Dics().c_str(), "甲");

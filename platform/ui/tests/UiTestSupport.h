@@ -13,6 +13,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPointer>
@@ -34,6 +35,27 @@ inline QWidget* OuterWidget(const TWindow& window) { return ImplOf(window).widge
 inline void SendWindowEvent(const TWindow& window, QEvent::Type type) {
   QEvent event(type);
   QCoreApplication::sendEvent(OuterWidget(window), &event);
+}
+
+/// Clicks the item `index` of a list box with the left button, as the mouse does: the press
+/// selects it; `twice` goes on with the double click.
+inline void ClickListItem(const TWindow& list, int index, bool twice) {
+  QPointer<QListWidget> widget = qobject_cast<QListWidget*>(ClientWidget(list));
+  ASSERT_NE(widget, nullptr);
+  ASSERT_NE(widget->item(index), nullptr) << index;
+  widget->scrollToItem(widget->item(index));
+  const QPointF at = widget->visualItemRect(widget->item(index)).center();
+  const auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
+    if (widget.isNull()) return;  // the click closed its dialog
+    QMouseEvent event(type, at, widget->viewport()->mapToGlobal(at), Qt::LeftButton, held,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(widget->viewport(), &event);
+  };
+  send(QEvent::MouseButtonPress, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, Qt::NoButton);
+  if (!twice) return;
+  send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, Qt::NoButton);
 }
 
 /// A top-level drawn window that records every message of the kinds it is asked to.

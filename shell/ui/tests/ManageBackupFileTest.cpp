@@ -120,5 +120,24 @@ TEST_F(ManageBackupFileTest, DeletingAsksFirstAndSkipsABackupThatWent) {
   EXPECT_EQ(Names("docs"), (Texts{"c.qe#", "main.qel"}));
 }
 
+// No path of the system's reaches a backup whose file name Big5 cannot write: listed by that
+// name with '?', it is refused by name when picked, with the others picked beside it.
+TEST_F(ManageBackupFileTest, ABackupBig5CannotNameIsRefusedWhenPicked) {
+  MakeNative("docs/caf\xC3\xA9 \xC3\xA9.qe@", {.title = "咖啡"}, &MakeDocument);
+  On(ManageBackupFile::IDD_BACKUPS, [](TDialog& dialog) {
+    EXPECT_EQ(Items(dialog, ManageBackupFile::IDC_DOCUMENTS),
+              (Texts{"甲案", "乙案", "caf? ?.qe@"}));
+    Select(dialog, ManageBackupFile::IDC_DOCUMENTS, "乙案");
+    Select(dialog, ManageBackupFile::IDC_DOCUMENTS, "caf? ?.qe@");
+    Click(dialog, ManageBackupFile::IDC_RESTORE);
+    Click(dialog, ManageBackupFile::IDC_DELETE);
+    Click(dialog, platform::IDCANCEL);
+  });
+  Run();
+  EXPECT_EQ(boxes,
+            Texts(2, "檔名或參數含有 Big5 字集以外的字元（以 ? 標示），無法使用：\ncaf? ?.qe@"));
+  EXPECT_EQ(Names("docs"), (Texts{"a.qe@", "b.qe@", "c.qe#", "caf? ?.qe@", "main.qel"}));
+}
+
 }  // namespace
 }  // namespace shelldialogs

@@ -25,6 +25,7 @@
 #include "dispatch/SimpleMapi.h"
 #include "editor/ui/EditorHost.h"
 #include "platform/MessageBox.h"
+#include "platform/tests/FileTestSupport.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/TListBox.h"
 #include "platform/ui/TMenu.h"
@@ -131,6 +132,16 @@ class ManagerDialogTest : public ManagerFixture {
     SetPasswordPromptHook(previousPrompt);
     EditorHost::Install(previousHost);
     script.ExpectDone();
+  }
+
+  /// A file of the fixture named by the bytes on disk (`nativeName`, below the fixture's
+  /// directory), for a name Big5 cannot write: made by `make` under a name it writes.
+  void MakeNative(const std::string& nativeName, const DocSpec& spec,
+                  void (*make)(const std::string&, const DocSpec&)) {
+    const std::string made = dir / "tmp/made";
+    make(made, spec);
+    platform::test::WriteText(dir / nativeName, platform::test::ReadText(made));
+    ASSERT_TRUE(platform::DeleteFile(made));
   }
 
   /// What the next run of dialog `id` does.

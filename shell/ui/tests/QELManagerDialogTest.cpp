@@ -395,6 +395,37 @@ TEST_F(ManagerDialogTest, EditPrintAndDoubleClickOpenTheDocumentWindow) {
   EXPECT_EQ(CurrentRun().UserRights, 0);
 }
 
+// No path of the system's reaches a document whose file name Big5 cannot write: the list
+// leaves it out and says so under it at every fill, an empty list too.
+TEST_F(ManagerDialogTest, TheListSaysHowManyDocumentsItLeavesOutForNamesBig5CannotWrite) {
+  ASSERT_TRUE(platform::MakeDirectory(dir / "only"));
+  MakeOne({.file = "開會 通知.qel", .title = "開會 通知"});
+  MakeNative("docs/caf\xC3\xA9 \xC3\xA9.qel", {.title = "咖啡"}, &MakeDocument);
+  MakeNative("docs/caf\xC3\xA9 2.qel", {.title = "咖啡二"}, &MakeDocument);
+  MakeNative("only/caf\xC3\xA9 \xC3\xA9.qel", {.title = "咖啡"}, &MakeDocument);
+  const std::string two = "有 2 個檔案的檔名含有 Big5 字集以外的字元，未列出";
+  On(400, [&](TDialog& dialog) {
+    const auto note = [&dialog] { return dialog.GetDlgItemText(QELManager::IDC_LEFT_OUT); };
+    EXPECT_EQ(Items(dialog), (Texts{"開會 通知"}));
+    EXPECT_EQ(note(), two);
+    Click(dialog, QELManager::IDC_USE_INTERNAL_NAME);
+    EXPECT_EQ(Items(dialog), (Texts{"開會 通知.qel"}));
+    EXPECT_EQ(note(), two);
+    Select(dialog, "開會 通知.qel");
+    Click(dialog, QELManager::IDC_EDIT);
+    dialog.SetDlgItemText(QELManager::IDC_DIRECTORIES, (dir / "only").c_str());
+    EXPECT_TRUE(Items(dialog).empty());
+    EXPECT_EQ(note(), "有 1 個檔案的檔名含有 Big5 字集以外的字元，未列出");
+    dialog.SetDlgItemText(QELManager::IDC_DIRECTORIES, (dir / "backup").c_str());
+    EXPECT_EQ(note(), "");
+    Click(dialog, QELManager::IDC_CLOSE);
+  });
+  RunManager();
+  ASSERT_EQ(host.opened.size(), 1u);
+  EXPECT_EQ(host.opened[0].path, Doc("開會 通知.qel"));
+  EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(ManagerDialogTest, ItDoesNotCloseWhileNotClosable) {
   On(400, [](TDialog& dialog) {
     auto& manager = dynamic_cast<QELManager&>(dialog);

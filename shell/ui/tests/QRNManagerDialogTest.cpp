@@ -100,6 +100,17 @@ TEST_F(FormManagerTest, OpensWithTheFormFieldsAndOpensFormsInTheFormEditor) {
   EXPECT_EQ(CurrentRun().UserRights, 0);
 }
 
+TEST_F(FormManagerTest, AFolderHoldingOnlyFormsBig5CannotNameSaysSoUnderTheEmptyList) {
+  MakeNative("docs/caf\xC3\xA9 \xC3\xA9.qrn", {.title = "用紙"}, &MakeFormFile);
+  On(QRNManager::IDD_MANAGER, [](TDialog& dialog) {
+    EXPECT_TRUE(Forms(dialog).empty());
+    EXPECT_EQ(dialog.GetDlgItemText(QRNManager::IDC_LEFT_OUT),
+              "有 1 個檔案的檔名含有 Big5 字集以外的字元，未列出");
+  });
+  RunForms();
+  EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(FormManagerTest, EveryOperationOnTheSelectionWantsOneSelected) {
   MakeForms({{.file = "a.qrn", .title = "甲"}});
   const int operations[] = {

@@ -58,9 +58,9 @@ sleep 1
 xdotool key --delay 200 Down Down Down Right Return
 answer '^文案卷管理$'
 # The list's only entry (its title), 編輯, then 結束.
-xdotool mousemove 363 324 click 1
+xdotool mousemove 363 315 click 1
 sleep 1
-xdotool mousemove 381 523 click 1
+xdotool mousemove 381 532 click 1
 sleep 2
 answer '^文案卷管理$' Escape
 closed
