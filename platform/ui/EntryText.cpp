@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <algorithm>
 
 #include "platform/Big5.h"
 #include "platform/ui/TDialog.h"
@@ -38,13 +39,16 @@ bool Unconvertible(const TDialog& dialog, const TWindow& control) {
 
 }  // namespace
 
-TWindow* FirstUnconvertibleEntry(const TDialog& dialog) {
+TWindow* FirstUnconvertibleEntry(const TDialog& dialog, const std::vector<int>* only) {
   if (!dialog.IsWindow()) return nullptr;
   QWidget* frame = ImplOf(dialog).widget;
   for (QWidget* widget = frame->nextInFocusChain(); widget != nullptr && widget != frame;
        widget = widget->nextInFocusChain()) {
     TWindow* control = ControlOf(dialog, widget);
-    if (control != nullptr && Unconvertible(dialog, *control)) return control;
+    if (control == nullptr) continue;
+    if (only != nullptr && std::find(only->begin(), only->end(), control->GetId()) == only->end())
+      continue;
+    if (Unconvertible(dialog, *control)) return control;
   }
   return nullptr;
 }

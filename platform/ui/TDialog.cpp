@@ -98,8 +98,15 @@ void TDialog::AddOkCommand(unsigned id, TResponseTable::CommandHandler handler) 
   });
 }
 
-bool TDialog::EntriesConvert() {
-  TWindow* entry = FirstUnconvertibleEntry(*this);
+void TDialog::AddOkCommand(unsigned id, std::vector<int> entries,
+                           TResponseTable::CommandHandler handler) {
+  Responses.AddCommand(id, [this, entries = std::move(entries), handler = std::move(handler)] {
+    if (EntriesConvert(&entries)) handler();
+  });
+}
+
+bool TDialog::EntriesConvert(const std::vector<int>* only) {
+  TWindow* entry = FirstUnconvertibleEntry(*this, only);
   if (entry == nullptr) return true;
   // Told first: the message box takes the focus while it shows and gives it back after.
   if (DialogEntryRefusalHook()) DialogEntryRefusalHook()(*entry, ShownEntryText(*entry));

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/MessageBox.h"
 #include "platform/ui/TWindow.h"
@@ -62,11 +63,15 @@ class TDialog : public TWindow {
   /// takes the focus, and the handler does not run: nothing of the texts is used, the dialog
   /// stays open.
   void AddOkCommand(unsigned id, TResponseTable::CommandHandler handler);
+  /// AddOkCommand for a button that takes the texts of some boxes only, named by their ids:
+  /// only those are checked (a file manager's search takes its conditions, its backup the
+  /// backup folder).
+  void AddOkCommand(unsigned id, std::vector<int> entries, TResponseTable::CommandHandler handler);
 
  private:
   void MakeMissingControls();
   /// False, after the refusal, when an entry has no Big5 form.
-  bool EntriesConvert();
+  bool EntriesConvert(const std::vector<int>* only = nullptr);
 
   int resourceId_;
   bool running_ = false;

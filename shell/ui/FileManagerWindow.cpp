@@ -69,11 +69,26 @@ void FileManagerWindow::ConnectControls() {
   TrackBrowseTarget(ids_.backupDirectories, 1);
 }
 
-void FileManagerWindow::OnOperation(int id, std::function<void()> operation) {
-  Responses.AddCommand(id, [this, operation = std::move(operation)] {
+void FileManagerWindow::OnOperation(int id, std::function<void()> operation,
+                                    std::vector<int> entries) {
+  auto run = [this, operation = std::move(operation)] {
     operation();
     core_->GetManagedFile().Clear();
-  });
+  };
+  if (entries.empty()) {
+    Responses.AddCommand(id, std::move(run));
+  } else {
+    AddOkCommand(id, std::move(entries), std::move(run));
+  }
+}
+
+std::vector<int> FileManagerWindow::SearchEntries() const {
+  std::vector<int> entries{ids_.directories};
+  for (int i = 0; i < FileManagerCore::kConditionCount; ++i) {
+    entries.push_back(FieldId(i));
+    entries.push_back(ValueId(i));
+  }
+  return entries;
 }
 
 void FileManagerWindow::ConnectOperations() {
@@ -82,9 +97,6 @@ void FileManagerWindow::ConnectOperations() {
       {ids_.print, &FileManagerWindow::Print},
       {ids_.rename, &FileManagerWindow::Rename},
       {ids_.browse, &FileManagerWindow::Browse},
-      {ids_.search, &FileManagerWindow::FillList},
-      {ids_.backup, &FileManagerWindow::BackUp},
-      {ids_.restore, &FileManagerWindow::Restore},
       {ids_.remove, &FileManagerWindow::Delete},
       {ids_.undelete, &FileManagerWindow::Undelete},
       {ids_.copy, &FileManagerWindow::Copy},
@@ -98,6 +110,12 @@ void FileManagerWindow::ConnectOperations() {
       {ids_.send, &FileManagerWindow::Send}};
   for (const auto& [id, operation] : operations)
     OnOperation(id, [this, operation] { (this->*operation)(); });
+  // These take what was typed: a '?' in place of a character Big5 lacks would search for
+  // another text, or name another folder.
+  OnOperation(
+      ids_.search, [this] { FillList(); }, SearchEntries());
+  OnOperation(ids_.backup, [this] { BackUp(); }, {ids_.backupDirectories});
+  OnOperation(ids_.restore, [this] { Restore(); }, {ids_.backupDirectories});
   Responses.AddCommand(ids_.selectAll, [this] { list_->SelectAll(); });
   Responses.AddCommand(ids_.unselectAll, [this] { list_->UnselectAll(); });
   Responses.AddCommand(ids_.close, [this] { CmOk(); });

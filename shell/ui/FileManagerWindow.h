@@ -101,8 +101,10 @@ class FileManagerWindow : public platform::TDialog {
  protected:
   FileManagerCore& BaseCore() { return *core_; }
   FileManagerCore::Selection Selected() const;
-  /// Every operation is followed by an empty scratch file, whatever it did with it.
-  void OnOperation(int id, std::function<void()> operation);
+  /// Every operation is followed by an empty scratch file, whatever it did with it. One that
+  /// takes what was typed into some boxes (`entries`, by id) runs only when their texts have
+  /// a Big5 form; otherwise the first that has none is refused by name and takes the focus.
+  void OnOperation(int id, std::function<void()> operation, std::vector<int> entries = {});
   const std::string& UserName() const { return userName_; }
 
   /// Opens the file of an entry in its editor's window.
@@ -118,6 +120,8 @@ class FileManagerWindow : public platform::TDialog {
   void ConnectControls();
   void ConnectOperations();
   void TrackBrowseTarget(int id, int target);
+  /// The boxes a search takes: the folders and the conditions.
+  std::vector<int> SearchEntries() const;
   void FillFieldBoxes();
   void UpdateButtons();
   int FieldId(int condition) const;

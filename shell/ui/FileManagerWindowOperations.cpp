@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include "base/PathName.h"
 #include "base/StringList.h"
 #include "base/StringUtil.h"
+#include "base/UnconvertibleArgument.h"
 #include "base/ui/DirectorySelector.h"
 #include "base/ui/EncryptSelector.h"
 #include "base/ui/FileRestorer.h"
@@ -84,13 +86,26 @@ void FileManagerWindow::Browse() {
 }
 
 void FileManagerWindow::DirectoriesChanged() {
-  if (!ready_ || !core_->SetDirectories(GetDlgItemText(ids_.directories).c_str())) return;
+  if (!ready_) return;
+  // A folder list Big5 cannot write is not taken, and the line under the list says why; the
+  // list stays that of the folders taken before, as for a list that names no folder.
+  const platform::TWindow* box = GetDlgItem(ids_.directories);
+  if (box != nullptr && !box->WindowTextConverts()) {
+    std::string note = UnconvertibleNameRefusal(box->GetWindowText());
+    std::erase(note, '\n');  // one line under the list
+    SetDlgItemText(ids_.leftOut, note.c_str());
+    return;
+  }
+  if (!core_->SetDirectories(GetDlgItemText(ids_.directories).c_str())) return;
   FillList();
   UpdateButtons();
 }
 
 void FileManagerWindow::BackupDirectoriesChanged() {
   if (!ready_) return;
+  // Not taken while Big5 cannot write it: 備份 and 取回 then refuse it by name.
+  const platform::TWindow* box = GetDlgItem(ids_.backupDirectories);
+  if (box != nullptr && !box->WindowTextConverts()) return;
   core_->SetBackupDirectories(GetDlgItemText(ids_.backupDirectories).c_str());
   UpdateButtons();
 }

@@ -195,6 +195,63 @@ TEST_F(ManagerDialogTest, RenameRefusesANameBig5CannotWriteAndWritesNothing) {
   }
 }
 
+// What is typed into the manager's boxes is taken by its buttons: 搜尋 takes the folders and
+// the conditions, 備份 and 取回 the backup folders. A text Big5 cannot write is refused there
+// by name, on its box; a folder list typed so is not taken, and the line under the list says
+// why.
+TEST_F(ManagerDialogTest, ItsButtonsRefuseWhatWasTypedThatBig5CannotWrite) {
+  const std::string cafe = "caf\xC3\xA9";  // U+00E9 has no Big5 code
+  const std::string refusal = "檔名或參數含有 Big5 字集以外的字元（以 ? 標示），無法使用：";
+  const std::string backup = dir / "備份 caf?";
+  const struct Case {
+    const char* what;
+    int box, button;
+    std::string typed;  ///< UTF-8
+    std::string named;  ///< Big5, as refused
+  } cases[] = {
+      {"a condition's value", QELManager::IDC_FIRST_VALUE + 3, QELManager::IDC_SEARCH,
+       cafe + platform::Big5ToUtf8(" 題"), "caf? 題"},
+      {"a condition's field", QELManager::IDC_FIRST_FIELD + 3, QELManager::IDC_SEARCH, cafe,
+       "caf?"},
+      {"the backup folder of 備份", QELManager::IDC_BACKUP_DIRECTORIES, QELManager::IDC_BACKUP,
+       platform::Big5ToUtf8(dir / "備份 ") + cafe, backup},
+      {"the backup folder of 取回", QELManager::IDC_BACKUP_DIRECTORIES, QELManager::IDC_RESTORE,
+       platform::Big5ToUtf8(dir / "備份 ") + cafe, backup},
+  };
+  MakeOne({.file = "a.qel", .title = "甲"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    boxes.clear();
+    int focused = 0;
+    On(400, [&](TDialog& dialog) {
+      dialog.SetDlgItemText(QELManager::IDC_BACKUP_DIRECTORIES, (dir / "backup").c_str());
+      apptest::TypeIntoBox(*dialog.GetDlgItem(c.box), c.typed);
+      Select(dialog, "甲");
+      dialog.GetDlgItem(QELManager::IDC_LIST)->SetFocus();
+      Click(dialog, c.button);
+      focused = dialogtest::FocusId();
+      EXPECT_EQ(Items(dialog), (Texts{"甲"}));
+      Click(dialog, QELManager::IDC_CLOSE);
+    });
+    RunManager();
+    EXPECT_EQ(boxes, (Texts{refusal + "\n" + c.named}));
+    EXPECT_EQ(focused, c.box);
+    EXPECT_EQ(Names("docs"), (Texts{"a.qel"}));
+    EXPECT_TRUE(Names("backup").empty());
+  }
+
+  boxes.clear();
+  On(400, [&](TDialog& dialog) {
+    apptest::TypeIntoBox(*dialog.GetDlgItem(QELManager::IDC_DIRECTORIES),
+                         platform::Big5ToUtf8(dir / "用紙 ") + cafe);
+    EXPECT_EQ(Items(dialog), (Texts{"甲"}));
+    EXPECT_EQ(dialog.GetDlgItemText(QELManager::IDC_LEFT_OUT), refusal + dir / "用紙 caf?");
+    Click(dialog, QELManager::IDC_CLOSE);
+  });
+  RunManager();
+  EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(ManagerDialogTest, CopyUnderANewTitleAndIntoAnotherDirectory) {
   Make({{.file = "a.qel", .title = "甲"}, {.file = "b.qel", .title = "乙"}});
   On(400, [this](TDialog& dialog) {
