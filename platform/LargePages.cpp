@@ -24,6 +24,16 @@ void* AllocateLargePages(std::size_t size) {
   return data;
 }
 
+void* AllocateMappedPages(std::size_t size) {
+  void* data = nullptr;
+  if (size == 0 || ::posix_memalign(&data, kLargePageSize, size) != 0) return nullptr;
+  AdviseLargePages(data, size);
+  // Advice too, on a start that is a page's: a system without it (before Linux 5.14), or short
+  // of memory now, faults the pages in as they are first touched.
+  static_cast<void>(::madvise(data, size, MADV_POPULATE_WRITE));
+  return data;
+}
+
 void FreeLargePages(void* data) { std::free(data); }
 
 }  // namespace platform

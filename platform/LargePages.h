@@ -20,6 +20,13 @@ void AdviseLargePages(void* data, std::size_t size);
 /// tens of megabytes), aligned on a large page and advised onto large pages; null when none
 /// can be had. FreeLargePages gives it back.
 [[nodiscard]] void* AllocateLargePages(std::size_t size);
+/// Fresh memory of `size` bytes that its owner fills whole at once (a raster a reader fills
+/// from a file): it starts on a large page, so that every whole large page inside it is one,
+/// and all its pages are mapped now by one call rather than by a fault each at their first
+/// touch (a fault taken inside the system's copy of a file read costs more still). Unlike
+/// AllocateLargePages the size is not rounded up: what follows the last whole large page keeps
+/// small pages, mapped with the rest. Null when none can be had; FreeLargePages gives it back.
+[[nodiscard]] void* AllocateMappedPages(std::size_t size);
 void FreeLargePages(void* data);
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 
 ImageRows::ImageRows(ImageRows&& other) noexcept
     : block(std::exchange(other.block, nullptr)),
+      mappedBlock(std::exchange(other.mappedBlock, false)),
       rows(std::exchange(other.rows, nullptr)),
       count(std::exchange(other.count, 0)) {}
 
@@ -18,6 +19,7 @@ ImageRows& ImageRows::operator=(ImageRows&& other) noexcept {
   if (this != &other) {
     Free();
     block = std::exchange(other.block, nullptr);
+    mappedBlock = std::exchange(other.mappedBlock, false);
     rows = std::exchange(other.rows, nullptr);
     count = std::exchange(other.count, 0);
   }
@@ -33,15 +35,16 @@ bool ImageRows::Reserve(int newCount, int bytes, bool cleared) {
   if (newCount <= 0 || bytes <= 0) return false;
   const std::size_t rowBytes = static_cast<std::size_t>(bytes);
   const std::size_t total = rowBytes * static_cast<std::size_t>(newCount);
-  // A raster of megabytes (a page read back, an image scaled to a 300-dpi device) asks for
-  // large pages before its first touch: on a virtual machine each 4 KiB page's first touch
-  // costs a fault of tens of microseconds, more than clearing or filling the page, and a
-  // page's 26 MB took 6,000 of them.
-  block = new (std::nothrow) unsigned char[total];
-  if (block != nullptr) {
-    platform::AdviseLargePages(block, total);
-    if (cleared) std::memset(block, 0, total);
-  }
+  // A raster of megabytes (a page read back, an image scaled to a 300-dpi device) is mapped
+  // before its first touch, on large pages from a large page's start: on a virtual machine
+  // each 4 KiB page's first touch costs a fault of tens of microseconds, more than clearing
+  // or filling the page; a page's 26 MB took 6,000 of them, and a 600-dpi scan read from a
+  // file took them inside the system's copy, dearer still, the read's time depending on where
+  // its block happened to start. Smaller rasters keep the ordinary heap.
+  mappedBlock = total >= platform::kLargePageSize;
+  block = mappedBlock ? static_cast<unsigned char*>(platform::AllocateMappedPages(total))
+                      : new (std::nothrow) unsigned char[total];
+  if (block != nullptr && cleared) std::memset(block, 0, total);
   rows = block == nullptr ? nullptr
                           : new (std::nothrow) unsigned char*[static_cast<unsigned>(newCount)];
   if (rows == nullptr) {
@@ -56,8 +59,12 @@ bool ImageRows::Reserve(int newCount, int bytes, bool cleared) {
 
 void ImageRows::Free() {
   delete[] rows;
-  delete[] block;
+  if (mappedBlock)
+    platform::FreeLargePages(block);
+  else
+    delete[] block;
   block = nullptr;
+  mappedBlock = false;
   rows = nullptr;
   count = 0;
 }

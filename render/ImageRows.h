@@ -30,6 +30,7 @@ class ImageRows {
   bool Reserve(int newCount, int bytes, bool cleared);
 
   unsigned char* block = nullptr;
+  bool mappedBlock = false;  // the block came from platform::AllocateMappedPages
   unsigned char** rows = nullptr;
   int count = 0;
 };

@@ -61,18 +61,23 @@ void TimeTimedStepsInTurns(benchmark::State& state, Side side, std::size_t parts
         benchmark::Counter(peerTotal, benchmark::Counter::kAvgIterations);
 }
 
+/// The seconds `work()` took, or -1 when it returned false: a step of TimeTimedStepsInTurns
+/// made of work timed whole, or of several such parts added.
+template <typename Work>
+double SecondsOf(Work&& work) {
+  const double start = platform::SteadySeconds();
+  const bool done = work();
+  const double seconds = platform::SteadySeconds() - start;
+  return done ? seconds : -1.0;
+}
+
 /// As TimeTimedStepsInTurns, each side's work timed whole: `ours(i)` and `peer(i)` return
 /// false when the work failed.
 template <typename Ours, typename Peer>
 void TimeInTurns(benchmark::State& state, Side side, std::size_t parts, Ours ours, Peer peer,
                  const char* failure) {
   const auto timed = [](auto& work) {
-    return [&work](std::size_t i) {
-      const double start = platform::SteadySeconds();
-      const bool done = work(i);
-      const double seconds = platform::SteadySeconds() - start;
-      return done ? seconds : -1.0;
-    };
+    return [&work](std::size_t i) { return SecondsOf([&work, i] { return work(i); }); };
   };
   TimeTimedStepsInTurns(state, side, parts, timed(ours), timed(peer), failure);
 }

@@ -1,13 +1,17 @@
-// The image readers through a disk file beside the same readers over a memory stream (the
-// disk must cost next to nothing; the two take turns), and our side of the rows against Qt's
+// The image readers through a disk file beside the same readers over a memory stream after a
+// plain read of the file (the disk File must cost next to nothing beyond what the system's
+// own read of the file costs; the two take turns), and our side of the rows against Qt's
 // readers (QtPeer_utf8.cpp).
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/File.h"
 #include "base/Memory.h"
 #include "base/bench/InTurns.h"
+#include "platform/FileIO.h"
 #include "render/BaseImage.h"
 #include "render/bench/BenchImages.h"
 
@@ -46,8 +50,22 @@ void ReadFromDisk(benchmark::State& state, BenchFormat format, double target) {
   state.counters["target"] = target;
 }
 
-// A side of a disk-against-memory row, the file through a disk File being ours and the same
-// bytes from a memory stream the peer; the two take turns.
+// The least a read of the file costs the system: opened without a share mode, read whole with
+// one call into a buffer used again each time (no fresh pages), closed. A disk stream pays it
+// for its bytes, a memory stream does not: on a virtual machine this copy out of the page
+// cache alone cost a quarter of what a memory stream's read of a 4 MB raster did.
+bool PlainRead(const std::string& path, std::vector<unsigned char>& buffer) {
+  const int handle = platform::OpenFile(path, platform::kOpenRead | platform::kOpenShared);
+  if (handle < 0) return false;
+  const auto size = static_cast<std::int64_t>(buffer.size());
+  const bool read = platform::ReadFile(handle, buffer.data(), size) == size;
+  return platform::CloseFile(handle) && read;
+}
+
+// A side of a disk-against-memory row, the file through a disk File being ours and the peer
+// the system's plain read of the file followed by the same bytes from a memory stream; the two
+// take turns. The row holds what the disk File adds to the memory stream against the
+// system's own cost of reading the file, measured in the same turns (its counter "plain read").
 void DiskVsMemory(benchmark::State& state, BenchFormat format, bench::Side side) {
   const std::string path = BenchFile(format, BenchDirectory());
   const std::string& bytes = BenchBytes(format);
@@ -57,20 +75,34 @@ void DiskVsMemory(benchmark::State& state, BenchFormat format, bench::Side side)
     state.SkipWithError("the input cannot be written");
     return;
   }
-  const auto disk = [&](std::size_t) { return ReadFile(path, format); };
-  const auto memory = [&](std::size_t) { return ReadStream(stream, format); };
-  bench::TimeInTurns(state, side, 1, disk, memory, "the reader refused the input");
-  if (side == bench::Side::kOurs) state.counters["target"] = 1.2;
+  std::vector<unsigned char> buffer(bytes.size());
+  double plainReads = 0;
+  const auto disk = [&](std::size_t) {
+    return bench::SecondsOf([&] { return ReadFile(path, format); });
+  };
+  const auto plainAndMemory = [&](std::size_t) {
+    const double plain = bench::SecondsOf([&] { return PlainRead(path, buffer); });
+    const double decoded = bench::SecondsOf([&] { return ReadStream(stream, format); });
+    plainReads += plain;
+    return plain < 0 || decoded < 0 ? -1.0 : plain + decoded;
+  };
+  bench::TimeTimedStepsInTurns(state, side, 1, disk, plainAndMemory,
+                               "the reader refused the input");
+  if (side == bench::Side::kOurs) {
+    state.counters["target"] = 1.2;
+    state.counters["plain read"] =
+        benchmark::Counter(plainReads, benchmark::Counter::kAvgIterations);
+  }
 }
 
 // "<title>|ours" and "<title>|peer" make one row of scripts/bench's table.
 #define DISK_VS_MEMORY(title, format)                                                       \
   BENCHMARK_CAPTURE(DiskVsMemory, format##_disk, BenchFormat::format, bench::Side::kOurs)   \
-      ->Name(title " disk File vs Memory|ours")                                             \
+      ->Name(title " disk File vs plain read + Memory|ours")                                \
       ->UseManualTime()                                                                     \
       ->Unit(benchmark::kMillisecond);                                                      \
   BENCHMARK_CAPTURE(DiskVsMemory, format##_memory, BenchFormat::format, bench::Side::kPeer) \
-      ->Name(title " disk File vs Memory|peer")                                             \
+      ->Name(title " disk File vs plain read + Memory|peer")                                \
       ->UseManualTime()                                                                     \
       ->Unit(benchmark::kMillisecond)
 
