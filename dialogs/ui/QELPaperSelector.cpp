@@ -11,11 +11,13 @@
 #include "base/PasswordDigest.h"
 #include "base/PathName.h"
 #include "base/StringList.h"
+#include "base/UnconvertibleArgument.h"
 #include "base/ui/CenterWindow.h"
 #include "base/ui/ComboBox.h"
 #include "base/ui/DirectorySelector.h"
 #include "base/ui/EditBox.h"
 #include "base/ui/ListBox.h"
+#include "base/ui/UnconvertibleBoxText.h"
 #include "dialogs/ui/RewriteGuard.h"
 #include "docfile/DocCatalogue.h"
 #include "platform/ui/TMessage.h"
@@ -100,7 +102,8 @@ void QELPaperSelector::FillLists() {
   RewriteGuard guard(filling);
   StringList found;
   found.SetAddMode(StringList::ADD_SORTED);
-  ListDocumentTitles(GetDlgItemText(IDC_DIRECTORIES).c_str(), kPatterns, found, false);
+  ListDocumentTitles(GetDlgItemText(IDC_DIRECTORIES).c_str(), kPatterns, found, false,
+                     &unconvertible);
   titles->Fill(found, nullptr);
   for (ComboBox* box : papers) {
     const std::string shown = Cut(box->GetWindowText(), kTitleSize);
@@ -170,6 +173,7 @@ void QELPaperSelector::FirstPicked() {
   const int index = papers[0]->GetSelIndex();
   if (index < 0) return;
   const std::string title = papers[0]->GetString(index);
+  if (RefuseUnconvertiblePick(unconvertible, title.c_str())) return;
   papers[0]->SetWindowText(title.c_str());
   const bool isTemplate = IsTemplate(title);
   if (isTemplate && !values.templateMode) {
@@ -189,6 +193,7 @@ void QELPaperSelector::OtherPicked(int number) {
   const int index = papers[number - 1]->GetSelIndex();
   if (index < 0) return;
   const std::string title = papers[number - 1]->GetString(index);
+  if (RefuseUnconvertiblePick(unconvertible, title.c_str())) return;
   if (IsTemplate(title) && !values.templateMode) {
     SwitchToTemplate();
     SetPaper(1, title);
@@ -200,6 +205,7 @@ void QELPaperSelector::TitlePicked() {
   const int index = titles->GetSelIndex();
   if (filling || index < 0) return;
   const std::string title = titles->GetString(index);
+  if (RefuseUnconvertiblePick(unconvertible, title.c_str())) return;
   const bool isTemplate = IsTemplate(title);
   if (isTemplate && !values.templateMode) {
     SwitchToTemplate();
@@ -265,6 +271,11 @@ void QELPaperSelector::CmOk() {
     WarningBox("請選擇首頁用紙");
     return;
   }
+  // The continuation and last boxes are not taken in template mode.
+  if (RefuseUnconvertibleBoxText(*this, unconvertible, {IDC_FIRST}) ||
+      (!values.templateMode &&
+       RefuseUnconvertibleBoxText(*this, unconvertible, {IDC_SECOND, IDC_LAST})))
+    return;
   if (target == 1 && !informationSet && !values.templateMode) {
     const std::int32_t type = DocCatalogue::FindFirstPaper(first.c_str());
     if (type >= 0) {

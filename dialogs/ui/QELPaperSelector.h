@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/StringList.h"
 #include "dialogs/ui/QELInfoSelector.h"
 #include "platform/ui/TDialog.h"
 
@@ -55,7 +56,8 @@ class QELPaperSelector : public platform::TDialog {
   ~QELPaperSelector() override;
 
   void SetupWindow() override;
-  /// Refuses an empty first paper; otherwise takes the texts and the type by the catalogue.
+  /// Refuses an empty first paper, or a paper picked from the list whose file name has no
+  /// Big5 form; otherwise takes the texts and the type by the catalogue.
   void CmOk() override;
 
   const Values& GetValues() const { return values; }
@@ -78,6 +80,9 @@ class QELPaperSelector : public platform::TDialog {
 
   ComboBox* papers[3];
   ListBox* titles;
+  /// The listed titles that stand for files whose names have no Big5 form: the file name
+  /// with '?' for what Big5 lacks, refused when picked or taken.
+  StringList unconvertible;
   Values values;
   bool newDocument;
   bool informationSet = false;

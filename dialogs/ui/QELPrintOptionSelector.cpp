@@ -16,6 +16,7 @@
 #include "base/ui/ChooseFileByFlag.h"
 #include "base/ui/ComboBox.h"
 #include "base/ui/Prompts.h"
+#include "base/ui/UnconvertibleBoxText.h"
 #include "base/ui/ValueEdit.h"
 #include "dialogs/ui/SpinFields.h"
 
@@ -187,7 +188,7 @@ void QELPrintOptionSelector::FillLists() {
   FillFixed(*lists[kOutput], kOutputs, 4, values.outputType);
   StringList forms;
   forms.SetAddMode(StringList::ADD_SORTED);
-  ListDocumentTitles(formDirectories.c_str(), "*.qrn", forms, false);
+  ListDocumentTitles(formDirectories.c_str(), "*.qrn", forms, false, &unconvertibleForms);
   lists[kListPaper]->Fill(forms, values.listPaper.c_str());
   lists[kListPaper]->SetWindowText(values.listPaper.c_str());
 }
@@ -354,6 +355,8 @@ void QELPrintOptionSelector::CmOk() {
     WarningBox("請指定列印分文名單時，所使用的公文用紙");
     return;
   }
+  // The paper is kept in the settings whether or not the list is printed.
+  if (RefuseUnconvertibleBoxText(*this, unconvertibleForms, {IDC_LIST_PAPER})) return;
   values.first = pages.first;
   values.last = pages.last;
   values.copies = copies;

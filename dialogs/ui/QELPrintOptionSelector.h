@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/StringList.h"
 #include "dialogs/PrintOptionRules.h"
 #include "platform/ui/TDialog.h"
 
@@ -110,7 +111,8 @@ class QELPrintOptionSelector : public platform::TDialog {
                          const char* formDirectories, bool sealImage, bool exchange);
 
   void SetupWindow() override;
-  /// Checks the numbers and the list paper, then writes the caller's values and the settings.
+  /// Checks the numbers and the list paper (named, and not one whose file name has no Big5
+  /// form), then writes the caller's values and the settings.
   void CmOk() override;
 
   bool IsAccepted() const { return accepted; }
@@ -144,6 +146,9 @@ class QELPrintOptionSelector : public platform::TDialog {
   bool twoPagePrint = false;
   bool accepted = false;
   ComboBox* lists[5];  // page number, file mark, copy mark, output, list paper
+  /// The forms listed as the list paper whose file names have no Big5 form (shown with '?'
+  /// for what Big5 lacks): refused at OK.
+  StringList unconvertibleForms;
 };
 
 /// Runs the dialog (template 276 for the exchange variant, else 228); true only when OK's

@@ -10,6 +10,7 @@
 #include "base/ui/ComboBox.h"
 #include "base/ui/EditBox.h"
 #include "base/ui/ListBox.h"
+#include "base/ui/UnconvertibleBoxText.h"
 #include "base/ui/ValueEdit.h"
 #include "docfile/PaperLabels.h"
 #include "platform/ui/TUpDown.h"
@@ -57,7 +58,7 @@ void QELInsertPaperSelector::SetupWindow() {
   TDialog::SetupWindow();
   StringList papers;
   papers.SetAddMode(StringList::ADD_SORTED);
-  ListDocumentTitles(paperDirectories_.c_str(), "*.qrn", papers, false);
+  ListDocumentTitles(paperDirectories_.c_str(), "*.qrn", papers, false, &unconvertible_);
   const std::string shown = GetDlgItemText(IDC_PAPER);
   paper_->Fill(papers, shown.c_str());
   SetDlgItemText(IDC_PAPER, shown.c_str());
@@ -98,7 +99,7 @@ void QELInsertPaperSelector::AddOrReplace() {
   int page = 0;
   if (!ReadPage(page)) return;
   const std::string paper = GetDlgItemText(IDC_PAPER).substr(0, kMaxChars);
-  if (paper.empty()) return;
+  if (paper.empty() || RefuseUnconvertibleBoxText(*this, unconvertible_, {IDC_PAPER})) return;
   const std::string entry = InsertPaperEntry(page, paper);
   bool replaced = false;
   for (std::int32_t i = 0; i < entries_.GetCount() && !replaced; ++i) {

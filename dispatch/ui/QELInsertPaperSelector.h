@@ -41,6 +41,9 @@ class QELInsertPaperSelector : public platform::TDialog {
   std::string paperDirectories_;
   StringList& callerEntries_;
   StringList entries_;
+  /// The listed papers whose file names have no Big5 form (shown with '?' for what Big5
+  /// lacks): add refuses them.
+  StringList unconvertible_;
   bool& accepted_;
   ComboBox* paper_;
   ListBox* list_;

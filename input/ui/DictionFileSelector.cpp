@@ -9,6 +9,7 @@
 #include "base/ui/CenterWindow.h"
 #include "base/ui/DirectorySelector.h"
 #include "base/ui/EditBox.h"
+#include "base/ui/UnconvertibleBoxText.h"
 #include "input/DictionFile.h"
 #include "platform/ui/TListBox.h"
 
@@ -59,7 +60,7 @@ void DictionFileSelector::SetupWindow() {
 void DictionFileSelector::Refill() {
   StringList titles;
   titles.SetAddMode(StringList::ADD_SORTED);
-  ListDocumentTitles(directory.c_str(), "*.dic", titles, false);
+  ListDocumentTitles(directory.c_str(), "*.dic", titles, false, &unconvertible);
   platform::TListBox* list = TitleList(*this);
   list->ClearList();
   for (std::int32_t i = 0; i < titles.GetCount(); ++i) list->AddString(titles.GetAt(i));
@@ -80,6 +81,7 @@ void DictionFileSelector::Browse() {
 }
 
 void DictionFileSelector::CmOk() {
+  if (RefuseUnconvertibleBoxText(*this, unconvertible, {IDC_TITLE})) return;
   callerTitle = Big5Cut(GetDlgItemText(IDC_TITLE).c_str(), DictionFile::kMaxTitle);
   callerDirectory = directory;
   CloseWindow(platform::IDOK);

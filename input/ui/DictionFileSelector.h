@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/StringList.h"
 #include "platform/ui/TDialog.h"
 
 class DictionFileSelector : public platform::TDialog {
@@ -31,6 +32,9 @@ class DictionFileSelector : public platform::TDialog {
   std::string& callerDirectory;
   std::string& callerTitle;
   std::string directory;
+  /// The listed titles that stand for files whose names have no Big5 form: the file name
+  /// with '?' for what Big5 lacks, refused at OK.
+  StringList unconvertible;
   bool settingDirectory = false;
 };
 

@@ -10,6 +10,7 @@
 #include "base/PathName.h"
 #include "base/StringList.h"
 #include "base/StringUtil.h"
+#include "base/UnconvertibleArgument.h"
 #include "base/ui/CenterWindow.h"
 #include "base/ui/DirectorySelector.h"
 #include "base/ui/EditBox.h"
@@ -39,6 +40,18 @@ platform::TListBox* List(const platform::TDialog& dialog, int id) {
 int IndexOr0(const platform::TComboBox& combo, const std::string& text) {
   const int index = text.empty() ? -1 : combo.FindExactString(text.c_str());
   return index >= 0 ? index : 0;
+}
+
+/// The title opened first: the index of `preferred` in the titles, else of the first title
+/// whose file a path can reach (not one of `unconvertible`), else 0.
+int FirstTitle(const platform::TComboBox& titles, const std::string& preferred,
+               const StringList& unconvertible) {
+  const int index = preferred.empty() ? -1 : titles.FindExactString(preferred.c_str());
+  if (index >= 0) return index;
+  for (int i = 0; i < titles.GetCount(); ++i) {
+    if (unconvertible.IndexOf(titles.GetString(i).c_str()) < 0) return i;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -97,7 +110,7 @@ void DictionStringInput::SetupWindow() {
   FillTitles();
   platform::TComboBox& titles = *Combo(*this, IDC_TITLES);
   if (titles.GetCount() > 0) {
-    titles.SetSelIndex(IndexOr0(titles, callerTitle));
+    titles.SetSelIndex(FirstTitle(titles, callerTitle, unconvertible));
     OpenTitle(titles.GetString(titles.GetSelIndex()), false);
   }
   FillFields(callerField.c_str());
@@ -109,7 +122,7 @@ void DictionStringInput::SetupWindow() {
 void DictionStringInput::FillTitles() {
   StringList titles;
   titles.SetAddMode(StringList::ADD_SORTED);
-  ListDocumentTitles(directory.c_str(), "*.dic", titles, false);
+  ListDocumentTitles(directory.c_str(), "*.dic", titles, false, &unconvertible);
   platform::TComboBox& combo = *Combo(*this, IDC_TITLES);
   combo.ClearList();
   for (std::int32_t i = 0; i < titles.GetCount(); ++i) combo.AddString(titles.GetAt(i));
@@ -151,8 +164,11 @@ void DictionStringInput::OpenTitle(const std::string& title, bool keepOnFailure)
 void DictionStringInput::TitleChosen() {
   const platform::TComboBox& titles = *Combo(*this, IDC_TITLES);
   if (titles.GetSelIndex() < 0) return;
+  const std::string title = titles.GetString(titles.GetSelIndex());
+  // No path reaches such a file: the refusal says why, and the open file stays.
+  if (RefuseUnconvertiblePick(unconvertible, title.c_str())) return;
   DictionFile* before = file;
-  OpenTitle(titles.GetString(titles.GetSelIndex()), true);
+  OpenTitle(title, true);
   if (file == before) return;
   FillFields(nullptr);
   FillPhrases();
@@ -182,8 +198,8 @@ void DictionStringInput::Browse() {
   platform::TComboBox& titles = *Combo(*this, IDC_TITLES);
   std::string first;
   if (titles.GetCount() > 0) {
-    titles.SetSelIndex(0);
-    first = titles.GetString(0);
+    titles.SetSelIndex(FirstTitle(titles, "", unconvertible));
+    first = titles.GetString(titles.GetSelIndex());
   }
   if (first.empty()) {
     static_cast<void>(ReleaseDictionFile(file, false));

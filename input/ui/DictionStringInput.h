@@ -4,11 +4,11 @@
 
 #include <string>
 
+#include "base/StringList.h"
 #include "platform/ui/TDialog.h"
 
 class DictionField;
 class DictionFile;
-class StringList;
 
 class DictionStringInput : public platform::TDialog {
  public:
@@ -64,6 +64,10 @@ class DictionStringInput : public platform::TDialog {
   StringList& result;
   DictionFile* file = nullptr;
   DictionField* field = nullptr;
+  /// The listed titles that stand for files whose names have no Big5 form: the file name
+  /// with '?' for what Big5 lacks, refused when chosen and passed over when a title is
+  /// opened first.
+  StringList unconvertible;
   /// Changing a combo box's text from a handler raises further notifications.
   bool busy = false;
 };

@@ -10,12 +10,14 @@
 #include "base/FileUtil.h"
 #include "base/PathName.h"
 #include "base/StringList.h"
+#include "base/UnconvertibleArgument.h"
 #include "base/ui/CenterWindow.h"
 #include "base/ui/ComboBox.h"
 #include "base/ui/DirectorySelector.h"
 #include "base/ui/EditBox.h"
 #include "base/ui/ListBox.h"
 #include "base/ui/NoteFocus.h"
+#include "base/ui/UnconvertibleBoxText.h"
 #include "platform/ui/WindowMessages.h"
 
 namespace {
@@ -92,7 +94,8 @@ void ManagePaperBox::SetupWindow() {
 // The boxes keep their texts while their lists change.
 void ManagePaperBox::FillPapers() {
   StringList titles;
-  ListDocumentTitles(GetDlgItemText(IDC_DIRECTORIES).c_str(), kPaperPatterns, titles, false);
+  ListDocumentTitles(GetDlgItemText(IDC_DIRECTORIES).c_str(), kPaperPatterns, titles, false,
+                     &unconvertible_);
   papers_->ClearList();
   papers_->AddAll(titles);
   for (int slot = 0; slot < 3; ++slot) {
@@ -114,11 +117,17 @@ void ManagePaperBox::Browse() {
   if (SelectDirectory(this, directory, "選擇用紙目錄")) SetDlgItemText(IDC_DIRECTORIES, directory);
 }
 
-void ManagePaperBox::StoreCurrentType() {
-  if (current_ < 0) return;
+bool ManagePaperBox::PaperRefused() const {
+  return RefuseUnconvertibleBoxText(*this, unconvertible_, {IDC_FIRST, IDC_CONTINUATION, IDC_LAST});
+}
+
+bool ManagePaperBox::StoreCurrentType() {
+  if (current_ < 0) return true;
+  if (PaperRefused()) return false;
   static_cast<void>(lists_.StoreType(current_, Text(IDC_FIRST, kPaperSize).c_str(),
                                      Text(IDC_CONTINUATION, kPaperSize).c_str(),
                                      Text(IDC_LAST, kPaperSize).c_str()));
+  return true;
 }
 
 void ManagePaperBox::ShowPapers(std::int32_t index) {
@@ -130,13 +139,13 @@ void ManagePaperBox::ShowPapers(std::int32_t index) {
 }
 
 void ManagePaperBox::TypeTyped() {
-  StoreCurrentType();
+  static_cast<void>(StoreCurrentType());
   current_ = lists_.types.IndexOf(Text(IDC_TYPE, kTypeSize).c_str());
   if (current_ >= 0) ShowPapers(current_);
 }
 
 void ManagePaperBox::TypeChosen() {
-  StoreCurrentType();
+  static_cast<void>(StoreCurrentType());
   current_ = Box(IDC_TYPE).GetSelIndex();
   if (current_ >= 0) ShowPapers(current_);
 }
@@ -174,6 +183,7 @@ void ManagePaperBox::PaperChosenInList() {
   const int chosen = papers_->GetSelIndex();
   if (chosen < 0) return;
   std::string title = papers_->GetString(chosen);
+  if (RefuseUnconvertiblePick(unconvertible_, title.c_str())) return;
   if (title.size() >= kPaperSize) title.resize(kPaperSize - 1);
   const std::optional<bool> isTemplate = IsTemplate(title.c_str(), kPaperPatterns);
   if (!isTemplate) return;
@@ -191,6 +201,10 @@ void ManagePaperBox::PaperChosenInBox() {
   ComboBox& box = Box(SlotId(activeSlot_));
   const int chosen = box.GetSelIndex();
   const std::string text = chosen >= 0 ? box.GetString(chosen) : box.GetWindowText();
+  if (RefuseUnconvertiblePick(unconvertible_, text.c_str())) {
+    choosing_ = false;
+    return;
+  }
   if (activeSlot_ == 0) SetDlgItemText(IDC_FIRST, text.c_str());
   if (!IsTemplate(text.c_str(), kTemplatePattern).value_or(false)) {
     if (templateMode_) {
@@ -205,6 +219,7 @@ void ManagePaperBox::PaperChosenInBox() {
 }
 
 void ManagePaperBox::AddType() {
+  if (PaperRefused()) return;
   std::int32_t index = -1;
   const PaperTypeLists::Result result = lists_.AddType(
       Text(IDC_TYPE, kTypeSize).c_str(), Text(IDC_FIRST, kPaperSize).c_str(),
@@ -240,7 +255,7 @@ void ManagePaperBox::RefillTypes() {
 // The lists become the catalogue only once they are saved; a failure keeps the dialog open
 // with the edits, for another try.
 void ManagePaperBox::CmOk() {
-  StoreCurrentType();
+  if (!StoreCurrentType()) return;
   ClearError();
   if (!lists_.Commit(systemPath_.c_str(), userIndex_)) {
     static_cast<void>(ShowError());

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "base/StringList.h"
 #include "platform/ui/TDialog.h"
 #include "shell/PaperTypeLists.h"
 
@@ -45,7 +46,12 @@ class ManagePaperBox : public platform::TDialog {
   void FillPapers();
   void DirectoriesChanged();
   void Browse();
-  void StoreCurrentType();
+  /// When a paper box holds a listed paper whose file name has no Big5 form: the refusal,
+  /// and true. Nothing is then taken from the boxes.
+  [[nodiscard]] bool PaperRefused() const;
+  /// The three boxes' papers into the current type's; false, nothing stored, when one is
+  /// refused (PaperRefused).
+  [[nodiscard]] bool StoreCurrentType();
   void ShowPapers(std::int32_t index);
   void TypeTyped();
   void TypeChosen();
@@ -68,6 +74,9 @@ class ManagePaperBox : public platform::TDialog {
   bool choosing_ = false;
   bool ready_ = false;
   ListBox* papers_;
+  /// The listed titles that stand for files whose names have no Big5 form: the file name
+  /// with '?' for what Big5 lacks, refused when picked or stored.
+  StringList unconvertible_;
 };
 
 /// Runs the manager over the catalogue; the papers come from the directory list.

@@ -14,6 +14,7 @@
 #include "base/ui/DirectorySelector.h"
 #include "base/ui/EditBox.h"
 #include "base/ui/Prompts.h"
+#include "base/ui/UnconvertibleBoxText.h"
 #include "users/LoginResult.h"
 #include "users/PasswordChange.h"
 #include "users/SignedInSecret.h"
@@ -138,7 +139,8 @@ void QELUserModifier::TakeTexts() {
 void QELUserModifier::FillDictionaryNames() {
   StringList titles;
   titles.SetAddMode(StringList::ADD_SORTED);
-  ListDocumentTitles(details_.dictionaryDirectory.c_str(), "*.dic", titles, false);
+  ListDocumentTitles(details_.dictionaryDirectory.c_str(), "*.dic", titles, false,
+                     &unconvertibleDictionaries_);
   dictionaryNames_->Fill(titles, details_.dictionaryName.c_str());
   dictionaryNames_->SetWindowText(details_.dictionaryName.c_str());
 }
@@ -173,6 +175,7 @@ void QELUserModifier::CmOk() {
 }
 
 void QELUserModifier::Save() {
+  if (RefuseUnconvertibleBoxText(*this, unconvertibleDictionaries_, {IDC_DICTIONARY_NAME})) return;
   TakeTexts();
   PasswordChange change;
   const PasswordBoxes::Reading reading = password_.Read(rights_ == UserRightsAdministrator, change);

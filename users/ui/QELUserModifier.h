@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/File.h"
+#include "base/StringList.h"
 #include "platform/ui/TDialog.h"
 #include "users/UserDatabase.h"
 #include "users/ui/PasswordBoxes.h"
@@ -75,6 +76,9 @@ class QELUserModifier : public platform::TDialog {
   bool filling_ = false;
   PasswordBoxes password_;
   ComboBox* dictionaryNames_;
+  /// The listed dictionaries whose file names have no Big5 form (shown with '?' for what
+  /// Big5 lacks): refused as the dictionary name.
+  StringList unconvertibleDictionaries_;
 };
 
 /// Runs the dialog for the record, then reads the record's details again into `details`

@@ -17,6 +17,7 @@
 #include "base/ui/EditBox.h"
 #include "base/ui/ListBox.h"
 #include "base/ui/Prompts.h"
+#include "base/ui/UnconvertibleBoxText.h"
 #include "exchange/LtdIDDatabase.h"
 #include "platform/SecureBuffer.h"
 #include "platform/ui/TCheckBox.h"
@@ -137,7 +138,8 @@ void SystemInfoModifier::SetupWindow() {
 void SystemInfoModifier::FillDictionaryNames() {
   StringList titles;
   titles.SetAddMode(StringList::ADD_SORTED);
-  ListDocumentTitles(GetDlgItemText(IDC_DICTIONARY).c_str(), "*.dic", titles, false);
+  ListDocumentTitles(GetDlgItemText(IDC_DICTIONARY).c_str(), "*.dic", titles, false,
+                     &unconvertibleDictionaries_);
   dictionaryNames_->Fill(titles, info_.dictionaryName.c_str());
   dictionaryNames_->SetWindowText(info_.dictionaryName.c_str());
 }
@@ -243,6 +245,7 @@ bool SystemInfoModifier::Write() {
 }
 
 void SystemInfoModifier::CmOk() {
+  if (RefuseUnconvertibleBoxText(*this, unconvertibleDictionaries_, {IDC_DICTIONARY_NAME})) return;
   static_cast<void>(SetSetting(kSection, "EncData_Path", GetDlgItemText(IDC_ENC_DATA).c_str()));
   static_cast<void>(SetSetting(kSection, "SendXMLData_Path", GetDlgItemText(IDC_SEND_XML).c_str()));
   TakeTexts();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "base/StringList.h"
 #include "platform/ui/TDialog.h"
 #include "users/UserDatabase.h"
 
@@ -67,6 +68,9 @@ class SystemInfoModifier : public platform::TDialog {
   std::unique_ptr<LtdIDDatabase> codes_;
   ListBox* codeList_;
   ComboBox* dictionaryNames_;
+  /// The listed dictionaries whose file names have no Big5 form (shown with '?' for what
+  /// Big5 lacks): refused as the dictionary name.
+  StringList unconvertibleDictionaries_;
 };
 
 /// With `quiet` and a readable database only records the directory in the settings. Else

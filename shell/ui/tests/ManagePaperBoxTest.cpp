@@ -8,6 +8,7 @@
 #include "docfile/DocCatalogue.h"
 #include "docfile/QRNFileData.h"
 #include "platform/FileSystem.h"
+#include "platform/ui/TComboBox.h"
 #include "shell/ui/ManagePaperBox.h"
 #include "shell/ui/tests/ShellDialogFixture.h"
 #include "testsupport/Big5Print.h"
@@ -129,6 +130,43 @@ TEST_F(ManagePaperBoxTest, AFailedSaveKeepsTheCatalogueAndTheDialog) {
   Run();
   EXPECT_EQ(DocCatalogue::TypeCount(), kBuiltInTypes);
   EXPECT_EQ(DocCatalogue::FindType("移文單"), 12);
+}
+
+// No path of the system's reaches a paper whose file name Big5 cannot write: listed by that
+// name with '?', it is refused by name whether picked in the list or a paper box, stored for
+// a type or confirmed, and the catalogue keeps what it had.
+TEST_F(ManagePaperBoxTest, APaperBig5CannotNameIsRefusedWhenPickedOrStoredAndTheCatalogueStays) {
+  std::ofstream(dir / "papers/caf\xC3\xA9 \xC3\xA9.qrn") << "not a titled file";
+  QRNFileData form;
+  form.SetName("公文 用紙");
+  ASSERT_TRUE(form.Save((dir / "papers/用紙 乙.qrn").c_str(), false));
+  const std::string listed = "caf? ?.qrn";
+  const std::string first = DocCatalogue::GetFirstPaper(0);
+  const auto chooseIn = [](TDialog& dialog, int id, const std::string& text, unsigned code) {
+    auto& box = *dynamic_cast<platform::TComboBox*>(dialog.GetDlgItem(id));
+    box.SetSelIndex(box.FindExactString(text.c_str()));
+    Notify(dialog, id, code);
+  };
+  On(ManagePaperBox::IDD_PAPERS, [&](TDialog& dialog) {
+    Select(dialog, ManagePaperBox::IDC_PAPERS, listed);
+    Notify(dialog, ManagePaperBox::IDC_PAPERS, platform::LBN_SELCHANGE);
+    EXPECT_EQ(dialog.GetDlgItemText(ManagePaperBox::IDC_FIRST), first);
+    chooseIn(dialog, ManagePaperBox::IDC_FIRST, listed, platform::CBN_SELCHANGE);
+    Click(dialog, platform::IDOK);
+    EXPECT_TRUE(dialog.IsModal());
+    EXPECT_FALSE(platform::PathExists(UserFile()));
+    chooseIn(dialog, ManagePaperBox::IDC_TYPE, DocCatalogue::GetType(1), platform::CBN_SELCHANGE);
+    chooseIn(dialog, ManagePaperBox::IDC_TYPE, DocCatalogue::GetType(0), platform::CBN_SELCHANGE);
+    EXPECT_EQ(dialog.GetDlgItemText(ManagePaperBox::IDC_FIRST), first);  // nothing stored
+    List(dialog, ManagePaperBox::IDC_PAPERS).SetSel(-1, false);
+    Select(dialog, ManagePaperBox::IDC_PAPERS, "公文 用紙");
+    Notify(dialog, ManagePaperBox::IDC_PAPERS, platform::LBN_SELCHANGE);
+    Click(dialog, platform::IDOK);
+  });
+  Run();
+  EXPECT_EQ(boxes,
+            Texts(4, "檔名或參數含有 Big5 字集以外的字元（以 ? 標示），無法使用：\n" + listed));
+  EXPECT_EQ(Big5(DocCatalogue::GetFirstPaper(0)), Big5("公文 用紙"));
 }
 
 }  // namespace
