@@ -29,13 +29,15 @@ int ScreenDpi() {
 // A window's store is megabytes filled at once when the window is shown or resized: on large
 // pages it costs a few page faults instead of one every 4 KiB (tens of milliseconds for a
 // maximised window, on the path to a window's first picture), and on the pool's kept pages
-// none.
+// none. A store of one to two megabytes (a document view of 780 x 580) takes a large page of
+// the pool too: from the heap, whether its pages were fresh, and faulted one by one, depended
+// on where the heap stood (5 ms more to an open, or not, from one window to the next).
 // A small window's store stays on small pages: a large page would make a 2 MiB resident
-// block of a few kilobytes.
+// block of a few kilobytes, more than twice what it holds.
 QImage NewStoreImage(int width, int height) {
   const qsizetype bytesPerLine = qsizetype{width} * 4;
   const auto bytes = static_cast<std::size_t>(bytesPerLine) * static_cast<std::size_t>(height);
-  if (bytes < kLargePageSize) return QImage(width, height, QImage::Format_RGB32);
+  if (bytes < kLargePageSize / 2) return QImage(width, height, QImage::Format_RGB32);
   const StorePixelPool::Block block = StorePixelPool::Instance().Take(bytes);
   if (block.data == nullptr) return {};
   return QImage(

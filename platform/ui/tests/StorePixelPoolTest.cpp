@@ -1,12 +1,14 @@
 // The kept memory of the windows' stores: a block given back serves the next store of its
 // size in whole large pages, and the kept blocks stay within their budget, the longest kept
-// freed first.
+// freed first; which stores take their pixels from it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
 #include "platform/LargePages.h"
+#include "platform/ui/BackingStore.h"
+#include "platform/ui/BackingStoreImpl_p.h"
 #include "platform/ui/StorePixelPool_p.h"
 
 namespace platform {
@@ -45,6 +47,29 @@ TEST(StorePixelPoolTest, TheKeptBlocksStayWithinTheBudgetTheLongestKeptFreedFirs
     const StorePixelPool::Block back = pool.Take(4 * kMiB);
     EXPECT_EQ(back.data, given[i].data) << i;
     FreeLargePages(back.data);
+  }
+}
+
+// A store of half a large page or more (a document view's) lies on the pool's memory, so that
+// the next window of its size finds its pages already faulted in; a small one stays on the
+// heap rather than hold a large page mostly empty.
+TEST(StorePixelPoolTest, AStoreOfAMegabyteOrMoreIsKeptForTheNextStoreOfItsSize) {
+  const struct {
+    int width;
+    int height;
+    bool kept;
+  } cases[] = {{1920, 1080, true}, {780, 580, true}, {512, 512, true}, {500, 400, false}};
+  for (const auto& c : cases) {
+    const void* pixels = nullptr;
+    {
+      BackingStore store;
+      store.Resize(c.width, c.height, 0xFFFFFF);  // white
+      pixels = ImplOf(store).image.constBits();
+    }
+    const std::size_t bytes = std::size_t{4} * static_cast<std::size_t>(c.width * c.height);
+    const StorePixelPool::Block next = StorePixelPool::Instance().Take(bytes);
+    EXPECT_EQ(next.data == pixels, c.kept) << c.width << "x" << c.height;
+    StorePixelPool::Instance().Give(next);
   }
 }
 
