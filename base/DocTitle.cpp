@@ -253,6 +253,16 @@ void ListDocumentTitles(const char* directories, const char* patterns, StringLis
   });
 }
 
+void ListDocumentTitlesKeepingRefused(const char* directories, const char* patterns,
+                                      StringList& list, StringList& refused) {
+  StringList found;
+  ListDocumentTitles(directories, patterns, list, false, &found);
+  for (std::int32_t i = 0; i < found.GetCount(); ++i) {
+    const char* line = found.GetAt(i);
+    if (refused.IndexOf(line) < 0) static_cast<void>(refused.Add(line));
+  }
+}
+
 void FileNameForTitle(const char* directories, const char* patterns, const char* title,
                       char* name, char* directory) {
   if (!FindDocumentByTitle(directories, patterns, title, name, directory)) {

@@ -37,6 +37,12 @@ bool FindDocumentByTitle(const char* directories, const char* patterns, const ch
 void ListDocumentTitles(const char* directories, const char* patterns, StringList& list,
                         bool markReadOnly, StringList* unconvertible = nullptr);
 
+/// ListDocumentTitles for a dialog whose boxes keep their texts while its folders change:
+/// `refused` keeps the lines without a Big5 name of the folders listed before as well, so that
+/// such a line picked into a box from an earlier folder is still refused, not taken as a file.
+void ListDocumentTitlesKeepingRefused(const char* directories, const char* patterns,
+                                      StringList& list, StringList& refused);
+
 /// The file name and directory (PathSize each) for a title: the file that bears it, else
 /// the title itself in the first directory when it can be a file name, else a unique name
 /// that no file of the directory uses with any extension. An 8.3 name is lower-cased.

@@ -102,8 +102,8 @@ void QELPaperSelector::FillLists() {
   RewriteGuard guard(filling);
   StringList found;
   found.SetAddMode(StringList::ADD_SORTED);
-  ListDocumentTitles(GetDlgItemText(IDC_DIRECTORIES).c_str(), kPatterns, found, false,
-                     &unconvertible);
+  ListDocumentTitlesKeepingRefused(GetDlgItemText(IDC_DIRECTORIES).c_str(), kPatterns, found,
+                                   unconvertible);
   titles->Fill(found, nullptr);
   for (ComboBox* box : papers) {
     const std::string shown = Cut(box->GetWindowText(), kTitleSize);

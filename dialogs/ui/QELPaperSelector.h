@@ -81,7 +81,8 @@ class QELPaperSelector : public platform::TDialog {
   ComboBox* papers[3];
   ListBox* titles;
   /// The listed titles that stand for files whose names have no Big5 form: the file name
-  /// with '?' for what Big5 lacks, refused when picked or taken.
+  /// with '?' for what Big5 lacks, of every folder listed while the dialog is open: refused
+  /// when picked or taken.
   StringList unconvertible;
   Values values;
   bool newDocument;

@@ -94,8 +94,8 @@ void ManagePaperBox::SetupWindow() {
 // The boxes keep their texts while their lists change.
 void ManagePaperBox::FillPapers() {
   StringList titles;
-  ListDocumentTitles(GetDlgItemText(IDC_DIRECTORIES).c_str(), kPaperPatterns, titles, false,
-                     &unconvertible_);
+  ListDocumentTitlesKeepingRefused(GetDlgItemText(IDC_DIRECTORIES).c_str(), kPaperPatterns, titles,
+                                   unconvertible_);
   papers_->ClearList();
   papers_->AddAll(titles);
   for (int slot = 0; slot < 3; ++slot) {

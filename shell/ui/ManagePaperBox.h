@@ -75,7 +75,8 @@ class ManagePaperBox : public platform::TDialog {
   bool ready_ = false;
   ListBox* papers_;
   /// The listed titles that stand for files whose names have no Big5 form: the file name
-  /// with '?' for what Big5 lacks, refused when picked or stored.
+  /// with '?' for what Big5 lacks, of every folder listed while the dialog is open: refused
+  /// when picked or stored.
   StringList unconvertible_;
 };
 

@@ -139,8 +139,8 @@ void QELUserModifier::TakeTexts() {
 void QELUserModifier::FillDictionaryNames() {
   StringList titles;
   titles.SetAddMode(StringList::ADD_SORTED);
-  ListDocumentTitles(details_.dictionaryDirectory.c_str(), "*.dic", titles, false,
-                     &unconvertibleDictionaries_);
+  ListDocumentTitlesKeepingRefused(details_.dictionaryDirectory.c_str(), "*.dic", titles,
+                                   unconvertibleDictionaries_);
   dictionaryNames_->Fill(titles, details_.dictionaryName.c_str());
   dictionaryNames_->SetWindowText(details_.dictionaryName.c_str());
 }

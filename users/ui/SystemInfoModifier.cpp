@@ -138,8 +138,8 @@ void SystemInfoModifier::SetupWindow() {
 void SystemInfoModifier::FillDictionaryNames() {
   StringList titles;
   titles.SetAddMode(StringList::ADD_SORTED);
-  ListDocumentTitles(GetDlgItemText(IDC_DICTIONARY).c_str(), "*.dic", titles, false,
-                     &unconvertibleDictionaries_);
+  ListDocumentTitlesKeepingRefused(GetDlgItemText(IDC_DICTIONARY).c_str(), "*.dic", titles,
+                                   unconvertibleDictionaries_);
   dictionaryNames_->Fill(titles, info_.dictionaryName.c_str());
   dictionaryNames_->SetWindowText(info_.dictionaryName.c_str());
 }

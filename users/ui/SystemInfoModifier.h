@@ -69,7 +69,8 @@ class SystemInfoModifier : public platform::TDialog {
   ListBox* codeList_;
   ComboBox* dictionaryNames_;
   /// The listed dictionaries whose file names have no Big5 form (shown with '?' for what
-  /// Big5 lacks): refused as the dictionary name.
+  /// Big5 lacks), of every folder listed while the dialog is open: refused as the dictionary
+  /// name.
   StringList unconvertibleDictionaries_;
 };
 

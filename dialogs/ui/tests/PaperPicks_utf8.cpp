@@ -1,7 +1,8 @@
 // The paper pickers over a form whose file name Big5 cannot write, picked with the mouse and
 // the keyboard: listed by that name with '?', it is refused by name wherever a pick would act
 // on it or take it, the dialog stays open and takes nothing; a paper whose Chinese title has
-// blanks is picked as before.
+// blanks is picked as before. Such a form stays refused in a box that keeps it while the folder
+// changes.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -45,7 +46,14 @@ class PaperPicks : public dialogtest::PickRefusalTest {
     std::ofstream(dir / "公文 用紙.qrn", std::ios::binary) << header;
     ASSERT_TRUE(
         PutDocumentTitle((dir / platform::Utf8ToBig5("公文 用紙.qrn")).c_str(), kPaper.c_str()));
+    ASSERT_TRUE(platform::MakeDirectory(OtherFolder()));
+    std::ofstream(dir / "其他 用紙/公文 用紙.qrn", std::ios::binary) << header;
+    ASSERT_TRUE(PutDocumentTitle(OtherFolder().append("/").append(kPaper).append(".qrn").c_str(),
+                                 kPaper.c_str()));
   }
+
+  /// A second paper folder, holding only a paper Big5 can name (Big5).
+  std::string OtherFolder() const { return dir / platform::Utf8ToBig5("其他 用紙"); }
 
   platform::test::TempDir dir;
 };
@@ -59,29 +67,38 @@ TEST_F(PaperPicks, AFormBig5CannotNameIsRefusedWhereItIsPickedOrTakenAndTheDialo
   PasswordChange change = PasswordChange::Keep;
   char password[QELInfoSelector::kPasswordSize] = "";
   QELPrintOptionSelector::Values options;
+  const auto runPapers = [&] {
+    return RunQELPaperSelector(nullptr, directories, papers[0], papers[1], papers[2], &type,
+                               &nature, &attributes, false, &change, password, &pageMode,
+                               &templateFlag, false);
+  };
+  const auto pickPaper = [](TDialog& dialog) {
+    ClickLine(dialog, QELPaperSelector::IDC_TITLES, kPaper);
+    Click(dialog, platform::IDOK);
+  };
+  const auto papersTaken = [&] { return Texts{papers[0], papers[1], papers[2]}; };
   RunPickCases(
       {
-          {"document papers",
-           [&] {
-             return RunQELPaperSelector(nullptr, directories, papers[0], papers[1], papers[2],
-                                        &type, &nature, &attributes, false, &change, password,
-                                        &pageMode, &templateFlag, false);
-           },
+          {"document papers", runPapers,
            [](TDialog& dialog) {
              ClickLine(dialog, QELPaperSelector::IDC_TITLES, kListed);
              EXPECT_EQ(dialog.GetDlgItemText(QELPaperSelector::IDC_FIRST), "");
              ArrowTo(dialog, QELPaperSelector::IDC_FIRST, kListed);
              Click(dialog, platform::IDOK);
            },
-           3,
-           [](TDialog& dialog) {
-             ClickLine(dialog, QELPaperSelector::IDC_TITLES, kPaper);
+           3, pickPaper, papersTaken, Texts{kPaper, "", ""}},
+          {"document papers, the folder changed after the pick",
+           [&] {
+             papers[0][0] = '\0';
+             return runPapers();
+           },
+           [this](TDialog& dialog) {
+             ArrowTo(dialog, QELPaperSelector::IDC_FIRST, kListed);
+             dialog.SetDlgItemText(QELPaperSelector::IDC_DIRECTORIES, OtherFolder().c_str());
+             EXPECT_EQ(dialog.GetDlgItemText(QELPaperSelector::IDC_FIRST), kListed);
              Click(dialog, platform::IDOK);
            },
-           [&] {
-             return Texts{papers[0], papers[1], papers[2]};
-           },
-           Texts{kPaper, "", ""}},
+           2, pickPaper, papersTaken, Texts{kPaper, "", ""}},
           {"distribution list paper",
            [&] {
              return RunQELPrintOptionSelector(nullptr, 1, 1, options, dir.path().c_str(), true,
