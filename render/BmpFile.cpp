@@ -10,6 +10,7 @@
 
 #include "base/BaseFileIO.h"
 #include "base/Error.h"
+#include "platform/draw/Resolution.h"
 #include "render/BaseImage.h"
 #include "render/ImagePixels.h"
 #include "render/ImageStream.h"
@@ -310,19 +311,15 @@ bool WriteBmpFile(BaseImage& image, BaseFileIO& stream, double dpiX, double dpiY
   int rows = 0;
   image.GetSize(width, rows);
   const int stride = (image.GetRowBytes() + 3) / 4 * 4;
-  const auto perMetre = [](double dpi) {
-    return static_cast<std::int32_t>(
-        std::clamp(dpi * 39.37007874015748 + 0.5, double{INT32_MIN}, double{INT32_MAX}));
-  };
-
   const std::int32_t start = stream.Tell();
   unsigned char fileHeader[kFileHeaderSize] = {};
   bool written = stream.Write(fileHeader, kFileHeaderSize) && stream.WriteLong(40) &&
                  stream.WriteLong(width) && stream.WriteLong(rows) && stream.WriteShort(1) &&
                  stream.WriteShort(static_cast<std::int16_t>(kBits[image.GetType()])) &&
                  stream.WriteLong(0) && stream.WriteLong(stride * rows) &&
-                 stream.WriteLong(perMetre(dpiX)) && stream.WriteLong(perMetre(dpiY)) &&
-                 stream.WriteLong(0) && stream.WriteLong(0) && WritePalette(image, stream);
+                 stream.WriteLong(platform::Resolution::MetreCount(dpiX)) &&
+                 stream.WriteLong(platform::Resolution::MetreCount(dpiY)) && stream.WriteLong(0) &&
+                 stream.WriteLong(0) && WritePalette(image, stream);
   const std::int32_t pixelOffset = stream.Tell() - start;
   written = written && WriteRows(image, stream, stride);
   const std::int32_t end = stream.Tell();
