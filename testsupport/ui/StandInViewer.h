@@ -26,7 +26,11 @@ class StandInViewer {
     ASSERT_TRUE(::MakeDirectory((dataHome + "/applications").c_str()));
     ASSERT_TRUE(::MakeDirectory((dataHome + "/mime/packages").c_str()));
     ASSERT_TRUE(::MakeDirectory(configHome.c_str()));
-    ASSERT_TRUE(WriteWholeFile(script_, "#!/bin/sh\nprintf '%s\\n' \"$@\" >\"" + record_ + "\"\n"));
+    // Written aside and renamed into place, so that a reader never sees the record cut
+    // short by a second viewer that started meanwhile.
+    ASSERT_TRUE(WriteWholeFile(script_, "#!/bin/sh\nprintf '%s\\n' \"$@\" >\"" + record_ +
+                                            ".$$\" && mv -f \"" + record_ + ".$$\" \"" + record_ +
+                                            "\"\n"));
     ASSERT_TRUE(MakeExecutable(script_));
     ASSERT_TRUE(WriteWholeFile(dataHome + "/applications/stand-in-viewer.desktop",
                                "[Desktop Entry]\nType=Application\nName=Stand-in\nExec=" + script_ +
