@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Big5.h"
+#include "platform/Clock.h"
 #include "platform/ui/TDecoratedMDIFrame.h"
 #include "platform/ui/TDockableControlBar.h"
 #include "platform/ui/TMDIChild.h"
@@ -172,6 +173,9 @@ TEST_F(PreviewStartTest, TheToolBarHoldsTheViewersButtons) {
 }
 
 TEST_F(PreviewStartTest, IdleTurnsShowThePrintQueueWhileNoWindowIsActive) {
+  // The client's tick also steers the idle turns, by how long the user has been quiet; the
+  // clock stands still so that no tick comes between a window's hand-over and the check.
+  platform::SetTestClock(platform::DateTime{2026, 12, 17, 9, 0, 0, 0, 0});
   const int result = Run({}, [&] {
     qelview::QelApp* app = qelview::QelApp::Current();
     ASSERT_NE(app, nullptr);
@@ -189,6 +193,7 @@ TEST_F(PreviewStartTest, IdleTurnsShowThePrintQueueWhileNoWindowIsActive) {
     EXPECT_TRUE(app->IsIdleWorkEnabled());
     platform::QuitMessageLoop(7);
   });
+  platform::ResetTestClock();
   EXPECT_EQ(7, result);
 }
 
