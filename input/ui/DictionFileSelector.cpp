@@ -60,7 +60,8 @@ void DictionFileSelector::SetupWindow() {
 void DictionFileSelector::Refill() {
   StringList titles;
   titles.SetAddMode(StringList::ADD_SORTED);
-  ListDocumentTitles(directory.c_str(), "*.dic", titles, false, &unconvertible);
+  // The title box keeps its text while the folder changes.
+  ListDocumentTitlesKeepingRefused(directory.c_str(), "*.dic", titles, unconvertible);
   platform::TListBox* list = TitleList(*this);
   list->ClearList();
   for (std::int32_t i = 0; i < titles.GetCount(); ++i) list->AddString(titles.GetAt(i));

@@ -33,7 +33,8 @@ class DictionFileSelector : public platform::TDialog {
   std::string& callerTitle;
   std::string directory;
   /// The listed titles that stand for files whose names have no Big5 form: the file name
-  /// with '?' for what Big5 lacks, refused at OK.
+  /// with '?' for what Big5 lacks, of every folder listed while the dialog is open: refused
+  /// at OK.
   StringList unconvertible;
   bool settingDirectory = false;
 };

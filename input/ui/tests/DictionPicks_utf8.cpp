@@ -16,6 +16,7 @@
 #include "input/ui/DictionFileSelector.h"
 #include "input/ui/DictionStringInput.h"
 #include "platform/Big5.h"
+#include "platform/FileSystem.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/ui/ListPicks.h"
 
@@ -40,6 +41,8 @@ class DictionPicks : public dialogtest::PickRefusalTest {
     Write("a.dic", platform::Utf8ToBig5("咖啡"));
     ASSERT_EQ(std::rename((dir / "a.dic").c_str(), (dir / "café é.dic").c_str()), 0);
     Write(platform::Utf8ToBig5("詞庫 甲.dic"), kTitle);
+    ASSERT_TRUE(platform::MakeDirectory(OtherFolder()));
+    Write(platform::Utf8ToBig5("其他 詞庫/詞庫 甲.dic"), kTitle);
   }
   void TearDown() override { ResetOpenDictionFiles(); }
 
@@ -51,6 +54,9 @@ class DictionPicks : public dialogtest::PickRefusalTest {
         nullptr);
     ASSERT_TRUE(file.Write((dir / name).c_str()));
   }
+
+  /// A second dictionary folder, holding only a dictionary Big5 can name (Big5).
+  std::string OtherFolder() const { return dir / platform::Utf8ToBig5("其他 詞庫"); }
 
   platform::test::TempDir dir;
 };
@@ -68,6 +74,22 @@ TEST_F(DictionPicks, ADictionaryBig5CannotNameIsRefusedWhereItIsPickedAndTheDial
              Click(dialog, platform::IDOK);
            },
            2,
+           [](TDialog& dialog) {
+             ClickLine(dialog, DictionFileSelector::IDC_TITLES, kTitle, true);
+           },
+           [&] { return Texts{title}; }, Texts{kTitle}},
+          {"file selector, the folder changed after the pick",
+           [&] {
+             title.clear();
+             return RunDictionFileSelector(nullptr, directory, title);
+           },
+           [this](TDialog& dialog) {
+             ClickLine(dialog, DictionFileSelector::IDC_TITLES, kListed);
+             dialog.SetDlgItemText(DictionFileSelector::IDC_DIRECTORY, OtherFolder().c_str());
+             EXPECT_EQ(dialog.GetDlgItemText(DictionFileSelector::IDC_TITLE), kListed);
+             Click(dialog, platform::IDOK);
+           },
+           1,
            [](TDialog& dialog) {
              ClickLine(dialog, DictionFileSelector::IDC_TITLES, kTitle, true);
            },
