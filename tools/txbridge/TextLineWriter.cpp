@@ -2,6 +2,8 @@
 #include "tools/txbridge/TextLineWriter.h"
 
 #include <cmath>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "base/Big5View.h"
@@ -45,6 +47,35 @@ std::string UpperAscii(std::string text) {
   return text;
 }
 
+// The tags this bridge reads, by their first word: the font tag (and the lower-case p, which
+// has always set the font too), the paragraph tag, the paragraph end and the closings that
+// are passed over. Anything else between '<' and '>' is the clerk's text: "a<b" in a formula,
+// say, must not be taken for a tag and lose what follows.
+bool IsKnownTag(std::string_view tag) {
+  const std::string_view name = tag.substr(0, tag.find_first_of(" \t"));
+  const std::string upper = UpperAscii(std::string(name));
+  return upper == "FONT" || upper == "/FONT" || upper == "P" || upper == "/P";
+}
+
+// A tag in a line: where its '<' and its '>' stand.
+struct TagSpan {
+  std::size_t open = 0;
+  std::size_t close = 0;
+};
+
+// The first known tag from `from` on, closed on its line; a '<' that opens none is text.
+std::optional<TagSpan> FindTag(const std::string& line, std::size_t from) {
+  const Big5View view(line);
+  for (std::size_t open = view.FindFirstOf("<", from); open != Big5View::npos;
+       open = view.FindFirstOf("<", open + 1)) {
+    const std::size_t close = view.FindFirstOf(">", open + 1);
+    if (close == Big5View::npos) break;  // no later '<' is closed either
+    if (IsKnownTag(std::string_view(line).substr(open + 1, close - open - 1)))
+      return TagSpan{open, close};
+  }
+  return std::nullopt;
+}
+
 // Characters of a run: a byte of 0x80 or more takes the next byte with it.
 int CountCharacters(const std::string& text) {
   int count = 0;
@@ -56,16 +87,12 @@ int CountCharacters(const std::string& text) {
 }  // namespace
 
 void TextLineWriter::WriteTextLine(const std::string& line) {
-  std::size_t at = line.find('<');
-  if (at == std::string::npos || at + 1 == line.size()) return;
-  while (at != std::string::npos && at < line.size()) {
-    const std::size_t close = line.find('>', at + 1);
-    ApplyTag(line.substr(at + 1, close == std::string::npos ? std::string::npos : close - at - 1));
-    if (close == std::string::npos) return;
-    const std::size_t next = line.find('<', close + 1);
-    WriteRun(
-        line.substr(close + 1, next == std::string::npos ? std::string::npos : next - close - 1));
-    at = next;
+  std::optional<TagSpan> tag = FindTag(line, 0);
+  while (tag) {
+    ApplyTag(line.substr(tag->open + 1, tag->close - tag->open - 1));
+    const std::size_t run = tag->close + 1;
+    tag = FindTag(line, run);
+    WriteRun(line.substr(run, (tag ? tag->open : line.size()) - run));
   }
 }
 
