@@ -15,15 +15,24 @@ constexpr std::size_t kFacePrefix = 6;                          // face="
 constexpr std::size_t kSizePrefix = 5;                          // size=
 constexpr std::size_t kValuePrefix = 3;
 
+// Blank- or tab-separated words. Blanks between a pair of double quotes belong to their
+// word, so that a face such as "Times New Roman" is one word and the size stays the third.
 std::vector<std::string> SplitBlanks(const std::string& text) {
+  const Big5View view(text);
   std::vector<std::string> tokens;
   std::string token;
-  for (char c : text) {
-    if (c == ' ' || c == '\t') {
+  std::size_t closingQuote = Big5View::npos;
+  for (std::size_t at = 0; at < text.size(); at = view.Next(at)) {
+    const char c = text[at];
+    if (c == '"' && closingQuote == Big5View::npos)
+      closingQuote = view.FindFirstOf("\"", at + 1);
+    else if (at == closingQuote)
+      closingQuote = Big5View::npos;
+    if ((c == ' ' || c == '\t') && closingQuote == Big5View::npos) {
       if (!token.empty()) tokens.push_back(token);
       token.clear();
     } else {
-      token.push_back(c);
+      token.append(text, at, view.CharLengthAt(at));
     }
   }
   if (!token.empty()) tokens.push_back(token);

@@ -58,6 +58,9 @@ TEST(TextLineWriterTest, TagsGiveFontsIndentsAndParagraphs) {
       {"a paragraph tag of two characters is ignored",
        {"<P V1=4 V2=0 V3=2 V4=0>a<P >b"},
        "[24/48]{標楷體 12:a}{標楷體 12:b}\n"},
+      {"a quoted face keeps its blanks, an unpaired quote none",
+       {"<font face=\"AR PL UKai TW\" size=51>x", "<font face=\"A B size=30>y"},
+       "[0/0]{AR PL UKai TW 20:x}{AR PL UKai TW 20:y}\n"},
       {"short font tokens keep the values", {"<font face= size=>x"}, "[0/0]{標楷體 12:x}\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(Big5(Write(c.lines)), Big5(c.dump)) << c.name;

@@ -42,7 +42,7 @@ const char* const kTaggedLines[] = {
     "<font face=\"細明體\" size=30><P V1=4 V2=0 V3=2 V4=0>second</p>",
     "<font>same paragraph</P>",
     "<font face=\"細明體\" size=51>third & last</P>",
-    "<font>數學 3<5 成立，其餘文字保留</P>",
+    "<font face=\"Noto Serif CJK TC\" size=30>數學 3<5 成立，其餘文字保留</P>",
     "<font>次行：若 a<b 且 c>d 則成立。</P>",
 };
 
@@ -339,6 +339,8 @@ TEST(TxBridgeConversionTest, TextToDocWritesTheParagraphsThatWordReadersShow) {
   EXPECT_EQ(query("string(" + style + "T3" + text1 + "'font-size'])"), "20pt");
   EXPECT_EQ(query("string(" + style + "T1" + text1 + "'font-family-asian'])"),
             platform::Big5ToUtf8("細明體"));
+  EXPECT_EQ(query("string(" + style + "T4" + text1 + "'font-family'])"), "Noto Serif CJK TC");
+  EXPECT_EQ(query("string(" + style + "T4" + text1 + "'font-size'])"), "12pt");
 }
 
 // Word's text with line breaks: every line as the word processor laid it out ends with CR
