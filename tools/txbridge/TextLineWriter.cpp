@@ -97,6 +97,9 @@ int CountCharacters(const std::string& text) {
 
 void TextLineWriter::WriteTextLine(const std::string& line) {
   std::optional<TagSpan> tag = FindTag(line, 0);
+  // What stands before a line's first tag, or on a line without one, is the clerk's text as
+  // much as what follows a tag: it goes in with the font and indents in force.
+  WriteRun(line.substr(0, tag ? tag->open : line.size()));
   while (tag) {
     ApplyTag(line.substr(tag->open + 1, tag->close - tag->open - 1));
     const std::size_t run = tag->close + 1;

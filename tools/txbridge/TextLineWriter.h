@@ -10,7 +10,7 @@
 class TextLineWriter {
  public:
   /// Adds the runs and paragraph ends of one Big5 line (no line end) to the document. Text
-  /// before the line's first tag is dropped; a line without tags adds nothing.
+  /// outside the tags, a line without tags too, is written in the font in force.
   void WriteTextLine(const std::string& line);
 
   const TextDocument& Document() const { return document; }

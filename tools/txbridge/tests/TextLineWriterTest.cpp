@@ -44,17 +44,21 @@ TEST(TextLineWriterTest, TagsGiveFontsIndentsAndParagraphs) {
       {"indents in the paragraph's font size",
        {"<font face=\"F\" size=51><P V1=1 x V3=1 x>丙"},
        "[20/20]{F 20:丙}\n"},
-      {"a line without tags adds nothing", {"no tags here", "<"}, "[0/0]\n"},
+      {"a line without tags is text in the font in force",
+       {"no tags here", "<"},
+       "[0/0]{標楷體 12:no tags here}{標楷體 12:<}\n"},
       {"</P> ends a paragraph, </p> does not",
        {"<font>one</P>", "<font>two</p><font>three"},
        "[0/0]{標楷體 12:one}\n[0/0]{標楷體 12:two}{標楷體 12:three}\n"},
-      {"text before the first tag is dropped", {"lost<font>kept"}, "[0/0]{標楷體 12:kept}\n"},
+      {"text before the first tag is kept",
+       {"kept<font>too"},
+       "[0/0]{標楷體 12:kept}{標楷體 12:too}\n"},
       {"a font applies to the runs after its tag",
        {"<font face=\"A\" size=30>first<font face=\"B\" size=51>second"},
        "[0/0]{A 12:first}{B 20:second}\n"},
       {"a tag not closed on its line is no tag",
        {"<font face=\"A\" size=30", "<font>x"},
-       "[0/0]{標楷體 12:x}\n"},
+       "[0/0]{標楷體 12:<font face=\"A\" size=30}{標楷體 12:x}\n"},
       {"a paragraph tag of two characters is ignored",
        {"<P V1=4 V2=0 V3=2 V4=0>a<P >b"},
        "[24/48]{標楷體 12:a}{標楷體 12:b}\n"},
@@ -95,7 +99,9 @@ TEST(TextLineWriterTest, LessAndGreaterThanOutsideTagsAreText) {
        {"<font><b>粗</b></font></p>x</P>"},
        "[0/0]{標楷體 12:<b>粗</b>}{標楷體 12:x}\n[0/0]\n"},
       {"double-byte characters on both sides", {"<font>許<功>蓋"}, "[0/0]{標楷體 12:許<功>蓋}\n"},
-      {"a line whose '<' opens no tag adds nothing", {"若 a<b 且 c>d 則成立。"}, "[0/0]\n"},
+      {"a line whose '<' opens no tag is written whole",
+       {"若 a<b 且 c>d 則成立。"},
+       "[0/0]{標楷體 12:若 a<b 且 c>d 則成立。}\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(Big5(Write(c.lines)), Big5(c.dump)) << c.name;
 }
@@ -107,9 +113,9 @@ TEST(TextLineWriterTest, PositionCountsCharactersAndParagraphEnds) {
   writer.WriteTextLine("<font>x</P>");
   EXPECT_EQ(writer.Position(), 5.0);
   writer.WriteTextLine("plain text");
-  EXPECT_EQ(writer.Position(), 5.0);
+  EXPECT_EQ(writer.Position(), 15.0);
   writer.WriteTextLine("<font>1<2 中");
-  EXPECT_EQ(writer.Position(), 10.0);
+  EXPECT_EQ(writer.Position(), 20.0);
 }
 
 }  // namespace

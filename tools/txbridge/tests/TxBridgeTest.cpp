@@ -157,7 +157,7 @@ TEST(TxBridgeProgramTest, SaysWhatWentWrongAndOnlyThat) {
     ASSERT_TRUE(platform::test::MakeExecutable(bin + "/" + kOfficeProgram));
   }
   WriteFile(temp / "runs.txt", "<font>text</P>\r\n");
-  WriteFile(temp / "bare.txt", "no tags at all\r\n</P>\r\n<font face=\"a\" size=30>\r\n");
+  WriteFile(temp / "bare.txt", "\r\n</P>\r\n<font face=\"a\" size=30>\r\n");
   struct Case {
     const char* what;
     const char* path;  // the word processor on PATH
@@ -310,7 +310,7 @@ TEST(TxBridgeConversionTest, TextToDocWritesTheParagraphsThatWordReadersShow) {
   const auto catdoc = RunToolCapturing({"/usr/bin/catdoc", "-d", "utf-8", "-w", temp / "out.doc"});
   const auto antiword =
       RunToolCapturing({"/usr/bin/antiword", "-w", "0", "-m", "UTF-8.txt", temp / "out.doc"});
-  for (const char* paragraph : {"甲乙a", "secondsame paragraph", "third & last",
+  for (const char* paragraph : {"甲乙a", "no tags on this linesecondsame paragraph", "third & last",
                                 "數學 3<5 成立，其餘文字保留", "次行：若 a<b 且 c>d 則成立。"}) {
     const std::string utf8 = platform::Big5ToUtf8(paragraph);
     EXPECT_NE(catdoc.out.find(utf8), std::string::npos) << catdoc.out;
@@ -336,11 +336,11 @@ TEST(TxBridgeConversionTest, TextToDocWritesTheParagraphsThatWordReadersShow) {
   EXPECT_EQ(query("string(" + style + "T0" + text1 + "'font-family'])"),
             platform::Big5ToUtf8("標楷體"));
   EXPECT_EQ(query("string(" + style + "T1" + text1 + "'font-size'])"), "12pt");
-  EXPECT_EQ(query("string(" + style + "T3" + text1 + "'font-size'])"), "20pt");
-  EXPECT_EQ(query("string(" + style + "T1" + text1 + "'font-family-asian'])"),
+  EXPECT_EQ(query("string(" + style + "T4" + text1 + "'font-size'])"), "20pt");
+  EXPECT_EQ(query("string(" + style + "T2" + text1 + "'font-family-asian'])"),
             platform::Big5ToUtf8("細明體"));
-  EXPECT_EQ(query("string(" + style + "T4" + text1 + "'font-family'])"), "Noto Serif CJK TC");
-  EXPECT_EQ(query("string(" + style + "T4" + text1 + "'font-size'])"), "12pt");
+  EXPECT_EQ(query("string(" + style + "T5" + text1 + "'font-family'])"), "Noto Serif CJK TC");
+  EXPECT_EQ(query("string(" + style + "T5" + text1 + "'font-size'])"), "12pt");
 }
 
 // Word's text with line breaks: every line as the word processor laid it out ends with CR
