@@ -2,6 +2,8 @@
 #include "tools/txbridge/TextLineWriter.h"
 
 #include <cmath>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "base/Big5View.h"
@@ -13,15 +15,24 @@ constexpr std::size_t kFacePrefix = 6;                          // face="
 constexpr std::size_t kSizePrefix = 5;                          // size=
 constexpr std::size_t kValuePrefix = 3;
 
+// Blank- or tab-separated words. Blanks between a pair of double quotes belong to their
+// word, so that a face such as "Times New Roman" is one word and the size stays the third.
 std::vector<std::string> SplitBlanks(const std::string& text) {
+  const Big5View view(text);
   std::vector<std::string> tokens;
   std::string token;
-  for (char c : text) {
-    if (c == ' ' || c == '\t') {
+  std::size_t closingQuote = Big5View::npos;
+  for (std::size_t at = 0; at < text.size(); at = view.Next(at)) {
+    const char c = text[at];
+    if (c == '"' && closingQuote == Big5View::npos)
+      closingQuote = view.FindFirstOf("\"", at + 1);
+    else if (at == closingQuote)
+      closingQuote = Big5View::npos;
+    if ((c == ' ' || c == '\t') && closingQuote == Big5View::npos) {
       if (!token.empty()) tokens.push_back(token);
       token.clear();
     } else {
-      token.push_back(c);
+      token.append(text, at, view.CharLengthAt(at));
     }
   }
   if (!token.empty()) tokens.push_back(token);
@@ -45,6 +56,35 @@ std::string UpperAscii(std::string text) {
   return text;
 }
 
+// The tags this bridge reads, by their first word: the font tag (and the lower-case p, which
+// has always set the font too), the paragraph tag, the paragraph end and the closings that
+// are passed over. Anything else between '<' and '>' is the clerk's text: "a<b" in a formula,
+// say, must not be taken for a tag and lose what follows.
+bool IsKnownTag(std::string_view tag) {
+  const std::string_view name = tag.substr(0, tag.find_first_of(" \t"));
+  const std::string upper = UpperAscii(std::string(name));
+  return upper == "FONT" || upper == "/FONT" || upper == "P" || upper == "/P";
+}
+
+// A tag in a line: where its '<' and its '>' stand.
+struct TagSpan {
+  std::size_t open = 0;
+  std::size_t close = 0;
+};
+
+// The first known tag from `from` on, closed on its line; a '<' that opens none is text.
+std::optional<TagSpan> FindTag(const std::string& line, std::size_t from) {
+  const Big5View view(line);
+  for (std::size_t open = view.FindFirstOf("<", from); open != Big5View::npos;
+       open = view.FindFirstOf("<", open + 1)) {
+    const std::size_t close = view.FindFirstOf(">", open + 1);
+    if (close == Big5View::npos) break;  // no later '<' is closed either
+    if (IsKnownTag(std::string_view(line).substr(open + 1, close - open - 1)))
+      return TagSpan{open, close};
+  }
+  return std::nullopt;
+}
+
 // Characters of a run: a byte of 0x80 or more takes the next byte with it.
 int CountCharacters(const std::string& text) {
   int count = 0;
@@ -56,16 +96,15 @@ int CountCharacters(const std::string& text) {
 }  // namespace
 
 void TextLineWriter::WriteTextLine(const std::string& line) {
-  std::size_t at = line.find('<');
-  if (at == std::string::npos || at + 1 == line.size()) return;
-  while (at != std::string::npos && at < line.size()) {
-    const std::size_t close = line.find('>', at + 1);
-    ApplyTag(line.substr(at + 1, close == std::string::npos ? std::string::npos : close - at - 1));
-    if (close == std::string::npos) return;
-    const std::size_t next = line.find('<', close + 1);
-    WriteRun(
-        line.substr(close + 1, next == std::string::npos ? std::string::npos : next - close - 1));
-    at = next;
+  std::optional<TagSpan> tag = FindTag(line, 0);
+  // What stands before a line's first tag, or on a line without one, is the clerk's text as
+  // much as what follows a tag: it goes in with the font and indents in force.
+  WriteRun(line.substr(0, tag ? tag->open : line.size()));
+  while (tag) {
+    ApplyTag(line.substr(tag->open + 1, tag->close - tag->open - 1));
+    const std::size_t run = tag->close + 1;
+    tag = FindTag(line, run);
+    WriteRun(line.substr(run, (tag ? tag->open : line.size()) - run));
   }
 }
 

@@ -1,5 +1,6 @@
 // Tagged text lines turned into a document: "<font ...>" tags set the face and size of the
-// runs after them, "<P ...>" tags the indents of the paragraph, "</P>" ends a paragraph.
+// runs after them, "<P ...>" tags the indents of the paragraph, "</P>" ends a paragraph;
+// "</p>" and "</font>" are passed over. Any other '<' or '>' is text.
 #pragma once
 
 #include <string>
@@ -9,7 +10,7 @@
 class TextLineWriter {
  public:
   /// Adds the runs and paragraph ends of one Big5 line (no line end) to the document. Text
-  /// before the line's first '<' is dropped; a line without tags adds nothing.
+  /// outside the tags, a line without tags too, is written in the font in force.
   void WriteTextLine(const std::string& line);
 
   const TextDocument& Document() const { return document; }

@@ -23,8 +23,8 @@ inline constexpr const char* kTxBridgeHelp =
     "用法：txbridge /t <文字檔> <文件檔>\n"
     "      txbridge /d <文件檔> <文字檔>\n"
     "  /t  將標記文字檔（Big5）轉成 Word 文件：<font face=\"字型\" size=大小> 設定\n"
-    "      其後文字的字型與大小，<P ...> 設定段落縮排，</P> 結束段落；每行第一個\n"
-    "      標記之前的文字與沒有標記的行不寫入。\n"
+    "      其後文字的字型與大小，<P ...> 設定段落縮排，</P> 結束段落（</p>、</font>\n"
+    "      略過）；標記以外的文字（包括沒有標記的行）與其他的 < 與 > 照原樣寫入。\n"
     "  /d  將 Word 文件存成 Big5 文字檔，排版後的每一行一行（CR LF）。\n"
     "轉換經由 LibreOffice（soffice），/d 另用 pdftotext；寫出目的檔時結束碼為 0，否則為 1。\n";
 

@@ -40,15 +40,17 @@ const char* const kTaggedLines[] = {
     "<font face=\"標楷體\" size=30><P A V1=2 V2=0 V3=4 V4=0>甲乙a</P>",
     "no tags on this line",
     "<font face=\"細明體\" size=30><P V1=4 V2=0 V3=2 V4=0>second</p>",
-    "<b>same paragraph</P>",
+    "<font>same paragraph</P>",
     "<font face=\"細明體\" size=51>third & last</P>",
+    "<font face=\"Noto Serif CJK TC\" size=30>數學 3<5 成立，其餘文字保留</P>",
+    "<font>次行：若 a<b 且 c>d 則成立。</P>",
 };
 
 // Lines enough for antiword, which refuses a document of a very short text.
 std::string Padding() {
   std::string lines;
   for (int i = 0; i < 12; ++i)
-    lines += "<b>a padding line of text that fills the document's text stream</P>\r\n";
+    lines += "<font>a padding line of text that fills the document's text stream</P>\r\n";
   return lines;
 }
 
@@ -90,7 +92,7 @@ TEST(TxBridgeCommandTest, FailuresLeaveTheTargetAndExitOne) {
   platform::test::TempDir temp;
   const std::string source = temp / "in.txt";
   const std::string target = temp / "out.doc";
-  WriteFile(source, "<b>text\r\n");
+  WriteFile(source, "<font>text\r\n");
   WriteFile(target, "old");
   // PATH is a directory without the word processor, or one whose word processor fails.
   const std::string none = temp / "none";
@@ -154,8 +156,8 @@ TEST(TxBridgeProgramTest, SaysWhatWentWrongAndOnlyThat) {
               talking + (kind == std::string("writes") ? "printf DOC >\"$out\"\n" : "exit 1\n"));
     ASSERT_TRUE(platform::test::MakeExecutable(bin + "/" + kOfficeProgram));
   }
-  WriteFile(temp / "runs.txt", "<b>text</P>\r\n");
-  WriteFile(temp / "bare.txt", "no tags at all\r\n</P>\r\n<font face=\"a\" size=30>\r\n");
+  WriteFile(temp / "runs.txt", "<font>text</P>\r\n");
+  WriteFile(temp / "bare.txt", "\r\n</P>\r\n<font face=\"a\" size=30>\r\n");
   struct Case {
     const char* what;
     const char* path;  // the word processor on PATH
@@ -259,7 +261,7 @@ TEST(TxBridgeProgramTest, ArgumentsAreTakenWholeOrRefused) {
 // program's next start removes it, though the word processor may still be running.
 TEST(TxBridgeCommandTest, AKilledRunsFolderGoesWithTheNextStart) {
   platform::test::TempDir temp;
-  WriteFile(temp / "in.txt", "<b>text\r\n");
+  WriteFile(temp / "in.txt", "<font>text\r\n");
   const std::string slow = temp / "slow";
   ASSERT_TRUE(platform::MakeDirectory(slow));
   // It keeps the folder it was given to work in, makes its profile there, and waits while
@@ -308,7 +310,8 @@ TEST(TxBridgeConversionTest, TextToDocWritesTheParagraphsThatWordReadersShow) {
   const auto catdoc = RunToolCapturing({"/usr/bin/catdoc", "-d", "utf-8", "-w", temp / "out.doc"});
   const auto antiword =
       RunToolCapturing({"/usr/bin/antiword", "-w", "0", "-m", "UTF-8.txt", temp / "out.doc"});
-  for (const char* paragraph : {"甲乙a", "secondsame paragraph", "third & last"}) {
+  for (const char* paragraph : {"甲乙a", "no tags on this linesecondsame paragraph", "third & last",
+                                "數學 3<5 成立，其餘文字保留", "次行：若 a<b 且 c>d 則成立。"}) {
     const std::string utf8 = platform::Big5ToUtf8(paragraph);
     EXPECT_NE(catdoc.out.find(utf8), std::string::npos) << catdoc.out;
     EXPECT_NE(antiword.out.find(utf8), std::string::npos) << antiword.out;
@@ -333,9 +336,11 @@ TEST(TxBridgeConversionTest, TextToDocWritesTheParagraphsThatWordReadersShow) {
   EXPECT_EQ(query("string(" + style + "T0" + text1 + "'font-family'])"),
             platform::Big5ToUtf8("標楷體"));
   EXPECT_EQ(query("string(" + style + "T1" + text1 + "'font-size'])"), "12pt");
-  EXPECT_EQ(query("string(" + style + "T3" + text1 + "'font-size'])"), "20pt");
-  EXPECT_EQ(query("string(" + style + "T1" + text1 + "'font-family-asian'])"),
+  EXPECT_EQ(query("string(" + style + "T4" + text1 + "'font-size'])"), "20pt");
+  EXPECT_EQ(query("string(" + style + "T2" + text1 + "'font-family-asian'])"),
             platform::Big5ToUtf8("細明體"));
+  EXPECT_EQ(query("string(" + style + "T5" + text1 + "'font-family'])"), "Noto Serif CJK TC");
+  EXPECT_EQ(query("string(" + style + "T5" + text1 + "'font-size'])"), "12pt");
 }
 
 // Word's text with line breaks: every line as the word processor laid it out ends with CR
