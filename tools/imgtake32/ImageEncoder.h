@@ -16,8 +16,8 @@ struct EncodeSettings {
   platform::Resolution resolution;
 };
 
-/// A page to write into a file of several: its picture, the format chosen for its depth and
-/// its resolution (none writes none).
+/// A page to write: its picture, the format chosen for its depth and its resolution (none
+/// writes none where the format allows it).
 struct PageToSave {
   BaseImage* image = nullptr;
   SaveFormat format;

@@ -32,9 +32,9 @@ class ImageKit {
   bool LoadFile(const std::string& path, ImagePages& pages);
   /// Red, green and blue bytes for every pixel.
   bool Promote(BaseImage& image);
-  /// Replaces (or makes) the file with the pages, each in its format: one page in any format,
-  /// several only in a TIFF file; `pages` holds at least one. A failure leaves an existing file as
-  /// it was.
+  /// Replaces (or makes) the file with the pages (at least one), each in its format: one page
+  /// in a file of any format, several only in a TIFF file. A failure leaves an existing file
+  /// as it was.
   bool SaveFile(const std::vector<PageToSave>& pages, const std::string& path,
                 const std::string& extension);
 
