@@ -12,7 +12,7 @@ double Resolution::FromMetreCount(int dotsPerMetre) {
   if (dotsPerMetre <= 0) return 0;
   const double tenth = std::round(dotsPerMetre * 0.254) / 10;
   if (MetreCount(tenth) == dotsPerMetre) return tenth;
-  return dotsPerMetre * 254 / 10000.0;
+  return dotsPerMetre * 254.0 / 10000;  // in int the product overflows above 8,454,660
 }
 
 int Resolution::MetreCount(double dotsPerInch) {

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/draw/DrawTypes.h"
 #include "platform/draw/RasterImage.h"
@@ -19,19 +20,35 @@ enum class TiffCompression {
   kJpeg,             ///< JPEG in TIFF, written from the bitmap's colours
 };
 
-/// The bitmap as a TIFF file of one strip: a 1-bit bitmap stays bilevel (its darker colour
-/// black), others are written as red, green, blue; the resolution when it is given. False,
-/// `bytes` emptied, for an invalid bitmap, a CCITT compression of a bitmap of more than 1
+/// A page to write: its bitmap, which outlives the call, how its rows are coded and its
+/// resolution.
+struct TiffPage {
+  const Bitmap* bitmap = nullptr;
+  TiffCompression compression = TiffCompression::kNone;
+  Resolution resolution;
+};
+
+/// The pages as one TIFF file, in order, each of one strip: a 1-bit bitmap stays bilevel (its
+/// darker colour black), others are written as red, green, blue; each page's resolution when
+/// it is given. A file of several pages marks each as a page and numbers it. False, `bytes`
+/// emptied, for no pages, an invalid bitmap, a CCITT compression of a bitmap of more than 1
 /// bit, or when libtiff fails.
+[[nodiscard]] bool EncodeTiffPages(const std::vector<TiffPage>& pages, std::string& bytes);
+
+/// The bitmap as a TIFF file of one page (EncodeTiffPages).
 [[nodiscard]] bool EncodeTiff(const Bitmap& bitmap, TiffCompression compression,
                               Resolution resolution, std::string& bytes);
 
-/// The first picture of a TIFF file: bilevel pictures as 1 bit, every other as 24 bits; the
-/// resolution in dots per inch, from counts per inch or per centimetre. The size is checked
-/// before the pixels are read. Pixel data that libtiff complains of is refused even where it
-/// would fill the rows: kGroup3Data or kGroup4Data for the fax codings, kData for the others.
-/// A warning of what libtiff made good (a colour map of 8-bit values) is no complaint.
-[[nodiscard]] DecodeFault DecodeTiff(std::string_view bytes, RasterImage& out);
+/// Every page of a TIFF file, in order: bilevel pictures as 1 bit, every other as 24 bits;
+/// each page's resolution in dots per inch, from counts per inch or per centimetre. A later
+/// directory that is marked as a smaller version or a mask of another is no page. Each size is
+/// checked before the pixels are read, and all pages together take no more memory than the
+/// largest picture that is read alone (kSize). Whatever libtiff complains of is refused, but
+/// for the warnings of what it made good (a colour map of 8-bit values, a tag it does not
+/// know): in a directory, or a palette picture without its colour map, as kHeader; in pixel
+/// data, even where it would fill the rows, as kGroup3Data or kGroup4Data for the fax codings
+/// and kData for the others. `pages` is empty unless all are read.
+[[nodiscard]] DecodeFault DecodeTiff(std::string_view bytes, std::vector<RasterImage>& pages);
 
 /// Whether the bytes start as a TIFF file does.
 bool IsTiff(std::string_view bytes);

@@ -101,24 +101,33 @@ ImageError FromFault(platform::DecodeFault fault) {
   return ImageError::kUnknown;
 }
 
-bool ReadThroughPlatform(std::string_view bytes, BaseImage& image, platform::Resolution& resolution,
-                         ImageError& error) {
-  platform::RasterImage raster;
-  if (!platform::IsTiff(bytes)) {
-    BaseImageSink sink(image);
-    const platform::DecodeFault fault = platform::DecodeQtImage(bytes, raster, &sink);
-    resolution = raster.resolution;
-    if (fault == platform::DecodeFault::kNone) return true;
-    error = sink.error != ImageError::kUnknown ? sink.error : FromFault(fault);
-    return false;
-  }
-  const platform::DecodeFault fault = platform::DecodeTiff(bytes, raster);
+// Every page of a TIFF file, each raster let go once its page holds it.
+bool ReadTiffPages(std::string_view bytes, ImagePages& pages, ImageError& error) {
+  std::vector<platform::RasterImage> rasters;
+  const platform::DecodeFault fault = platform::DecodeTiff(bytes, rasters);
   if (fault != platform::DecodeFault::kNone) {
     error = FromFault(fault);
     return false;
   }
-  resolution = raster.resolution;
-  return ImageFromRaster(raster, image, error);
+  for (platform::RasterImage& raster : rasters) {
+    ImagePage& page = AddPage(pages);
+    page.resolution = raster.resolution;
+    if (!ImageFromRaster(raster, page.image, error)) return false;
+    raster = {};
+  }
+  return true;
+}
+
+bool ReadThroughPlatform(std::string_view bytes, ImagePages& pages, ImageError& error) {
+  if (platform::IsTiff(bytes)) return ReadTiffPages(bytes, pages, error);
+  platform::RasterImage raster;
+  ImagePage& page = AddPage(pages);
+  BaseImageSink sink(page.image);
+  const platform::DecodeFault fault = platform::DecodeQtImage(bytes, raster, &sink);
+  page.resolution = raster.resolution;
+  if (fault == platform::DecodeFault::kNone) return true;
+  error = sink.error != ImageError::kUnknown ? sink.error : FromFault(fault);
+  return false;
 }
 
 constexpr std::int32_t kHeadSize = 600;  // past a picture file's version opcode
@@ -139,9 +148,9 @@ bool ReadRest(File& file, std::string& bytes, ImageError& error) {
 
 }  // namespace
 
-bool DecodeImageFile(const std::string& path, const std::string& extension, BaseImage& image,
-                     platform::Resolution& resolution, ImageError& error) {
-  resolution = {};
+bool DecodeImageFile(const std::string& path, const std::string& extension, ImagePages& pages,
+                     ImageError& error) {
+  pages.clear();
   File file(path.c_str());
   ClearError();
   if (!file.Open("r")) {
@@ -155,13 +164,13 @@ bool DecodeImageFile(const std::string& path, const std::string& extension, Base
   const StreamReader reader = RenderReaderFor(head, extension);
   // Render's readers take the file as a stream: no copy of a large picture in memory.
   if (read && reader != nullptr && !IsNewerBmp(head)) {
-    read = file.Seek(0, 0) == 0 && reader(image, file);
+    ImagePage& page = AddPage(pages);
+    read = file.Seek(0, 0) == 0 && reader(page.image, file);
     if (!read) error = ImageError::kReadData;
-    resolution = BmpResolution(head);
+    page.resolution = BmpResolution(head);
   } else {
     std::string bytes;
-    read = read && ReadRest(file, bytes, error) &&
-           DecodeImage(bytes, extension, image, resolution, error);
+    read = read && ReadRest(file, bytes, error) && DecodeImage(bytes, extension, pages, error);
   }
   static_cast<void>(file.Close());
   ClearError();
@@ -178,21 +187,26 @@ bool ImageFromRaster(const platform::RasterImage& raster, BaseImage& image, Imag
   return ImageFromShape(raster, rows.data(), image, error);
 }
 
-bool DecodeImage(std::string_view bytes, const std::string& extension, BaseImage& image,
-                 platform::Resolution& resolution, ImageError& error) {
-  resolution = {};
+bool DecodeImage(std::string_view bytes, const std::string& extension, ImagePages& pages,
+                 ImageError& error) {
+  pages.clear();
   const StreamReader reader = RenderReaderFor(bytes, extension);
   if (reader != nullptr && !IsNewerBmp(bytes)) {
-    resolution = BmpResolution(bytes);
-    return ReadThroughRender(reader, bytes, image, error);
+    ImagePage& page = AddPage(pages);
+    page.resolution = BmpResolution(bytes);
+    return ReadThroughRender(reader, bytes, page.image, error);
   }
   // An IOCA segment is told by its first fields; a file named so is read as one even when
   // they are damaged, so that the reply says what is wrong with it.
-  if (extension == "ica" || IsIocaFile(bytes)) return ReadIocaFile(bytes, image, resolution, error);
+  if (extension == "ica" || IsIocaFile(bytes)) {
+    ImagePage& page = AddPage(pages);
+    return ReadIocaFile(bytes, page.image, page.resolution, error);
+  }
   if (platform::IsTiff(bytes) || platform::IsQtImage(bytes))
-    return ReadThroughPlatform(bytes, image, resolution, error);
-  if (IsPsdFile(bytes)) return ReadPsdFile(bytes, image, error);
-  if (IsPictFile(bytes)) return ReadPictFile(bytes, image, error);
+    return ReadThroughPlatform(bytes, pages, error);
+  ImagePage& page = AddPage(pages);
+  if (IsPsdFile(bytes)) return ReadPsdFile(bytes, page.image, error);
+  if (IsPictFile(bytes)) return ReadPictFile(bytes, page.image, error);
   error = bytes.empty() ? ImageError::kNoImageInFile : ImageError::kBadFormat;
   return false;
 }

@@ -7,18 +7,20 @@
 #include "platform/draw/RasterImage.h"
 #include "render/BaseImage.h"
 #include "tools/imgtake32/ImageError.h"
+#include "tools/imgtake32/ImagePage.h"
 
-/// The picture of an image file, its format told by its first bytes (BLK files, which have no
+/// The pages of an image file, its format told by its first bytes (BLK files, which have no
 /// signature, by the extension "blk"; IOCA files by their first fields or the extension
-/// "ica"); `resolution` gets the file's, none when it gives none. False with the reason in
-/// `error`.
-bool DecodeImage(std::string_view bytes, const std::string& extension, BaseImage& image,
-                 platform::Resolution& resolution, ImageError& error);
+/// "ica"): every page of a TIFF file, one of the other formats; each with the file's
+/// resolution, none when it gives none. False with the reason in `error`, `pages` then
+/// holding what was read so far.
+bool DecodeImage(std::string_view bytes, const std::string& extension, ImagePages& pages,
+                 ImageError& error);
 
-/// The picture of an image file on disk: the formats of render's readers are read from the
+/// The pages of an image file on disk: the formats of render's readers are read from the
 /// file as a stream, the others from its whole bytes. kOpenFile when it cannot be opened.
-bool DecodeImageFile(const std::string& path, const std::string& extension, BaseImage& image,
-                     platform::Resolution& resolution, ImageError& error);
+bool DecodeImageFile(const std::string& path, const std::string& extension, ImagePages& pages,
+                     ImageError& error);
 
 /// A platform decoder's picture as the system's raster; false (kNoMemory or kBadSize) when
 /// the raster cannot be made.

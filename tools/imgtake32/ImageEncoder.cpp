@@ -2,6 +2,8 @@
 // PSD, PICT and IOCA here.
 #include "tools/imgtake32/ImageEncoder.h"
 
+#include <deque>
+
 #include "base/Error.h"
 #include "base/Memory.h"
 #include "platform/draw/QtImageCodec.h"
@@ -57,20 +59,15 @@ platform::TiffCompression TiffCompressionOf(std::uint32_t compression) {
   }
 }
 
-// JPEG, PNG and TIFF from the picture's bitmap view.
-bool EncodeThroughPlatform(BaseImage& image, std::uint32_t file, std::uint32_t compression,
-                           const EncodeSettings& settings, std::string& bytes, ImageError& error) {
+// JPEG and PNG from the picture's bitmap view.
+bool EncodeThroughQt(BaseImage& image, std::uint32_t file, const EncodeSettings& settings,
+                     std::string& bytes, ImageError& error) {
   const ImageBitmap view(image);
   const platform::Bitmap* bitmap = view.Get();
-  bool written = bitmap != nullptr;
-  if (written && file == SAVE_TIFF) {
-    written =
-        platform::EncodeTiff(*bitmap, TiffCompressionOf(compression), settings.resolution, bytes);
-  } else if (written) {
-    const auto kind =
-        file == SAVE_JPEG ? platform::QtImageFormat::kJpeg : platform::QtImageFormat::kPng;
-    written = platform::EncodeQtImage(*bitmap, kind, settings.quality, settings.resolution, bytes);
-  }
+  const auto kind =
+      file == SAVE_JPEG ? platform::QtImageFormat::kJpeg : platform::QtImageFormat::kPng;
+  const bool written = bitmap != nullptr && platform::EncodeQtImage(*bitmap, kind, settings.quality,
+                                                                    settings.resolution, bytes);
   if (!written) error = bitmap == nullptr ? ImageError::kNoMemory : ImageError::kCannotSaveAs;
   return written;
 }
@@ -102,8 +99,9 @@ bool EncodeImage(BaseImage& image, const SaveFormat& format, const EncodeSetting
       return EncodeBmp(image, settings.resolution, bytes, error);
     case kPngFile:
     case SAVE_JPEG:
+      return EncodeThroughQt(image, file, settings, bytes, error);
     case SAVE_TIFF:
-      return EncodeThroughPlatform(image, file, format.Compression(), settings, bytes, error);
+      return EncodeTiffPages({PageToSave{&image, format, settings.resolution}}, bytes, error);
     case SAVE_PSD:
       return WritePsdFile(image, bytes, error);
     case SAVE_PICT:
@@ -118,4 +116,24 @@ bool EncodeImage(BaseImage& image, const SaveFormat& format, const EncodeSetting
   }
   error = ImageError::kUnsupportedOutput;
   return false;
+}
+
+bool EncodeTiffPages(const std::vector<PageToSave>& pages, std::string& bytes, ImageError& error) {
+  std::deque<ImageBitmap> views;  // each page's bitmap, lent until the file is written
+  std::vector<platform::TiffPage> tiffPages;
+  for (const PageToSave& page : pages) {
+    if (page.format.File() != SAVE_TIFF) {
+      error = ImageError::kCannotSaveAs;
+      return false;
+    }
+    const platform::Bitmap* bitmap = views.emplace_back(*page.image).Get();
+    if (bitmap == nullptr) {
+      error = ImageError::kNoMemory;
+      return false;
+    }
+    tiffPages.push_back({bitmap, TiffCompressionOf(page.format.Compression()), page.resolution});
+  }
+  const bool written = platform::EncodeTiffPages(tiffPages, bytes);
+  if (!written) error = ImageError::kCannotSaveAs;
+  return written;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/draw/RasterImage.h"
 #include "render/BaseImage.h"
@@ -15,6 +16,14 @@ struct EncodeSettings {
   platform::Resolution resolution;
 };
 
+/// A page to write: its picture, the format chosen for its depth and its resolution (none
+/// writes none where the format allows it).
+struct PageToSave {
+  BaseImage* image = nullptr;
+  SaveFormat format;
+  platform::Resolution resolution;
+};
+
 /// Whether the format is BMP (written through WriteBmp rather than EncodeImage).
 bool WritesBmp(const SaveFormat& format, const std::string& extension);
 /// The picture as a BMP file into the stream (96 dpi when no resolution is given).
@@ -24,3 +33,8 @@ bool WriteBmp(BaseImage& image, BaseFileIO& stream, platform::Resolution resolut
 /// written here, kCannotSaveAs for a picture the format cannot hold).
 bool EncodeImage(BaseImage& image, const SaveFormat& format, const EncodeSettings& settings,
                  std::string& bytes, ImageError& error);
+
+/// The pages as one TIFF file, in order, each in the compression of its own format; false
+/// with the reason in `error` (kCannotSaveAs for a format that is not TIFF or a picture its
+/// compression cannot hold).
+bool EncodeTiffPages(const std::vector<PageToSave>& pages, std::string& bytes, ImageError& error);

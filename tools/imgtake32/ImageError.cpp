@@ -50,3 +50,9 @@ const char* ImageErrorText(ImageError error) {
   }
   return "不知名的錯誤";
 }
+
+std::string ManyPagesText(std::size_t pages, OnePageTarget target) {
+  const char* what =
+      target == OnePageTarget::kClipboard ? "剪貼薄上只能放一頁影像" : "該種影像檔格式只能存一頁";
+  return "來源影像檔共有 " + std::to_string(pages) + " 頁，" + what;
+}

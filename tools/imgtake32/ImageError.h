@@ -1,6 +1,9 @@
 // The kinds of failure of the image work and the texts the caller shows for them.
 #pragma once
 
+#include <cstddef>
+#include <string>
+
 enum class ImageError {
   kUnknown,
   kNoMemory,
@@ -28,3 +31,10 @@ enum class ImageError {
 
 /// The reply text of a failure.
 const char* ImageErrorText(ImageError error);
+
+/// Where a picture of several pages cannot go whole.
+enum class OnePageTarget { kFile, kClipboard };
+
+/// The reply for a source of `pages` pages whose target holds one: a file of its format, or
+/// the clipboard.
+std::string ManyPagesText(std::size_t pages, OnePageTarget target);

@@ -27,7 +27,6 @@ bool ImageKit::PasteAvailable(bool& available) {
 
 bool ImageKit::Paste(BaseImage& image) {
   ImageError error = ImageError::kUnknown;
-  resolution = {};
   return PasteClipboardImage(image, error) || Fail(error);
 }
 
@@ -36,9 +35,9 @@ bool ImageKit::Copy(BaseImage& image) {
   return CopyClipboardImage(image, error) || Fail(error);
 }
 
-bool ImageKit::LoadFile(const std::string& path, BaseImage& image) {
+bool ImageKit::LoadFile(const std::string& path, ImagePages& pages) {
   ImageError error = ImageError::kUnknown;
-  return DecodeImageFile(path, ExtensionOf(path), image, resolution, error) || Fail(error);
+  return DecodeImageFile(path, ExtensionOf(path), pages, error) || Fail(error);
 }
 
 bool ImageKit::Promote(BaseImage& image) {
@@ -48,13 +47,18 @@ bool ImageKit::Promote(BaseImage& image) {
   return promoted || Fail(ImageError::kNoMemory);
 }
 
-bool ImageKit::SaveFile(BaseImage& image, const std::string& path, const SaveFormat& format,
+bool ImageKit::SaveFile(const std::vector<PageToSave>& pages, const std::string& path,
                         const std::string& extension) {
   ImageError error = ImageError::kUnknown;
   std::string bytes;
-  const EncodeSettings settings{extension, jpegQuality, resolution};
-  const bool bmp = WritesBmp(format, extension);
-  if (!bmp && !EncodeImage(image, format, settings, bytes, error)) return Fail(error);
+  BaseImage& image = *pages.front().image;
+  const EncodeSettings settings{extension, jpegQuality, pages.front().resolution};
+  const bool bmp = pages.size() == 1 && WritesBmp(pages.front().format, extension);
+  // Several pages go into one TIFF file, one page into a file of any format.
+  const bool encoded =
+      bmp || (pages.size() > 1 ? EncodeTiffPages(pages, bytes, error)
+                               : EncodeImage(image, pages.front().format, settings, bytes, error));
+  if (!encoded) return Fail(error);
   ClearError();
   // A BMP file is written straight into the new file: no copy of a large picture in memory.
   const bool saved =

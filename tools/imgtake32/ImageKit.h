@@ -7,7 +7,9 @@
 
 #include "platform/draw/RasterImage.h"
 #include "render/BaseImage.h"
+#include "tools/imgtake32/ImageEncoder.h"
 #include "tools/imgtake32/ImageError.h"
+#include "tools/imgtake32/ImagePage.h"
 #include "tools/imgtake32/SaveFormat.h"
 
 class ImageKit {
@@ -26,13 +28,14 @@ class ImageKit {
   /// Puts the picture on the clipboard beside what it holds.
   bool Copy(BaseImage& image);
 
-  /// Reads the file; its format is told by its bytes. Remembers its resolution for the save.
-  bool LoadFile(const std::string& path, BaseImage& image);
+  /// Reads every page of the file, each with its resolution; its format is told by its bytes.
+  bool LoadFile(const std::string& path, ImagePages& pages);
   /// Red, green and blue bytes for every pixel.
   bool Promote(BaseImage& image);
-  /// Replaces (or makes) the file with the picture in that format; a failure leaves an
-  /// existing file as it was.
-  bool SaveFile(BaseImage& image, const std::string& path, const SaveFormat& format,
+  /// Replaces (or makes) the file with the pages (at least one), each in its format: one page
+  /// in a file of any format, several only in a TIFF file. A failure leaves an existing file
+  /// as it was.
+  bool SaveFile(const std::vector<PageToSave>& pages, const std::string& path,
                 const std::string& extension);
 
  private:
@@ -43,5 +46,4 @@ class ImageKit {
 
   std::vector<ImageError> errors;
   int jpegQuality = 75;
-  platform::Resolution resolution;
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/draw/RasterImage.h"
 #include "platform/draw/TiffCodec.h"
@@ -188,10 +189,10 @@ bool DecodeContent(const ImageContent& content, const StripShape& shape, BaseIma
     error = DataFault(shape.coding);
     return false;
   }
-  platform::RasterImage raster;
-  switch (platform::DecodeTiff(TiffAroundStrip(shape, content.data), raster)) {
+  std::vector<platform::RasterImage> pages;  // the one page of the strip's file
+  switch (platform::DecodeTiff(TiffAroundStrip(shape, content.data), pages)) {
     case platform::DecodeFault::kNone:
-      return ImageFromRaster(raster, image, error);
+      return ImageFromRaster(pages.front(), image, error);
     case platform::DecodeFault::kSize:
       error = ImageError::kBadSize;
       return false;

@@ -2,6 +2,7 @@
 #include "tools/imgtake32/RunImgTake.h"
 
 #include <new>
+#include <vector>
 
 #include "platform/draw/DesktopClipboard.h"
 #include "tools/imgtake32/ClipboardReply.h"
@@ -20,29 +21,51 @@ int Stop(const std::string& reply) {
 
 bool IsClipboard(const std::string& path) { return path == kClipboardWord; }
 
-// The source picture; false with the reply to give.
-bool LoadSource(ImageKit& kit, const std::string& source, BaseImage& image, std::string& reply) {
+// The source's pages; false with the reply to give.
+bool LoadSource(ImageKit& kit, const std::string& source, ImagePages& pages, std::string& reply) {
   bool loaded = false;
   bool available = true;
   if (!IsClipboard(source)) {
-    loaded = kit.LoadFile(source, image);
+    loaded = kit.LoadFile(source, pages);
   } else {
     // A picture another program copied on the desktop comes first; the store's stands only
     // while the desktop holds a copy of ours.
     platform::DesktopClipboard::InstallStoreReader();
-    if (kit.PasteAvailable(available) && available) loaded = kit.Paste(image);
+    if (kit.PasteAvailable(available) && available) loaded = kit.Paste(AddPage(pages).image);
   }
   if (!loaded) reply = available ? KitErrorReply(kit) : "剪貼薄上沒有影像資料";
   return loaded;
 }
 
-bool SaveTarget(ImageKit& kit, const ImgTakeCommand& command, const std::string& extension,
-                BaseImage& image) {
-  if (IsClipboard(command.target)) return kit.Copy(image);
+// The reply when the target would keep only the first of the source's pages; empty when it
+// holds them all.
+std::string PagesRefusal(const ImgTakeCommand& command, const std::string& extension,
+                         std::size_t pages) {
+  if (pages < 2) return "";
+  if (IsClipboard(command.target)) return ManyPagesText(pages, OnePageTarget::kClipboard);
+  // The file format follows the extension alone; the depth chooses only a compression.
+  if (!ChooseSaveFormat(extension, command.selector, 1).HoldsPages())
+    return ManyPagesText(pages, OnePageTarget::kFile);
+  return "";
+}
+
+int BitsPerPixel(const BaseImage& image) {
   const int bits[] = {1, 4, 4, 8, 24};  // a pixel of each raster type, IMAGE_1BIT first
-  const SaveFormat format = ChooseSaveFormat(extension, command.selector, bits[image.GetType()]);
-  if (format.promote && !kit.Promote(image)) return false;
-  return kit.SaveFile(image, command.target, format, extension);
+  return bits[image.GetType()];
+}
+
+// Every page in the format chosen for its depth, promoted first where the format asks.
+bool SaveTarget(ImageKit& kit, const ImgTakeCommand& command, const std::string& extension,
+                ImagePages& pages) {
+  if (IsClipboard(command.target)) return kit.Copy(pages.front()->image);
+  std::vector<PageToSave> toSave;
+  for (const auto& page : pages) {
+    const SaveFormat format =
+        ChooseSaveFormat(extension, command.selector, BitsPerPixel(page->image));
+    if (format.promote && !kit.Promote(page->image)) return false;
+    toSave.push_back({&page->image, format, page->resolution});
+  }
+  return kit.SaveFile(toSave, command.target, extension);
 }
 
 // The conversion the command asks for; false with the reply to give.
@@ -50,9 +73,11 @@ bool Convert(const ImgTakeCommand& command, const std::string& extension, std::s
   ImageKit kit;
   if (command.quality != 0) kit.SetQuality(command.quality);
   kit.ErrorClear();
-  BaseImage image;
-  if (!LoadSource(kit, command.source, image, reply)) return false;
-  if (SaveTarget(kit, command, extension, image)) return true;
+  ImagePages pages;
+  if (!LoadSource(kit, command.source, pages, reply)) return false;
+  reply = PagesRefusal(command, extension, pages.size());
+  if (!reply.empty()) return false;
+  if (SaveTarget(kit, command, extension, pages)) return true;
   reply = KitErrorReply(kit);
   return false;
 }

@@ -53,6 +53,17 @@ std::string Dump(const RasterImage& image) {
   return dump;
 }
 
+// The one page of a TIFF file.
+DecodeFault DecodeOnePage(std::string_view bytes, RasterImage& out) {
+  std::vector<RasterImage> pages;
+  const DecodeFault fault = DecodeTiff(bytes, pages);
+  if (fault == DecodeFault::kNone) {
+    EXPECT_EQ(pages.size(), 1U);
+    out = pages.front();
+  }
+  return fault;
+}
+
 TEST(TiffCodecTest, EveryCompressionKeepsAOneBitPictureOfEitherColourOrder) {
   const Colour white = Rgb(255, 255, 255);
   const TiffCompression compressions[] = {TiffCompression::kNone, TiffCompression::kModifiedHuffman,
@@ -63,7 +74,7 @@ TEST(TiffCodecTest, EveryCompressionKeepsAOneBitPictureOfEitherColourOrder) {
       std::string bytes;
       ASSERT_TRUE(EncodeTiff(picture.View(), compression, {204, 98}, bytes));
       RasterImage decoded;
-      ASSERT_EQ(DecodeTiff(bytes, decoded), DecodeFault::kNone);
+      ASSERT_EQ(DecodeOnePage(bytes, decoded), DecodeFault::kNone);
       EXPECT_EQ(decoded.bitsPerPixel, 1);
       EXPECT_EQ(decoded.resolution, (Resolution{204, 98}));
       EXPECT_EQ(Dump(decoded), picture.Dump()) << static_cast<int>(compression);
@@ -85,7 +96,7 @@ TEST(TiffCodecTest, PaddingBitsAfterTheLastPixelReachTheEncoderClear) {
       std::string bytes;
       ASSERT_TRUE(EncodeTiff(picture.View(), TiffCompression::kNone, {}, bytes));
       RasterImage decoded;
-      ASSERT_EQ(DecodeTiff(bytes, decoded), DecodeFault::kNone);
+      ASSERT_EQ(DecodeOnePage(bytes, decoded), DecodeFault::kNone);
       EXPECT_EQ(Dump(decoded), picture.Dump());
       for (int y = 0; y < kHeight; ++y) {
         const int last = decoded.Row(y)[MonoPicture::rowBytes - 1];
@@ -102,7 +113,7 @@ TEST(TiffCodecTest, ColourPicturesAndRefusals) {
   std::string bytes;
   ASSERT_TRUE(EncodeTiff(colour, TiffCompression::kNone, {}, bytes));
   RasterImage decoded;
-  ASSERT_EQ(DecodeTiff(bytes, decoded), DecodeFault::kNone);
+  ASSERT_EQ(DecodeOnePage(bytes, decoded), DecodeFault::kNone);
   EXPECT_EQ(decoded.resolution, Resolution{});
   EXPECT_EQ(std::vector<std::uint8_t>(decoded.bits.begin(), decoded.bits.end()),
             (std::vector<std::uint8_t>{0, 0, 255, 0, 255, 0, 255, 0, 0, 30, 20, 10}));
@@ -119,9 +130,84 @@ TEST(TiffCodecTest, ColourPicturesAndRefusals) {
       std::string("\x11\x01\x04\0\x01\0\0\0\x08\0\0\0", 12) +         // strip offset
       std::string("\x17\x01\x04\0\x01\0\0\0\x10\0\0\0", 12) +         // strip bytes
       std::string(4, '\0');                                           // no next directory
-  EXPECT_EQ(DecodeTiff(huge, decoded), DecodeFault::kSize);
-  EXPECT_EQ(DecodeTiff("II*\0garbage", decoded), DecodeFault::kHeader);
-  EXPECT_EQ(DecodeTiff("not a tiff", decoded), DecodeFault::kHeader);
+  EXPECT_EQ(DecodeOnePage(huge, decoded), DecodeFault::kSize);
+  EXPECT_EQ(DecodeOnePage("II*\0garbage", decoded), DecodeFault::kHeader);
+  EXPECT_EQ(DecodeOnePage("not a tiff", decoded), DecodeFault::kHeader);
+}
+
+// A little-endian number of a TIFF file.
+std::uint32_t Le(const std::string& bytes, std::size_t at, int size) {
+  std::uint32_t value = 0;
+  for (int i = size; i-- > 0;) value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
+  return value;
+}
+
+void PutLe32(std::string& bytes, std::size_t at, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
+}
+
+// Where each directory of a TIFF file lies, in the order of the chain.
+std::vector<std::size_t> Directories(const std::string& bytes) {
+  std::vector<std::size_t> directories;
+  for (std::size_t at = Le(bytes, 4, 4); at != 0 && directories.size() < 10;
+       at = Le(bytes, at + 2 + 12 * Le(bytes, at, 2), 4))
+    directories.push_back(at);
+  return directories;
+}
+
+// Where a directory names the next one.
+std::size_t NextAt(const std::string& bytes, std::size_t directory) {
+  return directory + 2 + 12 * Le(bytes, directory, 2);
+}
+
+TEST(TiffCodecTest, EveryPageComesBackInOrderWithItsOwnResolution) {
+  const Colour white = Rgb(255, 255, 255);
+  const MonoPicture first(white, 0);
+  const MonoPicture third(0, white);
+  const std::uint8_t pixels[] = {255, 0, 0, 0, 255, 0};  // blue, green
+  const Bitmap second{2, 1, 24, 6, pixels, nullptr, 0, nullptr};
+  const Bitmap firstView = first.View();
+  const Bitmap thirdView = third.View();
+  std::string bytes;
+  ASSERT_TRUE(EncodeTiffPages({{&firstView, TiffCompression::kGroup4, {204, 98}},
+                               {&second, TiffCompression::kNone, {}},
+                               {&thirdView, TiffCompression::kGroup3, {204, 196}}},
+                              bytes));
+  std::vector<RasterImage> pages;
+  ASSERT_EQ(DecodeTiff(bytes, pages), DecodeFault::kNone);
+  ASSERT_EQ(pages.size(), 3U);
+  EXPECT_EQ(Dump(pages[0]), first.Dump());
+  EXPECT_EQ(pages[0].resolution, (Resolution{204, 98}));
+  EXPECT_EQ(pages[1].bits, (std::vector<std::uint8_t>{0, 0, 255, 0, 255, 0}));
+  EXPECT_EQ(pages[1].resolution, Resolution{});
+  EXPECT_EQ(Dump(pages[2]), third.Dump());
+  EXPECT_EQ(pages[2].resolution, (Resolution{204, 196}));
+
+  const std::vector<std::size_t> directories = Directories(bytes);
+  ASSERT_EQ(directories.size(), 3U);
+  // The last page marked as a smaller version of another: no page of its own.
+  std::string reduced = bytes;
+  for (std::size_t entry = directories[2] + 2; entry < NextAt(bytes, directories[2]); entry += 12)
+    if (Le(reduced, entry, 2) == 254) PutLe32(reduced, entry + 8, 1);  // subfile type
+  std::string pastEnd = bytes;
+  PutLe32(pastEnd, NextAt(bytes, directories[0]), 0x7FFFFFF0);
+  std::string loop = bytes;
+  PutLe32(loop, NextAt(bytes, directories[2]), static_cast<std::uint32_t>(directories[0]));
+  const struct {
+    const char* name;
+    const std::string& file;
+    DecodeFault fault;
+    std::size_t pages;
+  } cases[] = {{"reduced", reduced, DecodeFault::kNone, 2},
+               {"past-end", pastEnd, DecodeFault::kHeader, 0},
+               {"loop", loop, DecodeFault::kHeader, 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(DecodeTiff(c.file, pages), c.fault) << c.name;
+    EXPECT_EQ(pages.size(), c.pages) << c.name;
+  }
+  EXPECT_FALSE(EncodeTiffPages(
+      {{&firstView, TiffCompression::kNone, {}}, {&second, TiffCompression::kGroup4, {}}}, bytes));
+  EXPECT_TRUE(bytes.empty());
 }
 
 TEST(QtImageCodecTest, PngKeepsPixelsAndJpegItsSize) {

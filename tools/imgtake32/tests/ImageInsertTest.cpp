@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Error.h"
 #include "render/ImageFile.h"
 #include "render/ImageFormats.h"
 #include "testsupport/Big5Print.h"
@@ -84,6 +85,21 @@ TEST_F(ImageInsertTest, JpegAndGroup4TiffLoadThroughTheConverter) {
   const auto compare = RunToolCapturing(
       {"/usr/bin/compare", "-metric", "AE", temp / "in.tif", temp / "out.tif", "null:"});
   EXPECT_EQ(compare.err, "0");
+}
+
+TEST_F(ImageInsertTest, AFaxOfSeveralPagesIsRefusedWithItsPageCount) {
+  // The document holds one picture; the converter's temporary BMP could hold only the first.
+  if (!platform::test::OnPath("convert")) GTEST_SKIP() << "ImageMagick missing";
+  ASSERT_EQ(RunToolCapturing({"/usr/bin/convert", "-size", "50x40", "xc:white", "xc:black",
+                              "-monochrome", "-compress", "Group4", temp / "fax.tif"})
+                .status,
+            0);
+  ImageFile image;
+  ASSERT_TRUE(image.SetSource(FormatIndex("tif"), (temp / "fax.tif").c_str()));
+  ClearError();
+  EXPECT_FALSE(image.LoadFromSource());
+  EXPECT_EQ(Big5(GetErrorText()), Big5("來源影像檔共有 2 頁，該種影像檔格式只能存一頁"));
+  ClearError();
 }
 
 }  // namespace

@@ -305,6 +305,47 @@ TEST_F(ImgTakeRunTest, ResolutionsInCentimetresAndTenthsKeepEachFormatsPrecision
   }
 }
 
+TEST_F(ImgTakeRunTest, CountsPerMetreBeyondWhatAnIntTimes254HoldsKeepTheirResolution) {
+  // A BMP file's counts per metre around the largest whose tenths of a dot per inch an int
+  // can multiply out, one that the converter itself writes from a TIFF file of 99,999 dots a
+  // centimetre, and the largest.
+  const auto pngCounts = [](const std::string& png) {
+    const std::size_t at = png.find("pHYs");
+    if (at == std::string::npos || png.size() < at + 12) return std::string("<none>");
+    std::uint32_t x = 0;
+    std::uint32_t y = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+      x = x << 8 | static_cast<unsigned char>(png[at + 4 + i]);
+      y = y << 8 | static_cast<unsigned char>(png[at + 8 + i]);
+    }
+    return std::to_string(x) + " " + std::to_string(y);
+  };
+  struct Case {
+    std::uint32_t count;
+    const char* tiff;  // the resolution as libtiff's tool lists it
+  };
+  const Case cases[] = {{8454660U, "214748, 214748 pixels/inch"},
+                        {8454662U, "214748, 214748 pixels/inch"},
+                        {9999900U, "253997, 253997 pixels/inch"},
+                        {2147483647U, "5.45461e+07, 5.45461e+07 pixels/inch"}};
+  const std::string bmp = ReadWholeFile(temp / "mono.bmp");
+  for (const Case& c : cases) {
+    const std::string count = std::to_string(c.count);
+    std::string source = bmp;
+    for (const std::size_t at : {38U, 42U})
+      for (std::size_t i = 0; i < 4; ++i) source[at + i] = static_cast<char>(c.count >> (8 * i));
+    WriteFile(temp / "dense.bmp", source);
+    for (const char* target : {"dense.png", "dense.ica", "dense.tif"})
+      ASSERT_EQ(Run({temp / "dense.bmp", temp / target}), 0) << count << " " << target;
+    EXPECT_EQ(pngCounts(ReadWholeFile(temp / "dense.png")), count + " " + count);
+    EXPECT_EQ(IocaPoints(temp / "dense.ica"), "32767 32767") << count;  // the field's largest
+    const std::string info = RunToolCapturing({"/usr/bin/tiffinfo", temp / "dense.tif"}).out;
+    EXPECT_NE(info.find(std::string("Resolution: ") + c.tiff + "\n"), std::string::npos)
+        << count << "\n"
+        << info;
+  }
+}
+
 TEST_F(ImgTakeRunTest, ClipboardBothWaysKeepsTheOtherFormats) {
   const unsigned other = platform::RegisterClipboardFormat("Text");
   ASSERT_TRUE(platform::ClipboardOpen());

@@ -222,10 +222,10 @@ TEST(IocaWriterTest, LibtiffsOwnToolDecodesTheData) {
     const auto copy =
         RunToolCapturing({"/usr/bin/tiffcp", "-c", "none", temp / "coded.tif", temp / "plain.tif"});
     ASSERT_EQ(copy.status, 0) << copy.err;
-    BaseImage decoded;
-    platform::Resolution resolution;
-    ASSERT_TRUE(DecodeImageFile(temp / "plain.tif", "tif", decoded, resolution, error)) << scheme;
-    EXPECT_EQ(Pixels(decoded), Pixels(image)) << scheme;
+    ImagePages decoded;
+    ASSERT_TRUE(DecodeImageFile(temp / "plain.tif", "tif", decoded, error)) << scheme;
+    ASSERT_EQ(decoded.size(), 1U) << scheme;
+    EXPECT_EQ(Pixels(decoded.front()->image), Pixels(image)) << scheme;
   }
 }
 

@@ -206,10 +206,9 @@ TEST(HostilePictureTest, IsRefusedWithItsReason) {
   for (const Case& c : cases) {
     const std::string bytes = ReadTestFile(c.file);
     ASSERT_FALSE(bytes.empty()) << c.file;
-    BaseImage image;
+    ImagePages pages;
     ImageError error = ImageError::kUnknown;
-    platform::Resolution resolution;
-    EXPECT_FALSE(DecodeImage(bytes, "", image, resolution, error)) << c.file;
+    EXPECT_FALSE(DecodeImage(bytes, "", pages, error)) << c.file;
     EXPECT_EQ(error, c.error) << c.file;
   }
 }
