@@ -17,6 +17,7 @@
 #include "docfile/QELPaperList.h"
 #include "docfile/QRNFileData.h"
 #include "docfile/QRNPaper.h"
+#include "exchange/FieldsWithoutCell.h"
 #include "render/ImageFormats.h"
 #include "shell/DocFileType.h"
 #include "shell/DocumentFileDispatch.h"
@@ -156,8 +157,12 @@ bool WriteDocument(QELFileData& doc, const ConvertRequest& request) {
   }
   // Papers that cannot be found leave the fields unbound: a writer of bound fields would
   // leave them out, so the run stops naming the paper instead.
-  if (!BindFieldsToPapers(doc) && WritesFieldsThroughPapers(doc, request.OutFormat))
+  const bool bound = BindFieldsToPapers(doc);
+  if (!bound && WritesFieldsThroughPapers(doc, request.OutFormat))
     return Failed(ERR_FILE_NOT_FOUND, nullptr);
+  // An imported file may fill fields its paper has no cell for: the text stays in the
+  // document, and the caller learns that no page shows it.
+  if (bound && request.InFormat != DOC_FILE_QEL) ReportFieldsWithoutCell(doc);
   // A field read from a document file keeps its format and meets its cells only when laid
   // out; the writers of the field texts take the fields that met their cells. The XML
   // exchange file takes each field's words by name, wherever they were laid: a long letter

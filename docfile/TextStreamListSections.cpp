@@ -73,7 +73,12 @@ bool TextStreamList::WriteTextFields(BaseFileIO& file, bool includeEmpty, bool k
 bool TextStreamList::WriteTaggedFields(BaseFileIO& file, bool includeEmpty, bool tagOption) {
   for (std::int32_t i = 0; i < GetCount(); ++i) {
     LinkTextStream& field = *FieldAt(i);
-    if (!IsSectionKeyField(field) || (field.GetCount() == 0 && !includeEmpty)) continue;
+    // A field the papers have no cell for still holds the document's text: the tagged text is
+    // the form a document is written back in, so it goes too. Only a field that is empty
+    // and on no paper has nothing to write.
+    const bool keyField = IsSectionKeyField(field);
+    const bool hasWords = field.GetCount() > 0;
+    if (field.IsImported() || (!hasWords && !(keyField && includeEmpty))) continue;
     if (!WriteNameLine(file, field) || !field.WriteTaggedTextNoOffset(file, true, tagOption))
       return false;
   }

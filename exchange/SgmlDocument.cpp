@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/BaseFileIO.h"
 #include "base/Big5View.h"
@@ -16,47 +17,21 @@
 #include "exchange/DtdText.h"
 #include "exchange/SGMLForm.h"
 #include "exchange/SgmlDtd.h"
+#include "exchange/SgmlElementText.h"
 #include "text/BaseWord.h"
 
 namespace {
 
-constexpr int kWrapBytes = 70;
 constexpr std::size_t kTagNameMax = SGMLForm::kTextSize - 1;
+/// The first line is kept as far as the DTD reader reads it.
+constexpr std::size_t kFirstLineMax = 255;
 constexpr const char* kCrLf = "\r\n";
 /// The SGML type 9 holds both 交辦 and 交議 notices under one root.
 constexpr const char* kNoticeRoot = "交辦、交議單";
+constexpr const char* kKindField = "公文文別";
 
 std::string RootOf(QELFileData& document, int type) {
   return type == 9 ? kNoticeRoot : DocCatalogue::GetType(document.GetDocType());
-}
-
-/// The field's text as the file holds it: line ends as CR LF, a CR LF after the character
-/// that takes a line past 70 bytes (the text's own line ends do not restart the count).
-std::string ElementText(LinkTextStream& field) {
-  std::string text;
-  int written = 0;
-  for (std::int32_t i = 0; i < field.GetCount(); ++i) {
-    const int code = field.GetWord(i)->GetCode();
-    if (code == BaseWord::kLineEnd) {
-      text += kCrLf;
-      written += 2;
-    } else if (code >= BaseWord::kFirstDoubleByte) {
-      text += static_cast<char>(code >> 8);
-      text += static_cast<char>(code & 0xFF);
-      written += 2;
-    } else if (code >= ' ' && code < 0x80) {
-      text += static_cast<char>(code);
-      ++written;
-    } else {
-      // Block ends, controls, embedded objects and lone lead bytes are no characters.
-      continue;
-    }
-    if (written > kWrapBytes) {
-      text += kCrLf;
-      written = 0;
-    }
-  }
-  return text;
 }
 
 bool Write(BaseFileIO& file, const std::string& text) {
@@ -68,22 +43,13 @@ bool BadFormat() {
   return false;
 }
 
-SGMLForm* FindForm(LinkList& dtd, const std::string& name) {
-  for (Object* at = dtd.First(); at != nullptr; at = dtd.Next(at)) {
-    auto* form = static_cast<SGMLForm*>(at);
-    if (name == form->GetName()) return form;
-  }
-  return nullptr;
-}
-
 /// The bytes of a file after its first line, taken from the front.
 class SgmlBytes {
  public:
   /// Skips the first line and takes the rest whole; false when there is no first line or the
   /// rest cannot be read.
   bool Load(BaseFileIO& file) {
-    std::string line;
-    if (!ReadWholeLine(file, line, 0)) return false;
+    if (!ReadWholeLine(file, firstLine, kFirstLineMax)) return false;
     const std::int32_t left = file.GetSize() - file.Tell();
     if (left <= 0) return true;
     bytes.resize(static_cast<std::size_t>(left));
@@ -96,11 +62,19 @@ class SgmlBytes {
     return true;
   }
 
-  /// The tag name up to the next ">", its first byte already taken; at most 79 bytes kept.
+  /// The root element the first line names ("<!DOCTYPE root dtd >"); empty when it names none.
+  std::string Root() const {
+    const std::vector<std::string> tokens = SplitBlankTokens(firstLine);
+    return tokens.size() > 1 ? tokens[1] : std::string();
+  }
+
+  /// The element name of the tag up to the next ">", its first byte already taken: the tag's
+  /// first word (anything after a blank is no part of the name), at most 79 bytes kept.
   bool TagName(char first, std::string& name) {
     const std::size_t end = bytes.find('>', at);
     if (end == std::string::npos) return false;
-    name = CutOnCharacter(first + bytes.substr(at, end - at), kTagNameMax);
+    const std::vector<std::string> words = SplitBlankTokens(first + bytes.substr(at, end - at));
+    name = words.empty() ? std::string() : CutOnCharacter(words.front(), kTagNameMax);
     at = end + 1;
     return true;
   }
@@ -125,6 +99,7 @@ class SgmlBytes {
   }
 
  private:
+  std::string firstLine;
   std::string bytes;
   std::size_t at = 0;
 };
@@ -145,31 +120,35 @@ bool WriteSgmlDocument(QELFileData& document, BaseFileIO& file, LinkList& dtd) {
     LinkTextStream* field = document.FindField(form.GetName());
     if (field == nullptr || field->GetCount() == 0) continue;
     std::string element = kCrLf + std::string("<") + form.GetName() + ">";
-    if (form.HasText()) element += ElementText(*field);
+    if (form.HasText()) element += SgmlElementText(*field);
     if (!Write(file, element)) return false;
   }
   return Write(file, kCrLf + std::string("</") + root + ">");
 }
 
-bool ReadSgmlDocument(QELFileData& document, BaseFileIO& file, LinkList& dtd) {
+bool ReadSgmlDocument(QELFileData& document, BaseFileIO& file) {
   SgmlBytes bytes;
   if (!bytes.Load(file)) return false;
+  // The file names the document's kind by its root alone; the notices that share one root
+  // carry their kind in an element of its own.
+  if (const std::string root = bytes.Root();
+      !root.empty() && root != kNoticeRoot && !document.SetFieldText(kKindField, root.c_str()))
+    return false;
   char c = 0;
   if (!bytes.Next(c) || c != '<') return BadFormat();
   for (;;) {
     if (!bytes.Next(c)) return BadFormat();
     if (c == '/') return true;
     std::string name;
-    if (!bytes.TagName(c, name)) return BadFormat();
-    std::string text;
-    if (FindForm(dtd, name) == nullptr) {
-      if (!bytes.Text(text)) return BadFormat();
-      continue;
-    }
+    if (!bytes.TagName(c, name) || name.empty()) return BadFormat();
+    // An element the DTD does not declare still names the field its text belongs to: the
+    // text is kept there rather than lost.
     LinkTextStream* field = document.GetField(name.c_str());
     if (field == nullptr) return false;
     field->Clear();
+    std::string text;
     const bool ended = bytes.Text(text);
+    text = UnwrapSgmlText(text);
     if (!text.empty() && !field->InsertText(text.c_str(), field->GetCount(), false,
                                             field->GetDirection(), 0, 0, BaseWord::kNoShadeColor))
       return false;
@@ -188,11 +167,11 @@ bool ExportSGML(QELFileData& document, const char* path) {
 
 bool ImportSGML(QELFileData& document, const char* path) {
   document.PullEmbeddedFields();
-  const std::unique_ptr<LinkList> dtd = LoadSgmlDtd(SgmlTypeByFile, document.GetSystemPath(), path);
-  if (dtd == nullptr) return false;
+  // A file is read only when it names a DTD of ours: the first line tells the format.
+  if (LoadSgmlDtd(SgmlTypeByFile, document.GetSystemPath(), path) == nullptr) return false;
   File file(path);
   if (!file.Open("r")) return false;
-  const bool read = ReadSgmlDocument(document, file, *dtd);
+  const bool read = ReadSgmlDocument(document, file);
   const bool closed = file.Close();
   const bool pushed = document.PushEmbeddedFields();
   return read && closed && pushed;

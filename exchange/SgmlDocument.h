@@ -15,17 +15,20 @@ int GetSgmlType(QELFileData& document);
 /// The root element and the elements of the DTD list whose fields hold words. Codes that are
 /// no character (embedded objects) are left out. False when a write fails.
 [[nodiscard]] bool WriteSgmlDocument(QELFileData& document, BaseFileIO& file, LinkList& dtd);
-/// Reads the elements after the first line into the fields the DTD list declares (each made
-/// when missing and emptied first), passing over the others, up to the root's end tag. False
-/// with error 11 when the file has no tag after its first line or ends before the root's end
-/// tag, the text read so far kept.
-[[nodiscard]] bool ReadSgmlDocument(QELFileData& document, BaseFileIO& file, LinkList& dtd);
+/// Sets 公文文別 to the root the first line names (but the root the 交辦 and 交議 notices
+/// share, whose kind comes in an element), then reads each element after the first line into
+/// the field of its name, made when missing and emptied first, up to the root's end tag; an
+/// element the DTD does not declare is read too, so no text is lost. Each text comes back as
+/// the writer had it: without the line ends of its wrapping and the one before the next tag.
+/// False with error 11 when the file has no tag after its first line, a tag without a name,
+/// or ends before the root's end tag, the text read so far kept.
+[[nodiscard]] bool ReadSgmlDocument(QELFileData& document, BaseFileIO& file);
 
 /// Writes the document against the DTD of its SGML type from the system directory; the file
 /// is replaced only after a sound write. False with the error posted.
 [[nodiscard]] bool ExportSGML(QELFileData& document, const char* path);
-/// Reads an SGML exchange file against the DTD it names, which must lie in the system
-/// directory. False with the error posted.
+/// Reads an SGML exchange file that names a DTD lying in the system directory. False with
+/// the error posted.
 [[nodiscard]] bool ImportSGML(QELFileData& document, const char* path);
 
 /// The other vendor's SGML file, which this program neither writes nor reads: false with

@@ -1,6 +1,6 @@
 // The SGML exchange file's readers over any bytes. Bit 0 of the first byte chooses: the rest
-// read as an SGML file after its first line, against a DTD of two text elements, and the
-// fields it filled written out again; or the rest read as a DTD from a system directory, each
+// read as an SGML file after its first line, and the fields it filled written out again
+// against a DTD of two text elements; or the rest read as a DTD from a system directory, each
 // record checked to hold at most 79 bytes cut on a character boundary.
 #include <cstddef>
 #include <cstdint>
@@ -41,7 +41,7 @@ void ReadDocument(const std::uint8_t* data, std::size_t size) {
   Memory stream;
   if (!FillStream(stream, data, size)) return;
   QELFileData doc;
-  static_cast<void>(ReadSgmlDocument(doc, stream, dtd));
+  static_cast<void>(ReadSgmlDocument(doc, stream));
   Memory out;
   if (!out.Open("c")) return;
   Check(WriteSgmlDocument(doc, out, dtd), "the fields read cannot be written");

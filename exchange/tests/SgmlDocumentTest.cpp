@@ -73,15 +73,14 @@ TEST_F(SgmlDocumentTest, LetterIsWrittenInDtdOrderWithoutEndTags) {
                 "\r\n<主旨>開會\r\n<說明>一、依據來函。\r\n二、請查照。\r\n</函>");
   ExpectIconvAccepts(path);
 
-  // Read back: every wrap and the line end before the next tag become line ends.
+  // Read back: the wraps and the line end before each tag are the file's, not the text's.
   QELFileData copy;
   copy.SetSystemPath(data.c_str());
   ASSERT_TRUE(ImportSGML(copy, path.c_str())) << GetErrorText();
-  EXPECT_EQ(FieldText(copy, "主旨"), "開會\n");
-  EXPECT_EQ(FieldText(copy, "說明"), "一、依據來函。\n二、請查照。\n");
-  std::string wrapped;
-  for (int line = 0; line < 5; ++line) wrapped += body.substr(line * 72, 72) + "\n";
-  EXPECT_EQ(FieldText(copy, "附件"), wrapped + body.substr(360) + "\n");
+  EXPECT_EQ(FieldText(copy, "主旨"), "開會");
+  EXPECT_EQ(FieldText(copy, "說明"), "一、依據來函。\n二、請查照。");
+  EXPECT_EQ(FieldText(copy, "附件"), body);
+  EXPECT_EQ(FieldText(copy, "公文文別"), "函");
 }
 
 TEST_F(SgmlDocumentTest, TypesWithoutDtdAreRefused) {
@@ -117,8 +116,11 @@ TEST_F(SgmlDocumentTest, TypesWithoutDtdAreRefused) {
       continue;
     }
     ASSERT_TRUE(written) << GetErrorText();
-    EXPECT_EQ(ReadWholeFile(path), std::string("<!DOCTYPE ") + c.root + " " + c.dtd +
-                                       " >\r\n<發文字號>府授字第1號\r\n</" + c.root + ">");
+    // The notices that share a root carry their kind in an element.
+    const std::string kind =
+        std::string(c.root) == "交辦、交議單" ? std::string("\r\n<公文文別>") + c.type : "";
+    EXPECT_EQ(ReadWholeFile(path), std::string("<!DOCTYPE ") + c.root + " " + c.dtd + " >" + kind +
+                                       "\r\n<發文字號>府授字第1號\r\n</" + c.root + ">");
   }
 }
 
@@ -136,7 +138,7 @@ TEST_F(SgmlDocumentTest, ReadingTakesTheDeclaredElements) {
   };
   const std::string head = "<!DOCTYPE 函 ZVSGML3.DTD >\r\n";
   const Case cases[] = {
-      {"undeclared element skipped", head + "<備考>不讀<主旨>開會<說明>請查照</函>", true, -1,
+      {"undeclared element read too", head + "<備考>也讀<主旨>開會<說明>請查照</函>", true, -1,
        "開會", "請查照"},
       {"DTD name in lower case", "<!DOCTYPE 函 zvsgml3.dtd >\r\n<主旨>開會</函>", true, -1, "開會",
        "<none>"},
@@ -168,7 +170,8 @@ TEST_F(SgmlDocumentTest, ReadingTakesTheDeclaredElements) {
     }
     EXPECT_EQ(FieldText(one, "主旨"), c.subject);
     EXPECT_EQ(FieldText(one, "說明"), c.description);
-    EXPECT_EQ(FieldText(one, "備考"), "<none>");
+    EXPECT_EQ(FieldText(one, "備考"),
+              c.file.find("<備考>") != std::string::npos ? "也讀" : "<none>");
   }
 
   // Without a system directory the DTD is looked for nowhere else.

@@ -192,10 +192,9 @@ TEST_F(DocumentFileDispatchTest, TypesReadBackWhatTheyWrote) {
     EXPECT_TRUE(ImportDocumentFile(again, nullptr, type, file.c_str(), false, false))
         << type << Big5(GetErrorText()).bytes;
     EXPECT_FALSE(HasError()) << type << Big5(GetErrorText()).bytes;
-    // The SGML form of a letter carries its subject field (ending its line), the others
-    // the body.
+    // The SGML form of a letter carries its subject field, the others the body.
     if (type == DOC_FILE_SGML) {
-      EXPECT_EQ(Big5(Field(again, "主旨")), Big5("請查照。\n"));
+      EXPECT_EQ(Big5(Field(again, "主旨")), Big5("請查照。"));
     } else {
       EXPECT_EQ(Big5(Field(again, "本文")), Big5("請查照。")) << type;
     }

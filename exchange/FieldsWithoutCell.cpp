@@ -1,0 +1,54 @@
+#include "exchange/FieldsWithoutCell.h"
+
+#include "base/Error.h"
+#include "docfile/LinkTextStream.h"
+#include "docfile/QELFileData.h"
+#include "docfile/QELPaperList.h"
+#include "docfile/QRNPaper.h"
+#include "docfile/TextFrameList.h"
+
+namespace {
+
+/// The loaded papers the document's pages use.
+std::vector<QRNPaper*> LoadedPapers(QELPaperList& papers) {
+  std::vector<QRNPaper*> used = {papers.GetFirstPaper()};
+  if (papers.HasContinuation()) used.push_back(papers.GetDefaultPaper());
+  if (papers.HasLastPaper()) used.push_back(papers.GetLastPaper());
+  for (QRNPaper* page = papers.FirstPagePaper(); page != nullptr; page = papers.NextPagePaper())
+    used.push_back(page);
+  std::vector<QRNPaper*> loaded;
+  for (QRNPaper* paper : used)
+    if (paper != nullptr && paper->IsLoaded()) loaded.push_back(paper);
+  return loaded;
+}
+
+bool HasCell(const std::vector<QRNPaper*>& papers, const char* name) {
+  for (QRNPaper* paper : papers)
+    if (const TextFrameList* cells = paper->FindFrameList(name);
+        cells != nullptr && cells->GetCount() > 0)
+      return true;
+  return false;
+}
+
+}  // namespace
+
+std::vector<std::string> FieldsWithoutCell(QELFileData& document) {
+  const std::vector<QRNPaper*> papers = LoadedPapers(document.GetMainPapers());
+  std::vector<std::string> names;
+  if (papers.empty()) return names;
+  QELTextStreamList& fields = document.GetMainFields();
+  for (std::int32_t i = 0; i < fields.GetCount(); ++i) {
+    const auto& field = *static_cast<LinkTextStream*>(fields.At(i));
+    if (field.GetCount() == 0 || field.HasSourceName() || field.IsImported()) continue;
+    if (!HasCell(papers, field.GetName())) names.emplace_back(field.GetName());
+  }
+  return names;
+}
+
+void ReportFieldsWithoutCell(QELFileData& document) {
+  const std::vector<std::string> names = FieldsWithoutCell(document);
+  if (names.empty()) return;
+  std::string text = "公文用紙沒有這些欄位，其文字保留在文卷中，但不印在用紙上：";
+  for (std::size_t i = 0; i < names.size(); ++i) text += (i == 0 ? "" : "、") + names[i];
+  WarningBox(text.c_str());
+}
