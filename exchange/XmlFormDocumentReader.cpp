@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kLineEnd = "\r\n";
+constexpr const char* kFieldLineEnd = "\r\n";
 // The column separator: a frame break, so that the next text goes into the next cell.
 constexpr int kSeparatorSize = 41;
 
@@ -179,7 +179,7 @@ bool XmlFormDocumentReader::Text(std::string text) {
   std::string after;
   if (roster && IsName(inner)) {
     // One name a line.
-    if (field->GetCount() > 0 && !Append(*field, kLineEnd)) return false;
+    if (field->GetCount() > 0 && !Append(*field, kFieldLineEnd)) return false;
     at = field->GetCount();
   } else if (!NamesAndBrackets(*field, key, at, after)) {
     return false;
