@@ -1,12 +1,16 @@
 // The document kind codes of the exchange files.
 #include "exchange/DocKindCode.h"
 
+#include "base/Error.h"
 #include "docfile/DocCatalogue.h"
+#include "docfile/QELFileData.h"
 
 namespace {
 
 /// The first type that a letter stands for, and the second type that shares 'A'.
 constexpr int kFirstLetterType = 9;
+/// The catalogue the converter loads: the shared one of the system directory.
+constexpr int kSharedCatalogue = -1;
 
 }  // namespace
 
@@ -24,4 +28,10 @@ int DocTypeOfKindCode(char code) {
   if (code == 'A') return kFirstLetterType;
   if (code >= 'B' && code <= 'Z') return code - 'A' + kFirstLetterType + 1;
   return DocCatalogue::TypeCount() - 1;
+}
+
+void EnsureDocCatalogue(QELFileData& document) {
+  if (DocCatalogue::TypeCount() > 0) return;
+  const bool pending = HasError();
+  if (!DocCatalogue::Load(document.GetSystemPath(), kSharedCatalogue) && !pending) ClearError();
 }

@@ -2,6 +2,8 @@
 // catalogue's type index as a digit or a letter, the types at index 9 and 10 sharing 'A'.
 #pragma once
 
+class QELFileData;
+
 /// The code of the catalogue type `type`: '1'..'9' for indexes 0 to 8, 'A' for 9 and 10,
 /// then 'B' on. 'Z' when the lowered index is not below the type count less one, and for
 /// an index whose letter would pass 'Z'.
@@ -12,3 +14,8 @@ char DocKindCode(int type);
 /// itself. Any other byte gives the last index (DocCatalogue::GetType's answer to an index
 /// out of range).
 int DocTypeOfKindCode(char code);
+
+/// Loads the shared catalogue of the document's system directory when none is loaded yet, so
+/// that the codes a reader meets name their types (a converter loads the catalogue only after
+/// the import). A catalogue that cannot be read leaves the built-in one, and no error.
+void EnsureDocCatalogue(QELFileData& document);

@@ -15,10 +15,13 @@
 #include "base/PathName.h"
 #include "base/ReplaceFileContents.h"
 #include "base/Settings.h"
+#include "docfile/AdditionalDoc.h"
+#include "docfile/AdditionalDocList.h"
 #include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "exchange/DocKindCode.h"
 #include "exchange/EdiRecord.h"
+#include "exchange/ExchangeFieldNames.h"
 #include "exchange/LtdIDDatabase.h"
 #include "exchange/OrgDirectory.h"
 #include "exchange/RecipientNames.h"
@@ -33,6 +36,15 @@ constexpr std::size_t kReceiverTextChars = 75;
 constexpr std::size_t kSubjectWidth = 160;
 constexpr std::size_t kExplanationWidth = 70;
 constexpr std::size_t kNoteWidth = 100;
+constexpr std::size_t kPlaceWidth = 40;
+constexpr std::size_t kPhoneWidth = 14;
+constexpr std::size_t kAttachmentNoteWidth = 120;
+constexpr std::size_t kWordWidth = 16;
+constexpr std::size_t kNumberWidth = 37;
+constexpr std::size_t kFileNameWidth = 12;
+/// Names are split whole: one longer than its room refuses the export.
+constexpr std::size_t kWholeName = std::string::npos;
+constexpr int kMostAttachments = 99;
 constexpr char kMeetingKind = '8';
 constexpr int kElectronicExchange = 3;
 
@@ -91,14 +103,17 @@ bool ReceivesElectronically(const std::string& name) {
 class EdiWriter {
  public:
   EdiWriter(QELFileData& document, const char* receiver, int copyKind, bool receiverTexts,
-            bool longForm)
+            bool longForm, EdiReceivers required)
       : doc(document),
         receiver(receiver != nullptr ? receiver : ""),
         hasReceiver(receiver != nullptr),
         copyKind(copyKind),
         receiverTexts(receiverTexts),
-        longForm(longForm) {}
+        longForm(longForm),
+        receiversRequired(required == EdiReceivers::kRequired) {}
 
+  /// The records of the document; empty, with the reason in `refusal`, when a text does not
+  /// fit its place or no receiver is named.
   std::string Records() {
     OpenDatabase();
     char number[QELFileData::kIssueNumberSize];
@@ -115,8 +130,11 @@ class EdiWriter {
     if (longForm && kind != '7') WriteExplanation();
     if (kind == kMeetingKind) WriteAttendees();
     WriteAttachments();
-    return out;
+    return refusal.empty() ? out : std::string();
   }
+
+  /// Why the document cannot be written; empty when it can.
+  const std::string& Refusal() const { return refusal; }
 
  private:
   void OpenDatabase() {
@@ -142,21 +160,59 @@ class EdiWriter {
     return WholeText(doc.FindField(name), crlf, toHorizontal);
   }
 
+  /// The text of the first of the field's names that holds one; `name` becomes that name
+  /// (the first name when none does), for a refusal to name.
+  std::string TextOf(ExchangeField field, const char*& name) {
+    const FieldNames& names = ExchangeFieldNames(field);
+    name = names.front();
+    for (const char* candidate : names) {
+      std::string text = Text(candidate);
+      if (text.empty()) continue;
+      name = candidate;
+      return text;
+    }
+    return {};
+  }
+
+  /// The first reason kept: it is the one a clerk mends first.
+  void Refuse(std::string text) {
+    if (refusal.empty()) refusal = std::move(text);
+  }
+
+  /// Whether the text fits its room; a text that does not refuses the export.
+  bool Fits(const std::string& text, std::size_t room, const char* field) {
+    if (text.size() <= room) return true;
+    Refuse(FieldTooLongText(field, room));
+    return false;
+  }
+
+  bool NameFits(const std::string& name, std::size_t room, const char* field) {
+    if (name.size() <= room) return true;
+    Refuse(NameTooLongText(field, name, room));
+    return false;
+  }
+
   EdiRecord Record(char type, int sequence) { return EdiRecord(type, issueNumber, sequence); }
   void Add(const EdiRecord& record) { out += record.Bytes(); }
 
   void WriteHead() {
     EdiRecord r = Record('1', 0);
-    r.PutChar(17,
-              static_cast<char>('1' + IndexIn(Text("發文速別"), {"普通件", "速件", "最速件"}, 0)));
+    const char* speedField = nullptr;
+    const std::string speed = TextOf(ExchangeField::kSpeed, speedField);
+    r.PutChar(17, static_cast<char>('1' + IndexIn(speed, {"普通件", "速件", "最速件"}, 0)));
     r.PutChar(
         18, static_cast<char>(
                 '0' + IndexIn(Text("發文密等"), {"普通", "密", "機密", "極機密", "絕對機密"}, 0)));
     const std::string sender = Text("發文機關");
     if (sender.empty()) {
       r.Put(19, kCodeWidth, doc.GetAgencyCode());
+      // The agency stands for the empty field; its name is held blank-padded.
+      std::string agency = doc.GetAgencyName();
+      agency.erase(agency.find_last_not_of(' ') + 1);
+      Fits(agency, kNameWidth, "發文機關");
       r.Put(29, kNameWidth, doc.GetAgencyName());
     } else {
+      Fits(sender, kNameWidth, "發文機關");
       r.Put(19, kCodeWidth, CodeOf(sender));
       r.Put(29, kNameWidth, sender);
     }
@@ -174,35 +230,62 @@ class EdiWriter {
       QELFileData::FormatTime(time.c_str(), digits);
       r.Put(77, 4, digits);
     }
+    if (std::string tooLong = IssueNumberTooLongText(doc); !tooLong.empty())
+      Refuse(std::move(tooLong));
     char word[QELFileData::kIssueWordSize];
     doc.GetIssueWord(word, false);
-    r.Put(81, 16, word);
-    r.Put(97, 120, Text("附件說明"));
+    r.Put(81, kWordWidth, word);
+    const char* noteField = nullptr;
+    const std::string note = TextOf(ExchangeField::kAttachmentNote, noteField);
+    Fits(note, kAttachmentNoteWidth, noteField);
+    r.Put(97, kAttachmentNoteWidth, note);
     std::string count = Text("附件數");
     if (!count.empty()) {
       QELFileData::NormalizeNumberText(count, false);
       // Two digits are all the record has room for.
-      const int value = std::clamp(std::atoi(count.c_str()), 0, 99);
+      const int value = std::clamp(std::atoi(count.c_str()), 0, kMostAttachments + 1);
+      if (value > kMostAttachments) Fits(count, 2, "附件數");
       const char digits[3] = {static_cast<char>('0' + value / 10),
                               static_cast<char>('0' + value % 10)};
       r.Put(217, 2, digits);
     }
     char number[QELFileData::kIssueNumberSize];
     doc.GetIssueNumber(number);
-    r.Put(219, 37, number);
+    r.Put(219, kNumberWidth, number);
     Add(r);
   }
 
-  char CopyKindOf(const char* field, const std::string& handling) {
+  /// A field that names receivers, and whether they receive 副本 copies.
+  struct ReceiverField {
+    const char* name;
+    bool copies;
+  };
+
+  /// The fields of the receivers in the order they are written.
+  std::vector<ReceiverField> ReceiverFields() const {
+    std::vector<ReceiverField> fields;
+    const auto add = [&fields](ExchangeField field, bool copies) {
+      for (const char* name : ExchangeFieldNames(field)) fields.push_back({name, copies});
+    };
+    if (!skipReceiver) add(ExchangeField::kReceiver, false);
+    add(ExchangeField::kPrincipal, false);
+    add(ExchangeField::kCopies, true);
+    if (kind == kMeetingKind)
+      for (const char* name : {"主持人", "聯絡人", "出席單位", "列席單位"})
+        fields.push_back({name, false});
+    return fields;
+  }
+
+  char CopyKindOf(const ReceiverField& field, const std::string& handling) {
     if (hasReceiver) return static_cast<char>('1' + copyKind);
     const bool attendees =
-        std::strcmp(field, "出席單位") == 0 || std::strcmp(field, "列席單位") == 0;
+        std::strcmp(field.name, "出席單位") == 0 || std::strcmp(field.name, "列席單位") == 0;
     if (!handling.empty()) {
       if (attendees) return '1';
       return static_cast<char>('1' +
                                IndexIn(handling, {"正本", "副本", "抄本", "影本", "譯本"}, 5));
     }
-    return std::strcmp(field, "行文單位副本") == 0 ? '2' : '1';
+    return field.copies ? '2' : '1';
   }
 
   void AddReceiver(const std::string& name, char copy) {
@@ -219,25 +302,34 @@ class EdiWriter {
   }
 
   void WriteReceivers() {
-    std::vector<const char*> fields = {"受文機關", "行文單位正本", "行文單位副本"};
-    if (kind == kMeetingKind)
-      fields.insert(fields.end(), {"主持人", "聯絡人", "出席單位", "列席單位"});
+    const std::vector<ReceiverField> fields = ReceiverFields();
     const std::string handling = Text("收發處理本別");
+    if (hasReceiver)
+      NameFits(receiver, kNameWidth, ExchangeFieldNames(ExchangeField::kReceiver)[0]);
     std::vector<std::string> written;
-    for (const char* field : fields) {
-      if (skipReceiver && std::strcmp(field, "受文機關") == 0) continue;
-      for (const std::string& name : SplitRecipientNames(doc.FindField(field), kNameWidth)) {
+    for (const ReceiverField& field : fields) {
+      for (const std::string& name : SplitRecipientNames(doc.FindField(field.name), kWholeName)) {
         if (hasReceiver) {
           AddReceiver(receiver, CopyKindOf(field, handling));
           return;
         }
+        if (!NameFits(name, kNameWidth, field.name)) continue;
         if (std::find(written.begin(), written.end(), name) != written.end()) continue;
         written.push_back(name);
         AddReceiver(name, CopyKindOf(field, handling));
       }
     }
-    if (kind == kMeetingKind && receivers == 0)
-      AddReceiver(receiver, hasReceiver ? static_cast<char>('1' + copyKind) : '1');
+    if (receivers > 0) return;
+    // The receiver passed in is named by the caller, whatever the fields hold.
+    if (hasReceiver) {
+      AddReceiver(receiver, static_cast<char>('1' + copyKind));
+    } else if (receiversRequired) {
+      FieldNames looked;
+      for (const ReceiverField& field : fields) looked.push_back(field.name);
+      Refuse(NoReceiverText(looked));
+    } else if (kind == kMeetingKind) {
+      AddReceiver(receiver, '1');
+    }
   }
 
   void WriteMeeting() {
@@ -264,30 +356,47 @@ class EdiWriter {
       QELFileData::FormatTime(time.c_str(), digits);
       r.Put(23, 4, digits);
     }
-    r.Put(27, kNameWidth, Text("開會地點"));
+    const std::string place = Text("開會地點");
+    Fits(place, kPlaceWidth, "開會地點");
+    r.Put(27, kPlaceWidth, place);
     PutTwoNames(r, 67, kAttendeeWidth, "主持人");
     PutTwoNames(r, 111, kContactWidth, "聯絡人");
     std::string phone = Text("聯絡電話");
     QELFileData::NormalizeNumberText(phone, false);
-    r.Put(131, 14, phone);
+    phone.erase(phone.find_last_not_of(' ') + 1);
+    Fits(phone, kPhoneWidth, "聯絡電話");
+    r.Put(131, kPhoneWidth, phone);
     Add(r);
   }
 
   void PutTwoNames(EdiRecord& r, std::size_t offset, std::size_t width, const char* field) {
-    const std::vector<std::string> names = SplitRecipientNames(doc.FindField(field), width);
-    for (std::size_t i = 0; i < names.size() && i < 2; ++i)
+    const std::vector<std::string> names = SplitRecipientNames(doc.FindField(field), kWholeName);
+    for (std::size_t i = 0; i < names.size() && i < 2; ++i) {
+      NameFits(names[i], width, field);
       r.Put(offset + i * width, width, names[i]);
+    }
+  }
+
+  /// The texts of the field's names that hold one, as the receiver texts give them.
+  std::vector<std::string> ReceiverTexts(ExchangeField field) {
+    std::vector<std::string> texts;
+    for (const char* name : ExchangeFieldNames(field))
+      if (std::string text = Text(name, true, true); !text.empty()) texts.push_back(text);
+    return texts;
   }
 
   void WriteReceiverTexts() {
-    const std::string original = Text("行文單位正本", true, true);
-    const std::string copies = Text("行文單位副本", true, true);
-    if (std::strchr("5ABC8", kind) != nullptr && original.empty() && copies.empty()) return;
+    const std::vector<std::string> principal = ReceiverTexts(ExchangeField::kPrincipal);
+    const std::vector<std::string> copies = ReceiverTexts(ExchangeField::kCopies);
+    if (std::strchr("5ABC8", kind) != nullptr && principal.empty() && copies.empty()) return;
     bool any = false;
-    if (!skipReceiver && original.empty()) any |= AddReceiverText(Text("受文機關", true, true), 1);
-    any |= AddReceiverText(original, 1);
-    any |= AddReceiverText(copies, 2);
-    if (!any && doc.FindField("受文機關") != nullptr) Add(Record('4', 1));
+    if (!skipReceiver && principal.empty())
+      for (const std::string& text : ReceiverTexts(ExchangeField::kReceiver))
+        any |= AddReceiverText(text, 1);
+    for (const std::string& text : principal) any |= AddReceiverText(text, 1);
+    for (const std::string& text : copies) any |= AddReceiverText(text, 2);
+    const FieldNames& receiverNames = ExchangeFieldNames(ExchangeField::kReceiver);
+    if (!any && FindExchangeField(doc, receiverNames) != nullptr) Add(Record('4', 1));
   }
 
   bool AddReceiverText(const std::string& text, int sequence) {
@@ -330,7 +439,8 @@ class EdiWriter {
   void WriteAttendees() {
     int sequence = 0;
     for (const auto& [field, mark] : {std::pair{"出席單位", '1'}, std::pair{"列席單位", '2'}}) {
-      for (const std::string& name : SplitRecipientNames(doc.FindField(field), kAttendeeWidth)) {
+      for (const std::string& name : SplitRecipientNames(doc.FindField(field), kWholeName)) {
+        NameFits(name, kAttendeeWidth, field);
         EdiRecord r = Record('7', sequence++);
         r.PutChar(17, mark);
         r.Put(18, kAttendeeWidth, name);
@@ -344,14 +454,35 @@ class EdiWriter {
     }
   }
 
+  /// The attachment fields when the document fills them; else its attachments, a record
+  /// each with the file's name and what it is; one record of blanks when there are none.
   void WriteAttachments() {
+    const std::string names = Text("附件檔名");
     const std::string notes = Text("附件備註");
+    AdditionalDocList& attachments = doc.GetAttachments();
+    if (!names.empty() || !notes.empty() || attachments.GetCount() == 0) {
+      WriteAttachmentFields(names, notes);
+      return;
+    }
+    for (std::int32_t i = 0; i < attachments.GetCount(); ++i) {
+      const AdditionalDoc& attachment = *attachments.GetAt(i);
+      const std::string name = PathFileName(attachment.GetFilePath(nullptr));
+      NameFits(name, kFileNameWidth, "附件檔名");
+      EdiRecord r = Record('8', i);
+      r.Put(17, kFileNameWidth, name);
+      r.Put(29, kNoteWidth, attachment.GetDescription());
+      Add(r);
+    }
+  }
+
+  void WriteAttachmentFields(const std::string& names, const std::string& notes) {
+    Fits(names, kFileNameWidth, "附件檔名");
     std::string_view rest = notes;
     int sequence = 0;
     do {
       const std::size_t length = EdiRecord::PieceLength(rest, kNoteWidth);
       EdiRecord r = Record('8', sequence);
-      if (sequence == 0) r.Put(17, 12, Text("附件檔名"));
+      if (sequence == 0) r.Put(17, kFileNameWidth, names);
       r.Put(29, kNoteWidth, rest.substr(0, length));
       Add(r);
       rest.remove_prefix(length);
@@ -365,6 +496,8 @@ class EdiWriter {
   int copyKind;
   bool receiverTexts;
   bool longForm;
+  bool receiversRequired;
+  std::string refusal;
   std::unique_ptr<LtdIDDatabase> database;
   std::string issueNumber;
   char kind = 'Z';
@@ -376,9 +509,14 @@ class EdiWriter {
 }  // namespace
 
 bool ExportEDI(QELFileData& document, const char* path, const char* receiver, int copyKind,
-               bool receiverTexts, bool longForm) {
+               bool receiverTexts, bool longForm, EdiReceivers receivers) {
   document.PullEmbeddedFields();
-  const std::string records =
-      EdiWriter(document, receiver, copyKind, receiverTexts, longForm).Records();
+  EdiWriter writer(document, receiver, copyKind, receiverTexts, longForm, receivers);
+  const std::string records = writer.Records();
+  if (!writer.Refusal().empty()) {
+    // The refusal is what stops the export; a warning of the code database gives way to it.
+    SetErrorText(writer.Refusal().c_str());
+    return false;
+  }
   return ReplaceFileContents(path, records);
 }

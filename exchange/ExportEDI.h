@@ -6,14 +6,21 @@
 class BaseFileIO;
 class QELFileData;
 
+/// Whether a document that names no receiver may be written: a file for its recipients
+/// needs them, the document's own copy for a document-management system does not.
+enum class EdiReceivers { kRequired, kOptional };
+
 /// Writes the document's file, which replaces `path` only when written whole. With a
 /// receiver name that one name stands for all receivers, with the copy kind given (0 正本,
 /// 1 副本); `receiverTexts` adds the receiver-text records, `longForm` the explanation
 /// records (and drops the electronic-exchange mark of the receiver records). Errors of the
-/// organisation-code database stay pending without failing the export; false when the
-/// file cannot be written.
+/// organisation-code database stay pending without failing the export. Refused, nothing
+/// written and the reason pending, when a text is longer than its place in the records or,
+/// with receivers required, the document names no receiver; false as well when the file
+/// cannot be written.
 [[nodiscard]] bool ExportEDI(QELFileData& document, const char* path, const char* receiver,
-                             int copyKind, bool receiverTexts, bool longForm);
+                             int copyKind, bool receiverTexts, bool longForm,
+                             EdiReceivers receivers = EdiReceivers::kRequired);
 
 /// How the import treats the word part of the document number.
 struct EdiImportOptions {

@@ -4,9 +4,12 @@
 #include <string>
 
 #include "base/BaseFileIO.h"
+#include "base/Big5View.h"
+#include "base/Error.h"
 #include "base/ReplaceFileContents.h"
 #include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
+#include "exchange/ExchangeFieldNames.h"
 #include "exchange/RecipientNames.h"
 #include "exchange/TCAForm.h"
 #include "text/BaseWord.h"
@@ -25,8 +28,18 @@ void AppendByte(std::string& out, char byte) {
     out += byte;
 }
 
+/// The text character by character: the second byte of a Big5 character may be the code of
+/// "|" and stays as it is.
 void AppendEscaped(std::string& out, const std::string& text) {
-  for (const char byte : text) AppendByte(out, byte);
+  const Big5View view(text);
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t next = view.Next(at);
+    if (next - at == 1)
+      AppendByte(out, text[at]);
+    else
+      out.append(text, at, next - at);
+    at = next;
+  }
 }
 
 /// Every character of the field with the escapes. Objects and markers (256 to 1023), words
@@ -52,7 +65,9 @@ void AppendFieldText(std::string& out, LinkTextStream& field) {
   }
 }
 
-std::string FieldContent(LinkTextStream& field, const TCAForm& entry) {
+/// The content of the entry's field; a name too long for a name of the file leaves
+/// `refusal` saying so.
+std::string FieldContent(LinkTextStream& field, const TCAForm& entry, std::string& refusal) {
   std::string out;
   if (entry.GetKind() == TCAForm::kIssueNumber) {
     char number[QELFileData::kIssueNumberSize];
@@ -63,8 +78,10 @@ std::string FieldContent(LinkTextStream& field, const TCAForm& entry) {
     QELFileData::ParseIssueWord(&field, word, true);
     AppendEscaped(out, word);
   } else if (entry.IsMultiValue()) {
-    const std::vector<std::string> names = SplitRecipientNames(&field, TCAForm::kMaxFieldName);
+    const std::vector<std::string> names = SplitRecipientNames(&field, std::string::npos);
     for (std::size_t i = 0; i < names.size(); ++i) {
+      if (names[i].size() > TCAForm::kMaxFieldName && refusal.empty())
+        refusal = NameTooLongText(field.GetName(), names[i], TCAForm::kMaxFieldName);
       if (i > 0) out += "|@";
       AppendEscaped(out, names[i]);
     }
@@ -74,21 +91,58 @@ std::string FieldContent(LinkTextStream& field, const TCAForm& entry) {
   return out;
 }
 
+bool IsWritten(const LinkTextStream* field) {
+  return field != nullptr && field->GetCount() > 0 && !field->IsImported();
+}
+
+/// The field the entry takes its content from: the first of the entry's names (its own
+/// first) whose field holds a text the file carries; null when none does.
+LinkTextStream* EntryField(QELFileData& document, const TCAForm& entry) {
+  if (LinkTextStream* own = document.FindField(entry.GetFieldName()); IsWritten(own)) return own;
+  for (const char* name : ExchangeFieldNamesOf(entry.GetFieldName()))
+    if (LinkTextStream* field = document.FindField(name); IsWritten(field)) return field;
+  return nullptr;
+}
+
+/// The names the table's lists of names may be held under, for the refusal of a document
+/// that fills none of them.
+FieldNames ReceiverNames(LinkList& table) {
+  FieldNames names;
+  for (Object* object = table.First(); object != nullptr; object = table.Next(object)) {
+    const auto& entry = *static_cast<TCAForm*>(object);
+    if (!entry.IsMultiValue()) continue;
+    for (const char* name : ExchangeFieldNamesOf(entry.GetFieldName())) names.push_back(name);
+  }
+  return names;
+}
+
 }  // namespace
 
 bool WriteOFM(QELFileData& document, BaseFileIO& stream, LinkList& table) {
   std::string out = "|#AJ02\r\n";
+  std::string refusal = IssueNumberTooLongText(document);
+  bool receivers = false;
   for (Object* object = table.First(); object != nullptr; object = table.Next(object)) {
     const auto& entry = *static_cast<TCAForm*>(object);
-    LinkTextStream* field = document.FindField(entry.GetFieldName());
-    if (field == nullptr || field->GetCount() == 0 || field->IsImported()) continue;
+    LinkTextStream* field = EntryField(document, entry);
+    if (field == nullptr) continue;
+    const std::string content = FieldContent(*field, entry, refusal);
+    receivers = receivers || (entry.IsMultiValue() && !content.empty());
     out += "|#";
     out += entry.GetCode();
     out += '1';
-    out += FieldContent(*field, entry);
+    out += content;
     out += "\r\n";
   }
   out += "|%";
+  if (const FieldNames names = ReceiverNames(table);
+      refusal.empty() && !receivers && !names.empty()) {
+    refusal = NoReceiverText(names);
+  }
+  if (!refusal.empty()) {
+    SetErrorText(refusal.c_str());
+    return false;
+  }
   return stream.Write(out.data(), static_cast<std::int32_t>(out.size()));
 }
 

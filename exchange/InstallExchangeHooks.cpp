@@ -7,9 +7,10 @@
 
 namespace {
 
-// The document's default export: no receiver, copy kind 0 and every option off.
+// The document's default export: no receiver, copy kind 0 and every option off. It carries
+// the document to a document-management system, which takes documents without receivers.
 bool ExportDefaultEdi(QELFileData& document, const char* path) {
-  return ExportEDI(document, path, nullptr, 0, false, false);
+  return ExportEDI(document, path, nullptr, 0, false, false, EdiReceivers::kOptional);
 }
 
 }  // namespace

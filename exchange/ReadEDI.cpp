@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,12 +11,16 @@
 #include "base/Big5View.h"
 #include "base/Error.h"
 #include "base/File.h"
+#include "base/PathName.h"
+#include "docfile/AdditionalDoc.h"
+#include "docfile/AdditionalDocList.h"
 #include "docfile/DocCatalogue.h"
 #include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "exchange/DocKindCode.h"
 #include "exchange/EdiRecord.h"
 #include "exchange/ExportEDI.h"
+#include "exchange/ImportTargets.h"
 #include "input/FootnoteCode.h"
 #include "text/CharacterConversion.h"
 
@@ -98,7 +103,7 @@ std::string SymbolForNumber(const std::string& text, int convention) {
 class EdiReader {
  public:
   EdiReader(QELFileData& document, BaseFileIO& stream, const EdiImportOptions& options)
-      : doc(document), stream(stream), options(options) {}
+      : doc(document), stream(stream), options(options), targets(document) {}
 
   bool Read() {
     for (const char* name : {"出席單位", "列席單位"})
@@ -106,7 +111,7 @@ class EdiReader {
     for (;;) {
       // Reading past the end would be an error of the stream: the bytes left decide.
       const std::int32_t left = stream.GetRemaining();
-      if (left == 0) return true;
+      if (left == 0) return AttachListed() && targets.Finish();
       char type[4];
       if (left < 4 || stream.Read(type, 4) != 4 || std::memcmp(type, "OD0", 3) != 0) return Fail();
       if (type[3] < '1' || type[3] > '8') continue;
@@ -151,9 +156,16 @@ class EdiReader {
   }
 
   bool Replace(const char* name, const std::string& text) {
-    return doc.ReplaceText(name, text.c_str());
+    return targets.Replace(ExchangeFieldNamesOf(name), text);
   }
-  bool Append(const char* name, const std::string& text) { return doc.SetText(name, text.c_str()); }
+  bool Append(const char* name, const std::string& text) {
+    return targets.Append(ExchangeFieldNamesOf(name), text);
+  }
+  /// A value the writer gives a field that was empty or absent needs no field to go to.
+  bool ReplaceUnlessDefault(const char* name, const std::string& text, bool isDefault) {
+    if (isDefault && targets.Target(ExchangeFieldNamesOf(name)) == nullptr) return true;
+    return Replace(name, text);
+  }
 
   /// The date of yymmdd, and nothing for blanks (a field that was empty).
   static std::string DateText(const std::string& digits) {
@@ -173,16 +185,22 @@ class EdiReader {
     }
     const bool hasNumber = !word.empty() || !number.empty();
     const std::string count = Field(r, 217, 2);
-    return Replace("發文速別", Entry(r[17], '1', {"普通件", "速件", "最速件"})) &&
-           Replace("發文密等", Entry(r[18], '0', {"普通", "密", "機密", "極機密", "絕對機密"})) &&
+    return ReplaceUnlessDefault("發文速別", Entry(r[17], '1', {"普通件", "速件", "最速件"}),
+                                r[17] < '2' || r[17] > '3') &&
+           ReplaceUnlessDefault("發文密等",
+                                Entry(r[18], '0', {"普通", "密", "機密", "極機密", "絕對機密"}),
+                                r[18] < '1' || r[18] > '4') &&
            Replace("發文機關", Field(r, 29, 40)) &&
-           Replace("公文性質", DocCatalogue::GetNature(r[69] - '1')) &&
+           ReplaceUnlessDefault(
+               "公文性質", DocCatalogue::GetNature(r[69] - '1'),
+               DocCatalogue::GetNature(r[69] - '1') == DocCatalogue::GetNature(0)) &&
            Replace("公文文別", DocCatalogue::GetType(DocTypeOfKindCode(r[70]))) &&
            Replace("發文日期", DateText(Field(r, 71, 6))) &&
            Replace("發文時間", TimeText(Field(r, 77, 4))) &&
            Replace("發文字號", hasNumber ? word + "字第" + number + "號" : std::string()) &&
            Replace("附件說明", Field(r, 97, 120)) &&
-           Replace("附件數", std::to_string(std::atoi(count.c_str())));
+           ReplaceUnlessDefault("附件數", std::to_string(std::atoi(count.c_str())),
+                                IsBlankText(count));
   }
 
   bool ReadReceiver(const std::string& r) {
@@ -256,18 +274,75 @@ class EdiReader {
     const bool first = Field(r, 14, 3) == "000";
     const std::string name = Field(r, 17, 12);
     const std::string note = Field(r, 29, 100);
+    if (AttachmentsToList()) {
+      ListAttachment(TrimmedEnd(name), TrimmedEnd(note));
+      return true;
+    }
     if (first) return Replace("附件檔名", name) && Replace("附件備註", note);
     return (name[0] == ' ' || Append("附件檔名", "、" + name)) && Append("附件備註", note);
+  }
+
+  /// A document whose papers have no attachment fields lists the attachments the records
+  /// name among its own.
+  bool AttachmentsToList() {
+    return targets.Target({"附件檔名"}) == nullptr && targets.Target({"附件備註"}) == nullptr;
+  }
+
+  /// A record with a file name names an attachment; one without goes on with the last
+  /// one's description.
+  void ListAttachment(const std::string& name, const std::string& note) {
+    if (name.empty() && !listed.empty()) {
+      listed.back().second += note;
+    } else if (!name.empty() || !note.empty()) {
+      listed.emplace_back(name, note);
+    }
+  }
+
+  /// The attachments named, each an entry without a file (the exchange file carries none):
+  /// the file's name and what it is. One already listed alike is not listed twice; a
+  /// description longer than an entry holds is noted as a text without its field.
+  bool AttachListed() {
+    AdditionalDocList& attachments = doc.GetAttachments();
+    for (const auto& [name, note] : listed) {
+      if (note.size() > static_cast<std::size_t>(AdditionalDoc::kTextSize - 1)) {
+        targets.NoteMissing({"附件備註"});
+        continue;
+      }
+      if (IsListed(attachments, name, note)) continue;
+      auto attachment = std::make_unique<AdditionalDoc>(attachments.GetFolder());
+      if (!attachment->Assign(note.c_str(), name.c_str(), true, false)) return false;
+      if (!attachments.Append(attachment.get())) {
+        PostError(ERR_NO_MEMORY);
+        return false;
+      }
+      attachment.release();
+    }
+    return true;
+  }
+
+  static bool IsListed(AdditionalDocList& attachments, const std::string& name,
+                       const std::string& note) {
+    for (std::int32_t i = 0; i < attachments.GetCount(); ++i) {
+      const AdditionalDoc& attachment = *attachments.GetAt(i);
+      if (attachment.GetDescription() == note &&
+          PathFileName(attachment.GetFilePath(nullptr)) == name)
+        return true;
+    }
+    return false;
   }
 
   QELFileData& doc;
   BaseFileIO& stream;
   const EdiImportOptions& options;
+  ImportTargets targets;
+  /// The attachments named when they go to the document's list: file name, description.
+  std::vector<std::pair<std::string, std::string>> listed;
 };
 
 }  // namespace
 
 bool ReadEDI(QELFileData& document, BaseFileIO& stream, const EdiImportOptions& options) {
+  EnsureDocCatalogue(document);
   return EdiReader(document, stream, options).Read();
 }
 

@@ -11,6 +11,7 @@
 #include "docfile/QELFileData.h"
 #include "exchange/DocKindCode.h"
 #include "exchange/ExportOFM.h"
+#include "exchange/ImportTargets.h"
 #include "exchange/LtdIDDatabase.h"
 #include "exchange/TCAForm.h"
 
@@ -132,14 +133,14 @@ struct IssueParts {
 class OfmReader {
  public:
   OfmReader(QELFileData& document, BaseFileIO& stream, LinkList& table)
-      : document(document), in(stream), table(table) {}
+      : document(document), in(stream), table(table), targets(document) {}
 
   bool Read() {
     char byte = 0;
     if (!in.Get(byte) || byte != '|') return Fail(kOfmBadFormat);
     for (;;) {
       if (!in.Get(byte)) return Fail(kOfmBadFormat);
-      if (byte == '%') return true;
+      if (byte == '%') return targets.Finish();
       char tag[3] = {};
       if (byte != '#' || !in.Get(tag[0]) || !in.Get(tag[1])) return Fail(kOfmBadFormat);
       if (!(std::strcmp(tag, "AJ") == 0 ? ReadHeader() : ReadField(tag))) return false;
@@ -158,15 +159,26 @@ class OfmReader {
   bool ReadField(const char* tag) {
     const TCAForm* entry = FindTcaEntry(table, tag);
     if (entry == nullptr) return SkipField();
-    LinkTextStream* field = document.GetField(entry->GetFieldName());
-    if (field == nullptr) return false;
+    const FieldNames names = ExchangeFieldNamesOf(entry->GetFieldName());
+    const char* target = targets.Target(names);
     char form = 0;
     if (!in.Get(form)) return Fail(kOfmBadFormat);
+    if (target == nullptr) return SkipMissing(names);
+    LinkTextStream* field = document.GetField(target);
+    if (field == nullptr) return false;
     const int kind = entry->GetKind();
     if (form == '0' && kind >= TCAForm::kDocType && kind <= TCAForm::kDeclassification)
-      return ReadCode(*entry);
-    if (kind == TCAForm::kIssueNumber || kind == TCAForm::kIssueWord) return ReadIssuePart(*entry);
+      return ReadCode(*entry, target);
+    if (kind == TCAForm::kIssueNumber || kind == TCAForm::kIssueWord)
+      return ReadIssuePart(*entry, target);
     return ReadText(*field);
+  }
+
+  /// The text of a field the document's papers lack: read over, and noted unless blank.
+  bool SkipMissing(const FieldNames& names) {
+    std::string text;
+    if (!GatherText(text)) return false;
+    return targets.Replace(names, text);
   }
 
   /// An unknown field: up to the "|" that the next field or the end follows.
@@ -183,20 +195,20 @@ class OfmReader {
     return Fail(kOfmBadFormat);
   }
 
-  bool ReadCode(const TCAForm& entry) {
+  bool ReadCode(const TCAForm& entry, const char* target) {
     std::string value;
     if (!ReadValue(in, value)) return Fail(kOfmBadFormat);
     // The line end before the next field is no part of the value.
     while (!value.empty() && (value.back() == '\r' || value.back() == '\n')) value.pop_back();
     std::string text;
     if (!DecodeValue(document, entry.GetKind(), value, text)) return false;
-    return document.ReplaceText(entry.GetFieldName(), text.c_str());
+    return document.ReplaceText(target, text.c_str());
   }
 
-  bool ReadIssuePart(const TCAForm& entry) {
+  bool ReadIssuePart(const TCAForm& entry, const char* target) {
     std::string text;
     if (!GatherText(text)) return false;
-    IssueParts& parts = PartsOf(entry.GetFieldName());
+    IssueParts& parts = PartsOf(target);
     (entry.GetKind() == TCAForm::kIssueNumber ? parts.number : parts.word) = Trimmed(text);
     const std::string whole = parts.word + "字第" + parts.number + "號";
     return document.ReplaceText(parts.fieldName.c_str(), whole.c_str());
@@ -310,12 +322,14 @@ class OfmReader {
   QELFileData& document;
   ByteReader in;
   LinkList& table;
+  ImportTargets targets;
   std::vector<IssueParts> issueParts;
 };
 
 }  // namespace
 
 bool ReadOFM(QELFileData& document, BaseFileIO& stream, LinkList& table) {
+  EnsureDocCatalogue(document);
   return OfmReader(document, stream, table).Read();
 }
 

@@ -26,6 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ClearError();
   static_cast<void>(ReadEDI(doc, input, options));
   ClearError();
-  if (!ExportEDI(doc, output.path.c_str(), nullptr, 0, true, true)) std::abort();
+  // A refusal says why (a name too long for its record, no receiver); a failure that says
+  // nothing is a fault.
+  if (!ExportEDI(doc, output.path.c_str(), nullptr, 0, true, true) && !HasError()) std::abort();
   return 0;
 }

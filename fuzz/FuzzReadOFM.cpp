@@ -45,8 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static_cast<void>(ReadOFM(doc, input, Table()));
   ClearError();
   Memory written;
-  if (!written.Open("c") || !WriteOFM(doc, written, Table()) || !written.Open(nullptr))
-    std::abort();
+  if (!written.Open("c")) std::abort();
+  // A refusal says why (no receiver, a name too long); a failure that says nothing is a fault.
+  if (!WriteOFM(doc, written, Table())) {
+    if (!HasError()) std::abort();
+    return 0;
+  }
+  if (!written.Open(nullptr)) std::abort();
   if (!ReadOFM(again, written, Table())) std::abort();
   return 0;
 }

@@ -8,6 +8,7 @@
 #include "docfile/AdditionalDoc.h"
 #include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
+#include "exchange/ExchangeFieldNames.h"
 #include "shell/DispatchDataUpload.h"
 #include "shell/FieldItems.h"
 #include "shell/SplitBracketSuffix.h"
@@ -19,11 +20,37 @@ constexpr std::size_t kLineBytes = 79;
 constexpr std::size_t kSubjectBytes = 1023;
 constexpr std::size_t kItemBytes = 255;
 
-constexpr std::array<const char*, 11> kRecipientFields = {
-    "受文機關", "正本", "行文單位正本", "主持人", "聯絡人", "出席單位",
-    "列席單位", "副本", "行文單位副本", "抄件",   "存卷"};
-/// Fields up to this index name main recipients, those after it copies.
-constexpr std::size_t kLastMainField = 6;
+/// The fields of the main recipients: the 正本 ones under both their names, then those of
+/// a meeting.
+const FieldNames& MainFields() {
+  static const FieldNames fields = [] {
+    FieldNames made = ExchangeFieldNames(ExchangeField::kPrincipal);
+    made.insert(made.end(), {"主持人", "聯絡人", "出席單位", "列席單位"});
+    return made;
+  }();
+  return fields;
+}
+
+/// The fields that name recipients, the receiver first, then those of the main recipients,
+/// then those of copies.
+struct RecipientFieldList {
+  FieldNames fields;
+  std::size_t lastMainField = 0;  ///< fields up to this index name main recipients
+};
+
+const RecipientFieldList& RecipientFields() {
+  static const RecipientFieldList list = [] {
+    RecipientFieldList made;
+    made.fields.push_back("受文機關");
+    made.fields.insert(made.fields.end(), MainFields().begin(), MainFields().end());
+    made.lastMainField = made.fields.size() - 1;
+    const FieldNames& copies = ExchangeFieldNames(ExchangeField::kCopies);
+    made.fields.insert(made.fields.end(), copies.begin(), copies.end());
+    made.fields.insert(made.fields.end(), {"抄件", "存卷"});
+    return made;
+  }();
+  return list;
+}
 
 struct Section {
   const char* header;
@@ -34,8 +61,8 @@ struct Section {
 
 const std::array<Section, 4>& Sections() {
   static const std::array<Section, 4> sections = {{
-      {"正本：", {"正本", "行文單位正本", "主持人", "聯絡人", "出席單位", "列席單位"}, true, true},
-      {"副本：", {"副本", "行文單位副本"}, true, false},
+      {"正本：", MainFields(), true, true},
+      {"副本：", ExchangeFieldNames(ExchangeField::kCopies), true, false},
       {"抄件：", {"抄件"}, false, false},
       {"存卷：", {"存卷"}, false, false},
   }};
@@ -103,12 +130,13 @@ std::vector<RecipientRecord> DispatchDataUpload::CollectRecipients(QELFileData& 
                                                                    bool skipReceiver) {
   std::vector<RecipientRecord> records;
   RecipientDirectory* directory = GetRecipientDirectory();
-  for (std::size_t index = skipReceiver ? 1 : 0; index < kRecipientFields.size(); ++index) {
-    LinkTextStream* field = TransferField(document, kRecipientFields[index]);
+  const RecipientFieldList& list = RecipientFields();
+  for (std::size_t index = skipReceiver ? 1 : 0; index < list.fields.size(); ++index) {
+    LinkTextStream* field = TransferField(document, list.fields[index]);
     for (const std::string& item : RecipientFieldItems(field, kItemBytes)) {
       for (const std::string& name : ExpandItem(item)) {
         RecipientRecord record;
-        record.copy = index > kLastMainField;
+        record.copy = index > list.lastMainField;
         record.resolvedName = WithoutBracket(name);
         if (directory != nullptr) {
           RecipientRecord known = record;

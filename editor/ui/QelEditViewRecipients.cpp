@@ -20,6 +20,7 @@
 #include "docfile/QRNPaper.h"
 #include "editor/PrintPlan.h"
 #include "editor/ui/QelEditView.h"
+#include "exchange/ExchangeFieldNames.h"
 #include "input/DictionField.h"
 #include "input/DictionFile.h"
 #include "input/DictionWord.h"
@@ -39,7 +40,9 @@ constexpr std::size_t kRecipientsNameAt = 8;
 
 /// Field names whose recipients are principal whatever their source's place.
 bool IsPrincipalField(const std::string& name) {
-  for (const char* principal : {"行文單位正本", "正本", "出席單位", "列席單位", "承辦人", "聯絡人"})
+  for (const char* principal : ExchangeFieldNames(ExchangeField::kPrincipal))
+    if (name == principal) return true;
+  for (const char* principal : {"出席單位", "列席單位", "承辦人", "聯絡人"})
     if (name == principal) return true;
   return false;
 }

@@ -5,11 +5,15 @@
 
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/Error.h"
+#include "base/FileUtil.h"
 #include "base/Settings.h"
+#include "docfile/AdditionalDoc.h"
+#include "docfile/AdditionalDocList.h"
 #include "docfile/DocCatalogue.h"
 #include "docfile/QELFileData.h"
 #include "docfile/tests/TemplateBuilder.h"
@@ -48,9 +52,9 @@ class ExchangeAndPaperAgencies : public OrgDirectory {
 class FixedRecordFileTest : public ExchangeDocumentTest {
  protected:
   std::string Export(const char* receiver = nullptr, int copyKind = 0, bool texts = true,
-                     bool longForm = true) {
+                     bool longForm = true, EdiReceivers receivers = EdiReceivers::kRequired) {
     const std::string path = dir / "out.edi";
-    EXPECT_TRUE(ExportEDI(doc, path.c_str(), receiver, copyKind, texts, longForm))
+    EXPECT_TRUE(ExportEDI(doc, path.c_str(), receiver, copyKind, texts, longForm, receivers))
         << Utf8(GetErrorText());
     return ReadWholeFile(path);
   }
@@ -116,6 +120,101 @@ TEST_F(FixedRecordFileTest, LetterGolden) {
   ExpectGolden(bytes, "letter.edi");
 }
 
+// The fields under the names official papers give them write the same records.
+TEST_F(FixedRecordFileTest, TheLetterUnderThePapersNamesWritesTheSameRecords) {
+  Letter();
+  const std::pair<const char*, const char*> renamed[] = {{"受文機關", "受文者"},
+                                                         {"行文單位正本", "正本"},
+                                                         {"行文單位副本", "副本"},
+                                                         {"發文速別", "速別"},
+                                                         {"附件說明", "附件"}};
+  QELFileData paper;
+  paper.SetSystemPath(dir.path().c_str());
+  for (const char* name : {"公文文別", "公文性質", "發文密等", "發文機關", "發文日期", "發文時間",
+                           "發文字號", "附件數", "主旨", "說明", "附件檔名", "附件備註"})
+    Field(paper, name, Text(doc, name));
+  for (const auto& [exchangeName, paperName] : renamed)
+    Field(paper, paperName, Text(doc, exchangeName));
+  const std::string path = dir / "paper.edi";
+  ASSERT_TRUE(ExportEDI(paper, path.c_str(), nullptr, 0, true, true)) << Utf8(GetErrorText());
+  EXPECT_TRUE(SameBytes(ReadWholeFile(path), Export()));
+}
+
+// The document's attachments stand in for attachment fields it does not fill: a record each.
+TEST_F(FixedRecordFileTest, AttachmentsOfTheDocumentWithoutAttachmentFields) {
+  Field("公文文別", "函");
+  Field("受文者", "甲機關");
+  for (const auto& [description, name] : {std::pair{"日程表", "a.txt"}, {"名冊", "b.doc"}}) {
+    auto attachment = std::make_unique<AdditionalDoc>(doc.GetAttachments().GetFolder());
+    ASSERT_TRUE(attachment->Assign(description, name, true, false));
+    ASSERT_TRUE(doc.GetAttachments().Append(attachment.release()));
+  }
+  const std::string bytes = Export();
+  ASSERT_EQ(Types(bytes), "1245688");
+  EXPECT_EQ(Big5(Record(bytes, 5).substr(14, 21)), Big5("000a.txt       日程表"));
+  EXPECT_EQ(Big5(Record(bytes, 6).substr(14, 19)), Big5("001b.doc       名冊"));
+}
+
+TEST_F(FixedRecordFileTest, TextsLongerThanTheirRecordsAndMissingReceiversAreRefused) {
+  std::string name41 = "A";
+  for (int i = 0; i < 20; ++i) name41 += "機";
+  struct Case {
+    const char* what;
+    std::vector<std::pair<const char*, std::string>> fields;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"sender", {{"發文機關", name41}}, "欄位 發文機關 的值超過 40 個字元（中文字每字算兩個）"},
+      {"attachment note",
+       {{"附件說明", std::string(121, 'x')}},
+       "欄位 附件說明 的值超過 120 個字元（中文字每字算兩個）"},
+      {"word of the number",
+       {{"發文字號", "府授人府授人府授人A字第1號"}},
+       "欄位 發文字號 的值超過 16 個字元（中文字每字算兩個）"},
+      {"number",
+       {{"發文字號", "府字第" + std::string(38, '1') + "號"}},
+       "欄位 發文字號 的值超過 37 個字元（中文字每字算兩個）"},
+      {"attachment count",
+       {{"附件數", "100"}},
+       "欄位 附件數 的值超過 2 個字元（中文字每字算兩個）"},
+      {"attachment file",
+       {{"附件檔名", "abcdefgh.docx"}},
+       "欄位 附件檔名 的值超過 12 個字元（中文字每字算兩個）"},
+      {"a copy's name",
+       {{"行文單位副本", "丁機關、" + name41}},
+       "欄位 行文單位副本 中的「" + name41 + "」超過 40 個字元（中文字每字算兩個）"},
+      {"meeting place",
+       {{"公文文別", "開會通知單"}, {"開會地點", name41}},
+       "欄位 開會地點 的值超過 40 個字元（中文字每字算兩個）"},
+      {"meeting phone",
+       {{"公文文別", "開會通知單"}, {"聯絡電話", "０２－２３４５６７８９ 分機 123"}},
+       "欄位 聯絡電話 的值超過 14 個字元（中文字每字算兩個）"},
+      {"no receiver",
+       {{"受文機關", ""}, {"行文單位正本", "、"}, {"行文單位副本", ""}},
+       "找不到受文者（查過的欄位：受文者、受文機關、正本、行文單位正本、副本、行文單位副本）"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    doc.Clear();
+    doc.SetSystemPath(dir.path().c_str());
+    Letter();
+    for (const auto& [name, text] : c.fields) Field(name, text);
+    ClearError();
+    const std::string path = dir / "refused.edi";
+    EXPECT_FALSE(ExportEDI(doc, path.c_str(), nullptr, 0, true, true));
+    EXPECT_EQ(Big5(GetErrorText()), Big5(c.message));
+    EXPECT_FALSE(FileExists(path.c_str()));
+  }
+  // A receiver passed in is a receiver, whatever the fields hold.
+  doc.Clear();
+  doc.SetSystemPath(dir.path().c_str());
+  Letter();
+  for (const char* name : {"受文機關", "行文單位正本", "行文單位副本"}) Field(name, "");
+  const std::string bytes = Export("戊機關", 1);
+  ASSERT_EQ(Types(bytes), "124568");
+  EXPECT_EQ(Big5(Record(bytes, 1).substr(17, 17)), Big5("2          戊機關"));
+}
+
 TEST_F(FixedRecordFileTest, MeetingNoticeGolden) {
   Database({{"A12345678A", "甲機關"}});
   Field("公文文別", "開會通知單");
@@ -147,10 +246,11 @@ TEST_F(FixedRecordFileTest, MeetingNoticeGolden) {
     EXPECT_EQ(Record(bytes, n)[68], n == 7 ? 'y' : 'n') << Utf8(Record(bytes, n).substr(28, 40));
 }
 
+// The document's own copy, which needs no receiver.
 TEST_F(FixedRecordFileTest, MeetingWithoutReceiversStillHasOneReceiverAndAttendeeRecord) {
   Field("公文文別", "開會通知單");
   Field("出席單位", "");
-  const std::string bytes = Export(nullptr, 0, false, false);
+  const std::string bytes = Export(nullptr, 0, false, false, EdiReceivers::kOptional);
   ASSERT_EQ(Types(bytes), "123578");
   EXPECT_EQ(Record(bytes, 1).substr(14),
             "0001" + std::string(50, ' ') + "n" + std::string(187, ' '));
@@ -188,7 +288,7 @@ TEST_F(FixedRecordFileTest, EveryCatalogueTypeComesBackButTheSecondSharingItsCod
     QELFileData source;
     Field(source, "公文文別", DocCatalogue::GetType(type));
     const std::string path = dir / "type.edi";
-    ASSERT_TRUE(ExportEDI(source, path.c_str(), nullptr, 0, false, false));
+    ASSERT_TRUE(ExportEDI(source, path.c_str(), nullptr, 0, false, false, EdiReceivers::kOptional));
     QELFileData back;
     ASSERT_TRUE(ImportEDI(back, path.c_str(), {}));
     // Names that the catalogue lists twice are found at their first place.

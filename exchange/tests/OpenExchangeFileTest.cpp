@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/Error.h"
+#include "base/FileUtil.h"
 #include "base/Memory.h"
 #include "exchange/ExportOFM.h"
 #include "exchange/TCAForm.h"
@@ -165,11 +166,34 @@ TEST_F(OpenExchangeFileTest, EveryKindIsWrittenAsTextAndReadBack) {
 
 TEST_F(OpenExchangeFileTest, EmptyAndImportedFieldsAreLeftOut) {
   Field("主旨", "");
-  Field("受文機關", "甲機關");
-  doc.FindField("受文機關")->SetImported(true);
+  Field("發文機關", "甲機關");
+  doc.FindField("發文機關")->SetImported(true);
+  Field("受文機關", "乙機關");
   const std::string path = dir / "out.ofm";
   ASSERT_TRUE(ExportOFM(doc, path.c_str()));
-  EXPECT_EQ(ReadWholeFile(path), "|#AJ02\r\n|%");
+  EXPECT_EQ(Big5(ReadWholeFile(path)), Big5("|#AJ02\r\n|#101乙機關\r\n|%"));
+}
+
+// A field under the name official papers give it is written under the table's tag, and a
+// name whose second byte is that of "|" stays whole.
+TEST_F(OpenExchangeFileTest, ReceiversUnderThePapersNameAndNoReceiverRefused) {
+  Field("受文者", "教育處、乙");
+  const std::string path = dir / "out.ofm";
+  ASSERT_TRUE(ExportOFM(doc, path.c_str())) << Utf8(GetErrorText());
+  EXPECT_EQ(Big5(ReadWholeFile(path)), Big5("|#AJ02\r\n|#101教育處|@乙\r\n|%"));
+  QELFileData back;
+  back.SetSystemPath(dir.path().c_str());
+  Field(back, "受文者", "");
+  ASSERT_TRUE(ImportOFM(back, path.c_str())) << Utf8(GetErrorText());
+  EXPECT_EQ(Big5(Text(back, "受文者")), Big5("教育處、乙"));
+  EXPECT_EQ(Big5(Text(back, "受文機關")), Big5("<absent>"));
+
+  Field("受文者", "、");
+  Field("主旨", "請查照。");
+  const std::string refused = dir / "refused.ofm";
+  EXPECT_FALSE(ExportOFM(doc, refused.c_str()));
+  EXPECT_EQ(Big5(GetErrorText()), Big5("找不到受文者（查過的欄位：受文者、受文機關）"));
+  EXPECT_FALSE(FileExists(refused.c_str()));
 }
 
 TEST_F(OpenExchangeFileTest, ObjectsAndLoneHighBytesAreNotWritten) {

@@ -153,6 +153,8 @@ TEST_F(DocumentFileDispatchTest, EveryTypeThroughTheExport) {
   };
   QELFileData doc;
   Read(doc);
+  // The exchange files are refused a letter without a receiver.
+  ASSERT_TRUE(doc.SetFieldText("受文者", "甲機關"));
   for (const Case& c : cases) {
     ClearError();
     const std::string out = work / ("out" + std::to_string(c.type));
@@ -180,6 +182,7 @@ TEST_F(DocumentFileDispatchTest, TypesReadBackWhatTheyWrote) {
   Read(doc);
   // A letter keeps its subject in the body, where the fixed-record file takes it from.
   ASSERT_TRUE(doc.SetFieldText("本文", "請查照。"));
+  ASSERT_TRUE(doc.SetFieldText("受文者", "甲機關"));
   const std::set<int> types = {DOC_FILE_QEL,  DOC_FILE_TEXT,        DOC_FILE_EDI,     DOC_FILE_OFM,
                                DOC_FILE_SGML, DOC_FILE_TAGGED_SGML, DOC_FILE_TEMPLATE};
   for (int type : types) {
