@@ -155,14 +155,22 @@ TEST_F(SampleLetterTest, EveryOutputFormatWithOnlyTheShippedData) {
     int format;
     const char* name;
     bool holdsText;
+    const char* notice = nullptr;  // the one warning, of fields the file has no place for
   };
   const Output outputs[] = {
-      {DOC_FILE_QEL, "letter.qel", false},      {DOC_FILE_TEXT, "letter.txt", true},
-      {DOC_FILE_EDI, "letter.edi", true},       {DOC_FILE_OFM, "letter.ofm", true},
-      {DOC_FILE_SGML, "letter-sgml.di", true},  {DOC_FILE_PLAIN_TEXT, "number.txt", true},
-      {DOC_FILE_FIELD_TEXT, "notes.txt", true}, {DOC_FILE_TAGGED_SGML, "tagged.di", true},
-      {DOC_FILE_TEMPLATE, "letter.nod", false}, {DOC_FILE_XML, "letter.di", true},
-      {DOC_FILE_WORD, "exchange.txt", true},    {DOC_FILE_FRAME_LIST, "frames.lst", false},
+      {DOC_FILE_QEL, "letter.qel", false},
+      {DOC_FILE_TEXT, "letter.txt", true},
+      {DOC_FILE_EDI, "letter.edi", true, "電子交換檔（EDI）沒有這些欄位，其文字未寫入：署名"},
+      {DOC_FILE_OFM, "letter.ofm", true,
+       "公文管理公開交換檔（OFM）沒有這些欄位，其文字未寫入：署名、附件檔案"},
+      {DOC_FILE_SGML, "letter-sgml.di", true},
+      {DOC_FILE_PLAIN_TEXT, "number.txt", true},
+      {DOC_FILE_FIELD_TEXT, "notes.txt", true},
+      {DOC_FILE_TAGGED_SGML, "tagged.di", true},
+      {DOC_FILE_TEMPLATE, "letter.nod", false},
+      {DOC_FILE_XML, "letter.di", true},
+      {DOC_FILE_WORD, "exchange.txt", true},
+      {DOC_FILE_FRAME_LIST, "frames.lst", false},
   };
   for (const Output& o : outputs) {
     SCOPED_TRACE(o.name);
@@ -175,6 +183,12 @@ TEST_F(SampleLetterTest, EveryOutputFormatWithOnlyTheShippedData) {
         {std::string(ZV_BIN_DIR) + "/qeltrans", "/F", temp / "request.par"});
     run.err = platform::Utf8ToBig5(run.err);
     EXPECT_EQ(run.status, 0) << Big5(run.err).bytes;
+    if (o.notice != nullptr) {
+      const std::string line = std::string("注意: ") + o.notice + "\n";
+      const std::size_t at = run.err.find(line);
+      EXPECT_NE(at, std::string::npos) << Big5(run.err).bytes;
+      if (at != std::string::npos) run.err.erase(at, line.size());
+    }
     EXPECT_EQ(run.err.find("注意"), std::string::npos) << Big5(run.err).bytes;
     const std::string written = ReadWholeFile(path);
     EXPECT_FALSE(written.empty());
