@@ -237,6 +237,23 @@ TEST_F(RunBatchRequestTest, DocumentConversionsWriteTheirOutputAndReportIt) {
   EXPECT_EQ(window.opened, 0) << "the Word conversion's window showed";
 }
 
+// A Word document's converter names no paper: without USE_PAPER the fields have no cells, and
+// the texts that take the fields through them are refused rather than written as a header.
+TEST_F(RunBatchRequestTest, AWordDocumentWithoutPapersIsNotWrittenAsAText) {
+  ASSERT_TRUE(WriteWholeFile(work / "來文 三.doc", "word document"));
+  InstallWordConverter(system.path(), "＠主旨\r\n請核示。\r\n");
+  const std::string out = work / "來文 三.txt";
+  for (const int format : {1, 5}) {
+    SCOPED_TRACE(format);
+    const BatchResult result =
+        Run("IN_FILE=" + (work / "來文 三.doc") + "\nIN_FORMAT=13\nOUT_FILE=" + out +
+            "\nOUT_FORMAT=" + std::to_string(format) + "\nEXECUTE=7\n");
+    EXPECT_EQ(result.outcome, BatchOutcome::kConversionFailed);
+    EXPECT_NE(errors.find(platform::Big5ToUtf8("文卷未指定公文用紙")), std::string::npos) << errors;
+    EXPECT_FALSE(platform::PathExists(out));
+  }
+}
+
 TEST_F(RunBatchRequestTest, AConversionOntoItsInputIsRefusedBeforeAnythingIsWritten) {
   const std::string in = Text("in.txt");
   const std::string before = ReadWholeFile(in);
