@@ -118,6 +118,9 @@ class QelEditView : public ContentEditView {
   bool IsSetupDone() const { return setupDone; }
   bool IsModified() const { return modified; }
   const std::string& GetDocumentPath() const { return documentPath; }
+  /// The file type the view read its file as (DocFileType); a save as a document file makes
+  /// it that of a document.
+  int GetOpenFileType() const { return openFileType; }
   const std::vector<std::string>& GetSignImageLines() const { return signImageLines; }
   /// The field an outside caller's data file goes into; empty without one.
   const std::string& GetDefaultFieldRequest() const { return defaultFieldName; }
@@ -137,6 +140,12 @@ class QelEditView : public ContentEditView {
   void ImportSource();
   /// Papers the imported file left undefined become those of its document type.
   void ReplaceUndefinedPapers();
+  /// After an import of `type` into the document: the fields a plain-text import filled
+  /// (those holding text now and not in `filledBefore`) are kept for WarnUnplacedImport.
+  void NoteImportedFields(int type, const std::vector<std::string>& filledBefore);
+  /// Once papers are loaded: the fields a plain-text import filled that no paper shows are
+  /// named to the clerk, before anything is saved.
+  void WarnUnplacedImport();
   void FinishConstruction();
   void TakeStraddleSeal();
   /// The papers of the pages shown take the request's printer, when the table has it.
@@ -163,6 +172,10 @@ class QelEditView : public ContentEditView {
   bool odmaInUse = false;
   std::string odmaDocumentId;
   bool odmaFlag = false;
+
+  /// The fields the plain-text import filled, until the papers show whether they have a
+  /// place.
+  std::vector<std::string> importedTextFields;
 
   // Request data beyond the opener's values.
   std::string sendDirectory;

@@ -13,6 +13,7 @@
 #include "base/ui/PlatformFileDialogs.h"
 #include "dialogs/ui/QELInfoSelector.h"
 #include "dialogs/ui/QELPrinterSetting.h"
+#include "editor/UnplacedFields.h"
 #include "editor/ui/EditorHost.h"
 #include "editor/ui/QelEditView.h"
 #include "exchange/ExportEDI.h"
@@ -99,15 +100,17 @@ void QelEditView::CmReadExchangeFile() {
   edi.digitsToChinese = settings.transQelNoNumber;
   edi.footnoteConvention = document.GetFootnoteType();
   const std::string path = JoinedPath(directory, name);
+  const std::vector<std::string> filledBefore = FieldsHoldingText(document);
   ClearError();
   if (!EditorHost::Current().ImportDocumentFile(document, kImportFormats[row].type, path.c_str(),
                                                 edi)) {
     ShowError();
   }
+  NoteImportedFields(kImportFormats[row].type, filledBefore);
   // What was read before a failure stays in the document.
   document.SetSerial11Flag(settings.serial11Flag ? 1 : 0);
   modified = true;
-  LoadPapers(false, true);
+  if (LoadPapers(false, true)) WarnUnplacedImport();
 }
 
 // --- 1116 and 1117 -------------------------------------------------------------------------

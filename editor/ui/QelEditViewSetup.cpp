@@ -24,6 +24,7 @@
 #include "docfile/TextFrameList.h"
 #include "editor/DefaultFieldTexts.h"
 #include "editor/SignImageRequest.h"
+#include "editor/UnplacedFields.h"
 #include "editor/XmlDocumentKind.h"
 #include "editor/ui/EditorHost.h"
 #include "editor/ui/QelEditView.h"
@@ -31,6 +32,7 @@
 #include "render/ImageData.h"
 #include "render/ImageFormats.h"
 #include "render/ImageList.h"
+#include "shell/DocFileType.h"
 #include "text/BaseWord.h"
 #include "text/FrameNameData.h"
 #include "text/FrameText.h"
@@ -167,6 +169,7 @@ void QelEditView::SetupNewDocument() {
   if (!opened) return;
   ReplaceDraftType();
   if (!LoadPapers(newDocument, false)) return;
+  WarnUnplacedImport();
   if (newDocument) FillNewDocumentFields();
   if (openFileType != 0 && settings.autoAdjustBracket) document.Layout();
   setupDone = true;
@@ -177,6 +180,21 @@ void QelEditView::SetupNewDocument() {
   if (!document.HasTemplate() && (newDocument || openFileType != 0)) FillPresetTexts();
   RefreshLayout();
   FinishByOpenMode();
+}
+
+void QelEditView::NoteImportedFields(int type, const std::vector<std::string>& filledBefore) {
+  if (type != DOC_FILE_PLAIN_TEXT) return;
+  for (const std::string& name : FieldsHoldingText(document)) {
+    if (std::find(filledBefore.begin(), filledBefore.end(), name) == filledBefore.end())
+      importedTextFields.push_back(name);
+  }
+}
+
+void QelEditView::WarnUnplacedImport() {
+  if (importedTextFields.empty()) return;
+  const std::string notice = UnplacedFieldsNotice(UnplacedFields(document, importedTextFields));
+  importedTextFields.clear();
+  if (!notice.empty()) WarningBox(notice.c_str());
 }
 
 void QelEditView::ReplaceDraftType() {

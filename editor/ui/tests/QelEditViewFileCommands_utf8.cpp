@@ -90,6 +90,22 @@ TEST_F(QelEditViewFileCommandsTest, AFileIsReadIntoTheOpenDocumentThroughEitherD
   }
 }
 
+// A plain text of sentences read into the sample letter goes to 本文, which the letter's paper
+// lacks: the text stays in the document, and the clerk is told as it is read.
+TEST_F(QelEditViewFileCommandsTest, APlainTextReadIntoAFieldThePaperLacksSaysSo) {
+  const std::string file = temp / "來文 二.txt";
+  ASSERT_TRUE(WriteWholeFile(file, B5("請查照。\r\n")));
+  Set("ZVOpenSave", "OpenSaveFlag", "1");
+  OpenView(SampleLetterRequest());
+  DesktopAnswers(file, 1);  // 一般文字檔
+  ExpectMessageBox(B5("讀入的文字放在下列欄位，但公文用紙中沒有這些欄位：\n本文\n"
+                      "這些文字保留在文卷中，但不會顯示，也不會印出；"
+                      "請以「更換基本公文用紙」改用有這些欄位的用紙。"),
+                   platform::IDOK);
+  Command(QelEditView::kReadExchangeFile);
+  EXPECT_TRUE(FieldText("本文").starts_with(B5("請查照。")));
+}
+
 TEST_F(QelEditViewFileCommandsTest, HtmlAsksFirstAndTurnsTheDialogsRound) {
   struct Case {
     const char* name;
