@@ -5,7 +5,6 @@
 #include "base/FileUtil.h"
 #include "base/PathName.h"
 #include "editor/HandBackFiles.h"
-#include "input/InputAidSettings.h"
 #include "platform/FileFailure.h"
 #include "platform/MessageBox.h"
 
@@ -35,9 +34,13 @@ std::string BackupCopyPath(const char* backupDirectories, const char* fileName) 
   return path;
 }
 
-bool MayReplace(const char* path, const char* shownName) {
-  if (!FileExists(path) || GetOpenSaveFlag()) return true;
-  return platform::ShowMessageBox(ErrorMessage(ERR_ASK_OVERWRITE, shownName), "注意",
-                                  platform::MB_OKCANCEL | platform::MB_ICONQUESTION) ==
+bool MayReplace(const std::string& path, const std::string& askedPath, const std::string& ownPath) {
+  if (!FileExists(path.c_str())) return true;
+  if (!ownPath.empty() && IsSamePath(path.c_str(), ownPath.c_str())) return true;
+  // The dialog asked about the name it handed back; an extension added after it makes
+  // another name, which nobody asked about yet.
+  if (!askedPath.empty() && path == askedPath) return true;
+  return platform::ShowMessageBox(ErrorMessage(ERR_ASK_OVERWRITE, PathFileName(path).c_str()),
+                                  "注意", platform::MB_OKCANCEL | platform::MB_ICONQUESTION) ==
          platform::IDOK;
 }

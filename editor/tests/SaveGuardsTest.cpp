@@ -95,33 +95,44 @@ TEST_F(SaveGuardsTest, BackupCopyGoesIntoTheFirstDirectoryOfTheList) {
   for (const Case& c : cases) EXPECT_EQ(BackupCopyPath(c.list.c_str(), "a.qel"), c.path) << c.list;
 }
 
-TEST_F(SaveGuardsTest, OnlyAnExistingFileAsksBeforeItIsReplaced) {
+// An existing file is replaced only when someone asked about that very name: the desktop's
+// dialog about the name it handed back, or the question here about the final name (the
+// extension added after the dialog makes another name). The view's own file asks nothing.
+TEST_F(SaveGuardsTest, AnExistingFileIsAskedAboutByItsFinalName) {
   const std::string there = dir / "there.qel";
   ASSERT_TRUE(WriteWholeFile(there, "x"));
   struct Case {
     const char* name;
     std::string path;
-    bool desktopDialog;  ///< the desktop's save dialog asked already
+    std::string dialogAsked;  ///< the path the dialog asked about
+    std::string own;          ///< the window's own file
     int answer;
     bool mayReplace;
-    bool asked;
+    bool questioned;
   };
+  const std::string typedBare = dir / "there";
   const Case cases[] = {
-      {"a new file", dir / "new.qel", false, platform::IDCANCEL, true, false},
-      {"the desktop's dialog asked", there, true, platform::IDCANCEL, true, false},
-      {"the user agrees", there, false, platform::IDOK, true, true},
-      {"the user cancels", there, false, platform::IDCANCEL, false, true},
+      {"a new file", dir / "new.qel", "", "", platform::IDCANCEL, true, false},
+      {"the desktop's dialog asked about that name", there, there, "", platform::IDCANCEL, true,
+       false},
+      {"typed without its extension, agreed", there, typedBare, "", platform::IDOK, true, true},
+      {"typed without its extension, cancelled", there, typedBare, "", platform::IDCANCEL, false,
+       true},
+      {"the system's own dialog, agreed", there, "", "", platform::IDOK, true, true},
+      {"the system's own dialog, cancelled", there, "", "", platform::IDCANCEL, false, true},
+      {"the window's own file", there, "", there, platform::IDCANCEL, true, false},
+      {"another window's file", there, "", dir / "other.qel", platform::IDCANCEL, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     boxes.clear();
-    SetOpenSaveFlag(c.desktopDialog);
+    // The setting no longer decides: what the dialog handed back does.
+    SetOpenSaveFlag(true);
     answer = c.answer;
-    EXPECT_EQ(MayReplace(c.path.c_str(), "SHOWN"), c.mayReplace);
-    ASSERT_EQ(boxes.size(), c.asked ? 1u : 0u);
-    if (c.asked) {
-      EXPECT_EQ(boxes[0].rfind("注意|", 0), 0u) << boxes[0];
-      EXPECT_NE(boxes[0].find("SHOWN"), std::string::npos) << boxes[0];
+    EXPECT_EQ(MayReplace(c.path, c.dialogAsked, c.own), c.mayReplace);
+    ASSERT_EQ(boxes.size(), c.questioned ? 1u : 0u);
+    if (c.questioned) {
+      EXPECT_EQ(boxes[0], std::string("注意|") + ErrorMessage(ERR_ASK_OVERWRITE, "there.qel"));
     }
   }
 }
