@@ -6,7 +6,6 @@
 #include "base/PathName.h"
 #include "editor/HandBackFiles.h"
 #include "platform/FileFailure.h"
-#include "platform/MessageBox.h"
 
 bool KeepPreviousVersion(const std::string& target, const char* extension) {
   // A copy, not a rename: the file keeps its name on disk while the new one is written.
@@ -32,15 +31,4 @@ std::string BackupCopyPath(const char* backupDirectories, const char* fileName) 
   char path[PathSize] = {};
   if (directory[0] == '\0' || !JoinPath(directory, fileName, path)) return {};
   return path;
-}
-
-bool MayReplace(const std::string& path, const std::string& askedPath, const std::string& ownPath) {
-  if (!FileExists(path.c_str())) return true;
-  if (!ownPath.empty() && IsSamePath(path.c_str(), ownPath.c_str())) return true;
-  // The dialog asked about the name it handed back; an extension added after it makes
-  // another name, which nobody asked about yet.
-  if (!askedPath.empty() && path == askedPath) return true;
-  return platform::ShowMessageBox(ErrorMessage(ERR_ASK_OVERWRITE, PathFileName(path).c_str()),
-                                  "注意", platform::MB_OKCANCEL | platform::MB_ICONQUESTION) ==
-         platform::IDOK;
 }

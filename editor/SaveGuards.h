@@ -1,6 +1,6 @@
 // What the document view's and the form view's saves guard with, beside the file they write:
-// the old file's bytes kept as the previous version, the place of the copy in the backup
-// directory, and the question before a file is replaced.
+// the old file's bytes kept as the previous version and the place of the copy in the backup
+// directory (the question before a file is replaced is base's MayReplace).
 #pragma once
 
 #include <string>
@@ -12,11 +12,3 @@
 /// Where the backup copy named `fileName` goes: into the first of the backup directories.
 /// Empty when no directory is set or the joined path would be cut.
 std::string BackupCopyPath(const char* backupDirectories, const char* fileName);
-
-/// Whether a save may write `path`, the file's final name (with any extension the save adds
-/// after its dialog): it is new; it is the window's own file `ownPath` (empty: none); the
-/// save dialog asked about this very name already (`askedPath`: the path the desktop's dialog
-/// handed back, which asks before it hands back an existing file; empty after the system's
-/// own dialog, which asks nothing); or the clerk agrees now, asked by the file's name.
-bool MayReplace(const std::string& path, const std::string& askedPath,
-                const std::string& ownPath = {});

@@ -9,7 +9,6 @@
 #include "base/Error.h"
 #include "base/FileUtil.h"
 #include "editor/tests/SettingsTestBase.h"
-#include "input/InputAidSettings.h"
 #include "platform/MessageBox.h"
 #include "testsupport/base/StreamTestSupport.h"
 
@@ -93,48 +92,6 @@ TEST_F(SaveGuardsTest, BackupCopyGoesIntoTheFirstDirectoryOfTheList) {
       {longDirectory, ""},  // the joined path would be cut: no copy anywhere else
   };
   for (const Case& c : cases) EXPECT_EQ(BackupCopyPath(c.list.c_str(), "a.qel"), c.path) << c.list;
-}
-
-// An existing file is replaced only when someone asked about that very name: the desktop's
-// dialog about the name it handed back, or the question here about the final name (the
-// extension added after the dialog makes another name). The view's own file asks nothing.
-TEST_F(SaveGuardsTest, AnExistingFileIsAskedAboutByItsFinalName) {
-  const std::string there = dir / "there.qel";
-  ASSERT_TRUE(WriteWholeFile(there, "x"));
-  struct Case {
-    const char* name;
-    std::string path;
-    std::string dialogAsked;  ///< the path the dialog asked about
-    std::string own;          ///< the window's own file
-    int answer;
-    bool mayReplace;
-    bool questioned;
-  };
-  const std::string typedBare = dir / "there";
-  const Case cases[] = {
-      {"a new file", dir / "new.qel", "", "", platform::IDCANCEL, true, false},
-      {"the desktop's dialog asked about that name", there, there, "", platform::IDCANCEL, true,
-       false},
-      {"typed without its extension, agreed", there, typedBare, "", platform::IDOK, true, true},
-      {"typed without its extension, cancelled", there, typedBare, "", platform::IDCANCEL, false,
-       true},
-      {"the system's own dialog, agreed", there, "", "", platform::IDOK, true, true},
-      {"the system's own dialog, cancelled", there, "", "", platform::IDCANCEL, false, true},
-      {"the window's own file", there, "", there, platform::IDCANCEL, true, false},
-      {"another window's file", there, "", dir / "other.qel", platform::IDCANCEL, false, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    boxes.clear();
-    // The setting no longer decides: what the dialog handed back does.
-    SetOpenSaveFlag(true);
-    answer = c.answer;
-    EXPECT_EQ(MayReplace(c.path, c.dialogAsked, c.own), c.mayReplace);
-    ASSERT_EQ(boxes.size(), c.questioned ? 1u : 0u);
-    if (c.questioned) {
-      EXPECT_EQ(boxes[0], std::string("注意|") + ErrorMessage(ERR_ASK_OVERWRITE, "there.qel"));
-    }
-  }
 }
 
 }  // namespace

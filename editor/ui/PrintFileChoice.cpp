@@ -6,9 +6,9 @@
 
 #include "base/FileUtil.h"
 #include "base/PathName.h"
+#include "base/ReplaceQuestion.h"
 #include "base/ui/ExecuteFileDialog.h"
 #include "editor/HandBackFiles.h"
-#include "editor/SaveGuards.h"
 #include "editor/ui/MdiEditorHost.h"
 #include "platform/MessageBox.h"
 #include "platform/print/PrinterDevice.h"

@@ -8,6 +8,7 @@
 #include "base/Error.h"
 #include "base/FileUtil.h"
 #include "base/PathName.h"
+#include "base/ReplaceQuestion.h"
 #include "base/Settings.h"
 #include "base/StringList.h"
 #include "base/ui/FileDescriptionSelector.h"

@@ -7,6 +7,7 @@
 #include "base/Error.h"
 #include "base/FileUtil.h"
 #include "base/PathName.h"
+#include "base/ReplaceQuestion.h"
 #include "base/StringList.h"
 #include "editor/HandBackFiles.h"
 #include "editor/SaveGuards.h"
