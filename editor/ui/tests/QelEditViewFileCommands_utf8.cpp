@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "base/Error.h"
 #include "base/FileUtil.h"
 #include "base/ui/FileDescriptionSelector.h"
 #include "base/ui/FileSelector.h"
@@ -148,16 +149,40 @@ TEST_F(QelEditViewFileCommandsTest, HtmlAsksFirstAndTurnsTheDialogsRound) {
   }
 }
 
-TEST_F(QelEditViewFileCommandsTest, AnExistingHtmlFileIsReplacedOnlyWhenAllowed) {
-  Set("ZVOpenSave", "OpenSaveFlag", "0");
+// An existing HTML file is asked about once, by the name written: the desktop's dialog asked
+// about the whole name it handed back; the system's own dialog asks nothing, and the name
+// typed there gets its extension after it, so the question comes after. Cancel leaves it.
+TEST_F(QelEditViewFileCommandsTest, AnExistingHtmlFileIsAskedAboutOnceByItsName) {
   const std::string path = temp / "kept.htm";
-  ASSERT_TRUE(WriteWholeFile(path, "old"));
-  OpenView(SampleLetterRequest());
-  ExpectMessageBox(B5("HTML"), platform::IDYES);
-  DesktopAnswers(path, 0);
-  ExpectMessageBox("kept.htm", platform::IDCANCEL);
-  Command(QelEditView::kSaveHtml);
-  EXPECT_EQ(ReadWholeFile(path), "old");
+  struct Case {
+    const char* name;
+    bool openSaveFlag;  ///< set: the system's own dialog for HTML
+    bool asked;
+    int answer;
+  };
+  const Case cases[] = {
+      {"the desktop's dialog asked already", false, false, platform::IDOK},
+      {"typed bare in the system's dialog, Cancel", true, true, platform::IDCANCEL},
+      {"typed bare in the system's dialog, OK", true, true, platform::IDOK},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(WriteWholeFile(path, "old"));
+    Set("ZVOpenSave", "OpenSaveFlag", c.openSaveFlag ? "1" : "0");
+    OpenView(SampleLetterRequest());
+    ExpectMessageBox(B5("HTML"), platform::IDYES);
+    if (c.openSaveFlag) {
+      ExpectDialog(FileDescriptionSelector::IDD_FILE_DESCRIPTION_SELECTOR,
+                   OwnDialogAnswers("kept", 0));
+    } else {
+      DesktopAnswers(path, 0);
+    }
+    if (c.asked) ExpectMessageBox(ErrorMessage(ERR_ASK_OVERWRITE, "kept.htm"), c.answer);
+    Command(QelEditView::kSaveHtml);
+    EXPECT_EQ(ReadWholeFile(path) == "old", c.answer != platform::IDOK);
+    delete view;
+    view = nullptr;
+  }
 }
 
 // The HTML commands leave background edit as the view itself leaves it: the caret lets go

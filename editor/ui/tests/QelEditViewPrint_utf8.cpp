@@ -20,6 +20,7 @@
 #include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "docfile/QRNPaper.h"
+#include "editor/ui/PrintFileChoice.h"
 #include "editor/ui/tests/EditViewFixture.h"
 #include "editor/ui/tests/FakeOffice.h"
 #include "platform/draw/tests/QtImageReader.h"
@@ -418,6 +419,51 @@ TEST_F(QelEditViewPrintTest, TheFilePrinterAsksOnceForTheWholeRun) {
     delete view;
     view = nullptr;
   }
+}
+
+// Printing to a file writes the file the clerk was asked about: a name typed without ".pdf"
+// gets it after the desktop's dialog, which asked about the name as typed, and an existing
+// file of the final name is asked about by that name; No prints nothing and the old bytes
+// stay. The whole name typed was asked about in the dialog, and is not asked twice.
+TEST_F(QelEditViewPrintTest, PrintingToAFileAsksAboutThePdfByItsFinalName) {
+  const struct {
+    const char* name;
+    const char* typed;  ///< Big5 after B5
+    bool asked;
+    int answer;
+  } cases[] = {{"typed bare, No", "公文", true, platform::IDCANCEL},
+               {"typed bare, Yes", "公文", true, platform::IDOK},
+               {"typed whole", "公文.pdf", false, platform::IDOK}};
+  const std::string path = temp / B5("公文.pdf");
+  InstallPrintFileChoice();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(WriteWholeFile(path, "old"));
+    OpenLetter(1);
+    view->GetDocument().GetPaperOfPage(1)->SetPrinterSettings(print_test::kFile, -1, -1, -1);
+    ASSERT_TRUE(IsFilePrinter(print_test::kFile));
+    const std::string typed = temp / B5(c.typed);
+    platform::FileDialog::SetExecuteHook([&typed](platform::FileDialog& dialog) {
+      dialog.GetData().FileName = typed;
+      return platform::IDOK;
+    });
+    if (c.asked)
+      ExpectMessageBox(ErrorMessage(ERR_ASK_OVERWRITE, B5("公文.pdf").c_str()), c.answer);
+    AcceptOptions();
+    view->PrintAndDispatch();
+    int percent = 0;
+    while (PrintQueue().Count() > 0) PrintQueue().Step(percent);
+    platform::FileDialog::SetExecuteHook({});
+    const std::string now = ReadWholeFile(path);
+    if (c.answer == platform::IDOK) {
+      EXPECT_EQ(now.rfind("%PDF", 0), 0u) << now.substr(0, 16);
+    } else {
+      EXPECT_EQ(now, "old");
+    }
+    delete view;
+    view = nullptr;
+  }
+  platform::SetPrintFileHook({});
 }
 
 // An outside caller's request read from its parameter file by the batch request reader and
