@@ -6,6 +6,7 @@
 #include "docfile/QELPaperList.h"
 #include "docfile/QRNPaper.h"
 #include "docfile/TextFrameList.h"
+#include "exchange/ExportRefusal.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ std::vector<std::string> FieldsWithoutCell(QELFileData& document) {
 void ReportFieldsWithoutCell(QELFileData& document) {
   const std::vector<std::string> names = FieldsWithoutCell(document);
   if (names.empty()) return;
-  std::string text = "公文用紙沒有這些欄位，其文字保留在文卷中，但不印在用紙上：";
-  for (std::size_t i = 0; i < names.size(); ++i) text += (i == 0 ? "" : "、") + names[i];
+  const std::string text =
+      "公文用紙沒有這些欄位，其文字保留在文卷中，但不印在用紙上：" + JoinedNames(names);
   WarningBox(text.c_str());
 }

@@ -21,6 +21,7 @@
 #include "docfile/DocCatalogue.h"
 #include "docfile/LinkTextStream.h"
 #include "docfile/QRNPaper.h"
+#include "docfile/StampFields.h"
 #include "docfile/TextFrameList.h"
 #include "editor/DefaultFieldTexts.h"
 #include "editor/SignImageRequest.h"
@@ -243,24 +244,14 @@ void QelEditView::StartTimers() {
 
 void QelEditView::FillAgencyAndToday() {
   (void)document.FillEmptyField(kAgencyField, TrimRight(request.agencyName).c_str());
-  const struct {
-    const char* field;
-    bool date;
-    int style;
-  } stamps[] = {
-      {"西式系統日期", true, 12},
-      {"中式系統日期", true, 0},
-      {"西式系統時間", false, 9},
-      {"中式系統時間", false, 0},
-  };
-  for (const auto& stamp : stamps) {
+  for (const StampField& stamp : StampFields()) {
     char text[64] = {};
     if (stamp.date) {
       FormatToday(stamp.style, text);
     } else {
       FormatTimeNow(stamp.style, text);
     }
-    (void)document.FillEmptyField(stamp.field, text);
+    (void)document.FillEmptyField(stamp.name, text);
   }
   ClearError();  // a paper without these fields is no failure
 }

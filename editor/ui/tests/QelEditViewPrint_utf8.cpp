@@ -760,16 +760,25 @@ TEST_F(OutsideRequestTest, DocumentFilesOfEachTypeReadBack) {
   for (int type = DOC_FILE_QEL; type <= kLastPrintFileType; ++type) {
     SCOPED_TRACE(type);
     const std::string stem = "type" + std::to_string(type);
-    // Another maker's SGML is not written: the run says so and writes nothing.
+    // Another maker's SGML is not written: the run says so and writes nothing. Nor is the
+    // tagged SGML file, which has no place for the letter's attachment; the SGML file is
+    // written of the letter without it.
     if (type == DOC_FILE_OTHER_SGML) ExpectMessageBox(B5("尚未支援"), platform::IDOK);
+    if (type == DOC_FILE_TAGGED_SGML)
+      ExpectMessageBox(B5("TolvarSGML交換檔不能夾帶附件，無法存成TolvarSGML交換檔：schedule.txt"),
+                       platform::IDOK);
+    beforeSetup = [this, type] {
+      if (type == DOC_FILE_SGML) view->GetDocument().GetAttachments().DeleteAll();
+    };
+    const bool refused = type == DOC_FILE_OTHER_SGML || type == DOC_FILE_TAGGED_SGML;
     PrintByRequest("EXECUTE=3\nPRINT_OUTPUT_TYPE=3\nPRINT_FILE_TYPE=" + std::to_string(type) +
                    "\nPRINT_FILENAME=" + Out((stem + "." + extensions[type]).c_str()) + "\n");
     const std::string subject = FieldText("主旨");
     delete view;
     view = nullptr;
     const std::string written = Out((stem + "1." + extensions[type]).c_str());
-    ASSERT_EQ(FileExists(written.c_str()), type != DOC_FILE_OTHER_SGML);
-    if (type == DOC_FILE_OTHER_SGML) continue;
+    ASSERT_EQ(FileExists(written.c_str()), !refused);
+    if (refused) continue;
     if (type == DOC_FILE_EDI) {
       // The fixed records hold the subject as its own record.
       EXPECT_NE(ReadWholeFile(written).find(subject), std::string::npos);
