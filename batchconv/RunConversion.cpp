@@ -2,7 +2,6 @@
 #include "batchconv/RunConversion.h"
 
 #include <string>
-#include <vector>
 
 #include "base/Error.h"
 #include "base/FileUtil.h"
@@ -14,16 +13,16 @@
 #include "dispatch/ExchangePackage.h"
 #include "docfile/DocCatalogue.h"
 #include "docfile/QELFileData.h"
-#include "docfile/QELPaperList.h"
 #include "docfile/QRNFileData.h"
-#include "docfile/QRNPaper.h"
 #include "exchange/FieldsWithoutCell.h"
 #include "render/ImageFormats.h"
+#include "shell/ConversionPapers.h"
 #include "shell/DocFileType.h"
 #include "shell/DocumentFileDispatch.h"
 #include "shell/QrnFileDispatch.h"
 #include "shell/RunContext.h"
 #include "shell/SystemPaperDirectories.h"
+#include "shell/UsePaperFault.h"
 
 namespace {
 
@@ -34,8 +33,6 @@ constexpr char kSystemMarkFile[] = "dtddi.nam";
 /// Output formats that the converter writes with its own writers.
 constexpr int kIssueNumberFile = 5;
 constexpr int kExchangeText = DOC_FILE_WORD;
-/// A document without papers or a template: its fields have no cells to be bound to.
-constexpr char kNoPaperText[] = "文卷未指定公文用紙";
 /// The document-type catalogue read: the shared one of the system directory.
 constexpr int kSharedCatalogue = -1;
 
@@ -86,53 +83,9 @@ class TransFlag {
   bool attempted = false;
 };
 
-// The first paper of the list that names a file nowhere found; null when each has one.
-const QRNPaper* MissingPaper(QELPaperList& papers) {
-  std::vector<const QRNPaper*> used = {papers.GetFirstPaper()};
-  if (papers.HasContinuation()) used.push_back(papers.GetDefaultPaper());
-  if (papers.HasLastPaper()) used.push_back(papers.GetLastPaper());
-  for (QRNPaper* page = papers.FirstPagePaper(); page != nullptr; page = papers.NextPagePaper())
-    used.push_back(page);
-  for (const QRNPaper* paper : used)
-    if (paper != nullptr && *paper->GetName() != '\0' && *paper->GetPath() == '\0') return paper;
-  return nullptr;
-}
-
-// A missing paper in one line of the run's log: its name, the folders searched, and the
-// request item that names papers elsewhere.
-std::string MissingPaperLine(const QRNPaper& paper) {
-  const char* searched = paper.GetSearchedDirectories();
-  return std::string("找不到表格檔：") + paper.GetName() + "（用紙目錄：" +
-         (*searched != '\0' ? searched : "未設定") +
-         "）；請將用紙放入用紙目錄，或以 USE_PAPER 指定載有用紙目錄與首頁用紙的標記文字檔";
-}
-
-// Writers that take only the fields bound to the papers' cells: without the papers they
-// would write a document without its fields.
-bool WritesFieldsThroughPapers(const QELFileData& doc, int outFormat) {
-  return outFormat == DOC_FILE_TEXT || outFormat == DOC_FILE_FRAME_LIST ||
-         (outFormat == kExchangeText && doc.HasTemplate());
-}
-
-// The papers, and the fields bound to their cells. False with the missing paper named.
-bool BindFieldsToPapers(QELFileData& doc) {
-  ClearError();
-  const bool papers = doc.LoadPapers(nullptr, "", "");
-  const bool pagePapers = doc.LoadPagePapers(nullptr, "", "");
-  if (papers && pagePapers) return true;
-  std::string first, continuation, last;
-  if (!doc.GetPaperNames(first, continuation, last) && first.empty()) {
-    ClearError();
-    PostErrorText(kNoPaperText);
-  } else if (const QRNPaper* missing = MissingPaper(doc.GetMainPapers())) {
-    ClearError();
-    PostErrorText(MissingPaperLine(*missing).c_str());
-  }
-  return false;
-}
-
-void ApplyPaper(QELFileData& doc, const ConvertRequest& request) {
-  if (!request.UsePaper.empty()) doc.LoadTextPaperHeader(request.UsePaper.c_str());
+// The request's paper header; false, with the file and why shown, when it cannot be read.
+bool ApplyPaper(QELFileData& doc, const ConvertRequest& request) {
+  return ApplyUsePaper(doc, request.UsePaper) || Failed(ERR_OPEN_FILE, request.UsePaper.c_str());
 }
 
 // The request's type name and initial data, after the import.
@@ -156,9 +109,11 @@ bool WriteDocument(QELFileData& doc, const ConvertRequest& request) {
     return true;
   }
   // Papers that cannot be found leave the fields unbound: a writer of bound fields would
-  // leave them out, so the run stops naming the paper instead.
-  const bool bound = BindFieldsToPapers(doc);
-  if (!bound && WritesFieldsThroughPapers(doc, request.OutFormat))
+  // leave them out, so the run stops naming the paper instead. The number file takes its
+  // fields by name.
+  const bool bound = BindFieldsToPapers(doc, "", "");
+  if (!bound && request.OutFormat != kIssueNumberFile &&
+      WritesFieldsThroughPapers(doc, request.OutFormat))
     return Failed(ERR_FILE_NOT_FOUND, nullptr);
   // An imported file may fill fields its paper has no cell for: the text stays in the
   // document, and the caller learns that no page shows it.
@@ -186,7 +141,7 @@ bool ConvertDocument(const ConvertRequest& request, const char* systemPath) {
   QELFileData doc;
   doc.SetSystemPath(systemPath);
   doc.SetPaperPath(SystemPaperDirectories(systemPath).c_str());
-  ApplyPaper(doc, request);
+  if (!ApplyPaper(doc, request)) return false;
   // The document of the same name, when there is one, receives what is imported.
   if (request.Preloads()) static_cast<void>(doc.Load(request.PreloadDocument().c_str(), false));
   ClearError();
@@ -197,8 +152,7 @@ bool ConvertDocument(const ConvertRequest& request, const char* systemPath) {
   // A catalogue that cannot be read leaves the built-in one, which serves the conversion.
   static_cast<void>(DocCatalogue::Load(systemPath, kSharedCatalogue));
   ClearError();
-  ApplyPaper(doc, request);
-  return CompleteDocument(doc, request) && WriteDocument(doc, request);
+  return ApplyPaper(doc, request) && CompleteDocument(doc, request) && WriteDocument(doc, request);
 }
 
 bool ConvertForm(const ConvertRequest& request) {

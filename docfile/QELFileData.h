@@ -494,8 +494,9 @@ class QELFileData : public Object {
   [[nodiscard]] bool WritePaperHeader(BaseFileIO& stream);
   /// "用紙目錄：" and the paper directory list, then the paper header.
   [[nodiscard]] bool WritePaperListFile(const char* path);
-  /// Applies the paper header of a tagged-text file; nothing when it cannot be opened.
-  void LoadTextPaperHeader(const char* path);
+  /// Applies the paper header of a tagged-text file; false, with the error posted, when the
+  /// file cannot be opened (the papers stay as they were) or its header cannot be applied.
+  bool LoadTextPaperHeader(const char* path);
   /// Reads the paper header lines from the stream's position and takes the template or the
   /// papers they name; false when the stream fails.
   [[nodiscard]] bool ApplyPaperHeader(BaseFileIO& stream);

@@ -307,11 +307,13 @@ bool QELFileData::WritePaperListFile(const char* path) {
   });
 }
 
-void QELFileData::LoadTextPaperHeader(const char* path) {
+bool QELFileData::LoadTextPaperHeader(const char* path) {
   File file(path);
-  if (!file.Open("r")) return;
-  static_cast<void>(ApplyPaperHeader(file));
+  if (!file.Open("r")) return false;
+  const bool applied = ApplyPaperHeader(file);
   static_cast<void>(file.Close());
+  if (!applied) PostError(ERR_READ, path);
+  return applied;
 }
 
 bool QELFileData::ApplyPaperHeader(BaseFileIO& stream) {

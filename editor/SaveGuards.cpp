@@ -5,9 +5,7 @@
 #include "base/FileUtil.h"
 #include "base/PathName.h"
 #include "editor/HandBackFiles.h"
-#include "input/InputAidSettings.h"
 #include "platform/FileFailure.h"
-#include "platform/MessageBox.h"
 
 bool KeepPreviousVersion(const std::string& target, const char* extension) {
   // A copy, not a rename: the file keeps its name on disk while the new one is written.
@@ -33,11 +31,4 @@ std::string BackupCopyPath(const char* backupDirectories, const char* fileName) 
   char path[PathSize] = {};
   if (directory[0] == '\0' || !JoinPath(directory, fileName, path)) return {};
   return path;
-}
-
-bool MayReplace(const char* path, const char* shownName) {
-  if (!FileExists(path) || GetOpenSaveFlag()) return true;
-  return platform::ShowMessageBox(ErrorMessage(ERR_ASK_OVERWRITE, shownName), "注意",
-                                  platform::MB_OKCANCEL | platform::MB_ICONQUESTION) ==
-         platform::IDOK;
 }

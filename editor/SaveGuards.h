@@ -1,6 +1,6 @@
 // What the document view's and the form view's saves guard with, beside the file they write:
-// the old file's bytes kept as the previous version, the place of the copy in the backup
-// directory, and the question before a file is replaced.
+// the old file's bytes kept as the previous version and the place of the copy in the backup
+// directory (the question before a file is replaced is base's MayReplace).
 #pragma once
 
 #include <string>
@@ -12,7 +12,3 @@
 /// Where the backup copy named `fileName` goes: into the first of the backup directories.
 /// Empty when no directory is set or the joined path would be cut.
 std::string BackupCopyPath(const char* backupDirectories, const char* fileName);
-
-/// Whether `path` may be written: it is new, the desktop's dialog asked already, or the
-/// user agreed to replace `shownName`.
-bool MayReplace(const char* path, const char* shownName);

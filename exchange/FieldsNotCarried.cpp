@@ -6,11 +6,12 @@
 #include "docfile/AdditionalDocList.h"
 #include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
+#include "docfile/StampFields.h"
 #include "exchange/FieldsWithoutCell.h"
 
 namespace {
 
-bool Names(const CarriedFields& carried, const char* name) {
+bool IsCarried(const CarriedFields& carried, const char* name) {
   return std::find(carried.begin(), carried.end(), name) != carried.end();
 }
 
@@ -18,9 +19,11 @@ bool Names(const CarriedFields& carried, const char* name) {
 
 std::vector<std::string> FieldsNotCarried(QELFileData& document, const CarriedFields& carried) {
   std::vector<std::string> left;
+  // The program's date and time stamps are of its own making, no text of the clerk's.
   for (const LinkTextStream* field : FieldsHoldingText(document))
-    if (!Names(carried, field->GetName())) left.emplace_back(field->GetName());
-  if (document.GetAttachments().GetCount() > 0 && !Names(carried, kAttachmentListName))
+    if (!IsCarried(carried, field->GetName()) && !IsStampField(field->GetName()))
+      left.emplace_back(field->GetName());
+  if (document.GetAttachments().GetCount() > 0 && !IsCarried(carried, kAttachmentListName))
     left.emplace_back(kAttachmentListName);
   return left;
 }

@@ -18,8 +18,8 @@ inline constexpr const char* kAttachmentListName = "附件檔案";
 using CarriedFields = std::vector<std::string>;
 
 /// The fields holding text (FieldsHoldingText) that `carried` does not name, in the
-/// document's order, then the attachment list when the document has attachments and
-/// `carried` does not name it.
+/// document's order, the program's date and time stamps aside; then the attachment list
+/// when the document has attachments and `carried` does not name it.
 std::vector<std::string> FieldsNotCarried(QELFileData& document, const CarriedFields& carried);
 
 /// Says in the warning box which fields (FieldsNotCarried) the file, named as the clerk

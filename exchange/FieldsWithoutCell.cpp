@@ -6,6 +6,7 @@
 #include "docfile/QELPaperList.h"
 #include "docfile/QRNPaper.h"
 #include "docfile/TextFrameList.h"
+#include "exchange/ExportRefusal.h"
 
 namespace {
 
@@ -45,9 +46,7 @@ std::vector<const LinkTextStream*> FieldsHoldingText(QELFileData& document) {
 
 void WarnOfFields(const std::string& lead, const std::vector<std::string>& names) {
   if (names.empty()) return;
-  std::string text = lead;
-  for (std::size_t i = 0; i < names.size(); ++i) text += (i == 0 ? "" : "、") + names[i];
-  WarningBox(text.c_str());
+  WarningBox((lead + JoinedNames(names)).c_str());
 }
 
 std::vector<std::string> FieldsWithoutCell(QELFileData& document) {

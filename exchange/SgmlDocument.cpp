@@ -14,7 +14,9 @@
 #include "docfile/DocCatalogue.h"
 #include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
+#include "docfile/StampFields.h"
 #include "exchange/DtdText.h"
+#include "exchange/ExportRefusal.h"
 #include "exchange/SGMLForm.h"
 #include "exchange/SgmlDtd.h"
 #include "exchange/SgmlElementText.h"
@@ -27,11 +29,12 @@ constexpr std::size_t kTagNameMax = SGMLForm::kTextSize - 1;
 constexpr std::size_t kFirstLineMax = 255;
 constexpr const char* kCrLf = "\r\n";
 /// The SGML type 9 holds both 交辦 and 交議 notices under one root.
+constexpr int kNoticeType = 9;
 constexpr const char* kNoticeRoot = "交辦、交議單";
 constexpr const char* kKindField = "公文文別";
 
 std::string RootOf(QELFileData& document, int type) {
-  return type == 9 ? kNoticeRoot : DocCatalogue::GetType(document.GetDocType());
+  return type == kNoticeType ? kNoticeRoot : DocCatalogue::GetType(document.GetDocType());
 }
 
 bool Write(BaseFileIO& file, const std::string& text) {
@@ -104,6 +107,49 @@ class SgmlBytes {
   std::size_t at = 0;
 };
 
+/// Whether an element of the DTD takes the field's text; an element of another content
+/// model gets its start tag alone.
+bool DtdTakesText(LinkList& dtd, const char* name) {
+  for (Object* at = dtd.First(); at != nullptr; at = dtd.Next(at)) {
+    const auto& form = *static_cast<SGMLForm*>(at);
+    if (std::strcmp(form.GetName(), name) == 0 && form.HasText()) return true;
+  }
+  return false;
+}
+
+/// The main fields holding words whose text the file would not carry, in the document's
+/// order. The kind goes as the root but where the notices share one; embedded fields go
+/// inside their hosts, fields taken over from a template are the template's, and the
+/// program's date and time stamps are no text of the document's.
+std::vector<std::string> FieldsNotCarried(QELFileData& document, LinkList& dtd, int type) {
+  std::vector<std::string> names;
+  QELTextStreamList& fields = document.GetMainFields();
+  for (std::int32_t i = 0; i < fields.GetCount(); ++i) {
+    const auto& field = *static_cast<LinkTextStream*>(fields.At(i));
+    if (field.GetCount() == 0 || field.HasSourceName() || field.IsImported() ||
+        IsStampField(field.GetName()))
+      continue;
+    if (type != kNoticeType && std::strcmp(field.GetName(), kKindField) == 0) continue;
+    if (!DtdTakesText(dtd, field.GetName())) names.emplace_back(field.GetName());
+  }
+  return names;
+}
+
+/// Why the document cannot be written whole: the fields the DTD has no element for and the
+/// attachments, one line each; empty when nothing would be lost.
+std::string Refusal(QELFileData& document, LinkList& dtd, int type) {
+  std::vector<std::string> lines;
+  if (const std::vector<std::string> fields = FieldsNotCarried(document, dtd, type);
+      !fields.empty())
+    lines.push_back(SgmlDtdName(type) + " 沒有這些欄位，無法存成SGML交換檔：" +
+                    JoinedNames(fields));
+  if (std::string attachments = AttachmentRefusalText(document, "SGML交換檔"); !attachments.empty())
+    lines.push_back(std::move(attachments));
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+  return text;
+}
+
 }  // namespace
 
 int GetSgmlType(QELFileData& document) {
@@ -161,6 +207,13 @@ bool ExportSGML(QELFileData& document, const char* path) {
   const std::unique_ptr<LinkList> dtd =
       LoadSgmlDtd(GetSgmlType(document), document.GetSystemPath(), nullptr);
   if (dtd == nullptr) return false;
+  // A file without some of the document's text would pass for the whole document: none is
+  // written, and the clerk learns what has no place in it.
+  if (const std::string refusal = Refusal(document, *dtd, GetSgmlType(document));
+      !refusal.empty()) {
+    SetErrorText(refusal.c_str());
+    return false;
+  }
   return ReplaceFileContents(
       path, [&](BaseFileIO& file) { return WriteSgmlDocument(document, file, *dtd); });
 }

@@ -25,7 +25,11 @@ int GetSgmlType(QELFileData& document);
 [[nodiscard]] bool ReadSgmlDocument(QELFileData& document, BaseFileIO& file);
 
 /// Writes the document against the DTD of its SGML type from the system directory; the file
-/// is replaced only after a sound write. False with the error posted.
+/// is replaced only after a sound write. Refused, nothing written and the reason pending,
+/// when a field holding words has no text element in the DTD (the kind aside, which the
+/// root names, and the program's date and time stamps) or the document has attachments:
+/// the message names the fields, and the attachments by file name. False with the error
+/// posted.
 [[nodiscard]] bool ExportSGML(QELFileData& document, const char* path);
 /// Reads an SGML exchange file that names a DTD lying in the system directory. False with
 /// the error posted.

@@ -5,10 +5,12 @@
 #include <string>
 
 #include "base/BaseFileIO.h"
+#include "base/Error.h"
 #include "base/File.h"
 #include "base/ReplaceFileContents.h"
 #include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
+#include "exchange/ExportRefusal.h"
 #include "text/BaseWord.h"
 
 namespace {
@@ -76,6 +78,13 @@ bool ReadBlocks(QELFileData& document, BaseFileIO& file, bool plain) {
 
 bool ExportTaggedText(QELFileData& document, const char* path, bool plain) {
   document.PullEmbeddedFields();
+  // The file has blocks for fields alone: a document with attachments is not written without
+  // them.
+  if (const std::string refusal = AttachmentRefusalText(document, "TolvarSGML交換檔");
+      !refusal.empty()) {
+    SetErrorText(refusal.c_str());
+    return false;
+  }
   QELTextStreamList& fields = document.GetMainFields();
   return ReplaceFileContents(path, [&](BaseFileIO& file) {
     for (std::int32_t i = 0; i < fields.GetCount(); ++i) {

@@ -6,8 +6,9 @@
 class QELFileData;
 
 /// Every main field that holds words or is bound to a frame, but none taken over from an
-/// attached template; the file is replaced only after a sound write. False with the error
-/// posted.
+/// attached template; the file is replaced only after a sound write. Refused, nothing
+/// written and the attachments named by file name, when the document has attachments,
+/// which the file has no place for. False with the error posted.
 [[nodiscard]] bool ExportTaggedText(QELFileData& document, const char* path, bool plain);
 /// Each block "<name>" ... "</name>" (or the end of the file) into the field of that name,
 /// made when missing and emptied first; lines outside blocks are passed over, and a line

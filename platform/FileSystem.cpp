@@ -307,10 +307,14 @@ bool ListDirectory(std::string_view big5Dir, std::string_view pattern,
     const std::string_view name(entry->d_name);
     if (name == "." || name == "..") continue;
     // A '\\' in a name would be a separator in every path made from it: a path cannot name
-    // that file, and might name another one elsewhere.
-    if (name.find('\\') != std::string_view::npos) continue;
+    // that file, and might name another one elsewhere. Shown as '?', the name stays one
+    // component that names no such file.
+    std::string shown(name);
+    const bool backslash = shown.find('\\') != std::string::npos;
+    if (backslash) std::replace(shown.begin(), shown.end(), '\\', '?');
     bool exact = true;
-    std::string big5Name = detail::Big5Name(name, exact);
+    std::string big5Name = detail::Big5Name(shown, exact);
+    exact = exact && !backslash;
     if (!MatchWildcard(pattern, big5Name)) continue;
     struct stat st;
     // A link is described by what it points to; a dangling one by the link itself.
@@ -321,6 +325,7 @@ bool ListDirectory(std::string_view big5Dir, std::string_view pattern,
     FileInfo info;
     Fill(info, std::move(big5Name), st);
     info.exactName = exact;
+    info.backslash = backslash;
     info.link = IsLinkEntry(dirFd, *entry);
     out.push_back(std::move(info));
   }

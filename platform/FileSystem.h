@@ -38,8 +38,11 @@ std::string RealPath(std::string_view big5Path);
 
 struct FileInfo {
   std::string name;        ///< Big5 name without the directory
-  bool exactName = true;   ///< false when a character of the name has no Big5 code: `name`
-                           ///< holds '?' for it, and a path made of it names no such file
+  bool exactName = true;   ///< false when a character of the name has no Big5 code, or is
+                           ///< a '\': `name` holds '?' for it, and a path made of it names
+                           ///< no such file
+  bool backslash = false;  ///< the '?' of an inexact name stands for a '\' (which every path
+                           ///< takes for a separator), not only for characters Big5 lacks
   bool directory = false;
   bool readOnly = false;   ///< no write bit for anyone
   bool hidden = false;     ///< name starts with '.'
@@ -61,9 +64,11 @@ bool MatchWildcard(std::string_view pattern, std::string_view name);
 
 /// The entries of a directory matching `pattern` (no "." and ".."; an empty pattern is "*"),
 /// sorted by name in byte order; `out` is replaced. Names are Big5 (a character without a
-/// Big5 code becomes '?', and the entry's exactName is false). A name holding '\' is left out:
-/// joined to its directory it would be a path to somewhere else (DirectoryHandle reaches such a
-/// file by its name). False when the directory cannot be read.
+/// Big5 code becomes '?', and the entry's exactName is false). A '\' of a name becomes '?' as
+/// well (exactName false, backslash true): joined to its directory the name as it is would be a
+/// path to somewhere else, so no path reaches the file (DirectoryHandle reaches it by its
+/// name), and the listing says so rather than leave it out. False when the directory cannot be
+/// read.
 [[nodiscard]] bool ListDirectory(std::string_view big5Dir, std::string_view pattern,
                                  std::vector<FileInfo>& out);
 

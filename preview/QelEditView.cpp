@@ -15,6 +15,7 @@
 #include "preview/ViewRequest.h"
 #include "preview/ViewerPrintRun.h"
 #include "render/PrinterTable.h"
+#include "shell/ConversionPapers.h"
 
 namespace qelview {
 namespace {
@@ -54,7 +55,11 @@ bool QelEditView::FinishLoading() {
   const bool nobodyAnswers = IsUnattendedViewMode(viewMode_);
   if (!LoadPapers(nobodyAnswers, false)) {
     if (nobodyAnswers) {
-      WarningBox((std::string("無法載入原公文基本用紙：") + GetDocumentPath()).c_str());
+      // The caller learns which paper was missing and where it was looked for.
+      std::string text = "無法載入原公文基本用紙：" + GetDocumentPath();
+      if (const QRNPaper* missing = MissingPaper(GetDocument().GetMainPapers()))
+        text += "\n" + MissingPaperLine(*missing);
+      WarningBox(text.c_str());
     }
     return false;
   }

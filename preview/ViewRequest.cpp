@@ -11,6 +11,7 @@
 #include "shell/RequestItems.h"
 #include "shell/RunContext.h"
 #include "shell/StaticInfo.h"
+#include "shell/UsePaperFault.h"
 #include "text/NotesNames.h"
 
 namespace qelview {
@@ -165,6 +166,10 @@ std::string ReadViewRequestItems(const char* parameterFile, int argc, const char
   run.UserRights = ViewModeOfExecute(execute);
   if (!faults.Empty()) return faults.First();
   if (run.info.InFormat != kEmptyFormFormat && run.info.InFile.empty()) return kNoInputFileText;
+  // The document would be shown or printed on papers the caller did not choose.
+  if (!run.info.UsePaper.empty()) {
+    if (std::string fault = UsePaperFault(run.info.UsePaper); !fault.empty()) return fault;
+  }
   if (run.UserRights == 0) LoadHyphenationTable(run.info.SystemPath.c_str());
   run.OutsideCaller = true;
   return {};

@@ -48,9 +48,9 @@ bool IsUnattendedViewMode(int viewMode);
 /// Reads the request from the arguments, then the parameter file's lines (a line wins over
 /// an argument) into the run's record, the view mode included. The table directory becomes
 /// the system path. Returns why the request is refused, shown by nobody yet: an item cut to
-/// the longest argument or line (its value would name another file), or no input file named
-/// ("未指明輸入檔名"; a form request of format 110 needs none). Empty when accepted: the run
-/// is then marked as a request.
+/// the longest argument or line (its value would name another file), no input file named
+/// ("未指明輸入檔名"; a form request of format 110 needs none), or a USE_PAPER file that
+/// cannot be read. Empty when accepted: the run is then marked as a request.
 std::string ReadViewRequestItems(const char* parameterFile, int argc, const char* const* argv);
 
 /// ReadViewRequestItems with its refusal shown; true when the request was accepted.

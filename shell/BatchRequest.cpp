@@ -14,6 +14,7 @@
 #include "shell/IsSameFile.h"
 #include "shell/MenuControl.h"
 #include "shell/RunContext.h"
+#include "shell/UsePaperFault.h"
 #include "text/NotesNames.h"
 
 namespace {
@@ -184,6 +185,12 @@ const char* BatchRequest::Check() {
   if (execute > 8) return "尚未支援的資料處理方式";
   // A conversion would read the document while its output overwrites it.
   if (execute == kConvert && NamesOneFile()) return "輸入檔與輸出檔不可為同一個檔案";
+  // Said before a window opens or a conversion begins: the document would go on without the
+  // papers the caller chose.
+  if (!info.UsePaper.empty()) {
+    usePaperFault = UsePaperFault(info.UsePaper);
+    if (!usePaperFault.empty()) return usePaperFault.c_str();
+  }
   return nullptr;
 }
 

@@ -35,8 +35,9 @@ class BatchRequest {
   void Apply(const std::string& key, const std::string& value, RequestItemSource source);
 
   /// Null when the request may go on, else the message that refuses it: the first fault of
-  /// its items, then the checks of what they ask. Completes the image print settings as it
-  /// checks them (the image-format list must be loaded).
+  /// its items, then the checks of what they ask (a USE_PAPER file that cannot be read among
+  /// them). Completes the image print settings as it checks them (the image-format list must
+  /// be loaded).
   const char* Check();
 
   /// The run the request is read into.
@@ -59,6 +60,7 @@ class BatchRequest {
 
   RunContext& run;
   RequestItemFaults faults{kDocumentRequestWidths};
+  std::string usePaperFault;  ///< the refusal Check gave for USE_PAPER
   std::int32_t execute = 0;
   char password[kPasswordLength + 1] = {};
 };

@@ -102,9 +102,26 @@ class FileManagerCore {
   bool MatchCondition(int index);
   /// Set by the last fill when a condition needed the fields.
   bool IsFullLoad() const { return fullLoad; }
-  /// The files the last fill left out because their names have no Big5 form: no path of
-  /// the system's reaches them.
-  int GetUnconvertibleCount() const { return unconvertibleCount; }
+  /// The files of the directories that the last fill left out, by why; what the conditions
+  /// and the kind's own rule (another user's private file, a reply manager's other
+  /// documents) leave out is not counted.
+  struct LeftOut {
+    /// Names with a character Big5 lacks: no path of the system's reaches them.
+    int unconvertible = 0;
+    /// Names holding a '\', which every path takes for a separator: no path reaches them
+    /// either.
+    int backslash = 0;
+    /// Files that could not be read as the kind's files, and the name of the first.
+    int unreadable = 0;
+    std::string firstUnreadable;
+    /// Files whose entry is that of a file listed already: the same title, or without
+    /// use-internal-name the same file name in a later directory.
+    int sameEntry = 0;
+  };
+  const LeftOut& GetLeftOut() const { return leftOut; }
+  /// The lines under the list that say what the last fill left out and why, one a line;
+  /// empty when it left out nothing.
+  std::string LeftOutNote() const;
   /// The keywords of the files listed so far, sorted; it only grows.
   StringList& GetKeywords() { return keywords; }
 
@@ -189,7 +206,7 @@ class FileManagerCore {
   bool useInternalName = true;
   int undeleteCount = 1;
   bool fullLoad = false;
-  int unconvertibleCount = 0;
+  LeftOut leftOut;
   StringList keywords;
   ManagerCondition conditions[kConditionCount];
   std::unique_ptr<ManagedFile> scratch;

@@ -1,5 +1,6 @@
 // A file manager's list: which files are read and how far, which files are hidden, and how
 // a condition's alternatives on the dates, the title and the keywords are matched.
+#include <cstdio>
 #include <cstring>
 #include <set>
 
@@ -9,6 +10,7 @@
 #include "base/FileUtil.h"
 #include "base/PathName.h"
 #include "base/StringUtil.h"
+#include "base/UnconvertibleArgument.h"
 #include "platform/FileSystem.h"
 #include "shell/DateAlternative.h"
 #include "shell/FileManagerCore.h"
@@ -21,7 +23,7 @@ void FileManagerCore::SetCondition(int index, const char* field, const char* val
 
 std::vector<std::string> FileManagerCore::FillList() {
   fullLoad = false;
-  unconvertibleCount = 0;
+  leftOut = {};
   for (const ManagerCondition& condition : conditions)
     fullLoad = fullLoad || condition.NeedsFields();
   StringList dirs;
@@ -35,16 +37,37 @@ std::vector<std::string> FileManagerCore::FillList() {
     for (const platform::FileInfo& file : files) {
       if (file.directory || file.hidden) continue;
       if (!file.exactName) {
-        ++unconvertibleCount;
+        ++(file.backslash ? leftOut.backslash : leftOut.unconvertible);
         continue;
       }
       std::string entry = CollectedEntry(dir, file.name);
-      if (!entry.empty()) collected.insert(std::move(entry));
+      if (!entry.empty() && !collected.insert(std::move(entry)).second) ++leftOut.sameEntry;
     }
   }
   scratch->Clear();
   SetCursorShape(CURSOR_ARROW);
   return ListTexts(std::vector<std::string>(collected.begin(), collected.end()));
+}
+
+std::string FileManagerCore::LeftOutNote() const {
+  std::string note = UnconvertibleLeftOutNote(leftOut.unconvertible);
+  // `after` follows the formatted count as it stands: it may hold a file name.
+  const auto add = [&note](int count, const char* format, const std::string& after = {}) {
+    if (count <= 0) return;
+    char line[160];
+    std::snprintf(line, sizeof line, format, count);
+    if (!note.empty()) note += '\n';
+    note += line + after;
+  };
+  add(leftOut.backslash, "有 %d 個檔案的檔名含有「\\」，未列出");
+  // The first is named, so that the clerk can find the files.
+  add(leftOut.unreadable, "有 %d 個檔案無法讀取，未列出",
+      "（" + leftOut.firstUnreadable + (leftOut.unreadable > 1 ? " 等）" : "）"));
+  add(leftOut.sameEntry, useInternalName
+                             ? "有 %d 個檔案的內部檔名與表列中的檔案相同，未列出；"
+                               "取消「使用內部檔名」即可逐一列出"
+                             : "有 %d 個檔案與表列中的檔案同名（在其他目錄中），未列出");
+  return note;
 }
 
 std::string FileManagerCore::CollectedEntry(const char* directory, const std::string& fileName) {
@@ -84,8 +107,11 @@ bool FileManagerCore::MatchFile(const char* path, std::string& entry) {
       if (keywords.IndexOf(own.GetAt(i)) < 0) static_cast<void>(keywords.Add(own.GetAt(i)));
     }
   }
-  // An unreadable file is left out without a message.
-  if (!read) ClearError();
+  // An unreadable file is left out; the fill counts it under the list.
+  if (!read) {
+    ClearError();
+    if (leftOut.unreadable++ == 0) leftOut.firstUnreadable = PathFileName(path);
+  }
   scratch->Clear();
   return match;
 }

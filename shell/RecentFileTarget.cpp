@@ -13,8 +13,9 @@
 
 namespace {
 
-// The exchange and text files that a document entry names by their file name.
-int ExchangeTypeOf(std::string_view path) {
+// The files that a document entry stored without its type names by their file name: the
+// exchange and text files, and the files only an import reads.
+int ImportTypeOf(std::string_view path) {
   std::string lower(path);
   for (char& c : lower) c = LowerAscii(c);
   const std::string_view text(lower);
@@ -22,7 +23,14 @@ int ExchangeTypeOf(std::string_view path) {
   if (text.ends_with(".edi")) return DOC_FILE_EDI;
   if (text.ends_with(".ofm")) return DOC_FILE_OFM;
   if (text.ends_with(".di")) return DOC_FILE_XML;
+  if (text.ends_with(".doc")) return DOC_FILE_WORD;
+  if (text.ends_with(".ofd")) return DOC_FILE_DOS;
   return -1;
+}
+
+// A window of a document entry that read its file through an import, not as a document.
+bool IsImportType(int type) {
+  return type > DOC_FILE_QEL && type < DOC_FILE_FORM && type != DOC_FILE_TEMPLATE;
 }
 
 std::string NotFound(const char* format, std::string_view what) {
@@ -54,11 +62,13 @@ RecentFileTarget Missing(const char* format, std::string_view rest) {
   return target;
 }
 
-RecentFileTarget FindDocument(const std::string& rest, const char* directory, const char* name) {
+RecentFileTarget FindDocument(const std::string& rest, const char* directory, const char* name,
+                              int type) {
   using Kind = RecentFileTarget::Kind;
-  const int exchange = ExchangeTypeOf(rest);
-  if (exchange >= 0 && FileExists(rest.c_str()))
-    return Found(Kind::kDocument, exchange, rest, name);
+  const int import = type == RecentFileList::kUnknownType ? ImportTypeOf(rest)
+                     : IsImportType(type)                 ? type
+                                                          : -1;
+  if (import >= 0 && FileExists(rest.c_str())) return Found(Kind::kDocument, import, rest, name);
   char fileName[PathSize];
   StrCopyBounded(name, fileName, PathSize);
   FilenameAppendix(fileName, "qel");
@@ -71,14 +81,14 @@ RecentFileTarget FindDocument(const std::string& rest, const char* directory, co
 
 }  // namespace
 
-RecentFileTarget FindRecentFile(std::string_view entry) {
+RecentFileTarget FindRecentFile(std::string_view entry, int type) {
   using Kind = RecentFileTarget::Kind;
   if (entry.size() < kCaptionTagBytes) return {};
   const std::string_view tag = entry.substr(0, kCaptionTagBytes);
   const std::string rest(entry.substr(kCaptionTagBytes));
   char directory[PathSize], name[PathSize];
   DepartPathFilename(rest.c_str(), directory, name);
-  if (tag == kDocumentTag) return FindDocument(rest, directory, name);
+  if (tag == kDocumentTag) return FindDocument(rest, directory, name, type);
   if (tag == kTemplateTag) {
     std::string path = ByTitle(directory, "*.nod", name);
     if (path.empty()) return Missing("找不到新公文樣版：\n%s", rest);

@@ -11,13 +11,16 @@
 #include "platform/FileSystem.h"
 #include "render/ImageFormats.h"
 #include "shell/BatchRequest.h"
+#include "shell/ConversionPapers.h"
 #include "shell/DocumentFileDispatch.h"
 #include "shell/LoadHyphenationTable.h"
 #include "shell/MakeFailureListNames.h"
 #include "shell/QrnFileDispatch.h"
 #include "shell/ReadSystemPath.h"
 #include "shell/RunContext.h"
+#include "shell/SystemPaperDirectories.h"
 #include "shell/UnattendedRun.h"
+#include "shell/UsePaperFault.h"
 
 namespace {
 
@@ -34,11 +37,25 @@ bool ConvertForm(const StaticInfo& info) {
   return written && !failed;
 }
 
+// Shows what failed and answers false; a failure that posted nothing is reported as `code`
+// with the path.
+bool Failed(int code, const char* path) {
+  if (!HasError()) PostError(code, path);
+  static_cast<void>(ShowError());
+  return false;
+}
+
 // The document is read, given the request's papers, type name and initial data, and
 // written; true when the output was written, else its error has been shown.
 bool ConvertDocument(const StaticInfo& info) {
+  const char* systemPath = info.SystemPath.c_str();
   QELFileData doc;
-  if (!info.UsePaper.empty()) doc.LoadTextPaperHeader(info.UsePaper.c_str());
+  doc.SetSystemPath(systemPath);
+  // A document names its papers, not their folder: they are looked for where qeltrans and
+  // qelview look for them, never in whatever folder the caller runs in.
+  doc.SetPaperPath(SystemPaperDirectories(systemPath).c_str());
+  ClearError();
+  if (!ApplyUsePaper(doc, info.UsePaper)) return Failed(ERR_OPEN_FILE, info.UsePaper.c_str());
   if (info.Preload && info.InFormat != DOC_FILE_QEL) {
     // The document of the same name, when there is one, receives what is imported.
     std::string document, list;
@@ -46,19 +63,19 @@ bool ConvertDocument(const StaticInfo& info) {
     static_cast<void>(doc.Load(document.c_str(), false));
   }
   ClearError();
-  const bool imported = ImportDocumentFile(doc, info.SystemPath.c_str(), info.InFormat,
-                                           info.InFile.c_str(), false, info.SgmlText);
-  if (!imported || HasError()) {
-    static_cast<void>(ShowError());
-    return false;
-  }
-  doc.SetSystemPath(info.SystemPath.c_str());
-  if (!info.UsePaper.empty()) doc.LoadTextPaperHeader(info.UsePaper.c_str());
+  const bool imported =
+      ImportDocumentFile(doc, systemPath, info.InFormat, info.InFile.c_str(), false, info.SgmlText);
+  if (!imported || HasError()) return Failed(ERR_BAD_FORMAT, info.InFile.c_str());
+  doc.SetSystemPath(systemPath);
+  if (!ApplyUsePaper(doc, info.UsePaper)) return Failed(ERR_OPEN_FILE, info.UsePaper.c_str());
   if (!info.DocName.empty()) static_cast<void>(doc.ReplaceText("公文文別", info.DocName.c_str()));
-  if (!info.IniData.empty()) static_cast<void>(doc.ImportText(info.IniData.c_str(), false));
-  // Papers that cannot be found leave the fields unbound; the output is written all the same.
-  static_cast<void>(doc.LoadPapers(nullptr, info.UserDate.c_str(), info.UserName.c_str()));
-  static_cast<void>(doc.LoadPagePapers(nullptr, info.UserDate.c_str(), info.UserName.c_str()));
+  if (!info.IniData.empty() && !doc.ImportText(info.IniData.c_str(), false))
+    return Failed(ERR_OPEN_FILE, info.IniData.c_str());
+  // Without its papers a writer of the fields bound to their cells would write the document
+  // without its fields: the conversion stops, naming the paper and the folders searched.
+  if (!BindFieldsToPapers(doc, info.UserDate.c_str(), info.UserName.c_str()) &&
+      WritesFieldsThroughPapers(doc, info.OutFormat))
+    return Failed(ERR_FILE_NOT_FOUND, nullptr);
   // A field read from a document file keeps its format and meets its cells only when laid
   // out; the writers of the field texts take the fields that met their cells.
   doc.Layout();

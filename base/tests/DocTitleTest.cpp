@@ -262,7 +262,8 @@ TEST_F(DocTitleTest, ReadOnlyByTitle) {
 
 // Entries of a listed directory that are no documents: a FIFO gives no title at once (it
 // would hold a reader for ever), and a file named a\..\..\victim.qel is no way to the file
-// beside the directory.
+// beside the directory: it is listed by its name with '?' for each '\', among the names that
+// no path reaches, which a pick refuses.
 TEST_F(DocTitleTest, OddEntriesNeitherHangNorLeadOutOfTheDirectory) {
   ASSERT_TRUE(platform::MakeDirectory(Path("docs")));
   ASSERT_TRUE(platform::MakeDirectory(Path("docs/a")));
@@ -272,8 +273,10 @@ TEST_F(DocTitleTest, OddEntriesNeitherHangNorLeadOutOfTheDirectory) {
   const std::string docs = Path("docs");
   EXPECT_EQ(Title("docs/pipe.qel"), "");
   StringList list;
-  ListDocumentTitles(docs.c_str(), "*.qel", list, false);
-  EXPECT_EQ(Texts(list), (std::vector<std::string>{"pipe.qel"}));
+  StringList unreachable;
+  ListDocumentTitles(docs.c_str(), "*.qel", list, false, &unreachable);
+  EXPECT_EQ(Texts(list), (std::vector<std::string>{"a?..?..?victim.qel", "pipe.qel"}));
+  EXPECT_EQ(Texts(unreachable), (std::vector<std::string>{"a?..?..?victim.qel"}));
   char name[PathSize];
   char directory[PathSize];
   EXPECT_FALSE(FindDocumentByTitle(docs.c_str(), "*.qel", "外面", name, directory));

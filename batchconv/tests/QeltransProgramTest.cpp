@@ -126,6 +126,10 @@ TEST_F(QeltransProgramTest, MistakesInARequestAreNamed) {
   const std::string utf8Letter = work / "utf8.txt";
   ASSERT_TRUE(WriteWholeFile(utf8Letter, platform::Big5ToUtf8(kLetter)));
   const std::string none = work / "none.par";
+  // A paper header named in a folder of the clerk's, which holds no such file.
+  const std::string paperFolder = work / "用紙 115.03";
+  ASSERT_TRUE(platform::MakeDirectory(paperFolder));
+  const std::string noPaper = paperFolder + "/示範 用紙.txt";
   struct Case {
     const char* what;
     std::vector<std::string> args;
@@ -160,6 +164,17 @@ TEST_F(QeltransProgramTest, MistakesInARequestAreNamed) {
        Request(work / "no/such/out.xml", 1),
        kRefused,
        "注意: 輸出檔的資料夾不存在：" + (work / "no/such") + "\n"},
+      // Converted without it, the document would name no paper.
+      {"a USE_PAPER that is not there",
+       {},
+       Request(out, 0) + "USE_PAPER=" + noPaper + "\n",
+       1,
+       "注意: 無法讀取 USE_PAPER 指定的檔案：" + noPaper + "（檔案不存在）\n"},
+      {"a USE_PAPER that is a folder",
+       {},
+       Request(out, 1) + "USE_PAPER=" + paperFolder + "\n",
+       1,
+       "注意: 無法讀取 USE_PAPER 指定的檔案：" + paperFolder + "（該名稱是一個資料夾）\n"},
       {"a tagged text in UTF-8",
        {},
        "IN_FILE=" + utf8Letter + "\nIN_FORMAT=1\nOUT_FILE=" + out + "\n",

@@ -1,7 +1,8 @@
 // The sample letter through the exchange files qeltrans writes and reads (SGML, tagged SGML
 // and XML) and back to tagged text on its paper: every field each format carries comes back,
 // each difference the format makes on purpose named in the table with its reason; brackets
-// come back as typed; and an import that fills a field the paper has no cell for says so.
+// come back as typed; an import that fills a field the paper has no cell for says so; and a
+// letter holding what the SGML files have no place for is refused, not written without it.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "batchconv/tests/TaggedTextFields.h"
+#include "platform/FileSystem.h"
 #include "shell/DocFileType.h"
 
 namespace {
@@ -16,13 +18,16 @@ namespace {
 struct Format {
   int type;
   const char* name;
-  bool attachments;  ///< whether the file carries the attachment list
+  bool attachments;  ///< whether the file carries the attachment list; else it takes the
+                     ///< letter without its attachment, as a letter with one is refused
 };
 const Format kFormats[] = {
     {DOC_FILE_SGML, "SGML", false},
     {DOC_FILE_TAGGED_SGML, "tagged SGML", false},
     {DOC_FILE_XML, "XML", true},
 };
+
+constexpr const char* kAttachmentSection = "＠附件檔案";
 
 // A field that comes back otherwise than the letter gave it, and why.
 struct Difference {
@@ -52,6 +57,11 @@ class SgmlXmlRoundTripTest : public SampleLetterRunTest {
     letter.replace(at, subject.size(), "檢送本縣「閱讀推廣」活動日程表（如附件）一份");
     ASSERT_TRUE(WriteWholeFile(work / "letter.txt", letter));
     ASSERT_TRUE(WriteWholeFile(work / "schedule.txt", ReadWholeFile(kSamples + "/schedule.txt")));
+    const std::size_t section = letter.find(kAttachmentSection);
+    ASSERT_NE(section, std::string::npos);
+    bare = letter.substr(0, section);
+    attachmentList = letter.substr(section);
+    ASSERT_TRUE(WriteWholeFile(work / "bare.txt", bare));
     sent = TaggedFields(letter);
   }
 
@@ -63,15 +73,19 @@ class SgmlXmlRoundTripTest : public SampleLetterRunTest {
   }
 
   std::vector<TaggedField> sent;
+  std::string bare;            ///< the letter's fields without its attachment list
+  std::string attachmentList;  ///< its last section, naming schedule.txt
 };
 
 TEST_F(SgmlXmlRoundTripTest, EveryFieldTheFormatCarriesComesBack) {
   Quietly(work / "letter.txt", DOC_FILE_TEXT, work / "letter.qel", DOC_FILE_QEL);
+  Quietly(work / "bare.txt", DOC_FILE_TEXT, work / "bare.qel", DOC_FILE_QEL);
   for (const Format& format : kFormats) {
     SCOPED_TRACE(format.name);
     const std::string file = work / (std::string("letter-") + std::to_string(format.type) + ".di");
     const std::string back = work / (std::string("back-") + std::to_string(format.type) + ".txt");
-    Quietly(work / "letter.qel", DOC_FILE_QEL, file, format.type);
+    Quietly(work / (format.attachments ? "letter.qel" : "bare.qel"), DOC_FILE_QEL, file,
+            format.type);
     Quietly(file, format.type, back, DOC_FILE_TEXT);
 
     const std::string written = ReadWholeFile(back);
@@ -91,6 +105,53 @@ TEST_F(SgmlXmlRoundTripTest, EveryFieldTheFormatCarriesComesBack) {
     EXPECT_EQ(written.find("\r\n＠附件檔案\r\n活動日程表：schedule.txt\r\n") != std::string::npos,
               format.attachments)
         << Big5(written).bytes;
+  }
+}
+
+// The SGML file takes the fields its DTD has an element for, the tagged SGML file any field,
+// and neither the attachments: a letter holding more ends 1, writes nothing and names what
+// has no place. A field without words loses nothing, and the date and time stamps the
+// document program fills in are no text of the letter's.
+TEST_F(SgmlXmlRoundTripTest, WhatTheFileHasNoPlaceForRefusesTheExport) {
+  const std::string clerk = "＠承辦人\r\n科員　李小華\r\n";
+  const std::string noField = "ZVSGML3.DTD 沒有這些欄位，無法存成SGML交換檔：承辦人";
+  const std::string noAttachment = "SGML交換檔不能夾帶附件，無法存成SGML交換檔：schedule.txt";
+  struct Case {
+    const char* what;
+    int format;
+    std::string letter;   // the tagged text converted
+    std::string refusal;  // empty: written
+    const char* holds;    // what a written file holds
+  };
+  const Case cases[] = {
+      {"whole", DOC_FILE_SGML, bare, "", "<署名>縣長　王大明"},
+      {"an empty field the DTD lacks", DOC_FILE_SGML, bare + "＠承辦人\r\n", "", "<署名>"},
+      {"the program's date stamp", DOC_FILE_SGML, bare + "＠中式系統日期\r\n115年3月5日\r\n", "",
+       "<署名>"},
+      {"a field the DTD lacks", DOC_FILE_SGML, bare + clerk, noField, nullptr},
+      {"an attachment", DOC_FILE_SGML, bare + attachmentList, noAttachment, nullptr},
+      {"both", DOC_FILE_SGML, bare + clerk + attachmentList, noField + "\n" + noAttachment,
+       nullptr},
+      {"whole", DOC_FILE_TAGGED_SGML, bare, "", "<署名>\r\n縣長　王大明"},
+      {"any field", DOC_FILE_TAGGED_SGML, bare + clerk, "", "<承辦人>\r\n科員　李小華"},
+      {"an attachment", DOC_FILE_TAGGED_SGML, bare + attachmentList,
+       "TolvarSGML交換檔不能夾帶附件，無法存成TolvarSGML交換檔：schedule.txt", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + " " + std::to_string(c.format));
+    const std::string in = work / "in.txt";
+    const std::string out = work / (std::string(c.what) + std::to_string(c.format) + ".di");
+    ASSERT_TRUE(WriteWholeFile(in, c.letter));
+    const platform::test::ToolRun run = Convert(in, DOC_FILE_TEXT, out, c.format);
+    if (c.refusal.empty()) {
+      EXPECT_EQ(run.status, 0) << Big5(run.err).bytes;
+      EXPECT_NE(ReadWholeFile(out).find(c.holds), std::string::npos)
+          << Big5(ReadWholeFile(out)).bytes;
+      continue;
+    }
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("注意: " + c.refusal + "\n"), std::string::npos) << Big5(run.err).bytes;
+    EXPECT_FALSE(platform::PathExists(out));
   }
 }
 

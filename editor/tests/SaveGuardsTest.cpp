@@ -9,7 +9,6 @@
 #include "base/Error.h"
 #include "base/FileUtil.h"
 #include "editor/tests/SettingsTestBase.h"
-#include "input/InputAidSettings.h"
 #include "platform/MessageBox.h"
 #include "testsupport/base/StreamTestSupport.h"
 
@@ -93,37 +92,6 @@ TEST_F(SaveGuardsTest, BackupCopyGoesIntoTheFirstDirectoryOfTheList) {
       {longDirectory, ""},  // the joined path would be cut: no copy anywhere else
   };
   for (const Case& c : cases) EXPECT_EQ(BackupCopyPath(c.list.c_str(), "a.qel"), c.path) << c.list;
-}
-
-TEST_F(SaveGuardsTest, OnlyAnExistingFileAsksBeforeItIsReplaced) {
-  const std::string there = dir / "there.qel";
-  ASSERT_TRUE(WriteWholeFile(there, "x"));
-  struct Case {
-    const char* name;
-    std::string path;
-    bool desktopDialog;  ///< the desktop's save dialog asked already
-    int answer;
-    bool mayReplace;
-    bool asked;
-  };
-  const Case cases[] = {
-      {"a new file", dir / "new.qel", false, platform::IDCANCEL, true, false},
-      {"the desktop's dialog asked", there, true, platform::IDCANCEL, true, false},
-      {"the user agrees", there, false, platform::IDOK, true, true},
-      {"the user cancels", there, false, platform::IDCANCEL, false, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    boxes.clear();
-    SetOpenSaveFlag(c.desktopDialog);
-    answer = c.answer;
-    EXPECT_EQ(MayReplace(c.path.c_str(), "SHOWN"), c.mayReplace);
-    ASSERT_EQ(boxes.size(), c.asked ? 1u : 0u);
-    if (c.asked) {
-      EXPECT_EQ(boxes[0].rfind("注意|", 0), 0u) << boxes[0];
-      EXPECT_NE(boxes[0].find("SHOWN"), std::string::npos) << boxes[0];
-    }
-  }
 }
 
 }  // namespace

@@ -74,9 +74,9 @@ bool MdiEditorHost::DropPrintQueue() {
   return true;
 }
 
-void MdiEditorHost::RememberRecentFile(const char* caption) {
+void MdiEditorHost::RememberRecentFile(const char* caption, int type) {
   if (CurrentRun().OutsideCaller || caption == nullptr) return;
-  if (!recent_.Remember(caption)) return;
+  if (!recent_.Remember(caption, type)) return;
   if (frame_ != nullptr && frame_->GetMenu() != nullptr) {
     PreProcessMenu(*frame_->GetMenu());
     frame_->DrawMenuBar();
@@ -91,7 +91,7 @@ void MdiEditorHost::AddRecentFileCommands(platform::TResponseTable& table) {
 }
 
 void MdiEditorHost::CmOpenRecentFile(int index) {
-  const RecentFileTarget target = FindRecentFile(recent_.Entry(index));
+  const RecentFileTarget target = FindRecentFile(recent_.Entry(index), recent_.Type(index));
   switch (target.kind) {
     case RecentFileTarget::Kind::kDocument:
       OpenRecentDocument(target);

@@ -42,8 +42,8 @@ class MdiEditorHost : public EditorHost {
   bool UpdatePrintQueueStatus();
 
   /// The closing child's caption into the recent files (nothing in an outside caller's run),
-  /// shown at once in the frame's menu.
-  void RememberRecentFile(const char* caption);
+  /// shown at once in the frame's menu; `type` is the file type its view read its file as.
+  void RememberRecentFile(const char* caption, int type = RecentFileList::kUnknownType);
   /// The menu the frame is about to show: the recent files go into it.
   virtual void PreProcessMenu(platform::TMenu& menu) = 0;
   /// Reopens recent file `index` (0 the newest) in a window of its kind; one no longer

@@ -6,6 +6,7 @@
 
 #include "base/FileUtil.h"
 #include "base/PathName.h"
+#include "base/ReplaceQuestion.h"
 #include "base/ui/ExecuteFileDialog.h"
 #include "editor/HandBackFiles.h"
 #include "editor/ui/MdiEditorHost.h"
@@ -49,9 +50,11 @@ std::string AskForFile(std::string_view title, const platform::PrintFileContext&
   platform::FileDialog dialog(host != nullptr ? host->GetMainWindow() : nullptr,
                               platform::FileDialog::Kind::Save, data, kCaption);
   if (ExecuteFileDialog(dialog) != platform::IDOK || data.FileName.empty()) return {};
-  // A name typed without an extension gets the filter's.
-  if (PathFileName(data.FileName).find('.') == std::string::npos) data.FileName += ".pdf";
-  return data.FileName;
+  // A name typed without an extension gets the filter's; the dialog asked about the name as
+  // typed, so the file written is asked about by its own name.
+  std::string path = data.FileName;
+  if (PathFileName(path).find('.') == std::string::npos) path += ".pdf";
+  return MayReplace(path, data.FileName) ? path : std::string();
 }
 
 }  // namespace

@@ -118,6 +118,9 @@ class QelEditView : public ContentEditView {
   bool IsSetupDone() const { return setupDone; }
   bool IsModified() const { return modified; }
   const std::string& GetDocumentPath() const { return documentPath; }
+  /// The file type the view read its file as (DocFileType); a save as a document file makes
+  /// it that of a document.
+  int GetOpenFileType() const { return openFileType; }
   const std::vector<std::string>& GetSignImageLines() const { return signImageLines; }
   /// The field an outside caller's data file goes into; empty without one.
   const std::string& GetDefaultFieldRequest() const { return defaultFieldName; }
@@ -137,6 +140,12 @@ class QelEditView : public ContentEditView {
   void ImportSource();
   /// Papers the imported file left undefined become those of its document type.
   void ReplaceUndefinedPapers();
+  /// After an import of `type` into the document: the fields a plain-text import filled
+  /// (those holding text now and not in `filledBefore`) are kept for WarnUnplacedImport.
+  void NoteImportedFields(int type, const std::vector<std::string>& filledBefore);
+  /// Once papers are loaded: the fields a plain-text import filled that no paper shows are
+  /// named to the clerk, before anything is saved.
+  void WarnUnplacedImport();
   void FinishConstruction();
   void TakeStraddleSeal();
   /// The papers of the pages shown take the request's printer, when the table has it.
@@ -163,6 +172,10 @@ class QelEditView : public ContentEditView {
   bool odmaInUse = false;
   std::string odmaDocumentId;
   bool odmaFlag = false;
+
+  /// The fields the plain-text import filled, until the papers show whether they have a
+  /// place.
+  std::vector<std::string> importedTextFields;
 
   // Request data beyond the opener's values.
   std::string sendDirectory;
@@ -732,14 +745,17 @@ class QelEditView : public ContentEditView {
   bool PerformSave();
   void CmFileSaveAs();   ///< 1113
   void CmFileSaveXml();  ///< 1118
-  /// The save dialog of the setting's kind over the format list: directory, file name,
-  /// internal name and type in and out. False when the view is not in open mode 0 or the
-  /// user cancelled.
+  /// The save dialog of the setting's kind over the format list: directory, file name (with
+  /// the format's extension), internal name and type in and out, and the path the dialog
+  /// asked about (MayReplace). False when the view is not in open mode 0 or the user
+  /// cancelled.
   bool ChooseSaveFile(std::string& directory, std::string& fileName, std::string& internalName,
-                      int& type, bool internalAllowed);
-  /// The document to <directory>/<file name> in `type`; true on success, the error shown
-  /// otherwise.
-  bool WriteAs(const char* directory, const char* fileName, const char* internalName, int type);
+                      int& type, bool internalAllowed, std::string& askedPath);
+  /// The document to <directory>/<file name> in `type`, an existing file that is not the
+  /// view's replaced only when the dialog or the clerk was asked about that name; true on
+  /// success, the error shown otherwise.
+  bool WriteAs(const char* directory, const char* fileName, const char* internalName, int type,
+               const std::string& askedPath);
   /// The document in the system's own format to `path`, the file replaced only after a
   /// sound write; the error stays pending on failure.
   [[nodiscard]] bool SaveTo(const char* path) override;
@@ -754,10 +770,14 @@ class QelEditView : public ContentEditView {
  private:
   /// The save commands into the response table.
   void FindSaveCommands();
+  /// What Save As offers first: the format the view saves back, the XML exchange file, or
+  /// the document file Save writes beside the file the view was opened from.
+  enum class SaveAsOffer { kSaveBackType, kXml, kDocumentBeside };
   /// Save As, or the XML Save As; true when the document was written.
-  bool SaveAs(bool xml);
-  /// The directory, file name and internal name Save As proposes.
-  void ProposeSaveName(bool xml, std::string& directory, std::string& fileName,
+  bool SaveAs(SaveAsOffer offer);
+  /// The directory, file name and internal name Save As proposes; `beside`: the document
+  /// file Save writes beside the opened file.
+  void ProposeSaveName(bool xml, bool beside, std::string& directory, std::string& fileName,
                        std::string& internalName);
   /// The first line of the subject (else the description) field, 80 bytes at most.
   std::string DefaultInternalName();
@@ -787,6 +807,12 @@ class QelEditView : public ContentEditView {
   /// The first Save of such a document: its document file, or Save As when a file of that
   /// name is there already; the file written becomes the view's.
   bool SaveBesideOpenedFile();
+  /// Whether Save's document file `target`, beside the file the clerk opened, is there and
+  /// not the view's (the view did not write it): Save leaves it to Save As, which asks.
+  bool TargetIsOthers(const std::string& target) const;
+  /// The view's own file in `type`, which Save writes anyway: no question before it is
+  /// replaced. Empty when the view has none.
+  std::string OwnFileIn(int type) const;
   /// The writing part of Save: previous version, backup copy, the document file `target`,
   /// the format written back when `exportBack`; flags cleared on success.
   bool WriteSave(const std::string& target, bool exportBack);
@@ -842,6 +868,8 @@ class QelEditView : public ContentEditView {
   void WidenBackgroundPaper();
 
   std::string newDocumentBackup;  ///< the timed backup of a document without a path
+  /// The document file Save wrote beside the exchange file it writes back: the view's own.
+  std::string besideWritten;
 
   // ======================================================================================
   // Inserting (the commands are the page-content view's) and the typing room
@@ -956,8 +984,9 @@ class QelEditView : public ContentEditView {
   void FindFileCommands();
   /// 1116 and 1117: the question, the file, then `page` (0: every page) written.
   void SaveHtml(bool currentPageOnly);
-  /// The HTML file chosen, the reverse of the other file dialogs; false on Cancel.
-  bool ChooseHtmlFile(std::string& path, std::string& title);
+  /// The HTML file chosen, the reverse of the other file dialogs, and the path the dialog
+  /// asked about (MayReplace); false on Cancel.
+  bool ChooseHtmlFile(std::string& path, std::string& title, std::string& askedPath);
   /// Where the file dialogs start: the document's directory, else the first document
   /// directory.
   std::string StartDirectory() const;

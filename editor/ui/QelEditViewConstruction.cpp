@@ -13,6 +13,7 @@
 #include "docfile/DocCatalogue.h"
 #include "docfile/QRNPaper.h"
 #include "editor/CommandIds.h"
+#include "editor/UnplacedFields.h"
 #include "editor/ui/EditorHost.h"
 #include "editor/ui/Puller.h"
 #include "editor/ui/QelEditView.h"
@@ -184,10 +185,12 @@ void QelEditView::ImportSource() {
   edi.footnoteConvention = document.GetFootnoteType();
   newDocument = false;
   const int kindBefore = document.GetKind();
+  const std::vector<std::string> filledBefore = FieldsHoldingText(document);
   if (!EditorHost::Current().ImportDocumentFile(document, openFileType, request.sourcePath.c_str(),
                                                 edi)) {
     return;
   }
+  NoteImportedFields(openFileType, filledBefore);
   // The import makes a Word document a reply (kind 1) for the outside callers that send
   // their replies in Word and upload them afterwards. A clerk's own Word document, opened
   // from the File menu, is an ordinary letter, which no reply checks hold up at each save.

@@ -6,6 +6,7 @@
 #include "base/FileUtil.h"
 #include "base/PasswordDigest.h"
 #include "base/PathName.h"
+#include "base/ReplaceQuestion.h"
 #include "base/Settings.h"
 #include "base/StringList.h"
 #include "base/StringUtil.h"
@@ -13,6 +14,7 @@
 #include "base/ui/PlatformFileDialogs.h"
 #include "dialogs/ui/QELInfoSelector.h"
 #include "dialogs/ui/QELPrinterSetting.h"
+#include "editor/UnplacedFields.h"
 #include "editor/ui/EditorHost.h"
 #include "editor/ui/QelEditView.h"
 #include "exchange/ExportEDI.h"
@@ -99,15 +101,17 @@ void QelEditView::CmReadExchangeFile() {
   edi.digitsToChinese = settings.transQelNoNumber;
   edi.footnoteConvention = document.GetFootnoteType();
   const std::string path = JoinedPath(directory, name);
+  const std::vector<std::string> filledBefore = FieldsHoldingText(document);
   ClearError();
   if (!EditorHost::Current().ImportDocumentFile(document, kImportFormats[row].type, path.c_str(),
                                                 edi)) {
     ShowError();
   }
+  NoteImportedFields(kImportFormats[row].type, filledBefore);
   // What was read before a failure stays in the document.
   document.SetSerial11Flag(settings.serial11Flag ? 1 : 0);
   modified = true;
-  LoadPapers(false, true);
+  if (LoadPapers(false, true)) WarnUnplacedImport();
 }
 
 // --- 1116 and 1117 -------------------------------------------------------------------------
@@ -125,14 +129,8 @@ void QelEditView::SaveHtml(bool currentPageOnly) {
       platform::IDYES) {
     return;
   }
-  std::string path, title;
-  if (!ChooseHtmlFile(path, title)) return;
-  if (FileExists(path.c_str()) &&
-      platform::ShowMessageBox(ErrorMessage(ERR_ASK_OVERWRITE, path.c_str()), "注意",
-                               platform::MB_OKCANCEL | platform::MB_ICONQUESTION) !=
-          platform::IDOK) {
-    return;
-  }
+  std::string path, title, askedPath;
+  if (!ChooseHtmlFile(path, title, askedPath) || !MayReplace(path, askedPath)) return;
   if (Caret().text != nullptr) CmEndTextEditing();
   DeleteEmptyCells();
   ClearError();
@@ -144,7 +142,7 @@ void QelEditView::SaveHtml(bool currentPageOnly) {
 
 // The HTML commands turn the file-dialog setting around: set, the system's own selector;
 // clear, the desktop's save dialog.
-bool QelEditView::ChooseHtmlFile(std::string& path, std::string& title) {
+bool QelEditView::ChooseHtmlFile(std::string& path, std::string& title, std::string& askedPath) {
   char directory[PathSize] = {};
   StrCopyBounded(StartDirectory().c_str(), directory, PathSize);
   char name[PathSize] = {};
@@ -158,8 +156,11 @@ bool QelEditView::ChooseHtmlFile(std::string& path, std::string& title) {
     if (!SelectDocumentFile(this, name, chosenTitle, directory, list, 0, nullptr, false))
       return false;
     FilenameAppendix(name, "htm");
+    askedPath.clear();
   } else if (!SelectFileToSave(this, name, chosenTitle, directory, kHtmlFilter, 0, nullptr)) {
     return false;
+  } else {
+    askedPath = JoinedPath(directory, name);
   }
   path = JoinedPath(directory, name);
   title = name;

@@ -218,7 +218,9 @@ bool QelEditView::ChooseDocumentOutput() {
   std::string fileName;
   std::string internalName = document.GetName();
   int type = runState.outputFormat;
-  if (!ChooseSaveFile(directory, fileName, internalName, type, false)) return false;
+  // Each recipient's file gets a name of its own: the name the dialog asked about is none.
+  std::string askedPath;
+  if (!ChooseSaveFile(directory, fileName, internalName, type, false, askedPath)) return false;
   runState.outputPath = JoinedPath(directory, fileName);
   runState.outputFormat = type;
   return true;

@@ -8,6 +8,7 @@
 #include "base/Error.h"
 #include "base/FileUtil.h"
 #include "base/PathName.h"
+#include "base/ReplaceQuestion.h"
 #include "base/Settings.h"
 #include "base/StringList.h"
 #include "base/ui/FileDescriptionSelector.h"
@@ -80,16 +81,34 @@ bool QelEditView::PerformSave() {
   if (document.IsBackgroundEdit()) LeaveBackgroundEdit();
   if (openMode != kModeNormal) return false;
   CommitPendingGraph();
-  if (documentPath.empty()) return SaveAs(false);
+  if (documentPath.empty()) return SaveAs(SaveAsOffer::kSaveBackType);
   if (SavesBesideOpenedFile()) return SaveBesideOpenedFile();
-  return WriteSave(SaveTarget(), ExportsBack());
+  const std::string target = SaveTarget();
+  // A document file of that name that this view did not write is not the view's: the clerk
+  // chooses in Save As, which asks before it replaces one.
+  if (TargetIsOthers(target)) return SaveAs(SaveAsOffer::kDocumentBeside);
+  if (!WriteSave(target, ExportsBack())) return false;
+  if (!IsSamePath(target.c_str(), documentPath.c_str())) besideWritten = target;
+  return true;
+}
+
+bool QelEditView::TargetIsOthers(const std::string& target) const {
+  // A caller's request names the file it wants written, and reads it back by that name.
+  if (!parameterPath.empty() || IsSamePath(target.c_str(), documentPath.c_str())) return false;
+  if (!besideWritten.empty() && IsSamePath(target.c_str(), besideWritten.c_str())) return false;
+  return FileExists(target.c_str());
+}
+
+std::string QelEditView::OwnFileIn(int type) const {
+  if (type == saveBackType && documentPathWritable) return documentPath;
+  return type == DOC_FILE_QEL ? besideWritten : std::string();
 }
 
 bool QelEditView::SaveBesideOpenedFile() {
   const std::string target = SaveTarget();
   // A document file of that name is not this view's: the clerk chooses in Save As, which
   // asks before it replaces one.
-  if (FileExists(target.c_str())) return SaveAs(false);
+  if (FileExists(target.c_str())) return SaveAs(SaveAsOffer::kSaveBackType);
   // The file is listed by the title its window gets, as after Save As.
   const std::string kept = document.GetName();
   const std::string name = InternalNameOf(titleText);
@@ -216,21 +235,26 @@ bool QelEditView::AskDocumentKind() {
 
 void QelEditView::CmFileSaveAs() {
   CheckExchangeCharacters();
-  (void)SaveAs(false);
+  (void)SaveAs(SaveAsOffer::kSaveBackType);
 }
 
-void QelEditView::CmFileSaveXml() { (void)SaveAs(true); }
+void QelEditView::CmFileSaveXml() { (void)SaveAs(SaveAsOffer::kXml); }
 
-bool QelEditView::SaveAs(bool xml) {
+bool QelEditView::SaveAs(SaveAsOffer offer) {
+  const bool xml = offer == SaveAsOffer::kXml;
+  // The document file Save writes beside a file it leaves alone, or beside the exchange
+  // file it writes back when a file of that name is not the view's.
+  const bool beside = offer == SaveAsOffer::kDocumentBeside || (!xml && SavesBesideOpenedFile());
   EndTextEditing();
   InvalidatePage(0, 0, kWholeView, kWholeView);
   if (!xml && saveBackType == DOC_FILE_QEL && !CheckExchangeFields()) return false;
   // No document-management system is registered here, so Save As always names a file.
   std::string directory, fileName, internalName;
-  ProposeSaveName(xml, directory, fileName, internalName);
+  ProposeSaveName(xml, beside, directory, fileName, internalName);
   // A file that Save leaves alone is not offered to be written over either.
-  int type = xml ? DOC_FILE_XML : SavesBesideOpenedFile() ? DOC_FILE_QEL : saveBackType;
-  if (!ChooseSaveFile(directory, fileName, internalName, type, true)) return false;
+  int type = xml ? DOC_FILE_XML : beside ? DOC_FILE_QEL : saveBackType;
+  std::string askedPath;
+  if (!ChooseSaveFile(directory, fileName, internalName, type, true, askedPath)) return false;
   if (type == DOC_FILE_QEL) {
     // A new document asks for its keywords before its first save, when the settings say so.
     if (newDocument && settings.requestKeyword) SendMessage(platform::WM_COMMAND, cmd::kKeywords);
@@ -244,7 +268,8 @@ bool QelEditView::SaveAs(bool xml) {
   }
   if (RefusesExchange()) return false;
   if (type == DOC_FILE_XML && CheckLineStartBlanks()) return false;
-  const bool written = WriteAs(directory.c_str(), fileName.c_str(), internalName.c_str(), type);
+  const bool written =
+      WriteAs(directory.c_str(), fileName.c_str(), internalName.c_str(), type, askedPath);
   if (written) AdoptSavedFile(type, JoinedPath(directory, fileName), internalName, xml);
   document.RebindPapers();
   document.Layout();
@@ -252,8 +277,8 @@ bool QelEditView::SaveAs(bool xml) {
   return written;
 }
 
-void QelEditView::ProposeSaveName(bool xml, std::string& directory, std::string& fileName,
-                                  std::string& internalName) {
+void QelEditView::ProposeSaveName(bool xml, bool beside, std::string& directory,
+                                  std::string& fileName, std::string& internalName) {
   char dir[PathSize] = {};
   char name[PathSize] = {};
   if (!documentPath.empty()) {
@@ -275,8 +300,7 @@ void QelEditView::ProposeSaveName(bool xml, std::string& directory, std::string&
     internalName = titleText;
     if (!GetOpenSaveFlag() && !xml) fileName = titleText;
   }
-  // The document file that Save writes beside a file it leaves alone.
-  if (!xml && SavesBesideOpenedFile()) fileName = PathFileName(SaveTarget());
+  if (beside) fileName = PathFileName(SaveTarget());
   if (xml) {
     char base[PathSize] = {};
     DepartFilenameAppendix(name, base, nullptr);
@@ -296,7 +320,8 @@ std::string QelEditView::DefaultInternalName() {
 }
 
 bool QelEditView::ChooseSaveFile(std::string& directory, std::string& fileName,
-                                 std::string& internalName, int& type, bool internalAllowed) {
+                                 std::string& internalName, int& type, bool internalAllowed,
+                                 std::string& askedPath) {
   if (openMode != kModeNormal) return false;
   internalName = InternalNameOf(internalName);
   int row = SaveFormatRow(type);
@@ -318,7 +343,7 @@ bool QelEditView::ChooseSaveFile(std::string& directory, std::string& fileName,
   StringList types;
   for (const SaveFormat& format : SaveFormats()) (void)types.Add(format.listText);
   if (!SelectSaveFile(this, name, title, dir, SaveFormatFilter().c_str(), types, row,
-                      internalAllowed))
+                      internalAllowed, askedPath))
     return false;
   if (row < 0 || row >= static_cast<int>(SaveFormats().size())) row = 0;
   const SaveFormat& format = SaveFormats()[static_cast<std::size_t>(row)];
@@ -352,7 +377,7 @@ void QelEditView::RememberSaveDirectory(int type, const std::string& directory) 
 }
 
 bool QelEditView::WriteAs(const char* directory, const char* fileName, const char* internalName,
-                          int type) {
+                          int type, const std::string& askedPath) {
   char path[PathSize] = {};
   if (!JoinPath(directory, fileName, path)) {
     PostError(ERR_CREATE_FILE, fileName);
@@ -360,7 +385,7 @@ bool QelEditView::WriteAs(const char* directory, const char* fileName, const cha
     return false;
   }
   if (FileExists(path)) {
-    if (!MayReplace(path, internalName)) return false;
+    if (!MayReplace(path, askedPath, OwnFileIn(type))) return false;
     if (type == DOC_FILE_QEL && settings.saveBackup != 0 && !KeepPreviousVersion(path, "qe#")) {
       ShowError();
       return false;
@@ -388,6 +413,7 @@ void QelEditView::AdoptSavedFile(int type, const std::string& path, const std::s
   modified = false;
   changesInBackup = false;
   documentPath = path;
+  besideWritten.clear();
   newDocument = false;
   SetTitle(internalName.c_str());
   if (!newDocumentBackup.empty()) (void)RemoveFile(newDocumentBackup.c_str(), true);

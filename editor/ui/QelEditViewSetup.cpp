@@ -21,9 +21,11 @@
 #include "docfile/DocCatalogue.h"
 #include "docfile/LinkTextStream.h"
 #include "docfile/QRNPaper.h"
+#include "docfile/StampFields.h"
 #include "docfile/TextFrameList.h"
 #include "editor/DefaultFieldTexts.h"
 #include "editor/SignImageRequest.h"
+#include "editor/UnplacedFields.h"
 #include "editor/XmlDocumentKind.h"
 #include "editor/ui/EditorHost.h"
 #include "editor/ui/QelEditView.h"
@@ -31,6 +33,7 @@
 #include "render/ImageData.h"
 #include "render/ImageFormats.h"
 #include "render/ImageList.h"
+#include "shell/DocFileType.h"
 #include "text/BaseWord.h"
 #include "text/FrameNameData.h"
 #include "text/FrameText.h"
@@ -167,6 +170,7 @@ void QelEditView::SetupNewDocument() {
   if (!opened) return;
   ReplaceDraftType();
   if (!LoadPapers(newDocument, false)) return;
+  WarnUnplacedImport();
   if (newDocument) FillNewDocumentFields();
   if (openFileType != 0 && settings.autoAdjustBracket) document.Layout();
   setupDone = true;
@@ -177,6 +181,21 @@ void QelEditView::SetupNewDocument() {
   if (!document.HasTemplate() && (newDocument || openFileType != 0)) FillPresetTexts();
   RefreshLayout();
   FinishByOpenMode();
+}
+
+void QelEditView::NoteImportedFields(int type, const std::vector<std::string>& filledBefore) {
+  if (type != DOC_FILE_PLAIN_TEXT) return;
+  for (const std::string& name : FieldsHoldingText(document)) {
+    if (std::find(filledBefore.begin(), filledBefore.end(), name) == filledBefore.end())
+      importedTextFields.push_back(name);
+  }
+}
+
+void QelEditView::WarnUnplacedImport() {
+  if (importedTextFields.empty()) return;
+  const std::string notice = UnplacedFieldsNotice(UnplacedFields(document, importedTextFields));
+  importedTextFields.clear();
+  if (!notice.empty()) WarningBox(notice.c_str());
 }
 
 void QelEditView::ReplaceDraftType() {
@@ -225,24 +244,14 @@ void QelEditView::StartTimers() {
 
 void QelEditView::FillAgencyAndToday() {
   (void)document.FillEmptyField(kAgencyField, TrimRight(request.agencyName).c_str());
-  const struct {
-    const char* field;
-    bool date;
-    int style;
-  } stamps[] = {
-      {"西式系統日期", true, 12},
-      {"中式系統日期", true, 0},
-      {"西式系統時間", false, 9},
-      {"中式系統時間", false, 0},
-  };
-  for (const auto& stamp : stamps) {
+  for (const StampField& stamp : StampFields()) {
     char text[64] = {};
     if (stamp.date) {
       FormatToday(stamp.style, text);
     } else {
       FormatTimeNow(stamp.style, text);
     }
-    (void)document.FillEmptyField(stamp.field, text);
+    (void)document.FillEmptyField(stamp.name, text);
   }
   ClearError();  // a paper without these fields is no failure
 }

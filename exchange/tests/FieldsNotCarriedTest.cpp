@@ -33,6 +33,7 @@ class FieldsNotCarriedTest : public ExchangeDocumentTest {
     doc.FindField("正本")->SetImported(true);  // taken over from the template
     Field("機關地址", "中正路一號");
     doc.FindField("機關地址")->SetSourceName("地址");  // embedded in the template's text
+    Field("西式系統日期", "2026/12/18");               // the program's stamp
   }
 
   void Attach() {

@@ -9,6 +9,7 @@
 
 #include "base/Error.h"
 #include "base/LinkList.h"
+#include "docfile/AdditionalDoc.h"
 #include "docfile/DocCatalogue.h"
 #include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
@@ -64,6 +65,22 @@ TEST_F(SgmlDocumentTest, LetterIsWrittenInDtdOrderWithoutEndTags) {
 
   const std::string path = dir / "out.di";
   WriteFile(path, "an older file");
+  // A field without an element and an attachment have no place in the file: nothing is
+  // written, and the message names them.
+  WriteFile(dir / "list.txt", "名冊");
+  auto* attached = new AdditionalDoc(doc.GetAttachments().GetFolder());
+  ASSERT_TRUE(attached->Assign("名冊", (dir / "list.txt").c_str(), true, true));
+  ASSERT_TRUE(doc.GetAttachments().Append(attached));
+  ClearError();
+  EXPECT_FALSE(ExportSGML(doc, path.c_str()));
+  EXPECT_STREQ(GetErrorText(),
+               "ZVSGML3.DTD 沒有這些欄位，無法存成SGML交換檔：備考\n"
+               "SGML交換檔不能夾帶附件，無法存成SGML交換檔：list.txt");
+  EXPECT_EQ(ReadWholeFile(path), "an older file");
+  doc.GetMainFields().Find("備考")->Clear();
+  doc.GetAttachments().DeleteAll();
+
+  ClearError();
   ASSERT_TRUE(ExportSGML(doc, path.c_str())) << GetErrorText();
   std::string attachment;
   for (int line = 0; line < 5; ++line) attachment += body.substr(line * 72, 72) + "\r\n";
@@ -225,13 +242,16 @@ TEST_F(SgmlDocumentTest, DtdLines) {
     EXPECT_EQ(records, c.records);
   }
 
-  // A declaration without a text model gets its start tag alone.
+  // A declaration without a text model would get its start tag alone: a field holding
+  // words is refused as one the DTD lacks.
   WriteFile(dir / "ZVSGML4.DTD", "<!ELEMENT 主旨 (#PCDATA)>\r\n");
   doc.SetSystemPath(dir.path().c_str());
   ASSERT_TRUE(doc.SetDocType(DocCatalogue::FindType("公告")));
   Put("主旨", "公告");
-  ASSERT_TRUE(ExportSGML(doc, (dir / "a.di").c_str())) << GetErrorText();
-  EXPECT_EQ(ReadWholeFile(dir / "a.di"), "<!DOCTYPE 公告 ZVSGML4.DTD >\r\n<主旨>\r\n</公告>");
+  ClearError();
+  EXPECT_FALSE(ExportSGML(doc, (dir / "a.di").c_str()));
+  EXPECT_STREQ(GetErrorText(), "ZVSGML4.DTD 沒有這些欄位，無法存成SGML交換檔：主旨");
+  EXPECT_FALSE(platform::PathExists(dir / "a.di"));
 }
 
 TEST(OtherVendorSgmlTest, BothDirectionsOnlySaySo) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/Error.h"
+#include "base/ReplaceQuestion.h"
 #include "base/ui/PercentageWindow.h"
 #include "base/ui/Prompts.h"
 #include "dialogs/ui/PaperPrinterSetting.h"
@@ -117,7 +118,10 @@ bool QrnEditView::ChoosePrintOptions() {
     }
     if (!preview && WritesImageOutput(type)) {
       PrintImageOutput image;
-      if (!ChoosePrintImageOutput(this, std::string(DocumentDirectory(filePath)), image))
+      // The image is written by the name chosen, its extension added: an existing one only
+      // when the clerk was asked about that name.
+      if (!ChoosePrintImageOutput(this, std::string(DocumentDirectory(filePath)), image) ||
+          !MayReplace(image.path, image.askedPath))
         return false;
       imagePath = image.path;
       imageFormat = image.format;

@@ -7,6 +7,7 @@
 #include "base/Error.h"
 #include "base/FileUtil.h"
 #include "base/PathName.h"
+#include "base/ReplaceQuestion.h"
 #include "base/StringList.h"
 #include "editor/HandBackFiles.h"
 #include "editor/SaveGuards.h"
@@ -105,11 +106,16 @@ bool QrnEditView::SaveAs() {
     }
   }
   int type = kFormFile;
-  if (!SelectSaveFile(this, name, title, directory, kSaveAsFilter, types, type, true)) return false;
+  std::string askedPath;
+  if (!SelectSaveFile(this, name, title, directory, kSaveAsFilter, types, type, true, askedPath))
+    return false;
   if (type < kFormFile || type > kFieldListFile) type = kFormFile;
   NameSaveAsFile(type, untitled, name, title);
   const std::string path = JoinedPath(directory, name);
-  if (path.empty() || !MayReplace(path.c_str(), title)) return false;
+  // The form's own file is what Save writes anyway.
+  const bool ownType = type == kFormFile && request.fileType == FormViewRequest::kFormFileType;
+  if (path.empty() || !MayReplace(path, askedPath, ownType ? filePath : std::string()))
+    return false;
   SetCursor(platform::WindowCursor::Wait);
   const bool written = WriteAs(type, path, name, title);
   if (written && type == kFormFile && !CurrentRun().OutsideCaller)
@@ -192,10 +198,12 @@ void QrnEditView::CmSaveHtml() {
   char name[PathSize] = {};
   char title[DocumentTitleSize] = {};
   int row = 0;
-  if (!SelectSaveFile(this, name, title, directory, kHtmlFilter, types, row, false)) return;
+  std::string askedPath;
+  if (!SelectSaveFile(this, name, title, directory, kHtmlFilter, types, row, false, askedPath))
+    return;
   FilenameAppendix(name, "htm");
   const std::string path = JoinedPath(directory, name);
-  if (path.empty() || !MayReplace(path.c_str(), name)) return;
+  if (path.empty() || !MayReplace(path, askedPath)) return;
   EndNameEditing();
   SetCursor(platform::WindowCursor::Wait);
   DeleteEmptyCells();

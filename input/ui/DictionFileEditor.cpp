@@ -9,6 +9,7 @@
 #include "base/Error.h"
 #include "base/FileUtil.h"
 #include "base/PathName.h"
+#include "base/ReplaceQuestion.h"
 #include "base/StringList.h"
 #include "base/ui/CenterWindow.h"
 #include "base/ui/ChooseFileByFlag.h"
@@ -17,6 +18,7 @@
 #include "input/DictionField.h"
 #include "input/DictionFile.h"
 #include "input/ImportDictionaryGroups.h"
+#include "input/InputAidSettings.h"
 #include "input/OpenDictionFileList.h"
 #include "input/ui/DictionFieldEditor.h"
 #include "platform/MessageBox.h"
@@ -31,13 +33,18 @@ platform::TListBox* FieldList(const platform::TDialog& dialog) {
   return dynamic_cast<platform::TListBox*>(dialog.GetDlgItem(DictionFileEditor::IDC_FIELDS));
 }
 
-/// The chosen file's path, or empty when the choice was cancelled.
+/// The chosen file's path, or empty when the choice was cancelled; a file to write that is
+/// there already only when the clerk was asked about it by that name.
 std::string ChooseTextFile(platform::TWindow* parent, const char* type, FileChoice choice) {
   char name[PathSize] = "";
   char directory[PathSize] = "";
   if (!ChooseFileByFlag(parent, name, directory, type, kTextFileFilter, choice)) return {};
-  if (choice == FileChoice::kSave) FilenameAppendix(name, "txt");
-  return JoinedPath(directory, name);
+  if (choice != FileChoice::kSave) return JoinedPath(directory, name);
+  // The desktop's dialog asked about the name it handed back; ".txt" added makes another.
+  const std::string asked = GetOpenSaveFlag() ? JoinedPath(directory, name) : std::string();
+  FilenameAppendix(name, "txt");
+  const std::string path = JoinedPath(directory, name);
+  return MayReplace(path, asked) ? path : std::string();
 }
 
 }  // namespace

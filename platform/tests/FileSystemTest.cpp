@@ -346,8 +346,9 @@ TEST_F(FileSystemTest, ListingsTellWhichEntriesAreLinks) {
 }
 
 // A name holding '\\' cannot be named by a path: "a\\..\\victim" would be read as a/../victim,
-// a file beside the directory.
-TEST_F(FileSystemTest, ListingsLeaveOutNamesThatNoPathCanName) {
+// a file beside the directory. It is listed with '?' for each '\\', as a name that no path
+// reaches, so that a listing can say that it is there; the name as listed reaches nothing.
+TEST_F(FileSystemTest, ListingsShowNamesThatNoPathCanNameAsInexact) {
   ASSERT_EQ(::mkdir(Path("d").c_str(), 0700), 0);
   ASSERT_EQ(::mkdir(Path("d/a").c_str(), 0700), 0);
   WriteText(Path("d/a\\..\\..\\victim"), "inside");
@@ -355,7 +356,17 @@ TEST_F(FileSystemTest, ListingsLeaveOutNamesThatNoPathCanName) {
   WriteText(Path("victim"), "outside");
   std::vector<FileInfo> list;
   ASSERT_TRUE(ListDirectory(Path("d"), "*", list));
-  EXPECT_EQ(Names(list), (std::vector<std::string>{"a"}));
+  EXPECT_EQ(Names(list), (std::vector<std::string>{"a", "a?..?..?victim", "b?c"}));
+  EXPECT_TRUE(list[0].exactName);
+  EXPECT_FALSE(list[0].backslash);
+  for (const FileInfo& info : {list[1], list[2]}) {
+    SCOPED_TRACE(info.name);
+    EXPECT_FALSE(info.exactName);
+    EXPECT_TRUE(info.backslash);
+    EXPECT_FALSE(info.directory);
+    FileInfo one;
+    EXPECT_FALSE(GetFileInfo(Path("d/" + info.name), one));
+  }
 }
 
 // "caf\xC3\xA9" lists as "caf?", as a file really named "caf?" does: only the flag tells the

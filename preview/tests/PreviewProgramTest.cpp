@@ -70,6 +70,16 @@ TEST_F(PreviewProgram, AFailedRequestWithNobodyThereSaysWhyOnStandardError) {
   const std::string lockedHeader = dir / "locked.txt";
   ASSERT_NO_FATAL_FAILURE(
       SaveLockedPaper(system + "/letter.qrn", dir / "locked", "secret", lockedHeader));
+  // The letter on a paper no folder holds, named in Chinese with blanks in a folder with a
+  // dot, as a clerk's folders are named by year and month.
+  const std::string month = dir / "來函 115.03";
+  ASSERT_TRUE(MakeDirectory(month.c_str()));
+  const std::string paperless = month + "/來文 一.qel";
+  QELFileData onLostPaper;
+  ASSERT_TRUE(onLostPaper.Load(document.c_str(), false));
+  onLostPaper.AssignPapers(false, "已移走用紙", "", "");
+  ASSERT_TRUE(onLostPaper.Save(paperless.c_str(), false, false, false, true));
+  const std::string noHeader = month + "/用紙 設定.txt";
   struct Case {
     const char* what;
     std::vector<std::string> lines;
@@ -93,6 +103,17 @@ TEST_F(PreviewProgram, AFailedRequestWithNobodyThereSaysWhyOnStandardError) {
        {"IN_FILE=" + document, "EXECUTE=4", "USE_PAPER=" + lockedHeader,
         "PRINT_FILENAME=" + dir / "locked.pdf"},
        reinterpret_cast<const char*>(u8"無法載入原公文基本用紙")},
+      {"a paper found nowhere",
+       {"IN_FILE=" + paperless, "EXECUTE=5"},
+       platform::Big5ToUtf8("無法載入原公文基本用紙：" + paperless +
+                            "\n找不到表格檔：已移走用紙（用紙目錄：")},
+      {"a USE_PAPER that is not there",
+       {"IN_FILE=" + document, "EXECUTE=5", "USE_PAPER=" + noHeader},
+       platform::Big5ToUtf8("無法讀取 USE_PAPER 指定的檔案：" + noHeader + "（檔案不存在）")},
+      {"a USE_PAPER that is a folder",
+       {"IN_FILE=" + document, "EXECUTE=4", "USE_PAPER=" + month,
+        "PRINT_FILENAME=" + dir / "folder.pdf"},
+       platform::Big5ToUtf8("無法讀取 USE_PAPER 指定的檔案：" + month + "（該名稱是一個資料夾）")},
       {"an over-long line",
        {"IN_FILE=" + cut + ".qel", "EXECUTE=4", "PRINT_FILENAME=" + dir / "cut.pdf"},
        reinterpret_cast<const char*>(u8"IN_FILE 這一行超過 255 個字元")},
@@ -111,6 +132,7 @@ TEST_F(PreviewProgram, AFailedRequestWithNobodyThereSaysWhyOnStandardError) {
   EXPECT_FALSE(FileExists((dir / "cut.pdf").c_str()));
   EXPECT_FALSE(FileExists((dir / "closed.pdf").c_str()));
   EXPECT_FALSE(FileExists((dir / "locked.pdf").c_str()));
+  EXPECT_FALSE(FileExists((dir / "folder.pdf").c_str()));
 }
 
 // EXECUTE=4 with two copies: with AutoPack each copy is a job of its own, without it both

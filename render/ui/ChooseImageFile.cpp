@@ -41,7 +41,7 @@ bool RunDialog(platform::TWindow* parent, char* directory, char* name, StringLis
 }  // namespace
 
 bool ChooseImageFile(platform::TWindow* parent, char* directory, char* name, int& formatIndex,
-                     int minimumClass, bool save) {
+                     int minimumClass, bool save, std::string* askedPath) {
   if (directory == nullptr || name == nullptr) return false;
   if (formatIndex < 0 || formatIndex >= ImageFormatCount()) formatIndex = 0;
   StringList picks;
@@ -53,6 +53,8 @@ bool ChooseImageFile(platform::TWindow* parent, char* directory, char* name, int
   // The pick list holds only some formats: its display name gives the index in the whole list.
   const int found = FindImageFormat(picks.GetAt(chosen));
   if (found >= 0) formatIndex = found;
+  if (askedPath != nullptr)
+    *askedPath = save && GetOpenSaveFlag() ? JoinedPath(directory, name) : std::string();
   FilenameAppendix(name, ImageFormatExtension(formatIndex));
   return true;
 }

@@ -26,7 +26,9 @@ bool ChoosePrintImageOutput(platform::TWindow* parent, const std::string& startD
   std::int32_t index = 0;
   static_cast<void>(GetSettingLong(kPrintImageSection, "BitmapFileIndex", index));
   int format = index;
-  if (!ChooseImageFile(parent, directory, name, format, kPrintImageClass, true)) return false;
+  std::string askedPath;
+  if (!ChooseImageFile(parent, directory, name, format, kPrintImageClass, true, &askedPath))
+    return false;
   static_cast<void>(SetSetting(kPrintImageSection, "BitmapFilePath", directory));
   static_cast<void>(SetSettingLong(kPrintImageSection, "BitmapFileIndex", format));
   std::int32_t dpi = kPrintImageDefaultDpi;
@@ -37,5 +39,6 @@ bool ChoosePrintImageOutput(platform::TWindow* parent, const std::string& startD
   output.path = JoinedPath(directory, name);
   output.format = format;
   output.dpi = chosen;
+  output.askedPath = askedPath;
   return true;
 }

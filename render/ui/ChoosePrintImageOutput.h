@@ -13,6 +13,9 @@ struct PrintImageOutput {
   std::string path;
   int format = 0;  ///< the index in the list of image formats
   int dpi = 120;
+  /// The path the file dialog asked about (ChooseImageFile): the extension added after it
+  /// may name another file, which nobody asked about.
+  std::string askedPath;
 };
 
 /// The file among the formats that print output may take, offered in `[COMMON]`

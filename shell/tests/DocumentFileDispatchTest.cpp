@@ -187,6 +187,8 @@ TEST_F(DocumentFileDispatchTest, TypesReadBackWhatTheyWrote) {
                                DOC_FILE_SGML, DOC_FILE_TAGGED_SGML, DOC_FILE_TEMPLATE};
   for (int type : types) {
     ClearError();
+    // The letter's SGML form has no element for the body, and refuses a letter holding one.
+    ASSERT_TRUE(doc.ReplaceText("本文", type == DOC_FILE_SGML ? "" : "請查照。"));
     const std::string file = work / ("file" + std::to_string(type));
     ASSERT_TRUE(ExportDocumentFile(doc, type, file.c_str(), false, nullptr))
         << type << Big5(GetErrorText()).bytes;

@@ -11,6 +11,8 @@
 #include "docfile/QELFileData.h"
 #include "docfile/QRNFileData.h"
 #include "docfile/tests/DocumentBuilder.h"
+#include "platform/Big5.h"
+#include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "shell/BatchRequest.h"
 #include "shell/RunBatchRequest.h"
@@ -235,6 +237,23 @@ TEST_F(RunBatchRequestTest, DocumentConversionsWriteTheirOutputAndReportIt) {
   EXPECT_EQ(window.opened, 0) << "the Word conversion's window showed";
 }
 
+// A Word document's converter names no paper: without USE_PAPER the fields have no cells, and
+// the texts that take the fields through them are refused rather than written as a header.
+TEST_F(RunBatchRequestTest, AWordDocumentWithoutPapersIsNotWrittenAsAText) {
+  ASSERT_TRUE(WriteWholeFile(work / "來文 三.doc", "word document"));
+  InstallWordConverter(system.path(), "＠主旨\r\n請核示。\r\n");
+  const std::string out = work / "來文 三.txt";
+  for (const int format : {1, 5}) {
+    SCOPED_TRACE(format);
+    const BatchResult result =
+        Run("IN_FILE=" + (work / "來文 三.doc") + "\nIN_FORMAT=13\nOUT_FILE=" + out +
+            "\nOUT_FORMAT=" + std::to_string(format) + "\nEXECUTE=7\n");
+    EXPECT_EQ(result.outcome, BatchOutcome::kConversionFailed);
+    EXPECT_NE(errors.find(platform::Big5ToUtf8("文卷未指定公文用紙")), std::string::npos) << errors;
+    EXPECT_FALSE(platform::PathExists(out));
+  }
+}
+
 TEST_F(RunBatchRequestTest, AConversionOntoItsInputIsRefusedBeforeAnythingIsWritten) {
   const std::string in = Text("in.txt");
   const std::string before = ReadWholeFile(in);
@@ -246,6 +265,47 @@ TEST_F(RunBatchRequestTest, AConversionOntoItsInputIsRefusedBeforeAnythingIsWrit
   EXPECT_NE(errors.find(platform::Big5ToUtf8("輸入檔與輸出檔不可為同一個檔案")), std::string::npos)
       << errors;
   EXPECT_EQ(ReadWholeFile(in), before);
+}
+
+// A USE_PAPER file that cannot be read refuses the request before a window opens or a
+// conversion begins: the document would go on without the papers its caller chose.
+TEST_F(RunBatchRequestTest, AUsePaperThatCannotBeReadRefusesTheRequest) {
+  const std::string folder = work / "用紙 115.03";
+  ASSERT_TRUE(platform::MakeDirectory(folder));
+  const std::string missing = folder + "/示範 用紙.txt";
+  const std::string in = Text("來文 一.txt");
+  const std::string out = work / "來文 一.qel";
+  struct Case {
+    const char* what;
+    int execute;
+    std::string paper;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"a window, the file not there", 0, missing,
+       "無法讀取 USE_PAPER 指定的檔案：" + missing + "（檔案不存在）"},
+      {"a conversion, the file not there", 7, missing,
+       "無法讀取 USE_PAPER 指定的檔案：" + missing + "（檔案不存在）"},
+      {"a conversion, a folder", 7, folder,
+       "無法讀取 USE_PAPER 指定的檔案：" + folder + "（該名稱是一個資料夾）"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    boxes.clear();
+    const BatchResult result = Run("IN_FILE=" + in + "\nIN_FORMAT=1\nOUT_FILE=" + out +
+                                   "\nOUT_FORMAT=0\nEXECUTE=" + std::to_string(c.execute) +
+                                   "\nUSE_PAPER=" + c.paper + "\n");
+    EXPECT_EQ(result.outcome, BatchOutcome::kRefused);
+    EXPECT_EQ(result.ExitCode(), 1);
+    // A window request's caller is at the screen; a conversion's reads standard error.
+    if (c.execute == BatchRequest::kConvert) {
+      EXPECT_TRUE(boxes.empty());
+      EXPECT_NE(errors.find(platform::Big5ToUtf8(c.says)), std::string::npos) << errors;
+    } else {
+      EXPECT_EQ(boxes, std::vector<std::string>{c.says});
+    }
+    EXPECT_FALSE(platform::PathExists(out));
+  }
 }
 
 TEST_F(RunBatchRequestTest, NoPasswordTextLeavesTheRequest) {

@@ -6,7 +6,6 @@
 
 #include "base/PathName.h"
 #include "base/StringList.h"
-#include "base/UnconvertibleArgument.h"
 #include "base/ui/CenterWindow.h"
 #include "base/ui/ComboBox.h"
 #include "base/ui/EditBox.h"
@@ -196,7 +195,7 @@ void FileManagerWindow::FillList() {
   }
   list_->ClearList();
   for (const std::string& entry : core_->FillList()) list_->AddString(entry.c_str());
-  SetDlgItemText(ids_.leftOut, UnconvertibleLeftOutNote(core_->GetUnconvertibleCount()).c_str());
+  SetDlgItemText(ids_.leftOut, core_->LeftOutNote().c_str());
 }
 
 void FileManagerWindow::UpdateButtons() {

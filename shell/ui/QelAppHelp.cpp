@@ -12,6 +12,7 @@
 #include "shell/HelpViewer.h"
 #include "shell/RecentFileTarget.h"
 #include "shell/RunContext.h"
+#include "shell/ui/QelMDIClient.h"
 
 namespace {
 
@@ -41,9 +42,10 @@ void QelApp::CmAbout() {
                info.LtdName.c_str(), info.UserUnit.c_str(), info.UserName.c_str());
 }
 
+// Through File Open's own opening, so that a file only an import reads is read through the
+// same import again and saved where that import saves.
 void QelApp::OpenRecentDocument(const RecentFileTarget& target) {
-  OpenDocumentWindow(target.type, target.path.c_str(), target.title.c_str(), target.type,
-                     target.path.c_str());
+  if (client_ != nullptr) client_->OpenFileOfKind(target.type, target.path, target.title);
 }
 
 void QelApp::OpenRecentForm(const RecentFileTarget& target) {

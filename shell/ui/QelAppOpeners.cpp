@@ -16,6 +16,7 @@
 #include "platform/ui/WindowMessages.h"
 #include "shell/MakeFailureListNames.h"
 #include "shell/RunContext.h"
+#include "shell/SystemPaperDirectories.h"
 #include "shell/ui/QelMDIChild.h"
 #include "shell/ui/QelMDIClient.h"
 
@@ -65,7 +66,11 @@ EditViewRequest MakeRequest(int type, const std::string& path, const std::string
   request.dateText = info.UserDate;
   request.documentDirectories = run.UserDocumentDirectory;
   request.backupDirectories = info.BackupDirectory;
-  request.paperDirectories = run.UserTableDirectory;
+  // A request that signs nobody in has no user's paper folder: the document's papers are
+  // looked for where a conversion and qelview look, never in the caller's own folder.
+  request.paperDirectories = run.UserTableDirectory.empty()
+                                 ? SystemPaperDirectories(info.SystemPath.c_str())
+                                 : run.UserTableDirectory;
   request.dictionaryDirectory = info.DictionaryDirectory;
   request.dictionaryName = info.DictionaryName;
   request.typingRoomDirectories = info.TypingRoomDirectory;

@@ -1,6 +1,7 @@
 #include "shell/ui/QelMDIChild.h"
 
 #include "docfile/ui/BakDataWindow.h"
+#include "editor/ui/QelEditView.h"
 #include "shell/RunContext.h"
 #include "shell/ui/QelApp.h"
 #include "shell/ui/QelMDIClient.h"
@@ -10,7 +11,13 @@ QelMDIChild::QelMDIChild(QelMDIClient& client, platform::TWindow& view)
 
 bool QelMDIChild::CanClose() {
   if (!ViewMDIChild::CanClose()) return false;
-  if (QelApp* app = QelApp::Current()) app->RememberRecentFile(GetWindowText().c_str());
+  if (QelApp* app = QelApp::Current()) {
+    // The type lets a file that only an import reads open again through that import.
+    const auto* document = dynamic_cast<const QelEditView*>(&GetView());
+    app->RememberRecentFile(GetWindowText().c_str(), document != nullptr
+                                                         ? document->GetOpenFileType()
+                                                         : RecentFileList::kUnknownType);
+  }
   return true;
 }
 

@@ -204,8 +204,12 @@ void QelMDIClient::OpenOrNewDocument(bool isNew) {
   std::string title;
   if (!isNew && !ChooseFile(index, path, title)) return;
   const int code = (isNew ? NewKinds() : OpenKinds())[static_cast<std::size_t>(index)].code;
+  OpenFileOfKind(code, path, title);
+}
+
+void QelMDIClient::OpenFileOfKind(int code, const std::string& path, const std::string& title) {
   if (code == kFormType) {
-    const std::string output = isNew ? std::string() : WithExtension(path, "qrn");
+    const std::string output = path.empty() ? std::string() : WithExtension(path, "qrn");
     app_.OpenTableWindow(kFormType, path.c_str(), title.c_str(), kFormType, output.c_str());
     return;
   }
@@ -213,7 +217,7 @@ void QelMDIClient::OpenOrNewDocument(bool isNew) {
   std::string output = path;
   if (code == kDosDocumentType) {
     outFormat = 0;
-    if (!isNew) output = WithExtension(path, "qel");
+    if (!path.empty()) output = WithExtension(path, "qel");
   }
   app_.OpenDocumentWindow(code, path.c_str(), title.c_str(), outFormat, output.c_str());
 }

@@ -31,6 +31,10 @@ class QelMDIClient : public platform::TMDIClient, private ClientTimerHost {
 
   /// File New (true) or File Open (false): the kind pick list, the file dialog, the window.
   void OpenOrNewDocument(bool isNew);
+  /// The window of a file of the kind `code` (an entry of the open list's), as File Open
+  /// opens it: read through the kind's import, saved where that kind saves. An empty path
+  /// opens a new file of the kind.
+  void OpenFileOfKind(int code, const std::string& path, const std::string& title);
 
  protected:
   void SetupWindow() override;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "base/Error.h"
 #include "base/FileUtil.h"
 #include "base/ui/FileDescriptionSelector.h"
 #include "base/ui/FileSelector.h"
@@ -90,6 +91,22 @@ TEST_F(QelEditViewFileCommandsTest, AFileIsReadIntoTheOpenDocumentThroughEitherD
   }
 }
 
+// A plain text of sentences read into the sample letter goes to 本文, which the letter's paper
+// lacks: the text stays in the document, and the clerk is told as it is read.
+TEST_F(QelEditViewFileCommandsTest, APlainTextReadIntoAFieldThePaperLacksSaysSo) {
+  const std::string file = temp / "來文 二.txt";
+  ASSERT_TRUE(WriteWholeFile(file, B5("請查照。\r\n")));
+  Set("ZVOpenSave", "OpenSaveFlag", "1");
+  OpenView(SampleLetterRequest());
+  DesktopAnswers(file, 1);  // 一般文字檔
+  ExpectMessageBox(B5("讀入的文字放在下列欄位，但公文用紙中沒有這些欄位：\n本文\n"
+                      "這些文字保留在文卷中，但不會顯示，也不會印出；"
+                      "請以「更換基本公文用紙」改用有這些欄位的用紙。"),
+                   platform::IDOK);
+  Command(QelEditView::kReadExchangeFile);
+  EXPECT_TRUE(FieldText("本文").starts_with(B5("請查照。")));
+}
+
 TEST_F(QelEditViewFileCommandsTest, HtmlAsksFirstAndTurnsTheDialogsRound) {
   struct Case {
     const char* name;
@@ -132,16 +149,40 @@ TEST_F(QelEditViewFileCommandsTest, HtmlAsksFirstAndTurnsTheDialogsRound) {
   }
 }
 
-TEST_F(QelEditViewFileCommandsTest, AnExistingHtmlFileIsReplacedOnlyWhenAllowed) {
-  Set("ZVOpenSave", "OpenSaveFlag", "0");
+// An existing HTML file is asked about once, by the name written: the desktop's dialog asked
+// about the whole name it handed back; the system's own dialog asks nothing, and the name
+// typed there gets its extension after it, so the question comes after. Cancel leaves it.
+TEST_F(QelEditViewFileCommandsTest, AnExistingHtmlFileIsAskedAboutOnceByItsName) {
   const std::string path = temp / "kept.htm";
-  ASSERT_TRUE(WriteWholeFile(path, "old"));
-  OpenView(SampleLetterRequest());
-  ExpectMessageBox(B5("HTML"), platform::IDYES);
-  DesktopAnswers(path, 0);
-  ExpectMessageBox("kept.htm", platform::IDCANCEL);
-  Command(QelEditView::kSaveHtml);
-  EXPECT_EQ(ReadWholeFile(path), "old");
+  struct Case {
+    const char* name;
+    bool openSaveFlag;  ///< set: the system's own dialog for HTML
+    bool asked;
+    int answer;
+  };
+  const Case cases[] = {
+      {"the desktop's dialog asked already", false, false, platform::IDOK},
+      {"typed bare in the system's dialog, Cancel", true, true, platform::IDCANCEL},
+      {"typed bare in the system's dialog, OK", true, true, platform::IDOK},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(WriteWholeFile(path, "old"));
+    Set("ZVOpenSave", "OpenSaveFlag", c.openSaveFlag ? "1" : "0");
+    OpenView(SampleLetterRequest());
+    ExpectMessageBox(B5("HTML"), platform::IDYES);
+    if (c.openSaveFlag) {
+      ExpectDialog(FileDescriptionSelector::IDD_FILE_DESCRIPTION_SELECTOR,
+                   OwnDialogAnswers("kept", 0));
+    } else {
+      DesktopAnswers(path, 0);
+    }
+    if (c.asked) ExpectMessageBox(ErrorMessage(ERR_ASK_OVERWRITE, "kept.htm"), c.answer);
+    Command(QelEditView::kSaveHtml);
+    EXPECT_EQ(ReadWholeFile(path) == "old", c.answer != platform::IDOK);
+    delete view;
+    view = nullptr;
+  }
 }
 
 // The HTML commands leave background edit as the view itself leaves it: the caret lets go

@@ -20,6 +20,7 @@
 #include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "docfile/QRNPaper.h"
+#include "editor/ui/PrintFileChoice.h"
 #include "editor/ui/tests/EditViewFixture.h"
 #include "editor/ui/tests/FakeOffice.h"
 #include "platform/draw/tests/QtImageReader.h"
@@ -420,6 +421,51 @@ TEST_F(QelEditViewPrintTest, TheFilePrinterAsksOnceForTheWholeRun) {
   }
 }
 
+// Printing to a file writes the file the clerk was asked about: a name typed without ".pdf"
+// gets it after the desktop's dialog, which asked about the name as typed, and an existing
+// file of the final name is asked about by that name; No prints nothing and the old bytes
+// stay. The whole name typed was asked about in the dialog, and is not asked twice.
+TEST_F(QelEditViewPrintTest, PrintingToAFileAsksAboutThePdfByItsFinalName) {
+  const struct {
+    const char* name;
+    const char* typed;  ///< Big5 after B5
+    bool asked;
+    int answer;
+  } cases[] = {{"typed bare, No", "公文", true, platform::IDCANCEL},
+               {"typed bare, Yes", "公文", true, platform::IDOK},
+               {"typed whole", "公文.pdf", false, platform::IDOK}};
+  const std::string path = temp / B5("公文.pdf");
+  InstallPrintFileChoice();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(WriteWholeFile(path, "old"));
+    OpenLetter(1);
+    view->GetDocument().GetPaperOfPage(1)->SetPrinterSettings(print_test::kFile, -1, -1, -1);
+    ASSERT_TRUE(IsFilePrinter(print_test::kFile));
+    const std::string typed = temp / B5(c.typed);
+    platform::FileDialog::SetExecuteHook([&typed](platform::FileDialog& dialog) {
+      dialog.GetData().FileName = typed;
+      return platform::IDOK;
+    });
+    if (c.asked)
+      ExpectMessageBox(ErrorMessage(ERR_ASK_OVERWRITE, B5("公文.pdf").c_str()), c.answer);
+    AcceptOptions();
+    view->PrintAndDispatch();
+    int percent = 0;
+    while (PrintQueue().Count() > 0) PrintQueue().Step(percent);
+    platform::FileDialog::SetExecuteHook({});
+    const std::string now = ReadWholeFile(path);
+    if (c.answer == platform::IDOK) {
+      EXPECT_EQ(now.rfind("%PDF", 0), 0u) << now.substr(0, 16);
+    } else {
+      EXPECT_EQ(now, "old");
+    }
+    delete view;
+    view = nullptr;
+  }
+  platform::SetPrintFileHook({});
+}
+
 // An outside caller's request read from its parameter file by the batch request reader and
 // handed to the view as the window opener hands it: the view prints and closes.
 class OutsideRequestTest : public QelEditViewPrintTest {
@@ -714,16 +760,25 @@ TEST_F(OutsideRequestTest, DocumentFilesOfEachTypeReadBack) {
   for (int type = DOC_FILE_QEL; type <= kLastPrintFileType; ++type) {
     SCOPED_TRACE(type);
     const std::string stem = "type" + std::to_string(type);
-    // Another maker's SGML is not written: the run says so and writes nothing.
+    // Another maker's SGML is not written: the run says so and writes nothing. Nor is the
+    // tagged SGML file, which has no place for the letter's attachment; the SGML file is
+    // written of the letter without it.
     if (type == DOC_FILE_OTHER_SGML) ExpectMessageBox(B5("尚未支援"), platform::IDOK);
+    if (type == DOC_FILE_TAGGED_SGML)
+      ExpectMessageBox(B5("TolvarSGML交換檔不能夾帶附件，無法存成TolvarSGML交換檔：schedule.txt"),
+                       platform::IDOK);
+    beforeSetup = [this, type] {
+      if (type == DOC_FILE_SGML) view->GetDocument().GetAttachments().DeleteAll();
+    };
+    const bool refused = type == DOC_FILE_OTHER_SGML || type == DOC_FILE_TAGGED_SGML;
     PrintByRequest("EXECUTE=3\nPRINT_OUTPUT_TYPE=3\nPRINT_FILE_TYPE=" + std::to_string(type) +
                    "\nPRINT_FILENAME=" + Out((stem + "." + extensions[type]).c_str()) + "\n");
     const std::string subject = FieldText("主旨");
     delete view;
     view = nullptr;
     const std::string written = Out((stem + "1." + extensions[type]).c_str());
-    ASSERT_EQ(FileExists(written.c_str()), type != DOC_FILE_OTHER_SGML);
-    if (type == DOC_FILE_OTHER_SGML) continue;
+    ASSERT_EQ(FileExists(written.c_str()), !refused);
+    if (refused) continue;
     if (type == DOC_FILE_EDI) {
       // The fixed records hold the subject as its own record.
       EXPECT_NE(ReadWholeFile(written).find(subject), std::string::npos);

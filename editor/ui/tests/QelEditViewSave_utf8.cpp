@@ -37,13 +37,6 @@
 namespace editor_test {
 namespace {
 
-/// ASCII letters in small letters, as the desktop's dialog hands directories back.
-std::string Lower(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
-}
-
 class QelEditViewSaveTest : public EditViewTest {
  protected:
   void SetUp() override {
@@ -279,6 +272,145 @@ TEST_F(QelEditViewSaveTest, SaveAsAsksBeforeOverwritingOnlyWithItsOwnDialog) {
   EXPECT_TRUE(view->PerformSave());
   QELFileData saved;
   EXPECT_TRUE(saved.Load(path.c_str(), false));
+}
+
+// Save As writes the file the clerk was asked about: a name typed without its extension, in
+// either dialog, gets it and is then asked about by that final name (the desktop's dialog
+// asked only about the name as typed); the whole name typed in the desktop's dialog was asked
+// about there, and is not asked twice; the window's own file, its proposed name accepted, is
+// no question at all. No writes nothing and the old bytes stay.
+TEST_F(QelEditViewSaveTest, SaveAsAsksAboutTheFileItWritesByItsFinalName) {
+  Set("ZVQEL", "TransReqQELInfo", "0");
+  Set("SelectFile", "UseInternalName", "0");  // the system's dialog takes file names
+  struct Case {
+    const char* name;
+    bool desktop;
+    const char* typed;  ///< Big5 after B5; null: the proposed name accepted in the view's own
+    int row;            ///< the format: 0 the document file, 5 the EDI exchange file
+    const char* file;   ///< the file written, there before
+    bool asked;         ///< the question after the dialog, naming `file`
+    int answer;
+  };
+  const Case cases[] = {
+      {"desktop, typed bare, Yes", true, "收文 四 號", 0, "收文 四 號.qel", true, platform::IDOK},
+      {"desktop, typed bare, No", true, "收文 四 號", 0, "收文 四 號.qel", true,
+       platform::IDCANCEL},
+      {"desktop, typed whole", true, "收文 四 號.qel", 0, "收文 四 號.qel", false, platform::IDOK},
+      {"desktop, exchange file typed bare, No", true, "收文", 5, "收文.edi", true,
+       platform::IDCANCEL},
+      {"own, typed bare, No", false, "收文 四 號", 0, "收文 四 號.qel", true, platform::IDCANCEL},
+      {"own, typed whole, Yes", false, "收文 四 號.qel", 0, "收文 四 號.qel", true, platform::IDOK},
+      {"own, exchange file typed bare, Yes", false, "收文", 5, "收文.edi", true, platform::IDOK},
+      {"desktop, the window's own file", true, nullptr, 0, "letter.qel", false, platform::IDOK},
+      {"own, the window's own file", false, nullptr, 0, "letter.qel", false, platform::IDOK},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Set("ZVOpenSave", "OpenSaveFlag", c.desktop ? "1" : "0");
+    const bool own = c.typed == nullptr;
+    EditViewRequest request =
+        own ? LetterSavedAs(savedLetter, DOC_FILE_QEL) : SampleLetterRequest();
+    request.documentDirectories = savedDirectory;
+    const std::string path = savedDirectory + "/" + B5(c.file);
+    if (!own) {
+      ASSERT_TRUE(WriteWholeFile(path, "old"));
+    }
+    OpenView(request);
+    Edit("新");
+    const std::string before = ReadWholeFile(path);
+    if (c.desktop) {
+      const std::string typed = own ? std::string() : B5(c.typed);
+      const int row = c.row;
+      platform::FileDialog::SetExecuteHook([own, typed, row](platform::FileDialog& dialog) {
+        platform::FileDialog::TData& data = dialog.GetData();
+        data.FileName = data.Directory + "/" + (own ? data.FileName : typed);
+        data.FilterIndex = row;
+        return platform::IDOK;
+      });
+    } else {
+      ExpectDialog(FileDescriptionSelector::IDD_FILE_DESCRIPTION_SELECTOR,
+                   own ? DialogAction([](platform::TDialog& dialog) {
+                     dialogtest::Click(dialog, platform::IDOK);
+                   })
+                       : SaveDialog(B5(c.typed), c.row));
+    }
+    if (c.asked) ExpectMessageBox(ErrorMessage(ERR_ASK_OVERWRITE, B5(c.file).c_str()), c.answer);
+    view->SendMessage(platform::WM_COMMAND, QelEditView::kFileSaveAs);
+    if (c.answer == platform::IDOK) {
+      EXPECT_NE(ReadWholeFile(path), before);
+      if (c.row == 0) {
+        EXPECT_TRUE(SavedWithEdit(path, "新"));
+      }
+    } else {
+      EXPECT_EQ(ReadWholeFile(path), before);
+    }
+    CloseFrame();
+    platform::FileDialog::SetExecuteHook({});
+    for (const char* name : {"收文 四 號.qel", "收文 四 號.qe#", "收文.edi", "letter.qe#"})
+      (void)RemoveFile((savedDirectory + "/" + B5(name)).c_str(), true);
+  }
+}
+
+// An exchange file the clerk opened writes its document file beside it at Save. One of that
+// name that the window did not write is another's: Save goes to Save As, which offers it and
+// asks by its name after either dialog; No writes nothing, neither file. A document file the
+// window wrote itself is its own: the next Save writes it again without a word.
+TEST_F(QelEditViewSaveTest, AnExchangeFilesSaveAsksBeforeItReplacesAnotherDocumentFile) {
+  Set("SelectFile", "UseInternalName", "0");  // the system's dialog shows file names
+  const std::string edi = savedDirectory + "/letter.edi";
+  for (const bool desktop : {false, true}) {
+    Set("ZVOpenSave", "OpenSaveFlag", desktop ? "1" : "0");
+    for (const int answer : {platform::IDCANCEL, platform::IDOK}) {
+      SCOPED_TRACE(std::string(desktop ? "desktop " : "own ") +
+                   (answer == platform::IDOK ? "Yes" : "No"));
+      EditViewRequest request = LetterSavedAs(edi, DOC_FILE_EDI);
+      request.documentDirectories = savedDirectory;  // where the system's dialog looks
+      OpenView(request);
+      ASSERT_TRUE(WriteWholeFile(savedLetter, "another letter"));
+      const std::string exchangeBefore = ReadWholeFile(edi);
+      Edit("新");
+      if (desktop) {
+        platform::FileDialog::SetExecuteHook([](platform::FileDialog& dialog) {
+          platform::FileDialog::TData& data = dialog.GetData();
+          EXPECT_EQ(data.FileName, "letter");
+          EXPECT_EQ(data.FilterIndex, 0);  // the document file
+          data.FileName = data.Directory + "/" + data.FileName;
+          return platform::IDOK;
+        });
+      } else {
+        ExpectDialog(FileDescriptionSelector::IDD_FILE_DESCRIPTION_SELECTOR,
+                     [](platform::TDialog& dialog) {
+                       EXPECT_EQ(dialog.GetDlgItemText(FileSelector::IDC_NAME), "letter.qel");
+                       dialogtest::Click(dialog, platform::IDOK);
+                     });
+      }
+      ExpectMessageBox(ErrorMessage(ERR_ASK_OVERWRITE, "letter.qel"), answer);
+      view->SendMessage(platform::WM_COMMAND, QelEditView::kFileSave);
+      if (answer == platform::IDOK) {
+        EXPECT_TRUE(SavedWithEdit(savedLetter, "新"));
+        EXPECT_FALSE(view->IsModified());
+      } else {
+        EXPECT_EQ(ReadWholeFile(savedLetter), "another letter");
+        EXPECT_EQ(ReadWholeFile(edi), exchangeBefore);
+        EXPECT_TRUE(view->IsModified());
+      }
+      platform::FileDialog::SetExecuteHook({});
+      CloseFrame();
+      for (const char* name : {"letter.qel", "letter.qe#"})
+        (void)RemoveFile((savedDirectory + "/" + name).c_str(), true);
+    }
+  }
+  OpenView(LetterSavedAs(edi, DOC_FILE_EDI));
+  std::string edited;
+  for (const char* edit : {"一", "二"}) {
+    SCOPED_TRACE(edit);
+    Edit(edit);
+    edited += edit;  // the caret stays behind the first edit
+    const std::string exchangeBefore = ReadWholeFile(edi);
+    EXPECT_TRUE(view->PerformSave());
+    EXPECT_TRUE(SavedWithEdit(savedLetter, edited.c_str()));
+    EXPECT_NE(ReadWholeFile(edi), exchangeBefore);
+  }
 }
 
 // A new document's first Save goes to Save As, which proposes the subject's first line as

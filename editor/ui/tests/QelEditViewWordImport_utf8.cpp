@@ -7,12 +7,14 @@
 #include <memory>
 #include <string>
 
+#include "base/Error.h"
 #include "base/FileUtil.h"
 #include "base/ui/FileDescriptionSelector.h"
 #include "dialogs/ui/QELPaperSelector.h"
 #include "docfile/QELFileData.h"
 #include "editor/ui/tests/EditViewFixture.h"
 #include "editor/ui/tests/SaveTestSupport.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/TComboBox.h"
 #include "shell/RunContext.h"
 #include "shell/tests/WordConverterStandIn.h"
@@ -150,38 +152,56 @@ TEST_F(QelEditViewWordImportTest, SaveWritesTheDocumentFileBesideAndLeavesTheWor
 }
 
 // A document file of that name is there already and is not this window's: Save goes to Save
-// As, which proposes that file, and replaces it only when the clerk says so; the Word
-// document stays as it was either way.
+// As, which proposes that file, and replaces it only when the clerk says so, asked by the
+// name written, through either dialog (the desktop's asked about the name it handed back, which
+// lacked the extension); the Word document stays as it was either way.
 TEST_F(QelEditViewWordImportTest, AnExistingDocumentFileOfThatNameIsReplacedOnlyWhenTheClerkSays) {
-  ASSERT_TRUE(WriteWholeFile(letterPath, "an older letter"));
-  ExpectPaperChosen();
-  OpenView(WordRequest());
-  ASSERT_TRUE(view->IsOpened());
-  const std::string word = ReadWholeFile(wordPath);
-  for (const int answer : {platform::IDCANCEL, platform::IDOK}) {
-    SCOPED_TRACE(answer);
-    ExpectDialog(
-        FileDescriptionSelector::IDD_FILE_DESCRIPTION_SELECTOR, [](platform::TDialog& dialog) {
-          const std::string offered =
-              dialog.GetDlgItemText(FileDescriptionSelector::IDC_OTHER_NAME);
-          EXPECT_EQ(platform::Big5ToUtf8(offered), "來文 一.qel");
-          auto* types =
-              dynamic_cast<platform::TComboBox*>(dialog.GetDlgItem(FileSelector::IDC_TYPES));
-          ASSERT_NE(types, nullptr);
-          EXPECT_EQ(types->GetSelIndex(), 0);  // the document file
-          dialogtest::Click(dialog, platform::IDOK);
+  for (const bool desktop : {false, true}) {
+    SCOPED_TRACE(desktop ? "the desktop's dialog" : "the system's own dialog");
+    Set("ZVOpenSave", "OpenSaveFlag", desktop ? "1" : "0");
+    ASSERT_TRUE(WriteWholeFile(letterPath, "an older letter"));
+    (void)RemoveFile((temp / B5("來文 一.qe#")).c_str(), true);
+    ExpectPaperChosen();
+    OpenView(WordRequest());
+    ASSERT_TRUE(view->IsOpened());
+    const std::string word = ReadWholeFile(wordPath);
+    for (const int answer : {platform::IDCANCEL, platform::IDOK}) {
+      SCOPED_TRACE(answer);
+      if (desktop) {
+        platform::FileDialog::SetExecuteHook([](platform::FileDialog& dialog) {
+          platform::FileDialog::TData& data = dialog.GetData();
+          EXPECT_EQ(platform::Big5ToUtf8(data.FileName), "來文 一");
+          EXPECT_EQ(data.FilterIndex, 0);  // the document file
+          data.FileName = data.Directory + "/" + data.FileName;
+          return platform::IDOK;
         });
-    ExpectMessageBox(B5("已存在，\n是否將之覆蓋？"), answer);
-    view->SendMessage(platform::WM_COMMAND, QelEditView::kFileSave);
-    EXPECT_EQ(ReadWholeFile(wordPath), word);
-    if (answer == platform::IDCANCEL) {
-      EXPECT_EQ(ReadWholeFile(letterPath), "an older letter");
+      } else {
+        ExpectDialog(
+            FileDescriptionSelector::IDD_FILE_DESCRIPTION_SELECTOR, [](platform::TDialog& dialog) {
+              const std::string offered =
+                  dialog.GetDlgItemText(FileDescriptionSelector::IDC_OTHER_NAME);
+              EXPECT_EQ(platform::Big5ToUtf8(offered), "來文 一.qel");
+              auto* types =
+                  dynamic_cast<platform::TComboBox*>(dialog.GetDlgItem(FileSelector::IDC_TYPES));
+              ASSERT_NE(types, nullptr);
+              EXPECT_EQ(types->GetSelIndex(), 0);  // the document file
+              dialogtest::Click(dialog, platform::IDOK);
+            });
+      }
+      ExpectMessageBox(ErrorMessage(ERR_ASK_OVERWRITE, B5("來文 一.qel").c_str()), answer);
+      view->SendMessage(platform::WM_COMMAND, QelEditView::kFileSave);
+      EXPECT_EQ(ReadWholeFile(wordPath), word);
+      if (answer == platform::IDCANCEL) {
+        EXPECT_EQ(ReadWholeFile(letterPath), "an older letter");
+      }
     }
+    platform::FileDialog::SetExecuteHook({});
+    EXPECT_EQ(SavedLetter(letterPath), "主旨：請查照。|來文 一");
+    EXPECT_TRUE(ReadWholeFile(temp / B5("來文 一.qe#")) == "an older letter")
+        << "the older letter is not the previous version";
+    EXPECT_EQ(Lower(view->GetDocumentPath()), Lower(letterPath));
+    CloseView();
   }
-  EXPECT_EQ(SavedLetter(letterPath), "主旨：請查照。|來文 一");
-  EXPECT_TRUE(ReadWholeFile(temp / B5("來文 一.qe#")) == "an older letter")
-      << "the older letter is not the previous version";
-  EXPECT_EQ(view->GetDocumentPath(), letterPath);
 }
 
 }  // namespace

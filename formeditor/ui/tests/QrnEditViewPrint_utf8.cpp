@@ -10,6 +10,8 @@
 #include <string>
 #include <utility>
 
+#include "base/Error.h"
+#include "base/FileUtil.h"
 #include "base/Memory.h"
 #include "base/ui/ImageDPISelector.h"
 #include "base/ui/PercentageWindow.h"
@@ -175,6 +177,32 @@ TEST_F(QrnEditViewPrintTest, ReadOnlyFormsPrintViewOnlyOnesDoNot) {
     EXPECT_EQ(c.mode, form->GetViewMode());
     delete form;
     form = nullptr;
+  }
+}
+
+// The image output writes the file the clerk was asked about: a name typed without its
+// extension gets ".bmp" after the desktop's dialog, which asked about the name as typed, so an
+// existing image of the final name is asked about by that name; No prints nothing and the old
+// bytes stay. The whole name typed was asked about in the dialog, and is not asked twice.
+TEST_F(QrnEditViewPrintTest, AnExistingImageIsAskedAboutByItsFinalName) {
+  const struct {
+    const char* name;
+    const char* typed;
+    bool asked;
+    int answer;
+  } cases[] = {{"typed bare, No", "page", true, platform::IDCANCEL},
+               {"typed bare, Yes", "page", true, platform::IDOK},
+               {"typed whole", "page.bmp", false, platform::IDOK}};
+  const std::string path = temp / "page.bmp";
+  OpenForm(FormRequest());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(WriteWholeFile(path, "old"));
+    AnswerOptions("1", 1, false);
+    ChooseImage(temp / c.typed);
+    if (c.asked) ExpectMessageBox(ErrorMessage(ERR_ASK_OVERWRITE, "page.bmp"), c.answer);
+    static_cast<void>(form->Print());
+    EXPECT_EQ(ReadWholeFile(path) == "old", c.answer != platform::IDOK);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Error.h"
 #include "base/File.h"
 #include "base/FileUtil.h"
 #include "base/StringList.h"
@@ -17,6 +18,7 @@
 #include "editor/ui/tests/SaveTestSupport.h"
 #include "exchange/tests/HtmlPageChecks.h"
 #include "formeditor/ui/tests/FormViewFixture.h"
+#include "platform/ui/FileDialog.h"
 #include "render/ImageFormats.h"
 #include "render/ImageGDI.h"
 #include "shell/DocFileType.h"
@@ -152,6 +154,73 @@ TEST_F(QrnEditViewSaveTest, SaveAsWritesEachTypeAndOnlyAFormBecomesTheViews) {
   EXPECT_TRUE(SavedWithEdit(directory + "/copy.qrn"));
   EXPECT_EQ(ReadWholeFile(directory + "/copy.zv#"), "old copy");
   EXPECT_EQ(ReadWholeFile(formPath), oldForm) << "the form's own file is untouched";
+}
+
+// Save As and the page as HTML write the file the clerk was asked about: a name typed without
+// its extension, in either dialog, gets it and is then asked about by that final name (the
+// desktop's dialog asked only about the name as typed); the whole name typed in the desktop's
+// dialog was asked about there, and is not asked twice; the form's own file is no question.
+// No writes nothing and the old bytes stay.
+TEST_F(QrnEditViewSaveTest, SaveAsAndHtmlAskAboutTheFileTheyWriteByItsFinalName) {
+  enum Command { kForm, kGraphic, kHtml };
+  struct Case {
+    const char* name;
+    bool desktop;
+    Command command;
+    const char* typed;
+    const char* file;  ///< the file written, there before
+    bool asked;        ///< the question after the dialog, naming `file`
+    int answer;
+  };
+  const Case cases[] = {
+      {"desktop, form typed bare, No", true, kForm, "copy", "copy.qrn", true, platform::IDCANCEL},
+      {"desktop, form typed bare, Yes", true, kForm, "copy", "copy.qrn", true, platform::IDOK},
+      {"desktop, form typed whole", true, kForm, "copy.qrn", "copy.qrn", false, platform::IDOK},
+      {"own, form typed bare, No", false, kForm, "copy", "copy.qrn", true, platform::IDCANCEL},
+      {"desktop, graphic typed bare, No", true, kGraphic, "page", "page.zv", true,
+       platform::IDCANCEL},
+      {"desktop, HTML typed bare, No", true, kHtml, "page", "page.htm", true, platform::IDCANCEL},
+      {"desktop, HTML typed bare, Yes", true, kHtml, "page", "page.htm", true, platform::IDOK},
+      {"desktop, HTML typed whole", true, kHtml, "page.htm", "page.htm", false, platform::IDOK},
+      {"own, HTML typed bare, Yes", false, kHtml, "page", "page.htm", true, platform::IDOK},
+      {"desktop, the form's own file", true, kForm, "letter", "letter.qrn", false, platform::IDOK},
+      {"own, the form's own file", false, kForm, "letter", "letter.qrn", false, platform::IDOK},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Set("ZVOpenSave", "OpenSaveFlag", c.desktop ? "1" : "0");
+    ASSERT_TRUE(WriteWholeFile(formPath, oldForm));
+    const std::string path = paperDirectory + "/" + c.file;
+    if (path != formPath) {
+      ASSERT_TRUE(WriteWholeFile(path, "old"));
+    }
+    const std::string before = ReadWholeFile(path);
+    OpenAndEdit(FormRequest());
+    if (c.command == kHtml) ExpectMessageBox(B5("由於HTML的限制"), platform::IDYES);
+    const int row = c.command == kGraphic ? 1 : 0;
+    if (c.desktop) {
+      const std::string typed = c.typed;
+      platform::FileDialog::SetExecuteHook([typed, row](platform::FileDialog& dialog) {
+        dialog.GetData().FileName = dialog.GetData().Directory + "/" + typed;
+        dialog.GetData().FilterIndex = row;
+        return platform::IDOK;
+      });
+    } else {
+      ExpectDialog(FileDescriptionSelector::IDD_FILE_DESCRIPTION_SELECTOR,
+                   SaveDialog(c.typed, row));
+    }
+    if (c.asked) ExpectMessageBox(ErrorMessage(ERR_ASK_OVERWRITE, c.file), c.answer);
+    form->SendMessage(platform::WM_COMMAND,
+                      c.command == kHtml ? QrnEditView::kSaveHtml : QrnEditView::kFileSaveAs);
+    platform::FileDialog::SetExecuteHook({});
+    if (c.answer != platform::IDOK) {
+      EXPECT_EQ(ReadWholeFile(path), before);
+    } else if (c.command == kForm) {
+      EXPECT_TRUE(SavedWithEdit(path));
+    } else {
+      EXPECT_NE(ReadWholeFile(path), before);
+    }
+  }
 }
 
 // A form whose file is of another type is written back in that type through the dispatch,

@@ -1,7 +1,8 @@
 // The dictionary file editor driven by control id: a file made for a title no file has,
 // opening or creating a dictionary, deleting and renaming (never onto an existing name),
-// sorting the selected ones, the text export ("txt" appended) read back by the text import
-// and by glibc's iconv as code page 950, and the group import with its failure.
+// sorting the selected ones, the text export ("txt" appended, an existing file asked about by
+// that name) read back by the text import and by glibc's iconv as code page 950, and the group
+// import with its failure.
 #include "input/ui/DictionFileEditor.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "base/Error.h"
 #include "base/FileUtil.h"
 #include "base/Settings.h"
+#include "base/ui/FileSelector.h"
 #include "base/ui/StringInput.h"
 #include "input/DictionField.h"
 #include "input/DictionFile.h"
@@ -45,14 +48,15 @@ class DictionFileEditorTest : public dialogtest::DialogTest {
   void SetUp() override {
     DialogTest::SetUp();
     RegisterDialogs({FileEditor::IDD_DICTION_FILE_EDITOR,
-                     DictionFieldEditor::IDD_DICTION_FIELD_EDITOR, StringInput::IDD_STRING_INPUT});
+                     DictionFieldEditor::IDD_DICTION_FIELD_EDITOR, StringInput::IDD_STRING_INPUT,
+                     FileSelector::IDD_FILE_SELECTOR});
     setenv("ZAVON_WINDIR", dir.path().c_str(), 1);
     platform::ResetFileSystemCaches();
     ResetSettingsCache();
     SetOpenSaveFlag(true);
     platform::SetMessageBoxHook([this](std::string_view text, std::string_view, unsigned) {
       boxes.emplace_back(text);
-      return int{platform::IDOK};
+      return answer;
     });
     file.SetTitle("常用詞");
     for (const char* name : {"乙", "甲", "丙"}) {
@@ -78,6 +82,10 @@ class DictionFileEditorTest : public dialogtest::DialogTest {
       switch (dialog.GetResourceId()) {
         case StringInput::IDD_STRING_INPUT:
           return prompttest::AnswerPrompt(dialog, prompts);
+        case FileSelector::IDD_FILE_SELECTOR:
+          // The system's own file dialog, answered with the name of ChooseFile.
+          dialog.SetDlgItemText(FileSelector::IDC_NAME, (dir / ownDialogName).c_str());
+          return Click(dialog, platform::IDOK);
         case DictionFieldEditor::IDD_DICTION_FIELD_EDITOR:
           ASSERT_TRUE(phraseEditor) << "an unexpected phrase editor";
           phraseEditor(dialog);
@@ -107,6 +115,7 @@ class DictionFileEditorTest : public dialogtest::DialogTest {
   }
   /// The platform dialog answers with the path, in the directory of the test.
   void ChooseFile(const std::string& name) {
+    ownDialogName = name;
     platform::FileDialog::SetExecuteHook([this, name](platform::FileDialog& chooser) {
       kinds.push_back(chooser.GetKind());
       chooser.GetData().FileName = dir.path() + "/" + name;
@@ -122,6 +131,8 @@ class DictionFileEditorTest : public dialogtest::DialogTest {
   platform::test::TempDir dir;
   DictionFile file;
   std::vector<std::string> boxes;
+  int answer = platform::IDOK;  ///< to every message box
+  std::string ownDialogName;    ///< what the system's own file dialog is answered with
   std::vector<platform::FileDialog::Kind> kinds;
 };
 
@@ -220,6 +231,37 @@ TEST_F(DictionFileEditorTest, TheTextExportGetsTxtAndTheImportReadsItBack) {
                                                             platform::FileDialog::Kind::Save,
                                                             platform::FileDialog::Kind::Open}));
   EXPECT_TRUE(boxes.empty());
+}
+
+// The text export writes the file the clerk was asked about: a name typed without ".txt" gets
+// it after either dialog, and an existing file of that final name is asked about by that name
+// (Cancel leaves it); the whole name typed in the desktop's dialog was asked about there, and
+// is not asked twice.
+TEST_F(DictionFileEditorTest, TheTextExportAsksAboutAnExistingFileByItsFinalName) {
+  struct Case {
+    bool desktop;
+    const char* typed;
+    bool asked;
+    int answer;
+  };
+  const Case cases[] = {
+      {true, "phrases", true, platform::IDCANCEL},  {true, "phrases", true, platform::IDOK},
+      {true, "phrases.txt", false, platform::IDOK}, {false, "phrases", true, platform::IDCANCEL},
+      {false, "phrases.txt", true, platform::IDOK},
+  };
+  const std::string path = dir / "phrases.txt";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.desktop ? "desktop " : "own ") + c.typed);
+    ASSERT_TRUE(WriteWholeFile(path, "old"));
+    SetOpenSaveFlag(c.desktop);
+    boxes.clear();
+    answer = c.answer;
+    ChooseFile(c.typed);
+    Run([](TDialog& dialog) { Click(dialog, FileEditor::IDC_EXPORT_TEXT); });
+    const std::vector<std::string> asked{ErrorMessage(ERR_ASK_OVERWRITE, "phrases.txt")};
+    EXPECT_EQ(boxes, c.asked ? asked : std::vector<std::string>{});
+    EXPECT_EQ(ReadWholeFile(path) == "old", c.answer != platform::IDOK);
+  }
 }
 
 // Each dictionary's marker line and its phrases, one a line, as another program reads them.

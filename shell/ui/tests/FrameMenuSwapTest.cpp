@@ -30,7 +30,6 @@ namespace apptest {
 namespace {
 
 constexpr unsigned kDocumentManager = 1137;
-constexpr unsigned kFirstRecentFile = 1180;
 constexpr unsigned kSave = 1112;  // in the document menu only
 constexpr int kFileBar = 0;
 constexpr int kPickList = 32514;

@@ -9,97 +9,26 @@
 
 #include "base/FileUtil.h"
 #include "base/PathName.h"
-#include "base/ui/PickFromList.h"
-#include "dialogs/ui/QELPaperSelector.h"
 #include "docfile/QELFileData.h"
 #include "editor/HandBackFiles.h"
 #include "editor/ui/QelEditView.h"
 #include "platform/ui/MessageLoop.h"
-#include "platform/ui/TDecoratedMDIFrame.h"
-#include "platform/ui/TListBox.h"
 #include "shell/RecentFileTarget.h"
 #include "shell/RunContext.h"
 #include "shell/tests/WordConverterStandIn.h"
 #include "shell/ui/QelMDIChild.h"
 #include "shell/ui/QelMDIClient.h"
-#include "shell/ui/tests/AppFixture.h"
-#include "shell/ui/tests/FrameCommands.h"
+#include "shell/ui/tests/FileMenuFixture.h"
 #include "shell/ui/tests/UserActions.h"
 
 namespace apptest {
 namespace {
 
-/// A DOS-version document of the signature form whose one field `name` holds `text`, both of
-/// two-byte characters: the signature, the 15-byte header marked at its byte 4, the title
-/// block, a skipped block and three empty paper names; then the field's 33-byte head (the
-/// name's length in characters, its codes from byte 2), the 18-byte text head (the character
-/// count first) and one 8-byte record a character (its code from byte 1). A code is 16 bits
-/// little-endian, the character's first byte the high one.
-std::string DosDocument(const std::string& name, const std::string& text) {
-  const auto code = [](std::string& to, std::size_t at, const std::string& from, std::size_t i) {
-    to[at] = from[i + 1];
-    to[at + 1] = from[i];
-  };
-  std::string file("QEL \0", 5);
-  std::string header(15, '\0');
-  header[4] = '\xFF';
-  file += header + std::string(80 + 80 + 3 * 80, '\0');
-  std::string head(33, '\0');
-  head[0] = static_cast<char>(name.size() / 2);
-  for (std::size_t i = 0; i < name.size(); i += 2) code(head, 2 + i, name, i);
-  std::string textHead(18, '\0');
-  textHead[0] = static_cast<char>(text.size() / 2);
-  file += head + textHead;
-  for (std::size_t i = 0; i < text.size(); i += 2) {
-    std::string record(8, '\0');
-    code(record, 1, text, i);
-    file += record;
-  }
-  return file;
-}
-
-class OpenedFileSaveTest : public AppFixture {
+class OpenedFileSaveTest : public FileMenuFixture {
  protected:
   void SetUp() override {
-    AppFixture::SetUp();
-    // The desktop's file dialogs: the open dialog answers from `files`.
-    ASSERT_TRUE(SetSetting("ZVOpenSave", "OpenSaveFlag", "1"));
+    FileMenuFixture::SetUp();
     InstallWordConverter(system, "＠主旨\r\n請查照。\r\n");
-  }
-
-  QelEditView* ActiveView() const {
-    QelMDIChild* child = app->GetActiveChild();
-    return child != nullptr ? dynamic_cast<QelEditView*>(&child->GetView()) : nullptr;
-  }
-  /// The paper dialog answered with the sample paper.
-  void ChoosePaper() {
-    steps.push_back([](platform::TDialog& dialog) {
-      ASSERT_EQ(QELPaperSelector::IDD_QEL_PAPER, dialog.GetResourceId());
-      dialog.SetDlgItemText(QELPaperSelector::IDC_FIRST, "示範函用紙");
-      dialogtest::Click(dialog, platform::IDOK);
-    });
-  }
-  /// 開啟舊檔: the kind of row `kind` in 文件種類, then the file, then the paper.
-  void OpenFromFileMenu(int kind, const std::string& path) {
-    steps.push_back([kind](platform::TDialog& dialog) {
-      ASSERT_EQ(IDD_PICK_LIST, dialog.GetResourceId());
-      auto* list = dynamic_cast<platform::TListBox*>(dialog.GetDlgItem(IDC_PICK_LIST));
-      ASSERT_NE(nullptr, list);
-      list->SetSelIndex(kind);
-      dialogtest::Click(dialog, platform::IDOK);
-    });
-    files.push_back(path);
-    ChoosePaper();
-    EXPECT_TRUE(app->GetMainWindow()->RouteMenuCommand(kFileOpen));
-  }
-  /// The text of the field of the document file at `path`; "<unreadable>" when it does not
-  /// load.
-  static std::string Field(const std::string& path, const char* field) {
-    QELFileData saved;
-    if (!saved.Load(path.c_str(), false)) return "<unreadable>";
-    char text[256] = {};
-    saved.GetFixedText(field, text, sizeof text);
-    return text;
   }
 };
 
@@ -118,7 +47,9 @@ TEST_F(OpenedFileSaveTest, SaveLeavesAFileItCannotWriteWholeAndTakesTheDocumentF
   };
   const Case cases[] = {
       {"Microsoft Word 95/97", 5, "來文 一.doc", "word document", "主旨", false},
-      {"一般文字檔", 4, "便條 一.txt", "請查照。\r\n", "本文", false},
+      // In sections, whose fields the sample paper has (its sentences alone would go to 本文,
+      // which it lacks, and the open would say so).
+      {"一般文字檔", 4, "便條 一.txt", "＠主旨\r\n請查照。\r\n", "主旨", false},
       {"公文文字檔 of Notes text", 3, "筆記 一.txt", "SUBJECT:  請查照。\r\n", "主旨", false},
       {"ZavonDOS版公文文案卷", 11, "舊文 一.ofd", DosDocument("主旨", "請查照。"), "主旨", false},
       {"公文文字檔 of tagged text", 3, "文字 一.txt", "＠主旨\r\n請查照。\r\n", "主旨", true},

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "docfile/QRNPaper.h"
 #include "editor/ui/QelEditView.h"
 #include "platform/ui/TMDIChild.h"
 #include "shell/RunContext.h"
@@ -108,6 +109,33 @@ TEST_F(OwlMainTest, ASwitchOpensItsFileInTheModeItsSignInAllows) {
     EXPECT_TRUE(steps.empty());
     steps.clear();
   }
+}
+
+// A window request that signs nobody in has no user's paper folder: its document's papers are
+// found in the system directory's paper folder, as a conversion's are, not in the folder the
+// caller runs in.
+TEST_F(OwlMainTest, AWindowRequestWithoutASignInFindsPapersInTheSystemDirectory) {
+  const std::string parameters = dir / "request.txt";
+  ASSERT_TRUE(WriteWholeFile(parameters, "EXECUTE=0\r\nIN_FORMAT=0\r\nIN_FILE=" + sample +
+                                             "\r\nOUT_FORMAT=0\r\nOUT_FILE=" + sample + "\r\n"));
+  std::string paper = "no window";
+  IdleScript script;
+  ASSERT_TRUE(script.Create());
+  script.steps.push_back([&paper] {
+    QelApp* app = QelApp::Current();
+    ASSERT_NE(nullptr, app);
+    QelMDIChild* child = app->GetActiveChild();
+    ASSERT_NE(nullptr, child);
+    paper = dynamic_cast<QelEditView&>(child->GetView())
+                .GetDocument()
+                .GetMainPapers()
+                .GetFirstPaper()
+                ->GetPath();
+    child->CloseWindow();
+  });
+  EXPECT_EQ(1, Run({"/F", parameters}));
+  script.Destroy();
+  EXPECT_EQ(paper, system + "/letter.qrn");
 }
 
 TEST_F(OwlMainTest, ABatchRequestNeedingMoreThanItsSignInIsRefused) {

@@ -483,6 +483,54 @@ TEST_F(ManagerDialogTest, TheListSaysHowManyDocumentsItLeavesOutForNamesBig5Cann
   EXPECT_TRUE(boxes.empty());
 }
 
+// Every file of the folders is listed, or counted under the list with why it is not: a name
+// holding '\\', which no path reaches; a file that cannot be read (the first one named); a
+// file whose title a listed file bears, which the file names list; without 使用內部檔名, a
+// file of a name that an earlier folder holds too.
+TEST_F(ManagerDialogTest, TheListSaysWhatItLeavesOutAndWhy) {
+  ASSERT_TRUE(platform::MakeDirectory(dir / "more"));
+  Make({{.file = "來文 三.qel", .title = "來文 三"}, {.file = "密件.qel", .title = "來文 三"}});
+  MakeDocument(dir / "more/密件.qel", {.title = "密件 二"});
+  ASSERT_TRUE(WriteWholeFile(Doc("損壞 一.qel"), "not a document"));
+  MakeNative("docs/\xE5\x85\xAC\xE6\x96\x87 \\ \xE4\xB8\x80.qel", {.title = "公文 一"},
+             &MakeDocument);
+  const std::string backslash = "有 1 個檔案的檔名含有「\\」，未列出";
+  const std::string unreadable = "有 1 個檔案無法讀取，未列出（損壞 一.qel）";
+  On(400, [&](TDialog& dialog) {
+    const auto note = [&dialog] { return dialog.GetDlgItemText(QELManager::IDC_LEFT_OUT); };
+    EXPECT_EQ(Items(dialog), (Texts{"來文 三"}));
+    EXPECT_EQ(note(), backslash + "\n" + unreadable +
+                          "\n有 1 個檔案的內部檔名與表列中的檔案相同，未列出；"
+                          "取消「使用內部檔名」即可逐一列出");
+    Click(dialog, QELManager::IDC_USE_INTERNAL_NAME);
+    EXPECT_EQ(Items(dialog), (Texts{"來文 三.qel", "密件.qel"}));
+    EXPECT_EQ(note(), backslash + "\n" + unreadable);
+    dialog.SetDlgItemText(QELManager::IDC_DIRECTORIES, (Docs() + ";" + (dir / "more")).c_str());
+    EXPECT_EQ(Items(dialog), (Texts{"來文 三.qel", "密件.qel"}));
+    EXPECT_EQ(note(), backslash + "\n" + unreadable +
+                          "\n有 1 個檔案與表列中的檔案同名（在其他目錄中），未列出");
+    Click(dialog, QELManager::IDC_USE_INTERNAL_NAME);
+    EXPECT_EQ(Items(dialog), (Texts{"來文 三", "密件 二"}));
+    Click(dialog, QELManager::IDC_CLOSE);
+  });
+  RunManager();
+  EXPECT_TRUE(boxes.empty());
+}
+
+// The template manager over a copy of the shipped sample template, which holds its header
+// alone, beside a template of the same title.
+TEST_F(ManagerDialogTest, TheTemplateListSaysWhatItLeavesOut) {
+  ASSERT_TRUE(CopyFileTo(ZV_SOURCE_DIR "/data/samples/sample.nod", Doc("樣版 甲.nod").c_str()));
+  MakeOne({.file = "樣版 乙.nod", .title = Title(Doc("樣版 甲.nod"))});
+  On(400, [&](TDialog& dialog) {
+    EXPECT_EQ(Items(dialog), (Texts{Title(Doc("樣版 乙.nod"))}));
+    EXPECT_EQ(dialog.GetDlgItemText(QELManager::IDC_LEFT_OUT),
+              "有 1 個檔案無法讀取，未列出（樣版 甲.nod）");
+  });
+  RunManager("nod");
+  EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(ManagerDialogTest, ItDoesNotCloseWhileNotClosable) {
   On(400, [](TDialog& dialog) {
     auto& manager = dynamic_cast<QELManager&>(dialog);

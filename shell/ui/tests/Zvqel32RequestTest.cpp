@@ -6,10 +6,12 @@
 // converter hangs, ended from outside, ends the converter first.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "docfile/QELFileData.h"
 #include "docfile/tests/LockedPaper.h"
 #include "platform/Big5.h"
 #include "platform/FileSystem.h"
@@ -32,17 +34,33 @@ class Zvqel32Request : public AppFixture {
   /// Runs the program on a request file of the lines, with the arguments after it; its
   /// standard error comes back in Big5.
   platform::test::ToolRun Run(const std::string& lines, const std::vector<std::string>& items) {
+    return RunIn(system, lines, items);
+  }
+  /// Run, in the folder `directory`.
+  platform::test::ToolRun RunIn(const std::string& directory, const std::string& lines,
+                                const std::vector<std::string>& items = {}) {
     const std::string request = dir / "convert.par";
     EXPECT_TRUE(WriteWholeFile(request, lines));
     EXPECT_TRUE(FlushSettings());
     std::vector<std::string> args = {ZV_BIN_DIR "/zvqel32", "/F", request};
     args.insert(args.end(), items.begin(), items.end());
     platform::test::ToolOptions options;
-    options.directory = system;
+    options.directory = platform::NativePath(directory);
     options.timeoutSeconds = kRequestTimeLimitSeconds;
     platform::test::ToolRun run = platform::test::RunToolCapturing(args, options);
     run.err = platform::Utf8ToBig5(run.err);
     return run;
+  }
+
+  /// The text of a file written in `format`: a document file's subject, any other file's
+  /// bytes.
+  static std::string WrittenText(const std::string& path, int format) {
+    if (format != 0) return ReadWholeFile(path);
+    QELFileData document;
+    if (!document.Load(path.c_str(), false)) return "";
+    char subject[256] = {};
+    static_cast<void>(document.GetFieldText("主旨", subject, sizeof subject, false, false));
+    return subject;
   }
 };
 
@@ -95,6 +113,12 @@ TEST_F(Zvqel32Request, AConversionSaysEveryNoticeAndFailureOnStandardError) {
       SaveLockedPaper(system + "/letter.qrn", dir / "locked", "pw", lockedHeader));
   const std::string text = documents + "/來文 一.txt";
   const std::string convert = "EXECUTE=7\r\nIN_FORMAT=0\r\nOUT_FORMAT=1\r\n";
+  // A password guards a document in the programs' windows; the file itself is not encrypted.
+  const std::string secret = documents + "/密 件.qel";
+  QELFileData underPassword;
+  ASSERT_TRUE(underPassword.Load(sample.c_str(), false));
+  ASSERT_TRUE(underPassword.SetPassword("secret"));
+  ASSERT_TRUE(underPassword.Save(secret.c_str(), false, false, false, true));
   // What the system directory says of the server: closed for an update, or holding a newer
   // program and its installer, which the start offers to install (once started, it would
   // end the start there).
@@ -117,19 +141,34 @@ TEST_F(Zvqel32Request, AConversionSaysEveryNoticeAndFailureOnStandardError) {
        {},
        0,
        "命令列參數 PASSWORD 已略過：密碼只能寫在參數檔中"},
+      // Nobody gives the paper's password: its cells are not there for the fields, and the
+      // tagged text, which takes the fields through them, is not written without them.
       {"a paper under a password",
        convert + "IN_FILE=" + letter + "\r\nOUT_FILE=" + text + "\r\nUSE_PAPER=" + lockedHeader +
            "\r\n",
        {},
        {},
-       0,
+       1,
        "需要密碼"},
+      {"a document under a password, converted without asking",
+       convert + "IN_FILE=" + secret + "\r\nOUT_FILE=" + text + "\r\n",
+       {},
+       {},
+       0,
+       ""},
       {"a damaged document",
        convert + "IN_FILE=" + damaged + "\r\nOUT_FILE=" + text + "\r\n",
        {},
        {},
        1,
        "資料格式不正確"},
+      {"a USE_PAPER that is not there",
+       convert + "IN_FILE=" + letter + "\r\nOUT_FILE=" + text + "\r\nUSE_PAPER=" + documents +
+           "/用紙 設定.txt\r\n",
+       {},
+       {},
+       1,
+       "無法讀取 USE_PAPER 指定的檔案：" + documents + "/用紙 設定.txt（檔案不存在）"},
       {"a missing output folder",
        convert + "IN_FILE=" + letter + "\r\nOUT_FILE=" + documents + "/無 此/來文 一.txt\r\n",
        {},
@@ -165,6 +204,82 @@ TEST_F(Zvqel32Request, AConversionSaysEveryNoticeAndFailureOnStandardError) {
     static_cast<void>(RemoveFile(text.c_str(), true));
     for (const auto& file : c.server)
       static_cast<void>(RemoveFile((system + "/" + file.first).c_str(), true));
+  }
+}
+
+// A document names its papers, not their folder: a conversion finds them where qeltrans and
+// qelview look, in the paper folder of the system directory, whatever folder its caller runs
+// in. A paper found nowhere (here only in the caller's folder, where nobody looks for papers)
+// stops the outputs whose writers take the fields through the paper's cells, tagged text and
+// plain text: 1, the paper and the folders searched on standard error, nothing written. The
+// document file and the exchange files carry the fields by name and are written whole.
+TEST_F(Zvqel32Request, AConversionFindsItsPapersWhereQeltransDoes) {
+  // The caller's folder, named by year and month as clerks name theirs.
+  const std::string caller = dir / "來函 115.03";
+  ASSERT_TRUE(MakeDirectory(caller.c_str()));
+  const std::string samples = std::string(ZV_SOURCE_DIR) + "/data/samples/";
+  ASSERT_TRUE(CopyFileTo((samples + "schedule.txt").c_str(), (caller + "/schedule.txt").c_str()));
+  const std::string letter = caller + "/來文 一.qel";
+  ASSERT_TRUE(CopyFileTo(sample.c_str(), letter.c_str()));
+  // The letter as tagged text, its paper named in its header by the paper's title.
+  const std::string text = caller + "/來文 二.txt";
+  Convert(letter, 0, text, 1);
+  ASSERT_NE(ReadWholeFile(text).find("首頁用紙：示範函用紙"), std::string::npos);
+  // A Word document, whose converter writes the letter's fields without a paper: the
+  // request's paper header names the paper, not its folder.
+  const std::string word = caller + "/來文 三.doc";
+  ASSERT_TRUE(WriteWholeFile(word, "word document"));
+  std::string fields = ReadWholeFile(samples + "letter.txt");
+  fields.erase(fields.find("＠附件檔案"));  // its attachment is the letter's, not the Word file's
+  InstallWordConverter(system, fields);
+  // The exchange file's form.
+  ASSERT_TRUE(CopyFileTo(ZV_SOURCE_DIR "/data/91_2.dtd", (system + "/91_2.dtd").c_str()));
+  const std::string header = caller + "/用紙 設定.txt";
+  ASSERT_TRUE(WriteWholeFile(header, "檔名型態：中文\r\n首頁用紙：示範函用紙\r\n"));
+  const std::string subject = "檢送本縣閱讀推廣活動日程表";
+  const struct Input {
+    int format;
+    std::string path;
+    std::string lines;  // more of the request
+  } inputs[] = {{0, letter, ""}, {1, text, ""}, {13, word, "USE_PAPER=" + header + "\r\n"}};
+  const struct Output {
+    int format;
+    bool throughPapers;  // its writer takes the fields bound to the paper's cells
+  } outputs[] = {{0, false}, {1, true}, {2, false}, {5, true}, {12, false}};
+  const std::string paper = system + "/letter.qrn";
+  const std::string away = caller + "/letter.qrn";
+  for (const bool found : {true, false}) {
+    if (!found) {
+      ASSERT_EQ(
+          0, std::rename(platform::NativePath(paper).c_str(), platform::NativePath(away).c_str()));
+    }
+    for (const Input& in : inputs) {
+      for (const Output& out : outputs) {
+        // The writers that take the fields by name read them alike from every input.
+        if (in.format != 0 && !out.throughPapers) continue;
+        SCOPED_TRACE(std::string(found ? "found" : "nowhere") + ", IN_FORMAT=" +
+                     std::to_string(in.format) + ", OUT_FORMAT=" + std::to_string(out.format));
+        const std::string written = caller + "/轉出 " + std::to_string(out.format) + ".out";
+        const platform::test::ToolRun run = RunIn(
+            caller, "EXECUTE=7\r\nIN_FORMAT=" + std::to_string(in.format) +
+                        "\r\nIN_FILE=" + in.path + "\r\nOUT_FORMAT=" + std::to_string(out.format) +
+                        "\r\nOUT_FILE=" + written + "\r\n" + in.lines);
+        ASSERT_FALSE(run.timedOut);
+        if (found || !out.throughPapers) {
+          EXPECT_EQ(run.status, 0) << Big5(run.err).bytes;
+          EXPECT_NE(WrittenText(written, out.format).find(subject), std::string::npos)
+              << Big5(WrittenText(written, out.format)).bytes;
+        } else {
+          EXPECT_EQ(run.status, 1);
+          const std::size_t said = run.err.find("找不到表格檔：");
+          ASSERT_NE(said, std::string::npos) << Big5(run.err).bytes;
+          EXPECT_NE(run.err.find("（用紙目錄：" + system + "）", said), std::string::npos)
+              << Big5(run.err).bytes;
+          EXPECT_FALSE(FileExists(written.c_str()));
+        }
+        static_cast<void>(RemoveFile(written.c_str(), true));
+      }
+    }
   }
 }
 
