@@ -22,6 +22,7 @@
 #include "exchange/DocKindCode.h"
 #include "exchange/EdiRecord.h"
 #include "exchange/ExchangeFieldNames.h"
+#include "exchange/FieldsNotCarried.h"
 #include "exchange/LtdIDDatabase.h"
 #include "exchange/OrgDirectory.h"
 #include "exchange/RecipientNames.h"
@@ -120,6 +121,8 @@ class EdiWriter {
     doc.GetIssueNumber10(number);
     issueNumber = number;
     kind = DocKindCode(doc.GetDocType());
+    // The kind, the nature and the document number are read by the document itself.
+    for (const char* name : {"公文文別", "公文性質", "發文字號"}) Carry(doc.FindField(name));
     bool skip = false;
     skipReceiver = GetSettingBool("ZVQEL", "SkipReceiver", skip) && skip;
     WriteHead();
@@ -135,6 +138,8 @@ class EdiWriter {
 
   /// Why the document cannot be written; empty when it can.
   const std::string& Refusal() const { return refusal; }
+  /// The fields whose text the records carry.
+  const CarriedFields& Carried() const { return carried; }
 
  private:
   void OpenDatabase() {
@@ -156,8 +161,16 @@ class EdiWriter {
     return code;
   }
 
+  /// The field is one the records carry, when it holds a text.
+  void Carry(const LinkTextStream* field) {
+    if (field != nullptr && field->GetCount() > 0) carried.emplace_back(field->GetName());
+  }
+
+  /// The text of the field, which the records then carry.
   std::string Text(const char* name, bool crlf = false, bool toHorizontal = false) {
-    return WholeText(doc.FindField(name), crlf, toHorizontal);
+    LinkTextStream* field = doc.FindField(name);
+    Carry(field);
+    return WholeText(field, crlf, toHorizontal);
   }
 
   /// The text of the first of the field's names that holds one; `name` becomes that name
@@ -303,7 +316,8 @@ class EdiWriter {
 
   void WriteReceivers() {
     const std::vector<ReceiverField> fields = ReceiverFields();
-    const std::string handling = Text("收發處理本別");
+    // The receiver passed in stands for the document's receivers and their copy kind.
+    const std::string handling = hasReceiver ? std::string() : Text("收發處理本別");
     if (hasReceiver)
       NameFits(receiver, kNameWidth, ExchangeFieldNames(ExchangeField::kReceiver)[0]);
     std::vector<std::string> written;
@@ -313,6 +327,7 @@ class EdiWriter {
           AddReceiver(receiver, CopyKindOf(field, handling));
           return;
         }
+        Carry(doc.FindField(field.name));
         if (!NameFits(name, kNameWidth, field.name)) continue;
         if (std::find(written.begin(), written.end(), name) != written.end()) continue;
         written.push_back(name);
@@ -371,6 +386,7 @@ class EdiWriter {
 
   void PutTwoNames(EdiRecord& r, std::size_t offset, std::size_t width, const char* field) {
     const std::vector<std::string> names = SplitRecipientNames(doc.FindField(field), kWholeName);
+    if (!names.empty()) Carry(doc.FindField(field));
     for (std::size_t i = 0; i < names.size() && i < 2; ++i) {
       NameFits(names[i], width, field);
       r.Put(offset + i * width, width, names[i]);
@@ -427,12 +443,14 @@ class EdiWriter {
   void WriteSubject() {
     std::int32_t from = 0, to = -1;
     LinkTextStream* field = doc.FindSubjectField(from, to);
+    Carry(field);
     AddPieces('5', RangeText(field, from, to, false, true), kSubjectWidth);
   }
 
   void WriteExplanation() {
     std::int32_t from = 0, to = -1;
     LinkTextStream* field = doc.FindDescriptionField(from, to);
+    Carry(field);
     AddPieces('6', RangeText(field, from, to, false, true), kExplanationWidth);
   }
 
@@ -440,6 +458,7 @@ class EdiWriter {
     int sequence = 0;
     for (const auto& [field, mark] : {std::pair{"出席單位", '1'}, std::pair{"列席單位", '2'}}) {
       for (const std::string& name : SplitRecipientNames(doc.FindField(field), kWholeName)) {
+        Carry(doc.FindField(field));
         NameFits(name, kAttendeeWidth, field);
         EdiRecord r = Record('7', sequence++);
         r.PutChar(17, mark);
@@ -464,6 +483,7 @@ class EdiWriter {
       WriteAttachmentFields(names, notes);
       return;
     }
+    carried.emplace_back(kAttachmentListName);
     for (std::int32_t i = 0; i < attachments.GetCount(); ++i) {
       const AdditionalDoc& attachment = *attachments.GetAt(i);
       const std::string name = PathFileName(attachment.GetFilePath(nullptr));
@@ -498,6 +518,7 @@ class EdiWriter {
   bool longForm;
   bool receiversRequired;
   std::string refusal;
+  CarriedFields carried;
   std::unique_ptr<LtdIDDatabase> database;
   std::string issueNumber;
   char kind = 'Z';
@@ -509,7 +530,7 @@ class EdiWriter {
 }  // namespace
 
 bool ExportEDI(QELFileData& document, const char* path, const char* receiver, int copyKind,
-               bool receiverTexts, bool longForm, EdiReceivers receivers) {
+               bool receiverTexts, bool longForm, EdiReceivers receivers, CarriedFields* carried) {
   document.PullEmbeddedFields();
   EdiWriter writer(document, receiver, copyKind, receiverTexts, longForm, receivers);
   const std::string records = writer.Records();
@@ -518,5 +539,6 @@ bool ExportEDI(QELFileData& document, const char* path, const char* receiver, in
     SetErrorText(writer.Refusal().c_str());
     return false;
   }
+  if (carried != nullptr) *carried = writer.Carried();
   return ReplaceFileContents(path, records);
 }

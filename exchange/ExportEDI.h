@@ -3,12 +3,17 @@
 // attachments), each beginning with its type, the document number and a sequence.
 #pragma once
 
+#include "exchange/FieldsNotCarried.h"
+
 class BaseFileIO;
 class QELFileData;
 
 /// Whether a document that names no receiver may be written: a file for its recipients
 /// needs them, the document's own copy for a document-management system does not.
 enum class EdiReceivers { kRequired, kOptional };
+
+/// The file as the clerk knows it, in the notice of the fields it does not carry.
+inline constexpr const char* kEdiFileTitle = "電子交換檔（EDI）";
 
 /// Writes the document's file, which replaces `path` only when written whole. With a
 /// receiver name that one name stands for all receivers, with the copy kind given (0 正本,
@@ -17,10 +22,12 @@ enum class EdiReceivers { kRequired, kOptional };
 /// organisation-code database stay pending without failing the export. Refused, nothing
 /// written and the reason pending, when a text is longer than its place in the records or,
 /// with receivers required, the document names no receiver; false as well when the file
-/// cannot be written.
+/// cannot be written. `carried`, when given, receives the fields whose text the file holds,
+/// the attachment list among them when their files are written.
 [[nodiscard]] bool ExportEDI(QELFileData& document, const char* path, const char* receiver,
                              int copyKind, bool receiverTexts, bool longForm,
-                             EdiReceivers receivers = EdiReceivers::kRequired);
+                             EdiReceivers receivers = EdiReceivers::kRequired,
+                             CarriedFields* carried = nullptr);
 
 /// How the import treats the word part of the document number.
 struct EdiImportOptions {

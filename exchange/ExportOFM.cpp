@@ -118,7 +118,7 @@ FieldNames ReceiverNames(LinkList& table) {
 
 }  // namespace
 
-bool WriteOFM(QELFileData& document, BaseFileIO& stream, LinkList& table) {
+bool WriteOFM(QELFileData& document, BaseFileIO& stream, LinkList& table, CarriedFields* carried) {
   std::string out = "|#AJ02\r\n";
   std::string refusal = IssueNumberTooLongText(document);
   bool receivers = false;
@@ -126,6 +126,7 @@ bool WriteOFM(QELFileData& document, BaseFileIO& stream, LinkList& table) {
     const auto& entry = *static_cast<TCAForm*>(object);
     LinkTextStream* field = EntryField(document, entry);
     if (field == nullptr) continue;
+    if (carried != nullptr) carried->emplace_back(field->GetName());
     const std::string content = FieldContent(*field, entry, refusal);
     receivers = receivers || (entry.IsMultiValue() && !content.empty());
     out += "|#";
@@ -146,10 +147,10 @@ bool WriteOFM(QELFileData& document, BaseFileIO& stream, LinkList& table) {
   return stream.Write(out.data(), static_cast<std::int32_t>(out.size()));
 }
 
-bool ExportOFM(QELFileData& document, const char* path) {
+bool ExportOFM(QELFileData& document, const char* path, CarriedFields* carried) {
   document.PullEmbeddedFields();
   const std::unique_ptr<LinkList> table = LoadTcaTable(document);
   if (table == nullptr) return false;
   return ReplaceFileContents(
-      path, [&](BaseFileIO& stream) { return WriteOFM(document, stream, *table); });
+      path, [&](BaseFileIO& stream) { return WriteOFM(document, stream, *table, carried); });
 }

@@ -10,18 +10,27 @@
 // also takes the code form "|#<tag>0<code>" for the coded kinds 1 to 7.
 #pragma once
 
+#include "exchange/FieldsNotCarried.h"
+
 class BaseFileIO;
 class LinkList;
 class QELFileData;
 
+/// The file as the clerk knows it, in the notice of the fields it does not carry.
+inline constexpr const char* kOfmFileTitle = "公文管理公開交換檔（OFM）";
+
 /// Writes the file, which replaces `path` only when written whole; false with the error
-/// pending when the table cannot be loaded or the file cannot be written.
-[[nodiscard]] bool ExportOFM(QELFileData& document, const char* path);
+/// pending when the table cannot be loaded or the file cannot be written. `carried`, when
+/// given, receives the fields whose text the file holds.
+[[nodiscard]] bool ExportOFM(QELFileData& document, const char* path,
+                             CarriedFields* carried = nullptr);
 /// Reads the file into the document's fields; false with the error pending. The fields read
 /// before a failure keep what was read.
 [[nodiscard]] bool ImportOFM(QELFileData& document, const char* path);
 
-/// The file's bytes for the table's entries; false when the stream fails.
-[[nodiscard]] bool WriteOFM(QELFileData& document, BaseFileIO& stream, LinkList& table);
+/// The file's bytes for the table's entries; false when the stream fails. `carried`, when
+/// given, receives the fields written.
+[[nodiscard]] bool WriteOFM(QELFileData& document, BaseFileIO& stream, LinkList& table,
+                            CarriedFields* carried = nullptr);
 /// The fields of a file from the stream's position.
 [[nodiscard]] bool ReadOFM(QELFileData& document, BaseFileIO& stream, LinkList& table);

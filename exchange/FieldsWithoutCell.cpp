@@ -33,23 +33,32 @@ bool HasCell(const std::vector<QRNPaper*>& papers, const char* name) {
 
 }  // namespace
 
+std::vector<const LinkTextStream*> FieldsHoldingText(QELFileData& document) {
+  QELTextStreamList& fields = document.GetMainFields();
+  std::vector<const LinkTextStream*> holding;
+  for (std::int32_t i = 0; i < fields.GetCount(); ++i) {
+    const auto* field = static_cast<LinkTextStream*>(fields.At(i));
+    if (field->GetCount() == 0 || field->HasSourceName() || field->IsImported()) continue;
+    holding.push_back(field);
+  }
+  return holding;
+}
+
+void WarnOfFields(const std::string& lead, const std::vector<std::string>& names) {
+  if (names.empty()) return;
+  WarningBox((lead + JoinedNames(names)).c_str());
+}
+
 std::vector<std::string> FieldsWithoutCell(QELFileData& document) {
   const std::vector<QRNPaper*> papers = LoadedPapers(document.GetMainPapers());
   std::vector<std::string> names;
   if (papers.empty()) return names;
-  QELTextStreamList& fields = document.GetMainFields();
-  for (std::int32_t i = 0; i < fields.GetCount(); ++i) {
-    const auto& field = *static_cast<LinkTextStream*>(fields.At(i));
-    if (field.GetCount() == 0 || field.HasSourceName() || field.IsImported()) continue;
-    if (!HasCell(papers, field.GetName())) names.emplace_back(field.GetName());
-  }
+  for (const LinkTextStream* field : FieldsHoldingText(document))
+    if (!HasCell(papers, field->GetName())) names.emplace_back(field->GetName());
   return names;
 }
 
 void ReportFieldsWithoutCell(QELFileData& document) {
-  const std::vector<std::string> names = FieldsWithoutCell(document);
-  if (names.empty()) return;
-  const std::string text =
-      "公文用紙沒有這些欄位，其文字保留在文卷中，但不印在用紙上：" + JoinedNames(names);
-  WarningBox(text.c_str());
+  WarnOfFields("公文用紙沒有這些欄位，其文字保留在文卷中，但不印在用紙上：",
+               FieldsWithoutCell(document));
 }

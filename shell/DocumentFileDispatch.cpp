@@ -135,12 +135,18 @@ bool ExportDocumentFile(QELFileData& doc, int type, const char* path, bool sgmlT
     case DOC_FILE_TEXT:
       written = doc.ExportText(path, true, true, true);
       break;
-    case DOC_FILE_EDI:
-      written = ExportEDI(doc, path, nullptr, 0, true, true);
+    case DOC_FILE_EDI: {
+      CarriedFields carried;
+      written = ExportEDI(doc, path, nullptr, 0, true, true, EdiReceivers::kRequired, &carried);
+      if (written) ReportFieldsNotCarried(doc, kEdiFileTitle, carried);
       break;
-    case DOC_FILE_OFM:
-      written = ExportOFM(doc, path);
+    }
+    case DOC_FILE_OFM: {
+      CarriedFields carried;
+      written = ExportOFM(doc, path, &carried);
+      if (written) ReportFieldsNotCarried(doc, kOfmFileTitle, carried);
       break;
+    }
     case DOC_FILE_SGML:
       written = ExportSGML(doc, path);
       break;

@@ -27,6 +27,8 @@ inline constexpr char kMultiLineXmlText[] = "文中含有多行編排內容，�
 /// (the empty text when null) is the document path the frame-list file of type 101 names.
 /// Type 12 refuses a document whose type has no XML form and one with multi-line
 /// typesetting. False, always with an error posted, when nothing or not all was written.
+/// The exchange files of types 2 and 3, which have no place for some fields (a signature),
+/// are written all the same and name in the warning box the fields holding text they left out.
 [[nodiscard]] bool ExportDocumentFile(QELFileData& doc, int type, const char* path, bool sgmlText,
                                       const char* name);
 

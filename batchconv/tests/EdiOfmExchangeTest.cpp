@@ -73,9 +73,11 @@ class EdiOfmExchangeTest : public ::testing::Test {
     return run;
   }
 
-  /// The sample letter with its fields changed: each line of a field replaced by the text.
-  std::string Letter(const std::map<std::string, std::string>& changes) {
-    std::string text = ReadWholeFile(kSampleFolder + "/letter.txt");
+  /// The sample letter with its fields changed: each line of a field replaced by the text,
+  /// then the lines `added`.
+  std::string Letter(const std::map<std::string, std::string>& changes,
+                     const std::string& added = "") {
+    std::string text = ReadWholeFile(kSampleFolder + "/letter.txt") + added;
     for (const auto& [name, value] : changes) {
       const std::string mark = "＠" + name + "\r\n";
       const std::size_t at = text.find(mark);
@@ -137,6 +139,40 @@ TEST_F(EdiOfmExchangeTest, TheSampleLetterNamesItsRecipientsAndAttachment) {
     const std::string written = ReadWholeFile(out);
     for (const std::string& piece : c.holds)
       EXPECT_NE(written.find(piece), std::string::npos) << Big5(piece).bytes;
+  }
+}
+
+// Neither file has a place for the signature, so a signed letter is written all the same and
+// the caller is told, by name, which fields the file left out, and none that it carries.
+TEST_F(EdiOfmExchangeTest, TheFieldsTheFileDoesNotCarryAreNamed) {
+  // Fields outside the fixed records, and an attachment field that takes the place of the
+  // attachment's file there; the sample paper has no cell for them and says so.
+  const std::string kMore =
+      "＠承辦人\r\n李小華\r\n＠聯絡電話\r\n23456789\r\n＠附件檔名\r\nplan.txt\r\n";
+  const std::string kEdi = "注意: 電子交換檔（EDI）沒有這些欄位，其文字未寫入：";
+  const std::string kOfm = "注意: 公文管理公開交換檔（OFM）沒有這些欄位，其文字未寫入：";
+  struct Case {
+    int format;
+    std::string added;
+    std::string notice;
+  };
+  const Case cases[] = {
+      {kEdiFormat, "", kEdi + "署名"},
+      {kEdiFormat, kMore, kEdi + "署名、承辦人、聯絡電話、附件檔案"},
+      // The open file carries the fields of its table and no attachment file.
+      {kOfmFormat, "", kOfm + "署名、附件檔案"},
+      {kOfmFormat, kMore, kOfm + "署名、附件檔名、附件檔案"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Big5(c.notice).bytes);
+    const std::string out = work / "letter.out";
+    const platform::test::ToolRun run =
+        Convert(Letter({}, c.added), kTaggedTextFormat, out, c.format, samplePaper);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(platform::test::NativeExists(out));
+    const std::size_t at = run.err.find(c.notice.substr(0, c.notice.find("：")));
+    ASSERT_NE(at, std::string::npos) << Big5(run.err).bytes;
+    EXPECT_EQ(Big5(run.err.substr(at, run.err.find('\n', at) - at)), Big5(c.notice));
   }
 }
 

@@ -157,12 +157,15 @@ TEST_F(SampleLetterTest, EveryOutputFormatWithOnlyTheShippedData) {
     const char* name;
     bool holdsText;
     const char* refusal = nullptr;  // the message of a refused output
+    const char* notice = nullptr;   // the one warning, of fields the file has no place for
   };
   const Output outputs[] = {
       {DOC_FILE_QEL, "letter.qel", false},
       {DOC_FILE_TEXT, "letter.txt", true},
-      {DOC_FILE_EDI, "letter.edi", true},
-      {DOC_FILE_OFM, "letter.ofm", true},
+      {DOC_FILE_EDI, "letter.edi", true, nullptr,
+       "電子交換檔（EDI）沒有這些欄位，其文字未寫入：署名"},
+      {DOC_FILE_OFM, "letter.ofm", true, nullptr,
+       "公文管理公開交換檔（OFM）沒有這些欄位，其文字未寫入：署名、附件檔案"},
       {DOC_FILE_SGML, "letter-sgml.di", false,
        "SGML交換檔不能夾帶附件，無法存成SGML交換檔：schedule.txt"},
       {DOC_FILE_PLAIN_TEXT, "number.txt", true},
@@ -191,6 +194,12 @@ TEST_F(SampleLetterTest, EveryOutputFormatWithOnlyTheShippedData) {
       continue;
     }
     EXPECT_EQ(run.status, 0) << Big5(run.err).bytes;
+    if (o.notice != nullptr) {
+      const std::string line = std::string("注意: ") + o.notice + "\n";
+      const std::size_t at = run.err.find(line);
+      EXPECT_NE(at, std::string::npos) << Big5(run.err).bytes;
+      if (at != std::string::npos) run.err.erase(at, line.size());
+    }
     EXPECT_EQ(run.err.find("注意"), std::string::npos) << Big5(run.err).bytes;
     const std::string written = ReadWholeFile(path);
     EXPECT_FALSE(written.empty());

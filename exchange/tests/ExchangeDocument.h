@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Error.h"
@@ -13,6 +14,7 @@
 #include "docfile/QELFileData.h"
 #include "exchange/LtdIDDatabase.h"
 #include "platform/Big5.h"
+#include "platform/MessageBox.h"
 #include "testsupport/Big5Print.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/base/StreamTestSupport.h"
@@ -85,6 +87,15 @@ class ExchangeDocumentTest : public ::testing::Test {
     ASSERT_TRUE(database.Build(path.c_str(), nullptr, nullptr));
   }
 
+  /// From now on the warning boxes are kept in `boxes` instead of shown, each answered OK.
+  void CaptureBoxes() {
+    platform::SetMessageBoxHook([this](std::string_view text, std::string_view, unsigned) {
+      boxes.emplace_back(text);
+      return platform::IDOK;
+    });
+  }
+
   platform::test::TempDir dir;
   QELFileData doc;
+  std::vector<std::string> boxes;  // the warnings shown, Big5
 };

@@ -18,6 +18,7 @@
 #include "docfile/QELFileData.h"
 #include "docfile/tests/TemplateBuilder.h"
 #include "exchange/ExportEDI.h"
+#include "exchange/FieldsNotCarried.h"
 #include "exchange/InstallExchangeHooks.h"
 #include "exchange/OrgDirectory.h"
 #include "exchange/tests/ExchangeDocument.h"
@@ -279,6 +280,73 @@ TEST_F(FixedRecordFileTest, ReceiverRules) {
   bytes = Export();
   ASSERT_EQ(Types(bytes), "12244568");
   EXPECT_EQ(Big5(Record(bytes, 1).substr(28, 6)), Big5("乙機關"));
+}
+
+// The fields the records have no place for are the ones the notice names: the writer tells
+// which fields it took text from.
+TEST_F(FixedRecordFileTest, TheFieldsTheRecordsLeaveOutAreTheOnesNotCarried) {
+  using Fields = std::vector<std::pair<const char*, const char*>>;
+  const Fields letter = {{"公文文別", "函"},   {"速別", "速件"},   {"受文者", "甲機關"},
+                         {"主旨", "請查照。"}, {"說明", "依據。"}, {"聯絡電話", "23456789"},
+                         {"承辦人", "李小華"}, {"署名", "縣長"}};
+  struct Case {
+    const char* what;
+    Fields more;  // after the letter's fields; a field of the letter again changes its text
+    bool attachment;
+    bool skipReceiver;
+    std::string left;
+  };
+  const Case cases[] = {
+      {"a letter", {}, false, false, "聯絡電話、承辦人、署名"},
+      // The meeting record holds the contact and the telephone.
+      {"a meeting notice",
+       {{"公文文別", "開會通知單"}, {"開會事由", "開會。"}, {"開會備註", "請準時。"}},
+       false,
+       false,
+       "主旨、說明、承辦人、署名"},
+      // The explanation records are not written for this kind.
+      {"a simple memo", {{"公文文別", "簡便行文表"}}, false, false, "說明、聯絡電話、承辦人、署名"},
+      // Of two names of one field only the first that holds text is read.
+      {"the speed under both names",
+       {{"發文速別", "最速件"}},
+       false,
+       false,
+       "聯絡電話、承辦人、署名、發文速別"},
+      {"the receiver field skipped",
+       {{"正本", "乙機關"}},
+       false,
+       true,
+       "受文者、聯絡電話、承辦人、署名"},
+      {"the attachments' files", {}, true, false, "聯絡電話、承辦人、署名"},
+      // The attachment fields take the place of the attachments.
+      {"the attachment fields",
+       {{"附件檔名", "a.doc"}},
+       true,
+       false,
+       "聯絡電話、承辦人、署名、附件檔案"},
+  };
+  const std::string path = dir / "out.edi";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QELFileData document;
+    document.SetSystemPath(dir.path().c_str());
+    for (const auto& [name, text] : letter) Field(document, name, text);
+    for (const auto& [name, text] : c.more) Field(document, name, text);
+    if (c.attachment) {
+      auto attachment = std::make_unique<AdditionalDoc>(document.GetAttachments().GetFolder());
+      ASSERT_TRUE(attachment->Assign("日程表", "a.txt", true, false));
+      ASSERT_TRUE(document.GetAttachments().Append(attachment.release()));
+    }
+    ASSERT_TRUE(SetSetting("ZVQEL", "SkipReceiver", c.skipReceiver ? "1" : "0"));
+    CarriedFields carried;
+    ASSERT_TRUE(ExportEDI(document, path.c_str(), nullptr, 0, true, true, EdiReceivers::kRequired,
+                          &carried))
+        << Utf8(GetErrorText());
+    std::string left;
+    for (const std::string& name : FieldsNotCarried(document, carried))
+      left += (left.empty() ? "" : "、") + name;
+    EXPECT_EQ(Utf8(left), Utf8(c.left));
+  }
 }
 
 TEST_F(FixedRecordFileTest, EveryCatalogueTypeComesBackButTheSecondSharingItsCode) {

@@ -103,10 +103,7 @@ class ImportXMLTest : public ExchangeDocumentTest {
  protected:
   void SetUp() override {
     ExchangeDocumentTest::SetUp();
-    platform::SetMessageBoxHook([this](std::string_view text, std::string_view, unsigned) {
-      boxes.emplace_back(text);
-      return platform::IDOK;
-    });
+    CaptureBoxes();
     ASSERT_TRUE(WriteWholeFile(dir / "dtddi.nam", kFieldMap));
     for (const char* name : {"91_2.dtd", "91_4.dtd"}) {
       ASSERT_TRUE(WriteWholeFile(dir / name, kImportDtd));
@@ -160,7 +157,6 @@ class ImportXMLTest : public ExchangeDocumentTest {
   void TearDown() override { platform::SetMessageBoxHook({}); }
 
   platform::test::TempDir in;
-  std::vector<std::string> boxes;  // the warnings shown, Big5
 };
 
 TEST_F(ImportXMLTest, FieldTextsByRule) {

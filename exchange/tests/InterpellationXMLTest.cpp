@@ -50,10 +50,7 @@ class InterpellationXMLTest : public ExchangeDocumentTest {
  protected:
   void SetUp() override {
     ExchangeDocumentTest::SetUp();
-    platform::SetMessageBoxHook([this](std::string_view text, std::string_view, unsigned) {
-      boxes.emplace_back(text);
-      return platform::IDOK;
-    });
+    CaptureBoxes();
     ASSERT_TRUE(platform::MakeDirectory(in));
     ASSERT_TRUE(platform::MakeDirectory(send));
     Arrange();
@@ -93,7 +90,6 @@ class InterpellationXMLTest : public ExchangeDocumentTest {
 
   const std::string in = dir / "in";
   const std::string send = dir / "send";
-  std::vector<std::string> boxes;
 };
 
 TEST_F(InterpellationXMLTest, NameComesFromSessionAndCaseWithDigitNumerals) {

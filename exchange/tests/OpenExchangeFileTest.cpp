@@ -196,6 +196,22 @@ TEST_F(OpenExchangeFileTest, ReceiversUnderThePapersNameAndNoReceiverRefused) {
   EXPECT_FALSE(FileExists(refused.c_str()));
 }
 
+// The file carries the table's fields, each under the first of its names that holds text:
+// the rest is what the notice names.
+TEST_F(OpenExchangeFileTest, TheFieldsOutsideTheTableAreTheOnesNotCarried) {
+  Field("受文者", "乙機關");
+  Field("主旨", "請查照。");
+  Field("受文機關", "甲機關");
+  Field("署名", "縣長");
+  const std::string path = dir / "out.ofm";
+  CarriedFields carried;
+  ASSERT_TRUE(ExportOFM(doc, path.c_str(), &carried)) << Utf8(GetErrorText());
+  std::string left;
+  for (const std::string& name : FieldsNotCarried(doc, carried))
+    left += (left.empty() ? "" : "、") + name;
+  EXPECT_EQ(Utf8(left), Utf8("受文者、署名"));
+}
+
 TEST_F(OpenExchangeFileTest, ObjectsAndLoneHighBytesAreNotWritten) {
   // An object's code or a lone byte above 127 would put bytes into the file that no Big5
   // reader can place, and a lone lead byte would swallow the "|" after it.
