@@ -17,6 +17,13 @@ namespace {
 
 constexpr std::size_t kMaxPath = PathSize - 1;
 
+// Where the file's name starts: after the last separator (a trail byte 0x5C is none). The
+// extension is the name's alone: a '.' in a folder ("115.03/來文") is no extension.
+std::size_t NameStart(std::string_view path) {
+  const std::size_t separator = Big5View(path).FindLastOf(kPathSeparators);
+  return separator != Big5View::npos ? separator + 1 : 0;
+}
+
 const char* SkipBlanks(const char* text) {
   while (*text == ' ') ++text;
   return text;
@@ -75,9 +82,7 @@ bool IsShortNameChar(char c) {
 
 void DepartPathFilename(const char* path, char* directory, char* name) {
   const char* text = SkipBlanks(OrEmpty(path));
-  const Big5View view(text);
-  const std::size_t separator = view.FindLastOf(kPathSeparators);
-  std::size_t split = separator != Big5View::npos ? separator + 1 : 0;
+  std::size_t split = NameStart(text);
   // A drive's colon is never the second byte of a character.
   if (split < 2 && text[0] != '\0' && text[1] == ':') split = 2;
   std::size_t dirLength = split;
@@ -89,24 +94,25 @@ void DepartPathFilename(const char* path, char* directory, char* name) {
 }
 
 void DepartFilenameAppendix(const char* name, char* base, char* extension) {
-  const char* text = OrEmpty(name);
-  const std::size_t found = Big5View(text).FindLastOf(".");
-  const char* dot = found != Big5View::npos ? text + found : nullptr;
-  if (dot == nullptr) {
+  const std::string_view text = OrEmpty(name);
+  const std::size_t start = NameStart(text);
+  const std::size_t found = Big5View(text.substr(start)).FindLastOf(".");
+  if (found == Big5View::npos) {
     CopyPath(text, base);
     CopyPath("", extension);
     return;
   }
-  CopyPath(std::string_view(text, static_cast<std::size_t>(dot - text)), base);
-  CopyPath(dot + 1, extension);
+  CopyPath(text.substr(0, start + found), base);
+  CopyPath(text.substr(start + found + 1), extension);
 }
 
 void FilenameAppendix(char* name, const char* extension) {
-  if (Big5View(name).FindFirstOf(".") != Big5View::npos) return;
-  std::string text = name;
-  text += '.';
-  text += OrEmpty(extension);
-  CopyPath(text, name);
+  const std::string_view text = name;
+  if (Big5View(text.substr(NameStart(text))).FindFirstOf(".") != Big5View::npos) return;
+  std::string appended(text);
+  appended += '.';
+  appended += OrEmpty(extension);
+  CopyPath(appended, name);
 }
 
 bool IsValidFileName(const char* name) {

@@ -19,11 +19,14 @@ constexpr int PathSize = 256;
 /// or is the only character ("C:\", "\"). Either output may be null; each takes PathSize.
 void DepartPathFilename(const char* path, char* directory, char* name);
 
-/// Splits at the last '.' of the whole text; the extension is empty when there is none.
-/// `extension` may be null; each output takes PathSize.
+/// Splits at the last '.' of the file's name (the text after the last separator), so that a
+/// path splits as its name does and a '.' in a folder makes no extension: "a.b/c" gives
+/// "a.b/c" and "". The extension is empty when there is none. `base` or `extension` may be
+/// null; each output takes PathSize.
 void DepartFilenameAppendix(const char* name, char* base, char* extension);
 
-/// Appends "." and the extension when the text (a PathSize buffer) holds no '.' at all.
+/// Appends "." and the extension when the file's name (the text after the last separator of
+/// a name or a path, in a PathSize buffer) holds no '.'.
 void FilenameAppendix(char* name, const char* extension);
 
 /// The file-name part of a path of any length (cut to a path's room first).

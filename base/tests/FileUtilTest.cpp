@@ -93,23 +93,42 @@ TEST(PathNameTest, DepartPathFilenameSplitsOnEitherSeparatorAndStepsOverBig5) {
   }
 }
 
-TEST(PathNameTest, ExtensionsSplitAndAppend) {
-  char base[PathSize];
-  char extension[PathSize];
-  DepartFilenameAppendix("a.b.c", base, extension);
-  EXPECT_STREQ(base, "a.b");
-  EXPECT_STREQ(extension, "c");
-  DepartFilenameAppendix("abc", base, extension);
-  EXPECT_STREQ(base, "abc");
-  EXPECT_STREQ(extension, "");
-  DepartFilenameAppendix("x.qel", base, nullptr);
-  EXPECT_STREQ(base, "x");
-
-  char name[PathSize] = "abc";
-  FilenameAppendix(name, "qel");
-  EXPECT_STREQ(name, "abc.qel");
-  FilenameAppendix(name, "nod");
-  EXPECT_STREQ(name, "abc.qel");
+// The extension is the file name's: a '.' in a folder of a path ("115.03", "tmp.XXXX") is
+// none, and a trail byte 0x5C (許) after the name's '.' is no separator that would hide it.
+TEST(PathNameTest, ExtensionsSplitAndAppendOnTheFileNameAlone) {
+  struct Case {
+    const char* text;
+    const char* base;       // DepartFilenameAppendix
+    const char* extension;  // DepartFilenameAppendix
+    const char* appended;   // FilenameAppendix with "qel"
+  };
+  const Case cases[] = {
+      {"a.b.c", "a.b", "c", "a.b.c"},
+      {"abc", "abc", "", "abc.qel"},
+      {"x.qel", "x", "qel", "x.qel"},
+      {".profile", "", "profile", ".profile"},
+      {"", "", "", ".qel"},
+      {"x.y許可", "x", "y許可", "x.y許可"},
+      {"a.b/c", "a.b/c", "", "a.b/c.qel"},
+      {"公文/115.03/來文", "公文/115.03/來文", "", "公文/115.03/來文.qel"},
+      {"/tmp/tmp.Xa9/docs/plain", "/tmp/tmp.Xa9/docs/plain", "", "/tmp/tmp.Xa9/docs/plain.qel"},
+      {"C:\\115.03\\來文", "C:\\115.03\\來文", "", "C:\\115.03\\來文.qel"},
+      {"tmp dir.d/x.b/收文 一.QEL", "tmp dir.d/x.b/收文 一", "QEL", "tmp dir.d/x.b/收文 一.QEL"},
+      {"dir.d/.profile", "dir.d/", "profile", "dir.d/.profile"},
+      {"a.b/x.y許可", "a.b/x", "y許可", "a.b/x.y許可"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(Big5(c.text)));
+    char base[PathSize];
+    char extension[PathSize];
+    DepartFilenameAppendix(c.text, base, extension);
+    EXPECT_EQ(Big5(base), Big5(c.base));
+    EXPECT_EQ(Big5(extension), Big5(c.extension));
+    char name[PathSize];
+    std::snprintf(name, sizeof name, "%s", c.text);
+    FilenameAppendix(name, "qel");
+    EXPECT_EQ(Big5(name), Big5(c.appended));
+  }
 
   std::string longName(255, 'x');  // no room left: the text stays within 255 bytes
   char full[PathSize];

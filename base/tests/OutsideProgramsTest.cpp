@@ -72,7 +72,7 @@ TEST_F(RunProgramTest, EachArgumentReachesTheChildUnchanged) {
 TEST_F(RunProgramTest, RunAndWaitWaitsWhateverTheExitCode) {
   // A program that is no file is a command: its words split, quotes grouping.
   const std::string out = dir / "out.txt";
-  const std::string command = "\"" + script + "\" " + out;
+  const std::string command = "\"" + script + "\" \"" + out + "\"";
   EXPECT_TRUE(RunAndWait(command.c_str(), {"x  y", "許"}));  // the script exits with 3
   EXPECT_EQ(Big5(ReadChildOutput(out)), Big5("x  y\n許\n"));
 

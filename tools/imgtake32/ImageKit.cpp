@@ -2,6 +2,7 @@
 #include "tools/imgtake32/ImageKit.h"
 
 #include "base/Error.h"
+#include "base/PathName.h"
 #include "base/ReplaceFileContents.h"
 #include "tools/imgtake32/ClipboardImage.h"
 #include "tools/imgtake32/ImageDecoder.h"
@@ -9,10 +10,12 @@
 
 namespace {
 
-// The lower-case text after the path's last point, for the formats without a signature.
+// The lower-case text after the last point of the path's file name, for the formats without
+// a signature.
 std::string ExtensionOf(const std::string& path) {
-  const std::size_t point = path.rfind('.');
-  std::string extension = point == std::string::npos ? "" : path.substr(point + 1);
+  const std::string name = PathFileName(path);
+  const std::size_t point = name.rfind('.');
+  std::string extension = point == std::string::npos ? "" : name.substr(point + 1);
   for (char& c : extension)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return extension;

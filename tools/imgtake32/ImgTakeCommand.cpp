@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "base/PathName.h"
+
 namespace {
 
 constexpr std::size_t kMaxExtension = 3;
@@ -47,10 +49,11 @@ const char* ParseImgTakeCommand(const std::vector<std::string>& words, ImgTakeCo
 }
 
 bool TargetExtension(const std::string& target, std::string& extension) {
-  const std::size_t point = target.rfind('.');
-  if (point == std::string::npos || target.size() - point - 1 > kMaxExtension) return false;
+  // The point of the file's name: one in a folder ("out.d/picture") is none.
+  const std::string name = PathFileName(target);
+  const std::size_t point = name.rfind('.');
+  if (point == std::string::npos || name.size() - point - 1 > kMaxExtension) return false;
   extension.clear();
-  for (std::size_t i = point + 1; i < target.size(); ++i)
-    extension.push_back(AsciiLower(target[i]));
+  for (std::size_t i = point + 1; i < name.size(); ++i) extension.push_back(AsciiLower(name[i]));
   return true;
 }

@@ -24,6 +24,6 @@ struct ImgTakeCommand {
 /// reply: "參數不正確" for a missing source or target, "檔名太長" for a path above 255 bytes.
 const char* ParseImgTakeCommand(const std::vector<std::string>& words, ImgTakeCommand& out);
 
-/// The lower-cased text after the target's last point; false when there is no point or
-/// that text is longer than three characters.
+/// The lower-cased text after the last point of the target's file name; false when there is
+/// no point or that text is longer than three characters.
 bool TargetExtension(const std::string& target, std::string& extension);

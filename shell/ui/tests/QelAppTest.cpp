@@ -131,8 +131,9 @@ TEST_F(QelAppTest, OpenersHandTheViewWhatToOpen) {
       {13, documents + "/W.doc", 13, documents + "/W.doc", "", 0, 13},
       // A new document of a special kind.
       {-4, "", 0, "", "", 4, 0},
-      // A document named without its ending gets it.
+      // A document named without its ending gets it, whatever dots its folders hold.
       {0, documents + "/plain", 0, documents + "/plain.qel", "", 0, 0},
+      {0, documents + "/115.03/來文", 0, documents + "/115.03/來文.qel", "", 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);

@@ -177,13 +177,14 @@ TEST(DirQelProgram, HostileTreesStayInsideAndNeverHang) {
        },
        false,
        "[n.nod] to [A.B.nod] \n[k.qel] to [a..qel] \n[l.qel] to [x#..qel] \n"
-       "[m.qel] to [#.#..qel] \n" +
+       "[m.qel] to [#.#..#outside#pwn.qel] \n" +
            Summary(0, 4, 4),
        "",
        [](const Fixture& f, const platform::test::ToolRun&) {
          const auto again = platform::test::RunToolCapturing({kProgram}, {f.tree});
          EXPECT_EQ(Big5(Big5Text(again.out)),
-                   Big5("[A.B.nod] to [A.B.nod] \n[#.#..qel] to [#.#..qel] \n"
+                   Big5("[A.B.nod] to [A.B.nod] \n"
+                        "[#.#..#outside#pwn.qel] to [#.#..#outside#pwn.qel] \n"
                         "[a..qel] to [a..qel] \n[x#..qel] to [x#..qel] \n" +
                         Summary(0, 4, 0)));
        }},

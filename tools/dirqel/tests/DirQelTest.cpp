@@ -126,7 +126,8 @@ TEST(DirQelNames, NewNamesFromTitles) {
       {"..x.y", "qel", "#.x.qel"},
       {"a..", "qel", "a..qel"},
       {"x/..", "qel", "x#..qel"},
-      {"../../outside/pwn", "qel", "#.#..qel"},
+      {"../../outside/pwn", "qel", "#.#..#outside#pwn.qel"},
+      {"115.03/來文", "qel", "115.03#來文.qel"},  // the extension is cut off the end alone
       {"kept.QEL.x", "qel", "kept.QEL"},
       {"", "qel", nullptr},
       {".", "qel", nullptr},

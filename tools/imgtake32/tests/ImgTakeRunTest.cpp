@@ -180,7 +180,7 @@ TEST_F(ImgTakeRunTest, ReadsThePsdAndPictFilesOfOtherPrograms) {
     const auto ppm = RunToolCapturing({"/usr/bin/convert", temp / "p8.bmp", "ppm:-"});
     WriteFile(temp / "p8.ppm", ppm.out);
     const auto pict = RunToolCapturing(
-        {"/bin/sh", "-c", "ppmtopict " + (temp / "p8.ppm") + " > " + (temp / "pp.pict")});
+        {"/bin/sh", "-c", "ppmtopict \"$1\" > \"$2\"", "sh", temp / "p8.ppm", temp / "pp.pict"});
     ASSERT_EQ(pict.status, 0) << pict.err;
     ASSERT_EQ(Run({temp / "pp.pict", temp / "back.png"}), 0);
     EXPECT_EQ(Differences(temp / "p8.bmp", temp / "back.png"), 0);

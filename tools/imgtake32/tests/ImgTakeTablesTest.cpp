@@ -66,12 +66,12 @@ TEST(ImgTakeCommandTest, TargetExtensionIsTheLowerCasedTextAfterTheLastPoint) {
   };
   const Case cases[] = {{"b.BMP", "bmp"},     {"dir.d/b.Tif", "tif"}, {"b.tiff", nullptr},
                         {"noPoint", nullptr}, {"dir.tif/b", nullptr}, {"b.", ""},
-                        {"中文.jpg", "jpg"}};
+                        {"中文.jpg", "jpg"},  {"out.d/b", nullptr},   {"a.b/c", nullptr}};
   for (const Case& c : cases) {
     std::string extension = "?";
     const bool found = TargetExtension(c.target, extension);
     EXPECT_EQ(found, c.extension != nullptr) << c.target;
-    if (found) {
+    if (found && c.extension != nullptr) {
       EXPECT_EQ(extension, c.extension) << c.target;
     }
   }
