@@ -112,6 +112,8 @@ class EditViewTest : public platform::test::UiTest {
   void ExpectMessageBox(std::string big5Part, int answer) {
     boxes.emplace_back(std::move(big5Part), answer);
   }
+  /// Boxes holding `big5Part` are answered OK wherever they come, unexpected.
+  void PassNotices(std::string big5Part) { passedNotices.push_back(std::move(big5Part)); }
 
   // --- texts and settings ---
   /// The Big5 form of a UTF-8 text (the tests are written in UTF-8).
@@ -253,6 +255,12 @@ class EditViewTest : public platform::test::UiTest {
   }
 
   int AnswerBox(std::string_view text) {
+    // A notice a test is not about (an exchange file naming what it has no place for) is read
+    // and passed by; the tests of that notice expect it by name.
+    for (const std::string& notice : passedNotices)
+      if (text.find(notice) != std::string_view::npos &&
+          (boxes.empty() || text.find(boxes.front().first) == std::string_view::npos))
+        return platform::IDOK;
     if (boxes.empty() || text.find(boxes.front().first) == std::string_view::npos) {
       ADD_FAILURE() << "unexpected message box: " << platform::Big5ToUtf8(text);
       return platform::IDCANCEL;
@@ -265,6 +273,7 @@ class EditViewTest : public platform::test::UiTest {
   EditorHost* previousHost = nullptr;
   std::deque<std::pair<int, DialogAction>> dialogs;
   std::deque<std::pair<std::string, int>> boxes;
+  std::vector<std::string> passedNotices;
 };
 
 }  // namespace editor_test

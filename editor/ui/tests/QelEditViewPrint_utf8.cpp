@@ -747,6 +747,7 @@ TEST_F(OutsideRequestTest, TheFilePrinterLearnsTheRequestsFile) {
 // Output type 3 in every file type a request may name: the file read back through its
 // reader holds the subject as the view shows it; the text types are Big5 throughout.
 TEST_F(OutsideRequestTest, DocumentFilesOfEachTypeReadBack) {
+  PassNotices(B5("沒有這些欄位，其文字未寫入"));  // what EDI and OFM have no place for: named
   const char* extensions[] = {"qel", "txt", "edi", "ofm", "di", "txt", "txt", "di", "di"};
   // The letter's attachment, which the text forms name beside them, and the mapping and
   // DTD files the exchange forms read from the system directory.

@@ -136,6 +136,7 @@ TEST_F(QelEditViewSaveTest, AFailedSaveLeavesTheOldFileAndTheModifiedFlag) {
 // succeed is it saved. A template goes through the template writer alone: no previous
 // version and no backup copy.
 TEST_F(QelEditViewSaveTest, ImportedAndTemplateDocumentsWriteTheirOwnFormats) {
+  PassNotices(B5("沒有這些欄位，其文字未寫入"));  // what EDI has no place for: named, not asked
   Set("ZVQEL", "SaveBackup2", "1");
   struct Case {
     const char* name;
@@ -183,6 +184,7 @@ TEST_F(QelEditViewSaveTest, ImportedAndTemplateDocumentsWriteTheirOwnFormats) {
 // Save As through the program's own dialog and through the desktop's: the format chosen
 // gives the extension; a text format becomes the view's file, an exchange format does not.
 TEST_F(QelEditViewSaveTest, SaveAsWritesEachFormatThroughEitherDialog) {
+  PassNotices(B5("沒有這些欄位，其文字未寫入"));  // what EDI has no place for: named, not asked
   Set("ZVQEL", "TransReqQELInfo", "0");
   // The XML writer's field map and document type definitions, from the shipped files.
   const std::string shipped = std::string(ZV_SOURCE_DIR) + "/data";
@@ -240,6 +242,7 @@ TEST_F(QelEditViewSaveTest, SaveAsWritesEachFormatThroughEitherDialog) {
 // With TransReqQELInfo the kind dialog comes first for an exchange format: Cancel ends, OK
 // goes on.
 TEST_F(QelEditViewSaveTest, SaveAsAsksBeforeOverwritingOnlyWithItsOwnDialog) {
+  PassNotices(B5("沒有這些欄位，其文字未寫入"));  // what EDI has no place for: named, not asked
   const std::string path = documentDirectory() + "/a.qel";
   ASSERT_TRUE(WriteWholeFile(path, "old"));
   OpenView(SampleLetterRequest());
@@ -280,6 +283,7 @@ TEST_F(QelEditViewSaveTest, SaveAsAsksBeforeOverwritingOnlyWithItsOwnDialog) {
 // about there, and is not asked twice; the window's own file, its proposed name accepted, is
 // no question at all. No writes nothing and the old bytes stay.
 TEST_F(QelEditViewSaveTest, SaveAsAsksAboutTheFileItWritesByItsFinalName) {
+  PassNotices(B5("沒有這些欄位，其文字未寫入"));  // what EDI has no place for: named, not asked
   Set("ZVQEL", "TransReqQELInfo", "0");
   Set("SelectFile", "UseInternalName", "0");  // the system's dialog takes file names
   struct Case {
@@ -356,7 +360,8 @@ TEST_F(QelEditViewSaveTest, SaveAsAsksAboutTheFileItWritesByItsFinalName) {
 // asks by its name after either dialog; No writes nothing, neither file. A document file the
 // window wrote itself is its own: the next Save writes it again without a word.
 TEST_F(QelEditViewSaveTest, AnExchangeFilesSaveAsksBeforeItReplacesAnotherDocumentFile) {
-  Set("SelectFile", "UseInternalName", "0");  // the system's dialog shows file names
+  PassNotices(B5("沒有這些欄位，其文字未寫入"));  // what EDI has no place for: named, not asked
+  Set("SelectFile", "UseInternalName", "0");      // the system's dialog shows file names
   const std::string edi = savedDirectory + "/letter.edi";
   for (const bool desktop : {false, true}) {
     Set("ZVOpenSave", "OpenSaveFlag", desktop ? "1" : "0");

@@ -44,10 +44,12 @@ class ManagerConvertTest : public ManagerDialogTest {
 
   void MakeLetters() {
     for (const char* name : {"a", "b", "c"}) {
-      MakeOne(
-          {.file = std::string(name) + ".qel",
-           .title = std::string("文") + name,
-           .fields = {{"公文文別", "函"}, {"發文字號", "府授字第123號"}, {"主旨", "請查照。"}}});
+      MakeOne({.file = std::string(name) + ".qel",
+               .title = std::string("文") + name,
+               .fields = {{"公文文別", "函"},
+                          {"受文者", "示範縣立第一國民中學"},
+                          {"發文字號", "府授字第123號"},
+                          {"主旨", "請查照。"}}});
     }
   }
   /// 轉檔 over every entry with the steps given for dialog 217 and after it.
