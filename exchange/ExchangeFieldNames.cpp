@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "docfile/QELFileData.h"
+#include "exchange/ExportRefusal.h"
 
 namespace {
 
@@ -47,9 +48,7 @@ LinkTextStream* FindExchangeField(QELFileData& document, const FieldNames& names
 }
 
 std::string JoinFieldNames(const FieldNames& names) {
-  std::string joined;
-  for (const char* name : names) joined += (joined.empty() ? "" : "、") + std::string(name);
-  return joined;
+  return JoinedNames(std::vector<std::string>(names.begin(), names.end()));
 }
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "base/Error.h"
 #include "docfile/QELFileData.h"
+#include "exchange/ExportRefusal.h"
 
 namespace {
 
@@ -61,8 +62,7 @@ void ImportTargets::NoteMissing(const FieldNames& names) {
 
 bool ImportTargets::Finish() {
   if (missing.empty()) return true;
-  std::string list;
-  for (const std::string& name : missing) list += (list.empty() ? "" : "、") + name;
-  PostErrorText(("公文用紙中沒有 " + list + " 欄位，交換檔中這些欄位的內容無法讀入").c_str());
+  PostErrorText(
+      ("公文用紙中沒有 " + JoinedNames(missing) + " 欄位，交換檔中這些欄位的內容無法讀入").c_str());
   return false;
 }
