@@ -4,7 +4,7 @@
 #include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 
-std::vector<std::string> FieldsHoldingText(QELFileData& document) {
+std::vector<std::string> FilledFieldNames(QELFileData& document) {
   std::vector<std::string> names;
   QELTextStreamList& fields = document.GetMainFields();
   for (Object* o = fields.First(); o != nullptr; o = fields.Next(o)) {

@@ -9,7 +9,7 @@
 class QELFileData;
 
 /// The names of the document's fields that hold text, in the document's order.
-std::vector<std::string> FieldsHoldingText(QELFileData& document);
+std::vector<std::string> FilledFieldNames(QELFileData& document);
 
 /// Those of `names` whose field holds text of which the laid-out document shows nothing.
 /// Lays the document out first.

@@ -185,7 +185,7 @@ void QelEditView::ImportSource() {
   edi.footnoteConvention = document.GetFootnoteType();
   newDocument = false;
   const int kindBefore = document.GetKind();
-  const std::vector<std::string> filledBefore = FieldsHoldingText(document);
+  const std::vector<std::string> filledBefore = FilledFieldNames(document);
   if (!EditorHost::Current().ImportDocumentFile(document, openFileType, request.sourcePath.c_str(),
                                                 edi)) {
     return;

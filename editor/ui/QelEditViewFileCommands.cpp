@@ -101,7 +101,7 @@ void QelEditView::CmReadExchangeFile() {
   edi.digitsToChinese = settings.transQelNoNumber;
   edi.footnoteConvention = document.GetFootnoteType();
   const std::string path = JoinedPath(directory, name);
-  const std::vector<std::string> filledBefore = FieldsHoldingText(document);
+  const std::vector<std::string> filledBefore = FilledFieldNames(document);
   ClearError();
   if (!EditorHost::Current().ImportDocumentFile(document, kImportFormats[row].type, path.c_str(),
                                                 edi)) {

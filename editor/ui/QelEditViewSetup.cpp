@@ -185,7 +185,7 @@ void QelEditView::SetupNewDocument() {
 
 void QelEditView::NoteImportedFields(int type, const std::vector<std::string>& filledBefore) {
   if (type != DOC_FILE_PLAIN_TEXT) return;
-  for (const std::string& name : FieldsHoldingText(document)) {
+  for (const std::string& name : FilledFieldNames(document)) {
     if (std::find(filledBefore.begin(), filledBefore.end(), name) == filledBefore.end())
       importedTextFields.push_back(name);
   }
