@@ -56,9 +56,13 @@ bool QelEditView::FinishLoading() {
   if (!LoadPapers(nobodyAnswers, false)) {
     if (nobodyAnswers) {
       // The caller learns which paper was missing and where it was looked for.
-      std::string text = "無法載入原公文基本用紙：" + GetDocumentPath();
-      if (const QRNPaper* missing = MissingPaper(GetDocument().GetMainPapers()))
-        text += "\n" + MissingPaperLine(*missing);
+      // Appended piece by piece: GCC 12's optimiser warns falsely about "literal" + string.
+      std::string text = "無法載入原公文基本用紙：";
+      text += GetDocumentPath();
+      if (const QRNPaper* missing = MissingPaper(GetDocument().GetMainPapers())) {
+        text += '\n';
+        text += MissingPaperLine(*missing);
+      }
       WarningBox(text.c_str());
     }
     return false;
