@@ -95,13 +95,17 @@ set(ZV_TEST_SHARDS_MAX 6)
 # (the recently-used list, file types) or the caches of whoever runs the tests. Every
 # add_test takes both through zv_test_environment; the test main puts the same home in place
 # for a test program started by hand (testsupport/TestMain.cpp); scripts/tests/test-home
-# checks both.
+# checks both. The temporary folder is in that home, and its name holds a blank and a dot,
+# as a clerk's often does: every temporary file a test or the programs make passes through
+# such a path.
 set(ZV_TEST_HOME ${CMAKE_BINARY_DIR}/test-home)
+set(ZV_TEST_TMPDIR "${ZV_TEST_HOME}/tmp dir.d")
 set(ZV_TEST_ENVIRONMENT ZAVON_TEST=1 HOME=${ZV_TEST_HOME}
     XDG_CONFIG_HOME=${ZV_TEST_HOME}/.config XDG_DATA_HOME=${ZV_TEST_HOME}/.local/share
-    XDG_STATE_HOME=${ZV_TEST_HOME}/.local/state XDG_CACHE_HOME=${ZV_TEST_HOME}/.cache)
+    XDG_STATE_HOME=${ZV_TEST_HOME}/.local/state XDG_CACHE_HOME=${ZV_TEST_HOME}/.cache
+    "TMPDIR=${ZV_TEST_TMPDIR}")
 set(ZV_TEST_UNSET ZAVON_WINDIR=unset:)
-file(MAKE_DIRECTORY ${ZV_TEST_HOME})
+file(MAKE_DIRECTORY ${ZV_TEST_HOME} ${ZV_TEST_TMPDIR})
 
 # zv_test_environment(<test> [<VAR=value>...])
 # The test's environment: ZV_TEST_ENVIRONMENT, then the variables given; ZAVON_WINDIR unset.

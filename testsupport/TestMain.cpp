@@ -21,17 +21,19 @@ namespace {
 
 // The tests' own home in the build tree, as CTest gives it (cmake/Zavon.cmake), for a test
 // program started by hand as well: no test reads or writes the settings, desktop data or
-// caches of whoever runs it, whatever home and settings folder their environment names.
+// caches of whoever runs it, whatever home and settings folder their environment names. Its
+// temporary folder's name holds a blank and a dot.
 void UseTheTestsOwnHome() {
   const std::string home = ZV_TEST_HOME;
   std::error_code ignored;
-  std::filesystem::create_directories(home, ignored);
+  std::filesystem::create_directories(ZV_TEST_TMPDIR, ignored);
   const std::pair<const char*, std::string> variables[] = {
       {"HOME", home},
       {"XDG_CONFIG_HOME", home + "/.config"},
       {"XDG_DATA_HOME", home + "/.local/share"},
       {"XDG_STATE_HOME", home + "/.local/state"},
       {"XDG_CACHE_HOME", home + "/.cache"},
+      {"TMPDIR", ZV_TEST_TMPDIR},
   };
   for (const auto& [name, value] : variables) setenv(name, value.c_str(), 1);
   unsetenv("ZAVON_WINDIR");

@@ -510,4 +510,17 @@ TEST(SettingsOfTheRunner, AreNeverRead) {
   EXPECT_FALSE(GetSetting("ZVOpenSave", "OpenSaveFlag", value, sizeof value)) << value;
 }
 
+// Every temporary file of a test, and of the programs it starts, lies in a folder whose name
+// holds a blank and a dot, whatever TMPDIR the runner had (scripts/tests/test-home sets /tmp).
+TEST(TestsTemporaryFolder, HoldsABlankAndADot) {
+  const char* tmpdir = std::getenv("TMPDIR");
+  ASSERT_NE(tmpdir, nullptr);
+  const std::string folder = tmpdir;
+  EXPECT_NE(folder.find(' '), std::string::npos) << folder;
+  EXPECT_NE(folder.find('.'), std::string::npos) << folder;
+  const platform::test::TempDir temp;
+  EXPECT_EQ(temp.path().rfind(folder + "/", 0), 0u) << temp.path();
+  EXPECT_EQ(platform::TempDirectory().rfind(folder + "/", 0), 0u) << platform::TempDirectory();
+}
+
 }  // namespace
