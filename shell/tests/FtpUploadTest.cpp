@@ -227,6 +227,20 @@ TEST_F(FtpServerTest, TwoDocumentsUploadTheirListsInOrder) {
   EXPECT_EQ(Names("run"), (Words{"ftp_temp.txt"}));
 }
 
+// The client changes into the run's folder by its name, whatever that holds.
+TEST_F(FtpServerTest, ARunFolderWithBlanksAndQuotesIsTheClientsLocalFolder) {
+  MakeLetter("a.qel", "123");
+  const std::string odd = dir / "run \"one\" two";
+  ASSERT_TRUE(platform::MakeDirectory(odd));
+  QELFileData scratch;
+  DispatchDataUpload upload(scratch, odd);
+  ASSERT_TRUE(upload.WriteTransferInfo(Doc("a.qel").c_str(), "甲", false, ""));
+  const std::string list = platform::test::ReadWholeFile(odd + "/123.lst");
+  const FtpUpload::Result result = upload.Upload(settings);
+  EXPECT_TRUE(result.uploaded) << result.log;
+  EXPECT_EQ(platform::test::ReadWholeFile(server->path() + "/root/123.lst"), list);
+}
+
 TEST_F(FtpServerTest, RefusedLoginReportedAndNoFileKeepsThePassword) {
   MakeLetter("a.qel", "125");
   QELFileData scratch;
