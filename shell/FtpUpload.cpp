@@ -44,6 +44,15 @@ platform::CapturedRun RunClient(const std::vector<std::string>& words, const std
   return platform::RunProcessCapturingOutput(words, "", take);
 }
 
+// A path as one word of a client's command: in double quotes, which the clients take whole,
+// blanks and all (a clerk's folders hold them); a double quote of its own ends them, goes
+// escaped and opens them again.
+std::string ClientWord(const std::string& path) {
+  std::string word = "\"";
+  for (const char c : path) word += c == '"' ? std::string("\"\\\"\"") : std::string(1, c);
+  return word + "\"";
+}
+
 std::string Joined(const std::vector<std::string>& words) {
   std::string line;
   for (const std::string& word : words) line += (line.empty() ? "" : " ") + word;
@@ -67,7 +76,7 @@ std::vector<std::string> FtpUpload::ScriptLines(const FtpSettings& settings,
                                                 const std::string& localDirectory,
                                                 const std::vector<std::string>& commands) {
   std::vector<std::string> lines{"open " + settings.server, settings.user,
-                                 settings.password,         "lcd " + localDirectory,
+                                 settings.password,         "lcd " + ClientWord(localDirectory),
                                  "cd " + settings.ftpPath,  "ascii"};
   lines.insert(lines.end(), commands.begin(), commands.end());
   lines.push_back("bye");

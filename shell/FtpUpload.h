@@ -48,8 +48,9 @@ class FtpUpload {
   /// ([FTP_EXE] there too), else (FTP only) kDefaultCommand.
   static FtpSettings ReadSettings(const char* defaultsPath);
 
-  /// The script: "open", user, password, "lcd" the local directory, "cd" the remote one,
-  /// "ascii", the commands, "bye"; one line each.
+  /// The script: "open", user, password, "lcd" the local directory (quoted: it may hold
+  /// blanks), "cd" the remote one as the setting has it, "ascii", the commands, "bye"; one
+  /// line each.
   static std::vector<std::string> ScriptLines(const FtpSettings& settings,
                                               const std::string& localDirectory,
                                               const std::vector<std::string>& commands);

@@ -193,7 +193,11 @@ TEST_F(ShellFileTypesTest, OtherExtensionsAreAnsweredByTheDesktop) {
 }
 
 TEST_F(ShellFileTypesTest, TheDesktopToolsAcceptOurFileType) {
-  RegisterFile("qel", kProgram, "Zavon公文文案卷", nullptr, "/ed %s");
+  // With a blank in the test's folders, xdg-mime finds a default program only through
+  // mimeapps.list (its other searches split the list of data folders at blanks), and there
+  // only for an entry whose program exists: one that every machine has stands in for ours.
+  const char* installed = "/bin/true";
+  RegisterFile("qel", installed, "Zavon公文文案卷", nullptr, "/ed %s");
   const std::string entry = data / "home/applications/zavon-qel.desktop";
   if (platform::test::OnPath("desktop-file-validate")) {
     const platform::test::ToolRun run =

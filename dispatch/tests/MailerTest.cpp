@@ -15,6 +15,7 @@
 #include "base/Settings.h"
 #include "dispatch/tests/PeerTestSupport.h"
 #include "dispatch/tests/ServerTestSupport.h"
+#include "testsupport/StandInProgram.h"
 #include "testsupport/ToolRunner.h"
 
 namespace {
@@ -185,7 +186,8 @@ class MailSinkTest : public MailerTest {
     std::ofstream(rc) << "account default\nhost 127.0.0.1\nport " << sink.port
                       << "\nfrom clerk@example.org\nauth off\ntls off\n";
     ASSERT_TRUE(platform::test::SetMode(rc, 0600));
-    Settings("SendmailProgram=/usr/bin/msmtp -C " + rc + "\nFrom=clerk@example.org\n");
+    Settings("SendmailProgram=/usr/bin/msmtp -C " + platform::test::CommandWord(rc) +
+             "\nFrom=clerk@example.org\n");
     SetMailSendHook(
         [](std::string& recipients, std::string&, std::string&, const std::vector<MapiFileDesc>&) {
           recipients += "; copy@example.org";
@@ -314,7 +316,7 @@ TEST_F(MailSinkTest, AnUnreachableSinkAnswers2) {
   std::ofstream(rc) << "account default\nhost 127.0.0.1\nport 1\nfrom clerk@example.org\n"
                        "auth off\ntls off\n";
   ASSERT_TRUE(platform::test::SetMode(rc, 0600));
-  Settings("SendmailProgram=/usr/bin/msmtp -C " + rc + "\n");
+  Settings("SendmailProgram=/usr/bin/msmtp -C " + platform::test::CommandWord(rc) + "\n");
   EMailer mailer;
   EXPECT_FALSE(mailer.SendMail(1, 0, "to@example.org", "s", "t", 0, nullptr));
   EXPECT_STREQ("MAPI 呼叫程式無法正常使用", GetErrorText());

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -34,18 +36,42 @@ std::vector<std::string> NamesIn(const std::string& dir) {
   return names;
 }
 
-// Whether the process has a file open in the directory other than the source and the target.
-bool HasTemporaryOpen(pid_t pid, const std::string& dir) {
+// The size of the file the process has open in the directory other than the source and the
+// target (its temporary), -1 when it has none open there.
+long TemporaryOpenSize(pid_t pid, const std::string& dir) {
   const std::string fds = "/proc/" + std::to_string(pid) + "/fd";
   for (const std::string& fd : NamesIn(fds)) {
     char target[4096];
     const ssize_t length = ::readlink((fds + "/" + fd).c_str(), target, sizeof target - 1);
     if (length <= 0) continue;
     const std::string path(target, static_cast<std::size_t>(length));
-    if (path.rfind(dir + "/", 0) == 0 && path != dir + "/source" && path != dir + "/target")
-      return true;
+    struct stat st {};
+    if (path.rfind(dir + "/", 0) == 0 && path != dir + "/source" && path != dir + "/target" &&
+        ::stat((fds + "/" + fd).c_str(), &st) == 0)
+      return static_cast<long>(st.st_size);
   }
-  return false;
+  return -1;
+}
+
+// Starts a copy in a child and kills it midway: stopped once its temporary file is open, and
+// killed there. Whether the temporary then held less than the whole source, so that the copy
+// cannot have put it in place yet (on a loaded machine the copy may be done before it is seen).
+bool CopyKilledMidway(const std::string& source, const std::string& target, bool failIfExists,
+                      const std::string& dir) {
+  const pid_t child = ::fork();
+  if (child == 0) _exit(CopyFile(source, target, failIfExists) ? 0 : 1);
+  if (child < 0) return false;
+  long size = -1;
+  int status = 0;
+  while (size < 0 && ::waitpid(child, &status, WNOHANG) == 0) {
+    if (TemporaryOpenSize(child, dir) < 0) continue;
+    ::kill(child, SIGSTOP);
+    ::waitpid(child, &status, WUNTRACED);
+    size = TemporaryOpenSize(child, dir);
+  }
+  ::kill(child, SIGKILL);
+  ::waitpid(child, &status, 0);
+  return size >= 0 && size < kSourceBytes;
 }
 
 TEST(CopyTemporaryTest, ACopyKilledMidwayLeavesNothing) {
@@ -64,26 +90,22 @@ TEST(CopyTemporaryTest, ACopyKilledMidwayLeavesNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string target = dir / "target";
-    if (c.failIfExists) {
-      ::unlink(target.c_str());
-    } else {
-      std::ofstream(target) << "old";
+    bool midway = false;
+    for (int attempt = 0; attempt < 20 && !midway; ++attempt) {
+      // What a copy that got to its end left goes before the next attempt.
+      for (const std::string& name : NamesIn(dir.path()))
+        if (name != "source") ::unlink((dir / name).c_str());
+      if (!c.failIfExists) std::ofstream(target) << "old";
+      midway = CopyKilledMidway(source, target, c.failIfExists, dir.path());
     }
-    const pid_t child = ::fork();
-    if (child == 0) _exit(CopyFile(source, target, c.failIfExists) ? 0 : 1);
-    ASSERT_GT(child, 0);
-    // Killed once its temporary file is open, wherever it is then.
-    bool copying = false;
-    int status = 0;
-    while (!copying && ::waitpid(child, &status, WNOHANG) == 0) {
-      copying = HasTemporaryOpen(child, dir.path());
-    }
-    ::kill(child, SIGKILL);
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(copying) << "the copy ended before it could be caught";
+    ASSERT_TRUE(midway) << "every copy ended before it could be caught";
     const std::vector<std::string> left = NamesIn(dir.path());
     EXPECT_EQ(left, c.failIfExists ? std::vector<std::string>({"source"})
                                    : std::vector<std::string>({"source", "target"}));
+    if (!c.failIfExists) {
+      std::ifstream old(target);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), {}), "old");
+    }
   }
 }
 

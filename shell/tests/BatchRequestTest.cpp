@@ -11,6 +11,8 @@
 #include "shell/MenuControl.h"
 #include "shell/RunContext.h"
 #include "testsupport/Big5Print.h"
+#include "testsupport/MappedDrive.h"
+#include "testsupport/PosixSupport.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/base/StreamTestSupport.h"
 #include "text/NotesNames.h"
@@ -187,17 +189,21 @@ TEST_F(BatchRequestTest, ImageOutputTakesTheFormatOfItsExtension) {
 }
 
 TEST_F(BatchRequestTest, AConversionRefusesToWriteOverItsInput) {
+  // The files lie behind a drive of their own, so that the arguments fit their 80 characters
+  // however deep the test's folder is.
+  ASSERT_TRUE(platform::test::SetEnv("ZAVON_WINDIR", dir.path()));
+  ASSERT_TRUE(platform::test::MapDrive('P', dir.path(), dir.path()));
   ASSERT_TRUE(WriteWholeFile(dir / "Doc.qel", "x"));
-  const std::string in = "IN_FILE=" + (dir / "Doc.qel");
+  const std::string in = "IN_FILE=P:\\Doc.qel";
   struct Case {
     std::string out;
     bool refused;
   };
   const Case cases[] = {
-      {dir / "Doc.qel", true},
-      {dir / "DOC.QEL", true},                   // the same file, written otherwise
-      {dir.path() + "/./sub/../Doc.qel", true},  // the same path, spelt otherwise
-      {dir / "Doc2.qel", false},
+      {"P:\\Doc.qel", true},
+      {"P:\\DOC.QEL", true},              // the same file, written otherwise
+      {"P:\\.\\sub\\..\\Doc.qel", true},  // the same path, spelt otherwise
+      {"P:\\Doc2.qel", false},
   };
   for (const Case& c : cases) {
     ReplaceCurrentRun(nullptr);

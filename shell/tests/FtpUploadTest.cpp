@@ -23,6 +23,7 @@
 #include "shell/tests/ManagerDocuments.h"
 #include "testsupport/Big5Print.h"
 #include "testsupport/PosixSupport.h"
+#include "testsupport/StandInProgram.h"
 #include "testsupport/ToolRunner.h"
 #include "testsupport/base/StreamTestSupport.h"
 
@@ -73,15 +74,13 @@ class FtpRunTest : public ManagerFixture {
   // password into its log.
   std::string StandIn() {
     const std::string path = dir / "client";
-    const std::string keep = dir / "kept";
-    EXPECT_TRUE(WriteWholeFile(path, "#!/bin/sh\ncode=$1; shift\nprintf '%s\\n' \"$@\" > " + keep +
-                                         ".args\ncat > " + keep +
-                                         ".input\nfor w in \"$@\"; do s=\"${w#-s:}\"; if [ -f "
-                                         "\"$s\" ]; then stat -c %a \"$s\" > " +
-                                         keep + ".mode; cp \"$s\" " + keep +
-                                         ".script; fi; done\necho \"Password: " + kPassword +
-                                         "\"\necho '226 Transfer complete.'\nexit $code\n"));
-    EXPECT_TRUE(platform::test::MakeExecutable(path));
+    EXPECT_TRUE(platform::test::WriteStandIn(
+        path,
+        "keep=" + platform::test::ShellWord(dir / "kept") +
+            "\ncode=$1; shift\nprintf '%s\\n' \"$@\" > \"$keep.args\"\ncat > \"$keep.input\"\n"
+            "for w in \"$@\"; do s=\"${w#-s:}\"; if [ -f \"$s\" ]; then stat -c %a \"$s\" > "
+            "\"$keep.mode\"; cp \"$s\" \"$keep.script\"; fi; done\necho \"Password: " +
+            kPassword + "\"\necho '226 Transfer complete.'\nexit $code\n"));
     return path;
   }
   std::string Kept(const char* what) {
@@ -93,10 +92,10 @@ class FtpRunTest : public ManagerFixture {
 };
 
 TEST_F(FtpRunTest, ScriptOwnerOnlyWhileItRunsThenGone) {
-  const std::string client = StandIn();
+  const std::string client = platform::test::CommandWord(StandIn());
   const Words commands{"del 123.lst", "put 123.lst"};
-  const std::string script = "open 127.0.0.1\nup\n" + std::string(kPassword) + "\nlcd " + run +
-                             "\ncd /\nascii\ndel 123.lst\nput 123.lst\nbye\n";
+  const std::string script = "open 127.0.0.1\nup\n" + std::string(kPassword) + "\nlcd \"" + run +
+                             "\"\ncd /\nascii\ndel 123.lst\nput 123.lst\nbye\n";
   struct Case {
     std::string command;
     bool named;  // the script named in the words, else given as input
@@ -124,7 +123,7 @@ TEST_F(FtpRunTest, ScriptOwnerOnlyWhileItRunsThenGone) {
     EXPECT_EQ(platform::test::ReadWholeFile(run + "/ftp_temp.txt"), result.log);
     EXPECT_EQ(platform::FilePermissions(run + "/ftp_temp.txt"), 0600);
   }
-  settings.command = dir / "missing-client";
+  settings.command = platform::test::CommandWord(dir / "missing-client");
   EXPECT_FALSE(FtpUpload::Run(settings, run, "123.bat", commands).started);
   EXPECT_FALSE(platform::PathExists(run + "/123.bat"));
 }
@@ -135,11 +134,10 @@ TEST_F(FtpRunTest, ScriptOwnerOnlyWhileItRunsThenGone) {
 // transfers it shows.
 TEST_F(FtpRunTest, ALogPastItsCapKeepsNoPartOfThePasswordAndIsNoUpload) {
   const std::string client = dir / "chatty-client";
-  ASSERT_TRUE(
-      WriteWholeFile(client,
-                     "#!/bin/sh\npassword=$(sed -n 3p)\necho '226 Transfer complete.'\n"
-                     "head -c \"$1\" /dev/zero | tr '\\0' x\necho \"Password: $password\"\n"));
-  ASSERT_TRUE(platform::test::MakeExecutable(client));
+  ASSERT_TRUE(platform::test::WriteStandIn(
+      client,
+      "password=$(sed -n 3p)\necho '226 Transfer complete.'\n"
+      "head -c \"$1\" /dev/zero | tr '\\0' x\necho \"Password: $password\"\n"));
   const std::string before = "226 Transfer complete.\n";
   const std::string echoed = "Password: ";
   const std::size_t cap = FtpUpload::kLogLimit;
@@ -155,7 +153,7 @@ TEST_F(FtpRunTest, ALogPastItsCapKeepsNoPartOfThePasswordAndIsNoUpload) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.where);
-    settings.command = client + " " + std::to_string(c.filler);
+    settings.command = platform::test::CommandWord(client) + " " + std::to_string(c.filler);
     const FtpUpload::Result result = FtpUpload::Run(settings, run, "123.bat", {"put 123.lst"});
     const std::string whole = before + std::string(c.filler, 'x') + echoed + "********\n";
     EXPECT_TRUE(result.started);
@@ -229,6 +227,20 @@ TEST_F(FtpServerTest, TwoDocumentsUploadTheirListsInOrder) {
   EXPECT_EQ(Names("run"), (Words{"ftp_temp.txt"}));
 }
 
+// The client changes into the run's folder by its name, whatever that holds.
+TEST_F(FtpServerTest, ARunFolderWithBlanksAndQuotesIsTheClientsLocalFolder) {
+  MakeLetter("a.qel", "123");
+  const std::string odd = dir / "run \"one\" two";
+  ASSERT_TRUE(platform::MakeDirectory(odd));
+  QELFileData scratch;
+  DispatchDataUpload upload(scratch, odd);
+  ASSERT_TRUE(upload.WriteTransferInfo(Doc("a.qel").c_str(), "甲", false, ""));
+  const std::string list = platform::test::ReadWholeFile(odd + "/123.lst");
+  const FtpUpload::Result result = upload.Upload(settings);
+  EXPECT_TRUE(result.uploaded) << result.log;
+  EXPECT_EQ(platform::test::ReadWholeFile(server->path() + "/root/123.lst"), list);
+}
+
 TEST_F(FtpServerTest, RefusedLoginReportedAndNoFileKeepsThePassword) {
   MakeLetter("a.qel", "125");
   QELFileData scratch;
@@ -291,16 +303,16 @@ TEST_F(FtpRunTest, AnUploadKilledWhileItsClientRunsLeavesNothingAfterTheSweep) {
   // at most.
   const std::string started = dir / "started";
   const std::string client = dir / "slow-client";
-  ASSERT_TRUE(WriteWholeFile(
-      client,
-      "#!/bin/sh\nfor w; do case $w in -s:*) cat \"${w#-s:}\";; -v) cat;; esac; done\n: > " +
-          started + "\nn=0; while [ -e " + started +
-          " ] && [ $n -lt 600 ]; do sleep 0.05; n=$((n+1)); done\n"));
-  ASSERT_TRUE(platform::test::MakeExecutable(client));
+  ASSERT_TRUE(platform::test::WriteStandIn(
+      client, "started=" + platform::test::ShellWord(started) +
+                  "\nfor w; do case $w in -s:*) cat \"${w#-s:}\";; -v) cat;; esac; done\n"
+                  ": > \"$started\"\nn=0; while [ -e \"$started\" ] && [ $n -lt 600 ]; do "
+                  "sleep 0.05; n=$((n+1)); done\n"));
+  const std::string word = platform::test::CommandWord(client);
   struct Case {
     std::string command;
     Words whileItRuns;  // the run folder's files while the client runs: name, mode, secret
-  } cases[] = {{client + " -s:%1", {"123.bat 600 password"}}, {client + " -v", {}}};
+  } cases[] = {{word + " -s:%1", {"123.bat 600 password"}}, {word + " -v", {}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
     static_cast<void>(RemoveFile(started.c_str(), true));  // an earlier case's client ends

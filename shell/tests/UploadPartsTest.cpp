@@ -13,6 +13,7 @@
 #include "shell/SendProgramRun.h"
 #include "shell/UploadParts.h"
 #include "shell/tests/Big5Lists.h"
+#include "shell/tests/SendProgramStandIn.h"
 #include "testsupport/Big5Print.h"
 #include "testsupport/PosixSupport.h"
 #include "testsupport/TempDir.h"
@@ -34,16 +35,10 @@ class UploadPartsTest : public ::testing::Test {
   // A send program that keeps its words and copies of the list and the files it names.
   void MakeSendProgram() {
     ASSERT_TRUE(platform::MakeDirectory(dir / "sys"));
-    ASSERT_TRUE(WriteWholeFile(dir / "sys/olsend",
-                               "#!/bin/sh\nout=" + (dir / "got") +
-                                   "\nmkdir -p $out\nprintf '%s\\n' \"$@\" > $out/args\n"
-                                   "cp \"$2\" $out/list\ntr -d '\\r' < \"$2\" | sed -n '2~2p' | "
-                                   "while read f; do cp \"$f\" $out/; done\n"
-                                   "touch $out/done\n"));
-    ASSERT_TRUE(platform::test::MakeExecutable(dir / "sys/olsend"));
+    ASSERT_TRUE(sendtest::WriteSendProgramStandIn(dir / "sys/olsend", dir / "got", true));
   }
   void WaitForSendProgram() {
-    for (int i = 0; i < 400 && !platform::test::NativeExists(dir / "got/done"); ++i) usleep(10000);
+    for (int i = 0; i < 400 && !platform::test::NativeExists(dir / "got/list"); ++i) usleep(10000);
   }
 
   platform::test::TempDir dir;

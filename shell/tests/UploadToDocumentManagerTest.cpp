@@ -14,6 +14,7 @@
 #include "shell/QELManagerCore.h"
 #include "shell/UploadToDocumentManager.h"
 #include "shell/tests/ManagerDocuments.h"
+#include "shell/tests/SendProgramStandIn.h"
 #include "testsupport/Big5Print.h"
 #include "testsupport/PosixSupport.h"
 #include "testsupport/base/StreamTestSupport.h"
@@ -29,14 +30,9 @@ class UploadToDocumentManagerTest : public ManagerFixture {
     ASSERT_TRUE(DocCatalogue::Load(nullptr, 0));  // "函" is a letter, with an XML form
     previous = SetExportEdiHook(nullptr);
     InstallExchangeHooks();
-    // The send program lies in LOCAL_PATH; it keeps its words and a copy of the list, moved
-    // into place whole (the test reads it once it is there).
+    // The send program lies in LOCAL_PATH; it keeps its words and a copy of the list.
     ASSERT_TRUE(platform::MakeDirectory(dir / "local"));
-    ASSERT_TRUE(WriteWholeFile(dir / "local/olsend",
-                               "#!/bin/sh\nprintf '%s\\n' \"$@\" > " + (dir / "args") +
-                                   "\ncp \"$2\" " + (dir / "list.tmp") + " && mv " +
-                                   (dir / "list.tmp") + " " + (dir / "list") + "\n"));
-    ASSERT_TRUE(platform::test::MakeExecutable(dir / "local/olsend"));
+    ASSERT_TRUE(sendtest::WriteSendProgramStandIn(dir / "local/olsend", dir.path()));
     ASSERT_TRUE(SetSetting("ZVQEL", "LOCAL_PATH", (dir / "local").c_str()));
     ASSERT_TRUE(platform::MakeDirectory(dir / "share"));
     ASSERT_TRUE(SetSetting("FTP_EXE", "FTP_USER_PATH", (dir / "share").c_str()));

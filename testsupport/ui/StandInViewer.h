@@ -9,6 +9,7 @@
 
 #include "base/FileUtil.h"
 #include "testsupport/PosixSupport.h"
+#include "testsupport/StandInProgram.h"
 #include "testsupport/base/StreamTestSupport.h"
 
 namespace platform::test {
@@ -28,13 +29,12 @@ class StandInViewer {
     ASSERT_TRUE(::MakeDirectory(configHome.c_str()));
     // Written aside and renamed into place, so that a reader never sees the record cut
     // short by a second viewer that started meanwhile.
-    ASSERT_TRUE(WriteWholeFile(script_, "#!/bin/sh\nprintf '%s\\n' \"$@\" >\"" + record_ +
-                                            ".$$\" && mv -f \"" + record_ + ".$$\" \"" + record_ +
-                                            "\"\n"));
-    ASSERT_TRUE(MakeExecutable(script_));
+    ASSERT_TRUE(WriteStandIn(script_, "record=" + ShellWord(record_) +
+                                          "\nprintf '%s\\n' \"$@\" > \"$record.$$\" && "
+                                          "mv -f \"$record.$$\" \"$record\"\n"));
     ASSERT_TRUE(WriteWholeFile(dataHome + "/applications/stand-in-viewer.desktop",
-                               "[Desktop Entry]\nType=Application\nName=Stand-in\nExec=" + script_ +
-                                   " %f\nMimeType=text/html;\n"));
+                               "[Desktop Entry]\nType=Application\nName=Stand-in\nExec=" +
+                                   ExecWord(script_) + " %f\nMimeType=text/html;\n"));
     ASSERT_TRUE(WriteWholeFile(configHome + "/mimeapps.list",
                                "[Default Applications]\ntext/html=stand-in-viewer.desktop;\n"));
     ASSERT_TRUE(WriteWholeFile(dataHome + "/mime/globs2", "50:text/html:*.html\n"));
@@ -59,6 +59,19 @@ class StandInViewer {
   }
 
  private:
+  /// The path as the program of a desktop entry's Exec line, wherever the test's folder
+  /// lies: in double quotes, '"', '`', '$' and '\\' escaped inside them, and each backslash
+  /// doubled again as every backslash of a desktop entry's value is.
+  static std::string ExecWord(const std::string& path) {
+    std::string word = "\"";
+    for (const char c : path) {
+      if (c == '"' || c == '`' || c == '$' || c == '\\') word += "\\\\";
+      if (c == '\\') word += "\\";
+      word += c;
+    }
+    return word + "\"";
+  }
+
   std::string script_;
   std::string record_;
 };

@@ -17,6 +17,7 @@
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/TChooseColorDialog.h"
 #include "platform/ui/TTab.h"
+#include "testsupport/MappedDrive.h"
 #include "testsupport/ToolRunner.h"
 
 namespace dialogstest {
@@ -169,7 +170,10 @@ print(c['ZVNUX']['ConfigPath'])
 )";
 
 TEST_F(SettingsDialogsTest, PrintStationDirectoryIsCheckedBeforeAnythingIsTaken) {
-  const std::string a = dir.path() + "/a", b = dir.path() + "/b";
+  // The directories lie in the test's folder behind a drive of their own, so that two of them
+  // fit the box however deep that folder is.
+  ASSERT_TRUE(platform::test::MapDrive('P', dir.path(), dir.path()));
+  const std::string a = "P:\\a", b = "P:\\b";
   ASSERT_TRUE(MakeDirectory(a.c_str()));
   const std::string before =
       "; kept\r\n[Other]\r\nx = 1\r\n[ZVNUX]\r\nConfigPath=old\r\nMore=2\r\n";

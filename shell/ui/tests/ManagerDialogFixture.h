@@ -33,6 +33,7 @@
 #include "shell/tests/ManagerDocuments.h"
 #include "shell/ui/QELManager.h"
 #include "testsupport/PosixSupport.h"
+#include "testsupport/StandInProgram.h"
 #include "testsupport/ToolRunner.h"
 #include "testsupport/base/StreamTestSupport.h"
 #include "testsupport/ui/DialogTestSupport.h"
@@ -202,9 +203,9 @@ class ManagerDialogTest : public ManagerFixture {
   /// Mail goes to a stand-in sendmail that runs the shell command `command`, each message
   /// to "to@example.org" under the subject "files".
   void StandInMail(const std::string& command) {
-    EXPECT_TRUE(WriteWholeFile(dir / "sendmail", "#!/bin/sh\n" + command + "\n"));
-    EXPECT_TRUE(platform::test::MakeExecutable(dir / "sendmail"));
-    EXPECT_TRUE(SetSetting("Mail", "SendmailProgram", (dir / "sendmail").c_str()));
+    EXPECT_TRUE(platform::test::WriteStandIn(dir / "sendmail", command));
+    EXPECT_TRUE(SetSetting("Mail", "SendmailProgram",
+                           platform::test::CommandWord(dir / "sendmail").c_str()));
     EXPECT_TRUE(SetSetting("Mail", "From", "clerk@example.org"));
     const MailSendHook previous =
         SetMailSendHook([](std::string& recipients, std::string& subject, std::string&,
@@ -230,7 +231,7 @@ class ManagerDialogTest : public ManagerFixture {
       EXPECT_TRUE(CopyFileTo(Doc(first).c_str(), Doc(name).c_str()));
     }
     const std::string message = dir / "mail.eml";
-    StandInMail("cat > " + message);
+    StandInMail("cat > " + platform::test::ShellWord(message));
     On(id, [this, message](TDialog& dialog) {
       const FileManagerControls& ids = dynamic_cast<FileManagerWindow&>(dialog).Controls();
       Click(dialog, ids.useInternalName);  // list by file name

@@ -14,10 +14,12 @@
 #include "exchange/InstallExchangeHooks.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/TMenu.h"
+#include "shell/tests/SendProgramStandIn.h"
 #include "shell/ui/QEL2Manager.h"
 #include "shell/ui/UploadLogDialog.h"
 #include "shell/ui/tests/ManagerDialogFixture.h"
 #include "testsupport/PosixSupport.h"
+#include "testsupport/StandInProgram.h"
 #include "testsupport/ToolRunner.h"
 #include "testsupport/base/StreamTestSupport.h"
 
@@ -55,11 +57,7 @@ class ManagerSendTest : public ManagerDialogTest {
   /// A stand-in send program in LOCAL_PATH that keeps its words and a copy of its list.
   void SendProgram() {
     ASSERT_TRUE(platform::MakeDirectory(dir / "local"));
-    ASSERT_TRUE(WriteWholeFile(dir / "local/olsend",
-                               "#!/bin/sh\nprintf '%s\\n' \"$@\" > " + (dir / "args") +
-                                   "\ncp \"$2\" " + (dir / "list.tmp") + "\nmv " +
-                                   (dir / "list.tmp") + " " + (dir / "list") + "\n"));
-    ASSERT_TRUE(platform::test::MakeExecutable(dir / "local/olsend"));
+    ASSERT_TRUE(sendtest::WriteSendProgramStandIn(dir / "local/olsend", dir.path()));
     ASSERT_TRUE(SetSetting("ZVQEL", "LOCAL_PATH", (dir / "local").c_str()));
   }
   /// The list the send program was given, lines without CR LF; empty after 4 s.
@@ -198,15 +196,15 @@ TEST_F(ManagerSendTest, UploadsHandedToTheSendProgram) {
 // log shown, masked; no file left holds the password.
 TEST_F(ManagerSendTest, FailedDispatchDataUploadShowsTheClientsLog) {
   MakeLetter("a.qel", "甲", "125");
-  ASSERT_TRUE(
-      WriteWholeFile(dir / "client", std::string("#!/bin/sh\ncat > /dev/null\necho "
-                                                 "'530 Login incorrect.'\necho 'Password: ") +
-                                         kSecret + "'\nexit 0\n"));
-  ASSERT_TRUE(platform::test::MakeExecutable(dir / "client"));
-  const std::pair<const char*, std::string> settings[] = {{"FTP", (dir / "client") + " -v"},
-                                                          {"FTP_SERVER_ID", "127.0.0.1"},
-                                                          {"FTP_USER", "up"},
-                                                          {"FTP_PASSWORD", kSecret}};
+  ASSERT_TRUE(platform::test::WriteStandIn(
+      dir / "client",
+      std::string("cat > /dev/null\necho '530 Login incorrect.'\necho 'Password: ") + kSecret +
+          "'\nexit 0\n"));
+  const std::pair<const char*, std::string> settings[] = {
+      {"FTP", platform::test::CommandWord(dir / "client") + " -v"},
+      {"FTP_SERVER_ID", "127.0.0.1"},
+      {"FTP_USER", "up"},
+      {"FTP_PASSWORD", kSecret}};
   for (const auto& [key, value] : settings) ASSERT_TRUE(SetSetting("FTP_EXE", key, value.c_str()));
   On(UploadLogDialog::IDD_UPLOAD_LOG, [](TDialog& log) {
     EXPECT_EQ(log.GetDlgItemText(UploadLogDialog::IDC_HEADING), "ftp_temp.txt");
