@@ -73,4 +73,4 @@ wait_for "nothing printed to $pdf" test -s "$pdf"
 answer "$frame" F1
 answer "$frame" alt+F4
 answer '^注意$' alt+n
-wait "$run"
+ended "$run"

@@ -96,4 +96,4 @@ wait_for "nothing saved to $saved_name" test -s "$saved_name"
 
 # Leave; nothing is left unsaved, so nothing is asked.
 answer "$frame" alt+F4
-wait "$run"
+ended "$run"

@@ -21,13 +21,6 @@ shift 5
 
 visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
 
-# The names of the windows that show, for a failure's message.
-showing() {
-  for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
-    printf ' "%s"' "$(xdotool getwindowname "$w")"
-  done
-}
-
 # Waits until the window $1 no longer shows, so that it is answered once.
 gone() {
   waited=0

@@ -88,4 +88,4 @@ no_box "after saving again"
 
 # Leave; nothing is left unsaved, so nothing is asked.
 answer "$frame" alt+F4
-wait "$run"
+ended "$run"

@@ -55,6 +55,27 @@ closed() {
   done
 }
 
+# The names of the windows that show, for a failure's message.
+showing() {
+  for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+    printf ' "%s"' "$(xdotool getwindowname "$w")"
+  done
+}
+
+# Waits until the program started in the background as process $1 has ended, and ends with
+# its status. One that runs on past the limit (a box nobody expected stands open, and the
+# keys meant for another went to it) fails naming the windows that show, rather than
+# holding the run up until it is killed without a word.
+ended() {
+  waited=0
+  while kill -0 "$1" 2>/dev/null; do
+    [ "$waited" -lt "$limit" ] || fail "the program does not end; showing:$(showing)"
+    sleep 1
+    waited=$((waited + 1))
+  done
+  wait "$1"
+}
+
 # Waits until the command after $1 succeeds; else fails saying $1.
 wait_for() {
   what=$1
@@ -76,10 +97,13 @@ install_system() {
   closed
   type_into '^密碼輸入$' "$3"
   answer '^系統資訊設定$' Return
+  waited=0
   while kill -0 "$install" 2>/dev/null; do
+    [ "$waited" -lt "$limit" ] || fail "/I does not end; showing:$(showing)"
     id=$(xdotool search --onlyvisible --name '^注意$' 2>/dev/null | head -n 1)
     [ -n "$id" ] && xdotool windowfocus --sync "$id" key Return
     sleep 1
+    waited=$((waited + 1))
   done
   wait "$install" || fail "/I ended with $?"
 }
