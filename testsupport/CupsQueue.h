@@ -178,20 +178,24 @@ class CupsQueue {
               "\nCacheDir " + (dir_ / "cache") + "\nErrorLog " + (dir_ / "log/error_log") +
               "\nAccessLog " + (dir_ / "log/access_log") + "\nPageLog " + (dir_ / "log/page_log") +
               "\nPrintcap " + (dir_ / "printcap") + "\nFileDevice Yes\n");
+    // The scheduler opens what follows "file://" in a file device's URI as it stands, without
+    // decoding it: the path goes in as it is, blanks too (a "%20" would name another folder).
     Write(dir_ / "printers.conf", std::string("<DefaultPrinter ") + kQueue +
                                       ">\nInfo Two trays\nDeviceURI file://" + Printed() +
                                       "\nState Idle\nAccepting Yes\n</DefaultPrinter>\n");
     Write(dir_ / "ppd/" + kQueue + ".ppd", kPpd);
     // Arguments: job, user, title, copies, options, file. The PDF is kept under the job's
     // number; the record appears whole (moved into place, then added to all records) once
-    // the PDF has gone through.
-    const std::string out = dir_ / "out";
-    const std::string record = out + "/record";
-    Write(dir_ / "bin/filter/zvrecord",
-          "#!/bin/sh\ncat \"${6:--}\" | tee \"$(printf '" + out + "/job-%06d.pdf' \"$1\")\"\n" +
-              "printf '%s\\n%s\\n%s\\n' \"$3\" \"$4\" \"$5\" > " + record + ".tmp && cat " +
-              record + ".tmp >> " + out + "/records && mv " + record + ".tmp " + record + "\n",
-          0755);
+    // the PDF has gone through. The scheduler starts the filter by its whole path, so the
+    // script finds the folder from its own path ($0) rather than holding it: no blank or
+    // quote in the folder's name can then split or end a word of the script.
+    Write(
+        dir_ / "bin/filter/zvrecord",
+        "#!/bin/sh\nout=\"${0%/bin/filter/*}/out\"\n"
+        "cat \"${6:--}\" | tee \"$out/$(printf 'job-%06d.pdf' \"$1\")\"\n"
+        "printf '%s\\n%s\\n%s\\n' \"$3\" \"$4\" \"$5\" > \"$out/record.tmp\" &&\n"
+        "  cat \"$out/record.tmp\" >> \"$out/records\" && mv \"$out/record.tmp\" \"$out/record\"\n",
+        0755);
   }
 
   // The listening socket is made here and handed over as systemd hands one (fd 3,
