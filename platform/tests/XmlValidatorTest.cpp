@@ -11,7 +11,7 @@
 
 #include "platform/tests/FileTestSupport.h"
 #include "testsupport/TempDir.h"
-#include "testsupport/ToolRunner.h"
+#include "testsupport/Xmllint.h"
 
 namespace platform {
 namespace {
@@ -139,20 +139,28 @@ TEST_F(XmlValidatorTest, FilesOverTheSizeLimitAreRefused) {
   EXPECT_NE(Joined(messages).find("too large"), std::string::npos) << Joined(messages);
 }
 
-// xmllint, reading the DTD beside the file by the same name, judges the same way.
+// xmllint, reading the DTD beside the file by the same name, judges the same way; also in a
+// folder whose name a URI made of it unescaped would misread (a blank, '#', '%', '?', ':').
 TEST_F(XmlValidatorTest, AgreesWithXmllint) {
-  if (!test::OnPath("xmllint")) GTEST_SKIP() << "xmllint is not installed";
-  WriteText(root / "t.dtd", kDtd);
+  if (!test::XmllintInstalled()) GTEST_SKIP() << "xmllint is not installed";
+  const std::string odd = root / "a b#1%20?x;y:z.d";
+  ASSERT_EQ(mkdir(odd.c_str(), 0700), 0);
   const std::string bodies[] = {
       "<" + kRoot + "><title>x</title><item/><item>y</item></" + kRoot + ">",
       "<" + kRoot + "><item/></" + kRoot + ">",
       "<" + kRoot + "><title/><title/></" + kRoot + ">",
       "<" + kRoot + " file=\"f\"><title/></" + kRoot + ">",
   };
-  for (const std::string& body : bodies) {
-    const bool ours = Check(Document("t.dtd", body));
-    const int status = test::RunTool({"xmllint", "--noout", "--valid", "--nonet", root / "doc.di"});
-    EXPECT_EQ(ours, status == 0) << body << "\n" << Joined(messages);
+  for (const std::string& folder : {dtds, odd}) {
+    WriteText(folder + "/t.dtd", kDtd);
+    for (const std::string& body : bodies) {
+      WriteText(folder + "/doc.di", Document("t.dtd", body));
+      const bool ours = ValidateXml(folder + "/doc.di", folder, messages);
+      const test::ToolRun lint = test::RunXmllint({"--noout", "--valid"}, folder + "/doc.di");
+      EXPECT_EQ(ours, lint.status == 0) << folder << "\n"
+                                        << body << "\n"
+                                        << Joined(messages) << lint.err;
+    }
   }
 }
 
