@@ -118,9 +118,11 @@ TEST_F(XmlValidatorTest, EntitiesComeOnlyByBaseNameFromTheDirectory) {
   const std::string body = "<" + kRoot + "><title/><item>x</item></" + kRoot + ">";
   WriteText(dtds + "/p.dtd", dtdWith("item.ent"));
   EXPECT_TRUE(Check(Document("p.dtd", body))) << Joined(messages);
+  // The absolute path is written as a URI path: a blank in the temporary folder's name would
+  // otherwise make libxml2 drop the declaration as no URI at all, before our loader refuses it.
   for (const std::string& literal :
-       std::vector<std::string>{"../evil.ent", root / "evil.ent", "sub/item.ent",
-                                "http://127.0.0.1:9/item.ent", "file:item.ent"}) {
+       std::vector<std::string>{"../evil.ent", test::PercentEncodedPath(root / "evil.ent"),
+                                "sub/item.ent", "http://127.0.0.1:9/item.ent", "file:item.ent"}) {
     WriteText(dtds + "/p.dtd", dtdWith(literal));
     EXPECT_FALSE(Check(Document("p.dtd", body))) << literal;
     EXPECT_NE(Joined(messages).find("entity refused"), std::string::npos) << literal << "\n"
