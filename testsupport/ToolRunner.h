@@ -27,18 +27,22 @@ extern char** environ;
 
 namespace platform::test {
 
-/// Whether an executable of that name is on PATH (tests skip when a tool is absent).
-inline bool OnPath(const std::string& program) {
+/// Where PATH finds an executable of that name; empty when it is not there.
+inline std::string FoundOnPath(const std::string& program) {
   const char* path = std::getenv("PATH");
   const std::string dirs = path != nullptr ? path : "/usr/bin:/bin";
   std::size_t start = 0;
   while (start <= dirs.size()) {
     const std::size_t end = std::min(dirs.find(':', start), dirs.size());
-    if (access((dirs.substr(start, end - start) + "/" + program).c_str(), X_OK) == 0) return true;
+    const std::string candidate = dirs.substr(start, end - start) + "/" + program;
+    if (access(candidate.c_str(), X_OK) == 0) return candidate;
     start = end + 1;
   }
-  return false;
+  return "";
 }
+
+/// Whether an executable of that name is on PATH (tests skip when a tool is absent).
+inline bool OnPath(const std::string& program) { return !FoundOnPath(program).empty(); }
 
 /// Runs the tool with an argument vector and waits; its exit code, -1 when it did not run.
 inline int RunTool(std::vector<std::string> args) {

@@ -10,7 +10,7 @@
 #include "platform/Big5.h"
 #include "platform/FileIO.h"
 #include "testsupport/TempDir.h"
-#include "testsupport/ToolRunner.h"
+#include "testsupport/Xmllint.h"
 
 namespace {
 
@@ -85,8 +85,8 @@ const Case kCases[] = {
 
 // xmllint's names, in UTF-8, for the file's root and its letter kind.
 std::string Xpath(const std::string& path, const char* expression) {
-  const platform::test::ToolRun run = platform::test::RunToolCapturing(
-      {"/usr/bin/xmllint", "--nonet", "--xpath", platform::Big5ToUtf8(expression), path});
+  const platform::test::ToolRun run =
+      platform::test::RunXmllint({"--xpath", platform::Big5ToUtf8(expression)}, path);
   std::string out = run.out;
   while (!out.empty() && out.back() == '\n') out.pop_back();
   return out;
@@ -94,7 +94,7 @@ std::string Xpath(const std::string& path, const char* expression) {
 
 TEST(XmlDocumentKind, FixturesMatchXmllint) {
   platform::test::TempDir dir;
-  const bool haveXmllint = platform::test::OnPath("xmllint");
+  const bool haveXmllint = platform::test::XmllintInstalled();
   int n = 0;
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);

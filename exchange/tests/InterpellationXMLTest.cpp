@@ -13,7 +13,7 @@
 #include "exchange/tests/ExchangeDocument.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
-#include "testsupport/ToolRunner.h"
+#include "testsupport/Xmllint.h"
 
 namespace {
 
@@ -287,7 +287,7 @@ TEST_F(InterpellationXMLTest, RefusalsWriteNothing) {
 }
 
 TEST_F(InterpellationXMLTest, ReplyIsWellFormedXml) {
-  if (!platform::test::OnPath("xmllint")) GTEST_SKIP() << "xmllint missing";
+  if (!platform::test::XmllintInstalled()) GTEST_SKIP() << "xmllint missing";
   // An interpellation with a declaration of its own keeps it out of the reply's root.
   for (const std::string& input :
        {kCase, CrLf("<?xml version=\"1.0\" encoding=\"BIG5\"?>\n") + kCase}) {
@@ -295,8 +295,8 @@ TEST_F(InterpellationXMLTest, ReplyIsWellFormedXml) {
     Input(input);
     ASSERT_TRUE(Export());
     const std::string path = send + "/第3會期12.txt";
-    const platform::test::ToolRun run = platform::test::RunToolCapturing(
-        {"/usr/bin/xmllint", "--noout", "--nonet", platform::NativePath(path)});
+    const platform::test::ToolRun run =
+        platform::test::RunXmllint({"--noout"}, platform::NativePath(path));
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
   }

@@ -19,6 +19,7 @@
 #include "platform/Big5.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/ToolRunner.h"
+#include "testsupport/Xmllint.h"
 #include "testsupport/xml/DtdModel.h"
 
 namespace {
@@ -177,11 +178,11 @@ class ShippedInstanceTest : public ::testing::Test {
 };
 
 TEST_F(ShippedInstanceTest, XmllintValidatesAnInstanceOfEachDtd) {
-  if (!platform::test::OnPath("xmllint")) GTEST_SKIP() << "xmllint is not installed";
+  if (!platform::test::XmllintInstalled()) GTEST_SKIP() << "xmllint is not installed";
   for (const std::string& name : Instances()) {
     Copy(InstanceDir() + "/" + name, dir / name);
-    const platform::test::ToolRun run = platform::test::RunToolCapturing(
-        {"/usr/bin/xmllint", "--noout", "--valid", "--nonet", dir / name});
+    const platform::test::ToolRun run =
+        platform::test::RunXmllint({"--noout", "--valid"}, dir / name);
     EXPECT_EQ(run.status, 0) << name << ": " << run.err;
   }
   // A stray element is refused, so the validation above is real.
@@ -192,10 +193,7 @@ TEST_F(ShippedInstanceTest, XmllintValidatesAnInstanceOfEachDtd) {
   ASSERT_NE(file, nullptr);
   std::fwrite(bytes.data(), 1, bytes.size(), file);
   std::fclose(file);
-  EXPECT_NE(platform::test::RunToolCapturing(
-                {"/usr/bin/xmllint", "--noout", "--valid", "--nonet", dir / "bad.di"})
-                .status,
-            0);
+  EXPECT_NE(platform::test::RunXmllint({"--noout", "--valid"}, dir / "bad.di").status, 0);
 }
 
 TEST_F(ShippedInstanceTest, ExpatFindsEachInstanceWellFormed) {

@@ -13,7 +13,7 @@
 #include "exchange/DtdChoice.h"
 #include "exchange/DtdReader.h"
 #include "exchange/tests/XmlWriterFixture.h"
-#include "testsupport/ToolRunner.h"
+#include "testsupport/Xmllint.h"
 
 namespace {
 
@@ -284,7 +284,7 @@ class WholeDocumentTest : public XmlWriterFixture {
 
 TEST_F(WholeDocumentTest, LeavesTheDocumentAsItWasAndValidates) {
   ASSERT_TRUE(LoadXmlFieldMap(ZV_SOURCE_DIR "/data", "dtddi.nam"));
-  const bool lint = platform::test::OnPath("xmllint");
+  const bool lint = platform::test::XmllintInstalled();
   for (const char* type : {"令", "函", "公告", "開會通知單", "簽"}) {
     SCOPED_TRACE(Big5(type).bytes);
     Kind(type);
@@ -315,10 +315,9 @@ TEST_F(WholeDocumentTest, LeavesTheDocumentAsItWasAndValidates) {
                             std::string(root) + " SYSTEM \"" + dtdFile + "\">\n<" + root + ">\n" +
                             Output() + "</" + root + ">\n";
     ASSERT_TRUE(WriteWholeFile(path, xml));
-    EXPECT_EQ(platform::test::RunTool({"xmllint", "--noout", "--valid", "--nonet", "--path",
-                                       ZV_SOURCE_DIR "/data", path}),
-              0)
-        << platform::Big5ToUtf8(xml);
+    const platform::test::ToolRun run =
+        platform::test::RunXmllint({"--noout", "--valid"}, path, ZV_SOURCE_DIR "/data");
+    EXPECT_EQ(run.status, 0) << platform::Big5ToUtf8(xml) << run.err;
   }
   if (!lint) GTEST_SKIP() << "xmllint is not installed";
 }

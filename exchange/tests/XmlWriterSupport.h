@@ -17,6 +17,7 @@
 #include "platform/FileSystem.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/ToolRunner.h"
+#include "testsupport/Xmllint.h"
 #include "testsupport/base/StreamTestSupport.h"
 
 /// What the writer wrote into a memory stream; "<failed>" and the bytes when it returned
@@ -57,10 +58,9 @@ struct XmlChecks {
   /// xmllint validating the file against the DTD it names, looked for in `dtdDirectory`.
   static ::testing::AssertionResult Valid(const std::string& path,
                                           const std::string& dtdDirectory) {
-    if (!platform::test::OnPath("xmllint")) return ::testing::AssertionSuccess();
-    const platform::test::ToolRun run = platform::test::RunToolCapturing(
-        {"/usr/bin/xmllint", "--noout", "--valid", "--nonet", "--path",
-         platform::NativePath(dtdDirectory), platform::NativePath(path)});
+    if (!platform::test::XmllintInstalled()) return ::testing::AssertionSuccess();
+    const platform::test::ToolRun run = platform::test::RunXmllint(
+        {"--noout", "--valid"}, platform::NativePath(path), platform::NativePath(dtdDirectory));
     if (run.status == 0 && run.err.empty()) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "xmllint: " << run.err;
   }

@@ -11,7 +11,7 @@
 
 #include "platform/tests/FileTestSupport.h"
 #include "testsupport/TempDir.h"
-#include "testsupport/ToolRunner.h"
+#include "testsupport/Xmllint.h"
 
 namespace platform {
 namespace {
@@ -118,9 +118,11 @@ TEST_F(XmlValidatorTest, EntitiesComeOnlyByBaseNameFromTheDirectory) {
   const std::string body = "<" + kRoot + "><title/><item>x</item></" + kRoot + ">";
   WriteText(dtds + "/p.dtd", dtdWith("item.ent"));
   EXPECT_TRUE(Check(Document("p.dtd", body))) << Joined(messages);
+  // The absolute path is written as a URI path: a blank in the temporary folder's name would
+  // otherwise make libxml2 drop the declaration as no URI at all, before our loader refuses it.
   for (const std::string& literal :
-       std::vector<std::string>{"../evil.ent", root / "evil.ent", "sub/item.ent",
-                                "http://127.0.0.1:9/item.ent", "file:item.ent"}) {
+       std::vector<std::string>{"../evil.ent", test::PercentEncodedPath(root / "evil.ent"),
+                                "sub/item.ent", "http://127.0.0.1:9/item.ent", "file:item.ent"}) {
     WriteText(dtds + "/p.dtd", dtdWith(literal));
     EXPECT_FALSE(Check(Document("p.dtd", body))) << literal;
     EXPECT_NE(Joined(messages).find("entity refused"), std::string::npos) << literal << "\n"
@@ -139,20 +141,28 @@ TEST_F(XmlValidatorTest, FilesOverTheSizeLimitAreRefused) {
   EXPECT_NE(Joined(messages).find("too large"), std::string::npos) << Joined(messages);
 }
 
-// xmllint, reading the DTD beside the file by the same name, judges the same way.
+// xmllint, reading the DTD beside the file by the same name, judges the same way; also in a
+// folder whose name a URI made of it unescaped would misread (a blank, '#', '%', '?', ':').
 TEST_F(XmlValidatorTest, AgreesWithXmllint) {
-  if (!test::OnPath("xmllint")) GTEST_SKIP() << "xmllint is not installed";
-  WriteText(root / "t.dtd", kDtd);
+  if (!test::XmllintInstalled()) GTEST_SKIP() << "xmllint is not installed";
+  const std::string odd = root / "a b#1%20?x;y:z.d";
+  ASSERT_EQ(mkdir(odd.c_str(), 0700), 0);
   const std::string bodies[] = {
       "<" + kRoot + "><title>x</title><item/><item>y</item></" + kRoot + ">",
       "<" + kRoot + "><item/></" + kRoot + ">",
       "<" + kRoot + "><title/><title/></" + kRoot + ">",
       "<" + kRoot + " file=\"f\"><title/></" + kRoot + ">",
   };
-  for (const std::string& body : bodies) {
-    const bool ours = Check(Document("t.dtd", body));
-    const int status = test::RunTool({"xmllint", "--noout", "--valid", "--nonet", root / "doc.di"});
-    EXPECT_EQ(ours, status == 0) << body << "\n" << Joined(messages);
+  for (const std::string& folder : {dtds, odd}) {
+    WriteText(folder + "/t.dtd", kDtd);
+    for (const std::string& body : bodies) {
+      WriteText(folder + "/doc.di", Document("t.dtd", body));
+      const bool ours = ValidateXml(folder + "/doc.di", folder, messages);
+      const test::ToolRun lint = test::RunXmllint({"--noout", "--valid"}, folder + "/doc.di");
+      EXPECT_EQ(ours, lint.status == 0) << folder << "\n"
+                                        << body << "\n"
+                                        << Joined(messages) << lint.err;
+    }
   }
 }
 

@@ -12,6 +12,7 @@
 #include "docfile/QELFileData.h"
 #include "docfile/tests/DocumentBuilder.h"
 #include "docfile/tests/TemplateBuilder.h"
+#include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "shell/DocumentFileDispatch.h"
 #include "shell/QrnFileDispatch.h"
@@ -19,7 +20,7 @@
 #include "shell/tests/WordConverterStandIn.h"
 #include "testsupport/Big5Print.h"
 #include "testsupport/TempDir.h"
-#include "testsupport/ToolRunner.h"
+#include "testsupport/Xmllint.h"
 #include "testsupport/base/StreamTestSupport.h"
 
 namespace {
@@ -281,10 +282,9 @@ TEST_F(DocumentFileDispatchTest, ALetterBecomesAnXmlExchangeFile) {
   EXPECT_NE(ReadWholeFile(out).find("<!DOCTYPE 函 SYSTEM \"91_2.dtd\">"), std::string::npos)
       << Big5(ReadWholeFile(out)).bytes;
   EXPECT_NE(ReadWholeFile(work / "letter.lst"), "<missing>");  // the recipient list beside it
-  if (!platform::test::OnPath("xmllint")) GTEST_SKIP() << "xmllint is not installed";
-  const platform::test::ToolRun run =
-      platform::test::RunToolCapturing({"/usr/bin/xmllint", "--noout", "--nonet", "--valid",
-                                        "--path", std::string(ZV_SOURCE_DIR) + "/data", out});
+  if (!platform::test::XmllintInstalled()) GTEST_SKIP() << "xmllint is not installed";
+  const platform::test::ToolRun run = platform::test::RunXmllint(
+      {"--noout", "--valid"}, platform::NativePath(out), std::string(ZV_SOURCE_DIR) + "/data");
   EXPECT_EQ(run.status, 0) << run.err;
 
   // And reads back by the same file type.

@@ -12,7 +12,7 @@
 #include "platform/MessageBox.h"
 #include "shell/RunContext.h"
 #include "testsupport/TempDir.h"
-#include "testsupport/ToolRunner.h"
+#include "testsupport/Xmllint.h"
 #include "testsupport/base/StreamTestSupport.h"
 
 namespace {
@@ -37,9 +37,8 @@ class ValidateXmlFileTest : public ::testing::Test {
   }
   // What the outside validator says, when it is there: 1 valid, 0 not, -1 not run.
   int Xmllint(const std::string& path) const {
-    if (!platform::test::OnPath("xmllint")) return -1;
-    return platform::test::RunTool(
-               {"xmllint", "--valid", "--noout", "--nonet", "--path", dir.path(), path}) == 0;
+    if (!platform::test::XmllintInstalled()) return -1;
+    return platform::test::RunXmllint({"--valid", "--noout"}, path, dir.path()).status == 0;
   }
 
   platform::test::TempDir dir;

@@ -14,6 +14,7 @@
 #include "testsupport/PosixSupport.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/ToolRunner.h"
+#include "testsupport/Xmllint.h"
 #include "tools/txbridge/FlatOdt.h"
 #include "tools/txbridge/OfficeConverter.h"
 #include "tools/txbridge/TextLineWriter.h"
@@ -293,7 +294,7 @@ TEST(TxBridgeCommandTest, AKilledRunsFolderGoesWithTheNextStart) {
 
 TEST(TxBridgeConversionTest, TextToDocWritesTheParagraphsThatWordReadersShow) {
   if (!platform::test::OnPath("soffice") || !platform::test::OnPath("catdoc") ||
-      !platform::test::OnPath("antiword") || !platform::test::OnPath("xmllint"))
+      !platform::test::OnPath("antiword") || !platform::test::XmllintInstalled())
     GTEST_SKIP() << "soffice, catdoc, antiword or xmllint missing";
   platform::test::TempDir temp;
   std::string text;
@@ -320,8 +321,7 @@ TEST(TxBridgeConversionTest, TextToDocWritesTheParagraphsThatWordReadersShow) {
   // What LibreOffice was given: the indents and fonts of each paragraph and run.
   WriteFile(temp / "in.fodt", FlatOdtDocument(writer.Document()));
   const auto query = [&](const std::string& xpath) {
-    std::string value =
-        RunToolCapturing({"/usr/bin/xmllint", "--xpath", xpath, temp / "in.fodt"}).out;
+    std::string value = platform::test::RunXmllint({"--xpath", xpath}, temp / "in.fodt").out;
     if (!value.empty() && value.back() == '\n') value.pop_back();
     return value;
   };
