@@ -44,6 +44,19 @@ platform::CapturedRun RunClient(const std::vector<std::string>& words, const std
   return platform::RunProcessCapturingOutput(words, "", take);
 }
 
+// One word of a script line as the client reads it back: a path with a blank would be
+// several words (and its "lcd" refused, the files then taken from wherever the client runs).
+// The text is a native (UTF-8) path, where no byte of a character is a quote or a backslash.
+std::string ScriptWord(const std::string& text) {
+  if (text.find_first_of(" \t\"\\") == std::string::npos) return text;
+  std::string word = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') word += '\\';
+    word += c;
+  }
+  return word + "\"";
+}
+
 std::string Joined(const std::vector<std::string>& words) {
   std::string line;
   for (const std::string& word : words) line += (line.empty() ? "" : " ") + word;
@@ -67,7 +80,7 @@ std::vector<std::string> FtpUpload::ScriptLines(const FtpSettings& settings,
                                                 const std::string& localDirectory,
                                                 const std::vector<std::string>& commands) {
   std::vector<std::string> lines{"open " + settings.server, settings.user,
-                                 settings.password,         "lcd " + localDirectory,
+                                 settings.password,         "lcd " + ScriptWord(localDirectory),
                                  "cd " + settings.ftpPath,  "ascii"};
   lines.insert(lines.end(), commands.begin(), commands.end());
   lines.push_back("bye");

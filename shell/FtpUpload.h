@@ -49,7 +49,9 @@ class FtpUpload {
   static FtpSettings ReadSettings(const char* defaultsPath);
 
   /// The script: "open", user, password, "lcd" the local directory, "cd" the remote one,
-  /// "ascii", the commands, "bye"; one line each.
+  /// "ascii", the commands, "bye"; one line each. The client splits a line into words at
+  /// blanks, so a local directory holding a blank, a quote or a backslash goes in double
+  /// quotes, its quotes and backslashes escaped by a backslash.
   static std::vector<std::string> ScriptLines(const FtpSettings& settings,
                                               const std::string& localDirectory,
                                               const std::vector<std::string>& commands);

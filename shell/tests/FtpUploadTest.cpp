@@ -52,6 +52,20 @@ TEST(FtpCommandWords, PlaceholderReplacedLiterallyInTheSettingsWords) {
   }
 }
 
+TEST(FtpScript, LocalDirectoryIsOneWordForTheClient) {
+  const struct {
+    const char* directory;
+    const char* lcd;
+  } cases[] = {
+      {"/srv/run", "lcd /srv/run"},
+      {"/srv/tmp dir.d/run 1", "lcd \"/srv/tmp dir.d/run 1\""},
+      {"/srv/a\tb", "lcd \"/srv/a\tb\""},
+      {"/srv/say \"hi\"\\x", "lcd \"/srv/say \\\"hi\\\"\\\\x\""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FtpUpload::ScriptLines(FtpSettings(), c.directory, {}).at(3), c.lcd) << c.directory;
+}
+
 TEST(FtpLog, CompletedTransfersCountedAgainstThePuts) {
   const std::string twoDone = "150 Opening\n226 Transfer complete.\n226-Two\n226 Done\n";
   EXPECT_TRUE(FtpUpload::LogShowsUpload(twoDone, 2));
@@ -88,15 +102,16 @@ class FtpRunTest : public ManagerFixture {
     return platform::test::ReadWholeFile(dir / (std::string("kept.") + what));
   }
 
-  std::string run = dir / "run";
+  // A blank in its name: the client must take it for one directory.
+  std::string run = dir / "run 1";
   FtpSettings settings;
 };
 
 TEST_F(FtpRunTest, ScriptOwnerOnlyWhileItRunsThenGone) {
   const std::string client = StandIn();
   const Words commands{"del 123.lst", "put 123.lst"};
-  const std::string script = "open 127.0.0.1\nup\n" + std::string(kPassword) + "\nlcd " + run +
-                             "\ncd /\nascii\ndel 123.lst\nput 123.lst\nbye\n";
+  const std::string script = "open 127.0.0.1\nup\n" + std::string(kPassword) + "\nlcd \"" + run +
+                             "\"\ncd /\nascii\ndel 123.lst\nput 123.lst\nbye\n";
   struct Case {
     std::string command;
     bool named;  // the script named in the words, else given as input
@@ -226,7 +241,7 @@ TEST_F(FtpServerTest, TwoDocumentsUploadTheirListsInOrder) {
   EXPECT_EQ(platform::test::ReadWholeFile(server->path() + "/root/123.lst"), first);
   EXPECT_EQ(platform::test::ReadWholeFile(server->path() + "/root/124.lst"), second);
   // The lists are gone, the log stays; the script was named after the last document.
-  EXPECT_EQ(Names("run"), (Words{"ftp_temp.txt"}));
+  EXPECT_EQ(Names("run 1"), (Words{"ftp_temp.txt"}));
 }
 
 TEST_F(FtpServerTest, RefusedLoginReportedAndNoFileKeepsThePassword) {
