@@ -20,6 +20,7 @@
 #include "platform/FileSystem.h"
 #include "platform/FileSystem_p.h"
 #include "platform/FileTime_p.h"
+#include "platform/FileUri.h"
 
 namespace platform {
 namespace {
@@ -70,24 +71,6 @@ std::string XbelTimeStamp() {
                 utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec,
                 when.tv_nsec / 1000);
   return text;
-}
-
-// file:// and the path with every byte outside the unreserved set escaped.
-std::string FileUriOf(const std::string& nativePath) {
-  static const char kHex[] = "0123456789ABCDEF";
-  std::string uri = "file://";
-  for (unsigned char c : nativePath) {
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                       c == '-' || c == '.' || c == '_' || c == '~' || c == '/';
-    if (plain) {
-      uri += static_cast<char>(c);
-    } else {
-      uri += '%';
-      uri += kHex[c >> 4];
-      uri += kHex[c & 15];
-    }
-  }
-  return uri;
 }
 
 // Our own types have their MIME type; anything else is plain bytes to the desktop.
@@ -185,7 +168,7 @@ void CountProgramUse(xmlNode* metadata, xmlNs* bookmarkNs, const std::string& st
 }
 
 void RefreshBookmark(xmlNode* root, const std::string& nativePath) {
-  const std::string uri = FileUriOf(nativePath);
+  const std::string uri = FileUri(nativePath);
   const std::string stamp = XbelTimeStamp();
   xmlNs* bookmarkNs = XbelNamespace(root, kXbelBookmarkNs, "bookmark");
   xmlNs* mimeNs = XbelNamespace(root, kXbelMimeNs, "mime");

@@ -8,13 +8,12 @@
 
 #include <unistd.h>
 
-#include <cctype>
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/FileUri.h"
 #include "testsupport/ToolRunner.h"
 
 namespace platform::test {
@@ -27,19 +26,8 @@ inline std::string PercentEncodedPath(const std::string& nativePath) {
     char here[4096];
     if (getcwd(here, sizeof here) != nullptr) absolute = std::string(here) + "/" + absolute;
   }
-  constexpr std::string_view kUnreservedMarks = "-._~/";
-  std::string encoded;
-  for (const unsigned char c : absolute) {
-    if (c < 0x80 && (std::isalnum(c) != 0 ||
-                     kUnreservedMarks.find(static_cast<char>(c)) != std::string_view::npos)) {
-      encoded += static_cast<char>(c);
-      continue;
-    }
-    char escape[4];
-    std::snprintf(escape, sizeof escape, "%%%02X", static_cast<unsigned>(c));
-    encoded += escape;
-  }
-  return encoded;
+  constexpr std::string_view kScheme = "file://";
+  return platform::FileUri(absolute).substr(kScheme.size());
 }
 
 /// Whether xmllint is there; a test skips its check, or passes over it, when not.

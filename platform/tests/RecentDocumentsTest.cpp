@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Clock.h"
+#include "platform/FileUri.h"
 #include "platform/tests/FileTestSupport.h"
 #include "testsupport/PosixSupport.h"
 #include "testsupport/TempDir.h"
@@ -62,7 +63,8 @@ TEST_F(RecentDocumentsTest, AddsTheFileOnceAndCountsEachUse) {
   const std::string file = MakeFile("a b\xe5\x85\xac\xe6\x96\x87.qel");
   const std::string big5 = data.path() + "/a b\xa4\xbd\xa4\xe5.qel";
   ASSERT_TRUE(AddRecentDocument(big5));
-  const std::string href = "file://" + data.path() + "/a%20b%E5%85%AC%E6%96%87.qel";
+  // The test's own folder holds a blank too: its part of the address is escaped alike.
+  const std::string href = FileUri(data.path()) + "/a%20b%E5%85%AC%E6%96%87.qel";
   EXPECT_EQ(Bookmarks(), href + " application/x-zavon-qel " + program + "=1\n");
   EXPECT_NE(test::ReadText(List()).find("2026-12-16T"), std::string::npos);
 
@@ -84,7 +86,7 @@ TEST_F(RecentDocumentsTest, KeepsAnotherProgramsEntries) {
                   "<bookmark:application name=\"gedit\" exec=\"'gedit %u'\" count=\"3\"/>"
                   "</bookmark:applications></metadata></info></bookmark></xbel>\n");
   ASSERT_TRUE(AddRecentDocument(MakeFile("form.qrn")));
-  EXPECT_EQ(Bookmarks(), "file:///srv/other.txt text/plain gedit=3\nfile://" + data.path() +
+  EXPECT_EQ(Bookmarks(), "file:///srv/other.txt text/plain gedit=3\n" + FileUri(data.path()) +
                              "/form.qrn application/x-zavon-qrn " + program + "=1\n");
 }
 

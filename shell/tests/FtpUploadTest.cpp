@@ -53,6 +53,20 @@ TEST(FtpCommandWords, PlaceholderReplacedLiterallyInTheSettingsWords) {
   }
 }
 
+TEST(FtpScript, LocalDirectoryIsOneWordForTheClient) {
+  const struct {
+    const char* directory;
+    const char* lcd;
+  } cases[] = {
+      {"/srv/run", R"(lcd "/srv/run")"},
+      {"/srv/tmp dir.d/run 1", R"(lcd "/srv/tmp dir.d/run 1")"},
+      {"/srv/a\tb", "lcd \"/srv/a\tb\""},
+      {R"(/srv/say "hi")", R"(lcd "/srv/say "\""hi"\"""")"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FtpUpload::ScriptLines(FtpSettings(), c.directory, {}).at(3), c.lcd) << c.directory;
+}
+
 TEST(FtpLog, CompletedTransfersCountedAgainstThePuts) {
   const std::string twoDone = "150 Opening\n226 Transfer complete.\n226-Two\n226 Done\n";
   EXPECT_TRUE(FtpUpload::LogShowsUpload(twoDone, 2));
@@ -87,7 +101,8 @@ class FtpRunTest : public ManagerFixture {
     return platform::test::ReadWholeFile(dir / (std::string("kept.") + what));
   }
 
-  std::string run = dir / "run";
+  // A blank in its name: the client must take it for one directory.
+  std::string run = dir / "run 1";
   FtpSettings settings;
 };
 
@@ -224,7 +239,7 @@ TEST_F(FtpServerTest, TwoDocumentsUploadTheirListsInOrder) {
   EXPECT_EQ(platform::test::ReadWholeFile(server->path() + "/root/123.lst"), first);
   EXPECT_EQ(platform::test::ReadWholeFile(server->path() + "/root/124.lst"), second);
   // The lists are gone, the log stays; the script was named after the last document.
-  EXPECT_EQ(Names("run"), (Words{"ftp_temp.txt"}));
+  EXPECT_EQ(Names("run 1"), (Words{"ftp_temp.txt"}));
 }
 
 // The client changes into the run's folder by its name, whatever that holds.

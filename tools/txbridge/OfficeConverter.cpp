@@ -5,6 +5,7 @@
 
 #include "platform/FileIO.h"
 #include "platform/FileSystem.h"
+#include "platform/FileUri.h"
 #include "platform/Process.h"
 #include "tools/txbridge/WholeFile.h"
 
@@ -36,7 +37,9 @@ OfficeResult RunNoted(const std::string& workDirectory, const std::vector<std::s
 OfficeResult ConvertWithOffice(const std::string& workDirectory, const std::string& input,
                                const std::string& filter, const std::string& extension,
                                std::string& output, std::string& notes) {
-  const std::string profile = "file://" + platform::NativePath(workDirectory + "/profile");
+  // The profile is named by a URI: a blank in the work folder's path, left as it is, makes
+  // the program wait for ever instead of starting.
+  const std::string profile = platform::FileUri(platform::NativePath(workDirectory + "/profile"));
   const OfficeResult result = RunNoted(
       workDirectory,
       {kOfficeProgram, "--headless", "--norestore", "--nologo", "-env:UserInstallation=" + profile,

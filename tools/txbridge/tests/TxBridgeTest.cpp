@@ -269,10 +269,10 @@ TEST(TxBridgeCommandTest, AKilledRunsFolderGoesWithTheNextStart) {
   // its "started" file stays (30 seconds at most), its output let go.
   WriteFile(slow + "/" + kOfficeProgram,
             "#!/bin/sh\nexec >/dev/null 2>&1\nfor w; do [ \"$last\" = --outdir ] && work=$w; "
-            "last=$w; done\nprintf %s \"$work\" > " +
-                (temp / "work") + "\nmkdir \"$work/profile\"\n: > " + (temp / "started") +
-                "\nn=0; while [ -e " + (temp / "started") +
-                " ] && [ $n -lt 600 ]; do sleep 0.05; n=$((n+1)); done\n");
+            "last=$w; done\nprintf %s \"$work\" > \"" +
+                (temp / "work") + "\"\nmkdir \"$work/profile\"\n: > \"" + (temp / "started") +
+                "\"\nn=0; while [ -e \"" + (temp / "started") +
+                "\" ] && [ $n -lt 600 ]; do sleep 0.05; n=$((n+1)); done\n");
   ASSERT_TRUE(platform::test::MakeExecutable(slow + "/" + kOfficeProgram));
   const std::string path = std::getenv("PATH");
   ASSERT_TRUE(platform::test::SetEnv("PATH", slow + ":/usr/bin:/bin"));
