@@ -61,7 +61,7 @@ TEST(FtpScript, LocalDirectoryIsOneWordForTheClient) {
       {"/srv/run", R"(lcd "/srv/run")"},
       {"/srv/tmp dir.d/run 1", R"(lcd "/srv/tmp dir.d/run 1")"},
       {"/srv/a\tb", "lcd \"/srv/a\tb\""},
-      {R"(/srv/say "hi")", R"(lcd "/srv/say "\""hi"\"""")"},
+      {R"(/srv/say "hi")", R"(lcd "/srv/say "\""hi"\""")"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(FtpUpload::ScriptLines(FtpSettings(), c.directory, {}).at(3), c.lcd) << c.directory;
