@@ -430,6 +430,21 @@ std::string DesktopEntryName(std::string_view extension) {
   return "zavon-" + Lower(extension) + ".desktop";
 }
 
+std::string DesktopExecValue(std::string_view program, const std::vector<std::string>& openArgs) {
+  std::string exec = ExecArgument(NativePath(program));
+  bool hasFile = false;
+  for (const std::string& arg : openArgs) {
+    if (arg == "%s") {
+      exec += " %f";
+      hasFile = true;
+    } else {
+      exec += " " + ExecArgument(Big5ToUtf8(arg));
+    }
+  }
+  if (!hasFile) exec += " %f";
+  return KeyFileString(exec);
+}
+
 bool RegisterDesktopFileType(std::string_view extension, std::string_view program,
                              std::string_view description,
                              const std::vector<std::string>& openArgs) {
@@ -450,20 +465,9 @@ bool RegisterDesktopFileType(std::string_view extension, std::string_view progra
       "\"/>\n"
       "  </mime-type>\n"
       "</mime-info>\n";
-  std::string exec = ExecArgument(NativePath(program));
-  bool hasFile = false;
-  for (const std::string& arg : openArgs) {
-    if (arg == "%s") {
-      exec += " %f";
-      hasFile = true;
-    } else {
-      exec += " " + ExecArgument(Big5ToUtf8(arg));
-    }
-  }
-  if (!hasFile) exec += " %f";
   std::string entry = "[Desktop Entry]\nType=Application\n";
   entry += "Name=" + KeyFileString(name) + "\n";
-  entry += "Exec=" + KeyFileString(exec) + "\n";
+  entry += "Exec=" + DesktopExecValue(program, openArgs) + "\n";
   entry += "MimeType=" + type + ";\nNoDisplay=true\n";
   // The programs register their types at every start: what already stands is left alone,
   // and the MIME database, a program run of a good part of a second on a busy machine, is

@@ -15,6 +15,11 @@ std::string DesktopMimeType(std::string_view extension);
 /// The desktop entry of our own type (file name, no directory).
 std::string DesktopEntryName(std::string_view extension);
 
+/// The value of a desktop entry's Exec key that runs the program with `openArgs` (words,
+/// "%s" standing for the file; the file last when no word is "%s"): each word quoted and
+/// escaped where the entry's format wants it, so that a path holding blanks stays one word.
+std::string DesktopExecValue(std::string_view program, const std::vector<std::string>& openArgs);
+
 /// Registers the extension (ASCII letters and digits; others are refused) for the program in
 /// $XDG_DATA_HOME (else ~/.local/share) and $XDG_CONFIG_HOME (else ~/.config): the MIME
 /// package, the desktop entry whose Exec line runs the program with `openArgs` (words, "%s"

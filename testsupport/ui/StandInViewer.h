@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/FileUtil.h"
+#include "platform/DesktopFileTypes.h"
 #include "testsupport/PosixSupport.h"
 #include "testsupport/StandInProgram.h"
 #include "testsupport/base/StreamTestSupport.h"
@@ -34,7 +35,8 @@ class StandInViewer {
                                           "mv -f \"$record.$$\" \"$record\"\n"));
     ASSERT_TRUE(WriteWholeFile(dataHome + "/applications/stand-in-viewer.desktop",
                                "[Desktop Entry]\nType=Application\nName=Stand-in\nExec=" +
-                                   ExecWord(script_) + " %f\nMimeType=text/html;\n"));
+                                   platform::DesktopExecValue(script_, {}) +
+                                   "\nMimeType=text/html;\n"));
     ASSERT_TRUE(WriteWholeFile(configHome + "/mimeapps.list",
                                "[Default Applications]\ntext/html=stand-in-viewer.desktop;\n"));
     ASSERT_TRUE(WriteWholeFile(dataHome + "/mime/globs2", "50:text/html:*.html\n"));
@@ -59,19 +61,6 @@ class StandInViewer {
   }
 
  private:
-  /// The path as the program of a desktop entry's Exec line, wherever the test's folder
-  /// lies: in double quotes, '"', '`', '$' and '\\' escaped inside them, and each backslash
-  /// doubled again as every backslash of a desktop entry's value is.
-  static std::string ExecWord(const std::string& path) {
-    std::string word = "\"";
-    for (const char c : path) {
-      if (c == '"' || c == '`' || c == '$' || c == '\\') word += "\\\\";
-      if (c == '\\') word += "\\";
-      word += c;
-    }
-    return word + "\"";
-  }
-
   std::string script_;
   std::string record_;
 };

@@ -12,6 +12,7 @@
 #include "platform/FileSystem.h"
 #include "testsupport/Big5Print.h"
 #include "testsupport/PosixSupport.h"
+#include "testsupport/StandInProgram.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/ToolRunner.h"
 #include "testsupport/Xmllint.h"
@@ -267,13 +268,15 @@ TEST(TxBridgeCommandTest, AKilledRunsFolderGoesWithTheNextStart) {
   ASSERT_TRUE(platform::MakeDirectory(slow));
   // It keeps the folder it was given to work in, makes its profile there, and waits while
   // its "started" file stays (30 seconds at most), its output let go.
-  WriteFile(slow + "/" + kOfficeProgram,
-            "#!/bin/sh\nexec >/dev/null 2>&1\nfor w; do [ \"$last\" = --outdir ] && work=$w; "
-            "last=$w; done\nprintf %s \"$work\" > \"" +
-                (temp / "work") + "\"\nmkdir \"$work/profile\"\n: > \"" + (temp / "started") +
-                "\"\nn=0; while [ -e \"" + (temp / "started") +
-                "\" ] && [ $n -lt 600 ]; do sleep 0.05; n=$((n+1)); done\n");
-  ASSERT_TRUE(platform::test::MakeExecutable(slow + "/" + kOfficeProgram));
+  using platform::test::ShellWord;
+  ASSERT_TRUE(platform::test::WriteStandIn(
+      slow + "/" + kOfficeProgram,
+      "exec >/dev/null 2>&1\nfor w; do [ \"$last\" = --outdir ] && work=$w; last=$w; done\n"
+      "printf %s \"$work\" > " +
+          ShellWord(temp / "work") +
+          "\nmkdir \"$work/profile\"\nstarted=" + ShellWord(temp / "started") +
+          "\n: > \"$started\"\nn=0; while [ -e \"$started\" ] && [ $n -lt 600 ]; do sleep 0.05; "
+          "n=$((n+1)); done\n"));
   const std::string path = std::getenv("PATH");
   ASSERT_TRUE(platform::test::SetEnv("PATH", slow + ":/usr/bin:/bin"));
   const bool caught = platform::test::RunInChildKilledWhen(
