@@ -48,7 +48,9 @@ void TakeFileArgument(const CommandLine& line) {
   RunContext& run = CurrentRun();
   run.info.InFormat = line.format;
   StoreBounded(run.info.InFile, line.file.c_str(), StaticInfo::kPathWidth);
-  StoreBounded(run.info.Title, line.file.c_str(), StaticInfo::kNameWidth);
+  // The whole path, as zvqel32 takes it: a form's caption shows the file's own name, which a
+  // path cut to a name's width loses once the folder is long.
+  StoreBounded(run.info.Title, line.file.c_str(), StaticInfo::kPathWidth);
   run.OutsideCaller = true;
 }
 

@@ -61,14 +61,15 @@ class EdiOfmExchangeTest : public ::testing::Test {
     return path;
   }
 
-  /// Runs a conversion on the paper; standard error comes back in Big5.
+  /// Runs a conversion on the paper; standard error comes back in Big5. The keys go in the
+  /// request file: a path in the build tree can pass the command line's 79 characters.
   platform::test::ToolRun Convert(const std::string& in, int inFormat, const std::string& out,
                                   int outFormat, const std::string& paper) {
     const std::string request = work / "request.par";
-    EXPECT_TRUE(WriteWholeFile(request, ""));
-    platform::test::ToolRun run = platform::test::RunToolCapturing(
-        {kQeltrans, "/F", request, "IN_FILE=" + in, "IN_FORMAT=" + std::to_string(inFormat),
-         "OUT_FILE=" + out, "OUT_FORMAT=" + std::to_string(outFormat), "USE_PAPER=" + paper});
+    EXPECT_TRUE(WriteWholeFile(
+        request, "IN_FILE=" + in + "\nIN_FORMAT=" + std::to_string(inFormat) + "\nOUT_FILE=" + out +
+                     "\nOUT_FORMAT=" + std::to_string(outFormat) + "\nUSE_PAPER=" + paper + "\n"));
+    platform::test::ToolRun run = platform::test::RunToolCapturing({kQeltrans, "/F", request});
     run.err = platform::Utf8ToBig5(run.err);
     return run;
   }

@@ -36,10 +36,15 @@ class QeltransProgramTest : public ::testing::Test {
     ASSERT_TRUE(WriteWholeFile(letter, kLetter));
   }
 
-  // Runs the program with the arguments; its standard error comes back in Big5.
+  // Runs the program in the test's folder with the arguments; its standard error comes back
+  // in Big5. An item of the command line holds 79 characters at most, which a path in the
+  // build tree can pass: the items name the folder's files by relative names, and the
+  // requests that take absolute paths write them in the parameter file.
   platform::test::ToolRun Run(std::vector<std::string> args) {
     args.insert(args.begin(), kProgram);
-    platform::test::ToolRun run = platform::test::RunToolCapturing(args);
+    platform::test::ToolOptions options;
+    options.directory = work.path();
+    platform::test::ToolRun run = platform::test::RunToolCapturing(args, options);
     run.err = platform::Utf8ToBig5(run.err);
     return run;
   }
@@ -69,10 +74,9 @@ class QeltransProgramTest : public ::testing::Test {
   // Converts the exchange file to the output format; the output is `out`.
   platform::test::ToolRun Convert(const std::string& in, int inFormat, const std::string& out,
                                   int outFormat) {
-    // The items on the command line; the request file names nothing more.
-    return Run({"/F", Parameters(""), "IN_FILE=" + in, "IN_FORMAT=" + std::to_string(inFormat),
-                "OUT_FILE=" + out, "OUT_FORMAT=" + std::to_string(outFormat),
-                "USE_PAPER=" + (work / "paper.ppf")});
+    return Run({"/F", Parameters("IN_FILE=" + in + "\nIN_FORMAT=" + std::to_string(inFormat) +
+                                 "\nOUT_FILE=" + out + "\nOUT_FORMAT=" + std::to_string(outFormat) +
+                                 "\nUSE_PAPER=" + (work / "paper.ppf") + "\n")});
   }
 
   platform::test::TempDir windows;
@@ -111,8 +115,8 @@ TEST_F(QeltransProgramTest, ExitCodesAndMessages) {
   }
 
   // A parameter file that cannot be opened leaves the request to the arguments.
-  const platform::test::ToolRun failed = Run({"/F", work / "none.par", "IN_FILE=" + letter,
-                                              "IN_FORMAT=11", "OUT_FILE=" + (work / "other.txt")});
+  const platform::test::ToolRun failed =
+      Run({"/F", work / "none.par", "IN_FILE=letter.txt", "IN_FORMAT=11", "OUT_FILE=other.txt"});
   EXPECT_EQ(failed.status, 1);
   EXPECT_NE(failed.err.find("注意: 不正確的文卷或交換檔形態"), std::string::npos)
       << Big5(failed.err).bytes;
@@ -212,9 +216,8 @@ TEST_F(QeltransProgramTest, OutputsAndInputsAfterARun) {
 
   // An exchange text whose input cannot be read: the run stops, and the flag file that a
   // caller waits on is gone.
-  const platform::test::ToolRun stopped =
-      Run({"/F", work / "none.par", "IN_FILE=" + (work / "none.txt"), "IN_FORMAT=1",
-           "OUT_FILE=" + (work / "tca.txt"), "OUT_FORMAT=13"});
+  const platform::test::ToolRun stopped = Run({"/F", work / "none.par", "IN_FILE=none.txt",
+                                               "IN_FORMAT=1", "OUT_FILE=tca.txt", "OUT_FORMAT=13"});
   EXPECT_EQ(stopped.status, 1);
   EXPECT_FALSE(platform::test::NativeExists(work / "trans.ini"));
 }
@@ -258,6 +261,7 @@ TEST_F(QeltransProgramTest, AnotherUsersLinkInASharedOutputFolder) {
   ASSERT_TRUE(platform::test::SetEnv("TMPDIR", temp));  // the test's environment comes back
   platform::test::ToolOptions asClerk;
   asClerk.user = static_cast<int>(kTestUser);
+  asClerk.directory = work.path();  // the list's name is short there
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(WriteWholeFile(notes, "notes"));
@@ -270,7 +274,7 @@ TEST_F(QeltransProgramTest, AnotherUsersLinkInASharedOutputFolder) {
     platform::test::ToolRun run = platform::test::RunToolCapturing(
         {kProgram, "/F",
          Parameters(Request(shared / c.out, c.outFormat) +
-                    (c.package ? "TXT_XML_TAB=" + recipients + "\n" : std::string()))},
+                    (c.package ? "TXT_XML_TAB=recipients.txt\n" : std::string()))},
         asClerk);
     run.err = platform::Utf8ToBig5(run.err);
     EXPECT_EQ(run.status, 1) << Big5(run.err).bytes;
@@ -483,8 +487,9 @@ TEST_F(QeltransProgramTest, TaggedTextAttachmentsFromTheTextsFolder) {
     options.directory = current.path();
     const std::string sent = out / "sent.di";
     const platform::test::ToolRun run = platform::test::RunToolCapturing(
-        {kProgram, "/F", Parameters(""), "IN_FILE=" + text, "IN_FORMAT=1", "OUT_FILE=" + sent,
-         "OUT_FORMAT=12", "USE_PAPER=" + (work / "paper.ppf")},
+        {kProgram, "/F",
+         Parameters("IN_FILE=" + text + "\nIN_FORMAT=1\nOUT_FILE=" + sent +
+                    "\nOUT_FORMAT=12\nUSE_PAPER=" + (work / "paper.ppf") + "\n")},
         options);
     const std::string err = platform::Utf8ToBig5(run.err);
     EXPECT_EQ(run.status, c.status) << platform::Big5ToUtf8(err);

@@ -93,8 +93,8 @@ TEST_F(BatchRequestTest, TheKeyTableFillsTheRecord) {
 
 TEST_F(BatchRequestTest, AMenuControlFileIsLoadedWhenItsKeyIsRead) {
   ASSERT_TRUE(WriteWholeFile(dir / "menu.txt", "12\n442\n"));
-  const std::string item = "MENU_CONTROL=" + (dir / "menu.txt");
-  Read({item.c_str()}, "");
+  // In the parameter file: the path in the build tree can pass the command line's limit.
+  Read({}, "MENU_CONTROL=" + (dir / "menu.txt") + "\n");
   EXPECT_FALSE(IsCommandAllowed(1112));
   EXPECT_FALSE(IsCommandAllowed(2361));
   EXPECT_TRUE(IsCommandAllowed(1113));

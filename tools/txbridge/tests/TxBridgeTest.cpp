@@ -210,25 +210,26 @@ TEST(TxBridgeProgramTest, SaysWhatWentWrongAndOnlyThat) {
 TEST(TxBridgeProgramTest, ArgumentsAreTakenWholeOrRefused) {
   platform::test::TempDir bin;
   platform::test::TempDir work;  // the program's working directory
-  platform::test::TempDir files;
   WriteFile(bin / kOfficeProgram, kCopyingOffice);
   ASSERT_TRUE(platform::test::MakeExecutable(bin / kOfficeProgram));
   WriteFile(bin / kLayoutProgram, kCopyingLayout);
   ASSERT_TRUE(platform::test::MakeExecutable(bin / kLayoutProgram));
   ASSERT_TRUE(platform::test::SetEnv("PATH", bin.path() + ":/usr/bin:/bin"));
-  // A path of `length` bytes in the files' folder.
+  // A path of `length` bytes in a folder of the working directory: relative, so that its
+  // length does not hang on where the build tree lies.
+  const std::string folder = "f/";
+  ASSERT_TRUE(platform::MakeDirectory(work / "f"));
   const auto pathOf = [&](char fill, std::size_t length) {
-    const std::string folder = files.path() + "/";
     return folder + std::string(length - folder.size(), fill);
   };
   const std::string source = pathOf('s', 97);
   const std::string shortSource = pathOf('r', 60);
   const std::string target = pathOf('t', 114);
-  WriteFile(source, "plain line\n");
-  WriteFile(shortSource, "plain line\n");
+  WriteFile(work / source, "plain line\n");
+  WriteFile(work / shortSource, "plain line\n");
   // Cut at 80 bytes, the source once named another file, and its rest the target: a file of
   // the working directory.
-  WriteFile(source.substr(0, 80), "cut source\n");
+  WriteFile(work / source.substr(0, 80), "cut source\n");
   const std::string tail = work / source.substr(80);
   WriteFile(tail, "keep");
   const std::string tooLong = pathOf('x', 256);
@@ -244,7 +245,7 @@ TEST(TxBridgeProgramTest, ArgumentsAreTakenWholeOrRefused) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.args[1].size()) + " " + std::to_string(c.args[2].size()));
-    static_cast<void>(platform::DeleteFile(target));
+    static_cast<void>(platform::DeleteFile(work / target));
     std::vector<std::string> args = {ZV_BIN_DIR "/txbridge"};
     args.insert(args.end(), c.args.begin(), c.args.end());
     platform::test::ToolOptions options;
@@ -252,9 +253,9 @@ TEST(TxBridgeProgramTest, ArgumentsAreTakenWholeOrRefused) {
     const platform::test::ToolRun run = RunToolCapturing(args, options);
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(Big5(platform::Utf8ToBig5(run.err)), Big5(c.message));
-    EXPECT_EQ(ReadWholeFile(target), c.status == 0 ? "plain line\r\n" : "");
-    EXPECT_FALSE(platform::test::NativeExists(tooLong));
-    EXPECT_FALSE(platform::test::NativeExists(target.substr(0, 80)));
+    EXPECT_EQ(ReadWholeFile(work / target), c.status == 0 ? "plain line\r\n" : "");
+    EXPECT_FALSE(platform::test::NativeExists(work / tooLong));
+    EXPECT_FALSE(platform::test::NativeExists(work / target.substr(0, 80)));
     EXPECT_EQ(ReadWholeFile(tail), "keep");
   }
 }
