@@ -10,6 +10,7 @@
 #include "base/Error.h"
 #include "base/FileUtil.h"
 #include "base/PathName.h"
+#include "base/ReplaceQuestion.h"
 #include "base/Settings.h"
 #include "base/StringList.h"
 #include "base/ui/CenterWindow.h"
@@ -337,6 +338,7 @@ void QELPrintOptionSelector::BrowseRecipientsFile() {
   if (!JoinPath(directory, RecipientsFileName(name).c_str(), path)) return;
   // An existing file is only replaced when the print writes it; Cancel keeps the old path.
   if (FileExists(path) && !AskOkCancel(this, "指定檔案已存在\n是否直接覆蓋", true)) return;
+  agreedRecipientsPath = path;
   SetDlgItemText(IDC_RECIPIENTS_PATH, path);
 }
 
@@ -366,6 +368,7 @@ void QELPrintOptionSelector::CmOk() {
   values.sealLast = values.seal ? pages.sealLast : -1;
   values.listPaper = listPaper;
   TakeRecipientsFile();
+  if (!MayWriteRecipientsFile()) return;
   if (exchange) {
     values.noPaper = IsDlgButtonChecked(IDC_NO_PAPER) == platform::BF_CHECKED;
   } else {
@@ -392,6 +395,12 @@ void QELPrintOptionSelector::TakeRecipientsFile() {
   } else {
     values.recipientsPath = typed;
   }
+}
+
+// The print writes the recipients file at its end. A file there already is asked about now, by
+// its name, unless the clerk agreed to replace it when picking it with 瀏覽.
+bool QELPrintOptionSelector::MayWriteRecipientsFile() const {
+  return !values.recipientsFile || MayReplace(values.recipientsPath, agreedRecipientsPath);
 }
 
 void QELPrintOptionSelector::CopyBack() {

@@ -131,6 +131,7 @@ class QELPrintOptionSelector : public platform::TDialog {
   void PrintAtOnce(int first, int last);
   void BrowseRecipientsFile();
   void TakeRecipientsFile();
+  bool MayWriteRecipientsFile() const;
   void CopyBack();
   PrintPages ReadPages() const;
   int ReadNumber(int id) const;
@@ -138,6 +139,8 @@ class QELPrintOptionSelector : public platform::TDialog {
 
   Values& caller;
   Values values;
+  /// The recipients file the clerk agreed to replace when picking it with 瀏覽.
+  std::string agreedRecipientsPath;
   int pageCount;
   int currentPage;
   std::string formDirectories;

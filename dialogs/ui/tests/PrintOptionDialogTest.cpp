@@ -14,6 +14,7 @@
 #include "dialogs/ui/QELPrintOptionSelector.h"
 #include "dialogs/ui/tests/DialogsFixture.h"
 #include "platform/FileSystem.h"
+#include "testsupport/base/StreamTestSupport.h"
 
 namespace dialogstest {
 namespace {
@@ -320,6 +321,61 @@ TEST_F(PrintOptionDialogTest, ChoosingARecipientsFileDeletesNothingAndCancelKeep
   EXPECT_FALSE(Run(values, false));
   EXPECT_EQ(shown, files + "/old.txt");
   EXPECT_TRUE(FileExists((files + "/a.b.txt").c_str()));
+}
+
+// The print writes the recipients file at its end: at OK a file of that name is asked about
+// by its name, unless the clerk agreed to it at 瀏覽; No keeps the dialog open.
+TEST_F(PrintOptionDialogTest, ARecipientsFileThereAlreadyIsAskedAboutByItsNameAtOk) {
+  const std::string files = dir / "名單 115.03";
+  ASSERT_TRUE(MakeDirectory(files.c_str()));
+  const std::string existing = files + "/受文 者.txt";
+  ASSERT_TRUE(WriteWholeFile(existing, "kept"));
+  const std::string asked = "檔案：<受文 者.txt>已存在，\n是否將之覆蓋？";
+  struct Case {
+    const char* what;
+    std::string typed;  // empty: picked with 瀏覽 (agreed there)
+    int answer;
+    std::vector<std::string> boxes;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"typed, Yes", existing, platform::IDOK, {asked}, true},
+      {"typed, No", existing, platform::IDCANCEL, {asked}, false},
+      {"typed, not there yet", files + "/新.txt", platform::IDCANCEL, {}, true},
+      {"picked and agreed", "", platform::IDOK, {"指定檔案已存在\n是否直接覆蓋"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    boxes.clear();
+    platform::SetMessageBoxHook([&](std::string_view text, std::string_view, unsigned) {
+      boxes.emplace_back(text);
+      return c.answer;
+    });
+    bool stayed = false;
+    Drive([&](TDialog& dialog) {
+      if (dialog.GetResourceId() == FileSelector::IDD_FILE_SELECTOR) {
+        dialog.SetDlgItemText(FileSelector::IDC_NAME, existing.c_str());
+        Click(dialog, platform::IDOK);
+        return;
+      }
+      if (c.typed.empty()) {
+        Click(dialog, Selector::IDC_RECIPIENTS_BROWSE);
+      } else {
+        dialog.SetDlgItemText(Selector::IDC_RECIPIENTS_PATH, c.typed.c_str());
+      }
+      Click(dialog, platform::IDOK);
+      stayed = dialog.IsModal();
+      if (stayed) Click(dialog, platform::IDCANCEL);
+    });
+    Values values = Caller();
+    EXPECT_EQ(Run(values, false), c.accepted);
+    EXPECT_EQ(stayed, !c.accepted);
+    EXPECT_EQ(boxes, c.boxes);
+    if (c.accepted) {
+      EXPECT_EQ(values.recipientsPath, c.typed.empty() ? existing : c.typed);
+    }
+    EXPECT_EQ(ReadWholeFile(existing), "kept");
+  }
 }
 
 }  // namespace
