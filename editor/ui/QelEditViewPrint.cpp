@@ -597,7 +597,8 @@ void QelEditView::ShowProgressText(const char* text) {
 // --- output type 3 -----------------------------------------------------------------------
 
 // The system's document file replaces an older file of its name or title: it is asked
-// first, and the older file of the same title goes only once the new one is whole.
+// first, and the older file of the same title goes only once the new one is whole. A file of
+// another format is asked about by its own name, the recipient's number added.
 bool QelEditView::WriteRecipientDocument(int recipient) {
   const std::string directory = DirectoryOf(runState.outputPath);
   const std::string name = RecipientFileName(runState.outputPath, recipient);
@@ -608,7 +609,7 @@ bool QelEditView::WriteRecipientDocument(int recipient) {
   char titledDirectory[PathSize] = {};
   const bool titled = document0 && FindDocumentByTitle(directory.c_str(), "*.qel", title.c_str(),
                                                        titledName, titledDirectory);
-  if (document0 && (titled || FileExists(path.c_str())) &&
+  if ((titled || FileExists(path.c_str())) &&
       !AskOkCancel(this, ErrorMessage(ERR_ASK_OVERWRITE, title.c_str()), true)) {
     return false;
   }

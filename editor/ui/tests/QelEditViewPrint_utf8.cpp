@@ -625,6 +625,23 @@ TEST_F(OutsideRequestTest, ADocumentFileReplacesTheOneOfItsTitleOnlyOnceWritten)
     view = nullptr;
   }
 }
+// A document file of another format that is there already is asked about by its own name:
+// Cancel keeps it, OK replaces it.
+TEST_F(OutsideRequestTest, ADocumentFileOfAnotherFormatIsAskedAboutByItsName) {
+  const std::string kept = Out(B5("收文 一1.txt").c_str());
+  for (const int answer : {platform::IDCANCEL, platform::IDOK}) {
+    SCOPED_TRACE(answer);
+    ASSERT_TRUE(WriteWholeFile(kept, "earlier"));
+    ExpectMessageBox(B5("檔案：<收文 一1.txt>已存在"), answer);
+    PrintByRequest(
+        "EXECUTE=3\nPRINT_OUTPUT_TYPE=3\nPRINT_FILE_TYPE=" + std::to_string(DOC_FILE_TEXT) +
+        "\nPRINT_FILENAME=" + Out(B5("收文 一.txt").c_str()) + "\n");
+    delete view;
+    view = nullptr;
+    EXPECT_EQ(ReadWholeFile(kept) == "earlier", answer == platform::IDCANCEL);
+  }
+}
+
 // A queue of a printing system of the test's own: the run's one document reaches it with
 // its title and copies, holds the chosen sheets, and each printed page is the page's image.
 TEST_F(QelEditViewPrintTest, ARealQueueGetsTheEvenSheetsOnceWithThreeCopies) {
