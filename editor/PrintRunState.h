@@ -52,6 +52,9 @@ struct PrintRunState {
   std::string outputPath;
   int outputFormat = 0;
   int imageDpi = 120;
+  /// The image files' name came from the clerk's dialog, which asked about none of the
+  /// numbered names made from it: each that is there already is asked about first.
+  bool askBeforeReplacingImages = false;
   bool background = false;
   /// The opener asked for background printing.
   bool backgroundRequested = false;

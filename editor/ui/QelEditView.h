@@ -1062,6 +1062,7 @@ class QelEditView : public ContentEditView {
                         bool& printedOne);
   /// The document file of recipient `recipient`; false stops the run.
   bool WriteRecipientDocument(int recipient);
+  bool MayWritePageImage(const std::string& path);
   /// Writes the document to directory/name as `type` with `title` as its internal name for
   /// the file alone; the file replaces an older one only once it is whole.
   bool WriteDocumentAs(const std::string& directory, const std::string& name,

@@ -11,6 +11,7 @@
 #include "base/FileUtil.h"
 #include "base/PathName.h"
 #include "base/ReplaceFileContents.h"
+#include "base/ReplaceQuestion.h"
 #include "base/Settings.h"
 #include "base/StringUtil.h"
 #include "base/ui/PercentageWindow.h"
@@ -92,6 +93,7 @@ bool QelEditView::ChoosePrintOptions(int mode) {
   runState.seal = straddleSeal && sealImage;
   document.GetSealImagePos(runState.sealFirst, runState.sealLast);
   runState.runMode = mode;
+  runState.askBeforeReplacingImages = false;
   runState.autoDispatch = ReadFlag(kSection, "AutoDispatch", true);
   runState.autoPack = ReadFlag(kSection, "AutoPack", true);
   const bool unattended =
@@ -209,7 +211,16 @@ bool QelEditView::ChooseImageOutput() {
   runState.outputPath = chosen.path;
   runState.outputFormat = chosen.format;
   runState.imageDpi = chosen.dpi;
+  runState.askBeforeReplacingImages = true;
   return true;
+}
+
+// A page image takes a numbered name made from the chosen one. One there already that the
+// clerk will not have replaced ends the run as a cancel does.
+bool QelEditView::MayWritePageImage(const std::string& path) {
+  if (!runState.askBeforeReplacingImages || MayReplace(path, std::string())) return true;
+  runState.cancelled = runState.finished = true;
+  return false;
 }
 
 // Output type 3 asks for its file as Save As does: the same dialog over the same formats.
@@ -541,6 +552,7 @@ bool QelEditView::PrintPlannedPage(const PlannedPage& at, int pass, int recipien
     done = PrintPage(PrintSettingsOfPage(at.page));
   } else {
     const std::string path = PageImagePath(runState.outputPath, recipient, image++);
+    if (!MayWritePageImage(path)) return false;
     done = RenderPageImage(runState.outputFormat, path.c_str(), runState.imageDpi,
                            runState.outputType == PrintRunState::kColourImages ? 1 : 0,
                            &runState.cancelled, printProgress);

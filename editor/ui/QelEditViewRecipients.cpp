@@ -428,6 +428,7 @@ void QelEditView::PrintListPages(QELFileData& list, int pages, bool exchange) {
       done = PrintPage(settings);
     } else if (runState.IsImageOutput()) {
       const std::string path = ListImagePath(runState.outputPath, exchange ? "" : "0", page);
+      if (!MayWritePageImage(path)) break;
       done = RenderPageImage(runState.outputFormat, path.c_str(), runState.imageDpi,
                              runState.outputType == PrintRunState::kColourImages ? 1 : 0,
                              &runState.cancelled, printProgress);

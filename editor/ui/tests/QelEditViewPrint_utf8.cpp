@@ -268,6 +268,36 @@ TEST_F(QelEditViewPrintTest, PageImagesThroughTheDialogs) {
   EXPECT_EQ(Bytes(), before);
 }
 
+// The dialog asks about the chosen name, the run writes numbered names made from it: a
+// numbered file there already is asked about by its own name. Cancel keeps it and ends the
+// run; OK replaces it.
+TEST_F(QelEditViewPrintTest, APageImageThereAlreadyIsAskedAboutByItsName) {
+  dialogtest::RegisterDialog(ImageDPISelector::IDD_IMAGE_DPI);
+  Set("ZVOpenSave", "OpenSaveFlag", "1");
+  Set("COMMON", "BitmapFileIndex", std::to_string(kBmpFormat));
+  OpenLetter();
+  const std::string folder = temp / B5("圖 115.03");
+  ASSERT_TRUE(MakeDirectory(folder.c_str()));
+  const std::string chosen = folder + "/" + B5("收文 圖");
+  const std::string numbered = chosen + "1-1.bmp";
+  for (const int answer : {platform::IDCANCEL, platform::IDOK}) {
+    SCOPED_TRACE(answer);
+    ASSERT_TRUE(WriteWholeFile(numbered, "earlier"));
+    view->GetPrintRun().outputType = PrintRunState::kMonochromeImages;
+    AcceptOptions();
+    platform::FileDialog::SetExecuteHook([&](platform::FileDialog& dialog) {
+      dialog.GetData().FileName = chosen;
+      return platform::IDOK;
+    });
+    ExpectDialog(ImageDPISelector::IDD_IMAGE_DPI,
+                 [](platform::TDialog& dialog) { dialogtest::Click(dialog, platform::IDOK); });
+    ExpectMessageBox(B5("檔案：<收文 圖1-1.bmp>已存在"), answer);
+    view->PrintAndDispatch();
+    platform::FileDialog::SetExecuteHook({});
+    EXPECT_EQ(ReadWholeFile(numbered) == "earlier", answer == platform::IDCANCEL);
+  }
+}
+
 // Document files as output: the file and its format are chosen in the same dialog as Save
 // As, and the run writes the document there without making it the view's file.
 TEST_F(QelEditViewPrintTest, DocumentFilesThroughTheSaveDialog) {
