@@ -623,6 +623,7 @@ bool QelEditView::WriteRecipientDocument(int recipient) {
                                                        titledName, titledDirectory);
   if ((titled || FileExists(path.c_str())) &&
       !AskOkCancel(this, ErrorMessage(ERR_ASK_OVERWRITE, title.c_str()), true)) {
+    runState.cancelled = runState.finished = true;  // the run's file is not written
     return false;
   }
   if (!WriteDocumentAs(directory, name, title, runState.outputFormat)) {

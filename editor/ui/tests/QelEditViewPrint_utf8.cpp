@@ -294,6 +294,7 @@ TEST_F(QelEditViewPrintTest, APageImageThereAlreadyIsAskedAboutByItsName) {
     ExpectMessageBox(B5("檔案：<收文 圖1-1.bmp>已存在"), answer);
     view->PrintAndDispatch();
     platform::FileDialog::SetExecuteHook({});
+    EXPECT_EQ(view->GetPrintRun().cancelled, answer == platform::IDCANCEL);
     EXPECT_EQ(ReadWholeFile(numbered) == "earlier", answer == platform::IDCANCEL);
   }
 }
@@ -666,6 +667,7 @@ TEST_F(OutsideRequestTest, ADocumentFileOfAnotherFormatIsAskedAboutByItsName) {
     PrintByRequest(
         "EXECUTE=3\nPRINT_OUTPUT_TYPE=3\nPRINT_FILE_TYPE=" + std::to_string(DOC_FILE_TEXT) +
         "\nPRINT_FILENAME=" + Out(B5("收文 一.txt").c_str()) + "\n");
+    EXPECT_EQ(view->GetPrintRun().cancelled, answer == platform::IDCANCEL);
     delete view;
     view = nullptr;
     EXPECT_EQ(ReadWholeFile(kept) == "earlier", answer == platform::IDCANCEL);
