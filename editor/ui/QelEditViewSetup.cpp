@@ -183,11 +183,19 @@ void QelEditView::SetupNewDocument() {
   FinishByOpenMode();
 }
 
+// The texts read by field name fill whatever fields they name, whether or not a paper of the
+// document has a cell for them; the exchange files' readers say so themselves.
 void QelEditView::NoteImportedFields(int type, const std::vector<std::string>& filledBefore) {
-  if (type != DOC_FILE_PLAIN_TEXT) return;
+  if (type != DOC_FILE_PLAIN_TEXT && type != DOC_FILE_TEXT && type != DOC_FILE_FIELD_TEXT &&
+      type != DOC_FILE_WORD) {
+    return;
+  }
   for (const std::string& name : FilledFieldNames(document)) {
-    if (std::find(filledBefore.begin(), filledBefore.end(), name) == filledBefore.end())
+    // The program's own date and time stamps are no text of the clerk's.
+    if (std::find(filledBefore.begin(), filledBefore.end(), name) == filledBefore.end() &&
+        !IsStampField(name.c_str())) {
       importedTextFields.push_back(name);
+    }
   }
 }
 

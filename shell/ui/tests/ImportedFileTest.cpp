@@ -1,5 +1,5 @@
 // What the clerk has in a file that only an import reads is never dropped without a word:
-// a plain text whose fields the paper lacks says so as it opens, and a Word document, a
+// an imported text whose fields the paper lacks says so as it opens, and a Word document, a
 // plain text or a DOS-version document opened from the File menu and closed unsaved opens
 // again from the recent files through the same import.
 #include <gtest/gtest.h>
@@ -43,8 +43,9 @@ class ImportedFileTest : public FileMenuFixture {
 
 // 開啟舊檔 → 一般文字檔 on the sample paper, which has no cell 本文: its sentences, which
 // go to 本文, stay in the document, and the clerk is told before anything is saved; so is a
-// section whose field the paper lacks. Sections the paper has say nothing.
-TEST_F(ImportedFileTest, APlainTextWhoseFieldsThePaperLacksSaysSoAsItOpens) {
+// section whose field the paper lacks, in a plain text, a tagged text (公文文字檔) or a Word
+// document. Sections the paper has say nothing.
+TEST_F(ImportedFileTest, AnImportWhoseFieldsThePaperLacksSaysSoAsItOpens) {
   const std::string notice =
       "讀入的文字放在下列欄位，但公文用紙中沒有這些欄位：\n%s\n"
       "這些文字保留在文卷中，但不會顯示，也不會印出；"
@@ -54,32 +55,45 @@ TEST_F(ImportedFileTest, APlainTextWhoseFieldsThePaperLacksSaysSoAsItOpens) {
     text.replace(text.find("%s"), 2, fields);
     return std::vector<std::string>{text};
   };
+  const std::string lacking = "＠主旨\r\n請查照。\r\n＠承辦人\r\n科員　李小華\r\n";
   struct Case {
     const char* name;
-    std::string bytes;
+    int row;  ///< of 文件種類
+    const char* file;
+    std::string bytes;  ///< the file's; a Word document's text comes from its converter
     std::vector<std::string> boxes;
     const char* field;  ///< holds "請查照。" in the opened document
   };
   const Case cases[] = {
-      {"sentences alone", "請查照。\r\n\r\n副本抄送本府秘書處。\r\n", naming("本文"), "本文"},
-      {"sections the paper has", "＠主旨\r\n請查照。\r\n＠說明\r\n依來函辦理。\r\n", {}, "主旨"},
-      {"a section the paper lacks", "＠主旨\r\n請查照。\r\n＠備考 一\r\n另案辦理。\r\n",
-       naming("備考 一"), "主旨"},
+      {"sentences alone", kPlainTextRow, "來文 二.txt", "請查照。\r\n\r\n副本抄送本府秘書處。\r\n",
+       naming("本文"), "本文"},
+      {"sections the paper has",
+       kPlainTextRow,
+       "來文 二.txt",
+       "＠主旨\r\n請查照。\r\n＠說明\r\n依來函辦理。\r\n",
+       {},
+       "主旨"},
+      {"a section the paper lacks", kPlainTextRow, "來文 二.txt",
+       "＠主旨\r\n請查照。\r\n＠備考 一\r\n另案辦理。\r\n", naming("備考 一"), "主旨"},
+      {"a tagged text", kTextRow, "來文 三.txt", lacking, naming("承辦人"), "主旨"},
+      {"a Word document", kWordRow, "來文 一.doc", "word document", naming("承辦人"), "主旨"},
   };
+  InstallWordConverter(system, lacking);
   StartApp(0);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string opened = documents + "/來文 二.txt";
+    const std::string opened = documents + "/" + c.file;
     ASSERT_TRUE(WriteWholeFile(opened, c.bytes));
     boxes.clear();
-    OpenFromFileMenu(kPlainTextRow, opened);
+    OpenFromFileMenu(c.row, opened);
     QelEditView* view = ActiveView();
     ASSERT_NE(nullptr, view);
     EXPECT_EQ(boxes, c.boxes);
     EXPECT_EQ(FieldText(view->GetDocument(), c.field).substr(0, 8), "請查照。");
-    EXPECT_FALSE(FileExists((documents + "/來文 二.qel").c_str()));
     CloseUnsaved();
+    EXPECT_EQ(ReadWholeFile(opened), c.bytes);
   }
+  EXPECT_FALSE(FileExists((documents + "/來文 二.qel").c_str()));
 }
 
 // A file that only an import reads, opened from the File menu and closed before its first
