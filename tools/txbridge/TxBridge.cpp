@@ -94,16 +94,20 @@ std::vector<std::string> SplitLines(const std::string& text) {
   return lines;
 }
 
-// UTF-8 text (with or without a byte-order mark) as Big5 with CR LF line ends.
-std::string Big5Lines(std::string utf8) {
+// UTF-8 text (with or without a byte-order mark) as Big5 with CR LF line ends. A character
+// without a Big5 code is never passed on as a '?': false, with the message naming the first
+// line that holds one.
+bool Big5Lines(std::string utf8, std::string& big5, const TxBridgeMessage& message) {
   if (utf8.rfind("\xEF\xBB\xBF", 0) == 0) utf8.erase(0, 3);
-  std::string crlf;
-  for (char c : utf8) {
-    if (c == '\r') continue;
-    if (c == '\n') crlf.push_back('\r');
-    crlf.push_back(c);
+  for (const std::string& line : SplitLines(utf8)) {
+    std::string converted;
+    if (!platform::Utf8ToBig5Exactly(line, converted)) {
+      message((kNoBig5Form + platform::Utf8ToBig5(line)).c_str());
+      return false;
+    }
+    big5 += converted + "\r\n";
   }
-  return platform::Utf8ToBig5(crlf);
+  return true;
 }
 
 }  // namespace
@@ -144,9 +148,10 @@ bool DocToText(const std::string& source, const std::string& target,
   // back from the pages it printed.
   std::string pdf;
   std::string text;
+  std::string big5;
   return Convert(work, "document", "pdf:writer_pdf_Export", "pdf", pdf, message) &&
-         ReadLines(work, "document.pdf", text, message) &&
-         Replace(target, Big5Lines(text), message);
+         ReadLines(work, "document.pdf", text, message) && Big5Lines(text, big5, message) &&
+         Replace(target, big5, message);
 }
 
 int RunTxBridge(const std::vector<std::string>& words, const TxBridgeMessage& message) {

@@ -18,6 +18,10 @@ inline constexpr const char* kLayoutMissing = "無法執行 pdftotext（poppler-
 /// The message, followed by the text file's name, for a text without a tagged run: no
 /// paragraph to write.
 inline constexpr const char* kNoParagraph = "文字檔中沒有段落：";
+/// The message, followed by the first line that holds one ('?' in its place), for a document
+/// with a character that has no Big5 code: the text is not written.
+inline constexpr const char* kNoBig5Form =
+    "文件中有 Big5 字集以外的字元（以 ? 標示），無法轉成文字檔：\n";
 /// What the program prints when asked how it is called (AsksForUsage).
 inline constexpr const char* kTxBridgeHelp =
     "用法：txbridge /t <文字檔> <文件檔>\n"
@@ -25,7 +29,8 @@ inline constexpr const char* kTxBridgeHelp =
     "  /t  將標記文字檔（Big5）轉成 Word 文件：<font face=\"字型\" size=大小> 設定\n"
     "      其後文字的字型與大小，<P ...> 設定段落縮排，</P> 結束段落（</p>、</font>\n"
     "      略過）；標記以外的文字（包括沒有標記的行）與其他的 < 與 > 照原樣寫入。\n"
-    "  /d  將 Word 文件存成 Big5 文字檔，排版後的每一行一行（CR LF）。\n"
+    "  /d  將 Word 文件存成 Big5 文字檔，排版後的每一行一行（CR LF）；文件中有 Big5\n"
+    "      字集以外的字元時不轉換，並指出所在的行。\n"
     "轉換經由 LibreOffice（soffice），/d 另用 pdftotext；寫出目的檔時結束碼為 0，否則為 1。\n";
 
 /// The run: the first three words after the program's name are the switch, the source and the
@@ -41,6 +46,6 @@ int RunTxBridge(const std::vector<std::string>& words, const TxBridgeMessage& me
 bool TextToDoc(const std::string& source, const std::string& target,
                const TxBridgeMessage& message);
 /// Document to text: any document the word processor reads, saved as Big5 text with CR LF
-/// line ends ('?' for a character without a Big5 code).
+/// line ends. A character without a Big5 code refuses the conversion (kNoBig5Form).
 bool DocToText(const std::string& source, const std::string& target,
                const TxBridgeMessage& message);

@@ -354,16 +354,27 @@ TEST(TxBridgeConversionTest, DocToTextWritesBig5LinesAsLaidOut) {
       !platform::test::OnPath("iconv") || !platform::test::OnPath(kLayoutProgram))
     GTEST_SKIP() << "soffice, python3, iconv or pdftotext missing";
   platform::test::TempDir temp;
-  // A character without a Big5 code (U+D55C) becomes '?'. The second paragraph, 公文 sixty
-  // times, is far wider than the page.
+  // The second paragraph, 公文 sixty times, is far wider than the page. The last paragraph
+  // holds a character without a Big5 code (U+D55C) unless the script is told `whole`.
   const std::string script =
       "import docx, sys\n"
       "d = docx.Document()\n"
       "for p in ['\\u516c\\u6587\\u7b2c\\u4e00\\u6bb5', '\\u516c\\u6587' * 60, 'plain line',\n"
-      "          'mixed \\ud55c end']:\n"
+      "          'mixed ' + ('and' if sys.argv[2] == 'whole' else '\\ud55c') + ' end']:\n"
       "    d.add_paragraph(p)\n"
       "d.save(sys.argv[1])\n";
-  ASSERT_EQ(RunToolCapturing({"/usr/bin/python3", "-c", script, temp / "in.docx"}).status, 0);
+  // The character is never written as a '?': the conversion is refused, naming its line, and
+  // the target keeps what it held.
+  ASSERT_EQ(RunToolCapturing({"/usr/bin/python3", "-c", script, temp / "in.docx", "korean"}).status,
+            0);
+  WriteFile(temp / "out.txt", "kept");
+  Messages refused;
+  EXPECT_EQ(RunTxBridge({"/d", temp / "in.docx", temp / "out.txt"}, refused.Sink()), 1);
+  EXPECT_EQ(refused.shown, std::vector<std::string>{std::string(kNoBig5Form) + "mixed ? end"});
+  EXPECT_EQ(ReadWholeFile(temp / "out.txt"), "kept");
+
+  ASSERT_EQ(RunToolCapturing({"/usr/bin/python3", "-c", script, temp / "in.docx", "whole"}).status,
+            0);
   Messages messages;
   ASSERT_EQ(RunTxBridge({"/d", temp / "in.docx", temp / "out.txt"}, messages.Sink()), 0)
       << (messages.shown.empty() ? "" : platform::Big5ToUtf8(messages.shown[0]));
@@ -378,7 +389,7 @@ TEST(TxBridgeConversionTest, DocToTextWritesBig5LinesAsLaidOut) {
   ASSERT_GE(lines.size(), 5u) << platform::Big5ToUtf8(out);
   EXPECT_EQ(Big5(lines.front()), Big5("公文第一段"));
   EXPECT_EQ(Big5(lines[lines.size() - 2]), Big5("plain line"));
-  EXPECT_EQ(Big5(lines.back()), Big5("mixed ? end"));
+  EXPECT_EQ(Big5(lines.back()), Big5("mixed and end"));
   // The long paragraph, cut into the lines of the page and nothing lost.
   std::string joined;
   std::string sixty;
