@@ -7,59 +7,23 @@
 #include <string>
 #include <vector>
 
-#include "platform/Big5.h"
-#include "testsupport/Big5Print.h"
-#include "testsupport/PosixSupport.h"
-#include "testsupport/TempDir.h"
-#include "testsupport/ToolRunner.h"
-#include "testsupport/base/StreamTestSupport.h"
+#include "batchconv/tests/TaggedTextFields.h"
 
 namespace {
 
-const std::string kConverter = std::string(ZV_BIN_DIR) + "/qeltrans";
-const std::string kLetterFolder = ZV_SOURCE_DIR "/data/samples";
 constexpr std::size_t kEdiRecordBytes = 256;
 
 enum Format { kTaggedText = 1, kEdi = 2, kOfm = 3, kSgml = 4, kTaggedSgml = 8, kXml = 12 };
 
-class DamagedFilesTest : public ::testing::Test {
+class DamagedFilesTest : public SampleLetterRunTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(platform::test::SetEnv("ZAVON_WINDIR", windows.path()));
-    ASSERT_TRUE(WriteWholeFile(
-        paper, "用紙目錄：" + kLetterFolder + "\r\n檔名型態：英文\r\n首頁用紙：letter.qrn\r\n"));
-    // The sample letter without its attachment, which stays beside the original.
-    std::string text = ReadWholeFile(kLetterFolder + "/letter.txt");
-    text.resize(text.find("＠附件檔案"));
-    ASSERT_TRUE(WriteWholeFile(letter, text));
-  }
-
-  /// Runs a conversion on the sample paper, the keys in a request file; standard error in
-  /// Big5.
-  platform::test::ToolRun Convert(const std::string& in, int inFormat, const std::string& out,
-                                  int outFormat, const std::string& extra = "") {
-    const std::string request = work / "request.par";
-    EXPECT_TRUE(WriteWholeFile(
-        request, "IN_FILE=" + in + "\nIN_FORMAT=" + std::to_string(inFormat) + "\nOUT_FILE=" + out +
-                     "\nOUT_FORMAT=" + std::to_string(outFormat) + "\nUSE_PAPER=" + paper + "\n" +
-                     extra));
-    platform::test::ToolRun run = platform::test::RunToolCapturing({kConverter, "/F", request});
-    run.err = platform::Utf8ToBig5(run.err);
-    return run;
-  }
-
   /// The sample letter written in the format.
   std::string Whole(int format) {
     const std::string out = work / ("whole." + std::to_string(format));
-    const platform::test::ToolRun run = Convert(letter, kTaggedText, out, format);
+    const platform::test::ToolRun run = Convert(kSamples + "/letter.txt", kTaggedText, out, format);
     EXPECT_EQ(run.status, 0) << Big5(run.err).bytes;
     return ReadWholeFile(out);
   }
-
-  platform::test::TempDir windows;
-  platform::test::TempDir work;
-  std::string paper = work / "paper.ppf";
-  std::string letter = work / "letter.txt";
 };
 
 /// The bytes up to the start of the last occurrence of `mark`.
@@ -89,7 +53,6 @@ TEST_F(DamagedFilesTest, EveryReaderRefusesLessThanAWholeFile) {
     int format;
     std::string bytes;
     const char* says;  // after the file's name
-    const char* extra = "";
   };
   const std::vector<Case> cases = {
       {"an empty EDI file", kEdi, "", "檔案是空的"},
@@ -99,7 +62,7 @@ TEST_F(DamagedFilesTest, EveryReaderRefusesLessThanAWholeFile) {
       {"an OFM file cut at a field", kOfm, Before(ofm, "|#"), "檔案不完整"},
       {"an SGML file cut in half", kSgml, sgml.substr(0, sgml.size() / 2), "檔案不完整"},
       {"a tagged SGML file cut in half", kTaggedSgml, taggedSgml.substr(0, taggedSgml.size() / 2),
-       "檔案不完整", "SGML_TEXT=1\n"},
+       "檔案不完整"},
       {"an XML file whose root its DTD does not declare", kXml, undeclaredRoot,
        "根元素 <函件> 不是檔案所指 DTD 中的元素"},
   };
@@ -108,7 +71,7 @@ TEST_F(DamagedFilesTest, EveryReaderRefusesLessThanAWholeFile) {
     const std::string in = work / "來文 一.in";
     const std::string out = work / "out.txt";
     ASSERT_TRUE(WriteWholeFile(in, c.bytes));
-    const platform::test::ToolRun run = Convert(in, c.format, out, kTaggedText, c.extra);
+    const platform::test::ToolRun run = Convert(in, c.format, out, kTaggedText);
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("來文 一.in"), std::string::npos) << Big5(run.err).bytes;
     EXPECT_NE(run.err.find(c.says), std::string::npos) << Big5(run.err).bytes;
