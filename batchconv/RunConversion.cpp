@@ -15,6 +15,7 @@
 #include "docfile/QELFileData.h"
 #include "docfile/QRNFileData.h"
 #include "exchange/FieldsWithoutCell.h"
+#include "platform/FolderWorkMarker.h"
 #include "render/ImageFormats.h"
 #include "shell/ConversionPapers.h"
 #include "shell/DocFileType.h"
@@ -35,6 +36,8 @@ constexpr int kIssueNumberFile = 5;
 constexpr int kExchangeText = DOC_FILE_WORD;
 /// The document-type catalogue read: the shared one of the system directory.
 constexpr int kSharedCatalogue = -1;
+/// The name of each running text conversion's marker beside trans.ini, before its process id.
+constexpr char kTransMarkerPrefix[] = ".trans-run.";
 
 // The program's directory when the field map lies there, else the directory the settings
 // record for this version, else the one the document program used last.
@@ -62,25 +65,33 @@ bool Failed(int code, const char* path) {
   return false;
 }
 
-// While it lives, the flag file beside the output marks the running text conversion; it is
-// removed on every way out, so a caller waiting for it to go never waits for ever.
+// While it lives, the flag file beside the output marks the running text conversion. Other
+// conversions may write into the same folder meanwhile: each holds a marker of its own there,
+// and the one that finishes last removes the flag, once every output is in place; a
+// conversion that died holds none. The flag goes on every way out, so a caller waiting for
+// it to go never waits for ever.
 class TransFlag {
  public:
   explicit TransFlag(const char* outputPath) : path(outputPath) {}
   ~TransFlag() {
-    if (attempted) RemoveTransFlagFile(path.c_str());
+    marker.Leave([this] { RemoveTransFlagFile(path.c_str()); });
   }
   TransFlag(const TransFlag&) = delete;
   TransFlag& operator=(const TransFlag&) = delete;
 
   [[nodiscard]] bool Create() {
-    attempted = true;
-    return CreateTransFlagFile(path.c_str()) || Failed(ERR_CREATE_FILE, path.c_str());
+    char directory[PathSize];
+    DepartPathFilename(path.c_str(), directory, nullptr);
+    ClearError();
+    if (marker.Enter(directory, kTransMarkerPrefix,
+                     [this] { return CreateTransFlagFile(path.c_str()); }))
+      return true;
+    return Failed(ERR_CREATE_FILE, path.c_str());
   }
 
  private:
   std::string path;
-  bool attempted = false;
+  platform::FolderWorkMarker marker;
 };
 
 // The request's paper header; false, with the file and why shown, when it cannot be read.

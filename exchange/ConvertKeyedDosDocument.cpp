@@ -2,12 +2,14 @@
 // fields, whose character records carry codes scrambled with the file's key.
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/Error.h"
 #include "base/File.h"
 #include "base/ReplaceFileContents.h"
 #include "exchange/DosDescrambler.h"
 #include "exchange/DosDocument.h"
+#include "exchange/DosLosses.h"
 #include "exchange/DosReader.h"
 
 namespace {
@@ -89,7 +91,8 @@ bool ReadTextHead(DosReader& in, int& version, std::uint8_t (&head)[kTextHead]) 
 // The marks and characters of the records of one text, as the old program laid them out.
 class FieldTextWriter {
  public:
-  explicit FieldTextWriter(std::string& target) : out(target) {}
+  FieldTextWriter(std::string& target, const std::string& field, DosLosses* losses)
+      : out(target), field(field), losses(losses) {}
 
   void Add(int code, int indentation, int align, int flags) {
     if (afterLineEnd) indent = indentation;
@@ -101,8 +104,10 @@ class FieldTextWriter {
     if ((flags & kNoAlignment) == 0) Align(align & kAlignMask);
     if (code == 13) {
       Put("\r\n");
-    } else {
-      column += AppendDosCode(out, code);
+    } else if (const int bytes = AppendDosCode(out, code); bytes > 0) {
+      column += bytes;
+    } else if (losses != nullptr) {
+      losses->NoteTextCode(field);
     }
     lineStart = afterLineEnd = false;
     if (code == 13 || column > kWrapColumn) {
@@ -129,6 +134,8 @@ class FieldTextWriter {
   }
 
   std::string& out;
+  const std::string& field;
+  DosLosses* losses;
   TextState state = kNormal;
   int column = 0;
   int indent = 0;
@@ -146,7 +153,7 @@ bool IsDropped(const std::string& name) {
 }  // namespace
 
 bool ConvertDosFieldText(DosReader& in, std::uint16_t key, const DosDescrambler& descrambler,
-                         std::string* out) {
+                         std::string* out, const std::string& field, DosLosses* losses) {
   int version = 0;
   std::uint8_t head[kTextHead];
   if (!ReadTextHead(in, version, head)) return false;
@@ -155,7 +162,7 @@ bool ConvertDosFieldText(DosReader& in, std::uint16_t key, const DosDescrambler&
   if (count < 0) return false;
   const RecordLayout& layout = version == kOldTextVersion ? kOldRecord : kRecord;
   std::string text;
-  FieldTextWriter writer(text);
+  FieldTextWriter writer(text, field, out != nullptr ? losses : nullptr);
   for (std::int32_t i = 0; i < count; ++i) {
     std::uint8_t record[kOldRecord.size];
     if (!in.Read(record, layout.size)) return false;
@@ -168,28 +175,29 @@ bool ConvertDosFieldText(DosReader& in, std::uint16_t key, const DosDescrambler&
 }
 
 bool ConvertDosFields(DosReader& in, std::uint16_t key, const DosDescrambler& descrambler,
-                      std::string& out) {
+                      std::string& out, DosLosses* losses) {
   std::int16_t fields = 0;
   if (!in.Short(fields)) return false;
   for (int i = 0; i < fields; ++i) {
     std::int16_t length = 0;
     if (!in.Short(length) || length < 0 || length > kMaxNameCodes) return false;
-    std::string name;
-    bool written = true;
+    std::vector<int> codes;
     for (int c = 0; c < length; ++c) {
       std::uint16_t code = 0;
       if (!in.Word(code)) return false;
-      written = AppendDosCode(name, code) > 0 && written;
+      codes.push_back(code);
     }
-    written = written && !name.empty() && !IsDropped(name);
+    const std::string name = DosFieldName(codes, losses);
+    const bool written = !name.empty() && !IsDropped(name);
     if (written) out += "＠" + name + "\r\n";
-    if (!ConvertDosFieldText(in, key, descrambler, written ? &out : nullptr)) return false;
+    if (!ConvertDosFieldText(in, key, descrambler, written ? &out : nullptr, name, losses))
+      return false;
   }
   return true;
 }
 
 bool ConvertKeyedDosDocument(const char* source, const char* target,
-                             const DosDescrambler* descrambler) {
+                             const DosDescrambler* descrambler, DosLosses* losses) {
   if (descrambler == nullptr) {
     PostErrorText(kDosKeyedRefused);
     return false;
@@ -205,7 +213,7 @@ bool ConvertKeyedDosDocument(const char* source, const char* target,
   }
   std::string out;
   WriteDosDocumentHead(source, papers, out);
-  const bool converted = ConvertDosFields(in, key, *descrambler, out);
+  const bool converted = ConvertDosFields(in, key, *descrambler, out, losses);
   static_cast<void>(file.Close());
   if (!converted) {
     PostErrorText(kDosFieldsUnreadable);

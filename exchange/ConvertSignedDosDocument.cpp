@@ -2,11 +2,14 @@
 // file, each a field head followed by its characters (or a skipped block).
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/Error.h"
 #include "base/File.h"
 #include "base/ReplaceFileContents.h"
+#include "exchange/DamagedFile.h"
 #include "exchange/DosDocument.h"
+#include "exchange/DosLosses.h"
 #include "exchange/DosReader.h"
 
 namespace {
@@ -26,17 +29,17 @@ bool IsSkippedBlock(const std::uint8_t* head) {
   return std::memcmp(head + 2, kMark, 12) == 0;
 }
 
-// The name from the head's codes; false when a code is no character of a name.
-bool FieldName(const std::uint8_t* head, int n, std::string& name) {
-  for (int i = 0; i < n; ++i) {
-    const int code = head[2 + 2 * i] | head[3 + 2 * i] << 8;
-    if (AppendDosCode(name, code) == 0) return false;
-  }
+// The name from the head's codes; false when it holds no character.
+bool FieldName(const std::uint8_t* head, int n, std::string& name, DosLosses* losses) {
+  std::vector<int> codes;
+  for (int i = 0; i < n; ++i) codes.push_back(head[2 + 2 * i] | head[3 + 2 * i] << 8);
+  name = DosFieldName(codes, losses);
   return !name.empty();
 }
 
-// The characters of one field; `out` null drops them.
-bool ConvertCharacters(DosReader& in, std::string* out) {
+// The characters of the field `name`; `out` null drops them.
+bool ConvertCharacters(DosReader& in, std::string* out, const std::string& name,
+                       DosLosses* losses) {
   std::uint8_t head[kSignedTextHead];
   if (!in.Read(head, kSignedTextHead)) return false;
   const int count = static_cast<std::int16_t>(head[0] | head[1] << 8);
@@ -51,7 +54,9 @@ bool ConvertCharacters(DosReader& in, std::string* out) {
       counted = 0;
     } else if (code <= 32) {
       text += ' ';
-    } else if (AppendDosCode(text, code) > 0 && ++counted > kLineCharacters) {
+    } else if (AppendDosCode(text, code) == 0) {
+      if (out != nullptr && losses != nullptr) losses->NoteTextCode(name);
+    } else if (++counted > kLineCharacters) {
       text += "\r\n";
       counted = 0;
     }
@@ -60,7 +65,7 @@ bool ConvertCharacters(DosReader& in, std::string* out) {
   return true;
 }
 
-bool ConvertFields(DosReader& in, std::string& out) {
+bool ConvertFields(DosReader& in, std::string& out, DosLosses* losses) {
   while (!in.AtEnd()) {
     std::uint8_t head[kFieldHead];
     if (!in.Read(head, kFieldHead)) return false;
@@ -73,16 +78,16 @@ bool ConvertFields(DosReader& in, std::string& out) {
     const int n = static_cast<std::int8_t>(head[0]);
     if (n < 0 || n > kSignedMaxNameCodes) return false;
     std::string name;
-    const bool written = FieldName(head, n, name);
+    const bool written = FieldName(head, n, name, losses);
     if (written) out += "＠" + name + "\r\n";
-    if (!ConvertCharacters(in, written ? &out : nullptr)) return false;
+    if (!ConvertCharacters(in, written ? &out : nullptr, name, losses)) return false;
   }
   return true;
 }
 
 }  // namespace
 
-bool ConvertSignedDosDocument(const char* source, const char* target) {
+bool ConvertSignedDosDocument(const char* source, const char* target, DosLosses* losses) {
   File file(source);
   if (!file.Open("r")) return false;
   DosReader in(file);
@@ -91,10 +96,10 @@ bool ConvertSignedDosDocument(const char* source, const char* target) {
   for (auto& paper : papers) read = read && in.Read(paper, 80);
   std::string out;
   if (read) WriteDosDocumentHead(source, papers, out);
-  read = read && ConvertFields(in, out);
+  read = read && ConvertFields(in, out, losses);
   static_cast<void>(file.Close());
   if (!read) {
-    PostError(ERR_BAD_DATA, "文案卷檔");
+    PostErrorText(DamagedFileText(source, ErrorMessage(ERR_BAD_DATA, "文案卷檔")).c_str());
     return false;
   }
   return ReplaceFileContents(target, out);

@@ -1,6 +1,9 @@
 // The import of DOS-version documents: the probe, the conversion into a private temporary
-// file read as tagged text, and what both forms write alike (the head and the characters).
+// file read as tagged text, and what both forms write alike (the head, the field names and
+// the characters).
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "base/Big5View.h"
 #include "base/DocTitle.h"
@@ -10,6 +13,7 @@
 #include "base/PathName.h"
 #include "docfile/QELFileData.h"
 #include "exchange/DosDocument.h"
+#include "exchange/DosLosses.h"
 #include "platform/FileSystem.h"
 
 namespace {
@@ -96,6 +100,20 @@ int AppendDosCode(std::string& out, int code) {
   return 0;
 }
 
+std::string DosFieldName(const std::vector<int>& codes, DosLosses* losses) {
+  std::string name;
+  int left = 0;
+  for (const int code : codes)
+    if (AppendDosCode(name, code) == 0) ++left;
+  if (losses != nullptr && left > 0) {
+    if (name.empty())
+      losses->NoteUnnamedField();
+    else
+      losses->NoteNameCodes(name, left);
+  }
+  return name;
+}
+
 bool ImportDOSDocument(QELFileData& document, const char* path, const DosDescrambler* descrambler) {
   const DosDocumentKind kind = ProbeDosDocument(path);
   if (kind == kDosCannotOpen) {
@@ -112,10 +130,12 @@ bool ImportDOSDocument(QELFileData& document, const char* path, const DosDescram
     PostError(ERR_CREATE_FILE, "");
     return false;
   }
+  DosLosses losses;
   const bool converted = kind == kDosSigned
-                             ? ConvertSignedDosDocument(path, temp.c_str())
-                             : ConvertKeyedDosDocument(path, temp.c_str(), descrambler);
+                             ? ConvertSignedDosDocument(path, temp.c_str(), &losses)
+                             : ConvertKeyedDosDocument(path, temp.c_str(), descrambler, &losses);
   const bool imported = converted && document.ImportText(temp.c_str(), false);
   static_cast<void>(platform::DeleteFile(temp));
+  if (imported && !losses.IsEmpty()) WarningBox(losses.Notice().c_str());
   return imported;
 }

@@ -13,8 +13,10 @@
 #include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "docfile/QELTextStreamList.h"
+#include "exchange/DamagedFile.h"
 #include "exchange/DtdChoice.h"
 #include "exchange/DtdReader.h"
+#include "exchange/XMLForm.h"
 #include "exchange/XmlDocumentReader.h"
 #include "exchange/XmlFieldMap.h"
 #include "exchange/XmlFormDocumentReader.h"
@@ -163,6 +165,14 @@ bool SetKindFields(QELFileData& document, const std::string& root) {
   return true;
 }
 
+// Whether the DTD the file names declares the element: a root it does not declare is no
+// document of that kind (nothing in it would meet a field).
+bool DtdDeclares(LinkList& dtd, const std::string& name) {
+  for (Object* at = dtd.First(); at != nullptr; at = dtd.Next(at))
+    if (name == static_cast<XMLForm*>(at)->GetName()) return true;
+  return false;
+}
+
 }  // namespace
 
 bool ReadXmlDocument(QELFileData& document, const char* directory,
@@ -208,6 +218,16 @@ bool ImportXML(QELFileData& document, const char* path, bool splitContactText) {
   if (parse.error == XmlReadError::kMalformed) parse = Parse(path, true);
   // The reason comes first: the reading adds its own for a file that is not whole.
   if (!parse.Whole()) PostErrorText(UnreadText(path, parse).c_str());
+  if (const platform::XmlEvent* root = RootOf(parse.events);
+      parse.Whole() && root != nullptr && !DtdDeclares(*dtd, root->name)) {
+    char fullPath[PathSize];
+    if (!FullPathName(path, fullPath)) std::snprintf(fullPath, sizeof fullPath, "%s", path);
+    PostErrorText(
+        DamagedFileText(fullPath, "根元素 <" + root->name + "> 不是檔案所指 DTD 中的元素").c_str());
+    ShowError();
+    static_cast<void>(document.PushEmbeddedFields());
+    return false;
+  }
   bool ok = ReadXmlDocument(document, directory, parse.events, parse.Whole(), dtd.get(),
                             splitContactText);
   ShowError();

@@ -5,11 +5,13 @@
 
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "base/BaseFileIO.h"
 #include "base/Big5View.h"
 #include "base/Error.h"
 #include "base/File.h"
+#include "exchange/DamagedFile.h"
 
 namespace {
 
@@ -36,7 +38,11 @@ bool OldTableForm::ReadOldTableForm(const char* path) {
   File file(path);
   if (!file.Open("r")) return false;
   static_cast<void>(file.ReadLong());  // the signature the loader has tested
+  const bool pending = HasError();
   const bool read = ReadFrom(file);
+  // A file cut short or broken is named with what is wrong.
+  if (!read && !pending && std::string(GetErrorText()) == ErrorMessage(ERR_BAD_DATA, kTableNoun))
+    SetErrorText(DamagedFileText(path, GetErrorText()).c_str());
   return file.Close() && read;
 }
 

@@ -17,6 +17,7 @@
 #include "docfile/DocCatalogue.h"
 #include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
+#include "exchange/DamagedFile.h"
 #include "exchange/DocKindCode.h"
 #include "exchange/EdiRecord.h"
 #include "exchange/ExportEDI.h"
@@ -102,32 +103,54 @@ std::string SymbolForNumber(const std::string& text, int convention) {
 
 class EdiReader {
  public:
-  EdiReader(QELFileData& document, BaseFileIO& stream, const EdiImportOptions& options)
-      : doc(document), stream(stream), options(options), targets(document) {}
+  /// `source` names the file in a refusal; null for a stream of no file.
+  EdiReader(QELFileData& document, BaseFileIO& stream, const EdiImportOptions& options,
+            const char* source)
+      : doc(document), stream(stream), options(options), source(source), targets(document) {}
 
   bool Read() {
     for (const char* name : {"出席單位", "列席單位"})
       if (doc.FindField(name) != nullptr && !doc.ReplaceText(name, "")) return false;
+    if (stream.GetRemaining() == 0) return Damaged("檔案是空的");
+    char last = 0;
     for (;;) {
       // Reading past the end would be an error of the stream: the bytes left decide.
       const std::int32_t left = stream.GetRemaining();
-      if (left == 0) return AttachListed() && targets.Finish();
+      if (left == 0) return Whole(last) && AttachListed() && targets.Finish();
       char type[4];
-      if (left < 4 || stream.Read(type, 4) != 4 || std::memcmp(type, "OD0", 3) != 0) return Fail();
+      if (left < 4 || stream.Read(type, 4) != 4 || std::memcmp(type, "OD0", 3) != 0)
+        return Damaged(kBadFormat);
       if (type[3] < '1' || type[3] > '8') continue;
       // The record is read whole: a record cut short is refused, not read as blanks.
       std::string record(EdiRecord::kSize, ' ');
       std::memcpy(record.data(), type, 4);
       const auto rest = static_cast<std::int32_t>(EdiRecord::kSize - 4);
       if (stream.GetRemaining() < rest || stream.Read(record.data() + 4, rest) != rest)
-        return Fail();
+        return Damaged("檔案不完整：最後一筆紀錄不足 256 位元組");
+      // The head comes once, first: without it the file is no document (or the front of
+      // one is missing), and a second one is the start of another document.
+      if ((last == 0) != (type[3] == '1'))
+        return Damaged(last == 0 ? "沒有 OD01 紀錄：第一筆紀錄是 OD0" + std::string(1, type[3])
+                                 : std::string("OD01 紀錄不只一筆"));
       if (!ReadRecord(type[3], record)) return false;
+      last = type[3];
+      if (type[3] == '5') subject = true;
     }
   }
 
  private:
-  static bool Fail() {
-    PostErrorText(kBadFormat);
+  /// The writer ends every file with the attachment records (at least one) after the
+  /// subject's: a file that ends before them was cut short.
+  bool Whole(char last) {
+    if (!subject) return Damaged("檔案不完整：沒有 OD05（主旨）紀錄");
+    if (last != '8')
+      return Damaged("檔案不完整：最後一筆紀錄是 OD0" + std::string(1, last) + "，不是 OD08");
+    return true;
+  }
+
+  /// The refusal of a file that is not whole, naming it when its path is known.
+  bool Damaged(const std::string& what) {
+    PostErrorText(DamagedFileText(source, what).c_str());
     return false;
   }
 
@@ -334,7 +357,9 @@ class EdiReader {
   QELFileData& doc;
   BaseFileIO& stream;
   const EdiImportOptions& options;
+  const char* source;
   ImportTargets targets;
+  bool subject = false;  ///< a subject record was read
   /// The attachments named when they go to the document's list: file name, description.
   std::vector<std::pair<std::string, std::string>> listed;
 };
@@ -343,14 +368,15 @@ class EdiReader {
 
 bool ReadEDI(QELFileData& document, BaseFileIO& stream, const EdiImportOptions& options) {
   EnsureDocCatalogue(document);
-  return EdiReader(document, stream, options).Read();
+  return EdiReader(document, stream, options, nullptr).Read();
 }
 
 bool ImportEDI(QELFileData& document, const char* path, const EdiImportOptions& options) {
   document.PullEmbeddedFields();
   File file(path);
   if (!file.Open("r")) return false;
-  const bool read = ReadEDI(document, file, options);
+  EnsureDocCatalogue(document);
+  const bool read = EdiReader(document, file, options, path).Read();
   const bool closed = file.Close();
   const bool pushed = document.PushEmbeddedFields();
   return read && closed && pushed;

@@ -9,6 +9,7 @@
 #include "docfile/DocCatalogue.h"
 #include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
+#include "exchange/DamagedFile.h"
 #include "exchange/DocKindCode.h"
 #include "exchange/ExportOFM.h"
 #include "exchange/ImportTargets.h"
@@ -38,6 +39,7 @@ class ByteReader {
     ++left;
     return true;
   }
+  bool AtEnd() const { return left <= 0; }
 
  private:
   BaseFileIO& stream;
@@ -132,26 +134,37 @@ struct IssueParts {
 
 class OfmReader {
  public:
-  OfmReader(QELFileData& document, BaseFileIO& stream, LinkList& table)
-      : document(document), in(stream), table(table), targets(document) {}
+  /// `source` names the file in a refusal; null for a stream of no file.
+  OfmReader(QELFileData& document, BaseFileIO& stream, LinkList& table, const char* source)
+      : document(document), in(stream), table(table), source(source), targets(document) {}
 
   bool Read() {
     char byte = 0;
-    if (!in.Get(byte) || byte != '|') return Fail(kOfmBadFormat);
+    if (in.AtEnd()) return Damaged("檔案是空的");
+    if (!in.Get(byte) || byte != '|') return BadFormat();
     for (;;) {
-      if (!in.Get(byte)) return Fail(kOfmBadFormat);
+      if (!in.Get(byte)) return BadFormat();
       if (byte == '%') return targets.Finish();
       char tag[3] = {};
-      if (byte != '#' || !in.Get(tag[0]) || !in.Get(tag[1])) return Fail(kOfmBadFormat);
+      if (byte != '#' || !in.Get(tag[0]) || !in.Get(tag[1])) return BadFormat();
       if (!(std::strcmp(tag, "AJ") == 0 ? ReadHeader() : ReadField(tag))) return false;
     }
   }
 
  private:
+  /// A file that ends before its end mark "|%" was cut short; any other fault of the form
+  /// is the format's.
+  bool BadFormat() { return Damaged(in.AtEnd() ? "檔案不完整：沒有結尾的「|%」" : kOfmBadFormat); }
+
+  bool Damaged(const std::string& what) {
+    PostErrorText(DamagedFileText(source, what).c_str());
+    return false;
+  }
+
   bool ReadHeader() {
     char version = 0;
     std::string text;
-    if (!in.Get(version) || !ReadValue(in, text)) return Fail(kOfmBadFormat);
+    if (!in.Get(version) || !ReadValue(in, text)) return BadFormat();
     const bool big5 = version == '0' ? text.starts_with('2') : text.starts_with("BIG");
     return big5 || Fail("無法處理非BIG-5碼的公文管理公開交換檔");
   }
@@ -162,7 +175,7 @@ class OfmReader {
     const FieldNames names = ExchangeFieldNamesOf(entry->GetFieldName());
     const char* target = targets.Target(names);
     char form = 0;
-    if (!in.Get(form)) return Fail(kOfmBadFormat);
+    if (!in.Get(form)) return BadFormat();
     if (target == nullptr) return SkipMissing(names);
     LinkTextStream* field = document.GetField(target);
     if (field == nullptr) return false;
@@ -192,12 +205,12 @@ class OfmReader {
       std::string character;
       TakeTrail(in, byte, character);
     }
-    return Fail(kOfmBadFormat);
+    return BadFormat();
   }
 
   bool ReadCode(const TCAForm& entry, const char* target) {
     std::string value;
-    if (!ReadValue(in, value)) return Fail(kOfmBadFormat);
+    if (!ReadValue(in, value)) return BadFormat();
     // The line end before the next field is no part of the value.
     while (!value.empty() && (value.back() == '\r' || value.back() == '\n')) value.pop_back();
     std::string text;
@@ -218,15 +231,15 @@ class OfmReader {
   bool GatherText(std::string& text) {
     char byte = 0;
     for (;;) {
-      if (!in.Get(byte)) return Fail(kOfmBadFormat);
+      if (!in.Get(byte)) return BadFormat();
       if (byte == '|') {
-        if (!in.Get(byte)) return Fail(kOfmBadFormat);
+        if (!in.Get(byte)) return BadFormat();
         if (byte == '@') {
           text += "、";
           continue;
         }
         if (byte == '&' || byte == '<' || byte == '>') continue;
-        if (!in.Back()) return Fail(kOfmBadFormat);
+        if (!in.Back()) return BadFormat();
         DropRecordEnd(text);
         return true;
       }
@@ -245,7 +258,7 @@ class OfmReader {
     std::string piece;
     char byte = 0;
     for (;;) {
-      if (!in.Get(byte)) return Fail(kOfmBadFormat);
+      if (!in.Get(byte)) return BadFormat();
       if (byte == '\0') continue;
       if (byte != '|') {
         piece += byte;
@@ -253,7 +266,7 @@ class OfmReader {
         if (piece.size() >= kPieceSize && !InsertHead(field, piece, at)) return false;
         continue;
       }
-      if (!in.Get(byte)) return Fail(kOfmBadFormat);
+      if (!in.Get(byte)) return BadFormat();
       if (byte == '@' || byte == '&') {
         piece += byte == '@' ? "、" : "\r";
         continue;
@@ -266,12 +279,12 @@ class OfmReader {
         }
         const std::int32_t before = field.GetCount();
         at = field.MakeBlock(at);
-        if (field.GetCount() != before + 1) return Fail(kOfmBadFormat);
+        if (field.GetCount() != before + 1) return BadFormat();
         continue;
       }
       // The CR LF before the next field ends the line of this one and is no text.
       DropRecordEnd(piece);
-      if (!in.Back() || !Insert(field, piece, at)) return Fail(kOfmBadFormat);
+      if (!in.Back() || !Insert(field, piece, at)) return BadFormat();
       return true;
     }
   }
@@ -322,6 +335,7 @@ class OfmReader {
   QELFileData& document;
   ByteReader in;
   LinkList& table;
+  const char* source;
   ImportTargets targets;
   std::vector<IssueParts> issueParts;
 };
@@ -330,7 +344,7 @@ class OfmReader {
 
 bool ReadOFM(QELFileData& document, BaseFileIO& stream, LinkList& table) {
   EnsureDocCatalogue(document);
-  return OfmReader(document, stream, table).Read();
+  return OfmReader(document, stream, table, nullptr).Read();
 }
 
 bool ImportOFM(QELFileData& document, const char* path) {
@@ -339,7 +353,8 @@ bool ImportOFM(QELFileData& document, const char* path) {
   if (table == nullptr) return false;
   File file(path);
   if (!file.Open("r")) return false;
-  const bool read = ReadOFM(document, file, *table);
+  EnsureDocCatalogue(document);
+  const bool read = OfmReader(document, file, *table, path).Read();
   const bool closed = file.Close();
   const bool pushed = document.PushEmbeddedFields();
   return read && closed && pushed;

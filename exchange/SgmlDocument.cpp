@@ -15,6 +15,7 @@
 #include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "docfile/StampFields.h"
+#include "exchange/DamagedFile.h"
 #include "exchange/DtdText.h"
 #include "exchange/ExportRefusal.h"
 #include "exchange/SGMLForm.h"
@@ -150,6 +151,54 @@ std::string Refusal(QELFileData& document, LinkList& dtd, int type) {
   return text;
 }
 
+/// A file that is not whole: with `source`, named with what is wrong; a stream of no file
+/// gets the format error alone.
+bool Damaged(const char* source, const char* what) {
+  if (source == nullptr) return BadFormat();
+  PostErrorText(DamagedFileText(source, what).c_str());
+  return false;
+}
+
+constexpr const char* kCut = "檔案不完整：沒有結尾的根元素結束標籤";
+
+/// The document's elements; the file ends with the end tag of the root its first line names
+/// (a file without it was cut short).
+bool ReadSgml(QELFileData& document, BaseFileIO& file, const char* source) {
+  SgmlBytes bytes;
+  if (!bytes.Load(file)) return Damaged(source, "檔案是空的");
+  // The file names the document's kind by its root alone; the notices that share one root
+  // carry their kind in an element of its own.
+  const std::string root = bytes.Root();
+  if (!root.empty() && root != kNoticeRoot && !document.SetFieldText(kKindField, root.c_str()))
+    return false;
+  char c = 0;
+  if (!bytes.Next(c)) return Damaged(source, kCut);
+  if (c != '<') return Damaged(source, "資料格式不正確：第二行不以「<」開頭");
+  for (;;) {
+    if (!bytes.Next(c)) return Damaged(source, kCut);
+    std::string name;
+    if (c == '/') {
+      if (!bytes.Next(c) || !bytes.TagName(c, name) || (!root.empty() && name != root))
+        return Damaged(source, kCut);
+      return true;
+    }
+    if (!bytes.TagName(c, name)) return Damaged(source, kCut);
+    if (name.empty()) return Damaged(source, "資料格式不正確：元素沒有名稱");
+    // An element the DTD does not declare still names the field its text belongs to: the
+    // text is kept there rather than lost.
+    LinkTextStream* field = document.GetField(name.c_str());
+    if (field == nullptr) return false;
+    field->Clear();
+    std::string text;
+    const bool ended = bytes.Text(text);
+    text = UnwrapSgmlText(text);
+    if (!text.empty() && !field->InsertText(text.c_str(), field->GetCount(), false,
+                                            field->GetDirection(), 0, 0, BaseWord::kNoShadeColor))
+      return false;
+    if (!ended) return Damaged(source, kCut);
+  }
+}
+
 }  // namespace
 
 int GetSgmlType(QELFileData& document) {
@@ -173,33 +222,7 @@ bool WriteSgmlDocument(QELFileData& document, BaseFileIO& file, LinkList& dtd) {
 }
 
 bool ReadSgmlDocument(QELFileData& document, BaseFileIO& file) {
-  SgmlBytes bytes;
-  if (!bytes.Load(file)) return false;
-  // The file names the document's kind by its root alone; the notices that share one root
-  // carry their kind in an element of its own.
-  if (const std::string root = bytes.Root();
-      !root.empty() && root != kNoticeRoot && !document.SetFieldText(kKindField, root.c_str()))
-    return false;
-  char c = 0;
-  if (!bytes.Next(c) || c != '<') return BadFormat();
-  for (;;) {
-    if (!bytes.Next(c)) return BadFormat();
-    if (c == '/') return true;
-    std::string name;
-    if (!bytes.TagName(c, name) || name.empty()) return BadFormat();
-    // An element the DTD does not declare still names the field its text belongs to: the
-    // text is kept there rather than lost.
-    LinkTextStream* field = document.GetField(name.c_str());
-    if (field == nullptr) return false;
-    field->Clear();
-    std::string text;
-    const bool ended = bytes.Text(text);
-    text = UnwrapSgmlText(text);
-    if (!text.empty() && !field->InsertText(text.c_str(), field->GetCount(), false,
-                                            field->GetDirection(), 0, 0, BaseWord::kNoShadeColor))
-      return false;
-    if (!ended) return BadFormat();
-  }
+  return ReadSgml(document, file, nullptr);
 }
 
 bool ExportSGML(QELFileData& document, const char* path) {
@@ -224,7 +247,7 @@ bool ImportSGML(QELFileData& document, const char* path) {
   if (LoadSgmlDtd(SgmlTypeByFile, document.GetSystemPath(), path) == nullptr) return false;
   File file(path);
   if (!file.Open("r")) return false;
-  const bool read = ReadSgmlDocument(document, file);
+  const bool read = ReadSgml(document, file, path);
   const bool closed = file.Close();
   const bool pushed = document.PushEmbeddedFields();
   return read && closed && pushed;

@@ -10,6 +10,7 @@
 #include "base/ReplaceFileContents.h"
 #include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
+#include "exchange/DamagedFile.h"
 #include "exchange/ExportRefusal.h"
 #include "text/BaseWord.h"
 
@@ -41,13 +42,23 @@ std::string BlockName(const char* line) {
   return std::string(line + 1, length - 2);
 }
 
-/// The block's lines up to its end line or the end of the file into the field.
-bool ReadBlock(BaseFileIO& file, LinkTextStream& field, bool plain) {
+/// The refusal of a file that ends inside a block: it was cut short.
+bool CutInBlock(const char* source, const LinkTextStream& field) {
+  PostErrorText(DamagedFileText(source, std::string("檔案不完整：欄位 ") + field.GetName() +
+                                            " 沒有結尾的 </" + field.GetName() + "> 行")
+                    .c_str());
+  return false;
+}
+
+/// The block's lines up to its end line into the field; a file that ends before the end line
+/// is refused.
+bool ReadBlock(BaseFileIO& file, LinkTextStream& field, bool plain, const char* source) {
   const std::string endLine = std::string("</") + field.GetName() + ">";
   char line[kTaggedLineSize];
   for (bool first = true;; first = false) {
     const std::int32_t at = file.Tell();
-    if (!file.ReadLine(line, sizeof line, true) || endLine == line) return true;
+    if (!file.ReadLine(line, sizeof line, true)) return CutInBlock(source, field);
+    if (endLine == line) return true;
     if (file.Seek(at, 0) != at) return false;
     // The plain reader drops the line end of the last line it read; the text goes on after
     // it here.
@@ -56,20 +67,29 @@ bool ReadBlock(BaseFileIO& file, LinkTextStream& field, bool plain) {
       return false;
     if (file.Tell() != at) continue;
     // The reader stops before a line that begins with "<": this one is text all the same.
-    if (!file.ReadLine(line, sizeof line, true)) return true;
+    if (!file.ReadLine(line, sizeof line, true)) return CutInBlock(source, field);
     if (!Append(field, std::string(line) + "\n")) return false;
   }
 }
 
-bool ReadBlocks(QELFileData& document, BaseFileIO& file, bool plain) {
+bool ReadBlocks(QELFileData& document, BaseFileIO& file, bool plain, const char* source) {
   char line[kTaggedLineSize];
+  bool blocks = false;
   while (file.ReadLine(line, sizeof line, true)) {
     const std::string name = BlockName(line);
     if (name.empty()) continue;
     LinkTextStream* field = document.GetField(name.c_str());
     if (field == nullptr) return false;
     field->Clear();
-    if (!ReadBlock(file, *field, plain)) return false;
+    // A block whose reading stops without saying why met a character cut off by the end of
+    // the file.
+    if (!ReadBlock(file, *field, plain, source))
+      return HasError() ? false : CutInBlock(source, *field);
+    blocks = true;
+  }
+  if (!blocks) {
+    PostErrorText(DamagedFileText(source, "檔案中沒有任何欄位（<欄位名稱> 行）").c_str());
+    return false;
   }
   return true;
 }
@@ -100,7 +120,7 @@ bool ImportTaggedText(QELFileData& document, const char* path, bool plain) {
   document.PullEmbeddedFields();
   File file(path);
   if (!file.Open("r")) return false;
-  const bool read = ReadBlocks(document, file, plain);
+  const bool read = ReadBlocks(document, file, plain, path);
   const bool pushed = document.PushEmbeddedFields();
   const bool closed = file.Close();
   return read && pushed && closed;

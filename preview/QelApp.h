@@ -86,7 +86,7 @@ class QelApp : public MdiEditorHost {
   /// The merge files' types build the document from their data; every other type is read
   /// as the document program reads it.
   [[nodiscard]] bool ImportDocumentFile(QELFileData& document, int type, const char* path,
-                                        const EdiImportOptions& edi) override;
+                                        const EdiImportOptions& edi, bool sgmlText) override;
 
  private:
   /// Documents and forms open in this program from the desktop.

@@ -125,10 +125,10 @@ bool QelApp::OpenDocumentFile(int format, const char* path, const char* title, c
 }
 
 bool QelApp::ImportDocumentFile(QELFileData& document, int type, const char* path,
-                                const EdiImportOptions& edi) {
+                                const EdiImportOptions& edi, bool sgmlText) {
   if (type >= kMergeFileType)
     return MergeDataFile(document, EditViewRequest::Text(path), type - kMergeFileType);
-  return EditorHost::ImportDocumentFile(document, type, path, edi);
+  return EditorHost::ImportDocumentFile(document, type, path, edi, sgmlText);
 }
 
 bool QelApp::OpenTableFile(int /*kind*/, const char* path, const char* title) {

@@ -223,11 +223,13 @@ class FrameText::TaggedReader {
       if (code == '\r' || code == '\n') {
         in.SkipLfAfterCr(code);
         TaggedLineEnd();
+        lineBlanks = false;
         continue;
       }
       if (!inBlock && (paragraphStart || lineStart)) {
         if (code == kSpace || code == kWideSpace) {
           (paragraphStart ? firstHalves : startHalves) += code == kSpace ? 1 : 2;
+          lineBlanks = true;
           continue;
         }
         const LineStart begun = LineBegins(code);
@@ -282,8 +284,9 @@ class FrameText::TaggedReader {
   /// letter continuing a soft-wrapped English line is read again after a joining space.
   LineStart LineBegins(int code) {
     const bool paragraphFirst = paragraphStart;
-    const int halves = paragraphFirst ? firstHalves : startHalves;
-    if (halves == 0 && InStops(stops, code)) {
+    // A stop code stops at the very start of its line: blanks before it on that line make
+    // it text; a line of blanks alone before it (a field holding nothing else) does not.
+    if (!lineBlanks && InStops(stops, code)) {
       in.BackChar(code);
       return kStopped;
     }
@@ -439,6 +442,7 @@ class FrameText::TaggedReader {
   bool joinable = false;
   bool seenChar = false;
   bool filled = false;
+  bool lineBlanks = false;  ///< the line read so far holds blanks
   int firstHalves = 0;
   int startHalves = 0;
   int firstCount = 0;

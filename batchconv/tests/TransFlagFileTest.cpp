@@ -3,15 +3,41 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/Error.h"
 #include "base/FileUtil.h"
+#include "platform/Clock.h"
 #include "platform/FileSystem.h"
+#include "platform/FolderWorkMarker.h"
 #include "testsupport/PosixSupport.h"
 #include "testsupport/TempDir.h"
+#include "testsupport/ToolRunner.h"
 #include "testsupport/base/StreamTestSupport.h"
 
 namespace {
+
+const std::string kTextConverter = std::string(ZV_BIN_DIR) + "/qeltrans";
+constexpr char kFlag[] = "[TEXT]\r\nFLAG=TRANS\r\n";
+
+/// Runs qeltrans on a text conversion of the tagged text `in` into `out` of the folder, with
+/// the keys in a request file of its own.
+platform::test::ToolRun ConvertToText(const platform::test::TempDir& folder, const char* in,
+                                      const char* out) {
+  const std::string request = folder / (std::string(out) + ".par");
+  EXPECT_TRUE(WriteWholeFile(
+      request, "IN_FILE=" + (folder / in) +
+                   "\nIN_FORMAT=1\nOUT_FORMAT=13\nOUT_FILE=" + (folder / out) + "\n"));
+  return platform::test::RunToolCapturing({kTextConverter, "/F", request});
+}
+
+/// The markers of running text conversions in the folder.
+std::vector<std::string> Markers(const platform::test::TempDir& folder) {
+  std::vector<std::string> markers;
+  for (const std::string& name : folder.List())
+    if (name.rfind(".trans-run.", 0) == 0) markers.push_back(name);
+  return markers;
+}
 
 TEST(TransFlagFileTest, LifeOfTheFlagBesideTheOutput) {
   ClearError();
@@ -97,6 +123,65 @@ TEST(TransFlagFileTest, ALinkInTheFlagsPlace) {
     ASSERT_TRUE(platform::RemoveDirectory(folder));
     ASSERT_TRUE(platform::test::SetMode(notes, 0644));  // for the next case's writing
   }
+}
+
+// Two text conversions into one folder: the flag stays while either runs, and goes with the
+// last one's end, once both outputs are there. A conversion still at work is stood in for by
+// this test holding its marker; one that died leaves a marker nobody holds, which keeps
+// nothing.
+TEST(TransFlagFileTest, TheFlagStaysUntilTheLastConversionOfTheFolderEnds) {
+  platform::test::TempDir folder;
+  const std::string flag = folder / "trans.ini";
+  ASSERT_TRUE(WriteWholeFile(folder / "letter.txt", "＠主旨\r\n請查照。\r\n"));
+  {
+    platform::FolderWorkMarker running;
+    ASSERT_TRUE(
+        running.Enter(folder.path(), ".trans-run.", [&] { return WriteWholeFile(flag, kFlag); }));
+    const platform::test::ToolRun run = ConvertToText(folder, "letter.txt", "first.txt");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(FileExists((folder / "first.txt").c_str()));
+    EXPECT_EQ(ReadWholeFile(flag), kFlag) << "another conversion still runs";
+    running.Leave([&] { EXPECT_TRUE(platform::DeleteFile(flag)); });
+  }
+  EXPECT_FALSE(FileExists(flag.c_str()));
+  // The marker of a conversion that was killed: its process is gone, and its lock with it.
+  const pid_t dead = platform::test::StartTool({"/bin/true"}, folder.path());
+  ASSERT_EQ(platform::test::WaitToolSignal(dead, 10), 0);
+  ASSERT_TRUE(WriteWholeFile(folder / (".trans-run." + std::to_string(dead)), "0\n"));
+  ASSERT_TRUE(WriteWholeFile(flag, kFlag));
+  ASSERT_EQ(ConvertToText(folder, "letter.txt", "second.txt").status, 0);
+  EXPECT_FALSE(FileExists(flag.c_str()));
+  EXPECT_EQ(Markers(folder), std::vector<std::string>{});
+}
+
+// Two real conversions overlapping: a long letter started first, the short one while it
+// runs. Whenever the short one has ended, the flag is there while the long one's output is
+// not; at the end both outputs are there and the flag is gone.
+TEST(TransFlagFileTest, TwoOverlappingConversionsKeepTheFlagUntilBothOutputsAreThere) {
+  platform::test::TempDir folder;
+  const std::string flag = folder / "trans.ini";
+  ASSERT_TRUE(WriteWholeFile(folder / "short.txt", "＠主旨\r\n請查照。\r\n"));
+  std::string body = "＠主旨\r\n";
+  for (int i = 0; i < 20000; ++i) body += "本案依據來函辦理，請查照並轉知所屬。\r\n";
+  ASSERT_TRUE(WriteWholeFile(folder / "long.txt", body));
+  const std::string request = folder / "long.par";
+  ASSERT_TRUE(WriteWholeFile(
+      request, "IN_FILE=" + (folder / "long.txt") +
+                   "\nIN_FORMAT=1\nOUT_FORMAT=13\nOUT_FILE=" + (folder / "long.out") + "\n"));
+  const pid_t longRun = platform::test::StartTool({kTextConverter, "/F", request}, folder.path());
+  ASSERT_GT(longRun, 0);
+  // The long one is at work once its marker is there.
+  for (int i = 0; i < 2000 && Markers(folder).empty(); ++i) platform::Sleep(5);
+  ASSERT_EQ(Markers(folder).size(), 1u);
+  ASSERT_EQ(ConvertToText(folder, "short.txt", "short.out").status, 0);
+  EXPECT_TRUE(FileExists((folder / "short.out").c_str()));
+  if (!FileExists((folder / "long.out").c_str())) {
+    EXPECT_TRUE(FileExists(flag.c_str())) << "the long conversion still runs";
+  }
+  ASSERT_EQ(platform::test::WaitToolSignal(longRun, 120), 0);
+  EXPECT_TRUE(FileExists((folder / "long.out").c_str()));
+  EXPECT_FALSE(FileExists(flag.c_str()));
+  EXPECT_EQ(Markers(folder), std::vector<std::string>{});
 }
 
 TEST(TransFlagFileTest, AnUnwritableDirectoryFailsWithTheReason) {

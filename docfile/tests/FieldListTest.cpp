@@ -222,6 +222,29 @@ TEST_F(FieldListTest, SectionsInTheTaggedAndThePlainMode) {
   }
 }
 
+// A section whose lines hold nothing but blanks has no text: the next name line starts the
+// next section, in both modes, whatever blanks (half- or full-width) stood before it.
+TEST_F(FieldListTest, ASectionOfBlankLinesEndsAtTheNextNameLine) {
+  const char* date = "＠發文日期\r\n中華民國115年3月5日\r\n";
+  const std::string blanks[] = {" ", "  ", "　", " \r\n\t", " \r\n ", ""};
+  for (const bool plain : {false, true}) {
+    for (const std::string& lines : blanks) {
+      SCOPED_TRACE(std::string(plain ? "plain " : "tagged ") + std::to_string(lines.size()));
+      TextStreamList list(nullptr);
+      Memory stream;
+      ASSERT_TRUE(ReadSections(list, "＠受文者\r\n" + lines + "\r\n" + date, plain, stream));
+      EXPECT_EQ(FieldNames(list), "受文者;發文日期;");
+      EXPECT_EQ(TextOf(list, "受文者").find("發文日期"), std::string::npos);
+      EXPECT_EQ(TextOf(list, "發文日期"), "中華民國115年3月5日");
+    }
+  }
+  // Blanks before the mark on its own line still make it text of the field.
+  TextStreamList list(nullptr);
+  Memory stream;
+  ASSERT_TRUE(ReadSections(list, "＠主旨\r\n甲\r\n ＠乙\r\n", false, stream));
+  EXPECT_EQ(FieldNames(list), "主旨;");
+}
+
 TEST_F(FieldListTest, SectionsAppendToARepeatedNameAndReplaceOlderText) {
   TextStreamList list(nullptr);
   ASSERT_TRUE(list.SetFieldText("主旨", "舊"));

@@ -31,8 +31,8 @@ EditorHost* EditorHost::Install(EditorHost* host) {
 }
 
 bool EditorHost::ImportDocumentFile(QELFileData& document, int type, const char* path,
-                                    const EdiImportOptions& edi) {
+                                    const EdiImportOptions& edi, bool sgmlText) {
   // The outside converters live in the system directory, as for a batch request.
   return ::ImportDocumentFile(document, CurrentRun().info.SystemPath.c_str(), type, path, false,
-                              false, edi);
+                              sgmlText, edi);
 }

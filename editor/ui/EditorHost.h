@@ -74,9 +74,10 @@ class EditorHost {
   /// A form editor window for the form of `type` at `path`.
   virtual void OpenTableWindow(int /*type*/, const char* /*path*/, const char* /*title*/,
                                int /*outFormat*/, const char* /*outFile*/) {}
-  /// Reads the file of `type` into the document, the fixed-record reader with `edi`. The
-  /// default reads it through the file-type dispatch of the system's libraries; false with
-  /// the error pending.
+  /// Reads the file of `type` into the document, the fixed-record reader with `edi`, a tagged
+  /// SGML file in its plain form when `sgmlText` (as the view's Save writes it). The default
+  /// reads it through the file-type dispatch of the system's libraries; false with the error
+  /// pending.
   [[nodiscard]] virtual bool ImportDocumentFile(QELFileData& document, int type, const char* path,
-                                                const EdiImportOptions& edi);
+                                                const EdiImportOptions& edi, bool sgmlText);
 };

@@ -239,6 +239,16 @@ class QelEditView : public ContentEditView {
                               std::string& last);
   /// Type and papers of an XML exchange file before its import.
   void SetupXmlDocumentKind(const char* path);
+  /// The papers of a document read from an exchange file whose reader puts each text where
+  /// the papers give it (EDI, OFM), before the reading.
+  void PreparePapersForImport();
+  /// A field as it was before a dialog wrote it.
+  struct FieldBefore {
+    bool existed = false;
+    std::string text;
+  };
+  FieldBefore TakeFieldBefore(const char* name);
+  void PutFieldBack(const char* name, const FieldBefore& before);
   // The set-up, step by step.
   /// A draft ("稿") becomes a letter with the letter's papers when AutoTrans asks for it.
   void ReplaceDraftType();

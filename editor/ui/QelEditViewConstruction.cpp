@@ -178,6 +178,7 @@ void QelEditView::ImportSource() {
     if (!document.Load(existing.c_str(), false)) return;
     if (IsReadOnly(existing.c_str()) && openMode == kModeNormal) openMode = kModeReadOnly;
   }
+  PreparePapersForImport();
   EdiImportOptions edi;
   edi.convertSymbolNumbers = request.exchangeConversion;
   // The reader has one switch for the issue number's digits; the year has none of its own.
@@ -186,8 +187,9 @@ void QelEditView::ImportSource() {
   newDocument = false;
   const int kindBefore = document.GetKind();
   const std::vector<std::string> filledBefore = FilledFieldNames(document);
+  // A tagged SGML file is read in the form the window's Save writes it, as a request reads it.
   if (!EditorHost::Current().ImportDocumentFile(document, openFileType, request.sourcePath.c_str(),
-                                                edi)) {
+                                                edi, request.exchangeConversion)) {
     return;
   }
   NoteImportedFields(openFileType, filledBefore);

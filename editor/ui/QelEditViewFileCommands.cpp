@@ -104,7 +104,7 @@ void QelEditView::CmReadExchangeFile() {
   const std::vector<std::string> filledBefore = FilledFieldNames(document);
   ClearError();
   if (!EditorHost::Current().ImportDocumentFile(document, kImportFormats[row].type, path.c_str(),
-                                                edi)) {
+                                                edi, request.exchangeConversion)) {
     ShowError();
   }
   NoteImportedFields(kImportFormats[row].type, filledBefore);

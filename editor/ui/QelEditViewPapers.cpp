@@ -12,6 +12,7 @@
 #include "base/StringList.h"
 #include "dialogs/ui/QELPaperSelector.h"
 #include "dispatch/ui/QELInsertPaperSelector.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/PaperLabels.h"
 #include "docfile/QRNPaper.h"
 #include "editor/PageSheets.h"
@@ -28,6 +29,10 @@ namespace {
 
 constexpr char kNoPaper[] = "未定義";
 constexpr char kAttention[] = "注意";
+constexpr char kTypeField[] = "公文文別";
+constexpr char kNatureField[] = "公文性質";
+/// The longest type or nature text kept across the paper dialog.
+constexpr int kFieldTextSize = 81;
 
 /// A paper name as the dialog shows it: "未定義" stands for none.
 void PutPaperName(char* out, const std::string& name) {
@@ -153,6 +158,57 @@ bool QelEditView::SaveTimedBackup() {
 void QelEditView::ResumeDrawing() {
   drawingEnabled = true;
   InvalidatePage(0, 0, kWholeView, kWholeView);
+}
+
+// The EDI and OFM readers put a text into the field the papers give it (受文者 or 受文機關,
+// 主旨 or 本文) and refuse what the papers have no cell for: read before its papers, a file
+// would fill fields that no page shows. The papers come first, as a conversion's USE_PAPER
+// does, so that the window reads the file as qeltrans does.
+void QelEditView::PreparePapersForImport() {
+  if (openFileType != DOC_FILE_EDI && openFileType != DOC_FILE_OFM) return;
+  ClearError();
+  // A request's paper header gives them, as USE_PAPER does a conversion's.
+  if (!paperListPath.empty()) document.LoadTextPaperHeader(paperListPath.c_str());
+  if (NamesFirstPaper() && document.LoadPapers(this, PaperUserCode(), request.userName.c_str()))
+    return;
+  ClearError();
+  // Chosen only where somebody answers; otherwise the reading goes on without, and the set-up
+  // asks for them or gives up as it does for any document.
+  if (request.unattended || platform::DialogResourceTable::Find(
+                                static_cast<int>(QELPaperSelector::IDD_QEL_PAPER)) == nullptr)
+    return;
+  // The dialog writes the type and nature it shows; the file gives its own, or none, as in a
+  // conversion: what the dialog wrote is taken back, so that Save writes no field the file
+  // did not hold.
+  const FieldBefore type = TakeFieldBefore(kTypeField);
+  const FieldBefore nature = TakeFieldBefore(kNatureField);
+  static_cast<void>(ChoosePapers(false));
+  ClearError();
+  PutFieldBack(kTypeField, type);
+  PutFieldBack(kNatureField, nature);
+  ClearError();  // a field that could not be put back keeps the dialog's choice
+}
+
+QelEditView::FieldBefore QelEditView::TakeFieldBefore(const char* name) {
+  FieldBefore before;
+  before.existed = document.FindField(name) != nullptr;
+  char text[kFieldTextSize] = {};
+  document.GetFixedText(name, text, sizeof text);
+  before.text = text;
+  return before;
+}
+
+// A field the document did not hold goes again, unless a cell of the papers holds it now.
+void QelEditView::PutFieldBack(const char* name, const FieldBefore& before) {
+  LinkTextStream* field = document.FindField(name);
+  if (field == nullptr) return;
+  if (before.existed || field->IsBound()) {
+    static_cast<void>(document.ReplaceText(name, before.text.c_str()));
+    return;
+  }
+  QELTextStreamList& fields = document.GetMainFields();
+  fields.Remove(field);
+  delete field;
 }
 
 // --- the paper dialogs ------------------------------------------------------------------
@@ -405,7 +461,7 @@ bool QelEditView::RebuildFieldTexts() {
   // The reader empties each field it reads before filling it: every text comes back once,
   // in new words of the field's default format, and fields the text does not name stay.
   const bool read =
-      EditorHost::Current().ImportDocumentFile(document, DOC_FILE_TEXT, path.c_str(), {});
+      EditorHost::Current().ImportDocumentFile(document, DOC_FILE_TEXT, path.c_str(), {}, false);
   (void)RemoveFile(path.c_str(), true);
   document.AssignPapers(useTemplate, names[0].c_str(), names[1].c_str(), names[2].c_str());
   modified = true;

@@ -13,8 +13,10 @@
 #include "docfile/QELFileData.h"
 #include "exchange/DosDescrambler.h"
 #include "exchange/DosDocument.h"
+#include "exchange/DosLosses.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
+#include "testsupport/Big5Print.h"
 #include "testsupport/PosixSupport.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/ToolRunner.h"
@@ -106,9 +108,16 @@ TEST_F(DosDocumentTest, TheSignatureFormKeepsFieldsLinesAndPaperTitles) {
   EXPECT_EQ(Converted(), kDosHead + "首頁用紙：首頁格式\r\n續頁用紙：續頁格式\r\n末頁用紙：\r\n" +
                              "＠主旨\r\n" + Repeat(31, "甲") + "\r\n" + Repeat(14, "甲") +
                              "\r\n＠說明\r\nA B\r\n\r\n乙 丙\r\n");
-  // A name holding a control code is no field name: its field is left out.
-  ASSERT_TRUE(ConvertSignedDosDocument(Dos("signed-badname").c_str(), Target().c_str()));
-  EXPECT_EQ(Converted(), kDosHead + "首頁用紙：\r\n續頁用紙：\r\n末頁用紙：\r\n＠說明\r\n乙\r\n");
+  // A name holding a control code keeps its characters, and the field its text; codes that
+  // are no character are left out and counted; a name of nothing else leaves its field out.
+  DosLosses losses;
+  ASSERT_TRUE(ConvertSignedDosDocument(Dos("signed-badname").c_str(), Target().c_str(), &losses));
+  EXPECT_EQ(Converted(), kDosHead + "首頁用紙：\r\n續頁用紙：\r\n末頁用紙：\r\n＠主\r\n甲\r\n" +
+                             "＠說明\r\n乙丙\r\n");
+  EXPECT_EQ(Big5(losses.Notice()),
+            Big5("注意: DOS版文案卷中有不是 Big5 字元的碼，未讀入：欄位 主 的名稱中 1 個"
+                 "（欄位及其文字已讀入）；欄位 說明 的文字中 2 個；1 個欄位的名稱全無可讀的字元，"
+                 "這些欄位及其文字未讀入"));
 }
 
 TEST_F(DosDocumentTest, ASignatureFormThatIsShortOrMisnamedIsRefused) {
@@ -116,7 +125,7 @@ TEST_F(DosDocumentTest, ASignatureFormThatIsShortOrMisnamedIsRefused) {
     SCOPED_TRACE(name);
     ClearError();
     EXPECT_FALSE(ConvertSignedDosDocument(Dos(name).c_str(), Target().c_str()));
-    EXPECT_STREQ(GetErrorText(), "文案卷檔資料不正確");
+    EXPECT_EQ(Big5(GetErrorText()), Big5(Dos(name) + "：\n文案卷檔資料不正確，不予讀入"));
     EXPECT_TRUE(converted.List().empty());
   }
 }
@@ -173,6 +182,16 @@ TEST_F(DosDocumentTest, TheImportReadsTheConvertedTextAndLeavesNoTemporaryFile) 
   EXPECT_FALSE(ImportDOSDocument(doc, Dos("keyed").c_str()));
   EXPECT_STREQ(GetErrorText(), kDosKeyedRefused);
   EXPECT_EQ(TempFiles(), std::vector<std::string>{});
+
+  // Codes that are no character are named once the document is read.
+  shown.clear();
+  QELFileData badDoc;
+  ASSERT_TRUE(ImportDOSDocument(badDoc, Dos("signed-badname").c_str())) << GetErrorText();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0].find("欄位 說明 的文字中 2 個"), std::string::npos);
+  char kept[256];
+  badDoc.GetFixedText("主", kept, sizeof kept);
+  EXPECT_STREQ(kept, "甲");
 
   ClearError();
   QELFileData signedDoc;

@@ -38,6 +38,9 @@ std::string Rec(char type, std::initializer_list<std::pair<std::size_t, std::str
   return r;
 }
 
+/// The records a file ends with, after those of a test: the subject and the attachments.
+std::string Closed(const std::string& records) { return records + Rec('5', {}) + Rec('8', {}); }
+
 /// A directory that knows two agencies: one reached by electronic exchange, one by paper.
 class ExchangeAndPaperAgencies : public OrgDirectory {
  public:
@@ -419,17 +422,17 @@ TEST_F(FixedRecordFileTest, HeadFieldsOnImport) {
     SCOPED_TRACE(c.date + " " + c.word);
     QELFileData read;
     ASSERT_TRUE(Import(read,
-                       Rec('1', {{4, c.number},
-                                 {17, "3"},
-                                 {18, "4"},
-                                 {29, "甲機關"},
-                                 {69, "2"},
-                                 {70, "B"},
-                                 {71, c.date},
-                                 {77, c.time},
-                                 {81, c.word},
-                                 {97, "如文"},
-                                 {217, c.count}}),
+                       Closed(Rec('1', {{4, c.number},
+                                        {17, "3"},
+                                        {18, "4"},
+                                        {29, "甲機關"},
+                                        {69, "2"},
+                                        {70, "B"},
+                                        {71, c.date},
+                                        {77, c.time},
+                                        {81, c.word},
+                                        {97, "如文"},
+                                        {217, c.count}})),
                        c.options));
     EXPECT_EQ(Big5(Text(read, "發文速別")), Big5("最速件"));
     EXPECT_EQ(Big5(Text(read, "發文密等")), Big5("絕對機密"));
@@ -509,26 +512,39 @@ TEST_F(FixedRecordFileTest, ReaderRefusesBadRecordsAndSkipsUnknownTypes) {
   const std::string head = Rec('1', {{29, "甲機關"}});
   struct Case {
     std::string bytes;
-    bool read;
+    const char* error;  // after the file's name; null: read
   };
   const Case cases[] = {
-      {"", true},           {"OD09" + head, true},        {head + "XD01", false},
-      {head + "OD", false}, {head.substr(0, 200), false},
+      {Closed(head), nullptr},
+      {"OD09" + Closed(head), nullptr},
+      {Closed(head) + "XD01", "資料格式不對"},
+      {Closed(head) + "OD", "資料格式不對"},
+      {head.substr(0, 200), "最後一筆紀錄不足 256 位元組"},
+      // Less than a whole file: empty, without its head, or ending before the records every
+      // file ends with.
+      {"", "檔案是空的"},
+      {Rec('5', {}) + Rec('8', {}), "沒有 OD01 紀錄：第一筆紀錄是 OD05"},
+      {head, "沒有 OD05（主旨）紀錄"},
+      {head + Rec('5', {}), "最後一筆紀錄是 OD05，不是 OD08"},
+      {Closed(head) + Closed(head), "OD01 紀錄不只一筆"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bytes.size());
     ClearError();
     QELFileData read;
-    EXPECT_EQ(Import(read, c.bytes), c.read);
-    if (!c.read) {
-      EXPECT_EQ(Big5(GetErrorText()), Big5("資料格式不對"));
+    EXPECT_EQ(Import(read, c.bytes), c.error == nullptr);
+    if (c.error != nullptr) {
+      const std::string said = GetErrorText();
+      EXPECT_EQ(said.rfind(dir / "in.edi", 0), 0u) << Utf8(said.c_str());
+      EXPECT_NE(said.find(std::string(c.error) + "，不予讀入"), std::string::npos)
+          << Utf8(said.c_str());
     }
   }
   // Receivers of other agencies leave the receiver field as it was.
   QELFileData read;
   read.SetAgency("本機關", "X000000000");
   Field(read, "受文機關", "原受文者");
-  ASSERT_TRUE(Import(read, head + Rec('2', {{18, "A12345678A"}, {28, "甲機關"}})));
+  ASSERT_TRUE(Import(read, Closed(head + Rec('2', {{18, "A12345678A"}, {28, "甲機關"}}))));
   EXPECT_EQ(Big5(Text(read, "受文機關")), Big5("原受文者"));
   // Without a code the agency is known by its name as the writer cuts it: 39 bytes here.
   std::string agency = "A";
@@ -536,7 +552,7 @@ TEST_F(FixedRecordFileTest, ReaderRefusesBadRecordsAndSkipsUnknownTypes) {
   QELFileData own;
   own.SetAgency(agency.c_str(), "");
   const std::string cut = agency.substr(0, 39);
-  ASSERT_TRUE(Import(own, head + Rec('2', {{28, cut}})));
+  ASSERT_TRUE(Import(own, Closed(head + Rec('2', {{28, cut}}))));
   EXPECT_EQ(Big5(Text(own, "受文機關")), Big5(cut));
 }
 

@@ -35,8 +35,17 @@ constexpr const char* kImportDtd =
     "<!ELEMENT 密等及解密條件 (#PCDATA)>\n"
     "<!ELEMENT 承辦人 (#PCDATA)>\n";
 
-// The other kinds' files: every first-level element their fixtures use, 署名 among them.
+// The other kinds' files: their roots and every first-level element their fixtures use, 署名
+// among them.
 const std::string kOtherDtd = std::string(kImportDtd) +
+                              "<!ELEMENT 令 (#PCDATA)>\n"
+                              "<!ELEMENT 簽 (#PCDATA)>\n"
+                              "<!ELEMENT 公文時效統計 (#PCDATA)>\n"
+                              "<!ELEMENT 會銜公文會辦單 (#PCDATA)>\n"
+                              "<!ELEMENT 簽稿會核單 (#PCDATA)>\n"
+                              "<!ELEMENT 書本式分類目錄 (#PCDATA)>\n"
+                              "<!ELEMENT 檔案目次表 (#PCDATA)>\n"
+                              "<!ELEMENT 交換表單 (#PCDATA)>\n"
                               "<!ELEMENT 段落 (#PCDATA)>\n"
                               "<!ELEMENT 敬陳 (#PCDATA)>\n"
                               "<!ELEMENT 署名 (#PCDATA)>\n"

@@ -90,7 +90,8 @@ TEST(OldTableFormRefusalTest, LeavesNoTemporaryFile) {
   QRNFileData form;
   ClearError();
   EXPECT_FALSE(form.Load(old.c_str()));
-  EXPECT_EQ(Big5(GetErrorText()), Big5(ErrorMessage(ERR_BAD_DATA, "表格")));
+  EXPECT_EQ(Big5(GetErrorText()),
+            Big5(old + "：\n" + ErrorMessage(ERR_BAD_DATA, "表格") + "，不予讀入"));
   EXPECT_TRUE(temporary.List().empty());
 }
 

@@ -138,15 +138,16 @@ TEST_F(OldTableFormTest, OnlyItemsUpTo1500HaveATextFormat) {
   EXPECT_EQ(form.GetTextFormat(1501).layoutFlags, 0);
 }
 
-// A file that names what it does not hold is refused as bad table data.
+// A file that names what it does not hold is refused as bad table data, named.
 TEST_F(OldTableFormTest, BrokenFilesAreRefused) {
   for (const char* name : {"bad-link", "bad-item-link", "bad-text-item", "repeated-text",
                            "long-text", "short-text", "long-name", "paper-9", "truncated"}) {
     SCOPED_TRACE(name);
     ClearError();
     OldTableForm form;
-    EXPECT_FALSE(form.ReadOldTableForm((*dir / (std::string(name) + ".tbl")).c_str()));
-    EXPECT_STREQ(GetErrorText(), ErrorMessage(ERR_BAD_DATA, "表格"));
+    const std::string path = *dir / (std::string(name) + ".tbl");
+    EXPECT_FALSE(form.ReadOldTableForm(path.c_str()));
+    EXPECT_EQ(GetErrorText(), path + "：\n" + ErrorMessage(ERR_BAD_DATA, "表格") + "，不予讀入");
   }
   OldTableForm longest;
   ASSERT_TRUE(Load(longest, "name-79"));

@@ -280,19 +280,24 @@ TEST_F(OpenExchangeFileTest, ReaderRefusesBadFilesAndSkipsUnknownTags) {
     const char* bytes;
     const char* error;  // null: read
   };
-  const char* kBadFile = "檔案格式不正確";
+  // A damaged file is named; a file that ends before its end mark was cut short.
+  const std::string kBadFile = dir / "in.ofm" + "：\n檔案格式不正確，不予讀入";
+  const std::string kCut = dir / "in.ofm" + "：\n檔案不完整：沒有結尾的「|%」，不予讀入";
+  const std::string kEmpty = dir / "in.ofm" + "：\n檔案是空的，不予讀入";
   const char* kNotBig5 = "無法處理非BIG-5碼的公文管理公開交換檔";
   const Case cases[] = {
-      {"#AJ02\r\n|%", kBadFile},
-      {"|#AJ02\r\n", kBadFile},
-      {"|#AJ02\r\n|#111主旨", kBadFile},
-      {"|#AJ02\r\n|x", kBadFile},
+      {"#AJ02\r\n|%", kBadFile.c_str()},
+      {"|#AJ02\r\n", kCut.c_str()},
+      {"|#AJ02\r\n|#111主旨", kCut.c_str()},
+      {"|#AJ02\r\n|x", kCut.c_str()},
+      {"|#AJ02\r\n|x|%", kBadFile.c_str()},
+      {"", kEmpty.c_str()},
       {"|#AJ03\r\n|%", kNotBig5},
       {"|#AJ1UTF8\r\n|%", kNotBig5},
       {"|#AJ1BIG5\r\n|#111主旨\r\n|%", nullptr},
       {"|#AJ02\r\n|#991未知\r\n|#111主旨\r\n|%", nullptr},
       {"|#AJ02\r\n|#111主旨\r\n|#991最後的未知欄|%", nullptr},
-      {"|#AJ02\r\n|#111a|<b|<c|>|%", kBadFile},
+      {"|#AJ02\r\n|#111a|<b|<c|>|%", kBadFile.c_str()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Utf8(c.bytes));

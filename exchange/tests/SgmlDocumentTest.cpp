@@ -149,19 +149,24 @@ TEST_F(SgmlDocumentTest, ReadingTakesTheDeclaredElements) {
     const char* name;
     std::string file;
     bool result;
-    int error;  // pending afterwards, -1 for none
+    int error;  // pending afterwards, -1 for none, kNamed for a refusal naming the file
     const char* subject;
     const char* description;
   };
   const std::string head = "<!DOCTYPE 函 ZVSGML3.DTD >\r\n";
+  constexpr int kNamed = -3;
   const Case cases[] = {
       {"undeclared element read too", head + "<備考>也讀<主旨>開會<說明>請查照</函>", true, -1,
        "開會", "請查照"},
       {"DTD name in lower case", "<!DOCTYPE 函 zvsgml3.dtd >\r\n<主旨>開會</函>", true, -1, "開會",
        "<none>"},
-      {"no end of the root", head + "<主旨>開會<說明>請", false, ERR_BAD_FORMAT, "開會", "請"},
-      {"inside a tag", head + "<主旨>開會<說", false, ERR_BAD_FORMAT, "開會", "<none>"},
-      {"no tag after the first line", head + "主旨", false, ERR_BAD_FORMAT, "<none>", "<none>"},
+      // A file cut short is refused by name; what was read before stays.
+      {"no end of the root", head + "<主旨>開會<說明>請", false, kNamed, "開會", "請"},
+      {"inside a tag", head + "<主旨>開會<說", false, kNamed, "開會", "<none>"},
+      {"inside the end tag", head + "<主旨>開會</函", false, kNamed, "開會", "<none>"},
+      {"the end tag of another root", head + "<主旨>開會</令>", false, kNamed, "開會", "<none>"},
+      {"the first line alone", head, false, kNamed, "<none>", "<none>"},
+      {"no tag after the first line", head + "主旨", false, kNamed, "<none>", "<none>"},
       // A lead byte before "<" is no character: the tag after it is still read.
       {"lone lead byte", head + "<主旨>開\xB6<說明>好</函>", true, -1, "開", "好"},
       {"no DOCTYPE", "<主旨>開會</函>", false, ERR_BAD_FORMAT, "<none>", "<none>"},
@@ -180,7 +185,11 @@ TEST_F(SgmlDocumentTest, ReadingTakesTheDeclaredElements) {
     const std::string path = dir / "in.di";
     WriteFile(path, c.file);
     EXPECT_EQ(ImportSGML(one, path.c_str()), c.result);
-    if (c.error >= 0) {
+    if (c.error == kNamed) {
+      const std::string said = GetErrorText();
+      EXPECT_EQ(said.rfind(path + "：\n", 0), 0u) << said;
+      EXPECT_TRUE(said.ends_with("，不予讀入")) << said;
+    } else if (c.error >= 0) {
       EXPECT_STREQ(GetErrorText(), ErrorMessage(c.error));
     } else if (c.error == -2) {
       EXPECT_TRUE(HasError());

@@ -147,9 +147,12 @@ def main():
     write("signed-short", signed[:-5])
     write("signed-negname", signed_head() + signed_field("主旨", codes("甲"), length=-1))
     write("signed-longname", signed_head() + signed_field("主旨", codes("甲"), length=16))
-    # Field records whose name holds a control code or a second byte below 0x40.
+    # Field records whose name holds a control code, codes that are no Big5 character in a
+    # text (a trail byte below 0x40, a single byte above 0x7E), and a name of nothing but
+    # such codes.
     write("signed-badname", signed_head() + signed_field("主\n", codes("甲")) +
-          signed_field("說明", codes("乙")))
+          signed_field("說明", codes("乙") + [0xA13F, 0xFF] + codes("丙")) +
+          signed_field("\n\t", codes("丁")))
 
     # Keyed: 頁碼 dropped (version-100 records); 主旨 with a line end; 說明 with a block,
     # marks, alignment and a wrapped line; a name with a second byte below 0x40 dropped;
