@@ -36,6 +36,6 @@ bool XmlContains(const char* text, const char* pattern) {
 std::string PlainWordText(LinkTextStream& stream, std::int32_t first, std::int32_t last,
                           std::int32_t limit) {
   std::vector<char> buffer(static_cast<std::size_t>(limit) + 1, '\0');
-  stream.GetText(buffer.data(), limit + 1, false, first, last, true);
+  stream.GetText(buffer.data(), limit + 1, false, first, last, false);
   return buffer.data();
 }

@@ -28,8 +28,7 @@ std::unique_ptr<LinkTextStream> CopyFieldWords(LinkTextStream& field);
 /// The substring test of the exchange writers (QELFileData::FindSubstring).
 bool XmlContains(const char* text, const char* pattern);
 
-/// The words first..last of the stream as plain text: punctuation in its horizontal forms,
-/// numerals as they stand, objects passed over, line ends as LF; at most `limit` bytes, cut on a
-/// character boundary.
+/// The words first..last of the stream as plain text: brackets and numerals as they stand,
+/// objects passed over, line ends as LF; at most `limit` bytes, cut on a character boundary.
 std::string PlainWordText(LinkTextStream& stream, std::int32_t first, std::int32_t last,
                           std::int32_t limit);

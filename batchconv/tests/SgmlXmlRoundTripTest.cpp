@@ -1,7 +1,7 @@
 // The sample letter through the exchange files qeltrans writes and reads (SGML, tagged SGML
 // and XML) and back to tagged text on its paper: every field each format carries comes back,
-// each difference the format makes on purpose named in the table with its reason; brackets
-// come back as typed; an import that fills a field the paper has no cell for says so; and a
+// each difference the format makes on purpose named in the table with its reason; the XML
+// file's brackets come back in the vertical forms it writes them in; an import that fills a field the paper has no cell for says so; and a
 // letter holding what the SGML files have no place for is refused, not written without it.
 #include <gtest/gtest.h>
 
@@ -41,8 +41,9 @@ const Difference kDifferences[] = {
      "the XML reader writes a date's numbers as Chinese numerals"},
     {DOC_FILE_XML, "發文字號", "府教學字第１１５０００１２３４號",
      "the XML writer writes the number's digits full-width"},
-    {DOC_FILE_XML, "主旨", "檢送本縣「閱讀推廣」活動日程表（如附件）一份，請查照。",
-     "the XML subject element holds the text after its heading"},
+    {DOC_FILE_XML, "主旨", "檢送本縣﹁閱讀推廣﹂活動日程表︵如附件︶一份，請查照。",
+     "the XML subject element holds the text after its heading, its brackets in their "
+     "vertical forms, which the reader keeps"},
 };
 
 class SgmlXmlRoundTripTest : public SampleLetterRunTest {

@@ -238,7 +238,7 @@ TEST_F(WriteXmlElementTest, KeyExtensionsAndNumerals) {
   // A short name below 案會議期次 extends the key; numerals become digits, on a copy.
   SetFields(doc, {{"會期", "第二次會議（全形２）"}});
   EXPECT_EQ(Big5(Sub("案會議期次", "會期", "案會議期次")),
-            Big5("<會期>第2次會議（全形２）</會期>"));
+            Big5("<會期>第2次會議︵全形２︶</會期>"));
   char text[40] = {};
   doc.GetFieldText("會期", text, sizeof text, false, false);
   EXPECT_EQ(Big5(text), Big5("第二次會議（全形２）"));
