@@ -230,6 +230,19 @@ TEST_F(WriteXmlElementTest, DeclassificationTextIsWrittenAsItStands) {
   }
 }
 
+// An optional child whose key is its own (the declassification beside the secrecy) is written
+// when its field holds text, and left out when it holds none.
+TEST_F(WriteXmlElementTest, AnOptionalChildWithItsOwnKeyIsWrittenWhenItsFieldHoldsText) {
+  Map("函密等及解密條件密等 發文密等\n函密等及解密條件解密條件 解密條件\n");
+  SetFields(doc, {{"發文密等", "密"}, {"解密條件", "公布後解密"}});
+  EXPECT_EQ(
+      Big5(Element("函", "密等及解密條件?", "函密等及解密條件")),
+      Big5("<密等及解密條件><密等>密</密等><解密條件>公布後解密</解密條件></密等及解密條件>"));
+  SetFields(doc, {{"解密條件", ""}});
+  EXPECT_EQ(Big5(Element("函", "密等及解密條件?", "函密等及解密條件")),
+            Big5("<密等及解密條件><密等>密</密等></密等及解密條件>"));
+}
+
 TEST_F(WriteXmlElementTest, KeyExtensionsAndNumerals) {
   // The secrecy element's children take the root child's key and their own name.
   SetFields(doc, {{"發文密等", "普通"}});
