@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/Error.h"
+#include "base/FileUtil.h"
 #include "batchconv/RunConversion.h"
 #include "batchconv/tests/TaggedTextFields.h"
 #include "docfile/OfficialFieldNames.h"
