@@ -60,8 +60,8 @@ bool IsLeafModel(const std::string& model) {
   return XmlPathContains(model, "#PCDATA") || XmlPathContains(model, "EMPTY");
 }
 
-// The names of a composite model to write, in order, each once: of optional names only the
-// first when all are optional, else none but those `holdsText` says have text to write.
+// The names of a composite model to write, in order, each once. Optional names are left out
+// (but the first, when all are optional) unless `holdsText` says they have text to write.
 template <typename HoldsText>
 std::vector<std::string> ChildrenToWrite(const std::string& model, bool& ok,
                                          const HoldsText& holdsText) {
@@ -75,12 +75,11 @@ std::vector<std::string> ChildrenToWrite(const std::string& model, bool& ok,
   bool allOptional = !all.empty();
   for (const std::string& name : all) allOptional = allOptional && name.back() == '?';
   std::vector<std::string> kept;
-  if (allOptional) {
-    kept.push_back(XmlElementName(all.front().c_str()).name);
-    return kept;
-  }
-  for (const std::string& name : all) {
-    if (name.back() != '?' || holdsText(name)) kept.push_back(name);
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (allOptional && i == 0)
+      kept.push_back(XmlElementName(all[i].c_str()).name);
+    else if (all[i].back() != '?' || holdsText(all[i]))
+      kept.push_back(all[i]);
   }
   return kept;
 }

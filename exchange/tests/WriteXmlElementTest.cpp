@@ -35,6 +35,8 @@ constexpr const char* kElementDtd =
     "<!ELEMENT 密等及解密條件 (密等,解密條件?)>\n"
     "<!ELEMENT 密等 (#PCDATA)>\n"
     "<!ELEMENT 解密條件 (#PCDATA)>\n"
+    "<!ELEMENT 聯絡人及電話 (聯絡人?,電話?)>\n"
+    "<!ELEMENT 電話 (#PCDATA)>\n"
     "<!ELEMENT 會期 (#PCDATA)>\n"
     "<!ELEMENT 年月日 (#PCDATA)>\n"
     "<!ELEMENT 字 (#PCDATA)>\n"
@@ -230,10 +232,12 @@ TEST_F(WriteXmlElementTest, DeclassificationTextIsWrittenAsItStands) {
   }
 }
 
-// An optional child whose key is its own (the declassification beside the secrecy) is written
-// when its field holds text, and left out when it holds none.
+// An optional child whose key is its own (the declassification beside the secrecy, the
+// telephone beside the contact) is written when its field holds text, and left out when it
+// holds none; of children all optional the first is written in any case.
 TEST_F(WriteXmlElementTest, AnOptionalChildWithItsOwnKeyIsWrittenWhenItsFieldHoldsText) {
-  Map("函密等及解密條件密等 發文密等\n函密等及解密條件解密條件 解密條件\n");
+  Map("函密等及解密條件密等 發文密等\n函密等及解密條件解密條件 解密條件\n"
+      "函聯絡人及電話聯絡人 聯絡人\n函聯絡人及電話電話 聯絡電話\n");
   SetFields(doc, {{"發文密等", "密"}, {"解密條件", "公布後解密"}});
   EXPECT_EQ(
       Big5(Element("函", "密等及解密條件?", "函密等及解密條件")),
@@ -241,6 +245,12 @@ TEST_F(WriteXmlElementTest, AnOptionalChildWithItsOwnKeyIsWrittenWhenItsFieldHol
   SetFields(doc, {{"解密條件", ""}});
   EXPECT_EQ(Big5(Element("函", "密等及解密條件?", "函密等及解密條件")),
             Big5("<密等及解密條件><密等>密</密等></密等及解密條件>"));
+  SetFields(doc, {{"聯絡人", "李小華"}, {"聯絡電話", "02-1234"}});
+  EXPECT_EQ(Big5(Element("函", "聯絡人及電話", "函聯絡人及電話")),
+            Big5("<聯絡人及電話><聯絡人>李小華</聯絡人><電話>02-1234</電話></聯絡人及電話>"));
+  SetFields(doc, {{"聯絡人", ""}, {"聯絡電話", ""}});
+  EXPECT_EQ(Big5(Element("函", "聯絡人及電話", "函聯絡人及電話")),
+            Big5("<聯絡人及電話><聯絡人></聯絡人></聯絡人及電話>"));
 }
 
 TEST_F(WriteXmlElementTest, KeyExtensionsAndNumerals) {
