@@ -6,7 +6,7 @@
 // difference the format makes on purpose named with its reason, and the notices name exactly
 // the fields each file left out and nothing else. The conversions run through the converter's
 // driver, as qeltrans runs them (SampleLetterTest runs the built program on the sample letter),
-// their warning boxes captured.
+// their warning boxes captured; every XML file is valid to xmllint against its DTD.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +21,7 @@
 #include "batchconv/tests/TaggedTextFields.h"
 #include "docfile/OfficialFieldNames.h"
 #include "docfile/tests/DocumentBuilder.h"
+#include "exchange/tests/XmlWriterSupport.h"
 #include "shell/DocFileType.h"
 #include "testsupport/CapturedBoxes.h"
 
@@ -45,6 +46,8 @@ std::string LetterName(Letter letter) {
 const std::vector<std::string> kOffPaper = {"解密條件", "辦法", "聯絡人",
                                             "聯絡電話", "檔號", "保存年限"};
 constexpr const char* kAttachmentList = "附件檔案（schedule.txt）";
+/// Two characters of the user-defined range of Big5.
+const std::string kUserDefined = "\xFA\x40\xFA\x41";
 
 struct Output {
   int format;
@@ -201,7 +204,7 @@ class OutputFormatsTest : public ::testing::TestWithParam<Case> {
       items += "\r\n" + std::to_string(i) + "、依「要點」（附件）〈細則〉『手冊』辦理。\r\n";
     text.replace(from, text.find("＠正本") - from, items);
     const std::string signer = "縣長　王大明";
-    text.replace(text.find(signer), signer.size(), "縣長　王\xFA\x40\xFA\x41明");
+    text.replace(text.find(signer), signer.size(), "縣長　王" + kUserDefined + "明");
     const std::string more =
         "＠解密條件\r\n公布後解密\r\n＠辦法\r\n請依說明辦理。\r\n＠聯絡人\r\n李小華\r\n"
         "＠聯絡電話\r\n02-1234-5678\r\n＠檔號\r\n115/0101\r\n＠保存年限\r\n10年\r\n";
@@ -299,9 +302,20 @@ TEST_P(OutputFormatsTest, WrittenNamedAndReadBack) {
   for (const std::string& notice : ExpectedNotices(c)) expected.emplace_back(notice);
   EXPECT_EQ(shown, expected);
   if (o.reader < 0) return;
+  const std::string file = o.package ? work / "package/letter-a.di" : out;
+  if (o.format == DOC_FILE_XML) {
+    // xmllint's Big5 table has no user-defined characters: a copy stands in for them with
+    // characters it has, and the file's structure is what it checks.
+    std::string bytes = ReadWholeFile(file);
+    for (std::size_t at = bytes.find(kUserDefined); at != std::string::npos;
+         at = bytes.find(kUserDefined, at))
+      bytes.replace(at, kUserDefined.size(), "造字");
+    const std::string copy = std::string(file).insert(file.rfind('.'), "-check");
+    ASSERT_TRUE(WriteWholeFile(copy, bytes));
+    EXPECT_TRUE(XmlChecks::Valid(copy, ZV_SOURCE_DIR "/data"));
+  }
 
   // Read back on a paper with a cell for each field, so that no reader refuses a field.
-  const std::string file = o.package ? work / "package/letter-a.di" : out;
   const std::string back = work / "back.txt";
   ASSERT_EQ(Convert(file, o.reader, back, DOC_FILE_TEXT, wholePaper), kConversionDone)
       << Big5(GetErrorText()).bytes;
