@@ -12,8 +12,11 @@
 #include "batchconv/TransFlagFile.h"
 #include "dispatch/ExchangePackage.h"
 #include "docfile/DocCatalogue.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "docfile/QRNFileData.h"
+#include "exchange/ExportXML.h"
+#include "exchange/FieldsNotCarried.h"
 #include "exchange/FieldsWithoutCell.h"
 #include "platform/FolderWorkMarker.h"
 #include "render/ImageFormats.h"
@@ -38,6 +41,22 @@ constexpr int kExchangeText = DOC_FILE_WORD;
 constexpr int kSharedCatalogue = -1;
 /// The name of each running text conversion's marker beside trans.ini, before its process id.
 constexpr char kTransMarkerPrefix[] = ".trans-run.";
+
+/// The document-number file as the notice of what it leaves out names it.
+constexpr char kIssueNumberFileTitle[] = "欄位文字檔";
+
+/// The names of the fields holding text of the document's own.
+CarriedFields FieldNamesHoldingText(QELFileData& doc) {
+  CarriedFields names;
+  for (const LinkTextStream* field : FieldsHoldingText(doc)) names.emplace_back(field->GetName());
+  return names;
+}
+
+/// Whether the output keeps every field of the document, those the paper has no cell for
+/// among them: the document file, the template and the tagged text.
+bool HoldsEveryField(int outFormat) {
+  return outFormat == DOC_FILE_QEL || outFormat == DOC_FILE_TEMPLATE || outFormat == DOC_FILE_TEXT;
+}
 
 // The program's directory when the field map lies there, else the directory the settings
 // record for this version, else the one the document program used last.
@@ -115,8 +134,11 @@ bool WriteDocument(QELFileData& doc, const ConvertRequest& request) {
   const char* out = request.OutFile.c_str();
   if (request.OutFormat == DOC_FILE_XML && !request.TxtXmlTab.empty()) {
     ClearError();
-    if (!BuildExchangePackage(doc, out, request.TxtXmlTab.c_str())) return Failed(ERR_WRITE, out);
+    CarriedFields carried;
+    if (!BuildExchangePackage(doc, out, request.TxtXmlTab.c_str(), {}, &carried))
+      return Failed(ERR_WRITE, out);
     static_cast<void>(ShowError());
+    ReportFieldsNotCarried(doc, kXmlFileTitle, carried);
     return true;
   }
   // Papers that cannot be found leave the fields unbound: a writer of bound fields would
@@ -126,9 +148,11 @@ bool WriteDocument(QELFileData& doc, const ConvertRequest& request) {
   if (!bound && request.OutFormat != kIssueNumberFile &&
       WritesFieldsThroughPapers(doc, request.OutFormat))
     return Failed(ERR_FILE_NOT_FOUND, nullptr);
-  // An imported file may fill fields its paper has no cell for: the text stays in the
-  // document, and the caller learns that no page shows it.
-  if (bound && request.InFormat != DOC_FILE_QEL) ReportFieldsWithoutCell(doc);
+  // An imported file may fill fields its paper has no cell for: an output that holds every
+  // field keeps their text, and the caller learns that no page shows it. Any other output
+  // names the fields it leaves out itself.
+  if (bound && request.InFormat != DOC_FILE_QEL && HoldsEveryField(request.OutFormat))
+    ReportFieldsWithoutCell(doc);
   // A field read from a document file keeps its format and meets its cells only when laid
   // out; the writers of the field texts take the fields that met their cells. The XML
   // exchange file takes each field's words by name, wherever they were laid: a long letter
@@ -145,6 +169,9 @@ bool WriteDocument(QELFileData& doc, const ConvertRequest& request) {
   if (!written) return Failed(ERR_WRITE, out);
   // A writer may leave a warning beside a file it wrote (a code it could not look up).
   static_cast<void>(ShowError());
+  // The number file holds every field holding text, and no attachment.
+  if (request.OutFormat == kIssueNumberFile)
+    ReportFieldsNotCarried(doc, kIssueNumberFileTitle, FieldNamesHoldingText(doc));
   return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "base/Error.h"
 #include "base/FileUtil.h"
@@ -69,7 +70,7 @@ bool CheckAttachmentNames(QELFileData& document, const PackageNames& names) {
 
 // The roster and the exchange file of one group; nothing for an empty group.
 bool WriteGroup(QELFileData& document, const RecipientList& recipients, bool attachments,
-                const PackageNames& files, PackageFiles& run) {
+                const PackageNames& files, PackageFiles& run, CarriedFields& carried) {
   const std::string rosterPath = files.Roster(attachments);
   const std::string xmlPath = files.Path(attachments ? "-a.di" : "-b.di");
   std::vector<std::string> names;
@@ -81,9 +82,12 @@ bool WriteGroup(QELFileData& document, const RecipientList& recipients, bool att
     entries.push_back(RosterEntryOfCode(names[i], i < codes.size() ? codes[i] : std::string()));
   if (!WriteRosterXml(rosterPath.c_str(), entries, files.form.rosterDtd)) return false;
   run.Wrote(rosterPath);
-  if (!ExportXML(document, xmlPath.c_str(), attachments, false, PathFileName(rosterPath).c_str()))
+  CarriedFields written;
+  if (!ExportXML(document, xmlPath.c_str(), attachments, false, PathFileName(rosterPath).c_str(),
+                 &written))
     return false;
   run.Wrote(xmlPath);
+  carried.insert(carried.end(), written.begin(), written.end());
   return true;
 }
 
@@ -114,7 +118,8 @@ bool RemoveOldSummary(const PackageNames& names) {
 }  // namespace
 
 bool BuildExchangePackage(QELFileData& document, const char* outputFile,
-                          const char* recipientListFile, const ExchangePackageForm& form) {
+                          const char* recipientListFile, const ExchangePackageForm& form,
+                          CarriedFields* carried) {
   const PackageNames names(outputFile, form);
   if (!RemoveOldSummary(names)) return false;
   RecipientList recipients;
@@ -123,9 +128,12 @@ bool BuildExchangePackage(QELFileData& document, const char* outputFile,
     return false;
   }
   PackageFiles run;
-  if (WriteGroup(document, recipients, true, names, run) &&
-      WriteGroup(document, recipients, false, names, run) &&
+  CarriedFields written;
+  CarryPackageAttachments(written);
+  if (WriteGroup(document, recipients, true, names, run, written) &&
+      WriteGroup(document, recipients, false, names, run, written) &&
       WriteSummary(document, recipients, names, run)) {
+    if (carried != nullptr) *carried = std::move(written);
     return true;
   }
   run.RemoveAll();

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "exchange/FieldsNotCarried.h"
+
 class QELFileData;
 
 /// How a writer names its rosters and the DTD they name: the converter's "-au.di" and
@@ -20,7 +22,10 @@ struct ExchangePackageForm {
 /// Builds the package for `recipientListFile` beside `outputFile` (its path without the
 /// extension is the base of every name). False, with the reason pending, when the list is
 /// missing or unreadable, an attachment's file name cannot be declared, or any file of the
-/// package could not be written whole; nothing the run wrote is left then.
+/// package could not be written whole; nothing the run wrote is left then. `carried`, when
+/// given, receives the fields whose text the package's exchange files hold, and the
+/// attachment list, which the summary names and whose files go beside it.
 [[nodiscard]] bool BuildExchangePackage(QELFileData& document, const char* outputFile,
                                         const char* recipientListFile,
-                                        const ExchangePackageForm& form = {});
+                                        const ExchangePackageForm& form = {},
+                                        CarriedFields* carried = nullptr);

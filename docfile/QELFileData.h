@@ -33,6 +33,7 @@ class ImageData;
 class LinkTextStream;
 class QRNPaper;
 class TableFrame;
+struct FieldsWritten;
 
 namespace platform {
 class TWindow;
@@ -216,7 +217,8 @@ class QELFileData : public Object {
   void SetForceTemplateFields() { forceTemplateFields = true; }
   void ResetForceTemplateFields() { forceTemplateFields = false; }
   bool IsForceTemplateFields() const { return forceTemplateFields; }
-  /// The next load stops after the papers and the embedded template; the load clears it.
+  /// The next load stops after the papers, the embedded template and the attachments; the
+  /// load clears it.
   void SetSkipTail() { skipTail = true; }
   bool IsSkipTail() const { return skipTail; }
   void SetExchangePrinted(bool on) { exchangePrinted = on; }
@@ -503,11 +505,12 @@ class QELFileData : public Object {
   /// A plain text file into the fields: sections of plain text, or the whole text as 本文.
   [[nodiscard]] bool ImportTextFields(const char* path);
   /// The fields in the Notes text form; needs the system directory's Notes field map.
-  [[nodiscard]] bool ExportTextFields(const char* path);
+  /// `written`, when given, receives the fields written (so too of the two exports below).
+  [[nodiscard]] bool ExportTextFields(const char* path, FieldsWritten* written = nullptr);
   /// The body text of the fields.
-  [[nodiscard]] bool ExportPlainText(const char* path);
+  [[nodiscard]] bool ExportPlainText(const char* path, FieldsWritten* written = nullptr);
   /// The exchange text form of the fields.
-  [[nodiscard]] bool ExportTcaText(const char* path);
+  [[nodiscard]] bool ExportTcaText(const char* path, FieldsWritten* written = nullptr);
   // --- end of tagged text ---
 
   // --- background edit (QELFileDataBackground.cpp) ---

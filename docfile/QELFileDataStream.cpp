@@ -266,8 +266,10 @@ bool QELFileData::Read(BaseFileIO& stream, bool fieldsOnly, bool headerOnly, boo
   if (state.version >= 777 && !ReadPapers(stream, state)) return false;
   if (templateMode) return true;
   if (!ReadEmbeddedTemplate(stream, state)) return false;
-  if (skipTail) return true;
+  // A template read as a document keeps the attachments it lists; its recipient lists,
+  // records and exchange settings stay behind.
   if (state.version >= 785 && !attachments.Read(stream, state.version >= 1105)) return false;
+  if (skipTail) return true;
   if (!ReadLists(stream, state)) return false;
   ReadRecords(stream, state);
   ReadExchangeTail(stream, state);

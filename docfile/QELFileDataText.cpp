@@ -369,21 +369,21 @@ bool QELFileData::ImportTextFields(const char* path) {
   return read && closed && pushed;
 }
 
-bool QELFileData::ExportTextFields(const char* path) {
+bool QELFileData::ExportTextFields(const char* path, FieldsWritten* written) {
   PullEmbeddedFields();
   if (!LoadSystemNotesNames(GetSystemPath())) return false;
   return ReplaceFileContents(
-      path, [this](BaseFileIO& stream) { return mainFields.ExportNotesText(stream); });
+      path, [&](BaseFileIO& stream) { return mainFields.ExportNotesText(stream, written); });
 }
 
-bool QELFileData::ExportPlainText(const char* path) {
-  return WriteTextFile(path,
-                       [this](BaseFileIO& stream) { return mainFields.WriteBodyText(stream); });
+bool QELFileData::ExportPlainText(const char* path, FieldsWritten* written) {
+  return WriteTextFile(
+      path, [&](BaseFileIO& stream) { return mainFields.WriteBodyText(stream, written); });
 }
 
-bool QELFileData::ExportTcaText(const char* path) {
+bool QELFileData::ExportTcaText(const char* path, FieldsWritten* written) {
   // Without a template every field is written; with one only the key fields.
-  return WriteTextFile(path, [this](BaseFileIO& stream) {
-    return mainFields.WritePlainFields(stream, hasTemplate);
+  return WriteTextFile(path, [&](BaseFileIO& stream) {
+    return mainFields.WritePlainFields(stream, hasTemplate, written);
   });
 }

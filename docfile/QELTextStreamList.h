@@ -2,6 +2,9 @@
 // the text onto the document's last-page paper.
 #pragma once
 
+#include <string>
+
+#include "docfile/FieldsWritten.h"
 #include "docfile/TextStreamList.h"
 
 class QELTextStreamList : public TextStreamList {
@@ -27,11 +30,16 @@ class QELTextStreamList : public TextStreamList {
   /// ImportNotesText, then the scratch field is emptied.
   [[nodiscard]] bool ImportNotesFile(BaseFileIO& stream);
   /// Writes each mapped field that is not imported and has words as Notes text, a value per
-  /// reference of its composition, each followed by the separator line.
-  [[nodiscard]] bool ExportNotesText(BaseFileIO& file);
+  /// reference of its composition, each followed by the separator line; a field that the
+  /// map names by another of its names (受文機關 for 受文者) goes under that name. `written`,
+  /// when given, receives the fields written.
+  [[nodiscard]] bool ExportNotesText(BaseFileIO& file, FieldsWritten* written = nullptr);
   // --- end of Notes text ---
 
  private:
+  /// The Notes composition of the field's name, or of another of its names
+  /// (ExchangeFieldNamesOf) that no other field holding text bears; null when none is mapped.
+  const std::string* NotesCompositionOf(LinkTextStream& field);
   /// The first word of page n of each bound field (embedded ones aside) becomes stale; with
   /// withWordsOnly only in the fields holding words on that page.
   void InvalidateLastPage(int n, bool withWordsOnly);

@@ -9,6 +9,7 @@
 #include "base/ChineseNumber.h"
 #include "base/Error.h"
 #include "docfile/LinkTextStream.h"
+#include "docfile/OfficialFieldNames.h"
 #include "docfile/QELTextStreamList.h"
 #include "text/BaseWord.h"
 #include "text/CharacterConversion.h"
@@ -190,13 +191,26 @@ bool QELTextStreamList::ImportNotesFile(BaseFileIO& stream) {
   return ok;
 }
 
-bool QELTextStreamList::ExportNotesText(BaseFileIO& file) {
+const std::string* QELTextStreamList::NotesCompositionOf(LinkTextStream& field) {
+  if (const std::string* own = FindNotesComposition(field.GetName())) return own;
+  // A paper may name the cell of a mapped field otherwise (受文機關 for 受文者): the field
+  // goes under the map's name unless a field of that name holds a text of its own.
+  for (const char* name : ExchangeFieldNamesOf(field.GetName())) {
+    const LinkTextStream* other = Find(name);
+    if (other != nullptr && other != &field && other->GetCount() > 0) continue;
+    if (const std::string* composition = FindNotesComposition(name)) return composition;
+  }
+  return nullptr;
+}
+
+bool QELTextStreamList::ExportNotesText(BaseFileIO& file, FieldsWritten* written) {
   for (std::int32_t i = 0; i < GetCount(); ++i) {
     LinkTextStream& field = *FieldAt(i);
     if (field.IsImported() || field.GetCount() == 0) continue;
-    const std::string* composition = FindNotesComposition(field.GetName());
+    const std::string* composition = NotesCompositionOf(field);
     if (composition == nullptr) continue;
     if (!ExportField(file, field, NotesComposition::Parse(*composition))) return false;
+    if (written != nullptr) written->whole.emplace_back(field.GetName());
   }
   return true;
 }

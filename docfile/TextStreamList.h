@@ -13,6 +13,7 @@ class GDI;
 class LinkTextStream;
 class QRNPaper;
 class QRNPaperList;
+struct FieldsWritten;
 
 class TextStreamList : public LinkList {
  public:
@@ -68,8 +69,10 @@ class TextStreamList : public LinkList {
   // --- text forms (TextStreamListSections.cpp) ---------------------------------------------
   [[nodiscard]] bool WriteTextFields(BaseFileIO& file, bool includeEmpty, bool keyOnly);
   [[nodiscard]] bool WriteTaggedFields(BaseFileIO& file, bool includeEmpty, bool tagOption);
-  [[nodiscard]] bool WriteBodyText(BaseFileIO& file);
-  [[nodiscard]] bool WritePlainFields(BaseFileIO& file, bool keyOnly);
+  /// `written`, when given, receives the fields written (WriteBodyText, WritePlainFields).
+  [[nodiscard]] bool WriteBodyText(BaseFileIO& file, FieldsWritten* written = nullptr);
+  [[nodiscard]] bool WritePlainFields(BaseFileIO& file, bool keyOnly,
+                                      FieldsWritten* written = nullptr);
   [[nodiscard]] bool ReadTaggedFields(BaseFileIO& stream) { return ReadFields(stream, false); }
   [[nodiscard]] bool ReadPlainFields(BaseFileIO& stream) { return ReadFields(stream, true); }
 

@@ -8,8 +8,10 @@
 #include "base/BaseFileIO.h"
 #include "base/Big5View.h"
 #include "base/Error.h"
+#include "docfile/FieldsWritten.h"
 #include "docfile/LinkTextStream.h"
 #include "docfile/TextStreamList.h"
+#include "text/BaseWord.h"
 
 namespace {
 
@@ -34,6 +36,22 @@ bool IsSectionKeyField(const LinkTextStream& field) {
 bool WriteNameLine(BaseFileIO& file, const LinkTextStream& field) {
   const std::string line = std::string(TextStreamList::kSectionMark) + field.GetName();
   return file.WriteLine(line.c_str());
+}
+
+bool EndsLine(int code) {
+  return code == BaseWord::kLineEnd || code == BaseWord::kFrameBreak ||
+         code == BaseWord::kPageBreak;
+}
+
+/// Whether text follows the first line of the field: what WriteFirstLine leaves out.
+bool HasLineAfterFirst(LinkTextStream& field) {
+  bool broken = false;
+  for (std::int32_t i = 0; i < field.GetCount(); ++i) {
+    const bool ends = EndsLine(field.GetWord(i)->GetCode());
+    if (broken && !ends) return true;
+    broken = broken || ends;
+  }
+  return false;
 }
 
 /// Whether the field's text begins with the bytes.
@@ -85,7 +103,7 @@ bool TextStreamList::WriteTaggedFields(BaseFileIO& file, bool includeEmpty, bool
   return true;
 }
 
-bool TextStreamList::WriteBodyText(BaseFileIO& file) {
+bool TextStreamList::WriteBodyText(BaseFileIO& file, FieldsWritten* written) {
   bool onlyBody = true;
   for (std::int32_t i = 0; i < GetCount(); ++i) {
     const LinkTextStream& field = *FieldAt(i);
@@ -97,11 +115,12 @@ bool TextStreamList::WriteBodyText(BaseFileIO& file) {
     if (!IsSectionKeyField(field) || field.GetCount() == 0) continue;
     if (!onlyBody && !WriteNameLine(file, field)) return false;
     if (!field.WritePlainText(file, 0, field.GetCount() - 1)) return false;
+    if (written != nullptr) written->whole.emplace_back(field.GetName());
   }
   return true;
 }
 
-bool TextStreamList::WritePlainFields(BaseFileIO& file, bool keyOnly) {
+bool TextStreamList::WritePlainFields(BaseFileIO& file, bool keyOnly, FieldsWritten* written) {
   if (!file.WriteLine("[TEXT]")) return false;
   bool onlyBody = true;
   if (keyOnly) {
@@ -128,6 +147,9 @@ bool TextStreamList::WritePlainFields(BaseFileIO& file, bool keyOnly) {
       if (!file.Write(head.data(), static_cast<std::int32_t>(head.size()))) return false;
     }
     if (!field.WriteFirstLine(file, runOn, 0, field.GetCount() - 1)) return false;
+    if (written != nullptr && field.GetCount() > 0)
+      (runOn || !HasLineAfterFirst(field) ? written->whole : written->firstLine)
+          .emplace_back(field.GetName());
   }
   return true;
 }

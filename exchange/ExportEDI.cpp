@@ -17,9 +17,11 @@
 #include "base/Settings.h"
 #include "docfile/AdditionalDoc.h"
 #include "docfile/AdditionalDocList.h"
+#include "docfile/DocCatalogue.h"
 #include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "exchange/DocKindCode.h"
+#include "exchange/DtdText.h"
 #include "exchange/EdiRecord.h"
 #include "exchange/ExchangeFieldNames.h"
 #include "exchange/FieldsNotCarried.h"
@@ -43,7 +45,7 @@ constexpr std::size_t kAttachmentNoteWidth = 120;
 constexpr std::size_t kWordWidth = 16;
 constexpr std::size_t kNumberWidth = 37;
 constexpr std::size_t kFileNameWidth = 12;
-/// Names are split whole: one longer than its room refuses the export.
+/// Names are split whole: one longer than its room is cut to it, and named.
 constexpr std::size_t kWholeName = std::string::npos;
 constexpr int kMostAttachments = 99;
 constexpr char kMeetingKind = '8';
@@ -113,8 +115,8 @@ class EdiWriter {
         longForm(longForm),
         receiversRequired(required == EdiReceivers::kRequired) {}
 
-  /// The records of the document; empty, with the reason in `refusal`, when a text does not
-  /// fit its place or no receiver is named.
+  /// The records of the document; empty, with the reason in `refusal`, when no receiver is
+  /// named.
   std::string Records() {
     OpenDatabase();
     char number[QELFileData::kIssueNumberSize];
@@ -138,8 +140,9 @@ class EdiWriter {
 
   /// Why the document cannot be written; empty when it can.
   const std::string& Refusal() const { return refusal; }
-  /// The fields whose text the records carry.
-  const CarriedFields& Carried() const { return carried; }
+  /// The fields whose text the records carry, the values the code tables changed and the
+  /// texts cut to their room.
+  const ExportReport& Report() const { return report; }
 
  private:
   void OpenDatabase() {
@@ -163,7 +166,7 @@ class EdiWriter {
 
   /// The field is one the records carry, when it holds a text.
   void Carry(const LinkTextStream* field) {
-    if (field != nullptr && field->GetCount() > 0) carried.emplace_back(field->GetName());
+    if (field != nullptr && field->GetCount() > 0) report.carried.emplace_back(field->GetName());
   }
 
   /// The text of the field, which the records then carry.
@@ -192,17 +195,48 @@ class EdiWriter {
     if (refusal.empty()) refusal = std::move(text);
   }
 
-  /// Whether the text fits its room; a text that does not refuses the export.
-  bool Fits(const std::string& text, std::size_t room, const char* field) {
-    if (text.size() <= room) return true;
-    Refuse(FieldTooLongText(field, room));
-    return false;
+  /// A text longer than its room is cut to it (EdiRecord::Put): the notice names it.
+  void NoteCut(const std::string& text, std::size_t room, const char* field) {
+    if (text.size() > room) report.cut.push_back(FieldTooLongText(field, room));
   }
 
-  bool NameFits(const std::string& name, std::size_t room, const char* field) {
-    if (name.size() <= room) return true;
-    Refuse(NameTooLongText(field, name, room));
-    return false;
+  /// One name of a list, cut to its room; the notice names a name that was longer.
+  std::string CutName(const std::string& name, std::size_t room, const char* field) {
+    if (name.size() <= room) return name;
+    report.cut.push_back(NameTooLongText(field, name, room));
+    return CutOnCharacter(name, room);
+  }
+
+  /// The code of `text` in its table; a text the table lacks gets the table's first code, as
+  /// a reader takes any other code, and the notice names the change.
+  char TableCode(const std::string& text, std::initializer_list<const char*> table, char first,
+                 const char* field) {
+    const int index = IndexIn(text, table, -1);
+    if (index >= 0) return static_cast<char>(first + index);
+    if (!text.empty()) NoteRecoded(field, text, *table.begin());
+    return first;
+  }
+
+  void NoteRecoded(const char* field, const std::string& text, const std::string& written) {
+    report.recoded.push_back(std::string(field) + "「" + text + "」改為「" + written + "」");
+  }
+
+  /// The nature's code, its place in the catalogue's list (nine codes); a nature the list
+  /// lacks, or past the ninth, is written as the code a reader takes it by, and named.
+  char NatureCode() {
+    const int index = std::min(doc.GetNature(), 8);
+    const std::string nature = Text("公文性質");
+    const std::string coded = DocCatalogue::GetNature(index);
+    if (!nature.empty() && nature != coded) NoteRecoded("公文性質", nature, coded);
+    return static_cast<char>('1' + index);
+  }
+
+  /// The kind code names a type of the catalogue, which a reader gives back: a kind the
+  /// catalogue lacks, or one that shares its code with another, comes back as that type.
+  void NoteKindRecoded() {
+    const std::string type = Text("公文文別");
+    const std::string coded = DocCatalogue::GetType(DocTypeOfKindCode(kind));
+    if (!type.empty() && type != coded) NoteRecoded("公文文別", type, coded);
   }
 
   EdiRecord Record(char type, int sequence) { return EdiRecord(type, issueNumber, sequence); }
@@ -212,25 +246,25 @@ class EdiWriter {
     EdiRecord r = Record('1', 0);
     const char* speedField = nullptr;
     const std::string speed = TextOf(ExchangeField::kSpeed, speedField);
-    r.PutChar(17, static_cast<char>('1' + IndexIn(speed, {"普通件", "速件", "最速件"}, 0)));
-    r.PutChar(
-        18, static_cast<char>(
-                '0' + IndexIn(Text("發文密等"), {"普通", "密", "機密", "極機密", "絕對機密"}, 0)));
+    r.PutChar(17, TableCode(speed, {"普通件", "速件", "最速件"}, '1', speedField));
+    r.PutChar(18, TableCode(Text("發文密等"), {"普通", "密", "機密", "極機密", "絕對機密"}, '0',
+                            "發文密等"));
     const std::string sender = Text("發文機關");
     if (sender.empty()) {
       r.Put(19, kCodeWidth, doc.GetAgencyCode());
       // The agency stands for the empty field; its name is held blank-padded.
       std::string agency = doc.GetAgencyName();
       agency.erase(agency.find_last_not_of(' ') + 1);
-      Fits(agency, kNameWidth, "發文機關");
+      NoteCut(agency, kNameWidth, "發文機關");
       r.Put(29, kNameWidth, doc.GetAgencyName());
     } else {
-      Fits(sender, kNameWidth, "發文機關");
+      NoteCut(sender, kNameWidth, "發文機關");
       r.Put(19, kCodeWidth, CodeOf(sender));
       r.Put(29, kNameWidth, sender);
     }
-    r.PutChar(69, static_cast<char>('1' + std::min(doc.GetNature(), 8)));
+    r.PutChar(69, NatureCode());
     r.PutChar(70, kind);
+    NoteKindRecoded();
     const std::string date = Text("發文日期");
     if (!date.empty()) {
       char digits[QELFileData::kRocDateSize];
@@ -244,20 +278,24 @@ class EdiWriter {
       r.Put(77, 4, digits);
     }
     if (std::string tooLong = IssueNumberTooLongText(doc); !tooLong.empty())
-      Refuse(std::move(tooLong));
+      report.cut.push_back(std::move(tooLong));
     char word[QELFileData::kIssueWordSize];
     doc.GetIssueWord(word, false);
     r.Put(81, kWordWidth, word);
     const char* noteField = nullptr;
     const std::string note = TextOf(ExchangeField::kAttachmentNote, noteField);
-    Fits(note, kAttachmentNoteWidth, noteField);
+    NoteCut(note, kAttachmentNoteWidth, noteField);
     r.Put(97, kAttachmentNoteWidth, note);
     std::string count = Text("附件數");
     if (!count.empty()) {
       QELFileData::NormalizeNumberText(count, false);
-      // Two digits are all the record has room for.
-      const int value = std::clamp(std::atoi(count.c_str()), 0, kMostAttachments + 1);
-      if (value > kMostAttachments) Fits(count, 2, "附件數");
+      // Two digits are all the record has room for: a larger count is written as the most
+      // they hold, and named.
+      int value = std::max(std::atoi(count.c_str()), 0);
+      if (value > kMostAttachments) {
+        report.cut.push_back(FieldTooLongText("附件數", 2));
+        value = kMostAttachments;
+      }
       const char digits[3] = {static_cast<char>('0' + value / 10),
                               static_cast<char>('0' + value % 10)};
       r.Put(217, 2, digits);
@@ -319,16 +357,16 @@ class EdiWriter {
     // The receiver passed in stands for the document's receivers and their copy kind.
     const std::string handling = hasReceiver ? std::string() : Text("收發處理本別");
     if (hasReceiver)
-      NameFits(receiver, kNameWidth, ExchangeFieldNames(ExchangeField::kReceiver)[0]);
+      receiver = CutName(receiver, kNameWidth, ExchangeFieldNames(ExchangeField::kReceiver)[0]);
     std::vector<std::string> written;
     for (const ReceiverField& field : fields) {
-      for (const std::string& name : SplitRecipientNames(doc.FindField(field.name), kWholeName)) {
+      for (const std::string& whole : SplitRecipientNames(doc.FindField(field.name), kWholeName)) {
         if (hasReceiver) {
           AddReceiver(receiver, CopyKindOf(field, handling));
           return;
         }
         Carry(doc.FindField(field.name));
-        if (!NameFits(name, kNameWidth, field.name)) continue;
+        const std::string name = CutName(whole, kNameWidth, field.name);
         if (std::find(written.begin(), written.end(), name) != written.end()) continue;
         written.push_back(name);
         AddReceiver(name, CopyKindOf(field, handling));
@@ -372,14 +410,14 @@ class EdiWriter {
       r.Put(23, 4, digits);
     }
     const std::string place = Text("開會地點");
-    Fits(place, kPlaceWidth, "開會地點");
+    NoteCut(place, kPlaceWidth, "開會地點");
     r.Put(27, kPlaceWidth, place);
     PutTwoNames(r, 67, kAttendeeWidth, "主持人");
     PutTwoNames(r, 111, kContactWidth, "聯絡人");
     std::string phone = Text("聯絡電話");
     QELFileData::NormalizeNumberText(phone, false);
     phone.erase(phone.find_last_not_of(' ') + 1);
-    Fits(phone, kPhoneWidth, "聯絡電話");
+    NoteCut(phone, kPhoneWidth, "聯絡電話");
     r.Put(131, kPhoneWidth, phone);
     Add(r);
   }
@@ -387,10 +425,10 @@ class EdiWriter {
   void PutTwoNames(EdiRecord& r, std::size_t offset, std::size_t width, const char* field) {
     const std::vector<std::string> names = SplitRecipientNames(doc.FindField(field), kWholeName);
     if (!names.empty()) Carry(doc.FindField(field));
-    for (std::size_t i = 0; i < names.size() && i < 2; ++i) {
-      NameFits(names[i], width, field);
-      r.Put(offset + i * width, width, names[i]);
-    }
+    for (std::size_t i = 0; i < names.size() && i < 2; ++i)
+      r.Put(offset + i * width, width, CutName(names[i], width, field));
+    // The record has room for two names.
+    if (names.size() > 2) report.cut.push_back(std::string("欄位 ") + field + " 只寫入前兩個名稱");
   }
 
   /// The texts of the field's names that hold one, as the receiver texts give them.
@@ -459,10 +497,9 @@ class EdiWriter {
     for (const auto& [field, mark] : {std::pair{"出席單位", '1'}, std::pair{"列席單位", '2'}}) {
       for (const std::string& name : SplitRecipientNames(doc.FindField(field), kWholeName)) {
         Carry(doc.FindField(field));
-        NameFits(name, kAttendeeWidth, field);
         EdiRecord r = Record('7', sequence++);
         r.PutChar(17, mark);
-        r.Put(18, kAttendeeWidth, name);
+        r.Put(18, kAttendeeWidth, CutName(name, kAttendeeWidth, field));
         Add(r);
       }
     }
@@ -483,20 +520,19 @@ class EdiWriter {
       WriteAttachmentFields(names, notes);
       return;
     }
-    carried.emplace_back(kAttachmentListName);
+    report.carried.emplace_back(kAttachmentListName);
     for (std::int32_t i = 0; i < attachments.GetCount(); ++i) {
       const AdditionalDoc& attachment = *attachments.GetAt(i);
       const std::string name = PathFileName(attachment.GetFilePath(nullptr));
-      NameFits(name, kFileNameWidth, "附件檔名");
       EdiRecord r = Record('8', i);
-      r.Put(17, kFileNameWidth, name);
+      r.Put(17, kFileNameWidth, CutName(name, kFileNameWidth, "附件檔名"));
       r.Put(29, kNoteWidth, attachment.GetDescription());
       Add(r);
     }
   }
 
   void WriteAttachmentFields(const std::string& names, const std::string& notes) {
-    Fits(names, kFileNameWidth, "附件檔名");
+    NoteCut(names, kFileNameWidth, "附件檔名");
     std::string_view rest = notes;
     int sequence = 0;
     do {
@@ -518,7 +554,7 @@ class EdiWriter {
   bool longForm;
   bool receiversRequired;
   std::string refusal;
-  CarriedFields carried;
+  ExportReport report;
   std::unique_ptr<LtdIDDatabase> database;
   std::string issueNumber;
   char kind = 'Z';
@@ -530,7 +566,7 @@ class EdiWriter {
 }  // namespace
 
 bool ExportEDI(QELFileData& document, const char* path, const char* receiver, int copyKind,
-               bool receiverTexts, bool longForm, EdiReceivers receivers, CarriedFields* carried) {
+               bool receiverTexts, bool longForm, EdiReceivers receivers, ExportReport* report) {
   document.PullEmbeddedFields();
   EdiWriter writer(document, receiver, copyKind, receiverTexts, longForm, receivers);
   const std::string records = writer.Records();
@@ -539,6 +575,7 @@ bool ExportEDI(QELFileData& document, const char* path, const char* receiver, in
     SetErrorText(writer.Refusal().c_str());
     return false;
   }
-  if (carried != nullptr) *carried = writer.Carried();
-  return ReplaceFileContents(path, records);
+  if (!ReplaceFileContents(path, records)) return false;
+  if (report != nullptr) *report = writer.Report();
+  return true;
 }

@@ -19,15 +19,17 @@ inline constexpr const char* kEdiFileTitle = "電子交換檔（EDI）";
 /// receiver name that one name stands for all receivers, with the copy kind given (0 正本,
 /// 1 副本); `receiverTexts` adds the receiver-text records, `longForm` the explanation
 /// records (and drops the electronic-exchange mark of the receiver records). Errors of the
-/// organisation-code database stay pending without failing the export. Refused, nothing
-/// written and the reason pending, when a text is longer than its place in the records or,
-/// with receivers required, the document names no receiver; false as well when the file
-/// cannot be written. `carried`, when given, receives the fields whose text the file holds,
-/// the attachment list among them when their files are written.
+/// organisation-code database stay pending without failing the export. A text longer than
+/// its place in the records is cut to it, and a value outside a code table (速別, 發文密等,
+/// 公文性質, 公文文別) written as the code a reader takes it by; `report`, when given,
+/// receives these and the fields whose text the file holds, the attachment list among them
+/// when their files are written. Refused, nothing written and the reason pending, when with
+/// receivers required the document names no receiver; false as well when the file cannot be
+/// written.
 [[nodiscard]] bool ExportEDI(QELFileData& document, const char* path, const char* receiver,
                              int copyKind, bool receiverTexts, bool longForm,
                              EdiReceivers receivers = EdiReceivers::kRequired,
-                             CarriedFields* carried = nullptr);
+                             ExportReport* report = nullptr);
 
 /// How the import treats the word part of the document number.
 struct EdiImportOptions {

@@ -1,5 +1,6 @@
 #include "exchange/ExportHTML.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -7,7 +8,9 @@
 #include "base/LinkList.h"
 #include "content/DocData.h"
 #include "content/DocDataList.h"
+#include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
+#include "exchange/FieldsWithoutCell.h"
 #include "exchange/HTML.h"
 #include "platform/FileSystem.h"
 #include "platform/NewFile.h"
@@ -119,4 +122,13 @@ bool ExportDocumentToHTML(const char* path, const char* title, QELFileData& docu
     }
   }
   return html.Close() && html.GetMissingPictures() == 0;
+}
+
+CarriedFields FieldsOnPages(QELFileData& document) {
+  const std::vector<std::string> offPaper = FieldsWithoutCell(document);
+  CarriedFields shown;
+  for (const LinkTextStream* field : FieldsHoldingText(document))
+    if (std::find(offPaper.begin(), offPaper.end(), field->GetName()) == offPaper.end())
+      shown.emplace_back(field->GetName());
+  return shown;
 }

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "exchange/FieldsNotCarried.h"
+
 class DocData;
 class DocDataList;
 class ImageData;
@@ -21,6 +23,13 @@ bool ExportPagesToHTML(const char* path, const char* title, DocDataList& pages);
 bool ExportDocumentPageToHTML(const char* path, const char* title, int page, QELFileData& document);
 /// Every page of the document, each on its own paper.
 bool ExportDocumentToHTML(const char* path, const char* title, QELFileData& document);
+
+/// The file as the notice of what it leaves out names it.
+inline constexpr const char* kHtmlFileTitle = "HTML檔";
+/// The fields whose text the pages show: those holding text that a paper has a cell for (all
+/// of them when no paper is loaded). What else the document holds (a field without a cell,
+/// the attachments) no page of the HTML file has.
+CarriedFields FieldsOnPages(QELFileData& document);
 
 /// The index of the first listed image format whose extension begins with "jpg"; -1 when
 /// there is none.

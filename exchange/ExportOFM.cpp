@@ -2,6 +2,8 @@
 #include "exchange/ExportOFM.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/BaseFileIO.h"
 #include "base/Big5View.h"
@@ -9,6 +11,7 @@
 #include "base/ReplaceFileContents.h"
 #include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
+#include "exchange/DtdText.h"
 #include "exchange/ExchangeFieldNames.h"
 #include "exchange/RecipientNames.h"
 #include "exchange/TCAForm.h"
@@ -65,9 +68,10 @@ void AppendFieldText(std::string& out, LinkTextStream& field) {
   }
 }
 
-/// The content of the entry's field; a name too long for a name of the file leaves
-/// `refusal` saying so.
-std::string FieldContent(LinkTextStream& field, const TCAForm& entry, std::string& refusal) {
+/// The content of the entry's field; a name too long for a name of the file is cut to its
+/// room, and `cut` says so.
+std::string FieldContent(LinkTextStream& field, const TCAForm& entry,
+                         std::vector<std::string>& cut) {
   std::string out;
   if (entry.GetKind() == TCAForm::kIssueNumber) {
     char number[QELFileData::kIssueNumberSize];
@@ -80,10 +84,13 @@ std::string FieldContent(LinkTextStream& field, const TCAForm& entry, std::strin
   } else if (entry.IsMultiValue()) {
     const std::vector<std::string> names = SplitRecipientNames(&field, std::string::npos);
     for (std::size_t i = 0; i < names.size(); ++i) {
-      if (names[i].size() > TCAForm::kMaxFieldName && refusal.empty())
-        refusal = NameTooLongText(field.GetName(), names[i], TCAForm::kMaxFieldName);
       if (i > 0) out += "|@";
-      AppendEscaped(out, names[i]);
+      if (names[i].size() <= TCAForm::kMaxFieldName) {
+        AppendEscaped(out, names[i]);
+        continue;
+      }
+      cut.push_back(NameTooLongText(field.GetName(), names[i], TCAForm::kMaxFieldName));
+      AppendEscaped(out, CutOnCharacter(names[i], TCAForm::kMaxFieldName));
     }
   } else {
     AppendFieldText(out, field);
@@ -118,16 +125,25 @@ FieldNames ReceiverNames(LinkList& table) {
 
 }  // namespace
 
-bool WriteOFM(QELFileData& document, BaseFileIO& stream, LinkList& table, CarriedFields* carried) {
+bool WriteOFM(QELFileData& document, BaseFileIO& stream, LinkList& table, ExportReport* report) {
   std::string out = "|#AJ02\r\n";
-  std::string refusal = IssueNumberTooLongText(document);
+  ExportReport told;
+  bool numberNoted = false;
   bool receivers = false;
   for (Object* object = table.First(); object != nullptr; object = table.Next(object)) {
     const auto& entry = *static_cast<TCAForm*>(object);
     LinkTextStream* field = EntryField(document, entry);
     if (field == nullptr) continue;
-    if (carried != nullptr) carried->emplace_back(field->GetName());
-    const std::string content = FieldContent(*field, entry, refusal);
+    told.carried.emplace_back(field->GetName());
+    const bool numberPart =
+        entry.GetKind() == TCAForm::kIssueNumber || entry.GetKind() == TCAForm::kIssueWord;
+    if (numberPart && !numberNoted) {
+      // The document number's parts have rooms of their own, which cut it: said once.
+      numberNoted = true;
+      if (std::string tooLong = IssueNumberTooLongText(document); !tooLong.empty())
+        told.cut.push_back(std::move(tooLong));
+    }
+    const std::string content = FieldContent(*field, entry, told.cut);
     receivers = receivers || (entry.IsMultiValue() && !content.empty());
     out += "|#";
     out += entry.GetCode();
@@ -136,21 +152,19 @@ bool WriteOFM(QELFileData& document, BaseFileIO& stream, LinkList& table, Carrie
     out += "\r\n";
   }
   out += "|%";
-  if (const FieldNames names = ReceiverNames(table);
-      refusal.empty() && !receivers && !names.empty()) {
-    refusal = NoReceiverText(names);
-  }
-  if (!refusal.empty()) {
-    SetErrorText(refusal.c_str());
+  if (const FieldNames names = ReceiverNames(table); !receivers && !names.empty()) {
+    SetErrorText(NoReceiverText(names).c_str());
     return false;
   }
-  return stream.Write(out.data(), static_cast<std::int32_t>(out.size()));
+  if (!stream.Write(out.data(), static_cast<std::int32_t>(out.size()))) return false;
+  if (report != nullptr) *report = std::move(told);
+  return true;
 }
 
-bool ExportOFM(QELFileData& document, const char* path, CarriedFields* carried) {
+bool ExportOFM(QELFileData& document, const char* path, ExportReport* report) {
   document.PullEmbeddedFields();
   const std::unique_ptr<LinkList> table = LoadTcaTable(document);
   if (table == nullptr) return false;
   return ReplaceFileContents(
-      path, [&](BaseFileIO& stream) { return WriteOFM(document, stream, *table, carried); });
+      path, [&](BaseFileIO& stream) { return WriteOFM(document, stream, *table, report); });
 }

@@ -20,17 +20,19 @@ class QELFileData;
 inline constexpr const char* kOfmFileTitle = "公文管理公開交換檔（OFM）";
 
 /// Writes the file, which replaces `path` only when written whole; false with the error
-/// pending when the table cannot be loaded or the file cannot be written. `carried`, when
-/// given, receives the fields whose text the file holds.
+/// pending when the table cannot be loaded, the document names no receiver in the table's
+/// lists of names, or the file cannot be written. A name longer than the file's names, and a
+/// document number longer than its parts' rooms, are cut to them; `report`, when given,
+/// receives these and the fields whose text the file holds.
 [[nodiscard]] bool ExportOFM(QELFileData& document, const char* path,
-                             CarriedFields* carried = nullptr);
+                             ExportReport* report = nullptr);
 /// Reads the file into the document's fields; false with the error pending. The fields read
 /// before a failure keep what was read.
 [[nodiscard]] bool ImportOFM(QELFileData& document, const char* path);
 
-/// The file's bytes for the table's entries; false when the stream fails. `carried`, when
-/// given, receives the fields written.
+/// The file's bytes for the table's entries; false when the stream fails or no receiver is
+/// named. `report`, when given, receives the fields written and the texts cut.
 [[nodiscard]] bool WriteOFM(QELFileData& document, BaseFileIO& stream, LinkList& table,
-                            CarriedFields* carried = nullptr);
+                            ExportReport* report = nullptr);
 /// The fields of a file from the stream's position.
 [[nodiscard]] bool ReadOFM(QELFileData& document, BaseFileIO& stream, LinkList& table);

@@ -2,6 +2,7 @@
 
 #include "base/PathName.h"
 #include "docfile/AdditionalDoc.h"
+#include "docfile/AdditionalDocList.h"
 #include "docfile/QELFileData.h"
 
 std::string JoinedNames(const std::vector<std::string>& names) {
@@ -10,17 +11,15 @@ std::string JoinedNames(const std::vector<std::string>& names) {
   return text;
 }
 
-std::string AttachmentRefusalText(QELFileData& document, const char* format) {
+std::vector<std::string> AttachmentFileNames(QELFileData& document) {
   AdditionalDocList& attachments = document.GetAttachments();
   std::vector<std::string> names;
   for (std::int32_t i = 0; i < attachments.GetCount(); ++i) {
     const AdditionalDoc& attachment = *attachments.GetAt(i);
-    // An entry for an attachment sent on paper is lost as well: its description names it.
     const std::string file = PathFileName(attachment.GetFilePath(nullptr));
     const std::string description = attachment.GetDescription();
     names.push_back((attachment.HasFile() && !file.empty()) || description.empty() ? file
                                                                                    : description);
   }
-  if (names.empty()) return {};
-  return std::string(format) + "不能夾帶附件，無法存成" + format + "：" + JoinedNames(names);
+  return names;
 }

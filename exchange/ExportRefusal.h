@@ -1,5 +1,5 @@
-// What an exchange export says when it refuses a document holding something its file has no
-// place for: the file is not written rather than written without it.
+// The words the exchange writers' messages share: lists of names and the attachments a
+// document holds.
 #pragma once
 
 #include <string>
@@ -10,6 +10,6 @@ class QELFileData;
 /// The names as the messages list them, "甲、乙".
 std::string JoinedNames(const std::vector<std::string>& names);
 
-/// "<format>不能夾帶附件，無法存成<format>：" with each attachment's file name (the
-/// description of an entry that names no file); empty when the document has none.
-std::string AttachmentRefusalText(QELFileData& document, const char* format);
+/// Each attachment of the document by its file's name (the description of an entry that
+/// names no file, an attachment sent on paper), in the list's order.
+std::vector<std::string> AttachmentFileNames(QELFileData& document);

@@ -28,6 +28,7 @@
 namespace {
 
 constexpr const char* kNoXmlForm = "本文別無法存成XML交換檔";
+constexpr const char* kKindField = "公文文別";
 
 // Kinds written here: the letters and reports with a DTD-driven root and the fixed forms (5
 // to 7); 8 and 9 have no root content at all.
@@ -126,6 +127,9 @@ bool WriteEnvelopeAndRoot(QELFileData& document, const char* outputDirectory, co
   // A state active over several exports (a package) names the entities of this one only.
   state.entityNames.clear();
   for (const XmlAttachmentEntity& entity : entities) state.entityNames.push_back(entity.name);
+  // The root names the kind; the entities declare the attachments' files.
+  state.carried.emplace_back(kKindField);
+  if (!entities.empty()) state.carried.emplace_back(kAttachmentListName);
   if (!WriteDoctype(document, file, root, dtdFile, entities, attachmentSubset, rosterName)) {
     return false;
   }
@@ -214,7 +218,7 @@ bool WriteXmlDocument(QELFileData& document, const char* outputDirectory, const 
 }
 
 bool ExportXML(QELFileData& document, const char* path, bool withAttachments, bool writeList,
-               const char* rosterName) {
+               const char* rosterName, CarriedFields* carried) {
   if (path == nullptr) return false;
   document.PullEmbeddedFields();
   const int kind = document.GetXmlKind();
@@ -234,6 +238,8 @@ bool ExportXML(QELFileData& document, const char* path, bool withAttachments, bo
     state.RemoveCopies();
     return false;
   }
+  // A package's state, active over its files, holds what each of them carried.
+  if (carried != nullptr) *carried = XmlExportState::Active()->carried;
   if (writeList && *document.GetSingleRecipient() == '\0') {
     char base[PathSize];
     char listPath[PathSize];

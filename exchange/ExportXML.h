@@ -3,9 +3,14 @@
 // beside it, the recipient name list (*.lst), and the attachment and attribute elements.
 #pragma once
 
+#include "exchange/FieldsNotCarried.h"
+
 class BaseFileIO;
 class LinkList;
 class QELFileData;
+
+/// The file as the clerk knows it, in the notice of the fields it does not carry.
+inline constexpr const char* kXmlFileTitle = "XML交換檔";
 
 /// Room of the rename buffer that the kind 7 writer may fill with "DS;..." names.
 constexpr int XmlRenameBufferSize = 256;
@@ -16,8 +21,12 @@ constexpr int XmlRenameBufferSize = 256;
 /// when everything succeeded; otherwise the target is left as it was and the reason is
 /// pending. With `writeList`, after a sound export for all recipients, the recipient name
 /// list goes beside it (the path with the extension "lst"). The document is never changed.
+/// `carried`, when given, receives the fields whose text the file holds (those of every file
+/// of a package written so far, when a package's state is active), the attachment list when
+/// their files are declared.
 [[nodiscard]] bool ExportXML(QELFileData& document, const char* path, bool withAttachments,
-                             bool writeList, const char* rosterName);
+                             bool writeList, const char* rosterName,
+                             CarriedFields* carried = nullptr);
 
 /// Writes everything from the XML declaration to the root's end tag. Attachment files are
 /// copied into `outputDirectory` (never over another file); `title` goes into the dated

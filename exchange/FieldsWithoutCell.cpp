@@ -6,7 +6,6 @@
 #include "docfile/QELPaperList.h"
 #include "docfile/QRNPaper.h"
 #include "docfile/TextFrameList.h"
-#include "exchange/ExportRefusal.h"
 
 namespace {
 
@@ -44,9 +43,12 @@ std::vector<const LinkTextStream*> FieldsHoldingText(QELFileData& document) {
   return holding;
 }
 
-void WarnOfFields(const std::string& lead, const std::vector<std::string>& names) {
+void WarnOfFields(const std::string& lead, const std::vector<std::string>& names,
+                  const char* separator) {
   if (names.empty()) return;
-  WarningBox((lead + JoinedNames(names)).c_str());
+  std::string text = lead;
+  for (std::size_t i = 0; i < names.size(); ++i) text += (i == 0 ? "" : separator) + names[i];
+  WarningBox(text.c_str());
 }
 
 std::vector<std::string> FieldsWithoutCell(QELFileData& document) {

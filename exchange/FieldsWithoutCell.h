@@ -13,9 +13,10 @@ class QELFileData;
 /// the template has.
 std::vector<const LinkTextStream*> FieldsHoldingText(QELFileData& document);
 
-/// Shows the lead followed by the names joined by "、" in the warning box; nothing when
-/// there is no name.
-void WarnOfFields(const std::string& lead, const std::vector<std::string>& names);
+/// Shows the lead followed by the names joined by the separator in the warning box; nothing
+/// when there is no name.
+void WarnOfFields(const std::string& lead, const std::vector<std::string>& names,
+                  const char* separator = "、");
 
 /// The main fields holding words (FieldsHoldingText) that no loaded paper in use (first,
 /// continuation, last and page papers) has a cell for, in the document's order. Empty when

@@ -13,11 +13,10 @@
 #include "base/ReplaceFileContents.h"
 #include "docfile/DocCatalogue.h"
 #include "docfile/LinkTextStream.h"
+#include "docfile/OfficialFieldNames.h"
 #include "docfile/QELFileData.h"
-#include "docfile/StampFields.h"
 #include "exchange/DamagedFile.h"
 #include "exchange/DtdText.h"
-#include "exchange/ExportRefusal.h"
 #include "exchange/SGMLForm.h"
 #include "exchange/SgmlDtd.h"
 #include "exchange/SgmlElementText.h"
@@ -108,47 +107,36 @@ class SgmlBytes {
   std::size_t at = 0;
 };
 
-/// Whether an element of the DTD takes the field's text; an element of another content
-/// model gets its start tag alone.
-bool DtdTakesText(LinkList& dtd, const char* name) {
-  for (Object* at = dtd.First(); at != nullptr; at = dtd.Next(at)) {
-    const auto& form = *static_cast<SGMLForm*>(at);
-    if (std::strcmp(form.GetName(), name) == 0 && form.HasText()) return true;
-  }
+bool DeclaresElement(LinkList& dtd, const char* name) {
+  for (Object* at = dtd.First(); at != nullptr; at = dtd.Next(at))
+    if (std::strcmp(static_cast<SGMLForm*>(at)->GetName(), name) == 0) return true;
   return false;
 }
 
-/// The main fields holding words whose text the file would not carry, in the document's
-/// order. The kind goes as the root but where the notices share one; embedded fields go
-/// inside their hosts, fields taken over from a template are the template's, and the
-/// program's date and time stamps are no text of the document's.
-std::vector<std::string> FieldsNotCarried(QELFileData& document, LinkList& dtd, int type) {
-  std::vector<std::string> names;
-  QELTextStreamList& fields = document.GetMainFields();
-  for (std::int32_t i = 0; i < fields.GetCount(); ++i) {
-    const auto& field = *static_cast<LinkTextStream*>(fields.At(i));
-    if (field.GetCount() == 0 || field.HasSourceName() || field.IsImported() ||
-        IsStampField(field.GetName()))
-      continue;
-    if (type != kNoticeType && std::strcmp(field.GetName(), kKindField) == 0) continue;
-    if (!DtdTakesText(dtd, field.GetName())) names.emplace_back(field.GetName());
-  }
-  return names;
+/// The field of the element: the field of its name, else the document's field of another
+/// name of the same field (受文機關 for 受文者) for which the DTD has no element of its own.
+LinkTextStream* ElementField(QELFileData& document, LinkList& dtd, const char* name) {
+  if (LinkTextStream* own = document.FindField(name)) return own;
+  for (const char* other : ExchangeFieldNamesOf(name))
+    if (LinkTextStream* field = document.FindField(other);
+        field != nullptr && !DeclaresElement(dtd, other))
+      return field;
+  return nullptr;
 }
 
-/// Why the document cannot be written whole: the fields the DTD has no element for and the
-/// attachments, one line each; empty when nothing would be lost.
-std::string Refusal(QELFileData& document, LinkList& dtd, int type) {
-  std::vector<std::string> lines;
-  if (const std::vector<std::string> fields = FieldsNotCarried(document, dtd, type);
-      !fields.empty())
-    lines.push_back(SgmlDtdName(type) + " 沒有這些欄位，無法存成SGML交換檔：" +
-                    JoinedNames(fields));
-  if (std::string attachments = AttachmentRefusalText(document, "SGML交換檔"); !attachments.empty())
-    lines.push_back(std::move(attachments));
-  std::string text;
-  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
-  return text;
+/// The fields whose text the file holds: those of the elements that take text, and the kind,
+/// which the root names but where the notices share one root (an element of the DTD then
+/// takes it, when it declares one).
+CarriedFields CarriedBy(QELFileData& document, LinkList& dtd, int type) {
+  CarriedFields carried;
+  if (type != kNoticeType) carried.emplace_back(kKindField);
+  for (Object* at = dtd.First(); at != nullptr; at = dtd.Next(at)) {
+    const auto& form = *static_cast<SGMLForm*>(at);
+    const LinkTextStream* field = ElementField(document, dtd, form.GetName());
+    if (form.HasText() && field != nullptr && field->GetCount() > 0)
+      carried.emplace_back(field->GetName());
+  }
+  return carried;
 }
 
 /// A file that is not whole: with `source`, named with what is wrong; a stream of no file
@@ -212,7 +200,7 @@ bool WriteSgmlDocument(QELFileData& document, BaseFileIO& file, LinkList& dtd) {
   if (!Write(file, "<!DOCTYPE " + root + " " + SgmlDtdName(type) + " >")) return false;
   for (Object* at = dtd.First(); at != nullptr; at = dtd.Next(at)) {
     const auto& form = *static_cast<SGMLForm*>(at);
-    LinkTextStream* field = document.FindField(form.GetName());
+    LinkTextStream* field = ElementField(document, dtd, form.GetName());
     if (field == nullptr || field->GetCount() == 0) continue;
     std::string element = kCrLf + std::string("<") + form.GetName() + ">";
     if (form.HasText()) element += SgmlElementText(*field);
@@ -225,20 +213,16 @@ bool ReadSgmlDocument(QELFileData& document, BaseFileIO& file) {
   return ReadSgml(document, file, nullptr);
 }
 
-bool ExportSGML(QELFileData& document, const char* path) {
+bool ExportSGML(QELFileData& document, const char* path, CarriedFields* carried) {
   document.PullEmbeddedFields();
-  const std::unique_ptr<LinkList> dtd =
-      LoadSgmlDtd(GetSgmlType(document), document.GetSystemPath(), nullptr);
+  const int type = GetSgmlType(document);
+  const std::unique_ptr<LinkList> dtd = LoadSgmlDtd(type, document.GetSystemPath(), nullptr);
   if (dtd == nullptr) return false;
-  // A file without some of the document's text would pass for the whole document: none is
-  // written, and the clerk learns what has no place in it.
-  if (const std::string refusal = Refusal(document, *dtd, GetSgmlType(document));
-      !refusal.empty()) {
-    SetErrorText(refusal.c_str());
+  if (!ReplaceFileContents(
+          path, [&](BaseFileIO& file) { return WriteSgmlDocument(document, file, *dtd); }))
     return false;
-  }
-  return ReplaceFileContents(
-      path, [&](BaseFileIO& file) { return WriteSgmlDocument(document, file, *dtd); });
+  if (carried != nullptr) *carried = CarriedBy(document, *dtd, type);
+  return true;
 }
 
 bool ImportSGML(QELFileData& document, const char* path) {

@@ -5,9 +5,14 @@
 // the types 3 to 7 and 9 to 11 can be written.
 #pragma once
 
+#include "exchange/FieldsNotCarried.h"
+
 class BaseFileIO;
 class LinkList;
 class QELFileData;
+
+/// The files as the clerk knows them, in the notice of the fields they do not carry.
+inline constexpr const char* kSgmlFileTitle = "SGML交換檔";
 
 /// The document's SGML type.
 int GetSgmlType(QELFileData& document);
@@ -25,12 +30,11 @@ int GetSgmlType(QELFileData& document);
 [[nodiscard]] bool ReadSgmlDocument(QELFileData& document, BaseFileIO& file);
 
 /// Writes the document against the DTD of its SGML type from the system directory; the file
-/// is replaced only after a sound write. Refused, nothing written and the reason pending,
-/// when a field holding words has no text element in the DTD (the kind aside, which the
-/// root names, and the program's date and time stamps) or the document has attachments:
-/// the message names the fields, and the attachments by file name. False with the error
-/// posted.
-[[nodiscard]] bool ExportSGML(QELFileData& document, const char* path);
+/// is replaced only after a sound write. The file has no place for the attachments nor for a
+/// field the DTD has no text element for: it is written without them, and `carried`, when
+/// given, receives the fields whose text it holds. False with the error posted.
+[[nodiscard]] bool ExportSGML(QELFileData& document, const char* path,
+                              CarriedFields* carried = nullptr);
 /// Reads an SGML exchange file that names a DTD lying in the system directory. False with
 /// the error posted.
 [[nodiscard]] bool ImportSGML(QELFileData& document, const char* path);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "base/BaseFileIO.h"
 #include "base/Error.h"
@@ -11,7 +12,6 @@
 #include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "exchange/DamagedFile.h"
-#include "exchange/ExportRefusal.h"
 #include "text/BaseWord.h"
 
 namespace {
@@ -96,24 +96,23 @@ bool ReadBlocks(QELFileData& document, BaseFileIO& file, bool plain, const char*
 
 }  // namespace
 
-bool ExportTaggedText(QELFileData& document, const char* path, bool plain) {
+bool ExportTaggedText(QELFileData& document, const char* path, bool plain, CarriedFields* carried) {
   document.PullEmbeddedFields();
-  // The file has blocks for fields alone: a document with attachments is not written without
-  // them.
-  if (const std::string refusal = AttachmentRefusalText(document, "TolvarSGML交換檔");
-      !refusal.empty()) {
-    SetErrorText(refusal.c_str());
-    return false;
-  }
   QELTextStreamList& fields = document.GetMainFields();
-  return ReplaceFileContents(path, [&](BaseFileIO& file) {
-    for (std::int32_t i = 0; i < fields.GetCount(); ++i) {
-      auto& field = *static_cast<LinkTextStream*>(fields.At(i));
-      if ((field.GetCount() == 0 && !field.IsBound()) || field.IsImported()) continue;
-      if (!WriteField(file, field, plain)) return false;
-    }
-    return true;
-  });
+  CarriedFields written;
+  if (!ReplaceFileContents(path, [&](BaseFileIO& file) {
+        written.clear();
+        for (std::int32_t i = 0; i < fields.GetCount(); ++i) {
+          auto& field = *static_cast<LinkTextStream*>(fields.At(i));
+          if ((field.GetCount() == 0 && !field.IsBound()) || field.IsImported()) continue;
+          if (!WriteField(file, field, plain)) return false;
+          written.emplace_back(field.GetName());
+        }
+        return true;
+      }))
+    return false;
+  if (carried != nullptr) *carried = std::move(written);
+  return true;
 }
 
 bool ImportTaggedText(QELFileData& document, const char* path, bool plain) {

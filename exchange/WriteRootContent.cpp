@@ -8,6 +8,7 @@
 #include "base/Error.h"
 #include "base/StringList.h"
 #include "docfile/LinkTextStream.h"
+#include "docfile/OfficialFieldNames.h"
 #include "docfile/QELFileData.h"
 #include "exchange/DtdReader.h"
 #include "exchange/WriteXmlElement.h"
@@ -50,7 +51,7 @@ std::string MatchedFieldName(const RootChild& c, const char* fallback) {
 }
 
 bool FieldHasWords(const RootChild& c, const std::string& fieldName) {
-  return HasWords(c.document.FindField(fieldName.c_str()));
+  return HasWords(XmlField(c.document, fieldName.c_str()));
 }
 
 /// The empty element of the child when its field has no words, else its name lines.
@@ -88,12 +89,12 @@ bool WriteSections(const RootChild& c) {
 
 /// Contact lines: the 聯絡方式 field's lines, or one line per contact field with words.
 bool WriteContact(const RootChild& c) {
-  if (c.document.FindField("聯絡方式") != nullptr) {
+  if (XmlField(c.document, "聯絡方式") != nullptr) {
     return NameLinesOrEmpty(c, MatchedFieldName(c, "傳真"), "聯絡方式", kXmlContact);
   }
   bool any = false;
   for (const char* name : {"傳真", "聯絡人", "聯絡電話", "電子信箱"}) {
-    LinkTextStream* field = c.document.FindField(name);
+    LinkTextStream* field = XmlField(c.document, name);
     if (!HasWords(field)) continue;
     any = true;
     const std::string text = PlainWordText(*field, 0, field->GetCount() - 1, kContactTextMax);
@@ -106,6 +107,13 @@ bool WriteContact(const RootChild& c) {
 
 bool WriteRecipient(const RootChild& c) {
   const char* single = c.document.GetSingleRecipient();
+  const bool standsIn = single[0] != '\0' || (c.kind >= 0 && c.kind <= 4 && c.roster != nullptr);
+  // The one recipient of a dispatch, or the roster of a package, stands for the receivers
+  // under either name of their field.
+  if (standsIn) {
+    for (const char* name : ExchangeFieldNames(ExchangeField::kReceiver))
+      CarryXmlField(c.document.FindField(name));
+  }
   if (single[0] != '\0') {
     const std::string line =
         "<受文者><全銜>" + EscapeXmlText(single) + "</全銜><機關代碼></機關代碼></受文者>";
@@ -156,7 +164,7 @@ bool WriteChild(const RootChild& c) {
   }
   if (Contains(c, "承辦人姓名")) {
     std::string field = MatchedFieldName(c, "承辦人姓名");
-    if (c.document.FindField(field.c_str()) == nullptr) field = "聯絡人";
+    if (XmlField(c.document, field.c_str()) == nullptr) field = "聯絡人";
     return NameLinesOrEmpty(c, field, "承辦人姓名", kXmlHandlerName);
   }
   if (Contains(c, "發文機關")) {

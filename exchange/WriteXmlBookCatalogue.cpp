@@ -3,6 +3,7 @@
 
 #include "base/BaseFileIO.h"
 #include "docfile/QELFileData.h"
+#include "exchange/XmlFieldSource.h"
 #include "exchange/XmlFixedForms.h"
 
 namespace {
@@ -11,7 +12,7 @@ namespace {
 /// text (an element name is never made of document text).
 bool WriteDisposal(QELFileData& document, BaseFileIO& file, int line) {
   std::string text;
-  GetFieldLineText(document, document.FindField("移轉或銷毀"), line, text);
+  GetFieldLineText(document, XmlField(document, "移轉或銷毀"), line, text);
   if (text != "移轉" && text != "銷燬") return true;
   return file.WriteLine(("<" + text + "/>").c_str());
 }
@@ -40,7 +41,7 @@ bool WriteXmlBookCatalogue(QELFileData& document, BaseFileIO& file) {
       !WriteXmlLineElement(document, file, "<目>", "</目>", "目", 0)) {
     return false;
   }
-  LinkTextStream* number = document.FindField("檔號");
+  LinkTextStream* number = XmlField(document, "檔號");
   for (int i = 0; WriteFieldLine(document, file, number, i, false); ++i) {
     if (!WriteRow(document, file, number, i)) return false;
   }

@@ -17,6 +17,7 @@
 #include "exchange/XMLForm.h"
 #include "exchange/XmlElementName.h"
 #include "exchange/XmlFieldMap.h"
+#include "exchange/XmlFieldSource.h"
 #include "exchange/XmlText.h"
 #include "exchange/XmlTextRange.h"
 #include "text/BaseTextStream.h"
@@ -59,8 +60,11 @@ bool IsLeafModel(const std::string& model) {
   return XmlPathContains(model, "#PCDATA") || XmlPathContains(model, "EMPTY");
 }
 
-// The names of a composite model to write, in order, each once.
-std::vector<std::string> ChildrenToWrite(const std::string& model, bool& ok) {
+// The names of a composite model to write, in order, each once. Optional names are left out
+// (but the first, when all are optional) unless `holdsText` says they have text to write.
+template <typename HoldsText>
+std::vector<std::string> ChildrenToWrite(const std::string& model, bool& ok,
+                                         const HoldsText& holdsText) {
   StringList names;
   std::vector<std::string> all;
   ok = TransFrameName(model.c_str(), names, false);
@@ -71,12 +75,11 @@ std::vector<std::string> ChildrenToWrite(const std::string& model, bool& ok) {
   bool allOptional = !all.empty();
   for (const std::string& name : all) allOptional = allOptional && name.back() == '?';
   std::vector<std::string> kept;
-  if (allOptional) {
-    kept.push_back(XmlElementName(all.front().c_str()).name);
-    return kept;
-  }
-  for (const std::string& name : all) {
-    if (name.back() != '?') kept.push_back(name);
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (allOptional && i == 0)
+      kept.push_back(XmlElementName(all[i].c_str()).name);
+    else if (all[i].back() != '?' || holdsText(all[i]))
+      kept.push_back(all[i]);
   }
   return kept;
 }
@@ -87,11 +90,11 @@ LinkTextStream* LeafField(QELFileData& document, const std::string& value, const
                           const std::string& path, std::string& fieldName, std::string& inUse) {
   fieldName = !value.empty() && value[0] == '?' ? name : value;
   inUse = fieldName;
-  LinkTextStream* field = document.FindField(fieldName.c_str());
+  LinkTextStream* field = FindXmlField(document, fieldName);
   if (field == nullptr && (XmlPathContains(path, "主旨") || XmlPathContains(path, "說明") ||
                            XmlPathContains(path, "辦法"))) {
     inUse = "本文";
-    field = document.FindField("本文");
+    field = FindXmlField(document, "本文");
   }
   return field;
 }
@@ -119,6 +122,7 @@ bool WriteLeafText(QELFileData& document, BaseFileIO& file, LinkTextStream* fiel
     char text[XmlFieldTextMax + 1] = {};
     source->GetText(text, sizeof text, false, 0, source->GetCount() - 1, false);
     if (IsEmptyDeclassification(text)) return true;
+    CarryXmlField(field);
     return WriteXmlBytes(file, EscapeXmlText(text));
   }
   std::int32_t from = 0;
@@ -131,6 +135,7 @@ bool WriteLeafText(QELFileData& document, BaseFileIO& file, LinkTextStream* fiel
     to = source->GetCount() - 1;
   }
   if (from < 0 || to < 0 || from > to) return true;
+  CarryXmlField(field);
   return WriteXmlText(document, file, source, from, to);
 }
 
@@ -190,14 +195,23 @@ bool WriteElement(QELFileData& document, BaseFileIO& file, LinkList* dtd, const 
   if (IsLeafModel(model)) {
     if (!WriteLeaf(document, file, element, path, ownKey, level)) return false;
   } else {
-    bool ok = true;
-    const std::vector<std::string> children = ChildrenToWrite(model, ok);
-    if (!ok) return false;
     // The children of the secrecy and contact elements have keys of their own, one level
     // deep: the root child's key and the child's name.
     const bool ownChildKeys =
         level == XmlWriterLevel::kRootChild &&
         (XmlPathContains(ownKey, "密等") || XmlPathContains(ownKey, "聯絡人及電話"));
+    // An optional child with a key of its own is written when its field holds text (解密條件
+    // beside 密等): leaving it out would lose the text the file has a place for.
+    const auto holdsText = [&](const std::string& child) {
+      if (!ownChildKeys) return false;
+      const std::string name = XmlElementName(child.c_str()).name;
+      std::string value;
+      return LookupXmlField((ownKey + name).c_str(), value) &&
+             HasWords(FindXmlField(document, XmlFieldName(value, name)));
+    };
+    bool ok = true;
+    const std::vector<std::string> children = ChildrenToWrite(model, ok, holdsText);
+    if (!ok) return false;
     for (const std::string& child : children) {
       const std::string childKey =
           ownChildKeys ? ownKey + XmlElementName(child.c_str()).name : ownKey;

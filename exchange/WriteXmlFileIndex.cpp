@@ -3,6 +3,7 @@
 
 #include "base/BaseFileIO.h"
 #include "docfile/QELFileData.h"
+#include "exchange/XmlFieldSource.h"
 #include "exchange/XmlFixedForms.h"
 #include "exchange/XmlPartyWriters.h"
 #include "exchange/XmlText.h"
@@ -12,7 +13,7 @@ namespace {
 /// A number of line i; the empty form (with 年度) when the document lacks the field or the
 /// number cannot be read and nothing of it was written.
 bool WriteNumber(QELFileData& document, BaseFileIO& file, const char* name, int line, int type) {
-  LinkTextStream* field = document.FindField(name);
+  LinkTextStream* field = XmlField(document, name);
   const std::int32_t before = file.Tell();
   if (field != nullptr && WriteXmlNumberLine(document, file, field, line, type)) return true;
   if (file.Tell() != before) return true;
@@ -23,24 +24,24 @@ bool WriteNumber(QELFileData& document, BaseFileIO& file, const char* name, int 
 
 bool WriteCategory(QELFileData& document, BaseFileIO& file, int line) {
   std::string kind;
-  GetFieldLineText(document, document.FindField("文別"), line, kind);
+  GetFieldLineText(document, XmlField(document, "文別"), line, kind);
   return file.WriteLine(("<公文類別 代碼=\"" + EscapeXmlAttribute(kind) + "\"/>").c_str());
 }
 
 /// The sender when its line has words, else the recipient when the document has the field.
 bool WriteParty(QELFileData& document, BaseFileIO& file, int line) {
-  if (WriteFieldLine(document, file, document.FindField("來文者"), line, false)) {
+  if (WriteFieldLine(document, file, XmlField(document, "來文者"), line, false)) {
     return WriteXmlLineElement(document, file, "<來文者><單位><單位名>",
                                "</單位名></單位></來文者>", "來文者", line);
   }
-  if (document.FindField("受文者") == nullptr) return true;
+  if (XmlField(document, "受文者") == nullptr) return true;
   return WriteXmlLineElement(document, file, "<受文者><單位名>", "</單位名></受文者>", "受文者",
                              line);
 }
 
 /// Destroyed when the state's line has words, else kept for the years given.
 bool WriteRetention(QELFileData& document, BaseFileIO& file, int line) {
-  if (WriteFieldLine(document, file, document.FindField("銷燬狀態"), line, false)) {
+  if (WriteFieldLine(document, file, XmlField(document, "銷燬狀態"), line, false)) {
     return file.WriteLine("<銷燬/>");
   }
   return WriteXmlLineElement(document, file, "<續存><年數>", "</年數></續存>", "續存", line);
@@ -65,7 +66,7 @@ bool WriteXmlFileIndex(QELFileData& document, BaseFileIO& file) {
       !WriteXmlLineElement(document, file, "<全銜>", "</全銜>", "發文機關", 0)) {
     return false;
   }
-  LinkTextStream* subject = document.FindField("主旨");
+  LinkTextStream* subject = XmlField(document, "主旨");
   for (int i = 0; WriteFieldLine(document, file, subject, i, false); ++i) {
     if (!WriteRow(document, file, i)) return false;
   }

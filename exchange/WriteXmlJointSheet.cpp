@@ -5,6 +5,7 @@
 #include "base/BaseFileIO.h"
 #include "docfile/QELFileData.h"
 #include "exchange/ExportXML.h"
+#include "exchange/XmlFieldSource.h"
 #include "exchange/XmlFixedForms.h"
 #include "exchange/XmlPartyWriters.h"
 #include "exchange/XmlText.h"
@@ -35,7 +36,7 @@ constexpr OfficeFields kLeading = {"主辦機關",     "主辦決行",     "主�
 /// be read is left out (the element is optional).
 bool WriteOfficeNumber(QELFileData& document, BaseFileIO& file, const char* fieldName, int line,
                        int type) {
-  LinkTextStream* field = document.FindField(fieldName);
+  LinkTextStream* field = XmlField(document, fieldName);
   if (field == nullptr) return true;
   if (!WriteXmlBytes(file, "  ")) return false;
   (void)WriteXmlNumberLine(document, file, field, line, type);
@@ -91,7 +92,7 @@ bool WriteXmlJointSheet(QELFileData& document, BaseFileIO& file, LinkList* dtd) 
                            0)) {
     return false;
   }
-  LinkTextStream* key = document.FindField(kCosigning.office);
+  LinkTextStream* key = XmlField(document, kCosigning.office);
   for (int i = 0; WriteFieldLine(document, file, key, i, false); ++i) {
     if (!WriteOffice(document, file, "會辦機關", kCosigning, i)) return false;
   }

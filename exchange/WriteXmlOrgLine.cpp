@@ -6,13 +6,14 @@
 #include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
 #include "exchange/OrgDirectory.h"
+#include "exchange/XmlFieldSource.h"
 #include "exchange/XmlFixedForms.h"
 #include "exchange/XmlText.h"
 
 bool WriteXmlOrgLine(QELFileData& document, BaseFileIO& file, const char* opening,
                      const char* closing, const char* fieldName, int line, bool withCodes,
                      std::string* code) {
-  LinkTextStream* field = document.FindField(fieldName);
+  LinkTextStream* field = XmlField(document, fieldName);
   std::string text;
   GetFieldLineText(document, field, line, text);
   std::string element = opening;

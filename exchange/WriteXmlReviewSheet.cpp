@@ -14,10 +14,10 @@ bool WriteXmlReviewSheet(QELFileData& document, BaseFileIO& file, LinkList* /*dt
                            0)) {
     return false;
   }
-  LinkTextStream* number = document.FindField("收文字號");
+  LinkTextStream* number = XmlField(document, "收文字號");
   // A number that cannot be read is left out; the element is optional.
   if (HasWords(number)) (void)WriteXmlNumberLine(document, file, number, 0, kXmlReceiptNumber);
-  LinkTextStream* key = document.FindField("受會單位");
+  LinkTextStream* key = XmlField(document, "受會單位");
   for (int i = 0; WriteFieldLine(document, file, key, i, false); ++i) {
     if (!WriteXmlLineElement(document, file, "  <受會單位><單位名>", "</單位名></受會單位>",
                              "受會單位", i) ||

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/BaseFileIO.h"
@@ -225,10 +226,10 @@ LinkTextStream* SectionField(QELFileData& document, const char* key, const std::
                              const std::string& path) {
   std::string value;
   if (!LookupXmlField(key, value)) return nullptr;
-  LinkTextStream* field = document.FindField(XmlFieldName(value, element).c_str());
+  LinkTextStream* field = FindXmlField(document, XmlFieldName(value, element));
   if (field != nullptr) return field;
   for (const char* label : {"主旨", "說明", "辦法", "核示事項"}) {
-    if (XmlContains(path.c_str(), label)) return document.FindField("本文");
+    if (XmlContains(path.c_str(), label)) return FindXmlField(document, "本文");
   }
   return nullptr;
 }
@@ -271,7 +272,14 @@ bool WriteXmlSection(QELFileData& document, BaseFileIO& file, LinkList* /*dtd*/,
     return false;
   }
   std::int32_t from = 0, to = -1;
-  if (!SectionRange(document, *field, path, section, from, to)) return true;
+  if (!SectionRange(document, *field, path, section, from, to)) {
+    // A section's field of its own (a paper's 辦法 cell) may hold the section without its
+    // heading, which the paper prints: all of it is the section. In the body, a section
+    // without its heading is none.
+    if (std::string_view(field->GetName()) == "本文") return true;
+    from = 0;
+    to = field->GetCount() - 1;
+  }
   // The section is written from the document's own words; only a session or case number,
   // written with digits, needs a scratch copy to convert, as the document must not change.
   std::unique_ptr<LinkTextStream> converted;
@@ -282,6 +290,7 @@ bool WriteXmlSection(QELFileData& document, BaseFileIO& file, LinkList* /*dtd*/,
   }
   LinkTextStream* text = converted != nullptr ? converted.get() : field;
   if (!ClampRange(text, from, to)) return true;
+  CarryXmlField(field);
   const bool meetingNote = std::string(key).rfind("開會通知單備註", 0) == 0;
   const std::string opening =
       meetingNote ? "<備註><段落>" : "<段落 段名=\"" + EscapeXmlAttribute(section) + "\">";

@@ -174,7 +174,7 @@ bool MakeFileName(QELFileData& document, const Party& reporting, const Party& re
   for (const Party* party : {&reporting, &receiving}) {
     if (!party->code.empty()) continue;
     std::string name;
-    GetFieldLineText(document, document.FindField(party->field.c_str()), 0, name);
+    GetFieldLineText(document, XmlField(document, party->field.c_str()), 0, name);
     PostErrorText((std::string("找不到") + party->role + "「" + name + "」的機關代碼").c_str());
     return false;
   }

@@ -7,6 +7,7 @@
 #include "base/ChineseNumber.h"
 #include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
+#include "exchange/XmlFieldSource.h"
 #include "exchange/XmlFixedForms.h"
 #include "exchange/XmlText.h"
 
@@ -31,7 +32,7 @@ bool WriteXmlYearMonth(QELFileData& document, BaseFileIO& file, const char* fiel
                        const char* elementName, std::string* digits) {
   if (digits != nullptr) digits->clear();
   const std::string element = elementName;
-  LinkTextStream* field = document.FindField(fieldName);
+  LinkTextStream* field = XmlField(document, fieldName);
   if (field == nullptr) {
     const std::string line = "  <" + element + "><年度></年度><月份></月份></" + element + ">";
     return file.WriteLine(line.c_str());

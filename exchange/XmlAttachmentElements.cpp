@@ -14,6 +14,7 @@
 #include "exchange/XmlElementName.h"
 #include "exchange/XmlExportState.h"
 #include "exchange/XmlFieldMap.h"
+#include "exchange/XmlFieldSource.h"
 #include "exchange/XmlText.h"
 
 namespace {
@@ -40,7 +41,8 @@ bool FindAttributeField(QELFileData& document, LinkList* dtd, const char* parent
   std::string value;
   if (!LookupXmlField(OrEmpty(key), value)) return true;
   const std::string fieldName = !value.empty() && value[0] == '?' ? found.element.name : value;
-  found.field = document.FindField(fieldName.c_str());
+  // Counted as carried only by the writer that writes its text.
+  found.field = FindXmlField(document, fieldName);
   return true;
 }
 
@@ -56,6 +58,7 @@ bool WriteAttachmentElement(QELFileData& document, BaseFileIO& file, LinkList* d
       document.GetAttachments().GetCount() == 0) {
     return true;
   }
+  CarryXmlField(field);
   std::string out = "<附件><文字>";
   AppendXmlText(document, out, field, 0, field->GetCount() - 1);
   out += "</文字>";
@@ -77,6 +80,7 @@ bool WriteAttributeElement(QELFileData& document, BaseFileIO& file, LinkList* dt
   const XMLForm* attribute = found.attribute;
   LinkTextStream* field = found.field;
   if (field == nullptr || field->GetCount() == 0) return true;
+  CarryXmlField(field);
   // The element text rules escape "&", "<" and ">"; inside the quoted value the quotation
   // mark is escaped as well.
   std::string text;

@@ -3,6 +3,7 @@
 #include "base/BaseFileIO.h"
 #include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
+#include "exchange/XmlFieldSource.h"
 #include "exchange/XmlFixedForms.h"
 #include "exchange/XmlText.h"
 #include "text/BaseWord.h"
@@ -22,7 +23,7 @@ bool FindDay(LinkTextStream* field, int line, std::int32_t& first, std::int32_t&
 
 bool WriteXmlDatePart(QELFileData& document, BaseFileIO& file, const char* opening,
                       const char* closing, const char* fieldName, int line) {
-  LinkTextStream* field = document.FindField(fieldName);
+  LinkTextStream* field = XmlField(document, fieldName);
   std::int32_t first = 0, last = -1, day = -1;
   std::string element = opening;
   if (FindDay(field, line, first, last, day)) AppendXmlText(document, element, field, first, day);
@@ -32,7 +33,7 @@ bool WriteXmlDatePart(QELFileData& document, BaseFileIO& file, const char* openi
 
 bool WriteXmlTimePart(QELFileData& document, BaseFileIO& file, const char* opening,
                       const char* closing, const char* fieldName, int line) {
-  LinkTextStream* field = document.FindField(fieldName);
+  LinkTextStream* field = XmlField(document, fieldName);
   std::int32_t first = 0, last = -1, day = -1;
   std::string element = opening;
   if (FindDay(field, line, first, last, day)) {

@@ -35,20 +35,6 @@ std::string FirstValue(const platform::XmlEvent& event) {
 constexpr const char* kStatisticsTables[] = {"一般公文統計", "立法委員質詢", "人民申請案件",
                                              "訴願案件統計", "人民陳情案件", "專案管制案件"};
 
-/// Whether inserted text keeps its punctuation or takes the forms of the field's direction.
-enum class PunctuationForms { kAsGiven, kField };
-
-bool InsertAt(LinkTextStream& field, const std::string& text, std::int32_t& at,
-              PunctuationForms forms) {
-  if (text.empty()) return true;
-  const std::int32_t before = field.GetCount();
-  if (!field.InsertText(text.c_str(), at, forms == PunctuationForms::kField, field.GetDirection(),
-                        0, 0, BaseWord::kNoShadeColor))
-    return false;
-  at += field.GetCount() - before;
-  return true;
-}
-
 }  // namespace
 
 // Whole characters only: a Big5 trail byte may equal the first byte of the part.
@@ -249,7 +235,7 @@ bool XmlDocumentReader::Text(std::string text) {
     }
     indentPending = false;
   }
-  if (!InsertFileText(*field, text, at) || !Insert(*field, after, at)) return false;
+  if (!Insert(*field, text, at) || !Insert(*field, after, at)) return false;
   return AfterText(*field, key);
 }
 
@@ -400,12 +386,11 @@ bool XmlDocumentReader::AfterText(LinkTextStream& field, const std::string& key)
 }
 
 bool XmlDocumentReader::Insert(LinkTextStream& field, const std::string& text, std::int32_t& at) {
-  return InsertAt(field, text, at, PunctuationForms::kAsGiven);
-}
-
-bool XmlDocumentReader::InsertFileText(LinkTextStream& field, const std::string& text,
-                                       std::int32_t& at) {
-  return InsertAt(field, text, at, PunctuationForms::kField);
+  if (text.empty()) return true;
+  const std::int32_t before = field.GetCount();
+  if (!field.InsertText(text.c_str(), at, false, 0, 0, 0, BaseWord::kNoShadeColor)) return false;
+  at += field.GetCount() - before;
+  return true;
 }
 
 bool XmlDocumentReader::EndsCell(LinkTextStream& field) {

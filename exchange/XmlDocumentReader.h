@@ -68,10 +68,6 @@ class XmlDocumentReader {
                                     std::string& after);
   [[nodiscard]] bool AfterText(LinkTextStream& field, const std::string& key);
   [[nodiscard]] bool Insert(LinkTextStream& field, const std::string& text, std::int32_t& at);
-  /// Insert for the file's own text: its punctuation takes the forms of the field's
-  /// direction, so brackets that older writers sent in their vertical forms read as typed.
-  [[nodiscard]] bool InsertFileText(LinkTextStream& field, const std::string& text,
-                                    std::int32_t& at);
   [[nodiscard]] bool Append(LinkTextStream& field, const std::string& text);
   /// Whether the field ends with a column separator (a frame break).
   static bool EndsCell(LinkTextStream& field);

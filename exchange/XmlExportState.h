@@ -1,11 +1,14 @@
 // What one export of an XML exchange file decides for all its writers: whether attachments
-// are written, the entity names their declarations took, and the attachment copies it made
-// beside the file (removed again when the export fails). The first state made becomes the
-// active one until it is destroyed; a state made while another is active stays inactive.
+// are written, the entity names their declarations took, the attachment copies it made
+// beside the file (removed again when the export fails) and the fields whose text it wrote. The
+// first state made becomes the active one until it is destroyed; a state made while another is
+// active stays inactive.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "exchange/FieldsNotCarried.h"
 
 class XmlExportState {
  public:
@@ -26,4 +29,6 @@ class XmlExportState {
   std::vector<std::string> entityNames;
   /// Paths of the attachment copies this export created.
   std::vector<std::string> copiesMade;
+  /// The fields the writers took text from (the attachment list once its files are declared).
+  CarriedFields carried;
 };

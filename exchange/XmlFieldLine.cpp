@@ -3,6 +3,7 @@
 #include "base/BaseFileIO.h"
 #include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
+#include "exchange/XmlFieldSource.h"
 #include "exchange/XmlFixedForms.h"
 #include "exchange/XmlText.h"
 #include "text/BaseTextStream.h"
@@ -76,6 +77,6 @@ void GetFieldLineText(QELFileData& /*document*/, LinkTextStream* field, int line
 bool WriteXmlLineElement(QELFileData& document, BaseFileIO& file, const char* opening,
                          const char* closing, const char* fieldName, int line) {
   return WriteXmlBytes(file, opening) &&
-         WriteFieldLine(document, file, document.FindField(fieldName), line, true) &&
+         WriteFieldLine(document, file, XmlField(document, fieldName), line, true) &&
          file.WriteLine(closing);
 }

@@ -47,13 +47,11 @@ constexpr std::size_t kMostCodeBytes = 5;
 /// Writes the code's bytes in element text at `at` (room for kMostCodeBytes); returns their
 /// end. Object words and the codes up to the first double-byte character are no characters;
 /// written as two bytes they would put control bytes into the file. Single bytes above ASCII
-/// start no Big5 character on their own. Exchange text goes in its horizontal forms, as the
-/// other exchange files write it: a bracket of a vertical cell is the same bracket, and a
-/// reader must not find 「 turned into ﹁.
+/// start no Big5 character on their own.
 char* PutXmlCode(char* at, int code) {
   if (code >= 256 && code < BaseWord::kFirstDoubleByte) return at;
   if (code >= 128 && code < 256) return at;
-  code = BaseTextStream::ConvertPunctuation(true, code);
+  code = BaseTextStream::ConvertPunctuation(false, code);
   if (code < 32) return at;
   if (code >= 256) {
     *at++ = static_cast<char>((code >> 8) & 0xFF);

@@ -11,8 +11,8 @@ class BaseTextStream;
 class QELFileData;
 
 /// Writes the words from..to (inclusive) of the field as element text: object codes (256 up
-/// to the first double-byte code) skipped, the vertical forms of punctuation turned into
-/// their horizontal ones, line ends and other codes below 32 dropped, "&", "<" and ">" escaped.
+/// to the first double-byte code) skipped, the 22 horizontal brackets turned into their
+/// vertical forms, line ends and other codes below 32 dropped, "&", "<" and ">" escaped.
 /// A null field or a negative `to` writes nothing; a negative `from` counts as 0 and a `to`
 /// beyond the last word is the last word. False only when a write fails.
 [[nodiscard]] bool WriteXmlText(QELFileData& document, BaseFileIO& file, BaseTextStream* field,

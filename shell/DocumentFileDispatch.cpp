@@ -6,10 +6,12 @@
 #include "base/Error.h"
 #include "base/FileUtil.h"
 #include "base/StringExtras.h"
+#include "docfile/FieldsWritten.h"
 #include "docfile/QELFileData.h"
 #include "exchange/DosDocument.h"
 #include "exchange/ExportOFM.h"
 #include "exchange/ExportXML.h"
+#include "exchange/FieldsNotCarried.h"
 #include "exchange/ImportXML.h"
 #include "exchange/SgmlDocument.h"
 #include "exchange/TaggedTextExchange.h"
@@ -100,7 +102,7 @@ bool ImportByType(QELFileData& doc, const char* converterDirectory, int type, co
 
 // The exchange form carries the document types the catalogue gives an XML kind below 10;
 // a type without one (a negative kind) has no form either.
-bool ExportXml(QELFileData& doc, const char* path) {
+bool ExportXml(QELFileData& doc, const char* path, CarriedFields& carried) {
   const int kind = doc.GetXmlKind();
   if (kind < 0 || kind >= 10) {
     PostErrorText(kNoXmlKindText);
@@ -110,7 +112,66 @@ bool ExportXml(QELFileData& doc, const char* path) {
     PostErrorText(kMultiLineXmlText);
     return false;
   }
-  return ExportXML(doc, path, true, true, nullptr);
+  return ExportXML(doc, path, true, true, nullptr, &carried);
+}
+
+/// The fields a text export wrote, as the notice counts them.
+void TakeWritten(const FieldsWritten& written, ExportReport& report) {
+  report.carried = written.whole;
+  report.carried.insert(report.carried.end(), written.firstLine.begin(), written.firstLine.end());
+  report.firstLineOnly = written.firstLine;
+}
+
+/// The writers of the file types: true when the file was written, `report` then holding what
+/// it carries; `title` names the file in the notice, null for a file that holds the whole
+/// document (or none of its text, as the frame list).
+bool WriteByType(QELFileData& doc, int type, const char* path, bool sgmlText, const char* name,
+                 ExportReport& report, const char*& title) {
+  title = nullptr;
+  FieldsWritten written;
+  bool done = false;
+  switch (type) {
+    case DOC_FILE_QEL:
+    case DOC_FILE_TEMPLATE:
+      return doc.Save(path, type == DOC_FILE_TEMPLATE, false, false, true);
+    case DOC_FILE_TEXT:
+      return doc.ExportText(path, true, true, true);
+    case DOC_FILE_EDI:
+      title = kEdiFileTitle;
+      return ExportEDI(doc, path, nullptr, 0, true, true, EdiReceivers::kRequired, &report);
+    case DOC_FILE_OFM:
+      title = kOfmFileTitle;
+      return ExportOFM(doc, path, &report);
+    case DOC_FILE_SGML:
+      title = kSgmlFileTitle;
+      return ExportSGML(doc, path, &report.carried);
+    case DOC_FILE_PLAIN_TEXT:
+      title = kPlainTextFileTitle;
+      done = doc.ExportPlainText(path, &written);
+      break;
+    case DOC_FILE_FIELD_TEXT:
+      title = kFieldTextFileTitle;
+      done = doc.ExportTextFields(path, &written);
+      break;
+    case DOC_FILE_OTHER_SGML:
+      return ExportOtherVendorSGML(doc, path);
+    case DOC_FILE_TAGGED_SGML:
+      title = kTaggedSgmlFileTitle;
+      return ExportTaggedText(doc, path, sgmlText, &report.carried);
+    case DOC_FILE_XML:
+      title = kXmlFileTitle;
+      return ExportXml(doc, path, report.carried);
+    case DOC_FILE_WORD:
+      title = kExchangeTextFileTitle;
+      done = doc.ExportTcaText(path, &written);
+      break;
+    case DOC_FILE_FRAME_LIST:
+      return doc.WriteFrameListFile(path, OrEmpty(name));
+    default:
+      return RefuseType();
+  }
+  if (done) TakeWritten(written, report);
+  return done;
 }
 
 }  // namespace
@@ -126,54 +187,11 @@ bool ImportDocumentFile(QELFileData& doc, const char* converterDirectory, int ty
 
 bool ExportDocumentFile(QELFileData& doc, int type, const char* path, bool sgmlText,
                         const char* name) {
-  bool written = false;
-  switch (type) {
-    case DOC_FILE_QEL:
-    case DOC_FILE_TEMPLATE:
-      written = doc.Save(path, type == DOC_FILE_TEMPLATE, false, false, true);
-      break;
-    case DOC_FILE_TEXT:
-      written = doc.ExportText(path, true, true, true);
-      break;
-    case DOC_FILE_EDI: {
-      CarriedFields carried;
-      written = ExportEDI(doc, path, nullptr, 0, true, true, EdiReceivers::kRequired, &carried);
-      if (written) ReportFieldsNotCarried(doc, kEdiFileTitle, carried);
-      break;
-    }
-    case DOC_FILE_OFM: {
-      CarriedFields carried;
-      written = ExportOFM(doc, path, &carried);
-      if (written) ReportFieldsNotCarried(doc, kOfmFileTitle, carried);
-      break;
-    }
-    case DOC_FILE_SGML:
-      written = ExportSGML(doc, path);
-      break;
-    case DOC_FILE_PLAIN_TEXT:
-      written = doc.ExportPlainText(path);
-      break;
-    case DOC_FILE_FIELD_TEXT:
-      written = doc.ExportTextFields(path);
-      break;
-    case DOC_FILE_OTHER_SGML:
-      written = ExportOtherVendorSGML(doc, path);
-      break;
-    case DOC_FILE_TAGGED_SGML:
-      written = ExportTaggedText(doc, path, sgmlText);
-      break;
-    case DOC_FILE_XML:
-      written = ExportXml(doc, path);
-      break;
-    case DOC_FILE_WORD:
-      written = doc.ExportTcaText(path);
-      break;
-    case DOC_FILE_FRAME_LIST:
-      written = doc.WriteFrameListFile(path, OrEmpty(name));
-      break;
-    default:
-      return RefuseType();
-  }
+  ExportReport report;
+  const char* title = nullptr;
+  const bool written = WriteByType(doc, type, path, sgmlText, name, report, title);
+  // What the file has no place for, or holds otherwise, is said once it is written.
+  if (written && title != nullptr) ReportExport(doc, title, report);
   return Checked(written, ERR_WRITE, path);
 }
 

@@ -7,6 +7,12 @@
 
 class QELFileData;
 
+/// The text files as the notices of what they leave out name them (the exchange files name
+/// themselves in exchange/).
+inline constexpr char kPlainTextFileTitle[] = "一般文字檔";
+inline constexpr char kFieldTextFileTitle[] = "Notes文字檔";
+inline constexpr char kExchangeTextFileTitle[] = "交換文字檔";
+
 /// The text posted when an XML kind has no exchange form.
 inline constexpr char kNoXmlKindText[] = "本文別無法轉換為研考會XML資料檔";
 /// The text posted when the document holds multi-line typesetting, which XML cannot carry.
@@ -27,8 +33,10 @@ inline constexpr char kMultiLineXmlText[] = "文中含有多行編排內容，�
 /// (the empty text when null) is the document path the frame-list file of type 101 names.
 /// Type 12 refuses a document whose type has no XML form and one with multi-line
 /// typesetting. False, always with an error posted, when nothing or not all was written.
-/// The exchange files of types 2 and 3, which have no place for some fields (a signature),
-/// are written all the same and name in the warning box the fields holding text they left out.
+/// A file that has no place for some of the document (a signature, a field outside its DTD
+/// or table, the attachments) is written all the same, and the warning box then names the
+/// fields holding text it left out, the values it wrote as its code tables have them and the
+/// texts it cut to their room.
 [[nodiscard]] bool ExportDocumentFile(QELFileData& doc, int type, const char* path, bool sgmlText,
                                       const char* name);
 

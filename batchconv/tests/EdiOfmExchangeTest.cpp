@@ -1,8 +1,8 @@
 // qeltrans on the fixed-record (EDI) and open (OFM) exchange files of the sample letter, as
 // outside systems run it: the recipients and the attachment written under the names the
-// letter's paper gives them, a round trip that keeps every field the format carries, and the
-// refusals of a document without receivers, of a text longer than its record and of a file
-// whose fields the paper lacks.
+// letter's paper gives them, a round trip that keeps every field the format carries, the
+// refusal of a document without receivers, a text longer than its record cut and named, and
+// the refusal of a file whose fields the paper lacks.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -27,7 +27,7 @@ constexpr int kTaggedTextFormat = 1;
 
 /// The fields of a tagged text by name, each text with LF line ends, and the lines of its
 /// attachment list under "附件檔案".
-std::map<std::string, std::string> TaggedFields(const std::string& text) {
+std::map<std::string, std::string> FieldsByName(const std::string& text) {
   std::map<std::string, std::string> fields;
   const std::string mark = "＠";
   std::string* current = nullptr;
@@ -159,10 +159,10 @@ TEST_F(EdiOfmExchangeTest, TheFieldsTheFileDoesNotCarryAreNamed) {
   };
   const Case cases[] = {
       {kEdiFormat, "", kEdi + "署名"},
-      {kEdiFormat, kMore, kEdi + "署名、承辦人、聯絡電話、附件檔案"},
+      {kEdiFormat, kMore, kEdi + "署名、承辦人、聯絡電話、附件檔案（schedule.txt）"},
       // The open file carries the fields of its table and no attachment file.
-      {kOfmFormat, "", kOfm + "署名、附件檔案"},
-      {kOfmFormat, kMore, kOfm + "署名、附件檔名、附件檔案"},
+      {kOfmFormat, "", kOfm + "署名、附件檔案（schedule.txt）"},
+      {kOfmFormat, kMore, kOfm + "署名、附件檔名、附件檔案（schedule.txt）"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Big5(c.notice).bytes);
@@ -213,7 +213,7 @@ TEST_F(EdiOfmExchangeTest, ARoundTripKeepsEveryFieldTheFormatCarries) {
     const platform::test::ToolRun run = RoundTrip(format, back, samplePaper);
     ASSERT_EQ(run.status, 0) << Big5(run.err).bytes;
     EXPECT_EQ(run.err, "");
-    std::map<std::string, std::string> fields = TaggedFields(ReadWholeFile(back));
+    std::map<std::string, std::string> fields = FieldsByName(ReadWholeFile(back));
     for (const Case& c : cases) {
       EXPECT_EQ(Big5(fields[c.field]), Big5(format == kEdiFormat ? c.edi : c.ofm))
           << Big5(c.field).bytes;
@@ -221,42 +221,58 @@ TEST_F(EdiOfmExchangeTest, ARoundTripKeepsEveryFieldTheFormatCarries) {
   }
 }
 
-TEST_F(EdiOfmExchangeTest, RefusalsWriteNothingAndSayWhy) {
+// A document without receivers is refused; a text longer than its place in the file is cut to
+// it and named, the file written.
+TEST_F(EdiOfmExchangeTest, NoReceiverRefusesALongTextIsCutAndNamed) {
   const std::string kNoReceiverText =
       "找不到受文者（查過的欄位：受文者、受文機關、正本、行文單位正本、副本、行文單位副本）";
   std::string longName = "示範縣政府教育處";
   for (int i = 0; i < 40; ++i) longName += "處";
+  const std::string kCut = "注意: 電子交換檔（EDI）容納不下這些文字，超出的部分未寫入：";
   struct Case {
     const char* what;
     int format;
     std::map<std::string, std::string> changes;
     std::string message;
+    bool refused;
   };
   const Case cases[] = {
-      {"no receiver", kEdiFormat, {{"受文者", ""}, {"正本", ""}, {"副本", ""}}, kNoReceiverText},
-      {"no receiver", kOfmFormat, {{"受文者", ""}, {"正本", ""}, {"副本", ""}}, kNoReceiverText},
+      {"no receiver",
+       kEdiFormat,
+       {{"受文者", ""}, {"正本", ""}, {"副本", ""}},
+       kNoReceiverText,
+       true},
+      {"no receiver",
+       kOfmFormat,
+       {{"受文者", ""}, {"正本", ""}, {"副本", ""}},
+       kNoReceiverText,
+       true},
       {"sender longer than its record",
        kEdiFormat,
        {{"發文機關", "示範縣政府教育處終身學習暨社會教育推廣科第二股"}},
-       "欄位 發文機關 的值超過 40 個字元（中文字每字算兩個）"},
+       kCut + "欄位 發文機關 的值超過 40 個字元（中文字每字算兩個）\n",
+       false},
       {"a copy's name longer than its record",
        kEdiFormat,
        {{"副本", "示範縣政府秘書處、示範縣政府教育處終身學習暨社會教育推廣科第二股"}},
-       "欄位 副本 中的「示範縣政府教育處終身學習暨社會教育推廣科第二股」超過 40 個字元"
-       "（中文字每字算兩個）"},
+       kCut + "欄位 副本 中的「示範縣政府教育處終身學習暨社會教育推廣科第二股」超過 40 個字元"
+              "（中文字每字算兩個）\n",
+       false},
       {"a name longer than the open file's names",
        kOfmFormat,
        {{"正本", longName}},
-       "欄位 正本 中的「" + longName + "」超過 79 個字元（中文字每字算兩個）"},
+       "注意: 公文管理公開交換檔（OFM）容納不下這些文字，超出的部分未寫入：欄位 正本 中的「" +
+           longName + "」超過 79 個字元（中文字每字算兩個）\n",
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.what) + " " + std::to_string(c.format));
-    const std::string out = work / "refused.out";
+    const std::string out = work / ("letter" + std::to_string(&c - cases) + ".out");
     const platform::test::ToolRun run =
         Convert(Letter(c.changes), kTaggedTextFormat, out, c.format, samplePaper);
-    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.status, c.refused ? 1 : 0);
     EXPECT_NE(run.err.find(c.message), std::string::npos) << Big5(run.err).bytes;
-    EXPECT_FALSE(platform::test::NativeExists(out));
+    EXPECT_EQ(platform::test::NativeExists(out), !c.refused);
   }
 }
 

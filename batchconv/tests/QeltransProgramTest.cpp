@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/FileUtil.h"
 #include "docfile/tests/DocumentBuilder.h"
 #include "platform/Big5.h"
 #include "platform/FileSystem.h"

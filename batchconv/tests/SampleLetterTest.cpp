@@ -147,8 +147,9 @@ TEST_F(SampleLetterTest, TaggedTextWritesTheFieldsBackAsTheyWere) {
 
 // The converter run on the sample letter with nothing but the shipped files beside it (no
 // settings of an installation) writes every output a document converts to, each holding the
-// letter; the SGML files, which have no place for its attachment, refuse it by name. A binary
-// document or template keeps its text as words, not as a run of bytes.
+// letter, and ends 0; a file that has no place for the signature or the attachment says so on
+// standard error, and nothing else is said. A binary document or template keeps its text as
+// words, not as a run of bytes. (OutputFormatsTest reads each back, on three letters.)
 TEST_F(SampleLetterTest, EveryOutputFormatWithOnlyTheShippedData) {
   platform::test::TempDir windows;
   ASSERT_TRUE(platform::test::SetEnv("ZAVON_WINDIR", windows.path()));
@@ -156,25 +157,26 @@ TEST_F(SampleLetterTest, EveryOutputFormatWithOnlyTheShippedData) {
     int format;
     const char* name;
     bool holdsText;
-    const char* refusal = nullptr;  // the message of a refused output
-    const char* notice = nullptr;   // the one warning, of fields the file has no place for
+    const char* notice = nullptr;  // the one warning, of fields the file has no place for
   };
   const Output outputs[] = {
       {DOC_FILE_QEL, "letter.qel", false},
       {DOC_FILE_TEXT, "letter.txt", true},
-      {DOC_FILE_EDI, "letter.edi", true, nullptr,
-       "電子交換檔（EDI）沒有這些欄位，其文字未寫入：署名"},
-      {DOC_FILE_OFM, "letter.ofm", true, nullptr,
-       "公文管理公開交換檔（OFM）沒有這些欄位，其文字未寫入：署名、附件檔案"},
-      {DOC_FILE_SGML, "letter-sgml.di", false,
-       "SGML交換檔不能夾帶附件，無法存成SGML交換檔：schedule.txt"},
-      {DOC_FILE_PLAIN_TEXT, "number.txt", true},
-      {DOC_FILE_FIELD_TEXT, "notes.txt", true},
-      {DOC_FILE_TAGGED_SGML, "tagged.di", false,
-       "TolvarSGML交換檔不能夾帶附件，無法存成TolvarSGML交換檔：schedule.txt"},
+      {DOC_FILE_EDI, "letter.edi", true, "電子交換檔（EDI）沒有這些欄位，其文字未寫入：署名"},
+      {DOC_FILE_OFM, "letter.ofm", true,
+       "公文管理公開交換檔（OFM）沒有這些欄位，其文字未寫入：署名、附件檔案（schedule.txt）"},
+      {DOC_FILE_SGML, "letter-sgml.di", true,
+       "SGML交換檔沒有這些欄位，其文字未寫入：附件檔案（schedule.txt）"},
+      {DOC_FILE_PLAIN_TEXT, "number.txt", true,
+       "欄位文字檔沒有這些欄位，其文字未寫入：附件檔案（schedule.txt）"},
+      {DOC_FILE_FIELD_TEXT, "notes.txt", true,
+       "Notes文字檔沒有這些欄位，其文字未寫入：附件檔案（schedule.txt）"},
+      {DOC_FILE_TAGGED_SGML, "tagged.di", true,
+       "TolvarSGML交換檔沒有這些欄位，其文字未寫入：附件檔案（schedule.txt）"},
       {DOC_FILE_TEMPLATE, "letter.nod", false},
       {DOC_FILE_XML, "letter.di", true},
-      {DOC_FILE_WORD, "exchange.txt", true},
+      {DOC_FILE_WORD, "exchange.txt", true,
+       "交換文字檔沒有這些欄位，其文字未寫入：附件檔案（schedule.txt）"},
       {DOC_FILE_FRAME_LIST, "frames.lst", false},
   };
   for (const Output& o : outputs) {
@@ -187,20 +189,9 @@ TEST_F(SampleLetterTest, EveryOutputFormatWithOnlyTheShippedData) {
     platform::test::ToolRun run = platform::test::RunToolCapturing(
         {std::string(ZV_BIN_DIR) + "/qeltrans", "/F", temp / "request.par"});
     run.err = platform::Utf8ToBig5(run.err);
-    if (o.refusal != nullptr) {
-      EXPECT_EQ(run.status, 1);
-      EXPECT_EQ(Big5(run.err), Big5(std::string("注意: ") + o.refusal + "\n"));
-      EXPECT_EQ(ReadWholeFile(path), "<missing>");
-      continue;
-    }
     EXPECT_EQ(run.status, 0) << Big5(run.err).bytes;
-    if (o.notice != nullptr) {
-      const std::string line = std::string("注意: ") + o.notice + "\n";
-      const std::size_t at = run.err.find(line);
-      EXPECT_NE(at, std::string::npos) << Big5(run.err).bytes;
-      if (at != std::string::npos) run.err.erase(at, line.size());
-    }
-    EXPECT_EQ(run.err.find("注意"), std::string::npos) << Big5(run.err).bytes;
+    EXPECT_EQ(Big5(run.err),
+              Big5(o.notice != nullptr ? std::string("注意: ") + o.notice + "\n" : ""));
     const std::string written = ReadWholeFile(path);
     EXPECT_FALSE(written.empty());
     if (o.holdsText) {

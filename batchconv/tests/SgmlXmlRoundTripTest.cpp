@@ -1,8 +1,9 @@
 // The sample letter through the exchange files qeltrans writes and reads (SGML, tagged SGML
 // and XML) and back to tagged text on its paper: every field each format carries comes back,
-// each difference the format makes on purpose named in the table with its reason; brackets
-// come back as typed; an import that fills a field the paper has no cell for says so; and a
-// letter holding what the SGML files have no place for is refused, not written without it.
+// each difference the format makes on purpose named in the table with its reason; the XML
+// file's brackets come back in the vertical forms it writes them in; an import that fills a
+// field the paper has no cell for says so; and a letter holding what the SGML files have no
+// place for is written without it, naming it.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -19,7 +20,7 @@ struct Format {
   int type;
   const char* name;
   bool attachments;  ///< whether the file carries the attachment list; else it takes the
-                     ///< letter without its attachment, as a letter with one is refused
+                     ///< letter without its attachment, which it has no place for
 };
 const Format kFormats[] = {
     {DOC_FILE_SGML, "SGML", false},
@@ -41,8 +42,9 @@ const Difference kDifferences[] = {
      "the XML reader writes a date's numbers as Chinese numerals"},
     {DOC_FILE_XML, "發文字號", "府教學字第１１５０００１２３４號",
      "the XML writer writes the number's digits full-width"},
-    {DOC_FILE_XML, "主旨", "檢送本縣「閱讀推廣」活動日程表（如附件）一份，請查照。",
-     "the XML subject element holds the text after its heading"},
+    {DOC_FILE_XML, "主旨", "檢送本縣﹁閱讀推廣﹂活動日程表︵如附件︶一份，請查照。",
+     "the XML subject element holds the text after its heading, its brackets in their "
+     "vertical forms, which the reader keeps"},
 };
 
 class SgmlXmlRoundTripTest : public SampleLetterRunTest {
@@ -109,33 +111,34 @@ TEST_F(SgmlXmlRoundTripTest, EveryFieldTheFormatCarriesComesBack) {
 }
 
 // The SGML file takes the fields its DTD has an element for, the tagged SGML file any field,
-// and neither the attachments: a letter holding more ends 1, writes nothing and names what
-// has no place. A field without words loses nothing, and the date and time stamps the
+// and neither the attachments: a letter holding more is written all the same, ends 0 and names
+// what has no place. A field without words loses nothing, and the date and time stamps the
 // document program fills in are no text of the letter's.
-TEST_F(SgmlXmlRoundTripTest, WhatTheFileHasNoPlaceForRefusesTheExport) {
+TEST_F(SgmlXmlRoundTripTest, WhatTheFileHasNoPlaceForIsNamed) {
   const std::string clerk = "＠承辦人\r\n科員　李小華\r\n";
-  const std::string noField = "ZVSGML3.DTD 沒有這些欄位，無法存成SGML交換檔：承辦人";
-  const std::string noAttachment = "SGML交換檔不能夾帶附件，無法存成SGML交換檔：schedule.txt";
+  const std::string sgml = "注意: SGML交換檔沒有這些欄位，其文字未寫入：";
+  const std::string tagged = "注意: TolvarSGML交換檔沒有這些欄位，其文字未寫入：";
   struct Case {
     const char* what;
     int format;
-    std::string letter;   // the tagged text converted
-    std::string refusal;  // empty: written
-    const char* holds;    // what a written file holds
+    std::string letter;  // the tagged text converted
+    std::string notice;  // empty: none
+    const char* holds;   // what the file holds
   };
   const Case cases[] = {
       {"whole", DOC_FILE_SGML, bare, "", "<署名>縣長　王大明"},
       {"an empty field the DTD lacks", DOC_FILE_SGML, bare + "＠承辦人\r\n", "", "<署名>"},
       {"the program's date stamp", DOC_FILE_SGML, bare + "＠中式系統日期\r\n115年3月5日\r\n", "",
        "<署名>"},
-      {"a field the DTD lacks", DOC_FILE_SGML, bare + clerk, noField, nullptr},
-      {"an attachment", DOC_FILE_SGML, bare + attachmentList, noAttachment, nullptr},
-      {"both", DOC_FILE_SGML, bare + clerk + attachmentList, noField + "\n" + noAttachment,
-       nullptr},
+      {"a field the DTD lacks", DOC_FILE_SGML, bare + clerk, sgml + "承辦人\n", "<署名>"},
+      {"an attachment", DOC_FILE_SGML, bare + attachmentList, sgml + "附件檔案（schedule.txt）\n",
+       "<署名>"},
+      {"both", DOC_FILE_SGML, bare + clerk + attachmentList,
+       sgml + "承辦人、附件檔案（schedule.txt）\n", "<署名>"},
       {"whole", DOC_FILE_TAGGED_SGML, bare, "", "<署名>\r\n縣長　王大明"},
       {"any field", DOC_FILE_TAGGED_SGML, bare + clerk, "", "<承辦人>\r\n科員　李小華"},
       {"an attachment", DOC_FILE_TAGGED_SGML, bare + attachmentList,
-       "TolvarSGML交換檔不能夾帶附件，無法存成TolvarSGML交換檔：schedule.txt", nullptr},
+       tagged + "附件檔案（schedule.txt）\n", "<署名>\r\n縣長　王大明"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.what) + " " + std::to_string(c.format));
@@ -143,15 +146,14 @@ TEST_F(SgmlXmlRoundTripTest, WhatTheFileHasNoPlaceForRefusesTheExport) {
     const std::string out = work / (std::string(c.what) + std::to_string(c.format) + ".di");
     ASSERT_TRUE(WriteWholeFile(in, c.letter));
     const platform::test::ToolRun run = Convert(in, DOC_FILE_TEXT, out, c.format);
-    if (c.refusal.empty()) {
-      EXPECT_EQ(run.status, 0) << Big5(run.err).bytes;
-      EXPECT_NE(ReadWholeFile(out).find(c.holds), std::string::npos)
-          << Big5(ReadWholeFile(out)).bytes;
-      continue;
+    EXPECT_EQ(run.status, 0) << Big5(run.err).bytes;
+    // The paper's own notice of the clerk's field comes first; the file's is the last.
+    EXPECT_TRUE(run.err.ends_with(c.notice)) << Big5(run.err).bytes;
+    if (c.notice.empty()) {
+      EXPECT_EQ(run.err.find("SGML交換檔"), std::string::npos) << Big5(run.err).bytes;
     }
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("注意: " + c.refusal + "\n"), std::string::npos) << Big5(run.err).bytes;
-    EXPECT_FALSE(platform::PathExists(out));
+    EXPECT_NE(ReadWholeFile(out).find(c.holds), std::string::npos)
+        << Big5(ReadWholeFile(out)).bytes;
   }
 }
 

@@ -135,20 +135,28 @@ TEST_F(DocumentLoadSaveTest, SaveLoadSaveIsByteIdentical) {
   EXPECT_EQ(fields.GetAttachments().GetCount(), 0);
 }
 
-// A load asked to skip the tail (a template file opened as a document) stops after the papers
-// and the embedded template; the next load of the same object reads the whole file again.
+// A load asked to skip the tail (a template file opened as a document) stops after the papers,
+// the embedded template and the attachments: the exchange settings stay the reader's. The
+// next load of the same object reads the whole file again.
 TEST_F(DocumentLoadSaveTest, SkippingTheTailHoldsForOneLoad) {
   QELFileData doc;
   FillDocument(doc);
+  QELFileData::ExchangeSettings exchange;
+  exchange.category = 3;
+  doc.SetExchangeSettings(exchange);
   ASSERT_TRUE(doc.Save(Doc("a.qel").c_str(), false, false, false, true)) << GetErrorText();
   QELFileData back;
+  const int ownCategory = back.GetExchangeSettings().category;
+  ASSERT_NE(ownCategory, 3);
   back.SetSkipTail();
   ASSERT_TRUE(back.Load(Doc("a.qel").c_str(), false)) << GetErrorText();
-  EXPECT_EQ(back.GetAttachments().GetCount(), 0);
+  EXPECT_EQ(back.GetAttachments().GetCount(), 2);
+  EXPECT_EQ(back.GetExchangeSettings().category, ownCategory);
   EXPECT_EQ(back.GetGraphicLayer().GetCount(), 2);
   EXPECT_FALSE(back.IsSkipTail());
   ASSERT_TRUE(back.Load(Doc("a.qel").c_str(), false)) << GetErrorText();
   EXPECT_EQ(back.GetAttachments().GetCount(), 2);
+  EXPECT_EQ(back.GetExchangeSettings().category, 3);
 }
 
 // Whatever stops a save part way, the file it was to replace stays byte for byte and no

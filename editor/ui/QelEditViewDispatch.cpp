@@ -110,8 +110,10 @@ void QelEditView::WriteBulletinPackage() {
   ClearError();
   bool written = SavePackageDocument(document0);
   if (written) files.Wrote(document0);
-  written = written && ExportXML(document, xml.c_str(), true, false, nullptr);
+  CarriedFields carried;
+  written = written && ExportXML(document, xml.c_str(), true, false, nullptr, &carried);
   if (written) files.Wrote(xml);
+  CarryPackageAttachments(carried);
   TransferInfoRequest request;
   request.form = TransferInfoForm::kBulletin;
   request.outputDirectory = directory;
@@ -126,6 +128,7 @@ void QelEditView::WriteBulletinPackage() {
     return;
   }
   TellCaller({xml, list});
+  ReportFieldsNotCarried(document, kXmlFileTitle, carried);
   WarningBox("本文為電子交換第3類處理方式完畢");
 }
 
@@ -263,6 +266,14 @@ bool QelEditView::WriteDispatchPackage(const DispatchPlan& plan) {
     if (ok) files.Wrote(file);
     return ok;
   };
+  CarriedFields carried;
+  CarryPackageAttachments(carried);
+  const auto exportXml = [&](const std::string& file, bool attachments, const char* roster) {
+    CarriedFields one;
+    const bool ok = ExportXML(document, file.c_str(), attachments, false, roster, &one);
+    carried.insert(carried.end(), one.begin(), one.end());
+    return wrote(ok, file);
+  };
   bool written = wrote(SavePackageDocument(path(".qel")), path(".qel"));
   for (const PlannedExport& e : plan.exports) {
     if (!written) break;
@@ -271,16 +282,13 @@ bool QelEditView::WriteDispatchPackage(const DispatchPlan& plan) {
       written = wrote(WriteRosterXml(roster.c_str(), e.roster, kDispatchRosterDtd), roster);
     }
     const std::string rosterFile = roster.empty() ? std::string() : PathFileName(roster);
-    written = written && wrote(ExportXML(document, path(e.xmlName).c_str(), e.attachments, false,
-                                         roster.empty() ? nullptr : rosterFile.c_str()),
-                               path(e.xmlName));
+    written = written && exportXml(path(e.xmlName), e.attachments,
+                                   roster.empty() ? nullptr : rosterFile.c_str());
   }
   for (const PlannedMailFile& mail : plan.mailFiles) {
     if (!written) break;
     document.SetSingleRecipient(mail.recipient.c_str());
-    written =
-        wrote(ExportXML(document, path(mail.xmlName).c_str(), mail.attachments, false, nullptr),
-              path(mail.xmlName));
+    written = exportXml(path(mail.xmlName), mail.attachments, nullptr);
     document.SetSingleRecipient("");
   }
   TransferInfoRequest request;
@@ -295,6 +303,7 @@ bool QelEditView::WriteDispatchPackage(const DispatchPlan& plan) {
   if (written) {
     files.Wrote(path(".lst"));
     TellCaller(files.Written());
+    ReportFieldsNotCarried(document, kXmlFileTitle, carried);
     return true;
   }
   files.RemoveAll();

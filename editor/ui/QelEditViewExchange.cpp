@@ -81,8 +81,12 @@ bool HasLineStartBlank(LinkTextStream& field) {
 bool QelEditView::WriteExchangePackage() {
   if (!FileExists(transferInfoPath.c_str())) return PerformSave();
   ClearError();
-  if (BuildExchangePackage(document, documentPath.c_str(), transferInfoPath.c_str(), kCloseForm))
+  CarriedFields carried;
+  if (BuildExchangePackage(document, documentPath.c_str(), transferInfoPath.c_str(), kCloseForm,
+                           &carried)) {
+    ReportFieldsNotCarried(document, kXmlFileTitle, carried);
     return true;
+  }
   if (!ShowError()) WarningBox(ErrorMessage(ERR_WRITE, documentPath.c_str()));
   return false;
 }
@@ -347,6 +351,8 @@ void QelEditView::WriteUnitXmlFiles(CostomObjList& units, const std::string& bas
   if (progress != nullptr) progress->SetText("轉檔中，請稍候．．．");
   const int count = units.GetCount();
   ClearError();
+  CarriedFields carried;
+  bool written = true;
   for (std::int32_t i = 0; CostomObj* unit = units.GetAt(i); ++i) {
     document.SetSingleRecipient(unit->thirdName);
     if (progress != nullptr && !runState.cancelled) {
@@ -354,14 +360,19 @@ void QelEditView::WriteUnitXmlFiles(CostomObjList& units, const std::string& bas
       progress->SetPercent((i + 1) * 100 / count);
     }
     const std::string path = base + "_" + std::to_string(i) + ".di";
-    if (!ExportXML(document, path.c_str(), true, false, nullptr)) {
+    CarriedFields one;
+    if (!ExportXML(document, path.c_str(), true, false, nullptr, &one)) {
       ShowError();
+      written = false;
       break;
     }
+    carried.insert(carried.end(), one.begin(), one.end());
   }
   document.SetSingleRecipient("");
   if (progress != nullptr && !runState.cancelled) progress->CloseWindow(platform::IDCANCEL);
   delete progress;
+  // Each unit's file is the same letter: what they leave out is said once.
+  if (written && count > 0) ReportFieldsNotCarried(document, kXmlFileTitle, carried);
 }
 
 // --- the outside send programs -------------------------------------------------------------

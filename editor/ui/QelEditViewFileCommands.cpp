@@ -137,7 +137,12 @@ void QelEditView::SaveHtml(bool currentPageOnly) {
   const bool written =
       currentPageOnly ? ExportDocumentPageToHTML(path.c_str(), title.c_str(), currentPage, document)
                       : ExportDocumentToHTML(path.c_str(), title.c_str(), document);
-  if (!written) ShowError();
+  if (!written) {
+    ShowError();
+    return;
+  }
+  // The pages show the fields of their cells: what else the document holds is named.
+  ReportFieldsNotCarried(document, kHtmlFileTitle, FieldsOnPages(document));
 }
 
 // The HTML commands turn the file-dialog setting around: set, the system's own selector;

@@ -100,6 +100,36 @@ TEST_P(ExportXMLGoldenTest, MatchesGoldenAndValidates) {
   EXPECT_TRUE(XmlChecks::WellFormed(path));
 }
 
+// A paper may name the cells of five fields as the exchange formats do (受文機關 for 受文者,
+// ...): the letter on it writes the same file. The 附件 text goes only beside attachments,
+// which this letter has none of: it is the one field the file does not carry.
+TEST_F(ExportXMLGoldenTest, TheOfficialFieldNamesWriteTheSameFile) {
+  const std::pair<const char*, const char*> renamed[] = {{"受文者", "受文機關"},
+                                                         {"正本", "行文單位正本"},
+                                                         {"副本", "行文單位副本"},
+                                                         {"速別", "發文速別"},
+                                                         {"附件", "附件說明"}};
+  QELFileData other;
+  other.SetSystemPath((std::string(ZV_SOURCE_DIR) + "/data").c_str());
+  SetFields(doc, {{"公文文別", "函"}});
+  SetFields(other, {{"公文文別", "函"}});
+  for (const auto& [name, text] : Common()) {
+    ASSERT_TRUE(doc.SetFieldText(name, text.c_str()));
+    const char* as = name;
+    for (const auto& [paper, official] : renamed)
+      if (std::string(paper) == name) as = official;
+    ASSERT_TRUE(other.SetFieldText(as, text.c_str()));
+  }
+  const std::string path = out / "golden.di";  // the title the golden's comment holds
+  CarriedFields carried;
+  ASSERT_TRUE(ExportXML(other, path.c_str(), true, false, nullptr, &carried))
+      << Big5(GetErrorText()).bytes;
+  EXPECT_TRUE(
+      SameBytes(ReadWholeFile(path), ReadWholeFile(std::string(ZV_TEST_DATA) + "/xml/kind1.di")));
+  EXPECT_TRUE(XmlChecks::Valid(path, std::string(ZV_SOURCE_DIR) + "/data"));
+  EXPECT_EQ(FieldsNotCarried(other, carried), std::vector<std::string>{"附件說明"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, ExportXMLGoldenTest, ::testing::ValuesIn(kKinds),
                          [](const ::testing::TestParamInfo<Fields>& info) {
                            return KindCaseName(info.param.name);

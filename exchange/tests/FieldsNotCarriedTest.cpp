@@ -73,4 +73,25 @@ TEST_F(FieldsNotCarriedTest, TheWarningBoxNamesTheFileAndTheFields) {
   EXPECT_EQ(boxes.size(), 1u) << "a file that carries everything says nothing";
 }
 
+// Each kind of change a file made is a warning of its own; the attachment list is named with
+// the attachments' files (an attachment on paper by its description).
+TEST_F(FieldsNotCarriedTest, TheReportSaysEachChangeTheFileMade) {
+  Attach();
+  ExportReport report;
+  report.carried = {"主旨"};
+  report.recoded = {"速別「特急件」改為「普通件」", "發文密等「限閱」改為「普通」"};
+  report.cut = {"欄位 發文機關 的值超過 40 個字元（中文字每字算兩個）",
+                "欄位 副本 中的「甲」超過 40 個字元（中文字每字算兩個）"};
+  report.firstLineOnly = {"主旨"};
+  ReportExport(doc, "檔", report);
+  ASSERT_EQ(boxes.size(), 4u);
+  EXPECT_EQ(Utf8(boxes[0]), Utf8("檔沒有這些欄位，其文字未寫入：署名、附件檔案（日程表）"));
+  EXPECT_EQ(Utf8(boxes[1]), Utf8("檔的代碼表中沒有這些值，已改寫為代碼表中的值：速別「特急件」改為"
+                                 "「普通件」、發文密等「限閱」改為「普通」"));
+  EXPECT_EQ(Utf8(boxes[2]),
+            Utf8("檔容納不下這些文字，超出的部分未寫入：欄位 發文機關 的值超過 40 個字元（中文字"
+                 "每字算兩個）；欄位 副本 中的「甲」超過 40 個字元（中文字每字算兩個）"));
+  EXPECT_EQ(Utf8(boxes[3]), Utf8("檔只寫入這些欄位的第一行：主旨"));
+}
+
 }  // namespace

@@ -159,43 +159,83 @@ TEST_F(FixedRecordFileTest, AttachmentsOfTheDocumentWithoutAttachmentFields) {
   EXPECT_EQ(Big5(Record(bytes, 6).substr(14, 19)), Big5("001b.doc       名冊"));
 }
 
-TEST_F(FixedRecordFileTest, TextsLongerThanTheirRecordsAndMissingReceiversAreRefused) {
+// A text longer than its place in the records is cut to it on a character boundary, and the
+// report names it; the file is written.
+TEST_F(FixedRecordFileTest, TextsLongerThanTheirRecordsAreCutAndNamed) {
   std::string name41 = "A";
   for (int i = 0; i < 20; ++i) name41 += "機";
+  const std::string name39 = name41.substr(0, 39);  // the last whole character before 40
   struct Case {
     const char* what;
     std::vector<std::pair<const char*, std::string>> fields;
-    std::string message;
+    std::string cut;
+    std::size_t record;  // the record and the piece of it that holds the cut text
+    std::size_t offset;
+    std::string written;  // blank-padded to its room; empty: not looked at
   };
   const Case cases[] = {
-      {"sender", {{"發文機關", name41}}, "欄位 發文機關 的值超過 40 個字元（中文字每字算兩個）"},
+      {"sender",
+       {{"發文機關", name41}},
+       "欄位 發文機關 的值超過 40 個字元（中文字每字算兩個）",
+       0,
+       29,
+       name39 + " "},
       {"attachment note",
        {{"附件說明", std::string(121, 'x')}},
-       "欄位 附件說明 的值超過 120 個字元（中文字每字算兩個）"},
+       "欄位 附件說明 的值超過 120 個字元（中文字每字算兩個）",
+       0,
+       97,
+       std::string(120, 'x')},
       {"word of the number",
        {{"發文字號", "府授人府授人府授人A字第1號"}},
-       "欄位 發文字號 的值超過 16 個字元（中文字每字算兩個）"},
+       "欄位 發文字號 的值超過 16 個字元（中文字每字算兩個）",
+       0,
+       81,
+       "府授人府授人府授"},
       {"number",
        {{"發文字號", "府字第" + std::string(38, '1') + "號"}},
-       "欄位 發文字號 的值超過 37 個字元（中文字每字算兩個）"},
+       "欄位 發文字號 的值超過 37 個字元（中文字每字算兩個）",
+       0,
+       219,
+       std::string(37, '1')},
+      // Two digits hold at most 99.
       {"attachment count",
        {{"附件數", "100"}},
-       "欄位 附件數 的值超過 2 個字元（中文字每字算兩個）"},
+       "欄位 附件數 的值超過 2 個字元（中文字每字算兩個）",
+       0,
+       217,
+       "99"},
       {"attachment file",
        {{"附件檔名", "abcdefgh.docx"}},
-       "欄位 附件檔名 的值超過 12 個字元（中文字每字算兩個）"},
+       "欄位 附件檔名 的值超過 12 個字元（中文字每字算兩個）",
+       9,
+       17,
+       "abcdefgh.doc"},
       {"a copy's name",
        {{"行文單位副本", "丁機關、" + name41}},
-       "欄位 行文單位副本 中的「" + name41 + "」超過 40 個字元（中文字每字算兩個）"},
+       "欄位 行文單位副本 中的「" + name41 + "」超過 40 個字元（中文字每字算兩個）",
+       5,
+       28,
+       name39 + " "},
       {"meeting place",
        {{"公文文別", "開會通知單"}, {"開會地點", name41}},
-       "欄位 開會地點 的值超過 40 個字元（中文字每字算兩個）"},
+       "欄位 開會地點 的值超過 40 個字元（中文字每字算兩個）",
+       5,
+       27,
+       name39 + " "},
       {"meeting phone",
        {{"公文文別", "開會通知單"}, {"聯絡電話", "０２－２３４５６７８９ 分機 123"}},
-       "欄位 聯絡電話 的值超過 14 個字元（中文字每字算兩個）"},
-      {"no receiver",
-       {{"受文機關", ""}, {"行文單位正本", "、"}, {"行文單位副本", ""}},
-       "找不到受文者（查過的欄位：受文者、受文機關、正本、行文單位正本、副本、行文單位副本）"},
+       "欄位 聯絡電話 的值超過 14 個字元（中文字每字算兩個）",
+       5,
+       131,
+       ""},
+      // The meeting record, after a receiver record for each host, holds two hosts.
+      {"a third host",
+       {{"公文文別", "開會通知單"}, {"主持人", "王大明、李小華、張三"}},
+       "欄位 主持人 只寫入前兩個名稱",
+       8,
+       67,
+       "王大明" + std::string(16, ' ') + "李小華"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -204,19 +244,77 @@ TEST_F(FixedRecordFileTest, TextsLongerThanTheirRecordsAndMissingReceiversAreRef
     Letter();
     for (const auto& [name, text] : c.fields) Field(name, text);
     ClearError();
-    const std::string path = dir / "refused.edi";
-    EXPECT_FALSE(ExportEDI(doc, path.c_str(), nullptr, 0, true, true));
-    EXPECT_EQ(Big5(GetErrorText()), Big5(c.message));
-    EXPECT_FALSE(FileExists(path.c_str()));
+    const std::string path = dir / "cut.edi";
+    ExportReport report;
+    ASSERT_TRUE(
+        ExportEDI(doc, path.c_str(), nullptr, 0, true, true, EdiReceivers::kRequired, &report))
+        << Utf8(GetErrorText());
+    EXPECT_EQ(report.cut, std::vector<std::string>{c.cut});
+    EXPECT_TRUE(report.recoded.empty());
+    if (!c.written.empty()) {
+      EXPECT_EQ(Big5(Record(ReadWholeFile(path), c.record).substr(c.offset, c.written.size())),
+                Big5(c.written));
+    }
   }
-  // A receiver passed in is a receiver, whatever the fields hold.
-  doc.Clear();
-  doc.SetSystemPath(dir.path().c_str());
+}
+
+TEST_F(FixedRecordFileTest, ADocumentWithoutReceiversIsRefused) {
   Letter();
-  for (const char* name : {"受文機關", "行文單位正本", "行文單位副本"}) Field(name, "");
+  for (const auto& [name, text] :
+       {std::pair{"受文機關", ""}, {"行文單位正本", "、"}, {"行文單位副本", ""}})
+    Field(name, text);
+  ClearError();
+  const std::string path = dir / "refused.edi";
+  EXPECT_FALSE(ExportEDI(doc, path.c_str(), nullptr, 0, true, true));
+  EXPECT_EQ(
+      Big5(GetErrorText()),
+      Big5("找不到受文者（查過的欄位：受文者、受文機關、正本、行文單位正本、副本、行文單位副本）"));
+  EXPECT_FALSE(FileExists(path.c_str()));
+  // A receiver passed in is a receiver, whatever the fields hold.
   const std::string bytes = Export("戊機關", 1);
   ASSERT_EQ(Types(bytes), "124568");
   EXPECT_EQ(Big5(Record(bytes, 1).substr(17, 17)), Big5("2          戊機關"));
+}
+
+// A value that the code tables do not hold is written as the code a reader takes it by, which
+// the report names with what comes back; values the tables hold say nothing.
+TEST_F(FixedRecordFileTest, ValuesOutsideTheCodeTablesAreWrittenAsTheirCodesAndNamed) {
+  const std::string last = DocCatalogue::GetType(DocCatalogue::TypeCount() - 1);
+  struct Case {
+    const char* field;
+    const char* text;
+    std::size_t offset;  // in the head record
+    char code;
+    std::string recoded;  // empty: nothing named
+  };
+  const Case cases[] = {
+      {"發文速別", "最速件", 17, '3', ""},
+      {"發文速別", "特急件", 17, '1', "發文速別「特急件」改為「普通件」"},
+      {"發文密等", "極機密", 18, '3', ""},
+      {"發文密等", "限閱", 18, '0', "發文密等「限閱」改為「普通」"},
+      {"公文性質", "訴願案件", 69, '2', ""},
+      {"公文性質", "專案研究", 69, '1', "公文性質「專案研究」改為「一般公文」"},
+      {"公文文別", "書函", 70, '6', ""},
+      // A kind the catalogue lacks is its last type.
+      {"公文文別", "便簽", 70, 'X', "公文文別「便簽」改為「" + last + "」"},
+      // The two notices share one code, which reads back as the first.
+      {"公文文別", "交議案件通知單", 70, 'A', "公文文別「交議案件通知單」改為「交辦案件通知單」"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Utf8(c.text));
+    doc.Clear();
+    doc.SetSystemPath(dir.path().c_str());
+    Letter();
+    Field(c.field, c.text);
+    const std::string path = dir / "coded.edi";
+    ExportReport report;
+    ASSERT_TRUE(
+        ExportEDI(doc, path.c_str(), nullptr, 0, true, true, EdiReceivers::kRequired, &report))
+        << Utf8(GetErrorText());
+    EXPECT_EQ(ReadWholeFile(path)[c.offset], c.code);
+    EXPECT_EQ(report.recoded,
+              c.recoded.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.recoded});
+  }
 }
 
 TEST_F(FixedRecordFileTest, MeetingNoticeGolden) {
@@ -341,12 +439,12 @@ TEST_F(FixedRecordFileTest, TheFieldsTheRecordsLeaveOutAreTheOnesNotCarried) {
       ASSERT_TRUE(document.GetAttachments().Append(attachment.release()));
     }
     ASSERT_TRUE(SetSetting("ZVQEL", "SkipReceiver", c.skipReceiver ? "1" : "0"));
-    CarriedFields carried;
-    ASSERT_TRUE(ExportEDI(document, path.c_str(), nullptr, 0, true, true, EdiReceivers::kRequired,
-                          &carried))
+    ExportReport report;
+    ASSERT_TRUE(
+        ExportEDI(document, path.c_str(), nullptr, 0, true, true, EdiReceivers::kRequired, &report))
         << Utf8(GetErrorText());
     std::string left;
-    for (const std::string& name : FieldsNotCarried(document, carried))
+    for (const std::string& name : FieldsNotCarried(document, report.carried))
       left += (left.empty() ? "" : "、") + name;
     EXPECT_EQ(Utf8(left), Utf8(c.left));
   }

@@ -82,6 +82,7 @@ constexpr const char* kFullWidth =
 constexpr const char* kBodyParts =
     "the body's parts come back in the fields the field map names for them";
 constexpr const char* kJoined = "names on lines of their own come back joined by 、";
+constexpr const char* kVertical = "brackets travel in their vertical forms";
 constexpr const char* kRoot = "the kind comes back as the name of the file's root element";
 
 const std::vector<Back> kParty = {
@@ -109,13 +110,13 @@ const Kind kKinds[] = {
     {"令",
      {{"主旨", "公布修正條文。"}},
      Join(kParty, {{"主旨", "公布修正條文。"},
-                   {"說明", "一、依（甲）辦理。\n二、請配合「乙」。",
-                    "an order's sections come back without headings"},
+                   {"說明", "一、依︵甲︶辦理。\n二、請配合﹁乙﹂。",
+                    "an order's sections come back without headings; brackets travel vertical"},
                    {"署名", "市長　王大明"}})},
     {"函",
      {},
      Join(Join(kParty, kLetter),
-          {{"說明", "說明：\n一、依（甲）辦理。\n二、請配合「乙」。", kBodyParts},
+          {{"說明", "說明：\n一、依︵甲︶辦理。\n二、請配合﹁乙﹂。", kBodyParts},
            {"辦法", "如附件。", kBodyParts},
            {"聯絡人", "林小姐"},
            {"聯絡電話", "02-12345678"}})},
@@ -139,6 +140,7 @@ const Kind kKinds[] = {
            {"副本", "丙機關、丁機關", kJoined},
            {"速別", "普通件"},
            {"發文密等", "普通"},
+           {"開會事由", "研商︵甲︶案", kVertical},
            {"開會時間", "115年3月10日", "the writer keeps only the date of the meeting time"},
            {"開會地點", "本府會議室"},
            {"主持人", "王大明"},

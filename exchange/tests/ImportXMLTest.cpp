@@ -476,7 +476,7 @@ TEST_F(ImportXMLTest, BareAmpersandOrLessThanReadOnceMore) {
 }
 
 // The letter our own writer made (the golden file of the export) read with the shipped field
-// map and DTD. Brackets an older writer sent in their vertical forms read as typed.
+// map and DTD.
 TEST_F(ExchangeDocumentTest, OurLetterReadsBack) {
   for (const char* name : {"dtddi.nam", "91_2.dtd"}) {
     ASSERT_TRUE(
@@ -487,7 +487,7 @@ TEST_F(ExchangeDocumentTest, OurLetterReadsBack) {
       {"發文機關", "臺北市政府"},
       {"受文者", "甲機關、乙機關"},
       {"主旨", "請查照&辦理<速>。"},
-      {"說明", "說明：\n一、依（甲）辦理。\n二、請配合「乙」。"},
+      {"說明", "說明：\n一、依︵甲︶辦理。\n二、請配合﹁乙﹂。"},
       {"正本", "甲機關"},
       {"副本", "丙機關、丁機關"},
       {"署名", "市長　王大明"},

@@ -204,10 +204,10 @@ TEST_F(OpenExchangeFileTest, TheFieldsOutsideTheTableAreTheOnesNotCarried) {
   Field("受文機關", "甲機關");
   Field("署名", "縣長");
   const std::string path = dir / "out.ofm";
-  CarriedFields carried;
-  ASSERT_TRUE(ExportOFM(doc, path.c_str(), &carried)) << Utf8(GetErrorText());
+  ExportReport report;
+  ASSERT_TRUE(ExportOFM(doc, path.c_str(), &report)) << Utf8(GetErrorText());
   std::string left;
-  for (const std::string& name : FieldsNotCarried(doc, carried))
+  for (const std::string& name : FieldsNotCarried(doc, report.carried))
     left += (left.empty() ? "" : "、") + name;
   EXPECT_EQ(Utf8(left), Utf8("受文者、署名"));
 }

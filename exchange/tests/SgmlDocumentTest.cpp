@@ -65,23 +65,16 @@ TEST_F(SgmlDocumentTest, LetterIsWrittenInDtdOrderWithoutEndTags) {
 
   const std::string path = dir / "out.di";
   WriteFile(path, "an older file");
-  // A field without an element and an attachment have no place in the file: nothing is
-  // written, and the message names them.
+  // A field without an element and an attachment have no place in the file: it is written
+  // without them, and they are the ones it does not carry.
   WriteFile(dir / "list.txt", "名冊");
   auto* attached = new AdditionalDoc(doc.GetAttachments().GetFolder());
   ASSERT_TRUE(attached->Assign("名冊", (dir / "list.txt").c_str(), true, true));
   ASSERT_TRUE(doc.GetAttachments().Append(attached));
   ClearError();
-  EXPECT_FALSE(ExportSGML(doc, path.c_str()));
-  EXPECT_STREQ(GetErrorText(),
-               "ZVSGML3.DTD 沒有這些欄位，無法存成SGML交換檔：備考\n"
-               "SGML交換檔不能夾帶附件，無法存成SGML交換檔：list.txt");
-  EXPECT_EQ(ReadWholeFile(path), "an older file");
-  doc.GetMainFields().Find("備考")->Clear();
-  doc.GetAttachments().DeleteAll();
-
-  ClearError();
-  ASSERT_TRUE(ExportSGML(doc, path.c_str())) << GetErrorText();
+  CarriedFields carried;
+  ASSERT_TRUE(ExportSGML(doc, path.c_str(), &carried)) << GetErrorText();
+  EXPECT_EQ(FieldsNotCarried(doc, carried), (std::vector<std::string>{"備考", "附件檔案"}));
   std::string attachment;
   for (int line = 0; line < 5; ++line) attachment += body.substr(line * 72, 72) + "\r\n";
   attachment += body.substr(360);
@@ -251,16 +244,17 @@ TEST_F(SgmlDocumentTest, DtdLines) {
     EXPECT_EQ(records, c.records);
   }
 
-  // A declaration without a text model would get its start tag alone: a field holding
-  // words is refused as one the DTD lacks.
+  // A declaration without a text model gets its start tag alone: the field's text is one the
+  // file does not carry.
   WriteFile(dir / "ZVSGML4.DTD", "<!ELEMENT 主旨 (#PCDATA)>\r\n");
   doc.SetSystemPath(dir.path().c_str());
   ASSERT_TRUE(doc.SetDocType(DocCatalogue::FindType("公告")));
   Put("主旨", "公告");
   ClearError();
-  EXPECT_FALSE(ExportSGML(doc, (dir / "a.di").c_str()));
-  EXPECT_STREQ(GetErrorText(), "ZVSGML4.DTD 沒有這些欄位，無法存成SGML交換檔：主旨");
-  EXPECT_FALSE(platform::PathExists(dir / "a.di"));
+  CarriedFields carried;
+  ASSERT_TRUE(ExportSGML(doc, (dir / "a.di").c_str(), &carried)) << GetErrorText();
+  EXPECT_EQ(ReadWholeFile(dir / "a.di"), "<!DOCTYPE 公告 ZVSGML4.DTD >\r\n<主旨>\r\n</公告>");
+  EXPECT_EQ(FieldsNotCarried(doc, carried), (std::vector<std::string>{"主旨"}));
 }
 
 TEST(OtherVendorSgmlTest, BothDirectionsOnlySaySo) {

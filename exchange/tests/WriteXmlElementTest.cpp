@@ -35,6 +35,8 @@ constexpr const char* kElementDtd =
     "<!ELEMENT 密等及解密條件 (密等,解密條件?)>\n"
     "<!ELEMENT 密等 (#PCDATA)>\n"
     "<!ELEMENT 解密條件 (#PCDATA)>\n"
+    "<!ELEMENT 聯絡人及電話 (聯絡人?,電話?)>\n"
+    "<!ELEMENT 電話 (#PCDATA)>\n"
     "<!ELEMENT 會期 (#PCDATA)>\n"
     "<!ELEMENT 年月日 (#PCDATA)>\n"
     "<!ELEMENT 字 (#PCDATA)>\n"
@@ -230,6 +232,27 @@ TEST_F(WriteXmlElementTest, DeclassificationTextIsWrittenAsItStands) {
   }
 }
 
+// An optional child whose key is its own (the declassification beside the secrecy, the
+// telephone beside the contact) is written when its field holds text, and left out when it
+// holds none; of children all optional the first is written in any case.
+TEST_F(WriteXmlElementTest, AnOptionalChildWithItsOwnKeyIsWrittenWhenItsFieldHoldsText) {
+  Map("函密等及解密條件密等 發文密等\n函密等及解密條件解密條件 解密條件\n"
+      "函聯絡人及電話聯絡人 聯絡人\n函聯絡人及電話電話 聯絡電話\n");
+  SetFields(doc, {{"發文密等", "密"}, {"解密條件", "公布後解密"}});
+  EXPECT_EQ(
+      Big5(Element("函", "密等及解密條件?", "函密等及解密條件")),
+      Big5("<密等及解密條件><密等>密</密等><解密條件>公布後解密</解密條件></密等及解密條件>"));
+  SetFields(doc, {{"解密條件", ""}});
+  EXPECT_EQ(Big5(Element("函", "密等及解密條件?", "函密等及解密條件")),
+            Big5("<密等及解密條件><密等>密</密等></密等及解密條件>"));
+  SetFields(doc, {{"聯絡人", "李小華"}, {"聯絡電話", "02-1234"}});
+  EXPECT_EQ(Big5(Element("函", "聯絡人及電話", "函聯絡人及電話")),
+            Big5("<聯絡人及電話><聯絡人>李小華</聯絡人><電話>02-1234</電話></聯絡人及電話>"));
+  SetFields(doc, {{"聯絡人", ""}, {"聯絡電話", ""}});
+  EXPECT_EQ(Big5(Element("函", "聯絡人及電話", "函聯絡人及電話")),
+            Big5("<聯絡人及電話><聯絡人></聯絡人></聯絡人及電話>"));
+}
+
 TEST_F(WriteXmlElementTest, KeyExtensionsAndNumerals) {
   // The secrecy element's children take the root child's key and their own name.
   SetFields(doc, {{"發文密等", "普通"}});
@@ -238,7 +261,7 @@ TEST_F(WriteXmlElementTest, KeyExtensionsAndNumerals) {
   // A short name below 案會議期次 extends the key; numerals become digits, on a copy.
   SetFields(doc, {{"會期", "第二次會議（全形２）"}});
   EXPECT_EQ(Big5(Sub("案會議期次", "會期", "案會議期次")),
-            Big5("<會期>第2次會議（全形２）</會期>"));
+            Big5("<會期>第2次會議︵全形２︶</會期>"));
   char text[40] = {};
   doc.GetFieldText("會期", text, sizeof text, false, false);
   EXPECT_EQ(Big5(text), Big5("第二次會議（全形２）"));

@@ -182,7 +182,7 @@ TEST_F(WriteXmlSectionTest, DecreeSubjectLinesAndPlainParagraphs) {
   Dtd({"主旨"});
   Field("主旨", "\n修正「甲」。\n\n自即日生效<乙>\n");
   EXPECT_TRUE(WriteXmlSubject(doc, out, &dtd, "令", "主旨", "令主旨"));
-  EXPECT_EQ(Big5(Output()), Big5("<主旨><文字>修正「甲」。</文字></主旨>\n"
+  EXPECT_EQ(Big5(Output()), Big5("<主旨><文字>修正﹁甲﹂。</文字></主旨>\n"
                                  "<段落><文字>自即日生效&lt;乙&gt;</文字></段落>\n"));
   EXPECT_FALSE(WriteXmlSubject(doc, out, &dtd, "令", "說明", "令主旨"));  // not in the DTD
 

@@ -48,13 +48,13 @@ TEST_F(XmlFixedFormsTest, FieldLinesBetweenFrameBreaks) {
       {"甲\x03\x03乙", 1, false, "", ""},
       {"甲\x03\x03乙", 2, true, "乙", "乙"},
       {"甲\x03\x03乙", 3, false, "", ""},
-      // A line end is no text of a line; markup characters are escaped, brackets horizontal.
+      // A line end is no text of a line; markup characters are escaped, brackets vertical.
       {"\n\x03"
        "a<b&c（丙）\n",
        0, false, "", ""},
       {"\n\x03"
        "a<b&c（丙）\n",
-       1, true, "a&lt;b&amp;c（丙）", "a<b&c（丙）"},
+       1, true, "a&lt;b&amp;c︵丙︶", "a<b&c（丙）"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Big5(c.text).bytes + " line " + std::to_string(c.line));

@@ -1,6 +1,6 @@
 // Random field texts full of markup characters and brackets, written by the element writers
 // into a file that xmllint validates, expat finds well-formed and the platform's reader
-// gives back: each leaf holds its field's text with the brackets horizontal and the line ends
+// gives back: each leaf holds its field's text with the brackets vertical and the line ends
 // gone.
 #include <gtest/gtest.h>
 
@@ -46,16 +46,16 @@ const std::vector<std::string>& Pieces() {
   return pieces;
 }
 
-// The text as the leaf holds it: brackets horizontal, line ends dropped.
+// The text as the leaf holds it: brackets vertical, line ends dropped.
 std::string Expected(const std::string& text) {
   std::string out;
   for (std::size_t i = 0; i < text.size();) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
     if (c >= 0x81 && i + 1 < text.size()) {
       const int code = c << 8 | static_cast<unsigned char>(text[i + 1]);
-      const int horizontal = BaseTextStream::ConvertPunctuation(true, code);
-      out += static_cast<char>(horizontal >> 8);
-      out += static_cast<char>(horizontal & 0xFF);
+      const int vertical = BaseTextStream::ConvertPunctuation(false, code);
+      out += static_cast<char>(vertical >> 8);
+      out += static_cast<char>(vertical & 0xFF);
       i += 2;
     } else {
       if (c != '\n') out += static_cast<char>(c);

@@ -32,12 +32,9 @@ TEST_F(XmlTextTest, CharacterRulesOfElementText) {
     const char* written;
   };
   const Case cases[] = {
-      // Exchange text goes in the horizontal forms, whatever the field's direction.
-      {"（甲）｛乙｝〔丙〕【丁】", "（甲）｛乙｝〔丙〕【丁】"},
-      {"《一》〈二〉「三」『四』", "《一》〈二〉「三」『四』"},
-      {"﹙五﹚﹛六﹜﹝七﹞", "﹙五﹚﹛六﹜﹝七﹞"},
-      {"︵甲︶︷乙︸︹丙︺︻丁︼", "（甲）｛乙｝〔丙〕【丁】"},
-      {"︽一︾︿二﹀﹁三﹂﹃四﹄", "《一》〈二〉「三」『四』"},
+      {"（甲）｛乙｝〔丙〕【丁】", "︵甲︶︷乙︸︹丙︺︻丁︼"},
+      {"《一》〈二〉「三」『四』", "︽一︾︿二﹀﹁三﹂﹃四﹄"},
+      {"﹙五﹚﹛六﹜﹝七﹞", "︵五︶︷六︸︹七︺"},
       {"a&b<c>d\"e'", "a&amp;b&lt;c&gt;d\"e'"},
       {"第一行\n第二行\n", "第一行第二行"},
       {"功夫許蓋", "功夫許蓋"},  // second bytes that look like "\", "|", "@" stay

@@ -1033,9 +1033,12 @@ TEST_F(DispatchViewTest, AllElectronicUnitsPrintNothing) {
     SCOPED_TRACE(c.name);
     OpenLetter(true);
     if (c.kind == 0) {
-      // The single receiver is named in the field 受文機關.
+      // The single receiver is named in the field 受文機關. The exchange file takes the
+      // receivers from the letter's own 受文者, the first of the field's names it holds, and
+      // says that it left the other out.
       ASSERT_TRUE(view->GetDocument().SetFieldText(B5("受文機關").c_str(), B5("甲機關").c_str()));
       Ok(QELPrintOptionSelector::IDD_EXCHANGE_PRINT_OPTIONS);
+      ExpectMessageBox(B5("XML交換檔沒有這些欄位，其文字未寫入：受文機關"), platform::IDOK);
     } else {
       AcceptRecipients(QELPrintOptionSelector::IDD_EXCHANGE_PRINT_OPTIONS, true);
     }

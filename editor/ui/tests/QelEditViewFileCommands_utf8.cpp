@@ -107,6 +107,9 @@ TEST_F(QelEditViewFileCommandsTest, APlainTextReadIntoAFieldThePaperLacksSaysSo)
   EXPECT_TRUE(FieldText("本文").starts_with(B5("請查照。")));
 }
 
+/// What the HTML pages of the sample letter leave out, said once the file is written.
+const char* const kHtmlNotice = "HTML檔沒有這些欄位，其文字未寫入：附件檔案（schedule.txt）";
+
 TEST_F(QelEditViewFileCommandsTest, HtmlAsksFirstAndTurnsTheDialogsRound) {
   struct Case {
     const char* name;
@@ -137,6 +140,7 @@ TEST_F(QelEditViewFileCommandsTest, HtmlAsksFirstAndTurnsTheDialogsRound) {
         DesktopAnswers(directory + "/" + c.file, 0);
       }
     }
+    if (c.written) ExpectMessageBox(B5(kHtmlNotice), platform::IDOK);
     Command(c.command);
     std::string path = directory + "/" + c.file;
     if (c.openSaveFlag) path += ".htm";  // the own dialog's name takes the extension
@@ -178,6 +182,7 @@ TEST_F(QelEditViewFileCommandsTest, AnExistingHtmlFileIsAskedAboutOnceByItsName)
       DesktopAnswers(path, 0);
     }
     if (c.asked) ExpectMessageBox(ErrorMessage(ERR_ASK_OVERWRITE, "kept.htm"), c.answer);
+    if (c.answer == platform::IDOK) ExpectMessageBox(B5(kHtmlNotice), platform::IDOK);
     Command(QelEditView::kSaveHtml);
     EXPECT_EQ(ReadWholeFile(path) == "old", c.answer != platform::IDOK);
     delete view;

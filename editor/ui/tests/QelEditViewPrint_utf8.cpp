@@ -796,7 +796,9 @@ TEST_F(OutsideRequestTest, TheFilePrinterLearnsTheRequestsFile) {
 // Output type 3 in every file type a request may name: the file read back through its
 // reader holds the subject as the view shows it; the text types are Big5 throughout.
 TEST_F(OutsideRequestTest, DocumentFilesOfEachTypeReadBack) {
-  PassNotices(B5("沒有這些欄位，其文字未寫入"));  // what EDI and OFM have no place for: named
+  // What a file has no place for (EDI and OFM the signature, the SGML files the attachment):
+  // written without it, and named.
+  PassNotices(B5("沒有這些欄位，其文字未寫入"));
   const char* extensions[] = {"qel", "txt", "edi", "ofm", "di", "txt", "txt", "di", "di"};
   // The letter's attachment, which the text forms name beside them, and the mapping and
   // DTD files the exchange forms read from the system directory.
@@ -810,17 +812,9 @@ TEST_F(OutsideRequestTest, DocumentFilesOfEachTypeReadBack) {
   for (int type = DOC_FILE_QEL; type <= kLastPrintFileType; ++type) {
     SCOPED_TRACE(type);
     const std::string stem = "type" + std::to_string(type);
-    // Another maker's SGML is not written: the run says so and writes nothing. Nor is the
-    // tagged SGML file, which has no place for the letter's attachment; the SGML file is
-    // written of the letter without it.
+    // Another maker's SGML is not written: the run says so and writes nothing.
     if (type == DOC_FILE_OTHER_SGML) ExpectMessageBox(B5("尚未支援"), platform::IDOK);
-    if (type == DOC_FILE_TAGGED_SGML)
-      ExpectMessageBox(B5("TolvarSGML交換檔不能夾帶附件，無法存成TolvarSGML交換檔：schedule.txt"),
-                       platform::IDOK);
-    beforeSetup = [this, type] {
-      if (type == DOC_FILE_SGML) view->GetDocument().GetAttachments().DeleteAll();
-    };
-    const bool refused = type == DOC_FILE_OTHER_SGML || type == DOC_FILE_TAGGED_SGML;
+    const bool refused = type == DOC_FILE_OTHER_SGML;
     PrintByRequest("EXECUTE=3\nPRINT_OUTPUT_TYPE=3\nPRINT_FILE_TYPE=" + std::to_string(type) +
                    "\nPRINT_FILENAME=" + Out((stem + "." + extensions[type]).c_str()) + "\n");
     const std::string subject = FieldText("主旨");

@@ -188,7 +188,16 @@ TEST_F(Zvqel32Request, AConversionSaysEveryNoticeAndFailureOnStandardError) {
        newer,
        0,
        "是否進行更新安裝？"},
+      // The SGML file has no place for the letter's attachment: it is written without it.
+      {"a file without a place for the attachment",
+       "EXECUTE=7\r\nIN_FORMAT=0\r\nOUT_FORMAT=4\r\nIN_FILE=" + letter + "\r\nOUT_FILE=" + text +
+           "\r\n",
+       {},
+       {},
+       0,
+       "注意: SGML交換檔沒有這些欄位，其文字未寫入：附件檔案（schedule.txt）\n"},
   };
+  ASSERT_TRUE(CopyFileTo(ZV_SOURCE_DIR "/data/ZVSGML3.DTD", (system + "/ZVSGML3.DTD").c_str()));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     for (const auto& [name, bytes] : c.server) {
