@@ -16,8 +16,8 @@
 #include "render/GifFile.h"
 #include "render/PcxFile.h"
 #include "render/ZviFile.h"
-#include "tools/imgtake32/BaseImageSink.h"
 #include "tools/imgtake32/IocaFile.h"
+#include "tools/imgtake32/PageSink.h"
 #include "tools/imgtake32/PictFile.h"
 #include "tools/imgtake32/PsdFile.h"
 
@@ -101,30 +101,23 @@ ImageError FromFault(platform::DecodeFault fault) {
   return ImageError::kUnknown;
 }
 
-// Every page of a TIFF file, each raster let go once its page holds it.
-bool ReadTiffPages(std::string_view bytes, ImagePages& pages, ImageError& error) {
-  std::vector<platform::RasterImage> rasters;
-  const platform::DecodeFault fault = platform::DecodeTiff(bytes, rasters);
-  if (fault != platform::DecodeFault::kNone) {
-    error = FromFault(fault);
-    return false;
-  }
-  for (platform::RasterImage& raster : rasters) {
-    ImagePage& page = AddPage(pages);
-    page.resolution = raster.resolution;
-    if (!ImageFromRaster(raster, page.image, error)) return false;
-    raster = {};
-  }
-  return true;
+// Every page of a TIFF file, its rows read into the page's raster; `faultPage` names the page
+// of a file of several on which a fault was found.
+bool ReadTiffPages(std::string_view bytes, ImagePages& pages, ImageError& error,
+                   std::size_t& faultPage) {
+  PageSink sink(pages);
+  const platform::DecodeFault fault = platform::DecodeTiff(bytes, sink, &faultPage);
+  if (fault == platform::DecodeFault::kNone) return true;
+  error = sink.error != ImageError::kUnknown ? sink.error : FromFault(fault);
+  return false;
 }
 
-bool ReadThroughPlatform(std::string_view bytes, ImagePages& pages, ImageError& error) {
-  if (platform::IsTiff(bytes)) return ReadTiffPages(bytes, pages, error);
+bool ReadThroughPlatform(std::string_view bytes, ImagePages& pages, ImageError& error,
+                         std::size_t& faultPage) {
+  if (platform::IsTiff(bytes)) return ReadTiffPages(bytes, pages, error, faultPage);
   platform::RasterImage raster;
-  ImagePage& page = AddPage(pages);
-  BaseImageSink sink(page.image);
+  PageSink sink(pages);
   const platform::DecodeFault fault = platform::DecodeQtImage(bytes, raster, &sink);
-  page.resolution = raster.resolution;
   if (fault == platform::DecodeFault::kNone) return true;
   error = sink.error != ImageError::kUnknown ? sink.error : FromFault(fault);
   return false;
@@ -149,8 +142,9 @@ bool ReadRest(File& file, std::string& bytes, ImageError& error) {
 }  // namespace
 
 bool DecodeImageFile(const std::string& path, const std::string& extension, ImagePages& pages,
-                     ImageError& error) {
+                     ImageError& error, std::size_t* faultPage) {
   pages.clear();
+  if (faultPage != nullptr) *faultPage = 0;
   File file(path.c_str());
   ClearError();
   if (!file.Open("r")) {
@@ -170,7 +164,8 @@ bool DecodeImageFile(const std::string& path, const std::string& extension, Imag
     page.resolution = BmpResolution(head);
   } else {
     std::string bytes;
-    read = read && ReadRest(file, bytes, error) && DecodeImage(bytes, extension, pages, error);
+    read = read && ReadRest(file, bytes, error) &&
+           DecodeImage(bytes, extension, pages, error, faultPage);
   }
   static_cast<void>(file.Close());
   ClearError();
@@ -188,8 +183,11 @@ bool ImageFromRaster(const platform::RasterImage& raster, BaseImage& image, Imag
 }
 
 bool DecodeImage(std::string_view bytes, const std::string& extension, ImagePages& pages,
-                 ImageError& error) {
+                 ImageError& error, std::size_t* faultPage) {
   pages.clear();
+  std::size_t unnamed = 0;
+  std::size_t& page = faultPage != nullptr ? *faultPage : unnamed;
+  page = 0;
   const StreamReader reader = RenderReaderFor(bytes, extension);
   if (reader != nullptr && !IsNewerBmp(bytes)) {
     ImagePage& page = AddPage(pages);
@@ -198,15 +196,12 @@ bool DecodeImage(std::string_view bytes, const std::string& extension, ImagePage
   }
   // An IOCA segment is told by its first fields; a file named so is read as one even when
   // they are damaged, so that the reply says what is wrong with it.
-  if (extension == "ica" || IsIocaFile(bytes)) {
-    ImagePage& page = AddPage(pages);
-    return ReadIocaFile(bytes, page.image, page.resolution, error);
-  }
+  if (extension == "ica" || IsIocaFile(bytes)) return ReadIocaPages(bytes, pages, error, page);
   if (platform::IsTiff(bytes) || platform::IsQtImage(bytes))
-    return ReadThroughPlatform(bytes, pages, error);
-  ImagePage& page = AddPage(pages);
-  if (IsPsdFile(bytes)) return ReadPsdFile(bytes, page.image, error);
-  if (IsPictFile(bytes)) return ReadPictFile(bytes, page.image, error);
+    return ReadThroughPlatform(bytes, pages, error, page);
+  ImagePage& only = AddPage(pages);
+  if (IsPsdFile(bytes)) return ReadPsdFile(bytes, only.image, error);
+  if (IsPictFile(bytes)) return ReadPictFile(bytes, only.image, error);
   error = bytes.empty() ? ImageError::kNoImageInFile : ImageError::kBadFormat;
   return false;
 }

@@ -9,7 +9,7 @@
 #include "platform/draw/QtImageCodec.h"
 #include "platform/draw/TiffCodec.h"
 #include "render/BmpFile.h"
-#include "render/ImageBitmap.h"
+#include "tools/imgtake32/ImageRasterView.h"
 #include "tools/imgtake32/IocaFile.h"
 #include "tools/imgtake32/PictFile.h"
 #include "tools/imgtake32/PsdFile.h"
@@ -59,16 +59,17 @@ platform::TiffCompression TiffCompressionOf(std::uint32_t compression) {
   }
 }
 
-// JPEG and PNG from the picture's bitmap view.
+// JPEG and PNG from the picture's own rows.
 bool EncodeThroughQt(BaseImage& image, std::uint32_t file, const EncodeSettings& settings,
                      std::string& bytes, ImageError& error) {
-  const ImageBitmap view(image);
-  const platform::Bitmap* bitmap = view.Get();
+  const ImageRasterView view(image);
+  const platform::RasterView* picture = view.Get();
   const auto kind =
       file == SAVE_JPEG ? platform::QtImageFormat::kJpeg : platform::QtImageFormat::kPng;
-  const bool written = bitmap != nullptr && platform::EncodeQtImage(*bitmap, kind, settings.quality,
-                                                                    settings.resolution, bytes);
-  if (!written) error = bitmap == nullptr ? ImageError::kNoMemory : ImageError::kCannotSaveAs;
+  const bool written =
+      picture != nullptr &&
+      platform::EncodeQtImage(*picture, kind, settings.quality, settings.resolution, bytes);
+  if (!written) error = picture == nullptr ? ImageError::kNoMemory : ImageError::kCannotSaveAs;
   return written;
 }
 
@@ -119,21 +120,38 @@ bool EncodeImage(BaseImage& image, const SaveFormat& format, const EncodeSetting
 }
 
 bool EncodeTiffPages(const std::vector<PageToSave>& pages, std::string& bytes, ImageError& error) {
-  std::deque<ImageBitmap> views;  // each page's bitmap, lent until the file is written
+  std::deque<ImageRasterView> views;  // each page's rows, lent until the file is written
   std::vector<platform::TiffPage> tiffPages;
   for (const PageToSave& page : pages) {
     if (page.format.File() != SAVE_TIFF) {
       error = ImageError::kCannotSaveAs;
       return false;
     }
-    const platform::Bitmap* bitmap = views.emplace_back(*page.image).Get();
-    if (bitmap == nullptr) {
+    const platform::RasterView* picture = views.emplace_back(*page.image).Get();
+    if (picture == nullptr) {
       error = ImageError::kNoMemory;
       return false;
     }
-    tiffPages.push_back({bitmap, TiffCompressionOf(page.format.Compression()), page.resolution});
+    tiffPages.push_back({picture, TiffCompressionOf(page.format.Compression()), page.resolution});
   }
   const bool written = platform::EncodeTiffPages(tiffPages, bytes);
   if (!written) error = ImageError::kCannotSaveAs;
   return written;
+}
+
+bool EncodePages(const std::vector<PageToSave>& pages, std::string& bytes, ImageError& error) {
+  if (pages.front().format.File() == SAVE_TIFF) return EncodeTiffPages(pages, bytes, error);
+  bytes.clear();
+  // An IOCA file holds its pages as image segments one after another.
+  for (const PageToSave& page : pages) {
+    std::string segment;
+    EncodeSettings settings{"ica", 0, page.resolution};
+    if (page.format.File() != SAVE_IOCA ||
+        !EncodeImage(*page.image, page.format, settings, segment, error)) {
+      if (page.format.File() != SAVE_IOCA) error = ImageError::kCannotSaveAs;
+      return false;
+    }
+    bytes += segment;
+  }
+  return true;
 }

@@ -38,3 +38,8 @@ bool EncodeImage(BaseImage& image, const SaveFormat& format, const EncodeSetting
 /// with the reason in `error` (kCannotSaveAs for a format that is not TIFF or a picture its
 /// compression cannot hold).
 bool EncodeTiffPages(const std::vector<PageToSave>& pages, std::string& bytes, ImageError& error);
+
+/// The pages as one file of a format that holds several: TIFF (EncodeTiffPages) or IOCA, whose
+/// pages are image segments one after another; false with the reason in `error`
+/// (kCannotSaveAs for any other format).
+bool EncodePages(const std::vector<PageToSave>& pages, std::string& bytes, ImageError& error);

@@ -40,7 +40,9 @@ bool ImageKit::Copy(BaseImage& image) {
 
 bool ImageKit::LoadFile(const std::string& path, ImagePages& pages) {
   ImageError error = ImageError::kUnknown;
-  return DecodeImageFile(path, ExtensionOf(path), pages, error) || Fail(error);
+  std::size_t faultPage = 0;
+  return DecodeImageFile(path, ExtensionOf(path), pages, error, &faultPage) ||
+         Fail(error, faultPage);
 }
 
 bool ImageKit::Promote(BaseImage& image) {
@@ -57,9 +59,9 @@ bool ImageKit::SaveFile(const std::vector<PageToSave>& pages, const std::string&
   BaseImage& image = *pages.front().image;
   const EncodeSettings settings{extension, jpegQuality, pages.front().resolution};
   const bool bmp = pages.size() == 1 && WritesBmp(pages.front().format, extension);
-  // Several pages go into one TIFF file, one page into a file of any format.
+  // Several pages go into one TIFF or IOCA file, one page into a file of any format.
   const bool encoded =
-      bmp || (pages.size() > 1 ? EncodeTiffPages(pages, bytes, error)
+      bmp || (pages.size() > 1 ? EncodePages(pages, bytes, error)
                                : EncodeImage(image, pages.front().format, settings, bytes, error));
   if (!encoded) return Fail(error);
   ClearError();

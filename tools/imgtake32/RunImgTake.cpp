@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/draw/DesktopClipboard.h"
+#include "render/ImagePixels.h"
 #include "tools/imgtake32/ClipboardReply.h"
 #include "tools/imgtake32/ImageKit.h"
 #include "tools/imgtake32/ImgTakeCommand.h"
@@ -49,11 +50,6 @@ std::string PagesRefusal(const ImgTakeCommand& command, const std::string& exten
   return "";
 }
 
-int BitsPerPixel(const BaseImage& image) {
-  const int bits[] = {1, 4, 4, 8, 24};  // a pixel of each raster type, IMAGE_1BIT first
-  return bits[image.GetType()];
-}
-
 // Every page in the format chosen for its depth, promoted first where the format asks.
 bool SaveTarget(ImageKit& kit, const ImgTakeCommand& command, const std::string& extension,
                 ImagePages& pages) {
@@ -61,7 +57,7 @@ bool SaveTarget(ImageKit& kit, const ImgTakeCommand& command, const std::string&
   std::vector<PageToSave> toSave;
   for (const auto& page : pages) {
     const SaveFormat format =
-        ChooseSaveFormat(extension, command.selector, BitsPerPixel(page->image));
+        ChooseSaveFormat(extension, command.selector, PixelBitsFor(page->image.GetType()));
     if (format.promote && !kit.Promote(page->image)) return false;
     toSave.push_back({&page->image, format, page->resolution});
   }
@@ -86,7 +82,7 @@ bool Convert(const ImgTakeCommand& command, const std::string& extension, std::s
 
 std::string KitErrorReply(ImageKit& kit) {
   const std::string reply =
-      kit.ErrorCheck() == 0 ? "找不到錯誤原因" : ImageErrorText(kit.ErrorGet(0));
+      kit.ErrorCheck() == 0 ? "找不到錯誤原因" : PageErrorText(kit.ErrorGet(0), kit.ErrorPage(0));
   kit.ErrorClear();
   return reply;
 }

@@ -1,5 +1,5 @@
-// Making the system's raster from a decoded picture's shape.
-#include "tools/imgtake32/BaseImageSink.h"
+// Making the system's rasters from decoded pictures' shapes.
+#include "tools/imgtake32/PageSink.h"
 
 #include <algorithm>
 
@@ -46,6 +46,8 @@ bool ImageFromShape(const platform::RasterImage& shape, const unsigned char* con
   return made;
 }
 
-bool BaseImageSink::Begin(const platform::RasterImage& shape) {
-  return ImageFromShape(shape, nullptr, image, error);
+bool PageSink::Begin(const platform::RasterImage& shape) {
+  ImagePage& page = AddPage(pages);
+  page.resolution = shape.resolution;
+  return ImageFromShape(shape, nullptr, page.image, error);
 }
