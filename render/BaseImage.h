@@ -27,9 +27,10 @@ enum ConvertKind : int {
 
 class BaseImage : public Object {
  public:
-  /// The largest width and row count, and the largest raster in bytes (256 MiB).
+  /// The largest width and row count, and the largest raster in bytes (768 MiB): the
+  /// 24-bit raster of 2^28 pixels, the most an image file's decoder reads.
   static constexpr int kMaxSide = 32767;
-  static constexpr std::int64_t kMaxRasterBytes = std::int64_t{1} << 28;
+  static constexpr std::int64_t kMaxRasterBytes = std::int64_t{3} << 28;
 
   BaseImage() = default;
   ~BaseImage() override = default;

@@ -44,16 +44,6 @@ bool IsNewerBmp(std::string_view bytes) {
   return headerSize == 108 || headerSize == 124;
 }
 
-// The resolution of a BMP file from its information header's counts per metre; none for
-// another file, and for the old header of 12 bytes, which holds none.
-platform::Resolution BmpResolution(std::string_view bytes) {
-  if (!StartsWith(bytes, "BM") || bytes.size() < 46 || U32At(bytes, 14) < 40) return {};
-  const auto dotsPerInch = [bytes](std::size_t at) {
-    return platform::Resolution::FromMetreCount(static_cast<std::int32_t>(U32At(bytes, at)));
-  };
-  return platform::Resolution::OfFile(dotsPerInch(38), dotsPerInch(42));
-}
-
 // The reader of the formats the document programs read; null for the others.
 StreamReader RenderReaderFor(std::string_view bytes, const std::string& extension) {
   if (StartsWith(bytes, "BM")) return &ReadBmpFile;
@@ -161,7 +151,7 @@ bool DecodeImageFile(const std::string& path, const std::string& extension, Imag
     ImagePage& page = AddPage(pages);
     read = file.Seek(0, 0) == 0 && reader(page.image, file);
     if (!read) error = ImageError::kReadData;
-    page.resolution = BmpResolution(head);
+    page.resolution = BmpFileResolution(head);
   } else {
     std::string bytes;
     read = read && ReadRest(file, bytes, error) &&
@@ -170,6 +160,14 @@ bool DecodeImageFile(const std::string& path, const std::string& extension, Imag
   static_cast<void>(file.Close());
   ClearError();
   return read;
+}
+
+platform::Resolution BmpFileResolution(std::string_view bytes) {
+  if (!StartsWith(bytes, "BM") || bytes.size() < 46 || U32At(bytes, 14) < 40) return {};
+  const auto dotsPerInch = [bytes](std::size_t at) {
+    return platform::Resolution::FromMetreCount(static_cast<std::int32_t>(U32At(bytes, at)));
+  };
+  return platform::Resolution::OfFile(dotsPerInch(38), dotsPerInch(42));
 }
 
 bool ImageFromRaster(const platform::RasterImage& raster, BaseImage& image, ImageError& error) {
@@ -191,7 +189,7 @@ bool DecodeImage(std::string_view bytes, const std::string& extension, ImagePage
   const StreamReader reader = RenderReaderFor(bytes, extension);
   if (reader != nullptr && !IsNewerBmp(bytes)) {
     ImagePage& page = AddPage(pages);
-    page.resolution = BmpResolution(bytes);
+    page.resolution = BmpFileResolution(bytes);
     return ReadThroughRender(reader, bytes, page.image, error);
   }
   // An IOCA segment is told by its first fields; a file named so is read as one even when
@@ -200,8 +198,8 @@ bool DecodeImage(std::string_view bytes, const std::string& extension, ImagePage
   if (platform::IsTiff(bytes) || platform::IsQtImage(bytes))
     return ReadThroughPlatform(bytes, pages, error, page);
   ImagePage& only = AddPage(pages);
-  if (IsPsdFile(bytes)) return ReadPsdFile(bytes, only.image, error);
-  if (IsPictFile(bytes)) return ReadPictFile(bytes, only.image, error);
+  if (IsPsdFile(bytes)) return ReadPsdFile(bytes, only.image, only.resolution, error);
+  if (IsPictFile(bytes)) return ReadPictFile(bytes, only.image, only.resolution, error);
   error = bytes.empty() ? ImageError::kNoImageInFile : ImageError::kBadFormat;
   return false;
 }

@@ -24,6 +24,10 @@ bool DecodeImage(std::string_view bytes, const std::string& extension, ImagePage
 bool DecodeImageFile(const std::string& path, const std::string& extension, ImagePages& pages,
                      ImageError& error, std::size_t* faultPage = nullptr);
 
+/// The resolution of a BMP file from its information header's counts per metre; none for
+/// another file, and for the old header of 12 bytes, which holds none.
+platform::Resolution BmpFileResolution(std::string_view bytes);
+
 /// A platform decoder's picture as the system's raster; false (kNoMemory or kBadSize) when
 /// the raster cannot be made.
 bool ImageFromRaster(const platform::RasterImage& raster, BaseImage& image, ImageError& error);

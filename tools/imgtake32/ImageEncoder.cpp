@@ -104,9 +104,9 @@ bool EncodeImage(BaseImage& image, const SaveFormat& format, const EncodeSetting
     case SAVE_TIFF:
       return EncodeTiffPages({PageToSave{&image, format, settings.resolution}}, bytes, error);
     case SAVE_PSD:
-      return WritePsdFile(image, bytes, error);
+      return WritePsdFile(image, settings.resolution, bytes, error);
     case SAVE_PICT:
-      return WritePictFile(image, bytes, error);
+      return WritePictFile(image, settings.resolution, bytes, error);
     case SAVE_IOCA:
       return WriteIocaFile(image,
                            format.Compression() == COMPRESS_GROUP4 ? StripCoding::kGroup4

@@ -28,14 +28,14 @@ bool ImageKit::PasteAvailable(bool& available) {
   return true;
 }
 
-bool ImageKit::Paste(BaseImage& image) {
+bool ImageKit::Paste(ImagePage& page) {
   ImageError error = ImageError::kUnknown;
-  return PasteClipboardImage(image, error) || Fail(error);
+  return PasteClipboardImage(page.image, page.resolution, error) || Fail(error);
 }
 
-bool ImageKit::Copy(BaseImage& image) {
+bool ImageKit::Copy(ImagePage& page) {
   ImageError error = ImageError::kUnknown;
-  return CopyClipboardImage(image, error) || Fail(error);
+  return CopyClipboardImage(page.image, page.resolution, error) || Fail(error);
 }
 
 bool ImageKit::LoadFile(const std::string& path, ImagePages& pages) {

@@ -27,9 +27,10 @@ class ImageKit {
 
   /// Whether the clipboard holds a picture.
   bool PasteAvailable(bool& available);
-  bool Paste(BaseImage& image);
-  /// Puts the picture on the clipboard beside what it holds.
-  bool Copy(BaseImage& image);
+  /// The clipboard's picture as a page, with its resolution.
+  bool Paste(ImagePage& page);
+  /// Puts the page's picture on the clipboard beside what it holds, at its resolution.
+  bool Copy(ImagePage& page);
 
   /// Reads every page of the file, each with its resolution; its format is told by its bytes.
   /// An error found on a page of a file of several names the page.

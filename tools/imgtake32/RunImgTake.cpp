@@ -32,7 +32,7 @@ bool LoadSource(ImageKit& kit, const std::string& source, ImagePages& pages, std
     // A picture another program copied on the desktop comes first; the store's stands only
     // while the desktop holds a copy of ours.
     platform::DesktopClipboard::InstallStoreReader();
-    if (kit.PasteAvailable(available) && available) loaded = kit.Paste(AddPage(pages).image);
+    if (kit.PasteAvailable(available) && available) loaded = kit.Paste(AddPage(pages));
   }
   if (!loaded) reply = available ? KitErrorReply(kit) : "剪貼薄上沒有影像資料";
   return loaded;
@@ -53,7 +53,7 @@ std::string PagesRefusal(const ImgTakeCommand& command, const std::string& exten
 // Every page in the format chosen for its depth, promoted first where the format asks.
 bool SaveTarget(ImageKit& kit, const ImgTakeCommand& command, const std::string& extension,
                 ImagePages& pages) {
-  if (IsClipboard(command.target)) return kit.Copy(pages.front()->image);
+  if (IsClipboard(command.target)) return kit.Copy(*pages.front());
   std::vector<PageToSave> toSave;
   for (const auto& page : pages) {
     const SaveFormat format =
