@@ -1,5 +1,5 @@
-// JPEG and PNG through Qt: the bitmap read into a QImage for the writers, a QImage read back
-// into plain rows for the system.
+// JPEG and PNG through Qt: the caller's rows wrapped in a QImage for the writers, a QImage
+// read back into plain rows for the system; truecolour PNG files are read by PngReader.cpp.
 #include "platform/draw/QtImageCodec.h"
 
 #include <QBuffer>
@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "platform/draw/OnWhite.h"
+#include "platform/draw/PngReader.h"
 
 namespace platform {
 namespace {
@@ -89,6 +90,21 @@ void UnpackRgb32(const QImage& image, int y, std::uint8_t* out) {
     *out++ = static_cast<std::uint8_t>(qBlue(pixels[x]));
   }
 }
+
+// The bytes of a file already in memory, for the PNG reader.
+class BytesInMemory : public ByteSource {
+ public:
+  explicit BytesInMemory(std::string_view file) : bytes(file) {}
+  std::size_t Read(void* out, std::size_t count) override {
+    const std::size_t read = std::min(count, bytes.size());
+    std::memcpy(out, bytes.data(), read);
+    bytes.remove_prefix(read);
+    return read;
+  }
+
+ private:
+  std::string_view bytes;
+};
 
 // The picture's size, depth and row length; red, green, blue bytes for 32-bit pixels.
 void Shape(const QImage& image, RasterImage& out) {
@@ -239,6 +255,10 @@ bool EncodeQtImage(const RasterView& picture, QtImageFormat format, int quality,
 
 DecodeFault DecodeQtImage(std::string_view bytes, RasterImage& out, RasterSink* sink) {
   if (!IsQtImage(bytes)) return DecodeFault::kHeader;
+  if (IsPlainTruecolourPng(bytes)) {
+    BytesInMemory source(bytes);
+    return DecodeTruecolourPng(source, out, sink);
+  }
   const QByteArray data =
       QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
   QBuffer buffer;

@@ -1,4 +1,5 @@
-// libtiff's client procedures on memory, and the handlers that count its complaints.
+// libtiff's client procedures on memory and on the caller's target, and the handlers that
+// count its complaints.
 #include "platform/draw/TiffClient_p.h"
 
 #include <algorithm>
@@ -14,28 +15,25 @@ MemoryTiff& Of(thandle_t handle) { return *static_cast<MemoryTiff*>(handle); }
 // Reads what is being written too: linking a further page reads back the directories so far.
 tmsize_t ReadProc(thandle_t handle, void* buffer, tmsize_t size) {
   MemoryTiff& file = Of(handle);
-  const std::string_view bytes = file.output != nullptr ? *file.output : file.input;
-  if (size < 0 || file.position >= bytes.size()) return 0;
-  const auto count =
-      std::min<std::uint64_t>(static_cast<std::uint64_t>(size), bytes.size() - file.position);
-  std::memcpy(buffer, bytes.data() + file.position, count);
+  if (size < 0) return 0;
+  std::size_t count = 0;
+  if (file.output != nullptr) {
+    count = file.output->ReadAt(file.position, buffer, static_cast<std::size_t>(size));
+  } else if (file.position < file.input.size()) {
+    count = static_cast<std::size_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(size),
+                                                             file.input.size() - file.position));
+    std::memcpy(buffer, file.input.data() + file.position, count);
+  }
   file.position += count;
   return static_cast<tmsize_t>(count);
 }
 
-// What libtiff writes mostly goes after the end: appended, so that the string is neither
-// cleared first nor copied on every call as it grows.
 tmsize_t WriteProc(thandle_t handle, void* buffer, tmsize_t size) {
   MemoryTiff& file = Of(handle);
-  if (file.output == nullptr || size < 0) return -1;
-  std::string& out = *file.output;
-  const auto* bytes = static_cast<const char*>(buffer);
-  auto count = static_cast<std::uint64_t>(size);
-  if (file.position > out.size()) out.resize(file.position);
-  const std::uint64_t inside = std::min<std::uint64_t>(count, out.size() - file.position);
-  std::memcpy(out.data() + file.position, bytes, inside);
-  out.append(bytes + inside, count - inside);
-  file.position += count;
+  if (file.output == nullptr || size < 0 ||
+      !file.output->WriteAt(file.position, buffer, static_cast<std::size_t>(size)))
+    return -1;
+  file.position += static_cast<std::uint64_t>(size);
   return size;
 }
 
@@ -97,6 +95,22 @@ int Warn(TIFF* tiff, void* file, const char* module, const char* format, va_list
 }
 
 }  // namespace
+
+bool StringTiffTarget::WriteAt(std::uint64_t position, const void* bytes, std::size_t count) {
+  const auto* from = static_cast<const char*>(bytes);
+  if (position > out.size()) out.resize(position);
+  const std::size_t inside = std::min<std::uint64_t>(count, out.size() - position);
+  std::memcpy(out.data() + position, from, inside);
+  out.append(from + inside, count - inside);
+  return true;
+}
+
+std::size_t StringTiffTarget::ReadAt(std::uint64_t position, void* bytes, std::size_t count) {
+  if (position >= out.size()) return 0;
+  const std::size_t read = std::min<std::uint64_t>(count, out.size() - position);
+  std::memcpy(bytes, out.data() + position, read);
+  return read;
+}
 
 TiffHandle OpenMemoryTiff(MemoryTiff& file, const char* mode) {
   // libtiff would print what it says of no handle on standard error; the caller reports

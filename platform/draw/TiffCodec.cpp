@@ -130,6 +130,15 @@ void StoredRow(const RasterView& picture, const StoredForm& form, int y, std::ui
     out[bytes - 1] &= static_cast<std::uint8_t>(0xFF << (8 - usedBits));
 }
 
+// Whether the picture's rows, one after another, are the uncompressed strip itself: rows of
+// whole bytes, none to change, none of padding between them.
+bool RowsAsStored(const RasterView& picture, const StoredForm& form, TiffCompression compression) {
+  const bool wholeBytes = std::int64_t{picture.width} * form.bits * form.samples % 8 == 0;
+  return compression == TiffCompression::kNone && !form.invert && wholeBytes &&
+         form.bits * form.samples == picture.bitsPerPixel &&
+         static_cast<std::size_t>(picture.rowBytes) == form.RowBytes(picture.width);
+}
+
 // Where a file holds several pages, which of them this is.
 struct PagePlace {
   std::uint16_t number = 0;
@@ -160,11 +169,18 @@ bool WritePage(TIFF* tiff, const TiffPage& page, const StoredForm& form, PagePla
     TIFFSetField(tiff, TIFFTAG_YRESOLUTION, static_cast<float>(page.resolution.y));
     TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
   }
-  // Row by row: the page is never copied whole.
-  std::vector<std::uint8_t> row(form.RowBytes(picture.width));
-  for (int y = 0; y < picture.height; ++y) {
-    StoredRow(picture, form, y, row.data());
-    if (TIFFWriteScanline(tiff, row.data(), static_cast<std::uint32_t>(y), 0) < 0) return false;
+  if (RowsAsStored(picture, form, page.compression)) {
+    // The strip is the picture's own rows: written from them as they are.
+    const auto bytes = static_cast<tmsize_t>(form.RowBytes(picture.width) * picture.height);
+    if (TIFFWriteRawStrip(tiff, 0, const_cast<std::uint8_t*>(picture.bits), bytes) != bytes)
+      return false;
+  } else {
+    // Row by row: the page is never copied whole.
+    std::vector<std::uint8_t> row(form.RowBytes(picture.width));
+    for (int y = 0; y < picture.height; ++y) {
+      StoredRow(picture, form, y, row.data());
+      if (TIFFWriteScanline(tiff, row.data(), static_cast<std::uint32_t>(y), 0) < 0) return false;
+    }
   }
   return TIFFWriteDirectory(tiff) == 1;
 }
@@ -332,28 +348,37 @@ bool IsTiff(std::string_view bytes) {
                                bytes.substr(0, 4) == std::string_view("MM\0*", 4));
 }
 
-bool EncodeTiffPages(const std::vector<TiffPage>& pages, std::string& bytes) {
-  bytes.clear();
+bool EncodeTiffPages(const std::vector<TiffPage>& pages, TiffTarget& target) {
   if (pages.empty() || pages.size() > UINT16_MAX) return false;
-  std::size_t largest = 0;
   for (const TiffPage& page : pages) {
     if (page.picture == nullptr || !page.picture->Valid() ||
         (page.picture->bitsPerPixel != 1 && IsCcitt(page.compression)))
       return false;
-    largest += StoredFormOf(page).RowBytes(page.picture->width) * page.picture->height;
   }
-  // Room for the rows as they are, which the codings seldom pass: the file is not copied as
-  // it grows.
-  bytes.reserve(largest + 4096 * pages.size());
   MemoryTiff file;
-  file.output = &bytes;
+  file.output = &target;
   TiffHandle tiff = OpenMemoryTiff(file, "w");
   bool written = static_cast<bool>(tiff);
   for (std::size_t i = 0; written && i < pages.size(); ++i) {
     const PagePlace place{static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(pages.size())};
     written = WritePage(tiff.get(), pages[i], StoredFormOf(pages[i]), place);
   }
-  tiff.reset();  // closing writes what is left
+  // Closing writes what is left: libtiff says so only of the directory's last bytes, as a
+  // complaint.
+  tiff.reset();
+  return written && file.complaints == 0;
+}
+
+bool EncodeTiffPages(const std::vector<TiffPage>& pages, std::string& bytes) {
+  bytes.clear();
+  // Room for the rows as they are, which the codings seldom pass.
+  std::size_t rows = 0;
+  for (const TiffPage& page : pages)
+    if (page.picture != nullptr && page.picture->Valid())
+      rows += StoredFormOf(page).RowBytes(page.picture->width) * page.picture->height;
+  bytes.reserve(rows + 4096 * pages.size());
+  StringTiffTarget target(bytes);
+  const bool written = EncodeTiffPages(pages, target);
   if (!written) bytes.clear();
   return written;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,20 @@ struct TiffPage {
   Resolution resolution;
 };
 
+/// Where a TIFF file is written: bytes at any position, since libtiff goes back to the header
+/// to point it at the directories it writes last, and read back, since linking a further
+/// page reads the directories so far.
+class TiffTarget {
+ public:
+  virtual ~TiffTarget() = default;
+  /// Writes the bytes at the position, the file growing as needed; false when it fails.
+  [[nodiscard]] virtual bool WriteAt(std::uint64_t position, const void* bytes,
+                                     std::size_t count) = 0;
+  /// Reads up to `count` bytes from the position; how many it read.
+  virtual std::size_t ReadAt(std::uint64_t position, void* bytes, std::size_t count) = 0;
+  virtual std::uint64_t Size() = 0;
+};
+
 /// The pages as one TIFF file, in order, each of one strip and at its own depth: a 1-bit
 /// picture stays bilevel (its darker colour black), a 4-bit or 8-bit one keeps its indexes,
 /// as grey where its palette is the greys from black to white and as a colour map otherwise,
@@ -38,6 +53,10 @@ struct TiffPage {
 /// page and numbers it. False, `bytes` emptied, for no pages, an invalid picture, a CCITT
 /// compression of a picture of more than 1 bit, or when libtiff fails.
 [[nodiscard]] bool EncodeTiffPages(const std::vector<TiffPage>& pages, std::string& bytes);
+
+/// The same written into the target as libtiff makes it (a file replaced whole), so that no
+/// copy of a large page is held: the target may hold part of a file when it fails.
+[[nodiscard]] bool EncodeTiffPages(const std::vector<TiffPage>& pages, TiffTarget& target);
 
 /// The picture as a TIFF file of one page (EncodeTiffPages).
 [[nodiscard]] bool EncodeTiff(const RasterView& picture, TiffCompression compression,

@@ -2,12 +2,16 @@
 // through render's readers, JPEG, PNG and TIFF through the platform, PSD, PICT and IOCA here.
 #include "tools/imgtake32/ImageDecoder.h"
 
+#include <algorithm>
+#include <climits>
+#include <memory>
 #include <new>
 #include <vector>
 
 #include "base/Error.h"
 #include "base/File.h"
 #include "base/Memory.h"
+#include "platform/draw/PngReader.h"
 #include "platform/draw/QtImageCodec.h"
 #include "platform/draw/RasterImage.h"
 #include "platform/draw/TiffCodec.h"
@@ -91,15 +95,21 @@ ImageError FromFault(platform::DecodeFault fault) {
   return ImageError::kUnknown;
 }
 
+// Whether a platform decoder read its pages into the sink; the reason in `error` when not:
+// the sink's own when it refused a page's raster.
+bool Decoded(platform::DecodeFault fault, const PageSink& sink, ImageError& error) {
+  if (fault == platform::DecodeFault::kNone) return true;
+  error = sink.error != ImageError::kUnknown ? sink.error : FromFault(fault);
+  return false;
+}
+
 // Every page of a TIFF file, its rows read into the page's raster; `faultPage` names the page
 // of a file of several on which a fault was found.
 bool ReadTiffPages(std::string_view bytes, ImagePages& pages, ImageError& error,
                    std::size_t& faultPage) {
   PageSink sink(pages);
   const platform::DecodeFault fault = platform::DecodeTiff(bytes, sink, &faultPage);
-  if (fault == platform::DecodeFault::kNone) return true;
-  error = sink.error != ImageError::kUnknown ? sink.error : FromFault(fault);
-  return false;
+  return Decoded(fault, sink, error);
 }
 
 bool ReadThroughPlatform(std::string_view bytes, ImagePages& pages, ImageError& error,
@@ -108,25 +118,53 @@ bool ReadThroughPlatform(std::string_view bytes, ImagePages& pages, ImageError& 
   platform::RasterImage raster;
   PageSink sink(pages);
   const platform::DecodeFault fault = platform::DecodeQtImage(bytes, raster, &sink);
-  if (fault == platform::DecodeFault::kNone) return true;
-  error = sink.error != ImageError::kUnknown ? sink.error : FromFault(fault);
-  return false;
+  return Decoded(fault, sink, error);
+}
+
+// A file's bytes read as a decoder asks for them.
+class FileBytes : public platform::ByteSource {
+ public:
+  explicit FileBytes(File& source) : file(source) {}
+  std::size_t Read(void* bytes, std::size_t count) override {
+    const std::int32_t read =
+        file.Read(bytes, static_cast<std::int32_t>(std::min<std::size_t>(count, INT32_MAX)));
+    return read > 0 ? static_cast<std::size_t>(read) : 0;
+  }
+
+ private:
+  File& file;
+};
+
+// A truecolour PNG file read from the file as it goes: a large page's file is not held in
+// memory beside its raster.
+bool ReadTruecolourPng(File& file, ImagePages& pages, ImageError& error) {
+  if (file.Seek(0, 0) != 0) {
+    error = ImageError::kReadData;
+    return false;
+  }
+  FileBytes source(file);
+  platform::RasterImage shape;
+  PageSink sink(pages);
+  const platform::DecodeFault fault = platform::DecodeTruecolourPng(source, shape, &sink);
+  return Decoded(fault, sink, error);
 }
 
 constexpr std::int32_t kHeadSize = 600;  // past a picture file's version opcode
 
-// The whole file; kReadData or kNoMemory when it cannot be had.
-bool ReadRest(File& file, std::string& bytes, ImageError& error) {
+// The whole file's bytes, read into memory that is not cleared first (a page's file may be
+// tens of megabytes); kReadData or kNoMemory when they cannot be had.
+bool ReadRest(File& file, std::unique_ptr<char[]>& bytes, std::string_view& view,
+              ImageError& error) {
   const std::int32_t size = file.GetSize();
   error = ImageError::kReadData;
   if (size < 0 || file.Seek(0, 0) != 0) return false;
-  try {
-    bytes.resize(static_cast<std::size_t>(size));
-  } catch (const std::bad_alloc&) {
+  bytes.reset(new (std::nothrow) char[static_cast<std::size_t>(size) + 1]);
+  if (!bytes) {
     error = ImageError::kNoMemory;
     return false;
   }
-  return file.Read(bytes.data(), size) == size;
+  view = std::string_view(bytes.get(), static_cast<std::size_t>(size));
+  return file.Read(bytes.get(), size) == size;
 }
 
 }  // namespace
@@ -146,16 +184,20 @@ bool DecodeImageFile(const std::string& path, const std::string& extension, Imag
   bool read = file.Read(head.data(), static_cast<std::int32_t>(head.size())) ==
               static_cast<std::int32_t>(head.size());
   const StreamReader reader = RenderReaderFor(head, extension);
-  // Render's readers take the file as a stream: no copy of a large picture in memory.
-  if (read && reader != nullptr && !IsNewerBmp(head)) {
+  // Render's readers and the truecolour PNG reader take the file as a stream: no copy of a
+  // large picture in memory.
+  if (read && platform::IsPlainTruecolourPng(head)) {
+    read = ReadTruecolourPng(file, pages, error);
+  } else if (read && reader != nullptr && !IsNewerBmp(head)) {
     ImagePage& page = AddPage(pages);
     read = file.Seek(0, 0) == 0 && reader(page.image, file);
     if (!read) error = ImageError::kReadData;
     page.resolution = BmpFileResolution(head);
   } else {
-    std::string bytes;
-    read = read && ReadRest(file, bytes, error) &&
-           DecodeImage(bytes, extension, pages, error, faultPage);
+    std::unique_ptr<char[]> bytes;
+    std::string_view view;
+    read = read && ReadRest(file, bytes, view, error) &&
+           DecodeImage(view, extension, pages, error, faultPage);
   }
   static_cast<void>(file.Close());
   ClearError();

@@ -1,5 +1,5 @@
 // Writing a picture: BMP through render's writer, JPEG, PNG and TIFF through the platform,
-// PSD, PICT and IOCA here.
+// PSD, PICT and IOCA here; BMP and TIFF files straight into their stream.
 #include "tools/imgtake32/ImageEncoder.h"
 
 #include <deque>
@@ -13,6 +13,7 @@
 #include "tools/imgtake32/IocaFile.h"
 #include "tools/imgtake32/PictFile.h"
 #include "tools/imgtake32/PsdFile.h"
+#include "tools/imgtake32/StreamTiffTarget.h"
 
 namespace {
 
@@ -101,8 +102,6 @@ bool EncodeImage(BaseImage& image, const SaveFormat& format, const EncodeSetting
     case kPngFile:
     case SAVE_JPEG:
       return EncodeThroughQt(image, file, settings, bytes, error);
-    case SAVE_TIFF:
-      return EncodeTiffPages({PageToSave{&image, format, settings.resolution}}, bytes, error);
     case SAVE_PSD:
       return WritePsdFile(image, settings.resolution, bytes, error);
     case SAVE_PICT:
@@ -119,7 +118,7 @@ bool EncodeImage(BaseImage& image, const SaveFormat& format, const EncodeSetting
   return false;
 }
 
-bool EncodeTiffPages(const std::vector<PageToSave>& pages, std::string& bytes, ImageError& error) {
+bool WriteTiffPages(const std::vector<PageToSave>& pages, BaseFileIO& stream, ImageError& error) {
   std::deque<ImageRasterView> views;  // each page's rows, lent until the file is written
   std::vector<platform::TiffPage> tiffPages;
   for (const PageToSave& page : pages) {
@@ -134,23 +133,22 @@ bool EncodeTiffPages(const std::vector<PageToSave>& pages, std::string& bytes, I
     }
     tiffPages.push_back({picture, TiffCompressionOf(page.format.Compression()), page.resolution});
   }
-  const bool written = platform::EncodeTiffPages(tiffPages, bytes);
-  if (!written) error = ImageError::kCannotSaveAs;
+  StreamTiffTarget target(stream);
+  const bool written = platform::EncodeTiffPages(tiffPages, target);
+  if (!written) error = target.Failed() ? ImageError::kWriteData : ImageError::kCannotSaveAs;
   return written;
 }
 
-bool EncodePages(const std::vector<PageToSave>& pages, std::string& bytes, ImageError& error) {
-  if (pages.front().format.File() == SAVE_TIFF) return EncodeTiffPages(pages, bytes, error);
+bool EncodeIocaPages(const std::vector<PageToSave>& pages, std::string& bytes, ImageError& error) {
   bytes.clear();
-  // An IOCA file holds its pages as image segments one after another.
   for (const PageToSave& page : pages) {
     std::string segment;
-    EncodeSettings settings{"ica", 0, page.resolution};
-    if (page.format.File() != SAVE_IOCA ||
-        !EncodeImage(*page.image, page.format, settings, segment, error)) {
-      if (page.format.File() != SAVE_IOCA) error = ImageError::kCannotSaveAs;
+    const EncodeSettings settings{"ica", 0, page.resolution};
+    if (page.format.File() != SAVE_IOCA) {
+      error = ImageError::kCannotSaveAs;
       return false;
     }
+    if (!EncodeImage(*page.image, page.format, settings, segment, error)) return false;
     bytes += segment;
   }
   return true;

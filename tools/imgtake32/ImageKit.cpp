@@ -59,23 +59,27 @@ bool ImageKit::SaveFile(const std::vector<PageToSave>& pages, const std::string&
   BaseImage& image = *pages.front().image;
   const EncodeSettings settings{extension, jpegQuality, pages.front().resolution};
   const bool bmp = pages.size() == 1 && WritesBmp(pages.front().format, extension);
+  const bool tiff = pages.front().format.File() == SAVE_TIFF;
   // Several pages go into one TIFF or IOCA file, one page into a file of any format.
   const bool encoded =
-      bmp || (pages.size() > 1 ? EncodePages(pages, bytes, error)
-                               : EncodeImage(image, pages.front().format, settings, bytes, error));
+      bmp || tiff ||
+      (pages.size() > 1 ? EncodeIocaPages(pages, bytes, error)
+                        : EncodeImage(image, pages.front().format, settings, bytes, error));
   if (!encoded) return Fail(error);
   ClearError();
-  // A BMP file is written straight into the new file: no copy of a large picture in memory.
-  const bool saved =
-      bmp ? ReplaceFileContents(path.c_str(),
-                                [&image, &settings](BaseFileIO& stream) {
-                                  return WriteBmp(image, stream, settings.resolution);
-                                })
-          : ReplaceFileContents(path.c_str(), bytes);
+  // BMP and TIFF files are written straight into the new file: no copy of a large picture
+  // in memory.
+  const auto write = [&](BaseFileIO& stream) {
+    return bmp ? WriteBmp(image, stream, settings.resolution)
+               : WriteTiffPages(pages, stream, error);
+  };
+  const bool saved = bmp || tiff ? ReplaceFileContents(path.c_str(), write)
+                                 : ReplaceFileContents(path.c_str(), bytes);
   // The one save routine posts what went wrong: nothing could be made beside the target, or
-  // writing it failed.
+  // writing it failed; a TIFF file that could not be made says why itself.
   const bool created =
       saved || std::string(GetErrorText()) != ErrorMessage(ERR_CREATE_FILE, path.c_str());
   ClearError();
+  if (!saved && created && error != ImageError::kUnknown) return Fail(error);
   return saved || Fail(created ? ImageError::kWriteData : ImageError::kCreateFile);
 }

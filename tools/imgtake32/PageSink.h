@@ -24,7 +24,8 @@ class PageSink : public platform::RasterSink {
   ImagePages& pages;
 };
 
-/// Makes the raster of a picture's shape, with the picture's rows when `rows` is given and
-/// zero rows otherwise; false with kBadSize or kNoMemory in `error`.
+/// Makes the raster of a picture's shape, with the picture's rows when `rows` is given;
+/// otherwise rows for a decoder to fill, cleared only where they are longer than the
+/// decoder's. False with kBadSize or kNoMemory in `error`.
 bool ImageFromShape(const platform::RasterImage& shape, const unsigned char* const* rows,
                     BaseImage& image, ImageError& error);
