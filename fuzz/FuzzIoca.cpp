@@ -1,19 +1,19 @@
 // Feeds arbitrary bytes to the IOCA reader as the fields after a segment's begin and its image
 // content's begin, so that random inputs get past them: nothing may be read outside the
-// segment's bytes, and no claimed picture size may be allocated unchecked.
+// segments' bytes, and no claimed picture size may be allocated unchecked; a further segment
+// in the bytes is read as the next page.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-#include "render/BaseImage.h"
 #include "tools/imgtake32/IocaFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string bytes("\x70\x00\x91\x01\xFF", 5);
   bytes.append(reinterpret_cast<const char*>(data), size);
-  BaseImage image;
+  ImagePages pages;
   ImageError error = ImageError::kUnknown;
-  platform::Resolution resolution;
-  ReadIocaFile(bytes, image, resolution, error);
+  std::size_t faultPage = 0;
+  ReadIocaPages(bytes, pages, error, faultPage);
   return 0;
 }

@@ -14,6 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bytes.append(reinterpret_cast<const char*>(data), size);
   BaseImage image;
   ImageError error = ImageError::kUnknown;
-  ReadPictFile(bytes, image, error);
+  platform::Resolution resolution;
+  ReadPictFile(bytes, image, resolution, error);
   return 0;
 }

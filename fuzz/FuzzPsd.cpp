@@ -16,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bytes.replace(0, head, signature, 0, head);
   BaseImage image;
   ImageError error = ImageError::kUnknown;
-  ReadPsdFile(bytes, image, error);
+  platform::Resolution resolution;
+  ReadPsdFile(bytes, image, resolution, error);
   return 0;
 }

@@ -67,6 +67,17 @@ bool BaseImage::CheckRaster(int newType, int newWidth, int newRowCount) {
 bool BaseImage::Create(int newType, int newWidth, int newRowCount,
                        const unsigned char* const* rowData, int count,
                        const unsigned char* source) {
+  return Make(newType, newWidth, newRowCount, rowData, count, source, true);
+}
+
+bool BaseImage::CreateToFill(int newType, int newWidth, int newRowCount, int count,
+                             const unsigned char* source) {
+  return Make(newType, newWidth, newRowCount, nullptr, count, source, false);
+}
+
+bool BaseImage::Make(int newType, int newWidth, int newRowCount,
+                     const unsigned char* const* rowData, int count, const unsigned char* source,
+                     bool clear) {
   // The palette may be this image's own storage, which SetPalette overwrites.
   unsigned char given[256 * 3];
   const unsigned char* from = nullptr;
@@ -87,7 +98,7 @@ bool BaseImage::Create(int newType, int newWidth, int newRowCount,
     for (int y = 0; y < newRowCount; ++y) {
       if (rowData != nullptr)
         std::memcpy(rows[y], rowData[y], bytes);
-      else
+      else if (clear)
         std::memset(rows[y], 0, bytes);
     }
     type = static_cast<std::uint8_t>(newType);
@@ -95,7 +106,7 @@ bool BaseImage::Create(int newType, int newWidth, int newRowCount,
   } else {
     // Given rows are copied over the new ones whole: clearing them first is a second pass.
     ImageRows fresh;
-    const bool made = rowData != nullptr
+    const bool made = rowData != nullptr || !clear
                           ? fresh.AllocateToFill(newRowCount, static_cast<int>(bytes))
                           : fresh.Allocate(newRowCount, static_cast<int>(bytes));
     if (!made) {

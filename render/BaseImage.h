@@ -27,9 +27,10 @@ enum ConvertKind : int {
 
 class BaseImage : public Object {
  public:
-  /// The largest width and row count, and the largest raster in bytes (256 MiB).
+  /// The largest width and row count, and the largest raster in bytes (768 MiB): the
+  /// 24-bit raster of 2^28 pixels, the most an image file's decoder reads.
   static constexpr int kMaxSide = 32767;
-  static constexpr std::int64_t kMaxRasterBytes = std::int64_t{1} << 28;
+  static constexpr std::int64_t kMaxRasterBytes = std::int64_t{3} << 28;
 
   BaseImage() = default;
   ~BaseImage() override = default;
@@ -40,6 +41,10 @@ class BaseImage : public Object {
   /// data takes its palette count from its pixels. On failure the image is empty.
   bool Create(int type, int width, int rowCount, const unsigned char* const* rowData,
               int paletteCount, const unsigned char* palette);
+  /// As Create without row data, the rows left as they come: for a reader that writes every
+  /// row before any is read (clearing a fresh raster would touch it whole once more).
+  bool CreateToFill(int type, int width, int rowCount, int paletteCount,
+                    const unsigned char* palette);
   /// No raster; every count 0.
   void Free();
   bool CopyFrom(const BaseImage& other);
@@ -86,6 +91,8 @@ class BaseImage : public Object {
                   const unsigned char* palette, BaseFileIO& stream);
 
  private:
+  bool Make(int newType, int newWidth, int newRowCount, const unsigned char* const* rowData,
+            int count, const unsigned char* source, bool clear);
   void SetPalette(int newType, int count, const unsigned char* source);
   void CountPaletteFromPixels();
   bool Regroup(int newType);

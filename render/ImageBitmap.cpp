@@ -3,22 +3,7 @@
 
 #include <algorithm>
 
-namespace {
-
-int BitsPerPixel(int type) {
-  switch (type) {
-    case IMAGE_1BIT:
-      return 1;
-    case IMAGE_8BIT:
-      return 8;
-    case IMAGE_24BIT:
-      return 24;
-    default:
-      return 4;
-  }
-}
-
-}  // namespace
+#include "render/ImagePixels.h"
 
 ImageBitmap::ImageBitmap(BaseImage& image) {
   if (image.GetRows() == nullptr) return;
@@ -43,7 +28,7 @@ ImageBitmap::~ImageBitmap() {
 void ImageBitmap::View(const BaseImage& raster) {
   platform::Bitmap view;
   raster.GetSize(view.width, view.height);
-  view.bitsPerPixel = BitsPerPixel(raster.GetType());
+  view.bitsPerPixel = PixelBitsFor(raster.GetType());
   view.rowBytes = raster.GetRowBytes();
   view.rows = raster.GetRows();
   if (raster.GetType() != IMAGE_24BIT) {

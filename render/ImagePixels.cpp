@@ -17,6 +17,11 @@ int RowBytesFor(int type, int width) {
   }
 }
 
+int PixelBitsFor(int type) {
+  static constexpr int kBits[] = {1, 4, 4, 8, 24};
+  return type >= 0 && type <= 4 ? kBits[type] : 0;
+}
+
 int PaletteLimitFor(int type) {
   static constexpr int kLimits[5] = {2, 16, 16, 256, 0};
   return type >= 0 && type < 5 ? kLimits[type] : 0;

@@ -4,6 +4,9 @@
 /// Bytes per row of a raster of the type (0-4) and width.
 int RowBytesFor(int type, int width);
 
+/// The bits of a pixel of the type (0-4): 1, 4, 4, 8 or 24.
+int PixelBitsFor(int type);
+
 /// The largest palette an image of the type holds: 2, 16, 16, 256 or 0.
 int PaletteLimitFor(int type);
 

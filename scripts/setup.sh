@@ -10,8 +10,9 @@ ZV_PACKAGES=(
   g++ cmake ninja-build ccache pkg-config libgtest-dev libbenchmark-dev
   # the lint (scripts/lint): formatting, and clang's look for dropped results
   clang-format clang
-  # platform layer; Qt's own texts (the buttons of its boxes) in Traditional Chinese
-  qt6-base-dev qt6-image-formats-plugins qt6-translations-l10n libxml2-dev
+  # platform layer (libpng: the picture converter reads truecolour PNG files through it); Qt's
+  # own texts (the buttons of its boxes) in Traditional Chinese
+  qt6-base-dev qt6-image-formats-plugins qt6-translations-l10n libxml2-dev libpng-dev
   # password hashing, keyed hashes and sealing (platform crypto)
   libsodium-dev libargon2-dev
   # printers: libcups, and the printing system the printer tests start on their own

@@ -56,6 +56,21 @@ inline int RunTool(std::vector<std::string> args) {
   return WEXITSTATUS(status);
 }
 
+/// The processor time, user and system, that a program run as RunTool runs it took, in
+/// seconds; -1 when it did not end with 0. Time the program spends waiting (for the disk, for
+/// a busy machine) is not counted.
+inline double RunToolProcessorSeconds(const std::vector<std::string>& args) {
+  const auto seconds = [] {
+    struct rusage usage = {};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto of = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
+    return of(usage.ru_utime) + of(usage.ru_stime);
+  };
+  const double before = seconds();
+  if (RunTool(args) != 0) return -1;
+  return seconds() - before;
+}
+
 /// Runs the tool as RunTool does, its standard output going to the file `outputPath`.
 inline int RunToolTo(std::vector<std::string> args, const std::string& outputPath) {
   std::vector<char*> argv;

@@ -3,6 +3,7 @@
 // is what the encoders write back.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -27,6 +28,26 @@ enum class DecodeFault {
   kMemory,       ///< the pixels could not be allocated
 };
 
+/// A picture laid out as a RasterImage (below), lent by its owner for the time of a call: what the
+/// encoders write, so that a large page goes into its file without a copy of its rows. The rows
+/// follow one another `rowBytes` apart from `bits`, the top row.
+struct RasterView {
+  int width = 0;
+  int height = 0;
+  int bitsPerPixel = 0;
+  int rowBytes = 0;
+  const std::uint8_t* bits = nullptr;
+  std::vector<Colour> palette;
+
+  const std::uint8_t* Row(int y) const { return bits + static_cast<std::ptrdiff_t>(y) * rowBytes; }
+  /// A size, a depth of 1, 4, 8 or 24 bits, and rows long enough for it.
+  bool Valid() const {
+    return width > 0 && height > 0 && bits != nullptr &&
+           (bitsPerPixel == 1 || bitsPerPixel == 4 || bitsPerPixel == 8 || bitsPerPixel == 24) &&
+           rowBytes >= (std::int64_t{width} * bitsPerPixel + 7) / 8;
+  }
+};
+
 /// Rows top first, each `rowBytes` long. 1, 4 and 8 bits index `palette` (the leftmost
 /// pixel in the high bits of a byte); 24 bits are red, green, blue bytes.
 struct RasterImage {
@@ -41,6 +62,8 @@ struct RasterImage {
   const std::uint8_t* Row(int y) const {
     return bits.data() + static_cast<std::size_t>(y) * rowBytes;
   }
+  /// The picture lent to an encoder.
+  RasterView View() const { return {width, height, bitsPerPixel, rowBytes, bits.data(), palette}; }
 };
 
 /// Whether a decoder may allocate a picture of that size.

@@ -20,4 +20,17 @@ int Resolution::MetreCount(double dotsPerInch) {
   return static_cast<int>(std::lround(std::min(dotsPerInch / 0.0254, double{INT_MAX})));
 }
 
+double Resolution::FromFixed(std::uint32_t fixed) {
+  if (fixed == 0) return 0;
+  const double value = fixed / 65536.0;
+  const double tenth = std::round(value * 10) / 10;
+  return FixedCount(tenth) == fixed ? tenth : value;
+}
+
+std::uint32_t Resolution::FixedCount(double dotsPerInch) {
+  if (!(dotsPerInch > 0)) return 0;
+  constexpr double kLargest = 0x7FFFFFFF;
+  return static_cast<std::uint32_t>(std::llround(std::min(dotsPerInch * 65536, kLargest)));
+}
+
 }  // namespace platform

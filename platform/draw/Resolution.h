@@ -1,6 +1,8 @@
 // A picture's resolution as the image files give it, and the counts of the formats that hold
-// it per centimetre or per metre.
+// it per centimetre, per metre or in fixed point.
 #pragma once
+
+#include <cstdint>
 
 namespace platform {
 
@@ -23,6 +25,13 @@ struct Resolution {
   static double FromMetreCount(int dotsPerMetre);
   /// The count per metre nearest to dots per inch (0 for none).
   static int MetreCount(double dotsPerInch);
+  /// Dots per inch of a fixed-point count of 16 integer and 16 fraction bits (PSD, PICT): the
+  /// tenth of a dot per inch that is written as that count where there is one, so that 203.2
+  /// dpi reads back as 203.2; else the count's own value.
+  static double FromFixed(std::uint32_t fixed);
+  /// The fixed-point count nearest to dots per inch, at most 32767.99998, the largest that
+  /// readers of a signed count take too (0 for none).
+  static std::uint32_t FixedCount(double dotsPerInch);
 
   bool Given() const { return x > 0 && y > 0; }
   friend bool operator==(const Resolution&, const Resolution&) = default;

@@ -1,137 +1,22 @@
-// TIFF through libtiff on memory: a client of our own reads from the given bytes or writes
-// into a string, so no file is opened here.
+// TIFF through libtiff on memory (TiffClient.cpp): pages written from the caller's rows,
+// pages read into the caller's sink (TiffPixels.cpp reads their pixels).
 #include "platform/draw/TiffCodec.h"
 
 #include <tiffio.h>
 
-#include <QImage>
 #include <algorithm>
 #include <charconv>
-#include <cstdarg>
+#include <cmath>
 #include <cstring>
 #include <iterator>
-#include <memory>
 #include <new>
 #include <vector>
 
-#include "platform/draw/BitmapReader_p.h"
+#include "platform/draw/TiffClient_p.h"
+#include "platform/draw/TiffPixels_p.h"
 
 namespace platform {
 namespace {
-
-// The bytes a libtiff handle reads or writes, its position, and how often libtiff complained
-// about it.
-struct MemoryTiff {
-  std::string_view input;
-  std::string* output = nullptr;
-  std::uint64_t position = 0;
-  int complaints = 0;
-
-  std::uint64_t Size() const { return output != nullptr ? output->size() : input.size(); }
-};
-
-MemoryTiff& Of(thandle_t handle) { return *static_cast<MemoryTiff*>(handle); }
-
-// Reads what is being written too: linking a further page reads back the directories so far.
-tmsize_t ReadProc(thandle_t handle, void* buffer, tmsize_t size) {
-  MemoryTiff& file = Of(handle);
-  const std::string_view bytes = file.output != nullptr ? *file.output : file.input;
-  if (size < 0 || file.position >= bytes.size()) return 0;
-  const auto count =
-      std::min<std::uint64_t>(static_cast<std::uint64_t>(size), bytes.size() - file.position);
-  std::memcpy(buffer, bytes.data() + file.position, count);
-  file.position += count;
-  return static_cast<tmsize_t>(count);
-}
-
-tmsize_t WriteProc(thandle_t handle, void* buffer, tmsize_t size) {
-  MemoryTiff& file = Of(handle);
-  if (file.output == nullptr || size < 0) return -1;
-  const auto end = file.position + static_cast<std::uint64_t>(size);
-  if (end > file.output->size()) file.output->resize(end);
-  std::memcpy(file.output->data() + file.position, buffer, static_cast<std::size_t>(size));
-  file.position = end;
-  return size;
-}
-
-toff_t SeekProc(thandle_t handle, toff_t offset, int whence) {
-  MemoryTiff& file = Of(handle);
-  std::uint64_t base = 0;
-  if (whence == SEEK_CUR) base = file.position;
-  if (whence == SEEK_END) base = file.Size();
-  file.position = base + offset;
-  return file.position;
-}
-
-int CloseProc(thandle_t) { return 0; }
-toff_t SizeProc(thandle_t handle) { return Of(handle).Size(); }
-// The bytes read are in memory already: libtiff reads them as a mapped file, which it never
-// writes to. Unmapped, libtiff 4.5 refuses an uncompressed tile whose bytes are fewer than the
-// buffer it reads them into ("Invalid tile byte count").
-int MapProc(thandle_t handle, void** base, toff_t* size) {
-  MemoryTiff& file = Of(handle);
-  if (file.output != nullptr) return 0;
-  *base = const_cast<char*>(file.input.data());
-  *size = file.input.size();
-  return 1;
-}
-void UnmapProc(thandle_t, void*, toff_t) {}
-
-struct TiffCloser {
-  void operator()(TIFF* tiff) const { TIFFClose(tiff); }
-};
-using TiffHandle = std::unique_ptr<TIFF, TiffCloser>;
-
-struct OptionsFreer {
-  void operator()(TIFFOpenOptions* options) const { TIFFOpenOptionsFree(options); }
-};
-
-// Warnings on which libtiff goes on with the picture read whole: a colour map of 8-bit
-// values, which it scales up as a 16-bit map; a strip's byte count missing or larger than the
-// file, which it works out from the picture's size (decoding then finds data cut short); a
-// tag it does not know, which it keeps as it is; a directory whose tags are out of order,
-// which it sorts; a text tag without its terminating zero, which it adds. Given as libtiff
-// words them.
-constexpr std::string_view kMadeGood[] = {
-    "Assuming 8-bit colormap",
-    "Bogus \"StripByteCounts\" field, ignoring and calculating from imagelength",
-    "Wrong \"StripByteCounts\" field, ignoring and calculating from imagelength",
-    "TIFF directory is missing required \"StripByteCounts\" field, calculating from imagelength",
-    "Unknown field with tag %u (0x%x) encountered",
-    "Invalid TIFF directory; tags are not sorted in ascending order",
-    "ASCII value for tag \"%s\" does not end in null byte. Forcing it to be null",
-};
-
-// An error about a handle, counted on its file. The fax decoders report a bad code or a row
-// of the wrong length and go on, filling the row: the count is how the reader learns of it.
-int Complain(TIFF*, void* file, const char*, const char*, va_list) {
-  ++static_cast<MemoryTiff*>(file)->complaints;
-  return 1;  // handled: not passed on to the handlers of the whole library
-}
-
-// A warning, counted as an error is unless libtiff made good what it warns of.
-int Warn(TIFF* tiff, void* file, const char* module, const char* format, va_list arguments) {
-  const std::string_view text = format != nullptr ? format : "";
-  if (std::find(std::begin(kMadeGood), std::end(kMadeGood), text) != std::end(kMadeGood)) return 1;
-  return Complain(tiff, file, module, format, arguments);
-}
-
-TiffHandle Open(MemoryTiff& file, const char* mode) {
-  // libtiff would print what it says of no handle on standard error; the caller reports
-  // failures.
-  static const bool quiet = [] {
-    TIFFSetErrorHandler(nullptr);
-    TIFFSetWarningHandler(nullptr);
-    return true;
-  }();
-  static_cast<void>(quiet);
-  const std::unique_ptr<TIFFOpenOptions, OptionsFreer> options(TIFFOpenOptionsAlloc());
-  if (!options) return nullptr;
-  TIFFOpenOptionsSetErrorHandlerExtR(options.get(), Complain, &file);
-  TIFFOpenOptionsSetWarningHandlerExtR(options.get(), Warn, &file);
-  return TiffHandle(TIFFClientOpenExt("memory", mode, &file, ReadProc, WriteProc, SeekProc,
-                                      CloseProc, SizeProc, MapProc, UnmapProc, options.get()));
-}
 
 bool IsCcitt(TiffCompression compression) {
   return compression != TiffCompression::kNone && compression != TiffCompression::kJpeg;
@@ -163,36 +48,95 @@ void SetCompression(TIFF* tiff, TiffCompression compression) {
   }
 }
 
-int TiffLuminance(QRgb colour) {
-  return qRed(colour) * 299 + qGreen(colour) * 587 + qBlue(colour) * 114;
+int WriterLuminance(Colour colour) {
+  return (colour & 0xFF) * 299 + (colour >> 8 & 0xFF) * 587 + (colour >> 16 & 0xFF) * 114;
 }
 
-// The rows to write: a bilevel picture whose set bits are black, or red, green, blue bytes.
-QImage RowsToWrite(const Bitmap& bitmap, bool& bilevel) {
-  const QImage whole = BitmapReader(bitmap).Whole();
-  bilevel = whole.format() == QImage::Format_Mono;
-  if (!bilevel) return whole.isNull() ? whole : whole.convertToFormat(QImage::Format_RGB888);
-  QImage mono = whole;
-  const QList<QRgb> table = mono.colorTable();
-  // Index 1 darker than index 0: the bits already mean black.
-  if (table.size() == 2 && TiffLuminance(table[1]) > TiffLuminance(table[0])) mono.invertPixels();
-  return mono;
-}
-
-// The rows of the one strip. A bilevel row's bits after its last pixel are cleared: the
-// picture's rows may carry anything there, and the encoder reads whole bytes.
-std::vector<std::uint8_t> StripOf(const QImage& rows, bool bilevel) {
-  const int width = rows.width();
-  const std::size_t rowBytes = bilevel ? (width + 7) / 8 : width * std::size_t{3};
-  const auto lastByte =
-      static_cast<std::uint8_t>(bilevel && width % 8 != 0 ? 0xFF << (8 - width % 8) : 0xFF);
-  std::vector<std::uint8_t> strip(rowBytes * rows.height());
-  for (int y = 0; y < rows.height(); ++y) {
-    std::uint8_t* row = strip.data() + rowBytes * y;
-    std::memcpy(row, rows.constScanLine(y), rowBytes);
-    row[rowBytes - 1] &= lastByte;
+// Whether every palette entry is the grey of its index on a scale of `levels` steps from
+// black to white, so that the indexes are the greys themselves.
+bool IsGreyScale(const std::vector<Colour>& palette, int levels) {
+  if (palette.empty() || palette.size() > static_cast<std::size_t>(levels)) return false;
+  for (std::size_t i = 0; i < palette.size(); ++i) {
+    const auto grey = static_cast<std::uint8_t>(i * 255 / (levels - 1));
+    if (palette[i] != Rgb(grey, grey, grey)) return false;
   }
-  return strip;
+  return true;
+}
+
+// How a page's rows are stored in the file.
+struct StoredForm {
+  std::uint16_t bits = 8;
+  std::uint16_t samples = 3;
+  std::uint16_t photometric = PHOTOMETRIC_RGB;
+  bool invert = false;                 // a bilevel picture whose index 1 is the lighter
+  std::vector<std::uint16_t> colours;  // a colour map's reds, greens and blues
+
+  std::size_t RowBytes(int width) const {
+    return (static_cast<std::size_t>(width) * bits * samples + 7) / 8;
+  }
+};
+
+StoredForm StoredFormOf(const TiffPage& page) {
+  const RasterView& picture = *page.picture;
+  StoredForm form;
+  if (page.compression == TiffCompression::kJpeg || picture.bitsPerPixel == 24) return form;
+  form.samples = 1;
+  form.bits = static_cast<std::uint16_t>(picture.bitsPerPixel);
+  if (picture.bitsPerPixel == 1) {
+    form.photometric = PHOTOMETRIC_MINISWHITE;
+    form.invert = picture.palette.size() == 2 &&
+                  WriterLuminance(picture.palette[1]) > WriterLuminance(picture.palette[0]);
+    return form;
+  }
+  if (IsGreyScale(picture.palette, 1 << form.bits)) {
+    form.photometric = PHOTOMETRIC_MINISBLACK;
+    return form;
+  }
+  form.photometric = PHOTOMETRIC_PALETTE;
+  const std::size_t entries = std::size_t{1} << form.bits;
+  form.colours.assign(3 * entries, 0);
+  for (std::size_t i = 0; i < std::min(entries, picture.palette.size()); ++i)
+    for (int c = 0; c < 3; ++c)
+      form.colours[c * entries + i] =
+          static_cast<std::uint16_t>((picture.palette[i] >> (8 * c) & 0xFF) * 257);
+  return form;
+}
+
+// The index of pixel x of a row of 1, 4 or 8 bits.
+int IndexAt(const std::uint8_t* row, int bits, int x) {
+  if (bits == 8) return row[x];
+  if (bits == 4) return x % 2 == 0 ? row[x / 2] >> 4 : row[x / 2] & 0x0F;
+  return row[x / 8] >> (7 - x % 8) & 1;
+}
+
+// Row y as the file stores it. Bits after a row's last pixel are cleared: the picture's rows
+// may carry anything there, and the encoders read whole bytes.
+void StoredRow(const RasterView& picture, const StoredForm& form, int y, std::uint8_t* out) {
+  const std::uint8_t* row = picture.Row(y);
+  const std::size_t bytes = form.RowBytes(picture.width);
+  if (form.samples == 3 && picture.bitsPerPixel != 24) {
+    for (int x = 0; x < picture.width; ++x) {
+      const auto index = static_cast<std::size_t>(IndexAt(row, picture.bitsPerPixel, x));
+      const Colour colour = index < picture.palette.size() ? picture.palette[index] : 0;
+      for (int c = 0; c < 3; ++c) *out++ = static_cast<std::uint8_t>(colour >> (8 * c) & 0xFF);
+    }
+    return;
+  }
+  std::memcpy(out, row, bytes);
+  if (form.invert)
+    for (std::size_t i = 0; i < bytes; ++i) out[i] = static_cast<std::uint8_t>(~out[i]);
+  const int usedBits = static_cast<int>(std::int64_t{picture.width} * form.bits % 8);
+  if (form.samples == 1 && usedBits != 0)
+    out[bytes - 1] &= static_cast<std::uint8_t>(0xFF << (8 - usedBits));
+}
+
+// Whether the picture's rows, one after another, are the uncompressed strip itself: rows of
+// whole bytes, none to change, none of padding between them.
+bool RowsAsStored(const RasterView& picture, const StoredForm& form, TiffCompression compression) {
+  const bool wholeBytes = std::int64_t{picture.width} * form.bits * form.samples % 8 == 0;
+  return compression == TiffCompression::kNone && !form.invert && wholeBytes &&
+         form.bits * form.samples == picture.bitsPerPixel &&
+         static_cast<std::size_t>(picture.rowBytes) == form.RowBytes(picture.width);
 }
 
 // Where a file holds several pages, which of them this is.
@@ -201,72 +145,44 @@ struct PagePlace {
   std::uint16_t count = 1;
 };
 
-bool WriteRows(TIFF* tiff, const QImage& rows, const TiffPage& page, bool bilevel,
-               PagePlace place) {
-  const TiffCompression compression = page.compression;
-  const Resolution resolution = page.resolution;
-  TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, static_cast<std::uint32_t>(rows.width()));
-  TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, static_cast<std::uint32_t>(rows.height()));
-  TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, bilevel ? 1 : 8);
-  TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, bilevel ? 1 : 3);
+bool WritePage(TIFF* tiff, const TiffPage& page, const StoredForm& form, PagePlace place) {
+  const RasterView& picture = *page.picture;
+  TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, static_cast<std::uint32_t>(picture.width));
+  TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, static_cast<std::uint32_t>(picture.height));
+  TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, form.bits);
+  TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, form.samples);
   TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-  TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, bilevel ? PHOTOMETRIC_MINISWHITE : PHOTOMETRIC_RGB);
-  TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, static_cast<std::uint32_t>(rows.height()));
-  SetCompression(tiff, compression);
+  TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, form.photometric);
+  TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, static_cast<std::uint32_t>(picture.height));
+  if (!form.colours.empty()) {
+    const std::size_t entries = form.colours.size() / 3;
+    TIFFSetField(tiff, TIFFTAG_COLORMAP, form.colours.data(), form.colours.data() + entries,
+                 form.colours.data() + 2 * entries);
+  }
+  SetCompression(tiff, page.compression);
   if (place.count > 1) {
     TIFFSetField(tiff, TIFFTAG_SUBFILETYPE, FILETYPE_PAGE);
     TIFFSetField(tiff, TIFFTAG_PAGENUMBER, place.number, place.count);
   }
-  if (resolution.Given()) {
-    TIFFSetField(tiff, TIFFTAG_XRESOLUTION, static_cast<float>(resolution.x));
-    TIFFSetField(tiff, TIFFTAG_YRESOLUTION, static_cast<float>(resolution.y));
+  if (page.resolution.Given()) {
+    TIFFSetField(tiff, TIFFTAG_XRESOLUTION, static_cast<float>(page.resolution.x));
+    TIFFSetField(tiff, TIFFTAG_YRESOLUTION, static_cast<float>(page.resolution.y));
     TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
   }
-  std::vector<std::uint8_t> strip = StripOf(rows, bilevel);
-  return TIFFWriteEncodedStrip(tiff, 0, strip.data(), static_cast<tmsize_t>(strip.size())) >= 0 &&
-         TIFFWriteDirectory(tiff) == 1;
-}
-
-DecodeFault ReadBilevel(TIFF* tiff, std::uint16_t photometric, RasterImage& out) {
-  out.bitsPerPixel = 1;
-  out.rowBytes = (out.width + 7) / 8;
-  const tmsize_t stripSize = TIFFStripSize(tiff);
-  std::uint32_t rowsPerStrip = 0;
-  TIFFGetFieldDefaulted(tiff, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
-  rowsPerStrip = std::clamp<std::uint32_t>(rowsPerStrip, 1, static_cast<std::uint32_t>(out.height));
-  if (stripSize <= 0 || TIFFScanlineSize(tiff) != out.rowBytes) return DecodeFault::kHeader;
-  out.bits.assign(static_cast<std::size_t>(out.rowBytes) * out.height, 0);
-  std::vector<std::uint8_t> strip(static_cast<std::size_t>(stripSize));
-  for (std::uint32_t first = 0; first < static_cast<std::uint32_t>(out.height);
-       first += rowsPerStrip) {
-    const tstrip_t index = TIFFComputeStrip(tiff, first, 0);
-    if (TIFFReadEncodedStrip(tiff, index, strip.data(), stripSize) < 0) return DecodeFault::kData;
-    const std::uint32_t count = std::min(rowsPerStrip, out.height - first);
-    std::memcpy(out.bits.data() + static_cast<std::size_t>(first) * out.rowBytes, strip.data(),
-                static_cast<std::size_t>(count) * out.rowBytes);
+  if (RowsAsStored(picture, form, page.compression)) {
+    // The strip is the picture's own rows: written from them as they are.
+    const auto bytes = static_cast<tmsize_t>(form.RowBytes(picture.width) * picture.height);
+    if (TIFFWriteRawStrip(tiff, 0, const_cast<std::uint8_t*>(picture.bits), bytes) != bytes)
+      return false;
+  } else {
+    // Row by row: the page is never copied whole.
+    std::vector<std::uint8_t> row(form.RowBytes(picture.width));
+    for (int y = 0; y < picture.height; ++y) {
+      StoredRow(picture, form, y, row.data());
+      if (TIFFWriteScanline(tiff, row.data(), static_cast<std::uint32_t>(y), 0) < 0) return false;
+    }
   }
-  const Colour white = Rgb(255, 255, 255);
-  out.palette = photometric == PHOTOMETRIC_MINISWHITE ? std::vector<Colour>{white, 0}
-                                                      : std::vector<Colour>{0, white};
-  return DecodeFault::kNone;
-}
-
-DecodeFault ReadColour(TIFF* tiff, RasterImage& out) {
-  std::vector<std::uint32_t> rgba(static_cast<std::size_t>(out.width) * out.height);
-  if (TIFFReadRGBAImageOriented(tiff, static_cast<std::uint32_t>(out.width),
-                                static_cast<std::uint32_t>(out.height), rgba.data(),
-                                ORIENTATION_TOPLEFT, 0) != 1)
-    return DecodeFault::kData;
-  out.bitsPerPixel = 24;
-  out.rowBytes = out.width * 3;
-  out.bits.resize(static_cast<std::size_t>(out.rowBytes) * out.height);
-  std::uint8_t* target = out.bits.data();
-  for (const std::uint32_t pixel : rgba) {
-    *target++ = static_cast<std::uint8_t>(TIFFGetR(pixel));
-    *target++ = static_cast<std::uint8_t>(TIFFGetG(pixel));
-    *target++ = static_cast<std::uint8_t>(TIFFGetB(pixel));
-  }
-  return DecodeFault::kNone;
+  return TIFFWriteDirectory(tiff) == 1;
 }
 
 // The decimal that libtiff's single-precision value was written from: 203.2, not the
@@ -279,34 +195,19 @@ double DecimalOf(float value) {
   return decimal;
 }
 
-// The resolution in dots per inch, from counts per inch or per centimetre. Counts marked as
-// of no unit give only the pixels' shape; they are taken as dots per inch, as the counts of
-// a file that names no unit are.
+// The resolution in dots per inch, from counts per inch or per centimetre, however large.
+// Counts marked as of no unit give only the pixels' shape; they are taken as dots per inch, as
+// the counts of a file that names no unit are.
 Resolution ResolutionOf(TIFF* tiff) {
   std::uint16_t unit = RESUNIT_INCH;
   TIFFGetFieldDefaulted(tiff, TIFFTAG_RESOLUTIONUNIT, &unit);
   const auto dotsPerInch = [tiff, unit](ttag_t tag) {
     float value = 0;
-    if (TIFFGetField(tiff, tag, &value) != 1 || !(value > 0 && value < 100000)) return 0.0;
+    if (TIFFGetField(tiff, tag, &value) != 1 || !(value > 0 && std::isfinite(value))) return 0.0;
     const double count = DecimalOf(value);
     return unit == RESUNIT_CENTIMETER ? Resolution::FromCentimetres(count) : count;
   };
   return Resolution::OfFile(dotsPerInch(TIFFTAG_XRESOLUTION), dotsPerInch(TIFFTAG_YRESOLUTION));
-}
-
-// What damaged pixel data is called: the fax codings' own faults, so that the reply names the
-// decoder that found them.
-DecodeFault DataFault(std::uint16_t compression) {
-  switch (compression) {
-    case COMPRESSION_CCITTRLE:
-    case COMPRESSION_CCITTRLEW:
-    case COMPRESSION_CCITTFAX3:
-      return DecodeFault::kGroup3Data;
-    case COMPRESSION_CCITTFAX4:
-      return DecodeFault::kGroup4Data;
-    default:
-      return DecodeFault::kData;
-  }
 }
 
 // An unsigned number of `size` bytes at `at`, in the file's byte order; false past the end.
@@ -365,43 +266,22 @@ bool IsPage(TIFF* tiff) {
   return (kind & (FILETYPE_REDUCEDIMAGE | FILETYPE_MASK)) == 0;
 }
 
-// The bytes of a page's raster as it is read.
-std::uint64_t RasterBytes(std::uint32_t width, std::uint32_t height, bool bilevel) {
-  return (bilevel ? (std::uint64_t{width} + 7) / 8 : std::uint64_t{width} * 3) * height;
-}
-
-// The picture of the current directory. `budget` is the memory that the pages still to be
-// read may take; a page that needs more is refused as too large.
-DecodeFault ReadPage(TIFF* tiff, MemoryTiff& file, RasterImage& out, std::uint64_t& budget) {
-  std::uint32_t width = 0;
-  std::uint32_t height = 0;
+// The picture of the current directory into the sink. `budget` is the memory that the pages
+// still to be read may take; a page that needs more is refused as too large.
+DecodeFault ReadPage(TIFF* tiff, MemoryTiff& file, RasterSink& sink, std::uint64_t& budget) {
+  const TiffPixelLayout layout = TiffLayoutOf(tiff);
   std::uint16_t compression = COMPRESSION_NONE;
-  std::uint16_t bits = 1;
-  std::uint16_t samples = 1;
-  std::uint16_t photometric = PHOTOMETRIC_MINISWHITE;
-  TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
-  TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
   TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
-  TIFFGetFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &bits);
-  TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
-  const bool hasPhotometric = TIFFGetField(tiff, TIFFTAG_PHOTOMETRIC, &photometric) == 1;
-  if (!AcceptableSize(width, height)) return DecodeFault::kSize;
+  if (!AcceptableSize(layout.width, layout.height)) return DecodeFault::kSize;
   if (TIFFIsCODECConfigured(compression) == 0) return DecodeFault::kCompression;
-  const bool bilevel = bits == 1 && samples == 1 && TIFFIsTiled(tiff) == 0 &&
-                       (!hasPhotometric || photometric == PHOTOMETRIC_MINISWHITE ||
-                        photometric == PHOTOMETRIC_MINISBLACK);
-  const std::uint64_t needed = RasterBytes(width, height, bilevel);
+  RasterImage shape = TiffRasterShape(tiff, layout);
+  const std::uint64_t needed = static_cast<std::uint64_t>(shape.rowBytes) * layout.height;
   if (needed > budget) return DecodeFault::kSize;
   budget -= needed;
-  out.width = static_cast<int>(width);
-  out.height = static_cast<int>(height);
-  out.resolution = ResolutionOf(tiff);
-  // Anything libtiff says while it decodes the pixels is damage, though it may go on and fill
-  // the rows, but for the warnings of what it made good.
+  shape.resolution = ResolutionOf(tiff);
   file.complaints = 0;
-  DecodeFault fault = bilevel ? ReadBilevel(tiff, photometric, out) : ReadColour(tiff, out);
-  if (fault == DecodeFault::kNone && file.complaints > 0) fault = DecodeFault::kData;
-  return fault == DecodeFault::kData ? DataFault(compression) : fault;
+  if (!sink.Begin(shape)) return DecodeFault::kMemory;
+  return ReadTiffPixels(tiff, file, layout, shape, sink);
 }
 
 // Moves to the next directory; false at the end of the chain, and with kHeader in `fault`
@@ -417,22 +297,49 @@ bool NextDirectory(TIFF* tiff, MemoryTiff& file, DecodeFault& fault) {
 // All pages together may take the memory of the largest picture that is read alone.
 constexpr std::uint64_t kPagesBudget = std::uint64_t{kMaxDecodedPixels} * 3;
 
-// Every page from the current directory on. What libtiff says of a directory, as it reads
-// it, is damage to the file unless it made it good.
-DecodeFault ReadPages(TIFF* tiff, MemoryTiff& file, std::vector<RasterImage>& pages) {
+// Every page from the current directory on; `page` gets the number, from 1, of the page a
+// fault was found on. What libtiff says of a directory, as it reads it, is damage to the file
+// unless it made it good.
+DecodeFault ReadPages(TIFF* tiff, MemoryTiff& file, RasterSink& sink, std::size_t& page) {
   std::uint64_t budget = kPagesBudget;
   DecodeFault fault = DecodeFault::kNone;
+  std::size_t begun = 0;
+  page = 0;
   do {
-    if (file.complaints > 0 || PaletteLost(tiff, file.input)) return DecodeFault::kHeader;
-    if (!pages.empty() && !IsPage(tiff)) continue;
-    try {
-      fault = ReadPage(tiff, file, pages.emplace_back(), budget);
-    } catch (const std::bad_alloc&) {
-      return DecodeFault::kMemory;
+    if (file.complaints > 0 || PaletteLost(tiff, file.input)) {
+      page = begun + 1;
+      return DecodeFault::kHeader;
     }
+    if (begun > 0 && !IsPage(tiff)) continue;
+    ++begun;
+    try {
+      fault = ReadPage(tiff, file, sink, budget);
+    } catch (const std::bad_alloc&) {
+      fault = DecodeFault::kMemory;
+    }
+    if (fault != DecodeFault::kNone) page = begun;
   } while (NextDirectory(tiff, file, fault));
+  if (fault != DecodeFault::kNone && page == 0) page = begun + 1;  // the next directory
   return fault;
 }
+
+// A picture of its own for each page, for the callers that keep the pages themselves.
+class PictureCollector : public RasterSink {
+ public:
+  explicit PictureCollector(std::vector<RasterImage>& pictures) : pages(pictures) {}
+
+  bool Begin(const RasterImage& shape) override {
+    RasterImage& page = pages.emplace_back(shape);
+    page.bits.assign(static_cast<std::size_t>(shape.rowBytes) * shape.height, 0);
+    return true;
+  }
+  std::uint8_t* Row(int y) override {
+    return pages.back().bits.data() + static_cast<std::size_t>(y) * pages.back().rowBytes;
+  }
+
+ private:
+  std::vector<RasterImage>& pages;
+};
 
 }  // namespace
 
@@ -441,39 +348,70 @@ bool IsTiff(std::string_view bytes) {
                                bytes.substr(0, 4) == std::string_view("MM\0*", 4));
 }
 
-bool EncodeTiffPages(const std::vector<TiffPage>& pages, std::string& bytes) {
-  bytes.clear();
+bool EncodeTiffPages(const std::vector<TiffPage>& pages, TiffTarget& target) {
   if (pages.empty() || pages.size() > UINT16_MAX) return false;
+  for (const TiffPage& page : pages) {
+    if (page.picture == nullptr || !page.picture->Valid() ||
+        (page.picture->bitsPerPixel != 1 && IsCcitt(page.compression)))
+      return false;
+  }
   MemoryTiff file;
-  file.output = &bytes;
-  TiffHandle tiff = Open(file, "w");
+  file.output = &target;
+  TiffHandle tiff = OpenMemoryTiff(file, "w");
   bool written = static_cast<bool>(tiff);
   for (std::size_t i = 0; written && i < pages.size(); ++i) {
-    bool bilevel = false;
-    const QImage rows =
-        pages[i].bitmap != nullptr ? RowsToWrite(*pages[i].bitmap, bilevel) : QImage();
     const PagePlace place{static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(pages.size())};
-    written = !rows.isNull() && (bilevel || !IsCcitt(pages[i].compression)) &&
-              WriteRows(tiff.get(), rows, pages[i], bilevel, place);
+    written = WritePage(tiff.get(), pages[i], StoredFormOf(pages[i]), place);
   }
-  tiff.reset();  // closing writes what is left
+  // Closing writes what is left: libtiff says so only of the directory's last bytes, as a
+  // complaint.
+  tiff.reset();
+  return written && file.complaints == 0;
+}
+
+bool EncodeTiffPages(const std::vector<TiffPage>& pages, std::string& bytes) {
+  bytes.clear();
+  // Room for the rows as they are, which the codings seldom pass.
+  std::size_t rows = 0;
+  for (const TiffPage& page : pages)
+    if (page.picture != nullptr && page.picture->Valid())
+      rows += StoredFormOf(page).RowBytes(page.picture->width) * page.picture->height;
+  bytes.reserve(rows + 4096 * pages.size());
+  StringTiffTarget target(bytes);
+  const bool written = EncodeTiffPages(pages, target);
   if (!written) bytes.clear();
   return written;
 }
 
-bool EncodeTiff(const Bitmap& bitmap, TiffCompression compression, Resolution resolution,
+bool EncodeTiff(const RasterView& picture, TiffCompression compression, Resolution resolution,
                 std::string& bytes) {
-  return EncodeTiffPages({TiffPage{&bitmap, compression, resolution}}, bytes);
+  return EncodeTiffPages({TiffPage{&picture, compression, resolution}}, bytes);
+}
+
+DecodeFault DecodeTiff(std::string_view bytes, RasterSink& sink, std::size_t* faultPage) {
+  if (faultPage != nullptr) *faultPage = 0;
+  if (!IsTiff(bytes)) return DecodeFault::kHeader;
+  MemoryTiff file;
+  file.input = bytes;
+  TiffHandle tiff = OpenMemoryTiff(file, "r");  // mapped (MapProc)
+  if (!tiff) return DecodeFault::kHeader;
+  std::size_t page = 0;
+  const DecodeFault fault = ReadPages(tiff.get(), file, sink, page);
+  // A page is named only where the file holds more than one.
+  const bool severalPages = page > 1 || TIFFLastDirectory(tiff.get()) == 0;
+  if (fault != DecodeFault::kNone && severalPages && faultPage != nullptr) *faultPage = page;
+  return fault;
 }
 
 DecodeFault DecodeTiff(std::string_view bytes, std::vector<RasterImage>& pages) {
   pages.clear();
-  if (!IsTiff(bytes)) return DecodeFault::kHeader;
-  MemoryTiff file;
-  file.input = bytes;
-  TiffHandle tiff = Open(file, "r");  // mapped (MapProc)
-  if (!tiff) return DecodeFault::kHeader;
-  const DecodeFault fault = ReadPages(tiff.get(), file, pages);
+  PictureCollector collector(pages);
+  DecodeFault fault = DecodeFault::kNone;
+  try {
+    fault = DecodeTiff(bytes, collector);
+  } catch (const std::bad_alloc&) {
+    fault = DecodeFault::kMemory;
+  }
   if (fault != DecodeFault::kNone) pages.clear();
   return fault;
 }

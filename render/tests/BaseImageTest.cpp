@@ -183,6 +183,8 @@ TEST_F(BaseImageTest, CreateRefusesBadSizesAndTypesWithoutAllocating) {
       {IMAGE_1BIT, 1, 40000, ErrorMessage(ERR_NO_MEMORY)},
       // 1.2 GB of pixels: more than an image may take, refused before any allocation.
       {IMAGE_24BIT, 20000, 20000, ErrorMessage(ERR_NO_MEMORY)},
+      // A row past the 24-bit raster of 2^28 pixels, the most a decoder reads.
+      {IMAGE_24BIT, 16384, 16385, ErrorMessage(ERR_NO_MEMORY)},
   };
   for (const Case& c : cases) {
     ClearError();
@@ -193,6 +195,15 @@ TEST_F(BaseImageTest, CreateRefusesBadSizesAndTypesWithoutAllocating) {
     EXPECT_EQ(Big5(GetErrorText()), Big5(c.message)) << c.width << "x" << c.rows;
     EXPECT_EQ(image.GetRows(), nullptr);
   }
+}
+
+TEST_F(BaseImageTest, EveryPictureADecoderReadsFitsARaster) {
+  // Up to 2^28 pixels of 24 bits, as a 10000 x 10000 colour picture, and of every other type.
+  for (const int type : {IMAGE_1BIT, IMAGE_4BIT, IMAGE_8BIT, IMAGE_24BIT}) {
+    EXPECT_TRUE(BaseImage::CheckRaster(type, 10000, 10000)) << type;
+    EXPECT_TRUE(BaseImage::CheckRaster(type, 16384, 16384)) << type;
+  }
+  ClearError();
 }
 
 // Every conversion between two types keeps colours that both palettes hold exactly.

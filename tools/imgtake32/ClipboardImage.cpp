@@ -5,6 +5,7 @@
 #include "base/Memory.h"
 #include "platform/ClipboardStore.h"
 #include "render/BmpFile.h"
+#include "tools/imgtake32/ImageDecoder.h"
 #include "tools/imgtake32/ImageEncoder.h"
 
 namespace {
@@ -48,7 +49,7 @@ unsigned DibFormat() { return platform::RegisterClipboardFormat(kClipboardImageF
 
 bool ClipboardHoldsImage() { return platform::ClipboardHasFormat(DibFormat()); }
 
-bool PasteClipboardImage(BaseImage& image, ImageError& error) {
+bool PasteClipboardImage(BaseImage& image, platform::Resolution& resolution, ImageError& error) {
   std::string dib;
   std::uint32_t offset = 0;
   if (!platform::ClipboardGet(DibFormat(), dib)) {
@@ -71,12 +72,14 @@ bool PasteClipboardImage(BaseImage& image, ImageError& error) {
                     ReadBmpFile(image, stream);
   ClearError();
   if (!read) error = ImageError::kReadData;
+  resolution = BmpFileResolution(file);
   return read;
 }
 
-bool CopyClipboardImage(BaseImage& image, ImageError& error) {
+bool CopyClipboardImage(BaseImage& image, platform::Resolution resolution, ImageError& error) {
   EncodeSettings settings;
   settings.extension = "bmp";
+  settings.resolution = resolution;
   std::string bmp;
   if (!EncodeImage(image, SaveFormat{}, settings, bmp, error)) return false;
   if (!platform::ClipboardOpen()) {

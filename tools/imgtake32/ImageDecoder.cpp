@@ -2,12 +2,16 @@
 // through render's readers, JPEG, PNG and TIFF through the platform, PSD, PICT and IOCA here.
 #include "tools/imgtake32/ImageDecoder.h"
 
+#include <algorithm>
+#include <climits>
+#include <memory>
 #include <new>
 #include <vector>
 
 #include "base/Error.h"
 #include "base/File.h"
 #include "base/Memory.h"
+#include "platform/draw/PngReader.h"
 #include "platform/draw/QtImageCodec.h"
 #include "platform/draw/RasterImage.h"
 #include "platform/draw/TiffCodec.h"
@@ -16,8 +20,8 @@
 #include "render/GifFile.h"
 #include "render/PcxFile.h"
 #include "render/ZviFile.h"
-#include "tools/imgtake32/BaseImageSink.h"
 #include "tools/imgtake32/IocaFile.h"
+#include "tools/imgtake32/PageSink.h"
 #include "tools/imgtake32/PictFile.h"
 #include "tools/imgtake32/PsdFile.h"
 
@@ -42,16 +46,6 @@ bool IsNewerBmp(std::string_view bytes) {
   if (!StartsWith(bytes, "BM") || bytes.size() < 18) return false;
   const std::uint32_t headerSize = U32At(bytes, 14);
   return headerSize == 108 || headerSize == 124;
-}
-
-// The resolution of a BMP file from its information header's counts per metre; none for
-// another file, and for the old header of 12 bytes, which holds none.
-platform::Resolution BmpResolution(std::string_view bytes) {
-  if (!StartsWith(bytes, "BM") || bytes.size() < 46 || U32At(bytes, 14) < 40) return {};
-  const auto dotsPerInch = [bytes](std::size_t at) {
-    return platform::Resolution::FromMetreCount(static_cast<std::int32_t>(U32At(bytes, at)));
-  };
-  return platform::Resolution::OfFile(dotsPerInch(38), dotsPerInch(42));
 }
 
 // The reader of the formats the document programs read; null for the others.
@@ -101,56 +95,84 @@ ImageError FromFault(platform::DecodeFault fault) {
   return ImageError::kUnknown;
 }
 
-// Every page of a TIFF file, each raster let go once its page holds it.
-bool ReadTiffPages(std::string_view bytes, ImagePages& pages, ImageError& error) {
-  std::vector<platform::RasterImage> rasters;
-  const platform::DecodeFault fault = platform::DecodeTiff(bytes, rasters);
-  if (fault != platform::DecodeFault::kNone) {
-    error = FromFault(fault);
-    return false;
-  }
-  for (platform::RasterImage& raster : rasters) {
-    ImagePage& page = AddPage(pages);
-    page.resolution = raster.resolution;
-    if (!ImageFromRaster(raster, page.image, error)) return false;
-    raster = {};
-  }
-  return true;
-}
-
-bool ReadThroughPlatform(std::string_view bytes, ImagePages& pages, ImageError& error) {
-  if (platform::IsTiff(bytes)) return ReadTiffPages(bytes, pages, error);
-  platform::RasterImage raster;
-  ImagePage& page = AddPage(pages);
-  BaseImageSink sink(page.image);
-  const platform::DecodeFault fault = platform::DecodeQtImage(bytes, raster, &sink);
-  page.resolution = raster.resolution;
+// Whether a platform decoder read its pages into the sink; the reason in `error` when not:
+// the sink's own when it refused a page's raster.
+bool Decoded(platform::DecodeFault fault, const PageSink& sink, ImageError& error) {
   if (fault == platform::DecodeFault::kNone) return true;
   error = sink.error != ImageError::kUnknown ? sink.error : FromFault(fault);
   return false;
 }
 
+// Every page of a TIFF file, its rows read into the page's raster; `faultPage` names the page
+// of a file of several on which a fault was found.
+bool ReadTiffPages(std::string_view bytes, ImagePages& pages, ImageError& error,
+                   std::size_t& faultPage) {
+  PageSink sink(pages);
+  const platform::DecodeFault fault = platform::DecodeTiff(bytes, sink, &faultPage);
+  return Decoded(fault, sink, error);
+}
+
+bool ReadThroughPlatform(std::string_view bytes, ImagePages& pages, ImageError& error,
+                         std::size_t& faultPage) {
+  if (platform::IsTiff(bytes)) return ReadTiffPages(bytes, pages, error, faultPage);
+  platform::RasterImage raster;
+  PageSink sink(pages);
+  const platform::DecodeFault fault = platform::DecodeQtImage(bytes, raster, &sink);
+  return Decoded(fault, sink, error);
+}
+
+// A file's bytes read as a decoder asks for them.
+class FileBytes : public platform::ByteSource {
+ public:
+  explicit FileBytes(File& source) : file(source) {}
+  std::size_t Read(void* bytes, std::size_t count) override {
+    const std::int32_t read =
+        file.Read(bytes, static_cast<std::int32_t>(std::min<std::size_t>(count, INT32_MAX)));
+    return read > 0 ? static_cast<std::size_t>(read) : 0;
+  }
+
+ private:
+  File& file;
+};
+
+// A truecolour PNG file read from the file as it goes: a large page's file is not held in
+// memory beside its raster.
+bool ReadTruecolourPng(File& file, ImagePages& pages, ImageError& error) {
+  if (file.Seek(0, 0) != 0) {
+    error = ImageError::kReadData;
+    return false;
+  }
+  FileBytes source(file);
+  platform::RasterImage shape;
+  PageSink sink(pages);
+  const platform::DecodeFault fault = platform::DecodeTruecolourPng(source, shape, &sink);
+  return Decoded(fault, sink, error);
+}
+
 constexpr std::int32_t kHeadSize = 600;  // past a picture file's version opcode
 
-// The whole file; kReadData or kNoMemory when it cannot be had.
-bool ReadRest(File& file, std::string& bytes, ImageError& error) {
+// The whole file's bytes, read into memory that is not cleared first (a page's file may be
+// tens of megabytes); kReadData or kNoMemory when they cannot be had.
+bool ReadRest(File& file, std::unique_ptr<char[]>& bytes, std::string_view& view,
+              ImageError& error) {
   const std::int32_t size = file.GetSize();
   error = ImageError::kReadData;
   if (size < 0 || file.Seek(0, 0) != 0) return false;
-  try {
-    bytes.resize(static_cast<std::size_t>(size));
-  } catch (const std::bad_alloc&) {
+  bytes.reset(new (std::nothrow) char[static_cast<std::size_t>(size) + 1]);
+  if (!bytes) {
     error = ImageError::kNoMemory;
     return false;
   }
-  return file.Read(bytes.data(), size) == size;
+  view = std::string_view(bytes.get(), static_cast<std::size_t>(size));
+  return file.Read(bytes.get(), size) == size;
 }
 
 }  // namespace
 
 bool DecodeImageFile(const std::string& path, const std::string& extension, ImagePages& pages,
-                     ImageError& error) {
+                     ImageError& error, std::size_t* faultPage) {
   pages.clear();
+  if (faultPage != nullptr) *faultPage = 0;
   File file(path.c_str());
   ClearError();
   if (!file.Open("r")) {
@@ -162,19 +184,32 @@ bool DecodeImageFile(const std::string& path, const std::string& extension, Imag
   bool read = file.Read(head.data(), static_cast<std::int32_t>(head.size())) ==
               static_cast<std::int32_t>(head.size());
   const StreamReader reader = RenderReaderFor(head, extension);
-  // Render's readers take the file as a stream: no copy of a large picture in memory.
-  if (read && reader != nullptr && !IsNewerBmp(head)) {
+  // Render's readers and the truecolour PNG reader take the file as a stream: no copy of a
+  // large picture in memory.
+  if (read && platform::IsPlainTruecolourPng(head)) {
+    read = ReadTruecolourPng(file, pages, error);
+  } else if (read && reader != nullptr && !IsNewerBmp(head)) {
     ImagePage& page = AddPage(pages);
     read = file.Seek(0, 0) == 0 && reader(page.image, file);
     if (!read) error = ImageError::kReadData;
-    page.resolution = BmpResolution(head);
+    page.resolution = BmpFileResolution(head);
   } else {
-    std::string bytes;
-    read = read && ReadRest(file, bytes, error) && DecodeImage(bytes, extension, pages, error);
+    std::unique_ptr<char[]> bytes;
+    std::string_view view;
+    read = read && ReadRest(file, bytes, view, error) &&
+           DecodeImage(view, extension, pages, error, faultPage);
   }
   static_cast<void>(file.Close());
   ClearError();
   return read;
+}
+
+platform::Resolution BmpFileResolution(std::string_view bytes) {
+  if (!StartsWith(bytes, "BM") || bytes.size() < 46 || U32At(bytes, 14) < 40) return {};
+  const auto dotsPerInch = [bytes](std::size_t at) {
+    return platform::Resolution::FromMetreCount(static_cast<std::int32_t>(U32At(bytes, at)));
+  };
+  return platform::Resolution::OfFile(dotsPerInch(38), dotsPerInch(42));
 }
 
 bool ImageFromRaster(const platform::RasterImage& raster, BaseImage& image, ImageError& error) {
@@ -188,25 +223,25 @@ bool ImageFromRaster(const platform::RasterImage& raster, BaseImage& image, Imag
 }
 
 bool DecodeImage(std::string_view bytes, const std::string& extension, ImagePages& pages,
-                 ImageError& error) {
+                 ImageError& error, std::size_t* faultPage) {
   pages.clear();
+  std::size_t unnamed = 0;
+  std::size_t& page = faultPage != nullptr ? *faultPage : unnamed;
+  page = 0;
   const StreamReader reader = RenderReaderFor(bytes, extension);
   if (reader != nullptr && !IsNewerBmp(bytes)) {
     ImagePage& page = AddPage(pages);
-    page.resolution = BmpResolution(bytes);
+    page.resolution = BmpFileResolution(bytes);
     return ReadThroughRender(reader, bytes, page.image, error);
   }
   // An IOCA segment is told by its first fields; a file named so is read as one even when
   // they are damaged, so that the reply says what is wrong with it.
-  if (extension == "ica" || IsIocaFile(bytes)) {
-    ImagePage& page = AddPage(pages);
-    return ReadIocaFile(bytes, page.image, page.resolution, error);
-  }
+  if (extension == "ica" || IsIocaFile(bytes)) return ReadIocaPages(bytes, pages, error, page);
   if (platform::IsTiff(bytes) || platform::IsQtImage(bytes))
-    return ReadThroughPlatform(bytes, pages, error);
-  ImagePage& page = AddPage(pages);
-  if (IsPsdFile(bytes)) return ReadPsdFile(bytes, page.image, error);
-  if (IsPictFile(bytes)) return ReadPictFile(bytes, page.image, error);
+    return ReadThroughPlatform(bytes, pages, error, page);
+  ImagePage& only = AddPage(pages);
+  if (IsPsdFile(bytes)) return ReadPsdFile(bytes, only.image, only.resolution, error);
+  if (IsPictFile(bytes)) return ReadPictFile(bytes, only.image, only.resolution, error);
   error = bytes.empty() ? ImageError::kNoImageInFile : ImageError::kBadFormat;
   return false;
 }

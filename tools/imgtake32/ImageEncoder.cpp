@@ -1,5 +1,5 @@
 // Writing a picture: BMP through render's writer, JPEG, PNG and TIFF through the platform,
-// PSD, PICT and IOCA here.
+// PSD, PICT and IOCA here; BMP and TIFF files straight into their stream.
 #include "tools/imgtake32/ImageEncoder.h"
 
 #include <deque>
@@ -9,10 +9,11 @@
 #include "platform/draw/QtImageCodec.h"
 #include "platform/draw/TiffCodec.h"
 #include "render/BmpFile.h"
-#include "render/ImageBitmap.h"
+#include "tools/imgtake32/ImageRasterView.h"
 #include "tools/imgtake32/IocaFile.h"
 #include "tools/imgtake32/PictFile.h"
 #include "tools/imgtake32/PsdFile.h"
+#include "tools/imgtake32/StreamTiffTarget.h"
 
 namespace {
 
@@ -59,16 +60,17 @@ platform::TiffCompression TiffCompressionOf(std::uint32_t compression) {
   }
 }
 
-// JPEG and PNG from the picture's bitmap view.
+// JPEG and PNG from the picture's own rows.
 bool EncodeThroughQt(BaseImage& image, std::uint32_t file, const EncodeSettings& settings,
                      std::string& bytes, ImageError& error) {
-  const ImageBitmap view(image);
-  const platform::Bitmap* bitmap = view.Get();
+  const ImageRasterView view(image);
+  const platform::RasterView* picture = view.Get();
   const auto kind =
       file == SAVE_JPEG ? platform::QtImageFormat::kJpeg : platform::QtImageFormat::kPng;
-  const bool written = bitmap != nullptr && platform::EncodeQtImage(*bitmap, kind, settings.quality,
-                                                                    settings.resolution, bytes);
-  if (!written) error = bitmap == nullptr ? ImageError::kNoMemory : ImageError::kCannotSaveAs;
+  const bool written =
+      picture != nullptr &&
+      platform::EncodeQtImage(*picture, kind, settings.quality, settings.resolution, bytes);
+  if (!written) error = picture == nullptr ? ImageError::kNoMemory : ImageError::kCannotSaveAs;
   return written;
 }
 
@@ -100,12 +102,10 @@ bool EncodeImage(BaseImage& image, const SaveFormat& format, const EncodeSetting
     case kPngFile:
     case SAVE_JPEG:
       return EncodeThroughQt(image, file, settings, bytes, error);
-    case SAVE_TIFF:
-      return EncodeTiffPages({PageToSave{&image, format, settings.resolution}}, bytes, error);
     case SAVE_PSD:
-      return WritePsdFile(image, bytes, error);
+      return WritePsdFile(image, settings.resolution, bytes, error);
     case SAVE_PICT:
-      return WritePictFile(image, bytes, error);
+      return WritePictFile(image, settings.resolution, bytes, error);
     case SAVE_IOCA:
       return WriteIocaFile(image,
                            format.Compression() == COMPRESS_GROUP4 ? StripCoding::kGroup4
@@ -118,22 +118,38 @@ bool EncodeImage(BaseImage& image, const SaveFormat& format, const EncodeSetting
   return false;
 }
 
-bool EncodeTiffPages(const std::vector<PageToSave>& pages, std::string& bytes, ImageError& error) {
-  std::deque<ImageBitmap> views;  // each page's bitmap, lent until the file is written
+bool WriteTiffPages(const std::vector<PageToSave>& pages, BaseFileIO& stream, ImageError& error) {
+  std::deque<ImageRasterView> views;  // each page's rows, lent until the file is written
   std::vector<platform::TiffPage> tiffPages;
   for (const PageToSave& page : pages) {
     if (page.format.File() != SAVE_TIFF) {
       error = ImageError::kCannotSaveAs;
       return false;
     }
-    const platform::Bitmap* bitmap = views.emplace_back(*page.image).Get();
-    if (bitmap == nullptr) {
+    const platform::RasterView* picture = views.emplace_back(*page.image).Get();
+    if (picture == nullptr) {
       error = ImageError::kNoMemory;
       return false;
     }
-    tiffPages.push_back({bitmap, TiffCompressionOf(page.format.Compression()), page.resolution});
+    tiffPages.push_back({picture, TiffCompressionOf(page.format.Compression()), page.resolution});
   }
-  const bool written = platform::EncodeTiffPages(tiffPages, bytes);
-  if (!written) error = ImageError::kCannotSaveAs;
+  StreamTiffTarget target(stream);
+  const bool written = platform::EncodeTiffPages(tiffPages, target);
+  if (!written) error = target.Failed() ? ImageError::kWriteData : ImageError::kCannotSaveAs;
   return written;
+}
+
+bool EncodeIocaPages(const std::vector<PageToSave>& pages, std::string& bytes, ImageError& error) {
+  bytes.clear();
+  for (const PageToSave& page : pages) {
+    std::string segment;
+    const EncodeSettings settings{"ica", 0, page.resolution};
+    if (page.format.File() != SAVE_IOCA) {
+      error = ImageError::kCannotSaveAs;
+      return false;
+    }
+    if (!EncodeImage(*page.image, page.format, settings, segment, error)) return false;
+    bytes += segment;
+  }
+  return true;
 }

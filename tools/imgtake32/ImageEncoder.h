@@ -29,12 +29,18 @@ bool WritesBmp(const SaveFormat& format, const std::string& extension);
 /// The picture as a BMP file into the stream (96 dpi when no resolution is given).
 bool WriteBmp(BaseImage& image, BaseFileIO& stream, platform::Resolution resolution);
 
-/// The file's bytes; false with the reason in `error` (kUnsupportedOutput for a format not
-/// written here, kCannotSaveAs for a picture the format cannot hold).
+/// The file's bytes of a format other than TIFF (WriteTiffPages writes those); false with the
+/// reason in `error` (kUnsupportedOutput for a format not written here, kCannotSaveAs for a
+/// picture the format cannot hold).
 bool EncodeImage(BaseImage& image, const SaveFormat& format, const EncodeSettings& settings,
                  std::string& bytes, ImageError& error);
 
-/// The pages as one TIFF file, in order, each in the compression of its own format; false
-/// with the reason in `error` (kCannotSaveAs for a format that is not TIFF or a picture its
-/// compression cannot hold).
-bool EncodeTiffPages(const std::vector<PageToSave>& pages, std::string& bytes, ImageError& error);
+/// The pages as one TIFF file written into the stream (of a file replaced whole), in order,
+/// each in the compression of its own format; false with the reason in `error`
+/// (kCannotSaveAs for a format that is not TIFF or a picture its compression cannot hold,
+/// kWriteData when the stream fails).
+bool WriteTiffPages(const std::vector<PageToSave>& pages, BaseFileIO& stream, ImageError& error);
+
+/// The pages as one IOCA file, image segments one after another; false with the reason in
+/// `error` (kCannotSaveAs for a format that is not IOCA or a picture it cannot hold).
+bool EncodeIocaPages(const std::vector<PageToSave>& pages, std::string& bytes, ImageError& error);

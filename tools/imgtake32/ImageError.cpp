@@ -56,3 +56,8 @@ std::string ManyPagesText(std::size_t pages, OnePageTarget target) {
       target == OnePageTarget::kClipboard ? "剪貼薄上只能放一頁影像" : "該種影像檔格式只能存一頁";
   return "來源影像檔共有 " + std::to_string(pages) + " 頁，" + what;
 }
+
+std::string PageErrorText(ImageError error, std::size_t page) {
+  if (page == 0) return ImageErrorText(error);
+  return "來源影像檔第 " + std::to_string(page) + " 頁：" + ImageErrorText(error);
+}

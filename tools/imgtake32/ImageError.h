@@ -32,6 +32,10 @@ enum class ImageError {
 /// The reply text of a failure.
 const char* ImageErrorText(ImageError error);
 
+/// The reply text of a failure found on page `page` (from 1) of a source of several pages:
+/// "來源影像檔第 2 頁：" and the failure's text; the text alone for page 0.
+std::string PageErrorText(ImageError error, std::size_t page);
+
 /// Where a picture of several pages cannot go whole.
 enum class OnePageTarget { kFile, kClipboard };
 

@@ -28,19 +28,21 @@ bool ImageKit::PasteAvailable(bool& available) {
   return true;
 }
 
-bool ImageKit::Paste(BaseImage& image) {
+bool ImageKit::Paste(ImagePage& page) {
   ImageError error = ImageError::kUnknown;
-  return PasteClipboardImage(image, error) || Fail(error);
+  return PasteClipboardImage(page.image, page.resolution, error) || Fail(error);
 }
 
-bool ImageKit::Copy(BaseImage& image) {
+bool ImageKit::Copy(ImagePage& page) {
   ImageError error = ImageError::kUnknown;
-  return CopyClipboardImage(image, error) || Fail(error);
+  return CopyClipboardImage(page.image, page.resolution, error) || Fail(error);
 }
 
 bool ImageKit::LoadFile(const std::string& path, ImagePages& pages) {
   ImageError error = ImageError::kUnknown;
-  return DecodeImageFile(path, ExtensionOf(path), pages, error) || Fail(error);
+  std::size_t faultPage = 0;
+  return DecodeImageFile(path, ExtensionOf(path), pages, error, &faultPage) ||
+         Fail(error, faultPage);
 }
 
 bool ImageKit::Promote(BaseImage& image) {
@@ -57,23 +59,27 @@ bool ImageKit::SaveFile(const std::vector<PageToSave>& pages, const std::string&
   BaseImage& image = *pages.front().image;
   const EncodeSettings settings{extension, jpegQuality, pages.front().resolution};
   const bool bmp = pages.size() == 1 && WritesBmp(pages.front().format, extension);
-  // Several pages go into one TIFF file, one page into a file of any format.
+  const bool tiff = pages.front().format.File() == SAVE_TIFF;
+  // Several pages go into one TIFF or IOCA file, one page into a file of any format.
   const bool encoded =
-      bmp || (pages.size() > 1 ? EncodeTiffPages(pages, bytes, error)
-                               : EncodeImage(image, pages.front().format, settings, bytes, error));
+      bmp || tiff ||
+      (pages.size() > 1 ? EncodeIocaPages(pages, bytes, error)
+                        : EncodeImage(image, pages.front().format, settings, bytes, error));
   if (!encoded) return Fail(error);
   ClearError();
-  // A BMP file is written straight into the new file: no copy of a large picture in memory.
-  const bool saved =
-      bmp ? ReplaceFileContents(path.c_str(),
-                                [&image, &settings](BaseFileIO& stream) {
-                                  return WriteBmp(image, stream, settings.resolution);
-                                })
-          : ReplaceFileContents(path.c_str(), bytes);
+  // BMP and TIFF files are written straight into the new file: no copy of a large picture
+  // in memory.
+  const auto write = [&](BaseFileIO& stream) {
+    return bmp ? WriteBmp(image, stream, settings.resolution)
+               : WriteTiffPages(pages, stream, error);
+  };
+  const bool saved = bmp || tiff ? ReplaceFileContents(path.c_str(), write)
+                                 : ReplaceFileContents(path.c_str(), bytes);
   // The one save routine posts what went wrong: nothing could be made beside the target, or
-  // writing it failed.
+  // writing it failed; a TIFF file that could not be made says why itself.
   const bool created =
       saved || std::string(GetErrorText()) != ErrorMessage(ERR_CREATE_FILE, path.c_str());
   ClearError();
+  if (!saved && created && error != ImageError::kUnknown) return Fail(error);
   return saved || Fail(created ? ImageError::kWriteData : ImageError::kCreateFile);
 }

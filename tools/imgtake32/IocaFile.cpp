@@ -9,10 +9,10 @@
 
 #include "platform/draw/RasterImage.h"
 #include "platform/draw/TiffCodec.h"
-#include "render/ImageBitmap.h"
 #include "tools/imgtake32/BigEndianReader.h"
 #include "tools/imgtake32/BigEndianWrite.h"
 #include "tools/imgtake32/ImageDecoder.h"
+#include "tools/imgtake32/ImageRasterView.h"
 
 namespace {
 
@@ -250,6 +250,23 @@ std::string Segment(int width, int height, platform::Resolution resolution, Stri
   return out;
 }
 
+// The picture of the segment at the reader's position and its resolution, the reader left
+// after the segment's end.
+bool ReadSegment(BigEndianReader& in, BaseImage& image, platform::Resolution& resolution,
+                 ImageError& error) {
+  ImageContent content;
+  StripShape shape;
+  resolution = {};
+  if (!ReadFields(in, content, error) || !ShapeOf(content, shape, error) ||
+      !DecodeContent(content, shape, image, error))
+    return false;
+  resolution = ResolutionOf(content);
+  return true;
+}
+
+// Whether another segment follows: what follows the last one, if anything, is not read.
+bool NextIsSegment(BigEndianReader in) { return in.Left() > 0 && in.U8() == kBeginSegment; }
+
 }  // namespace
 
 bool IsIocaFile(std::string_view bytes) {
@@ -261,13 +278,20 @@ bool IsIocaFile(std::string_view bytes) {
 bool ReadIocaFile(std::string_view bytes, BaseImage& image, platform::Resolution& resolution,
                   ImageError& error) {
   BigEndianReader in(bytes);
-  ImageContent content;
-  StripShape shape;
-  resolution = {};
-  if (!ReadFields(in, content, error) || !ShapeOf(content, shape, error) ||
-      !DecodeContent(content, shape, image, error))
-    return false;
-  resolution = ResolutionOf(content);
+  return ReadSegment(in, image, resolution, error);
+}
+
+bool ReadIocaPages(std::string_view bytes, ImagePages& pages, ImageError& error,
+                   std::size_t& faultPage) {
+  BigEndianReader in(bytes);
+  faultPage = 0;
+  do {
+    ImagePage& page = AddPage(pages);
+    if (!ReadSegment(in, page.image, page.resolution, error)) {
+      if (pages.size() > 1) faultPage = pages.size();
+      return false;
+    }
+  } while (NextIsSegment(in));
   return true;
 }
 
@@ -278,7 +302,7 @@ bool WriteIocaFile(BaseImage& image, StripCoding coding, platform::Resolution re
   image.GetSize(width, height);
   error = ImageError::kCannotSaveAs;
   if (image.GetType() != IMAGE_1BIT || width > kLargestSide || height > kLargestSide) return false;
-  const ImageBitmap view(image);
+  const ImageRasterView view(image);
   error = ImageError::kNoMemory;
   if (view.Get() == nullptr) return false;
   const auto compression = coding == StripCoding::kGroup4

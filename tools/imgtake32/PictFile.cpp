@@ -24,6 +24,7 @@ constexpr std::uint16_t kOpPackBitsRect = 0x0098;
 constexpr std::uint16_t kOpDirectBitsRect = 0x009A;
 constexpr std::uint16_t kOpEnd = 0x00FF;
 constexpr std::uint32_t kResolution72 = 0x00480000;
+constexpr std::uint16_t kExtendedVersion = 0xFFFE;  // of the header opcode: it gives a resolution
 
 // Opcodes of fixed data length that may come before the pixels; -1 for others.
 int FixedLength(std::uint16_t op) {
@@ -66,6 +67,7 @@ int FixedLength(std::uint16_t op) {
 }
 
 struct PixMap {
+  platform::Resolution resolution;  // a pixel map's own; a bitmap has none
   bool direct = false;
   bool indexedMap = false;  // a pixel map rather than a one-bit bitmap
   std::size_t rowBytes = 0;
@@ -106,7 +108,11 @@ bool ReadPixMapHeader(BigEndianReader& in, std::uint16_t op, PixMap& map, ImageE
   if (map.indexedMap) {
     in.Skip(2);
     map.packType = in.U16();
-    in.Skip(12);
+    in.Skip(4);  // pack size
+    const std::uint32_t across = in.U32();
+    const std::uint32_t down = in.U32();
+    map.resolution = platform::Resolution::OfFile(platform::Resolution::FromFixed(across),
+                                                  platform::Resolution::FromFixed(down));
     in.Skip(2);  // pixel type
     map.pixelSize = in.U16();
     map.components = in.U16();
@@ -231,8 +237,20 @@ bool ReadPixels(BigEndianReader& in, std::uint16_t op, const PixMap& map, bool w
   return true;
 }
 
-// Steps over the opcodes before the first pixel map; its opcode, or 0 when there is none.
-std::uint16_t FindPixMap(BigEndianReader& in) {
+// The resolution of the header opcode's data, which gives one in its extended form only.
+platform::Resolution HeaderResolution(BigEndianReader in) {
+  if (in.U16() != kExtendedVersion) return {};
+  in.Skip(2);
+  const std::uint32_t across = in.U32();
+  const std::uint32_t down = in.U32();
+  if (!in.Ok()) return {};
+  return platform::Resolution::OfFile(platform::Resolution::FromFixed(across),
+                                      platform::Resolution::FromFixed(down));
+}
+
+// Steps over the opcodes before the first pixel map; its opcode, or 0 when there is none. The
+// header opcode's resolution, when it gives one, goes to `resolution`.
+std::uint16_t FindPixMap(BigEndianReader& in, platform::Resolution& resolution) {
   while (in.Ok()) {
     if (in.Position() % 2 != 0) in.Skip(1);
     const std::uint16_t op = in.U16();
@@ -241,6 +259,7 @@ std::uint16_t FindPixMap(BigEndianReader& in) {
       return op;
     if (op == kOpEnd) return 0;
     const int length = FixedLength(op);
+    if (op == kOpHeader) resolution = HeaderResolution(in);
     if (op == kOpClip) {
       in.Skip(in.U16() - 2U);
     } else if (op == kOpLongComment) {
@@ -262,14 +281,20 @@ void PutRect(std::string& out, int height, int width) {
   PutU16(out, static_cast<std::uint32_t>(width));
 }
 
-void PutPixMap(std::string& out, std::size_t rowBytes, int height, int width, bool direct) {
+// The resolution's counts, 72 dots per inch where none is given.
+void PutResolution(std::string& out, platform::Resolution resolution) {
+  PutU32(out, resolution.Given() ? platform::Resolution::FixedCount(resolution.x) : kResolution72);
+  PutU32(out, resolution.Given() ? platform::Resolution::FixedCount(resolution.y) : kResolution72);
+}
+
+void PutPixMap(std::string& out, std::size_t rowBytes, int height, int width, bool direct,
+               platform::Resolution resolution) {
   PutU16(out, static_cast<std::uint32_t>(rowBytes) | 0x8000);
   PutRect(out, height, width);
   PutU16(out, 0);               // version
   PutU16(out, direct ? 4 : 0);  // pack type
   PutU32(out, 0);               // pack size
-  PutU32(out, kResolution72);
-  PutU32(out, kResolution72);
+  PutResolution(out, resolution);
   PutU16(out, direct ? 16 : 0);  // pixel type
   PutU16(out, direct ? 32 : 8);  // pixel size
   PutU16(out, direct ? 3 : 1);   // components
@@ -323,12 +348,15 @@ bool IsPictFile(std::string_view bytes) {
          bytes.substr(kFileHeader + 10, 4) == std::string_view("\x00\x11\x02\xFF", 4);
 }
 
-bool ReadPictFile(std::string_view bytes, BaseImage& image, ImageError& error) {
+bool ReadPictFile(std::string_view bytes, BaseImage& image, platform::Resolution& resolution,
+                  ImageError& error) {
   BigEndianReader in(bytes, kFirstOpcode);
-  const std::uint16_t op = FindPixMap(in);
+  resolution = {};
+  const std::uint16_t op = FindPixMap(in, resolution);
   PixMap map;
   error = ImageError::kNoImageInFile;
   if (op == 0 || !ReadPixMapHeader(in, op, map, error)) return false;
+  if (map.indexedMap) resolution = map.resolution;
   // A row too short for its width, or a picture beyond the raster's bound, is refused before
   // any pixel is read.
   if (UnpackedRowBytes(map) < PixelBytes(map) ||
@@ -346,7 +374,8 @@ bool ReadPictFile(std::string_view bytes, BaseImage& image, ImageError& error) {
          ReadPixels(in, op, map, map.rowBytes <= 250, image, error);
 }
 
-bool WritePictFile(BaseImage& image, std::string& bytes, ImageError& error) {
+bool WritePictFile(BaseImage& image, platform::Resolution resolution, std::string& bytes,
+                   ImageError& error) {
   ClearError();
   const int type = image.GetType();
   const bool indexed = type == IMAGE_8BIT ||
@@ -368,10 +397,9 @@ bool WritePictFile(BaseImage& image, std::string& bytes, ImageError& error) {
   PutU16(bytes, 0x0011);
   PutU16(bytes, 0x02FF);
   PutU16(bytes, kOpHeader);
-  PutU16(bytes, 0xFFFE);
+  PutU16(bytes, kExtendedVersion);
   PutU16(bytes, 0);
-  PutU32(bytes, kResolution72);
-  PutU32(bytes, kResolution72);
+  PutResolution(bytes, resolution);
   PutRect(bytes, height, width);
   PutU32(bytes, 0);
   PutU16(bytes, kOpDefHilite);
@@ -380,7 +408,7 @@ bool WritePictFile(BaseImage& image, std::string& bytes, ImageError& error) {
   PutRect(bytes, height, width);
   PutU16(bytes, direct ? kOpDirectBitsRect : kOpPackBitsRect);
   if (direct) PutU32(bytes, 0x000000FF);
-  PutPixMap(bytes, rowBytes, height, width, direct);
+  PutPixMap(bytes, rowBytes, height, width, direct, resolution);
   if (!direct) {
     int count = 0;
     const unsigned char* palette = image.GetPalette(count);

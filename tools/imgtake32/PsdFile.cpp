@@ -18,7 +18,12 @@ constexpr std::uint16_t kPackBits = 1;
 constexpr std::uint16_t kMaxChannels = 56;
 constexpr std::size_t kColourTableSize = 768;
 
+constexpr std::uint16_t kResolutionInfo = 0x03ED;
+constexpr std::uint16_t kPerInch = 1;
+constexpr std::uint16_t kInches = 1;
+
 struct PsdHeader {
+  platform::Resolution resolution;  // none when the file gives none
   std::uint16_t channels = 0;
   std::uint32_t height = 0;
   std::uint32_t width = 0;
@@ -63,11 +68,39 @@ bool ReadHeader(BigEndianReader& in, PsdHeader& header, ImageError& error) {
   return true;
 }
 
+// The resolution that the image resources give (ResolutionInfo: dots per inch across and
+// down in fixed point, whatever unit they are shown in); none when they give none.
+platform::Resolution ResourceResolution(std::string_view resources) {
+  BigEndianReader in(resources);
+  while (in.Left() >= 12) {
+    const std::uint8_t* signature = in.Bytes(4);
+    const std::uint16_t id = in.U16();
+    const std::uint8_t nameLength = in.U8();
+    in.Skip(nameLength + (nameLength % 2 == 0 ? 1U : 0U));  // the name, padded to even
+    const std::uint32_t size = in.U32();
+    const std::uint8_t* bytes = in.Bytes(size);
+    if (!in.Ok() || std::string_view(reinterpret_cast<const char*>(signature), 4) != "8BIM") break;
+    in.Skip(size % 2);  // the data, padded to even
+    if (id != kResolutionInfo || size < 16) continue;
+    BigEndianReader info(std::string_view(reinterpret_cast<const char*>(bytes), size));
+    const std::uint32_t across = info.U32();
+    info.Skip(4);
+    const std::uint32_t down = info.U32();
+    return platform::Resolution::OfFile(platform::Resolution::FromFixed(across),
+                                        platform::Resolution::FromFixed(down));
+  }
+  return {};
+}
+
 // The colour table, the image resources and the layers, up to the composite picture.
 bool ReadSections(BigEndianReader& in, PsdHeader& header, ImageError& error) {
   const std::uint32_t colourBytes = in.U32();
   header.colours = in.Bytes(colourBytes);
-  in.Skip(in.U32());
+  const std::uint32_t resourceBytes = in.U32();
+  const std::uint8_t* resources = in.Bytes(resourceBytes);
+  if (resources != nullptr)
+    header.resolution = ResourceResolution(
+        std::string_view(reinterpret_cast<const char*>(resources), resourceBytes));
   in.Skip(in.U32());
   const bool read = in.Ok() && (header.mode != MODE_INDEXED || colourBytes == kColourTableSize);
   if (!read) error = ImageError::kBadHeader;
@@ -199,18 +232,38 @@ std::vector<std::vector<std::uint8_t>> Planes(const BaseImage& image, PsdMode mo
   return planes;
 }
 
+// The image resource that gives the resolution, shown in inches; none for none.
+std::string ResolutionResource(platform::Resolution resolution) {
+  std::string resource;
+  if (!resolution.Given()) return resource;
+  resource = "8BIM";
+  PutU16(resource, kResolutionInfo);
+  PutU16(resource, 0);  // no name, padded to even
+  PutU32(resource, 16);
+  for (const double dotsPerInch : {resolution.x, resolution.y}) {
+    PutU32(resource, platform::Resolution::FixedCount(dotsPerInch));
+    PutU16(resource, kPerInch);
+    PutU16(resource, kInches);
+  }
+  return resource;
+}
+
 }  // namespace
 
 bool IsPsdFile(std::string_view bytes) { return bytes.substr(0, 4) == "8BPS"; }
 
-bool ReadPsdFile(std::string_view bytes, BaseImage& image, ImageError& error) {
+bool ReadPsdFile(std::string_view bytes, BaseImage& image, platform::Resolution& resolution,
+                 ImageError& error) {
   BigEndianReader in(bytes);
   PsdHeader header;
-  return ReadHeader(in, header, error) && ReadSections(in, header, error) &&
-         ReadPlanes(in, header, image, error);
+  const bool read = ReadHeader(in, header, error) && ReadSections(in, header, error) &&
+                    ReadPlanes(in, header, image, error);
+  resolution = header.resolution;
+  return read;
 }
 
-bool WritePsdFile(BaseImage& image, std::string& bytes, ImageError& error) {
+bool WritePsdFile(BaseImage& image, platform::Resolution resolution, std::string& bytes,
+                  ImageError& error) {
   ClearError();
   const bool packed = image.GetType() == IMAGE_1BIT || image.GetType() == IMAGE_8BIT ||
                       image.GetType() == IMAGE_24BIT ||
@@ -241,7 +294,9 @@ bool WritePsdFile(BaseImage& image, std::string& bytes, ImageError& error) {
   for (int c = 0; c < 3 && mode == MODE_INDEXED; ++c)
     for (int i = 0; i < 256; ++i)
       bytes.push_back(static_cast<char>(i < count ? palette[i * 3 + c] : 0));
-  PutU32(bytes, 0);  // no image resources
+  const std::string resources = ResolutionResource(resolution);
+  PutU32(bytes, static_cast<std::uint32_t>(resources.size()));
+  bytes += resources;
   PutU32(bytes, 0);  // no layers
   PutU16(bytes, kPackBits);
   std::string counts;

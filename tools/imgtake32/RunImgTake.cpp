@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/draw/DesktopClipboard.h"
+#include "render/ImagePixels.h"
 #include "tools/imgtake32/ClipboardReply.h"
 #include "tools/imgtake32/ImageKit.h"
 #include "tools/imgtake32/ImgTakeCommand.h"
@@ -31,7 +32,7 @@ bool LoadSource(ImageKit& kit, const std::string& source, ImagePages& pages, std
     // A picture another program copied on the desktop comes first; the store's stands only
     // while the desktop holds a copy of ours.
     platform::DesktopClipboard::InstallStoreReader();
-    if (kit.PasteAvailable(available) && available) loaded = kit.Paste(AddPage(pages).image);
+    if (kit.PasteAvailable(available) && available) loaded = kit.Paste(AddPage(pages));
   }
   if (!loaded) reply = available ? KitErrorReply(kit) : "剪貼薄上沒有影像資料";
   return loaded;
@@ -49,19 +50,14 @@ std::string PagesRefusal(const ImgTakeCommand& command, const std::string& exten
   return "";
 }
 
-int BitsPerPixel(const BaseImage& image) {
-  const int bits[] = {1, 4, 4, 8, 24};  // a pixel of each raster type, IMAGE_1BIT first
-  return bits[image.GetType()];
-}
-
 // Every page in the format chosen for its depth, promoted first where the format asks.
 bool SaveTarget(ImageKit& kit, const ImgTakeCommand& command, const std::string& extension,
                 ImagePages& pages) {
-  if (IsClipboard(command.target)) return kit.Copy(pages.front()->image);
+  if (IsClipboard(command.target)) return kit.Copy(*pages.front());
   std::vector<PageToSave> toSave;
   for (const auto& page : pages) {
     const SaveFormat format =
-        ChooseSaveFormat(extension, command.selector, BitsPerPixel(page->image));
+        ChooseSaveFormat(extension, command.selector, PixelBitsFor(page->image.GetType()));
     if (format.promote && !kit.Promote(page->image)) return false;
     toSave.push_back({&page->image, format, page->resolution});
   }
@@ -86,7 +82,7 @@ bool Convert(const ImgTakeCommand& command, const std::string& extension, std::s
 
 std::string KitErrorReply(ImageKit& kit) {
   const std::string reply =
-      kit.ErrorCheck() == 0 ? "找不到錯誤原因" : ImageErrorText(kit.ErrorGet(0));
+      kit.ErrorCheck() == 0 ? "找不到錯誤原因" : PageErrorText(kit.ErrorGet(0), kit.ErrorPage(0));
   kit.ErrorClear();
   return reply;
 }

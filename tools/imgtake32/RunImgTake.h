@@ -11,6 +11,7 @@ class ImageKit;
 /// the exit code, 0 on success and 1 on failure.
 int RunImgTake(const std::vector<std::string>& words);
 
-/// The reply for a failed kit operation: the first pending error's text, "找不到錯誤原因"
-/// when none is pending. Empties the kit's error list.
+/// The reply for a failed kit operation: the first pending error's text, naming its page where
+/// it was found on a page of a source of several (PageErrorText); "找不到錯誤原因" when none is
+/// pending. Empties the kit's error list.
 std::string KitErrorReply(ImageKit& kit);

@@ -33,9 +33,9 @@ struct SaveFormat {
 
   std::uint32_t File() const { return code & 0xFFFF; }
   std::uint32_t Compression() const { return code >> 16; }
-  /// Whether a file of the format holds several pages: a TIFF file does; an IOCA file is one
-  /// image segment, and the other formats one picture.
-  bool HoldsPages() const { return File() == SAVE_TIFF; }
+  /// Whether a file of the format holds several pages: a TIFF file does, and an IOCA file of
+  /// several image segments; the other formats hold one picture.
+  bool HoldsPages() const { return File() == SAVE_TIFF || File() == SAVE_IOCA; }
 };
 
 /// The format for a target of that (lower-case) extension.

@@ -29,8 +29,8 @@ struct MonoPicture {
       for (int x = 0; x < kWidth; ++x)
         if ((x + y) % 5 < 2) bits[y * rowBytes + x / 8] |= static_cast<std::uint8_t>(0x80 >> x % 8);
   }
-  Bitmap View() const {
-    return Bitmap{kWidth, kHeight, 1, rowBytes, bits.data(), palette, 2, nullptr};
+  RasterView View() const {
+    return RasterView{kWidth, kHeight, 1, rowBytes, bits.data(), {palette[0], palette[1]}};
   }
   // The picture as '#' for black and '.' for white.
   std::string Dump() const {
@@ -108,8 +108,8 @@ TEST(TiffCodecTest, PaddingBitsAfterTheLastPixelReachTheEncoderClear) {
 }
 
 TEST(TiffCodecTest, ColourPicturesAndRefusals) {
-  const std::uint8_t pixels[] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 10, 20, 30};  // blue, green, red
-  const Bitmap colour{4, 1, 24, 12, pixels, nullptr, 0, nullptr};
+  const std::uint8_t pixels[] = {0, 0, 255, 0, 255, 0, 255, 0, 0, 30, 20, 10};  // blue, green, red
+  const RasterView colour{4, 1, 24, 12, pixels, {}};
   std::string bytes;
   ASSERT_TRUE(EncodeTiff(colour, TiffCompression::kNone, {}, bytes));
   RasterImage decoded;
@@ -164,10 +164,10 @@ TEST(TiffCodecTest, EveryPageComesBackInOrderWithItsOwnResolution) {
   const Colour white = Rgb(255, 255, 255);
   const MonoPicture first(white, 0);
   const MonoPicture third(0, white);
-  const std::uint8_t pixels[] = {255, 0, 0, 0, 255, 0};  // blue, green
-  const Bitmap second{2, 1, 24, 6, pixels, nullptr, 0, nullptr};
-  const Bitmap firstView = first.View();
-  const Bitmap thirdView = third.View();
+  const std::uint8_t pixels[] = {0, 0, 255, 0, 255, 0};  // blue, green
+  const RasterView second{2, 1, 24, 6, pixels, {}};
+  const RasterView firstView = first.View();
+  const RasterView thirdView = third.View();
   std::string bytes;
   ASSERT_TRUE(EncodeTiffPages({{&firstView, TiffCompression::kGroup4, {204, 98}},
                                {&second, TiffCompression::kNone, {}},

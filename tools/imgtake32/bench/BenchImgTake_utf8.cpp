@@ -1,10 +1,14 @@
 // The converter beside ImageMagick's convert on A4 pages at 300 dpi, each a whole process
 // started per conversion, the two taking turns: a colour JPEG to BMP, a one-bit BMP to Group 4
-// TIFF, a colour BMP to JPEG of quality 75. Rows of scripts/bench; by hand in a Release build:
+// TIFF, a colour BMP to JPEG of quality 75; and on colour pictures of 3000 x 3000 and 6000 x
+// 6000 pixels, a PNG file to an uncompressed TIFF file and a TIFF file to JPEG of quality 75,
+// each side on one thread (convert told so; the converter has no other), at most convert's
+// processor time. Rows of scripts/bench; by hand in a Release build:
 //   build-release/bench/tools_imgtake32_bench --benchmark_repetitions=5
 //   (add --benchmark_report_aggregates_only=true for the medians alone)
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -36,6 +40,21 @@ const std::string& Pages() {
   return dir.path();
 }
 
+// Colour pictures of `side` x `side` pixels as PNG and as uncompressed TIFF, made once by
+// ImageMagick; the path of the PNG file (the TIFF file's is the same ending in .tif).
+std::string ColourPicture(int side) {
+  const std::string base = Pages() + "/colour-" + std::to_string(side);
+  static std::vector<int> made;
+  if (std::find(made.begin(), made.end(), side) == made.end()) {
+    const std::string size = std::to_string(side) + "x" + std::to_string(side);
+    if (RunTool({"convert", "-size", size, "plasma:fractal", "-seed", "11", "-depth", "8",
+                 base + ".png"}) == 0 &&
+        RunTool({"convert", base + ".png", "-compress", "none", base + ".tif"}) == 0)
+      made.push_back(side);
+  }
+  return base + ".png";
+}
+
 // The converter and convert take turns, so that both meet the same load of the machine.
 void Convert(benchmark::State& state, bench::Side side, const std::vector<std::string>& ours,
              const std::vector<std::string>& peer) {
@@ -58,8 +77,41 @@ void BmpToJpeg75(benchmark::State& state, bench::Side side) {
           {"convert", Pages() + "/colour.bmp", "-quality", "75", Pages() + "/out-c.jpg"});
 }
 
-// "<title>|ours" and "<title>|peer" make one row of scripts/bench's table (for information:
-// no target).
+// convert on one thread, as the converter runs.
+const std::vector<std::string> kOneThread = {"convert", "-limit", "thread", "1"};
+
+std::vector<std::string> ConvertOnOneThread(std::vector<std::string> args) {
+  args.insert(args.begin(), kOneThread.begin(), kOneThread.end());
+  return args;
+}
+
+// The two take turns as above, each timed by the processor time its process took: both run
+// on one thread, and the converter's replacement of its target waits for the disk, which
+// convert does not.
+void ConvertOnProcessor(benchmark::State& state, bench::Side side,
+                        const std::vector<std::string>& ours,
+                        const std::vector<std::string>& peer) {
+  const auto run = [](const std::vector<std::string>& args) {
+    return [&args](std::size_t) { return platform::test::RunToolProcessorSeconds(args); };
+  };
+  bench::TimeTimedStepsInTurns(state, side, 1, run(ours), run(peer), "the conversion failed");
+  if (side == bench::Side::kOurs) state.counters["target"] = 1.0;
+}
+
+void PngToTiff(benchmark::State& state, bench::Side side, int picture) {
+  const std::string png = ColourPicture(picture);
+  ConvertOnProcessor(state, side, {kProgram, png, Pages() + "/out-i.tif"},
+                     ConvertOnOneThread({png, "-compress", "none", Pages() + "/out-c.tif"}));
+}
+void TiffToJpeg75(benchmark::State& state, bench::Side side, int picture) {
+  std::string tiff = ColourPicture(picture);
+  tiff.replace(tiff.size() - 3, 3, "tif");
+  ConvertOnProcessor(state, side, {kProgram, "/Q75", tiff, Pages() + "/out-i.jpg"},
+                     ConvertOnOneThread({tiff, "-quality", "75", Pages() + "/out-c.jpg"}));
+}
+
+// "<title>|ours" and "<title>|peer" make one row of scripts/bench's table; the colour
+// pictures' rows have a target, the others are for information.
 BENCHMARK_CAPTURE(JpegToBmp, ours, bench::Side::kOurs)
     ->Name("imgtake32 A4 300 dpi: colour JPEG to BMP vs ImageMagick convert|ours")
     ->UseManualTime()
@@ -87,6 +139,43 @@ BENCHMARK_CAPTURE(BmpToJpeg75, ours, bench::Side::kOurs)
 BENCHMARK_CAPTURE(BmpToJpeg75, peer, bench::Side::kPeer)
     ->Name("imgtake32 A4 300 dpi: colour BMP to JPEG 75 vs ImageMagick convert|peer")
     ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(PngToTiff, ours3000, bench::Side::kOurs, 3000)
+    ->Name("imgtake32 3000 x 3000 colour PNG to TIFF vs one-thread convert, CPU time|ours")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PngToTiff, peer3000, bench::Side::kPeer, 3000)
+    ->Name("imgtake32 3000 x 3000 colour PNG to TIFF vs one-thread convert, CPU time|peer")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PngToTiff, ours6000, bench::Side::kOurs, 6000)
+    ->Name("imgtake32 6000 x 6000 colour PNG to TIFF vs one-thread convert, CPU time|ours")
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PngToTiff, peer6000, bench::Side::kPeer, 6000)
+    ->Name("imgtake32 6000 x 6000 colour PNG to TIFF vs one-thread convert, CPU time|peer")
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TiffToJpeg75, ours3000, bench::Side::kOurs, 3000)
+    ->Name("imgtake32 3000 x 3000 colour TIFF to JPEG 75 vs one-thread convert, CPU time|ours")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TiffToJpeg75, peer3000, bench::Side::kPeer, 3000)
+    ->Name("imgtake32 3000 x 3000 colour TIFF to JPEG 75 vs one-thread convert, CPU time|peer")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TiffToJpeg75, ours6000, bench::Side::kOurs, 6000)
+    ->Name("imgtake32 6000 x 6000 colour TIFF to JPEG 75 vs one-thread convert, CPU time|ours")
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TiffToJpeg75, peer6000, bench::Side::kPeer, 6000)
+    ->Name("imgtake32 6000 x 6000 colour TIFF to JPEG 75 vs one-thread convert, CPU time|peer")
+    ->UseManualTime()
+    ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

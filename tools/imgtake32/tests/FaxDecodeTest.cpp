@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "platform/draw/TiffCodec.h"
-#include "render/ImageBitmap.h"
 #include "testsupport/Big5Print.h"
 #include "testsupport/PosixSupport.h"
 #include "testsupport/TempDir.h"
 #include "tools/imgtake32/BigEndianWrite.h"
 #include "tools/imgtake32/ImageError.h"
+#include "tools/imgtake32/ImageRasterView.h"
 #include "tools/imgtake32/RunImgTake.h"
 #include "tools/imgtake32/TiffStrip.h"
 #include "tools/imgtake32/tests/ConverterReply.h"
@@ -53,7 +53,7 @@ std::string FaxSegment(StripCoding label, int width, int height, const std::stri
 
 // The picture's rows as libtiff codes them.
 std::string Coded(BaseImage& picture, platform::TiffCompression compression) {
-  const ImageBitmap view(picture);
+  const ImageRasterView view(picture);
   std::string tiff;
   std::string strip;
   EXPECT_TRUE(platform::EncodeTiff(*view.Get(), compression, {}, tiff));

@@ -79,7 +79,7 @@ class ImgTakeMemoryTest : public ::testing::Test {
 TEST_F(ImgTakeMemoryTest, HostilePicturesAreRefusedInTheMemoryOfASmallOne) {
   if (!platform::test::OnPath("time")) GTEST_SKIP() << "GNU time missing";
   WriteFile(temp / "small.bmp", HeadersOnlyBmp());
-  WriteFile(temp / "all-rows.psd", GreyPsd(16384, true));
+  WriteFile(temp / "all-rows.psd", GreyPsd(16400, true));
   WriteFile(temp / "counts-only.psd", GreyPsd(8192, false));
   // The picture without data, its 16384 x 16384 pixels made 8000 x 8000: within the bound.
   std::string pict = ReadWholeFile(std::string(ZV_TEST_DATA) + "/pict_direct_nodata.pct");
@@ -96,19 +96,22 @@ TEST_F(ImgTakeMemoryTest, HostilePicturesAreRefusedInTheMemoryOfASmallOne) {
     std::string source;
     const char* reply;
   };
+  // The few bytes that claim a picture of 16384 x 16384 colour pixels, the largest raster
+  // there is: no rows for it.
+  const std::string data = ZV_TEST_DATA;
   std::vector<Case> cases = {
       {temp / "all-rows.psd", tooLarge},     // 12 MB of rows for a picture beyond the bound
       {temp / "counts-only.psd", cutShort},  // a picture within it, no rows for its counts
-      {temp / "nodata.pct", cutShort},
+      {temp / "nodata.pct", cutShort},           {data + "/pict_direct_nodata.pct", cutShort},
+      {data + "/psd_counts_only.psd", cutShort},
   };
-  // Rows shorter than their width, the pictures that crashed the reader, and the few bytes
-  // that claim a picture beyond the bound: each refused before a pixel is read.
+  // Rows shorter than their width and the pictures that crashed the reader: each refused
+  // before a pixel is read.
   for (const char* file :
        {"pict_packtype3_shortrow.pct", "crashes-id_000000.pct", "crashes-id_000001.pct",
         "crashes-id_000002.pct", "crashes-id_000003.pct", "crashes-id_000004.pct",
-        "crashes-id_000005.pct", "crashes-id_000006.pct", "crashes-id_000007.pct",
-        "pict_direct_nodata.pct", "psd_counts_only.psd"})
-    cases.push_back({std::string(ZV_TEST_DATA) + "/" + file, tooLarge});
+        "crashes-id_000005.pct", "crashes-id_000006.pct", "crashes-id_000007.pct"})
+    cases.push_back({data + "/" + file, tooLarge});
   for (const Case& c : cases) {
     // The limit under which an earlier reader aborted; the address sanitizer takes more.
     const auto run = Convert(c.source, temp / "out.png", kAddressSanitizer ? 0 : 1536 * kMiB);

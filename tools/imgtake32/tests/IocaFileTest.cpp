@@ -7,14 +7,17 @@
 #include <vector>
 
 #include "platform/draw/TiffCodec.h"
-#include "render/ImageBitmap.h"
+#include "testsupport/PosixSupport.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/ToolRunner.h"
 #include "tools/imgtake32/ImageDecoder.h"
+#include "tools/imgtake32/ImageRasterView.h"
 #include "tools/imgtake32/IocaFile.h"
+#include "tools/imgtake32/RunImgTake.h"
 #include "tools/imgtake32/TiffStrip.h"
 #include "tools/imgtake32/tests/ConverterReply.h"
 #include "tools/imgtake32/tests/PictureBytes.h"
+#include "tools/imgtake32/tests/TiffTools.h"
 
 namespace ioca_file_test {
 
@@ -181,7 +184,7 @@ TEST(IocaReaderTest, ReadsModifiedHuffmanRowsAfterEndOfLineCodes) {
   // libtiff's one-dimensional Group 3 coding puts an end-of-line code before each row.
   BaseImage image;
   NoisePicture(image, 50, 20, 7);
-  const ImageBitmap view(image);
+  const ImageRasterView view(image);
   std::string tiff;
   std::string data;
   ASSERT_TRUE(platform::EncodeTiff(*view.Get(), platform::TiffCompression::kGroup3, {}, tiff));
@@ -227,6 +230,71 @@ TEST(IocaWriterTest, LibtiffsOwnToolDecodesTheData) {
     ASSERT_EQ(decoded.size(), 1U) << scheme;
     EXPECT_EQ(Pixels(decoded.front()->image), Pixels(image)) << scheme;
   }
+}
+
+TEST(IocaPagesTest, EverySegmentIsAPageThatNoTargetDrops) {
+  using imgtake32::test::Reply;
+  using imgtake32::test::WriteFile;
+  const platform::test::TempDir runtime;
+  const platform::test::TempDir temp;
+  ASSERT_TRUE(platform::test::SetEnv("XDG_RUNTIME_DIR", runtime.path()));
+  if (!platform::test::OnPath("tiffinfo")) GTEST_SKIP() << "tiffinfo missing";
+  // Two segments of different sizes and resolutions, one after the other.
+  BaseImage first;
+  BaseImage second;
+  NoisePicture(first, 40, 30, 1);
+  NoisePicture(second, 61, 17, 2);
+  std::string file;
+  std::size_t secondData = 0;  // where the second segment's data begins
+  for (const auto& [picture, resolution] : {std::pair{&first, platform::Resolution{204, 98}},
+                                            std::pair{&second, platform::Resolution{300, 300}}}) {
+    std::string segment;
+    ImageError error = ImageError::kUnknown;
+    ASSERT_TRUE(WriteIocaFile(*picture, StripCoding::kGroup4, resolution, segment, error));
+    secondData = file.size() + 27;  // after the fields and the data field's code and length
+    file += segment;
+  }
+  const std::string source = temp / "two.ica";
+  WriteFile(source, file);
+  // Each page of a TIFF target as libtiff's tool lists it, and its pixels.
+  const auto checkTiff = [&](const std::string& tiff, const std::string& name) {
+    EXPECT_EQ(imgtake32::test::Directories(tiff, {"Image Width: ", "Resolution: "}),
+              "40 Image Length: 30 204, 98 pixels/inch\n"
+              "61 Image Length: 17 300, 300 pixels/inch\n")
+        << name;
+    ImagePages back;
+    ImageError error = ImageError::kUnknown;
+    ASSERT_TRUE(DecodeImageFile(tiff, "tif", back, error)) << name;
+    ASSERT_EQ(back.size(), 2U) << name;
+    EXPECT_EQ(Pixels(back[0]->image), Pixels(first)) << name;
+    EXPECT_EQ(Pixels(back[1]->image), Pixels(second)) << name;
+  };
+  for (const char* target : {"out.tif", "out.ica"}) {
+    ASSERT_EQ(RunImgTake({"/C3", source, temp / target}), 0) << target << " " << Reply();
+    const bool ioca = std::string(target) == "out.ica";
+    const std::string tiff = ioca ? temp / "back.tif" : temp / target;
+    if (ioca) {
+      ASSERT_EQ(RunImgTake({temp / target, tiff}), 0);
+    }
+    checkTiff(tiff, target);
+  }
+  for (const char* target : {"out.bmp", "out.png", "out.jpg", "out.psd", "out.pic"}) {
+    WriteFile(temp / target, "old");
+    EXPECT_EQ(RunImgTake({source, temp / target}), 1) << target;
+    EXPECT_EQ(Reply(), ManyPagesText(2, OnePageTarget::kFile)) << target;
+    EXPECT_EQ(platform::test::ReadWholeFile(temp / target), "old") << target;
+  }
+  EXPECT_EQ(RunImgTake({source, "CLIPBOARD"}), 1);
+  EXPECT_EQ(Reply(), ManyPagesText(2, OnePageTarget::kClipboard));
+
+  // The second segment's data damaged: refused naming its page, nothing written.
+  std::string damaged = file;
+  for (std::size_t at = secondData; at < damaged.size() - 4; ++at)
+    damaged[at] = static_cast<char>(at * 151);
+  WriteFile(source, damaged);
+  EXPECT_EQ(RunImgTake({source, temp / "damaged.tif"}), 1);
+  EXPECT_EQ(Reply(), "來源影像檔第 2 頁：" + std::string(ImageErrorText(ImageError::kG4Decode)));
+  EXPECT_FALSE(platform::test::NativeExists(temp / "damaged.tif"));
 }
 
 TEST(TiffStripTest, RefusesAStripBeyondTheFile) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "render/BaseImage.h"
+#include "render/ImagePixels.h"
 #include "testsupport/Big5Print.h"
 #include "testsupport/PosixSupport.h"
 #include "testsupport/TempDir.h"
@@ -111,20 +112,25 @@ struct PaletteFile {
 
 std::string PaletteTiff(int scale) { return PaletteFile(scale).Bytes(); }
 
-// A 24-bit BMP file's pixels as red, green, blue in hex, a line a row; the reason when the
-// file is not one.
+// A BMP file's pixels as red, green, blue in hex, a line a row, whatever its depth; the
+// reason when the file is not one.
 std::string ColourRows(const std::string& path) {
   BaseImage image;
   if (!imgtake32::test::ReadBmp(path, image)) return "<unreadable>";
-  if (image.GetType() != IMAGE_24BIT) return "<not 24 bits>";
   int width = 0;
   int height = 0;
   image.GetSize(width, height);
+  int count = 0;
+  const unsigned char* palette = image.GetPalette(count);
   std::string rows;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
+      const unsigned char* row = image.GetRows()[y];
+      const unsigned char* rgb =
+          image.GetType() == IMAGE_24BIT
+              ? row + 3 * x
+              : palette + 3 * GetPixel(row, image.GetType(), image.GetRowBytes(), x);
       char pixel[8];
-      const unsigned char* rgb = image.GetRows()[y] + 3 * x;
       std::snprintf(pixel, sizeof pixel, "%02X%02X%02X ", rgb[0], rgb[1], rgb[2]);
       rows += pixel;
     }

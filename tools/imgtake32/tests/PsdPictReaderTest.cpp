@@ -58,8 +58,9 @@ std::string SmallPict() {
 
 TEST(PsdReaderTest, ReadsABitmapAndRefusesBrokenCopies) {
   BaseImage image;
+  platform::Resolution resolution;
   ImageError error = ImageError::kUnknown;
-  ASSERT_TRUE(ReadPsdFile(SmallPsd(), image, error));
+  ASSERT_TRUE(ReadPsdFile(SmallPsd(), image, resolution, error));
   EXPECT_EQ(Pixels(image), "#.#\n.#.\n");
 
   const BrokenCopy cases[] = {
@@ -75,18 +76,19 @@ TEST(PsdReaderTest, ReadsABitmapAndRefusesBrokenCopies) {
       {"PackBitsCountsBeyondEnd", 38, Bytes({0, 1}), ImageError::kReadData},
   };
   for (const BrokenCopy& c : cases) {
-    EXPECT_FALSE(ReadPsdFile(c.Of(SmallPsd()), image, error)) << c.name;
+    EXPECT_FALSE(ReadPsdFile(c.Of(SmallPsd()), image, resolution, error)) << c.name;
     EXPECT_EQ(error, c.error) << c.name;
   }
-  EXPECT_FALSE(ReadPsdFile(SmallPsd().substr(0, 40), image, error));
+  EXPECT_FALSE(ReadPsdFile(SmallPsd().substr(0, 40), image, resolution, error));
   EXPECT_EQ(error, ImageError::kReadData);
 }
 
 TEST(PictReaderTest, ReadsABitmapAndRefusesBrokenCopies) {
   BaseImage image;
+  platform::Resolution resolution;
   ImageError error = ImageError::kUnknown;
   ASSERT_TRUE(IsPictFile(SmallPict()));
-  ASSERT_TRUE(ReadPictFile(SmallPict(), image, error));
+  ASSERT_TRUE(ReadPictFile(SmallPict(), image, resolution, error));
   EXPECT_EQ(Pixels(image), "#.#\n.#.\n");
 
   const std::size_t op = 512 + 16;  // the bits rectangle's opcode
@@ -99,10 +101,11 @@ TEST(PictReaderTest, ReadsABitmapAndRefusesBrokenCopies) {
       {"RowsTooShort", op + 2, Bytes({0x00, 0x00}), ImageError::kBadSize},
   };
   for (const BrokenCopy& c : cases) {
-    EXPECT_FALSE(ReadPictFile(c.Of(SmallPict()), image, error)) << c.name;
+    EXPECT_FALSE(ReadPictFile(c.Of(SmallPict()), image, resolution, error)) << c.name;
     EXPECT_EQ(error, c.error) << c.name;
   }
-  EXPECT_FALSE(ReadPictFile(SmallPict().substr(0, SmallPict().size() - 5), image, error));
+  EXPECT_FALSE(
+      ReadPictFile(SmallPict().substr(0, SmallPict().size() - 5), image, resolution, error));
   EXPECT_EQ(error, ImageError::kReadData);
 }
 
@@ -166,9 +169,10 @@ TEST(PictReaderTest, DirectRowsOfEveryPackTypeHoldTheirWidth) {
   };
   for (const Case& c : cases) {
     BaseImage image;
+    platform::Resolution resolution;
     ImageError error = ImageError::kUnknown;
     const bool read =
-        ReadPictFile(DirectPict(c.packType, c.rowBytes, c.width, c.row), image, error);
+        ReadPictFile(DirectPict(c.packType, c.rowBytes, c.width, c.row), image, resolution, error);
     EXPECT_EQ(read, *c.colours != '\0') << c.name;
     if (read) {
       EXPECT_EQ(FirstRowColours(image), c.colours) << c.name;
@@ -185,7 +189,7 @@ std::string ReadTestFile(const std::string& name) {
 
 TEST(HostilePictureTest, IsRefusedWithItsReason) {
   // Rows shorter than their width, pictures found to crash the reader, and a few bytes that
-  // claim a picture beyond the raster's bound.
+  // claim the largest picture there is, without its rows.
   struct Case {
     const char* file;
     ImageError error;
@@ -200,8 +204,8 @@ TEST(HostilePictureTest, IsRefusedWithItsReason) {
       {"crashes-id_000005.pct", ImageError::kBadSize},
       {"crashes-id_000006.pct", ImageError::kBadSize},
       {"crashes-id_000007.pct", ImageError::kBadSize},
-      {"pict_direct_nodata.pct", ImageError::kBadSize},
-      {"psd_counts_only.psd", ImageError::kBadSize},
+      {"pict_direct_nodata.pct", ImageError::kReadData},
+      {"psd_counts_only.psd", ImageError::kReadData},
   };
   for (const Case& c : cases) {
     const std::string bytes = ReadTestFile(c.file);
@@ -244,8 +248,8 @@ TEST(PictPsdRoundTripTest, PixelsAndPaletteCountComeBack) {
                         {IMAGE_24BIT, 300, 2, 0},
                         {IMAGE_8BIT, 7, 5, 7},
                         {IMAGE_8BIT, 300, 2, 200}};
-  using Writer = bool (*)(BaseImage&, std::string&, ImageError&);
-  using Reader = bool (*)(std::string_view, BaseImage&, ImageError&);
+  using Writer = bool (*)(BaseImage&, platform::Resolution, std::string&, ImageError&);
+  using Reader = bool (*)(std::string_view, BaseImage&, platform::Resolution&, ImageError&);
   const std::pair<Writer, Reader> formats[] = {{&WritePictFile, &ReadPictFile},
                                                {&WritePsdFile, &ReadPsdFile}};
   for (const Case& c : cases) {
@@ -257,9 +261,11 @@ TEST(PictPsdRoundTripTest, PixelsAndPaletteCountComeBack) {
       PatternImage(image, c.type, c.width, c.height, c.colours);
       std::string bytes;
       ImageError error = ImageError::kUnknown;
-      ASSERT_TRUE(write(image, bytes, error)) << name;
+      ASSERT_TRUE(write(image, {203.2, 98}, bytes, error)) << name;
       BaseImage back;
-      ASSERT_TRUE(read(bytes, back, error)) << name;
+      platform::Resolution resolution;
+      ASSERT_TRUE(read(bytes, back, resolution, error)) << name;
+      EXPECT_EQ(resolution, (platform::Resolution{203.2, 98})) << name;
       int count = 0;
       int backCount = 0;
       EXPECT_EQ(back.GetType(), image.GetType()) << name;

@@ -1,6 +1,6 @@
 // TIFF sources as offices receive them: faxes of several pages, each page at its own
-// resolution, and pictures stored in tiles. Every page reaches a TIFF target in order; a
-// target that holds one picture refuses the source by its page count; tiles are read.
+// resolution, and pictures stored in tiles. Every page reaches a TIFF or IOCA target in order;
+// a target that holds one picture refuses the source by its page count; tiles are read.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,9 +14,11 @@
 #include "testsupport/ToolRunner.h"
 #include "tools/imgtake32/RunImgTake.h"
 #include "tools/imgtake32/tests/ConverterReply.h"
+#include "tools/imgtake32/tests/TiffTools.h"
 
 namespace tiff_pages_test {
 
+using imgtake32::test::Differences;
 using imgtake32::test::Reply;
 using imgtake32::test::WriteFile;
 using platform::test::ReadWholeFile;
@@ -54,30 +56,9 @@ class TiffPagesTest : public ::testing::Test {
     Magick(args);
     return temp / name;
   }
-  // Pixels that differ between two pictures, as ImageMagick counts them; -1 when it cannot.
-  int Differences(const std::string& a, const std::string& b) {
-    const auto run = RunToolCapturing({"/usr/bin/compare", "-metric", "AE", a, b, "null:"});
-    return run.status == 0 ? std::stoi(run.err) : -1;
-  }
-  // Each directory of a TIFF file as libtiff's tool lists it: its resolution and compression,
-  // a line a directory.
-  std::string Directories(const std::string& path) {
-    const std::string info = RunToolCapturing({"/usr/bin/tiffinfo", path}).out;
-    std::string listed;
-    std::size_t at = 0;
-    while ((at = info.find("TIFF Directory", at + 1)) != std::string::npos) {
-      const std::size_t end = std::min(info.find("TIFF Directory", at + 1), info.size());
-      const std::string directory = info.substr(at, end - at);
-      listed += Field(directory, "Resolution: ") + " " + Field(directory, "Compression Scheme: ");
-      listed += "\n";
-    }
-    return listed;
-  }
-  static std::string Field(const std::string& directory, const std::string& name) {
-    const std::size_t at = directory.find(name);
-    if (at == std::string::npos) return "-";
-    const std::size_t from = at + name.size();
-    return directory.substr(from, directory.find('\n', from) - from);
+  // Each directory's resolution and compression, a line a directory.
+  static std::string Directories(const std::string& path) {
+    return imgtake32::test::Directories(path, {"Resolution: ", "Compression Scheme: "});
   }
 
   platform::test::TempDir runtime;
@@ -91,13 +72,14 @@ TEST_F(TiffPagesTest, EveryPageReachesATiffTargetAndNoOtherTargetDropsOne) {
   struct Target {
     const char* options;  // empty for none
     const char* name;
-    const char* compression;  // of every page, for a TIFF target
+    const char* compression;  // of every page, for a target that holds pages
   };
+  // An IOCA target holds each page as an image segment; it is read back into a TIFF file.
   const Target targets[] = {
-      {"", "out.tif", "None"}, {"/C3", "out.tif", "CCITT Group 4"},
-      {"/C1", "out.ica", ""},  {"", "out.png", ""},
-      {"", "out.bmp", ""},     {"/Q90", "out.jpg", ""},
-      {"", "out.psd", ""},     {"", "out.pic", ""},
+      {"", "out.tif", "None"},    {"/C3", "out.tif", "CCITT Group 4"},
+      {"/C1", "out.ica", "None"}, {"", "out.png", ""},
+      {"", "out.bmp", ""},        {"/Q90", "out.jpg", ""},
+      {"", "out.psd", ""},        {"", "out.pic", ""},
       {"", "CLIPBOARD", ""},
   };
   for (const std::vector<int>& down : downs) {
@@ -120,13 +102,18 @@ TEST_F(TiffPagesTest, EveryPageReachesATiffTargetAndNoOtherTargetDropsOne) {
         EXPECT_EQ(ReadWholeFile(target), "old") << name;
       }
       if (!holdsPages) continue;
+      std::string pages = target;
+      if (pages.size() > 4 && pages.substr(pages.size() - 4) == ".ica") {
+        pages = temp / "back.tif";
+        EXPECT_EQ(RunImgTake({target, pages}), 0) << name;
+      }
       std::string expected;
       for (int page = 0; page < count; ++page) {
         expected += "204, " + std::to_string(down[page]) + " pixels/inch " + t.compression + "\n";
         const std::string index = "[" + std::to_string(page) + "]";
-        EXPECT_EQ(Differences(source + index, target + index), 0) << name << " page " << page;
+        EXPECT_EQ(Differences(source + index, pages + index), 0) << name << " page " << page;
       }
-      EXPECT_EQ(Directories(target), expected) << name;
+      EXPECT_EQ(Directories(pages), expected) << name;
     }
   }
 }

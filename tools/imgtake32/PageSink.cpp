@@ -1,9 +1,10 @@
-// Making the system's raster from a decoded picture's shape.
-#include "tools/imgtake32/BaseImageSink.h"
+// Making the system's rasters from decoded pictures' shapes.
+#include "tools/imgtake32/PageSink.h"
 
 #include <algorithm>
 
 #include "base/Error.h"
+#include "render/ImagePixels.h"
 
 namespace {
 
@@ -37,15 +38,21 @@ bool ImageFromShape(const platform::RasterImage& shape, const unsigned char* con
     palette[i * 3 + 1] = static_cast<unsigned char>(colour >> 8);
     palette[i * 3 + 2] = static_cast<unsigned char>(colour >> 16);
   }
+  const int type = TypeOfDepth(shape.bitsPerPixel);
+  // A decoder that writes the rows writes every byte of them: they are not cleared first.
+  const bool filled = rows == nullptr && RowBytesFor(type, shape.width) == shape.rowBytes;
   ClearError();
-  const bool made = image.Create(TypeOfDepth(shape.bitsPerPixel), shape.width, shape.height, rows,
-                                 count, palette) &&
-                    image.GetRowBytes() >= shape.rowBytes;
+  const bool made =
+      (filled ? image.CreateToFill(type, shape.width, shape.height, count, palette)
+              : image.Create(type, shape.width, shape.height, rows, count, palette)) &&
+      image.GetRowBytes() >= shape.rowBytes;
   ClearError();
   if (!made) error = ImageError::kNoMemory;
   return made;
 }
 
-bool BaseImageSink::Begin(const platform::RasterImage& shape) {
-  return ImageFromShape(shape, nullptr, image, error);
+bool PageSink::Begin(const platform::RasterImage& shape) {
+  ImagePage& page = AddPage(pages);
+  page.resolution = shape.resolution;
+  return ImageFromShape(shape, nullptr, page.image, error);
 }
