@@ -3,6 +3,8 @@
 // beside it, the recipient name list (*.lst), and the attachment and attribute elements.
 #pragma once
 
+#include <string>
+
 class BaseFileIO;
 class LinkList;
 class QELFileData;
@@ -18,6 +20,11 @@ constexpr int XmlRenameBufferSize = 256;
 /// list goes beside it (the path with the extension "lst"). The document is never changed.
 [[nodiscard]] bool ExportXML(QELFileData& document, const char* path, bool withAttachments,
                              bool writeList, const char* rosterName);
+
+/// The recipient name list that ExportXML with `writeList` writes beside `path`: the path's
+/// base name with the extension "lst"; empty when none goes (the document names a single
+/// recipient) or the path does not fit.
+std::string XmlRecipientListPath(QELFileData& document, const char* path);
 
 /// Writes everything from the XML declaration to the root's end tag. Attachment files are
 /// copied into `outputDirectory` (never over another file); `title` goes into the dated
