@@ -12,6 +12,7 @@
 #include "base/Error.h"
 #include "base/FileUtil.h"
 #include "base/PathName.h"
+#include "base/ReplaceQuestion.h"
 #include "base/StringExtras.h"
 #include "base/StringList.h"
 #include "base/StringUtil.h"
@@ -81,20 +82,20 @@ bool FindItem(ItemKind kind, const char* item, const char* directories, const ch
 }
 
 // The path to copy or move onto; false when the item is to be skipped.
-bool ChooseTarget(const TransferJob& job, const char* item, const char* sourceName, char* target) {
+bool ChooseTarget(ItemKind kind, const char* item, const char* sourceName, const char* patterns,
+                  const char* targetDirectories, char* target) {
   char name[PathSize];
   char directory[PathSize];
-  const char* lookFor = job.kind == ItemKind::Title ? item : sourceName;
-  const bool exists =
-      FindItem(job.kind, lookFor, job.targetDirectories, job.patterns, name, directory);
+  const char* lookFor = kind == ItemKind::Title ? item : sourceName;
+  const bool exists = FindItem(kind, lookFor, targetDirectories, patterns, name, directory);
   if (!exists) {
-    FirstDirectory(job.targetDirectories, directory);
+    FirstDirectory(targetDirectories, directory);
     StrCopyBounded(sourceName, name, PathSize);
   }
   if (!JoinPath(directory, name, target)) return false;
-  // A file of the source's name that bears another title is not replaced unasked either.
-  if (exists || FileExists(target)) return AskOkCancel(ErrorMessage(ERR_ASK_OVERWRITE, item), true);
-  return true;
+  // The question names the file that would go and the title it holds, never the item
+  // copied: a file of the source's name may hold another document.
+  return !FileExists(target) || AskReplace(target);
 }
 
 Outcome TransferItem(const TransferJob& job, const char* item) {
@@ -103,7 +104,8 @@ Outcome TransferItem(const TransferJob& job, const char* item) {
   char source[PathSize];
   char target[PathSize];
   if (!FindItem(job.kind, item, job.sourceDirectories, job.patterns, name, directory) ||
-      !JoinPath(directory, name, source) || !ChooseTarget(job, item, name, target))
+      !JoinPath(directory, name, source) ||
+      !ChooseTarget(job.kind, item, name, job.patterns, job.targetDirectories, target))
     return Outcome::Skipped;
   const char* failure = job.transfer == Transfer::Copy ? "\n無法拷貝文件：" : "\n無法搬移文件：";
   for (;;) {
@@ -238,6 +240,12 @@ void DeleteSelectedFiles(StringList& selected, const char* directories, const ch
 void DeleteSelectedFilesByName(StringList& selected, const char* directories, const char* pattern,
                                int limit) {
   DeleteSelected(ItemKind::Name, selected, directories, pattern, limit);
+}
+
+bool ChooseCopyTarget(const char* item, bool byTitle, const char* sourceName, const char* patterns,
+                      const char* targetDirectories, char* target) {
+  return ChooseTarget(byTitle ? ItemKind::Title : ItemKind::Name, item, sourceName, patterns,
+                      targetDirectories, target);
 }
 
 void GenerationPattern(const char* pattern, char* out) {

@@ -16,8 +16,9 @@ class StringList;
 
 /// Copies each selected file to the target directories. Nothing happens when the first
 /// source and first target directories are the same. A file that already exists in the
-/// targets is overwritten only when the user says OK; a failing copy may be retried or ends
-/// the operation. Reports "選定的檔案已拷貝完畢" when any file was copied.
+/// targets is overwritten only when the user says OK, asked by its name and the title it
+/// holds; a failing copy may be retried or ends the operation. Reports "選定的檔案已拷貝完畢"
+/// when any file was copied.
 void CopySelectedFiles(StringList& selected, const char* sourceDirectories, const char* patterns,
                        const char* targetDirectories);
 /// The same for file names; the patterns are not used.
@@ -39,6 +40,16 @@ void DeleteSelectedFiles(StringList& selected, const char* directories, const ch
                          int limit);
 void DeleteSelectedFilesByName(StringList& selected, const char* directories, const char* pattern,
                                int limit);
+
+/// Where a copy of one selected item goes, as the copies above choose it: by title
+/// (`byTitle`) the file of the target directories bearing the title `item`, by name the first
+/// target directory holding `sourceName`, else the first target directory with `sourceName`.
+/// A file there is replaced only when the clerk agrees, asked by its name and the title it
+/// holds. `target` takes PathSize bytes; false when the clerk keeps the file or the path does
+/// not fit.
+[[nodiscard]] bool ChooseCopyTarget(const char* item, bool byTitle, const char* sourceName,
+                                    const char* patterns, const char* targetDirectories,
+                                    char* target);
 
 /// The generation pattern of a file pattern: its last two characters replaced by "@?"
 /// ("*.qel" gives "*.q@?"); `out` takes PathSize bytes.

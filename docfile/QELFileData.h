@@ -593,6 +593,17 @@ class QELFileData : public Object {
   int GetDocType();
   /// The catalogue index of "公文性質"; 0 when absent.
   int GetNature();
+  /// A catalogue field as a dialog shows it: the index of its text in the catalogue's list,
+  /// or -1 when the list lacks it (GetDocType and GetNature answer an entry then that
+  /// nobody chose), and the text itself.
+  struct CatalogueValue {
+    int index = -1;
+    std::string text;
+  };
+  /// "公文文別" among the catalogue's types.
+  CatalogueValue GetDocTypeValue();
+  /// "公文性質" among the catalogue's natures.
+  CatalogueValue GetNatureValue();
   /// The index of "公文文別" among the letter kinds; -1 when it is none.
   int GetLetterKind();
   /// 1 for a letter kind, else the index among the XML kinds; -1 for a type that has no

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <utility>
 
 #include "base/Big5View.h"
 #include "base/ChineseNumber.h"
@@ -240,6 +241,18 @@ int QELFileData::GetDocType() {
 
 int QELFileData::GetNature() {
   return DocCatalogue::FindNature(CatalogueText(*this, "公文性質").c_str());
+}
+
+QELFileData::CatalogueValue QELFileData::GetDocTypeValue() {
+  std::string text = CatalogueText(*this, "公文文別");
+  const int index = DocCatalogue::GetTypes().IndexOf(text.c_str());
+  return {index, std::move(text)};
+}
+
+QELFileData::CatalogueValue QELFileData::GetNatureValue() {
+  std::string text = CatalogueText(*this, "公文性質");
+  const int index = DocCatalogue::GetNatures().IndexOf(text.c_str());
+  return {index, std::move(text)};
 }
 
 int QELFileData::GetLetterKind() {

@@ -17,8 +17,8 @@ bool Warn(const std::string& text) {
 
 }  // namespace
 
-bool ExportInterpellationXML(QELFileData& document, bool issueNumberRequired,
-                             bool useSendDirectory) {
+bool ExportInterpellationXML(QELFileData& document, bool issueNumberRequired, bool useSendDirectory,
+                             const ReplyReplaceQuestion& mayReplace) {
   std::string name;
   if (!InterpellationFileName(document, name)) return Warn("找不到會次或案號");
   char directory[PathSize] = {};
@@ -34,6 +34,14 @@ bool ExportInterpellationXML(QELFileData& document, bool issueNumberRequired,
     return false;
   }
   if (!FileExists(path)) return Warn(std::string("找不到[") + path + "]檔，無法轉出");
-  if (WriteInterpellationXML(document, path, issueNumberRequired, useSendDirectory)) return true;
+  bool declined = false;
+  const ReplyReplaceQuestion asked = [&](const std::string& reply) {
+    declined = mayReplace && !mayReplace(reply);
+    return !declined;
+  };
+  if (WriteInterpellationXML(document, path, issueNumberRequired, useSendDirectory, asked))
+    return true;
+  // The clerk kept the reply there: nothing was written, and nothing went wrong to say.
+  if (declined) return false;
   return Warn(std::string("資料[") + path + "]檔轉出有誤");
 }

@@ -240,13 +240,18 @@ bool ExportXML(QELFileData& document, const char* path, bool withAttachments, bo
   }
   // A package's state, active over its files, holds what each of them carried.
   if (carried != nullptr) *carried = XmlExportState::Active()->carried;
-  if (writeList && *document.GetSingleRecipient() == '\0') {
-    char base[PathSize];
-    char listPath[PathSize];
-    DepartFilenameAppendix(title, base, nullptr);
-    if (JoinPath(directory, (std::string(base) + ".lst").c_str(), listPath)) {
-      (void)WriteXmlRecipientList(document, listPath);
-    }
+  if (writeList) {
+    const std::string listPath = XmlRecipientListPath(document, path);
+    if (!listPath.empty()) (void)WriteXmlRecipientList(document, listPath.c_str());
   }
   return true;
+}
+
+std::string XmlRecipientListPath(QELFileData& document, const char* path) {
+  if (path == nullptr || *document.GetSingleRecipient() != '\0') return {};
+  char directory[PathSize];
+  char base[PathSize];
+  DepartPathFilename(path, directory, nullptr);
+  DepartFilenameAppendix(PathFileName(path).c_str(), base, nullptr);
+  return JoinedPath(directory, std::string(base) + ".lst");
 }

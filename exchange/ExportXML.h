@@ -3,6 +3,7 @@
 // beside it, the recipient name list (*.lst), and the attachment and attribute elements.
 #pragma once
 
+#include <string>
 #include "exchange/FieldsNotCarried.h"
 
 class BaseFileIO;
@@ -27,6 +28,11 @@ constexpr int XmlRenameBufferSize = 256;
 [[nodiscard]] bool ExportXML(QELFileData& document, const char* path, bool withAttachments,
                              bool writeList, const char* rosterName,
                              CarriedFields* carried = nullptr);
+
+/// The recipient name list that ExportXML with `writeList` writes beside `path`: the path's
+/// base name with the extension "lst"; empty when none goes (the document names a single
+/// recipient) or the path does not fit.
+std::string XmlRecipientListPath(QELFileData& document, const char* path);
 
 /// Writes everything from the XML declaration to the root's end tag. Attachment files are
 /// copied into `outputDirectory` (never over another file); `title` goes into the dated

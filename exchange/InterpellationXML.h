@@ -4,9 +4,13 @@
 // The document is never changed: every field is converted on a scratch copy.
 #pragma once
 
+#include <functional>
 #include <string>
 
 class QELFileData;
+
+/// Whether the reply file there already, at the path given, may be replaced.
+using ReplyReplaceQuestion = std::function<bool(const std::string& path)>;
 
 /// The name of the document's interpellation file: the text of 會議期次會次, then that of
 /// 案號 (each at most 255 bytes, digit numerals made ASCII, line ends CR LF), with the
@@ -18,7 +22,8 @@ class QELFileData;
 /// name. Every failure is shown in a warning box; true when the reply was written whole
 /// with all its data.
 [[nodiscard]] bool ExportInterpellationXML(QELFileData& document, bool issueNumberRequired,
-                                           bool useSendDirectory);
+                                           bool useSendDirectory,
+                                           const ReplyReplaceQuestion& mayReplace = {});
 
 /// Writes the reply to the interpellation file at `path`: [ZVQEL] XMLTopText, the file's
 /// base name and XMLEndText, beside the file or, with `useSendDirectory`, in [ZVQEL]
@@ -27,5 +32,8 @@ class QELFileData;
 /// replace the interpellation file itself is refused. When the reply lacks 完成日期,
 /// 發文日期 or (required) 發文號 each is named in a warning box and the result is false,
 /// the reply file being written all the same. Success is shown with the reply's path.
+/// A reply there already is replaced only when `mayReplace` (when given) agrees; otherwise
+/// the result is false and nothing is written or shown.
 [[nodiscard]] bool WriteInterpellationXML(QELFileData& document, const char* path,
-                                          bool issueNumberRequired, bool useSendDirectory);
+                                          bool issueNumberRequired, bool useSendDirectory,
+                                          const ReplyReplaceQuestion& mayReplace = {});

@@ -10,6 +10,7 @@
 #include "base/BaseFileIO.h"
 #include "base/Error.h"
 #include "base/File.h"
+#include "base/FileUtil.h"
 #include "base/Memory.h"
 #include "base/PathName.h"
 #include "base/ReplaceFileContents.h"
@@ -315,7 +316,7 @@ bool ReadInput(const char* path, std::string& bytes) {
 }  // namespace
 
 bool WriteInterpellationXML(QELFileData& document, const char* path, bool issueNumberRequired,
-                            bool useSendDirectory) {
+                            bool useSendDirectory, const ReplyReplaceQuestion& mayReplace) {
   ClearError();
   std::string replyPath;
   if (path == nullptr || !ReplyPath(path, useSendDirectory, replyPath)) return false;
@@ -325,6 +326,8 @@ bool WriteInterpellationXML(QELFileData& document, const char* path, bool issueN
   if (IsSamePath(inputPath, replyPath.c_str())) {
     return Fail(("上傳檔[" + replyPath + "]與質詢檔相同，無法轉出").c_str());
   }
+  // A reply written before (or the clerk's own file of that name) goes only when agreed.
+  if (mayReplace && FileExists(replyPath.c_str()) && !mayReplace(replyPath)) return false;
   std::string input;
   if (!ReadInput(path, input)) return false;
 

@@ -7,6 +7,7 @@
 #include "base/Error.h"
 #include "base/FileUtil.h"
 #include "base/PathName.h"
+#include "base/ReplaceQuestion.h"
 #include "docfile/QELFileData.h"
 #include "docfile/QRNFileData.h"
 
@@ -59,12 +60,10 @@ bool RestoreOne(BackupKind kind, const BackupSide& side, const char* title,
   if (backup.empty()) return false;  // gone since the list was filled
   BackupTarget target;
   if (!BackupRestoreTarget(side, backup.c_str(), title, target)) return false;
-  // The question names what would be lost: the document of the title, or the file of the
-  // name when that bears another title.
-  const std::string shown =
-      target.kind == BackupTarget::OtherFile ? PathFileName(target.path) : title;
+  // The question names what would be lost: the file replaced and the title it holds, the
+  // backup's own or another.
   if (target.kind != BackupTarget::New &&
-      !prompts.askOkCancel(ErrorMessage(ERR_ASK_OVERWRITE, shown.c_str())))
+      !prompts.askOkCancel(ReplaceQuestionText(target.path).c_str()))
     return false;
   if (!Loads(prompts, backup.c_str(), side.forms)) {
     prompts.warn(Filled("文件<%s>的資料內容有誤", title).c_str());

@@ -2,12 +2,17 @@
 #include "shell/ConvertDocuments.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "base/Big5View.h"
 #include "base/Error.h"
+#include "base/FileUtil.h"
 #include "base/PathName.h"
 #include "base/Settings.h"
 #include "docfile/QELFileData.h"
+#include "exchange/ExportXML.h"
+#include "shell/DocFileType.h"
 #include "shell/DocumentFileDispatch.h"
 #include "shell/FileTransTarget.h"
 #include "shell/ManagerMessage.h"
@@ -17,17 +22,33 @@ namespace {
 constexpr char kConvertSection[] = "ZVQEL";
 constexpr std::size_t kNameBytes = 80;
 
+/// Whether the conversion may write `output` and what goes beside it (the recipient list of
+/// an XML exchange file): each file there already is asked about.
+bool MayWrite(QELFileData& document, int fileType, const std::string& output,
+              const ConvertQuestions& ask) {
+  std::vector<std::string> files{output};
+  if (fileType == DOC_FILE_XML) files.push_back(XmlRecipientListPath(document, output.c_str()));
+  for (const std::string& file : files) {
+    if (!file.empty() && FileExists(file.c_str()) && (!ask.replace || !ask.replace(file)))
+      return false;
+  }
+  return true;
+}
+
 /// Converts the loaded document; false when it was skipped.
 bool ConvertLoaded(QELFileData& document, const std::string& path, const std::string& prompt,
                    const TransChoice& choice, const FileTransTarget& target,
                    const ConvertQuestions& ask) {
   if (choice.askKind) {
-    int docType = document.GetDocType();
-    int nature = document.GetNature();
+    const QELFileData::CatalogueValue oldType = document.GetDocTypeValue();
+    const QELFileData::CatalogueValue oldNature = document.GetNatureValue();
+    QELFileData::CatalogueValue docType = oldType;
+    QELFileData::CatalogueValue nature = oldNature;
     if (!ask.kind || !ask.kind(prompt, docType, nature)) return false;
-    // Only the loaded copy changes: the file is never written back.
-    static_cast<void>(document.SetDocType(docType));
-    static_cast<void>(document.SetNature(nature));
+    // Only the loaded copy changes: the file is never written back. What the clerk did not
+    // pick stays as the document holds it.
+    if (docType.index != oldType.index) static_cast<void>(document.SetDocType(docType.index));
+    if (nature.index != oldNature.index) static_cast<void>(document.SetNature(nature.index));
   }
   std::string name = TransOutputName(path.c_str(), target);
   if (choice.ownName) {
@@ -36,9 +57,10 @@ bool ConvertLoaded(QELFileData& document, const std::string& path, const std::st
   }
   char directory[PathSize];
   FirstDirectory(choice.directory.c_str(), directory);
+  const std::string output = JoinedPath(directory, name);
+  if (!MayWrite(document, target.fileType, output, ask)) return false;
   ClearError();
-  static_cast<void>(ExportDocumentFile(document, target.fileType,
-                                       JoinedPath(directory, name).c_str(), false, nullptr));
+  static_cast<void>(ExportDocumentFile(document, target.fileType, output.c_str(), false, nullptr));
   ShowError();
   return true;
 }

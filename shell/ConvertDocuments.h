@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "docfile/QELFileData.h"
 #include "shell/QELManagerCore.h"
 
 struct TransChoice {
@@ -20,13 +21,21 @@ struct TransChoice {
 };
 
 struct ConvertQuestions {
-  /// The kind and nature indexes of the document named by the prompt; false skips it.
-  std::function<bool(const std::string& prompt, int& docType, int& nature)> kind;
+  using CatalogueValue = QELFileData::CatalogueValue;
+  /// The kind and nature of the document named by the prompt: each index is set to the
+  /// clerk's pick, or stays (-1 for a text the catalogue lacks, which is kept); false skips
+  /// the document.
+  std::function<bool(const std::string& prompt, CatalogueValue& docType, CatalogueValue& nature)>
+      kind;
   /// The output name (at most 80 bytes), starting as the default; false skips the document.
   std::function<bool(const std::string& prompt, std::string& name)> name;
+  /// Whether `path`, a file there already that the conversion would write, may be replaced;
+  /// false (or none asked) skips the document and keeps the file.
+  std::function<bool(const std::string& path)> replace;
 };
 
 /// Converts each selected document that passes the password check and loads; the document
-/// file itself is never changed. Failures of one document are shown and the next goes on.
+/// file itself is never changed, and no file of the output directory is replaced unasked.
+/// Failures of one document are shown and the next goes on.
 void ConvertDocuments(QELManagerCore& manager, const QELManagerCore::Selection& selected,
                       const TransChoice& choice, const ConvertQuestions& ask);

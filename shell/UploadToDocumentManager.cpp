@@ -7,6 +7,7 @@
 #include "base/Error.h"
 #include "base/FileUtil.h"
 #include "base/PathName.h"
+#include "base/ReplaceQuestion.h"
 #include "docfile/QELFileData.h"
 #include "exchange/ExportXML.h"
 #include "exchange/InterpellationXML.h"
@@ -106,14 +107,17 @@ bool UploadToDocumentManager(QELManagerCore& manager, const QELManagerCore::Sele
 }
 
 bool UploadReplies(QELManagerCore& manager, const QELManagerCore::Selection& selected) {
-  return Upload(manager, selected, "olsend.lst", "olsend.dat",
-                [](QELFileData& document, const std::string& entry, UploadParts& parts) {
-                  // It shows its own problems; the record is what the upload needs.
-                  static_cast<void>(ExportInterpellationXML(document, true, false));
-                  ClearError();
-                  const std::string part = parts.NextPartPath();
-                  if (!document.WriteReplyRecord(part.c_str()) || HasError()) return Refuse(entry);
-                  parts.Add(part, UploadParts::ReplyLabel(document.GetKind(), entry));
-                  return true;
-                });
+  return Upload(
+      manager, selected, "olsend.lst", "olsend.dat",
+      [](QELFileData& document, const std::string& entry, UploadParts& parts) {
+        // It shows its own problems; the record is what the upload needs. A reply
+        // written before is asked about by its name.
+        static_cast<void>(ExportInterpellationXML(
+            document, true, false, [](const std::string& path) { return AskReplace(path); }));
+        ClearError();
+        const std::string part = parts.NextPartPath();
+        if (!document.WriteReplyRecord(part.c_str()) || HasError()) return Refuse(entry);
+        parts.Add(part, UploadParts::ReplyLabel(document.GetKind(), entry));
+        return true;
+      });
 }

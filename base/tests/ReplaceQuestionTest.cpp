@@ -34,7 +34,8 @@ class ReplaceQuestionTest : public ::testing::Test {
 
 // An existing file is replaced only when someone asked about that very name: the desktop's
 // dialog about the name it handed back, or the question here about the final name (the
-// extension added after the dialog makes another name). The view's own file asks nothing.
+// extension added after the dialog makes another name). The view's own file asks nothing. A
+// file holding a titled document is named with that title.
 TEST_F(ReplaceQuestionTest, AnExistingFileIsAskedAboutByItsFinalName) {
   const std::string there = dir / "there.qel";
   ASSERT_TRUE(WriteWholeFile(there, "x"));
@@ -46,8 +47,17 @@ TEST_F(ReplaceQuestionTest, AnExistingFileIsAskedAboutByItsFinalName) {
     int answer;
     bool mayReplace;
     bool questioned;
+    std::string question = {};  ///< empty: the plain one
   };
   const std::string typedBare = dir / "there";
+  // A document under a plain name: the question says which document would go.
+  const std::string titled = dir / "a.qel";
+  std::string header("ZAVON\0\0\0\0\0\0\0", 12);
+  header += "簽呈乙";
+  header.resize(12 + 80, '\0');
+  ASSERT_TRUE(WriteWholeFile(titled, header + "body"));
+  const std::string plainQuestion = ErrorMessage(ERR_ASK_OVERWRITE, "there.qel");
+  const std::string titledQuestion = "檔案：<a.qel>（內部檔名：簽呈乙）已存在，\n是否將之覆蓋？";
   const Case cases[] = {
       {"a new file", dir / "new.qel", "", "", platform::IDCANCEL, true, false},
       {"the desktop's dialog asked about that name", there, there, "", platform::IDCANCEL, true,
@@ -59,6 +69,8 @@ TEST_F(ReplaceQuestionTest, AnExistingFileIsAskedAboutByItsFinalName) {
       {"the system's own dialog, cancelled", there, "", "", platform::IDCANCEL, false, true},
       {"the window's own file", there, "", there, platform::IDCANCEL, true, false},
       {"another window's file", there, "", dir / "other.qel", platform::IDCANCEL, false, true},
+      {"a document, agreed", titled, "", "", platform::IDOK, true, true, titledQuestion},
+      {"a document, cancelled", titled, "", "", platform::IDCANCEL, false, true, titledQuestion},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -67,7 +79,7 @@ TEST_F(ReplaceQuestionTest, AnExistingFileIsAskedAboutByItsFinalName) {
     EXPECT_EQ(MayReplace(c.path, c.dialogAsked, c.own), c.mayReplace);
     ASSERT_EQ(boxes.size(), c.questioned ? 1u : 0u);
     if (c.questioned) {
-      EXPECT_EQ(boxes[0], std::string("注意|") + ErrorMessage(ERR_ASK_OVERWRITE, "there.qel"));
+      EXPECT_EQ(boxes[0], "注意|" + (c.question.empty() ? plainQuestion : c.question));
     }
   }
 }

@@ -128,8 +128,11 @@ TEST_F(SelectionFileOpsTest, ByTitleTheTargetIsTheFileBearingTheTitle) {
   CopySelectedFiles(Select(selected, {"公文甲", "公文乙"}), Path("src").c_str(), "*.qel",
                     Path("dst").c_str());
   ASSERT_EQ(boxes.size(), 3u);
-  EXPECT_EQ(Big5(boxes[0].text), Big5("檔案：<公文甲>已存在，\n是否將之覆蓋？"));
-  EXPECT_EQ(Big5(boxes[1].text), Big5("檔案：<公文乙>已存在，\n是否將之覆蓋？"));
+  // Each question names the file that would go and the title it holds, not the one copied.
+  EXPECT_EQ(Big5(boxes[0].text),
+            Big5("檔案：<other.qel>（內部檔名：公文甲）已存在，\n是否將之覆蓋？"));
+  EXPECT_EQ(Big5(boxes[1].text),
+            Big5("檔案：<s2.qel>（內部檔名：公文丙）已存在，\n是否將之覆蓋？"));
   EXPECT_EQ(Listing("dst"), (Names{"other.qel", "s2.qel"}));
   EXPECT_EQ(Big5(Content("dst/other.qel")), Big5("new 甲"));
   EXPECT_EQ(Big5(Content("dst/s2.qel")), Big5("old 丙"));  // refused: kept

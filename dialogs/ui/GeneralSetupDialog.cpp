@@ -229,8 +229,11 @@ bool RunGeneralSetupDialog(platform::TWindow* parent, char* ruler, char* autoTim
   *undoLevels = chosen.undoLevels;
   SetOpenSaveFlag(chosen.openSaveFlag != 0);
   SetFootnoteFixFont(chosen.footnoteFixFont != 0);
-  SetFootnoteFontIndex(chosen.footnoteFont);
   SetFootnoteFixFontEng(chosen.footnoteFixFontEng != 0);
-  SetFootnoteFontEngIndex(chosen.footnoteFontEng);
+  // A face the setting names but this machine lacks shows as the one used in its place:
+  // only a face the clerk picks replaces the setting's.
+  if (chosen.footnoteFont != given.footnoteFont) SetFootnoteFontIndex(chosen.footnoteFont);
+  if (chosen.footnoteFontEng != given.footnoteFontEng)
+    SetFootnoteFontEngIndex(chosen.footnoteFontEng);
   return true;
 }

@@ -7,18 +7,21 @@
 #include "docfile/DocCatalogue.h"
 
 QELInfo2Selector::QELInfo2Selector(platform::TWindow* parent, std::int32_t type,
-                                   std::int32_t nature, const char* message)
+                                   std::int32_t nature, const char* message, const char* ownType,
+                                   const char* ownNature)
     : TDialog(parent, IDD_QEL_INFO2),
       typeBox(new ComboBox(this, IDC_TYPE, kCatalogueNameSize)),
       natureBox(new ComboBox(this, IDC_NATURE, kCatalogueNameSize)),
       type(type),
       nature(nature),
-      message(message != nullptr ? message : "") {}
+      message(message != nullptr ? message : ""),
+      ownType(ownType != nullptr ? ownType : ""),
+      ownNature(ownNature != nullptr ? ownNature : "") {}
 
 void QELInfo2Selector::SetupWindow() {
   TDialog::SetupWindow();
-  FillCatalogueCombo(*natureBox, DocCatalogue::GetNatures(), nature);
-  FillCatalogueCombo(*typeBox, DocCatalogue::GetTypes(), type);
+  FillCatalogueCombo(*natureBox, DocCatalogue::GetNatures(), nature, ownNature.c_str());
+  FillCatalogueCombo(*typeBox, DocCatalogue::GetTypes(), type, ownType.c_str());
   SetDlgItemText(IDC_MESSAGE, message.c_str());
   CenterWindow(this);
 }
@@ -30,8 +33,8 @@ void QELInfo2Selector::CmOk() {
 }
 
 bool RunQELInfo2Selector(platform::TWindow* parent, std::int32_t* type, std::int32_t* nature,
-                         const char* message) {
-  QELInfo2Selector dialog(parent, *type, *nature, message);
+                         const char* message, const char* ownType, const char* ownNature) {
+  QELInfo2Selector dialog(parent, *type, *nature, message, ownType, ownNature);
   if (dialog.Execute() != platform::IDOK) return false;
   *type = dialog.GetType();
   *nature = dialog.GetNature();

@@ -12,9 +12,11 @@ class QELInfo2Selector : public platform::TDialog {
  public:
   enum { IDD_QEL_INFO2 = 247, IDC_TYPE = 501, IDC_NATURE = 502, IDC_MESSAGE = 505 };
 
-  /// `message` may be null (an empty line).
+  /// `message` may be null (an empty line). A type or nature of -1 is one the catalogue
+  /// lacks: the box shows `ownType` or `ownNature`, the document's own text.
   QELInfo2Selector(platform::TWindow* parent, std::int32_t type, std::int32_t nature,
-                   const char* message);
+                   const char* message, const char* ownType = nullptr,
+                   const char* ownNature = nullptr);
 
   void SetupWindow() override;
   /// Takes the names typed; a name not in the catalogue keeps the index given.
@@ -29,8 +31,14 @@ class QELInfo2Selector : public platform::TDialog {
   std::int32_t type;
   std::int32_t nature;
   std::string message;
+  std::string ownType;
+  std::string ownNature;
 };
 
-/// True on OK, and then type and nature are written.
+/// True on OK, and then type and nature are written. A type or nature of -1 (the
+/// catalogue lacks the document's own, `ownType` or `ownNature`) stays -1 unless the clerk
+/// chooses a listed one.
 [[nodiscard]] bool RunQELInfo2Selector(platform::TWindow* parent, std::int32_t* type,
-                                       std::int32_t* nature, const char* message);
+                                       std::int32_t* nature, const char* message,
+                                       const char* ownType = nullptr,
+                                       const char* ownNature = nullptr);

@@ -12,14 +12,17 @@
 #include "docfile/DocCatalogue.h"
 
 QELInfoSelector::QELInfoSelector(platform::TWindow* parent, std::int32_t type, std::int32_t nature,
-                                 std::int32_t attributes, bool hasPassword)
+                                 std::int32_t attributes, bool hasPassword, const char* ownType,
+                                 const char* ownNature)
     : TDialog(parent, IDD_QEL_INFO),
       typeBox(new ComboBox(this, IDC_TYPE, kCatalogueNameSize)),
       natureBox(new ComboBox(this, IDC_NATURE, kCatalogueNameSize)),
       type(type),
       nature(nature),
       attributes(attributes),
-      hasPassword(hasPassword) {
+      hasPassword(hasPassword),
+      ownType(ownType != nullptr ? ownType : ""),
+      ownNature(ownNature != nullptr ? ownNature : "") {
   new EditBox(this, IDC_PASSWORD, kPasswordSize);
   new EditBox(this, IDC_CONFIRM, kPasswordSize);
   Responses.AddCommand(IDC_PRIVATE, [this] { TogglePrivate(); });
@@ -29,8 +32,8 @@ QELInfoSelector::~QELInfoSelector() { WipeSecret(password, sizeof password); }
 
 void QELInfoSelector::SetupWindow() {
   TDialog::SetupWindow();
-  FillCatalogueCombo(*natureBox, DocCatalogue::GetNatures(), nature);
-  FillCatalogueCombo(*typeBox, DocCatalogue::GetTypes(), type);
+  FillCatalogueCombo(*natureBox, DocCatalogue::GetNatures(), nature, ownNature.c_str());
+  FillCatalogueCombo(*typeBox, DocCatalogue::GetTypes(), type, ownType.c_str());
   CheckDlgButton(IDC_PRIVATE,
                  (attributes & kPrivate) ? platform::BF_CHECKED : platform::BF_UNCHECKED);
   for (const int id : {IDC_PASSWORD, IDC_CONFIRM}) SetDlgItemText(id, hasPassword ? kMask : "");
@@ -66,8 +69,8 @@ void QELInfoSelector::CmOk() {
 
 bool RunQELInfoSelector(platform::TWindow* parent, std::int32_t* type, std::int32_t* nature,
                         std::int32_t* attributes, bool hasPassword, PasswordChange* change,
-                        char* newPassword) {
-  QELInfoSelector dialog(parent, *type, *nature, *attributes, hasPassword);
+                        char* newPassword, const char* ownType, const char* ownNature) {
+  QELInfoSelector dialog(parent, *type, *nature, *attributes, hasPassword, ownType, ownNature);
   if (dialog.Execute() != platform::IDOK) return false;
   *type = dialog.GetType();
   *nature = dialog.GetNature();

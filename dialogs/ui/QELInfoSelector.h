@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "base/MaskedPassword.h"
 #include "platform/ui/TDialog.h"
@@ -30,8 +31,11 @@ class QELInfoSelector : public platform::TDialog {
   /// The attribute bit of a private document.
   static constexpr std::int32_t kPrivate = 1;
 
+  /// A type or nature of -1 is one the catalogue lacks: the box shows `ownType` or
+  /// `ownNature`, the document's own text, and OK keeps -1 unless a listed name is chosen.
   QELInfoSelector(platform::TWindow* parent, std::int32_t type, std::int32_t nature,
-                  std::int32_t attributes, bool hasPassword);
+                  std::int32_t attributes, bool hasPassword, const char* ownType = nullptr,
+                  const char* ownNature = nullptr);
   ~QELInfoSelector() override;
 
   void SetupWindow() override;
@@ -55,13 +59,19 @@ class QELInfoSelector : public platform::TDialog {
   std::int32_t nature;
   std::int32_t attributes;
   bool hasPassword;
+  std::string ownType;
+  std::string ownNature;
   PasswordChange change = PasswordChange::Keep;
   char password[kPasswordSize] = {};
 };
 
 /// True on OK; then type, nature and attributes are written and `*change` says what becomes
 /// of the password; `newPassword` (kPasswordSize bytes) receives the text for Set. The
-/// dialog's own copy of a typed password is wiped before it returns.
+/// dialog's own copy of a typed password is wiped before it returns. A type or nature of -1
+/// (the catalogue lacks the document's own, `ownType` or `ownNature`) stays -1 unless the
+/// clerk chooses a listed one.
 [[nodiscard]] bool RunQELInfoSelector(platform::TWindow* parent, std::int32_t* type,
                                       std::int32_t* nature, std::int32_t* attributes,
-                                      bool hasPassword, PasswordChange* change, char* newPassword);
+                                      bool hasPassword, PasswordChange* change, char* newPassword,
+                                      const char* ownType = nullptr,
+                                      const char* ownNature = nullptr);

@@ -242,8 +242,9 @@ void QELPaperSelector::Browse() {
 void QELPaperSelector::Information() {
   char text[QELInfoSelector::kPasswordSize] = {};
   PasswordChange change = PasswordChange::Keep;
-  const bool confirmed = RunQELInfoSelector(this, &values.type, &values.nature, &values.attributes,
-                                            values.hasPassword, &change, text);
+  const bool confirmed =
+      RunQELInfoSelector(this, &values.type, &values.nature, &values.attributes, values.hasPassword,
+                         &change, text, values.ownType.c_str(), values.ownNature.c_str());
   if (confirmed && change != PasswordChange::Keep) {
     values.passwordChange = change;
     values.hasPassword = change == PasswordChange::Set;
@@ -252,7 +253,8 @@ void QELPaperSelector::Information() {
   WipeSecret(text, sizeof text);
   if (!confirmed) return;
   informationSet = true;
-  if (!newDocument) return;
+  // A type the catalogue lacks, kept as the document holds it, has no papers there.
+  if (!newDocument || values.type < 0) return;
   const char* first = DocCatalogue::GetFirstPaper(values.type);
   if (!IsDefined(first)) return;
   SetPaper(1, first);
@@ -296,7 +298,7 @@ bool RunQELPaperSelector(platform::TWindow* parent, char* directories, char* fir
                          char* last, std::int32_t* type, std::int32_t* nature,
                          std::int32_t* attributes, bool hasPassword, PasswordChange* passwordChange,
                          char* newPassword, std::int32_t* pageMode, bool* templateFlag,
-                         bool newDocument) {
+                         bool newDocument, const char* ownType, const char* ownNature) {
   QELPaperSelector::Values values;
   values.directories = directories;
   values.papers[0] = first;
@@ -304,6 +306,8 @@ bool RunQELPaperSelector(platform::TWindow* parent, char* directories, char* fir
   values.papers[2] = last;
   values.type = *type;
   values.nature = *nature;
+  values.ownType = ownType != nullptr ? ownType : "";
+  values.ownNature = ownNature != nullptr ? ownNature : "";
   values.attributes = *attributes;
   values.hasPassword = hasPassword;
   values.pageMode = *pageMode;

@@ -41,9 +41,11 @@ class QELPaperSelector : public platform::TDialog {
   /// The values the dialog works on; the caller's copy is written only at an accepted OK.
   struct Values {
     std::string directories;
-    std::string papers[3];  ///< first (or template), continuation, last
-    std::int32_t type = 0;
-    std::int32_t nature = 0;
+    std::string papers[3];    ///< first (or template), continuation, last
+    std::int32_t type = 0;    ///< -1: the catalogue lacks the document's own, `ownType`
+    std::int32_t nature = 0;  ///< -1: the catalogue lacks the document's own, `ownNature`
+    std::string ownType;
+    std::string ownNature;
     std::int32_t attributes = 0;
     bool hasPassword = false;
     PasswordChange passwordChange = PasswordChange::Keep;
@@ -93,12 +95,12 @@ class QELPaperSelector : public platform::TDialog {
 
 /// Runs the dialog on the caller's values: `directories` (kDirectoriesSize bytes) and the
 /// three titles (kTitleSize bytes each) as buffers; type, nature, attributes, page mode and
-/// template flag by address; the password as in RunQELInfoSelector. It opens in the caller's
-/// mode. True only on an accepted OK (a first paper or template named), and only then is
-/// anything written.
-[[nodiscard]] bool RunQELPaperSelector(platform::TWindow* parent, char* directories, char* first,
-                                       char* second, char* last, std::int32_t* type,
-                                       std::int32_t* nature, std::int32_t* attributes,
-                                       bool hasPassword, PasswordChange* passwordChange,
-                                       char* newPassword, std::int32_t* pageMode,
-                                       bool* templateFlag, bool newDocument);
+/// template flag by address; the password, and a type or nature the catalogue lacks (-1, the
+/// document's own `ownType` or `ownNature`), as in RunQELInfoSelector. It opens in the
+/// caller's mode. True only on an accepted OK (a first paper or template named), and only then
+/// is anything written.
+[[nodiscard]] bool RunQELPaperSelector(
+    platform::TWindow* parent, char* directories, char* first, char* second, char* last,
+    std::int32_t* type, std::int32_t* nature, std::int32_t* attributes, bool hasPassword,
+    PasswordChange* passwordChange, char* newPassword, std::int32_t* pageMode, bool* templateFlag,
+    bool newDocument, const char* ownType = nullptr, const char* ownNature = nullptr);

@@ -16,7 +16,6 @@
 #include "base/ui/CenterWindow.h"
 #include "base/ui/ChooseFileByFlag.h"
 #include "base/ui/ComboBox.h"
-#include "base/ui/Prompts.h"
 #include "base/ui/UnconvertibleBoxText.h"
 #include "base/ui/ValueEdit.h"
 #include "dialogs/ui/SpinFields.h"
@@ -337,7 +336,7 @@ void QELPrintOptionSelector::BrowseRecipientsFile() {
   char path[PathSize];
   if (!JoinPath(directory, RecipientsFileName(name).c_str(), path)) return;
   // An existing file is only replaced when the print writes it; Cancel keeps the old path.
-  if (FileExists(path) && !AskOkCancel(this, "指定檔案已存在\n是否直接覆蓋", true)) return;
+  if (FileExists(path) && !AskReplace(path)) return;
   agreedRecipientsPath = path;
   SetDlgItemText(IDC_RECIPIENTS_PATH, path);
 }

@@ -570,8 +570,12 @@ class ContentEditView : public PrintWindow, public ContentViewNames {
   void FindBlockCommands();
   bool HasSearchText() const;  ///< whether a text to search for was given
   void DropPendingContent();   ///< pasted page content given up
-  /// The copy as `fileName` into the first backup directory, if one is set; failures cleared.
-  void WriteBackupCopy(const char* backupDirectories, const char* fileName);
+  /// The copy of `target`, saved now under `title`, into the first backup directory under
+  /// the target's file name, if a directory is set; failures cleared. It replaces an earlier
+  /// copy of that file (one holding `title` or the title the target held); a file there
+  /// holding another document is replaced only when the clerk agrees, and Cancel leaves out
+  /// the copy.
+  void WriteBackupCopy(const char* backupDirectories, const std::string& target, const char* title);
   // What a text click and the block commands ask of the view.
   /// A text of the view's own kind at the point when neither a figure's nor a cell's is
   /// there; false when none is. `done` ends the click there.

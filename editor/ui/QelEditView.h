@@ -319,8 +319,10 @@ class QelEditView : public ContentEditView {
   struct PaperChoice {
     char directories[QELFileData::kDocumentPathSize] = {};
     char papers[3][QELFileData::kTextSize] = {};  ///< first (or template), next, last
-    std::int32_t type = 0;
-    std::int32_t nature = 0;
+    std::int32_t type = 0;    ///< -1: the catalogue lacks the document's own, `ownType`
+    std::int32_t nature = 0;  ///< -1: the catalogue lacks the document's own, `ownNature`
+    std::string ownType;
+    std::string ownNature;
     std::int32_t attributes = 0;
     std::int32_t pageMode = 0;
     bool templateFlag = false;
@@ -345,7 +347,8 @@ class QelEditView : public ContentEditView {
   void ResumeDrawing();
   PaperChoice CurrentPaperChoice(bool isNew);
   /// The dialog's type is written when it differs from the choice's; its nature when either
-  /// differs, or for a document read from a file.
+  /// differs, or for a document read from a file. A type or nature the catalogue lacks (-1)
+  /// is never written: the document keeps its own.
   void ApplyPaperChoice(const PaperChoice& choice, int type, int nature);
   /// 1129: the field texts written out and read back in the default format, everything
   /// else of the document kept. False when it stopped before changing anything.
@@ -823,6 +826,12 @@ class QelEditView : public ContentEditView {
   /// The view's own file in `type`, which Save writes anyway: no question before it is
   /// replaced. Empty when the view has none.
   std::string OwnFileIn(int type) const;
+  /// Whether a file of `type` written at `path` may put what goes beside it: the recipient
+  /// name list beside an XML exchange file (`<base>.lst`) is replaced only when this view
+  /// wrote it, a caller's request writes it as asked, or the clerk agrees, asked by its name.
+  bool MayWriteBeside(int type, const std::string& path);
+  /// Notes what a file of `type` written at `path` put beside it as the view's own.
+  void NoteWrittenBeside(int type, const std::string& path);
   /// The writing part of Save: previous version, backup copy, the document file `target`,
   /// the format written back when `exportBack`; flags cleared on success.
   bool WriteSave(const std::string& target, bool exportBack);
@@ -880,6 +889,8 @@ class QelEditView : public ContentEditView {
   std::string newDocumentBackup;  ///< the timed backup of a document without a path
   /// The document file Save wrote beside the exchange file it writes back: the view's own.
   std::string besideWritten;
+  /// The recipient name list the view's last XML exchange file put beside it.
+  std::string recipientListWritten;
 
   // ======================================================================================
   // Inserting (the commands are the page-content view's) and the typing room
@@ -902,8 +913,6 @@ class QelEditView : public ContentEditView {
   /// The document's directory; empty without a path.
   std::string DocumentDirectory() const;
   bool SaveBeforeSending();
-  /// "Yes" to overwriting the typing room's file of that name.
-  bool ConfirmOverwrite();
   /// The document written to the target without the private bit.
   void SendUnprotectedCopy(const std::string& target);
 

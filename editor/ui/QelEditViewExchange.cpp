@@ -13,6 +13,7 @@
 #include "base/PathName.h"
 #include "base/RefusedCodes.h"
 #include "base/ReplaceFileContents.h"
+#include "base/ReplaceQuestion.h"
 #include "base/StringList.h"
 #include "base/ui/PercentageWindow.h"
 #include "base/ui/Prompts.h"
@@ -279,10 +280,7 @@ void QelEditView::CmSaveRecipientsXml() {
   char xmlPath[PathSize] = {};
   if (!RunXMLTransTableSelector(this, &print, rosterPath, &xml, xmlPath)) return;
   const std::string roster = PathWithExtension(rosterPath, "di");
-  if (FileExists(roster.c_str()) &&
-      !AskOkCancel(this, ErrorMessage(ERR_ASK_OVERWRITE, roster.c_str()), true)) {
-    return;
-  }
+  if (!MayReplace(roster, std::string())) return;
   StringList sources;
   sources.AddAll(document.GetMultiSources());
   if (!RunXMLMultiOptionSelector(this, document.GetStreams(), dictionFile, sources)) return;
@@ -360,6 +358,12 @@ void QelEditView::WriteUnitXmlFiles(CostomObjList& units, const std::string& bas
       progress->SetPercent((i + 1) * 100 / count);
     }
     const std::string path = base + "_" + std::to_string(i) + ".di";
+    // Each numbered file is a name of its own, which the roster's question did not cover:
+    // one there already is asked about, and Cancel ends the run with the file as it was.
+    if (!MayReplace(path, std::string())) {
+      written = false;
+      break;
+    }
     CarriedFields one;
     if (!ExportXML(document, path.c_str(), true, false, nullptr, &one)) {
       ShowError();

@@ -196,13 +196,17 @@ void QelEditView::CmPrint() {
 }
 
 void QelEditView::CmDocumentInfo() {
-  std::int32_t type = document.GetDocType();
-  std::int32_t nature = document.GetNature();
+  // A kind or nature the catalogue lacks shows as the document holds it and is kept: only
+  // one the clerk picks from the list is written.
+  const QELFileData::CatalogueValue oldType = document.GetDocTypeValue();
+  const QELFileData::CatalogueValue oldNature = document.GetNatureValue();
+  std::int32_t type = oldType.index;
+  std::int32_t nature = oldNature.index;
   std::int32_t attributes = document.GetAttributes();
   PasswordChange change = PasswordChange::Keep;
   char password[QELInfoSelector::kPasswordSize] = {};
   if (!RunQELInfoSelector(this, &type, &nature, &attributes, document.HasPassword(), &change,
-                          password)) {
+                          password, oldType.text.c_str(), oldNature.text.c_str())) {
     return;
   }
   document.SetAttributes(attributes);
@@ -210,8 +214,9 @@ void QelEditView::CmDocumentInfo() {
   if (change == PasswordChange::Remove) stored = document.SetPassword(nullptr);
   if (change == PasswordChange::Set) stored = document.SetPassword(password);
   WipeSecret(password, sizeof password);
-  if (!stored || !document.SetDocType(type) || !document.SetNature(nature))
-    WarningBox(ErrorMessage(ERR_NO_MEMORY));
+  if (stored && type != oldType.index) stored = document.SetDocType(type);
+  if (stored && nature != oldNature.index) stored = document.SetNature(nature);
+  if (!stored) WarningBox(ErrorMessage(ERR_NO_MEMORY));
   document.Layout();
   RefreshPageNumber();
   modified = true;

@@ -6,6 +6,7 @@
 #include "base/Error.h"
 #include "base/FileUtil.h"
 #include "base/PathName.h"
+#include "base/ReplaceQuestion.h"
 #include "base/ui/DirectorySelector.h"
 #include "editor/CommandIds.h"
 #include "editor/ui/QelEditView.h"
@@ -54,7 +55,9 @@ void QelEditView::CmSendToTypingRoom() {
       platform::ShowMessageBox("傳送前是否先解除私人文案卷的保密措施？", kInsertAttention,
                                platform::MB_OKCANCEL | platform::MB_ICONQUESTION) == platform::IDOK;
   const std::string target = JoinedPath(directory, PathFileName(documentPath));
-  if (FileExists(target.c_str()) && !ConfirmOverwrite()) return;
+  // The typing room's file of that name may hold another document: asked by its name and
+  // the title it holds.
+  if (!MayReplace(target, std::string())) return;
   if (unprotect) {
     SendUnprotectedCopy(target);
   } else if (!CopyFileTo(documentPath.c_str(), target.c_str())) {
@@ -69,14 +72,6 @@ bool QelEditView::SaveBeforeSending() {
   // The view's own save (the previous version kept, the file replaced whole): when it fails
   // the older file on disk must not be sent.
   return PerformSave();
-}
-
-bool QelEditView::ConfirmOverwrite() {
-  char text[PathSize + 64];
-  std::snprintf(text, sizeof text, "文件<%s>已存在\n是否直接覆蓋", titleText.c_str());
-  return platform::ShowMessageBox(text, kInsertAttention,
-                                  platform::MB_YESNOCANCEL | platform::MB_ICONQUESTION) ==
-         platform::IDYES;
 }
 
 void QelEditView::SendUnprotectedCopy(const std::string& target) {

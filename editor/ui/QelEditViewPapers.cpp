@@ -1,6 +1,8 @@
 // The papers the document is laid out on, the paper commands, and the page the view shows.
 #include <algorithm>
 #include <cstdio>
+#include <string>
+#include <utility>
 
 #include "base/DocTitle.h"
 #include "base/Error.h"
@@ -225,7 +227,8 @@ bool QelEditView::ChoosePapers(bool isNew) {
     if (!RunQELPaperSelector(this, choice.directories, choice.papers[0], choice.papers[1],
                              choice.papers[2], &type, &nature, &choice.attributes,
                              document.HasPassword(), &passwordChange, password, &choice.pageMode,
-                             &choice.templateFlag, isNew)) {
+                             &choice.templateFlag, isNew, choice.ownType.c_str(),
+                             choice.ownNature.c_str())) {
       break;
     }
     choice.changePassword = passwordChange != PasswordChange::Keep;
@@ -259,8 +262,12 @@ QelEditView::PaperChoice QelEditView::CurrentPaperChoice(bool isNew) {
     GetSettingBool("ZVQEL", "NewForm", newForm);
     choice.templateFlag = newForm;
   }
-  choice.type = document.GetDocType();
-  choice.nature = document.GetNature();
+  QELFileData::CatalogueValue type = document.GetDocTypeValue();
+  QELFileData::CatalogueValue nature = document.GetNatureValue();
+  choice.type = type.index;
+  choice.nature = nature.index;
+  choice.ownType = std::move(type.text);
+  choice.ownNature = std::move(nature.text);
   choice.attributes = document.GetAttributes();
   choice.pageMode = document.GetMainPapers().GetMode();
   return choice;
@@ -274,12 +281,12 @@ void QelEditView::ApplyPaperChoice(const PaperChoice& choice, int type, int natu
                                        : QELPaperList::kFirstContinuationLast);
   document.SetPaperPath(choice.directories);
   request.paperDirectories = document.GetPaperPath();
-  // A type field that names no catalogue type comes to the dialog as the catalogue's last
-  // type, which nobody chose: only a type the dialog changed is written, so that an imported
-  // letter without one keeps its field as it came.
+  // A type or nature field that names no catalogue entry comes to the dialog as it is (-1):
+  // only a type the dialog changed is written, and never one that nobody chose, so that an
+  // imported letter keeps its fields as they came.
   const bool typeChanged = type != choice.type;
-  if (typeChanged && !document.SetDocType(type)) PostError(ERR_NO_MEMORY);
-  if ((!request.sourcePath.empty() || typeChanged || nature != choice.nature) &&
+  if (typeChanged && type >= 0 && !document.SetDocType(type)) PostError(ERR_NO_MEMORY);
+  if ((!request.sourcePath.empty() || typeChanged || nature != choice.nature) && nature >= 0 &&
       !document.SetNature(nature)) {
     PostError(ERR_NO_MEMORY);
   }

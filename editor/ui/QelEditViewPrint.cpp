@@ -16,7 +16,6 @@
 #include "base/StringUtil.h"
 #include "base/ui/PercentageWindow.h"
 #include "base/ui/PlatformFileDialogs.h"
-#include "base/ui/Prompts.h"
 #include "base/ui/PumpMessages.h"
 #include "dialogs/ui/QELPrintOptionSelector.h"
 #include "dialogs/ui/VariableStringSourceSelector.h"
@@ -608,9 +607,10 @@ void QelEditView::ShowProgressText(const char* text) {
 
 // --- output type 3 -----------------------------------------------------------------------
 
-// The system's document file replaces an older file of its name or title: it is asked
-// first, and the older file of the same title goes only once the new one is whole. A file of
-// another format is asked about by its own name, the recipient's number added.
+// The system's document file replaces an older file of its name or title: each file that
+// goes is asked about first, by its own name and the title it holds, and the older file of
+// the same title goes only once the new one is whole. A file of another format is asked
+// about by its own name, the recipient's number added.
 bool QelEditView::WriteRecipientDocument(int recipient) {
   const std::string directory = DirectoryOf(runState.outputPath);
   const std::string name = RecipientFileName(runState.outputPath, recipient);
@@ -621,8 +621,10 @@ bool QelEditView::WriteRecipientDocument(int recipient) {
   char titledDirectory[PathSize] = {};
   const bool titled = document0 && FindDocumentByTitle(directory.c_str(), "*.qel", title.c_str(),
                                                        titledName, titledDirectory);
-  if ((titled || FileExists(path.c_str())) &&
-      !AskOkCancel(this, ErrorMessage(ERR_ASK_OVERWRITE, title.c_str()), true)) {
+  const std::string other = titled ? JoinedPath(titledDirectory, titledName) : std::string();
+  const bool otherGoes = titled && !IsSamePath(other.c_str(), path.c_str());
+  if ((FileExists(path.c_str()) && !AskReplace(path)) || (otherGoes && !AskReplace(other)) ||
+      !MayWriteBeside(runState.outputFormat, path)) {
     runState.cancelled = runState.finished = true;  // the run's file is not written
     return false;
   }
@@ -630,10 +632,7 @@ bool QelEditView::WriteRecipientDocument(int recipient) {
     runState.finished = runState.failed = true;
     return false;
   }
-  if (titled) {
-    const std::string other = JoinedPath(titledDirectory, titledName);
-    if (!IsSamePath(other.c_str(), path.c_str()) && !RemoveFile(other.c_str(), false)) ShowError();
-  }
+  if (otherGoes && !RemoveFile(other.c_str(), false)) ShowError();
   return true;
 }
 

@@ -23,6 +23,7 @@
 #include "editor/ui/EditorHost.h"
 #include "editor/ui/QelEditView.h"
 #include "editor/ui/SaveFileChoice.h"
+#include "exchange/ExportXML.h"
 #include "input/InputAidSettings.h"
 #include "platform/MessageBox.h"
 #include "shell/DocFileType.h"
@@ -104,6 +105,18 @@ std::string QelEditView::OwnFileIn(int type) const {
   return type == DOC_FILE_QEL ? besideWritten : std::string();
 }
 
+bool QelEditView::MayWriteBeside(int type, const std::string& path) {
+  if (type != DOC_FILE_XML || HasOutsideCaller()) return true;
+  const std::string list = XmlRecipientListPath(document, path.c_str());
+  if (list.empty()) return true;
+  // The list of that name may be the clerk's own, or a package's transfer list.
+  return MayReplace(list, std::string(), recipientListWritten);
+}
+
+void QelEditView::NoteWrittenBeside(int type, const std::string& path) {
+  if (type == DOC_FILE_XML) recipientListWritten = XmlRecipientListPath(document, path.c_str());
+}
+
 bool QelEditView::SaveBesideOpenedFile() {
   const std::string target = SaveTarget();
   // A document file of that name is not this view's: the clerk chooses in Save As, which
@@ -127,6 +140,7 @@ bool QelEditView::WriteSave(const std::string& target, bool exportBack) {
   if (saveBackType == DOC_FILE_XML && CheckLineStartBlanks()) return false;
   // A template is written by the template writer alone, over its own file.
   const bool templateOnly = exportBack && saveBackType == DOC_FILE_TEMPLATE;
+  if (exportBack && !MayWriteBeside(saveBackType, documentPath)) return false;
   DropEmptyCells();
   ClearError();
   if (!document.CheckExportFields()) ShowError();  // said, but no reason to stop
@@ -139,12 +153,14 @@ bool QelEditView::WriteSave(const std::string& target, bool exportBack) {
       return false;
     }
     if (settings.saveBackup2 != 0)
-      WriteBackupCopy(request.backupDirectories.c_str(), PathFileName(target).c_str());
+      WriteBackupCopy(request.backupDirectories.c_str(), target, document.GetName());
   }
   bool saved = templateOnly || SaveTo(target.c_str());
-  if (saved && exportBack)
+  if (saved && exportBack) {
     saved = ExportDocumentFile(document, saveBackType, documentPath.c_str(),
                                request.exchangeConversion, documentPath.c_str());
+    if (saved) NoteWrittenBeside(saveBackType, documentPath);
+  }
   if (!saved) {
     ShowError();
     return false;
@@ -216,13 +232,16 @@ void QelEditView::WriteXmlBackup() {
 }
 
 bool QelEditView::AskDocumentKind() {
-  std::int32_t type = document.GetDocType();
-  std::int32_t nature = document.GetNature();
-  const std::int32_t oldType = type;
-  const std::int32_t oldNature = nature;
-  if (!RunQELInfo2Selector(this, &type, &nature, "")) return false;
-  if (type == oldType && nature == oldNature) return true;
-  if (!document.SetDocType(type) || !document.SetNature(nature)) {
+  // A kind or nature the catalogue lacks shows as the document holds it and is kept.
+  const QELFileData::CatalogueValue oldType = document.GetDocTypeValue();
+  const QELFileData::CatalogueValue oldNature = document.GetNatureValue();
+  std::int32_t type = oldType.index;
+  std::int32_t nature = oldNature.index;
+  if (!RunQELInfo2Selector(this, &type, &nature, "", oldType.text.c_str(), oldNature.text.c_str()))
+    return false;
+  if (type == oldType.index && nature == oldNature.index) return true;
+  if ((type != oldType.index && !document.SetDocType(type)) ||
+      (nature != oldNature.index && !document.SetNature(nature))) {
     PostError(ERR_NO_MEMORY);
     ShowError();
     return false;
@@ -384,21 +403,22 @@ bool QelEditView::WriteAs(const char* directory, const char* fileName, const cha
     ShowError();
     return false;
   }
-  if (FileExists(path)) {
-    if (!MayReplace(path, askedPath, OwnFileIn(type))) return false;
-    if (type == DOC_FILE_QEL && settings.saveBackup != 0 && !KeepPreviousVersion(path, "qe#")) {
-      ShowError();
-      return false;
-    }
+  if (FileExists(path) && !MayReplace(path, askedPath, OwnFileIn(type))) return false;
+  if (!MayWriteBeside(type, path)) return false;
+  if (FileExists(path) && type == DOC_FILE_QEL && settings.saveBackup != 0 &&
+      !KeepPreviousVersion(path, "qe#")) {
+    ShowError();
+    return false;
   }
   DropEmptyCells();
   document.SetName(internalName);
   if (type == DOC_FILE_QEL && settings.saveBackup2 != 0)
-    WriteBackupCopy(request.backupDirectories.c_str(), fileName);
+    WriteBackupCopy(request.backupDirectories.c_str(), path, internalName);
   const bool written = type == DOC_FILE_QEL ? SaveTo(path)
                                             : ExportDocumentFile(document, type, path,
                                                                  request.exchangeConversion, path);
   if (!written) ShowError();
+  if (written) NoteWrittenBeside(type, path);
   return written;
 }
 

@@ -5,6 +5,7 @@
 #include "base/Error.h"
 #include "base/FileUtil.h"
 #include "base/PathName.h"
+#include "base/ReplaceQuestion.h"
 #include "base/Settings.h"
 #include "content/DocData.h"
 #include "content/DocDataList.h"
@@ -123,7 +124,9 @@ void QelEditView::CmAttachments() {
 
 void QelEditView::CmInterpellationXml() {
   EndTextEditing();
-  (void)ExportInterpellationXML(document, true, false);  // it shows its own failures
+  // It shows its own failures; a reply written before is asked about by its name.
+  (void)ExportInterpellationXML(document, true, false,
+                                [](const std::string& path) { return AskReplace(path); });
 }
 
 void QelEditView::CmAboutDocument() {

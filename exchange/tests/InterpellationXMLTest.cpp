@@ -225,6 +225,28 @@ TEST_F(InterpellationXMLTest, AffixesNameTheReplyBesideTheInputOrInTheSendDirect
   EXPECT_TRUE(platform::PathExists(in + "/A_X.reply"));
 }
 
+// A reply there already is replaced only when the question agrees: asked by its path, a No
+// writes and says nothing more, a Yes writes the reply.
+TEST_F(InterpellationXMLTest, AReplyThereAlreadyIsReplacedOnlyWhenAgreed) {
+  Input(CrLf("<案><擬答內容>x</擬答內容></案>"));
+  ASSERT_TRUE(WriteWholeFile(send + "/第3會期12.txt", "the clerk's own"));
+  for (const bool agreed : {false, true}) {
+    SCOPED_TRACE(agreed);
+    std::vector<std::string> asked;
+    boxes.clear();
+    EXPECT_EQ(ExportInterpellationXML(doc, false, true,
+                                      [&](const std::string& path) {
+                                        asked.push_back(path);
+                                        return agreed;
+                                      }),
+              agreed);
+    EXPECT_EQ(asked, std::vector<std::string>{send + "/第3會期12.txt"});
+    EXPECT_EQ(Reply() == "the clerk's own", !agreed);
+    EXPECT_EQ(Big5(Boxes()),
+              Big5(agreed ? "上傳行政院XML檔[" + send + "/第3會期12.txt]轉換成功|" : ""));
+  }
+}
+
 TEST_F(InterpellationXMLTest, MissingDataIsNamedAndTheCompleteFileStays) {
   Input(CrLf("<案><擬答內容></擬答內容></案>"));
   ASSERT_TRUE(doc.SetFieldText("發文字號", "院臺字第號"));

@@ -255,7 +255,7 @@ class QrnEditView : public ContentEditView {
   /// The chosen name given its type's extension; the keywords asked of an untitled form.
   void NameSaveAsFile(int type, bool untitled, char* name, char* title);
   /// Save As's write of the chosen type; the error shown and the name restored on failure.
-  bool WriteAs(int type, const std::string& path, const char* fileName, const char* title);
+  bool WriteAs(int type, const std::string& path, const char* title);
   /// After a sound Save As as a form: the file becomes the view's, the flags are cleared.
   void AdoptSavedForm(const std::string& path, const char* title, bool untitled);
 

@@ -77,7 +77,7 @@ bool QrnEditView::WriteForm() {
       !KeepPreviousVersion(filePath, kPreviousVersion))
     return false;
   if (settings.saveBackup2)
-    WriteBackupCopy(request.backupDirectory.c_str(), PathFileName(filePath).c_str());
+    WriteBackupCopy(request.backupDirectory.c_str(), filePath, form.GetName());
   return SaveTo(filePath.c_str());
 }
 
@@ -117,7 +117,7 @@ bool QrnEditView::SaveAs() {
   if (path.empty() || !MayReplace(path, askedPath, ownType ? filePath : std::string()))
     return false;
   SetCursor(platform::WindowCursor::Wait);
-  const bool written = WriteAs(type, path, name, title);
+  const bool written = WriteAs(type, path, title);
   if (written && type == kFormFile && !CurrentRun().OutsideCaller)
     AdoptSavedForm(path, title, untitled);
   SetCursor(platform::WindowCursor::Arrow);
@@ -141,8 +141,7 @@ void QrnEditView::NameSaveAsFile(int type, bool untitled, char* name, char* titl
   std::snprintf(title, DocumentTitleSize, "%s", name);
 }
 
-bool QrnEditView::WriteAs(int type, const std::string& path, const char* fileName,
-                          const char* title) {
+bool QrnEditView::WriteAs(int type, const std::string& path, const char* title) {
   if (type == kFormFile && settings.saveBackup && FileExists(path.c_str()) &&
       !KeepPreviousVersion(path, kPreviousVersion)) {
     ShowError();
@@ -153,7 +152,7 @@ bool QrnEditView::WriteAs(int type, const std::string& path, const char* fileNam
   const std::string name = form.GetName();
   if (type == kFormFile) {
     form.SetName(title);
-    if (settings.saveBackup2) WriteBackupCopy(request.backupDirectory.c_str(), fileName);
+    if (settings.saveBackup2) WriteBackupCopy(request.backupDirectory.c_str(), path, title);
   }
   ClearError();
   const bool written = type == kFormFile ? SaveTo(path.c_str())

@@ -8,6 +8,7 @@
 
 #include "base/DocTitle.h"
 #include "base/Error.h"
+#include "base/ReplaceQuestion.h"
 #include "docfile/QRNFileData.h"
 #include "shell/BackupCopies.h"
 #include "shell/tests/ManagerDocuments.h"
@@ -49,7 +50,8 @@ class BackupCopiesTest : public ManagerFixture {
                                 std::vector<std::string> forms) const {
     return {{false, Docs(), std::move(documents)}, {true, dir / "forms", std::move(forms)}};
   }
-  static std::string Overwrite(const char* shown) { return ErrorMessage(ERR_ASK_OVERWRITE, shown); }
+  /// The question before the file is replaced: its name and the title it holds.
+  std::string Overwrite(const char* name) const { return ReplaceQuestionText(Doc(name)); }
 
   BackupPrompts prompts;
   std::map<std::string, bool> answers;  // unlisted questions are answered with OK
@@ -83,7 +85,9 @@ TEST_F(BackupCopiesTest, RestoringAsksBeforeReplacingAndGoesOnPastFailures) {
   EXPECT_EQ(RestoreBackups(BackupKind::Timed, sides, prompts), 3);
 
   std::vector<Big5> questions(asked.begin(), asked.end());
-  EXPECT_EQ(questions, (std::vector<Big5>{Big5(Overwrite("甲案")), Big5(Overwrite("c.QEL"))}));
+  EXPECT_EQ(questions,
+            (std::vector<Big5>{Big5("檔案：<main.qel>（內部檔名：甲案）已存在，\n是否將之覆蓋？"),
+                               Big5("檔案：<c.QEL>（內部檔名：別案）已存在，\n是否將之覆蓋？")}));
   std::vector<Big5> warnings(warned.begin(), warned.end());
   EXPECT_EQ(warnings,
             (std::vector<Big5>{Big5("文件<丁案>的資料內容有誤"), Big5("無法拷貝檔案：\n戊案"),
@@ -104,8 +108,8 @@ TEST_F(BackupCopiesTest, RestoringAsksBeforeReplacingAndGoesOnPastFailures) {
 
 TEST_F(BackupCopiesTest, NothingBroughtBackShowsNoCompletion) {
   Document("a.qe#", "甲案");
-  answers[Overwrite("a.QEL")] = false;
   Document("a.qel", "別案");
+  answers[Overwrite("a.QEL")] = false;
   EXPECT_EQ(RestoreBackups(BackupKind::AtSaving, Sides({"甲案"}, {}), prompts), 0);
   EXPECT_TRUE(warned.empty());
   EXPECT_TRUE(platform::PathExists(Doc("a.qe#")));

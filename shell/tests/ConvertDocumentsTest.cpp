@@ -47,11 +47,12 @@ class ConvertDocumentsTest : public ManagerFixture {
 
   QELManagerCore manager{Docs().c_str(), "", ZV_BIN_DIR, "A001", "qel"};
   Texts asked;
-  ConvertQuestions ask{[this](const std::string& prompt, int&, int&) {
+  using Value = ConvertQuestions::CatalogueValue;
+  ConvertQuestions ask{[this](const std::string& prompt, Value&, Value&) {
                          asked.push_back(prompt);
                          return prompt != "文卷：文b";  // the kind dialog of 文b is cancelled
                        },
-                       nullptr};
+                       nullptr, nullptr};
   ExportEdiHook previous = nullptr;
 };
 
@@ -91,12 +92,14 @@ TEST_F(ConvertDocumentsTest, TargetsUnsupportedXmlAndTypedNames) {
   choice.index = 1;
   choice.ownName = true;
   ConvertDocuments(manager, {"文a", "文c"}, choice,
-                   {nullptr, [&](const std::string&, std::string& name) {
+                   {nullptr,
+                    [&](const std::string&, std::string& name) {
                       EXPECT_TRUE(name == "a.edi" || name == "c.edi") << name;
                       name = typed.front();
                       typed.erase(typed.begin());
                       return true;
-                    }});
+                    },
+                    nullptr});
   const Texts named = Names("out", "回函*");
   EXPECT_EQ(std::vector<Big5>(named.begin(), named.end()),
             std::vector<Big5>({"回函.edi", "回函.txt"}));

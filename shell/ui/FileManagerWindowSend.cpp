@@ -3,11 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "base/DocTitle.h"
 #include "base/Error.h"
 #include "base/FileUtil.h"
 #include "base/PathName.h"
-#include "base/StringList.h"
+#include "base/SelectionFileOps.h"
 #include "base/StringUtil.h"
 #include "base/ui/DirectorySelector.h"
 #include "base/ui/ListBox.h"
@@ -141,33 +140,14 @@ void FileManagerWindow::CopyWithoutPrivacy(const FileManagerCore::Selection& sel
 }
 
 // A file of the same title (or file name) in the typing room is replaced only when the
-// clerk agrees; otherwise the copy takes the source's file name in the first directory.
+// clerk agrees, asked by its name and the title it holds; otherwise the copy takes the
+// source's file name in the first directory, which is asked about the same way.
 bool FileManagerWindow::TypingRoomTarget(const std::string& entry, const char* chosen,
                                          const std::string& source, std::string& target) {
-  const std::string name = PathFileName(source);
-  char found[PathSize] = "";
-  char directory[PathSize] = "";
-  if (core_->UsesInternalName()) {
-    static_cast<void>(
-        FindDocumentByTitle(chosen, core_->GetPattern().c_str(), entry.c_str(), found, directory));
-  } else {
-    StringList directories;
-    if (SplitDirectoryList(chosen, directories)) {
-      for (int i = 0; i < directories.GetCount() && found[0] == '\0'; ++i) {
-        if (FileExists(JoinedPath(directories.GetAt(i), name).c_str())) {
-          StrCopyBounded(name.c_str(), found, PathSize);
-          StrCopyBounded(directories.GetAt(i), directory, PathSize);
-        }
-      }
-    }
-  }
-  if (found[0] != '\0') {
-    if (!AskOkCancel(this, ErrorMessage(ERR_ASK_OVERWRITE, entry.c_str()), true)) return false;
-    target = JoinedPath(directory, found);
-    return true;
-  }
-  char first[PathSize];
-  FirstDirectory(chosen, first);
-  target = JoinedPath(first, name);
+  char path[PathSize];
+  if (!ChooseCopyTarget(entry.c_str(), core_->UsesInternalName(), PathFileName(source).c_str(),
+                        core_->GetPattern().c_str(), chosen, path))
+    return false;
+  target = path;
   return true;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ReplaceQuestion.h"
 #include "base/StringUtil.h"
 #include "base/ui/StringInput.h"
 #include "dialogs/ui/QELInfo2Selector.h"
@@ -38,14 +39,18 @@ void QELManager::Convert() {
   if (!RunSelectFileTransType(this, TargetTexts(), choice)) return;
   choice.Store();
   ConvertQuestions ask;
-  ask.kind = [this](const std::string& prompt, int& docType, int& nature) {
-    std::int32_t type = docType;
-    std::int32_t natureIndex = nature;
-    if (!RunQELInfo2Selector(this, &type, &natureIndex, prompt.c_str())) return false;
-    docType = type;
-    nature = natureIndex;
+  using CatalogueValue = ConvertQuestions::CatalogueValue;
+  ask.kind = [this](const std::string& prompt, CatalogueValue& docType, CatalogueValue& nature) {
+    std::int32_t type = docType.index;
+    std::int32_t natureIndex = nature.index;
+    if (!RunQELInfo2Selector(this, &type, &natureIndex, prompt.c_str(), docType.text.c_str(),
+                             nature.text.c_str()))
+      return false;
+    docType.index = type;
+    nature.index = natureIndex;
     return true;
   };
+  ask.replace = [](const std::string& path) { return AskReplace(path); };
   ask.name = [this](const std::string& prompt, std::string& name) {
     char buffer[kNameSize];
     StrCopyBounded(name.c_str(), buffer, kNameSize);

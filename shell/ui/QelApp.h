@@ -110,8 +110,10 @@ class QelApp : public MdiEditorHost {
   void CmUninstall();
   void CmTemplateUpdate();
   void CmConvertDosForms();
-  /// One old form converted (its title shown meanwhile); false, shown, when it failed.
-  bool ConvertDosForm(const std::string& path, QRNFileData& form);
+  /// One old form converted (its title shown meanwhile); false, shown, when it failed. An
+  /// old form whose converted or kept name another file holds is left alone, and its line
+  /// added to `skipped`.
+  bool ConvertDosForm(const std::string& path, QRNFileData& form, std::string& skipped);
   void CmDocumentNatures();
   /// Copies the user database into a directory asked with `question`: 1 copied, 0 cancelled,
   /// -1 failed (shown).

@@ -6,6 +6,7 @@
 #include "base/FileUtil.h"
 #include "base/OutsidePrograms.h"
 #include "base/PathName.h"
+#include "base/ReplaceQuestion.h"
 #include "base/Settings.h"
 #include "base/ui/DirectoryInputEditor.h"
 #include "base/ui/Prompts.h"
@@ -244,6 +245,8 @@ int QelApp::BackupUserDatabase(const char* question) {
   const std::string data = std::string(directory) + "/data";
   const std::string target =
       (IsDirectory(data.c_str()) ? data : std::string(directory)) + "/zvqel.cfg";
+  // A database kept there before is another day's (or another installation's) users.
+  if (!MayReplace(target, std::string())) return 0;
   ClearError();
   (void)CopyFileTo(source.c_str(), target.c_str());
   return ShowError() ? -1 : 1;

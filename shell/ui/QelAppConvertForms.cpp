@@ -1,5 +1,6 @@
 // Command 1142: the forms of the old DOS version found in chosen directories converted into
-// form files, each old file kept beside its new one with the ending ".bak".
+// form files, each old file kept beside its new one with the ending ".bak". No other file is
+// replaced: an old form whose new or kept name is taken is left as it is and named.
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -43,20 +44,31 @@ std::string WithEnding(const std::string& path, const char* ending) {
 
 }  // namespace
 
-bool QelApp::ConvertDosForm(const std::string& path, QRNFileData& form) {
+bool QelApp::ConvertDosForm(const std::string& path, QRNFileData& form, std::string& skipped) {
   char title[DocumentTitleSize] = {};
   if (!ReadDocumentTitle(path.c_str(), title)) {
     std::snprintf(title, sizeof title, "%s", PathFileName(path).c_str());
   }
   if (conversionWindow_ != nullptr) conversionWindow_->SetText(title);
+  // The conversion replaces only what it makes itself: the old file, kept as x.bak. A form
+  // of the new name that is another file (beside x.odt), or a file of the kept name, holds
+  // what the clerk may still need; the old form then stays as it is, and is named at the end.
+  const std::string kept = WithEnding(path, "bak");
+  const std::string converted = WithEnding(path, "qrn");
+  const bool ownName = IsSamePath(path.c_str(), converted.c_str());
+  const std::string taken = FileExists(kept.c_str())                      ? kept
+                            : (!ownName && FileExists(converted.c_str())) ? converted
+                                                                          : "";
+  if (!taken.empty()) {
+    skipped += "\n" + path + "（" + PathFileName(taken) + "已存在）";
+    return true;
+  }
   ClearError();
   // The form loader converts the old form as it reads it.
-  if (form.Load(path.c_str())) {
-    const std::string kept = WithEnding(path, "bak");
-    if (RenameFile(path.c_str(), kept.c_str())) {
-      form.AfterLoad(form.GetFontTable());
-      (void)form.Save(WithEnding(path, "qrn").c_str(), false);
-    }
+  if (form.Load(path.c_str()) && RenameFile(path.c_str(), kept.c_str())) {
+    form.AfterLoad(form.GetFontTable());
+    // A failed save puts the old form back under its own name.
+    if (!form.Save(converted.c_str(), false)) (void)RenameFile(kept.c_str(), path.c_str());
   }
   const bool failed = HasError();
   if (failed) {
@@ -77,6 +89,7 @@ void QelApp::CmConvertDosForms() {
   bool cancelled = false;
   conversionWindow_ = OpenMessageWindow("轉換訊息", frame_, "尋找DOS版表格中...", &cancelled);
   QRNFileData form;
+  std::string skipped;
   for (std::int32_t d = 0; d < directories.GetCount() && !cancelled; ++d) {
     const std::string directory = directories.GetAt(d);
     StringList names;
@@ -85,7 +98,7 @@ void QelApp::CmConvertDosForms() {
       platform::PumpMessages();
       if (cancelled) break;
       const std::string path = JoinedPath(directory, PathFileName(names.GetAt(n)));
-      if (IsOldForm(path)) (void)ConvertDosForm(path, form);
+      if (IsOldForm(path)) (void)ConvertDosForm(path, form, skipped);
     }
   }
   if (conversionWindow_ != nullptr) {
@@ -93,4 +106,6 @@ void QelApp::CmConvertDosForms() {
     delete conversionWindow_;
     conversionWindow_ = nullptr;
   }
+  if (!skipped.empty())
+    WarningBox(("下列DOS版表格未轉換，轉換後的表格檔或備份檔名稱已有檔案：" + skipped).c_str());
 }

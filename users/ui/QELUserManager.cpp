@@ -158,8 +158,10 @@ void QELUserManager::Change() {
     return;
   }
   if (shown_ < 0) return;
+  UserMain stored;
+  if (!ReadUserMain(stream_, shown_, stored)) return;
   UserDataFields fields{units_->GetWindowText(), codes_->GetWindowText(), names_->GetWindowText(),
-                        SelectedRights(*rights_)};
+                        SelectedRights(*rights_, stored.rights)};
   PasswordChange change;
   if (!RunUserDataInput(this, shown_, fields, HasUserPassword(stream_, shown_), change)) return;
   const std::int32_t same =

@@ -31,7 +31,7 @@ void SelectRights(ComboBox& box, std::int16_t rights) {
   box.SetSelIndex(index);
 }
 
-std::int16_t SelectedRights(const ComboBox& box) {
+std::int16_t SelectedRights(const ComboBox& box, std::int16_t kept) {
   const int index = box.GetSelIndex();
-  return index >= 0 && index < static_cast<int>(std::size(kItems)) ? kItems[index].rights : 0;
+  return index >= 0 && index < static_cast<int>(std::size(kItems)) ? kItems[index].rights : kept;
 }

@@ -10,5 +10,6 @@ class ComboBox;
 void FillRightsBox(ComboBox& box);
 /// Selects the item of the rights; none for a value outside the five.
 void SelectRights(ComboBox& box, std::int16_t rights);
-/// The rights of the selected item; 0 when none is selected.
-std::int16_t SelectedRights(const ComboBox& box);
+/// The rights of the selected item; `kept` when none is (a value outside the five, shown as no
+/// item, stays as it was).
+std::int16_t SelectedRights(const ComboBox& box, std::int16_t kept);

@@ -35,7 +35,8 @@ void UserDataInput::SetupWindow() {
 }
 
 void UserDataInput::CmOk() {
-  const std::int16_t rights = SelectedRights(*rights_);
+  // Rights the list has no entry for stay as they were: nobody chose others.
+  const std::int16_t rights = SelectedRights(*rights_, fields_.rights);
   if (password_.Read(rights == UserRightsAdministrator, change_) !=
       PasswordBoxes::Reading::Accepted)
     return;

@@ -313,7 +313,7 @@ TEST_F(PrintOptionDialogTest, ChoosingARecipientsFileDeletesNothingAndCancelKeep
   Values values = Caller();
   EXPECT_FALSE(Run(values, false));
   EXPECT_EQ(shown, files + "/a.b.txt");
-  EXPECT_EQ(boxes, std::vector<std::string>{"指定檔案已存在\n是否直接覆蓋"});
+  EXPECT_EQ(boxes, std::vector<std::string>{"檔案：<a.b.txt>已存在，\n是否將之覆蓋？"});
   EXPECT_TRUE(FileExists((files + "/a.txt").c_str()));
   EXPECT_TRUE(FileExists((files + "/a.b.txt").c_str()));
 
@@ -342,7 +342,7 @@ TEST_F(PrintOptionDialogTest, ARecipientsFileThereAlreadyIsAskedAboutByItsNameAt
       {"typed, Yes", existing, platform::IDOK, {asked}, true},
       {"typed, No", existing, platform::IDCANCEL, {asked}, false},
       {"typed, not there yet", files + "/新.txt", platform::IDCANCEL, {}, true},
-      {"picked and agreed", "", platform::IDOK, {"指定檔案已存在\n是否直接覆蓋"}, true},
+      {"picked and agreed", "", platform::IDOK, {asked}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -153,6 +153,28 @@ class DispatchViewTest : public EditViewTest {
     });
   }
 
+  /// 1115's dialogs answered: the roster "roster.txt" in `folder`, printed or not, and with
+  /// `xml` one file per unit there made from "unit.di".
+  void AnswerRosterDialogs(const std::string& folder, bool print, bool xml) {
+    for (int id : {int(XMLTransTableSelector::IDD_XML_TRANS_TABLE),
+                   int(XMLMultiOptionSelector::IDD_XML_MULTI_OPTION)})
+      dialogtest::RegisterDialog(id);
+    ExpectDialog(XMLTransTableSelector::IDD_XML_TRANS_TABLE,
+                 [folder, print, xml](platform::TDialog& d) {
+                   d.CheckDlgButton(XMLTransTableSelector::IDC_PRINT, print ? 1 : 0);
+                   d.CheckDlgButton(XMLTransTableSelector::IDC_XML, xml ? 1 : 0);
+                   d.SetDlgItemText(XMLTransTableSelector::IDC_FORM_DIRECTORY, folder.c_str());
+                   d.SetDlgItemText(XMLTransTableSelector::IDC_FORM_NAME, "roster.txt");
+                   if (xml) {
+                     d.SetDlgItemText(XMLTransTableSelector::IDC_XML_DIRECTORY, folder.c_str());
+                     d.SetDlgItemText(XMLTransTableSelector::IDC_XML_NAME, "unit.di");
+                   }
+                   dialogtest::Click(d, platform::IDOK);
+                 });
+    Ok(XMLMultiOptionSelector::IDD_XML_MULTI_OPTION);
+    Ok(MultiSourceOrigin::IDD_MULTI_SOURCE_ORIGIN);
+  }
+
   Texts SendFiles(const std::string& directory = "") {
     StringList files;
     ListFiles((directory.empty() ? send : directory).c_str(), "*", files);
@@ -869,26 +891,38 @@ TEST_F(DispatchViewTest, AHandOverWritesAFolderPerRecipient) {
 // 1115: a roster of the recipients that are exchanged (none without the address book), one
 // XML file per recipient; a recipient list without names writes nothing.
 TEST_F(DispatchViewTest, TheRosterCommandWritesTheRosterAndAFilePerUnit) {
-  for (int id : {int(XMLTransTableSelector::IDD_XML_TRANS_TABLE),
-                 int(XMLMultiOptionSelector::IDD_XML_MULTI_OPTION)})
-    dialogtest::RegisterDialog(id);
   OpenLetter(false);
-  ExpectDialog(XMLTransTableSelector::IDD_XML_TRANS_TABLE, [this](platform::TDialog& d) {
-    d.CheckDlgButton(XMLTransTableSelector::IDC_PRINT, 0);
-    d.CheckDlgButton(XMLTransTableSelector::IDC_XML, 1);
-    d.SetDlgItemText(XMLTransTableSelector::IDC_FORM_DIRECTORY, send.c_str());
-    d.SetDlgItemText(XMLTransTableSelector::IDC_FORM_NAME, "roster.txt");
-    d.SetDlgItemText(XMLTransTableSelector::IDC_XML_DIRECTORY, send.c_str());
-    d.SetDlgItemText(XMLTransTableSelector::IDC_XML_NAME, "unit.di");
-    dialogtest::Click(d, platform::IDOK);
-  });
-  Ok(XMLMultiOptionSelector::IDD_XML_MULTI_OPTION);
-  Ok(MultiSourceOrigin::IDD_MULTI_SOURCE_ORIGIN);
+  AnswerRosterDialogs(send, false, true);
   view->CmSaveRecipientsXml();
   EXPECT_EQ(SendFiles(),
             (Texts{"roster.di", "schedule.txt", "unit_0.di", "unit_1.di", "unit_2.di"}));
   EXPECT_TRUE(XmlChecks::Valid(send + "/roster.di", systemDirectory));
   EXPECT_TRUE(XmlChecks::Valid(send + "/unit_2.di", systemDirectory));
+}
+
+// 1115's numbered files are names of their own: one there already is asked about by its
+// name; Cancel ends the run and keeps its bytes, OK replaces it.
+TEST_F(DispatchViewTest, ANumberedRosterFileThereAlreadyIsAskedAbout) {
+  const std::string folder = temp / B5("Unit Files 115.03");
+  ASSERT_TRUE(MakeDirectory(folder.c_str()));
+  const std::string kept = folder + "/unit_1.di";
+  OpenLetter(false);
+  for (const int answer : {platform::IDCANCEL, platform::IDOK}) {
+    SCOPED_TRACE(answer);
+    for (const char* name : {"roster.di", "unit_0.di", "unit_2.di"})
+      ASSERT_TRUE(RemoveFile((folder + "/" + name).c_str(), true));
+    ASSERT_TRUE(WriteWholeFile(kept, "earlier"));
+    AnswerRosterDialogs(folder, false, true);
+    ExpectMessageBox(B5("檔案：<unit_1.di>已存在，\n是否將之覆蓋？"), answer);
+    view->CmSaveRecipientsXml();
+    const bool cancelled = answer == platform::IDCANCEL;
+    EXPECT_EQ(ReadWholeFile(kept) == "earlier", cancelled);
+    EXPECT_TRUE(FileExists((folder + "/unit_0.di").c_str()));
+    EXPECT_EQ(FileExists((folder + "/unit_2.di").c_str()), !cancelled) << "the run ends";
+    if (!cancelled) {
+      EXPECT_TRUE(XmlChecks::Valid(kept, systemDirectory));
+    }
+  }
 }
 
 // The send program's checker gets the sender, the document, the unit code and the user code,
@@ -1175,22 +1209,11 @@ TEST_F(DispatchWithTheAddressBookTest, TheAddressBookChoosesEachUnitsTransfer) {
 
 // 1115 prints the roster of the exchanged units on the paper "交換表單".
 TEST_F(DispatchWithTheAddressBookTest, TheRosterCommandPrintsTheExchangedUnits) {
-  for (int id : {int(XMLTransTableSelector::IDD_XML_TRANS_TABLE),
-                 int(XMLMultiOptionSelector::IDD_XML_MULTI_OPTION)})
-    dialogtest::RegisterDialog(id);
   ASSERT_TRUE(SaveListPaper(paperDirectory + "/roster.qrn", B5("交換表單").c_str()));
   const bool readable = Readable();
   OpenLetter(false);
   ASSERT_TRUE(view->GetDocument().SetFieldText(B5("正本").c_str(), B5("臺北市政府、張三").c_str()));
-  ExpectDialog(XMLTransTableSelector::IDD_XML_TRANS_TABLE, [this](platform::TDialog& d) {
-    d.CheckDlgButton(XMLTransTableSelector::IDC_PRINT, 1);
-    d.CheckDlgButton(XMLTransTableSelector::IDC_XML, 0);
-    d.SetDlgItemText(XMLTransTableSelector::IDC_FORM_DIRECTORY, send.c_str());
-    d.SetDlgItemText(XMLTransTableSelector::IDC_FORM_NAME, "roster.txt");
-    dialogtest::Click(d, platform::IDOK);
-  });
-  Ok(XMLMultiOptionSelector::IDD_XML_MULTI_OPTION);
-  Ok(MultiSourceOrigin::IDD_MULTI_SOURCE_ORIGIN);
+  AnswerRosterDialogs(send, true, false);
   const std::size_t before = printers->Jobs().size();
   view->CmSaveRecipientsXml();
   EXPECT_EQ(SendFiles(), Texts{"roster.di"});

@@ -272,5 +272,47 @@ TEST_F(QelEditViewFileCommandsTest, DocumentInformationWritesTypeNatureAndAttrib
   EXPECT_TRUE(view->IsModified());
 }
 
+// A kind and nature the catalogue lacks (a 函稿 that qeltrans kept) show as the document holds
+// them: OK untouched writes neither; a kind picked from the list is written, the nature the
+// clerk left stays.
+TEST_F(QelEditViewFileCommandsTest, DocumentInformationKeepsAKindTheCatalogueLacks) {
+  struct Case {
+    const char* name;
+    const char* picked;  ///< a listed kind chosen; null: OK untouched
+    const char* kind;    ///< the document's 公文文別 afterwards
+  };
+  const Case cases[] = {
+      {"OK untouched", nullptr, "函稿"},
+      {"a listed kind picked", "函", "函"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenView(SampleLetterRequest());
+    QELFileData& document = view->GetDocument();
+    ASSERT_TRUE(document.SetFieldText(B5("公文文別").c_str(), B5("函稿").c_str()));
+    ASSERT_TRUE(document.SetFieldText(B5("公文性質").c_str(), B5("自訂性質").c_str()));
+    std::string shownKind, shownNature;
+    ExpectDialog(QELInfoSelector::IDD_QEL_INFO, [&](platform::TDialog& dialog) {
+      shownKind = dialog.GetDlgItemText(QELInfoSelector::IDC_TYPE);
+      shownNature = dialog.GetDlgItemText(QELInfoSelector::IDC_NATURE);
+      if (c.picked != nullptr) {
+        auto* types =
+            dynamic_cast<platform::TComboBox*>(dialog.GetDlgItem(QELInfoSelector::IDC_TYPE));
+        ASSERT_NE(types, nullptr);
+        types->SetSelIndex(types->FindExactString(B5(c.picked).c_str()));
+        dialogtest::Notify(dialog, QELInfoSelector::IDC_TYPE, platform::CBN_SELCHANGE);
+      }
+      dialogtest::Click(dialog, platform::IDOK);
+    });
+    Command(2012);
+    EXPECT_EQ(platform::Big5ToUtf8(shownKind), "函稿");
+    EXPECT_EQ(platform::Big5ToUtf8(shownNature), "自訂性質");
+    EXPECT_EQ(platform::Big5ToUtf8(FieldText("公文文別")), c.kind);
+    EXPECT_EQ(platform::Big5ToUtf8(FieldText("公文性質")), "自訂性質");
+    delete view;
+    view = nullptr;
+  }
+}
+
 }  // namespace
 }  // namespace editor_test

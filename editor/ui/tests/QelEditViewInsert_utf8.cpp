@@ -301,15 +301,21 @@ TEST_F(QelEditViewTypingRoomTest, AProtectedDocumentIsCopiedAsItIs) {
   EXPECT_EQ(ReadWholeFile(sent), ReadWholeFile(documentFile));
 }
 
-TEST_F(QelEditViewTypingRoomTest, AnExistingCopyIsReplacedOnlyAfterYes) {
+// The typing room's file of the document's name may hold another document: the question
+// names that file and the title it holds; Cancel keeps its bytes, OK replaces it.
+TEST_F(QelEditViewTypingRoomTest, AnExistingCopyIsReplacedOnlyAfterOk) {
   OpenSavedLetter(false);
-  ASSERT_TRUE(WriteWholeFile(sent, "older"));
-  for (const int answer : {platform::IDNO, platform::IDCANCEL, platform::IDYES}) {
+  std::string older("ZAVON\0\0\0\0\0\0\0", 12);
+  older += B5("其他公文丙");
+  older.resize(12 + 80, '\0');
+  older += "older";
+  ASSERT_TRUE(WriteWholeFile(sent, older));
+  for (const int answer : {platform::IDCANCEL, platform::IDOK}) {
     SCOPED_TRACE(answer);
     ChooseDirectory(typingRoom);
-    ExpectMessageBox(B5("已存在"), answer);
+    ExpectMessageBox(B5("檔案：<letter.qel>（內部檔名：其他公文丙）已存在"), answer);
     ASSERT_TRUE(view->RouteCommand(kTypingRoom));
-    EXPECT_EQ(ReadWholeFile(sent) == "older", answer != platform::IDYES);
+    EXPECT_EQ(ReadWholeFile(sent) == older, answer == platform::IDCANCEL);
   }
   EXPECT_EQ(AttributesOf(sent), 0);
 }

@@ -321,6 +321,38 @@ TEST_F(QelEditViewPrintTest, DocumentFilesThroughTheSaveDialog) {
   EXPECT_EQ(Bytes(), before);
 }
 
+// A numbered document file there already is asked about by its own name and the title it
+// holds, not by the title the run would write: Cancel ends the run and keeps its bytes, OK
+// replaces it with the recipient's copy.
+TEST_F(QelEditViewPrintTest, ADocumentFileThereAlreadyIsAskedAboutByWhatItHolds) {
+  Set("ZVOpenSave", "OpenSaveFlag", "1");
+  OpenLetter();
+  const std::string folder = temp / "Out Files 115.03";
+  ASSERT_TRUE(MakeDirectory(folder.c_str()));
+  const std::string numbered = folder + "/out1.qel";
+  QELFileData other;
+  other.SetName(B5("其他公文丙").c_str());
+  ASSERT_TRUE(other.Save(numbered.c_str(), false, false, false, true));
+  const std::string held = ReadWholeFile(numbered);
+  for (const int answer : {platform::IDCANCEL, platform::IDOK}) {
+    SCOPED_TRACE(answer);
+    view->GetPrintRun().outputType = PrintRunState::kDocumentFiles;
+    AcceptOptions();
+    platform::FileDialog::SetExecuteHook([&](platform::FileDialog& dialog) {
+      dialog.GetData().FileName = folder + "/out.qel";
+      return platform::IDOK;
+    });
+    ExpectMessageBox(B5("檔案：<out1.qel>（內部檔名：其他公文丙）已存在"), answer);
+    view->PrintAndDispatch();
+    platform::FileDialog::SetExecuteHook({});
+    EXPECT_EQ(view->GetPrintRun().cancelled, answer == platform::IDCANCEL);
+    EXPECT_EQ(ReadWholeFile(numbered) == held, answer == platform::IDCANCEL);
+  }
+  QELFileData copy;
+  ASSERT_TRUE(copy.Load(numbered.c_str(), false));
+  EXPECT_EQ(std::string(copy.GetName()), std::string(view->GetDocument().GetName()) + "1");
+}
+
 // The straddle seal chosen for a run stays with the document: on, the document keeps the
 // user's seal and its sheets; off, it lets its seal go.
 TEST_F(QelEditViewPrintTest, TheSealChoiceStaysWithTheDocument) {

@@ -69,6 +69,18 @@ class QelEditViewSaveTest : public EditViewTest {
     ASSERT_TRUE(frame->Create());
     view = nullptr;
   }
+  /// The XML writer's field map and document type definitions, from the shipped files.
+  void ShipXmlDefinitions() {
+    const std::string shipped = std::string(ZV_SOURCE_DIR) + "/data";
+    StringList files;
+    ListFiles(shipped.c_str(), "*.dtd", files);
+    ASSERT_TRUE(files.Add("dtddi.nam"));
+    for (std::int32_t i = 0; i < files.GetCount(); ++i) {
+      const std::string name = files.GetAt(i);
+      ASSERT_TRUE(
+          CopyFileTo((shipped + "/" + name).c_str(), (systemDirectory + "/" + name).c_str()));
+    }
+  }
   /// A typed edit at the start of the first field: the document is modified.
   void Edit(const char* utf8) {
     view->CmEditText();
@@ -117,6 +129,32 @@ TEST_F(QelEditViewSaveTest, SaveKeepsThePreviousVersionAndTheBackupCopy) {
   EXPECT_FALSE(FileExists((savedDirectory + "/letter.qe@").c_str()));
   EXPECT_TRUE(SavedWithEdit(savedLetter, "新"));
   EXPECT_TRUE(SavedWithEdit(backupDirectory + "/letter.qel", "新"));
+}
+
+// The backup copy replaces the document's own earlier copy without a word; a file of its name
+// in the backup directory that holds another document is asked about by its name and title:
+// Cancel keeps it and leaves out the copy, the save itself goes on.
+TEST_F(QelEditViewSaveTest, TheBackupCopyAsksBeforeItReplacesAnotherDocument) {
+  Set("ZVQEL", "SaveBackup2", "1");
+  OpenView(LetterSavedAs(savedLetter, DOC_FILE_QEL));
+  const std::string copy = backupDirectory + "/letter.qel";
+  std::string another("ZAVON\0\0\0\0\0\0\0", 12);
+  another += B5("其他公文丙");
+  another.resize(12 + 80, '\0');
+  another += "another folder's letter";
+  for (const int answer : {int{platform::IDCANCEL}, int{platform::IDOK}, -1}) {
+    SCOPED_TRACE(answer);
+    if (answer != -1) {
+      ASSERT_TRUE(WriteWholeFile(copy, another));
+      ExpectMessageBox(B5("檔案：<letter.qel>（內部檔名：其他公文丙）已存在"), answer);
+    }  // -1: the copy is the document's own from the save before, replaced unasked
+    Edit("新");
+    view->SendMessage(platform::WM_COMMAND, QelEditView::kFileSave);
+    EXPECT_FALSE(view->IsModified());
+    EXPECT_TRUE(SavedWithEdit(savedLetter, "新"));
+    EXPECT_EQ(ReadWholeFile(copy) == another, answer == platform::IDCANCEL);
+  }
+  EXPECT_TRUE(SavedWithEdit(copy, "新新"));
 }
 
 // A save that cannot replace the file says so and leaves the file and the flag: the check of
@@ -186,15 +224,7 @@ TEST_F(QelEditViewSaveTest, ImportedAndTemplateDocumentsWriteTheirOwnFormats) {
 TEST_F(QelEditViewSaveTest, SaveAsWritesEachFormatThroughEitherDialog) {
   PassNotices(B5("沒有這些欄位，其文字未寫入"));  // what EDI has no place for: named, not asked
   Set("ZVQEL", "TransReqQELInfo", "0");
-  // The XML writer's field map and document type definitions, from the shipped files.
-  const std::string shipped = std::string(ZV_SOURCE_DIR) + "/data";
-  StringList files;
-  ListFiles(shipped.c_str(), "*.dtd", files);
-  ASSERT_TRUE(files.Add("dtddi.nam"));
-  for (std::int32_t i = 0; i < files.GetCount(); ++i) {
-    const std::string name = files.GetAt(i);
-    ASSERT_TRUE(CopyFileTo((shipped + "/" + name).c_str(), (systemDirectory + "/" + name).c_str()));
-  }
+  ShipXmlDefinitions();
   struct Case {
     int row;
     const char* file;
@@ -352,6 +382,43 @@ TEST_F(QelEditViewSaveTest, SaveAsAsksAboutTheFileItWritesByItsFinalName) {
     platform::FileDialog::SetExecuteHook({});
     for (const char* name : {"收文 四 號.qel", "收文 四 號.qe#", "收文.edi", "letter.qe#"})
       (void)RemoveFile((savedDirectory + "/" + B5(name)).c_str(), true);
+  }
+}
+
+// 另存XML檔 writes the recipient list <name>.lst beside the XML file. One there already that
+// the window did not write is asked about by its name: Cancel writes neither file and keeps
+// the list's bytes, OK writes both. The list the window wrote is its own at the next save.
+TEST_F(QelEditViewSaveTest, TheRecipientListBesideAnXmlFileIsAskedAboutByItsName) {
+  ShipXmlDefinitions();
+  Set("ZVOpenSave", "OpenSaveFlag", "1");
+  const std::string folder = temp / "Lists 115.03";
+  ASSERT_TRUE(MakeDirectory(folder.c_str()));
+  const std::string xml = folder + "/" + B5("收文 二.di");
+  const std::string list = folder + "/" + B5("收文 二.lst");
+  ASSERT_TRUE(WriteWholeFile(list, "my own list"));
+  OpenView(SampleLetterRequest());
+  platform::FileDialog::SetExecuteHook([&](platform::FileDialog& dialog) {
+    dialog.GetData().FileName = xml;  // the whole name: the dialog asked about it
+    dialog.GetData().FilterIndex = 10;
+    return platform::IDOK;
+  });
+  struct Case {
+    const char* name;
+    bool asked;
+    int answer;
+  };
+  const Case cases[] = {
+      {"the clerk's list, Cancel", true, platform::IDCANCEL},
+      {"the clerk's list, OK", true, platform::IDOK},
+      {"the list the window wrote", false, platform::IDOK},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.asked) ExpectMessageBox(B5("檔案：<收文 二.lst>已存在，\n是否將之覆蓋？"), c.answer);
+    view->SendMessage(platform::WM_COMMAND, QelEditView::kFileSaveXml);
+    const bool written = c.answer == platform::IDOK;
+    EXPECT_EQ(FileExists(xml.c_str()), written);
+    EXPECT_EQ(ReadWholeFile(list) == "my own list", !written);
   }
 }
 

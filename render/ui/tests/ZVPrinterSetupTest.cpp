@@ -42,8 +42,8 @@ class ZVPrinterSetupTest : public StationTest {
     return value;
   }
 
-  /// Runs the dialog: records its items and selection, then picks `pick` and presses
-  /// `button`.
+  /// Runs the dialog: records its items and selection, then picks `pick` (none: -1) and
+  /// presses `button`.
   bool Run(int pick, int button) {
     TDialog::SetExecuteHook([this, pick, button](TDialog& dialog) {
       caption = dialog.GetWindowText();
@@ -52,7 +52,7 @@ class ZVPrinterSetupTest : public StationTest {
       items.clear();
       for (int i = 0; i < box->GetCount(); ++i) items.push_back(box->GetString(i));
       selected = box->GetSelIndex();
-      box->SetSelIndex(pick);
+      if (pick >= 0) box->SetSelIndex(pick);
       dialogtest::Click(dialog, button);
     });
     return RunPrinterSetup(nullptr);
@@ -81,6 +81,18 @@ TEST_F(ZVPrinterSetupTest, ListsTheStationsAndWritesTheChoice) {
   ASSERT_TRUE(Run(0, platform::IDOK));
   EXPECT_EQ(Default(), "");
   EXPECT_EQ(GetPrinterName(GetDefaultPrinter()), "CUPS: office");
+}
+
+// A printer the setting names that is no station here shows as it is stored: OK untouched
+// keeps it rather than write the system's choice over it.
+TEST_F(ZVPrinterSetupTest, AStoredPrinterThatIsNotListedIsShownAndKept) {
+  ASSERT_TRUE(
+      WriteProfileString("ZVNUX", "Default", "Zavon#9 Gone", (dir / "windows/zvnux.ini").c_str()));
+  ASSERT_TRUE(Run(-1, platform::IDOK));
+  EXPECT_EQ(items, (std::vector<std::string>{"由作業系統決定", "Zavon#1 Laser A", "Zavon#2 Lab",
+                                             "Zavon#9 Gone"}));
+  EXPECT_EQ(selected, 3);
+  EXPECT_EQ(Default(), "Zavon#9 Gone");
 }
 
 TEST_F(ZVPrinterSetupTest, AFailedWriteIsShownAndKeepsTheDialogOpen) {

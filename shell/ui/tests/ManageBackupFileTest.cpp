@@ -57,7 +57,7 @@ TEST_F(ManageBackupFileTest, KindsListTheirBackupsAndRestoringAsksBeforeReplacin
     Click(dialog, ManageBackupFile::IDC_RESTORE);
     EXPECT_TRUE(platform::PathExists(Doc("a.qe@")));
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(Big5(boxes[0]), Big5(ErrorMessage(ERR_ASK_OVERWRITE, "甲案")));
+    EXPECT_EQ(Big5(boxes[0]), Big5("檔案：<main.qel>（內部檔名：甲案）已存在，\n是否將之覆蓋？"));
 
     // Then OK for it; 乙案 has none and becomes b.QEL; the form comes back too.
     boxes.clear();

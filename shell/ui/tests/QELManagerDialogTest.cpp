@@ -302,6 +302,32 @@ TEST_F(ManagerDialogTest, MoveTakesTheFilesIntoTheChosenDirectory) {
   EXPECT_EQ(Names("backup"), (Texts{"a.qel"}));
 }
 
+// 備份 onto a file of the same name that holds another document asks by that file's name
+// and the title it holds: Cancel keeps its bytes, OK replaces it.
+TEST_F(ManagerDialogTest, BackingUpAsksByTheNameAndTitleOfTheFileItWouldReplace) {
+  MakeOne({.file = "a.qel", .title = "來文甲"});
+  const std::string backup = dir / "Back Up 115.03";
+  ASSERT_TRUE(platform::MakeDirectory(backup));
+  MakeDocument(backup + "/a.qel", {.title = "簽呈乙"});
+  const std::string other = ReadWholeFile(backup + "/a.qel");
+  for (const int answer : {platform::IDCANCEL, platform::IDOK}) {
+    SCOPED_TRACE(answer);
+    boxes.clear();
+    boxAnswer = answer;
+    On(400, [&](TDialog& dialog) {
+      dialog.SetDlgItemText(QELManager::IDC_BACKUP_DIRECTORIES, backup.c_str());
+      Select(dialog, "來文甲");
+      Click(dialog, QELManager::IDC_BACKUP);
+      Click(dialog, QELManager::IDC_CLOSE);
+    });
+    RunManager();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes[0], "檔案：<a.qel>（內部檔名：簽呈乙）已存在，\n是否將之覆蓋？");
+    EXPECT_EQ(ReadWholeFile(backup + "/a.qel"),
+              answer == platform::IDOK ? ReadWholeFile(Doc("a.qel")) : other);
+  }
+}
+
 TEST_F(ManagerDialogTest, DirectoriesTypedOrBrowsedAndTheBackupRoundTrip) {
   MakeOne({.file = "a.qel", .title = "甲"});
   ASSERT_TRUE(platform::MakeDirectory(dir / "other"));

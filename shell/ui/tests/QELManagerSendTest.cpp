@@ -107,9 +107,9 @@ TEST_F(ManagerSendTest, MenuPasswordsAndTheTypingRoom) {
   });
   RunManager();
   const std::string question = "傳送前是否先解除私人文案卷的保密措施？";
-  EXPECT_EQ(boxes,
-            (Texts{"密碼不正確", "繕打室目錄不能為目前文卷所在目錄", question, question,
-                   "檔案：<丙>已存在，\n是否將之覆蓋？", "檔案：<甲>已存在，\n是否將之覆蓋？"}));
+  EXPECT_EQ(boxes, (Texts{"密碼不正確", "繕打室目錄不能為目前文卷所在目錄", question, question,
+                          "檔案：<c.qel>（內部檔名：丙）已存在，\n是否將之覆蓋？",
+                          "檔案：<a.qel>（內部檔名：甲）已存在，\n是否將之覆蓋？"}));
   EXPECT_EQ(Names("room"), (Texts{"a.qel", "c.qel"}));
   QELFileData copy;
   ASSERT_TRUE(copy.ReadHeader((dir / "room/a.qel").c_str()));

@@ -8,13 +8,17 @@
 
 #include "base/File.h"
 #include "base/StringList.h"
+#include "base/ui/DirectoryInputEditor.h"
 #include "base/ui/DirectorySelector.h"
 #include "base/ui/TextWindow.h"
 #include "dispatch/ui/ElectricTransManager.h"
+#include "docfile/ExchangeHooks.h"
 #include "docfile/LinkTextStream.h"
 #include "docfile/QELFileData.h"
+#include "docfile/QRNFileData.h"
 #include "editor/ui/EditorHost.h"
 #include "editor/ui/QelEditView.h"
+#include "exchange/InstallExchangeHooks.h"
 #include "input/ui/DictionInputWindow.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
@@ -30,6 +34,7 @@
 #include "shell/ui/QelMDIClient.h"
 #include "shell/ui/tests/AppFixture.h"
 #include "shell/ui/tests/WindowEvents.h"
+#include "testsupport/ToolRunner.h"
 #include "testsupport/ui/DialogTestSupport.h"
 #include "users/Login.h"
 #include "users/UserDatabase.h"
@@ -331,6 +336,95 @@ TEST_F(QelAppTest, DosFormsAreConvertedOnlyWhereTheFileIsOne) {
   EXPECT_TRUE(FileExists(broken.c_str()));
   EXPECT_FALSE(FileExists((forms + "/old.bak").c_str()));
   EXPECT_FALSE(FileExists((forms + "/new.bak").c_str()));
+}
+
+// The conversion replaces only what it makes: an old form whose new name (x.qrn beside
+// x.odt) or kept name (x.bak) another file holds is left as it is and named at the end; the
+// others become forms, their old bytes kept as x.bak.
+TEST_F(QelAppTest, DosFormsNeverReplaceAFormTheyDidNotMake) {
+  StartApp(0);
+  const std::string generated = dir / "generated";
+  if (platform::test::RunTool({"python3",
+                               std::string(ZV_SOURCE_DIR) + "/exchange/tests/data/oldform_gen.py",
+                               generated}) != 0)
+    GTEST_SKIP() << "python3 could not write the old forms";
+  const std::string old = ReadWholeFile(generated + "/v191.tbl");
+  // The form loader converts an old form through the hook the program installs at its start.
+  const ExportEdiHook previousEdi = SetExportEdiHook(nullptr);
+  const ConvertTableFormHook previousConvert = SetConvertTableFormHook(nullptr);
+  InstallExchangeHooks();
+  const std::string forms = dir / "Old Forms 115.03";
+  ASSERT_TRUE(MakeDirectory(forms.c_str()));
+  const std::string clerks = ReadWholeFile(system + "/letter.qrn");
+  struct Case {
+    const char* oldName;
+    const char* taken;  ///< a file of the clerk's there before; null: none
+    bool converted;
+  };
+  const Case cases[] = {
+      {"a.odt", "a.qrn", false},
+      {"b.odt", "b.bak", false},
+      {"c.odt", nullptr, true},
+      {"d.qrn", nullptr, true},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(WriteWholeFile(forms + "/" + c.oldName, old));
+    if (c.taken != nullptr) {
+      ASSERT_TRUE(WriteWholeFile(forms + "/" + c.taken, clerks));
+    }
+  }
+  steps.push_back([&forms](platform::TDialog& dialog) {
+    dialog.SetDlgItemText(DirectorySelector::IDC_DIRECTORY, forms.c_str());
+    dialogtest::Click(dialog, platform::IDOK);
+  });
+  EXPECT_TRUE(app->GetMainWindow()->RouteMenuCommand(1142));
+  EXPECT_EQ(boxes, std::vector<std::string>{
+                       "下列DOS版表格未轉換，轉換後的表格檔或備份檔名稱已有檔案：\n" + forms +
+                       "/a.odt（a.qrn已存在）\n" + forms + "/b.odt（b.bak已存在）"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.oldName);
+    const std::string base = forms + "/" + std::string(c.oldName, 1);
+    if (c.taken != nullptr) {
+      EXPECT_EQ(ReadWholeFile(forms + "/" + c.taken), clerks);
+    }
+    EXPECT_EQ(ReadWholeFile(base + ".bak") == old, c.converted);
+    EXPECT_EQ(ReadWholeFile(forms + "/" + c.oldName) == old, !c.converted);
+    QRNFileData form;
+    if (c.converted) {
+      EXPECT_TRUE(form.Load((base + ".qrn").c_str()));
+    }
+  }
+  static_cast<void>(SetExportEdiHook(previousEdi));
+  static_cast<void>(SetConvertTableFormHook(previousConvert));
+}
+
+// 1166 copies the user database into a folder the clerk names: a database kept there before
+// is asked about by its name; Cancel keeps its bytes, OK replaces them.
+TEST_F(QelAppTest, TheUserDatabaseBackupAsksBeforeItReplacesOne) {
+  StartApp(0);
+  const std::string folder = dir / "Kept Users 115.03";
+  const std::string kept = folder + "/zvqel.cfg";
+  ASSERT_TRUE(MakeDirectory(folder.c_str()));
+  for (const int answer : {platform::IDCANCEL, platform::IDOK}) {
+    SCOPED_TRACE(answer);
+    ASSERT_TRUE(WriteWholeFile(kept, "earlier users"));
+    boxes.clear();
+    platform::SetMessageBoxHook([this, answer](std::string_view text, std::string_view, unsigned) {
+      boxes.emplace_back(text);
+      return answer;
+    });
+    steps.push_back([&folder](platform::TDialog& dialog) {
+      EXPECT_EQ(DirectoryInputEditor::IDD_DIRECTORY_INPUT, dialog.GetResourceId());
+      dialog.SetDlgItemText(DirectoryInputEditor::IDC_DIRECTORY, folder.c_str());
+      dialogtest::Click(dialog, platform::IDOK);
+    });
+    EXPECT_TRUE(app->GetMainWindow()->RouteMenuCommand(1166));
+    EXPECT_EQ(boxes, std::vector<std::string>{"檔案：<zvqel.cfg>已存在，\n是否將之覆蓋？"});
+    EXPECT_EQ(ReadWholeFile(kept) == "earlier users", answer == platform::IDCANCEL);
+    if (answer == platform::IDOK) {
+      EXPECT_EQ(ReadWholeFile(kept), ReadWholeFile(system + "/data/zvqel.cfg"));
+    }
+  }
 }
 
 TEST_F(QelAppTest, HelpNeedsTheSystemDirectoryAndAHelpFile) {
