@@ -66,9 +66,11 @@ void AbsoluteDirectoryList(const char* list, char* out);
 /// The absolute form of a path (DepartPathFilename, then JoinPath). False when cut.
 [[nodiscard]] bool FullPathName(const char* path, char* out);
 
-/// True when the first directories of the two lists name the same directory: absolute
-/// forms compared without regard to ASCII case or to which separator was written.
+/// True when the first directories of the two lists name the same directory: their absolute
+/// forms as the file system resolves them on opening (a name that is not there as written
+/// stands for the one that differs only in case; two that both exist stay two), whichever
+/// separator was written. A drive without a mapping compares without ASCII case.
 bool IsSameDirectory(const char* a, const char* b);
 
-/// The same directory and the same name, ASCII letters compared without case.
+/// The same for two paths of files.
 bool IsSamePath(const char* a, const char* b);
