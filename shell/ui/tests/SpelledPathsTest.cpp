@@ -1,7 +1,8 @@
 // Paths as the file system spells them, through the File menu's windows: a Word document in a
 // folder whose name holds a capital, a blank and a dot reaches the converter, the window's
 // caption and the recent files as written; of two folders that differ only in case, 開啟舊檔
-// and 另存新檔 reach the one chosen, never its twin.
+// and 另存新檔 reach the one chosen, never its twin; and the system's own save dialog proposes
+// the document file beside the exchange file it was opened from.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +15,7 @@
 #include "platform/ui/MessageLoop.h"
 #include "shell/tests/WordConverterStandIn.h"
 #include "shell/ui/tests/FileMenuFixture.h"
+#include "shell/ui/tests/UserActions.h"
 #include "testsupport/PosixSupport.h"
 
 namespace apptest {
@@ -173,6 +175,37 @@ TEST_F(SpelledPathsTest, OfTwoFoldersDifferingInCaseTheOneChosenIsOpenedAndWritt
   ASSERT_NE(nullptr, ActiveView());
   EXPECT_EQ(ActiveView()->GetDocumentPath(), lower + "/丙.qel");
   EXPECT_EQ(app->GetClient()->GetMDIChildren().size(), 2u);
+}
+
+// With the system's own dialog, Save on a tagged text opened from "Incoming 夾.d", beside which
+// a document file of its name is another's, goes to Save As: the dialog opens in that folder
+// with that name, and its OK writes the letter there after the question, not into the clerk's
+// document folder.
+TEST_F(SpelledPathsTest, TheOwnSaveDialogProposesTheDocumentFileBesideTheExchangeFile) {
+  const std::string opened = incoming + "/文字 四.txt";
+  const std::string beside = incoming + "/文字 四.qel";
+  ASSERT_TRUE(WriteWholeFile(opened, "＠主旨\r\n請查照。\r\n"));
+  ASSERT_TRUE(WriteWholeFile(beside, "another letter"));
+  StartApp(0);
+  OpenFromFileMenu(kTextRow, opened);
+  QelEditView* view = ActiveView();
+  ASSERT_NE(nullptr, view);
+  ASSERT_TRUE(SetSetting("ZVOpenSave", "OpenSaveFlag", "0"));
+  ASSERT_TRUE(SetSetting("SelectFile", "UseInternalName", "0"));  // the dialog shows file names
+  std::string shownDirectory, shownName;
+  steps.push_back([&](platform::TDialog& dialog) {
+    shownDirectory = dynamic_cast<FileSelector&>(dialog).GetCurrentDirectory();
+    shownName = dialog.GetDlgItemText(FileSelector::IDC_NAME);
+    dialogtest::Click(dialog, platform::IDOK);
+  });
+  PressCtrlLetter(*view, 'S');
+  EXPECT_EQ(shownDirectory, incoming);
+  EXPECT_EQ(shownName, "文字 四.qel");
+  ASSERT_EQ(boxes.size(), 1u);  // the question about the file there, answered OK
+  EXPECT_NE(boxes.front().find("文字 四.qel"), std::string::npos) << boxes.front();
+  EXPECT_EQ(Field(beside, "主旨").substr(0, 8), "請查照。");
+  EXPECT_FALSE(FileExists((documents + "/文字 四.qel").c_str()));
+  EXPECT_EQ(view->GetDocumentPath(), beside);
 }
 
 }  // namespace
