@@ -124,6 +124,14 @@ void FilenameAppendix(char* name, const char* extension) {
   CopyPath(appended, name);
 }
 
+std::string WithDefaultExtension(std::string_view path, const char* extension) {
+  if (path.empty()) return {};
+  char name[PathSize] = {};
+  CopyPath(path, name);
+  FilenameAppendix(name, extension);
+  return name;
+}
+
 bool IsValidFileName(const char* name) {
   return Big5View(OrEmpty(name)).FindFirstOf("*?\\/:\"<>") == Big5View::npos;
 }

@@ -29,6 +29,10 @@ void DepartFilenameAppendix(const char* name, char* base, char* extension);
 /// a name or a path, in a PathSize buffer) holds no '.'.
 void FilenameAppendix(char* name, const char* extension);
 
+/// The path (cut to a path's room) with "." and the extension appended as FilenameAppendix
+/// appends them: a document named without its ending gets it. Empty stays empty.
+std::string WithDefaultExtension(std::string_view path, const char* extension);
+
 /// The file-name part of a path of any length (cut to a path's room first).
 std::string PathFileName(std::string_view path);
 
