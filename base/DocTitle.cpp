@@ -270,7 +270,6 @@ void FileNameForTitle(const char* directories, const char* patterns, const char*
     StrCopyBounded(OrEmpty(title), name, PathSize);
     if (!TitleCanBeName(name)) UnusedName(directory, name);
   }
-  if (IsShortFileName(name)) StrLower(name);
 }
 
 bool SetDocumentReadOnly(const char* directories, const char* patterns, const char* title) {

@@ -45,7 +45,8 @@ void ListDocumentTitlesKeepingRefused(const char* directories, const char* patte
 
 /// The file name and directory (PathSize each) for a title: the file that bears it, else
 /// the title itself in the first directory when it can be a file name, else a unique name
-/// that no file of the directory uses with any extension. An 8.3 name is lower-cased.
+/// that no file of the directory uses with any extension. A file found keeps its name as the
+/// file system spells it, and a title its letters as typed.
 void FileNameForTitle(const char* directories, const char* patterns, const char* title,
                       char* name, char* directory);
 

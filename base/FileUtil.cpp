@@ -175,7 +175,6 @@ void ListFiles(const char* directories, const char* patterns, StringList& list,
 
 void ListedFileName(const std::string& name, char* out) {
   StrCopyBounded(name.c_str(), out, PathSize);
-  if (IsShortFileName(out)) StrLower(out);
 }
 
 std::int64_t DiskFreeBytes(char letter) {
@@ -183,6 +182,11 @@ std::int64_t DiskFreeBytes(char letter) {
   const char root[] = {letter, ':', '\\', '\0'};
   const std::int64_t free = platform::FreeSpace(root);
   return free > 0 ? free : 0;
+}
+
+std::string SpelledPath(const char* path) {
+  const std::string native = platform::NativePath(OrEmpty(path));
+  return native.empty() ? std::string(OrEmpty(path)) : platform::Big5Path(native);
 }
 
 void SetTempDirectory(const char* path) { StrCopyBounded(OrEmpty(path), gTempDirectory, PathSize); }

@@ -31,7 +31,8 @@ bool DriveExists(char letter);
 [[nodiscard]] bool MakeDirectory(const char* path);
 
 /// Empties the list and adds the names of the subdirectories of the list's first directory
-/// (names beginning with '.' left out; an 8.3 name lower-cased). `unconvertible`, when
+/// (names beginning with '.' left out), spelled as the file system spells them (two may
+/// differ only in case). `unconvertible`, when
 /// given, is emptied and receives those of the names that have no Big5 form: they are
 /// listed with '?' for what Big5 lacks, and a path made of them names no directory.
 void ListSubdirectories(const char* directory, StringList& list,
@@ -39,12 +40,12 @@ void ListSubdirectories(const char* directory, StringList& list,
 
 /// Empties the list and adds, once each, the names of the files (not directories, not
 /// hidden) that match any pattern of the ';'-separated list (empty: "*.*") in any
-/// directory of the list; an 8.3 name lower-cased. `unconvertible` as ListSubdirectories.
+/// directory of the list, spelled as the file system spells them. `unconvertible` as
+/// ListSubdirectories.
 void ListFiles(const char* directories, const char* patterns, StringList& list,
                StringList* unconvertible = nullptr);
 
-/// A file name as the listings show it, cut to a path's size: an 8.3 name lower-cased, as DOS
-/// names were shown.
+/// A file name as the listings show it, cut to a path's size: as the file system spells it.
 void ListedFileName(const std::string& name, char* out);
 
 /// The free bytes of the drive (0 when unknown); 32767 for a character that is no letter.
@@ -61,6 +62,11 @@ std::string TempDirectoryInUse();
 /// when absent).
 void SetUseLongFilename(bool flag);
 bool UseLongFilename();
+
+/// The path as the file system spells it, for another program, which resolves nothing: a
+/// name that is not there as written is spelled as the entry that opening it finds (one
+/// that differs from it only in case), a mapped drive as its folder, separators as '/'.
+std::string SpelledPath(const char* path);
 
 /// True when the path (wildcards allowed in the name) finds an entry that is no directory.
 bool FileExists(const char* path);

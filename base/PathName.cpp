@@ -58,19 +58,28 @@ std::string AbsoluteDirectory(const char* directory) {
   return platform::AbsolutePath(directory);
 }
 
-// The text by which two directories compare: absolute, '/' separators, no final separator
-// (but for a root), ASCII letters lower-cased.
-std::string DirectoryKey(const char* list) {
-  char first[PathSize];
-  FirstDirectory(list, first);
-  std::string key = AbsoluteDirectory(first);
+// The text by which two paths compare: the absolute path as the file system resolves it when
+// opening it ('/' separators, no final separator but for a root), so that a name that does
+// not exist as written stands for the entry that differs from it only in case, and two
+// entries that differ only in case stay two. A path this machine cannot reach (a drive
+// without a mapping) compares without ASCII case, as on the system it was written for.
+std::string PathKey(std::string_view path) {
+  std::string key = AbsoluteDirectory(std::string(path).c_str());
   for (const Big5Char c : Big5View(key)) {
     if (c.code == '\\') key[c.offset] = '/';
   }
   const bool root = key.size() == 1 || (key.size() == 3 && key[1] == ':');
   if (!root && EndsWithSeparator(key)) key.pop_back();
+  std::string native = platform::NativePath(key);
+  if (!native.empty()) return native;
   StrLower(key.data());
   return key;
+}
+
+std::string DirectoryKey(const char* list) {
+  char first[PathSize];
+  FirstDirectory(list, first);
+  return PathKey(first);
 }
 
 bool IsShortNameChar(char c) {
@@ -113,6 +122,14 @@ void FilenameAppendix(char* name, const char* extension) {
   appended += '.';
   appended += OrEmpty(extension);
   CopyPath(appended, name);
+}
+
+std::string WithDefaultExtension(std::string_view path, const char* extension) {
+  if (path.empty()) return {};
+  char name[PathSize] = {};
+  CopyPath(path, name);
+  FilenameAppendix(name, extension);
+  return name;
 }
 
 bool IsValidFileName(const char* name) {
@@ -215,14 +232,4 @@ bool IsSameDirectory(const char* a, const char* b) {
   return DirectoryKey(OrEmpty(a)) == DirectoryKey(OrEmpty(b));
 }
 
-bool IsSamePath(const char* a, const char* b) {
-  char directoryA[PathSize];
-  char nameA[PathSize];
-  char directoryB[PathSize];
-  char nameB[PathSize];
-  DepartPathFilename(a, directoryA, nameA);
-  DepartPathFilename(b, directoryB, nameB);
-  StrLower(nameA);
-  StrLower(nameB);
-  return StrCompare(nameA, nameB) == 0 && IsSameDirectory(directoryA, directoryB);
-}
+bool IsSamePath(const char* a, const char* b) { return PathKey(OrEmpty(a)) == PathKey(OrEmpty(b)); }

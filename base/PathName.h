@@ -29,6 +29,10 @@ void DepartFilenameAppendix(const char* name, char* base, char* extension);
 /// a name or a path, in a PathSize buffer) holds no '.'.
 void FilenameAppendix(char* name, const char* extension);
 
+/// The path (cut to a path's room) with "." and the extension appended as FilenameAppendix
+/// appends them: a document named without its ending gets it. Empty stays empty.
+std::string WithDefaultExtension(std::string_view path, const char* extension);
+
 /// The file-name part of a path of any length (cut to a path's room first).
 std::string PathFileName(std::string_view path);
 
@@ -66,9 +70,11 @@ void AbsoluteDirectoryList(const char* list, char* out);
 /// The absolute form of a path (DepartPathFilename, then JoinPath). False when cut.
 [[nodiscard]] bool FullPathName(const char* path, char* out);
 
-/// True when the first directories of the two lists name the same directory: absolute
-/// forms compared without regard to ASCII case or to which separator was written.
+/// True when the first directories of the two lists name the same directory: their absolute
+/// forms as the file system resolves them on opening (a name that is not there as written
+/// stands for the one that differs only in case; two that both exist stay two), whichever
+/// separator was written. A drive without a mapping compares without ASCII case.
 bool IsSameDirectory(const char* a, const char* b);
 
-/// The same directory and the same name, ASCII letters compared without case.
+/// The same for two paths of files.
 bool IsSamePath(const char* a, const char* b);

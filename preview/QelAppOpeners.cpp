@@ -101,7 +101,9 @@ bool QelApp::OpenDocumentFile(int format, const char* path, const char* title, c
   if (client_ == nullptr) return false;
   const int type = FileTypeOfFormat(format);
   if (type < 0) return false;
-  const std::string file = EditViewRequest::Text(path);
+  // A document named without its ending is found with it, as zvqel32's opener finds it.
+  const std::string given = EditViewRequest::Text(path);
+  const std::string file = type == DOC_FILE_QEL ? WithDefaultExtension(given, "qel") : given;
   const std::string name =
       (type == DOC_FILE_QEL ? EditViewRequest::Text(title) : PathFileName(file))
           .substr(0, kViewerNameBytes);

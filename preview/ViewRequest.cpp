@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/Error.h"
+#include "base/PathName.h"
 #include "editor/ui/ContentEditView.h"
 #include "shell/LoadHyphenationTable.h"
 #include "shell/RequestItemFaults.h"
@@ -82,8 +83,10 @@ std::string LowerAscii(std::string text) {
   return text;
 }
 
-// The input format of a file argument by its ending; -1 for any other file.
+// The input format of a file argument by its ending; -1 for any other file. A name without
+// an ending is a document, whose ending the opener adds as zvqel32's does.
 int FormatOfFile(const std::string& file) {
+  if (WithDefaultExtension(file, "qel") != file) return 0;
   const std::string lower = LowerAscii(file);
   const std::string ending = lower.size() >= 3 ? lower.substr(lower.size() - 3) : lower;
   if (ending == "qel") return 0;

@@ -30,7 +30,8 @@ inline constexpr char kNoInputFileText[] = "未指明輸入檔名";
 
 /// Sorts the command line (argument 0 the program) into its case. "/F" is recognised by
 /// its first two characters in either case; a file argument by its ending: ".qel" a document
-/// (format 0), ".qrn" a form (100), ".ofm" an exchange file (2).
+/// (format 0), ".qrn" a form (100), ".ofm" an exchange file (2); a name without an ending is
+/// a document too, opened with ".qel" added.
 CommandLine ReadCommandLine(int argc, const char* const* argv);
 
 /// The view mode of an EXECUTE value: 1 → 3, 2 → 0, 3 → 4, 4 → 5, 5 → 6, 6 → 8, 8 → 9, any

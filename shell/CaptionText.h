@@ -16,7 +16,8 @@ inline constexpr char kWithAttachments[] = "[內含附件]";
 inline constexpr char kWithoutAttachments[] = "[不含附件]";
 
 /// True when the captions are equal with ASCII letters compared without case; a double-byte
-/// character compares whole, so its trail byte is never taken for a letter.
+/// character compares whole, so its trail byte is never taken for a letter. Two folders on
+/// disk whose names differ only in case stay two: captions naming them are not the same.
 bool IsSameCaption(std::string_view a, std::string_view b);
 
 /// The caption without its attachment ending (unchanged when it has none).

@@ -69,8 +69,12 @@ bool ConvertWordDocument(const char* programDirectory, const char* docPath, cons
   const std::string converter = JoinWithSlash(OrEmpty(programDirectory), kWordConverterName);
   if (IsSameFile(docPath, txtPath)) return Fail(ERR_EXECUTE, converter);
   if (!platform::ProgramExists(converter)) return Fail(ERR_FILE_NOT_FOUND, converter);
+  // The converter resolves no name as this program does: it is given the document as the
+  // file system spells it. A document that is not there is named, not the converter.
+  const std::string document = SpelledPath(docPath);
+  if (!FileExists(document.c_str())) return Fail(ERR_FILE_NOT_FOUND, document);
   if (!RemoveFile(txtPath, false)) return Fail(ERR_EXECUTE, converter);
-  const std::vector<std::string> args{converter, OrEmpty(docPath), OrEmpty(txtPath)};
+  const std::vector<std::string> args{converter, document, OrEmpty(txtPath)};
   bool cancelled = false;
   // A run ended from outside (a caller that gives up on a hung converter) ends the converter
   // first: it runs in a session of its own, where the caller's signal never reaches it.

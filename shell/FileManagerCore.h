@@ -173,7 +173,7 @@ class FileManagerCore {
   /// read-only.
   bool SaveKeepingReadOnly(const char* path);
   void Warn(const std::string& text) const;
-  /// Whether the file name (lower-cased when short) or the title makes the entry.
+  /// Whether the file name (as the file system spells it) or the title makes the entry.
   std::string EntryFor(const char* fileName);
   /// The stamp, mark and text of one file's entry as the fill collects it; empty to skip.
   virtual std::string CollectedEntry(const char* directory, const std::string& fileName);

@@ -87,7 +87,6 @@ std::string FileManagerCore::EntryFor(const char* fileName) {
   if (useInternalName && scratch->GetName()[0] != '\0') return scratch->GetName();
   char name[PathSize];
   StrCopyBounded(fileName, name, PathSize);
-  if (IsShortFileName(name)) StrLower(name);
   return name;
 }
 

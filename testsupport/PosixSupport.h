@@ -56,6 +56,9 @@ inline bool MakeSymlink(const std::string& target, const std::string& link) {
 inline bool GiveTo(const std::string& path, unsigned id) {
   return lchown(path.c_str(), id, id) == 0;
 }
+/// Makes a directory at a native (UTF-8) path as another program does, without the
+/// platform's case-blind resolution: beside "Case", "case" is a folder of its own.
+inline bool MakeNativeDirectory(const std::string& path) { return mkdir(path.c_str(), 0755) == 0; }
 /// Whether a native (UTF-8) path exists, without the platform's case-blind resolution.
 inline bool NativeExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 inline bool RunningAsRoot() { return geteuid() == 0; }

@@ -206,20 +206,22 @@ TEST_F(DocTitleTest, ListsTitlesOnceWithTheReadOnlyMark) {
   ASSERT_TRUE(platform::SetReadOnly(Path("LOCKED.QEL"), true));
   StringList list;
   ListDocumentTitles(dir.path().c_str(), "*.qel;*.nod", list, true);
-  EXPECT_EQ(Texts(list), (std::vector<std::string>{"*唯讀*公文乙", "公文甲", "notitle.nod"}));
+  // A file without a title is listed by its name as the file system spells it.
+  EXPECT_EQ(Texts(list), (std::vector<std::string>{"*唯讀*公文乙", "公文甲", "NOTITLE.NOD"}));
   list.SetAddMode(StringList::ADD_SORTED);
   ListDocumentTitles(dir.path().c_str(), "", list, false);
-  EXPECT_EQ(Texts(list), (std::vector<std::string>{"notitle.nod", "公文乙", "公文甲"}));
+  EXPECT_EQ(Texts(list), (std::vector<std::string>{"NOTITLE.NOD", "公文乙", "公文甲"}));
 }
 
 TEST_F(DocTitleTest, FileNameForTitle) {
-  ASSERT_TRUE(Write("kept.qel", ZavonHeader("已有的公文")));
+  ASSERT_TRUE(Write("KEPT.QEL", ZavonHeader("已有的公文")));
   char name[PathSize];
   char directory[PathSize];
   const std::string list = dir.path() + ";/elsewhere";
 
+  // A file found keeps its name as the file system spells it, a title its letters as typed.
   FileNameForTitle(list.c_str(), "*.qel", "已有的公文", name, directory);
-  EXPECT_STREQ(name, "kept.qel");
+  EXPECT_STREQ(name, "KEPT.QEL");
   EXPECT_EQ(std::string(directory), dir.path());
 
   struct Case {
@@ -230,7 +232,7 @@ TEST_F(DocTitleTest, FileNameForTitle) {
   const Case cases[] = {
       {"Long Title 公文", true, "Long Title 公文"},
       {"Long Title 公文", false, nullptr},
-      {"ABC", false, "abc"},
+      {"ABC", false, "ABC"},
       {"一般/公文", true, nullptr},
       {"..", true, nullptr},
       {"", true, nullptr},

@@ -216,14 +216,51 @@ TEST(PathNameTest, AbsoluteFormsWorkOnTheTextAndLeaveTheCurrentDirectory) {
   EXPECT_EQ(Cwd(), cwd);
 }
 
-TEST(PathNameTest, SameDirectoryAndPathIgnoreCaseAndSeparators) {
-  const std::string cwd = Cwd();
-  EXPECT_TRUE(IsSameDirectory("C:\\A\\", "c:/a"));
-  EXPECT_TRUE(IsSameDirectory("sub", (cwd + "/SUB;other").c_str()));
-  EXPECT_FALSE(IsSameDirectory("/a", "/b"));
-  EXPECT_TRUE(IsSamePath("a/x.TXT", "A\\X.txt"));
-  EXPECT_FALSE(IsSamePath("a/x.txt", "a/y.txt"));
-  EXPECT_FALSE(IsSamePath("a/x.txt", "b/x.txt"));
+// Two paths are the same when opening them reaches the same entry: a name that is not there as
+// written stands for the one that differs from it only in case, and two that both exist stay
+// two, as do two names still to be made. Copying onto a twin copies.
+TEST_F(FileUtilTest, SameDirectoryAndPathAreTheEntriesTheyOpen) {
+  for (const char* folder : {"Case 1.d", "case 1.d", "only"}) {
+    ASSERT_TRUE(platform::test::MakeNativeDirectory(Path(folder)));
+  }
+  ASSERT_TRUE(Write(Path("only/X.qel"), "x"));
+  ASSERT_TRUE(Write(Path("Case 1.d/a.qel"), "upper"));
+  ASSERT_TRUE(Write(Path("case 1.d/a.qel"), "lower"));
+  struct Case {
+    std::string a, b;
+    bool same;
+  };
+  const Case directories[] = {
+      {"C:\\A\\", "c:/a", true},  // a drive without a mapping, as on the system it came from
+      {Path("only"), Path("ONLY") + "/;other", true},
+      {Path("Case 1.d"), Path("case 1.d"), false},
+      {Path("new"), Path("NEW"), false},
+      {"/a", "/b", false},
+  };
+  for (const Case& c : directories) {
+    EXPECT_EQ(IsSameDirectory(c.a.c_str(), c.b.c_str()), c.same) << c.a << " " << c.b;
+  }
+  const Case paths[] = {
+      {Path("only/X.qel"), Path("ONLY\\x.qel"), true},
+      {Path("Case 1.d/a.qel"), Path("case 1.d/a.qel"), false},
+      {Path("Case 1.d/b.qel"), Path("case 1.d/b.qel"), false},
+      {Path("only/x.txt"), Path("only/y.txt"), false},
+  };
+  for (const Case& c : paths) {
+    EXPECT_EQ(IsSamePath(c.a.c_str(), c.b.c_str()), c.same) << c.a << " " << c.b;
+  }
+  EXPECT_TRUE(CopyFileTo(Path("Case 1.d/a.qel").c_str(), Path("case 1.d/a.qel").c_str()));
+  EXPECT_EQ(Read(Path("case 1.d/a.qel")), "upper");
+}
+
+// A path handed to another program is spelled as the entry it reaches.
+TEST_F(FileUtilTest, SpelledPathIsTheFileSystemsSpelling) {
+  ASSERT_TRUE(platform::MakeDirectory(Path("Incoming 夾.d")));
+  ASSERT_TRUE(Write(Path("Incoming 夾.d/來文 三.doc"), "x"));
+  EXPECT_EQ(Big5(SpelledPath(Path("incoming 夾.d/來文 三.DOC").c_str())),
+            Big5(Path("Incoming 夾.d/來文 三.doc")));
+  EXPECT_EQ(Big5(SpelledPath(Path("Incoming 夾.d/新.doc").c_str())),
+            Big5(Path("Incoming 夾.d/新.doc")));
 }
 
 // ---- directories ----
@@ -296,12 +333,14 @@ TEST_F(FileUtilTest, ListingsOfFilesAndSubdirectories) {
   StringList list;
   ASSERT_TRUE(list.Add("stale"));
   ListFiles(dirs.c_str(), "*.qel;*.nod", list);
-  EXPECT_EQ(Texts(list), (std::vector<std::string>{"abc.qel", "Long Name.qel", "x.nod", "z.nod"}));
+  // As the file system spells them: ABC.QEL and abc.qel are two files.
+  EXPECT_EQ(Texts(list),
+            (std::vector<std::string>{"ABC.QEL", "Long Name.qel", "x.nod", "abc.qel", "z.nod"}));
   ListFiles(Path("one").c_str(), "", list);
   EXPECT_EQ(list.GetCount(), 4);
 
   ListSubdirectories((Path("one") + ";" + Path("two")).c_str(), list);
-  EXPECT_EQ(Texts(list), (std::vector<std::string>{"sub2", "Sub Dir", "dir.qel"}));
+  EXPECT_EQ(Texts(list), (std::vector<std::string>{"SUB2", "Sub Dir", "dir.qel"}));
 }
 
 // ---- files ----

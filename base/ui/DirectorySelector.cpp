@@ -65,7 +65,6 @@ void DirectorySelector::DirectoryEdited() {
   char text[PathSize];
   GetDlgItemText(IDC_DIRECTORY, text, PathSize);
   if (text[0] == '\0') return;
-  StrLower(text);
   char typed[PathSize];
   ResolveTypedDirectories(typingBase_, text, typed);
   if (!DirectoriesExist(typed)) return;

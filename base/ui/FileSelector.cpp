@@ -255,7 +255,6 @@ void FileSelector::CmOk() {
   char directory[PathSize];
   char name[PathSize];
   if (!AcceptNameText(directory, name)) return;
-  if (IsShortFileName(name)) StrLower(name);
   StrCopyBounded(directory, chosenDirectory_, PathSize);
   StrCopyBounded(name, chosenName_, PathSize);
   TDialog::CmOk();

@@ -40,8 +40,8 @@ bool RunDialog(platform::FileDialog::Kind kind, platform::TWindow* parent, char*
   if (kind == platform::FileDialog::Kind::Open && !CanRead(path)) return false;
   char chosenDirectory[PathSize];
   char chosenName[PathSize];
+  // The folder as the file system spells it: here two folders may differ only by case.
   DepartPathFilename(path, chosenDirectory, chosenName);
-  StrLower(chosenDirectory);
   char base[PathSize];
   DepartFilenameAppendix(chosenName, base, nullptr);
   StrCopyBounded(chosenDirectory, directory, PathSize);

@@ -8,7 +8,8 @@ class TWindow;
 
 /// Runs the open dialog. `name` (PathSize): the name offered, then the chosen file's name;
 /// `title` (DocumentTitleSize): the caption, then the chosen name without its extension;
-/// `directory` (PathSize): the directory shown first, then the chosen file's, lower-cased;
+/// `directory` (PathSize): the directory shown first, then the chosen file's, as the
+/// file system spells it;
 /// `filter`: descriptions and patterns in turn, separated by '|'; `filterIndex` zero-based,
 /// the chosen one into `chosenIndex` when given. True on OK when the chosen file can be
 /// opened for reading; the buffers are written only then.

@@ -348,16 +348,17 @@ bool QelEditView::ChooseSaveFile(std::string& directory, std::string& fileName,
   char title[DocumentTitleSize] = {};
   char dir[PathSize] = {};
   std::snprintf(title, sizeof title, "%s", internalName.c_str());
+  // Either dialog opens where the caller proposes: beside the window's file, else in the
+  // first document folder.
+  std::snprintf(dir, sizeof dir, "%s", directory.c_str());
   if (GetOpenSaveFlag()) {
     char base[PathSize] = {};
     DepartFilenameAppendix(fileName.c_str(), base, nullptr);
     std::snprintf(name, sizeof name, "%s", base[0] != '\0' ? base : fileName.c_str());
-    std::snprintf(dir, sizeof dir, "%s", directory.c_str());
   } else {
     char only[PathSize] = {};
     DepartPathFilename(fileName.c_str(), nullptr, only);
     std::snprintf(name, sizeof name, "%s", only);
-    FirstDirectory(request.documentDirectories.c_str(), dir);
   }
   StringList types;
   for (const SaveFormat& format : SaveFormats()) (void)types.Add(format.listText);

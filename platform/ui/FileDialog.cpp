@@ -3,6 +3,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 #include <utility>
 
@@ -26,16 +27,35 @@ FileDialog::ExecuteHook& Hook() {
 [[maybe_unused]] const bool kFileDialogResetRegistered =
     RegisterStateReset("file dialog execute hook", [] { Hook() = nullptr; });
 
+// The patterns of a ';' or blank separated list, without blanks around them.
+QStringList PatternWords(const QString& patterns) {
+  QStringList words;
+  for (const QString& word : patterns.split(QRegularExpression(QStringLiteral("[; ]+")))) {
+    if (!word.trimmed().isEmpty()) words << word.trimmed();
+  }
+  return words;
+}
+
+// The description without its own closing "(patterns)" when those are the patterns of the
+// filter, which Qt's form adds: the list would show them twice ("公文 (*.qel) (*.qel)").
+QString WithoutOwnPatterns(const QString& description, const QStringList& patterns) {
+  const QString text = description.trimmed();
+  const qsizetype open = text.lastIndexOf(QLatin1Char('('));
+  if (open < 0 || !text.endsWith(QLatin1Char(')'))) return description;
+  if (PatternWords(text.mid(open + 1, text.size() - open - 2)) != patterns) return description;
+  return text.left(open).trimmed();
+}
+
 // "Text|*.txt;*.doc|All|*.*" as Qt's name filters "Text (*.txt *.doc)", "All (*.*)". The
-// patterns go last in parentheses, where Qt looks for them, even when the description holds
-// its own.
+// patterns go last in parentheses, where Qt looks for them; a description that names them
+// itself ("公文 (*.qel)|*.qel") shows them once.
 QStringList NameFilters(const std::string& big5Filter) {
   const QStringList parts = ToQString(big5Filter).split(QLatin1Char('|'));
   QStringList filters;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-    QString patterns = parts[i + 1].trimmed();
-    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-    filters << parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')');
+    const QStringList patterns = PatternWords(parts[i + 1]);
+    filters << WithoutOwnPatterns(parts[i], patterns) + QStringLiteral(" (") +
+                   patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
   }
   return filters;
 }

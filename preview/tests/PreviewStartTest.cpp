@@ -109,6 +109,54 @@ TEST_F(PreviewStartTest, AFileArgumentOfAnotherKindOpensNothingAndSaysNothing) {
   EXPECT_TRUE(boxes.empty());
 }
 
+// A document named on the command line or in a request, in a folder with a capital, a blank
+// and a dot: named whole or without its ending (found as zvqel32 finds it) it is shown; one
+// that is not there is refused by name, and no empty window stands in for it.
+TEST_F(PreviewStartTest, ADocumentIsFoundWithoutItsEndingAndRefusedWhenMissing) {
+  const std::string folder = dir / "Incoming 夾.d";
+  ASSERT_TRUE(MakeDirectory(folder.c_str()));
+  const std::string letter = folder + "/來文 三.qel";
+  ASSERT_TRUE(CopyFileTo(document.c_str(), letter.c_str()));
+  struct Case {
+    bool request;         ///< named by IN_FILE of a request, else on the command line
+    std::string named;    ///< as named
+    std::string missing;  ///< the document refused; empty when it is shown
+  };
+  const Case cases[] = {
+      {false, letter, ""},
+      {false, folder + "/來文 三", ""},
+      {true, folder + "/來文 三", ""},
+      {false, folder + "/不在.qel", folder + "/不在.qel"},
+      {false, folder + "/不在", folder + "/不在.qel"},
+      {true, folder + "/不在", folder + "/不在.qel"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(platform::Big5ToUtf8(c.named) + (c.request ? " in a request" : ""));
+    boxes.clear();
+    std::string opened;
+    const std::vector<std::string> arguments =
+        c.request ? std::vector<std::string>{"/F", Request({"IN_FILE=" + c.named})}
+                  : std::vector<std::string>{c.named};
+    const int result = Run(arguments, [&] {
+      qelview::QelApp* app = qelview::QelApp::Current();
+      if (app != nullptr && app->GetActiveChild() != nullptr) {
+        opened = ActiveView()->GetDocumentPath();
+        app->GetActiveChild()->CloseWindow();
+      }
+      platform::QuitMessageLoop(7);
+    });
+    if (c.missing.empty()) {
+      EXPECT_EQ(opened, letter);
+      EXPECT_TRUE(boxes.empty()) << platform::Big5ToUtf8(boxes.front());
+      continue;
+    }
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(opened, "");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find(c.missing), std::string::npos) << platform::Big5ToUtf8(boxes[0]);
+  }
+}
+
 TEST_F(PreviewStartTest, APaperThatDoesNotLoadAsksOnlyWhenSomebodyCanAnswer) {
   ASSERT_TRUE(RemoveFile((system + "/letter.qrn").c_str(), true));
   // Load and close: nobody answers a paper dialog, so none opens; the request fails.

@@ -46,6 +46,11 @@ TEST_F(ConvertWordDocumentTest, TheConverterGetsTwoWholeArgumentsAndWritesTheTex
   EXPECT_EQ(ArgsLog(),
             "2\n" + platform::Big5ToUtf8(docPath) + "\n" + platform::Big5ToUtf8(txtPath) + "\n");
   EXPECT_EQ(Big5(ReadWholeFile(txtPath)), Big5(kTagged));
+  // Named in another case (by a caller, say), it is handed on as the file system spells it:
+  // the converter resolves no name.
+  ASSERT_TRUE(Convert(documents / "我的 公文 $HOME;'.DOC", txtPath));
+  EXPECT_EQ(ArgsLog(),
+            "2\n" + platform::Big5ToUtf8(docPath) + "\n" + platform::Big5ToUtf8(txtPath) + "\n");
 }
 
 TEST_F(ConvertWordDocumentTest, AFailedConversionPostsAnErrorWithTheConvertersName) {
@@ -54,11 +59,13 @@ TEST_F(ConvertWordDocumentTest, AFailedConversionPostsAnErrorWithTheConvertersNa
     const char* exitCode;  // null: the stand-in ends with 0
     bool writesText;
     int error;
+    bool documentThere = true;  // else the error names the document, not the converter
   };
   const Case cases[] = {
       {"converter fails", "3", true, ERR_EXECUTE},
       {"no text written", nullptr, false, ERR_EXECUTE},
       {"converter missing", nullptr, true, ERR_FILE_NOT_FOUND},
+      {"document missing", nullptr, true, ERR_FILE_NOT_FOUND, false},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -69,10 +76,13 @@ TEST_F(ConvertWordDocumentTest, AFailedConversionPostsAnErrorWithTheConvertersNa
     if (!c.writesText) {
       ASSERT_TRUE(platform::DeleteFile(programDir / "tagged.txt"));
     }
-    if (c.error == ERR_FILE_NOT_FOUND) {
+    if (!c.documentThere) {
+      ASSERT_TRUE(platform::DeleteFile(docPath));
+    } else if (c.error == ERR_FILE_NOT_FOUND) {
       ASSERT_TRUE(platform::DeleteFile(converter));
     }
-    const std::string expected = ErrorMessage(c.error, converter.c_str());
+    const std::string expected =
+        ErrorMessage(c.error, (c.documentThere ? converter : docPath).c_str());
 
     EXPECT_FALSE(Convert(docPath, txtPath)) << c.name;
     EXPECT_EQ(Big5(GetErrorText()), Big5(expected)) << c.name;

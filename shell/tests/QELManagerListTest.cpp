@@ -153,7 +153,7 @@ TEST_F(ManagerListTest, SortedOnceMarkedAndOthersPrivateHidden) {
   manager.SetUseInternalName(false);
   EXPECT_EQ(
       B(manager.FillList()),
-      B(Sorted({"*唯讀*locked.qel", "a.qel", "b.qel", "d.qel", "e.qel", "long name 文件.qel"})));
+      B(Sorted({"*唯讀*LOCKED.QEL", "a.qel", "b.qel", "d.qel", "e.qel", "long name 文件.qel"})));
   manager.SetUseInternalName(true);
   EXPECT_EQ(manager.FillList(), listed);
 
@@ -239,7 +239,7 @@ TEST_F(ManagerListTest, EntriesLeadToTheirFiles) {
   } cases[] = {
       {true, "公文乙", "b.qel"},        {true, "*唯讀*唯讀件", "LOCKED.QEL"},
       {true, "plain.qel", "plain.qel"}, {true, "公文戊", ""},
-      {false, "b.qel", "b.qel"},        {false, "*唯讀*locked.qel", "locked.qel"},
+      {false, "b.qel", "b.qel"},        {false, "*唯讀*LOCKED.QEL", "LOCKED.QEL"},
       {false, "../docs/b.qel", ""},     {false, "公文乙", ""},
   };
   QELManagerCore manager = Manager();

@@ -37,6 +37,15 @@ TEST(CaptionText, CaptionsCompareWithoutAsciiCaseAndDoubleByteCharactersWhole) {
       {"", "", true},
   };
   for (const Case& c : cases) EXPECT_EQ(IsSameCaption(c.a, c.b), c.same) << Big5(c.a).bytes;
+
+  // Two folders on disk that differ only in case are two: their captions differ.
+  platform::test::TempDir dir;
+  ASSERT_TRUE(platform::test::MakeNativeDirectory(dir / "Case 1.d"));
+  ASSERT_TRUE(platform::test::MakeNativeDirectory(dir / "case 1.d"));
+  EXPECT_FALSE(IsSameCaption("[公文]" + dir / "Case 1.d/甲[內含附件]",
+                             "[公文]" + dir / "case 1.d/甲[內含附件]"));
+  EXPECT_TRUE(
+      IsSameCaption("[公文]" + dir / "Case 1.d/Letter", "[公文]" + dir / "Case 1.d/letter"));
 }
 
 class RecentFileListTest : public ::testing::Test {

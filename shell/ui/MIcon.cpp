@@ -60,13 +60,14 @@ void MIcon::LoadBarSettings() {
   }
 }
 
-// The check lists stand where the resource keeps room for them, when it does.
+// The check lists cover the room the resource keeps for them, when it does, at its size. The
+// empty place stays shown under the list: hidden, it would give up its room in the dialog's
+// layout, and the symbol list below would move up under the check lists.
 void MIcon::PlaceOver(platform::TWindow& list, const platform::TWindow* place) {
   if (place == nullptr) return;
   const platform::Rect rect = place->GetWindowRect();
   const platform::Point topLeft = list.GetParent()->ScreenToClient({rect.left, rect.top});
-  list.MoveWindow(topLeft.x, topLeft.y, kListWidth, kListHeight);
-  const_cast<platform::TWindow*>(place)->Show(platform::SW_HIDE);
+  list.MoveWindow(topLeft.x, topLeft.y, rect.right - rect.left, rect.bottom - rect.top);
 }
 
 void MIcon::SetupWindow() {

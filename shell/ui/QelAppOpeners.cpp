@@ -39,15 +39,6 @@ bool EndsWithNoCase(const std::string& text, const char* ending) {
   return true;
 }
 
-// The path with `extension` when its name has none.
-std::string WithDefaultExtension(const std::string& path, const char* extension) {
-  if (path.empty()) return path;
-  char name[PathSize];
-  std::snprintf(name, sizeof name, "%s", path.substr(0, kPathBytes).c_str());
-  FilenameAppendix(name, extension);
-  return name;
-}
-
 EditViewRequest MakeRequest(int type, const std::string& path, const std::string& name,
                             int outFormat, const std::string& outFile, int mode, int newKind,
                             const std::string& initialData, const std::string& parameterFile) {

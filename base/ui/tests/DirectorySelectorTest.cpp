@@ -5,6 +5,7 @@
 #include "base/ui/DirectoryInputEditor.h"
 #include "base/ui/DirectorySelector.h"
 #include "base/ui/tests/SelectorFixture.h"
+#include "testsupport/PosixSupport.h"
 
 namespace selectortest {
 namespace {
@@ -36,17 +37,19 @@ TEST_F(DirectorySelectorTest, PicksADirectoryMadeBelowTheOneShown) {
 }
 
 TEST_F(DirectorySelectorTest, TypedDirectoriesAreFollowedAndRefusedOnesWarn) {
+  // Two folders that differ only in case: the one typed is followed, never its twin.
   MakeDir("Sub");
+  ASSERT_TRUE(platform::test::MakeNativeDirectory(dir / "sub"));
   std::strcpy(directory, dir.path().c_str());
   Drive([&](TDialog& dialog) {
     auto& selector = dynamic_cast<DirectorySelector&>(dialog);
     dialog.SetDlgItemText(DirectorySelector::IDC_DIRECTORY, "Su");  // no such directory yet
     EXPECT_EQ(std::string(selector.GetCurrentDirectory()), dir.path());
     dialog.SetDlgItemText(DirectorySelector::IDC_DIRECTORY, "Sub");
-    EXPECT_EQ(std::string(selector.GetCurrentDirectory()), dir / "sub");
+    EXPECT_EQ(std::string(selector.GetCurrentDirectory()), dir / "Sub");
     EXPECT_EQ(
         Items(List(dialog, DirectorySelector::IDC_TREE)).back(),
-        std::string(Items(List(dialog, DirectorySelector::IDC_TREE)).size() - 1, ' ') + "sub");
+        std::string(Items(List(dialog, DirectorySelector::IDC_TREE)).size() - 1, ' ') + "Sub");
     dialog.SetDlgItemText(DirectorySelector::IDC_DIRECTORY, "/no/such/place");
     Click(dialog, platform::IDOK);
     EXPECT_TRUE(dialog.IsModal());

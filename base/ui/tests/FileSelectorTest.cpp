@@ -87,7 +87,7 @@ TEST_F(FileSelectorTest, TypedPatternsAndDirectoriesChangeTheViewAndKeepTheDialo
     Click(dialog, platform::IDOK);
   });
   ASSERT_TRUE(SelectFile(nullptr, name, directory, types, 0, nullptr));
-  EXPECT_STREQ(name, "d.qel");  // an 8.3 name comes back lower-cased
+  EXPECT_STREQ(name, "D.QEL");  // as typed: this file system tells the cases apart
   EXPECT_EQ(directory, dir / "sub");
 }
 

@@ -31,11 +31,6 @@ class PlatformFileDialogNames : public SelectorTest {
 
   static std::string Big5(const std::string& utf8) { return platform::Utf8ToBig5(utf8); }
   static std::string Utf8(const std::string& big5) { return platform::Big5ToUtf8(big5); }
-  /// The runners give the directory back with its ASCII letters lower-cased.
-  static std::string Lowered(std::string path) {
-    for (char& c : path) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return path;
-  }
 
   /// The runner of `kind`'s dialog, opening in `folder` (UTF-8), with the buffers as a command
   /// gives them; true when it gave a choice back.
@@ -64,6 +59,8 @@ TEST_F(PlatformFileDialogNames, ANameBig5CannotWriteIsRefusedByNameAndTheDialogC
   } cases[] = {
       {"plain ASCII", true, "docs", "", "letter 2.qel", nullptr},
       {"Chinese with blanks", true, "公文 資料", "", "開會 通知 0320.qel", nullptr},
+      // The folder comes back as the file system spells it, its capital kept.
+      {"a folder with a capital and a dot", false, "Incoming 夾.d", "", "來文 三.qel", nullptr},
       {"a letter Big5 lacks", true, "公文 資料", "", "café 2.qel", "公文 資料/caf? 2.qel"},
       {"into a folder with such a letter", true, "公文 資料", "résumé 夾", "a.qel",
        "公文 資料/r?sum? 夾/a.qel"},
@@ -83,7 +80,7 @@ TEST_F(PlatformFileDialogNames, ANameBig5CannotWriteIsRefusedByNameAndTheDialogC
     if (c.shown == nullptr) {
       EXPECT_TRUE(chosen);
       EXPECT_EQ(Utf8(name), c.name);
-      EXPECT_EQ(Utf8(directory), Lowered(folder));
+      EXPECT_EQ(Utf8(directory), folder);
       EXPECT_TRUE(boxes.empty());
       EXPECT_EQ(answers.shown.size(), 1u);
       continue;

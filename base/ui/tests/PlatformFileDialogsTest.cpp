@@ -42,10 +42,7 @@ TEST_F(PlatformFileDialogsTest, OpenGivesTheDirectoryNameAndBaseOfAReadableChoic
   ASSERT_TRUE(SelectFileToOpen(nullptr, name, title, directory, "公文|*.qel|全部|*.*", 1, &chosen));
   EXPECT_STREQ(name, "公文Ａ.qel");
   EXPECT_STREQ(title, "公文Ａ");
-  std::string lowered = dir / "docs";
-  for (char& c : lowered) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  EXPECT_EQ(directory, lowered);
-  EXPECT_TRUE(FindFile(directory, name));  // the lower-cased directory still finds the file
+  EXPECT_EQ(directory, dir / "Docs");  // as the file system spells it
   EXPECT_EQ(chosen, 0);
 
   // A file that cannot be read, and Cancel, give nothing back.

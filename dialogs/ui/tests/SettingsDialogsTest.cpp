@@ -316,11 +316,9 @@ TEST_F(SettingsDialogsTest, SpecialSettingsColourAndEditorChooser) {
   EXPECT_FALSE(RunSpecial(values, true, 0));
   EXPECT_EQ(values.colour, 0x0000FF);
 
-  // The second browse starts where the first chose, not where the typed text points. The
-  // open dialog gives the chosen directory lower-cased.
-  const std::string bin = dir.path() + "/bin1";
-  std::string lowered = bin;
-  for (char& c : lowered) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  // The second browse starts where the first chose, not where the typed text points; the
+  // program is named as the file system spells it.
+  const std::string bin = dir.path() + "/Bin 1.d";
   ASSERT_TRUE(MakeDirectory(bin.c_str()));
   std::ofstream(bin + "/ed.exe") << "x";
   SetOpenSaveFlag(true);
@@ -334,17 +332,17 @@ TEST_F(SettingsDialogsTest, SpecialSettingsColourAndEditorChooser) {
   Drive([&](TDialog& dialog) {
     Click(dialog, Special::IDC_COLOUR);
     Click(dialog, Special::IDC_EDITOR_BROWSE);
-    EXPECT_EQ(dialog.GetDlgItemText(Special::IDC_TEXT_EDITOR), lowered + "/ed.exe");
+    EXPECT_EQ(dialog.GetDlgItemText(Special::IDC_TEXT_EDITOR), bin + "/ed.exe");
     dialog.SetDlgItemText(Special::IDC_TEXT_EDITOR, "/elsewhere/x.exe");
     Click(dialog, Special::IDC_EDITOR_BROWSE);
     Click(dialog, platform::IDOK);
   });
   ASSERT_TRUE(RunSpecial(values, true, 0));
   EXPECT_EQ(values.colour, 0x00FF00);
-  EXPECT_EQ(values.editor, lowered + "/ed.exe");
+  EXPECT_EQ(values.editor, bin + "/ed.exe");
   ASSERT_EQ(starts.size(), 2u);
   EXPECT_EQ(starts[0], "/usr/bin");
-  EXPECT_EQ(starts[1], lowered);
+  EXPECT_EQ(starts[1], bin);
   platform::TChooseColorDialog::SetExecuteHook({});
   platform::FileDialog::SetExecuteHook({});
 }

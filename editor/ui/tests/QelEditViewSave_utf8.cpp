@@ -259,9 +259,7 @@ TEST_F(QelEditViewSaveTest, SaveAsWritesEachFormatThroughEitherDialog) {
       view->SendMessage(platform::WM_COMMAND, QelEditView::kFileSaveAs);
       const std::string path = directory + "/" + c.file;
       EXPECT_TRUE(FileExists(path.c_str()));
-      // The desktop's dialog hands its directory back in small letters.
-      EXPECT_EQ(Lower(view->GetDocumentPath()) == Lower(path), c.adopted)
-          << view->GetDocumentPath();
+      EXPECT_EQ(view->GetDocumentPath() == path, c.adopted) << view->GetDocumentPath();
       CloseFrame();
     }
   }
@@ -300,7 +298,7 @@ TEST_F(QelEditViewSaveTest, SaveAsAsksBeforeOverwritingOnlyWithItsOwnDialog) {
   view->CmFileSaveAs();
   EXPECT_NE(ReadWholeFile(path), "old");
   EXPECT_EQ(ReadWholeFile(documentDirectory() + "/a.qe#"), "old");
-  EXPECT_EQ(Lower(view->GetDocumentPath()), Lower(path));
+  EXPECT_EQ(view->GetDocumentPath(), path);
   // The text document is now a document file: the next Save writes that, not the text.
   EXPECT_TRUE(view->PerformSave());
   QELFileData saved;
@@ -509,7 +507,7 @@ TEST_F(QelEditViewSaveTest, ANewDocumentSavedAsDropsItsTimedBackup) {
                });
   EXPECT_TRUE(view->PerformSave());
   const std::string path = documentDirectory() + "/new.qel";
-  EXPECT_EQ(Lower(view->GetDocumentPath()), Lower(path));
+  EXPECT_EQ(view->GetDocumentPath(), path);
   EXPECT_FALSE(view->IsModified());
   EXPECT_FALSE(view->IsChangedInBackup());
   EXPECT_FALSE(FileExists(backup.c_str()));

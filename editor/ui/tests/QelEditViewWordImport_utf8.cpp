@@ -199,7 +199,7 @@ TEST_F(QelEditViewWordImportTest, AnExistingDocumentFileOfThatNameIsReplacedOnly
     EXPECT_EQ(SavedLetter(letterPath), "主旨：請查照。|來文 一");
     EXPECT_TRUE(ReadWholeFile(temp / B5("來文 一.qe#")) == "an older letter")
         << "the older letter is not the previous version";
-    EXPECT_EQ(Lower(view->GetDocumentPath()), Lower(letterPath));
+    EXPECT_EQ(view->GetDocumentPath(), letterPath);
     CloseView();
   }
 }

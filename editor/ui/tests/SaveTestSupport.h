@@ -16,13 +16,6 @@
 
 namespace editor_test {
 
-/// ASCII letters in small letters, as the desktop's dialog hands directories back.
-inline std::string Lower(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
-}
-
 /// The program's own file dialog answered with a name and a type row.
 inline std::function<void(platform::TDialog&)> SaveDialog(const std::string& name, int row) {
   return [name, row](platform::TDialog& dialog) {

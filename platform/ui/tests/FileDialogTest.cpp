@@ -4,6 +4,7 @@
 
 #include <QAbstractProxyModel>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -82,6 +83,30 @@ TEST_F(FileDialogTest, TheListWritesSizesFoldersAndDatesInTaiwansForms) {
   EXPECT_EQ(size.toStdString(), "3 KB");  // 2050 bytes, rounded up
   EXPECT_EQ(folder.toStdString(), "資料夾");
   EXPECT_EQ(date.toStdString(), "2026/3/5 下午 02:05");
+}
+
+// The type list shows each filter's patterns once, in the form Qt reads them from, whether or
+// not the description names them itself.
+TEST_F(FileDialogTest, TheTypeListShowsEachPatternOnce) {
+  ASSERT_TRUE(StartWindowApplication());
+  QStringList shown;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    if (auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+      for (int i = 0; i < types->count(); ++i) shown << types->itemText(i);
+    }
+    dialog->reject();
+  });
+  FileDialog::TData data;
+  data.Directory = dir_.path();
+  data.Filter =
+      "Letters (*.qel)|*.qel|Exchange(*.di)|*.di|Texts (*.txt;*.doc)|*.txt;*.doc|"
+      "Docs|*.qel|Docs (here)|*.qel";
+  EXPECT_EQ(FileDialog(nullptr, FileDialog::Kind::Save, data, "save").Execute(), IDCANCEL);
+  EXPECT_EQ(shown.join(QLatin1Char('|')).toStdString(),
+            "Letters (*.qel)|Exchange (*.di)|Texts (*.txt *.doc)|Docs (*.qel)|"
+            "Docs (here) (*.qel)");
 }
 
 }  // namespace

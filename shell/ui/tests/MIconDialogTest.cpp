@@ -174,5 +174,25 @@ TEST_F(MIconTest, RestoringSymbolsWritesAtOnceAndTheDefaultLayoutResets) {
   EXPECT_EQ(boxes.back(), "確定將所有的圖示工具列還原成為內定的排列方式");
 }
 
+// The two check lists stand side by side in the room the dialog keeps for them, above the
+// symbol list, which they leave whole: none covers another.
+TEST_F(MIconTest, TheCheckListsStandBesideEachOtherAboveTheSymbolList) {
+  On(MIcon::IDD_ICON_BARS, [](TDialog& dialog) {
+    const platform::Rect bars = dialog.GetDlgItem(MIcon::IDC_BARS)->GetWindowRect();
+    const platform::Rect buttons = dialog.GetDlgItem(MIcon::IDC_BUTTONS)->GetWindowRect();
+    const platform::Rect symbols = dialog.GetDlgItem(MIcon::IDC_SYMBOLS)->GetWindowRect();
+    for (const platform::Rect& list : {bars, buttons, symbols}) {
+      EXPECT_GT(list.right - list.left, 100);
+      EXPECT_GT(list.bottom - list.top, 60);
+    }
+    EXPECT_LE(bars.right, buttons.left);
+    EXPECT_EQ(bars.top, buttons.top);
+    EXPECT_LE(bars.bottom, symbols.top);
+    EXPECT_LE(buttons.bottom, symbols.top);
+    Click(dialog, platform::IDCANCEL);
+  });
+  EXPECT_FALSE(Run());
+}
+
 }  // namespace
 }  // namespace shelldialogs

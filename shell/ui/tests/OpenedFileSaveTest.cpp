@@ -70,17 +70,12 @@ TEST_F(OpenedFileSaveTest, SaveLeavesAFileItCannotWriteWholeAndTakesTheDocumentF
       EXPECT_FALSE(view->IsModified());
       EXPECT_EQ(c.writtenBack, ReadWholeFile(opened) != c.bytes);
       EXPECT_EQ(Field(letter, c.field).substr(0, 8), "請查照。");
-      // (The desktop's open dialog hands its directory back lower-cased; paths resolve
-      // without case.)
-      EXPECT_TRUE(
-          IsSamePath((c.writtenBack ? opened : letter).c_str(), view->GetDocumentPath().c_str()))
-          << view->GetDocumentPath();
+      EXPECT_EQ(c.writtenBack ? opened : letter, view->GetDocumentPath());
     }
     app->GetActiveChild()->CloseLater();
     platform::PumpMessages();
     const RecentFileTarget again = FindRecentFile(app->GetRecentFiles().Entry(0));
-    EXPECT_TRUE(IsSamePath((c.writtenBack ? opened : letter).c_str(), again.path.c_str()))
-        << again.path;
+    EXPECT_EQ(c.writtenBack ? opened : letter, again.path);
     EXPECT_TRUE(boxes.empty()) << boxes.front();
     boxes.clear();
   }

@@ -444,7 +444,7 @@ TEST_F(ManagerDialogTest, TheInternalNameCheckBoxSwitchesBetweenTitlesAndFileNam
   Make({{.file = "REPORT.qel", .title = "報告"}, {.file = "a.qel", .title = "甲"}});
   On(400, [](TDialog& dialog) {
     Click(dialog, QELManager::IDC_USE_INTERNAL_NAME);
-    EXPECT_EQ(Items(dialog), (Texts{"a.qel", "report.qel"}));
+    EXPECT_EQ(Items(dialog), (Texts{"REPORT.qel", "a.qel"}));  // as the file system spells them
     Click(dialog, QELManager::IDC_USE_INTERNAL_NAME);
     EXPECT_EQ(Items(dialog), (Texts{"甲", "報告"}));
   });

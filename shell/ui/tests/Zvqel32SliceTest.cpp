@@ -21,7 +21,6 @@
 #include "editor/ui/QelEditView.h"
 #include "platform/ui/TDecoratedMDIFrame.h"
 #include "render/PrintJobManager.h"
-#include "shell/CaptionText.h"
 #include "shell/ui/OwlMain.h"
 #include "shell/ui/QelMDIChild.h"
 #include "shell/ui/tests/AppFixture.h"
@@ -114,9 +113,7 @@ TEST_F(Zvqel32Slice, SignInEditSavePrint) {
   // The closing steps: the window offered again, the clerk no longer online.
   char kept[PathSize] = {};
   ASSERT_TRUE(GetSetting("ZVQEL", "KeepFile0", kept, PathSize));
-  // (The desktop's open dialog hands its directory back lower-cased; paths resolve without
-  // case, so the entry still names the file.)
-  EXPECT_TRUE(IsSameCaption("[公文]" + sample, kept)) << kept;
+  EXPECT_EQ("[公文]" + sample, std::string(kept));
   std::string published;
   EXPECT_FALSE(RegistryQueryValue(kClassesRoot, ".qeldataname", nullptr, published)) << published;
   std::int32_t online = -1;
