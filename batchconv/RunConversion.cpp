@@ -145,6 +145,7 @@ bool WriteDocument(QELFileData& doc, const ConvertRequest& request) {
   // leave them out, so the run stops naming the paper instead. The number file takes its
   // fields by name.
   const bool bound = BindFieldsToPapers(doc, "", "");
+  if (bound) PlaceImportedFields(doc, request.InFormat);
   if (!bound && request.OutFormat != kIssueNumberFile &&
       WritesFieldsThroughPapers(doc, request.OutFormat))
     return Failed(ERR_FILE_NOT_FOUND, nullptr);

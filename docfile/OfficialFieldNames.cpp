@@ -26,6 +26,12 @@ const std::array<NamedField, 5>& NamedFields() {
 
 }  // namespace
 
+std::vector<ExchangeField> ExchangeFields() {
+  std::vector<ExchangeField> fields;
+  for (const NamedField& entry : NamedFields()) fields.push_back(entry.field);
+  return fields;
+}
+
 const FieldNames& ExchangeFieldNames(ExchangeField field) {
   for (const NamedField& entry : NamedFields())
     if (entry.field == field) return entry.names;

@@ -19,6 +19,8 @@ enum class ExchangeField {
 
 using FieldNames = std::vector<const char*>;
 
+/// Every field exchanged under more than one name.
+std::vector<ExchangeField> ExchangeFields();
 /// The field's names: the papers' name first, the exchange formats' own name last (the
 /// one a document without papers receives).
 const FieldNames& ExchangeFieldNames(ExchangeField field);

@@ -2,35 +2,8 @@
 
 #include "base/Error.h"
 #include "docfile/LinkTextStream.h"
+#include "docfile/PapersInUse.h"
 #include "docfile/QELFileData.h"
-#include "docfile/QELPaperList.h"
-#include "docfile/QRNPaper.h"
-#include "docfile/TextFrameList.h"
-
-namespace {
-
-/// The loaded papers the document's pages use.
-std::vector<QRNPaper*> LoadedPapers(QELPaperList& papers) {
-  std::vector<QRNPaper*> used = {papers.GetFirstPaper()};
-  if (papers.HasContinuation()) used.push_back(papers.GetDefaultPaper());
-  if (papers.HasLastPaper()) used.push_back(papers.GetLastPaper());
-  for (QRNPaper* page = papers.FirstPagePaper(); page != nullptr; page = papers.NextPagePaper())
-    used.push_back(page);
-  std::vector<QRNPaper*> loaded;
-  for (QRNPaper* paper : used)
-    if (paper != nullptr && paper->IsLoaded()) loaded.push_back(paper);
-  return loaded;
-}
-
-bool HasCell(const std::vector<QRNPaper*>& papers, const char* name) {
-  for (QRNPaper* paper : papers)
-    if (const TextFrameList* cells = paper->FindFrameList(name);
-        cells != nullptr && cells->GetCount() > 0)
-      return true;
-  return false;
-}
-
-}  // namespace
 
 std::vector<const LinkTextStream*> FieldsHoldingText(QELFileData& document) {
   QELTextStreamList& fields = document.GetMainFields();
@@ -52,11 +25,11 @@ void WarnOfFields(const std::string& lead, const std::vector<std::string>& names
 }
 
 std::vector<std::string> FieldsWithoutCell(QELFileData& document) {
-  const std::vector<QRNPaper*> papers = LoadedPapers(document.GetMainPapers());
+  const std::vector<QRNPaper*> papers = LoadedPapersInUse(document.GetMainPapers());
   std::vector<std::string> names;
   if (papers.empty()) return names;
   for (const LinkTextStream* field : FieldsHoldingText(document))
-    if (!HasCell(papers, field->GetName())) names.emplace_back(field->GetName());
+    if (!HaveCell(papers, field->GetName())) names.emplace_back(field->GetName());
   return names;
 }
 

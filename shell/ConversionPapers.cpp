@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "base/Error.h"
+#include "docfile/ExchangeFieldsOnCells.h"
+#include "docfile/PapersInUse.h"
 #include "docfile/QELFileData.h"
 #include "docfile/QELPaperList.h"
 #include "docfile/QRNPaper.h"
@@ -17,13 +19,8 @@ constexpr char kNoPaperText[] = "文卷未指定公文用紙";
 }  // namespace
 
 const QRNPaper* MissingPaper(QELPaperList& papers) {
-  std::vector<const QRNPaper*> used = {papers.GetFirstPaper()};
-  if (papers.HasContinuation()) used.push_back(papers.GetDefaultPaper());
-  if (papers.HasLastPaper()) used.push_back(papers.GetLastPaper());
-  for (QRNPaper* page = papers.FirstPagePaper(); page != nullptr; page = papers.NextPagePaper())
-    used.push_back(page);
-  for (const QRNPaper* paper : used)
-    if (paper != nullptr && *paper->GetName() != '\0' && *paper->GetPath() == '\0') return paper;
+  for (const QRNPaper* paper : PapersInUse(papers))
+    if (*paper->GetName() != '\0' && *paper->GetPath() == '\0') return paper;
   return nullptr;
 }
 
@@ -48,6 +45,11 @@ bool BindFieldsToPapers(QELFileData& doc, const char* userCode, const char* user
     PostErrorText(MissingPaperLine(*missing).c_str());
   }
   return false;
+}
+
+void PlaceImportedFields(QELFileData& doc, int inFormat) {
+  if (inFormat != DOC_FILE_QEL && inFormat != DOC_FILE_TEMPLATE)
+    static_cast<void>(PutExchangeFieldsOnCells(doc));
 }
 
 bool WritesFieldsThroughPapers(const QELFileData& doc, int outFormat) {

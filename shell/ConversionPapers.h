@@ -24,6 +24,11 @@ std::string MissingPaperLine(const QRNPaper& paper);
 /// names none, or what the paper's load posted.
 bool BindFieldsToPapers(QELFileData& doc, const char* userCode, const char* userName);
 
+/// After BindFieldsToPapers of a document read from a file of `inFormat`: a text the file
+/// gave under another name of a field than the paper's cell (受文者 for 受文機關) goes onto the
+/// cell (PutExchangeFieldsOnCells). A document or template keeps its fields as it has them.
+void PlaceImportedFields(QELFileData& doc, int inFormat);
+
 /// Whether the writer of `outFormat` (as ExportDocumentFile writes it) takes only the fields
 /// bound to the papers' cells, so that without its papers it would write the document without
 /// its fields.

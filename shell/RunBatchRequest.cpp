@@ -73,9 +73,10 @@ bool ConvertDocument(const StaticInfo& info) {
     return Failed(ERR_OPEN_FILE, info.IniData.c_str());
   // Without its papers a writer of the fields bound to their cells would write the document
   // without its fields: the conversion stops, naming the paper and the folders searched.
-  if (!BindFieldsToPapers(doc, info.UserDate.c_str(), info.UserName.c_str()) &&
-      WritesFieldsThroughPapers(doc, info.OutFormat))
+  const bool bound = BindFieldsToPapers(doc, info.UserDate.c_str(), info.UserName.c_str());
+  if (!bound && WritesFieldsThroughPapers(doc, info.OutFormat))
     return Failed(ERR_FILE_NOT_FOUND, nullptr);
+  if (bound) PlaceImportedFields(doc, info.InFormat);
   // A field read from a document file keeps its format and meets its cells only when laid
   // out; the writers of the field texts take the fields that met their cells.
   doc.Layout();

@@ -325,10 +325,9 @@ TEST_P(OutputFormatsTest, WrittenNamedAndReadBack) {
   const std::vector<std::string> left = NamedIn(ExpectedNotices(c), o.title);
   for (const TaggedField& field : TaggedFields(ReadWholeFile(in))) {
     SCOPED_TRACE(Big5(field.name).bytes);
-    // A reader may give a field back under another of its names.
-    std::string value;
-    for (const char* name : ExchangeFieldNamesOf(field.name.c_str()))
-      if (value.empty() && got.count(name) != 0) value = got[name];
+    // Every reader gives a field back on the paper's cell, whichever of its names the file
+    // holds it under (受文者 in an XML file, read onto a paper whose cell is 受文機關).
+    const std::string value = got.count(field.name) != 0 ? got[field.name] : "";
     const bool carried = std::find(left.begin(), left.end(), field.name) == left.end();
     EXPECT_EQ(Big5(value), Big5(carried ? ComesBackAs(o, field.name, field.text) : ""));
   }

@@ -14,6 +14,7 @@
 #include "base/ui/PlatformFileDialogs.h"
 #include "dialogs/ui/QELInfoSelector.h"
 #include "dialogs/ui/QELPrinterSetting.h"
+#include "docfile/ExchangeFieldsOnCells.h"
 #include "editor/UnplacedFields.h"
 #include "editor/ui/EditorHost.h"
 #include "editor/ui/QelEditView.h"
@@ -111,7 +112,9 @@ void QelEditView::CmReadExchangeFile() {
   // What was read before a failure stays in the document.
   document.SetSerial11Flag(settings.serial11Flag ? 1 : 0);
   modified = true;
-  if (LoadPapers(false, true)) WarnUnplacedImport();
+  if (!LoadPapers(false, true)) return;
+  static_cast<void>(PutExchangeFieldsOnCells(document));
+  WarnUnplacedImport();
 }
 
 // --- 1116 and 1117 -------------------------------------------------------------------------

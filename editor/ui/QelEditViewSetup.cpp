@@ -19,6 +19,7 @@
 #include "content/TableFrame.h"
 #include "dispatch/ui/ElectricTransManager.h"
 #include "docfile/DocCatalogue.h"
+#include "docfile/ExchangeFieldsOnCells.h"
 #include "docfile/LinkTextStream.h"
 #include "docfile/QRNPaper.h"
 #include "docfile/StampFields.h"
@@ -170,6 +171,8 @@ void QelEditView::SetupNewDocument() {
   if (!opened) return;
   ReplaceDraftType();
   if (!LoadPapers(newDocument, false)) return;
+  if (openFileType != DOC_FILE_QEL && openFileType != DOC_FILE_TEMPLATE)
+    static_cast<void>(PutExchangeFieldsOnCells(document));
   WarnUnplacedImport();
   if (newDocument) FillNewDocumentFields();
   if (openFileType != 0 && settings.autoAdjustBracket) document.Layout();

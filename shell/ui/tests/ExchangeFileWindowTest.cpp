@@ -2,6 +2,7 @@
 // paper) reads as qeltrans reads it: every field on the paper's cell, none left blank.
 #include <gtest/gtest.h>
 
+#include <list>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "base/Settings.h"
 #include "docfile/QELFileData.h"
 #include "docfile/StampFields.h"
+#include "docfile/tests/DocumentBuilder.h"
 #include "editor/ui/QelEditView.h"
 #include "platform/Big5.h"
 #include "platform/ui/MessageLoop.h"
@@ -60,6 +62,33 @@ class ExchangeFileWindowTest : public FileMenuFixture {
     platform::test::ToolRun run = platform::test::RunToolCapturing({kQeltrans, "/F", request});
     text = ReadWholeFile(out);
     return run;
+  }
+
+  /// The fields the window shows, an outside caller's request having opened the file of the
+  /// format on the paper the header names; the program's date and time stamps and empty
+  /// fields left out. The window is closed again.
+  std::map<std::string, std::string> FieldsARequestShows(const std::string& path, int format,
+                                                         const std::string& header) {
+    const std::string request = dir / "open.par";
+    EXPECT_TRUE(WriteWholeFile(
+        request, "IN_FILE=" + path + "\r\nIN_FORMAT=" + std::to_string(format) +
+                     "\r\nEXECUTE=0\r\nOUT_FILE=" + documents + "/opened.qel\r\nOUT_FORMAT=0" +
+                     "\r\nUSE_PAPER=" + header + "\r\n"));
+    OpenRequest(request);
+    QelEditView* view = ActiveView();
+    if (view == nullptr) {
+      ADD_FAILURE() << "no window";
+      return {};
+    }
+    const std::string shown = dir / "window.txt";
+    EXPECT_TRUE(view->GetDocument().ExportText(shown.c_str(), true, true, true));
+    std::map<std::string, std::string> window = FieldsByName(ReadWholeFile(shown));
+    std::erase_if(window, [](const auto& field) {
+      return IsStampField(field.first.c_str()) || field.second.empty();
+    });
+    app->GetActiveChild()->CloseLater();
+    platform::PumpMessages();
+    return window;
   }
 };
 
@@ -145,22 +174,46 @@ TEST_F(ExchangeFileWindowTest, ARequestsWindowReadsAnEdiFileOnTheRequestsPaper) 
   std::string read;
   const platform::test::ToolRun run = ReadWithQeltrans(path, 2, read);
   ASSERT_EQ(run.status, 0) << run.err;
-  const std::map<std::string, std::string> expected = FieldsByName(read);
+  std::map<std::string, std::string> expected = FieldsByName(read);
   ASSERT_FALSE(expected.at("主旨").empty());
-  const std::string request = dir / "open.par";
+  std::erase_if(expected, [](const auto& field) { return field.second.empty(); });
+  EXPECT_EQ(FieldsARequestShows(path, 2, paperHeader), expected);
+}
+
+// A paper may name the cells of the exchanged fields as the exchange formats do (受文機關,
+// 行文單位正本, ...): a window request's XML file, read by the element names (受文者, 正本,
+// ...), puts each text on the paper's cell of the same field, nothing left on a field that
+// no page shows.
+TEST_F(ExchangeFileWindowTest, AnXmlFileFillsThePapersCellsOfOfficialNames) {
+  const std::pair<std::string, std::string> renamed[] = {{"受文者", "受文機關"},
+                                                         {"正本", "行文單位正本"},
+                                                         {"副本", "行文單位副本"},
+                                                         {"速別", "發文速別"},
+                                                         {"附件", "附件說明"}};
+  ASSERT_TRUE(SetSetting("ZVQEL", "TransQELNONumber", "0"));
+  const std::string path = documents + "/來文 八.di";
+  Convert(std::string(ZV_SOURCE_DIR) + "/data/samples/letter.txt", 1, path, 12);
+  std::string read;
+  const platform::test::ToolRun run = ReadWithQeltrans(path, 12, read);
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::map<std::string, std::string> expected = FieldsByName(read);
+  for (const auto& [own, official] : renamed) {
+    ASSERT_FALSE(expected[own].empty()) << Big5(own).bytes;
+    expected[official] = expected[own];
+    expected.erase(own);
+  }
+  // The paper's cells: the letter's fields, the exchanged ones under their official names.
+  static std::list<std::string> names;
+  std::vector<const char*> cells;
+  for (const auto& [name, text] : expected) cells.push_back(names.emplace_back(name).c_str());
+  SaveFieldForm(system + "/official.qrn", "官方欄名用紙", cells);
+  const std::string header = dir / "official paper.txt";
   ASSERT_TRUE(WriteWholeFile(
-      request, "IN_FILE=" + path + "\r\nIN_FORMAT=2\r\nEXECUTE=0\r\nOUT_FILE=" + documents +
-                   "/來文 七.qel\r\nOUT_FORMAT=0\r\nUSE_PAPER=" + paperHeader + "\r\n"));
-  OpenRequest(request);
-  QelEditView* view = ActiveView();
-  ASSERT_NE(nullptr, view);
-  const std::string shown = dir / "window.txt";
-  ASSERT_TRUE(view->GetDocument().ExportText(shown.c_str(), true, true, true));
-  std::map<std::string, std::string> window = FieldsByName(ReadWholeFile(shown));
-  std::erase_if(window, [](const auto& field) { return IsStampField(field.first.c_str()); });
-  EXPECT_EQ(window, expected);
-  app->GetActiveChild()->CloseLater();
-  platform::PumpMessages();
+      header, "用紙目錄：" + system + "\r\n檔名型態：英文\r\n首頁用紙：official.qrn\r\n"));
+  boxes.clear();
+  std::erase_if(expected, [](const auto& field) { return field.second.empty(); });
+  EXPECT_EQ(FieldsARequestShows(path, 12, header), expected);
+  EXPECT_EQ(boxes, std::vector<std::string>{});
 }
 
 }  // namespace
