@@ -1,5 +1,6 @@
-// The GIF reader: screen descriptor and colour tables, extension blocks skipped, images
-// decoded from their variable-length LZW codes into rows of the raster type.
+// The GIF reader: screen descriptor and colour tables, extension blocks skipped but for the
+// transparent colour a graphic control block names, images decoded from their variable-length
+// LZW codes into rows of the raster type.
 #include "render/GifFile.h"
 
 #include <algorithm>
@@ -18,6 +19,8 @@ namespace {
 
 constexpr const char* kInterlaced = "不提供讀取交錯GIF檔";
 constexpr int kMaxCodes = 4096;
+// The extension whose first sub-block names the colour the next image leaves transparent.
+constexpr unsigned char kGraphicControl = 0xF9;
 // A code of at least two bits stands for at most 4094 pixels: no image can hold more pixels
 // than this many per byte of data.
 constexpr std::int64_t kMaxPixelsPerByte = 16384;
@@ -44,6 +47,28 @@ bool SkipSubBlocks(BaseFileIO& stream) {
     if (length == 0) return true;
     if (!NeedBytes(stream, length) || stream.Seek(length, 1) < 0) return false;
   }
+}
+
+/// The sub-blocks of a graphic control extension: the transparent colour's index when its
+/// flag is set, else -1.
+bool ReadGraphicControl(BaseFileIO& stream, int& transparent) {
+  transparent = -1;
+  unsigned char length = 0;
+  if (!ReadBytes(stream, &length, 1)) return false;
+  if (length == 0) return true;
+  unsigned char block[255];
+  if (!ReadBytes(stream, block, length)) return false;
+  if (length >= 4 && (block[0] & 1) != 0) transparent = block[3];
+  return SkipSubBlocks(stream);
+}
+
+/// No target keeps transparency: the transparent colour is the white of the page it lets
+/// through, as a picture with alpha is laid on white.
+void WhitenTransparent(BaseImage& image, int transparent) {
+  int count = 0;
+  unsigned char* palette = image.GetPalette(count);
+  if (transparent < 0 || transparent >= count) return;
+  std::memset(palette + transparent * 3, 255, 3);
 }
 
 // Codes packed least-significant bit first across the data sub-blocks, each sub-block taken
@@ -194,7 +219,7 @@ bool DecodeImage(BaseImage& image, BaseFileIO& stream) {
   }
 }
 
-bool ReadImage(BaseImage& image, BaseFileIO& stream, const ColourTable* global) {
+bool ReadImage(BaseImage& image, BaseFileIO& stream, const ColourTable* global, int transparent) {
   unsigned char descriptor[9];
   if (!ReadBytes(stream, descriptor, sizeof descriptor)) return false;
   const int width = descriptor[4] | descriptor[5] << 8;
@@ -216,6 +241,7 @@ bool ReadImage(BaseImage& image, BaseFileIO& stream, const ColourTable* global) 
   if (!image.Create(type, width, rows, nullptr, table != nullptr ? table->entries : 0,
                     table != nullptr ? table->rgb : nullptr))
     return false;
+  WhitenTransparent(image, transparent);
   return DecodeImage(image, stream);
 }
 
@@ -232,6 +258,7 @@ bool ReadGifFile(BaseImage& image, BaseFileIO& stream) {
   if (!ReadBytes(stream, head, 7)) return false;
   const bool hasGlobal = (head[4] & 0x80) != 0;
   if (hasGlobal && !ReadTable(stream, head[4], global)) return false;
+  int transparent = -1;  // of the next image
   for (;;) {
     unsigned char kind = 0;
     if (!ReadBytes(stream, &kind, 1)) return false;
@@ -239,10 +266,14 @@ bool ReadGifFile(BaseImage& image, BaseFileIO& stream) {
       case ';':
         return true;
       case '!':
-        if (!ReadBytes(stream, &kind, 1) || !SkipSubBlocks(stream)) return false;
+        if (!ReadBytes(stream, &kind, 1)) return false;
+        if (kind == kGraphicControl ? !ReadGraphicControl(stream, transparent)
+                                    : !SkipSubBlocks(stream))
+          return false;
         break;
       case ',':
-        if (!ReadImage(image, stream, hasGlobal ? &global : nullptr)) return false;
+        if (!ReadImage(image, stream, hasGlobal ? &global : nullptr, transparent)) return false;
+        transparent = -1;
         break;
       default:
         return BadData();

@@ -130,6 +130,37 @@ TEST_F(GifFileTest, BlockStructure) {
   EXPECT_FALSE(HasError());
 }
 
+// The colour a graphic control block makes transparent is the white of the page; the block
+// speaks of the image after it only.
+TEST_F(GifFileTest, TheTransparentColourIsWhite) {
+  const auto control = [](int flags, int index) {
+    return std::string("!") + Bytes({0xF9, 4, flags, 0, 0, index, 0});
+  };
+  const std::string pixels = GifImage(2, 1, 0, GifPixels(2, {0, 1}));
+  const Rgb white{255, 255, 255}, first{0, 255, 0}, second{5, 254, 3};
+  struct Case {
+    const char* what;
+    std::string blocks;
+    Rgb left, right;
+  } cases[] = {
+      {"index 1 transparent", control(1, 1) + pixels, first, white},
+      {"index 0 transparent", control(1, 0) + pixels, white, second},
+      {"flag not set", control(0, 1) + pixels, first, second},
+      {"index past the table", control(1, 7) + pixels, first, second},
+      {"for the image before only", control(1, 1) + pixels + pixels, first, second},
+      {"in a local table", control(1, 1) + GifImage(2, 1, 0x80, GifTable(2) + GifPixels(2, {0, 1})),
+       first, white},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BaseImage image;
+    ASSERT_TRUE(Read(GifHead(2, 1, 2) + c.blocks + ";", image));
+    EXPECT_EQ(PixelColour(image, 0, 0), c.left);
+    EXPECT_EQ(PixelColour(image, 1, 0), c.right);
+  }
+  EXPECT_FALSE(HasError());
+}
+
 TEST_F(GifFileTest, InterlacedImagesAreRefusedBeforeDecoding) {
   BaseImage image;
   EXPECT_FALSE(

@@ -1,6 +1,7 @@
 // Pictures with alpha into targets without it: one rule for every source, the picture laid on
 // a white page, as ImageMagick flattens it on white; a transparent pixel comes out white
-// whatever its colour, from a PNG, a TIFF of either kind of alpha or a BMP file alike.
+// whatever its colour, from a PNG, a TIFF of either kind of alpha, a BMP file or a GIF file's
+// transparent colour alike.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -28,6 +29,9 @@ constexpr int kBlocks = 5;
 // a quarter covered.
 constexpr unsigned char kColour[kBlocks][4] = {
     {255, 0, 0, 0}, {0, 0, 0, 128}, {255, 255, 255, 128}, {10, 200, 30, 255}, {200, 100, 50, 64}};
+// A GIF file's pixels are either transparent or opaque.
+constexpr unsigned char kKeyed[kBlocks][4] = {
+    {255, 0, 0, 0}, {0, 0, 0, 255}, {255, 255, 255, 255}, {10, 200, 30, 255}, {200, 100, 50, 255}};
 constexpr unsigned char kGrey[kBlocks][2] = {{0, 0}, {0, 128}, {255, 128}, {100, 255}, {200, 64}};
 
 // The raw samples of the blocks, `samples` of each pixel.
@@ -93,6 +97,7 @@ class TransparencyTargetsTest : public ::testing::Test {
 TEST_F(TransparencyTargetsTest, EverySourceWithAlphaLiesOnWhiteInEveryTarget) {
   const std::string colour = RawBlocks(kColour);
   const std::string grey = RawBlocks(kGrey);
+  const std::string keyed = RawBlocks(kKeyed);
   struct Picture {
     std::string reference;  // ImageMagick's flattening
     std::vector<std::string> sources;
@@ -108,6 +113,7 @@ TEST_F(TransparencyTargetsTest, EverySourceWithAlphaLiesOnWhiteInEveryTarget) {
       {OnWhite(Source(grey, "graya", "grey.png", {})),
        {Source(grey, "graya", "grey-alpha.png", {"-type", "GrayscaleAlpha"}),
         Source(grey, "graya", "grey-alpha.tif", {"-type", "GrayscaleAlpha"})}},
+      {OnWhite(Source(keyed, "rgba", "keyed.png", {})), {Source(keyed, "rgba", "keyed.gif", {})}},
   };
   struct Target {
     const char* options;  // empty for none
