@@ -22,8 +22,10 @@
 #include "docfile/OfficialFieldNames.h"
 #include "docfile/tests/DocumentBuilder.h"
 #include "exchange/tests/XmlWriterSupport.h"
+#include "platform/FileSystem.h"
 #include "shell/DocFileType.h"
 #include "testsupport/CapturedBoxes.h"
+#include "testsupport/PosixSupport.h"
 
 namespace output_formats_test {
 
@@ -159,6 +161,8 @@ class OutputFormatsTest : public ::testing::TestWithParam<Case> {
     ASSERT_TRUE(WriteWholeFile(work / "schedule.txt", ReadWholeFile(kSamples + "/schedule.txt")));
   }
 
+  void TearDown() override { ASSERT_TRUE(platform::test::ChangeDirectory(startedIn)); }
+
   /// Writes the letter, the paper it is written on and the paper it is read back on (one
   /// with a cell for each of its fields); the letter's path.
   std::string WriteLetter(Letter letter) {
@@ -276,6 +280,7 @@ class OutputFormatsTest : public ::testing::TestWithParam<Case> {
       {"速別", "發文速別"},
       {"附件", "附件說明"}};
 
+  const std::string startedIn = platform::CurrentDirectory();
   platform::test::TempDir windows;
   platform::test::TempDir work;
   std::string paper = work / "paper.ppf";
@@ -292,7 +297,10 @@ TEST_P(OutputFormatsTest, WrittenNamedAndReadBack) {
     ASSERT_TRUE(MakeDirectory((work / "package").c_str()));
     ASSERT_TRUE(
         WriteWholeFile(work / "recipients.txt", ReadWholeFile(kSamples + "/recipients.txt")));
-    more = "TXT_XML_TAB=" + (work / "recipients.txt") + "\n";
+    // TXT_XML_TAB holds 79 characters, fewer than a path into the build tree may take: the
+    // list is named relative to the folder the conversion runs in.
+    ASSERT_TRUE(platform::test::ChangeDirectory(work.path()));
+    more = "TXT_XML_TAB=recipients.txt\n";
   }
   const std::string out = work / o.file;
   ASSERT_EQ(Convert(in, DOC_FILE_TEXT, out, o.format, paper, more), kConversionDone)
