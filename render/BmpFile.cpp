@@ -55,21 +55,6 @@ bool ReadInfoHeader(BaseFileIO& stream, BmpHeader& header) {
   return false;
 }
 
-int TypeForBits(int bits) {
-  switch (bits) {
-    case 1:
-      return IMAGE_1BIT;
-    case 4:
-      return IMAGE_4BIT;
-    case 8:
-      return IMAGE_8BIT;
-    case 24:
-      return IMAGE_24BIT;
-    default:
-      return -1;
-  }
-}
-
 bool CompressionFits(const BmpHeader& header) {
   return header.compression == 0 || (header.compression == 1 && header.bits == 8) ||
          (header.compression == 2 && header.bits == 4);
@@ -262,7 +247,7 @@ bool ReadBmpFile(BaseImage& image, BaseFileIO& stream) {
   }
   BmpHeader header;
   if (!ReadInfoHeader(stream, header)) return false;
-  const int type = TypeForBits(header.bits);
+  const int type = TypeForPixelBits(header.bits);
   if (type < 0) {
     PostErrorText(kBadBitCount);
     return false;

@@ -22,6 +22,21 @@ int PixelBitsFor(int type) {
   return type >= 0 && type <= 4 ? kBits[type] : 0;
 }
 
+int TypeForPixelBits(int bits) {
+  switch (bits) {
+    case 1:
+      return 0;
+    case 4:
+      return 1;
+    case 8:
+      return 3;
+    case 24:
+      return 4;
+    default:
+      return -1;
+  }
+}
+
 int PaletteLimitFor(int type) {
   static constexpr int kLimits[5] = {2, 16, 16, 256, 0};
   return type >= 0 && type < 5 ? kLimits[type] : 0;

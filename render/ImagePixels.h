@@ -7,6 +7,10 @@ int RowBytesFor(int type, int width);
 /// The bits of a pixel of the type (0-4): 1, 4, 4, 8 or 24.
 int PixelBitsFor(int type);
 
+/// The type a picture of 1, 4, 8 or 24 bits a pixel is held in (0, 1, 3 or 4); -1 for any
+/// other depth.
+int TypeForPixelBits(int bits);
+
 /// The largest palette an image of the type holds: 2, 16, 16, 256 or 0.
 int PaletteLimitFor(int type);
 

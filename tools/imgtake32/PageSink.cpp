@@ -6,23 +6,6 @@
 #include "base/Error.h"
 #include "render/ImagePixels.h"
 
-namespace {
-
-int TypeOfDepth(int bitsPerPixel) {
-  switch (bitsPerPixel) {
-    case 1:
-      return IMAGE_1BIT;
-    case 4:
-      return IMAGE_4BIT;
-    case 8:
-      return IMAGE_8BIT;
-    default:
-      return IMAGE_24BIT;
-  }
-}
-
-}  // namespace
-
 bool ImageFromShape(const platform::RasterImage& shape, const unsigned char* const* rows,
                     BaseImage& image, ImageError& error) {
   if (!platform::AcceptableSize(shape.width, shape.height) || shape.width > BaseImage::kMaxSide ||
@@ -38,7 +21,9 @@ bool ImageFromShape(const platform::RasterImage& shape, const unsigned char* con
     palette[i * 3 + 1] = static_cast<unsigned char>(colour >> 8);
     palette[i * 3 + 2] = static_cast<unsigned char>(colour >> 16);
   }
-  const int type = TypeOfDepth(shape.bitsPerPixel);
+  // Palette indexes of 1, 4 or 8 bits keep their depth; anything else is colour.
+  const int depth = TypeForPixelBits(shape.bitsPerPixel);
+  const int type = depth < 0 ? IMAGE_24BIT : depth;
   // A decoder that writes the rows writes every byte of them: they are not cleared first.
   const bool filled = rows == nullptr && RowBytesFor(type, shape.width) == shape.rowBytes;
   ClearError();
